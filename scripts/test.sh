@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds everything and runs every test, on SQLite and on a throwaway
+# PostgreSQL server that this script starts and always stops again.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+"$here/scripts/install-deps.sh"
+"$here/scripts/build.sh"
+build="${ZAFIRO_BUILD_DIR:-$here/build}"
+
+pgbin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)"
+if [ -z "$pgbin" ]; then
+  echo "test.sh: no PostgreSQL server binaries found" >&2
+  exit 1
+fi
+
+pgdir="$(mktemp -d /tmp/zafiro-pg.XXXXXX)"
+as_pg=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown postgres: "$pgdir"
+  as_pg=(runuser -u postgres --)
+fi
+
+stop_pg() {
+  "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m immediate stop >/dev/null 2>&1 || true
+  rm -rf "$pgdir"
+}
+trap stop_pg EXIT
+
+"${as_pg[@]}" "$pgbin/initdb" -D "$pgdir/data" -U postgres --auth=trust --encoding=UTF8 \
+  --locale=C.UTF-8 >"$pgdir/initdb.log" 2>&1 || { cat "$pgdir/initdb.log" >&2; exit 1; }
+
+port=""
+for candidate in $(seq 55432 55532); do
+  if ! (exec 3<>"/dev/tcp/127.0.0.1/$candidate") 2>/dev/null; then
+    port=$candidate
+    break
+  fi
+done
+[ -n "$port" ] || { echo "test.sh: no free port for PostgreSQL" >&2; exit 1; }
+
+"${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w -t 60 \
+  -o "-p $port -c listen_addresses=127.0.0.1 -c unix_socket_directories=$pgdir -c fsync=off -c max_connections=200" \
+  start >/dev/null || { cat "$pgdir/server.log" >&2; exit 1; }
+
+psql_pg() { "$pgbin/psql" -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p "$port" -U postgres "$@"; }
+psql_pg -d postgres -c "CREATE DATABASE zafiro_test ENCODING 'UTF8' TEMPLATE template0"
+psql_pg -d zafiro_test -c "CREATE EXTENSION citext"
+
+export ZAFIRO_TEST_PG="postgresql://postgres@127.0.0.1:$port/zafiro_test"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

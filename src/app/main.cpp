@@ -1,0 +1,53 @@
+// Zafiro POS: opens the station's database and shows the program.
+#include "data/Estacion.h"
+#include "data/SchemaMigrator.h"
+#include "data/clsConnAdmin.h"
+
+#include "platform/Paths.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZafiroPOS"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zafiro POS"));
+
+    QString target;
+    QFile acceso(platform::Paths::programFolder() + QStringLiteral("/acceso"));
+    if (acceso.open(QIODevice::ReadOnly | QIODevice::Text))
+        target = QString::fromUtf8(acceso.readLine()).trimmed();
+    if (target.isEmpty()) {
+        QString folder = platform::Paths::programFolder();
+        if (!platform::Paths::isWritableFolder(folder))
+            folder = platform::Paths::userDataFolder();
+        target = folder + QStringLiteral("/Zafiro.db");
+    }
+    Estacion::RutaBaseDatos = target;
+
+    auto conn = std::make_unique<clsConnAdmin>(target);
+    if (!conn->isOpen()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Zafiro POS"), conn->openError());
+        return 1;
+    }
+    SchemaMigrator migrator(*conn);
+    if (!migrator.actualizar()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Zafiro POS"), migrator.error());
+        return 1;
+    }
+    setConexionBD(std::move(conn));
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Zafiro POS"));
+    window.setCentralWidget(new QLabel(QDir::toNativeSeparators(target)));
+    window.resize(1024, 768);
+    window.show();
+    const int rc = app.exec();
+    ConexionBD().cerrar();
+    return rc;
+}

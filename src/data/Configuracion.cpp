@@ -1,0 +1,7 @@
+#include "Configuracion.h"
+
+Configuracion &cfg()
+{
+    static Configuracion instance;
+    return instance;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "MessagePresenter.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class Recordset;
+
+// The program's own message, question and number boxes. Every screen and data class asks through
+// these functions; an empty title becomes the establishment's name.
+namespace ModuleMsg {
+
+bool Pregunta(const QString &texto, const QString &titulo = {});
+void MensajeInformacion(const QString &texto, const QString &titulo = {});
+void MensajeError(const QString &texto, const QString &titulo = {});
+// A plain box with one OK button and the given title as it stands.
+void MensajeSimple(const QString &texto, const QString &titulo);
+// Empty when the operator closed the quantity form without a quantity.
+std::optional<double> PedirCantidad();
+// Empty when the operator closed or cancelled the number box: the caller then does nothing.
+std::optional<double> PedirNumero(const QString &texto, const QString &titulo, double inicial,
+                                  int tipoNumero, double limite);
+std::optional<QString> PedirTextoOculto(const QString &texto, const QString &titulo);
+void MostrarLista(const QString &texto, const Recordset &rs, const QString &titulo = {});
+
+// Installs the presenter (the program's dialogs, or a test's script); returns the previous one.
+std::shared_ptr<MessagePresenter> setPresenter(std::shared_ptr<MessagePresenter> presenter);
+MessagePresenter &presenter();
+
+} // namespace ModuleMsg

@@ -1,0 +1,125 @@
+#include "SchemaMigrator.h"
+
+#include "DatabaseEngine.h"
+#include "clsConnAdmin.h"
+
+#include "platform/Clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+namespace {
+const QString kCarpeta = QStringLiteral(":/schema");
+} // namespace
+
+SchemaMigrator::SchemaMigrator(clsConnAdmin &conn) : m_conn(conn) {}
+
+QStringList SchemaMigrator::disponibles()
+{
+    QStringList names = QDir(kCarpeta).entryList({QStringLiteral("*.sql")}, QDir::Files,
+                                                 QDir::Name);
+    for (QString &n : names)
+        n.chop(4);
+    return names;
+}
+
+QStringList SchemaMigrator::sentencias(const QString &script)
+{
+    QStringList out;
+    QString current;
+    const qsizetype n = script.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = script.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            qsizetype j = i + 1;
+            while (j < n && script.at(j) != c)
+                ++j;
+            current += script.mid(i, j - i + 1);
+            i = j;
+        } else if (c == QLatin1Char('-') && i + 1 < n && script.at(i + 1) == QLatin1Char('-')) {
+            qsizetype j = script.indexOf(QLatin1Char('\n'), i);
+            if (j < 0)
+                j = n;
+            i = j;
+            current += QLatin1Char('\n');
+        } else if (c == QLatin1Char(';')) {
+            if (!current.trimmed().isEmpty())
+                out << current.trimmed();
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        out << current.trimmed();
+    return out;
+}
+
+bool SchemaMigrator::actualizar()
+{
+    m_error.clear();
+    if (!m_conn.isOpen()) {
+        m_error = m_conn.openError();
+        return false;
+    }
+    QString err;
+    if (!m_conn.execRaw(QStringLiteral("CREATE TABLE IF NOT EXISTS zafiro_schema ("
+                                       "version INTEGER PRIMARY KEY, nombre TEXT, aplicada TEXT)"),
+                        &err)) {
+        m_error = QStringLiteral("No se pudo crear la tabla de versiones: %1").arg(err);
+        return false;
+    }
+    for (const QString &name : disponibles()) {
+        const int version = name.section(QLatin1Char('_'), 0, 0).toInt();
+        QFile f(kCarpeta + QLatin1Char('/') + name + QStringLiteral(".sql"));
+        if (!f.open(QIODevice::ReadOnly)) {
+            m_error = QStringLiteral("No se pudo leer la migración %1").arg(name);
+            return false;
+        }
+        if (!aplicar(version, name, QString::fromUtf8(f.readAll())))
+            return false;
+    }
+    return true;
+}
+
+bool SchemaMigrator::aplicar(int version, const QString &nombre, const QString &script)
+{
+    QString err;
+    if (!m_conn.execRaw(m_conn.engine().beginTransactionSql(), &err)) {
+        m_error = err;
+        return false;
+    }
+    auto fail = [&](const QString &why) {
+        m_conn.execRaw(QStringLiteral("ROLLBACK"));
+        m_error = QStringLiteral("La migración %1 falló: %2").arg(nombre, why);
+        return false;
+    };
+    const QString lock = m_conn.engine().schemaLockSql();
+    if (!lock.isEmpty() && !m_conn.execRaw(lock, &err))
+        return fail(err);
+    // Another station may have applied it while this one waited for the lock.
+    Recordset done =
+        m_conn.Query(QStringLiteral("SELECT version FROM zafiro_schema WHERE version = ?"),
+                     {version});
+    if (!done.ok())
+        return fail(done.errorText());
+    if (!done.eof()) {
+        m_conn.execRaw(QStringLiteral("ROLLBACK"));
+        return true;
+    }
+    const QString ddl = m_conn.engine().translateDdl(script);
+    for (const QString &statement : sentencias(ddl)) {
+        if (!m_conn.execRaw(statement, &err))
+            return fail(err + QStringLiteral(" | ") + statement.left(200));
+    }
+    const QString when = platform::Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!m_conn.Query(QStringLiteral("INSERT INTO zafiro_schema (version, nombre, aplicada) "
+                                     "VALUES (?, ?, ?) RETURNING version"),
+                      {version, nombre, when})
+             .ok())
+        return fail(m_conn.lastError());
+    if (!m_conn.execRaw(QStringLiteral("COMMIT"), &err))
+        return fail(err);
+    return true;
+}

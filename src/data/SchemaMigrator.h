@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class clsConnAdmin;
+
+// Brings a database up to the program's schema: the numbered migrations compiled into the
+// program (schema/NNN_name.sql, written once in a neutral form) that the database has not
+// applied yet, each in its own transaction, recorded in zafiro_schema. Two stations starting
+// together apply each migration once.
+class SchemaMigrator {
+public:
+    explicit SchemaMigrator(clsConnAdmin &conn);
+
+    // False with error() set when a migration failed; the database keeps the migrations that
+    // completed before it.
+    bool actualizar();
+    [[nodiscard]] QString error() const { return m_error; }
+    // The migrations compiled into the program, in order ("001_base", …).
+    static QStringList disponibles();
+    // Splits a script into statements at the semicolons outside quotes and comments.
+    static QStringList sentencias(const QString &script);
+
+private:
+    bool aplicar(int version, const QString &nombre, const QString &script);
+
+    clsConnAdmin &m_conn;
+    QString m_error;
+};

@@ -1,0 +1,220 @@
+#include "SqliteEngine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+namespace {
+
+QString fromSqlite(const unsigned char *text, int bytes)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(text), bytes);
+}
+
+// Unicode-aware NOCASE: "tamaño" = "TAMAÑO". Registered under SQLite's own name so that the
+// file still opens, with ASCII folding, in any other SQLite tool.
+int foldCompare(void *, int lenA, const void *a, int lenB, const void *b)
+{
+    const QString sa = QString::fromUtf8(static_cast<const char *>(a), lenA).toCaseFolded();
+    const QString sb = QString::fromUtf8(static_cast<const char *>(b), lenB).toCaseFolded();
+    return sa.compare(sb);
+}
+
+// LIKE with % and _ over case-folded text; the optional third argument is the escape character.
+bool likeMatch(const QString &pattern, const QString &text, QChar escape, qsizetype p = 0,
+               qsizetype t = 0)
+{
+    while (p < pattern.size()) {
+        const QChar pc = pattern.at(p);
+        if (!escape.isNull() && pc == escape && p + 1 < pattern.size()) {
+            if (t >= text.size() || text.at(t) != pattern.at(p + 1))
+                return false;
+            p += 2;
+            ++t;
+        } else if (pc == QLatin1Char('%')) {
+            while (p < pattern.size() && pattern.at(p) == QLatin1Char('%'))
+                ++p;
+            if (p == pattern.size())
+                return true;
+            for (qsizetype k = t; k <= text.size(); ++k)
+                if (likeMatch(pattern, text, escape, p, k))
+                    return true;
+            return false;
+        } else if (pc == QLatin1Char('_')) {
+            if (t >= text.size())
+                return false;
+            ++p;
+            ++t;
+        } else {
+            if (t >= text.size() || text.at(t) != pc)
+                return false;
+            ++p;
+            ++t;
+        }
+    }
+    return t == text.size();
+}
+
+void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString pattern =
+        fromSqlite(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0])).toCaseFolded();
+    const QString text =
+        fromSqlite(sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1])).toCaseFolded();
+    QChar escape;
+    if (argc == 3 && sqlite3_value_type(argv[2]) != SQLITE_NULL) {
+        const QString e = fromSqlite(sqlite3_value_text(argv[2]), sqlite3_value_bytes(argv[2]));
+        if (e.size() != 1) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = e.at(0);
+    }
+    sqlite3_result_int(ctx, likeMatch(pattern, text, escape) ? 1 : 0);
+}
+
+template <bool Upper>
+void caseFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString s = fromSqlite(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0]));
+    const QByteArray out = (Upper ? s.toUpper() : s.toLower()).toUtf8();
+    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
+sqlite3 *handleOf(QSqlDatabase &db)
+{
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(v.data());
+}
+
+} // namespace
+
+QString SqliteEngine::describe(const QString &target) const
+{
+    return QStringLiteral("SQLite, archivo %1").arg(QFileInfo(target).absoluteFilePath());
+}
+
+bool SqliteEngine::configure(QSqlDatabase &db, const QString &target, QString *error) const
+{
+    const QFileInfo info(target);
+    if (!info.absoluteDir().exists()) {
+        *error = QStringLiteral("La carpeta %1 no existe").arg(info.absolutePath());
+        return false;
+    }
+    db.setDatabaseName(info.absoluteFilePath());
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
+    return true;
+}
+
+bool SqliteEngine::prepareSession(QSqlDatabase &db, QString *error) const
+{
+    sqlite3 *h = handleOf(db);
+    if (!h) {
+        *error = QStringLiteral("El controlador SQLite no entrega su conexión");
+        return false;
+    }
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    int rc = sqlite3_create_collation_v2(h, "NOCASE", SQLITE_UTF8, nullptr, foldCompare, nullptr);
+    rc |= sqlite3_create_function_v2(h, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr,
+                                     nullptr);
+    rc |= sqlite3_create_function_v2(h, "like", 3, flags, nullptr, likeFunction, nullptr, nullptr,
+                                     nullptr);
+    rc |= sqlite3_create_function_v2(h, "upper", 1, flags, nullptr, caseFunction<true>, nullptr,
+                                     nullptr, nullptr);
+    rc |= sqlite3_create_function_v2(h, "lower", 1, flags, nullptr, caseFunction<false>, nullptr,
+                                     nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        *error = QStringLiteral("No se pudieron registrar las funciones de texto de SQLite");
+        return false;
+    }
+    QSqlQuery q(db);
+    for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+                               "PRAGMA foreign_keys=OFF"}) {
+        if (!q.exec(QString::fromLatin1(pragma))) {
+            *error = q.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+QString SqliteEngine::translateDdl(const QString &neutral) const
+{
+    QString s = neutral;
+    s.replace(QStringLiteral("{AUTONUMBER}"), QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"));
+    s.replace(QStringLiteral("{TEXT}"), QStringLiteral("TEXT COLLATE NOCASE"));
+    s.replace(QStringLiteral("{INTEGER}"), QStringLiteral("INTEGER"));
+    s.replace(QStringLiteral("{REAL}"), QStringLiteral("REAL"));
+    s.replace(QStringLiteral("{DATE}"), QStringLiteral("TEXT"));
+    s.replace(QStringLiteral("{TIME}"), QStringLiteral("TEXT"));
+    s.replace(QStringLiteral("{BOOLEAN}"), QStringLiteral("BOOLEAN"));
+    s.replace(QStringLiteral("{BLOB}"), QStringLiteral("BLOB"));
+    s.replace(QStringLiteral("{WD_MINUS_1}"), QStringLiteral("date(wd.f, '-1 day')"));
+    s.replace(QStringLiteral("{PG_ONLY}"), QStringLiteral("--"));
+    return s;
+}
+
+namespace {
+QString quotedName(QString table)
+{
+    table.remove(QLatin1Char('"'));
+    return QLatin1Char('"') + table + QLatin1Char('"');
+}
+} // namespace
+
+QString SqliteEngine::autonumberColumn(QSqlDatabase &db, const QString &table) const
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(table))))
+        return {};
+    int pkCount = 0;
+    QString candidate;
+    while (q.next()) {
+        if (q.value(5).toInt() > 0) {
+            ++pkCount;
+            if (q.value(2).toString().compare(QStringLiteral("INTEGER"), Qt::CaseInsensitive) == 0)
+                candidate = q.value(1).toString();
+        }
+    }
+    return pkCount == 1 ? candidate : QString();
+}
+
+QStringList SqliteEngine::primaryKey(QSqlDatabase &db, const QString &table) const
+{
+    QSqlQuery q(db);
+    QStringList keys;
+    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(table))))
+        return keys;
+    QList<QPair<int, QString>> ordered;
+    while (q.next())
+        if (q.value(5).toInt() > 0)
+            ordered.append({q.value(5).toInt(), q.value(1).toString()});
+    std::sort(ordered.begin(), ordered.end());
+    for (const auto &p : ordered)
+        keys << p.second;
+    return keys;
+}
+
+bool SqliteEngine::tableExists(QSqlDatabase &db, const QString &table) const
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral(
+        "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND lower(name) = lower(?)"));
+    q.addBindValue(QString(table).remove(QLatin1Char('"')));
+    return q.exec() && q.next();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "DatabaseEngine.h"
+
+// The embedded engine of a single station: one file, WAL so that a second process on the same
+// machine can share it, a busy timeout so writers queue, and text that compares without regard to
+// case for every letter (SQLite's own NOCASE only folds ASCII).
+class SqliteEngine final : public DatabaseEngine {
+public:
+    [[nodiscard]] Kind kind() const override { return Kind::Sqlite; }
+    [[nodiscard]] QString name() const override { return QStringLiteral("SQLite"); }
+    [[nodiscard]] QString driver() const override { return QStringLiteral("QSQLITE"); }
+    [[nodiscard]] QString describe(const QString &target) const override;
+    bool configure(QSqlDatabase &db, const QString &target, QString *error) const override;
+    bool prepareSession(QSqlDatabase &db, QString *error) const override;
+    [[nodiscard]] QString beginTransactionSql() const override
+    {
+        return QStringLiteral("BEGIN IMMEDIATE");
+    }
+    [[nodiscard]] QString translateDdl(const QString &neutral) const override;
+    [[nodiscard]] QString autonumberColumn(QSqlDatabase &db, const QString &table) const override;
+    [[nodiscard]] QStringList primaryKey(QSqlDatabase &db, const QString &table) const override;
+    [[nodiscard]] bool tableExists(QSqlDatabase &db, const QString &table) const override;
+    [[nodiscard]] QString schemaLockSql() const override { return {}; }
+};

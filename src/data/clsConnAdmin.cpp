@@ -1,0 +1,550 @@
+#include "clsConnAdmin.h"
+
+#include "DatabaseEngine.h"
+#include "Estacion.h"
+#include "ModuleMsg.h"
+#include "SqlStatement.h"
+
+#include "platform/Clipboard.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTime>
+
+#include <atomic>
+
+Q_LOGGING_CATEGORY(lcDb, "zafiro.db")
+
+namespace {
+
+const QString kTituloPrograma = QStringLiteral("Zafiro POS");
+
+std::atomic<int> connectionCounter{0};
+
+bool isAccessFile(const QString &target)
+{
+    const QString t = target.trimmed().toLower();
+    return t.endsWith(QStringLiteral(".accdb")) || t.endsWith(QStringLiteral(".mdb"));
+}
+
+// What is bound for one element of a parameter list.
+QVariant bindable(const QVariant &element, bool postgres)
+{
+    if (!element.isValid() || element.isNull())
+        return QVariant();
+    switch (element.typeId()) {
+    case QMetaType::QString: {
+        const QString s = element.toString();
+        const qsizetype sep = s.indexOf(QStringLiteral("::"));
+        if (sep < 0)
+            return s;
+        // "name::value": the value runs to the next "::" or the end.
+        const qsizetype end = s.indexOf(QStringLiteral("::"), sep + 2);
+        return end < 0 ? s.mid(sep + 2) : s.mid(sep + 2, end - sep - 2);
+    }
+    case QMetaType::QDate:
+        return element.toDate().toString(Qt::ISODate);
+    case QMetaType::QTime:
+        return element.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QDateTime:
+        return element.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::Bool:
+        return postgres ? element : QVariant(element.toBool() ? 1 : 0);
+    case QMetaType::Float:
+        return double(element.toFloat());
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return element.toLongLong();
+    default:
+        return element;
+    }
+}
+
+QString quoteIdentifier(const QString &name)
+{
+    QString n = name;
+    n.remove(QLatin1Char('"'));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+QString tableOfInsert(const QString &sql)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*INSERT\\s+INTO\\s+(\"[^\"]+\"|\\[[^\\]]+\\]|[\\w.]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(sql);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString tableOfSelect(const QString &sql)
+{
+    static const QRegularExpression re(
+        QStringLiteral("\\bFROM\\s+(\"[^\"]+\"|\\[[^\\]]+\\]|[\\w.]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(sql);
+    if (!m.hasMatch())
+        return {};
+    QString t = m.captured(1);
+    if (t.startsWith(QLatin1Char('[')))
+        t = QLatin1Char('"') + t.mid(1, t.size() - 2).toLower() + QLatin1Char('"');
+    return t;
+}
+
+std::unique_ptr<clsConnAdmin> &sharedConnection()
+{
+    static std::unique_ptr<clsConnAdmin> conn;
+    return conn;
+}
+
+} // namespace
+
+clsConnAdmin::clsConnAdmin(const QString &target)
+    : m_target(target.trimmed()),
+      m_connectionName(QStringLiteral("zafiro-%1").arg(connectionCounter.fetch_add(1))),
+      m_engine(DatabaseEngine::forTarget(target))
+{
+    if (m_target.isEmpty()) {
+        m_openError = QStringLiteral("No se indicó ninguna base de datos");
+        return;
+    }
+    if (isAccessFile(m_target)) {
+        m_openError = QStringLiteral("La base de datos %1 es un archivo de Microsoft Access. Este "
+                                     "programa trabaja con SQLite o PostgreSQL: convierta la base "
+                                     "de datos e indique la nueva en el archivo acceso.")
+                          .arg(QFileInfo(m_target).fileName());
+        return;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(m_engine->driver(), m_connectionName);
+    QString reason;
+    if (!db.isValid()) {
+        reason = QStringLiteral("falta el controlador %1 de Qt").arg(m_engine->driver());
+    } else if (m_engine->configure(db, m_target, &reason)) {
+        if (!db.open())
+            reason = db.lastError().text();
+        else if (!m_engine->prepareSession(db, &reason))
+            db.close();
+    }
+    if (!db.isOpen()) {
+        m_openError = QStringLiteral("No se pudo abrir la base de datos (%1): %2")
+                          .arg(m_engine->describe(m_target), reason);
+        qCWarning(lcDb).noquote() << m_openError;
+    }
+}
+
+clsConnAdmin::~clsConnAdmin() { cerrar(); }
+
+bool clsConnAdmin::isOpen() const
+{
+    return QSqlDatabase::contains(m_connectionName)
+           && QSqlDatabase::database(m_connectionName, false).isOpen();
+}
+
+bool clsConnAdmin::isPostgres() const
+{
+    return m_engine->kind() == DatabaseEngine::Kind::Postgres;
+}
+
+clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const Parametros &parametros,
+                                            Recordset *rows)
+{
+    Outcome out;
+    if (!isOpen()) {
+        out.errorNumber = QStringLiteral("-1");
+        out.errorText = m_openError.isEmpty() ? QStringLiteral("La base de datos no está abierta")
+                                              : m_openError;
+        return out;
+    }
+    if (m_failed) {
+        out.errorNumber = m_failedNumber;
+        out.errorText = QStringLiteral("La transacción ya falló: %1").arg(m_failedText);
+        return out;
+    }
+    const SqlStatement stmt(sSql);
+    if (stmt.parameterCount() != parametros.size()) {
+        out.errorNumber = QStringLiteral("-1");
+        out.errorText = QStringLiteral("La sentencia espera %1 parámetros y recibió %2")
+                            .arg(stmt.parameterCount())
+                            .arg(parametros.size());
+        return out;
+    }
+
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    bool ok;
+    if (stmt.parameterCount() == 0) {
+        ok = q.exec(stmt.sql());
+    } else {
+        ok = q.prepare(stmt.sql());
+        if (ok) {
+            for (int slot : stmt.bindOrder())
+                q.addBindValue(bindable(parametros.at(slot), isPostgres()));
+            ok = q.exec();
+        }
+    }
+    if (!ok) {
+        const QSqlError e = q.lastError();
+        out.errorNumber = e.nativeErrorCode().isEmpty() ? QStringLiteral("-1") : e.nativeErrorCode();
+        out.errorText = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+        return out;
+    }
+    out.ok = true;
+    out.rowsAffected = q.isSelect() ? 0 : qMax(0, q.numRowsAffected());
+    if (rows) {
+        const QSqlRecord rec = q.record();
+        QStringList columns;
+        QList<bool> booleans;
+        for (int i = 0; i < rec.count(); ++i) {
+            columns << rec.fieldName(i);
+            booleans << (rec.field(i).metaType().id() == QMetaType::Bool);
+        }
+        QList<QVariantList> data;
+        const int n = rec.count();
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(n);
+            for (int i = 0; i < n; ++i) {
+                QVariant v = q.value(i);
+                if (booleans.at(i) && !v.isNull() && v.typeId() != QMetaType::Bool)
+                    v = QVariant(v.toLongLong() != 0);
+                row.append(std::move(v));
+            }
+            data.append(std::move(row));
+        }
+        *rows = Recordset::fromRows(columns, std::move(data));
+    }
+    return out;
+}
+
+void clsConnAdmin::noteFailure(const Outcome &outcome, const QString &sSql)
+{
+    m_lastError = outcome.errorText;
+    qCWarning(lcDb).noquote() << "statement failed:" << outcome.errorNumber << outcome.errorText
+                              << "|" << sSql;
+    if (m_depth > 0 && !m_failed) {
+        m_failed = true;
+        m_failureReported = false;
+        m_failedNumber = outcome.errorNumber;
+        m_failedText = outcome.errorText;
+        m_failedSql = sSql;
+    }
+}
+
+void clsConnAdmin::reportFailure(const QString &number, const QString &text, const QString &sSql)
+{
+    if (Estacion::RolEstacion.trimmed().toUpper() == QStringLiteral("SOPORTE")) {
+        platform::Clipboard::clear();
+        platform::Clipboard::setText(sSql);
+    }
+    ModuleMsg::MensajeSimple(
+        QStringLiteral("Error %1 %2 Error en el comando ejecutado").arg(number, text),
+        kTituloPrograma);
+}
+
+Recordset clsConnAdmin::Query(const QString &sSql, const Parametros &parametros)
+{
+    Recordset rs;
+    const Outcome out = execute(sSql, parametros, &rs);
+    if (!out.ok) {
+        noteFailure(out, sSql);
+        return Recordset::failed(out.errorNumber, out.errorText);
+    }
+    return rs;
+}
+
+Recordset clsConnAdmin::QueryUpdate(const QString &sSql)
+{
+    const QString trimmed = sSql.trimmed();
+    const bool bareTable = !trimmed.contains(QRegularExpression(QStringLiteral("\\s")));
+    const QString sql = bareTable ? QStringLiteral("SELECT * FROM %1").arg(trimmed) : trimmed;
+    Recordset rs = Query(sql);
+    if (!rs.ok())
+        return rs;
+    const QString table = bareTable ? trimmed : tableOfSelect(sql);
+    if (table.isEmpty())
+        return rs;
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    const QString autonumber = autonumberColumn(table);
+    QStringList keys = m_engine->primaryKey(db, table);
+    rs.makeUpdatable(this, table, keys, autonumber);
+    return rs;
+}
+
+void clsConnAdmin::QueryProgres(const QString &sSql, Recordset &rst, const Parametros &parametros)
+{
+    rst = Query(sSql, parametros);
+}
+
+int clsConnAdmin::comando(const QString &sSql, const Parametros &parametros)
+{
+    const bool wasFailed = m_failed;
+    const Outcome out = execute(sSql, parametros, nullptr);
+    if (!out.ok) {
+        noteFailure(out, sSql);
+        // Inside a transaction the failure is told once, when the transaction ends.
+        if (m_depth == 0)
+            reportFailure(out.errorNumber, out.errorText, sSql);
+        else if (!wasFailed && Estacion::RolEstacion.trimmed().toUpper() == QStringLiteral("SOPORTE"))
+            platform::Clipboard::setText(sSql);
+        return -1;
+    }
+    return out.rowsAffected;
+}
+
+int clsConnAdmin::Insert(const QString &sSql, const Parametros &parametros)
+{
+    QString sql = sSql.trimmed();
+    while (sql.endsWith(QLatin1Char(';')))
+        sql.chop(1);
+    const QString table = tableOfInsert(sql);
+    const QString key = table.isEmpty() ? QString() : autonumberColumn(table);
+    const bool returning = !key.isEmpty()
+                           && !sql.contains(QRegularExpression(QStringLiteral("\\bRETURNING\\b"),
+                                                               QRegularExpression::CaseInsensitiveOption));
+    if (returning)
+        sql += QStringLiteral(" RETURNING ") + quoteIdentifier(key);
+
+    Recordset rs;
+    const bool wasFailed = m_failed;
+    const Outcome out = execute(sql, parametros, &rs);
+    if (!out.ok) {
+        noteFailure(out, sSql);
+        if (m_depth == 0)
+            reportFailure(out.errorNumber, out.errorText, sSql);
+        else if (!wasFailed && Estacion::RolEstacion.trimmed().toUpper() == QStringLiteral("SOPORTE"))
+            platform::Clipboard::setText(sSql);
+        return -1;
+    }
+    if (!returning || rs.eof())
+        return 0;
+    return int(rs.Fields(0).toLongLong());
+}
+
+QString clsConnAdmin::ValidarSql(const QString &sSql)
+{
+    QString s = sSql;
+    return s.replace(QLatin1Char('\''), QStringLiteral("''"));
+}
+
+bool clsConnAdmin::TableExists(const QString &tableName)
+{
+    if (!isOpen())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    return m_engine->tableExists(db, tableName);
+}
+
+void clsConnAdmin::cerrar()
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        if (m_depth > 0 && db.isOpen()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+        db.close();
+    }
+    m_depth = 0;
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void clsConnAdmin::BeginTrans()
+{
+    if (m_depth++ > 0)
+        return;
+    m_failed = false;
+    m_failureReported = false;
+    QString error;
+    if (!execRaw(m_engine->beginTransactionSql(), &error)) {
+        Outcome out;
+        out.errorNumber = QStringLiteral("-1");
+        out.errorText = error;
+        noteFailure(out, m_engine->beginTransactionSql());
+    }
+}
+
+bool clsConnAdmin::CommitTrans()
+{
+    if (m_depth == 0)
+        return false;
+    if (--m_depth > 0)
+        return !m_failed;
+    if (!m_failed) {
+        QString error;
+        if (execRaw(QStringLiteral("COMMIT"), &error))
+            return true;
+        m_failed = true;
+        m_failedNumber = QStringLiteral("-1");
+        m_failedText = error;
+        m_failedSql = QStringLiteral("COMMIT");
+    }
+    execRaw(QStringLiteral("ROLLBACK"));
+    const bool report = !m_failureReported;
+    m_failed = false;
+    m_failureReported = false;
+    if (report)
+        reportFailure(m_failedNumber, m_failedText, m_failedSql);
+    return false;
+}
+
+void clsConnAdmin::RollbackTrans()
+{
+    if (m_depth == 0)
+        return;
+    if (--m_depth > 0) {
+        // An inner part gave up: the whole transaction must not be committed.
+        if (!m_failed) {
+            m_failed = true;
+            m_failureReported = true;
+            m_failedNumber = QStringLiteral("-1");
+            m_failedText = QStringLiteral("Operación cancelada");
+        }
+        return;
+    }
+    execRaw(QStringLiteral("ROLLBACK"));
+    const bool report = m_failed && !m_failureReported;
+    m_failed = false;
+    m_failureReported = false;
+    if (report)
+        reportFailure(m_failedNumber, m_failedText, m_failedSql);
+}
+
+bool clsConnAdmin::execRaw(const QString &sql, QString *error)
+{
+    if (!isOpen()) {
+        if (error)
+            *error = m_openError;
+        return false;
+    }
+    QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
+    if (q.exec(sql))
+        return true;
+    if (error)
+        *error = q.lastError().databaseText().isEmpty() ? q.lastError().text()
+                                                        : q.lastError().databaseText();
+    return false;
+}
+
+QString clsConnAdmin::autonumberColumn(const QString &table)
+{
+    const QString key = table.toLower();
+    auto it = m_autonumberCache.constFind(key);
+    if (it != m_autonumberCache.constEnd())
+        return *it;
+    if (!isOpen())
+        return {};
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    const QString column = m_engine->autonumberColumn(db, table);
+    m_autonumberCache.insert(key, column);
+    return column;
+}
+
+bool clsConnAdmin::insertRow(const QString &table, const QStringList &columns,
+                             const QVariantList &values, const QString &autonumberColumn,
+                             QVariant *key, QString *error)
+{
+    QStringList quoted, marks;
+    for (const QString &c : columns) {
+        quoted << quoteIdentifier(c);
+        marks << QStringLiteral("?");
+    }
+    QString sql = columns.isEmpty()
+                      ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(table, quoted.join(QStringLiteral(", ")),
+                                 marks.join(QStringLiteral(", ")));
+    if (!autonumberColumn.isEmpty())
+        sql += QStringLiteral(" RETURNING ") + quoteIdentifier(autonumberColumn);
+    Recordset rs;
+    const Outcome out = execute(sql, values, &rs);
+    if (!out.ok) {
+        noteFailure(out, sql);
+        *error = out.errorText;
+        return false;
+    }
+    if (key && !autonumberColumn.isEmpty() && !rs.eof())
+        *key = rs.Fields(0);
+    return true;
+}
+
+namespace {
+void appendConditions(const QStringList &whereColumns, const QVariantList &whereValues,
+                      QStringList *conditions, QVariantList *params)
+{
+    for (int i = 0; i < whereColumns.size(); ++i) {
+        const QVariant v = whereValues.value(i);
+        if (v.isNull()) {
+            *conditions << quoteIdentifier(whereColumns.at(i)) + QStringLiteral(" IS NULL");
+        } else {
+            *conditions << quoteIdentifier(whereColumns.at(i)) + QStringLiteral(" = ?");
+            *params << v;
+        }
+    }
+}
+} // namespace
+
+bool clsConnAdmin::updateRow(const QString &table, const QStringList &columns,
+                             const QVariantList &values, const QStringList &whereColumns,
+                             const QVariantList &whereValues, QString *error)
+{
+    QStringList sets;
+    QVariantList params = values;
+    for (const QString &c : columns)
+        sets << quoteIdentifier(c) + QStringLiteral(" = ?");
+    QStringList conditions;
+    appendConditions(whereColumns, whereValues, &conditions, &params);
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                            .arg(table, sets.join(QStringLiteral(", ")),
+                                 conditions.join(QStringLiteral(" AND ")));
+    const Outcome out = execute(sql, params, nullptr);
+    if (!out.ok) {
+        noteFailure(out, sql);
+        *error = out.errorText;
+        return false;
+    }
+    return true;
+}
+
+bool clsConnAdmin::deleteRow(const QString &table, const QStringList &whereColumns,
+                             const QVariantList &whereValues, QString *error)
+{
+    QStringList conditions;
+    QVariantList params;
+    appendConditions(whereColumns, whereValues, &conditions, &params);
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2")
+                            .arg(table, conditions.join(QStringLiteral(" AND ")));
+    const Outcome out = execute(sql, params, nullptr);
+    if (!out.ok) {
+        noteFailure(out, sql);
+        *error = out.errorText;
+        return false;
+    }
+    return true;
+}
+
+clsConnAdmin &ConexionBD()
+{
+    if (!sharedConnection())
+        sharedConnection() = std::make_unique<clsConnAdmin>(QString());
+    return *sharedConnection();
+}
+
+void setConexionBD(std::unique_ptr<clsConnAdmin> connection)
+{
+    sharedConnection() = std::move(connection);
+}
+
+bool hayConexionBD() { return sharedConnection() && sharedConnection()->isOpen(); }

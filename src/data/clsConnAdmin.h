@@ -1,0 +1,109 @@
+#pragma once
+
+#include "Recordset.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class DatabaseEngine;
+
+// Parameters of a statement, one element per placeholder in order of first appearance. An element
+// is either a text "name::value" (bound as the text value) or a typed value: text, whole number,
+// double, boolean, date (QDate, QTime, QDateTime: bound in the stored ISO form), bytes, or a null
+// QVariant for Null.
+using Parametros = QVariantList;
+
+// The one connection of the process to its database, a SQLite file or a PostgreSQL server, and
+// every statement of the system runs through it.
+//
+// Failures are values: Query gives a recordset whose ok() is false, comando and Insert give -1
+// after telling the operator. Inside a transaction the first failure dooms it: later statements do
+// nothing and fail, and CommitTrans rolls everything back and reports the failure once.
+class clsConnAdmin {
+public:
+    // Opens the database named by target (a file path or a postgresql:// URI) at once.
+    explicit clsConnAdmin(const QString &target);
+    ~clsConnAdmin();
+    clsConnAdmin(const clsConnAdmin &) = delete;
+    clsConnAdmin &operator=(const clsConnAdmin &) = delete;
+
+    [[nodiscard]] bool isOpen() const;
+    // Why the database could not be opened: the engine, the file or server, and the reason.
+    [[nodiscard]] QString openError() const { return m_openError; }
+    [[nodiscard]] const DatabaseEngine &engine() const { return *m_engine; }
+    [[nodiscard]] bool isPostgres() const;
+    [[nodiscard]] QString target() const { return m_target; }
+
+    // Kept for callers of the old interface; there is no lock limit to set on these engines.
+    void setMaxlocksperfile(int) {}
+
+    Recordset Query(const QString &sSql, const Parametros &parametros = {});
+    // A writable recordset over a SELECT statement or a bare table name.
+    Recordset QueryUpdate(const QString &sSql);
+    // Fills the caller's recordset (the report grid keeps its own).
+    void QueryProgres(const QString &sSql, Recordset &rst, const Parametros &parametros = {});
+    // Runs an action statement: rows affected, or -1 after a message.
+    int comando(const QString &sSql, const Parametros &parametros = {});
+    // Runs an INSERT: the key the database generated for this very statement, 0 when the table
+    // numbers nothing, or -1 when it failed.
+    int Insert(const QString &sSql, const Parametros &parametros = {});
+    static QString ValidarSql(const QString &sSql);
+    bool TableExists(const QString &tableName);
+    void cerrar();
+
+    void BeginTrans();
+    // False when the transaction failed or could not be committed; it is then rolled back.
+    bool CommitTrans();
+    void RollbackTrans();
+    [[nodiscard]] bool inTransaction() const { return m_depth > 0; }
+    [[nodiscard]] bool transactionFailed() const { return m_failed; }
+
+    // The text of the last failure of any operation.
+    [[nodiscard]] QString lastError() const { return m_lastError; }
+
+    // Used by writable recordsets.
+    bool insertRow(const QString &table, const QStringList &columns, const QVariantList &values,
+                   const QString &autonumberColumn, QVariant *key, QString *error);
+    bool updateRow(const QString &table, const QStringList &columns, const QVariantList &values,
+                   const QStringList &whereColumns, const QVariantList &whereValues,
+                   QString *error);
+    bool deleteRow(const QString &table, const QStringList &whereColumns,
+                   const QVariantList &whereValues, QString *error);
+    // Runs statements of the schema and other internal work without messages.
+    bool execRaw(const QString &sql, QString *error = nullptr);
+    QString autonumberColumn(const QString &table);
+
+private:
+    struct Outcome {
+        bool ok = false;
+        int rowsAffected = 0;
+        QString errorNumber;
+        QString errorText;
+    };
+    Outcome execute(const QString &sSql, const Parametros &parametros, Recordset *rows);
+    void noteFailure(const Outcome &outcome, const QString &sSql);
+    void reportFailure(const QString &number, const QString &text, const QString &sSql);
+
+    QString m_target;
+    QString m_connectionName;
+    QString m_openError;
+    std::unique_ptr<DatabaseEngine> m_engine;
+    int m_depth = 0;
+    bool m_failed = false;
+    bool m_failureReported = false;
+    QString m_failedNumber;
+    QString m_failedText;
+    QString m_failedSql;
+    QString m_lastError;
+    QHash<QString, QString> m_autonumberCache;
+};
+
+// The shared connection of the running program. Start-up (or a test) installs it; until then a
+// closed connection answers every call with a failure.
+clsConnAdmin &ConexionBD();
+void setConexionBD(std::unique_ptr<clsConnAdmin> connection);
+bool hayConexionBD();

@@ -1,0 +1,50 @@
+#include "Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace platform {
+
+namespace {
+QString &programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString Paths::programFolder()
+{
+    if (!programFolderOverride().isEmpty())
+        return programFolderOverride();
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+void Paths::setProgramFolder(const QString &folder)
+{
+    QString f = QDir::cleanPath(folder);
+    programFolderOverride() = f;
+}
+
+QString Paths::userDataFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath() + QStringLiteral("/.local/share/ZafiroPOS");
+    QDir().mkpath(folder);
+    return QDir::cleanPath(folder);
+}
+
+QString Paths::tempFolder() { return QDir::cleanPath(QDir::tempPath()); }
+
+bool Paths::isWritableFolder(const QString &folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/.zafiro-probe-XXXXXX"));
+    return probe.open();
+}
+
+} // namespace platform

@@ -1,0 +1,374 @@
+#include "data/Estacion.h"
+#include "data/SchemaMigrator.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
+
+#include "platform/Clipboard.h"
+
+#include "support/PruebaConBase.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+#include <gmock/gmock.h>
+
+using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+using Kind = MessagePresenter::Kind;
+
+namespace {
+
+class ConexionTest : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        for (const char *nombre : {"Impuesto1", "Impuesto2", "Impuesto3"})
+            ASSERT_EQ(ConexionBD().comando(
+                          "INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES (?, ?, ?, ?)",
+                          {QString::fromLatin1(nombre), QStringLiteral("Ninguno"),
+                           QStringLiteral("0"), 0.0}),
+                      1);
+    }
+
+    int contar(const QString &sql, const Parametros &p = {})
+    {
+        Recordset rs = ConexionBD().Query(sql, p);
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        return int(rs.Fields(0).toLongLong());
+    }
+};
+
+TEST_F(ConexionTest, ComandoCuentaLasFilasAfectadas)
+{
+    EXPECT_EQ(ConexionBD().comando(
+                  "UPDATE XX0100 SET VR = '19' WHERE NOMBRE LIKE 'impuesto%'"),
+              3);
+    EXPECT_EQ(ConexionBD().comando("UPDATE XX0100 SET VR = '19' WHERE NOMBRE = 'nadie'"), 0);
+}
+
+TEST_F(ConexionTest, ComandoConErrorDeSintaxisAvisaYDevuelveMenosUno)
+{
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_EQ(ConexionBD().comando("UPDTE XX0100 SET VR = 1"), -1);
+
+    ASSERT_EQ(dialogos->shown().size(), 1);
+    EXPECT_EQ(dialogos->shown().at(0).title, QStringLiteral("Zafiro POS"));
+    EXPECT_THAT(dialogos->shown().at(0).text.toStdString(),
+                MatchesRegex("Error [-0-9A-Z]+ .+ Error en el comando ejecutado"));
+}
+
+TEST_F(ConexionTest, EnEstacionSoporteElComandoFallidoQuedaEnElPortapapeles)
+{
+    const QString malo = QStringLiteral("DELETE FROM TablaQueNoExiste WHERE x = 1");
+    platform::Clipboard::setText(QStringLiteral("otra cosa"));
+
+    Estacion::RolEstacion = QStringLiteral("soporte");
+    dialogos->expectMessage(Kind::Plain);
+    EXPECT_EQ(ConexionBD().comando(malo), -1);
+    EXPECT_EQ(platform::Clipboard::text(), malo);
+
+    Estacion::RolEstacion = QStringLiteral("MAESTRO");
+    platform::Clipboard::setText(QStringLiteral("intacto"));
+    dialogos->expectMessage(Kind::Plain);
+    EXPECT_EQ(ConexionBD().comando(malo), -1);
+    EXPECT_EQ(platform::Clipboard::text(), QStringLiteral("intacto"));
+}
+
+TEST_F(ConexionTest, InsertDevuelveLaClaveDeSuPropiaSentencia)
+{
+    const QString sql = QStringLiteral(
+        "INSERT INTO CORRECCIONES (idmesa, NombreProducto, Estado) VALUES (?, ?, ?)");
+
+    const int primera = ConexionBD().Insert(sql, {QStringLiteral("5"), QStringLiteral("A"),
+                                                  QStringLiteral("Comandas")});
+    const int segunda = ConexionBD().Insert(sql, {QStringLiteral("6"), QStringLiteral("B"),
+                                                  QStringLiteral("Comandas")});
+
+    EXPECT_GT(primera, 0);
+    EXPECT_EQ(segunda, primera + 1);
+    Recordset rs = ConexionBD().Query("SELECT idmesa FROM CORRECCIONES WHERE IdComanda = ?",
+                                      {segunda});
+    EXPECT_EQ(rs.texto("idmesa"), QStringLiteral("6"));
+}
+
+TEST_F(ConexionTest, InsertFallidoDevuelveMenosUnoAunqueHubieraClavesAntes)
+{
+    ASSERT_GT(ConexionBD().Insert("INSERT INTO CORRECCIONES (idmesa) VALUES ('1')"), 0);
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_EQ(ConexionBD().Insert("INSERT INTO CORRECCIONES (columnaInexistente) VALUES ('1')"),
+              -1);
+}
+
+TEST_F(ConexionTest, InsertEnTablaSinAutonumeroDevuelveCero)
+{
+    EXPECT_EQ(ConexionBD().Insert("INSERT INTO XX0100 (NOMBRE) VALUES (?)",
+                                  {QStringLiteral("Clave")}),
+              0);
+}
+
+TEST_F(ConexionTest, UnNombreUsadoDosVecesEsUnSoloParametro)
+{
+    const int n = contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE = @nombre OR "
+                         "DESCRIPCION = @nombre",
+                         {QStringLiteral("NOMBRE::IMPUESTO2")});
+    EXPECT_EQ(n, 1);
+}
+
+TEST_F(ConexionTest, ElementoConNombreTomaSoloElTextoEntreLosDosSeparadores)
+{
+    ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)",
+                         {QStringLiteral("a::valor::resto"), QStringLiteral("x::")});
+
+    Recordset rs = ConexionBD().Query("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'valor'");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.texto("DESCRIPCION"), QString());
+}
+
+TEST_F(ConexionTest, UnaComillaEnUnTextoLigadoSeGuardaYSeEncuentra)
+{
+    const QString texto = QStringLiteral("D'Angelo's 'bar'");
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)",
+                                   {QStringLiteral("Nombre Establecimiento"), texto}),
+              1);
+
+    Recordset rs = ConexionBD().Query("SELECT NOMBRE FROM XX0100 WHERE DESCRIPCION = ?", {texto});
+
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.texto("nombre"), QStringLiteral("Nombre Establecimiento"));
+}
+
+TEST_F(ConexionTest, LasFechasSeLiganEnFormaIso)
+{
+    ConexionBD().comando("INSERT INTO CORRECCIONES (Fecha, Hora) VALUES (?, ?)",
+                         {QDate(2024, 3, 5), QTime(4, 59, 7)});
+
+    Recordset rs = ConexionBD().Query("SELECT Fecha, Hora FROM CORRECCIONES WHERE Fecha = ?",
+                                      {QDate(2024, 3, 5)});
+
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.texto("fecha"), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(rs.texto("hora"), QStringLiteral("04:59:07"));
+}
+
+TEST_F(ConexionTest, MasOMenosParametrosQueMarcasEsUnError)
+{
+    Recordset rs = ConexionBD().Query("SELECT * FROM XX0100 WHERE NOMBRE = ? AND VR = ?",
+                                      {QStringLiteral("Impuesto1")});
+    EXPECT_FALSE(rs.ok());
+    EXPECT_THAT(rs.errorText().toStdString(), HasSubstr("espera 2"));
+
+    dialogos->expectMessage(Kind::Plain);
+    EXPECT_EQ(ConexionBD().comando("DELETE FROM XX0100 WHERE NOMBRE = ?",
+                                   {QStringLiteral("a"), QStringLiteral("b")}),
+              -1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100"), 3);
+}
+
+TEST_F(ConexionTest, UnResultadoVacioEstaEnBofYEof)
+{
+    Recordset rs = ConexionBD().Query("SELECT * FROM XX0100 WHERE NOMBRE = 'nadie'");
+
+    EXPECT_TRUE(rs.ok());
+    EXPECT_TRUE(rs.bof());
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rs.RecordCount(), 0);
+}
+
+TEST_F(ConexionTest, SePuedeVolverAlPrincipioDespuesDeLeerHastaElFinal)
+{
+    Recordset rs = ConexionBD().Query("SELECT NOMBRE FROM XX0100 ORDER BY NOMBRE");
+    QStringList leidos;
+    while (!rs.eof()) {
+        leidos << rs.texto("NOMBRE");
+        rs.MoveNext();
+    }
+
+    rs.MoveFirst();
+
+    EXPECT_EQ(leidos, QStringList({"Impuesto1", "Impuesto2", "Impuesto3"}));
+    EXPECT_FALSE(rs.bof());
+    EXPECT_EQ(rs.texto("nombre"), QStringLiteral("Impuesto1"));
+    rs.MoveLast();
+    EXPECT_EQ(rs.texto("NoMbRe"), QStringLiteral("Impuesto3"));
+    EXPECT_EQ(rs.RecordCount(), 3);
+}
+
+TEST_F(ConexionTest, LosTextosSeComparanSinDistinguirMayusculasNiEnLetrasAcentuadas)
+{
+    ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)",
+                         {QStringLiteral("Tamaño de Factura"), QStringLiteral("rollo")});
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE = ?",
+                     {QStringLiteral("TAMAÑO DE FACTURA")}),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE ?",
+                     {QStringLiteral("%AÑO%")}),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE 'impuesto_'"), 3);
+}
+
+TEST_F(ConexionTest, LosBooleanosLleganComoBooleanosEnAmbosMotores)
+{
+    ConexionBD().comando("UPDATE XX0100 SET VISIBLE = ? WHERE NOMBRE = 'Impuesto2'", {true});
+
+    Recordset rs = ConexionBD().Query("SELECT NOMBRE, VISIBLE FROM XX0100 ORDER BY NOMBRE");
+
+    EXPECT_EQ(rs.Fields("VISIBLE").typeId(), QMetaType::Bool);
+    EXPECT_FALSE(rs.Fields("VISIBLE").toBool());
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Fields("VISIBLE").toBool());
+}
+
+TEST_F(ConexionTest, UnaTransaccionConUnaSentenciaFallidaDejaLaBaseComoEstaba)
+{
+    ConexionBD().BeginTrans();
+    EXPECT_EQ(ConexionBD().comando("UPDATE XX0100 SET VR = '16' WHERE NOMBRE = 'Impuesto1'"), 1);
+    EXPECT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NoExiste) VALUES (1)"), -1);
+    // Later statements of a failed transaction do nothing and fail.
+    EXPECT_EQ(ConexionBD().comando("DELETE FROM XX0100"), -1);
+    EXPECT_FALSE(ConexionBD().Query("SELECT * FROM XX0100").ok());
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_FALSE(ConexionBD().CommitTrans());
+
+    EXPECT_EQ(dialogos->shown().size(), 1) << "the failure is told once";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100"), 3);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE VR = '16'"), 0);
+    EXPECT_FALSE(ConexionBD().inTransaction());
+    EXPECT_EQ(ConexionBD().comando("UPDATE XX0100 SET VR = '5'"), 3);
+}
+
+TEST_F(ConexionTest, LaGuardaDeTransaccionDeshaceSiNoSeConfirma)
+{
+    {
+        Transaccion t(ConexionBD());
+        ConexionBD().comando("DELETE FROM XX0100");
+    }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100"), 3);
+
+    {
+        Transaccion t(ConexionBD());
+        ConexionBD().comando("DELETE FROM XX0100 WHERE NOMBRE = 'Impuesto3'");
+        EXPECT_TRUE(t.commit());
+    }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100"), 2);
+}
+
+TEST_F(ConexionTest, UnaTransaccionInternaCanceladaImpideConfirmarLaExterna)
+{
+    ConexionBD().BeginTrans();
+    ConexionBD().comando("DELETE FROM XX0100 WHERE NOMBRE = 'Impuesto1'");
+    ConexionBD().BeginTrans();
+    ConexionBD().RollbackTrans();
+
+    EXPECT_FALSE(ConexionBD().CommitTrans());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100"), 3);
+}
+
+TEST_F(ConexionTest, UnRecordsetActualizableAgregaYModificaFilas)
+{
+    Recordset rs = ConexionBD().QueryUpdate("CORRECCIONES");
+    ASSERT_TRUE(rs.isUpdatable());
+    rs.AddNew();
+    rs.setField("idmesa", QStringLiteral("12"));
+    rs.setField("Valor", 2500.0);
+    ASSERT_TRUE(rs.Update()) << rs.errorText().toStdString();
+    const qint64 id = rs.entero("IdComanda");
+    EXPECT_GT(id, 0);
+
+    Recordset mod = ConexionBD().QueryUpdate(
+        QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdComanda = %1").arg(id));
+    mod.setField("Valor", 3000.0);
+    ASSERT_TRUE(mod.Update());
+
+    EXPECT_EQ(contar("SELECT Valor FROM CORRECCIONES WHERE IdComanda = ?", {id}), 3000);
+}
+
+TEST_F(ConexionTest, UnRecordsetActualizableDeTablaSinClaveIdentificaLaFilaPorSusValores)
+{
+    Recordset rs = ConexionBD().QueryUpdate(
+        "SELECT * FROM XX0100 WHERE NOMBRE = 'Impuesto2'");
+    ASSERT_FALSE(rs.eof());
+    rs.setField("DESCRIPCION", QStringLiteral("IVA"));
+    ASSERT_TRUE(rs.Update());
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE DESCRIPCION = 'IVA'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE DESCRIPCION = 'Ninguno'"), 2);
+}
+
+TEST_F(ConexionTest, ValidarSqlDuplicaCadaApostrofo)
+{
+    EXPECT_EQ(clsConnAdmin::ValidarSql("D'Angelo 'bar'"), QStringLiteral("D''Angelo ''bar''"));
+    EXPECT_EQ(clsConnAdmin::ValidarSql("sin comillas"), QStringLiteral("sin comillas"));
+}
+
+TEST_F(ConexionTest, TableExistsReconoceLasTablasDelEsquema)
+{
+    EXPECT_TRUE(ConexionBD().TableExists("xx0100"));
+    EXPECT_TRUE(ConexionBD().TableExists("COMUNICACIONES"));
+    EXPECT_FALSE(ConexionBD().TableExists("NOEXISTE"));
+}
+
+TEST_F(ConexionTest, DosConexionesEscribenLaMismaBaseSinBloquearse)
+{
+    auto otra = base->abrirConexion();
+    ASSERT_TRUE(otra->isOpen());
+
+    for (int i = 0; i < 40; ++i) {
+        clsConnAdmin &c = (i % 2 == 0) ? ConexionBD() : *otra;
+        c.BeginTrans();
+        ASSERT_GT(c.Insert("INSERT INTO CORRECCIONES (idmesa) VALUES (?)", {QString::number(i)}),
+                  0);
+        ASSERT_TRUE(c.CommitTrans()) << c.lastError().toStdString();
+    }
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 40);
+}
+
+TEST_F(ConexionTest, LasMigracionesAplicadasNoSeRepiten)
+{
+    SchemaMigrator otra(ConexionBD());
+
+    EXPECT_TRUE(otra.actualizar()) << otra.error().toStdString();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM zafiro_schema"),
+              int(SchemaMigrator::disponibles().size()));
+}
+
+TEST(SentenciasDeMigracion, SeParteEnLosPuntoYComaFueraDeComillasYComentarios)
+{
+    const QStringList s = SchemaMigrator::sentencias(
+        "CREATE TABLE a (x TEXT DEFAULT ';'); -- nota; con punto y coma\nINSERT INTO a VALUES "
+        "('b;c');");
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_EQ(s.at(1), QStringLiteral("INSERT INTO a VALUES ('b;c')"));
+}
+
+TEST(AperturaDeLaBase, UnArchivoDeAccessSeRechazaConUnMensajeClaro)
+{
+    clsConnAdmin conn(QStringLiteral("/tmp/Zafiro.ACCDB"));
+
+    EXPECT_FALSE(conn.isOpen());
+    EXPECT_THAT(conn.openError().toStdString(), HasSubstr("Microsoft Access"));
+}
+
+TEST(AperturaDeLaBase, UnaCarpetaInexistenteDiceMotorRutaYMotivo)
+{
+    clsConnAdmin conn(QStringLiteral("/no/existe/Zafiro.db"));
+
+    EXPECT_FALSE(conn.isOpen());
+    EXPECT_THAT(conn.openError().toStdString(), HasSubstr("SQLite"));
+    EXPECT_THAT(conn.openError().toStdString(), HasSubstr("/no/existe"));
+}
+
+TEST(AperturaDeLaBase, UnServidorInalcanzableDiceServidorYMotivo)
+{
+    clsConnAdmin conn(QStringLiteral("postgresql://nadie@127.0.0.1:1/zafiro"));
+
+    EXPECT_FALSE(conn.isOpen());
+    EXPECT_THAT(conn.openError().toStdString(), HasSubstr("PostgreSQL, servidor 127.0.0.1:1"));
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+#include "support/PruebaConBase.h"
+
+#include "data/Configuracion.h"
+#include "data/Estacion.h"
+#include "data/ModuleMsg.h"
+#include "data/clsConnAdmin.h"
+
+#include "platform/Clock.h"
+
+void PruebaConBase::SetUp()
+{
+    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
+    cfg().reset();
+    Estacion::reset();
+    dialogos = std::make_shared<ScriptedPresenter>();
+    ModuleMsg::setPresenter(dialogos);
+    base = std::make_unique<BaseDatosPrueba>();
+    ASSERT_TRUE(base->error().isEmpty()) << base->error().toStdString();
+    auto conn = base->abrirConexion();
+    ASSERT_TRUE(conn->isOpen()) << conn->openError().toStdString();
+    Estacion::RutaBaseDatos = base->destino();
+    setConexionBD(std::move(conn));
+}
+
+void PruebaConBase::TearDown()
+{
+    EXPECT_EQ(dialogos->pending(), 0) << "dialogs scripted but never shown";
+    setConexionBD(nullptr);
+    ModuleMsg::setPresenter(nullptr);
+    base.reset();
+    platform::Clock::clearFixed();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "support/BaseDatosPrueba.h"
+#include "support/ScriptedPresenter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Fixture of every test that touches the database: a fresh migrated database installed as the
+// shared connection, a scripted dialog presenter, fresh settings values and station values, and
+// the clock fixed at 2024-03-05 12:30:45 (a Tuesday).
+class PruebaConBase : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<BaseDatosPrueba> base;
+    std::shared_ptr<ScriptedPresenter> dialogos;
+};

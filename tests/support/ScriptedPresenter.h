@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/MessagePresenter.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+
+// Answers the program's dialogs from a script queued in advance and records every box shown.
+// A dialog that the script did not expect fails the test; so does a script left unused.
+class ScriptedPresenter final : public MessagePresenter {
+public:
+    struct Shown {
+        Kind kind;
+        QString text;
+        QString title;
+    };
+
+    // The next box is a message (information, error or plain) of that kind.
+    void expectMessage(Kind kind);
+    void answerQuestion(bool accept);
+    void answerNumber(std::optional<double> value);
+    void answerQuantity(std::optional<double> value);
+    void answerMasked(std::optional<QString> value);
+    void expectList();
+
+    [[nodiscard]] const QList<Shown> &shown() const { return m_shown; }
+    [[nodiscard]] QStringList texts() const;
+    [[nodiscard]] int pending() const { return int(m_script.size()); }
+    void clear();
+
+    bool show(Kind kind, const QString &text, const QString &title) override;
+    std::optional<double> askNumber(const QString &prompt, const QString &title, double initial,
+                                    int kind, double limit) override;
+    std::optional<double> askQuantity() override;
+    std::optional<QString> askMasked(const QString &prompt, const QString &title) override;
+    void showList(const QString &text, const Recordset &rows, const QString &title) override;
+
+private:
+    enum class What { Message, Question, Number, Quantity, Masked, List };
+    struct Step {
+        What what;
+        Kind kind = Kind::Plain;
+        bool accept = false;
+        std::optional<double> number;
+        std::optional<QString> text;
+    };
+    bool take(What what, const QString &shownText, Step *step);
+
+    std::deque<Step> m_script;
+    QList<Shown> m_shown;
+};
