@@ -87,9 +87,8 @@ int ControlPanelXP::NormalizarBrillo(int valor)
 
 ControlPanelXP::ControlPanelXP(QWidget *parent) : QWidget(parent)
 {
-    QFont f = font();
-    f.setBold(true);
-    setFont(f);
+    m_fuenteTitulo = font();
+    m_fuenteTitulo.setBold(true);
     // The children go under the header and its shadow lines.
     setContentsMargins(2, kAltoCabecera + 3, 2, 2);
     Picture1 = new Boton(this);
@@ -249,7 +248,7 @@ void ControlPanelXP::paintEvent(QPaintEvent *)
         x = 26;
     }
     p.setPen(color(m_textColor));
-    p.setFont(font());
+    p.setFont(m_fuenteTitulo);
     const int derecha = m_canExpand ? W - 36 : W - 8;
     p.drawText(QRect(x, 6, std::max(0, derecha - x), kAltoCabecera - 6),
                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
 #include <QVariantMap>
 #include <QWidget>
@@ -81,6 +82,7 @@ private:
     void pulsarBoton();
     [[nodiscard]] QColor color(quint32 valor) const;
 
+    QFont m_fuenteTitulo; // the caption's bold font; the children keep their own fonts
     QString m_caption;
     QPixmap m_icon;
     QPixmap m_pictureBack;

@@ -543,15 +543,21 @@ void MatrizBotones::moverSeleccion(int codigoTecla)
     copiarAlPivote(m_seleccion, false);
 }
 
+double MatrizBotones::altoPagina() const
+{
+    // A page is limiteFilas whole rows, the gaps included, so that every page begins with a row
+    // at the top edge and no sliver of the previous page shows.
+    return m_limiteFilas * (conjunto().first()->rect0.height() + separadorPixeles());
+}
+
 void MatrizBotones::bajarPagina()
 {
     const int n = m_nDistribuido;
     if (n <= 0)
         return;
-    const double alto0 = conjunto().first()->rect0.height();
     const QRectF ultimo = conjunto().at(n - 1)->rect0.translated(0, m_desplazamiento);
     if (ultimo.top() + ultimo.height() > height()) {
-        m_desplazamiento -= m_limiteFilas * alto0;
+        m_desplazamiento -= altoPagina();
         aplicarGeometria();
     }
     cmdUp->setEnabled(true);
@@ -564,9 +570,8 @@ void MatrizBotones::subirPagina()
     const int n = m_nDistribuido;
     if (n <= 0)
         return;
-    const double alto0 = conjunto().first()->rect0.height();
     if (conjunto().first()->rect0.top() + m_desplazamiento < -1e-6) {
-        m_desplazamiento += m_limiteFilas * alto0;
+        m_desplazamiento += altoPagina();
         aplicarGeometria();
     }
     if (std::abs(conjunto().first()->rect0.top() + m_desplazamiento) < 1e-6)

@@ -148,6 +148,7 @@ private:
     void colocar();
     void aplicarGeometria();
     void copiarAlPivote(int index, bool conTamano);
+    [[nodiscard]] double altoPagina() const;
     void bajarPagina();
     void subirPagina();
     void mostrarError(int numero, const QString &descripcion, const QString &procedimiento) const;

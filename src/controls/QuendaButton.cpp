@@ -58,6 +58,16 @@ Qt::CursorShape cursorDe(int puntero)
     }
 }
 
+double luminancia(const QColor &c)
+{
+    return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue();
+}
+
+bool legible(const QColor &texto, const QColor &fondo)
+{
+    return std::abs(luminancia(texto) - luminancia(fondo)) >= 90;
+}
+
 } // namespace
 
 QuendaButton::Disposicion QuendaButton::CalculateLayout(QSize cliente, bool hayImagen,
@@ -157,7 +167,10 @@ void QuendaButton::Refresh()
             m_fondoCara = color(OleColor::system(OleColor::Highlight));
             ConvertRGB();
             fondo = Aclarar(m_fondoCara, kPasoHover);
-            tinta = color(OleColor::system(OleColor::HighlightText));
+            // The highlight text colour is made for the highlight itself; on the lightened shade
+            // it is kept only while it stays readable.
+            const QColor texto = color(OleColor::system(OleColor::HighlightText));
+            tinta = legible(texto, fondo) ? texto : color(m_foreColor);
         } else {
             fondo = color(m_xpColorHover);
         }
@@ -617,6 +630,12 @@ void QuendaButton::setXPStyle(bool on)
 void QuendaButton::setBorderEdged(bool on)
 {
     m_borderEdged = on;
+    Refresh();
+}
+
+void QuendaButton::setRAISED(bool on)
+{
+    m_raised = on;
     Refresh();
 }
 

@@ -83,7 +83,7 @@ public:
     [[nodiscard]] bool BorderEdged() const { return m_borderEdged; }
     void setBorderEdged(bool on);
     [[nodiscard]] bool RAISED() const { return m_raised; }
-    void setRAISED(bool on) { m_raised = on; }
+    void setRAISED(bool on);
     [[nodiscard]] bool ShowFocusRect() const { return m_showFocusRect; }
     void setShowFocusRect(bool on);
     [[nodiscard]] bool ShowBorderOnFocus() const { return m_showBorderOnFocus; }

@@ -362,7 +362,7 @@ TEST_F(MatrizBotonesPrueba, PagingThroughSevenRowsInPagesOfFour)
     EXPECT_TRUE(abajo->isEnabled());
 }
 
-TEST_F(MatrizBotonesPrueba, PagingMovesByButtonHeightsWithoutTheGap)
+TEST_F(MatrizBotonesPrueba, APageIsWholeRowsWithTheirGaps)
 {
     matriz->setFilas(6);
     matriz->setLimiteFilas(4);
@@ -373,8 +373,10 @@ TEST_F(MatrizBotonesPrueba, PagingMovesByButtonHeightsWithoutTheGap)
 
     matriz->findChild<QPushButton *>(QStringLiteral("cmdDown"))->click();
 
-    // Row 4 stood at 4 x (height + gap); it moved up by 4 heights only.
-    EXPECT_EQ(boton(QStringLiteral("BtnMenu_8"))->y(), 40);
+    // Row 4 stood at 4 x (height + gap) and now begins at the top edge: no sliver of row 3
+    // shows above it.
+    EXPECT_EQ(boton(QStringLiteral("BtnMenu_8"))->y(), 0);
+    EXPECT_EQ(boton(QStringLiteral("BtnMenu_6"))->geometry().bottom(), -11);
 }
 
 TEST_F(MatrizBotonesPrueba, ResizingLaysTheButtonsOutAgainWithThePivotOnTheSelection)

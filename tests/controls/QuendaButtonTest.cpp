@@ -54,6 +54,16 @@ TEST(QuendaButtonLayout, CaptionAloneIsCentredAndPictureAloneToo)
     EXPECT_EQ(otra.texto, QRect(30, 13, 40, 13));
 }
 
+// Some pixel of the content area is dark: a caption drawn in black, not in white.
+static bool hayTintaOscura(const QImage &cara)
+{
+    for (int y = 4; y < cara.height() - 4; ++y)
+        for (int x = 4; x < cara.width() - 4; ++x)
+            if (qGray(cara.pixel(x, y)) < 80)
+                return true;
+    return false;
+}
+
 class QuendaButtonPrueba : public PruebaControles {
 protected:
     void SetUp() override
@@ -93,8 +103,11 @@ TEST_F(QuendaButtonPrueba, DefaultColoursUnderThePointerAndPressed)
     usarResaltado(QColor(51, 153, 255));
     boton->setXPDefaultColors(true);
 
+    boton->setCaption(QStringLiteral("12"));
     prueba::mover(boton.get(), dentro);
     EXPECT_EQ(fondo(), QColor(151, 253, 255));
+    // White on that light shade would not read: the caption keeps the button's text colour.
+    EXPECT_TRUE(hayTintaOscura(boton->cara()));
 
     prueba::presionar(boton.get(), dentro);
     EXPECT_EQ(fondo(), QColor(211, 255, 255));
