@@ -175,8 +175,8 @@ void ControlPanelXP::pulsarBoton()
 void ControlPanelXP::redimensionar()
 {
     const int alto = m_panelOpen
-        ? int(std::lround(m_sizeHeight / ModuleComponentes::kTwipsPorPixel))
-        : kAltoCerrado;
+                         ? int(std::lround(m_sizeHeight / ModuleComponentes::kTwipsPorPixel))
+                         : kAltoCerrado;
     if (height() != alto || minimumHeight() != alto || maximumHeight() != alto)
         setFixedHeight(alto);
     Picture1->abierto = m_panelOpen;
@@ -205,8 +205,8 @@ void ControlPanelXP::mouseMoveEvent(QMouseEvent *event)
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         if (event->buttons() & b)
             boton |= WindowsKeys::buttonCode(b);
-    emit MouseMove(boton, WindowsKeys::shiftMask(event->modifiers()),
-                   float(event->position().x()), float(event->position().y()));
+    emit MouseMove(boton, WindowsKeys::shiftMask(event->modifiers()), float(event->position().x()),
+                   float(event->position().y()));
 }
 
 void ControlPanelXP::paintEvent(QPaintEvent *)

@@ -19,8 +19,8 @@ class ControlPanelXP : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kAltoCabecera = 24;  // pixels
-    static constexpr int kAltoCerrado = 26;   // 390 twips
+    static constexpr int kAltoCabecera = 24;                  // pixels
+    static constexpr int kAltoCerrado = 26;                   // 390 twips
     static constexpr quint32 kBackColorInicial = 0x8000000Fu; // button face
     static constexpr quint32 kHeaderColorInicial = 0x808080u;
 

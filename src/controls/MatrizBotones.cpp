@@ -170,9 +170,9 @@ void MatrizBotones::Boton::paintEvent(QPaintEvent *)
     }
 
     if (lado == 2 || lado == 3) { // above or below
-        const int th = std::min(fm.boundingRect(QRect(0, 0, area.width(), 10000), banderas, texto)
-                                    .height(),
-                                area.height());
+        const int th =
+            std::min(fm.boundingRect(QRect(0, 0, area.width(), 10000), banderas, texto).height(),
+                     area.height());
         ajustar(QSize(area.width(), area.height() - th - kMargen));
         const int bloque = tamImagen.height() + kMargen + th;
         const int y0 = area.top() + (area.height() - bloque) / 2;
@@ -182,8 +182,8 @@ void MatrizBotones::Boton::paintEvent(QPaintEvent *)
         else if (alineacion == 2)
             x = area.right() + 1 - tamImagen.width();
         QRect rImagen(QPoint(x, lado == 2 ? y0 : y0 + th + kMargen), tamImagen);
-        QRect rTexto(area.left(), lado == 2 ? y0 + tamImagen.height() + kMargen : y0,
-                     area.width(), th);
+        QRect rTexto(area.left(), lado == 2 ? y0 + tamImagen.height() + kMargen : y0, area.width(),
+                     th);
         dibujarImagen(rImagen);
         p.drawText(rTexto, banderas, texto);
         return;
@@ -192,8 +192,8 @@ void MatrizBotones::Boton::paintEvent(QPaintEvent *)
     // left or right of the caption
     ajustar(QSize(area.width() / 2, area.height()));
     const int disponible = area.width() - tamImagen.width() - kMargen;
-    const QRect medida = fm.boundingRect(QRect(0, 0, std::max(1, disponible), 10000), banderas,
-                                         texto);
+    const QRect medida =
+        fm.boundingRect(QRect(0, 0, std::max(1, disponible), 10000), banderas, texto);
     const int tw = std::min(medida.width(), disponible);
     const int th = std::min(medida.height(), area.height());
     const int bloqueAncho = tamImagen.width() + kMargen + tw;
@@ -213,10 +213,10 @@ void MatrizBotones::Boton::paintEvent(QPaintEvent *)
 
 // --- layout arithmetic --------------------------------------------------------------------------
 
-MatrizBotones::Distribucion
-MatrizBotones::DistribuirComponentes(int n, int filas, int columnas, double separador,
-                                     int limiteFilas, int limiteColumnas, double ancho,
-                                     double alto, double anchoBarra)
+MatrizBotones::Distribucion MatrizBotones::DistribuirComponentes(int n, int filas, int columnas,
+                                                                 double separador, int limiteFilas,
+                                                                 int limiteColumnas, double ancho,
+                                                                 double alto, double anchoBarra)
 {
     Distribucion d;
     if (n <= 0)
@@ -351,8 +351,8 @@ MatrizBotones::~MatrizBotones() = default;
 MatrizBotones::Boton *MatrizBotones::crearBoton(int set, int index)
 {
     auto *b = new Boton(this, index);
-    b->setObjectName(QStringLiteral("%1_%2").arg(set == 0 ? QStringLiteral("BtnMenu")
-                                                          : QStringLiteral("BtnMenu2"))
+    b->setObjectName(QStringLiteral("%1_%2")
+                         .arg(set == 0 ? QStringLiteral("BtnMenu") : QStringLiteral("BtnMenu2"))
                          .arg(index));
     if (!m_conjuntos[set].isEmpty()) {
         // A new element takes over the first element's properties.
@@ -461,9 +461,9 @@ void MatrizBotones::colocar()
 {
     const int n = m_nDistribuido;
     const double barra = kAnchoBarraTwips / ModuleComponentes::kTwipsPorPixel;
-    m_distribucion = DistribuirComponentes(n, m_filas, m_columnas, separadorPixeles(),
-                                           m_limiteFilas, m_limiteColumnas, width(), height(),
-                                           barra);
+    m_distribucion =
+        DistribuirComponentes(n, m_filas, m_columnas, separadorPixeles(), m_limiteFilas,
+                              m_limiteColumnas, width(), height(), barra);
     m_tabla = m_distribucion.tabla;
     VScroll->setVisible(m_distribucion.barraVisible);
     if (m_distribucion.barraVisible)
@@ -647,10 +647,9 @@ QPixmap MatrizBotones::Picture(int index) const
 {
     const Boton *b = elemento(index);
     if (!b) {
-        mostrarError(340,
-                     QStringLiteral("El elemento '%1' de la matriz de controles no existe")
-                         .arg(index),
-                     QStringLiteral("Picture"));
+        mostrarError(
+            340, QStringLiteral("El elemento '%1' de la matriz de controles no existe").arg(index),
+            QStringLiteral("Picture"));
         return {};
     }
     return b->imagen();

@@ -32,10 +32,10 @@ public:
 
     // The layout of a matrix: sizes and places in whatever unit the caller gave.
     struct Distribucion {
-        int filas = 0;      // rows the height is computed for (after limiteFilas)
+        int filas = 0; // rows the height is computed for (after limiteFilas)
         int columnas = 0;
         bool barraVisible = false; // the paging strip shows
-        double ancho = 0;   // every button's width and height
+        double ancho = 0;          // every button's width and height
         double alto = 0;
         QList<QPointF> posiciones; // left, top of buttons 0 .. N - 1
         // Cell (row, column) = index of the button there; rows 0 .. N - C, columns 0 .. C.
@@ -45,9 +45,8 @@ public:
     // The arithmetic of the layout, without widgets. `ancho`, `alto` are the control's size,
     // `separador` the gap and `anchoBarra` the paging strip's width, all in one unit.
     static Distribucion DistribuirComponentes(int numeroElementos, int filas, int columnas,
-                                              double separador, int limiteFilas,
-                                              int limiteColumnas, double ancho, double alto,
-                                              double anchoBarra);
+                                              double separador, int limiteFilas, int limiteColumnas,
+                                              double ancho, double alto, double anchoBarra);
     // The index selected after an arrow key (Windows codes 37 to 40); other keys keep the
     // selection. Right and down wrap to the first column and the top row; left and up wrap to the
     // last button of the row and of the column. Empty when the table is empty.
@@ -55,7 +54,7 @@ public:
                                                           int seleccionado);
 
     static constexpr quint32 kBgBotonNormalInicial = 0x8000000Du; // system highlight
-    static constexpr quint32 kBgBotonPivoteInicial = 33023u;     // orange
+    static constexpr quint32 kBgBotonPivoteInicial = 33023u;      // orange
     static constexpr double kAnchoBarraTwips = 735.0;
 
     explicit MatrizBotones(QWidget *parent = nullptr);

@@ -11,26 +11,46 @@ namespace {
 QPalette::ColorRole roleOf(quint32 index)
 {
     switch (index) {
-    case 1: return QPalette::Window;          // desktop
-    case 2: return QPalette::Highlight;       // active caption
-    case 4: return QPalette::Window;          // menu
-    case 5: return QPalette::Base;            // window
-    case 6: return QPalette::Shadow;          // window frame
-    case 7: return QPalette::WindowText;      // menu text
-    case 8: return QPalette::Text;            // window text
-    case 9: return QPalette::HighlightedText; // caption text
-    case Highlight: return QPalette::Highlight;
-    case HighlightText: return QPalette::HighlightedText;
-    case ButtonFace: return QPalette::Button;
-    case ButtonShadow: return QPalette::Dark;
-    case 17: return QPalette::PlaceholderText; // grey text
-    case ButtonText: return QPalette::ButtonText;
-    case Highlight3D: return QPalette::Light;
-    case DarkShadow3D: return QPalette::Shadow;
-    case Light3D: return QPalette::Midlight;
-    case 23: return QPalette::ToolTipText;
-    case 24: return QPalette::ToolTipBase;
-    default: return QPalette::Button;
+    case 1:
+        return QPalette::Window; // desktop
+    case 2:
+        return QPalette::Highlight; // active caption
+    case 4:
+        return QPalette::Window; // menu
+    case 5:
+        return QPalette::Base; // window
+    case 6:
+        return QPalette::Shadow; // window frame
+    case 7:
+        return QPalette::WindowText; // menu text
+    case 8:
+        return QPalette::Text; // window text
+    case 9:
+        return QPalette::HighlightedText; // caption text
+    case Highlight:
+        return QPalette::Highlight;
+    case HighlightText:
+        return QPalette::HighlightedText;
+    case ButtonFace:
+        return QPalette::Button;
+    case ButtonShadow:
+        return QPalette::Dark;
+    case 17:
+        return QPalette::PlaceholderText; // grey text
+    case ButtonText:
+        return QPalette::ButtonText;
+    case Highlight3D:
+        return QPalette::Light;
+    case DarkShadow3D:
+        return QPalette::Shadow;
+    case Light3D:
+        return QPalette::Midlight;
+    case 23:
+        return QPalette::ToolTipText;
+    case 24:
+        return QPalette::ToolTipBase;
+    default:
+        return QPalette::Button;
     }
 }
 

@@ -25,12 +25,18 @@ enum SystemColor : quint32 {
 
 constexpr quint32 kSystemFlag = 0x80000000u;
 
-constexpr quint32 system(quint32 index) { return kSystemFlag | index; }
+constexpr quint32 system(quint32 index)
+{
+    return kSystemFlag | index;
+}
 constexpr quint32 rgb(int red, int green, int blue)
 {
     return quint32(red & 0xFF) | (quint32(green & 0xFF) << 8) | (quint32(blue & 0xFF) << 16);
 }
-constexpr bool isSystem(quint32 value) { return (value & kSystemFlag) != 0; }
+constexpr bool isSystem(quint32 value)
+{
+    return (value & kSystemFlag) != 0;
+}
 
 // The colour a value denotes; system colours come from the palette.
 QColor toColor(quint32 value, const QPalette &palette);

@@ -40,21 +40,35 @@ constexpr int kTextFlags = Qt::TextWordWrap | Qt::AlignCenter;
 Qt::CursorShape cursorDe(int puntero)
 {
     switch (puntero) {
-    case 1: return Qt::ArrowCursor;
-    case 2: return Qt::CrossCursor;
-    case 3: return Qt::IBeamCursor;
+    case 1:
+        return Qt::ArrowCursor;
+    case 2:
+        return Qt::CrossCursor;
+    case 3:
+        return Qt::IBeamCursor;
     case 5:
-    case 15: return Qt::SizeAllCursor;
-    case 6: return Qt::SizeBDiagCursor;
-    case 7: return Qt::SizeVerCursor;
-    case 8: return Qt::SizeFDiagCursor;
-    case 9: return Qt::SizeHorCursor;
-    case 10: return Qt::UpArrowCursor;
-    case 11: return Qt::WaitCursor;
-    case 12: return Qt::ForbiddenCursor;
-    case 13: return Qt::BusyCursor;
-    case 14: return Qt::WhatsThisCursor;
-    default: return Qt::ArrowCursor;
+    case 15:
+        return Qt::SizeAllCursor;
+    case 6:
+        return Qt::SizeBDiagCursor;
+    case 7:
+        return Qt::SizeVerCursor;
+    case 8:
+        return Qt::SizeFDiagCursor;
+    case 9:
+        return Qt::SizeHorCursor;
+    case 10:
+        return Qt::UpArrowCursor;
+    case 11:
+        return Qt::WaitCursor;
+    case 12:
+        return Qt::ForbiddenCursor;
+    case 13:
+        return Qt::BusyCursor;
+    case 14:
+        return Qt::WhatsThisCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 
@@ -70,8 +84,8 @@ bool legible(const QColor &texto, const QColor &fondo)
 
 } // namespace
 
-QuendaButton::Disposicion QuendaButton::CalculateLayout(QSize cliente, bool hayImagen,
-                                                        QSize imagen, QSize texto, int posicion,
+QuendaButton::Disposicion QuendaButton::CalculateLayout(QSize cliente, bool hayImagen, QSize imagen,
+                                                        QSize texto, int posicion,
                                                         const QRect &imagenAnterior)
 {
     const int L = kBorde;
@@ -123,10 +137,7 @@ QColor QuendaButton::Aclarar(const QColor &c, int paso)
 }
 
 QuendaButton::QuendaButton(QWidget *parent)
-    : QWidget(parent),
-      m_backColor(kButtonFace),
-      m_foreColor(kButtonText),
-      m_xpColorHover(kLight3D),
+    : QWidget(parent), m_backColor(kButtonFace), m_foreColor(kButtonText), m_xpColorHover(kLight3D),
       m_xpColorPressed(kHighlight3D)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -194,8 +205,8 @@ void QuendaButton::Refresh()
     QSize medida;
     if (!m_caption.isEmpty()) {
         // One pixel of margin each side, as the caption is drawn.
-        const QRect r = p.fontMetrics().boundingRect(contenido.adjusted(1, 0, -1, 0), kTextFlags,
-                                                     m_caption);
+        const QRect r =
+            p.fontMetrics().boundingRect(contenido.adjusted(1, 0, -1, 0), kTextFlags, m_caption);
         medida = QSize(r.width() + 2, r.height());
     }
     const Disposicion d =
@@ -484,8 +495,8 @@ void QuendaButton::focusOutEvent(QFocusEvent *event)
 void QuendaButton::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange
-        || event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::PaletteChange)
         Refresh();
 }
 
@@ -540,8 +551,8 @@ bool QuendaButton::PlayWave(const QString &archivo)
     if (archivo.isEmpty())
         return false;
     const QString ruta = QDir::isAbsolutePath(archivo)
-        ? archivo
-        : QDir(platform::Paths::programFolder()).filePath(archivo);
+                             ? archivo
+                             : QDir(platform::Paths::programFolder()).filePath(archivo);
     if (!QFileInfo(ruta).isFile())
         return false;
     if (QMediaDevices::defaultAudioOutput().isNull())

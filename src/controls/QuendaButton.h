@@ -192,9 +192,9 @@ private:
     double m_rojo = 0; // components of the last colour read by ConvertRGB
     double m_verde = 0;
     double m_azul = 0;
-    QColor m_fondoCara;  // the face's background as last drawn
-    QRect m_rectImagen;  // picture box of the last layout
-    QImage m_cara;       // the retained face
+    QColor m_fondoCara; // the face's background as last drawn
+    QRect m_rectImagen; // picture box of the last layout
+    QImage m_cara;      // the retained face
     QShortcut *m_atajoDefault = nullptr;
     QShortcut *m_atajoCancel = nullptr;
     QHash<QString, QSoundEffect *> m_sonidos;

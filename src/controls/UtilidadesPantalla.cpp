@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -23,8 +24,8 @@ bool esContenedorSimple(const QWidget *w)
 bool esCajaSimple(QWidget *w, QWidget *form)
 {
     const char *clase = w->metaObject()->className();
-    if (qstrcmp(clase, "QLineEdit") != 0 && qstrcmp(clase, "QTextEdit") != 0
-        && qstrcmp(clase, "QPlainTextEdit") != 0)
+    if (qstrcmp(clase, "QLineEdit") != 0 && qstrcmp(clase, "QTextEdit") != 0 &&
+        qstrcmp(clase, "QPlainTextEdit") != 0)
         return false;
     for (QWidget *p = w->parentWidget(); p && p != form; p = p->parentWidget())
         if (!esContenedorSimple(p))
@@ -52,12 +53,18 @@ void LimpiarTextos(QWidget *form)
 
 QStringList ListaMeses()
 {
-    return {QStringLiteral("Enero"),      QStringLiteral("Febrero"),
-            QStringLiteral("Marzo"),      QStringLiteral("Abril"),
-            QStringLiteral("Mayo"),       QStringLiteral("Junio"),
-            QStringLiteral("Julio"),      QStringLiteral("Agosto"),
-            QStringLiteral("Septiembre"), QStringLiteral("Octubre"),
-            QStringLiteral("Noviembre"),  QStringLiteral("Diciembre"),
+    return {QStringLiteral("Enero"),
+            QStringLiteral("Febrero"),
+            QStringLiteral("Marzo"),
+            QStringLiteral("Abril"),
+            QStringLiteral("Mayo"),
+            QStringLiteral("Junio"),
+            QStringLiteral("Julio"),
+            QStringLiteral("Agosto"),
+            QStringLiteral("Septiembre"),
+            QStringLiteral("Octubre"),
+            QStringLiteral("Noviembre"),
+            QStringLiteral("Diciembre"),
             QString()};
 }
 
@@ -70,6 +77,17 @@ void LlenarComboMeses(QComboBox *combo, const QDate &fechaTrabajo)
         combo->addItem(meses.at(i));
     if (fechaTrabajo.isValid())
         combo->setCurrentIndex(fechaTrabajo.month() - 1);
+}
+
+void AjustarImagen(QLabel *caja)
+{
+    if (!caja)
+        return;
+    const QPixmap imagen = caja->pixmap();
+    const QSize interior = caja->contentsRect().size();
+    if (imagen.isNull() || interior.isEmpty())
+        return;
+    caja->setPixmap(imagen.scaled(interior, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 } // namespace Utilidades

@@ -4,10 +4,11 @@
 
 class QComboBox;
 class QDate;
+class QLabel;
 class QWidget;
 
-// The screen-side helpers of the common utilities: emptying a form's text boxes and filling
-// combo boxes with the month names.
+// The screen-side helpers of the common utilities: emptying a form's text boxes, filling combo
+// boxes with the month names and stretching a picture over its box.
 namespace Utilidades {
 
 // Sets the text of every plain text box of the form (nested frames included) to the empty text.
@@ -21,5 +22,9 @@ QStringList ListaMeses();
 // Adds the twelve month names (without clearing the combo first) and selects the month of the
 // working date.
 void LlenarComboMeses(QComboBox *combo, const QDate &fechaTrabajo);
+
+// Stretches the box's picture over the whole box (proportions not kept) and makes the stretched
+// image the box's picture. The zone and table pictures of the table map use it.
+void AjustarImagen(QLabel *caja);
 
 } // namespace Utilidades

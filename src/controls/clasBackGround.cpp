@@ -83,8 +83,7 @@ void clasBackGround::dibujarEnForm(bool ajustar)
     if (!m_form)
         return;
     const QSize destino = m_form->contentsRect().size();
-    const QPixmap dibujo =
-        Dibujar(m_imagen, destino, m_fondo, ajustar);
+    const QPixmap dibujo = Dibujar(m_imagen, destino, m_fondo, ajustar);
     if (auto *label = qobject_cast<QLabel *>(m_form.data())) {
         label->setAlignment(Qt::AlignCenter);
         label->setPixmap(dibujo);

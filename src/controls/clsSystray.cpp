@@ -28,10 +28,17 @@ clsSystray::clsSystray(QObject *parent) : QObject(parent)
     connect(m_icono, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason razon) {
                 switch (razon) {
-                case QSystemTrayIcon::Trigger: emit LeftClick(); break;
-                case QSystemTrayIcon::DoubleClick: emit LeftDoubleClick(); break;
-                case QSystemTrayIcon::Context: emit RightClick(); break;
-                default: break;
+                case QSystemTrayIcon::Trigger:
+                    emit LeftClick();
+                    break;
+                case QSystemTrayIcon::DoubleClick:
+                    emit LeftDoubleClick();
+                    break;
+                case QSystemTrayIcon::Context:
+                    emit RightClick();
+                    break;
+                default:
+                    break;
                 }
             });
     connect(m_icono, &QSystemTrayIcon::messageClicked, this, &clsSystray::BalloonClicked);
@@ -77,11 +84,11 @@ void clsSystray::DrawIcon(const QPixmap &imagen, qint64 colorTransparente)
 void clsSystray::ShowBalloonTip(const QString &mensaje, int icono, const QString &titulo,
                                 int milisegundos)
 {
-    if (!m_agregado || !hayBandeja() || !m_icono->isVisible()
-        || !QSystemTrayIcon::supportsMessages())
+    if (!m_agregado || !hayBandeja() || !m_icono->isVisible() ||
+        !QSystemTrayIcon::supportsMessages())
         return;
-    const auto tipo = (icono >= 0 && icono <= 3) ? QSystemTrayIcon::MessageIcon(icono)
-                                                 : QSystemTrayIcon::NoIcon;
+    const auto tipo =
+        (icono >= 0 && icono <= 3) ? QSystemTrayIcon::MessageIcon(icono) : QSystemTrayIcon::NoIcon;
     m_icono->showMessage(titulo, mensaje, tipo, milisegundos);
 }
 

@@ -35,8 +35,7 @@ public:
     // Makes an icon from a drawn picture (see IconoDesdeImagen) and shows it.
     void DrawIcon(const QPixmap &imagen, qint64 colorTransparente);
     // A balloon over the icon; `icono` 0 none, 1 information, 2 warning, 3 error.
-    void ShowBalloonTip(const QString &mensaje, int icono, const QString &titulo,
-                        int milisegundos);
+    void ShowBalloonTip(const QString &mensaje, int icono, const QString &titulo, int milisegundos);
     [[nodiscard]] QString TooltipText() const { return m_tooltip; }
     void setTooltipText(const QString &texto);
     // Removes the icon.

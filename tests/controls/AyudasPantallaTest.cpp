@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <gmock/gmock.h>
@@ -40,10 +41,9 @@ TEST(PosicionarCursor, AnchorsMoveThePointOnePixel)
         QPoint esperado;
     };
     const Caso casos[] = {
-        {"T", {10, 21}},  {"B", {10, 19}},  {"L", {11, 20}},  {"R", {9, 20}},
-        {"LT", {11, 21}}, {"tl", {11, 21}}, {"LB", {11, 19}}, {"BL", {11, 19}},
-        {"RT", {9, 21}},  {"TR", {9, 21}},  {"RB", {9, 19}},  {"br", {9, 19}},
-        {"", {10, 20}},   {"X", {10, 20}},
+        {"T", {10, 21}},  {"B", {10, 19}},  {"L", {11, 20}},  {"R", {9, 20}},  {"LT", {11, 21}},
+        {"tl", {11, 21}}, {"LB", {11, 19}}, {"BL", {11, 19}}, {"RT", {9, 21}}, {"TR", {9, 21}},
+        {"RB", {9, 19}},  {"br", {9, 19}},  {"", {10, 20}},   {"X", {10, 20}},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(Module2::PosicionarCursor(QString::fromLatin1(c.anclaje), 20, 10), c.esperado)
@@ -101,6 +101,20 @@ TEST(LimpiarTextos, EmptiesThePlainTextBoxesOnly)
     EXPECT_EQ(telefono->text(), QString());
     EXPECT_EQ(combo->currentText(), QStringLiteral("Norte"));
     EXPECT_EQ(propia->caja->text(), QStringLiteral("12"));
+}
+
+TEST(AjustarImagen, StretchesThePictureOverTheWholeBox)
+{
+    QLabel caja;
+    caja.resize(120, 30);
+    QPixmap foto(40, 40);
+    foto.fill(Qt::red);
+    caja.setPixmap(foto);
+
+    Utilidades::AjustarImagen(&caja);
+
+    EXPECT_EQ(caja.pixmap().size(), QSize(120, 30));
+    EXPECT_EQ(caja.pixmap().toImage().pixelColor(119, 29), QColor(Qt::red));
 }
 
 #include "AyudasPantallaTest.moc"

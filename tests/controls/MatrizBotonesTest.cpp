@@ -20,12 +20,10 @@ TEST(MatrizBotonesDistribucion, RowsAndColumns)
         bool barra;
     };
     const Caso casos[] = {
-        {2, 0, 0, 0, 0, 2, 1, false},   {3, 0, 0, 0, 0, 2, 2, false},
-        {5, 0, 0, 0, 0, 3, 2, false},   {8, 0, 0, 0, 0, 3, 3, false},
-        {9, 0, 0, 0, 0, 3, 3, false},   {10, 0, 0, 0, 0, 4, 3, false},
-        {17, 0, 0, 0, 0, 5, 4, false},  {7, 7, 0, 0, 0, 7, 1, false},
-        {7, 0, 1, 0, 0, 7, 1, false},   {20, 0, 0, 0, 3, 5, 3, false},
-        {20, 0, 0, 4, 3, 4, 3, true},   {12, 6, 0, 4, 0, 4, 2, true},
+        {2, 0, 0, 0, 0, 2, 1, false},  {3, 0, 0, 0, 0, 2, 2, false}, {5, 0, 0, 0, 0, 3, 2, false},
+        {8, 0, 0, 0, 0, 3, 3, false},  {9, 0, 0, 0, 0, 3, 3, false}, {10, 0, 0, 0, 0, 4, 3, false},
+        {17, 0, 0, 0, 0, 5, 4, false}, {7, 7, 0, 0, 0, 7, 1, false}, {7, 0, 1, 0, 0, 7, 1, false},
+        {20, 0, 0, 0, 3, 5, 3, false}, {20, 0, 0, 4, 3, 4, 3, true}, {12, 6, 0, 4, 0, 4, 2, true},
         {12, 6, 0, 6, 0, 6, 2, false},
     };
     for (const Caso &c : casos) {
@@ -422,8 +420,7 @@ TEST_F(MatrizBotonesPrueba, PropertiesAreSavedOnlyWhenTheyDifferFromTheirDefault
     EXPECT_EQ(otra.FontSize(), 14);
     EXPECT_EQ(otra.BgBotonPivote(), 255u);
     EXPECT_EQ(otra.BgBotonNormal(), MatrizBotones::kBgBotonNormalInicial);
-    EXPECT_EQ(otra.GuardarPropiedades(),
-              (QVariantMap{{QStringLiteral("limiteFilas"), 3},
-                           {QStringLiteral("fontSize"), 14},
-                           {QStringLiteral("BgBotonPivote"), 255u}}));
+    EXPECT_EQ(otra.GuardarPropiedades(), (QVariantMap{{QStringLiteral("limiteFilas"), 3},
+                                                      {QStringLiteral("fontSize"), 14},
+                                                      {QStringLiteral("BgBotonPivote"), 255u}}));
 }

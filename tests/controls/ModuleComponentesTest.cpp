@@ -37,7 +37,7 @@ TEST(DistribuirBotones, GridShapes)
         int n, filas, columnasEsperadas, filasEsperadas;
     };
     const Caso casos[] = {
-        {1, 0, 1, 1}, {2, 0, 2, 1}, {3, 0, 2, 2}, {5, 0, 3, 2}, {8, 0, 3, 3},
+        {1, 0, 1, 1}, {2, 0, 2, 1},  {3, 0, 2, 2}, {5, 0, 3, 2}, {8, 0, 3, 3},
         {9, 0, 3, 3}, {10, 0, 4, 3}, {6, 6, 1, 6}, {4, 3, 2, 3},
     };
     for (const Caso &c : casos) {
@@ -87,17 +87,17 @@ TEST(MoverSeleccionMatriz, ArrowKeysOverAPartlyFilledGrid)
         int tecla, desde, hasta;
     };
     const Caso casos[] = {
-        {39, 0, 1}, {39, 3, 0},   // right, and from the last column back to the first
-        {39, 9, 8},               // right from the last of the partly filled row: its first
-        {40, 1, 5}, {40, 5, 9},   // down
-        {40, 6, 2},               // down where the next row is empty: the top row
-        {40, 9, 1},               // down from the last row: the top row
-        {37, 5, 4}, {37, 4, 7},   // left, and from the first column to the last of the row
-        {37, 8, 9},               // left from the first of the partly filled row: its last
-        {38, 5, 1}, {38, 1, 9},   // up, and from row 0 to the last row of the column
-        {38, 2, 6},               // up from row 0 where the last row is empty: the row above
-        {39, 42, 1},              // an index not in the matrix moves as from (0, 0)
-        {13, 5, 5},               // any other key keeps the selection
+        {39, 0, 1},  {39, 3, 0}, // right, and from the last column back to the first
+        {39, 9, 8},              // right from the last of the partly filled row: its first
+        {40, 1, 5},  {40, 5, 9}, // down
+        {40, 6, 2},              // down where the next row is empty: the top row
+        {40, 9, 1},              // down from the last row: the top row
+        {37, 5, 4},  {37, 4, 7}, // left, and from the first column to the last of the row
+        {37, 8, 9},              // left from the first of the partly filled row: its last
+        {38, 5, 1},  {38, 1, 9}, // up, and from row 0 to the last row of the column
+        {38, 2, 6},              // up from row 0 where the last row is empty: the row above
+        {39, 42, 1},             // an index not in the matrix moves as from (0, 0)
+        {13, 5, 5},              // any other key keeps the selection
     };
     for (const Caso &c : casos)
         EXPECT_EQ(NuevaSeleccion(c.tecla, m, c.desde), c.hasta)

@@ -74,12 +74,16 @@ protected:
         boton->resize(100, 48);
         boton->show();
         QObject::connect(boton.get(), &QuendaButton::Click, [this] { eventos << "Click"; });
-        QObject::connect(boton.get(), &QuendaButton::MouseDown,
-                         [this](int b, int, float, float) { eventos << QStringLiteral("MouseDown %1").arg(b); });
-        QObject::connect(boton.get(), &QuendaButton::MouseUp,
-                         [this](int b, int, float, float) { eventos << QStringLiteral("MouseUp %1").arg(b); });
-        QObject::connect(boton.get(), &QuendaButton::MouseIn, [this](int) { eventos << "MouseIn"; });
-        QObject::connect(boton.get(), &QuendaButton::MouseOut, [this](int) { eventos << "MouseOut"; });
+        QObject::connect(boton.get(), &QuendaButton::MouseDown, [this](int b, int, float, float) {
+            eventos << QStringLiteral("MouseDown %1").arg(b);
+        });
+        QObject::connect(boton.get(), &QuendaButton::MouseUp, [this](int b, int, float, float) {
+            eventos << QStringLiteral("MouseUp %1").arg(b);
+        });
+        QObject::connect(boton.get(), &QuendaButton::MouseIn,
+                         [this](int) { eventos << "MouseIn"; });
+        QObject::connect(boton.get(), &QuendaButton::MouseOut,
+                         [this](int) { eventos << "MouseOut"; });
     }
 
     // The face's background, clear of caption and frames.
@@ -157,8 +161,8 @@ TEST_F(QuendaButtonPrueba, ReleasingOutsideDoesNotClickAndComingBackDoes)
     EXPECT_EQ(fondo(), OleColor::toColor(boton->XPColor_Pressed(), boton->palette()));
     prueba::soltar(boton.get(), dentro);
 
-    EXPECT_THAT(eventos, ElementsAre("MouseIn", "MouseDown 1", "MouseOut", "MouseIn", "Click",
-                                     "MouseUp 1"));
+    EXPECT_THAT(eventos,
+                ElementsAre("MouseIn", "MouseDown 1", "MouseOut", "MouseIn", "Click", "MouseUp 1"));
 }
 
 TEST_F(QuendaButtonPrueba, RightButtonNeitherPressesNorClicks)
@@ -174,8 +178,7 @@ TEST_F(QuendaButtonPrueba, DoubleClickClicksTwice)
 {
     prueba::presionar(boton.get(), dentro);
     prueba::soltar(boton.get(), dentro);
-    prueba::raton(boton.get(), QEvent::MouseButtonDblClick, dentro, Qt::LeftButton,
-                  Qt::LeftButton);
+    prueba::raton(boton.get(), QEvent::MouseButtonDblClick, dentro, Qt::LeftButton, Qt::LeftButton);
     prueba::soltar(boton.get(), dentro);
 
     EXPECT_EQ(eventos.count("Click"), 2);
@@ -298,10 +301,9 @@ TEST_F(QuendaButtonPrueba, SavingWritesOnlyWhatDiffersFromTheDefaults)
 
     const QVariantMap guardado = boton->GuardarPropiedades();
 
-    EXPECT_EQ(guardado,
-              (QVariantMap{{QStringLiteral("Caption"), QStringLiteral("Lunes")},
-                           {QStringLiteral("Enabled"), false},
-                           {QStringLiteral("BackColor"), OleColor::rgb(255, 255, 204)}}));
+    EXPECT_EQ(guardado, (QVariantMap{{QStringLiteral("Caption"), QStringLiteral("Lunes")},
+                                     {QStringLiteral("Enabled"), false},
+                                     {QStringLiteral("BackColor"), OleColor::rgb(255, 255, 204)}}));
     QuendaButton otro;
     otro.setObjectName(QStringLiteral("cmdDia"));
     otro.LeerPropiedades(guardado);

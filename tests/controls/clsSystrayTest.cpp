@@ -72,8 +72,8 @@ TEST_F(clsSystrayPrueba, ClicksComeFromThePlatformSignals)
     emit icono->activated(QSystemTrayIcon::MiddleClick);
     emit icono->messageClicked();
 
-    EXPECT_THAT(eventos, ElementsAre("LeftClick", "RightClick", "LeftDoubleClick",
-                                     "BalloonClicked"));
+    EXPECT_THAT(eventos,
+                ElementsAre("LeftClick", "RightClick", "LeftDoubleClick", "BalloonClicked"));
 }
 
 TEST_F(clsSystrayPrueba, ALongTooltipIsCutAt127Characters)
