@@ -3,6 +3,7 @@
 #include "CommandRunner.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace platform {
 
@@ -70,7 +71,12 @@ bool EscPosPrinter::sendRaw(const QByteArray &bytes)
     clearError();
     if (m_target.startsWith(QLatin1Char('/'))) {
         QFile device(m_target);
-        if (!device.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        // A regular file (a capture of what was sent) grows; a device file cannot seek, so it is
+        // opened for plain writing.
+        const QIODevice::OpenMode mode = QFileInfo(m_target).isFile()
+                                             ? QIODevice::Append
+                                             : QIODevice::WriteOnly | QIODevice::Unbuffered;
+        if (!device.open(mode))
             return fail(QStringLiteral("No se pudo abrir la impresora %1: %2")
                             .arg(m_target, device.errorString()));
         if (device.write(bytes) != bytes.size())

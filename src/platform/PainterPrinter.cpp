@@ -32,7 +32,9 @@ bool PainterPrinter::printDocument(const QStringList &lines)
     QPrinter printer(QPrinter::HighResolution);
     if (m_pdfPath.isEmpty()) {
         printer.setPrinterName(m_name);
-        if (!printer.isValid() || printer.printerName() != m_name)
+        // Qt falls back to PDF output for a name it does not know.
+        if (!printer.isValid() || printer.printerName() != m_name ||
+            printer.outputFormat() != QPrinter::NativeFormat)
             return fail(QStringLiteral("La impresora %1 no está instalada").arg(m_name));
     } else {
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -3,6 +3,7 @@
 
 #include "platform/Clock.h"
 #include "platform/FolderPrinter.h"
+#include "platform/Paths.h"
 #include "platform/Printers.h"
 #include "platform/Processes.h"
 #include "platform/Shell.h"
@@ -310,6 +311,20 @@ TEST_F(UtilidadesTest, ExisteArchivoEncuentraCarpetasConSeparadorFinalYComodines
     EXPECT_FALSE(Utilidades::ExisteArchivo(sub + QStringLiteral("/*.csv")));
     EXPECT_FALSE(Utilidades::ExisteArchivo(sub + QStringLiteral("/otro.txt")));
     EXPECT_FALSE(Utilidades::ExisteArchivo(QString()));
+}
+
+TEST_F(UtilidadesTest, RutaAplicacionEsLaCarpetaDelProgramaYQuedaComoActual)
+{
+    const QString actual = QDir::currentPath();
+    platform::Paths::setProgramFolder(carpeta.path() + QStringLiteral("/"));
+
+    const QString ruta = Utilidades::RutaAplicacion();
+    const QString nuevaActual = QDir::currentPath();
+
+    QDir::setCurrent(actual);
+    platform::Paths::setProgramFolder(QString());
+    EXPECT_EQ(ruta, QDir::cleanPath(carpeta.path()));
+    EXPECT_EQ(nuevaActual, QDir(carpeta.path()).canonicalPath());
 }
 
 TEST_F(UtilidadesTest, LeerLineasArchivoDevuelveLasLineasYUnaVaciaAlFinal)

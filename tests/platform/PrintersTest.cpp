@@ -100,6 +100,21 @@ TEST_F(Impresoras, ElDispositivoEscPosRecibeLosBytesExactos)
     EXPECT_EQ(leer(dispositivo).toHex(' ').toStdString(), esperado.toHex(' ').toStdString());
 }
 
+TEST_F(Impresoras, UnArchivoDeDispositivoRecibeElPulso)
+{
+    platform::EscPosPrinter impresora(QStringLiteral("/dev/null"));
+
+    EXPECT_TRUE(impresora.kickDrawer()) << impresora.errorString().toStdString();
+}
+
+TEST_F(Impresoras, UnaImpresoraDePaginaNoInstaladaLoDice)
+{
+    platform::PainterPrinter impresora(QStringLiteral("Impresora que no existe"));
+
+    EXPECT_FALSE(impresora.printDocument({QStringLiteral("x")}));
+    EXPECT_THAT(impresora.errorString().toStdString(), HasSubstr("no está instalada"));
+}
+
 TEST_F(Impresoras, UnDispositivoEscPosQueNoExisteLoDice)
 {
     platform::EscPosPrinter impresora(carpeta.filePath(QStringLiteral("no/hay/lp0")));
