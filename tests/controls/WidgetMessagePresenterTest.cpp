@@ -215,7 +215,9 @@ TEST_F(WidgetMessagePresenterTest, ListShowsEveryRowAndLeavesTheRecordsetWhereIt
     QStringList filas;
     QString encabezado;
     QString titulo;
+    qreal puntos = 0;
     cuandoAparezca([&](QDialog *box) {
+        puntos = box->findChild<QLabel *>(QStringLiteral("lblCaption"))->font().pointSizeF();
         auto *grd = box->findChild<QTableWidget *>(QStringLiteral("grdLista"));
         encabezado = grd->horizontalHeaderItem(0)->text();
         for (int f = 0; f < grd->rowCount(); ++f)
@@ -226,11 +228,14 @@ TEST_F(WidgetMessagePresenterTest, ListShowsEveryRowAndLeavesTheRecordsetWhereIt
             ->click();
     });
 
-    ModuleMsg::MostrarLista(QStringLiteral("Productos sin costo"), rs);
+    // 63 characters: shown at 12 points.
+    ModuleMsg::MostrarLista(
+        QStringLiteral("Los siguientes productos no tienen un costo consistente: revise"), rs);
 
     EXPECT_EQ(encabezado, QStringLiteral("Producto"));
     EXPECT_EQ(filas, (QStringList{QStringLiteral("Limonada"), QStringLiteral("Bandeja paisa"),
                                   QStringLiteral("Tinto")}));
     EXPECT_EQ(titulo, QStringLiteral("Restaurante La Fonda"));
+    EXPECT_EQ(puntos, 12);
     EXPECT_EQ(rs.position(), 1);
 }
