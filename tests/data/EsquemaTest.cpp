@@ -46,6 +46,20 @@ protected:
         return rs;
     }
 
+    // Sets the working date in the control row (written by the seed of a new database).
+    static void fijarFechaDeTrabajo(const char *fecha)
+    {
+        const int n = ConexionBD().comando(
+            "UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = 'Registro de Control'",
+            {QString::fromLatin1(fecha)});
+        if (n == 0)
+            ASSERT_EQ(ConexionBD().comando(
+                          "INSERT INTO COMANDAS (NombreProducto, Fecha) "
+                          "VALUES ('Registro de Control', ?)",
+                          {QString::fromLatin1(fecha)}),
+                      1);
+    }
+
     static qint64 contar(const QString &sql, const Parametros &p = {})
     {
         return consultar(sql, p).Fields(0).toLongLong();
@@ -296,6 +310,320 @@ TEST_F(EsquemaTest, LasClavesQueNoNumeraLaBaseSonObligatorias)
         QString error;
         EXPECT_FALSE(ConexionBD().execRaw(QString::fromLatin1(sql), &error));
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Views
+
+struct ColumnasDeVista {
+    const char *vista;
+    QStringList columnas;
+};
+
+TEST_F(EsquemaTest, TodaVistaRespondeConSusColumnasSobreUnaBaseVacia)
+{
+    const QList<ColumnasDeVista> casos = {
+        {"PENDIENTES", {"IdComanda", "IdMesa", "Valor", "Hora", "detalle2"}},
+        {"SaldoInsumosUltimoCierre",
+         {"Codigo", "Nombre", "Medida", "Cantidad_Movimientos", "Cantidad_Inicial", "Saldo",
+          "UInvF"}},
+        {"COSTOFINALINSUMOS", {"Codigo", "cVAlor"}},
+        {"COMPRASHOY", {"Codigo", "Compra"}},
+        {"CONSULTACOSTOS",
+         {"Codigo", "Nombre", "Medida", "estimado", "ipromedio", "rpromedio", "iueps", "rueps"}},
+        {"INSUMOSAGOTADOS", {"CODIGO", "TOTAL"}},
+        {"CostoVentaEstimado",
+         {"Fecha", "CODIGO", "Producto", "Cantidad", "SubTotal", "CostoEstimado"}},
+        {"RendimientoEmpleado",
+         {"IDCOMANDA", "MESERO", "NOMBREPRODUCTO", "CNT", "EFECTIVO", "TARJETA", "DESCUENTOS",
+          "COMISION", "TURNO"}},
+        {"preferenciasClientes", {"telefono", "nombre", "Producto", "Cantidad", "Valor"}},
+        {"RegistroControl", kOrdenes.at(0).columnas},
+    };
+
+    for (const ColumnasDeVista &caso : casos) {
+        SCOPED_TRACE(caso.vista);
+        const QString vista = QString::fromLatin1(caso.vista);
+        EXPECT_THAT(columnas(vista), ElementsAreArray(enMinusculas(caso.columnas)));
+        EXPECT_TRUE(consultar(QStringLiteral("SELECT * FROM %1").arg(vista)).ok());
+        EXPECT_TRUE(ConexionBD().TableExists(vista));
+    }
+}
+
+TEST_F(EsquemaTest, PendientesDaLasLineasAbiertasSinDistinguirMayusculas)
+{
+    fijarFechaDeTrabajo("2024-03-05");
+    const QString linea = QStringLiteral(
+        "INSERT INTO COMANDAS (NombreProducto, idmesa, Estado, Concepto, Hora, Valor, Detalle2) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    const QList<QVariantList> filas = {
+        {"CAFE", "5", "Pendiente", "Ventas", "23:50:00", 8000.0, "2"},
+        {"PAN", "5", "Pendiente", "Ventas", "00:10:00", 5000.0, ""},
+        {"JUGO", "Terraza Ñandú", "PENDIENTE", "VENTAS", "12:00:00", 6000.0, "4"},
+        {"TE", "6", "Cancelado", "Ventas", "12:05:00", 3000.0, ""},
+        {"Impresion Cuenta", "5", "", "Impresion", "12:06:00", 0.0, ""},
+        {"Valor recibido ventas", "6", "Cancelado", "Caja Recibido", "12:07:00", -3000.0, ""},
+    };
+    for (const QVariantList &f : filas)
+        ASSERT_EQ(ConexionBD().comando(linea, f), 1);
+
+    Recordset rs = consultar("SELECT IdMesa, Hora, Valor, detalle2 FROM PENDIENTES ORDER BY IdComanda");
+
+    ASSERT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.texto("IdMesa"), QStringLiteral("5"));
+    EXPECT_EQ(rs.texto("detalle2"), QStringLiteral("2"));
+    rs.MoveLast();
+    EXPECT_EQ(rs.texto("IdMesa"), QStringLiteral("Terraza Ñandú"));
+    EXPECT_EQ(rs.numero("Valor"), 6000.0);
+    // The latest order of an account is the line entered last, whatever its time says.
+    Recordset ultima = consultar(
+        "SELECT Hora FROM PENDIENTES WHERE IdComanda = "
+        "(SELECT MAX(IdComanda) FROM PENDIENTES WHERE IdMesa = ?)",
+        {QStringLiteral("5")});
+    EXPECT_EQ(ultima.texto("Hora"), QStringLiteral("00:10:00"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PENDIENTES WHERE IdMesa = ?",
+                     {QStringLiteral("TERRAZA ÑANDÚ")}),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PENDIENTES WHERE IdMesa LIKE ?",
+                     {QStringLiteral("terraza ñ%")}),
+              1);
+}
+
+TEST_F(EsquemaTest, SaldoDelUltimoCierreSumaLosMovimientosPosterioresAlConteo)
+{
+    ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Medida, UInvF, UInvC) VALUES "
+             "('10010001', 'ARROZ', 'GRAMOS', '2024-03-01', 10)");
+    ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Medida) VALUES ('10010002', 'SAL', 'GRAMOS')");
+    ejecutar("INSERT INTO INSUMOS (Codigo, Nombre) VALUES ('1001', 'GRUPO')");
+    const QString mov =
+        QStringLiteral("INSERT INTO movinv (Codigo, Concepto, Fecha, Cantidad) VALUES (?, ?, ?, ?)");
+    const QList<QVariantList> movimientos = {
+        {"10010001", "Compra", "2024-02-28", 50.0},             // before the count
+        {"10010001", "Compra", "2024-03-01", 40.0},             // the count's own day
+        {"10010001", "Compra", "2024-03-02", 5.0},
+        {"10010001", "Producto Vendido", "2024-03-03", -2.0},
+        {"10010001", "Registro Inventario", "2024-03-03", 99.0},
+        {"10010001", "Faltante", "2024-03-03", 1.0},
+        {"10010001", "sobrante", "2024-03-03", 1.0},
+        {"10010002", "Compra", "2024-01-01", 7.0},              // never counted: every move
+        {"1001", "Compra", "2024-03-02", 1.0},
+    };
+    for (const QVariantList &m : movimientos)
+        ASSERT_EQ(ConexionBD().comando(mov, m), 1);
+
+    Recordset rs = consultar("SELECT * FROM SaldoInsumosUltimoCierre ORDER BY Codigo");
+
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.texto("Codigo"), QStringLiteral("10010001"));
+    EXPECT_EQ(rs.texto("Medida"), QStringLiteral("GRAMOS"));
+    EXPECT_EQ(rs.numero("Cantidad_Movimientos"), 3.0);
+    EXPECT_EQ(rs.numero("Cantidad_Inicial"), 10.0);
+    EXPECT_EQ(rs.numero("Saldo"), 13.0);
+    EXPECT_EQ(rs.texto("UInvF"), QStringLiteral("2024-03-01"));
+    rs.MoveNext();
+    EXPECT_EQ(rs.numero("Cantidad_Inicial"), 0.0);
+    EXPECT_FALSE(rs.Fields("Saldo").isNull());
+    EXPECT_EQ(rs.numero("Saldo"), 7.0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM SaldoInsumosUltimoCierre WHERE Codigo = ?",
+                     {QStringLiteral("10010002")}),
+              1);
+}
+
+TEST_F(EsquemaTest, InsumosAgotadosDaLaExistenciaDeHoyDeLosInsumosContados)
+{
+    fijarFechaDeTrabajo("2024-03-05");
+    const QString insumo = QStringLiteral(
+        "INSERT INTO INSUMOS (Codigo, Nombre, Inventario, UInvF, UInvC, CantKal) "
+        "VALUES (?, ?, ?, ?, ?, ?)");
+    const QList<QVariantList> insumos = {
+        {"10010001", "ARROZ", 1, "2024-03-04", 8.0, 20.0},  // counted for the last closed day
+        {"10010002", "SAL", 1, "2024-02-01", 99.0, 10.0},   // older count: close balance
+        {"10010003", "ACEITE", 0, "2024-03-04", 5.0, 5.0},  // not counted
+        {"20010001", "ARROZ CON POLLO", 0, QVariant(), QVariant(), QVariant()},
+    };
+    for (const QVariantList &f : insumos)
+        ASSERT_EQ(ConexionBD().comando(insumo, f), 1);
+    const QString receta = QStringLiteral(
+        "INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES (?, ?, ?, ?)");
+    for (const QVariantList &f : QList<QVariantList>{{"20010001", "10010001", 0.5, "FIJO"},
+                                                    {"20010001", "10010002", 0.1, "FIJO"},
+                                                    {"20010001", "10010002", 5.0, "VARIABLE 1"},
+                                                    {"20010002", "10010001", 1.0, "FIJO"}})
+        ASSERT_EQ(ConexionBD().comando(receta, f), 1);
+    const QString venta = QStringLiteral(
+        "INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Concepto, Estado) "
+        "VALUES (?, ?, ?, 'Ventas', 'Pendiente')");
+    const int plato = ConexionBD().Insert(venta, {"20010001", "ARROZ CON POLLO", -2.0});
+    ASSERT_GT(plato, 0);
+    ASSERT_GT(ConexionBD().Insert(venta, {"20010002", "ARROZ SOLO", -1.0}), 0);
+    ASSERT_GT(ConexionBD().Insert(venta, {"10010002", "SAL", -1.0}), 0);
+    const QString acompanamiento = QStringLiteral(
+        "INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, CODINSUMO, CANTIDAD) VALUES (?, ?, ?)");
+    ASSERT_EQ(ConexionBD().comando(acompanamiento, {plato, 10010002, 0.5}), 1);
+    ASSERT_EQ(ConexionBD().comando(acompanamiento, {plato + 1000, 10010002, 9.0}), 1);
+    ejecutar("INSERT INTO RVENT (Concepto, Codigo, Cantidad, Fecha) VALUES "
+             "('Ventas', '10010001', 3, '2024-03-05')");
+    ejecutar("INSERT INTO RVENT (Concepto, Codigo, Cantidad, Fecha) VALUES "
+             "('Ventas', '10010001', 30, '2024-03-04')");
+    ejecutar("INSERT INTO movinvhoy (Codigo, Concepto, Fecha, Cantidad) VALUES "
+             "('10010001', 'Devolucion', '2024-03-05', 1)");
+    ejecutar("INSERT INTO movinvhoy (Codigo, Concepto, Fecha, Cantidad) VALUES "
+             "('10010001', 'Registro Inventario', '2024-03-05', 100)");
+    ejecutar("INSERT INTO COMANCYG (CodigoAB, NombreProducto, Cantidad, Concepto) VALUES "
+             "('10010001', 'ARROZ', 4, 'Compras y Gastos')");
+    ejecutar("INSERT INTO Produccion (IdProducto, Cantidad, Estado, Concepto) VALUES "
+             "('10010002', 3, 'Abierto', 'Produccion')");
+    ejecutar("INSERT INTO Produccion (IdProducto, Cantidad, Estado, Concepto) VALUES "
+             "('10010002', 50, 'Cerrado', 'Produccion')");
+
+    Recordset rs = consultar("SELECT CODIGO, TOTAL FROM INSUMOSAGOTADOS ORDER BY CODIGO");
+
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.texto("CODIGO"), QStringLiteral("10010001"));
+    // 8 counted + 1 returned + 4 bought - 3 summarised - 1 in two plates - 1 in the plain rice.
+    EXPECT_NEAR(rs.numero("TOTAL"), 8.0, 1e-9);
+    rs.MoveNext();
+    EXPECT_EQ(rs.texto("CODIGO"), QStringLiteral("10010002"));
+    // 10 at the close - 1 sold - 0.2 in two plates - 0.5 side dish + 3 produced.
+    EXPECT_NEAR(rs.numero("TOTAL"), 11.3, 1e-9);
+}
+
+TEST_F(EsquemaTest, ComprasDeHoyCuentanTambienParaElInsumoBaseDeUnaPresentacion)
+{
+    fijarFechaDeTrabajo("2024-03-05");
+    ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Cantidad, Padre) VALUES "
+             "('10010001', 'ARROZ', 1, '10010001')");
+    ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Cantidad, Padre) VALUES "
+             "('10010004', 'ARROZ BULTO', 50, '10010001')");
+    ejecutar("INSERT INTO COMANCYG (CodigoAB, Cantidad, Concepto) VALUES "
+             "('10010004', 2, 'Compras y Gastos')");
+    ejecutar("INSERT INTO COMANCYG (CodigoAB, Cantidad, Concepto) VALUES "
+             "('10010001', 3, 'Compras y Gastos')");
+    ejecutar("INSERT INTO COMANCYG (CodigoAB, Cantidad, Concepto) VALUES "
+             "('10010001', 1, 'Traslado Efectivo')");
+    ejecutar("INSERT INTO RVENT (Concepto, Codigo, Cantidad, Fecha) VALUES "
+             "('Compras y Gastos', '10010004', 1, '2024-03-05')");
+    ejecutar("INSERT INTO RVENT (Concepto, Codigo, Cantidad, Fecha) VALUES "
+             "('Compras y Gastos', '10010004', 7, '2024-03-01')");
+
+    Recordset rs = consultar(
+        "SELECT Codigo, SUM(Compra) AS c FROM COMPRASHOY GROUP BY Codigo ORDER BY Codigo");
+
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.texto("Codigo"), QStringLiteral("10010001"));
+    EXPECT_EQ(rs.numero("c"), 153.0);  // 3 + 2 x 50 + 1 x 50
+    rs.MoveNext();
+    EXPECT_EQ(rs.numero("c"), 3.0);
+}
+
+TEST_F(EsquemaTest, CostosDeCompraYDeRecetaDeCadaInsumo)
+{
+    ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Medida, CostoEstimado, Costo) VALUES "
+             "('10010001', 'ARROZ', 'GRAMOS', 110, 90)");
+    ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Costo) VALUES ('10010002', 'SAL', 7)");
+    ejecutar("INSERT INTO INSUMOS (Codigo, Nombre) VALUES ('10010003', 'ACEITE')");
+    ejecutar("INSERT INTO INSUMOS (Codigo, Nombre) VALUES ('20010001', 'ARROZ CON POLLO')");
+    ejecutar("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES "
+             "('20010001', '10010001', 0.5, 'FIJO')");
+    ejecutar("INSERT INTO CONGEN (CodigoAB, concepto, cantidad, Valor, ImpVr, fecha) VALUES "
+             "('10010001', 'Compras y Gastos', 10, 1190, 190, '2024-03-01')");
+    ejecutar("INSERT INTO CONGEN (CodigoAB, concepto, cantidad, Valor, ImpVr, fecha) VALUES "
+             "('10010001', 'Compras y Gastos', 0, 500, 0, '2024-03-04')");
+    ejecutar("INSERT INTO COMANCYG (CodigoAB, Concepto, Cantidad, Valor, ImpVr, Fecha) VALUES "
+             "('10010001', 'Compras y Gastos', 30, 3600, 0, '2024-03-05')");
+
+    Recordset costos = consultar("SELECT * FROM CONSULTACOSTOS ORDER BY Codigo");
+    Recordset finales = consultar("SELECT * FROM COSTOFINALINSUMOS ORDER BY Codigo");
+
+    ASSERT_EQ(costos.RecordCount(), 4);
+    EXPECT_EQ(costos.numero("estimado"), 110.0);
+    EXPECT_NEAR(costos.numero("ipromedio"), 115.0, 1e-9);  // (1000 + 3600) / 40
+    EXPECT_NEAR(costos.numero("iueps"), 120.0, 1e-9);
+    EXPECT_EQ(costos.numero("rpromedio"), 0.0);
+    costos.Move(2);
+    for (const char *campo : {"estimado", "ipromedio", "rpromedio", "iueps", "rueps"}) {
+        EXPECT_FALSE(costos.Fields(QString::fromLatin1(campo)).isNull()) << campo;
+        EXPECT_EQ(costos.numero(QString::fromLatin1(campo)), 0.0) << campo;
+    }
+    costos.MoveNext();
+    EXPECT_EQ(costos.texto("Codigo"), QStringLiteral("20010001"));
+    EXPECT_NEAR(costos.numero("rpromedio"), 57.5, 1e-9);
+    EXPECT_NEAR(costos.numero("rueps"), 60.0, 1e-9);
+    EXPECT_EQ(costos.numero("ipromedio"), 0.0);
+
+    ASSERT_EQ(finales.RecordCount(), 4);
+    EXPECT_NEAR(finales.numero("cVAlor"), 100.0, 1e-9);  // latest history line with a quantity
+    finales.MoveNext();
+    EXPECT_EQ(finales.numero("cVAlor"), 7.0);            // never bought: keeps its cost
+    finales.MoveNext();
+    EXPECT_FALSE(finales.Fields("cVAlor").isNull());
+    EXPECT_EQ(finales.numero("cVAlor"), 0.0);
+}
+
+TEST_F(EsquemaTest, RendimientoPreferenciasYCostoEstimadoSobreUnasFilas)
+{
+    fijarFechaDeTrabajo("2024-03-05");
+    const int terceroId = ConexionBD().Insert(
+        "INSERT INTO TERCEROS (Nombre, Telefono1) VALUES ('LUISA', '3001234567')");
+    ASSERT_GT(terceroId, 0);
+    const QString tercero = QString::number(terceroId);
+    const QString linea = QStringLiteral(
+        "INSERT INTO COMANDAS (NombreProducto, Mesero, Cantidad, Concepto, Estado, Especie, "
+        "BImp, ImpVr, Tercero) VALUES (?, 'ANA', -1, 'Ventas', ?, ?, ?, ?, ?)");
+    const int corte = ConexionBD().Insert(
+        linea, {"CORTE", "Cancelado", "Efectivo", 1000.0, 190.0, tercero});
+    ASSERT_GT(corte, 0);
+    ASSERT_GT(ConexionBD().Insert(linea, {"TINTE", "Cancelado", "Tarjeta", 2000.0, 380.0, ""}), 0);
+    ASSERT_GT(ConexionBD().Insert(linea, {"CAFE", "Cancelado", "Cortesia", 500.0, 0.0, ""}), 0);
+    ASSERT_GT(ConexionBD().Insert(linea, {"PEINADO", "Pendiente", "", 800.0, 0.0, ""}), 0);
+    ASSERT_EQ(ConexionBD().comando(
+                  "INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, CODINSUMO, CANTIDAD, COSTO) "
+                  "VALUES (?, 10010001, 1, 50)",
+                  {corte}),
+              1);
+    ASSERT_EQ(ConexionBD().comando(
+                  "INSERT INTO CONGEN (NombreProducto, cantidad, Valor, concepto, Tercero) "
+                  "VALUES ('CORTE', -1, 1190, 'Ventas', ?)",
+                  {tercero}),
+              1);
+    ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, CostoEstimado) VALUES "
+             "('10010001', 'ARROZ', 100)");
+    ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, CostoEstimado) VALUES "
+             "('20010003', 'GASEOSA', 30)");
+    ejecutar("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES "
+             "('20010001', '10010001', 0.5, 'FIJO')");
+    ejecutar("INSERT INTO RVENT (Concepto, Codigo, NombreProducto, Cantidad, SubTotal, Fecha) "
+             "VALUES ('Ventas', '20010001', 'ARROZ CON POLLO', 2, 20000, '2024-03-04')");
+    ejecutar("INSERT INTO RVENT (Concepto, Codigo, NombreProducto, Cantidad, SubTotal, Fecha) "
+             "VALUES ('Ventas', '20010003', 'GASEOSA', 1, 3000, '2024-03-04')");
+
+    Recordset rendimiento = consultar("SELECT * FROM RendimientoEmpleado ORDER BY IDCOMANDA");
+    Recordset preferencias = consultar(
+        "SELECT * FROM preferenciasClientes WHERE telefono = ? AND nombre = ?",
+        {QStringLiteral("3001234567"), QStringLiteral("luisa")});
+    Recordset estimado = consultar(
+        "SELECT CODIGO, CostoEstimado FROM CostoVentaEstimado "
+        "WHERE Fecha >= ? AND Fecha <= ? ORDER BY CODIGO",
+        {QStringLiteral("2024-03-01"), QStringLiteral("2024-03-05")});
+
+    ASSERT_EQ(rendimiento.RecordCount(), 2);
+    EXPECT_EQ(rendimiento.texto("MESERO"), QStringLiteral("ANA"));
+    EXPECT_EQ(rendimiento.numero("EFECTIVO"), 1190.0);
+    EXPECT_EQ(rendimiento.numero("TARJETA"), 0.0);
+    EXPECT_EQ(rendimiento.numero("DESCUENTOS"), 50.0);
+    EXPECT_EQ(rendimiento.numero("COMISION"), 0.0);
+    rendimiento.MoveNext();
+    EXPECT_EQ(rendimiento.numero("EFECTIVO"), 0.0);
+    EXPECT_EQ(rendimiento.numero("TARJETA"), 2380.0);
+    EXPECT_EQ(rendimiento.numero("DESCUENTOS"), 0.0);
+
+    EXPECT_EQ(preferencias.RecordCount(), 2);
+    EXPECT_EQ(preferencias.texto("Producto"), QStringLiteral("CORTE"));
+
+    ASSERT_EQ(estimado.RecordCount(), 2);
+    EXPECT_NEAR(estimado.numero("CostoEstimado"), 50.0, 1e-9);  // from its recipe
+    estimado.MoveNext();
+    EXPECT_EQ(estimado.numero("CostoEstimado"), 30.0);          // its own
 }
 
 } // namespace
