@@ -4,10 +4,10 @@
 #include "WindowsKeys.h"
 
 #include "platform/Paths.h"
+#include "platform/Shell.h"
 
 #include <QApplication>
 #include <QAudioDevice>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -542,8 +542,8 @@ void QuendaButton::GoToURL()
 {
     if (m_url.isEmpty())
         return;
-    // "mailto:" goes to the mail program, anything else to the desktop's browser.
-    QDesktopServices::openUrl(QUrl(m_url));
+    // "mailto:" goes to the mail program, any other address to the desktop's browser.
+    platform::Shell::current().open(m_url);
 }
 
 bool QuendaButton::PlayWave(const QString &archivo)

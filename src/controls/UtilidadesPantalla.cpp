@@ -1,5 +1,7 @@
 #include "UtilidadesPantalla.h"
 
+#include "platform/Printers.h"
+
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDate>
@@ -77,6 +79,22 @@ void LlenarComboMeses(QComboBox *combo, const QDate &fechaTrabajo)
         combo->addItem(meses.at(i));
     if (fechaTrabajo.isValid())
         combo->setCurrentIndex(fechaTrabajo.month() - 1);
+}
+
+void LlenarComboImpresoras(QComboBox *combo)
+{
+    if (!combo)
+        return;
+    combo->addItem(QStringLiteral("Ninguna"));
+    combo->addItems(platform::Printers::current().installed());
+    const QString aviso = QStringLiteral("Seleccione Una Impresora");
+    if (combo->isEditable()) {
+        combo->setEditText(aviso);
+    } else {
+        // A closed list shows the invitation until a printer is chosen.
+        combo->setPlaceholderText(aviso);
+        combo->setCurrentIndex(-1);
+    }
 }
 
 void AjustarImagen(QLabel *caja)

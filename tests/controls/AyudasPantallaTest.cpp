@@ -3,13 +3,20 @@
 #include "controls/Module2.h"
 #include "controls/ModuleInboxPw.h"
 #include "controls/UtilidadesPantalla.h"
+#include "controls/WidgetMessagePresenter.h"
+
+#include "support/FakePrinters.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -32,6 +39,37 @@ TEST_F(InputBoxClavePrueba, AsksInTheMaskedBoxWithTheProgramsTitle)
     EXPECT_EQ(dialogos->shown().first().text, QStringLiteral("Clave del supervisor"));
     EXPECT_EQ(dialogos->shown().first().title, QStringLiteral("Zafiro POS"));
     QGuiApplication::setApplicationDisplayName(QString());
+}
+
+TEST(InputBoxClave, TheProgramsBoxMasksTheCodeFromTheFirstKey)
+{
+    const auto anterior = ModuleMsg::setPresenter(std::make_shared<WidgetMessagePresenter>());
+    QLineEdit::EchoMode modo = QLineEdit::Normal;
+    QString mostrado;
+    // The box is modal: it is answered from inside its own event loop.
+    QTimer::singleShot(0, [&] {
+        auto *caja = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        auto *clave = caja ? caja->findChild<QLineEdit *>(QStringLiteral("txtClave")) : nullptr;
+        if (!clave) {
+            ADD_FAILURE() << "no masked box with txtClave";
+            if (caja)
+                caja->reject();
+            return;
+        }
+        QKeyEvent siete(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        QApplication::sendEvent(clave, &siete);
+        modo = clave->echoMode();
+        mostrado = clave->displayText();
+        caja->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+    });
+
+    const auto codigo = ModuleInboxPw::InputBoxClave(QStringLiteral("Clave del supervisor"));
+
+    EXPECT_EQ(modo, QLineEdit::Password);
+    EXPECT_EQ(codigo, QStringLiteral("7"));
+    EXPECT_NE(mostrado, QStringLiteral("7"));
+    EXPECT_EQ(mostrado.size(), 1);
+    ModuleMsg::setPresenter(anterior);
 }
 
 TEST(PosicionarCursor, AnchorsMoveThePointOnePixel)
@@ -101,6 +139,30 @@ TEST(LimpiarTextos, EmptiesThePlainTextBoxesOnly)
     EXPECT_EQ(telefono->text(), QString());
     EXPECT_EQ(combo->currentText(), QStringLiteral("Norte"));
     EXPECT_EQ(propia->caja->text(), QStringLiteral("12"));
+}
+
+TEST(LlenarComboImpresoras, NingunaThenTheInstalledPrintersAndTheInvitation)
+{
+    QTemporaryDir carpeta;
+    const auto anteriores = platform::Printers::install(std::make_shared<FakePrinters>(
+        carpeta.path(), QStringList{QStringLiteral("Caja"), QStringLiteral("Cocina")},
+        QStringLiteral("Caja")));
+    QComboBox lista;
+    QComboBox editable;
+    editable.setEditable(true);
+    editable.addItem(QStringLiteral("anterior"));
+
+    Utilidades::LlenarComboImpresoras(&lista);
+    Utilidades::LlenarComboImpresoras(&editable);
+
+    EXPECT_EQ(lista.count(), 3);
+    EXPECT_EQ(lista.itemText(0), QStringLiteral("Ninguna"));
+    EXPECT_EQ(lista.itemText(2), QStringLiteral("Cocina"));
+    EXPECT_EQ(lista.currentIndex(), -1);
+    EXPECT_EQ(lista.placeholderText(), QStringLiteral("Seleccione Una Impresora"));
+    EXPECT_EQ(editable.count(), 4); // not cleared first
+    EXPECT_EQ(editable.currentText(), QStringLiteral("Seleccione Una Impresora"));
+    platform::Printers::install(anteriores);
 }
 
 TEST(AjustarImagen, StretchesThePictureOverTheWholeBox)

@@ -5,10 +5,10 @@
 
 #include "platform/Paths.h"
 
-#include <QDesktopServices>
+#include "support/FakeShell.h"
+
 #include <QFile>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <gmock/gmock.h>
 
@@ -247,20 +247,10 @@ TEST_F(QuendaButtonPrueba, SoundsNeverShowAnError)
     platform::Paths::setProgramFolder(QString());
 }
 
-// Receives the links a click opens instead of the desktop.
-class Enlaces : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> abiertos;
-public slots:
-    void abrir(const QUrl &url) { abiertos.append(url); }
-};
-
 TEST_F(QuendaButtonPrueba, AClickOpensItsLink)
 {
-    Enlaces enlaces;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &enlaces, "abrir");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &enlaces, "abrir");
+    auto shell = std::make_shared<FakeShell>();
+    const auto anterior = platform::Shell::install(shell);
     boton->setURL(QStringLiteral("mailto:reservas@example.com"));
 
     prueba::tocar(boton.get());
@@ -270,10 +260,9 @@ TEST_F(QuendaButtonPrueba, AClickOpensItsLink)
     prueba::soltarTecla(boton.get(), Qt::Key_Return);
     prueba::tocar(boton.get());
 
-    EXPECT_THAT(enlaces.abiertos, ElementsAre(QUrl(QStringLiteral("mailto:reservas@example.com")),
-                                              QUrl(QStringLiteral("https://example.com/menu"))));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_THAT(shell->opened, ElementsAre(QStringLiteral("mailto:reservas@example.com"),
+                                           QStringLiteral("https://example.com/menu")));
+    platform::Shell::install(anterior);
 }
 
 TEST_F(QuendaButtonPrueba, ASavedButtonWithoutTheEnabledKeyLoadsEnabled)
@@ -346,5 +335,3 @@ TEST_F(QuendaButtonPrueba, ANarrowButtonGrowsTo150Twips)
 
     EXPECT_EQ(boton->size(), QSize(10, 30));
 }
-
-#include "QuendaButtonTest.moc"
