@@ -47,7 +47,8 @@ void DAO_Correcciones::setNombreUsuarioActual(std::function<QString()> nombre)
 
 QString DAO_Correcciones::nombreUsuarioActual()
 {
-    return proveedorUsuario() ? proveedorUsuario()().trimmed() : QString();
+    // Never Null: the audit rows hold the empty text when nobody has logged in.
+    return proveedorUsuario() ? proveedorUsuario()().trimmed() : QString(QLatin1String(""));
 }
 
 QString DAO_Correcciones::formatoMiles(double valor)
@@ -148,7 +149,7 @@ bool DAO_Correcciones::EliminacionComanda(qint32 idcomanda, const QString &detal
          linea.numero(QStringLiteral("Cantidad")), linea.numero(QStringLiteral("Valor")),
          cfg().FechaTrabajoTexto, linea.texto(QStringLiteral("Hora")),
          linea.texto(QStringLiteral("Mesero")), usuario, linea.entero(QStringLiteral("IdFactura")),
-         ahora(), impreso ? QStringLiteral("Impreso") : QString(), detalle});
+         ahora(), impreso ? QStringLiteral("Impreso") : QString(QLatin1String("")), detalle});
     if (idAuditoria > 0) {
         Recordset auditoria = db.Query(
             QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdComanda = ?"), {idAuditoria});
