@@ -27,7 +27,10 @@ QString numero(double valor)
 
 namespace {
 // An empty text that is not Null: a Null QString is bound as SQL Null.
-QString vacio() { return QString(QLatin1String("")); }
+QString vacio()
+{
+    return QString(QLatin1String(""));
+}
 
 QString textoDe(const QVariant &valor)
 {

@@ -67,11 +67,12 @@ QList<ImpresoraCategoria> imprimir::ArmarTablaImpresoras(const QList<FilaImpreso
 
 QList<ImpresoraCategoria> imprimir::CargarTablaImpresoras()
 {
-    Recordset rs = ConexionBD().Query(QStringLiteral(
-        "SELECT NOMBRE, DESCRIPCION, VR FROM XX0100 WHERE NOMBRE LIKE 'IMPRIME%' ORDER BY DESCRIPCION"));
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT NOMBRE, DESCRIPCION, VR FROM XX0100 WHERE NOMBRE "
+                                          "LIKE 'IMPRIME%' ORDER BY DESCRIPCION"));
     QList<FilaImpresoraArea> filas;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
-        filas.append({rs.texto(QStringLiteral("NOMBRE")).mid(8), rs.texto(QStringLiteral("DESCRIPCION")),
-                      rs.texto(QStringLiteral("VR"))});
+        filas.append({rs.texto(QStringLiteral("NOMBRE")).mid(8),
+                      rs.texto(QStringLiteral("DESCRIPCION")), rs.texto(QStringLiteral("VR"))});
     return ArmarTablaImpresoras(filas);
 }

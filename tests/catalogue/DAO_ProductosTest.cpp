@@ -17,10 +17,11 @@ protected:
     static void producto(const QString &codigo, const QString &nombre, const QVariant &categoria,
                          const QString &negocio)
     {
-        ASSERT_EQ(ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, "
-                                       "Negocio) VALUES (?, ?, ?, ?)",
-                                       {codigo, nombre, categoria, negocio}),
-                  1);
+        ASSERT_EQ(
+            ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, "
+                                 "Negocio) VALUES (?, ?, ?, ?)",
+                                 {codigo, nombre, categoria, negocio}),
+            1);
     }
     void SetUp() override
     {
@@ -57,7 +58,8 @@ TEST_F(DAO_ProductosTest, CategoriasTodasSinGrupoOPorGrupo)
     EXPECT_THAT(dao.getCategorias(""), ElementsAre("BEBIDAS > CALIENTES", "BEBIDAS > FRIAS",
                                                    "BEBIDAS_X > DULCES", "PLATOS"));
     EXPECT_THAT(dao.getCategorias("OTROS"), ElementsAre("PLATOS"));
-    EXPECT_THAT(dao.getCategorias("BEBIDAS"), ElementsAre("BEBIDAS > CALIENTES", "BEBIDAS > FRIAS"));
+    EXPECT_THAT(dao.getCategorias("BEBIDAS"),
+                ElementsAre("BEBIDAS > CALIENTES", "BEBIDAS > FRIAS"));
     EXPECT_THAT(dao.getCategorias("POSTRES"), ElementsAre(""));
 }
 

@@ -73,10 +73,11 @@ protected:
     }
     static void sucursal(int id, const QString &cliente, const QString &idSyA)
     {
-        ASSERT_EQ(ConexionBD().comando("INSERT INTO SUCYAGEN (ID, idTercero, Tercero, IdSyA, Nombre, "
-                                       "idCliente) VALUES (?, 1, '900', ?, ?, ?)",
-                                       {id, idSyA, "Sede " + idSyA, cliente}),
-                  1);
+        ASSERT_EQ(
+            ConexionBD().comando("INSERT INTO SUCYAGEN (ID, idTercero, Tercero, IdSyA, Nombre, "
+                                 "idCliente) VALUES (?, 1, '900', ?, ?, ?)",
+                                 {id, idSyA, "Sede " + idSyA, cliente}),
+            1);
     }
     // A failure raised by the database when a queued row carries Campo1 = 'malo'.
     void rechazarCampoMalo()
@@ -88,8 +89,9 @@ protected:
             ConexionBD().execRaw("CREATE TRIGGER rechazo BEFORE INSERT ON COMUNICACIONES "
                                  "FOR EACH ROW EXECUTE FUNCTION rechazar()");
         } else {
-            ConexionBD().execRaw("CREATE TRIGGER rechazo BEFORE INSERT ON COMUNICACIONES "
-                                 "WHEN NEW.Campo1 = 'malo' BEGIN SELECT RAISE(ABORT, 'rechazado'); END");
+            ConexionBD().execRaw(
+                "CREATE TRIGGER rechazo BEFORE INSERT ON COMUNICACIONES "
+                "WHEN NEW.Campo1 = 'malo' BEGIN SELECT RAISE(ABORT, 'rechazado'); END");
         }
     }
 
@@ -132,9 +134,9 @@ TEST_F(DAO_ComunicacionesTest, UnTerceroVaATodaSucursalHermanaYAlServidorCentral
     sucursal(2, "INST01", "0500100001"); // this very branch
     sucursal(3, "OTRA", "0500100009");   // another installation's branch
     sucursal(4, "INST01", "0500100003");
-    Recordset rs = Recordset::fromRows({"idTercero", "Nombre", "Nada", "Foto"},
-                                       {{12, QStringLiteral("D'Angelo"), QVariant(),
-                                         QByteArray("\x89PNG\r\n")}});
+    Recordset rs = Recordset::fromRows(
+        {"idTercero", "Nombre", "Nada", "Foto"},
+        {{12, QStringLiteral("D'Angelo"), QVariant(), QByteArray("\x89PNG\r\n")}});
 
     ASSERT_TRUE(outbox.registrarCambio(rs, DAO_Comunicaciones::Terceros, "A", kCentral));
 
@@ -186,12 +188,12 @@ TEST_F(DAO_ComunicacionesTest, LasColumnasVanEnElOrdenDeLaTablaConSuFormaFija)
     EXPECT_EQ(c.at(5), QStringLiteral("7"));
     EXPECT_EQ(c.at(6), QStringLiteral("2024-03-05"));
     EXPECT_EQ(c.at(7), QStringLiteral("12:30:45"));
-    EXPECT_EQ(c.at(13), QStringLiteral("0"));  // IdProducto
-    EXPECT_EQ(c.at(18), QStringLiteral("0"));  // ok
-    EXPECT_EQ(c.at(33), QStringLiteral("4"));  // idComandServer, the last column
+    EXPECT_EQ(c.at(13), QStringLiteral("0")); // IdProducto
+    EXPECT_EQ(c.at(18), QStringLiteral("0")); // ok
+    EXPECT_EQ(c.at(33), QStringLiteral("4")); // idComandServer, the last column
     // NOMBRE, DESCRIPCION, VR (Null on a new plain setting), Vr2, VISIBLE, Usuario, acceso, Imagen
-    EXPECT_THAT(filas.at(1).campos, ElementsAre("Hora Feliz Aplica A", "Bebidas", "", "0", "1", "",
-                                                "", ""));
+    EXPECT_THAT(filas.at(1).campos,
+                ElementsAre("Hora Feliz Aplica A", "Bebidas", "", "0", "1", "", "", ""));
 }
 
 TEST_F(DAO_ComunicacionesTest, SinDestinoOSinFilasNoSeEncolaNada)
@@ -242,7 +244,8 @@ TEST_F(DAO_ComunicacionesTest, RegistrarListaSegunElModoDeReplicacion)
             registros << c.campos.value(0);
         QStringList esperados;
         for (int i = 0; i < caso.destinos.size() / 2; ++i)
-            esperados << "1" << "2";
+            esperados << "1"
+                      << "2";
         EXPECT_EQ(registros, esperados) << caso.nombre;
         EXPECT_EQ(rs.position(), 0) << caso.nombre;
     }
@@ -330,9 +333,10 @@ TEST_F(DAO_ComunicacionesTest, LimpiarSoloBorraLoEnviadoAlCentralOVenidoDeElConX
         {"000000000000000", "INST01X", "X", false, true},
     };
     for (const Fila &f : filas)
-        ConexionBD().comando("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion, "
-                             "Enviado) VALUES (2, 6, ?, ?, ?, ?)",
-                             {f.origen, f.destino, f.funcion, f.enviado});
+        ConexionBD().comando(
+            "INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion, "
+            "Enviado) VALUES (2, 6, ?, ?, ?, ?)",
+            {f.origen, f.destino, f.funcion, f.enviado});
 
     ASSERT_TRUE(outbox.limpiarComunicaciones());
 
@@ -342,7 +346,8 @@ TEST_F(DAO_ComunicacionesTest, LimpiarSoloBorraLoEnviadoAlCentralOVenidoDeElConX
     QStringList esperadas;
     for (const Fila &f : filas)
         if (f.queda)
-            esperadas << QString("%1>%2:%3%4").arg(f.origen, f.destino, f.funcion, f.enviado ? "+" : "-");
+            esperadas
+                << QString("%1>%2:%3%4").arg(f.origen, f.destino, f.funcion, f.enviado ? "+" : "-");
     EXPECT_EQ(quedan, esperadas);
 }
 
@@ -353,10 +358,12 @@ TEST_F(DAO_ComunicacionesTest, SaldosYCostosEnBloqueConLaMismaForma)
                          "VALUES ('10010001', 'CAFE', 'GRAMOS', '2024-03-01', 1500)");
     ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Medida, UInvF, UInvC) "
                          "VALUES ('1001', 'GRUPO', 'UNIDAD', '2024-03-01', 0)");
-    ConexionBD().comando("INSERT INTO COSTOS (Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, "
-                         "CostoPEPS) VALUES ('2024-03-05', '10010001', 'CAFE', 'GRAMOS', 12.5, 13, 0)");
-    ConexionBD().comando("INSERT INTO COSTOS (Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, "
-                         "CostoPEPS) VALUES ('2024-03-04', '10010001', 'CAFE', 'GRAMOS', 11, 11, 0)");
+    ConexionBD().comando(
+        "INSERT INTO COSTOS (Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, "
+        "CostoPEPS) VALUES ('2024-03-05', '10010001', 'CAFE', 'GRAMOS', 12.5, 13, 0)");
+    ConexionBD().comando(
+        "INSERT INTO COSTOS (Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, "
+        "CostoPEPS) VALUES ('2024-03-04', '10010001', 'CAFE', 'GRAMOS', 11, 11, 0)");
 
     ASSERT_TRUE(outbox.setSaldoInusmos());
     ASSERT_TRUE(outbox.setAllCostos());
@@ -369,8 +376,8 @@ TEST_F(DAO_ComunicacionesTest, SaldosYCostosEnBloqueConLaMismaForma)
                 ElementsAre("10010001", "CAFE", "GRAMOS", "0", "1500", "1500", "2024-03-01"));
     EXPECT_EQ(filas.at(1).tabla, 17);
     ASSERT_EQ(filas.at(1).campos.size(), 8);
-    EXPECT_EQ(filas.at(1).campos.mid(1), QStringList({"2024-03-05", "10010001", "CAFE", "GRAMOS",
-                                                      "12.5", "13", "0"}));
+    EXPECT_EQ(filas.at(1).campos.mid(1),
+              QStringList({"2024-03-05", "10010001", "CAFE", "GRAMOS", "12.5", "13", "0"}));
 }
 
 TEST_F(DAO_ComunicacionesTest, LaHistoriaDelDiaSeEncolaComoLista)
@@ -378,8 +385,8 @@ TEST_F(DAO_ComunicacionesTest, LaHistoriaDelDiaSeEncolaComoLista)
     cfg().FechaTrabajoTexto = "2024-03-05";
     cfg().cfgTerminalCliente = true;
     for (const char *fecha : {"2024-03-05", "2024-03-04", "2024-03-05"})
-        ConexionBD().comando("INSERT INTO CONGEN (idmesa, NombreProducto, fecha) VALUES ('1', 'TINTO', ?)",
-                             {fecha});
+        ConexionBD().comando(
+            "INSERT INTO CONGEN (idmesa, NombreProducto, fecha) VALUES ('1', 'TINTO', ?)", {fecha});
 
     ASSERT_TRUE(outbox.setConGen());
 
@@ -394,7 +401,9 @@ TEST_F(DAO_ComunicacionesTest, LasListasCompletasUsanLosLectoresInstalados)
 
     DAO_Comunicaciones::setFuentesListas(
         {[] { return Recordset::fromRows({"c"}, {{"10010001"}}); },
-         [] { return Recordset::fromRows({"c", "n"}, {{"1001", "TINTO"}, {"1002", "AROMATICA"}}); },
+         [] {
+             return Recordset::fromRows({"c", "n"}, {{"1001", "TINTO"}, {"1002", "AROMATICA"}});
+         },
          [] { return Recordset::fromRows({"p"}, {}); }});
 
     EXPECT_TRUE(outbox.setListaInusmos());

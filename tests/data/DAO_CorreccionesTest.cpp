@@ -34,15 +34,17 @@ protected:
     {
         const int id = ConexionBD().Insert(
             "INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, Fecha, Hora, "
-            "Mesero, Estado, Concepto, IdFactura, ok) VALUES ('1001', 'CAFÉ D''ORO', -2, 7000, '7', "
+            "Mesero, Estado, Concepto, IdFactura, ok) VALUES ('1001', 'CAFÉ D''ORO', -2, 7000, "
+            "'7', "
             "'2024-03-05', '11:15:00', 'LUIS', 'Pendiente', 'Ventas', 0, ?)",
             {ok});
         EXPECT_GT(id, 0);
         for (int i = 1; i <= acompanamientos; ++i)
-            ConexionBD().comando("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, "
-                                 "ACOMPANAMIENTO, CODINSUMO, CANTIDAD, COSTO) "
-                                 "VALUES (?, 'CAFE', 1001, ?, ?, 1, 100)",
-                                 {id, QString("LECHE %1").arg(i), 20010000 + i});
+            ConexionBD().comando(
+                "INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, "
+                "ACOMPANAMIENTO, CODINSUMO, CANTIDAD, COSTO) "
+                "VALUES (?, 'CAFE', 1001, ?, ?, 1, 100)",
+                {id, QString("LECHE %1").arg(i), 20010000 + i});
         return id;
     }
     static int contar(const QString &sql, const Parametros &p = {})
@@ -56,8 +58,9 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query("SELECT * FROM COMUNICACIONES ORDER BY Id");
         for (; !rs.eof(); rs.MoveNext())
-            r << QString("%1/%2/%3:%4").arg(rs.texto("Servicio"), rs.texto("Tabla"), rs.texto("Funcion"),
-                                            rs.texto("Campo1"));
+            r << QString("%1/%2/%3:%4")
+                     .arg(rs.texto("Servicio"), rs.texto("Tabla"), rs.texto("Funcion"),
+                          rs.texto("Campo1"));
         return r;
     }
     void fallaLaAuditoria()
@@ -72,9 +75,10 @@ protected:
                                  "BEGIN SELECT RAISE(ABORT, 'auditoria caida'); END");
         }
     }
-    static void correccion(const QString &nombre, double cantidad, double valor, const QString &fecha,
-                           const QString &estado, const QString &concepto, int idProducto,
-                           int idFactura, const QString &horacorrec, const QString &idmesa = "7")
+    static void correccion(const QString &nombre, double cantidad, double valor,
+                           const QString &fecha, const QString &estado, const QString &concepto,
+                           int idProducto, int idFactura, const QString &horacorrec,
+                           const QString &idmesa = "7")
     {
         ASSERT_GT(ConexionBD().Insert("INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, "
                                       "Valor, Fecha, Estado, Concepto, IdProducto, IdFactura, "
@@ -100,14 +104,14 @@ TEST_F(DAO_CorreccionesTest, BorrarUnaLineaConDosAcompanamientosDejaSuRastroEnOr
     ASSERT_EQ(auditoria.RecordCount(), 1);
     const QString idAuditoria = auditoria.texto("IdComanda");
     // Side dishes go out by their own key, the line by its key, the audit row by its key.
-    Recordset lados = ConexionBD().Query("SELECT ID FROM ACOMPANAMIENTOS WHERE IDCOMANDA = ? ORDER BY ID",
-                                         {id});
+    Recordset lados =
+        ConexionBD().Query("SELECT ID FROM ACOMPANAMIENTOS WHERE IDCOMANDA = ? ORDER BY ID", {id});
     const QString lado1 = lados.texto("ID");
     lados.MoveNext();
     const QString lado2 = lados.texto("ID");
-    EXPECT_THAT(cola(), ElementsAre("2/10/E:" + lado1, "2/10/E:" + lado2,
-                                    "2/6/E:" + QString::number(id), "4/6/:Correccion Comanda",
-                                    "2/28/A:" + idAuditoria));
+    EXPECT_THAT(cola(),
+                ElementsAre("2/10/E:" + lado1, "2/10/E:" + lado2, "2/6/E:" + QString::number(id),
+                            "4/6/:Correccion Comanda", "2/28/A:" + idAuditoria));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE IdComanda = ?", {id}), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE IdComanda = ?", {otra}), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ACOMPANAMIENTOS"), 3);
@@ -148,8 +152,8 @@ TEST_F(DAO_CorreccionesTest, SinElAvisoPorCorreoNoHaySolicitudDeCorreo)
 
 TEST_F(DAO_CorreccionesTest, SoloUnaLineaImpresaQuedaMarcadaImpreso)
 {
-    for (const auto &[ok, especie] : {std::pair{"0", ""}, std::pair{"", ""}, std::pair{"1", "Impreso"},
-                                      std::pair{"3", "Impreso"}}) {
+    for (const auto &[ok, especie] : {std::pair{"0", ""}, std::pair{"", ""},
+                                      std::pair{"1", "Impreso"}, std::pair{"3", "Impreso"}}) {
         ConexionBD().comando("DELETE FROM CORRECCIONES");
         const int id = linea(ok, 0);
 
@@ -223,10 +227,12 @@ TEST_F(DAO_CorreccionesTest, ListaDelDiaPorConceptoOPorReversion)
             r << rs.texto("NombreProducto");
         return r;
     };
-    EXPECT_THAT(nombres(dao.ListaCorrecionesDia(QDate(2024, 3, 5), QDate(2024, 3, 6), "Comanda Borrada")),
-                ElementsAre("A", "D"));
-    EXPECT_THAT(nombres(dao.ListaCorrecionesDia(QDate(2024, 3, 1), QDate(2024, 3, 6), "Factura Reversada")),
-                ElementsAre("B"));
+    EXPECT_THAT(
+        nombres(dao.ListaCorrecionesDia(QDate(2024, 3, 5), QDate(2024, 3, 6), "Comanda Borrada")),
+        ElementsAre("A", "D"));
+    EXPECT_THAT(
+        nombres(dao.ListaCorrecionesDia(QDate(2024, 3, 1), QDate(2024, 3, 6), "Factura Reversada")),
+        ElementsAre("B"));
     EXPECT_THAT(nombres(dao.ListaCorrecionesDia(QDate(2024, 3, 1), QDate(2024, 3, 6), "Comanda_")),
                 ElementsAre("E"));
 }
@@ -265,7 +271,8 @@ TEST_F(DAO_CorreccionesTest, CortesiasSumadasPorProductoYConcepto)
 TEST_F(DAO_CorreccionesTest, LaCortesiaComoCuentaEmpiezaEnElIndiceUno)
 {
     for (const char *producto : {"TINTO", "PAN", "JUGO"})
-        correccion(producto, -2, 1000, "2024-03-05", "Enviado Cortesia", "GERENCIA", 3, 40, "09:00:00", "12");
+        correccion(producto, -2, 1000, "2024-03-05", "Enviado Cortesia", "GERENCIA", 3, 40,
+                   "09:00:00", "12");
     correccion("OTRA", -2, 1000, "2024-03-05", "Enviado Cortesia", "GERENCIA", 4, 41, "09:00:00");
 
     const CuentaFactura cuenta = dao.getCortesia(3, QDate(2024, 3, 5), "GERENCIA", "09:00:00");
@@ -293,9 +300,12 @@ TEST_F(DAO_CorreccionesTest, CorreccionesDeUnaFacturaDesdeElIndiceCero)
     EXPECT_EQ(vacia.lineas.at(0).NombreProducto, QString());
     EXPECT_EQ(vacia.subtotal, 0.0);
 
-    correccion("TINTO", -2, 5000, "2024-03-05", "Comandas", "Comanda Borrada", 12, 77, "09:00:00", "5");
-    correccion("PAN", -1, 800, "2024-03-05", "Factura Reversada", "Justificacion", 0, 77, "09:01:00", "6");
-    correccion("JUGO", -1, 900, "2024-03-05", "Enviado Cortesia", "GERENCIA", 1, 77, "09:02:00", "8");
+    correccion("TINTO", -2, 5000, "2024-03-05", "Comandas", "Comanda Borrada", 12, 77, "09:00:00",
+               "5");
+    correccion("PAN", -1, 800, "2024-03-05", "Factura Reversada", "Justificacion", 0, 77,
+               "09:01:00", "6");
+    correccion("JUGO", -1, 900, "2024-03-05", "Enviado Cortesia", "GERENCIA", 1, 77, "09:02:00",
+               "8");
 
     const CuentaFactura borradas = dao.getCorreccionesFactura(77, true);
     const CuentaFactura cortesias = dao.getCorreccionesFactura(77, false);
@@ -343,9 +353,10 @@ TEST_F(DAO_CorreccionesTest, LineasBorradasDelDiaPorProducto)
 
 TEST_F(DAO_CorreccionesTest, FormatoDeMiles)
 {
-    for (const auto &[valor, texto] : {std::pair{0.0, ""}, std::pair{0.4, ""}, std::pair{999.0, "999"},
-                                       std::pair{1000.0, "1,000"}, std::pair{1234567.5, "1,234,568"},
-                                       std::pair{-12500.0, "-12,500"}})
+    for (const auto &[valor, texto] :
+         {std::pair{0.0, ""}, std::pair{0.4, ""}, std::pair{999.0, "999"},
+          std::pair{1000.0, "1,000"}, std::pair{1234567.5, "1,234,568"},
+          std::pair{-12500.0, "-12,500"}})
         EXPECT_EQ(DAO_Correcciones::formatoMiles(valor), QString(texto)) << valor;
 }
 

@@ -40,13 +40,13 @@ protected:
                              const Parametros &p = {})
     {
         QList<Fila> r;
-        Recordset rs = ConexionBD().Query(
-            "SELECT NOMBRE, DESCRIPCION, VR, Vr2 FROM XX0100 WHERE " + condicion +
-                " ORDER BY NOMBRE, DESCRIPCION",
-            p);
+        Recordset rs = ConexionBD().Query("SELECT NOMBRE, DESCRIPCION, VR, Vr2 FROM XX0100 WHERE " +
+                                              condicion + " ORDER BY NOMBRE, DESCRIPCION",
+                                          p);
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
         for (; !rs.eof(); rs.MoveNext())
-            r.append({rs.texto("NOMBRE"), rs.texto("DESCRIPCION"), rs.Fields("VR"), rs.Fields("Vr2")});
+            r.append(
+                {rs.texto("NOMBRE"), rs.texto("DESCRIPCION"), rs.Fields("VR"), rs.Fields("Vr2")});
         return r;
     }
     static QStringList nombres()
@@ -81,7 +81,8 @@ TEST_F(DAO_XX0100Test, LasClavesSeEncuentranSinDistinguirMayusculasYLosValoresFa
 
 TEST_F(DAO_XX0100Test, Vr2NuloSeLeeComoCero)
 {
-    ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, Vr2) VALUES ('Servicio', '10', NULL)");
+    ConexionBD().comando(
+        "INSERT INTO XX0100 (NOMBRE, DESCRIPCION, Vr2) VALUES ('Servicio', '10', NULL)");
 
     EXPECT_EQ(dao.getVr2("Servicio", ""), 0.0);
 }
@@ -145,7 +146,8 @@ TEST_F(DAO_XX0100Test, UnaActualizacionFallidaNoInsertaNada)
                              : "SELECT 1");
     ConexionBD().execRaw(
         base->esPostgres()
-            ? "CREATE TRIGGER no_update BEFORE UPDATE ON XX0100 FOR EACH ROW EXECUTE FUNCTION no_xx()"
+            ? "CREATE TRIGGER no_update BEFORE UPDATE ON XX0100 FOR EACH ROW EXECUTE FUNCTION "
+              "no_xx()"
             : "CREATE TRIGGER no_update BEFORE UPDATE ON XX0100 BEGIN SELECT RAISE(ABORT, "
               "'bloqueado'); END");
     fila("Servicio", "10");
@@ -311,7 +313,8 @@ TEST_F(DAO_XX0100Test, TiposDeImpuestoAgrupadosYOrdenados)
 
 TEST_F(DAO_XX0100Test, CambiarRegimenSoloComunExactoPoneElImpuesto)
 {
-    ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, ImpX) VALUES ('1001', 'TINTO', 0)");
+    ConexionBD().comando(
+        "INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, ImpX) VALUES ('1001', 'TINTO', 0)");
 
     dao.CambiarRegimen("Comun");
     EXPECT_EQ(ConexionBD().Query("SELECT ImpX, Actualiza FROM PRODUCTOS").entero("ImpX"), 1);
@@ -413,11 +416,16 @@ TEST_F(DAO_XX0100Test, ReiniciarImpresorasDaUnaFilaPorAreaDeMasDeDosLetras)
     int codigo = 1000;
     for (const char *area : {"COCINA", "BAR", "PT", "COCINA"}) {
         ++codigo;
-        ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio) VALUES (?, ?, ?)",
-                             {QString::number(codigo), QString("P%1").arg(codigo), area});
+        ConexionBD().comando(
+            "INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio) VALUES (?, ?, ?)",
+            {QString::number(codigo), QString("P%1").arg(codigo), area});
     }
     fila("IMPRIME VIEJA", "Caja", "Ninguna");
-    ListaImpresoras::instalar([] { return QStringList{"EPSON-TM20", "PDF"}; }, [] { return QString(); });
+    ListaImpresoras::instalar(
+        [] {
+            return QStringList{"EPSON-TM20", "PDF"};
+        },
+        [] { return QString(); });
     EXPECT_FALSE(dao.listaImpresorasVacia());
 
     dao.reiniciarImpresoras();
@@ -432,7 +440,8 @@ TEST_F(DAO_XX0100Test, ReiniciarImpresorasDaUnaFilaPorAreaDeMasDeDosLetras)
 
 TEST_F(DAO_XX0100Test, SinImpresoraInstaladaReiniciarNoBorraNada)
 {
-    ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio) VALUES ('1', 'A', 'COCINA')");
+    ConexionBD().comando(
+        "INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio) VALUES ('1', 'A', 'COCINA')");
     fila("IMPRIME COCINA", "Caja", "Ninguna");
     ListaImpresoras::instalar([] { return QStringList(); }, [] { return QString(); });
 
@@ -514,8 +523,8 @@ TEST_F(DAO_XX0100Test, LasHorasDeBloqueoAntesDeLasCincoCuentanDesdeVeinticuatro)
         const char *inicio;
         const char *fin;
     };
-    const Caso casos[] = {{"22**2", "22", "26"}, {"0**4", "24", "28"}, {"5**23", "5", "23"},
-                          {"3", "27", ""}};
+    const Caso casos[] = {
+        {"22**2", "22", "26"}, {"0**4", "24", "28"}, {"5**23", "5", "23"}, {"3", "27", ""}};
     for (const Caso &c : casos)
         fila(QString("BLQ ") + c.descripcion, c.descripcion);
 
@@ -523,9 +532,10 @@ TEST_F(DAO_XX0100Test, LasHorasDeBloqueoAntesDeLasCincoCuentanDesdeVeinticuatro)
 
     ASSERT_EQ(bloqueos.size(), 4);
     for (const Caso &c : casos) {
-        const auto it = std::find_if(bloqueos.begin(), bloqueos.end(), [&](const BloqueoCategoria &b) {
-            return b.categoria == QString(c.descripcion);
-        });
+        const auto it =
+            std::find_if(bloqueos.begin(), bloqueos.end(), [&](const BloqueoCategoria &b) {
+                return b.categoria == QString(c.descripcion);
+            });
         ASSERT_NE(it, bloqueos.end()) << c.descripcion;
         EXPECT_EQ(it->horaInicio, QString(c.inicio)) << c.descripcion;
         EXPECT_EQ(it->horaFin, QString(c.fin)) << c.descripcion;

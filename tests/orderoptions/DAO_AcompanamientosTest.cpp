@@ -13,11 +13,13 @@ using DAO_AcompanamientosTest = PruebaConBase;
 
 TEST_F(DAO_AcompanamientosTest, SoloLosAcompanamientosDeEsaLineaConTodasSusColumnas)
 {
-    for (const auto &[linea, lado] : {std::pair{7, "LECHE"}, std::pair{8, "AZUCAR"}, std::pair{7, "CANELA"}})
-        ConexionBD().comando("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, "
-                             "ACOMPANAMIENTO, CODINSUMO, CANTIDAD, COSTO) VALUES (?, 'CAFE', 1001, ?, "
-                             "20010001, 1, 100)",
-                             {linea, QString(lado)});
+    for (const auto &[linea, lado] :
+         {std::pair{7, "LECHE"}, std::pair{8, "AZUCAR"}, std::pair{7, "CANELA"}})
+        ConexionBD().comando(
+            "INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, "
+            "ACOMPANAMIENTO, CODINSUMO, CANTIDAD, COSTO) VALUES (?, 'CAFE', 1001, ?, "
+            "20010001, 1, 100)",
+            {linea, QString(lado)});
 
     Recordset rs = DAO_Acompanamientos().getAcompanamientosRs(7);
 

@@ -12,13 +12,15 @@ TEST_F(DAO_ComandasTest, LaFechaDeTrabajoEsLaDeLaFilaDeControl)
 {
     EXPECT_EQ(DAO_Comandas().fechaTrabajo(), QString());
 
-    ConexionBD().comando("INSERT INTO COMANDAS (NombreProducto, Fecha) VALUES ('TINTO', '2024-01-01')");
+    ConexionBD().comando(
+        "INSERT INTO COMANDAS (NombreProducto, Fecha) VALUES ('TINTO', '2024-01-01')");
     ConexionBD().comando("INSERT INTO COMANDAS (NombreProducto, Fecha) "
                          "VALUES ('Registro de control', '2024-03-05')");
 
     EXPECT_EQ(DAO_Comandas().fechaTrabajo(), QStringLiteral("2024-03-05"));
 
-    ConexionBD().comando("UPDATE COMANDAS SET Fecha = '' WHERE NombreProducto = 'Registro de Control'");
+    ConexionBD().comando(
+        "UPDATE COMANDAS SET Fecha = '' WHERE NombreProducto = 'Registro de Control'");
     EXPECT_EQ(DAO_Comandas().fechaTrabajo(), QString());
 }
 

@@ -103,8 +103,9 @@ TEST_F(imprimirTest, LaCargaDeAjustesArmaLaMismaTablaQueLaLecturaPropia)
     ajustes.setVariable("IMPRIME COCINA", "Cocina", "Ninguna");
     ajustes.setVariable("IMPRIME BAR", "Bar", "Cocina");
     ajustes.setVariable("IMPRIME HORNO", "Ninguna", "Ninguna");
-    DAO_XX0100::setArmadorTablaImpresoras(
-        [](const QList<FilaImpresoraArea> &filas) { return imprimir().ArmarTablaImpresoras(filas); });
+    DAO_XX0100::setArmadorTablaImpresoras([](const QList<FilaImpresoraArea> &filas) {
+        return imprimir().ArmarTablaImpresoras(filas);
+    });
 
     ajustes.VariablesEntorno2();
     const QList<ImpresoraCategoria> propia = impresion.CargarTablaImpresoras();

@@ -17,10 +17,11 @@ using DAO_RzsTest = PruebaConBase;
 TEST_F(DAO_RzsTest, LasRecetasVanAlCentralPorProductoConSusNueveColumnas)
 {
     for (const char *producto : {"1002", "1001"})
-        ConexionBD().comando("INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Medida, "
-                             "Tipo, NombreGrupo, Actualiza) VALUES (?, 'P', '20010001', 'LECHE', 0.25, "
-                             "'UNIDAD', 'FIJO', 'FIJO', 'X')",
-                             {QString(producto)});
+        ConexionBD().comando(
+            "INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Medida, "
+            "Tipo, NombreGrupo, Actualiza) VALUES (?, 'P', '20010001', 'LECHE', 0.25, "
+            "'UNIDAD', 'FIJO', 'FIJO', 'X')",
+            {QString(producto)});
     DAO_Comunicaciones::setFuentesListas({{}, {}, [] { return DAO_Rzs().getAllRs(); }});
 
     const bool encolados = DAO_Comunicaciones().setListaRzs();

@@ -25,7 +25,8 @@ TEST_F(DAO_InventarTest, LaListaDeInsumosDejaFueraLosGruposYVaAlCentralPorCodigo
     DAO_Comunicaciones::setFuentesListas({});
 
     ASSERT_TRUE(encolados);
-    Recordset rs = ConexionBD().Query("SELECT Tabla, Destino, Campo1, Campo2 FROM COMUNICACIONES ORDER BY Id");
+    Recordset rs =
+        ConexionBD().Query("SELECT Tabla, Destino, Campo1, Campo2 FROM COMUNICACIONES ORDER BY Id");
     QStringList vistos;
     for (; !rs.eof(); rs.MoveNext())
         vistos << rs.texto("Tabla") + ":" + rs.texto("Destino") + ":" + rs.texto("Campo1") + ":" +
