@@ -1,0 +1,25 @@
+#include "ProxyGrillaReporte.h"
+
+#include "ModeloGrillaReporte.h"
+
+ProxyGrillaReporte::ProxyGrillaReporte(ModeloGrillaReporte *modelo, QObject *parent)
+    : QSortFilterProxyModel(parent), m_modelo(modelo)
+{
+    setSourceModel(modelo);
+    // The grid sorts its rows itself, once per request; new rows stay where they are appended.
+    setDynamicSortFilter(false);
+    connect(modelo, &ModeloGrillaReporte::marcasCambiadas, this,
+            [this] { invalidateRowsFilter(); });
+}
+
+int ProxyGrillaReporte::filaModelo(int filaVisible) const
+{
+    if (filaVisible < 0 || filaVisible >= rowCount())
+        return -1;
+    return mapToSource(index(filaVisible, 0)).row();
+}
+
+bool ProxyGrillaReporte::filterAcceptsRow(int sourceRow, const QModelIndex &) const
+{
+    return m_modelo->mostrada(sourceRow);
+}
