@@ -11,13 +11,12 @@
 
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/Utilidades.h"
 
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
-#include "platform/Paths.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,7 +33,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 Q_LOGGING_CATEGORY(lcGrilla, "zafiro.controls.grid")
@@ -45,14 +43,6 @@ FlexGridReport::ExportadorLibro &exportadorLibro()
 {
     static FlexGridReport::ExportadorLibro exportador;
     return exportador;
-}
-
-FlexGridReport::AbridorArchivos &abridorArchivos()
-{
-    static FlexGridReport::AbridorArchivos abridor = [](const QString &ruta) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
-    };
-    return abridor;
 }
 
 constexpr int kAnchoInicial = 1200; // twips of a column nobody sized yet
@@ -216,11 +206,6 @@ FlexGridReport::~FlexGridReport() = default;
 void FlexGridReport::setExportadorLibro(ExportadorLibro exportador)
 {
     exportadorLibro() = std::move(exportador);
-}
-
-void FlexGridReport::setAbridorArchivos(AbridorArchivos abridor)
-{
-    abridorArchivos() = std::move(abridor);
 }
 
 const GrillaExportable &FlexGridReport::grillaVisible() const { return *m_visible; }
@@ -1238,7 +1223,7 @@ QString FlexGridReport::ConvertirHtml() const
 
 QString FlexGridReport::WriteHtml(QString &html, const QString &title, const QString &extension)
 {
-    const QString ruta = platform::Paths::tempFolder() + QStringLiteral("/ReportZafiroPOS ")
+    const QString ruta = Utilidades::CarpetaTemporal() + QStringLiteral("/ReportZafiroPOS ")
                          + marcaHora() + u'.' + extension;
     html = QStringLiteral("<html><head><meta charset=\"utf-8\">") + estiloHtml()
            + QStringLiteral("<title>") + title.toHtmlEscaped() + QStringLiteral("</title></head><body>")
@@ -1257,7 +1242,7 @@ QString FlexGridReport::WriteHtml(QString &html, const QString &title, const QSt
 
 void FlexGridReport::abrir(const QString &ruta)
 {
-    if (!abridorArchivos() || !abridorArchivos()(ruta))
+    if (!Utilidades::AbrirArchivo(ruta))
         ModuleMsg::MensajeError(QStringLiteral("No se pudo abrir el archivo ") + ruta);
 }
 
@@ -1289,7 +1274,7 @@ bool FlexGridReport::ExportarExcel2(QString &ruta)
     if (NombreArchivo.isEmpty())
         NombreArchivo = nombre;
     if (ruta.isEmpty())
-        ruta = platform::Paths::tempFolder() + u'/' + nombre + QStringLiteral(".xlsx");
+        ruta = Utilidades::CarpetaTemporal() + u'/' + nombre + QStringLiteral(".xlsx");
     m_barra->setValue(0);
     m_barra->show();
     bool ok = false;

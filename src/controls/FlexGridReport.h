@@ -44,14 +44,11 @@ public:
     // the workbook module installs it (the grid cannot depend on it).
     using ExportadorLibro = std::function<bool(QString &ruta, const GrillaExportable &grilla,
                                                QString &titulo, int numero, QProgressBar *barra)>;
-    // Opens a file with the desktop's program for it; false when it could not.
-    using AbridorArchivos = std::function<bool(const QString &ruta)>;
 
     explicit FlexGridReport(QWidget *parent = nullptr);
     ~FlexGridReport() override;
 
     static void setExportadorLibro(ExportadorLibro exportador);
-    static void setAbridorArchivos(AbridorArchivos abridor);
 
     // Title of the exports; the host sets it directly or in BeforeExport.
     QString NombreArchivo;

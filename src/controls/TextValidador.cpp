@@ -194,7 +194,7 @@ void TextValidador::alCambiar(const QString &texto)
         m_etiqueta->hide();
         if (m_tipo == 1 || m_tipo == 4) {
             if (const auto numero = TextoNumerico::aNumero(texto)) {
-                const QLocale loc;
+                const QLocale &loc = TextoNumerico::regional();
                 const QString nuevo = m_tipo == 1
                                           ? loc.toString(TextoNumerico::redondearPar(*numero))
                                           : loc.toCurrencyString(*numero);

@@ -8,9 +8,15 @@
 
 namespace TextoNumerico {
 
+const QLocale &regional()
+{
+    static const QLocale colombia(QLocale::Spanish, QLocale::Colombia);
+    return colombia;
+}
+
 std::optional<double> aNumero(const QString &texto)
 {
-    const QLocale loc;
+    const QLocale &loc = regional();
     const QString decimal = loc.decimalPoint();
     const QString grupo = loc.groupSeparator();
     const QString moneda = loc.currencySymbol();
@@ -70,7 +76,7 @@ bool esNumerico(const QString &texto) { return aNumero(texto).has_value(); }
 
 QString textoPorDefecto(double valor)
 {
-    QLocale loc;
+    QLocale loc = regional();
     loc.setNumberOptions(QLocale::OmitGroupSeparator);
     if (valor == std::trunc(valor) && std::abs(valor) < 1e15)
         return loc.toString(qint64(valor));
@@ -86,10 +92,10 @@ QString textoDeValor(const QVariant &v)
     case QMetaType::Bool:
         return v.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
     case QMetaType::QDate:
-        return QLocale().toString(v.toDate(), QLocale::ShortFormat);
+        return regional().toString(v.toDate(), QLocale::ShortFormat);
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
-        QString t = QLocale().toString(dt.date(), QLocale::ShortFormat);
+        QString t = regional().toString(dt.date(), QLocale::ShortFormat);
         if (dt.time() != QTime(0, 0))
             t += u' ' + dt.time().toString(QStringLiteral("HH:mm:ss"));
         return t;

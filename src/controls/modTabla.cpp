@@ -73,7 +73,7 @@ bool esValorNumerico(const QVariant &v)
 // decimals and grouping are kept.
 QString conFormato(double valor, const QString &formato)
 {
-    QLocale loc;
+    QLocale loc = TextoNumerico::regional();
     if (formato.compare(QStringLiteral("Scientific"), Qt::CaseInsensitive) == 0)
         return loc.toString(valor, 'E', 2);
     const qsizetype punto = formato.indexOf(u'.');

@@ -6,6 +6,7 @@
 
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
+#include "data/Utilidades.h"
 
 #include <QDate>
 #include <QDir>
@@ -28,17 +29,7 @@ namespace modExcel {
 
 namespace {
 
-constexpr int kUltimaColumnaConLetras = 103; // CZ
-
-QString letraColumna(int columna)
-{
-    if (columna < 0 || columna > kUltimaColumnaConLetras)
-        return {};
-    QString letras;
-    for (int n = columna + 1; n > 0; n = (n - 1) / 26)
-        letras.prepend(QChar(u'A' + (n - 1) % 26));
-    return letras;
-}
+constexpr int kUltimaColumnaConLetras = 103; // CZ: the last column the layouts address
 
 // The settings of the establishment lines, read by name so that this module builds whatever
 // subset of settings values the program has loaded.
@@ -77,36 +68,6 @@ QStringList lineasEstablecimiento()
     return {textoAjuste(c, 0).toUpper(), (QStringLiteral("NIT: ") + textoAjuste(c, 1)).toUpper(),
             textoAjuste(c, 2).toUpper(),
             (QStringLiteral("Telefono: ") + textoAjuste(c, 3)).toUpper()};
-}
-
-// A text that reads as a date or a time under the regional settings or in the stored ISO form; a
-// time alone is the day zero of the spreadsheets, 1899-12-30.
-std::optional<QDate> fechaDeTexto(const QString &texto)
-{
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    const QLocale loc;
-    const QStringList formatosFecha = {loc.dateFormat(QLocale::ShortFormat),
-                                       QStringLiteral("d/M/yyyy"), QStringLiteral("d-M-yyyy"),
-                                       QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy/MM/dd")};
-    const QStringList formatosHora = {QString(), QStringLiteral(" H:mm"),
-                                      QStringLiteral(" H:mm:ss")};
-    for (const QString &f : formatosFecha)
-        for (const QString &h : formatosHora) {
-            const QDateTime dt = QDateTime::fromString(t, f + h);
-            if (dt.isValid())
-                return dt.date();
-            if (h.isEmpty()) {
-                const QDate d = QDate::fromString(t, f);
-                if (d.isValid())
-                    return d;
-            }
-        }
-    for (const QString &h : {QStringLiteral("H:mm"), QStringLiteral("H:mm:ss")})
-        if (QTime::fromString(t, h).isValid())
-            return QDate(1899, 12, 30);
-    return std::nullopt;
 }
 
 // Unique, non-empty column names, as a spreadsheet table requires.
@@ -193,17 +154,15 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
             const QString t = grilla.texto(r - 7, c);
             const auto col = lxw_col_t(c);
             if (conFormulas && c > 0 && grilla.texto(0, c).startsWith(QLatin1String("Valor"))) {
-                const QString izquierda = letraColumna(c - 1) + QString::number(r);
+                const QString izquierda = Utilidades::LetraColumna(c - 1) + QString::number(r);
                 const QString formula = QStringLiteral("=IF(%1=0, 0, $D$%2/%1)")
                                             .arg(izquierda)
                                             .arg(r);
                 worksheet_write_formula(hoja, fila, col, formula.toUtf8().constData(), normal);
             } else if (const auto numero = TextoNumerico::aNumero(t)) {
                 worksheet_write_number(hoja, fila, col, *numero, normal);
-            } else if (const auto fecha = fechaDeTexto(t)) {
-                worksheet_write_string(hoja, fila, col,
-                                       fecha->toString(QStringLiteral("yyyy/MM/dd")).toUtf8().constData(),
-                                       normal);
+            } else if (const QString fecha = Utilidades::FechaSql(t); !fecha.isEmpty()) {
+                worksheet_write_string(hoja, fila, col, fecha.toUtf8().constData(), normal);
             } else {
                 QString texto = t;
                 texto.replace(u'=', u'.');
