@@ -2,6 +2,8 @@
 
 #include "TextoNumerico.h"
 
+#include <QCollator>
+
 #include <algorithm>
 #include <numeric>
 
@@ -281,15 +283,18 @@ void ModeloGrillaReporte::ordenar(int columna, bool ascendente)
     }
     QList<int> orden(m_filas.size());
     std::iota(orden.begin(), orden.end(), 0);
-    // Numbers before texts, numbers by value, texts by the regional collation.
-    auto menor = [&claves](int a, int b) {
+    // Numbers before texts, numbers by value, texts by the regional collation without regard to
+    // case, as the database orders them.
+    QCollator colacion(TextoNumerico::regional());
+    colacion.setCaseSensitivity(Qt::CaseInsensitive);
+    auto menor = [&claves, &colacion](int a, int b) {
         const Clave &x = claves.at(a);
         const Clave &y = claves.at(b);
         if (x.numero != y.numero)
             return x.numero;
         if (x.numero)
             return x.valor < y.valor;
-        return QString::localeAwareCompare(x.texto, y.texto) < 0;
+        return colacion.compare(x.texto, y.texto) < 0;
     };
     if (ascendente)
         std::stable_sort(orden.begin(), orden.end(), menor);
