@@ -112,8 +112,13 @@ int TextValidador::FiltrarDigitosGuion(int tecla) const
         return tecla;
     if (tecla != '-' && !esDigito(tecla))
         return 0;
-    const QString con = m_principal->text() + QChar(tecla);
+    const QString actual = m_principal->text();
+    const QString con = actual + QChar(tecla);
     if (TextoNumerico::esNumerico(con))
+        return tecla;
+    // A number followed by its one dash (a trailing sign to the old number test) waits for the
+    // second number.
+    if (tecla == '-' && !actual.contains(u'-') && TextoNumerico::esNumerico(actual))
         return tecla;
     const QStringList piezas = con.split(u'-');
     if (piezas.size() == 2 && TextoNumerico::esNumerico(piezas.at(0))
