@@ -175,6 +175,8 @@ void LlenarGrilla(Recordset &rs, QTableWidget *grilla, bool enteros, const QStri
                 } else {
                     texto = textoPropio(v);
                 }
+                // The old grids aligned numbers to the right by themselves.
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             } else {
                 texto = textoPropio(v);
                 item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
