@@ -8,8 +8,9 @@ ProxyGrillaReporte::ProxyGrillaReporte(ModeloGrillaReporte *modelo, QObject *par
     setSourceModel(modelo);
     // The grid sorts its rows itself, once per request; new rows stay where they are appended.
     setDynamicSortFilter(false);
-    connect(modelo, &ModeloGrillaReporte::marcasCambiadas, this,
-            [this] { invalidateRowsFilter(); });
+    // A new filter changes the rows at once, as one change of layout: telling the view of each
+    // removed run of rows separately costs far more on large lists.
+    connect(modelo, &ModeloGrillaReporte::marcasCambiadas, this, [this] { invalidate(); });
 }
 
 int ProxyGrillaReporte::filaModelo(int filaVisible) const
