@@ -77,8 +77,8 @@ void BM_CargarTablaSql(benchmark::State &state)
     grilla.resize(1000, 700);
     grilla.show();
     for (auto _ : state) {
-        grilla.CargarTablaSql(QStringLiteral("SELECT Id, Nombre, Valor, Fecha FROM BENCH WHERE Id > ?"),
-                              {0});
+        grilla.CargarTablaSql(
+            QStringLiteral("SELECT Id, Nombre, Valor, Fecha FROM BENCH WHERE Id > ?"), {0});
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(grilla.rows());
     }

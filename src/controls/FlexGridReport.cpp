@@ -134,8 +134,8 @@ public:
             {QStringLiteral("(x)"), pixmapMarcador(QStringLiteral("(x)"))},
             {QStringLiteral("(a)"), pixmapMarcador(QStringLiteral("(a)"))}};
         const QPixmap px = pixmaps.value(marcador.toString());
-        const QRect r = QStyle::alignedRect(option.direction, Qt::AlignCenter, px.size(),
-                                            option.rect);
+        const QRect r =
+            QStyle::alignedRect(option.direction, Qt::AlignCenter, px.size(), option.rect);
         painter->drawPixmap(r, px);
     }
 };
@@ -175,7 +175,7 @@ public:
     int anchoColumna(int columna) const override
     {
         return columna >= 0 && columna < m_grilla->m_anchos.size() ? m_grilla->m_anchos.at(columna)
-                                                                    : 0;
+                                                                   : 0;
     }
 
 private:
@@ -183,10 +183,8 @@ private:
 };
 
 FlexGridReport::FlexGridReport(QWidget *parent)
-    : QWidget(parent),
-      m_modelo(new ModeloGrillaReporte(this)),
-      m_proxy(new ProxyGrillaReporte(m_modelo, this)),
-      m_visible(std::make_unique<Visible>(this))
+    : QWidget(parent), m_modelo(new ModeloGrillaReporte(this)),
+      m_proxy(new ProxyGrillaReporte(m_modelo, this)), m_visible(std::make_unique<Visible>(this))
 {
     m_modelo->setObjectName(QStringLiteral("TablaAuxiliar"));
     m_fuente = font();
@@ -208,7 +206,10 @@ void FlexGridReport::setExportadorLibro(ExportadorLibro exportador)
     exportadorLibro() = std::move(exportador);
 }
 
-const GrillaExportable &FlexGridReport::grillaVisible() const { return *m_visible; }
+const GrillaExportable &FlexGridReport::grillaVisible() const
+{
+    return *m_visible;
+}
 
 void FlexGridReport::construirPartes()
 {
@@ -268,9 +269,8 @@ void FlexGridReport::construirPartes()
     m_tabla->viewport()->setMouseTracking(true);
     connect(m_tabla, &QTableView::clicked, this,
             [this](const QModelIndex &i) { alHacerClic(i.row() + 1, i.column()); });
-    connect(m_tabla, &QTableView::doubleClicked, this, [this](const QModelIndex &) {
-        emit DblClk();
-    });
+    connect(m_tabla, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &) { emit DblClk(); });
     connect(m_tabla->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &FlexGridReport::alHacerClicEncabezado);
     connect(m_tabla->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
@@ -411,11 +411,20 @@ void FlexGridReport::escribirCelda(int filaModelo, int columna, const QString &v
     m_modelo->avisarCambio(filaModelo, columna, columna);
 }
 
-int FlexGridReport::ContadorColumnas() const { return m_modelo->columnCount(); }
+int FlexGridReport::ContadorColumnas() const
+{
+    return m_modelo->columnCount();
+}
 
-int FlexGridReport::rows() const { return m_proxy->rowCount() + 1; }
+int FlexGridReport::rows() const
+{
+    return m_proxy->rowCount() + 1;
+}
 
-int FlexGridReport::RowsAux() const { return m_modelo->rowCount() + 1; }
+int FlexGridReport::RowsAux() const
+{
+    return m_modelo->rowCount() + 1;
+}
 
 void FlexGridReport::rows(int filas)
 {
@@ -430,7 +439,10 @@ void FlexGridReport::rows(int filas)
         m_modelo->agregarFila({});
 }
 
-int FlexGridReport::Cols() const { return m_modelo->columnCount() - 1; }
+int FlexGridReport::Cols() const
+{
+    return m_modelo->columnCount() - 1;
+}
 
 void FlexGridReport::Cols(int columnas)
 {
@@ -442,7 +454,10 @@ void FlexGridReport::Cols(int columnas)
     aplicarAnchos();
 }
 
-int FlexGridReport::row() const { return m_filaActual; }
+int FlexGridReport::row() const
+{
+    return m_filaActual;
+}
 
 void FlexGridReport::row(int fila)
 {
@@ -462,7 +477,10 @@ void FlexGridReport::setCeldaActual(int fila, int columna)
     m_columnaActual = columna;
 }
 
-QString FlexGridReport::Col() const { return QString::number(m_columnaActual - 1); }
+QString FlexGridReport::Col() const
+{
+    return QString::number(m_columnaActual - 1);
+}
 
 void FlexGridReport::Col(const QVariant &columna)
 {
@@ -471,7 +489,10 @@ void FlexGridReport::Col(const QVariant &columna)
         setCeldaActual(m_filaActual, c);
 }
 
-QString FlexGridReport::Text() const { return textoVisible(m_filaActual, m_columnaActual); }
+QString FlexGridReport::Text() const
+{
+    return textoVisible(m_filaActual, m_columnaActual);
+}
 
 void FlexGridReport::Text(const QString &texto)
 {
@@ -584,7 +605,7 @@ void FlexGridReport::aplicarAnchos()
 void FlexGridReport::EliminaColumna(const QVariant &Columna)
 {
     const int c = esNumeroVariant(Columna) ? columnaGrilla(Columna) - 1
-                                            : columnaPorNombre(Columna.toString());
+                                           : columnaPorNombre(Columna.toString());
     if (c < 0 || c >= m_anchos.size())
         return;
     m_anchos[c] = 0;
@@ -593,7 +614,10 @@ void FlexGridReport::EliminaColumna(const QVariant &Columna)
 
 // ---------------------------------------------------------------- appearance
 
-void FlexGridReport::TipoTextPivote(int tipo) { m_txtPivote->tipo(tipo); }
+void FlexGridReport::TipoTextPivote(int tipo)
+{
+    m_txtPivote->tipo(tipo);
+}
 
 void FlexGridReport::Filtro(bool filtro)
 {
@@ -601,14 +625,38 @@ void FlexGridReport::Filtro(bool filtro)
     AcomodarControles();
 }
 
-int FlexGridReport::ProgressBarMinValue() const { return m_barra->minimum(); }
-void FlexGridReport::ProgressBarMinValue(int valor) { m_barra->setMinimum(valor); }
-int FlexGridReport::ProgressBarMaxValue() const { return m_barra->maximum(); }
-void FlexGridReport::ProgressBarMaxValue(int valor) { m_barra->setMaximum(valor); }
-int FlexGridReport::ProgressBarValue() const { return m_barra->value(); }
-void FlexGridReport::ProgressBarValue(int valor) { m_barra->setValue(std::max(0, valor)); }
-bool FlexGridReport::ProgressBarVisible() const { return m_barra->value() > 0; }
-void FlexGridReport::ProgressBarVisible(bool visible) { m_barra->setVisible(visible); }
+int FlexGridReport::ProgressBarMinValue() const
+{
+    return m_barra->minimum();
+}
+void FlexGridReport::ProgressBarMinValue(int valor)
+{
+    m_barra->setMinimum(valor);
+}
+int FlexGridReport::ProgressBarMaxValue() const
+{
+    return m_barra->maximum();
+}
+void FlexGridReport::ProgressBarMaxValue(int valor)
+{
+    m_barra->setMaximum(valor);
+}
+int FlexGridReport::ProgressBarValue() const
+{
+    return m_barra->value();
+}
+void FlexGridReport::ProgressBarValue(int valor)
+{
+    m_barra->setValue(std::max(0, valor));
+}
+bool FlexGridReport::ProgressBarVisible() const
+{
+    return m_barra->value() > 0;
+}
+void FlexGridReport::ProgressBarVisible(bool visible)
+{
+    m_barra->setVisible(visible);
+}
 
 void FlexGridReport::BackColor(const QColor &color)
 {
@@ -659,7 +707,10 @@ void FlexGridReport::MergeRow(int, bool)
     // Rows of a report are never merged on this grid; kept for the screens that set it.
 }
 
-double FlexGridReport::FontSize() const { return m_fuente.pointSizeF(); }
+double FlexGridReport::FontSize() const
+{
+    return m_fuente.pointSizeF();
+}
 
 void FlexGridReport::FontSize(double tamano)
 {
@@ -715,7 +766,8 @@ void FlexGridReport::CellAlignment(int alineacion)
 QColor FlexGridReport::CellBackColor() const
 {
     const auto *c = m_modelo->celda(filaModelo(m_filaActual), m_columnaActual);
-    return c && c->tieneFondo ? QColor::fromRgb(c->fondo) : m_tabla->palette().color(QPalette::Base);
+    return c && c->tieneFondo ? QColor::fromRgb(c->fondo)
+                              : m_tabla->palette().color(QPalette::Base);
 }
 
 void FlexGridReport::CellBackColor(const QColor &color)
@@ -727,11 +779,20 @@ void FlexGridReport::CellBackColor(const QColor &color)
     }
 }
 
-int FlexGridReport::Width() const { return modTabla::aTwips(width()); }
+int FlexGridReport::Width() const
+{
+    return modTabla::aTwips(width());
+}
 
-void FlexGridReport::Redraw(bool dibujar) { m_tabla->setUpdatesEnabled(dibujar); }
+void FlexGridReport::Redraw(bool dibujar)
+{
+    m_tabla->setUpdatesEnabled(dibujar);
+}
 
-void FlexGridReport::tablasVisibles(bool visibles) { m_tabla->setVisible(visibles); }
+void FlexGridReport::tablasVisibles(bool visibles)
+{
+    m_tabla->setVisible(visibles);
+}
 
 void FlexGridReport::PintarFila(int fila, const QColor &Color)
 {
@@ -750,7 +811,7 @@ void FlexGridReport::PintarFila(int fila, const QColor &Color)
 void FlexGridReport::ColorearCelda(const QColor &Color, int fila, const QVariant &Columna)
 {
     const int c = esNumeroVariant(Columna) ? columnaGrilla(Columna) - 1
-                                            : columnaPorNombre(Columna.toString());
+                                           : columnaPorNombre(Columna.toString());
     if (auto *celda = m_modelo->celdaEditable(fila - 1, c)) {
         celda->fondo = Color.rgb();
         celda->tieneFondo = true;
@@ -1081,8 +1142,14 @@ void FlexGridReport::UbicarComboboxTabla(const QString &Columna)
     mostrarEditor(m_combo);
 }
 
-void FlexGridReport::ComboAddItem(const QString &Item) { m_combo->addItem(Item); }
-void FlexGridReport::ComboClear() { m_combo->clear(); }
+void FlexGridReport::ComboAddItem(const QString &Item)
+{
+    m_combo->addItem(Item);
+}
+void FlexGridReport::ComboClear()
+{
+    m_combo->clear();
+}
 
 void FlexGridReport::escribirEdicion(const QString &texto)
 {
@@ -1146,8 +1213,8 @@ bool FlexGridReport::eventFilter(QObject *watched, QEvent *event)
             if (k == Qt::Key_Return || k == Qt::Key_Enter)
                 filtrarDesdeCaja();
         }
-    } else if ((watched == m_combo || watched == m_combo->lineEdit())
-               && event->type() == QEvent::KeyPress) {
+    } else if ((watched == m_combo || watched == m_combo->lineEdit()) &&
+               event->type() == QEvent::KeyPress) {
         auto *e = static_cast<QKeyEvent *>(event);
         int tecla = 0;
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
@@ -1205,16 +1272,17 @@ QString FlexGridReport::marcaHora() const
 QString FlexGridReport::ConvertirHtml() const
 {
     const int columnas = m_modelo->columnCount();
-    QString html = QStringLiteral("<h1>") + NombreArchivo.toHtmlEscaped()
-                   + QStringLiteral("</h1><table><tr>");
+    QString html =
+        QStringLiteral("<h1>") + NombreArchivo.toHtmlEscaped() + QStringLiteral("</h1><table><tr>");
     for (int c = 1; c < columnas; ++c)
-        html += QStringLiteral("<th>") + textoVisible(0, c).toHtmlEscaped() + QStringLiteral("</th>");
+        html +=
+            QStringLiteral("<th>") + textoVisible(0, c).toHtmlEscaped() + QStringLiteral("</th>");
     html += QStringLiteral("</tr>");
     for (int r = 1; r < rows(); ++r) {
         html += QStringLiteral("<tr>");
         for (int c = 1; c < columnas; ++c)
-            html += QStringLiteral("<td>") + textoVisible(r, c).toHtmlEscaped()
-                    + QStringLiteral("</td>");
+            html += QStringLiteral("<td>") + textoVisible(r, c).toHtmlEscaped() +
+                    QStringLiteral("</td>");
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");
@@ -1223,17 +1291,17 @@ QString FlexGridReport::ConvertirHtml() const
 
 QString FlexGridReport::WriteHtml(QString &html, const QString &title, const QString &extension)
 {
-    const QString ruta = Utilidades::CarpetaTemporal() + QStringLiteral("/ReportZafiroPOS ")
-                         + marcaHora() + u'.' + extension;
-    html = QStringLiteral("<html><head><meta charset=\"utf-8\">") + estiloHtml()
-           + QStringLiteral("<title>") + title.toHtmlEscaped() + QStringLiteral("</title></head><body>")
-           + html + QStringLiteral("</body></html>");
+    const QString ruta = Utilidades::CarpetaTemporal() + QStringLiteral("/ReportZafiroPOS ") +
+                         marcaHora() + u'.' + extension;
+    html = QStringLiteral("<html><head><meta charset=\"utf-8\">") + estiloHtml() +
+           QStringLiteral("<title>") + title.toHtmlEscaped() +
+           QStringLiteral("</title></head><body>") + html + QStringLiteral("</body></html>");
     QFile archivo(ruta);
     const QByteArray bytes = html.toUtf8() + "\r\n";
-    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || archivo.write(bytes) != bytes.size() || !archivo.flush()) {
-        ModuleMsg::MensajeError(QStringLiteral("No se pudo guardar el archivo ") + ruta
-                                + QStringLiteral(": ") + archivo.errorString());
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        archivo.write(bytes) != bytes.size() || !archivo.flush()) {
+        ModuleMsg::MensajeError(QStringLiteral("No se pudo guardar el archivo ") + ruta +
+                                QStringLiteral(": ") + archivo.errorString());
         return {};
     }
     archivo.close();

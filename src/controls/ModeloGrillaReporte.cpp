@@ -12,16 +12,26 @@ namespace {
 Qt::Alignment alineacionQt(int codigo)
 {
     switch (codigo) {
-    case 0: return Qt::AlignLeft | Qt::AlignTop;
-    case 1: return Qt::AlignLeft | Qt::AlignVCenter;
-    case 2: return Qt::AlignLeft | Qt::AlignBottom;
-    case 3: return Qt::AlignHCenter | Qt::AlignTop;
-    case 4: return Qt::AlignCenter;
-    case 5: return Qt::AlignHCenter | Qt::AlignBottom;
-    case 6: return Qt::AlignRight | Qt::AlignTop;
-    case 7: return Qt::AlignRight | Qt::AlignVCenter;
-    case 8: return Qt::AlignRight | Qt::AlignBottom;
-    default: return {};
+    case 0:
+        return Qt::AlignLeft | Qt::AlignTop;
+    case 1:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignLeft | Qt::AlignBottom;
+    case 3:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case 4:
+        return Qt::AlignCenter;
+    case 5:
+        return Qt::AlignHCenter | Qt::AlignBottom;
+    case 6:
+        return Qt::AlignRight | Qt::AlignTop;
+    case 7:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 8:
+        return Qt::AlignRight | Qt::AlignBottom;
+    default:
+        return {};
     }
 }
 
@@ -53,8 +63,8 @@ int ModeloGrillaReporte::columnCount(const QModelIndex &parent) const
 
 bool ModeloGrillaReporte::esMarcador(const QString &texto)
 {
-    return texto == QLatin1String("(v)") || texto == QLatin1String("(x)")
-           || texto == QLatin1String("(a)");
+    return texto == QLatin1String("(v)") || texto == QLatin1String("(x)") ||
+           texto == QLatin1String("(a)");
 }
 
 QString ModeloGrillaReporte::textoVisible(const QString &texto)
@@ -139,8 +149,8 @@ QVariant ModeloGrillaReporte::headerData(int section, Qt::Orientation orientatio
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= m_encabezados.size())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole || role == RolTexto
-        || role == RolTextoVisible)
+    if (role == Qt::DisplayRole || role == Qt::EditRole || role == RolTexto ||
+        role == RolTextoVisible)
         return m_encabezados.at(section);
     return {};
 }

@@ -22,20 +22,16 @@
 Q_LOGGING_CATEGORY(lcBusqueda, "zafiro.controls.search")
 
 namespace {
-constexpr int kAltoLinea = 40;  // px: the search line, sized for a finger
-constexpr int kAltoFila = 34;   // px: a row of the result list
+constexpr int kAltoLinea = 40;   // px: the search line, sized for a finger
+constexpr int kAltoFila = 34;    // px: a row of the result list
 constexpr int kAnchoImagen = 16; // px: the free end of the line (240 twips)
-constexpr int kDemora = 400;    // ms of typing pause before a search
+constexpr int kDemora = 400;     // ms of typing pause before a search
 } // namespace
 
 TextSearch::TextSearch(QWidget *parent)
-    : QWidget(parent),
-      m_linea(new QLineEdit(this)),
-      m_caption(new QLabel(this)),
-      m_imagen(new QLabel(this)),
-      m_tabla1(new QTableWidget(this)),
-      m_temporizador(new QTimer(this)),
-      m_sentencia(std::make_shared<cSqlSentence>())
+    : QWidget(parent), m_linea(new QLineEdit(this)), m_caption(new QLabel(this)),
+      m_imagen(new QLabel(this)), m_tabla1(new QTableWidget(this)),
+      m_temporizador(new QTimer(this)), m_sentencia(std::make_shared<cSqlSentence>())
 {
     m_linea->setObjectName(QStringLiteral("TextBuscar"));
     m_caption->setObjectName(QStringLiteral("TextCaption"));
@@ -61,7 +57,8 @@ TextSearch::TextSearch(QWidget *parent)
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setWordWrap(false);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setStyleSheet(QStringLiteral("QTableWidget { border: 1px solid #7a7a7a; background: white; }"));
+    t->setStyleSheet(
+        QStringLiteral("QTableWidget { border: 1px solid #7a7a7a; background: white; }"));
     t->hide();
     t->installEventFilter(this);
     connect(t, &QTableWidget::cellClicked, this, [this](int fila, int) { elegir(fila); });
@@ -79,8 +76,14 @@ TextSearch::~TextSearch()
         delete m_tabla1.data();
 }
 
-bool TextSearch::Enabled() const { return m_linea->isEnabled(); }
-void TextSearch::Enabled(bool habilitado) { m_linea->setEnabled(habilitado); }
+bool TextSearch::Enabled() const
+{
+    return m_linea->isEnabled();
+}
+void TextSearch::Enabled(bool habilitado)
+{
+    m_linea->setEnabled(habilitado);
+}
 
 void TextSearch::ResaltarIgualQue(int Columna, const QString &patron, const QColor &Color)
 {
@@ -99,9 +102,15 @@ void TextSearch::ColumnaFiltro(int Columna)
         m_columnasFiltro.append(Columna + 1);
 }
 
-void TextSearch::ColWidth(int Columna, int ancho) { m_anchos.append({Columna + 1, ancho}); }
+void TextSearch::ColWidth(int Columna, int ancho)
+{
+    m_anchos.append({Columna + 1, ancho});
+}
 
-QString TextSearch::Caption() const { return m_caption->text(); }
+QString TextSearch::Caption() const
+{
+    return m_caption->text();
+}
 
 void TextSearch::Caption(const QString &caption)
 {
@@ -109,7 +118,10 @@ void TextSearch::Caption(const QString &caption)
     m_caption->setText(caption);
 }
 
-QString TextSearch::Text() const { return m_linea->text(); }
+QString TextSearch::Text() const
+{
+    return m_linea->text();
+}
 
 void TextSearch::Text(const QString &texto)
 {
@@ -120,7 +132,10 @@ void TextSearch::Text(const QString &texto)
         m_linea->setText(texto);
 }
 
-int TextSearch::NumeroResultados() const { return m_tabla1 ? m_tabla1->rowCount() : 0; }
+int TextSearch::NumeroResultados() const
+{
+    return m_tabla1 ? m_tabla1->rowCount() : 0;
+}
 
 QStringList TextSearch::valor(int fila) const
 {
@@ -151,8 +166,8 @@ QVariantMap TextSearch::WriteProperties() const
 
 void TextSearch::SelLength(double largo)
 {
-    const int inicio = m_linea->hasSelectedText() ? m_linea->selectionStart()
-                                                  : m_linea->cursorPosition();
+    const int inicio =
+        m_linea->hasSelectedText() ? m_linea->selectionStart() : m_linea->cursorPosition();
     m_linea->setSelection(inicio, int(TextoNumerico::redondearPar(largo)));
 }
 
@@ -243,8 +258,8 @@ void TextSearch::buscarEnBase(const QString &sql, const QVariantList &parametros
         qCWarning(lcBusqueda).noquote() << "search failed:" << rs.errorText();
         m_lista.clear();
         m_tabla1->setRowCount(0);
-        ModuleMsg::MensajeError(QStringLiteral("No se pudo realizar la búsqueda: ")
-                                + rs.errorText());
+        ModuleMsg::MensajeError(QStringLiteral("No se pudo realizar la búsqueda: ") +
+                                rs.errorText());
         return;
     }
     CargarRecordSet(rs);
@@ -295,8 +310,8 @@ void TextSearch::BuscarCoincidencias(const QString &texto)
             }
             unido = unido.toUpper();
             // A text that is no valid pattern (an unclosed "[") is looked for as it stands.
-            const bool coincide = like.valido() ? like.coincide(unido).value_or(false)
-                                                : unido.contains(buscado);
+            const bool coincide =
+                like.valido() ? like.coincide(unido).value_or(false) : unido.contains(buscado);
             if (coincide)
                 copiarFila(i);
         }
@@ -322,8 +337,8 @@ void TextSearch::AplicarResaltados()
             bool coincide = false;
             if (const auto numero = TextoNumerico::aNumero(celda)) {
                 const auto patron = TextoNumerico::aNumero(regla.patron);
-                coincide = patron && TextoNumerico::redondearPar(*numero)
-                                         == TextoNumerico::redondearPar(*patron);
+                coincide = patron && TextoNumerico::redondearPar(*numero) ==
+                                         TextoNumerico::redondearPar(*patron);
             } else {
                 coincide = celda.toUpper() == regla.patron.toUpper();
             }
@@ -462,8 +477,8 @@ bool TextSearch::eventFilter(QObject *watched, QEvent *event)
         int tecla = 0;
         if (e->key() == Qt::Key_Backspace)
             tecla = 8;
-        else if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-                 && !e->text().isEmpty() && e->text().at(0).isPrint())
+        else if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                 !e->text().isEmpty() && e->text().at(0).isPrint())
             tecla = e->text().at(0).unicode();
         if (tecla == 0)
             return false;

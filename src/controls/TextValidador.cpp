@@ -29,7 +29,10 @@ int codigoTecla(const QKeyEvent *e)
     return t.at(0).unicode();
 }
 
-bool esDigito(int tecla) { return tecla >= '0' && tecla <= '9'; }
+bool esDigito(int tecla)
+{
+    return tecla >= '0' && tecla <= '9';
+}
 
 } // namespace
 
@@ -64,8 +67,14 @@ void TextValidador::Text(const QString &texto)
         m_principal->setText(texto);
 }
 
-bool TextValidador::Enabled() const { return m_principal->isEnabled(); }
-void TextValidador::Enabled(bool habilitado) { m_principal->setEnabled(habilitado); }
+bool TextValidador::Enabled() const
+{
+    return m_principal->isEnabled();
+}
+void TextValidador::Enabled(bool habilitado)
+{
+    m_principal->setEnabled(habilitado);
+}
 
 void TextValidador::ReadProperties(const QVariantMap &propiedades)
 {
@@ -85,13 +94,16 @@ QVariantMap TextValidador::WriteProperties() const
             {QStringLiteral("Tipo"), m_tipo}};
 }
 
-bool TextValidador::filtraTeclas() const { return m_tipo >= 1 && m_tipo <= 4; }
+bool TextValidador::filtraTeclas() const
+{
+    return m_tipo >= 1 && m_tipo <= 4;
+}
 
 bool TextValidador::EsParNumerico() const
 {
     const QStringList piezas = (m_principal->text() + u' ').split(u'-');
-    return piezas.size() == 2 && TextoNumerico::esNumerico(piezas.at(0))
-           && TextoNumerico::esNumerico(piezas.at(1));
+    return piezas.size() == 2 && TextoNumerico::esNumerico(piezas.at(0)) &&
+           TextoNumerico::esNumerico(piezas.at(1));
 }
 
 int TextValidador::FiltrarNumero(int tecla) const
@@ -121,8 +133,8 @@ int TextValidador::FiltrarDigitosGuion(int tecla) const
     if (tecla == '-' && !actual.contains(u'-') && TextoNumerico::esNumerico(actual))
         return tecla;
     const QStringList piezas = con.split(u'-');
-    if (piezas.size() == 2 && TextoNumerico::esNumerico(piezas.at(0))
-        && TextoNumerico::esNumerico(piezas.at(1)))
+    if (piezas.size() == 2 && TextoNumerico::esNumerico(piezas.at(0)) &&
+        TextoNumerico::esNumerico(piezas.at(1)))
         return tecla;
     return 0;
 }
@@ -182,8 +194,8 @@ bool TextValidador::eventFilter(QObject *watched, QEvent *event)
         m_principal->selectAll();
         return false;
     case QEvent::FocusOut:
-        if (m_tipo == 2 && !m_principal->text().isEmpty()
-            && !TextoNumerico::esNumerico(m_principal->text()) && !EsParNumerico()) {
+        if (m_tipo == 2 && !m_principal->text().isEmpty() &&
+            !TextoNumerico::esNumerico(m_principal->text()) && !EsParNumerico()) {
             ModuleMsg::MensajeError(QStringLiteral("El número no es un valor valido"));
             m_principal->setFocus();
         }

@@ -44,8 +44,8 @@ std::optional<double> aNumero(const QString &texto)
             conDecimal = true;
             plano += u'.';
             i += decimal.size() - 1;
-        } else if (!grupo.isEmpty() && QStringView(s).mid(i).startsWith(grupo) && !conDecimal
-                   && digitos) {
+        } else if (!grupo.isEmpty() && QStringView(s).mid(i).startsWith(grupo) && !conDecimal &&
+                   digitos) {
             i += grupo.size() - 1;
         } else if ((c == u'e' || c == u'E') && digitos) {
             QString exponente = s.mid(i + 1);
@@ -72,7 +72,10 @@ std::optional<double> aNumero(const QString &texto)
     return valor;
 }
 
-bool esNumerico(const QString &texto) { return aNumero(texto).has_value(); }
+bool esNumerico(const QString &texto)
+{
+    return aNumero(texto).has_value();
+}
 
 QString textoPorDefecto(double valor)
 {
@@ -105,6 +108,9 @@ QString textoDeValor(const QVariant &v)
     }
 }
 
-qint64 redondearPar(double valor) { return qint64(std::nearbyint(valor)); }
+qint64 redondearPar(double valor)
+{
+    return qint64(std::nearbyint(valor));
+}
 
 } // namespace TextoNumerico

@@ -27,8 +27,8 @@ QTableWidgetItem *celda(QTableWidget *grilla, int fila, int columna)
 {
     if (columna < 0 || columna >= grilla->columnCount() || fila < 0 || fila > grilla->rowCount())
         return nullptr;
-    QTableWidgetItem *item = fila == 0 ? grilla->horizontalHeaderItem(columna)
-                                       : grilla->item(fila - 1, columna);
+    QTableWidgetItem *item =
+        fila == 0 ? grilla->horizontalHeaderItem(columna) : grilla->item(fila - 1, columna);
     if (!item) {
         item = new QTableWidgetItem();
         if (fila == 0)
@@ -47,7 +47,10 @@ int anchoTexto(const QFontMetrics &fm, const QString &texto)
     return aTwips(ancho);
 }
 
-QString textoPropio(const QVariant &v) { return TextoNumerico::textoDeValor(v); }
+QString textoPropio(const QVariant &v)
+{
+    return TextoNumerico::textoDeValor(v);
+}
 
 bool esValorNumerico(const QVariant &v)
 {
@@ -79,9 +82,9 @@ QString conFormato(double valor, const QString &formato)
     const qsizetype punto = formato.indexOf(u'.');
     int decimales = 0;
     if (punto >= 0)
-        while (punto + 1 + decimales < formato.size()
-               && (formato.at(punto + 1 + decimales) == u'0'
-                   || formato.at(punto + 1 + decimales) == u'#'))
+        while (punto + 1 + decimales < formato.size() &&
+               (formato.at(punto + 1 + decimales) == u'0' ||
+                formato.at(punto + 1 + decimales) == u'#'))
             ++decimales;
     if (!formato.contains(u','))
         loc.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -90,19 +93,31 @@ QString conFormato(double valor, const QString &formato)
 
 } // namespace
 
-int aPixeles(double twips) { return int(std::lround(twips / kTwipsPorPixel)); }
-int aTwips(int pixeles) { return pixeles * kTwipsPorPixel; }
+int aPixeles(double twips)
+{
+    return int(std::lround(twips / kTwipsPorPixel));
+}
+int aTwips(int pixeles)
+{
+    return pixeles * kTwipsPorPixel;
+}
 
-int Filas(const QTableWidget *grilla) { return grilla->rowCount() + 1; }
+int Filas(const QTableWidget *grilla)
+{
+    return grilla->rowCount() + 1;
+}
 
-void PonerFilas(QTableWidget *grilla, int filas) { grilla->setRowCount(std::max(0, filas - 1)); }
+void PonerFilas(QTableWidget *grilla, int filas)
+{
+    grilla->setRowCount(std::max(0, filas - 1));
+}
 
 QString Texto(const QTableWidget *grilla, int fila, int columna)
 {
     if (columna < 0 || columna >= grilla->columnCount() || fila < 0 || fila > grilla->rowCount())
         return {};
-    const QTableWidgetItem *item = fila == 0 ? grilla->horizontalHeaderItem(columna)
-                                             : grilla->item(fila - 1, columna);
+    const QTableWidgetItem *item =
+        fila == 0 ? grilla->horizontalHeaderItem(columna) : grilla->item(fila - 1, columna);
     return item ? item->text() : QString();
 }
 
@@ -166,8 +181,9 @@ void LlenarGrilla(Recordset &rs, QTableWidget *grilla, bool enteros, const QStri
                                           : v.toDouble();
                 if (enteros) {
                     texto = QString::number(TextoNumerico::redondearPar(numero));
-                } else if (formato.compare(QStringLiteral("Scientific"), Qt::CaseInsensitive) == 0
-                           && QString::number(numero).size() <= 6) {
+                } else if (formato.compare(QStringLiteral("Scientific"), Qt::CaseInsensitive) ==
+                               0 &&
+                           QString::number(numero).size() <= 6) {
                     texto = textoPropio(v);
                     ancho = anchoTexto(fm, conFormato(numero, formato));
                 } else if (!formato.isEmpty()) {
@@ -264,7 +280,10 @@ void AjustarAnchoColumnas(QTableWidget *grilla)
     }
 }
 
-void MarcarGrillaInterna(QTableWidget *grilla) { grilla->setProperty(kPropiedadInterna, true); }
+void MarcarGrillaInterna(QTableWidget *grilla)
+{
+    grilla->setProperty(kPropiedadInterna, true);
+}
 
 void LimpiarGrillasFormulario(QWidget *ventana)
 {
@@ -297,7 +316,10 @@ int ColumnaPorNombre(QString &nombre, const QTableWidget *grilla)
     return ColumnaPorNombre(nombre, encabezados);
 }
 
-QString TextoEncabezado(int columna, const QTableWidget *grilla) { return Texto(grilla, 0, columna); }
+QString TextoEncabezado(int columna, const QTableWidget *grilla)
+{
+    return Texto(grilla, 0, columna);
+}
 
 void UbicarEditorCelda(QTableView *grilla, QWidget *editor, int fila, int columna)
 {

@@ -33,8 +33,7 @@ constexpr int kUltimaColumnaConLetras = 103; // CZ: the last column the layouts 
 
 // The settings of the establishment lines, read by name so that this module builds whatever
 // subset of settings values the program has loaded.
-template <typename C>
-QString textoAjuste(const C &c, int cual)
+template <typename C> QString textoAjuste(const C &c, int cual)
 {
     switch (cual) {
     case 0:
@@ -54,8 +53,7 @@ QString textoAjuste(const C &c, int cual)
     }
 }
 
-template <typename C>
-int modoFuncionamiento(const C &c)
+template <typename C> int modoFuncionamiento(const C &c)
 {
     if constexpr (requires { c.cfgModoFuncionamiento; })
         return int(c.cfgModoFuncionamiento);
@@ -155,9 +153,8 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
             const auto col = lxw_col_t(c);
             if (conFormulas && c > 0 && grilla.texto(0, c).startsWith(QLatin1String("Valor"))) {
                 const QString izquierda = Utilidades::LetraColumna(c - 1) + QString::number(r);
-                const QString formula = QStringLiteral("=IF(%1=0, 0, $D$%2/%1)")
-                                            .arg(izquierda)
-                                            .arg(r);
+                const QString formula =
+                    QStringLiteral("=IF(%1=0, 0, $D$%2/%1)").arg(izquierda).arg(r);
                 worksheet_write_formula(hoja, fila, col, formula.toUtf8().constData(), normal);
             } else if (const auto numero = TextoNumerico::aNumero(t)) {
                 worksheet_write_number(hoja, fila, col, *numero, normal);
@@ -221,8 +218,8 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
     // Page setup.
     worksheet_repeat_rows(hoja, 0, 6);
     worksheet_repeat_columns(hoja, lxw_col_t(primeraVisible), lxw_col_t(primeraVisible));
-    const QString encabezado = QStringLiteral("&LAuxiliar ") + textoEncabezadoPagina(titulo)
-                               + QStringLiteral("&RPagina &P");
+    const QString encabezado = QStringLiteral("&LAuxiliar ") + textoEncabezadoPagina(titulo) +
+                               QStringLiteral("&RPagina &P");
     worksheet_set_header(hoja, encabezado.toUtf8().constData());
     worksheet_set_landscape(hoja);
     worksheet_set_print_scale(hoja, 100);
@@ -239,14 +236,14 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
     const lxw_error cierre = workbook_close(libro);
     if (cierre != LXW_NO_ERROR || !QFileInfo(parcial).isFile()) {
         QFile::remove(parcial);
-        ModuleMsg::MensajeError(QStringLiteral("No se pudo guardar el libro ") + ruta
-                                + QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(cierre)));
+        ModuleMsg::MensajeError(QStringLiteral("No se pudo guardar el libro ") + ruta +
+                                QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(cierre)));
         return false;
     }
     if (QFileInfo::exists(ruta) && !QFile::remove(ruta)) {
         QFile::remove(parcial);
-        ModuleMsg::MensajeError(QStringLiteral("No se pudo reemplazar el libro ") + ruta
-                                + QStringLiteral(": el archivo está en uso"));
+        ModuleMsg::MensajeError(QStringLiteral("No se pudo reemplazar el libro ") + ruta +
+                                QStringLiteral(": el archivo está en uso"));
         return false;
     }
     if (!QFile::rename(parcial, ruta)) {
@@ -259,10 +256,9 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
 
 void InstalarEnGrillas()
 {
-    FlexGridReport::setExportadorLibro([](QString &ruta, const GrillaExportable &grilla,
-                                          QString &titulo, int, QProgressBar *barra) {
-        return ExportarTablaExcel(ruta, grilla, titulo, barra);
-    });
+    FlexGridReport::setExportadorLibro(
+        [](QString &ruta, const GrillaExportable &grilla, QString &titulo, int,
+           QProgressBar *barra) { return ExportarTablaExcel(ruta, grilla, titulo, barra); });
 }
 
 } // namespace modExcel

@@ -96,9 +96,10 @@ protected:
             tuplas << QStringLiteral("(?, ?, ?)");
             p << f;
         }
-        ASSERT_EQ(ConexionBD().comando(QStringLiteral("INSERT INTO PRUEBA_GRILLA (Id, Nombre, Valor) VALUES ")
-                                           + tuplas.join(u','),
-                                       p),
+        ASSERT_EQ(ConexionBD().comando(
+                      QStringLiteral("INSERT INTO PRUEBA_GRILLA (Id, Nombre, Valor) VALUES ") +
+                          tuplas.join(u','),
+                      p),
                   filas.size());
     }
 
@@ -109,8 +110,8 @@ protected:
                   {3, QStringLiteral("Leche cafe"), 2700.0},
                   {4, QStringLiteral("CAFÉ CON LECHE"), 2800.0},
                   {5, QStringLiteral("TE"), 1000.0}});
-        ASSERT_TRUE(g.CargarTablaSql(
-            QStringLiteral(R"(SELECT Id AS "Id", Nombre AS "Nombre", Valor AS "Valor" FROM PRUEBA_GRILLA ORDER BY Id)")));
+        ASSERT_TRUE(g.CargarTablaSql(QStringLiteral(
+            R"(SELECT Id AS "Id", Nombre AS "Nombre", Valor AS "Valor" FROM PRUEBA_GRILLA ORDER BY Id)")));
     }
 };
 
@@ -127,8 +128,9 @@ TEST_F(GrillaConBase, CargaUnaConsultaConTodosSusParametrosYAvanzaLaBarraCadaCie
                      [&valores](int v) { valores << v; });
 
     const bool ok = g.CargarTablaSql(
-        QStringLiteral(R"(SELECT Id AS "Id", Nombre AS "Nombre", Valor AS "Valor" FROM PRUEBA_GRILLA )"
-                       "WHERE Id >= ? AND Id <= ? AND Nombre LIKE ? ORDER BY Id"),
+        QStringLiteral(
+            R"(SELECT Id AS "Id", Nombre AS "Nombre", Valor AS "Valor" FROM PRUEBA_GRILLA )"
+            "WHERE Id >= ? AND Id <= ? AND Nombre LIKE ? ORDER BY Id"),
         {1, 250, QStringLiteral("producto%")});
 
     ASSERT_TRUE(ok);
@@ -163,21 +165,19 @@ TEST_F(GrillaConBase, UnClicDuranteLaCargaLlegaDespuesALaGrillaCompleta)
     g.resize(600, 400);
     g.show();
     QList<int> filasAlSeleccionar;
-    QObject::connect(&g, &FlexGridReport::SelectRow, &g,
-                     [&] { filasAlSeleccionar << g.rows(); });
+    QObject::connect(&g, &FlexGridReport::SelectRow, &g, [&] { filasAlSeleccionar << g.rows(); });
     // The operator touches where the first row will be while the rows are still coming in.
     QWidget *vista = tabla(g)->viewport();
     const QPoint donde(30, 8);
     for (const auto tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(vista, new QMouseEvent(tipo, QPointF(donde),
-                                                           QPointF(vista->mapToGlobal(donde)),
-                                                           Qt::LeftButton,
-                                                           tipo == QEvent::MouseButtonPress
-                                                               ? Qt::LeftButton
-                                                               : Qt::NoButton,
-                                                           Qt::NoModifier));
+        QCoreApplication::postEvent(
+            vista, new QMouseEvent(tipo, QPointF(donde), QPointF(vista->mapToGlobal(donde)),
+                                   Qt::LeftButton,
+                                   tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                   Qt::NoModifier));
 
-    ASSERT_TRUE(g.CargarTablaSql(QStringLiteral(R"(SELECT Id AS "Id", Nombre AS "Nombre" FROM PRUEBA_GRILLA ORDER BY Id)")));
+    ASSERT_TRUE(g.CargarTablaSql(
+        QStringLiteral(R"(SELECT Id AS "Id", Nombre AS "Nombre" FROM PRUEBA_GRILLA ORDER BY Id)")));
     EXPECT_TRUE(filasAlSeleccionar.isEmpty()) << "the click was handled inside the load";
     QCoreApplication::processEvents();
 
@@ -222,12 +222,12 @@ TEST(FlexGridReportFiltro, ComodinesDelPatron)
         QStringList quedan;
     };
     const QStringList todos = {QStringLiteral("ABC"), QStringLiteral("A-C"), QStringLiteral("AC"),
-                               QStringLiteral("x21"), QStringLiteral("a1"), QStringLiteral("[b")};
+                               QStringLiteral("x21"), QStringLiteral("a1"),  QStringLiteral("[b")};
     const QList<Caso> casos = {
         {"a?c", {QStringLiteral("ABC"), QStringLiteral("A-C")}},
         {"#1", {QStringLiteral("x21")}},
         {"[!a]1", {QStringLiteral("x21")}},
-        {"[", todos},     // malformed: every row stays
+        {"[", todos}, // malformed: every row stays
         {"", todos},
         {"  ", todos},
     };
@@ -254,12 +254,14 @@ TEST(FlexGridReportFiltro, UnaColumnaNumericaFueraDeLaGrillaNoCambiaNada)
 
 TEST_F(GrillaConBase, ElDobleClicEnUnEncabezadoOrdenaAscendenteYLuegoDescendente)
 {
-    insertar({{1, QStringLiteral("b"), 100.0}, {2, QStringLiteral("A"), 20.0},
+    insertar({{1, QStringLiteral("b"), 100.0},
+              {2, QStringLiteral("A"), 20.0},
               {3, QStringLiteral("C"), 3.0}});
     FlexGridReport g;
     g.resize(600, 400);
     g.show();
-    ASSERT_TRUE(g.CargarTablaSql(QStringLiteral(R"(SELECT Id AS "Id", Nombre AS "Nombre", Valor AS "Valor" FROM PRUEBA_GRILLA)")));
+    ASSERT_TRUE(g.CargarTablaSql(QStringLiteral(
+        R"(SELECT Id AS "Id", Nombre AS "Nombre", Valor AS "Valor" FROM PRUEBA_GRILLA)")));
     QWidget *encabezado = tabla(g)->horizontalHeader()->viewport();
 
     eventos::dobleClic(encabezado, centroEncabezado(g, 3));
@@ -272,7 +274,8 @@ TEST_F(GrillaConBase, ElDobleClicEnUnEncabezadoOrdenaAscendenteYLuegoDescendente
                 ElementsAre(QStringLiteral("C"), QStringLiteral("b"), QStringLiteral("A")));
     EXPECT_EQ(g.OrdenActual(), 2);
     // Both grids sorted: the rows behind keep the same order.
-    EXPECT_EQ(columnaAuxiliar(g, QStringLiteral("Nombre")), columnaVisible(g, QStringLiteral("Nombre")));
+    EXPECT_EQ(columnaAuxiliar(g, QStringLiteral("Nombre")),
+              columnaVisible(g, QStringLiteral("Nombre")));
 }
 
 TEST_F(GrillaConBase, EnterEnElEditorEscribeLaFilaQueSeAbrioAunqueSeOrdeneEntreTanto)
@@ -336,8 +339,8 @@ TEST_F(GrillaConBase, LosColoresSiguenALaFilaPintadaTrasFiltrar)
     cargarCafes(g);
     g.Filtrar(QStringLiteral("leche"), QStringLiteral("Nombre"));
 
-    g.PintarFila(2, Qt::red);           // cafe/leche, second of the filtered rows
-    g.ColorearCelda(Qt::yellow, 5, 2);  // the fifth loaded row (TE), grid column 2
+    g.PintarFila(2, Qt::red);          // cafe/leche, second of the filtered rows
+    g.ColorearCelda(Qt::yellow, 5, 2); // the fifth loaded row (TE), grid column 2
     g.Filtrar(QString(), QStringLiteral("Nombre"));
 
     auto *modelo = g.findChild<QAbstractItemModel *>(QStringLiteral("TablaAuxiliar"));
@@ -362,8 +365,9 @@ TEST_F(GrillaConBase, CopiaAlPortapapelesConTabuladoresYFinesDeLinea)
     g.AddItem(QStringLiteral("(v)\t0012"));
     dialogos->expectMessage(Kind::Information);
 
-    g.findChild<QWidget *>(QStringLiteral("cmdCopy"))->metaObject()->invokeMethod(
-        g.findChild<QWidget *>(QStringLiteral("cmdCopy")), "click");
+    g.findChild<QWidget *>(QStringLiteral("cmdCopy"))
+        ->metaObject()
+        ->invokeMethod(g.findChild<QWidget *>(QStringLiteral("cmdCopy")), "click");
 
     EXPECT_EQ(platform::Clipboard::text(),
               QStringLiteral("Nombre\tValor\t\r\nPan\t1500\t\r\n  (v)\t12\t\r\n"));
@@ -475,7 +479,8 @@ TEST_F(GrillaConBase, LaRuedaDesplazaUnaLineaPorPaso)
     FlexGridReport g;
     g.resize(500, 300);
     g.show();
-    ASSERT_TRUE(g.CargarTablaSql(QStringLiteral(R"(SELECT Id AS "Id", Nombre AS "Nombre" FROM PRUEBA_GRILLA ORDER BY Id)")));
+    ASSERT_TRUE(g.CargarTablaSql(
+        QStringLiteral(R"(SELECT Id AS "Id", Nombre AS "Nombre" FROM PRUEBA_GRILLA ORDER BY Id)")));
     QScrollBar *barra = tabla(g)->verticalScrollBar();
     QWidget *vista = tabla(g)->viewport();
     const auto rueda = [vista](int delta) {
@@ -516,7 +521,8 @@ TEST_F(GrillaConBase, ExportacionHtmlEscapadaEnUtf8ConSuJuegoDeCaracteres)
     EXPECT_EQ(avisos, 1);
     EXPECT_EQ(g.NombreArchivo, QStringLiteral("Reporte ZafiroPOS 123045"));
     const QString xls = carpeta.path() + QStringLiteral("/ReportZafiroPOS 123045.xls");
-    ASSERT_THAT(shell->opened, ElementsAre(xls, carpeta.path() + QStringLiteral("/ReportZafiroPOS 123045.html")));
+    ASSERT_THAT(shell->opened,
+                ElementsAre(xls, carpeta.path() + QStringLiteral("/ReportZafiroPOS 123045.html")));
     QFile archivo(xls);
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     const QString pagina = QString::fromUtf8(archivo.readAll());

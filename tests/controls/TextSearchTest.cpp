@@ -21,9 +21,9 @@ using ::testing::IsEmpty;
 
 namespace {
 
-const QString kConsulta = QStringLiteral(
-    R"(SELECT Codigo AS "Codigo", Nombre AS "Nombre" FROM PRUEBA_BUSQUEDA )"
-    "WHERE Nombre LIKE @Item ORDER BY Codigo");
+const QString kConsulta =
+    QStringLiteral(R"(SELECT Codigo AS "Codigo", Nombre AS "Nombre" FROM PRUEBA_BUSQUEDA )"
+                   "WHERE Nombre LIKE @Item ORDER BY Codigo");
 
 QStringList nombres(const TextSearch &b, int campo = 1)
 {
@@ -98,8 +98,8 @@ TEST_F(BusquedaConBase, ModoConsultaTecleadoYEnter)
     EXPECT_EQ(linea->text(), QStringLiteral("ARROZ  BLANCO"));
     eventos::enter(linea);
 
-    EXPECT_THAT(nombres(b), ElementsAre(QStringLiteral("ARROZ BLANCO"),
-                                        QStringLiteral("Arroz muy blanco")));
+    EXPECT_THAT(nombres(b),
+                ElementsAre(QStringLiteral("ARROZ BLANCO"), QStringLiteral("Arroz muy blanco")));
     EXPECT_EQ(elegidas, 0);
     EXPECT_TRUE(lista(b)->isVisible());
 }
@@ -144,10 +144,9 @@ TEST_F(BusquedaConBase, ModoSentenciaUnaCondicionPorPalabraYElSostenedorSeLeeEnC
     b.ColumnaFiltro(1);
 
     b.BuscarCoincidencias(QStringLiteral("ARROZ"));
-    EXPECT_THAT(nombres(b), ElementsAre(QStringLiteral("ARROZ BLANCO"),
-                                        QStringLiteral("Arroz muy blanco"),
-                                        QStringLiteral("BLANCO ARROZ"),
-                                        QStringLiteral("ARROZ INTEGRAL")));
+    EXPECT_THAT(nombres(b),
+                ElementsAre(QStringLiteral("ARROZ BLANCO"), QStringLiteral("Arroz muy blanco"),
+                            QStringLiteral("BLANCO ARROZ"), QStringLiteral("ARROZ INTEGRAL")));
 
     s->setOrderBy(QStringLiteral(" ORDER BY Codigo DESC"));
     b.BuscarCoincidencias(QStringLiteral("ARROZ"));
@@ -175,8 +174,8 @@ TEST_F(BusquedaConBase, ListaExactamenteTantasFilasComoSuLimiteEnCadaModo)
         } else if (c.modo == Modo::Sentencia) {
             b.CargarSqlSentence(sentencia());
         } else {
-            Recordset todo = ConexionBD().Query(
-                QStringLiteral(R"(SELECT Codigo AS "Codigo", Nombre AS "Nombre" FROM PRUEBA_BUSQUEDA)"));
+            Recordset todo = ConexionBD().Query(QStringLiteral(
+                R"(SELECT Codigo AS "Codigo", Nombre AS "Nombre" FROM PRUEBA_BUSQUEDA)"));
             b.CargarRecordSet(todo);
         }
 

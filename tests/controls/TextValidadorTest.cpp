@@ -21,8 +21,7 @@ struct Validador {
     explicit Validador(int tipo)
     {
         caja.tipo(tipo);
-        QObject::connect(&caja, &TextValidador::KeyPress, &caja,
-                         [this](int &k) { teclas << k; });
+        QObject::connect(&caja, &TextValidador::KeyPress, &caja, [this](int &k) { teclas << k; });
     }
     QLineEdit *linea() const { return caja.cajaTexto(); }
     void teclear(const QString &texto) { eventos::teclear(linea(), texto); }
@@ -71,9 +70,8 @@ TEST(TextValidador, LosTiposNumericosFiltranCadaTecla)
         const char *queda;
     };
     const Caso casos[] = {
-        {1, "a-b%", "%"},     {3, "x1-2%,", "12%,"}, {4, "-", ""},
-        {0, "a-b%", "a-b%"},  {5, "Clave", "Clave"}, {2, "12-34", "12-34"},
-        {2, "1,2.a", "12"},   {2, "--", ""},
+        {1, "a-b%", "%"},      {3, "x1-2%,", "12%,"}, {4, "-", ""},       {0, "a-b%", "a-b%"},
+        {5, "Clave", "Clave"}, {2, "12-34", "12-34"}, {2, "1,2.a", "12"}, {2, "--", ""},
     };
     for (const Caso &c : casos) {
         Validador v(c.tipo);
@@ -140,7 +138,8 @@ TEST(TextValidador, ElTipoCincoEnmascaraSoloDesdeLasPropiedades)
     EXPECT_EQ(aMano.cajaTexto()->echoMode(), QLineEdit::Normal);
 
     TextValidador guardado;
-    guardado.ReadProperties({{QStringLiteral("Tipo"), 5}, {QStringLiteral("Text"), QStringLiteral("1234")}});
+    guardado.ReadProperties(
+        {{QStringLiteral("Tipo"), 5}, {QStringLiteral("Text"), QStringLiteral("1234")}});
 
     EXPECT_EQ(guardado.cajaTexto()->echoMode(), QLineEdit::Password);
     EXPECT_EQ(guardado.Text(), QStringLiteral("1234"));

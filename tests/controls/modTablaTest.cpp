@@ -38,7 +38,8 @@ TEST(modTabla, ColumnaPorNombreQuitaLosSaltosSinPonerBlancos)
     };
     for (const Caso &c : casos) {
         QString nombre = c.nombre;
-        EXPECT_EQ(modTabla::ColumnaPorNombre(nombre, cabecera), c.columna) << c.nombre.toStdString();
+        EXPECT_EQ(modTabla::ColumnaPorNombre(nombre, cabecera), c.columna)
+            << c.nombre.toStdString();
         EXPECT_EQ(nombre, c.limpio);
     }
 }
@@ -63,7 +64,8 @@ TEST(modTabla, LlenarGrillaEscribeLosValoresYEstilaElEncabezado)
     QTableWidget g;
     Recordset rs = Recordset::fromRows(
         {QStringLiteral("Nombre"), QStringLiteral("Valor"), QStringLiteral("Nota")},
-        {{QStringLiteral("Pan"), 12.5, QVariant()}, {QStringLiteral("abc"), 1500, QStringLiteral("x")}});
+        {{QStringLiteral("Pan"), 12.5, QVariant()},
+         {QStringLiteral("abc"), 1500, QStringLiteral("x")}});
 
     modTabla::LlenarGrilla(rs, &g);
 
@@ -106,7 +108,8 @@ TEST(modTabla, ColorearEliminarYLimpiar)
 
     EXPECT_EQ(modTabla::Filas(&g), 3);
     EXPECT_EQ(modTabla::Texto(&g, 2, 0), QStringLiteral("f3"));
-    EXPECT_NE(g.item(1, 0)->background().color(), QColor(Qt::yellow)); // the colour left with its row
+    EXPECT_NE(g.item(1, 0)->background().color(),
+              QColor(Qt::yellow)); // the colour left with its row
 
     modTabla::LimpiarGrilla(&g);
     EXPECT_EQ(modTabla::Filas(&g), 1);

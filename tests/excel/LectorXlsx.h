@@ -13,7 +13,10 @@ public:
     [[nodiscard]] bool abierto() const { return m_abierto; }
     [[nodiscard]] QByteArray parte(const QString &nombre) const { return m_partes.value(nombre); }
     [[nodiscard]] bool tieneParte(const QString &nombre) const { return m_partes.contains(nombre); }
-    [[nodiscard]] QString celda(const QString &direccion) const { return m_celdas.value(direccion); }
+    [[nodiscard]] QString celda(const QString &direccion) const
+    {
+        return m_celdas.value(direccion);
+    }
     [[nodiscard]] QString formula(const QString &direccion) const
     {
         return m_formulas.value(direccion);

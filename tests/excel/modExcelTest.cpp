@@ -57,15 +57,15 @@ protected:
 
 TEST_F(LibroConBase, LaGrillaFiltradaSinSuFilaBorradaLlegaAlLibroComoTabla2)
 {
-    ASSERT_TRUE(ConexionBD().execRaw(ConexionBD().engine().translateDdl(QStringLiteral(
-        "CREATE TABLE PRUEBA_GRILLA (Id {INTEGER}, Nombre {TEXT}, Valor {REAL})"))));
-    ASSERT_EQ(ConexionBD().comando(
-                  QStringLiteral("INSERT INTO PRUEBA_GRILLA (Id, Nombre, Valor) VALUES (?, ?, ?), "
-                                 "(?, ?, ?), (?, ?, ?), (?, ?, ?)"),
-                  {1, QStringLiteral("CAFE CON LECHE"), 2500.5, 2, QStringLiteral("cafe/leche"),
-                   2600.0, 3, QStringLiteral("Leche cafe"), 2700.0, 4, QStringLiteral("TE"),
-                   1000.0}),
-              4);
+    ASSERT_TRUE(ConexionBD().execRaw(ConexionBD().engine().translateDdl(
+        QStringLiteral("CREATE TABLE PRUEBA_GRILLA (Id {INTEGER}, Nombre {TEXT}, Valor {REAL})"))));
+    ASSERT_EQ(
+        ConexionBD().comando(
+            QStringLiteral("INSERT INTO PRUEBA_GRILLA (Id, Nombre, Valor) VALUES (?, ?, ?), "
+                           "(?, ?, ?), (?, ?, ?), (?, ?, ?)"),
+            {1, QStringLiteral("CAFE CON LECHE"), 2500.5, 2, QStringLiteral("cafe/leche"), 2600.0,
+             3, QStringLiteral("Leche cafe"), 2700.0, 4, QStringLiteral("TE"), 1000.0}),
+        4);
     modExcel::InstalarEnGrillas();
     auto shell = std::make_shared<FakeShell>();
     auto anterior = platform::Shell::install(shell);
