@@ -190,6 +190,10 @@ void TextSearch::Limpiar()
 
 int TextSearch::anchoColumna(int columna) const
 {
+    // A width the screen fixed wins over the measured one, the last given first.
+    for (auto it = m_anchos.crbegin(); it != m_anchos.crend(); ++it)
+        if (it->first == columna)
+            return std::abs(it->second);
     return columna >= 0 && columna < m_anchosCalculados.size() ? m_anchosCalculados.at(columna) : 0;
 }
 
@@ -215,13 +219,8 @@ void TextSearch::LlenarLista(Recordset &rs, QList<FilaLista> &destino)
         destino.append(std::move(fila));
     }
     m_anchosCalculados = QList<int>(m_columnas, 0);
-    for (int c = 1; c < m_columnas; ++c) {
-        int ancho = anchoTexto.at(c) + 240;
-        for (const auto &[columna, fijo] : std::as_const(m_anchos))
-            if (columna == c)
-                ancho = std::abs(fijo);
-        m_anchosCalculados[c] = ancho;
-    }
+    for (int c = 1; c < m_columnas; ++c)
+        m_anchosCalculados[c] = anchoTexto.at(c) + 240;
 }
 
 void TextSearch::CargarRecordSet(Recordset &rs, const QVariant &)

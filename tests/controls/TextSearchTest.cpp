@@ -264,3 +264,24 @@ TEST(TextSearchLista, CargarArrayListaCadaElemento)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TextSearchLista, ElUltimoAnchoDadoAUnCampoGana)
+{
+    TextSearch b;
+    b.ColWidth(0, 1500);
+    Recordset rs = Recordset::fromRows({QStringLiteral("Codigo"), QStringLiteral("Nombre")},
+                                       {{QStringLiteral("A1"), QStringLiteral("x")}});
+    b.CargarRecordSet(rs);
+    b.ColWidth(0, -3000);
+
+    b.BuscarCoincidencias(QString());
+
+    QTableWidget *t = b.findChild<QTableWidget *>(QStringLiteral("Tabla1"));
+    EXPECT_EQ(t->columnWidth(1), 200); // 3000 twips
+    EXPECT_TRUE(t->isColumnHidden(0));
+    EXPECT_GT(t->columnWidth(2), 16); // its text + 240 twips
+}
+
+} // namespace
