@@ -384,10 +384,8 @@ void TextSearch::mostrarLista()
         resize(std::max(width(), ancho), kAltoLinea + alto);
         t->setGeometry(0, kAltoLinea, ancho, alto);
     } else {
-        if (t->parentWidget() != ventana) {
+        if (t->parentWidget() != ventana)
             t->setParent(ventana);
-            t->installEventFilter(this);
-        }
         const QPoint esquina = mapTo(ventana, QPoint(0, m_linea->height()));
         alto = std::min(alto, std::max(kAltoFila * 3, ventana->height() - esquina.y()));
         ancho = std::min(ancho, std::max(m_linea->width(), ventana->width() - esquina.x()));

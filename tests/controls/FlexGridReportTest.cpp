@@ -333,6 +333,24 @@ TEST_F(GrillaConBase, EliminarFilaQuitaLaFilaFiltradaQueSeVe)
     EXPECT_THAT(g.ConvertirHtml().toStdString(), Not(HasSubstr("cafe/leche")));
 }
 
+TEST_F(GrillaConBase, UnaFilaAgregadaTrasFiltrarYOrdenarSeEscribeDondeSeVe)
+{
+    FlexGridReport g;
+    cargarCafes(g);
+    g.Filtrar(QStringLiteral("cafe"), QStringLiteral("Nombre"));
+    g.Col(QStringLiteral("Valor"));
+    g.Sort(2);
+
+    g.AddItem(QStringLiteral("6\tCAFE NUEVO"));
+    g.TextMatrix(g.rows() - 1, QStringLiteral("Valor"), QStringLiteral("77"));
+
+    EXPECT_EQ(g.TextMatrix(g.rows() - 1, QStringLiteral("Nombre")), QStringLiteral("CAFE NUEVO"));
+    g.Filtrar(QStringLiteral("nuevo"), QStringLiteral("Nombre"));
+    EXPECT_THAT(columnaVisible(g, QStringLiteral("Valor")), ElementsAre(QStringLiteral("77")));
+    EXPECT_EQ(g.ValorAuxiliar(g.RowsAux() - 1, QStringLiteral("Valor")).toString(),
+              QStringLiteral("77"));
+}
+
 TEST_F(GrillaConBase, LosColoresSiguenALaFilaPintadaTrasFiltrar)
 {
     FlexGridReport g;
