@@ -1,8 +1,10 @@
 // Zafiro POS: opens the station's database and shows the program.
 #include "catalogue/DAO_Productos.h"
+#include "controls/WidgetMessagePresenter.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/Estacion.h"
+#include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/SchemaMigrator.h"
 #include "data/clsConnAdmin.h"
@@ -38,6 +40,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZafiroPOS"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zafiro POS"));
+    ModuleMsg::setPresenter(std::make_shared<WidgetMessagePresenter>());
 
     QString target;
     QFile acceso(platform::Paths::programFolder() + QStringLiteral("/acceso"));

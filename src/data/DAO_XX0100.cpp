@@ -2,11 +2,12 @@
 
 #include "Configuracion.h"
 #include "FormatoFijo.h"
-#include "ListaImpresoras.h"
 #include "ModuleMsg.h"
 #include "Recordset.h"
 #include "Transaccion.h"
 #include "clsConnAdmin.h"
+
+#include "platform/Printers.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -423,7 +424,7 @@ bool DAO_XX0100::listaImpresorasVacia()
 
 void DAO_XX0100::reiniciarImpresoras()
 {
-    const QStringList instaladas = ListaImpresoras::nombres();
+    const QStringList instaladas = platform::Printers::current().installed();
     // Without a printer to name, the old rows are better than none.
     if (instaladas.isEmpty() || instaladas.first().isEmpty())
         return;

@@ -46,18 +46,13 @@ protected:
         return rs;
     }
 
-    // Sets the working date in the control row (written by the seed of a new database).
+    // Sets the working date in the control row that every new database has.
     static void fijarFechaDeTrabajo(const char *fecha)
     {
-        const int n = ConexionBD().comando(
-            "UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = 'Registro de Control'",
-            {QString::fromLatin1(fecha)});
-        if (n == 0)
-            ASSERT_EQ(ConexionBD().comando(
-                          "INSERT INTO COMANDAS (NombreProducto, Fecha) "
-                          "VALUES ('Registro de Control', ?)",
-                          {QString::fromLatin1(fecha)}),
-                      1);
+        ASSERT_EQ(ConexionBD().comando(
+                      "UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = 'Registro de Control'",
+                      {QString::fromLatin1(fecha)}),
+                  1);
     }
 
     static qint64 contar(const QString &sql, const Parametros &p = {})
@@ -624,6 +619,243 @@ TEST_F(EsquemaTest, RendimientoPreferenciasYCostoEstimadoSobreUnasFilas)
     EXPECT_NEAR(estimado.numero("CostoEstimado"), 50.0, 1e-9);  // from its recipe
     estimado.MoveNext();
     EXPECT_EQ(estimado.numero("CostoEstimado"), 30.0);          // its own
+}
+
+// ---------------------------------------------------------------------------------------------
+// Seed rows
+
+TEST_F(EsquemaTest, LaBaseNuevaTraeUnaFilaDeControlConElDiaDeInstalacion)
+{
+    Recordset rs = consultar("SELECT * FROM COMANDAS WHERE NombreProducto = 'Registro de control'");
+    Recordset vista = consultar("SELECT idfactura, idComandServer FROM RegistroControl");
+
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS"), 1);
+    EXPECT_EQ(rs.texto("NombreProducto"), QStringLiteral("Registro de Control"));
+    EXPECT_EQ(rs.texto("Fecha"), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(rs.numero("Valor"), 0.0);
+    EXPECT_EQ(rs.entero("IdFactura"), 1);
+    EXPECT_EQ(rs.entero("IdProducto"), 1);
+    EXPECT_EQ(rs.numero("Cantidad"), 1.0);
+    EXPECT_EQ(rs.entero("idComandServer"), 1);
+    for (const char *vacio : {"Estado", "Concepto", "ImprM", "idmesa", "CodigoAB"}) {
+        EXPECT_FALSE(rs.Fields(QString::fromLatin1(vacio)).isNull()) << vacio;
+        EXPECT_EQ(rs.texto(QString::fromLatin1(vacio)), QString()) << vacio;
+    }
+    ASSERT_EQ(vista.RecordCount(), 1);
+    EXPECT_EQ(vista.entero("idfactura"), 1);
+    EXPECT_EQ(vista.entero("idcomandserver"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PENDIENTES"), 0);
+}
+
+struct FuncionSembrada {
+    int id;
+    const char *funcion;
+    const char *entidad;
+};
+
+TEST_F(EsquemaTest, FuncionesActivasYElPerfilMaestroConTodas)
+{
+    const QList<FuncionSembrada> casos = {
+        {1, "Registrar Saldo Insumos", "Inventarios"},
+        {2, "Registrar Saldo despues de la primera venta", "Inventarios"},
+        {6, "Consultar Cuentas por Pagar", "Cuentas por Pagar"},
+        {14, "Historico de Facturas", "Estadisticas"},
+        {20, "Consultar Inconsistencias", "Saldos"},
+        {24, "Cierre", "Caja"},
+        {27, "Registrar Accesos", "Configuracion"},
+        {28, "Imprimir Pre-Cuenta", "Comandas"},
+        {31, "Registrar Domicilios", "Domicilios"},
+        {40, "Consultar Entrega Efectivo", "Entrega Efectivo"},
+        {41, "Eliminar Egresos", "Egresos"},
+        {43, "Registrar Proveedores", "Proveedores"},
+        {44, "Modificar Compras y Gastos", "Compras y Gastos"},
+        {45, "Eliminar Traslados", "Inventarios"},
+        {48, "Registrar Cortesias", "Caja"},
+        {55, "Acompañamientos", "Acompañamientos"},
+        {57, "Web", "Web"},
+    };
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FUNCIONES"), 57);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FUNCIONES WHERE Activa = TRUE"), 57);
+    EXPECT_EQ(contar("SELECT MIN(ID) FROM FUNCIONES"), 1);
+    EXPECT_EQ(contar("SELECT MAX(ID) FROM FUNCIONES"), 57);
+    EXPECT_EQ(contar("SELECT COUNT(DISTINCT ENTIDAD) FROM FUNCIONES"), 22);
+    for (const FuncionSembrada &caso : casos) {
+        Recordset rs = consultar("SELECT FUNCION, ENTIDAD FROM FUNCIONES WHERE ID = ?", {caso.id});
+        EXPECT_EQ(rs.texto("FUNCION"), QString::fromUtf8(caso.funcion)) << caso.id;
+        EXPECT_EQ(rs.texto("ENTIDAD"), QString::fromUtf8(caso.entidad)) << caso.id;
+    }
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ACCESOS WHERE acceso = 'maestro'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM \"acceso-funcion\""), 57);
+    // The rights of the first user as the login reads them: profile name matched without case.
+    EXPECT_EQ(contar("SELECT COUNT(DISTINCT F.FUNCION) FROM PW P "
+                     "JOIN \"acceso-funcion\" A ON A.ACCESO = P.acceso "
+                     "JOIN FUNCIONES F ON F.ID = A.IDFUNCION "
+                     "WHERE P.IdEmpleado = ? AND F.Activa = TRUE",
+                     {101}),
+              57);
+}
+
+TEST_F(EsquemaTest, ElPrimerUsuarioEntraConSuCodigoYLaClavePorDefecto)
+{
+    Recordset usuario = consultar("SELECT * FROM PW WHERE IdEmpleado = ? AND Pw = ?",
+                                  {101, QStringLiteral("9582")});
+    Recordset tercero = consultar("SELECT * FROM TERCEROS WHERE idTercero = 3");
+
+    ASSERT_EQ(usuario.RecordCount(), 1);
+    EXPECT_EQ(usuario.entero("IdTercero"), 3);
+    EXPECT_EQ(usuario.texto("Nombre"), QStringLiteral("ADMINISTRADOR"));
+    EXPECT_EQ(usuario.texto("nick"), QStringLiteral("ADMIN"));
+    EXPECT_EQ(usuario.texto("acceso"), QStringLiteral("MAESTRO"));
+    EXPECT_EQ(usuario.texto("labor"), QStringLiteral("MAESTRO"));
+    EXPECT_EQ(usuario.texto("lugar"), QStringLiteral("COLOMBIA"));
+    EXPECT_EQ(usuario.texto("Fecha"), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(usuario.texto("Actualiza"), QStringLiteral("X"));
+    ASSERT_EQ(tercero.RecordCount(), 1);
+    EXPECT_EQ(tercero.texto("Nombre"), QStringLiteral("ADMINISTRADOR"));
+    EXPECT_TRUE(tercero.Fields("empleado").toBool());
+    EXPECT_FALSE(tercero.Fields("proveedor").toBool());
+    EXPECT_EQ(tercero.texto("FIngreso"), QStringLiteral("2024-03-05"));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PW"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PW WHERE IdTercero = 0 AND IdEmpleado = 0 "
+                     "AND Nombre = '*'"),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS WHERE idTercero = 1 "
+                     "AND Nombre = 'CENTRAL RESERVAS' AND empleado = FALSE"),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS WHERE idTercero = 2 "
+                     "AND Nombre = 'CUENTAS PREPAGO' AND cliente = FALSE"),
+              1);
+    // The next counterparty registered does not collide with the seeded keys.
+    EXPECT_EQ(ConexionBD().Insert("INSERT INTO TERCEROS (Nombre) VALUES (?)",
+                                  {QStringLiteral("PROVEEDOR UNO")}),
+              4);
+}
+
+struct AjusteSembrado {
+    const char *nombre;
+    const char *descripcion;
+    const char *vr;
+    bool visible;
+};
+
+TEST_F(EsquemaTest, LosAjustesQueNingunaPantallaCreaVienenConLaBase)
+{
+    const QList<AjusteSembrado> casos = {
+        {"Medios de Pago Efectivo", "Efectivo", "0", true},
+        {"Medios de Pago Tarjeta", "Tarjeta", "1", true},
+        {"Medios de Pago Tarjeta", "Ninguno", "2", false},
+        {"Medios de Pago Tarjeta", "Ninguno", "9", false},
+        {"Impuesto1", "Ninguno", "0", false},
+        {"Impuesto8", "Ninguno", "0", false},
+        {"Clave", "", " ", false},
+        {"Codigo Sucursales y Agencias", "", " ", false},
+        {"Modo Funcionamiento", "0", " ", false},
+        {"Numero Copias Facturas", "1", " ", false},
+        {"Redondear Valores", "1", " ", false},
+        {"Numero Personas Comanda", "1", " ", false},
+        {"Servicio", "0", " ", false},
+        {"Valor Domicilio", "3000", " ", false},
+        {"Concepto Domicilio", "Domicilio", " ", false},
+        {"Titulo del Vendedor", "Mesero", " ", false},
+        {"Tamaño de Factura", "rollo", " ", false},
+        {"Presentacion Productos Cuenta", "Simple", " ", false},
+        {"Digitos Grupo Inv", "1", " ", false},
+        {"Digitos SubGrupo Inv", "1", " ", false},
+        {"Digitos Categoria Inv", "1", " ", false},
+        {"Digitos SubCategoria Inv", "1", " ", false},
+        {"Digitos Codigo Inv", "4", " ", false},
+        {"Precio0", "Precio Base", " ", false},
+        {"Precio3", "Precio 3", " ", false},
+        {"Numero de Remision", "0", " ", false},
+        {"Numero de Recibo Productos y/o Insumos", "0", " ", false},
+        {"Imprimir Comanda", "Impresora", " ", false},
+    };
+
+    for (const AjusteSembrado &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Recordset rs = consultar("SELECT DESCRIPCION, VISIBLE, Vr2 FROM XX0100 "
+                                 "WHERE NOMBRE = ? AND VR = ?",
+                                 {QString::fromUtf8(caso.nombre), QString::fromLatin1(caso.vr)});
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_EQ(rs.texto("DESCRIPCION"), QString::fromUtf8(caso.descripcion));
+        EXPECT_EQ(rs.Fields("VISIBLE").toBool(), caso.visible);
+        EXPECT_EQ(rs.numero("Vr2"), 0.0);
+    }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE 'Medios de Pago%'"), 10);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE 'impuesto_'"), 8);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE 'precio_'"), 5);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE = ?",
+                     {QStringLiteral("TAMAÑO DE FACTURA")}),
+              1);
+    // Left out on purpose: the identity rows, courtesy concepts and printer rows.
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE IN ('Regimen', "
+                     "'Nombre Establecimiento', 'Factura Inicial') OR NOMBRE LIKE 'Cortesia%' "
+                     "OR NOMBRE LIKE 'IMPRIME %'"),
+              0);
+}
+
+TEST_F(EsquemaTest, CadaCuentaQueSeContabilizaTieneTodosSusAncestros)
+{
+    const QStringList cuentas = {
+        "110505001", "111005001", "132505001", "140505001", "143010001", "220101001",
+        "220501001", "236540001", "236540002", "236540003", "236801001", "237095001",
+        "240801001", "240801005", "240801010", "240801015", "240811001", "360501001",
+        "414015001", "417501001", "423510001", "429505001", "429506001", "510595001",
+        "511095001", "613575001"};
+
+    for (const QString &cuenta : cuentas) {
+        for (int largo : {1, 2, 4, 6, 9}) {
+            const QString codigo = cuenta.left(largo);
+            Recordset rs = consultar("SELECT Nombre FROM PUC WHERE Codigo = ?", {codigo});
+            ASSERT_EQ(rs.RecordCount(), 1) << codigo.toStdString();
+            EXPECT_FALSE(rs.texto("Nombre").trimmed().isEmpty()) << codigo.toStdString();
+        }
+    }
+    Recordset clases = consultar("SELECT Codigo, Nombre FROM PUC WHERE LENGTH(Codigo) = 1 "
+                                 "ORDER BY Codigo");
+    QStringList nombres;
+    for (; !clases.eof(); clases.MoveNext())
+        nombres << clases.texto("Codigo") + QLatin1Char(' ') + clases.texto("Nombre");
+    EXPECT_EQ(nombres, QStringList({"1 ACTIVO", "2 PASIVO", "3 PATRIMONIO", "4 INGRESOS",
+                                    "5 GASTOS", "6 COSTOS DE VENTAS"}));
+
+    // A class with a four-digit code and a name, so that new codes have a prefix.
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PUAB"), 4);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PUAB WHERE LENGTH(Codigo) = 4 AND Nombre <> ''"), 1);
+    Recordset clase = consultar("SELECT Nombre FROM PUAB WHERE Codigo = '1'");
+    EXPECT_EQ(clase.texto("Nombre"), QStringLiteral("ALIMENTOS Y BEBIDAS"));
+}
+
+TEST_F(EsquemaTest, LasFilasDeRellenoYLosConceptosDeTraslado)
+{
+    Recordset producto = consultar("SELECT * FROM PRODUCTOS");
+    Recordset conceptos = consultar("SELECT Nombre, Codigo, Porcion, Medida, CantidadMedida, "
+                                    "Filtro, Cantidad FROM INVENTAR ORDER BY idrg");
+
+    ASSERT_EQ(producto.RecordCount(), 1);
+    EXPECT_EQ(producto.texto("CodigoAB"), QStringLiteral("0"));
+    EXPECT_EQ(producto.texto("NombreProducto"), QStringLiteral("*"));
+    EXPECT_EQ(producto.texto("Categoria"), QStringLiteral("NN"));
+    EXPECT_EQ(producto.entero("ImpX"), 0);
+    EXPECT_EQ(producto.numero("Precio9"), 0.0);
+    EXPECT_FALSE(producto.Fields("Bloquear").toBool());
+
+    ASSERT_EQ(conceptos.RecordCount(), 3);
+    const QStringList nombres = {"RECIBIR EFECTIVO", "ENTREGAR EFECTIVO", "*"};
+    const QList<qint64> codigos = {132505001, 132505001, 0};
+    for (int i = 0; i < 3; ++i, conceptos.MoveNext()) {
+        EXPECT_EQ(conceptos.texto("Nombre"), nombres.at(i));
+        EXPECT_EQ(conceptos.entero("Codigo"), codigos.at(i));
+        EXPECT_EQ(conceptos.texto("Porcion"), QStringLiteral("UNIDAD"));
+        EXPECT_EQ(conceptos.texto("Medida"), QStringLiteral("UNIDAD"));
+        EXPECT_EQ(conceptos.numero("CantidadMedida"), 1.0);
+        EXPECT_EQ(conceptos.entero("Filtro"), 0);
+    }
 }
 
 } // namespace
