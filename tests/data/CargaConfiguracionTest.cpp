@@ -614,6 +614,24 @@ TEST_F(CargaConfiguracionTest, AmbosGruposDeDoscientasFilasEnUnaSolaLecturaDeLaT
     EXPECT_EQ(cfg().cfgDigitosPrefijoInv, 1 + 1 + 1 + 3);
 }
 
+TEST_F(CargaConfiguracionTest, UnaLecturaFallidaDejaLosValoresComoEstaban)
+{
+    fechaDeControl("2024-03-05");
+    fila("Nombre Establecimiento", "La Esquina");
+    fila("Numero Copias Facturas", "3");
+    ASSERT_TRUE(dao.VariablesEntornoCompleto());
+    ConexionBD().execRaw("DROP TABLE XX0100");
+
+    EXPECT_FALSE(dao.VariablesEntorno());
+    EXPECT_FALSE(dao.VariablesEntorno2());
+    EXPECT_FALSE(dao.VariablesEntornoCompleto());
+
+    EXPECT_EQ(cfg().cfgNombreEstablecimiento, QStringLiteral("La Esquina"));
+    EXPECT_EQ(cfg().cfgNumeroCopiasFacturas, 3);
+    EXPECT_EQ(cfg().cfgTituloDelVendedor, QStringLiteral("Mesero"));
+    EXPECT_EQ(cfg().FechaTrabajoTexto, QStringLiteral("2024-03-05"));
+}
+
 using SemillaTest = PruebaConBase;
 
 TEST_F(SemillaTest, UnaBaseNuevaCargaLosValoresQueSembro)
