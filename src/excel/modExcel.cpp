@@ -31,41 +31,13 @@ namespace {
 
 constexpr int kUltimaColumnaConLetras = 103; // CZ: the last column the layouts address
 
-// The settings of the establishment lines, read by name so that this module builds whatever
-// subset of settings values the program has loaded.
-template <typename C> QString textoAjuste(const C &c, int cual)
-{
-    switch (cual) {
-    case 0:
-        return c.cfgNombreEstablecimiento;
-    case 1:
-        if constexpr (requires { c.cfgNumeroIdentificacion; })
-            return c.cfgNumeroIdentificacion;
-        return {};
-    case 2:
-        if constexpr (requires { c.cfgDireccion; })
-            return c.cfgDireccion;
-        return {};
-    default:
-        if constexpr (requires { c.cfgTelefono1; })
-            return c.cfgTelefono1;
-        return {};
-    }
-}
-
-template <typename C> int modoFuncionamiento(const C &c)
-{
-    if constexpr (requires { c.cfgModoFuncionamiento; })
-        return int(c.cfgModoFuncionamiento);
-    return 0;
-}
-
+// The four establishment lines of every workbook, upper-cased.
 QStringList lineasEstablecimiento()
 {
     const Configuracion &c = cfg();
-    return {textoAjuste(c, 0).toUpper(), (QStringLiteral("NIT: ") + textoAjuste(c, 1)).toUpper(),
-            textoAjuste(c, 2).toUpper(),
-            (QStringLiteral("Telefono: ") + textoAjuste(c, 3)).toUpper()};
+    return {c.cfgNombreEstablecimiento.toUpper(),
+            (QStringLiteral("NIT: ") + c.cfgNumeroIdentificacion).toUpper(),
+            c.cfgDireccion.toUpper(), (QStringLiteral("Telefono: ") + c.cfgTelefono1).toUpper()};
 }
 
 // Unique, non-empty column names, as a spreadsheet table requires.
@@ -142,7 +114,7 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
     for (int c = 0; c < columnas; ++c)
         worksheet_write_string(hoja, 6, lxw_col_t(c), grilla.texto(0, c).toUtf8().constData(),
                                normal);
-    const bool conFormulas = modoFuncionamiento(cfg()) == 4;
+    const bool conFormulas = cfg().cfgModoFuncionamiento == 4;
     std::vector<int> largo(size_t(columnas), 0);
     for (int c = 0; c < columnas; ++c)
         largo[size_t(c)] = int(grilla.texto(0, c).size());

@@ -147,6 +147,35 @@ TEST_F(LibroConBase, CadaTextoSeEscribeComoNumeroFechaOTextoSinIgual)
     EXPECT_EQ(barra.value(), 3); // step 0: one for each of the three rows
 }
 
+TEST_F(LibroConBase, LineasDelEstablecimientoEnMayusculasYFormulasDeValorEnElModoCuatro)
+{
+    cfg().cfgNumeroIdentificacion = QStringLiteral("900123-4");
+    cfg().cfgDireccion = QStringLiteral("Calle 10 # 5-20, local b");
+    cfg().cfgTelefono1 = QStringLiteral("604 555 1234");
+    cfg().cfgModoFuncionamiento = 4;
+    GrillaFija grilla(
+        {{QStringLiteral("Producto"), QStringLiteral("Cantidad"), QStringLiteral("valor"),
+          QStringLiteral("Total"), QStringLiteral("Valor Unitario")},
+         {QStringLiteral("Pan"), QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("3000"),
+          QString()}},
+        {1000, 1000, 1000, 1000, 1000});
+    QString destino = ruta(QStringLiteral("modo4.xlsx"));
+    QString titulo = QStringLiteral("Lista de Precios");
+
+    ASSERT_TRUE(modExcel::ExportarTablaExcel(destino, grilla, titulo, nullptr));
+
+    LectorXlsx libro(destino);
+    EXPECT_EQ(libro.celda(QStringLiteral("A1")), QStringLiteral("CAFÉ CENTRAL"));
+    EXPECT_EQ(libro.celda(QStringLiteral("A2")), QStringLiteral("NIT: 900123-4"));
+    EXPECT_EQ(libro.celda(QStringLiteral("A3")), QStringLiteral("CALLE 10 # 5-20, LOCAL B"));
+    EXPECT_EQ(libro.celda(QStringLiteral("A4")), QStringLiteral("TELEFONO: 604 555 1234"));
+    EXPECT_EQ(libro.celda(QStringLiteral("A6")), QStringLiteral("LISTA DE PRECIOS"));
+    // Only a title beginning with "Valor" (that case) holds the quotient, even over an empty cell.
+    EXPECT_EQ(libro.formula(QStringLiteral("E8")), QStringLiteral("IF(D8=0, 0, $D$8/D8)"));
+    EXPECT_EQ(libro.formula(QStringLiteral("C8")), QString());
+    EXPECT_EQ(libro.celda(QStringLiteral("C8")), QStringLiteral("7"));
+}
+
 TEST_F(LibroConBase, UnaGrillaSinFilasDaLaTablaConUnaFilaVacia)
 {
     GrillaFija grilla({{QStringLiteral("Nombre"), QStringLiteral("Nombre"), QString()}},
