@@ -1,7 +1,6 @@
 // Zafiro POS: opens the station's database and shows the program.
-#include "controls/WidgetMessagePresenter.h"
-
 #include "catalogue/DAO_Productos.h"
+#include "controls/WidgetMessagePresenter.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/Estacion.h"

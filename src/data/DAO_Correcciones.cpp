@@ -5,9 +5,8 @@
 #include "FormatoFijo.h"
 #include "Recordset.h"
 #include "Transaccion.h"
+#include "Utilidades.h"
 #include "clsConnAdmin.h"
-
-#include "platform/Clock.h"
 
 #include <cmath>
 
@@ -17,11 +16,6 @@ std::function<QString()> &proveedorUsuario()
 {
     static std::function<QString()> f;
     return f;
-}
-
-QString ahora()
-{
-    return platform::Clock::now().time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 QString iso(const QDate &d)
@@ -106,7 +100,7 @@ bool DAO_Correcciones::registrar(const QString &NombreProducto, const QString &C
                QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, "
                               "Cantidad, Concepto, responsable, Estado, IdFactura, idmesa) "
                               "VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"),
-               {ahora(), cfg().FechaTrabajoTexto, NombreProducto, cantidad, Concepto,
+               {Utilidades::Ahora(), cfg().FechaTrabajoTexto, NombreProducto, cantidad, Concepto,
                 nombreUsuarioActual(), Tabla, numeroONulo(IdFactura), idmesa}) >= 0;
 }
 
@@ -155,7 +149,8 @@ bool DAO_Correcciones::EliminacionComanda(qint32 idcomanda, const QString &detal
          linea.numero(QStringLiteral("Cantidad")), linea.numero(QStringLiteral("Valor")),
          cfg().FechaTrabajoTexto, linea.texto(QStringLiteral("Hora")),
          linea.texto(QStringLiteral("Mesero")), usuario, linea.entero(QStringLiteral("IdFactura")),
-         ahora(), impreso ? QStringLiteral("Impreso") : QString(QLatin1String("")), detalle});
+         Utilidades::Ahora(), impreso ? QStringLiteral("Impreso") : QString(QLatin1String("")),
+         detalle});
     if (idAuditoria > 0) {
         Recordset auditoria = db.Query(
             QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdComanda = ?"), {idAuditoria});

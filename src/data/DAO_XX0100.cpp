@@ -2,11 +2,12 @@
 
 #include "Configuracion.h"
 #include "FormatoFijo.h"
-#include "ListaImpresoras.h"
 #include "ModuleMsg.h"
 #include "Recordset.h"
 #include "Transaccion.h"
 #include "clsConnAdmin.h"
+
+#include "platform/Printers.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -90,9 +91,12 @@ bool DAO_XX0100::borrarConPrefijo(const QString &prefijo)
                {patronPrefijo(prefijo)}) >= 0;
 }
 
-TablaXX0100 DAO_XX0100::leerTodo()
+std::optional<TablaXX0100> DAO_XX0100::leerTodo()
 {
-    return TablaXX0100(ConexionBD().Query(QStringLiteral("SELECT * FROM XX0100")));
+    const Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM XX0100"));
+    if (!rs.ok())
+        return std::nullopt;
+    return TablaXX0100(rs);
 }
 
 QString DAO_XX0100::getVariable(const QString &Nombre)
@@ -423,7 +427,7 @@ bool DAO_XX0100::listaImpresorasVacia()
 
 void DAO_XX0100::reiniciarImpresoras()
 {
-    const QStringList instaladas = ListaImpresoras::nombres();
+    const QStringList instaladas = platform::Printers::current().installed();
     // Without a printer to name, the old rows are better than none.
     if (instaladas.isEmpty() || instaladas.first().isEmpty())
         return;
@@ -551,38 +555,53 @@ void DAO_XX0100::setArmadorTablaImpresoras(CargaConfiguracion::ArmadorTablaImpre
     armadorInstalado() = std::move(armador);
 }
 
-QString DAO_XX0100::leerFechaControl()
+std::optional<QString> DAO_XX0100::leerFechaControl()
 {
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Fecha FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"));
+    if (!rs.ok())
+        return std::nullopt;
     return rs.eof() ? QString() : rs.texto(QStringLiteral("Fecha"));
 }
 
-void DAO_XX0100::VariablesEntorno()
+// A load replaces the values of its group only when everything it needs was read: a failed
+// read leaves the values as they were (never all defaults) and tells the caller.
+bool DAO_XX0100::VariablesEntorno()
 {
-    const TablaXX0100 tabla = leerTodo();
-    CargaConfiguracion(tabla, cfg()).primerGrupo(leerFechaControl());
+    const std::optional<TablaXX0100> tabla = leerTodo();
+    const std::optional<QString> fecha = tabla ? leerFechaControl() : std::nullopt;
+    if (!tabla || !fecha)
+        return false;
+    CargaConfiguracion(*tabla, cfg()).primerGrupo(*fecha);
+    return true;
 }
 
-void DAO_XX0100::VariablesEntorno2()
+bool DAO_XX0100::VariablesEntorno2()
 {
-    const TablaXX0100 tabla = leerTodo();
-    CargaConfiguracion(tabla, cfg()).segundoGrupo(armadorInstalado());
+    const std::optional<TablaXX0100> tabla = leerTodo();
+    if (!tabla)
+        return false;
+    CargaConfiguracion(*tabla, cfg()).segundoGrupo(armadorInstalado());
+    return true;
 }
 
-void DAO_XX0100::VariablesEntornoCompleto()
+bool DAO_XX0100::VariablesEntornoCompleto()
 {
-    const TablaXX0100 tabla = leerTodo();
-    CargaConfiguracion carga(tabla, cfg());
-    carga.primerGrupo(leerFechaControl());
+    const std::optional<TablaXX0100> tabla = leerTodo();
+    const std::optional<QString> fecha = tabla ? leerFechaControl() : std::nullopt;
+    if (!tabla || !fecha)
+        return false;
+    CargaConfiguracion carga(*tabla, cfg());
+    carga.primerGrupo(*fecha);
     carga.segundoGrupo(armadorInstalado());
+    return true;
 }
 
 QString DAO_XX0100::RefrescarFechaSistema()
 {
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT Fecha FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"));
-    if (rs.ok() && !rs.eof())
-        CargaConfiguracion::ponerFechaTrabajo(cfg(), rs.texto(QStringLiteral("Fecha")));
+    // Without a control row (or without a date in it) the working date stays as it was.
+    const std::optional<QString> fecha = leerFechaControl();
+    if (fecha && !fecha->isEmpty())
+        CargaConfiguracion::ponerFechaTrabajo(cfg(), *fecha);
     return cfg().FechaTrabajo.isValid() ? cfg().FechaTrabajo.toString(Qt::ISODate) : QString();
 }

@@ -26,6 +26,7 @@ protected:
     void SetUp() override
     {
         PruebaConBase::SetUp();
+        ConexionBD().comando("DELETE FROM PRODUCTOS");
         producto("0", "*", "NN", "");
         producto("1001", "TINTO", "BEBIDAS > CALIENTES", "BAR");
         producto("1002", "JUGO", "BEBIDAS > FRIAS", "BAR");

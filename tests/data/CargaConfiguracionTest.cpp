@@ -238,6 +238,8 @@ protected:
     void SetUp() override
     {
         PruebaConBase::SetUp();
+        // From an empty settings table, without the rows a new database is seeded with.
+        vaciar();
         DAO_XX0100::setArmadorTablaImpresoras({});
     }
     void TearDown() override
@@ -523,6 +525,7 @@ TEST_F(CargaConfiguracionTest, LaRutaPartidaSeUneSinElBlancoDeUnaEscrituraSimple
 
 TEST_F(CargaConfiguracionTest, SinFilaDeControlNoHayFechaDeTrabajo)
 {
+    ConexionBD().comando("DELETE FROM COMANDAS");
     cfg().FechaTrabajoTexto = "sucio";
 
     dao.VariablesEntorno();
@@ -609,6 +612,47 @@ TEST_F(CargaConfiguracionTest, AmbosGruposDeDoscientasFilasEnUnaSolaLecturaDeLaT
     ASSERT_EQ(cfg().cfgMediosPago.size(), 1);
     EXPECT_EQ(cfg().cfgMediosPago.at(0).descripcion, QStringLiteral("Efectivo"));
     EXPECT_EQ(cfg().cfgDigitosPrefijoInv, 1 + 1 + 1 + 3);
+}
+
+TEST_F(CargaConfiguracionTest, UnaLecturaFallidaDejaLosValoresComoEstaban)
+{
+    fechaDeControl("2024-03-05");
+    fila("Nombre Establecimiento", "La Esquina");
+    fila("Numero Copias Facturas", "3");
+    ASSERT_TRUE(dao.VariablesEntornoCompleto());
+    ConexionBD().execRaw("DROP TABLE XX0100");
+
+    EXPECT_FALSE(dao.VariablesEntorno());
+    EXPECT_FALSE(dao.VariablesEntorno2());
+    EXPECT_FALSE(dao.VariablesEntornoCompleto());
+
+    EXPECT_EQ(cfg().cfgNombreEstablecimiento, QStringLiteral("La Esquina"));
+    EXPECT_EQ(cfg().cfgNumeroCopiasFacturas, 3);
+    EXPECT_EQ(cfg().cfgTituloDelVendedor, QStringLiteral("Mesero"));
+    EXPECT_EQ(cfg().FechaTrabajoTexto, QStringLiteral("2024-03-05"));
+}
+
+using SemillaTest = PruebaConBase;
+
+TEST_F(SemillaTest, UnaBaseNuevaCargaLosValoresQueSembro)
+{
+    DAO_XX0100 dao;
+
+    dao.VariablesEntornoCompleto();
+
+    const Configuracion &c = cfg();
+    EXPECT_EQ(c.FechaTrabajo, QDate(2024, 3, 5)); // the installation day of the fixed clock
+    EXPECT_EQ(c.FechaTrabajoTexto, QStringLiteral("2024-03-05"));
+    EXPECT_EQ(c.cfgNumeroCopiasFacturas, 1);
+    EXPECT_TRUE(c.cfgRedondearValores);
+    EXPECT_EQ(c.cfgTamanoDeFactura, QStringLiteral("rollo"));
+    EXPECT_EQ(c.cfgImprimirComanda, QStringLiteral("Impresora"));
+    EXPECT_EQ(c.cfgDigitosPrefijoInv, 4);
+    EXPECT_THAT(c.cfgListasPrecios,
+                ElementsAre("Precio Base", "Precio 1", "Precio 2", "Precio 3", "Precio 4", ""));
+    ASSERT_EQ(c.cfgMediosPago.size(), 2);
+    EXPECT_EQ(c.cfgMediosPago.at(0).descripcion, QStringLiteral("Efectivo"));
+    EXPECT_EQ(c.cfgMediosPago.at(1).descripcion, QStringLiteral("Tarjeta"));
 }
 
 } // namespace

@@ -168,7 +168,8 @@ TEST_F(DAO_ComunicacionesTest, LasColumnasVanEnElOrdenDeLaTablaConSuFormaFija)
     ConexionBD().comando("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
                          "Fecha, Hora, ok, idComandServer) VALUES ('1001', 'TINTO', -2, 12500.5, "
                          "'7', '2024-03-05', '12:30:45', '0', 4)");
-    Recordset rs = ConexionBD().Query("SELECT * FROM COMANDAS");
+    Recordset rs = ConexionBD().Query("SELECT * FROM COMANDAS WHERE NombreProducto = 'TINTO'");
+    ConexionBD().comando("DELETE FROM XX0100");
     DAO_XX0100().setVariable("Hora Feliz Aplica A", "Bebidas");
     DAO_XX0100().SetVisible("Hora Feliz Aplica A", true);
     Recordset ajustes = DAO_XX0100().getAllRs();

@@ -1,9 +1,9 @@
 #include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
-#include "data/ListaImpresoras.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/FakePrinters.h"
 #include "support/PruebaConBase.h"
 
 #include <gmock/gmock.h>
@@ -15,10 +15,23 @@ namespace {
 
 class DAO_XX0100Test : public PruebaConBase {
 protected:
+    // Each case starts from an empty settings table, without the rows a new database is seeded
+    // with.
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        ConexionBD().comando("DELETE FROM XX0100");
+    }
     void TearDown() override
     {
-        ListaImpresoras::instalar({}, {});
+        platform::Printers::install(nullptr);
         PruebaConBase::TearDown();
+    }
+
+    void impresoras(const QStringList &nombres)
+    {
+        platform::Printers::install(
+            std::make_shared<FakePrinters>(base->carpeta() + "/impresoras", nombres, QString()));
     }
 
     static void fila(const QString &nombre, const QString &descripcion, const QVariant &vr = {},
@@ -421,11 +434,7 @@ TEST_F(DAO_XX0100Test, ReiniciarImpresorasDaUnaFilaPorAreaDeMasDeDosLetras)
             {QString::number(codigo), QString("P%1").arg(codigo), area});
     }
     fila("IMPRIME VIEJA", "Caja", "Ninguna");
-    ListaImpresoras::instalar(
-        [] {
-            return QStringList{"EPSON-TM20", "PDF"};
-        },
-        [] { return QString(); });
+    impresoras({"EPSON-TM20", "PDF"});
     EXPECT_FALSE(dao.listaImpresorasVacia());
 
     dao.reiniciarImpresoras();
@@ -443,7 +452,7 @@ TEST_F(DAO_XX0100Test, SinImpresoraInstaladaReiniciarNoBorraNada)
     ConexionBD().comando(
         "INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio) VALUES ('1', 'A', 'COCINA')");
     fila("IMPRIME COCINA", "Caja", "Ninguna");
-    ListaImpresoras::instalar([] { return QStringList(); }, [] { return QString(); });
+    impresoras({});
 
     dao.reiniciarImpresoras();
 

@@ -10,6 +10,7 @@ using DAO_ComandasTest = PruebaConBase;
 
 TEST_F(DAO_ComandasTest, LaFechaDeTrabajoEsLaDeLaFilaDeControl)
 {
+    ConexionBD().comando("DELETE FROM COMANDAS");
     EXPECT_EQ(DAO_Comandas().fechaTrabajo(), QString());
 
     ConexionBD().comando(

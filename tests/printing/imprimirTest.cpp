@@ -2,9 +2,9 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
-#include "data/ListaImpresoras.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/FakePrinters.h"
 #include "support/PruebaConBase.h"
 
 #include <gmock/gmock.h>
@@ -20,14 +20,14 @@ protected:
     }
     void TearDown() override
     {
-        ListaImpresoras::instalar({}, {});
+        platform::Printers::install(nullptr);
         DAO_XX0100::setArmadorTablaImpresoras({});
         PruebaConBase::TearDown();
     }
-    static void instaladas(const QStringList &nombres, const QString &predeterminada)
+    void instaladas(const QStringList &nombres, const QString &predeterminada)
     {
-        ListaImpresoras::instalar([nombres] { return nombres; },
-                                  [predeterminada] { return predeterminada; });
+        platform::Printers::install(std::make_shared<FakePrinters>(base->carpeta() + "/impresoras",
+                                                                   nombres, predeterminada));
     }
 
     imprimir impresion;
