@@ -8,6 +8,7 @@
 #include "data/Recordset.h"
 #include "data/SchemaMigrator.h"
 #include "data/clsConnAdmin.h"
+#include "excel/modExcel.h"
 #include "printing/imprimir.h"
 #include "recipes/DAO_Rzs.h"
 #include "stock/DAO_Inventar.h"
@@ -31,6 +32,7 @@ void conectarServicios()
     DAO_Comunicaciones::setFuentesListas({[] { return DAO_Inventar().getAllRs(); },
                                           [] { return DAO_Productos().getAllRs(); },
                                           [] { return DAO_Rzs().getAllRs(); }});
+    modExcel::InstalarEnGrillas();
 }
 
 } // namespace
