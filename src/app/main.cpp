@@ -1,5 +1,8 @@
 // Zafiro POS: opens the station's database and shows the program.
+#include "controls/WidgetMessagePresenter.h"
+
 #include "data/Estacion.h"
+#include "data/ModuleMsg.h"
 #include "data/SchemaMigrator.h"
 #include "data/clsConnAdmin.h"
 
@@ -17,6 +20,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZafiroPOS"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zafiro POS"));
+    ModuleMsg::setPresenter(std::make_shared<WidgetMessagePresenter>());
 
     QString target;
     QFile acceso(platform::Paths::programFolder() + QStringLiteral("/acceso"));

@@ -1,0 +1,116 @@
+#include "WidgetMessagePresenter.h"
+
+#include "dglMsgBox.h"
+#include "dglNumberBox.h"
+#include "dlgMostrarLista.h"
+
+#include "data/Configuracion.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *ventanaActiva()
+{
+    return QApplication::activeWindow();
+}
+
+QPushButton *botonTactil(const QString &nombre, const QString &texto, QWidget *padre)
+{
+    auto *boton = new QPushButton(texto, padre);
+    boton->setObjectName(nombre);
+    QFont fuente = boton->font();
+    fuente.setPointSizeF(12);
+    boton->setFont(fuente);
+    boton->setMinimumSize(130, 48);
+    return boton;
+}
+
+} // namespace
+
+bool WidgetMessagePresenter::show(Kind kind, const QString &text, const QString &title)
+{
+    dglMsgBox box(ventanaActiva());
+    box.cargar(int(kind), text, title);
+    box.exec();
+    return kind == Kind::Question && box.seleccion();
+}
+
+std::optional<double> WidgetMessagePresenter::askNumber(const QString &prompt, const QString &title,
+                                                        double initial, int kind, double limit)
+{
+    dglNumberBox box(ventanaActiva());
+    box.cargar(prompt, title, initial, kind, limit);
+    box.exec();
+    return box.resultado();
+}
+
+std::optional<double> WidgetMessagePresenter::askQuantity()
+{
+    // The quantity form with the scale reading belongs to order taking; until it is part of the
+    // program the number box asks for the quantity, starting at 1.
+    return askNumber(QStringLiteral("Cantidad"), cfg().cfgNombreEstablecimiento, 1, 0, 0);
+}
+
+std::optional<QString> WidgetMessagePresenter::askMasked(const QString &prompt,
+                                                         const QString &title)
+{
+    // The typed characters show as "*"; the text comes back as typed.
+    QDialog box(ventanaActiva(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint);
+    box.setObjectName(QStringLiteral("dlgTextoOculto"));
+    box.setWindowTitle(title);
+    box.setWindowIcon(QApplication::windowIcon());
+
+    auto *lblPrompt = new QLabel(prompt, &box);
+    lblPrompt->setObjectName(QStringLiteral("lblPrompt"));
+    lblPrompt->setWordWrap(true);
+    lblPrompt->setTextFormat(Qt::PlainText);
+    QFont fuente = lblPrompt->font();
+    fuente.setPointSizeF(12);
+    lblPrompt->setFont(fuente);
+
+    auto *txtClave = new QLineEdit(&box);
+    txtClave->setObjectName(QStringLiteral("txtClave"));
+    txtClave->setEchoMode(QLineEdit::Password);
+    fuente.setPointSizeF(16);
+    txtClave->setFont(fuente);
+    txtClave->setMinimumHeight(48);
+
+    auto *OKButton = botonTactil(QStringLiteral("OKButton"), QStringLiteral("Aceptar"), &box);
+    auto *CancelButton =
+        botonTactil(QStringLiteral("CancelButton"), QStringLiteral("Cancelar"), &box);
+    OKButton->setDefault(true);
+    QObject::connect(OKButton, &QPushButton::clicked, &box, &QDialog::accept);
+    QObject::connect(CancelButton, &QPushButton::clicked, &box, &QDialog::reject);
+
+    auto *botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(OKButton);
+    botones->addWidget(CancelButton);
+    auto *layout = new QVBoxLayout(&box);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(12);
+    layout->addWidget(lblPrompt);
+    layout->addWidget(txtClave);
+    layout->addLayout(botones);
+    box.resize(420, box.sizeHint().height());
+    txtClave->setFocus();
+
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return txtClave->text();
+}
+
+void WidgetMessagePresenter::showList(const QString &text, const Recordset &rows,
+                                      const QString &title)
+{
+    dlgMostrarLista box(ventanaActiva());
+    box.cargar(text, rows, title);
+    box.exec();
+}
