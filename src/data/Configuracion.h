@@ -18,6 +18,7 @@ public:
     bool cfgRedondearValores = false;
     bool cfgFacturacionDecimales = false;
     QString cfgMarcaImpresora;
+    QString cfgImprimirFacturaEn;
 };
 
 // The one instance of the running program.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class QImage;
+class QLabel;
+class Recordset;
+
+// Helpers over recordsets: the empty-result test, the safe close, and the moving of pictures and
+// files between binary columns (the "Imagen" columns) and the program. Recordsets are read whole
+// into memory, so a binary value moves in one piece, with no temporary file on disk.
+namespace RstADO {
+
+// True when the recordset has no current row: an empty or failed result, a closed one, or a
+// cursor moved past either end.
+bool RecordsetVacio(const Recordset &rs);
+// Closes the recordset and leaves the variable an empty, closed recordset. Never fails.
+void CerrarRecordset(Recordset &rs);
+// Shows the picture held in a binary field (rs.Fields("Imagen")) in a picture box. False, with
+// the box unchanged, when the field holds no picture.
+bool CargarImagenCampo(const QVariant &campo, QLabel *cuadro);
+// Puts a picture, saved as PNG, into a binary field of the current row of a writable recordset;
+// the caller then calls Update. False, and the field unchanged, for a null picture.
+bool GuardarImagenCampo(Recordset &rs, const QString &campo, const QImage &imagen);
+// Writes the bytes of a file into the field of the first row that a SELECT statement returns
+// (the statement is the program's own, not an operator's text). An empty path writes nothing and
+// is true. False when the statement fails or returns no row, the file cannot be read, or the
+// update fails.
+bool GuardarArchivoCampo(const QString &sql, const QString &campo, const QString &ruta);
+// Reads the picture held in a binary field into imagen. False, with imagen unchanged, when the
+// field is Null or holds no picture.
+bool LeerImagenCampo(const QVariant &campo, QImage &imagen);
+
+} // namespace RstADO

@@ -1,0 +1,421 @@
+#include "Utilidades.h"
+
+#include "Configuracion.h"
+
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/PrinterDevice.h"
+#include "platform/Printers.h"
+#include "platform/Processes.h"
+#include "platform/Shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <cmath>
+
+namespace Utilidades {
+
+namespace {
+
+// Colombian regional notation: "." groups thousands, "," separates decimals.
+const QLocale &notacionColombiana()
+{
+    static const QLocale locale(QLocale::Spanish, QLocale::Colombia);
+    return locale;
+}
+
+// A number as an operator or a stored text writes it: optional sign, digits, and a decimal
+// point or comma.
+bool textoNumerico(const QString &texto, double *valor)
+{
+    static const QRegularExpression forma(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    QString t = texto.trimmed();
+    if (!forma.match(t).hasMatch())
+        return false;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (ok && valor)
+        *valor = v;
+    return ok;
+}
+
+bool esNumero(const QVariant &valor, double *numero)
+{
+    switch (valor.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Float:
+    case QMetaType::Double: {
+        if (valor.isNull())
+            return false;
+        const double v = valor.toDouble();
+        if (!std::isfinite(v))
+            return false;
+        if (numero)
+            *numero = v;
+        return true;
+    }
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        return textoNumerico(valor.toString(), numero);
+    default:
+        return false;
+    }
+}
+
+// Rounds to a whole number, halves to the even neighbour (the default rounding mode).
+double redondeoPar(double v)
+{
+    return std::nearbyint(v);
+}
+
+QString formatoNumero(double v, int decimales)
+{
+    // An amount that rounds to zero is written without a minus sign.
+    if (std::fabs(v) < 0.5 * std::pow(10.0, -decimales))
+        v = 0.0;
+    return notacionColombiana().toString(v, 'f', decimales);
+}
+
+int digitoHex(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+QString bytesComoTexto(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString texto = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return texto;
+    return QString::fromLatin1(bytes);
+}
+
+} // namespace
+
+// ---- Files, folders and the shell --------------------------------------------------------------
+
+bool ExisteArchivo(const QString &ruta)
+{
+    QString r = ruta;
+    if (r.size() > 3 && (r.endsWith(QLatin1Char('\\')) || r.endsWith(QLatin1Char('/'))))
+        r.chop(1);
+    if (r.isEmpty())
+        return false;
+    if (r.contains(QLatin1Char('*')) || r.contains(QLatin1Char('?'))) {
+        const QFileInfo patron(r);
+        const QDir carpeta = patron.dir();
+        return !carpeta
+                    .entryList({patron.fileName()}, QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                        QDir::NoDotAndDotDot)
+                    .isEmpty();
+    }
+    return QFileInfo::exists(r);
+}
+
+QString RutaAplicacion()
+{
+    const QString carpeta = platform::Paths::programFolder();
+    QDir::setCurrent(carpeta);
+    return carpeta;
+}
+
+QStringList LeerLineasArchivo(const QString &ruta)
+{
+    QFile archivo(ruta);
+    if (!QFileInfo(ruta).isFile() || !archivo.open(QIODevice::ReadOnly))
+        return {QString(), QString(), QString()};
+    const QByteArray bytes = archivo.readAll();
+    if (archivo.error() != QFileDevice::NoError)
+        return {QString(), QString(), QString()};
+
+    const QString texto = bytesComoTexto(bytes);
+    static const QRegularExpression finDeLinea(QStringLiteral("\r\n|\r|\n"));
+    QStringList lineas = texto.split(finDeLinea);
+    // The text after the last line end is a line only when it is not empty.
+    if (lineas.last().isEmpty())
+        lineas.removeLast();
+    lineas.append(QString());
+    return lineas;
+}
+
+QString CarpetaTemporal()
+{
+    return platform::Paths::tempFolder();
+}
+
+QString MostrarHtml(const QString &html)
+{
+    const QString base = CarpetaTemporal() + QStringLiteral("/ReportZafiroPOS ") +
+                         platform::Clock::now().toString(QStringLiteral("HHmmss"));
+    QByteArray contenido("\xEF\xBB\xBF");
+    contenido += html.toUtf8();
+    contenido += '\n';
+
+    for (int n = 1; n < 10000; ++n) {
+        const QString ruta =
+            n == 1 ? base + QStringLiteral(".html") : base + QStringLiteral("-%1.html").arg(n);
+        QFile archivo(ruta);
+        // Checking and creating in one step: two reports can never share a file.
+        if (!archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (archivo.exists())
+                continue;
+            return {};
+        }
+        if (archivo.write(contenido) != contenido.size() || !archivo.flush())
+            return {};
+        archivo.close();
+        AbrirArchivo(ruta);
+        return ruta;
+    }
+    return {};
+}
+
+bool AbrirArchivo(const QString &ruta)
+{
+    return platform::Shell::current().open(ruta);
+}
+
+bool ImprimirArchivo(const QString &ruta, QString *error)
+{
+    return platform::Shell::current().print(ruta, error);
+}
+
+bool TerminarProceso(const QString &ejecutable)
+{
+    return platform::Processes::current().terminate(ejecutable) > 0;
+}
+
+// ---- Dates, numbers and texts ------------------------------------------------------------------
+
+std::optional<QDateTime> LeerFechaHora(const QVariant &valor)
+{
+    static const QDate fechaCero(1899, 12, 30);
+    switch (valor.metaType().id()) {
+    case QMetaType::QDateTime:
+        if (valor.toDateTime().isValid())
+            return valor.toDateTime();
+        return std::nullopt;
+    case QMetaType::QDate:
+        if (valor.toDate().isValid())
+            return QDateTime(valor.toDate(), QTime(0, 0));
+        return std::nullopt;
+    case QMetaType::QTime:
+        if (valor.toTime().isValid())
+            return QDateTime(fechaCero, valor.toTime());
+        return std::nullopt;
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        break;
+    default:
+        return std::nullopt;
+    }
+
+    const QString texto = valor.toString().trimmed();
+    if (texto.isEmpty())
+        return std::nullopt;
+
+    const QDateTime iso = QDateTime::fromString(texto, Qt::ISODate);
+    if (iso.isValid())
+        return iso;
+
+    static const QStringList formatosFecha = {
+        QStringLiteral("yyyy-M-d"), QStringLiteral("yyyy/M/d"), QStringLiteral("d/M/yyyy")};
+    static const QStringList formatosHora = {QStringLiteral("H:mm:ss"), QStringLiteral("H:mm")};
+    for (const QString &f : formatosFecha) {
+        const QDate fecha = QDate::fromString(texto, f);
+        if (fecha.isValid())
+            return QDateTime(fecha, QTime(0, 0));
+        for (const QString &h : formatosHora) {
+            const QDateTime fh = QDateTime::fromString(texto, f + QLatin1Char(' ') + h);
+            if (fh.isValid())
+                return fh;
+        }
+    }
+    for (const QString &h : formatosHora) {
+        const QTime hora = QTime::fromString(texto, h);
+        if (hora.isValid())
+            return QDateTime(fechaCero, hora);
+    }
+    return std::nullopt;
+}
+
+QString FechaSql(const QVariant &valor)
+{
+    const std::optional<QDateTime> fh = LeerFechaHora(valor);
+    if (!fh)
+        return {};
+    const QDate d = fh->date();
+    return QStringLiteral("%1/%2/%3")
+        .arg(d.year())
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.day(), 2, 10, QLatin1Char('0'));
+}
+
+bool ValidarTeclaNumero(int &KeyAscii, bool permitirNegativos)
+{
+    int separador = '-';
+    if (!permitirNegativos) {
+        separador = ',';
+        if (KeyAscii == '.')
+            KeyAscii = ',';
+    }
+    if (KeyAscii == separador || KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9'))
+        return true;
+    KeyAscii = 0;
+    return false;
+}
+
+bool EsNumeroORango(const QVariant &valor)
+{
+    if (esNumero(valor, nullptr))
+        return true;
+    if (valor.metaType().id() != QMetaType::QString)
+        return false;
+    const QStringList partes = valor.toString().split(QLatin1Char('-'));
+    return partes.size() == 2 && textoNumerico(partes.at(0), nullptr) &&
+           textoNumerico(partes.at(1), nullptr);
+}
+
+double RedondearValor(double valor, bool umbralInferior)
+{
+    if (!cfg().cfgRedondearValores)
+        return redondeoPar(valor);
+    const double base = std::trunc(valor / 100.0) * 100.0;
+    const double resto = valor - base;
+    const double umbral = umbralInferior ? 20.0 : 50.0;
+    return resto >= umbral ? base + 50.0 : base;
+}
+
+QString FormatoMoneda(const QVariant &valor)
+{
+    double v = 0.0;
+    if (!esNumero(valor, &v))
+        return {};
+    return formatoNumero(v, cfg().cfgFacturacionDecimales ? 2 : 0);
+}
+
+QString FormatoCantidad(const QVariant &valor)
+{
+    double v = 0.0;
+    if (!esNumero(valor, &v))
+        return {};
+    int decimales = 0;
+    if (v > -1.0 && v < 1.0)
+        decimales = 4;
+    else if (v != std::trunc(v))
+        decimales = 2;
+    return formatoNumero(v, decimales);
+}
+
+QString DecodificarUrl(const QString &texto)
+{
+    QString resultado;
+    QByteArray bytes; // decoded escapes not yet turned into text
+    const auto vaciar = [&]() {
+        bytes.replace('\0', QByteArray());
+        resultado += bytesComoTexto(bytes);
+        bytes.clear();
+    };
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto.at(i) == QLatin1Char('%') && i + 2 < texto.size() &&
+            digitoHex(texto.at(i + 1)) >= 0 && digitoHex(texto.at(i + 2)) >= 0) {
+            bytes += char(digitoHex(texto.at(i + 1)) * 16 + digitoHex(texto.at(i + 2)));
+            i += 2;
+            continue;
+        }
+        vaciar();
+        resultado += texto.at(i);
+    }
+    vaciar();
+    return resultado;
+}
+
+QString LetraColumna(int indice)
+{
+    if (indice < 0)
+        return {};
+    // Bijective base 26: A..Z, then AA..ZZ, then AAA...
+    QString letras;
+    qint64 n = qint64(indice) + 1;
+    while (n > 0) {
+        const qint64 resto = (n - 1) % 26;
+        letras.prepend(QChar(char16_t('A' + resto)));
+        n = (n - 1) / 26;
+    }
+    return letras;
+}
+
+// ---- Cash drawer -------------------------------------------------------------------------------
+
+bool AbrirCajon(QString *error)
+{
+    const platform::Printers &impresoras = platform::Printers::current();
+    const QString nombre = impresoras.nameOrDefault(cfg().cfgImprimirFacturaEn);
+    const std::unique_ptr<platform::PrinterDevice> impresora = impresoras.open(nombre);
+    if (!impresora) {
+        if (error)
+            *error = QStringLiteral("No se encontró la impresora de facturas %1").arg(nombre);
+        return false;
+    }
+    if (!impresora->kickDrawer()) {
+        if (error)
+            *error = impresora->errorString();
+        return false;
+    }
+    return true;
+}
+
+// ---- Time text and account numbers -------------------------------------------------------------
+
+QString Ahora()
+{
+    return platform::Clock::now().toString(QStringLiteral("HH:mm:ss"));
+}
+
+int TipoCuenta(const QString &cuenta)
+{
+    double valor = 0.0;
+    if (!textoNumerico(cuenta, &valor))
+        return cuenta.startsWith(QStringLiteral("ESPERA"), Qt::CaseSensitive) ? 3 : 1;
+    const double n = redondeoPar(valor);
+    if (n < 1000)
+        return 1;
+    if (n < 2000)
+        return 0;
+    return 2;
+}
+
+QString EtiquetaNombreMesa(const QString &cuenta)
+{
+    double valor = 0.0;
+    if (!textoNumerico(cuenta, &valor))
+        return QStringLiteral(" Mesa ") + cuenta;
+    const double n = redondeoPar(valor);
+    if (n > 2000)
+        return QStringLiteral(" Domicilio ") + QString::number(n - 2000, 'f', 0);
+    if (valor >= 1000)
+        return QStringLiteral("Mostrador ") + QString::number(n - 1000, 'f', 0);
+    return QStringLiteral(" Mesa ") + cuenta;
+}
+
+} // namespace Utilidades

@@ -1,0 +1,53 @@
+#include "CommandRunner.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace platform {
+
+namespace {
+constexpr int kTimeoutMs = 30000;
+
+bool fail(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+} // namespace
+
+bool CommandRunner::run(const QString &program, const QStringList &arguments,
+                        const QByteArray &input, QString *error)
+{
+    const QString executable = QFileInfo(program).isAbsolute()
+                                   ? (QFileInfo(program).isExecutable() ? program : QString())
+                                   : QStandardPaths::findExecutable(program);
+    if (executable.isEmpty())
+        return fail(error,
+                    QStringLiteral("No se encontró el programa %1 en este equipo").arg(program));
+
+    QProcess process;
+    process.start(executable, arguments);
+    if (!process.waitForStarted(kTimeoutMs))
+        return fail(
+            error, QStringLiteral("No se pudo iniciar %1: %2").arg(program, process.errorString()));
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(kTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return fail(error, QStringLiteral("%1 no terminó a tiempo").arg(program));
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        const QString detail = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        return fail(error, QStringLiteral("%1 falló (código %2)%3")
+                               .arg(program)
+                               .arg(process.exitCode())
+                               .arg(detail.isEmpty() ? QString() : QStringLiteral(": ") + detail));
+    }
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace platform {
+
+class PrinterDevice;
+
+// The printers of this station: their device names, the default one, and a device to print on.
+// The program goes through current(), so tests install printers that write into a folder.
+class Printers {
+public:
+    virtual ~Printers() = default;
+
+    // Device names in the platform's order.
+    [[nodiscard]] virtual QStringList installed() const = 0;
+    [[nodiscard]] virtual QString defaultPrinter() const = 0;
+    // The device of an installed printer; nullptr when no printer has that name.
+    [[nodiscard]] virtual std::unique_ptr<PrinterDevice> open(const QString &name) const = 0;
+
+    // The installed printer of exactly that name (case included), else the default printer: how
+    // a printer named in the settings is found.
+    [[nodiscard]] QString nameOrDefault(const QString &name) const;
+
+    static Printers &current();
+    // Installs printers (nullptr goes back to the system's); returns the ones it replaces.
+    static std::shared_ptr<Printers> install(std::shared_ptr<Printers> printers);
+};
+
+} // namespace platform
