@@ -1,5 +1,7 @@
 #include "PostgresEngine.h"
 
+#include "platform/Clock.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -78,6 +80,10 @@ QString PostgresEngine::translateDdl(const QString &neutral) const
     s.replace(QStringLiteral("{BOOLEAN}"), QStringLiteral("boolean"));
     s.replace(QStringLiteral("{BLOB}"), QStringLiteral("bytea"));
     s.replace(QStringLiteral("{WD_MINUS_1}"), QStringLiteral("to_char(wd.f::date - 1, 'YYYY-MM-DD')"));
+    // The installation day as the program's clock tells it (the station's own day, fixed in tests).
+    s.replace(QStringLiteral("{HOY}"),
+              QLatin1Char('\'') + platform::Clock::now().date().toString(Qt::ISODate)
+                  + QLatin1Char('\''));
     s.replace(QStringLiteral("{PG_ONLY}"), QString());
     return s;
 }

@@ -1,5 +1,7 @@
 #include "SqliteEngine.h"
 
+#include "platform/Clock.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -165,6 +167,10 @@ QString SqliteEngine::translateDdl(const QString &neutral) const
     s.replace(QStringLiteral("{BOOLEAN}"), QStringLiteral("BOOLEAN"));
     s.replace(QStringLiteral("{BLOB}"), QStringLiteral("BLOB"));
     s.replace(QStringLiteral("{WD_MINUS_1}"), QStringLiteral("date(wd.f, '-1 day')"));
+    // The installation day as the program's clock tells it (the station's own day, fixed in tests).
+    s.replace(QStringLiteral("{HOY}"),
+              QLatin1Char('\'') + platform::Clock::now().date().toString(Qt::ISODate)
+                  + QLatin1Char('\''));
     s.replace(QStringLiteral("{PG_ONLY}"), QStringLiteral("--"));
     return s;
 }
