@@ -76,6 +76,27 @@ TEST_F(Dao_PwTest, ElTextoDeCodigoYClaveEncuentraAlUsuarioConSusDerechos)
     EXPECT_TRUE(u.EntidadActiva("Pruebas"));
 }
 
+TEST_F(Dao_PwTest, SinFotoPropiaElUsuarioTraeLaFotoPorDefecto)
+{
+    QTemporaryDir programa;
+    platform::Paths::setProgramFolder(programa.path());
+    ASSERT_TRUE(QDir(programa.path()).mkpath("imagenes/imgt0"));
+    QImage porDefecto(12, 9, QImage::Format_RGB32);
+    porDefecto.fill(Qt::gray);
+    ASSERT_TRUE(porDefecto.save(programa.path() + "/imagenes/imgt0/1.jpg"));
+    usuario(3, 101, "9582", "ADMINISTRADOR");
+    usuario(4, 102, "9582", "BETO");
+    QImage propia(30, 40, QImage::Format_RGB32);
+    propia.fill(Qt::red);
+    ConexionBD().comando("UPDATE PW SET Imagen = ? WHERE IdTercero = 4", {Dao_Pw::bytesImagen(propia)});
+
+    EXPECT_EQ(dao.getUsuarioClave("1019582").Imagen().size(), QSize(12, 9));
+    EXPECT_EQ(dao.getUsuarioClave("1029582").Imagen().size(), QSize(30, 40));
+    EXPECT_TRUE(dao.getPw(3).Imagen.isNull()) << "getPw gives no picture for a user without one";
+    EXPECT_EQ(dao.getPw(4).Imagen.size(), QSize(30, 40));
+    platform::Paths::setProgramFolder(QString());
+}
+
 TEST_F(Dao_PwTest, UnTextoQueNoEsDeNadieDaUnUsuarioVacioAunqueTraigaComillas)
 {
     usuario(3, 101, "9582", "ADMINISTRADOR");

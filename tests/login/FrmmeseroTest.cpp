@@ -23,6 +23,9 @@
 #include "support/ScriptedPresenter.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -72,6 +75,7 @@ protected:
         EXPECT_EQ(dialogos->pending(), 0) << "dialogs scripted but never shown";
         ModuleMsg::setPresenter(nullptr);
         base.reset();
+        platform::Paths::setProgramFolder(QString());
         platform::Clock::clearFixed();
     }
 
@@ -177,6 +181,19 @@ TEST_F(FrmmeseroTest, ComaYEnterNoCambianElTextoYCLoBorra)
     EXPECT_TRUE(login->Txtpw()->text().isEmpty());
     teclear("1019582");
     EXPECT_EQ(UsuarioActual().Nombre(), "ADMINISTRADOR");
+}
+
+TEST_F(FrmmeseroTest, ElPortapapelesNoSePegaEnElTextoDeIngreso)
+{
+    baseLista();
+    arrancar();
+    QApplication::clipboard()->setText("1019582");
+
+    QKeyEvent pegar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(login->Txtpw(), &pegar);
+
+    EXPECT_TRUE(login->Txtpw()->text().isEmpty());
+    EXPECT_TRUE(UsuarioActual().Nombre().isEmpty());
 }
 
 TEST_F(FrmmeseroTest, EnUnaEstacionTerminalAbreElPedidoSinMenuNiAsistencia)

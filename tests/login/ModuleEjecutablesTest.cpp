@@ -29,6 +29,7 @@ protected:
     void TearDown() override
     {
         platform::Processes::install(nullptr);
+        platform::Paths::setProgramFolder(QString());
         Estacion::reset();
     }
     QString crear(const QString &nombre)
