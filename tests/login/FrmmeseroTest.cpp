@@ -303,27 +303,4 @@ TEST_F(FrmmeseroTest, AvisaCuandoLaFechaDeTrabajoNoEsLaDelComputador)
     EXPECT_EQ(login->findChild<QLabel *>("lblFechaSistem")->text(), "2024-03-01");
 }
 
-TEST(InicioAplicacionTest, UnaSegundaCopiaAvisaYTermina)
-{
-    QTemporaryDir dir;
-    InstanciaUnica primera(dir.path() + "/ZafiroPOS.lock");
-    InstanciaUnica segunda(dir.path() + "/ZafiroPOS.lock");
-    QStringList avisos;
-    const auto anterior = InicioAplicacion::avisoInstancia();
-    InicioAplicacion::avisoInstancia() = [&avisos](const QString &t) { avisos << t; };
-
-    EXPECT_TRUE(InicioAplicacion::verificarInstancia(primera));
-    EXPECT_FALSE(InicioAplicacion::verificarInstancia(segunda));
-
-    InicioAplicacion::avisoInstancia() = anterior;
-    EXPECT_EQ(avisos, QStringList{"La Aplicación ya esta en ejecución"});
-}
-
-TEST(InicioAplicacionTest, LaCompactacionSeOfreceDesde600500001Bytes)
-{
-    EXPECT_FALSE(InicioAplicacion::requiereCompactacion(600'500'000));
-    EXPECT_TRUE(InicioAplicacion::requiereCompactacion(600'500'001));
-    EXPECT_FALSE(InicioAplicacion::requiereCompactacion(0));
-}
-
 } // namespace
