@@ -139,8 +139,9 @@ TEST_F(FrmmeseroTest, ArrancaEnUnaBaseNuevaYElUsuarioSembradoEntraConElTeclado)
 
     arrancar();
 
-    if (!base->esPostgres())
+    if (!base->esPostgres()) {
         EXPECT_TRUE(QFileInfo::exists(programa.path() + "/Zafiro.db"));
+    }
     EXPECT_EQ(Estacion::CarpetaBaseDatos, programa.path() + "/");
     EXPECT_TRUE(principal->windowTitle().startsWith("ZafiroPOS / 0.1.0 - "));
     EXPECT_TRUE(principal->windowTitle().endsWith(" ()"));
