@@ -18,8 +18,10 @@
 
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "platform/Shell.h"
 
 #include "support/BaseDatosPrueba.h"
+#include "support/FakeShell.h"
 #include "support/ScriptedPresenter.h"
 
 #include <QAbstractButton>
@@ -286,6 +288,30 @@ TEST_F(FrmmeseroTest, CerrarSesionCierraLasPantallasDelUsuario)
 
     EXPECT_FALSE(pantalla->isVisible());
     EXPECT_TRUE(UsuarioActual().Nombre().isEmpty());
+}
+
+TEST_F(FrmmeseroTest, BotonesDeImagenAbrenElManualYAvisanSinSoporteRemoto)
+{
+    baseLista();
+    arrancar();
+    auto shell = std::make_shared<FakeShell>();
+    const auto anterior = platform::Shell::install(shell);
+    auto boton = [this](int i) {
+        return login->findChild<QPushButton *>(QStringLiteral("Img_%1").arg(i));
+    };
+
+    boton(3)->click();
+    EXPECT_TRUE(shell->opened.isEmpty()) << "no manual, no action";
+    QFile manual(programa.path() + "/MANUAL.pdf");
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.close();
+    boton(3)->click();
+    dialogos->expectMessage(Kind::Plain);
+    boton(2)->click();
+
+    platform::Shell::install(anterior);
+    EXPECT_EQ(shell->opened, QStringList{programa.path() + "/MANUAL.pdf"});
+    EXPECT_EQ(dialogos->shown().last().text, "La ubicación del archivo no ha sido configurada");
 }
 
 TEST_F(FrmmeseroTest, AvisaCuandoLaFechaDeTrabajoNoEsLaDelComputador)
