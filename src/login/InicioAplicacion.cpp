@@ -40,13 +40,6 @@ std::function<void(const QString &)> &InicioAplicacion::avisoInstancia()
     return aviso;
 }
 
-std::function<std::unique_ptr<clsConnAdmin>(const QString &)> &InicioAplicacion::abrirConexion()
-{
-    static std::function<std::unique_ptr<clsConnAdmin>(const QString &)> abrir =
-        [](const QString &ruta) { return std::make_unique<clsConnAdmin>(ruta); };
-    return abrir;
-}
-
 bool InicioAplicacion::verificarInstancia(InstanciaUnica &guardia)
 {
     if (guardia.adquirir())
@@ -76,7 +69,7 @@ bool InicioAplicacion::CargarConfiguracionInicial(QString *error)
         && EnlacesInicio::actuales().compactarBaseDatos)
         EnlacesInicio::actuales().compactarBaseDatos();
 
-    auto conexion = abrirConexion()(ruta);
+    auto conexion = std::make_unique<clsConnAdmin>(ruta);
     if (!conexion->isOpen()) {
         *error = conexion->openError();
         return false;

@@ -3,10 +3,8 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 class InstanciaUnica;
-class clsConnAdmin;
 
 // The start-up of a station, without its windows: the single-instance guard, the file `acceso`,
 // the size test, the shared connection with its schema, the first settings group, the master
@@ -31,8 +29,6 @@ public:
     // The start-up pulse; runs its steps once even when one of them lets pending events run.
     static void pulso();
 
-    // Opens the connection to the database start-up found; tests on a server install their own.
-    static std::function<std::unique_ptr<clsConnAdmin>(const QString &)> &abrirConexion();
     // Shows the second-copy warning (a standard warning box titled "Zafiro POS"); tests replace
     // it to see the text.
     static std::function<void(const QString &)> &avisoInstancia();

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gmock/gmock.h>
 
@@ -69,9 +70,9 @@ protected:
     {
         principal.reset();
         setConexionBD(nullptr);
-        InicioAplicacion::abrirConexion() = [](const QString &ruta) {
-            return std::make_unique<clsConnAdmin>(ruta);
-        };
+        if (!baseNueva.isEmpty())
+            base->abrirConexion()->execRaw(
+                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(baseNueva));
         EnlacesInicio::actuales() = EnlacesInicio();
         setUsuarioActual(clsUsuario());
         EXPECT_EQ(dialogos->pending(), 0) << "dialogs scripted but never shown";
@@ -81,23 +82,24 @@ protected:
         platform::Clock::clearFixed();
     }
 
-    // A migrated database whose working date is the fixed clock's day, as start-up will open it;
-    // `preparar` writes what the case needs before the program starts.
-    void baseLista(const std::function<void(clsConnAdmin &)> &preparar = {})
+    // The station's database, named in `acceso` with the station's role, its working date the
+    // fixed clock's day; `preparar` writes what the case needs before the program starts.
+    void baseLista(const std::function<void(clsConnAdmin &)> &preparar = {},
+                   const QString &rol = {})
     {
         auto conn = base->abrirConexion();
         ASSERT_TRUE(conn->isOpen());
         conn->comando("UPDATE COMANDAS SET Fecha = '2024-03-05' WHERE NombreProducto = 'Registro de Control'");
         if (preparar)
             preparar(*conn);
-        InicioAplicacion::abrirConexion() = [this](const QString &) { return base->abrirConexion(); };
+        escribirAcceso(base->destino(), rol);
     }
 
-    void escribirAcceso(const QString &rol)
+    void escribirAcceso(const QString &ruta, const QString &rol)
     {
         QFile f(programa.path() + "/acceso");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write((base->destino() + "\nESTACION-BAR:" + rol + "\n").toUtf8());
+        f.write((ruta + "\nESTACION-BAR:" + rol + "\n").toUtf8());
     }
 
     void arrancar(bool conPulso = true)
@@ -130,21 +132,31 @@ protected:
     Frmmesero *login = nullptr;
     int asistencias = 0;
     int pedidos = 0;
+    QString baseNueva;
 };
 
 TEST_F(FrmmeseroTest, ArrancaEnUnaBaseNuevaYElUsuarioSembradoEntraConElTeclado)
 {
     // A new database: nothing exists until the program starts; its working date is the day of
-    // the installation, the fixed clock's day.
-    if (base->esPostgres())
-        InicioAplicacion::abrirConexion() = [this](const QString &) { return base->abrirConexionVacia(); };
+    // the installation, the fixed clock's day. A SQLite station without `acceso` makes its file
+    // beside the program; a server station names an empty database of the server.
+    if (base->esPostgres()) {
+        baseNueva = QStringLiteral("zn_%1").arg(QCoreApplication::applicationPid());
+        ASSERT_TRUE(base->abrirConexion()->execRaw(
+            QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(baseNueva)));
+        QUrl url(base->destino());
+        url.setPath("/" + baseNueva);
+        escribirAcceso(url.toString(), {});
+    }
 
     arrancar();
 
     if (!base->esPostgres()) {
         EXPECT_TRUE(QFileInfo::exists(programa.path() + "/Zafiro.db"));
     }
-    EXPECT_EQ(Estacion::CarpetaBaseDatos, programa.path() + "/");
+    if (!base->esPostgres()) {
+        EXPECT_EQ(Estacion::CarpetaBaseDatos, programa.path() + "/");
+    }
     EXPECT_TRUE(principal->windowTitle().startsWith("ZafiroPOS / 0.1.0 - "));
     EXPECT_TRUE(principal->windowTitle().endsWith(" ()"));
     EXPECT_TRUE(login->isVisible());
@@ -201,8 +213,7 @@ TEST_F(FrmmeseroTest, ElPortapapelesNoSePegaEnElTextoDeIngreso)
 
 TEST_F(FrmmeseroTest, EnUnaEstacionTerminalAbreElPedidoSinMenuNiAsistencia)
 {
-    baseLista();
-    escribirAcceso("terminal");
+    baseLista({}, "terminal");
     arrancar();
     principal->show();
 
