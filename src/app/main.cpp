@@ -4,6 +4,7 @@
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/Recordset.h"
+#include "excel/modExcel.h"
 #include "login/EnlacesInicio.h"
 #include "login/InicioAplicacion.h"
 #include "login/TercerosUsuario.h"
@@ -25,6 +26,7 @@ void conectarServicios()
     DAO_Comunicaciones::setFuentesListas({[] { return DAO_Inventar().getAllRs(); },
                                           [] { return DAO_Productos().getAllRs(); },
                                           [] { return DAO_Rzs().getAllRs(); }});
+    modExcel::InstalarEnGrillas();
     TercerosUsuario::instalar(std::make_shared<EnlaceTercerosUsuario>());
     EnlacesInicio::actuales().registrarAsistencia = [] { DAO_Program().setIngreso(); };
 }
