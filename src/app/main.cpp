@@ -8,6 +8,7 @@
 #include "login/EnlacesInicio.h"
 #include "login/InicioAplicacion.h"
 #include "login/TercerosUsuario.h"
+#include "login/dlgCompactarBd.h"
 #include "parties/EnlaceTercerosUsuario.h"
 #include "printing/imprimir.h"
 #include "recipes/DAO_Rzs.h"
@@ -29,6 +30,11 @@ void conectarServicios()
     modExcel::InstalarEnGrillas();
     TercerosUsuario::instalar(std::make_shared<EnlaceTercerosUsuario>());
     EnlacesInicio::actuales().registrarAsistencia = [] { DAO_Program().setIngreso(); };
+    EnlacesInicio::actuales().compactarBaseDatos = [] {
+        dlgCompactarBd dialogo;
+        dialogo.tipo = true;
+        dialogo.exec();
+    };
 }
 
 } // namespace
