@@ -99,7 +99,9 @@ void FrmAcceso::CargarUsuarios()
                                QStringLiteral("Labor"),     QStringLiteral("Documento"),
                                QStringLiteral("Direccion"), QStringLiteral("Telefono")};
     QList<QVariantList> filas;
-    for (const FichaUsuario &f : Dao_Pw().ListaUsuarios(QString(), QString())) {
+    // Empty texts, not null ones: a null text would match no name at all.
+    const QString todos(QLatin1String(""));
+    for (const FichaUsuario &f : Dao_Pw().ListaUsuarios(todos, todos)) {
         if (f.Nombre.isEmpty() && f.idTercero == 0)
             continue; // the list's "nobody" record
         filas.append({f.idTercero, f.IdEmpleado, f.Nombre,
