@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -38,8 +39,38 @@ QTimeEdit *reloj(const QString &nombre, QWidget *padre)
     f.setPointSizeF(14);
     t->setFont(f);
     t->setMinimumHeight(48);
-    t->setButtonSymbols(QAbstractSpinBox::PlusMinus);
+    // The spin box's own arrows are too small for a finger: the picker gets touch keys instead.
+    t->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    t->setAlignment(Qt::AlignCenter);
     return t;
+}
+
+// A picker between a "-" and a "+" key that step the part of the time being edited (the hour
+// until another part is touched).
+QHBoxLayout *conTeclas(QTimeEdit *reloj, QWidget *padre)
+{
+    auto *fila = new QHBoxLayout;
+    fila->setSpacing(4);
+    for (int paso : {-1, 1}) {
+        auto *tecla = new QPushButton(paso < 0 ? QStringLiteral("-") : QStringLiteral("+"), padre);
+        tecla->setObjectName(reloj->objectName() + (paso < 0 ? QStringLiteral("Menos")
+                                                             : QStringLiteral("Mas")));
+        tecla->setFixedSize(48, 48);
+        tecla->setAutoRepeat(true);
+        tecla->setFocusPolicy(Qt::NoFocus);
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(16);
+        f.setBold(true);
+        tecla->setFont(f);
+        QObject::connect(tecla, &QPushButton::clicked, reloj, [reloj, paso] { reloj->stepBy(paso); });
+        if (paso < 0) {
+            fila->addWidget(tecla);
+            fila->addWidget(reloj, 1);
+        } else {
+            fila->addWidget(tecla);
+        }
+    }
+    return fila;
 }
 
 } // namespace
@@ -62,7 +93,7 @@ dlgPromocion::dlgPromocion(QWidget *parent)
     negrita.setPointSizeF(11.25);
     negrita.setBold(true);
     txtPromocion->setFont(negrita);
-    txtPromocion->setMinimumHeight(110);
+    txtPromocion->setMinimumHeight(96);
     lblLimitePromocion = new QLabel(QStringLiteral("0/200"), this);
     lblLimitePromocion->setObjectName(QStringLiteral("lblLimitePromocion"));
     lblLimitePromocion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -72,7 +103,7 @@ dlgPromocion::dlgPromocion(QWidget *parent)
     QFont normal(QStringLiteral("Arial"));
     normal.setPointSizeF(11.25);
     txtCondicion->setFont(normal);
-    txtCondicion->setMinimumHeight(110);
+    txtCondicion->setMinimumHeight(96);
     lblLimiteCondicion = new QLabel(QStringLiteral("0/200"), this);
     lblLimiteCondicion->setObjectName(QStringLiteral("lblLimiteCondicion"));
     lblLimiteCondicion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -85,6 +116,9 @@ dlgPromocion::dlgPromocion(QWidget *parent)
     txtValor->tipo(1);
     txtValor->Caption(QStringLiteral("Valor Limite"));
     txtValor->setMinimumHeight(48);
+    QFont valor(QStringLiteral("Arial"));
+    valor.setPointSizeF(14);
+    txtValor->setFont(valor);
 
     cmdGuardar = new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Guardar"), this);
     cmdGuardar->setObjectName(QStringLiteral("cmdGuardar"));
@@ -104,8 +138,8 @@ dlgPromocion::dlgPromocion(QWidget *parent)
     horas->setHorizontalSpacing(12);
     horas->addWidget(titulo(QStringLiteral("Hora inicial"), this), 0, 0);
     horas->addWidget(titulo(QStringLiteral("Hora Final"), this), 0, 1);
-    horas->addWidget(dtpHoraInicial, 1, 0);
-    horas->addWidget(dtpHoraFinal, 1, 1);
+    horas->addLayout(conTeclas(dtpHoraInicial, this), 1, 0);
+    horas->addLayout(conTeclas(dtpHoraFinal, this), 1, 1);
 
     auto *botones = new QHBoxLayout;
     botones->addStretch(1);
@@ -125,7 +159,7 @@ dlgPromocion::dlgPromocion(QWidget *parent)
     todo->addWidget(txtValor);
     todo->addSpacing(6);
     todo->addLayout(botones);
-    resize(420, sizeHint().height());
+    resize(460, sizeHint().height());
 
     connect(txtPromocion, &QPlainTextEdit::textChanged, this,
             [this] { lblLimitePromocion->setText(contador(txtPromocion)); });

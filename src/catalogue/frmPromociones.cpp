@@ -49,6 +49,7 @@ frmPromociones::frmPromociones(QWidget *parent) : QWidget(parent, Qt::Window)
     fgrPromociones->setObjectName(QStringLiteral("fgrPromociones"));
     fgrPromociones->Filtro(false);
     fgrPromociones->FontSize(10);
+    fgrPromociones->RowHeightMin(48 * 15); // the edit and delete icons are touched
 
     cmdNuevo = new BtnGeneral(BtnGeneral::Nuevo, QStringLiteral("Nuevo"), this);
     cmdNuevo->setObjectName(QStringLiteral("cmdNuevo"));

@@ -15,7 +15,19 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+// A standard button wide enough for a long caption (the standard one holds about ten letters).
+void ensanchar(BtnGeneral *boton, int ancho)
+{
+    const QSize tamano(ancho, BtnGeneral::kTamano.height());
+    boton->setFixedSize(tamano);
+    if (auto *interior = boton->findChild<QPushButton *>(QStringLiteral("cmdGeneral")))
+        interior->setFixedSize(tamano);
+}
+} // namespace
 
 std::function<void()> &FrmAcceso::abrirEditor()
 {
@@ -47,10 +59,12 @@ FrmAcceso::FrmAcceso(QWidget *parent) : QWidget(parent, Qt::Window)
     TablaUsuarios->setObjectName(QStringLiteral("TablaUsuarios"));
     TablaUsuarios->Filtro(true);
     TablaUsuarios->FontSize(10);
+    TablaUsuarios->RowHeightMin(44 * 15); // rows a finger can double-tap
 
     btnAdicionar = new BtnGeneral(BtnGeneral::Nuevo, QStringLiteral("Agregar nuevo"), this);
     btnAdicionar->setObjectName(QStringLiteral("btnAdicionar"));
     btnAdicionar->setVisible(false);
+    ensanchar(btnAdicionar, 150);
     ButtonCerrar = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);
     ButtonCerrar->setObjectName(QStringLiteral("ButtonCerrar"));
 

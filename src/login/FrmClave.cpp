@@ -102,6 +102,8 @@ FrmClave::FrmClave(QWidget *parent)
     todo->addSpacing(8);
     todo->addWidget(Label1);
     setFixedWidth(440);
+    // The advice wraps over several lines: the window is as tall as the wrapped text needs.
+    Label1->setMinimumHeight(Label1->heightForWidth(440 - 48));
 
     connect(Txt1, &QLineEdit::textChanged, this, &FrmClave::Txt1_Change);
     connect(Txt2, &QLineEdit::textChanged, this, &FrmClave::Txt2_Change);

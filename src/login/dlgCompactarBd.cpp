@@ -13,9 +13,34 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
+
+namespace {
+
+// The database picture: a stack of three discs, drawn so that it needs no picture file.
+QPixmap dibujoBaseDatos()
+{
+    QPixmap px(80, 88);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor cuerpo(70, 120, 190);
+    const QColor borde(30, 60, 110);
+    p.setPen(QPen(borde, 2));
+    for (int i = 2; i >= 0; --i) {
+        const int y = 12 + i * 22;
+        p.setBrush(cuerpo);
+        p.drawRect(QRectF(6, y, 68, 22));
+        p.drawEllipse(QRectF(6, y + 22 - 10, 68, 20));
+        p.setBrush(cuerpo.lighter(140));
+        p.drawEllipse(QRectF(6, y - 10, 68, 20));
+    }
+    return px;
+}
+
+} // namespace
 
 const QString dlgCompactarBd::kTextoLimite = QStringLiteral(
     "El tamaño de la base de datos a excedido el limite, por favor, cierre todas las instancias "
@@ -43,7 +68,7 @@ dlgCompactarBd::dlgCompactarBd(QWidget *parent)
 
     imgBd = new QLabel(this);
     imgBd->setObjectName(QStringLiteral("imgBd"));
-    imgBd->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(72, 72));
+    imgBd->setPixmap(dibujoBaseDatos());
     imgBd->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);

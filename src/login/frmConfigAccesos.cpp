@@ -13,10 +13,20 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
+
+// A standard button wide enough for a long caption (the standard one holds about ten letters).
+void ensanchar(BtnGeneral *boton, int ancho)
+{
+    const QSize tamano(ancho, BtnGeneral::kTamano.height());
+    boton->setFixedSize(tamano);
+    if (auto *interior = boton->findChild<QPushButton *>(QStringLiteral("cmdGeneral")))
+        interior->setFixedSize(tamano);
+}
 
 const QColor kVerde(128, 255, 128);
 const QColor kRojo(255, 128, 128);
@@ -99,6 +109,7 @@ frmConfigAccesos::frmConfigAccesos(QWidget *parent) : QWidget(parent, Qt::Window
     cmbAccesos->setMinimumSize(260, 48);
     cmdCargar = new BtnGeneral(BtnGeneral::Refrescar, QStringLiteral("Cargar Acceso"), this);
     cmdCargar->setObjectName(QStringLiteral("cmdCargar"));
+    ensanchar(cmdCargar, 150);
     shpHabilitado_0 = muestra(QStringLiteral("shpHabilitado_0"), kVerde, this);
     lblGeneral_1 = etiqueta(QStringLiteral("lblGeneral_1"), QStringLiteral("Habilitado"), this);
     shpHabilitado_1 = muestra(QStringLiteral("shpHabilitado_1"), kRojo, this);
@@ -119,6 +130,7 @@ frmConfigAccesos::frmConfigAccesos(QWidget *parent) : QWidget(parent, Qt::Window
     cmdModificar->setObjectName(QStringLiteral("cmdModificar"));
     cmdGuardar = new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Crear Nuevo"), this);
     cmdGuardar->setObjectName(QStringLiteral("cmdGuardar"));
+    ensanchar(cmdGuardar, 140);
     cmdEliminar = new BtnGeneral(BtnGeneral::Eliminar, QStringLiteral("Eliminar"), this);
     cmdEliminar->setObjectName(QStringLiteral("cmdEliminar"));
     // Deleting a profile is not offered; the button stays, inert, where operators expect it.
