@@ -1,10 +1,17 @@
 // Zafiro POS: opens the station's database and shows the program.
 #include "controls/WidgetMessagePresenter.h"
 
+#include "catalogue/DAO_Productos.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/DAO_XX0100.h"
 #include "data/Estacion.h"
 #include "data/ModuleMsg.h"
+#include "data/Recordset.h"
 #include "data/SchemaMigrator.h"
 #include "data/clsConnAdmin.h"
+#include "printing/imprimir.h"
+#include "recipes/DAO_Rzs.h"
+#include "stock/DAO_Inventar.h"
 
 #include "platform/Paths.h"
 
@@ -14,6 +21,20 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+
+namespace {
+
+// The data layer sits below the subsystems whose services it needs; start-up connects them.
+void conectarServicios()
+{
+    DAO_XX0100::setArmadorTablaImpresoras(
+        [](const QList<FilaImpresoraArea> &filas) { return imprimir().ArmarTablaImpresoras(filas); });
+    DAO_Comunicaciones::setFuentesListas({[] { return DAO_Inventar().getAllRs(); },
+                                          [] { return DAO_Productos().getAllRs(); },
+                                          [] { return DAO_Rzs().getAllRs(); }});
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -45,6 +66,7 @@ int main(int argc, char **argv)
         return 1;
     }
     setConexionBD(std::move(conn));
+    conectarServicios();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Zafiro POS"));

@@ -182,6 +182,7 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const Parametro
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     QSqlQuery q(db);
     q.setForwardOnly(true);
+    ++m_sentencias;
     bool ok;
     if (stmt.parameterCount() == 0) {
         ok = q.exec(stmt.sql());

@@ -64,6 +64,9 @@ public:
 
     // The text of the last failure of any operation.
     [[nodiscard]] QString lastError() const { return m_lastError; }
+    // How many statements this connection has sent to the database (tests read it to check that
+    // a load takes the number of round trips it should).
+    [[nodiscard]] quint64 sentenciasEjecutadas() const { return m_sentencias; }
 
     // Used by writable recordsets.
     bool insertRow(const QString &table, const QStringList &columns, const QVariantList &values,
@@ -100,6 +103,7 @@ private:
     QString m_failedSql;
     QString m_lastError;
     QHash<QString, QString> m_autonumberCache;
+    quint64 m_sentencias = 0;
 };
 
 // The shared connection of the running program. Start-up (or a test) installs it; until then a

@@ -1,0 +1,251 @@
+#include "DAO_Comunicaciones.h"
+
+#include "Configuracion.h"
+#include "FormatoFijo.h"
+#include "Recordset.h"
+#include "Transaccion.h"
+#include "clsConnAdmin.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcOutbox, "zafiro.outbox")
+
+const QString DAO_Comunicaciones::kServidorCentral = QStringLiteral("000000000000000");
+
+namespace {
+
+DAO_Comunicaciones::FuentesListas &fuentes()
+{
+    static DAO_Comunicaciones::FuentesListas f;
+    return f;
+}
+
+QString columnasCampo(int n)
+{
+    QString columnas;
+    for (int i = 1; i <= n; ++i)
+        columnas += QStringLiteral(", Campo%1").arg(i);
+    return columnas;
+}
+
+QString marcas(int n)
+{
+    QString m;
+    for (int i = 0; i < n; ++i)
+        m += QStringLiteral(", ?");
+    return m;
+}
+
+bool esCodigo(qint16 tabla, std::initializer_list<int> codigos)
+{
+    return std::find(codigos.begin(), codigos.end(), int(tabla)) != codigos.end();
+}
+
+} // namespace
+
+QString DAO_Comunicaciones::remitente()
+{
+    return cfg().cfgClaveInstalacion + cfg().cfgCodigoSucursalesYAgencias;
+}
+
+void DAO_Comunicaciones::setFuentesListas(FuentesListas f) { fuentes() = std::move(f); }
+
+bool DAO_Comunicaciones::escribirFila(const Recordset &rs, qint16 tabla, const QString &Funcion,
+                                      const QString &destino)
+{
+    const int n = rs.FieldCount();
+    QVariantList valores{int(tabla), remitente(), destino, Funcion};
+    for (int i = 0; i < n; ++i)
+        valores << FormatoFijo::texto(rs.Fields(i));
+    const QString sql =
+        QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion%1) "
+                       "VALUES (2, ?, ?, ?, ?%2)")
+            .arg(columnasCampo(n), marcas(n));
+    return ConexionBD().comando(sql, valores) >= 0;
+}
+
+bool DAO_Comunicaciones::escribirFilas(Recordset &rs, qint16 tabla, const QString &Funcion,
+                                       const QString &destino)
+{
+    bool bien = true;
+    for (rs.MoveFirst(); !rs.eof() && bien; rs.MoveNext())
+        bien = escribirFila(rs, tabla, Funcion, destino);
+    rs.MoveFirst();
+    return bien;
+}
+
+bool DAO_Comunicaciones::insertarComunicacion(const Recordset &rs, qint16 tabla,
+                                              const QString &Funcion, const QString &destino)
+{
+    if (!rs.ok())
+        return false;
+    if (destino.isEmpty() || rs.eof() || rs.bof())
+        return true;
+    return escribirFila(rs, tabla, Funcion, destino);
+}
+
+bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla,
+                                                const QString &Funcion, const QString &destino)
+{
+    if (!rs.ok())
+        return false;
+    if (destino.isEmpty() || rs.RecordCount() == 0)
+        return true;
+    Transaccion t(ConexionBD());
+    escribirFilas(rs, tabla, Funcion, destino);
+    return t.commit();
+}
+
+bool DAO_Comunicaciones::replicarSucursales(const Recordset &rs, qint16 tabla,
+                                            const QString &Funcion)
+{
+    Recordset sucursales = ConexionBD().Query(
+        QStringLiteral("SELECT IDSYA FROM SUCYAGEN WHERE IDCLIENTE = ? AND IDSYA <> ? ORDER BY ID"),
+        {cfg().cfgClaveInstalacion, cfg().cfgCodigoSucursalesYAgencias});
+    if (!sucursales.ok())
+        return false;
+    Transaccion t(ConexionBD());
+    for (sucursales.MoveFirst(); !sucursales.eof(); sucursales.MoveNext())
+        insertarComunicacion(rs, tabla, Funcion,
+                             cfg().cfgClaveInstalacion + sucursales.texto(QStringLiteral("IDSYA")));
+    return t.commit();
+}
+
+bool DAO_Comunicaciones::registrarCambio(const Recordset &rs, qint16 tabla, const QString &Funcion,
+                                         const QString &destino)
+{
+    if (tabla != Terceros)
+        return insertarComunicacion(rs, tabla, Funcion, destino);
+    Transaccion t(ConexionBD());
+    replicarSucursales(rs, tabla, Funcion);
+    insertarComunicacion(rs, tabla, Funcion, destino);
+    return t.commit();
+}
+
+bool DAO_Comunicaciones::registrarLista(Recordset &rs, qint16 tabla, const QString &Funcion,
+                                        const QString &destino)
+{
+    const Configuracion &c = cfg();
+    QString copia;
+    if (c.cfgServidorUnoUno && esCodigo(tabla, {1, 2, 3, 6, 9, 10, 25}))
+        copia = c.cfgClaveInstalacion + c.cfgCodigoServidor;
+    else if (c.cfgServidorUnoMuchos && esCodigo(tabla, {1, 2, 3, 6, 9, 10, 25}))
+        copia = kServidorCentral;
+    else if (c.cfgTerminalCliente && esCodigo(tabla, {1, 2, 3, 6, 7, 9, 10, 11, 24, 25}))
+        copia = c.cfgClaveInstalacion + c.cfgCodigoServidor;
+    Transaccion t(ConexionBD());
+    // The configured copy goes in addition to the given destination, also when both name the
+    // same receiver.
+    if (!copia.isEmpty())
+        insertarComunicaciones(rs, tabla, Funcion, copia);
+    insertarComunicaciones(rs, tabla, Funcion, destino);
+    return t.commit();
+}
+
+bool DAO_Comunicaciones::setEmail(qint16 ComTabla, const QVariantList &Campos)
+{
+    const int n = int(Campos.size());
+    QVariantList valores{remitente(), int(ComTabla)};
+    for (const QVariant &v : Campos)
+        valores << FormatoFijo::texto(v);
+    const QString sql =
+        QStringLiteral("INSERT INTO COMUNICACIONES (Origen, Destino, Servicio, Tabla%1) "
+                       "VALUES (?, '000000000000000', 4, ?%2)")
+            .arg(columnasCampo(n), marcas(n));
+    return ConexionBD().comando(sql, valores) >= 0;
+}
+
+bool DAO_Comunicaciones::setSolicitud(qint16 ComTabla, const QString &Funcion,
+                                      const QString &destino, const QVariant &Campo2)
+{
+    if (destino.isEmpty())
+        return true;
+    const Configuracion &c = cfg();
+    QString solicitante;
+    if (c.cfgTerminalCliente)
+        solicitante = c.cfgClaveInstalacion + c.cfgCodigoServidor;
+    else if (c.cfgSucursalDependiente)
+        solicitante = c.cfgClaveInstalacion;
+    else
+        solicitante = c.cfgClaveInstalacion + c.cfgCodigoSucursalesYAgencias;
+    return ConexionBD().comando(
+               QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion, "
+                              "Campo1, Campo2) VALUES (1, ?, ?, ?, ?, ?, ?)"),
+               {int(ComTabla), remitente(), destino, Funcion, solicitante,
+                FormatoFijo::texto(Campo2)})
+           >= 0;
+}
+
+bool DAO_Comunicaciones::limpiarComunicaciones()
+{
+    clsConnAdmin &db = ConexionBD();
+    const bool central = db.comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE ENVIADO = TRUE "
+                                                   "AND DESTINO = '000000000000000'"))
+                         >= 0;
+    const bool desdeCentral =
+        db.comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE ENVIADO = TRUE "
+                                  "AND ORIGEN = '000000000000000' AND FUNCION = 'X'"))
+        >= 0;
+    return central && desdeCentral;
+}
+
+bool DAO_Comunicaciones::setSaldoInusmos()
+{
+    // Read and converted here rather than by an INSERT ... SELECT, so the balances travel in the
+    // same text form on every engine.
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Codigo, Nombre, Medida, Cantidad_Movimientos, Cantidad_Inicial, "
+                       "Saldo, UINVF FROM SaldoInsumosUltimoCierre"));
+    if (!rs.ok())
+        return false;
+    return insertarComunicaciones(rs, SaldoInsumos, QStringLiteral("A"), kServidorCentral);
+}
+
+bool DAO_Comunicaciones::setAllCostos()
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdRegistro, Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, "
+                       "CostoPEPS FROM costos WHERE FECHA = ?"),
+        {cfg().FechaTrabajoTexto});
+    if (!rs.ok())
+        return false;
+    return insertarComunicaciones(rs, Costos, QStringLiteral("A"), kServidorCentral);
+}
+
+bool DAO_Comunicaciones::setConGen()
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT * FROM CONGEN WHERE FECHA = ? ORDER BY IdComanda"),
+        {cfg().FechaTrabajoTexto});
+    if (!rs.ok())
+        return false;
+    return registrarLista(rs, Congen, QStringLiteral("A"), kServidorCentral);
+}
+
+bool DAO_Comunicaciones::listaDe(const std::function<Recordset()> &fuente, qint16 tabla)
+{
+    if (!fuente) {
+        qCWarning(lcOutbox) << "no reader installed for the list of table code" << tabla;
+        return false;
+    }
+    Recordset rs = fuente();
+    if (!rs.ok())
+        return false;
+    return registrarLista(rs, tabla, QStringLiteral("A"), kServidorCentral);
+}
+
+bool DAO_Comunicaciones::setListaInusmos() { return listaDe(fuentes().insumos, Insumos); }
+
+bool DAO_Comunicaciones::setListaProductos() { return listaDe(fuentes().productos, Productos); }
+
+bool DAO_Comunicaciones::setListaRzs() { return listaDe(fuentes().recetas, Rzs); }
+
+bool DAO_Comunicaciones::setEMailSoporte(const QString &cliente, const QString &mensaje,
+                                         const QString &Telefono)
+{
+    if (mensaje.isEmpty())
+        return true;
+    return setEmail(20, {cliente, mensaje, cfg().cfgNombreEstablecimiento, Telefono});
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
+
+class Recordset;
+
+// The outbox of changes: every change that must reach the central server or the sister branches
+// is queued as a row of COMUNICACIONES, which the synchroniser (a separate program) delivers. Three
+// kinds of row: data rows (service 2, a copy of one row of a replicated table, its columns in the
+// table's column order in Campo1, Campo2, ...), requests (service 1) and e-mail requests
+// (service 4). Values travel in the fixed text form of FormatoFijo. It holds no state.
+//
+// Every operation answers true when what it had to queue is queued (an empty destination or an
+// empty recordset queue nothing and are no failure); a failed statement has told the operator.
+// A list of rows is queued whole or not at all, and rows queued inside a caller's transaction go
+// with it when it is rolled back.
+class DAO_Comunicaciones {
+public:
+    // Table codes of data rows and requests.
+    enum CodigoTabla : qint16 {
+        Insumos = 1,
+        Productos = 2,
+        Rzs = 3,
+        Comandas = 6,
+        Rvent = 7,
+        MovInv = 8,
+        Comancyg = 9,
+        Acompanamientos = 10,
+        Cxpg = 11,
+        Terceros = 12,
+        SucYAgen = 13,
+        Program = 15,
+        MovInvSucursal = 16,
+        Costos = 17,
+        EntrEfectivo = 18,
+        SaldoInsumos = 19,
+        Congen = 24,
+        Pw = 25,
+        XX0100 = 26,
+        Konta = 27,
+        Correcciones = 28,
+    };
+    // The central server's address.
+    static const QString kServidorCentral;
+
+    bool setEmail(qint16 ComTabla, const QVariantList &Campos);
+    // Requester in Campo1, Campo2 as given; nothing when destino is empty.
+    bool setSolicitud(qint16 ComTabla, const QString &Funcion, const QString &destino,
+                      const QVariant &Campo2);
+    // Deletes the sent rows addressed to the central server and the sent "X" rows that came from
+    // it; every other row stays.
+    bool limpiarComunicaciones();
+    bool setSaldoInusmos();
+    bool setListaInusmos();
+    bool setListaProductos();
+    bool setListaRzs();
+    bool setAllCostos();
+    bool setConGen();
+    bool setEMailSoporte(const QString &cliente, const QString &mensaje, const QString &Telefono);
+
+    // One data row from the current row of rs.
+    bool insertarComunicacion(const Recordset &rs, qint16 tabla, const QString &Funcion,
+                              const QString &destino);
+    // One data row per row of rs; rs is left on its first row.
+    bool insertarComunicaciones(Recordset &rs, qint16 tabla, const QString &Funcion,
+                                const QString &destino);
+    // The data row of one changed row; a counterparty (code 12) also goes to every sister branch.
+    bool registrarCambio(const Recordset &rs, qint16 tabla, const QString &Funcion,
+                         const QString &destino);
+    // Data rows for every row of rs, plus the copies the replication mode asks for.
+    bool registrarLista(Recordset &rs, qint16 tabla, const QString &Funcion, const QString &destino);
+    // One data row of the current row of rs per sister branch.
+    bool replicarSucursales(const Recordset &rs, qint16 tabla, const QString &Funcion);
+
+    // The sender of every row: installation code followed by this branch's code.
+    static QString remitente();
+
+    // The whole supply, product and recipe tables belong to subsystems above the data layer;
+    // start-up installs their readers here.
+    struct FuentesListas {
+        std::function<Recordset()> insumos;
+        std::function<Recordset()> productos;
+        std::function<Recordset()> recetas;
+    };
+    static void setFuentesListas(FuentesListas fuentes);
+
+private:
+    bool escribirFila(const Recordset &rs, qint16 tabla, const QString &Funcion,
+                      const QString &destino);
+    bool escribirFilas(Recordset &rs, qint16 tabla, const QString &Funcion, const QString &destino);
+    bool listaDe(const std::function<Recordset()> &fuente, qint16 tabla);
+};

@@ -1,0 +1,310 @@
+#include "DAO_Correcciones.h"
+
+#include "Configuracion.h"
+#include "DAO_Comunicaciones.h"
+#include "FormatoFijo.h"
+#include "Recordset.h"
+#include "Transaccion.h"
+#include "clsConnAdmin.h"
+
+#include "platform/Clock.h"
+
+#include <cmath>
+
+namespace {
+
+std::function<QString()> &proveedorUsuario()
+{
+    static std::function<QString()> f;
+    return f;
+}
+
+QString ahora() { return platform::Clock::now().time().toString(QStringLiteral("HH:mm:ss")); }
+
+QString iso(const QDate &d) { return d.toString(Qt::ISODate); }
+
+// An invoice number given as text: its number, or Null when the text holds none.
+QVariant numeroONulo(const QString &texto)
+{
+    const auto v = FormatoFijo::leerNumero(texto);
+    return v ? QVariant(qint64(std::llround(*v))) : QVariant();
+}
+
+QString escaparLike(QString t)
+{
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    t.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    t.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return t;
+}
+
+} // namespace
+
+void DAO_Correcciones::setNombreUsuarioActual(std::function<QString()> nombre)
+{
+    proveedorUsuario() = std::move(nombre);
+}
+
+QString DAO_Correcciones::nombreUsuarioActual()
+{
+    return proveedorUsuario() ? proveedorUsuario()().trimmed() : QString();
+}
+
+QString DAO_Correcciones::formatoMiles(double valor)
+{
+    const qint64 entero = std::llround(valor);
+    if (entero == 0)
+        return {};
+    QString digitos = QString::number(entero < 0 ? -entero : entero);
+    for (qsizetype i = digitos.size() - 3; i > 0; i -= 3)
+        digitos.insert(i, QLatin1Char(','));
+    return entero < 0 ? QLatin1Char('-') + digitos : digitos;
+}
+
+bool DAO_Correcciones::FacturaAnulada(double IdFactura)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdComanda FROM CORRECCIONES WHERE IdFactura = ? LIMIT 1"),
+        {qint64(std::llround(IdFactura))});
+    return rs.ok() && !rs.eof();
+}
+
+bool DAO_Correcciones::registrar_conversion(const QString &Unidad, double Cantidad,
+                                            const QString &Medida)
+{
+    return ConexionBD().comando(QStringLiteral("INSERT INTO conversion (Codigo, Unidad, Cantidad, "
+                                               "Medida) VALUES (0, ?, ?, ?)"),
+                                {Unidad, Cantidad, Medida})
+           >= 0;
+}
+
+Recordset DAO_Correcciones::ListaCorrecionesDia(const QDate &fechaInicial, const QDate &fechaFinal,
+                                                const QString &consulta)
+{
+    if (consulta == QStringLiteral("Factura Reversada"))
+        return ConexionBD().Query(
+            QStringLiteral("SELECT * FROM CORRECCIONES WHERE (FECHA >= ? AND FECHA <= ?) "
+                           "AND Estado = ? ORDER BY IdComanda"),
+            {iso(fechaInicial), iso(fechaFinal), consulta});
+    return ConexionBD().Query(
+        QStringLiteral("SELECT * FROM CORRECCIONES WHERE (FECHA >= ? AND FECHA <= ?) "
+                       "AND Concepto LIKE ? ESCAPE '\\' ORDER BY IdComanda"),
+        {iso(fechaInicial), iso(fechaFinal), escaparLike(consulta) + QLatin1Char('%')});
+}
+
+bool DAO_Correcciones::registrar(const QString &NombreProducto, const QString &Concepto,
+                                 const QString &Tabla, double cantidad, const QString &IdFactura,
+                                 const QString &idmesa)
+{
+    return ConexionBD().comando(
+               QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, "
+                              "Cantidad, Concepto, responsable, Estado, IdFactura, idmesa) "
+                              "VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"),
+               {ahora(), cfg().FechaTrabajoTexto, NombreProducto, cantidad, Concepto,
+                nombreUsuarioActual(), Tabla, numeroONulo(IdFactura), idmesa})
+           >= 0;
+}
+
+bool DAO_Correcciones::EliminacionComanda(qint32 idcomanda, const QString &detalle)
+{
+    clsConnAdmin &db = ConexionBD();
+    const QString central = DAO_Comunicaciones::kServidorCentral;
+    const QString funcionBorrado = QStringLiteral("E");
+    Transaccion t(db);
+    Recordset linea =
+        db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdComanda = ?"), {idcomanda});
+    if (!linea.ok() || linea.eof()) {
+        t.rollback();
+        return false;
+    }
+    DAO_Comunicaciones outbox;
+    // The side dishes leave the central server's copy with their line; the rows themselves stay.
+    Recordset acompanamientos = db.Query(
+        QStringLiteral("SELECT * FROM ACOMPANAMIENTOS WHERE IDCOMANDA = ? ORDER BY ID"), {idcomanda});
+    for (acompanamientos.MoveFirst(); !acompanamientos.eof(); acompanamientos.MoveNext())
+        outbox.registrarCambio(acompanamientos, DAO_Comunicaciones::Acompanamientos, funcionBorrado,
+                               central);
+    outbox.registrarCambio(linea, DAO_Comunicaciones::Comandas, funcionBorrado, central);
+
+    const QString usuario = nombreUsuarioActual();
+    if (cfg().cfgEmailCorreccionComandas)
+        outbox.setEmail(6, {QStringLiteral("Correccion Comanda"), linea.Fields(QStringLiteral("idmesa")),
+                            linea.Fields(QStringLiteral("NombreProducto")),
+                            linea.Fields(QStringLiteral("Cantidad")),
+                            linea.Fields(QStringLiteral("Valor")), linea.Fields(QStringLiteral("Hora")),
+                            linea.Fields(QStringLiteral("Mesero")),
+                            linea.Fields(QStringLiteral("IdFactura")), usuario});
+
+    // A ticket printed at least once ("ok" counts the prints) marks the row "Impreso".
+    const QString ok = linea.texto(QStringLiteral("ok")).trimmed();
+    const auto impresiones = FormatoFijo::leerNumero(ok);
+    const bool impreso = !ok.isEmpty() && (!impresiones || *impresiones != 0);
+    const int idAuditoria = db.Insert(
+        QStringLiteral("INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, Fecha, "
+                       "Hora, Estado, Mesero, responsable, Concepto, IdProducto, IdFactura, "
+                       "horacorrec, Especie, Detalle) "
+                       "VALUES (?, ?, ?, ?, ?, ?, 'Comandas', ?, ?, 'Comanda Borrada', 12, ?, ?, ?, ?)"),
+        {linea.texto(QStringLiteral("idmesa")), linea.texto(QStringLiteral("NombreProducto")),
+         linea.numero(QStringLiteral("Cantidad")), linea.numero(QStringLiteral("Valor")),
+         cfg().FechaTrabajoTexto, linea.texto(QStringLiteral("Hora")),
+         linea.texto(QStringLiteral("Mesero")), usuario, linea.entero(QStringLiteral("IdFactura")),
+         ahora(), impreso ? QStringLiteral("Impreso") : QString(), detalle});
+    if (idAuditoria > 0) {
+        Recordset auditoria = db.Query(
+            QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdComanda = ?"), {idAuditoria});
+        outbox.registrarCambio(auditoria, DAO_Comunicaciones::Correcciones, QStringLiteral("A"),
+                               central);
+    }
+    db.comando(QStringLiteral("DELETE FROM COMANDAS WHERE IdComanda = ?"), {idcomanda});
+    if (idAuditoria <= 0) {
+        // The audit row was not written: nothing of the deletion may stay.
+        t.rollback();
+        return false;
+    }
+    return t.commit();
+}
+
+Recordset DAO_Correcciones::getCortesias(const QDate &fechaInicial, const QDate &fechaFinal)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT NombreProducto, Concepto, SUM(ABS(Cantidad)) AS CANTIDAD, "
+                       "SUM(Valor) AS VALOR FROM CORRECCIONES "
+                       "WHERE Estado = 'Enviado Cortesia' AND Fecha >= ? AND Fecha <= ? "
+                       "GROUP BY NombreProducto, Concepto ORDER BY NombreProducto, Concepto"),
+        {iso(fechaInicial), iso(fechaFinal)});
+    if (!rs.ok())
+        return rs;
+    QList<QVariantList> filas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        filas.append({rs.texto(QStringLiteral("NombreProducto")),
+                      rs.numero(QStringLiteral("CANTIDAD")),
+                      formatoMiles(rs.numero(QStringLiteral("VALOR"))),
+                      rs.texto(QStringLiteral("Concepto"))});
+    return Recordset::fromRows({QStringLiteral("PRODUCTO"), QStringLiteral("CANTIDAD TOTAL"),
+                                QStringLiteral("VALOR TOTAL"), QStringLiteral("DETALLE")},
+                               filas);
+}
+
+Recordset DAO_Correcciones::getListaCortesias(const QDate &fechaInicial, const QDate &fechaFinal)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Fecha, Concepto, SUM(Valor) AS VALOR, IdProducto, horacorrec, "
+                       "responsable FROM CORRECCIONES "
+                       "WHERE Estado = 'Enviado Cortesia' AND Fecha >= ? AND Fecha <= ? "
+                       "GROUP BY Concepto, IdProducto, IdFactura, responsable, horacorrec, Fecha "
+                       "ORDER BY Fecha, horacorrec, IdProducto"),
+        {iso(fechaInicial), iso(fechaFinal)});
+    if (!rs.ok())
+        return rs;
+    QList<QVariantList> filas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        filas.append({rs.texto(QStringLiteral("Fecha")), rs.texto(QStringLiteral("Concepto")),
+                      formatoMiles(rs.numero(QStringLiteral("VALOR"))),
+                      rs.entero(QStringLiteral("IdProducto")), rs.texto(QStringLiteral("horacorrec")),
+                      QStringLiteral("Imprimir"), rs.texto(QStringLiteral("responsable"))});
+    return Recordset::fromRows({QStringLiteral("fecha"), QStringLiteral("DETALLE"),
+                                QStringLiteral("VALOR TOTAL"), QStringLiteral("IdCortesia"),
+                                QStringLiteral("HORA"), QStringLiteral("Imprimir"),
+                                QStringLiteral("Responsable")},
+                               filas);
+}
+
+CuentaFactura DAO_Correcciones::getCorreccionesFactura(qint32 IdFactura, bool borradas)
+{
+    Recordset rs = ConexionBD().Query(
+        borradas ? QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdFactura = ? AND "
+                                  "(Concepto = 'Comanda Borrada' OR Estado = 'Factura Reversada') "
+                                  "ORDER BY IdComanda")
+                 : QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdFactura = ? AND "
+                                  "Estado = 'Enviado Cortesia' ORDER BY IdComanda"),
+        {IdFactura});
+    CuentaFactura cuenta;
+    if (!rs.ok() || rs.RecordCount() == 0)
+        return cuenta;
+    cuenta.lineas.clear();
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        LineaComanda l;
+        l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+        l.cantidad = std::abs(rs.numero(QStringLiteral("Cantidad")));
+        l.valor = rs.numero(QStringLiteral("Valor"));
+        cuenta.lineas.append(l);
+        cuenta.subtotal += l.valor;
+        cuenta.mesa = rs.texto(QStringLiteral("idmesa"));
+    }
+    return cuenta;
+}
+
+CuentaFactura DAO_Correcciones::getCortesia(qint32 IdCortesia, const QDate &fecha,
+                                            const QString &concepto, const QString &horaRegistro)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdProducto = ? AND Estado = 'Enviado "
+                       "Cortesia' AND Fecha = ? AND Concepto = ? AND horacorrec = ? "
+                       "ORDER BY IdComanda"),
+        {IdCortesia, iso(fecha), concepto, horaRegistro});
+    CuentaFactura cuenta;
+    if (!rs.ok() || rs.RecordCount() == 0)
+        return cuenta;
+    rs.MoveFirst();
+    cuenta.idFactura = qint32(rs.entero(QStringLiteral("IdFactura")));
+    cuenta.medioCredito = rs.texto(QStringLiteral("Concepto"));
+    cuenta.mesero = rs.texto(QStringLiteral("responsable"));
+    cuenta.hora = rs.texto(QStringLiteral("horacorrec"));
+    cuenta.fecha = iso(fecha);
+    for (; !rs.eof(); rs.MoveNext()) {
+        LineaComanda l;
+        l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+        l.cantidad = std::abs(rs.numero(QStringLiteral("Cantidad")));
+        l.valor = rs.numero(QStringLiteral("Valor"));
+        cuenta.lineas.append(l);
+        cuenta.subtotal += l.valor;
+        cuenta.mesa = rs.texto(QStringLiteral("idmesa"));
+    }
+    return cuenta;
+}
+
+qint32 DAO_Correcciones::getSiguienteIdCortesia()
+{
+    // The courtesy number is kept in IdProducto of the courtesy's rows.
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT MAX(IdProducto) AS ID FROM CORRECCIONES "
+                       "WHERE Estado = 'Enviado Cortesia' AND Fecha = ?"),
+        {cfg().FechaTrabajoTexto});
+    const QVariant v = rs.eof() ? QVariant() : rs.Fields(QStringLiteral("ID"));
+    return v.isNull() ? 1 : qint32(v.toLongLong() + 1);
+}
+
+qint32 DAO_Correcciones::getSiguenteBonoDevolucion()
+{
+    // Vouchers are recorded by registrar with the voucher number as the account (idmesa).
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT idmesa FROM CORRECCIONES "
+                       "WHERE Concepto = 'Bono Devolucion' AND Estado = 'Devoluciones'"));
+    qint64 mayor = 0;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const auto n = FormatoFijo::leerNumero(rs.texto(QStringLiteral("idmesa")));
+        if (n && *n > mayor)
+            mayor = qint64(*n);
+    }
+    return qint32(mayor + 1);
+}
+
+QList<LineaComanda> DAO_Correcciones::getComandasBorradasDia(const QDate &fecha)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT NombreProducto, SUM(Cantidad) AS CNT, SUM(Valor) AS TOTAL "
+                       "FROM CORRECCIONES WHERE Concepto = 'Comanda Borrada' AND Fecha = ? "
+                       "GROUP BY NombreProducto ORDER BY NombreProducto"),
+        {iso(fecha)});
+    QList<LineaComanda> lineas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        LineaComanda l;
+        l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+        l.cantidad = rs.numero(QStringLiteral("CNT"));
+        l.valor = rs.numero(QStringLiteral("TOTAL"));
+        lineas.append(l);
+    }
+    if (lineas.isEmpty())
+        lineas.append(LineaComanda{});
+    return lineas;
+}

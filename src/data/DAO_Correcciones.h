@@ -1,0 +1,63 @@
+#pragma once
+
+#include "CuentaFactura.h"
+#include "LineaComanda.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class Recordset;
+
+// The audit log of corrections: business events that change or undo recorded sales are written
+// as rows of CORRECCIONES. Owns the general writer, the deletion of an order line with its audit
+// trail, and the reads that the audit screen, the courtesy screens, the prints and the closing
+// reports make of the table. It holds no state.
+class DAO_Correcciones {
+public:
+    // True when some row names that invoice.
+    bool FacturaAnulada(double IdFactura);
+    // Adds a unit conversion row (Codigo 0).
+    bool registrar_conversion(const QString &Unidad, double Cantidad, const QString &Medida);
+    // The rows dated within the range (inclusive) whose Concepto begins with consulta, or, for
+    // "Factura Reversada", whose Estado is that; in the order written.
+    Recordset ListaCorrecionesDia(const QDate &fechaInicial, const QDate &fechaFinal,
+                                  const QString &consulta);
+    // One general audit row (Valor 0, dated with the working date, the current user responsible).
+    bool registrar(const QString &NombreProducto, const QString &Concepto, const QString &Tabla,
+                   double cantidad, const QString &IdFactura, const QString &idmesa);
+    // Deletes an order line with its audit trail, all in one transaction: the outbox rows of its
+    // side dishes and of the line ("E"), the e-mail request when "Email Correccion Comandas" is
+    // on, the audit row and its outbox row ("A"), then the line. When any write fails nothing is
+    // kept: the line stays and nothing is queued. False when the line does not exist or the
+    // deletion failed.
+    bool EliminacionComanda(qint32 idcomanda, const QString &detalle);
+    // Courtesy totals per product and concept: PRODUCTO, CANTIDAD TOTAL, VALOR TOTAL, DETALLE.
+    Recordset getCortesias(const QDate &fechaInicial, const QDate &fechaFinal);
+    // One row per courtesy: fecha, DETALLE, VALOR TOTAL, IdCortesia, HORA, Imprimir, Responsable.
+    Recordset getListaCortesias(const QDate &fechaInicial, const QDate &fechaFinal);
+    // The deleted lines and reversal rows of an invoice (borradas true) or its courtesy rows, as
+    // an account whose lines start at index 0.
+    CuentaFactura getCorreccionesFactura(qint32 IdFactura, bool borradas);
+    // One courtesy as an account whose lines start at index 1.
+    CuentaFactura getCortesia(qint32 IdCortesia, const QDate &fecha, const QString &concepto,
+                              const QString &horaRegistro);
+    // The next courtesy number of the working date: one more than the largest courtesy number
+    // written that day. Call it inside the transaction that writes the courtesy.
+    qint32 getSiguienteIdCortesia();
+    // The next return-voucher number: one more than the largest voucher recorded. Call it inside
+    // the transaction that records the voucher.
+    qint32 getSiguenteBonoDevolucion();
+    // Per product deleted on that working date: name, summed quantity, summed value; one empty
+    // line when none.
+    QList<LineaComanda> getComandasBorradasDia(const QDate &fecha);
+
+    // The name of the logged-in user; the login subsystem installs it at start-up.
+    static void setNombreUsuarioActual(std::function<QString()> nombre);
+    static QString nombreUsuarioActual();
+
+    // A sum as the courtesy reports show it ("###,###,###"): whole, grouped by ",", "" for 0.
+    static QString formatoMiles(double valor);
+};

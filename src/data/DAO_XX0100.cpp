@@ -1,0 +1,555 @@
+#include "DAO_XX0100.h"
+
+#include "Configuracion.h"
+#include "FormatoFijo.h"
+#include "ListaImpresoras.h"
+#include "ModuleMsg.h"
+#include "Recordset.h"
+#include "Transaccion.h"
+#include "clsConnAdmin.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QMap>
+
+#include <algorithm>
+#include <limits>
+
+Q_DECLARE_LOGGING_CATEGORY(lcCarga)
+
+namespace {
+
+const QString kColumnasValor = QStringLiteral("NOMBRE, DESCRIPCION, VR, Vr2, VISIBLE");
+
+// A LIKE pattern that matches exactly the texts beginning with prefijo: its own "%", "_" and
+// "\" are escaped (the statement names "\" as the escape character).
+QString patronPrefijo(QString prefijo)
+{
+    prefijo.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    prefijo.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    prefijo.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return prefijo + QLatin1Char('%');
+}
+
+QStringList oVacia(QStringList lista)
+{
+    if (lista.isEmpty())
+        lista << QString();
+    return lista;
+}
+
+// Distinct texts without regard to case, in alphabetical order without regard to case.
+QStringList distintosOrdenados(const QStringList &textos)
+{
+    QMap<QString, QString> porClave;
+    for (const QString &t : textos)
+        if (!porClave.contains(t.toCaseFolded()))
+            porClave.insert(t.toCaseFolded(), t);
+    return porClave.values();
+}
+
+CargaConfiguracion::ArmadorTablaImpresoras &armadorInstalado()
+{
+    static CargaConfiguracion::ArmadorTablaImpresoras armador;
+    return armador;
+}
+
+QString horaBloqueo(const QString &parte)
+{
+    const QString h = parte.trimmed();
+    bool ok = false;
+    const int n = h.toInt(&ok);
+    // The business day runs to 05:00: the hours before it count from 24 on.
+    if (ok && n >= 0 && n <= 4)
+        return QString::number(n + 24);
+    return h;
+}
+
+} // namespace
+
+// ---- Generic reads and writes ----
+
+TablaXX0100 DAO_XX0100::filasConNombre(const QString &Nombre)
+{
+    return TablaXX0100(ConexionBD().Query(
+        QStringLiteral("SELECT %1 FROM XX0100 WHERE NOMBRE = ?").arg(kColumnasValor), {Nombre}));
+}
+
+TablaXX0100 DAO_XX0100::filasConPrefijo(const QString &prefijo, const QString &columnas)
+{
+    return TablaXX0100(ConexionBD().Query(
+        QStringLiteral("SELECT %1 FROM XX0100 WHERE NOMBRE LIKE ? ESCAPE '\\'")
+            .arg(columnas.isEmpty() ? kColumnasValor : columnas),
+        {patronPrefijo(prefijo)}));
+}
+
+bool DAO_XX0100::borrarConPrefijo(const QString &prefijo)
+{
+    return ConexionBD().comando(QStringLiteral("DELETE FROM XX0100 WHERE NOMBRE LIKE ? ESCAPE '\\'"),
+                                {patronPrefijo(prefijo)})
+           >= 0;
+}
+
+TablaXX0100 DAO_XX0100::leerTodo()
+{
+    return TablaXX0100(ConexionBD().Query(QStringLiteral("SELECT * FROM XX0100")));
+}
+
+QString DAO_XX0100::getVariable(const QString &Nombre)
+{
+    return filasConNombre(Nombre).getVariable(Nombre);
+}
+
+QString DAO_XX0100::ObtenerVariable(const QString &Nombre) { return getVariable(Nombre); }
+
+QString DAO_XX0100::getValor(const QString &Nombre, const QString &descripcion)
+{
+    return filasConNombre(Nombre).getValor(Nombre, descripcion);
+}
+
+double DAO_XX0100::getVr2(const QString &Nombre, const QString &descripcion)
+{
+    return filasConNombre(Nombre).getVr2(Nombre, descripcion);
+}
+
+bool DAO_XX0100::EsVisible(const QString &Nombre) { return filasConNombre(Nombre).EsVisible(Nombre); }
+
+QString DAO_XX0100::getLongVariable(const QString &Nombre)
+{
+    return filasConPrefijo(Nombre + QLatin1Char(' ')).getLongVariable(Nombre);
+}
+
+Recordset DAO_XX0100::getAllRs() { return ConexionBD().Query(QStringLiteral("SELECT * FROM XX0100")); }
+
+void DAO_XX0100::setVariable(const QString &Nombre, const QString &valor, const QString &Valor2,
+                             qint16 Vr2)
+{
+    clsConnAdmin &db = ConexionBD();
+    // Update, then insert when nothing was updated: one transaction, so two stations writing
+    // the same new key queue instead of both inserting it.
+    Transaccion t(db);
+    if (Vr2 != 0) {
+        const int n = db.comando(
+            QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ?, Vr2 = ? "
+                           "WHERE NOMBRE = ? AND DESCRIPCION = ? AND VR = ?"),
+            {valor, Valor2, double(Vr2), Nombre, valor, Valor2});
+        if (n == 0)
+            db.comando(QStringLiteral(
+                           "INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES (?, ?, ?, ?)"),
+                       {Nombre, valor, Valor2, double(Vr2)});
+    } else if (Valor2.isEmpty()) {
+        const int n = db.comando(
+            QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ' ', Vr2 = 0 WHERE NOMBRE = ?"),
+            {valor, Nombre});
+        if (n == 0)
+            db.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)"),
+                       {Nombre, valor});
+    } else {
+        const int n = db.comando(
+            QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ?, Vr2 = 0 "
+                           "WHERE DESCRIPCION = ? AND NOMBRE = ?"),
+            {valor, Valor2, valor, Nombre});
+        if (n == 0)
+            db.comando(QStringLiteral(
+                           "INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES (?, ?, ?, 0)"),
+                       {Nombre, valor, Valor2});
+    }
+    (void)t.commit();
+}
+
+bool DAO_XX0100::setLongVariable(const QString &Nombre, const QString &valor)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    // Only the numbered pieces of this very key go; "Pie de Factura Extra 1" is another key.
+    const TablaXX0100 viejas = filasConPrefijo(Nombre + QLatin1Char(' '), QStringLiteral("NOMBRE"));
+    QStringList borradas;
+    for (const FilaXX0100 &f : viejas.filas()) {
+        if (!TablaXX0100::esPiezaDe(f.NOMBRE, Nombre, nullptr) || borradas.contains(f.NOMBRE))
+            continue;
+        borradas << f.NOMBRE;
+        db.comando(QStringLiteral("DELETE FROM XX0100 WHERE NOMBRE = ?"), {f.NOMBRE});
+    }
+    constexpr int kLargoPieza = 50;
+    for (int i = 0, n = 1; i < valor.size(); i += kLargoPieza, ++n)
+        db.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)"),
+                   {QStringLiteral("%1 %2").arg(Nombre).arg(n), valor.mid(i, kLargoPieza)});
+    return t.commit();
+}
+
+void DAO_XX0100::SetVisible(const QString &Nombre, bool valor)
+{
+    ConexionBD().comando(QStringLiteral("UPDATE XX0100 SET VISIBLE = ? WHERE NOMBRE = ?"),
+                         {valor, Nombre});
+}
+
+bool DAO_XX0100::GuardarVariableII(const QString &Nombre, const QString &valor)
+{
+    // The first row of that name, as the table returns it.
+    Recordset rs = ConexionBD().QueryUpdate(
+        QStringLiteral("SELECT * FROM XX0100 WHERE NOMBRE = '%1'").arg(clsConnAdmin::ValidarSql(Nombre)));
+    if (!rs.ok() || rs.eof())
+        return false;
+    rs.setField(QStringLiteral("VR"), valor);
+    return rs.Update();
+}
+
+// ---- Lists and special rows ----
+
+namespace {
+// The inventory list names ("Inventario" + n) in the order of n; rows whose key has no number
+// after "Inventario" are no list.
+QList<QPair<qint64, QString>> listasInventario(const TablaXX0100 &tabla)
+{
+    QList<QPair<qint64, QString>> listas;
+    for (const FilaXX0100 &f : tabla.filas()) {
+        const QString numero = f.NOMBRE.mid(10).trimmed();
+        bool ok = false;
+        const qint64 n = numero.toLongLong(&ok);
+        if (ok)
+            listas.append({n, f.DESCRIPCION});
+    }
+    std::stable_sort(listas.begin(), listas.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    return listas;
+}
+} // namespace
+
+Recordset DAO_XX0100::getListaCategoriaInventarioRs()
+{
+    QList<QVariantList> filas;
+    for (const auto &l : listasInventario(filasConPrefijo(QStringLiteral("Inventario"))))
+        filas.append({l.second});
+    return Recordset::fromRows({QStringLiteral("Descripcion")}, filas);
+}
+
+QStringList DAO_XX0100::getListaCategoriaInventario()
+{
+    QStringList r;
+    for (const auto &l : listasInventario(filasConPrefijo(QStringLiteral("Inventario"))))
+        r << l.second;
+    return oVacia(r);
+}
+
+QStringList DAO_XX0100::lista_categoria_inv() { return getListaCategoriaInventario(); }
+
+void DAO_XX0100::LimpiarTipoInventarios() { borrarConPrefijo(QStringLiteral("Inventario")); }
+
+QStringList DAO_XX0100::lista_unidades()
+{
+    QStringList r;
+    for (const FilaXX0100 &f : filasConNombre(QStringLiteral("Medida Insumos Recetas")).filas())
+        r << f.DESCRIPCION;
+    return oVacia(r);
+}
+
+bool DAO_XX0100::registrar_unidad(const QString &Nombre, double cantidad, const QString &unidad)
+{
+    // The unit and its conversion go together: a unit without its conversion row would offer a
+    // measure that no recipe can convert.
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    db.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES (?, ?, 'MiR')"),
+               {QStringLiteral("Medida Insumos Recetas"), Nombre.toUpper()});
+    db.comando(QStringLiteral(
+                   "INSERT INTO conversion (Codigo, Unidad, Cantidad, Medida) VALUES (0, ?, ?, ?)"),
+               {Nombre.toUpper(), cantidad, unidad.toUpper()});
+    return t.commit();
+}
+
+QStringList DAO_XX0100::ListaMedidaInsumosReceta(const QString &filtroMedida)
+{
+    Recordset rs = filtroMedida.isEmpty()
+                       ? ConexionBD().Query(QStringLiteral(
+                             "SELECT UNIDAD FROM CONVERSION GROUP BY UNIDAD ORDER BY UNIDAD"))
+                       : ConexionBD().Query(QStringLiteral("SELECT UNIDAD FROM CONVERSION "
+                                                           "WHERE MEDIDA = ? GROUP BY UNIDAD "
+                                                           "ORDER BY UNIDAD"),
+                                            {filtroMedida});
+    QStringList r;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        r << rs.texto(QStringLiteral("UNIDAD"));
+    return oVacia(r);
+}
+
+Recordset DAO_XX0100::TablaMedidas(const QString &tipo, const QString &unidad)
+{
+    clsConnAdmin &db = ConexionBD();
+    if (!unidad.isEmpty())
+        return db.Query(QStringLiteral("SELECT MEDIDA, CANTIDAD FROM CONVERSION WHERE UNIDAD = ?"),
+                        {unidad});
+    // A crosstab: one row per unit, one column per measure, each cell the sum of the factors.
+    Recordset rs = tipo.isEmpty()
+                       ? db.Query(QStringLiteral("SELECT UNIDAD, MEDIDA, SUM(CANTIDAD) AS TOTAL "
+                                                 "FROM CONVERSION GROUP BY UNIDAD, MEDIDA"))
+                       : db.Query(QStringLiteral("SELECT UNIDAD, MEDIDA, SUM(CANTIDAD) AS TOTAL "
+                                                 "FROM CONVERSION WHERE TIPO = ? "
+                                                 "GROUP BY UNIDAD, MEDIDA"),
+                                  {tipo});
+    if (!rs.ok())
+        return rs;
+    QMap<QString, QString> medidas;               // folded -> as written, sorted
+    QMap<QString, QString> unidades;              // folded -> as written, sorted
+    QHash<QString, QHash<QString, double>> sumas; // folded unit -> folded measure -> sum
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const QString u = rs.texto(QStringLiteral("UNIDAD"));
+        const QString m = rs.texto(QStringLiteral("MEDIDA"));
+        unidades.insert(u.toCaseFolded(), u);
+        medidas.insert(m.toCaseFolded(), m);
+        sumas[u.toCaseFolded()][m.toCaseFolded()] += rs.numero(QStringLiteral("TOTAL"));
+    }
+    QStringList columnas{QStringLiteral("CONVENRSION")};
+    columnas << medidas.values();
+    QList<QVariantList> filas;
+    for (auto u = unidades.cbegin(); u != unidades.cend(); ++u) {
+        QVariantList fila{u.value()};
+        for (auto m = medidas.cbegin(); m != medidas.cend(); ++m) {
+            const auto &porMedida = sumas.value(u.key());
+            if (porMedida.contains(m.key()))
+                fila << FormatoFijo::numero(porMedida.value(m.key()));
+            else
+                fila << (tipo.isEmpty() ? QString() : QStringLiteral("0"));
+        }
+        filas.append(fila);
+    }
+    return Recordset::fromRows(columnas, filas);
+}
+
+QString DAO_XX0100::obtener_clave() { return getVariable(QStringLiteral("Clave")); }
+
+Recordset DAO_XX0100::lista_Tipos_Impuesto()
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Nombre, descripcion, Vr FROM XX0100 WHERE NOMBRE LIKE 'Impuesto%' "
+                       "GROUP BY Nombre, descripcion, Vr ORDER BY Nombre"));
+    if (!rs.ok())
+        ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error XX0100 lista Tipos Impuesto"));
+    return rs;
+}
+
+void DAO_XX0100::CambiarRegimen(const QString &regimen)
+{
+    // Exactly "Comun": "comun" is the other regime.
+    if (regimen == QStringLiteral("Comun"))
+        ConexionBD().comando(QStringLiteral("UPDATE PRODUCTOS SET IMPX = 1, ACTUALIZA = 'X'"));
+    else
+        ConexionBD().comando(QStringLiteral("UPDATE PRODUCTOS SET IMPX = 0, ACTUALIZA = 'X'"));
+}
+
+QStringList DAO_XX0100::getListaPrecios()
+{
+    return filasConPrefijo(QStringLiteral("Precio")).getListaPrecios();
+}
+
+QStringList DAO_XX0100::getConceptosCortesias()
+{
+    QStringList r;
+    for (const FilaXX0100 &f : filasConPrefijo(QStringLiteral("Cortesia")).filas())
+        r << f.DESCRIPCION;
+    if (r.isEmpty())
+        r << QStringLiteral("Cortesia") << QStringLiteral("Consumo Administrativo")
+          << QStringLiteral("Consumo Empleados");
+    return r;
+}
+
+void DAO_XX0100::LimpiarConceptosCortesias() { borrarConPrefijo(QStringLiteral("Cortesia")); }
+
+QList<MedioPago> DAO_XX0100::getMediosPago(bool soloVisibles, const QVariant &)
+{
+    return filasConPrefijo(QStringLiteral("Medios de Pago"), QStringLiteral("*"))
+        .getMediosPago(soloVisibles);
+}
+
+void DAO_XX0100::setMedioPagoTarjeta(const MedioPago &medio)
+{
+    clsConnAdmin &db = ConexionBD();
+    const QString nombre = QStringLiteral("Medios de Pago Tarjeta");
+    if (!medio.urlImg.isEmpty()) {
+        QFile archivo(medio.urlImg);
+        if (archivo.open(QIODevice::ReadOnly)) {
+            db.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, Vr2 = ?, Usuario = ?, "
+                                      "VISIBLE = ?, acceso = ?, Imagen = ? "
+                                      "WHERE NOMBRE = ? AND VR = ?"),
+                       {medio.descripcion, medio.Vr2, medio.Usuario, medio.visible, medio.acceso,
+                        archivo.readAll(), nombre, medio.Vr});
+            return;
+        }
+        qCWarning(lcCarga).noquote() << "picture of the means of payment not readable:"
+                                     << medio.urlImg;
+    }
+    db.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, Vr2 = ?, Usuario = ?, "
+                              "VISIBLE = ?, acceso = ? WHERE NOMBRE = ? AND VR = ?"),
+               {medio.descripcion, medio.Vr2, medio.Usuario, medio.visible, medio.acceso, nombre,
+                medio.Vr});
+}
+
+Recordset DAO_XX0100::RsListaImpresoras()
+{
+    const TablaXX0100 t = filasConPrefijo(QStringLiteral("IMPRIME"));
+    QList<QVariantList> filas;
+    for (const FilaXX0100 &f : t.filas())
+        filas.append({f.NOMBRE.mid(8), f.DESCRIPCION, f.VR});
+    return Recordset::fromRows({QStringLiteral("NOM"), QStringLiteral("DESCRIPCION"),
+                                QStringLiteral("VR")},
+                               filas);
+}
+
+bool DAO_XX0100::listaImpresorasVacia()
+{
+    return filasConPrefijo(QStringLiteral("IMPRIME"), QStringLiteral("NOMBRE")).vacia();
+}
+
+void DAO_XX0100::reiniciarImpresoras()
+{
+    const QStringList instaladas = ListaImpresoras::nombres();
+    // Without a printer to name, the old rows are better than none.
+    if (instaladas.isEmpty() || instaladas.first().isEmpty())
+        return;
+    const QString impresora = instaladas.first();
+    clsConnAdmin &db = ConexionBD();
+    Recordset areas = db.Query(QStringLiteral(
+        "SELECT NEGOCIO FROM PRODUCTOS WHERE LENGTH(NEGOCIO) > 2 GROUP BY NEGOCIO ORDER BY NEGOCIO"));
+    if (!areas.ok())
+        return;
+    Transaccion t(db);
+    borrarConPrefijo(QStringLiteral("IMPRIME"));
+    for (areas.MoveFirst(); !areas.eof(); areas.MoveNext())
+        db.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES (?, ?, ?)"),
+                   {QStringLiteral("IMPRIME ") + areas.texto(QStringLiteral("NEGOCIO")), impresora,
+                    impresora});
+    (void)t.commit();
+}
+
+qint16 DAO_XX0100::getPuertoBascula()
+{
+    const auto v = CargaConfiguracion::numeroEntero(getVariable(QStringLiteral("Puerto Bascula")));
+    if (!v || *v < std::numeric_limits<qint16>::min() || *v > std::numeric_limits<qint16>::max())
+        return 1;
+    return qint16(*v);
+}
+
+void DAO_XX0100::setPuertoBascula(const QVariant &puerto)
+{
+    setVariable(QStringLiteral("Puerto Bascula"), FormatoFijo::texto(puerto));
+}
+
+QString DAO_XX0100::getReferenciaBascula()
+{
+    return getVariable(QStringLiteral("Referencia Bascula"));
+}
+
+void DAO_XX0100::setReferenciaBascula(const QString &valor)
+{
+    setVariable(QStringLiteral("Referencia Bascula"), valor);
+}
+
+// ---- Discount and blocking rows ----
+
+void DAO_XX0100::LimpiarHoraFelizDia() { borrarConPrefijo(QStringLiteral("Hora Feliz Dia")); }
+
+void DAO_XX0100::LimpiarHoraFelizCategoria() { borrarConPrefijo(QStringLiteral("HFC")); }
+
+QStringList DAO_XX0100::getCategoriasHoraFeliz()
+{
+    QStringList r;
+    for (const FilaXX0100 &f : filasConPrefijo(QStringLiteral("HFC"), QStringLiteral("NOMBRE")).filas())
+        r << f.NOMBRE.mid(4);
+    return oVacia(r);
+}
+
+QStringList DAO_XX0100::getDtoConvenioNombres(bool SoloHoy)
+{
+    QStringList nombres;
+    if (SoloHoy) {
+        const QString dia =
+            QString::number(CargaConfiguracion::diaSemana(CargaConfiguracion::fechaDeTexto(
+                cfg().FechaTrabajoTexto)));
+        for (const FilaXX0100 &f : filasConPrefijo(QStringLiteral("DtoCD ")).filas())
+            if (f.DESCRIPCION == dia)
+                nombres << f.NOMBRE.mid(5).trimmed();
+    } else {
+        for (const QString &prefijo : {QStringLiteral("DtoCD "), QStringLiteral("DtoCC ")})
+            for (const FilaXX0100 &f : filasConPrefijo(prefijo, QStringLiteral("NOMBRE")).filas())
+                nombres << f.NOMBRE.mid(5).trimmed();
+    }
+    return oVacia(distintosOrdenados(nombres));
+}
+
+QStringList DAO_XX0100::getCategoriasDtoConvenio(const QString &DtoConvenio)
+{
+    QStringList r;
+    const QString nombre = QStringLiteral("DtoCC ") + DtoConvenio.trimmed();
+    for (const FilaXX0100 &f : filasConNombre(nombre).filas())
+        r << f.DESCRIPCION.trimmed();
+    return oVacia(r);
+}
+
+void DAO_XX0100::EliminarDtoConvenio(const QString &DtoConvenio)
+{
+    const QString nombre = DtoConvenio.toUpper().trimmed();
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    db.comando(QStringLiteral("DELETE FROM XX0100 WHERE NOMBRE = ?"), {QStringLiteral("DtoCD ") + nombre});
+    db.comando(QStringLiteral("DELETE FROM XX0100 WHERE NOMBRE = ?"), {QStringLiteral("DtoCC ") + nombre});
+    (void)t.commit();
+}
+
+void DAO_XX0100::LimpiarBloqueoCategoria() { borrarConPrefijo(QStringLiteral("BLQ")); }
+
+QList<BloqueoCategoria> DAO_XX0100::getBloqueoCategorias()
+{
+    QList<BloqueoCategoria> r;
+    for (const FilaXX0100 &f : filasConPrefijo(QStringLiteral("BLQ")).filas()) {
+        // A window written without "**" holds its start only.
+        const qsizetype sep = f.DESCRIPCION.indexOf(QStringLiteral("**"));
+        const QString inicio = sep < 0 ? f.DESCRIPCION : f.DESCRIPCION.left(sep);
+        const QString fin = sep < 0 ? QString() : f.DESCRIPCION.mid(sep + 2);
+        r.append({f.NOMBRE.mid(4), horaBloqueo(inicio), horaBloqueo(fin)});
+    }
+    if (r.isEmpty())
+        r.append(BloqueoCategoria{});
+    return r;
+}
+
+// ---- Settings values ----
+
+void DAO_XX0100::setArmadorTablaImpresoras(CargaConfiguracion::ArmadorTablaImpresoras armador)
+{
+    armadorInstalado() = std::move(armador);
+}
+
+QString DAO_XX0100::leerFechaControl()
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT Fecha FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"));
+    return rs.eof() ? QString() : rs.texto(QStringLiteral("Fecha"));
+}
+
+void DAO_XX0100::VariablesEntorno()
+{
+    const TablaXX0100 tabla = leerTodo();
+    CargaConfiguracion(tabla, cfg()).primerGrupo(leerFechaControl());
+}
+
+void DAO_XX0100::VariablesEntorno2()
+{
+    const TablaXX0100 tabla = leerTodo();
+    CargaConfiguracion(tabla, cfg()).segundoGrupo(armadorInstalado());
+}
+
+void DAO_XX0100::VariablesEntornoCompleto()
+{
+    const TablaXX0100 tabla = leerTodo();
+    CargaConfiguracion carga(tabla, cfg());
+    carga.primerGrupo(leerFechaControl());
+    carga.segundoGrupo(armadorInstalado());
+}
+
+QString DAO_XX0100::RefrescarFechaSistema()
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT Fecha FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"));
+    if (rs.ok() && !rs.eof())
+        CargaConfiguracion::ponerFechaTrabajo(cfg(), rs.texto(QStringLiteral("Fecha")));
+    return cfg().FechaTrabajo.isValid() ? cfg().FechaTrabajo.toString(Qt::ISODate) : QString();
+}

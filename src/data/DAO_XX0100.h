@@ -1,0 +1,109 @@
+#pragma once
+
+#include "BloqueoCategoria.h"
+#include "CargaConfiguracion.h"
+#include "MedioPago.h"
+#include "TablaXX0100.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class Recordset;
+
+// The settings store: every read and write of the key/value table XX0100, the families of list
+// rows kept in it (inventory lists, units, taxes, price lists, courtesies, means of payment, area
+// printers, happy hour, agreement discounts, category blocking) and the loaders of the
+// process-wide settings values. It holds no state; create one where it is needed.
+//
+// Keys compare without regard to case; a key is always bound as data, so "_" and "%" in a key
+// are plain characters and an apostrophe is stored as typed. Writes that touch several rows run
+// in one transaction.
+class DAO_XX0100 {
+public:
+    // ---- Generic reads and writes ----
+    QString getVariable(const QString &Nombre);
+    QString ObtenerVariable(const QString &Nombre);
+    QString getValor(const QString &Nombre, const QString &descripcion);
+    double getVr2(const QString &Nombre, const QString &descripcion);
+    bool EsVisible(const QString &Nombre);
+    // The long value stored over the rows "Nombre 1", "Nombre 2", ... (read in numeric order).
+    QString getLongVariable(const QString &Nombre);
+    Recordset getAllRs();
+
+    // Vr2 not 0: the row (Nombre, valor, Valor2) gets Vr2, or is added. Vr2 0 and Valor2 "": every
+    // row named Nombre gets the value (VR one blank, Vr2 0), or one row is added. Vr2 0 and Valor2
+    // given: the row (Nombre, valor) gets VR Valor2, or is added. A failed update adds nothing.
+    void setVariable(const QString &Nombre, const QString &valor, const QString &Valor2 = {},
+                     qint16 Vr2 = 0);
+    // Replaces the long value: the old pieces go, the text is written 50 characters a row. Only
+    // the rows "Nombre" + " " + digits are pieces; any other key that begins the same is left.
+    bool setLongVariable(const QString &Nombre, const QString &valor);
+    void SetVisible(const QString &Nombre, bool valor);
+    bool GuardarVariableII(const QString &Nombre, const QString &valor);
+
+    // ---- Lists and special rows ----
+    // One column "Descripcion": the inventory list names in the order of their numbers.
+    Recordset getListaCategoriaInventarioRs();
+    QStringList getListaCategoriaInventario();
+    QStringList lista_categoria_inv();
+    void LimpiarTipoInventarios();
+    QStringList lista_unidades();
+    // Adds the unit and its conversion row together.
+    bool registrar_unidad(const QString &Nombre, double cantidad, const QString &unidad);
+    QStringList ListaMedidaInsumosReceta(const QString &filtroMedida);
+    Recordset TablaMedidas(const QString &tipo, const QString &unidad);
+    QString obtener_clave();
+    // Columns Nombre, descripcion, Vr; on a failure a warning box and a recordset whose ok() is
+    // false.
+    Recordset lista_Tipos_Impuesto();
+    void CambiarRegimen(const QString &regimen);
+    QStringList getListaPrecios();
+    QStringList getConceptosCortesias();
+    void LimpiarConceptosCortesias();
+    QList<MedioPago> getMediosPago(bool soloVisibles, const QVariant &noLeido = {});
+    void setMedioPagoTarjeta(const MedioPago &medio);
+    // Columns NOM (the area), DESCRIPCION (primary printer), VR (backup printer).
+    Recordset RsListaImpresoras();
+    bool listaImpresorasVacia();
+    // One row per preparation area of the products, all on the first installed printer; with no
+    // printer installed nothing is deleted or written.
+    void reiniciarImpresoras();
+    qint16 getPuertoBascula();
+    void setPuertoBascula(const QVariant &puerto);
+    QString getReferenciaBascula();
+    void setReferenciaBascula(const QString &valor);
+
+    // ---- Discount and blocking rows ----
+    void LimpiarHoraFelizDia();
+    void LimpiarHoraFelizCategoria();
+    QStringList getCategoriasHoraFeliz();
+    QStringList getDtoConvenioNombres(bool SoloHoy);
+    // The categories of exactly that agreement ("CAFE" is not "CAFETERIA").
+    QStringList getCategoriasDtoConvenio(const QString &DtoConvenio);
+    // Removes the rows of exactly that agreement.
+    void EliminarDtoConvenio(const QString &DtoConvenio);
+    void LimpiarBloqueoCategoria();
+    QList<BloqueoCategoria> getBloqueoCategorias();
+
+    // ---- Settings values ----
+    // The first group of cfg() values, with the working date.
+    void VariablesEntorno();
+    // The second group, with today's happy hour and the area printer table.
+    void VariablesEntorno2();
+    // Both groups from one reading of the table (what a screen that saves every setting runs).
+    void VariablesEntornoCompleto();
+    // Re-reads the working date; its text (ISO "yyyy-MM-dd", or "" when there is none).
+    QString RefrescarFechaSistema();
+
+    // The printing engine builds the area printer table; start-up installs it here because the
+    // settings store sits below printing. Without one the table loads empty.
+    static void setArmadorTablaImpresoras(CargaConfiguracion::ArmadorTablaImpresoras armador);
+
+private:
+    TablaXX0100 filasConNombre(const QString &Nombre);
+    TablaXX0100 filasConPrefijo(const QString &prefijo, const QString &columnas = {});
+    bool borrarConPrefijo(const QString &prefijo);
+    TablaXX0100 leerTodo();
+    QString leerFechaControl();
+};

@@ -1,0 +1,78 @@
+#include "FormatoFijo.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QTime>
+
+#include <charconv>
+#include <cmath>
+
+namespace FormatoFijo {
+
+QString numero(double valor)
+{
+    if (!std::isfinite(valor))
+        return {};
+    if (valor == 0)
+        return QStringLiteral("0"); // also -0
+    // The shortest fixed text that reads back as the same double.
+    char buffer[400];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::fixed);
+    if (r.ec != std::errc())
+        return QString::number(valor, 'f', 6);
+    return QString::fromLatin1(buffer, int(r.ptr - buffer));
+}
+
+QString texto(const QVariant &valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return {};
+    switch (valor.typeId()) {
+    case QMetaType::QByteArray:
+        return {};
+    case QMetaType::Bool:
+        return valor.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return numero(valor.toDouble());
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return QString::number(valor.toLongLong());
+    case QMetaType::UShort:
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return QString::number(valor.toULongLong());
+    case QMetaType::QDate:
+        return valor.toDate().toString(Qt::ISODate);
+    case QMetaType::QTime:
+        return valor.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QDateTime:
+        return valor.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    default:
+        return valor.toString();
+    }
+}
+
+std::optional<double> leerNumero(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    static const QLocale c = [] {
+        QLocale l = QLocale::c();
+        l.setNumberOptions(QLocale::RejectGroupSeparator);
+        return l;
+    }();
+    bool ok = false;
+    const double v = c.toDouble(t, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace FormatoFijo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// One means of payment of the payment panel, as its settings row describes it.
+struct MedioPago {
+    QString Nombre;
+    QString descripcion;
+    bool visible = false;
+    // Numeric code written as text: it orders the list and identifies a card row.
+    QString Vr;
+    // Discount percentage.
+    double Vr2 = 0;
+    // "CLIENTE, ..." when the means charges a customer, the access profiles of the employees it
+    // can charge otherwise, "" for an ordinary means.
+    QString Usuario;
+    // Bytes of the picture file; empty when the row has none.
+    QByteArray Imagen;
+    QString acceso;
+    // Path of a new picture file chosen on the configuration screen; never read from the table.
+    QString urlImg;
+};
