@@ -2,6 +2,7 @@
 #include "controls/WidgetMessagePresenter.h"
 
 #include "catalogue/DAO_Productos.h"
+#include "catalogue/EnlacesCatalogo.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/Estacion.h"
@@ -12,6 +13,7 @@
 #include "printing/imprimir.h"
 #include "recipes/DAO_Rzs.h"
 #include "stock/DAO_Inventar.h"
+#include "stock/InsumosDeProductos.h"
 
 #include "platform/Paths.h"
 
@@ -32,6 +34,10 @@ void conectarServicios()
     DAO_Comunicaciones::setFuentesListas({[] { return DAO_Inventar().getAllRs(); },
                                           [] { return DAO_Productos().getAllRs(); },
                                           [] { return DAO_Rzs().getAllRs(); }});
+    InsumosDeProductos::instalar();
+    EnlacesCatalogo::actuales().getProductosVariables = [] {
+        return DAO_Rzs().getProductosVariables();
+    };
 }
 
 } // namespace
