@@ -1,0 +1,182 @@
+#include "PruebaControles.h"
+
+#include "controls/Module2.h"
+#include "controls/ModuleInboxPw.h"
+#include "controls/UtilidadesPantalla.h"
+#include "controls/WidgetMessagePresenter.h"
+
+#include "support/FakePrinters.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+class InputBoxClavePrueba : public PruebaControles {};
+
+TEST_F(InputBoxClavePrueba, AsksInTheMaskedBoxWithTheProgramsTitle)
+{
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Zafiro POS"));
+    dialogos->answerMasked(QStringLiteral("4812"));
+    dialogos->answerMasked(std::nullopt);
+
+    const auto clave = ModuleInboxPw::InputBoxClave(QStringLiteral("Clave del supervisor"));
+    const auto cancelada = ModuleInboxPw::InputBoxClave(QStringLiteral("Clave del supervisor"));
+
+    EXPECT_EQ(clave, QStringLiteral("4812"));
+    EXPECT_FALSE(cancelada.has_value());
+    ASSERT_EQ(dialogos->shown().size(), 2);
+    EXPECT_EQ(dialogos->shown().first().text, QStringLiteral("Clave del supervisor"));
+    EXPECT_EQ(dialogos->shown().first().title, QStringLiteral("Zafiro POS"));
+    QGuiApplication::setApplicationDisplayName(QString());
+}
+
+TEST(InputBoxClave, TheProgramsBoxMasksTheCodeFromTheFirstKey)
+{
+    const auto anterior = ModuleMsg::setPresenter(std::make_shared<WidgetMessagePresenter>());
+    QLineEdit::EchoMode modo = QLineEdit::Normal;
+    QString mostrado;
+    // The box is modal: it is answered from inside its own event loop.
+    QTimer::singleShot(0, [&] {
+        auto *caja = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        auto *clave = caja ? caja->findChild<QLineEdit *>(QStringLiteral("txtClave")) : nullptr;
+        if (!clave) {
+            ADD_FAILURE() << "no masked box with txtClave";
+            if (caja)
+                caja->reject();
+            return;
+        }
+        QKeyEvent siete(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        QApplication::sendEvent(clave, &siete);
+        modo = clave->echoMode();
+        mostrado = clave->displayText();
+        caja->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+    });
+
+    const auto codigo = ModuleInboxPw::InputBoxClave(QStringLiteral("Clave del supervisor"));
+
+    EXPECT_EQ(modo, QLineEdit::Password);
+    EXPECT_EQ(codigo, QStringLiteral("7"));
+    EXPECT_NE(mostrado, QStringLiteral("7"));
+    EXPECT_EQ(mostrado.size(), 1);
+    ModuleMsg::setPresenter(anterior);
+}
+
+TEST(PosicionarCursor, AnchorsMoveThePointOnePixel)
+{
+    struct Caso {
+        const char *anclaje;
+        QPoint esperado;
+    };
+    const Caso casos[] = {
+        {"T", {10, 21}},  {"B", {10, 19}},  {"L", {11, 20}},  {"R", {9, 20}},  {"LT", {11, 21}},
+        {"tl", {11, 21}}, {"LB", {11, 19}}, {"BL", {11, 19}}, {"RT", {9, 21}}, {"TR", {9, 21}},
+        {"RB", {9, 19}},  {"br", {9, 19}},  {"", {10, 20}},   {"X", {10, 20}},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Module2::PosicionarCursor(QString::fromLatin1(c.anclaje), 20, 10), c.esperado)
+            << c.anclaje;
+}
+
+TEST(ListaMeses, TwelveNamesAndAnEmptyEntry)
+{
+    const QStringList meses = Utilidades::ListaMeses();
+
+    ASSERT_EQ(meses.size(), 13);
+    EXPECT_EQ(meses.first(), QStringLiteral("Enero"));
+    EXPECT_EQ(meses.at(8), QStringLiteral("Septiembre"));
+    EXPECT_EQ(meses.at(11), QStringLiteral("Diciembre"));
+    EXPECT_EQ(meses.at(12), QString());
+}
+
+TEST(LlenarComboMeses, AddsWithoutClearingAndSelectsTheWorkingMonth)
+{
+    QComboBox combo;
+
+    Utilidades::LlenarComboMeses(&combo, QDate(2024, 3, 5));
+    EXPECT_EQ(combo.count(), 12);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Marzo"));
+
+    Utilidades::LlenarComboMeses(&combo, QDate(2024, 11, 30));
+    EXPECT_EQ(combo.count(), 24);
+    EXPECT_EQ(combo.itemText(12), QStringLiteral("Enero"));
+    EXPECT_EQ(combo.currentIndex(), 10);
+}
+
+// A control of the program that holds a text box of its own.
+class CajaPropia : public QWidget {
+    Q_OBJECT
+public:
+    explicit CajaPropia(QWidget *parent) : QWidget(parent), caja(new QLineEdit(this)) {}
+    QLineEdit *caja;
+};
+
+TEST(LimpiarTextos, EmptiesThePlainTextBoxesOnly)
+{
+    QWidget form;
+    auto *nombre = new QLineEdit(QStringLiteral("Ana"), &form);
+    auto *marco = new QFrame(&form);
+    auto *telefono = new QLineEdit(QStringLiteral("555"), marco);
+    auto *combo = new QComboBox(&form);
+    combo->setEditable(true);
+    combo->setEditText(QStringLiteral("Norte"));
+    auto *propia = new CajaPropia(&form);
+    propia->caja->setText(QStringLiteral("12"));
+
+    Utilidades::LimpiarTextos(&form);
+
+    EXPECT_EQ(nombre->text(), QString());
+    EXPECT_EQ(telefono->text(), QString());
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Norte"));
+    EXPECT_EQ(propia->caja->text(), QStringLiteral("12"));
+}
+
+TEST(LlenarComboImpresoras, NingunaThenTheInstalledPrintersAndTheInvitation)
+{
+    QTemporaryDir carpeta;
+    const auto anteriores = platform::Printers::install(std::make_shared<FakePrinters>(
+        carpeta.path(), QStringList{QStringLiteral("Caja"), QStringLiteral("Cocina")},
+        QStringLiteral("Caja")));
+    QComboBox lista;
+    QComboBox editable;
+    editable.setEditable(true);
+    editable.addItem(QStringLiteral("anterior"));
+
+    Utilidades::LlenarComboImpresoras(&lista);
+    Utilidades::LlenarComboImpresoras(&editable);
+
+    EXPECT_EQ(lista.count(), 3);
+    EXPECT_EQ(lista.itemText(0), QStringLiteral("Ninguna"));
+    EXPECT_EQ(lista.itemText(2), QStringLiteral("Cocina"));
+    EXPECT_EQ(lista.currentIndex(), -1);
+    EXPECT_EQ(lista.placeholderText(), QStringLiteral("Seleccione Una Impresora"));
+    EXPECT_EQ(editable.count(), 4); // not cleared first
+    EXPECT_EQ(editable.currentText(), QStringLiteral("Seleccione Una Impresora"));
+    platform::Printers::install(anteriores);
+}
+
+TEST(AjustarImagen, StretchesThePictureOverTheWholeBox)
+{
+    QLabel caja;
+    caja.resize(120, 30);
+    QPixmap foto(40, 40);
+    foto.fill(Qt::red);
+    caja.setPixmap(foto);
+
+    Utilidades::AjustarImagen(&caja);
+
+    EXPECT_EQ(caja.pixmap().size(), QSize(120, 30));
+    EXPECT_EQ(caja.pixmap().toImage().pixelColor(119, 29), QColor(Qt::red));
+}
+
+#include "AyudasPantallaTest.moc"
