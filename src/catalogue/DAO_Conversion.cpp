@@ -7,6 +7,5 @@ bool DAO_Conversion::registrar_conversion(const QString &unidad, double cantidad
 {
     return ConexionBD().comando(QStringLiteral("INSERT INTO conversion (Codigo, Unidad, Cantidad, "
                                                "Medida) VALUES (0, ?, ?, ?)"),
-                                {unidad, cantidad, medida})
-           >= 0;
+                                {unidad, cantidad, medida}) >= 0;
 }

@@ -384,7 +384,8 @@ Recordset DAO_Productos::getAllRs()
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT * FROM PRODUCTOS WHERE NOT NombreProducto = '*' ORDER BY CodigoAB"));
     if (!rs.ok())
-        ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error dao_productos lista_productos"));
+        ModuleMsg::MensajeError(rs.errorText(),
+                                QStringLiteral("Error dao_productos lista_productos"));
     return rs;
 }
 
@@ -461,7 +462,8 @@ QStringList DAO_Productos::getCategorias(const QString &grupo)
             .arg(filtro),
         parametros);
     if (!rs.ok()) {
-        ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error dao_productos lista categoria"));
+        ModuleMsg::MensajeError(rs.errorText(),
+                                QStringLiteral("Error dao_productos lista categoria"));
         return {QString()};
     }
     QStringList categorias;

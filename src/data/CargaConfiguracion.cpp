@@ -43,8 +43,8 @@ std::optional<qint64> CargaConfiguracion::numeroEntero(const QString &texto)
         return std::nullopt;
     // rint rounds with the default rounding mode: to nearest, halves to even.
     const double r = std::rint(*v);
-    if (r < double(std::numeric_limits<qint64>::min())
-        || r > double(std::numeric_limits<qint64>::max()))
+    if (r < double(std::numeric_limits<qint64>::min()) ||
+        r > double(std::numeric_limits<qint64>::max()))
         return std::nullopt;
     return qint64(r);
 }
@@ -70,7 +70,10 @@ int CargaConfiguracion::diaSemana(const QDate &fecha)
     return fecha.isValid() ? fecha.dayOfWeek() % 7 + 1 : 0;
 }
 
-QString CargaConfiguracion::texto(const QString &clave) const { return m_tabla.getVariable(clave); }
+QString CargaConfiguracion::texto(const QString &clave) const
+{
+    return m_tabla.getVariable(clave);
+}
 
 bool CargaConfiguracion::bandera1(const QString &clave) const
 {
@@ -217,7 +220,8 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     c.cfgDatoFacturaClienteNombre = banderaAplica(QStringLiteral("Dato Factura Cliente Nombre"));
     c.cfgDatoFacturaClienteDireccion =
         banderaAplica(QStringLiteral("Dato Factura Cliente Direccion"));
-    c.cfgDatoFacturaClienteTelefono = banderaAplica(QStringLiteral("Dato Factura Cliente Telefono"));
+    c.cfgDatoFacturaClienteTelefono =
+        banderaAplica(QStringLiteral("Dato Factura Cliente Telefono"));
     c.cfgDatoFacturaClienteCedula = banderaAplica(QStringLiteral("Dato Factura Cliente Cedula"));
     c.cfgDatoFacturaEmpleadoNombre = banderaAplica(QStringLiteral("Dato Factura Empleado Nombre"));
     c.cfgDatoFacturaEmpleadoDireccion =
@@ -233,7 +237,8 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
             comun ? QStringLiteral("Pre Factura") : QStringLiteral("Pre Boleto Fiscal");
     c.cfgNombreFacturaCerrada = texto(QStringLiteral("Nombre factura cerrada"));
     if (c.cfgNombreFacturaCerrada.isEmpty())
-        c.cfgNombreFacturaCerrada = comun ? QStringLiteral("Factura") : QStringLiteral("Boleto Fiscal");
+        c.cfgNombreFacturaCerrada =
+            comun ? QStringLiteral("Factura") : QStringLiteral("Boleto Fiscal");
     c.cfgTituloDelVendedor = texto(QStringLiteral("Titulo del Vendedor"));
     if (c.cfgTituloDelVendedor.isEmpty())
         c.cfgTituloDelVendedor = QStringLiteral("Mesero");
@@ -272,13 +277,15 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
         bandera1(QStringLiteral("Imprimir Consolidado Cierre Medios"));
     c.cfgImprimirConsolidadoCierreTraslados =
         bandera1(QStringLiteral("Imprimir Consolidado Cierre Traslados"));
-    c.cfgImprimirConsolidadoCierreMesa = bandera1(QStringLiteral("Imprimir Consolidado Cierre Mesa"));
+    c.cfgImprimirConsolidadoCierreMesa =
+        bandera1(QStringLiteral("Imprimir Consolidado Cierre Mesa"));
     c.cfgImprimirCuadreCaja = bandera1(QStringLiteral("Imprimir Cuadre Caja"));
     c.cfgImprimirRelacionFacturas = bandera1(QStringLiteral("Imprimir Relacion Facturas"));
     c.cfgImprimirVentaAcompanamientos = bandera1(QStringLiteral("Imprimir Venta Acompanamientos"));
     c.cfgImprimirVentasLinea = bandera1(QStringLiteral("Imprimir Ventas Linea"));
     c.cfgAgrupaVentasLinea = bandera1(QStringLiteral("Agrupa Ventas Linea"));
-    c.cfgAgrupacionReporteFacturasMesa = bandera1(QStringLiteral("Agrupacion Reporte Facturas Mesa"));
+    c.cfgAgrupacionReporteFacturasMesa =
+        bandera1(QStringLiteral("Agrupacion Reporte Facturas Mesa"));
     c.cfgLiquidarComisionCierre = bandera1(QStringLiteral("Liquidar Comision Cierre"));
     c.cfgJustificacionReversiones = bandera1(QStringLiteral("Justificacion Reversiones"));
     c.cfgCierreParcial = bandera1(QStringLiteral("Cierre Parcial"));
@@ -292,7 +299,8 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     c.cfgPieDeFactura = m_tabla.getLongVariable(QStringLiteral("Pie de Factura"));
     c.cfgEncabezadoDeFactura = m_tabla.getLongVariable(QStringLiteral("Encabezado de Factura"));
     c.cfgPieDePreFactura = m_tabla.getLongVariable(QStringLiteral("Pie de PreFactura"));
-    c.cfgEncabezadoDePreFactura = m_tabla.getLongVariable(QStringLiteral("Encabezado de PreFactura"));
+    c.cfgEncabezadoDePreFactura =
+        m_tabla.getLongVariable(QStringLiteral("Encabezado de PreFactura"));
     c.cfgImprimieLeyendaPropinaCuentaNoCerrada =
         bandera1(QStringLiteral("Imprimie Leyenda Propina Cuenta No Cerrada"));
     c.cfgImprimieLeyendaPropinaCuenta = bandera1(QStringLiteral("Imprimie Leyenda Propina Cuenta"));
@@ -346,8 +354,10 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     c.cfgDigitosPrefijoInv = grupo + subgrupo + categoria + c.cfgDigitosSubCategoriaInv;
     c.cfgNumeracionServer = bandera1(QStringLiteral("Numeracion Server"));
     c.cfgNumeracionCuentasAbiertas = bandera1(QStringLiteral("Numeracion Cuentas Abiertas"));
-    c.cfgImprimirNotificacionesCompras = bandera1(QStringLiteral("Imprimir Notificaciones Compras"));
-    c.cfgImprimirNotificacionesEgresos = bandera1(QStringLiteral("Imprimir Notificaciones Egresos"));
+    c.cfgImprimirNotificacionesCompras =
+        bandera1(QStringLiteral("Imprimir Notificaciones Compras"));
+    c.cfgImprimirNotificacionesEgresos =
+        bandera1(QStringLiteral("Imprimir Notificaciones Egresos"));
     c.cfgImprimirNotificacionesCxPg = bandera1(QStringLiteral("Imprimir Notificaciones CxPg"));
     c.cfgImprimirNotificacionesCreditos =
         bandera1(QStringLiteral("Imprimir Notificaciones Creditos"));

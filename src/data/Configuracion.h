@@ -22,27 +22,27 @@ public:
     void reset() { *this = Configuracion(); }
 
     // ---- First group (VariablesEntorno) ----
-    int cfgModoFuncionamiento = 0;            // "Modo Funcionamiento", 32-bit, default 0
-    QString cfgNombreRepresentanteLegal;      // "Nombre Representante Legal"
-    QString cfgApellido1RepresentanteLegal;   // "Apellido 1 Representante Legal"
-    QString cfgApellido2RepresentanteLegal;   // "Apellido 2 Representante Legal"
-    QString cfgNombreEstablecimiento;         // "Nombre Establecimiento"
-    QString cfgActividadEconomica;            // "Actividad Economica"
-    QString cfgNit;                           // "Nit"
-    QString cfgFacturaPrefijo;                // "Factura Prefijo"
-    QString cfgNumeroIdentificacion;          // "Numero Identificacion"
-    QString cfgResolucionDianFacturacion;     // "Resolucion Dian Facturacion"
-    QString cfgResolucionDianFecha;           // "Resolucion Dian Fecha"
-    QString cfgFacturaInicial;                // "Factura Inicial"
-    QString cfgFacturaFinal;                  // "Factura Final"
-    QString cfgRegimen;                       // "Regimen": "Comun" or "Simplificado"
-    QString cfgCodigoActividadEconomica;      // "Codigo Actividad Economica"
-    QString cfgDireccion;                     // "Direccion"
-    QString cfgTelefono1;                     // "Telefono 1"
-    QString cfgTelefono2;                     // "Telefono 2"
-    QString cfgIva;                           // "Iva"
-    QString cfgClaveInstalacion;              // "Clave": the installation code
-    QString cfgImprimirAlGrabar;              // "Imprimir al grabar" ("Aplica")
+    int cfgModoFuncionamiento = 0;          // "Modo Funcionamiento", 32-bit, default 0
+    QString cfgNombreRepresentanteLegal;    // "Nombre Representante Legal"
+    QString cfgApellido1RepresentanteLegal; // "Apellido 1 Representante Legal"
+    QString cfgApellido2RepresentanteLegal; // "Apellido 2 Representante Legal"
+    QString cfgNombreEstablecimiento;       // "Nombre Establecimiento"
+    QString cfgActividadEconomica;          // "Actividad Economica"
+    QString cfgNit;                         // "Nit"
+    QString cfgFacturaPrefijo;              // "Factura Prefijo"
+    QString cfgNumeroIdentificacion;        // "Numero Identificacion"
+    QString cfgResolucionDianFacturacion;   // "Resolucion Dian Facturacion"
+    QString cfgResolucionDianFecha;         // "Resolucion Dian Fecha"
+    QString cfgFacturaInicial;              // "Factura Inicial"
+    QString cfgFacturaFinal;                // "Factura Final"
+    QString cfgRegimen;                     // "Regimen": "Comun" or "Simplificado"
+    QString cfgCodigoActividadEconomica;    // "Codigo Actividad Economica"
+    QString cfgDireccion;                   // "Direccion"
+    QString cfgTelefono1;                   // "Telefono 1"
+    QString cfgTelefono2;                   // "Telefono 2"
+    QString cfgIva;                         // "Iva"
+    QString cfgClaveInstalacion;            // "Clave": the installation code
+    QString cfgImprimirAlGrabar;            // "Imprimir al grabar" ("Aplica")
 
     // The working date: the date of the control row of the day journal. Its text is ISO
     // "yyyy-MM-dd" for the whole run (after the first load and after every refresh), the form
@@ -51,57 +51,57 @@ public:
     QDate FechaTrabajo;
     QString FechaTrabajoTexto;
 
-    QString cfgClave;                         // "Clave", read as a plain setting
-    QString cfgCodigoSucursalesYAgencias;     // "Codigo Sucursales y Agencias"
-    QString cfgNombreSincronizador;           // "Nombre Sincronizador"
-    QString cfgDireccionTeamViewer;           // "Direccion TeamViewer": DESCRIPCION + VR
-    QString cfgDireccionWamp;                 // "Direccion Wamp": DESCRIPCION + VR
-    bool cfgTerminalCliente = false;          // "Terminal Cliente", flag 1
-    bool cfgServidorUnoUno = false;           // "Servidor Uno Uno", flag 1
-    bool cfgServidorUnoMuchos = false;        // "Servidor Uno Muchos", flag 1
-    bool cfgSucursalDependiente = false;      // "Sucursal Dependiente", flag 1
-    QString cfgCodigoServidor;                // "Codigo Servidor"
+    QString cfgClave;                     // "Clave", read as a plain setting
+    QString cfgCodigoSucursalesYAgencias; // "Codigo Sucursales y Agencias"
+    QString cfgNombreSincronizador;       // "Nombre Sincronizador"
+    QString cfgDireccionTeamViewer;       // "Direccion TeamViewer": DESCRIPCION + VR
+    QString cfgDireccionWamp;             // "Direccion Wamp": DESCRIPCION + VR
+    bool cfgTerminalCliente = false;      // "Terminal Cliente", flag 1
+    bool cfgServidorUnoUno = false;       // "Servidor Uno Uno", flag 1
+    bool cfgServidorUnoMuchos = false;    // "Servidor Uno Muchos", flag 1
+    bool cfgSucursalDependiente = false;  // "Sucursal Dependiente", flag 1
+    QString cfgCodigoServidor;            // "Codigo Servidor"
     // The six price list names ("Precio0" ... rows), elements 0 to 5.
     QStringList cfgListasPrecios;
 
     // ---- Second group (VariablesEntorno2) ----
-    bool cfgPreguntarCopiaFactura = false;                 // flag 1
-    int cfgNumeroCopiasFacturas = 0;                       // whole number, default 1
-    bool cfgValePromocion = false;                         // flag 1
-    QString cfgImprimirComanda;                            // "Impresora" or "Pantalla"
-    bool cfgImprimirComandaMostrador = false;              // flag 1
-    QString cfgImprimirFacturaEn;                          // device name
+    bool cfgPreguntarCopiaFactura = false;    // flag 1
+    int cfgNumeroCopiasFacturas = 0;          // whole number, default 1
+    bool cfgValePromocion = false;            // flag 1
+    QString cfgImprimirComanda;               // "Impresora" or "Pantalla"
+    bool cfgImprimirComandaMostrador = false; // flag 1
+    QString cfgImprimirFacturaEn;             // device name
     QString cfgMarcaImpresora;
     QString cfgImprimirRemisionEn;
-    QString cfgImprimirComandaEn;                          // device name
-    bool cfgAbrirCajonPorPagoEfectivo = false;             // flag 1
-    bool cfgClaveAdicional = false;                        // flag 1
-    bool cfgImprimirReciboDePago = false;                  // flag 1
-    bool cfgRegistroDeComandasAbierto = false;             // flag 1
-    bool cfgDatoFacturaClienteNombre = false;              // flag Aplica
-    bool cfgDatoFacturaClienteDireccion = false;           // flag Aplica
-    bool cfgDatoFacturaClienteTelefono = false;            // flag Aplica
-    bool cfgDatoFacturaClienteCedula = false;              // flag Aplica
-    bool cfgDatoFacturaEmpleadoNombre = false;             // flag Aplica
-    bool cfgDatoFacturaEmpleadoDireccion = false;          // flag Aplica
-    bool cfgDatoFacturaEmpleadoTelefono = false;           // flag Aplica
-    bool cfgDatoFacturaEmpleadoCedula = false;             // flag Aplica
-    bool cfgNumeroMesaFactura = false;                     // flag 1
-    QString cfgTamanoDeFactura;                            // "Tamaño de Factura"
-    QString cfgNombreFacturaNoCerrada;   // empty: "Pre Factura" ("Comun") / "Pre Boleto Fiscal"
-    QString cfgNombreFacturaCerrada;     // empty: "Factura" ("Comun") / "Boleto Fiscal"
-    QString cfgTituloDelVendedor;        // empty: "Mesero"
-    int cfgServicio = 0;                                   // whole number, default 0
-    bool cfgPropina = false;                               // flag Aplica
-    bool cfgOpcionPropina5y10 = false;                     // "Opcion Propina 5% y 10%", flag 1
-    bool cfgPropinaAntesImprimir = false;                  // flag 1
-    bool cfgPropinaMostrador = false;                      // flag 1
-    bool cfgRedondearValores = false;                      // flag unless 0
-    int cfgLimiteColumnasCategoria = 0;                    // whole number, default 0
-    int cfgLimiteFilasCategoria = 0;                       // whole number, default 0
-    int cfgLimiteColumnasProductos = 0;                    // whole number, default 0
-    int cfgLimiteFilasProductos = 0;                       // whole number, default 0
-    bool cfgImprimirConsolidadoCierre = false;             // flag 1 (this and the next 23)
+    QString cfgImprimirComandaEn;                 // device name
+    bool cfgAbrirCajonPorPagoEfectivo = false;    // flag 1
+    bool cfgClaveAdicional = false;               // flag 1
+    bool cfgImprimirReciboDePago = false;         // flag 1
+    bool cfgRegistroDeComandasAbierto = false;    // flag 1
+    bool cfgDatoFacturaClienteNombre = false;     // flag Aplica
+    bool cfgDatoFacturaClienteDireccion = false;  // flag Aplica
+    bool cfgDatoFacturaClienteTelefono = false;   // flag Aplica
+    bool cfgDatoFacturaClienteCedula = false;     // flag Aplica
+    bool cfgDatoFacturaEmpleadoNombre = false;    // flag Aplica
+    bool cfgDatoFacturaEmpleadoDireccion = false; // flag Aplica
+    bool cfgDatoFacturaEmpleadoTelefono = false;  // flag Aplica
+    bool cfgDatoFacturaEmpleadoCedula = false;    // flag Aplica
+    bool cfgNumeroMesaFactura = false;            // flag 1
+    QString cfgTamanoDeFactura;                   // "Tamaño de Factura"
+    QString cfgNombreFacturaNoCerrada;    // empty: "Pre Factura" ("Comun") / "Pre Boleto Fiscal"
+    QString cfgNombreFacturaCerrada;      // empty: "Factura" ("Comun") / "Boleto Fiscal"
+    QString cfgTituloDelVendedor;         // empty: "Mesero"
+    int cfgServicio = 0;                  // whole number, default 0
+    bool cfgPropina = false;              // flag Aplica
+    bool cfgOpcionPropina5y10 = false;    // "Opcion Propina 5% y 10%", flag 1
+    bool cfgPropinaAntesImprimir = false; // flag 1
+    bool cfgPropinaMostrador = false;     // flag 1
+    bool cfgRedondearValores = false;     // flag unless 0
+    int cfgLimiteColumnasCategoria = 0;   // whole number, default 0
+    int cfgLimiteFilasCategoria = 0;      // whole number, default 0
+    int cfgLimiteColumnasProductos = 0;   // whole number, default 0
+    int cfgLimiteFilasProductos = 0;      // whole number, default 0
+    bool cfgImprimirConsolidadoCierre = false; // flag 1 (this and the next 23)
     bool cfgImprimirConsolidadoCierreProductos = false;
     bool cfgImprimirConsolidadoCierreCategorias = false;
     bool cfgImprimirConsolidadoCierreCategoriasDescuentos = false;
@@ -125,13 +125,13 @@ public:
     bool cfgJustificacionReversiones = false;
     bool cfgCierreParcial = false;
     bool cfgImprimirAnulacionesCierre = false;
-    bool cfgRegistroCompletoInventario = false;            // flag 1
-    bool cfgManejoInventarioSinPresentaciones = false;     // flag 1
-    bool cfgNoComandaInventarioNegativo = false;           // flag 1
-    bool cfgActualizarSaldoEntrega = false;                // flag Aplica
+    bool cfgRegistroCompletoInventario = false;        // flag 1
+    bool cfgManejoInventarioSinPresentaciones = false; // flag 1
+    bool cfgNoComandaInventarioNegativo = false;       // flag 1
+    bool cfgActualizarSaldoEntrega = false;            // flag Aplica
     // Today's happy hour, for the working date held when the second group loads.
-    QString cfgHoraFelizInicio;                            // "HH:mm:ss"
-    QString cfgHoraFelizFin;                               // "HH:mm:ss"
+    QString cfgHoraFelizInicio; // "HH:mm:ss"
+    QString cfgHoraFelizFin;    // "HH:mm:ss"
     double cfgHoraFelizDescuento = 0;
     QString cfgPieDeFactura;                               // long text
     QString cfgEncabezadoDeFactura;                        // long text
@@ -150,45 +150,45 @@ public:
     double cfgValorDescuento = 0;                          // amount, default 0
     // The active means of payment, in code order.
     QList<MedioPago> cfgMediosPago;
-    bool cfgPreferenciasAutomaticas = false;               // flag 1
-    bool cfgValeAnulacionComandas = false;                 // flag 1
-    bool cfgDespacharComandasSinValidacion = false;        // flag 1
-    bool cfgAsignarVentasAEmpleado = false;                // flag 1
-    bool cfgAsignaVentaMostrador = false;                  // flag 1
-    bool cfgAsignaRecomendador = false;                    // flag 1
-    bool cfgNumeroPersonasComanda = false;                 // flag unless 0
-    bool cfgFacturacionDecimales = false;                  // flag 1
-    bool cfgComandaCodigos = false;                        // flag 1
-    int cfgNumeroDeComandas = 0;                           // whole number, default 0
-    bool cfgResaltarTotalCuenta = false;                   // "ResaltarTotal Cuenta", flag 1
-    QString cfgPresentacionProductosCuenta;                // "Simple" or "Compuesto"
-    bool cfgAgruparProductosCuenta = false;                // flag Aplica
-    bool cfgImprimirTurno = false;                         // flag 1
-    bool cfgFacturacionLocalizador = false;                // flag 1
+    bool cfgPreferenciasAutomaticas = false;        // flag 1
+    bool cfgValeAnulacionComandas = false;          // flag 1
+    bool cfgDespacharComandasSinValidacion = false; // flag 1
+    bool cfgAsignarVentasAEmpleado = false;         // flag 1
+    bool cfgAsignaVentaMostrador = false;           // flag 1
+    bool cfgAsignaRecomendador = false;             // flag 1
+    bool cfgNumeroPersonasComanda = false;          // flag unless 0
+    bool cfgFacturacionDecimales = false;           // flag 1
+    bool cfgComandaCodigos = false;                 // flag 1
+    int cfgNumeroDeComandas = 0;                    // whole number, default 0
+    bool cfgResaltarTotalCuenta = false;            // "ResaltarTotal Cuenta", flag 1
+    QString cfgPresentacionProductosCuenta;         // "Simple" or "Compuesto"
+    bool cfgAgruparProductosCuenta = false;         // flag Aplica
+    bool cfgImprimirTurno = false;                  // flag 1
+    bool cfgFacturacionLocalizador = false;         // flag 1
     // The printer of each preparation area ("IMPRIME " rows).
     QList<ImpresoraCategoria> cfgTablaImpresoras;
-    bool cfgComandaTablet = false;                         // flag 1
-    bool cfgComandaMesaVariable = false;                   // flag 1
-    bool cfgComandaSoloMostrador = false;                  // flag 1
-    bool cfgMedioPagoPreCuenta = false;                    // flag 1
-    bool cfgCantidadBascula = false;                       // flag 1
-    double cfgValorDomicilio = 0;                          // amount, default 3000
-    QString cfgConceptoDomicilio;                          // empty: "Domicilio"
-    int cfgDigitosSubCategoriaInv = 0;                     // whole number, default 1
-    int cfgDigitosCodigoInv = 0;                           // whole number, default 4
+    bool cfgComandaTablet = false;        // flag 1
+    bool cfgComandaMesaVariable = false;  // flag 1
+    bool cfgComandaSoloMostrador = false; // flag 1
+    bool cfgMedioPagoPreCuenta = false;   // flag 1
+    bool cfgCantidadBascula = false;      // flag 1
+    double cfgValorDomicilio = 0;         // amount, default 3000
+    QString cfgConceptoDomicilio;         // empty: "Domicilio"
+    int cfgDigitosSubCategoriaInv = 0;    // whole number, default 1
+    int cfgDigitosCodigoInv = 0;          // whole number, default 4
     // Group + subgroup + category + subcategory digits of inventory codes (each default 1).
     int cfgDigitosPrefijoInv = 0;
-    bool cfgNumeracionServer = false;                      // flag 1
-    bool cfgNumeracionCuentasAbiertas = false;             // flag 1
-    bool cfgImprimirNotificacionesCompras = false;         // flag 1
-    bool cfgImprimirNotificacionesEgresos = false;         // flag 1
-    bool cfgImprimirNotificacionesCxPg = false;            // flag 1
-    bool cfgImprimirNotificacionesCreditos = false;        // flag 1
-    bool cfgEmailCorreccionComandas = false;               // flag 1
-    bool cfgEmailEntregaDeCaja = false;                    // flag 1
-    bool cfgEmailReversionFacturas = false;                // flag 1
-    bool cfgFechaPagoCreditoVentas = false;                // flag 1
-    bool cfgCupoCrediticioClientes = false;                // flag 1
+    bool cfgNumeracionServer = false;               // flag 1
+    bool cfgNumeracionCuentasAbiertas = false;      // flag 1
+    bool cfgImprimirNotificacionesCompras = false;  // flag 1
+    bool cfgImprimirNotificacionesEgresos = false;  // flag 1
+    bool cfgImprimirNotificacionesCxPg = false;     // flag 1
+    bool cfgImprimirNotificacionesCreditos = false; // flag 1
+    bool cfgEmailCorreccionComandas = false;        // flag 1
+    bool cfgEmailEntregaDeCaja = false;             // flag 1
+    bool cfgEmailReversionFacturas = false;         // flag 1
+    bool cfgFechaPagoCreditoVentas = false;         // flag 1
+    bool cfgCupoCrediticioClientes = false;         // flag 1
 };
 
 // The one instance of the running program.

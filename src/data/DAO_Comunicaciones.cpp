@@ -50,7 +50,10 @@ QString DAO_Comunicaciones::remitente()
     return cfg().cfgClaveInstalacion + cfg().cfgCodigoSucursalesYAgencias;
 }
 
-void DAO_Comunicaciones::setFuentesListas(FuentesListas f) { fuentes() = std::move(f); }
+void DAO_Comunicaciones::setFuentesListas(FuentesListas f)
+{
+    fuentes() = std::move(f);
+}
 
 bool DAO_Comunicaciones::escribirFila(const Recordset &rs, qint16 tabla, const QString &Funcion,
                                       const QString &destino)
@@ -86,8 +89,8 @@ bool DAO_Comunicaciones::insertarComunicacion(const Recordset &rs, qint16 tabla,
     return escribirFila(rs, tabla, Funcion, destino);
 }
 
-bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla,
-                                                const QString &Funcion, const QString &destino)
+bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla, const QString &Funcion,
+                                                const QString &destino)
 {
     if (!rs.ok())
         return false;
@@ -171,23 +174,22 @@ bool DAO_Comunicaciones::setSolicitud(qint16 ComTabla, const QString &Funcion,
     else
         solicitante = c.cfgClaveInstalacion + c.cfgCodigoSucursalesYAgencias;
     return ConexionBD().comando(
-               QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion, "
-                              "Campo1, Campo2) VALUES (1, ?, ?, ?, ?, ?, ?)"),
+               QStringLiteral(
+                   "INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion, "
+                   "Campo1, Campo2) VALUES (1, ?, ?, ?, ?, ?, ?)"),
                {int(ComTabla), remitente(), destino, Funcion, solicitante,
-                FormatoFijo::texto(Campo2)})
-           >= 0;
+                FormatoFijo::texto(Campo2)}) >= 0;
 }
 
 bool DAO_Comunicaciones::limpiarComunicaciones()
 {
     clsConnAdmin &db = ConexionBD();
-    const bool central = db.comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE ENVIADO = TRUE "
-                                                   "AND DESTINO = '000000000000000'"))
-                         >= 0;
+    const bool central =
+        db.comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE ENVIADO = TRUE "
+                                  "AND DESTINO = '000000000000000'")) >= 0;
     const bool desdeCentral =
         db.comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE ENVIADO = TRUE "
-                                  "AND ORIGEN = '000000000000000' AND FUNCION = 'X'"))
-        >= 0;
+                                  "AND ORIGEN = '000000000000000' AND FUNCION = 'X'")) >= 0;
     return central && desdeCentral;
 }
 
@@ -236,11 +238,20 @@ bool DAO_Comunicaciones::listaDe(const std::function<Recordset()> &fuente, qint1
     return registrarLista(rs, tabla, QStringLiteral("A"), kServidorCentral);
 }
 
-bool DAO_Comunicaciones::setListaInusmos() { return listaDe(fuentes().insumos, Insumos); }
+bool DAO_Comunicaciones::setListaInusmos()
+{
+    return listaDe(fuentes().insumos, Insumos);
+}
 
-bool DAO_Comunicaciones::setListaProductos() { return listaDe(fuentes().productos, Productos); }
+bool DAO_Comunicaciones::setListaProductos()
+{
+    return listaDe(fuentes().productos, Productos);
+}
 
-bool DAO_Comunicaciones::setListaRzs() { return listaDe(fuentes().recetas, Rzs); }
+bool DAO_Comunicaciones::setListaRzs()
+{
+    return listaDe(fuentes().recetas, Rzs);
+}
 
 bool DAO_Comunicaciones::setEMailSoporte(const QString &cliente, const QString &mensaje,
                                          const QString &Telefono)

@@ -72,7 +72,8 @@ public:
     bool registrarCambio(const Recordset &rs, qint16 tabla, const QString &Funcion,
                          const QString &destino);
     // Data rows for every row of rs, plus the copies the replication mode asks for.
-    bool registrarLista(Recordset &rs, qint16 tabla, const QString &Funcion, const QString &destino);
+    bool registrarLista(Recordset &rs, qint16 tabla, const QString &Funcion,
+                        const QString &destino);
     // One data row of the current row of rs per sister branch.
     bool replicarSucursales(const Recordset &rs, qint16 tabla, const QString &Funcion);
 

@@ -5,9 +5,8 @@
 #include "FormatoFijo.h"
 #include "Recordset.h"
 #include "Transaccion.h"
+#include "Utilidades.h"
 #include "clsConnAdmin.h"
-
-#include "platform/Clock.h"
 
 #include <cmath>
 
@@ -19,9 +18,10 @@ std::function<QString()> &proveedorUsuario()
     return f;
 }
 
-QString ahora() { return platform::Clock::now().time().toString(QStringLiteral("HH:mm:ss")); }
-
-QString iso(const QDate &d) { return d.toString(Qt::ISODate); }
+QString iso(const QDate &d)
+{
+    return d.toString(Qt::ISODate);
+}
 
 // An invoice number given as text: its number, or Null when the text holds none.
 QVariant numeroONulo(const QString &texto)
@@ -47,7 +47,8 @@ void DAO_Correcciones::setNombreUsuarioActual(std::function<QString()> nombre)
 
 QString DAO_Correcciones::nombreUsuarioActual()
 {
-    return proveedorUsuario() ? proveedorUsuario()().trimmed() : QString();
+    // Never Null: the audit rows hold the empty text when nobody has logged in.
+    return proveedorUsuario() ? proveedorUsuario()().trimmed() : QString(QLatin1String(""));
 }
 
 QString DAO_Correcciones::formatoMiles(double valor)
@@ -74,8 +75,7 @@ bool DAO_Correcciones::registrar_conversion(const QString &Unidad, double Cantid
 {
     return ConexionBD().comando(QStringLiteral("INSERT INTO conversion (Codigo, Unidad, Cantidad, "
                                                "Medida) VALUES (0, ?, ?, ?)"),
-                                {Unidad, Cantidad, Medida})
-           >= 0;
+                                {Unidad, Cantidad, Medida}) >= 0;
 }
 
 Recordset DAO_Correcciones::ListaCorrecionesDia(const QDate &fechaInicial, const QDate &fechaFinal,
@@ -100,9 +100,8 @@ bool DAO_Correcciones::registrar(const QString &NombreProducto, const QString &C
                QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, "
                               "Cantidad, Concepto, responsable, Estado, IdFactura, idmesa) "
                               "VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"),
-               {ahora(), cfg().FechaTrabajoTexto, NombreProducto, cantidad, Concepto,
-                nombreUsuarioActual(), Tabla, numeroONulo(IdFactura), idmesa})
-           >= 0;
+               {Utilidades::Ahora(), cfg().FechaTrabajoTexto, NombreProducto, cantidad, Concepto,
+                nombreUsuarioActual(), Tabla, numeroONulo(IdFactura), idmesa}) >= 0;
 }
 
 bool DAO_Correcciones::EliminacionComanda(qint32 idcomanda, const QString &detalle)
@@ -119,8 +118,9 @@ bool DAO_Correcciones::EliminacionComanda(qint32 idcomanda, const QString &detal
     }
     DAO_Comunicaciones outbox;
     // The side dishes leave the central server's copy with their line; the rows themselves stay.
-    Recordset acompanamientos = db.Query(
-        QStringLiteral("SELECT * FROM ACOMPANAMIENTOS WHERE IDCOMANDA = ? ORDER BY ID"), {idcomanda});
+    Recordset acompanamientos =
+        db.Query(QStringLiteral("SELECT * FROM ACOMPANAMIENTOS WHERE IDCOMANDA = ? ORDER BY ID"),
+                 {idcomanda});
     for (acompanamientos.MoveFirst(); !acompanamientos.eof(); acompanamientos.MoveNext())
         outbox.registrarCambio(acompanamientos, DAO_Comunicaciones::Acompanamientos, funcionBorrado,
                                central);
@@ -128,27 +128,29 @@ bool DAO_Correcciones::EliminacionComanda(qint32 idcomanda, const QString &detal
 
     const QString usuario = nombreUsuarioActual();
     if (cfg().cfgEmailCorreccionComandas)
-        outbox.setEmail(6, {QStringLiteral("Correccion Comanda"), linea.Fields(QStringLiteral("idmesa")),
-                            linea.Fields(QStringLiteral("NombreProducto")),
-                            linea.Fields(QStringLiteral("Cantidad")),
-                            linea.Fields(QStringLiteral("Valor")), linea.Fields(QStringLiteral("Hora")),
-                            linea.Fields(QStringLiteral("Mesero")),
-                            linea.Fields(QStringLiteral("IdFactura")), usuario});
+        outbox.setEmail(
+            6, {QStringLiteral("Correccion Comanda"), linea.Fields(QStringLiteral("idmesa")),
+                linea.Fields(QStringLiteral("NombreProducto")),
+                linea.Fields(QStringLiteral("Cantidad")), linea.Fields(QStringLiteral("Valor")),
+                linea.Fields(QStringLiteral("Hora")), linea.Fields(QStringLiteral("Mesero")),
+                linea.Fields(QStringLiteral("IdFactura")), usuario});
 
     // A ticket printed at least once ("ok" counts the prints) marks the row "Impreso".
     const QString ok = linea.texto(QStringLiteral("ok")).trimmed();
     const auto impresiones = FormatoFijo::leerNumero(ok);
     const bool impreso = !ok.isEmpty() && (!impresiones || *impresiones != 0);
     const int idAuditoria = db.Insert(
-        QStringLiteral("INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, Fecha, "
-                       "Hora, Estado, Mesero, responsable, Concepto, IdProducto, IdFactura, "
-                       "horacorrec, Especie, Detalle) "
-                       "VALUES (?, ?, ?, ?, ?, ?, 'Comandas', ?, ?, 'Comanda Borrada', 12, ?, ?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, Fecha, "
+            "Hora, Estado, Mesero, responsable, Concepto, IdProducto, IdFactura, "
+            "horacorrec, Especie, Detalle) "
+            "VALUES (?, ?, ?, ?, ?, ?, 'Comandas', ?, ?, 'Comanda Borrada', 12, ?, ?, ?, ?)"),
         {linea.texto(QStringLiteral("idmesa")), linea.texto(QStringLiteral("NombreProducto")),
          linea.numero(QStringLiteral("Cantidad")), linea.numero(QStringLiteral("Valor")),
          cfg().FechaTrabajoTexto, linea.texto(QStringLiteral("Hora")),
          linea.texto(QStringLiteral("Mesero")), usuario, linea.entero(QStringLiteral("IdFactura")),
-         ahora(), impreso ? QStringLiteral("Impreso") : QString(), detalle});
+         Utilidades::Ahora(), impreso ? QStringLiteral("Impreso") : QString(QLatin1String("")),
+         detalle});
     if (idAuditoria > 0) {
         Recordset auditoria = db.Query(
             QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdComanda = ?"), {idAuditoria});
@@ -200,8 +202,9 @@ Recordset DAO_Correcciones::getListaCortesias(const QDate &fechaInicial, const Q
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
         filas.append({rs.texto(QStringLiteral("Fecha")), rs.texto(QStringLiteral("Concepto")),
                       formatoMiles(rs.numero(QStringLiteral("VALOR"))),
-                      rs.entero(QStringLiteral("IdProducto")), rs.texto(QStringLiteral("horacorrec")),
-                      QStringLiteral("Imprimir"), rs.texto(QStringLiteral("responsable"))});
+                      rs.entero(QStringLiteral("IdProducto")),
+                      rs.texto(QStringLiteral("horacorrec")), QStringLiteral("Imprimir"),
+                      rs.texto(QStringLiteral("responsable"))});
     return Recordset::fromRows({QStringLiteral("fecha"), QStringLiteral("DETALLE"),
                                 QStringLiteral("VALOR TOTAL"), QStringLiteral("IdCortesia"),
                                 QStringLiteral("HORA"), QStringLiteral("Imprimir"),
@@ -266,10 +269,10 @@ CuentaFactura DAO_Correcciones::getCortesia(qint32 IdCortesia, const QDate &fech
 qint32 DAO_Correcciones::getSiguienteIdCortesia()
 {
     // The courtesy number is kept in IdProducto of the courtesy's rows.
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT MAX(IdProducto) AS ID FROM CORRECCIONES "
-                       "WHERE Estado = 'Enviado Cortesia' AND Fecha = ?"),
-        {cfg().FechaTrabajoTexto});
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT MAX(IdProducto) AS ID FROM CORRECCIONES "
+                                          "WHERE Estado = 'Enviado Cortesia' AND Fecha = ?"),
+                           {cfg().FechaTrabajoTexto});
     const QVariant v = rs.eof() ? QVariant() : rs.Fields(QStringLiteral("ID"));
     return v.isNull() ? 1 : qint32(v.toLongLong() + 1);
 }

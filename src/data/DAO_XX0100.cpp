@@ -2,11 +2,12 @@
 
 #include "Configuracion.h"
 #include "FormatoFijo.h"
-#include "ListaImpresoras.h"
 #include "ModuleMsg.h"
 #include "Recordset.h"
 #include "Transaccion.h"
 #include "clsConnAdmin.h"
+
+#include "platform/Printers.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -77,22 +78,25 @@ TablaXX0100 DAO_XX0100::filasConNombre(const QString &Nombre)
 
 TablaXX0100 DAO_XX0100::filasConPrefijo(const QString &prefijo, const QString &columnas)
 {
-    return TablaXX0100(ConexionBD().Query(
-        QStringLiteral("SELECT %1 FROM XX0100 WHERE NOMBRE LIKE ? ESCAPE '\\'")
-            .arg(columnas.isEmpty() ? kColumnasValor : columnas),
-        {patronPrefijo(prefijo)}));
+    return TablaXX0100(
+        ConexionBD().Query(QStringLiteral("SELECT %1 FROM XX0100 WHERE NOMBRE LIKE ? ESCAPE '\\'")
+                               .arg(columnas.isEmpty() ? kColumnasValor : columnas),
+                           {patronPrefijo(prefijo)}));
 }
 
 bool DAO_XX0100::borrarConPrefijo(const QString &prefijo)
 {
-    return ConexionBD().comando(QStringLiteral("DELETE FROM XX0100 WHERE NOMBRE LIKE ? ESCAPE '\\'"),
-                                {patronPrefijo(prefijo)})
-           >= 0;
+    return ConexionBD().comando(
+               QStringLiteral("DELETE FROM XX0100 WHERE NOMBRE LIKE ? ESCAPE '\\'"),
+               {patronPrefijo(prefijo)}) >= 0;
 }
 
-TablaXX0100 DAO_XX0100::leerTodo()
+std::optional<TablaXX0100> DAO_XX0100::leerTodo()
 {
-    return TablaXX0100(ConexionBD().Query(QStringLiteral("SELECT * FROM XX0100")));
+    const Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM XX0100"));
+    if (!rs.ok())
+        return std::nullopt;
+    return TablaXX0100(rs);
 }
 
 QString DAO_XX0100::getVariable(const QString &Nombre)
@@ -100,7 +104,10 @@ QString DAO_XX0100::getVariable(const QString &Nombre)
     return filasConNombre(Nombre).getVariable(Nombre);
 }
 
-QString DAO_XX0100::ObtenerVariable(const QString &Nombre) { return getVariable(Nombre); }
+QString DAO_XX0100::ObtenerVariable(const QString &Nombre)
+{
+    return getVariable(Nombre);
+}
 
 QString DAO_XX0100::getValor(const QString &Nombre, const QString &descripcion)
 {
@@ -112,14 +119,20 @@ double DAO_XX0100::getVr2(const QString &Nombre, const QString &descripcion)
     return filasConNombre(Nombre).getVr2(Nombre, descripcion);
 }
 
-bool DAO_XX0100::EsVisible(const QString &Nombre) { return filasConNombre(Nombre).EsVisible(Nombre); }
+bool DAO_XX0100::EsVisible(const QString &Nombre)
+{
+    return filasConNombre(Nombre).EsVisible(Nombre);
+}
 
 QString DAO_XX0100::getLongVariable(const QString &Nombre)
 {
     return filasConPrefijo(Nombre + QLatin1Char(' ')).getLongVariable(Nombre);
 }
 
-Recordset DAO_XX0100::getAllRs() { return ConexionBD().Query(QStringLiteral("SELECT * FROM XX0100")); }
+Recordset DAO_XX0100::getAllRs()
+{
+    return ConexionBD().Query(QStringLiteral("SELECT * FROM XX0100"));
+}
 
 void DAO_XX0100::setVariable(const QString &Nombre, const QString &valor, const QString &Valor2,
                              qint16 Vr2)
@@ -129,10 +142,10 @@ void DAO_XX0100::setVariable(const QString &Nombre, const QString &valor, const 
     // the same new key queue instead of both inserting it.
     Transaccion t(db);
     if (Vr2 != 0) {
-        const int n = db.comando(
-            QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ?, Vr2 = ? "
-                           "WHERE NOMBRE = ? AND DESCRIPCION = ? AND VR = ?"),
-            {valor, Valor2, double(Vr2), Nombre, valor, Valor2});
+        const int n =
+            db.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ?, Vr2 = ? "
+                                      "WHERE NOMBRE = ? AND DESCRIPCION = ? AND VR = ?"),
+                       {valor, Valor2, double(Vr2), Nombre, valor, Valor2});
         if (n == 0)
             db.comando(QStringLiteral(
                            "INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES (?, ?, ?, ?)"),
@@ -145,10 +158,10 @@ void DAO_XX0100::setVariable(const QString &Nombre, const QString &valor, const 
             db.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)"),
                        {Nombre, valor});
     } else {
-        const int n = db.comando(
-            QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ?, Vr2 = 0 "
-                           "WHERE DESCRIPCION = ? AND NOMBRE = ?"),
-            {valor, Valor2, valor, Nombre});
+        const int n =
+            db.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ?, Vr2 = 0 "
+                                      "WHERE DESCRIPCION = ? AND NOMBRE = ?"),
+                       {valor, Valor2, valor, Nombre});
         if (n == 0)
             db.comando(QStringLiteral(
                            "INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES (?, ?, ?, 0)"),
@@ -186,8 +199,9 @@ void DAO_XX0100::SetVisible(const QString &Nombre, bool valor)
 bool DAO_XX0100::GuardarVariableII(const QString &Nombre, const QString &valor)
 {
     // The first row of that name, as the table returns it.
-    Recordset rs = ConexionBD().QueryUpdate(
-        QStringLiteral("SELECT * FROM XX0100 WHERE NOMBRE = '%1'").arg(clsConnAdmin::ValidarSql(Nombre)));
+    Recordset rs =
+        ConexionBD().QueryUpdate(QStringLiteral("SELECT * FROM XX0100 WHERE NOMBRE = '%1'")
+                                     .arg(clsConnAdmin::ValidarSql(Nombre)));
     if (!rs.ok() || rs.eof())
         return false;
     rs.setField(QStringLiteral("VR"), valor);
@@ -231,9 +245,15 @@ QStringList DAO_XX0100::getListaCategoriaInventario()
     return oVacia(r);
 }
 
-QStringList DAO_XX0100::lista_categoria_inv() { return getListaCategoriaInventario(); }
+QStringList DAO_XX0100::lista_categoria_inv()
+{
+    return getListaCategoriaInventario();
+}
 
-void DAO_XX0100::LimpiarTipoInventarios() { borrarConPrefijo(QStringLiteral("Inventario")); }
+void DAO_XX0100::LimpiarTipoInventarios()
+{
+    borrarConPrefijo(QStringLiteral("Inventario"));
+}
 
 QStringList DAO_XX0100::lista_unidades()
 {
@@ -315,7 +335,10 @@ Recordset DAO_XX0100::TablaMedidas(const QString &tipo, const QString &unidad)
     return Recordset::fromRows(columnas, filas);
 }
 
-QString DAO_XX0100::obtener_clave() { return getVariable(QStringLiteral("Clave")); }
+QString DAO_XX0100::obtener_clave()
+{
+    return getVariable(QStringLiteral("Clave"));
+}
 
 Recordset DAO_XX0100::lista_Tipos_Impuesto()
 {
@@ -323,7 +346,8 @@ Recordset DAO_XX0100::lista_Tipos_Impuesto()
         QStringLiteral("SELECT Nombre, descripcion, Vr FROM XX0100 WHERE NOMBRE LIKE 'Impuesto%' "
                        "GROUP BY Nombre, descripcion, Vr ORDER BY Nombre"));
     if (!rs.ok())
-        ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error XX0100 lista Tipos Impuesto"));
+        ModuleMsg::MensajeError(rs.errorText(),
+                                QStringLiteral("Error XX0100 lista Tipos Impuesto"));
     return rs;
 }
 
@@ -352,7 +376,10 @@ QStringList DAO_XX0100::getConceptosCortesias()
     return r;
 }
 
-void DAO_XX0100::LimpiarConceptosCortesias() { borrarConPrefijo(QStringLiteral("Cortesia")); }
+void DAO_XX0100::LimpiarConceptosCortesias()
+{
+    borrarConPrefijo(QStringLiteral("Cortesia"));
+}
 
 QList<MedioPago> DAO_XX0100::getMediosPago(bool soloVisibles, const QVariant &)
 {
@@ -374,8 +401,8 @@ void DAO_XX0100::setMedioPagoTarjeta(const MedioPago &medio)
                         archivo.readAll(), nombre, medio.Vr});
             return;
         }
-        qCWarning(lcCarga).noquote() << "picture of the means of payment not readable:"
-                                     << medio.urlImg;
+        qCWarning(lcCarga).noquote()
+            << "picture of the means of payment not readable:" << medio.urlImg;
     }
     db.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, Vr2 = ?, Usuario = ?, "
                               "VISIBLE = ?, acceso = ? WHERE NOMBRE = ? AND VR = ?"),
@@ -389,9 +416,8 @@ Recordset DAO_XX0100::RsListaImpresoras()
     QList<QVariantList> filas;
     for (const FilaXX0100 &f : t.filas())
         filas.append({f.NOMBRE.mid(8), f.DESCRIPCION, f.VR});
-    return Recordset::fromRows({QStringLiteral("NOM"), QStringLiteral("DESCRIPCION"),
-                                QStringLiteral("VR")},
-                               filas);
+    return Recordset::fromRows(
+        {QStringLiteral("NOM"), QStringLiteral("DESCRIPCION"), QStringLiteral("VR")}, filas);
 }
 
 bool DAO_XX0100::listaImpresorasVacia()
@@ -401,14 +427,14 @@ bool DAO_XX0100::listaImpresorasVacia()
 
 void DAO_XX0100::reiniciarImpresoras()
 {
-    const QStringList instaladas = ListaImpresoras::nombres();
+    const QStringList instaladas = platform::Printers::current().installed();
     // Without a printer to name, the old rows are better than none.
     if (instaladas.isEmpty() || instaladas.first().isEmpty())
         return;
     const QString impresora = instaladas.first();
     clsConnAdmin &db = ConexionBD();
-    Recordset areas = db.Query(QStringLiteral(
-        "SELECT NEGOCIO FROM PRODUCTOS WHERE LENGTH(NEGOCIO) > 2 GROUP BY NEGOCIO ORDER BY NEGOCIO"));
+    Recordset areas = db.Query(QStringLiteral("SELECT NEGOCIO FROM PRODUCTOS WHERE LENGTH(NEGOCIO) "
+                                              "> 2 GROUP BY NEGOCIO ORDER BY NEGOCIO"));
     if (!areas.ok())
         return;
     Transaccion t(db);
@@ -445,14 +471,21 @@ void DAO_XX0100::setReferenciaBascula(const QString &valor)
 
 // ---- Discount and blocking rows ----
 
-void DAO_XX0100::LimpiarHoraFelizDia() { borrarConPrefijo(QStringLiteral("Hora Feliz Dia")); }
+void DAO_XX0100::LimpiarHoraFelizDia()
+{
+    borrarConPrefijo(QStringLiteral("Hora Feliz Dia"));
+}
 
-void DAO_XX0100::LimpiarHoraFelizCategoria() { borrarConPrefijo(QStringLiteral("HFC")); }
+void DAO_XX0100::LimpiarHoraFelizCategoria()
+{
+    borrarConPrefijo(QStringLiteral("HFC"));
+}
 
 QStringList DAO_XX0100::getCategoriasHoraFeliz()
 {
     QStringList r;
-    for (const FilaXX0100 &f : filasConPrefijo(QStringLiteral("HFC"), QStringLiteral("NOMBRE")).filas())
+    for (const FilaXX0100 &f :
+         filasConPrefijo(QStringLiteral("HFC"), QStringLiteral("NOMBRE")).filas())
         r << f.NOMBRE.mid(4);
     return oVacia(r);
 }
@@ -461,9 +494,8 @@ QStringList DAO_XX0100::getDtoConvenioNombres(bool SoloHoy)
 {
     QStringList nombres;
     if (SoloHoy) {
-        const QString dia =
-            QString::number(CargaConfiguracion::diaSemana(CargaConfiguracion::fechaDeTexto(
-                cfg().FechaTrabajoTexto)));
+        const QString dia = QString::number(CargaConfiguracion::diaSemana(
+            CargaConfiguracion::fechaDeTexto(cfg().FechaTrabajoTexto)));
         for (const FilaXX0100 &f : filasConPrefijo(QStringLiteral("DtoCD ")).filas())
             if (f.DESCRIPCION == dia)
                 nombres << f.NOMBRE.mid(5).trimmed();
@@ -489,12 +521,17 @@ void DAO_XX0100::EliminarDtoConvenio(const QString &DtoConvenio)
     const QString nombre = DtoConvenio.toUpper().trimmed();
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    db.comando(QStringLiteral("DELETE FROM XX0100 WHERE NOMBRE = ?"), {QStringLiteral("DtoCD ") + nombre});
-    db.comando(QStringLiteral("DELETE FROM XX0100 WHERE NOMBRE = ?"), {QStringLiteral("DtoCC ") + nombre});
+    db.comando(QStringLiteral("DELETE FROM XX0100 WHERE NOMBRE = ?"),
+               {QStringLiteral("DtoCD ") + nombre});
+    db.comando(QStringLiteral("DELETE FROM XX0100 WHERE NOMBRE = ?"),
+               {QStringLiteral("DtoCC ") + nombre});
     (void)t.commit();
 }
 
-void DAO_XX0100::LimpiarBloqueoCategoria() { borrarConPrefijo(QStringLiteral("BLQ")); }
+void DAO_XX0100::LimpiarBloqueoCategoria()
+{
+    borrarConPrefijo(QStringLiteral("BLQ"));
+}
 
 QList<BloqueoCategoria> DAO_XX0100::getBloqueoCategorias()
 {
@@ -518,38 +555,53 @@ void DAO_XX0100::setArmadorTablaImpresoras(CargaConfiguracion::ArmadorTablaImpre
     armadorInstalado() = std::move(armador);
 }
 
-QString DAO_XX0100::leerFechaControl()
+std::optional<QString> DAO_XX0100::leerFechaControl()
 {
-    Recordset rs = ConexionBD().Query(QStringLiteral(
-        "SELECT Fecha FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"));
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Fecha FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"));
+    if (!rs.ok())
+        return std::nullopt;
     return rs.eof() ? QString() : rs.texto(QStringLiteral("Fecha"));
 }
 
-void DAO_XX0100::VariablesEntorno()
+// A load replaces the values of its group only when everything it needs was read: a failed
+// read leaves the values as they were (never all defaults) and tells the caller.
+bool DAO_XX0100::VariablesEntorno()
 {
-    const TablaXX0100 tabla = leerTodo();
-    CargaConfiguracion(tabla, cfg()).primerGrupo(leerFechaControl());
+    const std::optional<TablaXX0100> tabla = leerTodo();
+    const std::optional<QString> fecha = tabla ? leerFechaControl() : std::nullopt;
+    if (!tabla || !fecha)
+        return false;
+    CargaConfiguracion(*tabla, cfg()).primerGrupo(*fecha);
+    return true;
 }
 
-void DAO_XX0100::VariablesEntorno2()
+bool DAO_XX0100::VariablesEntorno2()
 {
-    const TablaXX0100 tabla = leerTodo();
-    CargaConfiguracion(tabla, cfg()).segundoGrupo(armadorInstalado());
+    const std::optional<TablaXX0100> tabla = leerTodo();
+    if (!tabla)
+        return false;
+    CargaConfiguracion(*tabla, cfg()).segundoGrupo(armadorInstalado());
+    return true;
 }
 
-void DAO_XX0100::VariablesEntornoCompleto()
+bool DAO_XX0100::VariablesEntornoCompleto()
 {
-    const TablaXX0100 tabla = leerTodo();
-    CargaConfiguracion carga(tabla, cfg());
-    carga.primerGrupo(leerFechaControl());
+    const std::optional<TablaXX0100> tabla = leerTodo();
+    const std::optional<QString> fecha = tabla ? leerFechaControl() : std::nullopt;
+    if (!tabla || !fecha)
+        return false;
+    CargaConfiguracion carga(*tabla, cfg());
+    carga.primerGrupo(*fecha);
     carga.segundoGrupo(armadorInstalado());
+    return true;
 }
 
 QString DAO_XX0100::RefrescarFechaSistema()
 {
-    Recordset rs = ConexionBD().Query(QStringLiteral(
-        "SELECT Fecha FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"));
-    if (rs.ok() && !rs.eof())
-        CargaConfiguracion::ponerFechaTrabajo(cfg(), rs.texto(QStringLiteral("Fecha")));
+    // Without a control row (or without a date in it) the working date stays as it was.
+    const std::optional<QString> fecha = leerFechaControl();
+    if (fecha && !fecha->isEmpty())
+        CargaConfiguracion::ponerFechaTrabajo(cfg(), *fecha);
     return cfg().FechaTrabajo.isValid() ? cfg().FechaTrabajo.toString(Qt::ISODate) : QString();
 }

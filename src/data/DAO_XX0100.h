@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 class Recordset;
 
 // The settings store: every read and write of the key/value table XX0100, the families of list
@@ -87,12 +89,15 @@ public:
     QList<BloqueoCategoria> getBloqueoCategorias();
 
     // ---- Settings values ----
+    // Each load reads the whole settings table in one query. False when a read failed: the
+    // values then stay as they were (the reason is in ConexionBD().lastError()).
+    //
     // The first group of cfg() values, with the working date.
-    void VariablesEntorno();
+    bool VariablesEntorno();
     // The second group, with today's happy hour and the area printer table.
-    void VariablesEntorno2();
+    bool VariablesEntorno2();
     // Both groups from one reading of the table (what a screen that saves every setting runs).
-    void VariablesEntornoCompleto();
+    bool VariablesEntornoCompleto();
     // Re-reads the working date; its text (ISO "yyyy-MM-dd", or "" when there is none).
     QString RefrescarFechaSistema();
 
@@ -104,6 +109,7 @@ private:
     TablaXX0100 filasConNombre(const QString &Nombre);
     TablaXX0100 filasConPrefijo(const QString &prefijo, const QString &columnas = {});
     bool borrarConPrefijo(const QString &prefijo);
-    TablaXX0100 leerTodo();
-    QString leerFechaControl();
+    std::optional<TablaXX0100> leerTodo();
+    // The date text of the day journal's control row, "" when there is none; empty on a failure.
+    std::optional<QString> leerFechaControl();
 };

@@ -25,13 +25,20 @@ QString numero(double valor)
     return QString::fromLatin1(buffer, int(r.ptr - buffer));
 }
 
-QString texto(const QVariant &valor)
+namespace {
+// An empty text that is not Null: a Null QString is bound as SQL Null.
+QString vacio()
+{
+    return QString(QLatin1String(""));
+}
+
+QString textoDe(const QVariant &valor)
 {
     if (!valor.isValid() || valor.isNull())
-        return {};
+        return vacio();
     switch (valor.typeId()) {
     case QMetaType::QByteArray:
-        return {};
+        return vacio();
     case QMetaType::Bool:
         return valor.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case QMetaType::Double:
@@ -56,6 +63,13 @@ QString texto(const QVariant &valor)
     default:
         return valor.toString();
     }
+}
+} // namespace
+
+QString texto(const QVariant &valor)
+{
+    const QString t = textoDe(valor);
+    return t.isNull() ? vacio() : t;
 }
 
 std::optional<double> leerNumero(const QString &texto)

@@ -5,21 +5,21 @@
 // One line of an account, an order ticket or a sales print; each filler sets the fields it needs
 // and leaves the rest empty or 0.
 struct LineaComanda {
-    qint32 id = 0;              // IdComanda of the journal line
-    QString idmesa;             // account number
-    QString NombreProducto;     // product name, or the label of a summary line
-    qint32 CodigoAB = 0;        // product code as a number
-    double cantidad = 0;        // with the journal's sign (sales are negative)
-    double valor = 0;           // tax included
-    QString Hora;               // "HH:mm:ss"
+    qint32 id = 0;          // IdComanda of the journal line
+    QString idmesa;         // account number
+    QString NombreProducto; // product name, or the label of a summary line
+    qint32 CodigoAB = 0;    // product code as a number
+    double cantidad = 0;    // with the journal's sign (sales are negative)
+    double valor = 0;       // tax included
+    QString Hora;           // "HH:mm:ss"
     QString Mesero;
-    QString especie;            // means or kind of payment
-    QString detalle;            // note, or the concept of a summary line
-    QString descuento;          // line discount as a number in text
+    QString especie;   // means or kind of payment
+    QString detalle;   // note, or the concept of a summary line
+    QString descuento; // line discount as a number in text
     qint16 minutosEspera = 0;
     qint16 minutosEnCamino = 0;
-    QString Negocio;            // business area (or category in sales-by-product lists)
+    QString Negocio; // business area (or category in sales-by-product lists)
     QString Categoria;
-    QString ImpX;               // tax name
-    double ImpVr = 0;           // tax amount
+    QString ImpX;     // tax name
+    double ImpVr = 0; // tax amount
 };

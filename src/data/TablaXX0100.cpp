@@ -231,8 +231,9 @@ QList<FilaImpresoraArea> TablaXX0100::filasImpresoras() const
     QList<FilaImpresoraArea> r;
     for (const FilaXX0100 &f : conPrefijo(QStringLiteral("IMPRIME")))
         r.append({f.NOMBRE.mid(8), f.DESCRIPCION, f.VR});
-    std::stable_sort(r.begin(), r.end(), [](const FilaImpresoraArea &a, const FilaImpresoraArea &b) {
-        return a.DESCRIPCION.toCaseFolded() < b.DESCRIPCION.toCaseFolded();
-    });
+    std::stable_sort(r.begin(), r.end(),
+                     [](const FilaImpresoraArea &a, const FilaImpresoraArea &b) {
+                         return a.DESCRIPCION.toCaseFolded() < b.DESCRIPCION.toCaseFolded();
+                     });
     return r;
 }

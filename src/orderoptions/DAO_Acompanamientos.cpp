@@ -6,5 +6,6 @@
 Recordset DAO_Acompanamientos::getAcompanamientosRs(qint32 idcomanda)
 {
     return ConexionBD().Query(
-        QStringLiteral("SELECT * FROM ACOMPANAMIENTOS WHERE IDCOMANDA = ? ORDER BY ID"), {idcomanda});
+        QStringLiteral("SELECT * FROM ACOMPANAMIENTOS WHERE IDCOMANDA = ? ORDER BY ID"),
+        {idcomanda});
 }

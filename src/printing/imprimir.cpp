@@ -1,9 +1,10 @@
 #include "imprimir.h"
 
 #include "data/Configuracion.h"
-#include "data/ListaImpresoras.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
+
+#include "platform/Printers.h"
 
 namespace {
 
@@ -19,13 +20,13 @@ int posicion(const QStringList &instaladas, const QString &nombre)
 
 qint16 imprimir::BuscarImpresoraNombre(const QString &nombre)
 {
-    const int i = posicion(ListaImpresoras::nombres(), nombre);
+    const int i = posicion(platform::Printers::current().installed(), nombre);
     return qint16(i < 0 ? 0 : i);
 }
 
 qint16 imprimir::ImpresoraPredeterminada()
 {
-    const QString nombre = ListaImpresoras::predeterminada();
+    const QString nombre = platform::Printers::current().defaultPrinter();
     return nombre.isEmpty() ? 0 : BuscarImpresoraNombre(nombre);
 }
 
@@ -33,7 +34,7 @@ qint16 imprimir::BuscarImpresora(const QString &valor)
 {
     const QString nombre = valor == QStringLiteral("Comanda") ? cfg().cfgImprimirComandaEn
                                                               : cfg().cfgImprimirFacturaEn;
-    const int i = posicion(ListaImpresoras::nombres(), nombre);
+    const int i = posicion(platform::Printers::current().installed(), nombre);
     return i < 0 ? ImpresoraPredeterminada() : qint16(i);
 }
 
@@ -48,7 +49,7 @@ QList<ImpresoraCategoria> imprimir::ArmarTablaImpresoras(const QList<FilaImpreso
         tabla.append(unica);
         return tabla;
     }
-    const QStringList instaladas = ListaImpresoras::nombres();
+    const QStringList instaladas = platform::Printers::current().installed();
     for (const FilaImpresoraArea &f : filas) {
         if (f.DESCRIPCION == kNinguna && f.VR == kNinguna)
             continue; // the area prints nowhere
@@ -67,11 +68,12 @@ QList<ImpresoraCategoria> imprimir::ArmarTablaImpresoras(const QList<FilaImpreso
 
 QList<ImpresoraCategoria> imprimir::CargarTablaImpresoras()
 {
-    Recordset rs = ConexionBD().Query(QStringLiteral(
-        "SELECT NOMBRE, DESCRIPCION, VR FROM XX0100 WHERE NOMBRE LIKE 'IMPRIME%' ORDER BY DESCRIPCION"));
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT NOMBRE, DESCRIPCION, VR FROM XX0100 WHERE NOMBRE "
+                                          "LIKE 'IMPRIME%' ORDER BY DESCRIPCION"));
     QList<FilaImpresoraArea> filas;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
-        filas.append({rs.texto(QStringLiteral("NOMBRE")).mid(8), rs.texto(QStringLiteral("DESCRIPCION")),
-                      rs.texto(QStringLiteral("VR"))});
+        filas.append({rs.texto(QStringLiteral("NOMBRE")).mid(8),
+                      rs.texto(QStringLiteral("DESCRIPCION")), rs.texto(QStringLiteral("VR"))});
     return ArmarTablaImpresoras(filas);
 }

@@ -7,7 +7,7 @@
 
 // The printing engine's choice of printers: the printer of a document kind, a printer by device
 // name, the default printer, and the area printer table. Positions count from 0 in the station's
-// list of installed printers (ListaImpresoras); device names compare exactly, case included.
+// list of installed printers (platform::Printers); device names compare exactly, case included.
 class imprimir {
 public:
     // The printer of a document kind: "Comanda" uses "Imprimir Comanda En", every other kind

@@ -47,14 +47,22 @@ const Bandera kBanderas[] = {
     {"Clave Adicional", &Configuracion::cfgClaveAdicional, Tipo::Bandera1},
     {"Imprimir Recibo de Pago", &Configuracion::cfgImprimirReciboDePago, Tipo::Bandera1},
     {"Registro de comandas abierto", &Configuracion::cfgRegistroDeComandasAbierto, Tipo::Bandera1},
-    {"Dato Factura Cliente Nombre", &Configuracion::cfgDatoFacturaClienteNombre, Tipo::BanderaAplica},
-    {"Dato Factura Cliente Direccion", &Configuracion::cfgDatoFacturaClienteDireccion, Tipo::BanderaAplica},
-    {"Dato Factura Cliente Telefono", &Configuracion::cfgDatoFacturaClienteTelefono, Tipo::BanderaAplica},
-    {"Dato Factura Cliente Cedula", &Configuracion::cfgDatoFacturaClienteCedula, Tipo::BanderaAplica},
-    {"Dato Factura Empleado Nombre", &Configuracion::cfgDatoFacturaEmpleadoNombre, Tipo::BanderaAplica},
-    {"Dato Factura Empleado Direccion", &Configuracion::cfgDatoFacturaEmpleadoDireccion, Tipo::BanderaAplica},
-    {"Dato Factura Empleado Telefono", &Configuracion::cfgDatoFacturaEmpleadoTelefono, Tipo::BanderaAplica},
-    {"Dato Factura Empleado Cedula", &Configuracion::cfgDatoFacturaEmpleadoCedula, Tipo::BanderaAplica},
+    {"Dato Factura Cliente Nombre", &Configuracion::cfgDatoFacturaClienteNombre,
+     Tipo::BanderaAplica},
+    {"Dato Factura Cliente Direccion", &Configuracion::cfgDatoFacturaClienteDireccion,
+     Tipo::BanderaAplica},
+    {"Dato Factura Cliente Telefono", &Configuracion::cfgDatoFacturaClienteTelefono,
+     Tipo::BanderaAplica},
+    {"Dato Factura Cliente Cedula", &Configuracion::cfgDatoFacturaClienteCedula,
+     Tipo::BanderaAplica},
+    {"Dato Factura Empleado Nombre", &Configuracion::cfgDatoFacturaEmpleadoNombre,
+     Tipo::BanderaAplica},
+    {"Dato Factura Empleado Direccion", &Configuracion::cfgDatoFacturaEmpleadoDireccion,
+     Tipo::BanderaAplica},
+    {"Dato Factura Empleado Telefono", &Configuracion::cfgDatoFacturaEmpleadoTelefono,
+     Tipo::BanderaAplica},
+    {"Dato Factura Empleado Cedula", &Configuracion::cfgDatoFacturaEmpleadoCedula,
+     Tipo::BanderaAplica},
     {"Numero Mesa Factura", &Configuracion::cfgNumeroMesaFactura, Tipo::Bandera1},
     {"Propina", &Configuracion::cfgPropina, Tipo::BanderaAplica},
     {"Opcion Propina 5% y 10%", &Configuracion::cfgOpcionPropina5y10, Tipo::Bandera1},
@@ -62,46 +70,69 @@ const Bandera kBanderas[] = {
     {"Propina Mostrador", &Configuracion::cfgPropinaMostrador, Tipo::Bandera1},
     {"Redondear Valores", &Configuracion::cfgRedondearValores, Tipo::BanderaSalvo0},
     {"Imprimir Consolidado Cierre", &Configuracion::cfgImprimirConsolidadoCierre, Tipo::Bandera1},
-    {"Imprimir Consolidado Cierre Productos", &Configuracion::cfgImprimirConsolidadoCierreProductos, Tipo::Bandera1},
-    {"Imprimir Consolidado Cierre Categorias", &Configuracion::cfgImprimirConsolidadoCierreCategorias, Tipo::Bandera1},
-    {"Imprimir Consolidado Cierre Categorias Descuentos", &Configuracion::cfgImprimirConsolidadoCierreCategoriasDescuentos, Tipo::Bandera1},
-    {"Imprimir Consolidado Cierre Categorias Impuestos", &Configuracion::cfgImprimirConsolidadoCierreCategoriasImpuestos, Tipo::Bandera1},
-    {"Imprimir Consolidado Cierre Negocio", &Configuracion::cfgImprimirConsolidadoCierreNegocio, Tipo::Bandera1},
-    {"Imprimir Consolidado Cierre Negocio Descuentos", &Configuracion::cfgImprimirConsolidadoCierreNegocioDescuentos, Tipo::Bandera1},
-    {"Imprimir Consolidado Cierre Negocio Impuestos", &Configuracion::cfgImprimirConsolidadoCierreNegocioImpuestos, Tipo::Bandera1},
-    {"Imprimir Consolidado Compras Proveedores", &Configuracion::cfgImprimirConsolidadoComprasProveedores, Tipo::Bandera1},
-    {"Imprimir Consolidado Cierre Compras", &Configuracion::cfgImprimirConsolidadoCierreCompras, Tipo::Bandera1},
-    {"Imprimir Consolidado Cierre Terceros", &Configuracion::cfgImprimirConsolidadoCierreTerceros, Tipo::Bandera1},
-    {"Imprimir Consolidado Cierre Medios", &Configuracion::cfgImprimirConsolidadoCierreMedios, Tipo::Bandera1},
-    {"Imprimir Consolidado Cierre Traslados", &Configuracion::cfgImprimirConsolidadoCierreTraslados, Tipo::Bandera1},
-    {"Imprimir Consolidado Cierre Mesa", &Configuracion::cfgImprimirConsolidadoCierreMesa, Tipo::Bandera1},
+    {"Imprimir Consolidado Cierre Productos", &Configuracion::cfgImprimirConsolidadoCierreProductos,
+     Tipo::Bandera1},
+    {"Imprimir Consolidado Cierre Categorias",
+     &Configuracion::cfgImprimirConsolidadoCierreCategorias, Tipo::Bandera1},
+    {"Imprimir Consolidado Cierre Categorias Descuentos",
+     &Configuracion::cfgImprimirConsolidadoCierreCategoriasDescuentos, Tipo::Bandera1},
+    {"Imprimir Consolidado Cierre Categorias Impuestos",
+     &Configuracion::cfgImprimirConsolidadoCierreCategoriasImpuestos, Tipo::Bandera1},
+    {"Imprimir Consolidado Cierre Negocio", &Configuracion::cfgImprimirConsolidadoCierreNegocio,
+     Tipo::Bandera1},
+    {"Imprimir Consolidado Cierre Negocio Descuentos",
+     &Configuracion::cfgImprimirConsolidadoCierreNegocioDescuentos, Tipo::Bandera1},
+    {"Imprimir Consolidado Cierre Negocio Impuestos",
+     &Configuracion::cfgImprimirConsolidadoCierreNegocioImpuestos, Tipo::Bandera1},
+    {"Imprimir Consolidado Compras Proveedores",
+     &Configuracion::cfgImprimirConsolidadoComprasProveedores, Tipo::Bandera1},
+    {"Imprimir Consolidado Cierre Compras", &Configuracion::cfgImprimirConsolidadoCierreCompras,
+     Tipo::Bandera1},
+    {"Imprimir Consolidado Cierre Terceros", &Configuracion::cfgImprimirConsolidadoCierreTerceros,
+     Tipo::Bandera1},
+    {"Imprimir Consolidado Cierre Medios", &Configuracion::cfgImprimirConsolidadoCierreMedios,
+     Tipo::Bandera1},
+    {"Imprimir Consolidado Cierre Traslados", &Configuracion::cfgImprimirConsolidadoCierreTraslados,
+     Tipo::Bandera1},
+    {"Imprimir Consolidado Cierre Mesa", &Configuracion::cfgImprimirConsolidadoCierreMesa,
+     Tipo::Bandera1},
     {"Imprimir Cuadre Caja", &Configuracion::cfgImprimirCuadreCaja, Tipo::Bandera1},
     {"Imprimir Relacion Facturas", &Configuracion::cfgImprimirRelacionFacturas, Tipo::Bandera1},
-    {"Imprimir Venta Acompanamientos", &Configuracion::cfgImprimirVentaAcompanamientos, Tipo::Bandera1},
+    {"Imprimir Venta Acompanamientos", &Configuracion::cfgImprimirVentaAcompanamientos,
+     Tipo::Bandera1},
     {"Imprimir Ventas Linea", &Configuracion::cfgImprimirVentasLinea, Tipo::Bandera1},
     {"Agrupa Ventas Linea", &Configuracion::cfgAgrupaVentasLinea, Tipo::Bandera1},
-    {"Agrupacion Reporte Facturas Mesa", &Configuracion::cfgAgrupacionReporteFacturasMesa, Tipo::Bandera1},
+    {"Agrupacion Reporte Facturas Mesa", &Configuracion::cfgAgrupacionReporteFacturasMesa,
+     Tipo::Bandera1},
     {"Liquidar Comision Cierre", &Configuracion::cfgLiquidarComisionCierre, Tipo::Bandera1},
     {"Justificacion Reversiones", &Configuracion::cfgJustificacionReversiones, Tipo::Bandera1},
     {"Cierre Parcial", &Configuracion::cfgCierreParcial, Tipo::Bandera1},
     {"Imprimir Anulaciones Cierre", &Configuracion::cfgImprimirAnulacionesCierre, Tipo::Bandera1},
     {"Registro Completo Inventario", &Configuracion::cfgRegistroCompletoInventario, Tipo::Bandera1},
-    {"Manejo Inventario Sin Presentaciones", &Configuracion::cfgManejoInventarioSinPresentaciones, Tipo::Bandera1},
-    {"No Comanda Inventario Negativo", &Configuracion::cfgNoComandaInventarioNegativo, Tipo::Bandera1},
+    {"Manejo Inventario Sin Presentaciones", &Configuracion::cfgManejoInventarioSinPresentaciones,
+     Tipo::Bandera1},
+    {"No Comanda Inventario Negativo", &Configuracion::cfgNoComandaInventarioNegativo,
+     Tipo::Bandera1},
     {"Actualizar Saldo Entrega", &Configuracion::cfgActualizarSaldoEntrega, Tipo::BanderaAplica},
-    {"Imprimie Leyenda Propina Cuenta No Cerrada", &Configuracion::cfgImprimieLeyendaPropinaCuentaNoCerrada, Tipo::Bandera1},
-    {"Imprimie Leyenda Propina Cuenta", &Configuracion::cfgImprimieLeyendaPropinaCuenta, Tipo::Bandera1},
-    {"Imprimie Espacio Cliente Cuenta No Cerrada", &Configuracion::cfgImprimieEspacioClienteCuentaNoCerrada, Tipo::Bandera1},
-    {"Imprimie Espacio Cliente Cuenta", &Configuracion::cfgImprimieEspacioClienteCuenta, Tipo::Bandera1},
+    {"Imprimie Leyenda Propina Cuenta No Cerrada",
+     &Configuracion::cfgImprimieLeyendaPropinaCuentaNoCerrada, Tipo::Bandera1},
+    {"Imprimie Leyenda Propina Cuenta", &Configuracion::cfgImprimieLeyendaPropinaCuenta,
+     Tipo::Bandera1},
+    {"Imprimie Espacio Cliente Cuenta No Cerrada",
+     &Configuracion::cfgImprimieEspacioClienteCuentaNoCerrada, Tipo::Bandera1},
+    {"Imprimie Espacio Cliente Cuenta", &Configuracion::cfgImprimieEspacioClienteCuenta,
+     Tipo::Bandera1},
     {"Hora Factura", &Configuracion::cfgHoraFactura, Tipo::Bandera1},
     {"Permanencia Factura", &Configuracion::cfgPermanenciaFactura, Tipo::Bandera1},
     {"Personas Factura", &Configuracion::cfgPersonasFactura, Tipo::Bandera1},
     {"Nombre Mesero Factura", &Configuracion::cfgNombreMeseroFactura, Tipo::Bandera1},
-    {"Imprimir Copia Comanda Respaldo", &Configuracion::cfgImprimirCopiaComandaRespaldo, Tipo::Bandera1},
+    {"Imprimir Copia Comanda Respaldo", &Configuracion::cfgImprimirCopiaComandaRespaldo,
+     Tipo::Bandera1},
     {"Descuento", &Configuracion::cfgDescuento, Tipo::BanderaAplica},
     {"Preferencias automaticas", &Configuracion::cfgPreferenciasAutomaticas, Tipo::Bandera1},
     {"Vale Anulacion Comandas", &Configuracion::cfgValeAnulacionComandas, Tipo::Bandera1},
-    {"Despachar Comandas Sin Validacion", &Configuracion::cfgDespacharComandasSinValidacion, Tipo::Bandera1},
+    {"Despachar Comandas Sin Validacion", &Configuracion::cfgDespacharComandasSinValidacion,
+     Tipo::Bandera1},
     {"Asignar Ventas A Empleado", &Configuracion::cfgAsignarVentasAEmpleado, Tipo::Bandera1},
     {"Asigna Venta Mostrador", &Configuracion::cfgAsignaVentaMostrador, Tipo::Bandera1},
     {"Asigna Recomendador", &Configuracion::cfgAsignaRecomendador, Tipo::Bandera1},
@@ -119,10 +150,13 @@ const Bandera kBanderas[] = {
     {"Cantidad Bascula", &Configuracion::cfgCantidadBascula, Tipo::Bandera1},
     {"Numeracion Server", &Configuracion::cfgNumeracionServer, Tipo::Bandera1},
     {"Numeracion Cuentas Abiertas", &Configuracion::cfgNumeracionCuentasAbiertas, Tipo::Bandera1},
-    {"Imprimir Notificaciones Compras", &Configuracion::cfgImprimirNotificacionesCompras, Tipo::Bandera1},
-    {"Imprimir Notificaciones Egresos", &Configuracion::cfgImprimirNotificacionesEgresos, Tipo::Bandera1},
+    {"Imprimir Notificaciones Compras", &Configuracion::cfgImprimirNotificacionesCompras,
+     Tipo::Bandera1},
+    {"Imprimir Notificaciones Egresos", &Configuracion::cfgImprimirNotificacionesEgresos,
+     Tipo::Bandera1},
     {"Imprimir Notificaciones CxPg", &Configuracion::cfgImprimirNotificacionesCxPg, Tipo::Bandera1},
-    {"Imprimir Notificaciones Creditos", &Configuracion::cfgImprimirNotificacionesCreditos, Tipo::Bandera1},
+    {"Imprimir Notificaciones Creditos", &Configuracion::cfgImprimirNotificacionesCreditos,
+     Tipo::Bandera1},
     {"Email Correccion Comandas", &Configuracion::cfgEmailCorreccionComandas, Tipo::Bandera1},
     {"Email Entrega de Caja", &Configuracion::cfgEmailEntregaDeCaja, Tipo::Bandera1},
     {"Email Reversion Facturas", &Configuracion::cfgEmailReversionFacturas, Tipo::Bandera1},
@@ -204,6 +238,8 @@ protected:
     void SetUp() override
     {
         PruebaConBase::SetUp();
+        // From an empty settings table, without the rows a new database is seeded with.
+        vaciar();
         DAO_XX0100::setArmadorTablaImpresoras({});
     }
     void TearDown() override
@@ -214,9 +250,10 @@ protected:
 
     static void fila(const QString &nombre, const QString &descripcion, const QVariant &vr = {})
     {
-        ASSERT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES (?, ?, ?)",
-                                       {nombre, descripcion, vr}),
-                  1);
+        ASSERT_EQ(
+            ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES (?, ?, ?)",
+                                 {nombre, descripcion, vr}),
+            1);
     }
     static void fechaDeControl(const QString &fecha)
     {
@@ -359,9 +396,9 @@ TEST_F(CargaConfiguracionTest, LosEnterosRedondeanALaParYLosInservibleDanElValor
         int esperado16; // -1: the value's default
         int esperado32;
     };
-    const Caso casos[] = {{"2.5", 2, 2},     {"3.5", 4, 4},         {"7", 7, 7},
-                          {" 12 ", 12, 12},  {"-0.5", 0, 0},        {"abc", -1, -1},
-                          {"1,5", -1, -1},   {"40000", -1, 40000},  {"1e99", -1, -1}};
+    const Caso casos[] = {{"2.5", 2, 2},    {"3.5", 4, 4},        {"7", 7, 7},
+                          {" 12 ", 12, 12}, {"-0.5", 0, 0},       {"abc", -1, -1},
+                          {"1,5", -1, -1},  {"40000", -1, 40000}, {"1e99", -1, -1}};
     for (const Caso &caso : casos) {
         vaciar();
         for (const Entero &e : kEnteros)
@@ -379,7 +416,8 @@ TEST_F(CargaConfiguracionTest, LosEnterosRedondeanALaParYLosInservibleDanElValor
 
 TEST_F(CargaConfiguracionTest, CopiasDeFacturaConMediosRedondeaALaPar)
 {
-    for (const auto &[texto, copias] : {std::pair{"2.5", 2}, std::pair{"3.5", 4}, std::pair{"abc", 1}}) {
+    for (const auto &[texto, copias] :
+         {std::pair{"2.5", 2}, std::pair{"3.5", 4}, std::pair{"abc", 1}}) {
         vaciar();
         fila("Numero Copias Facturas", texto);
 
@@ -487,6 +525,7 @@ TEST_F(CargaConfiguracionTest, LaRutaPartidaSeUneSinElBlancoDeUnaEscrituraSimple
 
 TEST_F(CargaConfiguracionTest, SinFilaDeControlNoHayFechaDeTrabajo)
 {
+    ConexionBD().comando("DELETE FROM COMANDAS");
     cfg().FechaTrabajoTexto = "sucio";
 
     dao.VariablesEntorno();
@@ -548,7 +587,8 @@ TEST_F(CargaConfiguracionTest, AmbosGruposDeDoscientasFilasEnUnaSolaLecturaDeLaT
     for (int i = 0; i < 5; ++i)
         fila(QString("Precio%1").arg(i), QString("LISTA %1").arg(i)), ++n;
     fila("Medios de Pago Efectivo", "Efectivo", "0"), ++n;
-    ConexionBD().comando("UPDATE XX0100 SET VISIBLE = TRUE WHERE NOMBRE = 'Medios de Pago Efectivo'");
+    ConexionBD().comando(
+        "UPDATE XX0100 SET VISIBLE = TRUE WHERE NOMBRE = 'Medios de Pago Efectivo'");
     while (n < 200)
         fila(QString("Inventario%1").arg(n), QString("LISTA %1").arg(n)), ++n;
     ASSERT_EQ(ConexionBD().Query("SELECT COUNT(*) AS N FROM XX0100").entero("N"), 200);
@@ -572,6 +612,47 @@ TEST_F(CargaConfiguracionTest, AmbosGruposDeDoscientasFilasEnUnaSolaLecturaDeLaT
     ASSERT_EQ(cfg().cfgMediosPago.size(), 1);
     EXPECT_EQ(cfg().cfgMediosPago.at(0).descripcion, QStringLiteral("Efectivo"));
     EXPECT_EQ(cfg().cfgDigitosPrefijoInv, 1 + 1 + 1 + 3);
+}
+
+TEST_F(CargaConfiguracionTest, UnaLecturaFallidaDejaLosValoresComoEstaban)
+{
+    fechaDeControl("2024-03-05");
+    fila("Nombre Establecimiento", "La Esquina");
+    fila("Numero Copias Facturas", "3");
+    ASSERT_TRUE(dao.VariablesEntornoCompleto());
+    ConexionBD().execRaw("DROP TABLE XX0100");
+
+    EXPECT_FALSE(dao.VariablesEntorno());
+    EXPECT_FALSE(dao.VariablesEntorno2());
+    EXPECT_FALSE(dao.VariablesEntornoCompleto());
+
+    EXPECT_EQ(cfg().cfgNombreEstablecimiento, QStringLiteral("La Esquina"));
+    EXPECT_EQ(cfg().cfgNumeroCopiasFacturas, 3);
+    EXPECT_EQ(cfg().cfgTituloDelVendedor, QStringLiteral("Mesero"));
+    EXPECT_EQ(cfg().FechaTrabajoTexto, QStringLiteral("2024-03-05"));
+}
+
+using SemillaTest = PruebaConBase;
+
+TEST_F(SemillaTest, UnaBaseNuevaCargaLosValoresQueSembro)
+{
+    DAO_XX0100 dao;
+
+    dao.VariablesEntornoCompleto();
+
+    const Configuracion &c = cfg();
+    EXPECT_EQ(c.FechaTrabajo, QDate(2024, 3, 5)); // the installation day of the fixed clock
+    EXPECT_EQ(c.FechaTrabajoTexto, QStringLiteral("2024-03-05"));
+    EXPECT_EQ(c.cfgNumeroCopiasFacturas, 1);
+    EXPECT_TRUE(c.cfgRedondearValores);
+    EXPECT_EQ(c.cfgTamanoDeFactura, QStringLiteral("rollo"));
+    EXPECT_EQ(c.cfgImprimirComanda, QStringLiteral("Impresora"));
+    EXPECT_EQ(c.cfgDigitosPrefijoInv, 4);
+    EXPECT_THAT(c.cfgListasPrecios,
+                ElementsAre("Precio Base", "Precio 1", "Precio 2", "Precio 3", "Precio 4", ""));
+    ASSERT_EQ(c.cfgMediosPago.size(), 2);
+    EXPECT_EQ(c.cfgMediosPago.at(0).descripcion, QStringLiteral("Efectivo"));
+    EXPECT_EQ(c.cfgMediosPago.at(1).descripcion, QStringLiteral("Tarjeta"));
 }
 
 } // namespace

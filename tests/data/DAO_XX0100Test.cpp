@@ -1,9 +1,9 @@
 #include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
-#include "data/ListaImpresoras.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/FakePrinters.h"
 #include "support/PruebaConBase.h"
 
 #include <gmock/gmock.h>
@@ -15,10 +15,23 @@ namespace {
 
 class DAO_XX0100Test : public PruebaConBase {
 protected:
+    // Each case starts from an empty settings table, without the rows a new database is seeded
+    // with.
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        ConexionBD().comando("DELETE FROM XX0100");
+    }
     void TearDown() override
     {
-        ListaImpresoras::instalar({}, {});
+        platform::Printers::install(nullptr);
         PruebaConBase::TearDown();
+    }
+
+    void impresoras(const QStringList &nombres)
+    {
+        platform::Printers::install(
+            std::make_shared<FakePrinters>(base->carpeta() + "/impresoras", nombres, QString()));
     }
 
     static void fila(const QString &nombre, const QString &descripcion, const QVariant &vr = {},
@@ -40,13 +53,13 @@ protected:
                              const Parametros &p = {})
     {
         QList<Fila> r;
-        Recordset rs = ConexionBD().Query(
-            "SELECT NOMBRE, DESCRIPCION, VR, Vr2 FROM XX0100 WHERE " + condicion +
-                " ORDER BY NOMBRE, DESCRIPCION",
-            p);
+        Recordset rs = ConexionBD().Query("SELECT NOMBRE, DESCRIPCION, VR, Vr2 FROM XX0100 WHERE " +
+                                              condicion + " ORDER BY NOMBRE, DESCRIPCION",
+                                          p);
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
         for (; !rs.eof(); rs.MoveNext())
-            r.append({rs.texto("NOMBRE"), rs.texto("DESCRIPCION"), rs.Fields("VR"), rs.Fields("Vr2")});
+            r.append(
+                {rs.texto("NOMBRE"), rs.texto("DESCRIPCION"), rs.Fields("VR"), rs.Fields("Vr2")});
         return r;
     }
     static QStringList nombres()
@@ -81,7 +94,8 @@ TEST_F(DAO_XX0100Test, LasClavesSeEncuentranSinDistinguirMayusculasYLosValoresFa
 
 TEST_F(DAO_XX0100Test, Vr2NuloSeLeeComoCero)
 {
-    ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, Vr2) VALUES ('Servicio', '10', NULL)");
+    ConexionBD().comando(
+        "INSERT INTO XX0100 (NOMBRE, DESCRIPCION, Vr2) VALUES ('Servicio', '10', NULL)");
 
     EXPECT_EQ(dao.getVr2("Servicio", ""), 0.0);
 }
@@ -145,7 +159,8 @@ TEST_F(DAO_XX0100Test, UnaActualizacionFallidaNoInsertaNada)
                              : "SELECT 1");
     ConexionBD().execRaw(
         base->esPostgres()
-            ? "CREATE TRIGGER no_update BEFORE UPDATE ON XX0100 FOR EACH ROW EXECUTE FUNCTION no_xx()"
+            ? "CREATE TRIGGER no_update BEFORE UPDATE ON XX0100 FOR EACH ROW EXECUTE FUNCTION "
+              "no_xx()"
             : "CREATE TRIGGER no_update BEFORE UPDATE ON XX0100 BEGIN SELECT RAISE(ABORT, "
               "'bloqueado'); END");
     fila("Servicio", "10");
@@ -311,7 +326,8 @@ TEST_F(DAO_XX0100Test, TiposDeImpuestoAgrupadosYOrdenados)
 
 TEST_F(DAO_XX0100Test, CambiarRegimenSoloComunExactoPoneElImpuesto)
 {
-    ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, ImpX) VALUES ('1001', 'TINTO', 0)");
+    ConexionBD().comando(
+        "INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, ImpX) VALUES ('1001', 'TINTO', 0)");
 
     dao.CambiarRegimen("Comun");
     EXPECT_EQ(ConexionBD().Query("SELECT ImpX, Actualiza FROM PRODUCTOS").entero("ImpX"), 1);
@@ -413,11 +429,12 @@ TEST_F(DAO_XX0100Test, ReiniciarImpresorasDaUnaFilaPorAreaDeMasDeDosLetras)
     int codigo = 1000;
     for (const char *area : {"COCINA", "BAR", "PT", "COCINA"}) {
         ++codigo;
-        ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio) VALUES (?, ?, ?)",
-                             {QString::number(codigo), QString("P%1").arg(codigo), area});
+        ConexionBD().comando(
+            "INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio) VALUES (?, ?, ?)",
+            {QString::number(codigo), QString("P%1").arg(codigo), area});
     }
     fila("IMPRIME VIEJA", "Caja", "Ninguna");
-    ListaImpresoras::instalar([] { return QStringList{"EPSON-TM20", "PDF"}; }, [] { return QString(); });
+    impresoras({"EPSON-TM20", "PDF"});
     EXPECT_FALSE(dao.listaImpresorasVacia());
 
     dao.reiniciarImpresoras();
@@ -432,9 +449,10 @@ TEST_F(DAO_XX0100Test, ReiniciarImpresorasDaUnaFilaPorAreaDeMasDeDosLetras)
 
 TEST_F(DAO_XX0100Test, SinImpresoraInstaladaReiniciarNoBorraNada)
 {
-    ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio) VALUES ('1', 'A', 'COCINA')");
+    ConexionBD().comando(
+        "INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio) VALUES ('1', 'A', 'COCINA')");
     fila("IMPRIME COCINA", "Caja", "Ninguna");
-    ListaImpresoras::instalar([] { return QStringList(); }, [] { return QString(); });
+    impresoras({});
 
     dao.reiniciarImpresoras();
 
@@ -514,8 +532,8 @@ TEST_F(DAO_XX0100Test, LasHorasDeBloqueoAntesDeLasCincoCuentanDesdeVeinticuatro)
         const char *inicio;
         const char *fin;
     };
-    const Caso casos[] = {{"22**2", "22", "26"}, {"0**4", "24", "28"}, {"5**23", "5", "23"},
-                          {"3", "27", ""}};
+    const Caso casos[] = {
+        {"22**2", "22", "26"}, {"0**4", "24", "28"}, {"5**23", "5", "23"}, {"3", "27", ""}};
     for (const Caso &c : casos)
         fila(QString("BLQ ") + c.descripcion, c.descripcion);
 
@@ -523,9 +541,10 @@ TEST_F(DAO_XX0100Test, LasHorasDeBloqueoAntesDeLasCincoCuentanDesdeVeinticuatro)
 
     ASSERT_EQ(bloqueos.size(), 4);
     for (const Caso &c : casos) {
-        const auto it = std::find_if(bloqueos.begin(), bloqueos.end(), [&](const BloqueoCategoria &b) {
-            return b.categoria == QString(c.descripcion);
-        });
+        const auto it =
+            std::find_if(bloqueos.begin(), bloqueos.end(), [&](const BloqueoCategoria &b) {
+                return b.categoria == QString(c.descripcion);
+            });
         ASSERT_NE(it, bloqueos.end()) << c.descripcion;
         EXPECT_EQ(it->horaInicio, QString(c.inicio)) << c.descripcion;
         EXPECT_EQ(it->horaFin, QString(c.fin)) << c.descripcion;
