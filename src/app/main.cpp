@@ -10,6 +10,8 @@
 #include "data/Recordset.h"
 #include "data/SchemaMigrator.h"
 #include "data/clsConnAdmin.h"
+#include "login/MenuOpciones.h"
+#include "orders/DAO_Comandas.h"
 #include "printing/imprimir.h"
 #include "recipes/DAO_Rzs.h"
 #include "stock/DAO_Inventar.h"
@@ -38,6 +40,11 @@ void conectarServicios()
     EnlacesCatalogo::actuales().getProductosVariables = [] {
         return DAO_Rzs().getProductosVariables();
     };
+    MenuOpciones::Enlaces &menu = MenuOpciones::Enlaces::actuales();
+    menu.cantidadProductosRegistrados = [] {
+        return int(DAO_Productos().cantidadProductosRegistrados());
+    };
+    menu.totalVentas = [] { return DAO_Comandas().totalVentas(QString()); };
 }
 
 } // namespace
