@@ -4,14 +4,105 @@
 #include "data/clsConnAdmin.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QUrl>
 
 #include <atomic>
 #include <cstdio>
 
 namespace {
-std::atomic<int> schemaCounter{0};
+std::atomic<int> databaseCounter{0};
 
 QString serverUri() { return qEnvironmentVariable("ZAFIRO_TEST_PG"); }
+
+QString withDatabase(const QString &uri, const QString &database)
+{
+    QUrl url(uri);
+    url.setPath(QLatin1Char('/') + database);
+    return url.toString();
+}
+
+// Names the template after the migrations it holds, so a changed migration builds a new one.
+QString migrationsHash()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString &name : SchemaMigrator::disponibles()) {
+        QFile f(QStringLiteral(":/schema/") + name + QStringLiteral(".sql"));
+        if (f.open(QIODevice::ReadOnly))
+            hash.addData(f.readAll());
+        hash.addData(name.toUtf8());
+    }
+    return QString::fromLatin1(hash.result().toHex().left(12));
+}
+
+bool migrate(clsConnAdmin &conn, QString *error)
+{
+    if (!conn.isOpen()) {
+        *error = conn.openError();
+        return false;
+    }
+    SchemaMigrator migrator(conn);
+    if (!migrator.actualizar()) {
+        *error = migrator.error();
+        return false;
+    }
+    return true;
+}
+
+// One migrated SQLite file per test process, copied for every test.
+QString sqliteTemplate(QString *error)
+{
+    static QTemporaryDir dir;
+    static QString path;
+    static QString failure;
+    if (path.isEmpty() && failure.isEmpty()) {
+        const QString candidate = dir.filePath(QStringLiteral("plantilla.db"));
+        {
+            clsConnAdmin conn(candidate);
+            if (migrate(conn, &failure))
+                conn.execRaw(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        }
+        if (failure.isEmpty())
+            path = candidate;
+    }
+    *error = failure;
+    return path;
+}
+
+// One migrated template database on the server, shared by every test process of the run.
+QString postgresTemplate(clsConnAdmin &admin, QString *error)
+{
+    static QString name;
+    if (!name.isEmpty())
+        return name;
+    const QString candidate = QStringLiteral("zafiro_tpl_") + migrationsHash();
+    // Test processes run side by side: one builds the template while the others wait.
+    if (!admin.execRaw(QStringLiteral("SELECT pg_advisory_lock(7263542)"), error))
+        return {};
+    Recordset exists = admin.Query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"),
+                                   {candidate});
+    bool ok = exists.ok();
+    if (ok && exists.eof()) {
+        ok = admin.execRaw(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'")
+                               .arg(candidate),
+                           error);
+        if (ok) {
+            clsConnAdmin conn(withDatabase(serverUri(), candidate));
+            ok = conn.execRaw(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"), error)
+                 && migrate(conn, error);
+            conn.cerrar();
+            if (!ok)
+                admin.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(candidate));
+        }
+    } else if (!ok) {
+        *error = exists.errorText();
+    }
+    admin.execRaw(QStringLiteral("SELECT pg_advisory_unlock(7263542)"));
+    if (ok)
+        name = candidate;
+    return name;
+}
 } // namespace
 
 bool BaseDatosPrueba::motorPostgres()
@@ -41,42 +132,46 @@ int BaseDatosPrueba::comprobarMotor()
 BaseDatosPrueba::BaseDatosPrueba() : m_postgres(motorPostgres())
 {
     if (m_postgres) {
-        m_target = serverUri();
-        m_schema = QStringLiteral("zt_%1_%2")
-                       .arg(QCoreApplication::applicationPid())
-                       .arg(schemaCounter.fetch_add(1));
-        clsConnAdmin admin(m_target);
-        QString err;
-        if (!admin.isOpen())
-            m_error = admin.openError();
-        else if (!admin.execRaw(QStringLiteral("CREATE SCHEMA %1").arg(m_schema), &err))
-            m_error = err;
+        clsConnAdmin admin(serverUri());
+        const QString plantilla = postgresTemplate(admin, &m_error);
+        if (plantilla.isEmpty()) {
+            if (m_error.isEmpty())
+                m_error = QStringLiteral("no template database");
+            return;
+        }
+        m_database = QStringLiteral("zt_%1_%2")
+                         .arg(QCoreApplication::applicationPid())
+                         .arg(databaseCounter.fetch_add(1));
+        if (admin.execRaw(
+                QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_database, plantilla),
+                &m_error))
+            m_target = withDatabase(serverUri(), m_database);
+        else
+            m_database.clear();
     } else {
+        const QString plantilla = sqliteTemplate(&m_error);
+        if (plantilla.isEmpty())
+            return;
         m_target = m_dir.filePath(QStringLiteral("Zafiro.db"));
+        if (!QFile::copy(plantilla, m_target))
+            m_error = QStringLiteral("could not copy the template database");
     }
 }
 
 BaseDatosPrueba::~BaseDatosPrueba()
 {
-    if (m_postgres && m_error.isEmpty()) {
-        clsConnAdmin admin(m_target);
-        admin.execRaw(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(m_schema));
+    if (m_postgres && !m_database.isEmpty()) {
+        clsConnAdmin admin(serverUri());
+        admin.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_database));
     }
-}
-
-std::unique_ptr<clsConnAdmin> BaseDatosPrueba::abrirConexionVacia() const
-{
-    auto conn = std::make_unique<clsConnAdmin>(m_target);
-    if (m_postgres && conn->isOpen())
-        conn->execRaw(QStringLiteral("SET search_path TO %1, public").arg(m_schema));
-    return conn;
 }
 
 std::unique_ptr<clsConnAdmin> BaseDatosPrueba::abrirConexion() const
 {
-    auto conn = abrirConexionVacia();
+    auto conn = std::make_unique<clsConnAdmin>(m_target);
+    // A no-op on the cloned database; keeps a test honest if the template ever lags behind.
     SchemaMigrator migrator(*conn);
-    if (!migrator.actualizar())
+    if (conn->isOpen() && !migrator.actualizar())
         std::fprintf(stderr, "migrations failed: %s\n", qPrintable(migrator.error()));
     return conn;
 }

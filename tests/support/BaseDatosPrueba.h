@@ -8,8 +8,10 @@
 class clsConnAdmin;
 
 // A fresh database built by the real migrations, on the engine the test run was told to use
-// (ZAFIRO_TEST_ENGINE: "sqlite", or "postgresql" on the server named by ZAFIRO_TEST_PG). On
-// PostgreSQL each database is a schema of its own in the test server, dropped at the end.
+// (ZAFIRO_TEST_ENGINE: "sqlite", or "postgresql" on the server named by ZAFIRO_TEST_PG).
+// The migrations run once into a template (a file copied per test on SQLite, a template database
+// cloned per test on PostgreSQL), so every test starts from exactly what a new installation has
+// without paying for the migrations each time. Each test's database is removed at the end.
 class BaseDatosPrueba {
 public:
     BaseDatosPrueba();
@@ -20,8 +22,6 @@ public:
     [[nodiscard]] QString destino() const { return m_target; }
     // Opens another connection to the same database, as a second station would.
     [[nodiscard]] std::unique_ptr<clsConnAdmin> abrirConexion() const;
-    // Opens a connection without running the migrations (for tests of the migrations).
-    [[nodiscard]] std::unique_ptr<clsConnAdmin> abrirConexionVacia() const;
     // Why the database could not be made; empty when it is ready.
     [[nodiscard]] QString error() const { return m_error; }
     [[nodiscard]] QString carpeta() const { return m_dir.path(); }
@@ -35,7 +35,7 @@ public:
 private:
     bool m_postgres = false;
     QString m_target;
-    QString m_schema;
+    QString m_database;
     QString m_error;
     QTemporaryDir m_dir;
 };

@@ -1,0 +1,1361 @@
+#include "FlexGridReport.h"
+
+#include "GrillaExportable.h"
+#include "ModeloGrillaReporte.h"
+#include "PatronLike.h"
+#include "ProxyGrillaReporte.h"
+#include "TextValidador.h"
+#include "TextoNumerico.h"
+#include "clsMW.h"
+#include "modTabla.h"
+
+#include "data/ModuleMsg.h"
+#include "data/Recordset.h"
+#include "data/Utilidades.h"
+
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcGrilla, "zafiro.controls.grid")
+
+namespace {
+
+FlexGridReport::ExportadorLibro &exportadorLibro()
+{
+    static FlexGridReport::ExportadorLibro exportador;
+    return exportador;
+}
+
+constexpr int kAnchoInicial = 1200; // twips of a column nobody sized yet
+constexpr int kAltoBoton = 48;      // touch buttons
+
+// The three cell markers, drawn once.
+QPixmap pixmapMarcador(const QString &marcador)
+{
+    QPixmap px(20, 20);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen;
+    pen.setWidth(3);
+    pen.setCapStyle(Qt::RoundCap);
+    if (marcador == QLatin1String("(v)")) {
+        pen.setColor(QColor(0, 140, 0));
+        p.setPen(pen);
+        p.drawPolyline(QPolygon({QPoint(4, 10), QPoint(8, 15), QPoint(16, 4)}));
+    } else if (marcador == QLatin1String("(x)")) {
+        pen.setColor(QColor(200, 0, 0));
+        p.setPen(pen);
+        p.drawLine(5, 5, 15, 15);
+        p.drawLine(15, 5, 5, 15);
+    } else {
+        pen.setColor(QColor(0, 90, 200));
+        pen.setWidth(2);
+        p.setPen(pen);
+        p.drawArc(QRect(4, 4, 12, 12), 30 * 16, 270 * 16);
+        p.setBrush(QColor(0, 90, 200));
+        p.drawPolygon(QPolygon({QPoint(13, 1), QPoint(18, 6), QPoint(12, 8)}));
+    }
+    return px;
+}
+
+// Icons of the bottom buttons, drawn so that the control needs no picture files.
+QIcon iconoBoton(const QString &cual)
+{
+    QPixmap px(32, 32);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 2));
+    if (cual == QLatin1String("excel")) {
+        p.setBrush(QColor(30, 120, 60));
+        p.drawRoundedRect(QRect(4, 4, 24, 24), 3, 3);
+        p.setPen(QPen(Qt::white, 3));
+        p.drawLine(10, 10, 22, 22);
+        p.drawLine(22, 10, 10, 22);
+    } else if (cual == QLatin1String("print")) {
+        p.setBrush(Qt::white);
+        p.drawRect(9, 4, 14, 8);
+        p.setBrush(QColor(120, 120, 120));
+        p.drawRoundedRect(QRect(3, 12, 26, 11), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(9, 19, 14, 9);
+    } else if (cual == QLatin1String("copy")) {
+        p.setBrush(QColor(220, 220, 220));
+        p.drawRect(4, 4, 15, 18);
+        p.setBrush(Qt::white);
+        p.drawRect(12, 10, 15, 18);
+    } else if (cual == QLatin1String("web")) {
+        p.setBrush(QColor(180, 210, 255));
+        p.drawEllipse(QRect(4, 4, 24, 24));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRect(11, 4, 10, 24));
+        p.drawLine(4, 16, 28, 16);
+    } else { // magnifier
+        p.setPen(QPen(QColor(40, 40, 40), 3));
+        p.drawEllipse(QRect(5, 5, 15, 15));
+        p.drawLine(18, 18, 27, 27);
+    }
+    return QIcon(px);
+}
+
+// Draws marker cells as their picture, centred, and every other cell as usual.
+class DelegadoMarcadores : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QVariant marcador = index.data(ModeloGrillaReporte::RolMarcador);
+        if (!marcador.isValid())
+            return;
+        static const QHash<QString, QPixmap> pixmaps = {
+            {QStringLiteral("(v)"), pixmapMarcador(QStringLiteral("(v)"))},
+            {QStringLiteral("(x)"), pixmapMarcador(QStringLiteral("(x)"))},
+            {QStringLiteral("(a)"), pixmapMarcador(QStringLiteral("(a)"))}};
+        const QPixmap px = pixmaps.value(marcador.toString());
+        const QRect r =
+            QStyle::alignedRect(option.direction, Qt::AlignCenter, px.size(), option.rect);
+        painter->drawPixmap(r, px);
+    }
+};
+
+bool esNumeroVariant(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QString)
+        return TextoNumerico::esNumerico(v.toString());
+    bool ok = false;
+    v.toDouble(&ok);
+    return ok && v.isValid() && !v.isNull();
+}
+
+QString estiloHtml()
+{
+    return QStringLiteral(
+        "<style>body{font-family: Arial,Helvetica Neue,Helvetica,sans-serif;font-size: 12px;"
+        "font-style: normal;font-variant: normal;font-weight: 400;}"
+        "span{font-family: Arial,Helvetica Neue,Helvetica,sans-serif;font-size: 10px;"
+        "font-style: normal;font-variant: normal;font-weight: 400;};"
+        "td{font-size: 12px;padding-left: 5px}th{border: #000 solid 1px;}"
+        "table{width:100%; border-collapse: collapse; border: #000 solid 1px;}</style>");
+}
+
+} // namespace
+
+// The visible grid as the workbook export reads it: every grid column, the link column included.
+class FlexGridReport::Visible : public GrillaExportable {
+public:
+    explicit Visible(const FlexGridReport *grilla) : m_grilla(grilla) {}
+    int filas() const override { return m_grilla->rows(); }
+    int columnas() const override { return m_grilla->ContadorColumnas(); }
+    QString texto(int fila, int columna) const override
+    {
+        return m_grilla->textoVisible(fila, columna);
+    }
+    int anchoColumna(int columna) const override
+    {
+        return columna >= 0 && columna < m_grilla->m_anchos.size() ? m_grilla->m_anchos.at(columna)
+                                                                   : 0;
+    }
+
+private:
+    const FlexGridReport *m_grilla;
+};
+
+FlexGridReport::FlexGridReport(QWidget *parent)
+    : QWidget(parent), m_modelo(new ModeloGrillaReporte(this)),
+      m_proxy(new ProxyGrillaReporte(m_modelo, this)), m_visible(std::make_unique<Visible>(this))
+{
+    m_modelo->setObjectName(QStringLiteral("TablaAuxiliar"));
+    m_fuente = font();
+    m_fuente.setFamily(QStringLiteral("Arial"));
+    m_fuente.setPointSizeF(8);
+    m_anchos = {0, kAnchoInicial};
+    construirPartes();
+    // The wheel scrolls the visible grid one line per step, for the control's whole life.
+    m_rueda = new clsMW(this);
+    m_rueda->InitMouseWheel(m_tabla);
+    resize(modTabla::aPixeles(6180), modTabla::aPixeles(3780));
+    AcomodarControles();
+}
+
+FlexGridReport::~FlexGridReport() = default;
+
+void FlexGridReport::setExportadorLibro(ExportadorLibro exportador)
+{
+    exportadorLibro() = std::move(exportador);
+}
+
+const GrillaExportable &FlexGridReport::grillaVisible() const
+{
+    return *m_visible;
+}
+
+void FlexGridReport::construirPartes()
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    m_header = new QWidget(this);
+    m_header->setObjectName(QStringLiteral("Header"));
+    m_labelFiltro = new QLabel(QStringLiteral("Filtro de Busqueda"), m_header);
+    m_labelFiltro->setObjectName(QStringLiteral("LabelFiltro"));
+    QFont cursiva(QStringLiteral("Arial"));
+    cursiva.setPointSizeF(8.25);
+    cursiva.setItalic(true);
+    m_labelFiltro->setFont(cursiva);
+    m_labelFiltro->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_labelFiltro->setForegroundRole(QPalette::Dark);
+    m_textBuscar = new QLineEdit(QStringLiteral("Buscar"), m_header);
+    m_textBuscar->setObjectName(QStringLiteral("TextBuscar"));
+    m_textBuscar->setMinimumWidth(modTabla::aPixeles(3135));
+    m_textBuscar->setMinimumHeight(36);
+    m_textBuscar->installEventFilter(this);
+    m_imgLupa = new QToolButton(m_header);
+    m_imgLupa->setObjectName(QStringLiteral("imgLupa"));
+    m_imgLupa->setIcon(iconoBoton(QStringLiteral("lupa")));
+    m_imgLupa->setIconSize(QSize(28, 28));
+    m_imgLupa->setAutoRaise(true);
+    m_imgLupa->setFixedSize(kAltoBoton, kAltoBoton);
+    auto *filaHeader = new QHBoxLayout(m_header);
+    filaHeader->setContentsMargins(4, 2, 4, 2);
+    filaHeader->addStretch(1);
+    filaHeader->addWidget(m_labelFiltro);
+    filaHeader->addWidget(m_textBuscar);
+    filaHeader->addWidget(m_imgLupa);
+    connect(m_imgLupa, &QToolButton::clicked, this, &FlexGridReport::filtrarDesdeCaja);
+
+    m_tabla = new QTableView(this);
+    m_tabla->setObjectName(QStringLiteral("TablaConsulta"));
+    m_tabla->setModel(m_proxy);
+    m_tabla->setItemDelegate(new DelegadoMarcadores(m_tabla));
+    m_tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tabla->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tabla->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_tabla->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_tabla->verticalHeader()->setVisible(false);
+    m_tabla->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_tabla->horizontalHeader()->setSectionsClickable(true);
+    m_tabla->horizontalHeader()->setHighlightSections(false);
+    m_tabla->horizontalHeader()->setSortIndicatorShown(false);
+    m_tabla->setWordWrap(true);
+    m_tabla->setFont(m_fuente);
+    m_modelo->setFuenteBase(m_fuente);
+    m_tabla->setColumnHidden(0, true);
+    m_tabla->viewport()->installEventFilter(this);
+    m_tabla->viewport()->setMouseTracking(true);
+    connect(m_tabla, &QTableView::clicked, this,
+            [this](const QModelIndex &i) { alHacerClic(i.row() + 1, i.column()); });
+    connect(m_tabla, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &) { emit DblClk(); });
+    connect(m_tabla->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &FlexGridReport::alHacerClicEncabezado);
+    connect(m_tabla->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            &FlexGridReport::alHacerDobleClicEncabezado);
+    connect(m_tabla->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int columna, int, int nuevo) {
+                if (m_ajustandoAnchos || columna <= 0 || columna >= m_anchos.size())
+                    return;
+                m_anchos[columna] = modTabla::aTwips(nuevo);
+            });
+    connect(m_tabla->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &FlexGridReport::alDesplazar);
+    connect(m_tabla->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &FlexGridReport::alDesplazar);
+    connect(m_tabla->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &actual) {
+                if (actual.isValid()) {
+                    m_filaActual = actual.row() + 1;
+                    m_columnaActual = actual.column();
+                }
+            });
+
+    m_statusBar = new QWidget(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar"));
+    auto *filaEstado = new QHBoxLayout(m_statusBar);
+    filaEstado->setContentsMargins(0, 2, 0, 0);
+    filaEstado->setSpacing(4);
+    const auto boton = [this, filaEstado](const char *nombre, const QString &icono,
+                                          const QString &ayuda) {
+        auto *b = new QToolButton(m_statusBar);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setIcon(iconoBoton(icono));
+        b->setIconSize(QSize(30, 30));
+        b->setFixedSize(kAltoBoton, kAltoBoton);
+        b->setToolTip(ayuda);
+        b->setStyleSheet(QStringLiteral("QToolButton { background-color: #80ffff;"
+                                        " border: 1px solid #7a9a9a; border-radius: 4px; }"
+                                        "QToolButton:pressed { background-color: #40d0d0; }"));
+        filaEstado->addWidget(b);
+        return b;
+    };
+    m_cmdExcel = boton("cmdExcel", QStringLiteral("excel"), QStringLiteral("Enviar a Excel"));
+    m_cmdPrint = boton("cmdPrint", QStringLiteral("print"), QStringLiteral("Imprimir"));
+    m_cmdCopy = boton("cmdCopy", QStringLiteral("copy"), QStringLiteral("Copiar"));
+    m_cmdWeb = boton("cmdWeb", QStringLiteral("web"), QString());
+    m_barra = new QProgressBar(m_statusBar);
+    m_barra->setObjectName(QStringLiteral("BarraProgreso"));
+    m_barra->setFixedHeight(kAltoBoton - 16);
+    m_barra->setVisible(false);
+    filaEstado->addWidget(m_barra, 1);
+    filaEstado->addStretch(0);
+    connect(m_cmdExcel, &QToolButton::clicked, this, &FlexGridReport::ExportarExcel);
+    connect(m_cmdPrint, &QToolButton::clicked, this, &FlexGridReport::PrintClick);
+    connect(m_cmdCopy, &QToolButton::clicked, this, &FlexGridReport::CopiarPortapapeles);
+    connect(m_cmdWeb, &QToolButton::clicked, this, &FlexGridReport::ExportarWeb);
+
+    auto *columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+    columna->addWidget(m_header);
+    columna->addWidget(m_tabla, 1);
+    columna->addWidget(m_statusBar);
+
+    // The in-cell editors lie over the grid, out of the layout.
+    m_txtPivote = new TextValidador(this);
+    m_txtPivote->setObjectName(QStringLiteral("txtPivote"));
+    m_txtPivote->hide();
+    connect(m_txtPivote, &TextValidador::KeyPress, this, &FlexGridReport::alPulsarTeclaPivote);
+    m_combo = new QComboBox(this);
+    m_combo->setObjectName(QStringLiteral("Combo"));
+    m_combo->setEditable(true);
+    m_combo->setInsertPolicy(QComboBox::NoInsert);
+    m_combo->hide();
+    m_combo->installEventFilter(this);
+    m_combo->lineEdit()->installEventFilter(this);
+}
+
+void FlexGridReport::AcomodarControles()
+{
+    // The filter strip shows only with Filtro on; the grid takes what the strips leave.
+    m_header->setVisible(m_filtro);
+    m_header->setFixedHeight(m_filtro ? kAltoBoton + 4 : 0);
+}
+
+void FlexGridReport::ReadProperties(const QVariantMap &propiedades)
+{
+    m_filtro = propiedades.value(QStringLiteral("Filtro"), false).toBool();
+    FontSize(propiedades.value(QStringLiteral("FontSize"), 8).toDouble());
+    AcomodarControles();
+}
+
+QVariantMap FlexGridReport::WriteProperties() const
+{
+    return {{QStringLiteral("Filtro"), m_filtro}, {QStringLiteral("FontSize"), FontSize()}};
+}
+
+// ---------------------------------------------------------------- columns and rows
+
+int FlexGridReport::columnaPorNombre(QString nombre) const
+{
+    return modTabla::ColumnaPorNombre(nombre, m_modelo->encabezados());
+}
+
+int FlexGridReport::columnaGrilla(const QVariant &Columna) const
+{
+    if (esNumeroVariant(Columna)) {
+        const double n = Columna.typeId() == QMetaType::QString
+                             ? TextoNumerico::aNumero(Columna.toString()).value_or(0)
+                             : Columna.toDouble();
+        return int(TextoNumerico::redondearPar(n)) + 1;
+    }
+    return columnaPorNombre(Columna.toString());
+}
+
+int FlexGridReport::filaModelo(int filaVisible) const
+{
+    return m_proxy->filaModelo(filaVisible - 1);
+}
+
+QString FlexGridReport::textoVisible(int fila, int columna) const
+{
+    if (columna < 0 || columna >= m_modelo->columnCount())
+        return {};
+    if (fila == 0)
+        return m_modelo->encabezados().value(columna);
+    const int f = filaModelo(fila);
+    return f < 0 ? QString() : ModeloGrillaReporte::textoVisible(m_modelo->texto(f, columna));
+}
+
+void FlexGridReport::escribirCelda(int filaModelo, int columna, const QString &valor)
+{
+    ModeloGrillaReporte::Celda *c = m_modelo->celdaEditable(filaModelo, columna);
+    if (!c)
+        return;
+    c->texto = valor;
+    if (!TextoNumerico::esNumerico(valor))
+        c->alineacion = 1;
+    m_modelo->avisarCambio(filaModelo, columna, columna);
+}
+
+int FlexGridReport::ContadorColumnas() const
+{
+    return m_modelo->columnCount();
+}
+
+int FlexGridReport::rows() const
+{
+    return m_proxy->rowCount() + 1;
+}
+
+int FlexGridReport::RowsAux() const
+{
+    return m_modelo->rowCount() + 1;
+}
+
+void FlexGridReport::rows(int filas)
+{
+    if (filas <= 1) {
+        m_modelo->setFilas(0);
+        return;
+    }
+    const int buscadas = filas - 1;
+    while (m_proxy->rowCount() > buscadas)
+        m_modelo->eliminarFila(m_proxy->filaModelo(m_proxy->rowCount() - 1));
+    while (m_proxy->rowCount() < buscadas)
+        m_modelo->agregarFila({});
+}
+
+int FlexGridReport::Cols() const
+{
+    return m_modelo->columnCount() - 1;
+}
+
+void FlexGridReport::Cols(int columnas)
+{
+    const int total = std::max(1, columnas + 1);
+    m_modelo->setColumnas(total);
+    while (m_anchos.size() < total)
+        m_anchos.append(kAnchoInicial);
+    m_anchos.resize(total);
+    aplicarAnchos();
+}
+
+int FlexGridReport::row() const
+{
+    return m_filaActual;
+}
+
+void FlexGridReport::row(int fila)
+{
+    m_filaEdicion = fila;
+    setCeldaActual(fila, m_columnaActual);
+}
+
+void FlexGridReport::setCeldaActual(int fila, int columna)
+{
+    m_filaActual = fila;
+    m_columnaActual = columna;
+    if (fila >= 1 && fila < rows())
+        m_tabla->setCurrentIndex(m_proxy->index(fila - 1, std::max(0, columna)));
+    else
+        m_tabla->setCurrentIndex({});
+    m_filaActual = fila;
+    m_columnaActual = columna;
+}
+
+QString FlexGridReport::Col() const
+{
+    return QString::number(m_columnaActual - 1);
+}
+
+void FlexGridReport::Col(const QVariant &columna)
+{
+    const int c = columnaGrilla(columna);
+    if (c >= 0 && c < m_modelo->columnCount())
+        setCeldaActual(m_filaActual, c);
+}
+
+QString FlexGridReport::Text() const
+{
+    return textoVisible(m_filaActual, m_columnaActual);
+}
+
+void FlexGridReport::Text(const QString &texto)
+{
+    if (m_filaActual == 0)
+        m_modelo->setEncabezado(m_columnaActual, texto);
+    else if (const int f = filaModelo(m_filaActual); f >= 0)
+        m_modelo->setTexto(f, m_columnaActual, texto);
+}
+
+// ---------------------------------------------------------------- cell access
+
+QString FlexGridReport::TextMatrix(int fila, const QVariant &Columna) const
+{
+    const int c = columnaGrilla(Columna);
+    if (c <= 0 && !esNumeroVariant(Columna))
+        return {};
+    return textoVisible(fila, c);
+}
+
+void FlexGridReport::TextMatrix(int fila, const QVariant &Columna, const QString &valor)
+{
+    if (fila < 0 || fila >= rows())
+        return;
+    const int c = columnaGrilla(Columna);
+    if (c < 0 || c >= m_modelo->columnCount())
+        return;
+    if (fila == 0) {
+        m_modelo->setEncabezado(c, valor);
+        return;
+    }
+    escribirCelda(filaModelo(fila), c, valor);
+}
+
+QVariant FlexGridReport::valor(int fila, const QVariant &Columna) const
+{
+    return TextMatrix(fila, Columna);
+}
+
+void FlexGridReport::ValorSConsulta(int fila, const QVariant &Columna, const QVariant &value)
+{
+    const int c = columnaGrilla(Columna);
+    if (c < 0 || c >= m_modelo->columnCount())
+        return;
+    if (fila == 0)
+        m_modelo->setEncabezado(c, value.toString());
+    else if (const int f = filaModelo(fila); f >= 0)
+        m_modelo->setTexto(f, c, value.toString());
+}
+
+void FlexGridReport::ValorS(int fila, const QVariant &Columna, const QVariant &value)
+{
+    // One row behind both grids: the row the operator sees.
+    ValorSConsulta(fila, Columna, value);
+}
+
+void FlexGridReport::ValorSAuxiliar(int fila, const QVariant &Columna, const QVariant &value)
+{
+    const int c = columnaGrilla(Columna);
+    if (c < 0 || c >= m_modelo->columnCount())
+        return;
+    if (fila == 0)
+        m_modelo->setEncabezado(c, value.toString());
+    else
+        m_modelo->setTexto(fila - 1, c, value.toString());
+}
+
+QVariant FlexGridReport::ValorAuxiliar(int fila, const QVariant &Columna) const
+{
+    const int c = columnaGrilla(Columna);
+    if (c < 0 || c >= m_modelo->columnCount())
+        return {};
+    if (fila == 0)
+        return m_modelo->encabezados().value(c);
+    return m_modelo->texto(fila - 1, c);
+}
+
+int FlexGridReport::ColWidth(const QVariant &Columna) const
+{
+    const int c = columnaGrilla(Columna);
+    return c >= 0 && c < m_anchos.size() ? m_anchos.at(c) : -1;
+}
+
+void FlexGridReport::ColWidth(const QVariant &Columna, int ancho)
+{
+    const int c = columnaGrilla(Columna);
+    if (c < 0 || c >= m_anchos.size() || (c == 0 && !esNumeroVariant(Columna)))
+        return;
+    m_anchos[c] = std::abs(ancho);
+    aplicarAncho(c);
+}
+
+void FlexGridReport::aplicarAncho(int columna)
+{
+    if (columna < 0 || columna >= m_anchos.size())
+        return;
+    m_ajustandoAnchos = true;
+    const int twips = columna == 0 ? 0 : m_anchos.at(columna);
+    m_tabla->setColumnHidden(columna, twips == 0);
+    if (twips > 0)
+        m_tabla->setColumnWidth(columna, modTabla::aPixeles(twips));
+    m_ajustandoAnchos = false;
+}
+
+void FlexGridReport::aplicarAnchos()
+{
+    for (int c = 0; c < m_anchos.size(); ++c)
+        aplicarAncho(c);
+}
+
+void FlexGridReport::EliminaColumna(const QVariant &Columna)
+{
+    const int c = esNumeroVariant(Columna) ? columnaGrilla(Columna) - 1
+                                           : columnaPorNombre(Columna.toString());
+    if (c < 0 || c >= m_anchos.size())
+        return;
+    m_anchos[c] = 0;
+    aplicarAncho(c);
+}
+
+// ---------------------------------------------------------------- appearance
+
+void FlexGridReport::TipoTextPivote(int tipo)
+{
+    m_txtPivote->tipo(tipo);
+}
+
+void FlexGridReport::Filtro(bool filtro)
+{
+    m_filtro = filtro;
+    AcomodarControles();
+}
+
+int FlexGridReport::ProgressBarMinValue() const
+{
+    return m_barra->minimum();
+}
+void FlexGridReport::ProgressBarMinValue(int valor)
+{
+    m_barra->setMinimum(valor);
+}
+int FlexGridReport::ProgressBarMaxValue() const
+{
+    return m_barra->maximum();
+}
+void FlexGridReport::ProgressBarMaxValue(int valor)
+{
+    m_barra->setMaximum(valor);
+}
+int FlexGridReport::ProgressBarValue() const
+{
+    return m_barra->value();
+}
+void FlexGridReport::ProgressBarValue(int valor)
+{
+    m_barra->setValue(std::max(0, valor));
+}
+bool FlexGridReport::ProgressBarVisible() const
+{
+    return m_barra->value() > 0;
+}
+void FlexGridReport::ProgressBarVisible(bool visible)
+{
+    m_barra->setVisible(visible);
+}
+
+void FlexGridReport::BackColor(const QColor &color)
+{
+    QPalette pal = m_tabla->palette();
+    pal.setColor(QPalette::Base, color);
+    m_tabla->setPalette(pal);
+}
+
+void FlexGridReport::FixedCols(int columnas)
+{
+    // The list view has no frozen columns; the value is kept for the screens that read it back.
+    if (columnas < m_modelo->columnCount() && rows() > 2)
+        m_fixedCols = columnas;
+}
+
+void FlexGridReport::Sort(int orden)
+{
+    if (orden < 1 || orden > 8)
+        return;
+    m_modelo->ordenar(m_columnaActual, orden % 2 == 1);
+}
+
+void FlexGridReport::RowHeightMin(int twips)
+{
+    const int px = modTabla::aPixeles(twips);
+    m_tabla->verticalHeader()->setMinimumSectionSize(px);
+    if (m_tabla->verticalHeader()->defaultSectionSize() < px)
+        m_tabla->verticalHeader()->setDefaultSectionSize(px);
+}
+
+int FlexGridReport::RowHeight(int fila) const
+{
+    if (fila == 0)
+        return modTabla::aTwips(m_tabla->horizontalHeader()->height());
+    return modTabla::aTwips(m_tabla->rowHeight(fila - 1));
+}
+
+void FlexGridReport::RowHeight(int fila, int twips)
+{
+    if (fila == 0)
+        m_tabla->horizontalHeader()->setFixedHeight(modTabla::aPixeles(twips));
+    else
+        m_tabla->setRowHeight(fila - 1, modTabla::aPixeles(twips));
+}
+
+void FlexGridReport::MergeRow(int, bool)
+{
+    // Rows of a report are never merged on this grid; kept for the screens that set it.
+}
+
+double FlexGridReport::FontSize() const
+{
+    return m_fuente.pointSizeF();
+}
+
+void FlexGridReport::FontSize(double tamano)
+{
+    if (tamano <= 0)
+        return;
+    m_fuente.setPointSizeF(tamano);
+    m_tabla->setFont(m_fuente);
+    m_modelo->setFuenteBase(m_fuente);
+    const int alto = QFontMetrics(m_fuente).height() + 12;
+    m_tabla->verticalHeader()->setDefaultSectionSize(
+        std::max(alto, m_tabla->verticalHeader()->minimumSectionSize()));
+}
+
+void FlexGridReport::CellFontSize(int tamano)
+{
+    if (auto *c = m_modelo->celdaEditable(filaModelo(m_filaActual), m_columnaActual)) {
+        c->tamano = quint8(std::clamp(tamano, 1, 255));
+        m_modelo->avisarCambio(filaModelo(m_filaActual), m_columnaActual, m_columnaActual);
+    }
+}
+
+bool FlexGridReport::CellFontBold() const
+{
+    const auto *c = m_modelo->celda(filaModelo(m_filaActual), m_columnaActual);
+    return c && c->negrita > 0;
+}
+
+void FlexGridReport::CellFontBold(bool negrita)
+{
+    if (auto *c = m_modelo->celdaEditable(filaModelo(m_filaActual), m_columnaActual)) {
+        c->negrita = negrita ? 1 : 0;
+        m_modelo->avisarCambio(filaModelo(m_filaActual), m_columnaActual, m_columnaActual);
+    }
+}
+
+void FlexGridReport::CellForeColor(const QColor &color)
+{
+    if (auto *c = m_modelo->celdaEditable(filaModelo(m_filaActual), m_columnaActual)) {
+        c->frente = color.rgb();
+        c->tieneFrente = true;
+        m_modelo->avisarCambio(filaModelo(m_filaActual), m_columnaActual, m_columnaActual);
+    }
+}
+
+void FlexGridReport::CellAlignment(int alineacion)
+{
+    if (auto *c = m_modelo->celdaEditable(filaModelo(m_filaActual), m_columnaActual)) {
+        c->alineacion = qint8(alineacion);
+        m_modelo->avisarCambio(filaModelo(m_filaActual), m_columnaActual, m_columnaActual);
+    }
+}
+
+QColor FlexGridReport::CellBackColor() const
+{
+    const auto *c = m_modelo->celda(filaModelo(m_filaActual), m_columnaActual);
+    return c && c->tieneFondo ? QColor::fromRgb(c->fondo)
+                              : m_tabla->palette().color(QPalette::Base);
+}
+
+void FlexGridReport::CellBackColor(const QColor &color)
+{
+    if (auto *c = m_modelo->celdaEditable(filaModelo(m_filaActual), m_columnaActual)) {
+        c->fondo = color.rgb();
+        c->tieneFondo = true;
+        m_modelo->avisarCambio(filaModelo(m_filaActual), m_columnaActual, m_columnaActual);
+    }
+}
+
+int FlexGridReport::Width() const
+{
+    return modTabla::aTwips(width());
+}
+
+void FlexGridReport::Redraw(bool dibujar)
+{
+    m_tabla->setUpdatesEnabled(dibujar);
+}
+
+void FlexGridReport::tablasVisibles(bool visibles)
+{
+    m_tabla->setVisible(visibles);
+}
+
+void FlexGridReport::PintarFila(int fila, const QColor &Color)
+{
+    const int visible = fila == -1 ? rows() - 1 : fila;
+    const int f = filaModelo(visible);
+    if (f < 0)
+        return;
+    for (int c = 0; c < m_modelo->columnCount(); ++c) {
+        auto *celda = m_modelo->celdaEditable(f, c);
+        celda->fondo = Color.rgb();
+        celda->tieneFondo = true;
+    }
+    m_modelo->avisarCambio(f, 0, m_modelo->columnCount() - 1);
+}
+
+void FlexGridReport::ColorearCelda(const QColor &Color, int fila, const QVariant &Columna)
+{
+    const int c = esNumeroVariant(Columna) ? columnaGrilla(Columna) - 1
+                                           : columnaPorNombre(Columna.toString());
+    if (auto *celda = m_modelo->celdaEditable(fila - 1, c)) {
+        celda->fondo = Color.rgb();
+        celda->tieneFondo = true;
+        m_modelo->avisarCambio(fila - 1, c, c);
+    }
+}
+
+void FlexGridReport::ColorearFilaColumna(QTableWidget *Tabla, const QColor &Color, int &fila,
+                                         int &Columna, int desdeFila, int desdeColumna)
+{
+    if (!Tabla)
+        return;
+    if (fila == -1)
+        fila = modTabla::Filas(Tabla) - 1;
+    if (Columna == -1)
+        Columna = Tabla->columnCount() - 1;
+    const auto pintar = [Tabla, &Color](int r, int c) {
+        if (r < 1 || r >= modTabla::Filas(Tabla) || c < 0 || c >= Tabla->columnCount())
+            return;
+        QTableWidgetItem *item = Tabla->item(r - 1, c);
+        if (!item) {
+            item = new QTableWidgetItem();
+            Tabla->setItem(r - 1, c, item);
+        }
+        item->setBackground(Color);
+    };
+    for (int c = desdeFila; c <= Columna; ++c)
+        pintar(fila, c);
+    for (int r = desdeColumna; r <= fila; ++r)
+        pintar(r, Columna);
+}
+
+void FlexGridReport::Titulo1(int fila)
+{
+    const int f = filaModelo(fila);
+    if (f < 0)
+        return;
+    setCeldaActual(fila, m_columnaActual);
+    for (int c = 1; c < m_modelo->columnCount(); ++c) {
+        auto *celda = m_modelo->celdaEditable(f, c);
+        celda->negrita = 1;
+        celda->tamano = 12;
+    }
+    m_modelo->avisarCambio(f, 1, m_modelo->columnCount() - 1);
+}
+
+void FlexGridReport::Titulo2(int fila)
+{
+    setCeldaActual(fila, m_columnaActual);
+    m_fuente.setBold(true);
+    FontSize(10);
+}
+
+// ---------------------------------------------------------------- loading
+
+void FlexGridReport::Limpiar()
+{
+    m_modelo->limpiar();
+    m_txtPivote->hide();
+}
+
+bool FlexGridReport::CargarTabla(Recordset &rs)
+{
+    if (m_cargando)
+        return false;
+    m_cargando = true;
+    Redraw(false);
+    Limpiar();
+    if (rs.isOpen() && !rs.eof())
+        LlenarTabla(rs, true);
+    Redraw(true);
+    m_cargando = false;
+    return true;
+}
+
+bool FlexGridReport::CargarTablaSql(const QString &consulta, const Parametros &parametros)
+{
+    if (m_cargando)
+        return false;
+    m_cargando = true;
+    Redraw(false);
+    ConexionBD().QueryProgres(consulta, m_rstSet, parametros);
+    Limpiar();
+    const bool ok = m_rstSet.ok();
+    if (!ok)
+        qCWarning(lcGrilla).noquote() << "la consulta de la grilla falló:" << m_rstSet.errorText();
+    else if (!m_rstSet.eof())
+        LlenarTabla(m_rstSet, true);
+    Redraw(true);
+    m_cargando = false;
+    return ok;
+}
+
+bool FlexGridReport::CargarTablaAuxiliar(Recordset &rs)
+{
+    if (m_cargando)
+        return false;
+    m_cargando = true;
+    Limpiar();
+    if (rs.isOpen() && !rs.eof())
+        LlenarTabla(rs, false);
+    m_cargando = false;
+    return true;
+}
+
+void FlexGridReport::LlenarTabla(Recordset &rs, bool mostradas)
+{
+    const int campos = rs.FieldCount();
+    QStringList encabezados;
+    encabezados.reserve(campos + 1);
+    encabezados << QString();
+    for (int j = 0; j < campos; ++j)
+        encabezados << rs.FieldName(j);
+
+    const int total = rs.RecordCount() - std::max(0, rs.position());
+    m_barra->setMaximum(std::max(1, total));
+    m_barra->setMinimum(0);
+    m_barra->setValue(0);
+    m_barra->show();
+
+    QList<ModeloGrillaReporte::Fila> filas;
+    filas.reserve(total);
+    // No window events are handled while the rows come in: a click cannot reach a half-filled
+    // grid. The bar repaints itself as its value changes.
+    int n = 1;
+    for (; !rs.eof(); rs.MoveNext()) {
+        ModeloGrillaReporte::Fila fila;
+        fila.mostrada = mostradas;
+        fila.celdas.resize(campos + 1);
+        fila.celdas[0].texto = QString::number(n);
+        for (int j = 0; j < campos; ++j) {
+            const QVariant v = rs.Fields(j);
+            if (v.isValid() && !v.isNull())
+                fila.celdas[j + 1].texto = TextoNumerico::textoDeValor(v);
+        }
+        filas.append(std::move(fila));
+        ++n;
+        if (n % 100 == 0)
+            m_barra->setValue(std::min(n, m_barra->maximum()));
+    }
+    m_barra->hide();
+    rs.Close();
+
+    m_modelo->reemplazar(std::move(encabezados), std::move(filas));
+    while (m_anchos.size() < campos + 1)
+        m_anchos.append(kAnchoInicial);
+    m_anchos.resize(campos + 1);
+    aplicarAnchos();
+    FormatearGrilla(true);
+}
+
+void FlexGridReport::AddItem(const QString &fila)
+{
+    Redraw(false);
+    m_modelo->agregarFila(fila.split(u'\t'));
+    m_anchos.resize(m_modelo->columnCount());
+    m_anchos[0] = 0;
+    aplicarAncho(0);
+    Redraw(true);
+}
+
+void FlexGridReport::FormatoTabla()
+{
+    FormatearGrilla(true);
+    FormatearGrilla(false);
+}
+
+void FlexGridReport::FormatearGrilla(bool visible)
+{
+    // The rows behind the grid have no appearance of their own; only the visible grid is formatted,
+    // and not while it shows no data row.
+    if (!visible || rows() <= 1)
+        return;
+    QHeaderView *encabezado = m_tabla->horizontalHeader();
+    // The operator may widen a column with the mouse or a finger.
+    encabezado->setSectionResizeMode(QHeaderView::Interactive);
+    m_tabla->setStyleSheet(QStringLiteral(
+        "QTableView { gridline-color: rgb(190, 190, 190); selection-background-color: #3875d7; }"
+        "QHeaderView::section { background-color: white; border: none;"
+        " border-right: 1px solid rgb(190, 190, 190); border-bottom: 1px solid rgb(190, 190, 190);"
+        " padding: 2px 4px; }"));
+    encabezado->setFixedHeight(modTabla::aPixeles(800));
+    m_tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tabla->setWordWrap(true);
+    QFont negrita = m_fuente;
+    negrita.setBold(true);
+    encabezado->setFont(negrita);
+    encabezado->setDefaultAlignment(Qt::AlignCenter);
+
+    m_anchos.resize(m_modelo->columnCount());
+    m_anchos[0] = 0;
+    const int columnas = m_modelo->columnCount();
+    QList<bool> libre(columnas, true);
+    int fijo = 100;
+    if (!m_colsWidth.isEmpty()) {
+        for (int u = 1; u < columnas; ++u) {
+            const QString h = m_modelo->encabezados().at(u);
+            if (m_colsWidth.contains(h)) {
+                m_anchos[u] = m_colsWidth.value(h);
+                fijo += m_anchos.at(u);
+                libre[u] = false;
+            }
+        }
+    }
+    const int libres = int(std::count(libre.begin() + 1, libre.end(), true));
+    if (libres > 0) {
+        const double resto = std::abs(Width() - FontSize() * 40 - fijo) / double(libres);
+        for (int u = 1; u < columnas; ++u)
+            if (libre.at(u))
+                m_anchos[u] = int(TextoNumerico::redondearPar(resto));
+    }
+    aplicarAnchos();
+    m_fuente.setFamily(QStringLiteral("Arial"));
+    m_tabla->setFont(m_fuente);
+}
+
+// ---------------------------------------------------------------- filter, sort, edit
+
+void FlexGridReport::Filtrar(const QString &Clave, const QString &Columna)
+{
+    int columna = 0;
+    if (TextoNumerico::esNumerico(Columna))
+        columna = int(TextoNumerico::redondearPar(*TextoNumerico::aNumero(Columna)));
+    else
+        columna = columnaPorNombre(Columna);
+    if (columna >= m_modelo->columnCount())
+        return;
+
+    QString patron = Clave.toUpper();
+    patron.replace(u' ', u'*');
+    const PatronLike like(u'*' + patron + u'*');
+    QList<bool> marcas(m_modelo->rowCount(), true);
+    // A column that is not there or a malformed pattern keeps every row, as the operator would
+    // rather see too much than lose rows.
+    if (columna >= 0 && like.valido())
+        for (int r = 0; r < m_modelo->rowCount(); ++r)
+            marcas[r] = like.coincide(m_modelo->texto(r, columna).toUpper()).value_or(true);
+    m_tabla->setUpdatesEnabled(false);
+    m_modelo->setMostradas(marcas);
+    FormatearGrilla(true);
+    m_tabla->setUpdatesEnabled(true);
+}
+
+void FlexGridReport::filtrarDesdeCaja()
+{
+    if (!m_columnaFiltro.isEmpty())
+        Filtrar(m_textBuscar->text(), m_columnaFiltro);
+}
+
+void FlexGridReport::alHacerClicEncabezado(int columna)
+{
+    m_filaRaton = 0;
+    m_columnaRaton = columna;
+    if (!m_filtro)
+        return;
+    m_columnaFiltro = m_modelo->encabezados().value(columna);
+    m_textBuscar->setFocus();
+    m_labelFiltro->setText(QStringLiteral("Filtro ") + m_columnaFiltro);
+}
+
+void FlexGridReport::alHacerDobleClicEncabezado(int columna)
+{
+    m_columnaActual = columna;
+    const int orden = m_ordenActual != 1 ? 1 : 2;
+    m_modelo->ordenar(columna, orden == 1);
+    m_ordenActual = orden;
+}
+
+void FlexGridReport::alHacerClic(int filaVisible, int columna)
+{
+    if (filaVisible == 0)
+        return;
+    m_filaRaton = filaVisible;
+    m_columnaRaton = columna;
+    const int columnas = m_modelo->columnCount();
+    m_textosFila = QStringList(columnas, QString());
+    for (int i = 1; i < columnas; ++i)
+        m_textosFila[i - 1] = textoVisible(filaVisible, i);
+    m_filaEdicion = filaVisible;
+    m_columnaEdicion = columna;
+    if (rows() > 1)
+        emit SelectRow();
+}
+
+void FlexGridReport::elegirColumnaEdicion(const QString &Columna)
+{
+    if (TextoNumerico::esNumerico(Columna)) {
+        const double n = *TextoNumerico::aNumero(Columna);
+        if (n > -1)
+            m_columnaEdicion = int(TextoNumerico::redondearPar(n)) + 1;
+    } else if (!Columna.isEmpty()) {
+        m_columnaEdicion = columnaPorNombre(Columna);
+    }
+}
+
+void FlexGridReport::mostrarEditor(QWidget *editor)
+{
+    const int f = filaModelo(m_filaEdicion);
+    m_celdaEdicion = f >= 0 ? QPersistentModelIndex(m_modelo->index(f, m_columnaEdicion))
+                            : QPersistentModelIndex();
+    modTabla::UbicarEditorCelda(m_tabla, editor, m_filaEdicion, m_columnaEdicion);
+    QFont fuente = editor->font();
+    fuente.setPointSizeF(FontSize());
+    editor->setFont(fuente);
+}
+
+void FlexGridReport::UbicarTextBox(const QString &Columna)
+{
+    if (m_modelo->columnCount() <= 1)
+        return;
+    elegirColumnaEdicion(Columna);
+    if (m_columnaEdicion <= 0 || m_filaEdicion < 1 || m_filaEdicion >= rows())
+        return;
+    m_txtPivote->Text(textoVisible(m_filaEdicion, m_columnaEdicion));
+    m_txtPivote->resize(m_txtPivote->width(), m_tabla->rowHeight(m_filaEdicion - 1));
+    mostrarEditor(m_txtPivote);
+}
+
+void FlexGridReport::UbicarComboboxTabla(const QString &Columna)
+{
+    if (m_modelo->columnCount() <= 1)
+        return;
+    elegirColumnaEdicion(Columna);
+    if (m_columnaEdicion <= 0 || m_filaEdicion < 1 || m_filaEdicion >= rows())
+        return;
+    m_combo->setCurrentText(textoVisible(m_filaEdicion, m_columnaEdicion));
+    m_combo->lineEdit()->selectAll();
+    mostrarEditor(m_combo);
+}
+
+void FlexGridReport::ComboAddItem(const QString &Item)
+{
+    m_combo->addItem(Item);
+}
+void FlexGridReport::ComboClear()
+{
+    m_combo->clear();
+}
+
+void FlexGridReport::escribirEdicion(const QString &texto)
+{
+    // The cell that was opened, wherever filtering or sorting has moved its row since.
+    if (m_celdaEdicion.isValid())
+        escribirCelda(m_celdaEdicion.row(), m_celdaEdicion.column(), texto);
+}
+
+void FlexGridReport::alPulsarTeclaPivote(int &tecla)
+{
+    if (tecla == 13) {
+        escribirEdicion(m_txtPivote->cajaTexto()->text());
+        m_txtPivote->Text(QString());
+        m_txtPivote->hide();
+    }
+    emit TextPivoteKeyPress(tecla);
+}
+
+void FlexGridReport::alPulsarTeclaCombo(int &tecla)
+{
+    if (tecla == 13) {
+        escribirEdicion(m_combo->currentText());
+        m_combo->setCurrentText(QString());
+        m_combo->hide();
+    }
+    emit ComboKeyPress(tecla);
+}
+
+void FlexGridReport::alDesplazar()
+{
+    m_txtPivote->hide();
+    emit Scroll();
+}
+
+void FlexGridReport::EliminarFila(int)
+{
+    const int f = filaModelo(m_filaActual);
+    if (f >= 0)
+        m_modelo->eliminarFila(f);
+    m_txtPivote->hide();
+}
+
+bool FlexGridReport::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tabla->viewport()) {
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress) {
+            const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+            const int r = m_tabla->rowAt(pos.y());
+            m_filaRaton = r < 0 ? 0 : r + 1;
+            m_columnaRaton = std::max(0, m_tabla->columnAt(pos.x()));
+        } else if (event->type() == QEvent::MouseButtonRelease && rows() <= 1) {
+            // A touch on an empty grid starts a row to fill in.
+            AddItem(QString());
+            FormatoTabla();
+        }
+    } else if (watched == m_textBuscar) {
+        if (event->type() == QEvent::FocusIn)
+            m_textBuscar->clear();
+        else if (event->type() == QEvent::KeyRelease) {
+            const int k = static_cast<QKeyEvent *>(event)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter)
+                filtrarDesdeCaja();
+        }
+    } else if ((watched == m_combo || watched == m_combo->lineEdit()) &&
+               event->type() == QEvent::KeyPress) {
+        auto *e = static_cast<QKeyEvent *>(event);
+        int tecla = 0;
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            tecla = 13;
+        else if (e->key() == Qt::Key_Backspace)
+            tecla = 8;
+        else if (!e->text().isEmpty() && e->text().at(0).isPrint())
+            tecla = e->text().at(0).unicode();
+        if (tecla == 0)
+            return false;
+        const int original = tecla;
+        alPulsarTeclaCombo(tecla);
+        if (tecla == 0 || original == 13)
+            return true;
+        if (tecla != original) {
+            m_combo->lineEdit()->insert(QString(QChar(tecla)));
+            return true;
+        }
+        return false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- clipboard and exports
+
+void FlexGridReport::CopiarPortapapeles()
+{
+    if (rows() <= 1) {
+        ModuleMsg::MensajeError(QStringLiteral(" No hay datos en el FlexGrid para copiar"));
+        return;
+    }
+    QString texto;
+    const int columnas = m_modelo->columnCount();
+    for (int r = 0; r < rows(); ++r) {
+        for (int c = 1; c < columnas; ++c) {
+            QString celda = textoVisible(r, c);
+            if (const auto n = TextoNumerico::aNumero(celda))
+                celda = TextoNumerico::textoPorDefecto(*n);
+            celda.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            texto += celda + u'\t';
+        }
+        texto += QStringLiteral("\r\n");
+    }
+    platform::Clipboard::clear();
+    platform::Clipboard::setText(texto);
+    ModuleMsg::MensajeInformacion(
+        QStringLiteral("Las filas del Flexgrid se copiaron al portapapeles "));
+}
+
+QString FlexGridReport::marcaHora() const
+{
+    return platform::Clock::now().toString(QStringLiteral("HHmmss"));
+}
+
+QString FlexGridReport::ConvertirHtml() const
+{
+    const int columnas = m_modelo->columnCount();
+    QString html =
+        QStringLiteral("<h1>") + NombreArchivo.toHtmlEscaped() + QStringLiteral("</h1><table><tr>");
+    for (int c = 1; c < columnas; ++c)
+        html +=
+            QStringLiteral("<th>") + textoVisible(0, c).toHtmlEscaped() + QStringLiteral("</th>");
+    html += QStringLiteral("</tr>");
+    for (int r = 1; r < rows(); ++r) {
+        html += QStringLiteral("<tr>");
+        for (int c = 1; c < columnas; ++c)
+            html += QStringLiteral("<td>") + textoVisible(r, c).toHtmlEscaped() +
+                    QStringLiteral("</td>");
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table>");
+    return html;
+}
+
+QString FlexGridReport::WriteHtml(QString &html, const QString &title, const QString &extension)
+{
+    const QString ruta = Utilidades::CarpetaTemporal() + QStringLiteral("/ReportZafiroPOS ") +
+                         marcaHora() + u'.' + extension;
+    html = QStringLiteral("<html><head><meta charset=\"utf-8\">") + estiloHtml() +
+           QStringLiteral("<title>") + title.toHtmlEscaped() +
+           QStringLiteral("</title></head><body>") + html + QStringLiteral("</body></html>");
+    QFile archivo(ruta);
+    const QByteArray bytes = html.toUtf8() + "\r\n";
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        archivo.write(bytes) != bytes.size() || !archivo.flush()) {
+        ModuleMsg::MensajeError(QStringLiteral("No se pudo guardar el archivo ") + ruta +
+                                QStringLiteral(": ") + archivo.errorString());
+        return {};
+    }
+    archivo.close();
+    return ruta;
+}
+
+void FlexGridReport::abrir(const QString &ruta)
+{
+    if (!Utilidades::AbrirArchivo(ruta))
+        ModuleMsg::MensajeError(QStringLiteral("No se pudo abrir el archivo ") + ruta);
+}
+
+void FlexGridReport::ExportarExcel()
+{
+    emit BeforeExport(NombreArchivo);
+    if (NombreArchivo.isEmpty())
+        NombreArchivo = QStringLiteral("Reporte ZafiroPOS ") + marcaHora();
+    QString html = ConvertirHtml();
+    const QString ruta = WriteHtml(html, NombreArchivo, QStringLiteral("xls"));
+    if (!ruta.isEmpty())
+        abrir(ruta);
+}
+
+void FlexGridReport::ExportarWeb()
+{
+    if (NombreArchivo.isEmpty())
+        NombreArchivo = QStringLiteral("Reporte ZafiroPOS ") + marcaHora();
+    QString html = ConvertirHtml();
+    const QString ruta = WriteHtml(html, NombreArchivo, QStringLiteral("html"));
+    if (!ruta.isEmpty())
+        abrir(ruta);
+}
+
+bool FlexGridReport::ExportarExcel2(QString &ruta)
+{
+    emit BeforeExport(NombreArchivo);
+    const QString nombre = QStringLiteral("Reporte ZafiroPOS ") + marcaHora();
+    if (NombreArchivo.isEmpty())
+        NombreArchivo = nombre;
+    if (ruta.isEmpty())
+        ruta = Utilidades::CarpetaTemporal() + u'/' + nombre + QStringLiteral(".xlsx");
+    m_barra->setValue(0);
+    m_barra->show();
+    bool ok = false;
+    if (exportadorLibro())
+        ok = exportadorLibro()(ruta, *m_visible, NombreArchivo, 0, m_barra);
+    else
+        qCWarning(lcGrilla) << "no workbook writer installed";
+    if (ok) {
+        ModuleMsg::MensajeInformacion(QStringLiteral("Datos totalmente exportados"),
+                                      QStringLiteral("Proceso completo"));
+        abrir(ruta);
+    }
+    m_barra->setValue(0);
+    m_barra->hide();
+    return ok;
+}

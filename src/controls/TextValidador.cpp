@@ -1,0 +1,244 @@
+#include "TextValidador.h"
+
+#include "TextoNumerico.h"
+
+#include "data/ModuleMsg.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace {
+
+// The code of the character a key event types, as the old key-press codes: Enter 13,
+// Backspace 8; 0 for keys that type nothing (arrows, function keys).
+int codigoTecla(const QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        return 13;
+    if (e->key() == Qt::Key_Backspace)
+        return 8;
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    const QString t = e->text();
+    if (t.isEmpty() || !t.at(0).isPrint())
+        return 0;
+    return t.at(0).unicode();
+}
+
+bool esDigito(int tecla)
+{
+    return tecla >= '0' && tecla <= '9';
+}
+
+} // namespace
+
+TextValidador::TextValidador(QWidget *parent)
+    : QWidget(parent), m_principal(new QLineEdit(this)), m_etiqueta(new QLabel(this))
+{
+    m_principal->setObjectName(QStringLiteral("TextPrincipal"));
+    m_etiqueta->setObjectName(QStringLiteral("TextCaption"));
+    // The caption lies over the box; a touch on it reaches the box.
+    m_etiqueta->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_etiqueta->setStyleSheet(QStringLiteral("color: #404040; background: transparent;"));
+    m_principal->installEventFilter(this);
+    connect(m_principal, &QLineEdit::textChanged, this, &TextValidador::alCambiar);
+    setFocusProxy(m_principal);
+    setMinimumHeight(36);
+    resize(281, 36);
+    AjustarCajas();
+}
+
+void TextValidador::Caption(const QString &caption)
+{
+    m_caption = caption;
+    m_etiqueta->setText(caption);
+}
+
+void TextValidador::Text(const QString &texto)
+{
+    m_texto = texto;
+    if (m_principal->text() == texto)
+        alCambiar(texto);
+    else
+        m_principal->setText(texto);
+}
+
+bool TextValidador::Enabled() const
+{
+    return m_principal->isEnabled();
+}
+void TextValidador::Enabled(bool habilitado)
+{
+    m_principal->setEnabled(habilitado);
+}
+
+void TextValidador::ReadProperties(const QVariantMap &propiedades)
+{
+    m_tipo = propiedades.value(QStringLiteral("Tipo"), m_tipo).toInt();
+    if (m_tipo == 5) {
+        m_principal->setEchoMode(QLineEdit::Password);
+        m_principal->setStyleSheet(QStringLiteral("lineedit-password-character: 88;"));
+    }
+    Caption(propiedades.value(QStringLiteral("Caption"), m_caption).toString());
+    Text(propiedades.value(QStringLiteral("Text"), m_texto).toString());
+}
+
+QVariantMap TextValidador::WriteProperties() const
+{
+    return {{QStringLiteral("Text"), m_texto},
+            {QStringLiteral("Caption"), m_caption},
+            {QStringLiteral("Tipo"), m_tipo}};
+}
+
+bool TextValidador::filtraTeclas() const
+{
+    return m_tipo >= 1 && m_tipo <= 4;
+}
+
+bool TextValidador::EsParNumerico() const
+{
+    const QStringList piezas = (m_principal->text() + u' ').split(u'-');
+    return piezas.size() == 2 && TextoNumerico::esNumerico(piezas.at(0)) &&
+           TextoNumerico::esNumerico(piezas.at(1));
+}
+
+int TextValidador::FiltrarNumero(int tecla) const
+{
+    if (tecla == '.')
+        tecla = ',';
+    if (tecla == 13 || tecla == 8 || tecla == '%' || tecla == ',' || esDigito(tecla))
+        return tecla;
+    // A pair of numbers set by the screen (10-20) may take a dash, never a letter.
+    if (tecla == '-' && EsParNumerico())
+        return tecla;
+    return 0;
+}
+
+int TextValidador::FiltrarDigitosGuion(int tecla) const
+{
+    if (tecla == 13 || tecla == 8)
+        return tecla;
+    if (tecla != '-' && !esDigito(tecla))
+        return 0;
+    const QString actual = m_principal->text();
+    const QString con = actual + QChar(tecla);
+    if (TextoNumerico::esNumerico(con))
+        return tecla;
+    // A number followed by its one dash (a trailing sign to the old number test) waits for the
+    // second number.
+    if (tecla == '-' && !actual.contains(u'-') && TextoNumerico::esNumerico(actual))
+        return tecla;
+    const QStringList piezas = con.split(u'-');
+    if (piezas.size() == 2 && TextoNumerico::esNumerico(piezas.at(0)) &&
+        TextoNumerico::esNumerico(piezas.at(1)))
+        return tecla;
+    return 0;
+}
+
+int TextValidador::filtrarTecla(int tecla) const
+{
+    switch (m_tipo) {
+    case 1:
+    case 3:
+    case 4:
+        return FiltrarNumero(tecla);
+    case 2:
+        return FiltrarDigitosGuion(tecla);
+    default:
+        return tecla;
+    }
+}
+
+void TextValidador::pegarFiltrado(const QString &texto)
+{
+    for (const QChar c : texto) {
+        const int tecla = filtrarTecla(c.unicode());
+        if (tecla != 0 && tecla != 13 && tecla != 8)
+            m_principal->insert(QString(QChar(tecla)));
+    }
+}
+
+bool TextValidador::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_principal)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *e = static_cast<QKeyEvent *>(event);
+        if (filtraTeclas() && e->matches(QKeySequence::Paste)) {
+            pegarFiltrado(QApplication::clipboard()->text());
+            return true;
+        }
+        const int original = codigoTecla(e);
+        if (original == 0)
+            return false;
+        int tecla = filtrarTecla(original);
+        emit KeyPress(tecla);
+        if (tecla == 0)
+            return true;
+        if (tecla == original)
+            return false;
+        m_principal->insert(QString(QChar(tecla)));
+        return true;
+    }
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+        // Pasting through the menu or dropping text would pass the key filter by.
+        return filtraTeclas();
+    case QEvent::FocusIn:
+        m_principal->selectAll();
+        return false;
+    case QEvent::FocusOut:
+        if (m_tipo == 2 && !m_principal->text().isEmpty() &&
+            !TextoNumerico::esNumerico(m_principal->text()) && !EsParNumerico()) {
+            ModuleMsg::MensajeError(QStringLiteral("El número no es un valor valido"));
+            m_principal->setFocus();
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TextValidador::alCambiar(const QString &texto)
+{
+    if (!texto.isEmpty()) {
+        m_etiqueta->hide();
+        if (m_tipo == 1 || m_tipo == 4) {
+            if (const auto numero = TextoNumerico::aNumero(texto)) {
+                const QLocale &loc = TextoNumerico::regional();
+                const QString nuevo = m_tipo == 1
+                                          ? loc.toString(TextoNumerico::redondearPar(*numero))
+                                          : loc.toCurrencyString(*numero);
+                if (nuevo != texto) {
+                    // The new text runs this handling again.
+                    m_principal->setText(nuevo);
+                    m_principal->setCursorPosition(int(nuevo.size()));
+                    return;
+                }
+                m_principal->setCursorPosition(int(texto.size()));
+            }
+        }
+    } else {
+        m_etiqueta->show();
+    }
+    m_texto = texto;
+    emit Change();
+}
+
+void TextValidador::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    AjustarCajas();
+}
+
+void TextValidador::AjustarCajas()
+{
+    m_principal->setGeometry(0, 0, width(), height());
+    m_etiqueta->setGeometry(4, 2, std::max(0, width() - 8), std::max(0, height() - 4));
+}

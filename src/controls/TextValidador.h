@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+// A one-line text box with a placeholder caption and a kind (`tipo`) that decides which keys it
+// accepts and how a number is shown while it is typed:
+//   0 free text; 1 whole amount with digit grouping; 2 digits and one dash (checked when the box
+//   is left); 3 number as typed; 4 currency amount; 5 masked ("X") when read from saved
+//   properties. Kinds 1 to 4 filter every key, and pasted or dropped text goes through the same
+//   filter, so a numeric box never holds letters.
+class TextValidador : public QWidget {
+    Q_OBJECT
+public:
+    explicit TextValidador(QWidget *parent = nullptr);
+
+    [[nodiscard]] QString Caption() const { return m_caption; }
+    void Caption(const QString &caption);
+    // The text without surrounding blanks, as shown (kind 1 with its grouping).
+    [[nodiscard]] QString Text() const { return m_texto.trimmed(); }
+    void Text(const QString &texto);
+    [[nodiscard]] int tipo() const { return m_tipo; }
+    void tipo(int tipo) { m_tipo = tipo; }
+    [[nodiscard]] bool Enabled() const;
+    void Enabled(bool habilitado);
+
+    // Saved properties "Text", "Caption" and "Tipo"; each absent key keeps the current value.
+    void ReadProperties(const QVariantMap &propiedades);
+    [[nodiscard]] QVariantMap WriteProperties() const;
+
+    // The key filter of the kind for a key typed at the end of the current text: the key to
+    // insert, or 0 when refused. Enter is 13 and Backspace 8.
+    [[nodiscard]] int filtrarTecla(int tecla) const;
+    // The box's text is two numbers joined by one dash.
+    [[nodiscard]] bool EsParNumerico() const;
+
+    [[nodiscard]] QLineEdit *cajaTexto() const { return m_principal; }
+
+signals:
+    void Change();
+    void KeyPress(int &KeyAscii);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    [[nodiscard]] bool filtraTeclas() const;
+    [[nodiscard]] int FiltrarNumero(int tecla) const;
+    [[nodiscard]] int FiltrarDigitosGuion(int tecla) const;
+    void alCambiar(const QString &texto);
+    void pegarFiltrado(const QString &texto);
+    void AjustarCajas();
+
+    QLineEdit *m_principal;
+    QLabel *m_etiqueta;
+    QString m_texto;
+    QString m_caption;
+    int m_tipo = 0;
+};

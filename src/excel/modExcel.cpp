@@ -1,0 +1,236 @@
+#include "modExcel.h"
+
+#include "controls/FlexGridReport.h"
+#include "controls/GrillaExportable.h"
+#include "controls/TextoNumerico.h"
+
+#include "data/Configuracion.h"
+#include "data/ModuleMsg.h"
+#include "data/Utilidades.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QProgressBar>
+#include <QSet>
+#include <QTime>
+
+#include <xlsxwriter.h>
+
+#include <optional>
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcExcel, "zafiro.excel")
+
+namespace modExcel {
+
+namespace {
+
+constexpr int kUltimaColumnaConLetras = 103; // CZ: the last column the layouts address
+
+// The four establishment lines of every workbook, upper-cased.
+QStringList lineasEstablecimiento()
+{
+    const Configuracion &c = cfg();
+    return {c.cfgNombreEstablecimiento.toUpper(),
+            (QStringLiteral("NIT: ") + c.cfgNumeroIdentificacion).toUpper(),
+            c.cfgDireccion.toUpper(), (QStringLiteral("Telefono: ") + c.cfgTelefono1).toUpper()};
+}
+
+// Unique, non-empty column names, as a spreadsheet table requires.
+std::vector<QByteArray> nombresTabla(const GrillaExportable &grilla)
+{
+    std::vector<QByteArray> nombres;
+    QSet<QString> usados;
+    for (int c = 0; c < grilla.columnas(); ++c) {
+        QString n = grilla.texto(0, c);
+        n.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        n.replace(u'\n', u' ');
+        n.replace(u'\r', u' ');
+        n = n.trimmed();
+        if (n.isEmpty())
+            n = QStringLiteral("Columna") + QString::number(c + 1);
+        QString unico = n;
+        for (int k = 2; usados.contains(unico.toUpper()); ++k)
+            unico = n + QString::number(k);
+        usados.insert(unico.toUpper());
+        nombres.push_back(unico.toUtf8());
+    }
+    return nombres;
+}
+
+// Header and footer texts give "&" a meaning of its own.
+QString textoEncabezadoPagina(const QString &texto)
+{
+    QString t = texto;
+    return t.replace(u'&', QStringLiteral("&&"));
+}
+
+void avanzar(QProgressBar *barra)
+{
+    if (barra && barra->value() < 5)
+        barra->setValue(barra->value() + 1);
+}
+
+} // namespace
+
+bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &titulo,
+                        QProgressBar *barra)
+{
+    const int filas = grilla.filas();
+    const int columnas = grilla.columnas();
+    if (ruta.isEmpty() || columnas <= 0) {
+        ModuleMsg::MensajeError(QStringLiteral("No hay un archivo o una tabla para exportar"));
+        return false;
+    }
+    // The workbook is written beside the target and put in its place only when complete.
+    const QString parcial = ruta + QStringLiteral(".parcial");
+    QFile::remove(parcial);
+    lxw_workbook *libro = workbook_new(QFile::encodeName(parcial).constData());
+    if (!libro) {
+        ModuleMsg::MensajeError(QStringLiteral("No se pudo crear el libro ") + ruta);
+        return false;
+    }
+    lxw_worksheet *hoja = workbook_add_worksheet(libro, nullptr);
+    lxw_format *normal = workbook_add_format(libro);
+    format_set_font_size(normal, 9);
+    lxw_format *formatoTitulo = workbook_add_format(libro);
+    format_set_font_size(formatoTitulo, 16);
+    format_set_bold(formatoTitulo);
+    format_set_align(formatoTitulo, LXW_ALIGN_LEFT);
+    format_set_align(formatoTitulo, LXW_ALIGN_VERTICAL_BOTTOM);
+
+    if (barra) {
+        barra->setValue(0);
+        barra->setMinimum(0);
+        barra->setMaximum(5);
+    }
+    const qint64 paso = TextoNumerico::redondearPar(filas / 5.0);
+
+    // Row 7: the column titles; then the data from row 8 (sheet rows counted from 1 here).
+    for (int c = 0; c < columnas; ++c)
+        worksheet_write_string(hoja, 6, lxw_col_t(c), grilla.texto(0, c).toUtf8().constData(),
+                               normal);
+    const bool conFormulas = cfg().cfgModoFuncionamiento == 4;
+    std::vector<int> largo(size_t(columnas), 0);
+    for (int c = 0; c < columnas; ++c)
+        largo[size_t(c)] = int(grilla.texto(0, c).size());
+    for (int r = 8; r <= filas + 6; ++r) {
+        const auto fila = lxw_row_t(r - 1);
+        for (int c = 0; c < columnas; ++c) {
+            const QString t = grilla.texto(r - 7, c);
+            const auto col = lxw_col_t(c);
+            if (conFormulas && c > 0 && grilla.texto(0, c).startsWith(QLatin1String("Valor"))) {
+                const QString izquierda = Utilidades::LetraColumna(c - 1) + QString::number(r);
+                const QString formula =
+                    QStringLiteral("=IF(%1=0, 0, $D$%2/%1)").arg(izquierda).arg(r);
+                worksheet_write_formula(hoja, fila, col, formula.toUtf8().constData(), normal);
+            } else if (const auto numero = TextoNumerico::aNumero(t)) {
+                worksheet_write_number(hoja, fila, col, *numero, normal);
+            } else if (const QString fecha = Utilidades::FechaSql(t); !fecha.isEmpty()) {
+                worksheet_write_string(hoja, fila, col, fecha.toUtf8().constData(), normal);
+            } else {
+                QString texto = t;
+                texto.replace(u'=', u'.');
+                worksheet_write_string(hoja, fila, col, texto.toUtf8().constData(), normal);
+            }
+            largo[size_t(c)] = std::max(largo[size_t(c)], int(t.trimmed().size()));
+        }
+        if (paso == 0 || r % paso == 0)
+            avanzar(barra);
+    }
+
+    // The table over the titles and the data; a grid without data rows gets one empty row.
+    const int ultimaColumna = columnas - 1;
+    if (ultimaColumna <= kUltimaColumnaConLetras) {
+        std::vector<QByteArray> nombres = nombresTabla(grilla);
+        std::vector<lxw_table_column> definiciones(static_cast<size_t>(columnas));
+        std::vector<lxw_table_column *> punteros;
+        for (int c = 0; c < columnas; ++c) {
+            definiciones[size_t(c)] = {};
+            definiciones[size_t(c)].header = nombres[size_t(c)].data();
+            definiciones[size_t(c)].header_format = normal;
+            punteros.push_back(&definiciones[size_t(c)]);
+        }
+        punteros.push_back(nullptr);
+        lxw_table_options opciones = {};
+        QByteArray nombreTabla("Tabla2");
+        opciones.name = nombreTabla.data();
+        opciones.style_type = LXW_TABLE_STYLE_TYPE_LIGHT;
+        opciones.style_type_number = 9;
+        opciones.columns = punteros.data();
+        const auto ultimaFila = lxw_row_t(std::max(filas + 5, 7));
+        const lxw_error e =
+            worksheet_add_table(hoja, 6, 0, ultimaFila, lxw_col_t(ultimaColumna), &opciones);
+        if (e != LXW_NO_ERROR)
+            qCWarning(lcExcel) << "table not added:" << lxw_strerror(e);
+    }
+
+    // Columns: hidden ones stay hidden, the others as wide as their contents.
+    int primeraVisible = -1;
+    for (int c = 0; c < columnas; ++c) {
+        const int ancho = grilla.anchoColumna(c);
+        if (ancho >= 0 && ancho < 10) {
+            lxw_row_col_options oculta = {};
+            oculta.hidden = LXW_TRUE;
+            worksheet_set_column_opt(hoja, lxw_col_t(c), lxw_col_t(c), 0, nullptr, &oculta);
+        } else {
+            if (primeraVisible < 0)
+                primeraVisible = c;
+            const double caracteres = std::clamp(largo[size_t(c)] * 1.1 + 2.0, 8.43, 255.0);
+            worksheet_set_column(hoja, lxw_col_t(c), lxw_col_t(c), caracteres, nullptr);
+        }
+    }
+    if (primeraVisible < 0)
+        primeraVisible = 0;
+
+    // Page setup.
+    worksheet_repeat_rows(hoja, 0, 6);
+    worksheet_repeat_columns(hoja, lxw_col_t(primeraVisible), lxw_col_t(primeraVisible));
+    const QString encabezado = QStringLiteral("&LAuxiliar ") + textoEncabezadoPagina(titulo) +
+                               QStringLiteral("&RPagina &P");
+    worksheet_set_header(hoja, encabezado.toUtf8().constData());
+    worksheet_set_landscape(hoja);
+    worksheet_set_print_scale(hoja, 100);
+
+    // Establishment lines and title over the first visible column.
+    const QStringList lineas = lineasEstablecimiento();
+    for (int i = 0; i < lineas.size(); ++i)
+        worksheet_write_string(hoja, lxw_row_t(i), lxw_col_t(primeraVisible),
+                               lineas.at(i).toUtf8().constData(), normal);
+    worksheet_write_string(hoja, 5, lxw_col_t(primeraVisible),
+                           titulo.toUpper().toUtf8().constData(), formatoTitulo);
+    worksheet_freeze_panes(hoja, 7, 1);
+
+    const lxw_error cierre = workbook_close(libro);
+    if (cierre != LXW_NO_ERROR || !QFileInfo(parcial).isFile()) {
+        QFile::remove(parcial);
+        ModuleMsg::MensajeError(QStringLiteral("No se pudo guardar el libro ") + ruta +
+                                QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(cierre)));
+        return false;
+    }
+    if (QFileInfo::exists(ruta) && !QFile::remove(ruta)) {
+        QFile::remove(parcial);
+        ModuleMsg::MensajeError(QStringLiteral("No se pudo reemplazar el libro ") + ruta +
+                                QStringLiteral(": el archivo está en uso"));
+        return false;
+    }
+    if (!QFile::rename(parcial, ruta)) {
+        QFile::remove(parcial);
+        ModuleMsg::MensajeError(QStringLiteral("No se pudo guardar el libro ") + ruta);
+        return false;
+    }
+    return true;
+}
+
+void InstalarEnGrillas()
+{
+    FlexGridReport::setExportadorLibro(
+        [](QString &ruta, const GrillaExportable &grilla, QString &titulo, int,
+           QProgressBar *barra) { return ExportarTablaExcel(ruta, grilla, titulo, barra); });
+}
+
+} // namespace modExcel

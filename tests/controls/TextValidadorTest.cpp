@@ -1,0 +1,171 @@
+#include "controls/TextValidador.h"
+
+#include "data/ModuleMsg.h"
+
+#include "support/ScriptedPresenter.h"
+
+#include "EventosGrilla.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+struct Validador {
+    explicit Validador(int tipo)
+    {
+        caja.tipo(tipo);
+        QObject::connect(&caja, &TextValidador::KeyPress, &caja, [this](int &k) { teclas << k; });
+    }
+    QLineEdit *linea() const { return caja.cajaTexto(); }
+    void teclear(const QString &texto) { eventos::teclear(linea(), texto); }
+
+    TextValidador caja;
+    QList<int> teclas;
+};
+
+TEST(TextValidador, TipoUnoAgrupaLosMilesAlTeclearYDejaElCursorAlFinal)
+{
+    Validador v(1);
+
+    v.teclear(QStringLiteral("1234"));
+
+    EXPECT_EQ(v.linea()->text(), QStringLiteral("1.234"));
+    EXPECT_EQ(v.linea()->cursorPosition(), 5);
+    EXPECT_EQ(v.caja.Text(), QStringLiteral("1.234"));
+    v.teclear(QStringLiteral("5"));
+    EXPECT_EQ(v.caja.Text(), QStringLiteral("12.345"));
+}
+
+TEST(TextValidador, TipoUnoNoConservaDecimales)
+{
+    Validador v(1);
+
+    v.teclear(QStringLiteral("12,7"));
+
+    EXPECT_EQ(v.caja.Text(), QStringLiteral("127"));
+}
+
+TEST(TextValidador, TipoTresDejaElNumeroComoSeTecleaYElPuntoEsComa)
+{
+    Validador v(3);
+
+    v.teclear(QStringLiteral("12.5"));
+
+    EXPECT_EQ(v.caja.Text(), QStringLiteral("12,5"));
+    EXPECT_THAT(v.teclas, ElementsAre('1', '2', ',', '5'));
+}
+
+TEST(TextValidador, LosTiposNumericosFiltranCadaTecla)
+{
+    struct Caso {
+        int tipo;
+        const char *tecleado;
+        const char *queda;
+    };
+    const Caso casos[] = {
+        {1, "a-b%", "%"},      {3, "x1-2%,", "12%,"}, {4, "-", ""},       {0, "a-b%", "a-b%"},
+        {5, "Clave", "Clave"}, {2, "12-34", "12-34"}, {2, "1,2.a", "12"}, {2, "--", ""},
+    };
+    for (const Caso &c : casos) {
+        Validador v(c.tipo);
+
+        v.teclear(QString::fromLatin1(c.tecleado));
+
+        EXPECT_EQ(v.linea()->text(), QString::fromLatin1(c.queda))
+            << "tipo " << c.tipo << " tecleado " << c.tecleado;
+    }
+}
+
+TEST(TextValidador, UnaTeclaRechazadaLlegaConCero)
+{
+    Validador v(3);
+
+    v.teclear(QStringLiteral("7a"));
+
+    EXPECT_THAT(v.teclas, ElementsAre('7', 0));
+}
+
+TEST(TextValidador, UnParDeNumerosAceptaCifrasPeroNoLetras)
+{
+    Validador v(3);
+    v.caja.Text(QStringLiteral("10-20"));
+    v.linea()->end(false);
+
+    v.teclear(QStringLiteral("5x"));
+
+    EXPECT_EQ(v.caja.Text(), QStringLiteral("10-205"));
+    EXPECT_TRUE(v.caja.EsParNumerico());
+}
+
+TEST(TextValidador, PegarEnUnaCajaNumericaPasaPorElFiltro)
+{
+    Validador v(3);
+    QApplication::clipboard()->setText(QStringLiteral("12a3.5"));
+
+    QKeyEvent pegar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(v.linea(), &pegar);
+
+    EXPECT_EQ(v.caja.Text(), QStringLiteral("123,5"));
+}
+
+TEST(TextValidador, ElTextoSeDevuelveSinBlancosYVacioMuestraElTitulo)
+{
+    TextValidador caja;
+    caja.Caption(QStringLiteral("Cantidad"));
+    caja.show();
+    auto *titulo = caja.findChild<QLabel *>(QStringLiteral("TextCaption"));
+
+    caja.Text(QStringLiteral("  hola  "));
+    EXPECT_EQ(caja.Text(), QStringLiteral("hola"));
+    EXPECT_FALSE(titulo->isVisible());
+
+    caja.Text(QString());
+    EXPECT_TRUE(titulo->isVisible());
+    EXPECT_EQ(titulo->text(), QStringLiteral("Cantidad"));
+}
+
+TEST(TextValidador, ElTipoCincoEnmascaraSoloDesdeLasPropiedades)
+{
+    TextValidador aMano;
+    aMano.tipo(5);
+    EXPECT_EQ(aMano.cajaTexto()->echoMode(), QLineEdit::Normal);
+
+    TextValidador guardado;
+    guardado.ReadProperties(
+        {{QStringLiteral("Tipo"), 5}, {QStringLiteral("Text"), QStringLiteral("1234")}});
+
+    EXPECT_EQ(guardado.cajaTexto()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(guardado.Text(), QStringLiteral("1234"));
+    EXPECT_EQ(guardado.WriteProperties().value(QStringLiteral("Tipo")).toInt(), 5);
+}
+
+TEST(TextValidador, TipoDosAvisaAlSalirConUnTextoQueNoEsNumeroNiPar)
+{
+    auto dialogos = std::make_shared<ScriptedPresenter>();
+    ModuleMsg::setPresenter(dialogos);
+    TextValidador caja;
+    caja.tipo(2);
+    dialogos->expectMessage(MessagePresenter::Kind::Error);
+
+    caja.Text(QStringLiteral("12-"));
+    QFocusEvent salir(QEvent::FocusOut);
+    QApplication::sendEvent(caja.cajaTexto(), &salir);
+    caja.Text(QStringLiteral("12-30"));
+    QApplication::sendEvent(caja.cajaTexto(), &salir);
+    caja.Text(QStringLiteral("1230"));
+    QApplication::sendEvent(caja.cajaTexto(), &salir);
+
+    ModuleMsg::setPresenter(nullptr);
+    ASSERT_EQ(dialogos->shown().size(), 1);
+    EXPECT_EQ(dialogos->shown().at(0).text, QStringLiteral("El número no es un valor valido"));
+    EXPECT_EQ(dialogos->pending(), 0);
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+#include "excel/modExcel.h"
+
+#include "LectorXlsx.h"
+
+#include "controls/FlexGridReport.h"
+#include "controls/GrillaExportable.h"
+
+#include "data/Configuracion.h"
+#include "data/DatabaseEngine.h"
+#include "data/clsConnAdmin.h"
+
+#include "platform/Shell.h"
+
+#include "support/FakeShell.h"
+#include "support/PruebaConBase.h"
+
+#include <QFile>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+using Kind = MessagePresenter::Kind;
+
+namespace {
+
+// A grid given as plain lists: row 0 the titles.
+class GrillaFija : public GrillaExportable {
+public:
+    GrillaFija(QList<QStringList> filas, QList<int> anchos)
+        : m_filas(std::move(filas)), m_anchos(std::move(anchos))
+    {
+    }
+    int filas() const override { return int(m_filas.size()); }
+    int columnas() const override { return int(m_filas.first().size()); }
+    QString texto(int fila, int columna) const override { return m_filas.at(fila).value(columna); }
+    int anchoColumna(int columna) const override { return m_anchos.value(columna, 1000); }
+
+private:
+    QList<QStringList> m_filas;
+    QList<int> m_anchos;
+};
+
+class LibroConBase : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        ASSERT_TRUE(carpeta.isValid());
+        cfg().cfgNombreEstablecimiento = QStringLiteral("Café Central");
+    }
+
+    QString ruta(const QString &nombre) const { return carpeta.filePath(nombre); }
+
+    QTemporaryDir carpeta;
+};
+
+TEST_F(LibroConBase, LaGrillaFiltradaSinSuFilaBorradaLlegaAlLibroComoTabla2)
+{
+    ASSERT_TRUE(ConexionBD().execRaw(ConexionBD().engine().translateDdl(
+        QStringLiteral("CREATE TABLE PRUEBA_GRILLA (Id {INTEGER}, Nombre {TEXT}, Valor {REAL})"))));
+    ASSERT_EQ(
+        ConexionBD().comando(
+            QStringLiteral("INSERT INTO PRUEBA_GRILLA (Id, Nombre, Valor) VALUES (?, ?, ?), "
+                           "(?, ?, ?), (?, ?, ?), (?, ?, ?)"),
+            {1, QStringLiteral("CAFE CON LECHE"), 2500.5, 2, QStringLiteral("cafe/leche"), 2600.0,
+             3, QStringLiteral("Leche cafe"), 2700.0, 4, QStringLiteral("TE"), 1000.0}),
+        4);
+    modExcel::InstalarEnGrillas();
+    auto shell = std::make_shared<FakeShell>();
+    auto anterior = platform::Shell::install(shell);
+    FlexGridReport g;
+    ASSERT_TRUE(g.CargarTablaSql(QStringLiteral(
+        R"(SELECT Id AS "Id", Nombre AS "Nombre", Valor AS "Valor" FROM PRUEBA_GRILLA ORDER BY Id)")));
+    g.Filtrar(QStringLiteral("cafe leche"), QStringLiteral("Nombre"));
+    g.row(2);
+    g.EliminarFila();
+    QObject::connect(&g, &FlexGridReport::BeforeExport, &g,
+                     [](QString &titulo) { titulo = QStringLiteral("Ventas & cafés"); });
+    dialogos->expectMessage(Kind::Information);
+    QString destino = ruta(QStringLiteral("ventas.xlsx"));
+
+    const bool ok = g.ExportarExcel2(destino);
+
+    platform::Shell::install(anterior);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(dialogos->shown().at(0).text, QStringLiteral("Datos totalmente exportados"));
+    EXPECT_EQ(dialogos->shown().at(0).title, QStringLiteral("Proceso completo"));
+    EXPECT_THAT(shell->opened, ::testing::ElementsAre(destino));
+    EXPECT_FALSE(g.ProgressBar()->isVisible());
+    LectorXlsx libro(destino);
+    ASSERT_TRUE(libro.abierto());
+    // Column A is the grid's hidden link column; the data start in column B.
+    EXPECT_EQ(libro.celda(QStringLiteral("B7")), QStringLiteral("Id"));
+    EXPECT_EQ(libro.celda(QStringLiteral("C7")), QStringLiteral("Nombre"));
+    EXPECT_EQ(libro.celda(QStringLiteral("D7")), QStringLiteral("Valor"));
+    EXPECT_EQ(libro.celda(QStringLiteral("C8")), QStringLiteral("CAFE CON LECHE"));
+    EXPECT_EQ(libro.celda(QStringLiteral("D8")), QStringLiteral("2500.5"));
+    EXPECT_TRUE(libro.esNumero(QStringLiteral("D8")));
+    EXPECT_EQ(libro.celda(QStringLiteral("C9")), QString()); // cafe/leche was deleted
+    EXPECT_EQ(libro.celda(QStringLiteral("B1")), QStringLiteral("CAFÉ CENTRAL"));
+    EXPECT_EQ(libro.celda(QStringLiteral("B2")).left(5), QStringLiteral("NIT: "));
+    EXPECT_EQ(libro.celda(QStringLiteral("B6")), QStringLiteral("VENTAS & CAFÉS"));
+    const QString tabla = QStringLiteral("xl/tables/table1.xml");
+    EXPECT_EQ(libro.atributo(tabla, QStringLiteral("table"), QStringLiteral("name")),
+              QStringLiteral("Tabla2"));
+    EXPECT_EQ(libro.atributo(tabla, QStringLiteral("table"), QStringLiteral("ref")),
+              QStringLiteral("A7:D8"));
+    EXPECT_EQ(libro.atributo(tabla, QStringLiteral("tableStyleInfo"), QStringLiteral("name")),
+              QStringLiteral("TableStyleLight9"));
+    const QString hoja = QStringLiteral("xl/worksheets/sheet1.xml");
+    EXPECT_EQ(libro.texto(hoja, QStringLiteral("oddHeader")),
+              QStringLiteral("&LAuxiliar Ventas && cafés&RPagina &P"));
+    EXPECT_EQ(libro.atributo(hoja, QStringLiteral("col"), QStringLiteral("hidden")),
+              QStringLiteral("1"));
+    EXPECT_EQ(libro.atributo(hoja, QStringLiteral("pane"), QStringLiteral("ySplit")),
+              QStringLiteral("7"));
+    EXPECT_EQ(libro.atributo(hoja, QStringLiteral("pane"), QStringLiteral("xSplit")),
+              QStringLiteral("1"));
+    EXPECT_EQ(libro.atributo(hoja, QStringLiteral("pageSetup"), QStringLiteral("orientation")),
+              QStringLiteral("landscape"));
+}
+
+TEST_F(LibroConBase, CadaTextoSeEscribeComoNumeroFechaOTextoSinIgual)
+{
+    GrillaFija grilla({{QStringLiteral("Codigo"), QStringLiteral("Dato")},
+                       {QStringLiteral("0012"), QStringLiteral("15/03/2024")},
+                       {QStringLiteral("a=b"), QStringLiteral("10:30")},
+                       {QStringLiteral("1.234,5"), QStringLiteral("2024-03-15")}},
+                      {1000, 1000});
+    QString destino = ruta(QStringLiteral("tipos.xlsx"));
+    QString titulo = QStringLiteral("Tipos");
+    QProgressBar barra;
+
+    ASSERT_TRUE(modExcel::ExportarTablaExcel(destino, grilla, titulo, &barra));
+
+    LectorXlsx libro(destino);
+    EXPECT_EQ(libro.celda(QStringLiteral("A8")), QStringLiteral("12"));
+    EXPECT_TRUE(libro.esNumero(QStringLiteral("A8")));
+    EXPECT_EQ(libro.celda(QStringLiteral("B8")), QStringLiteral("2024/03/15"));
+    EXPECT_EQ(libro.celda(QStringLiteral("A9")), QStringLiteral("a.b"));
+    EXPECT_EQ(libro.celda(QStringLiteral("B9")), QStringLiteral("1899/12/30"));
+    EXPECT_EQ(libro.celda(QStringLiteral("A10")), QStringLiteral("1234.5"));
+    EXPECT_EQ(libro.celda(QStringLiteral("B10")), QStringLiteral("2024/03/15"));
+    EXPECT_EQ(libro.celda(QStringLiteral("A1")), QStringLiteral("CAFÉ CENTRAL"));
+    EXPECT_EQ(barra.maximum(), 5);
+    EXPECT_EQ(barra.value(), 3); // step 0: one for each of the three rows
+}
+
+TEST_F(LibroConBase, LineasDelEstablecimientoEnMayusculasYFormulasDeValorEnElModoCuatro)
+{
+    cfg().cfgNumeroIdentificacion = QStringLiteral("900123-4");
+    cfg().cfgDireccion = QStringLiteral("Calle 10 # 5-20, local b");
+    cfg().cfgTelefono1 = QStringLiteral("604 555 1234");
+    cfg().cfgModoFuncionamiento = 4;
+    GrillaFija grilla(
+        {{QStringLiteral("Producto"), QStringLiteral("Cantidad"), QStringLiteral("valor"),
+          QStringLiteral("Total"), QStringLiteral("Valor Unitario")},
+         {QStringLiteral("Pan"), QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("3000"),
+          QString()}},
+        {1000, 1000, 1000, 1000, 1000});
+    QString destino = ruta(QStringLiteral("modo4.xlsx"));
+    QString titulo = QStringLiteral("Lista de Precios");
+
+    ASSERT_TRUE(modExcel::ExportarTablaExcel(destino, grilla, titulo, nullptr));
+
+    LectorXlsx libro(destino);
+    EXPECT_EQ(libro.celda(QStringLiteral("A1")), QStringLiteral("CAFÉ CENTRAL"));
+    EXPECT_EQ(libro.celda(QStringLiteral("A2")), QStringLiteral("NIT: 900123-4"));
+    EXPECT_EQ(libro.celda(QStringLiteral("A3")), QStringLiteral("CALLE 10 # 5-20, LOCAL B"));
+    EXPECT_EQ(libro.celda(QStringLiteral("A4")), QStringLiteral("TELEFONO: 604 555 1234"));
+    EXPECT_EQ(libro.celda(QStringLiteral("A6")), QStringLiteral("LISTA DE PRECIOS"));
+    // Only a title beginning with "Valor" (that case) holds the quotient, even over an empty cell.
+    EXPECT_EQ(libro.formula(QStringLiteral("E8")), QStringLiteral("IF(D8=0, 0, $D$8/D8)"));
+    EXPECT_EQ(libro.formula(QStringLiteral("C8")), QString());
+    EXPECT_EQ(libro.celda(QStringLiteral("C8")), QStringLiteral("7"));
+}
+
+TEST_F(LibroConBase, UnaGrillaSinFilasDaLaTablaConUnaFilaVacia)
+{
+    GrillaFija grilla({{QStringLiteral("Nombre"), QStringLiteral("Nombre"), QString()}},
+                      {0, 1000, 1000});
+    QString destino = ruta(QStringLiteral("vacio.xlsx"));
+    QString titulo = QStringLiteral("Nada");
+
+    ASSERT_TRUE(modExcel::ExportarTablaExcel(destino, grilla, titulo, nullptr));
+
+    LectorXlsx libro(destino);
+    const QString tabla = QStringLiteral("xl/tables/table1.xml");
+    EXPECT_EQ(libro.atributo(tabla, QStringLiteral("table"), QStringLiteral("ref")),
+              QStringLiteral("A7:C8"));
+    // Table columns need distinct, non-empty names.
+    EXPECT_EQ(libro.celda(QStringLiteral("A7")), QStringLiteral("Nombre"));
+    EXPECT_EQ(libro.celda(QStringLiteral("B7")), QStringLiteral("Nombre2"));
+    EXPECT_EQ(libro.celda(QStringLiteral("C7")), QStringLiteral("Columna3"));
+    // The first column is hidden: the lines and the title go over column B.
+    EXPECT_EQ(libro.celda(QStringLiteral("B6")), QStringLiteral("NADA"));
+}
+
+TEST_F(LibroConBase, SoloDaPorEscritoUnLibroQueQuedoEnSuSitio)
+{
+    GrillaFija grilla({{QStringLiteral("A")}, {QStringLiteral("1")}}, {1000});
+    QString titulo = QStringLiteral("T");
+    QFile estorbo(ruta(QStringLiteral("soy-un-archivo")));
+    ASSERT_TRUE(estorbo.open(QIODevice::WriteOnly));
+    estorbo.close();
+    QString imposible = ruta(QStringLiteral("soy-un-archivo/libro.xlsx"));
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_FALSE(modExcel::ExportarTablaExcel(imposible, grilla, titulo, nullptr));
+
+    EXPECT_FALSE(QFile::exists(imposible));
+    QString existente = ruta(QStringLiteral("viejo.xlsx"));
+    QFile viejo(existente);
+    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+    viejo.write("viejo");
+    viejo.close();
+    ASSERT_TRUE(modExcel::ExportarTablaExcel(existente, grilla, titulo, nullptr));
+    EXPECT_TRUE(LectorXlsx(existente).tieneParte(QStringLiteral("xl/workbook.xml")));
+    EXPECT_FALSE(QFile::exists(existente + QStringLiteral(".parcial")));
+}
+
+} // namespace
