@@ -33,7 +33,10 @@ const QStringList kColumnasPrecio = {
     QStringLiteral("Precio4"), QStringLiteral("Precio5"), QStringLiteral("Precio6"),
     QStringLiteral("Precio7"), QStringLiteral("Precio8"), QStringLiteral("Precio9")};
 
-bool regimenComun() { return cfg().cfgRegimen == kComun; }
+bool regimenComun()
+{
+    return cfg().cfgRegimen == kComun;
+}
 
 // A LIKE pattern that matches the text literally ("\" is the escape character).
 QString literalLike(QString texto)
@@ -64,7 +67,10 @@ double impuestoContenido(double precio, double tasa)
 }
 
 // Rounded to four decimal places, halves to even, as a currency value.
-double redondearMoneda(double v) { return std::nearbyint(v * 10000.0) / 10000.0; }
+double redondearMoneda(double v)
+{
+    return std::nearbyint(v * 10000.0) / 10000.0;
+}
 
 void leerPrecios(const Recordset &rs, FichaProducto &f)
 {
@@ -75,8 +81,8 @@ void leerPrecios(const Recordset &rs, FichaProducto &f)
 bool enlacesInventario()
 {
     const EnlacesCatalogo &e = EnlacesCatalogo::actuales();
-    if (e.registrarInsumoProducto && e.renombrarInsumoProducto && e.liberarInsumoProducto
-        && e.NuevoCodigo)
+    if (e.registrarInsumoProducto && e.renombrarInsumoProducto && e.liberarInsumoProducto &&
+        e.NuevoCodigo)
         return true;
     ModuleMsg::MensajeError(QStringLiteral("El inventario no está disponible en este programa: "
                                            "los productos no se pueden modificar"));
@@ -130,7 +136,8 @@ Recordset DAO_Productos::getProductoRs(const QString &codigo)
             QStringLiteral("SELECT P.*, X.* FROM PRODUCTOS AS P %1 WHERE P.CodigoAB = ?")
                 .arg(kUnionImpuesto),
             {codigo});
-    return ConexionBD().Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo});
+    return ConexionBD().Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"),
+                              {codigo});
 }
 
 FichaProducto DAO_Productos::getProducto(const QString &codigo)
@@ -147,7 +154,7 @@ FichaProducto DAO_Productos::getProducto(const QString &codigo)
     f.Negocio = rs.texto(QStringLiteral("Negocio"));
     f.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
     f.ImpX = rs.Fields(QStringLiteral("ImpX")).isNull() ? qint16(1)
-                                                       : qint16(rs.entero(QStringLiteral("ImpX")));
+                                                        : qint16(rs.entero(QStringLiteral("ImpX")));
     f.ImpVr = 0;
     f.CodigoAB = rs.texto(QStringLiteral("CodigoAB"));
 
@@ -198,7 +205,8 @@ FichaProducto DAO_Productos::getProducto(const QString &codigo)
         f.PrecioVenta = f.PrecioUnidad * (100.0 + vr) / 100.0;
         if (f.PreciosBase[0] > 0)
             f.PrecioVenta = Utilidades::RedondearValor(f.PrecioVenta * f.PreciosBase[0], false);
-        f.ImpVr = vr > 0 ? impuestoContenido(f.PrecioVenta, vr) : imp.numero(QStringLiteral("ImpVr"));
+        f.ImpVr =
+            vr > 0 ? impuestoContenido(f.PrecioVenta, vr) : imp.numero(QStringLiteral("ImpVr"));
         return f;
     }
     // The price of the day: Precio1 on Sundays ... Precio7 on Saturdays, when it is set.
@@ -266,18 +274,26 @@ qint32 DAO_Productos::registrarProducto(FichaProducto &ficha, const QString &rut
         return -1;
     nueva.CodigoAB = QString::number(codigo);
 
-    const QString negocio = nueva.Negocio.trimmed().isEmpty() ? QStringLiteral("COCINA") : nueva.Negocio;
-    QVariantList valores{nueva.Categoria.trimmed(), negocio, nombre.left(200), nueva.PrecioUnidad,
-                         nueva.CodigoAB, int(impx), nueva.ImpVr, nueva.CodigoBarras};
+    const QString negocio =
+        nueva.Negocio.trimmed().isEmpty() ? QStringLiteral("COCINA") : nueva.Negocio;
+    QVariantList valores{nueva.Categoria.trimmed(),
+                         negocio,
+                         nombre.left(200),
+                         nueva.PrecioUnidad,
+                         nueva.CodigoAB,
+                         int(impx),
+                         nueva.ImpVr,
+                         nueva.CodigoBarras};
     for (double p : nueva.PreciosBase)
         valores << p;
     valores << (imagen ? QVariant(*imagen) : QVariant());
-    db.comando(QStringLiteral("INSERT INTO PRODUCTOS (Categoria, Negocio, NombreProducto, "
-                              "PrecioUnidad, CodigoAB, ImpX, ImpVr, CodigoBarras, Precio1, Precio2, "
-                              "Precio3, Precio4, Precio5, Precio6, Precio7, Precio8, Precio9, "
-                              "Imagen, Actualiza) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'X')"),
-               valores);
+    db.comando(
+        QStringLiteral("INSERT INTO PRODUCTOS (Categoria, Negocio, NombreProducto, "
+                       "PrecioUnidad, CodigoAB, ImpX, ImpVr, CodigoBarras, Precio1, Precio2, "
+                       "Precio3, Precio4, Precio5, Precio6, Precio7, Precio8, Precio9, "
+                       "Imagen, Actualiza) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'X')"),
+        valores);
     DAO_Correcciones().registrar(nueva.CodigoAB + QStringLiteral(" - ") + nombre,
                                  QStringLiteral("Nuevo Producto"), QStringLiteral("Productos"), 1,
                                  QStringLiteral("0"), QStringLiteral("0"));
@@ -307,12 +323,13 @@ bool DAO_Productos::actualizarProducto(const FichaProducto &ficha, const QString
     if (!EnlacesCatalogo::actuales().renombrarInsumoProducto(ficha.CodigoAB, nombre))
         return false;
     // An emptied category or area is stored empty: no text stands in for "none".
-    db.comando(QStringLiteral("UPDATE PRODUCTOS SET Categoria = ?, Negocio = ?, NombreProducto = ?, "
-                              "PrecioUnidad = ?, CodigoAB = ?, ImpX = ?, ImpVr = ?, CodigoBarras = ?, "
-                              "Precio1 = ?, Precio2 = ?, Precio3 = ? WHERE CodigoAB = ?"),
-               {ficha.Categoria.toUpper(), ficha.Negocio.toUpper(), nombre, ficha.PrecioUnidad,
-                ficha.CodigoAB, int(ficha.ImpX), ficha.ImpVr, ficha.CodigoBarras,
-                ficha.PreciosBase[0], ficha.PreciosBase[1], ficha.PreciosBase[2], ficha.CodigoAB});
+    db.comando(
+        QStringLiteral("UPDATE PRODUCTOS SET Categoria = ?, Negocio = ?, NombreProducto = ?, "
+                       "PrecioUnidad = ?, CodigoAB = ?, ImpX = ?, ImpVr = ?, CodigoBarras = ?, "
+                       "Precio1 = ?, Precio2 = ?, Precio3 = ? WHERE CodigoAB = ?"),
+        {ficha.Categoria.toUpper(), ficha.Negocio.toUpper(), nombre, ficha.PrecioUnidad,
+         ficha.CodigoAB, int(ficha.ImpX), ficha.ImpVr, ficha.CodigoBarras, ficha.PreciosBase[0],
+         ficha.PreciosBase[1], ficha.PreciosBase[2], ficha.CodigoAB});
     if (imagen)
         db.comando(QStringLiteral("UPDATE PRODUCTOS SET Imagen = ? WHERE CodigoAB = ?"),
                    {*imagen, ficha.CodigoAB});
@@ -349,8 +366,8 @@ qint16 DAO_Productos::cantidadProductosRegistrados()
         QStringLiteral("SELECT SUM(CASE WHEN NOT NombreProducto = '*' THEN 1 ELSE 0 END) AS numero "
                        "FROM PRODUCTOS"));
     if (!rs.ok()) {
-        ModuleMsg::MensajeError(rs.errorText(),
-                                QStringLiteral("Error dao_productos cantidad Productos Registrados"));
+        ModuleMsg::MensajeError(
+            rs.errorText(), QStringLiteral("Error dao_productos cantidad Productos Registrados"));
         return 0;
     }
     return qint16(rs.entero(QStringLiteral("numero")));
@@ -364,7 +381,8 @@ Recordset DAO_Productos::getAllNombresRs()
         QStringLiteral("SELECT CodigoAB, NombreProducto FROM PRODUCTOS WHERE NombreProducto LIKE "
                        "'%%' AND NOT NombreProducto = '*' ORDER BY NombreProducto"));
     if (!rs.ok())
-        ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error dao_productos lista_productos"));
+        ModuleMsg::MensajeError(rs.errorText(),
+                                QStringLiteral("Error dao_productos lista_productos"));
     return rs;
 }
 
@@ -567,9 +585,10 @@ QList<qint16> DAO_Productos::getListasPrecioEnUso()
         QStringLiteral("SELECT SUM(Precio1) AS p1, SUM(Precio2) AS p2, SUM(Precio3) AS p3 "
                        "FROM PRODUCTOS"));
     if (!rs.ok()) {
-        ModuleMsg::MensajeError(QStringLiteral("Error %1 (%2) in procedure getCuantasListasPrecio of "
-                                               "Módulo de clase DAO_Productos")
-                                    .arg(rs.errorNumber(), rs.errorText()));
+        ModuleMsg::MensajeError(
+            QStringLiteral("Error %1 (%2) in procedure getCuantasListasPrecio of "
+                           "Módulo de clase DAO_Productos")
+                .arg(rs.errorNumber(), rs.errorText()));
         return {};
     }
     QList<qint16> usadas;
@@ -579,7 +598,10 @@ QList<qint16> DAO_Productos::getListasPrecioEnUso()
     return usadas;
 }
 
-qint16 DAO_Productos::getCuantasListasPrecio() { return qint16(getListasPrecioEnUso().size()); }
+qint16 DAO_Productos::getCuantasListasPrecio()
+{
+    return qint16(getListasPrecioEnUso().size());
+}
 
 Recordset DAO_Productos::listaProductoPrecioII(const QString &)
 {
@@ -590,9 +612,9 @@ Recordset DAO_Productos::listaProductoPrecioII(const QString &)
 
 Recordset DAO_Productos::getDetalleProductosRs()
 {
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT CodigoAB, NombreProducto, PrecioUnidad, Categoria, Negocio, Precio1, "
-                       "Precio2, Precio3 FROM PRODUCTOS"));
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT CodigoAB, NombreProducto, PrecioUnidad, Categoria, Negocio, Precio1, "
+        "Precio2, Precio3 FROM PRODUCTOS"));
     if (!rs.ok())
         return rs;
     const QLocale colombia(QLocale::Spanish, QLocale::Colombia);
@@ -601,14 +623,11 @@ Recordset DAO_Productos::getDetalleProductosRs()
     };
     QList<QVariantList> filas;
     for (; !rs.eof(); rs.MoveNext())
-        filas << QVariantList{rs.Fields(QStringLiteral("CodigoAB")),
-                              rs.Fields(QStringLiteral("NombreProducto")),
-                              precio(QStringLiteral("PrecioUnidad")),
-                              rs.Fields(QStringLiteral("Categoria")),
-                              rs.Fields(QStringLiteral("Negocio")),
-                              precio(QStringLiteral("Precio1")),
-                              precio(QStringLiteral("Precio2")),
-                              precio(QStringLiteral("Precio3"))};
+        filas << QVariantList{
+            rs.Fields(QStringLiteral("CodigoAB")),  rs.Fields(QStringLiteral("NombreProducto")),
+            precio(QStringLiteral("PrecioUnidad")), rs.Fields(QStringLiteral("Categoria")),
+            rs.Fields(QStringLiteral("Negocio")),   precio(QStringLiteral("Precio1")),
+            precio(QStringLiteral("Precio2")),      precio(QStringLiteral("Precio3"))};
     return Recordset::fromRows({QStringLiteral("CODIGOAB"), QStringLiteral("Nombre Producto"),
                                 QStringLiteral("Precio"), QStringLiteral("CATEGORIA"),
                                 QStringLiteral("NEGOCIO"), QStringLiteral("Precio 1"),
@@ -624,7 +643,8 @@ Recordset DAO_Productos::RecordSet()
 
 QList<QPair<QString, QString>> DAO_Productos::ListaClasificacionAB(const QString &)
 {
-    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT Codigo, Nombre FROM PUAB ORDER BY Codigo"));
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT Codigo, Nombre FROM PUAB ORDER BY Codigo"));
     QList<QPair<QString, QString>> clases;
     for (; !rs.eof(); rs.MoveNext())
         clases.append({rs.texto(QStringLiteral("Codigo")), rs.texto(QStringLiteral("Nombre"))});

@@ -15,11 +15,20 @@ Estado &estado()
 
 } // namespace
 
-const QList<FichaProducto> &ProductosVenta() { return estado().productos; }
+const QList<FichaProducto> &ProductosVenta()
+{
+    return estado().productos;
+}
 
-qint16 ListasPrecioEnUso() { return qint16(estado().listas.size()); }
+qint16 ListasPrecioEnUso()
+{
+    return qint16(estado().listas.size());
+}
 
-const QList<qint16> &ListasPrecioUsadas() { return estado().listas; }
+const QList<qint16> &ListasPrecioUsadas()
+{
+    return estado().listas;
+}
 
 void setProductosVenta(QList<FichaProducto> productos, QList<qint16> listasUsadas)
 {

@@ -19,8 +19,8 @@ dlgListaPrecio::dlgListaPrecio(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgListaPrecio"));
     setWindowTitle(QStringLiteral("Lista de precio"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(kAncho, kAlto);
     setAutoFillBackground(true);
@@ -46,7 +46,10 @@ dlgListaPrecio::dlgListaPrecio(QWidget *parent) : QDialog(parent)
     connect(m_matriz, &MatrizBotones::ClickRight, this, &dlgListaPrecio::elegir);
 }
 
-QList<qint16> dlgListaPrecio::listasOfrecidas() { return QList<qint16>{0} + ListasPrecioUsadas(); }
+QList<qint16> dlgListaPrecio::listasOfrecidas()
+{
+    return QList<qint16>{0} + ListasPrecioUsadas();
+}
 
 QString dlgListaPrecio::nombreLista(qint16 indice)
 {

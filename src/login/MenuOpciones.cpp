@@ -20,11 +20,16 @@ using Opcion = MenuOpciones::Opcion;
 
 const QString kVender = QStringLiteral("Vender");
 const QString kRegistrarSaldo = QStringLiteral("Registrar Saldo");
-const QString kSaldoDespuesDeVenta =
-    QStringLiteral("Registrar Saldo despues de la primera venta");
+const QString kSaldoDespuesDeVenta = QStringLiteral("Registrar Saldo despues de la primera venta");
 
-Opcion grupo(int nivel) { return {Opcion::Tipo::SubMenu, nivel, Pantalla::FrmPedido}; }
-Opcion pantalla(Pantalla p) { return {Opcion::Tipo::Pantalla, 0, p}; }
+Opcion grupo(int nivel)
+{
+    return {Opcion::Tipo::SubMenu, nivel, Pantalla::FrmPedido};
+}
+Opcion pantalla(Pantalla p)
+{
+    return {Opcion::Tipo::Pantalla, 0, p};
+}
 
 // Every caption of the menu and what pressing it does: the one place where captions meet
 // screens. Captions are written exactly as the menu shows them, misspellings included.
@@ -84,7 +89,8 @@ const QHash<QString, Opcion> &opciones()
         {QStringLiteral("Relacion para exportación"), pantalla(Pantalla::frmExportacionVentas)},
         // "Estadistica de Inventarios"
         {QStringLiteral("Compras"), pantalla(Pantalla::FrmCCyGG)},
-        {QStringLiteral("Inconsistencias de Inventario"), pantalla(Pantalla::frmFaltantesSobrantes)},
+        {QStringLiteral("Inconsistencias de Inventario"),
+         pantalla(Pantalla::frmFaltantesSobrantes)},
         {QStringLiteral("Consultar Saldo"), pantalla(Pantalla::FrmVerInvt)},
         {QStringLiteral("Moviemiento inventario"), pantalla(Pantalla::DialogDtllMovInsumo)},
         {QStringLiteral("Lista de Remisiones"), pantalla(Pantalla::frmRemisiones)},
@@ -188,7 +194,8 @@ void MenuOpciones::ConstruirMenu(const clsUsuario &usuario)
             saldo = ventasDelDia() == 0;
         agregar(m, saldo, kRegistrarSaldo, 23);
         agregar(m, d.funcion({"Registrar Remisiones"}), QStringLiteral("Remisiones"), 23);
-        agregar(m, d.funcion({"Trasladar Productos Insumos"}), QStringLiteral("Trasladar Productos"), 23);
+        agregar(m, d.funcion({"Trasladar Productos Insumos"}),
+                QStringLiteral("Trasladar Productos"), 23);
         agregar(m, d.funcion({"Registrar Produccion"}), QStringLiteral("Registrar Produccion"), 23);
         m_subMenus.insert(QStringLiteral("Bodega"), m);
     }
@@ -212,8 +219,8 @@ void MenuOpciones::ConstruirMenu(const clsUsuario &usuario)
                 QStringLiteral("Estadistica de Ventas"), 10);
         agregar(m,
                 d.funcion({"Consultar Inconsistencias", "Consultar Movimiento", "Consultar Consumo",
-                           "Consultar Costos", "Consultar Kardex"})
-                    || d.entidad({"Saldos", "Compras y Gastos"}),
+                           "Consultar Costos", "Consultar Kardex"}) ||
+                    d.entidad({"Saldos", "Compras y Gastos"}),
                 QStringLiteral("Estadistica de Inventarios"), 23);
         agregar(m, d.entidad({"Correcciones"}), QStringLiteral("Auditoria"), 10);
         m_subMenus.insert(QStringLiteral("Estadisticas"), m);
@@ -244,10 +251,13 @@ void MenuOpciones::ConstruirMenu(const clsUsuario &usuario)
         agregar(inventarios, movimiento, QStringLiteral("Compras"), 23);
         agregar(inventarios, d.funcion({"Consultar Inconsistencias"}),
                 QStringLiteral("Inconsistencias de Inventario"), 23);
-        agregar(inventarios, d.funcion({"Consultar Saldo Insumos"}), QStringLiteral("Consultar Saldo"), 23);
+        agregar(inventarios, d.funcion({"Consultar Saldo Insumos"}),
+                QStringLiteral("Consultar Saldo"), 23);
         agregar(inventarios, movimiento, QStringLiteral("Moviemiento inventario"), 23);
-        agregar(inventarios, d.funcion({"Registrar Remisiones"}), QStringLiteral("Lista de Remisiones"), 23);
-        agregar(inventarios, d.funcion({"Consultar Costos"}), QStringLiteral("Consultar Costos"), 23);
+        agregar(inventarios, d.funcion({"Registrar Remisiones"}),
+                QStringLiteral("Lista de Remisiones"), 23);
+        agregar(inventarios, d.funcion({"Consultar Costos"}), QStringLiteral("Consultar Costos"),
+                23);
         agregar(inventarios, d.funcion({"Consultar Kardex"}), QStringLiteral("Kardex"), 23);
         agregar(inventarios, d.entidad({"Compras y Gastos"}),
                 QStringLiteral("Relación Insumo - Proveedor"), 23);
@@ -275,7 +285,8 @@ void MenuOpciones::ConstruirMenu(const clsUsuario &usuario)
         ventas.append({QStringLiteral("Bonos de Fidelización"), 20});
         ventas.append({QStringLiteral("Estructura de la factura"), 27});
         ventas.append({QStringLiteral("Impresoras"), 26});
-        agregar(ventas, d.funcion({"Modificar Descuento"}), QStringLiteral("Configurar Descuentos"), 25);
+        agregar(ventas, d.funcion({"Modificar Descuento"}), QStringLiteral("Configurar Descuentos"),
+                25);
         agregar(ventas, d.funcion({"Cierre"}), QStringLiteral("Configurar Cierre de Caja"), 4);
         agregar(ventas, modificarConfiguracion, QStringLiteral("Opciones de Comanda"), 20);
         m_subMenus2.insert(QStringLiteral("Configuración Ventas"), ventas);
@@ -313,8 +324,8 @@ void MenuOpciones::abrirOpcion(const QString &caption, const clsUsuario &usuario
             return;
         }
     }
-    if (caption == kRegistrarSaldo && ventasDelDia() > 0
-        && !usuario.FuncionActiva(kSaldoDespuesDeVenta)) {
+    if (caption == kRegistrarSaldo && ventasDelDia() > 0 &&
+        !usuario.FuncionActiva(kSaldoDespuesDeVenta)) {
         ModuleMsg::MensajeError(QStringLiteral("Funcion no Habilidata"));
         return;
     }

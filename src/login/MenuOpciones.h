@@ -23,27 +23,64 @@ public:
 
     // The screens the menu opens, one instance each per process.
     enum class Pantalla {
-        FrmPedido, DialogCyG, FrmCyG, FrmRMes, DialogAsistIndividual,
-        frmCaja, frmEntregaEfectivo,
-        dlgProductos, FrmIInv, frmRemision, FrmMInventarios, DialogProduccion,
-        frmCCxPg, frmCreditos, DialogCxPProveedores, dlgHistoricoCxPg,
+        FrmPedido,
+        DialogCyG,
+        FrmCyG,
+        FrmRMes,
+        DialogAsistIndividual,
+        frmCaja,
+        frmEntregaEfectivo,
+        dlgProductos,
+        FrmIInv,
+        frmRemision,
+        FrmMInventarios,
+        DialogProduccion,
+        frmCCxPg,
+        frmCreditos,
+        DialogCxPProveedores,
+        dlgHistoricoCxPg,
         FrmCorrecciones,
-        DialogConfiguracion, frmOpcionesBodega, FrmAcceso, frmConfigAccesos, FrmInfoProveedores,
-        FrmInfoClientes, FrmClave,
-        FrmRVentas, frmTiemposServicio, dlgRendimientoEstilista, DialogRendimientoMeseros,
-        FrmEVentas, DialogUnidadesVendidas, DialogCortesias, DialogCostosyUtilidades,
-        DialogHistoricoFacturas, FrmNumero, frmExportacionVentas,
-        FrmCCyGG, frmFaltantesSobrantes, FrmVerInvt, DialogDtllMovInsumo, frmRemisiones,
-        dlgCostoEstimado, DialogKardex, frmComprasProveedor,
-        DialogConfigMesas, frmConfigBascula, frmPromociones, frmEstructuraFactura, frmImpresoras,
-        frmConfiguracionDescuentos, frmConfigCierreCaja, frmManejoComandas,
+        DialogConfiguracion,
+        frmOpcionesBodega,
+        FrmAcceso,
+        frmConfigAccesos,
+        FrmInfoProveedores,
+        FrmInfoClientes,
+        FrmClave,
+        FrmRVentas,
+        frmTiemposServicio,
+        dlgRendimientoEstilista,
+        DialogRendimientoMeseros,
+        FrmEVentas,
+        DialogUnidadesVendidas,
+        DialogCortesias,
+        DialogCostosyUtilidades,
+        DialogHistoricoFacturas,
+        FrmNumero,
+        frmExportacionVentas,
+        FrmCCyGG,
+        frmFaltantesSobrantes,
+        FrmVerInvt,
+        DialogDtllMovInsumo,
+        frmRemisiones,
+        dlgCostoEstimado,
+        DialogKardex,
+        frmComprasProveedor,
+        DialogConfigMesas,
+        frmConfigBascula,
+        frmPromociones,
+        frmEstructuraFactura,
+        frmImpresoras,
+        frmConfiguracionDescuentos,
+        frmConfigCierreCaja,
+        frmManejoComandas,
     };
 
     // What a caption does when pressed.
     struct Opcion {
         enum class Tipo { Ninguna, SubMenu, Salir, Pantalla };
         Tipo tipo = Tipo::Ninguna;
-        int nivel = 0;                 // SubMenu: 1 first level, 2 second level
+        int nivel = 0; // SubMenu: 1 first level, 2 second level
         Pantalla pantalla = Pantalla::FrmPedido;
     };
     // The action of a caption, compared exactly (case included); Ninguna for any other text.
@@ -68,7 +105,10 @@ public:
     // The map of a group; empty for a group that is not registered.
     [[nodiscard]] Menu SubMenus(const QString &grupo) const { return m_subMenus.value(grupo); }
     [[nodiscard]] Menu SubMenus2(const QString &grupo) const { return m_subMenus2.value(grupo); }
-    [[nodiscard]] bool tieneSubMenu(const QString &grupo) const { return m_subMenus.contains(grupo); }
+    [[nodiscard]] bool tieneSubMenu(const QString &grupo) const
+    {
+        return m_subMenus.contains(grupo);
+    }
     [[nodiscard]] bool tieneSubMenu2(const QString &grupo) const
     {
         return m_subMenus2.contains(grupo);

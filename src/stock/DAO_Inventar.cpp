@@ -57,14 +57,14 @@ QDate fechaDe(const QVariant &v)
 
 void auditar(const QString &nombre, const QString &concepto)
 {
-    DAO_Correcciones().registrar(nombre, concepto, QStringLiteral("Insumos"), 1, QStringLiteral("0"),
-                                 QStringLiteral("0"));
+    DAO_Correcciones().registrar(nombre, concepto, QStringLiteral("Insumos"), 1,
+                                 QStringLiteral("0"), QStringLiteral("0"));
 }
 
 void encolarFila(const QString &codigo, const QString &funcion)
 {
-    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo = ?"),
-                                      {codigo});
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo = ?"), {codigo});
     DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::Insumos, funcion,
                                          DAO_Comunicaciones::kServidorCentral);
 }
@@ -183,7 +183,8 @@ FichaInsumo DAO_Inventar::cargarInsumo(const QString &codigo, bool detalle)
 qint32 DAO_Inventar::NuevoCodigo(const QString &prefijo)
 {
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT MAX(Codigo) AS COD FROM INSUMOS WHERE Codigo LIKE ? AND NOT Codigo = ?"),
+        QStringLiteral(
+            "SELECT MAX(Codigo) AS COD FROM INSUMOS WHERE Codigo LIKE ? AND NOT Codigo = ?"),
         {prefijo + QLatin1Char('%'), prefijo});
     if (!rs.ok())
         return -1;
@@ -229,15 +230,16 @@ qint32 DAO_Inventar::registrarInsumo(const FichaInsumo &ficha)
     const QString cod = QString::number(codigo);
     const QString nombre = ficha.Nombre.toUpper();
     clsConnAdmin &db = ConexionBD();
-    db.comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, "
-                              "Padre, Empaque, Inventario, Stock, StockMx, EsProducto, Costo, "
-                              "CostoEstimado, \"tipo costo\", Standar, lProduccion, UInvF, UInvC) "
-                              "VALUES (?, ?, 'PEPS', ?, ?, ?, ?, 'Ninguno', ?, ?, ?, ?, 0, ?, ?, "
-                              "'Standar de Calidad', 'Ninguno', ?, 0)"),
-               {cod, nombre.left(200), ficha.Categoria, ficha.Medida,
-                ficha.Cantidad > 0 ? ficha.Cantidad : 1.0, ficha.Padre.isEmpty() ? cod : ficha.Padre,
-                int(ficha.Inventario), ficha.Stock, ficha.StockMx, ficha.EsProducto,
-                ficha.CostoEstimado, ficha.TipoCosto, kFechaRegistro});
+    db.comando(
+        QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, "
+                       "Padre, Empaque, Inventario, Stock, StockMx, EsProducto, Costo, "
+                       "CostoEstimado, \"tipo costo\", Standar, lProduccion, UInvF, UInvC) "
+                       "VALUES (?, ?, 'PEPS', ?, ?, ?, ?, 'Ninguno', ?, ?, ?, ?, 0, ?, ?, "
+                       "'Standar de Calidad', 'Ninguno', ?, 0)"),
+        {cod, nombre.left(200), ficha.Categoria, ficha.Medida,
+         ficha.Cantidad > 0 ? ficha.Cantidad : 1.0, ficha.Padre.isEmpty() ? cod : ficha.Padre,
+         int(ficha.Inventario), ficha.Stock, ficha.StockMx, ficha.EsProducto, ficha.CostoEstimado,
+         ficha.TipoCosto, kFechaRegistro});
     db.comando(QStringLiteral("DELETE FROM movinv WHERE Codigo = ?"), {cod});
     auditar(cod + QStringLiteral(" - ") + nombre, QStringLiteral("Nuevo Inusmo"));
     encolarFila(cod, QStringLiteral("A"));
@@ -256,22 +258,24 @@ bool DAO_Inventar::modificarInsumo(const FichaInsumo &ficha, bool presentaciones
     if (existe.eof())
         return t.commit();
 
-    db.comando(QStringLiteral("UPDATE INSUMOS SET Nombre = ?, Tipo = ?, Inventario = ?, Medida = ?, "
-                              "Cantidad = ?, Stock = ?, StockMx = ?, Costo = ?, \"tipo costo\" = ?, "
-                              "Empaque = 'Ninguno', Standar = ?, Categoria = ?, EsProducto = ?, "
-                              "UInvC = ?, UInvF = ?, CostoEstimado = ?, Padre = ? WHERE Codigo = ?"),
-               {ficha.Nombre.toUpper(), ficha.Tipo, int(ficha.Inventario), ficha.Medida,
-                ficha.Cantidad, ficha.Stock, ficha.StockMx, ficha.Costo, ficha.TipoCosto,
-                ficha.Standar, ficha.Categoria, ficha.EsProducto, ficha.UInvC,
-                ficha.UInvF.isValid() ? ficha.UInvF.toString(Qt::ISODate) : kFechaCero,
-                ficha.CostoEstimado, ficha.Padre, ficha.Codigo});
+    db.comando(
+        QStringLiteral("UPDATE INSUMOS SET Nombre = ?, Tipo = ?, Inventario = ?, Medida = ?, "
+                       "Cantidad = ?, Stock = ?, StockMx = ?, Costo = ?, \"tipo costo\" = ?, "
+                       "Empaque = 'Ninguno', Standar = ?, Categoria = ?, EsProducto = ?, "
+                       "UInvC = ?, UInvF = ?, CostoEstimado = ?, Padre = ? WHERE Codigo = ?"),
+        {ficha.Nombre.toUpper(), ficha.Tipo, int(ficha.Inventario), ficha.Medida, ficha.Cantidad,
+         ficha.Stock, ficha.StockMx, ficha.Costo, ficha.TipoCosto, ficha.Standar, ficha.Categoria,
+         ficha.EsProducto, ficha.UInvC,
+         ficha.UInvF.isValid() ? ficha.UInvF.toString(Qt::ISODate) : kFechaCero,
+         ficha.CostoEstimado, ficha.Padre, ficha.Codigo});
     RegistrarPreparacion(ficha.Codigo);
-    auditar(ficha.Codigo + QStringLiteral(" - ") + ficha.Nombre, QStringLiteral("Modificacion Inusmo"));
+    auditar(ficha.Codigo + QStringLiteral(" - ") + ficha.Nombre,
+            QStringLiteral("Modificacion Inusmo"));
     encolarFila(ficha.Codigo, QStringLiteral("A"));
 
     const bool base = ficha.Padre == ficha.Codigo;
-    if (presentaciones && base && !ficha.Presentaciones.isEmpty()
-        && !ficha.Presentaciones.first().Nombre.isEmpty()) {
+    if (presentaciones && base && !ficha.Presentaciones.isEmpty() &&
+        !ficha.Presentaciones.first().Nombre.isEmpty()) {
         for (const FichaPresentacion &p : ficha.Presentaciones) {
             // A blank line of the presentation grid is no presentation.
             if (p.Nombre.trimmed().isEmpty())
@@ -333,8 +337,9 @@ qint16 DAO_Inventar::getCodigoInvetario(const QString &nombre)
     clsConnAdmin &db = ConexionBD();
     const QString buscado = nombre.toUpper();
     Transaccion t(db);
-    Recordset rs = db.Query(QStringLiteral("SELECT NOMBRE, DESCRIPCION FROM XX0100 WHERE NOMBRE LIKE "
-                                           "'Inventario%' ORDER BY NOMBRE"));
+    Recordset rs =
+        db.Query(QStringLiteral("SELECT NOMBRE, DESCRIPCION FROM XX0100 WHERE NOMBRE LIKE "
+                                "'Inventario%' ORDER BY NOMBRE"));
     if (!rs.ok())
         return -1;
     const int largo = QStringLiteral("Inventario").size();
@@ -363,5 +368,6 @@ bool DAO_Inventar::RegistrarPreparacion(const QString &codigo)
         return false;
     if (!rs.eof())
         return true;
-    return db.comando(QStringLiteral("INSERT INTO PREPARACIONES (Codigo) VALUES (?)"), {codigo}) >= 0;
+    return db.comando(QStringLiteral("INSERT INTO PREPARACIONES (Codigo) VALUES (?)"), {codigo}) >=
+           0;
 }

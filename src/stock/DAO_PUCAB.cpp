@@ -17,11 +17,13 @@ QString DAO_PUCAB::getCodigoPadre(const QString &codigo)
     while (numero.size() > 1 && numero.startsWith(QLatin1Char('0')))
         numero.remove(0, 1);
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT Codigo, Nombre FROM PUAB "
-                       "WHERE CASE WHEN LTRIM(Codigo, '0') = '' THEN '0' ELSE LTRIM(Codigo, '0') END"
-                       " = ? ORDER BY Codigo"),
+        QStringLiteral(
+            "SELECT Codigo, Nombre FROM PUAB "
+            "WHERE CASE WHEN LTRIM(Codigo, '0') = '' THEN '0' ELSE LTRIM(Codigo, '0') END"
+            " = ? ORDER BY Codigo"),
         {numero});
     if (rs.eof())
         return {};
-    return rs.texto(QStringLiteral("Codigo")) + QStringLiteral(" | ") + rs.texto(QStringLiteral("Nombre"));
+    return rs.texto(QStringLiteral("Codigo")) + QStringLiteral(" | ") +
+           rs.texto(QStringLiteral("Nombre"));
 }

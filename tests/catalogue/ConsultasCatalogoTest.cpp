@@ -93,8 +93,9 @@ TEST_F(ConsultasCatalogoTest, LosProductosNNOSinCategoriaSoloFaltanEnLasListasDe
 
     EXPECT_THAT(dao.getCategorias(""), ElementsAre(QStringLiteral("ENTRADAS")));
     EXPECT_THAT(dao.getGrupos(), ElementsAre(QString()));
-    EXPECT_THAT(nombres(dao.getAllNombresRs()),
-                ElementsAre(QStringLiteral("BOLSA"), QStringLiteral("SOPA"), QStringLiteral("SUELTO")));
+    EXPECT_THAT(
+        nombres(dao.getAllNombresRs()),
+        ElementsAre(QStringLiteral("BOLSA"), QStringLiteral("SOPA"), QStringLiteral("SUELTO")));
     EXPECT_EQ(dao.getAllRs().RecordCount(), 3);
     EXPECT_THAT(dao.lista_negocio(), ElementsAre(QString(), QStringLiteral("BAR"),
                                                  QStringLiteral("CAJA"), QStringLiteral("COCINA")));
@@ -117,7 +118,8 @@ TEST_F(ConsultasCatalogoTest, LaBusquedaSoloVeProductosConInsumoYDivideElPrecioE
     EXPECT_THAT(precios, ElementsAre(QStringLiteral("1000"), QStringLiteral("1500")));
     EXPECT_THAT(buscar("caja 7701"), ElementsAre(QStringLiteral("CAJA GALLETAS")))
         << "the name followed by the barcode is searched";
-    EXPECT_THAT(nombres(dao.getAllNombresRs()), ::testing::Contains(QStringLiteral("SIN INSUMO GALLETA")));
+    EXPECT_THAT(nombres(dao.getAllNombresRs()),
+                ::testing::Contains(QStringLiteral("SIN INSUMO GALLETA")));
 }
 
 TEST_F(ConsultasCatalogoTest, LosPrimerosProductosPorNombreRespetanElMaximo)
@@ -160,7 +162,8 @@ TEST_F(ConsultasCatalogoTest, LaClasificacionVieneEnOrdenDeCodigo)
     const auto clases = dao.ListaClasificacionAB();
 
     ASSERT_EQ(clases.size(), 4) << "the seeded chart";
-    EXPECT_EQ(clases.first(), qMakePair(QStringLiteral("1"), QStringLiteral("ALIMENTOS Y BEBIDAS")));
+    EXPECT_EQ(clases.first(),
+              qMakePair(QStringLiteral("1"), QStringLiteral("ALIMENTOS Y BEBIDAS")));
     EXPECT_EQ(clases.last(), qMakePair(QStringLiteral("1001"), QStringLiteral("GENERAL")));
 }
 

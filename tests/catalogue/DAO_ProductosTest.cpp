@@ -99,14 +99,16 @@ TEST_F(DAO_ProductosTest, UnCodigoFueraDelPlanDeCodificacionLoAvisaYCargaSinClas
 
     const FichaProducto f = dao.getProducto("99990001");
 
-    EXPECT_EQ(dialogos->shown().first().text, QStringLiteral("Error en la codificacion del producto"));
+    EXPECT_EQ(dialogos->shown().first().text,
+              QStringLiteral("Error en la codificacion del producto"));
     EXPECT_EQ(dialogos->shown().first().title, QStringLiteral("Zafiro POS"));
     EXPECT_EQ(f.NombreProducto, QStringLiteral("RARO"));
     EXPECT_EQ(f.CodigoClase, 0);
     EXPECT_EQ(f.NombreClase, QString());
 }
 
-TEST_F(DAO_ProductosTest, ElPrecioDelDiaValeElDomingoPrecio1YElSabadoPrecio7ConElImpuestoSobreLaBase)
+TEST_F(DAO_ProductosTest,
+       ElPrecioDelDiaValeElDomingoPrecio1YElSabadoPrecio7ConElImpuestoSobreLaBase)
 {
     cfg().cfgRegimen = "Comun";
     impuesto(1, "IVA", "19");
@@ -273,9 +275,9 @@ TEST_F(DAO_ProductosTest, RegistrarCortaElNombreA200YEnRegimenComunLlevaElIndice
     const FilaProducto r = fila(f.CodigoAB);
     EXPECT_EQ(r.nombre, QString(200, QLatin1Char('A')));
     EXPECT_EQ(r.impx, QStringLiteral("1"));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 2 AND Campo1 = ?",
-                     {f.CodigoAB}),
-              1)
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 2 AND Campo1 = ?", {f.CodigoAB}),
+        1)
         << "the outbox row carries the product even in the Comun regime";
 }
 
@@ -344,14 +346,16 @@ TEST_F(DAO_ProductosTest, ActualizarGuardaVaciosComoVaciosYDejaLosPreciosCuatroA
     const FilaProducto r = fila("10010001");
     EXPECT_EQ(r.categoria, QString());
     EXPECT_EQ(r.negocio, QString());
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM PRODUCTOS WHERE Categoria = 'NULL' OR Negocio = 'NULL'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PRODUCTOS WHERE Categoria = 'NULL' OR Negocio = 'NULL'"),
+              0);
     EXPECT_EQ(r.nombre, QStringLiteral("PAPAS GRANDES"));
     EXPECT_EQ(r.barras, QStringLiteral("7709"));
     EXPECT_EQ(r.precio4, 4) << "Precio4 to Precio9 are left as they are";
     EXPECT_EQ(r.actualiza, QString()) << "only a registration marks the row";
     const FichaInsumo i = DAO_Inventar().cargarInsumo("10010001", false);
     EXPECT_EQ(i.Nombre, QStringLiteral("PAPAS GRANDES"));
-    EXPECT_EQ(i.Standar, QStringLiteral("Standar de Calidad")) << "a rename keeps the item's values";
+    EXPECT_EQ(i.Standar, QStringLiteral("Standar de Calidad"))
+        << "a rename keeps the item's values";
     EXPECT_EQ(i.TipoCosto, QStringLiteral("Promedio"));
     EXPECT_EQ(i.Costo, 250);
     EXPECT_THAT(outbox(2), ElementsAre(QStringLiteral("A")));

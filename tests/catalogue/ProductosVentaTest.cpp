@@ -176,7 +176,8 @@ TEST_F(ProductosVentaTest, LaCargaNoDependeDelTamanoDelCatalogoEnSentencias)
 
     EXPECT_EQ(ConexionBD().sentenciasEjecutadas() - antes, 3u);
     EXPECT_EQ(ProductosVenta().size(), 40);
-    EXPECT_THAT(ProductosVenta().last().GruposAcompanamiento, ElementsAre(QStringLiteral("VARIABLE 1")));
+    EXPECT_THAT(ProductosVenta().last().GruposAcompanamiento,
+                ElementsAre(QStringLiteral("VARIABLE 1")));
 }
 
 } // namespace

@@ -79,25 +79,27 @@ protected:
         for (double x : p.precios)
             v << x;
         v << p.impx << p.barras;
-        ASSERT_EQ(ConexionBD().comando(
-                      "INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
-                      "PrecioUnidad, Precio1, Precio2, Precio3, Precio4, Precio5, Precio6, Precio7, "
-                      "Precio8, Precio9, ImpX, ImpVr, CodigoBarras, Bloquear) VALUES (?, ?, ?, ?, ?, "
-                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, FALSE)",
-                      v),
-                  1);
+        ASSERT_EQ(
+            ConexionBD().comando(
+                "INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
+                "PrecioUnidad, Precio1, Precio2, Precio3, Precio4, Precio5, Precio6, Precio7, "
+                "Precio8, Precio9, ImpX, ImpVr, CodigoBarras, Bloquear) VALUES (?, ?, ?, ?, ?, "
+                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, FALSE)",
+                v),
+            1);
     }
     // A stock item row written directly.
     static void insumo(const QString &codigo, const QString &nombre, const QString &padre = {},
                        bool esProducto = false)
     {
-        ASSERT_EQ(ConexionBD().comando(
-                      "INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, Padre, "
-                      "Empaque, Inventario, EsProducto, Costo, \"tipo costo\", Standar, UInvF, UInvC) "
-                      "VALUES (?, ?, 'PEPS', 'Materia Prima', 'Unidad', 1, ?, 'Ninguno', 0, ?, 250, "
-                      "'Promedio', 'Standar de Calidad', '2001-01-01', 0)",
-                      {codigo, nombre, padre.isEmpty() ? codigo : padre, esProducto}),
-                  1);
+        ASSERT_EQ(
+            ConexionBD().comando(
+                "INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, Padre, "
+                "Empaque, Inventario, EsProducto, Costo, \"tipo costo\", Standar, UInvF, UInvC) "
+                "VALUES (?, ?, 'PEPS', 'Materia Prima', 'Unidad', 1, ?, 'Ninguno', 0, ?, 250, "
+                "'Promedio', 'Standar de Calidad', '2001-01-01', 0)",
+                {codigo, nombre, padre.isEmpty() ? codigo : padre, esProducto}),
+            1);
     }
     static void recetaVariable(const QString &producto, const QString &insumo, const QString &tipo)
     {

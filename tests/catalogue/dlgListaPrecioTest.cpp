@@ -41,7 +41,8 @@ TEST_F(dlgListaPrecioTest, SoloSeOfrecenLasListasConPreciosPorSuPropioIndice)
     setProductosVenta({}, {2});
     dlgListaPrecio d;
 
-    EXPECT_THAT(botones(d), ElementsAre(QStringLiteral("Precio Base"), QStringLiteral("Empleados")));
+    EXPECT_THAT(botones(d),
+                ElementsAre(QStringLiteral("Precio Base"), QStringLiteral("Empleados")));
     d.mtzListaPrecios()->selectIndex(1);
 
     EXPECT_EQ(d.listaPrecio(), 2) << "never list 1, which holds no price";

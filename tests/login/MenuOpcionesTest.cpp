@@ -25,18 +25,36 @@ using Pantalla = MenuOpciones::Pantalla;
 namespace {
 
 const QStringList kTodasLasEntidades = {
-    "Comandas", "Domicilios", "Compras y Gastos", "Caja", "Egresos", "Entrega Efectivo",
-    "Inventarios", "Productos", "Recetas", "Cuentas por Pagar", "Estadisticas", "Contabilidad",
-    "Saldos", "Correcciones", "Proveedores", "Clientes"};
-const QStringList kTodasLasFunciones = {
-    "Registrar Saldo Insumos", "Registrar Saldo despues de la primera venta",
-    "Registrar Remisiones", "Trasladar Productos Insumos", "Registrar Produccion",
-    "Consultar Cuentas por Pagar", "Resumen de Ventas", "Rendimiento Mesero",
-    "Ventas por medio de Pago", "Movimiento Mensual Productos Cantidad",
-    "Movimiento Mensual Productos Valor", "Cortesias", "Costo de Venta", "Historico de Facturas",
-    "Consultar Inconsistencias", "Consultar Movimiento", "Consultar Consumo", "Consultar Costos",
-    "Consultar Kardex", "Consultar Saldo Insumos", "Modificar Configuracion", "Modificar Empleados",
-    "Modificar Accesos", "Modificar Mesas", "Modificar Descuento", "Cierre"};
+    "Comandas", "Domicilios",        "Compras y Gastos", "Caja",
+    "Egresos",  "Entrega Efectivo",  "Inventarios",      "Productos",
+    "Recetas",  "Cuentas por Pagar", "Estadisticas",     "Contabilidad",
+    "Saldos",   "Correcciones",      "Proveedores",      "Clientes"};
+const QStringList kTodasLasFunciones = {"Registrar Saldo Insumos",
+                                        "Registrar Saldo despues de la primera venta",
+                                        "Registrar Remisiones",
+                                        "Trasladar Productos Insumos",
+                                        "Registrar Produccion",
+                                        "Consultar Cuentas por Pagar",
+                                        "Resumen de Ventas",
+                                        "Rendimiento Mesero",
+                                        "Ventas por medio de Pago",
+                                        "Movimiento Mensual Productos Cantidad",
+                                        "Movimiento Mensual Productos Valor",
+                                        "Cortesias",
+                                        "Costo de Venta",
+                                        "Historico de Facturas",
+                                        "Consultar Inconsistencias",
+                                        "Consultar Movimiento",
+                                        "Consultar Consumo",
+                                        "Consultar Costos",
+                                        "Consultar Kardex",
+                                        "Consultar Saldo Insumos",
+                                        "Modificar Configuracion",
+                                        "Modificar Empleados",
+                                        "Modificar Accesos",
+                                        "Modificar Mesas",
+                                        "Modificar Descuento",
+                                        "Cierre"};
 
 clsUsuario usuario(const QStringList &entidades, const QStringList &funciones)
 {
@@ -68,7 +86,9 @@ protected:
         PruebaConBase::SetUp();
         cfg().cfgNombreEstablecimiento = "El Rincon";
         MenuOpciones::Enlaces &e = MenuOpciones::Enlaces::actuales();
-        e.cantidadProductosRegistrados = [] { return DAO_Productos().cantidadProductosRegistrados(); };
+        e.cantidadProductosRegistrados = [] {
+            return DAO_Productos().cantidadProductosRegistrados();
+        };
         e.totalVentas = [this] { return ventas; };
     }
     void TearDown() override
@@ -133,7 +153,8 @@ TEST_F(MenuOpcionesTest, UnPerfilConTodosLosDerechosTieneOnceEntradasYCadaUnaHac
     QList<MenuOpciones::Menu> columnas{menu.MenuPrincipal()};
     for (const char *g : {"Caja", "Bodega", "Creditos", "Estadisticas", "Configuracion"})
         columnas << menu.SubMenus(g);
-    for (const char *g : {"Estadistica de Ventas", "Estadistica de Inventarios", "Configuración Ventas"})
+    for (const char *g :
+         {"Estadistica de Ventas", "Estadistica de Inventarios", "Configuración Ventas"})
         columnas << menu.SubMenus2(g);
     for (const MenuOpciones::Menu &c : columnas)
         for (const auto &[caption, imagen] : c) {
@@ -156,8 +177,9 @@ TEST_F(MenuOpcionesTest, ConEgresosSoloHayGastosYUnaCajaVacia)
 TEST_F(MenuOpcionesTest, RegistrarSaldoSoloAntesDeLaPrimeraVentaSalvoConSuFuncion)
 {
     const clsUsuario conteo = usuario({"Inventarios"}, {"Registrar Saldo Insumos"});
-    const clsUsuario siempre = usuario(
-        {"Inventarios"}, {"Registrar Saldo Insumos", "Registrar Saldo despues de la primera venta"});
+    const clsUsuario siempre =
+        usuario({"Inventarios"},
+                {"Registrar Saldo Insumos", "Registrar Saldo despues de la primera venta"});
 
     menu.ConstruirMenu(conteo);
     EXPECT_THAT(captions(menu.SubMenus("Bodega")), ElementsAre("Registrar Saldo"));
@@ -191,7 +213,8 @@ TEST_F(MenuOpcionesTest, VenderSinProductosLoAvisaYNoAbreNada)
 TEST_F(MenuOpcionesTest, UnaPantallaSeCreaUnaVezYLuegoVuelveAlFrente)
 {
     registrar(Pantalla::FrmPedido);
-    ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto) VALUES ('10010001', 'TINTO')");
+    ConexionBD().comando(
+        "INSERT INTO PRODUCTOS (CodigoAB, NombreProducto) VALUES ('10010001', 'TINTO')");
     const clsUsuario mesero = usuario({"Comandas"}, {});
     QList<QWidget *> avisadas;
 
@@ -228,13 +251,17 @@ TEST_F(MenuOpcionesTest, EnModoSalonElRendimientoEsDeEstilistas)
     const clsUsuario jefe = usuario({"Estadisticas"}, {"Rendimiento Mesero"});
 
     menu.ConstruirMenu(jefe);
-    EXPECT_THAT(captions(menu.SubMenus2("Estadistica de Ventas")), ElementsAre("Rendimiento Mesero"));
+    EXPECT_THAT(captions(menu.SubMenus2("Estadistica de Ventas")),
+                ElementsAre("Rendimiento Mesero"));
 
     cfg().cfgModoFuncionamiento = 3;
     menu.ConstruirMenu(jefe);
-    EXPECT_THAT(captions(menu.SubMenus2("Estadistica de Ventas")), ElementsAre("Rendimiento Estilista"));
-    EXPECT_EQ(MenuOpciones::opcion("Rendimiento Estilista").pantalla, Pantalla::dlgRendimientoEstilista);
-    EXPECT_EQ(MenuOpciones::opcion("Rendimiento Mesero").pantalla, Pantalla::DialogRendimientoMeseros);
+    EXPECT_THAT(captions(menu.SubMenus2("Estadistica de Ventas")),
+                ElementsAre("Rendimiento Estilista"));
+    EXPECT_EQ(MenuOpciones::opcion("Rendimiento Estilista").pantalla,
+              Pantalla::dlgRendimientoEstilista);
+    EXPECT_EQ(MenuOpciones::opcion("Rendimiento Mesero").pantalla,
+              Pantalla::DialogRendimientoMeseros);
 }
 
 TEST_F(MenuOpcionesTest, UnaColumnaSeLlenaConUnBotonPorEntrada)

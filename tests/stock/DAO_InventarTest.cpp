@@ -27,13 +27,14 @@ protected:
     static void fila(const QString &codigo, const QString &nombre, const QVariant &padre = {},
                      const QVariant &cantidad = 1)
     {
-        ASSERT_EQ(ConexionBD().comando(
-                      "INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, Padre, "
-                      "Inventario, Costo, \"tipo costo\", Standar, UInvF, UInvC) VALUES (?, ?, "
-                      "'PEPS', 'Materia Prima', 'Kilo', ?, ?, 2, 1500, 'Promedio', 'ISO 22000', "
-                      "'2023-11-30', 12)",
-                      {codigo, nombre, cantidad, padre}),
-                  1);
+        ASSERT_EQ(
+            ConexionBD().comando(
+                "INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, Padre, "
+                "Inventario, Costo, \"tipo costo\", Standar, UInvF, UInvC) VALUES (?, ?, "
+                "'PEPS', 'Materia Prima', 'Kilo', ?, ?, 2, 1500, 'Promedio', 'ISO 22000', "
+                "'2023-11-30', 12)",
+                {codigo, nombre, cantidad, padre}),
+            1);
     }
     static QStringList columna(const QString &sql, const Parametros &p = {})
     {
@@ -157,9 +158,11 @@ TEST_F(DAO_InventarTest, RegistrarSinCodigoTomaElDeSuClaseConLosValoresFijosDeUn
     EXPECT_EQ(g.Costo, 0);
     EXPECT_THAT(columna("SELECT NombreProducto FROM CORRECCIONES WHERE Concepto = 'Nuevo Inusmo'"),
                 ElementsAre("10010001 - " + QString(210, QLatin1Char('K'))));
-    EXPECT_THAT(columna("SELECT Funcion FROM COMUNICACIONES WHERE Tabla = 1 AND Campo1 = '10010001'"),
-                ElementsAre(QStringLiteral("A")));
-    EXPECT_THAT(columna("SELECT Codigo FROM PREPARACIONES"), ElementsAre(QStringLiteral("10010001")));
+    EXPECT_THAT(
+        columna("SELECT Funcion FROM COMUNICACIONES WHERE Tabla = 1 AND Campo1 = '10010001'"),
+        ElementsAre(QStringLiteral("A")));
+    EXPECT_THAT(columna("SELECT Codigo FROM PREPARACIONES"),
+                ElementsAre(QStringLiteral("10010001")));
     EXPECT_THAT(columna("SELECT Codigo FROM movinv"), ElementsAre())
         << "the history of a reused code is cleared";
 }
@@ -207,17 +210,19 @@ TEST_F(DAO_InventarTest, ModificarConPresentacionesCambiaLaExistenteYRegistraLaN
 
     ASSERT_TRUE(dao.modificarInsumo(f, true));
 
-    EXPECT_THAT(columna("SELECT Codigo || ' ' || Nombre || ' ' || Padre FROM INSUMOS ORDER BY Codigo"),
-                ElementsAre(QStringLiteral("10010001 GASEOSA COLA 10010001"),
-                            QStringLiteral("10010002 GASEOSA COLA X6 10010001"),
-                            QStringLiteral("10010003 GASEOSA COLA X24 10010001")))
+    EXPECT_THAT(
+        columna("SELECT Codigo || ' ' || Nombre || ' ' || Padre FROM INSUMOS ORDER BY Codigo"),
+        ElementsAre(QStringLiteral("10010001 GASEOSA COLA 10010001"),
+                    QStringLiteral("10010002 GASEOSA COLA X6 10010001"),
+                    QStringLiteral("10010003 GASEOSA COLA X24 10010001")))
         << "a blank grid line is no presentation";
     const FichaInsumo existente = dao.cargarInsumo("10010002", false);
-    EXPECT_EQ(existente.Standar, QStringLiteral("ISO 22000")) << "an existing pack keeps its values";
+    EXPECT_EQ(existente.Standar, QStringLiteral("ISO 22000"))
+        << "an existing pack keeps its values";
     EXPECT_EQ(existente.Costo, 1500);
     EXPECT_THAT(columna("SELECT Concepto FROM CORRECCIONES ORDER BY IdComanda"),
-                ElementsAre(QStringLiteral("Modificacion Inusmo"), QStringLiteral("Modificacion Inusmo"),
-                            QStringLiteral("Nuevo Inusmo")));
+                ElementsAre(QStringLiteral("Modificacion Inusmo"),
+                            QStringLiteral("Modificacion Inusmo"), QStringLiteral("Nuevo Inusmo")));
 }
 
 TEST_F(DAO_InventarTest, UnaPresentacionNoGuardaPresentacionesAunqueSeLoPidan)
@@ -242,14 +247,16 @@ TEST_F(DAO_InventarTest, EliminarBorraElInsumoYSusPresentacionesConUnAvisoPorFil
     fila("10010001", "GASEOSA", "10010001");
     fila("10010002", "GASEOSA X6", "10010001", 6);
     fila("10010003", "OTRA", "10010003");
-    ConexionBD().comando("INSERT INTO RZS (IdProducto, IdInsumo, Tipo) VALUES ('1', '10010001', 'FIJO')");
+    ConexionBD().comando(
+        "INSERT INTO RZS (IdProducto, IdInsumo, Tipo) VALUES ('1', '10010001', 'FIJO')");
 
     ASSERT_TRUE(dao.EliminarInsumo("10010001"));
 
     EXPECT_THAT(columna("SELECT Codigo FROM INSUMOS"), ElementsAre(QStringLiteral("10010003")));
-    EXPECT_THAT(columna("SELECT Campo1 FROM COMUNICACIONES WHERE Tabla = 1 AND Funcion = 'E' ORDER BY "
-                        "Campo1"),
-                ElementsAre(QStringLiteral("10010001"), QStringLiteral("10010002")));
+    EXPECT_THAT(
+        columna("SELECT Campo1 FROM COMUNICACIONES WHERE Tabla = 1 AND Funcion = 'E' ORDER BY "
+                "Campo1"),
+        ElementsAre(QStringLiteral("10010001"), QStringLiteral("10010002")));
     EXPECT_THAT(columna("SELECT Concepto FROM CORRECCIONES"), ElementsAre());
     EXPECT_THAT(columna("SELECT IdInsumo FROM RZS"), ElementsAre(QStringLiteral("10010001")));
 }
@@ -259,8 +266,9 @@ TEST_F(DAO_InventarTest, EliminarBorraElInsumoYSusPresentacionesConUnAvisoPorFil
 TEST_F(DAO_InventarTest, LasListasDeInventarioSeEncuentranPorNombreOSeCreanConElSiguienteNumero)
 {
     EXPECT_EQ(dao.getCodigoInvetario("Bar"), 1) << "no list at all";
-    ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Inventario2', 'COCINA'), "
-                         "('Inventario5', 'BODEGA')");
+    ConexionBD().comando(
+        "INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Inventario2', 'COCINA'), "
+        "('Inventario5', 'BODEGA')");
 
     EXPECT_EQ(dao.getCodigoInvetario("cocina"), 2);
     EXPECT_EQ(dao.getCodigoInvetario("Licores"), 6);
@@ -268,7 +276,8 @@ TEST_F(DAO_InventarTest, LasListasDeInventarioSeEncuentranPorNombreOSeCreanConEl
     EXPECT_THAT(columna("SELECT NOMBRE || '=' || DESCRIPCION FROM XX0100 WHERE NOMBRE LIKE "
                         "'Inventario%' ORDER BY NOMBRE"),
                 ElementsAre(QStringLiteral("Inventario1=BAR"), QStringLiteral("Inventario2=COCINA"),
-                            QStringLiteral("Inventario5=BODEGA"), QStringLiteral("Inventario6=LICORES")));
+                            QStringLiteral("Inventario5=BODEGA"),
+                            QStringLiteral("Inventario6=LICORES")));
 }
 
 // ---- The whole catalogue for the central server ----
