@@ -1,19 +1,23 @@
 // Zafiro POS: the executable. Connects the subsystems that lower ones reach through their links
 // and hands over to the start-up of the station.
 #include "catalogue/DAO_Productos.h"
+#include "catalogue/EnlacesCatalogo.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/Recordset.h"
 #include "excel/modExcel.h"
 #include "login/EnlacesInicio.h"
 #include "login/InicioAplicacion.h"
+#include "login/MenuOpciones.h"
 #include "login/TercerosUsuario.h"
 #include "login/dlgCompactarBd.h"
+#include "orders/DAO_Comandas.h"
 #include "parties/EnlaceTercerosUsuario.h"
 #include "printing/imprimir.h"
 #include "recipes/DAO_Rzs.h"
 #include "staff/DAO_Program.h"
 #include "stock/DAO_Inventar.h"
+#include "stock/InsumosDeProductos.h"
 
 #include <memory>
 
@@ -35,6 +39,22 @@ void conectarServicios()
         dialogo.tipo = true;
         dialogo.exec();
     };
+
+    // The product store: every product is a stock item, and the products on sale carry the
+    // side-dish groups of the recipe store.
+    InsumosDeProductos::instalar();
+    EnlacesCatalogo::actuales().getProductosVariables = [] {
+        return DAO_Rzs().getProductosVariables();
+    };
+    EnlacesInicio::actuales().cargarProductosVenta = [] {
+        DAO_Productos().CargarListaProductosVenta();
+    };
+    // The menu of options.
+    MenuOpciones::Enlaces &menu = MenuOpciones::Enlaces::actuales();
+    menu.cantidadProductosRegistrados = [] {
+        return int(DAO_Productos().cantidadProductosRegistrados());
+    };
+    menu.totalVentas = [] { return DAO_Comandas().totalVentas(QString()); };
 }
 
 } // namespace

@@ -35,9 +35,18 @@ const QString kTituloPrograma = QStringLiteral("Zafiro POS");
 std::function<void(const QString &)> &InicioAplicacion::avisoInstancia()
 {
     static std::function<void(const QString &)> aviso = [](const QString &texto) {
-        QMessageBox::warning(nullptr, kTituloPrograma, texto);
+        mensajeEstandar(false, texto);
     };
     return aviso;
+}
+
+void InicioAplicacion::mensajeEstandar(bool critico, const QString &texto)
+{
+    QMessageBox caja(critico ? QMessageBox::Critical : QMessageBox::Warning, kTituloPrograma,
+                     texto, QMessageBox::Ok);
+    caja.setStyleSheet(QStringLiteral("QLabel { font: 14pt; } "
+                                      "QPushButton { font: 14pt; min-height: 48px; min-width: 140px; }"));
+    caja.exec();
 }
 
 bool InicioAplicacion::verificarInstancia(InstanciaUnica &guardia)

@@ -29,6 +29,9 @@ public:
     // The start-up pulse; runs its steps once even when one of them lets pending events run.
     static void pulso();
 
+    // A standard message box titled "Zafiro POS" (the warning or critical icon), its button
+    // sized for a finger; start-up uses it before the program's own dialogs can be trusted.
+    static void mensajeEstandar(bool critico, const QString &texto);
     // Shows the second-copy warning (a standard warning box titled "Zafiro POS"); tests replace
     // it to see the text.
     static std::function<void(const QString &)> &avisoInstancia();

@@ -9,7 +9,6 @@
 
 #include "platform/Paths.h"
 
-#include <QMessageBox>
 #include <QScreen>
 
 namespace {
@@ -39,7 +38,7 @@ bool MDIForm1::CargarConfiguracionInicial()
 {
     QString error;
     if (!InicioAplicacion::CargarConfiguracionInicial(&error)) {
-        QMessageBox::critical(nullptr, QStringLiteral("Zafiro POS"), error);
+        InicioAplicacion::mensajeEstandar(true, error);
         return false;
     }
     setWindowTitle(InicioAplicacion::tituloPrincipal());

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QTime>
 
+#include <cmath>
+
 QString DAO_Comandas::fechaTrabajo()
 {
     Recordset rs = ConexionBD().Query(
@@ -59,4 +61,20 @@ bool DAO_Comandas::setPromocion(qint32 id, const QString &promocion, const QStri
 void DAO_Comandas::deletePromocion(qint32 id)
 {
     ConexionBD().comando(QStringLiteral("DELETE FROM promociones WHERE Id = ?"), {id});
+}
+
+double DAO_Comandas::totalVentas(const QString &hora)
+{
+    QString sql =
+        QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM COMANDAS WHERE Concepto = 'Ventas'");
+    Parametros parametros;
+    const QTime desde = QTime::fromString(hora.trimmed().left(5), QStringLiteral("HH:mm"));
+    if (desde.isValid()) {
+        sql +=
+            QStringLiteral(" AND CASE WHEN LENGTH(Hora) >= 5 THEN CAST(SUBSTR(Hora, 1, 2) AS "
+                           "INTEGER) * 60 + CAST(SUBSTR(Hora, 4, 2) AS INTEGER) ELSE -1 END > ?");
+        parametros << desde.hour() * 60 + desde.minute();
+    }
+    Recordset rs = ConexionBD().Query(sql, parametros);
+    return std::abs(rs.numero(QStringLiteral("precio")));
 }
