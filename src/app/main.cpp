@@ -2,15 +2,20 @@
 // and hands over to the start-up of the station.
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/EnlacesCatalogo.h"
+#include "catalogue/frmConfiguracionDescuentos.h"
+#include "catalogue/frmPromociones.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/Recordset.h"
 #include "excel/modExcel.h"
 #include "login/EnlacesInicio.h"
+#include "login/FrmAcceso.h"
+#include "login/FrmClave.h"
 #include "login/InicioAplicacion.h"
 #include "login/MenuOpciones.h"
 #include "login/TercerosUsuario.h"
 #include "login/dlgCompactarBd.h"
+#include "login/frmConfigAccesos.h"
 #include "orders/DAO_Comandas.h"
 #include "parties/EnlaceTercerosUsuario.h"
 #include "printing/imprimir.h"
@@ -55,6 +60,14 @@ void conectarServicios()
         return int(DAO_Productos().cantidadProductosRegistrados());
     };
     menu.totalVentas = [] { return DAO_Comandas().totalVentas(QString()); };
+    using Pantalla = MenuOpciones::Pantalla;
+    menu.pantallas[Pantalla::FrmClave] = [] { return new FrmClave; };
+    menu.pantallas[Pantalla::FrmAcceso] = [] { return new FrmAcceso; };
+    menu.pantallas[Pantalla::frmConfigAccesos] = [] { return new frmConfigAccesos; };
+    menu.pantallas[Pantalla::frmPromociones] = [] { return new frmPromociones; };
+    menu.pantallas[Pantalla::frmConfiguracionDescuentos] = [] {
+        return new frmConfiguracionDescuentos;
+    };
 }
 
 } // namespace
