@@ -33,8 +33,9 @@ bool porcentajePositivo(const QString &texto)
 
 } // namespace
 
-const QString ConfiguracionDescuentos::kErrorGrabar = QStringLiteral(
-    "Error 13 (No coinciden los tipos) in procedure Grabar of Formulario frmConfiguracionDescuentos");
+const QString ConfiguracionDescuentos::kErrorGrabar =
+    QStringLiteral("Error 13 (No coinciden los tipos) in procedure Grabar of Formulario "
+                   "frmConfiguracionDescuentos");
 
 std::optional<double> ConfiguracionDescuentos::numero(const QString &texto)
 {
@@ -77,9 +78,8 @@ DatosDescuentos ConfiguracionDescuentos::cargar()
     DatosDescuentos d;
     d.descuento = dao.getVariable(QStringLiteral("Descuento")) == kAplica;
     // The format always holds a number; a missing or unreadable one shows as no cap at all.
-    d.valorDescuento =
-        mostrarNumero(FormatoFijo::leerNumero(dao.getVariable(QStringLiteral("Valor Descuento")))
-                          .value_or(0));
+    d.valorDescuento = mostrarNumero(
+        FormatoFijo::leerNumero(dao.getVariable(QStringLiteral("Valor Descuento"))).value_or(0));
 
     d.horaFelizActiva = dao.EsVisible(QStringLiteral("Hora Feliz Aplica A"));
     const QString rango = dao.getVariable(QStringLiteral("Hora Feliz Rango"));
@@ -116,9 +116,9 @@ bool ConfiguracionDescuentos::grabar(const DatosDescuentos &d)
     dao.setVariable(QStringLiteral("Descuento"),
                     d.descuento ? kAplica : QStringLiteral("No Aplica"));
     dao.setVariable(QStringLiteral("Valor Descuento"), FormatoFijo::numero(*tope));
-    dao.setVariable(QStringLiteral("Hora Feliz Rango"),
-                    hora(d.desde) + QStringLiteral(":00:00") + kSeparador + hora(d.hasta)
-                        + QStringLiteral(":00:00"));
+    dao.setVariable(QStringLiteral("Hora Feliz Rango"), hora(d.desde) + QStringLiteral(":00:00") +
+                                                            kSeparador + hora(d.hasta) +
+                                                            QStringLiteral(":00:00"));
     dao.setVariable(QStringLiteral("Hora Feliz Descuento"), porcentaje(d.descuentoHoraFeliz));
     // The row is written before its flag is set, so that the first save also switches it.
     dao.setVariable(QStringLiteral("Hora Feliz Aplica A"), d.detalleHoraFeliz.trimmed());

@@ -17,7 +17,7 @@ struct DiaDescuento {
 // The permanent discount and the happy hour, as the discount settings screen shows them.
 struct DatosDescuentos {
     bool descuento = false;
-    QString valorDescuento;        // the cap, in the regional number form
+    QString valorDescuento; // the cap, in the regional number form
     bool horaFelizActiva = false;
     QString desde = QStringLiteral("00");
     QString hasta = QStringLiteral("00");

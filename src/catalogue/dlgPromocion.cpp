@@ -53,8 +53,8 @@ QHBoxLayout *conTeclas(QTimeEdit *reloj, QWidget *padre)
     fila->setSpacing(4);
     for (int paso : {-1, 1}) {
         auto *tecla = new QPushButton(paso < 0 ? QStringLiteral("-") : QStringLiteral("+"), padre);
-        tecla->setObjectName(reloj->objectName() + (paso < 0 ? QStringLiteral("Menos")
-                                                             : QStringLiteral("Mas")));
+        tecla->setObjectName(reloj->objectName() +
+                             (paso < 0 ? QStringLiteral("Menos") : QStringLiteral("Mas")));
         tecla->setFixedSize(48, 48);
         tecla->setAutoRepeat(true);
         tecla->setFocusPolicy(Qt::NoFocus);
@@ -62,7 +62,8 @@ QHBoxLayout *conTeclas(QTimeEdit *reloj, QWidget *padre)
         f.setPointSizeF(16);
         f.setBold(true);
         tecla->setFont(f);
-        QObject::connect(tecla, &QPushButton::clicked, reloj, [reloj, paso] { reloj->stepBy(paso); });
+        QObject::connect(tecla, &QPushButton::clicked, reloj,
+                         [reloj, paso] { reloj->stepBy(paso); });
         if (paso < 0) {
             fila->addWidget(tecla);
             fila->addWidget(reloj, 1);
@@ -227,10 +228,10 @@ void dlgPromocion::cmdGuardar_Click()
         txtValor->setFocus();
         return;
     }
-    const bool guardado = DAO_Comandas().setPromocion(
-        idPromocion, txtPromocion->toPlainText().left(kLimite),
-        txtCondicion->toPlainText().left(kLimite), dtpHoraInicial->time(), dtpHoraFinal->time(),
-        *valor);
+    const bool guardado =
+        DAO_Comandas().setPromocion(idPromocion, txtPromocion->toPlainText().left(kLimite),
+                                    txtCondicion->toPlainText().left(kLimite),
+                                    dtpHoraInicial->time(), dtpHoraFinal->time(), *valor);
     if (!guardado) {
         ModuleMsg::MensajeError(QStringLiteral("Error en el registro"));
         return;

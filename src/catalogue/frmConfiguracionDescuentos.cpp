@@ -28,9 +28,9 @@
 
 namespace {
 
-const QStringList kDias = {QStringLiteral("Domingo"),   QStringLiteral("Lunes"),
-                           QStringLiteral("Martes"),    QStringLiteral("Miercoles"),
-                           QStringLiteral("Jueves"),    QStringLiteral("Viernes"),
+const QStringList kDias = {QStringLiteral("Domingo"), QStringLiteral("Lunes"),
+                           QStringLiteral("Martes"),  QStringLiteral("Miercoles"),
+                           QStringLiteral("Jueves"),  QStringLiteral("Viernes"),
                            QStringLiteral("Sabado")};
 const QString kColDia = QStringLiteral("Día");
 const QString kColInicio = QStringLiteral("Hora Inicial");
@@ -144,7 +144,8 @@ frmConfiguracionDescuentos::frmConfiguracionDescuentos(QWidget *parent)
     sstabDescuentos = new QTabWidget(this);
     sstabDescuentos->setObjectName(QStringLiteral("sstabDescuentos"));
     sstabDescuentos->setFont(fuente(11));
-    sstabDescuentos->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 40px; padding: 0 18px; }"));
+    sstabDescuentos->setStyleSheet(
+        QStringLiteral("QTabBar::tab { min-height: 40px; padding: 0 18px; }"));
     sstabDescuentos->addTab(crearPestanaPermanente(), QStringLiteral("Descuento Permanente"));
     sstabDescuentos->addTab(crearPestanaHoraFeliz(), QStringLiteral("Hora Fefiz"));
     sstabDescuentos->addTab(crearPestanaConvenios(), QStringLiteral("Convenios"));
@@ -342,8 +343,7 @@ QWidget *frmConfiguracionDescuentos::crearPestanaConvenios()
     });
     connect(txtDtoConvenio, &TextValidador::Change, this, [this] {
         if (m_tablaEditada == msgDtoConvenioDia && txtDtoConvenio->isVisible())
-            ponerCelda(msgDtoConvenioDia, m_filaEditada, m_columnaEditada,
-                       txtDtoConvenio->Text());
+            ponerCelda(msgDtoConvenioDia, m_filaEditada, m_columnaEditada, txtDtoConvenio->Text());
     });
     connect(msgDtoConvenioCategorias, &QTableWidget::cellClicked, this,
             [this](int fila) { alternarAplica(msgDtoConvenioCategorias, fila); });
@@ -401,9 +401,9 @@ void frmConfiguracionDescuentos::alternarAplica(QTableWidget *tabla, int fila)
     const int c = columna(tabla, kColAplica);
     if (fila < 0 || c < 0)
         return;
-    ponerCelda(tabla, fila, c, celda(tabla, fila, kColAplica) == QStringLiteral("X")
-                                   ? QString()
-                                   : QStringLiteral("X"));
+    ponerCelda(tabla, fila, c,
+               celda(tabla, fila, kColAplica) == QStringLiteral("X") ? QString()
+                                                                     : QStringLiteral("X"));
 }
 
 void frmConfiguracionDescuentos::CargarConfiguracion()
@@ -572,8 +572,8 @@ void frmConfiguracionDescuentos::cmdDtoConvenioModificar_Click()
     const bool guardado = ConfiguracionDescuentos().grabarConvenio(convenioEnPantalla(nombre));
     CargarConvenios();
     if (guardado)
-        ModuleMsg::MensajeInformacion(QStringLiteral("Convenio ") + nombre
-                                      + QStringLiteral("Modificado correctamente"));
+        ModuleMsg::MensajeInformacion(QStringLiteral("Convenio ") + nombre +
+                                      QStringLiteral("Modificado correctamente"));
 }
 
 void frmConfiguracionDescuentos::cmdDtoConvenioEliminar_Click()

@@ -20,7 +20,10 @@
 
 namespace {
 // A width in pixels as the grid's twips (15 to the pixel).
-int twips(int pixeles) { return pixeles * 15; }
+int twips(int pixeles)
+{
+    return pixeles * 15;
+}
 } // namespace
 
 std::function<void()> &frmPromociones::abrirEditor()
@@ -112,8 +115,7 @@ void frmPromociones::fgrPromociones_SelectRow()
         dlgPromocion::idPromocion = 0;
         CargarPromociones();
     } else if (celda.endsWith(QStringLiteral("(x)"))) {
-        if (!ModuleMsg::Pregunta(
-                QStringLiteral("¿Esta seguro que desea eliminar esta promoción?")))
+        if (!ModuleMsg::Pregunta(QStringLiteral("¿Esta seguro que desea eliminar esta promoción?")))
             return;
         DAO_Comandas().deletePromocion(qint32(*id));
         CargarPromociones();

@@ -23,7 +23,10 @@ QString extension(const QString &ruta)
     return sufijo.isEmpty() ? QStringLiteral("db") : sufijo;
 }
 
-QString carpeta(const QString &ruta) { return QFileInfo(ruta).absolutePath(); }
+QString carpeta(const QString &ruta)
+{
+    return QFileInfo(ruta).absolutePath();
+}
 
 bool mismoArchivo(const QString &a, const QString &b)
 {
@@ -43,7 +46,8 @@ QStringList anexos(const QString &ruta)
 
 } // namespace
 
-const QString CompactacionBaseDatos::kTituloExito = QStringLiteral("Compactación de la Base de Datos");
+const QString CompactacionBaseDatos::kTituloExito =
+    QStringLiteral("Compactación de la Base de Datos");
 const QString CompactacionBaseDatos::kTextoExito = QStringLiteral(
     "La compactación de la Base de Datos ha finalizado con exito, el sistema se cerrara");
 
@@ -60,7 +64,10 @@ std::function<QString(CompactacionBaseDatos::Paso)> &CompactacionBaseDatos::fall
     return falla;
 }
 
-bool CompactacionBaseDatos::esServidor() const { return DatabaseEngine::isServerUri(m_ruta); }
+bool CompactacionBaseDatos::esServidor() const
+{
+    return DatabaseEngine::isServerUri(m_ruta);
+}
 
 QString CompactacionBaseDatos::rutaCopia() const
 {
@@ -69,15 +76,16 @@ QString CompactacionBaseDatos::rutaCopia() const
 
 QString CompactacionBaseDatos::rutaRespaldo() const
 {
-    return carpeta(m_ruta) + QLatin1Char('/')
-           + platform::Clock::now().toString(QStringLiteral("yyyyMMddHH")) + QLatin1Char('.')
-           + extension(m_ruta);
+    return carpeta(m_ruta) + QLatin1Char('/') +
+           platform::Clock::now().toString(QStringLiteral("yyyyMMddHH")) + QLatin1Char('.') +
+           extension(m_ruta);
 }
 
 bool CompactacionBaseDatos::fallar(const QString &numero, const QString &descripcion)
 {
-    m_error = QStringLiteral("Error %1 (%2) in procedure CompactarBase of Módulo de clase DAO_XX0100")
-                  .arg(numero, descripcion);
+    m_error =
+        QStringLiteral("Error %1 (%2) in procedure CompactarBase of Módulo de clase DAO_XX0100")
+            .arg(numero, descripcion);
     return false;
 }
 
@@ -133,8 +141,8 @@ bool CompactacionBaseDatos::ejecutar()
     if (inyectada(Paso::Compactar))
         return false;
     clsConnAdmin *fuente = nullptr;
-    m_compartida = hayConexionBD() && ConexionBD().isOpen()
-                   && mismoArchivo(ConexionBD().target(), m_ruta);
+    m_compartida =
+        hayConexionBD() && ConexionBD().isOpen() && mismoArchivo(ConexionBD().target(), m_ruta);
     if (m_compartida) {
         fuente = &ConexionBD();
     } else {
@@ -228,8 +236,8 @@ void CompactacionBaseDatos::restaurar()
     if (restaurado) {
         m_error += QStringLiteral("\nLa base de datos no se modificó.");
     } else {
-        m_error += QStringLiteral("\nLa base de datos original quedó guardada como %1.")
-                       .arg(m_respaldo);
+        m_error +=
+            QStringLiteral("\nLa base de datos original quedó guardada como %1.").arg(m_respaldo);
     }
     if (m_compartidaCerrada && !reabrirCompartida(m_ruta))
         qCWarning(lcCompactacion) << "the database could not be opened again:" << m_ruta;

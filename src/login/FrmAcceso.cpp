@@ -92,7 +92,8 @@ void FrmAcceso::showEvent(QShowEvent *event)
     if (!m_cargado) {
         m_cargado = true;
         setWindowIcon(QApplication::windowIcon());
-        btnAdicionar->setVisible(UsuarioActual().FuncionActiva(QStringLiteral("Registrar Accesos")));
+        btnAdicionar->setVisible(
+            UsuarioActual().FuncionActiva(QStringLiteral("Registrar Accesos")));
         CargarUsuarios();
     }
     QWidget::showEvent(event);
@@ -118,8 +119,8 @@ void FrmAcceso::CargarUsuarios()
     for (const FichaUsuario &f : Dao_Pw().ListaUsuarios(todos, todos)) {
         if (f.Nombre.isEmpty() && f.idTercero == 0)
             continue; // the list's "nobody" record
-        filas.append({f.idTercero, f.IdEmpleado, f.Nombre,
-                      f.acceso, f.labor, f.Documento, f.Direccion, f.Telefono});
+        filas.append({f.idTercero, f.IdEmpleado, f.Nombre, f.acceso, f.labor, f.Documento,
+                      f.Direccion, f.Telefono});
     }
     Recordset rs = Recordset::fromRows(columnas, std::move(filas));
     TablaUsuarios->colsWidth({{QStringLiteral("idTercero"), 0},
@@ -145,14 +146,18 @@ void FrmAcceso::editar(int idTercero)
     CargarUsuarios();
 }
 
-void FrmAcceso::btnAdicionar_Click() { editar(0); }
+void FrmAcceso::btnAdicionar_Click()
+{
+    editar(0);
+}
 
 void FrmAcceso::TablaUsuarios_DblClk()
 {
     const int fila = TablaUsuarios->row();
     if (fila < 1)
         return;
-    const auto id = TextoNumerico::aNumero(TablaUsuarios->TextMatrix(fila, QStringLiteral("idTercero")));
+    const auto id =
+        TextoNumerico::aNumero(TablaUsuarios->TextMatrix(fila, QStringLiteral("idTercero")));
     if (!id)
         return;
     editar(int(*id));

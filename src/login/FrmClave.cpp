@@ -159,14 +159,14 @@ void FrmClave::Cmdcl_Click()
         // Only a password really stored ends the program; otherwise the operator may try again.
         if (usuario.Modificar()) {
             setUsuarioActual(usuario);
-            ModuleMsg::MensajeInformacion(usuario.nick()
-                                          + QStringLiteral("  su Clave se ha cambiado con exito!  "));
+            ModuleMsg::MensajeInformacion(usuario.nick() +
+                                          QStringLiteral("  su Clave se ha cambiado con exito!  "));
             terminarPrograma()();
             return;
         }
     }
-    ModuleMsg::MensajeError(usuario.nick()
-                            + QStringLiteral("  su Clave No se ha Cambiado reintente!  "));
+    ModuleMsg::MensajeError(usuario.nick() +
+                            QStringLiteral("  su Clave No se ha Cambiado reintente!  "));
     ReiniciarEntrada();
     m_paso = 0;
 }

@@ -241,10 +241,10 @@ void dlgAcceso::CargarDatos()
 void dlgAcceso::ponerFoto(const QImage &foto)
 {
     m_foto = foto;
-    Image1->setPixmap(foto.isNull() ? QPixmap()
-                                    : QPixmap::fromImage(foto.scaled(Image1->size(),
-                                                                     Qt::KeepAspectRatio,
-                                                                     Qt::SmoothTransformation)));
+    Image1->setPixmap(foto.isNull()
+                          ? QPixmap()
+                          : QPixmap::fromImage(foto.scaled(Image1->size(), Qt::KeepAspectRatio,
+                                                           Qt::SmoothTransformation)));
 }
 
 void dlgAcceso::MostrarUsuario(const FichaUsuario &f)
@@ -389,7 +389,8 @@ void dlgAcceso::RegistrarUsuario()
     f.acceso = cmbAcceso->currentText();
     f.labor = ComboLabor->currentText();
     f.Fecha = LabelRegistro->text();
-    f.Base = double(TextoNumerico::redondearPar(TextoNumerico::aNumero(TextBase->text()).value_or(0)));
+    f.Base =
+        double(TextoNumerico::redondearPar(TextoNumerico::aNumero(TextBase->text()).value_or(0)));
     f.Direccion = TextDireccion->text();
     f.Telefono = TextTelefono->text();
     if (Dao_Pw().setUsuario(f, m_fotoElegida ? &m_foto : nullptr) > 0) {

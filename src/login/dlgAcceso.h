@@ -70,9 +70,9 @@ private:
     BtnGeneral *btnEliminar;
     BtnGeneral *cmdSalir;
 
-    QImage m_foto;               // the photo shown (Picture1)
-    bool m_fotoElegida = false;  // chosen in this opening: only then is it stored
-    QString m_lugar;             // the place of the user shown, kept as it was
-    QString m_accesoGuardado;    // the profile of the user shown
+    QImage m_foto;              // the photo shown (Picture1)
+    bool m_fotoElegida = false; // chosen in this opening: only then is it stored
+    QString m_lugar;            // the place of the user shown, kept as it was
+    QString m_accesoGuardado;   // the profile of the user shown
     bool m_cargado = false;
 };

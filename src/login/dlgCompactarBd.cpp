@@ -121,7 +121,8 @@ QString dlgCompactarBd::nombreSincronizador()
 
 void dlgCompactarBd::iniciarSincronizador()
 {
-    const QString base = platform::Paths::programFolder() + QLatin1Char('/') + nombreSincronizador();
+    const QString base =
+        platform::Paths::programFolder() + QLatin1Char('/') + nombreSincronizador();
     for (const QString &ruta : {base, base + QStringLiteral(".exe")}) {
         if (QFileInfo(ruta).isFile()) {
             platform::Processes::current().startDetached(ruta);

@@ -124,7 +124,8 @@ frmConfigAccesos::frmConfigAccesos(QWidget *parent) : QWidget(parent, Qt::Window
     msgFunciones->horizontalHeader()->setFont(fuente(10, true));
     msgFunciones->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgFunciones->setSelectionMode(QAbstractItemView::NoSelection);
-    msgFunciones->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: rgb(190, 190, 190); }"));
+    msgFunciones->setStyleSheet(
+        QStringLiteral("QTableWidget { gridline-color: rgb(190, 190, 190); }"));
 
     cmdModificar = new BtnGeneral(BtnGeneral::Modificar, QStringLiteral("Modificar"), this);
     cmdModificar->setObjectName(QStringLiteral("cmdModificar"));
@@ -261,8 +262,8 @@ void frmConfigAccesos::msgFunciones_Click(int fila)
     }
     // An entity heading: each of its functions is switched.
     const QString entidad = celda(msgFunciones, fila + 1, QStringLiteral("Entidad"));
-    for (int f = fila + 1;
-         f < msgFunciones->rowCount() && celda(msgFunciones, f, QStringLiteral("Entidad")) == entidad;
+    for (int f = fila + 1; f < msgFunciones->rowCount() &&
+                           celda(msgFunciones, f, QStringLiteral("Entidad")) == entidad;
          ++f)
         CambiarHabilitado(f);
 }

@@ -27,8 +27,7 @@ struct Fila {
 
 void PrintTo(const Fila &f, std::ostream *os)
 {
-    *os << "(" << f.descripcion.toStdString() << ", " << f.vr.toStdString() << ", " << f.vr2
-        << ")";
+    *os << "(" << f.descripcion.toStdString() << ", " << f.vr.toStdString() << ", " << f.vr2 << ")";
 }
 
 class ConfiguracionDescuentosTest : public PruebaConBase {
@@ -49,10 +48,11 @@ protected:
 
     static int cuantas(const QString &prefijo)
     {
-        return int(ConexionBD()
-                       .Query(QStringLiteral("SELECT COUNT(*) AS n FROM XX0100 WHERE NOMBRE LIKE ?"),
-                              {prefijo + QStringLiteral("%")})
-                       .entero(QStringLiteral("n")));
+        return int(
+            ConexionBD()
+                .Query(QStringLiteral("SELECT COUNT(*) AS n FROM XX0100 WHERE NOMBRE LIKE ?"),
+                       {prefijo + QStringLiteral("%")})
+                .entero(QStringLiteral("n")));
     }
 
     static DatosDescuentos datosDePrueba()
@@ -135,10 +135,10 @@ TEST_F(ConfiguracionDescuentosTest, UnaFilaQueFallaDejaTodaLaConfiguracionComoEs
     ASSERT_TRUE(config.grabar(datosDePrueba()));
     // The categories' rows cannot be written: the save must leave nothing half done.
     if (base->esPostgres()) {
-        ASSERT_TRUE(ConexionBD().execRaw(QStringLiteral(
-            "CREATE FUNCTION zt_sin_hfc() RETURNS trigger AS $$ BEGIN "
-            "IF NEW.nombre LIKE 'HFC %' THEN RAISE EXCEPTION 'sin espacio'; END IF; "
-            "RETURN NEW; END $$ LANGUAGE plpgsql")));
+        ASSERT_TRUE(ConexionBD().execRaw(
+            QStringLiteral("CREATE FUNCTION zt_sin_hfc() RETURNS trigger AS $$ BEGIN "
+                           "IF NEW.nombre LIKE 'HFC %' THEN RAISE EXCEPTION 'sin espacio'; END IF; "
+                           "RETURN NEW; END $$ LANGUAGE plpgsql")));
         ASSERT_TRUE(ConexionBD().execRaw(
             QStringLiteral("CREATE TRIGGER zt_sin_hfc BEFORE INSERT ON XX0100 FOR EACH ROW "
                            "EXECUTE FUNCTION zt_sin_hfc()")));

@@ -91,8 +91,7 @@ TEST_F(dlgPromocionTest, LasComprobacionesEnSuOrdenConElFocoEnSuCampo)
 
         EXPECT_EQ(dialogos->texts(), QStringList{c.mensaje});
         QWidget *foco = dlg->findChild<QWidget *>(QString::fromLatin1(c.foco));
-        EXPECT_TRUE(foco == dlg->focusWidget() || foco->isAncestorOf(dlg->focusWidget()))
-            << c.foco;
+        EXPECT_TRUE(foco == dlg->focusWidget() || foco->isAncestorOf(dlg->focusWidget())) << c.foco;
         EXPECT_EQ(filas(), 0);
         EXPECT_EQ(dlg->result(), QDialog::Rejected);
     }
@@ -127,7 +126,8 @@ TEST_F(dlgPromocionTest, UnaPromocionGuardadaSeMuestraYAlGuardarlaTomaOtroId)
     const qint32 id = qint32(DAO_Comandas().getListaPromocionesRs().entero(QStringLiteral("Id")));
     dlgPromocion::idPromocion = id;
     abrir();
-    EXPECT_EQ(control<QPlainTextEdit>("txtPromocion")->toPlainText(), QStringLiteral("Postre gratis"));
+    EXPECT_EQ(control<QPlainTextEdit>("txtPromocion")->toPlainText(),
+              QStringLiteral("Postre gratis"));
     EXPECT_EQ(control<QTimeEdit>("dtpHoraInicial")->time(), QTime(14, 30));
     EXPECT_EQ(control<QTimeEdit>("dtpHoraFinal")->time(), QTime(18, 0));
     EXPECT_EQ(control<TextValidador>("txtValor")->Text(), QStringLiteral("45.000"));

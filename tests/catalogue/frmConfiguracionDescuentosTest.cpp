@@ -34,13 +34,13 @@ protected:
         PruebaConBase::SetUp();
         int codigo = 2001;
         for (const char *categoria : {"POSTRES", "BEBIDAS", "PLATOS"})
-            ASSERT_EQ(ConexionBD().comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, "
-                                                          "NombreProducto, Categoria) "
-                                                          "VALUES (?, ?, ?)"),
-                                           {QString::number(codigo++),
-                                            QStringLiteral("P %1").arg(codigo),
-                                            QString::fromLatin1(categoria)}),
-                      1);
+            ASSERT_EQ(
+                ConexionBD().comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, "
+                                                    "NombreProducto, Categoria) "
+                                                    "VALUES (?, ?, ?)"),
+                                     {QString::number(codigo++), QStringLiteral("P %1").arg(codigo),
+                                      QString::fromLatin1(categoria)}),
+                1);
         // The working day is a Monday.
         ASSERT_EQ(ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE "
                                                       "NombreProducto = 'Registro de Control'"),
@@ -147,7 +147,8 @@ TEST_F(frmConfiguracionDescuentosTest, LaHoraFelizDelLunesLlegaAlCargadorDeConfi
     EXPECT_EQ(texto(tabla("msgHoraFelizDiaSemana"), 1, 1), QStringLiteral("17"));
     EXPECT_EQ(texto(tabla("msgHoraFelizDiaSemana"), 1, 3), QStringLiteral("10"));
     EXPECT_EQ(texto(tabla("msgHoraFelizDiaSemana"), 2, 3), QStringLiteral("00"));
-    EXPECT_EQ(marca(tabla("msgHoraFelizCategorias"), QStringLiteral("POSTRES")), QStringLiteral("X"));
+    EXPECT_EQ(marca(tabla("msgHoraFelizCategorias"), QStringLiteral("POSTRES")),
+              QStringLiteral("X"));
     EXPECT_EQ(marca(tabla("msgHoraFelizCategorias"), QStringLiteral("BEBIDAS")), QString());
     EXPECT_EQ(control<QTabWidget>("sstabDescuentos")->currentIndex(), 1);
 }

@@ -30,8 +30,8 @@ protected:
         PruebaConBase::SetUp();
         for (const char *texto : {"Postre gratis", "Café gratis"})
             ASSERT_TRUE(DAO_Comandas().setPromocion(0, QString::fromUtf8(texto),
-                                                    QStringLiteral("Próxima visita"),
-                                                    QTime(12, 0), QTime(15, 0), 30000));
+                                                    QStringLiteral("Próxima visita"), QTime(12, 0),
+                                                    QTime(15, 0), 30000));
         frmPromociones::abrirEditor() = [this] { editorAbiertoCon << dlgPromocion::idPromocion; };
         form = std::make_unique<frmPromociones>();
         form->show();
@@ -85,10 +85,9 @@ TEST_F(frmPromocionesTest, ElIconoDeEliminarPreguntaAntes)
     tocar::celda(grilla, 0, kColEliminar);
 
     EXPECT_EQ(promociones(), QStringList{"Café gratis"});
-    EXPECT_EQ(dialogos->texts(),
-              QStringList({"¿Esta seguro que desea eliminar esta promoción?",
-                           "¿Esta seguro que desea eliminar esta promoción?",
-                           "Registro eliminado con exito"}));
+    EXPECT_EQ(dialogos->texts(), QStringList({"¿Esta seguro que desea eliminar esta promoción?",
+                                              "¿Esta seguro que desea eliminar esta promoción?",
+                                              "Registro eliminado con exito"}));
     EXPECT_EQ(grilla->model()->rowCount(), 1);
 }
 

@@ -29,11 +29,11 @@ protected:
         FrmAcceso::abrirEditor() = [this] {
             abiertos << dlgAcceso::idTercero;
             // What the operator saves in the editor shows when the list is back.
-            ConexionBD().comando(QStringLiteral(
-                "INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, acceso, labor) VALUES "
-                "(?, ?, '9582', ?, 'N', 'MESERO', 'MESERO')"),
-                {60 + abiertos.size(), 200 + abiertos.size(),
-                 QStringLiteral("NUEVO %1").arg(abiertos.size())});
+            ConexionBD().comando(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Pw, "
+                                                "Nombre, nick, acceso, labor) VALUES "
+                                                "(?, ?, '9582', ?, 'N', 'MESERO', 'MESERO')"),
+                                 {60 + abiertos.size(), 200 + abiertos.size(),
+                                  QStringLiteral("NUEVO %1").arg(abiertos.size())});
         };
     }
     void TearDown() override

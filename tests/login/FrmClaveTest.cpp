@@ -47,9 +47,9 @@ protected:
 
     bool enPrimerPaso() const
     {
-        return txt1->isVisible() && !txt2->isVisible()
-               && form->findChild<QLabel *>(QStringLiteral("Lbl1"))->isVisible()
-               && !form->findChild<QLabel *>(QStringLiteral("Lbl2"))->isVisible();
+        return txt1->isVisible() && !txt2->isVisible() &&
+               form->findChild<QLabel *>(QStringLiteral("Lbl1"))->isVisible() &&
+               !form->findChild<QLabel *>(QStringLiteral("Lbl2"))->isVisible();
     }
 
     std::unique_ptr<FrmClave> form;

@@ -157,9 +157,10 @@ TEST_F(dlgAccesoTest, UnUsuarioNuevoSeGuardaSinBlancosYConSuTerceroExistente)
 
 TEST_F(dlgAccesoTest, ModificarConservaElLugarYNadieCambiaSuPropioPerfil)
 {
-    ASSERT_EQ(ConexionBD().comando(QStringLiteral(
-                  "INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre) VALUES (41, '77', 'LUIS')")),
-              1);
+    ASSERT_EQ(
+        ConexionBD().comando(QStringLiteral(
+            "INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre) VALUES (41, '77', 'LUIS')")),
+        1);
     ASSERT_EQ(ConexionBD().comando(QStringLiteral(
                   "INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, Documento, acceso, "
                   "labor, lugar, Base) VALUES (41, 120, '1234', 'LUIS', 'LU', '77', 'MESERO', "

@@ -99,9 +99,9 @@ protected:
 
     QString marcador()
     {
-        const Recordset rs = ConexionBD().Query(
-            QStringLiteral("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = ?"),
-            {QStringLiteral("Prueba Compactacion")});
+        const Recordset rs =
+            ConexionBD().Query(QStringLiteral("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = ?"),
+                               {QStringLiteral("Prueba Compactacion")});
         return rs.eof() ? QString() : rs.texto(QStringLiteral("DESCRIPCION"));
     }
 
@@ -143,8 +143,9 @@ TEST_F(CompactacionTest, UnaBaseDeCincuentaMegasQuedaCompactadaConSuRespaldoFech
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("copia.db"))));
     ASSERT_TRUE(hayConexionBD());
     EXPECT_EQ(marcador(), QStringLiteral("sigue aquí"));
-    EXPECT_EQ(ConexionBD().Query(QStringLiteral("SELECT COUNT(*) AS n FROM relleno")).entero(
-                  QStringLiteral("n")),
+    EXPECT_EQ(ConexionBD()
+                  .Query(QStringLiteral("SELECT COUNT(*) AS n FROM relleno"))
+                  .entero(QStringLiteral("n")),
               2);
     ASSERT_EQ(dialogos->shown().size(), 2);
     EXPECT_EQ(dialogos->shown().at(0).text, CompactacionBaseDatos::kTextoExito);
@@ -167,9 +168,9 @@ TEST_F(CompactacionTest, UnFalloEnCualquierPasoDejaLaBaseOriginalIntacta)
     ASSERT_FALSE(original.isEmpty());
     const QString respaldo = dir.filePath(QStringLiteral("2024030512.db"));
 
-    for (Paso paso : {Paso::EliminarCopiaAnterior, Paso::Compactar, Paso::VerificarCopia,
-                      Paso::CerrarConexion, Paso::GuardarRespaldo, Paso::ColocarCopia,
-                      Paso::AbrirCompactada}) {
+    for (Paso paso :
+         {Paso::EliminarCopiaAnterior, Paso::Compactar, Paso::VerificarCopia, Paso::CerrarConexion,
+          Paso::GuardarRespaldo, Paso::ColocarCopia, Paso::AbrirCompactada}) {
         SCOPED_TRACE(int(paso));
         setConexionBD(std::make_unique<clsConnAdmin>(ruta));
         dialogos->clear();
