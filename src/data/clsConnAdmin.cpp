@@ -42,6 +42,11 @@ QVariant bindable(const QVariant &element, bool postgres)
     if (element.typeId() == qMetaTypeId<ParametroNombrado>())
         return element.value<ParametroNombrado>().valor;
     switch (element.typeId()) {
+    case QMetaType::QString: {
+        // QString() is the code's usual empty text; only an empty QVariant means Null.
+        const QString s = element.toString();
+        return s.isNull() ? QStringLiteral("") : s;
+    }
     case QMetaType::QDate:
         return element.toDate().toString(Qt::ISODate);
     case QMetaType::QTime:

@@ -13,7 +13,8 @@ class DatabaseEngine;
 
 // Parameters of a statement, one element per placeholder in order of first appearance. An element
 // is a typed value: text, whole number, double, boolean, date (QDate, QTime, QDateTime: bound in
-// the stored ISO form), bytes, a null QVariant for Null, or a named text made by Nombrado().
+// the stored ISO form), bytes, a named text made by Nombrado(), or an empty QVariant for Null (a null QString
+// is the empty text, as everywhere else in the code).
 using Parametros = QVariantList;
 
 // A text parameter that carries the name of its placeholder, for statements written with named

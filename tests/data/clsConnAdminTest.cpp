@@ -145,6 +145,18 @@ TEST_F(ConexionTest, UnaComillaEnUnTextoLigadoSeGuardaYSeEncuentra)
     EXPECT_EQ(rs.texto("nombre"), QStringLiteral("Nombre Establecimiento"));
 }
 
+TEST_F(ConexionTest, UnTextoNuloEsElTextoVacioYSoloUnVariantVacioEsNull)
+{
+    ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES (?, ?, ?)",
+                         {QStringLiteral("Vacio"), QString(), QVariant()});
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE = 'Vacio' AND DESCRIPCION = '' "
+                     "AND VR IS NULL"),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE '%' || ? || '%'", {QString()}),
+              4);
+}
+
 TEST_F(ConexionTest, LasFechasSeLiganEnFormaIso)
 {
     ConexionBD().comando("INSERT INTO CORRECCIONES (Fecha, Hora) VALUES (?, ?)",
