@@ -200,8 +200,7 @@ bool DAO_XX0100::GuardarVariableII(const QString &Nombre, const QString &valor)
 {
     // The first row of that name, as the table returns it.
     Recordset rs =
-        ConexionBD().QueryUpdate(QStringLiteral("SELECT * FROM XX0100 WHERE NOMBRE = '%1'")
-                                     .arg(clsConnAdmin::ValidarSql(Nombre)));
+        ConexionBD().QueryUpdate(QStringLiteral("SELECT * FROM XX0100 WHERE NOMBRE = ?"), {Nombre});
     if (!rs.ok() || rs.eof())
         return false;
     rs.setField(QStringLiteral("VR"), valor);

@@ -45,9 +45,10 @@ bool GuardarImagenCampo(Recordset &rs, const QString &campo, const QImage &image
     return rs.setField(campo, bytes);
 }
 
-bool GuardarArchivoCampo(const QString &sql, const QString &campo, const QString &ruta)
+bool GuardarArchivoCampo(const QString &sql, const QString &campo, const QString &ruta,
+                         const QVariantList &parametros)
 {
-    Recordset rs = ConexionBD().QueryUpdate(sql);
+    Recordset rs = ConexionBD().QueryUpdate(sql, parametros);
     if (!rs.ok())
         return false;
     if (ruta.isEmpty()) {

@@ -24,10 +24,11 @@ bool CargarImagenCampo(const QVariant &campo, QLabel *cuadro);
 // the caller then calls Update. False, and the field unchanged, for a null picture.
 bool GuardarImagenCampo(Recordset &rs, const QString &campo, const QImage &imagen);
 // Writes the bytes of a file into the field of the first row that a SELECT statement returns
-// (the statement is the program's own, not an operator's text). An empty path writes nothing and
-// is true. False when the statement fails or returns no row, the file cannot be read, or the
-// update fails.
-bool GuardarArchivoCampo(const QString &sql, const QString &campo, const QString &ruta);
+// (the statement is the program's own; the values it looks for are bound from parametros). An
+// empty path writes nothing and is true. False when the statement fails or returns no row, the
+// file cannot be read, or the update fails.
+bool GuardarArchivoCampo(const QString &sql, const QString &campo, const QString &ruta,
+                         const QVariantList &parametros = {});
 // Reads the picture held in a binary field into imagen. False, with imagen unchanged, when the
 // field is Null or holds no picture.
 bool LeerImagenCampo(const QVariant &campo, QImage &imagen);

@@ -262,12 +262,12 @@ Recordset clsConnAdmin::Query(const QString &sSql, const Parametros &parametros)
     return rs;
 }
 
-Recordset clsConnAdmin::QueryUpdate(const QString &sSql)
+Recordset clsConnAdmin::QueryUpdate(const QString &sSql, const Parametros &parametros)
 {
     const QString trimmed = sSql.trimmed();
     const bool bareTable = !trimmed.contains(QRegularExpression(QStringLiteral("\\s")));
     const QString sql = bareTable ? QStringLiteral("SELECT * FROM %1").arg(trimmed) : trimmed;
-    Recordset rs = Query(sql);
+    Recordset rs = Query(sql, parametros);
     if (!rs.ok())
         return rs;
     const QString table = bareTable ? trimmed : tableOfSelect(sql);

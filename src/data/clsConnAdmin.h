@@ -56,8 +56,9 @@ public:
     void setMaxlocksperfile(int) {}
 
     Recordset Query(const QString &sSql, const Parametros &parametros = {});
-    // A writable recordset over a SELECT statement or a bare table name.
-    Recordset QueryUpdate(const QString &sSql);
+    // A writable recordset over a SELECT statement or a bare table name; the values of the
+    // statement's placeholders are bound as in Query.
+    Recordset QueryUpdate(const QString &sSql, const Parametros &parametros = {});
     // Fills the caller's recordset (the report grid keeps its own).
     void QueryProgres(const QString &sSql, Recordset &rst, const Parametros &parametros = {});
     // Runs an action statement: rows affected, or -1 after a message.

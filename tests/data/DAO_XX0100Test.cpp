@@ -240,12 +240,15 @@ TEST_F(DAO_XX0100Test, SetVisibleSoloCambiaFilasExistentes)
 TEST_F(DAO_XX0100Test, GuardarVariableIICambiaElVrDeLaFilaExistente)
 {
     fila("Direccion Wamp", "C:\\wamp", " ");
+    fila("Ruta D'Angelo ?", "x", " ");
 
     EXPECT_TRUE(dao.GuardarVariableII("Direccion Wamp", "\\bin\\wampmanager.exe"));
+    EXPECT_TRUE(dao.GuardarVariableII("Ruta D'Angelo ?", "it's"));
     EXPECT_FALSE(dao.GuardarVariableII("Nadie", "x"));
 
     EXPECT_EQ(dao.getValor("Direccion Wamp", ""), QStringLiteral("\\bin\\wampmanager.exe"));
-    EXPECT_EQ(filas().size(), 1);
+    EXPECT_EQ(dao.getValor("Ruta D'Angelo ?", ""), QStringLiteral("it's"));
+    EXPECT_EQ(filas().size(), 2);
 }
 
 // ---- Lists and special rows ----

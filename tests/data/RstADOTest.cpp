@@ -92,9 +92,9 @@ TEST_F(RstADOTest, UnArchivoDe40000BytesVaYVuelveEnteroPorLaColumnaImagen)
     for (int i = 0; i < bytes.size(); ++i)
         bytes[i] = char((i * 31 + i / 256) & 0xFF);
 
-    EXPECT_TRUE(
-        RstADO::GuardarArchivoCampo(QStringLiteral("SELECT * FROM XX0100 WHERE NOMBRE = 'Logo'"),
-                                    QStringLiteral("Imagen"), archivo(bytes)));
+    EXPECT_TRUE(RstADO::GuardarArchivoCampo(QStringLiteral("SELECT * FROM XX0100 WHERE NOMBRE = ?"),
+                                            QStringLiteral("Imagen"), archivo(bytes),
+                                            {QStringLiteral("Logo")}));
 
     const QByteArray leido = imagenDe(QStringLiteral("Logo")).toByteArray();
     EXPECT_EQ(leido.size(), 40000);

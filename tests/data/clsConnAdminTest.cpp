@@ -296,8 +296,9 @@ TEST_F(ConexionTest, UnRecordsetActualizableAgregaYModificaFilas)
     const qint64 id = rs.entero("IdComanda");
     EXPECT_GT(id, 0);
 
-    Recordset mod = ConexionBD().QueryUpdate(
-        QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdComanda = %1").arg(id));
+    Recordset mod =
+        ConexionBD().QueryUpdate("SELECT * FROM CORRECCIONES WHERE IdComanda = ?", {id});
+    ASSERT_EQ(mod.RecordCount(), 1);
     mod.setField("Valor", 3000.0);
     ASSERT_TRUE(mod.Update());
 
