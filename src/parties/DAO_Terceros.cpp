@@ -1,6 +1,7 @@
 #include "DAO_Terceros.h"
 
 #include "data/DAO_Comunicaciones.h"
+#include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
 #include "platform/Clock.h"
@@ -100,16 +101,21 @@ int DAO_Terceros::registrarTercero(const FichaTercero &f)
     QStringList marcas;
     for (qsizetype i = 0; i < columnas.size(); ++i)
         marcas << QStringLiteral("?");
+    // The row and its announcement are one write: a counterparty the other stations never hear
+    // of, or an announcement of a row that is not there, is worse than none.
+    Transaccion t(ConexionBD());
     // The key is the one this very statement stored, never "the highest key", which another
     // station may have taken meanwhile.
     const int clave = ConexionBD().Insert(QStringLiteral("INSERT INTO TERCEROS (%1) VALUES (%2)")
                                               .arg(columnas.join(QStringLiteral(", ")),
                                                    marcas.join(QStringLiteral(", "))),
                                           valores);
-    if (clave <= 0)
+    if (clave <= 0) {
+        t.rollback();
         return -1;
+    }
     anunciar(clave);
-    return clave;
+    return t.commit() ? clave : -1;
 }
 
 bool DAO_Terceros::actualizarTercero(const FichaTercero &f)
@@ -157,13 +163,12 @@ bool DAO_Terceros::actualizarTercero(const FichaTercero &f)
     poner(QStringLiteral("TasaRteFte"), f.TasaRteFte);
     poner(QStringLiteral("TasaIca"), f.TasaIca);
     valores << f.idTercero;
-    if (ConexionBD().comando(QStringLiteral("UPDATE TERCEROS SET %1 WHERE idTercero = ?")
-                                 .arg(asignaciones.join(QStringLiteral(", "))),
-                             valores)
-        < 0)
-        return false;
+    Transaccion t(ConexionBD());
+    ConexionBD().comando(QStringLiteral("UPDATE TERCEROS SET %1 WHERE idTercero = ?")
+                             .arg(asignaciones.join(QStringLiteral(", "))),
+                         valores);
     anunciar(f.idTercero);
-    return true;
+    return t.commit();
 }
 
 FichaTercero DAO_Terceros::getTercero(int idTercero)

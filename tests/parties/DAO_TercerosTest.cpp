@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+using Kind = MessagePresenter::Kind;
+
 namespace {
 
 class DAO_TercerosTest : public PruebaConBase {
@@ -15,6 +17,19 @@ protected:
         Recordset rs = ConexionBD().Query(sql, p);
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
         return int(rs.Fields(0).toLongLong());
+    }
+    // The outbox refuses every row: the counterparty can be written but not announced.
+    void outboxCaido()
+    {
+        if (base->esPostgres()) {
+            ConexionBD().execRaw("CREATE FUNCTION sin_outbox() RETURNS trigger AS $$ BEGIN "
+                                 "RAISE EXCEPTION 'outbox caido'; END $$ LANGUAGE plpgsql");
+            ConexionBD().execRaw("CREATE TRIGGER sin_outbox BEFORE INSERT ON COMUNICACIONES "
+                                 "FOR EACH ROW EXECUTE FUNCTION sin_outbox()");
+        } else {
+            ConexionBD().execRaw("CREATE TRIGGER sin_outbox BEFORE INSERT ON COMUNICACIONES "
+                                 "BEGIN SELECT RAISE(ABORT, 'outbox caido'); END");
+        }
     }
     DAO_Terceros dao;
 };
@@ -91,6 +106,33 @@ TEST_F(DAO_TercerosTest, ActualizarConservaLosTextosVaciosYEscribeBanderas)
     cambio.idTercero = 9999;
     EXPECT_TRUE(dao.actualizarTercero(cambio));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 12"), 2);
+}
+
+TEST_F(DAO_TercerosTest, SinSuAnuncioElTerceroNoSeGuardaNiSeCambia)
+{
+    FichaTercero f;
+    f.Nombre = "ANA";
+    const int id = dao.registrarTercero(f);
+    ASSERT_GT(id, 0);
+    const int terceros = contar("SELECT COUNT(*) FROM TERCEROS");
+    outboxCaido();
+    FichaTercero nuevo;
+    nuevo.Nombre = "LUIS";
+    FichaTercero cambio;
+    cambio.idTercero = id;
+    cambio.Nombre = "ANA MARIA";
+    dialogos->expectMessage(Kind::Plain);
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_EQ(dao.registrarTercero(nuevo), -1);
+    EXPECT_FALSE(dao.actualizarTercero(cambio));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS"), terceros);
+    EXPECT_EQ(dao.getTercero(id).Nombre, "ANA");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 12"), 1);
+    ASSERT_EQ(dialogos->shown().size(), 2);
+    EXPECT_THAT(dialogos->shown().at(0).text.toStdString(),
+                ::testing::HasSubstr("Error en el comando ejecutado"));
 }
 
 TEST_F(DAO_TercerosTest, LeerUnaClaveQueNoExisteDaElRegistroVacio)
