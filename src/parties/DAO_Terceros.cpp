@@ -264,17 +264,23 @@ QString DAO_Terceros::ListaDomunentoSql(bool, int)
 QString DAO_Terceros::ListaNombreSql(bool conDocuento, int Resulatados)
 {
     const int n = Resulatados > 0 ? Resulatados : 8;
-    const QString campo = conDocuento ? QStringLiteral("T.Nombre || COALESCE(T.IdDocumento, '')")
-                                      : QStringLiteral("T.Nombre");
+    // A joined text is no longer a case-insensitive column (PostgreSQL compares it as plain
+    // text): both sides are put in capitals.
+    const QString condicion =
+        conDocuento
+            ? QStringLiteral("UPPER(T.Nombre || COALESCE(T.IdDocumento, '')) LIKE UPPER(@Item)")
+            : QStringLiteral("T.Nombre LIKE @Item");
     const QString parte = QStringLiteral(
         "SELECT * FROM (SELECT T.idTercero AS IDTERCERO, T.IdDocumento AS IDDOCUMENTO, "
         "T.Nombre AS NOMBRE, '%1' AS TIPO, T.cliente AS CLIENTE, T.proveedor AS PROVEEDOR, "
         "CASE WHEN T.Nombre LIKE '@%' THEN 1 ELSE 2 END AS identifcicador FROM TERCEROS T "
-        "WHERE %2 EXISTS (SELECT 1 FROM PW P WHERE P.IdTercero = T.idTercero) AND %3 LIKE @Item "
+        "WHERE %2 EXISTS (SELECT 1 FROM PW P WHERE P.IdTercero = T.idTercero) AND %3 "
         "ORDER BY T.Nombre LIMIT %4) %5");
-    return parte.arg(QStringLiteral("INTERNO"), QString(), campo).arg(n).arg(QStringLiteral("i"))
+    return parte.arg(QStringLiteral("INTERNO"), QString(), condicion)
+               .arg(n)
+               .arg(QStringLiteral("i"))
            + QStringLiteral(" UNION ALL ")
-           + parte.arg(QStringLiteral("EXTERNO"), QStringLiteral("NOT"), campo)
+           + parte.arg(QStringLiteral("EXTERNO"), QStringLiteral("NOT"), condicion)
                  .arg(n)
                  .arg(QStringLiteral("e"))
            + QStringLiteral(" ORDER BY 7, 3");

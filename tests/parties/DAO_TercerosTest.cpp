@@ -135,6 +135,36 @@ TEST_F(DAO_TercerosTest, SinSuAnuncioElTerceroNoSeGuardaNiSeCambia)
                 ::testing::HasSubstr("Error en el comando ejecutado"));
 }
 
+TEST_F(DAO_TercerosTest, LaBusquedaPorNombreNoDistingueMayusculasConOSinDocumento)
+{
+    FichaTercero f;
+    f.Nombre = "Ana Pérez";
+    f.IdDocumento = "ab52";
+    const int id = dao.registrarTercero(f);
+    struct Caso {
+        bool conDocumento;
+        const char *patron;
+        bool encuentra;
+    };
+    const Caso casos[] = {
+        {false, "%ana pérez%", true}, {false, "%ab52%", false},
+        {true, "%ana pérez%", true},  {true, "%pérez%ab5%", true},
+        {true, "%luis%", false},
+    };
+
+    for (const Caso &c : casos) {
+        Recordset rs = ConexionBD().Query(dao.ListaNombreSql(c.conDocumento, 8),
+                                          {Nombrado("Item", QString::fromUtf8(c.patron))});
+
+        ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        EXPECT_EQ(rs.RecordCount(), c.encuentra ? 1 : 0) << c.patron << " " << c.conDocumento;
+        if (c.encuentra && !rs.eof()) {
+            EXPECT_EQ(rs.entero("IDTERCERO"), id);
+            EXPECT_EQ(rs.texto("TIPO"), "EXTERNO");
+        }
+    }
+}
+
 TEST_F(DAO_TercerosTest, LeerUnaClaveQueNoExisteDaElRegistroVacio)
 {
     const FichaTercero f = dao.getTercero(424242);
