@@ -117,9 +117,11 @@ void frmPromociones::fgrPromociones_SelectRow()
     } else if (celda.endsWith(QStringLiteral("(x)"))) {
         if (!ModuleMsg::Pregunta(QStringLiteral("¿Esta seguro que desea eliminar esta promoción?")))
             return;
-        DAO_Comandas().deletePromocion(qint32(*id));
+        const bool eliminada = DAO_Comandas().deletePromocion(qint32(*id));
         CargarPromociones();
-        ModuleMsg::MensajeInformacion(QStringLiteral("Registro eliminado con exito"));
+        // A failed deletion has already been reported; it must not be announced as done.
+        if (eliminada)
+            ModuleMsg::MensajeInformacion(QStringLiteral("Registro eliminado con exito"));
     }
 }
 

@@ -58,9 +58,9 @@ bool DAO_Comandas::setPromocion(qint32 id, const QString &promocion, const QStri
     return t.commit();
 }
 
-void DAO_Comandas::deletePromocion(qint32 id)
+bool DAO_Comandas::deletePromocion(qint32 id)
 {
-    ConexionBD().comando(QStringLiteral("DELETE FROM promociones WHERE Id = ?"), {id});
+    return ConexionBD().comando(QStringLiteral("DELETE FROM promociones WHERE Id = ?"), {id}) >= 0;
 }
 
 double DAO_Comandas::totalVentas(const QString &hora)

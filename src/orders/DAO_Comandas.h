@@ -27,7 +27,8 @@ public:
     // the answer is false.
     bool setPromocion(qint32 id, const QString &promocion, const QString &condicion,
                       const QTime &hora1, const QTime &hora2, double valor);
-    void deletePromocion(qint32 id);
+    // False (the operator has been told why) when the deletion failed.
+    bool deletePromocion(qint32 id);
     // The sales of the working day so far: the sum of the absolute values of the "Ventas" rows;
     // with a time ("HH:mm" or "HH:mm:ss") only the rows written after that minute. 0 when none.
     double totalVentas(const QString &hora);

@@ -91,6 +91,28 @@ TEST_F(frmPromocionesTest, ElIconoDeEliminarPreguntaAntes)
     EXPECT_EQ(grilla->model()->rowCount(), 1);
 }
 
+TEST_F(frmPromocionesTest, UnaEliminacionFallidaNoSeAnunciaComoHecha)
+{
+    if (base->esPostgres()) {
+        ConexionBD().execRaw("CREATE FUNCTION sin_borrar() RETURNS trigger AS $$ BEGIN "
+                             "RAISE EXCEPTION 'no se borra'; END $$ LANGUAGE plpgsql");
+        ConexionBD().execRaw("CREATE TRIGGER sin_borrar BEFORE DELETE ON promociones "
+                             "FOR EACH ROW EXECUTE FUNCTION sin_borrar()");
+    } else {
+        ConexionBD().execRaw("CREATE TRIGGER sin_borrar BEFORE DELETE ON promociones "
+                             "BEGIN SELECT RAISE(ABORT, 'no se borra'); END");
+    }
+    dialogos->answerQuestion(true);
+    dialogos->expectMessage(Kind::Plain);
+
+    tocar::celda(grilla, 0, kColEliminar);
+
+    EXPECT_EQ(promociones(), QStringList({"Postre gratis", "Café gratis"}));
+    ASSERT_EQ(dialogos->shown().size(), 2);
+    EXPECT_TRUE(dialogos->shown().at(1).text.contains("Error en el comando ejecutado"));
+    EXPECT_EQ(grilla->model()->rowCount(), 2);
+}
+
 TEST_F(frmPromocionesTest, ElIconoDeEditarAbreLaPromocionDeEsaFilaYOtraCeldaNada)
 {
     const qint32 segunda = idDeFila(1);
