@@ -298,6 +298,10 @@ bool EsNumeroORango(const QVariant &valor)
 
 double RedondearValor(double valor, bool umbralInferior)
 {
+    // The amount is first taken to the currency's ten-thousandths: a computed price such as
+    // 10000 x 1.05 x 0.7 arrives as 7349.999999999999, and its remainder must count as the 50
+    // (or the half unit) it is.
+    valor = std::nearbyint(valor * 10000.0) / 10000.0;
     if (!cfg().cfgRedondearValores)
         return redondeoPar(valor);
     const double base = std::trunc(valor / 100.0) * 100.0;
