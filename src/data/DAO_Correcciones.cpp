@@ -38,6 +38,21 @@ QString escaparLike(QString t)
     return t;
 }
 
+// Appends the audit rows from the current one on as lines of the account (the quantity without
+// its sign), adding their values to its subtotal; the account's table is the last row's.
+void agregarLineas(Recordset &rs, CuentaFactura &cuenta)
+{
+    for (; !rs.eof(); rs.MoveNext()) {
+        LineaComanda l;
+        l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+        l.cantidad = std::abs(rs.numero(QStringLiteral("Cantidad")));
+        l.valor = rs.numero(QStringLiteral("Valor"));
+        cuenta.lineas.append(l);
+        cuenta.subtotal += l.valor;
+        cuenta.mesa = rs.texto(QStringLiteral("idmesa"));
+    }
+}
+
 } // namespace
 
 void DAO_Correcciones::setNombreUsuarioActual(std::function<QString()> nombre)
@@ -225,15 +240,8 @@ CuentaFactura DAO_Correcciones::getCorreccionesFactura(qint32 IdFactura, bool bo
     if (!rs.ok() || rs.RecordCount() == 0)
         return cuenta;
     cuenta.lineas.clear();
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        LineaComanda l;
-        l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
-        l.cantidad = std::abs(rs.numero(QStringLiteral("Cantidad")));
-        l.valor = rs.numero(QStringLiteral("Valor"));
-        cuenta.lineas.append(l);
-        cuenta.subtotal += l.valor;
-        cuenta.mesa = rs.texto(QStringLiteral("idmesa"));
-    }
+    rs.MoveFirst();
+    agregarLineas(rs, cuenta);
     return cuenta;
 }
 
@@ -254,15 +262,7 @@ CuentaFactura DAO_Correcciones::getCortesia(qint32 IdCortesia, const QDate &fech
     cuenta.mesero = rs.texto(QStringLiteral("responsable"));
     cuenta.hora = rs.texto(QStringLiteral("horacorrec"));
     cuenta.fecha = iso(fecha);
-    for (; !rs.eof(); rs.MoveNext()) {
-        LineaComanda l;
-        l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
-        l.cantidad = std::abs(rs.numero(QStringLiteral("Cantidad")));
-        l.valor = rs.numero(QStringLiteral("Valor"));
-        cuenta.lineas.append(l);
-        cuenta.subtotal += l.valor;
-        cuenta.mesa = rs.texto(QStringLiteral("idmesa"));
-    }
+    agregarLineas(rs, cuenta);
     return cuenta;
 }
 
