@@ -251,6 +251,17 @@ void clsConnAdmin::reportFailure(const QString &number, const QString &text, con
         kTituloPrograma);
 }
 
+void clsConnAdmin::statementFailed(const Outcome &outcome, const QString &sSql, bool wasFailed)
+{
+    noteFailure(outcome, sSql);
+    // Inside a transaction the failure is told once, when the transaction ends; the support role
+    // still gets the statement that doomed it.
+    if (m_depth == 0)
+        reportFailure(outcome.errorNumber, outcome.errorText, sSql);
+    else if (!wasFailed && Estacion::RolEstacion.trimmed().toUpper() == QStringLiteral("SOPORTE"))
+        platform::Clipboard::setText(sSql);
+}
+
 Recordset clsConnAdmin::Query(const QString &sSql, const Parametros &parametros)
 {
     Recordset rs;
@@ -290,12 +301,7 @@ int clsConnAdmin::comando(const QString &sSql, const Parametros &parametros)
     const bool wasFailed = m_failed;
     const Outcome out = execute(sSql, parametros, nullptr);
     if (!out.ok) {
-        noteFailure(out, sSql);
-        // Inside a transaction the failure is told once, when the transaction ends.
-        if (m_depth == 0)
-            reportFailure(out.errorNumber, out.errorText, sSql);
-        else if (!wasFailed && Estacion::RolEstacion.trimmed().toUpper() == QStringLiteral("SOPORTE"))
-            platform::Clipboard::setText(sSql);
+        statementFailed(out, sSql, wasFailed);
         return -1;
     }
     return out.rowsAffected;
@@ -318,11 +324,7 @@ int clsConnAdmin::Insert(const QString &sSql, const Parametros &parametros)
     const bool wasFailed = m_failed;
     const Outcome out = execute(sql, parametros, &rs);
     if (!out.ok) {
-        noteFailure(out, sSql);
-        if (m_depth == 0)
-            reportFailure(out.errorNumber, out.errorText, sSql);
-        else if (!wasFailed && Estacion::RolEstacion.trimmed().toUpper() == QStringLiteral("SOPORTE"))
-            platform::Clipboard::setText(sSql);
+        statementFailed(out, sSql, wasFailed);
         return -1;
     }
     if (!returning || rs.eof())

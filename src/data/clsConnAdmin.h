@@ -105,6 +105,9 @@ private:
     Outcome execute(const QString &sSql, const Parametros &parametros, Recordset *rows);
     void noteFailure(const Outcome &outcome, const QString &sSql);
     void reportFailure(const QString &number, const QString &text, const QString &sSql);
+    // A failed action statement: noted, and told now or when its transaction ends. wasFailed is
+    // whether the transaction had failed before this statement.
+    void statementFailed(const Outcome &outcome, const QString &sSql, bool wasFailed);
 
     QString m_target;
     QString m_connectionName;
