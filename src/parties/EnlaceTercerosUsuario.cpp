@@ -2,6 +2,18 @@
 
 #include "DAO_Terceros.h"
 
+namespace {
+// The personal data that the user editor keeps on the counterparty of a user, an employee.
+void ponerDatos(FichaTercero &f, const TercerosUsuario::Datos &datos)
+{
+    f.Nombre = datos.Nombre;
+    f.IdDocumento = datos.IdDocumento;
+    f.Direccion = datos.Direccion;
+    f.Telefono1 = datos.Telefono1;
+    f.empleado = true;
+}
+} // namespace
+
 QString EnlaceTercerosUsuario::nombreTercero(int idTercero)
 {
     return DAO_Terceros().getTercero(idTercero).Nombre;
@@ -11,11 +23,7 @@ int EnlaceTercerosUsuario::registrarTercero(const Datos &datos)
 {
     FichaTercero f;
     f.idTercero = datos.idTercero;
-    f.Nombre = datos.Nombre;
-    f.IdDocumento = datos.IdDocumento;
-    f.Direccion = datos.Direccion;
-    f.Telefono1 = datos.Telefono1;
-    f.empleado = true;
+    ponerDatos(f, datos);
     return DAO_Terceros().registrarTercero(f);
 }
 
@@ -25,11 +33,7 @@ bool EnlaceTercerosUsuario::actualizarTercero(const Datos &datos)
     FichaTercero f = terceros.getTercero(datos.idTercero);
     if (f.idTercero == 0)
         f.idTercero = datos.idTercero;
-    f.Nombre = datos.Nombre;
-    f.IdDocumento = datos.IdDocumento;
-    f.Direccion = datos.Direccion;
-    f.Telefono1 = datos.Telefono1;
-    f.empleado = true;
+    ponerDatos(f, datos);
     return terceros.actualizarTercero(f);
 }
 
