@@ -9,6 +9,7 @@
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/RstADO.h"
+#include "data/TextoLike.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
@@ -36,15 +37,6 @@ const QStringList kColumnasPrecio = {
 bool regimenComun()
 {
     return cfg().cfgRegimen == kComun;
-}
-
-// A LIKE pattern that matches the text literally ("\" is the escape character).
-QString literalLike(QString texto)
-{
-    texto.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    texto.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    texto.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return texto;
 }
 
 // A rate stored as text ("19", " 19 ", "19,5"); 0 when it is no number.
@@ -412,7 +404,7 @@ QList<FichaProducto> DAO_Productos::getListaProductosTop(const QString &texto, i
     QString sql = QStringLiteral("SELECT NombreProducto, PrecioUnidad, CodigoAB FROM PRODUCTOS "
                                  "WHERE NombreProducto LIKE ? ESCAPE '\\' AND NOT NombreProducto = "
                                  "'*' ORDER BY NombreProducto");
-    Parametros parametros{QLatin1Char('%') + literalLike(texto) + QLatin1Char('%')};
+    Parametros parametros{QLatin1Char('%') + TextoLike::literal(texto) + QLatin1Char('%')};
     if (maximo >= 1) {
         sql += QStringLiteral(" LIMIT ?");
         parametros << maximo;
@@ -471,7 +463,7 @@ QStringList DAO_Productos::getCategorias(const QString &grupo)
         filtro = QStringLiteral("AND NOT Categoria LIKE '%>%' ");
     } else if (!grupo.isEmpty()) {
         filtro = QStringLiteral("AND Categoria LIKE ? ESCAPE '\\' ");
-        parametros << literalLike(grupo + QStringLiteral(" >")) + QLatin1Char('%');
+        parametros << TextoLike::literal(grupo + QStringLiteral(" >")) + QLatin1Char('%');
     }
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Categoria FROM PRODUCTOS WHERE NOT NombreProducto = '*' "

@@ -4,6 +4,7 @@
 #include "DAO_Comunicaciones.h"
 #include "FormatoFijo.h"
 #include "Recordset.h"
+#include "TextoLike.h"
 #include "Transaccion.h"
 #include "Utilidades.h"
 #include "clsConnAdmin.h"
@@ -28,14 +29,6 @@ QVariant numeroONulo(const QString &texto)
 {
     const auto v = FormatoFijo::leerNumero(texto);
     return v ? QVariant(qint64(std::llround(*v))) : QVariant();
-}
-
-QString escaparLike(QString t)
-{
-    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    t.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    t.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return t;
 }
 
 // Appends the audit rows from the current one on as lines of the account (the quantity without
@@ -104,7 +97,7 @@ Recordset DAO_Correcciones::ListaCorrecionesDia(const QDate &fechaInicial, const
     return ConexionBD().Query(
         QStringLiteral("SELECT * FROM CORRECCIONES WHERE (FECHA >= ? AND FECHA <= ?) "
                        "AND Concepto LIKE ? ESCAPE '\\' ORDER BY IdComanda"),
-        {iso(fechaInicial), iso(fechaFinal), escaparLike(consulta) + QLatin1Char('%')});
+        {iso(fechaInicial), iso(fechaFinal), TextoLike::literal(consulta) + QLatin1Char('%')});
 }
 
 bool DAO_Correcciones::registrar(const QString &NombreProducto, const QString &Concepto,

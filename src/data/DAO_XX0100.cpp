@@ -4,6 +4,7 @@
 #include "FormatoFijo.h"
 #include "ModuleMsg.h"
 #include "Recordset.h"
+#include "TextoLike.h"
 #include "Transaccion.h"
 #include "clsConnAdmin.h"
 
@@ -22,14 +23,10 @@ namespace {
 
 const QString kColumnasValor = QStringLiteral("NOMBRE, DESCRIPCION, VR, Vr2, VISIBLE");
 
-// A LIKE pattern that matches exactly the texts beginning with prefijo: its own "%", "_" and
-// "\" are escaped (the statement names "\" as the escape character).
-QString patronPrefijo(QString prefijo)
+// A LIKE pattern that matches exactly the texts beginning with prefijo.
+QString patronPrefijo(const QString &prefijo)
 {
-    prefijo.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    prefijo.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    prefijo.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return prefijo + QLatin1Char('%');
+    return TextoLike::literal(prefijo) + QLatin1Char('%');
 }
 
 QStringList oVacia(QStringList lista)
