@@ -30,6 +30,10 @@ public:
     // Runs once right after the connection opened.
     virtual bool prepareSession(QSqlDatabase &db, QString *error) const = 0;
     [[nodiscard]] virtual QString beginTransactionSql() const = 0;
+    // Run right after beginTransactionSql (empty: nothing to run): makes a write transaction wait
+    // for another station's, so that a number taken as the highest + 1 inside it cannot be taken
+    // twice. SQLite's BEGIN IMMEDIATE already does so.
+    [[nodiscard]] virtual QString writeLockSql() const = 0;
     // Turns the neutral schema text ({TEXT}, {AUTONUMBER}, …) into this engine's DDL.
     [[nodiscard]] virtual QString translateDdl(const QString &neutral) const = 0;
     // The column that the database numbers by itself, or empty.

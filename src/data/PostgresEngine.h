@@ -13,6 +13,11 @@ public:
     bool configure(QSqlDatabase &db, const QString &target, QString *error) const override;
     bool prepareSession(QSqlDatabase &db, QString *error) const override;
     [[nodiscard]] QString beginTransactionSql() const override { return QStringLiteral("BEGIN"); }
+    // One writer at a time per database, held until the transaction ends.
+    [[nodiscard]] QString writeLockSql() const override
+    {
+        return QStringLiteral("SELECT pg_advisory_xact_lock(7263542)");
+    }
     [[nodiscard]] QString translateDdl(const QString &neutral) const override;
     [[nodiscard]] QString autonumberColumn(QSqlDatabase &db, const QString &table) const override;
     [[nodiscard]] QStringList primaryKey(QSqlDatabase &db, const QString &table) const override;

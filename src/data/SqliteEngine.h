@@ -17,6 +17,7 @@ public:
     {
         return QStringLiteral("BEGIN IMMEDIATE");
     }
+    [[nodiscard]] QString writeLockSql() const override { return {}; }
     [[nodiscard]] QString translateDdl(const QString &neutral) const override;
     [[nodiscard]] QString autonumberColumn(QSqlDatabase &db, const QString &table) const override;
     [[nodiscard]] QStringList primaryKey(QSqlDatabase &db, const QString &table) const override;

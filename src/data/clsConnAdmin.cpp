@@ -368,12 +368,15 @@ void clsConnAdmin::BeginTrans()
         return;
     m_failed = false;
     m_failureReported = false;
-    QString error;
-    if (!execRaw(m_engine->beginTransactionSql(), &error)) {
+    for (const QString &sql : {m_engine->beginTransactionSql(), m_engine->writeLockSql()}) {
+        QString error;
+        if (sql.isEmpty() || execRaw(sql, &error))
+            continue;
         Outcome out;
         out.errorNumber = QStringLiteral("-1");
         out.errorText = error;
-        noteFailure(out, m_engine->beginTransactionSql());
+        noteFailure(out, sql);
+        return;
     }
 }
 

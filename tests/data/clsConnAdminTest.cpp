@@ -346,6 +346,32 @@ TEST_F(ConexionTest, DosConexionesEscribenLaMismaBaseSinBloquearse)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 40);
 }
 
+// A number handed out as the highest + 1 inside a transaction is only safe when no other station
+// can read the same highest meanwhile: a second station's write transaction waits for the first.
+TEST_F(ConexionTest, UnaSegundaEstacionEsperaAQueTermineLaTransaccionDeLaPrimera)
+{
+    auto otra = base->abrirConexion();
+    ASSERT_TRUE(otra->execRaw(base->esPostgres() ? QStringLiteral("SET lock_timeout = '300ms'")
+                                                 : QStringLiteral("PRAGMA busy_timeout = 300")));
+    auto siguiente = [](clsConnAdmin &c) {
+        return c.Query("SELECT COALESCE(MAX(IdProducto), 0) + 1 AS n FROM CORRECCIONES")
+            .entero("n");
+    };
+    ConexionBD().BeginTrans();
+    const qint64 primero = siguiente(ConexionBD());
+    dialogos->expectMessage(Kind::Plain);
+
+    otra->BeginTrans();
+    EXPECT_TRUE(otra->transactionFailed()) << "the second station began while the first wrote";
+    otra->RollbackTrans();
+
+    ConexionBD().comando("INSERT INTO CORRECCIONES (IdProducto) VALUES (?)", {primero});
+    ASSERT_TRUE(ConexionBD().CommitTrans());
+    otra->BeginTrans();
+    EXPECT_EQ(siguiente(*otra), primero + 1);
+    EXPECT_TRUE(otra->CommitTrans());
+}
+
 TEST_F(ConexionTest, LasMigracionesAplicadasNoSeRepiten)
 {
     SchemaMigrator otra(ConexionBD());
