@@ -47,12 +47,6 @@ protected:
                 {id, QString("LECHE %1").arg(i), 20010000 + i});
         return id;
     }
-    static int contar(const QString &sql, const Parametros &p = {})
-    {
-        Recordset rs = ConexionBD().Query(sql, p);
-        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        return int(rs.Fields(0).toLongLong());
-    }
     static QStringList cola()
     {
         QStringList r;

@@ -32,13 +32,6 @@ protected:
                            QStringLiteral("0"), 0.0}),
                       1);
     }
-
-    int contar(const QString &sql, const Parametros &p = {})
-    {
-        Recordset rs = ConexionBD().Query(sql, p);
-        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        return int(rs.Fields(0).toLongLong());
-    }
 };
 
 TEST_F(ConexionTest, ComandoCuentaLasFilasAfectadas)

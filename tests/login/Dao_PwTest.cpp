@@ -48,12 +48,6 @@ protected:
                                         labor}),
                   1);
     }
-    int contar(const QString &sql, const Parametros &p = {})
-    {
-        Recordset rs = ConexionBD().Query(sql, p);
-        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        return int(rs.Fields(0).toLongLong());
-    }
 
     Dao_Pw dao;
 };

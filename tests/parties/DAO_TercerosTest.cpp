@@ -12,12 +12,6 @@ namespace {
 
 class DAO_TercerosTest : public PruebaConBase {
 protected:
-    int contar(const QString &sql, const Parametros &p = {})
-    {
-        Recordset rs = ConexionBD().Query(sql, p);
-        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        return int(rs.Fields(0).toLongLong());
-    }
     // The outbox refuses every row: the counterparty can be written but not announced.
     void outboxCaido()
     {

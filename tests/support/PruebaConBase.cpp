@@ -30,3 +30,10 @@ void PruebaConBase::TearDown()
     base.reset();
     platform::Clock::clearFixed();
 }
+
+int PruebaConBase::contar(const QString &sql, const Parametros &p)
+{
+    Recordset rs = ConexionBD().Query(sql, p);
+    EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+    return int(rs.Fields(0).toLongLong());
+}

@@ -3,6 +3,8 @@
 #include "support/BaseDatosPrueba.h"
 #include "support/ScriptedPresenter.h"
 
+#include "data/clsConnAdmin.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +16,10 @@ class PruebaConBase : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // The first value of the first row of a query on the shared connection (a COUNT(*), a sum),
+    // as a whole number; a failed query fails the test.
+    static int contar(const QString &sql, const Parametros &p = {});
 
     std::unique_ptr<BaseDatosPrueba> base;
     std::shared_ptr<ScriptedPresenter> dialogos;
