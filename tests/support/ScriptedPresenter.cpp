@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+// In the order of ScriptedPresenter::What.
 const char *whatName(int what)
 {
-    static const char *names[] = {"message", "question", "number box", "quantity form",
-                                  "masked box", "list"};
+    static const char *names[] = {"message",    "question", "number box", "quantity form",
+                                  "masked box", "text box", "list"};
     return names[what];
 }
 } // namespace
