@@ -72,9 +72,11 @@ TEST_F(frmConfigAccesosTest, AlAbrirTodoEstaApagadoYModificarNoGuardaNada)
     EXPECT_EQ(combo->currentText(), QStringLiteral("-- Seleccione Uno --"));
     ASSERT_GT(tabla->rowCount(), activas());
     EXPECT_EQ(tabla->item(0, 0)->text(), QStringLiteral("0")); // an entity heading first
-    for (int f = 0; f < tabla->rowCount(); ++f)
-        if (tabla->item(f, 0)->text() != QStringLiteral("0"))
-            EXPECT_EQ(marca(f), QStringLiteral("No"));
+    for (int f = 0; f < tabla->rowCount(); ++f) {
+        if (tabla->item(f, 0)->text() != QStringLiteral("0")) {
+            EXPECT_EQ(marca(f), QStringLiteral("No")) << "row " << f;
+        }
+    }
     const int maestro = enlaces(QStringLiteral("MAESTRO"));
 
     emit form->findChild<BtnGeneral *>(QStringLiteral("cmdModificar"))->Click();
