@@ -29,18 +29,28 @@ trap stop_pg EXIT
 "${as_pg[@]}" "$pgbin/initdb" -D "$pgdir/data" -U postgres --auth=trust --encoding=UTF8 \
   --locale=C.UTF-8 >"$pgdir/initdb.log" 2>&1 || { cat "$pgdir/initdb.log" >&2; exit 1; }
 
+# Another run on this machine may find the same free port at the same moment: when the server
+# cannot start on it, the next free port is tried (a few times, so a real fault still shows).
 port=""
+attempts=0
 for candidate in $(seq 55432 55532); do
-  if ! (exec 3<>"/dev/tcp/127.0.0.1/$candidate") 2>/dev/null; then
+  if (exec 3<>"/dev/tcp/127.0.0.1/$candidate") 2>/dev/null; then
+    continue
+  fi
+  if "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w -t 60 \
+    -o "-p $candidate -c listen_addresses=127.0.0.1 -c unix_socket_directories=$pgdir -c fsync=off -c max_connections=200" \
+    start >/dev/null; then
     port=$candidate
     break
   fi
+  attempts=$((attempts + 1))
+  [ "$attempts" -lt 5 ] || break
 done
-[ -n "$port" ] || { echo "test.sh: no free port for PostgreSQL" >&2; exit 1; }
-
-"${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w -t 60 \
-  -o "-p $port -c listen_addresses=127.0.0.1 -c unix_socket_directories=$pgdir -c fsync=off -c max_connections=200" \
-  start >/dev/null || { cat "$pgdir/server.log" >&2; exit 1; }
+if [ -z "$port" ]; then
+  echo "test.sh: the PostgreSQL server did not start on a free port" >&2
+  cat "$pgdir/server.log" >&2 2>/dev/null || true
+  exit 1
+fi
 
 psql_pg() { "$pgbin/psql" -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p "$port" -U postgres "$@"; }
 psql_pg -d postgres -c "CREATE DATABASE zafiro_test ENCODING 'UTF8' TEMPLATE template0"
