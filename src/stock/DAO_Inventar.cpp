@@ -69,6 +69,18 @@ void encolarFila(const QString &codigo, const QString &funcion)
                                          DAO_Comunicaciones::kServidorCentral);
 }
 
+// The fields a line of the presentation grid carries onto the item it stands for.
+void ponerPresentacion(FichaInsumo &f, const FichaPresentacion &p)
+{
+    f.Nombre = p.Nombre;
+    f.Inventario = p.Inventario;
+    f.Tipo = p.Tipo;
+    f.Categoria = p.Categoria;
+    f.Padre = p.Padre;
+    f.Medida = p.Medida;
+    f.Cantidad = p.Cantidad.toDouble();
+}
+
 } // namespace
 
 QString &CodigoInsumoActual()
@@ -282,14 +294,8 @@ bool DAO_Inventar::modificarInsumo(const FichaInsumo &ficha, bool presentaciones
                 continue;
             if (p.Codigo.isEmpty()) {
                 FichaInsumo nueva;
-                nueva.Nombre = p.Nombre;
-                nueva.Inventario = p.Inventario;
-                nueva.Tipo = p.Tipo;
-                nueva.Categoria = p.Categoria;
+                ponerPresentacion(nueva, p);
                 nueva.Empaque = p.Empaque;
-                nueva.Padre = p.Padre;
-                nueva.Medida = p.Medida;
-                nueva.Cantidad = p.Cantidad.toDouble();
                 nueva.CodigoClase = p.Padre;
                 if (registrarInsumo(nueva) < 0)
                     return false;
@@ -298,13 +304,7 @@ bool DAO_Inventar::modificarInsumo(const FichaInsumo &ficha, bool presentaciones
                 FichaInsumo guardada = cargarInsumo(p.Codigo, false);
                 if (guardada.Nombre.isEmpty())
                     guardada.Codigo = p.Codigo;
-                guardada.Nombre = p.Nombre;
-                guardada.Inventario = p.Inventario;
-                guardada.Tipo = p.Tipo;
-                guardada.Categoria = p.Categoria;
-                guardada.Padre = p.Padre;
-                guardada.Medida = p.Medida;
-                guardada.Cantidad = p.Cantidad.toDouble();
+                ponerPresentacion(guardada, p);
                 if (!modificarInsumo(guardada, false))
                     return false;
             }
