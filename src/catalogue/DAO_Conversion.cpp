@@ -1,11 +1,10 @@
 #include "DAO_Conversion.h"
 
-#include "data/clsConnAdmin.h"
+#include "data/DAO_Correcciones.h"
 
 bool DAO_Conversion::registrar_conversion(const QString &unidad, double cantidad,
                                           const QString &medida)
 {
-    return ConexionBD().comando(QStringLiteral("INSERT INTO conversion (Codigo, Unidad, Cantidad, "
-                                               "Medida) VALUES (0, ?, ?, ?)"),
-                                {unidad, cantidad, medida}) >= 0;
+    // The data layer writes conversion rows in one place for every caller.
+    return DAO_Correcciones().registrar_conversion(unidad, cantidad, medida);
 }

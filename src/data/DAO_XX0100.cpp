@@ -1,6 +1,7 @@
 #include "DAO_XX0100.h"
 
 #include "Configuracion.h"
+#include "DAO_Correcciones.h"
 #include "FormatoFijo.h"
 #include "ModuleMsg.h"
 #include "Recordset.h"
@@ -267,9 +268,7 @@ bool DAO_XX0100::registrar_unidad(const QString &Nombre, double cantidad, const 
     Transaccion t(db);
     db.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES (?, ?, 'MiR')"),
                {QStringLiteral("Medida Insumos Recetas"), Nombre.toUpper()});
-    db.comando(QStringLiteral(
-                   "INSERT INTO conversion (Codigo, Unidad, Cantidad, Medida) VALUES (0, ?, ?, ?)"),
-               {Nombre.toUpper(), cantidad, unidad.toUpper()});
+    DAO_Correcciones().registrar_conversion(Nombre.toUpper(), cantidad, unidad.toUpper());
     return t.commit();
 }
 
