@@ -16,13 +16,12 @@
 
 namespace {
 
-const QString kServidorCentral = QStringLiteral("000000000000000");
 const QString kClavePorDefecto = QStringLiteral("9582");
-constexpr int kTablaPw = 25;
 
 void encolar(Recordset &rs, const QString &accion)
 {
-    DAO_Comunicaciones().registrarCambio(rs, kTablaPw, accion, kServidorCentral);
+    DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::Pw, accion,
+                                         DAO_Comunicaciones::kServidorCentral);
 }
 
 void avisarError(const Recordset &rs, const QString &titulo)

@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString kServidorCentral = QStringLiteral("000000000000000");
-constexpr int kTablaTerceros = 12;
 const QString kNoDefinido = QStringLiteral("No Definido");
 
 QString oNoDefinido(const QString &texto, const QString &marca = kNoDefinido)
@@ -40,8 +38,8 @@ void anunciar(int idTercero)
     Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM TERCEROS WHERE idTercero = ?"),
                                       {idTercero});
     if (rs.ok() && !rs.eof())
-        DAO_Comunicaciones().registrarCambio(rs, kTablaTerceros, QStringLiteral("A"),
-                                             kServidorCentral);
+        DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::Terceros, QStringLiteral("A"),
+                                             DAO_Comunicaciones::kServidorCentral);
 }
 
 } // namespace

@@ -13,9 +13,6 @@
 
 namespace {
 
-const QString kServidorCentral = QStringLiteral("000000000000000");
-constexpr int kTablaProgram = 15;
-
 void saludar(const QString &nombre)
 {
     const QString crlf = QStringLiteral("\r\n");
@@ -32,8 +29,8 @@ void encolarFila(const QString &nombre, const QString &fecha)
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT * FROM Program WHERE Nombre = ? AND Fecha = ?"), {nombre, fecha});
     if (rs.ok() && !rs.eof())
-        DAO_Comunicaciones().registrarCambio(rs, kTablaProgram, QStringLiteral("A"),
-                                             kServidorCentral);
+        DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::Program, QStringLiteral("A"),
+                                             DAO_Comunicaciones::kServidorCentral);
 }
 
 } // namespace
