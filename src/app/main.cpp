@@ -1,30 +1,24 @@
-// Zafiro POS: opens the station's database and shows the program.
+// Zafiro POS: the executable. Connects the subsystems that lower ones reach through their links
+// and hands over to the start-up of the station.
 #include "catalogue/DAO_Productos.h"
-#include "controls/WidgetMessagePresenter.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_XX0100.h"
-#include "data/Estacion.h"
-#include "data/ModuleMsg.h"
 #include "data/Recordset.h"
-#include "data/SchemaMigrator.h"
-#include "data/clsConnAdmin.h"
 #include "excel/modExcel.h"
+#include "login/EnlacesInicio.h"
+#include "login/InicioAplicacion.h"
+#include "login/TercerosUsuario.h"
+#include "parties/EnlaceTercerosUsuario.h"
 #include "printing/imprimir.h"
 #include "recipes/DAO_Rzs.h"
+#include "staff/DAO_Program.h"
 #include "stock/DAO_Inventar.h"
 
-#include "platform/Paths.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMessageBox>
+#include <memory>
 
 namespace {
 
-// The data layer sits below the subsystems whose services it needs; start-up connects them.
+// The data layer and the start-up sit below the subsystems whose services they need.
 void conectarServicios()
 {
     DAO_XX0100::setArmadorTablaImpresoras(
@@ -33,48 +27,14 @@ void conectarServicios()
                                           [] { return DAO_Productos().getAllRs(); },
                                           [] { return DAO_Rzs().getAllRs(); }});
     modExcel::InstalarEnGrillas();
+    TercerosUsuario::instalar(std::make_shared<EnlaceTercerosUsuario>());
+    EnlacesInicio::actuales().registrarAsistencia = [] { DAO_Program().setIngreso(); };
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZafiroPOS"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zafiro POS"));
-    ModuleMsg::setPresenter(std::make_shared<WidgetMessagePresenter>());
-
-    QString target;
-    QFile acceso(platform::Paths::programFolder() + QStringLiteral("/acceso"));
-    if (acceso.open(QIODevice::ReadOnly | QIODevice::Text))
-        target = QString::fromUtf8(acceso.readLine()).trimmed();
-    if (target.isEmpty()) {
-        QString folder = platform::Paths::programFolder();
-        if (!platform::Paths::isWritableFolder(folder))
-            folder = platform::Paths::userDataFolder();
-        target = folder + QStringLiteral("/Zafiro.db");
-    }
-    Estacion::RutaBaseDatos = target;
-
-    auto conn = std::make_unique<clsConnAdmin>(target);
-    if (!conn->isOpen()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Zafiro POS"), conn->openError());
-        return 1;
-    }
-    SchemaMigrator migrator(*conn);
-    if (!migrator.actualizar()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Zafiro POS"), migrator.error());
-        return 1;
-    }
-    setConexionBD(std::move(conn));
     conectarServicios();
-
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Zafiro POS"));
-    window.setCentralWidget(new QLabel(QDir::toNativeSeparators(target)));
-    window.resize(1024, 768);
-    window.show();
-    const int rc = app.exec();
-    ConexionBD().cerrar();
-    return rc;
+    return InicioAplicacion::ejecutar(argc, argv);
 }

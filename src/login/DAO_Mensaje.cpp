@@ -1,0 +1,21 @@
+#include "DAO_Mensaje.h"
+
+#include "UsuarioActual.h"
+#include "clsUsuario.h"
+
+#include "data/clsConnAdmin.h"
+
+QString DAO_Mensaje::getMensaje()
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM MENSAJE WHERE DESTINO = ?"),
+                                      {UsuarioActual().nick()});
+    QString texto;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        texto = rs.texto(QStringLiteral("mensaje")) + QStringLiteral(" / ") + texto;
+    return texto;
+}
+
+void DAO_Mensaje::LimpiarListaServidor()
+{
+    ConexionBD().comando(QStringLiteral("DELETE FROM MENSAJE WHERE PRIORIDAD = -2"));
+}

@@ -1,0 +1,501 @@
+#include "Dao_Pw.h"
+
+#include "DAO_Accesos.h"
+#include "TercerosUsuario.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/ModuleMsg.h"
+#include "data/RstADO.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
+
+#include "platform/Paths.h"
+
+#include <QBuffer>
+
+namespace {
+
+const QString kServidorCentral = QStringLiteral("000000000000000");
+const QString kClavePorDefecto = QStringLiteral("9582");
+constexpr int kTablaPw = 25;
+
+void encolar(Recordset &rs, const QString &accion)
+{
+    DAO_Comunicaciones().registrarCambio(rs, kTablaPw, accion, kServidorCentral);
+}
+
+void avisarError(const Recordset &rs, const QString &titulo)
+{
+    ModuleMsg::MensajeSimple(rs.errorText(), titulo);
+}
+
+FichaUsuario fichaCompleta(const Recordset &rs)
+{
+    FichaUsuario f;
+    f.idTercero = int(rs.entero(QStringLiteral("IdTercero")));
+    f.IdEmpleado = int(rs.entero(QStringLiteral("IdEmpleado")));
+    f.Nombre = rs.texto(QStringLiteral("Nombre"));
+    f.Documento = rs.texto(QStringLiteral("Documento"));
+    f.pw = rs.texto(QStringLiteral("Pw"));
+    f.nick = rs.texto(QStringLiteral("nick"));
+    f.acceso = rs.texto(QStringLiteral("acceso"));
+    f.labor = rs.texto(QStringLiteral("labor"));
+    f.lugar = rs.texto(QStringLiteral("lugar"));
+    f.Fecha = rs.texto(QStringLiteral("Fecha"));
+    f.Base = rs.numero(QStringLiteral("Base"));
+    f.Telefono = rs.texto(QStringLiteral("Telefono"));
+    f.Direccion = rs.texto(QStringLiteral("Direccion"));
+    return f;
+}
+
+TercerosUsuario::Datos datosTercero(const FichaUsuario &f)
+{
+    TercerosUsuario::Datos d;
+    d.idTercero = f.idTercero;
+    d.Nombre = f.Nombre.toUpper();
+    d.IdDocumento = f.Documento;
+    d.Direccion = f.Direccion;
+    d.Telefono1 = f.Telefono;
+    return d;
+}
+
+// A LIKE pattern that finds the fragment anywhere, the fragment bound as a parameter.
+const QString kContiene = QStringLiteral("'%' || ? || '%'");
+
+} // namespace
+
+QImage Dao_Pw::imagenPorDefecto()
+{
+    return QImage(platform::Paths::programFolder() + QStringLiteral("/imagenes/imgt0/1.jpg"));
+}
+
+QImage Dao_Pw::leerImagen(const QVariant &campo)
+{
+    QImage imagen;
+    RstADO::LeerImagenCampo(campo, imagen);
+    return imagen;
+}
+
+QByteArray Dao_Pw::bytesImagen(const QImage &imagen)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imagen.save(&buffer, "PNG");
+    return bytes;
+}
+
+clsUsuario Dao_Pw::getUsuarioClave(const QString &Clave)
+{
+    // The typed text is bound, never pasted into the statement. When two rows give the same text
+    // (a three-digit code with a four-character password and a four-digit code with three), the
+    // lower code wins, whatever order the table keeps its rows in.
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT * FROM PW WHERE CAST(IdEmpleado AS TEXT) || CAST(COALESCE(Pw, '') AS TEXT) = ? "
+                       "AND NOT Nombre = '*' ORDER BY IdEmpleado LIMIT 1"),
+        {Clave});
+    clsUsuario usuario;
+    if (!rs.ok() || rs.eof())
+        return usuario;
+    usuario.setNombre(rs.texto(QStringLiteral("Nombre")));
+    usuario.setNick(rs.texto(QStringLiteral("nick")));
+    usuario.setDocumento(rs.texto(QStringLiteral("Documento")));
+    usuario.setId(int(rs.entero(QStringLiteral("IdTercero"))));
+    usuario.setLabor(rs.texto(QStringLiteral("labor")));
+    DAO_Accesos accesos;
+    const QString perfil = rs.texto(QStringLiteral("acceso"));
+    usuario.acceso().setFunciones(accesos.getListaFunciones(perfil));
+    usuario.acceso().setEntidades(accesos.getListaEntidades(perfil));
+    QImage foto = leerImagen(rs.Fields(QStringLiteral("Imagen")));
+    usuario.setImagen(foto.isNull() ? imagenPorDefecto() : foto);
+    return usuario;
+}
+
+Recordset Dao_Pw::Usuarios()
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT Nombre FROM PW WHERE NOT Nombre = '*'"));
+    if (!rs.ok())
+        avisarError(rs, QStringLiteral("dao_pw Usuarios"));
+    return rs;
+}
+
+Recordset Dao_Pw::UsuariosFiltro(const QString &texto)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Nombre, CASE WHEN Acceso = 'PROVEEDOR' THEN 'PROVEEDOR' ELSE "
+                       "'FUNCIONARIO' END AS tipo FROM PW WHERE Nombre LIKE ")
+            + kContiene,
+        {texto});
+    if (!rs.ok())
+        avisarError(rs, QStringLiteral("Error dao_pw UsuariosFiltro"));
+    return rs;
+}
+
+Recordset Dao_Pw::propieadadesUsuario(const QString &nombreUsuario)
+{
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT * FROM PW WHERE Nombre = ?"), {nombreUsuario});
+    if (!rs.ok())
+        avisarError(rs, QStringLiteral("Error dao_pw propieadadesUsuario"));
+    return rs;
+}
+
+QStringList Dao_Pw::ListaTerceros(const QString &nombre, const QString &cargo)
+{
+    Recordset rs;
+    if (!cargo.isEmpty())
+        rs = ConexionBD().Query(QStringLiteral("SELECT Nombre FROM PW WHERE Nombre LIKE ") + kContiene
+                                    + QStringLiteral(" AND Acceso = ? AND NOT Nombre = '*' "
+                                                     "ORDER BY NOMBRE"),
+                                {nombre, cargo});
+    else
+        rs = ConexionBD().Query(QStringLiteral("SELECT Nombre FROM PW WHERE Nombre LIKE ") + kContiene
+                                    + QStringLiteral(" AND NOT Nombre = '*' ORDER BY NOMBRE"),
+                                {nombre});
+    QStringList lista{QString()};
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        lista.append(rs.texto(QStringLiteral("Nombre")));
+    return lista;
+}
+
+int Dao_Pw::NuevoIdempleado()
+{
+    // Codes below 101 (typed by hand in the user editor, or the placeholder's 0) are not walked:
+    // the first free code from 101 on is answered, after the highest when none is free below it.
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdEmpleado FROM PW WHERE NOT Nombre = '*' AND IdEmpleado >= 101 "
+                       "GROUP BY IdEmpleado ORDER BY IdEmpleado"));
+    int candidato = 101;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        if (rs.entero(QStringLiteral("IdEmpleado")) != candidato)
+            return candidato;
+        ++candidato;
+    }
+    return candidato;
+}
+
+QStringList Dao_Pw::ListaTercerosCodigo()
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IDEMPLEADO FROM PW WHERE NOT Nombre = '*' ORDER BY IdEmpleado"));
+    QStringList lista{QString()};
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        lista.append(rs.texto(QStringLiteral("IDEMPLEADO")));
+    return lista;
+}
+
+Recordset Dao_Pw::ListaTercerosAcceso()
+{
+    return ConexionBD().Query(QStringLiteral(
+        "SELECT IdEmpleado AS codigo, Nombre, Acceso FROM PW WHERE NOT Nombre = '*' AND NOT "
+        "Acceso = 'CLIENTE' AND NOT Acceso = 'PROVEEDOR' ORDER BY IdEmpleado"));
+}
+
+bool Dao_Pw::ValidaIdEmpleado(int idTercero, int IdEmpleado)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdTercero FROM PW WHERE IdEmpleado = ? ORDER BY IdTercero"),
+        {IdEmpleado});
+    if (!rs.ok() || rs.eof())
+        return true;
+    return rs.entero(QStringLiteral("IdTercero")) == idTercero;
+}
+
+bool Dao_Pw::InicializarClave(int idTercero)
+{
+    return ConexionBD().comando(QStringLiteral("UPDATE PW SET PW = ? WHERE IdTercero = ?"),
+                                {kClavePorDefecto, idTercero})
+           > 0;
+}
+
+QStringList Dao_Pw::ListaTercerosIII(const QString &nombre, const QString &)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Nombre, IdDocumento FROM TERCEROS WHERE Nombre LIKE ") + kContiene
+            + QStringLiteral(" AND NOT Nombre = '*' ORDER BY NOMBRE"),
+        {nombre});
+    QStringList lista;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        lista.append(rs.texto(QStringLiteral("Nombre")));
+    if (lista.isEmpty())
+        lista.append(QString());
+    return lista;
+}
+
+QStringList Dao_Pw::getLabores()
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT LABOR FROM PW GROUP BY LABOR"));
+    QStringList lista;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        lista.append(rs.texto(QStringLiteral("LABOR")));
+    if (lista.isEmpty())
+        lista.append(QString());
+    return lista;
+}
+
+void Dao_Pw::Eliminar(const QVariant &IdEmpleado)
+{
+    bool esNumero = false;
+    const int codigo = IdEmpleado.toString().trimmed().toInt(&esNumero);
+    if (!esNumero)
+        return;
+    // Every row that goes is announced to the other stations first, and the announcements and
+    // the deletion stand or fall together.
+    Transaccion t(ConexionBD());
+    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ?"),
+                                      {codigo});
+    if (!rs.ok() || rs.eof())
+        return;
+    for (; !rs.eof(); rs.MoveNext())
+        encolar(rs, QStringLiteral("E"));
+    ConexionBD().comando(QStringLiteral("DELETE FROM PW WHERE IdEmpleado = ?"), {codigo});
+    (void)t.commit();
+}
+
+Recordset Dao_Pw::getValorTurnosRs()
+{
+    // UNION ALL: two equal rows (the same product sold twice, two equal debts) are two rows.
+    return ConexionBD().Query(
+        QStringLiteral(
+            "SELECT IDCOMANDA, MESERO, NOMBREPRODUCTO, CNT, EFECTIVO, TARJETA, DESCUENTOS, "
+            "COMISION, TURNO FROM RendimientoEmpleado "
+            "UNION ALL SELECT 0 AS IDCOMANDA, NOMBRE AS MESERO, CONCEPTO AS NOMBREPRODUCTO, "
+            "0 AS CNT, 0 AS EFECTIVO, 0 AS TARJETA, 0 AS DESCUENTOS, 0 AS COMISION, "
+            "VALOR * -1 AS TURNO FROM CXPG WHERE Fecha = ? ORDER BY MESERO"),
+        {cfg().FechaTrabajoTexto});
+}
+
+FichaUsuario Dao_Pw::getUsuarioCodigoClave(const QString &texto)
+{
+    bool esNumero = false;
+    const int codigo = texto.left(3).toInt(&esNumero);
+    if (!esNumero)
+        return {};
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ? AND Pw = ? ORDER BY IdTercero"),
+        {codigo, texto.mid(3)});
+    if (!rs.ok() || rs.eof())
+        return {};
+    FichaUsuario f = fichaCompleta(rs);
+    f.idTercero = 0;
+    f.Documento.clear();
+    return f;
+}
+
+FichaUsuario Dao_Pw::getPw(int idTercero)
+{
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT * FROM PW WHERE IdTercero = ?"), {idTercero});
+    if (!rs.ok()) {
+        ModuleMsg::MensajeSimple(QStringLiteral("Error %1 (%2) in procedure getPw of Módulo de "
+                                                "clase Dao_Pw")
+                                     .arg(rs.errorNumber(), rs.errorText()),
+                                 QStringLiteral("Zafiro POS"));
+        return {};
+    }
+    if (rs.eof())
+        return {};
+    FichaUsuario f = fichaCompleta(rs);
+    f.Imagen = leerImagen(rs.Fields(QStringLiteral("Imagen")));
+    return f;
+}
+
+Recordset Dao_Pw::getUsuariosNombreDocumento(const QString &nombre, const QString &documento)
+{
+    return ConexionBD().Query(
+        QStringLiteral("SELECT IDTERCERO, NOMBRE, DOCUMENTO, ACCESO AS ACCION FROM PW WHERE "
+                       "NOMBRE LIKE ")
+            + kContiene + QStringLiteral(" OR DOCUMENTO LIKE ?"),
+        {nombre, documento});
+}
+
+void Dao_Pw::getImagenUsuario(const QString &nombre, QImage &imagen)
+{
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT Imagen FROM PW WHERE Nombre = ?"), {nombre});
+    const QImage foto = rs.ok() && !rs.eof() ? leerImagen(rs.Fields(QStringLiteral("Imagen")))
+                                             : QImage();
+    imagen = foto.isNull() ? imagenPorDefecto() : foto;
+}
+
+void Dao_Pw::getImagenUsuarioDocumento(const QString &nombre, const QString &documento,
+                                       QImage &imagen)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Imagen FROM PW WHERE Documento = ? AND Nombre = ?"),
+        {documento, nombre});
+    const QImage foto = rs.ok() && !rs.eof() ? leerImagen(rs.Fields(QStringLiteral("Imagen")))
+                                             : QImage();
+    imagen = foto.isNull() ? imagenPorDefecto() : foto;
+}
+
+double Dao_Pw::setUsuario(FichaUsuario &ficha, const QImage *imagen)
+{
+    TercerosUsuario *terceros = TercerosUsuario::instalado();
+    if (!terceros)
+        return -1;
+    const FichaUsuario original = ficha;
+    // The counterparty, the user row and both outbox rows are one write: a failure leaves none
+    // of them. The employee code, when the record brings none, is taken inside it too, and the
+    // unique index on the code refuses a code that another station has just taken.
+    Transaccion t(ConexionBD());
+    if (!terceros->nombreTercero(ficha.idTercero).isEmpty()) {
+        terceros->actualizarTercero(datosTercero(ficha));
+    } else {
+        const int id = terceros->registrarTercero(datosTercero(ficha));
+        if (id <= 0) {
+            t.rollback();
+            ficha = original;
+            return -1;
+        }
+        ficha.idTercero = id;
+    }
+    if (ficha.IdEmpleado <= 0)
+        ficha.IdEmpleado = NuevoIdempleado();
+    const bool conFoto = imagen && !imagen->isNull();
+    QString columnas = QStringLiteral(
+        "IdTercero, acceso, Base, Fecha, IdEmpleado, labor, lugar, nick, Nombre, Documento, "
+        "Direccion, Telefono, Pw, Actualiza");
+    QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+    Parametros valores{ficha.idTercero, ficha.acceso, ficha.Base, cfg().FechaTrabajoTexto,
+                       ficha.IdEmpleado, ficha.labor, QStringLiteral("COLOMBIA"), ficha.nick,
+                       ficha.Nombre.toUpper(), ficha.Documento,
+                       ficha.Direccion + QLatin1Char(' '), ficha.Telefono + QLatin1Char(' '),
+                       kClavePorDefecto, QStringLiteral("X")};
+    if (conFoto) {
+        columnas += QStringLiteral(", Imagen");
+        marcas += QStringLiteral(", ?");
+        valores << bytesImagen(*imagen);
+    }
+    ConexionBD().comando(
+        QStringLiteral("INSERT INTO PW (%1) VALUES (%2)").arg(columnas, marcas), valores);
+    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM PW WHERE IdTercero = ?"),
+                                      {ficha.idTercero});
+    if (rs.ok() && !rs.eof())
+        encolar(rs, QStringLiteral("A"));
+    const double id = rs.ok() && !rs.eof() ? double(rs.entero(QStringLiteral("IdTercero"))) : -1;
+    if (!t.commit() || id <= 0) {
+        ficha = original;
+        return -1;
+    }
+    return id;
+}
+
+bool Dao_Pw::actualizarUsuario(const FichaUsuario &ficha, const QImage *imagen)
+{
+    TercerosUsuario *terceros = TercerosUsuario::instalado();
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdTercero FROM PW WHERE IdEmpleado = ? ORDER BY IdTercero"),
+        {ficha.IdEmpleado});
+    if (!rs.ok() || rs.eof() || !terceros)
+        return false;
+    const int idFila = int(rs.entero(QStringLiteral("IdTercero")));
+
+    Transaccion t(ConexionBD());
+    if (ficha.idTercero <= 0)
+        terceros->registrarTercero(datosTercero(ficha));
+    else
+        terceros->actualizarTercero(datosTercero(ficha));
+    QString asignaciones = QStringLiteral(
+        "acceso = ?, Base = ?, labor = ?, lugar = ?, nick = ?, Nombre = ?, Documento = ?, "
+        "IdEmpleado = ?, Direccion = ?, Telefono = ?");
+    Parametros valores{ficha.acceso, ficha.Base, ficha.labor, ficha.lugar, ficha.nick,
+                       ficha.Nombre.trimmed().toUpper(), ficha.Documento.trimmed(),
+                       ficha.IdEmpleado, ficha.Direccion, ficha.Telefono};
+    if (imagen && !imagen->isNull()) {
+        asignaciones += QStringLiteral(", Imagen = ?");
+        valores << bytesImagen(*imagen);
+    }
+    valores << idFila;
+    ConexionBD().comando(QStringLiteral("UPDATE PW SET %1 WHERE IdTercero = ?").arg(asignaciones),
+                         valores);
+    Recordset fila =
+        ConexionBD().Query(QStringLiteral("SELECT * FROM PW WHERE IdTercero = ?"), {idFila});
+    if (fila.ok() && !fila.eof())
+        encolar(fila, QStringLiteral("A"));
+    return t.commit();
+}
+
+FichaUsuario Dao_Pw::getUsuarioNombre(const QString &nombre)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT * FROM PW WHERE Nombre = ? ORDER BY IdTercero"), {nombre});
+    if (!rs.ok() || rs.eof())
+        return {};
+    FichaUsuario f = fichaCompleta(rs);
+    f.Telefono.clear();
+    f.Direccion.clear();
+    return f;
+}
+
+int Dao_Pw::NuevoMesero()
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT MAX(Mesero) AS num FROM PW"));
+    if (!rs.ok() || rs.eof() || rs.Fields(QStringLiteral("num")).isNull())
+        return 101;
+    return int(rs.entero(QStringLiteral("num"))) + 1;
+}
+
+QList<clsUsuario> Dao_Pw::ListaEmpleadosLabor(const QString &labores)
+{
+    Recordset rs;
+    if (labores.trimmed().isEmpty()) {
+        rs = ConexionBD().Query(QStringLiteral(
+            "SELECT IdTercero, Nombre, Imagen FROM PW WHERE Acceso <> 'CLIENTE' AND Acceso <> "
+            "'PROVEEDOR'"));
+    } else {
+        QStringList condiciones;
+        Parametros valores;
+        for (const QString &labor : labores.split(QLatin1Char(','))) {
+            condiciones << QStringLiteral("LABOR = ?");
+            valores << labor.trimmed();
+        }
+        rs = ConexionBD().Query(QStringLiteral("SELECT IdTercero, Nombre, Imagen FROM PW WHERE ")
+                                    + condiciones.join(QStringLiteral(" OR ")),
+                                valores);
+    }
+    QList<clsUsuario> lista;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        clsUsuario u;
+        u.setId(int(rs.entero(QStringLiteral("IdTercero"))));
+        u.setNombre(rs.texto(QStringLiteral("Nombre")));
+        u.setImagen(leerImagen(rs.Fields(QStringLiteral("Imagen"))));
+        lista.append(u);
+    }
+    return lista;
+}
+
+QList<FichaUsuario> Dao_Pw::ListaUsuarios(const QString &texto, const QString &acceso)
+{
+    const QString columnas = QStringLiteral(
+        "SELECT IdTercero, IdEmpleado, Nombre, acceso, Documento, Telefono, Direccion, labor "
+        "FROM PW WHERE Nombre LIKE ");
+    Recordset rs;
+    if (!acceso.isEmpty())
+        rs = ConexionBD().Query(columnas + kContiene
+                                    + QStringLiteral(" AND Acceso = ? AND NOT Nombre = '*' "
+                                                     "ORDER BY IdEmpleado"),
+                                {texto, acceso});
+    else
+        rs = ConexionBD().Query(columnas + kContiene
+                                    + QStringLiteral(" AND NOT Nombre = '*' ORDER BY IdEmpleado"),
+                                {texto});
+    QList<FichaUsuario> lista;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        FichaUsuario f;
+        f.Nombre = rs.texto(QStringLiteral("Nombre"));
+        f.idTercero = int(rs.entero(QStringLiteral("IdTercero")));
+        f.IdEmpleado = int(rs.entero(QStringLiteral("IdEmpleado")));
+        f.acceso = rs.texto(QStringLiteral("acceso"));
+        f.Documento = rs.texto(QStringLiteral("Documento"));
+        f.labor = rs.texto(QStringLiteral("labor"));
+        const QVariant telefono = rs.Fields(QStringLiteral("Telefono"));
+        f.Telefono = telefono.isNull() ? QStringLiteral("Actualizado") : telefono.toString();
+        f.Direccion = rs.texto(QStringLiteral("Direccion"));
+        lista.append(f);
+    }
+    if (lista.isEmpty())
+        lista.append(FichaUsuario());
+    return lista;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "FichaUsuario.h"
+#include "clsUsuario.h"
+
+#include "data/Recordset.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The register of users, table PW: the login and approval look-ups, one person by key or name,
+// insertion, update, deletion and password reset, the employee codes and the lists of people.
+// Every user row is tied by IdTercero to its counterparty (TercerosUsuario). No state; typed
+// texts reach the statements only as bound parameters.
+class Dao_Pw {
+public:
+    // ---- Published operations ----
+
+    // The login look-up: the user whose employee code followed by the password is exactly Clave,
+    // with the rights of its profile and its photo (the default photo when it has none). An
+    // empty user (empty Nombre, id 0) when nobody matches.
+    clsUsuario getUsuarioClave(const QString &Clave);
+    // Every name but the placeholder's; a failed read shows its error and gives a failed set.
+    Recordset Usuarios();
+    Recordset UsuariosFiltro(const QString &texto);
+    Recordset propieadadesUsuario(const QString &nombreUsuario);
+    // Names containing the fragment (of that profile when cargo is not empty), index 0 empty.
+    QStringList ListaTerceros(const QString &nombre, const QString &cargo);
+    // The next free employee code from 101 on.
+    int NuevoIdempleado();
+    // Every employee code as text, index 0 empty.
+    QStringList ListaTercerosCodigo();
+    Recordset ListaTercerosAcceso();
+    // True when the code is free or belongs to the person idTercero.
+    bool ValidaIdEmpleado(int idTercero, int IdEmpleado);
+    // Puts the default password back; true when a row changed.
+    bool InicializarClave(int idTercero);
+    // Names of counterparties containing the fragment; cargo is not used.
+    QStringList ListaTercerosIII(const QString &nombre, const QString &cargo);
+    // The distinct labours; one empty text when there is none.
+    QStringList getLabores();
+    // Deletes the user(s) holding the code, each queued to the outbox before it goes.
+    void Eliminar(const QVariant &IdEmpleado);
+    // Staff performance of the working date: the performance view and the day's debts.
+    Recordset getValorTurnosRs();
+
+    // ---- For the program's own components ----
+
+    // The approval look-up: the first three characters are the code, the rest the password.
+    FichaUsuario getUsuarioCodigoClave(const QString &texto);
+    FichaUsuario getPw(int idTercero);
+    Recordset getUsuariosNombreDocumento(const QString &nombre, const QString &documento);
+    void getImagenUsuario(const QString &nombre, QImage &imagen);
+    // Inserts a user with its counterparty and outbox row, all or nothing. Answers the new row's
+    // IdTercero (above 0), or -1 when nothing was written. A record without an employee code gets
+    // the next free one, taken inside the same transaction.
+    double setUsuario(FichaUsuario &ficha, const QImage *imagen = nullptr);
+    // Updates the user holding ficha.IdEmpleado; false when none does (nothing written) or the
+    // write failed.
+    bool actualizarUsuario(const FichaUsuario &ficha, const QImage *imagen = nullptr);
+    FichaUsuario getUsuarioNombre(const QString &nombre);
+    int NuevoMesero();
+    // The people of those labours (comma-separated), or every staff member when empty.
+    QList<clsUsuario> ListaEmpleadosLabor(const QString &labores);
+    void getImagenUsuarioDocumento(const QString &nombre, const QString &documento, QImage &imagen);
+    QList<FichaUsuario> ListaUsuarios(const QString &texto, const QString &acceso);
+
+    // The photo shown for a user without one.
+    static QImage imagenPorDefecto();
+    static QImage leerImagen(const QVariant &campo);
+    static QByteArray bytesImagen(const QImage &imagen);
+};

@@ -1,0 +1,7 @@
+#include "EnlacesInicio.h"
+
+EnlacesInicio &EnlacesInicio::actuales()
+{
+    static EnlacesInicio enlaces;
+    return enlaces;
+}

@@ -1,0 +1,233 @@
+#include "DAO_Terceros.h"
+
+#include "data/DAO_Comunicaciones.h"
+#include "data/clsConnAdmin.h"
+
+#include "platform/Clock.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString kServidorCentral = QStringLiteral("000000000000000");
+constexpr int kTablaTerceros = 12;
+const QString kNoDefinido = QStringLiteral("No Definido");
+
+QString oNoDefinido(const QString &texto, const QString &marca = kNoDefinido)
+{
+    return texto.trimmed().isEmpty() ? marca : texto;
+}
+
+QVariant fecha(const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+QDate leerFecha(const Recordset &rs, const QString &campo)
+{
+    return QDate::fromString(rs.texto(campo).left(10), Qt::ISODate);
+}
+
+double numeroOCero(const QVariant &v)
+{
+    bool ok = false;
+    const double n = v.toString().trimmed().toDouble(&ok);
+    return ok ? n : 0;
+}
+
+// Reads the row of that key back and announces it to the central server (and the sister
+// branches).
+void anunciar(int idTercero)
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM TERCEROS WHERE idTercero = ?"),
+                                      {idTercero});
+    if (rs.ok() && !rs.eof())
+        DAO_Comunicaciones().registrarCambio(rs, kTablaTerceros, QStringLiteral("A"),
+                                             kServidorCentral);
+}
+
+} // namespace
+
+int DAO_Terceros::registrarTercero(const FichaTercero &f)
+{
+    QStringList columnas{
+        QStringLiteral("IdDocumento"), QStringLiteral("Nombre"),
+        QStringLiteral("representante"), QStringLiteral("TipoDocumento"),
+        QStringLiteral("Persona"), QStringLiteral("GranContribuyente"),
+        QStringLiteral("Autorretenedor"), QStringLiteral("regimen"),
+        QStringLiteral("Direccion"), QStringLiteral("Ciudad"),
+        QStringLiteral("Telefono1"), QStringLiteral("Telefono2"),
+        QStringLiteral("Mail"), QStringLiteral("Sangre"),
+        QStringLiteral("Comentarios"), QStringLiteral("idCliente"),
+        QStringLiteral("Cupo"), QStringLiteral("FNacimiento"),
+        QStringLiteral("FIngreso"), QStringLiteral("FRetiro"),
+        QStringLiteral("proveedor"), QStringLiteral("cliente"),
+        QStringLiteral("empleado"), QStringLiteral("SOCIO"),
+        QStringLiteral("OTRO"), QStringLiteral("TasaRteFte"),
+        QStringLiteral("TasaIca")};
+    const QString representante = f.representante.trimmed().isEmpty()
+                                      ? kNoDefinido
+                                      : f.representante.left(50).trimmed().toUpper();
+    Parametros valores{
+        f.IdDocumento.toUpper(),
+        f.Nombre.trimmed().toUpper(),
+        representante,
+        f.TipoDocumento.trimmed().isEmpty() ? kNoDefinido : f.TipoDocumento.trimmed(),
+        oNoDefinido(f.Persona, QStringLiteral("No definido")),
+        f.GranContribuyente,
+        f.Autorretenedor,
+        oNoDefinido(f.regimen),
+        f.Direccion.toUpper() + QLatin1Char(' '),
+        oNoDefinido(f.Ciudad),
+        f.Telefono1.trimmed().isEmpty() ? QStringLiteral("No Definifo") : f.Telefono1.trimmed(),
+        f.Telefono2.trimmed().isEmpty() ? QStringLiteral("No Definifo") : f.Telefono2.trimmed(),
+        oNoDefinido(f.Mail),
+        QString::number(f.Sangre),
+        oNoDefinido(f.Comentarios),
+        f.idCliente,
+        double(f.Cupo),
+        fecha(f.FNacimiento),
+        platform::Clock::now().date(),
+        fecha(f.FRetiro),
+        f.proveedor,
+        f.cliente,
+        f.empleado,
+        f.SOCIO,
+        f.OTRO,
+        f.TasaRteFte,
+        f.TasaIca};
+    if (f.idTercero > 0) {
+        columnas.prepend(QStringLiteral("idTercero"));
+        valores.prepend(f.idTercero);
+    }
+    QStringList marcas;
+    for (qsizetype i = 0; i < columnas.size(); ++i)
+        marcas << QStringLiteral("?");
+    // The key is the one this very statement stored, never "the highest key", which another
+    // station may have taken meanwhile.
+    const int clave = ConexionBD().Insert(QStringLiteral("INSERT INTO TERCEROS (%1) VALUES (%2)")
+                                              .arg(columnas.join(QStringLiteral(", ")),
+                                                   marcas.join(QStringLiteral(", "))),
+                                          valores);
+    if (clave <= 0)
+        return -1;
+    anunciar(clave);
+    return clave;
+}
+
+bool DAO_Terceros::actualizarTercero(const FichaTercero &f)
+{
+    Recordset existe = ConexionBD().Query(
+        QStringLiteral("SELECT idTercero FROM TERCEROS WHERE idTercero = ?"), {f.idTercero});
+    if (!existe.ok())
+        return false;
+    if (existe.eof())
+        return true;
+
+    QStringList asignaciones;
+    Parametros valores;
+    auto poner = [&](const QString &columna, const QVariant &valor) {
+        asignaciones << columna + QStringLiteral(" = ?");
+        valores << valor;
+    };
+    // A text left empty on the record keeps what is stored.
+    auto ponerTexto = [&](const QString &columna, const QString &texto) {
+        if (!texto.isEmpty())
+            poner(columna, texto);
+    };
+    ponerTexto(QStringLiteral("IdDocumento"), f.IdDocumento.trimmed());
+    ponerTexto(QStringLiteral("Nombre"), f.Nombre.trimmed());
+    ponerTexto(QStringLiteral("representante"), f.representante.left(50));
+    ponerTexto(QStringLiteral("TipoDocumento"), f.TipoDocumento);
+    ponerTexto(QStringLiteral("Persona"), f.Persona);
+    ponerTexto(QStringLiteral("regimen"), f.regimen);
+    ponerTexto(QStringLiteral("Direccion"), f.Direccion);
+    ponerTexto(QStringLiteral("Ciudad"), f.Ciudad);
+    ponerTexto(QStringLiteral("Telefono1"), f.Telefono1.trimmed());
+    ponerTexto(QStringLiteral("Telefono2"), f.Telefono2.trimmed());
+    ponerTexto(QStringLiteral("Mail"), f.Mail);
+    poner(QStringLiteral("Sangre"), QString::number(f.Sangre));
+    ponerTexto(QStringLiteral("Comentarios"), f.Comentarios);
+    poner(QStringLiteral("idCliente"), f.idCliente);
+    poner(QStringLiteral("SyA"), f.SyA);
+    poner(QStringLiteral("Cupo"), double(f.Cupo));
+    poner(QStringLiteral("FNacimiento"), fecha(f.FNacimiento));
+    poner(QStringLiteral("proveedor"), f.proveedor);
+    poner(QStringLiteral("cliente"), f.cliente);
+    poner(QStringLiteral("empleado"), f.empleado);
+    poner(QStringLiteral("SOCIO"), f.SOCIO);
+    poner(QStringLiteral("OTRO"), f.OTRO);
+    poner(QStringLiteral("TasaRteFte"), f.TasaRteFte);
+    poner(QStringLiteral("TasaIca"), f.TasaIca);
+    valores << f.idTercero;
+    if (ConexionBD().comando(QStringLiteral("UPDATE TERCEROS SET %1 WHERE idTercero = ?")
+                                 .arg(asignaciones.join(QStringLiteral(", "))),
+                             valores)
+        < 0)
+        return false;
+    anunciar(f.idTercero);
+    return true;
+}
+
+FichaTercero DAO_Terceros::getTercero(int idTercero)
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM TERCEROS WHERE idTercero = ?"),
+                                      {idTercero});
+    FichaTercero f;
+    if (!rs.ok() || rs.eof())
+        return f;
+    auto oNoDefinidoSiNulo = [&rs](const QString &campo) {
+        const QVariant v = rs.Fields(campo);
+        return v.isNull() ? kNoDefinido : v.toString();
+    };
+    f.idTercero = idTercero;
+    f.IdDocumento = rs.texto(QStringLiteral("IdDocumento"));
+    f.Nombre = rs.texto(QStringLiteral("Nombre"));
+    f.representante = rs.texto(QStringLiteral("representante"));
+    f.TipoDocumento = rs.texto(QStringLiteral("TipoDocumento"));
+    f.Persona = rs.texto(QStringLiteral("Persona"));
+    f.regimen = rs.texto(QStringLiteral("regimen"));
+    f.Ciudad = rs.texto(QStringLiteral("Ciudad"));
+    f.Mail = rs.texto(QStringLiteral("Mail"));
+    f.GranContribuyente = rs.Fields(QStringLiteral("GranContribuyente")).toBool();
+    f.Autorretenedor = rs.Fields(QStringLiteral("Autorretenedor")).toBool();
+    f.Direccion = oNoDefinidoSiNulo(QStringLiteral("Direccion"));
+    f.Telefono1 = oNoDefinidoSiNulo(QStringLiteral("Telefono1"));
+    f.Telefono2 = oNoDefinidoSiNulo(QStringLiteral("Telefono2"));
+    f.Sangre = numeroOCero(rs.Fields(QStringLiteral("Sangre")));
+    f.Comentarios = rs.texto(QStringLiteral("Comentarios"));
+    f.idCliente = rs.texto(QStringLiteral("idCliente"));
+    f.Cupo = float(numeroOCero(rs.Fields(QStringLiteral("Cupo"))));
+    f.FNacimiento = leerFecha(rs, QStringLiteral("FNacimiento"));
+    f.FIngreso = leerFecha(rs, QStringLiteral("FIngreso"));
+    f.FRetiro = leerFecha(rs, QStringLiteral("FRetiro"));
+    f.proveedor = rs.Fields(QStringLiteral("proveedor")).toBool();
+    f.cliente = rs.Fields(QStringLiteral("cliente")).toBool();
+    f.empleado = rs.Fields(QStringLiteral("empleado")).toBool();
+    f.SOCIO = rs.Fields(QStringLiteral("SOCIO")).toBool();
+    f.OTRO = rs.Fields(QStringLiteral("OTRO")).toBool();
+    f.SyA = rs.Fields(QStringLiteral("SyA")).toBool();
+    f.TasaRteFte = rs.numero(QStringLiteral("TasaRteFte"));
+    f.TasaIca = rs.numero(QStringLiteral("TasaIca"));
+
+    // Branches belong to the document, not to the key.
+    Recordset s = ConexionBD().Query(
+        QStringLiteral("SELECT S.idTercero, S.Tercero, S.IdSyA, S.Nombre, S.Direccion, "
+                       "S.Telefono, PA.NombreMunicipio, PA.NombreDpto, PA.Codigo FROM SUCYAGEN S "
+                       "INNER JOIN PSyAG PA ON SUBSTR(S.IdSyA, 1, 5) = PA.Codigo "
+                       "WHERE S.Tercero = ? ORDER BY S.ID"),
+        {f.IdDocumento});
+    for (; s.ok() && !s.eof(); s.MoveNext()) {
+        FichaSucursal b;
+        b.idTercero = int(s.entero(QStringLiteral("idTercero")));
+        b.Tercero = s.texto(QStringLiteral("Tercero"));
+        b.IdSyA = s.texto(QStringLiteral("IdSyA"));
+        b.Nombre = s.texto(QStringLiteral("Nombre"));
+        b.Direccion = s.texto(QStringLiteral("Direccion"));
+        b.Telefono = s.texto(QStringLiteral("Telefono"));
+        b.NombreMunicipio = s.texto(QStringLiteral("NombreMunicipio"));
+        b.NombreDpto = s.texto(QStringLiteral("NombreDpto"));
+        b.Codigo = s.texto(QStringLiteral("Codigo"));
+        f.Sucursales.append(b);
+    }
+    if (f.Sucursales.isEmpty())
+        f.Sucursales.append(FichaSucursal());
+    return f;
+}

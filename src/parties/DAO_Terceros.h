@@ -1,0 +1,19 @@
+#pragma once
+
+#include "FichaTercero.h"
+
+// The register of counterparties, table TERCEROS: customers, suppliers, employees, partners and
+// others. Every insert and update is announced in the outbox under table code 12 (which also
+// copies the notice to every sister branch). Runs on the shared connection, inside the caller's
+// transaction when there is one.
+class DAO_Terceros {
+public:
+    // Inserts a counterparty (under ficha.idTercero when above 0); the key of the stored row,
+    // or -1 when it could not be written.
+    int registrarTercero(const FichaTercero &ficha);
+    // Updates the counterparty ficha.idTercero; text columns only where the record's text is not
+    // empty. True, also when no row has the key (nothing changes then); false when a write failed.
+    bool actualizarTercero(const FichaTercero &ficha);
+    // The counterparty with that key and its branches; the empty record when there is none.
+    FichaTercero getTercero(int idTercero);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+// Attendance of the staff, table Program: one row per person and business day with the time of
+// the first login, of the latest later login and the number of logins.
+class DAO_Program {
+public:
+    // Records the login of UsuarioActual: the first login of the attendance day adds (or
+    // completes) the person's row and greets them; a later one moves the exit time to now and
+    // counts one more login. Each row written is queued for the synchroniser.
+    void setIngreso();
+};

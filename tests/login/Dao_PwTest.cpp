@@ -1,0 +1,340 @@
+#include "login/Dao_Pw.h"
+#include "login/TercerosUsuario.h"
+
+#include "parties/EnlaceTercerosUsuario.h"
+
+#include "data/Configuracion.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
+
+#include "platform/Paths.h"
+
+#include "support/PruebaConBase.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+using Kind = MessagePresenter::Kind;
+
+namespace {
+
+class Dao_PwTest : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        TercerosUsuario::instalar(std::make_shared<EnlaceTercerosUsuario>());
+        cfg().FechaTrabajo = QDate(2024, 3, 5);
+        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
+        // Each case states the users it relies on.
+        ConexionBD().comando("DELETE FROM PW");
+        ConexionBD().comando("DELETE FROM COMUNICACIONES");
+        usuario(0, 0, "", "*");
+    }
+    void TearDown() override
+    {
+        TercerosUsuario::instalar(nullptr);
+        PruebaConBase::TearDown();
+    }
+
+    void usuario(int idTercero, int codigo, const QString &clave, const QString &nombre,
+                 const QString &acceso = {}, const QString &labor = {})
+    {
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, "
+                                       "acceso, labor) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                       {idTercero, codigo, clave, nombre, nombre.left(4), acceso,
+                                        labor}),
+                  1);
+    }
+    int contar(const QString &sql, const Parametros &p = {})
+    {
+        Recordset rs = ConexionBD().Query(sql, p);
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        return int(rs.Fields(0).toLongLong());
+    }
+
+    Dao_Pw dao;
+};
+
+TEST_F(Dao_PwTest, ElTextoDeCodigoYClaveEncuentraAlUsuarioConSusDerechos)
+{
+    ConexionBD().comando("INSERT INTO FUNCIONES (ID, FUNCION, ENTIDAD, Activa) VALUES (900, 'Prueba', 'Pruebas', TRUE)");
+    ConexionBD().comando("INSERT INTO [Acceso-Funcion] (ACCESO, IDFUNCION) VALUES ('PRUEBA', 900)");
+    usuario(3, 101, "9582", "ADMINISTRADOR", "PRUEBA", "MAESTRO");
+
+    const clsUsuario u = dao.getUsuarioClave("1019582");
+
+    EXPECT_EQ(u.Nombre(), "ADMINISTRADOR");
+    EXPECT_EQ(u.id(), 3);
+    EXPECT_EQ(u.labor(), "MAESTRO");
+    EXPECT_EQ(u.nick(), "ADMI");
+    EXPECT_EQ(u.IdEmpleado(), 0) << "the login look-up leaves code and password empty";
+    EXPECT_TRUE(u.pw().isEmpty());
+    EXPECT_TRUE(u.FuncionActiva("prueba"));
+    EXPECT_TRUE(u.EntidadActiva("Pruebas"));
+}
+
+TEST_F(Dao_PwTest, SinFotoPropiaElUsuarioTraeLaFotoPorDefecto)
+{
+    QTemporaryDir programa;
+    platform::Paths::setProgramFolder(programa.path());
+    ASSERT_TRUE(QDir(programa.path()).mkpath("imagenes/imgt0"));
+    QImage porDefecto(12, 9, QImage::Format_RGB32);
+    porDefecto.fill(Qt::gray);
+    ASSERT_TRUE(porDefecto.save(programa.path() + "/imagenes/imgt0/1.jpg"));
+    usuario(3, 101, "9582", "ADMINISTRADOR");
+    usuario(4, 102, "9582", "BETO");
+    QImage propia(30, 40, QImage::Format_RGB32);
+    propia.fill(Qt::red);
+    ConexionBD().comando("UPDATE PW SET Imagen = ? WHERE IdTercero = 4", {Dao_Pw::bytesImagen(propia)});
+
+    EXPECT_EQ(dao.getUsuarioClave("1019582").Imagen().size(), QSize(12, 9));
+    EXPECT_EQ(dao.getUsuarioClave("1029582").Imagen().size(), QSize(30, 40));
+    EXPECT_TRUE(dao.getPw(3).Imagen.isNull()) << "getPw gives no picture for a user without one";
+    EXPECT_EQ(dao.getPw(4).Imagen.size(), QSize(30, 40));
+    platform::Paths::setProgramFolder(QString());
+}
+
+TEST_F(Dao_PwTest, UnTextoQueNoEsDeNadieDaUnUsuarioVacioAunqueTraigaComillas)
+{
+    usuario(3, 101, "9582", "ADMINISTRADOR");
+
+    for (const char *texto : {"1019583", "101958", "101'9582", "' OR '1'='1", "0"}) {
+        const clsUsuario u = dao.getUsuarioClave(QString::fromUtf8(texto));
+        EXPECT_TRUE(u.Nombre().isEmpty()) << texto;
+        EXPECT_EQ(u.id(), 0) << texto;
+    }
+}
+
+TEST_F(Dao_PwTest, CodigosQueSeSolapanEntranSiempreConElUsuarioCuyoTextoEs)
+{
+    // Inserted so that the longer code comes first in the table.
+    usuario(21, 1019, "5821", "LARGO");
+    usuario(22, 1019582, "", "SIN CLAVE");
+    usuario(20, 101, "9582", "CORTO");
+
+    EXPECT_EQ(dao.getUsuarioClave("1019582").Nombre(), "CORTO");
+    EXPECT_EQ(dao.getUsuarioClave("10195821").Nombre(), "LARGO");
+}
+
+TEST_F(Dao_PwTest, LaAprobacionTomaTresDigitosDeCodigoYElRestoDeClave)
+{
+    usuario(3, 101, "9582", "ADMINISTRADOR", "MAESTRO");
+    usuario(4, 1020, "123", "CUATRO DIGITOS", "CAJERO");
+
+    const FichaUsuario f = dao.getUsuarioCodigoClave("1019582");
+    EXPECT_EQ(f.Nombre, "ADMINISTRADOR");
+    EXPECT_EQ(f.acceso, "MAESTRO");
+    EXPECT_EQ(f.IdEmpleado, 101);
+    EXPECT_EQ(f.idTercero, 0);
+    EXPECT_TRUE(dao.getUsuarioCodigoClave("1020123").Nombre.isEmpty());
+    EXPECT_TRUE(dao.getUsuarioCodigoClave("abc9582").Nombre.isEmpty());
+}
+
+struct CasoCodigo {
+    const char *nombre;
+    QList<int> codigos;
+    int esperado;
+};
+
+class NuevoIdempleadoTest : public Dao_PwTest, public ::testing::WithParamInterface<CasoCodigo> {};
+
+TEST_P(NuevoIdempleadoTest, DaElPrimerCodigoLibreDesde101)
+{
+    {
+        Transaccion t(ConexionBD());
+        int id = 100;
+        for (int codigo : GetParam().codigos)
+            usuario(++id, codigo, "9582", QStringLiteral("U%1").arg(codigo));
+        ASSERT_TRUE(t.commit());
+    }
+
+    EXPECT_EQ(dao.NuevoIdempleado(), GetParam().esperado);
+}
+
+QList<int> desde101Hasta(int ultimo)
+{
+    QList<int> l;
+    for (int c = 101; c <= ultimo; ++c)
+        l << c;
+    return l;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NuevoIdempleadoTest,
+    ::testing::Values(CasoCodigo{"Vacia", {}, 101}, CasoCodigo{"Seguidos", {101, 102, 103}, 104},
+                      CasoCodigo{"Hueco", {101, 103}, 102}, CasoCodigo{"SoloEl150", {150}, 101},
+                      CasoCodigo{"CodigoBajoTecleadoAMano", {5, 101}, 102},
+                      CasoCodigo{"Todos", desde101Hasta(999), 1000},
+                      CasoCodigo{"TodosYEl1000", desde101Hasta(1000), 1001}),
+    [](const auto &i) { return std::string(i.param.nombre); });
+
+TEST_F(Dao_PwTest, CrearUsuarioEscribeSuFilaSuTerceroYSusAvisosJuntos)
+{
+    FichaUsuario f;
+    f.Nombre = "ana perez ";
+    f.Documento = "52123";
+    f.nick = "ANA";
+    f.acceso = "MESERO";
+    f.labor = "MESERO";
+    f.pw = "1111";
+    f.Direccion = "Calle 1";
+    f.Telefono = "";
+    f.Base = 20000;
+
+    const double id = dao.setUsuario(f);
+
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(f.idTercero, int(id)) << "the caller's record gets the counterparty's number";
+    EXPECT_EQ(f.IdEmpleado, 101) << "a record without a code gets the next free one";
+    Recordset pw = ConexionBD().Query("SELECT * FROM PW WHERE IdTercero = ?", {f.idTercero});
+    EXPECT_EQ(pw.texto("Nombre"), "ANA PEREZ ");
+    EXPECT_EQ(pw.texto("Pw"), "9582");
+    EXPECT_EQ(pw.texto("lugar"), "COLOMBIA");
+    EXPECT_EQ(pw.texto("Fecha"), "2024-03-05");
+    EXPECT_EQ(pw.texto("Actualiza"), "X");
+    EXPECT_EQ(pw.texto("Direccion"), "Calle 1 ");
+    EXPECT_EQ(pw.texto("Telefono"), " ");
+    EXPECT_EQ(pw.numero("Base"), 20000);
+    Recordset t = ConexionBD().Query("SELECT Nombre, empleado, IdDocumento FROM TERCEROS WHERE idTercero = ?",
+                                     {f.idTercero});
+    EXPECT_EQ(t.texto("Nombre"), "ANA PEREZ");
+    EXPECT_TRUE(t.Fields("empleado").toBool());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 12 AND Funcion = 'A'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 25 AND Funcion = 'A' "
+                     "AND Destino = '000000000000000' AND Campo1 = ?",
+                     {QString::number(f.idTercero)}),
+              1);
+}
+
+TEST_F(Dao_PwTest, UnCodigoYaTomadoNoDejaNadaEscrito)
+{
+    usuario(3, 101, "9582", "ADMINISTRADOR");
+    const int terceros = contar("SELECT COUNT(*) FROM TERCEROS");
+    FichaUsuario f;
+    f.Nombre = "OTRA ESTACION";
+    f.IdEmpleado = 101;
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_LT(dao.setUsuario(f), 0);
+
+    EXPECT_EQ(f.idTercero, 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS"), terceros);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PW WHERE IdEmpleado = 101"), 1);
+}
+
+TEST_F(Dao_PwTest, DosEstacionesNoGuardanElMismoCodigo)
+{
+    // The other station saved code 101 after this one proposed it.
+    auto otra = base->abrirConexion();
+    ASSERT_EQ(otra->comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre) VALUES (50, 101, '9582', 'OTRA')"), 1);
+    FichaUsuario f;
+    f.Nombre = "ESTA";
+    f.IdEmpleado = dao.NuevoIdempleado();
+    ASSERT_EQ(f.IdEmpleado, 102) << "the other station's row is seen";
+
+    FichaUsuario g;
+    g.Nombre = "TERCERA";
+    g.IdEmpleado = 101;
+    dialogos->expectMessage(Kind::Plain);
+    EXPECT_LT(dao.setUsuario(g), 0);
+    EXPECT_GT(dao.setUsuario(f), 0);
+}
+
+TEST_F(Dao_PwTest, ActualizarConservaLoQueElTerceroTieneFueraDelUsuario)
+{
+    FichaUsuario f;
+    f.Nombre = "ANA";
+    f.Documento = "52123";
+    ASSERT_GT(dao.setUsuario(f), 0);
+    ConexionBD().comando("UPDATE TERCEROS SET cliente = TRUE, Cupo = 50000 WHERE idTercero = ?",
+                         {f.idTercero});
+    f.Nombre = "  ana maria ";
+    f.Documento = " 52124 ";
+    f.labor = "CAJERO";
+
+    EXPECT_TRUE(dao.actualizarUsuario(f));
+
+    Recordset pw = ConexionBD().Query("SELECT Nombre, Documento, labor FROM PW WHERE IdTercero = ?",
+                                      {f.idTercero});
+    EXPECT_EQ(pw.texto("Nombre"), "ANA MARIA");
+    EXPECT_EQ(pw.texto("Documento"), "52124");
+    EXPECT_EQ(pw.texto("labor"), "CAJERO");
+    Recordset t = ConexionBD().Query("SELECT cliente, empleado, Cupo FROM TERCEROS WHERE idTercero = ?",
+                                     {f.idTercero});
+    EXPECT_TRUE(t.Fields("cliente").toBool());
+    EXPECT_TRUE(t.Fields("empleado").toBool());
+    EXPECT_EQ(t.numero("Cupo"), 50000);
+
+    FichaUsuario nadie;
+    nadie.IdEmpleado = 555;
+    nadie.Nombre = "NADIE";
+    EXPECT_FALSE(dao.actualizarUsuario(nadie));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PW WHERE Nombre = 'NADIE'"), 0);
+}
+
+TEST_F(Dao_PwTest, EliminarAvisaLaFilaAntesDeBorrarlaYNadaCuandoNoExiste)
+{
+    usuario(3, 101, "9582", "ADMINISTRADOR");
+
+    dao.Eliminar(QVariant("101"));
+    dao.Eliminar(QVariant(777));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PW WHERE IdEmpleado = 101"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 25 AND Funcion = 'E' AND Campo1 = '3'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 1);
+}
+
+TEST_F(Dao_PwTest, RendimientoDelDiaConservaFilasIgualesYNiegaLasDeudas)
+{
+    for (const char *fecha : {"2024-03-05", "2024-03-05", "2024-03-04"})
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, NombreProducto, Valor, Fecha, Nombre, Estado, Concepto) "
+                                       "VALUES (3, 'Cuenta Por Cobrar', 1500, ?, 'ANA', 'Pendiente', 'Anticipo')",
+                                       {QString::fromLatin1(fecha)}),
+                  1);
+
+    Recordset rs = dao.getValorTurnosRs();
+
+    ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+    ASSERT_EQ(rs.RecordCount(), 2);
+    for (; !rs.eof(); rs.MoveNext()) {
+        EXPECT_EQ(rs.texto("MESERO"), "ANA");
+        EXPECT_EQ(rs.texto("NOMBREPRODUCTO"), "Anticipo");
+        EXPECT_EQ(rs.numero("TURNO"), -1500);
+    }
+}
+
+TEST_F(Dao_PwTest, ClaveInicialYListas)
+{
+    usuario(3, 101, "1234", "ADMINISTRADOR", "MAESTRO", "MAESTRO");
+    usuario(4, 102, "1234", "BETO", "MESERO", "MESERO");
+    usuario(5, 103, "1234", "CARLA", "CAJERO", " CAJERO");
+    usuario(6, 104, "1234", "DORA", "CLIENTE", "CLIENTE");
+
+    EXPECT_TRUE(dao.InicializarClave(4));
+    EXPECT_FALSE(dao.InicializarClave(99));
+    EXPECT_EQ(dao.getUsuarioClave("1029582").Nombre(), "BETO");
+
+    QStringList nombres;
+    for (const clsUsuario &u : dao.ListaEmpleadosLabor("MESERO, MAESTRO"))
+        nombres << u.Nombre();
+    nombres.sort();
+    EXPECT_EQ(nombres, QStringList({"ADMINISTRADOR", "BETO"}));
+    EXPECT_EQ(dao.ListaEmpleadosLabor("").size(), 3) << "everyone but the customer and the placeholder without a profile";
+
+    const QList<FichaUsuario> lista = dao.ListaUsuarios("", "");
+    ASSERT_EQ(lista.size(), 4);
+    EXPECT_EQ(lista.first().Nombre, "ADMINISTRADOR");
+    EXPECT_EQ(lista.first().Telefono, "Actualizado");
+    EXPECT_EQ(dao.ListaUsuarios("zz", "").size(), 1);
+    EXPECT_TRUE(dao.ListaUsuarios("zz", "").first().Nombre.isEmpty());
+
+    EXPECT_TRUE(dao.ValidaIdEmpleado(0, 105));
+    EXPECT_TRUE(dao.ValidaIdEmpleado(4, 102));
+    EXPECT_FALSE(dao.ValidaIdEmpleado(0, 102));
+}
+
+} // namespace
