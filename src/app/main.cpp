@@ -1,18 +1,22 @@
 // Zafiro POS: the executable. Connects the subsystems that lower ones reach through their links
 // and hands over to the start-up of the station.
 #include "catalogue/DAO_Productos.h"
+#include "catalogue/EnlacesCatalogo.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/Recordset.h"
 #include "excel/modExcel.h"
 #include "login/EnlacesInicio.h"
 #include "login/InicioAplicacion.h"
+#include "login/MenuOpciones.h"
 #include "login/TercerosUsuario.h"
 #include "parties/EnlaceTercerosUsuario.h"
+#include "orders/DAO_Comandas.h"
 #include "printing/imprimir.h"
 #include "recipes/DAO_Rzs.h"
 #include "staff/DAO_Program.h"
 #include "stock/DAO_Inventar.h"
+#include "stock/InsumosDeProductos.h"
 
 #include <memory>
 
@@ -29,6 +33,15 @@ void conectarServicios()
     modExcel::InstalarEnGrillas();
     TercerosUsuario::instalar(std::make_shared<EnlaceTercerosUsuario>());
     EnlacesInicio::actuales().registrarAsistencia = [] { DAO_Program().setIngreso(); };
+    InsumosDeProductos::instalar();
+    EnlacesCatalogo::actuales().getProductosVariables = [] {
+        return DAO_Rzs().getProductosVariables();
+    };
+    MenuOpciones::Enlaces &menu = MenuOpciones::Enlaces::actuales();
+    menu.cantidadProductosRegistrados = [] {
+        return int(DAO_Productos().cantidadProductosRegistrados());
+    };
+    menu.totalVentas = [] { return DAO_Comandas().totalVentas(QString()); };
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "data/clsConnAdmin.h"
 
 #include <QDate>
+#include <QTime>
+
+#include <cmath>
 
 QString DAO_Comandas::fechaTrabajo()
 {
@@ -13,4 +16,20 @@ QString DAO_Comandas::fechaTrabajo()
         return {};
     const QDate fecha = QDate::fromString(rs.texto(QStringLiteral("Fecha")).trimmed(), Qt::ISODate);
     return fecha.isValid() ? fecha.toString(Qt::ISODate) : QString();
+}
+
+double DAO_Comandas::totalVentas(const QString &hora)
+{
+    QString sql =
+        QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM COMANDAS WHERE Concepto = 'Ventas'");
+    Parametros parametros;
+    const QTime desde = QTime::fromString(hora.trimmed().left(5), QStringLiteral("HH:mm"));
+    if (desde.isValid()) {
+        sql +=
+            QStringLiteral(" AND CASE WHEN LENGTH(Hora) >= 5 THEN CAST(SUBSTR(Hora, 1, 2) AS "
+                           "INTEGER) * 60 + CAST(SUBSTR(Hora, 4, 2) AS INTEGER) ELSE -1 END > ?");
+        parametros << desde.hour() * 60 + desde.minute();
+    }
+    Recordset rs = ConexionBD().Query(sql, parametros);
+    return std::abs(rs.numero(QStringLiteral("precio")));
 }

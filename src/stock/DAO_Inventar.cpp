@@ -1,10 +1,373 @@
 #include "DAO_Inventar.h"
 
+#include "DAO_PUCAB.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/DAO_Correcciones.h"
+#include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
+
+#include "platform/Clock.h"
+
+#include <limits>
+#include <optional>
+
+namespace {
+
+const QString kFechaRegistro = QStringLiteral("2001-01-01");
+// The zero date of the old date type: what a record whose count date was never set writes.
+const QString kFechaCero = QStringLiteral("1899-12-30");
+
+// A code as a whole number, when it is one (blanks around it do not count).
+std::optional<qint64> entero(const QString &texto)
+{
+    bool ok = false;
+    const qint64 n = texto.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+std::optional<double> numeroDe(const QVariant &v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return d;
+}
+
+QDate fechaDe(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    const QString t = v.toString().trimmed();
+    QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+    if (!d.isValid())
+        d = QDate::fromString(t.left(10), QStringLiteral("yyyy/MM/dd"));
+    if (!d.isValid())
+        d = QDate::fromString(t.left(10), QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+void auditar(const QString &nombre, const QString &concepto)
+{
+    DAO_Correcciones().registrar(nombre, concepto, QStringLiteral("Insumos"), 1,
+                                 QStringLiteral("0"), QStringLiteral("0"));
+}
+
+void encolarFila(const QString &codigo, const QString &funcion)
+{
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo = ?"), {codigo});
+    DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::Insumos, funcion,
+                                         DAO_Comunicaciones::kServidorCentral);
+}
+
+} // namespace
+
+QString &CodigoInsumoActual()
+{
+    static QString codigo;
+    return codigo;
+}
 
 Recordset DAO_Inventar::getAllRs()
 {
     return ConexionBD().Query(
         QStringLiteral("SELECT * FROM INSUMOS WHERE LENGTH(Codigo) > 4 ORDER BY Codigo"));
+}
+
+FichaInsumo DAO_Inventar::cargarInsumo(const QString &codigo, bool detalle)
+{
+    clsConnAdmin &db = ConexionBD();
+    Recordset rs = db.Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo = ?"), {codigo});
+    FichaInsumo f;
+    if (rs.eof())
+        return f;
+
+    const QString guardado = rs.texto(QStringLiteral("Codigo"));
+    const auto n = entero(guardado);
+    f.Codigo = n ? QString::number(*n) : guardado.trimmed();
+    f.Nombre = rs.texto(QStringLiteral("Nombre"));
+    f.Inventario = qint16(rs.entero(QStringLiteral("Inventario")));
+    f.Tipo = rs.texto(QStringLiteral("Tipo"));
+    f.Categoria = rs.texto(QStringLiteral("Categoria"));
+    f.Padre = rs.texto(QStringLiteral("Padre"));
+    if (f.Padre.isEmpty())
+        f.Padre = guardado;
+    f.Medida = rs.Fields(QStringLiteral("Medida")).isNull() ? QStringLiteral("Unidad")
+                                                            : rs.texto(QStringLiteral("Medida"));
+    f.Cantidad = numeroDe(rs.Fields(QStringLiteral("Cantidad"))).value_or(1.0);
+    f.Stock = rs.numero(QStringLiteral("Stock"));
+    f.StockMx = rs.numero(QStringLiteral("StockMx"));
+    // A modification writes these back: loading them keeps them (the old load left them empty,
+    // so every rename of a product blanked its item's standard and cost kind).
+    f.Standar = rs.texto(QStringLiteral("Standar"));
+    f.TipoCosto = rs.texto(QStringLiteral("tipo costo"));
+    f.Empaque = rs.texto(QStringLiteral("Empaque"));
+    f.UInvF = fechaDe(rs.Fields(QStringLiteral("UInvF")));
+    if (!f.UInvF.isValid())
+        f.UInvF = QDate(platform::Clock::now().date().year(), 1, 1);
+    f.UInvC = rs.numero(QStringLiteral("UInvC"));
+    f.EsProducto = rs.Fields(QStringLiteral("EsProducto")).toBool();
+    f.CostoEstimado = numeroDe(rs.Fields(QStringLiteral("CostoEstimado"))).value_or(0.0);
+    f.Costo = rs.numero(QStringLiteral("Costo"));
+    f.CodigoClase = guardado.left(4);
+    CodigoInsumoActual() = guardado;
+
+    if (!detalle) {
+        f.Presentaciones = {FichaPresentacion()};
+        f.Relaciones = {LineaReceta()};
+        return f;
+    }
+
+    const QString clase = DAO_PUCAB().getCodigoPadre(f.Codigo);
+    if (!clase.isEmpty()) {
+        const QStringList partes = clase.split(QStringLiteral(" | "));
+        f.CodigoClase = partes.value(0);
+        f.NombreClase = partes.value(1);
+    }
+
+    Recordset pres = db.Query(
+        QStringLiteral("SELECT * FROM INSUMOS WHERE Padre = ? AND Codigo <> ? ORDER BY Codigo"),
+        {codigo, codigo});
+    for (; !pres.eof(); pres.MoveNext()) {
+        FichaPresentacion p;
+        p.Codigo = pres.texto(QStringLiteral("Codigo"));
+        if (entero(p.Codigo) && f.Codigo == QString::number(*entero(p.Codigo)))
+            continue;
+        p.Nombre = pres.texto(QStringLiteral("Nombre"));
+        p.Medida = pres.texto(QStringLiteral("Medida"));
+        const auto c = numeroDe(pres.Fields(QStringLiteral("Cantidad")));
+        p.Cantidad = c ? QString::number(*c) : QStringLiteral("1");
+        p.Categoria = pres.texto(QStringLiteral("Categoria"));
+        p.Inventario = qint16(pres.entero(QStringLiteral("Inventario")));
+        f.Presentaciones << p;
+    }
+    if (f.Presentaciones.isEmpty())
+        f.Presentaciones << FichaPresentacion();
+
+    Recordset rel = db.Query(QStringLiteral("SELECT * FROM RZS WHERE IdInsumo = ? AND Tipo = "
+                                            "'RELACION' ORDER BY IdProducto"),
+                             {codigo});
+    for (; !rel.eof(); rel.MoveNext()) {
+        LineaReceta l;
+        l.IdProducto = qint32(entero(rel.texto(QStringLiteral("IdProducto"))).value_or(0));
+        l.Producto = rel.texto(QStringLiteral("Producto"));
+        l.Insumo = f.Nombre;
+        l.IdInsumo = qint32(entero(f.Codigo).value_or(0));
+        l.Cantidad = numeroDe(rel.Fields(QStringLiteral("Cantidad"))).value_or(1.0);
+        f.Relaciones << l;
+    }
+    if (f.Relaciones.isEmpty())
+        f.Relaciones << LineaReceta();
+
+    Recordset comp =
+        db.Query(QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ? LIMIT 1"), {f.Codigo});
+    if (!comp.eof()) {
+        f.PrimerComponente.Codigo = comp.texto(QStringLiteral("IdInsumo"));
+        f.PrimerComponente.Nombre = comp.texto(QStringLiteral("Insumo"));
+        f.PrimerComponente.Medida = comp.texto(QStringLiteral("Medida"));
+        const auto c = numeroDe(comp.Fields(QStringLiteral("Cantidad")));
+        f.PrimerComponente.Cantidad = c ? QString::number(*c) : QString();
+    }
+    return f;
+}
+
+qint32 DAO_Inventar::NuevoCodigo(const QString &prefijo)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral(
+            "SELECT MAX(Codigo) AS COD FROM INSUMOS WHERE Codigo LIKE ? AND NOT Codigo = ?"),
+        {prefijo + QLatin1Char('%'), prefijo});
+    if (!rs.ok())
+        return -1;
+    std::optional<qint64> codigo;
+    const QString maximo = rs.texto(QStringLiteral("COD"));
+    if (maximo.isEmpty()) {
+        const int digitos = cfg().cfgDigitosCodigoInv > 0 ? cfg().cfgDigitosCodigoInv : 4;
+        codigo = entero(prefijo + QString(digitos - 1, QLatin1Char('0')) + QLatin1Char('1'));
+    } else if (const auto m = entero(maximo)) {
+        codigo = *m + 1;
+    }
+    if (!codigo || *codigo <= 0 || *codigo > std::numeric_limits<qint32>::max()) {
+        ModuleMsg::MensajeError(
+            QStringLiteral("No hay un código libre para la clase \"%1\"").arg(prefijo),
+            QStringLiteral("Error codificación de insumos"));
+        return -1;
+    }
+    return qint32(*codigo);
+}
+
+qint32 DAO_Inventar::registrarInsumo(const FichaInsumo &ficha)
+{
+    Transaccion t(ConexionBD());
+    qint32 codigo = -1;
+    if (!ficha.Codigo.isEmpty() && ficha.Codigo != QStringLiteral("0")) {
+        const auto n = entero(ficha.Codigo);
+        if (n && *n > 0 && *n <= std::numeric_limits<qint32>::max())
+            codigo = qint32(*n);
+        else
+            ModuleMsg::MensajeError(
+                QStringLiteral("El código \"%1\" no es un número válido").arg(ficha.Codigo),
+                QStringLiteral("Error codificación de insumos"));
+    } else if (const auto clase = entero(ficha.CodigoClase.left(4))) {
+        codigo = NuevoCodigo(QString::number(*clase));
+    } else {
+        ModuleMsg::MensajeError(
+            QStringLiteral("La clase \"%1\" no es un número válido").arg(ficha.CodigoClase),
+            QStringLiteral("Error codificación de insumos"));
+    }
+    if (codigo < 0)
+        return -1;
+
+    const QString cod = QString::number(codigo);
+    const QString nombre = ficha.Nombre.toUpper();
+    clsConnAdmin &db = ConexionBD();
+    db.comando(
+        QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, "
+                       "Padre, Empaque, Inventario, Stock, StockMx, EsProducto, Costo, "
+                       "CostoEstimado, \"tipo costo\", Standar, lProduccion, UInvF, UInvC) "
+                       "VALUES (?, ?, 'PEPS', ?, ?, ?, ?, 'Ninguno', ?, ?, ?, ?, 0, ?, ?, "
+                       "'Standar de Calidad', 'Ninguno', ?, 0)"),
+        {cod, nombre.left(200), ficha.Categoria, ficha.Medida,
+         ficha.Cantidad > 0 ? ficha.Cantidad : 1.0, ficha.Padre.isEmpty() ? cod : ficha.Padre,
+         int(ficha.Inventario), ficha.Stock, ficha.StockMx, ficha.EsProducto, ficha.CostoEstimado,
+         ficha.TipoCosto, kFechaRegistro});
+    db.comando(QStringLiteral("DELETE FROM movinv WHERE Codigo = ?"), {cod});
+    auditar(cod + QStringLiteral(" - ") + nombre, QStringLiteral("Nuevo Inusmo"));
+    encolarFila(cod, QStringLiteral("A"));
+    RegistrarPreparacion(cod);
+    return t.commit() ? codigo : -1;
+}
+
+bool DAO_Inventar::modificarInsumo(const FichaInsumo &ficha, bool presentaciones)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    Recordset existe =
+        db.Query(QStringLiteral("SELECT Codigo FROM INSUMOS WHERE Codigo = ?"), {ficha.Codigo});
+    if (!existe.ok())
+        return false;
+    if (existe.eof())
+        return t.commit();
+
+    db.comando(
+        QStringLiteral("UPDATE INSUMOS SET Nombre = ?, Tipo = ?, Inventario = ?, Medida = ?, "
+                       "Cantidad = ?, Stock = ?, StockMx = ?, Costo = ?, \"tipo costo\" = ?, "
+                       "Empaque = 'Ninguno', Standar = ?, Categoria = ?, EsProducto = ?, "
+                       "UInvC = ?, UInvF = ?, CostoEstimado = ?, Padre = ? WHERE Codigo = ?"),
+        {ficha.Nombre.toUpper(), ficha.Tipo, int(ficha.Inventario), ficha.Medida, ficha.Cantidad,
+         ficha.Stock, ficha.StockMx, ficha.Costo, ficha.TipoCosto, ficha.Standar, ficha.Categoria,
+         ficha.EsProducto, ficha.UInvC,
+         ficha.UInvF.isValid() ? ficha.UInvF.toString(Qt::ISODate) : kFechaCero,
+         ficha.CostoEstimado, ficha.Padre, ficha.Codigo});
+    RegistrarPreparacion(ficha.Codigo);
+    auditar(ficha.Codigo + QStringLiteral(" - ") + ficha.Nombre,
+            QStringLiteral("Modificacion Inusmo"));
+    encolarFila(ficha.Codigo, QStringLiteral("A"));
+
+    const bool base = ficha.Padre == ficha.Codigo;
+    if (presentaciones && base && !ficha.Presentaciones.isEmpty() &&
+        !ficha.Presentaciones.first().Nombre.isEmpty()) {
+        for (const FichaPresentacion &p : ficha.Presentaciones) {
+            // A blank line of the presentation grid is no presentation.
+            if (p.Nombre.trimmed().isEmpty())
+                continue;
+            if (p.Codigo.isEmpty()) {
+                FichaInsumo nueva;
+                nueva.Nombre = p.Nombre;
+                nueva.Inventario = p.Inventario;
+                nueva.Tipo = p.Tipo;
+                nueva.Categoria = p.Categoria;
+                nueva.Empaque = p.Empaque;
+                nueva.Padre = p.Padre;
+                nueva.Medida = p.Medida;
+                nueva.Cantidad = p.Cantidad.toDouble();
+                nueva.CodigoClase = p.Padre;
+                if (registrarInsumo(nueva) < 0)
+                    return false;
+            } else {
+                // The line carries only some fields; the presentation keeps its other values.
+                FichaInsumo guardada = cargarInsumo(p.Codigo, false);
+                if (guardada.Nombre.isEmpty())
+                    guardada.Codigo = p.Codigo;
+                guardada.Nombre = p.Nombre;
+                guardada.Inventario = p.Inventario;
+                guardada.Tipo = p.Tipo;
+                guardada.Categoria = p.Categoria;
+                guardada.Padre = p.Padre;
+                guardada.Medida = p.Medida;
+                guardada.Cantidad = p.Cantidad.toDouble();
+                if (!modificarInsumo(guardada, false))
+                    return false;
+            }
+        }
+    }
+    return t.commit();
+}
+
+bool DAO_Inventar::EliminarInsumo(const QString &codigo)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    DAO_Comunicaciones outbox;
+    const QString central = DAO_Comunicaciones::kServidorCentral;
+    Recordset familia =
+        db.Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Padre = ? ORDER BY Codigo"), {codigo});
+    for (familia.MoveFirst(); !familia.eof(); familia.MoveNext())
+        outbox.registrarCambio(familia, DAO_Comunicaciones::Insumos, QStringLiteral("E"), central);
+    db.comando(QStringLiteral("DELETE FROM INSUMOS WHERE Padre = ?"), {codigo});
+    Recordset propia = db.Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo = ?"), {codigo});
+    if (!propia.eof()) {
+        outbox.registrarCambio(propia, DAO_Comunicaciones::Insumos, QStringLiteral("E"), central);
+        db.comando(QStringLiteral("DELETE FROM INSUMOS WHERE Codigo = ?"), {codigo});
+    }
+    return t.commit();
+}
+
+qint16 DAO_Inventar::getCodigoInvetario(const QString &nombre)
+{
+    clsConnAdmin &db = ConexionBD();
+    const QString buscado = nombre.toUpper();
+    Transaccion t(db);
+    Recordset rs =
+        db.Query(QStringLiteral("SELECT NOMBRE, DESCRIPCION FROM XX0100 WHERE NOMBRE LIKE "
+                                "'Inventario%' ORDER BY NOMBRE"));
+    if (!rs.ok())
+        return -1;
+    const int largo = QStringLiteral("Inventario").size();
+    int mayor = 0;
+    for (; !rs.eof(); rs.MoveNext()) {
+        bool ok = false;
+        const int numero = rs.texto(QStringLiteral("NOMBRE")).mid(largo).trimmed().toInt(&ok);
+        if (!ok)
+            continue;
+        if (rs.texto(QStringLiteral("DESCRIPCION")).toUpper() == buscado)
+            return t.commit() ? qint16(numero) : qint16(-1);
+        mayor = qMax(mayor, numero);
+    }
+    const int nuevo = mayor + 1;
+    db.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)"),
+               {QStringLiteral("Inventario%1").arg(nuevo), buscado});
+    return t.commit() ? qint16(nuevo) : qint16(-1);
+}
+
+bool DAO_Inventar::RegistrarPreparacion(const QString &codigo)
+{
+    clsConnAdmin &db = ConexionBD();
+    Recordset rs =
+        db.Query(QStringLiteral("SELECT Codigo FROM PREPARACIONES WHERE Codigo = ?"), {codigo});
+    if (!rs.ok())
+        return false;
+    if (!rs.eof())
+        return true;
+    return db.comando(QStringLiteral("INSERT INTO PREPARACIONES (Codigo) VALUES (?)"), {codigo}) >=
+           0;
 }

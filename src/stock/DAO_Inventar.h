@@ -1,11 +1,59 @@
 #pragma once
 
+#include "FichaInsumo.h"
+
+#include <QString>
+
 class Recordset;
 
-// The supply catalogue INSUMOS.
+// The supply catalogue INSUMOS: loads one stock item into a FichaInsumo, gives new items their
+// code and stores them, rewrites and deletes them, and keeps the inventory lists (settings rows
+// "Inventario" followed by a number). Registrations and modifications write their audit row and
+// their outbox row (table code 1) in the same transaction as the item; a deletion queues one "E"
+// row per deleted row. It holds no state.
 class DAO_Inventar {
 public:
     // Every supply (codes of more than 4 characters; shorter ones are classification groups), by
     // code, with all its columns.
     Recordset getAllRs();
+
+    // The item stored under the code, or an empty record (empty Codigo and Nombre, no list
+    // entries) when there is none. Without detail the presentations and relations are one blank
+    // entry each; with it they hold the item's presentations (one blank entry when none), the
+    // products related to it and the first line of its own recipe, and the class comes from the
+    // classification chart. Sets CodigoInsumoActual to the stored code when found.
+    FichaInsumo cargarInsumo(const QString &codigo, bool detalle);
+
+    // The next free code of a class: the highest code that begins with the prefix (compared as
+    // text, the prefix itself left out) plus one, or the prefix followed by the first serial
+    // ("0001" with 4 serial digits) when the class has none. -1 when the code cannot be found or
+    // would not fit a 32-bit number (the operator has been told).
+    qint32 NuevoCodigo(const QString &prefijo);
+
+    // Inserts the item and answers its code: the record's Codigo, or the next code of the class
+    // in the first four characters of CodigoClase when Codigo is "" or "0". -1 when nothing was
+    // stored (the operator has been told why).
+    qint32 registrarInsumo(const FichaInsumo &ficha);
+
+    // Rewrites the item stored under the record's Codigo from the record (name in upper case).
+    // With presentaciones on and a base item, also stores every named presentation of the record:
+    // a new one (no code) is registered in the base item's class, an existing one gets the fields
+    // of its line and keeps its other stored values. An item that does not exist is not an error:
+    // nothing is written and the answer is true. False when a write failed (nothing is kept).
+    bool modificarInsumo(const FichaInsumo &ficha, bool presentaciones);
+
+    // Deletes the item and its presentations (every row whose Padre is the code, then the row of
+    // the code), queuing an "E" row for each. Recipe lines and movements stay. False when a write
+    // failed (nothing is kept).
+    bool EliminarInsumo(const QString &codigo);
+
+    // The number of the inventory list of that name (compared in upper case); a missing list is
+    // created with the next number and the name in upper case. -1 when it could not be written.
+    qint16 getCodigoInvetario(const QString &nombre);
+
+    // Notes the code in the register of prepared items, once.
+    bool RegistrarPreparacion(const QString &codigo);
 };
+
+// The code, as stored, of the item that the last successful load found.
+QString &CodigoInsumoActual();

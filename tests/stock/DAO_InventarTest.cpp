@@ -1,5 +1,6 @@
 #include "stock/DAO_Inventar.h"
 
+#include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
@@ -12,7 +13,274 @@ using ::testing::ElementsAre;
 
 namespace {
 
-using DAO_InventarTest = PruebaConBase;
+class DAO_InventarTest : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        cfg().cfgDigitosPrefijoInv = 4;
+        cfg().cfgDigitosCodigoInv = 4;
+        cfg().FechaTrabajo = QDate(2024, 3, 5);
+        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
+    }
+
+    static void fila(const QString &codigo, const QString &nombre, const QVariant &padre = {},
+                     const QVariant &cantidad = 1)
+    {
+        ASSERT_EQ(
+            ConexionBD().comando(
+                "INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, Padre, "
+                "Inventario, Costo, \"tipo costo\", Standar, UInvF, UInvC) VALUES (?, ?, "
+                "'PEPS', 'Materia Prima', 'Kilo', ?, ?, 2, 1500, 'Promedio', 'ISO 22000', "
+                "'2023-11-30', 12)",
+                {codigo, nombre, cantidad, padre}),
+            1);
+    }
+    static QStringList columna(const QString &sql, const Parametros &p = {})
+    {
+        QStringList r;
+        Recordset rs = ConexionBD().Query(sql, p);
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        for (; !rs.eof(); rs.MoveNext())
+            r << rs.Fields(0).toString();
+        return r;
+    }
+
+    DAO_Inventar dao;
+};
+
+// ---- Loading ----
+
+TEST_F(DAO_InventarTest, UnCodigoInexistenteDaUnaFichaVaciaSinTocarElCodigoActual)
+{
+    CodigoInsumoActual() = "previo";
+
+    const FichaInsumo f = dao.cargarInsumo("10019999", true);
+
+    EXPECT_EQ(f.Codigo, QString());
+    EXPECT_EQ(f.Nombre, QString());
+    EXPECT_TRUE(f.Presentaciones.isEmpty());
+    EXPECT_TRUE(f.Relaciones.isEmpty());
+    EXPECT_EQ(CodigoInsumoActual(), QStringLiteral("previo"));
+}
+
+TEST_F(DAO_InventarTest, ElCodigoSeLeeComoNumeroYElPadreVacioEsElCodigoGuardado)
+{
+    fila("0101001", "AZUCAR", QString(""), QVariant());
+
+    const FichaInsumo f = dao.cargarInsumo("0101001", false);
+
+    EXPECT_EQ(f.Codigo, QStringLiteral("101001"));
+    EXPECT_EQ(f.Padre, QStringLiteral("0101001"));
+    EXPECT_EQ(CodigoInsumoActual(), QStringLiteral("0101001"));
+    EXPECT_EQ(f.Cantidad, 1) << "an empty content loads as 1";
+    EXPECT_EQ(f.CodigoClase, QStringLiteral("0101"));
+    EXPECT_EQ(f.NombreClase, QString());
+    EXPECT_EQ(f.Presentaciones.size(), 1);
+    EXPECT_EQ(f.Relaciones.size(), 1);
+    EXPECT_EQ(f.UInvF, QDate(2023, 11, 30));
+    EXPECT_EQ(f.Inventario, 2);
+}
+
+TEST_F(DAO_InventarTest, LaCargaCompletaTraeClasePresentacionesRelacionesYPrimerComponente)
+{
+    fila("10010001", "CERVEZA", "10010001");
+    fila("10010002", "CERVEZA SIX PACK", "10010001", 6);
+    fila("10010003", "CERVEZA CAJA", "10010001", 24);
+    ConexionBD().comando("INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Tipo) "
+                         "VALUES ('10010050', 'MICHELADA', '10010001', 'CERVEZA', 1, 'RELACION'), "
+                         "('10010001', 'CERVEZA', '10010009', 'MALTA', 0.25, 'FIJO')");
+
+    const FichaInsumo f = dao.cargarInsumo("10010001", true);
+
+    EXPECT_EQ(f.CodigoClase, QStringLiteral("1001"));
+    EXPECT_EQ(f.NombreClase, QStringLiteral("GENERAL"));
+    ASSERT_EQ(f.Presentaciones.size(), 2);
+    EXPECT_EQ(f.Presentaciones.at(0).Nombre, QStringLiteral("CERVEZA SIX PACK"));
+    EXPECT_EQ(f.Presentaciones.at(0).Cantidad, QStringLiteral("6"));
+    EXPECT_EQ(f.Presentaciones.at(1).Cantidad, QStringLiteral("24"));
+    ASSERT_EQ(f.Relaciones.size(), 1);
+    EXPECT_EQ(f.Relaciones.first().IdProducto, 10010050);
+    EXPECT_EQ(f.Relaciones.first().Producto, QStringLiteral("MICHELADA"));
+    EXPECT_EQ(f.PrimerComponente.Codigo, QStringLiteral("10010009"));
+    EXPECT_EQ(f.PrimerComponente.Cantidad, QStringLiteral("0.25"));
+}
+
+// ---- Codes ----
+
+TEST_F(DAO_InventarTest, ElSiguienteCodigoDeUnaClase)
+{
+    struct Caso {
+        const char *nombre;
+        QStringList existentes;
+        qint32 esperado;
+    };
+    const Caso casos[] = {
+        {"empty class: prefix and serial 1", {}, 10010001},
+        {"next serial", {"10010001", "10010002"}, 10010003},
+        {"the class row itself does not count", {"1001"}, 10010001},
+        {"four nines carry into the next class", {"10019999"}, 10020000},
+        {"codes compare as text", {"10010002", "100199"}, 100200},
+    };
+    for (const Caso &c : casos) {
+        ConexionBD().comando("DELETE FROM INSUMOS");
+        for (const QString &codigo : c.existentes)
+            fila(codigo, "X" + codigo);
+
+        EXPECT_EQ(dao.NuevoCodigo("1001"), c.esperado) << c.nombre;
+    }
+}
+
+// ---- Registering ----
+
+TEST_F(DAO_InventarTest, RegistrarSinCodigoTomaElDeSuClaseConLosValoresFijosDeUnInsumoNuevo)
+{
+    ConexionBD().comando("INSERT INTO movinv (Codigo, Concepto, Fecha, Cantidad) VALUES "
+                         "('10010001', 'Compra', '2020-01-01', 5)");
+    FichaInsumo f;
+    f.Codigo = "0";
+    f.Nombre = QString(210, QLatin1Char('k'));
+    f.CodigoClase = "100177";
+    f.Cantidad = -3;
+    f.Categoria = "Materia Prima";
+    f.Medida = "Kilo";
+
+    const qint32 codigo = dao.registrarInsumo(f);
+
+    ASSERT_EQ(codigo, 10010001);
+    const FichaInsumo g = dao.cargarInsumo("10010001", false);
+    EXPECT_EQ(g.Nombre, QString(200, QLatin1Char('K')));
+    EXPECT_EQ(g.Cantidad, 1);
+    EXPECT_EQ(g.Padre, QStringLiteral("10010001"));
+    EXPECT_EQ(g.Tipo, QStringLiteral("PEPS"));
+    EXPECT_EQ(g.Standar, QStringLiteral("Standar de Calidad"));
+    EXPECT_EQ(g.UInvF, QDate(2001, 1, 1));
+    EXPECT_EQ(g.Costo, 0);
+    EXPECT_THAT(columna("SELECT NombreProducto FROM CORRECCIONES WHERE Concepto = 'Nuevo Inusmo'"),
+                ElementsAre("10010001 - " + QString(210, QLatin1Char('K'))));
+    EXPECT_THAT(
+        columna("SELECT Funcion FROM COMUNICACIONES WHERE Tabla = 1 AND Campo1 = '10010001'"),
+        ElementsAre(QStringLiteral("A")));
+    EXPECT_THAT(columna("SELECT Codigo FROM PREPARACIONES"),
+                ElementsAre(QStringLiteral("10010001")));
+    EXPECT_THAT(columna("SELECT Codigo FROM movinv"), ElementsAre())
+        << "the history of a reused code is cleared";
+}
+
+TEST_F(DAO_InventarTest, RegistrarConUnaClaseQueNoEsNumeroNoGuardaNada)
+{
+    FichaInsumo f;
+    f.Nombre = "SIN CLASE";
+    dialogos->expectMessage(MessagePresenter::Kind::Error);
+
+    EXPECT_EQ(dao.registrarInsumo(f), -1);
+
+    EXPECT_THAT(columna("SELECT Codigo FROM INSUMOS"), ElementsAre());
+}
+
+// ---- Modifying ----
+
+TEST_F(DAO_InventarTest, ModificarUnCodigoInexistenteNoEscribeNadaYDevuelveVerdadero)
+{
+    FichaInsumo f;
+    f.Codigo = "10019999";
+    f.Nombre = "NADIE";
+
+    EXPECT_TRUE(dao.modificarInsumo(f, true));
+
+    EXPECT_THAT(columna("SELECT Codigo FROM INSUMOS"), ElementsAre());
+    EXPECT_THAT(columna("SELECT Concepto FROM CORRECCIONES"), ElementsAre());
+}
+
+TEST_F(DAO_InventarTest, ModificarConPresentacionesCambiaLaExistenteYRegistraLaNueva)
+{
+    fila("10010001", "GASEOSA", "10010001");
+    fila("10010002", "GASEOSA X6", "10010001", 6);
+    FichaInsumo f = dao.cargarInsumo("10010001", true);
+    f.Nombre = "Gaseosa Cola";
+    f.Presentaciones[0].Nombre = "GASEOSA COLA X6";
+    f.Presentaciones[0].Cantidad = "6";
+    f.Presentaciones[0].Padre = "10010001";
+    FichaPresentacion caja;
+    caja.Nombre = "GASEOSA COLA X24";
+    caja.Padre = "10010001";
+    caja.Medida = "Unidad";
+    caja.Cantidad = "24";
+    f.Presentaciones << caja << FichaPresentacion();
+
+    ASSERT_TRUE(dao.modificarInsumo(f, true));
+
+    EXPECT_THAT(
+        columna("SELECT Codigo || ' ' || Nombre || ' ' || Padre FROM INSUMOS ORDER BY Codigo"),
+        ElementsAre(QStringLiteral("10010001 GASEOSA COLA 10010001"),
+                    QStringLiteral("10010002 GASEOSA COLA X6 10010001"),
+                    QStringLiteral("10010003 GASEOSA COLA X24 10010001")))
+        << "a blank grid line is no presentation";
+    const FichaInsumo existente = dao.cargarInsumo("10010002", false);
+    EXPECT_EQ(existente.Standar, QStringLiteral("ISO 22000"))
+        << "an existing pack keeps its values";
+    EXPECT_EQ(existente.Costo, 1500);
+    EXPECT_THAT(columna("SELECT Concepto FROM CORRECCIONES ORDER BY IdComanda"),
+                ElementsAre(QStringLiteral("Modificacion Inusmo"),
+                            QStringLiteral("Modificacion Inusmo"), QStringLiteral("Nuevo Inusmo")));
+}
+
+TEST_F(DAO_InventarTest, UnaPresentacionNoGuardaPresentacionesAunqueSeLoPidan)
+{
+    fila("10010001", "GASEOSA", "10010001");
+    fila("10010002", "GASEOSA X6", "10010001", 6);
+    FichaInsumo f = dao.cargarInsumo("10010002", false);
+    FichaPresentacion otra;
+    otra.Nombre = "NO";
+    otra.Padre = "10010002";
+    f.Presentaciones = {otra};
+
+    ASSERT_TRUE(dao.modificarInsumo(f, true));
+
+    EXPECT_EQ(columna("SELECT Codigo FROM INSUMOS").size(), 2);
+}
+
+// ---- Deleting ----
+
+TEST_F(DAO_InventarTest, EliminarBorraElInsumoYSusPresentacionesConUnAvisoPorFilaYSinAuditoria)
+{
+    fila("10010001", "GASEOSA", "10010001");
+    fila("10010002", "GASEOSA X6", "10010001", 6);
+    fila("10010003", "OTRA", "10010003");
+    ConexionBD().comando(
+        "INSERT INTO RZS (IdProducto, IdInsumo, Tipo) VALUES ('1', '10010001', 'FIJO')");
+
+    ASSERT_TRUE(dao.EliminarInsumo("10010001"));
+
+    EXPECT_THAT(columna("SELECT Codigo FROM INSUMOS"), ElementsAre(QStringLiteral("10010003")));
+    EXPECT_THAT(
+        columna("SELECT Campo1 FROM COMUNICACIONES WHERE Tabla = 1 AND Funcion = 'E' ORDER BY "
+                "Campo1"),
+        ElementsAre(QStringLiteral("10010001"), QStringLiteral("10010002")));
+    EXPECT_THAT(columna("SELECT Concepto FROM CORRECCIONES"), ElementsAre());
+    EXPECT_THAT(columna("SELECT IdInsumo FROM RZS"), ElementsAre(QStringLiteral("10010001")));
+}
+
+// ---- Inventory lists ----
+
+TEST_F(DAO_InventarTest, LasListasDeInventarioSeEncuentranPorNombreOSeCreanConElSiguienteNumero)
+{
+    EXPECT_EQ(dao.getCodigoInvetario("Bar"), 1) << "no list at all";
+    ConexionBD().comando(
+        "INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Inventario2', 'COCINA'), "
+        "('Inventario5', 'BODEGA')");
+
+    EXPECT_EQ(dao.getCodigoInvetario("cocina"), 2);
+    EXPECT_EQ(dao.getCodigoInvetario("Licores"), 6);
+
+    EXPECT_THAT(columna("SELECT NOMBRE || '=' || DESCRIPCION FROM XX0100 WHERE NOMBRE LIKE "
+                        "'Inventario%' ORDER BY NOMBRE"),
+                ElementsAre(QStringLiteral("Inventario1=BAR"), QStringLiteral("Inventario2=COCINA"),
+                            QStringLiteral("Inventario5=BODEGA"),
+                            QStringLiteral("Inventario6=LICORES")));
+}
+
+// ---- The whole catalogue for the central server ----
 
 TEST_F(DAO_InventarTest, LaListaDeInsumosDejaFueraLosGruposYVaAlCentralPorCodigo)
 {

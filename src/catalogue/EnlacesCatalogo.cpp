@@ -1,0 +1,7 @@
+#include "EnlacesCatalogo.h"
+
+EnlacesCatalogo &EnlacesCatalogo::actuales()
+{
+    static EnlacesCatalogo enlaces;
+    return enlaces;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The classification chart PUAB: the classes under which supplies and products are coded. An
+// item's code begins with the code of its class (the first cfgDigitosPrefijoInv characters).
+class DAO_PUCAB {
+public:
+    // The class of an item code as "code | name", or "" when the chart has no class whose number
+    // equals the number formed by the code's class prefix ("0101" finds the class "101").
+    QString getCodigoPadre(const QString &codigo);
+};
