@@ -150,6 +150,7 @@ bool LibroXlsx::abrir(const QString &ruta)
 {
     m_error.clear();
     m_celdas.clear();
+    m_numeros.clear();
     m_ultimaFila = 0;
     if (!QFileInfo(ruta).isFile()) {
         m_error = QStringLiteral("No existe el archivo ") + ruta;
@@ -298,6 +299,8 @@ bool LibroXlsx::abrir(const QString &ruta)
             texto = textoNumero(valor);
             if (texto.isEmpty())
                 texto = valor;
+            else
+                m_numeros.insert(clave(fila, columna));
         }
         if (texto.isEmpty())
             continue;
@@ -307,6 +310,7 @@ bool LibroXlsx::abrir(const QString &ruta)
     if (r.hasError()) {
         m_error = QStringLiteral("La primera hoja del libro está dañada: ") + r.errorString();
         m_celdas.clear();
+        m_numeros.clear();
         m_ultimaFila = 0;
         return false;
     }

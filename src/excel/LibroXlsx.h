@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 // The first worksheet of an .xlsx workbook, read as texts. An .xlsx is a zip of XML parts: the
@@ -19,6 +20,11 @@ public:
     [[nodiscard]] int ultimaFila() const { return m_ultimaFila; }
     // The text of a cell, rows and columns counted from 1 as the sheet counts them; "" when empty.
     [[nodiscard]] QString celda(int fila, int columna) const;
+    // True when the cell holds a number (its text is then in the point notation).
+    [[nodiscard]] bool esNumero(int fila, int columna) const
+    {
+        return m_numeros.contains(clave(fila, columna));
+    }
 
     // The text form of a number as a cell stores it: a whole number without decimals, any other
     // with a point and at most 15 significant digits. Empty when the text is no number.
@@ -29,5 +35,6 @@ private:
 
     QString m_error;
     QHash<quint64, QString> m_celdas;
+    QSet<quint64> m_numeros;
     int m_ultimaFila = 0;
 };

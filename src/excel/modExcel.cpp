@@ -266,8 +266,12 @@ Recordset ImportarTablaExcel(const QString &ruta, QProgressBar *barra)
     for (int r = kFilaTitulos + 1; r <= ultima; ++r) {
         QVariantList fila;
         fila.reserve(campos.size());
-        for (int c = 1; c <= campos.size(); ++c)
-            fila << libro.celda(r, c).trimmed();
+        for (int c = 1; c <= campos.size(); ++c) {
+            if (libro.esNumero(r, c))
+                fila << libro.celda(r, c).toDouble(); // the point notation, whatever the locale
+            else
+                fila << libro.celda(r, c).trimmed();
+        }
         filas << fila;
         const int leidas = r - kFilaTitulos;
         if (barra && (leidas % 50 == 0 || leidas == total)) {

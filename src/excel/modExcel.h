@@ -20,10 +20,11 @@ namespace modExcel {
 bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &titulo,
                         QProgressBar *barra, const QList<int> &columnasTexto = {});
 
-// Reads the first sheet of a table workbook back: one text field per column title of row 7, from
+// Reads the first sheet of a table workbook back: one field per column title of row 7, from
 // column A to the first empty title; one record per row from row 8 down to the first row whose
-// first two cells are both empty; every value the cell's text without surrounding blanks (texts
-// as stored, numbers in the point notation whatever the station's locale). The bar runs from 0 to
+// first two cells are both empty; a text cell gives its text without surrounding blanks (a code
+// "0012" stays "0012"), a number cell its number, so that nothing depends on the station's locale
+// (its text is the plain form: 12, 1500.5). The bar runs from 0 to
 // the number of rows. A file that cannot be read, or two titles alike, give a recordset whose
 // ok() is false and whose errorText() says why; nothing is shown here.
 Recordset ImportarTablaExcel(const QString &ruta, QProgressBar *barra);
