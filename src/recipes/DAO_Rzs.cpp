@@ -9,6 +9,8 @@
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
+#include <algorithm>
+
 Recordset DAO_Rzs::getAllRs()
 {
     return ConexionBD().Query(QStringLiteral("SELECT * FROM RZS ORDER BY IDPRODUCTO"));
@@ -48,6 +50,12 @@ void auditarLinea(const LineaReceta &l, const QString &concepto)
 {
     DAO_Correcciones().registrar(l.Insumo.trimmed(), concepto, QStringLiteral("Rzs"), l.Cantidad,
                                  QStringLiteral("0"), QStringLiteral("0"));
+}
+
+// The number of a side-dish group in its type ("VARIABLE 12" -> 12); 0 when it has none.
+int numeroGrupo(const QString &tipo)
+{
+    return tipo.mid(QStringLiteral("VARIABLE").size()).trimmed().toInt();
 }
 
 double numeroDe(const Recordset &rs, const QString &campo)
@@ -159,10 +167,10 @@ QList<LineaReceta> DAO_Rzs::getRecetaFija(const QString &codigo, bool conSoloLin
     return lineas;
 }
 
-QList<LineaReceta> DAO_Rzs::getFormulacion(const QString &codigo, const QString &tipo)
+QList<LineaReceta> DAO_Rzs::getFormulacion(const QString &codigo, const QString &tipo, bool propia)
 {
     QList<LineaReceta> lineas;
-    if (cfg().cfgModoFuncionamiento == 3) {
+    if (cfg().cfgModoFuncionamiento == 3 && !propia) {
         Recordset rs = ConexionBD().Query(QStringLiteral(
             "SELECT * FROM INSUMOS WHERE Categoria = 'Materia Prima' ORDER BY Codigo"));
         for (; !rs.eof(); rs.MoveNext()) {
@@ -204,7 +212,40 @@ QList<LineaReceta> DAO_Rzs::getFormulacion(const QString &codigo, const QString 
             l.Empaque = rs.texto(QStringLiteral("Empaque"));
             lineas << l;
         }
+        // The type holds the group's number: "VARIABLE 10" comes after "VARIABLE 2".
+        std::stable_sort(lineas.begin(), lineas.end(),
+                         [](const LineaReceta &a, const LineaReceta &b) {
+                             return numeroGrupo(a.Tipo) < numeroGrupo(b.Tipo);
+                         });
     }
     lineas << LineaReceta();
     return lineas;
+}
+
+QStringList DAO_Rzs::getProductosQueUsan(const QString &codigoInsumo)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT DISTINCT R.IdProducto, COALESCE(I.Nombre, R.Producto) AS Nombre "
+                       "FROM RZS AS R LEFT JOIN INSUMOS AS I ON I.Codigo = R.IdProducto WHERE "
+                       "R.IdInsumo = ? AND NOT R.IdProducto = ? ORDER BY R.IdProducto"),
+        {codigoInsumo, codigoInsumo});
+    QStringList productos;
+    for (; !rs.eof(); rs.MoveNext())
+        productos << (rs.texto(QStringLiteral("IdProducto")) + QLatin1Char(' ') +
+                      rs.texto(QStringLiteral("Nombre")))
+                         .trimmed();
+    productos.removeDuplicates();
+    return productos;
+}
+
+bool DAO_Rzs::EliminarLineasProducto(const QString &codigo)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    Recordset lineas = db.Query(QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ?"), {codigo});
+    for (; !lineas.eof(); lineas.MoveNext())
+        DAO_Comunicaciones().registrarCambio(lineas, DAO_Comunicaciones::Rzs, QStringLiteral("E"),
+                                             DAO_Comunicaciones::kServidorCentral);
+    db.comando(QStringLiteral("DELETE FROM RZS WHERE IdProducto = ?"), {codigo});
+    return t.commit();
 }

@@ -33,7 +33,15 @@ public:
     // With it, the lines as stored. One empty line (empty Insumo) when there is none.
     QList<LineaReceta> getRecetaFija(const QString &codigo, bool conSoloLineas);
     // The side-dish lines of the product (every "VARIABLE" type for an empty tipo, else that type)
-    // joined with their supplies, by type and supply name, followed by one empty line; in the
+    // joined with their supplies, by group and supply name, followed by one empty line; in the
     // beauty-salon mode every raw material as a "FIJO" line of group "ok" instead.
-    QList<LineaReceta> getFormulacion(const QString &codigo, const QString &tipo);
+    // Groups come in the order of their number ("VARIABLE 10" after "VARIABLE 2"). With propia
+    // the product's own lines are read in every mode (the item editor edits them).
+    QList<LineaReceta> getFormulacion(const QString &codigo, const QString &tipo,
+                                      bool propia = false);
+    // The other products whose lines (of any type) use the supply: "code name" of each, once.
+    QStringList getProductosQueUsan(const QString &codigoInsumo);
+    // Deletes every line of the product, of any type, queuing one "E" row per line. False when
+    // a write failed.
+    bool EliminarLineasProducto(const QString &codigo);
 };
