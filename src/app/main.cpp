@@ -2,6 +2,7 @@
 // and hands over to the start-up of the station.
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/EnlacesCatalogo.h"
+#include "catalogue/dlgProductos.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/Recordset.h"
@@ -25,8 +26,9 @@ namespace {
 // The data layer and the start-up sit below the subsystems whose services they need.
 void conectarServicios()
 {
-    DAO_XX0100::setArmadorTablaImpresoras(
-        [](const QList<FilaImpresoraArea> &filas) { return imprimir().ArmarTablaImpresoras(filas); });
+    DAO_XX0100::setArmadorTablaImpresoras([](const QList<FilaImpresoraArea> &filas) {
+        return imprimir().ArmarTablaImpresoras(filas);
+    });
     DAO_Comunicaciones::setFuentesListas({[] { return DAO_Inventar().getAllRs(); },
                                           [] { return DAO_Productos().getAllRs(); },
                                           [] { return DAO_Rzs().getAllRs(); }});
@@ -42,6 +44,8 @@ void conectarServicios()
         return int(DAO_Productos().cantidadProductosRegistrados());
     };
     menu.totalVentas = [] { return DAO_Comandas().totalVentas(QString()); };
+    menu.pantallas.insert(MenuOpciones::Pantalla::dlgProductos,
+                          [] { return static_cast<QWidget *>(new dlgProductos); });
 }
 
 } // namespace
