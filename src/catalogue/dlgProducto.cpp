@@ -29,6 +29,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -278,11 +279,12 @@ void dlgProducto::construir()
             caja(QStringLiteral("txtPrecio"), 1, QStringLiteral("Valor producto"), frmVenta);
         l->addWidget(etiqueta(QStringLiteral("Precio:  "), frmVenta), 0, 0);
         l->addWidget(txtPrecio, 0, 1);
-        auto *listas = new QHBoxLayout;
+        auto *listas = new QGridLayout;
         for (int i = 0; i < 3; ++i) {
             txtPrecioOpcional[i] = caja(QStringLiteral("txtPrecioOpcional_%1").arg(i), 3,
                                         QStringLiteral("Precio %1").arg(i + 1), frmVenta);
-            listas->addWidget(txtPrecioOpcional[i]);
+            listas->addWidget(etiqueta(QStringLiteral("Precio %1").arg(i + 1), frmVenta), 0, i);
+            listas->addWidget(txtPrecioOpcional[i], 1, i);
         }
         l->addLayout(listas, 0, 2, 1, 2);
         cboCategoria = combo(QStringLiteral("cboCategoria"), true, frmVenta);
@@ -308,6 +310,8 @@ void dlgProducto::construir()
         pctImagen->setStyleSheet(QStringLiteral("background: white;"));
         cmdImg = boton(QStringLiteral("cmdImg"), BtnGeneral::Nuevo, QStringLiteral("Cargar Imagen"),
                        frmVenta);
+        cmdImg->setFixedWidth(150);
+        cmdImg->findChild<QPushButton *>()->setFixedWidth(150);
         chkCombo = new QCheckBox(QStringLiteral("Combo"), frmVenta);
         chkCombo->setObjectName(QStringLiteral("chkCombo"));
         chkCombo->setMinimumHeight(40);
@@ -326,7 +330,8 @@ void dlgProducto::construir()
                     QStringLiteral("Unidad"), QStringLiteral("Grupo"), QStringLiteral("Editar"),
                     QStringLiteral("Eliminar"), QStringLiteral("Orden")},
                    frmAdicionales);
-        const int anchos[] = {1000, 2000, 550, 1000, 1000, 700, 700, 0};
+        // Somewhat wider than the old twips, so that codes, groups and titles show whole.
+        const int anchos[] = {1300, 1800, 550, 1100, 1500, 800, 900, 0};
         for (int c = 0; c < 8; ++c)
             msgAdicionales->setColumnWidth(c, modTabla::aPixeles(anchos[c]));
         msgAdicionales->setColumnHidden(7, true);
@@ -398,6 +403,10 @@ void dlgProducto::construir()
                     QStringLiteral("MEDIDA"), QStringLiteral("COSTO"), QStringLiteral("Editar"),
                     QStringLiteral("Eliminar")},
                    frmRz);
+        const int anchosRz[] = {1300, 0, 800, 1100, 1300, 900, 1000};
+        for (int c = 0; c < 7; ++c)
+            if (anchosRz[c] > 0)
+                msgReceta->setColumnWidth(c, modTabla::aPixeles(anchosRz[c]));
         msgReceta->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         cmdAddRz = boton(QStringLiteral("cmdAddRz"), BtnGeneral::Nuevo,
                          QStringLiteral("Agregar uno"), frmRz);
@@ -436,6 +445,7 @@ void dlgProducto::construir()
         const int anchos[] = {900, 3500, 1000, 1700};
         for (int c = 0; c < 4; ++c)
             msgPresentacion->setColumnWidth(c, modTabla::aPixeles(anchos[c]));
+        msgPresentacion->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         cmdAddPresentacion = boton(QStringLiteral("cmdAddPresentacion"), BtnGeneral::Nuevo,
                                    QStringLiteral("Agregar uno"), frmPresentacion);
         l->addWidget(msgPresentacion, 0, 0);
@@ -511,6 +521,9 @@ void dlgProducto::construir()
 
     for (QGroupBox *g : {frmVenta, frmAdicionales, frmInventario, frmRz, frmPresentacion})
         g->setVisible(false);
+    // An open entry panel is as tall as its header and its fields.
+    for (ControlPanelXP *p : {cpxRz, cpxDatoAcompanamiento, cpxPresentacion})
+        p->setSizeHeight(modTabla::aTwips(p->layout()->sizeHint().height() + 24));
 
     // Characteristics.
     connect(chkVendo, &QCheckBox::toggled, this, [this](bool on) {
@@ -564,7 +577,9 @@ void dlgProducto::construir()
     connect(cmdOkPresentacion, &BtnGeneral::Click, this, &dlgProducto::guardarPresentacion);
     connect(cmdCerrar, &BtnGeneral::Click, this, [this] { cpxPresentacion->setVisible(false); });
 
-    resize(modTabla::aPixeles(9870), modTabla::aPixeles(9195));
+    // A little larger than the old 9870 x 9195 twips, so that the frames breathe on a
+    // 1024 x 768 screen.
+    resize(780, 720);
 }
 
 void dlgProducto::showEvent(QShowEvent *event)

@@ -17,11 +17,13 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
 
+constexpr int kAnchoBoton = 160; // pixels
 const QString kFiltroLibros = QStringLiteral("Archivos xlsx (*.xlsx);;Todos (*)");
 
 void noDisponible(const QString &pantalla)
@@ -77,6 +79,9 @@ dlgProductos::dlgProductos(QWidget *parent) : QDialog(parent)
                      int fila, int col) {
         b = new BtnGeneral(tipo, titulo, frmBotones);
         b->setObjectName(nombre);
+        // Wide enough for the whole caption beside the icon.
+        b->setFixedWidth(kAnchoBoton);
+        b->findChild<QPushButton *>()->setFixedWidth(kAnchoBoton);
         botones->addWidget(b, fila, col);
     };
     boton(cmdNuevoProducto, QStringLiteral("cmdNuevoProducto"), BtnGeneral::Nuevo,
@@ -88,10 +93,10 @@ dlgProductos::dlgProductos(QWidget *parent) : QDialog(parent)
     boton(cmdExcelRecetas, QStringLiteral("cmdExcelRecetas"), BtnGeneral::Excel,
           QStringLiteral("Exportar Recetas"), 0, 3);
     boton(cmdBloquear, QStringLiteral("cmdBloquear"), BtnGeneral::Refrescar,
-          QStringLiteral("Bloquear Productos"), 0, 4);
+          QStringLiteral("Bloquear Productos"), 1, 0);
     boton(cmdBloquearAcomp, QStringLiteral("cmdBloquearAcomp"), BtnGeneral::Refrescar,
-          QStringLiteral("Bloquear Adicionales"), 0, 5);
-    boton(cmdCerrar, QStringLiteral("cmdCerrar"), BtnGeneral::Cerrar, QString(), 0, 6);
+          QStringLiteral("Bloquear Adicionales"), 1, 1);
+    boton(cmdCerrar, QStringLiteral("cmdCerrar"), BtnGeneral::Cerrar, QString(), 1, 3);
 
     auto *l = new QVBoxLayout(this);
     l->addWidget(fgrListaPrecios, 1);
@@ -143,8 +148,9 @@ void dlgProductos::CargarListaPrecios()
     fgrListaPrecios->CargarTabla(rs);
     fgrListaPrecios->ColWidth(QStringLiteral("CODIGOAB"), 1000);
     fgrListaPrecios->ColWidth(QStringLiteral("Nombre Producto"), 4000);
+    // The marks take a little more than the old 900 twips, so that their titles show whole.
     for (const char *marca : {"Lo Vendo", "Lo Compro", "Lo cuento", "Lo preparo"})
-        fgrListaPrecios->ColWidth(QString::fromUtf8(marca), 900);
+        fgrListaPrecios->ColWidth(QString::fromUtf8(marca), 1200);
     fgrListaPrecios->ColWidth(QStringLiteral("Area de Preparación"), 2000);
 }
 
