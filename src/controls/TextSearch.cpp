@@ -290,7 +290,7 @@ void TextSearch::BuscarCoincidencias(const QString &texto)
         QString patron = QStringLiteral("%") + texto + QStringLiteral("%");
         patron.replace(u' ', u'%');
         patron.replace(QStringLiteral("%%"), QStringLiteral("%"));
-        buscarEnBase(m_consulta, {QStringLiteral("Item::") + patron});
+        buscarEnBase(m_consulta, {Nombrado(QStringLiteral("Item"), patron)});
     }
 
     ocultarLista();

@@ -31,6 +31,55 @@ QPushButton *botonTactil(const QString &nombre, const QString &texto, QWidget *p
     return boton;
 }
 
+// The input box of a text: masked (supervisor codes) or plain (a new name).
+std::optional<QString> pedirTexto(const QString &prompt, const QString &title, bool oculto)
+{
+    QDialog box(ventanaActiva(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint);
+    box.setObjectName(oculto ? QStringLiteral("dlgTextoOculto") : QStringLiteral("dlgTexto"));
+    box.setWindowTitle(title);
+    box.setWindowIcon(QApplication::windowIcon());
+
+    auto *lblPrompt = new QLabel(prompt, &box);
+    lblPrompt->setObjectName(QStringLiteral("lblPrompt"));
+    lblPrompt->setWordWrap(true);
+    lblPrompt->setTextFormat(Qt::PlainText);
+    QFont fuente = lblPrompt->font();
+    fuente.setPointSizeF(12);
+    lblPrompt->setFont(fuente);
+
+    auto *txtClave = new QLineEdit(&box);
+    txtClave->setObjectName(oculto ? QStringLiteral("txtClave") : QStringLiteral("txtTexto"));
+    txtClave->setEchoMode(oculto ? QLineEdit::Password : QLineEdit::Normal);
+    fuente.setPointSizeF(16);
+    txtClave->setFont(fuente);
+    txtClave->setMinimumHeight(48);
+
+    auto *OKButton = botonTactil(QStringLiteral("OKButton"), QStringLiteral("Aceptar"), &box);
+    auto *CancelButton =
+        botonTactil(QStringLiteral("CancelButton"), QStringLiteral("Cancelar"), &box);
+    OKButton->setDefault(true);
+    QObject::connect(OKButton, &QPushButton::clicked, &box, &QDialog::accept);
+    QObject::connect(CancelButton, &QPushButton::clicked, &box, &QDialog::reject);
+
+    auto *botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(OKButton);
+    botones->addWidget(CancelButton);
+    auto *layout = new QVBoxLayout(&box);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(12);
+    layout->addWidget(lblPrompt);
+    layout->addWidget(txtClave);
+    layout->addLayout(botones);
+    box.resize(420, box.sizeHint().height());
+    txtClave->setFocus();
+
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return txtClave->text();
+}
+
 } // namespace
 
 bool WidgetMessagePresenter::show(Kind kind, const QString &text, const QString &title)
@@ -61,50 +110,12 @@ std::optional<QString> WidgetMessagePresenter::askMasked(const QString &prompt,
                                                          const QString &title)
 {
     // The typed characters show as "*"; the text comes back as typed.
-    QDialog box(ventanaActiva(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint);
-    box.setObjectName(QStringLiteral("dlgTextoOculto"));
-    box.setWindowTitle(title);
-    box.setWindowIcon(QApplication::windowIcon());
+    return pedirTexto(prompt, title, true);
+}
 
-    auto *lblPrompt = new QLabel(prompt, &box);
-    lblPrompt->setObjectName(QStringLiteral("lblPrompt"));
-    lblPrompt->setWordWrap(true);
-    lblPrompt->setTextFormat(Qt::PlainText);
-    QFont fuente = lblPrompt->font();
-    fuente.setPointSizeF(12);
-    lblPrompt->setFont(fuente);
-
-    auto *txtClave = new QLineEdit(&box);
-    txtClave->setObjectName(QStringLiteral("txtClave"));
-    txtClave->setEchoMode(QLineEdit::Password);
-    fuente.setPointSizeF(16);
-    txtClave->setFont(fuente);
-    txtClave->setMinimumHeight(48);
-
-    auto *OKButton = botonTactil(QStringLiteral("OKButton"), QStringLiteral("Aceptar"), &box);
-    auto *CancelButton =
-        botonTactil(QStringLiteral("CancelButton"), QStringLiteral("Cancelar"), &box);
-    OKButton->setDefault(true);
-    QObject::connect(OKButton, &QPushButton::clicked, &box, &QDialog::accept);
-    QObject::connect(CancelButton, &QPushButton::clicked, &box, &QDialog::reject);
-
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(OKButton);
-    botones->addWidget(CancelButton);
-    auto *layout = new QVBoxLayout(&box);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(12);
-    layout->addWidget(lblPrompt);
-    layout->addWidget(txtClave);
-    layout->addLayout(botones);
-    box.resize(420, box.sizeHint().height());
-    txtClave->setFocus();
-
-    if (box.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return txtClave->text();
+std::optional<QString> WidgetMessagePresenter::askText(const QString &prompt, const QString &title)
+{
+    return pedirTexto(prompt, title, false);
 }
 
 void WidgetMessagePresenter::showList(const QString &text, const Recordset &rows,

@@ -4,7 +4,7 @@
 
 // Shows the dialog module's boxes as the program's own touch dialogs: dglMsgBox for messages
 // and questions, dglNumberBox for numbers, dlgMostrarLista for lists and a masked entry box for
-// supervisor codes. Each box is modal over the active window.
+// supervisor codes (a plain one for names). Each box is modal over the active window.
 class WidgetMessagePresenter final : public MessagePresenter {
 public:
     bool show(Kind kind, const QString &text, const QString &title) override;
@@ -12,5 +12,6 @@ public:
                                     int kind, double limit) override;
     std::optional<double> askQuantity() override;
     std::optional<QString> askMasked(const QString &prompt, const QString &title) override;
+    std::optional<QString> askText(const QString &prompt, const QString &title) override;
     void showList(const QString &text, const Recordset &rows, const QString &title) override;
 };

@@ -23,5 +23,13 @@ public:
     virtual std::optional<double> askQuantity() = 0;
     // A text typed in a masked box (supervisor codes); empty when cancelled.
     virtual std::optional<QString> askMasked(const QString &prompt, const QString &title) = 0;
+    // A plain text typed in an input box (a new name); empty when cancelled. A presenter that
+    // cannot ask answers as a cancelled box.
+    virtual std::optional<QString> askText(const QString &prompt, const QString &title)
+    {
+        Q_UNUSED(prompt);
+        Q_UNUSED(title);
+        return std::nullopt;
+    }
     virtual void showList(const QString &text, const Recordset &rows, const QString &title) = 0;
 };

@@ -95,6 +95,11 @@ std::optional<QString> PedirTextoOculto(const QString &texto, const QString &tit
     return presenter().askMasked(texto, tituloOEstablecimiento(titulo));
 }
 
+std::optional<QString> PedirTexto(const QString &texto, const QString &titulo)
+{
+    return presenter().askText(texto, tituloOEstablecimiento(titulo));
+}
+
 void MostrarLista(const QString &texto, const Recordset &rs, const QString &titulo)
 {
     presenter().showList(texto, rs, tituloOEstablecimiento(titulo));

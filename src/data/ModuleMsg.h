@@ -24,6 +24,9 @@ std::optional<double> PedirCantidad();
 std::optional<double> PedirNumero(const QString &texto, const QString &titulo, double inicial,
                                   int tipoNumero, double limite);
 std::optional<QString> PedirTextoOculto(const QString &texto, const QString &titulo);
+// The input box: the text as typed, or empty when the operator cancelled. An empty title becomes
+// the establishment's name.
+std::optional<QString> PedirTexto(const QString &texto, const QString &titulo = {});
 void MostrarLista(const QString &texto, const Recordset &rs, const QString &titulo = {});
 
 // Installs the presenter (the program's dialogs, or a test's script); returns the previous one.

@@ -39,15 +39,13 @@ QVariant bindable(const QVariant &element, bool postgres)
 {
     if (!element.isValid() || element.isNull())
         return QVariant();
+    if (element.typeId() == qMetaTypeId<ParametroNombrado>())
+        return element.value<ParametroNombrado>().valor;
     switch (element.typeId()) {
     case QMetaType::QString: {
+        // QString() is the code's usual empty text; only an empty QVariant means Null.
         const QString s = element.toString();
-        const qsizetype sep = s.indexOf(QStringLiteral("::"));
-        if (sep < 0)
-            return s;
-        // "name::value": the value runs to the next "::" or the end.
-        const qsizetype end = s.indexOf(QStringLiteral("::"), sep + 2);
-        return end < 0 ? s.mid(sep + 2) : s.mid(sep + 2, end - sep - 2);
+        return s.isNull() ? QStringLiteral("") : s;
     }
     case QMetaType::QDate:
         return element.toDate().toString(Qt::ISODate);

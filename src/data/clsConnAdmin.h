@@ -12,10 +12,24 @@
 class DatabaseEngine;
 
 // Parameters of a statement, one element per placeholder in order of first appearance. An element
-// is either a text "name::value" (bound as the text value) or a typed value: text, whole number,
-// double, boolean, date (QDate, QTime, QDateTime: bound in the stored ISO form), bytes, or a null
-// QVariant for Null.
+// is a typed value: text, whole number, double, boolean, date (QDate, QTime, QDateTime: bound in
+// the stored ISO form), bytes, a named text made by Nombrado(), or an empty QVariant for Null (a null QString
+// is the empty text, as everywhere else in the code).
 using Parametros = QVariantList;
+
+// A text parameter that carries the name of its placeholder, for statements written with named
+// placeholders. The name documents the call; binding is by position. A plain text is always bound
+// whole, so operator text that happens to hold "::" is never split.
+struct ParametroNombrado {
+    QString nombre;
+    QString valor;
+};
+Q_DECLARE_METATYPE(ParametroNombrado)
+
+inline QVariant Nombrado(const QString &nombre, const QString &valor)
+{
+    return QVariant::fromValue(ParametroNombrado{nombre, valor});
+}
 
 // The one connection of the process to its database, a SQLite file or a PostgreSQL server, and
 // every statement of the system runs through it.

@@ -443,7 +443,7 @@ QList<clsUsuario> Dao_Pw::ListaEmpleadosLabor(const QString &labores)
     if (labores.trimmed().isEmpty()) {
         rs = ConexionBD().Query(QStringLiteral(
             "SELECT IdTercero, Nombre, Imagen FROM PW WHERE Acceso <> 'CLIENTE' AND Acceso <> "
-            "'PROVEEDOR'"));
+            "'PROVEEDOR' AND NOT Nombre = '*'"));
     } else {
         QStringList condiciones;
         Parametros valores;

@@ -23,6 +23,7 @@
 #include "platform/Shell.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -35,6 +36,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -208,6 +211,12 @@ void Frmmesero::construir()
         m_frmSubMenu2->hide();
         EntrarOpcion(m_frmBotones->Caption(indice));
     });
+    connect(m_frmSubMenu, &MatrizBotones::ClickRight, this, [this](int indice) {
+        m_frmSubMenu2->hide();
+        EntrarOpcion(m_frmSubMenu->Caption(indice));
+    });
+    connect(m_frmSubMenu2, &MatrizBotones::ClickRight, this,
+            [this](int indice) { EntrarOpcion(m_frmSubMenu2->Caption(indice)); });
     raiz->addLayout(centro, 1);
 
     // The message line, the calendar and the footer with the working date and the time.
@@ -387,10 +396,8 @@ void Frmmesero::EntrarSistema()
 
 void Frmmesero::ConstruirMenu()
 {
-    // The menu of options fills the main column from the user's rights; the log-out entry is
-    // always there.
-    m_menuPrincipal.clear();
-    m_menuPrincipal.append({QStringLiteral("Salir"), 22});
+    m_menu.ConstruirMenu(UsuarioActual());
+    m_menuPrincipal = m_menu.MenuPrincipal();
 }
 
 void Frmmesero::MostrarEmpleado()
@@ -409,21 +416,53 @@ void Frmmesero::MostrarEmpleado()
 
 void Frmmesero::DistribuirMenu()
 {
-    m_frmBotones->setNumeroElementos(int(m_menuPrincipal.size()));
-    m_frmBotones->setFixedHeight(int(m_menuPrincipal.size()) * kAltoOpcion);
-    m_frmBotones->Distribuir(0, 7);
-    for (int i = 0; i < m_menuPrincipal.size(); ++i)
-        m_frmBotones->setCaption(i, m_menuPrincipal.at(i).first);
     m_frmSubMenu->hide();
     m_frmSubMenu2->hide();
     m_frmBotones->show();
+    ajustarAlto(m_frmBotones, int(m_menuPrincipal.size()));
+    MenuOpciones::llenarColumna(*m_frmBotones, m_menuPrincipal);
+}
+
+void Frmmesero::MostrarSubMenu(const QString &grupo, int nivel)
+{
+    QCoreApplication::processEvents();
+    MatrizBotones *columna = nivel == 1 ? m_frmSubMenu : m_frmSubMenu2;
+    const Menu entradas = nivel == 1 ? m_menu.SubMenus(grupo) : m_menu.SubMenus2(grupo);
+    columna->show();
+    ajustarAlto(columna, int(entradas.size()));
+    MenuOpciones::llenarColumna(*columna, entradas);
+    columna->setFocus();
+}
+
+void Frmmesero::ajustarAlto(MatrizBotones *columna, int entradas)
+{
+    // One comfortable row per entry, but never taller than the room between the user's band and
+    // the footer: a long menu shares that height, as the columns of the old screen did.
+    int disponible = height() - m_ptbMenu->height() - m_pctFooter->height() - 32;
+    if (m_label3->isVisible())
+        disponible -= m_label3->height();
+    columna->setFixedHeight(
+        std::max(kAltoOpcion, std::min(std::max(entradas, 1) * kAltoOpcion, disponible)));
 }
 
 void Frmmesero::EntrarOpcion(const QString &OpcionSeleccion)
 {
     RefrescarMensajes();
-    if (OpcionSeleccion == QStringLiteral("Salir"))
+    const MenuOpciones::Opcion opcion = MenuOpciones::opcion(OpcionSeleccion);
+    switch (opcion.tipo) {
+    case MenuOpciones::Opcion::Tipo::SubMenu:
+        MostrarSubMenu(OpcionSeleccion, opcion.nivel);
+        break;
+    case MenuOpciones::Opcion::Tipo::Salir:
         CerrarSesion();
+        break;
+    case MenuOpciones::Opcion::Tipo::Pantalla:
+        m_menu.abrirOpcion(OpcionSeleccion, UsuarioActual(),
+                           [this](QWidget *pantalla) { vincularPantalla(pantalla); });
+        break;
+    case MenuOpciones::Opcion::Tipo::Ninguna:
+        break;
+    }
 }
 
 void Frmmesero::vincularPantalla(QWidget *pantalla)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MenuOpciones.h"
+
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -23,7 +25,7 @@ class Frmmesero : public QWidget {
     Q_OBJECT
 public:
     // A menu column: captions with the number of their picture, in screen order.
-    using Menu = QList<QPair<QString, int>>;
+    using Menu = MenuOpciones::Menu;
 
     explicit Frmmesero(QWidget *parent = nullptr);
     ~Frmmesero() override;
@@ -47,6 +49,9 @@ public:
     [[nodiscard]] QLineEdit *Txtpw() const { return m_txtpw; }
     [[nodiscard]] xcKeypadMax *xcKeypad() const { return m_keypad; }
     [[nodiscard]] MatrizBotones *frmBotones() const { return m_frmBotones; }
+    [[nodiscard]] MatrizBotones *frmSubMenu() const { return m_frmSubMenu; }
+    [[nodiscard]] MatrizBotones *frmSubMenu2() const { return m_frmSubMenu2; }
+    [[nodiscard]] const MenuOpciones &menu() const { return m_menu; }
     [[nodiscard]] QTimer *trmProcesos() const { return m_trmProcesos; }
 
 protected:
@@ -63,6 +68,10 @@ private:
     void ConstruirMenu();
     void MostrarEmpleado();
     void DistribuirMenu();
+    // Fills and shows the first-level submenu of a group (nivel 1) or a second-level one.
+    void MostrarSubMenu(const QString &grupo, int nivel);
+    // Sizes a column for its entries, within the height the screen leaves it.
+    void ajustarAlto(MatrizBotones *columna, int entradas);
     void RefrescarMensajes();
     void Img_Click(int index);
     void enfocar();
@@ -84,6 +93,7 @@ private:
     QLabel *m_textHoraSistema = nullptr;
     QTimer *m_trmProcesos = nullptr;
 
+    MenuOpciones m_menu;
     Menu m_menuPrincipal;
     QList<QPointer<QWidget>> m_pantallasUsuario;
     bool m_validando = false;

@@ -31,6 +31,33 @@ public:
     // employee; false when it could not be written.
     virtual bool actualizarTercero(const Datos &datos) = 0;
 
+    // For the user editor's search boxes and its look-up by document. A register that does not
+    // offer them finds nobody and gives no search.
+    // The key of the first counterparty whose document is exactly that text; 0 when none.
+    virtual int idTerceroPorDocumento(const QString &documento)
+    {
+        Q_UNUSED(documento);
+        return 0;
+    }
+    // The counterparty of that key (idTercero 0 when none).
+    virtual Datos tercero(int idTercero)
+    {
+        Q_UNUSED(idTercero);
+        return {};
+    }
+    // Search statements with one parameter @Item whose rows begin with the counterparty's key:
+    // by document (parties with a user matched by name), and by name.
+    virtual QString consultaDocumentos(int resultados)
+    {
+        Q_UNUSED(resultados);
+        return {};
+    }
+    virtual QString consultaNombres(int resultados)
+    {
+        Q_UNUSED(resultados);
+        return {};
+    }
+
     // The installed register; nullptr when none was installed.
     static TercerosUsuario *instalado();
     static void instalar(std::shared_ptr<TercerosUsuario> registro);

@@ -231,3 +231,46 @@ FichaTercero DAO_Terceros::getTercero(int idTercero)
         f.Sucursales.append(FichaSucursal());
     return f;
 }
+
+FichaTercero DAO_Terceros::getIdTerceroPorDocumento(const QString &documento)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT idTercero FROM TERCEROS WHERE IdDocumento = ? ORDER BY idTercero "
+                       "LIMIT 1"),
+        {documento});
+    if (!rs.ok() || rs.eof())
+        return {};
+    return getTercero(int(rs.entero(QStringLiteral("idTercero"))));
+}
+
+QString DAO_Terceros::ListaDomunentoSql(bool, int)
+{
+    return QStringLiteral(
+        "SELECT T.idTercero AS IDTERCERO, T.IdDocumento AS IDDOCUMENTO, T.Nombre AS NOMBRE, "
+        "'INTERNO' AS TIPO, T.cliente AS CLIENTE, T.proveedor AS PROVEEDOR, 1 AS identifcicador "
+        "FROM TERCEROS T WHERE EXISTS (SELECT 1 FROM PW P WHERE P.IdTercero = T.idTercero) "
+        "AND T.Nombre LIKE @Item "
+        "UNION SELECT T.idTercero, T.IdDocumento, T.Nombre, 'EXTERNO', T.cliente, T.proveedor, 2 "
+        "FROM TERCEROS T WHERE NOT EXISTS (SELECT 1 FROM PW P WHERE P.IdTercero = T.idTercero) "
+        "AND T.IdDocumento LIKE @Item "
+        "ORDER BY 3");
+}
+
+QString DAO_Terceros::ListaNombreSql(bool conDocuento, int Resulatados)
+{
+    const int n = Resulatados > 0 ? Resulatados : 8;
+    const QString campo = conDocuento ? QStringLiteral("T.Nombre || COALESCE(T.IdDocumento, '')")
+                                      : QStringLiteral("T.Nombre");
+    const QString parte = QStringLiteral(
+        "SELECT * FROM (SELECT T.idTercero AS IDTERCERO, T.IdDocumento AS IDDOCUMENTO, "
+        "T.Nombre AS NOMBRE, '%1' AS TIPO, T.cliente AS CLIENTE, T.proveedor AS PROVEEDOR, "
+        "CASE WHEN T.Nombre LIKE '@%' THEN 1 ELSE 2 END AS identifcicador FROM TERCEROS T "
+        "WHERE %2 EXISTS (SELECT 1 FROM PW P WHERE P.IdTercero = T.idTercero) AND %3 LIKE @Item "
+        "ORDER BY T.Nombre LIMIT %4) %5");
+    return parte.arg(QStringLiteral("INTERNO"), QString(), campo).arg(n).arg(QStringLiteral("i"))
+           + QStringLiteral(" UNION ALL ")
+           + parte.arg(QStringLiteral("EXTERNO"), QStringLiteral("NOT"), campo)
+                 .arg(n)
+                 .arg(QStringLiteral("e"))
+           + QStringLiteral(" ORDER BY 7, 3");
+}

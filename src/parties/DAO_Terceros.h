@@ -16,4 +16,17 @@ public:
     bool actualizarTercero(const FichaTercero &ficha);
     // The counterparty with that key and its branches; the empty record when there is none.
     FichaTercero getTercero(int idTercero);
+    // The first counterparty whose document is exactly that text; the empty record (idTercero 0)
+    // when there is none.
+    FichaTercero getIdTerceroPorDocumento(const QString &documento);
+    // The search statement of a document box (one parameter @Item, not run here): the parties
+    // that have a user, matched by name and marked 'INTERNO' (identifcicador 1), with the parties
+    // without one, matched by document and marked 'EXTERNO' (2); columns IDTERCERO, IDDOCUMENTO,
+    // NOMBRE, TIPO, CLIENTE, PROVEEDOR, identifcicador, in name order. The arguments do not
+    // narrow it.
+    QString ListaDomunentoSql(bool Empleados, int Resulatados);
+    // The search statement of a name box: up to Resulatados parties (8 when not above 0) with a
+    // user and as many without, matched by name (name and document with conDocuento), names
+    // beginning with "@" first.
+    QString ListaNombreSql(bool conDocuento, int Resulatados);
 };

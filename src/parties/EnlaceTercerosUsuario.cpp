@@ -32,3 +32,24 @@ bool EnlaceTercerosUsuario::actualizarTercero(const Datos &datos)
     f.empleado = true;
     return terceros.actualizarTercero(f);
 }
+
+int EnlaceTercerosUsuario::idTerceroPorDocumento(const QString &documento)
+{
+    return DAO_Terceros().getIdTerceroPorDocumento(documento).idTercero;
+}
+
+TercerosUsuario::Datos EnlaceTercerosUsuario::tercero(int idTercero)
+{
+    const FichaTercero f = DAO_Terceros().getTercero(idTercero);
+    return {f.idTercero, f.Nombre, f.IdDocumento, f.Direccion, f.Telefono1};
+}
+
+QString EnlaceTercerosUsuario::consultaDocumentos(int resultados)
+{
+    return DAO_Terceros().ListaDomunentoSql(true, resultados);
+}
+
+QString EnlaceTercerosUsuario::consultaNombres(int resultados)
+{
+    return DAO_Terceros().ListaNombreSql(false, resultados);
+}

@@ -11,4 +11,8 @@ public:
     // The stored counterparty keeps everything the user record does not carry (its other roles,
     // credit limit, dates, rates): only the user's name, document, address and phone change.
     bool actualizarTercero(const Datos &datos) override;
+    int idTerceroPorDocumento(const QString &documento) override;
+    Datos tercero(int idTercero) override;
+    QString consultaDocumentos(int resultados) override;
+    QString consultaNombres(int resultados) override;
 };

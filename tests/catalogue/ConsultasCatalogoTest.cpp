@@ -23,7 +23,7 @@ protected:
     {
         QString patron = "%" + tecleado + "%";
         patron.replace(' ', '%');
-        Recordset rs = ConexionBD().Query(dao.getProductosFiltroRs(), {"Item::" + patron});
+        Recordset rs = ConexionBD().Query(dao.getProductosFiltroRs(), {Nombrado("Item", patron)});
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
         QStringList r;
         for (; !rs.eof(); rs.MoveNext()) {

@@ -115,16 +115,19 @@ TEST_F(ConexionTest, UnNombreUsadoDosVecesEsUnSoloParametro)
 {
     const int n = contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE = @nombre OR "
                          "DESCRIPCION = @nombre",
-                         {QStringLiteral("NOMBRE::IMPUESTO2")});
+                         {Nombrado(QStringLiteral("NOMBRE"), QStringLiteral("IMPUESTO2"))});
     EXPECT_EQ(n, 1);
 }
 
-TEST_F(ConexionTest, ElementoConNombreTomaSoloElTextoEntreLosDosSeparadores)
+TEST_F(ConexionTest, UnTextoConDosPuntosDoblesSeLigaEntero)
 {
-    ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)",
-                         {QStringLiteral("a::valor::resto"), QStringLiteral("x::")});
+    const QString texto = QStringLiteral("A::B::C");
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)",
+                                   {texto, Nombrado(QStringLiteral("d"), QString())}),
+              1);
 
-    Recordset rs = ConexionBD().Query("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'valor'");
+    Recordset rs = ConexionBD().Query("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = ?", {texto});
+
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.texto("DESCRIPCION"), QString());
 }
@@ -140,6 +143,18 @@ TEST_F(ConexionTest, UnaComillaEnUnTextoLigadoSeGuardaYSeEncuentra)
 
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.texto("nombre"), QStringLiteral("Nombre Establecimiento"));
+}
+
+TEST_F(ConexionTest, UnTextoNuloEsElTextoVacioYSoloUnVariantVacioEsNull)
+{
+    ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES (?, ?, ?)",
+                         {QStringLiteral("Vacio"), QString(), QVariant()});
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE = 'Vacio' AND DESCRIPCION = '' "
+                     "AND VR IS NULL"),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE '%' || ? || '%'", {QString()}),
+              4);
 }
 
 TEST_F(ConexionTest, LasFechasSeLiganEnFormaIso)

@@ -3,11 +3,13 @@
 #include "login/InicioAplicacion.h"
 #include "login/InstanciaUnica.h"
 #include "login/LogicaIngreso.h"
+#include "login/MenuOpciones.h"
 #include "login/MDIForm1.h"
 #include "login/UsuarioActual.h"
 #include "login/clsUsuario.h"
 #include "login/frmPreLoad.h"
 
+#include "catalogue/DAO_Productos.h"
 #include "controls/MatrizBotones.h"
 #include "controls/xcKeypadMax.h"
 
@@ -33,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -339,6 +342,76 @@ TEST_F(FrmmeseroTest, AvisaCuandoLaFechaDeTrabajoNoEsLaDelComputador)
     EXPECT_EQ(dialogos->shown().at(0).text, "La fecha de trabajo no coincide con la del PC Ajuste! ");
     EXPECT_EQ(dialogos->shown().at(0).title, "LA BRASA");
     EXPECT_EQ(login->findChild<QLabel *>("lblFechaSistem")->text(), "2024-03-01");
+}
+
+// ---- Menu of options ----
+
+QStringList columna(const MatrizBotones *m)
+{
+    QStringList r;
+    for (int i = 0; i < m->NumeroElementos(); ++i)
+        r << m->Caption(i);
+    return r;
+}
+
+TEST_F(FrmmeseroTest, UnPerfilSinDerechosRecorreSuMenuYSusSubmenus)
+{
+    baseLista([](clsConnAdmin &c) {
+        c.comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, acceso, labor) VALUES "
+                  "(91, 191, '4321', 'INVITADO', 'INV', 'SIN DERECHOS', 'MESERO')");
+    });
+    arrancar();
+    teclear("1914321");
+    ASSERT_EQ(UsuarioActual().Nombre(), "INVITADO");
+
+    EXPECT_THAT(columna(login->frmBotones()),
+                ::testing::ElementsAre("Mi Asistencia", "Configuracion", "Salir"));
+    EXPECT_FALSE(login->frmSubMenu()->isVisible());
+
+    login->frmBotones()->selectIndex(1);
+    ASSERT_TRUE(login->frmSubMenu()->isVisible());
+    EXPECT_THAT(columna(login->frmSubMenu()),
+                ::testing::ElementsAre("Configuración Ventas", "Cambio de Contraseña"));
+
+    login->frmSubMenu()->selectIndex(0);
+    ASSERT_TRUE(login->frmSubMenu2()->isVisible());
+    EXPECT_THAT(columna(login->frmSubMenu2()),
+                ::testing::ElementsAre("Bonos de Fidelización", "Estructura de la factura",
+                                       "Impresoras"));
+
+    login->frmBotones()->selectIndex(1);
+    EXPECT_FALSE(login->frmSubMenu2()->isVisible()) << "a press in the main column hides the rest";
+    EXPECT_TRUE(login->frmSubMenu()->isVisible());
+
+    dialogos->expectMessage(Kind::Plain);
+    login->frmSubMenu2()->show();
+    login->frmSubMenu2()->selectIndex(2);
+    EXPECT_THAT(dialogos->shown().last().text.toStdString(), ::testing::HasSubstr("Impresoras"))
+        << "a screen this program does not have yet is announced, and the menu stays";
+    EXPECT_TRUE(login->frmBotones()->isVisible());
+}
+
+TEST_F(FrmmeseroTest, VenderSinProductosLoAvisaConElNombreDelEstablecimiento)
+{
+    MenuOpciones::Enlaces::actuales().cantidadProductosRegistrados = [] {
+        return int(DAO_Productos().cantidadProductosRegistrados());
+    };
+    const auto limpiar = qScopeGuard([] { MenuOpciones::Enlaces::actuales() = MenuOpciones::Enlaces(); });
+    baseLista([](clsConnAdmin &c) {
+        c.comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES "
+                  "('Nombre Establecimiento', 'El Rincon', ' ', 0)");
+    });
+    arrancar();
+    teclear("1019582");
+    const int vender = columna(login->frmBotones()).indexOf("Vender");
+    ASSERT_GE(vender, 0) << "the seeded administrator sells";
+    dialogos->expectMessage(Kind::Plain);
+
+    login->frmBotones()->selectIndex(vender);
+
+    EXPECT_EQ(dialogos->shown().last().text, "No hay productos registrados");
+    EXPECT_EQ(dialogos->shown().last().title, "El Rincon");
+    EXPECT_TRUE(login->frmBotones()->isVisible()) << "nothing opened; the menu stays";
 }
 
 } // namespace

@@ -41,6 +41,13 @@ void ScriptedPresenter::answerMasked(std::optional<QString> value)
     m_script.push_back(s);
 }
 
+void ScriptedPresenter::answerText(std::optional<QString> value)
+{
+    Step s{What::Text};
+    s.text = std::move(value);
+    m_script.push_back(s);
+}
+
 void ScriptedPresenter::expectList() { m_script.push_back({What::List}); }
 
 QStringList ScriptedPresenter::texts() const
@@ -109,6 +116,15 @@ std::optional<QString> ScriptedPresenter::askMasked(const QString &prompt, const
     m_shown.append({Kind::Question, prompt, title});
     Step step;
     if (!take(What::Masked, prompt, &step))
+        return std::nullopt;
+    return step.text;
+}
+
+std::optional<QString> ScriptedPresenter::askText(const QString &prompt, const QString &title)
+{
+    m_shown.append({Kind::Question, prompt, title});
+    Step step;
+    if (!take(What::Text, prompt, &step))
         return std::nullopt;
     return step.text;
 }

@@ -25,6 +25,7 @@ public:
     void answerNumber(std::optional<double> value);
     void answerQuantity(std::optional<double> value);
     void answerMasked(std::optional<QString> value);
+    void answerText(std::optional<QString> value);
     void expectList();
 
     [[nodiscard]] const QList<Shown> &shown() const { return m_shown; }
@@ -37,10 +38,11 @@ public:
                                     int kind, double limit) override;
     std::optional<double> askQuantity() override;
     std::optional<QString> askMasked(const QString &prompt, const QString &title) override;
+    std::optional<QString> askText(const QString &prompt, const QString &title) override;
     void showList(const QString &text, const Recordset &rows, const QString &title) override;
 
 private:
-    enum class What { Message, Question, Number, Quantity, Masked, List };
+    enum class What { Message, Question, Number, Quantity, Masked, Text, List };
     struct Step {
         What what;
         Kind kind = Kind::Plain;

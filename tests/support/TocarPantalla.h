@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+// Touches on screens under test: a press and release as a finger gives them, so a test goes
+// through the same signals as the operator.
+namespace tocar {
+
+inline void en(QWidget *w, QPoint punto)
+{
+    const QPointF p(punto);
+    QMouseEvent presion(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &presion);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &suelta);
+}
+
+// The middle of a cell of a grid (its row and column as the view counts them).
+inline void celda(QAbstractItemView *vista, int fila, int columna)
+{
+    const QRect r = vista->visualRect(vista->model()->index(fila, columna));
+    en(vista->viewport(), r.center());
+}
+
+inline void dobleCelda(QAbstractItemView *vista, int fila, int columna)
+{
+    const QPointF p(vista->visualRect(vista->model()->index(fila, columna)).center());
+    QWidget *w = vista->viewport();
+    celda(vista, fila, columna);
+    QMouseEvent doble(QEvent::MouseButtonDblClick, p, w->mapToGlobal(p), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &doble);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &suelta);
+}
+
+} // namespace tocar
