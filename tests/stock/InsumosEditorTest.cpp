@@ -46,7 +46,7 @@ protected:
     static QStringList busqueda(const QString &sql, const QString &texto)
     {
         QStringList r;
-        Recordset rs = ConexionBD().Query(sql, {QStringLiteral("Item::%") + texto + "%"});
+        Recordset rs = ConexionBD().Query(sql, {Nombrado("Item", "%" + texto + "%")});
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
         for (; !rs.eof(); rs.MoveNext())
             r << rs.texto("CODIGO") + ":" + rs.texto("ESPRODUCTO");
