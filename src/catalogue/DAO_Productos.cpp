@@ -248,6 +248,14 @@ qint32 DAO_Productos::registrarProducto(FichaProducto &ficha, const QString &rut
 {
     if (!enlacesInventario())
         return -1;
+    // Codes are stored and joined as the digits of a number: "0012" would become the code of
+    // another product, "12".
+    if (ficha.CodigoAB.size() > 1 && ficha.CodigoAB.startsWith(QLatin1Char('0'))) {
+        ModuleMsg::MensajeError(
+            QStringLiteral("El código %1 no puede empezar con cero").arg(ficha.CodigoAB),
+            QStringLiteral("Registrar Producto"));
+        return -1;
+    }
     const qint16 impx = regimenComun() && ficha.ImpX == 0 ? qint16(1) : ficha.ImpX;
     const QString nombre = ficha.NombreProducto.toUpper();
     if (!impuestoConfigurado(impx, nombre))

@@ -149,7 +149,8 @@ ListaPreciosExcel::Resultado ListaPreciosExcel::AplicarFilas(Recordset &filas, Q
             if (guardado.CodigoAB.isEmpty()) {
                 // The product exists but cannot be read (the operator has been told why).
             } else if (!existe) {
-                if (!nombre.isEmpty() && !categoria.isEmpty()) {
+                // A new code with leading zeros would be stored as another product's number.
+                if (!nombre.isEmpty() && !categoria.isEmpty() && !codigo.startsWith(QLatin1Char('0'))) {
                     FichaProducto nuevo;
                     nuevo.NombreProducto = nombre;
                     nuevo.CodigoAB = codigo;

@@ -165,6 +165,8 @@ TEST_F(ListaPreciosExcelTest, CadaFilaCreaActualizaUOmiteSegunSuCodigoNombreYCat
                   {"AB12", "TE", "1000", "BEBIDAS", "BAR", "", "", ""},
                   // existing without a category: not written
                   {"12", "CAFE TINTO", "9999", "", "BAR", "", "", ""},
+                  // a NEW code with leading zeros would be stored as the number 99: refused
+                  {"0099", "AREPA", "2000", "BEBIDAS", "BAR", "", "", ""},
               });
     dialogos->expectMessage(Kind::Plain);
 
@@ -173,7 +175,7 @@ TEST_F(ListaPreciosExcelTest, CadaFilaCreaActualizaUOmiteSegunSuCodigoNombreYCat
 
     EXPECT_EQ(r.creados, 1);
     EXPECT_EQ(r.actualizados, 2);
-    EXPECT_EQ(r.omitidos, 4);
+    EXPECT_EQ(r.omitidos, 5);
     EXPECT_THAT(catalogo(),
                 ElementsAre("0|*|NN||0|0|0|0||",
                             "0012|PAN ARTESANAL|PANADERIA|HORNO|1800|1400|1300|0||PAN ARTESANAL",
