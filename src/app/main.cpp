@@ -2,6 +2,7 @@
 // and hands over to the start-up of the station.
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/EnlacesCatalogo.h"
+#include "catalogue/dlgProductos.h"
 #include "catalogue/frmConfiguracionDescuentos.h"
 #include "catalogue/frmPromociones.h"
 #include "data/DAO_Comunicaciones.h"
@@ -65,6 +66,7 @@ void conectarServicios()
     menu.pantallas[Pantalla::FrmAcceso] = [] { return new FrmAcceso; };
     menu.pantallas[Pantalla::frmConfigAccesos] = [] { return new frmConfigAccesos; };
     menu.pantallas[Pantalla::frmPromociones] = [] { return new frmPromociones; };
+    menu.pantallas[Pantalla::dlgProductos] = [] { return new dlgProductos; };
     menu.pantallas[Pantalla::frmConfiguracionDescuentos] = [] {
         return new frmConfiguracionDescuentos;
     };

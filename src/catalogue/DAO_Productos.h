@@ -2,6 +2,10 @@
 
 #include "FichaProducto.h"
 
+// The stock item record is a plain value type of the supply catalogue; the recipe explosion
+// answers in it, as the supply catalogue's readers do.
+#include "stock/FichaInsumo.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -97,4 +101,47 @@ public:
     // Code and name of each class of the classification chart, by code; one pair of empty texts
     // when the chart is empty.
     QList<QPair<QString, QString>> ListaClasificacionAB(const QString &nombre = {});
+
+    // ---- Supplies consumed by a product --------------------------------------------------------
+
+    // The stock items that one unit of the product consumes, through its fixed recipe: counted
+    // supplies at their recipe quantities with quantity x unit cost; an uncounted supply whose
+    // first presentation (or the supply itself) has recipe lines of its own is replaced by that
+    // item's supplies, scaled from one batch (its content) to the quantity used. A product
+    // without a recipe gives one entry for itself (its stock item's content, cost 0), or one
+    // empty entry when it has no stock item. Unless sinExistencias, a product whose stock item
+    // is counted under a code written differently gives one entry for itself. Callers pass an
+    // empty padre and a ratio of 0; a recursive step passes the product one level up.
+    // A recipe that leads back to a product being exploded, directly or through prepared items,
+    // is refused: the operator is told which products form the circle and the answer is one
+    // empty entry, so that no caller moves stock or costs by a recipe that never ends.
+    QList<FichaInsumo> getInsumosProducto(const QString &codigo, bool sinExistencias, double ratio,
+                                          const QString &padre);
+
+    // ---- Preferences, blocked and sold-out products --------------------------------------------
+
+    // The preferences stored for the product (by name) or for the category, by preference text,
+    // duplicates included; one empty text when there is none.
+    QStringList getPreferencias(const QString &producto, const QString &Categoria);
+    QStringList preferencias(const QString &producto, const QString &Categoria);
+    // Stores one preference of a category or product; false when the write failed.
+    bool setPreferencia(const QString &CategoriaoProducto, const QString &preferencia);
+    // Deletes every copy of that preference; false when the write failed.
+    bool EliminarPreferencia(const QString &CategoriaoProducto, const QString &preferencia);
+    // Categoria, NombreProducto and bloquear of the products outside "NN": all of them by category
+    // for "TODAS" (exactly) or "", those of one category by name otherwise.
+    Recordset ProductosBloqueados(const QString &Filtro);
+    // The codes of the blocked products of a category; the one text "0" when none.
+    QStringList getProductosCategoriaBloqueados(const QString &Categora);
+    // The products that cannot be served: a recipe line of any type names a supply whose stock
+    // total (INSUMOSAGOTADOS) is 0 or less, or the product's own code has such a total. Each code
+    // once; one empty text when none.
+    QStringList getProductosAgotados();
+
+private:
+    // One level of getInsumosProducto; camino holds the products being exploded above it, and
+    // circulo comes back holding the codes of a circle when one is met.
+    QList<FichaInsumo> explotarReceta(const QString &codigo, bool sinExistencias, double ratio,
+                                      const QString &padre, QStringList &camino,
+                                      QStringList &circulo);
 };

@@ -16,4 +16,7 @@ struct LineaReceta {
     QString Tipo;
     double Costo = 0;
     QString NombreGrupo;
+    double CostoEstimado = 0; // estimated cost of the line, or the supply's unit estimated cost
+    QString Actualiza;
+    QString Empaque; // the supply's packaging reference
 };

@@ -1,11 +1,14 @@
 #include "modExcel.h"
 
+#include "LibroXlsx.h"
+
 #include "controls/FlexGridReport.h"
 #include "controls/GrillaExportable.h"
 #include "controls/TextoNumerico.h"
 
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
+#include "data/Recordset.h"
 #include "data/Utilidades.h"
 
 #include <QDate>
@@ -14,6 +17,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QCoreApplication>
 #include <QProgressBar>
 #include <QSet>
 #include <QTime>
@@ -78,7 +82,7 @@ void avanzar(QProgressBar *barra)
 } // namespace
 
 bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &titulo,
-                        QProgressBar *barra)
+                        QProgressBar *barra, const QList<int> &columnasTexto)
 {
     const int filas = grilla.filas();
     const int columnas = grilla.columnas();
@@ -128,6 +132,8 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
                 const QString formula =
                     QStringLiteral("=IF(%1=0, 0, $D$%2/%1)").arg(izquierda).arg(r);
                 worksheet_write_formula(hoja, fila, col, formula.toUtf8().constData(), normal);
+            } else if (columnasTexto.contains(c)) {
+                worksheet_write_string(hoja, fila, col, t.toUtf8().constData(), normal);
             } else if (const auto numero = TextoNumerico::aNumero(t)) {
                 worksheet_write_number(hoja, fila, col, *numero, normal);
             } else if (const QString fecha = Utilidades::FechaSql(t); !fecha.isEmpty()) {
@@ -224,6 +230,56 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
         return false;
     }
     return true;
+}
+
+Recordset ImportarTablaExcel(const QString &ruta, QProgressBar *barra)
+{
+    LibroXlsx libro;
+    if (!libro.abrir(ruta))
+        return Recordset::failed(QString(), libro.error());
+
+    constexpr int kFilaTitulos = 7;
+    QStringList campos;
+    QSet<QString> vistos;
+    for (int c = 1;; ++c) {
+        const QString titulo = libro.celda(kFilaTitulos, c).trimmed();
+        if (titulo.isEmpty())
+            break;
+        if (vistos.contains(titulo.toUpper()))
+            return Recordset::failed(
+                QString(), QStringLiteral("El libro tiene dos columnas llamadas ") + titulo);
+        vistos.insert(titulo.toUpper());
+        campos << titulo;
+    }
+
+    int ultima = kFilaTitulos;
+    while (!libro.celda(ultima + 1, 1).isEmpty() || !libro.celda(ultima + 1, 2).isEmpty())
+        ++ultima;
+    const int total = ultima - kFilaTitulos;
+    if (barra) {
+        barra->setMinimum(0);
+        barra->setMaximum(total);
+        barra->setValue(0);
+    }
+    QList<QVariantList> filas;
+    filas.reserve(total);
+    for (int r = kFilaTitulos + 1; r <= ultima; ++r) {
+        QVariantList fila;
+        fila.reserve(campos.size());
+        for (int c = 1; c <= campos.size(); ++c) {
+            if (libro.esNumero(r, c))
+                fila << libro.celda(r, c).toDouble(); // the point notation, whatever the locale
+            else
+                fila << libro.celda(r, c).trimmed();
+        }
+        filas << fila;
+        const int leidas = r - kFilaTitulos;
+        if (barra && (leidas % 50 == 0 || leidas == total)) {
+            barra->setValue(leidas);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+    return Recordset::fromRows(campos, std::move(filas));
 }
 
 void InstalarEnGrillas()

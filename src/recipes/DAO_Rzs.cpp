@@ -1,7 +1,15 @@
 #include "DAO_Rzs.h"
 
+#include "stock/DAO_Inventar.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/DAO_Correcciones.h"
 #include "data/Recordset.h"
+#include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
+
+#include <algorithm>
 
 Recordset DAO_Rzs::getAllRs()
 {
@@ -25,4 +33,219 @@ QList<ProductoVariable> DAO_Rzs::getProductosVariables()
         productos.last().Tipos << rs.Fields(cTipo).toString();
     }
     return productos;
+}
+
+namespace {
+
+const QString kTipoFijo = QStringLiteral("FIJO");
+
+void encolarLinea(const QString &sql, const Parametros &parametros, const QString &funcion)
+{
+    Recordset rs = ConexionBD().Query(sql, parametros);
+    DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::Rzs, funcion,
+                                         DAO_Comunicaciones::kServidorCentral);
+}
+
+void auditarLinea(const LineaReceta &l, const QString &concepto)
+{
+    DAO_Correcciones().registrar(l.Insumo.trimmed(), concepto, QStringLiteral("Rzs"), l.Cantidad,
+                                 QStringLiteral("0"), QStringLiteral("0"));
+}
+
+// The number of a side-dish group in its type ("VARIABLE 12" -> 12); 0 when it has none.
+int numeroGrupo(const QString &tipo)
+{
+    return tipo.mid(QStringLiteral("VARIABLE").size()).trimmed().toInt();
+}
+
+double numeroDe(const Recordset &rs, const QString &campo)
+{
+    bool ok = false;
+    const double d = rs.Fields(campo).toString().trimmed().toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+} // namespace
+
+bool DAO_Rzs::registrarRecetaFija(const QList<LineaReceta> &lineas)
+{
+    if (lineas.isEmpty())
+        return true;
+    clsConnAdmin &db = ConexionBD();
+    const QString producto = QString::number(lineas.first().IdProducto);
+    Transaccion t(db);
+    encolarLinea(QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ? AND Tipo = 'FIJO' LIMIT 1"),
+                 {producto}, QStringLiteral("E"));
+    db.comando(QStringLiteral("DELETE FROM RZS WHERE IdProducto = ? AND Tipo = 'FIJO'"),
+               {producto});
+    if (lineas.first().IdInsumo > 0) {
+        for (const LineaReceta &l : lineas) {
+            if (l.Insumo.trimmed().isEmpty())
+                continue;
+            const QString insumo = QString::number(l.IdInsumo);
+            db.comando(QStringLiteral("INSERT INTO RZS (IdInsumo, IdProducto, Producto, Insumo, "
+                                      "Medida, Cantidad, Tipo, Actualiza) VALUES (?, ?, ?, ?, ?, "
+                                      "?, ?, 'X')"),
+                       {insumo, producto, l.Producto, l.Insumo.trimmed(), l.Medida, l.Cantidad,
+                        l.Tipo.isEmpty() ? kTipoFijo : l.Tipo});
+            auditarLinea(l, QStringLiteral("Modificacion Receta ") + l.Producto);
+            encolarLinea(QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ? AND Tipo = 'FIJO' "
+                                        "AND IdInsumo = ? LIMIT 1"),
+                         {producto, insumo}, QStringLiteral("A"));
+        }
+    }
+    return t.commit();
+}
+
+bool DAO_Rzs::registrarRecetaVariable(const QList<LineaReceta> &lineas)
+{
+    if (lineas.isEmpty())
+        return true;
+    clsConnAdmin &db = ConexionBD();
+    const QString producto = QString::number(lineas.first().IdProducto);
+    Transaccion t(db);
+    encolarLinea(QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ? AND Tipo LIKE 'VARIABLE%' "
+                                "LIMIT 1"),
+                 {producto}, QStringLiteral("E"));
+    db.comando(QStringLiteral("DELETE FROM RZS WHERE IdProducto = ? AND Tipo LIKE 'VARIABLE%'"),
+               {producto});
+    if (!lineas.first().Insumo.trimmed().isEmpty()) {
+        DAO_Inventar().RegistrarPreparacion(producto);
+        for (const LineaReceta &l : lineas) {
+            const QString insumo = QString::number(l.IdInsumo);
+            db.comando(QStringLiteral("INSERT INTO RZS (IdProducto, IdInsumo, Producto, Insumo, "
+                                      "Medida, Cantidad, Tipo, NombreGrupo) VALUES (?, ?, ?, ?, ?, "
+                                      "?, ?, ?)"),
+                       {producto, insumo, l.Producto, l.Insumo.trimmed(), l.Medida, l.Cantidad,
+                        l.Tipo, l.NombreGrupo.isEmpty() ? l.Tipo : l.NombreGrupo});
+            auditarLinea(l, QStringLiteral("Modificacion Receta Acompañamientos") + l.Producto);
+            encolarLinea(QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ? AND Tipo LIKE "
+                                        "'VARIABLE%' AND IdInsumo = ? LIMIT 1"),
+                         {producto, insumo}, QStringLiteral("A"));
+        }
+    }
+    return t.commit();
+}
+
+QList<LineaReceta> DAO_Rzs::getRecetaFija(const QString &codigo, bool conSoloLineas)
+{
+    QList<LineaReceta> lineas;
+    if (conSoloLineas) {
+        Recordset rs = ConexionBD().Query(
+            QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ? AND Tipo = 'FIJO'"), {codigo});
+        for (; !rs.eof(); rs.MoveNext()) {
+            LineaReceta l;
+            l.IdProducto = qint32(rs.texto(QStringLiteral("IdProducto")).trimmed().toLongLong());
+            l.IdInsumo = qint32(rs.texto(QStringLiteral("IdInsumo")).trimmed().toLongLong());
+            l.Insumo = rs.texto(QStringLiteral("Insumo"));
+            l.Medida = rs.texto(QStringLiteral("Medida"));
+            l.Cantidad = rs.numero(QStringLiteral("Cantidad"));
+            l.Tipo = kTipoFijo;
+            lineas << l;
+        }
+    } else {
+        Recordset rs = ConexionBD().Query(
+            QStringLiteral("SELECT R.IdProducto, I.Codigo, I.Nombre, R.Medida, R.Cantidad, "
+                           "I.Costo, I.CostoEstimado FROM RZS AS R INNER JOIN INSUMOS AS I ON "
+                           "I.Codigo = R.IdInsumo WHERE R.IdProducto = ? AND R.Tipo = 'FIJO'"),
+            {codigo});
+        for (; !rs.eof(); rs.MoveNext()) {
+            LineaReceta l;
+            l.IdProducto = qint32(rs.texto(QStringLiteral("IdProducto")).trimmed().toLongLong());
+            l.IdInsumo = qint32(rs.texto(QStringLiteral("Codigo")).trimmed().toLongLong());
+            l.Insumo = rs.texto(QStringLiteral("Nombre"));
+            l.Medida = rs.texto(QStringLiteral("Medida"));
+            l.Cantidad = rs.numero(QStringLiteral("Cantidad"));
+            l.Costo = rs.numero(QStringLiteral("Costo")) * l.Cantidad;
+            l.CostoEstimado = numeroDe(rs, QStringLiteral("CostoEstimado")) * l.Cantidad;
+            l.Tipo = kTipoFijo;
+            lineas << l;
+        }
+    }
+    if (lineas.isEmpty())
+        lineas << LineaReceta();
+    return lineas;
+}
+
+QList<LineaReceta> DAO_Rzs::getFormulacion(const QString &codigo, const QString &tipo, bool propia)
+{
+    QList<LineaReceta> lineas;
+    if (cfg().cfgModoFuncionamiento == 3 && !propia) {
+        Recordset rs = ConexionBD().Query(QStringLiteral(
+            "SELECT * FROM INSUMOS WHERE Categoria = 'Materia Prima' ORDER BY Codigo"));
+        for (; !rs.eof(); rs.MoveNext()) {
+            LineaReceta l;
+            l.IdInsumo = qint32(rs.texto(QStringLiteral("Codigo")).trimmed().toLongLong());
+            l.Insumo = rs.texto(QStringLiteral("Nombre"));
+            l.Tipo = kTipoFijo;
+            l.Cantidad = rs.numero(QStringLiteral("Cantidad"));
+            l.Medida = rs.texto(QStringLiteral("Medida"));
+            l.CostoEstimado = numeroDe(rs, QStringLiteral("CostoEstimado"));
+            l.NombreGrupo = QStringLiteral("ok");
+            l.Actualiza = QStringLiteral("X");
+            l.Empaque = rs.texto(QStringLiteral("Empaque"));
+            lineas << l;
+        }
+    } else {
+        const QString filtroTipo = tipo.isEmpty() ? QStringLiteral("R.Tipo LIKE 'VARIABLE%'")
+                                                  : QStringLiteral("R.Tipo = ?");
+        Parametros p{codigo};
+        if (!tipo.isEmpty())
+            p << tipo;
+        Recordset rs = ConexionBD().Query(
+            QStringLiteral("SELECT I.Codigo, I.Nombre, R.Tipo, R.Cantidad, R.Medida, "
+                           "I.CostoEstimado, R.NombreGrupo, R.Actualiza, I.Empaque FROM RZS AS R "
+                           "INNER JOIN INSUMOS AS I ON I.Codigo = R.IdInsumo WHERE "
+                           "R.IdProducto = ? AND ") +
+                filtroTipo + QStringLiteral(" ORDER BY R.Tipo, I.Nombre"),
+            p);
+        for (; !rs.eof(); rs.MoveNext()) {
+            LineaReceta l;
+            l.IdInsumo = qint32(rs.texto(QStringLiteral("Codigo")).trimmed().toLongLong());
+            l.Insumo = rs.texto(QStringLiteral("Nombre"));
+            l.Tipo = rs.texto(QStringLiteral("Tipo"));
+            l.Cantidad = rs.numero(QStringLiteral("Cantidad"));
+            l.Medida = rs.texto(QStringLiteral("Medida"));
+            l.CostoEstimado = numeroDe(rs, QStringLiteral("CostoEstimado"));
+            l.NombreGrupo = rs.texto(QStringLiteral("NombreGrupo"));
+            l.Actualiza = rs.texto(QStringLiteral("Actualiza"));
+            l.Empaque = rs.texto(QStringLiteral("Empaque"));
+            lineas << l;
+        }
+        // The type holds the group's number: "VARIABLE 10" comes after "VARIABLE 2".
+        std::stable_sort(lineas.begin(), lineas.end(),
+                         [](const LineaReceta &a, const LineaReceta &b) {
+                             return numeroGrupo(a.Tipo) < numeroGrupo(b.Tipo);
+                         });
+    }
+    lineas << LineaReceta();
+    return lineas;
+}
+
+QStringList DAO_Rzs::getProductosQueUsan(const QString &codigoInsumo)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT DISTINCT R.IdProducto, COALESCE(I.Nombre, R.Producto) AS Nombre "
+                       "FROM RZS AS R LEFT JOIN INSUMOS AS I ON I.Codigo = R.IdProducto WHERE "
+                       "R.IdInsumo = ? AND NOT R.IdProducto = ? ORDER BY R.IdProducto"),
+        {codigoInsumo, codigoInsumo});
+    QStringList productos;
+    for (; !rs.eof(); rs.MoveNext())
+        productos << (rs.texto(QStringLiteral("IdProducto")) + QLatin1Char(' ') +
+                      rs.texto(QStringLiteral("Nombre")))
+                         .trimmed();
+    productos.removeDuplicates();
+    return productos;
+}
+
+bool DAO_Rzs::EliminarLineasProducto(const QString &codigo)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    Recordset lineas = db.Query(QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ?"), {codigo});
+    for (; !lineas.eof(); lineas.MoveNext())
+        DAO_Comunicaciones().registrarCambio(lineas, DAO_Comunicaciones::Rzs, QStringLiteral("E"),
+                                             DAO_Comunicaciones::kServidorCentral);
+    db.comando(QStringLiteral("DELETE FROM RZS WHERE IdProducto = ?"), {codigo});
+    return t.commit();
 }

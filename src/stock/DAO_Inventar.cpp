@@ -12,6 +12,8 @@
 
 #include "platform/Clock.h"
 
+#include <QLocale>
+
 #include <limits>
 #include <optional>
 
@@ -370,4 +372,141 @@ bool DAO_Inventar::RegistrarPreparacion(const QString &codigo)
         return true;
     return db.comando(QStringLiteral("INSERT INTO PREPARACIONES (Codigo) VALUES (?)"), {codigo}) >=
            0;
+}
+
+// ---- What the item editor and the recipe explosion need ------------------------------------
+
+FichaInsumo DAO_Inventar::cargarInsumoPorNombre(QString &nombre, bool detalle)
+{
+    nombre = nombre.toUpper();
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral(
+            "SELECT Codigo FROM INSUMOS WHERE UPPER(Nombre) = ? ORDER BY Codigo LIMIT 1"),
+        {nombre});
+    if (rs.eof())
+        return {};
+    return cargarInsumo(rs.texto(QStringLiteral("Codigo")), detalle);
+}
+
+FichaInsumo DAO_Inventar::getPresentacion(const QString &codigo)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Codigo, Nombre, Cantidad FROM INSUMOS WHERE Padre = ? AND "
+                       "NOT Codigo = Padre ORDER BY Codigo LIMIT 1"),
+        {codigo});
+    FichaInsumo f;
+    f.Cantidad = 1;
+    if (rs.eof()) {
+        f.Codigo = codigo;
+        return f;
+    }
+    f.Codigo = rs.texto(QStringLiteral("Codigo"));
+    f.Nombre = rs.texto(QStringLiteral("Nombre"));
+    f.Cantidad = numeroDe(rs.Fields(QStringLiteral("Cantidad"))).value_or(1.0);
+    return f;
+}
+
+bool DAO_Inventar::getUsoHoy(const QString &CodigoAB)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT CodigoAB FROM COMANCYG WHERE CodigoAB = ? "
+                       "UNION SELECT CodigoAB FROM COMANDAS WHERE CodigoAB = ? "
+                       "UNION SELECT Codigo FROM movinv WHERE Codigo = ? AND Fecha = ? "
+                       "UNION SELECT IdProducto FROM Produccion WHERE IdProducto = ? AND "
+                       "Estado = 'Abierto'"),
+        {CodigoAB, CodigoAB, CodigoAB, cfg().FechaTrabajoTexto, CodigoAB});
+    return !rs.ok() || !rs.eof();
+}
+
+QString DAO_Inventar::getNombresInsumosSql(int resultados, bool Raiz)
+{
+    if (cfg().cfgModoFuncionamiento == 4)
+        return QStringLiteral(
+            "SELECT I.Codigo AS CODIGO, I.Nombre AS NOMBRE, 'False' AS ESPRODUCTO, "
+            "I.Medida AS MEDIDA, P.Categoria AS CATEGORIA, P.CodigoBarras AS CODIGOBARRAS, "
+            "CASE WHEN UPPER(I.Nombre) LIKE UPPER(@Item) THEN 1 ELSE 2 END AS identificador "
+            "FROM INSUMOS AS I INNER JOIN PRODUCTOS AS P ON P.CodigoAB = I.Codigo "
+            "WHERE UPPER(COALESCE(P.Categoria, '') || COALESCE(I.Nombre, '')) LIKE UPPER(@Item)");
+    const int limite = resultados > 0 ? resultados : 8;
+    // The old form ranked on a fixed pattern when presentations were offered, so every row
+    // ranked 2 and the rows came in name order; the rank below keeps that.
+    const QString rango = Raiz ? QStringLiteral("CASE WHEN UPPER(Nombre) LIKE UPPER(@Item) THEN 1 "
+                                                "ELSE 2 END")
+                               : QStringLiteral("2");
+    const QString base = Raiz ? QStringLiteral("AND Codigo = Padre ") : QString();
+    const QString columnas =
+        QStringLiteral("Codigo AS CODIGO, Nombre AS NOMBRE, '%1' AS "
+                       "ESPRODUCTO, Medida AS MEDIDA, Categoria AS CATEGORIA, ") +
+        rango + QStringLiteral(" AS identificador ");
+    const QString filtro =
+        QStringLiteral("WHERE UPPER(Codigo || COALESCE(Nombre, '')) LIKE UPPER(@Item) ");
+    return QStringLiteral("SELECT ") + columnas.arg(QStringLiteral("False")) +
+           QStringLiteral("FROM INSUMOS ") + filtro + base +
+           QStringLiteral("AND NOT EXISTS (SELECT 'X' FROM PRODUCTOS WHERE INSUMOS.Codigo = "
+                          "PRODUCTOS.CodigoAB) UNION SELECT * FROM (SELECT ") +
+           columnas.arg(QStringLiteral("True")) + QStringLiteral("FROM INSUMOS ") + filtro +
+           QStringLiteral("AND EXISTS (SELECT 'X' FROM PRODUCTOS WHERE INSUMOS.Codigo = "
+                          "PRODUCTOS.CodigoAB) ORDER BY identificador, NOMBRE LIMIT %1) AS "
+                          "productos ORDER BY identificador, NOMBRE")
+               .arg(limite);
+}
+
+bool DAO_Inventar::setCostoUEPS(double costo, const QString &Codigo)
+{
+    return ConexionBD().comando(QStringLiteral("UPDATE INSUMOS SET Costo = ? WHERE Codigo = ?"),
+                                {costo, Codigo}) >= 0;
+}
+
+Recordset DAO_Inventar::getDetalleProductosRs()
+{
+    const QString marcas = QStringLiteral(
+        "CASE WHEN I.Categoria = 'Materia Prima' THEN '(v)' ELSE '' END AS Compro, "
+        "CASE WHEN COALESCE(I.Inventario, 0) = 0 THEN '' ELSE '(v)' END AS Cuento, "
+        "CASE WHEN EXISTS (SELECT 'X' FROM RZS AS R WHERE R.IdProducto = I.Codigo AND "
+        "R.Tipo = 'FIJO') THEN '(v)' ELSE '' END AS Preparo, ");
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral(
+            "SELECT P.CodigoAB AS Codigo, P.NombreProducto AS Nombre, '(v)' AS Vendo, ") +
+        marcas +
+        QStringLiteral("P.PrecioUnidad AS Precio, P.Categoria AS Categoria, P.Negocio AS Negocio, "
+                       "P.Precio1 AS P1, P.Precio2 AS P2, P.Precio3 AS P3 "
+                       "FROM PRODUCTOS AS P INNER JOIN INSUMOS AS I ON I.Codigo = P.CodigoAB "
+                       "UNION ALL SELECT I.Codigo, I.Nombre, '', ") +
+        marcas +
+        QStringLiteral("0, '', '', 0, 0, 0 FROM INSUMOS AS I WHERE NOT EXISTS (SELECT 'X' FROM "
+                       "PRODUCTOS AS P WHERE P.CodigoAB = I.Codigo) ORDER BY 2, 1"));
+    if (!rs.ok())
+        return rs;
+    const QLocale colombia(QLocale::Spanish, QLocale::Colombia);
+    auto precio = [&](const char *columna) {
+        return colombia.toString(rs.numero(QLatin1String(columna)), 'f', 2);
+    };
+    QList<QVariantList> filas;
+    for (; !rs.eof(); rs.MoveNext())
+        filas << QVariantList{rs.texto(QStringLiteral("Codigo")),
+                              rs.texto(QStringLiteral("Nombre")),
+                              rs.texto(QStringLiteral("Vendo")),
+                              rs.texto(QStringLiteral("Compro")),
+                              rs.texto(QStringLiteral("Cuento")),
+                              rs.texto(QStringLiteral("Preparo")),
+                              precio("Precio"),
+                              rs.texto(QStringLiteral("Categoria")),
+                              rs.texto(QStringLiteral("Negocio")),
+                              precio("P1"),
+                              precio("P2"),
+                              precio("P3")};
+    return Recordset::fromRows({QStringLiteral("CODIGOAB"), QStringLiteral("Nombre Producto"),
+                                QStringLiteral("Lo Vendo"), QStringLiteral("Lo Compro"),
+                                QStringLiteral("Lo cuento"), QStringLiteral("Lo preparo"),
+                                QStringLiteral("Precio"), QStringLiteral("CATEGORIA"),
+                                QStringLiteral("Area de Preparación"), QStringLiteral("Precio 1"),
+                                QStringLiteral("Precio 2"), QStringLiteral("Precio 3")},
+                               std::move(filas));
+}
+
+Recordset DAO_Inventar::getlistaOpcionesAB()
+{
+    return ConexionBD().Query(QStringLiteral(
+        "SELECT Codigo, Nombre, Img FROM PUAB WHERE LENGTH(COALESCE(Nombre, '')) > 0 "
+        "AND LENGTH(Codigo) = 4 ORDER BY Codigo"));
 }

@@ -53,6 +53,38 @@ public:
 
     // Notes the code in the register of prepared items, once.
     bool RegistrarPreparacion(const QString &codigo);
+
+    // ---- What the item editor and the recipe explosion need ------------------------------------
+
+    // The item whose name, in upper case, equals the name (upper-cased in the caller's variable);
+    // the first one found when several match. An empty record when there is none.
+    FichaInsumo cargarInsumoPorNombre(QString &nombre, bool detalle);
+    // The first presentation of a base item (a row whose Padre is the code and whose Codigo is
+    // another): its Codigo, Nombre and Cantidad (1 when not numeric). Without one: Codigo = the
+    // given code, empty Nombre and Cantidad 1.
+    FichaInsumo getPresentacion(const QString &codigo);
+    // True when the code is on a line of the day's purchases (COMANCYG), of the open day's orders
+    // (COMANDAS), on a movement of the working date (movinv) or on an open production batch.
+    // A failed read answers true: an item that cannot be checked is not deleted.
+    bool getUsoHoy(const QString &CodigoAB);
+    // The statement of the supply search boxes, with the one parameter @Item matched against the
+    // code followed by the name: the items that are not products (with Raiz only base items, and
+    // then ranked 1 when the name itself matches) and at most resultados (8 when not above 0)
+    // items that are products, with CODIGO, NOMBRE, ESPRODUCTO ('False' / 'True'), MEDIDA,
+    // CATEGORIA and the rank identificador, by rank and name. In operating mode 4: the items that
+    // are products, with their product category and barcode, matched on category and name.
+    QString getNombresInsumosSql(int resultados, bool Raiz);
+    // Sets the current unit cost of the item. False when the write failed.
+    bool setCostoUEPS(double costo, const QString &Codigo);
+    // The catalogue of the price-list screen, by "Nombre Producto": every product that has a
+    // stock item and every stock item that is no product, with the code, "Nombre Producto", the
+    // marks "Lo Vendo", "Lo Compro", "Lo cuento", "Lo preparo" ("(v)" or ""), "Precio", CATEGORIA,
+    // "Area de Preparación", "Precio 1", "Precio 2", "Precio 3" (prices with thousands separators
+    // and two decimals; 0 for items that are no product).
+    Recordset getDetalleProductosRs();
+    // The classes of the classification chart that a new item can take: 4-character codes with a
+    // name, with Codigo, Nombre and Img, by code.
+    Recordset getlistaOpcionesAB();
 };
 
 // The code, as stored, of the item that the last successful load found.

@@ -54,6 +54,9 @@ bool InsumosDeProductos::renombrarInsumoProducto(const QString &codigo, const QS
     FichaInsumo insumo = inventario.cargarInsumo(codigo, true);
     if (insumo.Nombre.isEmpty())
         return false;
+    // The load writes the code as a number; the row to rewrite is the stored one ("0012" read
+    // as a number is the code of another item, "12").
+    insumo.Codigo = CodigoInsumoActual();
     insumo.Nombre = nombre.toUpper();
     return inventario.modificarInsumo(insumo, false);
 }

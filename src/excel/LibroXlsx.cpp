@@ -1,0 +1,318 @@
+#include "LibroXlsx.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <zip.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr auto kRelaciones = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+// No part of a price list comes near this; a bigger part is a broken or hostile file.
+constexpr zip_uint64_t kMaximoParte = 256ull * 1024 * 1024;
+constexpr int kMaximaColumna = 16384;
+constexpr int kMaximaFila = 1048576;
+
+struct CerrarZip {
+    void operator()(zip_t *z) const { zip_discard(z); }
+};
+
+// One part of the zip, or nothing when the part is missing or cannot be read whole.
+std::optional<QByteArray> leerParte(zip_t *zip, const QString &nombre)
+{
+    const QByteArray n = nombre.toUtf8();
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat(zip, n.constData(), ZIP_FL_ENC_UTF_8, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+        st.size > kMaximoParte)
+        return std::nullopt;
+    zip_file_t *f = zip_fopen(zip, n.constData(), ZIP_FL_ENC_UTF_8);
+    if (!f)
+        return std::nullopt;
+    QByteArray datos(qsizetype(st.size), '\0');
+    const zip_int64_t leidos = zip_fread(f, datos.data(), st.size);
+    zip_fclose(f);
+    if (leidos != zip_int64_t(st.size))
+        return std::nullopt;
+    return datos;
+}
+
+// The path of a relationship's target inside the zip: relative to the folder of the part that
+// names it, or from the root when it begins with "/".
+QString resolverDestino(const QString &carpeta, QString destino)
+{
+    if (destino.startsWith(u'/'))
+        return destino.mid(1);
+    QStringList partes = carpeta.split(u'/', Qt::SkipEmptyParts);
+    for (const QString &p : destino.split(u'/', Qt::SkipEmptyParts)) {
+        if (p == QLatin1String(".."))
+            partes.removeLast();
+        else if (p != QLatin1String("."))
+            partes << p;
+    }
+    return partes.join(u'/');
+}
+
+// Excel escapes characters that XML cannot carry as "_xHHHH_"; "_x005F_" escapes the underscore.
+QString desescapar(const QString &texto)
+{
+    if (!texto.contains(QLatin1String("_x")))
+        return texto;
+    QString salida;
+    salida.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto.at(i) == u'_' && i + 6 < texto.size() && texto.at(i + 1) == u'x' &&
+            texto.at(i + 6) == u'_') {
+            bool ok = false;
+            const uint codigo = texto.mid(i + 2, 4).toUInt(&ok, 16);
+            if (ok) {
+                salida += QChar(char16_t(codigo));
+                i += 6;
+                continue;
+            }
+        }
+        salida += texto.at(i);
+    }
+    return salida;
+}
+
+// The text of a string item (<si> or <is>): its <t> elements, plain or inside rich-text runs;
+// phonetic guides (<rPh>) are not part of the text. The reader stands on the item's start.
+QString leerItemTexto(QXmlStreamReader &r)
+{
+    const QString item = r.name().toString();
+    QString texto;
+    int profundidadFonetica = 0;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            if (r.name() == QLatin1String("rPh"))
+                ++profundidadFonetica;
+            else if (r.name() == QLatin1String("t") && profundidadFonetica == 0)
+                texto += r.readElementText();
+        } else if (r.isEndElement()) {
+            if (r.name() == QLatin1String("rPh"))
+                --profundidadFonetica;
+            else if (r.name() == item)
+                break;
+        }
+    }
+    return desescapar(texto);
+}
+
+// "B12" -> row 12, column 2; false for anything else.
+bool leerDireccion(QStringView ref, int &fila, int &columna)
+{
+    qsizetype i = 0;
+    int c = 0;
+    while (i < ref.size() && ref.at(i).isLetter()) {
+        c = c * 26 + (ref.at(i).toUpper().unicode() - u'A' + 1);
+        if (c > kMaximaColumna)
+            return false;
+        ++i;
+    }
+    if (i == 0 || i == ref.size())
+        return false;
+    bool ok = false;
+    const int f = ref.mid(i).toInt(&ok);
+    if (!ok || f < 1 || f > kMaximaFila)
+        return false;
+    fila = f;
+    columna = c;
+    return true;
+}
+
+} // namespace
+
+QString LibroXlsx::textoNumero(const QString &valor)
+{
+    bool ok = false;
+    const double x = valor.trimmed().toDouble(&ok); // QString::toDouble reads the C notation
+    if (!ok || !std::isfinite(x))
+        return {};
+    if (x == std::floor(x) && std::fabs(x) < 1e15)
+        return QString::number(qint64(x));
+    return QString::number(x, 'g', 15);
+}
+
+QString LibroXlsx::celda(int fila, int columna) const
+{
+    return m_celdas.value(clave(fila, columna));
+}
+
+bool LibroXlsx::abrir(const QString &ruta)
+{
+    m_error.clear();
+    m_celdas.clear();
+    m_numeros.clear();
+    m_ultimaFila = 0;
+    if (!QFileInfo(ruta).isFile()) {
+        m_error = QStringLiteral("No existe el archivo ") + ruta;
+        return false;
+    }
+    int codigoError = 0;
+    std::unique_ptr<zip_t, CerrarZip> zip(
+        zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY, &codigoError));
+    if (!zip) {
+        m_error = QStringLiteral("El archivo no es un libro de Excel (.xlsx): ") + ruta;
+        return false;
+    }
+
+    // The first sheet in the workbook's order, and where its part and the shared strings live.
+    const auto libro = leerParte(zip.get(), QStringLiteral("xl/workbook.xml"));
+    const auto relaciones = leerParte(zip.get(), QStringLiteral("xl/_rels/workbook.xml.rels"));
+    if (!libro || !relaciones) {
+        m_error = QStringLiteral("El archivo no es un libro de Excel (.xlsx): ") + ruta;
+        return false;
+    }
+    QString idHoja;
+    {
+        QXmlStreamReader r(*libro);
+        while (!r.atEnd() && idHoja.isEmpty()) {
+            r.readNext();
+            if (!r.isStartElement() || r.name() != QLatin1String("sheet"))
+                continue;
+            // r:id, in the transitional namespace or (strict files) in another one.
+            const auto a = r.attributes();
+            idHoja = a.value(QLatin1String(kRelaciones), QStringLiteral("id")).toString();
+            for (qsizetype i = 0; idHoja.isEmpty() && i < a.size(); ++i)
+                if (a.at(i).name() == QLatin1String("id") && !a.at(i).namespaceUri().isEmpty())
+                    idHoja = a.at(i).value().toString();
+            if (idHoja.isEmpty())
+                break;
+        }
+    }
+    QString rutaHoja;
+    QString rutaCadenas;
+    {
+        QXmlStreamReader r(*relaciones);
+        while (!r.atEnd()) {
+            r.readNext();
+            if (!r.isStartElement() || r.name() != QLatin1String("Relationship"))
+                continue;
+            const auto a = r.attributes();
+            const QString destino =
+                resolverDestino(QStringLiteral("xl"), a.value(QStringLiteral("Target")).toString());
+            if (a.value(QStringLiteral("Id")) == idHoja)
+                rutaHoja = destino;
+            else if (a.value(QStringLiteral("Type")).endsWith(QLatin1String("/sharedStrings")))
+                rutaCadenas = destino;
+        }
+    }
+    if (idHoja.isEmpty() || rutaHoja.isEmpty()) {
+        m_error = QStringLiteral("El libro no tiene hojas: ") + ruta;
+        return false;
+    }
+
+    QStringList cadenas;
+    if (!rutaCadenas.isEmpty()) {
+        const auto xml = leerParte(zip.get(), rutaCadenas);
+        if (!xml) {
+            m_error = QStringLiteral("No se pudieron leer los textos del libro ") + ruta;
+            return false;
+        }
+        QXmlStreamReader r(*xml);
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement() && r.name() == QLatin1String("si"))
+                cadenas << leerItemTexto(r);
+        }
+        if (r.hasError()) {
+            m_error = QStringLiteral("Los textos del libro están dañados: ") + r.errorString();
+            return false;
+        }
+    }
+
+    const auto hoja = leerParte(zip.get(), rutaHoja);
+    if (!hoja) {
+        m_error = QStringLiteral("No se pudo leer la primera hoja del libro ") + ruta;
+        return false;
+    }
+    QXmlStreamReader r(*hoja);
+    int filaActual = 0;
+    int columnaSiguiente = 1;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (!r.isStartElement())
+            continue;
+        if (r.name() == QLatin1String("row")) {
+            bool ok = false;
+            const int f = r.attributes().value(QStringLiteral("r")).toInt(&ok);
+            filaActual = ok ? f : filaActual + 1;
+            columnaSiguiente = 1;
+            continue;
+        }
+        if (r.name() != QLatin1String("c"))
+            continue;
+        const auto a = r.attributes();
+        int fila = filaActual;
+        int columna = columnaSiguiente;
+        if (a.hasAttribute(QStringLiteral("r")) &&
+            !leerDireccion(a.value(QStringLiteral("r")), fila, columna)) {
+            m_error = QStringLiteral("La hoja tiene una celda sin dirección válida: ") +
+                      a.value(QStringLiteral("r")).toString();
+            return false;
+        }
+        columnaSiguiente = columna + 1;
+        const QString tipo = a.value(QStringLiteral("t")).toString();
+        QString valor;
+        bool hayValor = false;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isEndElement() && r.name() == QLatin1String("c"))
+                break;
+            if (!r.isStartElement())
+                continue;
+            if (r.name() == QLatin1String("v")) {
+                valor = r.readElementText();
+                hayValor = true;
+            } else if (r.name() == QLatin1String("is")) {
+                valor = leerItemTexto(r);
+                hayValor = true;
+            }
+        }
+        if (!hayValor)
+            continue;
+        QString texto;
+        if (tipo == QLatin1String("s")) {
+            bool ok = false;
+            const int i = valor.trimmed().toInt(&ok);
+            if (!ok || i < 0 || i >= cadenas.size()) {
+                m_error = QStringLiteral("La hoja nombra un texto que el libro no tiene");
+                return false;
+            }
+            texto = cadenas.at(i);
+        } else if (tipo == QLatin1String("inlineStr") || tipo == QLatin1String("str")) {
+            texto = desescapar(valor);
+        } else if (tipo == QLatin1String("b")) {
+            texto = valor.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE")
+                                                          : QStringLiteral("FALSE");
+        } else if (tipo == QLatin1String("e") || tipo == QLatin1String("d")) {
+            texto = valor;
+        } else {
+            texto = textoNumero(valor);
+            if (texto.isEmpty())
+                texto = valor;
+            else
+                m_numeros.insert(clave(fila, columna));
+        }
+        if (texto.isEmpty())
+            continue;
+        m_celdas.insert(clave(fila, columna), texto);
+        m_ultimaFila = std::max(m_ultimaFila, fila);
+    }
+    if (r.hasError()) {
+        m_error = QStringLiteral("La primera hoja del libro está dañada: ") + r.errorString();
+        m_celdas.clear();
+        m_numeros.clear();
+        m_ultimaFila = 0;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,163 @@
+#include "stock/DAO_Inventar.h"
+
+#include "data/Configuracion.h"
+#include "data/Recordset.h"
+#include "data/clsConnAdmin.h"
+
+#include "support/PruebaConBase.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+// What the item editor and the price-list screen read of the supply catalogue: the search
+// statement of the supply boxes, the in-use test, names, presentations and the catalogue grid.
+class InsumosEditorTest : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        cfg().FechaTrabajo = QDate(2024, 3, 5);
+        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
+    }
+
+    static void item(const QString &codigo, const QString &nombre, const QString &padre = {},
+                     double cantidad = 1,
+                     const QString &categoria = QStringLiteral("Materia Prima"), int inventario = 0)
+    {
+        ASSERT_EQ(ConexionBD().comando(
+                      "INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Medida, Cantidad, Padre, "
+                      "Inventario, Costo) VALUES (?, ?, ?, 'Unidad', ?, ?, ?, 100)",
+                      {codigo, nombre, categoria, cantidad, padre.isEmpty() ? codigo : padre,
+                       inventario}),
+                  1);
+    }
+    static void producto(const QString &codigo, const QString &nombre, double precio)
+    {
+        ASSERT_EQ(
+            ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, "
+                                 "Categoria, Negocio, PrecioUnidad, Precio1, Precio2, "
+                                 "Precio3) VALUES (?, ?, 'PLATOS', 'COCINA', ?, 1200.5, 0, 0)",
+                                 {codigo, nombre, precio}),
+            1);
+    }
+    static QStringList busqueda(const QString &sql, const QString &texto)
+    {
+        QStringList r;
+        Recordset rs = ConexionBD().Query(sql, {Nombrado("Item", "%" + texto + "%")});
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        for (; !rs.eof(); rs.MoveNext())
+            r << rs.texto("CODIGO") + ":" + rs.texto("ESPRODUCTO");
+        return r;
+    }
+
+    DAO_Inventar dao;
+};
+
+TEST_F(InsumosEditorTest, LaBusquedaDeInsumosLimitaSoloLosQueSonProductosYOmitePresentaciones)
+{
+    for (int i = 1; i <= 9; ++i) {
+        const QString codigo = QStringLiteral("1001010%1").arg(i);
+        item(codigo, QStringLiteral("CAFE PRODUCTO %1").arg(i));
+        producto(codigo, QStringLiteral("CAFE PRODUCTO %1").arg(i), 1000);
+    }
+    item("10010201", "CAFE EN GRANO");
+    item("10010202", "BOLSA CAFE 500", "10010201", 500);
+    item("10010203", "AZUCAR"); // found by its code only: ranked after the names
+
+    const QString raiz = dao.getNombresInsumosSql(0, true);
+    const QString todos = dao.getNombresInsumosSql(5, false);
+
+    EXPECT_THAT(busqueda(raiz, "cafe"),
+                ElementsAre("10010201:False", "10010101:True", "10010102:True", "10010103:True",
+                            "10010104:True", "10010105:True", "10010106:True", "10010107:True",
+                            "10010108:True"));
+    EXPECT_THAT(busqueda(raiz, "1001020"), ElementsAre("10010203:False", "10010201:False"));
+    EXPECT_THAT(busqueda(todos, "cafe"),
+                ElementsAre("10010202:False", "10010201:False", "10010101:True", "10010102:True",
+                            "10010103:True", "10010104:True", "10010105:True"));
+}
+
+TEST_F(InsumosEditorTest, EnUsoHoySoloPorLineasDelDiaMovimientosDeLaFechaOProduccionAbierta)
+{
+    auto movimiento = [](const QString &codigo, const QString &fecha) {
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO movinv (Codigo, Nombre, Fecha, Cantidad) "
+                                       "VALUES (?, 'X', ?, 1)",
+                                       {codigo, fecha}),
+                  1);
+    };
+    movimiento("10010001", "2024-03-04");
+    movimiento("10010002", "2024-03-05");
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Fecha) VALUES "
+                                   "('10010003', 'PAN', '2024-03-05')"),
+              1);
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO Produccion (IdProducto, Estado) VALUES "
+                                   "('10010004', 'Abierto'), ('10010005', 'Cerrado')"),
+              2);
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO COMANCYG (CodigoAB, NombreProducto) VALUES "
+                                   "('10010006', 'HARINA')"),
+              1);
+
+    EXPECT_FALSE(dao.getUsoHoy("10010001"));
+    EXPECT_TRUE(dao.getUsoHoy("10010002"));
+    EXPECT_TRUE(dao.getUsoHoy("10010003"));
+    EXPECT_TRUE(dao.getUsoHoy("10010004"));
+    EXPECT_FALSE(dao.getUsoHoy("10010005"));
+    EXPECT_TRUE(dao.getUsoHoy("10010006"));
+}
+
+TEST_F(InsumosEditorTest, NombreEnMinusculasYPrimeraPresentacion)
+{
+    item("10010201", "CAFE EN GRANO");
+    item("10010203", "BOLSA 250", "10010201", 250);
+    item("10010202", "BOLSA 500", "10010201", 500);
+    QString nombre = QStringLiteral("cafe en grano");
+
+    const FichaInsumo porNombre = dao.cargarInsumoPorNombre(nombre, false);
+    const FichaInsumo primera = dao.getPresentacion("10010201");
+    const FichaInsumo ninguna = dao.getPresentacion("10010202");
+
+    EXPECT_EQ(nombre, QStringLiteral("CAFE EN GRANO"));
+    EXPECT_EQ(porNombre.Codigo, QStringLiteral("10010201"));
+    EXPECT_EQ(primera.Codigo, QStringLiteral("10010202"));
+    EXPECT_EQ(primera.Nombre, QStringLiteral("BOLSA 500"));
+    EXPECT_DOUBLE_EQ(primera.Cantidad, 500);
+    EXPECT_EQ(ninguna.Codigo, QStringLiteral("10010202"));
+    EXPECT_TRUE(ninguna.Nombre.isEmpty());
+    EXPECT_DOUBLE_EQ(ninguna.Cantidad, 1);
+}
+
+TEST_F(InsumosEditorTest, ElCatalogoDeLaListaDePreciosMarcaCadaCaracteristica)
+{
+    item("10010001", "BANDEJA", {}, 1, "Producto Terminado", 2);
+    producto("10010001", "BANDEJA", 25000);
+    item("10010002", "ARROZ");
+    item("10010003", "SALSA", {}, 1, "Producto Terminado");
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES "
+                                   "('10010001', '10010002', 1, 'FIJO'), "
+                                   "('10010003', '10010002', 1, 'FIJO')"),
+              2);
+    producto("10019999", "SIN INSUMO", 100); // a product without a stock item is not listed
+
+    Recordset rs = dao.getDetalleProductosRs();
+
+    ASSERT_TRUE(rs.ok());
+    ASSERT_EQ(rs.FieldCount(), 12);
+    EXPECT_EQ(rs.FieldName(8), QStringLiteral("Area de Preparación"));
+    QStringList filas;
+    for (; !rs.eof(); rs.MoveNext()) {
+        QStringList celdas;
+        for (int c = 0; c < rs.FieldCount(); ++c)
+            celdas << rs.Fields(c).toString();
+        filas << celdas.join('|');
+    }
+    EXPECT_THAT(
+        filas,
+        ElementsAre("10010002|ARROZ||(v)|||0,00|||0,00|0,00|0,00",
+                    "10010001|BANDEJA|(v)||(v)|(v)|25.000,00|PLATOS|COCINA|1.200,50|0,00|0,00",
+                    "10010003|SALSA||||(v)|0,00|||0,00|0,00|0,00"));
+}
+
+} // namespace
