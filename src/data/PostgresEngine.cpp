@@ -54,7 +54,10 @@ bool PostgresEngine::configure(QSqlDatabase &db, const QString &target, QString 
 bool PostgresEngine::prepareSession(QSqlDatabase &db, QString *error) const
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SET client_encoding TO 'UTF8'"))) {
+    // Writers queue one at a time; a station that waits longer than SQLite's busy timeout gives
+    // up with a message instead of freezing behind a transaction that does not end.
+    if (!q.exec(QStringLiteral("SET client_encoding TO 'UTF8'"))
+        || !q.exec(QStringLiteral("SET lock_timeout TO '15s'"))) {
         *error = q.lastError().text();
         return false;
     }
