@@ -2,23 +2,21 @@
 
 #include "FichaItem.h"
 
-#include "stock/FichaInsumo.h"
-
 #include <QDialog>
 #include <QString>
 
 #include <functional>
 
 class BtnGeneral;
-class ControlPanelXP;
+class MarcoAdicionales;
+class MarcoPresentacion;
+class MarcoReceta;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QScrollArea;
 class QScrollBar;
-class QTableWidget;
-class TextSearch;
 class TextValidador;
 class clasBackGround;
 
@@ -53,8 +51,6 @@ private:
     void CargarItem(const QString &codigo);
     void GuardarItem();
     void OrganizarMarcos();
-    void LlenarGrupos();
-    void LlenarOrdenGrupos();
     void activar();
     void nuevoItem();
     void grabar();
@@ -63,28 +59,6 @@ private:
     void mostrarImagen(const QImage &imagen);
     [[nodiscard]] FichaItem leerFicha() const;
 
-    // Recipe.
-    void agregarRz();
-    void elegirInsumoRz(QStringList &fila);
-    void aceptarRz();
-    void clicReceta(int fila, int columna);
-    void agregarFilaReceta(const FichaItem::LineaReceta &linea);
-    void actualizarCosto();
-
-    // Side dishes.
-    void agregarAdicional();
-    void elegirAdicional(QStringList &fila);
-    void guardarAdicional();
-    void cerrarAdicional();
-    void clicAdicionales(int fila, int columna);
-    void ponerFilaAdicional(int fila, const FichaItem::LineaAdicional &linea);
-    [[nodiscard]] QList<FichaItem::LineaAdicional> filasAdicionales() const;
-
-    // Presentations.
-    void agregarPresentacion();
-    void elegirPresentacion(QStringList &fila);
-    void guardarPresentacion();
-
     void construir();
     QGroupBox *marco(const QString &nombre, const QString &titulo);
 
@@ -92,9 +66,6 @@ private:
     bool m_esPresentacion = false;
     QString RutaImagen;
     QImage m_imagen;
-    FichaInsumo InsumoReceta;
-    FichaInsumo InsumoAdicional;
-    FichaInsumo InsumoPresentacion;
     clasBackGround *m_fondo = nullptr;
 
     TextValidador *txtNombre = nullptr;
@@ -108,10 +79,10 @@ private:
     QWidget *frmOpciones = nullptr;
     QGroupBox *frmCompra = nullptr;
     QGroupBox *frmVenta = nullptr;
-    QGroupBox *frmAdicionales = nullptr;
+    MarcoAdicionales *frmAdicionales = nullptr;
     QGroupBox *frmInventario = nullptr;
-    QGroupBox *frmRz = nullptr;
-    QGroupBox *frmPresentacion = nullptr;
+    MarcoReceta *frmRz = nullptr;
+    MarcoPresentacion *frmPresentacion = nullptr;
 
     QComboBox *cboUnidadMedidida = nullptr;
     QComboBox *cboListaInventario = nullptr;
@@ -127,36 +98,6 @@ private:
     QLabel *pctImagen = nullptr;
     BtnGeneral *cmdImg = nullptr;
     QCheckBox *chkCombo = nullptr;
-
-    QTableWidget *msgReceta = nullptr;
-    BtnGeneral *cmdAddRz = nullptr;
-    ControlPanelXP *cpxRz = nullptr;
-    TextSearch *txtInusmoRz = nullptr;
-    TextValidador *txtCantidadRz = nullptr;
-    QLabel *lblMedidaRz = nullptr;
-    BtnGeneral *cmdAceptarRz = nullptr;
-    BtnGeneral *cmdCerrarInusmoRz = nullptr;
-    QLabel *lblTotalReceta = nullptr;
-
-    QTableWidget *msgAdicionales = nullptr;
-    QTableWidget *msgListaOrden = nullptr;
-    BtnGeneral *cmdAddAdicional = nullptr;
-    ControlPanelXP *cpxDatoAcompanamiento = nullptr;
-    TextSearch *txtAdicional = nullptr;
-    TextValidador *txtCantidadAdicional = nullptr;
-    QLabel *LabelMedida = nullptr;
-    QComboBox *cmbGrupo = nullptr;
-    BtnGeneral *cmdGuardarAdicional = nullptr;
-    BtnGeneral *cmdCerrarAdicional = nullptr;
-
-    QTableWidget *msgPresentacion = nullptr;
-    BtnGeneral *cmdAddPresentacion = nullptr;
-    ControlPanelXP *cpxPresentacion = nullptr;
-    TextSearch *txtPresentacion = nullptr;
-    TextValidador *txtCantidadPresentacion = nullptr;
-    QLabel *lblMedidaPresentacion = nullptr;
-    BtnGeneral *cmdOkPresentacion = nullptr;
-    BtnGeneral *cmdCerrar = nullptr;
 
     BtnGeneral *cmdGrabar = nullptr;
     BtnGeneral *cmdEliminar = nullptr;
