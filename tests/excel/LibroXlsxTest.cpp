@@ -1,7 +1,7 @@
 #include "excel/LibroXlsx.h"
 #include "excel/modExcel.h"
 
-#include "controls/GrillaExportable.h"
+#include "GrillaFija.h"
 
 #include "data/Recordset.h"
 
@@ -17,18 +17,6 @@
 #include <zip.h>
 
 namespace {
-
-class GrillaFija : public GrillaExportable {
-public:
-    explicit GrillaFija(QList<QStringList> filas) : m_filas(std::move(filas)) {}
-    int filas() const override { return int(m_filas.size()); }
-    int columnas() const override { return int(m_filas.first().size()); }
-    QString texto(int fila, int columna) const override { return m_filas.at(fila).value(columna); }
-    int anchoColumna(int) const override { return 1000; }
-
-private:
-    QList<QStringList> m_filas;
-};
 
 // Writes a zip whose parts are given as texts: workbooks the way other programs write them.
 bool escribirZip(const QString &ruta, const QMap<QString, QByteArray> &partes)

@@ -1,9 +1,9 @@
 #include "excel/ListaPreciosExcel.h"
 #include "excel/modExcel.h"
 
-#include "catalogue/PruebaCatalogo.h"
+#include "GrillaFija.h"
 
-#include "controls/GrillaExportable.h"
+#include "catalogue/PruebaCatalogo.h"
 
 #include <QFile>
 #include <QProcess>
@@ -17,18 +17,6 @@ using ::testing::ElementsAre;
 using Kind = MessagePresenter::Kind;
 
 namespace {
-
-class GrillaFija : public GrillaExportable {
-public:
-    explicit GrillaFija(QList<QStringList> filas) : m_filas(std::move(filas)) {}
-    int filas() const override { return int(m_filas.size()); }
-    int columnas() const override { return int(m_filas.first().size()); }
-    QString texto(int fila, int columna) const override { return m_filas.at(fila).value(columna); }
-    int anchoColumna(int) const override { return 1000; }
-
-private:
-    QList<QStringList> m_filas;
-};
 
 // The price list exported to a workbook and read back into the products.
 class ListaPreciosExcelTest : public PruebaCatalogo {
