@@ -1,6 +1,9 @@
 #include "FlexGridReport.h"
 
+#include "DelegadoMarcadores.h"
+#include "ExportacionGrilla.h"
 #include "GrillaExportable.h"
+#include "IconosGrilla.h"
 #include "ModeloGrillaReporte.h"
 #include "PatronLike.h"
 #include "ProxyGrillaReporte.h"
@@ -48,98 +51,6 @@ FlexGridReport::ExportadorLibro &exportadorLibro()
 constexpr int kAnchoInicial = 1200; // twips of a column nobody sized yet
 constexpr int kAltoBoton = 48;      // touch buttons
 
-// The three cell markers, drawn once.
-QPixmap pixmapMarcador(const QString &marcador)
-{
-    QPixmap px(20, 20);
-    px.fill(Qt::transparent);
-    QPainter p(&px);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen pen;
-    pen.setWidth(3);
-    pen.setCapStyle(Qt::RoundCap);
-    if (marcador == QLatin1String("(v)")) {
-        pen.setColor(QColor(0, 140, 0));
-        p.setPen(pen);
-        p.drawPolyline(QPolygon({QPoint(4, 10), QPoint(8, 15), QPoint(16, 4)}));
-    } else if (marcador == QLatin1String("(x)")) {
-        pen.setColor(QColor(200, 0, 0));
-        p.setPen(pen);
-        p.drawLine(5, 5, 15, 15);
-        p.drawLine(15, 5, 5, 15);
-    } else {
-        pen.setColor(QColor(0, 90, 200));
-        pen.setWidth(2);
-        p.setPen(pen);
-        p.drawArc(QRect(4, 4, 12, 12), 30 * 16, 270 * 16);
-        p.setBrush(QColor(0, 90, 200));
-        p.drawPolygon(QPolygon({QPoint(13, 1), QPoint(18, 6), QPoint(12, 8)}));
-    }
-    return px;
-}
-
-// Icons of the bottom buttons, drawn so that the control needs no picture files.
-QIcon iconoBoton(const QString &cual)
-{
-    QPixmap px(32, 32);
-    px.fill(Qt::transparent);
-    QPainter p(&px);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 40), 2));
-    if (cual == QLatin1String("excel")) {
-        p.setBrush(QColor(30, 120, 60));
-        p.drawRoundedRect(QRect(4, 4, 24, 24), 3, 3);
-        p.setPen(QPen(Qt::white, 3));
-        p.drawLine(10, 10, 22, 22);
-        p.drawLine(22, 10, 10, 22);
-    } else if (cual == QLatin1String("print")) {
-        p.setBrush(Qt::white);
-        p.drawRect(9, 4, 14, 8);
-        p.setBrush(QColor(120, 120, 120));
-        p.drawRoundedRect(QRect(3, 12, 26, 11), 2, 2);
-        p.setBrush(Qt::white);
-        p.drawRect(9, 19, 14, 9);
-    } else if (cual == QLatin1String("copy")) {
-        p.setBrush(QColor(220, 220, 220));
-        p.drawRect(4, 4, 15, 18);
-        p.setBrush(Qt::white);
-        p.drawRect(12, 10, 15, 18);
-    } else if (cual == QLatin1String("web")) {
-        p.setBrush(QColor(180, 210, 255));
-        p.drawEllipse(QRect(4, 4, 24, 24));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRect(11, 4, 10, 24));
-        p.drawLine(4, 16, 28, 16);
-    } else { // magnifier
-        p.setPen(QPen(QColor(40, 40, 40), 3));
-        p.drawEllipse(QRect(5, 5, 15, 15));
-        p.drawLine(18, 18, 27, 27);
-    }
-    return QIcon(px);
-}
-
-// Draws marker cells as their picture, centred, and every other cell as usual.
-class DelegadoMarcadores : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::paint(painter, option, index);
-        const QVariant marcador = index.data(ModeloGrillaReporte::RolMarcador);
-        if (!marcador.isValid())
-            return;
-        static const QHash<QString, QPixmap> pixmaps = {
-            {QStringLiteral("(v)"), pixmapMarcador(QStringLiteral("(v)"))},
-            {QStringLiteral("(x)"), pixmapMarcador(QStringLiteral("(x)"))},
-            {QStringLiteral("(a)"), pixmapMarcador(QStringLiteral("(a)"))}};
-        const QPixmap px = pixmaps.value(marcador.toString());
-        const QRect r =
-            QStyle::alignedRect(option.direction, Qt::AlignCenter, px.size(), option.rect);
-        painter->drawPixmap(r, px);
-    }
-};
-
 bool esNumeroVariant(const QVariant &v)
 {
     if (v.typeId() == QMetaType::QString)
@@ -147,17 +58,6 @@ bool esNumeroVariant(const QVariant &v)
     bool ok = false;
     v.toDouble(&ok);
     return ok && v.isValid() && !v.isNull();
-}
-
-QString estiloHtml()
-{
-    return QStringLiteral(
-        "<style>body{font-family: Arial,Helvetica Neue,Helvetica,sans-serif;font-size: 12px;"
-        "font-style: normal;font-variant: normal;font-weight: 400;}"
-        "span{font-family: Arial,Helvetica Neue,Helvetica,sans-serif;font-size: 10px;"
-        "font-style: normal;font-variant: normal;font-weight: 400;};"
-        "td{font-size: 12px;padding-left: 5px}th{border: #000 solid 1px;}"
-        "table{width:100%; border-collapse: collapse; border: #000 solid 1px;}</style>");
 }
 
 } // namespace
@@ -235,7 +135,7 @@ void FlexGridReport::construirPartes()
     m_textBuscar->installEventFilter(this);
     m_imgLupa = new QToolButton(m_header);
     m_imgLupa->setObjectName(QStringLiteral("imgLupa"));
-    m_imgLupa->setIcon(iconoBoton(QStringLiteral("lupa")));
+    m_imgLupa->setIcon(IconosGrilla::iconoBoton(QStringLiteral("lupa")));
     m_imgLupa->setIconSize(QSize(28, 28));
     m_imgLupa->setAutoRaise(true);
     m_imgLupa->setFixedSize(kAltoBoton, kAltoBoton);
@@ -302,7 +202,7 @@ void FlexGridReport::construirPartes()
                                           const QString &ayuda) {
         auto *b = new QToolButton(m_statusBar);
         b->setObjectName(QString::fromLatin1(nombre));
-        b->setIcon(iconoBoton(icono));
+        b->setIcon(IconosGrilla::iconoBoton(icono));
         b->setIconSize(QSize(30, 30));
         b->setFixedSize(kAltoBoton, kAltoBoton);
         b->setToolTip(ayuda);
@@ -1246,20 +1146,8 @@ void FlexGridReport::CopiarPortapapeles()
         ModuleMsg::MensajeError(QStringLiteral(" No hay datos en el FlexGrid para copiar"));
         return;
     }
-    QString texto;
-    const int columnas = m_modelo->columnCount();
-    for (int r = 0; r < rows(); ++r) {
-        for (int c = 1; c < columnas; ++c) {
-            QString celda = textoVisible(r, c);
-            if (const auto n = TextoNumerico::aNumero(celda))
-                celda = TextoNumerico::textoPorDefecto(*n);
-            celda.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-            texto += celda + u'\t';
-        }
-        texto += QStringLiteral("\r\n");
-    }
     platform::Clipboard::clear();
-    platform::Clipboard::setText(texto);
+    platform::Clipboard::setText(ExportacionGrilla::textoPortapapeles(*m_visible));
     ModuleMsg::MensajeInformacion(
         QStringLiteral("Las filas del Flexgrid se copiaron al portapapeles "));
 }
@@ -1271,41 +1159,12 @@ QString FlexGridReport::marcaHora() const
 
 QString FlexGridReport::ConvertirHtml() const
 {
-    const int columnas = m_modelo->columnCount();
-    QString html =
-        QStringLiteral("<h1>") + NombreArchivo.toHtmlEscaped() + QStringLiteral("</h1><table><tr>");
-    for (int c = 1; c < columnas; ++c)
-        html +=
-            QStringLiteral("<th>") + textoVisible(0, c).toHtmlEscaped() + QStringLiteral("</th>");
-    html += QStringLiteral("</tr>");
-    for (int r = 1; r < rows(); ++r) {
-        html += QStringLiteral("<tr>");
-        for (int c = 1; c < columnas; ++c)
-            html += QStringLiteral("<td>") + textoVisible(r, c).toHtmlEscaped() +
-                    QStringLiteral("</td>");
-        html += QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</table>");
-    return html;
+    return ExportacionGrilla::tablaHtml(*m_visible, NombreArchivo);
 }
 
 QString FlexGridReport::WriteHtml(QString &html, const QString &title, const QString &extension)
 {
-    const QString ruta = Utilidades::CarpetaTemporal() + QStringLiteral("/ReportZafiroPOS ") +
-                         marcaHora() + u'.' + extension;
-    html = QStringLiteral("<html><head><meta charset=\"utf-8\">") + estiloHtml() +
-           QStringLiteral("<title>") + title.toHtmlEscaped() +
-           QStringLiteral("</title></head><body>") + html + QStringLiteral("</body></html>");
-    QFile archivo(ruta);
-    const QByteArray bytes = html.toUtf8() + "\r\n";
-    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        archivo.write(bytes) != bytes.size() || !archivo.flush()) {
-        ModuleMsg::MensajeError(QStringLiteral("No se pudo guardar el archivo ") + ruta +
-                                QStringLiteral(": ") + archivo.errorString());
-        return {};
-    }
-    archivo.close();
-    return ruta;
+    return ExportacionGrilla::escribirHtml(html, title, extension, marcaHora());
 }
 
 void FlexGridReport::abrir(const QString &ruta)
