@@ -8,10 +8,7 @@
 #include "RegistroItem.h"
 
 #include "controls/BtnGeneral.h"
-#include "controls/ControlPanelXP.h"
-#include "controls/TextSearch.h"
 #include "controls/TextValidador.h"
-#include "controls/TextoNumerico.h"
 #include "controls/clasBackGround.h"
 #include "controls/modTabla.h"
 #include "stock/DAO_Inventar.h"
@@ -30,14 +27,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
