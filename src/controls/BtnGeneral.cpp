@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -23,13 +24,7 @@ void dibujarEliminar(QPainter &p)
     p.setBrush(QColor(200, 205, 212));
     p.drawRect(QRectF(6, 7, 20, 3));
     p.drawLine(QPointF(13, 4), QPointF(19, 4));
-    QPainterPath cuerpo;
-    cuerpo.moveTo(8, 11);
-    cuerpo.lineTo(24, 11);
-    cuerpo.lineTo(22, 29);
-    cuerpo.lineTo(10, 29);
-    cuerpo.closeSubpath();
-    p.drawPath(cuerpo);
+    p.drawPolygon(QPolygonF({QPointF(8, 11), QPointF(24, 11), QPointF(22, 29), QPointF(10, 29)}));
     p.setPen(trazo(QColor(200, 40, 40), 2));
     for (qreal x : {13.0, 16.0, 19.0})
         p.drawLine(QPointF(x, 14), QPointF(x, 26));
@@ -40,14 +35,8 @@ void dibujarGuardar(QPainter &p)
     // A diskette: blue body, white label, metal shutter.
     p.setPen(trazo(QColor(20, 50, 110), 1.5));
     p.setBrush(QColor(40, 90, 180));
-    QPainterPath cuerpo;
-    cuerpo.moveTo(4, 4);
-    cuerpo.lineTo(24, 4);
-    cuerpo.lineTo(28, 8);
-    cuerpo.lineTo(28, 28);
-    cuerpo.lineTo(4, 28);
-    cuerpo.closeSubpath();
-    p.drawPath(cuerpo);
+    p.drawPolygon(QPolygonF(
+        {QPointF(4, 4), QPointF(24, 4), QPointF(28, 8), QPointF(28, 28), QPointF(4, 28)}));
     p.setBrush(QColor(210, 215, 222));
     p.drawRect(QRectF(9, 4, 13, 8));
     p.setBrush(QColor(40, 90, 180));
@@ -111,12 +100,7 @@ void dibujarFlecha(QPainter &p, const QPointF &punta, qreal angulo, const QColor
     p.rotate(angulo);
     p.setPen(Qt::NoPen);
     p.setBrush(color);
-    QPainterPath cabeza;
-    cabeza.moveTo(0, 0);
-    cabeza.lineTo(-7, -5);
-    cabeza.lineTo(-7, 5);
-    cabeza.closeSubpath();
-    p.drawPath(cabeza);
+    p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(-7, -5), QPointF(-7, 5)}));
     p.restore();
 }
 
@@ -168,12 +152,7 @@ void dibujarModificar(QPainter &p)
     p.drawPath(punta);
     p.setBrush(QColor(40, 40, 40));
     p.setPen(Qt::NoPen);
-    QPainterPath mina;
-    mina.moveTo(-12.5, -1.5);
-    mina.lineTo(-15, 0);
-    mina.lineTo(-12.5, 1.5);
-    mina.closeSubpath();
-    p.drawPath(mina);
+    p.drawPolygon(QPolygonF({QPointF(-12.5, -1.5), QPointF(-15, 0), QPointF(-12.5, 1.5)}));
     p.restore();
 }
 
@@ -182,14 +161,8 @@ void dibujarNuevo(QPainter &p)
     // A blank page with a folded corner and a green plus.
     p.setPen(trazo(QColor(90, 90, 90), 1.5));
     p.setBrush(Qt::white);
-    QPainterPath hoja;
-    hoja.moveTo(6, 3);
-    hoja.lineTo(19, 3);
-    hoja.lineTo(25, 9);
-    hoja.lineTo(25, 29);
-    hoja.lineTo(6, 29);
-    hoja.closeSubpath();
-    p.drawPath(hoja);
+    p.drawPolygon(QPolygonF(
+        {QPointF(6, 3), QPointF(19, 3), QPointF(25, 9), QPointF(25, 29), QPointF(6, 29)}));
     p.drawLine(QPointF(19, 3), QPointF(19, 9));
     p.drawLine(QPointF(19, 9), QPointF(25, 9));
     p.setPen(trazo(QColor(30, 150, 50), 4));
