@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FichaTercero.h"
 #include "ImpuestoCuenta.h"
 #include "LineaComanda.h"
 #include "PagoCuenta.h"
@@ -11,37 +12,42 @@
 // screen to screen as a value. Its lines are used from index 1 with an empty element 0; taxes and
 // payments from index 0, holding one empty element when there is none.
 //
-// The customer of the account (a counterparty record) is added by the subsystem that owns
-// counterparties; nothing in the data layer fills it.
+// Money is in the currency unit as double, rounded where the account rules round. The readers of
+// the open day and of the history fill the same fields with the same meanings; the payment panel
+// completes what the cashier decides (percentage, reservation, discount note) before settling.
 struct CuentaFactura {
-    QString mesa;
-    qint32 idFactura = 0;
-    QString medioCredito;
-    bool tienePagos = false;
+    QString mesa;            // account number (table, counter, delivery or waiting account)
+    qint32 idFactura = 0;    // invoice number; 0 while the account has none
+    QString medioCredito;    // label of the credit means of a settled invoice, else empty
+    bool tienePagos = false; // payment rows were found for the account
     QList<LineaComanda> lineas{LineaComanda{}};
-    QList<ImpuestoCuenta> impuestos{ImpuestoCuenta{}};
-    QList<PagoCuenta> pagos{PagoCuenta{}};
-    double valorDescuento = 0;
-    double porcentajeDescuento = 0;
-    double descuentoLineas = 0;
-    double retencion = 0;
-    qint32 idReserva = 0;
-    QString detalleDescuento;
-    qint16 permanencia = 0;
-    QString mesero;
+    QList<ImpuestoCuenta> impuestos{ImpuestoCuenta{}}; // one entry per tax name
+    QList<PagoCuenta> pagos{PagoCuenta{}};             // money received, in entry order
+    double valorDescuento = 0;                         // discount of the account (money)
+    double porcentajeDescuento = 0;                    // set by the payment panel
+    double descuentoLineas = 0;                        // sum of the line discounts
+    double retencion = 0;                              // withholding deducted from the total
+    qint32 idReserva = 0;     // reservation whose deposit pays the account (payment panel)
+    QString detalleDescuento; // note of the discount (payment panel)
+    qint16 permanencia = 0;   // minutes the customers stayed
+    QString mesero;           // the waiter credited with the account; "NN" when none
     qint16 personas = 0;
-    double totalPagar = 0;
+    double totalPagar = 0; // subtotal - discount, - withholding where it applies (whole units)
+    // Tip, or the delivery charge of a delivery account: for an invoice what was received as
+    // such; the payment panel sets what to charge before settling.
     double propina = 0;
-    double subtotal = 0;
-    double pagado = 0;
-    double propinaSugerida = 0;
-    QString fecha;
-    QString hora;
-    double efectivoRecibido = 0;
-    double valorPago = 0;
-    double cambio = 0;
-    QString datosDomicilio;
-    QString fechaLimitePago;
-    qint16 cuponesGroupon = 0;
-    qint32 tipoCuenta = 0;
+    double subtotal = 0; // sum of the line values (tax included)
+    double pagado = 0;   // money received for the sale itself (tips and delivery charges apart)
+    double propinaSugerida = 0;  // suggested tip, or the delivery charge; 0 on counter accounts
+    QString fecha;               // "yyyy-MM-dd": the invoice rows' date, else the working date
+    QString hora;                // "HH:mm:ss": the invoice's last row, else the time of reading
+    double efectivoRecibido = 0; // cash tendered: cash received plus the change given
+    double valorPago = 0;        // the total to pay written with the invoice's payment rows
+    double cambio = 0;           // change given in cash
+    // The customer the account is invoiced to; an empty record (idTercero 0) when none.
+    FichaTercero tercero;
+    QString datosDomicilio;    // delivery data of the account
+    QString fechaLimitePago;   // due date of a credit invoice, else empty
+    qint16 cuponesGroupon = 0; // set by the pre-bill print
+    qint32 tipoCuenta = 0;     // 0 counter, 1 dining table or other text, 2 delivery, 3 waiting
 };

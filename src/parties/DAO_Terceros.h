@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FichaTercero.h"
+#include "data/FichaTercero.h"
 
 // The register of counterparties, table TERCEROS: customers, suppliers, employees, partners and
 // others. Every insert and update is announced in the outbox under table code 12 (which also
