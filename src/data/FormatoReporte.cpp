@@ -1,0 +1,40 @@
+#include "FormatoReporte.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+const QLocale &colombia()
+{
+    static const QLocale l(QLocale::Spanish, QLocale::Colombia);
+    return l;
+}
+
+} // namespace
+
+namespace FormatoReporte {
+
+QString moneda(double valor)
+{
+    return colombia().toCurrencyString(valor, QStringLiteral("$"), 2);
+}
+
+QString porcentaje(double fraccion)
+{
+    return colombia().toString(fraccion * 100.0, 'f', 2) + QLatin1Char('%');
+}
+
+QString miles(double valor)
+{
+    const qint64 entero = std::llround(valor);
+    return entero == 0 ? QString(QLatin1String("")) : colombia().toString(entero);
+}
+
+QString pesos(double valor)
+{
+    return QLatin1Char('$') + miles(valor);
+}
+
+} // namespace FormatoReporte

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the formats that report and list queries give their amounts, in the Colombian
+// notation (es_CO: "." groups thousands, "," separates decimals), whatever the station's own
+// regional settings. Only for what a grid shows: amounts handed on for arithmetic stay numbers.
+namespace FormatoReporte {
+
+// "Currency": the peso sign, grouped thousands and two decimals ("$1.234,50").
+QString moneda(double valor);
+// "Percent": a fraction shown as a percentage with two decimals (0.19 -> "19,00%").
+QString porcentaje(double fraccion);
+// "###,###,###": whole, grouped, rounded half away from zero; 0 gives the empty text.
+QString miles(double valor);
+// "$###,###,###": the same after the peso sign; 0 gives "$" alone.
+QString pesos(double valor);
+
+} // namespace FormatoReporte
