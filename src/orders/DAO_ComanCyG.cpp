@@ -1,0 +1,694 @@
+#include "DAO_ComanCyG.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/FiltroHoraJornada.h"
+#include "data/FormatoFijo.h"
+#include "data/FormatoReporte.h"
+#include "data/ModuleMsg.h"
+#include "data/Recordset.h"
+#include "data/Transaccion.h"
+#include "data/Utilidades.h"
+#include "data/clsConnAdmin.h"
+
+#include "login/UsuarioActual.h"
+#include "login/clsUsuario.h"
+#include "parties/DAO_CxPg.h"
+#include "parties/DAO_Terceros.h"
+#include "parties/FichaTercero.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kEntregar = QStringLiteral("ENTREGAR EFECTIVO");
+const QString kRecibir = QStringLiteral("RECIBIR EFECTIVO");
+const QString kCuentaCompra = QStringLiteral("143010001");
+const QString kCuentaTraslado = QStringLiteral("132505001");
+// What an unreadable time of a filter reports, as a mismatched value always did.
+const QString kTiposNoCoinciden = QStringLiteral("No coinciden los tipos");
+
+// An amount taken to ten-thousandths, the precision of money.
+double aDiezmilesimas(double valor)
+{
+    return double(std::llround(valor * 10000.0)) / 10000.0;
+}
+
+// A text column that stays Null when the writer gives nothing.
+QVariant textoONulo(const QString &texto)
+{
+    return texto.isEmpty() ? QVariant() : QVariant(texto);
+}
+
+void anunciar(const Recordset &fila, const QString &funcion)
+{
+    DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::Comancyg, funcion,
+                                         DAO_Comunicaciones::kServidorCentral);
+}
+
+// The rows of a total or a list with the time filter; sufijo (a grouping, an order) follows the
+// filter. An unreadable time or a failing statement is reported under titulo, when one is given,
+// and gives a failed recordset.
+Recordset filasFiltradas(const QString &sql, const QString &hora, const QString &titulo,
+                         const QString &sufijo = {})
+{
+    const FiltroHoraJornada filtro(hora);
+    if (!filtro.valido()) {
+        if (!titulo.isEmpty())
+            ModuleMsg::MensajeError(kTiposNoCoinciden, titulo);
+        return Recordset::failed(QStringLiteral("13"), kTiposNoCoinciden);
+    }
+    Parametros parametros;
+    Recordset rs = ConexionBD().Query(
+        sql + filtro.condicion(QStringLiteral("Hora"), parametros) + sufijo, parametros);
+    if (!rs.ok() && !titulo.isEmpty())
+        ModuleMsg::MensajeError(rs.errorText(), titulo);
+    return rs;
+}
+
+double sumaDeValores(Recordset rs, bool absolutos)
+{
+    double total = 0;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const double v = rs.numero(QStringLiteral("Valor"));
+        total += absolutos ? std::abs(v) : v;
+    }
+    return total;
+}
+
+// One crosstab by kind of payment: the sums of Valor per Especie of the rows selected.
+TotalesEspecie porEspecie(const QString &donde, const QString &hora, const QString &titulo)
+{
+    TotalesEspecie t;
+    Recordset rs = filasFiltradas(
+        QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM COMANCYG WHERE ") + donde, hora,
+        titulo, QStringLiteral(" GROUP BY Especie"));
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        const QString especie = rs.texto(QStringLiteral("Especie")).trimmed();
+        const double suma = rs.numero(QStringLiteral("precio"));
+        if (especie.compare(QStringLiteral("Efectivo"), Qt::CaseInsensitive) == 0)
+            t.Efectivo += suma;
+        else if (especie.compare(QStringLiteral("Tarjeta"), Qt::CaseInsensitive) == 0)
+            t.Tarjeta += suma;
+        else if (especie.compare(QStringLiteral("Crédito"), Qt::CaseInsensitive) == 0)
+            t.Credito += suma;
+    }
+    return t;
+}
+
+double sumaSimple(const QString &donde)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT SUM(Valor) AS total FROM COMANCYG WHERE ") + donde);
+    return rs.numero(QStringLiteral("total"));
+}
+
+// The rate of a tax row as a fraction ("19" -> 0.19); empty when it has no row.
+std::optional<double> tasaDe(const QVariant &vr)
+{
+    if (vr.isNull())
+        return std::nullopt;
+    return FormatoFijo::leerNumero(vr.toString()).value_or(0) / 100.0;
+}
+
+// The lines of one supplier invoice, with the rate of the tax row of each (VR, Null when its
+// tax is not configured any more), by tax name then item.
+Recordset lineasFactura(const QString &idfactura, qint32 tercero, bool soloCompras)
+{
+    return ConexionBD().Query(
+        QStringLiteral(
+            "SELECT C.NombreProducto, C.MedidaRegistro, C.CantidadRegistro, C.Cantidad, C.ImpX, "
+            "C.Imp, C.ImpVr, C.CodigoAB, C.CodigoC, C.Especie, C.IdFactura, X.VR "
+            "FROM COMANCYG C LEFT JOIN (SELECT DESCRIPCION, MIN(VR) AS VR FROM XX0100 "
+            "WHERE NOMBRE LIKE 'Impuesto%' GROUP BY DESCRIPCION) X ON X.DESCRIPCION = C.ImpX "
+            "WHERE C.NombreProducto <> 'RETENCION FUENTE' AND C.NombreProducto <> 'RETENCION ICA' "
+            "AND C.IdFactura = ? AND C.Tercero = ?") +
+            (soloCompras ? QStringLiteral(" AND C.Concepto = 'Compras y Gastos'") : QString()) +
+            QStringLiteral(" ORDER BY C.ImpX, C.NombreProducto, C.IdComanda"),
+        {idfactura, QString::number(tercero)});
+}
+
+// How a line of a supplier invoice shows its amounts and its tax.
+struct Importes {
+    double total = 0;
+    double base = 0;
+    double costo = 0;
+    QString nombreImpuesto;
+    bool porcentual = false;
+    qint32 marca = 0;
+};
+
+Importes importesDe(const Recordset &rs, bool regimenComun)
+{
+    Importes i;
+    const double imp = rs.numero(QStringLiteral("Imp"));
+    const double impVr = rs.numero(QStringLiteral("ImpVr"));
+    i.total = std::abs(imp);
+    i.base = std::abs(imp - impVr);
+    const double cantidad = rs.numero(QStringLiteral("Cantidad"));
+    i.costo = cantidad != 0 ? std::abs(i.base / cantidad) : 0;
+    if (!regimenComun) {
+        i.nombreImpuesto = QStringLiteral("0");
+        return i;
+    }
+    const std::optional<double> tasa = tasaDe(rs.Fields(QStringLiteral("VR")));
+    i.porcentual = tasa && *tasa != 0;
+    if (i.porcentual) {
+        i.nombreImpuesto = FormatoReporte::porcentaje(*tasa);
+        i.marca = qint32(std::lround(*tasa * 100.0));
+    } else {
+        i.nombreImpuesto = FormatoReporte::moneda(impVr);
+    }
+    return i;
+}
+
+// The first withholding entry of that name of one supplier invoice, with its gross amount.
+std::optional<LineaCompraGasto> retencion(const QString &nombre, const QString &idfactura,
+                                          qint32 tercero)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT NombreProducto, Imp FROM COMANCYG WHERE NombreProducto = ? "
+                       "AND IdFactura = ? AND Tercero = ? ORDER BY IdComanda LIMIT 1"),
+        {nombre, idfactura, QString::number(tercero)});
+    if (!rs.ok() || rs.eof())
+        return std::nullopt;
+    LineaCompraGasto l;
+    l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+    l.Valor = std::abs(rs.numero(QStringLiteral("Imp")));
+    return l;
+}
+
+// The absolute amount of the first row of a sales invoice with that name; an error is shown
+// through mostrar and answers 0.
+double importeFactura(const QString &nombre, qint32 idfactura,
+                      const std::function<void(const Recordset &)> &mostrar)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT ABS(Valor) AS precio FROM COMANCYG WHERE NombreProducto = ? "
+                       "AND IdFactura = ? ORDER BY IdComanda LIMIT 1"),
+        {nombre, QString::number(idfactura)});
+    if (!rs.ok()) {
+        mostrar(rs);
+        return 0;
+    }
+    return rs.eof() ? 0 : rs.numero(QStringLiteral("precio"));
+}
+
+} // namespace
+
+DAO_ComanCyG::DAO_ComanCyG() = default;
+DAO_ComanCyG::~DAO_ComanCyG() = default;
+
+DAO_CxPg &DAO_ComanCyG::cxpg()
+{
+    if (!m_cxpg)
+        m_cxpg = std::make_unique<DAO_CxPg>();
+    return *m_cxpg;
+}
+
+// ---- Totals ------------------------------------------------------------------------------------
+
+double DAO_ComanCyG::totalCyG(const QString &hora)
+{
+    const Recordset rs = filasFiltradas(
+        QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y Gastos'"), hora,
+        QStringLiteral("Error Total Compras y Gastos"));
+    return rs.ok() ? sumaDeValores(rs, true) : 0;
+}
+
+double DAO_ComanCyG::totalTraslados(const QString &hora)
+{
+    Recordset rs = filasFiltradas(
+        QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Traslado Efectivo'"), hora,
+        QStringLiteral("Error Total Traslados"));
+    if (!rs.ok())
+        return 0;
+    // Fixed point: a day of transfers adds up to the cent, never to 2999.9999999999995.
+    qint64 diezmilesimas = 0;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        diezmilesimas += std::llround(rs.numero(QStringLiteral("Valor")) * 10000.0);
+    return double(diezmilesimas) / 10000.0;
+}
+
+double DAO_ComanCyG::totalEfectivo(const QString &hora)
+{
+    const Recordset rs =
+        filasFiltradas(QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y "
+                                    "Gastos' AND Especie = 'Efectivo' AND Estado = 'Cancelado'"),
+                     hora, QStringLiteral("Error Compras y Gastos Efectivo "));
+    return rs.ok() ? sumaDeValores(rs, false) : 0;
+}
+
+double DAO_ComanCyG::totalTarjeta(const QString &hora)
+{
+    const Recordset rs =
+        filasFiltradas(QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y "
+                                    "Gastos' AND Especie = 'Tarjeta' AND Estado = 'Cancelado'"),
+                     hora, QStringLiteral("Error Compras y Gastos Tarjeta"));
+    return rs.ok() ? sumaDeValores(rs, true) : 0;
+}
+
+double DAO_ComanCyG::cantidadCompra(const QString &nombre)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT SUM(Cantidad) AS numero FROM COMANCYG WHERE NombreProducto = ?"),
+        {nombre});
+    if (!rs.ok()) {
+        ModuleMsg::MensajeError(rs.errorText(),
+                                QStringLiteral("Error cantidad compra Compras y Gastos"));
+        return 0;
+    }
+    return rs.numero(QStringLiteral("numero"));
+}
+
+// ---- Queries -----------------------------------------------------------------------------------
+
+QList<LineaCompraGasto> DAO_ComanCyG::ListaComprasGastosRs(const QString &hora)
+{
+    QList<LineaCompraGasto> lineas{LineaCompraGasto{}};
+    Recordset rs = filasFiltradas(
+        QStringLiteral("SELECT CodigoAB, NombreProducto, ABS(Cantidad) AS numero, Valor "
+                       "FROM COMANCYG WHERE Estado = 'Cancelado' AND Concepto = 'Compras y "
+                       "Gastos'"),
+        hora, {}, QStringLiteral(" ORDER BY NombreProducto DESC, IdComanda"));
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        LineaCompraGasto l;
+        l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+        l.Cantidad = rs.numero(QStringLiteral("numero"));
+        l.Valor = rs.numero(QStringLiteral("Valor"));
+        l.CodigoAB = rs.texto(QStringLiteral("CodigoAB"));
+        lineas.append(l);
+    }
+    if (lineas.size() == 1)
+        lineas[0].CodigoAB = QStringLiteral("0");
+    return lineas;
+}
+
+double DAO_ComanCyG::getDescuentoFactura(qint32 idfactura)
+{
+    return importeFactura(QStringLiteral("Descuentos en Ventas"), idfactura,
+                          [](const Recordset &rs) {
+                              ModuleMsg::MensajeError(
+                                  rs.errorText(),
+                                  QStringLiteral("Error DescuentoFactura Compras y Gastos"));
+                          });
+}
+
+double DAO_ComanCyG::getRteFteFactura(qint32 idfactura)
+{
+    return importeFactura(QStringLiteral("Retencion Fuente"), idfactura, [](const Recordset &rs) {
+        ModuleMsg::MensajeSimple(QStringLiteral("Error %1 (%2) in procedure getRteFteFactura of "
+                                                "Módulo de clase DAO_ComanCyG")
+                                     .arg(rs.errorNumber(), rs.errorText()),
+                                 QStringLiteral("Zafiro POS"));
+    });
+}
+
+QString DAO_ComanCyG::IdfacturaLocal()
+{
+    return cfg().FechaTrabajo.toString(QStringLiteral("yyyyMMdd"));
+}
+
+// ---- Writers and deleters ----------------------------------------------------------------------
+
+qint32 DAO_ComanCyG::registrar(const RegistroComanCyG &fila)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    const int id = db.Insert(
+        QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Medida, Valor, "
+                       "Fecha, Hora, Mesero, Especie, Estado, IdFactura, Concepto, ok, idproducto, "
+                       "Detalle, Imp, Codigo, ImpX, ImpVr, CantidadRegistro, MedidaRegistro, "
+                       "CodigoC, CodigoAB, Tercero, usuario) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?)"),
+        {fila.IdMesa, fila.NombreProducto, fila.Cantidad, textoONulo(fila.Medida),
+         aDiezmilesimas(fila.Valor),
+         fila.Fecha.isEmpty() ? cfg().FechaTrabajoTexto : fila.Fecha,
+         fila.Hora.isEmpty() ? Utilidades::Ahora() : fila.Hora,
+         fila.Mesero.isEmpty() ? UsuarioActual().Nombre() : fila.Mesero, fila.Especie,
+         fila.Estado, fila.IdFactura, fila.Concepto, fila.ok, fila.idproducto, fila.Detalle,
+         aDiezmilesimas(fila.Imp), fila.Codigo, fila.ImpX, aDiezmilesimas(fila.ImpVr),
+         fila.CantidadRegistro, textoONulo(fila.MedidaRegistro), fila.CodigoC, fila.CodigoAB,
+         fila.Tercero, textoONulo(fila.usuario)});
+    if (id <= 0) {
+        t.rollback();
+        return -1;
+    }
+    // The notice carries the row as stored, read back by the key of this very insert.
+    const Recordset escrita =
+        db.Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IdComanda = ?"), {id});
+    anunciar(escrita, QStringLiteral("A"));
+    return t.commit() ? id : -1;
+}
+
+bool DAO_ComanCyG::RegistrarTraslado(const QString &NombreProducto, double Valor,
+                                     const QString &Detalle)
+{
+    RegistroComanCyG f;
+    f.NombreProducto = NombreProducto;
+    f.Valor = NombreProducto == kEntregar ? -std::abs(Valor) : std::abs(Valor);
+    f.Especie = QStringLiteral("Efectivo");
+    f.Concepto = QStringLiteral("Traslado Efectivo");
+    f.Detalle = Detalle.left(50);
+    f.ImpX = QStringLiteral("0");
+    f.CodigoC = kCuentaTraslado;
+    return registrar(f) > 0;
+}
+
+bool DAO_ComanCyG::RegistrarDevolucionMercancia(double Valor, const QString &Detalle,
+                                                const QString &IdFactura)
+{
+    RegistroComanCyG f;
+    f.NombreProducto = QStringLiteral("Devolucion Mercancia");
+    f.Valor = std::abs(Valor);
+    f.Especie = QStringLiteral("Efectivo");
+    f.IdFactura = IdFactura;
+    f.Concepto = QStringLiteral("Traslado Efectivo");
+    f.Detalle = Detalle;
+    f.ImpX = QStringLiteral("0");
+    f.CodigoC = kCuentaCompra;
+    return registrar(f) > 0;
+}
+
+bool DAO_ComanCyG::EliminarDescuentoFactura(qint32 idfactura)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    const Recordset fila = db.Query(
+        QStringLiteral("SELECT * FROM COMANCYG WHERE NombreProducto = 'Descuentos en Ventas' "
+                       "AND IdFactura = ? ORDER BY IdComanda LIMIT 1"),
+        {QString::number(idfactura)});
+    if (!fila.ok() || fila.eof()) {
+        t.rollback();
+        return false;
+    }
+    anunciar(fila, QStringLiteral("E"));
+    db.comando(QStringLiteral("DELETE FROM COMANCYG WHERE IdComanda = ?"),
+               {fila.Fields(QStringLiteral("IdComanda"))});
+    return t.commit();
+}
+
+bool DAO_ComanCyG::EliminarFacturaProveedor(const QString &idfactura, qint32 tercero)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    Recordset filas = db.Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IdFactura = ? AND "
+                                              "Tercero = ? ORDER BY IdComanda"),
+                               {idfactura, QString::number(tercero)});
+    // Each line goes by the key it was announced with: a row another station adds meanwhile is
+    // neither deleted nor announced.
+    for (filas.MoveFirst(); !filas.eof(); filas.MoveNext()) {
+        anunciar(filas, QStringLiteral("E"));
+        db.comando(QStringLiteral("DELETE FROM COMANCYG WHERE IdComanda = ?"),
+                   {filas.Fields(QStringLiteral("IdComanda"))});
+    }
+    return t.commit();
+}
+
+bool DAO_ComanCyG::limpiarTabla()
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    Recordset rs =
+        db.Query(QStringLiteral("SELECT IdComanda FROM COMANCYG ORDER BY IdComanda LIMIT 1"));
+    if (rs.ok() && !rs.eof())
+        db.comando(QStringLiteral("DELETE FROM COMANCYG WHERE IdComanda <> ?"),
+                   {rs.Fields(QStringLiteral("IdComanda"))});
+    return t.commit();
+}
+
+bool DAO_ComanCyG::InicializarTabla()
+{
+    // A row without a name is no control row: it goes too.
+    return ConexionBD().comando(QStringLiteral(
+               "DELETE FROM COMANCYG WHERE NombreProducto IS NULL "
+               "OR NombreProducto <> 'Registro de Control'")) >= 0;
+}
+
+bool DAO_ComanCyG::EliminarConcepto(qint32 idcomanda)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    const Recordset fila =
+        db.Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IdComanda = ?"), {idcomanda});
+    if (!fila.ok() || fila.eof()) {
+        t.rollback();
+        return false;
+    }
+    anunciar(fila, QStringLiteral("E"));
+    // The audit copy and the deletion stand or fall together: no row leaves without its trace.
+    db.comando(
+        QStringLiteral("INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, Fecha, "
+                       "Hora, Estado, Mesero, responsable, Concepto, IdProducto, IdFactura, "
+                       "horacorrec, Especie) VALUES ('87', ?, ?, ?, ?, ?, ?, ?, ?, ?, 12, ?, ?, ?)"),
+        {fila.texto(QStringLiteral("NombreProducto")), fila.numero(QStringLiteral("Cantidad")),
+         fila.numero(QStringLiteral("Valor")), cfg().FechaTrabajoTexto,
+         fila.Fields(QStringLiteral("Hora")), fila.Fields(QStringLiteral("Concepto")),
+         fila.Fields(QStringLiteral("Mesero")), UsuarioActual().Nombre(),
+         fila.Fields(QStringLiteral("Concepto")), idcomanda, Utilidades::Ahora(),
+         fila.Fields(QStringLiteral("Especie"))});
+    db.comando(QStringLiteral("DELETE FROM COMANCYG WHERE IdComanda = ?"), {idcomanda});
+    return t.commit();
+}
+
+qint16 DAO_ComanCyG::RegistrarCompraGasto(const FichaTercero &proveedor, const QString &CodigoAB,
+                                          const QString &NombreProducto, double SubTotal,
+                                          double Total, double Cantidad, const QString &Especie,
+                                          const QString &Detalle, const QString &IdFactura,
+                                          const QString &ImpX, const QString &Medida,
+                                          const QString &CodigoC, const QString &ok)
+{
+    if (Cantidad == 0)
+        return 1;
+    if (IdFactura != QStringLiteral("0") && Especie == QStringLiteral("Crédito") &&
+        cxpg().ExisteFacturaProveedor(IdFactura, proveedor.idTercero))
+        return 2;
+    const bool entrega = NombreProducto == kEntregar;
+    const bool traslado = entrega || NombreProducto == kRecibir;
+    const double total = entrega ? -Total : Total;
+
+    RegistroComanCyG f;
+    f.NombreProducto = NombreProducto.toUpper();
+    f.Cantidad = Cantidad;
+    f.CantidadRegistro = Cantidad;
+    f.Medida = Medida;
+    f.MedidaRegistro = Medida;
+    f.Valor = total * (1.0 - proveedor.Sangre);
+    f.Especie = traslado ? QStringLiteral("Efectivo") : Especie;
+    f.IdFactura = IdFactura;
+    f.Concepto = traslado ? QStringLiteral("Traslado Efectivo") : QStringLiteral("Compras y Gastos");
+    f.ok = ok;
+    f.Detalle = Detalle.isEmpty() ? QStringLiteral("Sin Detalle") : Detalle;
+    f.Imp = entrega ? 0 : total;
+    f.ImpVr = entrega ? 0 : total - SubTotal;
+    f.ImpX = ImpX.isEmpty() ? QStringLiteral(" ") : ImpX;
+    f.CodigoC = CodigoC;
+    f.CodigoAB = CodigoAB;
+    f.Tercero = QString::number(proveedor.idTercero);
+    return registrar(f) > 0 ? 0 : -1;
+}
+
+// ---- Totals by kind of payment -----------------------------------------------------------------
+
+TotalesEspecie DAO_ComanCyG::DescuentosPorEspecie()
+{
+    TotalesEspecie t =
+        porEspecie(QStringLiteral("NombreProducto = 'Descuentos en Ventas' AND IdFactura <> '0'"),
+                   {}, QStringLiteral("Error Descuentos Por Especie"));
+    t.Credito = 0;
+    return t;
+}
+
+TotalesEspecie DAO_ComanCyG::PagosProveedoresPorEspecie(const QString &hora)
+{
+    TotalesEspecie t = porEspecie(QStringLiteral("Concepto = 'Pago Proveedores'"), hora,
+                                  QStringLiteral("Error Pagos Proveedores Por Especie"));
+    t.Credito = 0;
+    return t;
+}
+
+TotalesEspecie DAO_ComanCyG::ComprasGastosPorEspecie()
+{
+    return porEspecie(QStringLiteral("Concepto = 'Compras y Gastos' "
+                                     "AND NombreProducto <> 'Descuentos en Ventas'"),
+                      {}, QStringLiteral("Error Compras y Gastos Por Especie"));
+}
+
+// ---- One supplier invoice ----------------------------------------------------------------------
+
+Recordset DAO_ComanCyG::ConsultarFacturaRegistradaRs(const QString &idfactura, qint32 proveedor)
+{
+    const bool comun =
+        DAO_Terceros().getTercero(proveedor).regimen.toUpper() == QStringLiteral("COMUN");
+    Recordset rs = lineasFactura(idfactura, proveedor, true);
+    if (!rs.ok())
+        return rs;
+    QList<QVariantList> filas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const Importes i = importesDe(rs, comun);
+        filas.append({rs.Fields(QStringLiteral("NombreProducto")),
+                      rs.Fields(QStringLiteral("MedidaRegistro")),
+                      rs.Fields(QStringLiteral("CantidadRegistro")),
+                      rs.Fields(QStringLiteral("ImpX")), i.nombreImpuesto,
+                      FormatoReporte::moneda(i.base), FormatoReporte::moneda(i.total),
+                      i.porcentual, FormatoReporte::moneda(i.costo),
+                      rs.Fields(QStringLiteral("CodigoAB")), rs.Fields(QStringLiteral("CodigoC")),
+                      rs.Fields(QStringLiteral("Especie")),
+                      rs.Fields(QStringLiteral("IdFactura"))});
+    }
+    return Recordset::fromRows(
+        {QStringLiteral("NOMBREPRODUCTO"), QStringLiteral("MEDIDAREGISTRO"),
+         QStringLiteral("CANTIDADREGISTRO"), QStringLiteral("IMPX"),
+         QStringLiteral("NombreImpuesto"), QStringLiteral("Base"), QStringLiteral("Total"),
+         QStringLiteral("x"), QStringLiteral("Costo"), QStringLiteral("CODIGOAB"),
+         QStringLiteral("CodigoC"), QStringLiteral("Especie"), QStringLiteral("idfactura")},
+        filas);
+}
+
+QList<LineaCompraGasto> DAO_ComanCyG::ConsultarFacturaRegistrada(const QString &idfactura,
+                                                                 qint32 tercero)
+{
+    const bool comun = cfg().cfgRegimen.toUpper() == QStringLiteral("COMUN");
+    QList<LineaCompraGasto> lineas;
+    Recordset rs = lineasFactura(idfactura, tercero, false);
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const Importes i = importesDe(rs, comun);
+        LineaCompraGasto l;
+        l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+        l.Medida = rs.texto(QStringLiteral("MedidaRegistro"));
+        if (l.Medida.isEmpty())
+            l.Medida = QStringLiteral("Unidad");
+        l.Cantidad = rs.numero(QStringLiteral("CantidadRegistro"));
+        l.ImpX = rs.texto(QStringLiteral("ImpX"));
+        l.NombreImpuesto = i.nombreImpuesto;
+        l.MarcaImpuesto = i.marca;
+        l.Base = i.base;
+        l.Valor = i.total;
+        l.Costo = i.costo;
+        l.ImpVr = rs.numero(QStringLiteral("ImpVr"));
+        l.CodigoAB = rs.texto(QStringLiteral("CodigoAB"));
+        l.CodigoC = rs.texto(QStringLiteral("CodigoC"));
+        l.Especie = rs.texto(QStringLiteral("Especie"));
+        l.IdFactura = rs.texto(QStringLiteral("IdFactura"));
+        lineas.append(l);
+    }
+    if (lineas.isEmpty())
+        lineas.append(LineaCompraGasto{});
+    for (const QString &nombre : {QStringLiteral("RETENCION FUENTE"),
+                                  QStringLiteral("RETENCION ICA")}) {
+        if (const auto r = retencion(nombre, idfactura, tercero))
+            lineas.append(*r);
+    }
+    return lineas;
+}
+
+// ---- Day view and history ----------------------------------------------------------------------
+
+Recordset DAO_ComanCyG::getConsultaCCyGGRs(const QString &fecha)
+{
+    const std::optional<QDateTime> leida = Utilidades::LeerFechaHora(fecha);
+    const QDate dia = leida ? leida->date() : QDate();
+    // The rows, then one header per supplier (or expense note), invoice, means and date; ordered
+    // by invoice and then OK, each header comes before the lines of its invoice, and these follow
+    // in the order written.
+    const QString columnas = QStringLiteral(
+        "SELECT Cantidad AS \"CANTIDAD\", NombreProducto AS \"NOMBREPRODUCTO\", "
+        "Valor AS \"VALOR\", Hora AS \"HORA\", Detalle AS \"DETALLE\", "
+        "Especie AS \"ESPECIE\", IdComanda AS \"IDCOMANDA\", Mesero AS \"MESERO\", "
+        "Fecha AS \"FECHA\", Concepto AS \"CONCEPTO\", IdFactura AS \"idfactura\", "
+        "1 AS \"OK\" FROM ");
+    const QString encabezados = QStringLiteral(
+        " UNION SELECT 1, Detalle, SUM(Valor), '', 'Factura N° ' || IdFactura, Especie, NULL, "
+        "'', Fecha, 'Compras y Gastos', IdFactura, 0 FROM %1 "
+        "WHERE Concepto = 'Compras y Gastos'%2 GROUP BY Detalle, IdFactura, Especie, Fecha "
+        "ORDER BY 11, 12, 7");
+    if (dia.isValid() && dia == cfg().FechaTrabajo)
+        return ConexionBD().Query(columnas + QStringLiteral("COMANCYG") +
+                                  encabezados.arg(QStringLiteral("COMANCYG"), QString()));
+    // A past date: its transfers, discounts and purchases from the history, and the payables
+    // settled that day from the ledger (the history's own supplier payments are not shown).
+    const QString diaIso = dia.toString(Qt::ISODate);
+    return ConexionBD().Query(
+        columnas +
+            QStringLiteral("CONGEN WHERE Fecha = ? AND Concepto IN ('Traslado Efectivo', "
+                           "'Descuentos en Ventas', 'Compras y Gastos') "
+                           "UNION SELECT Cantidad, NombreProducto, Valor, Hora, Nombre, Especie, "
+                           "IdComanda, Supervisor, FechaPago, Concepto, IdFactura, 1 FROM CXPG "
+                           "WHERE FechaPago = ?") +
+            encabezados.arg(QStringLiteral("CONGEN"), QStringLiteral(" AND Fecha = ?")),
+        {diaIso, diaIso, diaIso});
+}
+
+QList<LineaCompraGasto> DAO_ComanCyG::ComprasGastosHistoricoFecha()
+{
+    QList<LineaCompraGasto> lineas;
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT * FROM CONGEN WHERE Fecha = ? AND Concepto = 'Compras y Gastos' "
+                       "ORDER BY IdComanda"),
+        {cfg().FechaTrabajoTexto});
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        LineaCompraGasto l;
+        l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+        l.Medida = rs.texto(QStringLiteral("MedidaRegistro"));
+        l.Cantidad = rs.numero(QStringLiteral("CantidadRegistro"));
+        l.ImpX = rs.texto(QStringLiteral("ImpX"));
+        l.CodigoAB = rs.texto(QStringLiteral("CodigoAB"));
+        l.Especie = rs.texto(QStringLiteral("Especie"));
+        lineas.append(l);
+    }
+    if (lineas.isEmpty())
+        lineas.append(LineaCompraGasto{});
+    return lineas;
+}
+
+// ---- Lists for screens -------------------------------------------------------------------------
+
+Recordset DAO_ComanCyG::getPagosRs()
+{
+    return ConexionBD().Query(QStringLiteral(
+        "SELECT C.Detalle AS \"Tercero\", ABS(C.Valor) AS \"Valor\", "
+        "C.Especie AS \"Medio de Pago\" FROM COMANCYG C INNER JOIN TERCEROS T "
+        "ON CAST(T.idTercero AS TEXT) = C.Tercero WHERE C.Concepto = 'Pago Proveedores' "
+        "ORDER BY C.IdComanda"));
+}
+
+Recordset DAO_ComanCyG::getGastosRs()
+{
+    // An expense of a party that is not registered is listed all the same.
+    return ConexionBD().Query(QStringLiteral(
+        "SELECT C.IdComanda AS \"id\", C.NombreProducto AS \"Concepto\", C.Valor AS \"Valor\", "
+        "C.Detalle AS \"Detalle\", T.Nombre AS \"Proveedor\", C.Especie AS \"Medio de Pago\", "
+        "'(x)' AS \"Eliminar\" FROM COMANCYG C LEFT JOIN TERCEROS T "
+        "ON CAST(T.idTercero AS TEXT) = C.Tercero WHERE C.Concepto = 'Compras y Gastos' "
+        "AND C.CodigoC <> '143010001' ORDER BY C.IdComanda"));
+}
+
+Recordset DAO_ComanCyG::getListaFacturasRs()
+{
+    return ConexionBD().Query(QStringLiteral(
+        "SELECT Detalle AS \"Proveedor\", IdFactura AS \"Numero Factura\", "
+        "SUM(Valor) AS \"Valor factura\", Tercero AS \"Tercero\" FROM COMANCYG "
+        "WHERE Concepto = 'Compras y Gastos' AND CodigoC = '143010001' "
+        "GROUP BY Tercero, Detalle, IdFactura ORDER BY Detalle, IdFactura"));
+}
+
+// ---- Stock purchases and expenses by means -----------------------------------------------------
+
+double DAO_ComanCyG::getTotalComprasEfectivo()
+{
+    return sumaSimple(QStringLiteral("Concepto = 'Compras y Gastos' AND Especie = 'Efectivo' "
+                                     "AND CodigoC = '143010001'"));
+}
+
+double DAO_ComanCyG::getTotalComprasTarjeta()
+{
+    return sumaSimple(QStringLiteral("Concepto = 'Compras y Gastos' AND Especie <> 'Efectivo' "
+                                     "AND CodigoC = '143010001'"));
+}
+
+double DAO_ComanCyG::getTotalEgresosEfectivo()
+{
+    return sumaSimple(QStringLiteral("Concepto = 'Compras y Gastos' AND Especie = 'Efectivo' "
+                                     "AND CodigoC <> '143010001'"));
+}
