@@ -2,6 +2,7 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/FichaTercero.h"
 #include "data/FiltroHoraJornada.h"
 #include "data/FormatoFijo.h"
 #include "data/FormatoReporte.h"
@@ -15,7 +16,6 @@
 #include "login/clsUsuario.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
-#include "parties/FichaTercero.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #include "orders/DAO_ComanCyG.h"
 
 #include "data/Configuracion.h"
+#include "data/FichaTercero.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 #include "login/UsuarioActual.h"
 #include "login/clsUsuario.h"
-#include "parties/FichaTercero.h"
 
 #include "support/PruebaConBase.h"
 
