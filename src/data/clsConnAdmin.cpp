@@ -19,6 +19,7 @@
 #include <QTime>
 
 #include <atomic>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcDb, "zafiro.db")
 
@@ -359,6 +360,7 @@ void clsConnAdmin::cerrar()
         db.close();
     }
     m_depth = 0;
+    m_afterCommit.clear();
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
@@ -388,14 +390,20 @@ bool clsConnAdmin::CommitTrans()
         return !m_failed;
     if (!m_failed) {
         QString error;
-        if (execRaw(QStringLiteral("COMMIT"), &error))
+        if (execRaw(QStringLiteral("COMMIT"), &error)) {
+            // Taken first: an action may begin a transaction of its own.
+            const auto acciones = std::exchange(m_afterCommit, {});
+            for (const auto &accion : acciones)
+                accion();
             return true;
+        }
         m_failed = true;
         m_failedNumber = QStringLiteral("-1");
         m_failedText = error;
         m_failedSql = QStringLiteral("COMMIT");
     }
     execRaw(QStringLiteral("ROLLBACK"));
+    m_afterCommit.clear();
     const bool report = !m_failureReported;
     m_failed = false;
     m_failureReported = false;
@@ -419,11 +427,21 @@ void clsConnAdmin::RollbackTrans()
         return;
     }
     execRaw(QStringLiteral("ROLLBACK"));
+    m_afterCommit.clear();
     const bool report = m_failed && !m_failureReported;
     m_failed = false;
     m_failureReported = false;
     if (report)
         reportFailure(m_failedNumber, m_failedText, m_failedSql);
+}
+
+void clsConnAdmin::afterCommit(std::function<void()> accion)
+{
+    if (m_depth == 0) {
+        accion();
+        return;
+    }
+    m_afterCommit.push_back(std::move(accion));
 }
 
 bool clsConnAdmin::execRaw(const QString &sql, QString *error)

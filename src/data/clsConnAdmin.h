@@ -7,7 +7,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class DatabaseEngine;
 
@@ -75,6 +77,10 @@ public:
     bool CommitTrans();
     void RollbackTrans();
     [[nodiscard]] bool inTransaction() const { return m_depth > 0; }
+    // Runs accion once the transaction in progress has been committed, or at once when none is
+    // open; drops it when the transaction is rolled back. What acts outside the database (a
+    // printed ticket, a screen told of new rows) never acts on rows that were rolled back.
+    void afterCommit(std::function<void()> accion);
     [[nodiscard]] bool transactionFailed() const { return m_failed; }
 
     // The text of the last failure of any operation.
@@ -121,6 +127,7 @@ private:
     QString m_failedSql;
     QString m_lastError;
     QHash<QString, QString> m_autonumberCache;
+    std::vector<std::function<void()>> m_afterCommit;
     quint64 m_sentencias = 0;
 };
 

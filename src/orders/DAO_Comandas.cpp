@@ -10,16 +10,6 @@
 
 #include <cmath>
 
-QString DAO_Comandas::fechaTrabajo()
-{
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT Fecha FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"));
-    if (!rs.ok() || rs.eof())
-        return {};
-    const QDate fecha = QDate::fromString(rs.texto(QStringLiteral("Fecha")).trimmed(), Qt::ISODate);
-    return fecha.isValid() ? fecha.toString(Qt::ISODate) : QString();
-}
-
 Recordset DAO_Comandas::getListaPromocionesRs()
 {
     // Quoted names keep the headers of the list alike on both engines.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlComandas.h"
 #include "FichaPromocion.h"
 
 #include <QString>
@@ -7,14 +8,11 @@
 class QTime;
 class Recordset;
 
-// The day journal COMANDAS: order lines, payment rows and the one control row that holds the
-// working date and the day's counters.
-class DAO_Comandas {
+// The day journal COMANDAS: order lines, payment rows, pre-bill marks and the one control row
+// that holds the working date and the day's counters. Its operations are grouped by concern in
+// the stateless classes it is made of; all of them run on the shared connection.
+class DAO_Comandas : public ControlComandas {
 public:
-    // The working date, the date of the control row, as its stored ISO text "yyyy-MM-dd" (the one
-    // date text form of the program); "" when there is no control row or it holds no date.
-    QString fechaTrabajo();
-
     // ---- Promotions (table promociones) ----
     // Every promotion in the order it was stored, with the two action columns of the list screen:
     // Id, Promocion, Condicion, "Hora Inicial", "Hora Final", Valor, Actualizar "(a)" and

@@ -278,6 +278,40 @@ TEST_F(ConexionTest, UnaTransaccionInternaCanceladaImpideConfirmarLaExterna)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100"), 3);
 }
 
+// A ticket printed or a screen told of new rows must never act on rows that were rolled back.
+TEST_F(ConexionTest, LoQueEsperaLaConfirmacionCorreSoloTrasLaTransaccionExternaConfirmada)
+{
+    QStringList hecho;
+    ConexionBD().afterCommit([&] { hecho << "sin transaccion"; });
+    EXPECT_EQ(hecho, QStringList{"sin transaccion"}) << "no transaction: at once";
+
+    {
+        Transaccion externa(ConexionBD());
+        {
+            Transaccion interna(ConexionBD());
+            ConexionBD().afterCommit([&] {
+                // The action may write in a transaction of its own.
+                Transaccion propia(ConexionBD());
+                ConexionBD().comando("DELETE FROM XX0100 WHERE NOMBRE = 'Impuesto3'");
+                hecho << (propia.commit() ? "confirmada" : "fallida");
+            });
+            EXPECT_TRUE(interna.commit());
+        }
+        EXPECT_EQ(hecho.size(), 1) << "not before the outermost commit";
+        EXPECT_TRUE(externa.commit());
+    }
+    EXPECT_EQ(hecho.last(), QStringLiteral("confirmada"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100"), 2);
+
+    {
+        Transaccion deshecha(ConexionBD());
+        ConexionBD().afterCommit([&] { hecho << "deshecha"; });
+    }
+    Transaccion siguiente(ConexionBD());
+    EXPECT_TRUE(siguiente.commit());
+    EXPECT_EQ(hecho.size(), 2) << "a rolled-back transaction drops what waited for it";
+}
+
 TEST_F(ConexionTest, UnRecordsetActualizableAgregaYModificaFilas)
 {
     Recordset rs = ConexionBD().QueryUpdate("CORRECCIONES");

@@ -1,0 +1,285 @@
+#include "ControlComandas.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_Correcciones.h"
+#include "data/FormatoFijo.h"
+#include "data/ModuleMsg.h"
+#include "data/Recordset.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
+
+#include <QDate>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString kControl = QStringLiteral("NombreProducto = 'Registro de Control'");
+
+// Why no invoice number could be taken after a few tries.
+const QString kSinNumeroFactura = QStringLiteral(
+    "No fue posible asignar un número de factura: el registro de control no tiene un número "
+    "válido. Revise la numeración de facturas.");
+
+std::optional<double> numeroDeCuenta(const QString &idmesa)
+{
+    return FormatoFijo::leerNumero(idmesa);
+}
+
+// The largest account number of the journal strictly between the bounds, or the lower bound.
+qint32 mayorCuentaEntre(qint32 desde, qint32 hasta)
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS"));
+    double mayor = desde;
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        const auto n = numeroDeCuenta(rs.texto(QStringLiteral("idmesa")));
+        if (n && *n > desde && *n<hasta && * n> mayor)
+            mayor = *n;
+    }
+    return qint32(std::floor(mayor));
+}
+
+} // namespace
+
+QString ControlComandas::fechaTrabajo()
+{
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT Fecha FROM COMANDAS WHERE ") + kControl);
+    if (!rs.ok() || rs.eof())
+        return {};
+    const QDate fecha = QDate::fromString(rs.texto(QStringLiteral("Fecha")).trimmed(), Qt::ISODate);
+    return fecha.isValid() ? fecha.toString(Qt::ISODate) : QString();
+}
+
+void ControlComandas::setFechaSistema(const QString &fecha)
+{
+    Q_UNUSED(fecha);
+}
+
+double ControlComandas::saldoInicial()
+{
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT Valor FROM COMANDAS WHERE ") + kControl);
+    if (!rs.ok()) {
+        ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error Saldo Inicial"));
+        return 0;
+    }
+    return rs.eof() ? 0 : rs.numero(QStringLiteral("Valor"));
+}
+
+bool ControlComandas::CambiarSaldoInicial(double saldo)
+{
+    return ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET Valor = ? WHERE ") + kControl,
+                                {saldo}) >= 0;
+}
+
+qint32 ControlComandas::consecutivo()
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    if (db.comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = Cantidad + 1 WHERE ") +
+                   kControl) != 1)
+        return -1;
+    const Recordset rs =
+        db.Query(QStringLiteral("SELECT Cantidad FROM COMANDAS WHERE ") + kControl);
+    if (!rs.ok() || rs.eof())
+        return -1;
+    const qint32 numero = qint32(rs.entero(QStringLiteral("Cantidad")));
+    return t.commit() ? numero : -1;
+}
+
+bool ControlComandas::ReiniciarConsecutivo()
+{
+    return ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = 1 WHERE ") +
+                                kControl) >= 0;
+}
+
+qint32 ControlComandas::siguienteIdFactura()
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    // Advanced only while it holds a number: the write lock of the transaction makes the step
+    // and the read that follows one atomic step for every station.
+    const int filas = db.comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = IdFactura + 1 "
+                                                "WHERE IdFactura > 0 AND ") +
+                                 kControl);
+    if (filas < 0)
+        return -1;
+    const Recordset rs =
+        db.Query(QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE ") + kControl);
+    if (!rs.ok() || rs.eof())
+        return -1;
+    const qint32 siguiente = qint32(rs.entero(QStringLiteral("IdFactura")));
+    const qint32 numero = filas == 1 ? siguiente - 1 : siguiente;
+    return t.commit() ? numero : -1;
+}
+
+qint32 ControlComandas::IdFacturaCuenta(const QString &Mesa, bool modificacion)
+{
+    clsConnAdmin &db = ConexionBD();
+    const auto leido = [&]() -> qint32 {
+        const Recordset rs =
+            db.Query(QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE idmesa = ? AND "
+                                    "Estado = 'Pendiente' ORDER BY IdComanda LIMIT 1"),
+                     {Mesa});
+        return rs.ok() && !rs.eof() ? qint32(rs.entero(QStringLiteral("IdFactura"))) : 0;
+    };
+    if (!modificacion)
+        return leido();
+
+    // The look-up and the take are one step: no other station can number the account between.
+    Transaccion t(db);
+    const qint32 actual = leido();
+    if (actual != 0)
+        return t.commit() ? actual : 0;
+    qint32 numero = 0;
+    for (int intento = 0; intento < 3 && numero <= 0; ++intento)
+        numero = siguienteIdFactura();
+    if (numero <= 0) {
+        t.rollback();
+        ModuleMsg::MensajeError(kSinNumeroFactura, QStringLiteral("Numeración de facturas"));
+        return 0;
+    }
+    if (!DAO_Correcciones().registrar(QStringLiteral("Asignacion idFactura a la mesa  ") + Mesa,
+                                      QStringLiteral("Asignacion idFactura"),
+                                      QStringLiteral("Comandas"), 1, QString::number(numero), Mesa))
+        return 0;
+    return t.commit() ? numero : 0;
+}
+
+qint32 ControlComandas::getIdFacturaActual()
+{
+    const Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT IdFactura FROM RegistroControl"));
+    return rs.ok() && !rs.eof() ? qint32(rs.entero(QStringLiteral("IdFactura"))) : 1;
+}
+
+std::array<qint32, 2> ControlComandas::LimiteFacturas()
+{
+    const Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdFactura, IdProducto FROM COMANDAS WHERE ") + kControl);
+    if (!rs.ok() || rs.eof())
+        return {0, 0};
+    return {qint32(rs.entero(QStringLiteral("IdFactura"))),
+            qint32(rs.entero(QStringLiteral("IdProducto")))};
+}
+
+double ControlComandas::getFacturaInicial()
+{
+    const Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT IdProducto FROM COMANDAS WHERE ") + kControl);
+    return rs.ok() && !rs.eof() ? rs.numero(QStringLiteral("IdProducto")) : 0;
+}
+
+double ControlComandas::getFacturaUltima()
+{
+    clsConnAdmin &db = ConexionBD();
+    const Recordset maximo = db.Query(QStringLiteral(
+        "SELECT MAX(IdFactura) AS id FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
+    double candidato = 1;
+    if (maximo.ok() && !maximo.eof() && !maximo.Fields(QStringLiteral("id")).isNull()) {
+        candidato = maximo.numero(QStringLiteral("id"));
+    } else {
+        const Recordset control =
+            db.Query(QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE ") + kControl);
+        if (control.ok() && !control.eof())
+            candidato = control.numero(QStringLiteral("IdFactura")) - 1;
+    }
+    return candidato != 0 ? candidato : getFacturaInicial();
+}
+
+qint32 ControlComandas::SetIdComandServer(qint32 idfactura)
+{
+    if (idfactura <= 0)
+        return 0; // lines of open accounts carry 0: they are no invoice
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    const Recordset rs = db.Query(QStringLiteral("SELECT idComandServer FROM COMANDAS WHERE "
+                                                 "IdFactura = ? ORDER BY IdComanda LIMIT 1"),
+                                  {idfactura});
+    if (!rs.ok() || rs.eof())
+        return 0;
+    const qint32 dado = qint32(rs.entero(QStringLiteral("idComandServer")));
+    if (dado != 0)
+        return t.commit() ? dado : 0;
+    if (db.comando(QStringLiteral("UPDATE COMANDAS SET idComandServer = CASE WHEN "
+                                  "idComandServer < 1 THEN 2 ELSE idComandServer + 1 END WHERE ") +
+                   kControl) != 1)
+        return 0;
+    const Recordset control =
+        db.Query(QStringLiteral("SELECT idComandServer FROM COMANDAS WHERE ") + kControl);
+    if (!control.ok() || control.eof())
+        return 0;
+    const qint32 numero = qint32(control.entero(QStringLiteral("idComandServer"))) - 1;
+    db.comando(QStringLiteral("UPDATE COMANDAS SET idComandServer = ? WHERE IdFactura = ?"),
+               {numero, idfactura});
+    return t.commit() ? numero : 0;
+}
+
+qint32 ControlComandas::getIdComandServer(qint32 idfactura)
+{
+    clsConnAdmin &db = ConexionBD();
+    if (idfactura > 0) {
+        const Recordset rs = db.Query(QStringLiteral("SELECT idComandServer FROM COMANDAS WHERE "
+                                                     "IdFactura = ? ORDER BY IdComanda LIMIT 1"),
+                                      {idfactura});
+        if (rs.ok() && !rs.eof() && rs.entero(QStringLiteral("idComandServer")) != 0)
+            return qint32(rs.entero(QStringLiteral("idComandServer")));
+    }
+    const Recordset control =
+        db.Query(QStringLiteral("SELECT idComandServer FROM COMANDAS WHERE ") + kControl);
+    if (!control.ok() || control.eof())
+        return 1;
+    return std::max<qint32>(1, qint32(control.entero(QStringLiteral("idComandServer"))));
+}
+
+QString ControlComandas::getMesaMostradorSiguiente()
+{
+    const qint32 siguiente = mayorCuentaEntre(1001, 2000) + 1;
+    if (siguiente > 1999) {
+        ModuleMsg::MensajeError(QStringLiteral("Se agotaron las cuentas de mostrador del día "
+                                               "(1002 a 1999). Cierre cuentas pendientes o haga "
+                                               "el cierre diario."),
+                                QStringLiteral("Cuentas de mostrador"));
+        return {};
+    }
+    return QString::number(siguiente);
+}
+
+qint32 ControlComandas::MesaMostradorSiguiente()
+{
+    return getMesaMostradorSiguiente().toInt();
+}
+
+qint32 ControlComandas::getMesaDomicilioSiguiente()
+{
+    const qint32 siguiente = mayorCuentaEntre(2000, 3000) + 1;
+    if (siguiente > 2999) {
+        ModuleMsg::MensajeError(QStringLiteral("Se agotaron los domicilios del día (2001 a "
+                                               "2999). Cierre cuentas pendientes o haga el "
+                                               "cierre diario."),
+                                QStringLiteral("Domicilios"));
+        return 0;
+    }
+    return siguiente;
+}
+
+QString ControlComandas::getMesaEsperaSiguiente()
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS WHERE idmesa LIKE 'ESPERA%'"));
+    double mayor = 0;
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        const auto n = numeroDeCuenta(rs.texto(QStringLiteral("idmesa")).mid(6));
+        if (n && *n > mayor)
+            mayor = *n;
+    }
+    return QStringLiteral("ESPERA ") + QString::number(qint64(std::floor(mayor)) + 1);
+}
+
+bool ControlComandas::InicializarTabla()
+{
+    return ConexionBD().comando(QStringLiteral(
+               "DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'")) >= 0;
+}

@@ -1,0 +1,239 @@
+#include "orders/DAO_Comandas.h"
+
+#include "data/Transaccion.h"
+
+#include "PruebaComandas.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::HasSubstr;
+using Kind = MessagePresenter::Kind;
+
+namespace {
+
+using ControlComandasTest = PruebaComandas;
+
+TEST_F(ControlComandasTest, VaciarElDiarioDejaSoloLaFilaDeControlYLasCuentasVuelvenAEmpezar)
+{
+    for (const char *cuenta : {"1002", "1003", "2001", "ESPERA 1", "5"})
+        linea(cuenta, "TINTO", -1, 2500);
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET IdFactura = 57, IdProducto = 50, "
+                                   "Cantidad = 14 WHERE NombreProducto = 'Registro de Control'"),
+              1);
+    DAO_Comandas dao;
+    EXPECT_EQ(dao.getMesaMostradorSiguiente(), QStringLiteral("1004"));
+    EXPECT_EQ(dao.MesaMostradorSiguiente(), 1004);
+
+    ASSERT_TRUE(dao.InicializarTabla());
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS"), 1);
+    EXPECT_EQ(control("NombreProducto").toString(), QStringLiteral("Registro de Control"));
+    EXPECT_EQ(control("IdFactura").toInt(), 57) << "invoice numbers never restart";
+    EXPECT_EQ(control("Cantidad").toInt(), 14);
+    EXPECT_EQ(dao.getMesaMostradorSiguiente(), QStringLiteral("1002"));
+    EXPECT_EQ(dao.getMesaDomicilioSiguiente(), 2001);
+    EXPECT_EQ(dao.getMesaEsperaSiguiente(), QStringLiteral("ESPERA 1"));
+    EXPECT_EQ(dao.fechaTrabajo(), QStringLiteral("2024-03-05"));
+}
+
+struct CasoCuentas {
+    const char *nombre;
+    QStringList cuentas;
+    QString mostrador;
+    qint32 domicilio;
+    QString espera;
+    QString aviso; // part of the refusal shown, "" when none
+};
+
+void PrintTo(const CasoCuentas &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class CuentasSiguientesTest : public PruebaComandas,
+                              public ::testing::WithParamInterface<CasoCuentas> {};
+
+TEST_P(CuentasSiguientesTest, LaSiguienteCuentaSigueALaMayorDelDiario)
+{
+    const CasoCuentas &caso = GetParam();
+    for (const QString &cuenta : caso.cuentas)
+        linea(cuenta, "TINTO", -1, 2500, "Cancelado", 3);
+    if (!caso.aviso.isEmpty())
+        dialogos->expectMessage(Kind::Error);
+
+    DAO_Comandas dao;
+    const QString mostrador = dao.getMesaMostradorSiguiente();
+    const qint32 domicilio = dao.getMesaDomicilioSiguiente();
+
+    EXPECT_EQ(mostrador, caso.mostrador);
+    EXPECT_EQ(domicilio, caso.domicilio);
+    EXPECT_EQ(dao.getMesaEsperaSiguiente(), caso.espera);
+    if (!caso.aviso.isEmpty()) {
+        ASSERT_FALSE(dialogos->shown().isEmpty());
+        EXPECT_THAT(dialogos->shown().first().text.toStdString(),
+                    HasSubstr(caso.aviso.toStdString()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CuentasSiguientesTest,
+    ::testing::Values(
+        CasoCuentas{"SoloControl", {}, "1002", 2001, "ESPERA 1", ""},
+        CasoCuentas{"CuentasDelDia",
+                    {"1002", "1010", "2005", "ESPERA 3", "ESPERA 12", "7", "1000", "3000"},
+                    "1011",
+                    2006,
+                    "ESPERA 13",
+                    ""},
+        CasoCuentas{"NombresDeMesa", {"TERRAZA", "ESPERA X"}, "1002", 2001, "ESPERA 1", ""},
+        CasoCuentas{"MostradorAgotado", {"1999"}, "", 2001, "ESPERA 1", "1999"},
+        CasoCuentas{"DomiciliosAgotados", {"2999"}, "1002", 0, "ESPERA 1", "2999"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(ControlComandasTest, UnaCuentaSoloTomaNumeroDeFacturaCuandoSeLePide)
+{
+    const int id = linea("5", "TINTO", -1, 2500);
+    DAO_Comandas dao;
+
+    EXPECT_EQ(dao.IdFacturaCuenta("9", false), 0) << "no pending line";
+    EXPECT_EQ(dao.IdFacturaCuenta("5", false), 0);
+    EXPECT_EQ(control("IdFactura").toInt(), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 0);
+
+    EXPECT_EQ(dao.IdFacturaCuenta("5", true), 1);
+
+    EXPECT_EQ(control("IdFactura").toInt(), 2);
+    Recordset auditoria = ConexionBD().Query("SELECT * FROM CORRECCIONES");
+    ASSERT_EQ(auditoria.RecordCount(), 1);
+    EXPECT_EQ(auditoria.texto("NombreProducto"),
+              QStringLiteral("Asignacion idFactura a la mesa  5"));
+    EXPECT_EQ(auditoria.texto("Concepto"), QStringLiteral("Asignacion idFactura"));
+    EXPECT_EQ(auditoria.texto("idmesa"), QStringLiteral("5"));
+    EXPECT_EQ(auditoria.entero("IdFactura"), 1);
+
+    ConexionBD().comando("UPDATE COMANDAS SET IdFactura = 1 WHERE IdComanda = ?", {id});
+    EXPECT_EQ(dao.IdFacturaCuenta("5", true), 1) << "the number the lines carry";
+    EXPECT_EQ(dao.IdFacturaCuenta("5", false), 1);
+    EXPECT_EQ(control("IdFactura").toInt(), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 1);
+}
+
+TEST_F(ControlComandasTest, LosNumerosTomadosEnUnaTransaccionDeshechaSeDevuelven)
+{
+    linea("5", "TINTO", -1, 2500, "Cancelado", 40);
+    DAO_Comandas dao;
+    {
+        Transaccion t(ConexionBD());
+        EXPECT_EQ(dao.IdFacturaCuenta("5", true), 1);
+        EXPECT_EQ(dao.consecutivo(), 2);
+        EXPECT_EQ(dao.SetIdComandServer(40), 1);
+        t.rollback();
+    }
+
+    EXPECT_EQ(dao.IdFacturaCuenta("5", true), 1);
+    EXPECT_EQ(dao.consecutivo(), 2);
+    EXPECT_EQ(dao.SetIdComandServer(40), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 1);
+}
+
+TEST_F(ControlComandasTest, SinNumeroEnLaFilaDeControlNoSeAsignaFacturaYSeAvisa)
+{
+    linea("5", "TINTO", -1, 2500);
+    ConexionBD().comando("UPDATE COMANDAS SET IdFactura = 0 WHERE NombreProducto = "
+                         "'Registro de Control'");
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_EQ(DAO_Comandas().IdFacturaCuenta("5", true), 0);
+
+    EXPECT_THAT(dialogos->texts().join("|").toStdString(), HasSubstr("número de factura"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 0);
+    EXPECT_EQ(control("IdFactura").toInt(), 0);
+}
+
+TEST_F(ControlComandasTest, ElContadorDeComandasEmpiezaEnDosCadaDia)
+{
+    DAO_Comandas dao;
+    EXPECT_EQ(dao.consecutivo(), 2);
+    EXPECT_EQ(dao.consecutivo(), 3);
+
+    ASSERT_TRUE(dao.ReiniciarConsecutivo());
+
+    EXPECT_EQ(dao.consecutivo(), 2);
+    ConexionBD().comando("DELETE FROM COMANDAS");
+    EXPECT_EQ(dao.consecutivo(), -1) << "no control row";
+}
+
+TEST_F(ControlComandasTest, LaSegundaNumeracionSeDaUnaVezPorFacturaYSeMuestraAntes)
+{
+    linea("5", "TINTO", -1, 2500, "Cancelado", 40);
+    linea("5", "PAN", -1, 1000, "Cancelado", 40);
+    linea("6", "TINTO", -1, 2500, "Cancelado", 41);
+    linea("7", "TINTO", -1, 2500); // an open account: invoice 0
+    DAO_Comandas dao;
+
+    EXPECT_EQ(dao.getIdComandServer(40), 1) << "what SetIdComandServer will give";
+    EXPECT_EQ(dao.SetIdComandServer(40), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idComandServer = 1"), 2);
+    EXPECT_EQ(dao.SetIdComandServer(40), 1) << "kept";
+    EXPECT_EQ(dao.getIdComandServer(40), 1);
+    EXPECT_EQ(dao.getIdComandServer(41), 2);
+    EXPECT_EQ(dao.SetIdComandServer(41), 2);
+    EXPECT_EQ(dao.SetIdComandServer(99), 0) << "no row carries it";
+    EXPECT_EQ(dao.SetIdComandServer(0), 0) << "open accounts are no invoice";
+    EXPECT_EQ(control("idComandServer").toInt(), 3);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '7' AND idComandServer = 0"), 1);
+}
+
+struct CasoUltima {
+    const char *nombre;
+    QList<int> facturas; // invoice numbers on the journal's rows
+    qint32 siguiente;    // the control row's next invoice number
+    double ultima;
+};
+
+void PrintTo(const CasoUltima &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class FacturaUltimaTest : public PruebaComandas,
+                          public ::testing::WithParamInterface<CasoUltima> {};
+
+TEST_P(FacturaUltimaTest, LaUltimaFacturaDelDia)
+{
+    ConexionBD().comando("UPDATE COMANDAS SET IdFactura = ?, IdProducto = 50 "
+                         "WHERE NombreProducto = 'Registro de Control'",
+                         {GetParam().siguiente});
+    for (int factura : GetParam().facturas)
+        linea("5", "TINTO", -1, 2500, "Cancelado", factura);
+
+    DAO_Comandas dao;
+    EXPECT_EQ(dao.getFacturaUltima(), GetParam().ultima);
+    EXPECT_EQ(dao.getFacturaInicial(), 50);
+    EXPECT_EQ(dao.getIdFacturaActual(), GetParam().siguiente);
+    const auto limites = dao.LimiteFacturas();
+    EXPECT_EQ(limites[0], GetParam().siguiente);
+    EXPECT_EQ(limites[1], 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FacturaUltimaTest,
+                         ::testing::Values(CasoUltima{"SoloControl", {}, 57, 56},
+                                           CasoUltima{"FacturasDelDia", {55, 56, 0}, 57, 56},
+                                           CasoUltima{"TodasEnCero", {0, 0}, 57, 50},
+                                           CasoUltima{"PrimeraDeLaInstalacion", {}, 1, 50}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(ControlComandasTest, ElSaldoInicialEsElValorDeLaFilaDeControl)
+{
+    DAO_Comandas dao;
+    ASSERT_TRUE(dao.CambiarSaldoInicial(150000.5));
+    EXPECT_EQ(dao.saldoInicial(), 150000.5);
+
+    ConexionBD().comando("DELETE FROM COMANDAS");
+    EXPECT_TRUE(dao.CambiarSaldoInicial(20000)) << "no row to change is no failure";
+    EXPECT_EQ(dao.saldoInicial(), 0);
+    EXPECT_EQ(dao.getIdFacturaActual(), 1);
+    EXPECT_EQ(dao.fechaTrabajo(), QString());
+}
+
+} // namespace
