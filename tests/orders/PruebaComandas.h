@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orders/EnlaceImpresionComandas.h"
+#include "orders/clsComandas.h"
 
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
@@ -56,6 +57,79 @@ protected:
             {producto, cantidad, valor, mesa, estado, idfactura, valor});
         EXPECT_GT(id, 0);
         return id;
+    }
+
+    // A product of the catalogue.
+    static void producto(const QString &codigo, const QString &nombre,
+                         const QString &negocio = QStringLiteral("COCINA"),
+                         const QString &categoria = QStringLiteral("BEBIDAS"))
+    {
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, "
+                                       "Categoria, PrecioUnidad, ImpX, ImpVr) "
+                                       "VALUES (?, ?, ?, ?, 0, 0, 0)",
+                                       {codigo, nombre, negocio, categoria}),
+                  1);
+    }
+
+    // A stock item.
+    static void insumo(const QString &codigo, const QString &nombre, double costo,
+                       int inventario = 1,
+                       const QString &categoria = QStringLiteral("Materia Prima"))
+    {
+        ASSERT_EQ(
+            ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Costo, CostoEstimado, "
+                                 "Inventario, Categoria, Cantidad, Padre, Medida) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, 1, ?, 'Unidad')",
+                                 {codigo, nombre, costo, costo * 2, inventario, categoria, codigo}),
+            1);
+    }
+
+    // A recipe line: a side-dish option (tipo "VARIABLE 1") or a fixed component ("FIJO").
+    static void receta(const QString &producto, const QString &insumo, double cantidad,
+                       const QString &tipo = QStringLiteral("VARIABLE 1"))
+    {
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO RZS (IdProducto, IdInsumo, Insumo, Cantidad, "
+                                       "Tipo, NombreGrupo) VALUES (?, ?, "
+                                       "(SELECT Nombre FROM INSUMOS WHERE Codigo = ?), ?, ?, "
+                                       "'Opciones')",
+                                       {producto, insumo, insumo, cantidad, tipo}),
+                  1);
+    }
+
+    // An order line as the order screen hands it over: tax included in valor, grid row fila.
+    static clsComandas pedido(const QString &codigo, const QString &nombre, double cantidad,
+                              double valor, double impuesto, int fila)
+    {
+        clsComandas c;
+        c.setCodigoAB(codigo);
+        c.setNombreProducto(nombre);
+        c.setCantidad(cantidad);
+        c.setValor(valor);
+        c.setImpVr(impuesto);
+        c.setBImp(valor - impuesto);
+        c.setImpX(impuesto > 0 ? QStringLiteral("IVA") : QString());
+        c.setMesero(QStringLiteral("ANA GOMEZ"));
+        c.setNick(QStringLiteral("ANA"));
+        c.setNegocio(QStringLiteral("COCINA"));
+        c.setIdProducto(740);
+        c.setIdComandServer(fila);
+        c.setDescuento(0);
+        return c;
+    }
+
+    // Every insert into the table fails from now on, as a full disk or a lost server would.
+    void fallaLaTabla(const QString &tabla)
+    {
+        if (base->esPostgres()) {
+            ASSERT_TRUE(
+                ConexionBD().execRaw("CREATE FUNCTION falla() RETURNS trigger AS $$ BEGIN "
+                                     "RAISE EXCEPTION 'tabla caida'; END $$ LANGUAGE plpgsql"));
+            ASSERT_TRUE(ConexionBD().execRaw("CREATE TRIGGER falla BEFORE INSERT ON " + tabla +
+                                             " FOR EACH ROW EXECUTE FUNCTION falla()"));
+        } else {
+            ASSERT_TRUE(ConexionBD().execRaw("CREATE TRIGGER falla BEFORE INSERT ON " + tabla +
+                                             " BEGIN SELECT RAISE(ABORT, 'tabla caida'); END"));
+        }
     }
 
     // One column of the control row.

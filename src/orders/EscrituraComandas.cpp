@@ -1,0 +1,266 @@
+#include "EscrituraComandas.h"
+
+#include "ControlComandas.h"
+#include "EnlaceImpresionComandas.h"
+
+#include "catalogue/DAO_Productos.h"
+#include "orderoptions/DAO_Acompanamientos.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/DAO_Correcciones.h"
+#include "data/FormatoFijo.h"
+#include "data/ModuleMsg.h"
+#include "data/Recordset.h"
+#include "data/Transaccion.h"
+#include "data/Utilidades.h"
+#include "data/Variables.h"
+#include "data/clsConnAdmin.h"
+
+#include <cmath>
+
+namespace {
+
+// Whether the order tickets of a batch just stored print at once, by the kind of account.
+bool imprimeAlGuardar(const QString &mesa)
+{
+    switch (Utilidades::TipoCuenta(mesa)) {
+    case 0: // counter
+        return cfg().cfgImprimirComandaMostrador && !cfg().cfgComandaSoloMostrador;
+    case 1: // dining table
+        return cfg().cfgImprimirComanda == QStringLiteral("Impresora");
+    case 2: // delivery
+        return true;
+    default: // waiting account
+        return false;
+    }
+}
+
+// Updates a column of an invoice's rows (of one account when given) or of an account's pending
+// rows; the rows changed or -1.
+qint32 marcarCuenta(const QString &columna, qint32 idTercero, qint32 idfactura, const QString &Mesa)
+{
+    const QString sql = QStringLiteral("UPDATE COMANDAS SET %1 = ? ").arg(columna);
+    const QString tercero = QString::number(idTercero);
+    if (idfactura > 0) {
+        if (Mesa.isEmpty())
+            return ConexionBD().comando(sql + QStringLiteral("WHERE IdFactura = ?"),
+                                        {tercero, idfactura});
+        return ConexionBD().comando(sql + QStringLiteral("WHERE IdFactura = ? AND idmesa = ?"),
+                                    {tercero, idfactura, Mesa});
+    }
+    if (Mesa.isEmpty())
+        return 0;
+    return ConexionBD().comando(sql + QStringLiteral("WHERE idmesa = ? AND Estado = 'Pendiente'"),
+                                {tercero, Mesa});
+}
+
+} // namespace
+
+QString EscrituraComandas::textoDescuento(double descuento)
+{
+    return FormatoFijo::numero(descuento);
+}
+
+bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QString &Mesa,
+                                      QList<clsAcompanamientos> &Acompanamientos, qint32 idTercero,
+                                      qint16 nPersonas, qint32 idRecomendado, bool remoto)
+{
+    Q_UNUSED(idRecomendado); // the recommender is written by setRecomendadorFactura
+    if (pedido.isEmpty())
+        return true;
+    if (Mesa.trimmed().isEmpty()) {
+        ModuleMsg::MensajeError(QStringLiteral("El pedido no tiene cuenta: no se guardó."),
+                                QStringLiteral("Pedido"));
+        return false;
+    }
+
+    clsConnAdmin &db = ConexionBD();
+    DAO_Comunicaciones outbox;
+    DAO_Acompanamientos acompanamientos;
+    QList<qsizetype> tomados;
+    Transaccion t(db);
+    const qint32 factura = ControlComandas().IdFacturaCuenta(Mesa, false);
+    const QString hora = Utilidades::Ahora();
+    for (qsizetype i = 0; i < pedido.size(); ++i) {
+        const clsComandas &c = pedido.at(i);
+        const QString personas = i == 0 && nPersonas > 0 ? QString::number(nPersonas) : QString();
+        const int id = db.Insert(
+            QStringLiteral(
+                "INSERT INTO COMANDAS (CodigoAB, idmesa, NombreProducto, Cantidad, Fecha, Mesero, "
+                "Nick, Estado, Concepto, ok, despCoc, desp, tdc, tdm, negocio, tin, IdProducto, "
+                "Hora, Valor, Detalle, ImprCoc, ImprM, BImp, Impx, ImpVr, IdFactura, Tercero, "
+                "Detalle2, Detalle1) VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', "
+                "'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?, ?, ?)"),
+            {c.CodigoAB(), Mesa, c.NombreProducto(), c.cantidad(), cfg().FechaTrabajoTexto,
+             c.Mesero(), c.nick(), c.Negocio(), c.IdProducto(), hora, c.valor(), c.detalle(),
+             c.BImp(), c.ImpX().isEmpty() ? QStringLiteral(" ") : c.ImpX(), c.ImpVr(), factura,
+             QString::number(idTercero), personas, textoDescuento(c.descuento())});
+        if (id <= 0)
+            return false;
+        const Recordset fila =
+            db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdComanda = ?"), {id});
+        if (!fila.ok() || fila.eof() ||
+            !outbox.registrarCambio(fila, DAO_Comunicaciones::Comandas, QStringLiteral("A"),
+                                    DAO_Comunicaciones::kServidorCentral)) {
+            t.rollback();
+            return false;
+        }
+
+        for (qsizetype j = 0; j < Acompanamientos.size(); ++j) {
+            const clsAcompanamientos &a = Acompanamientos.at(j);
+            if (a.fila != c.idComandServer() || tomados.contains(j))
+                continue;
+            tomados << j;
+            if (cfg().cfgModoFuncionamiento == 3) {
+                // Salon mode: the materials actually used are entered later for the line.
+                db.comando(
+                    QStringLiteral("UPDATE COMANDAS SET ESTADOSERVER = 'X' WHERE IdComanda = ?"),
+                    {id});
+                continue;
+            }
+            double cantidad = std::abs(c.cantidad());
+            if (!acompanamientos.registrar(id, a.CodigoProducto, a.CodigoAcompanamiento,
+                                           cantidad)) {
+                t.rollback();
+                return false;
+            }
+        }
+    }
+
+    if (!remoto && imprimeAlGuardar(Mesa)) {
+        QString mesero = pedido.last().nick();
+        if (mesero.isEmpty())
+            mesero = DAO_Correcciones::nombreUsuarioActual();
+        // Tickets only for lines that are in the journal for good.
+        db.afterCommit(
+            [Mesa, mesero] { EnlaceImpresionComandas::comandaFactura(Mesa, mesero, 0, false); });
+    }
+    if (!t.commit())
+        return false;
+    for (qsizetype j : tomados)
+        Acompanamientos[j].fila = -1;
+    return true;
+}
+
+bool EscrituraComandas::setDetalleComanda(qint32 idcomanda, const QString &detalle)
+{
+    return ConexionBD().comando(
+               QStringLiteral("UPDATE COMANDAS SET Detalle = ? WHERE IdComanda = ?"),
+               {detalle.left(100), idcomanda}) >= 0;
+}
+
+bool EscrituraComandas::setDescuentoComanda(qint32 idcomanda, double descuento)
+{
+    return ConexionBD().comando(
+               QStringLiteral("UPDATE COMANDAS SET Detalle1 = ? WHERE IdComanda = ?"),
+               {textoDescuento(descuento), idcomanda}) >= 0;
+}
+
+bool EscrituraComandas::setDetalleDomicilio(const QString &domicilio, const QString &detalle)
+{
+    return ConexionBD().comando(
+               QStringLiteral("UPDATE COMANDAS SET Detalle1 = ? WHERE IdComanda = "
+                              "(SELECT MIN(IdComanda) FROM COMANDAS WHERE Concepto = 'Ventas' "
+                              "AND idmesa = ?)"),
+               {detalle.left(49), domicilio}) >= 0;
+}
+
+QString EscrituraComandas::getDetalleDomicilio(const QString &domicilio)
+{
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT Detalle1 FROM COMANDAS WHERE Detalle1 <> '' AND "
+                                          "Concepto = 'Ventas' AND idmesa = ? ORDER BY IdComanda"),
+                           {domicilio});
+    QString detalle;
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        const QString texto = rs.texto(QStringLiteral("Detalle1"));
+        if (texto != QStringLiteral("0"))
+            detalle += QLatin1Char(' ') + texto;
+    }
+    return detalle;
+}
+
+qint32 EscrituraComandas::setClienteFactura(qint32 idTercero, qint32 idfactura, const QString &Mesa)
+{
+    return marcarCuenta(QStringLiteral("Tercero"), idTercero, idfactura, Mesa);
+}
+
+qint32 EscrituraComandas::setRecomendadorFactura(qint32 idTercero, qint32 idfactura,
+                                                 const QString &Mesa)
+{
+    return marcarCuenta(QStringLiteral("Usuario"), idTercero, idfactura, Mesa);
+}
+
+bool EscrituraComandas::setPrePagoFactura(qint32 idfactura, const QString &idPrePago)
+{
+    return ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET Detalle2 = ? WHERE "
+                                               "Concepto = 'Ventas' AND IdFactura = ?"),
+                                {QStringLiteral("P") + idPrePago, idfactura}) >= 0;
+}
+
+bool EscrituraComandas::setCambioPreciosComanda(const QString &idmesa,
+                                                const QList<clsComandas> &pedido, bool rooback)
+{
+    Q_UNUSED(idmesa);
+    Q_UNUSED(rooback); // the caller that must undo the prices rolls back its own transaction
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    for (const clsComandas &c : pedido)
+        if (db.comando(QStringLiteral("UPDATE COMANDAS SET Valor = ?, ImpVr = ?, BImp = ? "
+                                      "WHERE IdComanda = ?"),
+                       {c.valor(), c.ImpVr(), c.BImp(), c.id()}) < 0)
+            return false;
+    return t.commit();
+}
+
+bool EscrituraComandas::RegistrarProducto(const QString &Mesa, const QString &NombreProducto,
+                                          const QString &observaciones, qint32 cantidad,
+                                          const QString &Personas, const QString &Mesero)
+{
+    return registrarProducto(Mesa, NombreProducto, observaciones, cantidad, Personas, Mesero,
+                             false);
+}
+
+bool EscrituraComandas::RegistrarProductoCompuesto(const QString &Mesa,
+                                                   const QString &NombreProducto,
+                                                   const QString &observaciones, qint32 cantidad,
+                                                   const QString &Personas, const QString &Mesero)
+{
+    return registrarProducto(Mesa, NombreProducto, observaciones, cantidad, Personas, Mesero, true);
+}
+
+bool EscrituraComandas::RegistrarComanda(const QString &Mesa, const QString &NombreProducto,
+                                         const QString &observaciones, qint32 cantidad,
+                                         const QString &Personas, const QString &Mesero)
+{
+    if (RegistrarProducto(Mesa, NombreProducto, observaciones, cantidad, Personas, Mesero))
+        return true;
+    ModuleMsg::MensajeError(QStringLiteral("Error en el regsitro"), QStringLiteral("Error"));
+    return false;
+}
+
+bool EscrituraComandas::registrarProducto(const QString &Mesa, const QString &codigo,
+                                          const QString &observaciones, qint32 cantidad,
+                                          const QString &Personas, const QString &Mesero,
+                                          bool compuesto)
+{
+    const FichaProducto producto = DAO_Productos().getProducto(codigo);
+    const QString detalle2 =
+        compuesto && observaciones.size() > 70 ? observaciones.mid(70) : Personas;
+    const QString servido = compuesto ? QStringLiteral("S") : QString();
+    return ConexionBD().Insert(
+               QStringLiteral(
+                   "INSERT INTO COMANDAS (Valor, idmesa, NombreProducto, Cantidad, Fecha, Hora, "
+                   "IdProducto, Estado, Mesero, Nick, Concepto, ok, desp, despCoc, tdc, tdm, "
+                   "Detalle, Detalle1, Detalle2, negocio, tin, ImprCoc, CodigoAB) VALUES (?, ?, "
+                   "?, ?, ?, ?, ?, 'Pendiente', ?, '', 'Ventas', '0', ?, ?, 0, 0, ?, ?, ?, ?, "
+                   "'O', ?, ?)"),
+               {cantidad * producto.PrecioVenta, Mesa, producto.NombreProducto, -cantidad,
+                cfg().FechaTrabajoTexto, Utilidades::Ahora(), Variables::MinutoActualJornada(),
+                Mesero.isEmpty() ? DAO_Correcciones::nombreUsuarioActual() : Mesero,
+                compuesto ? servido : QStringLiteral("X"),
+                compuesto ? servido : QStringLiteral("Y"), observaciones.left(35),
+                observaciones.mid(35, 35), detalle2, producto.Negocio,
+                compuesto ? QStringLiteral(" ") : QStringLiteral("S"), producto.CodigoAB}) > 0;
+}

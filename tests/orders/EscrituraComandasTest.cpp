@@ -1,0 +1,319 @@
+#include "orders/DAO_Comandas.h"
+
+#include "data/Transaccion.h"
+
+#include "PruebaComandas.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using Kind = MessagePresenter::Kind;
+
+namespace {
+
+class EscrituraComandasTest : public PruebaComandas {
+protected:
+    void SetUp() override
+    {
+        PruebaComandas::SetUp();
+        producto("1001", "TINTO");
+        producto("1002", "HAMBURGUESA");
+        insumo("1002", "HAMBURGUESA", 4000);
+        insumo("20010001", "PAPA FRANCESA", 800);
+        insumo("20010002", "ENSALADA", 600);
+        receta("1002", "20010001", 0.5);
+        receta("1002", "20010002", 1);
+    }
+
+    QList<clsComandas> tresLineas()
+    {
+        return {pedido("1001", "TINTO", -2, 5000, 0, 1),
+                pedido("1002", "HAMBURGUESA", -1, 18000, 2874, 2),
+                pedido("1001", "TINTO", -1, 2500, 0, 3)};
+    }
+
+    QList<clsAcompanamientos> sinAcompanamientos;
+};
+
+TEST_F(EscrituraComandasTest, UnPedidoDeTresLineasQuedaPendienteConSuSalidaYSuComanda)
+{
+    cfg().cfgImprimirComanda = QStringLiteral("Impresora");
+
+    ASSERT_TRUE(
+        DAO_Comandas().setCuentaMesa(tresLineas(), "5", sinAcompanamientos, 0, 4, 0, false));
+
+    Recordset rs =
+        ConexionBD().Query("SELECT * FROM COMANDAS WHERE idmesa = '5' ORDER BY IdComanda");
+    ASSERT_EQ(rs.RecordCount(), 3);
+    QStringList personas;
+    for (; !rs.eof(); rs.MoveNext()) {
+        EXPECT_EQ(rs.texto("Estado"), QStringLiteral("Pendiente"));
+        EXPECT_EQ(rs.texto("Concepto"), QStringLiteral("Ventas"));
+        EXPECT_EQ(rs.texto("ok"), QStringLiteral("0"));
+        EXPECT_EQ(rs.texto("despCoc"), QStringLiteral("Y"));
+        EXPECT_EQ(rs.texto("desp"), QStringLiteral("X"));
+        EXPECT_EQ(rs.entero("tdc"), 0);
+        EXPECT_EQ(rs.entero("tdm"), 0);
+        EXPECT_EQ(rs.texto("tin"), QStringLiteral("O"));
+        EXPECT_EQ(rs.texto("ImprCoc"), QStringLiteral(" "));
+        EXPECT_EQ(rs.texto("ImprM"), QStringLiteral("X"));
+        EXPECT_EQ(rs.texto("Fecha"), QStringLiteral("2024-03-05"));
+        EXPECT_EQ(rs.texto("Hora"), QStringLiteral("12:30:45"));
+        EXPECT_EQ(rs.entero("IdProducto"), 740);
+        EXPECT_EQ(rs.entero("IdFactura"), 0);
+        EXPECT_EQ(rs.texto("Tercero"), QStringLiteral("0"));
+        EXPECT_EQ(rs.texto("Detalle1"), QStringLiteral("0"));
+        personas << rs.texto("Detalle2");
+    }
+    EXPECT_EQ(personas, (QStringList{"4", "", ""}));
+    rs.MoveFirst();
+    rs.MoveNext();
+    EXPECT_EQ(rs.numero("Valor"), 18000);
+    EXPECT_EQ(rs.numero("BImp"), 15126);
+    EXPECT_EQ(rs.texto("Impx"), QStringLiteral("IVA"));
+    rs.MoveNext();
+    EXPECT_EQ(rs.texto("Impx"), QStringLiteral(" ")) << "no tax: one blank";
+
+    Recordset salida = ConexionBD().Query(
+        "SELECT C.Tabla, C.Funcion, C.Destino, C.Campo1 FROM COMUNICACIONES C ORDER BY C.Id");
+    ASSERT_EQ(salida.RecordCount(), 3);
+    rs.MoveFirst();
+    for (; !salida.eof(); salida.MoveNext(), rs.MoveNext()) {
+        EXPECT_EQ(salida.entero("Tabla"), 6);
+        EXPECT_EQ(salida.texto("Funcion"), QStringLiteral("A"));
+        EXPECT_EQ(salida.texto("Destino"), QStringLiteral("000000000000000"));
+        EXPECT_EQ(salida.texto("Campo1"), rs.texto("IdComanda")) << "each row its own line";
+    }
+    ASSERT_EQ(impresiones.size(), 1);
+    EXPECT_EQ(impresiones[0].mesa, QStringLiteral("5"));
+    EXPECT_EQ(impresiones[0].mesero, QStringLiteral("ANA"));
+    EXPECT_EQ(impresiones[0].idfactura, 0);
+    EXPECT_FALSE(impresiones[0].remoto);
+}
+
+TEST_F(EscrituraComandasTest, LasLineasNuevasLlevanLaFacturaYaTomadaPorLaCuenta)
+{
+    linea("5", "TINTO", -1, 2500, "Pendiente", 57);
+
+    ASSERT_TRUE(
+        DAO_Comandas().setCuentaMesa(tresLineas(), "5", sinAcompanamientos, 88, 0, 0, false));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '5' AND IdFactura = 57"), 4);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Tercero = '88'"), 3);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Detalle2 <> ''"), 0) << "persons 0";
+}
+
+struct CasoImpresion {
+    const char *nombre;
+    const char *mesa;
+    QString imprimirComanda;
+    bool mostrador;
+    bool soloMostrador;
+    bool remoto;
+    bool imprime;
+};
+
+void PrintTo(const CasoImpresion &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class ImpresionAlGuardarTest : public EscrituraComandasTest,
+                               public ::testing::WithParamInterface<CasoImpresion> {};
+
+TEST_P(ImpresionAlGuardarTest, LasComandasSeImprimenSegunLaClaseDeCuenta)
+{
+    const CasoImpresion &caso = GetParam();
+    cfg().cfgImprimirComanda = caso.imprimirComanda;
+    cfg().cfgImprimirComandaMostrador = caso.mostrador;
+    cfg().cfgComandaSoloMostrador = caso.soloMostrador;
+    QList<clsComandas> lineas = tresLineas();
+    lineas.last().setNick(QString());
+
+    ASSERT_TRUE(
+        DAO_Comandas().setCuentaMesa(lineas, caso.mesa, sinAcompanamientos, 0, 1, 0, caso.remoto));
+
+    ASSERT_EQ(impresiones.size(), caso.imprime ? 1 : 0);
+    if (caso.imprime) {
+        EXPECT_EQ(impresiones[0].mesero, QStringLiteral("CAJERO UNO"))
+            << "the last line has no nick: the logged-in user";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ImpresionAlGuardarTest,
+    ::testing::Values(
+        CasoImpresion{"MesaConImpresora", "5", "Impresora", false, false, false, true},
+        CasoImpresion{"MesaEnPantalla", "5", "Pantalla", true, false, false, false},
+        CasoImpresion{"Mostrador", "1002", "Pantalla", true, false, false, true},
+        CasoImpresion{"MostradorSinComanda", "1002", "Impresora", false, false, false, false},
+        CasoImpresion{"ComandaSoloMostrador", "1002", "Impresora", true, true, false, false},
+        CasoImpresion{"DomicilioSiempre", "2001", "Pantalla", false, false, false, true},
+        CasoImpresion{"EsperaNunca", "ESPERA 1", "Impresora", true, false, false, false},
+        CasoImpresion{"TabletaImprimeSola", "5", "Impresora", true, false, true, false}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(EscrituraComandasTest, LosAcompanamientosDeUnaFilaSeGuardanConSuLineaUnaSolaVez)
+{
+    QList<clsAcompanamientos> lados = {{0, 0, 1002, 20010001, 0.5, 0, 2, {}, {}, false},
+                                       {0, 0, 1002, 20010002, 1, 0, 2, {}, {}, false},
+                                       {0, 0, 1002, 20010002, 1, 0, 9, {}, {}, false}};
+    QList<clsComandas> lineas = tresLineas();
+    lineas[1].setCantidad(-2);
+
+    ASSERT_TRUE(DAO_Comandas().setCuentaMesa(lineas, "5", lados, 0, 0, 0, false));
+
+    const int hamburguesa =
+        contar("SELECT IdComanda FROM COMANDAS WHERE NombreProducto = 'HAMBURGUESA'");
+    Recordset rs = ConexionBD().Query("SELECT * FROM ACOMPANAMIENTOS ORDER BY ID");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.entero("IDCOMANDA"), hamburguesa);
+    EXPECT_EQ(rs.texto("ACOMPANAMIENTO"), QStringLiteral("PAPA FRANCESA"));
+    EXPECT_EQ(rs.texto("NOMBREPRODUCTO"), QStringLiteral("HAMBURGUESA"));
+    EXPECT_EQ(rs.numero("CANTIDAD"), 1) << "line -2 x recipe 0.5";
+    EXPECT_EQ(rs.numero("COSTO"), 800);
+    rs.MoveNext();
+    EXPECT_EQ(rs.entero("IDCOMANDA"), hamburguesa);
+    EXPECT_EQ(rs.numero("CANTIDAD"), 2);
+    EXPECT_EQ(lados[0].fila, -1);
+    EXPECT_EQ(lados[1].fila, -1);
+    EXPECT_EQ(lados[2].fila, 9) << "no line of that grid row";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 10 AND Funcion = 'A'"), 2);
+}
+
+TEST_F(EscrituraComandasTest, EnModoSalonLasOpcionesMarcanLaLineaEnVezDeGuardarse)
+{
+    cfg().cfgModoFuncionamiento = 3;
+    QList<clsAcompanamientos> lados = {{0, 0, 1002, 20010001, 0.5, 0, 2, {}, {}, false}};
+
+    ASSERT_TRUE(DAO_Comandas().setCuentaMesa(tresLineas(), "5", lados, 0, 0, 0, false));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ACOMPANAMIENTOS"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE ESTADOSERVER = 'X' AND "
+                     "NombreProducto = 'HAMBURGUESA'"),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE ESTADOSERVER = 'X'"), 1);
+    EXPECT_EQ(lados[0].fila, -1);
+}
+
+TEST_F(EscrituraComandasTest, UnPedidoQueFallaNoDejaNadaNiImprimeNada)
+{
+    cfg().cfgImprimirComanda = QStringLiteral("Impresora");
+    QList<clsAcompanamientos> lados = {{0, 0, 1002, 20010001, 0.5, 0, 2, {}, {}, false}};
+    fallaLaTabla("ACOMPANAMIENTOS");
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_FALSE(DAO_Comandas().setCuentaMesa(tresLineas(), "5", lados, 0, 4, 0, false));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '5'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+    EXPECT_EQ(lados[0].fila, 2) << "still to be stored when the order is saved again";
+    EXPECT_TRUE(impresiones.isEmpty());
+}
+
+TEST_F(EscrituraComandasTest, UnaCuentaNuevaDeMostradorSeTomaEnLaTransaccionQueLaGuarda)
+{
+    cfg().cfgImprimirComandaMostrador = true;
+    DAO_Comandas dao;
+    {
+        Transaccion t(ConexionBD());
+        const QString mesa = dao.getMesaMostradorSiguiente();
+        ASSERT_TRUE(dao.setCuentaMesa(tresLineas(), mesa, sinAcompanamientos, 0, 1, 0, false));
+        EXPECT_TRUE(impresiones.isEmpty()) << "no ticket before the commit";
+        ASSERT_TRUE(t.commit());
+    }
+
+    ASSERT_EQ(impresiones.size(), 1);
+    EXPECT_EQ(impresiones[0].mesa, QStringLiteral("1002"));
+    EXPECT_EQ(dao.getMesaMostradorSiguiente(), QStringLiteral("1003"));
+}
+
+TEST_F(EscrituraComandasTest, LosDatosDelDomicilioVanEnLaPrimeraLineaDeLaCuenta)
+{
+    ASSERT_TRUE(
+        DAO_Comandas().setCuentaMesa(tresLineas(), "2001", sinAcompanamientos, 0, 1, 0, true));
+    DAO_Comandas dao;
+    const QString largo = QString(60, QLatin1Char('x'));
+
+    ASSERT_TRUE(dao.setDetalleDomicilio("2001", "Cra 5 # 10-20 " + largo));
+    const int segunda = contar("SELECT MAX(IdComanda) FROM COMANDAS");
+    ASSERT_TRUE(dao.setDescuentoComanda(segunda, 1500));
+
+    EXPECT_EQ(dao.getDetalleDomicilio("2001"),
+              " Cra 5 # 10-20 " + QString(35, QLatin1Char('x')) + " 1500");
+    EXPECT_EQ(dao.getDetalleDomicilio("2002"), QString());
+}
+
+TEST_F(EscrituraComandasTest, LaNotaDeUnaLineaGuardaSusPrimerosCienCaracteres)
+{
+    const int id = linea("5", "TINTO", -1, 2500);
+
+    ASSERT_TRUE(DAO_Comandas().setDetalleComanda(id, QString(120, QLatin1Char('n')) + "'"));
+
+    EXPECT_EQ(contar("SELECT LENGTH(Detalle) FROM COMANDAS WHERE IdComanda = ?", {id}), 100);
+}
+
+TEST_F(EscrituraComandasTest, ElClienteSeEscribeEnLaFacturaOEnLasLineasPendientes)
+{
+    linea("5", "TINTO", -1, 2500, "Cancelado", 40);
+    linea("6", "TINTO", -1, 2500, "Cancelado", 40);
+    linea("5", "PAN", -1, 1000);
+    DAO_Comandas dao;
+
+    EXPECT_EQ(dao.setClienteFactura(77, 40, "5"), 1);
+    EXPECT_EQ(dao.setClienteFactura(78, 40, ""), 2);
+    EXPECT_EQ(dao.setClienteFactura(79, 0, "5"), 1) << "the pending line";
+    EXPECT_EQ(dao.setRecomendadorFactura(12, 0, "5"), 1);
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Tercero = '78'"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Tercero = '79' AND Usuario = '12'"), 1);
+}
+
+TEST_F(EscrituraComandasTest, ElCambioDePreciosReescribeValorImpuestoYBase)
+{
+    const int id = linea("5", "TINTO", -1, 2500);
+    clsComandas c = pedido("1001", "TINTO", -1, 2333.33, 372.55, 1);
+    c.setId(id);
+
+    ASSERT_TRUE(DAO_Comandas().setCambioPreciosComanda("5", {c}, false));
+
+    Recordset rs =
+        ConexionBD().Query("SELECT Valor, ImpVr, BImp FROM COMANDAS WHERE IdComanda = ?", {id});
+    EXPECT_EQ(rs.numero("Valor"), 2333.33) << "double, not single precision";
+    EXPECT_EQ(rs.numero("ImpVr"), 372.55);
+    EXPECT_DOUBLE_EQ(rs.numero("BImp"), 2333.33 - 372.55);
+}
+
+TEST_F(EscrituraComandasTest, RegistrarProductoReparteLaNotaYSuGemeloLaDaPorServida)
+{
+    producto("3003", "JUGO", "BAR");
+    ConexionBD().comando("UPDATE PRODUCTOS SET PrecioUnidad = 4000 WHERE CodigoAB = '3003'");
+    const QString nota = QString(35, 'a') + QString(35, 'b') + "cc";
+    DAO_Comandas dao;
+
+    ASSERT_TRUE(dao.RegistrarProducto("7", "3003", nota, 2, "3", ""));
+    ASSERT_TRUE(dao.RegistrarProductoCompuesto("8", "3003", nota, 1, "3", "LUIS"));
+
+    Recordset rs =
+        ConexionBD().Query("SELECT * FROM COMANDAS WHERE CodigoAB = '3003' ORDER BY IdComanda");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.numero("Cantidad"), -2);
+    EXPECT_EQ(rs.numero("Valor"), 8000);
+    EXPECT_EQ(rs.texto("NombreProducto"), QStringLiteral("JUGO"));
+    EXPECT_EQ(rs.texto("Detalle"), QString(35, 'a'));
+    EXPECT_EQ(rs.texto("Detalle1"), QString(35, 'b'));
+    EXPECT_EQ(rs.texto("Detalle2"), QStringLiteral("3"));
+    EXPECT_EQ(rs.texto("Mesero"), QStringLiteral("CAJERO UNO"));
+    EXPECT_EQ(rs.texto("negocio"), QStringLiteral("BAR"));
+    EXPECT_EQ(rs.entero("IdProducto"), 750);
+    EXPECT_EQ(rs.texto("desp"), QStringLiteral("X"));
+    EXPECT_EQ(rs.texto("ImprCoc"), QStringLiteral("S"));
+    rs.MoveNext();
+    EXPECT_EQ(rs.texto("Detalle2"), QStringLiteral("cc"));
+    EXPECT_EQ(rs.texto("desp"), QStringLiteral("S"));
+    EXPECT_EQ(rs.texto("despCoc"), QStringLiteral("S"));
+    EXPECT_EQ(rs.texto("Mesero"), QStringLiteral("LUIS"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+}
+
+} // namespace

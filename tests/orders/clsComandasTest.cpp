@@ -1,0 +1,69 @@
+#include "orders/clsComandas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(clsComandasTest, UnRegistroNuevoEstaVacio)
+{
+    const clsComandas c;
+
+    EXPECT_EQ(c.cantidad(), 0);
+    EXPECT_EQ(c.IdProducto(), 0);
+    EXPECT_TRUE(c.NombreProducto().isEmpty());
+    EXPECT_TRUE(c.nick().isEmpty());
+    EXPECT_FALSE(c.Fecha().isValid());
+}
+
+struct CasoNumero {
+    const char *nombre;
+    QVariant escrito;
+    double leido;
+};
+
+void PrintTo(const CasoNumero &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class NumeroTest : public ::testing::TestWithParam<CasoNumero> {};
+
+TEST_P(NumeroTest, UnValorEscritoEnUnaPropiedadNumericaSeLeeComoNumero)
+{
+    clsComandas c;
+    c.setValor(GetParam().escrito);
+    EXPECT_EQ(c.valor(), GetParam().leido);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NumeroTest,
+    ::testing::Values(CasoNumero{"Doble", 2500.75, 2500.75},
+                      CasoNumero{"TextoRegional", QStringLiteral("1.500,5"), 1500.5},
+                      CasoNumero{"TextoDeTableta", QStringLiteral("2.5"), 2.5},
+                      CasoNumero{"TextoConBlancos", QStringLiteral(" 18000 "), 18000},
+                      CasoNumero{"TextoNoNumerico", QStringLiteral("dos"), 0},
+                      CasoNumero{"Vacio", QVariant(), 0}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST(clsComandasTest, LasPropiedadesEnterasYDeTextoConviertenLoQueSeLesEscribe)
+{
+    clsComandas c;
+
+    c.setIdProducto(QStringLiteral("1470"));
+    c.setTdm(12.5); // halves to the even neighbour
+    c.setId(QStringLiteral("abc"));
+    c.setOk(0);
+    c.setIdfactura(57);
+    c.setDetalle1(2.5);
+    c.setFecha(QStringLiteral("2024/03/05"));
+
+    EXPECT_EQ(c.IdProducto(), 1470);
+    EXPECT_EQ(c.Tdm(), 12);
+    EXPECT_EQ(c.id(), 0);
+    EXPECT_EQ(c.ok(), QStringLiteral("0"));
+    EXPECT_EQ(c.idfactura(), QStringLiteral("57"));
+    EXPECT_EQ(c.Detalle1(), QStringLiteral("2,5"));
+    EXPECT_EQ(c.Fecha(), QDate(2024, 3, 5));
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+// A second station for the tests of the day journal: it opens the database it is given, as
+// another cash station or order terminal would, and for a number of rounds takes, each round in
+// one transaction, an invoice number, a ticket number, a new counter account with an order of
+// two lines with side dishes, and the invoice's second number. It prints one line per round:
+// "F <invoice> T <ticket> M <account> S <second number>", and ends with 0 when every round was
+// committed. It starts its rounds when a line arrives on its input, after it printed "LISTO", so
+// that two stations started by a test run at the same time.
+//
+//   zafiro_estacion_comandas <database> <product code> <rounds>
+
+#include "orders/DAO_Comandas.h"
+
+#include "data/Configuracion.h"
+#include "data/MessagePresenter.h"
+#include "data/ModuleMsg.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+// No one is there to answer a box: every text goes to the error output and counts as a failure.
+class PresentadorDeConsola final : public MessagePresenter {
+public:
+    bool show(Kind, const QString &text, const QString &title) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+        ++mensajes;
+        return false;
+    }
+    std::optional<double> askNumber(const QString &, const QString &, double, int, double) override
+    {
+        return std::nullopt;
+    }
+    std::optional<double> askQuantity() override { return std::nullopt; }
+    std::optional<QString> askMasked(const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    void showList(const QString &, const Recordset &, const QString &) override {}
+    int mensajes = 0;
+};
+
+clsComandas lineaDe(const QString &codigo, int fila)
+{
+    clsComandas c;
+    c.setCodigoAB(codigo);
+    c.setNombreProducto(QStringLiteral("PRODUCTO ") + codigo);
+    c.setCantidad(-1);
+    c.setValor(10000);
+    c.setBImp(10000);
+    c.setNegocio(QStringLiteral("COCINA"));
+    c.setNick(QStringLiteral("EST") + codigo);
+    c.setIdComandServer(fila);
+    return c;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 4) {
+        std::fprintf(stderr, "uso: zafiro_estacion_comandas <base> <codigo> <rondas>\n");
+        return 2;
+    }
+    auto presentador = std::make_shared<PresentadorDeConsola>();
+    ModuleMsg::setPresenter(presentador);
+    setConexionBD(std::make_unique<clsConnAdmin>(args.at(1)));
+    if (!ConexionBD().isOpen()) {
+        std::fprintf(stderr, "%s\n", qPrintable(ConexionBD().openError()));
+        return 3;
+    }
+    cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
+    const QString codigo = args.at(2);
+    const int rondas = args.at(3).toInt();
+
+    QTextStream salida(stdout);
+    salida << "LISTO" << Qt::endl;
+    QTextStream(stdin).readLine();
+    DAO_Comandas dao;
+    for (int i = 0; i < rondas; ++i) {
+        Transaccion t(ConexionBD());
+        const QString mesa = dao.getMesaMostradorSiguiente();
+        QList<clsAcompanamientos> lados = {
+            {0, 0, codigo.toInt(), 20010001, 1, 0, 1, {}, {}, false},
+            {0, 0, codigo.toInt(), 20010001, 1, 0, 2, {}, {}, false}};
+        if (!dao.setCuentaMesa({lineaDe(codigo, 1), lineaDe(codigo, 2)}, mesa, lados, 0, 1, 0,
+                               true))
+            return 4;
+        const qint32 factura = dao.IdFacturaCuenta(mesa, true);
+        const qint32 ticket = dao.consecutivo();
+        ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = ? WHERE idmesa = ?"),
+                             {factura, mesa});
+        const qint32 segundo = dao.SetIdComandServer(factura);
+        if (!t.commit())
+            return 5;
+        salida << "F " << factura << " T " << ticket << " M " << mesa << " S " << segundo
+               << Qt::endl;
+    }
+    return presentador->mensajes == 0 ? 0 : 6;
+}
