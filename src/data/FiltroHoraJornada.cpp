@@ -11,8 +11,9 @@ const QString kInicioJornada = QStringLiteral("05:00:00");
 FiltroHoraJornada::FiltroHoraJornada(const QString &hora)
 {
     const QString texto = hora.trimmed();
-    if (texto.isEmpty())
+    if (texto.isEmpty()) {
         return;
+    }
     const std::optional<QDateTime> leida = Utilidades::LeerFechaHora(texto);
     if (!leida || !leida->time().isValid()) {
         m_valido = false;
@@ -25,12 +26,14 @@ FiltroHoraJornada::FiltroHoraJornada(const QString &hora)
 
 QString FiltroHoraJornada::condicion(const QString &columna, Parametros &parametros) const
 {
-    if (!m_valido || !m_activo)
+    if (!m_valido || !m_activo) {
         return {};
+    }
     // Plain text comparisons of "HH:mm:ss" keep the statement portable and the index usable.
     parametros << m_desde.toString(QStringLiteral("HH:mm:ss"));
-    if (m_desde.hour() < 5)
+    if (m_desde.hour() < 5) {
         return QStringLiteral(" AND (%1 > ? AND %1 < '%2')").arg(columna, kInicioJornada);
+    }
     return QStringLiteral(" AND ((%1 > ? AND %1 >= '%2') OR (%1 >= '00:00:00' AND %1 < '%2'))")
         .arg(columna, kInicioJornada);
 }

@@ -54,15 +54,17 @@ Recordset filasFiltradas(const QString &sql, const QString &hora, const QString 
 {
     const FiltroHoraJornada filtro(hora);
     if (!filtro.valido()) {
-        if (!titulo.isEmpty())
+        if (!titulo.isEmpty()) {
             ModuleMsg::MensajeError(kTiposNoCoinciden, titulo);
+        }
         return Recordset::failed(QStringLiteral("13"), kTiposNoCoinciden);
     }
     Parametros parametros;
     Recordset rs = ConexionBD().Query(
         sql + filtro.condicion(QStringLiteral("Hora"), parametros) + sufijo, parametros);
-    if (!rs.ok() && !titulo.isEmpty())
+    if (!rs.ok() && !titulo.isEmpty()) {
         ModuleMsg::MensajeError(rs.errorText(), titulo);
+    }
     return rs;
 }
 
@@ -84,14 +86,7 @@ TotalesEspecie porEspecie(const QString &donde, const QString &hora, const QStri
         QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM COMANCYG WHERE ") + donde, hora,
         titulo, QStringLiteral(" GROUP BY Especie"));
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        const QString especie = rs.texto(QStringLiteral("Especie")).trimmed();
-        const double suma = rs.numero(QStringLiteral("precio"));
-        if (especie.compare(QStringLiteral("Efectivo"), Qt::CaseInsensitive) == 0)
-            t.Efectivo += suma;
-        else if (especie.compare(QStringLiteral("Tarjeta"), Qt::CaseInsensitive) == 0)
-            t.Tarjeta += suma;
-        else if (especie.compare(QStringLiteral("Crédito"), Qt::CaseInsensitive) == 0)
-            t.Credito += suma;
+        t.sumar(rs.texto(QStringLiteral("Especie")), rs.numero(QStringLiteral("precio")));
     }
     return t;
 }
@@ -106,8 +101,9 @@ double sumaSimple(const QString &donde)
 // The rate of a tax row as a fraction ("19" -> 0.19); empty when it has no row.
 std::optional<double> tasaDe(const QVariant &vr)
 {
-    if (vr.isNull())
+    if (vr.isNull()) {
         return std::nullopt;
+    }
     return FormatoFijo::leerNumero(vr.toString()).value_or(0) / 100.0;
 }
 
@@ -170,8 +166,9 @@ std::optional<LineaCompraGasto> retencion(const QString &nombre, const QString &
         QStringLiteral("SELECT NombreProducto, Imp FROM COMANCYG WHERE NombreProducto = ? "
                        "AND IdFactura = ? AND Tercero = ? ORDER BY IdComanda LIMIT 1"),
         {nombre, idfactura, QString::number(tercero)});
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return std::nullopt;
+    }
     LineaCompraGasto l;
     l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
     l.Valor = std::abs(rs.numero(QStringLiteral("Imp")));
@@ -201,8 +198,9 @@ DAO_ComanCyG::~DAO_ComanCyG() = default;
 
 DAO_CxPg &DAO_ComanCyG::cxpg()
 {
-    if (!m_cxpg)
+    if (!m_cxpg) {
         m_cxpg = std::make_unique<DAO_CxPg>();
+    }
     return *m_cxpg;
 }
 
@@ -221,12 +219,14 @@ double DAO_ComanCyG::totalTraslados(const QString &hora)
     Recordset rs = filasFiltradas(
         QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Traslado Efectivo'"), hora,
         QStringLiteral("Error Total Traslados"));
-    if (!rs.ok())
+    if (!rs.ok()) {
         return 0;
+    }
     // Fixed point: a day of transfers adds up to the cent, never to 2999.9999999999995.
     qint64 diezmilesimas = 0;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         diezmilesimas += std::llround(rs.numero(QStringLiteral("Valor")) * 10000.0);
+    }
     return double(diezmilesimas) / 10000.0;
 }
 
@@ -234,8 +234,8 @@ double DAO_ComanCyG::totalEfectivo(const QString &hora)
 {
     const Recordset rs =
         filasFiltradas(QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y "
-                                    "Gastos' AND Especie = 'Efectivo' AND Estado = 'Cancelado'"),
-                     hora, QStringLiteral("Error Compras y Gastos Efectivo "));
+                                      "Gastos' AND Especie = 'Efectivo' AND Estado = 'Cancelado'"),
+                       hora, QStringLiteral("Error Compras y Gastos Efectivo "));
     return rs.ok() ? sumaDeValores(rs, false) : 0;
 }
 
@@ -243,8 +243,8 @@ double DAO_ComanCyG::totalTarjeta(const QString &hora)
 {
     const Recordset rs =
         filasFiltradas(QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y "
-                                    "Gastos' AND Especie = 'Tarjeta' AND Estado = 'Cancelado'"),
-                     hora, QStringLiteral("Error Compras y Gastos Tarjeta"));
+                                      "Gastos' AND Especie = 'Tarjeta' AND Estado = 'Cancelado'"),
+                       hora, QStringLiteral("Error Compras y Gastos Tarjeta"));
     return rs.ok() ? sumaDeValores(rs, true) : 0;
 }
 
@@ -279,19 +279,19 @@ QList<LineaCompraGasto> DAO_ComanCyG::ListaComprasGastosRs(const QString &hora)
         l.CodigoAB = rs.texto(QStringLiteral("CodigoAB"));
         lineas.append(l);
     }
-    if (lineas.size() == 1)
+    if (lineas.size() == 1) {
         lineas[0].CodigoAB = QStringLiteral("0");
+    }
     return lineas;
 }
 
 double DAO_ComanCyG::getDescuentoFactura(qint32 idfactura)
 {
-    return importeFactura(QStringLiteral("Descuentos en Ventas"), idfactura,
-                          [](const Recordset &rs) {
-                              ModuleMsg::MensajeError(
-                                  rs.errorText(),
-                                  QStringLiteral("Error DescuentoFactura Compras y Gastos"));
-                          });
+    return importeFactura(
+        QStringLiteral("Descuentos en Ventas"), idfactura, [](const Recordset &rs) {
+            ModuleMsg::MensajeError(rs.errorText(),
+                                    QStringLiteral("Error DescuentoFactura Compras y Gastos"));
+        });
 }
 
 double DAO_ComanCyG::getRteFteFactura(qint32 idfactura)
@@ -322,15 +322,31 @@ qint32 DAO_ComanCyG::registrar(const RegistroComanCyG &fila)
                        "CodigoC, CodigoAB, Tercero, usuario) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                        "?, ?, ?)"),
-        {fila.IdMesa, fila.NombreProducto, fila.Cantidad, textoONulo(fila.Medida),
+        {fila.IdMesa,
+         fila.NombreProducto,
+         fila.Cantidad,
+         textoONulo(fila.Medida),
          aDiezmilesimas(fila.Valor),
          fila.Fecha.isEmpty() ? cfg().FechaTrabajoTexto : fila.Fecha,
          fila.Hora.isEmpty() ? Utilidades::Ahora() : fila.Hora,
-         fila.Mesero.isEmpty() ? UsuarioActual().Nombre() : fila.Mesero, fila.Especie,
-         fila.Estado, fila.IdFactura, fila.Concepto, fila.ok, fila.idproducto, fila.Detalle,
-         aDiezmilesimas(fila.Imp), fila.Codigo, fila.ImpX, aDiezmilesimas(fila.ImpVr),
-         fila.CantidadRegistro, textoONulo(fila.MedidaRegistro), fila.CodigoC, fila.CodigoAB,
-         fila.Tercero, textoONulo(fila.usuario)});
+         fila.Mesero.isEmpty() ? UsuarioActual().Nombre() : fila.Mesero,
+         fila.Especie,
+         fila.Estado,
+         fila.IdFactura,
+         fila.Concepto,
+         fila.ok,
+         fila.idproducto,
+         fila.Detalle,
+         aDiezmilesimas(fila.Imp),
+         fila.Codigo,
+         fila.ImpX,
+         aDiezmilesimas(fila.ImpVr),
+         fila.CantidadRegistro,
+         textoONulo(fila.MedidaRegistro),
+         fila.CodigoC,
+         fila.CodigoAB,
+         fila.Tercero,
+         textoONulo(fila.usuario)});
     if (id <= 0) {
         t.rollback();
         return -1;
@@ -412,18 +428,18 @@ bool DAO_ComanCyG::limpiarTabla()
     Transaccion t(db);
     Recordset rs =
         db.Query(QStringLiteral("SELECT IdComanda FROM COMANCYG ORDER BY IdComanda LIMIT 1"));
-    if (rs.ok() && !rs.eof())
+    if (rs.ok() && !rs.eof()) {
         db.comando(QStringLiteral("DELETE FROM COMANCYG WHERE IdComanda <> ?"),
                    {rs.Fields(QStringLiteral("IdComanda"))});
+    }
     return t.commit();
 }
 
 bool DAO_ComanCyG::InicializarTabla()
 {
     // A row without a name is no control row: it goes too.
-    return ConexionBD().comando(QStringLiteral(
-               "DELETE FROM COMANCYG WHERE NombreProducto IS NULL "
-               "OR NombreProducto <> 'Registro de Control'")) >= 0;
+    return ConexionBD().comando(QStringLiteral("DELETE FROM COMANCYG WHERE NombreProducto IS NULL "
+                                               "OR NombreProducto <> 'Registro de Control'")) >= 0;
 }
 
 bool DAO_ComanCyG::EliminarConcepto(qint32 idcomanda)
@@ -438,16 +454,16 @@ bool DAO_ComanCyG::EliminarConcepto(qint32 idcomanda)
     }
     anunciar(fila, QStringLiteral("E"));
     // The audit copy and the deletion stand or fall together: no row leaves without its trace.
-    db.comando(
-        QStringLiteral("INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, Fecha, "
-                       "Hora, Estado, Mesero, responsable, Concepto, IdProducto, IdFactura, "
-                       "horacorrec, Especie) VALUES ('87', ?, ?, ?, ?, ?, ?, ?, ?, ?, 12, ?, ?, ?)"),
-        {fila.texto(QStringLiteral("NombreProducto")), fila.numero(QStringLiteral("Cantidad")),
-         fila.numero(QStringLiteral("Valor")), cfg().FechaTrabajoTexto,
-         fila.Fields(QStringLiteral("Hora")), fila.Fields(QStringLiteral("Concepto")),
-         fila.Fields(QStringLiteral("Mesero")), UsuarioActual().Nombre(),
-         fila.Fields(QStringLiteral("Concepto")), idcomanda, Utilidades::Ahora(),
-         fila.Fields(QStringLiteral("Especie"))});
+    db.comando(QStringLiteral(
+                   "INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, Fecha, "
+                   "Hora, Estado, Mesero, responsable, Concepto, IdProducto, IdFactura, "
+                   "horacorrec, Especie) VALUES ('87', ?, ?, ?, ?, ?, ?, ?, ?, ?, 12, ?, ?, ?)"),
+               {fila.texto(QStringLiteral("NombreProducto")),
+                fila.numero(QStringLiteral("Cantidad")), fila.numero(QStringLiteral("Valor")),
+                cfg().FechaTrabajoTexto, fila.Fields(QStringLiteral("Hora")),
+                fila.Fields(QStringLiteral("Concepto")), fila.Fields(QStringLiteral("Mesero")),
+                UsuarioActual().Nombre(), fila.Fields(QStringLiteral("Concepto")), idcomanda,
+                Utilidades::Ahora(), fila.Fields(QStringLiteral("Especie"))});
     db.comando(QStringLiteral("DELETE FROM COMANCYG WHERE IdComanda = ?"), {idcomanda});
     return t.commit();
 }
@@ -459,11 +475,13 @@ qint16 DAO_ComanCyG::RegistrarCompraGasto(const FichaTercero &proveedor, const Q
                                           const QString &ImpX, const QString &Medida,
                                           const QString &CodigoC, const QString &ok)
 {
-    if (Cantidad == 0)
+    if (Cantidad == 0) {
         return 1;
+    }
     if (IdFactura != QStringLiteral("0") && Especie == QStringLiteral("Crédito") &&
-        cxpg().ExisteFacturaProveedor(IdFactura, proveedor.idTercero))
+        cxpg().ExisteFacturaProveedor(IdFactura, proveedor.idTercero)) {
         return 2;
+    }
     const bool entrega = NombreProducto == kEntregar;
     const bool traslado = entrega || NombreProducto == kRecibir;
     const double total = entrega ? -Total : Total;
@@ -477,7 +495,8 @@ qint16 DAO_ComanCyG::RegistrarCompraGasto(const FichaTercero &proveedor, const Q
     f.Valor = total * (1.0 - proveedor.Sangre);
     f.Especie = traslado ? QStringLiteral("Efectivo") : Especie;
     f.IdFactura = IdFactura;
-    f.Concepto = traslado ? QStringLiteral("Traslado Efectivo") : QStringLiteral("Compras y Gastos");
+    f.Concepto =
+        traslado ? QStringLiteral("Traslado Efectivo") : QStringLiteral("Compras y Gastos");
     f.ok = ok;
     f.Detalle = Detalle.isEmpty() ? QStringLiteral("Sin Detalle") : Detalle;
     f.Imp = entrega ? 0 : total;
@@ -522,8 +541,9 @@ Recordset DAO_ComanCyG::ConsultarFacturaRegistradaRs(const QString &idfactura, q
     const bool comun =
         DAO_Terceros().getTercero(proveedor).regimen.toUpper() == QStringLiteral("COMUN");
     Recordset rs = lineasFactura(idfactura, proveedor, true);
-    if (!rs.ok())
+    if (!rs.ok()) {
         return rs;
+    }
     QList<QVariantList> filas;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         const Importes i = importesDe(rs, comun);
@@ -531,10 +551,9 @@ Recordset DAO_ComanCyG::ConsultarFacturaRegistradaRs(const QString &idfactura, q
                       rs.Fields(QStringLiteral("MedidaRegistro")),
                       rs.Fields(QStringLiteral("CantidadRegistro")),
                       rs.Fields(QStringLiteral("ImpX")), i.nombreImpuesto,
-                      FormatoReporte::moneda(i.base), FormatoReporte::moneda(i.total),
-                      i.porcentual, FormatoReporte::moneda(i.costo),
-                      rs.Fields(QStringLiteral("CodigoAB")), rs.Fields(QStringLiteral("CodigoC")),
-                      rs.Fields(QStringLiteral("Especie")),
+                      FormatoReporte::moneda(i.base), FormatoReporte::moneda(i.total), i.porcentual,
+                      FormatoReporte::moneda(i.costo), rs.Fields(QStringLiteral("CodigoAB")),
+                      rs.Fields(QStringLiteral("CodigoC")), rs.Fields(QStringLiteral("Especie")),
                       rs.Fields(QStringLiteral("IdFactura"))});
     }
     return Recordset::fromRows(
@@ -557,8 +576,9 @@ QList<LineaCompraGasto> DAO_ComanCyG::ConsultarFacturaRegistrada(const QString &
         LineaCompraGasto l;
         l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
         l.Medida = rs.texto(QStringLiteral("MedidaRegistro"));
-        if (l.Medida.isEmpty())
+        if (l.Medida.isEmpty()) {
             l.Medida = QStringLiteral("Unidad");
+        }
         l.Cantidad = rs.numero(QStringLiteral("CantidadRegistro"));
         l.ImpX = rs.texto(QStringLiteral("ImpX"));
         l.NombreImpuesto = i.nombreImpuesto;
@@ -573,12 +593,14 @@ QList<LineaCompraGasto> DAO_ComanCyG::ConsultarFacturaRegistrada(const QString &
         l.IdFactura = rs.texto(QStringLiteral("IdFactura"));
         lineas.append(l);
     }
-    if (lineas.isEmpty())
+    if (lineas.isEmpty()) {
         lineas.append(LineaCompraGasto{});
-    for (const QString &nombre : {QStringLiteral("RETENCION FUENTE"),
-                                  QStringLiteral("RETENCION ICA")}) {
-        if (const auto r = retencion(nombre, idfactura, tercero))
+    }
+    for (const QString &nombre :
+         {QStringLiteral("RETENCION FUENTE"), QStringLiteral("RETENCION ICA")}) {
+        if (const auto r = retencion(nombre, idfactura, tercero)) {
             lineas.append(*r);
+        }
     }
     return lineas;
 }
@@ -592,20 +614,21 @@ Recordset DAO_ComanCyG::getConsultaCCyGGRs(const QString &fecha)
     // The rows, then one header per supplier (or expense note), invoice, means and date; ordered
     // by invoice and then OK, each header comes before the lines of its invoice, and these follow
     // in the order written.
-    const QString columnas = QStringLiteral(
-        "SELECT Cantidad AS \"CANTIDAD\", NombreProducto AS \"NOMBREPRODUCTO\", "
-        "Valor AS \"VALOR\", Hora AS \"HORA\", Detalle AS \"DETALLE\", "
-        "Especie AS \"ESPECIE\", IdComanda AS \"IDCOMANDA\", Mesero AS \"MESERO\", "
-        "Fecha AS \"FECHA\", Concepto AS \"CONCEPTO\", IdFactura AS \"idfactura\", "
-        "1 AS \"OK\" FROM ");
+    const QString columnas =
+        QStringLiteral("SELECT Cantidad AS \"CANTIDAD\", NombreProducto AS \"NOMBREPRODUCTO\", "
+                       "Valor AS \"VALOR\", Hora AS \"HORA\", Detalle AS \"DETALLE\", "
+                       "Especie AS \"ESPECIE\", IdComanda AS \"IDCOMANDA\", Mesero AS \"MESERO\", "
+                       "Fecha AS \"FECHA\", Concepto AS \"CONCEPTO\", IdFactura AS \"idfactura\", "
+                       "1 AS \"OK\" FROM ");
     const QString encabezados = QStringLiteral(
         " UNION SELECT 1, Detalle, SUM(Valor), '', 'Factura N° ' || IdFactura, Especie, NULL, "
         "'', Fecha, 'Compras y Gastos', IdFactura, 0 FROM %1 "
         "WHERE Concepto = 'Compras y Gastos'%2 GROUP BY Detalle, IdFactura, Especie, Fecha "
         "ORDER BY 11, 12, 7");
-    if (dia.isValid() && dia == cfg().FechaTrabajo)
+    if (dia.isValid() && dia == cfg().FechaTrabajo) {
         return ConexionBD().Query(columnas + QStringLiteral("COMANCYG") +
                                   encabezados.arg(QStringLiteral("COMANCYG"), QString()));
+    }
     // A past date: its transfers, discounts and purchases from the history, and the payables
     // settled that day from the ledger (the history's own supplier payments are not shown).
     const QString diaIso = dia.toString(Qt::ISODate);
@@ -637,8 +660,9 @@ QList<LineaCompraGasto> DAO_ComanCyG::ComprasGastosHistoricoFecha()
         l.Especie = rs.texto(QStringLiteral("Especie"));
         lineas.append(l);
     }
-    if (lineas.isEmpty())
+    if (lineas.isEmpty()) {
         lineas.append(LineaCompraGasto{});
+    }
     return lineas;
 }
 
@@ -666,11 +690,11 @@ Recordset DAO_ComanCyG::getGastosRs()
 
 Recordset DAO_ComanCyG::getListaFacturasRs()
 {
-    return ConexionBD().Query(QStringLiteral(
-        "SELECT Detalle AS \"Proveedor\", IdFactura AS \"Numero Factura\", "
-        "SUM(Valor) AS \"Valor factura\", Tercero AS \"Tercero\" FROM COMANCYG "
-        "WHERE Concepto = 'Compras y Gastos' AND CodigoC = '143010001' "
-        "GROUP BY Tercero, Detalle, IdFactura ORDER BY Detalle, IdFactura"));
+    return ConexionBD().Query(
+        QStringLiteral("SELECT Detalle AS \"Proveedor\", IdFactura AS \"Numero Factura\", "
+                       "SUM(Valor) AS \"Valor factura\", Tercero AS \"Tercero\" FROM COMANCYG "
+                       "WHERE Concepto = 'Compras y Gastos' AND CodigoC = '143010001' "
+                       "GROUP BY Tercero, Detalle, IdFactura ORDER BY Detalle, IdFactura"));
 }
 
 // ---- Stock purchases and expenses by means -----------------------------------------------------

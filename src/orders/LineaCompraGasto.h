@@ -7,7 +7,7 @@
 // empty or 0.
 struct LineaCompraGasto {
     QString NombreProducto;
-    QString Medida;  // unit as registered; "Unidad" when the journal holds none
+    QString Medida; // unit as registered; "Unidad" when the journal holds none
     double Cantidad = 0;
     double Valor = 0; // line total; on a withholding entry the amount withheld
     QString Especie;
@@ -15,7 +15,7 @@ struct LineaCompraGasto {
     qint32 MarcaImpuesto = 0; // the tax rate in percent; 0 for a tax of fixed amount
     QString CodigoAB;
     QString CodigoC;
-    double Costo = 0; // the base divided by the quantity
+    double Costo = 0;       // the base divided by the quantity
     QString NombreImpuesto; // the tax as shown: a rate, or its amount as currency
     QString ImpX;
     double Base = 0; // total minus tax

@@ -81,10 +81,7 @@ protected:
     {
         return ConexionBD().Query("SELECT * FROM COMANCYG WHERE IdComanda = ?", {id});
     }
-    static int ultimaClave()
-    {
-        return contar("SELECT MAX(IdComanda) FROM COMANCYG");
-    }
+    static int ultimaClave() { return contar("SELECT MAX(IdComanda) FROM COMANCYG"); }
     void fallaLaTabla(const QString &tabla)
     {
         if (base->esPostgres()) {
@@ -195,9 +192,9 @@ TEST_P(RegistrarCreditoTest, SoloSeRechazaLaFacturaYaPagadaDelMismoProveedor)
                          "'Compras y Gastos', 'ND')",
                          {a.idTercero, QString(c.estadoDeuda)});
 
-    const qint16 r = dao.RegistrarCompraGasto(c.mismoProveedor ? a : b, "2001", "HARINA", 5000,
-                                              5000, 1, c.especie, "", c.factura, "", "KILO",
-                                              "143010001", "0");
+    const qint16 r =
+        dao.RegistrarCompraGasto(c.mismoProveedor ? a : b, "2001", "HARINA", 5000, 5000, 1,
+                                 c.especie, "", c.factura, "", "KILO", "143010001", "0");
 
     EXPECT_EQ(r, c.esperado);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG"), c.esperado == 0 ? 1 : 0);
@@ -206,13 +203,12 @@ TEST_P(RegistrarCreditoTest, SoloSeRechazaLaFacturaYaPagadaDelMismoProveedor)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, RegistrarCreditoTest,
-    ::testing::Values(CasoCredito{"CreditoDeFacturaPagada", true, "F-1", "Crédito", "Cancelado", 2},
-                      CasoCredito{"OtroProveedorMismoNumero", false, "F-1", "Crédito", "Cancelado",
-                                  0},
-                      CasoCredito{"ContadoDeFacturaPagada", true, "F-1", "Efectivo", "Cancelado",
-                                  0},
-                      CasoCredito{"FacturaCero", true, "0", "Crédito", "Cancelado", 0},
-                      CasoCredito{"DeudaAunPendiente", true, "F-1", "Crédito", "Pendiente", 0}),
+    ::testing::Values(
+        CasoCredito{"CreditoDeFacturaPagada", true, "F-1", "Crédito", "Cancelado", 2},
+        CasoCredito{"OtroProveedorMismoNumero", false, "F-1", "Crédito", "Cancelado", 0},
+        CasoCredito{"ContadoDeFacturaPagada", true, "F-1", "Efectivo", "Cancelado", 0},
+        CasoCredito{"FacturaCero", true, "0", "Crédito", "Cancelado", 0},
+        CasoCredito{"DeudaAunPendiente", true, "F-1", "Crédito", "Pendiente", 0}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // The transfer names are matched exactly as passed.
@@ -235,8 +231,8 @@ TEST_P(CompraComoTrasladoTest, LosNombresDeTrasladoSeReconocenTalComoVienen)
 {
     const CasoTraslado c = GetParam();
 
-    ASSERT_EQ(dao.RegistrarCompraGasto(FichaTercero{}, "0", c.producto, 4000, c.total, 1,
-                                       "Tarjeta", "caja", "0", "", "", "132505001", "0"),
+    ASSERT_EQ(dao.RegistrarCompraGasto(FichaTercero{}, "0", c.producto, 4000, c.total, 1, "Tarjeta",
+                                       "caja", "0", "", "", "132505001", "0"),
               0);
 
     Recordset rs = filaDe(ultimaClave());
@@ -250,13 +246,13 @@ TEST_P(CompraComoTrasladoTest, LosNombresDeTrasladoSeReconocenTalComoVienen)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CompraComoTrasladoTest,
-    ::testing::Values(
-        CasoTraslado{"Entregar", "ENTREGAR EFECTIVO", 5000, "ENTREGAR EFECTIVO",
-                     "Traslado Efectivo", "Efectivo", -5000, 0, 0},
-        CasoTraslado{"Recibir", "RECIBIR EFECTIVO", 5000, "RECIBIR EFECTIVO", "Traslado Efectivo",
-                     "Efectivo", 5000, 5000, 1000},
-        CasoTraslado{"EntregarEnMinusculas", "Entregar Efectivo", 5000, "ENTREGAR EFECTIVO",
-                     "Compras y Gastos", "Tarjeta", 5000, 5000, 1000}),
+    ::testing::Values(CasoTraslado{"Entregar", "ENTREGAR EFECTIVO", 5000, "ENTREGAR EFECTIVO",
+                                   "Traslado Efectivo", "Efectivo", -5000, 0, 0},
+                      CasoTraslado{"Recibir", "RECIBIR EFECTIVO", 5000, "RECIBIR EFECTIVO",
+                                   "Traslado Efectivo", "Efectivo", 5000, 5000, 1000},
+                      CasoTraslado{"EntregarEnMinusculas", "Entregar Efectivo", 5000,
+                                   "ENTREGAR EFECTIVO", "Compras y Gastos", "Tarjeta", 5000, 5000,
+                                   1000}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 struct CasoTrasladoCaja {
@@ -416,8 +412,8 @@ TEST_F(DAO_ComanCyGTest, BorrarLaFacturaDeUnProveedorDejaLaDeOtroConElMismoNumer
                         "143010001", 1, "7");
     const int b1 = fila("Compras y Gastos", "AZUCAR", 2000, "Efectivo", "10:00:00", "F-1",
                         "143010001", 1, "8");
-    const int a2 = fila("Compras y Gastos", "RETENCION FUENTE", -25, "Efectivo", "10:00:00",
-                        "F-1", "236540003", 1, "7");
+    const int a2 = fila("Compras y Gastos", "RETENCION FUENTE", -25, "Efectivo", "10:00:00", "F-1",
+                        "236540003", 1, "7");
 
     EXPECT_TRUE(dao.EliminarFacturaProveedor("F-1", 7));
 
@@ -429,12 +425,12 @@ TEST_F(DAO_ComanCyGTest, BorrarLaFacturaDeUnProveedorDejaLaDeOtroConElMismoNumer
 
 TEST_F(DAO_ComanCyGTest, BorrarElDescuentoDeUnaFacturaBorraSoloElPrimero)
 {
-    const int d1 = fila("Descuentos en Ventas", "Descuentos en Ventas", 1500, "Efectivo",
-                        "10:00:00", "120");
-    const int d2 = fila("Descuentos en Ventas", "Descuentos en Ventas", 700, "Efectivo",
-                        "10:05:00", "120");
-    const int otra = fila("Descuentos en Ventas", "Descuentos en Ventas", 900, "Efectivo",
-                          "10:00:00", "121");
+    const int d1 =
+        fila("Descuentos en Ventas", "Descuentos en Ventas", 1500, "Efectivo", "10:00:00", "120");
+    const int d2 =
+        fila("Descuentos en Ventas", "Descuentos en Ventas", 700, "Efectivo", "10:05:00", "120");
+    const int otra =
+        fila("Descuentos en Ventas", "Descuentos en Ventas", 900, "Efectivo", "10:00:00", "121");
 
     EXPECT_TRUE(dao.EliminarDescuentoFactura(120));
     EXPECT_FALSE(dao.EliminarDescuentoFactura(500));
@@ -581,22 +577,22 @@ TEST_P(FiltroHoraTotalesTest, CuentaLasFilasEscritasDespuesDeLaHora)
     EXPECT_EQ(dao.totalEfectivo(c.hora), c.total);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, FiltroHoraTotalesTest,
-    ::testing::Values(CasoHora{"SinHora", "", 111111},
-                      CasoHora{"DesdeElPrincipio", "00:00:00", 111111},
-                      CasoHora{"ConSegundos", "09:15:40", 111110},
-                      CasoHora{"MinutoExacto", "09:15", 111110},
-                      CasoHora{"AntesDeMedianoche", "23:00:00", 111000},
-                      CasoHora{"DespuesDeMedianoche", "01:00:00", 100000},
-                      CasoHora{"AlFinalDeLaJornada", "04:59:59", 0}),
-    [](const auto &info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, FiltroHoraTotalesTest,
+                         ::testing::Values(CasoHora{"SinHora", "", 111111},
+                                           CasoHora{"DesdeElPrincipio", "00:00:00", 111111},
+                                           CasoHora{"ConSegundos", "09:15:40", 111110},
+                                           CasoHora{"MinutoExacto", "09:15", 111110},
+                                           CasoHora{"AntesDeMedianoche", "23:00:00", 111000},
+                                           CasoHora{"DespuesDeMedianoche", "01:00:00", 100000},
+                                           CasoHora{"AlFinalDeLaJornada", "04:59:59", 0}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(DAO_ComanCyGTest, UnaHoraIlegibleSeAvisaConElTituloDelTotal)
 {
     fila("Compras y Gastos", "A", 1, "Efectivo", "09:15:00");
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         dialogos->expectMessage(Kind::Error);
+    }
 
     EXPECT_EQ(dao.totalCyG("las nueve"), 0);
     EXPECT_EQ(dao.totalTraslados("25:99"), 0);
@@ -679,9 +675,8 @@ protected:
     void linea(const FichaTercero &p, const QString &nombre, double subtotal, double total,
                double cantidad, const QString &impuesto, const QString &medida = "KILO")
     {
-        ASSERT_EQ(dao.RegistrarCompraGasto(p, "2001", nombre, subtotal, total, cantidad,
-                                           "Efectivo", p.Nombre, "F-1", impuesto, medida,
-                                           "143010001", "0"),
+        ASSERT_EQ(dao.RegistrarCompraGasto(p, "2001", nombre, subtotal, total, cantidad, "Efectivo",
+                                           p.Nombre, "F-1", impuesto, medida, "143010001", "0"),
                   0);
     }
     FichaTercero sol;
@@ -776,16 +771,17 @@ TEST_F(DAO_ComanCyGTest, LaVistaDelDiaDeTrabajoPoneUnEncabezadoAntesDeCadaFactur
     Recordset rs = dao.getConsultaCCyGGRs("05/03/2024");
 
     QStringList vistas;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         vistas << QString("%1|%2|%3|%4|%5")
                       .arg(rs.texto("idfactura"), rs.texto("OK"), rs.texto("IDCOMANDA"),
                            rs.texto("DETALLE"), QString::number(rs.numero("VALOR")));
-    EXPECT_THAT(vistas, ElementsAre("0|0||Factura N° 0|3000",
-                                    "0|1|" + QString::number(gasto) + "|NOTA|3000",
-                                    "0|1|" + QString::number(t) + "|NOTA|800",
-                                    "F-1|0||Factura N° F-1|1500",
-                                    "F-1|1|" + QString::number(l1) + "|NOTA|1000",
-                                    "F-1|1|" + QString::number(l2) + "|NOTA|500"))
+    }
+    EXPECT_THAT(vistas,
+                ElementsAre("0|0||Factura N° 0|3000",
+                            "0|1|" + QString::number(gasto) + "|NOTA|3000",
+                            "0|1|" + QString::number(t) + "|NOTA|800", "F-1|0||Factura N° F-1|1500",
+                            "F-1|1|" + QString::number(l1) + "|NOTA|1000",
+                            "F-1|1|" + QString::number(l2) + "|NOTA|500"))
         << vistas.join("\n").toStdString();
     EXPECT_EQ(rs.FieldName(0), "CANTIDAD");
     EXPECT_EQ(rs.FieldName(10), "idfactura");
@@ -798,10 +794,10 @@ TEST_F(DAO_ComanCyGTest, LaVistaDeOtroDiaLeeLaHistoriaYLosPagosDelLibro)
         "Especie, estado, idfactura, concepto, Detalle) VALUES ('87', ?, 1, ?, ?, '10:00:00', "
         "'LUIS', 'Efectivo', 'Cancelado', ?, ?, 'PROVEEDOR X')";
     ConexionBD().comando(insertar, {"HARINA", 1000, "2024-03-01", "F-1", "Compras y Gastos"});
-    ConexionBD().comando(insertar, {"RECIBIR EFECTIVO", 200, "2024-03-01", "0",
-                                    "Traslado Efectivo"});
-    ConexionBD().comando(insertar, {"Pago Proveedores", -300, "2024-03-01", "0",
-                                    "Pago Proveedores"});
+    ConexionBD().comando(insertar,
+                         {"RECIBIR EFECTIVO", 200, "2024-03-01", "0", "Traslado Efectivo"});
+    ConexionBD().comando(insertar,
+                         {"Pago Proveedores", -300, "2024-03-01", "0", "Pago Proveedores"});
     ConexionBD().comando(insertar, {"QUESO", 700, "2024-02-28", "F-2", "Compras y Gastos"});
     ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, Fecha, "
                          "Hora, Nombre, Estado, IdFactura, Concepto, Supervisor, FechaPago, "
@@ -813,14 +809,14 @@ TEST_F(DAO_ComanCyGTest, LaVistaDeOtroDiaLeeLaHistoriaYLosPagosDelLibro)
     Recordset rs = dao.getConsultaCCyGGRs("2024/03/01");
 
     QStringList vistas;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         vistas << QString("%1|%2|%3|%4")
                       .arg(rs.texto("idfactura"), rs.texto("OK"), rs.texto("NOMBREPRODUCTO"),
                            rs.texto("DETALLE"));
+    }
     EXPECT_THAT(vistas, ElementsAre("0|1|RECIBIR EFECTIVO|PROVEEDOR X",
                                     "F-0|1|Cuenta Por Pagar|PROVEEDOR Y",
-                                    "F-1|0|PROVEEDOR X|Factura N° F-1",
-                                    "F-1|1|HARINA|PROVEEDOR X"))
+                                    "F-1|0|PROVEEDOR X|Factura N° F-1", "F-1|1|HARINA|PROVEEDOR X"))
         << vistas.join("\n").toStdString();
 }
 
@@ -829,8 +825,8 @@ TEST_F(DAO_ComanCyGTest, LosGastosSeListanAunqueSuTerceroNoEsteRegistrado)
     const FichaTercero p = proveedor("PAPELERIA");
     const int conTercero = fila("Compras y Gastos", "RESMA", 9000, "Efectivo", "10:00:00", "0",
                                 "519595001", 1, QString::number(p.idTercero));
-    const int sinTercero = fila("Compras y Gastos", "TAXI", 7000, "Efectivo", "10:00:00", "0",
-                                "519595001", 1, "9999");
+    const int sinTercero =
+        fila("Compras y Gastos", "TAXI", 7000, "Efectivo", "10:00:00", "0", "519595001", 1, "9999");
     fila("Compras y Gastos", "HARINA", 1000, "Efectivo", "10:00:00", "F-1", "143010001", 1,
          QString::number(p.idTercero));
     fila("Pago Proveedores", "Pago Proveedores", -400, "Efectivo", "10:00:00", "0", "", 1,

@@ -36,13 +36,13 @@ TEST_P(ExisteFacturaProveedorTest, SoloCuentaElPagoDeUnaCompraDelMismoProveedor)
     EXPECT_EQ(DAO_CxPg().ExisteFacturaProveedor(c.factura, c.proveedor), c.esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ExisteFacturaProveedorTest,
-    ::testing::Values(CasoFactura{"PagadaDelMismoProveedor", "F-100", 7, true},
-                      CasoFactura{"MismoNumeroDeOtroProveedor", "F-100", 8, false},
-                      CasoFactura{"AunPendiente", "F-200", 7, false},
-                      CasoFactura{"OtroConcepto", "F-300", 7, false},
-                      CasoFactura{"NumeroDesconocido", "F-999", 7, false}),
-    [](const auto &info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, ExisteFacturaProveedorTest,
+                         ::testing::Values(CasoFactura{"PagadaDelMismoProveedor", "F-100", 7, true},
+                                           CasoFactura{"MismoNumeroDeOtroProveedor", "F-100", 8,
+                                                       false},
+                                           CasoFactura{"AunPendiente", "F-200", 7, false},
+                                           CasoFactura{"OtroConcepto", "F-300", 7, false},
+                                           CasoFactura{"NumeroDesconocido", "F-999", 7, false}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace
