@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/GrillaReporte.h"
 #include "data/clsConnAdmin.h"
 
 #include <QColor>
@@ -37,7 +38,7 @@ class clsMW;
 // of grid columns (the hidden link column is grid column 0). Every loaded row lives in one model
 // (object name "TablaAuxiliar"); the visible grid "TablaConsulta" shows the rows that passed the
 // last filter, so whatever is done through a visible row reaches that very row.
-class FlexGridReport : public QWidget {
+class FlexGridReport : public QWidget, public GrillaReporte {
     Q_OBJECT
 public:
     // Writes a workbook of the grid at the path and answers true only when the file was written;
@@ -107,7 +108,7 @@ public:
     void CellAlignment(int alineacion);
     [[nodiscard]] QStringList ListArray() const { return m_textosFila; }
     [[nodiscard]] int ColWidth(const QVariant &Columna) const;
-    void ColWidth(const QVariant &Columna, int ancho);
+    void ColWidth(const QVariant &Columna, int ancho) override;
     [[nodiscard]] QColor CellBackColor() const;
     void CellBackColor(const QColor &color);
     [[nodiscard]] int Width() const;
@@ -117,13 +118,13 @@ public:
     // Loads the grid from a query with all its parameters; false when the query failed.
     bool CargarTablaSql(const QString &consulta, const Parametros &parametros = {});
     // Loads the grid from the recordset and closes it; false when a load is already running.
-    bool CargarTabla(Recordset &rs);
+    bool CargarTabla(Recordset &rs) override;
     // Loads rows that stay out of sight until the next filter.
     bool CargarTablaAuxiliar(Recordset &rs);
     void PintarFila(int fila, const QColor &Color);
-    void Limpiar();
+    void Limpiar() override;
     // Appends a row: the data columns' texts separated by TAB.
-    void AddItem(const QString &fila);
+    void AddItem(const QString &fila) override;
     void UbicarComboboxTabla(const QString &Columna);
     void tablasVisibles(bool visibles);
     void FormatoTabla();
