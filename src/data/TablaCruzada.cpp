@@ -1,0 +1,77 @@
+#include "TablaCruzada.h"
+
+namespace {
+
+// Pivot values are compared as the database compares text: without regard to case.
+QString plegar(const QString &texto)
+{
+    return texto.toCaseFolded();
+}
+
+QString claveFila(const QVariantList &fila)
+{
+    QStringList partes;
+    for (const QVariant &v : fila) {
+        partes << (v.isNull() ? QStringLiteral("\x01") : plegar(v.toString()));
+    }
+    return partes.join(QChar(0x1f));
+}
+
+} // namespace
+
+TablaCruzada::TablaCruzada(QStringList encabezados, QString tituloTotal, Formato formato)
+    : m_encabezados(std::move(encabezados)), m_tituloTotal(std::move(tituloTotal)),
+      m_formato(std::move(formato))
+{
+}
+
+void TablaCruzada::agregar(const QVariantList &fila, const QString &columna, double valor)
+{
+    const QString clave = claveFila(fila);
+    auto it = m_indiceFila.constFind(clave);
+    int indice = 0;
+    if (it == m_indiceFila.constEnd()) {
+        indice = int(m_filas.size());
+        m_indiceFila.insert(clave, indice);
+        m_filas.append(fila);
+        m_celdas.append(QHash<QString, double>());
+    } else {
+        indice = *it;
+    }
+    const QString titulo = columna.isEmpty() ? QStringLiteral("<>") : columna;
+    const QString plegado = plegar(titulo);
+    if (!m_columnas.contains(plegado)) {
+        m_columnas.insert(plegado, titulo);
+    }
+    m_celdas[indice][plegado] += valor;
+}
+
+Recordset TablaCruzada::recordset() const
+{
+    const auto mostrar = [this](double v) { return m_formato ? m_formato(v) : QVariant(v); };
+    QStringList columnas = m_encabezados;
+    if (!m_tituloTotal.isEmpty()) {
+        columnas << m_tituloTotal;
+    }
+    columnas << m_columnas.values();
+    QList<QVariantList> filas;
+    filas.reserve(m_filas.size());
+    for (int i = 0; i < m_filas.size(); ++i) {
+        QVariantList fila = m_filas.at(i);
+        const QHash<QString, double> &celdas = m_celdas.at(i);
+        if (!m_tituloTotal.isEmpty()) {
+            double total = 0;
+            // Added in the order of the columns, so a row reads the same total every time.
+            for (auto c = m_columnas.constBegin(); c != m_columnas.constEnd(); ++c) {
+                total += celdas.value(c.key(), 0.0);
+            }
+            fila << mostrar(total);
+        }
+        for (auto c = m_columnas.constBegin(); c != m_columnas.constEnd(); ++c) {
+            const auto celda = celdas.constFind(c.key());
+            fila << (celda == celdas.constEnd() ? QVariant() : mostrar(*celda));
+        }
+        filas.append(fila);
+    }
+    return Recordset::fromRows(columnas, filas);
+}

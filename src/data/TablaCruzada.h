@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Recordset.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+// A crosstab built in memory from the rows of a grouped query: one result row per distinct row
+// heading (in the order first met), the heading columns, an optional total of the row, then one
+// column per distinct value of the pivot, titled by that value and in ascending order of titles.
+// A cell with no value is Null; a pivot value that is empty is titled "<>". Cells and totals
+// are sums of the values given for them, shown through the given format (plain numbers without
+// one).
+class TablaCruzada {
+public:
+    using Formato = std::function<QVariant(double)>;
+
+    // encabezados: the titles of the row-heading columns; tituloTotal: the title of the total
+    // column, none when empty.
+    explicit TablaCruzada(QStringList encabezados, QString tituloTotal = {}, Formato formato = {});
+
+    // Adds valor to the cell of that row heading (one value per heading column) and pivot value.
+    void agregar(const QVariantList &fila, const QString &columna, double valor);
+    [[nodiscard]] Recordset recordset() const;
+
+private:
+    QStringList m_encabezados;
+    QString m_tituloTotal;
+    Formato m_formato;
+    QList<QVariantList> m_filas;
+    QHash<QString, int> m_indiceFila;
+    QMap<QString, QString> m_columnas; // folded title -> title as first met
+    QList<QHash<QString, double>> m_celdas;
+};

@@ -1,0 +1,61 @@
+#include "RepartoPropinas.h"
+
+#include "data/FormatoReporte.h"
+#include "data/Recordset.h"
+#include "data/TablaCruzada.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString clave(const QString &fecha, const QString &idfactura)
+{
+    return fecha + QChar(0x1f) + idfactura.trimmed();
+}
+
+} // namespace
+
+void RepartoPropinas::agregarVenta(const QString &fecha, const QString &idfactura,
+                                   const QString &mesero, const QString &area, double venta)
+{
+    const QString nombreArea = area.trimmed().isEmpty() ? QStringLiteral("OTROS") : area;
+    m_ventas[clave(fecha, idfactura)].append(Venta{mesero, nombreArea, venta});
+}
+
+void RepartoPropinas::agregarPropina(const QString &fecha, const QString &idfactura, double propina)
+{
+    m_propinas.append(Propina{clave(fecha, idfactura), propina});
+}
+
+Recordset RepartoPropinas::recordset() const
+{
+    struct Parte {
+        QString mesero;
+        QString area;
+        double valor = 0;
+    };
+    QList<Parte> partes;
+    for (const Propina &p : m_propinas) {
+        const QList<Venta> ventas = m_ventas.value(p.factura);
+        double total = 0;
+        for (const Venta &v : ventas) {
+            total += v.venta;
+        }
+        for (const Venta &v : ventas) {
+            // Sales that cancel out leave no proportion to follow: the tip goes in equal parts.
+            const double parte =
+                total != 0 ? p.valor * v.venta / total : p.valor / double(ventas.size());
+            partes.append(Parte{v.mesero, v.area, std::abs(parte)});
+        }
+    }
+    std::stable_sort(partes.begin(), partes.end(), [](const Parte &a, const Parte &b) {
+        return a.mesero.compare(b.mesero, Qt::CaseInsensitive) < 0;
+    });
+    TablaCruzada tabla({QStringLiteral("MESERO")}, QStringLiteral("TOTAL PROPINA"),
+                       [](double v) { return QVariant(FormatoReporte::moneda(v)); });
+    for (const Parte &p : partes) {
+        tabla.agregar({p.mesero}, p.area, p.valor);
+    }
+    return tabla.recordset();
+}

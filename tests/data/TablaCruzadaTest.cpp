@@ -1,0 +1,34 @@
+#include "data/TablaCruzada.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TablaCruzadaTest, UnaColumnaPorValorOrdenadasYUnaFilaPorEncabezado)
+{
+    TablaCruzada t({"MESERO"}, "TOTAL");
+    t.agregar({"LUIS"}, "Tarjeta", 100);
+    t.agregar({"ANA"}, "efectivo", 30);
+    t.agregar({"LUIS"}, "Efectivo", 20);
+    t.agregar({"luis"}, "Tarjeta", 1);
+    t.agregar({"ANA"}, "", 5);
+
+    Recordset rs = t.recordset();
+
+    ASSERT_EQ(rs.FieldCount(), 5);
+    EXPECT_EQ(rs.FieldName(2), "<>");
+    EXPECT_EQ(rs.FieldName(3), "efectivo") << "titled as first met, compared without case";
+    EXPECT_EQ(rs.FieldName(4), "Tarjeta");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.texto("MESERO"), "LUIS");
+    EXPECT_EQ(rs.numero("TOTAL"), 121);
+    EXPECT_TRUE(rs.Fields("<>").isNull());
+    EXPECT_EQ(rs.numero("Efectivo"), 20);
+    EXPECT_EQ(rs.numero("Tarjeta"), 101);
+    rs.MoveNext();
+    EXPECT_EQ(rs.texto("MESERO"), "ANA");
+    EXPECT_EQ(rs.numero("TOTAL"), 35);
+    EXPECT_TRUE(rs.Fields("Tarjeta").isNull());
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#include "orders/RepartoPropinas.h"
+
+#include "data/Recordset.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RepartoPropinasTest, LaPropinaSeRepartePorVentasDeCadaMeseroYArea)
+{
+    RepartoPropinas r;
+    r.agregarVenta("2024-03-01", "500", "A", "K", 60000);
+    r.agregarVenta("2024-03-01", "500", "A", "B", 20000);
+    r.agregarVenta("2024-03-01", "500", "C", "B", 20000);
+    r.agregarPropina("2024-03-01", "500", -10000);
+
+    Recordset rs = r.recordset();
+
+    ASSERT_EQ(rs.FieldCount(), 4);
+    EXPECT_EQ(rs.FieldName(1).toStdString(), "TOTAL PROPINA");
+    EXPECT_EQ(rs.FieldName(2).toStdString(), "B");
+    EXPECT_EQ(rs.FieldName(3).toStdString(), "K");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.texto("MESERO").toStdString(), "A");
+    EXPECT_EQ(rs.texto("K").toStdString(), "$6.000,00");
+    EXPECT_EQ(rs.texto("B").toStdString(), "$2.000,00");
+    EXPECT_EQ(rs.texto("TOTAL PROPINA").toStdString(), "$8.000,00");
+    rs.MoveNext();
+    EXPECT_EQ(rs.texto("MESERO").toStdString(), "C");
+    EXPECT_EQ(rs.texto("B").toStdString(), "$2.000,00");
+    EXPECT_TRUE(rs.Fields("K").isNull());
+}
+
+TEST(RepartoPropinasTest, UnaFacturaDeVentasQueSumanCeroRepartePorIgual)
+{
+    RepartoPropinas r;
+    r.agregarVenta("2024-03-01", "7", "ANA", "", 5000);
+    r.agregarVenta("2024-03-01", "7", "LUIS", "BAR", -5000);
+    r.agregarPropina("2024-03-01", "7", -3000);
+
+    Recordset rs = r.recordset();
+
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.texto("MESERO").toStdString(), "ANA");
+    EXPECT_EQ(rs.texto("OTROS").toStdString(), "$1.500,00") << "a line without area";
+    rs.MoveNext();
+    EXPECT_EQ(rs.texto("BAR").toStdString(), "$1.500,00");
+}
+
+TEST(RepartoPropinasTest, ElMismoNumeroEnDosFechasSonDosFacturas)
+{
+    RepartoPropinas r;
+    r.agregarVenta("2024-03-01", "9", "ANA", "K", 1000);
+    r.agregarVenta("2024-03-02", "9", "LUIS", "K", 1000);
+    r.agregarPropina("2024-03-02", "9", -500);
+    r.agregarPropina("2024-03-03", "9", -700);
+
+    Recordset rs = r.recordset();
+
+    ASSERT_EQ(rs.RecordCount(), 1) << "a tip without sales of its invoice goes to nobody";
+    EXPECT_EQ(rs.texto("MESERO").toStdString(), "LUIS");
+    EXPECT_EQ(rs.texto("K").toStdString(), "$500,00");
+}
+
+TEST(RepartoPropinasTest, SinPropinasNoHayFilas)
+{
+    RepartoPropinas r;
+    r.agregarVenta("2024-03-01", "9", "ANA", "K", 1000);
+
+    EXPECT_EQ(r.recordset().RecordCount(), 0);
+}
+
+} // namespace
