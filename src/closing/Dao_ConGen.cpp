@@ -1,0 +1,1182 @@
+#include "Dao_ConGen.h"
+
+#include "FacturaHistorica.h"
+#include "SumaImpuestos.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_Correcciones.h"
+#include "data/FiltroHoraJornada.h"
+#include "data/FormatoFijo.h"
+#include "data/FormatoReporte.h"
+#include "data/GrillaReporte.h"
+#include "data/ModuleMsg.h"
+#include "data/Recordset.h"
+#include "data/TablaCruzada.h"
+#include "data/Utilidades.h"
+#include "data/clsConnAdmin.h"
+#include "orders/RepartoPropinas.h"
+#include "parties/DAO_Terceros.h"
+
+#include "platform/Clock.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString kTituloPrograma = QStringLiteral("Zafiro POS");
+
+// A date as the callers hold it, as the stored ISO text; empty when it names no date.
+QString iso(const QString &fecha)
+{
+    const std::optional<QDateTime> leida = Utilidades::LeerFechaHora(fecha);
+    return leida ? leida->date().toString(Qt::ISODate) : QString();
+}
+
+// A range given by reference: both ends come back as "yyyy/mm/dd", an empty end as the start;
+// the ISO ends are what the statements bind.
+struct Rango {
+    QString desde;
+    QString hasta;
+};
+
+Rango rango(QString &fechaInicial, QString &fechaFinal)
+{
+    fechaInicial = Utilidades::FechaSql(fechaInicial);
+    fechaFinal = Utilidades::FechaSql(fechaFinal);
+    if (fechaFinal.isEmpty()) {
+        fechaFinal = fechaInicial;
+    }
+    return {iso(fechaInicial), iso(fechaFinal)};
+}
+
+Rango rango(const QString &fechaInicial, const QString &fechaFinal)
+{
+    QString i = fechaInicial;
+    QString f = fechaFinal;
+    return rango(i, f);
+}
+
+std::optional<double> numero(const QVariant &valor)
+{
+    if (valor.isNull()) {
+        return std::nullopt;
+    }
+    return FormatoFijo::leerNumero(valor.toString());
+}
+
+// An invoice number as the number it is; text that is no number sorts first.
+qint64 numeroFactura(const QVariant &idfactura)
+{
+    return qint64(std::llround(numero(idfactura).value_or(-1)));
+}
+
+// Rows of a result as lists of values, in the columns named.
+QList<QVariantList> filasDe(Recordset rs, const QStringList &columnas)
+{
+    QList<QVariantList> filas;
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        QVariantList fila;
+        for (const QString &c : columnas) {
+            fila << rs.Fields(c);
+        }
+        filas.append(fila);
+    }
+    return filas;
+}
+
+// Sorts rows by the invoice number of one of their columns, as numbers (9 before 10); rows of
+// one invoice keep their order.
+void ordenarPorFactura(QList<QVariantList> &filas, int columna)
+{
+    std::stable_sort(filas.begin(), filas.end(),
+                     [columna](const QVariantList &a, const QVariantList &b) {
+                         return numeroFactura(a.at(columna)) < numeroFactura(b.at(columna));
+                     });
+}
+
+// The kind of sale of an account: tables (and waiting accounts) below 1001, counters below
+// 2001, deliveries above.
+QString claseVenta(const QString &idmesa)
+{
+    const std::optional<double> n = FormatoFijo::leerNumero(idmesa);
+    if (!n || *n < 1001) {
+        return QStringLiteral("Ventas a la Mesa");
+    }
+    return *n < 2001 ? QStringLiteral("Ventas Mostrador") : QStringLiteral("Ventas Domicilios");
+}
+
+QString moneda(const QVariant &v)
+{
+    return FormatoReporte::moneda(v.toDouble());
+}
+
+// Totals by kind of payment of a grouped statement (Especie, precio); a failing statement is shown
+// under its title and gives zeros.
+TotalesEspecie totalesPorEspecie(const QString &sql, const Parametros &parametros,
+                                 const QString &titulo)
+{
+    TotalesEspecie t;
+    Recordset rs = ConexionBD().Query(sql, parametros);
+    if (!rs.ok()) {
+        ModuleMsg::MensajeError(rs.errorText(), titulo);
+        return t;
+    }
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        t.sumar(rs.texto(QStringLiteral("Especie")), rs.numero(QStringLiteral("precio")));
+    }
+    return t;
+}
+
+// The purchase lines of a history query as the purchase screens list them: a name, the price and
+// the unit price as currency, the invoice and the date.
+Recordset comprasFormateadas(Recordset rs, const QString &columnaNombre)
+{
+    if (!rs.ok()) {
+        return rs;
+    }
+    QList<QVariantList> filas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const double valor = rs.numero(QStringLiteral("Valor"));
+        const double cantidad = rs.numero(QStringLiteral("Cantidad"));
+        filas.append(
+            {rs.Fields(columnaNombre), FormatoReporte::moneda(valor),
+             cantidad != 0 ? QVariant(FormatoReporte::moneda(valor / cantidad)) : QVariant(),
+             rs.Fields(QStringLiteral("IdFactura")), rs.Fields(QStringLiteral("Fecha"))});
+    }
+    return Recordset::fromRows({columnaNombre.toUpper(), QStringLiteral("Precio"),
+                                QStringLiteral("UNITARIO"), QStringLiteral("idFactura"),
+                                QStringLiteral("Fecha")},
+                               filas);
+}
+
+} // namespace
+
+// ---- Totals ------------------------------------------------------------------------------------
+
+double Dao_ConGen::totalVentas(const QString &Nombre)
+{
+    // The current half of the month: days 1 to 15, or 16 to the end.
+    const QDate hoy = platform::Clock::now().date();
+    const QDate primero(hoy.year(), hoy.month(), hoy.day() > 15 ? 16 : 1);
+    const QDate ultimo = hoy.day() > 15 ? QDate(hoy.year(), hoy.month(), hoy.daysInMonth())
+                                        : QDate(hoy.year(), hoy.month(), 15);
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT SUM(Valor) AS ventas FROM CONGEN WHERE Concepto = 'Ventas' "
+                       "AND Mesero = ? AND Fecha >= ? AND Fecha <= ?"),
+        {Nombre, primero.toString(Qt::ISODate), ultimo.toString(Qt::ISODate)});
+    if (!rs.ok()) {
+        ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error Total Ventas Congen"));
+        return 0;
+    }
+    return rs.numero(QStringLiteral("ventas"));
+}
+
+double Dao_ConGen::totalVentasFecha(const QString &fechaInicial, const QString &fechaFinal)
+{
+    const Rango r = rango(fechaInicial, fechaFinal);
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM CONGEN WHERE Concepto = 'Ventas' "
+                       "AND Fecha >= ? AND Fecha <= ?"),
+        {r.desde, r.hasta});
+    if (!rs.ok()) {
+        ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error Total Ventas Fecha Congen"));
+        return 0;
+    }
+    return std::abs(rs.numero(QStringLiteral("precio")));
+}
+
+double Dao_ConGen::CostoInsumo(const QString &Nombre)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT C.Valor, C.cantidad, I.CantidadMedida FROM CONGEN C "
+                       "INNER JOIN INVENTAR I ON I.Nombre = C.NombreProducto "
+                       "WHERE C.concepto = 'Compras y Gastos' AND C.NombreProducto = ? "
+                       "ORDER BY C.IdComanda DESC, I.idrg LIMIT 1"),
+        {Nombre});
+    if (!rs.ok()) {
+        ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error ConGen Total Costo Insumo"));
+        return 0;
+    }
+    const double unidades =
+        rs.numero(QStringLiteral("cantidad")) * rs.numero(QStringLiteral("CantidadMedida"));
+    return unidades != 0 ? rs.numero(QStringLiteral("Valor")) / unidades : 0;
+}
+
+void Dao_ConGen::CuentaProveedor(const QString &idfactura, qint32 idTercero, GrillaReporte &Tabla)
+{
+    const QString tercero = QString::number(idTercero);
+    Recordset lineas = ConexionBD().Query(
+        QStringLiteral("SELECT fecha AS FECHA, cantidad AS CNT, NombreProducto AS PRODUCTO, "
+                       "Valor AS VALOR, mesero AS RESPONSABLE FROM CONGEN WHERE IdFactura = ? "
+                       "AND Tercero = ? AND Especie = 'Crédito' "
+                       "UNION SELECT Fecha, Cantidad, NombreProducto, Valor, Mesero FROM COMANCYG "
+                       "WHERE IdFactura = ? AND Tercero = ? AND Especie = 'Crédito' ORDER BY 1"),
+        {idfactura, tercero, idfactura, tercero});
+    Tabla.Limpiar();
+    if (!lineas.ok() || lineas.RecordCount() == 0) {
+        return;
+    }
+    QList<QVariantList> filas;
+    for (lineas.MoveFirst(); !lineas.eof(); lineas.MoveNext()) {
+        filas.append({lineas.Fields(QStringLiteral("FECHA")), lineas.Fields(QStringLiteral("CNT")),
+                      lineas.Fields(QStringLiteral("PRODUCTO")),
+                      FormatoReporte::pesos(lineas.numero(QStringLiteral("VALOR"))),
+                      lineas.Fields(QStringLiteral("RESPONSABLE"))});
+    }
+    Recordset mostradas = Recordset::fromRows({QStringLiteral("FECHA"), QStringLiteral("CNT"),
+                                               QStringLiteral("PRODUCTO"), QStringLiteral("CUENTA"),
+                                               QStringLiteral("RESPONSABLE")},
+                                              filas);
+    Tabla.CargarTabla(mostradas);
+
+    Recordset deudas = ConexionBD().Query(
+        QStringLiteral("SELECT Concepto, VALOR, FECHA FROM CXPG WHERE IDEMPLEADO = ? "
+                       "AND IDFACTURA = ? AND ESTADO = 'Pendiente' ORDER BY idcomanda"),
+        {idTercero, idfactura});
+    if (deudas.ok() && deudas.RecordCount() > 0) {
+        Tabla.AddItem(QStringLiteral(" "));
+        double suma = 0;
+        // A payable is stored negative: shown reversed, it reads as what is owed.
+        for (deudas.MoveFirst(); !deudas.eof(); deudas.MoveNext()) {
+            const double valor = deudas.numero(QStringLiteral("VALOR"));
+            Tabla.AddItem(deudas.texto(QStringLiteral("FECHA")) + QStringLiteral("\t\t") +
+                          deudas.texto(QStringLiteral("Concepto")) + QLatin1Char('\t') +
+                          FormatoReporte::moneda(-valor));
+            suma += valor;
+        }
+        Tabla.AddItem(QStringLiteral("\t\tSaldo\t") + FormatoReporte::moneda(-suma));
+    }
+    const int anchos[] = {1200, 1000, 3500, 1200, 2500};
+    for (int i = 0; i < 5; ++i) {
+        Tabla.ColWidth(i, anchos[i]);
+    }
+}
+
+Recordset Dao_ConGen::FacturasDia(QString &fechaInicial, QString &fechaFinal)
+{
+    const Rango r = rango(fechaInicial, fechaFinal);
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral(
+            "SELECT G.IdMesa, G.IdFactura, G.Total, G.SubTotal, G.Impuesto, G.Hrs, G.Fecha, "
+            "T.Nombre, T.IdDocumento, T.Direccion, T.Telefono1, G.Especie FROM "
+            "(SELECT IdMesa, IdFactura, Fecha, Especie, Tercero, SUM(Valor) AS Total, "
+            "SUM(Valor - COALESCE(ImpVr, 0)) AS SubTotal, SUM(ImpVr) AS Impuesto, "
+            "MAX(Hora) AS Hrs FROM CONGEN WHERE (Concepto = 'Ventas' OR Especie = 'Cortesia') "
+            "AND Valor <> 0 AND IdFactura <> '0' AND Fecha >= ? AND Fecha <= ? "
+            "AND BImp IS NOT NULL GROUP BY IdFactura, IdMesa, Fecha, Especie, Tercero) G "
+            "LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = G.Tercero "
+            "ORDER BY G.IdMesa, G.Fecha"),
+        {r.desde, r.hasta});
+    if (!rs.ok()) {
+        return rs;
+    }
+    QList<QVariantList> filas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        filas.append(
+            {rs.Fields(QStringLiteral("IdMesa")),
+             qint32(numeroFactura(rs.Fields(QStringLiteral("IdFactura")))),
+             moneda(rs.Fields(QStringLiteral("Total"))),
+             moneda(rs.Fields(QStringLiteral("SubTotal"))),
+             moneda(rs.Fields(QStringLiteral("Impuesto"))), rs.Fields(QStringLiteral("Hrs")),
+             rs.Fields(QStringLiteral("Fecha")), rs.Fields(QStringLiteral("Nombre")),
+             rs.Fields(QStringLiteral("IdDocumento")), rs.Fields(QStringLiteral("Direccion")),
+             rs.Fields(QStringLiteral("Telefono1")), rs.Fields(QStringLiteral("Especie"))});
+    }
+    ordenarPorFactura(filas, 1);
+    return Recordset::fromRows(
+        {QStringLiteral("Mesa"), QStringLiteral("id"), QStringLiteral("Total"),
+         QStringLiteral("SubTotal"), QStringLiteral("Impuesto"), QStringLiteral("Hrs"),
+         QStringLiteral("FECHA"), QStringLiteral("Nombre"), QStringLiteral("Documento"),
+         QStringLiteral("Direccion"), QStringLiteral("Telefono"), QStringLiteral("Especie")},
+        filas);
+}
+
+Recordset Dao_ConGen::ConsultarFactura(qint32 idfactura)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT * FROM CONGEN WHERE (Concepto = 'Ventas' OR Concepto = 'Caja "
+                       "Recibido') AND IdFactura = ? ORDER BY IdComanda"),
+        {QString::number(idfactura)});
+    if (!rs.ok()) {
+        ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error ConGen cuenta proveedor"));
+        return Recordset();
+    }
+    return rs;
+}
+
+double Dao_ConGen::getDescuentoFactura(qint32 idfactura, const QString &Mesa, const QString &Fecha)
+{
+    Q_UNUSED(Mesa);
+    QString sql = QStringLiteral("SELECT ABS(Valor) AS precio FROM CONGEN WHERE "
+                                 "NombreProducto = 'Descuentos en Ventas' AND IdFactura = ?");
+    Parametros parametros{QString::number(idfactura)};
+    if (!Fecha.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND Fecha = ?");
+        parametros << iso(Fecha);
+    }
+    Recordset rs =
+        ConexionBD().Query(sql + QStringLiteral(" ORDER BY IdComanda LIMIT 1"), parametros);
+    if (!rs.ok()) {
+        ModuleMsg::MensajeError(rs.errorText(),
+                                QStringLiteral("Error DescuentoFactura Compras y Gastos"));
+        return 0;
+    }
+    return rs.eof() ? 0 : rs.numero(QStringLiteral("precio"));
+}
+
+// ---- Statistics --------------------------------------------------------------------------------
+
+Recordset Dao_ConGen::VentasMeseroMes(qint16 Mes, qint16 ano)
+{
+    const QDate primero(ano, Mes, 1);
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Mesero, Fecha, SUM(Valor) AS Venta FROM CONGEN "
+                       "WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ? "
+                       "AND TRIM(COALESCE(Mesero, '')) <> '' "
+                       "GROUP BY Mesero, Fecha ORDER BY Mesero, Fecha"),
+        {primero.toString(Qt::ISODate),
+         primero.isValid() ? primero.addMonths(1).addDays(-1).toString(Qt::ISODate) : QString()});
+    if (!rs.ok()) {
+        ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error ConGen ventas mesero mes"));
+        return Recordset();
+    }
+    TablaCruzada tabla({QStringLiteral("MESERO")}, QStringLiteral("TOTAL"),
+                       [](double v) { return QVariant(FormatoReporte::pesos(v)); });
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        tabla.agregar({rs.Fields(QStringLiteral("Mesero"))},
+                      rs.texto(QStringLiteral("Fecha")).mid(8, 2),
+                      rs.numero(QStringLiteral("Venta")));
+    }
+    return tabla.recordset();
+}
+
+Recordset Dao_ConGen::ventasProductoMesero(QString &fechaInicial, QString &fechaFinal,
+                                           const QString &Negocio)
+{
+    const Rango r = rango(fechaInicial, fechaFinal);
+    QString sql = QStringLiteral("SELECT C.NombreProducto, C.Mesero, SUM(C.Cantidad) AS NUMERO "
+                                 "FROM CONGEN C WHERE C.Concepto = 'Ventas' AND C.Fecha >= ? "
+                                 "AND C.Fecha <= ?");
+    Parametros parametros{r.desde, r.hasta};
+    if (!Negocio.isEmpty()) {
+        // Only products that the catalogue still places in that area.
+        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM PRODUCTOS P WHERE P.NombreProducto = "
+                              "C.NombreProducto AND P.Negocio = ?)");
+        parametros << Negocio;
+    }
+    Recordset rs = ConexionBD().Query(sql + QStringLiteral(" GROUP BY C.NombreProducto, C.Mesero "
+                                                           "ORDER BY C.NombreProducto, C.Mesero"),
+                                      parametros);
+    if (!rs.ok()) {
+        ModuleMsg::MensajeError(rs.errorText(),
+                                QStringLiteral("Error ConGen ventas producto mesero"));
+        return rs;
+    }
+    TablaCruzada tabla({QStringLiteral("NOMBREPRODUCTO")}, QStringLiteral("TOTAL"));
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        tabla.agregar({rs.Fields(QStringLiteral("NombreProducto"))},
+                      rs.texto(QStringLiteral("Mesero")), rs.numero(QStringLiteral("NUMERO")));
+    }
+    return tabla.recordset();
+}
+
+void Dao_ConGen::TotalVentasEfectivo() {}
+
+QVariant Dao_ConGen::TotalVentasTarjeta()
+{
+    return {};
+}
+
+QVariant Dao_ConGen::TotalCreditoCliente()
+{
+    return {};
+}
+
+QVariant Dao_ConGen::TotalCreditoEmpleados()
+{
+    return {};
+}
+
+Recordset Dao_ConGen::RelacionFacturas(QString &Fecha)
+{
+    Fecha = Utilidades::FechaSql(Fecha);
+    // Discounts stay out of the sales figures: they are a column of their own.
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral(
+            "SELECT IdFactura, "
+            "SUM(CASE WHEN Concepto = 'Ventas' THEN Valor - COALESCE(ImpVr, 0) ELSE 0 END) AS "
+            "BASE, "
+            "SUM(CASE WHEN Concepto = 'Ventas' THEN COALESCE(ImpVr, 0) ELSE 0 END) AS IMPUESTO, "
+            "SUM(CASE WHEN Concepto = 'Ventas' THEN Valor ELSE 0 END) AS TOTAL, "
+            "SUM(CASE WHEN NombreProducto = 'Descuentos en Ventas' THEN ABS(Valor) ELSE 0 END) "
+            "AS DESCUENTO FROM CONGEN WHERE Fecha = ? AND (Concepto = 'Ventas' OR "
+            "NombreProducto = 'Descuentos en Ventas') GROUP BY IdFactura"),
+        {iso(Fecha)});
+    if (!rs.ok()) {
+        return rs;
+    }
+    const QStringList columnas = {QStringLiteral("IDFACTURA"), QStringLiteral("BASE"),
+                                  QStringLiteral("IMPUESTO"), QStringLiteral("TOTAL"),
+                                  QStringLiteral("DESCUENTO")};
+    QList<QVariantList> filas = filasDe(rs, columnas);
+    ordenarPorFactura(filas, 0);
+    return Recordset::fromRows(columnas, filas);
+}
+
+QList<LineaComanda> Dao_ConGen::VentasPorCategoriaRs(const QString &fechaInicial,
+                                                     const QString &fechaFinal)
+{
+    const Rango r = rango(fechaInicial, fechaFinal);
+    QList<LineaComanda> lineas{LineaComanda{}};
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT NombreProducto AS nombre, SUM(ABS(Cantidad)) AS numero, "
+                       "SUM(ABS(Valor)) AS precio, Categoria FROM RVENT WHERE (Concepto = "
+                       "'Ventas' OR NombreProducto = 'Descuentos en Ventas') AND Fecha >= ? AND "
+                       "Fecha <= ? GROUP BY NombreProducto, Categoria "
+                       "ORDER BY Categoria, NombreProducto"),
+        {r.desde, r.hasta});
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        LineaComanda l;
+        l.cantidad = rs.numero(QStringLiteral("numero"));
+        l.valor = rs.numero(QStringLiteral("precio"));
+        l.NombreProducto = rs.texto(QStringLiteral("nombre"));
+        l.Categoria = rs.texto(QStringLiteral("Categoria"));
+        lineas.append(l);
+    }
+    return lineas;
+}
+
+// ---- One closed invoice ------------------------------------------------------------------------
+
+QList<LineaComanda> Dao_ConGen::LineasFacturaHistorico(qint32 idfactura, const QString &mesa,
+                                                       const QString &fecha)
+{
+    return FacturaHistorica::leer(idfactura, iso(fecha)).lineas(mesa);
+}
+
+QList<ImpuestoCuenta> Dao_ConGen::ImpuestosFacturaHistorico(qint32 idfactura, const QString &mesa,
+                                                            const QString &fecha)
+{
+    return FacturaHistorica::leer(idfactura, iso(fecha)).impuestos(mesa);
+}
+
+Recordset Dao_ConGen::HistoricoCompras(const QString &Nombre, const QString &Fecha)
+{
+    Q_UNUSED(Fecha);
+    // The open journal's purchases and the 30 latest of the history.
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Fecha, Cantidad, Valor, ImpVr FROM COMANCYG "
+                       "WHERE NombreProducto = ? AND Concepto IN ('Compras y Gastos', "
+                       "'Traslado Efectivo') UNION SELECT Fecha, Cantidad, Valor, ImpVr FROM "
+                       "(SELECT Fecha, Cantidad, Valor, ImpVr FROM CONGEN WHERE NombreProducto = "
+                       "? AND Concepto IN ('Compras y Gastos', 'Traslado Efectivo') "
+                       "ORDER BY IdComanda DESC LIMIT 30) H ORDER BY 1 DESC"),
+        {Nombre, Nombre});
+    if (!rs.ok()) {
+        return rs;
+    }
+    QList<QVariantList> filas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const double precio =
+            rs.numero(QStringLiteral("Valor")) - rs.numero(QStringLiteral("ImpVr"));
+        const double cantidad = rs.numero(QStringLiteral("Cantidad"));
+        filas.append(
+            {rs.Fields(QStringLiteral("Fecha")), rs.Fields(QStringLiteral("Cantidad")),
+             FormatoReporte::moneda(precio),
+             cantidad != 0 ? QVariant(FormatoReporte::moneda(precio / cantidad)) : QVariant()});
+    }
+    return Recordset::fromRows({QStringLiteral("Fecha"), QStringLiteral("CANTIDAD"),
+                                QStringLiteral("PRECIO"), QStringLiteral("Valor Unitario")},
+                               filas);
+}
+
+Recordset Dao_ConGen::ListaFacturasCredito(QString &fechaInicial, QString &fechaFinal)
+{
+    const Rango r = rango(fechaInicial, fechaFinal);
+    return ConexionBD().Query(
+        QStringLiteral(
+            "SELECT C.IdFactura AS \"IDFACTURA\", C.Nombre AS \"NOMBRE\", "
+            "COALESCE((SELECT MIN(W.acceso) FROM PW W WHERE W.Nombre = C.Nombre), '') "
+            "AS \"ACCESO\", C.IdEmpleado AS \"idTercero\", "
+            "COALESCE(T.empleado, FALSE) AS \"empleado\" FROM CXPG C "
+            "LEFT JOIN TERCEROS T ON T.idTercero = C.IdEmpleado "
+            "WHERE (C.Concepto LIKE 'Consumo Factura%' OR C.Concepto LIKE 'Cortesia Factura%') "
+            "AND C.Fecha >= ? AND C.Fecha <= ? ORDER BY C.IdComanda"),
+        {r.desde, r.hasta});
+}
+
+QList<PagoCuenta> Dao_ConGen::PagosFacturaHistorico(qint32 idfactura, const QString &mesa,
+                                                    const QString &fecha)
+{
+    return FacturaHistorica::leer(idfactura, iso(fecha)).pagos(mesa);
+}
+
+QList<LineaComanda> Dao_ConGen::MovimientosFactura(qint32 idfactura)
+{
+    QList<LineaComanda> lineas{LineaComanda{}};
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT cantidad, Valor, NombreProducto, idmesa, Especie, hora FROM CONGEN "
+                       "WHERE IdFactura = ? ORDER BY idmesa, IdComanda"),
+        {QString::number(idfactura)});
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        LineaComanda l;
+        l.cantidad = rs.numero(QStringLiteral("cantidad"));
+        l.valor = rs.numero(QStringLiteral("Valor"));
+        l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+        l.idmesa = rs.texto(QStringLiteral("idmesa"));
+        l.especie = rs.texto(QStringLiteral("Especie"));
+        l.Hora = rs.texto(QStringLiteral("hora"));
+        lineas.append(l);
+    }
+    return lineas;
+}
+
+qint32 Dao_ConGen::getPermanenciaFactura(qint32 idfactura, const QString &Mesa,
+                                         const QString &Fecha)
+{
+    return FacturaHistorica::leer(idfactura, iso(Fecha)).permanencia(Mesa);
+}
+
+QString Dao_ConGen::MeseroFactura(qint32 idfactura)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT mesero FROM CONGEN WHERE IdFactura = ? ORDER BY IdComanda LIMIT 1"),
+        {QString::number(idfactura)});
+    return !rs.ok() || rs.eof() ? QStringLiteral("NN") : rs.texto(QStringLiteral("mesero"));
+}
+
+bool Dao_ConGen::MarcarFactura(const QString &idfactura)
+{
+    // The lines keep their notes: the reprint is recorded in the audit log instead.
+    return DAO_Correcciones().registrar(
+        QStringLiteral("Factura N° ") + idfactura.trimmed(), QStringLiteral("Reimpresion Factura"),
+        QStringLiteral("Facturas"), 1, idfactura, QString(QLatin1String("")));
+}
+
+LineaComanda Dao_ConGen::HorasMesaFactura(qint32 idfactura, const QString &mesa)
+{
+    LineaComanda l;
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT idmesa, hora FROM CONGEN WHERE IdFactura = ? AND idmesa = ? "
+                       "ORDER BY IdComanda DESC LIMIT 1"),
+        {QString::number(idfactura), mesa});
+    if (rs.ok() && !rs.eof()) {
+        l.idmesa = rs.texto(QStringLiteral("idmesa"));
+        l.Hora = rs.texto(QStringLiteral("hora"));
+    }
+    return l;
+}
+
+FichaTercero Dao_ConGen::DatosDomicilioFactura(qint32 idfactura)
+{
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT idmesa, detalle2 FROM CONGEN WHERE IdFactura = ? "
+                                          "AND Concepto = 'Ventas' ORDER BY IdComanda"),
+                           {QString::number(idfactura)});
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        const std::optional<double> cuenta = numero(rs.Fields(QStringLiteral("idmesa")));
+        const QString detalle2 = rs.texto(QStringLiteral("detalle2"));
+        if (!cuenta || *cuenta <= 2000 || detalle2.isEmpty()) {
+            continue;
+        }
+        // The delivery line carries a mark and then the customer's key.
+        const std::optional<double> id = FormatoFijo::leerNumero(detalle2.mid(1));
+        return DAO_Terceros().getTercero(id ? int(std::lround(*id)) : 0);
+    }
+    return {};
+}
+
+qint32 Dao_ConGen::IdCLienteFactura(qint32 idfactura)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Tercero FROM CONGEN WHERE IdFactura = ? AND Concepto = 'Ventas' "
+                       "ORDER BY IdComanda LIMIT 1"),
+        {QString::number(idfactura)});
+    if (!rs.ok() || rs.eof()) {
+        return 0;
+    }
+    return qint32(std::lround(numero(rs.Fields(QStringLiteral("Tercero"))).value_or(0)));
+}
+
+QList<ImpuestoCuenta> Dao_ConGen::ImpuestosNegocioFecha(const QString &fechaInicial,
+                                                        const QString &fechaFinal,
+                                                        const QString &Negocio,
+                                                        const QString &Categoria)
+{
+    const Rango r = rango(fechaInicial, fechaFinal);
+    QString sql = QStringLiteral("SELECT C.Impx, C.BImp, C.ImpVr FROM CONGEN C "
+                                 "WHERE C.Concepto = 'Ventas' AND C.Estado = 'Cancelado' "
+                                 "AND LENGTH(C.Impx) > 1 AND C.Fecha >= ? AND C.Fecha <= ?");
+    Parametros parametros{r.desde, r.hasta};
+    if (!Negocio.isEmpty() || !Categoria.isEmpty()) {
+        sql +=
+            QStringLiteral(" AND EXISTS (SELECT 1 FROM PRODUCTOS P WHERE P.NombreProducto = "
+                           "C.NombreProducto AND P.%1 = ?)")
+                .arg(Negocio.isEmpty() ? QStringLiteral("Categoria") : QStringLiteral("Negocio"));
+        parametros << (Negocio.isEmpty() ? Categoria : Negocio);
+    }
+    SumaImpuestos suma;
+    Recordset rs = ConexionBD().Query(sql + QStringLiteral(" ORDER BY C.IdComanda"), parametros);
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        suma.agregar(rs.texto(QStringLiteral("Impx")), rs.Fields(QStringLiteral("BImp")),
+                     rs.numero(QStringLiteral("ImpVr")));
+    }
+    QList<ImpuestoCuenta> impuestos = suma.lista();
+    // Here the tax goes in its own field and the value is the base with its tax.
+    for (ImpuestoCuenta &i : impuestos) {
+        i.iva = i.valor;
+        i.valor = i.base + i.iva;
+    }
+    return impuestos;
+}
+
+Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fecha2)
+{
+    const Rango r = rango(fecha1, fecha2);
+    const bool comun = cfg().cfgRegimen == QStringLiteral("Comun");
+    Recordset rs = ConexionBD().Query(
+        comun ? QStringLiteral(
+                    "SELECT IdFactura, IdMesa, Especie, SUM(Valor) AS TOTAL, "
+                    "SUM(Valor - COALESCE(ImpVr, 0)) AS BASE, SUM(COALESCE(ImpVr, 0)) AS IMPUESTO "
+                    "FROM CONGEN WHERE IdFactura <> '0' AND (Concepto = 'Ventas' OR Especie = "
+                    "'Cortesia') AND Valor <> 0 AND Fecha >= ? AND Fecha <= ? "
+                    "GROUP BY IdFactura, IdMesa, Especie ORDER BY IdMesa, Especie")
+              : QStringLiteral(
+                    "SELECT IdFactura, IdMesa, Especie, ABS(SUM(Valor)) AS TOTAL FROM CONGEN "
+                    "WHERE Estado = 'Cancelado' AND (Concepto = 'Ventas' OR Especie = "
+                    "'Cortesia') AND Fecha >= ? AND Fecha <= ? "
+                    "GROUP BY IdFactura, IdMesa, Especie ORDER BY IdMesa, Especie"),
+        {r.desde, r.hasta});
+    if (!rs.ok()) {
+        return rs;
+    }
+    QList<QVariantList> filas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const QVariant factura = rs.Fields(QStringLiteral("IdFactura"));
+        if (numeroFactura(factura) == 0) {
+            continue;
+        }
+        const QString clase = claseVenta(rs.texto(QStringLiteral("IdMesa")));
+        if (comun) {
+            filas.append({factura, FormatoReporte::miles(rs.numero(QStringLiteral("TOTAL"))),
+                          rs.Fields(QStringLiteral("BASE")), rs.Fields(QStringLiteral("IMPUESTO")),
+                          clase, rs.Fields(QStringLiteral("Especie"))});
+        } else {
+            filas.append({factura, rs.Fields(QStringLiteral("TOTAL")), clase,
+                          rs.Fields(QStringLiteral("Especie"))});
+        }
+    }
+    const int columnaClase = comun ? 4 : 2;
+    ordenarPorFactura(filas, 0);
+    if (agrupa) {
+        std::stable_sort(filas.begin(), filas.end(),
+                         [columnaClase](const QVariantList &a, const QVariantList &b) {
+                             return a.at(columnaClase)
+                                        .toString()
+                                        .compare(b.at(columnaClase).toString(),
+                                                 Qt::CaseInsensitive) < 0;
+                         });
+    }
+    return Recordset::fromRows(
+        comun ? QStringList{QStringLiteral("IDFACTURA"), QStringLiteral("TOTAL"),
+                            QStringLiteral("BASE"), QStringLiteral("IMPUESTO"),
+                            QStringLiteral("MESA"), QStringLiteral("Especie")}
+              : QStringList{QStringLiteral("IDFACTURA"), QStringLiteral("TOTAL"),
+                            QStringLiteral("MESA"), QStringLiteral("Especie")},
+        filas);
+}
+
+Recordset Dao_ConGen::RelacionFaturasDescuentos(QString &fecha1, QString &fecha2)
+{
+    const Rango r = rango(fecha1, fecha2);
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdFactura, Valor FROM CONGEN WHERE NombreProducto = 'Descuentos en "
+                       "Ventas' AND Fecha >= ? AND Fecha <= ? ORDER BY IdComanda"),
+        {r.desde, r.hasta});
+    if (!rs.ok()) {
+        return rs;
+    }
+    QList<QVariantList> filas = filasDe(rs, {QStringLiteral("IdFactura"), QStringLiteral("Valor")});
+    ordenarPorFactura(filas, 0);
+    return Recordset::fromRows({QStringLiteral("IDFACTURA"), QStringLiteral("DESCUENTO")}, filas);
+}
+
+QString Dao_ConGen::UltimaHoraFactura(qint32 idfactura, const QString &fecha)
+{
+    if (idfactura == 0) {
+        return Utilidades::Ahora();
+    }
+    return FacturaHistorica::leer(idfactura, iso(fecha)).ultimaHora();
+}
+
+QString Dao_ConGen::getFechaCuenta(qint32 idfactura)
+{
+    const QString ninguna = QStringLiteral("01/01/2000");
+    if (idfactura == 0) {
+        return ninguna;
+    }
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Fecha FROM CONGEN WHERE IdFactura = ? ORDER BY IdComanda DESC "
+                       "LIMIT 1"),
+        {QString::number(idfactura)});
+    return !rs.ok() || rs.eof() ? ninguna : rs.texto(QStringLiteral("Fecha"));
+}
+
+double Dao_ConGen::EfectivoRecibidoFactura(qint32 idfactura, const QString &fecha)
+{
+    return FacturaHistorica::leer(idfactura, iso(fecha)).efectivoRecibido();
+}
+
+QString Dao_ConGen::MeseroFacturaFecha(qint32 idfactura, const QString &fecha)
+{
+    return FacturaHistorica::leer(idfactura, iso(fecha)).mesero();
+}
+
+QString Dao_ConGen::IdMesaFactura(qint32 idfactura, const QString &fecha)
+{
+    return FacturaHistorica::leer(idfactura, iso(fecha)).idMesa();
+}
+
+qint16 Dao_ConGen::NumeroPersonasFactura(qint32 idfactura, const QString &fecha)
+{
+    return FacturaHistorica::leer(idfactura, iso(fecha)).personas();
+}
+
+qint32 Dao_ConGen::TerceroFacturaFecha(qint32 idfactura, const QString &fecha)
+{
+    return FacturaHistorica::leer(idfactura, iso(fecha)).tercero();
+}
+
+double Dao_ConGen::EfectivoCambioFactura(qint32 idfactura, const QString &mesa,
+                                         const QString &fecha)
+{
+    return FacturaHistorica::leer(idfactura, iso(fecha)).cambio(mesa);
+}
+
+double Dao_ConGen::PagoEfectivoFactura(qint32 idfactura, const QString &mesa, const QString &fecha)
+{
+    return FacturaHistorica::leer(idfactura, iso(fecha)).pagoEfectivo(mesa);
+}
+
+CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa,
+                                                 const QString &fecha)
+{
+    // One read of the invoice's rows; every part of the account is taken from them with the same
+    // account and date.
+    const FacturaHistorica f = FacturaHistorica::leer(idfactura, iso(fecha));
+    CuentaFactura c;
+    c.idFactura = idfactura;
+    if (mesa.isEmpty()) {
+        mesa = f.idMesa();
+    }
+    c.mesa = mesa;
+    c.lineas = f.lineas(mesa);
+    c.impuestos = f.impuestos(mesa);
+    c.valorDescuento = f.descuento();
+    for (const LineaComanda &l : c.lineas) {
+        c.descuentoLineas += FormatoFijo::leerNumero(l.descuento).value_or(0);
+    }
+    c.valorPago = f.pagoEfectivo(mesa);
+    if (c.lineas.size() > 1) {
+        for (qsizetype i = 1; i < c.lineas.size(); ++i) {
+            c.subtotal += c.lineas.at(i).valor;
+        }
+        c.totalPagar = c.subtotal - c.valorDescuento;
+    }
+    c.tienePagos = true;
+    QStringList medios;
+    c.pagos = f.pagos(mesa, &medios);
+    if (!c.pagos.at(0).descripcion.isEmpty()) {
+        // The credit label is the name of the means itself, whatever payment line carries it.
+        for (const QString &medio : medios) {
+            if (medio.contains(QStringLiteral("Credito"))) {
+                c.medioCredito = medio.trimmed();
+                break;
+            }
+        }
+        for (const PagoCuenta &p : c.pagos) {
+            if (p.descripcion.contains(QStringLiteral("Efectivo"))) {
+                c.efectivoRecibido += p.valor;
+            }
+            if (p.descripcion.contains(QStringLiteral("propina"))) {
+                c.propina += p.valor;
+            } else {
+                c.pagado += p.valor;
+            }
+        }
+        c.cambio = f.cambio(mesa);
+        c.efectivoRecibido += c.cambio;
+    }
+    c.personas = f.personas();
+    c.mesero = f.mesero();
+    c.permanencia = qint16(f.permanencia(mesa));
+    c.fecha = fecha;
+    c.hora = idfactura == 0 ? Utilidades::Ahora() : f.ultimaHora();
+    if (c.lineas.size() > 1) {
+        const double cuenta = FormatoFijo::leerNumero(mesa).value_or(0);
+        const double servicio = cfg().cfgServicio;
+        if (cuenta > 1000 && cuenta < 2000) {
+            c.propinaSugerida = 0;
+        } else if (cfg().cfgRegimen != QStringLiteral("Comun")) {
+            c.propinaSugerida =
+                std::trunc(std::llround(servicio / 100.0 * c.totalPagar * 10000.0) / 10000.0);
+        } else {
+            // The tip on the taxable base, cut down to a multiple of 100.
+            double bases = 0;
+            for (const ImpuestoCuenta &i : c.impuestos) {
+                bases += i.base;
+            }
+            c.propinaSugerida =
+                std::trunc(std::llround(bases * servicio / 100.0 / 100.0 * 10000.0) / 10000.0) *
+                100.0;
+        }
+    }
+    c.tercero = DAO_Terceros().getTercero(f.tercero());
+    return c;
+}
+
+QVariant Dao_ConGen::setHistoricos()
+{
+    return {};
+}
+
+// ---- Purchases ---------------------------------------------------------------------------------
+
+DocumentoCompra Dao_ConGen::ConsultarCompraHistorico(const QString &idfactura, qint32 tercero)
+{
+    DocumentoCompra d;
+    const QString donde = QStringLiteral(" FROM CONGEN C WHERE C.IdFactura = ? AND C.Tercero = ? "
+                                         "AND C.Concepto = 'Compras y Gastos'");
+    const Parametros parametros{idfactura, QString::number(tercero)};
+    Recordset lineas =
+        ConexionBD().Query(QStringLiteral("SELECT C.NombreProducto, C.cantidad, C.Valor, C.ImpVr") +
+                               donde + QStringLiteral(" ORDER BY C.IdComanda"),
+                           parametros);
+    if (lineas.ok() && lineas.RecordCount() > 0) {
+        d.lineas.clear();
+        for (lineas.MoveFirst(); !lineas.eof(); lineas.MoveNext()) {
+            LineaCompraGasto l;
+            l.NombreProducto = lineas.texto(QStringLiteral("NombreProducto"));
+            l.Cantidad = lineas.numero(QStringLiteral("cantidad"));
+            l.Valor = lineas.numero(QStringLiteral("Valor"));
+            l.ImpVr = lineas.numero(QStringLiteral("ImpVr"));
+            l.Base = l.Valor - l.ImpVr;
+            d.lineas.append(l);
+        }
+    }
+    Recordset pagos =
+        ConexionBD().Query(QStringLiteral("SELECT C.Especie, SUM(C.Valor) AS TOTAL") + donde +
+                               QStringLiteral(" GROUP BY C.Especie ORDER BY C.Especie"),
+                           parametros);
+    if (pagos.ok() && !pagos.eof()) {
+        d.pagos[0].descripcion = pagos.texto(QStringLiteral("Especie"));
+        d.pagos[0].valor = pagos.numero(QStringLiteral("TOTAL"));
+    }
+    Recordset impuestos = ConexionBD().Query(
+        QStringLiteral("SELECT X.DESCRIPCION, X.NOMBRE, SUM(C.ImpVr) AS VALORIMPUESTO, "
+                       "SUM(C.Valor - COALESCE(C.ImpVr, 0)) AS BIMP FROM CONGEN C "
+                       "INNER JOIN XX0100 X ON X.DESCRIPCION = C.ImpX AND X.NOMBRE LIKE "
+                       "'Impuesto%' WHERE C.IdFactura = ? AND C.Tercero = ? "
+                       "AND C.Concepto = 'Compras y Gastos' "
+                       "GROUP BY X.DESCRIPCION, X.NOMBRE ORDER BY X.NOMBRE"),
+        parametros);
+    if (impuestos.ok() && impuestos.RecordCount() > 0) {
+        d.impuestos.clear();
+        for (impuestos.MoveFirst(); !impuestos.eof(); impuestos.MoveNext()) {
+            ImpuestoCuenta i;
+            i.nombre = impuestos.texto(QStringLiteral("DESCRIPCION"));
+            i.valor = impuestos.numero(QStringLiteral("VALORIMPUESTO"));
+            i.base = impuestos.numero(QStringLiteral("BIMP"));
+            // The slot of the tax, the last character of its settings key ("Impuesto3").
+            i.iva = FormatoFijo::leerNumero(impuestos.texto(QStringLiteral("NOMBRE")).right(1))
+                        .value_or(0);
+            d.impuestos.append(i);
+        }
+    }
+    return d;
+}
+
+qint32 Dao_ConGen::setClienteFactura(qint32 idTercero, qint32 idfactura, const QString &Fecha)
+{
+    return ConexionBD().comando(
+        QStringLiteral("UPDATE CONGEN SET Tercero = ? WHERE IdFactura = ? AND Fecha = ?"),
+        {QString::number(idTercero), QString::number(idfactura), iso(Fecha)});
+}
+
+Recordset Dao_ConGen::getTiemposServicioRs(QString &fechaInicial, QString &fechaFinal)
+{
+    const Rango r = rango(fechaInicial, fechaFinal);
+    return ConexionBD().Query(
+        QStringLiteral("SELECT NombreProducto AS \"NOMBREPRODUCTO\", "
+                       "MAX(tdc) AS \"'TIEMPO MAXIMO'\", MIN(tdc) AS \"'TIEMPO MINIMO'\", "
+                       "CAST(SUM(tdc) AS DOUBLE PRECISION) / COUNT(*) AS \"PROMEDIO\", "
+                       "COUNT(*) AS \"DATOS\" FROM CONGEN WHERE Concepto = 'Ventas' AND tdc > 0 "
+                       "AND Fecha >= ? AND Fecha <= ? GROUP BY NombreProducto "
+                       "ORDER BY NombreProducto"),
+        {r.desde, r.hasta});
+}
+
+Recordset Dao_ConGen::getInsumoProveedorRs(const QString &Codigo, QString &fInicial,
+                                           QString &fFinal)
+{
+    const Rango r = rango(fInicial, fFinal);
+    return comprasFormateadas(
+        ConexionBD().Query(
+            QStringLiteral("SELECT Detalle, Valor, Cantidad, IdFactura, Fecha FROM CONGEN "
+                           "WHERE Concepto = 'Compras y Gastos' AND CodigoAB = ? AND Fecha >= ? "
+                           "AND Fecha <= ? ORDER BY IdFactura, Detalle, IdComanda"),
+            {Codigo, r.desde, r.hasta}),
+        QStringLiteral("Detalle"));
+}
+
+Recordset Dao_ConGen::getProveedorInsumoRs(qint32 idTercero, QString &fInicial, QString &fFinal)
+{
+    const Rango r = rango(fInicial, fFinal);
+    // Only the supplier's purchases and expenses: not its payments, nor a customer's sales.
+    return comprasFormateadas(
+        ConexionBD().Query(
+            QStringLiteral("SELECT NombreProducto, Valor, Cantidad, IdFactura, Fecha FROM CONGEN "
+                           "WHERE Concepto = 'Compras y Gastos' AND Tercero = ? AND Fecha >= ? "
+                           "AND Fecha <= ? ORDER BY IdFactura, IdComanda"),
+            {QString::number(idTercero), r.desde, r.hasta}),
+        QStringLiteral("NombreProducto"));
+}
+
+Recordset Dao_ConGen::PropinasPorMesero(const QString &fechaInicial, const QString &fechaFinal)
+{
+    const Rango r = rango(fechaInicial, fechaFinal);
+    const QString titulo = QStringLiteral("Error ConGen propinas por mesero");
+    Recordset ventas = ConexionBD().Query(
+        QStringLiteral("SELECT Fecha, IdFactura, Mesero, CODIGOC, SUM(Valor) AS Venta FROM CONGEN "
+                       "WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ? "
+                       "GROUP BY Fecha, IdFactura, Mesero, CODIGOC"),
+        {r.desde, r.hasta});
+    if (!ventas.ok()) {
+        ModuleMsg::MensajeError(ventas.errorText(), titulo);
+        return ventas;
+    }
+    Recordset propinas = ConexionBD().Query(
+        QStringLiteral("SELECT Fecha, IdFactura, Valor FROM CONGEN WHERE NombreProducto = "
+                       "'Valor recibido propinas' AND Fecha >= ? AND Fecha <= ? "
+                       "ORDER BY IdComanda"),
+        {r.desde, r.hasta});
+    if (!propinas.ok()) {
+        ModuleMsg::MensajeError(propinas.errorText(), titulo);
+        return propinas;
+    }
+    RepartoPropinas reparto;
+    for (ventas.MoveFirst(); !ventas.eof(); ventas.MoveNext()) {
+        reparto.agregarVenta(
+            ventas.texto(QStringLiteral("Fecha")), ventas.texto(QStringLiteral("IdFactura")),
+            ventas.texto(QStringLiteral("Mesero")), ventas.texto(QStringLiteral("CODIGOC")),
+            ventas.numero(QStringLiteral("Venta")));
+    }
+    for (propinas.MoveFirst(); !propinas.eof(); propinas.MoveNext()) {
+        reparto.agregarPropina(propinas.texto(QStringLiteral("Fecha")),
+                               propinas.texto(QStringLiteral("IdFactura")),
+                               propinas.numero(QStringLiteral("Valor")));
+    }
+    return reparto.recordset();
+}
+
+Recordset Dao_ConGen::getVentaCajeroRs(const QString &Fecha)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT NombreProducto, Mesero, Detalle, SUM(ABS(Valor)) AS Valor "
+                       "FROM CONGEN WHERE Concepto = 'Caja Recibido' AND Valor <> 0 AND Fecha = ? "
+                       "GROUP BY Mesero, NombreProducto, Detalle "
+                       "ORDER BY NombreProducto, Mesero"),
+        {iso(Fecha)});
+    if (!rs.ok()) {
+        ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error ConGen venta cajero"));
+        return rs;
+    }
+    TablaCruzada tabla({QStringLiteral("nombreProducto"), QStringLiteral("mesero")});
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        tabla.agregar(
+            {rs.Fields(QStringLiteral("NombreProducto")), rs.Fields(QStringLiteral("Mesero"))},
+            rs.texto(QStringLiteral("Detalle")), rs.numero(QStringLiteral("Valor")));
+    }
+    return tabla.recordset();
+}
+
+Recordset Dao_ConGen::getVentaAreaRs(const QString &Fecha)
+{
+    // A table's zone is the zone at the position its row gives, in the order the zones were laid
+    // out; a name used by two tables is one account, of the first of them.
+    QStringList zonas;
+    Recordset rz = ConexionBD().Query(QStringLiteral("SELECT Nombre FROM ZONAS ORDER BY Orden"));
+    for (rz.MoveFirst(); rz.ok() && !rz.eof(); rz.MoveNext()) {
+        zonas << rz.texto(QStringLiteral("Nombre"));
+    }
+    QHash<QString, QString> zonaDeMesa;
+    Recordset rm =
+        ConexionBD().Query(QStringLiteral("SELECT idmesa, Zona FROM MESAS ORDER BY Orden"));
+    for (rm.MoveFirst(); rm.ok() && !rm.eof(); rm.MoveNext()) {
+        const QString mesa = rm.texto(QStringLiteral("idmesa")).toCaseFolded();
+        const qint64 zona = rm.entero(QStringLiteral("Zona"));
+        if (!zonaDeMesa.contains(mesa) && zona >= 0 && zona < zonas.size()) {
+            zonaDeMesa.insert(mesa, zonas.at(zona));
+        }
+    }
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT idmesa, NombreProducto, Detalle, SUM(Valor) AS Valor FROM CONGEN "
+                       "WHERE Concepto = 'Caja Recibido' AND Valor <> 0 AND Fecha = ? "
+                       "GROUP BY idmesa, NombreProducto, Detalle"),
+        {iso(Fecha)});
+    if (!rs.ok()) {
+        return rs;
+    }
+    struct Grupo {
+        QString zona;
+        QString nombre;
+        QString detalle;
+        double valor = 0;
+    };
+    QMap<QString, Grupo> grupos;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const auto zona = zonaDeMesa.constFind(rs.texto(QStringLiteral("idmesa")).toCaseFolded());
+        if (zona == zonaDeMesa.constEnd()) {
+            continue;
+        }
+        const QString nombre = rs.texto(QStringLiteral("NombreProducto"));
+        const QString detalle = rs.texto(QStringLiteral("Detalle"));
+        Grupo &g = grupos[QStringList{*zona, nombre, detalle}.join(QChar(0x1f)).toCaseFolded()];
+        if (g.zona.isEmpty() && g.nombre.isEmpty()) {
+            g.zona = *zona;
+            g.nombre = nombre;
+            g.detalle = detalle;
+        }
+        g.valor += rs.numero(QStringLiteral("Valor"));
+    }
+    QList<QVariantList> filas;
+    for (const Grupo &g : grupos) {
+        filas.append({g.zona, g.nombre, g.detalle, FormatoReporte::moneda(std::abs(g.valor))});
+    }
+    return Recordset::fromRows({QStringLiteral("Nombre"), QStringLiteral("NombreProducto"),
+                                QStringLiteral("Detalle"), QStringLiteral("Valor")},
+                               filas);
+}
+
+Recordset Dao_ConGen::getVentasParaExportacionRs(const QString &fInicial, const QString &fFinal)
+{
+    const Rango r = rango(fInicial, fFinal);
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral(
+            "SELECT C.IdFactura AS \"IdFactura\", C.NombreProducto AS \"NombreProducto\", "
+            "C.Cantidad AS \"Cantidad\", C.Valor AS \"Valor\", "
+            "(SELECT MAX(P.Detalle) FROM CONGEN P WHERE P.Concepto = 'Caja Recibido' "
+            "AND P.IdFactura = C.IdFactura) AS \"Medio Pago\", T.Nombre AS \"Nombre\", "
+            "T.IdDocumento AS \"Documento\", T.Direccion AS \"Direccion\", "
+            "T.Telefono1 AS \"Telefono\", C.Mesero AS \"Vendedor\", "
+            "(SELECT MIN(W.Documento) FROM PW W WHERE W.Nombre = C.Mesero) "
+            "AS \"Documento Vendedor\", C.Fecha AS \"Fecha\" FROM CONGEN C "
+            "LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = C.Tercero "
+            "WHERE C.Concepto = 'Ventas' AND C.Fecha >= ? AND C.Fecha <= ? "
+            "ORDER BY C.IdFactura, C.NombreProducto, C.IdComanda"),
+        {r.desde, r.hasta});
+    if (!rs.ok()) {
+        ModuleMsg::MensajeSimple(QStringLiteral("Error %1 (%2) in procedure "
+                                                "getVentasParaExportacionRs of Módulo de clase "
+                                                "Dao_ConGen")
+                                     .arg(rs.errorNumber(), rs.errorText()),
+                                 kTituloPrograma);
+        return Recordset();
+    }
+    return rs;
+}
+
+// ---- Cash count of a range ---------------------------------------------------------------------
+
+QList<LineaComanda> Dao_ConGen::EgresosCajaPorConcepto(const QString &fechaInicial,
+                                                       const QString &fechaFinal)
+{
+    const Rango r = rango(fechaInicial, fechaFinal);
+    const QString medio =
+        QStringLiteral("CASE WHEN COALESCE(Detalle, '') = '' THEN Especie ELSE Detalle END");
+    QList<LineaComanda> lineas;
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT NombreProducto, %1 AS MEDIO, SUM(ABS(Valor)) AS VAL FROM CONGEN "
+                       "WHERE Concepto = 'Caja Recibido' AND Valor < 0 AND Fecha >= ? AND "
+                       "Fecha <= ? GROUP BY NombreProducto, %1 ORDER BY NombreProducto DESC, 2")
+            .arg(medio),
+        {r.desde, r.hasta});
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        LineaComanda l;
+        // "Valor recibido ventas" from its 16th character: "ventas".
+        l.NombreProducto = rs.texto(QStringLiteral("NombreProducto")).mid(15);
+        l.detalle = rs.texto(QStringLiteral("MEDIO"));
+        l.valor = rs.numero(QStringLiteral("VAL"));
+        lineas.append(l);
+    }
+    if (lineas.isEmpty()) {
+        lineas.append(LineaComanda{});
+    }
+    return lineas;
+}
+
+TotalesEspecie Dao_ConGen::DescuentosPorEspecieRango(const QString &fechaInicial,
+                                                     const QString &fechaFinal)
+{
+    const Rango r = rango(fechaInicial, fechaFinal);
+    TotalesEspecie t = totalesPorEspecie(
+        QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE NombreProducto = "
+                       "'Descuentos en Ventas' AND IdFactura <> '0' AND Fecha >= ? AND Fecha <= ? "
+                       "GROUP BY Especie"),
+        {r.desde, r.hasta}, QStringLiteral("Error ConGen descuentos por especie"));
+    t.Credito = 0;
+    return t;
+}
+
+TotalesEspecie Dao_ConGen::ComprasGastosPorEspecieRango(const QString &fechaInicial,
+                                                        const QString &fechaFinal)
+{
+    const Rango r = rango(fechaInicial, fechaFinal);
+    return totalesPorEspecie(
+        QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE Concepto = "
+                       "'Compras y Gastos' AND NombreProducto <> 'Descuentos en Ventas' AND "
+                       "IdFactura <> '0' AND Fecha >= ? AND Fecha <= ? GROUP BY Especie"),
+        {r.desde, r.hasta}, QStringLiteral("Error ConGen compras y gastos por especie"));
+}
+
+TotalesEspecie Dao_ConGen::PagosProveedoresPorEspecieRango(const QString &fechaInicial,
+                                                           const QString &fechaFinal,
+                                                           const QString &Hora)
+{
+    const Rango r = rango(fechaInicial, fechaFinal);
+    const QString titulo = QStringLiteral("Error ConGen pagos proveedores por especie");
+    const FiltroHoraJornada filtro(Hora);
+    if (!filtro.valido()) {
+        ModuleMsg::MensajeError(QStringLiteral("No coinciden los tipos"), titulo);
+        return {};
+    }
+    Parametros parametros{r.desde, r.hasta};
+    const QString condicion = filtro.condicion(QStringLiteral("Hora"), parametros);
+    TotalesEspecie t = totalesPorEspecie(
+        QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE Concepto = "
+                       "'Pago Proveedores' AND Fecha >= ? AND Fecha <= ?") +
+            condicion + QStringLiteral(" GROUP BY Especie"),
+        parametros, titulo);
+    t.Credito = 0;
+    return t;
+}
+
+bool Dao_ConGen::existeFacturaCompra(const QString &idfactura, qint32 idTercero)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdComanda FROM CONGEN WHERE IdFactura = ? AND Tercero = ? "
+                       "AND Concepto = 'Compras y Gastos' LIMIT 1"),
+        {idfactura, QString::number(idTercero)});
+    if (!rs.ok()) {
+        ModuleMsg::MensajeSimple(QStringLiteral("Error %1 (%2) in procedure existeFacturaCompra "
+                                                "of Módulo de clase Dao_ConGen")
+                                     .arg(rs.errorNumber(), rs.errorText()),
+                                 kTituloPrograma);
+        return false;
+    }
+    return !rs.eof();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/FichaTercero.h"
+#include "data/ImpuestoCuenta.h"
+#include "data/PagoCuenta.h"
+#include "orders/LineaCompraGasto.h"
+
+#include <QList>
+#include <QString>
+
+// One supplier document from the history as the accounting voucher preview reads it: its lines,
+// its taxes and its payment. The header fields belong to the preview, which fills them itself.
+struct DocumentoCompra {
+    QString encabezado1;
+    QString encabezado2;
+    QList<LineaCompraGasto> lineas{LineaCompraGasto{}};
+    QList<ImpuestoCuenta> impuestos{ImpuestoCuenta{}};
+    QList<PagoCuenta> pagos{PagoCuenta{}};
+    double numero1 = 0;
+    QString encabezado3;
+    double numero2 = 0;
+    QString encabezado4;
+    QString encabezado5;
+    FichaTercero proveedor;
+    QString encabezado6;
+};

@@ -1,0 +1,269 @@
+#include "FacturaHistorica.h"
+
+#include "SumaImpuestos.h"
+
+#include "data/FormatoFijo.h"
+#include "data/Recordset.h"
+#include "data/clsConnAdmin.h"
+
+#include <QHash>
+#include <QTime>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString kVentas = QStringLiteral("Ventas");
+const QString kCajaRecibido = QStringLiteral("Caja Recibido");
+const QString kRecibidoVentas = QStringLiteral("Valor recibido ventas");
+const QString kRecibidoPropinas = QStringLiteral("Valor recibido propinas");
+
+// Texts compare as the database compares them: without regard to case.
+bool igual(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool deLaMesa(const FacturaHistorica::Fila &f, const QString &mesa)
+{
+    return mesa.isEmpty() || igual(f.idmesa, mesa);
+}
+
+std::optional<double> numero(const QString &texto)
+{
+    return FormatoFijo::leerNumero(texto);
+}
+
+// Minutes of the day of a time "HH:mm:ss"; 0 when there is none.
+int minutosDelDia(const QString &hora)
+{
+    QTime t = QTime::fromString(hora.trimmed(), QStringLiteral("H:mm:ss"));
+    if (!t.isValid()) {
+        t = QTime::fromString(hora.trimmed(), QStringLiteral("H:mm"));
+    }
+    return t.isValid() ? t.hour() * 60 + t.minute() : 0;
+}
+
+bool pagoEnEfectivoDeVentaOPropina(const FacturaHistorica::Fila &f)
+{
+    return igual(f.concepto, kCajaRecibido) && igual(f.detalle, QStringLiteral("Efectivo")) &&
+           (igual(f.NombreProducto, kRecibidoVentas) || igual(f.NombreProducto, kRecibidoPropinas));
+}
+
+} // namespace
+
+FacturaHistorica FacturaHistorica::leer(qint32 idfactura, const QString &fechaIso)
+{
+    FacturaHistorica h;
+    QString sql = QStringLiteral(
+        "SELECT idmesa, NombreProducto, cantidad, Valor, hora, mesero, estado, concepto, Detalle, "
+        "detalle1, detalle2, BImp, Impx, ImpVr, Tercero FROM CONGEN WHERE idfactura = ?");
+    Parametros parametros{QString::number(idfactura)};
+    if (!fechaIso.isEmpty()) {
+        sql += QStringLiteral(" AND fecha = ?");
+        parametros << fechaIso;
+    }
+    Recordset rs = ConexionBD().Query(sql + QStringLiteral(" ORDER BY IdComanda"), parametros);
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        Fila f;
+        f.idmesa = rs.texto(QStringLiteral("idmesa"));
+        f.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+        f.cantidad = rs.numero(QStringLiteral("cantidad"));
+        f.valor = rs.numero(QStringLiteral("Valor"));
+        f.hora = rs.texto(QStringLiteral("hora"));
+        f.mesero = rs.texto(QStringLiteral("mesero"));
+        f.estado = rs.texto(QStringLiteral("estado"));
+        f.concepto = rs.texto(QStringLiteral("concepto"));
+        f.detalle = rs.texto(QStringLiteral("Detalle"));
+        f.detalle1 = rs.texto(QStringLiteral("detalle1"));
+        f.detalle2 = rs.texto(QStringLiteral("detalle2"));
+        f.bimp = rs.Fields(QStringLiteral("BImp"));
+        f.impx = rs.texto(QStringLiteral("Impx"));
+        f.impvr = rs.numero(QStringLiteral("ImpVr"));
+        f.tercero = rs.texto(QStringLiteral("Tercero"));
+        h.m_filas.append(f);
+    }
+    return h;
+}
+
+QString FacturaHistorica::idMesa() const
+{
+    for (const Fila &f : m_filas) {
+        if (igual(f.concepto, kVentas)) {
+            return f.idmesa;
+        }
+    }
+    return {};
+}
+
+QList<LineaComanda> FacturaHistorica::lineas(const QString &mesa) const
+{
+    QList<LineaComanda> lineas{LineaComanda{}};
+    QHash<QString, qsizetype> indice;
+    QList<double> descuentos{0};
+    for (const Fila &f : m_filas) {
+        if (!igual(f.concepto, kVentas) || !deLaMesa(f, mesa)) {
+            continue;
+        }
+        const QString clave = f.NombreProducto.toCaseFolded();
+        qsizetype i = indice.value(clave, -1);
+        if (i < 0) {
+            i = lineas.size();
+            indice.insert(clave, i);
+            LineaComanda l;
+            l.NombreProducto = f.NombreProducto;
+            lineas.append(l);
+            descuentos.append(0);
+        }
+        lineas[i].cantidad += f.cantidad;
+        lineas[i].valor += f.valor;
+        lineas[i].ImpVr += f.impvr;
+        descuentos[i] += numero(f.detalle1).value_or(0);
+    }
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        lineas[i].descuento = FormatoFijo::numero(descuentos.at(i));
+    }
+    return lineas;
+}
+
+QList<ImpuestoCuenta> FacturaHistorica::impuestos(const QString &mesa) const
+{
+    SumaImpuestos suma;
+    for (const Fila &f : m_filas) {
+        if (igual(f.concepto, kVentas) && igual(f.estado, QStringLiteral("Cancelado")) &&
+            !f.impx.isEmpty() && deLaMesa(f, mesa)) {
+            suma.agregar(f.impx, f.bimp, f.impvr);
+        }
+    }
+    return suma.lista();
+}
+
+QList<PagoCuenta> FacturaHistorica::pagos(const QString &mesa, QStringList *medios) const
+{
+    QList<PagoCuenta> pagos;
+    for (const Fila &f : m_filas) {
+        if (!igual(f.concepto, kCajaRecibido) || f.valor == 0 || !deLaMesa(f, mesa)) {
+            continue;
+        }
+        PagoCuenta p;
+        // "Valor recibido ventas" from its 15th character: " ventas", then the means.
+        p.descripcion = f.NombreProducto.mid(14) + QLatin1Char(' ') + f.detalle;
+        p.valor = std::abs(f.valor);
+        pagos.append(p);
+        if (medios) {
+            medios->append(f.detalle);
+        }
+    }
+    if (pagos.isEmpty()) {
+        pagos.append(PagoCuenta{});
+        if (medios) {
+            medios->append(QString());
+        }
+    }
+    return pagos;
+}
+
+double FacturaHistorica::pagoEfectivo(const QString &mesa) const
+{
+    double mayor = 0;
+    for (const Fila &f : m_filas) {
+        if (igual(f.concepto, kCajaRecibido) && deLaMesa(f, mesa)) {
+            mayor = std::max(mayor, numero(f.detalle2).value_or(0));
+        }
+    }
+    return mayor;
+}
+
+double FacturaHistorica::cambio(const QString &mesa) const
+{
+    for (const Fila &f : m_filas) {
+        if (pagoEnEfectivoDeVentaOPropina(f) && numero(f.detalle2) && deLaMesa(f, mesa)) {
+            return numero(f.detalle1).value_or(0);
+        }
+    }
+    return 0;
+}
+
+double FacturaHistorica::efectivoRecibido() const
+{
+    double total = 0;
+    for (const Fila &f : m_filas) {
+        if (pagoEnEfectivoDeVentaOPropina(f)) {
+            total += numero(f.detalle2).value_or(0);
+        }
+    }
+    return total;
+}
+
+qint16 FacturaHistorica::personas() const
+{
+    double total = 0;
+    for (const Fila &f : m_filas) {
+        if (igual(f.concepto, kVentas)) {
+            total += numero(f.detalle2).value_or(0);
+        }
+    }
+    return qint16(std::lround(total));
+}
+
+QString FacturaHistorica::mesero() const
+{
+    for (const Fila &f : m_filas) {
+        if (!f.mesero.trimmed().isEmpty()) {
+            return f.mesero;
+        }
+    }
+    return QStringLiteral("NN");
+}
+
+QString FacturaHistorica::ultimaHora() const
+{
+    return m_filas.isEmpty() ? QString() : m_filas.last().hora;
+}
+
+qint32 FacturaHistorica::tercero() const
+{
+    QString mayor;
+    for (const Fila &f : m_filas) {
+        if (f.tercero.compare(mayor, Qt::CaseInsensitive) > 0) {
+            mayor = f.tercero;
+        }
+    }
+    const std::optional<double> n = numero(mayor);
+    return n ? qint32(std::lround(*n)) : 0;
+}
+
+qint32 FacturaHistorica::permanencia(const QString &mesa) const
+{
+    int primero = 0;
+    int ultimo = 0;
+    bool hayPrimero = false;
+    for (const Fila &f : m_filas) {
+        if (!deLaMesa(f, mesa)) {
+            continue;
+        }
+        if (!hayPrimero && igual(f.concepto, kVentas)) {
+            primero = minutosDelDia(f.hora);
+            hayPrimero = true;
+        }
+        if (igual(f.concepto, kCajaRecibido)) {
+            ultimo = minutosDelDia(f.hora);
+        }
+    }
+    // Paid after midnight: the stay goes on into the next day.
+    if (primero > ultimo) {
+        ultimo += 1440;
+    }
+    return ultimo - primero;
+}
+
+double FacturaHistorica::descuento() const
+{
+    for (const Fila &f : m_filas) {
+        if (igual(f.NombreProducto, QStringLiteral("Descuentos en Ventas"))) {
+            return std::abs(f.valor);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,840 @@
+#include "closing/Dao_ConGen.h"
+
+#include "data/Configuracion.h"
+#include "data/GrillaReporte.h"
+#include "data/Recordset.h"
+#include "data/clsConnAdmin.h"
+
+#include "support/PruebaConBase.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using Kind = MessagePresenter::Kind;
+
+namespace {
+
+// One row of the history, as the daily close copies it.
+struct Fila {
+    QString idmesa = "5";
+    QString nombre = "CAFE";
+    double cantidad = -1;
+    double valor = 0;
+    QString fecha = "2024-03-01";
+    QString hora = "12:00:00";
+    QString mesero = "LUIS";
+    QString especie = "Efectivo";
+    QString estado = "Cancelado";
+    QString idfactura = "100";
+    QString concepto = "Ventas";
+    QString detalle;
+    QString detalle1;
+    QString detalle2;
+    QVariant bimp;
+    QString impx;
+    double impvr = 0;
+    QString tercero = "0";
+    QString codigoc;
+    int tdc = 0;
+    QString codigoab;
+};
+
+class Dao_ConGenTest : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        cfg().FechaTrabajo = QDate(2024, 3, 5);
+        cfg().FechaTrabajoTexto = "2024-03-05";
+        cfg().cfgRegimen = "Comun";
+    }
+
+    static int insertar(const Fila &f)
+    {
+        const int id = ConexionBD().Insert(
+            "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, "
+            "Especie, estado, idfactura, concepto, Detalle, detalle1, detalle2, BImp, Impx, "
+            "ImpVr, Tercero, CODIGOC, tdc, CodigoAB) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {f.idmesa,    f.nombre,   f.cantidad,
+             f.valor,     f.fecha,    f.hora,
+             f.mesero,    f.especie,  f.estado,
+             f.idfactura, f.concepto, f.detalle,
+             f.detalle1,  f.detalle2, f.bimp.isNull() ? QVariant() : QVariant(f.bimp.toDouble()),
+             f.impx,      f.impvr,    f.tercero,
+             f.codigoc,   f.tdc,      f.codigoab});
+        EXPECT_GT(id, 0);
+        return id;
+    }
+    // A payment row of an invoice.
+    static Fila pago(const QString &kind, const QString &medio, double valor,
+                     const QString &hora = "12:40:00")
+    {
+        Fila f;
+        f.nombre = "Valor recibido " + kind;
+        f.concepto = "Caja Recibido";
+        f.detalle = medio;
+        f.valor = -valor;
+        f.hora = hora;
+        return f;
+    }
+    static int tercero(const QString &nombre, bool empleado = false)
+    {
+        return ConexionBD().Insert("INSERT INTO TERCEROS (IdDocumento, Nombre, Direccion, "
+                                   "Telefono1, empleado) VALUES (?, ?, 'CALLE 1', '555', ?)",
+                                   {nombre + "-DOC", nombre, empleado});
+    }
+    static QStringList filas(Recordset rs, const QStringList &columnas)
+    {
+        QStringList r;
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+            QStringList celdas;
+            for (const QString &c : columnas) {
+                celdas << rs.texto(c);
+            }
+            r << celdas.join('|');
+        }
+        return r;
+    }
+
+    Dao_ConGen dao;
+};
+
+// ---- Closed-invoice rebuild --------------------------------------------------------------------
+
+TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)
+{
+    const int cliente = tercero("ANA CLIENTE");
+    cfg().cfgServicio = 10;
+    insertar({.nombre = "CAFE",
+              .cantidad = -2,
+              .valor = 6000,
+              .hora = "11:50:00",
+              .mesero = "  ",
+              .detalle1 = "500",
+              .detalle2 = "4",
+              .bimp = 5042.5,
+              .impx = "IVA 19%",
+              .impvr = 958,
+              .tercero = QString::number(cliente)});
+    insertar({.nombre = "cafe",
+              .cantidad = -1,
+              .valor = 3000,
+              .hora = "12:10:00",
+              .bimp = 2520.5,
+              .impx = "IVA 19%",
+              .impvr = 479});
+    insertar({.nombre = "PAN",
+              .cantidad = -1,
+              .valor = 1000,
+              .hora = "12:20:00",
+              .detalle1 = "x",
+              .bimp = 925.5,
+              .impx = "IMPOCONSUMO 8%",
+              .impvr = 74});
+    insertar({.idmesa = "6", .nombre = "JUGO", .valor = 500, .hora = "12:21:00"});
+    Fila efectivo = pago("ventas", "Efectivo", 5000);
+    efectivo.detalle1 = "1000";
+    efectivo.detalle2 = "9000";
+    insertar(efectivo);
+    Fila tarjeta = pago("ventas", "Tarjeta", 4000, "12:41:00");
+    tarjeta.detalle2 = "9000";
+    insertar(tarjeta);
+    Fila propina = pago("propinas", "Efectivo", 900, "12:42:00");
+    propina.detalle2 = "900";
+    insertar(propina);
+    insertar({.idmesa = "87",
+              .nombre = "Descuentos en Ventas",
+              .cantidad = 1,
+              .valor = 1000,
+              .hora = "12:45:00",
+              .concepto = "Descuentos en Ventas"});
+    // The same number on another closed day stays out of a rebuild of this date.
+    insertar({.nombre = "VINO",
+              .valor = 50000,
+              .fecha = "2024-02-20",
+              .bimp = 42017,
+              .impx = "IVA 19%",
+              .impvr = 7983});
+    Fila otroDia = pago("ventas", "Efectivo", 50000);
+    otroDia.fecha = "2024-02-20";
+    otroDia.detalle2 = "99999";
+    insertar(otroDia);
+
+    QString mesa = "5";
+    const CuentaFactura c = dao.CargarFacturaHistorico(100, mesa, "2024/03/01");
+
+    EXPECT_EQ(c.mesa, "5");
+    EXPECT_EQ(c.idFactura, 100);
+    ASSERT_EQ(c.lineas.size(), 3);
+    EXPECT_TRUE(c.lineas.at(0).NombreProducto.isEmpty());
+    EXPECT_EQ(c.lineas.at(1).NombreProducto, "CAFE");
+    EXPECT_EQ(c.lineas.at(1).cantidad, -3);
+    EXPECT_EQ(c.lineas.at(1).valor, 9000);
+    EXPECT_EQ(c.lineas.at(1).ImpVr, 1437);
+    EXPECT_EQ(c.lineas.at(1).descuento, "500");
+    EXPECT_EQ(c.lineas.at(2).NombreProducto, "PAN");
+    EXPECT_EQ(c.lineas.at(2).descuento, "0");
+    ASSERT_EQ(c.impuestos.size(), 2);
+    EXPECT_EQ(c.impuestos.at(0).nombre, "IMPOCONSUMO 8%");
+    EXPECT_EQ(c.impuestos.at(0).base, 926) << "925.5 rounds to the even 926";
+    EXPECT_EQ(c.impuestos.at(1).nombre, "IVA 19%");
+    EXPECT_EQ(c.impuestos.at(1).base, 7562) << "5042.5 -> 5042 and 2520.5 -> 2520";
+    EXPECT_EQ(c.impuestos.at(1).valor, 1437);
+    EXPECT_EQ(c.valorDescuento, 1000);
+    EXPECT_EQ(c.descuentoLineas, 500);
+    EXPECT_EQ(c.subtotal, 10000);
+    EXPECT_EQ(c.totalPagar, 9000);
+    EXPECT_TRUE(c.tienePagos);
+    ASSERT_EQ(c.pagos.size(), 3);
+    EXPECT_EQ(c.pagos.at(0).descripcion, " ventas Efectivo");
+    EXPECT_EQ(c.pagos.at(0).valor, 5000);
+    EXPECT_EQ(c.pagos.at(2).descripcion, " propinas Efectivo");
+    EXPECT_EQ(c.cambio, 1000);
+    EXPECT_EQ(c.efectivoRecibido, 6900);
+    EXPECT_EQ(c.propina, 900);
+    EXPECT_EQ(c.pagado, 9000);
+    EXPECT_EQ(c.valorPago, 9000) << "the other day's 99999 is not this invoice's";
+    EXPECT_TRUE(c.medioCredito.isEmpty());
+    EXPECT_EQ(c.personas, 4);
+    EXPECT_EQ(c.mesero, "LUIS");
+    EXPECT_EQ(c.permanencia, 52);
+    EXPECT_EQ(c.fecha, "2024/03/01");
+    EXPECT_EQ(c.hora, "12:45:00");
+    EXPECT_EQ(c.propinaSugerida, 800) << "10 % of the bases 8488, cut to the hundred";
+    EXPECT_EQ(c.tercero.idTercero, cliente);
+    EXPECT_EQ(c.tercero.Nombre, "ANA CLIENTE");
+}
+
+TEST_F(Dao_ConGenTest, ElEfectivoRecibidoSumaElCambio)
+{
+    Fila p = pago("ventas", "Efectivo", 26000);
+    p.detalle1 = "4000";
+    p.detalle2 = "26000";
+    insertar(p);
+
+    QString mesa = "5";
+    const CuentaFactura c = dao.CargarFacturaHistorico(100, mesa, "");
+
+    EXPECT_EQ(c.efectivoRecibido, 30000);
+    EXPECT_EQ(c.cambio, 4000);
+    EXPECT_EQ(c.pagado, 26000);
+    EXPECT_EQ(c.subtotal, 0) << "no sale rows";
+    EXPECT_EQ(c.propinaSugerida, 0);
+}
+
+TEST_F(Dao_ConGenTest, SinMesaSeDevuelveLaDeLaPrimeraVentaDeEsaFecha)
+{
+    insertar({.idmesa = "ESPERA 2", .fecha = "2024-02-01", .hora = "09:00:00"});
+    insertar({.idmesa = "12", .hora = "10:00:00"});
+    insertar({.idmesa = "14", .hora = "10:05:00"});
+
+    QString mesa;
+    const CuentaFactura c = dao.CargarFacturaHistorico(100, mesa, "01/03/2024");
+
+    EXPECT_EQ(mesa, "12");
+    EXPECT_EQ(c.mesa, "12");
+    EXPECT_EQ(c.lineas.size(), 2) << "only the lines of that account";
+}
+
+TEST_F(Dao_ConGenTest, UnaFacturaQueNoExisteDaElRegistroVacio)
+{
+    QString mesa = "9";
+    const CuentaFactura c = dao.CargarFacturaHistorico(4242, mesa, "2024/03/01");
+
+    EXPECT_EQ(c.mesa, "9");
+    EXPECT_EQ(c.idFactura, 4242);
+    EXPECT_EQ(c.lineas.size(), 1);
+    EXPECT_EQ(c.impuestos.size(), 1);
+    EXPECT_EQ(c.pagos.size(), 1);
+    EXPECT_TRUE(c.tienePagos);
+    EXPECT_EQ(c.mesero, "NN");
+    EXPECT_EQ(c.personas, 0);
+    EXPECT_EQ(c.permanencia, 0);
+    EXPECT_TRUE(c.hora.isEmpty());
+    EXPECT_EQ(c.fecha, "2024/03/01");
+    EXPECT_EQ(c.tercero.idTercero, 0);
+    EXPECT_EQ(dao.UltimaHoraFactura(0, ""), "12:30:45") << "invoice 0 is the current time";
+}
+
+TEST_F(Dao_ConGenTest, LaEstadiaCruzaLaMedianoche)
+{
+    insertar({.hora = "23:50:00"});
+    insertar(pago("ventas", "Efectivo", 1000, "00:20:00"));
+
+    EXPECT_EQ(dao.getPermanenciaFactura(100, "5", "2024-03-01"), 30);
+}
+
+// The credit label is the name of the means, whatever payment line carries it first.
+struct CasoCredito {
+    const char *nombre;
+    const char *primeraLinea;
+    const char *primerMedio;
+    const char *etiqueta;
+};
+
+class EtiquetaCreditoTest : public Dao_ConGenTest,
+                            public ::testing::WithParamInterface<CasoCredito> {};
+
+TEST_P(EtiquetaCreditoTest, ElMedioDeCreditoEsElNombreDelMedio)
+{
+    const CasoCredito c = GetParam();
+    insertar({.valor = 20000});
+    insertar(pago(c.primeraLinea, c.primerMedio, 2000, "12:40:00"));
+    insertar(pago("ventas", "Credito Empleado", 20000, "12:41:00"));
+
+    QString mesa = "5";
+    EXPECT_EQ(dao.CargarFacturaHistorico(100, mesa, "").medioCredito, c.etiqueta);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, EtiquetaCreditoTest,
+                         ::testing::Values(CasoCredito{"VentaACredito", "ventas", "Efectivo",
+                                                       "Credito Empleado"},
+                                           CasoCredito{"PropinaACreditoPrimero", "propinas",
+                                                       "Credito Cliente", "Credito Cliente"},
+                                           CasoCredito{"MayusculasNoCuentan", "propinas",
+                                                       "CREDITO CASA", "Credito Empleado"}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
+
+// The suggested tip by kind of account and regime.
+struct CasoSugerida {
+    const char *nombre;
+    const char *mesa;
+    const char *regimen;
+    double esperada;
+};
+
+class PropinaSugeridaTest : public Dao_ConGenTest,
+                            public ::testing::WithParamInterface<CasoSugerida> {};
+
+TEST_P(PropinaSugeridaTest, SeCalculaSegunLaCuentaYElRegimen)
+{
+    const CasoSugerida c = GetParam();
+    cfg().cfgRegimen = c.regimen;
+    cfg().cfgServicio = 10;
+    insertar({.idmesa = c.mesa, .valor = 54357, .bimp = 45678, .impx = "IVA 19%", .impvr = 8679});
+
+    QString mesa = c.mesa;
+    EXPECT_EQ(dao.CargarFacturaHistorico(100, mesa, "").propinaSugerida, c.esperada);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PropinaSugeridaTest,
+                         ::testing::Values(CasoSugerida{"MostradorSinPropina", "1500", "Comun", 0},
+                                           CasoSugerida{"ComunSobreLaBase", "5", "Comun", 4500},
+                                           CasoSugerida{"Domicilio", "2100", "Comun", 4500},
+                                           CasoSugerida{"Mesa1000", "1000", "Comun", 4500},
+                                           CasoSugerida{"SimplificadoSobreElTotal", "5",
+                                                        "Simplificado", 5435}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(Dao_ConGenTest, SinFechaSeReunenTodosLosDiasDeLaFactura)
+{
+    insertar({.valor = 1000, .fecha = "2024-03-01", .bimp = 840, .impx = "IVA 19%", .impvr = 160});
+    insertar({.valor = 2000, .fecha = "2024-03-02", .bimp = 1681, .impx = "IVA 19%", .impvr = 319});
+
+    EXPECT_EQ(dao.ImpuestosFacturaHistorico(100, "5", "").at(0).base, 2521);
+    EXPECT_EQ(dao.ImpuestosFacturaHistorico(100, "5", "2024-03-02").at(0).base, 1681);
+    EXPECT_EQ(dao.LineasFacturaHistorico(100, "5", "").at(1).valor, 3000);
+}
+
+// ---- Invoice queries and lists -----------------------------------------------------------------
+
+struct CasoClase {
+    const char *nombre;
+    const char *mesa;
+    const char *clase;
+};
+
+class ClaseVentaTest : public Dao_ConGenTest, public ::testing::WithParamInterface<CasoClase> {};
+
+TEST_P(ClaseVentaTest, LaCuentaDiceLaClaseDeVenta)
+{
+    const CasoClase c = GetParam();
+    insertar({.idmesa = c.mesa, .valor = 1000, .bimp = 840});
+
+    QString f1 = "01/03/2024";
+    QString f2;
+    Recordset rs = dao.RelacionFaturas(f1, false, f2);
+
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.texto("MESA"), c.clase);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ClaseVentaTest,
+                         ::testing::Values(CasoClase{"Mesa1000", "1000", "Ventas a la Mesa"},
+                                           CasoClase{"Mostrador1001", "1001", "Ventas Mostrador"},
+                                           CasoClase{"Mostrador2000", "2000", "Ventas Mostrador"},
+                                           CasoClase{"Domicilio2001", "2001", "Ventas Domicilios"},
+                                           CasoClase{"Espera", "ESPERA 3", "Ventas a la Mesa"}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(Dao_ConGenTest, LaRelacionDeFacturasOrdenaPorNumeroYDevuelveLasFechas)
+{
+    insertar({.idmesa = "3", .valor = 12000, .idfactura = "10"});
+    insertar({.idmesa = "2001", .valor = 2000, .idfactura = "9"});
+    insertar({.idmesa = "3", .valor = 0, .idfactura = "8"});
+    insertar({.idmesa = "3", .valor = 500, .idfactura = "0"});
+    insertar({.idmesa = "1500", .valor = 1234567, .idfactura = "11", .impvr = 197110});
+    insertar({.idmesa = "3", .valor = 700, .fecha = "2024-03-02", .idfactura = "12"});
+
+    QString f1 = "2024-03-01";
+    QString f2;
+    Recordset rs = dao.RelacionFaturas(f1, false, f2);
+
+    EXPECT_EQ(f1, "2024/03/01");
+    EXPECT_EQ(f2, "2024/03/01") << "an empty end is the start";
+    EXPECT_THAT(filas(rs, {"IDFACTURA", "TOTAL", "BASE", "MESA"}),
+                ElementsAre("9|2.000|2000|Ventas Domicilios", "10|12.000|12000|Ventas a la Mesa",
+                            "11|1.234.567|1037457|Ventas Mostrador"));
+    Recordset agrupada = dao.RelacionFaturas(f1, true, f2);
+    EXPECT_THAT(filas(agrupada, {"IDFACTURA"}), ElementsAre("10", "9", "11"));
+    cfg().cfgRegimen = "Simplificado";
+    Recordset simple = dao.RelacionFaturas(f1, true, f2);
+    EXPECT_EQ(simple.FieldCount(), 4);
+    EXPECT_THAT(filas(simple, {"IDFACTURA", "TOTAL"}),
+                ElementsAre("8|0", "10|12000", "9|2000", "11|1234567"))
+        << "other regimes keep the lines of value 0";
+}
+
+TEST_F(Dao_ConGenTest, LaRelacionDelDiaDejaLosDescuentosAparte)
+{
+    insertar({.valor = 11900, .idfactura = "10", .impvr = 1900});
+    insertar({.valor = 5950, .idfactura = "9", .impvr = 950});
+    insertar({.idmesa = "87",
+              .nombre = "Descuentos en Ventas",
+              .valor = 1000,
+              .idfactura = "10",
+              .concepto = "Descuentos en Ventas"});
+
+    QString fecha = "01/03/2024";
+    Recordset rs = dao.RelacionFacturas(fecha);
+
+    EXPECT_EQ(fecha, "2024/03/01");
+    EXPECT_THAT(filas(rs, {"IDFACTURA", "BASE", "IMPUESTO", "TOTAL", "DESCUENTO"}),
+                ElementsAre("9|5000|950|5950|0", "10|10000|1900|11900|1000"));
+}
+
+TEST_F(Dao_ConGenTest, LasFacturasDelDiaFiltranYTraenAlCliente)
+{
+    const int cliente = tercero("ANA CLIENTE");
+    insertar({.valor = 11900,
+              .hora = "12:00:00",
+              .idfactura = "10",
+              .bimp = 10000,
+              .impvr = 1900,
+              .tercero = QString::number(cliente)});
+    insertar({.valor = 5950,
+              .hora = "13:15:00",
+              .idfactura = "10",
+              .bimp = 5000,
+              .impvr = 950,
+              .tercero = QString::number(cliente)});
+    insertar({.valor = 3000,
+              .especie = "Cortesia",
+              .idfactura = "9",
+              .concepto = "Cortesia X",
+              .bimp = 3000});
+    insertar({.valor = 100, .idfactura = "11"}); // no tax base
+    insertar({.valor = 0, .idfactura = "12", .bimp = 0});
+    insertar({.valor = 100, .idfactura = "0", .bimp = 100});
+
+    QString desde = "2024-03-01";
+    QString hasta;
+    Recordset rs = dao.FacturasDia(desde, hasta);
+
+    EXPECT_EQ(hasta, "2024/03/01");
+    EXPECT_THAT(filas(rs, {"id", "Total", "SubTotal", "Impuesto", "Hrs", "Nombre", "Telefono"}),
+                ElementsAre("9|$3.000,00|$3.000,00|$0,00|12:00:00||",
+                            "10|$17.850,00|$15.000,00|$2.850,00|13:15:00|ANA CLIENTE|555"));
+}
+
+TEST_F(Dao_ConGenTest, ExisteFacturaCompraSoloParaElMismoProveedor)
+{
+    insertar({.idmesa = "87",
+              .nombre = "HARINA",
+              .valor = 1000,
+              .idfactura = "F-1",
+              .concepto = "Compras y Gastos",
+              .tercero = "7"});
+
+    EXPECT_TRUE(dao.existeFacturaCompra("F-1", 7));
+    EXPECT_FALSE(dao.existeFacturaCompra("F-1", 8));
+    EXPECT_FALSE(dao.existeFacturaCompra("F-2", 7));
+}
+
+TEST_F(Dao_ConGenTest, ReimprimirDejaLasNotasYUnaFilaDeAuditoria)
+{
+    insertar({.fecha = "2024-03-01", .detalle = "sin cebolla"});
+    insertar({.fecha = "2024-03-02", .detalle = "bien caliente"});
+
+    EXPECT_TRUE(dao.MarcarFactura("100"));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CONGEN WHERE Detalle = 'Imprimir'"), 0);
+    Recordset a = ConexionBD().Query("SELECT * FROM CORRECCIONES");
+    ASSERT_EQ(a.RecordCount(), 1);
+    EXPECT_EQ(a.texto("Concepto"), "Reimpresion Factura");
+    EXPECT_EQ(a.entero("IdFactura"), 100);
+    EXPECT_EQ(a.texto("Fecha"), "2024-03-05");
+}
+
+TEST_F(Dao_ConGenTest, LasFacturasACreditoDicenQuienLasDebe)
+{
+    const int empleado = tercero("PEDRO MESERO", true);
+    const int cliente = tercero("CLIENTE SIN USUARIO");
+    ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, acceso) "
+                         "VALUES (?, 150, 'PEDRO MESERO', 'MESERO')",
+                         {empleado});
+    const QString sql = "INSERT INTO CXPG (IdEmpleado, Nombre, Valor, Fecha, Estado, IdFactura, "
+                        "Concepto) VALUES (?, ?, ?, ?, 'Pendiente', ?, ?)";
+    ConexionBD().comando(
+        sql, {empleado, "PEDRO MESERO", 8000, "2024-03-01", "120", "Consumo Factura N° 120"});
+    ConexionBD().comando(sql, {cliente, "CLIENTE SIN USUARIO", 3000, "2024-03-02", "121",
+                               "Cortesia Factura N° 121"});
+    ConexionBD().comando(
+        sql, {cliente, "CLIENTE SIN USUARIO", -9000, "2024-03-02", "F-9", "Compras y Gastos"});
+    ConexionBD().comando(
+        sql, {cliente, "CLIENTE SIN USUARIO", 3000, "2024-04-02", "130", "Consumo Factura N° 130"});
+
+    QString desde = "2024/03/01";
+    QString hasta = "2024/03/31";
+    Recordset rs = dao.ListaFacturasCredito(desde, hasta);
+
+    EXPECT_THAT(filas(rs, {"IDFACTURA", "NOMBRE", "ACCESO", "idTercero"}),
+                ElementsAre("120|PEDRO MESERO|MESERO|" + QString::number(empleado),
+                            "121|CLIENTE SIN USUARIO||" + QString::number(cliente)));
+    rs.MoveFirst();
+    EXPECT_TRUE(rs.Fields("empleado").toBool());
+    rs.MoveNext();
+    EXPECT_FALSE(rs.Fields("empleado").toBool());
+}
+
+TEST_F(Dao_ConGenTest, LaFechaDeUnaCuentaEsLaDeSuUltimaFila)
+{
+    insertar({.fecha = "2024-02-01"});
+    insertar({.fecha = "2024-03-01"});
+
+    EXPECT_EQ(dao.getFechaCuenta(100), "2024-03-01");
+    EXPECT_EQ(dao.getFechaCuenta(0), "01/01/2000");
+    EXPECT_EQ(dao.getFechaCuenta(555), "01/01/2000");
+    EXPECT_EQ(dao.setClienteFactura(7, 100, "01/03/2024"), 1);
+    EXPECT_EQ(dao.setClienteFactura(7, 100, "2024/03/09"), 0);
+    EXPECT_EQ(dao.IdCLienteFactura(100), 0) << "the first sale row keeps no customer";
+}
+
+// ---- Statistics --------------------------------------------------------------------------------
+
+TEST_F(Dao_ConGenTest, LaPropinaDeUnRangoSeRepartePorMeseroYArea)
+{
+    insertar({.valor = 60000, .mesero = "A", .codigoc = "K"});
+    insertar({.valor = 20000, .mesero = "A", .codigoc = "B"});
+    insertar({.valor = 20000, .mesero = "C", .codigoc = "B"});
+    insertar(pago("propinas", "Efectivo", 10000));
+
+    Recordset rs = dao.PropinasPorMesero("2024-03-01", "2024-03-01");
+
+    EXPECT_THAT(filas(rs, {"MESERO", "TOTAL PROPINA", "B", "K"}),
+                ElementsAre("A|$8.000,00|$2.000,00|$6.000,00", "C|$2.000,00|$2.000,00|"));
+    EXPECT_FALSE(ConexionBD().TableExists("AUX"));
+}
+
+TEST_F(Dao_ConGenTest, LasVentasDelMesPorMeseroTienenUnaColumnaPorDiaConVentas)
+{
+    insertar({.valor = 1234567, .fecha = "2024-03-01", .mesero = "LUIS"});
+    insertar({.valor = 1000, .fecha = "2024-03-15", .mesero = "ANA"});
+    insertar({.valor = 500, .fecha = "2024-03-15", .mesero = "ANA"});
+    insertar({.valor = 999, .fecha = "2024-03-20", .mesero = " "});
+    insertar({.valor = 999, .fecha = "2024-04-01", .mesero = "ANA"});
+
+    Recordset rs = dao.VentasMeseroMes(3, 2024);
+
+    ASSERT_EQ(rs.FieldCount(), 4);
+    EXPECT_EQ(rs.FieldName(2), "01");
+    EXPECT_EQ(rs.FieldName(3), "15");
+    EXPECT_THAT(filas(rs, {"MESERO", "TOTAL", "01", "15"}),
+                ElementsAre("ANA|$1.500||$1.500", "LUIS|$1.234.567|$1.234.567|"));
+}
+
+TEST_F(Dao_ConGenTest, LasCantidadesPorProductoYMeseroSeFiltranPorArea)
+{
+    ConexionBD().comando(
+        "INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio) "
+        "VALUES ('10', 'CAFE', 'BEBIDAS', 'BAR'), ('11', 'PAN', 'PANES', 'COCINA')");
+    insertar({.nombre = "CAFE", .cantidad = -2, .mesero = "ANA"});
+    insertar({.nombre = "CAFE", .cantidad = -1.5, .mesero = "LUIS"});
+    insertar({.nombre = "PAN", .cantidad = -1, .mesero = "ANA"});
+
+    QString desde = "2024-03-01";
+    QString hasta = "2024-03-31";
+    Recordset todos = dao.ventasProductoMesero(desde, hasta, "");
+    Recordset bar = dao.ventasProductoMesero(desde, hasta, "BAR");
+
+    EXPECT_THAT(filas(todos, {"NOMBREPRODUCTO", "TOTAL", "ANA", "LUIS"}),
+                ElementsAre("CAFE|-3.5|-2|-1.5", "PAN|-1|-1|"));
+    EXPECT_THAT(filas(bar, {"NOMBREPRODUCTO"}), ElementsAre("CAFE"));
+    EXPECT_EQ(desde, "2024/03/01");
+}
+
+TEST_F(Dao_ConGenTest, LosTiemposDeServicioIgnoranLosCerosYPromedianExacto)
+{
+    insertar({.nombre = "CAFE", .tdc = 5});
+    insertar({.nombre = "CAFE", .tdc = 8});
+    insertar({.nombre = "CAFE", .tdc = 0});
+
+    QString desde = "2024-03-01";
+    QString hasta;
+    Recordset rs = dao.getTiemposServicioRs(desde, hasta);
+
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.FieldName(1), "'TIEMPO MAXIMO'");
+    EXPECT_EQ(rs.FieldName(2), "'TIEMPO MINIMO'");
+    EXPECT_EQ(rs.numero("'TIEMPO MAXIMO'"), 8);
+    EXPECT_EQ(rs.numero("'TIEMPO MINIMO'"), 5);
+    EXPECT_EQ(rs.numero("PROMEDIO"), 6.5);
+    EXPECT_EQ(rs.numero("DATOS"), 2);
+}
+
+TEST_F(Dao_ConGenTest, ElDineroPorZonaSigueLaPosicionDeLaZonaYDejaFueraElMostrador)
+{
+    ConexionBD().comando("INSERT INTO ZONAS (id, Nombre) VALUES ('7', 'SALON'), ('3', 'TERRAZA')");
+    ConexionBD().comando("INSERT INTO MESAS (idmesa, Zona) VALUES ('5', 1), ('6', 0)");
+    insertar(pago("ventas", "Efectivo", 1000));
+    Fila otra = pago("ventas", "Efectivo", 500);
+    otra.idmesa = "6";
+    insertar(otra);
+    Fila mostrador = pago("ventas", "Efectivo", 700);
+    mostrador.idmesa = "1001";
+    insertar(mostrador);
+
+    Recordset rs = dao.getVentaAreaRs("2024-03-01");
+
+    EXPECT_EQ(rs.FieldName(3), "Valor");
+    EXPECT_THAT(filas(rs, {"Nombre", "NombreProducto", "Detalle", "Valor"}),
+                ElementsAre("SALON|Valor recibido ventas|Efectivo|$500,00",
+                            "TERRAZA|Valor recibido ventas|Efectivo|$1.000,00"));
+}
+
+TEST_F(Dao_ConGenTest, ElDineroPorCajeroTieneUnaColumnaPorMedio)
+{
+    Fila a = pago("ventas", "Efectivo", 1000);
+    a.mesero = "CAJA 1";
+    insertar(a);
+    Fila b = pago("ventas", "Tarjeta", 2500);
+    b.mesero = "CAJA 1";
+    insertar(b);
+    Fila c = pago("propinas", "Efectivo", 300);
+    c.mesero = "CAJA 2";
+    insertar(c);
+
+    Recordset rs = dao.getVentaCajeroRs("01/03/2024");
+
+    EXPECT_THAT(filas(rs, {"nombreProducto", "mesero", "Efectivo", "Tarjeta"}),
+                ElementsAre("Valor recibido propinas|CAJA 2|300|",
+                            "Valor recibido ventas|CAJA 1|1000|2500"));
+}
+
+// ---- Purchases ---------------------------------------------------------------------------------
+
+class GrillaFalsa final : public GrillaReporte {
+public:
+    void Limpiar() override { filas.clear(); }
+    bool CargarTabla(Recordset &rs) override
+    {
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+            QStringList celdas;
+            for (int i = 0; i < rs.FieldCount(); ++i) {
+                celdas << rs.Fields(i).toString();
+            }
+            filas << celdas.join('\t');
+        }
+        return true;
+    }
+    void AddItem(const QString &fila) override { filas << fila; }
+    void ColWidth(const QVariant &Columna, int ancho) override
+    {
+        anchos << QString("%1:%2").arg(Columna.toInt()).arg(ancho);
+    }
+    QStringList filas{"vieja"};
+    QStringList anchos;
+};
+
+TEST_F(Dao_ConGenTest, LaCuentaDeUnProveedorMuestraSusLineasSusDeudasYElSaldo)
+{
+    insertar({.idmesa = "87",
+              .nombre = "HARINA",
+              .cantidad = 2,
+              .valor = 15000,
+              .fecha = "2024-03-01",
+              .mesero = "ANA",
+              .especie = "Crédito",
+              .idfactura = "F-1",
+              .concepto = "Compras y Gastos",
+              .tercero = "7"});
+    insertar({.idmesa = "87",
+              .nombre = "AJENO",
+              .cantidad = 1,
+              .valor = 999,
+              .especie = "Crédito",
+              .idfactura = "F-1",
+              .concepto = "Compras y Gastos",
+              .tercero = "8"});
+    ConexionBD().comando(
+        "INSERT INTO COMANCYG (NombreProducto, Cantidad, Valor, Fecha, Mesero, Especie, "
+        "IdFactura, Concepto, Tercero) VALUES ('AZUCAR', 1, 5000, '2024-03-05', 'ANA', "
+        "'Crédito', 'F-1', 'Compras y Gastos', '7'), ('OTRO PROVEEDOR', 1, 1, '2024-03-05', "
+        "'ANA', 'Crédito', 'F-1', 'Compras y Gastos', '8')");
+    const QString sql = "INSERT INTO CXPG (IdEmpleado, Valor, Fecha, Estado, IdFactura, "
+                        "Concepto) VALUES (7, ?, ?, ?, 'F-1', ?)";
+    ConexionBD().comando(sql, {-20000, "2024-03-01", "Pendiente", "Compras y Gastos"});
+    ConexionBD().comando(sql, {5000, "2024-03-03", "Pendiente", "Abono compra "});
+    ConexionBD().comando(sql, {-1, "2024-03-03", "Cancelado", "Compras y Gastos"});
+    GrillaFalsa grilla;
+
+    dao.CuentaProveedor("F-1", 7, grilla);
+
+    EXPECT_THAT(grilla.filas,
+                ElementsAre("2024-03-01\t2\tHARINA\t$15.000\tANA",
+                            "2024-03-05\t1\tAZUCAR\t$5.000\tANA", " ",
+                            "2024-03-01\t\tCompras y Gastos\t$20.000,00",
+                            "2024-03-03\t\tAbono compra \t$-5.000,00", "\t\tSaldo\t$15.000,00"));
+    EXPECT_THAT(grilla.anchos, ElementsAre("0:1200", "1:1000", "2:3500", "3:1200", "4:2500"));
+
+    GrillaFalsa vacia;
+    dao.CuentaProveedor("F-404", 7, vacia);
+    EXPECT_TRUE(vacia.filas.isEmpty());
+    EXPECT_TRUE(vacia.anchos.isEmpty());
+}
+
+TEST_F(Dao_ConGenTest, LasComprasDeUnProveedorSonSoloSusComprasYGastos)
+{
+    insertar({.idmesa = "87",
+              .nombre = "HARINA",
+              .cantidad = 4,
+              .valor = 10000,
+              .idfactura = "F-1",
+              .concepto = "Compras y Gastos",
+              .tercero = "7",
+              .codigoab = "2001"});
+    insertar({.idmesa = "88",
+              .nombre = "Pago Proveedores",
+              .cantidad = 1,
+              .valor = -5000,
+              .idfactura = "F-1",
+              .concepto = "Pago Proveedores",
+              .tercero = "7"});
+    insertar({.nombre = "CAFE", .valor = 3000, .tercero = "7"});
+
+    QString desde = "2024-03-01";
+    QString hasta = "2024-03-31";
+    Recordset proveedor = dao.getProveedorInsumoRs(7, desde, hasta);
+    Recordset insumo = dao.getInsumoProveedorRs("2001", desde, hasta);
+
+    EXPECT_THAT(filas(proveedor, {"NOMBREPRODUCTO", "Precio", "UNITARIO", "idFactura"}),
+                ElementsAre("HARINA|$10.000,00|$2.500,00|F-1"));
+    EXPECT_EQ(insumo.RecordCount(), 1);
+    EXPECT_EQ(insumo.FieldName(0), "DETALLE");
+}
+
+TEST_F(Dao_ConGenTest, UnaCompraDeLaHistoriaTraeLineasPagoEImpuestos)
+{
+    ConexionBD().comando(
+        "UPDATE XX0100 SET DESCRIPCION = 'IVA 19%', VR = '19' WHERE NOMBRE = 'Impuesto3'");
+    insertar({.idmesa = "87",
+              .nombre = "HARINA",
+              .cantidad = 2,
+              .valor = 11900,
+              .especie = "Crédito",
+              .idfactura = "F-1",
+              .concepto = "Compras y Gastos",
+              .impx = "IVA 19%",
+              .impvr = 1900,
+              .tercero = "7"});
+    insertar({.idmesa = "87",
+              .nombre = "AZUCAR",
+              .cantidad = 1,
+              .valor = 2380,
+              .especie = "Crédito",
+              .idfactura = "F-1",
+              .concepto = "Compras y Gastos",
+              .impx = "IVA 19%",
+              .impvr = 380,
+              .tercero = "7"});
+
+    const DocumentoCompra d = dao.ConsultarCompraHistorico("F-1", 7);
+
+    ASSERT_EQ(d.lineas.size(), 2);
+    EXPECT_EQ(d.lineas.at(0).NombreProducto, "HARINA");
+    EXPECT_EQ(d.lineas.at(0).Base, 10000);
+    ASSERT_EQ(d.pagos.size(), 1);
+    EXPECT_EQ(d.pagos.at(0).descripcion, "Crédito");
+    EXPECT_EQ(d.pagos.at(0).valor, 14280);
+    ASSERT_EQ(d.impuestos.size(), 1);
+    EXPECT_EQ(d.impuestos.at(0).valor, 2280);
+    EXPECT_EQ(d.impuestos.at(0).base, 12000);
+    EXPECT_EQ(d.impuestos.at(0).iva, 3) << "the tax slot";
+}
+
+// ---- Cash count of a range ---------------------------------------------------------------------
+
+TEST_F(Dao_ConGenTest, ElCuadreDeUnRangoSumaPorLineaYPorMedio)
+{
+    insertar(pago("ventas", "Efectivo", 10000));
+    insertar(pago("ventas", "Tarjeta", 4000));
+    Fila sinMedio = pago("domicilio", "", 3000);
+    sinMedio.especie = "Mixto";
+    insertar(sinMedio);
+    insertar(pago("propinas", "Efectivo", 900));
+    const auto fila = [](const QString &concepto, const QString &nombre, double valor,
+                         const QString &especie, const QString &factura, const QString &hora) {
+        return Fila{.idmesa = "87",
+                    .nombre = nombre,
+                    .cantidad = 1,
+                    .valor = valor,
+                    .hora = hora,
+                    .especie = especie,
+                    .idfactura = factura,
+                    .concepto = concepto};
+    };
+    insertar(
+        fila("Descuentos en Ventas", "Descuentos en Ventas", 700, "Efectivo", "120", "10:00:00"));
+    insertar(fila("Descuentos en Ventas", "Descuentos en Ventas", 300, "Tarjeta", "0", "10:00:00"));
+    insertar(fila("Compras y Gastos", "HARINA", 8000, "Crédito", "F-1", "10:00:00"));
+    insertar(fila("Compras y Gastos", "GAS", 5000, "Efectivo", "0", "10:00:00"));
+    insertar(fila("Pago Proveedores", "Pago Proveedores", -2000, "Efectivo", "0", "14:30:59"));
+    insertar(fila("Pago Proveedores", "Pago Proveedores", -1000, "Tarjeta", "0", "00:10:00"));
+    insertar(fila("Pago Proveedores", "Pago Proveedores", -600, "Consignacion", "0", "15:00:00"));
+
+    const QList<LineaComanda> egresos = dao.EgresosCajaPorConcepto("2024-03-01", "2024-03-01");
+    QStringList vistas;
+    for (const LineaComanda &l : egresos) {
+        vistas << l.NombreProducto + "|" + l.detalle + "|" + QString::number(l.valor);
+    }
+    EXPECT_THAT(vistas, ElementsAre("ventas|Efectivo|10000", "ventas|Tarjeta|4000",
+                                    "propinas|Efectivo|900", "domicilio|Mixto|3000"));
+    const TotalesEspecie d = dao.DescuentosPorEspecieRango("2024-03-01", "2024-03-01");
+    EXPECT_EQ(d.Efectivo, 700);
+    EXPECT_EQ(d.Tarjeta, 0) << "the card discount has no invoice";
+    const TotalesEspecie c = dao.ComprasGastosPorEspecieRango("2024-03-01", "2024-03-31");
+    EXPECT_EQ(c.Credito, 8000);
+    EXPECT_EQ(c.Efectivo, 0) << "an expense without invoice is left out";
+    const TotalesEspecie p = dao.PagosProveedoresPorEspecieRango("2024-03-01", "", "14:30:00");
+    EXPECT_EQ(p.Efectivo, -2000) << "14:30:59 is after 14:30:00";
+    EXPECT_EQ(p.Tarjeta, -1000) << "00:10 closes the same working day";
+    EXPECT_EQ(p.Credito, 0);
+}
+
+TEST_F(Dao_ConGenTest, UnaTablaCruzadaQueFallaSeAvisa)
+{
+    insertar({.valor = 1000});
+    ConexionBD().execRaw("ALTER TABLE CONGEN RENAME TO CONGEN_X");
+    dialogos->expectMessage(Kind::Error);
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_FALSE(dao.PropinasPorMesero("2024-03-01", "2024-03-01").ok());
+    EXPECT_EQ(dao.DescuentosPorEspecieRango("2024-03-01", "2024-03-01").Efectivo, 0);
+
+    ASSERT_EQ(dialogos->shown().size(), 2);
+    EXPECT_EQ(dialogos->shown().at(0).title, "Error ConGen propinas por mesero");
+    EXPECT_EQ(dialogos->shown().at(1).title, "Error ConGen descuentos por especie");
+}
+
+} // namespace
