@@ -1,5 +1,6 @@
 #include "WidgetMessagePresenter.h"
 
+#include "CltAviso.h"
 #include "dglMsgBox.h"
 #include "dglNumberBox.h"
 #include "dlgMostrarLista.h"
@@ -116,6 +117,23 @@ std::optional<QString> WidgetMessagePresenter::askMasked(const QString &prompt,
 std::optional<QString> WidgetMessagePresenter::askText(const QString &prompt, const QString &title)
 {
     return pedirTexto(prompt, title, false);
+}
+
+void WidgetMessagePresenter::notify(const QString &text)
+{
+    QWidget *ventana = ventanaActiva();
+    auto *aviso = new CltAviso(ventana);
+    aviso->setObjectName(QStringLiteral("avisoOperador"));
+    aviso->setCaption(text);
+    if (ventana) {
+        aviso->setGeometry(0, 0, ventana->width(), CltAviso::kAlto);
+    } else {
+        aviso->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+        aviso->resize(aviso->sizeHint());
+    }
+    QObject::connect(aviso, &CltAviso::TimeOut, aviso, &QObject::deleteLater);
+    aviso->show();
+    aviso->raise();
 }
 
 void WidgetMessagePresenter::showList(const QString &text, const Recordset &rows,

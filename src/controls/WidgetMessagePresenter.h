@@ -4,7 +4,8 @@
 
 // Shows the dialog module's boxes as the program's own touch dialogs: dglMsgBox for messages
 // and questions, dglNumberBox for numbers, dlgMostrarLista for lists and a masked entry box for
-// supervisor codes (a plain one for names). Each box is modal over the active window.
+// supervisor codes (a plain one for names). Each box is modal over the active window; a notice is
+// a banner that asks for nothing.
 class WidgetMessagePresenter final : public MessagePresenter {
 public:
     bool show(Kind kind, const QString &text, const QString &title) override;
@@ -14,4 +15,6 @@ public:
     std::optional<QString> askMasked(const QString &prompt, const QString &title) override;
     std::optional<QString> askText(const QString &prompt, const QString &title) override;
     void showList(const QString &text, const Recordset &rows, const QString &title) override;
+    // The orange banner (CltAviso) across the top of the active window, gone after 5 seconds.
+    void notify(const QString &text) override;
 };

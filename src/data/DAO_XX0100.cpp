@@ -441,6 +441,42 @@ void DAO_XX0100::reiniciarImpresoras()
     (void)t.commit();
 }
 
+platform::PrinterProfile DAO_XX0100::getPerfilImpresora(const QString &dispositivo)
+{
+    platform::PrinterProfile perfil;
+    const QString clave = clavePerfilImpresora(dispositivo);
+    const TablaXX0100 filas = filasConNombre(clave);
+    const FilaXX0100 *fila = filas.primera(clave);
+    if (!fila)
+        return perfil;
+    // A roll narrower than 16 characters exists nowhere: such a value is a typing slip.
+    const auto columnas = CargaConfiguracion::numeroEntero(fila->DESCRIPCION);
+    if (columnas && *columnas >= 16 && *columnas <= 200)
+        perfil.columns = int(*columnas);
+    perfil.codeTable = platform::PrinterProfile::codeTableFromName(fila->VR);
+    perfil.pdfCopy = fila->Vr2.toDouble() == 1;
+    return perfil;
+}
+
+bool DAO_XX0100::setPerfilImpresora(const QString &dispositivo,
+                                    const platform::PrinterProfile &perfil)
+{
+    clsConnAdmin &db = ConexionBD();
+    const QString clave = clavePerfilImpresora(dispositivo);
+    const QVariantList valores = {QString::number(perfil.columns),
+                                  platform::PrinterProfile::codeTableName(perfil.codeTable),
+                                  perfil.pdfCopy ? 1.0 : 0.0, clave};
+    Transaccion t(db);
+    const int n = db.comando(
+        QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ?, Vr2 = ? WHERE NOMBRE = ?"),
+        valores);
+    if (n == 0)
+        db.comando(
+            QStringLiteral("INSERT INTO XX0100 (DESCRIPCION, VR, Vr2, NOMBRE) VALUES (?, ?, ?, ?)"),
+            valores);
+    return t.commit();
+}
+
 qint16 DAO_XX0100::getPuertoBascula()
 {
     const auto v = CargaConfiguracion::numeroEntero(getVariable(QStringLiteral("Puerto Bascula")));

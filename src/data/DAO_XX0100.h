@@ -5,6 +5,8 @@
 #include "MedioPago.h"
 #include "TablaXX0100.h"
 
+#include "platform/PrinterProfile.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -71,6 +73,16 @@ public:
     // One row per preparation area of the products, all on the first installed printer; with no
     // printer installed nothing is deleted or written.
     void reiniciarImpresoras();
+    // The profile of a printer, kept in the row "Perfil Impresora " + its device name: the
+    // roll's columns in DESCRIPCION, the code table in VR, 1 in Vr2 for a PDF copy. A printer
+    // without a row (or with an unreadable one) has the default profile: 40 columns, WPC1252.
+    platform::PrinterProfile getPerfilImpresora(const QString &dispositivo);
+    // Writes the profile's row, or adds it. False when the write failed.
+    bool setPerfilImpresora(const QString &dispositivo, const platform::PrinterProfile &perfil);
+    static QString clavePerfilImpresora(const QString &dispositivo)
+    {
+        return QStringLiteral("Perfil Impresora ") + dispositivo;
+    }
     qint16 getPuertoBascula();
     void setPuertoBascula(const QVariant &puerto);
     QString getReferenciaBascula();

@@ -32,4 +32,7 @@ public:
         return std::nullopt;
     }
     virtual void showList(const QString &text, const Recordset &rows, const QString &title) = 0;
+    // A notice the operator sees without having to close it (a banner over the window); it never
+    // waits for an answer. A presenter without a screen ignores it.
+    virtual void notify(const QString &text) { Q_UNUSED(text); }
 };

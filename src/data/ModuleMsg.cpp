@@ -36,6 +36,7 @@ public:
     {
         qCWarning(lcMsg).noquote() << title << text;
     }
+    void notify(const QString &text) override { qCWarning(lcMsg).noquote() << "notice:" << text; }
 };
 
 std::shared_ptr<MessagePresenter> &current()
@@ -58,7 +59,10 @@ std::shared_ptr<MessagePresenter> setPresenter(std::shared_ptr<MessagePresenter>
     return previous;
 }
 
-MessagePresenter &presenter() { return *current(); }
+MessagePresenter &presenter()
+{
+    return *current();
+}
 
 bool Pregunta(const QString &texto, const QString &titulo)
 {
@@ -81,7 +85,10 @@ void MensajeSimple(const QString &texto, const QString &titulo)
     presenter().show(MessagePresenter::Kind::Plain, texto, titulo);
 }
 
-std::optional<double> PedirCantidad() { return presenter().askQuantity(); }
+std::optional<double> PedirCantidad()
+{
+    return presenter().askQuantity();
+}
 
 std::optional<double> PedirNumero(const QString &texto, const QString &titulo, double inicial,
                                   int tipoNumero, double limite)
@@ -98,6 +105,11 @@ std::optional<QString> PedirTextoOculto(const QString &texto, const QString &tit
 std::optional<QString> PedirTexto(const QString &texto, const QString &titulo)
 {
     return presenter().askText(texto, tituloOEstablecimiento(titulo));
+}
+
+void Aviso(const QString &texto)
+{
+    presenter().notify(texto);
 }
 
 void MostrarLista(const QString &texto, const Recordset &rs, const QString &titulo)

@@ -28,6 +28,8 @@ std::optional<QString> PedirTextoOculto(const QString &texto, const QString &tit
 // the establishment's name.
 std::optional<QString> PedirTexto(const QString &texto, const QString &titulo = {});
 void MostrarLista(const QString &texto, const Recordset &rs, const QString &titulo = {});
+// A notice in a banner that goes away by itself: the operator is told without being stopped.
+void Aviso(const QString &texto);
 
 // Installs the presenter (the program's dialogs, or a test's script); returns the previous one.
 std::shared_ptr<MessagePresenter> setPresenter(std::shared_ptr<MessagePresenter> presenter);

@@ -2,7 +2,10 @@
 
 #include "clsConnAdmin.h"
 
-Transaccion::Transaccion(clsConnAdmin &conn) : m_conn(conn) { m_conn.BeginTrans(); }
+Transaccion::Transaccion(clsConnAdmin &conn) : m_conn(conn)
+{
+    m_conn.BeginTrans();
+}
 
 Transaccion::~Transaccion()
 {
@@ -18,6 +21,14 @@ bool Transaccion::commit()
     return m_conn.CommitTrans();
 }
 
+bool Transaccion::commitSinAviso(QString *numero, QString *texto)
+{
+    if (!m_open)
+        return false;
+    m_open = false;
+    return m_conn.CommitTransSinAviso(numero, texto);
+}
+
 void Transaccion::rollback()
 {
     if (!m_open)
@@ -26,4 +37,7 @@ void Transaccion::rollback()
     m_conn.RollbackTrans();
 }
 
-bool Transaccion::sana() const { return !m_conn.transactionFailed(); }
+bool Transaccion::sana() const
+{
+    return !m_conn.transactionFailed();
+}

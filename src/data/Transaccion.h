@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class clsConnAdmin;
 
 // One all-or-nothing write on the shared connection: begun on construction, rolled back on
@@ -13,6 +14,9 @@ public:
     Transaccion &operator=(const Transaccion &) = delete;
 
     [[nodiscard]] bool commit();
+    // Commits without showing a failure: its error number and text come back, for a caller that
+    // tells the operator in its own words. Nothing is written when it answers false.
+    [[nodiscard]] bool commitSinAviso(QString *numero, QString *texto);
     void rollback();
     // True while no statement of the transaction has failed.
     [[nodiscard]] bool sana() const;

@@ -141,12 +141,15 @@ clsConnAdmin::clsConnAdmin(const QString &target)
     }
 }
 
-clsConnAdmin::~clsConnAdmin() { cerrar(); }
+clsConnAdmin::~clsConnAdmin()
+{
+    cerrar();
+}
 
 bool clsConnAdmin::isOpen() const
 {
-    return QSqlDatabase::contains(m_connectionName)
-           && QSqlDatabase::database(m_connectionName, false).isOpen();
+    return QSqlDatabase::contains(m_connectionName) &&
+           QSqlDatabase::database(m_connectionName, false).isOpen();
 }
 
 bool clsConnAdmin::isPostgres() const
@@ -195,7 +198,8 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const Parametro
     }
     if (!ok) {
         const QSqlError e = q.lastError();
-        out.errorNumber = e.nativeErrorCode().isEmpty() ? QStringLiteral("-1") : e.nativeErrorCode();
+        out.errorNumber =
+            e.nativeErrorCode().isEmpty() ? QStringLiteral("-1") : e.nativeErrorCode();
         out.errorText = e.databaseText().isEmpty() ? e.text() : e.databaseText();
         return out;
     }
@@ -315,9 +319,10 @@ int clsConnAdmin::Insert(const QString &sSql, const Parametros &parametros)
         sql.chop(1);
     const QString table = tableOfInsert(sql);
     const QString key = table.isEmpty() ? QString() : autonumberColumn(table);
-    const bool returning = !key.isEmpty()
-                           && !sql.contains(QRegularExpression(QStringLiteral("\\bRETURNING\\b"),
-                                                               QRegularExpression::CaseInsensitiveOption));
+    const bool returning =
+        !key.isEmpty() &&
+        !sql.contains(QRegularExpression(QStringLiteral("\\bRETURNING\\b"),
+                                         QRegularExpression::CaseInsensitiveOption));
     if (returning)
         sql += QStringLiteral(" RETURNING ") + quoteIdentifier(key);
 
@@ -384,6 +389,16 @@ void clsConnAdmin::BeginTrans()
 
 bool clsConnAdmin::CommitTrans()
 {
+    return commitir(true, nullptr, nullptr);
+}
+
+bool clsConnAdmin::CommitTransSinAviso(QString *numero, QString *texto)
+{
+    return commitir(false, numero, texto);
+}
+
+bool clsConnAdmin::commitir(bool avisar, QString *numero, QString *texto)
+{
     if (m_depth == 0)
         return false;
     if (--m_depth > 0)
@@ -404,9 +419,13 @@ bool clsConnAdmin::CommitTrans()
     }
     execRaw(QStringLiteral("ROLLBACK"));
     m_afterCommit.clear();
-    const bool report = !m_failureReported;
+    const bool report = avisar && !m_failureReported;
     m_failed = false;
     m_failureReported = false;
+    if (numero)
+        *numero = m_failedNumber;
+    if (texto)
+        *texto = m_failedText;
     if (report)
         reportFailure(m_failedNumber, m_failedText, m_failedSql);
     return false;
@@ -483,11 +502,10 @@ bool clsConnAdmin::insertRow(const QString &table, const QStringList &columns,
         quoted << quoteIdentifier(c);
         marks << QStringLiteral("?");
     }
-    QString sql = columns.isEmpty()
-                      ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(table, quoted.join(QStringLiteral(", ")),
-                                 marks.join(QStringLiteral(", ")));
+    QString sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                    : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                          .arg(table, quoted.join(QStringLiteral(", ")),
+                                               marks.join(QStringLiteral(", ")));
     if (!autonumberColumn.isEmpty())
         sql += QStringLiteral(" RETURNING ") + quoteIdentifier(autonumberColumn);
     Recordset rs;
@@ -528,9 +546,9 @@ bool clsConnAdmin::updateRow(const QString &table, const QStringList &columns,
         sets << quoteIdentifier(c) + QStringLiteral(" = ?");
     QStringList conditions;
     appendConditions(whereColumns, whereValues, &conditions, &params);
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                            .arg(table, sets.join(QStringLiteral(", ")),
-                                 conditions.join(QStringLiteral(" AND ")));
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(table, sets.join(QStringLiteral(", ")), conditions.join(QStringLiteral(" AND ")));
     const Outcome out = execute(sql, params, nullptr);
     if (!out.ok) {
         noteFailure(out, sql);
@@ -569,4 +587,7 @@ void setConexionBD(std::unique_ptr<clsConnAdmin> connection)
     sharedConnection() = std::move(connection);
 }
 
-bool hayConexionBD() { return sharedConnection() && sharedConnection()->isOpen(); }
+bool hayConexionBD()
+{
+    return sharedConnection() && sharedConnection()->isOpen();
+}

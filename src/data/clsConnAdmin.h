@@ -15,8 +15,8 @@ class DatabaseEngine;
 
 // Parameters of a statement, one element per placeholder in order of first appearance. An element
 // is a typed value: text, whole number, double, boolean, date (QDate, QTime, QDateTime: bound in
-// the stored ISO form), bytes, a named text made by Nombrado(), or an empty QVariant for Null (a null QString
-// is the empty text, as everywhere else in the code).
+// the stored ISO form), bytes, a named text made by Nombrado(), or an empty QVariant for Null (a
+// null QString is the empty text, as everywhere else in the code).
 using Parametros = QVariantList;
 
 // A text parameter that carries the name of its placeholder, for statements written with named
@@ -75,6 +75,9 @@ public:
     void BeginTrans();
     // False when the transaction failed or could not be committed; it is then rolled back.
     bool CommitTrans();
+    // The same, but a failure is not shown to the operator: its error number and text come back
+    // for a caller that tells it in its own words.
+    bool CommitTransSinAviso(QString *numero, QString *texto);
     void RollbackTrans();
     [[nodiscard]] bool inTransaction() const { return m_depth > 0; }
     // Runs accion once the transaction in progress has been committed, or at once when none is
@@ -114,6 +117,7 @@ private:
     // A failed action statement: noted, and told now or when its transaction ends. wasFailed is
     // whether the transaction had failed before this statement.
     void statementFailed(const Outcome &outcome, const QString &sSql, bool wasFailed);
+    bool commitir(bool avisar, QString *numero, QString *texto);
 
     QString m_target;
     QString m_connectionName;

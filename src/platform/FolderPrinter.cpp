@@ -1,6 +1,8 @@
 #include "FolderPrinter.h"
 
 #include "Clock.h"
+#include "PainterPrinter.h"
+#include "Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,15 +14,25 @@ FolderPrinter::FolderPrinter(QString name, QString folder)
 {
 }
 
-bool FolderPrinter::printDocument(const QStringList &lines)
+bool FolderPrinter::probe()
+{
+    clearError();
+    if (!QDir().mkpath(m_folder))
+        return fail(QStringLiteral("No se pudo crear la carpeta %1").arg(m_folder));
+    if (!Paths::isWritableFolder(m_folder))
+        return fail(QStringLiteral("No se puede escribir en la carpeta %1").arg(m_folder));
+    return true;
+}
+
+bool FolderPrinter::printDocument(const PrintLines &lines)
 {
     clearError();
     if (!QDir().mkpath(m_folder))
         return fail(QStringLiteral("No se pudo crear la carpeta %1").arg(m_folder));
 
     QByteArray text;
-    for (const QString &line : lines)
-        text += line.toUtf8() + '\n';
+    for (const PrintLine &line : lines)
+        text += line.text.toUtf8() + '\n';
 
     // NewOnly makes the check and the creation one step, so two documents of the same second
     // (or two stations on one folder) each get their own file.
@@ -35,9 +47,21 @@ bool FolderPrinter::printDocument(const QStringList &lines)
             return fail(
                 QStringLiteral("No se pudo escribir en %1: %2").arg(path, file.errorString()));
         }
-        if (file.write(text) != text.size() || !file.flush())
+        // The PDF is drawn while the text file holds the name, and before the text is written:
+        // a document whose copy failed leaves no text that looks printed.
+        if (profile().pdfCopy) {
+            PainterPrinter pdf = PainterPrinter::toPdf(path.chopped(4) + QStringLiteral(".pdf"));
+            pdf.setProfile(profile());
+            if (!pdf.printDocument(lines)) {
+                file.remove();
+                return fail(pdf.errorString());
+            }
+        }
+        if (file.write(text) != text.size() || !file.flush()) {
+            file.remove();
             return fail(
                 QStringLiteral("No se pudo escribir en %1: %2").arg(path, file.errorString()));
+        }
         m_lastFile = path;
         return true;
     }
@@ -46,7 +70,7 @@ bool FolderPrinter::printDocument(const QStringList &lines)
 
 bool FolderPrinter::kickDrawer()
 {
-    return printDocument({drawerKickLine()});
+    return printDocument(QStringList{drawerKickLine()});
 }
 
 } // namespace platform

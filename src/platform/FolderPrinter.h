@@ -5,8 +5,9 @@
 namespace platform {
 
 // A printer that needs no hardware: each document becomes a UTF-8 text file in a folder, named by
-// the time and a sequence number so that names sort in printing order and never collide. A
-// station without printers prints here, and tests read what was printed.
+// the time and a sequence number so that names sort in printing order and never collide; with
+// the profile's PDF copy, a PDF of the roll beside it. A station without printers prints here,
+// and tests read what was printed.
 class FolderPrinter final : public PrinterDevice {
 public:
     FolderPrinter(QString name, QString folder);
@@ -18,7 +19,9 @@ public:
     [[nodiscard]] QString folder() const { return m_folder; }
     // The file of the last document written.
     [[nodiscard]] QString lastFile() const { return m_lastFile; }
-    bool printDocument(const QStringList &lines) override;
+    [[nodiscard]] bool probe() override;
+    using PrinterDevice::printDocument;
+    bool printDocument(const PrintLines &lines) override;
     bool kickDrawer() override;
 
 private:

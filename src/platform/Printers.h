@@ -20,6 +20,12 @@ public:
     [[nodiscard]] virtual QString defaultPrinter() const = 0;
     // The device of an installed printer; nullptr when no printer has that name.
     [[nodiscard]] virtual std::unique_ptr<PrinterDevice> open(const QString &name) const = 0;
+    // The printer that takes page documents (a PDF of a workbook): the default printer when it
+    // draws pages; empty when the station has none.
+    [[nodiscard]] virtual QString defaultPagePrinter() const = 0;
+    // The folder printer's folder: page documents land there on a station without a page
+    // printer.
+    [[nodiscard]] virtual QString folderPrinterFolder() const = 0;
 
     // The installed printer of exactly that name (case included), else the default printer: how
     // a printer named in the settings is found.

@@ -21,12 +21,19 @@ QStringList usbPrinterDevices()
         devices << QStringLiteral("/dev/usb/") + entry;
     return devices;
 }
+
+// CUPS describes a queue without a driver as a raw printer: it takes ESC/POS bytes, not pages.
+bool isRawQueue(const QString &name)
+{
+    return QPrinterInfo::printerInfo(name).makeAndModel().contains(QStringLiteral("raw"),
+                                                                   Qt::CaseInsensitive);
+}
 } // namespace
 
-SystemPrinters::SystemPrinters(QString folder, QString printCommand)
+SystemPrinters::SystemPrinters(QString folder, QString printCommand, QString statusCommand)
     : m_folder(folder.isEmpty() ? Paths::userDataFolder() + QStringLiteral("/Impresiones")
                                 : std::move(folder)),
-      m_printCommand(std::move(printCommand))
+      m_printCommand(std::move(printCommand)), m_statusCommand(std::move(statusCommand))
 {
 }
 
@@ -49,14 +56,18 @@ std::unique_ptr<PrinterDevice> SystemPrinters::open(const QString &name) const
     if (name == folderPrinterName())
         return std::make_unique<FolderPrinter>(name, m_folder);
     if (name.startsWith(QStringLiteral("/dev/")))
-        return std::make_unique<EscPosPrinter>(name, m_printCommand);
+        return std::make_unique<EscPosPrinter>(name, m_printCommand, m_statusCommand);
     if (!QPrinterInfo::availablePrinterNames().contains(name))
         return nullptr;
-    // CUPS describes a queue without a driver as a raw printer.
-    const QString model = QPrinterInfo::printerInfo(name).makeAndModel();
-    if (model.contains(QStringLiteral("raw"), Qt::CaseInsensitive))
-        return std::make_unique<EscPosPrinter>(name, m_printCommand);
-    return std::make_unique<PainterPrinter>(name, m_printCommand);
+    if (isRawQueue(name))
+        return std::make_unique<EscPosPrinter>(name, m_printCommand, m_statusCommand);
+    return std::make_unique<PainterPrinter>(name, m_printCommand, m_statusCommand);
+}
+
+QString SystemPrinters::defaultPagePrinter() const
+{
+    const QString cups = QPrinterInfo::defaultPrinterName();
+    return cups.isEmpty() || isRawQueue(cups) ? QString() : cups;
 }
 
 } // namespace platform

@@ -1,15 +1,40 @@
 #include "SystemShell.h"
 
 #include "CommandRunner.h"
+#include "OfficeConverter.h"
+#include "Paths.h"
+#include "Printers.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QUrl>
 
 namespace platform {
 
-SystemShell::SystemShell(QString printCommand) : m_printCommand(std::move(printCommand)) {}
+namespace {
+bool fail(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+// What CUPS prints as it is; anything else (a workbook) goes through the office converter.
+bool printableAsIs(const QFileInfo &file)
+{
+    const QString suffix = file.suffix().toLower();
+    return suffix == QStringLiteral("pdf") || suffix == QStringLiteral("txt") ||
+           suffix == QStringLiteral("ps");
+}
+} // namespace
+
+SystemShell::SystemShell(QString printCommand, QString officeCommand)
+    : m_printCommand(std::move(printCommand)), m_officeCommand(std::move(officeCommand))
+{
+}
 
 bool SystemShell::open(const QString &pathOrUrl)
 {
@@ -24,13 +49,29 @@ bool SystemShell::open(const QString &pathOrUrl)
 bool SystemShell::print(const QString &path, QString *error)
 {
     const QFileInfo file(path);
-    if (!file.isFile()) {
-        if (error)
-            *error = QStringLiteral("No existe el archivo %1").arg(path);
+    if (!file.isFile())
+        return fail(error, QStringLiteral("No existe el archivo %1").arg(path));
+    QString printable = file.absoluteFilePath();
+    if (!printableAsIs(file) &&
+        !OfficeConverter::toPdf(printable, Paths::tempFolder() + QStringLiteral("/zafiro-pdf"),
+                                &printable, error, m_officeCommand))
         return false;
+
+    const Printers &printers = Printers::current();
+    const QString pagePrinter = printers.defaultPagePrinter();
+    if (pagePrinter.isEmpty()) {
+        const QString folder = printers.folderPrinterFolder();
+        const QString target = QDir(folder).filePath(QFileInfo(printable).fileName());
+        // A second print of one document replaces its file, as a printer would print it again.
+        QFile::remove(target);
+        if (!QDir().mkpath(folder) || !QFile::copy(printable, target))
+            return fail(error, QStringLiteral("No se pudo dejar %1 en la carpeta %2")
+                                   .arg(QFileInfo(printable).fileName(), folder));
+        return true;
     }
     // An absolute path can never be taken for an option of the command.
-    return CommandRunner::run(m_printCommand, {file.absoluteFilePath()}, {}, error);
+    return CommandRunner::run(m_printCommand, {QStringLiteral("-d"), pagePrinter, printable}, {},
+                              error);
 }
 
 } // namespace platform

@@ -239,3 +239,21 @@ TEST_F(WidgetMessagePresenterTest, ListShowsEveryRowAndLeavesTheRecordsetWhereIt
     EXPECT_EQ(puntos, 12);
     EXPECT_EQ(rs.position(), 1);
 }
+
+TEST_F(WidgetMessagePresenterTest, ANoticeIsABannerOverTheWindowThatAsksForNothing)
+{
+    QWidget ventana;
+    ventana.resize(800, 600);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+
+    ModuleMsg::Aviso(QStringLiteral("Error en Impresora Cocina"));
+
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    auto *aviso = ventana.findChild<QWidget *>(QStringLiteral("avisoOperador"));
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_TRUE(aviso->isVisible());
+    EXPECT_EQ(aviso->width(), 800);
+    EXPECT_EQ(aviso->findChild<QLabel *>(QStringLiteral("lblAviso"))->text(),
+              QStringLiteral("Error en Impresora Cocina"));
+}

@@ -36,9 +36,7 @@ protected:
 
 TEST_F(ConexionTest, ComandoCuentaLasFilasAfectadas)
 {
-    EXPECT_EQ(ConexionBD().comando(
-                  "UPDATE XX0100 SET VR = '19' WHERE NOMBRE LIKE 'impuesto%'"),
-              3);
+    EXPECT_EQ(ConexionBD().comando("UPDATE XX0100 SET VR = '19' WHERE NOMBRE LIKE 'impuesto%'"), 3);
     EXPECT_EQ(ConexionBD().comando("UPDATE XX0100 SET VR = '19' WHERE NOMBRE = 'nadie'"), 0);
 }
 
@@ -76,15 +74,15 @@ TEST_F(ConexionTest, InsertDevuelveLaClaveDeSuPropiaSentencia)
     const QString sql = QStringLiteral(
         "INSERT INTO CORRECCIONES (idmesa, NombreProducto, Estado) VALUES (?, ?, ?)");
 
-    const int primera = ConexionBD().Insert(sql, {QStringLiteral("5"), QStringLiteral("A"),
-                                                  QStringLiteral("Comandas")});
-    const int segunda = ConexionBD().Insert(sql, {QStringLiteral("6"), QStringLiteral("B"),
-                                                  QStringLiteral("Comandas")});
+    const int primera = ConexionBD().Insert(
+        sql, {QStringLiteral("5"), QStringLiteral("A"), QStringLiteral("Comandas")});
+    const int segunda = ConexionBD().Insert(
+        sql, {QStringLiteral("6"), QStringLiteral("B"), QStringLiteral("Comandas")});
 
     EXPECT_GT(primera, 0);
     EXPECT_EQ(segunda, primera + 1);
-    Recordset rs = ConexionBD().Query("SELECT idmesa FROM CORRECCIONES WHERE IdComanda = ?",
-                                      {segunda});
+    Recordset rs =
+        ConexionBD().Query("SELECT idmesa FROM CORRECCIONES WHERE IdComanda = ?", {segunda});
     EXPECT_EQ(rs.texto("idmesa"), QStringLiteral("6"));
 }
 
@@ -99,9 +97,9 @@ TEST_F(ConexionTest, InsertFallidoDevuelveMenosUnoAunqueHubieraClavesAntes)
 
 TEST_F(ConexionTest, InsertEnTablaSinAutonumeroDevuelveCero)
 {
-    EXPECT_EQ(ConexionBD().Insert("INSERT INTO XX0100 (NOMBRE) VALUES (?)",
-                                  {QStringLiteral("Clave")}),
-              0);
+    EXPECT_EQ(
+        ConexionBD().Insert("INSERT INTO XX0100 (NOMBRE) VALUES (?)", {QStringLiteral("Clave")}),
+        0);
 }
 
 TEST_F(ConexionTest, UnNombreUsadoDosVecesEsUnSoloParametro)
@@ -214,8 +212,7 @@ TEST_F(ConexionTest, LosTextosSeComparanSinDistinguirMayusculasNiEnLetrasAcentua
     EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE = ?",
                      {QStringLiteral("TAMAÑO DE FACTURA")}),
               1);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE ?",
-                     {QStringLiteral("%AÑO%")}),
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE ?", {QStringLiteral("%AÑO%")}),
               1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE 'impuesto_'"), 3);
 }
@@ -249,6 +246,30 @@ TEST_F(ConexionTest, UnaTransaccionConUnaSentenciaFallidaDejaLaBaseComoEstaba)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE VR = '16'"), 0);
     EXPECT_FALSE(ConexionBD().inTransaction());
     EXPECT_EQ(ConexionBD().comando("UPDATE XX0100 SET VR = '5'"), 3);
+}
+
+TEST_F(ConexionTest, UnaConfirmacionSinAvisoDevuelveElErrorEnLugarDeMostrarlo)
+{
+    QString numero;
+    QString texto;
+    {
+        Transaccion t(ConexionBD());
+        ConexionBD().comando("UPDATE XX0100 SET VR = '16' WHERE NOMBRE = 'Impuesto1'");
+        ConexionBD().comando("INSERT INTO XX0100 (NoExiste) VALUES (1)");
+
+        EXPECT_FALSE(t.commitSinAviso(&numero, &texto));
+    }
+
+    EXPECT_TRUE(dialogos->shown().isEmpty());
+    EXPECT_FALSE(numero.isEmpty());
+    EXPECT_FALSE(texto.isEmpty());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE VR = '16'"), 0);
+    EXPECT_FALSE(ConexionBD().inTransaction());
+
+    Transaccion bien(ConexionBD());
+    ConexionBD().comando("UPDATE XX0100 SET VR = '16' WHERE NOMBRE = 'Impuesto1'");
+    EXPECT_TRUE(bien.commitSinAviso(&numero, &texto));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE VR = '16'"), 1);
 }
 
 TEST_F(ConexionTest, LaGuardaDeTransaccionDeshaceSiNoSeConfirma)
@@ -334,8 +355,7 @@ TEST_F(ConexionTest, UnRecordsetActualizableAgregaYModificaFilas)
 
 TEST_F(ConexionTest, UnRecordsetActualizableDeTablaSinClaveIdentificaLaFilaPorSusValores)
 {
-    Recordset rs = ConexionBD().QueryUpdate(
-        "SELECT * FROM XX0100 WHERE NOMBRE = 'Impuesto2'");
+    Recordset rs = ConexionBD().QueryUpdate("SELECT * FROM XX0100 WHERE NOMBRE = 'Impuesto2'");
     ASSERT_FALSE(rs.eof());
     rs.setField("DESCRIPCION", QStringLiteral("IVA"));
     ASSERT_TRUE(rs.Update());

@@ -4,34 +4,21 @@
 #include "data/DAO_XX0100.h"
 #include "data/clsConnAdmin.h"
 
-#include "support/FakePrinters.h"
-#include "support/PruebaConBase.h"
+#include "PruebaImpresion.h"
+
+#include "support/TextoLegible.h"
 
 #include <gmock/gmock.h>
 
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
 namespace {
 
-class imprimirTest : public PruebaConBase {
-protected:
-    void SetUp() override
-    {
-        PruebaConBase::SetUp();
-        instaladas({"Caja", "Cocina", "Bar"}, "Bar");
-    }
-    void TearDown() override
-    {
-        platform::Printers::install(nullptr);
-        DAO_XX0100::setArmadorTablaImpresoras({});
-        PruebaConBase::TearDown();
-    }
-    void instaladas(const QStringList &nombres, const QString &predeterminada)
-    {
-        platform::Printers::install(std::make_shared<FakePrinters>(base->carpeta() + "/impresoras",
-                                                                   nombres, predeterminada));
-    }
+using imprimirTest = PruebaImpresion;
 
-    imprimir impresion;
-};
+// ---- Printer choice -----------------------------------------------------------------------------
 
 TEST_F(imprimirTest, SoloLaClaseComandaUsaLaImpresoraDeComandas)
 {
@@ -123,6 +110,354 @@ TEST_F(imprimirTest, LaCargaDeAjustesArmaLaMismaTablaQueLaLecturaPropia)
     EXPECT_EQ(cargada.at(0).IndiceRespaldo, 1);
     EXPECT_EQ(cargada.at(1).Negocio, QStringLiteral("COCINA"));
     EXPECT_EQ(cargada.at(1).IndiceImpresora, 1);
+}
+
+// ---- Readiness and the job ----------------------------------------------------------------------
+
+TEST_F(imprimirTest, LaPruebaDeUnDocumentoEsLaDeSuPropiaImpresoraNoLaDeLaUltimaUsada)
+{
+    cfg().cfgImprimirFacturaEn = "Caja";
+    impresoras->setOffline("Bar");
+    impresion.SeleccionarImpresora(2); // the last document went to the bar
+
+    ASSERT_TRUE(impresion.PrepararImpresoraFactura()) << impresion.error().toStdString();
+    impresion.Linea("PRE FACTURA");
+    ASSERT_TRUE(impresion.FinDocumento());
+
+    EXPECT_THAT(impresoras->documents("Caja"), ElementsAre("PRE FACTURA\n"));
+    EXPECT_EQ(impresoras->probes("Bar"), 0);
+
+    // And the other way round: the bar answers, the invoice printer does not.
+    impresoras->setOffline("Bar", false);
+    impresoras->setOffline("Caja");
+    impresion.SeleccionarImpresora(2);
+    EXPECT_FALSE(impresion.PrepararImpresoraFactura());
+    EXPECT_EQ(impresion.error(), QStringLiteral("La impresora Caja no responde"));
+    EXPECT_THAT(impresion.documento().lineas(), IsEmpty());
+}
+
+TEST_F(imprimirTest, UnaPosicionQueYaNoExisteNoEstaLista)
+{
+    impresion.SeleccionarImpresora(7);
+    EXPECT_FALSE(impresion.ImpresoraLista());
+    EXPECT_EQ(impresion.error(), QStringLiteral("La impresora elegida ya no está instalada"));
+
+    impresion.SeleccionarImpresora(2);
+    impresoras->setInstalled("Bar", false); // unplugged after the area table was built
+    EXPECT_FALSE(impresion.ImpresoraLista());
+    impresion.Linea("x");
+    EXPECT_FALSE(impresion.FinDocumento());
+}
+
+TEST_F(imprimirTest, UnTrabajoRechazadoLoDiceYNoQuedaComoImpreso)
+{
+    impresoras->setRefusing("Bar");
+    impresion.SeleccionarImpresora(2);
+    impresion.Linea("FACTURA 12");
+
+    EXPECT_FALSE(impresion.FinDocumento());
+
+    EXPECT_EQ(impresion.error(), QStringLiteral("La impresora Bar rechazó el trabajo"));
+    EXPECT_THAT(impresoras->documents("Bar"), IsEmpty());
+    EXPECT_THAT(impresion.documento().lineas(), IsEmpty()) << "the next document starts empty";
+}
+
+TEST_F(imprimirTest, CadaTrabajoSaleConElPerfilDeSuImpresora)
+{
+    platform::PrinterProfile perfil;
+    perfil.columns = 32;
+    perfil.codeTable = platform::PrinterProfile::CodeTable::Pc850;
+    ASSERT_TRUE(DAO_XX0100().setPerfilImpresora("Cocina", perfil));
+    impresion.SeleccionarImpresora(1);
+    impresion.Linea("x");
+
+    ASSERT_TRUE(impresion.FinDocumento());
+    impresion.SeleccionarImpresora(0);
+    impresion.Linea("y");
+    ASSERT_TRUE(impresion.FinDocumento());
+
+    EXPECT_EQ(impresoras->profile("Cocina"), perfil);
+    EXPECT_EQ(impresoras->profile("Caja"), platform::PrinterProfile{});
+}
+
+TEST_F(imprimirTest, ElPerfilGuardadoSeLeeIgualYUnoIlegibleEsElDeSiempre)
+{
+    DAO_XX0100 ajustes;
+    platform::PrinterProfile perfil;
+    perfil.columns = 42;
+    perfil.pdfCopy = true;
+    ASSERT_TRUE(ajustes.setPerfilImpresora("/dev/usb/lp0", perfil));
+    perfil.columns = 48;
+    ASSERT_TRUE(ajustes.setPerfilImpresora("/dev/usb/lp0", perfil)); // replaced, not added
+
+    EXPECT_EQ(ajustes.getPerfilImpresora("/dev/usb/lp0"), perfil);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE = ?",
+                     {QStringLiteral("Perfil Impresora /dev/usb/lp0")}),
+              1);
+    ajustes.setVariable("Perfil Impresora Caja", "cuarenta");
+    EXPECT_EQ(ajustes.getPerfilImpresora("Caja"), platform::PrinterProfile{});
+    EXPECT_EQ(ajustes.getPerfilImpresora("Bar"), platform::PrinterProfile{});
+}
+
+// ---- Failover of a preparation ticket
+// -------------------------------------------------------------
+
+struct CasoRespaldo {
+    const char *nombre;
+    const char *respaldo;  // the area's backup
+    QStringList apagadas;  // printers that do not answer
+    const char *imprimeEn; // the printer current at the end
+    QStringList primeras;  // the first lines of the ticket
+    bool aviso;            // a banner, no message box
+    bool mensaje;          // the message box
+};
+
+class Respaldo : public PruebaImpresion, public ::testing::WithParamInterface<CasoRespaldo> {};
+
+TEST_P(Respaldo, LaImpresoraDelAreaLuegoLaDeRespaldoLuegoLaDeFacturas)
+{
+    const CasoRespaldo &c = GetParam();
+    // Four printers: the invoice printer is not the first, so a backup of "Ninguna" that took
+    // position 0 would show.
+    instaladas({"Caja", "Cocina", "Bar", "Facturas"}, "Caja");
+    cfg().cfgImprimirFacturaEn = "Facturas";
+    for (const QString &p : c.apagadas)
+        impresoras->setOffline(p);
+    const QList<ImpresoraCategoria> tabla =
+        impresion.ArmarTablaImpresoras({{"COCINA", "Cocina", QString::fromUtf8(c.respaldo)}});
+    if (c.mensaje)
+        dialogos->expectMessage(MessagePresenter::Kind::Error);
+    impresion.SeleccionarImpresora(tabla.at(0).IndiceImpresora);
+
+    EXPECT_EQ(impresion.VerificarImpresora(tabla.at(0)), 0);
+    impresion.Linea("1 BANDEJA PAISA");
+
+    EXPECT_EQ(impresion.NombreImpresoraActual(), QString::fromUtf8(c.imprimeEn));
+    EXPECT_EQ(lineas().mid(0, c.primeras.size()), c.primeras);
+    EXPECT_EQ(lineas().last(), QStringLiteral("1 BANDEJA PAISA"));
+    if (c.aviso) {
+        EXPECT_THAT(dialogos->notices(),
+                    ElementsAre(QString("Error en Impresora Cocina: se imprime en %1")
+                                    .arg(QString::fromUtf8(c.imprimeEn))));
+    } else {
+        EXPECT_THAT(dialogos->notices(), IsEmpty());
+    }
+    if (c.mensaje) {
+        EXPECT_THAT(dialogos->texts(),
+                    ElementsAre("Error al imprimir, La impresora no esta disponible"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, Respaldo,
+    ::testing::Values(CasoRespaldo{"PrincipalResponde", "Bar", {}, "Cocina", {""}, false, false},
+                      CasoRespaldo{"RespaldoResponde",
+                                   "Bar",
+                                   {"Cocina"},
+                                   "Bar",
+                                   {"", "Error en Impresora Bar"},
+                                   true,
+                                   false},
+                      CasoRespaldo{"RespaldoNingunaNoEsLaPrimeraImpresora",
+                                   "Ninguna",
+                                   {"Cocina"},
+                                   "Facturas",
+                                   {"Error en Impresora Facturas"},
+                                   false,
+                                   true},
+                      CasoRespaldo{"RespaldoNoInstaladoNoEsLaPrimeraImpresora",
+                                   "Epson",
+                                   {"Cocina"},
+                                   "Facturas",
+                                   {"Error en Impresora Facturas"},
+                                   false,
+                                   true},
+                      CasoRespaldo{"RespaldoApagado",
+                                   "Bar",
+                                   {"Cocina", "Bar"},
+                                   "Facturas",
+                                   {"Error en Impresora Facturas"},
+                                   false,
+                                   true},
+                      CasoRespaldo{"TodasApagadas",
+                                   "Bar",
+                                   {"Cocina", "Bar", "Facturas"},
+                                   "Facturas",
+                                   {"Error en Impresora Facturas"},
+                                   false,
+                                   true}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(imprimirTest, CuandoNadaRespondeElTiqueteNoSeDaPorImpreso)
+{
+    cfg().cfgImprimirFacturaEn = "Bar";
+    for (const char *p : {"Caja", "Cocina", "Bar"})
+        impresoras->setOffline(p);
+    dialogos->expectMessage(MessagePresenter::Kind::Error);
+    impresion.SeleccionarImpresora(1);
+
+    impresion.VerificarImpresora({"Cocina", "Caja", "COCINA", 1, 0});
+    impresion.Linea("1 BANDEJA PAISA");
+
+    EXPECT_FALSE(impresion.FinDocumento());
+    EXPECT_EQ(impresion.error(), QStringLiteral("La impresora Bar rechazó el trabajo"));
+}
+
+// ---- The line printer
+// -----------------------------------------------------------------------------
+
+struct CasoLineas {
+    const char *nombre;
+    const char *texto;
+    qint16 ancho;
+    qint32 alineacion;
+    qint16 espacio;
+    QStringList lineas;
+};
+
+class Lineas : public PruebaImpresion, public ::testing::WithParamInterface<CasoLineas> {};
+
+TEST_P(Lineas, ImprimeEnMayusculasPartiendoPorPalabras)
+{
+    const CasoLineas &c = GetParam();
+
+    impresion.imprimeLineas(QString::fromUtf8(c.texto), c.ancho, c.alineacion, c.espacio);
+
+    EXPECT_EQ(lineas(), c.lineas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    imprimeLineas, Lineas,
+    ::testing::Values(
+        // "AB CD": 5 characters centred in 40 start at column 18 (17.5 to the even 18).
+        CasoLineas{"DosPalabrasConDosBlancos", "ab  cd", 40, 2, 0, {QString(17, ' ') + "AB CD"}},
+        CasoLineas{"DiezCaracteresEnLaColumna15",
+                   "abcde fghi",
+                   40,
+                   2,
+                   0,
+                   {QString(14, ' ') + "ABCDE FGHI"}},
+        CasoLineas{
+            "OnceCaracteresEnLa14", "abcde fghij", 40, 2, 0, {QString(13, ' ') + "ABCDE FGHIJ"}},
+        CasoLineas{"TreceCaracteresEnLa14",
+                   "abcdef ghijkl",
+                   40,
+                   2,
+                   0,
+                   {QString(13, ' ') + "ABCDEF GHIJKL"}},
+        CasoLineas{"DosLineasAncho10", "abcd abcde ab", 10, 0, 0, {"ABCD ABCDE", "AB"}},
+        CasoLineas{"LaPalabraLargaNoCortaNiCuenta",
+                   "ab abcdefghijkl cd",
+                   10,
+                   0,
+                   0,
+                   {"AB ABCDEFGHIJKL CD"}},
+        CasoLineas{"UnaLineaVaciaNoImprimeNada", "uno\r\n\r\ndos", 40, 0, 0, {"UNO", "DOS"}},
+        CasoLineas{"ElSaltoDeLineaSoloTambienParte", "uno\ndos  ", 40, 0, 0, {"UNO", "DOS"}},
+        CasoLineas{"ConSangria", "arroz con pollo", 40, 0, 5, {"    ARROZ CON POLLO"}},
+        CasoLineas{"AnchoCeroImprimeCadaLineaEntera", "a b c d e f", 0, 0, 0, {"A B C D E F"}},
+        CasoLineas{"LasTildesTambienSubenAMayusculas", "señor cañón", 40, 0, 0, {"SEÑOR CAÑÓN"}}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(imprimirTest, ImprimeLineasNoCambiaElTextoDelQueLlama)
+{
+    DAO_XX0100().setVariable("Nombre Establecimiento", "La Fonda");
+    DAO_XX0100().SetVisible("Nombre Establecimiento", true);
+    cfg().cfgNombreEstablecimiento = "La Fonda";
+
+    impresion.EncabezadoNegocio(false);
+
+    EXPECT_EQ(cfg().cfgNombreEstablecimiento, QStringLiteral("La Fonda"));
+    EXPECT_THAT(lineas(), ElementsAre(imprimir::kSeparador, QString(15, ' ') + "LA FONDA"));
+}
+
+TEST(ColumnasDelRollo, PalabrasQueCabenColumnaDerechaYPorDigitos)
+{
+    EXPECT_EQ(imprimir::PalabrasQueCaben("abc def ghij", 8), 8);
+    EXPECT_EQ(imprimir::PalabrasQueCaben("abc def ghij", 7), 4);
+    EXPECT_EQ(imprimir::ColumnaDerecha(" 5.000 ", 40), 35);
+    const std::pair<double, qint16> casos[] = {{10, 35},      {99, 35},    {100, 34},
+                                               {1000, 32},    {10000, 31}, {100000, 30},
+                                               {9999999, 28}, {5, 0},      {10000000, 0}};
+    for (const auto &[valor, columna] : casos)
+        EXPECT_EQ(imprimir::ColumnaPorDigitos(valor), columna) << valor;
+}
+
+// ---- Header and footer
+// ----------------------------------------------------------------------------
+
+class EncabezadoYPie : public PruebaImpresion {
+protected:
+    void fila(const char *clave, const char *valor, bool visible)
+    {
+        DAO_XX0100().setVariable(clave, valor);
+        DAO_XX0100().SetVisible(clave, visible);
+    }
+};
+
+TEST_F(EncabezadoYPie, SinBanderasElEncabezadoEsElSeparadorYLaFecha)
+{
+    fila("Nombre Establecimiento", "La Fonda", false);
+    cfg().cfgNombreEstablecimiento = "La Fonda";
+    cfg().FechaTrabajoTexto = "2024-03-05";
+
+    impresion.EncabezadoNegocio(true);
+
+    EXPECT_THAT(lineas(), ElementsAre(imprimir::kSeparador, "Fecha 2024-03-05 Hora 12:30:45"));
+}
+
+TEST_F(EncabezadoYPie, CadaLineaVisibleDelNegocioSaleCentrada)
+{
+    Configuracion &c = cfg();
+    c.cfgNombreEstablecimiento = "La Fonda";
+    c.cfgActividadEconomica = "Restaurante";
+    c.cfgCodigoActividadEconomica = "5611";
+    c.cfgNit = "NIT";
+    c.cfgNumeroIdentificacion = "900123456-7";
+    c.cfgNombreRepresentanteLegal = "Ana";
+    c.cfgApellido1RepresentanteLegal = "Pérez";
+    c.cfgApellido2RepresentanteLegal = "Gómez";
+    c.cfgDireccion = "Calle 10 # 5-20";
+    c.cfgTelefono1 = "6041234567";
+    for (const char *clave :
+         {"Nombre Establecimiento", "Actividad Economica", "Codigo Actividad Economica",
+          "Numero Identificacion", "Nombre Representante Legal", "Direccion", "Telefono 1"})
+        fila(clave, "x", true);
+
+    impresion.EncabezadoNegocio(false);
+
+    const auto centrado = [](const QString &t) {
+        return QString(int(std::nearbyint((40 - t.size()) / 2.0)) - 1, ' ') + t;
+    };
+    EXPECT_THAT(lineas(),
+                ElementsAre(imprimir::kSeparador, centrado("LA FONDA"), centrado("RESTAURANTE"),
+                            centrado("CODIGO ACTIVIDAD ECONOMICA 5611"),
+                            centrado("NIT 900123456-7"), centrado("ANA PÉREZ GÓMEZ"),
+                            centrado("CALLE 10 # 5-20"), centrado("TEL 6041234567")));
+}
+
+TEST_F(EncabezadoYPie, LaResolucionSinSuFechaYElRangoDeFacturas)
+{
+    cfg().cfgRegimen = "Comun";
+    cfg().cfgResolucionDianFacturacion = "18764000001";
+    cfg().cfgResolucionDianFecha = "2024/01/15";
+    cfg().cfgFacturaInicial = "1";
+    cfg().cfgFacturaFinal = "5000";
+    fila("Regimen", "Comun", false);
+    fila("Resolucion Dian Facturacion", "18764000001", true);
+    fila("Resolucion Dian Fecha", "2024/01/15", false);
+    fila("Factura Inicial", "1", true);
+
+    impresion.PieResolucion();
+
+    EXPECT_THAT(lineas(),
+                ElementsAre(imprimir::kSeparador, QString(5, ' ') + "RESOLUCION DIAN 18764000001",
+                            QString(10, ' ') + "DESDE 1 HASTA 5000", imprimir::kSeparador));
+
+    impresion.documento().limpiar();
+    fila("Resolucion Dian Fecha", "2024/01/15", true);
+    impresion.PieResolucion();
+    EXPECT_EQ(lineas().at(2), QString(12, ' ') + "DEL 2024/01/15");
 }
 
 } // namespace

@@ -1,30 +1,66 @@
 #include "support/FakePrinters.h"
 
-#include "platform/FolderPrinter.h"
-
-#include <QDir>
-#include <QFile>
-
 FakePrinters::FakePrinters(QString folder, QStringList names, QString defaultName)
     : m_folder(std::move(folder)), m_names(std::move(names)), m_default(std::move(defaultName))
 {
+}
+
+std::shared_ptr<RecordingPrinter::Log> FakePrinters::log(const QString &name) const
+{
+    std::shared_ptr<RecordingPrinter::Log> &entry = m_logs[name];
+    if (!entry)
+        entry = std::make_shared<RecordingPrinter::Log>();
+    return entry;
 }
 
 std::unique_ptr<platform::PrinterDevice> FakePrinters::open(const QString &name) const
 {
     if (!m_names.contains(name))
         return nullptr;
-    return std::make_unique<platform::FolderPrinter>(name, m_folder + QLatin1Char('/') + name);
+    return std::make_unique<RecordingPrinter>(name, log(name));
 }
 
 QStringList FakePrinters::documents(const QString &name) const
 {
     QStringList texts;
-    const QDir dir(m_folder + QLatin1Char('/') + name);
-    for (const QString &file : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
-        QFile f(dir.filePath(file));
-        if (f.open(QIODevice::ReadOnly))
-            texts << QString::fromUtf8(f.readAll());
+    for (const platform::PrintLines &document : log(name)->documents) {
+        QString text;
+        for (const platform::PrintLine &line : document)
+            text += line.text + QLatin1Char('\n');
+        texts << text;
     }
     return texts;
+}
+
+QList<platform::PrintLines> FakePrinters::printed(const QString &name) const
+{
+    return log(name)->documents;
+}
+
+int FakePrinters::probes(const QString &name) const
+{
+    return log(name)->probes;
+}
+
+platform::PrinterProfile FakePrinters::profile(const QString &name) const
+{
+    return log(name)->profile;
+}
+
+void FakePrinters::setOffline(const QString &name, bool offline)
+{
+    log(name)->offline = offline;
+}
+
+void FakePrinters::setRefusing(const QString &name, bool refusing)
+{
+    log(name)->refusing = refusing;
+}
+
+void FakePrinters::setInstalled(const QString &name, bool installed)
+{
+    if (installed && !m_names.contains(name))
+        m_names.append(name);
+    if (!installed)
+        m_names.removeAll(name);
 }

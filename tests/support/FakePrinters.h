@@ -1,11 +1,15 @@
 #pragma once
 
+#include "support/RecordingPrinter.h"
+
 #include "platform/Printers.h"
 
+#include <QHash>
 #include <QStringList>
 
-// Installed printers that are all folder printers, each writing into its own subfolder of one
-// folder, so a test reads what each printer printed. Install with platform::Printers::install.
+// Installed printers that record what they print (RecordingPrinter), so a test reads what each
+// printer printed, with its fonts; any of them can be taken offline or made to refuse jobs.
+// Page documents land in the folder given. Install with platform::Printers::install.
 class FakePrinters final : public platform::Printers {
 public:
     FakePrinters(QString folder, QStringList names, QString defaultName);
@@ -13,12 +17,31 @@ public:
     [[nodiscard]] QStringList installed() const override { return m_names; }
     [[nodiscard]] QString defaultPrinter() const override { return m_default; }
     [[nodiscard]] std::unique_ptr<platform::PrinterDevice> open(const QString &name) const override;
+    [[nodiscard]] QString defaultPagePrinter() const override { return m_pagePrinter; }
+    [[nodiscard]] QString folderPrinterFolder() const override { return m_folder; }
 
-    // The documents a printer printed, oldest first, each as its whole text.
+    // The documents a printer printed, oldest first, each as its whole text (a line and "\n" per
+    // line, as the folder printer writes it).
     [[nodiscard]] QStringList documents(const QString &name) const;
+    // The same with the fonts of the lines.
+    [[nodiscard]] QList<platform::PrintLines> printed(const QString &name) const;
+    // How many times the printer was probed.
+    [[nodiscard]] int probes(const QString &name) const;
+    // The profile of the printer's last document.
+    [[nodiscard]] platform::PrinterProfile profile(const QString &name) const;
+
+    void setOffline(const QString &name, bool offline = true);
+    void setRefusing(const QString &name, bool refusing = true);
+    void setPagePrinter(const QString &name) { m_pagePrinter = name; }
+    // A printer plugged in while the program runs (or removed, with installed = false).
+    void setInstalled(const QString &name, bool installed);
 
 private:
+    std::shared_ptr<RecordingPrinter::Log> log(const QString &name) const;
+
     QString m_folder;
     QStringList m_names;
     QString m_default;
+    QString m_pagePrinter;
+    mutable QHash<QString, std::shared_ptr<RecordingPrinter::Log>> m_logs;
 };

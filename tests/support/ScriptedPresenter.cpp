@@ -12,7 +12,10 @@ const char *whatName(int what)
 }
 } // namespace
 
-void ScriptedPresenter::expectMessage(Kind kind) { m_script.push_back({What::Message, kind}); }
+void ScriptedPresenter::expectMessage(Kind kind)
+{
+    m_script.push_back({What::Message, kind});
+}
 
 void ScriptedPresenter::answerQuestion(bool accept)
 {
@@ -49,7 +52,10 @@ void ScriptedPresenter::answerText(std::optional<QString> value)
     m_script.push_back(s);
 }
 
-void ScriptedPresenter::expectList() { m_script.push_back({What::List}); }
+void ScriptedPresenter::expectList()
+{
+    m_script.push_back({What::List});
+}
 
 QStringList ScriptedPresenter::texts() const
 {
@@ -63,13 +69,13 @@ void ScriptedPresenter::clear()
 {
     m_script.clear();
     m_shown.clear();
+    m_notices.clear();
 }
 
 bool ScriptedPresenter::take(What what, const QString &shownText, Step *step)
 {
     if (m_script.empty()) {
-        ADD_FAILURE() << "unexpected " << whatName(int(what)) << ": "
-                      << shownText.toStdString();
+        ADD_FAILURE() << "unexpected " << whatName(int(what)) << ": " << shownText.toStdString();
         return false;
     }
     *step = m_script.front();

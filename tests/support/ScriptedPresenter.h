@@ -29,6 +29,8 @@ public:
     void expectList();
 
     [[nodiscard]] const QList<Shown> &shown() const { return m_shown; }
+    // The notices (banners) shown, in order; they need no script, as they wait for nothing.
+    [[nodiscard]] const QStringList &notices() const { return m_notices; }
     [[nodiscard]] QStringList texts() const;
     [[nodiscard]] int pending() const { return int(m_script.size()); }
     void clear();
@@ -40,6 +42,7 @@ public:
     std::optional<QString> askMasked(const QString &prompt, const QString &title) override;
     std::optional<QString> askText(const QString &prompt, const QString &title) override;
     void showList(const QString &text, const Recordset &rows, const QString &title) override;
+    void notify(const QString &text) override { m_notices << text; }
 
 private:
     enum class What { Message, Question, Number, Quantity, Masked, Text, List };
@@ -54,4 +57,5 @@ private:
 
     std::deque<Step> m_script;
     QList<Shown> m_shown;
+    QStringList m_notices;
 };

@@ -1,0 +1,59 @@
+#include "OfficeConverter.h"
+
+#include "CommandRunner.h"
+#include "Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace platform {
+
+namespace {
+// A first start of LibreOffice builds its profile, which takes a while on a slow station.
+constexpr int kConversionTimeoutMs = 180000;
+
+bool fail(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+} // namespace
+
+bool OfficeConverter::toPdf(const QString &input, const QString &outputFolder, QString *pdfPath,
+                            QString *error, const QString &command)
+{
+    const QFileInfo source(input);
+    if (!source.isFile())
+        return fail(error, QStringLiteral("No existe el archivo %1").arg(input));
+    if (!QDir().mkpath(outputFolder))
+        return fail(error, QStringLiteral("No se pudo crear la carpeta %1").arg(outputFolder));
+    const QString pdf =
+        QDir(outputFolder).filePath(source.completeBaseName() + QStringLiteral(".pdf"));
+    QFile::remove(pdf);
+
+    // A profile of its own keeps the conversion apart from a LibreOffice the operator has open.
+    const QString profile = Paths::tempFolder() + QStringLiteral("/zafiro-libreoffice");
+    const QStringList arguments = {QStringLiteral("-env:UserInstallation=") +
+                                       QUrl::fromLocalFile(profile).toString(),
+                                   QStringLiteral("--headless"),
+                                   QStringLiteral("--convert-to"),
+                                   QStringLiteral("pdf"),
+                                   QStringLiteral("--outdir"),
+                                   QFileInfo(outputFolder).absoluteFilePath(),
+                                   source.absoluteFilePath()};
+    QString why;
+    if (!CommandRunner::capture(command, arguments, nullptr, &why, kConversionTimeoutMs))
+        return fail(
+            error, QStringLiteral("No se pudo convertir %1 a PDF: %2").arg(source.fileName(), why));
+    // LibreOffice answers 0 even when it could not read the file: only the PDF tells.
+    if (!QFileInfo(pdf).isFile() || QFileInfo(pdf).size() == 0)
+        return fail(error, QStringLiteral("No se pudo convertir %1 a PDF").arg(source.fileName()));
+    if (pdfPath)
+        *pdfPath = pdf;
+    return true;
+}
+
+} // namespace platform

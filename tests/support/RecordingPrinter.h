@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/PrinterDevice.h"
+
+#include <QList>
+
+#include <memory>
+
+// A printer that keeps every document it is given, with the font of each line, in a log shared
+// with the test; it can be told not to answer (its probe fails) or to refuse jobs.
+class RecordingPrinter final : public platform::PrinterDevice {
+public:
+    struct Log {
+        QList<platform::PrintLines> documents;
+        bool offline = false;
+        bool refusing = false;
+        int probes = 0;
+        // The profile the last document was printed with.
+        platform::PrinterProfile profile;
+    };
+
+    RecordingPrinter(QString name, std::shared_ptr<Log> log);
+
+    [[nodiscard]] QString name() const override { return m_name; }
+    [[nodiscard]] bool probe() override;
+    using PrinterDevice::printDocument;
+    bool printDocument(const platform::PrintLines &lines) override;
+    // Recorded as a document of the folder printer's drawer line.
+    bool kickDrawer() override;
+
+private:
+    QString m_name;
+    std::shared_ptr<Log> m_log;
+};
