@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 QString fromSqlite(const unsigned char *text, int bytes)
@@ -22,6 +24,38 @@ QString fromSqlite(const unsigned char *text, int bytes)
 // file still opens, with ASCII folding, in any other SQLite tool.
 int foldCompare(void *, int lenA, const void *a, int lenB, const void *b)
 {
+    // Nearly every stored text is plain ASCII: those compare byte by byte with their letters
+    // folded, exactly as the full folding orders them, without decoding anything.
+    const auto *pa = static_cast<const unsigned char *>(a);
+    const auto *pb = static_cast<const unsigned char *>(b);
+    const int comun = std::min(lenA, lenB);
+    bool ascii = true;
+    int resultado = 0;
+    for (int i = 0; i < comun; ++i) {
+        const unsigned char ca = pa[i];
+        const unsigned char cb = pb[i];
+        if ((ca | cb) & 0x80) {
+            ascii = false;
+            break;
+        }
+        const int fa = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
+        const int fb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
+        if (fa != fb) {
+            resultado = fa < fb ? -1 : 1;
+            break;
+        }
+    }
+    if (ascii) {
+        for (int i = comun; i < lenA && ascii; ++i) {
+            ascii = !(pa[i] & 0x80);
+        }
+        for (int i = comun; i < lenB && ascii; ++i) {
+            ascii = !(pb[i] & 0x80);
+        }
+    }
+    if (ascii) {
+        return resultado != 0 ? resultado : (lenA < lenB ? -1 : (lenA > lenB ? 1 : 0));
+    }
     const QString sa = QString::fromUtf8(static_cast<const char *>(a), lenA).toCaseFolded();
     const QString sb = QString::fromUtf8(static_cast<const char *>(b), lenB).toCaseFolded();
     return sa.compare(sb);

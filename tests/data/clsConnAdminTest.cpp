@@ -217,6 +217,23 @@ TEST_F(ConexionTest, LosTextosSeComparanSinDistinguirMayusculasNiEnLetrasAcentua
     EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE 'impuesto_'"), 3);
 }
 
+TEST_F(ConexionTest, ElOrdenYLosGruposDeTextosSiguenElPlegadoDeMayusculas)
+{
+    ConexionBD().execRaw(base->esPostgres() ? "CREATE TABLE plegado (x citext)"
+                                            : "CREATE TABLE plegado (x TEXT COLLATE NOCASE)");
+    for (const char *x : {"b", "A", "Z", "a", "\u00C1", "ab", "AB", "_x", "\u00E1", "abc"})
+        ConexionBD().comando("INSERT INTO plegado (x) VALUES (?)", {QString::fromUtf8(x)});
+
+    Recordset rs = ConexionBD().Query(
+        "SELECT x, COUNT(*) AS n FROM plegado GROUP BY x ORDER BY x");
+
+    QStringList grupos;
+    for (; !rs.eof(); rs.MoveNext())
+        grupos << rs.texto("x").toCaseFolded() + ":" + rs.texto("n");
+    EXPECT_EQ(grupos, QStringList({"_x:1", "a:2", "ab:2", "abc:1", "b:1", "z:1",
+                                   QString::fromUtf8("\u00E1:2")}));
+}
+
 TEST_F(ConexionTest, LosBooleanosLleganComoBooleanosEnAmbosMotores)
 {
     ConexionBD().comando("UPDATE XX0100 SET VISIBLE = ? WHERE NOMBRE = 'Impuesto2'", {true});
