@@ -92,10 +92,19 @@ QList<QVariantList> filasDe(Recordset rs, const QStringList &columnas)
 // one invoice keep their order.
 void ordenarPorFactura(QList<QVariantList> &filas, int columna)
 {
-    std::stable_sort(filas.begin(), filas.end(),
-                     [columna](const QVariantList &a, const QVariantList &b) {
-                         return numeroFactura(a.at(columna)) < numeroFactura(b.at(columna));
-                     });
+    QList<std::pair<qint64, qsizetype>> claves;
+    claves.reserve(filas.size());
+    for (qsizetype i = 0; i < filas.size(); ++i) {
+        claves.append({numeroFactura(filas.at(i).at(columna)), i});
+    }
+    std::stable_sort(claves.begin(), claves.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QVariantList> ordenadas;
+    ordenadas.reserve(filas.size());
+    for (const auto &clave : claves) {
+        ordenadas.append(std::move(filas[clave.second]));
+    }
+    filas = std::move(ordenadas);
 }
 
 // The kind of sale of an account: tables (and waiting accounts) below 1001, counters below
