@@ -304,6 +304,13 @@ double DAO_ComanCyG::getRteFteFactura(qint32 idfactura)
     });
 }
 
+double DAO_ComanCyG::getRteIcaFactura(qint32 idfactura)
+{
+    return importeFactura(QStringLiteral("Retencion ICA"), idfactura, [](const Recordset &rs) {
+        ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error Retencion ICA Factura"));
+    });
+}
+
 QString DAO_ComanCyG::IdfacturaLocal()
 {
     return cfg().FechaTrabajo.toString(QStringLiteral("yyyyMMdd"));

@@ -49,6 +49,8 @@ public:
     double getDescuentoFactura(qint32 idfactura);
     // The withholding at source of one sales invoice as a positive amount; 0 when none.
     double getRteFteFactura(qint32 idfactura);
+    // The withholding of ICA of one sales invoice as a positive amount; 0 when none.
+    double getRteIcaFactura(qint32 idfactura);
     // The working date as eight digits yyyyMMdd.
     QString IdfacturaLocal();
 

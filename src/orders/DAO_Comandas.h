@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ColaImpresionComandas.h"
 #include "ControlComandas.h"
+#include "CuentasAbiertas.h"
 #include "EscrituraComandas.h"
+#include "LectorCuenta.h"
 #include "FichaPromocion.h"
 
 #include <QString>
@@ -12,7 +15,11 @@ class Recordset;
 // The day journal COMANDAS: order lines, payment rows, pre-bill marks and the one control row
 // that holds the working date and the day's counters. Its operations are grouped by concern in
 // the stateless classes it is made of; all of them run on the shared connection.
-class DAO_Comandas : public ControlComandas, public EscrituraComandas {
+class DAO_Comandas : public ControlComandas,
+                     public EscrituraComandas,
+                     public LectorCuenta,
+                     public CuentasAbiertas,
+                     public ColaImpresionComandas {
 public:
     // ---- Promotions (table promociones) ----
     // Every promotion in the order it was stored, with the two action columns of the list screen:

@@ -10,4 +10,7 @@ public:
     // "Cancelado") under that invoice number: the invoice was paid and must not be charged to
     // its account again. The same number of another supplier is another invoice.
     bool ExisteFacturaProveedor(const QString &idfactura, qint32 idTercero);
+    // The due date ("yyyy-MM-dd") of the credit charge of a sales invoice of that date
+    // ("Consumo Factura N°..."); empty when the invoice was not sold on credit or has no due date.
+    QString getFechaLimitePago(qint32 idfactura, const QString &Fecha);
 };

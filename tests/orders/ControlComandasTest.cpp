@@ -21,6 +21,8 @@ TEST_F(ControlComandasTest, VaciarElDiarioDejaSoloLaFilaDeControlYLasCuentasVuel
                                    "Cantidad = 14 WHERE NombreProducto = 'Registro de Control'"),
               1);
     DAO_Comandas dao;
+    const QString fecha = dao.fechaTrabajo();
+    ASSERT_FALSE(fecha.isEmpty());
     EXPECT_EQ(dao.getMesaMostradorSiguiente(), QStringLiteral("1004"));
     EXPECT_EQ(dao.MesaMostradorSiguiente(), 1004);
 
@@ -33,7 +35,7 @@ TEST_F(ControlComandasTest, VaciarElDiarioDejaSoloLaFilaDeControlYLasCuentasVuel
     EXPECT_EQ(dao.getMesaMostradorSiguiente(), QStringLiteral("1002"));
     EXPECT_EQ(dao.getMesaDomicilioSiguiente(), 2001);
     EXPECT_EQ(dao.getMesaEsperaSiguiente(), QStringLiteral("ESPERA 1"));
-    EXPECT_EQ(dao.fechaTrabajo(), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(dao.fechaTrabajo(), fecha);
 }
 
 struct CasoCuentas {

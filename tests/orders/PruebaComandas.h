@@ -13,6 +13,8 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 // A fresh day journal (only its control row) on the working date of the fixed clock (Tuesday
 // 2024-03-05, 12:30:45, business minute 750), the cashier "CAJERO UNO" logged in, and the order
@@ -130,6 +132,22 @@ protected:
             ASSERT_TRUE(ConexionBD().execRaw("CREATE TRIGGER falla BEFORE INSERT ON " + tabla +
                                              " BEGIN SELECT RAISE(ABORT, 'tabla caida'); END"));
         }
+    }
+
+    // A journal row of any kind: the columns given, the rest '' or 0. Its IdComanda.
+    static int fila(const QVariantMap &columnas)
+    {
+        QStringList marcas;
+        Parametros valores;
+        for (auto it = columnas.cbegin(); it != columnas.cend(); ++it) {
+            marcas << QStringLiteral("?");
+            valores << it.value();
+        }
+        const int id = ConexionBD().Insert(QStringLiteral("INSERT INTO COMANDAS (%1) VALUES (%2)")
+                                               .arg(columnas.keys().join(", "), marcas.join(", ")),
+                                           valores);
+        EXPECT_GT(id, 0);
+        return id;
     }
 
     // One column of the control row.

@@ -1,0 +1,226 @@
+#include "ColaImpresionComandas.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/FormatoFijo.h"
+#include "data/NewVB.h"
+#include "data/Recordset.h"
+#include "data/Transaccion.h"
+#include "data/Variables.h"
+#include "data/clsConnAdmin.h"
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+// Lines ordered less than 3 minutes before now on the business-day clock. The clock jumps at
+// 05:00 from 1739 back to 300: a line of 04:58 (1738) seen at 05:00 (300) is 2 minutes old.
+const QString kVentana =
+    QStringLiteral(" AND (ABS(c.IdProducto - ?) < 3 OR ABS(c.IdProducto - ?) > 1437)");
+
+qint32 minutoActual()
+{
+    return qint32(NewVB::MinutosJornada());
+}
+
+} // namespace
+
+QList<LineaComanda> ColaImpresionComandas::seleccionar(const QString &sql,
+                                                       const QVariantList &parametros)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    Recordset rs = db.Query(sql + QStringLiteral(" ORDER BY c.IdComanda"), parametros);
+    QList<LineaComanda> lineas{LineaComanda{}};
+    if (!rs.ok())
+        return lineas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        LineaComanda l;
+        l.id = qint32(rs.entero(QStringLiteral("IdComanda")));
+        l.cantidad = rs.numero(QStringLiteral("Cantidad"));
+        l.NombreProducto = rs.texto(QStringLiteral("NombreCatalogo"));
+        l.detalle = rs.texto(QStringLiteral("Detalle"));
+        if (db.comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE IdComanda = ?"),
+                       {l.id}) < 0)
+            return {LineaComanda{}};
+        lineas << l;
+    }
+    return t.commit() ? lineas : QList<LineaComanda>{LineaComanda{}};
+}
+
+QList<LineaComanda>
+ColaImpresionComandas::getLineasComandaImprimir(const QString &area, const QString &mesa,
+                                                qint32 idfactura, bool reimpresion, bool conVentana)
+{
+    QString sql = QStringLiteral(
+        "SELECT c.IdComanda, c.Cantidad, p.NombreProducto AS NombreCatalogo, c.Detalle "
+        "FROM COMANDAS c INNER JOIN PRODUCTOS p ON c.CodigoAB = p.CodigoAB WHERE ");
+    QVariantList p;
+    if (idfactura != 0) {
+        sql +=
+            QStringLiteral("c.IdFactura = ? AND c.Estado = 'Pendiente' AND c.Concepto = 'Ventas'");
+        p << idfactura;
+    } else {
+        sql += QStringLiteral("c.idmesa = ? AND c.Valor <> 0");
+        p << mesa;
+    }
+    sql += QStringLiteral(" AND c.ImprM = ? AND p.Negocio = ?");
+    p << (reimpresion ? QStringLiteral("C") : QStringLiteral("X")) << area;
+    if (conVentana) {
+        sql += kVentana;
+        p << minutoActual() << minutoActual();
+    }
+    return seleccionar(sql, p);
+}
+
+QList<LineaComanda> ColaImpresionComandas::getLineasComandaEliminar(const QString &area,
+                                                                    const QString &mesa,
+                                                                    qint32 idfactura)
+{
+    QString sql = QStringLiteral(
+        "SELECT c.IdComanda, c.Cantidad, p.NombreProducto AS NombreCatalogo, c.Detalle "
+        "FROM COMANDAS c INNER JOIN PRODUCTOS p ON c.CodigoAB = p.CodigoAB WHERE ");
+    QVariantList p;
+    if (idfactura != 0) {
+        sql += QStringLiteral("c.IdFactura = ? AND c.Concepto = 'Ventas'");
+        p << idfactura;
+    } else {
+        sql += QStringLiteral("c.idmesa = ? AND c.Estado = 'Pendiente' AND c.Valor <> 0");
+        p << mesa;
+    }
+    sql += QStringLiteral(" AND c.ImprM = 'E' AND p.Negocio = ?");
+    p << area;
+    return seleccionar(sql, p);
+}
+
+bool ColaImpresionComandas::DesmarcarImpresionComanda(qint32 idcomanda)
+{
+    return ConexionBD().comando(
+               QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE IdComanda = ?"),
+               {idcomanda}) >= 0;
+}
+
+bool ColaImpresionComandas::setMarcaParaEliminar(qint32 idcomanda)
+{
+    return ConexionBD().comando(
+               QStringLiteral("UPDATE COMANDAS SET ImprM = 'E' WHERE IdComanda = ?"),
+               {idcomanda}) >= 0;
+}
+
+QList<qint32> ColaImpresionComandas::getPendienteEliminar()
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdComanda FROM COMANDAS WHERE ImprM = 'E' ORDER BY IdComanda"));
+    QList<qint32> ids;
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
+        ids << qint32(rs.entero(QStringLiteral("IdComanda")));
+    if (ids.isEmpty())
+        ids << 0;
+    return ids;
+}
+
+QStringList ColaImpresionComandas::getCuentasPorImprimir()
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    Recordset rs =
+        db.Query(QStringLiteral("SELECT IdComanda, idmesa FROM COMANDAS WHERE ImprM = 'X' AND "
+                                "NombreProducto = 'Impresion Cuenta' ORDER BY IdComanda"));
+    std::map<qint32, QString> cuentas; // by number: 2000 to 2999
+    QVariantList leidas;
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        const QString cuenta = rs.texto(QStringLiteral("idmesa"));
+        const auto n = FormatoFijo::leerNumero(cuenta);
+        if (!n || *n < 2000 || *n >= 3000)
+            continue;
+        cuentas.try_emplace(qint32(std::nearbyint(*n)), cuenta);
+        leidas << rs.Fields(QStringLiteral("IdComanda"));
+    }
+    // Only the requests read are cleared: one that arrives meanwhile waits for the next call.
+    for (const QVariant &id : std::as_const(leidas))
+        if (db.comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE IdComanda = ?"),
+                       {id}) < 0)
+            return {QString()};
+    QStringList lista;
+    for (const auto &[numero, cuenta] : cuentas)
+        lista << cuenta;
+    if (!t.commit() || lista.isEmpty())
+        return {QString()};
+    return lista;
+}
+
+QStringList ColaImpresionComandas::getMesasImpresionC()
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS WHERE ImprM = 'C' ORDER BY idmesa"));
+    QStringList cuentas;
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
+        cuentas << rs.texto(QStringLiteral("idmesa"));
+    if (cuentas.isEmpty())
+        cuentas << QString();
+    return cuentas;
+}
+
+bool ColaImpresionComandas::setDespachadoMesero(qint32 idcomanda)
+{
+    const qint32 ahora = minutoActual();
+    if (cfg().cfgDespacharComandasSinValidacion)
+        return ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET desp = 'S', despCoc = 'S', "
+                                                   "tdc = ? - IdProducto, tdm = ? - IdProducto "
+                                                   "WHERE desp <> 'S' AND IdComanda = ?"),
+                                    {ahora, ahora, idcomanda}) >= 0;
+    return ConexionBD().comando(
+               QStringLiteral("UPDATE COMANDAS SET desp = 'S', tdm = ? - IdProducto "
+                              "WHERE desp <> 'S' AND IdComanda = ?"),
+               {ahora, idcomanda}) >= 0;
+}
+
+bool ColaImpresionComandas::MarcarDespachadoMesa(const QString &idmesa)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    if (db.comando(QStringLiteral("UPDATE COMANDAS SET desp = 'S', tdm = ? "
+                                  "WHERE Estado = 'Pendiente' AND idmesa = ?"),
+                   {qint32(Variables::MinutoActualJornada()), idmesa}) < 0)
+        return false;
+    Recordset filas =
+        db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE Estado = 'Pendiente' AND idmesa = ? "
+                                "ORDER BY IdComanda"),
+                 {idmesa});
+    if (!filas.ok())
+        return false;
+    DAO_Comunicaciones outbox;
+    for (filas.MoveFirst(); !filas.eof(); filas.MoveNext())
+        if (!outbox.registrarCambio(filas, DAO_Comunicaciones::Comandas, QStringLiteral("A"),
+                                    DAO_Comunicaciones::kServidorCentral)) {
+            t.rollback();
+            return false;
+        }
+    return t.commit();
+}
+
+QList<clsComandas> ColaImpresionComandas::getProductosPendientesFormulacion()
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdComanda, NombreProducto, Mesero, Hora, CodigoAB FROM COMANDAS "
+                       "WHERE ESTADOSERVER = 'X' ORDER BY IdComanda"));
+    QList<clsComandas> lineas;
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        clsComandas c;
+        c.setId(rs.Fields(QStringLiteral("IdComanda")));
+        c.setNombreProducto(rs.texto(QStringLiteral("NombreProducto")));
+        c.setMesero(rs.texto(QStringLiteral("Mesero")));
+        c.setHora(rs.texto(QStringLiteral("Hora")));
+        c.setCodigoAB(rs.texto(QStringLiteral("CodigoAB")));
+        lineas << c;
+    }
+    return lineas;
+}
+
+bool ColaImpresionComandas::setDesmarcarModificacionFormula(qint32 idcomanda)
+{
+    return ConexionBD().comando(
+               QStringLiteral("UPDATE COMANDAS SET ESTADOSERVER = '' WHERE IdComanda = ?"),
+               {idcomanda}) >= 0;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "clsComandas.h"
+
+#include "data/LineaComanda.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+// The flags that drive an order line after it is saved: its order ticket (ImprM "X" due, "C"
+// reprint asked from outside, "E" void ticket due, " " nothing due), its service and kitchen
+// marks and times, and the recipe change still to handle; and the pre-bill requests of delivery
+// accounts. Nothing here prints: the printing engine selects the lines of each area.
+//
+// A selection clears the marks of what it returns in the caller's transaction: the printer
+// opens one, selects, prints, and commits only once the ticket was accepted, so a failed print
+// leaves every line due.
+class ColaImpresionComandas {
+public:
+    // The lines of one area whose ticket is due (with reprint, those asked for again), from
+    // index 1: of the account (value other than 0) or, for an invoice number, of its pending
+    // lines; ordered less than 3 minutes ago on the business-day clock (across 05:00), or any
+    // time without conVentana. Fills id, cantidad, the product's catalogue name and detalle, and
+    // clears their mark.
+    QList<LineaComanda> getLineasComandaImprimir(const QString &area, const QString &mesa,
+                                                 qint32 idfactura, bool reimpresion,
+                                                 bool conVentana = true);
+    // The lines of one area marked for deletion (void ticket due), cleared as they are read.
+    QList<LineaComanda> getLineasComandaEliminar(const QString &area, const QString &mesa,
+                                                 qint32 idfactura);
+    bool DesmarcarImpresionComanda(qint32 idcomanda);
+    bool setMarcaParaEliminar(qint32 idcomanda);
+    // The lines marked for deletion, from index 0; one 0 when none.
+    QList<qint32> getPendienteEliminar();
+    // The delivery accounts whose pre-bill was asked for, by number, clearing the requests read;
+    // one "" when none.
+    QStringList getCuentasPorImprimir();
+    // The accounts with reprint requests; one "" when none.
+    QStringList getMesasImpresionC();
+    // Marks a line served now (and prepared, with "Despachar Comandas Sin Validacion"), with the
+    // minutes since it was ordered; a line already served keeps its figures.
+    bool setDespachadoMesero(qint32 idcomanda);
+    // A delivery leaves: its pending lines are served at the current business minute, queued.
+    bool MarcarDespachadoMesa(const QString &idmesa);
+    // The lines whose recipe change is still to be handled.
+    QList<clsComandas> getProductosPendientesFormulacion();
+    bool setDesmarcarModificacionFormula(qint32 idcomanda);
+
+private:
+    QList<LineaComanda> seleccionar(const QString &sql, const QVariantList &parametros);
+};

@@ -1,0 +1,411 @@
+#include "CuentasAbiertas.h"
+
+#include "ControlComandas.h"
+#include "ReglasCuenta.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/DAO_Correcciones.h"
+#include "data/FormatoFijo.h"
+#include "data/ModuleMsg.h"
+#include "data/Transaccion.h"
+#include "data/Utilidades.h"
+#include "data/Variables.h"
+#include "data/clsConnAdmin.h"
+
+#include "platform/Clock.h"
+
+#include <QTime>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+std::optional<double> numero(const QString &texto)
+{
+    return FormatoFijo::leerNumero(texto);
+}
+
+int minutoDelDia(const QString &hora)
+{
+    const QTime t = QTime::fromString(hora.trimmed().left(5), QStringLiteral("HH:mm"));
+    return t.isValid() ? t.hour() * 60 + t.minute() : 0;
+}
+
+bool cuentaEntre(const QString &idmesa, double desde, double hasta, qint32 *n)
+{
+    const auto valor = numero(idmesa);
+    if (!valor || *valor <= desde || *valor >= hasta)
+        return false;
+    *n = qint32(std::nearbyint(*valor));
+    return true;
+}
+
+} // namespace
+
+QList<clsComandas> CuentasAbiertas::getPendientes(const QString &nick)
+{
+    QString sql = QStringLiteral("SELECT * FROM COMANDAS WHERE Estado = 'Pendiente'");
+    Parametros p;
+    if (!nick.isEmpty()) {
+        sql += QStringLiteral(" AND Nick = ?");
+        p << nick;
+    }
+    Recordset rs =
+        ConexionBD().Query(sql + QStringLiteral(" ORDER BY idmesa, negocio, IdComanda"), p);
+    QList<clsComandas> lineas;
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        clsComandas c;
+        c.setId(rs.Fields(QStringLiteral("IdComanda")));
+        c.setNombreProducto(rs.texto(QStringLiteral("NombreProducto")));
+        c.setIdmesa(rs.texto(QStringLiteral("idmesa")));
+        c.setValor(rs.numero(QStringLiteral("Valor")));
+        c.setDesp(rs.texto(QStringLiteral("desp")));
+        c.setDespCoc(rs.texto(QStringLiteral("despCoc")));
+        c.setIdProducto(rs.Fields(QStringLiteral("IdProducto")));
+        c.setNick(rs.texto(QStringLiteral("Nick")));
+        c.setHora(rs.texto(QStringLiteral("Hora")));
+        c.setMesero(rs.texto(QStringLiteral("Mesero")));
+        c.setCantidad(rs.numero(QStringLiteral("Cantidad")));
+        c.setTdc(rs.Fields(QStringLiteral("tdc")));
+        c.setTdm(rs.Fields(QStringLiteral("tdm")));
+        c.setNegocio(rs.texto(QStringLiteral("negocio")));
+        lineas << c;
+    }
+    return lineas;
+}
+
+QList<clsMesa> CuentasAbiertas::getMesasPendientes(bool Espera)
+{
+    QString sql = QStringLiteral("SELECT idmesa, Mesero, Valor, ok FROM COMANDAS "
+                                 "WHERE Estado = 'Pendiente' AND Concepto = 'Ventas'");
+    if (Espera)
+        sql += QStringLiteral(" AND idmesa LIKE 'Espera%'");
+    Recordset rs = ConexionBD().Query(sql + QStringLiteral(" ORDER BY idmesa, IdComanda"));
+    QList<clsMesa> mesas;
+    QList<QPair<QString, double>> meseros;
+    double impresiones = 0;
+    const auto cerrar = [&] {
+        if (mesas.isEmpty())
+            return;
+        mesas.last().Impresa = impresiones > 0;
+        mesas.last().Mesero = ReglasCuenta::meseroPrincipal(meseros);
+    };
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        const QString cuenta = rs.texto(QStringLiteral("idmesa"));
+        if (mesas.isEmpty() || mesas.last().Nombre.compare(cuenta, Qt::CaseInsensitive) != 0) {
+            cerrar();
+            clsMesa m;
+            m.Nombre = cuenta;
+            m.Ocupada = true;
+            mesas << m;
+            meseros.clear();
+            impresiones = 0;
+        }
+        meseros.append({rs.texto(QStringLiteral("Mesero")), rs.numero(QStringLiteral("Valor"))});
+        impresiones += numero(rs.texto(QStringLiteral("ok"))).value_or(0);
+    }
+    cerrar();
+    return mesas;
+}
+
+Recordset CuentasAbiertas::getTiemposMesaRs()
+{
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT IdComanda, IdMesa, Valor, Hora, detalle2 FROM "
+                                          "PENDIENTES ORDER BY IdMesa, IdComanda"));
+    if (!rs.ok())
+        return rs;
+    const QDateTime ahora = platform::Clock::now();
+    const QString texto = ahora.time().toString(QStringLiteral("HH:mm:ss"));
+    const int minuto = ahora.time().hour() * 60 + ahora.time().minute();
+    // After midnight an earlier-looking time was yesterday's: the day's minutes are added.
+    const auto momento = [&](const QString &hora) { return (texto < hora ? 1440 : 1) + minuto; };
+
+    QList<QVariantList> filas;
+    QString cuenta;
+    double consumo = 0;
+    double personas = 0;
+    QString llegada;
+    QString ultimo;
+    const auto cerrar = [&] {
+        if (cuenta.isNull())
+            return;
+        const int m = momento(ultimo);
+        const int m2 = momento(llegada);
+        filas.append({cuenta, consumo, ultimo, llegada, personas, m, m2, m2 - minutoDelDia(llegada),
+                      m - minutoDelDia(ultimo)});
+    };
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const QString mesa = rs.texto(QStringLiteral("IdMesa"));
+        if (cuenta.isNull() || cuenta.compare(mesa, Qt::CaseInsensitive) != 0) {
+            cerrar();
+            cuenta = mesa;
+            consumo = 0;
+            personas = 0;
+            llegada = rs.texto(QStringLiteral("Hora"));
+        }
+        consumo += rs.numero(QStringLiteral("Valor"));
+        personas += numero(rs.texto(QStringLiteral("detalle2"))).value_or(0);
+        ultimo = rs.texto(QStringLiteral("Hora"));
+    }
+    cerrar();
+    return Recordset::fromRows(
+        {QStringLiteral("IdMesa"), QStringLiteral("CONSUMO"), QStringLiteral("ULTIMO"),
+         QStringLiteral("LLEGADA"), QStringLiteral("personas"), QStringLiteral("MOMENTO"),
+         QStringLiteral("MOMENTO2"), QStringLiteral("PERMANENCIA"), QStringLiteral("PEDIDO")},
+        filas);
+}
+
+bool CuentasAbiertas::TrasladarProducto(qint32 idcomanda, const QString &Mesa, double cantidad)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    const qint32 n = ControlComandas().IdFacturaCuenta(Mesa, false);
+    const Recordset linea =
+        db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdComanda = ?"), {idcomanda});
+    if (!linea.ok() || linea.eof())
+        return false;
+    const double c = linea.numero(QStringLiteral("Cantidad")); // negative on a sale
+    const double q = cantidad;
+    if (q > 0 && q > -c) {
+        t.rollback();
+        ModuleMsg::MensajeError(
+            QStringLiteral("No se pueden trasladar %1 unidades: la línea "
+                           "tiene %2.")
+                .arg(Utilidades::FormatoCantidad(q), Utilidades::FormatoCantidad(-c)),
+            QStringLiteral("Traslado de producto"));
+        return false;
+    }
+    const QString origen = linea.texto(QStringLiteral("idmesa"));
+    const QString nombre = linea.texto(QStringLiteral("NombreProducto"));
+    DAO_Comunicaciones outbox;
+    const auto encolar = [&](qint32 id) {
+        const Recordset fila =
+            db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdComanda = ?"), {id});
+        return fila.ok() && !fila.eof() &&
+               outbox.registrarCambio(fila, DAO_Comunicaciones::Comandas, QStringLiteral("A"),
+                                      DAO_Comunicaciones::kServidorCentral);
+    };
+
+    if (q > 0 && -c != q) {
+        // The rest stays on the line; the moved units become a line of the destination, priced
+        // by the unit amounts of the line as stored.
+        const double base = linea.numero(QStringLiteral("BImp"));
+        const double impuesto = linea.numero(QStringLiteral("ImpVr"));
+        const double valor = linea.numero(QStringLiteral("Valor"));
+        const double ub = -base / c;
+        const double ut = -impuesto / c;
+        const double uv = -valor / c;
+        const double resta = c + q;
+        const double valorResta = -(resta * uv);
+        const double baseResta = Utilidades::RedondearValor(-(resta * ub), false);
+        if (db.comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = ?, Valor = ?, BImp = ?, "
+                                      "ImpVr = ? WHERE IdComanda = ?"),
+                       {resta, valorResta, baseResta, valorResta - baseResta, idcomanda}) != 1)
+            return false;
+        const int nueva = db.Insert(
+            QStringLiteral(
+                "INSERT INTO COMANDAS (CodigoAB, idmesa, NombreProducto, Cantidad, Fecha, Mesero, "
+                "Nick, Estado, Concepto, ok, despCoc, desp, tdc, tdm, negocio, tin, IdProducto, "
+                "Hora, Valor, Detalle, ImprCoc, ImprM, BImp, Impx, ImpVr, IdFactura, Tercero) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', "
+                "?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?)"),
+            {linea.texto(QStringLiteral("CodigoAB")), Mesa, nombre, -q, cfg().FechaTrabajoTexto,
+             linea.texto(QStringLiteral("Mesero")), linea.texto(QStringLiteral("Nick")),
+             linea.texto(QStringLiteral("negocio")), linea.Fields(QStringLiteral("IdProducto")),
+             linea.texto(QStringLiteral("Hora")), std::nearbyint(uv * q),
+             linea.texto(QStringLiteral("Detalle")), std::nearbyint(ub * q),
+             linea.texto(QStringLiteral("Impx")), std::nearbyint(ut * q), n,
+             linea.texto(QStringLiteral("Tercero"))});
+        if (nueva <= 0 || !encolar(nueva)) {
+            t.rollback();
+            return false;
+        }
+    } else if (db.comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = ?, idmesa = ? "
+                                         "WHERE IdComanda = ?"),
+                          {n, Mesa, idcomanda}) != 1) {
+        return false;
+    }
+
+    if (!DAO_Correcciones().registrar(
+            nombre,
+            QStringLiteral("Traslado producto de la mesa %1 a la mesa %2").arg(origen, Mesa),
+            QStringLiteral("Comandas"), 1, QString::number(n), Mesa) ||
+        !encolar(idcomanda)) {
+        t.rollback();
+        return false;
+    }
+    return t.commit();
+}
+
+bool CuentasAbiertas::TransladarMesa(const QString &mesaOrigen, const QString &mesaDestino)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    ControlComandas control;
+    qint32 n = control.IdFacturaCuenta(mesaDestino, false);
+    if (n == 0)
+        n = control.IdFacturaCuenta(mesaOrigen, false);
+    if (db.comando(QStringLiteral("UPDATE COMANDAS SET idmesa = ?, IdFactura = ? "
+                                  "WHERE idmesa = ? AND Estado = 'Pendiente'"),
+                   {mesaDestino, n, mesaOrigen}) < 0)
+        return false;
+    DAO_Correcciones auditoria;
+    const QString nombre = QStringLiteral("Traslado %1 a %2").arg(mesaOrigen, mesaDestino);
+    const QString concepto =
+        QStringLiteral("Traslado Completo de la mesa %1 a la mesa %2").arg(mesaOrigen, mesaDestino);
+    for (const QString &cuenta : {mesaOrigen, mesaDestino})
+        if (!auditoria.registrar(nombre, concepto, QStringLiteral("Comandas"), 1,
+                                 QString::number(n), cuenta))
+            return false;
+    Recordset filas =
+        db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE idmesa = ? AND Estado = 'Pendiente' "
+                                "ORDER BY IdComanda"),
+                 {mesaDestino});
+    if (!filas.ok() || !DAO_Comunicaciones().registrarLista(filas, DAO_Comunicaciones::Comandas,
+                                                            QStringLiteral("A"),
+                                                            DAO_Comunicaciones::kServidorCentral)) {
+        t.rollback();
+        return false;
+    }
+    return t.commit();
+}
+
+QList<LineaComanda> CuentasAbiertas::getMesasDomicilioPendientes()
+{
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT idmesa, tdm, IdProducto FROM COMANDAS WHERE "
+                                          "Estado = 'Pendiente' ORDER BY IdComanda"));
+    struct Domicilio {
+        qint32 salida = 0;
+        qint32 pedido = 0;
+        bool visto = false;
+    };
+    std::map<qint32, Domicilio> domicilios; // by number
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        qint32 cuenta = 0;
+        if (!cuentaEntre(rs.texto(QStringLiteral("idmesa")), 2000, 3000, &cuenta))
+            continue;
+        Domicilio &d = domicilios[cuenta];
+        const qint32 tdm = qint32(rs.entero(QStringLiteral("tdm")));
+        const qint32 minuto = qint32(rs.entero(QStringLiteral("IdProducto")));
+        d.salida = d.visto ? std::min(d.salida, tdm) : tdm;
+        d.pedido = d.visto ? std::min(d.pedido, minuto) : minuto;
+        d.visto = true;
+    }
+    const qint32 ahora = Variables::MinutoActualJornada();
+    QList<LineaComanda> tablero;
+    for (const auto &[cuenta, d] : domicilios) {
+        LineaComanda l;
+        l.idmesa = QString::number(cuenta - 2000);
+        // Not left yet (0): no minutes on the way; left this very minute: 1.
+        qint32 enCamino = d.salida;
+        if (d.salida > 0)
+            enCamino = ahora - d.salida == 0 ? 1 : ahora - d.salida;
+        l.minutosEnCamino = qint16(enCamino);
+        l.minutosEspera = qint16(std::abs((ahora - d.pedido) - enCamino));
+        tablero << l;
+    }
+    if (tablero.isEmpty()) {
+        LineaComanda vacia;
+        vacia.idmesa = QStringLiteral("0");
+        tablero << vacia;
+    }
+    return tablero;
+}
+
+QList<LineaComanda> CuentasAbiertas::getCuentasMostradorPendientes()
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT idmesa, Hora FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY IdComanda"));
+    std::map<qint32, QString> cuentas; // number -> time of its first row
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        qint32 cuenta = 0;
+        if (cuentaEntre(rs.texto(QStringLiteral("idmesa")), 1000, 2000, &cuenta))
+            cuentas.try_emplace(cuenta, rs.texto(QStringLiteral("Hora")));
+    }
+    QList<LineaComanda> lista;
+    for (const auto &[cuenta, hora] : cuentas) {
+        LineaComanda l;
+        l.idmesa = QString::number(cuenta - 1000);
+        l.Hora = hora;
+        lista << l;
+    }
+    if (lista.isEmpty()) {
+        LineaComanda vacia;
+        vacia.idmesa = QStringLiteral("0");
+        lista << vacia;
+    }
+    return lista;
+}
+
+qint32 CuentasAbiertas::getOcupacionClientes()
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT Detalle2 FROM COMANDAS WHERE Estado = 'Pendiente' AND Detalle2 <> ''"));
+    double personas = 0;
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
+        personas += numero(rs.texto(QStringLiteral("Detalle2"))).value_or(0);
+    return qint32(std::nearbyint(personas));
+}
+
+qint32 CuentasAbiertas::getOcupacionMesa()
+{
+    const Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT COUNT(DISTINCT idmesa) AS n FROM COMANDAS "
+                                          "WHERE Estado = 'Pendiente' AND Concepto = 'Ventas'"));
+    return rs.ok() && !rs.eof() ? qint32(rs.entero(QStringLiteral("n"))) : 0;
+}
+
+qint32 CuentasAbiertas::BuscarMesaDomicilio()
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT DISTINCT idmesa FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY idmesa"));
+    if (!rs.ok() || rs.RecordCount() == 0)
+        return 1;
+    const auto de = [](const QString &cuenta) { return qint32(numero(cuenta).value_or(0)); };
+    rs.MoveLast();
+    const qint32 ultima = de(rs.texto(QStringLiteral("idmesa")));
+    if (ultima != 50)
+        return ultima + 1;
+    qint32 i = 1;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++i)
+        if (de(rs.texto(QStringLiteral("idmesa"))) != i && i <= 50)
+            return i;
+    return ultima;
+}
+
+void CuentasAbiertas::EliminarMesa(const QString &mesa)
+{
+    Q_UNUSED(mesa);
+}
+
+QStringList CuentasAbiertas::getMesasImpresionPendiente()
+{
+    clsConnAdmin &db = ConexionBD();
+    Recordset rs = db.Query(QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS WHERE "
+                                           "ImprM = 'X' AND Estado = 'Pendiente' ORDER BY idmesa"));
+    QStringList cuentas;
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
+        cuentas << rs.texto(QStringLiteral("idmesa"));
+    if (cuentas.isEmpty())
+        return {QString()};
+    db.comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE ImprM = 'X'"));
+    return cuentas;
+}
+
+LineaComanda CuentasAbiertas::getUltimaLineaFactura(qint32 idfactura, const QString &idmesa)
+{
+    const Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT idmesa, Hora FROM COMANDAS WHERE IdFactura = ? AND idmesa = ? "
+                       "ORDER BY IdComanda DESC LIMIT 1"),
+        {idfactura, idmesa});
+    LineaComanda l;
+    if (rs.ok() && !rs.eof()) {
+        l.idmesa = rs.texto(QStringLiteral("idmesa"));
+        l.Hora = rs.texto(QStringLiteral("Hora"));
+    }
+    return l;
+}

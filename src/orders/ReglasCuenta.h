@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+struct FichaTercero;
+
+// The rules an account is figured by, one each, shared by the account reader, the order screen
+// and the settlement, so that the figures shown, printed and posted are the same.
+namespace ReglasCuenta {
+
+// The suggested tip (service charge) on a tax base: "Servicio" percent of it, rounded as money.
+// Each caller keeps its own rules by kind of account (none on the counter, the delivery charge
+// on a delivery).
+double propinaSugerida(double base);
+
+// The withholding a customer bears on a tax base: only when the establishment's regime is
+// exactly "Comun", the customer's is "COMUN" (any case) and the base reaches 803331; then at
+// source ("Retencion Fuente") when the customer has that rate, else of ICA ("Retencion ICA").
+// One kind at most; an empty concept and 0 when none applies.
+struct Retencion {
+    QString concepto;
+    double valor = 0;
+};
+Retencion retencion(const FichaTercero &cliente, double base);
+// Whether the withholding rules apply to the customer at all (both regimes "Comun").
+bool aplicaRetencion(const FichaTercero &cliente);
+
+// The waiter credited with an account: the one whose lines add up to the largest value, ties
+// by name; names compare without regard to case and blank names do not count. "NN" when none.
+QString meseroPrincipal(const QList<QPair<QString, double>> &lineas);
+
+} // namespace ReglasCuenta

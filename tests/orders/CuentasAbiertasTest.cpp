@@ -1,0 +1,296 @@
+#include "orders/DAO_Comandas.h"
+
+#include "platform/Clock.h"
+
+#include "PruebaComandas.h"
+
+#include <gmock/gmock.h>
+
+using Kind = MessagePresenter::Kind;
+
+namespace {
+
+class CuentasAbiertasTest : public PruebaComandas {
+protected:
+    static int abierta(const QString &mesa, const QVariantMap &otras = {})
+    {
+        QVariantMap c{{"CodigoAB", "1001"},   {"NombreProducto", "TINTO"},
+                      {"Cantidad", -1},       {"Valor", 2500},
+                      {"idmesa", mesa},       {"Estado", "Pendiente"},
+                      {"Concepto", "Ventas"}, {"Hora", "12:00:00"},
+                      {"Mesero", "ANA"},      {"ok", "0"},
+                      {"IdProducto", 720}};
+        for (auto it = otras.cbegin(); it != otras.cend(); ++it)
+            c[it.key()] = it.value();
+        return fila(c);
+    }
+};
+
+// Three coffees of 10,000 each: base 25,210, tax 4,790 in all.
+class TrasladoTest : public CuentasAbiertasTest {
+protected:
+    void SetUp() override
+    {
+        CuentasAbiertasTest::SetUp();
+        id = abierta("5", {{"Cantidad", -3},
+                           {"Valor", 30000},
+                           {"BImp", 25210},
+                           {"ImpVr", 4790},
+                           {"Impx", "IVA"},
+                           {"Nick", "ANI"},
+                           {"negocio", "BAR"},
+                           {"Detalle", "con leche"},
+                           {"Tercero", "31"},
+                           {"IdProducto", 725},
+                           {"Hora", "12:05:00"}});
+    }
+    Recordset linea(int idComanda)
+    {
+        return ConexionBD().Query("SELECT * FROM COMANDAS WHERE IdComanda = ?", {idComanda});
+    }
+    int id = 0;
+};
+
+TEST_F(TrasladoTest, TrasladarUnaUnidadDejaElRestoYCreaUnaLineaEnElDestino)
+{
+    ASSERT_TRUE(DAO_Comandas().TrasladarProducto(id, "9", 1));
+
+    Recordset origen = linea(id);
+    EXPECT_EQ(origen.texto("idmesa"), QStringLiteral("5"));
+    EXPECT_EQ(origen.numero("Cantidad"), -2);
+    EXPECT_EQ(origen.numero("Valor"), 20000);
+    EXPECT_EQ(origen.numero("BImp"), 16807);
+    EXPECT_EQ(origen.numero("ImpVr"), 3193);
+    Recordset nueva = ConexionBD().Query("SELECT * FROM COMANDAS WHERE idmesa = '9'");
+    ASSERT_EQ(nueva.RecordCount(), 1);
+    EXPECT_EQ(nueva.numero("Cantidad"), -1);
+    EXPECT_EQ(nueva.numero("Valor"), 10000);
+    EXPECT_EQ(nueva.numero("BImp"), 8403);
+    EXPECT_EQ(nueva.numero("ImpVr"), 1597);
+    EXPECT_EQ(nueva.texto("Estado"), QStringLiteral("Pendiente"));
+    EXPECT_EQ(nueva.texto("ImprM"), QStringLiteral("X"));
+    EXPECT_EQ(nueva.texto("Impx"), QStringLiteral("IVA"));
+    EXPECT_EQ(nueva.texto("Nick"), QStringLiteral("ANI"));
+    EXPECT_EQ(nueva.texto("negocio"), QStringLiteral("BAR"));
+    EXPECT_EQ(nueva.texto("Detalle"), QStringLiteral("con leche"));
+    EXPECT_EQ(nueva.texto("Tercero"), QStringLiteral("31"));
+    EXPECT_EQ(nueva.entero("IdProducto"), 725);
+    EXPECT_EQ(nueva.texto("Hora"), QStringLiteral("12:05:00"));
+    Recordset auditoria = ConexionBD().Query("SELECT * FROM CORRECCIONES");
+    ASSERT_EQ(auditoria.RecordCount(), 1);
+    EXPECT_EQ(auditoria.texto("Concepto"),
+              QStringLiteral("Traslado producto de la mesa 5 a la mesa 9"));
+    EXPECT_EQ(auditoria.texto("NombreProducto"), QStringLiteral("TINTO"));
+    EXPECT_EQ(auditoria.texto("idmesa"), QStringLiteral("9"));
+    Recordset salida = ConexionBD().Query("SELECT Campo1 FROM COMUNICACIONES WHERE Tabla = 6 "
+                                          "ORDER BY Id");
+    ASSERT_EQ(salida.RecordCount(), 2) << "the new line and the line that kept the rest";
+    EXPECT_EQ(salida.texto("Campo1"), nueva.texto("IdComanda"));
+    salida.MoveNext();
+    EXPECT_EQ(salida.texto("Campo1"), QString::number(id));
+}
+
+TEST_F(TrasladoTest, LaLineaEnteraCambiaDeCuentaYTomaSuFactura)
+{
+    abierta("9", {{"IdFactura", 57}});
+
+    ASSERT_TRUE(DAO_Comandas().TrasladarProducto(id, "9", 3));
+
+    Recordset movida = linea(id);
+    EXPECT_EQ(movida.texto("idmesa"), QStringLiteral("9"));
+    EXPECT_EQ(movida.entero("IdFactura"), 57);
+    EXPECT_EQ(movida.numero("Cantidad"), -3);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas'"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6"), 1) << "the line moved";
+}
+
+TEST_F(TrasladoTest, NoSeTrasladanMasUnidadesDeLasQueTieneLaLinea)
+{
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_FALSE(DAO_Comandas().TrasladarProducto(id, "9", 4));
+
+    EXPECT_THAT(dialogos->texts().join("").toStdString(), ::testing::HasSubstr("tiene 3"));
+    EXPECT_EQ(linea(id).numero("Cantidad"), -3);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '9'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 0);
+    EXPECT_FALSE(DAO_Comandas().TrasladarProducto(id + 100, "9", 1)) << "no such line";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+}
+
+TEST_F(TrasladoTest, UnTrasladoQueNoSePuedeAuditarNoMueveNada)
+{
+    fallaLaTabla("CORRECCIONES");
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_FALSE(DAO_Comandas().TrasladarProducto(id, "9", 1));
+
+    EXPECT_EQ(linea(id).numero("Cantidad"), -3);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '9'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+}
+
+TEST_F(CuentasAbiertasTest, TrasladarUnaMesaLlevaTodasSusLineasPendientes)
+{
+    abierta("5", {{"IdFactura", 0}});
+    abierta("5", {{"Concepto", "Impresion"}, {"NombreProducto", "Impresion Cuenta"}});
+    abierta("5", {{"Estado", "Cancelado"}, {"IdFactura", 30}});
+    abierta("8", {{"IdFactura", 57}});
+
+    ASSERT_TRUE(DAO_Comandas().TransladarMesa("5", "8"));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '8' AND IdFactura = 57"), 3);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '5'"), 1) << "the settled one";
+    Recordset auditoria = ConexionBD().Query("SELECT * FROM CORRECCIONES ORDER BY IdComanda");
+    ASSERT_EQ(auditoria.RecordCount(), 2);
+    EXPECT_EQ(auditoria.texto("NombreProducto"), QStringLiteral("Traslado 5 a 8"));
+    EXPECT_EQ(auditoria.texto("Concepto"),
+              QStringLiteral("Traslado Completo de la mesa 5 a la mesa 8"));
+    EXPECT_EQ(auditoria.texto("idmesa"), QStringLiteral("5"));
+    auditoria.MoveNext();
+    EXPECT_EQ(auditoria.texto("idmesa"), QStringLiteral("8"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6"), 3);
+}
+
+TEST_F(CuentasAbiertasTest, LasLineasPendientesPorCuentaYArea)
+{
+    abierta("7", {{"negocio", "COCINA"}, {"Nick", "ANI"}, {"tdm", 4}});
+    abierta("12", {{"negocio", "BAR"}});
+    abierta("7", {{"negocio", "BAR"}, {"Nick", "ANI"}});
+    abierta("7", {{"Estado", "Cancelado"}});
+    DAO_Comandas dao;
+
+    const QList<clsComandas> todas = dao.getPendientes("");
+    const QList<clsComandas> deAni = dao.getPendientes("ANI");
+
+    ASSERT_EQ(todas.size(), 3);
+    EXPECT_EQ(todas[0].idmesa(), QStringLiteral("12"));
+    EXPECT_EQ(todas[1].Negocio(), QStringLiteral("BAR"));
+    EXPECT_EQ(todas[2].Negocio(), QStringLiteral("COCINA"));
+    EXPECT_EQ(todas[2].Tdm(), 4);
+    EXPECT_EQ(todas[2].IdProducto(), 720);
+    EXPECT_EQ(todas[2].cantidad(), -1);
+    EXPECT_EQ(todas[2].Mesero(), QStringLiteral("ANA"));
+    EXPECT_EQ(deAni.size(), 2);
+    EXPECT_TRUE(dao.getPendientes("NADIE").isEmpty());
+}
+
+TEST_F(CuentasAbiertasTest, LasMesasPendientesYLasEnEspera)
+{
+    abierta("5", {{"ok", "1"}});
+    abierta("ESPERA 2", {{"Mesero", ""}});
+    abierta("espera 1");
+    abierta("9", {{"Estado", "Cancelado"}});
+    DAO_Comandas dao;
+
+    const QList<clsMesa> todas = dao.getMesasPendientes(false);
+    const QList<clsMesa> enEspera = dao.getMesasPendientes(true);
+
+    ASSERT_EQ(todas.size(), 3);
+    EXPECT_EQ(todas[0].Nombre, QStringLiteral("5"));
+    EXPECT_TRUE(todas[0].Ocupada);
+    EXPECT_TRUE(todas[0].Impresa);
+    EXPECT_EQ(todas[0].Personas, 0);
+    ASSERT_EQ(enEspera.size(), 2);
+    EXPECT_EQ(enEspera[0].Nombre, QStringLiteral("espera 1"));
+    EXPECT_FALSE(enEspera[0].Impresa);
+    EXPECT_EQ(enEspera[1].Mesero, QStringLiteral("NN"));
+    EXPECT_EQ(dao.getOcupacionMesa(), 3);
+}
+
+TEST_F(CuentasAbiertasTest, LosTiemposDeCadaCuentaAbierta)
+{
+    abierta("5", {{"Hora", "11:00:00"}, {"Detalle2", "4"}, {"Valor", 10000}});
+    abierta("5", {{"Hora", "12:10:00"}, {"Valor", 2500}});
+    // An account opened before midnight and ordering after it, seen at 00:30.
+    abierta("6", {{"Hora", "23:50:00"}, {"Detalle2", "2"}});
+    abierta("6", {{"Hora", "00:10:00"}});
+    abierta("7", {{"Estado", "Cancelado"}});
+
+    Recordset rs = DAO_Comandas().getTiemposMesaRs();
+
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.texto("IdMesa"), QStringLiteral("5"));
+    EXPECT_EQ(rs.numero("CONSUMO"), 12500);
+    EXPECT_EQ(rs.texto("LLEGADA"), QStringLiteral("11:00:00"));
+    EXPECT_EQ(rs.texto("ULTIMO"), QStringLiteral("12:10:00"));
+    EXPECT_EQ(rs.numero("personas"), 4);
+    EXPECT_EQ(rs.entero("PERMANENCIA"), 91) << "90 minutes at the table, plus 1";
+    EXPECT_EQ(rs.entero("PEDIDO"), 21);
+
+    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 6), QTime(0, 30)));
+    rs = DAO_Comandas().getTiemposMesaRs();
+    rs.MoveLast();
+    EXPECT_EQ(rs.texto("LLEGADA"), QStringLiteral("23:50:00")) << "the first written";
+    EXPECT_EQ(rs.texto("ULTIMO"), QStringLiteral("00:10:00")) << "the last written";
+    EXPECT_EQ(rs.entero("PERMANENCIA"), 1440 + 30 - 1430);
+    EXPECT_EQ(rs.entero("PEDIDO"), 1 + 30 - 10);
+}
+
+TEST_F(CuentasAbiertasTest, ElTableroDeDomicilios)
+{
+    DAO_Comandas dao;
+    EXPECT_EQ(dao.getMesasDomicilioPendientes().first().idmesa, QStringLiteral("0"));
+
+    abierta("2003", {{"IdProducto", 700}});               // waiting for 50 minutes
+    abierta("2001", {{"IdProducto", 700}, {"tdm", 745}}); // on its way for 5 minutes
+    abierta("2002", {{"IdProducto", 740}, {"tdm", 750}}); // left this very minute
+    abierta("1005");
+
+    const QList<LineaComanda> tablero = dao.getMesasDomicilioPendientes();
+
+    ASSERT_EQ(tablero.size(), 3);
+    EXPECT_EQ(tablero[0].idmesa, QStringLiteral("1"));
+    EXPECT_EQ(tablero[0].minutosEnCamino, 5);
+    EXPECT_EQ(tablero[0].minutosEspera, 45);
+    EXPECT_EQ(tablero[1].minutosEnCamino, 1);
+    EXPECT_EQ(tablero[1].minutosEspera, 9);
+    EXPECT_EQ(tablero[2].idmesa, QStringLiteral("3"));
+    EXPECT_EQ(tablero[2].minutosEnCamino, 0);
+    EXPECT_EQ(tablero[2].minutosEspera, 50);
+}
+
+TEST_F(CuentasAbiertasTest, LasCuentasDeMostradorAbiertas)
+{
+    DAO_Comandas dao;
+    EXPECT_EQ(dao.getCuentasMostradorPendientes().first().idmesa, QStringLiteral("0"));
+
+    abierta("1003", {{"Hora", "12:01:00"}});
+    abierta("1002", {{"Hora", "11:15:00"}, {"Detalle2", "2"}});
+    abierta("1002", {{"Hora", "11:20:00"}, {"Detalle2", "1"}});
+    abierta("2001");
+
+    const QList<LineaComanda> lista = dao.getCuentasMostradorPendientes();
+
+    ASSERT_EQ(lista.size(), 2);
+    EXPECT_EQ(lista[0].idmesa, QStringLiteral("2"));
+    EXPECT_EQ(lista[0].Hora, QStringLiteral("11:15:00"));
+    EXPECT_EQ(lista[1].idmesa, QStringLiteral("3"));
+    EXPECT_EQ(dao.getOcupacionClientes(), 3);
+}
+
+TEST_F(CuentasAbiertasTest, LasCuentasConComandasPorImprimirQuedanImpresas)
+{
+    abierta("5", {{"ImprM", "X"}});
+    abierta("9", {{"ImprM", " "}});
+    abierta("7", {{"ImprM", "X"}, {"Estado", "Cancelado"}});
+    DAO_Comandas dao;
+
+    EXPECT_EQ(dao.getMesasImpresionPendiente(), QStringList{"5"});
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE ImprM = 'X'"), 0);
+    EXPECT_EQ(dao.getMesasImpresionPendiente(), QStringList{QString()});
+}
+
+TEST_F(CuentasAbiertasTest, LaUltimaLineaDeUnaFacturaYUnaMesaLibre)
+{
+    abierta("5", {{"IdFactura", 40}, {"Hora", "12:00:00"}});
+    abierta("5", {{"IdFactura", 40}, {"Hora", "11:00:00"}});
+    DAO_Comandas dao;
+
+    EXPECT_EQ(dao.getUltimaLineaFactura(40, "5").Hora, QStringLiteral("11:00:00"));
+    EXPECT_TRUE(dao.getUltimaLineaFactura(41, "5").idmesa.isEmpty());
+    EXPECT_EQ(dao.BuscarMesaDomicilio(), 6);
+}
+
+} // namespace

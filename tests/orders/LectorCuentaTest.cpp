@@ -1,0 +1,424 @@
+#include "orders/DAO_Comandas.h"
+
+#include "data/Transaccion.h"
+
+#include "PruebaComandas.h"
+
+#include <gmock/gmock.h>
+
+using Kind = MessagePresenter::Kind;
+
+namespace {
+
+class LectorCuentaTest : public PruebaComandas {
+protected:
+    void SetUp() override
+    {
+        PruebaComandas::SetUp();
+        producto("1001", "TINTO");
+        producto("1002", "HAMBURGUESA", "COCINA", "PLATOS");
+        cfg().cfgServicio = 10;
+        cfg().cfgValorDomicilio = 3000;
+    }
+
+    // An order line as the order screen stores it.
+    static int venta(const QString &mesa, const QString &codigo, double cantidad, double valor,
+                     double impuesto, const QVariantMap &otras = {})
+    {
+        QVariantMap c{{"CodigoAB", codigo},
+                      {"NombreProducto", codigo == "1001" ? "TINTO" : "HAMBURGUESA"},
+                      {"Cantidad", cantidad},
+                      {"Valor", valor},
+                      {"ImpVr", impuesto},
+                      {"BImp", valor - impuesto},
+                      {"Impx", impuesto > 0 ? "IVA" : " "},
+                      {"idmesa", mesa},
+                      {"Estado", "Pendiente"},
+                      {"Concepto", "Ventas"},
+                      {"Fecha", "2024-03-05"},
+                      {"Hora", "12:00:00"},
+                      {"Mesero", "ANA"},
+                      {"ok", "0"},
+                      {"Detalle1", "0"},
+                      {"Tercero", "0"}};
+        for (auto it = otras.cbegin(); it != otras.cend(); ++it)
+            c[it.key()] = it.value();
+        return fila(c);
+    }
+
+    // A payment row of a settled invoice.
+    static int pago(const QString &mesa, qint32 factura, const QString &nombre,
+                    const QString &medio, double valor, const QVariantMap &otras = {})
+    {
+        QVariantMap c{{"NombreProducto", nombre},
+                      {"Valor", -valor},
+                      {"idmesa", mesa},
+                      {"Estado", "Cancelado"},
+                      {"Concepto", "Caja Recibido"},
+                      {"Detalle", medio},
+                      {"IdFactura", factura},
+                      {"Fecha", "2024-03-04"},
+                      {"Hora", "13:10:00"}};
+        for (auto it = otras.cbegin(); it != otras.cend(); ++it)
+            c[it.key()] = it.value();
+        return fila(c);
+    }
+
+    static int cliente(const QString &regimen, double rteFte, double ica)
+    {
+        return ConexionBD().Insert("INSERT INTO TERCEROS (Nombre, IdDocumento, regimen, "
+                                   "TasaRteFte, TasaIca) VALUES ('ACME SAS', '900123', ?, ?, ?)",
+                                   {regimen, rteFte, ica});
+    }
+
+    static CuentaFactura cuenta(qint32 factura, QString mesa, double descuento = 0)
+    {
+        return DAO_Comandas().getCuenta(factura, mesa, descuento);
+    }
+};
+
+TEST_F(LectorCuentaTest, UnaCuentaSinLineasEsUnRegistroVacio)
+{
+    venta("5", "1001", -1, 2500, 0);
+
+    const CuentaFactura vacia = cuenta(0, "9");
+
+    EXPECT_EQ(vacia.lineas.size(), 1);
+    EXPECT_EQ(vacia.subtotal, 0);
+    EXPECT_EQ(vacia.totalPagar, 0);
+    EXPECT_EQ(vacia.propinaSugerida, 0);
+    EXPECT_EQ(vacia.mesero, QStringLiteral("NN"));
+    EXPECT_FALSE(vacia.tienePagos);
+    EXPECT_EQ(vacia.fecha, QStringLiteral("2024-03-05"));
+    EXPECT_EQ(vacia.hora, QStringLiteral("12:30:45"));
+
+    qint32 factura = 0;
+    QString mesa;
+    const CuentaFactura sinCuenta = DAO_Comandas().getCuenta(factura, mesa, 0);
+    EXPECT_EQ(sinCuenta.lineas.size(), 1) << "not another open account";
+    EXPECT_TRUE(mesa.isEmpty());
+    EXPECT_TRUE(sinCuenta.mesa.isEmpty());
+}
+
+TEST_F(LectorCuentaTest, UnaCuentaAbiertaLeeSusLineasPendientesConValor)
+{
+    const int tinto = venta("5", "1001", -2, 5000, 0, {{"Detalle", "sin azucar"}});
+    venta("5", "1002", -1, 18000, 2874, {{"Hora", "12:10:00"}, {"Mesero", "LUIS"}});
+    venta("5", "1001", -1, 0, 0);                               // value 0: left out
+    venta("5", "1001", -1, 2500, 0, {{"Estado", "Cancelado"}}); // settled earlier
+    venta("6", "1001", -1, 2500, 0);
+    venta("5", "9999", -1, 7000, 0, {{"Hora", "12:15:00"}}); // its product left the catalogue
+
+    const CuentaFactura c = cuenta(0, "5");
+
+    ASSERT_EQ(c.lineas.size(), 3);
+    EXPECT_EQ(c.lineas[1].id, tinto);
+    EXPECT_EQ(c.lineas[1].CodigoAB, 1001);
+    EXPECT_EQ(c.lineas[1].cantidad, -2);
+    EXPECT_EQ(c.lineas[1].detalle, QStringLiteral("sin azucar"));
+    EXPECT_EQ(c.lineas[1].descuento, QStringLiteral("0"));
+    EXPECT_EQ(c.lineas[1].Categoria, QStringLiteral("BEBIDAS"));
+    EXPECT_TRUE(c.lineas[1].ImpX.isEmpty()) << "a one-blank tax name is none";
+    EXPECT_EQ(c.lineas[2].ImpX, QStringLiteral("IVA"));
+    EXPECT_EQ(c.lineas[2].Mesero, QStringLiteral("LUIS"));
+    EXPECT_EQ(c.subtotal, 23000);
+    EXPECT_EQ(c.totalPagar, 23000);
+    EXPECT_EQ(c.mesero, QStringLiteral("LUIS")) << "the largest total";
+    EXPECT_EQ(c.permanencia, 15) << "its pending orders, not the settled one of 12:00";
+    EXPECT_EQ(c.tipoCuenta, 1);
+    EXPECT_EQ(c.propinaSugerida, 2013) << "10 % of the base 20126";
+}
+
+TEST_F(LectorCuentaTest, AgrupadasLasLineasDeUnProductoSonUnaEntrada)
+{
+    cfg().cfgAgruparProductosCuenta = true;
+    venta("5", "1001", -1, 2500, 0, {{"Detalle", "sin azucar"}, {"Mesero", "ANA"}});
+    venta("5", "1002", -1, 18000, 2874);
+    const int ultimo = venta(
+        "5", "1001", -2, 5000, 0,
+        {{"Detalle", "doble"}, {"Mesero", "LUIS"}, {"Hora", "12:20:00"}, {"Detalle1", "500"}});
+
+    const CuentaFactura c = cuenta(0, "5");
+
+    ASSERT_EQ(c.lineas.size(), 3);
+    EXPECT_EQ(c.lineas[1].NombreProducto, QStringLiteral("TINTO"));
+    EXPECT_EQ(c.lineas[1].cantidad, -3);
+    EXPECT_EQ(c.lineas[1].valor, 7500);
+    EXPECT_TRUE(c.lineas[1].detalle.isEmpty());
+    EXPECT_EQ(c.lineas[1].Mesero, QStringLiteral("LUIS"));
+    EXPECT_EQ(c.lineas[1].id, ultimo);
+    EXPECT_EQ(c.lineas[1].Hora, QStringLiteral("12:20:00"));
+    EXPECT_EQ(c.lineas[1].descuento, QStringLiteral("500"));
+    EXPECT_EQ(c.descuentoLineas, 500);
+}
+
+TEST_F(LectorCuentaTest, ElDescuentoDeUnaCuentaAbiertaEscalaSusImpuestos)
+{
+    venta("5", "1002", -1, 100, 19);
+
+    const CuentaFactura c = cuenta(0, "5", 10);
+
+    EXPECT_EQ(c.valorDescuento, 10);
+    EXPECT_EQ(c.totalPagar, 90);
+    ASSERT_EQ(c.impuestos.size(), 1);
+    EXPECT_EQ(c.impuestos[0].nombre, QStringLiteral("IVA"));
+    EXPECT_DOUBLE_EQ(c.impuestos[0].base, 81 * 0.9);
+    EXPECT_DOUBLE_EQ(c.impuestos[0].valor, 19 * 0.9);
+}
+
+// A settled invoice 40 of table 5: two lines, its payments and the discount it was given.
+class FacturaPagadaTest : public LectorCuentaTest {
+protected:
+    void SetUp() override
+    {
+        LectorCuentaTest::SetUp();
+        const QVariantMap pagada{{"Estado", "Cancelado"},
+                                 {"IdFactura", 40},
+                                 {"Fecha", "2024-03-04"},
+                                 {"Especie", "Mixto"}};
+        QVariantMap ana = pagada;
+        ana["Detalle2"] = "3";
+        venta("5", "1002", -2, 36000, 2874 * 2 * 0.9, ana);
+        QVariantMap luis = pagada;
+        luis["Mesero"] = "LUIS";
+        luis["Hora"] = "12:40:00";
+        venta("5", "1001", -2, 10000, 0, luis);
+        ConexionBD().comando("UPDATE COMANDAS SET BImp = (Valor - ImpVr / 0.9) * 0.9 WHERE "
+                             "IdFactura = 40");
+        ConexionBD().comando("INSERT INTO COMANCYG (NombreProducto, Valor, IdFactura) "
+                             "VALUES ('Descuentos en Ventas', -4600, '40')");
+        pago("5", 40, "Valor recibido ventas", "Efectivo", 21400,
+             {{"Detalle1", "8000"}, {"Detalle2", "41400"}, {"Hora", "13:05:00"}});
+        pago("5", 40, "Valor recibido ventas", "Credito EMPRESA", 20000,
+             {{"Detalle1", "0"}, {"Detalle2", "41400"}});
+        pago("5", 40, "Valor recibido propinas", "Efectivo", 4000);
+        venta("5", "1001", -1, 2500, 0); // a new open account of the same table
+    }
+};
+
+TEST_F(FacturaPagadaTest, UnaFacturaPagadaSeLeeConSusPagosYSuDescuento)
+{
+    qint32 factura = 40;
+    QString mesa;
+    const CuentaFactura c = DAO_Comandas().getCuenta(factura, mesa, 0);
+
+    EXPECT_EQ(mesa, QStringLiteral("5"));
+    EXPECT_EQ(c.lineas.size(), 3);
+    EXPECT_EQ(c.subtotal, 46000);
+    EXPECT_EQ(c.valorDescuento, 4600);
+    EXPECT_EQ(c.totalPagar, 41400);
+    EXPECT_TRUE(c.tienePagos);
+    ASSERT_EQ(c.pagos.size(), 3);
+    EXPECT_EQ(c.pagos[0].descripcion, QStringLiteral(" ventas Efectivo"));
+    EXPECT_EQ(c.pagos[0].concepto, QStringLiteral("Valor recibido ventas"));
+    EXPECT_EQ(c.pagos[0].valor, 21400);
+    EXPECT_EQ(c.pagos[2].descripcion, QStringLiteral(" propinas Efectivo"));
+    EXPECT_EQ(c.pagado, 41400);
+    EXPECT_EQ(c.propina, 4000);
+    EXPECT_EQ(c.cambio, 8000);
+    EXPECT_EQ(c.efectivoRecibido, 21400 + 4000 + 8000);
+    EXPECT_EQ(c.valorPago, 41400);
+    EXPECT_EQ(c.medioCredito, QStringLiteral("Credito EMPRESA"));
+    EXPECT_EQ(c.personas, 3);
+    EXPECT_EQ(c.mesero, QStringLiteral("ANA"));
+    EXPECT_EQ(c.fecha, QStringLiteral("2024-03-04"));
+    EXPECT_EQ(c.hora, QStringLiteral("13:10:00"));
+    EXPECT_EQ(c.permanencia, 70) << "from the first order to the last payment";
+    ASSERT_EQ(c.impuestos.size(), 1);
+    EXPECT_DOUBLE_EQ(c.impuestos[0].valor, 2874 * 2 * 0.9) << "as stored: no second scaling";
+    EXPECT_EQ(c.propinaSugerida, 3623) << "10 % of the stored base 36226.8";
+}
+
+TEST_F(FacturaPagadaTest, ConNumeracionDeCuentasAbiertasUnaCuentaNumeradaSeLeeComoFactura)
+{
+    cfg().cfgNumeracionCuentasAbiertas = true;
+    ConexionBD().comando("UPDATE COMANDAS SET IdFactura = 41 WHERE Estado = 'Pendiente'");
+    qint32 factura = 0;
+    QString mesa = "5";
+
+    const CuentaFactura c = DAO_Comandas().getCuenta(factura, mesa, 0);
+
+    EXPECT_EQ(factura, 41);
+    EXPECT_EQ(c.idFactura, 41);
+    EXPECT_EQ(c.lineas.size(), 2);
+    EXPECT_FALSE(c.tienePagos);
+    EXPECT_EQ(c.permanencia, 0) << "from its first order to its last, not to midnight";
+}
+
+TEST_F(LectorCuentaTest, LaPermanenciaCruzaLaMedianoche)
+{
+    venta("5", "1001", -1, 2500, 0, {{"Hora", "23:50:00"}, {"IdFactura", 7}});
+    pago("5", 7, "Valor recibido ventas", "Efectivo", 2500, {{"Hora", "00:20:00"}});
+
+    EXPECT_EQ(DAO_Comandas().getPermanenciaFactura("5", 7), 30);
+}
+
+struct CasoCargos {
+    const char *nombre;
+    const char *mesa;
+    QString regimen;        // the establishment's
+    QString regimenCliente; // "" for no customer
+    double rteFte;
+    double ica;
+    double valor; // one line, no tax
+    double propinaSugerida;
+    double retencion;
+    double totalPagar;
+};
+
+void PrintTo(const CasoCargos &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class CargosTest : public LectorCuentaTest, public ::testing::WithParamInterface<CasoCargos> {};
+
+TEST_P(CargosTest, PropinaSugeridaYRetencionDeUnaCuentaAbierta)
+{
+    const CasoCargos &caso = GetParam();
+    cfg().cfgRegimen = caso.regimen;
+    QVariantMap otras;
+    if (!caso.regimenCliente.isEmpty())
+        otras["Tercero"] = QString::number(cliente(caso.regimenCliente, caso.rteFte, caso.ica));
+    venta(caso.mesa, "1001", -1, caso.valor, 0, otras);
+
+    const CuentaFactura c = cuenta(0, caso.mesa);
+
+    EXPECT_EQ(c.propinaSugerida, caso.propinaSugerida);
+    EXPECT_EQ(c.retencion, caso.retencion);
+    EXPECT_EQ(c.totalPagar, caso.totalPagar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CargosTest,
+    ::testing::Values(
+        CasoCargos{"Mesa", "5", "Comun", "", 0, 0, 45678.5, 4568, 0, 45678.5},
+        CasoCargos{"Mostrador", "1002", "Comun", "", 0, 0, 45678, 0, 0, 45678},
+        CasoCargos{"Domicilio", "2001", "Comun", "", 0, 0, 45678, 3000, 0, 45678},
+        CasoCargos{"BajoLaBase", "5", "Comun", "COMUN", 0.035, 0, 803330.5, 80333, 0, 803330},
+        CasoCargos{"EnLaBase", "5", "Comun", "comun", 0.035, 0.01, 803331, 80333, 28117, 775214},
+        CasoCargos{"SoloIca", "5", "Comun", "Comun", 0, 0.01, 900000, 90000, 9000, 891000},
+        CasoCargos{"RegimenSimplificado", "5", "Simplificado", "COMUN", 0.035, 0, 900000, 90000, 0,
+                   900000},
+        CasoCargos{"RegimenEnMayusculas", "5", "COMUN", "COMUN", 0.035, 0, 900000, 90000, 0,
+                   900000}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(LectorCuentaTest, UnaFacturaRecargaLaRetencionQueSeLeEscribio)
+{
+    cfg().cfgRegimen = "Comun";
+    const QString idCliente = QString::number(cliente("COMUN", 0, 0.01));
+    venta("5", "1001", -1, 900000, 0,
+          {{"Estado", "Cancelado"}, {"IdFactura", 41}, {"Tercero", idCliente}});
+    pago("5", 41, "Valor recibido ventas", "Efectivo", 891000, {{"Detalle2", "891000"}});
+    ConexionBD().comando("INSERT INTO COMANCYG (NombreProducto, Valor, IdFactura) "
+                         "VALUES ('Retencion ICA', -9000, '41')");
+    ConexionBD().comando("INSERT INTO CXPG (IdFactura, Concepto, Fecha, FechaPago) VALUES "
+                         "('41', 'Consumo Factura N° 41', '2024-03-05', '2024-04-03')");
+
+    const CuentaFactura c = cuenta(41, "");
+
+    EXPECT_EQ(c.tercero.idTercero, idCliente.toInt());
+    EXPECT_EQ(c.tercero.Nombre, QStringLiteral("ACME SAS"));
+    EXPECT_EQ(c.retencion, 9000);
+    EXPECT_EQ(c.totalPagar, 891000);
+    EXPECT_EQ(c.fechaLimitePago, QStringLiteral("2024-04-03"));
+}
+
+TEST_F(LectorCuentaTest, MarcarLaPrecuentaLaCuentaYDejaSuRastro)
+{
+    venta("5", "1001", -1, 2500, 0);
+    venta("5", "1002", -1, 18000, 2874);
+    DAO_Comandas dao;
+
+    EXPECT_EQ(dao.MarcarImpresion("5"), 0);
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '5' AND ok = '1'"), 2);
+    Recordset marca =
+        ConexionBD().Query("SELECT * FROM COMANDAS WHERE NombreProducto = 'Impresion Cuenta'");
+    ASSERT_EQ(marca.RecordCount(), 1);
+    EXPECT_EQ(marca.texto("Concepto"), QStringLiteral("Impresion"));
+    EXPECT_EQ(marca.texto("Mesero"), QStringLiteral("CAJERO UNO"));
+    EXPECT_EQ(marca.texto("ok"), QString());
+    EXPECT_EQ(marca.texto("Estado"), QString());
+    Recordset auditoria = ConexionBD().Query("SELECT * FROM CORRECCIONES");
+    ASSERT_EQ(auditoria.RecordCount(), 1);
+    EXPECT_EQ(auditoria.texto("NombreProducto"), QStringLiteral("Impresion Cuenta Mesa 5"));
+    EXPECT_EQ(auditoria.texto("Concepto"), QStringLiteral("Impresion Cuenta"));
+    EXPECT_TRUE(dao.estaImpresa("5"));
+    ASSERT_EQ(dao.getMesasPendientes(false).size(), 1);
+    EXPECT_TRUE(dao.getMesasPendientes(false)[0].Impresa);
+
+    EXPECT_EQ(dao.MarcarImpresion("5"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '5' AND ok = '2'"), 2);
+}
+
+TEST_F(LectorCuentaTest, ConNumeracionDeCuentasAbiertasLaPrecuentaTomaElNumeroDeFactura)
+{
+    cfg().cfgNumeracionCuentasAbiertas = true;
+    venta("5", "1001", -1, 2500, 0);
+    DAO_Comandas dao;
+
+    EXPECT_EQ(dao.MarcarImpresion("5"), 1);
+    EXPECT_EQ(dao.MarcarImpresion("5"), 1) << "kept";
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '5' AND IdFactura = 1 AND "
+                     "Estado = 'Pendiente'"),
+              1);
+    EXPECT_EQ(control("IdFactura").toInt(), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 3) << "one number, two prints";
+}
+
+TEST_F(LectorCuentaTest, UnaPrecuentaQueNoSePuedeAuditarNoCuentaNada)
+{
+    venta("5", "1001", -1, 2500, 0);
+    fallaLaTabla("CORRECCIONES");
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_EQ(DAO_Comandas().MarcarImpresion("5"), 0);
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE ok = '0' AND idmesa = '5'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto = 'Impresion Cuenta'"), 0);
+}
+
+TEST_F(LectorCuentaTest, ElMeseroDeUnaCuentaEsElDeMayorTotalYEnEmpateElPrimeroPorNombre)
+{
+    venta("5", "1001", -1, 5000, 0, {{"Mesero", "LUIS"}});
+    venta("5", "1001", -1, 3000, 0, {{"Mesero", "ana"}});
+    venta("5", "1001", -1, 2000, 0, {{"Mesero", "ANA"}});
+    venta("5", "1001", -1, 9000, 0, {{"Mesero", " "}});
+    venta("6", "1001", -1, 5000, 0, {{"Mesero", "PEDRO"}});
+    venta("6", "1001", -1, 5000, 0, {{"Mesero", "MARIA"}});
+    DAO_Comandas dao;
+
+    EXPECT_THAT(dao.getMeseroMesaPendiente("5").toUpper().toStdString(), "ANA");
+    EXPECT_EQ(dao.getMeseroMesaPendiente("6"), QStringLiteral("MARIA"));
+    EXPECT_EQ(dao.getMeseroMesaPendiente("7"), QStringLiteral("NN"));
+    EXPECT_EQ(dao.Mesero("5"), QStringLiteral("LUIS")) << "the first row's";
+    EXPECT_EQ(dao.Mesero("7"), QStringLiteral("NN"));
+    const QList<clsMesa> mesas = dao.getMesasPendientes(false);
+    ASSERT_EQ(mesas.size(), 2);
+    EXPECT_EQ(mesas[1].Mesero, QStringLiteral("MARIA"));
+}
+
+TEST_F(LectorCuentaTest, LasConsultasSueltasDeUnaCuenta)
+{
+    venta("5", "1002", -1, 18000, 2874, {{"Detalle2", "4"}});
+    venta("5", "1001", -1, 2500, 0);
+    venta("6", "1001", -1, 2500, 0, {{"IdFactura", 9}, {"Detalle2", "x"}});
+    DAO_Comandas dao;
+
+    Recordset rs = dao.ImpuestosPreFactura("5");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    rs.MoveLast();
+    EXPECT_EQ(rs.texto("IMPUESTO"), QStringLiteral("IVA"));
+    EXPECT_EQ(rs.numero("BASE"), 15126);
+    EXPECT_EQ(rs.numero("IVA"), 2874);
+    EXPECT_EQ(dao.getPersonasFactura("5", 0), 4);
+    EXPECT_EQ(dao.NumeroPersonasFacturas(9), 0) << "not a number";
+    EXPECT_EQ(dao.getFacturaMesa("6"), 9);
+    EXPECT_EQ(dao.getMesaFactura(9), QStringLiteral("6"));
+    EXPECT_FALSE(dao.estaImpresa("5"));
+}
+
+} // namespace
