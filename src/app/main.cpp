@@ -20,6 +20,8 @@
 #include "orders/DAO_Comandas.h"
 #include "parties/EnlaceTercerosUsuario.h"
 #include "printing/imprimir.h"
+#include "printing/ui/frmEstructuraFactura.h"
+#include "printing/ui/frmImpresoras.h"
 #include "recipes/DAO_Rzs.h"
 #include "staff/DAO_Program.h"
 #include "stock/DAO_Inventar.h"
@@ -32,8 +34,9 @@ namespace {
 // The data layer and the start-up sit below the subsystems whose services they need.
 void conectarServicios()
 {
-    DAO_XX0100::setArmadorTablaImpresoras(
-        [](const QList<FilaImpresoraArea> &filas) { return imprimir().ArmarTablaImpresoras(filas); });
+    DAO_XX0100::setArmadorTablaImpresoras([](const QList<FilaImpresoraArea> &filas) {
+        return imprimir().ArmarTablaImpresoras(filas);
+    });
     DAO_Comunicaciones::setFuentesListas({[] { return DAO_Inventar().getAllRs(); },
                                           [] { return DAO_Productos().getAllRs(); },
                                           [] { return DAO_Rzs().getAllRs(); }});
@@ -70,6 +73,8 @@ void conectarServicios()
     menu.pantallas[Pantalla::frmConfiguracionDescuentos] = [] {
         return new frmConfiguracionDescuentos;
     };
+    menu.pantallas[Pantalla::frmEstructuraFactura] = [] { return new frmEstructuraFactura; };
+    menu.pantallas[Pantalla::frmImpresoras] = [] { return new frmImpresoras; };
 }
 
 } // namespace

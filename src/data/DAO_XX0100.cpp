@@ -449,9 +449,8 @@ platform::PrinterProfile DAO_XX0100::getPerfilImpresora(const QString &dispositi
     const FilaXX0100 *fila = filas.primera(clave);
     if (!fila)
         return perfil;
-    // A roll narrower than 16 characters exists nowhere: such a value is a typing slip.
     const auto columnas = CargaConfiguracion::numeroEntero(fila->DESCRIPCION);
-    if (columnas && *columnas >= 16 && *columnas <= 200)
+    if (columnas && platform::PrinterProfile::validColumns(*columnas))
         perfil.columns = int(*columnas);
     perfil.codeTable = platform::PrinterProfile::codeTableFromName(fila->VR);
     perfil.pdfCopy = fila->Vr2.toDouble() == 1;

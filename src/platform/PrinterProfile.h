@@ -14,6 +14,13 @@ struct PrinterProfile {
     enum class CodeTable { Wpc1252, Pc850 };
 
     static constexpr int kDocumentColumns = 40;
+    // No roll holds fewer or more characters on a line: other values are typing slips.
+    static constexpr int kMinColumns = 16;
+    static constexpr int kMaxColumns = 200;
+    static constexpr bool validColumns(qint64 columns)
+    {
+        return columns >= kMinColumns && columns <= kMaxColumns;
+    }
 
     int columns = kDocumentColumns;
     CodeTable codeTable = CodeTable::Wpc1252;
