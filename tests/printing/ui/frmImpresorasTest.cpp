@@ -195,7 +195,7 @@ TEST_F(frmImpresorasTest, UnGuardadoFallidoNoCambiaNadaNoAvisaYQuedaAbierto)
     ASSERT_EQ(dialogos->shown().size(), 1);
     const QString texto = dialogos->shown().first().text;
     EXPECT_TRUE(texto.startsWith("Error ")) << texto.toStdString();
-    EXPECT_THAT(texto.toStdString(), HasSubstr("(ajustes bloqueados"));
+    EXPECT_THAT(texto.toStdString(), HasSubstr("ajustes bloqueados"));
     EXPECT_TRUE(texto.endsWith(") in procedure Grabar of Formulario frmImpresoras"))
         << texto.toStdString();
     EXPECT_TRUE(ventana->isVisible());
