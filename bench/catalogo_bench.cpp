@@ -2,14 +2,12 @@
 // from a catalogue of 5,000 products of which every other one has two side-dish groups. Runs on
 // SQLite, or on PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
 #include "catalogue/DAO_Productos.h"
-#include "catalogue/EnlacesCatalogo.h"
 #include "catalogue/ProductosVenta.h"
+#include "recipes/DAO_Rzs.h"
 
 #include "data/Configuracion.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
-
-#include "recipes/DAO_Rzs.h"
 
 #include "support/BaseDatosPrueba.h"
 
@@ -75,9 +73,6 @@ int main(int argc, char **argv)
     }
     setConexionBD(base.abrirConexion());
     cfg().cfgRegimen = QStringLiteral("Comun");
-    EnlacesCatalogo::actuales().getProductosVariables = [] {
-        return DAO_Rzs().getProductosVariables();
-    };
     if (!llenarCatalogo())
         return 1;
     std::fprintf(stderr, "engine: %s\n", base.esPostgres() ? "postgresql" : "sqlite");

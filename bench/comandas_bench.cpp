@@ -6,9 +6,10 @@
 #include "orders/DAO_Comandas.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_Correcciones.h"
 #include "data/Transaccion.h"
+#include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
 
 #include "support/BaseDatosPrueba.h"
 
@@ -267,7 +268,9 @@ int main(int argc, char **argv)
     cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
     cfg().cfgServicio = 10;
     cfg().cfgRegimen = QStringLiteral("Comun");
-    DAO_Correcciones::setNombreUsuarioActual([] { return QStringLiteral("CAJERO"); });
+    clsUsuario cajero;
+    cajero.setNombre(QStringLiteral("CAJERO"));
+    setUsuarioActual(cajero);
     if (!llenarDia())
         return 1;
     std::fprintf(stderr, "engine: %s\n", base.esPostgres() ? "postgresql" : "sqlite");

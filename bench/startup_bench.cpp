@@ -1,8 +1,9 @@
 // The start-up of a station, from nothing open to a login screen that takes a code: the file
 // `acceso`, opening the database, the schema check, the first settings group, the login screen
 // and the start-up pulse (second settings group and the loads the pulse does).
-#include "login/Frmmesero.h"
 #include "login/InicioAplicacion.h"
+#include "login/ui/Frmmesero.h"
+#include "login/ui/frmPreLoad.h"
 
 #include "data/Configuracion.h"
 #include "data/Estacion.h"
@@ -17,14 +18,22 @@
 
 namespace {
 
+// A station whose database is sound has nothing to tell the operator at start-up.
+class SinAvisos final : public InicioAplicacion::Avisos {
+public:
+    void mensaje(bool, const QString &) override {}
+    void ofrecerCompactacion() override {}
+};
+
 void BM_ArranqueHastaElIngreso(benchmark::State &state)
 {
     QTemporaryDir programa;
     platform::Paths::setProgramFolder(programa.path());
+    SinAvisos avisos;
     {
         // The station's database exists already (created and seeded by a first start).
         QString error;
-        if (!InicioAplicacion::CargarConfiguracionInicial(&error)) {
+        if (!InicioAplicacion::CargarConfiguracionInicial(&error, avisos)) {
             state.SkipWithError(error.toStdString().c_str());
             return;
         }
@@ -35,14 +44,14 @@ void BM_ArranqueHastaElIngreso(benchmark::State &state)
         cfg().reset();
         Estacion::reset();
         QString error;
-        if (!InicioAplicacion::CargarConfiguracionInicial(&error)) {
+        if (!InicioAplicacion::CargarConfiguracionInicial(&error, avisos)) {
             state.SkipWithError(error.toStdString().c_str());
             return;
         }
         {
             Frmmesero login;
             login.Load();
-            InicioAplicacion::pulso();
+            frmPreLoad::pulso();
             QCoreApplication::processEvents();
             benchmark::DoNotOptimize(login.isVisible());
         }

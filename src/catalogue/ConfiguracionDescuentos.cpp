@@ -1,10 +1,9 @@
 #include "ConfiguracionDescuentos.h"
 
-#include "controls/TextoNumerico.h"
-
 #include "data/DAO_XX0100.h"
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
+#include "data/TextoNumerico.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 

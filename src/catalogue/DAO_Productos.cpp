@@ -1,7 +1,11 @@
 #include "DAO_Productos.h"
 
-#include "EnlacesCatalogo.h"
+#include "InsumosDeProductos.h"
 #include "ProductosVenta.h"
+
+#include "recipes/DAO_Rzs.h"
+#include "stock/DAO_Inventar.h"
+#include "stock/DAO_PUCAB.h"
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
@@ -68,17 +72,6 @@ void leerPrecios(const Recordset &rs, FichaProducto &f)
 {
     for (int i = 0; i < 9; ++i)
         f.PreciosBase[i] = rs.numero(kColumnasPrecio.at(i));
-}
-
-bool enlacesInventario()
-{
-    const EnlacesCatalogo &e = EnlacesCatalogo::actuales();
-    if (e.registrarInsumoProducto && e.renombrarInsumoProducto && e.liberarInsumoProducto &&
-        e.NuevoCodigo)
-        return true;
-    ModuleMsg::MensajeError(QStringLiteral("El inventario no está disponible en este programa: "
-                                           "los productos no se pueden modificar"));
-    return false;
 }
 
 // In the "Comun" regime a product is sold with the tax of its row; without that row it must not
@@ -150,16 +143,14 @@ FichaProducto DAO_Productos::getProducto(const QString &codigo)
     f.ImpVr = 0;
     f.CodigoAB = rs.texto(QStringLiteral("CodigoAB"));
 
-    if (const auto &clase = EnlacesCatalogo::actuales().getCodigoPadre) {
-        const QString respuesta = clase(f.CodigoAB);
-        if (respuesta.isEmpty()) {
-            ModuleMsg::MensajeSimple(QStringLiteral("Error en la codificacion del producto"),
-                                     kTituloPrograma);
-        } else {
-            const QStringList partes = respuesta.split(QStringLiteral(" | "));
-            f.CodigoClase = partes.value(0).trimmed().toInt();
-            f.NombreClase = partes.value(1);
-        }
+    const QString clase = DAO_PUCAB().getCodigoPadre(f.CodigoAB);
+    if (clase.isEmpty()) {
+        ModuleMsg::MensajeSimple(QStringLiteral("Error en la codificacion del producto"),
+                                 kTituloPrograma);
+    } else {
+        const QStringList partes = clase.split(QStringLiteral(" | "));
+        f.CodigoClase = partes.value(0).trimmed().toInt();
+        f.NombreClase = partes.value(1);
     }
 
     f.TieneImagen = RstADO::LeerImagenCampo(rs.Fields(QStringLiteral("Imagen")), f.Imagen);
@@ -238,8 +229,6 @@ FichaProducto DAO_Productos::getProductoPorNombre(const QString &nombre)
 
 qint32 DAO_Productos::registrarProducto(FichaProducto &ficha, const QString &rutaImagen)
 {
-    if (!enlacesInventario())
-        return -1;
     // Codes are stored and joined as the digits of a number: "0012" would become the code of
     // another product, "12".
     if (ficha.CodigoAB.size() > 1 && ficha.CodigoAB.startsWith(QLatin1Char('0'))) {
@@ -259,17 +248,16 @@ qint32 DAO_Productos::registrarProducto(FichaProducto &ficha, const QString &rut
             return -1;
     }
 
-    const EnlacesCatalogo &enlaces = EnlacesCatalogo::actuales();
     clsConnAdmin &db = ConexionBD();
     FichaProducto nueva = ficha;
     Transaccion t(db);
     if (cfg().cfgDigitosPrefijoInv > 0 && nueva.CodigoAB.size() == cfg().cfgDigitosPrefijoInv) {
-        const qint32 siguiente = enlaces.NuevoCodigo(nueva.CodigoAB);
+        const qint32 siguiente = DAO_Inventar().NuevoCodigo(nueva.CodigoAB);
         if (siguiente < 0)
             return -1;
         nueva.CodigoAB = QString::number(siguiente);
     }
-    const qint32 codigo = enlaces.registrarInsumoProducto(nueva);
+    const qint32 codigo = InsumosDeProductos::registrarInsumoProducto(nueva);
     if (codigo < 0)
         return -1;
     nueva.CodigoAB = QString::number(codigo);
@@ -306,8 +294,6 @@ qint32 DAO_Productos::registrarProducto(FichaProducto &ficha, const QString &rut
 
 bool DAO_Productos::actualizarProducto(const FichaProducto &ficha, const QString &rutaImagen)
 {
-    if (!enlacesInventario())
-        return false;
     const QString nombre = ficha.NombreProducto.toUpper();
     if (!impuestoConfigurado(ficha.ImpX, nombre))
         return false;
@@ -320,7 +306,7 @@ bool DAO_Productos::actualizarProducto(const FichaProducto &ficha, const QString
 
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    if (!EnlacesCatalogo::actuales().renombrarInsumoProducto(ficha.CodigoAB, nombre))
+    if (!InsumosDeProductos::renombrarInsumoProducto(ficha.CodigoAB, nombre))
         return false;
     // An emptied category or area is stored empty: no text stands in for "none".
     db.comando(
@@ -341,8 +327,6 @@ bool DAO_Productos::actualizarProducto(const FichaProducto &ficha, const QString
 
 bool DAO_Productos::Eliminar(const QString &Codigo, bool total)
 {
-    if (!enlacesInventario())
-        return false;
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     Recordset producto = getProductoRs(Codigo);
@@ -355,7 +339,7 @@ bool DAO_Productos::Eliminar(const QString &Codigo, bool total)
                {producto.texto(QStringLiteral("NombreProducto"))});
     encolarProducto(producto, QStringLiteral("E"));
     db.comando(QStringLiteral("DELETE FROM PRODUCTOS WHERE CodigoAB = ?"), {Codigo});
-    if (!EnlacesCatalogo::actuales().liberarInsumoProducto(Codigo, total))
+    if (!InsumosDeProductos::liberarInsumoProducto(Codigo, total))
         return false;
     return t.commit();
 }
@@ -498,9 +482,7 @@ void DAO_Productos::CargarListaProductosVenta()
 {
     QList<FichaProducto> productos = getProductosVenta();
     QList<qint16> listas = getListasPrecioEnUso();
-    QList<ProductoVariable> variables;
-    if (const auto &grupos = EnlacesCatalogo::actuales().getProductosVariables)
-        variables = grupos();
+    const QList<ProductoVariable> variables = DAO_Rzs().getProductosVariables();
     // The first entry of a code wins, as a scan from the first entry would find it.
     QHash<QString, const QStringList *> porCodigo;
     porCodigo.reserve(variables.size());

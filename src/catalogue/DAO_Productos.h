@@ -2,9 +2,8 @@
 
 #include "FichaProducto.h"
 
-// The stock item record is a plain value type of the supply catalogue; the recipe explosion
-// answers in it, as the supply catalogue's readers do.
-#include "stock/FichaInsumo.h"
+// The recipe explosion answers in stock item records, as the supply catalogue's readers do.
+#include "data/FichaInsumo.h"
 
 #include <QList>
 #include <QPair>

@@ -2,12 +2,12 @@
 
 #include "DAO_Productos.h"
 
-#include "controls/TextoNumerico.h"
 #include "recipes/DAO_Rzs.h"
 #include "stock/DAO_Inventar.h"
 
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
+#include "data/TextoNumerico.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 

@@ -1,9 +1,9 @@
 #include "ExportacionGrilla.h"
 
-#include "GrillaExportable.h"
-#include "TextoNumerico.h"
+#include "excel/GrillaExportable.h"
 
 #include "data/ModuleMsg.h"
+#include "data/TextoNumerico.h"
 #include "data/Utilidades.h"
 
 #include <QFile>

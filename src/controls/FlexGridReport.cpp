@@ -1,19 +1,22 @@
 #include "FlexGridReport.h"
 
+#include "BarraAvance.h"
 #include "DelegadoMarcadores.h"
 #include "ExportacionGrilla.h"
-#include "GrillaExportable.h"
 #include "IconosGrilla.h"
 #include "ModeloGrillaReporte.h"
 #include "PatronLike.h"
 #include "ProxyGrillaReporte.h"
 #include "TextValidador.h"
-#include "TextoNumerico.h"
 #include "clsMW.h"
 #include "modTabla.h"
 
+#include "excel/GrillaExportable.h"
+#include "excel/modExcel.h"
+
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/TextoNumerico.h"
 #include "data/Utilidades.h"
 
 #include "platform/Clipboard.h"
@@ -37,12 +40,6 @@
 Q_LOGGING_CATEGORY(lcGrilla, "zafiro.controls.grid")
 
 namespace {
-
-FlexGridReport::ExportadorLibro &exportadorLibro()
-{
-    static FlexGridReport::ExportadorLibro exportador;
-    return exportador;
-}
 
 constexpr int kAnchoInicial = 1200; // twips of a column nobody sized yet
 constexpr int kAltoBoton = 48;      // touch buttons
@@ -96,11 +93,6 @@ FlexGridReport::FlexGridReport(QWidget *parent)
 }
 
 FlexGridReport::~FlexGridReport() = default;
-
-void FlexGridReport::setExportadorLibro(ExportadorLibro exportador)
-{
-    exportadorLibro() = std::move(exportador);
-}
 
 const GrillaExportable &FlexGridReport::grillaVisible() const
 {
@@ -1200,11 +1192,8 @@ bool FlexGridReport::ExportarExcel2(QString &ruta)
         ruta = Utilidades::CarpetaTemporal() + u'/' + nombre + QStringLiteral(".xlsx");
     m_barra->setValue(0);
     m_barra->show();
-    bool ok = false;
-    if (exportadorLibro())
-        ok = exportadorLibro()(ruta, *m_visible, NombreArchivo, 0, m_barra);
-    else
-        qCWarning(lcGrilla) << "no workbook writer installed";
+    BarraAvance avance(m_barra);
+    const bool ok = modExcel::ExportarTablaExcel(ruta, *m_visible, NombreArchivo, &avance);
     if (ok) {
         ModuleMsg::MensajeInformacion(QStringLiteral("Datos totalmente exportados"),
                                       QStringLiteral("Proceso completo"));

@@ -13,7 +13,6 @@
 #include <QVariantMap>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class GrillaExportable;
@@ -41,15 +40,8 @@ class clsMW;
 class FlexGridReport : public QWidget, public GrillaReporte {
     Q_OBJECT
 public:
-    // Writes a workbook of the grid at the path and answers true only when the file was written;
-    // the workbook module installs it (the grid cannot depend on it).
-    using ExportadorLibro = std::function<bool(QString &ruta, const GrillaExportable &grilla,
-                                               QString &titulo, int numero, QProgressBar *barra)>;
-
     explicit FlexGridReport(QWidget *parent = nullptr);
     ~FlexGridReport() override;
-
-    static void setExportadorLibro(ExportadorLibro exportador);
 
     // Title of the exports; the host sets it directly or in BeforeExport.
     QString NombreArchivo;

@@ -1,6 +1,6 @@
 #include "ModeloGrillaReporte.h"
 
-#include "TextoNumerico.h"
+#include "data/TextoNumerico.h"
 
 #include <QCollator>
 

@@ -1,11 +1,11 @@
 #include "TextSearch.h"
 
 #include "PatronLike.h"
-#include "TextoNumerico.h"
 #include "modTabla.h"
 
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/TextoNumerico.h"
 #include "data/cSqlSentence.h"
 #include "data/clsConnAdmin.h"
 

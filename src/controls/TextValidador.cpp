@@ -1,8 +1,7 @@
 #include "TextValidador.h"
 
-#include "TextoNumerico.h"
-
 #include "data/ModuleMsg.h"
+#include "data/TextoNumerico.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #include "modTabla.h"
 
-#include "TextoNumerico.h"
 #include "clsMW.h"
 
 #include "data/Recordset.h"
+#include "data/TextoNumerico.h"
 
 #include <QComboBox>
 #include <QDate>

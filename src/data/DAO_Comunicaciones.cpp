@@ -6,21 +6,11 @@
 #include "Transaccion.h"
 #include "clsConnAdmin.h"
 
-#include <QLoggingCategory>
-
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcOutbox, "zafiro.outbox")
 
 const QString DAO_Comunicaciones::kServidorCentral = QStringLiteral("000000000000000");
 
 namespace {
-
-DAO_Comunicaciones::FuentesListas &fuentes()
-{
-    static DAO_Comunicaciones::FuentesListas f;
-    return f;
-}
 
 QString columnasCampo(int n)
 {
@@ -48,11 +38,6 @@ bool esCodigo(qint16 tabla, std::initializer_list<int> codigos)
 QString DAO_Comunicaciones::remitente()
 {
     return cfg().cfgClaveInstalacion + cfg().cfgCodigoSucursalesYAgencias;
-}
-
-void DAO_Comunicaciones::setFuentesListas(FuentesListas f)
-{
-    fuentes() = std::move(f);
 }
 
 bool DAO_Comunicaciones::escribirFila(const Recordset &rs, qint16 tabla, const QString &Funcion,
@@ -226,31 +211,26 @@ bool DAO_Comunicaciones::setConGen()
     return registrarLista(rs, Congen, QStringLiteral("A"), kServidorCentral);
 }
 
-bool DAO_Comunicaciones::listaDe(const std::function<Recordset()> &fuente, qint16 tabla)
+bool DAO_Comunicaciones::lista(Recordset &rs, qint16 tabla)
 {
-    if (!fuente) {
-        qCWarning(lcOutbox) << "no reader installed for the list of table code" << tabla;
-        return false;
-    }
-    Recordset rs = fuente();
     if (!rs.ok())
         return false;
     return registrarLista(rs, tabla, QStringLiteral("A"), kServidorCentral);
 }
 
-bool DAO_Comunicaciones::setListaInusmos()
+bool DAO_Comunicaciones::setListaInusmos(Recordset rs)
 {
-    return listaDe(fuentes().insumos, Insumos);
+    return lista(rs, Insumos);
 }
 
-bool DAO_Comunicaciones::setListaProductos()
+bool DAO_Comunicaciones::setListaProductos(Recordset rs)
 {
-    return listaDe(fuentes().productos, Productos);
+    return lista(rs, Productos);
 }
 
-bool DAO_Comunicaciones::setListaRzs()
+bool DAO_Comunicaciones::setListaRzs(Recordset rs)
 {
-    return listaDe(fuentes().recetas, Rzs);
+    return lista(rs, Rzs);
 }
 
 bool DAO_Comunicaciones::setEMailSoporte(const QString &cliente, const QString &mensaje,

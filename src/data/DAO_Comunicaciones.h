@@ -4,8 +4,6 @@
 #include <QVariant>
 #include <QVariantList>
 
-#include <functional>
-
 class Recordset;
 
 // The outbox of changes: every change that must reach the central server or the sister branches
@@ -55,9 +53,12 @@ public:
     // it; every other row stays.
     bool limpiarComunicaciones();
     bool setSaldoInusmos();
-    bool setListaInusmos();
-    bool setListaProductos();
-    bool setListaRzs();
+    // The whole supply (INSUMOS), product (PRODUCTOS) and recipe (RZS) tables to the central
+    // server: the rows their stores read (DAO_Inventar, DAO_Productos and DAO_Rzs getAllRs), with
+    // the copies the replication mode asks for. False when the rows could not be read.
+    bool setListaInusmos(Recordset rs);
+    bool setListaProductos(Recordset rs);
+    bool setListaRzs(Recordset rs);
     bool setAllCostos();
     bool setConGen();
     bool setEMailSoporte(const QString &cliente, const QString &mensaje, const QString &Telefono);
@@ -80,18 +81,9 @@ public:
     // The sender of every row: installation code followed by this branch's code.
     static QString remitente();
 
-    // The whole supply, product and recipe tables belong to subsystems above the data layer;
-    // start-up installs their readers here.
-    struct FuentesListas {
-        std::function<Recordset()> insumos;
-        std::function<Recordset()> productos;
-        std::function<Recordset()> recetas;
-    };
-    static void setFuentesListas(FuentesListas fuentes);
-
 private:
     bool escribirFila(const Recordset &rs, qint16 tabla, const QString &Funcion,
                       const QString &destino);
     bool escribirFilas(Recordset &rs, qint16 tabla, const QString &Funcion, const QString &destino);
-    bool listaDe(const std::function<Recordset()> &fuente, qint16 tabla);
+    bool lista(Recordset &rs, qint16 tabla);
 };

@@ -6,18 +6,14 @@
 #include "Recordset.h"
 #include "TextoLike.h"
 #include "Transaccion.h"
+#include "UsuarioActual.h"
 #include "Utilidades.h"
 #include "clsConnAdmin.h"
+#include "clsUsuario.h"
 
 #include <cmath>
 
 namespace {
-
-std::function<QString()> &proveedorUsuario()
-{
-    static std::function<QString()> f;
-    return f;
-}
 
 QString iso(const QDate &d)
 {
@@ -48,15 +44,11 @@ void agregarLineas(Recordset &rs, CuentaFactura &cuenta)
 
 } // namespace
 
-void DAO_Correcciones::setNombreUsuarioActual(std::function<QString()> nombre)
-{
-    proveedorUsuario() = std::move(nombre);
-}
-
 QString DAO_Correcciones::nombreUsuarioActual()
 {
     // Never Null: the audit rows hold the empty text when nobody has logged in.
-    return proveedorUsuario() ? proveedorUsuario()().trimmed() : QString(QLatin1String(""));
+    const QString nombre = UsuarioActual().Nombre();
+    return nombre.isNull() ? QString(QLatin1String("")) : nombre;
 }
 
 QString DAO_Correcciones::formatoMiles(double valor)

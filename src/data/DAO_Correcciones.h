@@ -7,8 +7,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-
 class Recordset;
 
 // The audit log of corrections: business events that change or undo recorded sales are written
@@ -54,8 +52,8 @@ public:
     // line when none.
     QList<LineaComanda> getComandasBorradasDia(const QDate &fecha);
 
-    // The name of the logged-in user; the login subsystem installs it at start-up.
-    static void setNombreUsuarioActual(std::function<QString()> nombre);
+    // The name of the logged-in user (UsuarioActual) as the audit rows hold it: "" before the
+    // first login.
     static QString nombreUsuarioActual();
 
     // A sum as the courtesy reports show it ("###,###,###"): whole, grouped by ",", "" for 0.

@@ -113,8 +113,10 @@ public:
     // Re-reads the working date; its text (ISO "yyyy-MM-dd", or "" when there is none).
     QString RefrescarFechaSistema();
 
-    // The printing engine builds the area printer table; start-up installs it here because the
-    // settings store sits below printing. Without one the table loads empty.
+    // A seam: the second settings group holds the area printer table, which the printing engine
+    // builds by its own rules (printer positions, the invoice printer's fallback) from the rows
+    // read here; the executable installs it, since the settings store sits below printing.
+    // Without one the table loads empty.
     static void setArmadorTablaImpresoras(CargaConfiguracion::ArmadorTablaImpresoras armador);
 
 private:

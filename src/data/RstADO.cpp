@@ -6,8 +6,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QLabel>
-#include <QPixmap>
 
 namespace RstADO {
 
@@ -20,17 +18,6 @@ void CerrarRecordset(Recordset &rs)
 {
     rs.Close();
     rs = Recordset();
-}
-
-bool CargarImagenCampo(const QVariant &campo, QLabel *cuadro)
-{
-    if (!cuadro || campo.isNull())
-        return false;
-    QPixmap imagen;
-    if (!imagen.loadFromData(campo.toByteArray()))
-        return false;
-    cuadro->setPixmap(imagen);
-    return true;
 }
 
 bool GuardarImagenCampo(Recordset &rs, const QString &campo, const QImage &imagen)

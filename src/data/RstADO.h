@@ -4,11 +4,11 @@
 #include <QVariant>
 
 class QImage;
-class QLabel;
 class Recordset;
 
 // Helpers over recordsets: the empty-result test, the safe close, and the moving of pictures and
-// files between binary columns (the "Imagen" columns) and the program. Recordsets are read whole
+// files between binary columns (the "Imagen" columns) and the program (the picture box that shows
+// a field is the screens' own: controls/RstADOPantalla.h). Recordsets are read whole
 // into memory, so a binary value moves in one piece, with no temporary file on disk.
 namespace RstADO {
 
@@ -17,9 +17,6 @@ namespace RstADO {
 bool RecordsetVacio(const Recordset &rs);
 // Closes the recordset and leaves the variable an empty, closed recordset. Never fails.
 void CerrarRecordset(Recordset &rs);
-// Shows the picture held in a binary field (rs.Fields("Imagen")) in a picture box. False, with
-// the box unchanged, when the field holds no picture.
-bool CargarImagenCampo(const QVariant &campo, QLabel *cuadro);
 // Puts a picture, saved as PNG, into a binary field of the current row of a writable recordset;
 // the caller then calls Update. False, and the field unchanged, for a null picture.
 bool GuardarImagenCampo(Recordset &rs, const QString &campo, const QImage &imagen);

@@ -258,3 +258,16 @@ bool SqliteEngine::tableExists(QSqlDatabase &db, const QString &table) const
     q.addBindValue(QString(table).remove(QLatin1Char('"')));
     return q.exec() && q.next();
 }
+
+QString SqliteEngine::compactIntoSql(const QString &copyPath)
+{
+    QString quoted = copyPath;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QStringLiteral("VACUUM INTO '%1'").arg(quoted);
+}
+
+QStringList SqliteEngine::companionFiles(const QString &databasePath)
+{
+    return {databasePath + QStringLiteral("-wal"), databasePath + QStringLiteral("-shm"),
+            databasePath + QStringLiteral("-journal")};
+}

@@ -23,4 +23,22 @@ public:
     [[nodiscard]] QStringList primaryKey(QSqlDatabase &db, const QString &table) const override;
     [[nodiscard]] bool tableExists(QSqlDatabase &db, const QString &table) const override;
     [[nodiscard]] QString schemaLockSql() const override { return {}; }
+
+    // The statements of the compaction of a database file (a server maintains itself).
+    // Writes a compacted copy of the open database to the file at copyPath.
+    [[nodiscard]] static QString compactIntoSql(const QString &copyPath);
+    // One row holding "ok" when the database file is sound.
+    [[nodiscard]] static QString quickCheckSql() { return QStringLiteral("PRAGMA quick_check"); }
+    // Moves the write-ahead log into the database file and empties it.
+    [[nodiscard]] static QString checkpointSql()
+    {
+        return QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    // Reads the schema: fails on a file that is no database.
+    [[nodiscard]] static QString schemaProbeSql()
+    {
+        return QStringLiteral("SELECT COUNT(*) FROM sqlite_master");
+    }
+    // The files SQLite keeps beside an open database (log, shared memory, journal).
+    [[nodiscard]] static QStringList companionFiles(const QString &databasePath);
 };

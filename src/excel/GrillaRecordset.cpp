@@ -1,8 +1,7 @@
 #include "GrillaRecordset.h"
 
-#include "controls/TextoNumerico.h"
-
 #include "data/Recordset.h"
+#include "data/TextoNumerico.h"
 
 GrillaRecordset::GrillaRecordset(Recordset &rs)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/GrillaExportable.h"
+#include "GrillaExportable.h"
 
 #include <QList>
 #include <QString>

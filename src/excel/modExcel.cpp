@@ -1,14 +1,13 @@
 #include "modExcel.h"
 
+#include "GrillaExportable.h"
 #include "LibroXlsx.h"
 
-#include "controls/FlexGridReport.h"
-#include "controls/GrillaExportable.h"
-#include "controls/TextoNumerico.h"
-
+#include "data/Avance.h"
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/TextoNumerico.h"
 #include "data/Utilidades.h"
 
 #include <QDate>
@@ -18,7 +17,6 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QCoreApplication>
-#include <QProgressBar>
 #include <QSet>
 #include <QTime>
 
@@ -73,16 +71,16 @@ QString textoEncabezadoPagina(const QString &texto)
     return t.replace(u'&', QStringLiteral("&&"));
 }
 
-void avanzar(QProgressBar *barra)
+void avanzar(Avance *barra)
 {
-    if (barra && barra->value() < 5)
-        barra->setValue(barra->value() + 1);
+    if (barra && barra->valor() < 5)
+        barra->setValor(barra->valor() + 1);
 }
 
 } // namespace
 
 bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &titulo,
-                        QProgressBar *barra, const QList<int> &columnasTexto)
+                        Avance *barra, const QList<int> &columnasTexto)
 {
     const int filas = grilla.filas();
     const int columnas = grilla.columnas();
@@ -108,9 +106,8 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
     format_set_align(formatoTitulo, LXW_ALIGN_VERTICAL_BOTTOM);
 
     if (barra) {
-        barra->setValue(0);
-        barra->setMinimum(0);
-        barra->setMaximum(5);
+        barra->setRango(0, 5);
+        barra->setValor(0);
     }
     const qint64 paso = TextoNumerico::redondearPar(filas / 5.0);
 
@@ -232,7 +229,7 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
     return true;
 }
 
-Recordset ImportarTablaExcel(const QString &ruta, QProgressBar *barra)
+Recordset ImportarTablaExcel(const QString &ruta, Avance *barra)
 {
     LibroXlsx libro;
     if (!libro.abrir(ruta))
@@ -257,9 +254,8 @@ Recordset ImportarTablaExcel(const QString &ruta, QProgressBar *barra)
         ++ultima;
     const int total = ultima - kFilaTitulos;
     if (barra) {
-        barra->setMinimum(0);
-        barra->setMaximum(total);
-        barra->setValue(0);
+        barra->setRango(0, total);
+        barra->setValor(0);
     }
     QList<QVariantList> filas;
     filas.reserve(total);
@@ -275,18 +271,11 @@ Recordset ImportarTablaExcel(const QString &ruta, QProgressBar *barra)
         filas << fila;
         const int leidas = r - kFilaTitulos;
         if (barra && (leidas % 50 == 0 || leidas == total)) {
-            barra->setValue(leidas);
+            barra->setValor(leidas);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     }
     return Recordset::fromRows(campos, std::move(filas));
-}
-
-void InstalarEnGrillas()
-{
-    FlexGridReport::setExportadorLibro(
-        [](QString &ruta, const GrillaExportable &grilla, QString &titulo, int,
-           QProgressBar *barra) { return ExportarTablaExcel(ruta, grilla, titulo, barra); });
 }
 
 } // namespace modExcel

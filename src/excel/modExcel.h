@@ -3,8 +3,8 @@
 #include <QList>
 #include <QString>
 
+class Avance;
 class GrillaExportable;
-class QProgressBar;
 class Recordset;
 
 // Workbooks that the program hands to the operator, written directly as .xlsx files.
@@ -18,7 +18,7 @@ namespace modExcel {
 // The file at ruta is replaced only by a complete workbook. True only when the file was written;
 // otherwise the operator is told why and any file already at ruta is left as it was.
 bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &titulo,
-                        QProgressBar *barra, const QList<int> &columnasTexto = {});
+                        Avance *barra, const QList<int> &columnasTexto = {});
 
 // Reads the first sheet of a table workbook back: one field per column title of row 7, from
 // column A to the first empty title; one record per row from row 8 down to the first row whose
@@ -27,9 +27,6 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
 // (its text is the plain form: 12, 1500.5). The bar runs from 0 to
 // the number of rows. A file that cannot be read, or two titles alike, give a recordset whose
 // ok() is false and whose errorText() says why; nothing is shown here.
-Recordset ImportarTablaExcel(const QString &ruta, QProgressBar *barra);
-
-// Gives the report grids their workbook export (call once at start-up).
-void InstalarEnGrillas();
+Recordset ImportarTablaExcel(const QString &ruta, Avance *barra);
 
 } // namespace modExcel

@@ -3,6 +3,7 @@
 #include "data/DatabaseEngine.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/SqliteEngine.h"
 #include "data/clsConnAdmin.h"
 
 #include "platform/Clock.h"
@@ -35,13 +36,6 @@ bool mismoArchivo(const QString &a, const QString &b)
     if (fa.exists() && fb.exists())
         return fa.canonicalFilePath() == fb.canonicalFilePath();
     return fa.absoluteFilePath() == fb.absoluteFilePath();
-}
-
-// The companions SQLite keeps beside a database file while it is open.
-QStringList anexos(const QString &ruta)
-{
-    return {ruta + QStringLiteral("-wal"), ruta + QStringLiteral("-shm"),
-            ruta + QStringLiteral("-journal")};
 }
 
 } // namespace
@@ -103,7 +97,7 @@ bool CompactacionBaseDatos::inyectada(Paso paso)
 bool CompactacionBaseDatos::eliminarConAnexos(const QString &ruta)
 {
     bool limpio = true;
-    for (const QString &archivo : QStringList{ruta} + anexos(ruta)) {
+    for (const QString &archivo : QStringList{ruta} + SqliteEngine::companionFiles(ruta)) {
         if (QFileInfo::exists(archivo) && !QFile::remove(archivo))
             limpio = false;
     }
@@ -152,8 +146,7 @@ bool CompactacionBaseDatos::ejecutar()
         fuente = m_propia.get();
     }
     QString error;
-    if (!fuente->execRaw(QStringLiteral("VACUUM INTO '%1'").arg(clsConnAdmin::ValidarSql(copia)),
-                         &error))
+    if (!fuente->execRaw(SqliteEngine::compactIntoSql(copia), &error))
         return fallar(QStringLiteral("-1"), error);
 
     if (inyectada(Paso::VerificarCopia))
@@ -162,7 +155,7 @@ bool CompactacionBaseDatos::ejecutar()
         clsConnAdmin revision(copia);
         if (!revision.isOpen())
             return fallar(QStringLiteral("-1"), revision.openError());
-        const Recordset rs = revision.Query(QStringLiteral("PRAGMA quick_check"));
+        const Recordset rs = revision.Query(SqliteEngine::quickCheckSql());
         if (!rs.ok())
             return fallar(rs.errorNumber(), rs.errorText());
         if (rs.eof() || rs.Fields(0).toString() != QStringLiteral("ok"))
@@ -182,7 +175,7 @@ bool CompactacionBaseDatos::ejecutar()
     const QString registro = m_ruta + QStringLiteral("-wal");
     if (QFileInfo::exists(registro)) {
         clsConnAdmin vaciado(m_ruta);
-        vaciado.execRaw(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        vaciado.execRaw(SqliteEngine::checkpointSql());
     }
     if (QFileInfo::exists(registro))
         return fallar(QStringLiteral("70"),
@@ -208,7 +201,7 @@ bool CompactacionBaseDatos::ejecutar()
     auto nueva = std::make_unique<clsConnAdmin>(m_ruta);
     if (!nueva->isOpen())
         return fallar(QStringLiteral("-1"), nueva->openError());
-    const Recordset prueba = nueva->Query(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    const Recordset prueba = nueva->Query(SqliteEngine::schemaProbeSql());
     if (!prueba.ok())
         return fallar(prueba.errorNumber(), prueba.errorText());
     if (m_compartida) {
@@ -227,7 +220,7 @@ void CompactacionBaseDatos::restaurar()
         // The compacted file leaves the database's name before the original takes it back.
         if (!QFile::rename(m_ruta, copia))
             QFile::remove(m_ruta);
-        for (const QString &a : anexos(m_ruta))
+        for (const QString &a : SqliteEngine::companionFiles(m_ruta))
             QFile::remove(a);
     }
     if (m_originalMovido)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clsAccesoUsuario.h"
-#include "clsFuncion.h"
+#include "data/clsAccesoUsuario.h"
+#include "data/clsFuncion.h"
 
 #include <QList>
 #include <QString>

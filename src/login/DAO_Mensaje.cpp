@@ -1,9 +1,8 @@
 #include "DAO_Mensaje.h"
 
-#include "UsuarioActual.h"
-#include "clsUsuario.h"
-
+#include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
 
 QString DAO_Mensaje::getMensaje()
 {

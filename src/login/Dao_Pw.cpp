@@ -331,18 +331,16 @@ void Dao_Pw::getImagenUsuarioDocumento(const QString &nombre, const QString &doc
 
 double Dao_Pw::setUsuario(FichaUsuario &ficha, const QImage *imagen)
 {
-    TercerosUsuario *terceros = TercerosUsuario::instalado();
-    if (!terceros)
-        return -1;
+    TercerosUsuario terceros;
     const FichaUsuario original = ficha;
     // The counterparty, the user row and both outbox rows are one write: a failure leaves none
     // of them. The employee code, when the record brings none, is taken inside it too, and the
     // unique index on the code refuses a code that another station has just taken.
     Transaccion t(ConexionBD());
-    if (!terceros->nombreTercero(ficha.idTercero).isEmpty()) {
-        terceros->actualizarTercero(datosTercero(ficha));
+    if (!terceros.nombreTercero(ficha.idTercero).isEmpty()) {
+        terceros.actualizarTercero(datosTercero(ficha));
     } else {
-        const int id = terceros->registrarTercero(datosTercero(ficha));
+        const int id = terceros.registrarTercero(datosTercero(ficha));
         if (id <= 0) {
             t.rollback();
             ficha = original;
@@ -383,19 +381,19 @@ double Dao_Pw::setUsuario(FichaUsuario &ficha, const QImage *imagen)
 
 bool Dao_Pw::actualizarUsuario(const FichaUsuario &ficha, const QImage *imagen)
 {
-    TercerosUsuario *terceros = TercerosUsuario::instalado();
+    TercerosUsuario terceros;
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT IdTercero FROM PW WHERE IdEmpleado = ? ORDER BY IdTercero"),
         {ficha.IdEmpleado});
-    if (!rs.ok() || rs.eof() || !terceros)
+    if (!rs.ok() || rs.eof())
         return false;
     const int idFila = int(rs.entero(QStringLiteral("IdTercero")));
 
     Transaccion t(ConexionBD());
     if (ficha.idTercero <= 0)
-        terceros->registrarTercero(datosTercero(ficha));
+        terceros.registrarTercero(datosTercero(ficha));
     else
-        terceros->actualizarTercero(datosTercero(ficha));
+        terceros.actualizarTercero(datosTercero(ficha));
     QString asignaciones = QStringLiteral(
         "acceso = ?, Base = ?, labor = ?, lugar = ?, nick = ?, Nombre = ?, Documento = ?, "
         "IdEmpleado = ?, Direccion = ?, Telefono = ?");

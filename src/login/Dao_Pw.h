@@ -1,9 +1,9 @@
 #pragma once
 
 #include "FichaUsuario.h"
-#include "clsUsuario.h"
 
 #include "data/Recordset.h"
+#include "data/clsUsuario.h"
 
 #include <QImage>
 #include <QList>

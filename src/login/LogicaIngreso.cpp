@@ -1,6 +1,6 @@
 #include "LogicaIngreso.h"
 
-#include "clsUsuario.h"
+#include "data/clsUsuario.h"
 
 bool LogicaIngreso::avisarFecha(const QDate &fechaTrabajo, const QDateTime &ahora)
 {

@@ -1,13 +1,59 @@
 #include "TercerosUsuario.h"
 
+#include "parties/DAO_Terceros.h"
+
 namespace {
-std::shared_ptr<TercerosUsuario> &registro()
+// The personal data that the user editor keeps on the counterparty of a user, an employee.
+void ponerDatos(FichaTercero &f, const TercerosUsuario::Datos &datos)
 {
-    static std::shared_ptr<TercerosUsuario> r;
-    return r;
+    f.Nombre = datos.Nombre;
+    f.IdDocumento = datos.IdDocumento;
+    f.Direccion = datos.Direccion;
+    f.Telefono1 = datos.Telefono1;
+    f.empleado = true;
 }
 } // namespace
 
-TercerosUsuario *TercerosUsuario::instalado() { return registro().get(); }
+QString TercerosUsuario::nombreTercero(int idTercero)
+{
+    return DAO_Terceros().getTercero(idTercero).Nombre;
+}
 
-void TercerosUsuario::instalar(std::shared_ptr<TercerosUsuario> r) { registro() = std::move(r); }
+int TercerosUsuario::registrarTercero(const Datos &datos)
+{
+    FichaTercero f;
+    f.idTercero = datos.idTercero;
+    ponerDatos(f, datos);
+    return DAO_Terceros().registrarTercero(f);
+}
+
+bool TercerosUsuario::actualizarTercero(const Datos &datos)
+{
+    DAO_Terceros terceros;
+    FichaTercero f = terceros.getTercero(datos.idTercero);
+    if (f.idTercero == 0)
+        f.idTercero = datos.idTercero;
+    ponerDatos(f, datos);
+    return terceros.actualizarTercero(f);
+}
+
+int TercerosUsuario::idTerceroPorDocumento(const QString &documento)
+{
+    return DAO_Terceros().getIdTerceroPorDocumento(documento).idTercero;
+}
+
+TercerosUsuario::Datos TercerosUsuario::tercero(int idTercero)
+{
+    const FichaTercero f = DAO_Terceros().getTercero(idTercero);
+    return {f.idTercero, f.Nombre, f.IdDocumento, f.Direccion, f.Telefono1};
+}
+
+QString TercerosUsuario::consultaDocumentos(int resultados)
+{
+    return DAO_Terceros().ListaDomunentoSql(true, resultados);
+}
+
+QString TercerosUsuario::consultaNombres(int resultados)
+{
+    return DAO_Terceros().ListaNombreSql(false, resultados);
+}

@@ -2,13 +2,9 @@
 
 #include <QString>
 
-#include <memory>
-
-// Every user is also a counterparty of the register TERCEROS, flagged employee. The register
-// belongs to the counterparties subsystem, which sits above this one; the user records reach it
-// through this interface, which that subsystem installs when the program starts (and tests
-// install in their fixture). The calls run on the shared connection, inside the caller's
-// transaction.
+// Every user is also a counterparty of the register TERCEROS, flagged employee: what the user
+// records and the user editor need of that register (DAO_Terceros). The calls run on the shared
+// connection, inside the caller's transaction.
 class TercerosUsuario {
 public:
     // What a user record tells its counterparty.
@@ -20,45 +16,24 @@ public:
         QString Telefono1;
     };
 
-    virtual ~TercerosUsuario() = default;
-
     // The name of the counterparty with that key; empty when there is none.
-    virtual QString nombreTercero(int idTercero) = 0;
+    QString nombreTercero(int idTercero);
     // Registers a counterparty flagged employee (under datos.idTercero when above 0); its key,
     // or 0 or less when it could not be written.
-    virtual int registrarTercero(const Datos &datos) = 0;
+    int registrarTercero(const Datos &datos);
     // Brings the counterparty datos.idTercero up to date with the user's data and flags it
-    // employee; false when it could not be written.
-    virtual bool actualizarTercero(const Datos &datos) = 0;
+    // employee; false when it could not be written. The stored counterparty keeps everything the
+    // user record does not carry (its other roles, credit limit, dates, rates): only the user's
+    // name, document, address and phone change.
+    bool actualizarTercero(const Datos &datos);
 
-    // For the user editor's search boxes and its look-up by document. A register that does not
-    // offer them finds nobody and gives no search.
+    // For the user editor's search boxes and its look-up by document.
     // The key of the first counterparty whose document is exactly that text; 0 when none.
-    virtual int idTerceroPorDocumento(const QString &documento)
-    {
-        Q_UNUSED(documento);
-        return 0;
-    }
+    int idTerceroPorDocumento(const QString &documento);
     // The counterparty of that key (idTercero 0 when none).
-    virtual Datos tercero(int idTercero)
-    {
-        Q_UNUSED(idTercero);
-        return {};
-    }
+    Datos tercero(int idTercero);
     // Search statements with one parameter @Item whose rows begin with the counterparty's key:
     // by document (parties with a user matched by name), and by name.
-    virtual QString consultaDocumentos(int resultados)
-    {
-        Q_UNUSED(resultados);
-        return {};
-    }
-    virtual QString consultaNombres(int resultados)
-    {
-        Q_UNUSED(resultados);
-        return {};
-    }
-
-    // The installed register; nullptr when none was installed.
-    static TercerosUsuario *instalado();
-    static void instalar(std::shared_ptr<TercerosUsuario> registro);
+    QString consultaDocumentos(int resultados);
+    QString consultaNombres(int resultados);
 };

@@ -1,5 +1,8 @@
 #include "DAO_ComanCyG.h"
 
+#include "parties/DAO_CxPg.h"
+#include "parties/DAO_Terceros.h"
+
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/FichaTercero.h"
@@ -9,13 +12,10 @@
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
+#include "data/UsuarioActual.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
-
-#include "login/UsuarioActual.h"
-#include "login/clsUsuario.h"
-#include "parties/DAO_CxPg.h"
-#include "parties/DAO_Terceros.h"
+#include "data/clsUsuario.h"
 
 #include <cmath>
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "catalogue/ProductoVariable.h"
-
 #include "data/LineaReceta.h"
+#include "data/ProductoVariable.h"
 
 #include <QList>
 

@@ -1,13 +1,12 @@
 #include "DAO_Program.h"
 
-#include "login/UsuarioActual.h"
-#include "login/clsUsuario.h"
-
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/ModuleMsg.h"
 #include "data/Transaccion.h"
+#include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
 
 #include "platform/Clock.h"
 

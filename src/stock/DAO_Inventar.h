@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FichaInsumo.h"
+#include "data/FichaInsumo.h"
 
 #include <QString>
 

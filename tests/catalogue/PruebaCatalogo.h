@@ -1,14 +1,10 @@
 #pragma once
 
-#include "catalogue/EnlacesCatalogo.h"
 #include "catalogue/ProductosVenta.h"
 
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
-
-#include "recipes/DAO_Rzs.h"
-#include "stock/InsumosDeProductos.h"
 
 #include "support/PruebaConBase.h"
 
@@ -16,31 +12,18 @@
 
 #include <array>
 
-// A fresh database with the catalogue wired as the program wires it at start-up: the supply
-// catalogue behind every product, the recipe store's side-dish groups, four-digit class prefixes
-// and four serial digits, and the working date of the fixed clock (Tuesday 2024-03-05). The seed
-// rows stay: the placeholder product "*" (code "0") and the tax slots "Impuesto1".."Impuesto8"
-// named "Ninguno" at 0 %.
+// A fresh database for the catalogue: four-digit class prefixes and four serial digits, and the
+// working date of the fixed clock (Tuesday 2024-03-05). The seed rows stay: the placeholder
+// product "*" (code "0") and the tax slots "Impuesto1".."Impuesto8" named "Ninguno" at 0 %.
 class PruebaCatalogo : public PruebaConBase {
 protected:
     void SetUp() override
     {
         PruebaConBase::SetUp();
-        InsumosDeProductos::instalar();
-        EnlacesCatalogo::actuales().getProductosVariables = [] {
-            return DAO_Rzs().getProductosVariables();
-        };
         cfg().cfgDigitosPrefijoInv = 4;
         cfg().cfgDigitosCodigoInv = 4;
         cfg().cfgNombreEstablecimiento = QStringLiteral("El Rincon");
         ponerFechaTrabajo(QDate(2024, 3, 5));
-    }
-
-    void TearDown() override
-    {
-        EnlacesCatalogo::actuales() = EnlacesCatalogo();
-        setProductosVenta({}, {});
-        PruebaConBase::TearDown();
     }
 
     static void ponerFechaTrabajo(const QDate &fecha)

@@ -43,7 +43,7 @@ TEST_F(InputBoxClavePrueba, AsksInTheMaskedBoxWithTheProgramsTitle)
 
 TEST(InputBoxClave, TheProgramsBoxMasksTheCodeFromTheFirstKey)
 {
-    const auto anterior = ModuleMsg::setPresenter(std::make_shared<WidgetMessagePresenter>());
+    ModuleMsg::setPresenter(std::make_shared<WidgetMessagePresenter>());
     QLineEdit::EchoMode modo = QLineEdit::Normal;
     QString mostrado;
     // The box is modal: it is answered from inside its own event loop.
@@ -69,7 +69,6 @@ TEST(InputBoxClave, TheProgramsBoxMasksTheCodeFromTheFirstKey)
     EXPECT_EQ(codigo, QStringLiteral("7"));
     EXPECT_NE(mostrado, QStringLiteral("7"));
     EXPECT_EQ(mostrado.size(), 1);
-    ModuleMsg::setPresenter(anterior);
 }
 
 TEST(PosicionarCursor, AnchorsMoveThePointOnePixel)
@@ -144,7 +143,7 @@ TEST(LimpiarTextos, EmptiesThePlainTextBoxesOnly)
 TEST(LlenarComboImpresoras, NingunaThenTheInstalledPrintersAndTheInvitation)
 {
     QTemporaryDir carpeta;
-    const auto anteriores = platform::Printers::install(std::make_shared<FakePrinters>(
+    platform::Printers::install(std::make_shared<FakePrinters>(
         carpeta.path(), QStringList{QStringLiteral("Caja"), QStringLiteral("Cocina")},
         QStringLiteral("Caja")));
     QComboBox lista;
@@ -162,7 +161,6 @@ TEST(LlenarComboImpresoras, NingunaThenTheInstalledPrintersAndTheInvitation)
     EXPECT_EQ(lista.placeholderText(), QStringLiteral("Seleccione Una Impresora"));
     EXPECT_EQ(editable.count(), 4); // not cleared first
     EXPECT_EQ(editable.currentText(), QStringLiteral("Seleccione Una Impresora"));
-    platform::Printers::install(anteriores);
 }
 
 TEST(AjustarImagen, StretchesThePictureOverTheWholeBox)

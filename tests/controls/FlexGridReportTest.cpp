@@ -1,20 +1,23 @@
 #include "controls/FlexGridReport.h"
 
+#include "EventosGrilla.h"
+
 #include "controls/TextValidador.h"
 #include "controls/clsMW.h"
 
-#include "data/Recordset.h"
+#include "data/Configuracion.h"
 #include "data/DatabaseEngine.h"
+#include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
 #include "platform/Clipboard.h"
 #include "platform/Shell.h"
 
 #include "support/FakeShell.h"
+#include "support/LectorXlsx.h"
 #include "support/PruebaConBase.h"
 
-#include "EventosGrilla.h"
-
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -524,7 +527,7 @@ TEST_F(GrillaConBase, ExportacionHtmlEscapadaEnUtf8ConSuJuegoDeCaracteres)
     const QByteArray tmpAnterior = qgetenv("TMPDIR");
     qputenv("TMPDIR", carpeta.path().toUtf8());
     auto shell = std::make_shared<FakeShell>();
-    auto anterior = platform::Shell::install(shell);
+    platform::Shell::install(shell);
     FlexGridReport g;
     cargarCafes(g);
     g.ValorSAuxiliar(5, QStringLiteral("Nombre"), QStringLiteral("<b>Té & pan</b>"));
@@ -534,7 +537,6 @@ TEST_F(GrillaConBase, ExportacionHtmlEscapadaEnUtf8ConSuJuegoDeCaracteres)
     g.ExportarExcel();
     g.ExportarWeb();
 
-    platform::Shell::install(anterior);
     qputenv("TMPDIR", tmpAnterior);
     EXPECT_EQ(avisos, 1);
     EXPECT_EQ(g.NombreArchivo, QStringLiteral("Reporte ZafiroPOS 123045"));
@@ -553,19 +555,88 @@ TEST_F(GrillaConBase, ExportacionHtmlEscapadaEnUtf8ConSuJuegoDeCaracteres)
     EXPECT_THAT(pagina.toStdString(), HasSubstr("<td>CAFÉ CON LECHE</td>"));
 }
 
-TEST_F(GrillaConBase, SinEscritorDeLibrosLaExportacionNoSeDaPorHecha)
+TEST_F(GrillaConBase, LaGrillaFiltradaSinSuFilaBorradaLlegaAlLibroComoTabla2)
 {
+    insertar({{1, QStringLiteral("CAFE CON LECHE"), 2500.5},
+              {2, QStringLiteral("cafe/leche"), 2600.0},
+              {3, QStringLiteral("Leche cafe"), 2700.0},
+              {4, QStringLiteral("TE"), 1000.0}});
+    cfg().cfgNombreEstablecimiento = QStringLiteral("Café Central");
     auto shell = std::make_shared<FakeShell>();
-    auto anterior = platform::Shell::install(shell);
-    FlexGridReport::setExportadorLibro({});
+    platform::Shell::install(shell);
+    FlexGridReport g;
+    ASSERT_TRUE(g.CargarTablaSql(QStringLiteral(
+        R"(SELECT Id AS "Id", Nombre AS "Nombre", Valor AS "Valor" FROM PRUEBA_GRILLA ORDER BY Id)")));
+    g.Filtrar(QStringLiteral("cafe leche"), QStringLiteral("Nombre"));
+    g.row(2);
+    g.EliminarFila();
+    QObject::connect(&g, &FlexGridReport::BeforeExport, &g,
+                     [](QString &titulo) { titulo = QStringLiteral("Ventas & cafés"); });
+    dialogos->expectMessage(Kind::Information);
+    QTemporaryDir carpeta;
+    QString destino = carpeta.filePath(QStringLiteral("ventas.xlsx"));
+
+    const bool ok = g.ExportarExcel2(destino);
+
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(dialogos->shown().at(0).text, QStringLiteral("Datos totalmente exportados"));
+    EXPECT_EQ(dialogos->shown().at(0).title, QStringLiteral("Proceso completo"));
+    EXPECT_THAT(shell->opened, ElementsAre(destino));
+    EXPECT_FALSE(g.ProgressBar()->isVisible());
+    LectorXlsx libro(destino);
+    ASSERT_TRUE(libro.abierto());
+    // Column A is the grid's hidden link column; the data start in column B.
+    EXPECT_EQ(libro.celda(QStringLiteral("B7")), QStringLiteral("Id"));
+    EXPECT_EQ(libro.celda(QStringLiteral("C7")), QStringLiteral("Nombre"));
+    EXPECT_EQ(libro.celda(QStringLiteral("D7")), QStringLiteral("Valor"));
+    EXPECT_EQ(libro.celda(QStringLiteral("C8")), QStringLiteral("CAFE CON LECHE"));
+    EXPECT_EQ(libro.celda(QStringLiteral("D8")), QStringLiteral("2500.5"));
+    EXPECT_TRUE(libro.esNumero(QStringLiteral("D8")));
+    EXPECT_EQ(libro.celda(QStringLiteral("C9")), QString()); // cafe/leche was deleted
+    EXPECT_EQ(libro.celda(QStringLiteral("B1")), QStringLiteral("CAFÉ CENTRAL"));
+    EXPECT_EQ(libro.celda(QStringLiteral("B2")).left(5), QStringLiteral("NIT: "));
+    EXPECT_EQ(libro.celda(QStringLiteral("B6")), QStringLiteral("VENTAS & CAFÉS"));
+    const QString tabla = QStringLiteral("xl/tables/table1.xml");
+    EXPECT_EQ(libro.atributo(tabla, QStringLiteral("table"), QStringLiteral("name")),
+              QStringLiteral("Tabla2"));
+    EXPECT_EQ(libro.atributo(tabla, QStringLiteral("table"), QStringLiteral("ref")),
+              QStringLiteral("A7:D8"));
+    EXPECT_EQ(libro.atributo(tabla, QStringLiteral("tableStyleInfo"), QStringLiteral("name")),
+              QStringLiteral("TableStyleLight9"));
+    const QString hoja = QStringLiteral("xl/worksheets/sheet1.xml");
+    EXPECT_EQ(libro.texto(hoja, QStringLiteral("oddHeader")),
+              QStringLiteral("&LAuxiliar Ventas && cafés&RPagina &P"));
+    EXPECT_EQ(libro.atributo(hoja, QStringLiteral("col"), QStringLiteral("hidden")),
+              QStringLiteral("1"));
+    EXPECT_EQ(libro.atributo(hoja, QStringLiteral("pane"), QStringLiteral("ySplit")),
+              QStringLiteral("7"));
+    EXPECT_EQ(libro.atributo(hoja, QStringLiteral("pane"), QStringLiteral("xSplit")),
+              QStringLiteral("1"));
+    EXPECT_EQ(libro.atributo(hoja, QStringLiteral("pageSetup"), QStringLiteral("orientation")),
+              QStringLiteral("landscape"));
+}
+
+TEST_F(GrillaConBase, UnLibroQueNoSePudoEscribirNoSeDaPorHecho)
+{
+    // Without a path the workbook goes to the temporary folder under the report's name, here
+    // taken by a folder that no workbook can replace.
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("Reporte ZafiroPOS 123045.xlsx")));
+    const QByteArray tmpAnterior = qgetenv("TMPDIR");
+    qputenv("TMPDIR", carpeta.path().toUtf8());
+    auto shell = std::make_shared<FakeShell>();
+    platform::Shell::install(shell);
     FlexGridReport g;
     cargarCafes(g);
     QString ruta;
+    dialogos->expectMessage(Kind::Error);
 
-    EXPECT_FALSE(g.ExportarExcel2(ruta));
+    const bool ok = g.ExportarExcel2(ruta);
 
-    platform::Shell::install(anterior);
-    EXPECT_TRUE(ruta.endsWith(QStringLiteral("/Reporte ZafiroPOS 123045.xlsx")));
+    qputenv("TMPDIR", tmpAnterior);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(ruta, carpeta.filePath(QStringLiteral("Reporte ZafiroPOS 123045.xlsx")));
+    EXPECT_THAT(dialogos->shown().at(0).text.toStdString(), HasSubstr("No se pudo reemplazar"));
     EXPECT_TRUE(shell->opened.isEmpty());
     EXPECT_FALSE(g.ProgressBar()->isVisible());
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/ScriptedPresenter.h"
-
 #include "data/ModuleMsg.h"
+
+#include "support/ScriptedPresenter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,7 +25,6 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(dialogos->pending(), 0) << "dialogs scripted but never shown";
-        ModuleMsg::setPresenter(nullptr);
     }
 
     std::shared_ptr<ScriptedPresenter> dialogos;

@@ -1,7 +1,8 @@
+#include "controls/QuendaButton.h"
+
 #include "PruebaControles.h"
 
 #include "controls/OleColor.h"
-#include "controls/QuendaButton.h"
 
 #include "platform/Paths.h"
 
@@ -244,13 +245,12 @@ TEST_F(QuendaButtonPrueba, SoundsNeverShowAnError)
 
     EXPECT_TRUE(dialogos->shown().isEmpty());
     EXPECT_EQ(eventos.count("Click"), 2);
-    platform::Paths::setProgramFolder(QString());
 }
 
 TEST_F(QuendaButtonPrueba, AClickOpensItsLink)
 {
     auto shell = std::make_shared<FakeShell>();
-    const auto anterior = platform::Shell::install(shell);
+    platform::Shell::install(shell);
     boton->setURL(QStringLiteral("mailto:reservas@example.com"));
 
     prueba::tocar(boton.get());
@@ -262,7 +262,6 @@ TEST_F(QuendaButtonPrueba, AClickOpensItsLink)
 
     EXPECT_THAT(shell->opened, ElementsAre(QStringLiteral("mailto:reservas@example.com"),
                                            QStringLiteral("https://example.com/menu")));
-    platform::Shell::install(anterior);
 }
 
 TEST_F(QuendaButtonPrueba, ASavedButtonWithoutTheEnabledKeyLoadsEnabled)

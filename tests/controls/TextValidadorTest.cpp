@@ -1,10 +1,10 @@
 #include "controls/TextValidador.h"
 
+#include "EventosGrilla.h"
+
 #include "data/ModuleMsg.h"
 
 #include "support/ScriptedPresenter.h"
-
-#include "EventosGrilla.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -162,7 +162,6 @@ TEST(TextValidador, TipoDosAvisaAlSalirConUnTextoQueNoEsNumeroNiPar)
     caja.Text(QStringLiteral("1230"));
     QApplication::sendEvent(caja.cajaTexto(), &salir);
 
-    ModuleMsg::setPresenter(nullptr);
     ASSERT_EQ(dialogos->shown().size(), 1);
     EXPECT_EQ(dialogos->shown().at(0).text, QStringLiteral("El número no es un valor valido"));
     EXPECT_EQ(dialogos->pending(), 0);

@@ -62,14 +62,8 @@ class WidgetMessagePresenterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        cfg().reset();
         cfg().cfgNombreEstablecimiento = QStringLiteral("Restaurante La Fonda");
         ModuleMsg::setPresenter(std::make_shared<WidgetMessagePresenter>());
-    }
-    void TearDown() override
-    {
-        ModuleMsg::setPresenter(nullptr);
-        cfg().reset();
     }
 };
 

@@ -29,7 +29,6 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(dialogos->pending(), 0) << "dialogs scripted but never shown";
-        ModuleMsg::setPresenter(nullptr);
     }
 
     void abrir(double inicial, double limite)

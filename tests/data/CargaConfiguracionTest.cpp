@@ -1,4 +1,5 @@
 #include "data/Configuracion.h"
+
 #include "data/DAO_XX0100.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
@@ -240,12 +241,6 @@ protected:
         PruebaConBase::SetUp();
         // From an empty settings table, without the rows a new database is seeded with.
         vaciar();
-        DAO_XX0100::setArmadorTablaImpresoras({});
-    }
-    void TearDown() override
-    {
-        DAO_XX0100::setArmadorTablaImpresoras({});
-        PruebaConBase::TearDown();
     }
 
     static void fila(const QString &nombre, const QString &descripcion, const QVariant &vr = {})

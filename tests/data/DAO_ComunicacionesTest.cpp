@@ -1,5 +1,6 @@
-#include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
+
+#include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
 #include "data/FormatoFijo.h"
 #include "data/Recordset.h"
@@ -38,11 +39,6 @@ protected:
         cfg().cfgClaveInstalacion = "INST01";
         cfg().cfgCodigoSucursalesYAgencias = "0500100001";
         cfg().cfgCodigoServidor = "SRV";
-    }
-    void TearDown() override
-    {
-        DAO_Comunicaciones::setFuentesListas({});
-        PruebaConBase::TearDown();
     }
 
     static QList<Cola> cola()
@@ -396,20 +392,14 @@ TEST_F(DAO_ComunicacionesTest, LaHistoriaDelDiaSeEncolaComoLista)
     EXPECT_EQ(cola().at(0).campos.value(5), QStringLiteral("2024-03-05"));
 }
 
-TEST_F(DAO_ComunicacionesTest, LasListasCompletasUsanLosLectoresInstalados)
+TEST_F(DAO_ComunicacionesTest, LasListasCompletasEncolanLasFilasLeidasYNadaSiLaLecturaFallo)
 {
-    EXPECT_FALSE(outbox.setListaProductos());
+    EXPECT_FALSE(outbox.setListaProductos(Recordset::failed(QString(), "sin tabla")));
 
-    DAO_Comunicaciones::setFuentesListas(
-        {[] { return Recordset::fromRows({"c"}, {{"10010001"}}); },
-         [] {
-             return Recordset::fromRows({"c", "n"}, {{"1001", "TINTO"}, {"1002", "AROMATICA"}});
-         },
-         [] { return Recordset::fromRows({"p"}, {}); }});
-
-    EXPECT_TRUE(outbox.setListaInusmos());
-    EXPECT_TRUE(outbox.setListaProductos());
-    EXPECT_TRUE(outbox.setListaRzs());
+    EXPECT_TRUE(outbox.setListaInusmos(Recordset::fromRows({"c"}, {{"10010001"}})));
+    EXPECT_TRUE(outbox.setListaProductos(
+        Recordset::fromRows({"c", "n"}, {{"1001", "TINTO"}, {"1002", "AROMATICA"}})));
+    EXPECT_TRUE(outbox.setListaRzs(Recordset::fromRows({"p"}, {})));
 
     QStringList vistos;
     for (const Cola &c : cola())

@@ -1,7 +1,10 @@
-#include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
+
+#include "data/Configuracion.h"
 #include "data/Recordset.h"
+#include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
 
 #include "support/PruebaConBase.h"
 
@@ -21,12 +24,9 @@ protected:
         cfg().FechaTrabajoTexto = "2024-03-05";
         cfg().cfgClaveInstalacion = "INST01";
         cfg().cfgCodigoSucursalesYAgencias = "0500100001";
-        DAO_Correcciones::setNombreUsuarioActual([] { return QStringLiteral(" ANA PÉREZ "); });
-    }
-    void TearDown() override
-    {
-        DAO_Correcciones::setNombreUsuarioActual({});
-        PruebaConBase::TearDown();
+        clsUsuario ana;
+        ana.setNombre(QStringLiteral(" ANA PÉREZ "));
+        setUsuarioActual(ana);
     }
 
     // An order line of table 7, printed ok times, with its side dishes; its key.

@@ -1,5 +1,6 @@
-#include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
+
+#include "data/Configuracion.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
@@ -21,11 +22,6 @@ protected:
     {
         PruebaConBase::SetUp();
         ConexionBD().comando("DELETE FROM XX0100");
-    }
-    void TearDown() override
-    {
-        platform::Printers::install(nullptr);
-        PruebaConBase::TearDown();
     }
 
     void impresoras(const QStringList &nombres)

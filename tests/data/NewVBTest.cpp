@@ -6,10 +6,7 @@
 
 namespace {
 
-class RelojTest : public ::testing::Test {
-protected:
-    void TearDown() override { platform::Clock::clearFixed(); }
-};
+using RelojTest = ::testing::Test;
 
 TEST_F(RelojTest, MinutosJornadaCuentaLaMadrugadaComoHoras24A28)
 {

@@ -1,11 +1,11 @@
 #include "data/RstADO.h"
+
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"
 
 #include <QFile>
 #include <QImage>
-#include <QLabel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -140,9 +140,6 @@ TEST_F(RstADOTest, UnaImagenGuardadaSeLeeIgual)
     QImage leida;
     EXPECT_TRUE(RstADO::LeerImagenCampo(imagenDe(QStringLiteral("Logo")), leida));
     EXPECT_EQ(leida.convertToFormat(QImage::Format_ARGB32), dibujo());
-    QLabel cuadro;
-    EXPECT_TRUE(RstADO::CargarImagenCampo(imagenDe(QStringLiteral("Logo")), &cuadro));
-    EXPECT_EQ(cuadro.pixmap().size(), QSize(120, 90));
 }
 
 TEST_F(RstADOTest, UnCampoNuloOSinImagenNoCambiaNada)
@@ -152,14 +149,11 @@ TEST_F(RstADOTest, UnCampoNuloOSinImagenNoCambiaNada)
     EXPECT_FALSE(RstADO::GuardarImagenCampo(rs, QStringLiteral("Imagen"), QImage()));
     const QImage antes = dibujo();
     QImage imagen = antes;
-    QLabel cuadro;
 
     EXPECT_FALSE(RstADO::LeerImagenCampo(imagenDe(QStringLiteral("Logo")), imagen));
     EXPECT_FALSE(RstADO::LeerImagenCampo(QByteArray("no es imagen"), imagen));
-    EXPECT_FALSE(RstADO::CargarImagenCampo(imagenDe(QStringLiteral("Logo")), &cuadro));
 
     EXPECT_EQ(imagen, antes);
-    EXPECT_TRUE(cuadro.pixmap().isNull());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-#include "data/Configuracion.h"
 #include "data/Utilidades.h"
+
+#include "data/Configuracion.h"
 
 #include "platform/Clock.h"
 #include "platform/FolderPrinter.h"
@@ -28,25 +29,15 @@ class UtilidadesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        cfg().reset();
         platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
         ASSERT_TRUE(carpeta.isValid());
-        anteriorShell = platform::Shell::install(shell);
-        anterioresProcesos = platform::Processes::install(procesos);
+        platform::Shell::install(shell);
+        platform::Processes::install(procesos);
         impresoras = std::make_shared<FakePrinters>(
             carpeta.path() + QStringLiteral("/impresoras"),
             QStringList{QStringLiteral("Caja"), QStringLiteral("Cocina")},
             QStringLiteral("Cocina"));
-        anterioresImpresoras = platform::Printers::install(impresoras);
-    }
-
-    void TearDown() override
-    {
-        platform::Shell::install(anteriorShell);
-        platform::Processes::install(anterioresProcesos);
-        platform::Printers::install(anterioresImpresoras);
-        platform::Clock::clearFixed();
-        cfg().reset();
+        platform::Printers::install(impresoras);
     }
 
     QString escribir(const QString &nombre, const QByteArray &bytes)
@@ -62,9 +53,6 @@ protected:
     std::shared_ptr<FakeShell> shell = std::make_shared<FakeShell>();
     std::shared_ptr<FakeProcesses> procesos = std::make_shared<FakeProcesses>();
     std::shared_ptr<FakePrinters> impresoras;
-    std::shared_ptr<platform::Shell> anteriorShell;
-    std::shared_ptr<platform::Processes> anterioresProcesos;
-    std::shared_ptr<platform::Printers> anterioresImpresoras;
 };
 
 // ---- Dates
@@ -327,7 +315,6 @@ TEST_F(UtilidadesTest, RutaAplicacionEsLaCarpetaDelProgramaYQuedaComoActual)
     const QString nuevaActual = QDir::currentPath();
 
     QDir::setCurrent(actual);
-    platform::Paths::setProgramFolder(QString());
     EXPECT_EQ(ruta, QDir::cleanPath(carpeta.path()));
     EXPECT_EQ(nuevaActual, QDir(carpeta.path()).canonicalPath());
 }

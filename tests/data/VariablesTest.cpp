@@ -20,7 +20,6 @@ TEST(MinutoActualJornada, EsElMinutoDeJornadaDelReloj)
         platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), hora));
         EXPECT_EQ(Variables::MinutoActualJornada(), esperado) << hora.toString().toStdString();
     }
-    platform::Clock::clearFixed();
 }
 
 // Counts the passes of the event loop: each delivery posts the next event, which the loop

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/GrillaExportable.h"
+#include "excel/GrillaExportable.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,15 +1,16 @@
 #include "excel/LibroXlsx.h"
-#include "excel/modExcel.h"
 
 #include "GrillaFija.h"
 
+#include "excel/modExcel.h"
+
+#include "data/Avance.h"
 #include "data/Recordset.h"
 
 #include "support/PruebaConBase.h"
 
 #include <QFile>
 #include <QMap>
-#include <QProgressBar>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -174,7 +175,7 @@ TEST_F(LibroXlsxTest, LaTablaExportadaVuelveConSusTitulosYSusFilasHastaLaPrimera
     QString destino = ruta(QStringLiteral("tabla.xlsx"));
     QString titulo = QStringLiteral("Lista de Precios");
     ASSERT_TRUE(modExcel::ExportarTablaExcel(destino, grilla, titulo, nullptr, {0}));
-    QProgressBar barra;
+    Avance barra;
 
     Recordset rs = modExcel::ImportarTablaExcel(destino, &barra);
 
@@ -190,8 +191,8 @@ TEST_F(LibroXlsxTest, LaTablaExportadaVuelveConSusTitulosYSusFilasHastaLaPrimera
     rs.MoveNext();
     EXPECT_EQ(rs.texto(QStringLiteral("CodigoAB")), QStringLiteral("12"));
     EXPECT_EQ(rs.texto(QStringLiteral("Precio")), QStringLiteral("2000"));
-    EXPECT_EQ(barra.maximum(), 2);
-    EXPECT_EQ(barra.value(), 2);
+    EXPECT_EQ(barra.maximo(), 2);
+    EXPECT_EQ(barra.valor(), 2);
 }
 
 TEST_F(LibroXlsxTest, DosTitulosIgualesYUnaHojaSinFilasDeDatos)

@@ -1,21 +1,14 @@
 #include "excel/modExcel.h"
 
-#include "LectorXlsx.h"
+#include "excel/GrillaExportable.h"
 
-#include "controls/FlexGridReport.h"
-#include "controls/GrillaExportable.h"
-
+#include "data/Avance.h"
 #include "data/Configuracion.h"
-#include "data/DatabaseEngine.h"
-#include "data/clsConnAdmin.h"
 
-#include "platform/Shell.h"
-
-#include "support/FakeShell.h"
+#include "support/LectorXlsx.h"
 #include "support/PruebaConBase.h"
 
 #include <QFile>
-#include <QProgressBar>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -55,72 +48,6 @@ protected:
     QTemporaryDir carpeta;
 };
 
-TEST_F(LibroConBase, LaGrillaFiltradaSinSuFilaBorradaLlegaAlLibroComoTabla2)
-{
-    ASSERT_TRUE(ConexionBD().execRaw(ConexionBD().engine().translateDdl(
-        QStringLiteral("CREATE TABLE PRUEBA_GRILLA (Id {INTEGER}, Nombre {TEXT}, Valor {REAL})"))));
-    ASSERT_EQ(
-        ConexionBD().comando(
-            QStringLiteral("INSERT INTO PRUEBA_GRILLA (Id, Nombre, Valor) VALUES (?, ?, ?), "
-                           "(?, ?, ?), (?, ?, ?), (?, ?, ?)"),
-            {1, QStringLiteral("CAFE CON LECHE"), 2500.5, 2, QStringLiteral("cafe/leche"), 2600.0,
-             3, QStringLiteral("Leche cafe"), 2700.0, 4, QStringLiteral("TE"), 1000.0}),
-        4);
-    modExcel::InstalarEnGrillas();
-    auto shell = std::make_shared<FakeShell>();
-    auto anterior = platform::Shell::install(shell);
-    FlexGridReport g;
-    ASSERT_TRUE(g.CargarTablaSql(QStringLiteral(
-        R"(SELECT Id AS "Id", Nombre AS "Nombre", Valor AS "Valor" FROM PRUEBA_GRILLA ORDER BY Id)")));
-    g.Filtrar(QStringLiteral("cafe leche"), QStringLiteral("Nombre"));
-    g.row(2);
-    g.EliminarFila();
-    QObject::connect(&g, &FlexGridReport::BeforeExport, &g,
-                     [](QString &titulo) { titulo = QStringLiteral("Ventas & cafés"); });
-    dialogos->expectMessage(Kind::Information);
-    QString destino = ruta(QStringLiteral("ventas.xlsx"));
-
-    const bool ok = g.ExportarExcel2(destino);
-
-    platform::Shell::install(anterior);
-    ASSERT_TRUE(ok);
-    EXPECT_EQ(dialogos->shown().at(0).text, QStringLiteral("Datos totalmente exportados"));
-    EXPECT_EQ(dialogos->shown().at(0).title, QStringLiteral("Proceso completo"));
-    EXPECT_THAT(shell->opened, ::testing::ElementsAre(destino));
-    EXPECT_FALSE(g.ProgressBar()->isVisible());
-    LectorXlsx libro(destino);
-    ASSERT_TRUE(libro.abierto());
-    // Column A is the grid's hidden link column; the data start in column B.
-    EXPECT_EQ(libro.celda(QStringLiteral("B7")), QStringLiteral("Id"));
-    EXPECT_EQ(libro.celda(QStringLiteral("C7")), QStringLiteral("Nombre"));
-    EXPECT_EQ(libro.celda(QStringLiteral("D7")), QStringLiteral("Valor"));
-    EXPECT_EQ(libro.celda(QStringLiteral("C8")), QStringLiteral("CAFE CON LECHE"));
-    EXPECT_EQ(libro.celda(QStringLiteral("D8")), QStringLiteral("2500.5"));
-    EXPECT_TRUE(libro.esNumero(QStringLiteral("D8")));
-    EXPECT_EQ(libro.celda(QStringLiteral("C9")), QString()); // cafe/leche was deleted
-    EXPECT_EQ(libro.celda(QStringLiteral("B1")), QStringLiteral("CAFÉ CENTRAL"));
-    EXPECT_EQ(libro.celda(QStringLiteral("B2")).left(5), QStringLiteral("NIT: "));
-    EXPECT_EQ(libro.celda(QStringLiteral("B6")), QStringLiteral("VENTAS & CAFÉS"));
-    const QString tabla = QStringLiteral("xl/tables/table1.xml");
-    EXPECT_EQ(libro.atributo(tabla, QStringLiteral("table"), QStringLiteral("name")),
-              QStringLiteral("Tabla2"));
-    EXPECT_EQ(libro.atributo(tabla, QStringLiteral("table"), QStringLiteral("ref")),
-              QStringLiteral("A7:D8"));
-    EXPECT_EQ(libro.atributo(tabla, QStringLiteral("tableStyleInfo"), QStringLiteral("name")),
-              QStringLiteral("TableStyleLight9"));
-    const QString hoja = QStringLiteral("xl/worksheets/sheet1.xml");
-    EXPECT_EQ(libro.texto(hoja, QStringLiteral("oddHeader")),
-              QStringLiteral("&LAuxiliar Ventas && cafés&RPagina &P"));
-    EXPECT_EQ(libro.atributo(hoja, QStringLiteral("col"), QStringLiteral("hidden")),
-              QStringLiteral("1"));
-    EXPECT_EQ(libro.atributo(hoja, QStringLiteral("pane"), QStringLiteral("ySplit")),
-              QStringLiteral("7"));
-    EXPECT_EQ(libro.atributo(hoja, QStringLiteral("pane"), QStringLiteral("xSplit")),
-              QStringLiteral("1"));
-    EXPECT_EQ(libro.atributo(hoja, QStringLiteral("pageSetup"), QStringLiteral("orientation")),
-              QStringLiteral("landscape"));
-}
-
 TEST_F(LibroConBase, CadaTextoSeEscribeComoNumeroFechaOTextoSinIgual)
 {
     GrillaFija grilla({{QStringLiteral("Codigo"), QStringLiteral("Dato")},
@@ -130,7 +57,7 @@ TEST_F(LibroConBase, CadaTextoSeEscribeComoNumeroFechaOTextoSinIgual)
                       {1000, 1000});
     QString destino = ruta(QStringLiteral("tipos.xlsx"));
     QString titulo = QStringLiteral("Tipos");
-    QProgressBar barra;
+    Avance barra;
 
     ASSERT_TRUE(modExcel::ExportarTablaExcel(destino, grilla, titulo, &barra));
 
@@ -143,8 +70,8 @@ TEST_F(LibroConBase, CadaTextoSeEscribeComoNumeroFechaOTextoSinIgual)
     EXPECT_EQ(libro.celda(QStringLiteral("A10")), QStringLiteral("1234.5"));
     EXPECT_EQ(libro.celda(QStringLiteral("B10")), QStringLiteral("2024/03/15"));
     EXPECT_EQ(libro.celda(QStringLiteral("A1")), QStringLiteral("CAFÉ CENTRAL"));
-    EXPECT_EQ(barra.maximum(), 5);
-    EXPECT_EQ(barra.value(), 3); // step 0: one for each of the three rows
+    EXPECT_EQ(barra.maximo(), 5);
+    EXPECT_EQ(barra.valor(), 3); // step 0: one for each of the three rows
 }
 
 TEST_F(LibroConBase, LineasDelEstablecimientoEnMayusculasYFormulasDeValorEnElModoCuatro)

@@ -32,7 +32,6 @@ TEST_P(ArchivoAccesoTest, FijaLaBaseYElRolDeLaEstacion)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(*c.contenido);
     }
-    Estacion::reset();
     Estacion::RolEstacion = "SOBRA";
 
     ArchivoAcceso::leer(dir.path(), dir.path());

@@ -1,8 +1,8 @@
 #include "login/DAO_Accesos.h"
-#include "login/UsuarioActual.h"
-#include "login/clsUsuario.h"
 
+#include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
 
 #include "support/PruebaConBase.h"
 
@@ -61,8 +61,6 @@ protected:
 
 TEST_F(DAO_AccesosTest, AntesDelIngresoTodaPreguntaResponde_False)
 {
-    setUsuarioActual(clsUsuario());
-
     for (const char *f : {"Cierre", "Modificar Propina", "Registrar Saldo Insumos", "x"})
         EXPECT_FALSE(UsuarioActual().FuncionActiva(QString::fromUtf8(f))) << f;
     for (const char *e : {"Caja", "Inventarios", "Contabilidad", ""})

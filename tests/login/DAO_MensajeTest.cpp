@@ -1,8 +1,8 @@
 #include "login/DAO_Mensaje.h"
-#include "login/UsuarioActual.h"
-#include "login/clsUsuario.h"
 
+#include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
 
 #include "support/PruebaConBase.h"
 
@@ -15,11 +15,6 @@ protected:
         PruebaConBase::SetUp();
         ConexionBD().comando("INSERT INTO MENSAJE (DESTINO, mensaje, PRIORIDAD) VALUES "
                              "('ana', 'Primero', 1), ('ANA', 'Segundo', -2), ('BETO', 'Otro', -2)");
-    }
-    void TearDown() override
-    {
-        setUsuarioActual(clsUsuario());
-        PruebaConBase::TearDown();
     }
 };
 

@@ -1,7 +1,4 @@
 #include "login/Dao_Pw.h"
-#include "login/TercerosUsuario.h"
-
-#include "parties/EnlaceTercerosUsuario.h"
 
 #include "data/Configuracion.h"
 #include "data/Transaccion.h"
@@ -25,7 +22,6 @@ protected:
     void SetUp() override
     {
         PruebaConBase::SetUp();
-        TercerosUsuario::instalar(std::make_shared<EnlaceTercerosUsuario>());
         cfg().FechaTrabajo = QDate(2024, 3, 5);
         cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
         // Each case states the users it relies on.
@@ -33,12 +29,6 @@ protected:
         ConexionBD().comando("DELETE FROM COMUNICACIONES");
         usuario(0, 0, "", "*");
     }
-    void TearDown() override
-    {
-        TercerosUsuario::instalar(nullptr);
-        PruebaConBase::TearDown();
-    }
-
     void usuario(int idTercero, int codigo, const QString &clave, const QString &nombre,
                  const QString &acceso = {}, const QString &labor = {})
     {
@@ -88,7 +78,6 @@ TEST_F(Dao_PwTest, SinFotoPropiaElUsuarioTraeLaFotoPorDefecto)
     EXPECT_EQ(dao.getUsuarioClave("1029582").Imagen().size(), QSize(30, 40));
     EXPECT_TRUE(dao.getPw(3).Imagen.isNull()) << "getPw gives no picture for a user without one";
     EXPECT_EQ(dao.getPw(4).Imagen.size(), QSize(30, 40));
-    platform::Paths::setProgramFolder(QString());
 }
 
 TEST_F(Dao_PwTest, UnTextoQueNoEsDeNadieDaUnUsuarioVacioAunqueTraigaComillas)

@@ -1,5 +1,6 @@
 #include "login/LogicaIngreso.h"
-#include "login/clsUsuario.h"
+
+#include "data/clsUsuario.h"
 
 #include <gtest/gtest.h>
 

@@ -20,17 +20,9 @@ class ModuleEjecutablesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        cfg().reset();
-        Estacion::reset();
         platform::Paths::setProgramFolder(programa.path());
         procesos = std::make_shared<FakeProcesses>();
         platform::Processes::install(procesos);
-    }
-    void TearDown() override
-    {
-        platform::Processes::install(nullptr);
-        platform::Paths::setProgramFolder(QString());
-        Estacion::reset();
     }
     QString crear(const QString &nombre)
     {

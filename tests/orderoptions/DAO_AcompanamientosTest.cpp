@@ -3,7 +3,9 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
 #include "data/Recordset.h"
+#include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
 
 #include "support/PruebaConBase.h"
 
@@ -21,7 +23,9 @@ protected:
         PruebaConBase::SetUp();
         cfg().FechaTrabajo = QDate(2024, 3, 5);
         cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
-        DAO_Correcciones::setNombreUsuarioActual([] { return QStringLiteral("CAJERO UNO"); });
+        clsUsuario cajero;
+        cajero.setNombre(QStringLiteral("CAJERO UNO"));
+        setUsuarioActual(cajero);
         producto("1002", "HAMBURGUESA", "COCINA");
         producto("1003", "ENSALADA", "BAR");
         producto("1004", "PAPA FRANCESA", "COCINA");
@@ -34,12 +38,6 @@ protected:
         receta("1002", "20010002", 1, "VARIABLE 2");
         receta("20010002", "20020001", 0.2, "FIJO");
         receta("20010002", "20020002", 0.1, "FIJO");
-    }
-
-    void TearDown() override
-    {
-        DAO_Correcciones::setNombreUsuarioActual({});
-        PruebaConBase::TearDown();
     }
 
     static void producto(const QString &codigo, const QString &nombre, const QString &negocio)

@@ -3,9 +3,9 @@
 #include "data/Configuracion.h"
 #include "data/FichaTercero.h"
 #include "data/Recordset.h"
+#include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
-#include "login/UsuarioActual.h"
-#include "login/clsUsuario.h"
+#include "data/clsUsuario.h"
 
 #include "support/PruebaConBase.h"
 
@@ -26,11 +26,6 @@ protected:
         clsUsuario u;
         u.setNombre("ANA PÉREZ");
         setUsuarioActual(u);
-    }
-    void TearDown() override
-    {
-        setUsuarioActual(clsUsuario());
-        PruebaConBase::TearDown();
     }
 
     // A counterparty as the purchase screens hand it; its key.

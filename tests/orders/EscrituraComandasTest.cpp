@@ -1,8 +1,8 @@
 #include "orders/DAO_Comandas.h"
 
-#include "data/Transaccion.h"
-
 #include "PruebaComandas.h"
+
+#include "data/Transaccion.h"
 
 #include <gmock/gmock.h>
 
@@ -288,6 +288,9 @@ TEST_F(EscrituraComandasTest, RegistrarProductoReparteLaNotaYSuGemeloLaDaPorServ
 {
     producto("3003", "JUGO", "BAR");
     ConexionBD().comando("UPDATE PRODUCTOS SET PrecioUnidad = 4000 WHERE CodigoAB = '3003'");
+    // The product's class, as the settings and the classification chart of a station give it.
+    cfg().cfgDigitosPrefijoInv = 4;
+    ConexionBD().comando("INSERT INTO PUAB (Codigo, Nombre, Img) VALUES ('3003', 'JUGOS', 0)");
     const QString nota = QString(35, 'a') + QString(35, 'b') + "cc";
     DAO_Comandas dao;
 

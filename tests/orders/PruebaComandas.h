@@ -6,7 +6,9 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
 #include "data/Recordset.h"
+#include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
 
 #include "support/PruebaConBase.h"
 
@@ -33,18 +35,13 @@ protected:
         PruebaConBase::SetUp();
         cfg().FechaTrabajo = QDate(2024, 3, 5);
         cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
-        DAO_Correcciones::setNombreUsuarioActual([] { return QStringLiteral("CAJERO UNO"); });
+        clsUsuario cajero;
+        cajero.setNombre(QStringLiteral("CAJERO UNO"));
+        setUsuarioActual(cajero);
         EnlaceImpresionComandas::setComandaFactura(
             [this](const QString &mesa, const QString &mesero, qint32 idfactura, bool remoto) {
                 impresiones.append({mesa, mesero, idfactura, remoto});
             });
-    }
-
-    void TearDown() override
-    {
-        EnlaceImpresionComandas::setComandaFactura({});
-        DAO_Correcciones::setNombreUsuarioActual({});
-        PruebaConBase::TearDown();
     }
 
     // An order line of the account written straight into the journal; its IdComanda.

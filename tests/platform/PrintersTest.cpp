@@ -1,4 +1,5 @@
 #include "platform/Clock.h"
+
 #include "platform/EscPosPrinter.h"
 #include "platform/FolderPrinter.h"
 #include "platform/PainterPrinter.h"
@@ -54,7 +55,6 @@ protected:
         ASSERT_TRUE(carpeta.isValid());
         platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
     }
-    void TearDown() override { platform::Clock::clearFixed(); }
 
     // A stand-in for a command: records its arguments and what it read, prints `salida` and
     // exits with the code.

@@ -17,12 +17,6 @@ protected:
         PruebaConBase::SetUp();
         instaladas({"Caja", "Cocina", "Bar"}, "Bar");
     }
-    void TearDown() override
-    {
-        platform::Printers::install(nullptr);
-        DAO_XX0100::setArmadorTablaImpresoras({});
-        PruebaConBase::TearDown();
-    }
     void instaladas(const QStringList &nombres, const QString &predeterminada)
     {
         impresoras = std::make_shared<FakePrinters>(base->carpeta() + "/impresoras", nombres,

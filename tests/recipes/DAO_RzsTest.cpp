@@ -22,10 +22,8 @@ TEST_F(DAO_RzsTest, LasRecetasVanAlCentralPorProductoConSusNueveColumnas)
             "Tipo, NombreGrupo, Actualiza) VALUES (?, 'P', '20010001', 'LECHE', 0.25, "
             "'UNIDAD', 'FIJO', 'FIJO', 'X')",
             {QString(producto)});
-    DAO_Comunicaciones::setFuentesListas({{}, {}, [] { return DAO_Rzs().getAllRs(); }});
 
-    const bool encolados = DAO_Comunicaciones().setListaRzs();
-    DAO_Comunicaciones::setFuentesListas({});
+    const bool encolados = DAO_Comunicaciones().setListaRzs(DAO_Rzs().getAllRs());
 
     ASSERT_TRUE(encolados);
     Recordset rs = ConexionBD().Query("SELECT * FROM COMUNICACIONES ORDER BY Id");

@@ -1,10 +1,9 @@
 #include "staff/DAO_Program.h"
 
-#include "login/UsuarioActual.h"
-#include "login/clsUsuario.h"
-
 #include "data/Configuracion.h"
+#include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
 
 #include "platform/Clock.h"
 
@@ -27,11 +26,6 @@ protected:
         clsUsuario u;
         u.setNombre("ANA");
         setUsuarioActual(u);
-    }
-    void TearDown() override
-    {
-        setUsuarioActual(clsUsuario());
-        PruebaConBase::TearDown();
     }
     void fila(const char *fecha, const char *nombre, const char *dia, const QVariant &entrada = {})
     {

@@ -287,10 +287,8 @@ TEST_F(DAO_InventarTest, LaListaDeInsumosDejaFueraLosGruposYVaAlCentralPorCodigo
     for (const char *codigo : {"10010002", "1001", "10010001", "1"})
         ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Medida) VALUES (?, ?, 'UNIDAD')",
                              {QString(codigo), QString("INSUMO ") + codigo});
-    DAO_Comunicaciones::setFuentesListas({[] { return DAO_Inventar().getAllRs(); }, {}, {}});
 
-    const bool encolados = DAO_Comunicaciones().setListaInusmos();
-    DAO_Comunicaciones::setFuentesListas({});
+    const bool encolados = DAO_Comunicaciones().setListaInusmos(DAO_Inventar().getAllRs());
 
     ASSERT_TRUE(encolados);
     Recordset rs =

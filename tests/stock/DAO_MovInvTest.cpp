@@ -3,7 +3,9 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
 #include "data/Recordset.h"
+#include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
 
 #include "support/PruebaConBase.h"
 
@@ -21,12 +23,9 @@ protected:
         cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
         cfg().cfgClaveInstalacion = QStringLiteral("ABC");
         cfg().cfgCodigoServidor = QStringLiteral("007");
-        DAO_Correcciones::setNombreUsuarioActual([] { return QStringLiteral("CAJERO UNO"); });
-    }
-    void TearDown() override
-    {
-        DAO_Correcciones::setNombreUsuarioActual({});
-        PruebaConBase::TearDown();
+        clsUsuario cajero;
+        cajero.setNombre(QStringLiteral("CAJERO UNO"));
+        setUsuarioActual(cajero);
     }
     static FichaMovimiento movimiento(const QString &concepto)
     {

@@ -1,17 +1,16 @@
 #include "support/PruebaConBase.h"
 
-#include "data/Configuracion.h"
 #include "data/Estacion.h"
 #include "data/ModuleMsg.h"
 #include "data/clsConnAdmin.h"
 
 #include "platform/Clock.h"
 
+#include "support/ValoresProceso.h"
+
 void PruebaConBase::SetUp()
 {
     platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
-    cfg().reset();
-    Estacion::reset();
     dialogos = std::make_shared<ScriptedPresenter>();
     ModuleMsg::setPresenter(dialogos);
     base = std::make_unique<BaseDatosPrueba>();
@@ -25,10 +24,9 @@ void PruebaConBase::SetUp()
 void PruebaConBase::TearDown()
 {
     EXPECT_EQ(dialogos->pending(), 0) << "dialogs scripted but never shown";
-    setConexionBD(nullptr);
-    ModuleMsg::setPresenter(nullptr);
+    // The connection closes before its database goes.
+    ValoresProceso::restablecer();
     base.reset();
-    platform::Clock::clearFixed();
 }
 
 int PruebaConBase::contar(const QString &sql, const Parametros &p)

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "data/clsConnAdmin.h"
+
 #include "support/BaseDatosPrueba.h"
 #include "support/ScriptedPresenter.h"
-
-#include "data/clsConnAdmin.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 // Fixture of every test that touches the database: a fresh migrated database installed as the
-// shared connection, a scripted dialog presenter, fresh settings values and station values, and
-// the clock fixed at 2024-03-05 12:30:45 (a Tuesday).
+// shared connection, a scripted dialog presenter and the clock fixed at 2024-03-05 12:30:45 (a
+// Tuesday), over the fresh process-wide values every test starts with (ValoresProceso); at the
+// end they are put back before the database goes.
 class PruebaConBase : public ::testing::Test {
 protected:
     void SetUp() override;

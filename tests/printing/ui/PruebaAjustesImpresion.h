@@ -1,8 +1,7 @@
 #pragma once
 
-#include "printing/imprimir.h"
-
 #include "controls/BtnGeneral.h"
+#include "printing/imprimir.h"
 
 #include "data/DAO_XX0100.h"
 #include "data/Recordset.h"
@@ -36,8 +35,6 @@ protected:
     void TearDown() override
     {
         ventana.reset();
-        platform::Printers::install(nullptr);
-        DAO_XX0100::setArmadorTablaImpresoras({});
         PruebaConBase::TearDown();
     }
 

@@ -5,7 +5,7 @@
 #include "data/Configuracion.h"
 
 #include "support/TextoLegible.h"
-#include "support/TocarPantalla.h"
+#include "support/ui/TocarPantalla.h"
 
 #include <QCheckBox>
 #include <QFrame>

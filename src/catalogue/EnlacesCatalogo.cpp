@@ -1,7 +1,0 @@
-#include "EnlacesCatalogo.h"
-
-EnlacesCatalogo &EnlacesCatalogo::actuales()
-{
-    static EnlacesCatalogo enlaces;
-    return enlaces;
-}

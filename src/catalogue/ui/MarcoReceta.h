@@ -1,0 +1,51 @@
+#pragma once
+
+#include "catalogue/FichaItem.h"
+
+#include "data/FichaInsumo.h"
+
+#include <QGroupBox>
+#include <QList>
+#include <QStringList>
+
+class BtnGeneral;
+class ControlPanelXP;
+class QLabel;
+class QTableWidget;
+class TextSearch;
+class TextValidador;
+
+// The "Receta" frame of the item editor: the fixed recipe of an item it prepares, with its
+// entry panel and the cost the lines add up to.
+class MarcoReceta : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit MarcoReceta(QWidget *padre = nullptr);
+
+    void vaciar();
+    void agregarFilaReceta(const FichaItem::LineaReceta &linea);
+    void actualizarCosto();
+    [[nodiscard]] QList<FichaItem::LineaReceta> lineas() const;
+
+signals:
+    // The frame grew or shrank (its entry panel opened or closed).
+    void cambioTamano();
+
+private:
+    void agregarRz();
+    void elegirInsumoRz(QStringList &fila);
+    void aceptarRz();
+    void clicReceta(int fila, int columna);
+
+    FichaInsumo InsumoReceta;
+
+    QTableWidget *msgReceta = nullptr;
+    BtnGeneral *cmdAddRz = nullptr;
+    ControlPanelXP *cpxRz = nullptr;
+    TextSearch *txtInusmoRz = nullptr;
+    TextValidador *txtCantidadRz = nullptr;
+    QLabel *lblMedidaRz = nullptr;
+    BtnGeneral *cmdAceptarRz = nullptr;
+    BtnGeneral *cmdCerrarInusmoRz = nullptr;
+    QLabel *lblTotalReceta = nullptr;
+};

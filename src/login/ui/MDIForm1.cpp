@@ -1,0 +1,117 @@
+#include "MDIForm1.h"
+
+#include "Frmmesero.h"
+#include "dlgCompactarBd.h"
+#include "frmPreLoad.h"
+
+#include "controls/WidgetMessagePresenter.h"
+#include "login/InicioAplicacion.h"
+#include "login/InstanciaUnica.h"
+#include "login/ModuleEjecutables.h"
+
+#include "data/ModuleMsg.h"
+#include "data/clsConnAdmin.h"
+
+#include "platform/Paths.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <memory>
+
+namespace {
+
+const QString kTituloPrograma = QStringLiteral("Zafiro POS");
+
+// Start-up reaches the operator through the standard boxes and the compaction dialog.
+class AvisosInicio final : public InicioAplicacion::Avisos {
+public:
+    void mensaje(bool critico, const QString &texto) override
+    {
+        MDIForm1::mensajeEstandar(critico, texto);
+    }
+    void ofrecerCompactacion() override
+    {
+        dlgCompactarBd dialogo;
+        dialogo.tipo = true;
+        dialogo.exec();
+    }
+};
+
+} // namespace
+
+MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setStyleSheet(QStringLiteral("QMainWindow#MDIForm1 { background: white; }"));
+}
+
+MDIForm1::~MDIForm1() = default;
+
+int MDIForm1::ejecutar(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZafiroPOS"));
+    QApplication::setApplicationDisplayName(kTituloPrograma);
+    ModuleMsg::setPresenter(std::make_shared<WidgetMessagePresenter>());
+
+    InstanciaUnica guardia;
+    AvisosInicio avisos;
+    if (!InicioAplicacion::verificarInstancia(guardia, avisos))
+        return 0;
+    MDIForm1 principal;
+    if (!principal.Load())
+        return 1;
+    const int rc = app.exec();
+    principal.Unload();
+    return rc;
+}
+
+void MDIForm1::mensajeEstandar(bool critico, const QString &texto)
+{
+    QMessageBox caja(critico ? QMessageBox::Critical : QMessageBox::Warning, kTituloPrograma,
+                     texto, QMessageBox::Ok);
+    caja.setStyleSheet(QStringLiteral("QLabel { font: 14pt; } "
+                                      "QPushButton { font: 14pt; min-height: 48px; min-width: 140px; }"));
+    caja.exec();
+}
+
+bool MDIForm1::CargarConfiguracionInicial()
+{
+    QString error;
+    AvisosInicio avisos;
+    if (!InicioAplicacion::CargarConfiguracionInicial(&error, avisos)) {
+        mensajeEstandar(true, error);
+        return false;
+    }
+    setWindowTitle(InicioAplicacion::tituloPrincipal());
+    m_preLoad = new frmPreLoad(this);
+    return true;
+}
+
+bool MDIForm1::Load()
+{
+    if (!CargarConfiguracionInicial())
+        return false;
+    const QString imagenes = platform::Paths::programFolder() + QStringLiteral("/imagenes/");
+    setWindowIcon(QIcon(imagenes + QStringLiteral("icono.ico")));
+    m_imgEditar = QPixmap(imagenes + QStringLiteral("editar.png"));
+    m_imgEliminar = QPixmap(imagenes + QStringLiteral("eliminar.png"));
+    if (QScreen *pantalla = screen())
+        setGeometry(pantalla->availableGeometry());
+    showMaximized();
+    ModuleEjecutables::VerificarProgramasHermanos();
+    m_login = std::make_unique<Frmmesero>();
+    m_login->setWindowIcon(windowIcon());
+    // A terminal's order screen takes the whole station: the master window steps aside.
+    connect(m_login.get(), &Frmmesero::pedidoAbierto, this, &QWidget::hide);
+    m_login->Load();
+    return true;
+}
+
+void MDIForm1::Unload()
+{
+    m_login.reset();
+    ConexionBD().cerrar();
+}

@@ -1,0 +1,63 @@
+#include "DialogCategoriasInsumos.h"
+
+#include "controls/MatrizBotones.h"
+#include "stock/DAO_Inventar.h"
+
+#include "data/Configuracion.h"
+#include "data/Recordset.h"
+
+#include <QVBoxLayout>
+
+DialogCategoriasInsumos::DialogCategoriasInsumos(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("DialogCategoriasInsumos"));
+    setWindowTitle(QStringLiteral("CATEGORIAS INSUMOS"));
+    setStyleSheet(QStringLiteral("DialogCategoriasInsumos { background: white; }"));
+    m_matriz = new MatrizBotones(this);
+    m_matriz->setObjectName(QStringLiteral("MatrizBotones"));
+    m_matriz->setLimiteFilas(4);
+    m_matriz->setLimiteColumnas(3);
+    m_matriz->setFontSize(9);
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(m_matriz);
+    connect(m_matriz, &MatrizBotones::ClickRight, this, &DialogCategoriasInsumos::elegir);
+    resize(666, 416);
+}
+
+void DialogCategoriasInsumos::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Codigo.clear();
+    Nombre.clear();
+    CargarCategorias();
+}
+
+void DialogCategoriasInsumos::CargarCategorias()
+{
+    m_categorias.clear();
+    Recordset rs = DAO_Inventar().getlistaOpcionesAB();
+    for (; !rs.eof(); rs.MoveNext())
+        m_categorias.append(
+            {rs.texto(QStringLiteral("Codigo")), rs.texto(QStringLiteral("Nombre"))});
+    m_matriz->setNumeroElementos(int(m_categorias.size()));
+    m_matriz->setFilas(std::max(1, std::min(4, int(m_categorias.size()))));
+    m_matriz->Distribuir(0);
+    for (int i = 0; i < m_categorias.size(); ++i)
+        m_matriz->setCaption(i, m_categorias.at(i).Nombre);
+    m_matriz->setFocus();
+}
+
+void DialogCategoriasInsumos::elegir(int indice)
+{
+    if (indice < 0 || indice >= m_categorias.size())
+        return;
+    const Categoria &c = m_categorias.at(indice);
+    const int prefijo = cfg().cfgDigitosPrefijoInv > 0 ? cfg().cfgDigitosPrefijoInv : 4;
+    if (c.Codigo.size() != prefijo) {
+        CargarCategorias();
+        return;
+    }
+    Codigo = c.Codigo;
+    Nombre = c.Nombre;
+    accept();
+}

@@ -1,0 +1,361 @@
+#include "catalogue/ui/dlgProducto.h"
+
+#include "catalogue/PruebaCatalogo.h"
+#include "catalogue/RegistroItem.h"
+#include "controls/BtnGeneral.h"
+#include "controls/TextSearch.h"
+#include "controls/TextValidador.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+using ::testing::ElementsAre;
+using Kind = MessagePresenter::Kind;
+
+namespace {
+
+// The item editor driven through its controls, found by their names.
+class dlgProductoTest : public PruebaCatalogo {
+protected:
+    void SetUp() override
+    {
+        PruebaCatalogo::SetUp();
+        claseElegida = QStringLiteral("1001");
+        dlgProducto::selectorClase() = [this](QWidget *) { return claseElegida; };
+        dlgProducto::selectorImagen() = [this](QWidget *) { return imagenElegida; };
+        item("10010101", "POLLO", 1500);
+        item("10010102", "ARROZ", 300);
+        item("10010103", "PAPA FRANCESA", 200);
+        item("10010104", "YUCA FRITA", 200);
+        item("10010105", "ENSALADA", 100);
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        PruebaCatalogo::TearDown();
+    }
+
+    static void item(const QString &codigo, const QString &nombre, double costo)
+    {
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Medida, "
+                                       "Cantidad, Padre, Inventario, Costo, EsProducto) VALUES (?, "
+                                       "?, 'Materia Prima', 'Gramos', 1, ?, 0, ?, FALSE)",
+                                       {codigo, nombre, codigo, costo}),
+                  1);
+    }
+
+    void abrir(const QString &codigo = {})
+    {
+        dlg = std::make_unique<dlgProducto>();
+        dlg->Codigo = codigo;
+        dlg->show();
+    }
+    template <typename T> T *control(const QString &nombre)
+    {
+        T *c = dlg->findChild<T *>(nombre);
+        EXPECT_NE(c, nullptr) << "no control " << nombre.toStdString();
+        return c;
+    }
+    void pulsar(const QString &boton)
+    {
+        control<BtnGeneral>(boton)->findChild<QPushButton *>()->click();
+    }
+    void marcar(const QString &caja, bool valor = true)
+    {
+        control<QCheckBox>(caja)->setChecked(valor);
+    }
+    void escribir(const QString &caja, const QString &texto)
+    {
+        control<TextValidador>(caja)->Text(texto);
+    }
+    void elegir(const QString &buscador, const QString &codigo, const QString &nombre)
+    {
+        QStringList fila{codigo, nombre, "False", "Gramos", "Materia Prima", "1"};
+        emit control<TextSearch>(buscador)->SelectOption(fila);
+    }
+    void lineaReceta(const QString &codigo, const QString &nombre, const QString &cantidad)
+    {
+        pulsar("cmdAddRz");
+        elegir("txtInusmoRz", codigo, nombre);
+        escribir("txtCantidadRz", cantidad);
+        pulsar("cmdAceptarRz");
+    }
+    void acompanamiento(const QString &codigo, const QString &nombre, const QString &grupo)
+    {
+        pulsar("cmdAddAdicional");
+        elegir("txtAdicional", codigo, nombre);
+        escribir("txtCantidadAdicional", "1");
+        control<QComboBox>("cmbGrupo")->setCurrentText(grupo);
+        pulsar("cmdGuardarAdicional");
+    }
+    QStringList columnaGrilla(const QString &grilla, int col)
+    {
+        QStringList r;
+        auto *g = control<QTableWidget>(grilla);
+        for (int i = 0; i < g->rowCount(); ++i)
+            r << (g->item(i, col) ? g->item(i, col)->text() : QString());
+        return r;
+    }
+    void clicCelda(const QString &grilla, int fila, const QString &titulo)
+    {
+        auto *g = control<QTableWidget>(grilla);
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (g->horizontalHeaderItem(c)->text() == titulo)
+                emit g->cellClicked(fila, c);
+    }
+
+    QString claseElegida;
+    QString imagenElegida;
+    std::unique_ptr<dlgProducto> dlg;
+};
+
+TEST_F(dlgProductoTest, UnItemNuevoConRecetaGuardaSuCostoCalculadoYSuProducto)
+{
+    abrir();
+    escribir("txtNombre", "Arroz con pollo");
+    marcar("chkPreparo");
+
+    lineaReceta("10010101", "POLLO", "3");
+
+    EXPECT_THAT(columnaGrilla("msgReceta", 4), ElementsAre("4500,00"));
+    EXPECT_EQ(control<QLabel>("lblTotalReceta")->text(), QStringLiteral("4500,00"));
+
+    lineaReceta("10010102", "ARROZ", "2");
+    EXPECT_EQ(control<QLabel>("lblTotalReceta")->text(), QStringLiteral("5100,00"));
+    dialogos->answerQuestion(true);
+    clicCelda("msgReceta", 0, "Eliminar");
+
+    EXPECT_EQ(control<QLabel>("lblTotalReceta")->text(), QStringLiteral("600,00"));
+    EXPECT_EQ(dialogos->shown().last().text,
+              QStringLiteral("Esta seguro de Borrar este registro?\n10010101"));
+
+    lineaReceta("10010101", "POLLO", "3");
+    marcar("chkVendo");
+    escribir("txtPrecio", "18000");
+    control<QComboBox>("cboCategoria")->setCurrentText("PLATOS");
+    control<QComboBox>("cboArea")->setCurrentText("COCINA");
+    dialogos->expectMessage(Kind::Information);
+
+    pulsar("cmdGrabar");
+
+    EXPECT_EQ(dialogos->shown().last().text, QStringLiteral("Registro Correcto"));
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    const QString codigo =
+        columna("SELECT Codigo FROM INSUMOS WHERE Nombre = 'ARROZ CON POLLO'", "Codigo").value(0);
+    EXPECT_TRUE(codigo.startsWith("1001")) << codigo.toStdString();
+    EXPECT_EQ(contar("SELECT Costo FROM INSUMOS WHERE Codigo = ?", {codigo}), 5100);
+    EXPECT_THAT(columna("SELECT IdInsumo || ':' || CAST(Cantidad AS INT) AS l FROM RZS WHERE "
+                        "IdProducto = ? AND Tipo = 'FIJO' ORDER BY IdInsumo",
+                        "l", {codigo}),
+                ElementsAre("10010101:3", "10010102:2"));
+    EXPECT_THAT(columna("SELECT NombreProducto || '|' || Categoria || '|' || Negocio || '|' || "
+                        "CAST(PrecioUnidad AS INT) AS p FROM PRODUCTOS WHERE CodigoAB = ?",
+                        "p", {codigo}),
+                ElementsAre("ARROZ CON POLLO|PLATOS|COCINA|18000"));
+}
+
+TEST_F(dlgProductoTest, GruposABAGuardanBComoPrimerGrupoYAComoSegundo)
+{
+    Producto p("10010001", "BANDEJA", "PLATOS", 25000);
+    producto(p);
+    insumo("10010001", "BANDEJA", {}, true);
+    abrir("10010001");
+    marcar("chkCombo");
+
+    acompanamiento("10010103", "PAPA FRANCESA", "a");
+    acompanamiento("10010105", "ENSALADA", "B");
+    acompanamiento("10010104", "YUCA FRITA", "A");
+
+    EXPECT_THAT(columnaGrilla("msgListaOrden", 0), ElementsAre("A", "B", "A"));
+    EXPECT_THAT(columnaGrilla("msgAdicionales", 1),
+                ElementsAre("PAPA FRANCESA", "ENSALADA", "YUCA FRITA"));
+    dialogos->expectMessage(Kind::Information);
+
+    pulsar("cmdGrabar");
+
+    EXPECT_THAT(columna("SELECT IdInsumo || ':' || Insumo || ':' || Tipo || ':' || NombreGrupo "
+                        "AS l FROM RZS WHERE IdProducto = '10010001' ORDER BY IdInsumo",
+                        "l"),
+                ElementsAre("10010103:PAPA FRANCESA:VARIABLE 2:A",
+                            "10010104:YUCA FRITA:VARIABLE 2:A", "10010105:ENSALADA:VARIABLE 1:B"));
+}
+
+TEST_F(dlgProductoTest, LosGruposSeLeenEnElOrdenDeSuNumeroYUnProductoDePrecioCeroNoPierdeNada)
+{
+    Producto p("10010001", "COMBO GRATIS", "PLATOS", 0);
+    producto(p);
+    insumo("10010001", "COMBO GRATIS", {}, true);
+    recetaVariable("10010001", "10010103", "VARIABLE 10");
+    recetaVariable("10010001", "10010104", "VARIABLE 2");
+    recetaVariable("10010001", "10010105", "VARIABLE 1");
+    abrir("10010001");
+
+    EXPECT_TRUE(control<QCheckBox>("chkVendo")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("chkCombo")->isChecked());
+    EXPECT_THAT(columnaGrilla("msgListaOrden", 0),
+                ElementsAre("VARIABLE 1", "VARIABLE 2", "VARIABLE 10"));
+    dialogos->expectMessage(Kind::Information);
+
+    pulsar("cmdGrabar");
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PRODUCTOS WHERE CodigoAB = '10010001'"), 1);
+    EXPECT_THAT(columna("SELECT IdInsumo || ':' || Tipo AS l FROM RZS ORDER BY IdInsumo", "l"),
+                ElementsAre("10010103:VARIABLE 3", "10010104:VARIABLE 2", "10010105:VARIABLE 1"));
+}
+
+TEST_F(dlgProductoTest, LaImagenDeMenosDe5000BytesSeAceptaYLaDe5000SeRechaza)
+{
+    QTemporaryDir carpeta;
+    auto archivo = [&](const QString &nombre, int bytes) {
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        const QString ruta = carpeta.filePath(nombre);
+        EXPECT_TRUE(img.save(ruta, "PNG"));
+        QFile f(ruta);
+        EXPECT_TRUE(f.open(QIODevice::Append));
+        f.write(QByteArray(bytes - int(f.size()), '\0')); // after the end of the picture
+        f.close();
+        EXPECT_EQ(QFileInfo(ruta).size(), bytes);
+        return ruta;
+    };
+    const QString grande = archivo("grande.png", 5000);
+    const QString chica = archivo("chica.png", 4999);
+    abrir();
+    marcar("chkVendo");
+    imagenElegida = grande;
+    dialogos->expectMessage(Kind::Error);
+
+    pulsar("cmdImg");
+
+    EXPECT_EQ(dialogos->shown().last().text,
+              QStringLiteral("El tamaño de la imagen es muy grande y puede hacer lento el sistema, "
+                             "seleccione imagenes de menos de 5kb "));
+    EXPECT_TRUE(control<QLabel>("pctImagen")->pixmap().isNull());
+
+    imagenElegida = chica;
+    pulsar("cmdImg");
+
+    EXPECT_FALSE(control<QLabel>("pctImagen")->pixmap().isNull());
+    EXPECT_EQ(dialogos->shown().size(), 1);
+}
+
+TEST_F(dlgProductoTest, SinCaracteristicaOSinClaseNoSeGuardaNada)
+{
+    const qint64 antes = contar("SELECT COUNT(*) FROM INSUMOS");
+    abrir();
+    escribir("txtNombre", "Caja de cartón");
+    marcar("chkPresentacion");
+    dialogos->expectMessage(Kind::Error);
+
+    pulsar("cmdGrabar");
+
+    EXPECT_EQ(dialogos->shown().last().text,
+              QStringLiteral("Debe seleccionar una caracteristica para el insumo (Lo compro, Lo "
+                             "vendo , Lo cuento o Lo preparo)"));
+
+    // The category picker closed without a choice, at the opening and again at the save.
+    claseElegida.clear();
+    abrir();
+    escribir("txtNombre", "Caja de cartón");
+    marcar("chkCompro");
+    dialogos->expectMessage(Kind::Error);
+
+    pulsar("cmdGrabar");
+
+    EXPECT_EQ(dialogos->shown().last().text,
+              QStringLiteral("Debe seleccionar la categoria del insumo antes de guardarlo"));
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM INSUMOS"), antes);
+}
+
+TEST_F(dlgProductoTest, UnGuardadoQueFallaNoDejaNadaNiDiceRegistroCorrecto)
+{
+    const qint64 antes = contar("SELECT COUNT(*) FROM INSUMOS");
+    abrir();
+    escribir("txtNombre", "Sopa");
+    marcar("chkPreparo");
+    lineaReceta("10010102", "ARROZ", "1");
+    ASSERT_TRUE(ConexionBD().execRaw("DROP TABLE PREPARACIONES"));
+    dialogos->expectMessage(Kind::Plain);
+
+    pulsar("cmdGrabar");
+
+    EXPECT_THAT(dialogos->texts(), ::testing::Not(::testing::Contains("Registro Correcto")));
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM INSUMOS"), antes);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RZS"), 0);
+}
+
+TEST_F(dlgProductoTest, EliminarQuitaProductoRecetaEInsumoOSeNiega)
+{
+    Producto p("10010001", "SOPA", "PLATOS", 9000);
+    producto(p);
+    insumo("10010001", "SOPA", {}, true);
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES "
+                                   "('10010001', '10010102', 1, 'FIJO'), "
+                                   "('10010001', '10010103', 1, 'VARIABLE 1'), "
+                                   "('10010009', '10010104', 1, 'FIJO')"),
+              3);
+    abrir("10010104");
+    dialogos->answerQuestion(true);
+    dialogos->expectMessage(Kind::Error);
+
+    pulsar("cmdEliminar");
+
+    EXPECT_EQ(
+        dialogos->shown().last().text,
+        QStringLiteral("No se puede eliminar, el insumo hace parte de la receta de: 10010009"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM INSUMOS WHERE Codigo = '10010104'"), 1);
+
+    abrir("10010001");
+    dialogos->answerQuestion(true);
+    dialogos->expectMessage(Kind::Information);
+
+    pulsar("cmdEliminar");
+
+    EXPECT_EQ(dialogos->shown().at(dialogos->shown().size() - 2).text,
+              QStringLiteral("Esta seguro de eliminar el insumo SOPA"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PRODUCTOS WHERE CodigoAB = '10010001'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM INSUMOS WHERE Codigo = '10010001'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RZS WHERE IdProducto = '10010001'"), 0);
+
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Fecha) VALUES "
+                                   "('10010102', 'ARROZ', '2024-03-05')"),
+              1);
+    abrir("10010102");
+    dialogos->expectMessage(Kind::Error);
+
+    pulsar("cmdEliminar");
+
+    EXPECT_EQ(dialogos->shown().last().text,
+              QStringLiteral("No se puede eliminar, el insumo se encuentra en uso "));
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(dlgProductoTest, NuevoOExistenteSegunLaLongitudDelPrefijoConfigurado)
+{
+    struct Caso {
+        int prefijo;
+        const char *codigo;
+        bool nuevo;
+    };
+    for (const Caso &c :
+         {Caso{4, "", true}, Caso{4, "1001", true}, Caso{4, "10010001", false},
+          Caso{5, "10011", true}, Caso{5, "100110001", false}, Caso{0, "1001", true}}) {
+        cfg().cfgDigitosPrefijoInv = c.prefijo;
+        EXPECT_EQ(RegistroItem::esNuevo(c.codigo), c.nuevo) << c.prefijo << " " << c.codigo;
+    }
+}
+
+} // namespace

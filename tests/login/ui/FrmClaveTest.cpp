@@ -1,0 +1,136 @@
+#include "login/ui/FrmClave.h"
+
+#include "login/Dao_Pw.h"
+
+#include "data/Recordset.h"
+#include "data/UsuarioActual.h"
+#include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
+
+#include "support/PruebaConBase.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using Kind = MessagePresenter::Kind;
+
+namespace {
+
+class FrmClaveTest : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        FrmClave::terminarPrograma() = [this] { ++finales; };
+        setUsuarioActual(Dao_Pw().getUsuarioClave(QStringLiteral("1019582")));
+        ASSERT_EQ(UsuarioActual().nick(), QStringLiteral("ADMIN"));
+        form = std::make_unique<FrmClave>();
+        form->show();
+        txt1 = form->findChild<QLineEdit *>(QStringLiteral("Txt1"));
+        txt2 = form->findChild<QLineEdit *>(QStringLiteral("Txt2"));
+        aceptar = form->findChild<QPushButton *>(QStringLiteral("Cmdcl"));
+    }
+
+    static QString claveGuardada()
+    {
+        return ConexionBD()
+            .Query(QStringLiteral("SELECT Pw FROM PW WHERE IdTercero = 3"))
+            .texto(QStringLiteral("Pw"));
+    }
+
+    bool enPrimerPaso() const
+    {
+        return txt1->isVisible() && !txt2->isVisible() &&
+               form->findChild<QLabel *>(QStringLiteral("Lbl1"))->isVisible() &&
+               !form->findChild<QLabel *>(QStringLiteral("Lbl2"))->isVisible();
+    }
+
+    std::unique_ptr<FrmClave> form;
+    QLineEdit *txt1 = nullptr;
+    QLineEdit *txt2 = nullptr;
+    QPushButton *aceptar = nullptr;
+    int finales = 0;
+};
+
+TEST_F(FrmClaveTest, UnaClaveCortaOLaDeFabricaNoEsSegura)
+{
+    for (const char *clave : {"12", "9582", "", "1"}) {
+        SCOPED_TRACE(clave);
+        dialogos->clear();
+        dialogos->expectMessage(Kind::Error);
+        txt1->setText(QString::fromLatin1(clave));
+        if (txt1->text().isEmpty())
+            txt1->textChanged(QString()); // typed and erased: the first box changed last
+
+        aceptar->click();
+
+        EXPECT_EQ(dialogos->texts(), QStringList{"No es una Clave segura cambiela! "});
+        EXPECT_TRUE(enPrimerPaso());
+        EXPECT_TRUE(txt1->text().isEmpty());
+    }
+    EXPECT_EQ(claveGuardada(), QStringLiteral("9582"));
+    EXPECT_EQ(finales, 0);
+}
+
+TEST_F(FrmClaveTest, UnaClaveConfirmadaSeGuardaYElProgramaTermina)
+{
+    EXPECT_EQ(txt1->maxLength(), 4);
+    EXPECT_EQ(txt1->echoMode(), QLineEdit::Password);
+    txt1->setText(QStringLiteral("123"));
+    aceptar->click();
+    ASSERT_TRUE(txt2->isVisible());
+    EXPECT_FALSE(txt1->isVisible());
+    aceptar->click(); // nothing typed in the second box yet: still the second step
+    ASSERT_TRUE(txt2->isVisible());
+    txt2->setText(QStringLiteral("123"));
+    dialogos->expectMessage(Kind::Information);
+
+    aceptar->click();
+
+    EXPECT_EQ(claveGuardada(), QStringLiteral("123"));
+    EXPECT_EQ(dialogos->texts(), QStringList{"ADMIN  su Clave se ha cambiado con exito!  "});
+    EXPECT_EQ(finales, 1);
+    EXPECT_EQ(Dao_Pw().getUsuarioClave(QStringLiteral("101123")).Nombre(),
+              QStringLiteral("ADMINISTRADOR"));
+}
+
+TEST_F(FrmClaveTest, UnaRepeticionDistintaVuelveAEmpezarSinGuardar)
+{
+    txt1->setText(QStringLiteral("4321"));
+    aceptar->click();
+    txt2->setText(QStringLiteral("4322"));
+    dialogos->expectMessage(Kind::Error);
+
+    aceptar->click();
+
+    EXPECT_EQ(dialogos->texts(), QStringList{"ADMIN  su Clave No se ha Cambiado reintente!  "});
+    EXPECT_TRUE(enPrimerPaso());
+    EXPECT_TRUE(txt1->text().isEmpty());
+    EXPECT_TRUE(txt2->text().isEmpty());
+    EXPECT_EQ(claveGuardada(), QStringLiteral("9582"));
+    EXPECT_EQ(finales, 0);
+}
+
+TEST_F(FrmClaveTest, SinNadaEscritoOSinFilaQueCambiarNoTermina)
+{
+    dialogos->expectMessage(Kind::Error);
+    aceptar->click(); // a freshly opened screen
+    EXPECT_EQ(dialogos->texts(), QStringList{"ADMIN  su Clave No se ha Cambiado reintente!  "});
+
+    // The operator's row is gone (deleted from another station): nothing can be stored.
+    ASSERT_EQ(ConexionBD().comando(QStringLiteral("DELETE FROM PW WHERE IdTercero = 3")), 1);
+    dialogos->clear();
+    dialogos->expectMessage(Kind::Error);
+    txt1->setText(QStringLiteral("777"));
+    aceptar->click();
+    txt2->setText(QStringLiteral("777"));
+    aceptar->click();
+
+    EXPECT_EQ(dialogos->texts(), QStringList{"ADMIN  su Clave No se ha Cambiado reintente!  "});
+    EXPECT_EQ(finales, 0);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(enPrimerPaso());
+}
+
+} // namespace
