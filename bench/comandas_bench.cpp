@@ -11,6 +11,8 @@
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
+#include "platform/Clock.h"
+
 #include "support/BaseDatosPrueba.h"
 
 #include <QCoreApplication>
@@ -257,6 +259,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // The day of the tests: a database made here may become the template the tests copy.
+    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
     if (BaseDatosPrueba::comprobarMotor() != 0)
         return 1;
     BaseDatosPrueba base;

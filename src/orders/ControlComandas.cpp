@@ -27,8 +27,11 @@ std::optional<double> numeroDeCuenta(const QString &idmesa)
     return FormatoFijo::leerNumero(idmesa);
 }
 
-// The largest account number of the journal strictly between the bounds, or the lower bound.
-qint32 mayorCuentaEntre(qint32 desde, qint32 hasta)
+// One more than the largest account number of the journal strictly between the bounds (the
+// lower bound when there is none); 0, after telling the operator, when that reaches the upper
+// bound: the accounts of that kind are used up for the day.
+qint32 siguienteCuentaEntre(qint32 desde, qint32 hasta, const QString &cuentas,
+                            const QString &titulo)
 {
     Recordset rs = ConexionBD().Query(QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS"));
     double mayor = desde;
@@ -37,7 +40,16 @@ qint32 mayorCuentaEntre(qint32 desde, qint32 hasta)
         if (n && *n > desde && *n<hasta && * n> mayor)
             mayor = *n;
     }
-    return qint32(std::floor(mayor));
+    const qint32 siguiente = qint32(std::floor(mayor)) + 1;
+    if (siguiente < hasta)
+        return siguiente;
+    ModuleMsg::MensajeError(QStringLiteral("Se agotaron %1 del día (%2 a %3). Cierre cuentas "
+                                           "pendientes o haga el cierre diario.")
+                                .arg(cuentas)
+                                .arg(desde + 1)
+                                .arg(hasta - 1),
+                            titulo);
+    return 0;
 }
 
 } // namespace
@@ -236,15 +248,10 @@ qint32 ControlComandas::getIdComandServer(qint32 idfactura)
 
 QString ControlComandas::getMesaMostradorSiguiente()
 {
-    const qint32 siguiente = mayorCuentaEntre(1001, 2000) + 1;
-    if (siguiente > 1999) {
-        ModuleMsg::MensajeError(QStringLiteral("Se agotaron las cuentas de mostrador del día "
-                                               "(1002 a 1999). Cierre cuentas pendientes o haga "
-                                               "el cierre diario."),
-                                QStringLiteral("Cuentas de mostrador"));
-        return {};
-    }
-    return QString::number(siguiente);
+    const qint32 siguiente =
+        siguienteCuentaEntre(1001, 2000, QStringLiteral("las cuentas de mostrador"),
+                             QStringLiteral("Cuentas de mostrador"));
+    return siguiente > 0 ? QString::number(siguiente) : QString();
 }
 
 qint32 ControlComandas::MesaMostradorSiguiente()
@@ -254,15 +261,8 @@ qint32 ControlComandas::MesaMostradorSiguiente()
 
 qint32 ControlComandas::getMesaDomicilioSiguiente()
 {
-    const qint32 siguiente = mayorCuentaEntre(2000, 3000) + 1;
-    if (siguiente > 2999) {
-        ModuleMsg::MensajeError(QStringLiteral("Se agotaron los domicilios del día (2001 a "
-                                               "2999). Cierre cuentas pendientes o haga el "
-                                               "cierre diario."),
+    return siguienteCuentaEntre(2000, 3000, QStringLiteral("los domicilios"),
                                 QStringLiteral("Domicilios"));
-        return 0;
-    }
-    return siguiente;
 }
 
 QString ControlComandas::getMesaEsperaSiguiente()

@@ -57,18 +57,6 @@ protected:
                           rs.texto("Campo1"));
         return r;
     }
-    void fallaLaAuditoria()
-    {
-        if (base->esPostgres()) {
-            ConexionBD().execRaw("CREATE FUNCTION sin_auditoria() RETURNS trigger AS $$ BEGIN "
-                                 "RAISE EXCEPTION 'auditoria caida'; END $$ LANGUAGE plpgsql");
-            ConexionBD().execRaw("CREATE TRIGGER sin_auditoria BEFORE INSERT ON CORRECCIONES "
-                                 "FOR EACH ROW EXECUTE FUNCTION sin_auditoria()");
-        } else {
-            ConexionBD().execRaw("CREATE TRIGGER sin_auditoria BEFORE INSERT ON CORRECCIONES "
-                                 "BEGIN SELECT RAISE(ABORT, 'auditoria caida'); END");
-        }
-    }
     static void correccion(const QString &nombre, double cantidad, double valor,
                            const QString &fecha, const QString &estado, const QString &concepto,
                            int idProducto, int idFactura, const QString &horacorrec,
@@ -163,7 +151,7 @@ TEST_F(DAO_CorreccionesTest, SiLaAuditoriaFallaLaLineaQuedaYNadaSeEncola)
 {
     cfg().cfgEmailCorreccionComandas = true;
     const int id = linea("1", 2);
-    fallaLaAuditoria();
+    fallaLaTabla("CORRECCIONES");
     dialogos->expectMessage(Kind::Plain);
 
     EXPECT_FALSE(dao.EliminacionComanda(id, "x"));

@@ -77,19 +77,6 @@ protected:
         return ConexionBD().Query("SELECT * FROM COMANCYG WHERE IdComanda = ?", {id});
     }
     static int ultimaClave() { return contar("SELECT MAX(IdComanda) FROM COMANCYG"); }
-    void fallaLaTabla(const QString &tabla)
-    {
-        if (base->esPostgres()) {
-            ConexionBD().execRaw("CREATE FUNCTION falla() RETURNS trigger AS $$ BEGIN "
-                                 "RAISE EXCEPTION 'tabla caida'; END $$ LANGUAGE plpgsql");
-            ConexionBD().execRaw("CREATE TRIGGER falla BEFORE INSERT ON " + tabla +
-                                 " FOR EACH ROW EXECUTE FUNCTION falla()");
-        } else {
-            ConexionBD().execRaw("CREATE TRIGGER falla BEFORE INSERT ON " + tabla +
-                                 " BEGIN SELECT RAISE(ABORT, 'tabla caida'); END");
-        }
-    }
-
     DAO_ComanCyG dao;
 };
 

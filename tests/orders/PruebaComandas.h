@@ -116,21 +116,6 @@ protected:
         return c;
     }
 
-    // Every insert into the table fails from now on, as a full disk or a lost server would.
-    void fallaLaTabla(const QString &tabla)
-    {
-        if (base->esPostgres()) {
-            ASSERT_TRUE(
-                ConexionBD().execRaw("CREATE FUNCTION falla() RETURNS trigger AS $$ BEGIN "
-                                     "RAISE EXCEPTION 'tabla caida'; END $$ LANGUAGE plpgsql"));
-            ASSERT_TRUE(ConexionBD().execRaw("CREATE TRIGGER falla BEFORE INSERT ON " + tabla +
-                                             " FOR EACH ROW EXECUTE FUNCTION falla()"));
-        } else {
-            ASSERT_TRUE(ConexionBD().execRaw("CREATE TRIGGER falla BEFORE INSERT ON " + tabla +
-                                             " BEGIN SELECT RAISE(ABORT, 'tabla caida'); END"));
-        }
-    }
-
     // A journal row of any kind: the columns given, the rest '' or 0. Its IdComanda.
     static int fila(const QVariantMap &columnas)
     {

@@ -12,19 +12,6 @@ namespace {
 
 class DAO_TercerosTest : public PruebaConBase {
 protected:
-    // The outbox refuses every row: the counterparty can be written but not announced.
-    void outboxCaido()
-    {
-        if (base->esPostgres()) {
-            ConexionBD().execRaw("CREATE FUNCTION sin_outbox() RETURNS trigger AS $$ BEGIN "
-                                 "RAISE EXCEPTION 'outbox caido'; END $$ LANGUAGE plpgsql");
-            ConexionBD().execRaw("CREATE TRIGGER sin_outbox BEFORE INSERT ON COMUNICACIONES "
-                                 "FOR EACH ROW EXECUTE FUNCTION sin_outbox()");
-        } else {
-            ConexionBD().execRaw("CREATE TRIGGER sin_outbox BEFORE INSERT ON COMUNICACIONES "
-                                 "BEGIN SELECT RAISE(ABORT, 'outbox caido'); END");
-        }
-    }
     DAO_Terceros dao;
 };
 
@@ -109,7 +96,7 @@ TEST_F(DAO_TercerosTest, SinSuAnuncioElTerceroNoSeGuardaNiSeCambia)
     const int id = dao.registrarTercero(f);
     ASSERT_GT(id, 0);
     const int terceros = contar("SELECT COUNT(*) FROM TERCEROS");
-    outboxCaido();
+    fallaLaTabla("COMUNICACIONES"); // written but not announced
     FichaTercero nuevo;
     nuevo.Nombre = "LUIS";
     FichaTercero cambio;

@@ -109,15 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, TerminalClienteTest,
 
 TEST_F(DAO_MovInvTest, UnMovimientoQueNoSeEncolaNoQueda)
 {
-    if (base->esPostgres()) {
-        ConexionBD().execRaw("CREATE FUNCTION falla() RETURNS trigger AS $$ BEGIN "
-                             "RAISE EXCEPTION 'salida caida'; END $$ LANGUAGE plpgsql");
-        ConexionBD().execRaw("CREATE TRIGGER falla BEFORE INSERT ON COMUNICACIONES "
-                             "FOR EACH ROW EXECUTE FUNCTION falla()");
-    } else {
-        ConexionBD().execRaw("CREATE TRIGGER falla BEFORE INSERT ON COMUNICACIONES "
-                             "BEGIN SELECT RAISE(ABORT, 'salida caida'); END");
-    }
+    fallaLaTabla("COMUNICACIONES");
     dialogos->expectMessage(Kind::Plain);
 
     EXPECT_FALSE(DAO_MovInv().registrarMovimiento(movimiento("Compra"), 2));

@@ -35,3 +35,23 @@ int PruebaConBase::contar(const QString &sql, const Parametros &p)
     EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
     return int(rs.Fields(0).toLongLong());
 }
+
+void PruebaConBase::fallaLaTabla(const QString &tabla, const QString &sentencia)
+{
+    static int numero = 0;
+    const QString nombre = QStringLiteral("falla_%1").arg(++numero);
+    if (base->esPostgres()) {
+        ASSERT_TRUE(ConexionBD().execRaw(
+            QStringLiteral("CREATE OR REPLACE FUNCTION falla() RETURNS trigger AS $$ BEGIN "
+                           "RAISE EXCEPTION 'tabla caida'; END $$ LANGUAGE plpgsql")));
+        ASSERT_TRUE(ConexionBD().execRaw(
+            QStringLiteral(
+                "CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION falla()")
+                .arg(nombre, sentencia, tabla)));
+    } else {
+        ASSERT_TRUE(ConexionBD().execRaw(
+            QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, "
+                           "'tabla caida'); END")
+                .arg(nombre, sentencia, tabla)));
+    }
+}

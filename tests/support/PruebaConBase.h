@@ -22,6 +22,10 @@ protected:
     // as a whole number; a failed query fails the test.
     static int contar(const QString &sql, const Parametros &p = {});
 
+    // Every statement of that kind ("INSERT", "UPDATE", "DELETE") on the table fails from now
+    // on, as a full disk or a lost server would make it fail.
+    void fallaLaTabla(const QString &tabla, const QString &sentencia = QStringLiteral("INSERT"));
+
     std::unique_ptr<BaseDatosPrueba> base;
     std::shared_ptr<ScriptedPresenter> dialogos;
 };
