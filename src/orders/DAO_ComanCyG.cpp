@@ -18,6 +18,8 @@
 #include "data/clsUsuario.h"
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace {
 
