@@ -385,6 +385,8 @@ void CuentasAbiertas::EliminarMesa(const QString &mesa)
 QStringList CuentasAbiertas::getMesasImpresionPendiente()
 {
     clsConnAdmin &db = ConexionBD();
+    // One step: a line saved between the list and the clearing would be cleared unlisted.
+    Transaccion t(db);
     Recordset rs = db.Query(QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS WHERE "
                                            "ImprM = 'X' AND Estado = 'Pendiente' ORDER BY idmesa"));
     QStringList cuentas;
@@ -392,7 +394,9 @@ QStringList CuentasAbiertas::getMesasImpresionPendiente()
         cuentas << rs.texto(QStringLiteral("idmesa"));
     if (cuentas.isEmpty())
         return {QString()};
-    db.comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE ImprM = 'X'"));
+    if (db.comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE ImprM = 'X'")) < 0
+        || !t.commit())
+        return {QString()};
     return cuentas;
 }
 
