@@ -26,6 +26,11 @@ QString porcentaje(double fraccion)
     return colombia().toString(fraccion * 100.0, 'f', 2) + QLatin1Char('%');
 }
 
+QString estandar(double valor)
+{
+    return colombia().toString(valor, 'f', 2);
+}
+
 QString miles(double valor)
 {
     const qint64 entero = std::llround(valor);

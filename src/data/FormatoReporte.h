@@ -11,6 +11,8 @@ namespace FormatoReporte {
 QString moneda(double valor);
 // "Percent": a fraction shown as a percentage with two decimals (0.19 -> "19,00%").
 QString porcentaje(double fraccion);
+// "Standard": grouped thousands and two decimals, no sign of currency ("1.234,50").
+QString estandar(double valor);
 // "###,###,###": whole, grouped, rounded half away from zero; 0 gives the empty text.
 QString miles(double valor);
 // "$###,###,###": the same after the peso sign; 0 gives "$" alone.

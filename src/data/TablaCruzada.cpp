@@ -25,6 +25,11 @@ TablaCruzada::TablaCruzada(QStringList encabezados, QString tituloTotal, Formato
 {
 }
 
+void TablaCruzada::columnasFijas(const QStringList &titulos)
+{
+    m_fijas = titulos;
+}
+
 void TablaCruzada::agregar(const QVariantList &fila, const QString &columna, double valor)
 {
     const QString clave = claveFila(fila);
@@ -53,7 +58,20 @@ Recordset TablaCruzada::recordset() const
     if (!m_tituloTotal.isEmpty()) {
         columnas << m_tituloTotal;
     }
-    columnas << m_columnas.values();
+    // Folded title and shown title of each pivot column, in the order shown.
+    QList<std::pair<QString, QString>> pivote;
+    if (m_fijas.isEmpty()) {
+        for (auto c = m_columnas.constBegin(); c != m_columnas.constEnd(); ++c) {
+            pivote.append({c.key(), c.value()});
+        }
+    } else {
+        for (const QString &titulo : m_fijas) {
+            pivote.append({plegar(titulo), titulo});
+        }
+    }
+    for (const auto &c : pivote) {
+        columnas << c.second;
+    }
     QList<QVariantList> filas;
     filas.reserve(m_filas.size());
     for (int i = 0; i < m_filas.size(); ++i) {
@@ -62,13 +80,13 @@ Recordset TablaCruzada::recordset() const
         if (!m_tituloTotal.isEmpty()) {
             double total = 0;
             // Added in the order of the columns, so a row reads the same total every time.
-            for (auto c = m_columnas.constBegin(); c != m_columnas.constEnd(); ++c) {
-                total += celdas.value(c.key(), 0.0);
+            for (const auto &c : pivote) {
+                total += celdas.value(c.first, 0.0);
             }
             fila << mostrar(total);
         }
-        for (auto c = m_columnas.constBegin(); c != m_columnas.constEnd(); ++c) {
-            const auto celda = celdas.constFind(c.key());
+        for (const auto &c : pivote) {
+            const auto celda = celdas.constFind(c.first);
             fila << (celda == celdas.constEnd() ? QVariant() : mostrar(*celda));
         }
         filas.append(fila);

@@ -25,6 +25,10 @@ public:
     // column, none when empty.
     explicit TablaCruzada(QStringList encabezados, QString tituloTotal = {}, Formato formato = {});
 
+    // The pivot columns are exactly these titles, in this order, each present even when no value
+    // falls in it (a year's twelve months); a value under any other title is left out.
+    void columnasFijas(const QStringList &titulos);
+
     // Adds valor to the cell of that row heading (one value per heading column) and pivot value.
     void agregar(const QVariantList &fila, const QString &columna, double valor);
     [[nodiscard]] Recordset recordset() const;
@@ -36,5 +40,6 @@ private:
     QList<QVariantList> m_filas;
     QHash<QString, int> m_indiceFila;
     QMap<QString, QString> m_columnas; // folded title -> title as first met
+    QStringList m_fijas;
     QList<QHash<QString, double>> m_celdas;
 };

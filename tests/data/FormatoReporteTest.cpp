@@ -13,6 +13,8 @@ TEST(FormatoReporteTest, LosFormatosDeReporteUsanLaNotacionColombiana)
     EXPECT_EQ(FormatoReporte::miles(-2500), "-2.500");
     EXPECT_EQ(FormatoReporte::miles(0.4), "") << "'###' shows no digit for zero";
     EXPECT_EQ(FormatoReporte::pesos(45000), "$45.000");
+    EXPECT_EQ(FormatoReporte::estandar(1234567.5), "1.234.567,50");
+    EXPECT_EQ(FormatoReporte::estandar(-0.5), "-0,50");
 }
 
 } // namespace

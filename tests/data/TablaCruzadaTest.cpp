@@ -31,4 +31,23 @@ TEST(TablaCruzadaTest, UnaColumnaPorValorOrdenadasYUnaFilaPorEncabezado)
     EXPECT_TRUE(rs.Fields("Tarjeta").isNull());
 }
 
+TEST(TablaCruzadaTest, LasColumnasFijasSalenTodasEnSuOrdenAunqueEstenVacias)
+{
+    TablaCruzada t({"NombreProducto"}, "total");
+    t.columnasFijas({"Ene", "Feb", "Mar"});
+    t.agregar({"PAPA"}, "mar", 4);
+    t.agregar({"PAPA"}, "Ene", 1);
+    t.agregar({"PAPA"}, "Abr", 100); // no column of its own
+
+    Recordset rs = t.recordset();
+
+    ASSERT_EQ(rs.FieldCount(), 5);
+    EXPECT_EQ(rs.FieldName(2), "Ene");
+    EXPECT_EQ(rs.FieldName(3), "Feb");
+    EXPECT_EQ(rs.FieldName(4), "Mar");
+    EXPECT_EQ(rs.numero("total"), 5);
+    EXPECT_TRUE(rs.Fields("Feb").isNull());
+    EXPECT_EQ(rs.numero("Mar"), 4);
+}
+
 } // namespace

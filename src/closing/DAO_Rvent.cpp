@@ -1,0 +1,765 @@
+#include "DAO_Rvent.h"
+
+#include "InformeCierre.h"
+
+#include "data/Configuracion.h"
+#include "data/FormatoFijo.h"
+#include "data/FormatoReporte.h"
+#include "data/ModuleMsg.h"
+#include "data/Recordset.h"
+#include "data/TablaCruzada.h"
+#include "data/Transaccion.h"
+#include "data/Utilidades.h"
+#include "data/clsConnAdmin.h"
+
+#include "platform/Clock.h"
+
+#include <QDate>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// A date as the callers hold it, as the stored ISO text; empty when it names no date.
+QString iso(const QString &fecha)
+{
+    const std::optional<QDateTime> leida = Utilidades::LeerFechaHora(fecha);
+    return leida ? leida->date().toString(Qt::ISODate) : QString();
+}
+
+QString fechaTrabajo()
+{
+    return cfg().FechaTrabajoTexto;
+}
+
+// The first and last day of a month as ISO texts; empty when the month is no month.
+struct Periodo {
+    QString desde;
+    QString hasta;
+    [[nodiscard]] bool valido() const { return !desde.isEmpty(); }
+};
+
+Periodo mes(int ano, int numeroMes)
+{
+    const QDate primero(ano, numeroMes, 1);
+    if (!primero.isValid()) {
+        return {};
+    }
+    return {primero.toString(Qt::ISODate), primero.addMonths(1).addDays(-1).toString(Qt::ISODate)};
+}
+
+Periodo anio(int ano)
+{
+    const QDate primero(ano, 1, 1);
+    if (!primero.isValid()) {
+        return {};
+    }
+    return {primero.toString(Qt::ISODate), QDate(ano, 12, 31).toString(Qt::ISODate)};
+}
+
+const QStringList kMeses = {QStringLiteral("Ene"), QStringLiteral("Feb"), QStringLiteral("Mar"),
+                            QStringLiteral("Abr"), QStringLiteral("May"), QStringLiteral("Jun"),
+                            QStringLiteral("Jul"), QStringLiteral("Ago"), QStringLiteral("Sep"),
+                            QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dic")};
+
+QVariant estandar(double valor)
+{
+    return FormatoReporte::estandar(valor);
+}
+
+double dividir(double a, double b)
+{
+    return b == 0 ? 0.0 : a / b;
+}
+
+// A base rounded to a whole number with halves to the even neighbour, as the invoices show their
+// bases, written so that both engines give the same: ROUND alone rounds halves away from zero on
+// one engine and to even on the other, so an exact half is settled apart.
+QString enteroPar(const QString &b)
+{
+    return QStringLiteral("CASE WHEN %1 * 2 = ROUND(%1 * 2) AND %1 <> ROUND(%1) "
+                          "THEN 2 * ROUND(%1 / 2) ELSE ROUND(%1) END")
+        .arg(b);
+}
+
+// An area or category as the summary stores it: "NULL" when there is none.
+QString oNulo(const QString &columna)
+{
+    return QStringLiteral("CASE WHEN COALESCE(%1, '') = '' THEN 'NULL' ELSE %1 END").arg(columna);
+}
+
+// Runs the statements of one writer as one piece: false when one failed (the operator has been
+// told, and the caller's transaction, if any, is doomed).
+bool ejecutar(const QList<std::pair<QString, Parametros>> &sentencias)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    for (const auto &[sql, parametros] : sentencias) {
+        if (db.comando(sql, parametros) < 0) {
+            return false;
+        }
+    }
+    return t.commit();
+}
+
+void avisarFechaInvalida(const QString &fecha, const QString &titulo)
+{
+    ModuleMsg::MensajeError(QStringLiteral("La fecha \"%1\" no es una fecha válida").arg(fecha),
+                            titulo);
+}
+
+// The one number a sum query gives; 0 when it failed or summed nothing.
+double suma(const QString &sql, const Parametros &parametros)
+{
+    Recordset rs = ConexionBD().Query(sql, parametros);
+    return rs.ok() && !rs.eof() ? rs.numero(QStringLiteral("numero")) : 0.0;
+}
+
+// The cost and margin table of products sold, from rows CODIGO, Producto, Q (units sold), S
+// (sales value) and C (unit cost): every figure 0 where it would divide by nothing.
+Recordset tablaCostos(Recordset rs, const QString &tituloCosto)
+{
+    if (!rs.ok()) {
+        return rs;
+    }
+    QList<QVariantList> filas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const double q = rs.numero(QStringLiteral("Q"));
+        const double s = rs.numero(QStringLiteral("S"));
+        const double c = rs.numero(QStringLiteral("C"));
+        const double valor = dividir(s, q);
+        const double totalCosto = c * q;
+        const double totalVenta = valor * q;
+        const double utilidad = totalVenta - totalCosto;
+        filas.append({rs.Fields(QStringLiteral("CODIGO")), rs.Fields(QStringLiteral("Producto")), q,
+                      FormatoReporte::moneda(c), FormatoReporte::moneda(valor),
+                      FormatoReporte::moneda(totalCosto), FormatoReporte::moneda(totalVenta),
+                      FormatoReporte::moneda(utilidad),
+                      FormatoReporte::porcentaje(dividir(utilidad, totalVenta))});
+    }
+    return Recordset::fromRows(
+        {QStringLiteral("CODIGO"), QStringLiteral("Producto"), QStringLiteral("CANTIDAD VENTA"),
+         tituloCosto, QStringLiteral("VALOR"), QStringLiteral("TOTAL COSTO"),
+         QStringLiteral("TOTAL VENTA"), QStringLiteral("UTILIDAD"), QStringLiteral("% UTILIDAD")},
+        filas);
+}
+
+// The purchase and expense crosstabs.
+enum class Clase { Gastos, Compras, Ambas };
+
+Recordset comprasGastos(qint16 ano, qint16 numeroMes, qint16 filtro, Clase clase, bool valores)
+{
+    const Periodo p = numeroMes > 0 ? mes(ano, numeroMes) : anio(ano);
+    const QString tipo =
+        QStringLiteral("CASE WHEN R.CodigoC <> '143010001' THEN 'Gasto' ELSE 'Compra' END");
+    const bool conTipo = clase == Clase::Ambas;
+    QString sql = QStringLiteral("SELECT R.NombreProducto, R.Fecha, ") +
+                  (conTipo ? tipo + QStringLiteral(" AS Tipo, ") : QString()) +
+                  (valores ? QStringLiteral("SUM(R.Valor)") : QStringLiteral("SUM(R.Cantidad)")) +
+                  QStringLiteral(" AS Medida FROM RVENT R WHERE R.Concepto = 'Compras y Gastos' "
+                                 "AND R.Fecha >= ? AND R.Fecha <= ?");
+    Parametros parametros{p.desde, p.hasta};
+    if (clase == Clase::Gastos) {
+        sql += QStringLiteral(" AND R.CodigoC <> '143010001'");
+    } else if (clase == Clase::Compras) {
+        sql += QStringLiteral(" AND R.CodigoC = '143010001'");
+    }
+    if (filtro > 0) {
+        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM INVENTAR I WHERE I.Nombre = "
+                              "R.NombreProducto AND I.Filtro = ?)");
+        parametros << int(filtro);
+    }
+    sql += QStringLiteral(" GROUP BY R.NombreProducto, ") + (conTipo ? tipo + ", " : QString()) +
+           QStringLiteral("R.Fecha ORDER BY R.NombreProducto, ") +
+           (conTipo ? tipo + ", " : QString()) + QStringLiteral("R.Fecha");
+
+    QStringList encabezados{QStringLiteral("NombreProducto")};
+    if (conTipo) {
+        encabezados << QStringLiteral("Tipo");
+    }
+    TablaCruzada tabla(encabezados, QStringLiteral("total"),
+                       valores ? TablaCruzada::Formato(estandar) : TablaCruzada::Formato());
+    if (numeroMes <= 0) {
+        tabla.columnasFijas(kMeses);
+    }
+    if (!p.valido()) {
+        return tabla.recordset();
+    }
+    Recordset rs = ConexionBD().Query(sql, parametros);
+    if (!rs.ok()) {
+        return rs;
+    }
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const QString fecha = rs.texto(QStringLiteral("Fecha"));
+        const QString columna =
+            numeroMes > 0 ? fecha.mid(8, 2) : kMeses.value(fecha.mid(5, 2).toInt() - 1);
+        QVariantList fila{rs.Fields(QStringLiteral("NombreProducto"))};
+        if (conTipo) {
+            fila << rs.Fields(QStringLiteral("Tipo"));
+        }
+        tabla.agregar(fila, columna, rs.numero(QStringLiteral("Medida")));
+    }
+    return tabla.recordset();
+}
+
+Recordset ventasProductoMes(qint16 numeroMes, qint16 ano, const QString &negocio, bool valores)
+{
+    TablaCruzada tabla({QStringLiteral("NombreProducto")}, QStringLiteral("total"),
+                       valores ? TablaCruzada::Formato(estandar) : TablaCruzada::Formato());
+    const Periodo p = mes(ano, numeroMes);
+    if (!p.valido()) {
+        return tabla.recordset();
+    }
+    QString sql = QStringLiteral("SELECT R.NombreProducto, R.Fecha, ") +
+                  (valores ? QStringLiteral("SUM(R.Valor)") : QStringLiteral("SUM(R.Cantidad)")) +
+                  QStringLiteral(" AS Medida FROM RVENT R WHERE R.Concepto = 'Ventas' "
+                                 "AND R.Fecha >= ? AND R.Fecha <= ?");
+    Parametros parametros{p.desde, p.hasta};
+    if (!negocio.isEmpty()) {
+        // The products that the catalogue places in that area, each counted once.
+        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM PRODUCTOS P WHERE P.NombreProducto = "
+                              "R.NombreProducto AND P.Negocio = ?)");
+        parametros << negocio;
+    }
+    Recordset rs = ConexionBD().Query(
+        sql + QStringLiteral(" GROUP BY R.NombreProducto, R.Fecha ORDER BY R.NombreProducto, "
+                             "R.Fecha"),
+        parametros);
+    if (!rs.ok()) {
+        return rs;
+    }
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        tabla.agregar({rs.Fields(QStringLiteral("NombreProducto"))},
+                      rs.texto(QStringLiteral("Fecha")).mid(8, 2),
+                      rs.numero(QStringLiteral("Medida")));
+    }
+    return tabla.recordset();
+}
+
+// The date conditions of the quantity reads, as days counted from the given dates: after u;
+// after u up to and including d; on u itself when u and d are the same day.
+struct CondicionFechas {
+    QString sql;
+    Parametros parametros;
+    bool valida = false;
+};
+
+CondicionFechas despuesDe(const QString &ufecha)
+{
+    const QString u = iso(ufecha);
+    return {QStringLiteral("Fecha > ?"), {u}, !u.isEmpty()};
+}
+
+CondicionFechas entre(const QString &ufecha, const QString &dfecha)
+{
+    const QString u = iso(ufecha);
+    const QString d = iso(dfecha);
+    if (u == d) {
+        return {QStringLiteral("Fecha = ?"), {u}, !u.isEmpty()};
+    }
+    return {QStringLiteral("Fecha > ? AND Fecha <= ?"), {u, d}, !u.isEmpty() && !d.isEmpty()};
+}
+
+double cantidadDe(const QString &conceptos, const QString &extra, const CondicionFechas &fechas,
+                  const QString &nombre, const QString &fechaMostrada)
+{
+    if (!fechas.valida) {
+        avisarFechaInvalida(fechaMostrada, QStringLiteral("Error RVENT cantidad"));
+        return 0;
+    }
+    Parametros parametros = fechas.parametros;
+    parametros << nombre;
+    return suma(QStringLiteral("SELECT SUM(Cantidad) AS numero FROM RVENT WHERE ") + conceptos +
+                    QStringLiteral(" AND ") + extra + fechas.sql +
+                    QStringLiteral(" AND NombreProducto = ?"),
+                parametros);
+}
+
+const QString kVendidas =
+    QStringLiteral("(Concepto = 'Ventas' OR Concepto = 'Inventario Cortesia')");
+const QString kCompradas = QStringLiteral("Concepto = 'Compras y Gastos'");
+const QString kSinCero = QStringLiteral("Cantidad <> 0 AND ");
+
+} // namespace
+
+// ---- Quantities of one product -----------------------------------------------------------------
+
+QStringList DAO_Rvent::RegistroInventario(const QString &Nombre, QString &Fecha)
+{
+    const QStringList ninguno{Nombre, QStringLiteral("0"),
+                              QStringLiteral("01/01/") +
+                                  QString::number(platform::Clock::now().date().year())};
+    QString sql = QStringLiteral("SELECT NombreProducto, Fecha, Cantidad FROM RVENT WHERE "
+                                 "Concepto = 'Registro Inventario' AND NombreProducto = ?");
+    Parametros parametros{Nombre};
+    if (!Fecha.isEmpty()) {
+        const QString dato = Fecha;
+        Fecha = Utilidades::FechaSql(Fecha);
+        if (Fecha.isEmpty()) {
+            avisarFechaInvalida(dato, QStringLiteral("Error RVENT registro inventario"));
+            return ninguno;
+        }
+        sql += QStringLiteral(" AND Fecha <= ?");
+        parametros << iso(Fecha);
+    }
+    Recordset rs =
+        ConexionBD().Query(sql + QStringLiteral(" ORDER BY Fecha DESC LIMIT 1"), parametros);
+    if (!rs.ok() || rs.eof()) {
+        return ninguno;
+    }
+    const QDate fecha = QDate::fromString(rs.texto(QStringLiteral("Fecha")).left(10), Qt::ISODate);
+    return {rs.texto(QStringLiteral("NombreProducto")),
+            FormatoFijo::numero(rs.numero(QStringLiteral("Cantidad"))),
+            fecha.toString(QStringLiteral("dd/MM/yyyy"))};
+}
+
+double DAO_Rvent::cantidad_vendida_desde(const QString &Nombre, const QString &ufecha)
+{
+    return cantidadDe(kVendidas, {}, despuesDe(ufecha), Nombre, ufecha);
+}
+
+double DAO_Rvent::cantidad_comprada_desde(const QString &Nombre, const QString &ufecha)
+{
+    return cantidadDe(kCompradas, kSinCero, despuesDe(ufecha), Nombre, ufecha);
+}
+
+double DAO_Rvent::cantidad_vendida_desde_hasta(const QString &Nombre, const QString &ufecha,
+                                               const QString &dfecha)
+{
+    return cantidadDe(kVendidas, {}, entre(ufecha, dfecha), Nombre, ufecha + " - " + dfecha);
+}
+
+double DAO_Rvent::cantidad_comprada_desde_hasta(const QString &Nombre, const QString &ufecha,
+                                                const QString &dfecha)
+{
+    return cantidadDe(kCompradas, kSinCero, entre(ufecha, dfecha), Nombre, ufecha + " - " + dfecha);
+}
+
+double DAO_Rvent::CantidadProducidaDesde(const QString &Nombre, const QString &ufecha)
+{
+    const QString u = iso(ufecha);
+    return cantidadDe(QStringLiteral("(Concepto = 'Produccion' OR Concepto = 'Inventario "
+                                     "Cortesia')"),
+                      {}, {QStringLiteral("Fecha >= ?"), {u}, !u.isEmpty()}, Nombre, ufecha);
+}
+
+// ---- Crosstabs ---------------------------------------------------------------------------------
+
+Recordset DAO_Rvent::UnidadesVendidasProductoMes(qint16 Mes, qint16 ano, const QString &Negocio)
+{
+    return ventasProductoMes(Mes, ano, Negocio, false);
+}
+
+Recordset DAO_Rvent::ValorVendidasProductoMes(qint16 Mes, qint16 ano, const QString &Negocio)
+{
+    return ventasProductoMes(Mes, ano, Negocio, true);
+}
+
+Recordset DAO_Rvent::UnidadesVendidasProductoDia(QString &Fecha, const QString &Negocio)
+{
+    Fecha = Utilidades::FechaSql(Fecha);
+    TablaCruzada tabla({QStringLiteral("NombreProducto")}, QStringLiteral("total"));
+    if (Fecha.isEmpty()) {
+        return Recordset::failed(QStringLiteral("-1"), QStringLiteral("Fecha no válida"));
+    }
+    QString sql =
+        QStringLiteral("SELECT C.NombreProducto, SUBSTR(C.Hora, 1, 2) AS Hora, "
+                       "SUM(C.Cantidad) AS Medida FROM CONGEN C WHERE C.Concepto = 'Ventas' "
+                       "AND C.Fecha = ? AND EXISTS (SELECT 1 FROM PRODUCTOS P WHERE "
+                       "P.NombreProducto = C.NombreProducto");
+    Parametros parametros{iso(Fecha)};
+    if (!Negocio.isEmpty()) {
+        sql += QStringLiteral(" AND P.Negocio = ?");
+        parametros << Negocio;
+    }
+    Recordset rs =
+        ConexionBD().Query(sql + QStringLiteral(") GROUP BY C.NombreProducto, SUBSTR(C.Hora, 1, 2) "
+                                                "ORDER BY C.NombreProducto, SUBSTR(C.Hora, 1, 2)"),
+                           parametros);
+    if (!rs.ok()) {
+        return rs;
+    }
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        tabla.agregar({rs.Fields(QStringLiteral("NombreProducto"))},
+                      rs.texto(QStringLiteral("Hora")) + QStringLiteral(" Hrs"),
+                      rs.numero(QStringLiteral("Medida")));
+    }
+    return tabla.recordset();
+}
+
+Recordset DAO_Rvent::getUnidadesGastosMes(qint16 ano, qint16 Mes, qint16 Filtro)
+{
+    return comprasGastos(ano, Mes, Filtro, Clase::Gastos, false);
+}
+
+Recordset DAO_Rvent::getValorGastosMes(qint16 ano, qint16 Mes, qint16 Filtro)
+{
+    return comprasGastos(ano, Mes, Filtro, Clase::Gastos, true);
+}
+
+Recordset DAO_Rvent::getUnidadesCompradasMes(qint16 ano, qint16 Mes, qint16 Filtro)
+{
+    return comprasGastos(ano, Mes, Filtro, Clase::Compras, false);
+}
+
+Recordset DAO_Rvent::getValorComprasMes(qint16 ano, qint16 Mes, qint16 Filtro)
+{
+    return comprasGastos(ano, Mes, Filtro, Clase::Compras, true);
+}
+
+Recordset DAO_Rvent::getUnidadesComprasGastosMes(qint16 ano, qint16 Mes, qint16 Filtro)
+{
+    return comprasGastos(ano, Mes, Filtro, Clase::Ambas, false);
+}
+
+Recordset DAO_Rvent::getValorCompraGastosMes(qint16 ano, qint16 Mes, qint16 Filtro)
+{
+    return comprasGastos(ano, Mes, Filtro, Clase::Ambas, true);
+}
+
+// ---- Cost and margin, month summaries ----------------------------------------------------------
+
+Recordset DAO_Rvent::TablaCostoUtilidad(const QString &fechaInicial, const QString &fechaFinal,
+                                        const QString &)
+{
+    return tablaCostos(
+        ConexionBD().Query(
+            QStringLiteral("SELECT Codigo AS CODIGO, NombreProducto AS Producto, "
+                           "SUM(ABS(Cantidad)) AS Q, SUM(SubTotal) AS S, MAX(Costo) AS C "
+                           "FROM RVENT WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ? "
+                           "GROUP BY Codigo, NombreProducto ORDER BY Codigo, NombreProducto"),
+            {iso(fechaInicial), iso(fechaFinal)}),
+        QStringLiteral("Costo Unitario"));
+}
+
+Recordset DAO_Rvent::TablaCostoUtilidadEstiado(const QString &fechaInicial,
+                                               const QString &fechaFinal)
+{
+    return tablaCostos(
+        ConexionBD().Query(QStringLiteral("SELECT CODIGO, Producto, SUM(ABS(Cantidad)) AS Q, "
+                                          "SUM(SubTotal) AS S, MAX(CostoEstimado) AS C "
+                                          "FROM CostoVentaEstimado WHERE Fecha >= ? AND Fecha <= ? "
+                                          "GROUP BY CODIGO, Producto ORDER BY CODIGO, Producto"),
+                           {iso(fechaInicial), iso(fechaFinal)}),
+        QStringLiteral("Costo Estimado"));
+}
+
+Recordset DAO_Rvent::ResumenVentas(qint16 Mes, qint16 ano)
+{
+    const Periodo p = mes(ano, Mes);
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT NombreProducto, SUM(Cantidad) AS CN, SUM(Valor) AS V, "
+                       "SUM(SubTotal) AS T FROM RVENT WHERE Valor <> 0 AND Concepto = 'Ventas' "
+                       "AND Fecha >= ? AND Fecha <= ? GROUP BY NombreProducto "
+                       "ORDER BY NombreProducto"),
+        {p.desde, p.hasta});
+    if (!rs.ok()) {
+        return rs;
+    }
+    QList<QVariantList> filas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const QString total = FormatoReporte::moneda(rs.numero(QStringLiteral("T")));
+        filas.append({rs.Fields(QStringLiteral("NombreProducto")), rs.numero(QStringLiteral("CN")),
+                      FormatoReporte::moneda(rs.numero(QStringLiteral("V"))), total, total});
+    }
+    return Recordset::fromRows({QStringLiteral("NOMBREPRODUCTO"), QStringLiteral("CN"),
+                                QStringLiteral("VAL"), QStringLiteral("IMPUESTO"),
+                                QStringLiteral("TOTAL")},
+                               filas);
+}
+
+Recordset DAO_Rvent::Cortesias(const QString &Mes, const QString &ano)
+{
+    bool mesOk = false;
+    bool anoOk = false;
+    const Periodo p = mes(ano.trimmed().toInt(&anoOk), Mes.trimmed().toInt(&mesOk));
+    if (!mesOk || !anoOk || !p.valido()) {
+        return Recordset::failed(QStringLiteral("-1"), QStringLiteral("Mes o año no válido"));
+    }
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT NombreProducto, Concepto, Codigo, SUM(ABS(Cantidad)) AS Medida "
+                       "FROM RVENT WHERE Concepto <> 'Ventas' AND Valor = 0 "
+                       "AND NOT NombreProducto = 'Valor recibido ventas' "
+                       "AND NOT NombreProducto = 'Valor recibido propinas' "
+                       "AND Fecha >= ? AND Fecha <= ? GROUP BY NombreProducto, Concepto, Codigo "
+                       "ORDER BY NombreProducto, Concepto"),
+        {p.desde, p.hasta});
+    if (!rs.ok()) {
+        return rs;
+    }
+    TablaCruzada tabla({QStringLiteral("nombre")});
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        // Only the rows of a product code: the cash rows of a day carry none.
+        if (!FormatoFijo::leerNumero(rs.texto(QStringLiteral("Codigo")))) {
+            continue;
+        }
+        tabla.agregar({rs.Fields(QStringLiteral("NombreProducto"))},
+                      rs.texto(QStringLiteral("Concepto")), rs.numero(QStringLiteral("Medida")));
+    }
+    return tabla.recordset();
+}
+
+Recordset DAO_Rvent::TablaCostoUtilidadAcompanamiento(const QString &fechaInicial,
+                                                      const QString &fechaFinal,
+                                                      const QString &Nombre)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT NombreProducto, SUM(Cantidad) AS Q, SUM(Costo * Cantidad) AS CC, "
+                       "SUM(SubTotal) AS S, SUM(SubTotal + Costo * Cantidad) AS U FROM RVENT "
+                       "WHERE Concepto = ? AND Fecha >= ? AND Fecha <= ? "
+                       "GROUP BY NombreProducto ORDER BY NombreProducto"),
+        {QStringLiteral("Acompañamiento de ") + Nombre, iso(fechaInicial), iso(fechaFinal)});
+    if (!rs.ok()) {
+        return rs;
+    }
+    QList<QVariantList> filas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const double q = rs.numero(QStringLiteral("Q"));
+        const double cc = rs.numero(QStringLiteral("CC"));
+        const double s = rs.numero(QStringLiteral("S"));
+        filas.append({rs.Fields(QStringLiteral("NombreProducto")), q,
+                      FormatoReporte::moneda(dividir(-cc, q)),
+                      FormatoReporte::moneda(std::abs(dividir(s, q))), FormatoReporte::moneda(s),
+                      FormatoReporte::moneda(cc),
+                      FormatoReporte::moneda(rs.numero(QStringLiteral("U")))});
+    }
+    return Recordset::fromRows({QStringLiteral("NombreProducto"), QStringLiteral("Cantidad"),
+                                QStringLiteral("Costo Promedio"), QStringLiteral("SUB TOTAL"),
+                                QStringLiteral("VENTA TOTAL"), QStringLiteral("COSTO TOTAL"),
+                                QStringLiteral("UTILIDAD")},
+                               filas);
+}
+
+// ---- The closing report ------------------------------------------------------------------------
+
+Recordset DAO_Rvent::DatosCierre(QString &Fecha, QString &fecha2)
+{
+    const QString dada = Fecha;
+    Fecha = Utilidades::FechaSql(Fecha);
+    fecha2 = !fecha2.isEmpty() && fecha2 != dada ? Utilidades::FechaSql(fecha2) : Fecha;
+    const QString d1 = iso(Fecha);
+    const QString d2 = iso(fecha2);
+    if (d1.isEmpty() || d2.isEmpty()) {
+        return Recordset::failed(QStringLiteral("-1"),
+                                 QStringLiteral("Las fechas del informe no son válidas"));
+    }
+
+    clsConnAdmin &db = ConexionBD();
+    // One read of the range, grouped by kind and label, tells apart the rows that carry a code:
+    // the sections take from it what they show.
+    const QString conCodigo = QStringLiteral("CASE WHEN Codigo <> '' THEN 1 ELSE 0 END");
+    Recordset grupos = db.Query(
+        QStringLiteral("SELECT Concepto, NombreProducto, %1 AS ConCodigo, "
+                       "SUM(Cantidad) AS Cant, SUM(Valor) AS Val, SUM(SubTotal) AS Sub, "
+                       "SUM(ABS(Valor)) AS ValAbs FROM RVENT WHERE Fecha >= ? AND Fecha <= ? "
+                       "GROUP BY Concepto, NombreProducto, %1")
+            .arg(conCodigo),
+        {d1, d2});
+    if (!grupos.ok()) {
+        return grupos;
+    }
+    Recordset saldos =
+        db.Query(QStringLiteral("SELECT NombreProducto, Valor FROM RVENT WHERE "
+                                "(Fecha = ? AND NombreProducto = 'Saldo Inicial') OR "
+                                "(Fecha = ? AND NombreProducto = 'Nuevo Saldo') ORDER BY id"),
+                 {d1, d2});
+    if (!saldos.ok()) {
+        return saldos;
+    }
+
+    InformeCierre informe(InformeCierre::Secciones::actuales());
+    for (grupos.MoveFirst(); !grupos.eof(); grupos.MoveNext()) {
+        InformeCierre::Grupo g;
+        g.concepto = grupos.texto(QStringLiteral("Concepto"));
+        g.nombre = grupos.texto(QStringLiteral("NombreProducto"));
+        g.conCodigo = grupos.entero(QStringLiteral("ConCodigo")) == 1;
+        g.cantidad = grupos.numero(QStringLiteral("Cant"));
+        g.valor = grupos.numero(QStringLiteral("Val"));
+        g.subtotal = grupos.numero(QStringLiteral("Sub"));
+        g.valorAbsoluto = grupos.numero(QStringLiteral("ValAbs"));
+        informe.agregar(g);
+    }
+    for (saldos.MoveFirst(); !saldos.eof(); saldos.MoveNext()) {
+        const double valor = saldos.numero(QStringLiteral("Valor"));
+        if (saldos.texto(QStringLiteral("NombreProducto"))
+                .compare(QStringLiteral("Saldo Inicial"), Qt::CaseInsensitive) == 0) {
+            informe.agregarSaldoInicial(valor);
+        } else {
+            informe.agregarSaldoCierre(valor);
+        }
+    }
+    return informe.recordset();
+}
+
+// ---- Writers of the daily close ----------------------------------------------------------------
+
+bool DAO_Rvent::setVentasHora()
+{
+    // The hour of the stored time text without its leading zero ("09:15:00" is hour "9"); lines
+    // after midnight fall under hours 0 to 4.
+    const QString hora =
+        QStringLiteral("CASE WHEN SUBSTR(Hora, 1, 1) = '0' THEN SUBSTR(Hora, 2, 1) "
+                       "ELSE SUBSTR(Hora, 1, 2) END");
+    return ejecutar({
+        {QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "
+                        "SELECT 'Ventas Hora', %1, SUM(Valor), Fecha, 200 FROM COMANDAS "
+                        "WHERE Concepto = 'Ventas' AND Fecha = ? GROUP BY %1, Fecha")
+             .arg(hora),
+         {fechaTrabajo()}},
+        {QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "
+                        "SELECT 'Ventas Mesa', idMesa, SUM(Valor), Fecha, 201 FROM COMANDAS "
+                        "WHERE Concepto = 'Ventas' AND Fecha = ? GROUP BY idMesa, Fecha"),
+         {fechaTrabajo()}},
+    });
+}
+
+bool DAO_Rvent::setComprasProveedor()
+{
+    // The journal holds only the period being closed: no date condition.
+    return ejecutar({
+        {QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item, Tercero, "
+                        "SubTotal, Cantidad) SELECT 'Egresos Terceros', Detalle, SUM(Valor), "
+                        "Fecha, 201, Tercero, SUM(Valor - COALESCE(ImpVr, 0)), 1 FROM COMANCYG "
+                        "WHERE Concepto = 'Compras y Gastos' "
+                        "GROUP BY Detalle, Especie, Fecha, Tercero"),
+         {}},
+    });
+}
+
+bool DAO_Rvent::setVentasAreaCategoria()
+{
+    return ejecutar({
+        {QStringLiteral(
+             "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Cantidad, Fecha, Item) "
+             "SELECT 'Ventas por Area de Preparacion', %1, SUM(Valor), SUM(Cantidad), "
+             "?, 202 FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY %1")
+             .arg(oNulo(QStringLiteral("Negocio"))),
+         {fechaTrabajo()}},
+        {QStringLiteral(
+             "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Cantidad, Fecha, Item) "
+             "SELECT 'Ventas por Categoria', %1, SUM(C.Valor), SUM(C.Cantidad), ?, 203 "
+             "FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
+             "WHERE C.Concepto = 'Ventas' GROUP BY %1")
+             .arg(oNulo(QStringLiteral("P.Categoria"))),
+         {fechaTrabajo()}},
+    });
+}
+
+bool DAO_Rvent::setDescuentosAreaCategoria()
+{
+    // The sale lines of the invoices that the outflows journal holds a discount for: each line
+    // counts once, and a supplier invoice of the same number is no discount.
+    const QString descontada = QStringLiteral(
+        "C.Concepto = 'Ventas' AND C.Fecha = ? AND EXISTS (SELECT 1 FROM COMANCYG G WHERE "
+        "G.Concepto = 'Descuentos en Ventas' AND G.NombreProducto = 'Descuentos en Ventas' "
+        "AND G.IdFactura = CAST(C.IdFactura AS TEXT))");
+    const QString cifras =
+        QStringLiteral("COUNT(*), ROUND(CAST(SUM(C.Valor - C.BImp - C.ImpVr) AS NUMERIC), 3), "
+                       "SUM(C.BImp + C.ImpVr), C.Fecha");
+    const QString destino = QStringLiteral(
+        "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) ");
+    return ejecutar({
+        {destino + QStringLiteral("SELECT 'Descuento por Area', %1, %2, 67 FROM COMANDAS C "
+                                  "WHERE %3 GROUP BY %1, C.Fecha")
+                       .arg(oNulo(QStringLiteral("C.Negocio")), cifras, descontada),
+         {fechaTrabajo()}},
+        {destino + QStringLiteral("SELECT 'Descuento por Categoria', %1, %2, 68 FROM COMANDAS C "
+                                  "INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
+                                  "WHERE %3 GROUP BY %1, C.Fecha")
+                       .arg(oNulo(QStringLiteral("P.Categoria")), cifras, descontada),
+         {fechaTrabajo()}},
+    });
+}
+
+bool DAO_Rvent::setImpuestosAreaCategoria()
+{
+    const QString destino = QStringLiteral(
+        "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) ");
+    return ejecutar({
+        {destino +
+             QStringLiteral("SELECT 'Impuestos por Area ' || C.ImpX, %1, COUNT(*), "
+                            "SUM(C.ImpVr), SUM(%2), ?, 67 FROM COMANDAS C "
+                            "WHERE C.Concepto = 'Ventas' AND C.BImp IS NOT NULL "
+                            "GROUP BY %1, C.ImpX")
+                 .arg(oNulo(QStringLiteral("C.Negocio")), enteroPar(QStringLiteral("C.BImp"))),
+         {fechaTrabajo()}},
+        // Every line with a base, whatever its kind: courtesies carry their taxes too.
+        {destino +
+             QStringLiteral("SELECT 'Impuesto por Categoria ' || C.ImpX, %1, COUNT(*), "
+                            "SUM(C.ImpVr), SUM(%2), ?, 68 FROM COMANDAS C "
+                            "INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
+                            "WHERE C.BImp IS NOT NULL GROUP BY %1, C.ImpX")
+                 .arg(oNulo(QStringLiteral("P.Categoria")), enteroPar(QStringLiteral("C.BImp"))),
+         {fechaTrabajo()}},
+    });
+}
+
+bool DAO_Rvent::setCierreMes(qint16 Mes, qint16 anio)
+{
+    const Periodo p = mes(anio, Mes);
+    if (!p.valido()) {
+        ModuleMsg::MensajeError(QStringLiteral("El mes %1 del año %2 no existe").arg(Mes).arg(anio),
+                                QStringLiteral("Error RVENT cierre de mes"));
+        return false;
+    }
+    // The month's rows are replaced: a second close of the month leaves one set.
+    return ejecutar({
+        {QStringLiteral("DELETE FROM RVMES WHERE FECHA = ?"), {p.hasta}},
+        {QStringLiteral("INSERT INTO RVMES (CONCEPTO, NOMBREPRODUCTO, CANTIDAD, VALOR, FECHA, "
+                        "CODIGO, CODIGOC) SELECT Concepto, NombreProducto, SUM(Cantidad), "
+                        "SUM(Valor), ?, Codigo, CodigoC FROM RVENT WHERE Fecha >= ? AND "
+                        "Fecha <= ? GROUP BY Concepto, NombreProducto, Codigo, CodigoC"),
+         {p.hasta, p.desde, p.hasta}},
+    });
+}
+
+// ---- Records -----------------------------------------------------------------------------------
+
+QList<RegistroResumen> DAO_Rvent::ListaResumen()
+{
+    QList<RegistroResumen> lista;
+    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM RVENT ORDER BY id"));
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        RegistroResumen r;
+        r.id = qint32(rs.entero(QStringLiteral("id")));
+        r.Concepto = rs.texto(QStringLiteral("Concepto"));
+        r.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+        r.Cantidad = qint32(std::lround(rs.numero(QStringLiteral("Cantidad"))));
+        r.Valor = rs.numero(QStringLiteral("Valor"));
+        r.Hora = rs.texto(QStringLiteral("Hora"));
+        r.Fecha = QDate::fromString(rs.texto(QStringLiteral("Fecha")).left(10), Qt::ISODate);
+        r.Costo = rs.numero(QStringLiteral("Costo"));
+        r.SubTotal = rs.numero(QStringLiteral("SubTotal"));
+        r.Tercero = rs.texto(QStringLiteral("Tercero"));
+        r.Codigo = rs.Fields(QStringLiteral("Codigo")).isNull()
+                       ? QStringLiteral("0")
+                       : rs.texto(QStringLiteral("Codigo"));
+        lista.append(r);
+    }
+    if (lista.isEmpty()) {
+        lista.append(RegistroResumen());
+    }
+    return lista;
+}
+
+bool DAO_Rvent::InsertarResumen(const RegistroResumen &registro, double Item)
+{
+    return ejecutar({
+        {QStringLiteral("INSERT INTO RVENT (NombreProducto, Valor, SubTotal, Concepto, Fecha, "
+                        "Cantidad, Hora, Item, Codigo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+         {registro.NombreProducto.isEmpty() ? QStringLiteral(" ") : registro.NombreProducto,
+          registro.Valor, registro.SubTotal, registro.Concepto, fechaTrabajo(), registro.Cantidad,
+          Utilidades::Ahora(), Item, registro.Codigo}},
+    });
+}
+
+bool DAO_Rvent::ActualizarCostoVentas()
+{
+    return ejecutar({
+        {QStringLiteral("UPDATE RVENT SET Costo = (SELECT I.Costo FROM INSUMOS I WHERE I.Codigo = "
+                        "RVENT.Codigo) WHERE Concepto = 'Ventas' AND Fecha = ? AND EXISTS "
+                        "(SELECT 1 FROM INSUMOS I WHERE I.Codigo = RVENT.Codigo)"),
+         {fechaTrabajo()}},
+    });
+}

@@ -1,0 +1,562 @@
+#include "closing/DAO_Rvent.h"
+
+#include "PruebaCierre.h"
+
+#include "data/Transaccion.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+using Kind = MessagePresenter::Kind;
+
+namespace {
+
+class DAO_RventTest : public PruebaCierre {
+protected:
+    DAO_Rvent dao;
+};
+
+// ---- Row by row ----------------------------------------------------------------------------
+
+TEST_F(DAO_RventTest, UnRegistroSeGuardaConLaFechaDeTrabajoYLaHoraDeEscritura)
+{
+    RegistroResumen r;
+    r.Concepto = "Efectivo";
+    r.Valor = 123456.5;
+    r.SubTotal = 7;
+    r.Cantidad = 3;
+    r.Hora = "01:02:03";         // not the writer's: the clock's
+    r.Fecha = QDate(2020, 1, 1); // not the writer's: the working date
+    r.Costo = 99;                // not written
+
+    ASSERT_TRUE(dao.InsertarResumen(r, 47.2));
+
+    EXPECT_THAT(filas("SELECT Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Hora, "
+                      "Item, Codigo, Costo FROM RVENT"),
+                ElementsAre("Efectivo| |3|123456.5|7|2024-03-15|12:30:45|47.2||"));
+}
+
+TEST_F(DAO_RventTest, LaListaDeResumenLeeCadaFilaYUnaVaciaSinFilas)
+{
+    ASSERT_EQ(dao.ListaResumen().size(), 1);
+    EXPECT_TRUE(dao.ListaResumen().first().Concepto.isEmpty());
+
+    resumen({.concepto = "Ventas", .nombre = "CAFE", .cantidad = 2.6, .valor = 5000});
+    const QList<RegistroResumen> lista = dao.ListaResumen();
+
+    ASSERT_EQ(lista.size(), 1);
+    EXPECT_EQ(lista[0].NombreProducto, "CAFE");
+    EXPECT_EQ(lista[0].Cantidad, 3);
+    EXPECT_EQ(lista[0].Valor, 5000);
+    EXPECT_EQ(lista[0].Fecha, QDate(2024, 3, 15));
+}
+
+// ---- Set-based writers of the close ------------------------------------------------------------
+
+TEST_F(DAO_RventTest, LasVentasSeResumenPorHoraYPorCuentaDeLaFechaDeTrabajo)
+{
+    comanda({.valor = 3000, .idmesa = "5", .hora = "09:15:00"});
+    comanda({.valor = 2000, .idmesa = "1002", .hora = "09:59:59"});
+    comanda({.valor = 4000, .idmesa = "5", .hora = "23:50:00"});
+    comanda({.valor = 1500, .idmesa = "2001", .hora = "01:10:00"}); // after midnight
+    comanda({.valor = 9000, .fecha = "2024-03-14", .hora = "09:00:00"});
+    comanda({.valor = -10500, .idmesa = "5", .hora = "09:30:00", .concepto = "Caja Recibido"});
+
+    ASSERT_TRUE(dao.setVentasHora());
+
+    EXPECT_THAT(
+        filas("SELECT NombreProducto, Valor, Item, Fecha FROM RVENT "
+              "WHERE Concepto = 'Ventas Hora' ORDER BY Valor"),
+        ElementsAre("1|1500|200|2024-03-15", "23|4000|200|2024-03-15", "9|5000|200|2024-03-15"));
+    EXPECT_THAT(filas("SELECT NombreProducto, Valor, Item FROM RVENT "
+                      "WHERE Concepto = 'Ventas Mesa' ORDER BY NombreProducto"),
+                ElementsAre("1002|2000|201", "2001|1500|201", "5|7000|201"));
+}
+
+TEST_F(DAO_RventTest, LasVentasSinAreaOCategoriaQuedanBajoNULL)
+{
+    producto("10010001", "CAFE", "BEBIDAS");
+    producto("10010002", "PAN", "");
+    producto("10010003", "SOPA", QVariant());
+    comanda({.nombre = "CAFE", .codigo = "10010001", .cantidad = -2, .valor = 6000});
+    comanda({.nombre = "PAN", .codigo = "10010002", .cantidad = -1, .valor = 1000, .negocio = ""});
+    comanda({.nombre = "SOPA", .codigo = "10010003", .cantidad = -1, .valor = 8000});
+
+    ASSERT_TRUE(dao.setVentasAreaCategoria());
+
+    EXPECT_THAT(filas("SELECT Concepto, NombreProducto, Cantidad, Valor, Item, Fecha FROM RVENT "
+                      "ORDER BY Item, NombreProducto"),
+                ElementsAre("Ventas por Area de Preparacion|COCINA|-3|14000|202|2024-03-15",
+                            "Ventas por Area de Preparacion|NULL|-1|1000|202|2024-03-15",
+                            "Ventas por Categoria|BEBIDAS|-2|6000|203|2024-03-15",
+                            "Ventas por Categoria|NULL|-2|9000|203|2024-03-15"));
+}
+
+TEST_F(DAO_RventTest, UnDiaSinVentasNoEscribeFilas)
+{
+    ASSERT_TRUE(dao.setVentasAreaCategoria());
+    ASSERT_TRUE(dao.setDescuentosAreaCategoria());
+    ASSERT_TRUE(dao.setImpuestosAreaCategoria());
+    ASSERT_TRUE(dao.setVentasHora());
+    ASSERT_TRUE(dao.setComprasProveedor());
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RVENT"), 0);
+}
+
+TEST_F(DAO_RventTest, LosDescuentosCuentanCadaLineaDeUnaFacturaDescontadaUnaVez)
+{
+    producto("10010001", "CAFE", "BEBIDAS");
+    producto("10010002", "PAN", "PANADERIA", "HORNO");
+    // Invoice 100 was discounted: 10% off two lines, and the journal also holds its withholding.
+    comanda({.nombre = "CAFE",
+             .codigo = "10010001",
+             .valor = 10000,
+             .idfactura = 100,
+             .bimp = 7563.025,
+             .impvr = 1436.975});
+    comanda({.nombre = "PAN",
+             .codigo = "10010002",
+             .valor = 5000,
+             .idfactura = 100,
+             .negocio = "HORNO",
+             .bimp = 4500,
+             .impvr = 0});
+    egreso({.nombre = "Descuentos en Ventas",
+            .concepto = "Descuentos en Ventas",
+            .valor = 1500,
+            .idfactura = "100"});
+    egreso({.nombre = "Retencion Fuente",
+            .concepto = "Descuentos en Ventas",
+            .valor = 60,
+            .idfactura = "100"});
+    // Invoice 101 had no discount; a supplier invoice of the same number is no discount.
+    comanda({.nombre = "CAFE",
+             .codigo = "10010001",
+             .valor = 3000,
+             .idfactura = 101,
+             .bimp = 2521,
+             .impvr = 479});
+    egreso({.nombre = "PAPA", .valor = 20000, .idfactura = "101"});
+
+    ASSERT_TRUE(dao.setDescuentosAreaCategoria());
+
+    EXPECT_THAT(filas("SELECT Concepto, NombreProducto, Cantidad, Valor, SubTotal, Item FROM "
+                      "RVENT ORDER BY Item, NombreProducto"),
+                ElementsAre("Descuento por Area|COCINA|1|1000|9000|67",
+                            "Descuento por Area|HORNO|1|500|4500|67",
+                            "Descuento por Categoria|BEBIDAS|1|1000|9000|68",
+                            "Descuento por Categoria|PANADERIA|1|500|4500|68"));
+}
+
+TEST_F(DAO_RventTest, LosImpuestosRedondeanCadaBaseAlParAntesDeSumar)
+{
+    producto("10010001", "CAFE", "BEBIDAS");
+    // Halves go to the even neighbour: 5042.5 -> 5042, 5043.5 -> 5044, 100.4 -> 100.
+    comanda({.codigo = "10010001", .bimp = 5042.5, .impvr = 958.08});
+    comanda({.codigo = "10010001", .bimp = 5043.5, .impvr = 958.27});
+    comanda({.codigo = "10010001", .bimp = 100.4, .impx = "IMPOCONSUMO", .impvr = 8});
+    // A courtesy line counts for its category, not for its area.
+    comanda(
+        {.codigo = "10010001", .concepto = "Cortesia Gerencia", .bimp = 2520.5, .impvr = 478.9});
+
+    ASSERT_TRUE(dao.setImpuestosAreaCategoria());
+
+    EXPECT_THAT(filas("SELECT Concepto, NombreProducto, Cantidad, Valor, SubTotal, Item FROM "
+                      "RVENT ORDER BY Item, Concepto"),
+                ElementsAre("Impuestos por Area IMPOCONSUMO|COCINA|1|8|100|67",
+                            "Impuestos por Area IVA 19%|COCINA|2|1916.35|10086|67",
+                            "Impuesto por Categoria IMPOCONSUMO|BEBIDAS|1|8|100|68",
+                            "Impuesto por Categoria IVA 19%|BEBIDAS|3|2395.25|12606|68"));
+}
+
+TEST_F(DAO_RventTest, LasComprasSeResumenPorProveedorMedioYTercero)
+{
+    egreso({.nombre = "PAPA",
+            .valor = 11900,
+            .especie = "Efectivo",
+            .detalle = "FRUVER",
+            .impvr = 1900,
+            .tercero = "7"});
+    egreso({.nombre = "CEBOLLA",
+            .valor = 5000,
+            .especie = "Efectivo",
+            .detalle = "FRUVER",
+            .tercero = "7"});
+    egreso({.nombre = "PAPA",
+            .valor = 3000,
+            .especie = "Tarjeta",
+            .detalle = "FRUVER",
+            .tercero = "7"});
+    egreso({.nombre = "ENTREGAR EFECTIVO", .concepto = "Traslado Efectivo", .valor = -5000});
+
+    ASSERT_TRUE(dao.setComprasProveedor());
+
+    EXPECT_THAT(filas("SELECT Concepto, NombreProducto, Cantidad, Valor, SubTotal, Tercero, Item "
+                      "FROM RVENT ORDER BY Valor"),
+                ElementsAre("Egresos Terceros|FRUVER|1|3000|3000|7|201",
+                            "Egresos Terceros|FRUVER|1|16900|15000|7|201"));
+}
+
+TEST_F(DAO_RventTest, ElCostoDeVentasTomaElCostoActualDelInsumoDelProducto)
+{
+    insumo({.codigo = "10010001", .nombre = "CAFE", .costo = 850});
+    resumen({.concepto = "Ventas", .nombre = "CAFE", .codigo = "10010001"});
+    resumen({.concepto = "Ventas", .nombre = "PAN", .codigo = "10010002", .costo = 12});
+    resumen({.concepto = "Ventas", .nombre = "CAFE", .fecha = "2024-03-14", .codigo = "10010001"});
+    resumen({.concepto = "Compras y Gastos", .nombre = "CAFE", .codigo = "10010001"});
+
+    ASSERT_TRUE(dao.ActualizarCostoVentas());
+
+    EXPECT_THAT(filas("SELECT Concepto, NombreProducto, Fecha, Costo FROM RVENT ORDER BY id"),
+                ElementsAre("Ventas|CAFE|2024-03-15|850", "Ventas|PAN|2024-03-15|12",
+                            "Ventas|CAFE|2024-03-14|0", "Compras y Gastos|CAFE|2024-03-15|0"));
+}
+
+// ---- Month summary -----------------------------------------------------------------------------
+
+struct CasoMes {
+    const char *nombre;
+    qint16 mes;
+    qint16 anio;
+    const char *fecha; // the last day of the month, the rows' date
+    double valor;      // the sum of the month's sales
+};
+
+void PrintTo(const CasoMes &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
+
+class CierreMesTest : public DAO_RventTest, public ::testing::WithParamInterface<CasoMes> {};
+
+TEST_P(CierreMesTest, ElMesSeResumeAlUltimoDiaUnaSolaVez)
+{
+    resumen({.concepto = "Ventas",
+             .nombre = "CAFE",
+             .valor = 100,
+             .fecha = "2023-12-01",
+             .codigo = "1"});
+    resumen({.concepto = "Ventas",
+             .nombre = "CAFE",
+             .valor = 200,
+             .fecha = "2023-12-31",
+             .codigo = "1"});
+    resumen({.concepto = "Ventas",
+             .nombre = "CAFE",
+             .valor = 400,
+             .fecha = "2024-02-29",
+             .codigo = "1"});
+    resumen({.concepto = "Ventas",
+             .nombre = "CAFE",
+             .valor = 800,
+             .fecha = "2024-03-01",
+             .codigo = "1"});
+    resumen({.concepto = "Compras y Gastos",
+             .nombre = "PAPA",
+             .valor = 50,
+             .fecha = "2024-02-10",
+             .codigo = "2",
+             .codigoc = "143010001"});
+
+    ASSERT_TRUE(dao.setCierreMes(GetParam().mes, GetParam().anio));
+    ASSERT_TRUE(dao.setCierreMes(GetParam().mes, GetParam().anio));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RVMES WHERE CONCEPTO = 'Ventas'"), 1);
+    EXPECT_THAT(
+        filas("SELECT CONCEPTO, NOMBREPRODUCTO, VALOR, FECHA, CODIGO FROM RVMES "
+              "WHERE CONCEPTO = 'Ventas'"),
+        ElementsAre(
+            QStringLiteral("Ventas|CAFE|%1|%2|1").arg(GetParam().valor).arg(GetParam().fecha)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Meses, CierreMesTest,
+                         ::testing::Values(CasoMes{"Diciembre", 12, 2023, "2023-12-31", 300},
+                                           CasoMes{"FebreroBisiesto", 2, 2024, "2024-02-29", 400}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(DAO_RventTest, ElCierreDeMesCopiaLaCuentaDeLasCompras)
+{
+    resumen({.concepto = "Compras y Gastos",
+             .nombre = "PAPA",
+             .cantidad = 2,
+             .valor = 50,
+             .fecha = "2024-02-10",
+             .codigo = "2",
+             .codigoc = "143010001"});
+    resumen({.concepto = "Compras y Gastos",
+             .nombre = "PAPA",
+             .cantidad = 3,
+             .valor = 70,
+             .fecha = "2024-02-11",
+             .codigo = "2",
+             .codigoc = "143010001"});
+
+    ASSERT_TRUE(dao.setCierreMes(2, 2024));
+    ASSERT_TRUE(dao.setCierreMes(1, 2024)); // a month without rows writes none
+
+    EXPECT_THAT(filas("SELECT CONCEPTO, CANTIDAD, VALOR, FECHA, CODIGOC FROM RVMES"),
+                ElementsAre("Compras y Gastos|5|120|2024-02-29|143010001"));
+}
+
+// ---- The closing report ------------------------------------------------------------------------
+
+// A closed day with a row of every kind the report reads, and rows it must leave out.
+class DatosCierreTest : public DAO_RventTest {
+protected:
+    void SetUp() override
+    {
+        DAO_RventTest::SetUp();
+        resumen({.concepto = "Anulacion", .nombre = "CAFE", .valor = 3000, .codigo = "1"});
+        resumen({.concepto = "Anulacion", .nombre = "SIN CODIGO", .valor = 7});
+        resumen(
+            {.concepto = "Cortesia - Gerencia", .nombre = "PAN", .subtotal = 1000, .codigo = "2"});
+        resumen({.concepto = "Cortesia",
+                 .nombre = "SOPA",
+                 .cantidad = 2,
+                 .subtotal = 500,
+                 .codigo = "3"});
+        efectivo("Saldo Inicial", 50000);
+        efectivo("Ingresos Efectivo", 120000);
+        efectivo("Egresos Efectivo", 30000);
+        efectivo("Pagos Efectivo", 20000);
+        efectivo("Nuevo Saldo", 140000);
+        resumen({.concepto = "Ocupacion", .nombre = "Comensales Hoy", .cantidad = 12});
+        resumen({.concepto = "Descuentos en Ventas", .nombre = "Efectivo", .valor = 1500});
+        resumen({.concepto = "Descuentos en Ventas", .nombre = "TARJETA", .valor = 500});
+        resumen(
+            {.concepto = "Descuentos en Ventas", .nombre = "Descuentos en Ventas", .valor = 2000});
+        resumen(
+            {.concepto = "Impuestos Recibidos", .nombre = "IVA 19%", .cantidad = 3, .valor = 1916});
+        resumen(
+            {.concepto = "Ventas", .nombre = "CAFE", .cantidad = -2, .valor = 6000, .codigo = "1"});
+        resumen({.concepto = "Clasificacion Ventas",
+                 .nombre = "Ventas a la Mesa",
+                 .cantidad = 3,
+                 .valor = 9000});
+        resumen({.concepto = "Ventas por Categoria",
+                 .nombre = "BEBIDAS",
+                 .cantidad = -2,
+                 .valor = 6000});
+        resumen({.concepto = "Impuesto por Categoria IVA 19%",
+                 .nombre = "BEBIDAS",
+                 .cantidad = 2,
+                 .valor = 958,
+                 .subtotal = 5042});
+        resumen({.concepto = "Descuento por Categoria", .nombre = "BEBIDAS", .valor = 1000});
+        resumen({.concepto = "Ventas por Area de Preparacion",
+                 .nombre = "COCINA",
+                 .cantidad = -3,
+                 .valor = 14000});
+        resumen({.concepto = "Impuestos por Area IVA 19%",
+                 .nombre = "COCINA",
+                 .cantidad = 2,
+                 .valor = 958,
+                 .subtotal = 5042});
+        resumen({.concepto = "Descuento por Area", .nombre = "COCINA", .valor = 1000});
+        resumen({.concepto = "Compras y Gastos",
+                 .nombre = "PAPA",
+                 .cantidad = 2,
+                 .valor = 5000,
+                 .codigo = "20010001",
+                 .codigoc = "143010001"});
+        resumen({.concepto = "Compras y Gastos",
+                 .nombre = "Descuentos en Ventas",
+                 .valor = 9,
+                 .codigo = "9"});
+        resumen({.concepto = "Compras y Gastos", .nombre = "TOMATE", .valor = 9});
+        resumen({.concepto = "Egresos Terceros", .nombre = "FRUVER", .valor = 5000});
+        resumen({.concepto = "ENTREGAR EFECTIVO", .nombre = "a banco", .valor = -30000});
+        resumen({.concepto = "Devolucion Mercancia", .nombre = "FRUVER", .valor = 4000});
+        resumen({.concepto = "Pago Proveedores", .nombre = "CAJERO UNO", .valor = -8000});
+        resumen({.concepto = "Valor recibido ventas", .nombre = "Efectivo", .valor = -26000});
+    }
+    static void efectivo(const QString &nombre, double valor,
+                         const QString &fecha = QStringLiteral("2024-03-15"))
+    {
+        resumen({.concepto = "Efectivo", .nombre = nombre, .valor = valor, .fecha = fecha});
+    }
+    // The report's rows as "NOMBREPRODUCTO|CANT|Concepto|VAL|identificador".
+    QStringList informe(QString fecha = QStringLiteral("2024-03-15"), QString fecha2 = {})
+    {
+        return filas(dao.DatosCierre(fecha, fecha2));
+    }
+    static QStringList seccionesElegidas(const QStringList &filas)
+    {
+        static const QStringList fijas = {"-1", "0", "7", "10", "11", "12", "13"};
+        QStringList r;
+        for (const QString &f : filas) {
+            if (!fijas.contains(f.section('|', -1))) {
+                r << f;
+            }
+        }
+        return r;
+    }
+};
+
+TEST_F(DatosCierreTest, SinSeccionesElegidasSoloQuedanLasFijasEnSuOrden)
+{
+    QString fecha = "15/03/2024";
+    QString fecha2;
+
+    Recordset rs = dao.DatosCierre(fecha, fecha2);
+
+    EXPECT_EQ(fecha, "2024/03/15");
+    EXPECT_EQ(fecha2, "2024/03/15");
+    EXPECT_THAT(columnas(rs),
+                ElementsAre("NOMBREPRODUCTO", "CANT", "Concepto", "VAL", "identificador"));
+    EXPECT_THAT(
+        filas(rs),
+        ElementsAre("CAFE|1|Anulacion|3000|-1", "SOPA|2||500|0", "PAN|1| Gerencia|1000|0",
+                    "Efectivo|1|Descuentos en Ventas|1500|7",
+                    "Tarjeta|1|Descuentos en Ventas|500|7", "IVA 19%|3|Impuestos Recibidos|1916|10",
+                    "Comensales Hoy|12|Efectivo|0|11", "Egresos Efectivo|1|Efectivo|30000|11",
+                    "Ingresos Efectivo|1|Efectivo|120000|11", "Pagos Efectivo|1|Efectivo|20000|11",
+                    "Saldo Inicial|1|Efectivo|50000|12", "Saldo al Cierre|1|Efectivo|140000|13"));
+}
+
+struct CasoSecciones {
+    const char *nombre;
+    std::function<void(Configuracion &)> encender;
+    QStringList filas;
+};
+
+void PrintTo(const CasoSecciones &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
+
+class SeccionesCierreTest : public DatosCierreTest,
+                            public ::testing::WithParamInterface<CasoSecciones> {};
+
+TEST_P(SeccionesCierreTest, CadaInterruptorAgregaSuSeccion)
+{
+    GetParam().encender(cfg());
+
+    EXPECT_EQ(seccionesElegidas(informe()), GetParam().filas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Interruptores, SeccionesCierreTest,
+    ::testing::Values(
+        CasoSecciones{"Productos",
+                      [](Configuracion &c) { c.cfgImprimirConsolidadoCierreProductos = true; },
+                      {"CAFE|-2|Ventas|6000|1"}},
+        CasoSecciones{"Mesa",
+                      [](Configuracion &c) { c.cfgImprimirConsolidadoCierreMesa = true; },
+                      {"Ventas a la Mesa|3|Clasificacion Ventas|9000|2"}},
+        CasoSecciones{"Categorias",
+                      [](Configuracion &c) { c.cfgImprimirConsolidadoCierreCategorias = true; },
+                      {"BEBIDAS|-2|Ventas por Categoria|6000|3"}},
+        CasoSecciones{"CategoriasImpuestos",
+                      [](Configuracion &c) {
+                          c.cfgImprimirConsolidadoCierreCategorias = true;
+                          c.cfgImprimirConsolidadoCierreCategoriasImpuestos = true;
+                      },
+                      {"-BASE IVA 19%|2|BEBIDAS|5042|3", "-VALOR IVA 19%|2|BEBIDAS|958|3"}},
+        CasoSecciones{"CategoriasSoloDescuentos",
+                      [](Configuracion &c) {
+                          c.cfgImprimirConsolidadoCierreCategorias = true;
+                          c.cfgImprimirConsolidadoCierreCategoriasDescuentos = true;
+                      },
+                      {"Descuento|1|BEBIDAS|1000|3"}},
+        CasoSecciones{
+            "ImpuestosSinCategorias",
+            [](Configuracion &c) { c.cfgImprimirConsolidadoCierreCategoriasImpuestos = true; },
+            {}},
+        CasoSecciones{"Negocio",
+                      [](Configuracion &c) { c.cfgImprimirConsolidadoCierreNegocio = true; },
+                      {"COCINA|-3|Ventas por Area de Preparacion|14000|4"}},
+        CasoSecciones{"NegocioImpuestosYDescuentos",
+                      [](Configuracion &c) {
+                          c.cfgImprimirConsolidadoCierreNegocio = true;
+                          c.cfgImprimirConsolidadoCierreNegocioImpuestos = true;
+                          c.cfgImprimirConsolidadoCierreNegocioDescuentos = true;
+                      },
+                      {"-BASE  IVA 19%|2|COCINA|5042|4", "-VALOR  IVA 19%|2|COCINA|958|4",
+                       "Descuento|1|COCINA|1000|4"}},
+        CasoSecciones{"Compras",
+                      [](Configuracion &c) { c.cfgImprimirConsolidadoCierreCompras = true; },
+                      {"PAPA|2|Compras y Gastos|5000|5"}},
+        CasoSecciones{"ComprasProveedores",
+                      [](Configuracion &c) { c.cfgImprimirConsolidadoComprasProveedores = true; },
+                      {"FRUVER|1|Egresos Terceros|5000|5"}},
+        CasoSecciones{"Traslados",
+                      [](Configuracion &c) { c.cfgImprimirConsolidadoCierreTraslados = true; },
+                      {"a banco|1|ENTREGAR EFECTIVO|-30000|6"}},
+        CasoSecciones{"Terceros",
+                      [](Configuracion &c) { c.cfgImprimirConsolidadoCierreTerceros = true; },
+                      {"CAJERO UNO|1|Movimiento Terceros|-8000|8"}},
+        CasoSecciones{"Medios",
+                      [](Configuracion &c) { c.cfgImprimirConsolidadoCierreMedios = true; },
+                      {"Efectivo|1|Valor recibido ventas|26000|9"}}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(DatosCierreTest, UnRangoSumaSusDiasYTomaLosSaldosDeSusExtremos)
+{
+    efectivo("Saldo Inicial", 40000, "2024-03-14");
+    efectivo("Ingresos Efectivo", 100, "2024-03-14");
+    efectivo("Nuevo Saldo", 50000, "2024-03-14");
+    efectivo("Ingresos Efectivo", 1, "2024-03-16");
+    QString desde = "2024-03-14";
+    QString hasta = "15/03/2024";
+
+    const QStringList r = filas(dao.DatosCierre(desde, hasta));
+
+    EXPECT_EQ(hasta, "2024/03/15");
+    EXPECT_THAT(r.filter("Saldo"), ElementsAre("Saldo Inicial|1|Efectivo|40000|12",
+                                               "Saldo al Cierre|1|Efectivo|140000|13"));
+    EXPECT_THAT(r.filter("Ingresos"), ElementsAre("Ingresos Efectivo|2|Efectivo|120100|11"));
+}
+
+TEST_F(DatosCierreTest, DosCierresParcialesConElMismoSaldoInicialDanUnaFila)
+{
+    efectivo("Saldo Inicial", 50000);
+
+    EXPECT_THAT(informe().filter("Saldo Inicial"),
+                ElementsAre("Saldo Inicial|1|Efectivo|50000|12"));
+
+    efectivo("Saldo Inicial", 65000);
+
+    EXPECT_THAT(
+        informe().filter("Saldo Inicial"),
+        ElementsAre("Saldo Inicial|1|Efectivo|50000|12", "Saldo Inicial|1|Efectivo|65000|12"));
+}
+
+TEST_F(DatosCierreTest, UnaFechaQueNoEsFechaNoDaInforme)
+{
+    QString fecha = "no es fecha";
+    QString fecha2;
+
+    EXPECT_FALSE(dao.DatosCierre(fecha, fecha2).ok());
+}
+
+// ---- Failures ----------------------------------------------------------------------------------
+
+TEST_F(DAO_RventTest, UnEscritorQueFallaLoDiceYNoDejaNada)
+{
+    comanda({.valor = 3000, .hora = "09:15:00"});
+    rechazar("RVENT");
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_FALSE(dao.setVentasHora());
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RVENT"), 0);
+    EXPECT_TRUE(dialogos->texts().join("").contains("Error en el comando ejecutado"));
+}
+
+TEST_F(DAO_RventTest, UnCierreDeMesQueFallaDejaElResumenAnterior)
+{
+    resumen({.concepto = "Ventas", .nombre = "CAFE", .valor = 100, .fecha = "2024-02-01"});
+    ASSERT_TRUE(dao.setCierreMes(2, 2024));
+    rechazar("RVMES");
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_FALSE(dao.setCierreMes(2, 2024));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RVMES"), 1);
+}
+
+} // namespace
