@@ -70,6 +70,15 @@ bool DAO_Correcciones::FacturaAnulada(double IdFactura)
     return rs.ok() && !rs.eof();
 }
 
+bool DAO_Correcciones::FacturaReversada(qint32 IdFactura)
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT IdComanda FROM CORRECCIONES WHERE "
+                                                     "IdFactura = ? AND Estado = 'Factura "
+                                                     "Reversada' LIMIT 1"),
+                                      {IdFactura});
+    return rs.ok() && !rs.eof();
+}
+
 bool DAO_Correcciones::registrar_conversion(const QString &Unidad, double Cantidad,
                                             const QString &Medida)
 {

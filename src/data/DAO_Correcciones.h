@@ -17,6 +17,8 @@ class DAO_Correcciones {
 public:
     // True when some row names that invoice.
     bool FacturaAnulada(double IdFactura);
+    // True when the invoice was reversed: some row of it has the Estado "Factura Reversada".
+    bool FacturaReversada(qint32 IdFactura);
     // Adds a unit conversion row (Codigo 0).
     bool registrar_conversion(const QString &Unidad, double Cantidad, const QString &Medida);
     // The rows dated within the range (inclusive) whose Concepto begins with consulta, or, for

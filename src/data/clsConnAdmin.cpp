@@ -366,6 +366,7 @@ void clsConnAdmin::cerrar()
     }
     m_depth = 0;
     m_afterCommit.clear();
+    m_afterTransaction.clear();
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
@@ -410,6 +411,7 @@ bool clsConnAdmin::commitir(bool avisar, QString *numero, QString *texto)
             const auto acciones = std::exchange(m_afterCommit, {});
             for (const auto &accion : acciones)
                 accion();
+            runAfterTransaction();
             return true;
         }
         m_failed = true;
@@ -428,6 +430,7 @@ bool clsConnAdmin::commitir(bool avisar, QString *numero, QString *texto)
         *texto = m_failedText;
     if (report)
         reportFailure(m_failedNumber, m_failedText, m_failedSql);
+    runAfterTransaction();
     return false;
 }
 
@@ -452,6 +455,24 @@ void clsConnAdmin::RollbackTrans()
     m_failureReported = false;
     if (report)
         reportFailure(m_failedNumber, m_failedText, m_failedSql);
+    runAfterTransaction();
+}
+
+void clsConnAdmin::afterTransaction(std::function<void()> accion)
+{
+    if (m_depth == 0) {
+        accion();
+        return;
+    }
+    m_afterTransaction.push_back(std::move(accion));
+}
+
+void clsConnAdmin::runAfterTransaction()
+{
+    // Taken first: an action may begin a transaction of its own.
+    const auto acciones = std::exchange(m_afterTransaction, {});
+    for (const auto &accion : acciones)
+        accion();
 }
 
 void clsConnAdmin::afterCommit(std::function<void()> accion)

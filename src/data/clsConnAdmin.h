@@ -84,6 +84,10 @@ public:
     // open; drops it when the transaction is rolled back. What acts outside the database (a
     // printed ticket, a screen told of new rows) never acts on rows that were rolled back.
     void afterCommit(std::function<void()> accion);
+    // Runs accion once the transaction in progress has ended, committed or rolled back, or at
+    // once when none is open: work that must never belong to a caller's transaction waits for it
+    // (a pre-bill printed while the order screen holds prices it will roll back).
+    void afterTransaction(std::function<void()> accion);
     [[nodiscard]] bool transactionFailed() const { return m_failed; }
 
     // The text of the last failure of any operation.
@@ -118,6 +122,7 @@ private:
     // whether the transaction had failed before this statement.
     void statementFailed(const Outcome &outcome, const QString &sSql, bool wasFailed);
     bool commitir(bool avisar, QString *numero, QString *texto);
+    void runAfterTransaction();
 
     QString m_target;
     QString m_connectionName;
@@ -132,6 +137,7 @@ private:
     QString m_lastError;
     QHash<QString, QString> m_autonumberCache;
     std::vector<std::function<void()>> m_afterCommit;
+    std::vector<std::function<void()>> m_afterTransaction;
     quint64 m_sentencias = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "CommandRunner.h"
 #include "Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,8 +35,11 @@ bool OfficeConverter::toPdf(const QString &input, const QString &outputFolder, Q
         QDir(outputFolder).filePath(source.completeBaseName() + QStringLiteral(".pdf"));
     QFile::remove(pdf);
 
-    // A profile of its own keeps the conversion apart from a LibreOffice the operator has open.
-    const QString profile = Paths::tempFolder() + QStringLiteral("/zafiro-libreoffice");
+    // A profile of this program's own keeps the conversion apart from a LibreOffice the operator
+    // has open and from another station's program on the same machine; it is built on the first
+    // conversion and reused by the next ones.
+    const QString profile = Paths::tempFolder() + QStringLiteral("/zafiro-libreoffice-") +
+                            QString::number(QCoreApplication::applicationPid());
     const QStringList arguments = {QStringLiteral("-env:UserInstallation=") +
                                        QUrl::fromLocalFile(profile).toString(),
                                    QStringLiteral("--headless"),

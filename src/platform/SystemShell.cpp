@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace platform {
@@ -52,10 +53,16 @@ bool SystemShell::print(const QString &path, QString *error)
     if (!file.isFile())
         return fail(error, QStringLiteral("No existe el archivo %1").arg(path));
     QString printable = file.absoluteFilePath();
-    if (!printableAsIs(file) &&
-        !OfficeConverter::toPdf(printable, Paths::tempFolder() + QStringLiteral("/zafiro-pdf"),
-                                &printable, error, m_officeCommand))
-        return false;
+    // The PDF of a conversion lives only until it has been handed on.
+    const QTemporaryDir conversion(Paths::tempFolder() + QStringLiteral("/zafiro-pdf-XXXXXX"));
+    if (!printableAsIs(file)) {
+        if (!conversion.isValid())
+            return fail(error, QStringLiteral("No se pudo crear una carpeta temporal para %1")
+                                   .arg(file.fileName()));
+        if (!OfficeConverter::toPdf(printable, conversion.path(), &printable, error,
+                                    m_officeCommand))
+            return false;
+    }
 
     const Printers &printers = Printers::current();
     const QString pagePrinter = printers.defaultPagePrinter();

@@ -1,9 +1,17 @@
 #include "imprimir.h"
 
+#include "DocumentosCuenta.h"
+#include "FacturaExcel.h"
+
+#include "closing/Dao_ConGen.h"
+#include "orders/DAO_Comandas.h"
+
 #include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
 #include "data/FormatoFijo.h"
+#include "data/DAO_Correcciones.h"
 #include "data/ModuleMsg.h"
+#include "data/Transaccion.h"
 #include "data/Recordset.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
@@ -506,4 +514,137 @@ void imprimir::TotalesCuenta(CuentaFactura &cuenta)
         }
     }
     Linea(kSeparador);
+}
+
+// ---- Account documents ------------------------------------------------------------------------
+
+imprimir::EstadoDocumento imprimir::PreFactura(const QString &idmesa, double descuento,
+                                               qint32 idTercero, bool domicilio, bool conPropina,
+                                               const QString &medioPago, bool esCortesia,
+                                               qint16 cntGroupones, qint32 listaPrecio)
+{
+    Q_UNUSED(idTercero);
+    Q_UNUSED(domicilio);
+    Q_UNUSED(listaPrecio);
+    m_error.clear();
+    if (!PrepararImpresoraFactura())
+        return EstadoDocumento::NoImpreso;
+    qint32 factura = 0;
+    QString mesa = idmesa;
+    const CuentaFactura cuenta = DAO_Comandas().getCuenta(factura, mesa, descuento);
+    if (cuenta.subtotal == 0)
+        return EstadoDocumento::SinContenido;
+
+    clsConnAdmin &db = ConexionBD();
+    if (db.inTransaction()) {
+        db.afterTransaction([=] {
+            imprimir despues;
+            if (despues.imprimirPreFactura(cuenta, idmesa, descuento, conPropina, medioPago,
+                                           esCortesia, cntGroupones) == EstadoDocumento::NoImpreso)
+                ModuleMsg::MensajeError(QStringLiteral("La cuenta ") + idmesa +
+                                        QStringLiteral(" no se imprimió: ") + despues.error());
+        });
+        return EstadoDocumento::Pendiente;
+    }
+    return imprimirPreFactura(cuenta, idmesa, descuento, conPropina, medioPago, esCortesia,
+                              cntGroupones);
+}
+
+imprimir::EstadoDocumento imprimir::imprimirPreFactura(const CuentaFactura &cuenta,
+                                                       const QString &idmesa, double descuento,
+                                                       bool conPropina, const QString &medioPago,
+                                                       bool esCortesia, qint16 cntGroupones)
+{
+    // Tested again: a deferred pre-bill prints a while after the call.
+    if (!PrepararImpresoraFactura())
+        return EstadoDocumento::NoImpreso;
+    DAO_Comandas comandas;
+    clsConnAdmin &db = ConexionBD();
+    // The mark and the paper go together: the mark is committed only once the printer took the
+    // job, so a pre-bill that did not print is not counted and gives back its number.
+    Transaccion registro(db);
+    bool registrando = true;
+    qint32 numeroCuenta = cuenta.idFactura;
+    if (!esCortesia) {
+        numeroCuenta = comandas.MarcarImpresion(idmesa);
+        if (!registro.sana()) {
+            // The mark failed (the operator has been told): the pre-bill prints all the same.
+            registro.rollback();
+            registrando = false;
+            numeroCuenta = 0;
+        }
+    }
+    const Configuracion &c = cfg();
+    const double numero = c.cfgNumeracionServer ? comandas.getIdComandServer(numeroCuenta)
+                          : c.cfgNumeracionCuentasAbiertas ? double(numeroCuenta)
+                                                           : comandas.getFacturaUltima() + 1;
+    DocumentosCuenta::componerPreFactura(
+        *this, cuenta, {idmesa, descuento, conPropina, medioPago, cntGroupones}, numero);
+    if (!FinDocumento()) {
+        if (registrando)
+            registro.rollback();
+        return EstadoDocumento::NoImpreso;
+    }
+    if (registrando)
+        (void)registro.commit();
+    return EstadoDocumento::Impreso;
+}
+
+imprimir::EstadoDocumento imprimir::Factura(qint32 idfactura, const QString &mesa,
+                                            const QString &fecha, const QString &titulo,
+                                            const QString &observaciones, const QString &fechaPago)
+{
+    m_error.clear();
+    const Configuracion &c = cfg();
+    DAO_Comandas comandas;
+    const bool archivada = !fecha.isEmpty();
+    const double numero =
+        !archivada && c.cfgNumeracionServer ? comandas.getIdComandServer(idfactura) : idfactura;
+    if (!PrepararImpresoraFactura())
+        return EstadoDocumento::NoImpreso;
+
+    QString cuentaMesa = mesa;
+    QString tituloImpreso = titulo;
+    CuentaFactura cuenta;
+    if (archivada) {
+        cuenta = Dao_ConGen().CargarFacturaHistorico(idfactura, cuentaMesa, fecha);
+    } else {
+        qint32 factura = idfactura;
+        cuenta = comandas.getCuenta(factura, cuentaMesa, 0);
+        if (DAO_Correcciones().FacturaReversada(idfactura)) {
+            cuenta = DAO_Correcciones().getCorreccionesFactura(idfactura, true);
+            // Its reversed lines count from the first, as every account's lines do.
+            cuenta.lineas.prepend(LineaComanda{});
+            tituloImpreso = QStringLiteral("Factura Reversada");
+        }
+    }
+    double groupones = 0;
+    for (qsizetype i = 1; i < cuenta.lineas.size(); ++i) {
+        if (cuenta.lineas.at(i).NombreProducto.trimmed().toUpper() == QStringLiteral("GROUPON"))
+            groupones += std::abs(cuenta.lineas.at(i).cantidad);
+    }
+    cuenta.cuponesGroupon = qint16(groupones);
+    if (cuenta.mesa.isEmpty()) {
+        m_documento.limpiar();
+        m_error = QStringLiteral("No existe la factura %1").arg(idfactura);
+        return EstadoDocumento::SinContenido;
+    }
+
+    if (c.cfgTamanoDeFactura == QStringLiteral("carta") ||
+        c.cfgTamanoDeFactura == QStringLiteral("media carta")) {
+        m_documento.limpiar();
+        QString motivo;
+        const QString libro =
+            modExcel::FacturaExcel(idfactura, archivada, cuenta.tercero.Nombre,
+                                   c.cfgTamanoDeFactura == QStringLiteral("carta"), &motivo);
+        if (libro.isEmpty() || !Utilidades::ImprimirArchivo(libro, &motivo)) {
+            m_error = motivo;
+            return EstadoDocumento::NoImpreso;
+        }
+        return EstadoDocumento::Impreso;
+    }
+
+    DocumentosCuenta::componerFactura(*this, cuenta, {tituloImpreso, observaciones, fechaPago},
+                                      numero);
+    return FinDocumento() ? EstadoDocumento::Impreso : EstadoDocumento::NoImpreso;
 }

@@ -25,6 +25,14 @@
 // "Courier 14 CPI" (documents on the invoice printer) and "Courier 17 CPI" (preparation tickets).
 class imprimir {
 public:
+    // How a document ended.
+    enum class EstadoDocumento {
+        Impreso,      // the printer took the whole job
+        SinContenido, // nothing to print: an account without value, an invoice that does not exist
+        Pendiente,    // it prints once the caller's transaction ends; a failure then is shown
+        NoImpreso,    // nothing printed and nothing recorded: error() says why
+    };
+
     static constexpr int kAncho = 40;
     static const QString kSeparador;
     static const QString kFuenteFactura; // "Courier 14 CPI"
@@ -109,6 +117,25 @@ public:
     // the delivery value as its suggested tip.
     void TotalesCuenta(CuentaFactura &cuenta);
 
+    // ---- Account documents ----
+    // The pre-bill of an open account on the invoice printer, recorded as printed on the
+    // account's pending lines (which may give the account its invoice number) unless it is a
+    // courtesy. The record and the print are one: a pre-bill the printer did not take is not
+    // recorded. Inside a transaction of the caller (prices tried out on the stored lines and
+    // rolled back) the account is read at once but recorded and printed only once that
+    // transaction has ended, so the record is never rolled back with it. idTercero, domicilio
+    // and listaPrecio are kept for the callers and change nothing.
+    EstadoDocumento PreFactura(const QString &idmesa, double descuento, qint32 idTercero,
+                               bool domicilio, bool conPropina, const QString &medioPago,
+                               bool esCortesia, qint16 cntGroupones, qint32 listaPrecio);
+    // The invoice of a settled account: of the open day, or of the history when fecha is given.
+    // A reversed invoice of the open day (one with "Factura Reversada" audit rows) prints its
+    // reversed lines under that title. With the paper size exactly "carta" or "media carta" the
+    // invoice is a workbook printed on the page printer instead of the roll.
+    EstadoDocumento Factura(qint32 idfactura, const QString &mesa, const QString &fecha,
+                            const QString &titulo, const QString &observaciones,
+                            const QString &fechaPago);
+
     // ---- Helpers of the documents ----
     // An amount as the documents print it ("Facturacion Decimales": 2 decimals or none).
     static QString Monto(double valor);
@@ -121,6 +148,9 @@ public:
 
 private:
     bool fallo(const QString &motivo);
+    EstadoDocumento imprimirPreFactura(const CuentaFactura &cuenta, const QString &idmesa,
+                                       double descuento, bool conPropina, const QString &medioPago,
+                                       bool esCortesia, qint16 cntGroupones);
 
     qint16 m_actual = -1; // -1: none selected yet
     DocumentoRollo m_documento;

@@ -114,7 +114,12 @@ TEST_F(SystemShell, UnLibroSeConvierteAPdfAntesDeImprimirse)
 {
     const QString libro = carpeta.filePath(QStringLiteral("Factura 1532.xlsx"));
     QFile(libro).open(QIODevice::WriteOnly);
-    platform::SystemShell shell(comandoFalso(carpeta, 0), convertidorFalso(carpeta, true));
+    // The spooler copies what it was given, as lp does before it returns.
+    const QString lp = carpeta.filePath(QStringLiteral("lp-copia"));
+    ejecutable(lp, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\ncat \"$3\" > '%2'\n")
+                       .arg(carpeta.filePath(QStringLiteral("argumentos")),
+                            carpeta.filePath(QStringLiteral("copia"))));
+    platform::SystemShell shell(lp, convertidorFalso(carpeta, true));
     QString error;
 
     ASSERT_TRUE(shell.print(libro, &error)) << error.toStdString();
@@ -124,7 +129,8 @@ TEST_F(SystemShell, UnLibroSeConvierteAPdfAntesDeImprimirse)
     ASSERT_GE(argumentos.size(), 3);
     EXPECT_EQ(argumentos.at(1), QStringLiteral("Oficina"));
     EXPECT_TRUE(argumentos.at(2).endsWith(QStringLiteral("/Factura 1532.pdf")));
-    EXPECT_EQ(leer(argumentos.at(2)), QByteArray("PDF de Factura 1532"));
+    EXPECT_EQ(leer(carpeta.filePath(QStringLiteral("copia"))), QByteArray("PDF de Factura 1532"));
+    EXPECT_FALSE(QFile::exists(argumentos.at(2))) << "the converted PDF does not stay behind";
 }
 
 TEST_F(SystemShell, SinImpresoraDePaginasElPdfQuedaEnLaCarpetaDeImpresiones)

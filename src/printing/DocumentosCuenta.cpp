@@ -1,0 +1,328 @@
+#include "DocumentosCuenta.h"
+
+#include "imprimir.h"
+
+#include "data/Configuracion.h"
+#include "data/FormatoFijo.h"
+
+#include "platform/Clock.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace {
+
+const QString kFirma = QStringLiteral("FIRMA: _____________________________");
+const QString kCedulaFirma = QStringLiteral("C.C.: ______________________________");
+
+// The numeric value of an account number; nothing for a named account ("ESPERA1").
+std::optional<double> numeroCuenta(const QString &mesa)
+{
+    return FormatoFijo::leerNumero(mesa);
+}
+
+// The amount mask of the older lines: whole, grouped as the region groups; zero as nothing.
+QString mascaraMiles(double valor)
+{
+    const double entero = std::nearbyint(valor);
+    if (entero == 0)
+        return {};
+    static const QLocale colombia(QLocale::Spanish, QLocale::Colombia);
+    return colombia.toString(qint64(entero));
+}
+
+// A line whose label stands at column 1 and whose amount ends in column 39, in the mask.
+void lineaMascara(imprimir &imp, const QString &etiqueta, double valor)
+{
+    imp.LineaDerecha(etiqueta, mascaraMiles(valor));
+}
+
+// "Mesa 5", "Domicilio 3", "Mostrador 5", or the turn of a counter sale ("Turno 4").
+void lineaTipo(imprimir &imp, const QString &mesa, bool turno)
+{
+    DocumentoRollo &doc = imp.documento();
+    const auto n = numeroCuenta(mesa);
+    if (n && *n > 2000) {
+        doc.texto(QStringLiteral("Domicilio "));
+        doc.numero(*n - 2000);
+    } else if (n && *n > 1000 && *n < 2000) {
+        doc.texto(turno ? QStringLiteral("Turno ") : QStringLiteral("Mostrador "));
+        doc.numero(*n - (turno ? 1001 : 1000));
+    } else {
+        doc.texto(QStringLiteral("Mesa ") + mesa);
+    }
+    doc.finLinea();
+}
+
+void bloqueDomicilio(imprimir &imp, const FichaTercero &cliente, const QString *detalle)
+{
+    DocumentoRollo &doc = imp.documento();
+    doc.setNegrita(true);
+    imp.Linea(QStringLiteral("DATOS DOMICILIO"));
+    doc.setNegrita(false);
+    imp.Linea(QStringLiteral("Nombre: ") + cliente.Nombre);
+    doc.texto(QStringLiteral("Direccion: "));
+    imp.imprimeLineas(cliente.Direccion, imprimir::kAncho, 0, 0);
+    imp.Linea(QStringLiteral("Telefono: ") + cliente.Telefono1);
+    if (detalle) {
+        doc.texto(QStringLiteral("Detalle: "));
+        imp.imprimeLineas(*detalle, imprimir::kAncho, 0, 0);
+    }
+}
+
+// The customer's data chosen by four switches, in capitals, name to document.
+void datosCliente(imprimir &imp, const FichaTercero &cliente, const bool (&switches)[4],
+                  const QString &etiquetaDireccion)
+{
+    const QString etiquetas[] = {QStringLiteral("Nombre: "), etiquetaDireccion,
+                                 QStringLiteral("Telefono: "), QStringLiteral("Documento: ")};
+    const QString valores[] = {cliente.Nombre, cliente.Direccion, cliente.Telefono1,
+                               cliente.IdDocumento};
+    for (int i = 0; i < 4; ++i) {
+        if (switches[i])
+            imp.Linea(etiquetas[i] + valores[i].toUpper());
+    }
+}
+
+void lineasFirma(imprimir &imp)
+{
+    for (int i = 0; i < 4; ++i)
+        imp.Linea(QStringLiteral(" "));
+    imp.Linea(kFirma);
+    imp.Linea(kCedulaFirma);
+}
+
+void espaciosCliente(imprimir &imp)
+{
+    imp.Linea(QStringLiteral(" "));
+    imp.Linea(QStringLiteral("NOMBRE: _____________________________"));
+    imp.Linea(QStringLiteral("CEDULA: _____________________________"));
+    imp.Linea(QStringLiteral("DIRECCION: __________________________"));
+}
+
+void leyenda(imprimir &imp)
+{
+    for (const QString &l : DocumentosCuenta::leyendaPropina())
+        imp.Linea(l);
+}
+
+// A long text of the settings, after an empty line, centred in 35 columns.
+void textoCentrado(imprimir &imp, const QString &texto, bool lineaAntes)
+{
+    if (lineaAntes)
+        imp.documento().finLinea();
+    imp.imprimeLineas(texto, 35, 2, 0);
+}
+
+void permanenciaYPersonas(imprimir &imp, const CuentaFactura &cuenta)
+{
+    if (cfg().cfgPermanenciaFactura)
+        imp.Linea(QStringLiteral("Permanencia  %1  Minutos ").arg(cuenta.permanencia));
+    if (cfg().cfgPersonasFactura)
+        imp.Linea(QStringLiteral("Personas %1").arg(cuenta.personas));
+}
+
+void lineasEnBlanco(imprimir &imp, int cuantas)
+{
+    for (int i = 0; i < cuantas; ++i)
+        imp.Linea(QStringLiteral(" "));
+}
+
+} // namespace
+
+const QStringList &DocumentosCuenta::leyendaPropina()
+{
+    static const QStringList lineas = {QStringLiteral("Por disposición de la Superintendencia "),
+                                       QStringLiteral("de Industria y Comercio, se informa que"),
+                                       QStringLiteral("en este establecimiento la propina es"),
+                                       QStringLiteral("sugerida al consumidor y corresponde "),
+                                       QStringLiteral("al 10% del total de la factura, el cual"),
+                                       QStringLiteral("puede ser aceptado, modificado o "),
+                                       QStringLiteral("rechazado por usted de acuerdo con "),
+                                       QStringLiteral("valoración del servicio prestado, si no "),
+                                       QStringLiteral("desea cancelar este valor, haga caso "),
+                                       QStringLiteral("omiso del mismo.")};
+    return lineas;
+}
+
+QString DocumentosCuenta::textoNumero(double numero)
+{
+    const QString &prefijo = cfg().cfgFacturaPrefijo;
+    if (!prefijo.isEmpty())
+        return prefijo + QLatin1Char('-') + QString::number(qint64(std::nearbyint(numero)));
+    return DocumentoRollo::textoNumero(numero);
+}
+
+QString DocumentosCuenta::fechaCorta(const QString &iso)
+{
+    const QDate fecha = QDate::fromString(iso.left(10), Qt::ISODate);
+    return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : iso;
+}
+
+void DocumentosCuenta::componerPreFactura(imprimir &imp, CuentaFactura cuenta,
+                                          const PreFactura &datos, double numero)
+{
+    const Configuracion &c = cfg();
+    const auto n = numeroCuenta(cuenta.mesa);
+    const auto idmesa = numeroCuenta(datos.idmesa);
+    const bool domicilio = n && idmesa && *idmesa > 2000;
+    const bool mesaOMostrador = !idmesa || *idmesa < 2000;
+
+    imp.EncabezadoNegocio(false);
+    if (!c.cfgEncabezadoDePreFactura.isEmpty())
+        textoCentrado(imp, c.cfgEncabezadoDePreFactura, false);
+    imp.Linea((domicilio ? c.cfgNombreFacturaCerrada : c.cfgNombreFacturaNoCerrada) +
+              QStringLiteral(" No ") + textoNumero(numero));
+    if (c.cfgNumeroMesaFactura)
+        lineaTipo(imp, cuenta.mesa, false);
+    QString fecha =
+        QStringLiteral("Fecha ") + c.FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy"));
+    if (c.cfgHoraFactura)
+        fecha +=
+            QStringLiteral(" Hora ") + platform::Clock::now().toString(QStringLiteral("HH:mm:ss"));
+    imp.Linea(fecha);
+    if (c.cfgNombreMeseroFactura)
+        imp.Linea(c.cfgTituloDelVendedor + QStringLiteral("  ") + cuenta.mesero);
+
+    imp.DetalleProductos(cuenta.lineas, false);
+    if (datos.descuento != 0) {
+        lineaMascara(imp, QStringLiteral("SUB TOTAL"), cuenta.subtotal);
+        lineaMascara(imp, QStringLiteral("Descuento en Ventas"), -datos.descuento);
+    }
+    cuenta.cuponesGroupon = datos.cntGroupones;
+    if (!datos.conPropina)
+        cuenta.propinaSugerida = 0;
+    imp.TotalesCuenta(cuenta);
+
+    if (!datos.medioPago.isEmpty()) {
+        if (datos.conPropina)
+            imp.LineaMonto(QStringLiteral("propinas ") + datos.medioPago, cuenta.propinaSugerida);
+        imp.LineaMonto(QStringLiteral("ventas ") + datos.medioPago, cuenta.totalPagar);
+        imp.documento().finLinea();
+        imp.LineaMonto(QStringLiteral("TOTAL PAGADO"),
+                       cuenta.totalPagar + (datos.conPropina ? cuenta.propinaSugerida : 0));
+    }
+
+    const FichaTercero &cliente = cuenta.tercero;
+    if (!cliente.Nombre.isEmpty()) {
+        if (domicilio) {
+            bloqueDomicilio(imp, cliente, &cuenta.datosDomicilio);
+        } else if (!(idmesa && *idmesa == 2000)) {
+            const bool switches[4] = {
+                c.cfgDatoFacturaClienteNombre, c.cfgDatoFacturaClienteDireccion,
+                c.cfgDatoFacturaClienteTelefono, c.cfgDatoFacturaClienteCedula};
+            datosCliente(imp, cliente, switches, QStringLiteral("Dirección: "));
+            imp.Linea(imprimir::kSeparador);
+            lineasFirma(imp);
+        }
+    } else if (c.cfgImprimieEspacioClienteCuentaNoCerrada) {
+        espaciosCliente(imp);
+    }
+
+    imp.PieResolucion();
+    if (c.cfgImprimieLeyendaPropinaCuentaNoCerrada && c.cfgPropina && mesaOMostrador)
+        leyenda(imp);
+    if (!c.cfgPieDePreFactura.isEmpty())
+        textoCentrado(imp, c.cfgPieDePreFactura, true);
+    imp.Linea(QStringLiteral(" "));
+    if (mesaOMostrador)
+        permanenciaYPersonas(imp, cuenta);
+    imp.InfoZafiro();
+    lineasEnBlanco(imp, 7);
+}
+
+void DocumentosCuenta::componerFactura(imprimir &imp, CuentaFactura cuenta, const Factura &datos,
+                                       double numero)
+{
+    const Configuracion &c = cfg();
+    const auto n = numeroCuenta(cuenta.mesa);
+    const bool domicilio = n && *n > 2000;
+
+    imp.EncabezadoNegocio(false);
+    if (!datos.titulo.isEmpty()) {
+        imp.documento().finLinea();
+        imp.imprimeLineas(datos.titulo, imprimir::kAncho, 2, 0);
+    }
+    if (!c.cfgEncabezadoDeFactura.isEmpty())
+        textoCentrado(imp, c.cfgEncabezadoDeFactura, false);
+    if (!cuenta.medioCredito.isEmpty()) {
+        imp.imprimeLineas(cuenta.medioCredito.toUpper(), imprimir::kAncho, 2, 0);
+        imp.Linea(QStringLiteral(" "));
+    }
+    imp.Linea(c.cfgNombreFacturaCerrada + QStringLiteral(" No ") + textoNumero(numero));
+    if (c.cfgFacturacionLocalizador)
+        imp.Linea(QStringLiteral("Localizador ") + cuenta.mesa);
+    else
+        lineaTipo(imp, cuenta.mesa, c.cfgImprimirTurno || !c.cfgNumeroMesaFactura);
+    QString fecha = QStringLiteral("Fecha ") + fechaCorta(cuenta.fecha);
+    if (c.cfgHoraFactura)
+        fecha += QStringLiteral(" Hora ") + cuenta.hora;
+    imp.Linea(fecha);
+    if (c.cfgNombreMeseroFactura)
+        imp.Linea(c.cfgImprimirTurno
+                      ? cuenta.mesero
+                      : c.cfgTituloDelVendedor + QStringLiteral("  ") + cuenta.mesero);
+
+    imp.DetalleProductos(cuenta.lineas, false);
+    const double descuentoCuenta = cuenta.valorDescuento - cuenta.descuentoLineas;
+    if (descuentoCuenta != 0) {
+        imp.LineaMonto(QStringLiteral("SUB TOTAL"), cuenta.subtotal - cuenta.descuentoLineas);
+        imp.LineaMonto(QStringLiteral("Descuento en Ventas "), -std::abs(descuentoCuenta));
+    }
+    imp.TotalesCuenta(cuenta);
+
+    for (const PagoCuenta &pago : cuenta.pagos) {
+        QString descripcion = pago.descripcion;
+        if (domicilio && descripcion.contains(QStringLiteral("propina"), Qt::CaseInsensitive))
+            descripcion.replace(QStringLiteral("propina"), QStringLiteral("domicilio"));
+        imp.LineaMonto(descripcion, pago.valor);
+    }
+    if (cuenta.pagado != 0) {
+        imp.documento().finLinea();
+        imp.LineaMonto(QStringLiteral("TOTAL PAGADO"), cuenta.propina + cuenta.pagado);
+    }
+    if (cuenta.efectivoRecibido > 0) {
+        imp.Linea(imprimir::kSeparador);
+        imp.LineaMonto(QStringLiteral("Efectivo Recibido"), cuenta.efectivoRecibido);
+        imp.LineaMonto(QStringLiteral("Cambio Entregado"), cuenta.cambio);
+    }
+
+    const FichaTercero &cliente = cuenta.tercero;
+    if (cliente.idTercero > 0) {
+        imp.Linea(imprimir::kSeparador);
+        if (domicilio) {
+            bloqueDomicilio(imp, cliente, nullptr);
+        } else if (cliente.cliente) {
+            const bool switches[4] = {
+                c.cfgDatoFacturaEmpleadoNombre, c.cfgDatoFacturaEmpleadoDireccion,
+                c.cfgDatoFacturaEmpleadoTelefono, c.cfgDatoFacturaEmpleadoCedula};
+            datosCliente(imp, cliente, switches, QStringLiteral("Direccion: "));
+            lineasFirma(imp);
+        } else {
+            const bool switches[4] = {
+                c.cfgDatoFacturaClienteNombre, c.cfgDatoFacturaClienteDireccion,
+                c.cfgDatoFacturaClienteTelefono, c.cfgDatoFacturaClienteCedula};
+            datosCliente(imp, cliente, switches, QStringLiteral("Dirección: "));
+            lineasFirma(imp);
+        }
+    }
+    if (cliente.Nombre.isEmpty() && c.cfgImprimieEspacioClienteCuenta)
+        espaciosCliente(imp);
+
+    imp.PieResolucion();
+    if (c.cfgImprimieLeyendaPropinaCuenta && c.cfgPropina && cuenta.tipoCuenta != 2)
+        leyenda(imp);
+    if (!c.cfgPieDeFactura.trimmed().isEmpty())
+        textoCentrado(imp, c.cfgPieDeFactura, true);
+    if (!datos.observaciones.isEmpty())
+        textoCentrado(imp, datos.observaciones, true);
+    imp.Linea(QStringLiteral(" "));
+    permanenciaYPersonas(imp, cuenta);
+    if (!datos.fechaPago.isEmpty() || !cuenta.fechaLimitePago.isEmpty())
+        imp.Linea(QStringLiteral("Fecha para pago ") +
+                  (cuenta.fechaLimitePago.isEmpty() ? datos.fechaPago : cuenta.fechaLimitePago));
+    imp.Linea(imprimir::kSeparador);
+    imp.InfoZafiro();
+    lineasEnBlanco(imp, 10);
+}

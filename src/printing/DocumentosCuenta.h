@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/CuentaFactura.h"
+
+#include <QString>
+
+class imprimir;
+
+// The roll layouts of the pre-bill and the invoice, from an account already read and the number
+// the document carries: what they print, in which order, by the settings. They lay the document
+// out on the engine's document, whose printer and font the engine has chosen; nothing is read
+// from the day journal and nothing is sent to a printer here.
+class DocumentosCuenta {
+public:
+    // What the pre-bill prints beyond its account.
+    struct PreFactura {
+        QString idmesa;
+        double descuento = 0;    // the order screen's discount, printed under the item table
+        bool conPropina = false; // with the suggested tip
+        QString medioPago;       // the means the amounts are charged on, or empty
+        qint16 cntGroupones = 0;
+    };
+    // What the invoice prints beyond its account.
+    struct Factura {
+        QString titulo; // under the business header, or empty
+        QString observaciones;
+        QString fechaPago; // due date of a credit sale, or empty
+    };
+
+    static void componerPreFactura(imprimir &imp, CuentaFactura cuenta, const PreFactura &datos,
+                                   double numero);
+    static void componerFactura(imprimir &imp, CuentaFactura cuenta, const Factura &datos,
+                                double numero);
+
+    // The number as the title prints it: prefix, "-" and the number when "Factura Prefijo" is
+    // set ("FE-57"), else the number as a number item (" 57 ").
+    static QString textoNumero(double numero);
+    // A date as the documents print it, dd/MM/yyyy; a text that is no ISO date as it is.
+    static QString fechaCorta(const QString &iso);
+    // The ten lines of the tip legend.
+    static const QStringList &leyendaPropina();
+};

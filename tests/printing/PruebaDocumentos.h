@@ -1,0 +1,84 @@
+#pragma once
+
+#include "PruebaImpresion.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_Correcciones.h"
+#include "data/Recordset.h"
+#include "data/clsConnAdmin.h"
+
+#include <QDate>
+
+// The account documents on a fresh day journal, working date Tuesday 2024-03-05 (the clock's),
+// the cashier "CAJERO UNO" logged in, the invoice printer "Caja", and the settings a
+// restaurant of the regime "Comun" starts with.
+class PruebaDocumentos : public PruebaImpresion {
+protected:
+    void SetUp() override
+    {
+        PruebaImpresion::SetUp();
+        Configuracion &c = cfg();
+        c.FechaTrabajo = QDate(2024, 3, 5);
+        c.FechaTrabajoTexto = QStringLiteral("2024-03-05");
+        c.cfgImprimirFacturaEn = QStringLiteral("Caja");
+        c.cfgRegimen = QStringLiteral("Comun");
+        c.cfgNombreFacturaNoCerrada = QStringLiteral("Pre Factura");
+        c.cfgNombreFacturaCerrada = QStringLiteral("Factura");
+        c.cfgTituloDelVendedor = QStringLiteral("Mesero");
+        c.cfgConceptoDomicilio = QStringLiteral("Domicilio");
+        c.cfgValorDomicilio = 3000;
+        c.cfgTamanoDeFactura = QStringLiteral("rollo");
+        DAO_Correcciones::setNombreUsuarioActual([] { return QStringLiteral("CAJERO UNO"); });
+    }
+    void TearDown() override
+    {
+        DAO_Correcciones::setNombreUsuarioActual({});
+        PruebaImpresion::TearDown();
+    }
+
+    // A product of the catalogue.
+    static void producto(const QString &codigo, const QString &nombre)
+    {
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, "
+                                       "Categoria, PrecioUnidad, ImpX, ImpVr) VALUES (?, ?, "
+                                       "'COCINA', 'PLATOS', 0, 0, 0)",
+                                       {codigo, nombre}),
+                  1);
+    }
+
+    // A sale line of the account (pending, or of the invoice when idfactura is given), tax
+    // included in valor.
+    static void linea(const QString &mesa, const QString &codigo, const QString &nombre,
+                      double cantidad, double valor, qint32 idfactura = 0, double impuesto = 0)
+    {
+        const int id = ConexionBD().Insert(
+            "INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, Fecha, "
+            "Hora, Mesero, Estado, Concepto, IdFactura, ok, desp, despCoc, ImprM, BImp, Impx, "
+            "ImpVr, Tercero) VALUES (?, ?, ?, ?, ?, '2024-03-05', '12:00:00', 'ANA', ?, "
+            "'Ventas', ?, '0', 'X', 'Y', ' ', ?, ?, ?, '0')",
+            {codigo, nombre, cantidad, valor, mesa,
+             idfactura == 0 ? QStringLiteral("Pendiente") : QStringLiteral("Facturado"), idfactura,
+             valor - impuesto, impuesto > 0 ? QStringLiteral("IVA 19%") : QStringLiteral(" "),
+             impuesto});
+        EXPECT_GT(id, 0);
+    }
+
+    // A sum received for an invoice: kind "ventas", "propinas" or "domicilio", and its means.
+    static void pago(qint32 idfactura, const QString &mesa, const QString &clase,
+                     const QString &medio, double valor)
+    {
+        const int id = ConexionBD().Insert(
+            "INSERT INTO COMANDAS (NombreProducto, Cantidad, Valor, idmesa, Fecha, Hora, Mesero, "
+            "Estado, Concepto, IdFactura, Detalle, Tercero) VALUES (?, 1, ?, ?, '2024-03-05', "
+            "'12:40:00', 'ANA', 'Facturado', 'Caja Recibido', ?, ?, '0')",
+            {QStringLiteral("Valor recibido ") + clase, valor, mesa, idfactura, medio});
+        EXPECT_GT(id, 0);
+    }
+
+    static QString columna(const QString &sql, const Parametros &p = {})
+    {
+        Recordset rs = ConexionBD().Query(sql, p);
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        return rs.eof() ? QStringLiteral("(nada)") : rs.Fields(0).toString();
+    }
+};

@@ -1,0 +1,464 @@
+#include "PruebaDocumentos.h"
+
+#include "data/DAO_XX0100.h"
+
+#include "platform/EscPosPrinter.h"
+#include "platform/FolderPrinter.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
+#include "platform/SystemPrinters.h"
+#include "platform/SystemShell.h"
+
+#include "support/FakeShell.h"
+#include "support/TextoLegible.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+using ::testing::Contains;
+using ::testing::ContainsRegex;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+using Estado = imprimir::EstadoDocumento;
+
+namespace {
+
+QString derecha(const QString &etiqueta, const QString &texto)
+{
+    return etiqueta + QString(39 - texto.size() - etiqueta.size(), ' ') + texto;
+}
+
+QByteArray leer(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Compares with a file of tests/printing/patrones; ZAFIRO_REESCRIBIR_PATRONES=1 writes it anew
+// (then read the diff before committing it).
+void comoElPatron(const QString &nombre, const QByteArray &impreso)
+{
+    const QString ruta = QStringLiteral(ZAFIRO_PATRONES_IMPRESION "/") + nombre;
+    if (qEnvironmentVariableIsSet("ZAFIRO_REESCRIBIR_PATRONES")) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(impreso);
+        return;
+    }
+    const QByteArray patron = leer(ruta);
+    ASSERT_FALSE(patron.isEmpty()) << "no pattern " << ruta.toStdString();
+    EXPECT_EQ(impreso.toHex(' ').toStdString(), patron.toHex(' ').toStdString())
+        << nombre.toStdString();
+    EXPECT_EQ(QString::fromUtf8(impreso), QString::fromUtf8(patron)) << nombre.toStdString();
+}
+
+// The station's only printer "Caja", an ESC/POS receipt printer whose bytes go to a file.
+class ImpresoraCapturada final : public platform::Printers {
+public:
+    explicit ImpresoraCapturada(QString archivo) : m_archivo(std::move(archivo))
+    {
+        QFile(m_archivo).open(QIODevice::WriteOnly);
+    }
+    QStringList installed() const override { return {QStringLiteral("Caja")}; }
+    QString defaultPrinter() const override { return QStringLiteral("Caja"); }
+    std::unique_ptr<platform::PrinterDevice> open(const QString &nombre) const override
+    {
+        return nombre == QStringLiteral("Caja")
+                   ? std::make_unique<platform::EscPosPrinter>(m_archivo)
+                   : nullptr;
+    }
+    QString defaultPagePrinter() const override { return {}; }
+    QString folderPrinterFolder() const override { return {}; }
+
+private:
+    QString m_archivo;
+};
+
+class imprimirDocumentosTest : public PruebaDocumentos {
+protected:
+    void SetUp() override
+    {
+        PruebaDocumentos::SetUp();
+        producto("101", "Bandeja paisa con chicharrón");
+        producto("102", "Limonada de coco");
+        producto("103", "Ajiaco");
+    }
+    void TearDown() override
+    {
+        platform::Shell::install(nullptr);
+        platform::Paths::setProgramFolder({});
+        PruebaDocumentos::TearDown();
+    }
+
+    // The business as its settings rows and values say, every header and footer line shown.
+    void negocio()
+    {
+        DAO_XX0100 ajustes;
+        const std::pair<const char *, const char *> filas[] = {
+            {"Nombre Establecimiento", "La Fonda Paisa"},
+            {"Numero Identificacion", "900123456-7"},
+            {"Direccion", "Calle 10 # 43-20 Medellín"},
+            {"Telefono 1", "6044441234"},
+            {"Regimen", "Comun"},
+            {"Resolucion Dian Facturacion", "18764000012345"},
+            {"Resolucion Dian Fecha", "2024/01/15"},
+            {"Factura Inicial", "1"}};
+        for (const auto &[clave, valor] : filas) {
+            ajustes.setVariable(clave, valor);
+            ajustes.SetVisible(clave, true);
+        }
+        Configuracion &c = cfg();
+        c.cfgNombreEstablecimiento = "La Fonda Paisa";
+        c.cfgNit = "NIT";
+        c.cfgNumeroIdentificacion = "900123456-7";
+        c.cfgDireccion = "Calle 10 # 43-20 Medellín";
+        c.cfgTelefono1 = "6044441234";
+        c.cfgResolucionDianFacturacion = "18764000012345";
+        c.cfgResolucionDianFecha = "2024/01/15";
+        c.cfgFacturaInicial = "1";
+        c.cfgFacturaFinal = "5000";
+        c.cfgFacturaPrefijo = "FE";
+        c.cfgNumeroMesaFactura = true;
+        c.cfgHoraFactura = true;
+        c.cfgNombreMeseroFactura = true;
+        c.cfgPropina = true;
+        c.cfgServicio = 10;
+        c.cfgImprimieLeyendaPropinaCuentaNoCerrada = true;
+        c.cfgEncabezadoDePreFactura = "Gracias por preferirnos";
+        c.cfgPieDeFactura = "Siguenos en redes";
+    }
+    // The next invoice number the control row hands out.
+    static void siguienteFactura(int numero)
+    {
+        ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET IdFactura = ? "
+                                       "WHERE NombreProducto = 'Registro de Control'",
+                                       {numero}),
+                  1);
+    }
+    static int marcas(const QString &mesa)
+    {
+        return contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = ? AND "
+                      "NombreProducto = 'Impresion Cuenta'",
+                      {mesa});
+    }
+    // Table 5: 48,000 in two lines, one with tax.
+    static void mesa5()
+    {
+        linea("5", "101", "Bandeja paisa con chicharrón", -1, 38000, 0, 6067);
+        linea("5", "102", "Limonada de coco", -2, 10000);
+    }
+    // Invoice 1532 of table 7: 50,000 paid in cash with a 5,000 tip, 60,000 tendered.
+    static void factura1532()
+    {
+        linea("7", "103", "Ajiaco", -2, 50000, 1532, 7983);
+        pago(1532, "7", "ventas", "Efectivo", 50000);
+        pago(1532, "7", "propinas", "Efectivo", 5000);
+    }
+};
+
+// ---- Pre-bill
+// ------------------------------------------------------------------------------------
+
+TEST_F(imprimirDocumentosTest, LaPreFacturaReservaSuNumeroYMarcaLaCuentaAlImprimirse)
+{
+    cfg().cfgNumeracionCuentasAbiertas = true;
+    cfg().cfgFacturaPrefijo = "FE";
+    siguienteFactura(57);
+    mesa5();
+
+    EXPECT_EQ(impresion.PreFactura("5", 5000, 0, false, true, "", false, 0, 0), Estado::Impreso)
+        << impresion.error().toStdString();
+
+    ASSERT_EQ(impresoras->printed("Caja").size(), 1);
+    const QStringList texto = impresoras->documents("Caja").first().split('\n');
+    EXPECT_THAT(texto, Contains("Pre Factura No FE-57"));
+    EXPECT_THAT(texto, IsSupersetOf({derecha("SUB TOTAL", "48.000"),
+                                     derecha("Descuento en Ventas", "-5.000"),
+                                     derecha("TOTAL ", "43.000")}));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '5' AND Concepto = 'Ventas' "
+                     "AND ok = '1' AND IdFactura = 57"),
+              2);
+    EXPECT_EQ(marcas("5"), 1);
+    EXPECT_EQ(columna("SELECT Concepto FROM CORRECCIONES WHERE NombreProducto = "
+                      "'Impresion Cuenta Mesa 5'"),
+              QStringLiteral("Impresion Cuenta"));
+}
+
+TEST_F(imprimirDocumentosTest, UnaCuentaSinValorNoImprimeNiMarcaNada)
+{
+    linea("9", "103", "Ajiaco", -1, 0);
+
+    EXPECT_EQ(impresion.PreFactura("9", 0, 0, false, true, "", false, 0, 0), Estado::SinContenido);
+
+    EXPECT_THAT(impresoras->documents("Caja"), IsEmpty());
+    EXPECT_EQ(marcas("9"), 0);
+}
+
+TEST_F(imprimirDocumentosTest, ConLaImpresoraApagadaNadaSeImprimeNiSeMarcaYSeDiceElMotivo)
+{
+    cfg().cfgNumeracionCuentasAbiertas = true;
+    siguienteFactura(57);
+    mesa5();
+    impresoras->setOffline("Caja");
+
+    EXPECT_EQ(impresion.PreFactura("5", 0, 0, false, true, "", false, 0, 0), Estado::NoImpreso);
+
+    EXPECT_EQ(impresion.error(), QStringLiteral("La impresora Caja no responde"));
+    EXPECT_EQ(marcas("5"), 0);
+    EXPECT_EQ(columna("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = "
+                      "'Registro de Control'")
+                  .toInt(),
+              57);
+}
+
+TEST_F(imprimirDocumentosTest, UnaPreFacturaQueLaImpresoraRechazaNoQuedaMarcadaNiGastaNumero)
+{
+    cfg().cfgNumeracionCuentasAbiertas = true;
+    siguienteFactura(57);
+    mesa5();
+    impresoras->setRefusing("Caja");
+
+    EXPECT_EQ(impresion.PreFactura("5", 0, 0, false, true, "", false, 0, 0), Estado::NoImpreso);
+
+    EXPECT_EQ(impresion.error(), QStringLiteral("La impresora Caja rechazó el trabajo"));
+    EXPECT_EQ(marcas("5"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '5' AND ok = '0'"), 2);
+    EXPECT_EQ(columna("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = "
+                      "'Registro de Control'")
+                  .toInt(),
+              57);
+}
+
+TEST_F(imprimirDocumentosTest, LaPreFacturaDeUnaCortesiaNoSeMarca)
+{
+    mesa5();
+
+    EXPECT_EQ(impresion.PreFactura("5", 0, 0, false, true, "", true, 0, 0), Estado::Impreso);
+
+    EXPECT_EQ(impresoras->printed("Caja").size(), 1);
+    EXPECT_EQ(marcas("5"), 0);
+}
+
+TEST_F(imprimirDocumentosTest, LaMarcaNoSeDeshaceConLaTransaccionDelQueLlama)
+{
+    mesa5();
+    // The order screen tries a price list on the stored lines, prints, and rolls back.
+    ConexionBD().BeginTrans();
+    ConexionBD().comando("UPDATE COMANDAS SET Valor = Valor * 2 WHERE idmesa = '5'");
+
+    EXPECT_EQ(impresion.PreFactura("5", 0, 0, false, true, "", false, 0, 0), Estado::Pendiente);
+    EXPECT_THAT(impresoras->documents("Caja"), IsEmpty());
+    ConexionBD().RollbackTrans();
+
+    ASSERT_EQ(impresoras->documents("Caja").size(), 1);
+    EXPECT_THAT(impresoras->documents("Caja").first().split('\n'),
+                Contains(derecha("TOTAL ", "96.000"))); // the list's prices
+    EXPECT_EQ(marcas("5"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '5' AND ok = '1'"), 2);
+    EXPECT_EQ(contar("SELECT SUM(Valor) FROM COMANDAS WHERE idmesa = '5' AND "
+                     "Concepto = 'Ventas'"),
+              48000); // the stored prices
+}
+
+TEST_F(imprimirDocumentosTest, LaPreFacturaEnLaImpresoraDeCarpetaEsComoElPatron)
+{
+    negocio();
+    cfg().cfgNumeracionCuentasAbiertas = true;
+    siguienteFactura(57);
+    mesa5();
+    const QString carpeta = base->carpeta() + "/rollos";
+    platform::Printers::install(std::make_shared<platform::SystemPrinters>(carpeta));
+    cfg().cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
+
+    ASSERT_EQ(impresion.PreFactura("5", 5000, 0, false, true, "", false, 0, 0), Estado::Impreso)
+        << impresion.error().toStdString();
+
+    const QStringList archivos = QDir(carpeta).entryList({"*.txt"});
+    ASSERT_EQ(archivos.size(), 1);
+    comoElPatron("prefactura.txt", leer(carpeta + "/" + archivos.first()));
+}
+
+TEST_F(imprimirDocumentosTest, LosBytesEscPosDeUnaPreFacturaConTildesYTotalResaltado)
+{
+    negocio();
+    cfg().cfgResaltarTotalCuenta = true;
+    producto("104", "Piña colada");
+    producto("105", "ÑOQUIS con salmón");
+    producto("106", "Ron añejo 40° nº 3");
+    linea("8", "104", "Piña colada", -1, 15000);
+    linea("8", "105", "ÑOQUIS con salmón", -1, 32000);
+    linea("8", "106", "Ron añejo 40° nº 3", -2, 24000);
+    const QString captura = base->carpeta() + "/lp0";
+    platform::Printers::install(std::make_shared<ImpresoraCapturada>(captura));
+    cfg().cfgImprimirFacturaEn = "Caja";
+
+    ASSERT_EQ(impresion.PreFactura("8", 0, 0, false, true, "", false, 0, 0), Estado::Impreso)
+        << impresion.error().toStdString();
+
+    const QByteArray bytes = leer(captura);
+    EXPECT_TRUE(bytes.contains(QByteArray("Pi\xF1"
+                                          "a colada")))
+        << "ñ in Windows-1252";
+    EXPECT_TRUE(bytes.contains(QByteArray("\xD1"
+                                          "OQUIS con salm\xF3"
+                                          "n")));
+    EXPECT_TRUE(bytes.contains(QByteArray("40\xB0 n\xBA")));
+    EXPECT_TRUE(bytes.contains(QByteArray("\x1D!\x01\x1B"
+                                          "E\x01** TOTAL 78.100 **\n")));
+    comoElPatron("prefactura-escpos.bin", bytes);
+}
+
+// ---- Invoice
+// -------------------------------------------------------------------------------------
+
+TEST_F(imprimirDocumentosTest, LaFacturaEnLaImpresoraDeCarpetaEsComoElPatron)
+{
+    negocio();
+    factura1532();
+    const QString carpeta = base->carpeta() + "/rollos";
+    platform::Printers::install(std::make_shared<platform::SystemPrinters>(carpeta));
+    cfg().cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
+
+    ASSERT_EQ(impresion.Factura(1532, "", "", "", "Cliente frecuente", ""), Estado::Impreso)
+        << impresion.error().toStdString();
+
+    const QStringList archivos = QDir(carpeta).entryList({"*.txt"});
+    ASSERT_EQ(archivos.size(), 1);
+    comoElPatron("factura.txt", leer(carpeta + "/" + archivos.first()));
+}
+
+TEST_F(imprimirDocumentosTest, UnaFacturaReversadaSeReconocePorSusFilasDeAuditoria)
+{
+    factura1532();
+    // The reversal leaves the invoice's lines in the audit log and takes its total to 0.
+    for (const auto &[producto, valor] : {std::pair{"Ajiaco", 25000}, {"Ajiaco", 25000}})
+        ASSERT_EQ(ConexionBD().comando(
+                      "INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, Fecha, "
+                      "Hora, Estado, Concepto, IdFactura) VALUES ('7', ?, -1, ?, '2024-03-05', "
+                      "'13:00:00', 'Factura Reversada', 'Factura Anulada', 1532)",
+                      {QString::fromLatin1(producto), valor}),
+                  1);
+
+    ASSERT_EQ(impresion.Factura(1532, "", "", "", "", ""), Estado::Impreso);
+
+    const QStringList texto = impresoras->documents("Caja").first().split('\n');
+    EXPECT_THAT(texto, Contains(QString(11, ' ') + "FACTURA REVERSADA"));
+    EXPECT_EQ(texto.count(" 1    Ajiaco                     25.000"), 2) << "both reversed lines";
+}
+
+TEST_F(imprimirDocumentosTest, UnaFacturaEnCeroSinReversionNoSeTomaPorReversada)
+{
+    producto("107", "Cortesia de la casa");
+    linea("3", "107", "Cortesia de la casa", -1, 0, 77);
+    pago(77, "3", "ventas", "Efectivo", 0.0001);
+
+    ASSERT_EQ(impresion.Factura(77, "", "", "", "", ""), Estado::Impreso);
+
+    const QStringList texto = impresoras->documents("Caja").first().split('\n');
+    EXPECT_THAT(texto, Not(Contains(QString(11, ' ') + "FACTURA REVERSADA")));
+    EXPECT_THAT(texto, Contains("Factura No  77 "));
+}
+
+TEST_F(imprimirDocumentosTest, UnaFacturaArchivadaSeLeeDeLaHistoriaConSuPropioNumero)
+{
+    cfg().cfgNumeracionServer = true; // the second numbering is the open day's only
+    for (const auto &[nombre, valor, concepto, detalle] :
+         {std::tuple{"CAFE", 6000.0, "Ventas", ""},
+          std::tuple{"Valor recibido ventas", -6000.0, "Caja Recibido", "Efectivo"}})
+        ASSERT_GT(ConexionBD().Insert(
+                      "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, "
+                      "mesero, Especie, estado, idfactura, concepto, Detalle, Tercero) VALUES "
+                      "('5', ?, -2, ?, '2024-03-01', '12:00:00', 'LUIS', 'Efectivo', "
+                      "'Cancelado', '100', ?, ?, '0')",
+                      {QString::fromLatin1(nombre), valor, QString::fromLatin1(concepto),
+                       QString::fromLatin1(detalle)}),
+                  0);
+
+    ASSERT_EQ(impresion.Factura(100, "", "2024-03-01", "", "", ""), Estado::Impreso)
+        << impresion.error().toStdString();
+
+    const QStringList texto = impresoras->documents("Caja").first().split('\n');
+    EXPECT_THAT(texto, IsSupersetOf({QString("Factura No  100 "), QString("Mesa 5"),
+                                     derecha(" 2    CAFE", "6.000")}));
+}
+
+TEST_F(imprimirDocumentosTest, UnaFacturaQueNoExisteNoImprimeNada)
+{
+    EXPECT_EQ(impresion.Factura(4040, "", "", "", "", ""), Estado::SinContenido);
+
+    EXPECT_THAT(impresoras->documents("Caja"), IsEmpty());
+}
+
+TEST_F(imprimirDocumentosTest, CartaEnMinusculaEsUnLibroYConMayusculaEsElRollo)
+{
+    factura1532();
+    const QTemporaryDir programa;
+    platform::Paths::setProgramFolder(programa.path());
+    auto shell = std::make_shared<FakeShell>();
+    platform::Shell::install(shell);
+
+    cfg().cfgTamanoDeFactura = "carta";
+    ASSERT_EQ(impresion.Factura(1532, "", "", "", "", ""), Estado::Impreso)
+        << impresion.error().toStdString();
+    EXPECT_THAT(impresoras->documents("Caja"), IsEmpty());
+    EXPECT_THAT(shell->printed, ElementsAre(programa.path() + "/Factura 1532.xlsx"));
+
+    cfg().cfgTamanoDeFactura = "Carta";
+    ASSERT_EQ(impresion.Factura(1532, "", "", "", "", ""), Estado::Impreso);
+    EXPECT_EQ(impresoras->documents("Caja").size(), 1);
+    EXPECT_EQ(shell->printed.size(), 1);
+}
+
+TEST_F(imprimirDocumentosTest, UnLibroQueNoSeImprimeLoDiceYNoImprimeOtroArchivo)
+{
+    factura1532();
+    const QTemporaryDir programa;
+    platform::Paths::setProgramFolder(programa.path());
+    auto shell = std::make_shared<FakeShell>();
+    shell->printFailure = "No se pudo convertir Factura 1532.xlsx a PDF";
+    platform::Shell::install(shell);
+    cfg().cfgTamanoDeFactura = "media carta";
+
+    EXPECT_EQ(impresion.Factura(1532, "", "", "", "", ""), Estado::NoImpreso);
+
+    EXPECT_EQ(impresion.error(), QStringLiteral("No se pudo convertir Factura 1532.xlsx a PDF"));
+    EXPECT_THAT(shell->printed, IsEmpty());
+    EXPECT_THAT(impresoras->documents("Caja"), IsEmpty());
+
+    impresoras->setOffline("Caja");
+    QFile::remove(programa.path() + "/Factura 1532.xlsx");
+    EXPECT_EQ(impresion.Factura(1532, "", "", "", "", ""), Estado::NoImpreso);
+    EXPECT_FALSE(QFile::exists(programa.path() + "/Factura 1532.xlsx"))
+        << "a printer that does not answer builds no workbook";
+}
+
+TEST_F(imprimirDocumentosTest, LaFacturaCartaLlegaAlPdfConSuNumeroYSuTotal)
+{
+    negocio();
+    factura1532();
+    const QTemporaryDir programa;
+    platform::Paths::setProgramFolder(programa.path());
+    platform::Shell::install(std::make_shared<platform::SystemShell>());
+    cfg().cfgTamanoDeFactura = "carta";
+
+    ASSERT_EQ(impresion.Factura(1532, "", "", "", "", ""), Estado::Impreso)
+        << impresion.error().toStdString();
+
+    // No page printer on this station: the PDF is left in the folder printer's folder.
+    const QString pdf = impresoras->folderPrinterFolder() + "/Factura 1532.pdf";
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(texto.waitForFinished(30000));
+    const std::string contenido = QString::fromUtf8(texto.readAllStandardOutput()).toStdString();
+    EXPECT_THAT(contenido, ContainsRegex("FE-1532"));
+    EXPECT_THAT(contenido, ContainsRegex("TOTAL FACTURA +50[.,]000"));
+    EXPECT_THAT(contenido, ContainsRegex("LA FONDA PAISA"));
+}
+
+} // namespace
