@@ -3,7 +3,8 @@
 #include "PruebaImpresion.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_Correcciones.h"
+#include "data/UsuarioActual.h"
+#include "data/clsUsuario.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
@@ -28,12 +29,9 @@ protected:
         c.cfgConceptoDomicilio = QStringLiteral("Domicilio");
         c.cfgValorDomicilio = 3000;
         c.cfgTamanoDeFactura = QStringLiteral("rollo");
-        DAO_Correcciones::setNombreUsuarioActual([] { return QStringLiteral("CAJERO UNO"); });
-    }
-    void TearDown() override
-    {
-        DAO_Correcciones::setNombreUsuarioActual({});
-        PruebaImpresion::TearDown();
+        clsUsuario cajero;
+        cajero.setNombre(QStringLiteral("CAJERO UNO"));
+        setUsuarioActual(cajero);
     }
 
     // A product of the catalogue.
