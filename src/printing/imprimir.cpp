@@ -538,8 +538,10 @@ imprimir::EstadoDocumento imprimir::PreFactura(const QString &idmesa, double des
     clsConnAdmin &db = ConexionBD();
     if (db.inTransaction()) {
         db.afterTransaction([=] {
+            // Tested again: the printer may have stopped answering meanwhile.
             imprimir despues;
-            if (despues.imprimirPreFactura(cuenta, idmesa, descuento, conPropina, medioPago,
+            if (!despues.PrepararImpresoraFactura() ||
+                despues.imprimirPreFactura(cuenta, idmesa, descuento, conPropina, medioPago,
                                            esCortesia, cntGroupones) == EstadoDocumento::NoImpreso)
                 ModuleMsg::MensajeError(QStringLiteral("La cuenta ") + idmesa +
                                         QStringLiteral(" no se imprimió: ") + despues.error());
@@ -555,9 +557,6 @@ imprimir::EstadoDocumento imprimir::imprimirPreFactura(const CuentaFactura &cuen
                                                        bool conPropina, const QString &medioPago,
                                                        bool esCortesia, qint16 cntGroupones)
 {
-    // Tested again: a deferred pre-bill prints a while after the call.
-    if (!PrepararImpresoraFactura())
-        return EstadoDocumento::NoImpreso;
     DAO_Comandas comandas;
     clsConnAdmin &db = ConexionBD();
     // The mark and the paper go together: the mark is committed only once the printer took the

@@ -148,6 +148,7 @@ public:
 
 private:
     bool fallo(const QString &motivo);
+    // The record and the print of a pre-bill on the invoice printer, already prepared.
     EstadoDocumento imprimirPreFactura(const CuentaFactura &cuenta, const QString &idmesa,
                                        double descuento, bool conPropina, const QString &medioPago,
                                        bool esCortesia, qint16 cntGroupones);

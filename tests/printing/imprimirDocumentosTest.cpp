@@ -265,6 +265,22 @@ TEST_F(imprimirDocumentosTest, LaMarcaNoSeDeshaceConLaTransaccionDelQueLlama)
               48000); // the stored prices
 }
 
+TEST_F(imprimirDocumentosTest, UnaPreFacturaDiferidaQueNoSeImprimeLoDiceYNoSeMarca)
+{
+    mesa5();
+    ConexionBD().BeginTrans();
+    ASSERT_EQ(impresion.PreFactura("5", 0, 0, false, true, "", false, 0, 0), Estado::Pendiente);
+    impresoras->setOffline("Caja"); // before the caller's transaction ends
+    dialogos->expectMessage(MessagePresenter::Kind::Error);
+
+    ConexionBD().RollbackTrans();
+
+    EXPECT_EQ(dialogos->texts().value(0),
+              QStringLiteral("La cuenta 5 no se imprimió: La impresora Caja no responde"));
+    EXPECT_THAT(impresoras->documents("Caja"), IsEmpty());
+    EXPECT_EQ(marcas("5"), 0);
+}
+
 TEST_F(imprimirDocumentosTest, LaPreFacturaEnLaImpresoraDeCarpetaEsComoElPatron)
 {
     negocio();
