@@ -5,6 +5,7 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/EscrituraComanCyG.h"
 #include "data/FichaTercero.h"
 #include "data/FiltroHoraJornada.h"
 #include "data/FormatoFijo.h"
@@ -29,18 +30,6 @@ const QString kCuentaCompra = QStringLiteral("143010001");
 const QString kCuentaTraslado = QStringLiteral("132505001");
 // What an unreadable time of a filter reports, as a mismatched value always did.
 const QString kTiposNoCoinciden = QStringLiteral("No coinciden los tipos");
-
-// An amount taken to ten-thousandths, the precision of money.
-double aDiezmilesimas(double valor)
-{
-    return double(std::llround(valor * 10000.0)) / 10000.0;
-}
-
-// A text column that stays Null when the writer gives nothing.
-QVariant textoONulo(const QString &texto)
-{
-    return texto.isEmpty() ? QVariant() : QVariant(texto);
-}
 
 void anunciar(const Recordset &fila, const QString &funcion)
 {
@@ -322,49 +311,7 @@ QString DAO_ComanCyG::IdfacturaLocal()
 
 qint32 DAO_ComanCyG::registrar(const RegistroComanCyG &fila)
 {
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    const int id = db.Insert(
-        QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Medida, Valor, "
-                       "Fecha, Hora, Mesero, Especie, Estado, IdFactura, Concepto, ok, idproducto, "
-                       "Detalle, Imp, Codigo, ImpX, ImpVr, CantidadRegistro, MedidaRegistro, "
-                       "CodigoC, CodigoAB, Tercero, usuario) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?, ?)"),
-        {fila.IdMesa,
-         fila.NombreProducto,
-         fila.Cantidad,
-         textoONulo(fila.Medida),
-         aDiezmilesimas(fila.Valor),
-         fila.Fecha.isEmpty() ? cfg().FechaTrabajoTexto : fila.Fecha,
-         fila.Hora.isEmpty() ? Utilidades::Ahora() : fila.Hora,
-         fila.Mesero.isEmpty() ? UsuarioActual().Nombre() : fila.Mesero,
-         fila.Especie,
-         fila.Estado,
-         fila.IdFactura,
-         fila.Concepto,
-         fila.ok,
-         fila.idproducto,
-         fila.Detalle,
-         aDiezmilesimas(fila.Imp),
-         fila.Codigo,
-         fila.ImpX,
-         aDiezmilesimas(fila.ImpVr),
-         fila.CantidadRegistro,
-         textoONulo(fila.MedidaRegistro),
-         fila.CodigoC,
-         fila.CodigoAB,
-         fila.Tercero,
-         textoONulo(fila.usuario)});
-    if (id <= 0) {
-        t.rollback();
-        return -1;
-    }
-    // The notice carries the row as stored, read back by the key of this very insert.
-    const Recordset escrita =
-        db.Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IdComanda = ?"), {id});
-    anunciar(escrita, QStringLiteral("A"));
-    return t.commit() ? id : -1;
+    return EscrituraComanCyG::registrar(fila);
 }
 
 bool DAO_ComanCyG::RegistrarTraslado(const QString &NombreProducto, double Valor,

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "LineaCompraGasto.h"
-#include "RegistroComanCyG.h"
 #include "TotalesEspecie.h"
+
+#include "data/RegistroComanCyG.h"
 
 #include <QList>
 #include <QString>

@@ -2,9 +2,21 @@
 
 namespace {
 
-EnlaceImpresionComandas::ComandaFactura &impresor()
+EnlaceImpresionComandas::ComandaFactura &impresorComandas()
 {
     static EnlaceImpresionComandas::ComandaFactura instalado;
+    return instalado;
+}
+
+EnlaceImpresionComandas::ValePromocion &impresorPromocion()
+{
+    static EnlaceImpresionComandas::ValePromocion instalado;
+    return instalado;
+}
+
+EnlaceImpresionComandas::ValeCortesia &impresorCortesia()
+{
+    static EnlaceImpresionComandas::ValeCortesia instalado;
     return instalado;
 }
 
@@ -12,12 +24,37 @@ EnlaceImpresionComandas::ComandaFactura &impresor()
 
 void EnlaceImpresionComandas::setComandaFactura(ComandaFactura nuevo)
 {
-    impresor() = std::move(nuevo);
+    impresorComandas() = std::move(nuevo);
 }
 
 void EnlaceImpresionComandas::comandaFactura(const QString &mesa, const QString &mesero,
                                              qint32 idfactura, bool remoto)
 {
-    if (impresor())
-        impresor()(mesa, mesero, idfactura, remoto);
+    if (impresorComandas()) {
+        impresorComandas()(mesa, mesero, idfactura, remoto);
+    }
+}
+
+void EnlaceImpresionComandas::setValePromocion(ValePromocion nuevo)
+{
+    impresorPromocion() = std::move(nuevo);
+}
+
+void EnlaceImpresionComandas::valePromocion(qint32 idPromocion)
+{
+    if (impresorPromocion()) {
+        impresorPromocion()(idPromocion);
+    }
+}
+
+void EnlaceImpresionComandas::setValeCortesia(ValeCortesia nuevo)
+{
+    impresorCortesia() = std::move(nuevo);
+}
+
+void EnlaceImpresionComandas::valeCortesia(const QString &idmesa, const QString &concepto)
+{
+    if (impresorCortesia()) {
+        impresorCortesia()(idmesa, concepto);
+    }
 }

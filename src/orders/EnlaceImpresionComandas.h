@@ -4,17 +4,26 @@
 
 #include <functional>
 
-// The order tickets of an account are printed by the printing engine, which stands above the day
-// journal: the journal reaches it through this seam. The program installs the engine's
-// ComandaFactura at start-up; until then (and in tests that install nothing) nothing is printed.
+// The documents that the day journal prints stand in the printing engine, above the journal: the
+// journal reaches them through this seam, and only after the transaction that gives them their
+// data is committed. The program installs the engine's printers at start-up; until then (and in
+// tests that install nothing) nothing is printed.
 class EnlaceImpresionComandas {
 public:
     // Prints, per preparation area, the account's lines still marked to print: the account, the
     // waiter shown on the tickets, the invoice number (0: by account) and the reprint flag.
     using ComandaFactura = std::function<void(const QString &mesa, const QString &mesero,
                                               qint32 idfactura, bool remoto)>;
+    // Prints the voucher of a promotion drawn at a settlement, by the promotion's Id.
+    using ValePromocion = std::function<void(qint32 idPromocion)>;
+    // Prints the voucher of a courtesy: the account given away and the courtesy's name.
+    using ValeCortesia = std::function<void(const QString &idmesa, const QString &concepto)>;
 
     static void setComandaFactura(ComandaFactura impresor);
     static void comandaFactura(const QString &mesa, const QString &mesero, qint32 idfactura,
                                bool remoto);
+    static void setValePromocion(ValePromocion impresor);
+    static void valePromocion(qint32 idPromocion);
+    static void setValeCortesia(ValeCortesia impresor);
+    static void valeCortesia(const QString &idmesa, const QString &concepto);
 };

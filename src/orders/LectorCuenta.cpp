@@ -434,12 +434,12 @@ CuentaFactura LectorCuenta::getCuenta(qint32 &idFactura, QString &mesa, double d
     cuenta.valorPago = getPagoFactura(idFactura, mesa);
 
     const bool hayLineas = !lineas.isEmpty();
-    double factor = 0;
+    double factor = 1;
     if (hayLineas) {
         for (const Linea &l : lineas)
             cuenta.subtotal += l.linea.valor;
-        if (cuenta.valorDescuento > 0 && cuenta.subtotal != 0)
-            factor = 1 - cuenta.valorDescuento / cuenta.subtotal;
+        factor = ReglasCuenta::factorDescuento(cuenta.subtotal, cuenta.valorDescuento,
+                                               cuenta.descuentoLineas);
         cuenta.totalPagar = cuenta.subtotal - cuenta.valorDescuento;
     }
 
@@ -462,7 +462,7 @@ CuentaFactura LectorCuenta::getCuenta(qint32 &idFactura, QString &mesa, double d
         }
         cuenta.cambio = getCambioFactura(idFactura);
         cuenta.efectivoRecibido += cuenta.cambio;
-        factor = 0; // a paid invoice's bases and taxes already carry its discount
+        factor = 1; // a paid invoice's bases and taxes already carry its discount
     }
     cuenta.impuestos = getImpuestosFactura(idFactura, mesa, factor);
     cuenta.personas = getPersonasFactura(mesa, idFactura);
@@ -472,8 +472,8 @@ CuentaFactura LectorCuenta::getCuenta(qint32 &idFactura, QString &mesa, double d
     cuenta.hora = getHoraFactura(idFactura, mesa);
     cuenta.tipoCuenta = Utilidades::TipoCuenta(mesa);
 
-    // The tax base: value minus tax of every line after its own discount and the account's;
-    // a paid invoice stores it so.
+    // The tax base (value minus tax, as each line stores it) after the line's own discount and
+    // the account's, the way the settlement rescales and stores it; a paid invoice holds it so.
     double base = 0;
     for (const Linea &l : lineas) {
         if (cuenta.tienePagos) {
@@ -481,11 +481,9 @@ CuentaFactura LectorCuenta::getCuenta(qint32 &idFactura, QString &mesa, double d
             continue;
         }
         const LineaComanda &c = l.linea;
-        const double propio = numero(c.descuento).value_or(0);
-        base += (c.valor - c.ImpVr) * (c.valor != 0 ? 1 - propio / c.valor : 1);
+        base += ReglasCuenta::baseConDescuento(l.base, c.valor, numero(c.descuento).value_or(0));
     }
-    if (factor > 0)
-        base *= factor;
+    base *= factor;
     if (hayLineas) {
         switch (cuenta.tipoCuenta) {
         case 0:

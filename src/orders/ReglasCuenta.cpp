@@ -21,6 +21,23 @@ double aDiezMilesimas(double valor)
 
 } // namespace
 
+double factorDescuento(double subtotal, double valorDescuento, double descuentoLineas)
+{
+    const double neto = subtotal - descuentoLineas;
+    if (valorDescuento <= 0 || neto <= 0) {
+        return 1;
+    }
+    return std::max(0.0, (neto - valorDescuento) / neto);
+}
+
+double baseConDescuento(double base, double valor, double descuento)
+{
+    if (descuento == 0 || valor == 0) {
+        return base;
+    }
+    return std::round(base * (1 - descuento / valor));
+}
+
 double propinaSugerida(double base)
 {
     return Utilidades::RedondearValor(base * cfg().cfgServicio / 100.0, false);

@@ -10,6 +10,16 @@ struct FichaTercero;
 // and the settlement, so that the figures shown, printed and posted are the same.
 namespace ReglasCuenta {
 
+// The factor an account's discount scales every tax base of its lines by: the discount is taken
+// on what the lines' own discounts leave, so (subtotal - discount - line discounts) / (subtotal -
+// line discounts), never below 0; 1 without an account discount or with nothing left to take it
+// on.
+double factorDescuento(double subtotal, double valorDescuento, double descuentoLineas);
+// The tax base of one line after the line's own discount: base x (1 - discount / value),
+// rounded to whole units (halves away from zero) as the settlement stores it; the base itself
+// when the line has no discount or no value to take it on.
+double baseConDescuento(double base, double valor, double descuento);
+
 // The suggested tip (service charge) on a tax base: "Servicio" percent of it, rounded as money.
 // Each caller keeps its own rules by kind of account (none on the counter, the delivery charge
 // on a delivery).

@@ -3,7 +3,8 @@
 #include <QString>
 
 // The ledger of payables and receivables, table CXPG: one row per movement of a counterparty's
-// debt, "Pendiente" until it is settled and "Cancelado" after.
+// debt, "Pendiente" until it is settled and "Cancelado" after. Every row it writes or deletes is
+// announced in the outbox (table code 11) in the same transaction.
 class DAO_CxPg {
 public:
     // True when that supplier already holds a settled purchase payable ("Compras y Gastos",
@@ -13,4 +14,18 @@ public:
     // The due date ("yyyy-MM-dd") of the credit charge of a sales invoice of that date
     // ("Consumo Factura N°..."); empty when the invoice was not sold on credit or has no due date.
     QString getFechaLimitePago(qint32 idfactura, const QString &Fecha);
+    // Settles one movement of the ledger (by its IdComanda) paid by that means: "Cancelado", the
+    // means, the current user as supervisor and the working date as payment date, and the money
+    // through the till as a "Pago Proveedores" row of the outflows journal with the movement's
+    // value and sign; both rows queued for the central server. One transaction (the caller's,
+    // when there is one); false when there is no such movement or a write failed.
+    bool setCerrarRegistro(qint32 id, const QString &especie);
+    // Settles the deposit of a reservation used to pay a bill: every deposit row of it still
+    // pending, as "Tarjeta", each as setCerrarRegistro does, so that the till rows add up to the
+    // whole deposit the bill took. True when nothing was pending; false when a write failed.
+    bool cerrarAbonoReserva(qint32 codReserva);
+    // Removes the credit-sale charge ("Consumo Factura N° " and the number) of one sales invoice
+    // to that party, each row queued as a deletion for the central server, in one transaction
+    // (the caller's, when there is one). False when a write failed.
+    bool EliminarVenta(qint32 idfactura, qint32 IdEmpleado);
 };

@@ -132,7 +132,7 @@ const QList<OrdenDeColumnas> kOrdenes = {
       "Credito", "Concepto", "or", "centro de costo"}},
     {"RESERVAS",
      {"IdCodigo", "Fecha", "Nombre", "Telefono", "fecha reserva", "Hora", "Personas", "Mesa",
-      "Abono", "Detalles", "Especie", "Estado", "IdTercero"}},
+      "Abono", "Detalles", "Especie", "Estado", "IdTercero", "IdFactura"}},
     {"MESAS", {"idmesa", "Zona", "posicionX", "posicionY", "Alto", "ancho", "Orden"}},
     {"ZONAS", {"id", "Nombre", "Orden"}},
     {"\"acceso-funcion\"", {"ACCESO", "IDFUNCION"}},

@@ -21,56 +21,6 @@ protected:
         cfg().cfgValorDomicilio = 3000;
     }
 
-    // An order line as the order screen stores it.
-    static int venta(const QString &mesa, const QString &codigo, double cantidad, double valor,
-                     double impuesto, const QVariantMap &otras = {})
-    {
-        QVariantMap c{{"CodigoAB", codigo},
-                      {"NombreProducto", codigo == "1001" ? "TINTO" : "HAMBURGUESA"},
-                      {"Cantidad", cantidad},
-                      {"Valor", valor},
-                      {"ImpVr", impuesto},
-                      {"BImp", valor - impuesto},
-                      {"Impx", impuesto > 0 ? "IVA" : " "},
-                      {"idmesa", mesa},
-                      {"Estado", "Pendiente"},
-                      {"Concepto", "Ventas"},
-                      {"Fecha", "2024-03-05"},
-                      {"Hora", "12:00:00"},
-                      {"Mesero", "ANA"},
-                      {"ok", "0"},
-                      {"Detalle1", "0"},
-                      {"Tercero", "0"}};
-        for (auto it = otras.cbegin(); it != otras.cend(); ++it)
-            c[it.key()] = it.value();
-        return fila(c);
-    }
-
-    // A payment row of a settled invoice.
-    static int pago(const QString &mesa, qint32 factura, const QString &nombre,
-                    const QString &medio, double valor, const QVariantMap &otras = {})
-    {
-        QVariantMap c{{"NombreProducto", nombre},
-                      {"Valor", -valor},
-                      {"idmesa", mesa},
-                      {"Estado", "Cancelado"},
-                      {"Concepto", "Caja Recibido"},
-                      {"Detalle", medio},
-                      {"IdFactura", factura},
-                      {"Fecha", "2024-03-04"},
-                      {"Hora", "13:10:00"}};
-        for (auto it = otras.cbegin(); it != otras.cend(); ++it)
-            c[it.key()] = it.value();
-        return fila(c);
-    }
-
-    static int cliente(const QString &regimen, double rteFte, double ica)
-    {
-        return ConexionBD().Insert("INSERT INTO TERCEROS (Nombre, IdDocumento, regimen, "
-                                   "TasaRteFte, TasaIca) VALUES ('ACME SAS', '900123', ?, ?, ?)",
-                                   {regimen, rteFte, ica});
-    }
-
     static CuentaFactura cuenta(qint32 factura, QString mesa, double descuento = 0)
     {
         return DAO_Comandas().getCuenta(factura, mesa, descuento);

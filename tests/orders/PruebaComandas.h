@@ -13,10 +13,13 @@
 #include "support/PruebaConBase.h"
 
 #include <QDate>
+#include <QProcess>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+
+#include <memory>
 
 // A fresh day journal (only its control row) on the working date of the fixed clock (Tuesday
 // 2024-03-05, 12:30:45, business minute 750), the cashier "CAJERO UNO" logged in, and the order
@@ -132,6 +135,57 @@ protected:
         return id;
     }
 
+    // An order line as the order screen stores it.
+    static int venta(const QString &mesa, const QString &codigo, double cantidad, double valor,
+                     double impuesto, const QVariantMap &otras = {})
+    {
+        QVariantMap c{{"CodigoAB", codigo},
+                      {"NombreProducto", codigo == "1001" ? "TINTO" : "HAMBURGUESA"},
+                      {"Cantidad", cantidad},
+                      {"Valor", valor},
+                      {"ImpVr", impuesto},
+                      {"BImp", valor - impuesto},
+                      {"Impx", impuesto > 0 ? "IVA" : " "},
+                      {"idmesa", mesa},
+                      {"Estado", "Pendiente"},
+                      {"Concepto", "Ventas"},
+                      {"Fecha", "2024-03-05"},
+                      {"Hora", "12:00:00"},
+                      {"Mesero", "ANA"},
+                      {"ok", "0"},
+                      {"Detalle1", "0"},
+                      {"Tercero", "0"}};
+        for (auto it = otras.cbegin(); it != otras.cend(); ++it)
+            c[it.key()] = it.value();
+        return fila(c);
+    }
+
+    // A payment row of a settled invoice.
+    static int pago(const QString &mesa, qint32 factura, const QString &nombre,
+                    const QString &medio, double valor, const QVariantMap &otras = {})
+    {
+        QVariantMap c{{"NombreProducto", nombre},
+                      {"Valor", -valor},
+                      {"idmesa", mesa},
+                      {"Estado", "Cancelado"},
+                      {"Concepto", "Caja Recibido"},
+                      {"Detalle", medio},
+                      {"IdFactura", factura},
+                      {"Fecha", "2024-03-04"},
+                      {"Hora", "13:10:00"}};
+        for (auto it = otras.cbegin(); it != otras.cend(); ++it)
+            c[it.key()] = it.value();
+        return fila(c);
+    }
+
+    // A customer of that regime and withholding rates; its idTercero.
+    static int cliente(const QString &regimen, double rteFte, double ica)
+    {
+        return ConexionBD().Insert("INSERT INTO TERCEROS (Nombre, IdDocumento, regimen, "
+                                   "TasaRteFte, TasaIca) VALUES ('ACME SAS', '900123', ?, ?, ?)",
+                                   {regimen, rteFte, ica});
+    }
+
     // One column of the control row.
     static QVariant control(const QString &columna)
     {
@@ -139,6 +193,32 @@ protected:
             "SELECT * FROM COMANDAS WHERE NombreProducto = 'Registro de Control'");
         EXPECT_FALSE(rs.eof());
         return rs.Fields(columna);
+    }
+
+    // Another station that runs one write of the journal on this database and stops before its
+    // commit (zafiro_escritura_pausada); the line it printed there, "PAUSA" and the write's
+    // result, in *pausa.
+    std::unique_ptr<QProcess> escrituraPausada(const QStringList &argumentos, QString *pausa)
+    {
+        auto p = std::make_unique<QProcess>();
+        p->start(QStringLiteral(ZAFIRO_ESCRITURA_PAUSADA),
+                 QStringList{base->destino()} + argumentos);
+        while (!p->canReadLine()) {
+            if (!p->waitForReadyRead(30000)) {
+                ADD_FAILURE() << "no pause: " << p->readAllStandardError().toStdString();
+                return p;
+            }
+        }
+        *pausa = QString::fromUtf8(p->readLine()).trimmed();
+        return p;
+    }
+
+    // Kills the station where it stopped, as a power cut would.
+    static void matar(QProcess &p)
+    {
+        p.kill(); // SIGKILL: nothing of the program runs any more
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
     }
 
     QList<Impresion> impresiones;

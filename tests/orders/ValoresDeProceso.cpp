@@ -6,7 +6,10 @@
 
 namespace {
 
-const bool registrado =
-    ValoresProceso::agregar([] { EnlaceImpresionComandas::setComandaFactura({}); });
+const bool registrado = ValoresProceso::agregar([] {
+    EnlaceImpresionComandas::setComandaFactura({});
+    EnlaceImpresionComandas::setValePromocion({});
+    EnlaceImpresionComandas::setValeCortesia({});
+});
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "parties/DAO_CxPg.h"
 
+#include "data/Configuracion.h"
+#include "data/Recordset.h"
+#include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
 
 #include "support/PruebaConBase.h"
 
@@ -44,5 +48,85 @@ INSTANTIATE_TEST_SUITE_P(Casos, ExisteFacturaProveedorTest,
                                            CasoFactura{"OtroConcepto", "F-300", 7, false},
                                            CasoFactura{"NumeroDesconocido", "F-999", 7, false}),
                          [](const auto &info) { return std::string(info.param.nombre); });
+
+// ---- Settling a movement and removing a credit sale ----
+
+class LiquidacionCxPgTest : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
+        clsUsuario cajero;
+        cajero.setNombre(QStringLiteral("CAJERO UNO"));
+        setUsuarioActual(cajero);
+    }
+
+    static int movimiento(int parte, const QString &nombre, double valor, const QString &factura,
+                          const QString &concepto)
+    {
+        return ConexionBD().Insert("INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, "
+                                   "Valor, Fecha, Nombre, Estado, IdFactura, Concepto, ok, "
+                                   "idproducto) VALUES (?, ?, 1, ?, '2024-03-05', ?, 'Pendiente', "
+                                   "?, ?, 0, 'ND')",
+                                   {parte, valor < 0 ? "Cuenta Por Pagar" : "Cuenta Por Cobrar",
+                                    valor, nombre, factura, concepto});
+    }
+};
+
+TEST_F(LiquidacionCxPgTest, SaldarUnMovimientoPasaSuValorPorLaCajaConSuSigno)
+{
+    const int cobro = movimiento(40, "LUIS PEREZ", 50000, "77", "Consumo Factura N° 77");
+    const int pago = movimiento(41, "ACME", -30000, "F-9", "Compras y Gastos");
+
+    ASSERT_TRUE(DAO_CxPg().setCerrarRegistro(cobro, "Efectivo"));
+    ASSERT_TRUE(DAO_CxPg().setCerrarRegistro(pago, "Tarjeta"));
+
+    Recordset fila = ConexionBD().Query("SELECT * FROM CXPG WHERE IdComanda = ?", {cobro});
+    EXPECT_EQ(fila.texto("Estado"), "Cancelado");
+    EXPECT_EQ(fila.texto("Especie"), "Efectivo");
+    EXPECT_EQ(fila.texto("Supervisor"), "CAJERO UNO");
+    EXPECT_EQ(fila.texto("FechaPago"), "2024-03-05");
+    Recordset caja = ConexionBD().Query(
+        "SELECT IdMesa, NombreProducto, Valor, Mesero, Especie, IdFactura, Concepto, Estado "
+        "FROM COMANCYG ORDER BY IdComanda");
+    ASSERT_EQ(caja.RecordCount(), 2);
+    EXPECT_EQ(caja.texto("IdMesa"), "88");
+    EXPECT_EQ(caja.texto("NombreProducto"), "Pago Proveedores");
+    EXPECT_EQ(caja.numero("Valor"), 50000) << "money into the till";
+    EXPECT_EQ(caja.texto("Mesero"), "LUIS PEREZ 40");
+    EXPECT_EQ(caja.texto("IdFactura"), "77");
+    EXPECT_EQ(caja.texto("Concepto"), "Pago Proveedores");
+    caja.MoveNext();
+    EXPECT_EQ(caja.numero("Valor"), -30000) << "money out of the till";
+    EXPECT_EQ(caja.texto("Especie"), "Tarjeta");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 11"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 9"), 2);
+}
+
+TEST_F(LiquidacionCxPgTest, UnMovimientoQueNoExisteNoEscribeNada)
+{
+    EXPECT_FALSE(DAO_CxPg().setCerrarRegistro(999, "Efectivo"));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+}
+
+TEST_F(LiquidacionCxPgTest, UnaVentaACreditoSeQuitaSoloDeEsaParteYDeEsaFactura)
+{
+    movimiento(40, "LUIS", 50000, "77", "Consumo Factura N° 77");
+    movimiento(41, "ANA", 50000, "77", "Consumo Factura N° 77");
+    movimiento(40, "LUIS", 20000, "77", "Cortesia Factura N° 77");
+    movimiento(40, "LUIS", 10000, "78", "Consumo Factura N° 78");
+
+    ASSERT_TRUE(DAO_CxPg().EliminarVenta(77, 40));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG"), 3);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE IdEmpleado = 40 AND "
+                     "Concepto = 'Consumo Factura N° 77'"),
+              0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 11 AND Funcion = 'E'"), 1)
+        << "the notice of the row deleted, and only of it";
+}
 
 } // namespace

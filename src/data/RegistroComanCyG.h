@@ -3,8 +3,8 @@
 #include <QString>
 
 // One row of the outflows journal COMANCYG as a writer gives it, columns in table order but the
-// key. DAO_ComanCyG::registrar dates it with the working date and the current time and names the
-// current user in Mesero where those are left empty.
+// key. EscrituraComanCyG::registrar dates it with the working date and the current time and names
+// the current user in Mesero where those are left empty.
 struct RegistroComanCyG {
     QString IdMesa = QStringLiteral("87");
     QString NombreProducto;

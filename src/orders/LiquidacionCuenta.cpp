@@ -1,0 +1,313 @@
+#include "LiquidacionCuenta.h"
+
+#include "ControlComandas.h"
+#include "DAO_ComanCyG.h"
+#include "EnlaceImpresionComandas.h"
+#include "LectorCuenta.h"
+#include "PromocionesComandas.h"
+#include "ReglasCuenta.h"
+
+#include "parties/DAO_CxPg.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/FormatoFijo.h"
+#include "data/ModuleMsg.h"
+#include "data/RegistroComanCyG.h"
+#include "data/Transaccion.h"
+#include "data/UsuarioActual.h"
+#include "data/Utilidades.h"
+#include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace {
+
+const QString kEfectivo = QStringLiteral("Efectivo");
+const QString kTarjeta = QStringLiteral("Tarjeta");
+const QString kDescuentos = QStringLiteral("Descuentos en Ventas");
+
+// The kind of payment of the invoice: a first payment by any means but cash makes it a card
+// invoice; cash followed by other payments, a mixed one.
+QString especieFactura(const QList<PagoCuenta> &pagos)
+{
+    if (pagos.first().codigo != 0) {
+        return kTarjeta;
+    }
+    return pagos.size() > 1 ? QStringLiteral("Mixto") : kEfectivo;
+}
+
+// The ledger account a withholding posts to.
+QString cuentaRetencion(const ReglasCuenta::Retencion &r, double tasaFuente)
+{
+    if (r.concepto != QStringLiteral("Retencion Fuente")) {
+        return QStringLiteral("236801001");
+    }
+    const auto es = [tasaFuente](double tasa) { return std::abs(tasaFuente - tasa) < 1e-12; };
+    if (es(0.035)) {
+        return QStringLiteral("236540001");
+    }
+    if (es(0.015)) {
+        return QStringLiteral("236540002");
+    }
+    return QStringLiteral("236540003");
+}
+
+// A sum of money compared at the currency unit: whole pesos, or cents with "Facturacion
+// Decimales".
+bool esCero(double valor)
+{
+    const double unidades = cfg().cfgFacturacionDecimales ? 100.0 : 1.0;
+    return std::llround(valor * unidades) == 0;
+}
+
+// Rescales the tax bases of the account's pending lines for the line discounts and for the
+// account discount (factor f, 1 for none), as the reader figures them. The tax base of the
+// account after the discounts, over the lines the reader counts (of a value and a product of
+// the catalogue); empty when a write failed.
+std::optional<double> rescalarLineas(const QString &mesa, double descuentoLineas,
+                                     double valorDescuento, double factor)
+{
+    clsConnAdmin &db = ConexionBD();
+    Recordset rs = db.Query(
+        QStringLiteral("SELECT c.IdComanda, c.Valor, c.BImp, c.ImpVr, c.Detalle1, CASE WHEN "
+                       "EXISTS (SELECT 1 FROM PRODUCTOS p WHERE p.CodigoAB = c.CodigoAB) THEN 1 "
+                       "ELSE 0 END AS Catalogo FROM COMANDAS c WHERE c.Estado = 'Pendiente' AND "
+                       "c.idmesa = ? ORDER BY c.IdComanda"),
+        {mesa});
+    if (!rs.ok()) {
+        return std::nullopt;
+    }
+    double baseCuenta = 0;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const double valor = rs.numero(QStringLiteral("Valor"));
+        double base = rs.numero(QStringLiteral("BImp"));
+        double impuesto = rs.numero(QStringLiteral("ImpVr"));
+        bool cambia = false;
+        const auto propio = FormatoFijo::leerNumero(rs.texto(QStringLiteral("Detalle1")));
+        if (descuentoLineas > 0 && propio) {
+            base = ReglasCuenta::baseConDescuento(base, valor, *propio);
+            impuesto = impuesto > 0 ? ReglasCuenta::baseConDescuento(impuesto, valor, *propio) : 0;
+            cambia = true;
+        }
+        if (valorDescuento > 0) {
+            base *= factor;
+            impuesto = impuesto > 0 ? impuesto * factor : 0;
+            cambia = true;
+        }
+        if (cambia && db.comando(QStringLiteral("UPDATE COMANDAS SET BImp = ?, ImpVr = ? "
+                                                "WHERE IdComanda = ?"),
+                                 {base, impuesto, rs.Fields(QStringLiteral("IdComanda"))}) < 0) {
+            return std::nullopt;
+        }
+        if (valor != 0 && rs.entero(QStringLiteral("Catalogo")) == 1) {
+            baseCuenta += base;
+        }
+    }
+    return baseCuenta;
+}
+
+// A money row of the invoice in the day journal: a tip or delivery charge, or (with the change
+// and the total to pay) a sales payment.
+bool filaDeCaja(const QString &mesa, qint32 factura, const QString &nombre, double valor,
+                const PagoCuenta &pago, const std::optional<std::pair<double, double>> &venta)
+{
+    const QString especie = pago.descripcion == kEfectivo ? kEfectivo : kTarjeta;
+    Parametros p{-valor,
+                 nombre,
+                 mesa,
+                 cfg().FechaTrabajoTexto,
+                 Utilidades::Ahora(),
+                 especie,
+                 UsuarioActual().Nombre(),
+                 UsuarioActual().nick(),
+                 factura,
+                 pago.descripcion};
+    QString columnas;
+    QString marcas;
+    if (venta) {
+        columnas = QStringLiteral(", Detalle1, Detalle2");
+        marcas = QStringLiteral(", ?, ?");
+        p << FormatoFijo::numero(venta->first) << FormatoFijo::numero(venta->second);
+    }
+    p << QString::number(pago.codigo);
+    return ConexionBD().comando(
+               QStringLiteral("INSERT INTO COMANDAS (Cantidad, Valor, NombreProducto, idmesa, "
+                              "Fecha, Hora, Estado, Especie, Mesero, Nick, Concepto, IdProducto, "
+                              "IdFactura, Detalle%1, ok, desp, despCoc, tin) VALUES (0, ?, ?, ?, "
+                              "?, ?, 'Cancelado', ?, ?, ?, 'Caja Recibido', 12, ?, ?%2, ?, 'X', "
+                              "'Y', 'O')")
+                   .arg(columnas, marcas),
+               p) >= 0;
+}
+
+} // namespace
+
+qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &responsable)
+{
+    clsConnAdmin &db = ConexionBD();
+    const QString mesa = cuenta.mesa;
+    Transaccion t(db);
+    const auto avisar = [&cuenta] {
+        ModuleMsg::MensajeError(
+            QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es "
+                           "necesario volver a cancelarla\nPor pagar = %1 - Pagado %2")
+                .arg(FormatoFijo::numero(cuenta.totalPagar), FormatoFijo::numero(cuenta.pagado)),
+            cfg().cfgNombreEstablecimiento);
+    };
+    const auto fallar = [&]() -> qint32 {
+        t.rollback();
+        avisar();
+        return 0;
+    };
+
+    // Taken inside the transaction: a settlement that fails gives its number back.
+    const qint32 factura = ControlComandas().IdFacturaCuenta(mesa, true);
+    if (factura <= 0 || cuenta.pagos.isEmpty()) {
+        return fallar();
+    }
+    const QString especie = especieFactura(cuenta.pagos);
+    const bool enEfectivo = especie == kEfectivo;
+
+    const double factor = ReglasCuenta::factorDescuento(cuenta.subtotal, cuenta.valorDescuento,
+                                                        cuenta.descuentoLineas);
+    const std::optional<double> base =
+        rescalarLineas(mesa, cuenta.descuentoLineas, cuenta.valorDescuento, factor);
+    if (!base) {
+        return fallar();
+    }
+    RegistroComanCyG asiento;
+    asiento.IdMesa = QStringLiteral("87");
+    asiento.Estado = QStringLiteral("Cancelado");
+    asiento.Especie = enEfectivo ? kEfectivo : kTarjeta;
+    asiento.Mesero = UsuarioActual().Nombre();
+    asiento.Concepto = kDescuentos;
+    asiento.Detalle = QStringLiteral("Fact N° %1 %2").arg(factura).arg(cuenta.detalleDescuento);
+    asiento.idproducto = QStringLiteral("12");
+    asiento.IdFactura = QString::number(factura);
+    asiento.ok = enEfectivo ? QStringLiteral("0") : QStringLiteral("99");
+    DAO_ComanCyG comancyg;
+    const double descuento = cuenta.valorDescuento + cuenta.descuentoLineas;
+    if (descuento > 0) {
+        RegistroComanCyG fila = asiento;
+        fila.NombreProducto = kDescuentos;
+        fila.Valor = descuento;
+        fila.CodigoC = QStringLiteral("417501001");
+        if (comancyg.registrar(fila) < 0) {
+            return fallar();
+        }
+    }
+    // The same rule as the account reader: what the screen showed is what is posted.
+    const ReglasCuenta::Retencion retencion = ReglasCuenta::retencion(cuenta.tercero, *base);
+    if (!retencion.concepto.isEmpty()) {
+        RegistroComanCyG fila = asiento;
+        fila.NombreProducto = retencion.concepto;
+        fila.Valor = retencion.valor;
+        fila.CodigoC = cuentaRetencion(retencion, cuenta.tercero.TasaRteFte);
+        if (comancyg.registrar(fila) < 0) {
+            return fallar();
+        }
+    }
+
+    if (cuenta.tercero.idTercero > 0 &&
+        db.comando(QStringLiteral("UPDATE COMANDAS SET Tercero = ? WHERE Estado = 'Pendiente' "
+                                  "AND idmesa = ?"),
+                   {QString::number(cuenta.tercero.idTercero), mesa}) < 0) {
+        return fallar();
+    }
+    if (db.comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, "
+                                  "Especie = ? WHERE Estado = 'Pendiente' AND idmesa = ?"),
+                   {factura, especie, mesa}) < 0) {
+        return fallar();
+    }
+
+    // The tip or delivery charge is paid first, from the payments in their order.
+    const QString cargo = cuenta.tipoCuenta == 2 ? QStringLiteral("Valor recibido domicilio")
+                                                 : QStringLiteral("Valor recibido propinas");
+    for (PagoCuenta &pago : cuenta.pagos) {
+        if (cuenta.propina <= 0) {
+            break;
+        }
+        const double parte = std::min(pago.valor, cuenta.propina);
+        if (parte <= 0) {
+            continue; // a payment of nothing pays no part of it
+        }
+        pago.valor -= parte;
+        cuenta.propina -= parte;
+        if (!filaDeCaja(mesa, factura, cargo, parte, pago, std::nullopt)) {
+            return fallar();
+        }
+    }
+    for (const PagoCuenta &pago : std::as_const(cuenta.pagos)) {
+        if (pago.valor <= 0 || pago.descripcion.isEmpty()) {
+            continue;
+        }
+        if (!filaDeCaja(mesa, factura, QStringLiteral("Valor recibido ventas"), pago.valor, pago,
+                        std::make_pair(cuenta.cambio, cuenta.totalPagar))) {
+            return fallar();
+        }
+        cuenta.cambio = 0; // only the first sales row carries the change
+    }
+
+    if (cuenta.idReserva > 0) {
+        if (db.comando(QStringLiteral("UPDATE RESERVAS SET IdFactura = ?, Estado = 'Cumplida' "
+                                      "WHERE IdCodigo = ?"),
+                       {factura, cuenta.idReserva}) < 0 ||
+            !DAO_CxPg().cerrarAbonoReserva(cuenta.idReserva)) {
+            return fallar();
+        }
+    }
+
+    qint32 idFactura = factura;
+    QString cuentaLeida = mesa;
+    cuenta = LectorCuenta().getCuenta(idFactura, cuentaLeida, 0);
+    if (!t.sana() || !esCero(cuenta.totalPagar - cuenta.pagado)) {
+        return fallar();
+    }
+
+    DAO_Comunicaciones outbox;
+    const double cambioPropina = cuenta.propina - cuenta.propinaSugerida;
+    if (std::llround(cambioPropina * 10000) != 0) {
+        const int correccion = db.Insert(
+            QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, "
+                           "Cantidad, Concepto, responsable, Estado, IdFactura, idmesa, Mesero) "
+                           "VALUES (?, ?, ?, 'Modificacion Propina', 1, 'Modificacion Propina', "
+                           "?, 'Propinas', ?, ?, ?)"),
+            {Utilidades::Ahora(), cfg().FechaTrabajoTexto, cambioPropina, responsable,
+             cuenta.idFactura, cuenta.mesa, UsuarioActual().Nombre()});
+        if (correccion <= 0) {
+            return fallar();
+        }
+        const Recordset fila = db.Query(
+            QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdComanda = ?"), {correccion});
+        outbox.registrarCambio(fila, DAO_Comunicaciones::Correcciones, QStringLiteral("A"),
+                               DAO_Comunicaciones::kServidorCentral);
+    }
+    // Queued with the invoice itself: a settlement is never stored without its notice, nor
+    // announced without being stored.
+    Recordset filas = db.Query(
+        QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IdComanda"), {factura});
+    if (!filas.ok() ||
+        !outbox.registrarLista(filas, DAO_Comunicaciones::Comandas, QStringLiteral("A"),
+                               DAO_Comunicaciones::kServidorCentral)) {
+        return fallar();
+    }
+
+    if (cfg().cfgValePromocion) {
+        const double efectivoNeto = cuenta.efectivoRecibido - cuenta.cambio;
+        db.afterCommit([efectivoNeto] {
+            const qint32 promocion = PromocionesComandas().getIdPromocionHora(efectivoNeto);
+            if (promocion > 0) {
+                EnlaceImpresionComandas::valePromocion(promocion);
+            }
+        });
+    }
+    if (!t.commit()) {
+        avisar();
+        return 0;
+    }
+    return factura;
+}

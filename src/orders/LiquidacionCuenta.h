@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/CuentaFactura.h"
+
+#include <QString>
+
+// Settles an open account into a numbered invoice: the last step of the payment panel. It holds
+// no state.
+class LiquidacionCuenta {
+public:
+    // Writes, in one transaction of the shared connection (the caller's, when there is one): the
+    // invoice number, the tax bases of the lines rescaled for the line and account discounts, the
+    // discount row and at most one withholding row of the outflows journal, the customer, the
+    // invoice number, 'Cancelado' and the kind of payment on the lines, the tip or delivery rows
+    // taken first from the payments in order and then the sales payment rows, the reservation
+    // used with its deposit, an audit row when the tip is not the suggested one, and the outbox
+    // rows of the invoice's journal rows and of that audit row. It reloads the invoice into
+    // cuenta and commits only when the invoice balances (total to pay equal to the sales payments
+    // to the currency unit). Once committed, with "Vale Promocion" on, a promotion is drawn for
+    // the cash kept and its voucher printed.
+    //
+    // cuenta: the account as the payment panel leaves it (pagos ordered by means code, the cash
+    // entry holding the money kept; propina the tip or delivery charge; cambio the change). Its
+    // payments lose what paid the tip, and from the reload on it holds the invoice as stored.
+    // responsable: the user who authorised a change of the tip, or "".
+    // The invoice number; 0 when nothing was settled (the operator has been told why, and the
+    // account stays open for another try).
+    qint32 CancelarCuenta(CuentaFactura &cuenta, const QString &responsable);
+};

@@ -1,0 +1,580 @@
+#include "orders/DAO_Comandas.h"
+
+#include "parties/DAO_Terceros.h"
+
+#include "data/FormatoFijo.h"
+#include "data/Recordset.h"
+#include "data/clsConnAdmin.h"
+
+#include "PruebaComandas.h"
+
+#include <QTime>
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+using Kind = MessagePresenter::Kind;
+using ::testing::ElementsAre;
+
+namespace {
+
+// The settlement of an account on a day whose next invoice number is 1200, with "Redondear
+// Valores" on, a service charge of 10 % and the establishment in the common regime.
+class LiquidacionCuentaTest : public PruebaComandas {
+protected:
+    void SetUp() override
+    {
+        PruebaComandas::SetUp();
+        producto("1001", "TINTO");
+        producto("1002", "HAMBURGUESA", "COCINA", "PLATOS");
+        cfg().cfgServicio = 10;
+        cfg().cfgRedondearValores = true;
+        cfg().cfgRegimen = QStringLiteral("Comun");
+        cfg().cfgNombreEstablecimiento = QStringLiteral("LA FONDA");
+        cfg().cfgValorDomicilio = 3000;
+        ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET IdFactura = 1200 "
+                                       "WHERE NombreProducto = 'Registro de Control'"),
+                  1);
+        clsUsuario cajero;
+        cajero.setNombre(QStringLiteral("CAJERO UNO"));
+        cajero.setNick(QStringLiteral("CAJ"));
+        setUsuarioActual(cajero);
+    }
+
+    // The open account as the payment panel reads it (with the account discount it applies).
+    static CuentaFactura abierta(const QString &mesa, double descuento = 0)
+    {
+        qint32 factura = 0;
+        QString cuenta = mesa;
+        CuentaFactura c = DAO_Comandas().getCuenta(factura, cuenta, descuento);
+        c.pagos.clear();
+        return c;
+    }
+
+    // Every row of the tables a settlement may touch, in key order, as one text each.
+    static QStringList estado()
+    {
+        QStringList filas;
+        for (const char *tabla :
+             {"COMANDAS", "COMANCYG", "COMUNICACIONES", "CORRECCIONES", "CXPG", "RESERVAS"}) {
+            Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM %1").arg(tabla));
+            EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+            for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+                QStringList valores{QString::fromLatin1(tabla)};
+                for (int i = 0; i < rs.FieldCount(); ++i)
+                    valores << FormatoFijo::texto(rs.Fields(i));
+                filas << valores.join(QLatin1Char('|'));
+            }
+        }
+        filas.sort();
+        return filas;
+    }
+
+    // The money rows of the invoice: name, amount, kind, means, change, total, means code.
+    static QStringList filasDeCaja()
+    {
+        Recordset rs = ConexionBD().Query(
+            "SELECT NombreProducto, Valor, Especie, Detalle, Detalle1, Detalle2, ok, IdProducto, "
+            "IdFactura, Mesero, Nick, desp, despCoc, tin FROM COMANDAS "
+            "WHERE Concepto = 'Caja Recibido' ORDER BY IdComanda");
+        QStringList filas;
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+            QStringList v;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                v << FormatoFijo::texto(rs.Fields(i));
+            filas << v.join(QLatin1Char('|'));
+        }
+        return filas;
+    }
+
+    static int outbox(int tabla)
+    {
+        return contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = ?", {tabla});
+    }
+};
+
+TEST_F(LiquidacionCuentaTest, UnaMesaPagadaEnEfectivoConPropinaQuedaFacturadaYCuadrada)
+{
+    venta("7", "1002", -1, 50000, 3704, {{"Impx", "INC"}});
+    CuentaFactura c = abierta("7");
+    c.pagos = {{0, "Efectivo", 55000, {}, {}}};
+    c.propina = 5000;
+    c.cambio = 5000;
+
+    const qint32 factura = DAO_Comandas().CancelarCuenta(c, QString());
+
+    EXPECT_EQ(factura, 1200);
+    Recordset linea = ConexionBD().Query(
+        "SELECT Estado, IdFactura, Especie, BImp, ImpVr FROM COMANDAS WHERE Concepto = 'Ventas'");
+    EXPECT_EQ(linea.texto("Estado"), "Cancelado");
+    EXPECT_EQ(linea.entero("IdFactura"), 1200);
+    EXPECT_EQ(linea.texto("Especie"), "Efectivo");
+    EXPECT_EQ(linea.numero("BImp"), 46296) << "no discount: the base stays";
+    EXPECT_THAT(filasDeCaja(),
+                ElementsAre("Valor recibido propinas|-5000|Efectivo|Efectivo|||0|12|1200|"
+                            "CAJERO UNO|CAJ|X|Y|O",
+                            "Valor recibido ventas|-50000|Efectivo|Efectivo|5000|50000|0|12|1200|"
+                            "CAJERO UNO|CAJ|X|Y|O"));
+    EXPECT_EQ(c.idFactura, 1200);
+    EXPECT_EQ(c.propina, 5000);
+    EXPECT_EQ(c.pagado, 50000);
+    EXPECT_EQ(c.efectivoRecibido, 60000);
+    EXPECT_EQ(c.propinaSugerida, 4600) << "10 % of 46296, rounded down to 50";
+    EXPECT_EQ(outbox(6), 3) << "the line and the two money rows";
+    EXPECT_EQ(outbox(28), 1) << "only the tip's audit row";
+    Recordset auditoria = ConexionBD().Query(
+        "SELECT Valor, NombreProducto, Estado, responsable, Mesero, IdFactura, idmesa "
+        "FROM CORRECCIONES WHERE Concepto = 'Modificacion Propina'");
+    ASSERT_FALSE(auditoria.eof());
+    EXPECT_EQ(auditoria.numero("Valor"), 400);
+    EXPECT_EQ(auditoria.texto("Estado"), "Propinas");
+    EXPECT_EQ(auditoria.texto("Mesero"), "CAJERO UNO");
+    EXPECT_EQ(auditoria.entero("IdFactura"), 1200);
+    EXPECT_EQ(auditoria.texto("idmesa"), "7");
+    EXPECT_EQ(control("IdFactura").toInt(), 1201);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Estado = 'Pendiente'"), 0);
+}
+
+TEST_F(LiquidacionCuentaTest, UnaPropinaPagadaConDosMediosSeTomaPrimeroDeLosPagosEnOrden)
+{
+    venta("7", "1001", -1, 15000, 0);
+    CuentaFactura c = abierta("7");
+    c.pagos = {{0, "Efectivo", 10000, {}, {}}, {2, "Tarjeta", 20000, {}, {}}};
+    c.propina = 15000;
+
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QStringLiteral("GERENTE")), 1200);
+
+    EXPECT_THAT(filasDeCaja(),
+                ElementsAre("Valor recibido propinas|-10000|Efectivo|Efectivo|||0|12|1200|"
+                            "CAJERO UNO|CAJ|X|Y|O",
+                            "Valor recibido propinas|-5000|Tarjeta|Tarjeta|||2|12|1200|"
+                            "CAJERO UNO|CAJ|X|Y|O",
+                            "Valor recibido ventas|-15000|Tarjeta|Tarjeta|0|15000|2|12|1200|"
+                            "CAJERO UNO|CAJ|X|Y|O"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Especie = 'Mixto'"), 1);
+    EXPECT_EQ(c.propina, 15000);
+    EXPECT_EQ(c.pagado, 15000);
+    Recordset auditoria = ConexionBD().Query(
+        "SELECT Valor, responsable FROM CORRECCIONES WHERE Concepto = 'Modificacion Propina'");
+    EXPECT_EQ(auditoria.numero("Valor"), 13500) << "15000 against the suggested 1500";
+    EXPECT_EQ(auditoria.texto("responsable"), "GERENTE");
+}
+
+TEST_F(LiquidacionCuentaTest, SoloLaPrimeraFilaDeVentasLlevaElCambio)
+{
+    venta("7", "1001", -1, 50000, 0);
+    CuentaFactura c = abierta("7");
+    c.pagos = {{0, "Efectivo", 30000, {}, {}}, {2, "Tarjeta", 20000, {}, {}}};
+    c.propina = c.propinaSugerida;
+    c.pagos[1].valor += c.propina;
+    c.cambio = 2000;
+
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
+
+    Recordset rs =
+        ConexionBD().Query("SELECT Detalle1, Detalle2 FROM COMANDAS WHERE "
+                           "NombreProducto = 'Valor recibido ventas' ORDER BY IdComanda");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.texto("Detalle1"), "2000");
+    EXPECT_EQ(rs.texto("Detalle2"), "50000");
+    rs.MoveNext();
+    EXPECT_EQ(rs.texto("Detalle1"), "0");
+    EXPECT_EQ(c.cambio, 2000) << "read back from the first cash row";
+    EXPECT_EQ(c.efectivoRecibido, 32000);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Modificacion Propina'"),
+              0)
+        << "the suggested tip kept";
+    EXPECT_EQ(outbox(28), 0);
+}
+
+TEST_F(LiquidacionCuentaTest, UnDomicilioCobraSuCargoComoValorRecibidoDomicilio)
+{
+    venta("2001", "1001", -1, 20000, 0);
+    CuentaFactura c = abierta("2001");
+    c.pagos = {{0, "Efectivo", 23000, {}, {}}};
+    c.propina = 3000;
+
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto = "
+                     "'Valor recibido domicilio' AND Valor = -3000"),
+              1);
+    EXPECT_EQ(c.propina, 3000);
+    EXPECT_EQ(outbox(28), 0) << "the delivery charge is the suggested one";
+}
+
+// ---- Kind of payment of the invoice and of its postings ----
+
+struct CasoEspecie {
+    const char *nombre;
+    QList<PagoCuenta> pagos;
+    const char *especieFactura;
+    const char *especieAsiento;
+    const char *okAsiento;
+    QStringList especiesPagos;
+};
+
+class EspecieLiquidacionTest : public LiquidacionCuentaTest,
+                               public ::testing::WithParamInterface<CasoEspecie> {};
+
+TEST_P(EspecieLiquidacionTest, LaFacturaYSuDescuentoTomanLaEspecieDeLosPagos)
+{
+    const CasoEspecie &caso = GetParam();
+    venta("7", "1001", -1, 55000, 0);
+    CuentaFactura c = abierta("7", 5000);
+    c.pagos = caso.pagos;
+    c.detalleDescuento = QStringLiteral("CLIENTE FRECUENTE");
+
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas' AND Especie = ?",
+                     {caso.especieFactura}),
+              1);
+    Recordset asiento = ConexionBD().Query("SELECT * FROM COMANCYG");
+    ASSERT_EQ(asiento.RecordCount(), 1);
+    EXPECT_EQ(asiento.texto("NombreProducto"), "Descuentos en Ventas");
+    EXPECT_EQ(asiento.numero("Valor"), 5000);
+    EXPECT_EQ(asiento.texto("Especie"), caso.especieAsiento);
+    EXPECT_EQ(asiento.texto("ok"), caso.okAsiento);
+    EXPECT_EQ(asiento.texto("Detalle"), "Fact N° 1200 CLIENTE FRECUENTE");
+    EXPECT_EQ(asiento.texto("CodigoC"), "417501001");
+    QStringList especies;
+    Recordset pagos = ConexionBD().Query("SELECT Especie FROM COMANDAS WHERE "
+                                         "Concepto = 'Caja Recibido' ORDER BY IdComanda");
+    for (pagos.MoveFirst(); !pagos.eof(); pagos.MoveNext())
+        especies << pagos.texto("Especie");
+    EXPECT_EQ(especies, caso.especiesPagos);
+    EXPECT_EQ(c.totalPagar, 50000);
+    EXPECT_EQ(c.valorDescuento, 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EspecieLiquidacionTest,
+    ::testing::Values(CasoEspecie{"SoloEfectivo",
+                                  {{0, "Efectivo", 50000, {}, {}}},
+                                  "Efectivo",
+                                  "Efectivo",
+                                  "0",
+                                  {"Efectivo"}},
+                      CasoEspecie{"EfectivoYTarjeta",
+                                  {{0, "Efectivo", 20000, {}, {}}, {2, "Tarjeta", 30000, {}, {}}},
+                                  "Mixto",
+                                  "Tarjeta",
+                                  "99",
+                                  {"Efectivo", "Tarjeta"}},
+                      CasoEspecie{"PrimeroOtroMedio",
+                                  {{1, "Tarjeta", 20000, {}, {}}, {3, "Bono", 30000, {}, {}}},
+                                  "Tarjeta",
+                                  "Tarjeta",
+                                  "99",
+                                  {"Tarjeta", "Tarjeta"}}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// ---- Discounts: the bases the lines keep, the posting and one rule for the tip ----
+
+TEST_F(LiquidacionCuentaTest, LosDescuentosReescalanLasBasesYElCargoSugeridoEsElMismoDespues)
+{
+    venta("7", "1002", -1, 50000, 8000, {{"Detalle1", "5000"}});
+    venta("7", "1001", -1, 30000, 0);
+    // The account discount, 10 % of what the line discounts leave.
+    CuentaFactura c = abierta("7", 7500);
+    ASSERT_EQ(c.descuentoLineas, 5000);
+    EXPECT_EQ(c.propinaSugerida, 6100) << "10 % of (37800 + 30000) x 0.9 = 6102";
+    c.totalPagar = 67500;
+    c.propina = c.propinaSugerida;
+    c.pagos = {{0, "Efectivo", 67500 + c.propina, {}, {}}};
+
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
+
+    Recordset lineas =
+        ConexionBD().Query("SELECT BImp, ImpVr FROM COMANDAS WHERE Concepto = 'Ventas' "
+                           "ORDER BY IdComanda");
+    EXPECT_DOUBLE_EQ(lineas.numero("BImp"), 34020) << "42000 - 10 % rounded, then x 0.9";
+    EXPECT_DOUBLE_EQ(lineas.numero("ImpVr"), 6480);
+    lineas.MoveNext();
+    EXPECT_DOUBLE_EQ(lineas.numero("BImp"), 27000);
+    EXPECT_EQ(lineas.numero("ImpVr"), 0);
+    Recordset asiento = ConexionBD().Query("SELECT Valor, CodigoC FROM COMANCYG");
+    EXPECT_EQ(asiento.numero("Valor"), 12500) << "the account's and the lines' discounts";
+    EXPECT_EQ(asiento.texto("CodigoC"), "417501001");
+    EXPECT_EQ(c.totalPagar, 67500);
+    EXPECT_EQ(c.propinaSugerida, 6100);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Modificacion Propina'"),
+              0);
+    EXPECT_EQ(outbox(9), 1);
+}
+
+TEST_F(LiquidacionCuentaTest, SinDescuentosNoHayAsientoNiReescalado)
+{
+    venta("7", "1002", -1, 50000, 8000);
+    CuentaFactura c = abierta("7");
+    c.pagos = {{0, "Efectivo", 50000, {}, {}}};
+
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG"), 0);
+    EXPECT_EQ(contar("SELECT BImp FROM COMANDAS WHERE Concepto = 'Ventas'"), 42000);
+}
+
+// ---- Withholding ----
+
+struct CasoRetencion {
+    const char *nombre;
+    const char *regimenEstacion;
+    const char *regimenCliente;
+    double tasaFuente;
+    double tasaIca;
+    double base;
+    const char *concepto; // "" when nothing is withheld
+    double valor;
+    const char *cuenta;
+};
+
+class RetencionLiquidacionTest : public LiquidacionCuentaTest,
+                                 public ::testing::WithParamInterface<CasoRetencion> {};
+
+TEST_P(RetencionLiquidacionTest, SeRetieneLoQueLaReglaDeLaCuentaDice)
+{
+    const CasoRetencion &caso = GetParam();
+    cfg().cfgRegimen = QString::fromLatin1(caso.regimenEstacion);
+    const int idCliente = cliente(caso.regimenCliente, caso.tasaFuente, caso.tasaIca);
+    venta("7", "1001", -1, caso.base, 0, {{"Tercero", QString::number(idCliente)}});
+    CuentaFactura c = abierta("7");
+    ASSERT_EQ(c.tercero.idTercero, idCliente);
+    EXPECT_EQ(c.retencion, caso.valor) << "the screen shows what the settlement posts";
+    const double aPagar = std::trunc(caso.base - caso.valor);
+    EXPECT_EQ(c.totalPagar, aPagar);
+    c.pagos = {{0, "Efectivo", aPagar, {}, {}}};
+
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
+
+    Recordset rs = ConexionBD().Query("SELECT * FROM COMANCYG");
+    if (QString::fromLatin1(caso.concepto).isEmpty()) {
+        EXPECT_EQ(rs.RecordCount(), 0);
+    } else {
+        ASSERT_EQ(rs.RecordCount(), 1) << "one row at most";
+        EXPECT_EQ(rs.texto("NombreProducto"), caso.concepto);
+        EXPECT_EQ(rs.numero("Cantidad"), 1);
+        EXPECT_EQ(rs.numero("Valor"), caso.valor);
+        EXPECT_EQ(rs.texto("CodigoC"), caso.cuenta);
+        EXPECT_EQ(rs.texto("IdMesa"), "87");
+        EXPECT_EQ(rs.texto("Concepto"), "Descuentos en Ventas");
+        EXPECT_EQ(rs.texto("idproducto"), "12");
+        EXPECT_EQ(rs.texto("ok"), "0");
+        EXPECT_EQ(rs.texto("Especie"), "Efectivo");
+        EXPECT_EQ(rs.texto("Estado"), "Cancelado");
+        EXPECT_EQ(rs.texto("IdFactura"), "1200");
+        EXPECT_EQ(rs.texto("Mesero"), "CAJERO UNO");
+    }
+    EXPECT_EQ(c.retencion, caso.valor) << "the reload reads back the row written";
+    EXPECT_EQ(c.totalPagar, aPagar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RetencionLiquidacionTest,
+    ::testing::Values(CasoRetencion{"Fuente35", "Comun", "comun", 0.035, 0, 1000000,
+                                    "Retencion Fuente", 35000, "236540001"},
+                      CasoRetencion{"Fuente15", "Comun", "COMUN", 0.015, 0, 1000000,
+                                    "Retencion Fuente", 15000, "236540002"},
+                      CasoRetencion{"FuenteOtraTasa", "Comun", "Comun", 0.02, 0, 1000000,
+                                    "Retencion Fuente", 20000, "236540003"},
+                      CasoRetencion{"DosTasasSoloFuente", "Comun", "comun", 0.035, 0.01, 1000000,
+                                    "Retencion Fuente", 35000, "236540001"},
+                      CasoRetencion{"SoloIca", "Comun", "comun", 0, 0.01, 1000000, "Retencion ICA",
+                                    10000, "236801001"},
+                      CasoRetencion{"EnElMinimo", "Comun", "comun", 0.035, 0, 803331,
+                                    "Retencion Fuente", 28100, "236540001"},
+                      CasoRetencion{"BajoElMinimo", "Comun", "comun", 0.035, 0, 803330.99, "", 0,
+                                    ""},
+                      CasoRetencion{"EstacionSimplificada", "Simplificado", "comun", 0.035, 0,
+                                    1000000, "", 0, ""},
+                      CasoRetencion{"ClienteSimplificado", "Comun", "Simplificado", 0.035, 0,
+                                    1000000, "", 0, ""}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// ---- Reservation ----
+
+TEST_F(LiquidacionCuentaTest, LaReservaUsadaQuedaCumplidaConSuFacturaYSusAbonosSaldados)
+{
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO RESERVAS (IdCodigo, Fecha, Nombre, Abono, "
+                                   "Especie, Estado, IdTercero) VALUES (12, '2024-03-01', "
+                                   "'LUISA', 30000, 'Mixto', 'Pendiente', 55)"),
+              1);
+    for (const auto &[valor, medio] :
+         {std::pair{-20000.0, "Efectivo"}, std::pair{-10000.0, "Tarjeta"}})
+        ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, "
+                             "Fecha, Nombre, Estado, IdFactura, Concepto, ok, idproducto) "
+                             "VALUES (1, 'Cuenta Por Pagar', 1, ?, '2024-03-01', "
+                             "'CENTRAL RESERVAS', 'Pendiente', '12', 'Abono Reserva 2024-03-05', "
+                             "0, ?)",
+                             {valor, medio});
+    venta("7", "1001", -1, 80000, 0);
+    CuentaFactura c = abierta("7");
+    c.idReserva = 12;
+    c.pagos = {{0, "Efectivo", 50000, {}, {}}, {9, "Reservas", 30000, {}, {}}};
+
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
+
+    Recordset reserva = ConexionBD().Query("SELECT * FROM RESERVAS WHERE IdCodigo = 12");
+    EXPECT_EQ(reserva.texto("Estado"), "Cumplida");
+    EXPECT_EQ(reserva.entero("IdFactura"), 1200);
+    EXPECT_EQ(reserva.entero("IdTercero"), 55) << "the customer is kept";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE Estado = 'Cancelado' AND Especie = "
+                     "'Tarjeta' AND FechaPago = '2024-03-05' AND Supervisor = 'CAJERO UNO'"),
+              2)
+        << "the whole deposit the bill took";
+    Recordset caja = ConexionBD().Query("SELECT * FROM COMANCYG ORDER BY IdComanda");
+    ASSERT_EQ(caja.RecordCount(), 2);
+    EXPECT_EQ(caja.texto("NombreProducto"), "Pago Proveedores");
+    EXPECT_EQ(caja.texto("IdMesa"), "88");
+    EXPECT_EQ(caja.numero("Valor"), -20000);
+    EXPECT_EQ(caja.texto("Mesero"), "CENTRAL RESERVAS 1");
+    EXPECT_EQ(caja.texto("Especie"), "Tarjeta");
+    EXPECT_EQ(caja.texto("IdFactura"), "12");
+    caja.MoveNext();
+    EXPECT_EQ(caja.numero("Valor"), -10000);
+    EXPECT_EQ(outbox(11), 2);
+    EXPECT_EQ(outbox(9), 2);
+}
+
+// ---- The promotion voucher ----
+
+TEST_F(LiquidacionCuentaTest, ConValePromocionSeSorteaPorElEfectivoDejadoYSeImprimeTrasConfirmar)
+{
+    QList<qint32> vales;
+    EnlaceImpresionComandas::setValePromocion([&vales](qint32 id) {
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '7' AND "
+                         "Estado = 'Pendiente'"),
+                  0)
+            << "printed once the invoice is stored";
+        vales << id;
+    });
+    ASSERT_TRUE(
+        DAO_Comandas().setPromocion(0, "POSTRE GRATIS", "", QTime(12, 0), QTime(13, 0), 40000));
+    const qint32 promocion = contar("SELECT MAX(Id) FROM promociones");
+    venta("7", "1001", -1, 40000, 0);
+    venta("8", "1001", -1, 40000, 0);
+    cfg().cfgValePromocion = true;
+
+    CuentaFactura efectivo = abierta("7");
+    efectivo.pagos = {{0, "Efectivo", 40000, {}, {}}};
+    efectivo.cambio = 10000;
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(efectivo, QString()), 1200);
+    CuentaFactura tarjeta = abierta("8");
+    tarjeta.pagos = {{2, "Tarjeta", 40000, {}, {}}};
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(tarjeta, QString()), 1201);
+
+    EXPECT_EQ(vales, QList<qint32>{promocion}) << "a card-only bill keeps no cash";
+}
+
+// ---- Failures leave everything as it was ----
+
+struct CasoFallo {
+    const char *nombre;
+    const char *tabla;     // the table that refuses its writes ("" none)
+    const char *sentencia; // the kind of statement refused
+    bool conDescuento;
+    bool conReserva;
+    double pagoDeMenos; // a settlement that does not balance
+};
+
+class FalloLiquidacionTest : public LiquidacionCuentaTest,
+                             public ::testing::WithParamInterface<CasoFallo> {};
+
+TEST_P(FalloLiquidacionTest, UnFalloEnCualquierPasoNoDejaNadaYElNumeroSeReutiliza)
+{
+    const CasoFallo &caso = GetParam();
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO RESERVAS (IdCodigo, Abono, Estado, IdTercero) "
+                                   "VALUES (12, 0, 'Pendiente', 55)"),
+              1);
+    venta("7", "1002", -1, 50000, 8000, {{"Detalle1", caso.conDescuento ? "5000" : "0"}});
+    CuentaFactura c = abierta("7");
+    c.idReserva = caso.conReserva ? 12 : 0;
+    const double total = c.totalPagar - c.descuentoLineas;
+    c.totalPagar = total;
+    c.propina = 1000;
+    c.pagos = {{0, "Efectivo", total + 1000 - caso.pagoDeMenos, {}, {}}};
+    const QStringList antes = estado();
+    if (*caso.tabla)
+        fallaLaTabla(caso.tabla, caso.sentencia);
+    if (*caso.tabla)
+        dialogos->expectMessage(Kind::Plain); // the database's own words
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 0);
+
+    EXPECT_EQ(estado(), antes);
+    const auto &mensaje = dialogos->shown().last();
+    EXPECT_EQ(mensaje.title, "LA FONDA");
+    EXPECT_TRUE(mensaje.text.startsWith(
+        "Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a "
+        "cancelarla\nPor pagar = "))
+        << mensaje.text.toStdString();
+    if (!*caso.tabla) {
+        // Once the payments cover the bill, the same number is given: no gap.
+        CuentaFactura otra = abierta("7");
+        otra.pagos = {{0, "Efectivo", otra.totalPagar, {}, {}}};
+        EXPECT_EQ(DAO_Comandas().CancelarCuenta(otra, QString()), 1200);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FalloLiquidacionTest,
+    ::testing::Values(CasoFallo{"AuditoriaDelNumero", "CORRECCIONES", "INSERT", false, false, 0},
+                      CasoFallo{"BasesDeLasLineas", "COMANDAS", "UPDATE OF BImp", true, false, 0},
+                      CasoFallo{"AsientoDeDescuento", "COMANCYG", "INSERT", true, false, 0},
+                      CasoFallo{"CierreDeLasLineas", "COMANDAS", "UPDATE OF Estado", false, false,
+                                0},
+                      CasoFallo{"FilasDeCaja", "COMANDAS", "INSERT", false, false, 0},
+                      CasoFallo{"Reserva", "RESERVAS", "UPDATE", false, true, 0},
+                      CasoFallo{"Buzon", "COMUNICACIONES", "INSERT", false, false, 0},
+                      CasoFallo{"NoCuadra", "", "", false, false, 1000}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(LiquidacionCuentaTest, UnaEstacionMuertaAMitadDeLiquidarNoDejaNadaYOtraLiquidaIgual)
+{
+    venta("7", "1002", -1, 50000, 3704, {{"Impx", "INC"}});
+    const QStringList antes = estado();
+    QString pausa;
+
+    auto estacion = escrituraPausada({"liquidar", "7", "50000"}, &pausa);
+    ASSERT_EQ(pausa, "PAUSA 1200") << "every row written, nothing committed";
+    matar(*estacion);
+
+    EXPECT_EQ(estado(), antes);
+    CuentaFactura c = abierta("7");
+    c.pagos = {{0, "Efectivo", 50000, {}, {}}};
+    EXPECT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200) << "the number was given back";
+}
+
+TEST_F(LiquidacionCuentaTest, LaEstacionQueTerminaSuLiquidacionLaDejaGuardada)
+{
+    venta("7", "1002", -1, 50000, 3704, {{"Impx", "INC"}});
+    QString pausa;
+
+    auto estacion = escrituraPausada({"liquidar", "7", "50000"}, &pausa);
+    ASSERT_EQ(pausa, "PAUSA 1200");
+    estacion->write("\n");
+    ASSERT_TRUE(estacion->waitForFinished(30000));
+
+    EXPECT_EQ(estacion->exitCode(), 0) << estacion->readAllStandardError().toStdString();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 1200 AND "
+                     "Estado = 'Cancelado'"),
+              2);
+    EXPECT_EQ(control("IdFactura").toInt(), 1201);
+}
+
+TEST_F(LiquidacionCuentaTest, SinPagosNoSeLiquida)
+{
+    venta("7", "1001", -1, 10000, 0);
+    CuentaFactura c = abierta("7");
+    const QStringList antes = estado();
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 0);
+
+    EXPECT_EQ(estado(), antes);
+}
+
+} // namespace
