@@ -63,13 +63,8 @@ bool SchemaMigrator::actualizar()
         m_error = m_conn.openError();
         return false;
     }
-    QString err;
-    if (!m_conn.execRaw(QStringLiteral("CREATE TABLE IF NOT EXISTS zafiro_schema ("
-                                       "version INTEGER PRIMARY KEY, nombre TEXT, aplicada TEXT)"),
-                        &err)) {
-        m_error = QStringLiteral("No se pudo crear la tabla de versiones: %1").arg(err);
+    if (!crearTablaDeVersiones())
         return false;
-    }
     for (const QString &name : disponibles()) {
         const int version = name.section(QLatin1Char('_'), 0, 0).toInt();
         QFile f(kCarpeta + QLatin1Char('/') + name + QStringLiteral(".sql"));
@@ -81,6 +76,26 @@ bool SchemaMigrator::actualizar()
             return false;
     }
     return true;
+}
+
+bool SchemaMigrator::crearTablaDeVersiones()
+{
+    // Under the schema lock: PostgreSQL's IF NOT EXISTS is no guard between two sessions that
+    // create the table at the same moment (one of them fails on the catalogue's unique index).
+    QString err;
+    const QString lock = m_conn.engine().schemaLockSql();
+    const bool ok =
+        m_conn.execRaw(m_conn.engine().beginTransactionSql(), &err)
+        && (lock.isEmpty() || m_conn.execRaw(lock, &err))
+        && m_conn.execRaw(QStringLiteral("CREATE TABLE IF NOT EXISTS zafiro_schema ("
+                                         "version INTEGER PRIMARY KEY, nombre TEXT, aplicada TEXT)"),
+                          &err)
+        && m_conn.execRaw(QStringLiteral("COMMIT"), &err);
+    if (!ok) {
+        m_conn.execRaw(QStringLiteral("ROLLBACK"));
+        m_error = QStringLiteral("No se pudo crear la tabla de versiones: %1").arg(err);
+    }
+    return ok;
 }
 
 bool SchemaMigrator::aplicar(int version, const QString &nombre, const QString &script)

@@ -23,6 +23,7 @@ public:
     static QStringList sentencias(const QString &script);
 
 private:
+    bool crearTablaDeVersiones();
     bool aplicar(int version, const QString &nombre, const QString &script);
 
     clsConnAdmin &m_conn;

@@ -2,11 +2,13 @@
 
 #include "platform/Clock.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 #include <sqlite3.h>
@@ -14,6 +16,9 @@
 #include <algorithm>
 
 namespace {
+
+// How long a statement waits for another connection that holds the file.
+constexpr int kEsperaOcupada = 15000;
 
 QString fromSqlite(const unsigned char *text, int bytes)
 {
@@ -61,7 +66,8 @@ int foldCompare(void *, int lenA, const void *a, int lenB, const void *b)
     return sa.compare(sb);
 }
 
-// LIKE with % and _ over case-folded text; the optional third argument is the escape character.
+// LIKE with % and _ over case-folded text; the third argument, when given, is the escape
+// character.
 bool likeMatch(const QString &pattern, const QString &text, QChar escape, qsizetype p = 0,
                qsizetype t = 0)
 {
@@ -106,7 +112,9 @@ void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         fromSqlite(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0])).toCaseFolded();
     const QString text =
         fromSqlite(sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1])).toCaseFolded();
-    QChar escape;
+    // Without an ESCAPE clause the backslash escapes, as PostgreSQL's LIKE does by default: a
+    // pattern made by TextoLike::literal means the same on both engines, with or without it.
+    QChar escape = QLatin1Char('\\');
     if (argc == 3 && sqlite3_value_type(argv[2]) != SQLITE_NULL) {
         const QString e = fromSqlite(sqlite3_value_text(argv[2]), sqlite3_value_bytes(argv[2]));
         if (e.size() != 1) {
@@ -128,6 +136,24 @@ void caseFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
     const QString s = fromSqlite(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0]));
     const QByteArray out = (Upper ? s.toUpper() : s.toLower()).toUtf8();
     sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
+// Runs a statement, waiting while another connection holds the file. Turning a new file to WAL
+// needs the file to itself, and SQLite answers "database is locked" at once instead of calling
+// the busy handler when a second station opens the same new file at that moment.
+bool execEsperando(QSqlQuery &q, const QString &sql)
+{
+    QDeadlineTimer plazo(kEsperaOcupada);
+    for (;;) {
+        if (q.exec(sql))
+            return true;
+        const QString codigo = q.lastError().nativeErrorCode();
+        const bool ocupada = codigo == QString::number(SQLITE_BUSY)
+                             || codigo == QString::number(SQLITE_LOCKED);
+        if (!ocupada || plazo.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
 }
 
 sqlite3 *handleOf(QSqlDatabase &db)
@@ -153,7 +179,7 @@ bool SqliteEngine::configure(QSqlDatabase &db, const QString &target, QString *e
         return false;
     }
     db.setDatabaseName(info.absoluteFilePath());
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kEsperaOcupada));
     return true;
 }
 
@@ -181,7 +207,7 @@ bool SqliteEngine::prepareSession(QSqlDatabase &db, QString *error) const
     QSqlQuery q(db);
     for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
                                "PRAGMA foreign_keys=OFF"}) {
-        if (!q.exec(QString::fromLatin1(pragma))) {
+        if (!execEsperando(q, QString::fromLatin1(pragma))) {
             *error = q.lastError().text();
             return false;
         }

@@ -129,8 +129,25 @@ int BaseDatosPrueba::comprobarMotor()
     return 0;
 }
 
-BaseDatosPrueba::BaseDatosPrueba() : m_postgres(motorPostgres())
+BaseDatosPrueba::BaseDatosPrueba(Inicio inicio) : m_postgres(motorPostgres())
 {
+    if (inicio == Inicio::Vacia) {
+        if (!m_postgres) {
+            m_target = m_dir.filePath(QStringLiteral("Zafiro.db"));
+            return;
+        }
+        clsConnAdmin admin(serverUri());
+        m_database = QStringLiteral("zv_%1_%2")
+                         .arg(QCoreApplication::applicationPid())
+                         .arg(databaseCounter.fetch_add(1));
+        if (admin.execRaw(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'")
+                              .arg(m_database),
+                          &m_error))
+            m_target = withDatabase(serverUri(), m_database);
+        else
+            m_database.clear();
+        return;
+    }
     if (m_postgres) {
         clsConnAdmin admin(serverUri());
         const QString plantilla = postgresTemplate(admin, &m_error);

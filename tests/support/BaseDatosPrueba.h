@@ -14,7 +14,11 @@ class clsConnAdmin;
 // without paying for the migrations each time. Each test's database is removed at the end.
 class BaseDatosPrueba {
 public:
-    BaseDatosPrueba();
+    // Migrada: what a new installation has. Vacia: a database that no program opened yet (an
+    // empty file name on SQLite, an empty UTF-8 database on the server), for the first start.
+    enum class Inicio { Migrada, Vacia };
+
+    explicit BaseDatosPrueba(Inicio inicio = Inicio::Migrada);
     ~BaseDatosPrueba();
 
     [[nodiscard]] bool esPostgres() const { return m_postgres; }

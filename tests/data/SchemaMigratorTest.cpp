@@ -1,0 +1,74 @@
+#include "data/SchemaMigrator.h"
+#include "data/clsConnAdmin.h"
+
+#include "support/PruebaConBase.h"
+
+#include <gmock/gmock.h>
+
+#include <latch>
+#include <thread>
+
+namespace {
+
+class SchemaMigratorTest : public PruebaConBase {
+protected:
+    struct Resultado {
+        bool ok = false;
+        QString error;
+    };
+
+    // One station's first start on the database: its own connection, then the migrations.
+    static Resultado arrancar(const QString &destino, std::latch &salida)
+    {
+        salida.arrive_and_wait();
+        clsConnAdmin conn(destino);
+        if (!conn.isOpen())
+            return {false, conn.openError()};
+        SchemaMigrator migrador(conn);
+        const bool ok = migrador.actualizar();
+        return {ok, migrador.error()};
+    }
+
+    // The rows a new installation starts with, table by table.
+    static QString semilla(clsConnAdmin &conn)
+    {
+        QStringList cuentas;
+        for (const char *tabla : {"zafiro_schema", "PW", "TERCEROS", "XX0100", "FUNCIONES",
+                                  "ACCESOS", "COMANDAS", "PRODUCTOS"}) {
+            Recordset rs = conn.Query(QStringLiteral("SELECT COUNT(*) AS n FROM %1")
+                                          .arg(QString::fromLatin1(tabla)));
+            cuentas << QStringLiteral("%1=%2").arg(QString::fromLatin1(tabla),
+                                                   rs.ok() ? rs.texto(QStringLiteral("n"))
+                                                           : rs.errorText());
+        }
+        return cuentas.join(QLatin1Char(' '));
+    }
+};
+
+// Two stations started at the same moment on a database nobody opened before: both come up, and
+// the seed rows are there once.
+TEST_F(SchemaMigratorTest, DosEstacionesQueArrancanALaVezSobreUnaBaseNuevaLaMigranUnaVez)
+{
+    const QString esperada = semilla(ConexionBD());
+
+    for (int ronda = 0; ronda < 20; ++ronda) {
+        BaseDatosPrueba nueva(BaseDatosPrueba::Inicio::Vacia);
+        ASSERT_TRUE(nueva.error().isEmpty()) << nueva.error().toStdString();
+        std::latch salida(2);
+        Resultado a;
+        Resultado b;
+
+        std::thread primera([&] { a = arrancar(nueva.destino(), salida); });
+        std::thread segunda([&] { b = arrancar(nueva.destino(), salida); });
+        primera.join();
+        segunda.join();
+
+        EXPECT_TRUE(a.ok) << "round " << ronda << ": " << a.error.toStdString();
+        EXPECT_TRUE(b.ok) << "round " << ronda << ": " << b.error.toStdString();
+        clsConnAdmin conn(nueva.destino());
+        EXPECT_EQ(semilla(conn), esperada) << "round " << ronda;
+        conn.cerrar();
+    }
+}
+
+} // namespace
