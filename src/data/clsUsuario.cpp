@@ -1,5 +1,7 @@
 #include "clsUsuario.h"
 
+#include "TextoIngreso.h"
+#include "Transaccion.h"
 #include "clsConnAdmin.h"
 
 bool clsUsuario::FuncionActiva(const QString &Funcion) const
@@ -13,10 +15,26 @@ bool clsUsuario::EntidadActiva(const QString &entidad) const
     return m_acceso.entidad(entidad).value_or(false);
 }
 
-bool clsUsuario::Modificar()
+bool clsUsuario::Modificar(QString *motivo)
 {
-    // A password change travels to no other station: no outbox row is queued for it.
-    return ConexionBD().comando(QStringLiteral("UPDATE PW SET PW = ? WHERE IDTERCERO = ?"),
-                                {m_pw, m_id})
-           > 0;
+    // The check and the write are one transaction, so that no other station gives a user a
+    // clashing text between them. A password change travels to no other station: no outbox row
+    // is queued for it.
+    Transaccion t(ConexionBD());
+    Recordset fila = ConexionBD().Query(
+        QStringLiteral("SELECT IdEmpleado FROM PW WHERE IdTercero = ?"), {m_id});
+    if (!fila.ok() || fila.eof())
+        return false;
+    const QString choque =
+        TextoIngreso::conflicto(int(fila.entero(QStringLiteral("IdEmpleado"))), m_pw, m_id);
+    if (!choque.isEmpty()) {
+        t.rollback();
+        if (motivo)
+            *motivo = choque;
+        return false;
+    }
+    const int filas =
+        ConexionBD().comando(QStringLiteral("UPDATE PW SET PW = ? WHERE IDTERCERO = ?"),
+                             {m_pw, m_id});
+    return t.commit() && filas > 0;
 }

@@ -41,8 +41,10 @@ public:
     [[nodiscard]] bool FuncionActiva(const QString &Funcion) const;
     // True when the user's profile enables an active function of that entity; false otherwise.
     [[nodiscard]] bool EntidadActiva(const QString &entidad) const;
-    // Writes pw to the user's PW row; true when a row changed.
-    bool Modificar();
+    // Writes pw to the user's PW row; true when a row changed. A password whose login text
+    // (code followed by password) would be taken for another user's is refused: false, with
+    // the reason in motivo.
+    bool Modificar(QString *motivo = nullptr);
 
 private:
     QString m_nombre;

@@ -7,6 +7,8 @@
 #include "data/DAO_Comunicaciones.h"
 #include "data/ModuleMsg.h"
 #include "data/RstADO.h"
+#include "data/TextoIngreso.h"
+#include "data/TextoLike.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
@@ -17,6 +19,9 @@
 namespace {
 
 const QString kClavePorDefecto = QStringLiteral("9582");
+// The employee codes handed out: the login reads a three-digit code followed by the password.
+constexpr int kPrimerCodigo = 101;
+constexpr int kUltimoCodigo = 999;
 
 void encolar(Recordset &rs, const QString &accion)
 {
@@ -59,10 +64,24 @@ TercerosUsuario::Datos datosTercero(const FichaUsuario &f)
     return d;
 }
 
-// A LIKE pattern that finds the fragment anywhere, the fragment bound as a parameter.
-const QString kContiene = QStringLiteral("'%' || ? || '%'");
+// A LIKE pattern that finds the fragment anywhere, the fragment bound as a parameter (through
+// contiene()) so that a typed "%" or "_" matches only itself.
+const QString kContiene = QStringLiteral("? ESCAPE '\\'");
+
+QString contiene(const QString &fragmento)
+{
+    return QLatin1Char('%') + TextoLike::literal(fragmento) + QLatin1Char('%');
+}
 
 } // namespace
+
+QString Dao_Pw::sinCodigosLibres()
+{
+    return QStringLiteral("No quedan códigos de empleado libres entre %1 y %2: escriba un código "
+                          "que ningún usuario tenga, o elimine los usuarios que ya no trabajan.")
+        .arg(kPrimerCodigo)
+        .arg(kUltimoCodigo);
+}
 
 QImage Dao_Pw::imagenPorDefecto()
 {
@@ -125,7 +144,7 @@ Recordset Dao_Pw::UsuariosFiltro(const QString &texto)
         QStringLiteral("SELECT Nombre, CASE WHEN Acceso = 'PROVEEDOR' THEN 'PROVEEDOR' ELSE "
                        "'FUNCIONARIO' END AS tipo FROM PW WHERE Nombre LIKE ")
             + kContiene,
-        {texto});
+        {contiene(texto)});
     if (!rs.ok())
         avisarError(rs, QStringLiteral("Error dao_pw UsuariosFiltro"));
     return rs;
@@ -147,11 +166,11 @@ QStringList Dao_Pw::ListaTerceros(const QString &nombre, const QString &cargo)
         rs = ConexionBD().Query(QStringLiteral("SELECT Nombre FROM PW WHERE Nombre LIKE ") + kContiene
                                     + QStringLiteral(" AND Acceso = ? AND NOT Nombre = '*' "
                                                      "ORDER BY NOMBRE"),
-                                {nombre, cargo});
+                                {contiene(nombre), cargo});
     else
         rs = ConexionBD().Query(QStringLiteral("SELECT Nombre FROM PW WHERE Nombre LIKE ") + kContiene
                                     + QStringLiteral(" AND NOT Nombre = '*' ORDER BY NOMBRE"),
-                                {nombre});
+                                {contiene(nombre)});
     QStringList lista{QString()};
     for (; rs.ok() && !rs.eof(); rs.MoveNext())
         lista.append(rs.texto(QStringLiteral("Nombre")));
@@ -160,18 +179,22 @@ QStringList Dao_Pw::ListaTerceros(const QString &nombre, const QString &cargo)
 
 int Dao_Pw::NuevoIdempleado()
 {
-    // Codes below 101 (typed by hand in the user editor, or the placeholder's 0) are not walked:
-    // the first free code from 101 on is answered, after the highest when none is free below it.
+    // Codes below 101 (typed by hand in the user editor, or the placeholder's 0) are not walked.
+    // The candidates end at 999: with all of them taken, 1000 is handed out only while no user
+    // has it yet, and then 0 says that no code is left.
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT IdEmpleado FROM PW WHERE NOT Nombre = '*' AND IdEmpleado >= 101 "
                        "GROUP BY IdEmpleado ORDER BY IdEmpleado"));
-    int candidato = 101;
-    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+    if (!rs.ok() || rs.eof())
+        return kPrimerCodigo;
+    for (int candidato = kPrimerCodigo; candidato <= kUltimoCodigo; ++candidato) {
         if (rs.entero(QStringLiteral("IdEmpleado")) != candidato)
             return candidato;
-        ++candidato;
+        rs.MoveNext();
+        if (rs.eof())
+            return candidato + 1;
     }
-    return candidato;
+    return 0;
 }
 
 QStringList Dao_Pw::ListaTercerosCodigo()
@@ -201,11 +224,24 @@ bool Dao_Pw::ValidaIdEmpleado(int idTercero, int IdEmpleado)
     return rs.entero(QStringLiteral("IdTercero")) == idTercero;
 }
 
-bool Dao_Pw::InicializarClave(int idTercero)
+bool Dao_Pw::InicializarClave(int idTercero, QString *motivo)
 {
-    return ConexionBD().comando(QStringLiteral("UPDATE PW SET PW = ? WHERE IdTercero = ?"),
-                                {kClavePorDefecto, idTercero})
-           > 0;
+    Transaccion t(ConexionBD());
+    Recordset fila = ConexionBD().Query(
+        QStringLiteral("SELECT IdEmpleado FROM PW WHERE IdTercero = ?"), {idTercero});
+    if (!fila.ok() || fila.eof())
+        return false;
+    const QString choque = TextoIngreso::conflicto(int(fila.entero(QStringLiteral("IdEmpleado"))),
+                                                   kClavePorDefecto, idTercero);
+    if (!choque.isEmpty()) {
+        t.rollback();
+        if (motivo)
+            *motivo = choque;
+        return false;
+    }
+    const int filas = ConexionBD().comando(
+        QStringLiteral("UPDATE PW SET PW = ? WHERE IdTercero = ?"), {kClavePorDefecto, idTercero});
+    return t.commit() && filas > 0;
 }
 
 QStringList Dao_Pw::ListaTercerosIII(const QString &nombre, const QString &)
@@ -213,7 +249,7 @@ QStringList Dao_Pw::ListaTercerosIII(const QString &nombre, const QString &)
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Nombre, IdDocumento FROM TERCEROS WHERE Nombre LIKE ") + kContiene
             + QStringLiteral(" AND NOT Nombre = '*' ORDER BY NOMBRE"),
-        {nombre});
+        {contiene(nombre)});
     QStringList lista;
     for (; rs.ok() && !rs.eof(); rs.MoveNext())
         lista.append(rs.texto(QStringLiteral("Nombre")));
@@ -305,8 +341,8 @@ Recordset Dao_Pw::getUsuariosNombreDocumento(const QString &nombre, const QStrin
     return ConexionBD().Query(
         QStringLiteral("SELECT IDTERCERO, NOMBRE, DOCUMENTO, ACCESO AS ACCION FROM PW WHERE "
                        "NOMBRE LIKE ")
-            + kContiene + QStringLiteral(" OR DOCUMENTO LIKE ?"),
-        {nombre, documento});
+            + kContiene + QStringLiteral(" OR DOCUMENTO LIKE ? ESCAPE '\\'"),
+        {contiene(nombre), TextoLike::literal(documento)});
 }
 
 void Dao_Pw::getImagenUsuario(const QString &nombre, QImage &imagen)
@@ -329,7 +365,7 @@ void Dao_Pw::getImagenUsuarioDocumento(const QString &nombre, const QString &doc
     imagen = foto.isNull() ? imagenPorDefecto() : foto;
 }
 
-double Dao_Pw::setUsuario(FichaUsuario &ficha, const QImage *imagen)
+double Dao_Pw::setUsuario(FichaUsuario &ficha, const QImage *imagen, QString *motivo)
 {
     TercerosUsuario terceros;
     const FichaUsuario original = ficha;
@@ -350,6 +386,20 @@ double Dao_Pw::setUsuario(FichaUsuario &ficha, const QImage *imagen)
     }
     if (ficha.IdEmpleado <= 0)
         ficha.IdEmpleado = NuevoIdempleado();
+    auto rechazar = [&](const QString &porque) {
+        t.rollback();
+        ficha = original;
+        if (motivo)
+            *motivo = porque;
+        return -1.0;
+    };
+    if (ficha.IdEmpleado <= 0)
+        return rechazar(sinCodigosLibres());
+    // A new user starts with the default password: its login text must not clash either.
+    const QString choque =
+        TextoIngreso::conflicto(ficha.IdEmpleado, kClavePorDefecto, ficha.idTercero);
+    if (!choque.isEmpty())
+        return rechazar(choque);
     const bool conFoto = imagen && !imagen->isNull();
     QString columnas = QStringLiteral(
         "IdTercero, acceso, Base, Fecha, IdEmpleado, labor, lugar, nick, Nombre, Documento, "
@@ -473,11 +523,11 @@ QList<FichaUsuario> Dao_Pw::ListaUsuarios(const QString &texto, const QString &a
         rs = ConexionBD().Query(columnas + kContiene
                                     + QStringLiteral(" AND Acceso = ? AND NOT Nombre = '*' "
                                                      "ORDER BY IdEmpleado"),
-                                {texto, acceso});
+                                {contiene(texto), acceso});
     else
         rs = ConexionBD().Query(columnas + kContiene
                                     + QStringLiteral(" AND NOT Nombre = '*' ORDER BY IdEmpleado"),
-                                {texto});
+                                {contiene(texto)});
     QList<FichaUsuario> lista;
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         FichaUsuario f;

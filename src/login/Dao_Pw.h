@@ -29,15 +29,20 @@ public:
     Recordset propieadadesUsuario(const QString &nombreUsuario);
     // Names containing the fragment (of that profile when cargo is not empty), index 0 empty.
     QStringList ListaTerceros(const QString &nombre, const QString &cargo);
-    // The next free employee code from 101 on.
+    // The next free employee code from 101 on; 0 when none is left (every code from 101 to 999
+    // is taken, and 1000 as well).
     int NuevoIdempleado();
+    // What the operator is told when NuevoIdempleado answers 0.
+    static QString sinCodigosLibres();
     // Every employee code as text, index 0 empty.
     QStringList ListaTercerosCodigo();
     Recordset ListaTercerosAcceso();
     // True when the code is free or belongs to the person idTercero.
     bool ValidaIdEmpleado(int idTercero, int IdEmpleado);
-    // Puts the default password back; true when a row changed.
-    bool InicializarClave(int idTercero);
+    // Puts the default password back; true when a row changed. Refused (false, the reason in
+    // motivo) when the code followed by the default password would be taken for another user's
+    // login text.
+    bool InicializarClave(int idTercero, QString *motivo = nullptr);
     // Names of counterparties containing the fragment; cargo is not used.
     QStringList ListaTercerosIII(const QString &nombre, const QString &cargo);
     // The distinct labours; one empty text when there is none.
@@ -56,8 +61,11 @@ public:
     void getImagenUsuario(const QString &nombre, QImage &imagen);
     // Inserts a user with its counterparty and outbox row, all or nothing. Answers the new row's
     // IdTercero (above 0), or -1 when nothing was written. A record without an employee code gets
-    // the next free one, taken inside the same transaction.
-    double setUsuario(FichaUsuario &ficha, const QImage *imagen = nullptr);
+    // the next free one, taken inside the same transaction. Refused, with the reason in motivo,
+    // when no code is left or the code followed by the default password would be taken for
+    // another user's login text.
+    double setUsuario(FichaUsuario &ficha, const QImage *imagen = nullptr,
+                      QString *motivo = nullptr);
     // Updates the user holding ficha.IdEmpleado; false when none does (nothing written) or the
     // write failed.
     bool actualizarUsuario(const FichaUsuario &ficha, const QImage *imagen = nullptr);

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCodigo{"Hueco", {101, 103}, 102}, CasoCodigo{"SoloEl150", {150}, 101},
                       CasoCodigo{"CodigoBajoTecleadoAMano", {5, 101}, 102},
                       CasoCodigo{"Todos", desde101Hasta(999), 1000},
-                      CasoCodigo{"TodosYEl1000", desde101Hasta(1000), 1001}),
+                      CasoCodigo{"TodosYEl1000NoQuedaNinguno", desde101Hasta(1000), 0}),
     [](const auto &i) { return std::string(i.param.nombre); });
 
 TEST_F(Dao_PwTest, CrearUsuarioEscribeSuFilaSuTerceroYSusAvisosJuntos)
@@ -194,7 +194,8 @@ TEST_F(Dao_PwTest, CrearUsuarioEscribeSuFilaSuTerceroYSusAvisosJuntos)
 
 TEST_F(Dao_PwTest, UnCodigoYaTomadoNoDejaNadaEscrito)
 {
-    usuario(3, 101, "9582", "ADMINISTRADOR");
+    // A password of its own, so that only the unique code refuses the second user.
+    usuario(3, 101, "1234", "ADMINISTRADOR");
     const int terceros = contar("SELECT COUNT(*) FROM TERCEROS");
     FichaUsuario f;
     f.Nombre = "OTRA ESTACION";
@@ -213,7 +214,7 @@ TEST_F(Dao_PwTest, DosEstacionesNoGuardanElMismoCodigo)
 {
     // The other station saved code 101 after this one proposed it.
     auto otra = base->abrirConexion();
-    ASSERT_EQ(otra->comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre) VALUES (50, 101, '9582', 'OTRA')"), 1);
+    ASSERT_EQ(otra->comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre) VALUES (50, 101, '1234', 'OTRA')"), 1);
     FichaUsuario f;
     f.Nombre = "ESTA";
     f.IdEmpleado = dao.NuevoIdempleado();
@@ -225,6 +226,76 @@ TEST_F(Dao_PwTest, DosEstacionesNoGuardanElMismoCodigo)
     dialogos->expectMessage(Kind::Plain);
     EXPECT_LT(dao.setUsuario(g), 0);
     EXPECT_GT(dao.setUsuario(f), 0);
+}
+
+TEST_F(Dao_PwTest, SinCodigosLibresNoSeCreaElUsuarioYSeDicePorQue)
+{
+    {
+        Transaccion t(ConexionBD());
+        int id = 100;
+        for (int codigo : desde101Hasta(1000))
+            usuario(++id, codigo, "x", QStringLiteral("U%1").arg(codigo));
+        ASSERT_TRUE(t.commit());
+    }
+    const int terceros = contar("SELECT COUNT(*) FROM TERCEROS");
+    FichaUsuario f;
+    f.Nombre = "SIN CODIGO";
+    QString motivo;
+
+    EXPECT_LT(dao.setUsuario(f, nullptr, &motivo), 0);
+
+    EXPECT_EQ(motivo, "No quedan códigos de empleado libres entre 101 y 999: escriba un código "
+                      "que ningún usuario tenga, o elimine los usuarios que ya no trabajan.");
+    EXPECT_EQ(f.IdEmpleado, 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PW WHERE Nombre = 'SIN CODIGO'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS"), terceros);
+}
+
+// A new user starts with the default password, and a reset puts it back: neither may give a
+// login text that another user's equals, begins with or is the beginning of.
+TEST_F(Dao_PwTest, LaClaveInicialNoPuedeConfundirseConLaDeOtroUsuario)
+{
+    usuario(30, 1099, "58", "COMIENZO DEL NUEVO"); // "109958" begins "1099582", 109 with "9582"
+    usuario(31, 103, "4444", "CIENTO TRES");
+    usuario(32, 1039, "582", "IGUAL AL REINICIADO"); // "1039582" is 103 with "9582"
+    usuario(33, 104, "1", "CIENTO CUATRO");
+    FichaUsuario f;
+    f.Nombre = "NUEVO";
+    f.IdEmpleado = 109;
+    QString motivo;
+
+    EXPECT_LT(dao.setUsuario(f, nullptr, &motivo), 0);
+
+    EXPECT_THAT(motivo.toStdString(), ::testing::HasSubstr("El código 109 seguido de esa clave"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PW WHERE Nombre = 'NUEVO'"), 0);
+    motivo.clear();
+    EXPECT_FALSE(dao.InicializarClave(31, &motivo));
+    EXPECT_THAT(motivo.toStdString(), ::testing::HasSubstr("El código 103 seguido de esa clave"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PW WHERE IdTercero = 31 AND Pw = '4444'"), 1);
+    EXPECT_TRUE(dao.InicializarClave(33));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PW WHERE IdTercero = 33 AND Pw = '9582'"), 1);
+}
+
+TEST_F(Dao_PwTest, ElFiltroDeUsuariosTomaPorcentajeYGuionBajoComoLetras)
+{
+    usuario(30, 130, "1", "ANA 50% DESCUENTO");
+    usuario(31, 131, "2", "ANA 500 DESCUENTO");
+    usuario(32, 132, "3", "JUAN_PABLO");
+    usuario(33, 133, "4", "JUANXPABLO");
+
+    auto nombres = [](Recordset rs) {
+        QStringList l;
+        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+            l << rs.texto("Nombre");
+        l.sort();
+        return l;
+    };
+
+    EXPECT_EQ(nombres(dao.UsuariosFiltro("50%")), QStringList{"ANA 50% DESCUENTO"});
+    EXPECT_EQ(nombres(dao.UsuariosFiltro("n_p")), QStringList{"JUAN_PABLO"});
+    EXPECT_EQ(nombres(dao.UsuariosFiltro("%")), QStringList{"ANA 50% DESCUENTO"});
+    EXPECT_EQ(dao.ListaTerceros("_", ""), (QStringList{QString(), "JUAN_PABLO"}));
+    EXPECT_EQ(dao.ListaUsuarios("0%", "").size(), 1);
 }
 
 TEST_F(Dao_PwTest, ActualizarConservaLoQueElTerceroTieneFueraDelUsuario)

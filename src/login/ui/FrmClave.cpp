@@ -153,10 +153,11 @@ void FrmClave::Cmdcl_Click()
 
     // The operator is read now: the screen may have stayed open across a change of operator.
     clsUsuario usuario = UsuarioActual();
+    QString motivo;
     if (!m_nueva.isEmpty() && m_repeticion == m_nueva) {
         usuario.setPw(m_nueva);
         // Only a password really stored ends the program; otherwise the operator may try again.
-        if (usuario.Modificar()) {
+        if (usuario.Modificar(&motivo)) {
             setUsuarioActual(usuario);
             ModuleMsg::MensajeInformacion(usuario.nick() +
                                           QStringLiteral("  su Clave se ha cambiado con exito!  "));
@@ -164,8 +165,10 @@ void FrmClave::Cmdcl_Click()
             return;
         }
     }
-    ModuleMsg::MensajeError(usuario.nick() +
-                            QStringLiteral("  su Clave No se ha Cambiado reintente!  "));
+    QString texto = usuario.nick() + QStringLiteral("  su Clave No se ha Cambiado reintente!  ");
+    if (!motivo.isEmpty())
+        texto += QLatin1Char('\n') + motivo;
+    ModuleMsg::MensajeError(texto);
     ReiniciarEntrada();
     m_paso = 0;
 }

@@ -315,12 +315,14 @@ void dlgAcceso::CommandImagen1_Click()
 void dlgAcceso::Command10_Click()
 {
     // Only a user that exists has a password to reset.
-    if (idTercero > 0 && Dao_Pw().InicializarClave(idTercero)) {
+    QString motivo;
+    if (idTercero > 0 && Dao_Pw().InicializarClave(idTercero, &motivo)) {
         ModuleMsg::MensajeInformacion(QStringLiteral("Clave inicializada '9582'"));
         return;
     }
-    ModuleMsg::MensajeError(
-        QStringLiteral("La clave no se inicializó: el usuario no está registrado"));
+    if (motivo.isEmpty())
+        motivo = QStringLiteral("el usuario no está registrado");
+    ModuleMsg::MensajeError(QStringLiteral("La clave no se inicializó: ") + motivo);
 }
 
 void dlgAcceso::avisar(const QString &texto, QWidget *foco)
@@ -373,7 +375,14 @@ void dlgAcceso::RegistrarUsuario()
     if (ComboLabor->currentText().isEmpty())
         return avisar(QStringLiteral("Es necesario una labor"), ComboLabor);
     int codigoEmpleado = 0;
-    if (!codigo(&codigoEmpleado) || !Dao_Pw().ValidaIdEmpleado(0, codigoEmpleado))
+    if (codigo(&codigoEmpleado) && codigoEmpleado == 0 && Dao_Pw().NuevoIdempleado() == 0) {
+        ModuleMsg::MensajeError(Dao_Pw::sinCodigosLibres(), kTituloDatos);
+        TextCodigo->setFocus();
+        return;
+    }
+    // Code 0 is the placeholder's: a new user never takes it.
+    if (!codigo(&codigoEmpleado) || codigoEmpleado == 0
+        || !Dao_Pw().ValidaIdEmpleado(0, codigoEmpleado))
         return codigoInvalido();
 
     FichaUsuario f;
@@ -389,13 +398,16 @@ void dlgAcceso::RegistrarUsuario()
         double(TextoNumerico::redondearPar(TextoNumerico::aNumero(TextBase->text()).value_or(0)));
     f.Direccion = TextDireccion->text();
     f.Telefono = TextTelefono->text();
-    if (Dao_Pw().setUsuario(f, m_fotoElegida ? &m_foto : nullptr) > 0) {
+    QString motivo;
+    if (Dao_Pw().setUsuario(f, m_fotoElegida ? &m_foto : nullptr, &motivo) > 0) {
         ModuleMsg::MensajeInformacion(QStringLiteral("Datos Correctamente Almacenados"),
                                       QStringLiteral("Confirmacion de Registro"));
         accept();
         return;
     }
-    ModuleMsg::MensajeError(QStringLiteral("Error en el registro"), kTituloDatos);
+    ModuleMsg::MensajeError(motivo.isEmpty() ? QStringLiteral("Error en el registro")
+                                             : QStringLiteral("Error en el registro: ") + motivo,
+                            kTituloDatos);
 }
 
 void dlgAcceso::ModificarUsuario()

@@ -134,3 +134,35 @@ TEST_F(FrmClaveTest, SinNadaEscritoOSinFilaQueCambiarNoTermina)
 }
 
 } // namespace
+
+namespace {
+
+// Code 1030 with "999" and code 103 with "0999" would both type "1030999" at login.
+TEST_F(FrmClaveTest, UnaClaveQueSeConfundeConLaDeOtroUsuarioSeRechazaSinTerminar)
+{
+    ASSERT_EQ(ConexionBD().comando(QStringLiteral(
+                  "INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick) VALUES "
+                  "(30, 1030, '999', 'MIL TREINTA', 'MIL'), (31, 103, '4444', 'CIENTO TRES', 'CIEN')")),
+              2);
+    setUsuarioActual(Dao_Pw().getUsuarioClave(QStringLiteral("1034444")));
+    ASSERT_EQ(UsuarioActual().nick(), QStringLiteral("CIEN"));
+    txt1->setText(QStringLiteral("0999"));
+    aceptar->click();
+    txt2->setText(QStringLiteral("0999"));
+    dialogos->expectMessage(Kind::Error);
+
+    aceptar->click();
+
+    ASSERT_EQ(dialogos->texts().size(), 1);
+    EXPECT_TRUE(dialogos->texts().at(0).startsWith(
+        QStringLiteral("CIEN  su Clave No se ha Cambiado reintente!  \nEl código 103 seguido de "
+                       "esa clave coincide con el de otro usuario")));
+    EXPECT_EQ(finales, 0);
+    EXPECT_TRUE(enPrimerPaso());
+    EXPECT_EQ(Dao_Pw().getUsuarioClave(QStringLiteral("1030999")).Nombre(),
+              QStringLiteral("MIL TREINTA"));
+    EXPECT_EQ(Dao_Pw().getUsuarioClave(QStringLiteral("1034444")).Nombre(),
+              QStringLiteral("CIENTO TRES"));
+}
+
+} // namespace

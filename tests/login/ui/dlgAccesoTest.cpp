@@ -199,6 +199,48 @@ TEST_F(dlgAccesoTest, LaClaveSoloSeReiniciaYSeAnunciaParaUnUsuarioGuardado)
     EXPECT_EQ(campo(QStringLiteral("Pw"), 3), QStringLiteral("9582"));
 }
 
+TEST_F(dlgAccesoTest, ReiniciarUnaClaveQueSeConfundiriaConLaDeOtroSeRechazaConSuMotivo)
+{
+    // 1039 with "582" types "1039582", which code 103 with the default password would too.
+    ASSERT_EQ(ConexionBD().comando(QStringLiteral(
+                  "INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre) VALUES "
+                  "(30, 1039, '582', 'MIL TREINTA Y NUEVE'), (31, 103, '4444', 'CIENTO TRES')")),
+              2);
+    abrir(31);
+    dialogos->expectMessage(Kind::Error);
+
+    control<QPushButton>("Command10")->click();
+
+    ASSERT_EQ(dialogos->texts().size(), 1);
+    EXPECT_TRUE(dialogos->texts().at(0).startsWith(
+        QStringLiteral("La clave no se inicializó: El código 103 seguido de esa clave")));
+    EXPECT_EQ(campo(QStringLiteral("Pw"), 31), QStringLiteral("4444"));
+}
+
+TEST_F(dlgAccesoTest, SinCodigosLibresUnUsuarioNuevoSeRechazaConUnMensajeClaro)
+{
+    ASSERT_EQ(ConexionBD().comando(QStringLiteral("DELETE FROM PW WHERE IdTercero = 3")), 1);
+    for (int codigo = 101; codigo <= 1000; ++codigo)
+        ASSERT_EQ(ConexionBD().comando(
+                      QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre) VALUES "
+                                     "(?, ?, 'x', ?)"),
+                      {codigo, codigo, QStringLiteral("U%1").arg(codigo)}),
+                  1);
+    abrir(0);
+    EXPECT_EQ(control<QLineEdit>("TextCodigo")->text(), QStringLiteral("0"));
+    escribir(QStringLiteral("1020"), QStringLiteral("Juan"), QStringLiteral("JP"),
+             QStringLiteral("MESERO"), QStringLiteral("0"));
+    dialogos->expectMessage(Kind::Error);
+
+    grabar();
+
+    ASSERT_EQ(dialogos->shown().size(), 1);
+    EXPECT_EQ(dialogos->shown().at(0).text, Dao_Pw::sinCodigosLibres());
+    EXPECT_EQ(dialogos->shown().at(0).title, QStringLiteral("Error en los Datos"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PW WHERE Nombre = 'JUAN'")), 0);
+    EXPECT_TRUE(dlg->isVisible());
+}
+
 TEST_F(dlgAccesoTest, EliminarPreguntaYDejaElEditorAbiertoEnModificar)
 {
     ASSERT_EQ(ConexionBD().comando(QStringLiteral(
