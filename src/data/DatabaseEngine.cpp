@@ -1,12 +1,12 @@
 #include "DatabaseEngine.h"
 
 #include "PostgresEngine.h"
+#include "PostgresUri.h"
 #include "SqliteEngine.h"
 
 bool DatabaseEngine::isServerUri(const QString &target)
 {
-    return target.trimmed().startsWith(QStringLiteral("postgresql://"), Qt::CaseInsensitive)
-           || target.trimmed().startsWith(QStringLiteral("postgres://"), Qt::CaseInsensitive);
+    return PostgresUri::esDireccion(target);
 }
 
 std::unique_ptr<DatabaseEngine> DatabaseEngine::forTarget(const QString &target)

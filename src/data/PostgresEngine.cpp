@@ -1,11 +1,11 @@
 #include "PostgresEngine.h"
 
+#include "PostgresUri.h"
+
 #include "platform/Clock.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUrl>
-#include <QUrlQuery>
 #include <QVariant>
 
 namespace {
@@ -20,32 +20,31 @@ QString regclassName(QString table)
 
 QString PostgresEngine::describe(const QString &target) const
 {
-    const QUrl url(target.trimmed());
-    return QStringLiteral("PostgreSQL, servidor %1:%2, base de datos %3")
-        .arg(url.host().isEmpty() ? QStringLiteral("localhost") : url.host())
-        .arg(url.port(5432))
-        .arg(url.path().mid(1));
+    return PostgresUri::describir(target);
 }
 
 bool PostgresEngine::configure(QSqlDatabase &db, const QString &target, QString *error) const
 {
-    const QUrl url(target.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.path().size() < 2) {
-        *error = QStringLiteral("La dirección \"%1\" no es válida; se espera "
-                                "postgresql://usuario:clave@servidor:puerto/base")
-                     .arg(url.toDisplayString(QUrl::RemovePassword));
+    const auto uri = PostgresUri::leer(target, error);
+    if (!uri)
         return false;
-    }
-    db.setHostName(url.host().isEmpty() ? QStringLiteral("localhost") : url.host());
-    db.setPort(url.port(5432));
-    db.setDatabaseName(url.path().mid(1));
-    db.setUserName(url.userName());
-    db.setPassword(url.password());
+    db.setHostName(uri->host);
+    db.setPort(uri->port);
+    db.setDatabaseName(uri->database);
+    db.setUserName(uri->user);
+    db.setPassword(uri->password);
     QStringList options;
-    const QUrlQuery query(url);
-    for (const auto &item : query.queryItems(QUrl::FullyDecoded))
-        options << item.first + QLatin1Char('=') + item.second;
-    if (!options.contains(QStringLiteral("connect_timeout"), Qt::CaseInsensitive))
+    bool conPlazo = false;
+    for (const auto &[nombre, valor] : uri->options) {
+        // Quoted for the connection string the driver builds, so a blank or a quote stays in
+        // its value.
+        QString v = valor;
+        v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        v.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+        options << nombre + QStringLiteral("='") + v + QLatin1Char('\'');
+        conPlazo = conPlazo || nombre.compare(QStringLiteral("connect_timeout"), Qt::CaseInsensitive) == 0;
+    }
+    if (!conPlazo)
         options << QStringLiteral("connect_timeout=10");
     db.setConnectOptions(options.join(QLatin1Char(';')));
     return true;

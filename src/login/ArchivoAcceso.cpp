@@ -2,6 +2,7 @@
 
 #include "data/DatabaseEngine.h"
 #include "data/Estacion.h"
+#include "data/PostgresUri.h"
 
 #include <QFile>
 #include <QStringList>
@@ -38,10 +39,17 @@ void ArchivoAcceso::leer(const QString &carpetaPrograma, const QString &carpetaD
         return;
     }
     Estacion::RutaBaseDatos = ruta;
-    // A path written with either separator; a server URI has no folder of its own.
-    const qsizetype corte = qMax(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
-    Estacion::CarpetaBaseDatos =
-        DatabaseEngine::isServerUri(ruta) ? QString() : ruta.left(corte + 1);
-    Estacion::ArchivoBaseDatos = ruta.mid(corte + 1);
     Estacion::RolEstacion = rolDeLinea(etiquetaYRol);
+    // A server URI has no folder of its own, and its name is the database's: no piece of the
+    // text is taken, where a password may sit.
+    if (DatabaseEngine::isServerUri(ruta)) {
+        const auto uri = PostgresUri::leer(ruta, nullptr);
+        Estacion::CarpetaBaseDatos.clear();
+        Estacion::ArchivoBaseDatos = uri ? uri->database : QString();
+        return;
+    }
+    // A path written with either separator.
+    const qsizetype corte = qMax(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
+    Estacion::CarpetaBaseDatos = ruta.left(corte + 1);
+    Estacion::ArchivoBaseDatos = ruta.mid(corte + 1);
 }
