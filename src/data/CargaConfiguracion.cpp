@@ -151,17 +151,8 @@ void CargaConfiguracion::primerGrupo(const QString &fechaControl)
     c.cfgClave = texto(QStringLiteral("Clave"));
     c.cfgCodigoSucursalesYAgencias = texto(QStringLiteral("Codigo Sucursales y Agencias"));
     c.cfgNombreSincronizador = texto(QStringLiteral("Nombre Sincronizador"));
+    // Only where the settings say: no folder of the station is probed for the tool.
     c.cfgDireccionTeamViewer = rutaPartida(QStringLiteral("Direccion TeamViewer"));
-    if (c.cfgDireccionTeamViewer.isEmpty()) {
-        for (const char *ruta : {"C:\\Program Files (x86)\\TeamViewer\\TeamViewer.exe",
-                                 "C:\\Program Files\\TeamViewer\\TeamViewer.exe",
-                                 "C:\\Archivos de Programa\\TeamViewer\\TeamViewer.exe"}) {
-            if (QFile::exists(QString::fromLatin1(ruta))) {
-                c.cfgDireccionTeamViewer = QString::fromLatin1(ruta);
-                break;
-            }
-        }
-    }
     c.cfgDireccionWamp = rutaPartida(QStringLiteral("Direccion Wamp"));
     c.cfgTerminalCliente = bandera1(QStringLiteral("Terminal Cliente"));
     c.cfgServidorUnoUno = bandera1(QStringLiteral("Servidor Uno Uno"));

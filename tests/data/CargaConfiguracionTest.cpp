@@ -6,6 +6,10 @@
 
 #include "support/PruebaConBase.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
@@ -516,6 +520,25 @@ TEST_F(CargaConfiguracionTest, LaRutaPartidaSeUneSinElBlancoDeUnaEscrituraSimple
     EXPECT_EQ(cfg().cfgDireccionTeamViewer,
               QStringLiteral("C:\\Program Files\\TeamViewer\\TeamViewer.exe"));
     EXPECT_EQ(cfg().cfgDireccionWamp, QStringLiteral("C:\\wamp\\wampmanager.exe"));
+}
+
+// The remote-support tool is where the setting says, or nowhere: no fixed folder of the station
+// is tried (here a file named as the old default path in the working folder).
+TEST_F(CargaConfiguracionTest, LaHerramientaDeSoporteSoloSeBuscaDondeDiceElAjuste)
+{
+    QTemporaryDir carpeta;
+    const QString anterior = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(carpeta.path()));
+    for (const char *ruta : {"C:\\Program Files (x86)\\TeamViewer\\TeamViewer.exe",
+                             "C:\\Program Files\\TeamViewer\\TeamViewer.exe"}) {
+        QFile f(QString::fromLatin1(ruta));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+
+    dao.VariablesEntorno();
+
+    QDir::setCurrent(anterior);
+    EXPECT_EQ(cfg().cfgDireccionTeamViewer, QString());
 }
 
 TEST_F(CargaConfiguracionTest, SinFilaDeControlNoHayFechaDeTrabajo)

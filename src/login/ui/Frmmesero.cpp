@@ -366,8 +366,11 @@ bool Frmmesero::ValidarClaveAdicional()
 void Frmmesero::EntrarSistema()
 {
     if (Estacion::RolEstacion == QStringLiteral("TERMINAL")) {
+        // Until this build has the order screen, the operator is told so instead of nothing.
         if (const auto &abrirPedido = EnlacesInicio::actuales().abrirPedido)
             abrirPedido();
+        else
+            ModuleMsg::NoDisponible(QStringLiteral("Pedidos"));
         emit pedidoAbierto();
         return;
     }
@@ -509,13 +512,16 @@ void Frmmesero::Img_Click(int index)
     case 0:
         if (EnlacesInicio::actuales().mostrarRedTablet)
             EnlacesInicio::actuales().mostrarRedTablet();
+        else
+            ModuleMsg::NoDisponible(QStringLiteral("Red Tablet"));
         break;
     case 1:
         platform::Shell::current().open(kPaginaChat);
         break;
     case 2: {
-        const QString herramienta = cfg().cfgDireccionTeamViewer;
-        if (!herramienta.isEmpty() && QFileInfo(herramienta).isFile())
+        const QString herramienta = ModuleEjecutables::programaConfigurado(
+            QStringLiteral("Direccion TeamViewer"), cfg().cfgDireccionTeamViewer);
+        if (!herramienta.isEmpty())
             platform::Processes::current().startDetached(herramienta);
         else
             ModuleMsg::MensajeSimple(QStringLiteral("La ubicación del archivo no ha sido configurada"),

@@ -1,6 +1,7 @@
 #include "dlgCompactarBd.h"
 
 #include "login/CompactacionBaseDatos.h"
+#include "login/ModuleEjecutables.h"
 
 #include "data/Configuracion.h"
 #include "data/DatabaseEngine.h"
@@ -113,22 +114,11 @@ void dlgCompactarBd::Form_Load()
         lblText->setText(kTextoLimite);
 }
 
-QString dlgCompactarBd::nombreSincronizador()
-{
-    const QString nombre = cfg().cfgNombreSincronizador.trimmed();
-    return nombre.isEmpty() ? QStringLiteral("SincronizadorZafiro") : nombre;
-}
-
 void dlgCompactarBd::iniciarSincronizador()
 {
-    const QString base =
-        platform::Paths::programFolder() + QLatin1Char('/') + nombreSincronizador();
-    for (const QString &ruta : {base, base + QStringLiteral(".exe")}) {
-        if (QFileInfo(ruta).isFile()) {
-            platform::Processes::current().startDetached(ruta);
-            return;
-        }
-    }
+    const QString ruta = ModuleEjecutables::rutaSincronizador();
+    if (!ruta.isEmpty())
+        platform::Processes::current().startDetached(ruta);
 }
 
 void dlgCompactarBd::cmdAceptar_Click()
@@ -148,7 +138,8 @@ void dlgCompactarBd::cmdAceptar_Click()
 
     // The synchroniser writes to the database: it must not hold it while the file is replaced.
     const int detenidos =
-        platform::Processes::current().terminate(nombreSincronizador() + QStringLiteral(".exe"));
+        platform::Processes::current().terminate(ModuleEjecutables::nombreSincronizador()
+                                                 + QStringLiteral(".exe"));
     CompactacionBaseDatos compactacion(Estacion::RutaBaseDatos);
     m_compactada = compactacion.CompactarBase();
     if (detenidos > 0)

@@ -31,7 +31,6 @@ protected:
 
 private:
     void Form_Load();
-    [[nodiscard]] static QString nombreSincronizador();
     static void iniciarSincronizador();
 
     QLabel *lblText;

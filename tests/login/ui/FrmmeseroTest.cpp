@@ -242,6 +242,30 @@ TEST_F(FrmmeseroTest, EnUnaEstacionTerminalAbreElPedidoSinMenuNiAsistencia)
     EXPECT_TRUE(login->Txtpw()->isVisible());
 }
 
+// Until this build has the order screen, a terminal's login says so instead of doing nothing; so
+// does the tablet network picture without its dialog.
+TEST_F(FrmmeseroTest, SinPantallaDePedidosLaTerminalYLaRedTabletAvisanQueNoEstan)
+{
+    EnlacesInicio::actuales().abrirPedido = nullptr;
+    EnlacesInicio::actuales().mostrarRedTablet = nullptr;
+    baseLista([](clsConnAdmin &c) {
+        c.comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Nombre Establecimiento', 'LA BRASA', ' ', 0)");
+    }, "TERMINAL");
+    arrancar();
+    dialogos->expectMessage(Kind::Plain);
+    dialogos->expectMessage(Kind::Plain);
+
+    teclear("1019582");
+    login->findChild<QPushButton *>(QStringLiteral("Img_0"))->click();
+
+    ASSERT_EQ(dialogos->shown().size(), 2);
+    EXPECT_EQ(dialogos->shown().at(0).text,
+              "\"Pedidos\" todavía no está disponible en este programa");
+    EXPECT_EQ(dialogos->shown().at(0).title, "LA BRASA");
+    EXPECT_EQ(dialogos->shown().at(1).text,
+              "\"Red Tablet\" todavía no está disponible en este programa");
+}
+
 TEST_F(FrmmeseroTest, ElMaestroTecleaLaClaveAdicionalCuandoEstaActiva)
 {
     baseLista([](clsConnAdmin &c) {

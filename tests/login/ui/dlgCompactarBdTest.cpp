@@ -121,6 +121,7 @@ TEST_F(CompactacionTest, UnaBaseDeCincuentaMegasQuedaCompactadaConSuRespaldoFech
     procesos->running << QStringLiteral("SincronizadorZafiro");
     QFile programa(dir.filePath(QStringLiteral("SincronizadorZafiro")));
     ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
+    programa.setPermissions(programa.permissions() | QFileDevice::ExeOwner);
     programa.close();
     dialogos->expectMessage(Kind::Plain);
     dialogos->expectMessage(Kind::Plain);
@@ -154,6 +155,7 @@ TEST_F(CompactacionTest, UnFalloEnCualquierPasoDejaLaBaseOriginalIntacta)
     inflar();
     QFile programa(dir.filePath(QStringLiteral("SincronizadorZafiro")));
     ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
+    programa.setPermissions(programa.permissions() | QFileDevice::ExeOwner);
     programa.close();
     procesos->running << QStringLiteral("SincronizadorZafiro");
     setConexionBD(nullptr); // closed, so that the file's bytes can be compared
