@@ -6,6 +6,7 @@
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
+#include "data/TextoLike.h"
 #include "data/cSqlSentence.h"
 #include "data/clsConnAdmin.h"
 
@@ -71,9 +72,16 @@ TextSearch::TextSearch(QWidget *parent)
 
 TextSearch::~TextSearch()
 {
-    // The list may lie over the window rather than inside this box.
-    if (m_tabla1 && m_tabla1->parentWidget() != this)
-        delete m_tabla1.data();
+    // The line and the list are destroyed after this box's own part (by QWidget, or the list by
+    // the window it lies over): they must no longer call this box's filter on their way out.
+    m_linea->removeEventFilter(this);
+    m_temporizador->stop();
+    if (m_tabla1) {
+        m_tabla1->removeEventFilter(this);
+        // The list may lie over the window rather than inside this box.
+        if (m_tabla1->parentWidget() != this)
+            delete m_tabla1.data();
+    }
 }
 
 bool TextSearch::Enabled() const
@@ -287,9 +295,13 @@ void TextSearch::BuscarCoincidencias(const QString &texto)
         const cSqlSentence::Busqueda b = m_sentencia->SentenciaBusqueda(texto);
         buscarEnBase(b.sql, b.parametros);
     } else if (modoConsulta) {
-        QString patron = QStringLiteral("%") + texto + QStringLiteral("%");
-        patron.replace(u' ', u'%');
-        patron.replace(QStringLiteral("%%"), QStringLiteral("%"));
+        // The words in their order with anything between them; a typed "%" or "_" is a letter.
+        QStringList palabras = texto.split(u' ', Qt::SkipEmptyParts);
+        for (QString &palabra : palabras)
+            palabra = TextoLike::literal(palabra);
+        const QString patron = palabras.isEmpty()
+                                   ? QStringLiteral("%")
+                                   : u'%' + palabras.join(u'%') + u'%';
         buscarEnBase(m_consulta, {Nombrado(QStringLiteral("Item"), patron)});
     }
 

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// Operator or stored text used inside a LIKE pattern. Statements that take such a pattern name
-// "\" as their escape character (LIKE ? ESCAPE '\'), the same on both engines.
+// Operator or stored text used inside a LIKE pattern. The backslash is LIKE's escape character
+// on both engines (PostgreSQL's default, and the data layer's LIKE on SQLite), also where a
+// statement does not name it; statements may still write LIKE ? ESCAPE '\' to say so.
 namespace TextoLike {
 
 // The text with its own "%", "_" and "\" escaped, so that it matches only itself; the caller adds

@@ -1,5 +1,7 @@
 #include "cSqlSentence.h"
 
+#include "TextoLike.h"
+
 #include <QStringList>
 
 cSqlSentence::Busqueda cSqlSentence::SentenciaBusqueda(const QString &texto) const
@@ -11,7 +13,8 @@ cSqlSentence::Busqueda cSqlSentence::SentenciaBusqueda(const QString &texto) con
     QString condiciones;
     const QStringList palabras = texto.split(QLatin1Char(' '));
     for (qsizetype i = 0; i < palabras.size(); ++i) {
-        const QString patron = QLatin1Char('%') + palabras.at(i).trimmed() + QLatin1Char('%');
+        const QString patron =
+            QLatin1Char('%') + TextoLike::literal(palabras.at(i).trimmed()) + QLatin1Char('%');
         b.parametros += QVariantList(m_where.count(QLatin1Char('?')), patron);
         condiciones += (i == 0 ? QStringLiteral(" (") : QStringLiteral(" AND (")) + m_where +
                        QStringLiteral(") ");

@@ -30,7 +30,8 @@ public:
     // of the text split at every single blank " (" condition ") " for the first and
     // " AND (" condition ") " for the rest, then orderBy. A word's condition is Where with each
     // "?" a placeholder bound to "%" + the word without outer blanks + "%", so an apostrophe in a
-    // word is just a character. Empty (no statement) when mSelect is empty: the holder is unused.
+    // word is just a character, and so are "%" and "_" (escaped as TextoLike does). Empty (no
+    // statement) when mSelect is empty: the holder is unused.
     [[nodiscard]] Busqueda SentenciaBusqueda(const QString &texto) const;
 
 private:

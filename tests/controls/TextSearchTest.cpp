@@ -136,6 +136,27 @@ TEST_F(BusquedaConBase, UnApostrofeSeBuscaComoUnaLetraMasEnCadaModo)
     EXPECT_THAT(nombres(conSentencia), ElementsAre(QStringLiteral("PAN D'ARTAGNAN")));
 }
 
+TEST_F(BusquedaConBase, PorcentajeYGuionBajoSeBuscanComoLetrasEnCadaModo)
+{
+    for (const char *nombre : {"CAFE 50% DCTO", "CAFE 500 DCTO", "JUGO_MORA", "JUGOXMORA"})
+        ASSERT_EQ(ConexionBD().comando(QStringLiteral("INSERT INTO PRUEBA_BUSQUEDA (Codigo, "
+                                                      "Nombre) VALUES ('9', ?)"),
+                                       {QString::fromLatin1(nombre)}),
+                  1);
+    TextSearch consulta;
+    consulta.CargarConsulta(kConsulta);
+    TextSearch conSentencia;
+    conSentencia.CargarSqlSentence(sentencia());
+    conSentencia.ColumnaFiltro(1);
+
+    for (TextSearch *b : {&consulta, &conSentencia}) {
+        b->BuscarCoincidencias(QStringLiteral("50% DCTO"));
+        EXPECT_THAT(nombres(*b), ElementsAre(QStringLiteral("CAFE 50% DCTO")));
+        b->BuscarCoincidencias(QStringLiteral("O_M"));
+        EXPECT_THAT(nombres(*b), ElementsAre(QStringLiteral("JUGO_MORA")));
+    }
+}
+
 TEST_F(BusquedaConBase, ModoSentenciaUnaCondicionPorPalabraYElSostenedorSeLeeEnCadaBusqueda)
 {
     TextSearch b;

@@ -30,16 +30,21 @@ TEST_F(TextoLikeTest, UnTextoConComodinesSeBuscaTalCual)
         {"C:\\RUTA", {"C:\\RUTA", "c:\\ruta baja"}},
     };
 
-    for (const Caso &c : casos) {
-        Recordset rs = ConexionBD().Query(
-            "SELECT Unidad FROM CONVERSION WHERE Unidad LIKE ? ESCAPE '\\'",
-            {TextoLike::literal(c.buscado) + QLatin1Char('%')});
+    // The same with the escape named and without it: "\" escapes by default on both engines.
+    for (const char *clausula : {" ESCAPE '\\'", ""}) {
+        for (const Caso &c : casos) {
+            Recordset rs = ConexionBD().Query(
+                QStringLiteral("SELECT Unidad FROM CONVERSION WHERE Unidad LIKE ?")
+                    + QString::fromLatin1(clausula),
+                {TextoLike::literal(c.buscado) + QLatin1Char('%')});
 
-        ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        QStringList hallados;
-        for (; !rs.eof(); rs.MoveNext())
-            hallados << rs.texto("Unidad");
-        EXPECT_THAT(hallados, UnorderedElementsAreArray(c.esperados)) << c.buscado.toStdString();
+            ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+            QStringList hallados;
+            for (; !rs.eof(); rs.MoveNext())
+                hallados << rs.texto("Unidad");
+            EXPECT_THAT(hallados, UnorderedElementsAreArray(c.esperados))
+                << c.buscado.toStdString() << clausula;
+        }
     }
 }
 

@@ -60,6 +60,14 @@ TEST(cSqlSentence, UnaPlantillaSinInterrogacionSeRepitePorPalabra)
     EXPECT_TRUE(b.parametros.isEmpty());
 }
 
+TEST(cSqlSentence, PorcentajeYGuionBajoTecleadosSonLetras)
+{
+    const cSqlSentence::Busqueda b = insumos().SentenciaBusqueda(QStringLiteral("50% A_B"));
+
+    EXPECT_THAT(b.parametros,
+                ElementsAre(QStringLiteral("%50\\%%"), QStringLiteral("%A\\_B%")));
+}
+
 TEST(cSqlSentence, SinColumnasNoHaySentencia)
 {
     cSqlSentence s = insumos();
