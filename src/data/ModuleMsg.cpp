@@ -85,6 +85,12 @@ void MensajeSimple(const QString &texto, const QString &titulo)
     presenter().show(MessagePresenter::Kind::Plain, texto, titulo);
 }
 
+void NoDisponible(const QString &nombre)
+{
+    MensajeSimple(QStringLiteral("\"%1\" todavía no está disponible en este programa").arg(nombre),
+                  cfg().cfgNombreEstablecimiento);
+}
+
 std::optional<double> PedirCantidad()
 {
     return presenter().askQuantity();

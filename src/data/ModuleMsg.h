@@ -18,6 +18,10 @@ void MensajeInformacion(const QString &texto, const QString &titulo = {});
 void MensajeError(const QString &texto, const QString &titulo = {});
 // A plain box with one OK button and the given title as it stands.
 void MensajeSimple(const QString &texto, const QString &titulo);
+// The notice of a screen or action that this build does not have yet, named as the operator
+// knows it: "\"<nombre>\" todavía no está disponible en este programa", titled with the
+// establishment's name.
+void NoDisponible(const QString &nombre);
 // Empty when the operator closed the quantity form without a quantity.
 std::optional<double> PedirCantidad();
 // Empty when the operator closed or cancelled the number box: the caller then does nothing.

@@ -42,8 +42,11 @@ bool InicioAplicacion::CargarConfiguracionInicial(QString *error, Avisos &avisos
     ArchivoAcceso::leer(programa, datos);
 
     const QString ruta = Estacion::RutaBaseDatos;
-    if (!DatabaseEngine::isServerUri(ruta) && requiereCompactacion(QFileInfo(ruta).size()))
-        avisos.ofrecerCompactacion();
+    if (!DatabaseEngine::isServerUri(ruta) && requiereCompactacion(QFileInfo(ruta).size())
+        && avisos.ofrecerCompactacion()) {
+        error->clear();
+        return false;
+    }
 
     auto conexion = std::make_unique<clsConnAdmin>(ruta);
     if (!conexion->isOpen()) {

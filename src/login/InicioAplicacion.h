@@ -17,9 +17,10 @@ public:
         // A standard box titled "Zafiro POS" with the warning (or the critical) icon; start-up
         // uses it before the program's own dialogs can be trusted.
         virtual void mensaje(bool critico, const QString &texto) = 0;
-        // The compaction dialog of an oversized database; returns when it closes, whatever it
-        // did.
-        virtual void ofrecerCompactacion() = 0;
+        // The compaction dialog of an oversized database; returns when it closes. True when the
+        // database was compacted: its notice told the operator that the program closes, and
+        // start-up ends there.
+        virtual bool ofrecerCompactacion() = 0;
     };
 
     // When another copy holds the guard: warns "La Aplicación ya esta en ejecución" and answers
@@ -27,7 +28,8 @@ public:
     static bool verificarInstancia(InstanciaUnica &guardia, Avisos &avisos);
     // Reads `acceso`, offers the compaction of an oversized database, opens the shared
     // connection, brings the schema up to date and loads the first settings group. False, with
-    // the reason in *error, when the database cannot be used.
+    // the reason in *error, when the database cannot be used; false with an empty *error after a
+    // compaction, when the program ends as its notice said.
     static bool CargarConfiguracionInicial(QString *error, Avisos &avisos);
     // A database file whose size in millions of bytes, rounded half to even, is above 600.
     static bool requiereCompactacion(qint64 bytes);

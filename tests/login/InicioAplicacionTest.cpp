@@ -4,7 +4,11 @@
 
 #include "data/Configuracion.h"
 #include "data/Estacion.h"
+#include "data/clsConnAdmin.h"
 
+#include "platform/Paths.h"
+
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -19,7 +23,13 @@ public:
     {
         anotados << (critico ? QStringLiteral("critico: ") : QStringLiteral("aviso: ")) + texto;
     }
-    void ofrecerCompactacion() override { anotados << QStringLiteral("compactacion"); }
+    bool ofrecerCompactacion() override
+    {
+        anotados << QStringLiteral("compactacion");
+        return compacta;
+    }
+
+    bool compacta = false;
 
     QStringList anotados;
 };
@@ -53,6 +63,32 @@ TEST(InicioAplicacionTest, LaCompactacionSeOfreceDesde600500001Bytes)
     EXPECT_FALSE(InicioAplicacion::requiereCompactacion(600'500'000));
     EXPECT_TRUE(InicioAplicacion::requiereCompactacion(600'500'001));
     EXPECT_FALSE(InicioAplicacion::requiereCompactacion(0));
+}
+
+// The compaction's notice says that the program closes: after a compaction start-up ends there,
+// without opening the database or telling of any fault.
+TEST(InicioAplicacionTest, TrasCompactarElInicioTerminaComoDiceSuAviso)
+{
+    QTemporaryDir programa;
+    platform::Paths::setProgramFolder(programa.path());
+    const QString ruta = programa.path() + "/Grande.db";
+    QFile grande(ruta);
+    ASSERT_TRUE(grande.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(grande.resize(600'500'001)); // a sparse file: no disk is spent
+    grande.close();
+    QFile acceso(programa.path() + "/acceso");
+    ASSERT_TRUE(acceso.open(QIODevice::WriteOnly));
+    acceso.write((ruta + "\nESTACION-BAR:MAESTRO\n").toUtf8());
+    acceso.close();
+    AvisosAnotados avisos;
+    avisos.compacta = true;
+    QString error = QStringLiteral("sucio");
+
+    EXPECT_FALSE(InicioAplicacion::CargarConfiguracionInicial(&error, avisos));
+
+    EXPECT_EQ(avisos.anotados, QStringList{"compactacion"});
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_FALSE(hayConexionBD() && ConexionBD().isOpen());
 }
 
 } // namespace

@@ -26,13 +26,6 @@ namespace {
 constexpr int kAnchoBoton = 160; // pixels
 const QString kFiltroLibros = QStringLiteral("Archivos xlsx (*.xlsx);;Todos (*)");
 
-void noDisponible(const QString &pantalla)
-{
-    ModuleMsg::MensajeSimple(
-        QStringLiteral("\"%1\" todavía no está disponible en este programa").arg(pantalla),
-        QStringLiteral("Zafiro POS"));
-}
-
 } // namespace
 
 dlgProductos::Enlaces &dlgProductos::Enlaces::actuales()
@@ -208,6 +201,6 @@ void dlgProductos::bloquear(bool adicionales)
     if (pantalla)
         pantalla(this);
     else
-        noDisponible(adicionales ? QStringLiteral("Bloquear Adicionales")
+        ModuleMsg::NoDisponible(adicionales ? QStringLiteral("Bloquear Adicionales")
                                  : QStringLiteral("Bloquear Productos"));
 }

@@ -31,11 +31,12 @@ public:
     {
         MDIForm1::mensajeEstandar(critico, texto);
     }
-    void ofrecerCompactacion() override
+    bool ofrecerCompactacion() override
     {
         dlgCompactarBd dialogo;
         dialogo.tipo = true;
         dialogo.exec();
+        return dialogo.compactada();
     }
 };
 
@@ -62,7 +63,7 @@ int MDIForm1::ejecutar(int argc, char **argv)
         return 0;
     MDIForm1 principal;
     if (!principal.Load())
-        return 1;
+        return principal.m_finOrdenado ? 0 : 1;
     const int rc = app.exec();
     principal.Unload();
     return rc;
@@ -82,7 +83,10 @@ bool MDIForm1::CargarConfiguracionInicial()
     QString error;
     AvisosInicio avisos;
     if (!InicioAplicacion::CargarConfiguracionInicial(&error, avisos)) {
-        mensajeEstandar(true, error);
+        // Without a reason start-up ended as it said it would (after a compaction).
+        m_finOrdenado = error.isEmpty();
+        if (!m_finOrdenado)
+            mensajeEstandar(true, error);
         return false;
     }
     setWindowTitle(InicioAplicacion::tituloPrincipal());

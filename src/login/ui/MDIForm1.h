@@ -29,7 +29,8 @@ public:
     // sized for a finger.
     static void mensajeEstandar(bool critico, const QString &texto);
 
-    // Start-up: false after telling the operator why the station cannot start.
+    // Start-up: false after telling the operator why the station cannot start, or when start-up
+    // ended as it said it would (finOrdenado()).
     bool Load();
     void Unload();
 
@@ -38,6 +39,8 @@ public:
     [[nodiscard]] const QPixmap &imgEditar() const { return m_imgEditar; }
     [[nodiscard]] const QPixmap &imgEliminar() const { return m_imgEliminar; }
     [[nodiscard]] const QList<QPixmap> &imgList() const { return m_imgList; }
+    // Start-up ended on purpose (a compaction that said the program closes), not on a fault.
+    [[nodiscard]] bool finOrdenado() const { return m_finOrdenado; }
 
 private:
     bool CargarConfiguracionInicial();
@@ -47,4 +50,5 @@ private:
     QPixmap m_imgEditar;
     QPixmap m_imgEliminar;
     QList<QPixmap> m_imgList;
+    bool m_finOrdenado = false;
 };

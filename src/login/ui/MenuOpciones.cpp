@@ -334,9 +334,7 @@ void MenuOpciones::abrirOpcion(const QString &caption, const clsUsuario &usuario
         if (crear)
             ventana = crear();
         if (!ventana) {
-            ModuleMsg::MensajeSimple(
-                QStringLiteral("\"%1\" todavía no está disponible en este programa").arg(caption),
-                cfg().cfgNombreEstablecimiento);
+            ModuleMsg::NoDisponible(caption);
             return;
         }
         // Closing the screen ends it; the next press creates it again.
