@@ -22,7 +22,7 @@ namespace {
 class SinAvisos final : public InicioAplicacion::Avisos {
 public:
     void mensaje(bool, const QString &) override {}
-    void ofrecerCompactacion() override {}
+    bool ofrecerCompactacion() override { return false; }
 };
 
 void BM_ArranqueHastaElIngreso(benchmark::State &state)
