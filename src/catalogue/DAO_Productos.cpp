@@ -846,13 +846,18 @@ QStringList textosDe(Recordset rs, const QString &campo, const QString &siNingun
 
 } // namespace
 
+Recordset DAO_Productos::getPreferenciasRs(const QString &producto, const QString &Categoria)
+{
+    return ConexionBD().Query(QStringLiteral("SELECT Categoria, Preferencia FROM Preferenciasx "
+                                             "WHERE Categoria = ? OR Categoria = ? "
+                                             "ORDER BY Preferencia"),
+                              {producto, Categoria});
+}
+
 QStringList DAO_Productos::getPreferencias(const QString &producto, const QString &Categoria)
 {
-    return textosDe(ConexionBD().Query(QStringLiteral("SELECT Categoria, Preferencia FROM "
-                                                      "Preferenciasx WHERE Categoria = ? OR "
-                                                      "Categoria = ? ORDER BY Preferencia"),
-                                       {producto, Categoria}),
-                    QStringLiteral("Preferencia"), QString());
+    return textosDe(getPreferenciasRs(producto, Categoria), QStringLiteral("Preferencia"),
+                    QString());
 }
 
 QStringList DAO_Productos::preferencias(const QString &producto, const QString &Categoria)

@@ -122,6 +122,8 @@ public:
     // The preferences stored for the product (by name) or for the category, by preference text,
     // duplicates included; one empty text when there is none.
     QStringList getPreferencias(const QString &producto, const QString &Categoria);
+    // The same rows with their two columns, Categoria and Preferencia.
+    Recordset getPreferenciasRs(const QString &producto, const QString &Categoria);
     QStringList preferencias(const QString &producto, const QString &Categoria);
     // Stores one preference of a category or product; false when the write failed.
     bool setPreferencia(const QString &CategoriaoProducto, const QString &preferencia);
