@@ -27,3 +27,16 @@ QString DAO_PUCAB::getCodigoPadre(const QString &codigo)
     return rs.texto(QStringLiteral("Codigo")) + QStringLiteral(" | ") +
            rs.texto(QStringLiteral("Nombre"));
 }
+
+QList<RegistroClase> DAO_PUCAB::ListaCodigosNivel(qint16 nivel)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Codigo, Nombre FROM PUAB WHERE LENGTH(Codigo) = ? ORDER BY Codigo"),
+        {int(nivel)});
+    QList<RegistroClase> clases;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        clases.append({rs.texto(QStringLiteral("Codigo")), rs.texto(QStringLiteral("Nombre"))});
+    if (clases.isEmpty())
+        clases.append(RegistroClase());
+    return clases;
+}

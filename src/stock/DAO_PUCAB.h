@@ -1,5 +1,8 @@
 #pragma once
 
+#include "RegistroClase.h"
+
+#include <QList>
 #include <QString>
 
 // The classification chart PUAB: the classes under which supplies and products are coded. An
@@ -9,4 +12,7 @@ public:
     // The class of an item code as "code | name", or "" when the chart has no class whose number
     // equals the number formed by the code's class prefix ("0101" finds the class "101").
     QString getCodigoPadre(const QString &codigo);
+    // The classes of one level (the length of their codes), by code; one empty class when the
+    // level has none.
+    QList<RegistroClase> ListaCodigosNivel(qint16 nivel);
 };

@@ -533,12 +533,295 @@ TEST_F(DatosCierreTest, UnaFechaQueNoEsFechaNoDaInforme)
     EXPECT_FALSE(dao.DatosCierre(fecha, fecha2).ok());
 }
 
+// ---- Summary queries ---------------------------------------------------------------------------
+
+class ConsultasResumenTest : public DAO_RventTest {
+protected:
+    void SetUp() override
+    {
+        DAO_RventTest::SetUp();
+        resumen({.concepto = "Ventas",
+                 .nombre = "CAFE",
+                 .cantidad = 1.5,
+                 .valor = 3000,
+                 .subtotal = 3000,
+                 .fecha = "2024-03-10",
+                 .codigo = "1",
+                 .costo = 500});
+        resumen({.concepto = "Ventas",
+                 .nombre = "CAFE",
+                 .cantidad = 2.25,
+                 .valor = 4500,
+                 .subtotal = 4500,
+                 .fecha = "2024-03-11",
+                 .codigo = "1",
+                 .costo = 800});
+        resumen({.concepto = "Inventario Cortesia",
+                 .nombre = "CAFE",
+                 .cantidad = 1,
+                 .fecha = "2024-03-11",
+                 .codigo = "1"});
+        resumen({.concepto = "Ventas",
+                 .nombre = "PAN",
+                 .cantidad = 3,
+                 .valor = 1234.5,
+                 .subtotal = 1234.5,
+                 .fecha = "2024-03-11",
+                 .codigo = "2"});
+        resumen({.concepto = "Compras y Gastos",
+                 .nombre = "CAFE",
+                 .cantidad = 5,
+                 .valor = 10000,
+                 .fecha = "2024-03-11",
+                 .codigo = "3",
+                 .codigoc = "143010001"});
+        resumen({.concepto = "Compras y Gastos",
+                 .nombre = "CAFE",
+                 .cantidad = 0,
+                 .valor = 7,
+                 .fecha = "2024-03-11",
+                 .codigo = "3",
+                 .codigoc = "143010001"});
+        resumen({.concepto = "Produccion", .nombre = "CAFE", .cantidad = 4, .fecha = "2024-03-11"});
+    }
+};
+
+struct CasoCantidad {
+    const char *nombre;
+    std::function<double(DAO_Rvent &)> leer;
+    double esperado;
+};
+
+void PrintTo(const CasoCantidad &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
+
+class CantidadesTest : public ConsultasResumenTest,
+                       public ::testing::WithParamInterface<CasoCantidad> {};
+
+TEST_P(CantidadesTest, LasFechasCuentanComoDiasDesdeLaPrimera)
+{
+    EXPECT_DOUBLE_EQ(GetParam().leer(dao), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CantidadesTest,
+    ::testing::Values(
+        CasoCantidad{"VendidaDesdeDejaFueraSuDia",
+                     [](DAO_Rvent &d) { return d.cantidad_vendida_desde("CAFE", "2024-03-10"); },
+                     3.25},
+        CasoCantidad{"UnSoloDiaLoCuenta",
+                     [](DAO_Rvent &d) {
+                         return d.cantidad_vendida_desde_hasta("CAFE", "10/03/2024", "2024-03-10");
+                     },
+                     1.5},
+        CasoCantidad{"UnRangoDejaFueraSuPrimerDia",
+                     [](DAO_Rvent &d) {
+                         return d.cantidad_vendida_desde_hasta("CAFE", "2024-03-10", "2024-03-11");
+                     },
+                     3.25},
+        CasoCantidad{"CompradaSinLasDeCantidadCero",
+                     [](DAO_Rvent &d) {
+                         return d.cantidad_comprada_desde_hasta("CAFE", "2024-03-09", "2024-03-11");
+                     },
+                     5},
+        CasoCantidad{"ProducidaDesdeIncluyeSuDia",
+                     [](DAO_Rvent &d) { return d.CantidadProducidaDesde("CAFE", "2024-03-11"); },
+                     5},
+        CasoCantidad{"ProductoSinFilas",
+                     [](DAO_Rvent &d) { return d.cantidad_vendida_desde("TE", "2024-03-01"); }, 0}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(ConsultasResumenTest, ElUltimoConteoDeUnProducto)
+{
+    resumen({.concepto = "Registro Inventario",
+             .nombre = "CAFE",
+             .cantidad = 12.5,
+             .fecha = "2024-02-01"});
+    resumen({.concepto = "Registro Inventario",
+             .nombre = "CAFE",
+             .cantidad = 9,
+             .fecha = "2024-03-01"});
+    QString antes = "2024-02-15";
+    QString ninguna;
+
+    EXPECT_EQ(dao.RegistroInventario("CAFE", antes), QStringList({"CAFE", "12.5", "01/02/2024"}));
+    EXPECT_EQ(antes, "2024/02/15");
+    EXPECT_EQ(dao.RegistroInventario("CAFE", ninguna), QStringList({"CAFE", "9", "01/03/2024"}));
+    EXPECT_EQ(dao.RegistroInventario("TE", ninguna), QStringList({"TE", "0", "01/01/2024"}));
+}
+
+TEST_F(ConsultasResumenTest, LasVentasDelMesVanPorProductoYDia)
+{
+    producto("1", "CAFE", "BEBIDAS", "BAR");
+
+    const Recordset unidades = dao.UnidadesVendidasProductoMes(3, 2024, {});
+    const Recordset valores = dao.ValorVendidasProductoMes(3, 2024, {});
+    const Recordset bar = dao.UnidadesVendidasProductoMes(3, 2024, "BAR");
+    const Recordset vacio = dao.UnidadesVendidasProductoMes(4, 2024, {});
+
+    EXPECT_THAT(columnas(unidades), ElementsAre("NombreProducto", "total", "10", "11"));
+    EXPECT_THAT(filas(unidades), ElementsAre("CAFE|3.75|1.5|2.25", "PAN|3||3"));
+    EXPECT_THAT(filas(valores),
+                ElementsAre("CAFE|7.500,00|3.000,00|4.500,00", "PAN|1.234,50||1.234,50"));
+    EXPECT_THAT(filas(bar), ElementsAre("CAFE|3.75|1.5|2.25"));
+    EXPECT_THAT(columnas(vacio), ElementsAre("NombreProducto", "total"));
+    EXPECT_EQ(vacio.RecordCount(), 0);
+}
+
+TEST_F(ConsultasResumenTest, LasVentasDeUnDiaCerradoVanPorHoraDeLosProductosDelCatalogo)
+{
+    producto("1", "CAFE", "BEBIDAS", "BAR");
+    producto("2", "PAN", "PANADERIA", "HORNO");
+    for (const auto &[nombre, hora, cantidad] :
+         QList<std::tuple<QString, QString, double>>{{"CAFE", "09:10:00", -1},
+                                                     {"CAFE", "09:50:00", -2},
+                                                     {"CAFE", "13:05:00", -1},
+                                                     {"PAN", "13:30:00", -4},
+                                                     {"BORRADO", "13:30:00", -9}}) {
+        ASSERT_GT(ConexionBD().Insert("INSERT INTO CONGEN (NombreProducto, Cantidad, Fecha, Hora, "
+                                      "Concepto) VALUES (?, ?, '2024-03-11', ?, 'Ventas')",
+                                      {nombre, cantidad, hora}),
+                  0);
+    }
+    QString fecha = "11/03/2024";
+
+    const Recordset todos = dao.UnidadesVendidasProductoDia(fecha, {});
+    const Recordset horno = dao.UnidadesVendidasProductoDia(fecha, "HORNO");
+
+    EXPECT_EQ(fecha, "2024/03/11");
+    EXPECT_THAT(columnas(todos), ElementsAre("NombreProducto", "total", "09 Hrs", "13 Hrs"));
+    EXPECT_THAT(filas(todos), ElementsAre("CAFE|-4|-3|-1", "PAN|-4||-4"));
+    EXPECT_THAT(filas(horno), ElementsAre("PAN|-4|-4"));
+}
+
+TEST_F(ConsultasResumenTest, LasComprasYGastosDelAnoTienenSiempreLosDoceMeses)
+{
+    resumen({.concepto = "Compras y Gastos",
+             .nombre = "ARRIENDO",
+             .cantidad = 1,
+             .valor = 900000,
+             .fecha = "2024-01-05",
+             .codigoc = "512010001"});
+    resumen({.concepto = "Compras y Gastos",
+             .nombre = "SIN CUENTA",
+             .cantidad = 1,
+             .valor = 5,
+             .fecha = "2024-01-05"});
+
+    const Recordset compras = dao.getUnidadesCompradasMes(2024, 0, 0);
+    const Recordset gastos = dao.getValorGastosMes(2024, 0, 0);
+    const Recordset ambos = dao.getUnidadesComprasGastosMes(2024, 0, 0);
+    const Recordset dias = dao.getUnidadesCompradasMes(2024, 3, 0);
+
+    EXPECT_THAT(columnas(compras),
+                ElementsAre("NombreProducto", "total", "Ene", "Feb", "Mar", "Abr", "May", "Jun",
+                            "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"));
+    EXPECT_THAT(filas(compras), ElementsAre("CAFE|5|||5|||||||||"));
+    EXPECT_THAT(filas(gastos), ElementsAre("ARRIENDO|900.000,00|900.000,00|||||||||||"));
+    EXPECT_THAT(filas(ambos),
+                ElementsAre("ARRIENDO|Gasto|1|1|||||||||||", "CAFE|Compra|5|||5|||||||||",
+                            "SIN CUENTA|Compra|1|1|||||||||||"));
+    EXPECT_THAT(columnas(dias), ElementsAre("NombreProducto", "total", "11"));
+}
+
+TEST_F(ConsultasResumenTest, UnFiltroDejaLosArticulosDeEsaLista)
+{
+    resumen({.concepto = "Compras y Gastos",
+             .nombre = "LECHE",
+             .cantidad = 2,
+             .valor = 6000,
+             .fecha = "2024-03-12",
+             .codigoc = "143010001"});
+    ASSERT_GE(ConexionBD().comando("INSERT INTO INVENTAR (Codigo, Nombre, Filtro) VALUES "
+                                   "(1, 'LECHE', 2), (2, 'CAFE', 3)"),
+              0);
+
+    EXPECT_THAT(filas(dao.getUnidadesCompradasMes(2024, 3, 2)), ElementsAre("LECHE|2|2"));
+}
+
+TEST_F(ConsultasResumenTest, ElCostoYLaUtilidadUsanElMayorCostoYCeroDondeNoHayVenta)
+{
+    resumen({.concepto = "Ventas",
+             .nombre = "REGALO",
+             .cantidad = 0,
+             .valor = 0,
+             .fecha = "2024-03-11",
+             .codigo = "9",
+             .costo = 100});
+
+    const Recordset rs = dao.TablaCostoUtilidad("2024-03-10", "11/03/2024");
+
+    EXPECT_THAT(columnas(rs),
+                ElementsAre("CODIGO", "Producto", "CANTIDAD VENTA", "Costo Unitario", "VALOR",
+                            "TOTAL COSTO", "TOTAL VENTA", "UTILIDAD", "% UTILIDAD"));
+    EXPECT_THAT(filas(rs),
+                ElementsAre("1|CAFE|3.75|$800,00|$2.000,00|$3.000,00|$7.500,00|$4.500,00|60,00%",
+                            "2|PAN|3|$0,00|$411,50|$0,00|$1.234,50|$1.234,50|100,00%",
+                            "9|REGALO|0|$100,00|$0,00|$0,00|$0,00|$0,00|0,00%"));
+}
+
+TEST_F(ConsultasResumenTest, ElCostoEstimadoSaleDeLaVistaEnElRango)
+{
+    insumo({.codigo = "1", .nombre = "CAFE"});
+    ASSERT_GE(ConexionBD().comando("UPDATE INSUMOS SET CostoEstimado = 600 WHERE Codigo = '1'"), 0);
+
+    EXPECT_THAT(filas(dao.TablaCostoUtilidadEstiado("2024-03-11", "2024-03-11")),
+                ElementsAre("1|CAFE|2.25|$600,00|$2.000,00|$1.350,00|$4.500,00|$3.150,00|70,00%",
+                            "2|PAN|3|$0,00|$411,50|$0,00|$1.234,50|$1.234,50|100,00%"));
+}
+
+TEST_F(ConsultasResumenTest, ElResumenYLasCortesiasDelMes)
+{
+    resumen({.concepto = "Cortesia - Gerencia",
+             .nombre = "CAFE",
+             .cantidad = -2,
+             .fecha = "2024-03-12",
+             .codigo = "1"});
+    resumen({.concepto = "Consumo Empleados",
+             .nombre = "CAFE",
+             .cantidad = -1,
+             .fecha = "2024-03-12",
+             .codigo = "1"});
+    resumen({.concepto = "Efectivo", .nombre = "Saldo Inicial", .fecha = "2024-03-12"});
+
+    EXPECT_THAT(filas(dao.ResumenVentas(3, 2024)),
+                ElementsAre("CAFE|3.75|$7.500,00|$7.500,00|$7.500,00",
+                            "PAN|3|$1.234,50|$1.234,50|$1.234,50"));
+    const Recordset cortesias = dao.Cortesias("3", "2024");
+    EXPECT_THAT(columnas(cortesias), ElementsAre("nombre", "Consumo Empleados",
+                                                 "Cortesia - Gerencia", "Inventario Cortesia"));
+    EXPECT_THAT(filas(cortesias), ElementsAre("CAFE|1|2|1"));
+    EXPECT_FALSE(dao.Cortesias("trece", "2024").ok());
+}
+
+TEST_F(ConsultasResumenTest, LosAcompanamientosDeUnProducto)
+{
+    resumen({.concepto = "Acompañamiento de HAMBURGUESA",
+             .nombre = "PAPA",
+             .cantidad = -2,
+             .subtotal = 3000,
+             .fecha = "2024-03-12",
+             .costo = 500});
+    resumen({.concepto = "Acompañamiento de HAMBURGUESA",
+             .nombre = "PAPA",
+             .cantidad = -2,
+             .subtotal = 3000,
+             .fecha = "2024-03-13",
+             .costo = 700});
+
+    EXPECT_THAT(
+        filas(dao.TablaCostoUtilidadAcompanamiento("2024-03-01", "2024-03-31", "HAMBURGUESA")),
+        ElementsAre("PAPA|-4|$-600,00|$1.500,00|$6.000,00|$-2.400,00|$3.600,00"));
+}
+
 // ---- Failures ----------------------------------------------------------------------------------
 
 TEST_F(DAO_RventTest, UnEscritorQueFallaLoDiceYNoDejaNada)
 {
     comanda({.valor = 3000, .hora = "09:15:00"});
-    rechazar("RVENT");
+    fallaLaTabla("RVENT");
     dialogos->expectMessage(Kind::Plain);
 
     EXPECT_FALSE(dao.setVentasHora());
@@ -551,7 +834,7 @@ TEST_F(DAO_RventTest, UnCierreDeMesQueFallaDejaElResumenAnterior)
 {
     resumen({.concepto = "Ventas", .nombre = "CAFE", .valor = 100, .fecha = "2024-02-01"});
     ASSERT_TRUE(dao.setCierreMes(2, 2024));
-    rechazar("RVMES");
+    fallaLaTabla("RVMES");
     dialogos->expectMessage(Kind::Plain);
 
     EXPECT_FALSE(dao.setCierreMes(2, 2024));

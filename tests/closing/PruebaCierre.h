@@ -101,7 +101,7 @@ protected:
                                      "Valor, SubTotal, Fecha, Codigo, CodigoC, Costo, Item) "
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
                       {r.concepto, r.nombre, r.cantidad, r.valor, r.subtotal, r.fecha, r.codigo,
-                       r.codigoc, r.costo}),
+                       r.codigoc.isEmpty() ? QVariant() : QVariant(r.codigoc), r.costo}),
                   0);
     }
 
@@ -177,27 +177,5 @@ protected:
             r << rs.FieldName(c);
         }
         return r;
-    }
-
-    // Every statement of that kind on the table fails from now on, as a full disk or a lost
-    // server would make it fail.
-    void rechazar(const QString &tabla, const QString &sentencia = QStringLiteral("INSERT"))
-    {
-        static int numero = 0;
-        const QString nombre = QStringLiteral("rechazo_%1").arg(++numero);
-        if (base->esPostgres()) {
-            ASSERT_TRUE(ConexionBD().execRaw(
-                QStringLiteral("CREATE OR REPLACE FUNCTION rechazo() RETURNS trigger AS $$ BEGIN "
-                               "RAISE EXCEPTION 'tabla caida'; END $$ LANGUAGE plpgsql")));
-            ASSERT_TRUE(ConexionBD().execRaw(
-                QStringLiteral(
-                    "CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION rechazo()")
-                    .arg(nombre, sentencia, tabla)));
-        } else {
-            ASSERT_TRUE(ConexionBD().execRaw(
-                QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, "
-                               "'tabla caida'); END")
-                    .arg(nombre, sentencia, tabla)));
-        }
     }
 };

@@ -117,4 +117,103 @@ TEST_F(DAO_MovInvTest, UnMovimientoQueNoSeEncolaNoQueda)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy"), 0);
 }
 
+// ---- Purchases posted at the close -------------------------------------------------------------
+
+struct CasoCompra {
+    const char *nombre;
+    const char *codigo;
+    double cantidad;
+    double valor;
+    QStringList movimientos; // "Codigo|Cantidad|Costo|Detalle"
+    const char *padre;       // the bought item's base item afterwards
+};
+
+void PrintTo(const CasoCompra &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class SetCompraTest : public DAO_MovInvTest, public ::testing::WithParamInterface<CasoCompra> {
+protected:
+    void SetUp() override
+    {
+        DAO_MovInvTest::SetUp();
+        insumo("20010001", "GASEOSA", "20010001", 1, 0);
+        insumo("20010002", "GASEOSA X12", "20010001", 12, 0);
+        insumo("20010003", "GASEOSA X6", "20010001", 6, 1);
+        insumo("20010004", "HUERFANO X6", "20019999", 6, 0);
+    }
+    static void insumo(const QString &codigo, const QString &nombre, const QString &padre,
+                       double contenido, int inventario)
+    {
+        ASSERT_GE(ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Padre, Cantidad, "
+                                       "Inventario, Categoria) VALUES (?, ?, ?, ?, ?, "
+                                       "'Materia Prima')",
+                                       {codigo, nombre, padre, contenido, inventario}),
+                  0);
+    }
+};
+
+TEST_P(SetCompraTest, UnaCompraEntraConSuCostoUnitario)
+{
+    cfg().FechaTrabajo = QDate(2024, 3, 5);
+
+    ASSERT_TRUE(DAO_MovInv().setCompra(GetParam().codigo, GetParam().cantidad, GetParam().valor));
+
+    QStringList filas;
+    Recordset rs = ConexionBD().Query(
+        "SELECT Codigo, Cantidad, Costo, Detalle, Concepto, Item FROM movinvhoy ORDER BY ID");
+    for (; !rs.eof(); rs.MoveNext()) {
+        EXPECT_EQ(rs.texto("Concepto"), "Compra");
+        EXPECT_EQ(rs.entero("Item"), 2);
+        filas << QStringLiteral("%1|%2|%3|%4")
+                     .arg(rs.texto("Codigo"))
+                     .arg(rs.numero("Cantidad"))
+                     .arg(rs.numero("Costo"))
+                     .arg(rs.texto("Detalle"));
+    }
+    EXPECT_EQ(filas, GetParam().movimientos);
+    Recordset item = ConexionBD().Query("SELECT Padre FROM INSUMOS WHERE Codigo = ?",
+                                        {QString::fromLatin1(GetParam().codigo)});
+    if (!item.eof())
+        EXPECT_EQ(item.texto("Padre"), GetParam().padre);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SetCompraTest,
+    ::testing::Values(CasoCompra{"Base",
+                                 "20010001",
+                                 4,
+                                 10000,
+                                 {"20010001|4|2500|Compra Insumos 05/03/2024"},
+                                 "20010001"},
+                      CasoCompra{"PresentacionSinLista",
+                                 "20010002",
+                                 10,
+                                 60000,
+                                 {"20010002|10|6000|Compra Insumos 05/03/2024",
+                                  "20010001|120|500|Compra GASEOSA X12 05/03/2024"},
+                                 "20010001"},
+                      CasoCompra{"PresentacionEnLista",
+                                 "20010003",
+                                 2,
+                                 6000,
+                                 {"20010003|2|3000|Compra Insumos 05/03/2024"},
+                                 "20010001"},
+                      CasoCompra{"CantidadNegativa",
+                                 "20010001",
+                                 -4,
+                                 10000,
+                                 {"20010001|4|2500|Compra Insumos 05/03/2024"},
+                                 "20010001"},
+                      CasoCompra{"BaseQueNoExiste",
+                                 "20010004",
+                                 1,
+                                 900,
+                                 {"20010004|1|900|Compra Insumos 05/03/2024"},
+                                 "20010004"},
+                      CasoCompra{"CodigoDesconocido", "20019998", 1, 900, {}, ""},
+                      CasoCompra{"CantidadCero", "20010001", 0, 900, {}, "20010001"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
 } // namespace
