@@ -4,6 +4,9 @@
 #include "catalogue/ui/dlgProductos.h"
 #include "catalogue/ui/frmConfiguracionDescuentos.h"
 #include "catalogue/ui/frmPromociones.h"
+#include "closing/DAO_Rvent.h"
+#include "closing/ui/frmConfigCierreCaja.h"
+#include "controls/clsUtilidades.h"
 #include "login/ui/FrmAcceso.h"
 #include "login/ui/FrmClave.h"
 #include "login/ui/MDIForm1.h"
@@ -36,6 +39,16 @@ void conectarServicios()
     };
     menu.pantallas[Pantalla::frmEstructuraFactura] = [] { return new frmEstructuraFactura; };
     menu.pantallas[Pantalla::frmImpresoras] = [] { return new frmImpresoras; };
+    menu.pantallas[Pantalla::frmConfigCierreCaja] = [] { return new frmConfigCierreCaja; };
+
+    // The monthly movement's grids read the sales summary.
+    clsUtilidades::Fuentes &resumen = clsUtilidades::Fuentes::actuales();
+    resumen.unidadesVendidasDia = [](QString &fecha, const QString &negocio) {
+        return DAO_Rvent().UnidadesVendidasProductoDia(fecha, negocio);
+    };
+    resumen.unidadesCompradasMes = [](qint16 ano, qint16 mes, qint16 filtro) {
+        return DAO_Rvent().getUnidadesCompradasMes(ano, mes, filtro);
+    };
 }
 
 } // namespace

@@ -243,6 +243,7 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     c.cfgLimiteFilasCategoria = entero16(QStringLiteral("Limite Filas Categoria"), 0);
     c.cfgLimiteColumnasProductos = entero16(QStringLiteral("Limite Columnas Productos"), 0);
     c.cfgLimiteFilasProductos = entero16(QStringLiteral("Limite Filas Productos"), 0);
+    c.cfgImprimirCierrePublico = bandera1(QStringLiteral("Imprimir Cierre Publico"));
     c.cfgImprimirConsolidadoCierre = bandera1(QStringLiteral("Imprimir Consolidado Cierre"));
     c.cfgImprimirConsolidadoCierreProductos =
         bandera1(QStringLiteral("Imprimir Consolidado Cierre Productos"));

@@ -101,6 +101,7 @@ public:
     int cfgLimiteFilasCategoria = 0;      // whole number, default 0
     int cfgLimiteColumnasProductos = 0;   // whole number, default 0
     int cfgLimiteFilasProductos = 0;      // whole number, default 0
+    bool cfgImprimirCierrePublico = false;     // flag 1; shown and stored, read by nothing
     bool cfgImprimirConsolidadoCierre = false; // flag 1 (this and the next 23)
     bool cfgImprimirConsolidadoCierreProductos = false;
     bool cfgImprimirConsolidadoCierreCategorias = false;
