@@ -14,14 +14,11 @@
 
 #include "support/BaseDatosPrueba.h"
 
+#include "PisoDesnudo.h"
+
 #include <QCoreApplication>
 #include <QDate>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTime>
-#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +33,6 @@ const QDate kFin(2024, 12, 31);
 const QString kMesDesde = QStringLiteral("2024-06-01");
 const QString kMesHasta = QStringLiteral("2024-06-30");
 
-QString gBase;     // the database as `acceso` names it
 int gFacturas = 0; // invoices generated, numbered from 1
 int gFilas = 0;    // CONGEN rows generated
 
@@ -278,57 +274,6 @@ bool generarAnio()
     return true;
 }
 
-// ---- The bare driver ---------------------------------------------------------------------------
-
-QSqlDatabase conexionDesnuda()
-{
-    const QString nombre = QStringLiteral("piso");
-    if (QSqlDatabase::contains(nombre)) {
-        return QSqlDatabase::database(nombre);
-    }
-    QSqlDatabase db;
-    if (gBase.startsWith(QStringLiteral("postgresql://"))) {
-        const QUrl url(gBase);
-        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
-        db.setHostName(url.host());
-        db.setPort(url.port(5432));
-        db.setUserName(url.userName());
-        db.setPassword(url.password());
-        db.setDatabaseName(url.path().mid(1));
-    } else {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-        db.setDatabaseName(gBase);
-    }
-    if (!db.open()) {
-        std::fprintf(stderr, "floor connection: %s\n", qPrintable(db.lastError().text()));
-    }
-    return db;
-}
-
-// Runs a statement with its values and reads every row; the number of rows read.
-int leerTodo(const QString &sql, const QVariantList &valores)
-{
-    QSqlQuery q(conexionDesnuda());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant &v : valores) {
-        q.addBindValue(v);
-    }
-    if (!q.exec()) {
-        std::fprintf(stderr, "floor statement: %s\n", qPrintable(q.lastError().text()));
-        return -1;
-    }
-    int filas = 0;
-    const int columnas = q.record().count();
-    while (q.next()) {
-        for (int c = 0; c < columnas; ++c) {
-            benchmark::DoNotOptimize(q.value(c));
-        }
-        ++filas;
-    }
-    return filas;
-}
-
 // The invoice numbers the rebuild walks through: spread over the year.
 int facturaDeVuelta(int vuelta)
 {
@@ -364,11 +309,12 @@ void BM_CargarFacturaHistorico_Piso(benchmark::State &state)
     int vuelta = 0;
     for (auto _ : state) {
         const int factura = facturaDeVuelta(vuelta++);
-        leerTodo("SELECT idmesa, NombreProducto, cantidad, Valor, hora, mesero, estado, concepto, "
-                 "Detalle, detalle1, detalle2, BImp, Impx, ImpVr, Tercero FROM CONGEN "
-                 "WHERE idfactura = ? AND fecha = ? ORDER BY IdComanda",
-                 {QString::number(factura), fechaDeFactura(factura)});
-        leerTodo("SELECT * FROM TERCEROS WHERE idTercero = ?", {11});
+        piso::leerTodo(
+            "SELECT idmesa, NombreProducto, cantidad, Valor, hora, mesero, estado, concepto, "
+            "Detalle, detalle1, detalle2, BImp, Impx, ImpVr, Tercero FROM CONGEN "
+            "WHERE idfactura = ? AND fecha = ? ORDER BY IdComanda",
+            {QString::number(factura), fechaDeFactura(factura)});
+        piso::leerTodo("SELECT * FROM TERCEROS WHERE idTercero = ?", {11});
     }
 }
 BENCHMARK(BM_CargarFacturaHistorico_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -391,16 +337,17 @@ BENCHMARK(BM_FacturasDia)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 void BM_FacturasDia_Piso(benchmark::State &state)
 {
     for (auto _ : state) {
-        leerTodo("SELECT G.IdMesa, G.IdFactura, G.Total, G.SubTotal, G.Impuesto, G.Hrs, G.Fecha, "
-                 "T.Nombre, T.IdDocumento, T.Direccion, T.Telefono1, G.Especie FROM "
-                 "(SELECT IdMesa, IdFactura, Fecha, Especie, Tercero, SUM(Valor) AS Total, "
-                 "SUM(Valor - COALESCE(ImpVr, 0)) AS SubTotal, SUM(ImpVr) AS Impuesto, "
-                 "MAX(Hora) AS Hrs FROM CONGEN WHERE (Concepto = 'Ventas' OR Especie = 'Cortesia') "
-                 "AND Valor <> 0 AND IdFactura <> '0' AND Fecha >= ? AND Fecha <= ? "
-                 "AND BImp IS NOT NULL GROUP BY IdFactura, IdMesa, Fecha, Especie, Tercero) G "
-                 "LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = G.Tercero "
-                 "ORDER BY G.IdMesa, G.Fecha",
-                 {kMesDesde, kMesHasta});
+        piso::leerTodo(
+            "SELECT G.IdMesa, G.IdFactura, G.Total, G.SubTotal, G.Impuesto, G.Hrs, G.Fecha, "
+            "T.Nombre, T.IdDocumento, T.Direccion, T.Telefono1, G.Especie FROM "
+            "(SELECT IdMesa, IdFactura, Fecha, Especie, Tercero, SUM(Valor) AS Total, "
+            "SUM(Valor - COALESCE(ImpVr, 0)) AS SubTotal, SUM(ImpVr) AS Impuesto, "
+            "MAX(Hora) AS Hrs FROM CONGEN WHERE (Concepto = 'Ventas' OR Especie = 'Cortesia') "
+            "AND Valor <> 0 AND IdFactura <> '0' AND Fecha >= ? AND Fecha <= ? "
+            "AND BImp IS NOT NULL GROUP BY IdFactura, IdMesa, Fecha, Especie, Tercero) G "
+            "LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = G.Tercero "
+            "ORDER BY G.IdMesa, G.Fecha",
+            {kMesDesde, kMesHasta});
     }
 }
 BENCHMARK(BM_FacturasDia_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -421,12 +368,13 @@ BENCHMARK(BM_RelacionFaturas)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 void BM_RelacionFaturas_Piso(benchmark::State &state)
 {
     for (auto _ : state) {
-        leerTodo("SELECT IdFactura, IdMesa, Especie, SUM(Valor) AS TOTAL, "
-                 "SUM(Valor - COALESCE(ImpVr, 0)) AS BASE, SUM(COALESCE(ImpVr, 0)) AS IMPUESTO "
-                 "FROM CONGEN WHERE IdFactura <> '0' AND (Concepto = 'Ventas' OR Especie = "
-                 "'Cortesia') AND Valor <> 0 AND Fecha >= ? AND Fecha <= ? "
-                 "GROUP BY IdFactura, IdMesa, Especie ORDER BY IdMesa, Especie",
-                 {kMesDesde, kMesHasta});
+        piso::leerTodo(
+            "SELECT IdFactura, IdMesa, Especie, SUM(Valor) AS TOTAL, "
+            "SUM(Valor - COALESCE(ImpVr, 0)) AS BASE, SUM(COALESCE(ImpVr, 0)) AS IMPUESTO "
+            "FROM CONGEN WHERE IdFactura <> '0' AND (Concepto = 'Ventas' OR Especie = "
+            "'Cortesia') AND Valor <> 0 AND Fecha >= ? AND Fecha <= ? "
+            "GROUP BY IdFactura, IdMesa, Especie ORDER BY IdMesa, Especie",
+            {kMesDesde, kMesHasta});
     }
 }
 BENCHMARK(BM_RelacionFaturas_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -443,11 +391,11 @@ BENCHMARK(BM_VentasMeseroMes)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 void BM_VentasMeseroMes_Piso(benchmark::State &state)
 {
     for (auto _ : state) {
-        leerTodo("SELECT Mesero, Fecha, SUM(Valor) AS Venta FROM CONGEN "
-                 "WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ? "
-                 "AND TRIM(COALESCE(Mesero, '')) <> '' "
-                 "GROUP BY Mesero, Fecha ORDER BY Mesero, Fecha",
-                 {kMesDesde, kMesHasta});
+        piso::leerTodo("SELECT Mesero, Fecha, SUM(Valor) AS Venta FROM CONGEN "
+                       "WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ? "
+                       "AND TRIM(COALESCE(Mesero, '')) <> '' "
+                       "GROUP BY Mesero, Fecha ORDER BY Mesero, Fecha",
+                       {kMesDesde, kMesHasta});
     }
 }
 BENCHMARK(BM_VentasMeseroMes_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -464,13 +412,13 @@ BENCHMARK(BM_PropinasPorMesero)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 void BM_PropinasPorMesero_Piso(benchmark::State &state)
 {
     for (auto _ : state) {
-        leerTodo("SELECT Fecha, IdFactura, Mesero, CODIGOC, SUM(Valor) AS Venta FROM CONGEN "
-                 "WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ? "
-                 "GROUP BY Fecha, IdFactura, Mesero, CODIGOC",
-                 {kMesDesde, kMesHasta});
-        leerTodo("SELECT Fecha, IdFactura, Valor FROM CONGEN WHERE NombreProducto = "
-                 "'Valor recibido propinas' AND Fecha >= ? AND Fecha <= ? ORDER BY IdComanda",
-                 {kMesDesde, kMesHasta});
+        piso::leerTodo("SELECT Fecha, IdFactura, Mesero, CODIGOC, SUM(Valor) AS Venta FROM CONGEN "
+                       "WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ? "
+                       "GROUP BY Fecha, IdFactura, Mesero, CODIGOC",
+                       {kMesDesde, kMesHasta});
+        piso::leerTodo("SELECT Fecha, IdFactura, Valor FROM CONGEN WHERE NombreProducto = "
+                       "'Valor recibido propinas' AND Fecha >= ? AND Fecha <= ? ORDER BY IdComanda",
+                       {kMesDesde, kMesHasta});
     }
 }
 BENCHMARK(BM_PropinasPorMesero_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -507,7 +455,7 @@ void BM_getConsultaCCyGGRs_Piso(benchmark::State &state)
         for (QDate d = QDate::fromString(kMesDesde, Qt::ISODate);
              d <= QDate::fromString(kMesHasta, Qt::ISODate); d = d.addDays(1)) {
             const QString dia = d.toString(Qt::ISODate);
-            leerTodo(sql, {dia, dia, dia});
+            piso::leerTodo(sql, {dia, dia, dia});
         }
     }
 }
@@ -528,7 +476,7 @@ int main(int argc, char **argv)
         return 1;
     }
     setConexionBD(base.abrirConexion());
-    gBase = base.destino();
+    piso::destino() = base.destino();
     cfg().cfgRegimen = QStringLiteral("Comun");
     cfg().cfgServicio = 10;
     cfg().FechaTrabajo = QDate(2025, 1, 2);
@@ -540,7 +488,7 @@ int main(int argc, char **argv)
                  base.esPostgres() ? "postgresql" : "sqlite", gFilas, gFacturas);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    QSqlDatabase::removeDatabase(QStringLiteral("piso"));
+    piso::cerrar();
     setConexionBD(nullptr);
     return 0;
 }

@@ -14,13 +14,10 @@
 
 #include "support/BaseDatosPrueba.h"
 
+#include "PisoDesnudo.h"
+
 #include <QCoreApplication>
 #include <QDate>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +31,6 @@ const QString kDia = QStringLiteral("2024-06-14");
 const QString kMesDesde = QStringLiteral("2024-06-01");
 const QString kMesHasta = QStringLiteral("2024-06-30");
 
-QString gBase;
 int gFilas = 0;
 
 bool generarAnio()
@@ -152,69 +148,20 @@ void todasLasSecciones()
     c.cfgImprimirConsolidadoCierreMedios = true;
 }
 
-// ---- The bare driver ---------------------------------------------------------------------------
-
-QSqlDatabase conexionDesnuda()
-{
-    const QString nombre = QStringLiteral("piso");
-    if (QSqlDatabase::contains(nombre)) {
-        return QSqlDatabase::database(nombre);
-    }
-    QSqlDatabase db;
-    if (gBase.startsWith(QStringLiteral("postgresql://"))) {
-        const QUrl url(gBase);
-        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
-        db.setHostName(url.host());
-        db.setPort(url.port(5432));
-        db.setUserName(url.userName());
-        db.setPassword(url.password());
-        db.setDatabaseName(url.path().mid(1));
-    } else {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-        db.setDatabaseName(gBase);
-    }
-    if (!db.open()) {
-        std::fprintf(stderr, "floor connection: %s\n", qPrintable(db.lastError().text()));
-    }
-    return db;
-}
-
-int leerTodo(const QString &sql, const QVariantList &valores)
-{
-    QSqlQuery q(conexionDesnuda());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant &v : valores) {
-        q.addBindValue(v);
-    }
-    if (!q.exec()) {
-        std::fprintf(stderr, "floor statement: %s\n", qPrintable(q.lastError().text()));
-        return -1;
-    }
-    int filas = 0;
-    const int columnas = q.record().count();
-    while (q.next()) {
-        for (int c = 0; c < columnas; ++c) {
-            benchmark::DoNotOptimize(q.value(c));
-        }
-        ++filas;
-    }
-    return filas;
-}
-
 // The two statements the closing report reads, run bare.
 void pisoInforme(const QString &desde, const QString &hasta)
 {
-    leerTodo(QStringLiteral("SELECT Concepto, NombreProducto, CASE WHEN Codigo <> '' THEN 1 ELSE "
-                            "0 END AS ConCodigo, SUM(Cantidad) AS Cant, SUM(Valor) AS Val, "
-                            "SUM(SubTotal) AS Sub, SUM(ABS(Valor)) AS ValAbs FROM RVENT WHERE "
-                            "Fecha >= ? AND Fecha <= ? GROUP BY Concepto, NombreProducto, "
-                            "CASE WHEN Codigo <> '' THEN 1 ELSE 0 END"),
-             {desde, hasta});
-    leerTodo(QStringLiteral("SELECT NombreProducto, Valor FROM RVENT WHERE "
-                            "(Fecha = ? AND NombreProducto = 'Saldo Inicial') OR "
-                            "(Fecha = ? AND NombreProducto = 'Nuevo Saldo') ORDER BY id"),
-             {desde, hasta});
+    piso::leerTodo(
+        QStringLiteral("SELECT Concepto, NombreProducto, CASE WHEN Codigo <> '' THEN 1 ELSE "
+                       "0 END AS ConCodigo, SUM(Cantidad) AS Cant, SUM(Valor) AS Val, "
+                       "SUM(SubTotal) AS Sub, SUM(ABS(Valor)) AS ValAbs FROM RVENT WHERE "
+                       "Fecha >= ? AND Fecha <= ? GROUP BY Concepto, NombreProducto, "
+                       "CASE WHEN Codigo <> '' THEN 1 ELSE 0 END"),
+        {desde, hasta});
+    piso::leerTodo(QStringLiteral("SELECT NombreProducto, Valor FROM RVENT WHERE "
+                                  "(Fecha = ? AND NombreProducto = 'Saldo Inicial') OR "
+                                  "(Fecha = ? AND NombreProducto = 'Nuevo Saldo') ORDER BY id"),
+                   {desde, hasta});
 }
 
 // ---- The closing report ------------------------------------------------------------------------
@@ -276,7 +223,7 @@ int main(int argc, char **argv)
         return 1;
     }
     setConexionBD(base.abrirConexion());
-    gBase = base.destino();
+    piso::destino() = base.destino();
     todasLasSecciones();
     if (!generarAnio()) {
         return 1;
@@ -285,7 +232,7 @@ int main(int argc, char **argv)
                  base.esPostgres() ? "postgresql" : "sqlite", gFilas);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    QSqlDatabase::removeDatabase(QStringLiteral("piso"));
+    piso::cerrar();
     setConexionBD(nullptr);
     return 0;
 }

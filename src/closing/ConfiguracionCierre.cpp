@@ -25,69 +25,68 @@ const QString kNoAplica = QStringLiteral("No Aplica");
 
 } // namespace
 
-const QStringList &ConfiguracionCierre::clavesLectura()
+namespace {
+
+// The keys both orders begin with: the general switches and the sections of the consolidated
+// report.
+QStringList clavesConsolidado()
 {
-    static const QStringList claves = {
+    return {
         QStringLiteral("Imprimir Cierre Publico"),
         QStringLiteral("Imprimir Consolidado Cierre"),
         QStringLiteral("Imprimir Consolidado Cierre Productos"),
-        kCategorias,
-        kCategoriasDescuentos,
-        kCategoriasImpuestos,
-        kNegocio,
-        kNegocioDescuentos,
-        kNegocioImpuestos,
+        ConfiguracionCierre::kCategorias,
+        ConfiguracionCierre::kCategoriasDescuentos,
+        ConfiguracionCierre::kCategoriasImpuestos,
+        ConfiguracionCierre::kNegocio,
+        ConfiguracionCierre::kNegocioDescuentos,
+        ConfiguracionCierre::kNegocioImpuestos,
         QStringLiteral("Imprimir Consolidado Compras Proveedores"),
         QStringLiteral("Imprimir Consolidado Cierre Compras"),
         QStringLiteral("Imprimir Consolidado Cierre Terceros"),
         QStringLiteral("Imprimir Consolidado Cierre Medios"),
         QStringLiteral("Imprimir Consolidado Cierre Traslados"),
         QStringLiteral("Imprimir Consolidado Cierre Mesa"),
-        QStringLiteral("Imprimir Cuadre Caja"),
-        QStringLiteral("Imprimir Ventas Linea"),
-        QStringLiteral("Agrupa Ventas Linea"),
-        QStringLiteral("Imprimir Relacion Facturas"),
-        QStringLiteral("Imprimir Venta Acompanamientos"),
-        kActualizarSaldoEntrega,
-        QStringLiteral("Agrupacion Reporte Facturas Mesa"),
-        QStringLiteral("Liquidar Comision Cierre"),
-        QStringLiteral("Justificacion Reversiones"),
-        QStringLiteral("Cierre Parcial"),
-        QStringLiteral("Imprimir Anulaciones Cierre"),
     };
+}
+
+} // namespace
+
+const QStringList &ConfiguracionCierre::clavesLectura()
+{
+    static const QStringList claves =
+        clavesConsolidado() + QStringList{
+                                  QStringLiteral("Imprimir Cuadre Caja"),
+                                  QStringLiteral("Imprimir Ventas Linea"),
+                                  QStringLiteral("Agrupa Ventas Linea"),
+                                  QStringLiteral("Imprimir Relacion Facturas"),
+                                  QStringLiteral("Imprimir Venta Acompanamientos"),
+                                  kActualizarSaldoEntrega,
+                                  QStringLiteral("Agrupacion Reporte Facturas Mesa"),
+                                  QStringLiteral("Liquidar Comision Cierre"),
+                                  QStringLiteral("Justificacion Reversiones"),
+                                  QStringLiteral("Cierre Parcial"),
+                                  QStringLiteral("Imprimir Anulaciones Cierre"),
+                              };
     return claves;
 }
 
 const QStringList &ConfiguracionCierre::clavesEscritura()
 {
-    static const QStringList claves = {
-        QStringLiteral("Imprimir Cierre Publico"),
-        QStringLiteral("Imprimir Consolidado Cierre"),
-        QStringLiteral("Imprimir Consolidado Cierre Productos"),
-        kCategorias,
-        kCategoriasDescuentos,
-        kCategoriasImpuestos,
-        kNegocio,
-        kNegocioDescuentos,
-        kNegocioImpuestos,
-        QStringLiteral("Imprimir Consolidado Compras Proveedores"),
-        QStringLiteral("Imprimir Consolidado Cierre Compras"),
-        QStringLiteral("Imprimir Consolidado Cierre Terceros"),
-        QStringLiteral("Imprimir Consolidado Cierre Medios"),
-        QStringLiteral("Imprimir Consolidado Cierre Traslados"),
-        QStringLiteral("Imprimir Consolidado Cierre Mesa"),
-        QStringLiteral("Imprimir Cuadre Caja"),
-        QStringLiteral("Imprimir Relacion Facturas"),
-        QStringLiteral("Imprimir Venta Acompanamientos"),
-        QStringLiteral("Imprimir Ventas Linea"),
-        QStringLiteral("Agrupa Ventas Linea"),
-        QStringLiteral("Agrupacion Reporte Facturas Mesa"),
-        QStringLiteral("Liquidar Comision Cierre"),
-        QStringLiteral("Justificacion Reversiones"),
-        QStringLiteral("Cierre Parcial"),
-        QStringLiteral("Imprimir Anulaciones Cierre"),
-        kActualizarSaldoEntrega,
-    };
+    static const QStringList claves =
+        clavesConsolidado() + QStringList{
+                                  QStringLiteral("Imprimir Cuadre Caja"),
+                                  QStringLiteral("Imprimir Relacion Facturas"),
+                                  QStringLiteral("Imprimir Venta Acompanamientos"),
+                                  QStringLiteral("Imprimir Ventas Linea"),
+                                  QStringLiteral("Agrupa Ventas Linea"),
+                                  QStringLiteral("Agrupacion Reporte Facturas Mesa"),
+                                  QStringLiteral("Liquidar Comision Cierre"),
+                                  QStringLiteral("Justificacion Reversiones"),
+                                  QStringLiteral("Cierre Parcial"),
+                                  QStringLiteral("Imprimir Anulaciones Cierre"),
+                                  kActualizarSaldoEntrega,
+                              };
     return claves;
 }
 
