@@ -262,11 +262,15 @@ CuentaFactura DAO_Correcciones::getCortesia(qint32 IdCortesia, const QDate &fech
 
 qint32 DAO_Correcciones::getSiguienteIdCortesia()
 {
-    // The courtesy number is kept in IdProducto of the courtesy's rows.
-    Recordset rs =
-        ConexionBD().Query(QStringLiteral("SELECT MAX(IdProducto) AS ID FROM CORRECCIONES "
-                                          "WHERE Estado = 'Enviado Cortesia' AND Fecha = ?"),
-                           {cfg().FechaTrabajoTexto});
+    // The courtesy number is kept in IdProducto of the courtesy's rows. A staff expense and a
+    // void leave rows of the same state with IdProducto 12; they carry the kind of payment of
+    // their settled invoice (and a void its own concept), while a courtesy's lines come from an
+    // open account, which has none.
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT MAX(IdProducto) AS ID FROM CORRECCIONES WHERE Estado = 'Enviado "
+                       "Cortesia' AND Fecha = ? AND Concepto <> 'Factura Anulada' AND "
+                       "COALESCE(Especie, '') = ''"),
+        {cfg().FechaTrabajoTexto});
     const QVariant v = rs.eof() ? QVariant() : rs.Fields(QStringLiteral("ID"));
     return v.isNull() ? 1 : qint32(v.toLongLong() + 1);
 }

@@ -45,7 +45,8 @@ public:
     CuentaFactura getCortesia(qint32 IdCortesia, const QDate &fecha, const QString &concepto,
                               const QString &horaRegistro);
     // The next courtesy number of the working date: one more than the largest courtesy number
-    // written that day. Call it inside the transaction that writes the courtesy.
+    // written that day (the rows of staff expenses and voids, numbered 12, do not count). Call
+    // it inside the transaction that writes the courtesy.
     qint32 getSiguienteIdCortesia();
     // The next return-voucher number: one more than the largest voucher recorded. Call it inside
     // the transaction that records the voucher.

@@ -361,6 +361,22 @@ bool DAO_ComanCyG::EliminarDescuentoFactura(qint32 idfactura)
     return t.commit();
 }
 
+bool DAO_ComanCyG::EliminarAsientosFactura(qint32 idfactura)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    Recordset filas = db.Query(
+        QStringLiteral("SELECT * FROM COMANCYG WHERE IdFactura = ? AND Concepto = 'Descuentos en "
+                       "Ventas' AND Estado = 'Cancelado' ORDER BY IdComanda"),
+        {QString::number(idfactura)});
+    for (filas.MoveFirst(); filas.ok() && !filas.eof(); filas.MoveNext()) {
+        anunciar(filas, QStringLiteral("E"));
+        db.comando(QStringLiteral("DELETE FROM COMANCYG WHERE IdComanda = ?"),
+                   {filas.Fields(QStringLiteral("IdComanda"))});
+    }
+    return t.commit();
+}
+
 bool DAO_ComanCyG::EliminarFacturaProveedor(const QString &idfactura, qint32 tercero)
 {
     clsConnAdmin &db = ConexionBD();

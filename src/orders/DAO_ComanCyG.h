@@ -66,6 +66,9 @@ public:
     // Deletes the discount row of one sales invoice; false when it has none or the deletion
     // failed.
     bool EliminarDescuentoFactura(qint32 idfactura);
+    // Deletes what the settlement of one sales invoice posted here, its discount row and its
+    // withholding row, each announced; true also when it had none, false when a write failed.
+    bool EliminarAsientosFactura(qint32 idfactura);
 
     // ---- Totals by kind of payment (a failing statement is shown and gives zeros) ----
     // Sales discounts of invoices: Efectivo and Tarjeta.

@@ -314,6 +314,16 @@ TEST_F(DAO_CorreccionesTest, LosSiguientesNumerosSalenDeLasFilasEscritas)
 
     EXPECT_EQ(dao.getSiguienteIdCortesia(), 4);
     EXPECT_EQ(dao.getSiguenteBonoDevolucion(), 12);
+
+    // A staff expense (its invoice's kind of payment) and a void of the day, numbered 12, are no
+    // courtesies.
+    ASSERT_EQ(ConexionBD().comando(
+                  "INSERT INTO CORRECCIONES (NombreProducto, Fecha, Estado, Concepto, IdProducto, "
+                  "IdFactura, Especie) VALUES ('TINTO', '2024-03-05', 'Enviado Cortesia', "
+                  "'Gasto Personal', 12, 77, 'Efectivo'), ('PAN', '2024-03-05', "
+                  "'Enviado Cortesia', 'Factura Anulada', 12, 78, '')"),
+              2);
+    EXPECT_EQ(dao.getSiguienteIdCortesia(), 4);
 }
 
 TEST_F(DAO_CorreccionesTest, LineasBorradasDelDiaPorProducto)

@@ -52,25 +52,6 @@ protected:
         return c;
     }
 
-    // Every row of the tables a settlement may touch, in key order, as one text each.
-    static QStringList estado()
-    {
-        QStringList filas;
-        for (const char *tabla :
-             {"COMANDAS", "COMANCYG", "COMUNICACIONES", "CORRECCIONES", "CXPG", "RESERVAS"}) {
-            Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM %1").arg(tabla));
-            EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-            for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-                QStringList valores{QString::fromLatin1(tabla)};
-                for (int i = 0; i < rs.FieldCount(); ++i)
-                    valores << FormatoFijo::texto(rs.Fields(i));
-                filas << valores.join(QLatin1Char('|'));
-            }
-        }
-        filas.sort();
-        return filas;
-    }
-
     // The money rows of the invoice: name, amount, kind, means, change, total, means code.
     static QStringList filasDeCaja()
     {

@@ -5,6 +5,7 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
+#include "data/FormatoFijo.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
@@ -184,6 +185,26 @@ protected:
         return ConexionBD().Insert("INSERT INTO TERCEROS (Nombre, IdDocumento, regimen, "
                                    "TasaRteFte, TasaIca) VALUES ('ACME SAS', '900123', ?, ?, ?)",
                                    {regimen, rteFte, ica});
+    }
+
+    // Every row of the tables that settling, giving away or voiding an account may touch, each
+    // as one text, in a fixed order.
+    static QStringList estado()
+    {
+        QStringList filas;
+        for (const char *tabla : {"COMANDAS", "COMANCYG", "COMUNICACIONES", "CORRECCIONES", "CXPG",
+                                  "RESERVAS", "RVENT", "movinvhoy"}) {
+            Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM %1").arg(tabla));
+            EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+            for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+                QStringList valores{QString::fromLatin1(tabla)};
+                for (int i = 0; i < rs.FieldCount(); ++i)
+                    valores << FormatoFijo::texto(rs.Fields(i));
+                filas << valores.join(QLatin1Char('|'));
+            }
+        }
+        filas.sort();
+        return filas;
     }
 
     // One column of the control row.

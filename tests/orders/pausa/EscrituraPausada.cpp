@@ -5,6 +5,8 @@
 // connection, as a station that loses its power in the middle of a settlement would.
 //
 //   zafiro_escritura_pausada <database> liquidar <account> <cash>
+//   zafiro_escritura_pausada <database> cortesia <account> <courtesy name>
+//   zafiro_escritura_pausada <database> anular <invoice> <reason>
 
 #include "orders/DAO_Comandas.h"
 
@@ -58,6 +60,16 @@ qint64 liquidar(const QStringList &args)
     return dao.CancelarCuenta(cuenta, QString());
 }
 
+qint64 cortesia(const QStringList &args)
+{
+    return args.size() == 5 ? DAO_Comandas().ConvertirCortesia(args.at(3), args.at(4), 0) : -1;
+}
+
+qint64 anular(const QStringList &args)
+{
+    return args.size() == 5 ? DAO_Comandas().AnularFactura(args.at(3).toInt(), args.at(4)) : -1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -86,6 +98,10 @@ int main(int argc, char **argv)
     qint64 resultado = -1;
     if (args.at(2) == QStringLiteral("liquidar")) {
         resultado = liquidar(args);
+    } else if (args.at(2) == QStringLiteral("cortesia")) {
+        resultado = cortesia(args);
+    } else if (args.at(2) == QStringLiteral("anular")) {
+        resultado = anular(args);
     }
     salida << "PAUSA " << resultado << Qt::endl;
     QTextStream(stdin).readLine();

@@ -1,0 +1,56 @@
+#include "DAO_Reservas.h"
+
+#include "data/DAO_Comunicaciones.h"
+#include "data/Recordset.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
+
+bool DAO_Reservas::ReversarReserva(int idfactura)
+{
+    if (idfactura <= 0) {
+        return true; // no invoice ever used a reservation under number 0
+    }
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    // By the invoice the settlement recorded, never by the customer number kept beside it.
+    const Recordset reserva = db.Query(
+        QStringLiteral("SELECT IdCodigo FROM RESERVAS WHERE IdFactura = ? AND Estado = 'Cumplida' "
+                       "ORDER BY IdCodigo LIMIT 1"),
+        {idfactura});
+    if (!reserva.ok()) {
+        t.rollback();
+        return false;
+    }
+    if (reserva.eof()) {
+        return t.commit();
+    }
+    const qint64 codigo = reserva.entero(QStringLiteral("IdCodigo"));
+    const QString numero = QString::number(codigo);
+    DAO_Comunicaciones outbox;
+    const QString central = DAO_Comunicaciones::kServidorCentral;
+
+    Recordset caja = db.Query(
+        QStringLiteral("SELECT * FROM COMANCYG WHERE NombreProducto = 'Pago Proveedores' AND "
+                       "Mesero LIKE 'CENTRAL RESERVAS%' AND IdFactura = ? ORDER BY IdComanda"),
+        {numero});
+    for (caja.MoveFirst(); caja.ok() && !caja.eof(); caja.MoveNext()) {
+        outbox.registrarCambio(caja, DAO_Comunicaciones::Comancyg, QStringLiteral("E"), central);
+        db.comando(QStringLiteral("DELETE FROM COMANCYG WHERE IdComanda = ?"),
+                   {caja.Fields(QStringLiteral("IdComanda"))});
+    }
+    const QString abonos = QStringLiteral("Concepto LIKE 'Abono Reserva%' AND IdFactura = ?");
+    db.comando(QStringLiteral("UPDATE CXPG SET FechaPago = NULL, Estado = 'Pendiente', "
+                              "Especie = '' WHERE ") +
+                   abonos,
+               {numero});
+    Recordset reabiertos = db.Query(QStringLiteral("SELECT * FROM CXPG WHERE ") + abonos +
+                                        QStringLiteral(" ORDER BY IdComanda"),
+                                    {numero});
+    for (reabiertos.MoveFirst(); reabiertos.ok() && !reabiertos.eof(); reabiertos.MoveNext()) {
+        outbox.registrarCambio(reabiertos, DAO_Comunicaciones::Cxpg, QStringLiteral("A"), central);
+    }
+    db.comando(QStringLiteral("UPDATE RESERVAS SET Estado = 'Pendiente', IdFactura = 0 "
+                              "WHERE IdCodigo = ?"),
+               {codigo});
+    return t.commit();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// The table reservations RESERVAS and the money of their deposits in the payables ledger and the
+// outflows journal. It holds no state.
+class DAO_Reservas {
+public:
+    // Undoes the use of a reservation by a sales invoice that is voided or reversed: the
+    // reservation fulfilled by that invoice is pending again and no longer names it, its deposit
+    // rows are pending again (no means, no payment date), and the till rows that settled them
+    // leave the outflows journal; every row changed or deleted is queued for the central server.
+    // One transaction (the caller's, when there is one). True when done, also when no
+    // reservation was used by the invoice; false when a write failed.
+    bool ReversarReserva(int idfactura);
+};
