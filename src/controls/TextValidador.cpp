@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <cmath>
+
 namespace {
 
 // The code of the character a key event types, as the old key-press codes: Enter 13,
@@ -152,13 +154,97 @@ int TextValidador::filtrarTecla(int tecla) const
     }
 }
 
+void TextValidador::Limites(double maximo, int decimales)
+{
+    m_maximo = maximo;
+    m_decimales = std::max(0, decimales);
+}
+
+int TextValidador::Decimales() const
+{
+    if (m_decimales >= 0)
+        return m_decimales;
+    return m_tipo == 1 ? 0 : (m_tipo == 4 ? 2 : 4);
+}
+
+QString TextValidador::NombreCampo() const
+{
+    return m_nombreCampo.isEmpty() ? m_caption : m_nombreCampo;
+}
+
+void TextValidador::MaxLength(int largo)
+{
+    m_principal->setMaxLength(largo > 0 ? largo : 32767);
+}
+
+int TextValidador::MaxLength() const
+{
+    return m_principal->maxLength() == 32767 ? 0 : m_principal->maxLength();
+}
+
+QString TextValidador::motivoRechazo(const QString &texto) const
+{
+    const QString campo = QStringLiteral("El campo \"%1\" ").arg(NombreCampo());
+    QString t = texto.trimmed();
+    // A percentage and a pair of numbers (10-20) set by the screen are not amounts.
+    if (t.isEmpty() || t.contains(u'%') || EsParNumerico())
+        return {};
+    if (t.contains(u'-'))
+        return campo + QStringLiteral("no admite números negativos");
+    const QChar decimal = TextoNumerico::regional().decimalPoint().at(0);
+    const qsizetype coma = t.indexOf(decimal);
+    if (coma >= 0) {
+        if (Decimales() == 0)
+            return campo + QStringLiteral("no admite decimales");
+        if (t.indexOf(decimal, coma + 1) >= 0)
+            return campo + QStringLiteral("admite un solo separador decimal");
+        if (t.size() - coma - 1 > Decimales())
+            return campo + QStringLiteral("admite a lo sumo %1 decimales").arg(Decimales());
+        if (coma == t.size() - 1)
+            t.chop(1); // the decimals are still to come
+    }
+    const auto numero = TextoNumerico::aNumero(t);
+    if (numero && *numero > m_maximo)
+        return campo + QStringLiteral("no admite números mayores que %1")
+                           .arg(TextoNumerico::regional().toString(m_maximo, 'f', 0));
+    return {};
+}
+
+QString TextValidador::conInsercion(const QString &insertado) const
+{
+    QString t = m_principal->text();
+    int cursor = m_principal->cursorPosition();
+    if (m_principal->hasSelectedText()) {
+        cursor = m_principal->selectionStart();
+        t.remove(cursor, m_principal->selectedText().size());
+    }
+    return t.insert(cursor, insertado);
+}
+
+void TextValidador::rechazar(const QString &motivo)
+{
+    ModuleMsg::MensajeError(motivo);
+    m_principal->setFocus();
+}
+
 void TextValidador::pegarFiltrado(const QString &texto)
 {
+    QString filtrado;
     for (const QChar c : texto) {
         const int tecla = filtrarTecla(c.unicode());
         if (tecla != 0 && tecla != 13 && tecla != 8)
-            m_principal->insert(QString(QChar(tecla)));
+            filtrado += QChar(tecla);
     }
+    if (filtrado.isEmpty())
+        return;
+    // A pasted negative number loses nothing silently either.
+    const QString conSigno = texto.trimmed().startsWith(u'-') ? u'-' + filtrado : filtrado;
+    if (esNumerico()) {
+        const QString motivo = motivoRechazo(conInsercion(conSigno));
+        if (!motivo.isEmpty())
+            return rechazar(motivo);
+    }
+    m_principal->insert(filtrado);
 }
 
 bool TextValidador::eventFilter(QObject *watched, QEvent *event)
@@ -176,7 +262,22 @@ bool TextValidador::eventFilter(QObject *watched, QEvent *event)
         if (original == 0)
             return false;
         int tecla = filtrarTecla(original);
+        // What the key would leave in the box must fit the field: a refused sign, decimal or
+        // digit is told, never dropped silently.
+        QString motivo;
+        if (esNumerico() && original != 13 && original != 8 && !EsParNumerico()) {
+            if (tecla == 0 && original == '-')
+                motivo = motivoRechazo(conInsercion(QStringLiteral("-")));
+            else if (tecla != 0)
+                motivo = motivoRechazo(conInsercion(QString(QChar(tecla))));
+            if (!motivo.isEmpty())
+                tecla = 0;
+        }
         emit KeyPress(tecla);
+        if (!motivo.isEmpty()) {
+            rechazar(motivo);
+            return true;
+        }
         if (tecla == 0)
             return true;
         if (tecla == original)
@@ -209,7 +310,9 @@ void TextValidador::alCambiar(const QString &texto)
     if (!texto.isEmpty()) {
         m_etiqueta->hide();
         if (m_tipo == 1 || m_tipo == 4) {
-            if (const auto numero = TextoNumerico::aNumero(texto)) {
+            const auto numero = TextoNumerico::aNumero(texto);
+            // A number beyond whole 64-bit amounts is left as it stands, never wrapped around.
+            if (numero && std::abs(*numero) < 1e15) {
                 const QLocale &loc = TextoNumerico::regional();
                 const QString nuevo = m_tipo == 1
                                           ? loc.toString(TextoNumerico::redondearPar(*numero))

@@ -13,6 +13,10 @@ class QLineEdit;
 //   is left); 3 number as typed; 4 currency amount; 5 masked ("X") when read from saved
 //   properties. Kinds 1 to 4 filter every key, and pasted or dropped text goes through the same
 //   filter, so a numeric box never holds letters.
+// A numeric box never changes a typed number behind the operator's back: a key or a paste that
+// would give a number its field cannot hold (a sign, more decimals than the field keeps, a number
+// above its largest) is refused with a message that names the field (its caption unless named
+// otherwise). A text box stops typing at the length its field stores.
 class TextValidador : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +42,21 @@ public:
     // The box's text is two numbers joined by one dash.
     [[nodiscard]] bool EsParNumerico() const;
 
+    // The largest number and the decimals of the field a numeric box feeds. By default a whole
+    // amount (kind 1) keeps no decimals, a currency amount (kind 4) two and a plain number
+    // (kind 3) four, all below 10^12; no numeric box takes a sign.
+    void Limites(double maximo, int decimales);
+    [[nodiscard]] double Maximo() const { return m_maximo; }
+    [[nodiscard]] int Decimales() const;
+    // The field named in the messages: the caption unless given.
+    [[nodiscard]] QString NombreCampo() const;
+    void NombreCampo(const QString &nombre) { m_nombreCampo = nombre; }
+    // Why the text cannot stand in a numeric box of this field (empty when it can).
+    [[nodiscard]] QString motivoRechazo(const QString &texto) const;
+    // The most characters a text box takes (0: no limit).
+    void MaxLength(int largo);
+    [[nodiscard]] int MaxLength() const;
+
     [[nodiscard]] QLineEdit *cajaTexto() const { return m_principal; }
 
 signals:
@@ -50,6 +69,10 @@ protected:
 
 private:
     [[nodiscard]] bool filtraTeclas() const;
+    [[nodiscard]] bool esNumerico() const { return m_tipo == 1 || m_tipo == 3 || m_tipo == 4; }
+    // The box's text with the selection replaced by what is typed or pasted.
+    [[nodiscard]] QString conInsercion(const QString &insertado) const;
+    void rechazar(const QString &motivo);
     [[nodiscard]] int FiltrarNumero(int tecla) const;
     [[nodiscard]] int FiltrarDigitosGuion(int tecla) const;
     void alCambiar(const QString &texto);
@@ -61,4 +84,7 @@ private:
     QString m_texto;
     QString m_caption;
     int m_tipo = 0;
+    double m_maximo = 999999999999.0;
+    int m_decimales = -1; // -1: the kind's own
+    QString m_nombreCampo;
 };

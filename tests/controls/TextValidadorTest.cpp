@@ -43,13 +43,87 @@ TEST(TextValidador, TipoUnoAgrupaLosMilesAlTeclearYDejaElCursorAlFinal)
     EXPECT_EQ(v.caja.Text(), QStringLiteral("12.345"));
 }
 
-TEST(TextValidador, TipoUnoNoConservaDecimales)
+struct CasoLimite {
+    const char *nombre;
+    int tipo;
+    const char *tecleado;
+    const char *queda;
+    const char *mensaje; // empty: no message
+};
+
+class LimitesDelCampo : public ::testing::TestWithParam<CasoLimite> {};
+
+// A typed number is never changed behind the operator's back: what its field cannot hold is
+// refused with a message naming the field, and the box keeps what it had.
+TEST_P(LimitesDelCampo, LoQueElCampoNoGuardaSeRechazaConUnMensaje)
 {
-    Validador v(1);
+    const CasoLimite &c = GetParam();
+    auto dialogos = std::make_shared<ScriptedPresenter>();
+    ModuleMsg::setPresenter(dialogos);
+    Validador v(c.tipo);
+    v.caja.Caption(QStringLiteral("Valor producto"));
+    if (*c.mensaje)
+        dialogos->expectMessage(MessagePresenter::Kind::Error);
 
-    v.teclear(QStringLiteral("12,7"));
+    v.teclear(QString::fromLatin1(c.tecleado));
 
-    EXPECT_EQ(v.caja.Text(), QStringLiteral("127"));
+    EXPECT_EQ(v.caja.Text(), QString::fromLatin1(c.queda));
+    EXPECT_EQ(dialogos->texts(),
+              *c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LimitesDelCampo,
+    ::testing::Values(
+        CasoLimite{"TreceNueves", 1, "9999999999999", "999.999.999.999",
+                   "El campo \"Valor producto\" no admite números mayores que 999.999.999.999"},
+        CasoLimite{"DecimalEnEntero", 1, "12,", "12",
+                   "El campo \"Valor producto\" no admite decimales"},
+        CasoLimite{"PuntoEnEntero", 1, "12.", "12",
+                   "El campo \"Valor producto\" no admite decimales"},
+        CasoLimite{"SignoEnEntero", 1, "-", "",
+                   "El campo \"Valor producto\" no admite números negativos"},
+        CasoLimite{"SignoEnNumero", 3, "5-", "5",
+                   "El campo \"Valor producto\" no admite números negativos"},
+        CasoLimite{"CincoDecimales", 3, "1,23456", "1,2345",
+                   "El campo \"Valor producto\" admite a lo sumo 4 decimales"},
+        CasoLimite{"DosComas", 3, "1,2,", "1,2",
+                   "El campo \"Valor producto\" admite un solo separador decimal"},
+        CasoLimite{"Moneda", 3, "1500,25", "1500,25", ""},
+        CasoLimite{"EnteroAgrupado", 1, "2500000", "2.500.000", ""}),
+    [](const auto &i) { return std::string(i.param.nombre); });
+
+TEST(TextValidador, LosLimitesSeFijanPorCampoYElPegadoTambienSeRevisa)
+{
+    auto dialogos = std::make_shared<ScriptedPresenter>();
+    ModuleMsg::setPresenter(dialogos);
+    Validador v(3);
+    v.caja.Caption(QStringLiteral("Precio 1"));
+    v.caja.Limites(99999, 2);
+    dialogos->expectMessage(MessagePresenter::Kind::Error);
+    dialogos->expectMessage(MessagePresenter::Kind::Error);
+
+    v.teclear(QStringLiteral("100000"));
+    QApplication::clipboard()->setText(QStringLiteral("-5000"));
+    QKeyEvent pegar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    v.linea()->selectAll();
+    QApplication::sendEvent(v.linea(), &pegar);
+
+    EXPECT_EQ(v.caja.Text(), QStringLiteral("10000"));
+    EXPECT_EQ(dialogos->texts(),
+              (QStringList{"El campo \"Precio 1\" no admite números mayores que 99.999",
+                           "El campo \"Precio 1\" no admite números negativos"}));
+}
+
+TEST(TextValidador, UnaCajaDeTextoDejaDeTeclearEnElLargoDeSuCampo)
+{
+    Validador v(0);
+    v.caja.MaxLength(5);
+
+    v.teclear(QStringLiteral("ABCDEFG"));
+
+    EXPECT_EQ(v.caja.Text(), QStringLiteral("ABCDE"));
+    EXPECT_EQ(v.caja.MaxLength(), 5);
 }
 
 TEST(TextValidador, TipoTresDejaElNumeroComoSeTecleaYElPuntoEsComa)

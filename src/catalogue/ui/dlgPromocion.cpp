@@ -12,13 +12,20 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kLimite = 200;
+constexpr const char *kUltimoCambio = "ultimoCambio";
 
 QLabel *titulo(const QString &texto, QWidget *padre)
 {
@@ -161,12 +168,41 @@ dlgPromocion::dlgPromocion(QWidget *parent)
     todo->addLayout(botones);
     resize(460, sizeHint().height());
 
-    connect(txtPromocion, &QPlainTextEdit::textChanged, this,
-            [this] { lblLimitePromocion->setText(contador(txtPromocion)); });
-    connect(txtCondicion, &QPlainTextEdit::textChanged, this,
-            [this] { lblLimiteCondicion->setText(contador(txtCondicion)); });
+    for (auto [caja, etiqueta] : {std::pair{txtPromocion, lblLimitePromocion},
+                                  std::pair{txtCondicion, lblLimiteCondicion}}) {
+        // The change is noted as it happens and taken back once the text has settled.
+        connect(caja->document(), &QTextDocument::contentsChange, this,
+                [caja](int posicion, int, int agregados) {
+                    caja->setProperty(kUltimoCambio, QPoint(posicion, agregados));
+                });
+        connect(caja, &QPlainTextEdit::textChanged, this, [caja, etiqueta] {
+            const QPoint cambio = caja->property(kUltimoCambio).toPoint();
+            limitar(caja, cambio.x(), cambio.y());
+            etiqueta->setText(contador(caja));
+        });
+    }
     connect(cmdGuardar, &BtnGeneral::Click, this, &dlgPromocion::cmdGuardar_Click);
     connect(cmdCerrar, &BtnGeneral::Click, this, &QDialog::reject);
+}
+
+void dlgPromocion::limitar(QPlainTextEdit *caja, int posicion, int agregados)
+{
+    // The voucher keeps 200 characters: what goes past them is taken back from what was just
+    // typed or pasted, so typing stops there and the rest of the text stays as it was.
+    const int sobran = int(caja->toPlainText().size()) - kLimite;
+    if (sobran <= 0 || agregados <= 0)
+        return;
+    const int fin = std::min(posicion + agregados, int(caja->toPlainText().size()));
+    const int quitar = std::min(sobran, fin - posicion);
+    if (quitar <= 0)
+        return;
+    const QSignalBlocker bloqueo(caja);
+    QTextCursor cursor(caja->document());
+    cursor.setPosition(fin - quitar);
+    cursor.setPosition(fin, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    ModuleMsg::Aviso(
+        QStringLiteral("El texto de la promoción guarda hasta %1 caracteres").arg(kLimite));
 }
 
 QString dlgPromocion::contador(const QPlainTextEdit *caja)
@@ -228,8 +264,8 @@ void dlgPromocion::cmdGuardar_Click()
         return;
     }
     const bool guardado =
-        DAO_Comandas().setPromocion(idPromocion, txtPromocion->toPlainText().left(kLimite),
-                                    txtCondicion->toPlainText().left(kLimite),
+        DAO_Comandas().setPromocion(idPromocion, txtPromocion->toPlainText(),
+                                    txtCondicion->toPlainText(),
                                     dtpHoraInicial->time(), dtpHoraFinal->time(), *valor);
     if (!guardado) {
         ModuleMsg::MensajeError(QStringLiteral("Error en el registro"));

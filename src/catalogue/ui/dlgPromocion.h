@@ -27,6 +27,8 @@ protected:
 
 private:
     void Form_Load();
+    // Takes back what a change (agregados characters at posicion) put past the stored 200.
+    static void limitar(QPlainTextEdit *caja, int posicion, int agregados);
     static QString contador(const QPlainTextEdit *caja);
 
     QPlainTextEdit *txtPromocion;

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -38,6 +39,18 @@ inline void dobleCelda(QAbstractItemView *vista, int fila, int columna)
     QMouseEvent suelta(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton,
                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &suelta);
+}
+
+// Each character typed on the keyboard into the widget, one key press and release each.
+inline void teclear(QWidget *w, const QString &texto)
+{
+    for (const QChar c : texto) {
+        const int key = c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode());
+        QKeyEvent presion(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &presion);
+        QKeyEvent suelta(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &suelta);
+    }
 }
 
 } // namespace tocar
