@@ -1,9 +1,10 @@
 #include "ExportacionGrilla.h"
 
+#include "UtilidadesPantalla.h"
+
 #include "excel/GrillaExportable.h"
 
 #include "data/ModuleMsg.h"
-#include "data/TextoNumerico.h"
 #include "data/Utilidades.h"
 
 #include <QFile>
@@ -28,13 +29,8 @@ QString ExportacionGrilla::textoPortapapeles(const GrillaExportable &g)
     QString texto;
     const int columnas = g.columnas();
     for (int r = 0; r < g.filas(); ++r) {
-        for (int c = 1; c < columnas; ++c) {
-            QString celda = g.texto(r, c);
-            if (const auto n = TextoNumerico::aNumero(celda))
-                celda = TextoNumerico::textoPorDefecto(*n);
-            celda.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-            texto += celda + u'\t';
-        }
+        for (int c = 1; c < columnas; ++c)
+            texto += Utilidades::CeldaPortapapeles(g.texto(r, c));
         texto += QStringLiteral("\r\n");
     }
     return texto;

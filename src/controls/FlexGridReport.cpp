@@ -8,6 +8,7 @@
 #include "PatronLike.h"
 #include "ProxyGrillaReporte.h"
 #include "TextValidador.h"
+#include "UtilidadesPantalla.h"
 #include "clsMW.h"
 #include "modTabla.h"
 
@@ -19,7 +20,6 @@
 #include "data/TextoNumerico.h"
 #include "data/Utilidades.h"
 
-#include "platform/Clipboard.h"
 #include "platform/Clock.h"
 
 #include <QComboBox>
@@ -1134,10 +1134,7 @@ void FlexGridReport::CopiarPortapapeles()
         ModuleMsg::MensajeError(QStringLiteral(" No hay datos en el FlexGrid para copiar"));
         return;
     }
-    platform::Clipboard::clear();
-    platform::Clipboard::setText(ExportacionGrilla::textoPortapapeles(*m_visible));
-    ModuleMsg::MensajeInformacion(
-        QStringLiteral("Las filas del Flexgrid se copiaron al portapapeles "));
+    Utilidades::EntregarAlPortapapeles(ExportacionGrilla::textoPortapapeles(*m_visible));
 }
 
 QString FlexGridReport::marcaHora() const

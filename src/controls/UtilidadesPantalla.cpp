@@ -1,7 +1,16 @@
 #include "UtilidadesPantalla.h"
 
+#include "catalogue/DAO_Productos.h"
+
+#include "data/DAO_XX0100.h"
+#include "data/ModuleMsg.h"
+#include "data/Recordset.h"
+#include "data/TextoNumerico.h"
+
+#include "platform/Clipboard.h"
 #include "platform/Printers.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDate>
@@ -33,6 +42,26 @@ bool esCajaSimple(QWidget *w, QWidget *form)
         if (!esContenedorSimple(p))
             return false;
     return true;
+}
+
+// An editable combo shows the text in its line; a closed list shows it until a choice is made.
+void mostrarTexto(QComboBox *combo, const QString &texto)
+{
+    if (combo->isEditable()) {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(texto);
+    } else {
+        combo->setPlaceholderText(texto);
+        combo->setCurrentIndex(-1);
+    }
+}
+
+void agregarCategorias(QComboBox *combo, bool conUnaVacia)
+{
+    combo->clear();
+    const QStringList categorias = DAO_Productos().getCategorias(QString());
+    if (!categorias.value(0).isEmpty() || (conUnaVacia && categorias.size() > 1))
+        combo->addItems(categorias);
 }
 
 } // namespace
@@ -87,14 +116,110 @@ void LlenarComboImpresoras(QComboBox *combo)
         return;
     combo->addItem(QStringLiteral("Ninguna"));
     combo->addItems(platform::Printers::current().installed());
-    const QString aviso = QStringLiteral("Seleccione Una Impresora");
-    if (combo->isEditable()) {
-        combo->setEditText(aviso);
-    } else {
-        // A closed list shows the invitation until a printer is chosen.
-        combo->setPlaceholderText(aviso);
-        combo->setCurrentIndex(-1);
+    mostrarTexto(combo, QStringLiteral("Seleccione Una Impresora"));
+}
+
+void LlenarComboImpuestos(QComboBox *combo)
+{
+    if (!combo)
+        return;
+    combo->clear();
+    // Each entry carries its tax number, so that the row left out never shifts the others.
+    Recordset impuestos = DAO_XX0100().lista_Tipos_Impuesto();
+    for (; impuestos.ok() && !impuestos.eof(); impuestos.MoveNext()) {
+        const QString descripcion = impuestos.texto(QStringLiteral("descripcion"));
+        if (descripcion == QLatin1String("Ninguno"))
+            continue;
+        const int numero = impuestos.texto(QStringLiteral("Nombre"))
+                               .mid(QStringLiteral("Impuesto").size())
+                               .toInt();
+        combo->addItem(descripcion, numero);
     }
+    if (combo->count() > 0)
+        combo->setCurrentIndex(0);
+}
+
+void LlenarComboNegocios(QComboBox *combo)
+{
+    if (!combo)
+        return;
+    combo->clear();
+    const QStringList areas = DAO_Productos().lista_negocio();
+    for (int i = 1; i < areas.size(); ++i)
+        combo->addItem(areas.at(i));
+}
+
+void LlenarComboCategorias(QComboBox *combo)
+{
+    if (!combo)
+        return;
+    agregarCategorias(combo, false);
+}
+
+void LlenarComboCategoriasSel(QComboBox *combo)
+{
+    if (!combo)
+        return;
+    agregarCategorias(combo, true);
+    mostrarTexto(combo, QStringLiteral("Seleccione Uno"));
+}
+
+void LlenarComboTiposInventario(QComboBox *combo)
+{
+    if (!combo)
+        return;
+    combo->clear();
+    const QStringList listas = DAO_XX0100().lista_categoria_inv();
+    if (listas.size() == 1 && listas.first().isEmpty()) {
+        mostrarTexto(combo, QStringLiteral("no hay tipo"));
+        return;
+    }
+    combo->addItem(QStringLiteral("NINGUNO"));
+    combo->addItems(listas);
+    mostrarTexto(combo, QStringLiteral("Seleccione Uno"));
+}
+
+QString TextoPortapapeles(const QAbstractItemModel *grilla, int primeraColumna)
+{
+    QString texto;
+    if (!grilla)
+        return texto;
+    const int columnas = grilla->columnCount();
+    for (int c = primeraColumna; c < columnas; ++c)
+        texto += CeldaPortapapeles(grilla->headerData(c, Qt::Horizontal).toString());
+    texto += QStringLiteral("\r\n");
+    for (int r = 0; r < grilla->rowCount(); ++r) {
+        for (int c = primeraColumna; c < columnas; ++c)
+            texto += CeldaPortapapeles(grilla->index(r, c).data().toString());
+        texto += QStringLiteral("\r\n");
+    }
+    return texto;
+}
+
+QString CeldaPortapapeles(QString celda)
+{
+    if (const auto n = TextoNumerico::aNumero(celda))
+        celda = TextoNumerico::textoPorDefecto(*n);
+    celda.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    celda.replace(u'\n', u' ');
+    return celda + u'\t';
+}
+
+void EntregarAlPortapapeles(const QString &texto)
+{
+    platform::Clipboard::clear();
+    platform::Clipboard::setText(texto);
+    ModuleMsg::MensajeInformacion(
+        QStringLiteral("Las filas del Flexgrid se copiaron al portapapeles "));
+}
+
+void CopiarGrillaPortapapeles(const QAbstractItemModel *grilla)
+{
+    if (!grilla || grilla->rowCount() == 0) {
+        ModuleMsg::MensajeError(QStringLiteral(" No hay datos en el FlexGrid para copiar"));
+        return;
+    }
+    EntregarAlPortapapeles(TextoPortapapeles(grilla));
 }
 
 void AjustarImagen(QLabel *caja)

@@ -2,13 +2,16 @@
 
 #include <QStringList>
 
+class QAbstractItemModel;
 class QComboBox;
 class QDate;
 class QLabel;
 class QWidget;
 
 // The screen-side helpers of the common utilities: emptying a form's text boxes, filling combo
-// boxes with the month names and the printers, and stretching a picture over its box.
+// boxes with the month names, the printers, the tax types, the business areas, the product
+// categories and the inventory lists, copying a grid to the clipboard, and stretching a picture
+// over its box.
 namespace Utilidades {
 
 // Sets the text of every plain text box of the form (nested frames included) to the empty text.
@@ -26,6 +29,34 @@ void LlenarComboMeses(QComboBox *combo, const QDate &fechaTrabajo);
 // Adds "Ninguna" and then the device name of every installed printer in the platform's order
 // (without clearing the combo first), and shows "Seleccione Una Impresora".
 void LlenarComboImpresoras(QComboBox *combo);
+
+// Clears the combo and adds the description of every tax type but "Ninguno", in the settings'
+// order, each entry carrying its tax number (the N of "ImpuestoN") as its data; selects the
+// first entry when there is one.
+void LlenarComboImpuestos(QComboBox *combo);
+// Clears the combo and adds the business areas of the catalogue (nothing when there is none).
+void LlenarComboNegocios(QComboBox *combo);
+// Clears the combo and adds every product category, when there is any.
+void LlenarComboCategorias(QComboBox *combo);
+// As LlenarComboCategorias, then shows "Seleccione Uno".
+void LlenarComboCategoriasSel(QComboBox *combo);
+// Clears the combo; with no inventory list it shows "no hay tipo" and stays empty, otherwise it
+// shows "Seleccione Uno" and gets "NINGUNO" followed by every list in order, so that an entry's
+// index is its list's number.
+void LlenarComboTiposInventario(QComboBox *combo);
+
+// Copies any grid to the clipboard as text: the header row and then every row, each cell
+// followed by a tab and each row ended by CR LF; a cell that reads as a number is written
+// plainly (no grouping, no trailing zeros, the regional decimal separator) and a line break
+// inside a cell becomes a blank. Says " No hay datos en el FlexGrid para copiar" for a grid
+// without rows, and "Las filas del Flexgrid se copiaron al portapapeles " after copying.
+void CopiarGrillaPortapapeles(const QAbstractItemModel *grilla);
+// The text of that copy, from the given column on.
+QString TextoPortapapeles(const QAbstractItemModel *grilla, int primeraColumna = 0);
+// One cell as the copies write it, with its tab.
+QString CeldaPortapapeles(QString celda);
+// Puts the copied text on the emptied clipboard and says so.
+void EntregarAlPortapapeles(const QString &texto);
 
 // Stretches the box's picture over the whole box (proportions not kept) and makes the stretched
 // image the box's picture. The zone and table pictures of the table map use it.

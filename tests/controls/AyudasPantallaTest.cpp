@@ -5,7 +5,12 @@
 #include "controls/UtilidadesPantalla.h"
 #include "controls/WidgetMessagePresenter.h"
 
+#include "data/clsConnAdmin.h"
+
+#include "platform/Clipboard.h"
+
 #include "support/FakePrinters.h"
+#include "support/PruebaConBase.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -15,6 +20,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTimer>
 #include <QTemporaryDir>
 
@@ -178,3 +184,108 @@ TEST(AjustarImagen, StretchesThePictureOverTheWholeBox)
 }
 
 #include "AyudasPantallaTest.moc"
+
+// ---- Fillers over the catalogue and the settings, and the clipboard copy of any grid ----
+
+class LlenadoresDeListas : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        ASSERT_TRUE(ConexionBD().execRaw(QStringLiteral(
+            "DELETE FROM XX0100 WHERE NOMBRE LIKE 'Inventario%' OR NOMBRE LIKE 'Impuesto%'")));
+        ASSERT_TRUE(ConexionBD().execRaw(QStringLiteral("DELETE FROM PRODUCTOS WHERE NOT NombreProducto = '*'")));
+    }
+    static void ajuste(const QString &nombre, const QString &descripcion, const QString &vr = " ")
+    {
+        ASSERT_EQ(ConexionBD().comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, "
+                                                      "VR, Vr2) VALUES (?, ?, ?, 0)"),
+                                       {nombre, descripcion, vr}),
+                  1);
+    }
+    static void producto(int codigo, const QString &categoria, const QString &negocio)
+    {
+        ASSERT_EQ(ConexionBD().comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, "
+                                                      "NombreProducto, Categoria, Negocio, "
+                                                      "PrecioUnidad) VALUES (?, ?, ?, ?, 1000)"),
+                                       {QString::number(codigo), QStringLiteral("P%1").arg(codigo),
+                                        categoria, negocio}),
+                  1);
+    }
+    static QStringList entradas(const QComboBox &c)
+    {
+        QStringList l;
+        for (int i = 0; i < c.count(); ++i)
+            l << c.itemText(i);
+        return l;
+    }
+};
+
+TEST_F(LlenadoresDeListas, TiposDeInventarioConUnaListaDanNingunoYEsaYSinNingunaNoHayTipo)
+{
+    QComboBox combo;
+    combo.addItem(QStringLiteral("viejo"));
+
+    Utilidades::LlenarComboTiposInventario(&combo);
+    EXPECT_TRUE(entradas(combo).isEmpty());
+    EXPECT_EQ(combo.placeholderText(), QStringLiteral("no hay tipo"));
+
+    ajuste(QStringLiteral("Inventario1"), QStringLiteral("BAR"));
+    Utilidades::LlenarComboTiposInventario(&combo);
+    EXPECT_THAT(entradas(combo), ElementsAre("NINGUNO", "BAR"));
+    EXPECT_EQ(combo.placeholderText(), QStringLiteral("Seleccione Uno"));
+    EXPECT_EQ(combo.currentIndex(), -1);
+}
+
+TEST_F(LlenadoresDeListas, NegociosCategoriasEImpuestosVienenDeSusDatos)
+{
+    QComboBox negocios;
+    QComboBox categorias;
+    QComboBox seleccion;
+    seleccion.setEditable(true);
+    QComboBox impuestos;
+    Utilidades::LlenarComboNegocios(&negocios);
+    Utilidades::LlenarComboCategorias(&categorias);
+    EXPECT_EQ(negocios.count(), 0) << "no area, no entry (not even an empty one)";
+    EXPECT_EQ(categorias.count(), 0);
+
+    producto(1, QStringLiteral("BEBIDAS"), QStringLiteral("BAR"));
+    producto(2, QStringLiteral("POSTRES"), QStringLiteral("COCINA"));
+    ajuste(QStringLiteral("Impuesto1"), QStringLiteral("Ninguno"), QStringLiteral("0"));
+    ajuste(QStringLiteral("Impuesto2"), QStringLiteral("IVA 19"), QStringLiteral("19"));
+    ajuste(QStringLiteral("Impuesto3"), QStringLiteral("Consumo 8"), QStringLiteral("8"));
+    Utilidades::LlenarComboNegocios(&negocios);
+    Utilidades::LlenarComboCategoriasSel(&seleccion);
+    Utilidades::LlenarComboImpuestos(&impuestos);
+
+    EXPECT_THAT(entradas(negocios), ElementsAre("BAR", "COCINA"));
+    EXPECT_THAT(entradas(seleccion), ElementsAre("BEBIDAS", "POSTRES"));
+    EXPECT_EQ(seleccion.currentText(), QStringLiteral("Seleccione Uno"));
+    EXPECT_THAT(entradas(impuestos), ElementsAre("IVA 19", "Consumo 8"));
+    EXPECT_EQ(impuestos.currentIndex(), 0);
+    EXPECT_EQ(impuestos.itemData(1).toInt(), 3) << "each entry keeps its tax number";
+}
+
+TEST_F(LlenadoresDeListas, CopiarUnaGrillaCualquieraAlPortapapeles)
+{
+    QStandardItemModel grilla(0, 3);
+    grilla.setHorizontalHeaderLabels({"Producto", "Valor", "Nota"});
+    dialogos->expectMessage(MessagePresenter::Kind::Error);
+    Utilidades::CopiarGrillaPortapapeles(&grilla);
+    EXPECT_EQ(dialogos->texts(), QStringList{" No hay datos en el FlexGrid para copiar"});
+
+    grilla.appendRow({new QStandardItem("CAFE"), new QStandardItem("1.500"),
+                      new QStandardItem("con\r\nleche")});
+    grilla.appendRow({new QStandardItem("PAN"), new QStandardItem("2.500,50"),
+                      new QStandardItem("")});
+    dialogos->clear();
+    dialogos->expectMessage(MessagePresenter::Kind::Information);
+
+    Utilidades::CopiarGrillaPortapapeles(&grilla);
+
+    EXPECT_EQ(platform::Clipboard::text(),
+              QStringLiteral("Producto\tValor\tNota\t\r\nCAFE\t1500\tcon leche\t\r\n"
+                             "PAN\t2500,5\t\t\r\n"));
+    EXPECT_EQ(dialogos->texts(),
+              QStringList{"Las filas del Flexgrid se copiaron al portapapeles "});
+}
