@@ -127,6 +127,21 @@ Recordset DAO_Productos::getProductoRs(const QString &codigo)
 
 FichaProducto DAO_Productos::getProducto(const QString &codigo)
 {
+    return leerProducto(codigo, nullptr);
+}
+
+FichaProducto DAO_Productos::getProductoParaEditar(const QString &codigo,
+                                                   QString *impuestoFaltante)
+{
+    QString faltante;
+    FichaProducto f = leerProducto(codigo, &faltante);
+    if (impuestoFaltante)
+        *impuestoFaltante = faltante;
+    return f;
+}
+
+FichaProducto DAO_Productos::leerProducto(const QString &codigo, QString *impuestoFaltante)
+{
     clsConnAdmin &db = ConexionBD();
     FichaProducto f;
     Recordset rs = db.Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo});
@@ -172,6 +187,13 @@ FichaProducto DAO_Productos::getProducto(const QString &codigo)
                        "WHERE P.CodigoAB = ?")
             .arg(kUnionImpuesto),
         {codigo});
+    if (imp.eof() && imp.ok() && impuestoFaltante) {
+        // The editor repairs the product: its stored fields, and the name of the missing row.
+        *impuestoFaltante = QStringLiteral("Impuesto%1").arg(rs.texto(QStringLiteral("ImpX")));
+        f.NombreImpuesto.clear();
+        f.PrecioVenta = f.PrecioUnidad;
+        return f;
+    }
     if (imp.eof()) {
         if (imp.ok())
             ModuleMsg::MensajeError(
@@ -596,7 +618,7 @@ Recordset DAO_Productos::getDetalleProductosRs()
 {
     Recordset rs = ConexionBD().Query(QStringLiteral(
         "SELECT CodigoAB, NombreProducto, PrecioUnidad, Categoria, Negocio, Precio1, "
-        "Precio2, Precio3 FROM PRODUCTOS"));
+        "Precio2, Precio3 FROM PRODUCTOS WHERE NOT NombreProducto = '*'"));
     if (!rs.ok())
         return rs;
     const QLocale colombia(QLocale::Spanish, QLocale::Colombia);

@@ -29,6 +29,10 @@ public:
     // whose tax row is missing is refused: the operator is told and the record comes back empty,
     // so that it is never sold without its tax.
     FichaProducto getProducto(const QString &codigo);
+    // The same for the item editor, which repairs such a product: the stored fields come back
+    // with the tax (ImpX) as stored, no message is shown, and impuestoFaltante names the missing
+    // row ("Impuesto7"); it is empty when the tax row exists.
+    FichaProducto getProductoParaEditar(const QString &codigo, QString *impuestoFaltante);
     // The product with that barcode, or an entirely empty record (also for an empty barcode).
     FichaProducto getCodigoPorBarras(const QString &codigoBarras);
     // The product whose name equals the text (without regard to case), or an empty name.
@@ -92,8 +96,9 @@ public:
     QList<qint16> getListasPrecioEnUso();
     // Code, name, price, category and tax of every product that is for sale ("NN" left out).
     Recordset listaProductoPrecioII(const QString &nombre = {});
-    // Every product with its prices as text with thousands separators and two decimals: CODIGOAB,
-    // "Nombre Producto", "Precio", CATEGORIA, NEGOCIO, "Precio 1", "Precio 2", "Precio 3".
+    // Every product (the placeholder row left out) with its prices as text with thousands
+    // separators and two decimals: CODIGOAB, "Nombre Producto", "Precio", CATEGORIA, NEGOCIO,
+    // "Precio 1", "Precio 2", "Precio 3".
     Recordset getDetalleProductosRs();
     // The products whose base price is not 0, by name.
     Recordset RecordSet();
@@ -140,6 +145,8 @@ public:
     QStringList getProductosAgotados();
 
 private:
+    // getProducto, or, with impuestoFaltante, getProductoParaEditar.
+    FichaProducto leerProducto(const QString &codigo, QString *impuestoFaltante);
     // One level of getInsumosProducto; camino holds the products being exploded above it, and
     // circulo comes back holding the codes of a circle when one is met.
     QList<FichaInsumo> explotarReceta(const QString &codigo, bool sinExistencias, double ratio,

@@ -33,7 +33,10 @@ struct FichaItem {
     std::array<QString, 3> PreciosOpcionales;
     QString Categoria;
     QString Area;
-    int Impuesto = 0; // list index in the tax combo: the tax index minus 1
+    int Impuesto = 0; // the tax number N of the row "ImpuestoN"; 0 when none is chosen
+    // The row "ImpuestoN" that the stored product names and that no longer exists ("Impuesto7"),
+    // empty when its tax is configured: the editor asks for a tax instead.
+    QString ImpuestoFaltante;
     QString CodigoBarras;
     QImage Imagen;
 

@@ -22,6 +22,7 @@ const QStringList kColumnas = {QStringLiteral("CodigoAB"), QStringLiteral("Nombr
                                QStringLiteral("Negocio"),  QStringLiteral("Precio 1"),
                                QStringLiteral("Precio 2"), QStringLiteral("Precio 3")};
 const QString kTituloImportar = QStringLiteral("Importar de Excel");
+constexpr int filaPrimerProducto = 8;
 
 bool exportar(QString &ruta, Recordset rs, const QString &tituloLibro,
               const QStringList &columnasTexto, Avance *barra)
@@ -51,11 +52,19 @@ void avanzar(Avance *barra, int valor)
 
 QString ListaPreciosExcel::Resultado::mensaje() const
 {
-    return QStringLiteral("Importacion terminada\nProductos creados: %1\nProductos actualizados: "
-                          "%2\nFilas omitidas: %3")
-        .arg(creados)
-        .arg(actualizados)
-        .arg(omitidos);
+    QString texto =
+        QStringLiteral("Importacion terminada\nProductos creados: %1\nProductos actualizados: "
+                       "%2\nFilas omitidas: %3")
+            .arg(creados)
+            .arg(actualizados)
+            .arg(omitidos);
+    // Each skipped row with its reason; a long list is cut so that the box still fits a screen.
+    constexpr int kMostradas = 20;
+    for (int i = 0; i < motivos.size() && i < kMostradas; ++i)
+        texto += QLatin1Char('\n') + motivos.at(i);
+    if (motivos.size() > kMostradas)
+        texto += QStringLiteral("\n… y %1 filas más").arg(motivos.size() - kMostradas);
+    return texto;
 }
 
 bool ListaPreciosExcel::ExportarListaPrecios(QString &ruta, Avance *barra)
@@ -143,14 +152,28 @@ ListaPreciosExcel::Resultado ListaPreciosExcel::AplicarFilas(Recordset &filas, A
         // The code "0" is the placeholder row of the catalogue, never a product to write.
         bool escrito = false;
         bool actualizado = false;
-        if (soloDigitos.match(codigo).hasMatch() && !soloCeros.match(codigo).hasMatch()) {
+        QString motivo;
+        if (codigo.isEmpty()) {
+            motivo = QStringLiteral("no tiene código");
+        } else if (!soloDigitos.match(codigo).hasMatch()) {
+            motivo = QStringLiteral("el código \"%1\" no es un número").arg(codigo);
+        } else if (soloCeros.match(codigo).hasMatch()) {
+            motivo = QStringLiteral("el código %1 no es de un producto").arg(codigo);
+        } else {
             FichaProducto guardado = dao.getProducto(codigo);
             const bool existe = guardado.CodigoAB != QLatin1String("0");
             if (guardado.CodigoAB.isEmpty()) {
                 // The product exists but cannot be read (the operator has been told why).
+                motivo = QStringLiteral("no se pudo leer el producto %1").arg(codigo);
             } else if (!existe) {
                 // A new code with leading zeros would be stored as another product's number.
-                if (!nombre.isEmpty() && !categoria.isEmpty() && !codigo.startsWith(QLatin1Char('0'))) {
+                if (nombre.isEmpty())
+                    motivo = QStringLiteral("el producto nuevo %1 no tiene nombre").arg(codigo);
+                else if (categoria.isEmpty())
+                    motivo = QStringLiteral("el producto nuevo %1 no tiene categoría").arg(codigo);
+                else if (codigo.startsWith(QLatin1Char('0')))
+                    motivo = QStringLiteral("el código nuevo %1 empieza por 0").arg(codigo);
+                if (motivo.isEmpty()) {
                     FichaProducto nuevo;
                     nuevo.NombreProducto = nombre;
                     nuevo.CodigoAB = codigo;
@@ -162,7 +185,9 @@ ListaPreciosExcel::Resultado ListaPreciosExcel::AplicarFilas(Recordset &filas, A
                         nuevo.PreciosBase[size_t(k)] = lista[k].value_or(0);
                     escrito = dao.registrarProducto(nuevo, QString()) >= 0;
                 }
-            } else if (!categoria.isEmpty()) {
+            } else if (categoria.isEmpty()) {
+                motivo = QStringLiteral("el producto %1 no tiene categoría").arg(codigo);
+            } else {
                 // An empty name cell leaves the product's name as it is.
                 if (!nombre.isEmpty())
                     guardado.NombreProducto = nombre;
@@ -176,8 +201,13 @@ ListaPreciosExcel::Resultado ListaPreciosExcel::AplicarFilas(Recordset &filas, A
                 escrito = actualizado = dao.actualizarProducto(guardado, QString());
             }
         }
-        if (!escrito)
+        if (!escrito && motivo.isEmpty())
+            motivo = QStringLiteral("no se pudo guardar el producto %1").arg(codigo);
+        if (!escrito) {
             ++r.omitidos;
+            // Titles in row 7, the first product in row 8.
+            r.motivos << QStringLiteral("Fila %1: %2").arg(filaPrimerProducto + i - 1).arg(motivo);
+        }
         else if (actualizado)
             ++r.actualizados;
         else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,7 +22,9 @@ public:
         int creados = 0;
         int actualizados = 0;
         int omitidos = 0;
-        // "Importacion terminada" followed by the three counts.
+        // One line per skipped row: "Fila <row of the workbook>: <reason>".
+        QStringList motivos;
+        // "Importacion terminada" followed by the three counts and the skipped rows.
         [[nodiscard]] QString mensaje() const;
     };
 

@@ -42,8 +42,7 @@ void llenarVenta(const FichaItem &f, double precio, FichaProducto &p)
     p.Negocio = f.Area;
     p.Categoria = f.Categoria;
     p.Imagen = f.Imagen;
-    const qint16 impuesto =
-        cfg().cfgRegimen == QLatin1String("Comun") ? qint16(std::max(f.Impuesto, 0) + 1) : 0;
+    const qint16 impuesto = cfg().cfgRegimen == QLatin1String("Comun") ? qint16(f.Impuesto) : 0;
     p.ImpX = impuesto;
     p.ImpXVenta = impuesto;
     for (size_t i = 0; i < 3; ++i)
@@ -86,7 +85,9 @@ FichaItem RegistroItem::Cargar(const QString &codigo)
     DAO_Inventar inventario;
     const FichaInsumo insumo = inventario.cargarInsumo(codigo, true);
     const QString guardado = insumo.Nombre.isEmpty() ? codigo : CodigoInsumoActual();
-    const FichaProducto producto = DAO_Productos().getProducto(codigo);
+    QString impuestoFaltante;
+    const FichaProducto producto =
+        DAO_Productos().getProductoParaEditar(codigo, &impuestoFaltante);
     DAO_Rzs rzs;
     const QList<LineaReceta> receta = rzs.getRecetaFija(codigo, false);
     const QList<LineaReceta> adicionales = rzs.getFormulacion(codigo, QString(), true);
@@ -105,7 +106,9 @@ FichaItem RegistroItem::Cargar(const QString &codigo)
         f.Imagen = producto.Imagen;
         for (size_t i = 0; i < 3; ++i)
             f.PreciosOpcionales[i] = texto(producto.PreciosBase[i]);
-        f.Impuesto = std::max(0, producto.ImpX - 1);
+        // A tax row that no longer exists leaves the tax to be chosen again.
+        f.ImpuestoFaltante = impuestoFaltante;
+        f.Impuesto = impuestoFaltante.isEmpty() ? std::max<int>(0, producto.ImpX) : 0;
         for (const LineaReceta &l : adicionales) {
             if (l.Insumo.isEmpty())
                 continue;
@@ -203,6 +206,32 @@ QList<LineaReceta> RegistroItem::LineasAdicionales(const FichaItem &ficha)
     return lineas;
 }
 
+QString RegistroItem::Revisar(const FichaItem &f, QString *campo)
+{
+    auto en = [campo](const QString &control, const QString &motivo) {
+        if (campo)
+            *campo = control;
+        return motivo;
+    };
+    if (f.Vendo && numero(f.Precio) <= 0)
+        return en(QStringLiteral("txtPrecio"),
+                  QStringLiteral("Un producto que se vende necesita su precio: escriba el valor "
+                                 "del producto, o quite la marca \"Lo vendo\"."));
+    if (f.Vendo && cfg().cfgRegimen == QLatin1String("Comun") && f.Impuesto < 1)
+        return en(QStringLiteral("CboImpuestos"),
+                  f.ImpuestoFaltante.isEmpty()
+                      ? QStringLiteral("Elija el impuesto del producto.")
+                      : QStringLiteral("El impuesto del producto (%1) ya no existe en la "
+                                       "configuración de impuestos: elija otro.")
+                            .arg(f.ImpuestoFaltante));
+    if (f.Cuento && f.Inventario < 1)
+        return en(QStringLiteral("cboListaInventario"),
+                  QStringLiteral("Para contar el insumo elija su lista de inventario (NINGUNO no "
+                                 "cuenta). Las listas de inventario se crean en Configuracion > "
+                                 "Opciones de Bodega."));
+    return {};
+}
+
 bool RegistroItem::Guardar(FichaItem &f, const QString &rutaImagen)
 {
     const bool nuevo = esNuevo(f.Codigo);
@@ -210,6 +239,10 @@ bool RegistroItem::Guardar(FichaItem &f, const QString &rutaImagen)
         ModuleMsg::MensajeError(
             QStringLiteral("Debe seleccionar la categoria del insumo antes de guardarlo"),
             kTituloRegistro);
+        return false;
+    }
+    if (const QString motivo = Revisar(f); !motivo.isEmpty()) {
+        ModuleMsg::MensajeError(motivo, kTituloRegistro);
         return false;
     }
     bool precioValido = false;
@@ -257,7 +290,8 @@ bool RegistroItem::Guardar(FichaItem &f, const QString &rutaImagen)
             return fallo();
         }
         insumo.Codigo = CodigoInsumoActual();
-        FichaProducto producto = productos.getProducto(codigo);
+        QString sinImpuesto;
+        FichaProducto producto = productos.getProductoParaEditar(codigo, &sinImpuesto);
         if (producto.CodigoAB.isEmpty())
             return fallo(); // a product that cannot be read is not rewritten (already told)
         const bool tieneProducto = existeProducto(producto);
@@ -382,7 +416,9 @@ RegistroItem::ResultadoEliminacion RegistroItem::Eliminar(const QString &codigo,
     }
 
     DAO_Productos productos;
-    const FichaProducto producto = productos.getProducto(codigo);
+    // A product whose tax row is gone can still be deleted.
+    QString sinImpuesto;
+    const FichaProducto producto = productos.getProductoParaEditar(codigo, &sinImpuesto);
     if (producto.CodigoAB.isEmpty())
         return ResultadoEliminacion::Fallo;
     Transaccion t(ConexionBD());

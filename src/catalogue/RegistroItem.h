@@ -22,9 +22,15 @@ public:
     // dishes; a prepared item is never "Lo compro".
     [[nodiscard]] static FichaItem Cargar(const QString &codigo);
 
+    // Why the item cannot be written as it stands, empty when it can: nothing is stored that the
+    // editor could not load back as it was shown. An item sold needs a price above 0 (and, in
+    // the "Comun" regime, a tax); an item counted needs one of the inventory lists. campo names
+    // the control to put the focus in.
+    [[nodiscard]] static QString Revisar(const FichaItem &ficha, QString *campo = nullptr);
     // Writes the item. A new item takes a code of its class prefix, which comes back in
     // ficha.Codigo. True only when everything was written; on any failure nothing is kept and
-    // the operator has been told why (a new item without a class is refused with a message).
+    // the operator has been told why (a new item without a class, or one that Revisar refuses,
+    // with a message).
     static bool Guardar(FichaItem &ficha, const QString &rutaImagen);
 
     enum class ResultadoEliminacion { Eliminado, EnUso, EnRecetas, Fallo };

@@ -147,7 +147,7 @@ TEST_F(ConsultasCatalogoTest, LaListaDePreciosParaExportarLlevaLosPreciosComoTex
 
     Recordset rs = dao.getDetalleProductosRs();
 
-    ASSERT_EQ(rs.RecordCount(), 2) << "every row, the placeholder included";
+    ASSERT_EQ(rs.RecordCount(), 1) << "every product, the placeholder left out";
     EXPECT_EQ(rs.FieldName(1), QStringLiteral("Nombre Producto"));
     for (; !rs.eof() && rs.texto("CODIGOAB") != "10010001"; rs.MoveNext()) {
     }

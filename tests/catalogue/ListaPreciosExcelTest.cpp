@@ -89,16 +89,16 @@ TEST_F(ListaPreciosExcelTest, LaListaExportadaEImportadaSinCambiosDejaCadaProduc
     const ListaPreciosExcel::Resultado r = ListaPreciosExcel::ImportarListaPrecios(destino, &barra);
 
     EXPECT_EQ(catalogo(), antes);
-    EXPECT_EQ(r.filas, 4); // the three products and the placeholder row "*"
+    EXPECT_EQ(r.filas, 3) << "the placeholder row is not exported";
     EXPECT_EQ(r.creados, 0);
     EXPECT_EQ(r.actualizados, 3);
-    EXPECT_EQ(r.omitidos, 1);
+    EXPECT_EQ(r.omitidos, 0);
     EXPECT_EQ(dialogos->shown().last().text,
               QStringLiteral("Importacion terminada\nProductos creados: 0\nProductos "
-                             "actualizados: 3\nFilas omitidas: 1"));
+                             "actualizados: 3\nFilas omitidas: 0"));
     EXPECT_EQ(dialogos->shown().last().title, QStringLiteral("El Rincon"));
-    EXPECT_EQ(barra.maximo(), 4);
-    EXPECT_EQ(barra.valor(), 4);
+    EXPECT_EQ(barra.maximo(), 3);
+    EXPECT_EQ(barra.valor(), 3);
 }
 
 TEST_F(ListaPreciosExcelTest, ElLibroExportadoAbreEnLibreOfficeConLosCodigosComoTexto)
@@ -131,7 +131,7 @@ TEST_F(ListaPreciosExcelTest, ElLibroExportadoAbreEnLibreOfficeConLosCodigosComo
     for (QString &l : datos)
         l = l.trimmed();
     datos.sort();
-    EXPECT_THAT(datos, ElementsAre("0,*,0,NN,,0,0,0", "0012,PAN,1500,PANADERIA,COCINA,1400,1300,0",
+    EXPECT_THAT(datos, ElementsAre("0012,PAN,1500,PANADERIA,COCINA,1400,1300,0",
                                    "10010001,BANDEJA,25000,PLATOS,COCINA,24000.25,0,21000",
                                    "12,CAFE,2500.5,BEBIDAS,COCINA,0,0,0"));
 }
@@ -164,6 +164,16 @@ TEST_F(ListaPreciosExcelTest, CadaFilaCreaActualizaUOmiteSegunSuCodigoNombreYCat
     EXPECT_EQ(r.creados, 1);
     EXPECT_EQ(r.actualizados, 2);
     EXPECT_EQ(r.omitidos, 5);
+    EXPECT_THAT(r.motivos, ElementsAre("Fila 11: el producto nuevo 10010078 no tiene categoría",
+                                       "Fila 12: el producto nuevo 10010079 no tiene nombre",
+                                       "Fila 13: el código \"AB12\" no es un número",
+                                       "Fila 14: el producto 12 no tiene categoría",
+                                       "Fila 15: el código nuevo 0099 empieza por 0"));
+    EXPECT_TRUE(dialogos->shown().last().text.endsWith(
+        "Filas omitidas: 5\nFila 11: el producto nuevo 10010078 no tiene categoría\n"
+        "Fila 12: el producto nuevo 10010079 no tiene nombre\nFila 13: el código \"AB12\" no "
+        "es un número\nFila 14: el producto 12 no tiene categoría\nFila 15: el código nuevo "
+        "0099 empieza por 0"));
     EXPECT_THAT(catalogo(),
                 ElementsAre("0|*|NN||0|0|0|0||",
                             "0012|PAN ARTESANAL|PANADERIA|HORNO|1800|1400|1300|0||PAN ARTESANAL",

@@ -5,19 +5,17 @@
 #include "MarcoPresentacion.h"
 #include "MarcoReceta.h"
 
-#include "catalogue/DAO_Productos.h"
 #include "catalogue/RegistroItem.h"
 #include "controls/BtnGeneral.h"
 #include "controls/TextValidador.h"
+#include "controls/UtilidadesPantalla.h"
 #include "controls/clasBackGround.h"
 #include "controls/modTabla.h"
 #include "stock/DAO_Inventar.h"
 #include "stock/ui/DialogCategoriasInsumos.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_XX0100.h"
 #include "data/ModuleMsg.h"
-#include "data/Recordset.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +26,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -38,6 +37,8 @@ namespace {
 const QString kTituloRegistro = QStringLiteral("Registro de producto");
 const QString kSeleccione = QStringLiteral("Seleccione Uno");
 constexpr qint64 kLimiteImagen = 5000; // bytes
+constexpr int kLargoNombre = 200;       // characters the stock item and the product keep
+constexpr double kMayorPrecio = 999999999999.0;
 
 } // namespace
 
@@ -90,6 +91,7 @@ void dlgProducto::construir()
     // Name, code and characteristics.
     txtNombre = ControlesFicha::caja(QStringLiteral("txtNombre"), 0,
                                      QStringLiteral("Nombre Producto"), this);
+    txtNombre->MaxLength(kLargoNombre);
     lblCodigo = new QLabel(QStringLiteral("Codigo del Producto"), this);
     lblCodigo->setObjectName(QStringLiteral("lblCodigo"));
     auto *arriba = new QHBoxLayout;
@@ -150,6 +152,7 @@ void dlgProducto::construir()
             txtPrecioOpcional[i] =
                 ControlesFicha::caja(QStringLiteral("txtPrecioOpcional_%1").arg(i), 3,
                                      QStringLiteral("Precio %1").arg(i + 1), frmVenta);
+            txtPrecioOpcional[i]->Limites(kMayorPrecio, 2);
             listas->addWidget(
                 ControlesFicha::etiqueta(QStringLiteral("Precio %1").arg(i + 1), frmVenta), 0, i);
             listas->addWidget(txtPrecioOpcional[i], 1, i);
@@ -231,38 +234,17 @@ void dlgProducto::construir()
     abajo->addWidget(cmdSalir);
     principal->addLayout(abajo);
 
-    // Combos of the catalogue and the settings.
-    DAO_XX0100 ajustes;
-    const QStringList listas = ajustes.getListaCategoriaInventario();
-    if (listas.size() >= 2) {
-        cboListaInventario->addItem(QStringLiteral("NINGUNO"));
-        cboListaInventario->addItems(listas);
-        cboListaInventario->setPlaceholderText(kSeleccione);
-    } else {
-        cboListaInventario->setPlaceholderText(QStringLiteral("no hay tipo"));
+    // Combos of the catalogue and the settings. A category or an area that is not listed yet is
+    // typed: "Seleccione Uno" invites in the empty line rather than standing in it.
+    Utilidades::LlenarComboTiposInventario(cboListaInventario);
+    Utilidades::LlenarComboCategoriasSel(cboCategoria);
+    Utilidades::LlenarComboNegocios(cboArea);
+    for (QComboBox *c : {cboCategoria, cboArea}) {
+        c->lineEdit()->setPlaceholderText(kSeleccione);
+        c->setCurrentIndex(-1);
+        c->clearEditText();
     }
-    cboListaInventario->setCurrentIndex(-1);
-    DAO_Productos productos;
-    for (const QString &c : productos.getCategorias(QString()))
-        if (!c.isEmpty())
-            cboCategoria->addItem(c);
-    cboCategoria->setCurrentText(kSeleccione);
-    const QStringList areas = productos.lista_negocio();
-    for (int i = 1; i < areas.size(); ++i)
-        cboArea->addItem(areas.at(i));
-    cboArea->setCurrentText(kSeleccione);
-    // Each entry carries its tax index, so that a row left out never shifts the others.
-    Recordset impuestos = ajustes.lista_Tipos_Impuesto();
-    for (; !impuestos.eof(); impuestos.MoveNext()) {
-        const QString descripcion = impuestos.texto(QStringLiteral("descripcion"));
-        if (descripcion == QLatin1String("Ninguno"))
-            continue;
-        const int indice = impuestos.texto(QStringLiteral("Nombre"))
-                               .mid(QStringLiteral("Impuesto").size())
-                               .toInt();
-        CboImpuestos->addItem(descripcion, indice);
-    }
-    CboImpuestos->setCurrentIndex(CboImpuestos->count() > 0 ? 0 : -1);
+    Utilidades::LlenarComboImpuestos(CboImpuestos);
 
     for (QGroupBox *g : std::initializer_list<QGroupBox *>{frmVenta, frmAdicionales, frmInventario,
                                                            frmRz, frmPresentacion})
@@ -347,8 +329,8 @@ void dlgProducto::nuevoItem()
     txtNombre->Text(QString());
     cboUnidadMedidida->setCurrentIndex(2);
     txtPrecio->Text(QStringLiteral("0"));
-    cboArea->setCurrentText(kSeleccione);
-    cboCategoria->setCurrentText(kSeleccione);
+    cboArea->clearEditText();
+    cboCategoria->clearEditText();
     pctImagen->clear();
     const bool comun = cfg().cfgRegimen == QLatin1String("Comun");
     CboImpuestos->setVisible(comun);
@@ -389,6 +371,13 @@ void dlgProducto::CargarItem(const QString &codigo)
         for (size_t i = 0; i < 3; ++i)
             txtPrecioOpcional[i]->Text(f.PreciosOpcionales[i]);
         CboImpuestos->setCurrentIndex(CboImpuestos->findData(f.Impuesto));
+        m_impuestoFaltante = f.ImpuestoFaltante;
+        if (!f.ImpuestoFaltante.isEmpty() && comun)
+            ModuleMsg::MensajeError(
+                QStringLiteral("El impuesto de este producto (%1) no existe en la configuración "
+                               "de impuestos: elija un impuesto y guarde, o elimine el producto.")
+                    .arg(f.ImpuestoFaltante),
+                kTituloRegistro);
         if (f.Combo) {
             chkCombo->setChecked(true);
             frmAdicionales->cargar(f.Adicionales);
@@ -479,6 +468,7 @@ FichaItem dlgProducto::leerFicha() const
         cboCategoria->currentText() == kSeleccione ? QString() : cboCategoria->currentText();
     f.Area = cboArea->currentText() == kSeleccione ? QString() : cboArea->currentText();
     f.Impuesto = CboImpuestos->currentIndex() >= 0 ? CboImpuestos->currentData().toInt() : 0;
+    f.ImpuestoFaltante = m_impuestoFaltante;
     f.CodigoBarras = txtCodigoBarras->Text();
     f.Imagen = m_imagen;
     f.Receta = frmRz->lineas();
@@ -513,6 +503,14 @@ void dlgProducto::grabar()
         // A new item needs its class: the picker is offered again when it was closed empty.
         if (Codigo.trimmed().isEmpty())
             Codigo = selectorClase()(this);
+    }
+    // Nothing is stored that this editor could not load back as it is shown now.
+    QString campo;
+    if (const QString motivo = RegistroItem::Revisar(leerFicha(), &campo); !motivo.isEmpty()) {
+        ModuleMsg::MensajeError(motivo, kTituloRegistro);
+        if (auto *w = findChild<QWidget *>(campo))
+            w->setFocus();
+        return;
     }
     GuardarItem();
 }

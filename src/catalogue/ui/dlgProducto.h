@@ -64,6 +64,8 @@ private:
 
     bool m_activado = false;
     bool m_esPresentacion = false;
+    // The "ImpuestoN" that the loaded product names and that no longer exists.
+    QString m_impuestoFaltante;
     QString RutaImagen;
     QImage m_imagen;
     clasBackGround *m_fondo = nullptr;

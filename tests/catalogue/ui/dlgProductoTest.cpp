@@ -1,6 +1,7 @@
 #include "catalogue/ui/dlgProducto.h"
 
 #include "catalogue/PruebaCatalogo.h"
+#include "support/ui/TocarPantalla.h"
 #include "catalogue/RegistroItem.h"
 #include "controls/BtnGeneral.h"
 #include "controls/TextSearch.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -191,7 +193,7 @@ TEST_F(dlgProductoTest, GruposABAGuardanBComoPrimerGrupoYAComoSegundo)
                             "10010104:YUCA FRITA:VARIABLE 2:A", "10010105:ENSALADA:VARIABLE 1:B"));
 }
 
-TEST_F(dlgProductoTest, LosGruposSeLeenEnElOrdenDeSuNumeroYUnProductoDePrecioCeroNoPierdeNada)
+TEST_F(dlgProductoTest, LosGruposSeLeenEnElOrdenDeSuNumeroYUnProductoDePrecioCeroPideSuPrecio)
 {
     Producto p("10010001", "COMBO GRATIS", "PLATOS", 0);
     producto(p);
@@ -205,6 +207,16 @@ TEST_F(dlgProductoTest, LosGruposSeLeenEnElOrdenDeSuNumeroYUnProductoDePrecioCer
     EXPECT_TRUE(control<QCheckBox>("chkCombo")->isChecked());
     EXPECT_THAT(columnaGrilla("msgListaOrden", 0),
                 ElementsAre("VARIABLE 1", "VARIABLE 2", "VARIABLE 10"));
+    // Sold at 0 it would leave the list of products on sale without a word: its price is asked.
+    dialogos->expectMessage(Kind::Error);
+    pulsar("cmdGrabar");
+    EXPECT_EQ(dialogos->texts(),
+              QStringList{"Un producto que se vende necesita su precio: escriba el valor del "
+                          "producto, o quite la marca \"Lo vendo\"."});
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->focusWidget(), control<TextValidador>("txtPrecio")->cajaTexto());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RZS WHERE Tipo = 'VARIABLE 10'"), 1) << "nothing written";
+    escribir("txtPrecio", "9000");
     dialogos->expectMessage(Kind::Information);
 
     pulsar("cmdGrabar");
@@ -277,6 +289,138 @@ TEST_F(dlgProductoTest, SinCaracteristicaOSinClaseNoSeGuardaNada)
               QStringLiteral("Debe seleccionar la categoria del insumo antes de guardarlo"));
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM INSUMOS"), antes);
+}
+
+// "Lo cuento" stores the list chosen: with none (or NINGUNO) the item would reload as not counted
+// and lose the mark at the next save, so the save is refused and says where lists are made.
+TEST_F(dlgProductoTest, LoCuentoSinListaDeInventarioSeRechazaYDiceDondeSeConfiguran)
+{
+    const qint64 antes = contar("SELECT COUNT(*) FROM INSUMOS");
+    const QString mensaje = QStringLiteral(
+        "Para contar el insumo elija su lista de inventario (NINGUNO no cuenta). Las listas de "
+        "inventario se crean en Configuracion > Opciones de Bodega.");
+    abrir();
+    escribir("txtNombre", "Gaseosa");
+    marcar("chkCompro");
+    marcar("chkCuento");
+    auto *listas = control<QComboBox>("cboListaInventario");
+    EXPECT_EQ(listas->count(), 0);
+    EXPECT_EQ(listas->placeholderText(), QStringLiteral("no hay tipo"));
+    dialogos->expectMessage(Kind::Error);
+
+    pulsar("cmdGrabar");
+
+    EXPECT_EQ(dialogos->texts(), QStringList{mensaje});
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM INSUMOS"), antes);
+
+    // One list configured: NINGUNO and that list; NINGUNO is refused, the list is stored.
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES "
+                                   "('Inventario1', 'BAR', ' ', 0)"),
+              1);
+    dialogos->clear();
+    abrir();
+    escribir("txtNombre", "Gaseosa");
+    marcar("chkCompro");
+    marcar("chkCuento");
+    listas = control<QComboBox>("cboListaInventario");
+    EXPECT_THAT(QStringList({listas->itemText(0), listas->itemText(1)}), ElementsAre("NINGUNO", "BAR"));
+    EXPECT_EQ(listas->currentIndex(), 0);
+    dialogos->expectMessage(Kind::Error);
+    pulsar("cmdGrabar");
+    EXPECT_EQ(dialogos->texts(), QStringList{mensaje});
+    listas->setCurrentIndex(1);
+    dialogos->expectMessage(Kind::Information);
+
+    pulsar("cmdGrabar");
+
+    const QString codigo = columna("SELECT Codigo FROM INSUMOS WHERE Nombre = 'GASEOSA'", "Codigo").value(0);
+    EXPECT_EQ(contar("SELECT Inventario FROM INSUMOS WHERE Codigo = ?", {codigo}), 1);
+    dialogos->clear();
+    abrir(codigo);
+    EXPECT_TRUE(control<QCheckBox>("chkCuento")->isChecked()) << "it reloads as counted";
+    EXPECT_EQ(control<QComboBox>("cboListaInventario")->currentText(), QStringLiteral("BAR"));
+}
+
+// On a new database no category exists yet: the first one is typed in the combo, as an area is.
+TEST_F(dlgProductoTest, UnaCategoriaNuevaSeEscribeEnSuListaComoUnArea)
+{
+    abrir();
+    escribir("txtNombre", "Limonada");
+    marcar("chkVendo");
+    escribir("txtPrecio", "3500");
+    auto *categoria = control<QComboBox>("cboCategoria");
+    EXPECT_EQ(categoria->lineEdit()->placeholderText(), QStringLiteral("Seleccione Uno"));
+    categoria->lineEdit()->setFocus();
+    tocar::teclear(categoria->lineEdit(), QStringLiteral("BEBIDAS"));
+    tocar::teclear(control<QComboBox>("cboArea")->lineEdit(), QStringLiteral("BAR"));
+    dialogos->expectMessage(Kind::Information);
+
+    pulsar("cmdGrabar");
+
+    EXPECT_THAT(columna("SELECT Categoria || '|' || Negocio AS c FROM PRODUCTOS WHERE "
+                        "NombreProducto = 'LIMONADA'",
+                        "c"),
+                ElementsAre("BEBIDAS|BAR"));
+}
+
+// In the "Comun" regime each product carries the tax it is sold with; a product whose tax row
+// was removed from the settings opens with its tax to choose, and can be saved or deleted.
+TEST_F(dlgProductoTest, UnProductoSinSuFilaDeImpuestoSeAbrePideImpuestoYSeGuardaOSeElimina)
+{
+    cfg().cfgRegimen = QStringLiteral("Comun");
+    impuesto(2, "IVA 19", "19");
+    impuesto(3, "CONSUMO 8", "8");
+    Producto p("10010001", "BANDEJA", "PLATOS", 25000);
+    p.impx = 9; // no "Impuesto9" row
+    producto(p);
+    insumo("10010001", "BANDEJA", {}, true);
+    dialogos->expectMessage(Kind::Error);
+
+    abrir("10010001");
+
+    EXPECT_EQ(dialogos->texts(),
+              QStringList{"El impuesto de este producto (Impuesto9) no existe en la configuración "
+                          "de impuestos: elija un impuesto y guarde, o elimine el producto."});
+    EXPECT_TRUE(control<QCheckBox>("chkVendo")->isChecked());
+    EXPECT_EQ(control<QComboBox>("CboImpuestos")->currentIndex(), -1);
+    dialogos->clear();
+    dialogos->expectMessage(Kind::Error);
+    pulsar("cmdGrabar");
+    EXPECT_EQ(dialogos->texts(),
+              QStringList{"El impuesto del producto (Impuesto9) ya no existe en la configuración "
+                          "de impuestos: elija otro."});
+    auto *impuestos = control<QComboBox>("CboImpuestos");
+    impuestos->setCurrentIndex(impuestos->findText("CONSUMO 8"));
+    dialogos->expectMessage(Kind::Information);
+
+    pulsar("cmdGrabar");
+
+    EXPECT_EQ(contar("SELECT ImpX FROM PRODUCTOS WHERE CodigoAB = '10010001'"), 3);
+    dialogos->clear();
+    abrir("10010001");
+    EXPECT_EQ(control<QComboBox>("CboImpuestos")->currentText(), QStringLiteral("CONSUMO 8"));
+
+    // Removed again: the product can still be deleted.
+    ASSERT_EQ(ConexionBD().comando("UPDATE PRODUCTOS SET ImpX = 9 WHERE CodigoAB = '10010001'"), 1);
+    dialogos->expectMessage(Kind::Error);
+    abrir("10010001");
+    dialogos->answerQuestion(true);
+    dialogos->expectMessage(Kind::Information);
+
+    pulsar("cmdEliminar");
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PRODUCTOS WHERE CodigoAB = '10010001'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM INSUMOS WHERE Codigo = '10010001'"), 0);
+}
+
+TEST_F(dlgProductoTest, ElNombreDejaDeTeclearEnLos200CaracteresQueGuardaSuCampo)
+{
+    abrir();
+    auto *nombre = control<TextValidador>("txtNombre");
+
+    tocar::teclear(nombre->cajaTexto(), QString(210, QLatin1Char('A')));
+
+    EXPECT_EQ(nombre->Text().size(), 200);
 }
 
 TEST_F(dlgProductoTest, UnGuardadoQueFallaNoDejaNadaNiDiceRegistroCorrecto)

@@ -128,7 +128,7 @@ TEST_F(dlgProductosTest, ImportarActualizaYDiceCuantoHizo)
 
     EXPECT_EQ(dialogos->shown().last().text,
               QStringLiteral("Importacion terminada\nProductos creados: 0\nProductos "
-                             "actualizados: 1\nFilas omitidas: 1"));
+                             "actualizados: 1\nFilas omitidas: 0"));
     EXPECT_THAT(nombres(), ElementsAre("AZUCAR", "CAFE"));
 }
 
