@@ -30,7 +30,65 @@ bool porcentajePositivo(const QString &texto)
     return v && *v > 0;
 }
 
+const QStringList kDias = {QStringLiteral("Domingo"), QStringLiteral("Lunes"),
+                           QStringLiteral("Martes"),  QStringLiteral("Miércoles"),
+                           QStringLiteral("Jueves"),  QStringLiteral("Viernes"),
+                           QStringLiteral("Sábado")};
+
+QString revisarHora(const QString &texto, const QString &donde)
+{
+    const QString t = texto.trimmed();
+    bool ok = false;
+    const int h = t.toInt(&ok);
+    if (ok && h >= 0 && h <= 23)
+        return {};
+    return QStringLiteral("La hora \"%1\" %2 no es válida: las horas van de 0 a 23.").arg(t, donde);
+}
+
+QString revisarPorcentaje(const QString &texto, const QString &donde)
+{
+    const auto v = ConfiguracionDescuentos::numero(texto);
+    if (v && *v >= 0 && *v <= 100)
+        return {};
+    return QStringLiteral("El porcentaje \"%1\" %2 no es válido: va de 0 a 100.")
+        .arg(texto.trimmed(), donde);
+}
+
+// The days that are stored: those whose percentage is above 0; their hours must hold too.
+QString revisarDias(const std::array<DiaDescuento, 7> &dias, const QString &sufijo)
+{
+    for (int i = 0; i < 7; ++i) {
+        const DiaDescuento &d = dias[size_t(i)];
+        const QString donde = QStringLiteral("del %1%2").arg(kDias.at(i), sufijo);
+        const auto pct = ConfiguracionDescuentos::numero(d.descuento);
+        if (d.descuento.trimmed().isEmpty() || (pct && *pct == 0))
+            continue;
+        for (const QString &motivo : {revisarPorcentaje(d.descuento, donde),
+                                      revisarHora(d.inicio, donde), revisarHora(d.fin, donde)})
+            if (!motivo.isEmpty())
+                return motivo;
+    }
+    return {};
+}
+
 } // namespace
+
+QString ConfiguracionDescuentos::revisar(const DatosDescuentos &d)
+{
+    const QString horaFeliz = QStringLiteral("de la Hora Feliz");
+    for (const QString &motivo :
+         {revisarHora(d.desde, horaFeliz), revisarHora(d.hasta, horaFeliz),
+          revisarPorcentaje(d.descuentoHoraFeliz, horaFeliz), revisarDias(d.dias, QString())})
+        if (!motivo.isEmpty())
+            return motivo;
+    return {};
+}
+
+QString ConfiguracionDescuentos::revisar(const ConvenioDescuento &c)
+{
+    return revisarDias(c.dias,
+                       QStringLiteral(" del convenio %1").arg(c.nombre.toUpper().trimmed()));
+}
 
 const QString ConfiguracionDescuentos::kErrorGrabar =
     QStringLiteral("Error 13 (No coinciden los tipos) in procedure Grabar of Formulario "
@@ -109,6 +167,10 @@ bool ConfiguracionDescuentos::grabar(const DatosDescuentos &d)
         ModuleMsg::MensajeError(kErrorGrabar);
         return false;
     }
+    if (const QString motivo = revisar(d); !motivo.isEmpty()) {
+        ModuleMsg::MensajeError(motivo);
+        return false;
+    }
 
     DAO_XX0100 dao;
     Transaccion t(ConexionBD());
@@ -171,6 +233,10 @@ bool ConfiguracionDescuentos::grabarConvenio(const ConvenioDescuento &convenio)
     const QString nombre = convenio.nombre.toUpper().trimmed();
     if (nombre.isEmpty())
         return false;
+    if (const QString motivo = revisar(convenio); !motivo.isEmpty()) {
+        ModuleMsg::MensajeError(motivo);
+        return false;
+    }
     DAO_XX0100 dao;
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);

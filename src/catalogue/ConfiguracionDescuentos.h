@@ -39,13 +39,19 @@ struct ConvenioDescuento {
 class ConfiguracionDescuentos {
 public:
     DatosDescuentos cargar();
-    // Validates the cap before anything is written; stores everything in one transaction and
-    // reloads the settings values. False after telling the operator why.
+    // Validates the cap, the hours and the percentages before anything is written; stores
+    // everything in one transaction and reloads the settings values. False after telling the
+    // operator why.
     bool grabar(const DatosDescuentos &datos);
+    // Why the settings cannot be stored, empty when they can: every hour that is stored is a
+    // whole hour from 0 to 23 and every percentage a number from 0 to 100.
+    [[nodiscard]] static QString revisar(const DatosDescuentos &datos);
+    [[nodiscard]] static QString revisar(const ConvenioDescuento &convenio);
 
     QStringList nombresConvenios();
     ConvenioDescuento cargarConvenio(const QString &nombre);
-    // Replaces every row of the agreement (its name upper-cased and trimmed) in one transaction.
+    // Replaces every row of the agreement (its name upper-cased and trimmed) in one transaction,
+    // after revisar: a wrong hour or percentage is told and nothing is written.
     bool grabarConvenio(const ConvenioDescuento &convenio);
     bool eliminarConvenio(const QString &nombre);
 

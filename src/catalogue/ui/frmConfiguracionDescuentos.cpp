@@ -502,9 +502,18 @@ void frmConfiguracionDescuentos::msgDtoConvenioDia_Click(int fila, int col)
 
 void frmConfiguracionDescuentos::CargarConvenios()
 {
+    const QString elegido = convenioElegido();
     msgDtoConvenioNombres->clear();
-    msgDtoConvenioNombres->addItems(ConfiguracionDescuentos().nombresConvenios());
+    const QStringList guardados = ConfiguracionDescuentos().nombresConvenios();
+    msgDtoConvenioNombres->addItems(guardados);
+    for (const QString &nuevo : std::as_const(m_conveniosNuevos))
+        if (!guardados.contains(nuevo, Qt::CaseInsensitive))
+            msgDtoConvenioNombres->addItem(nuevo);
     msgDtoConvenioNombres->setCurrentRow(-1);
+    // The agreement being filled in stays chosen.
+    const auto hallados = msgDtoConvenioNombres->findItems(elegido, Qt::MatchFixedString);
+    if (!elegido.isEmpty() && !hallados.isEmpty())
+        msgDtoConvenioNombres->setCurrentItem(hallados.first());
 }
 
 void frmConfiguracionDescuentos::MostrarConvenio(const QString &nombre)
@@ -558,7 +567,13 @@ void frmConfiguracionDescuentos::cmdDtoConvenioSumar_Click()
                                               cfg().cfgNombreEstablecimiento);
     if (!nombre || nombre->trimmed().isEmpty())
         return;
-    GrabarConvenio(*nombre);
+    const QString limpio = nombre->toUpper().trimmed();
+    if (!m_conveniosNuevos.contains(limpio))
+        m_conveniosNuevos << limpio;
+    GrabarConvenio(limpio);
+    const auto hallados = msgDtoConvenioNombres->findItems(limpio, Qt::MatchFixedString);
+    if (!hallados.isEmpty())
+        msgDtoConvenioNombres->setCurrentItem(hallados.first());
 }
 
 void frmConfiguracionDescuentos::cmdDtoConvenioModificar_Click()
@@ -581,5 +596,7 @@ void frmConfiguracionDescuentos::cmdDtoConvenioEliminar_Click()
     if (nombre.isEmpty())
         return;
     ConfiguracionDescuentos().eliminarConvenio(nombre);
+    m_conveniosNuevos.removeAll(nombre.toUpper());
+    msgDtoConvenioNombres->setCurrentRow(-1);
     CargarConvenios();
 }

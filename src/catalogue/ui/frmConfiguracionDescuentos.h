@@ -81,6 +81,9 @@ private:
     BtnGeneral *ButtonSalir;
 
     QStringList m_categorias;
+    // Agreements added in this window that have no stored row yet (no day and no category
+    // filled in): they stay listed while the operator fills them in.
+    QStringList m_conveniosNuevos;
     int m_filaEditada = -1;
     int m_columnaEditada = -1;
     QTableWidget *m_tablaEditada = nullptr;

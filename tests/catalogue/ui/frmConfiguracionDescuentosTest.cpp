@@ -206,12 +206,95 @@ TEST_F(frmConfiguracionDescuentosTest, SinConvenioElegidoModificarYEliminarNoHac
     control<QPushButton>("cmdDtoConvenioSumar")->click();
     dialogos->answerText(QStringLiteral("   "));
     control<QPushButton>("cmdDtoConvenioSumar")->click();
+    auto *nombres = control<QListWidget>("msgDtoConvenioNombres");
+    nombres->clearSelection();
 
     control<QPushButton>("cmdDtoConvenioModificar")->click();
     control<QPushButton>("cmdDtoConvenioEliminar")->click();
 
     EXPECT_EQ(dialogos->shown().size(), 3); // only the three name boxes
-    EXPECT_EQ(control<QListWidget>("msgDtoConvenioNombres")->count(), 0);
+    ASSERT_EQ(nombres->count(), 1) << "the new agreement stays listed while it is filled in";
+    EXPECT_EQ(nombres->item(0)->text(), QStringLiteral("VIP"));
+}
+
+// A new agreement has no stored row until a day or a category is filled in: it stays listed and
+// chosen meanwhile, and "Modificar" stores it.
+TEST_F(frmConfiguracionDescuentosTest, UnConvenioNuevoSigueEnLaListaMientrasSeLlena)
+{
+    control<QTabWidget>("sstabDescuentos")->setCurrentIndex(2);
+    dialogos->answerText(QStringLiteral("vip"));
+    control<QPushButton>("cmdDtoConvenioSumar")->click();
+    auto *nombres = control<QListWidget>("msgDtoConvenioNombres");
+    ASSERT_EQ(nombres->count(), 1);
+    EXPECT_EQ(nombres->currentItem()->text(), QStringLiteral("VIP"));
+    EXPECT_TRUE(nombres->currentItem()->isSelected());
+    EXPECT_EQ(fila("DtoCD VIP"), "");
+
+    elegirHora("msgDtoConvenioDia", "cboDtoConvenio", 5, 1, QStringLiteral("18"));
+    elegirHora("msgDtoConvenioDia", "cboDtoConvenio", 5, 2, QStringLiteral("22"));
+    tocar::celda(tabla("msgDtoConvenioDia"), 5, 3);
+    control<TextValidador>("txtDtoConvenio")->Text(QStringLiteral("20"));
+    dialogos->expectMessage(Kind::Information);
+    control<QPushButton>("cmdDtoConvenioModificar")->click();
+
+    EXPECT_EQ(fila("DtoCD VIP"), "6|18**22|20");
+    ASSERT_EQ(nombres->count(), 1);
+    EXPECT_EQ(nombres->item(0)->text(), QStringLiteral("VIP"));
+}
+
+struct CasoRango {
+    const char *nombre;
+    const char *desde;
+    const char *descuento;
+    const char *mensaje;
+};
+
+class RangosDeDescuento : public frmConfiguracionDescuentosTest,
+                          public ::testing::WithParamInterface<CasoRango> {};
+
+// Hours are 0 to 23 and percentages 0 to 100: anything else is told before a row is written.
+TEST_P(RangosDeDescuento, FueraDeRangoSeRechazaAntesDeEscribir)
+{
+    const std::string antes = fila("Hora Feliz Rango");
+    control<QLineEdit>("TextValorDescuento")->setText(QStringLiteral("0"));
+    control<QLineEdit>("TxtDesde")->setText(QString::fromLatin1(GetParam().desde));
+    control<QLineEdit>("TxtHasta")->setText(QStringLiteral("20"));
+    control<QLineEdit>("TxtHFDcto")->setText(QString::fromLatin1(GetParam().descuento));
+    dialogos->expectMessage(Kind::Error);
+
+    emit control<BtnGeneral>("ButtonAplicar")->Click();
+
+    EXPECT_EQ(dialogos->texts(), QStringList{QString::fromUtf8(GetParam().mensaje)});
+    EXPECT_EQ(fila("Hora Feliz Rango"), antes);
+    EXPECT_EQ(fila("Valor Descuento"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RangosDeDescuento,
+    ::testing::Values(
+        CasoRango{"Hora99", "99", "10",
+                  "La hora \"99\" de la Hora Feliz no es válida: las horas van de 0 a 23."},
+        CasoRango{"Porcentaje150", "18", "150",
+                  "El porcentaje \"150\" de la Hora Feliz no es válido: va de 0 a 100."},
+        CasoRango{"PorcentajeNegativo", "18", "-5",
+                  "El porcentaje \"-5\" de la Hora Feliz no es válido: va de 0 a 100."}),
+    [](const auto &i) { return std::string(i.param.nombre); });
+
+TEST_F(frmConfiguracionDescuentosTest, UnConvenioConPorcentajeFueraDeRangoNoSeGuarda)
+{
+    control<QTabWidget>("sstabDescuentos")->setCurrentIndex(2);
+    elegirHora("msgDtoConvenioDia", "cboDtoConvenio", 1, 1, QStringLiteral("08"));
+    tocar::celda(tabla("msgDtoConvenioDia"), 1, 3);
+    control<TextValidador>("txtDtoConvenio")->Text(QStringLiteral("150"));
+    dialogos->answerText(QStringLiteral("socios"));
+    dialogos->expectMessage(Kind::Error);
+
+    control<QPushButton>("cmdDtoConvenioSumar")->click();
+
+    EXPECT_EQ(dialogos->texts().last(),
+              QStringLiteral("El porcentaje \"150\" del Lunes del convenio SOCIOS no es válido: "
+                             "va de 0 a 100."));
+    EXPECT_EQ(fila("DtoCD SOCIOS"), "");
 }
 
 TEST_F(frmConfiguracionDescuentosTest, ElInterruptorYUnTopeInvalido)
