@@ -288,3 +288,13 @@ bool DAO_Acompanamientos::setHabilitarAcompanamiento(const QString &codigo)
     return ConexionBD().comando(QStringLiteral("UPDATE RZS SET Actualiza = 'X' WHERE IdInsumo = ?"),
                                 {codigo}) >= 0;
 }
+
+bool DAO_Acompanamientos::GuardarBloqueos(const QList<QPair<QString, bool>> &codigosBloqueados)
+{
+    Transaccion t(ConexionBD());
+    for (const auto &[codigo, bloqueado] : codigosBloqueados) {
+        if (!(bloqueado ? setBloquearAcompanamiento(codigo) : setHabilitarAcompanamiento(codigo)))
+            break;
+    }
+    return t.commit();
+}

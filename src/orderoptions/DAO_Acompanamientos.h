@@ -6,6 +6,7 @@
 #include "data/LineaComanda.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 class Recordset;
@@ -51,6 +52,12 @@ public:
     QList<LineaComanda> getConsumoPeriodo(const QString &fechaInicial, const QString &fechaFinal);
     // One element per side-dish item of the recipes and blocking state.
     QList<clsAcompanamientos> getListaAgrupada();
+    // Marks every recipe line of the item "B" (blocked) or "X" (available again), whatever the
+    // recipe or product it belongs to.
     bool setBloquearAcompanamiento(const QString &codigo);
     bool setHabilitarAcompanamiento(const QString &codigo);
+    // Writes the state of every item given, in order (a later entry of the same code decides),
+    // in one transaction: on a failure no mark changes. False when it failed (the operator has
+    // been told why).
+    bool GuardarBloqueos(const QList<QPair<QString, bool>> &codigosBloqueados);
 };

@@ -283,4 +283,34 @@ TEST_F(DAO_AcompanamientosTest, UnAcompanamientoBloqueadoSeListaConSuMarca)
     EXPECT_FALSE(dao.getListaAgrupada()[1].bloqueado);
 }
 
+TEST_F(DAO_AcompanamientosTest, LosBloqueosSeGuardanTodosONinguno)
+{
+    receta("1004", "20010002", 1, "FIJO");
+    DAO_Acompanamientos dao;
+    auto marcas = [] {
+        QStringList r;
+        Recordset rs = ConexionBD().Query(
+            "SELECT IdProducto, IdInsumo, Actualiza FROM RZS ORDER BY IdProducto, IdInsumo");
+        for (; !rs.eof(); rs.MoveNext())
+            r << rs.texto("IdProducto") + "/" + rs.texto("IdInsumo") + ":" + rs.texto("Actualiza");
+        return r;
+    };
+
+    ASSERT_TRUE(dao.GuardarBloqueos({{"20010001", false}, {"20010002", true}}));
+
+    EXPECT_THAT(marcas(),
+                ::testing::ElementsAre("1002/20010001:X", "1002/20010002:B", "1004/20010002:B",
+                                       "20010002/20020001:", "20010002/20020002:"));
+
+    fallaLaTabla("RZS", "UPDATE", "NEW.IdInsumo = '20010002'");
+    dialogos->expectMessage(MessagePresenter::Kind::Plain);
+
+    EXPECT_FALSE(dao.GuardarBloqueos({{"20010001", true}, {"20010002", false}}));
+
+    EXPECT_THAT(marcas(),
+                ::testing::ElementsAre("1002/20010001:X", "1002/20010002:B", "1004/20010002:B",
+                                       "20010002/20020001:", "20010002/20020002:"))
+        << "the item written first keeps its mark too";
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "data/Recordset.h"
 
 #include "support/PruebaConBase.h"
+#include "support/TextoLegible.h"
 
 #include <gmock/gmock.h>
 

@@ -36,7 +36,8 @@ int PruebaConBase::contar(const QString &sql, const Parametros &p)
     return int(rs.Fields(0).toLongLong());
 }
 
-void PruebaConBase::fallaLaTabla(const QString &tabla, const QString &sentencia)
+void PruebaConBase::fallaLaTabla(const QString &tabla, const QString &sentencia,
+                                 const QString &condicion)
 {
     static int numero = 0;
     const QString nombre = QStringLiteral("falla_%1").arg(++numero);
@@ -44,14 +45,18 @@ void PruebaConBase::fallaLaTabla(const QString &tabla, const QString &sentencia)
         ASSERT_TRUE(ConexionBD().execRaw(
             QStringLiteral("CREATE OR REPLACE FUNCTION falla() RETURNS trigger AS $$ BEGIN "
                            "RAISE EXCEPTION 'tabla caida'; END $$ LANGUAGE plpgsql")));
+        const QString cuando =
+            condicion.isEmpty() ? QString() : QStringLiteral("WHEN (%1) ").arg(condicion);
         ASSERT_TRUE(ConexionBD().execRaw(
             QStringLiteral(
-                "CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION falla()")
-                .arg(nombre, sentencia, tabla)));
+                "CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %4EXECUTE FUNCTION falla()")
+                .arg(nombre, sentencia, tabla, cuando)));
     } else {
+        const QString cuando =
+            condicion.isEmpty() ? QString() : QStringLiteral("WHEN %1 ").arg(condicion);
         ASSERT_TRUE(ConexionBD().execRaw(
-            QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, "
+            QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 %4BEGIN SELECT RAISE(ABORT, "
                            "'tabla caida'); END")
-                .arg(nombre, sentencia, tabla)));
+                .arg(nombre, sentencia, tabla, cuando)));
     }
 }

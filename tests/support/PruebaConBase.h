@@ -23,8 +23,11 @@ protected:
     static int contar(const QString &sql, const Parametros &p = {});
 
     // Every statement of that kind ("INSERT", "UPDATE", "DELETE") on the table fails from now
-    // on, as a full disk or a lost server would make it fail.
-    void fallaLaTabla(const QString &tabla, const QString &sentencia = QStringLiteral("INSERT"));
+    // on, as a full disk or a lost server would make it fail. With a condition on the row (an
+    // expression on NEW or OLD that both engines read, "OLD.IdComanda = 7"), only the
+    // statements that touch such a row fail.
+    void fallaLaTabla(const QString &tabla, const QString &sentencia = QStringLiteral("INSERT"),
+                      const QString &condicion = {});
 
     std::unique_ptr<BaseDatosPrueba> base;
     std::shared_ptr<ScriptedPresenter> dialogos;

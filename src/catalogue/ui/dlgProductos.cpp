@@ -7,6 +7,8 @@
 #include "controls/BarraAvance.h"
 #include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
+#include "orderoptions/ui/frmBloquearAdicionales.h"
+#include "orderoptions/ui/frmBloquearProductos.h"
 #include "stock/DAO_Inventar.h"
 
 #include "data/ModuleMsg.h"
@@ -196,11 +198,11 @@ void dlgProductos::importar()
 
 void dlgProductos::bloquear(bool adicionales)
 {
-    const Enlaces &e = Enlaces::actuales();
-    const auto &pantalla = adicionales ? e.frmBloquearAdicionales : e.frmBloquearProductos;
-    if (pantalla)
-        pantalla(this);
-    else
-        ModuleMsg::NoDisponible(adicionales ? QStringLiteral("Bloquear Adicionales")
-                                 : QStringLiteral("Bloquear Productos"));
+    if (adicionales) {
+        frmBloquearAdicionales pantalla(this);
+        pantalla.exec();
+    } else {
+        frmBloquearProductos pantalla(this);
+        pantalla.exec();
+    }
 }

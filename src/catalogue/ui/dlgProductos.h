@@ -23,8 +23,7 @@ public:
     void CargarListaPrecios();
 
     // What the screen asks of the rest of the program. The program's defaults are the file
-    // dialogs and the item editor; the blocking screens belong to the order options, and a
-    // screen that is not linked answers with a plain notice. Tests install their own.
+    // dialogs and the item editor. Tests install their own.
     struct Enlaces {
         // A file to write (guardar) or to read; "" when the operator cancelled.
         std::function<QString(QWidget *padre, bool guardar)> elegirArchivo;
@@ -32,8 +31,6 @@ public:
         std::function<void(QWidget *padre, const QString &codigo)> editarItem;
         // Opens a file with its associated program.
         std::function<void(const QString &ruta)> abrirArchivo;
-        std::function<void(QWidget *padre)> frmBloquearProductos;
-        std::function<void(QWidget *padre)> frmBloquearAdicionales;
 
         static Enlaces &actuales();
     };

@@ -40,9 +40,7 @@ QString textoBoton(const QString &texto)
 DialogDetalleComanda::Teclado &DialogDetalleComanda::teclado()
 {
     static Teclado instalado = [](QWidget *) -> std::optional<QString> {
-        ModuleMsg::MensajeSimple(
-            QStringLiteral("\"Mas Detalles\" todavía no está disponible en este programa"),
-            QStringLiteral("Zafiro POS"));
+        ModuleMsg::NoDisponible(QStringLiteral("Mas Detalles"));
         return std::nullopt;
     };
     return instalado;

@@ -4,9 +4,11 @@
 #include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -36,8 +38,6 @@ protected:
                 insumo("10010050", "LIMONADA NUEVA");
         };
         e.abrirArchivo = [this](const QString &ruta) { abiertos << ruta; };
-        e.frmBloquearProductos = nullptr;
-        e.frmBloquearAdicionales = nullptr;
         Producto cafe("10010001", "CAFE", "BEBIDAS", 2500);
         producto(cafe);
         insumo("10010001", "CAFE", {}, true);
@@ -132,21 +132,26 @@ TEST_F(dlgProductosTest, ImportarActualizaYDiceCuantoHizo)
     EXPECT_THAT(nombres(), ElementsAre("AZUCAR", "CAFE"));
 }
 
-TEST_F(dlgProductosTest, LosBloqueosAbrenSuPantallaODicenQueNoEstaDisponible)
+TEST_F(dlgProductosTest, LosBotonesDeBloqueoAbrenSusVentanas)
 {
     abrir();
-    dialogos->expectMessage(Kind::Plain);
+    QStringList abiertas;
+    // Each window is modal: it is closed as soon as it shows.
+    auto cerrarLaModal = [&abiertas] {
+        QTimer::singleShot(0, [&abiertas] {
+            QWidget *modal = QApplication::activeModalWidget();
+            abiertas << (modal ? modal->objectName() : QStringLiteral("ninguna"));
+            if (modal)
+                modal->close();
+        });
+    };
 
+    cerrarLaModal();
     pulsar("cmdBloquear");
-
-    EXPECT_EQ(dialogos->shown().last().text,
-              QStringLiteral("\"Bloquear Productos\" todavía no está disponible en este programa"));
-
-    int abiertas = 0;
-    dlgProductos::Enlaces::actuales().frmBloquearAdicionales = [&](QWidget *) { ++abiertas; };
+    cerrarLaModal();
     pulsar("cmdBloquearAcomp");
 
-    EXPECT_EQ(abiertas, 1);
+    EXPECT_THAT(abiertas, ElementsAre("frmBloquearProductos", "frmBloquearAdicionales"));
 }
 
 TEST_F(dlgProductosTest, CerrarReconstruyeLosProductosEnVenta)

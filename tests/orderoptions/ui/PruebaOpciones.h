@@ -5,6 +5,7 @@
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"
+#include "support/TextoLegible.h"
 
 #include <QPushButton>
 #include <QString>
