@@ -12,6 +12,7 @@
 #include "login/ui/MDIForm1.h"
 #include "login/ui/MenuOpciones.h"
 #include "login/ui/frmConfigAccesos.h"
+#include "ordertaking/ui/EnlacesPedido.h"
 #include "printing/imprimir.h"
 #include "printing/ui/frmEstructuraFactura.h"
 #include "printing/ui/frmImpresoras.h"
@@ -49,6 +50,9 @@ void conectarServicios()
     resumen.unidadesCompradasMes = [](qint16 ano, qint16 mes, qint16 filtro) {
         return DAO_Rvent().getUnidadesCompradasMes(ano, mes, filtro);
     };
+
+    // The order screen: "Vender" of the menu and the login of a terminal.
+    EnlacesPedido::instalar();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "clsMW.h"
 
+#include "data/EncabezadoGrilla.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
 
@@ -295,17 +296,7 @@ void LimpiarGrillasFormulario(QWidget *ventana)
 
 int ColumnaPorNombre(QString &nombre, const QStringList &encabezados)
 {
-    nombre.remove(u'\r');
-    nombre.remove(u'\n');
-    const QString buscado = nombre.trimmed().toUpper();
-    for (int i = 0; i < encabezados.size(); ++i) {
-        QString h = encabezados.at(i);
-        h.remove(u'\r');
-        h.remove(u'\n');
-        if (h.trimmed().toUpper() == buscado)
-            return i;
-    }
-    return -1;
+    return EncabezadoGrilla::ColumnaPorNombre(nombre, encabezados);
 }
 
 int ColumnaPorNombre(QString &nombre, const QTableWidget *grilla)

@@ -85,10 +85,14 @@ void MensajeSimple(const QString &texto, const QString &titulo)
     presenter().show(MessagePresenter::Kind::Plain, texto, titulo);
 }
 
+QString TextoNoDisponible(const QString &nombre)
+{
+    return QStringLiteral("\"%1\" todavía no está disponible en este programa").arg(nombre);
+}
+
 void NoDisponible(const QString &nombre)
 {
-    MensajeSimple(QStringLiteral("\"%1\" todavía no está disponible en este programa").arg(nombre),
-                  cfg().cfgNombreEstablecimiento);
+    MensajeSimple(TextoNoDisponible(nombre), cfg().cfgNombreEstablecimiento);
 }
 
 std::optional<double> PedirCantidad()

@@ -22,6 +22,9 @@ void MensajeSimple(const QString &texto, const QString &titulo);
 // knows it: "\"<nombre>\" todavía no está disponible en este programa", titled with the
 // establishment's name.
 void NoDisponible(const QString &nombre);
+// Its text, for a step that only leaves a notice (ModuleMsg::Aviso) rather than stopping the
+// operator.
+QString TextoNoDisponible(const QString &nombre);
 // Empty when the operator closed the quantity form without a quantity.
 std::optional<double> PedirCantidad();
 // Empty when the operator closed or cancelled the number box: the caller then does nothing.

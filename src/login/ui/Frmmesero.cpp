@@ -368,7 +368,7 @@ void Frmmesero::EntrarSistema()
     if (Estacion::RolEstacion == QStringLiteral("TERMINAL")) {
         // Until this build has the order screen, the operator is told so instead of nothing.
         if (const auto &abrirPedido = EnlacesInicio::actuales().abrirPedido)
-            abrirPedido();
+            abrirPedido(*this);
         else
             ModuleMsg::NoDisponible(QStringLiteral("Pedidos"));
         emit pedidoAbierto();

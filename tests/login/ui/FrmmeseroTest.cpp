@@ -59,7 +59,7 @@ protected:
         platform::Paths::setProgramFolder(programa.path());
         base = std::make_unique<BaseDatosPrueba>();
         ASSERT_TRUE(base->error().isEmpty()) << base->error().toStdString();
-        EnlacesInicio::actuales().abrirPedido = [this] { ++pedidos; };
+        EnlacesInicio::actuales().abrirPedido = [this](Frmmesero &) { ++pedidos; };
     }
 
     void TearDown() override

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/FichaTercero.h"
+
+#include <QList>
+#include <QString>
+
+class GrillaPedido;
+
+// The account on the order screen as its totals need it.
+struct CuentaEnPantalla {
+    QString mesaActual;             // account key ("MOSTRADOR" and "DOMICILIO" included)
+    double porcentajeDescuento = 0; // account discount, percent
+    FichaTercero terceroCuenta;     // customer: regime and withholding rates
+    qint16 cuponesGroupon = 0;      // GROUPON units on the grid
+    double propinaPorCupon = 0;     // tip per GROUPON unit; nothing assigns one, so 0
+};
+
+// One row of the totals grid: a caption and an amount.
+struct FilaTotal {
+    QString concepto;
+    double valor = 0;
+};
+
+// What the totals leave: the rows of the totals grid in order and the four amounts of the
+// account. With no line on the grid nothing is computed: no row, and every amount 0.
+struct TotalesCuenta {
+    QList<FilaTotal> filas;
+    double valorCuenta = 0;        // after line and account discounts and withholding
+    double valorPropina = 0;       // the tip, or the delivery charge of a delivery account
+    double valorDescuento = 0;     // the account discount in money
+    double descuentoProductos = 0; // the sum of the line discounts
+};
+
+// The totals of the lines of the order grid. Prices include their tax: a line discount scales its
+// line's value, tax and base by the share of the value that remains, the account discount then
+// scales every line alike, and the taxes are summed per tax name in ascending order of name.
+// The withholding and the suggested tip follow the account rules the settlement uses
+// (ReglasCuenta); they alone are rounded. A delivery account carries the delivery charge
+// instead of a tip. propinaFijada below 0 asks for the suggested tip; 0 or more is the tip.
+TotalesCuenta CalculoTotalesCuenta(const GrillaPedido &grilla, const CuentaEnPantalla &cuenta,
+                                   double propinaFijada);

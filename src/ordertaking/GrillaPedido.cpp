@@ -1,0 +1,313 @@
+#include "GrillaPedido.h"
+
+#include "catalogue/FichaProducto.h"
+
+#include "data/EncabezadoGrilla.h"
+#include "data/LineaComanda.h"
+#include "data/TextoNumerico.h"
+#include "data/Utilidades.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString numero(double valor)
+{
+    return TextoNumerico::textoPorDefecto(valor);
+}
+
+// The columns every line operation writes, found once by their header texts.
+struct Columnas {
+    int codigo = GrillaPedido::Columna(QStringLiteral("Codigo"));
+    int cnt = GrillaPedido::Columna(QStringLiteral("Cnt"));
+    int nombre = GrillaPedido::Columna(QStringLiteral("Nombre"));
+    int valor = GrillaPedido::Columna(QStringLiteral("Valor"));
+    int idComanda = GrillaPedido::Columna(QStringLiteral("IdComanda"));
+    int impuestoValor = GrillaPedido::Columna(QStringLiteral("Impuesto Valor"));
+    int impuestoNombre = GrillaPedido::Columna(QStringLiteral("Impuesto Nombre"));
+    int mesero = GrillaPedido::Columna(QStringLiteral("Mesero"));
+    int detalle = GrillaPedido::Columna(QStringLiteral("Detalle"));
+    int fila = GrillaPedido::Columna(QStringLiteral("Fila"));
+    int area = GrillaPedido::Columna(QStringLiteral("Area"));
+    int descuento = GrillaPedido::Columna(QStringLiteral("Descuento"));
+    int categoria = GrillaPedido::Columna(QStringLiteral("Categoria"));
+    int precioBase = GrillaPedido::Columna(QStringLiteral("PrecioBase"));
+    int impuestoBase = GrillaPedido::Columna(QStringLiteral("ImpuestoBase"));
+    int precioBase1 = GrillaPedido::Columna(QStringLiteral("PrecioBase1"));
+    int impuestoBase1 = GrillaPedido::Columna(QStringLiteral("ImpuestoBase1"));
+    int pDescuento = GrillaPedido::Columna(QStringLiteral("pDescuento"));
+};
+
+const Columnas &col()
+{
+    static const Columnas c;
+    return c;
+}
+
+} // namespace
+
+const QStringList &GrillaPedido::Encabezados()
+{
+    static const QStringList encabezados = [] {
+        QStringList h{QStringLiteral("Codigo"),
+                      QStringLiteral("Cnt"),
+                      QStringLiteral("Nombre"),
+                      QStringLiteral("Valor"),
+                      QStringLiteral("IdComanda"),
+                      QStringLiteral("Impuesto Valor"),
+                      QStringLiteral("Impuesto Nombre"),
+                      QStringLiteral("Mesero"),
+                      QStringLiteral("Detalle"),
+                      QStringLiteral("Fila"),
+                      QStringLiteral("Area"),
+                      QStringLiteral("Descuento"),
+                      QStringLiteral("Categoria"),
+                      QStringLiteral("PrecioBase"),
+                      QStringLiteral("ImpuestoBase")};
+        for (int i = 1; i <= 9; ++i)
+            h << QStringLiteral("PrecioBase%1").arg(i);
+        for (int i = 1; i <= 9; ++i)
+            h << QStringLiteral("ImpuestoBase%1").arg(i);
+        h << QStringLiteral("Mesero") << QStringLiteral("pDescuento");
+        return h;
+    }();
+    return encabezados;
+}
+
+int GrillaPedido::Columna(const QString &encabezado)
+{
+    QString nombre = encabezado;
+    return EncabezadoGrilla::ColumnaPorNombre(nombre, Encabezados());
+}
+
+GrillaPedido::GrillaPedido(QObject *parent) : QAbstractTableModel(parent) {}
+
+void GrillaPedido::Limpiar()
+{
+    beginResetModel();
+    m_filas.clear();
+    endResetModel();
+}
+
+QString GrillaPedido::Texto(int fila, int columna) const
+{
+    if (fila < 1 || fila >= Filas() || columna < 0 || columna >= kColumnas)
+        return {};
+    return m_filas.at(fila - 1).celdas.at(columna);
+}
+
+QString GrillaPedido::Texto(int fila, const QString &encabezado) const
+{
+    return Texto(fila, Columna(encabezado));
+}
+
+void GrillaPedido::PonerTexto(int fila, int columna, const QString &texto)
+{
+    if (fila < 1 || fila >= Filas() || columna < 0 || columna >= kColumnas)
+        return;
+    m_filas[fila - 1].celdas[columna] = texto;
+    const QModelIndex i = index(fila - 1, columna);
+    emit dataChanged(i, i, {Qt::DisplayRole});
+}
+
+void GrillaPedido::PonerTexto(int fila, const QString &encabezado, const QString &texto)
+{
+    PonerTexto(fila, Columna(encabezado), texto);
+}
+
+std::optional<double> GrillaPedido::Numero(int fila, const QString &encabezado) const
+{
+    return TextoNumerico::aNumero(Texto(fila, encabezado));
+}
+
+int GrillaPedido::AgregarFila()
+{
+    const int r = int(m_filas.size());
+    beginInsertRows({}, r, r);
+    m_filas.append(Fila{QStringList(kColumnas, QString()), {}});
+    endInsertRows();
+    return r + 1;
+}
+
+void GrillaPedido::EliminarFila(int fila)
+{
+    if (fila < 1 || fila >= Filas())
+        return;
+    beginRemoveRows({}, fila - 1, fila - 1);
+    m_filas.removeAt(fila - 1);
+    endRemoveRows();
+}
+
+QColor GrillaPedido::ColorFila(int fila) const
+{
+    if (fila < 1 || fila >= Filas())
+        return {};
+    return m_filas.at(fila - 1).color;
+}
+
+void GrillaPedido::ColorearFila(int fila, const QColor &color)
+{
+    if (fila < 1 || fila >= Filas())
+        return;
+    m_filas[fila - 1].color = color;
+    emit dataChanged(index(fila - 1, 0), index(fila - 1, kColumnas - 1), {Qt::BackgroundRole});
+}
+
+void GrillaPedido::OrdenarPorFila()
+{
+    const int c = col().fila;
+    const auto clave = [c](const Fila &f) {
+        return TextoNumerico::aNumero(f.celdas.at(c)).value_or(0);
+    };
+    const bool ordenadas =
+        std::is_sorted(m_filas.cbegin(), m_filas.cend(),
+                       [&](const Fila &a, const Fila &b) { return clave(a) < clave(b); });
+    if (ordenadas)
+        return;
+    emit layoutAboutToBeChanged();
+    std::stable_sort(m_filas.begin(), m_filas.end(),
+                     [&](const Fila &a, const Fila &b) { return clave(a) < clave(b); });
+    emit layoutChanged();
+}
+
+int GrillaPedido::SiguienteFila() const
+{
+    double mayor = 0;
+    for (const Fila &f : m_filas)
+        mayor = std::max(mayor, TextoNumerico::aNumero(f.celdas.at(col().fila)).value_or(0));
+    return std::max(int(std::floor(mayor)) + 1, Filas());
+}
+
+int GrillaPedido::AgregarProducto(const FichaProducto &producto)
+{
+    const Columnas &c = col();
+    const int nueva = Filas();
+    Fila f{QStringList(kColumnas, QString()), {}};
+    f.celdas[c.codigo] = producto.CodigoAB;
+    f.celdas[c.cnt] = QStringLiteral("1");
+    f.celdas[c.nombre] = producto.NombreProducto;
+    f.celdas[c.idComanda] = QString::number(nueva);
+    f.celdas[c.fila] = QString::number(SiguienteFila());
+    f.celdas[c.area] = producto.Negocio;
+    f.celdas[c.categoria] = producto.Categoria;
+    f.celdas[c.valor] = Utilidades::FormatoMoneda(producto.PrecioVenta);
+    f.celdas[c.impuestoValor] = numero(producto.ImpVr);
+    f.celdas[c.impuestoNombre] = producto.NombreImpuesto;
+    f.celdas[c.precioBase] = numero(producto.PrecioVenta);
+    f.celdas[c.impuestoBase] = numero(producto.ImpVr);
+    for (int i = 0; i < 9; ++i) {
+        f.celdas[c.precioBase1 + i] = numero(producto.PreciosBase[i]);
+        f.celdas[c.impuestoBase1 + i] = numero(producto.ImpuestosBase[i]);
+    }
+    const int r = int(m_filas.size());
+    beginInsertRows({}, r, r);
+    m_filas.append(std::move(f));
+    endInsertRows();
+    return nueva;
+}
+
+void GrillaPedido::AgregarDetalle(int fila, const QString &texto)
+{
+    const QString actual = Texto(fila, col().detalle);
+    PonerTexto(fila, col().detalle,
+               actual.isEmpty() ? texto : actual + QStringLiteral("\r\n") + texto);
+}
+
+void GrillaPedido::CambiarCantidadProducto(double cantidad, int fila)
+{
+    const Columnas &c = col();
+    const double precio = TextoNumerico::aNumero(Texto(fila, c.precioBase)).value_or(0);
+    const double impuesto = TextoNumerico::aNumero(Texto(fila, c.impuestoBase)).value_or(0);
+    PonerTexto(fila, c.cnt, numero(cantidad));
+    PonerTexto(fila, c.valor, Utilidades::FormatoMoneda(precio * cantidad));
+    PonerTexto(fila, c.impuestoValor, numero(cantidad * impuesto));
+}
+
+int GrillaPedido::AgregarLineaCuenta(const LineaComanda &linea, const FichaProducto &producto)
+{
+    const Columnas &c = col();
+    const int nueva = Filas();
+    const double cantidad = std::abs(linea.cantidad);
+    Fila f{QStringList(kColumnas, QString()), {}};
+    f.celdas[c.codigo] = QString::number(linea.CodigoAB);
+    f.celdas[c.nombre] = linea.NombreProducto;
+    f.celdas[c.cnt] = numero(cantidad);
+    f.celdas[c.valor] = Utilidades::FormatoMoneda(linea.valor);
+    f.celdas[c.impuestoNombre] = linea.ImpX;
+    f.celdas[c.impuestoValor] = numero(linea.ImpVr);
+    f.celdas[c.mesero] = linea.Mesero;
+    f.celdas[c.idComanda] = QString::number(linea.id);
+    f.celdas[c.detalle] = linea.detalle;
+    f.celdas[c.area] = linea.Negocio;
+    f.celdas[c.fila] = QString::number(SiguienteFila());
+    f.celdas[c.descuento] = linea.descuento;
+    const double descuento = TextoNumerico::aNumero(linea.descuento).value_or(0);
+    if (descuento > 0 && linea.valor != 0)
+        f.celdas[c.pDescuento] = numero(1 - descuento / linea.valor);
+    f.celdas[c.categoria] = linea.Categoria;
+    // A line of no units keeps its whole value as the unit price rather than dividing by zero.
+    const double divisor = cantidad != 0 ? cantidad : 1;
+    f.celdas[c.precioBase] = numero(std::abs(linea.valor) / divisor);
+    f.celdas[c.impuestoBase] = numero(std::abs(linea.ImpVr) / divisor);
+    for (int i = 0; i < 9; ++i) {
+        f.celdas[c.precioBase1 + i] = numero(producto.PreciosBase[i]);
+        f.celdas[c.impuestoBase1 + i] = numero(producto.ImpuestosBase[i]);
+    }
+    const int r = int(m_filas.size());
+    beginInsertRows({}, r, r);
+    m_filas.append(std::move(f));
+    endInsertRows();
+    return nueva;
+}
+
+qint16 GrillaPedido::CuponesGroupon() const
+{
+    double cupones = 0;
+    for (const Fila &f : m_filas) {
+        if (f.celdas.at(col().nombre).trimmed().toUpper() != QStringLiteral("GROUPON"))
+            continue;
+        cupones += TextoNumerico::aNumero(f.celdas.at(col().cnt)).value_or(0);
+        cupones = double(TextoNumerico::redondearPar(cupones));
+    }
+    return qint16(cupones);
+}
+
+int GrillaPedido::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_filas.size());
+}
+
+int GrillaPedido::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kColumnas;
+}
+
+QVariant GrillaPedido::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_filas.size())
+        return {};
+    const Fila &f = m_filas.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return f.celdas.at(index.column());
+    case Qt::BackgroundRole:
+        return f.color.isValid() ? QVariant(f.color) : QVariant();
+    case Qt::TextAlignmentRole:
+        if (index.column() == col().cnt)
+            return int(Qt::AlignCenter);
+        if (index.column() == col().valor)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant GrillaPedido::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < kColumnas)
+        return Encabezados().at(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}

@@ -1,0 +1,946 @@
+#include "FrmPedido.h"
+
+#include "ControlesPedido.h"
+#include "DialogosPedido.h"
+#include "ModuleMesasPantalla.h"
+#include "PanelCuenta.h"
+#include "PanelPago.h"
+#include "VistaCodigos.h"
+#include "VistaMapaMesas.h"
+#include "VistaProductos.h"
+
+#include "ordertaking/CalculoTotalesCuenta.h"
+#include "ordertaking/ConvertirPedido.h"
+#include "ordertaking/MenuPedido.h"
+#include "ordertaking/ModuleMesas.h"
+#include "ordertaking/PadsPedido.h"
+
+#include "controls/CltAviso.h"
+#include "controls/MatrizBotones.h"
+#include "controls/TextSearch.h"
+
+#include "orderoptions/DAO_PreferenciasX.h"
+
+#include "catalogue/DAO_Productos.h"
+#include "catalogue/ProductosVenta.h"
+
+#include "data/Configuracion.h"
+#include "data/Estacion.h"
+#include "data/ModuleMsg.h"
+#include "data/TextoNumerico.h"
+#include "data/UsuarioActual.h"
+#include "data/Utilidades.h"
+#include "data/clsUsuario.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kAnchoMenu = 2190; // twips: the menu strip at the right edge
+constexpr int kIntervaloMapa = 6000;
+
+// The captions of the menu strip whose action belongs to screens and dialogs this program does
+// not have yet.
+const QStringList &opcionesNoDisponibles()
+{
+    static const QStringList o{QStringLiteral("Imprimir Cuenta"),
+                               QStringLiteral("Preferencias"),
+                               QStringLiteral("Descuento"),
+                               QStringLiteral("Devoluciones"),
+                               QStringLiteral("Monedero"),
+                               QStringLiteral("Grabar"),
+                               QStringLiteral("Domicilios"),
+                               QStringLiteral("Corregir"),
+                               QStringLiteral("Pagar"),
+                               QStringLiteral("Trasladar toda la mesa"),
+                               QStringLiteral("Trasladar productos"),
+                               QStringLiteral("Pendientes"),
+                               QStringLiteral("Ultima factura"),
+                               QStringLiteral("Lista facturas"),
+                               QStringLiteral("Reservas")};
+    return o;
+}
+
+void pintarBoton(QPushButton *b, QRgb color)
+{
+    const QString fondo = QColor(color).name();
+    b->setProperty("BackColor", QColor(color));
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; "
+                                    "border: 1px solid #404040; border-radius: 4px; }"
+                                    "QPushButton:disabled { color: #707070; "
+                                    "border: 1px dashed #808080; }")
+                         .arg(fondo));
+}
+
+} // namespace
+
+FrmPedido::FrmPedido(std::shared_ptr<DialogosPedido> dialogos, PanelPago *ctlPosPago,
+                     QWidget *parent)
+    : QWidget(parent),
+      m_dialogos(dialogos ? std::move(dialogos) : std::make_shared<DialogosPedido>()),
+      m_ctlPosPago(ctlPosPago)
+{
+    setObjectName(QStringLiteral("FrmPedido"));
+    m_dialogos->setVentana(this);
+    setWindowTitle(QStringLiteral("Registro de Ventas"));
+    construir();
+    conectar();
+    Load();
+}
+
+FrmPedido::~FrmPedido() = default;
+
+// ---- Building ------------------------------------------------------------------------------
+
+void FrmPedido::construir()
+{
+    auto *h = new QHBoxLayout(this);
+    h->setContentsMargins(4, 4, 4, 4);
+    h->setSpacing(4);
+
+    m_pctCuenta = new PanelCuenta(&m_grilla, this);
+    h->addWidget(m_pctCuenta);
+
+    m_centro = new QWidget(this);
+    auto *g = new QGridLayout(m_centro);
+    g->setContentsMargins(0, 0, 0, 0);
+    m_mapa = new VistaMapaMesas(m_centro);
+    m_productos = new VistaProductos(m_centro);
+    m_codigos = new VistaCodigos(m_centro);
+    g->addWidget(m_mapa, 0, 0);
+    g->addWidget(m_productos, 0, 0);
+    g->addWidget(m_codigos, 0, 0);
+    if (m_ctlPosPago) {
+        m_ctlPosPago->setParent(m_centro);
+        m_ctlPosPago->setObjectName(QStringLiteral("ctlPosPago"));
+        g->addWidget(m_ctlPosPago, 0, 0);
+    }
+    h->addWidget(m_centro, 1);
+
+    m_pctMenuSuperior = new QFrame(this);
+    m_pctMenuSuperior->setObjectName(QStringLiteral("pctMenuSuperior"));
+    m_pctMenuSuperior->setFixedWidth(ControlesPedido::px(kAnchoMenu));
+    auto *m = new QVBoxLayout(m_pctMenuSuperior);
+    m->setContentsMargins(0, 0, 0, 0);
+    m_optionMenuSuperior = new MatrizBotones(m_pctMenuSuperior);
+    m_optionMenuSuperior->setObjectName(QStringLiteral("OptionMenuSuperior"));
+    m_optionMenuSuperior->setFontSize(11);
+    m->addWidget(m_optionMenuSuperior);
+    h->addWidget(m_pctMenuSuperior);
+
+    m_cltAviso = new CltAviso(this);
+    m_cltAviso->setObjectName(QStringLiteral("CltAviso"));
+    m_cltAviso->hide();
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(kIntervaloMapa);
+
+    for (QWidget *v : {static_cast<QWidget *>(m_mapa), static_cast<QWidget *>(m_productos),
+                       static_cast<QWidget *>(m_codigos)})
+        v->hide();
+    if (m_ctlPosPago)
+        m_ctlPosPago->hide();
+}
+
+void FrmPedido::conectar()
+{
+    connect(m_timer1, &QTimer::timeout, this, &FrmPedido::timer1_Timer);
+    connect(m_mapa, &VistaMapaMesas::mesaPulsada, this, &FrmPedido::cmdMesa_Click);
+    connect(m_mapa, &VistaMapaMesas::mesaClicDerecho, this, &FrmPedido::cmdMesa_MouseUp);
+    connect(m_mapa, &VistaMapaMesas::zonaPulsada, this, &FrmPedido::cmdZona_Click);
+    connect(m_mapa, &VistaMapaMesas::filaMostradorPulsada, this, &FrmPedido::msgMostrador_Click);
+    connect(m_mapa, &VistaMapaMesas::filaDomicilioPulsada, this,
+            &FrmPedido::msgListaDomicilios_Click);
+    connect(m_mapa, &VistaMapaMesas::mapaRedimensionado, this, &FrmPedido::mapaRedimensionado);
+    // Entering the delivery tab shows the deliveries as they are now.
+    connect(m_mapa, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1)
+            CargarListaDomicilios();
+    });
+    connect(m_mapa->BtnSalidaDomicilio(), &QPushButton::clicked, this,
+            [this] { noDisponible(QStringLiteral("Salida del Domicilio")); });
+
+    connect(m_productos->mzCategorias(), &MatrizBotones::ClickRight, this,
+            [this](int i) { CargarProductosCategoria(m_productos->mzCategorias()->Caption(i)); });
+    connect(m_productos->mzCategorias(), &MatrizBotones::MouseUp, this, [this](int i) {
+        m_dialogos->editarPreferencias(QString(), m_productos->mzCategorias()->Caption(i));
+    });
+    connect(m_productos->mzProductos(), &MatrizBotones::ClickRight, this, [this](int i) {
+        if (i >= 0 && i < m_productosCategoria.size())
+            AgregarProducto(m_productosCategoria.at(i));
+    });
+    connect(m_productos->mzProductos(), &MatrizBotones::MouseUp, this, [this](int i) {
+        m_dialogos->editarPreferencias(m_productos->mzProductos()->Caption(i), m_categoriaActual);
+    });
+
+    connect(m_optionMenuSuperior, &MatrizBotones::ClickRight, this,
+            [this](int i) { OpcionTopMenu(m_optionMenuSuperior->Caption(i)); });
+    connect(m_pctCuenta->msgPedido(), &QTableView::doubleClicked, this,
+            &FrmPedido::msgPedido_DblClick);
+    connect(m_pctCuenta->cmdDetallePedido(), &QPushButton::clicked, this,
+            [this] { noDisponible(QStringLiteral("Ver Detalle")); });
+    connect(m_pctCuenta->cmdAsignarCliente(), &QPushButton::clicked, this,
+            [this] { noDisponible(QStringLiteral("Asignar Cliente")); });
+    connect(m_pctCuenta->cmdAsignaRecomendador(), &QPushButton::clicked, this,
+            [this] { noDisponible(QStringLiteral("Asignar Recomendador")); });
+    if (m_ctlPosPago) {
+        connect(m_ctlPosPago, &PanelPago::Finalizar, this, &FrmPedido::ctlPosPago_Finalizar);
+        connect(m_ctlPosPago, &PanelPago::CambioPropina, this,
+                &FrmPedido::ctlPosPago_CambioPropina);
+    }
+    conectarCodigos();
+}
+
+void FrmPedido::conectarCodigos()
+{
+    connect(m_codigos->mtzFacturasReversadas(), &MatrizBotones::ClickRight, this,
+            &FrmPedido::mtzFacturasReversadas_ClickRight);
+    QLineEdit *codigo = m_codigos->txtCodigo();
+    connect(codigo, &QLineEdit::textEdited, this,
+            [this] { m_codigos->lblCodigoNoAsignado()->hide(); });
+    connect(codigo, &QLineEdit::returnPressed, this, [this, codigo] {
+        m_codigos->lblCodigoNoAsignado()->hide();
+        const QString texto = codigo->text();
+        if (!texto.isEmpty()) {
+            const FichaProducto p = DAO_Productos().getCodigoPorBarras(texto);
+            if (!p.CodigoAB.isEmpty())
+                AgregarProducto(p);
+            else
+                m_codigos->lblCodigoNoAsignado()->show();
+        }
+        codigo->clear();
+        codigo->setFocus();
+    });
+    connect(m_codigos->txtNombreProducto(), &TextSearch::SelectOption, this,
+            [this](QStringList &valores) {
+                m_codigos->txtNombreProducto()->Text(valores.value(1) + QStringLiteral("  "));
+                AgregarProducto(DAO_Productos().getProducto(valores.value(0)));
+                m_codigos->txtCantidad()->setText(QStringLiteral("1"));
+                m_codigos->txtCantidad()->setFocus();
+            });
+    connect(m_codigos->txtCantidad(), &QLineEdit::returnPressed, this, [this] {
+        const std::optional<double> cantidad =
+            TextoNumerico::aNumero(m_codigos->txtCantidad()->text());
+        if (cantidad && m_grilla.Filas() > 1)
+            CambiarCantidadProducto(*cantidad, m_grilla.Filas() - 1);
+        m_codigos->txtCodigo()->clear();
+        m_codigos->txtNombreProducto()->Text(QString());
+        m_codigos->txtCantidad()->clear();
+        m_codigos->txtCodigo()->setFocus();
+    });
+}
+
+// ---- Load, activation, unload --------------------------------------------------------------
+
+bool FrmPedido::industrial() const
+{
+    return cfg().cfgModoFuncionamiento == 4;
+}
+
+void FrmPedido::Load()
+{
+    setWindowState(windowState() | Qt::WindowMaximized);
+    const Configuracion &c = cfg();
+    m_productos->mzCategorias()->setLimiteColumnas(c.cfgLimiteColumnasCategoria);
+    m_productos->mzCategorias()->setLimiteFilas(c.cfgLimiteFilasCategoria);
+    m_productos->mzProductos()->setLimiteColumnas(c.cfgLimiteColumnasProductos);
+    m_productos->mzProductos()->setLimiteFilas(c.cfgLimiteFilasProductos);
+    if (industrial()) {
+        const QScreen *s = screen();
+        const int anchoPantalla = s ? s->geometry().width() * 15 : 15360;
+        m_anchoCuenta = int(std::lround(anchoPantalla / 2.0));
+        m_modoPantalla = 3;
+    } else {
+        m_anchoCuenta = 5000;
+        m_modoPantalla = 1;
+        m_categorias = DAO_Productos().getCategorias(QString());
+    }
+    m_pantallaActivada = false;
+    if (m_ctlPosPago)
+        m_ctlPosPago->cargaMediosPago();
+    m_timer1->start();
+}
+
+void FrmPedido::Activate()
+{
+    if (m_pantallaActivada)
+        return;
+    ConfigurarGrillaPedido();
+    if (industrial() || cfg().cfgComandaCodigos)
+        m_modoPantalla = 3;
+    else if (cfg().cfgComandaSoloMostrador)
+        ModoMostrador();
+    else
+        m_modoPantalla = 1;
+    m_pantallaActivada = true;
+    DistribuirPantalla();
+}
+
+void FrmPedido::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Activate();
+}
+
+void FrmPedido::closeEvent(QCloseEvent *event)
+{
+    // On a terminal the screen stays loaded for the next waiter; whoever opened it logs the
+    // user out and shows the login screen again (Unload).
+    QWidget::closeEvent(event);
+    emit Unload();
+}
+
+void FrmPedido::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_cltAviso->setGeometry(width() / 4, 0, width() / 2, CltAviso::kAlto);
+}
+
+// ---- The account panel ---------------------------------------------------------------------
+
+void FrmPedido::ConfigurarGrillaPedido()
+{
+    m_pctCuenta->lblMesa()->clear();
+    m_pctCuenta->lblMesero()->setText(QStringLiteral("Mesero"));
+    m_lineasTraslado = {LineaComanda{}};
+    m_porcentajeDescuento = 0;
+    m_valorDescuento = 0;
+    // The side dishes belong to the new lines of the grid, which go with it.
+    m_acompanamientosCuenta.clear();
+    m_pctCuenta->cmdDetallePedido()->setText(QStringLiteral("Ver Detalle"));
+    m_grilla.Limpiar();
+    m_pctCuenta->configurarAnchos(m_anchoCuenta, industrial());
+    m_pctCuenta->mostrarTotales({});
+    m_pctCuenta->pctDatosRecomendado()->setVisible(cfg().cfgAsignaRecomendador);
+    m_pctCuenta->cmdAsignaRecomendador()->show();
+    m_pctCuenta->cmdAsignarCliente()->show();
+}
+
+void FrmPedido::CalculoTotalesCuenta(double propinaFijada)
+{
+    CuentaEnPantalla cuenta;
+    cuenta.mesaActual = m_mesaActual;
+    cuenta.porcentajeDescuento = m_porcentajeDescuento;
+    cuenta.terceroCuenta = m_terceroCuenta;
+    cuenta.cuponesGroupon = m_cuponesGroupon;
+    const TotalesCuenta t = ::CalculoTotalesCuenta(m_grilla, cuenta, propinaFijada);
+    m_grilla.OrdenarPorFila();
+    m_valorCuenta = t.valorCuenta;
+    m_valorPropina = t.valorPropina;
+    m_valorDescuento = t.valorDescuento;
+    m_descuentoProductos = t.descuentoProductos;
+    // A grid without lines shows no totals: an empty order has none.
+    m_pctCuenta->mostrarTotales(t.filas);
+}
+
+void FrmPedido::AgregarProducto(const FichaProducto &producto)
+{
+    if (producto.PrecioUnidad == 0) {
+        ModuleMsg::MensajeError(QStringLiteral("El valor del producto %1 es cero, revise")
+                                    .arg(producto.NombreProducto));
+        m_codigos->txtNombreProducto()->setFocus();
+        return;
+    }
+    const int fila = m_grilla.AgregarProducto(producto);
+    const QString numeroFila = m_grilla.Texto(fila, QStringLiteral("Fila"));
+
+    if (!producto.GruposAcompanamiento.isEmpty() &&
+        !producto.GruposAcompanamiento.first().isEmpty()) {
+        for (const QString &grupo : producto.GruposAcompanamiento) {
+            const DialogosPedido::Acompanamiento a =
+                m_dialogos->elegirAcompanamiento(grupo, producto.CodigoAB);
+            if (a.codigo <= 0)
+                continue;
+            clsAcompanamientos ac;
+            ac.CodigoProducto = producto.CodigoAB.toInt();
+            ac.CodigoAcompanamiento = a.codigo;
+            ac.cantidad = a.cantidad;
+            ac.fila = qint16(numeroFila.toInt());
+            m_acompanamientosCuenta.append(ac);
+            m_grilla.AgregarDetalle(fila, a.nombre);
+        }
+    }
+    if (cfg().cfgPreferenciasAutomaticas &&
+        DAO_PreferenciasX().TienePreferencias(producto.Categoria, producto.NombreProducto)) {
+        const QString detalle =
+            m_dialogos->componerDetalle(producto.NombreProducto, producto.Categoria);
+        if (!detalle.isEmpty())
+            m_grilla.AgregarDetalle(fila, detalle);
+    }
+    m_cuponesGroupon = m_grilla.CuponesGroupon();
+    CalculoTotalesCuenta(-1);
+    m_pctCuenta->msgPedido()->scrollToBottom();
+}
+
+void FrmPedido::CambiarCantidadProducto(double cantidad, int fila)
+{
+    m_grilla.CambiarCantidadProducto(cantidad, fila);
+    CalculoTotalesCuenta(-1);
+}
+
+void FrmPedido::CargarPedidoMesa()
+{
+    Configuracion &c = cfg();
+    const bool agrupar = c.cfgAgruparProductosCuenta;
+    c.cfgAgruparProductosCuenta = false;
+    qint32 factura = 0;
+    const CuentaFactura cuenta = m_daoComandas.getCuenta(factura, m_mesaActual, 0);
+    c.cfgAgruparProductosCuenta = agrupar;
+
+    m_pctCuenta->cmdAsignarCliente()->show();
+    m_valorCuenta = 0;
+    m_valorPropina = 0;
+    if (cuenta.lineas.size() <= 1) {
+        OpcionTopMenu(QStringLiteral("Cargar Productos"));
+    } else {
+        m_grilla.Limpiar();
+        m_pctCuenta->lblMesero()->setText(cuenta.mesero);
+        // The list prices of the lines come from the products on sale in memory; a product no
+        // longer on sale is read once from the catalogue.
+        QHash<QString, const FichaProducto *> enVenta;
+        for (const FichaProducto &p : ProductosVenta())
+            enVenta.insert(p.CodigoAB, &p);
+        QHash<QString, FichaProducto> leidos;
+        for (int i = 1; i < cuenta.lineas.size(); ++i) {
+            const LineaComanda &l = cuenta.lineas.at(i);
+            const QString codigo = QString::number(l.CodigoAB);
+            const FichaProducto *producto = enVenta.value(codigo);
+            if (!producto) {
+                if (!leidos.contains(codigo))
+                    leidos.insert(codigo, DAO_Productos().getProducto(codigo));
+                producto = &leidos[codigo];
+            }
+            m_grilla.AgregarLineaCuenta(l, *producto);
+        }
+        m_cuponesGroupon = m_grilla.CuponesGroupon();
+        CalculoTotalesCuenta(-1);
+        mostrarCliente(cuenta);
+        topMenu(1);
+    }
+    m_pctCuenta->lblMesa()->setText(Utilidades::EtiquetaNombreMesa(m_mesaActual));
+}
+
+void FrmPedido::mostrarCliente(const CuentaFactura &cuenta)
+{
+    if (cuenta.tercero.Nombre.isEmpty()) {
+        m_pctCuenta->mostrarCliente({}, {}, {});
+        return;
+    }
+    const FichaTercero &t = cuenta.tercero;
+    if (cuenta.tipoCuenta == 2) {
+        m_mapa->LabelNombreClienteDomicilio()->setText(t.Nombre);
+        m_mapa->LabelDireccionClienteDomicilio()->setText(t.Direccion);
+        m_mapa->LabelTelefonoClienteDomicilio()->setText(t.Telefono1);
+        m_mapa->TextDetalleDomicilio()->setText(cuenta.datosDomicilio);
+    } else {
+        m_pctCuenta->mostrarCliente(t.Nombre, t.Telefono1, t.Direccion);
+        m_pctCuenta->cmdAsignarCliente()->hide();
+    }
+}
+
+QList<clsComandas> FrmPedido::ConvertirPedido(qint32 idEmpleado) const
+{
+    return ::ConvertirPedido(m_grilla, m_mesaActual, idEmpleado);
+}
+
+// ---- Views ---------------------------------------------------------------------------------
+
+void FrmPedido::mostrarVista(QWidget *vista)
+{
+    QList<QWidget *> vistas{m_mapa, m_productos, m_codigos};
+    if (m_ctlPosPago)
+        vistas << m_ctlPosPago;
+    for (QWidget *v : vistas)
+        if (v != vista)
+            v->hide();
+    vista->show();
+}
+
+void FrmPedido::Reinicio()
+{
+    m_mesaActual.clear();
+    m_idTerceroCuenta = 0;
+    m_valorCuenta = 0;
+    m_valorPropina = 0;
+    m_pctCuenta->lblMesa()->clear();
+    m_pctCuenta->lblMesero()->setText(QStringLiteral("Mesero"));
+    m_cltAviso->hide();
+    m_pctCuenta->TxtOp()->hide();
+    if (cfg().cfgComandaCodigos || industrial()) {
+        m_modoPantalla = 3;
+        CargarVistaCodigos();
+    } else if (cfg().cfgComandaSoloMostrador) {
+        ModoMostrador();
+    } else {
+        m_modoPantalla = 1;
+        CargarVistaMapaMesas(m_indiceZonaActual);
+        CargarListaDomicilios();
+    }
+    ConfigurarGrillaPedido();
+    m_mapa->setCurrentIndex(0);
+}
+
+void FrmPedido::DistribuirPantalla()
+{
+    m_pctCuenta->configurarAnchos(m_anchoCuenta, industrial());
+    m_pctCuenta->pctDatosRecomendado()->setVisible(cfg().cfgAsignaRecomendador);
+    if (!cfg().cfgComandaCodigos) {
+        ModuleMesasPantalla::CargarMapaMesas(m_mapa->pctZona(), m_mapa->cmdMesa(),
+                                             m_mapa->areaZonas(), m_mapa->cmdZona());
+        m_mapa->conectarBotones();
+    }
+    switch (m_modoPantalla) {
+    case 2:
+        CargarVistaProductos();
+        break;
+    case 1:
+        CargarVistaMapaMesas(0);
+        break;
+    case 3:
+        CargarVistaCodigos();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmPedido::mapaRedimensionado()
+{
+    // The map follows its area; the zone shown stays.
+    ModuleMesasPantalla::DistribuirMapa(m_mapa->pctZona(), m_mapa->cmdMesa(), m_mapa->areaZonas(),
+                                        m_mapa->cmdZona(), false);
+    m_mapa->conectarBotones();
+    CargarMesasZona(m_indiceZonaActual);
+}
+
+void FrmPedido::CargarVistaMapaMesas(int zona)
+{
+    topMenu(1);
+    const QList<clsMesa> cuentas = m_daoComandas.getMesasPendientes(false);
+    if (cfg().cfgComandaMesaVariable) {
+        ModuleMesasPantalla::CargarMapaMesas(m_mapa->pctZona(), m_mapa->cmdMesa(),
+                                             m_mapa->areaZonas(), m_mapa->cmdZona());
+        m_mapa->conectarBotones();
+    }
+    pintarMesas(cuentas, true);
+    m_indiceZonaActual = zona;
+    CargarMesasZona(zona);
+    mostrarVista(m_mapa);
+    cargarMostrador();
+}
+
+void FrmPedido::pintarMesas(const QList<clsMesa> &cuentas, bool habilitar)
+{
+    QHash<QString, const clsMesa *> porNombre;
+    for (const clsMesa &m : cuentas)
+        if (!porNombre.contains(m.Nombre))
+            porNombre.insert(m.Nombre, &m);
+    const bool registroAbierto = cfg().cfgRegistroDeComandasAbierto;
+    const clsUsuario &usuario = UsuarioActual();
+    ArregloBotones &botones = m_mapa->cmdMesa();
+    for (int i : botones.indices()) {
+        QPushButton *b = botones.elemento(i);
+        if (!b)
+            continue;
+        const clsMesa *cuenta = porNombre.value(b->text());
+        pintarBoton(b, ModuleMesas::ColorEstado(ModuleMesas::Estado(cuenta)));
+        b->setIcon(QIcon());
+        if (habilitar)
+            b->setEnabled(!cuenta ||
+                          !ModuleMesas::MesaDeshabilitada(*cuenta, usuario, registroAbierto));
+    }
+}
+
+void FrmPedido::cargarMostrador()
+{
+    QTableWidget *g = m_mapa->msgMostrador();
+    const QList<LineaComanda> cuentas = m_daoComandas.getCuentasMostradorPendientes();
+    if (cuentas.isEmpty() || cuentas.first().idmesa == QStringLiteral("0")) {
+        g->hide();
+        return;
+    }
+    g->clearContents();
+    g->setRowCount(int(cuentas.size()));
+    for (int i = 0; i < cuentas.size(); ++i) {
+        auto *hora = new QTableWidgetItem(cuentas.at(i).Hora);
+        auto *numero = new QTableWidgetItem(cuentas.at(i).idmesa);
+        hora->setTextAlignment(Qt::AlignCenter);
+        numero->setTextAlignment(Qt::AlignCenter);
+        g->setItem(i, 0, hora);
+        g->setItem(i, 1, numero);
+    }
+    g->show();
+    m_mapa->colocarMostrador();
+}
+
+void FrmPedido::CargarMesasZona(int zona)
+{
+    if (cfg().cfgComandaMesaVariable)
+        return;
+    ModuleMesasPantalla::MostrarMesasZona(QString::number(zona), m_mapa->cmdMesa(),
+                                          m_mapa->pctZona());
+    m_mapa->marcarZona(zona);
+}
+
+void FrmPedido::RefrescarEstadoMesas()
+{
+    pintarMesas(m_daoComandas.getMesasPendientes(false), false);
+}
+
+void FrmPedido::timer1_Timer()
+{
+    if (m_refrescando || !m_mapa->isVisible() || m_modoPantalla != 1)
+        return;
+    m_refrescando = true;
+    RefrescarEstadoMesas();
+    m_refrescando = false;
+}
+
+void FrmPedido::CargarMesasEspera()
+{
+    // No road of the screen puts an account on hold: the pad stays hidden.
+    m_productos->mtzEspera()->hide();
+}
+
+void FrmPedido::CargarListaDomicilios()
+{
+    QTableWidget *g = m_mapa->msgListaDomicilios();
+    const QList<LineaComanda> domicilios = m_daoComandas.getMesasDomicilioPendientes();
+    g->clearContents();
+    g->setRowCount(0);
+    if (domicilios.isEmpty() || domicilios.first().idmesa.toInt() <= 0)
+        return;
+    g->setRowCount(int(domicilios.size()));
+    for (int i = 0; i < domicilios.size(); ++i) {
+        const LineaComanda &d = domicilios.at(i);
+        const int salida = std::abs(d.minutosEnCamino);
+        const QStringList textos{d.idmesa, QStringLiteral("Domicilio ") + d.idmesa,
+                                 QString::number(std::abs(d.minutosEspera)),
+                                 QString::number(salida)};
+        const QColor fondo = salida > 0 ? QColor(255, 128, 128) : QColor(Qt::white);
+        for (int c = 0; c < textos.size(); ++c) {
+            auto *item = new QTableWidgetItem(textos.at(c));
+            item->setBackground(fondo);
+            g->setItem(i, c, item);
+        }
+    }
+}
+
+void FrmPedido::CargarVistaProductos()
+{
+    topMenu(2);
+    mostrarVista(m_productos);
+    CargarCategorias();
+    CargarProductosCategoria(m_productos->mzCategorias()->Caption(0));
+    if (cfg().cfgComandaSoloMostrador)
+        CargarMesasEspera();
+}
+
+void FrmPedido::CargarCategorias()
+{
+    MatrizBotones *mz = m_productos->mzCategorias();
+    const int n = int(m_categorias.size());
+    const PadsPedido::PadCategorias tamano = PadsPedido::TamanoCategorias(n);
+    m_productos->altoCategorias(tamano.alto, tamano.filas);
+    mz->setFilas(tamano.filas);
+    mz->setNumeroElementos(n);
+    mz->Distribuir();
+    for (int i = 0; i < n; ++i)
+        mz->setCaption(i, m_categorias.at(i));
+}
+
+void FrmPedido::CargarProductosCategoria(const QString &categoria)
+{
+    MatrizBotones *mz = m_productos->mzProductos();
+    m_categoriaActual = categoria;
+    m_productosCategoria = PadsPedido::ProductosCategoria(categoria, ProductosVenta());
+    if (m_productosCategoria.first().CodigoAB.isEmpty()) {
+        mz->hide();
+        return;
+    }
+    const int n = int(m_productosCategoria.size());
+    mz->setNumeroElementos(n);
+    mz->Distribuir();
+    mz->setEscalaImagen(0.9);
+    for (int i = 0; i < n; ++i) {
+        const FichaProducto &p = m_productosCategoria.at(i);
+        const bool disponible = !p.Bloquear && !PadsPedido::ProductoAgotado(p.CodigoAB);
+        mz->setCaption(i, PadsPedido::CaptionProducto(p));
+        mz->setEnabled(i, disponible);
+        if (p.TieneImagen)
+            mz->setPicture(i, QPixmap::fromImage(p.Imagen));
+    }
+    mz->show();
+}
+
+void FrmPedido::CargarVistaCodigos()
+{
+    m_mesaActual = QStringLiteral("MOSTRADOR");
+    m_pctCuenta->lblMesa()->setText(QStringLiteral("MOSTRADOR"));
+    topMenu(3);
+    mostrarVista(m_codigos);
+
+    TextSearch *busqueda = m_codigos->txtNombreProducto();
+    busqueda->CargarConsulta(DAO_Productos().getProductosFiltroRs());
+    busqueda->NumeroResultados(20);
+    busqueda->ColumnaFiltro(1);
+    busqueda->ColumnaFiltro(3);
+    busqueda->ColWidth(0, 900);
+    busqueda->ColWidth(1, std::max(1500, busqueda->width() * 15 - 5000));
+    busqueda->ColWidth(2, 1500);
+    busqueda->ColWidth(3, 1000);
+
+    MatrizBotones *pad = m_codigos->mtzFacturasReversadas();
+    const QList<LineaComanda> cuentas = m_daoComandas.getCuentasMostradorPendientes();
+    const QString primero = cuentas.isEmpty() ? QString() : cuentas.first().idmesa;
+    if (primero != QStringLiteral("0") && !primero.isEmpty()) {
+        // Up to four accounts a row, each row a comfortable touch high.
+        const int n = int(cuentas.size());
+        const int columnas = std::min(n, 4);
+        pad->setFixedHeight(((n + columnas - 1) / columnas) * 2 * ControlesPedido::kAltoTactil);
+        pad->setNumeroElementos(n);
+        pad->setColumnas(columnas);
+        pad->setSeparador(0);
+        pad->Distribuir();
+        for (int i = 0; i < cuentas.size(); ++i)
+            pad->setCaption(i, QStringLiteral("Mostrador ") + cuentas.at(i).idmesa);
+        pad->show();
+    } else {
+        pad->hide();
+    }
+    m_codigos->txtCodigo()->clear();
+    busqueda->Text(QString());
+    m_codigos->txtCantidad()->clear();
+    m_codigos->txtCodigo()->setFocus();
+}
+
+void FrmPedido::ModoMostrador()
+{
+    m_mesaActual = QStringLiteral("MOSTRADOR");
+    m_pctCuenta->lblMesa()->setText(QStringLiteral("MOSTRADOR"));
+    OpcionTopMenu(QStringLiteral("Cargar Productos"));
+}
+
+// ---- Menu strip ----------------------------------------------------------------------------
+
+void FrmPedido::topMenu(int vista)
+{
+    QString meseroMesa;
+    if (vista != 2 && vista != 3 && !m_mesaActual.isEmpty() && m_valorCuenta > 0)
+        meseroMesa = m_daoComandas.getMeseroMesaPendiente(m_mesaActual);
+    const QStringList opciones =
+        MenuPedido::Opciones(vista, m_mesaActual, m_valorCuenta, meseroMesa, UsuarioActual());
+    const int n = int(opciones.size());
+    m_optionMenuSuperior->setNumeroElementos(n);
+    m_optionMenuSuperior->setColumnas(1);
+    m_optionMenuSuperior->Distribuir(1, n > 11 ? 1 : 7);
+    for (int i = 0; i < n; ++i)
+        m_optionMenuSuperior->setCaption(i, opciones.at(i));
+}
+
+void FrmPedido::noDisponible(const QString &caption)
+{
+    ModuleMsg::NoDisponible(caption);
+}
+
+void FrmPedido::OpcionTopMenu(const QString &caption)
+{
+    if (caption == QStringLiteral("Cargar Productos")) {
+        ConfigurarGrillaPedido();
+        m_modoPantalla = 2;
+        CargarVistaProductos();
+        m_pctCuenta->lblMesa()->setText(Utilidades::EtiquetaNombreMesa(m_mesaActual));
+    } else if (caption == QStringLiteral("A la Mesa")) {
+        m_modoPantalla = 0;
+        CargarVistaMapaMesas(0);
+    } else if (caption == QStringLiteral("Mostrador")) {
+        ModoMostrador();
+    } else if (caption == QStringLiteral("Reiniciar")) {
+        Reinicio();
+    } else if (caption == QStringLiteral("Salir")) {
+        close();
+    } else if (opcionesNoDisponibles().contains(caption)) {
+        noDisponible(caption);
+    }
+}
+
+// ---- Choosing an account -------------------------------------------------------------------
+
+std::optional<QString> FrmPedido::pedirNombreMesa()
+{
+    const std::optional<QString> nombre =
+        ModuleMsg::PedirTexto(QStringLiteral("Nombre de la mesa"), cfg().cfgNombreEstablecimiento);
+    if (!nombre || nombre->trimmed().isEmpty())
+        return std::nullopt;
+    return nombre->trimmed();
+}
+
+std::optional<QString> FrmPedido::mesaDeBoton(int indice)
+{
+    QPushButton *b = m_mapa->cmdMesa().elemento(indice);
+    if (!b)
+        return std::nullopt;
+    if (!b->text().isEmpty())
+        return b->text();
+    if (cfg().cfgComandaMesaVariable)
+        return pedirNombreMesa();
+    return std::nullopt;
+}
+
+void FrmPedido::abrirMesa(int indice, const QString &mesa)
+{
+    m_mesaActual = mesa;
+    m_indiceMesaActual = indice;
+    ConfigurarGrillaPedido();
+    CargarPedidoMesa();
+}
+
+void FrmPedido::cmdMesa_Click(int indice)
+{
+    const std::optional<QString> mesa = mesaDeBoton(indice);
+    if (!mesa)
+        return;
+    if (m_modoPantalla == 4) {
+        if (!m_mesaActual.isEmpty() && *mesa != m_mesaActual)
+            m_daoComandas.TransladarMesa(m_mesaActual, *mesa);
+        Reinicio();
+    } else if (m_modoPantalla == 5 && m_lineasTraslado.first().id > 0) {
+        trasladarProductos(*mesa);
+        Reinicio();
+    }
+    abrirMesa(indice, *mesa);
+}
+
+void FrmPedido::trasladarProductos(const QString &destino)
+{
+    for (const LineaComanda &l : std::as_const(m_lineasTraslado)) {
+        if (l.id <= 0)
+            continue;
+        double cantidad = 1;
+        if (l.cantidad != 1) {
+            std::optional<double> respuesta;
+            for (;;) {
+                respuesta = ModuleMsg::PedirNumero(QStringLiteral("Cantidad a trasladar ") +
+                                                       l.NombreProducto,
+                                                   QStringLiteral("Traslado de producto"), 1, 0, 0);
+                // Nothing moves unless a number of units the line holds was given.
+                if (!respuesta || (*respuesta > 0 && *respuesta <= l.cantidad))
+                    break;
+                ModuleMsg::MensajeError(QStringLiteral("La cantidad trasladada de ") +
+                                        l.NombreProducto + QStringLiteral(" no es consistente"));
+            }
+            if (!respuesta)
+                continue;
+            cantidad = *respuesta;
+        }
+        m_daoComandas.TrasladarProducto(l.id, destino, cantidad);
+    }
+}
+
+void FrmPedido::cmdMesa_MouseUp(int indice)
+{
+    if (m_valorCuenta <= 0 || m_mesaActual.isEmpty())
+        return;
+    const std::optional<QString> mesa = mesaDeBoton(indice);
+    if (!mesa)
+        return;
+    if (*mesa != m_mesaActual)
+        m_daoComandas.TransladarMesa(m_mesaActual, *mesa);
+    Reinicio();
+    abrirMesa(indice, *mesa);
+}
+
+void FrmPedido::cmdZona_Click(int indice)
+{
+    if (cfg().cfgComandaMesaVariable) {
+        const std::optional<QString> mesa = pedirNombreMesa();
+        if (!mesa)
+            return;
+        m_mesaActual = *mesa;
+        m_pctCuenta->lblMesa()->setText(Utilidades::EtiquetaNombreMesa(m_mesaActual));
+        OpcionTopMenu(QStringLiteral("Cargar Productos"));
+    }
+    CargarMesasZona(indice);
+    m_indiceZonaActual = indice;
+}
+
+void FrmPedido::msgListaDomicilios_Click(int fila)
+{
+    QTableWidget *g = m_mapa->msgListaDomicilios();
+    if (fila < 1 || fila > g->rowCount() || !g->item(fila - 1, 0))
+        return;
+    const std::optional<double> numero = TextoNumerico::aNumero(g->item(fila - 1, 0)->text());
+    if (!numero)
+        return;
+    m_mesaActual = QString::number(qint64(*numero) + 2000);
+    CargarPedidoMesa();
+}
+
+void FrmPedido::msgMostrador_Click(int fila)
+{
+    QTableWidget *g = m_mapa->msgMostrador();
+    if (fila < 1 || fila > g->rowCount() || !g->item(fila - 1, 1))
+        return;
+    g->setCurrentCell(fila - 1, 1);
+    const std::optional<double> numero = TextoNumerico::aNumero(g->item(fila - 1, 1)->text());
+    if (!numero)
+        return;
+    m_mesaActual = QString::number(qint64(*numero) + 1000);
+    CargarPedidoMesa();
+}
+
+void FrmPedido::mtzFacturasReversadas_ClickRight(int indice)
+{
+    const QString caption = m_codigos->mtzFacturasReversadas()->Caption(indice);
+    const QString prefijo = QStringLiteral("Mostrador ");
+    if (!caption.startsWith(prefijo))
+        return;
+    bool ok = false;
+    const int numero = caption.mid(prefijo.size()).trimmed().toInt(&ok);
+    if (!ok)
+        return;
+    m_mesaActual = QString::number(1000 + numero);
+    CargarPedidoMesa();
+}
+
+void FrmPedido::ctlPosPago_Finalizar(bool pagada)
+{
+    Q_UNUSED(pagada);
+    Reinicio();
+}
+
+void FrmPedido::ctlPosPago_CambioPropina(double propina)
+{
+    CalculoTotalesCuenta(propina);
+}
+
+void FrmPedido::msgPedido_DblClick()
+{
+    if (m_modoPantalla != 2 || m_grilla.Filas() < 2)
+        return;
+    const QModelIndex actual = m_pctCuenta->msgPedido()->currentIndex();
+    if (!actual.isValid())
+        return;
+    const int fila = actual.row() + 1;
+    const int numeroFila = m_grilla.Texto(fila, QStringLiteral("Fila")).toInt();
+    m_acompanamientosCuenta.removeIf(
+        [numeroFila](const clsAcompanamientos &a) { return a.fila == numeroFila; });
+    m_grilla.EliminarFila(fila);
+    m_cuponesGroupon = m_grilla.CuponesGroupon();
+    CalculoTotalesCuenta(-1);
+}

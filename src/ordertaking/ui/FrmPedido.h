@@ -1,0 +1,212 @@
+#pragma once
+
+#include "PanelPago.h"
+
+#include "ordertaking/GrillaPedido.h"
+
+#include "orders/DAO_Comandas.h"
+#include "orders/clsComandas.h"
+
+#include "orderoptions/clsAcompanamientos.h"
+
+#include "catalogue/FichaProducto.h"
+
+#include "data/FichaTercero.h"
+#include "data/LineaComanda.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class CltAviso;
+class DialogosPedido;
+class MatrizBotones;
+class PanelCuenta;
+class QFrame;
+class QTimer;
+class VistaCodigos;
+class VistaMapaMesas;
+class VistaProductos;
+
+// The order screen ("Registro de Ventas"), where the staff open an account (a table of the map,
+// a counter sale, a pending counter or delivery account), see what it holds, add products from
+// the pads and follow its totals. One account is current at a time. The account panel stands at
+// the left, the menu strip at the right, and the centre shows one view by the screen's mode: the
+// table map (1), the pads of order entry (2) or the code entry of the counter (3); modes 4 and 5
+// wait on the map for the destination of a whole-table or a product transfer, and 0 shows the map
+// after "A la Mesa".
+//
+// The screen is given the dialogs of other subsystems it opens (DialogosPedido) and the payment
+// panel it hosts (none until the payment subsystem gives one). Child object names are the
+// documented control names.
+class FrmPedido : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmPedido(std::shared_ptr<DialogosPedido> dialogos = {},
+                       PanelPago *ctlPosPago = nullptr, QWidget *parent = nullptr);
+    ~FrmPedido() override;
+
+    // ---- The state of the account on screen ----
+    [[nodiscard]] int modoPantalla() const { return m_modoPantalla; }
+    // The transfer starts set modes 4 and 5.
+    void setModoPantalla(int modo) { m_modoPantalla = modo; }
+    [[nodiscard]] bool pantallaActivada() const { return m_pantallaActivada; }
+    [[nodiscard]] const QString &mesaActual() const { return m_mesaActual; }
+    [[nodiscard]] int indiceMesaActual() const { return m_indiceMesaActual; }
+    [[nodiscard]] int indiceZonaActual() const { return m_indiceZonaActual; }
+    [[nodiscard]] qint32 idTerceroCuenta() const { return m_idTerceroCuenta; }
+    [[nodiscard]] const FichaTercero &terceroCuenta() const { return m_terceroCuenta; }
+    void setTerceroCuenta(const FichaTercero &tercero) { m_terceroCuenta = tercero; }
+    // The lines picked for a product transfer: element 0 first, id 0 while none is picked.
+    [[nodiscard]] QList<LineaComanda> &lineasTraslado() { return m_lineasTraslado; }
+    [[nodiscard]] const QList<clsAcompanamientos> &acompanamientosCuenta() const
+    {
+        return m_acompanamientosCuenta;
+    }
+    [[nodiscard]] const QStringList &categorias() const { return m_categorias; }
+    [[nodiscard]] const QString &categoriaActual() const { return m_categoriaActual; }
+    [[nodiscard]] const QList<FichaProducto> &productosCategoria() const
+    {
+        return m_productosCategoria;
+    }
+    [[nodiscard]] double valorCuenta() const { return m_valorCuenta; }
+    [[nodiscard]] double valorPropina() const { return m_valorPropina; }
+    [[nodiscard]] double porcentajeDescuento() const { return m_porcentajeDescuento; }
+    void setPorcentajeDescuento(double porcentaje) { m_porcentajeDescuento = porcentaje; }
+    [[nodiscard]] double valorDescuento() const { return m_valorDescuento; }
+    [[nodiscard]] double descuentoProductos() const { return m_descuentoProductos; }
+    [[nodiscard]] qint16 cuponesGroupon() const { return m_cuponesGroupon; }
+    // Width of the account panel, in twips.
+    [[nodiscard]] int anchoCuenta() const { return m_anchoCuenta; }
+    [[nodiscard]] GrillaPedido &grilla() { return m_grilla; }
+    [[nodiscard]] PanelPago *ctlPosPago() const { return m_ctlPosPago; }
+
+    // ---- The account panel and its grids ----
+    // Clears the account panel for a new load or new entry: captions, discount, transfer picks,
+    // the side dishes of new lines, both grids.
+    void ConfigurarGrillaPedido();
+    // The totals of the grid's lines into the totals grid and the account's amounts; propina
+    // below 0 asks for the suggested tip.
+    void CalculoTotalesCuenta(double propinaFijada);
+    // One new line for one unit of the product, with its side dishes and preference note;
+    // refused, with the reason shown, for a product of price 0.
+    void AgregarProducto(const FichaProducto &producto);
+    // The quantity of a line of the grid (row from 1), re-priced from its unit price.
+    void CambiarCantidadProducto(double cantidad, int fila);
+    // Loads the account mesaActual into the grid, one row per stored line; an account without
+    // lines opens order entry for it.
+    void CargarPedidoMesa();
+    // The grid as order lines of the current account (idEmpleado: the employee chosen, or 0).
+    [[nodiscard]] QList<clsComandas> ConvertirPedido(qint32 idEmpleado) const;
+
+    // ---- Views ----
+    // Back to the starting view with no account: the map (or the counter or code entry, by the
+    // settings).
+    void Reinicio();
+    void DistribuirPantalla();
+    // The table map with one zone: table states, the tables other waiters keep, the pending
+    // counter accounts.
+    void CargarVistaMapaMesas(int zona);
+    void CargarMesasZona(int zona);
+    // Repaints the table states, on the timer, while the map is shown in map mode.
+    void RefrescarEstadoMesas();
+    void CargarMesasEspera();
+    void CargarListaDomicilios();
+    void CargarVistaProductos();
+    void CargarCategorias();
+    void CargarProductosCategoria(const QString &categoria);
+    void CargarVistaCodigos();
+    // A new counter sale: straight to order entry.
+    void ModoMostrador();
+    // The options of the menu strip for a view: 1 map or loaded account, 2 entry, 3 code entry.
+    void topMenu(int vista);
+    // Carries out the option of that caption (exact); any other caption does nothing.
+    void OpcionTopMenu(const QString &caption);
+
+    // ---- What the fingers do ----
+    void cmdMesa_Click(int indice);
+    // The right button over a table: the account on screen moves to that table.
+    void cmdMesa_MouseUp(int indice);
+    void cmdZona_Click(int indice);
+    // A row of a list, counted from 1 (the header row is 0).
+    void msgListaDomicilios_Click(int fila);
+    void msgMostrador_Click(int fila);
+    void mtzFacturasReversadas_ClickRight(int indice);
+    void ctlPosPago_Finalizar(bool pagada);
+    void ctlPosPago_CambioPropina(double propina);
+    // Removes the current new line in order entry.
+    void msgPedido_DblClick();
+
+signals:
+    // The screen was closed.
+    void Unload();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void Load();
+    void Activate();
+    void construir();
+    void conectar();
+    void conectarCodigos();
+    [[nodiscard]] bool industrial() const;
+    void mostrarVista(QWidget *vista);
+    // The account a table button stands for: its caption, or on the variable map the name typed
+    // for an empty button; nothing when the waiter cancelled or typed no name.
+    [[nodiscard]] std::optional<QString> mesaDeBoton(int indice);
+    [[nodiscard]] std::optional<QString> pedirNombreMesa();
+    void abrirMesa(int indice, const QString &mesa);
+    void trasladarProductos(const QString &destino);
+    void pintarMesas(const QList<clsMesa> &cuentas, bool habilitar);
+    void cargarMostrador();
+    void mostrarCliente(const CuentaFactura &cuenta);
+    void noDisponible(const QString &caption);
+    void timer1_Timer();
+    void mapaRedimensionado();
+
+    GrillaPedido m_grilla;
+    DAO_Comandas m_daoComandas;
+    std::shared_ptr<DialogosPedido> m_dialogos;
+
+    // Widgets
+    PanelCuenta *m_pctCuenta = nullptr;
+    QWidget *m_centro = nullptr;
+    VistaMapaMesas *m_mapa = nullptr;
+    VistaProductos *m_productos = nullptr;
+    VistaCodigos *m_codigos = nullptr;
+    QPointer<PanelPago> m_ctlPosPago;
+    QFrame *m_pctMenuSuperior = nullptr;
+    MatrizBotones *m_optionMenuSuperior = nullptr;
+    CltAviso *m_cltAviso = nullptr;
+    QTimer *m_timer1 = nullptr;
+
+    // State of the screen and of the account on it
+    int m_modoPantalla = 1;
+    bool m_pantallaActivada = false;
+    bool m_refrescando = false;
+    QStringList m_categorias;
+    QList<FichaProducto> m_productosCategoria;
+    QString m_mesaActual;
+    int m_indiceMesaActual = 0;
+    qint32 m_idTerceroCuenta = 0;
+    FichaTercero m_terceroCuenta;
+    QList<LineaComanda> m_lineasTraslado{LineaComanda{}};
+    QList<clsAcompanamientos> m_acompanamientosCuenta;
+    QString m_categoriaActual;
+    int m_indiceZonaActual = 0;
+    double m_valorCuenta = 0;
+    double m_valorPropina = 0;
+    double m_porcentajeDescuento = 0;
+    double m_valorDescuento = 0;
+    double m_descuentoProductos = 0;
+    qint16 m_cuponesGroupon = 0;
+    int m_anchoCuenta = 5000;
+};

@@ -1,0 +1,120 @@
+#include "ModuleMesasPantalla.h"
+
+#include "ordertaking/ModuleMesas.h"
+
+#include "controls/ArregloBotones.h"
+#include "controls/ModuleComponentes.h"
+#include "controls/UtilidadesPantalla.h"
+
+#include "data/Configuracion.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace ModuleMesasPantalla {
+
+namespace {
+
+void distribuirVariable(QLabel *pctZona, ArregloBotones &cmdMesa, QWidget *frmZonas,
+                        ArregloBotones &cmdZona, bool reconstruir)
+{
+    const QList<FichaMesa> &mesas = ListaMesas();
+    if (reconstruir) {
+        for (int i : cmdMesa.indices())
+            if (i != cmdMesa.primerIndice())
+                cmdMesa.quitar(i);
+    }
+    for (int i : cmdZona.indices())
+        if (i != cmdZona.primerIndice() && cmdZona.elemento(i))
+            cmdZona.elemento(i)->hide();
+    int filas = 1;
+    ModuleComponentes::DistribuirBotones(cmdZona, frmZonas, 1, 0, filas, true, 0);
+    if (QPushButton *agregar = cmdZona.elemento(0)) {
+        agregar->setText(QStringLiteral("Agregar Mesa"));
+        agregar->show();
+    }
+    filas = 0;
+    ModuleComponentes::DistribuirBotones(cmdMesa, pctZona, int(mesas.size()), 0, filas, true, 0);
+    for (int i = 0; i < mesas.size(); ++i) {
+        if (QPushButton *b = cmdMesa.elemento(i)) {
+            b->setText(mesas.at(i).idmesa);
+            b->show();
+        }
+    }
+}
+
+void distribuirFijo(QLabel *pctZona, ArregloBotones &cmdMesa, QWidget *frmZonas,
+                    ArregloBotones &cmdZona)
+{
+    const QList<FichaZona> &zonas = ListaZonas();
+    if (zonas.first().Nombre.isEmpty())
+        return;
+    int filas = 1;
+    ModuleComponentes::DistribuirBotones(cmdZona, frmZonas, int(zonas.size()), 0, filas, true, 0);
+    for (int i = 0; i < zonas.size(); ++i) {
+        if (QPushButton *b = cmdZona.elemento(i)) {
+            b->setText(zonas.at(i).Nombre);
+            b->show();
+        }
+    }
+    for (int i : cmdZona.indices())
+        if (i >= zonas.size() && cmdZona.elemento(i))
+            cmdZona.elemento(i)->hide();
+
+    const QList<FichaMesa> &mesas = ListaMesas();
+    const QSizeF area(pctZona->width(), pctZona->height());
+    for (int i = 0; i < mesas.size(); ++i) {
+        QPushButton *b = cmdMesa.crear(i);
+        const QRectF r = ModuleMesas::RectanguloMesa(mesas.at(i), area);
+        // Both edges rounded, so that tables drawn side by side in the designer stay flush.
+        const int x = int(std::lround(r.left()));
+        const int y = int(std::lround(r.top()));
+        b->setGeometry(x, y, int(std::lround(r.right())) - x, int(std::lround(r.bottom())) - y);
+        b->setText(mesas.at(i).idmesa);
+        b->show();
+    }
+    // Tables the designer removed since an earlier build must not linger on the map.
+    for (int i : cmdMesa.indices())
+        if (i >= mesas.size() && cmdMesa.elemento(i))
+            cmdMesa.elemento(i)->hide();
+}
+
+} // namespace
+
+void CargarMapaMesas(QLabel *pctZona, ArregloBotones &cmdMesa, QWidget *frmZonas,
+                     ArregloBotones &cmdZona)
+{
+    ModuleMesas::CargarListas();
+    DistribuirMapa(pctZona, cmdMesa, frmZonas, cmdZona, true);
+}
+
+void DistribuirMapa(QLabel *pctZona, ArregloBotones &cmdMesa, QWidget *frmZonas,
+                    ArregloBotones &cmdZona, bool reconstruir)
+{
+    if (cfg().cfgComandaMesaVariable)
+        distribuirVariable(pctZona, cmdMesa, frmZonas, cmdZona, reconstruir);
+    else
+        distribuirFijo(pctZona, cmdMesa, frmZonas, cmdZona);
+}
+
+void MostrarMesasZona(const QString &zona, ArregloBotones &cmdMesa, QLabel *pctZona)
+{
+    bool ok = false;
+    const int indice = zona.toInt(&ok);
+    const QList<FichaZona> &zonas = ListaZonas();
+    if (ok && indice >= 0 && indice < zonas.size() && !zonas.at(indice).imagen.isNull()) {
+        pctZona->setPixmap(QPixmap::fromImage(zonas.at(indice).imagen));
+        Utilidades::AjustarImagen(pctZona);
+    } else {
+        pctZona->setPixmap(QPixmap());
+    }
+    const QList<FichaMesa> &mesas = ListaMesas();
+    for (int i = 0; i < mesas.size(); ++i)
+        if (QPushButton *b = cmdMesa.elemento(i))
+            b->setVisible(ModuleMesas::MesaEnZona(mesas.at(i), zona));
+}
+
+} // namespace ModuleMesasPantalla

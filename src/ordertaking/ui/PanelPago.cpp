@@ -1,0 +1,3 @@
+#include "PanelPago.h"
+
+PanelPago::~PanelPago() = default;

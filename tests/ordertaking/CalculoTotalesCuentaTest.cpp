@@ -1,0 +1,358 @@
+#include "ordertaking/CalculoTotalesCuenta.h"
+
+#include "PruebaPedido.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace {
+
+struct Linea {
+    const char *nombre;
+    double valor;
+    double impuesto;
+    const char *nombreImpuesto;
+    const char *descuento = "";
+};
+
+struct Fila {
+    const char *concepto;
+    double valor;
+};
+
+// One account on the order grid and the totals it shows.
+struct CasoTotales {
+    const char *nombre;
+    std::vector<Linea> lineas;
+    const char *mesa = "7";
+    double porcentaje = 0;
+    bool propina = false;
+    double propinaFijada = -1;
+    bool propinaMostrador = false;
+    const char *regimenCliente = "";
+    double tasaRteFte = 0;
+    double tasaIca = 0;
+    qint16 cupones = 0;
+    std::vector<Fila> filas;
+    double valorCuenta = 0;
+    double valorPropina = 0;
+    double valorDescuento = 0;
+    double descuentoProductos = 0;
+};
+
+class CalculoTotalesCuentaTest : public PruebaPedido,
+                                 public ::testing::WithParamInterface<CasoTotales> {
+protected:
+    void SetUp() override
+    {
+        PruebaPedido::SetUp();
+        cfg().cfgServicio = 10;
+        // Money is rounded to the fifty, as an installation keeps it by default.
+        cfg().cfgRedondearValores = true;
+        cfg().cfgValorDomicilio = 3000;
+        cfg().cfgRegimen = QStringLiteral("Comun");
+    }
+};
+
+TEST_P(CalculoTotalesCuentaTest, LasFilasYLosValoresDeLaCuenta)
+{
+    const CasoTotales &c = GetParam();
+    cfg().cfgPropina = c.propina;
+    cfg().cfgPropinaMostrador = c.propinaMostrador;
+    GrillaPedido grilla;
+    for (const Linea &l : c.lineas)
+        linea(grilla, QString::fromUtf8(l.nombre), l.valor, l.impuesto,
+              QString::fromUtf8(l.nombreImpuesto), QString::fromUtf8(l.descuento));
+    CuentaEnPantalla cuenta;
+    cuenta.mesaActual = QString::fromUtf8(c.mesa);
+    cuenta.porcentajeDescuento = c.porcentaje;
+    cuenta.terceroCuenta.regimen = QString::fromUtf8(c.regimenCliente);
+    cuenta.terceroCuenta.TasaRteFte = c.tasaRteFte;
+    cuenta.terceroCuenta.TasaIca = c.tasaIca;
+    cuenta.cuponesGroupon = c.cupones;
+
+    const TotalesCuenta t = CalculoTotalesCuenta(grilla, cuenta, c.propinaFijada);
+
+    ASSERT_EQ(t.filas.size(), qsizetype(c.filas.size()));
+    for (size_t i = 0; i < c.filas.size(); ++i) {
+        EXPECT_EQ(t.filas.at(qsizetype(i)).concepto, QString::fromUtf8(c.filas[i].concepto))
+            << "row " << i;
+        EXPECT_NEAR(t.filas.at(qsizetype(i)).valor, c.filas[i].valor, 1e-6) << "row " << i;
+    }
+    EXPECT_NEAR(t.valorCuenta, c.valorCuenta, 1e-6);
+    EXPECT_NEAR(t.valorPropina, c.valorPropina, 1e-6);
+    EXPECT_NEAR(t.valorDescuento, c.valorDescuento, 1e-6);
+    EXPECT_NEAR(t.descuentoProductos, c.descuentoProductos, 1e-6);
+}
+
+const Linea kSopa{"SOPA", 10000, 800, "IVA", "1000"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuentas, CalculoTotalesCuentaTest,
+    ::testing::Values(
+        CasoTotales{"DescuentosYPropina",
+                    {kSopa},
+                    "7",
+                    10,
+                    true,
+                    -1,
+                    false,
+                    "",
+                    0,
+                    0,
+                    0,
+                    {{"Descuento por producto", 1000},
+                     {"Descuento 10%", 900},
+                     {"Base IVA", 7452},
+                     {"IVA", 648},
+                     {"Total Cuenta", 8100},
+                     {"Valor Propina", 700},
+                     {"Valor Cuenta mas Propina", 8800}},
+                    8100,
+                    700,
+                    900,
+                    1000},
+        CasoTotales{"DomicilioNumerado",
+                    {kSopa},
+                    "2003",
+                    10,
+                    true,
+                    5000,
+                    false,
+                    "",
+                    0,
+                    0,
+                    0,
+                    {{"Descuento por producto", 1000},
+                     {"Descuento 10%", 900},
+                     {"Base IVA", 7452},
+                     {"IVA", 648},
+                     {"Total Cuenta", 8100},
+                     {"Valor Domiciio", 3000},
+                     {"Valor Cuenta mas Domicilio", 11100}},
+                    8100,
+                    3000,
+                    900,
+                    1000},
+        CasoTotales{"DomicilioNuevoSinPropinas",
+                    {{"SOPA", 5000, 0, ""}},
+                    "DOMICILIO",
+                    0,
+                    false,
+                    -1,
+                    false,
+                    "",
+                    0,
+                    0,
+                    0,
+                    {{"Total Cuenta", 5000},
+                     {"Valor Domiciio", 3000},
+                     {"Valor Cuenta mas Domicilio", 8000}},
+                    5000,
+                    3000},
+        CasoTotales{"MostradorGuardaLaPropinaSinMostrarla",
+                    {{"SOPA", 10000, 0, ""}},
+                    "1005",
+                    0,
+                    true,
+                    -1,
+                    false,
+                    "",
+                    0,
+                    0,
+                    0,
+                    {{"Total Cuenta", 10000}},
+                    10000,
+                    1000},
+        CasoTotales{
+            "MostradorConPropinaDeMostrador",
+            {{"SOPA", 10000, 0, ""}},
+            "MOSTRADOR",
+            0,
+            true,
+            -1,
+            true,
+            "",
+            0,
+            0,
+            0,
+            {{"Total Cuenta", 10000}, {"Valor Propina", 1000}, {"Valor Cuenta mas Propina", 11000}},
+            10000,
+            1000},
+        CasoTotales{"SinPropinas",
+                    {{"SOPA", 11600, 1600, "IVA"}},
+                    "7",
+                    0,
+                    false,
+                    -1,
+                    false,
+                    "",
+                    0,
+                    0,
+                    0,
+                    {{"Base IVA", 10000}, {"IVA", 1600}, {"Total Cuenta", 11600}},
+                    11600,
+                    0},
+        CasoTotales{
+            "PropinaDelPanelDePago",
+            {{"SOPA", 10000, 0, ""}},
+            "7",
+            0,
+            true,
+            2500,
+            false,
+            "",
+            0,
+            0,
+            0,
+            {{"Total Cuenta", 10000}, {"Valor Propina", 2500}, {"Valor Cuenta mas Propina", 12500}},
+            10000,
+            2500},
+        CasoTotales{"PropinaCeroDelPanelDePago",
+                    {{"SOPA", 10000, 0, ""}},
+                    "7",
+                    0,
+                    true,
+                    0,
+                    false,
+                    "",
+                    0,
+                    0,
+                    0,
+                    {{"Total Cuenta", 10000}},
+                    10000,
+                    0},
+        CasoTotales{"RetencionEnElLimite",
+                    {{"EQUIPO", 803331, 0, ""}},
+                    "7",
+                    0,
+                    false,
+                    -1,
+                    false,
+                    "comun",
+                    0.035,
+                    0,
+                    0,
+                    {{"Rte. Fuente", -28100}, {"Total Cuenta", 775231}},
+                    775231,
+                    0},
+        CasoTotales{"SinRetencionBajoElLimite",
+                    {{"EQUIPO", 803330, 0, ""}},
+                    "7",
+                    0,
+                    false,
+                    -1,
+                    false,
+                    "COMUN",
+                    0.035,
+                    0,
+                    0,
+                    {{"Total Cuenta", 803330}},
+                    803330,
+                    0},
+        CasoTotales{"UnaSolaRetencionConDosTasas",
+                    {{"EQUIPO", 1000000, 0, ""}},
+                    "7",
+                    0,
+                    false,
+                    -1,
+                    false,
+                    "COMUN",
+                    0.035,
+                    0.01,
+                    0,
+                    {{"Rte. Fuente", -35000}, {"Total Cuenta", 965000}},
+                    965000,
+                    0},
+        CasoTotales{"ImpuestosPorNombreEnOrden",
+                    {{"SOPA", 1160, 160, "IVA"}, {"CERVEZA", 540, 40, "INC"}},
+                    "7",
+                    0,
+                    false,
+                    -1,
+                    false,
+                    "",
+                    0,
+                    0,
+                    0,
+                    {{"Base INC", 500},
+                     {"INC", 40},
+                     {"Base IVA", 1000},
+                     {"IVA", 160},
+                     {"Total Cuenta", 1700}},
+                    1700,
+                    0},
+        CasoTotales{"UnaLineaSinImpuestoOcultaLasBases",
+                    {{"SOPA", 1160, 160, "IVA"}, {"AGUA", 2000, 0, "0"}},
+                    "7",
+                    0,
+                    false,
+                    -1,
+                    false,
+                    "",
+                    0,
+                    0,
+                    0,
+                    {{"Total Cuenta", 3160}},
+                    3160,
+                    0},
+        CasoTotales{"GrupoSinImpuestoMuestraSoloSuBase",
+                    {{"PAN", 2000, 0, "EXENTO"}},
+                    "7",
+                    0,
+                    false,
+                    -1,
+                    false,
+                    "",
+                    0,
+                    0,
+                    0,
+                    {{"Base EXENTO", 2000}, {"Total Cuenta", 2000}},
+                    2000,
+                    0},
+        CasoTotales{"UnaLineaDeValorCeroNoDetieneLaCuenta",
+                    {{"SOPA", 5000, 0, ""}, {"CORTESIA", 0, 0, "", "0"}},
+                    "7",
+                    0,
+                    false,
+                    -1,
+                    false,
+                    "",
+                    0,
+                    0,
+                    0,
+                    {{"Total Cuenta", 5000}},
+                    5000,
+                    0},
+        CasoTotales{"CuponesGrouponSinPropinaPorCupon",
+                    {{"SOPA", 10000, 0, ""}},
+                    "7",
+                    0,
+                    true,
+                    -1,
+                    false,
+                    "",
+                    0,
+                    0,
+                    2,
+                    {{"Total Cuenta", 10000},
+                     {"Valor Propina Groupon", 0},
+                     {"Valor Propina", 1000},
+                     {"Valor Cuenta mas Propina", 11000}},
+                    10000,
+                    1000}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(PruebaPedido, UnaGrillaSinLineasNoTieneTotales)
+{
+    GrillaPedido grilla;
+
+    const TotalesCuenta t = CalculoTotalesCuenta(grilla, {}, -1);
+
+    EXPECT_TRUE(t.filas.isEmpty());
+    EXPECT_EQ(t.valorCuenta, 0);
+    EXPECT_EQ(t.valorPropina, 0);
+}
+
+} // namespace

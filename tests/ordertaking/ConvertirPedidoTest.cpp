@@ -1,0 +1,110 @@
+#include "ordertaking/ConvertirPedido.h"
+
+#include "PruebaPedido.h"
+
+#include "data/UsuarioActual.h"
+#include "data/clsUsuario.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class ConvertirPedidoTest : public PruebaPedido {
+protected:
+    void SetUp() override
+    {
+        PruebaPedido::SetUp();
+        clsUsuario cajero;
+        cajero.setNombre(QStringLiteral("CAJERO UNO"));
+        cajero.setNick(QStringLiteral("CAJ"));
+        setUsuarioActual(cajero);
+    }
+
+    GrillaPedido grilla;
+};
+
+TEST_F(ConvertirPedidoTest, UnaLineaDelaGrillaEsUnaVentaPendiente)
+{
+    const int f = linea(grilla, QStringLiteral("SOPA"), 4500, 720, QStringLiteral("IVA"),
+                        QStringLiteral("500"));
+    grilla.PonerTexto(f, QStringLiteral("Cnt"), QStringLiteral("2"));
+    grilla.PonerTexto(f, QStringLiteral("Valor"), QStringLiteral("9.000"));
+
+    const QList<clsComandas> pedido = ConvertirPedido(grilla, QStringLiteral("12"), 0);
+
+    ASSERT_EQ(pedido.size(), 1);
+    const clsComandas &c = pedido.first();
+    EXPECT_EQ(c.cantidad(), -2);
+    EXPECT_EQ(c.valor(), 9000);
+    EXPECT_EQ(c.ImpX(), QStringLiteral("IVA"));
+    EXPECT_DOUBLE_EQ(c.ImpVr(), 720);
+    EXPECT_DOUBLE_EQ(c.BImp(), 8280);
+    EXPECT_EQ(c.idmesa(), QStringLiteral("12"));
+    EXPECT_EQ(c.Fecha(), QDate(2024, 3, 5));
+    EXPECT_EQ(c.Hora(), QStringLiteral("12:30:45"));
+    EXPECT_EQ(c.estado(), QStringLiteral("Pendiente"));
+    EXPECT_EQ(c.Concepto(), QStringLiteral("Ventas"));
+    EXPECT_EQ(c.IdProducto(), 750);
+    EXPECT_EQ(c.idComandServer(), 1);
+    EXPECT_EQ(c.id(), 1);
+    EXPECT_EQ(c.Negocio(), QStringLiteral("COCINA"));
+    EXPECT_EQ(c.desp(), QStringLiteral("X"));
+    EXPECT_EQ(c.despCoc(), QStringLiteral("Y"));
+    EXPECT_DOUBLE_EQ(c.descuento(), 500);
+    EXPECT_EQ(c.Mesero(), QStringLiteral("CAJERO UNO"));
+    EXPECT_EQ(c.nick(), QStringLiteral("CAJ"));
+}
+
+TEST_F(ConvertirPedidoTest, SinImpuestoSinDescuentoYConUnaNotaLarga)
+{
+    const int f = linea(grilla, QStringLiteral("AGUA"), 3000, 0, QString(), QStringLiteral("n/a"));
+    grilla.PonerTexto(f, QStringLiteral("Detalle"), QString(300, QLatin1Char('x')));
+
+    const clsComandas c = ConvertirPedido(grilla, QStringLiteral("7"), 0).first();
+
+    EXPECT_EQ(c.ImpX(), QStringLiteral("0"));
+    EXPECT_EQ(c.descuento(), 0);
+    EXPECT_EQ(c.detalle().size(), 250);
+}
+
+// Whose sale a line is.
+struct CasoMesero {
+    const char *nombre;
+    const char *meseroCelda;
+    int idEmpleado;
+    const char *mesero;
+    const char *nick;
+};
+
+class ConvertirPedidoMesero : public ConvertirPedidoTest,
+                              public ::testing::WithParamInterface<CasoMesero> {};
+
+TEST_P(ConvertirPedidoMesero, ElMeseroDeLaLinea)
+{
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick) "
+                                   "VALUES (40, 140, '12345678', 'LUISA PEREZ', 'LUI')"),
+              1);
+    const int f = linea(grilla, QStringLiteral("SOPA"), 4500, 0, QString());
+    grilla.PonerTexto(f, QStringLiteral("Mesero"), QString::fromUtf8(GetParam().meseroCelda));
+
+    const clsComandas c =
+        ConvertirPedido(grilla, QStringLiteral("7"), GetParam().idEmpleado).first();
+
+    EXPECT_EQ(c.Mesero(), QString::fromUtf8(GetParam().mesero));
+    EXPECT_EQ(c.nick(), QString::fromUtf8(GetParam().nick));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ConvertirPedidoMesero,
+    ::testing::Values(CasoMesero{"LineaGuardadaConservaSuMesero", "ANA", 40, "ANA", "CAJ"},
+                      CasoMesero{"LineaNuevaDelEmpleadoElegido", "", 40, "LUISA PEREZ", "LUI"},
+                      CasoMesero{"LineaNuevaDelUsuario", "", 0, "CAJERO UNO", "CAJ"},
+                      CasoMesero{"EmpleadoInexistente", "", 99, "CAJERO UNO", "CAJ"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(ConvertirPedidoTest, UnaGrillaSinLineasNoDaLineas)
+{
+    EXPECT_TRUE(ConvertirPedido(grilla, QStringLiteral("7"), 0).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#pragma once
+
+#include "ordertaking/ui/DialogosPedido.h"
+#include "ordertaking/ui/FrmPedido.h"
+#include "ordertaking/ui/PanelPago.h"
+
+#include "catalogue/ProductosVenta.h"
+
+#include "data/Configuracion.h"
+#include "data/Recordset.h"
+#include "data/UsuarioActual.h"
+#include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
+
+#include "support/PruebaConBase.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <deque>
+#include <memory>
+
+// The dialogs of other subsystems as a test scripts them: side dishes chosen in advance, the
+// note composed, and every call recorded.
+class DialogosGuionados : public DialogosPedido {
+public:
+    Acompanamiento elegirAcompanamiento(const QString &variable, const QString &producto) override
+    {
+        llamadas << QStringLiteral("acompanamiento %1 %2").arg(variable, producto);
+        if (acompanamientos.empty())
+            return {};
+        const Acompanamiento a = acompanamientos.front();
+        acompanamientos.pop_front();
+        return a;
+    }
+    QString componerDetalle(const QString &nombreProducto, const QString &categoria) override
+    {
+        llamadas << QStringLiteral("detalle %1 %2").arg(nombreProducto, categoria);
+        return detalle;
+    }
+    void editarPreferencias(const QString &producto, const QString &categoria) override
+    {
+        llamadas << QStringLiteral("preferencias %1|%2").arg(producto, categoria);
+    }
+
+    std::deque<Acompanamiento> acompanamientos;
+    QString detalle;
+    QStringList llamadas;
+};
+
+// A payment panel that only raises its events.
+class PanelPagoFalso : public PanelPago {
+public:
+    void cargaMediosPago() override { ++cargas; }
+    int cargas = 0;
+};
+
+// The order screen on a fresh database on the working day of the fixed clock (Tuesday
+// 2024-03-05), the waiter "ANA GOMEZ" logged in, the products on sale in memory, at 1024 x 768.
+class PruebaFrmPedido : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        cfg().FechaTrabajo = QDate(2024, 3, 5);
+        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
+        cfg().cfgNombreEstablecimiento = QStringLiteral("ZAFIRO");
+        cfg().cfgServicio = 10;
+        cfg().cfgRedondearValores = true;
+        iniciarSesion({});
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        PruebaConBase::TearDown();
+    }
+
+    static void iniciarSesion(const QStringList &funciones,
+                              const QString &nombre = QStringLiteral("ANA GOMEZ"))
+    {
+        clsUsuario u;
+        u.setNombre(nombre);
+        u.setNick(nombre.left(3));
+        for (const QString &f : funciones)
+            u.acceso().addFuncion(clsFuncion{true, 1, QStringLiteral("Ventas"), f, {}});
+        setUsuarioActual(u);
+    }
+
+    static FichaProducto producto(const QString &codigo, const QString &nombre, double precio,
+                                  const QString &categoria = QStringLiteral("PLATOS"),
+                                  double impuesto = 0,
+                                  const QString &nombreImpuesto = QStringLiteral("IVA"))
+    {
+        FichaProducto p;
+        p.CodigoAB = codigo;
+        p.NombreProducto = nombre;
+        p.PrecioUnidad = precio;
+        p.PrecioVenta = precio;
+        p.ImpVr = impuesto;
+        p.NombreImpuesto = nombreImpuesto;
+        p.Categoria = categoria;
+        p.Negocio = QStringLiteral("COCINA");
+        p.GruposAcompanamiento = {QString()};
+        return p;
+    }
+
+    // A line of an open account written straight into the journal; its IdComanda.
+    static int pendiente(const QString &mesa, const QString &mesero = QStringLiteral("ANA GOMEZ"),
+                         int ok = 0, double cantidad = 1, double valor = 10000,
+                         const QString &nombre = QStringLiteral("SOPA"),
+                         const QString &codigo = QStringLiteral("1001"))
+    {
+        // The account reader leaves out lines whose product is not in the catalogue; the
+        // product is on sale as well.
+        if (ConexionBD()
+                .Query("SELECT CodigoAB FROM PRODUCTOS WHERE CodigoAB = ?", {codigo})
+                .eof()) {
+            EXPECT_GE(ConexionBD().Insert("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, "
+                                          "Categoria, Negocio, PrecioUnidad) VALUES (?, ?, "
+                                          "'PLATOS', 'COCINA', ?)",
+                                          {codigo, nombre, valor / cantidad}),
+                      0);
+            QList<FichaProducto> venta = ProductosVenta();
+            venta.removeIf([](const FichaProducto &p) { return p.CodigoAB.isEmpty(); });
+            venta << producto(codigo, nombre, valor / cantidad);
+            setProductosVenta(venta, ListasPrecioUsadas());
+        }
+        const int id = ConexionBD().Insert(
+            "INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, Fecha, Hora, "
+            "Mesero, Estado, Concepto, IdFactura, ok, desp, despCoc, ImprM, BImp, Impx, ImpVr, "
+            "Tercero, IdProducto, tdm) VALUES (?, ?, ?, ?, ?, '2024-03-05', '12:00:00', ?, "
+            "'Pendiente', 'Ventas', 0, ?, 'X', 'Y', ' ', ?, 'IVA', 0, '0', 720, 0)",
+            {codigo, nombre, -cantidad, valor, mesa, mesero, QString::number(ok), valor});
+        EXPECT_GT(id, 0);
+        return id;
+    }
+
+    static void zona(const QString &id, const QString &nombre)
+    {
+        ASSERT_GE(ConexionBD().Insert("INSERT INTO ZONAS (id, Nombre) VALUES (?, ?)", {id, nombre}),
+                  0);
+    }
+
+    static void mesa(const QString &idmesa, int zona, double x = 0, double y = 0)
+    {
+        ASSERT_GE(ConexionBD().Insert("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, "
+                                      "ancho, Alto) VALUES (?, ?, ?, ?, 1000, 1000)",
+                                      {idmesa, zona, x, y}),
+                  0);
+    }
+
+    // A salon (zone 0) with tables 5, 7 and 9 side by side and a terrace (zone 1) with table 20.
+    static void salon()
+    {
+        zona(QStringLiteral("0"), QStringLiteral("SALON"));
+        zona(QStringLiteral("1"), QStringLiteral("TERRAZA"));
+        mesa(QStringLiteral("5"), 0, 500, 500);
+        mesa(QStringLiteral("7"), 0, 500, 2500);
+        mesa(QStringLiteral("9"), 0, 500, 4500);
+        mesa(QStringLiteral("20"), 1, 500, 500);
+    }
+
+    void abrir(PanelPago *panel = nullptr)
+    {
+        form = std::make_unique<FrmPedido>(dialogosPedido, panel);
+        form->setWindowState(Qt::WindowNoState);
+        form->setGeometry(0, 0, 1024, 768);
+        form->show();
+        QApplication::processEvents();
+    }
+
+    template <typename T = QWidget> T *hijo(const QString &nombre) const
+    {
+        T *w = form->findChild<T *>(nombre);
+        EXPECT_NE(w, nullptr) << nombre.toStdString();
+        return w;
+    }
+
+    // The table button captioned so.
+    QPushButton *botonMesa(const QString &caption) const
+    {
+        for (QPushButton *b : form->findChildren<QPushButton *>())
+            if (b->objectName().startsWith(QStringLiteral("cmdMesa_")) && b->text() == caption)
+                return b;
+        ADD_FAILURE() << "no table " << caption.toStdString();
+        return nullptr;
+    }
+
+    std::shared_ptr<DialogosGuionados> dialogosPedido = std::make_shared<DialogosGuionados>();
+    std::unique_ptr<FrmPedido> form;
+};
