@@ -14,6 +14,7 @@
 #include "data/TablaCruzada.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
+#include "orders/CuadrosCaja.h"
 #include "orders/RepartoPropinas.h"
 #include "parties/DAO_Terceros.h"
 
@@ -1004,71 +1005,17 @@ Recordset Dao_ConGen::getVentaCajeroRs(const QString &Fecha)
         ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error ConGen venta cajero"));
         return rs;
     }
-    TablaCruzada tabla({QStringLiteral("nombreProducto"), QStringLiteral("mesero")});
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        tabla.agregar(
-            {rs.Fields(QStringLiteral("NombreProducto")), rs.Fields(QStringLiteral("Mesero"))},
-            rs.texto(QStringLiteral("Detalle")), rs.numero(QStringLiteral("Valor")));
-    }
-    return tabla.recordset();
+    return CuadrosCaja::porCajero(rs);
 }
 
 Recordset Dao_ConGen::getVentaAreaRs(const QString &Fecha)
 {
-    // A table's zone is the zone at the position its row gives, in the order the zones were laid
-    // out; a name used by two tables is one account, of the first of them.
-    QStringList zonas;
-    Recordset rz = ConexionBD().Query(QStringLiteral("SELECT Nombre FROM ZONAS ORDER BY Orden"));
-    for (rz.MoveFirst(); rz.ok() && !rz.eof(); rz.MoveNext()) {
-        zonas << rz.texto(QStringLiteral("Nombre"));
-    }
-    QHash<QString, QString> zonaDeMesa;
-    Recordset rm =
-        ConexionBD().Query(QStringLiteral("SELECT idmesa, Zona FROM MESAS ORDER BY Orden"));
-    for (rm.MoveFirst(); rm.ok() && !rm.eof(); rm.MoveNext()) {
-        const QString mesa = rm.texto(QStringLiteral("idmesa")).toCaseFolded();
-        const qint64 zona = rm.entero(QStringLiteral("Zona"));
-        if (!zonaDeMesa.contains(mesa) && zona >= 0 && zona < zonas.size()) {
-            zonaDeMesa.insert(mesa, zonas.at(zona));
-        }
-    }
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT idmesa, NombreProducto, Detalle, SUM(Valor) AS Valor FROM CONGEN "
                        "WHERE Concepto = 'Caja Recibido' AND Valor <> 0 AND Fecha = ? "
                        "GROUP BY idmesa, NombreProducto, Detalle"),
         {iso(Fecha)});
-    if (!rs.ok()) {
-        return rs;
-    }
-    struct Grupo {
-        QString zona;
-        QString nombre;
-        QString detalle;
-        double valor = 0;
-    };
-    QMap<QString, Grupo> grupos;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        const auto zona = zonaDeMesa.constFind(rs.texto(QStringLiteral("idmesa")).toCaseFolded());
-        if (zona == zonaDeMesa.constEnd()) {
-            continue;
-        }
-        const QString nombre = rs.texto(QStringLiteral("NombreProducto"));
-        const QString detalle = rs.texto(QStringLiteral("Detalle"));
-        Grupo &g = grupos[QStringList{*zona, nombre, detalle}.join(QChar(0x1f)).toCaseFolded()];
-        if (g.zona.isEmpty() && g.nombre.isEmpty()) {
-            g.zona = *zona;
-            g.nombre = nombre;
-            g.detalle = detalle;
-        }
-        g.valor += rs.numero(QStringLiteral("Valor"));
-    }
-    QList<QVariantList> filas;
-    for (const Grupo &g : grupos) {
-        filas.append({g.zona, g.nombre, g.detalle, FormatoReporte::moneda(std::abs(g.valor))});
-    }
-    return Recordset::fromRows({QStringLiteral("Nombre"), QStringLiteral("NombreProducto"),
-                                QStringLiteral("Detalle"), QStringLiteral("Valor")},
-                               filas);
+    return rs.ok() ? CuadrosCaja::porZona(rs) : rs;
 }
 
 Recordset Dao_ConGen::getVentasParaExportacionRs(const QString &fInicial, const QString &fFinal)

@@ -1,10 +1,13 @@
 #include "FiltroHoraJornada.h"
 
+#include "ModuleMsg.h"
 #include "Utilidades.h"
 
 namespace {
 
 const QString kInicioJornada = QStringLiteral("05:00:00");
+// What an unreadable time of a filter reports, as a mismatched value always did.
+const QString kTiposNoCoinciden = QStringLiteral("No coinciden los tipos");
 
 } // namespace
 
@@ -36,4 +39,23 @@ QString FiltroHoraJornada::condicion(const QString &columna, Parametros &paramet
     }
     return QStringLiteral(" AND ((%1 > ? AND %1 >= '%2') OR (%1 >= '00:00:00' AND %1 < '%2'))")
         .arg(columna, kInicioJornada);
+}
+
+Recordset FiltroHoraJornada::filas(const QString &sql, const QString &hora, const QString &titulo,
+                                   const QString &sufijo)
+{
+    const FiltroHoraJornada filtro(hora);
+    if (!filtro.valido()) {
+        if (!titulo.isEmpty()) {
+            ModuleMsg::MensajeError(kTiposNoCoinciden, titulo);
+        }
+        return Recordset::failed(QStringLiteral("13"), kTiposNoCoinciden);
+    }
+    Parametros parametros;
+    Recordset rs = ConexionBD().Query(
+        sql + filtro.condicion(QStringLiteral("Hora"), parametros) + sufijo, parametros);
+    if (!rs.ok() && !titulo.isEmpty()) {
+        ModuleMsg::MensajeError(rs.errorText(), titulo);
+    }
+    return rs;
 }

@@ -20,6 +20,12 @@ public:
     // parameters appended; the empty text when every row counts.
     [[nodiscard]] QString condicion(const QString &columna, Parametros &parametros) const;
 
+    // The rows of sql (a statement whose WHERE clause can take one more condition) written after
+    // hora by their column Hora, then sufijo (a grouping, an order). An unreadable time or a
+    // failing statement is shown under titulo, when one is given, and gives a failed recordset.
+    static Recordset filas(const QString &sql, const QString &hora, const QString &titulo,
+                           const QString &sufijo = {});
+
 private:
     bool m_valido = true;
     bool m_activo = false;

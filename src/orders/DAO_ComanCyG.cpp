@@ -28,35 +28,11 @@ const QString kEntregar = QStringLiteral("ENTREGAR EFECTIVO");
 const QString kRecibir = QStringLiteral("RECIBIR EFECTIVO");
 const QString kCuentaCompra = QStringLiteral("143010001");
 const QString kCuentaTraslado = QStringLiteral("132505001");
-// What an unreadable time of a filter reports, as a mismatched value always did.
-const QString kTiposNoCoinciden = QStringLiteral("No coinciden los tipos");
 
 void anunciar(const Recordset &fila, const QString &funcion)
 {
     DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::Comancyg, funcion,
                                          DAO_Comunicaciones::kServidorCentral);
-}
-
-// The rows of a total or a list with the time filter; sufijo (a grouping, an order) follows the
-// filter. An unreadable time or a failing statement is reported under titulo, when one is given,
-// and gives a failed recordset.
-Recordset filasFiltradas(const QString &sql, const QString &hora, const QString &titulo,
-                         const QString &sufijo = {})
-{
-    const FiltroHoraJornada filtro(hora);
-    if (!filtro.valido()) {
-        if (!titulo.isEmpty()) {
-            ModuleMsg::MensajeError(kTiposNoCoinciden, titulo);
-        }
-        return Recordset::failed(QStringLiteral("13"), kTiposNoCoinciden);
-    }
-    Parametros parametros;
-    Recordset rs = ConexionBD().Query(
-        sql + filtro.condicion(QStringLiteral("Hora"), parametros) + sufijo, parametros);
-    if (!rs.ok() && !titulo.isEmpty()) {
-        ModuleMsg::MensajeError(rs.errorText(), titulo);
-    }
-    return rs;
 }
 
 double sumaDeValores(Recordset rs, bool absolutos)
@@ -73,7 +49,7 @@ double sumaDeValores(Recordset rs, bool absolutos)
 TotalesEspecie porEspecie(const QString &donde, const QString &hora, const QString &titulo)
 {
     TotalesEspecie t;
-    Recordset rs = filasFiltradas(
+    Recordset rs = FiltroHoraJornada::filas(
         QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM COMANCYG WHERE ") + donde, hora,
         titulo, QStringLiteral(" GROUP BY Especie"));
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
@@ -199,7 +175,7 @@ DAO_CxPg &DAO_ComanCyG::cxpg()
 
 double DAO_ComanCyG::totalCyG(const QString &hora)
 {
-    const Recordset rs = filasFiltradas(
+    const Recordset rs = FiltroHoraJornada::filas(
         QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y Gastos'"), hora,
         QStringLiteral("Error Total Compras y Gastos"));
     return rs.ok() ? sumaDeValores(rs, true) : 0;
@@ -207,7 +183,7 @@ double DAO_ComanCyG::totalCyG(const QString &hora)
 
 double DAO_ComanCyG::totalTraslados(const QString &hora)
 {
-    Recordset rs = filasFiltradas(
+    Recordset rs = FiltroHoraJornada::filas(
         QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Traslado Efectivo'"), hora,
         QStringLiteral("Error Total Traslados"));
     if (!rs.ok()) {
@@ -224,7 +200,7 @@ double DAO_ComanCyG::totalTraslados(const QString &hora)
 double DAO_ComanCyG::totalEfectivo(const QString &hora)
 {
     const Recordset rs =
-        filasFiltradas(QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y "
+        FiltroHoraJornada::filas(QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y "
                                       "Gastos' AND Especie = 'Efectivo' AND Estado = 'Cancelado'"),
                        hora, QStringLiteral("Error Compras y Gastos Efectivo "));
     return rs.ok() ? sumaDeValores(rs, false) : 0;
@@ -233,7 +209,7 @@ double DAO_ComanCyG::totalEfectivo(const QString &hora)
 double DAO_ComanCyG::totalTarjeta(const QString &hora)
 {
     const Recordset rs =
-        filasFiltradas(QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y "
+        FiltroHoraJornada::filas(QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y "
                                       "Gastos' AND Especie = 'Tarjeta' AND Estado = 'Cancelado'"),
                        hora, QStringLiteral("Error Compras y Gastos Tarjeta"));
     return rs.ok() ? sumaDeValores(rs, true) : 0;
@@ -257,7 +233,7 @@ double DAO_ComanCyG::cantidadCompra(const QString &nombre)
 QList<LineaCompraGasto> DAO_ComanCyG::ListaComprasGastosRs(const QString &hora)
 {
     QList<LineaCompraGasto> lineas{LineaCompraGasto{}};
-    Recordset rs = filasFiltradas(
+    Recordset rs = FiltroHoraJornada::filas(
         QStringLiteral("SELECT CodigoAB, NombreProducto, ABS(Cantidad) AS numero, Valor "
                        "FROM COMANCYG WHERE Estado = 'Cancelado' AND Concepto = 'Compras y "
                        "Gastos'"),

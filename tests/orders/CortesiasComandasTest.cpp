@@ -5,6 +5,8 @@
 
 #include "PruebaComandas.h"
 
+#include "support/TextoLegible.h"
+
 #include <gmock/gmock.h>
 
 using Kind = MessagePresenter::Kind;

@@ -8,6 +8,8 @@
 
 #include "PruebaComandas.h"
 
+#include "support/TextoLegible.h"
+
 #include <QTime>
 
 #include <gmock/gmock.h>

@@ -1,0 +1,136 @@
+#include "CifrasCaja.h"
+
+#include "ConsultasVentas.h"
+#include "ControlComandas.h"
+#include "DAO_ComanCyG.h"
+
+#include "data/FiltroHoraJornada.h"
+#include "data/FormatoReporte.h"
+#include "data/ModuleMsg.h"
+#include "data/Recordset.h"
+#include "data/clsConnAdmin.h"
+
+#include <cmath>
+
+namespace {
+
+// The sum of the rows' Valor, made positive; 0 when none or when the query failed.
+double sumaPositiva(const QString &sql, const QString &hora, const QString &titulo)
+{
+    Recordset rs = FiltroHoraJornada::filas(sql, hora, titulo);
+    double total = 0;
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        total += rs.numero(QStringLiteral("Valor"));
+    }
+    return std::abs(total);
+}
+
+} // namespace
+
+double CifrasCaja::totalVentas(const QString &hora)
+{
+    return sumaPositiva(QStringLiteral("SELECT SUM(ABS(Valor)) AS Valor FROM COMANDAS WHERE "
+                                       "Concepto = 'Ventas'"),
+                        hora, QStringLiteral("Error Total Ventas"));
+}
+
+double CifrasCaja::VentasPorFacturar()
+{
+    return sumaPositiva(QStringLiteral("SELECT SUM(ABS(Valor)) AS Valor FROM COMANDAS WHERE "
+                                       "Concepto = 'Ventas' AND Estado = 'Pendiente'"),
+                        QString(), QStringLiteral("Error Total Ventas"));
+}
+
+double CifrasCaja::totalEfectivo(const QString &hora)
+{
+    const QString titulo = QStringLiteral("Error Total Efectivo");
+    if (hora.trimmed().isEmpty()) {
+        return sumaPositiva(QStringLiteral("SELECT SUM(ABS(Valor)) AS Valor FROM COMANDAS WHERE "
+                                           "Concepto = 'Ventas' AND Especie = 'Efectivo'"),
+                            QString(), titulo);
+    }
+    return sumaPositiva(QStringLiteral("SELECT SUM(ABS(Valor)) AS Valor FROM COMANDAS WHERE "
+                                       "NombreProducto = 'Valor recibido ventas' AND "
+                                       "Especie = 'Efectivo'"),
+                        hora, titulo);
+}
+
+double CifrasCaja::totalTarjeta(const QString &hora)
+{
+    return sumaPositiva(QStringLiteral("SELECT Valor FROM COMANDAS WHERE Especie = 'Tarjeta' AND "
+                                       "NombreProducto = 'Valor recibido ventas'"),
+                        hora, QStringLiteral("Error Total Tarjeta"));
+}
+
+double CifrasCaja::saldoActual()
+{
+    DAO_ComanCyG comancyg;
+    double recibido = 0;
+    for (const LineaComanda &l : ConsultasVentas().getRecibidoPorMedio()) {
+        if (l.detalle.compare(QStringLiteral("Efectivo"), Qt::CaseInsensitive) == 0) {
+            recibido += l.valor;
+        }
+    }
+    return ControlComandas().saldoInicial() - comancyg.ComprasGastosPorEspecie().Efectivo +
+           comancyg.totalTraslados(QString()) + recibido +
+           comancyg.PagosProveedoresPorEspecie(QString()).Efectivo;
+}
+
+TotalesEspecie CifrasCaja::totalPropinas(const QString &hora)
+{
+    TotalesEspecie t;
+    Recordset rs = FiltroHoraJornada::filas(
+        QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM COMANDAS WHERE "
+                       "NombreProducto = 'Valor recibido propinas'"),
+        hora, QString(), QStringLiteral(" GROUP BY Especie"));
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        t.sumar(rs.texto(QStringLiteral("Especie")), std::abs(rs.numero(QStringLiteral("precio"))));
+    }
+    t.Credito = 0;
+    return t;
+}
+
+QString CifrasCaja::MensajePropinas()
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT Especie, SUM(Valor) AS VAL FROM COMANDAS WHERE NombreProducto = 'Valor recibido "
+        "propinas' AND (Especie = 'Efectivo' OR Especie = 'Tarjeta') GROUP BY Especie "
+        "ORDER BY Especie"));
+    if (!rs.ok()) {
+        ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Valor de Propinas"));
+        return {};
+    }
+    if (rs.eof()) {
+        return QStringLiteral("No hay propinas registradas");
+    }
+    QString mensaje;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        mensaje += rs.texto(QStringLiteral("Especie")) + QStringLiteral("  ") +
+                   FormatoReporte::moneda(rs.numero(QStringLiteral("VAL"))) +
+                   QStringLiteral("\r\n");
+    }
+    return mensaje;
+}
+
+double CifrasCaja::cantidadVendida(const QString &nombre)
+{
+    const Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT SUM(Cantidad) AS numero FROM COMANDAS WHERE NombreProducto = ?"),
+        {nombre});
+    return rs.ok() ? rs.numero(QStringLiteral("numero")) : 0;
+}
+
+QList<EstadoCuentaPendiente> CifrasCaja::getEstadoCuentasPendientes()
+{
+    QList<EstadoCuentaPendiente> estados{EstadoCuentaPendiente{}};
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT idmesa, ok, Detalle1 FROM COMANDAS WHERE Estado = 'Pendiente' "
+                       "ORDER BY IdComanda"));
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        const bool impresa = rs.texto(QStringLiteral("ok")) != QStringLiteral("0");
+        estados.append({rs.texto(QStringLiteral("idmesa")),
+                        impresa ? QStringLiteral("cuenta") : QStringLiteral("ocumpada"),
+                        impresa ? rs.texto(QStringLiteral("Detalle1")) : QString()});
+    }
+    return estados;
+}

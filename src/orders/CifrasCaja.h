@@ -1,0 +1,39 @@
+#pragma once
+
+#include "EstadoCuentaPendiente.h"
+#include "TotalesEspecie.h"
+
+#include <QList>
+#include <QString>
+
+// The till's figures of the working day, read from the day journal for the cash screen, the cash
+// hand-over, the partial close and the main menu. Every total is positive unless said otherwise.
+// A time ("hora") follows FiltroHoraJornada, the rule of the outflow totals that the hand-over
+// and the partial close add these to: rows written after that time on the business-day clock,
+// seconds included; "" or "00:00:00" for the whole day. An unreadable time or a failing query is
+// shown and gives 0. It holds no state.
+class CifrasCaja {
+public:
+    // Sales (the "Ventas" rows) of the day.
+    double totalVentas(const QString &hora);
+    // Sales of the accounts still open; a failure is shown under "Error Total Ventas".
+    double VentasPorFacturar();
+    // With a time: cash received for sales. With "": the value of the lines of invoices paid
+    // wholly in cash.
+    double totalEfectivo(const QString &hora);
+    // Card money received for sales.
+    double totalTarjeta(const QString &hora);
+    // The cash the till should hold now: opening cash, minus purchases and expenses paid in
+    // cash, plus cash transfers, plus the cash received for sales, tips and deliveries, plus the
+    // supplier payments in cash with their sign.
+    double saldoActual();
+    // Tips received, cash and card; Credito stays 0. A failing query leaves zeros.
+    TotalesEspecie totalPropinas(const QString &hora);
+    // One line per kind of tips received, "Efectivo" or "Tarjeta", two blanks and the stored sum
+    // (negative) as currency; "No hay propinas registradas" when there are none.
+    QString MensajePropinas();
+    // The quantity of that product in every row of its name (negative for sales); 0 when none.
+    double cantidadVendida(const QString &nombre);
+    // One state per pending row, in entry order, from index 1 (element 0 empty).
+    QList<EstadoCuentaPendiente> getEstadoCuentasPendientes();
+};

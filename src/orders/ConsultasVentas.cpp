@@ -1,0 +1,400 @@
+#include "ConsultasVentas.h"
+
+#include "CuadrosCaja.h"
+#include "RepartoPropinas.h"
+
+#include "parties/DAO_Terceros.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_Correcciones.h"
+#include "data/FormatoFijo.h"
+#include "data/ModuleMsg.h"
+#include "data/Recordset.h"
+#include "data/TablaCruzada.h"
+#include "data/Utilidades.h"
+#include "data/clsConnAdmin.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The kind of sale of an account: tables (and text accounts such as waiting ones) below 1001,
+// counters below 2001, deliveries above.
+QString claseVenta(const QString &idmesa)
+{
+    const double n = FormatoFijo::leerNumero(idmesa).value_or(0);
+    if (n < 1001) {
+        return QStringLiteral("Ventas A La Mesa");
+    }
+    return n < 2001 ? QStringLiteral("Ventas Mostrador") : QStringLiteral("Ventas Domicilios");
+}
+
+bool regimenComun()
+{
+    return cfg().cfgRegimen == QStringLiteral("Comun");
+}
+
+} // namespace
+
+Recordset ConsultasVentas::RelacionFaturas(bool agrupa)
+{
+    const bool comun = regimenComun();
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT IdFactura, idmesa, Especie, SUM(Valor) AS TOTAL, SUM(Valor - ImpVr) AS BASE, "
+        "SUM(ImpVr) AS IMPUESTO FROM COMANDAS WHERE IdFactura <> 0 AND Estado = 'Cancelado' AND "
+        "Concepto = 'Ventas' GROUP BY IdFactura, idmesa, Especie ORDER BY IdFactura, idmesa, "
+        "Especie"));
+    if (!rs.ok()) {
+        return rs;
+    }
+    QList<QVariantList> filas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const QVariant factura = rs.Fields(QStringLiteral("IdFactura"));
+        const QString clase = claseVenta(rs.texto(QStringLiteral("idmesa")));
+        const QVariant especie = rs.Fields(QStringLiteral("Especie"));
+        const double total = rs.numero(QStringLiteral("TOTAL"));
+        if (comun) {
+            filas.append({factura, total, rs.numero(QStringLiteral("BASE")),
+                          rs.numero(QStringLiteral("IMPUESTO")), clase, especie});
+        } else {
+            filas.append({factura, std::abs(total), clase, especie});
+        }
+    }
+    if (agrupa) {
+        const int columna = comun ? 4 : 2;
+        std::stable_sort(filas.begin(), filas.end(), [columna](const auto &a, const auto &b) {
+            return a.at(columna).toString().compare(b.at(columna).toString(), Qt::CaseInsensitive) <
+                   0;
+        });
+    }
+    return Recordset::fromRows(
+        comun ? QStringList{QStringLiteral("IDFACTURA"), QStringLiteral("TOTAL"),
+                            QStringLiteral("BASE"), QStringLiteral("IMPUESTO"),
+                            QStringLiteral("MESA"), QStringLiteral("ESPECIE")}
+              : QStringList{QStringLiteral("IDFACTURA"), QStringLiteral("TOTAL"),
+                            QStringLiteral("MESA"), QStringLiteral("ESPECIE")},
+        filas);
+}
+
+Recordset ConsultasVentas::RelacionFaturasDescuentos()
+{
+    return ConexionBD().Query(
+        QStringLiteral("SELECT IdFactura AS \"IDFACTURA\", Valor AS \"DESCUENTO\" FROM COMANCYG "
+                       "WHERE NombreProducto = 'Descuentos en Ventas' ORDER BY IdComanda"));
+}
+
+Recordset ConsultasVentas::ProductosMeseros(const QString &negocio)
+{
+    QString sql = QStringLiteral("SELECT NombreProducto, Nick, SUM(Cantidad) AS NUMERO FROM "
+                                 "COMANDAS WHERE Concepto = 'Ventas'");
+    Parametros p;
+    if (!negocio.isEmpty()) {
+        sql += QStringLiteral(" AND Negocio = ?");
+        p << negocio;
+    }
+    Recordset rs = ConexionBD().Query(
+        sql + QStringLiteral(" GROUP BY NombreProducto, Nick ORDER BY NombreProducto, Nick"), p);
+    if (!rs.ok()) {
+        return rs;
+    }
+    TablaCruzada tabla({QStringLiteral("NOMBREPRODUCTO")}, QStringLiteral("TOTAL"));
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        tabla.agregar({rs.Fields(QStringLiteral("NombreProducto"))},
+                      rs.texto(QStringLiteral("Nick")), rs.numero(QStringLiteral("NUMERO")));
+    }
+    return tabla.recordset();
+}
+
+Recordset ConsultasVentas::getVentaCajeroRs()
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT NombreProducto, Mesero, Detalle, SUM(ABS(Valor)) AS Valor FROM COMANDAS "
+        "WHERE Concepto = 'Caja Recibido' AND Valor <> 0 GROUP BY Mesero, NombreProducto, Detalle "
+        "ORDER BY NombreProducto, Mesero"));
+    return rs.ok() ? CuadrosCaja::porCajero(rs) : rs;
+}
+
+Recordset ConsultasVentas::getVentaAreaRs()
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT idmesa, NombreProducto, Detalle, SUM(Valor) AS Valor FROM COMANDAS "
+        "WHERE Concepto = 'Caja Recibido' AND Valor <> 0 GROUP BY idmesa, NombreProducto, "
+        "Detalle"));
+    return rs.ok() ? CuadrosCaja::porZona(rs) : rs;
+}
+
+Recordset ConsultasVentas::getListaMediosPagoRs()
+{
+    return ConexionBD().Query(QStringLiteral(
+        "SELECT * FROM COMANDAS C INNER JOIN XX0100 X ON C.ok = X.VR WHERE C.Concepto = "
+        "'Caja Recibido' AND X.NOMBRE LIKE 'Medios de Pago%' ORDER BY C.Detalle, C.IdFactura, "
+        "C.IdComanda"));
+}
+
+Recordset ConsultasVentas::getTiemposServicioRs()
+{
+    return ConexionBD().Query(QStringLiteral(
+        "SELECT NombreProducto AS \"NOMBREPRODUCTO\", MAX(tdc) AS \"'TIEMPO MAXIMO'\", "
+        "MIN(tdc) AS \"'TIEMPO MINIMO'\", CAST(SUM(tdc) AS DOUBLE PRECISION) / COUNT(*) AS "
+        "\"PROMEDIO\", COUNT(*) AS \"DATOS\" FROM COMANDAS WHERE Concepto = 'Ventas' AND tdc > 0 "
+        "GROUP BY NombreProducto ORDER BY NombreProducto"));
+}
+
+Recordset ConsultasVentas::ListaFacturasCredito()
+{
+    return ConexionBD().Query(
+        QStringLiteral("SELECT C.IdFactura AS \"IDFACTURA\", C.IdEmpleado AS \"IDEMPLEADO\", "
+                       "T.Nombre AS \"NOMBRE\", T.empleado AS \"EMPLEADO\" FROM CXPG C INNER JOIN "
+                       "TERCEROS T ON T.idTercero = C.IdEmpleado WHERE LENGTH(C.IdFactura) > 0 "
+                       "AND C.Fecha = ? ORDER BY C.IdComanda"),
+        {cfg().FechaTrabajoTexto});
+}
+
+Recordset ConsultasVentas::getRendimientoEstilistaRs(QString &fInicial, QString &fFinal)
+{
+    fInicial = Utilidades::FechaSql(fInicial);
+    fFinal = Utilidades::FechaSql(fFinal);
+    const auto iso = [](const QString &fecha) {
+        const auto leida = Utilidades::LeerFechaHora(fecha);
+        return leida ? leida->date().toString(Qt::ISODate) : QString();
+    };
+    const QString columnas = QStringLiteral(
+        "C.Mesero AS \"MESERO\", C.NombreProducto AS \"NOMBREPRODUCTO\", C.Cantidad AS \"CNT\", "
+        "CASE WHEN C.Especie = 'Efectivo' THEN C.BImp + C.ImpVr ELSE 0 END AS \"EFECTIVO\", "
+        "CASE WHEN C.Especie <> 'Efectivo' THEN C.BImp + C.ImpVr ELSE 0 END AS \"TARJETA\", ");
+    QString sql = QStringLiteral("SELECT C.IdComanda AS \"IDCOMANDA\", ") + columnas +
+                  QStringLiteral("C.Fecha AS \"fecha\", 0 AS \"DESCUENTO\" FROM CONGEN C WHERE "
+                                 "C.Concepto = 'Ventas' AND C.Fecha >= ? AND C.Fecha <= ?");
+    Parametros p{iso(fInicial), iso(fFinal)};
+    const QString hoy = Utilidades::FechaSql(cfg().FechaTrabajoTexto);
+    if (!hoy.isEmpty() && (hoy == fInicial || hoy == fFinal)) {
+        // The open day: its lines with side dishes carry their cost as the discount.
+        sql += QStringLiteral(" UNION SELECT A.IDCOMANDA, ") + columnas +
+               QStringLiteral(
+                   "CAST(? AS TEXT), SUM(A.COSTO) FROM COMANDAS C INNER JOIN ACOMPANAMIENTOS A "
+                   "ON A.IDCOMANDA = C.IdComanda GROUP BY A.IDCOMANDA, C.Mesero, "
+                   "C.NombreProducto, C.Cantidad, C.BImp, C.ImpVr, C.Especie, C.Valor") +
+               QStringLiteral(" UNION SELECT C.IdComanda, ") + columnas +
+               QStringLiteral("CAST(? AS TEXT), 0 FROM COMANDAS C WHERE C.Concepto = 'Ventas' "
+                              "AND NOT EXISTS (SELECT 1 FROM ACOMPANAMIENTOS A WHERE "
+                              "A.IDCOMANDA = C.IdComanda)");
+        p << cfg().FechaTrabajoTexto << cfg().FechaTrabajoTexto;
+    }
+    return ConexionBD().Query(sql + QStringLiteral(" ORDER BY 2, 1"), p);
+}
+
+QList<LineaComanda> ConsultasVentas::getVentasProducto()
+{
+    QList<LineaComanda> lineas{LineaComanda{}};
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT C.CodigoAB, C.NombreProducto AS nombre, SUM(ABS(C.Cantidad)) AS "
+                       "numero, SUM(ABS(C.Valor)) AS precio, P.Categoria FROM COMANDAS C INNER "
+                       "JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.Concepto = 'Ventas' "
+                       "AND C.Valor <> 0 GROUP BY C.CodigoAB, C.NombreProducto, P.Categoria "
+                       "ORDER BY ") +
+        (cfg().cfgAgrupaVentasLinea ? QStringLiteral("P.Categoria, C.NombreProducto")
+                                    : QStringLiteral("C.NombreProducto")));
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        LineaComanda l;
+        l.CodigoAB = rs.texto(QStringLiteral("CodigoAB")).trimmed().toInt();
+        l.cantidad = rs.numero(QStringLiteral("numero"));
+        l.NombreProducto = rs.texto(QStringLiteral("nombre"));
+        l.valor = rs.numero(QStringLiteral("precio"));
+        l.Negocio = rs.texto(QStringLiteral("Categoria"));
+        lineas << l;
+    }
+    return lineas;
+}
+
+QList<LineaComanda> ConsultasVentas::getRecibidoPorMedio()
+{
+    QList<LineaComanda> lineas;
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT SUBSTR(NombreProducto, 16) AS NOM, CASE WHEN Detalle = '' THEN Especie ELSE "
+        "Detalle END AS CONCEPTO, SUM(ABS(Valor)) AS VAL FROM COMANDAS WHERE Concepto = 'Caja "
+        "Recibido' AND Valor < 0 GROUP BY NombreProducto, CASE WHEN Detalle = '' THEN Especie "
+        "ELSE Detalle END ORDER BY NombreProducto DESC, 2"));
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        LineaComanda l;
+        l.NombreProducto = rs.texto(QStringLiteral("NOM"));
+        l.detalle = rs.texto(QStringLiteral("CONCEPTO"));
+        l.valor = rs.numero(QStringLiteral("VAL"));
+        lineas << l;
+    }
+    if (lineas.isEmpty()) {
+        lineas << LineaComanda{};
+    }
+    return lineas;
+}
+
+QList<ImpuestoCuenta> ConsultasVentas::getImpuestosVentas()
+{
+    QList<ImpuestoCuenta> impuestos;
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT Impx AS IMPUESTO, SUM(BImp) AS BASE, SUM(ImpVr) AS IVA, COUNT(*) AS CANTIDAD "
+        "FROM COMANDAS WHERE Concepto = 'Ventas' AND Estado = 'Cancelado' AND LENGTH(Impx) > 1 "
+        "GROUP BY Impx ORDER BY Impx"));
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        ImpuestoCuenta i;
+        i.nombre = rs.texto(QStringLiteral("IMPUESTO"));
+        i.base = rs.numero(QStringLiteral("BASE"));
+        i.iva = rs.numero(QStringLiteral("IVA"));
+        i.valor = i.base + i.iva;
+        i.cantidad = qint16(rs.entero(QStringLiteral("CANTIDAD")));
+        impuestos << i;
+    }
+    if (impuestos.isEmpty()) {
+        impuestos << ImpuestoCuenta{};
+    }
+    return impuestos;
+}
+
+QList<RegistroResumen> ConsultasVentas::getClasificacionVentas()
+{
+    const bool comun = regimenComun();
+    QList<RegistroResumen> clases;
+    Recordset rs = RelacionFaturas(true);
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        const QString clase = rs.texto(QStringLiteral("MESA"));
+        if (clases.isEmpty() || clases.last().NombreProducto != clase) {
+            RegistroResumen r;
+            r.Concepto = QStringLiteral("Clasificacion Ventas");
+            r.NombreProducto = clase;
+            r.Fecha = QDate::fromString(cfg().FechaTrabajoTexto, Qt::ISODate);
+            clases << r;
+        }
+        RegistroResumen &r = clases.last();
+        r.Cantidad += 1;
+        r.Valor += rs.numero(QStringLiteral("TOTAL"));
+        r.SubTotal += rs.numero(comun ? QStringLiteral("BASE") : QStringLiteral("TOTAL"));
+    }
+    if (clases.isEmpty()) {
+        clases << RegistroResumen{};
+    }
+    return clases;
+}
+
+QList<CuentaFactura> ConsultasVentas::getListaFacturas()
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT IdFactura, idmesa, SUM(CASE WHEN Concepto = 'Ventas' THEN ABS(Valor) ELSE 0 END) "
+        "AS total, SUM(CASE WHEN NombreProducto = 'Valor recibido ventas' THEN ABS(Valor) ELSE 0 "
+        "END) AS Pago FROM COMANDAS WHERE IdFactura <> 0 AND Estado = 'Cancelado' "
+        "GROUP BY IdFactura, idmesa ORDER BY IdFactura, idmesa"));
+    Recordset descuentos = RelacionFaturasDescuentos();
+    if (!rs.ok() || !descuentos.ok()) {
+        const Recordset &fallo = rs.ok() ? descuentos : rs;
+        ModuleMsg::MensajeSimple(QStringLiteral("Error %1 (%2) in procedure getListaFacturas of "
+                                                "Módulo de clase DAO_Comandas")
+                                     .arg(fallo.errorNumber(), fallo.errorText()),
+                                 QStringLiteral("Zafiro POS"));
+        return {};
+    }
+    QList<CuentaFactura> facturas;
+    QHash<qint32, qsizetype> primera;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        CuentaFactura c;
+        c.idFactura = qint32(rs.entero(QStringLiteral("IdFactura")));
+        c.mesa = rs.texto(QStringLiteral("idmesa"));
+        c.pagado = rs.numero(QStringLiteral("Pago"));
+        c.subtotal = rs.numero(QStringLiteral("total"));
+        if (!primera.contains(c.idFactura)) { // its discount goes to its first record
+            primera.insert(c.idFactura, facturas.size());
+        }
+        facturas << c;
+    }
+    for (descuentos.MoveFirst(); !descuentos.eof(); descuentos.MoveNext()) {
+        const auto n = FormatoFijo::leerNumero(descuentos.texto(QStringLiteral("IDFACTURA")));
+        const auto it = n ? primera.constFind(qint32(std::llround(*n))) : primera.constEnd();
+        if (it != primera.constEnd()) {
+            facturas[*it].valorDescuento = descuentos.numero(QStringLiteral("DESCUENTO"));
+        }
+    }
+    if (facturas.isEmpty()) {
+        facturas << CuentaFactura{};
+    }
+    return facturas;
+}
+
+QList<LineaComanda> ConsultasVentas::getLineasFactura(qint32 idfactura)
+{
+    QList<LineaComanda> lineas{LineaComanda{}};
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Cantidad, Valor, NombreProducto, idmesa, Especie, Hora FROM "
+                       "COMANDAS WHERE IdFactura = ? ORDER BY IdComanda"),
+        {idfactura});
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        LineaComanda l;
+        l.cantidad = rs.numero(QStringLiteral("Cantidad"));
+        l.valor = rs.numero(QStringLiteral("Valor"));
+        l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+        l.idmesa = rs.texto(QStringLiteral("idmesa"));
+        l.especie = rs.texto(QStringLiteral("Especie"));
+        l.Hora = rs.texto(QStringLiteral("Hora"));
+        lineas << l;
+    }
+    return lineas;
+}
+
+Recordset ConsultasVentas::getPropinasPorMesero()
+{
+    Recordset ventas = ConexionBD().Query(
+        QStringLiteral("SELECT IdFactura, Mesero, Negocio, SUM(Valor) AS Venta FROM COMANDAS WHERE "
+                       "Concepto = 'Ventas' GROUP BY IdFactura, Mesero, Negocio"));
+    if (!ventas.ok()) {
+        return ventas;
+    }
+    Recordset propinas = ConexionBD().Query(
+        QStringLiteral("SELECT IdFactura, Valor FROM COMANDAS WHERE NombreProducto = "
+                       "'Valor recibido propinas' ORDER BY IdComanda"));
+    if (!propinas.ok()) {
+        return propinas;
+    }
+    // One working day: the invoice number alone tells the invoices apart.
+    RepartoPropinas reparto;
+    for (ventas.MoveFirst(); !ventas.eof(); ventas.MoveNext()) {
+        reparto.agregarVenta(QString(), ventas.texto(QStringLiteral("IdFactura")),
+                             ventas.texto(QStringLiteral("Mesero")),
+                             ventas.texto(QStringLiteral("Negocio")),
+                             ventas.numero(QStringLiteral("Venta")));
+    }
+    for (propinas.MoveFirst(); !propinas.eof(); propinas.MoveNext()) {
+        reparto.agregarPropina(QString(), propinas.texto(QStringLiteral("IdFactura")),
+                               propinas.numero(QStringLiteral("Valor")));
+    }
+    return reparto.recordset();
+}
+
+FichaTercero ConsultasVentas::getClienteDomicilio(qint32 idfactura)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT idmesa, Tercero FROM COMANDAS WHERE Concepto = 'Ventas' AND "
+                       "IdFactura = ? ORDER BY IdComanda"),
+        {idfactura});
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        if (FormatoFijo::leerNumero(rs.texto(QStringLiteral("idmesa"))).value_or(0) > 2000) {
+            const double tercero =
+                FormatoFijo::leerNumero(rs.texto(QStringLiteral("Tercero"))).value_or(0);
+            return DAO_Terceros().getTercero(int(tercero));
+        }
+    }
+    return {};
+}
+
+bool ConsultasVentas::MarcarFactura(const QString &idfactura)
+{
+    // The lines keep their discounts and the payment rows their change: the reprint is recorded
+    // in the audit log instead.
+    return DAO_Correcciones().registrar(
+        QStringLiteral("Factura N° ") + idfactura.trimmed(), QStringLiteral("Reimpresion Factura"),
+        QStringLiteral("Facturas"), 1, idfactura, QString(QLatin1String("")));
+}
+
+QVariant ConsultasVentas::getOpcionesComanda(const QStringList &opciones)
+{
+    ModuleMsg::MensajeSimple(opciones.value(0), QStringLiteral("Zafiro POS"));
+    return {};
+}
