@@ -1,6 +1,6 @@
 // Zafiro POS: the executable. Installs what lower layers reach through their documented seams
-// (the printing engine's printer table, the screens the menu and the login screen open) and hands
-// over to the master window, which starts the station.
+// (the printing engine's printer table and order tickets, the screens the menu and the login
+// screen open) and hands over to the master window, which starts the station.
 #include "catalogue/ui/dlgProductos.h"
 #include "catalogue/ui/frmConfiguracionDescuentos.h"
 #include "catalogue/ui/frmPromociones.h"
@@ -13,19 +13,17 @@
 #include "login/ui/MenuOpciones.h"
 #include "login/ui/frmConfigAccesos.h"
 #include "ordertaking/ui/EnlacesPedido.h"
-#include "printing/imprimir.h"
+#include "printing/EnlacesImpresion.h"
 #include "printing/ui/frmEstructuraFactura.h"
 #include "printing/ui/frmImpresoras.h"
-
-#include "data/DAO_XX0100.h"
 
 namespace {
 
 void conectarServicios()
 {
-    // The settings load builds the printer table by the printing engine's rules.
-    DAO_XX0100::setArmadorTablaImpresoras(
-        [](const QList<FilaImpresoraArea> &filas) { return imprimir().ArmarTablaImpresoras(filas); });
+    // The settings load builds the printer table by the printing engine's rules, and a saved
+    // order prints its tickets.
+    EnlacesImpresion::instalar();
 
     // The screens of the menu of options.
     MenuOpciones::Enlaces &menu = MenuOpciones::Enlaces::actuales();

@@ -101,6 +101,12 @@ bool ColaImpresionComandas::DesmarcarImpresionComanda(qint32 idcomanda)
                {idcomanda}) >= 0;
 }
 
+bool ColaImpresionComandas::RestituirMarcaComanda(qint32 idcomanda, const QString &marca)
+{
+    return ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ? WHERE IdComanda = ?"),
+                                {marca, idcomanda}) >= 0;
+}
+
 bool ColaImpresionComandas::setMarcaParaEliminar(qint32 idcomanda)
 {
     return ConexionBD().comando(

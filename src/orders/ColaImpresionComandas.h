@@ -31,6 +31,9 @@ public:
     QList<LineaComanda> getLineasComandaEliminar(const QString &area, const QString &mesa,
                                                  qint32 idfactura);
     bool DesmarcarImpresionComanda(qint32 idcomanda);
+    // Gives a line its mark back ("X", "C" or "E") when the ticket that cleared it reached no
+    // printer: it is still due.
+    bool RestituirMarcaComanda(qint32 idcomanda, const QString &marca);
     bool setMarcaParaEliminar(qint32 idcomanda);
     // The lines marked for deletion, from index 0; one 0 when none.
     QList<qint32> getPendienteEliminar();

@@ -1,7 +1,9 @@
 #include "imprimir.h"
 
 #include "DocumentosCuenta.h"
+#include "DocumentosVenta.h"
 #include "FacturaExcel.h"
+#include "TiquetesArea.h"
 
 #include "closing/Dao_ConGen.h"
 #include "orders/DAO_Comandas.h"
@@ -150,14 +152,10 @@ bool imprimir::ImpresoraLista()
     return true;
 }
 
-qint16 imprimir::VerificarImpresora(const ImpresoraCategoria &entrada)
+QList<imprimir::EtapaRespaldo> imprimir::CadenaRespaldo(qint16 inicio,
+                                                        const ImpresoraCategoria &entrada)
 {
-    const QString error = QStringLiteral("Error en Impresora ");
-    const QString principal = NombreImpresoraActual();
-    if (ImpresoraLista()) {
-        m_documento.finLinea();
-        return 0;
-    }
+    QList<EtapaRespaldo> cadena{{EtapaRespaldo::Tipo::Area, inicio}};
     // A backup of "Ninguna", or one that is not installed, is no backup: the first installed
     // printer (position 0) is never taken for it.
     const int respaldo =
@@ -165,19 +163,50 @@ qint16 imprimir::VerificarImpresora(const ImpresoraCategoria &entrada)
             ? -1
             : posicion(platform::Printers::current().installed(), entrada.ImpresoraRespaldo);
     if (respaldo >= 0) {
-        SeleccionarImpresora(qint16(respaldo));
-        if (ImpresoraLista()) {
-            m_documento.finLinea();
-            Linea(error + NombreImpresoraActual());
-            ModuleMsg::Aviso(QStringLiteral("%1%2: se imprime en %3")
-                                 .arg(error, principal.isEmpty() ? entrada.Impresora : principal,
-                                      NombreImpresoraActual()));
-            return 0;
-        }
+        cadena.append({EtapaRespaldo::Tipo::Respaldo, qint16(respaldo)});
     }
-    SeleccionarImpresora(BuscarImpresora(QStringLiteral("Factura")));
-    Linea(error + NombreImpresoraActual());
-    ModuleMsg::MensajeError(QStringLiteral("Error al imprimir, La impresora no esta disponible"));
+    cadena.append({EtapaRespaldo::Tipo::Factura, BuscarImpresora(QStringLiteral("Factura"))});
+    return cadena;
+}
+
+QStringList imprimir::EncabezadoRespaldo(const EtapaRespaldo &etapa) const
+{
+    const QString error = QStringLiteral("Error en Impresora ") +
+                          platform::Printers::current().installed().value(etapa.posicion);
+    switch (etapa.tipo) {
+    case EtapaRespaldo::Tipo::Area:
+        return {QString()};
+    case EtapaRespaldo::Tipo::Respaldo:
+        return {QString(), error};
+    case EtapaRespaldo::Tipo::Factura:
+        break;
+    }
+    return {error};
+}
+
+qint16 imprimir::VerificarImpresora(const ImpresoraCategoria &entrada)
+{
+    const QString principal = NombreImpresoraActual();
+    for (const EtapaRespaldo &etapa : CadenaRespaldo(ImpresoraActual(), entrada)) {
+        SeleccionarImpresora(etapa.posicion);
+        // The invoice printer is the last resort: the ticket goes there whether it answers or not.
+        if (etapa.tipo != EtapaRespaldo::Tipo::Factura && !ImpresoraLista()) {
+            continue;
+        }
+        for (const QString &linea : EncabezadoRespaldo(etapa)) {
+            Linea(linea);
+        }
+        if (etapa.tipo == EtapaRespaldo::Tipo::Respaldo) {
+            ModuleMsg::Aviso(QStringLiteral("Error en Impresora %1: se imprime en %2")
+                                 .arg(principal.isEmpty() ? entrada.Impresora : principal,
+                                      NombreImpresoraActual()));
+        }
+        if (etapa.tipo == EtapaRespaldo::Tipo::Factura) {
+            ModuleMsg::MensajeError(
+                QStringLiteral("Error al imprimir, La impresora no esta disponible"));
+        }
+        break;
+    }
     return 0;
 }
 
@@ -196,9 +225,14 @@ bool imprimir::PrepararImpresoraFactura()
 
 bool imprimir::FinDocumento()
 {
-    m_error.clear();
     const platform::PrintLines lineas = m_documento.lineas();
     m_documento.limpiar();
+    return EnviarLineas(lineas);
+}
+
+bool imprimir::EnviarLineas(const platform::PrintLines &lineas)
+{
+    m_error.clear();
     const QString nombre = NombreImpresoraActual();
     const std::unique_ptr<platform::PrinterDevice> dispositivo =
         nombre.isEmpty() ? nullptr : platform::Printers::current().open(nombre);
@@ -646,4 +680,25 @@ imprimir::EstadoDocumento imprimir::Factura(qint32 idfactura, const QString &mes
     DocumentosCuenta::componerFactura(*this, cuenta, {tituloImpreso, observaciones, fechaPago},
                                       numero);
     return FinDocumento() ? EstadoDocumento::Impreso : EstadoDocumento::NoImpreso;
+}
+
+// ---- Tickets of the preparation areas -----------------------------------------------------------
+
+std::optional<qint32> imprimir::ComandaFactura(const QString &Mesa, const QString &Mesero,
+                                               qint32 idfactura, bool remoto)
+{
+    return TiquetesArea(*this).ComandaFactura(Mesa, Mesero, idfactura, remoto);
+}
+
+std::optional<qint32> imprimir::EliminaComandaFactura(const QString &Mesa, const QString &Mesero,
+                                                      qint32 idfactura, bool remoto)
+{
+    Q_UNUSED(Mesero);
+    Q_UNUSED(remoto);
+    return TiquetesArea(*this).EliminaComandaFactura(Mesa, idfactura);
+}
+
+bool imprimir::Anulaciones(const QString &fecha)
+{
+    return DocumentosVenta(*this).Anulaciones(fecha);
 }

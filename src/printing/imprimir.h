@@ -8,6 +8,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // The printing engine: the choice of a document's printer (by document kind, by device name,
 // the default printer, the area printer table with primary and backup printers), the test that
@@ -70,6 +73,23 @@ public:
     // "Error en Impresora " and its name, and the message "Error al imprimir, La impresora no
     // esta disponible". The ticket then follows on the printer current at the end. Always 0.
     qint16 VerificarImpresora(const ImpresoraCategoria &entrada);
+    // One printer of that failover, in the order the printers are tried.
+    struct EtapaRespaldo {
+        enum class Tipo {
+            Area,     // the printer the ticket was sent to
+            Respaldo, // the area's backup, when that printer failed
+            Factura,  // the invoice printer, the last resort
+        };
+        Tipo tipo = Tipo::Area;
+        qint16 posicion = 0;
+    };
+    // The printers a preparation ticket sent to the printer at inicio tries: that printer, the
+    // area's backup (installed and not "Ninguna"), the invoice printer.
+    QList<EtapaRespaldo> CadenaRespaldo(qint16 inicio, const ImpresoraCategoria &entrada);
+    // The lines that open a ticket printed at that stage: an empty line on the printer it was
+    // sent to; an empty line and "Error en Impresora " with its name on the backup; that line
+    // alone on the invoice printer.
+    QStringList EncabezadoRespaldo(const EtapaRespaldo &etapa) const;
     // The start of a document on the invoice printer: makes it current, tests it and, when it
     // answers, starts an empty document in "Courier 14 CPI" at 10 points. False (nothing laid
     // out, the reason in error()) when the printer does not answer.
@@ -82,6 +102,10 @@ public:
     // profile, and starts an empty one. False, with the reason in error(), when the printer did
     // not take the job.
     bool FinDocumento();
+    // Sends lines already laid out to the current printer as one job, in its profile; the
+    // document being laid out is left as it is. False, with the reason in error(), when the
+    // printer did not take the job.
+    bool EnviarLineas(const platform::PrintLines &lineas);
     [[nodiscard]] QString error() const { return m_error; }
 
     // ---- Roll layout ----
@@ -135,6 +159,21 @@ public:
     EstadoDocumento Factura(qint32 idfactura, const QString &mesa, const QString &fecha,
                             const QString &titulo, const QString &observaciones,
                             const QString &fechaPago);
+
+    // ---- Tickets of the preparation areas ----
+    // The order tickets of an account, per preparation area, with the side-dish tickets of the
+    // areas that prepare side dishes of another area's lines (TiquetesArea): the last ticket
+    // number printed, 0 when no line was due, empty when lines were due and none was printed.
+    std::optional<qint32> ComandaFactura(const QString &Mesa, const QString &Mesero,
+                                         qint32 idfactura, bool remoto);
+    // The cancellation tickets of the account's lines marked for deletion; Mesero and remoto are
+    // kept for the callers and change nothing. Results as ComandaFactura.
+    std::optional<qint32> EliminaComandaFactura(const QString &Mesa, const QString &Mesero,
+                                                qint32 idfactura, bool remoto);
+
+    // The void list of the daily close on the invoice printer (DocumentosVenta): false, with the
+    // reason in error(), when it was not printed.
+    bool Anulaciones(const QString &fecha);
 
     // ---- Helpers of the documents ----
     // An amount as the documents print it ("Facturacion Decimales": 2 decimals or none).

@@ -1,3 +1,4 @@
+#include "Patrones.h"
 #include "PruebaDocumentos.h"
 
 #include "data/DAO_XX0100.h"
@@ -32,52 +33,6 @@ QString derecha(const QString &etiqueta, const QString &texto)
 {
     return etiqueta + QString(39 - texto.size() - etiqueta.size(), ' ') + texto;
 }
-
-QByteArray leer(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Compares with a file of tests/printing/patrones; ZAFIRO_REESCRIBIR_PATRONES=1 writes it anew
-// (then read the diff before committing it).
-void comoElPatron(const QString &nombre, const QByteArray &impreso)
-{
-    const QString ruta = QStringLiteral(ZAFIRO_PATRONES_IMPRESION "/") + nombre;
-    if (qEnvironmentVariableIsSet("ZAFIRO_REESCRIBIR_PATRONES")) {
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(impreso);
-        return;
-    }
-    const QByteArray patron = leer(ruta);
-    ASSERT_FALSE(patron.isEmpty()) << "no pattern " << ruta.toStdString();
-    EXPECT_EQ(impreso.toHex(' ').toStdString(), patron.toHex(' ').toStdString())
-        << nombre.toStdString();
-    EXPECT_EQ(QString::fromUtf8(impreso), QString::fromUtf8(patron)) << nombre.toStdString();
-}
-
-// The station's only printer "Caja", an ESC/POS receipt printer whose bytes go to a file.
-class ImpresoraCapturada final : public platform::Printers {
-public:
-    explicit ImpresoraCapturada(QString archivo) : m_archivo(std::move(archivo))
-    {
-        QFile(m_archivo).open(QIODevice::WriteOnly);
-    }
-    QStringList installed() const override { return {QStringLiteral("Caja")}; }
-    QString defaultPrinter() const override { return QStringLiteral("Caja"); }
-    std::unique_ptr<platform::PrinterDevice> open(const QString &nombre) const override
-    {
-        return nombre == QStringLiteral("Caja")
-                   ? std::make_unique<platform::EscPosPrinter>(m_archivo)
-                   : nullptr;
-    }
-    QString defaultPagePrinter() const override { return {}; }
-    QString folderPrinterFolder() const override { return {}; }
-
-private:
-    QString m_archivo;
-};
 
 class imprimirDocumentosTest : public PruebaDocumentos {
 protected:
@@ -296,7 +251,7 @@ TEST_F(imprimirDocumentosTest, LaPreFacturaEnLaImpresoraDeCarpetaEsComoElPatron)
 
     const QStringList archivos = QDir(carpeta).entryList({"*.txt"});
     ASSERT_EQ(archivos.size(), 1);
-    comoElPatron("prefactura.txt", leer(carpeta + "/" + archivos.first()));
+    comoElPatron("prefactura.txt", leerArchivo(carpeta + "/" + archivos.first()));
 }
 
 TEST_F(imprimirDocumentosTest, LosBytesEscPosDeUnaPreFacturaConTildesYTotalResaltado)
@@ -316,7 +271,7 @@ TEST_F(imprimirDocumentosTest, LosBytesEscPosDeUnaPreFacturaConTildesYTotalResal
     ASSERT_EQ(impresion.PreFactura("8", 0, 0, false, true, "", false, 0, 0), Estado::Impreso)
         << impresion.error().toStdString();
 
-    const QByteArray bytes = leer(captura);
+    const QByteArray bytes = leerArchivo(captura);
     EXPECT_TRUE(bytes.contains(QByteArray("Pi\xF1"
                                           "a colada")))
         << "ñ in Windows-1252";
@@ -345,7 +300,7 @@ TEST_F(imprimirDocumentosTest, LaFacturaEnLaImpresoraDeCarpetaEsComoElPatron)
 
     const QStringList archivos = QDir(carpeta).entryList({"*.txt"});
     ASSERT_EQ(archivos.size(), 1);
-    comoElPatron("factura.txt", leer(carpeta + "/" + archivos.first()));
+    comoElPatron("factura.txt", leerArchivo(carpeta + "/" + archivos.first()));
 }
 
 TEST_F(imprimirDocumentosTest, UnaFacturaReversadaSeReconocePorSusFilasDeAuditoria)

@@ -57,6 +57,16 @@ void FakePrinters::setRefusing(const QString &name, bool refusing)
     log(name)->refusing = refusing;
 }
 
+void FakePrinters::setOfflineFor(const QString &name, int probes)
+{
+    log(name)->probesToFail = probes;
+}
+
+void FakePrinters::setRefusingFor(const QString &name, int jobs)
+{
+    log(name)->jobsToRefuse = jobs;
+}
+
 void FakePrinters::setInstalled(const QString &name, bool installed)
 {
     if (installed && !m_names.contains(name))

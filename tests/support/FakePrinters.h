@@ -32,6 +32,9 @@ public:
 
     void setOffline(const QString &name, bool offline = true);
     void setRefusing(const QString &name, bool refusing = true);
+    // The printer fails its next probes (or refuses its next jobs), then works again.
+    void setOfflineFor(const QString &name, int probes);
+    void setRefusingFor(const QString &name, int jobs);
     void setPagePrinter(const QString &name) { m_pagePrinter = name; }
     // A printer plugged in while the program runs (or removed, with installed = false).
     void setInstalled(const QString &name, bool installed);

@@ -14,6 +14,10 @@ public:
         QList<platform::PrintLines> documents;
         bool offline = false;
         bool refusing = false;
+        // The next probes that fail, and the next jobs that are refused, before the printer
+        // works again: a printer that comes back, or one that fails in the middle of a run.
+        int probesToFail = 0;
+        int jobsToRefuse = 0;
         int probes = 0;
         // The profile the last document was printed with.
         platform::PrinterProfile profile;

@@ -1,0 +1,10 @@
+#pragma once
+
+// The day journal and the settings store stand below the printing engine and reach it through
+// their seams: the area printer table built by the engine's rules when the settings load, and the
+// order tickets printed once an order is saved (EnlaceImpresionComandas). This installs the
+// engine in them; the program does it at start-up.
+class EnlacesImpresion {
+public:
+    static void instalar();
+};

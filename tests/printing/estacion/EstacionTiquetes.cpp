@@ -1,0 +1,115 @@
+// A second station for the tests of the preparation tickets: it opens the database it is given,
+// as another cash station or the tablet intake would, with its own kitchen printer (a folder),
+// and for a number of rounds stores a new order line of table 5 (its note names the station and
+// the round, "A-7") and prints the table's tickets. It starts its rounds when a line arrives on
+// its input, after it printed "LISTO", so that two stations started by a test run at the same
+// time; it ends with 0 when no message had to be shown.
+//
+//   zafiro_estacion_tiquetes <database> <folder> <station letter> <rounds>
+
+#include "printing/imprimir.h"
+
+#include "data/Configuracion.h"
+#include "data/MessagePresenter.h"
+#include "data/ModuleMsg.h"
+#include "data/clsConnAdmin.h"
+
+#include "platform/Clock.h"
+#include "platform/FolderPrinter.h"
+#include "platform/Printers.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+// No one is there to answer a box: every text goes to the error output and counts as a failure.
+class PresentadorDeConsola final : public MessagePresenter {
+public:
+    bool show(Kind, const QString &text, const QString &title) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+        ++mensajes;
+        return false;
+    }
+    std::optional<double> askNumber(const QString &, const QString &, double, int, double) override
+    {
+        return std::nullopt;
+    }
+    std::optional<double> askQuantity() override { return std::nullopt; }
+    std::optional<QString> askMasked(const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    void showList(const QString &, const Recordset &, const QString &) override {}
+    int mensajes = 0;
+};
+
+// The station's one printer, "Cocina", a folder.
+class ImpresoraDeCarpeta final : public platform::Printers {
+public:
+    explicit ImpresoraDeCarpeta(QString carpeta) : m_carpeta(std::move(carpeta)) {}
+    QStringList installed() const override { return {QStringLiteral("Cocina")}; }
+    QString defaultPrinter() const override { return QStringLiteral("Cocina"); }
+    std::unique_ptr<platform::PrinterDevice> open(const QString &nombre) const override
+    {
+        return nombre == QStringLiteral("Cocina")
+                   ? std::make_unique<platform::FolderPrinter>(nombre, m_carpeta)
+                   : nullptr;
+    }
+    QString defaultPagePrinter() const override { return {}; }
+    QString folderPrinterFolder() const override { return m_carpeta; }
+
+private:
+    QString m_carpeta;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 5) {
+        std::fprintf(stderr,
+                     "uso: zafiro_estacion_tiquetes <base> <carpeta> <estacion> <rondas>\n");
+        return 2;
+    }
+    auto presentador = std::make_shared<PresentadorDeConsola>();
+    ModuleMsg::setPresenter(presentador);
+    setConexionBD(std::make_unique<clsConnAdmin>(args.at(1)));
+    if (!ConexionBD().isOpen()) {
+        std::fprintf(stderr, "%s\n", qPrintable(ConexionBD().openError()));
+        return 3;
+    }
+    platform::Printers::install(std::make_shared<ImpresoraDeCarpeta>(args.at(2)));
+    // The tests' business minute, 750.
+    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
+    Configuracion &c = cfg();
+    c.FechaTrabajoTexto = QStringLiteral("2024-03-05");
+    c.cfgImprimirFacturaEn = QStringLiteral("Cocina");
+    imprimir impresion;
+    c.cfgTablaImpresoras = impresion.ArmarTablaImpresoras(
+        {{QStringLiteral("COCINA"), QStringLiteral("Cocina"), QStringLiteral("Ninguna")}});
+    const QString estacion = args.at(3);
+    const int rondas = args.at(4).toInt();
+
+    QTextStream salida(stdout);
+    salida << "LISTO" << Qt::endl;
+    QTextStream(stdin).readLine();
+    for (int i = 1; i <= rondas; ++i) {
+        if (ConexionBD().Insert(
+                QStringLiteral(
+                    "INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
+                    "Fecha, Hora, Mesero, Estado, Concepto, IdProducto, Detalle, ImprM, negocio, "
+                    "Tercero) VALUES ('201', 'Bandeja paisa', -1, 1000, '5', '2024-03-05', "
+                    "'12:30:00', ?, 'Pendiente', 'Ventas', 750, ?, 'X', 'COCINA', '0')"),
+                {estacion, estacion + QLatin1Char('-') + QString::number(i)}) <= 0)
+            return 4;
+        if (!impresion.ComandaFactura(QStringLiteral("5"), estacion, 0, false))
+            return 5;
+    }
+    return presentador->mensajes == 0 ? 0 : 6;
+}
