@@ -112,6 +112,7 @@ BENCHMARK(BM_ComandaFactura)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // area read and their marks cleared one by one, a number per area), and 16 files of 30 lines.
 void BM_ComandaFactura_piso(benchmark::State &state)
 {
+    // The program's own connection: the same engine settings, without the program's layers.
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::connectionNames().first(), false);
     const QString destino = carpeta().filePath(QStringLiteral("piso"));
     static int n = 0;
