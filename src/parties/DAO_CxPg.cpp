@@ -1,5 +1,7 @@
 #include "DAO_CxPg.h"
 
+#include "DAO_Terceros.h"
+
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/EscrituraComanCyG.h"
@@ -9,6 +11,8 @@
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
+
+#include <cmath>
 
 bool DAO_CxPg::ExisteFacturaProveedor(const QString &idfactura, qint32 idTercero)
 {
@@ -99,6 +103,83 @@ bool DAO_CxPg::EliminarVenta(qint32 idfactura, qint32 IdEmpleado)
     // Each row goes by the key it was announced with: the notices are those of the rows deleted.
     DAO_Comunicaciones outbox;
     for (filas.MoveFirst(); filas.ok() && !filas.eof(); filas.MoveNext()) {
+        outbox.registrarCambio(filas, DAO_Comunicaciones::Cxpg, QStringLiteral("E"),
+                               DAO_Comunicaciones::kServidorCentral);
+        db.comando(QStringLiteral("DELETE FROM CXPG WHERE IdComanda = ?"),
+                   {filas.Fields(QStringLiteral("IdComanda"))});
+    }
+    return t.commit();
+}
+
+bool DAO_CxPg::RegistrarCredito(qint32 idTercero, const QString &Supervisor, double valor,
+                                const QString &Concepto, const QString &especie,
+                                const QString &idfactura, double Codigo,
+                                const QString &fechaPago)
+{
+    Q_UNUSED(Supervisor) // the row names the user who writes it, whoever the caller names
+    const FichaTercero parte = DAO_Terceros().getTercero(idTercero);
+    QVariant vence;
+    if (cfg().cfgFechaPagoCreditoVentas) {
+        if (const auto fecha = Utilidades::LeerFechaHora(fechaPago))
+            vence = fecha->date();
+    }
+    const double importe = std::abs(valor);
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    const int clave = db.Insert(
+        QStringLiteral("INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, Fecha, "
+                       "Hora, Nombre, Estado, IdFactura, Concepto, ok, idproducto, Supervisor, "
+                       "Tercero, FechaPago, Especie, Codigo) VALUES (?, 'Cuenta Por Pagar', 1, ?, "
+                       "?, ?, ?, 'Pendiente', ?, ?, 0, ?, ?, ?, ?, '', ?)"),
+        {idTercero, -importe, cfg().FechaTrabajoTexto, Utilidades::Ahora(), parte.Nombre,
+         idfactura.isEmpty() ? QStringLiteral("0") : idfactura, Concepto, especie,
+         UsuarioActual().Nombre(),
+         parte.IdDocumento.isEmpty() ? QStringLiteral("0") : parte.IdDocumento, vence,
+         qint64(std::llround(Codigo))});
+    if (clave <= 0) {
+        t.rollback();
+        return false;
+    }
+    const Recordset fila =
+        db.Query(QStringLiteral("SELECT * FROM CXPG WHERE IdComanda = ?"), {clave});
+    DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::Cxpg, QStringLiteral("A"),
+                                         DAO_Comunicaciones::kServidorCentral);
+    if (especie == QLatin1String("Tarjeta") || especie == QLatin1String("Efectivo")) {
+        RegistroComanCyG caja;
+        caja.IdMesa.clear();
+        caja.NombreProducto = QStringLiteral("Cuenta Por Pagar");
+        caja.Valor = importe;
+        caja.Mesero = parte.Nombre + QLatin1Char(' ') + QString::number(idTercero);
+        caja.Especie = especie;
+        caja.Concepto = QStringLiteral("Pago Proveedores");
+        caja.ok = idfactura;
+        caja.usuario = UsuarioActual().Nombre();
+        caja.Detalle = Concepto;
+        caja.IdFactura = idfactura;
+        if (EscrituraComanCyG::registrar(caja) < 0) {
+            t.rollback();
+            return false;
+        }
+    }
+    return t.commit();
+}
+
+bool DAO_CxPg::EliminarCompra(const QString &idfactura, qint32 idProveedor)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    Recordset filas = db.Query(
+        QStringLiteral("SELECT * FROM CXPG WHERE IdFactura = ? AND IdEmpleado = ? AND "
+                       "Concepto = 'Compras y Gastos' ORDER BY IdComanda"),
+        {idfactura, idProveedor});
+    if (!filas.ok()) {
+        t.rollback();
+        return false;
+    }
+    // Each row goes by the key it was announced with: a row another station adds meanwhile is
+    // neither deleted nor announced.
+    DAO_Comunicaciones outbox;
+    for (filas.MoveFirst(); !filas.eof(); filas.MoveNext()) {
         outbox.registrarCambio(filas, DAO_Comunicaciones::Cxpg, QStringLiteral("E"),
                                DAO_Comunicaciones::kServidorCentral);
         db.comando(QStringLiteral("DELETE FROM CXPG WHERE IdComanda = ?"),

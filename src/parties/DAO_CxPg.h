@@ -28,4 +28,20 @@ public:
     // to that party, each row queued as a deletion for the central server, in one transaction
     // (the caller's, when there is one). False when a write failed.
     bool EliminarVenta(qint32 idfactura, qint32 IdEmpleado);
+
+    // Records a payable to the party: a pending "Cuenta Por Pagar" row whose value is minus the
+    // absolute amount, under the concept and document given ("0" for an empty document), with
+    // the means fixed at registration in idproducto ("ND" for a credit purchase) and the due date
+    // only when one is given and "Fecha Pago Credito Ventas" is on. When the means is exactly
+    // "Efectivo" or "Tarjeta" the money went through the till: a settled "Pago Proveedores" row
+    // of the outflows journal carries the amount. Rows and notices are one transaction (the
+    // caller's, when there is one); false when a write failed.
+    bool RegistrarCredito(qint32 idTercero, const QString &Supervisor, double valor,
+                          const QString &Concepto, const QString &especie,
+                          const QString &idfactura, double Codigo, const QString &fechaPago);
+    // Removes the purchase payables ("Compras y Gastos", pending or settled) of one supplier
+    // invoice of that supplier, each announced as a deletion, before an edited purchase is saved
+    // again; its partial payments stay. One transaction (the caller's, when there is one); false
+    // when a write failed.
+    bool EliminarCompra(const QString &idfactura, qint32 idProveedor);
 };

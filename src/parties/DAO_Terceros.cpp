@@ -1,6 +1,7 @@
 #include "DAO_Terceros.h"
 
 #include "data/DAO_Comunicaciones.h"
+#include "data/ModuleMsg.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
@@ -233,6 +234,100 @@ FichaTercero DAO_Terceros::getTercero(int idTercero)
     if (f.Sucursales.isEmpty())
         f.Sucursales.append(FichaSucursal());
     return f;
+}
+
+bool DAO_Terceros::Eliminar(int idTercero)
+{
+    clsConnAdmin &db = ConexionBD();
+    // A user's counterparty carries the user's name, and a pending debt its balance: deleting
+    // either would leave a login or a payable that names nobody.
+    const Recordset uso = db.Query(
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM PW WHERE IdTercero = ?) AS usuarios, "
+                       "(SELECT COUNT(*) FROM CXPG WHERE IdEmpleado = ? AND Estado = "
+                       "'Pendiente') AS pendientes"),
+        {idTercero, idTercero});
+    if (!uso.ok())
+        return false;
+    if (uso.entero(QStringLiteral("usuarios")) > 0) {
+        ModuleMsg::MensajeError(
+            QStringLiteral("No es posible eliminar este tercero: es un usuario del programa"));
+        return false;
+    }
+    if (uso.entero(QStringLiteral("pendientes")) > 0) {
+        ModuleMsg::MensajeError(
+            QStringLiteral("No es posible eliminar este tercero: tiene saldos pendientes"));
+        return false;
+    }
+    return db.comando(QStringLiteral("DELETE FROM TERCEROS WHERE idTercero = ?"), {idTercero}) >=
+           0;
+}
+
+FichaTercero DAO_Terceros::getIdTerceroPorNombre(const QString &nombre)
+{
+    // Names compare without regard to case on both engines (the column folds case).
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT idTercero FROM TERCEROS WHERE Nombre = ? ORDER BY idTercero "
+                       "LIMIT 1"),
+        {nombre});
+    if (!rs.ok() || rs.eof())
+        return {};
+    return getTercero(int(rs.entero(QStringLiteral("idTercero"))));
+}
+
+bool DAO_Terceros::setRolesTercero(const FichaTercero &f)
+{
+    return ConexionBD().comando(QStringLiteral("UPDATE TERCEROS SET proveedor = ?, cliente = ?, "
+                                               "empleado = ?, SOCIO = ?, OTRO = ? "
+                                               "WHERE idTercero = ?"),
+                                {f.proveedor, f.cliente, f.empleado, f.SOCIO, f.OTRO,
+                                 f.idTercero}) >= 0;
+}
+
+namespace {
+
+// The supplier list of the purchase screens; condicion narrows it, limite cuts it.
+QString listaProveedores(const QString &condicion, const QString &limite)
+{
+    return QStringLiteral(
+               "SELECT idTercero AS IDTERCERO, IdDocumento AS IDDOCUMENTO, Nombre AS NOMBRE, "
+               "CASE WHEN empleado = TRUE OR SOCIO = TRUE OR OTRO = TRUE THEN 'EMPLEADO' "
+               "ELSE 'PROVEEDOR' END AS ACCESO FROM TERCEROS "
+               "WHERE LENGTH(IdDocumento) > 0%1 "
+               "ORDER BY CASE WHEN proveedor = TRUE THEN 1 ELSE 2 END, Nombre, idTercero%2")
+        .arg(condicion, limite);
+}
+
+} // namespace
+
+Recordset DAO_Terceros::ListaProveedores()
+{
+    return ConexionBD().Query(listaProveedores(QString(), QString()));
+}
+
+QString DAO_Terceros::ListaProveedoresSql(int resultados)
+{
+    // A joined text is no longer a case-insensitive column (PostgreSQL compares it as plain
+    // text): both sides are put in capitals.
+    return listaProveedores(
+        QStringLiteral(" AND UPPER(IdDocumento || Nombre) LIKE UPPER(@Item)"),
+        QStringLiteral(" LIMIT %1").arg(qMax(resultados, 1)));
+}
+
+FichaSucursal DAO_Terceros::getSucursal(const QString &IdSyA, const QString &tercero)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Tercero, IdSyA, Nombre, Direccion, Telefono FROM SUCYAGEN "
+                       "WHERE Tercero = ? AND IdSyA = ? ORDER BY ID LIMIT 1"),
+        {tercero, IdSyA});
+    FichaSucursal s;
+    if (!rs.ok() || rs.eof())
+        return s;
+    s.Tercero = rs.texto(QStringLiteral("Tercero"));
+    s.IdSyA = rs.texto(QStringLiteral("IdSyA"));
+    s.Nombre = rs.texto(QStringLiteral("Nombre"));
+    s.Direccion = rs.texto(QStringLiteral("Direccion"));
+    s.Telefono = rs.texto(QStringLiteral("Telefono"));
+    return s;
 }
 
 FichaTercero DAO_Terceros::getIdTerceroPorDocumento(const QString &documento)

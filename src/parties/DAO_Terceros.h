@@ -2,6 +2,10 @@
 
 #include "data/FichaTercero.h"
 
+class Recordset;
+
+#include <QString>
+
 // The register of counterparties, table TERCEROS: customers, suppliers, employees, partners and
 // others. Every insert and update is announced in the outbox under table code 12 (which also
 // copies the notice to every sister branch). Runs on the shared connection, inside the caller's
@@ -14,11 +18,32 @@ public:
     // Updates the counterparty ficha.idTercero; text columns only where the record's text is not
     // empty. True, also when no row has the key (nothing changes then); false when a write failed.
     bool actualizarTercero(const FichaTercero &ficha);
+    // Deletes the counterparty of that key; its branches, ledger rows and the lines that name it
+    // stay. A counterparty that a user of the program is, or that still owes or is owed a
+    // pending amount, is not deleted. False when it was kept or the deletion failed (the
+    // operator has been told why).
+    bool Eliminar(int idTercero);
     // The counterparty with that key and its branches; the empty record when there is none.
     FichaTercero getTercero(int idTercero);
+    // The first counterparty (lowest key) whose name equals the text in any letter case, loaded
+    // whole; the empty record when there is none.
+    FichaTercero getIdTerceroPorNombre(const QString &nombre);
     // The first counterparty whose document is exactly that text; the empty record (idTercero 0)
     // when there is none.
     FichaTercero getIdTerceroPorDocumento(const QString &documento);
+    // Stores the record's five role flags (proveedor, cliente, empleado, SOCIO, OTRO) on its row;
+    // nothing is announced. False when the write failed.
+    bool setRolesTercero(const FichaTercero &ficha);
+    // Every counterparty with a document, suppliers first, then by name: IDTERCERO,
+    // IDDOCUMENTO, NOMBRE and ACCESO ("EMPLEADO" for an employee, partner or other, else
+    // "PROVEEDOR").
+    Recordset ListaProveedores();
+    // The search statement of the same list (one parameter @Item matched against the document
+    // followed by the name), its first resultados rows.
+    QString ListaProveedoresSql(int resultados);
+    // The branch of that code of the counterparty with that document: Tercero, IdSyA, Nombre,
+    // Direccion and Telefono; the empty record when there is none.
+    FichaSucursal getSucursal(const QString &IdSyA, const QString &tercero);
     // The search statement of a document box (one parameter @Item, not run here): the parties
     // that have a user, matched by name and marked 'INTERNO' (identifcicador 1), with the parties
     // without one, matched by document and marked 'EXTERNO' (2); columns IDTERCERO, IDDOCUMENTO,

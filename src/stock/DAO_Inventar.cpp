@@ -510,3 +510,81 @@ Recordset DAO_Inventar::getlistaOpcionesAB()
         "SELECT Codigo, Nombre, Img FROM PUAB WHERE LENGTH(COALESCE(Nombre, '')) > 0 "
         "AND LENGTH(Codigo) = 4 ORDER BY Codigo"));
 }
+
+// ---- What the purchase and expense screens offer --------------------------------------------
+
+namespace {
+
+// The expense concepts of the older item table as purchasable names; nombre narrows them.
+QString conceptosCyG(const QString &nombre, const QString &extra)
+{
+    return QStringLiteral("SELECT '0' AS CODIGOAB, Nombre AS NOMBRE, CAST(Codigo AS TEXT) AS "
+                          "CODIGOC, 'Unidad' AS MEDIDA, %1 FROM INVENTAR WHERE %2"
+                          "Nombre <> 'RECIBIR EFECTIVO' AND Nombre <> 'ENTREGAR EFECTIVO' "
+                          "AND Nombre <> '*'")
+        .arg(extra, nombre);
+}
+
+} // namespace
+
+QList<FichaItemInventar> DAO_Inventar::getListaGastos()
+{
+    QList<FichaItemInventar> lista;
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT Nombre, Codigo AS CODIGOC, Control FROM INVENTAR WHERE Nombre <> 'RECIBIR "
+        "EFECTIVO' AND Nombre <> 'ENTREGAR EFECTIVO' AND Nombre <> '*' ORDER BY Nombre, idrg"));
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        FichaItemInventar f;
+        f.Nombre = rs.texto(QStringLiteral("Nombre"));
+        f.Codigo = qint32(rs.entero(QStringLiteral("CODIGOC")));
+        f.Control = qint16(rs.entero(QStringLiteral("Control")));
+        lista.append(f);
+    }
+    if (lista.isEmpty())
+        lista.append(FichaItemInventar{});
+    return lista;
+}
+
+Recordset DAO_Inventar::getNombresCyG()
+{
+    if (cfg().cfgModoFuncionamiento == 4) {
+        return ConexionBD().Query(
+            QStringLiteral("SELECT * FROM (SELECT I.Codigo AS CODIGOAB, I.Nombre AS NOMBRE, "
+                           "'143010001' AS CODIGOC, I.Medida AS MEDIDA, P.Categoria AS "
+                           "CATEGORIA FROM PRODUCTOS P INNER JOIN INSUMOS I ON I.Codigo = "
+                           "P.CodigoAB WHERE LENGTH(I.Codigo) > 4 AND I.Categoria = 'Materia "
+                           "Prima' ORDER BY I.Nombre LIMIT 10) AS productos UNION ") +
+            conceptosCyG(QString(), QStringLiteral("'' AS CATEGORIA")) +
+            QStringLiteral(" ORDER BY 2, 1"));
+    }
+    const QString unidad = cfg().cfgManejoInventarioSinPresentaciones
+                               ? QString()
+                               : QStringLiteral(" AND Medida = 'Unidad'");
+    return ConexionBD().Query(
+        QStringLiteral("SELECT Codigo AS CODIGOAB, Nombre AS NOMBRE, '143010001' AS CODIGOC, "
+                       "Medida AS MEDIDA, 1 AS MARCA FROM INSUMOS WHERE LENGTH(Codigo) > 4 AND "
+                       "Categoria = 'Materia Prima'") +
+        unidad + QStringLiteral(" UNION ") + conceptosCyG(QString(), QStringLiteral("2 AS MARCA")) +
+        QStringLiteral(" ORDER BY 2, 1"));
+}
+
+QString DAO_Inventar::getNombresCyGSQL()
+{
+    const QString concepto = QStringLiteral("UPPER(Nombre) LIKE UPPER(@Item) AND ");
+    if (cfg().cfgModoFuncionamiento == 4) {
+        return QStringLiteral(
+                   "SELECT * FROM (SELECT I.Codigo AS CODIGOAB, I.Nombre AS NOMBRE, '143010001' "
+                   "AS CODIGOC, I.Medida AS MEDIDA, COALESCE(P.CodigoBarras, '') AS "
+                   "CODIGOBARRAS, P.Categoria AS CATEGORIA FROM PRODUCTOS P INNER JOIN INSUMOS "
+                   "I ON I.Codigo = P.CodigoAB WHERE UPPER(COALESCE(P.CodigoBarras, '') || "
+                   "I.Nombre) LIKE UPPER(@Item) AND LENGTH(I.Codigo) > 4 AND I.Categoria = "
+                   "'Materia Prima' ORDER BY I.Nombre LIMIT 10) AS productos UNION ") +
+               conceptosCyG(concepto, QStringLiteral("'' AS CODIGOBARRAS, '' AS CATEGORIA")) +
+               QStringLiteral(" ORDER BY 2, 1");
+    }
+    return QStringLiteral("SELECT Codigo AS CODIGOAB, Nombre AS NOMBRE, '143010001' AS CODIGOC, "
+                          "Medida AS MEDIDA, 1 AS MARCA FROM INSUMOS WHERE UPPER(Codigo || "
+                          "COALESCE(Nombre, '')) LIKE UPPER(@Item) AND LENGTH(Codigo) > 4 AND "
+                          "Categoria = 'Materia Prima' UNION ") +
+           conceptosCyG(concepto, QStringLiteral("2 AS MARCA")) + QStringLiteral(" ORDER BY 2, 1");
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "FichaItemInventar.h"
+
 #include "data/FichaInsumo.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -74,6 +78,23 @@ public:
     // CATEGORIA and the rank identificador, by rank and name. In operating mode 4: the items that
     // are products, with their product category and barcode, matched on category and name.
     QString getNombresInsumosSql(int resultados, bool Raiz);
+    // ---- What the purchase and expense screens offer ----------------------------------------
+
+    // The expense concepts of the older item table (every row but the two cash-transfer
+    // concepts and "*"), by name, each with Nombre, its account as Codigo and the picture of its
+    // button as Control; one empty record when there is none.
+    QList<FichaItemInventar> getListaGastos();
+    // What a purchase line can name, by name: the raw materials (codes of more than 4
+    // characters, category "Materia Prima"; only those counted in "Unidad" unless "Manejo
+    // Inventario Sin Presentaciones" is on) with CODIGOAB their code, Nombre, CODIGOC
+    // "143010001", Medida and the mark 1, and the expense concepts with CODIGOAB "0", CODIGOC
+    // their account, Medida "Unidad" and the mark 2. In operating mode 4 the raw materials are
+    // those of products (the first 10), with the product's category in place of the mark.
+    Recordset getNombresCyG();
+    // The search statement of the same list (one parameter @Item matched against the code
+    // followed by the name of a raw material of any unit, or the name of a concept); in
+    // operating mode 4 against the product's bar code followed by the name (the first 10).
+    QString getNombresCyGSQL();
     // Sets the current unit cost of the item. False when the write failed.
     bool setCostoUEPS(double costo, const QString &Codigo);
     // The catalogue of the price-list screen, by "Nombre Producto": every product that has a

@@ -129,4 +129,119 @@ TEST_F(LiquidacionCxPgTest, UnaVentaACreditoSeQuitaSoloDeEsaParteYDeEsaFactura)
         << "the notice of the row deleted, and only of it";
 }
 
+// ---- Recording a payable and removing a purchase's payables ----
+
+class RegistroCreditoTest : public LiquidacionCxPgTest {
+protected:
+    void SetUp() override
+    {
+        LiquidacionCxPgTest::SetUp();
+        ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre) VALUES "
+                             "(41, '900123', 'ACME'), (42, '', 'SIN DOCUMENTO')");
+    }
+};
+
+TEST_F(RegistroCreditoTest, UnaCompraACreditoQuedaPendienteNegativaSinPasarPorLaCaja)
+{
+    ASSERT_TRUE(DAO_CxPg().RegistrarCredito(41, "OTRO", 1531, "Compras y Gastos", "ND", "F-77",
+                                            0, ""));
+
+    Recordset rs = ConexionBD().Query("SELECT * FROM CXPG");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.texto("NombreProducto"), "Cuenta Por Pagar");
+    EXPECT_EQ(rs.numero("Valor"), -1531);
+    EXPECT_EQ(rs.texto("Estado"), "Pendiente");
+    EXPECT_EQ(rs.texto("idproducto"), "ND");
+    EXPECT_EQ(rs.texto("IdFactura"), "F-77");
+    EXPECT_EQ(rs.texto("Nombre"), "ACME");
+    EXPECT_EQ(rs.texto("Tercero"), "900123");
+    EXPECT_EQ(rs.texto("Supervisor"), "CAJERO UNO") << "the user who writes the row";
+    EXPECT_EQ(rs.texto("Fecha"), "2024-03-05");
+    EXPECT_EQ(rs.texto("Hora"), "12:30:45");
+    EXPECT_TRUE(rs.Fields("FechaPago").isNull());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 11 AND Funcion = 'A'"), 1);
+}
+
+struct CasoCredito {
+    const char *nombre;
+    const char *especie;
+    const char *factura;
+    bool vencimiento; // "Fecha Pago Credito Ventas"
+    const char *fechaPago;
+    bool pasaPorCaja;
+    const char *facturaGuardada;
+    const char *fechaPagoGuardada; // "" none
+};
+
+class RegistroCreditoCasosTest : public RegistroCreditoTest,
+                                 public ::testing::WithParamInterface<CasoCredito> {};
+
+TEST_P(RegistroCreditoCasosTest, ElMedioElDocumentoYElVencimientoDecidenLoQueSeEscribe)
+{
+    const CasoCredito c = GetParam();
+    cfg().cfgFechaPagoCreditoVentas = c.vencimiento;
+
+    ASSERT_TRUE(DAO_CxPg().RegistrarCredito(42, "X", -2500, "Abono", c.especie, c.factura, 0,
+                                            c.fechaPago));
+
+    Recordset rs = ConexionBD().Query("SELECT * FROM CXPG");
+    EXPECT_EQ(rs.numero("Valor"), -2500) << "a payable is negative whatever sign is given";
+    EXPECT_EQ(rs.texto("Tercero"), "0");
+    EXPECT_EQ(rs.texto("IdFactura"), c.facturaGuardada);
+    EXPECT_EQ(rs.texto("FechaPago").left(10), c.fechaPagoGuardada);
+    Recordset caja = ConexionBD().Query("SELECT * FROM COMANCYG");
+    ASSERT_EQ(caja.RecordCount(), c.pasaPorCaja ? 1 : 0);
+    if (c.pasaPorCaja) {
+        EXPECT_EQ(caja.numero("Valor"), 2500);
+        EXPECT_EQ(caja.texto("Concepto"), "Pago Proveedores");
+        EXPECT_EQ(caja.texto("Mesero"), "SIN DOCUMENTO 42");
+        EXPECT_EQ(caja.texto("Detalle"), "Abono");
+        EXPECT_EQ(caja.texto("IdFactura"), c.factura);
+        EXPECT_EQ(caja.texto("usuario"), "CAJERO UNO");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RegistroCreditoCasosTest,
+    ::testing::Values(
+        CasoCredito{"EfectivoPasaPorCaja", "Efectivo", "5", false, "", true, "5", ""},
+        CasoCredito{"TarjetaPasaPorCaja", "Tarjeta", "5", false, "", true, "5", ""},
+        CasoCredito{"EfectivoEnMinusculasNo", "efectivo", "5", false, "", false, "5", ""},
+        CasoCredito{"ConsignacionNo", "Consignacion", "5", false, "", false, "5", ""},
+        CasoCredito{"SinDocumentoGuardaCero", "ND", "", false, "", false, "0", ""},
+        CasoCredito{"VencimientoSinLaOpcionSeIgnora", "ND", "5", false, "2024-04-01", false, "5",
+                    ""},
+        CasoCredito{"VencimientoConLaOpcion", "ND", "5", true, "2024-04-01", false, "5",
+                    "2024-04-01"},
+        CasoCredito{"VencimientoQueNoEsFecha", "ND", "5", true, "pronto", false, "5", ""}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(RegistroCreditoTest, SinSuAnuncioLaCuentaPorPagarNoSeGuarda)
+{
+    fallaLaTabla("COMUNICACIONES");
+    dialogos->expectMessage(MessagePresenter::Kind::Plain);
+
+    EXPECT_FALSE(DAO_CxPg().RegistrarCredito(41, "X", 100, "Compras y Gastos", "ND", "F", 0, ""));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG"), 0);
+}
+
+TEST_F(RegistroCreditoTest, QuitarUnaCompraDejaSusAbonosYLasDeOtros)
+{
+    movimiento(41, "ACME", -1000, "F-1", "Compras y Gastos");
+    ConexionBD().comando("UPDATE CXPG SET Estado = 'Cancelado'");
+    movimiento(41, "ACME", -500, "F-1", "Compras y Gastos");
+    movimiento(41, "ACME", 200, "F-1", "Abono compra ");
+    movimiento(42, "OTRO", -700, "F-1", "Compras y Gastos");
+    movimiento(41, "ACME", -300, "F-2", "Compras y Gastos");
+
+    ASSERT_TRUE(DAO_CxPg().EliminarCompra("F-1", 41));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG"), 3);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE IdEmpleado = 41 AND IdFactura = 'F-1'"), 1)
+        << "only the partial payment stays";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 11 AND Funcion = 'E'"), 2);
+}
+
 } // namespace

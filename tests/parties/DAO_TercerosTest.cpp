@@ -173,4 +173,105 @@ TEST_F(DAO_TercerosTest, LasSucursalesSeLeenPorDocumentoConSuMunicipio)
     EXPECT_TRUE(leido.Sucursales.at(1).Direccion.isEmpty());
 }
 
+TEST_F(DAO_TercerosTest, ElNombreSeBuscaSinDistinguirMayusculasYGanaElPrimero)
+{
+    ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, regimen) VALUES "
+                         "(31, '1', 'ANA', 'Comun'), (30, '2', 'ana', 'Simplificado')");
+
+    EXPECT_EQ(dao.getIdTerceroPorNombre("Ana").idTercero, 30);
+    EXPECT_EQ(dao.getIdTerceroPorNombre("Ana").regimen, "Simplificado") << "loaded whole";
+    EXPECT_EQ(dao.getIdTerceroPorNombre("LUIS").idTercero, 0);
+}
+
+TEST_F(DAO_TercerosTest, LosRolesSeGuardanTodosSinAnuncio)
+{
+    ConexionBD().comando("INSERT INTO TERCEROS (idTercero, Nombre, proveedor, empleado) VALUES "
+                         "(31, 'ANA', TRUE, TRUE)");
+    FichaTercero f;
+    f.idTercero = 31;
+    f.cliente = true;
+
+    ASSERT_TRUE(dao.setRolesTercero(f));
+
+    const FichaTercero leido = dao.getTercero(31);
+    EXPECT_FALSE(leido.proveedor);
+    EXPECT_TRUE(leido.cliente);
+    EXPECT_FALSE(leido.empleado);
+    EXPECT_FALSE(leido.SOCIO);
+    EXPECT_FALSE(leido.OTRO);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+}
+
+TEST_F(DAO_TercerosTest, LaListaDeProveedoresPoneLosProveedoresPrimeroYOmiteLosSinDocumento)
+{
+    ConexionBD().comando(
+        "INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, proveedor, empleado, SOCIO) "
+        "VALUES (31, '100', 'ZETA', TRUE, FALSE, FALSE), (32, '200', 'ALFA', FALSE, TRUE, FALSE), "
+        "(33, '', 'SIN DOC', TRUE, FALSE, FALSE), (34, '300', 'BETA', FALSE, FALSE, TRUE), "
+        "(35, '400', 'ACME', TRUE, FALSE, FALSE)");
+
+    Recordset rs = dao.ListaProveedores();
+
+    ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+    QStringList filas;
+    for (; !rs.eof(); rs.MoveNext())
+        filas << rs.texto("NOMBRE") + "/" + rs.texto("ACCESO");
+    const QStringList esperado = {"ACME/PROVEEDOR", "ZETA/PROVEEDOR", "ALFA/EMPLEADO",
+                                  "BETA/EMPLEADO"};
+    // The seeded counterparties without a document are left out too.
+    EXPECT_EQ(filas.mid(filas.size() - 4), esperado);
+    EXPECT_FALSE(filas.join(",").contains("SIN DOC"));
+}
+
+TEST_F(DAO_TercerosTest, LaBusquedaDeProveedoresUneDocumentoYNombreYSeCorta)
+{
+    ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, proveedor) VALUES "
+                         "(31, '800', 'Lacteos Sur', TRUE), (32, '801', 'LACTEOS NORTE', TRUE), "
+                         "(33, '802', 'CARNES', TRUE)");
+    struct Caso {
+        const char *patron;
+        int resultados;
+        int filas;
+    };
+    for (const Caso c : {Caso{"%LACTEOS%", 10, 2}, Caso{"%lacteos%", 1, 1},
+                         Caso{"%800LAC%", 10, 1}, Caso{"%100%", 10, 0}}) {
+        Recordset rs = ConexionBD().Query(dao.ListaProveedoresSql(c.resultados),
+                                          {Nombrado("Item", c.patron)});
+
+        ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        EXPECT_EQ(rs.RecordCount(), c.filas) << c.patron;
+    }
+}
+
+TEST_F(DAO_TercerosTest, UnaSucursalSeLeePorCodigoYDocumento)
+{
+    ConexionBD().comando("INSERT INTO SUCYAGEN (idTercero, Tercero, IdSyA, Nombre, Direccion, "
+                         "Telefono) VALUES (5, '900100', '0500100001', 'CENTRO', 'CRA 1', '555'), "
+                         "(6, '900200', '0500100001', 'OTRA', 'CL 2', '666')");
+
+    const FichaSucursal s = dao.getSucursal("0500100001", "900100");
+    EXPECT_EQ(s.Nombre, "CENTRO");
+    EXPECT_EQ(s.Direccion, "CRA 1");
+    EXPECT_EQ(s.Telefono, "555");
+    EXPECT_EQ(s.Tercero, "900100");
+    EXPECT_TRUE(dao.getSucursal("0500100002", "900100").Nombre.isEmpty());
+}
+
+TEST_F(DAO_TercerosTest, NoSeEliminaUnUsuarioNiQuienTieneSaldosPendientes)
+{
+    ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre) VALUES "
+                         "(31, '1', 'LIBRE'), (32, '2', 'DEUDOR')");
+    ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, NombreProducto, Valor, Estado) VALUES "
+                         "(32, 'Cuenta Por Pagar', -10, 'Pendiente')");
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_TRUE(dao.Eliminar(31));
+    EXPECT_FALSE(dao.Eliminar(32));
+
+    EXPECT_EQ(dao.getTercero(31).idTercero, 0);
+    EXPECT_EQ(dao.getTercero(32).Nombre, "DEUDOR");
+    EXPECT_THAT(dialogos->texts(), ::testing::ElementsAre(
+                                       "No es posible eliminar este tercero: tiene saldos pendientes"));
+}
+
 } // namespace

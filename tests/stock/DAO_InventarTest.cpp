@@ -301,4 +301,103 @@ TEST_F(DAO_InventarTest, LaListaDeInsumosDejaFueraLosGruposYVaAlCentralPorCodigo
                                     "1:000000000000000:10010002:INSUMO 10010002"));
 }
 
+// ---- What the purchase and expense screens offer ----
+
+class ListasComprasTest : public DAO_InventarTest {
+protected:
+    void SetUp() override
+    {
+        DAO_InventarTest::SetUp();
+        ConexionBD().comando(
+            "INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Medida) VALUES "
+            "('2001', 'GRUPO', 'Materia Prima', 'Unidad'), "
+            "('20010001', 'TOMATE', 'Materia Prima', 'Kilo'), "
+            "('20010002', 'HUEVO', 'Materia Prima', 'Unidad'), "
+            "('20010003', 'SALSA', 'Producto Terminado', 'Unidad')");
+        ConexionBD().comando("INSERT INTO INVENTAR (Nombre, Codigo, Control) VALUES "
+                             "('SERVICIOS', 519530001, 3), ('ARRIENDO', 512010001, 7)");
+    }
+    static QStringList filas(Recordset rs)
+    {
+        QStringList r;
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+            r << QStringList{rs.texto("CODIGOAB"), rs.texto("NOMBRE"), rs.texto("CODIGOC"),
+                             rs.texto("MEDIDA"), rs.Fields(4).toString()}
+                     .join('|');
+        return r;
+    }
+};
+
+TEST_F(ListasComprasTest, LosConceptosDeGastoVanPorNombreConSuCuentaYSuDibujo)
+{
+    const QList<FichaItemInventar> lista = dao.getListaGastos();
+
+    ASSERT_EQ(lista.size(), 2);
+    EXPECT_EQ(lista.at(0).Nombre, "ARRIENDO");
+    EXPECT_EQ(lista.at(0).Codigo, 512010001);
+    EXPECT_EQ(lista.at(0).Control, 7);
+    EXPECT_EQ(lista.at(1).Nombre, "SERVICIOS");
+}
+
+TEST_F(ListasComprasTest, SinConceptosDeGastoLaListaTieneUnElementoVacio)
+{
+    ConexionBD().comando("DELETE FROM INVENTAR WHERE Nombre IN ('SERVICIOS', 'ARRIENDO')");
+
+    const QList<FichaItemInventar> lista = dao.getListaGastos();
+
+    ASSERT_EQ(lista.size(), 1);
+    EXPECT_TRUE(lista.first().Nombre.isEmpty());
+    EXPECT_EQ(lista.first().Codigo, 0);
+}
+
+TEST_F(ListasComprasTest, LoComprableSonMateriasPrimasEnUnidadesYConceptosDeGasto)
+{
+    EXPECT_EQ(filas(dao.getNombresCyG()),
+              (QStringList{"0|ARRIENDO|512010001|Unidad|2", "20010002|HUEVO|143010001|Unidad|1",
+                           "0|SERVICIOS|519530001|Unidad|2"}));
+
+    cfg().cfgManejoInventarioSinPresentaciones = true;
+
+    EXPECT_EQ(filas(dao.getNombresCyG()),
+              (QStringList{"0|ARRIENDO|512010001|Unidad|2", "20010002|HUEVO|143010001|Unidad|1",
+                           "0|SERVICIOS|519530001|Unidad|2", "20010001|TOMATE|143010001|Kilo|1"}));
+}
+
+TEST_F(ListasComprasTest, LaBusquedaDeLoComprableUneCodigoYNombreDeCualquierMedida)
+{
+    struct Caso {
+        const char *patron;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"%tomate%", {"20010001|TOMATE|143010001|Kilo|1"}},
+        {"%20010002%", {"20010002|HUEVO|143010001|Unidad|1"}},
+        {"%ARR%", {"0|ARRIENDO|512010001|Unidad|2"}},
+        {"%EFECTIVO%", {}},
+        {"%SALSA%", {}},
+    };
+    for (const Caso &c : casos) {
+        EXPECT_EQ(filas(ConexionBD().Query(dao.getNombresCyGSQL(), {Nombrado("Item", c.patron)})),
+                  c.esperado)
+            << c.patron;
+    }
+}
+
+TEST_F(ListasComprasTest, EnModoCuatroLaMateriaPrimaSeBuscaPorElCodigoDeBarrasDelProducto)
+{
+    cfg().cfgModoFuncionamiento = 4;
+    ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, "
+                         "CodigoBarras) VALUES ('20010002', 'HUEVO', 'BASICOS', '7701234')");
+
+    Recordset rs =
+        ConexionBD().Query(dao.getNombresCyGSQL(), {Nombrado("Item", QStringLiteral("%7701%"))});
+
+    ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.texto("NOMBRE"), "HUEVO");
+    EXPECT_EQ(rs.texto("CATEGORIA"), "BASICOS");
+    EXPECT_EQ(filas(dao.getNombresCyG()).size(), 3) << "the product and the two concepts";
+}
+
 } // namespace
