@@ -469,6 +469,19 @@ Recordset DAO_Rvent::ResumenVentas(qint16 Mes, qint16 ano)
                                filas);
 }
 
+Recordset DAO_Rvent::PagosProveedoresMes(qint16 Mes, qint16 ano)
+{
+    const Periodo p = mes(ano, Mes);
+    if (!p.valido()) {
+        return Recordset::failed(QStringLiteral("-1"), QStringLiteral("Mes o año no válido"));
+    }
+    return ConexionBD().Query(
+        QStringLiteral("SELECT Cantidad AS \"CANTIDAD\", NombreProducto AS \"NOMBREPRODUCTO\", "
+                       "Valor AS \"VALOR\", Fecha AS \"FECHA\" FROM RVENT WHERE Concepto = "
+                       "'Pago Proveedores' AND Fecha >= ? AND Fecha <= ? ORDER BY Fecha, id"),
+        {p.desde, p.hasta});
+}
+
 Recordset DAO_Rvent::Cortesias(const QString &Mes, const QString &ano)
 {
     bool mesOk = false;

@@ -71,6 +71,10 @@ public:
     // Quantities given without value per product and kind of the month: nombre, then one column
     // per Concepto. A failed read gives a recordset whose ok() is false, without a message.
     Recordset Cortesias(const QString &Mes, const QString &ano);
+    // The supplier payments ("Pago Proveedores") of the closed days of one month, in order of
+    // date: CANTIDAD, NOMBREPRODUCTO, VALOR, FECHA. An impossible month gives a recordset whose
+    // ok() is false.
+    Recordset PagosProveedoresMes(qint16 Mes, qint16 ano);
     // The side dishes sold with a product in a range: NombreProducto, Cantidad,
     // "Costo Promedio", "SUB TOTAL", "VENTA TOTAL", "COSTO TOTAL", UTILIDAD (currency texts).
     Recordset TablaCostoUtilidadAcompanamiento(const QString &fechaInicial,

@@ -1121,6 +1121,21 @@ TotalesEspecie Dao_ConGen::PagosProveedoresPorEspecieRango(const QString &fechaI
     return t;
 }
 
+Recordset Dao_ConGen::getEgresosMesRs(qint16 Mes, qint16 ano)
+{
+    const QDate primero(ano, Mes, 1);
+    if (!primero.isValid())
+        return Recordset::failed(QStringLiteral("-1"), QStringLiteral("Mes o año no válido"));
+    return ConexionBD().Query(
+        QStringLiteral("SELECT cantidad AS \"CANTIDAD\", NombreProducto AS \"NOMBREPRODUCTO\", "
+                       "Valor AS \"VALOR\", fecha AS \"FECHA\", Detalle AS \"DETALLE\", "
+                       "Especie AS \"ESPECIE\", IdComanda AS \"IDCOMANDA\", mesero AS "
+                       "\"MESERO\", concepto AS \"CONCEPTO\" FROM CONGEN WHERE fecha >= ? AND "
+                       "fecha <= ? AND NOT (concepto = 'Ventas' OR concepto = 'Caja Recibido') "
+                       "ORDER BY IdComanda"),
+        {primero.toString(Qt::ISODate), primero.addMonths(1).addDays(-1).toString(Qt::ISODate)});
+}
+
 bool Dao_ConGen::existeFacturaCompra(const QString &idfactura, qint32 idTercero)
 {
     Recordset rs = ConexionBD().Query(

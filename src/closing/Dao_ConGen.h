@@ -160,6 +160,10 @@ public:
     // Only the payments written after Hora on the business-day clock when it is given.
     TotalesEspecie PagosProveedoresPorEspecieRango(const QString &fechaInicial,
                                                    const QString &fechaFinal, const QString &Hora);
+    // The outflows of the closed days of one month (every row but sales and payments), in the
+    // order they were copied: CANTIDAD, NOMBREPRODUCTO, VALOR, FECHA, DETALLE, ESPECIE,
+    // IDCOMANDA, MESERO, CONCEPTO. An impossible month gives a recordset whose ok() is false.
+    Recordset getEgresosMesRs(qint16 Mes, qint16 ano);
     // Whether that supplier's invoice number is already in the history.
     bool existeFacturaCompra(const QString &idfactura, qint32 idTercero);
 };

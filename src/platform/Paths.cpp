@@ -41,6 +41,12 @@ QString Paths::userDataFolder()
 
 QString Paths::tempFolder() { return QDir::cleanPath(QDir::tempPath()); }
 
+QString Paths::documentsFolder()
+{
+    const QString programa = programFolder();
+    return isWritableFolder(programa) ? programa : userDataFolder();
+}
+
 bool Paths::isWritableFolder(const QString &folder)
 {
     QTemporaryFile probe(folder + QStringLiteral("/.zafiro-probe-XXXXXX"));

@@ -14,6 +14,9 @@ public:
     static QString userDataFolder();
     // A folder where temporary files can be created.
     static QString tempFolder();
+    // Where the program saves the documents it hands to the operator (workbooks to print): the
+    // program folder, or the user's data folder when the program folder cannot be written.
+    static QString documentsFolder();
     // True when a file can be created in the folder.
     static bool isWritableFolder(const QString &folder);
 };

@@ -78,13 +78,6 @@ CuentaFactura leerCuenta(qint32 idfactura, bool archivada, bool *reversada)
     return cuenta;
 }
 
-QString carpetaLibros()
-{
-    const QString programa = platform::Paths::programFolder();
-    return platform::Paths::isWritableFolder(programa) ? programa
-                                                       : platform::Paths::userDataFolder();
-}
-
 bool fallo(QString *error, const QString &motivo)
 {
     if (error)
@@ -126,7 +119,7 @@ QString FacturaExcel(qint32 idfactura, bool archivada, const QString &nombreClie
 
     const QString titulo = c.cfgNombreFacturaCerrada;
     const QString ruta =
-        QDir(carpetaLibros()).filePath(QStringLiteral("%1 %2.xlsx").arg(titulo).arg(idfactura));
+        QDir(platform::Paths::documentsFolder()).filePath(QStringLiteral("%1 %2.xlsx").arg(titulo).arg(idfactura));
     const QString parcial = ruta + QStringLiteral(".parcial");
     QFile::remove(parcial);
     lxw_workbook *libro = workbook_new(QFile::encodeName(parcial).constData());

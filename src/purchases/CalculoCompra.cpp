@@ -1,0 +1,297 @@
+#include "CalculoCompra.h"
+
+#include "data/TextoNumerico.h"
+
+#include <cmath>
+
+namespace {
+
+// Withholding at source applies from this sum of taxable bases on.
+constexpr double kBaseRetencion = 803331;
+
+// The confirmed value: the editor's text without group points; a discount may end with "%".
+struct Valor {
+    double x = 0;
+    bool porcentaje = false;
+};
+
+Valor leerEditor(const QString &texto, bool esDescuento)
+{
+    Valor v;
+    QString t = texto.trimmed();
+    t.remove(QLatin1Char('.'));
+    if (esDescuento && t.endsWith(QLatin1Char('%'))) {
+        t.chop(1);
+        v.porcentaje = true;
+    }
+    v.x = LineaCompra::numero(t);
+    return v;
+}
+
+// The line's numbers, read from its cells.
+struct Numeros {
+    double q = 0;
+    double s = 0;
+    double t = 0;
+    double d = 0;
+    bool porcentaje = false;
+    double r = 0;
+    double v = 0;
+    double u = 0;
+    QString impuesto;
+
+    explicit Numeros(const LineaCompra &l)
+    {
+        q = LineaCompra::numero(l.Cantidad);
+        s = LineaCompra::numero(l.SubTotal);
+        t = LineaCompra::numero(l.Total);
+        QString descuento = l.Descuento.trimmed();
+        porcentaje = descuento.endsWith(QLatin1Char('%'));
+        if (porcentaje)
+            descuento.chop(1);
+        d = LineaCompra::numero(descuento);
+        r = LineaCompra::numero(l.ImpX);
+        QString valor = l.ValorImpuesto.trimmed();
+        if (valor.endsWith(QLatin1Char('%')))
+            valor.chop(1);
+        v = LineaCompra::numero(valor);
+        u = LineaCompra::numero(l.UltimoCosto);
+        impuesto = l.Impuesto;
+    }
+
+    // The amount after discount.
+    [[nodiscard]] double neto() const
+    {
+        if (d > 0)
+            return porcentaje ? s * (1 - d / 100) : s - d;
+        return s;
+    }
+    // What the unit cost is taken from: an establishment of the common regime recovers the tax,
+    // so its cost is the amount after discount; any other pays it, so its cost is the total.
+    [[nodiscard]] double baseCosto(bool establecimientoComun) const
+    {
+        return establecimientoComun ? neto() : t;
+    }
+};
+
+QString plano(double valor)
+{
+    return TextoNumerico::textoPorDefecto(valor);
+}
+
+QString descuentoTexto(const Numeros &n)
+{
+    return plano(n.d) + (n.porcentaje ? QStringLiteral("%") : QString());
+}
+
+// The column right of that one in the layout of the supplier's regime.
+QString aLaDerecha(const QString &columna, bool comun, int pasos = 1)
+{
+    const QStringList columnas = LineaCompra::columnas(comun);
+    const int i = int(columnas.indexOf(columna));
+    const int j = i + pasos;
+    return i >= 0 && j < columnas.size() ? columnas.at(j) : QString();
+}
+
+CalculoLinea lineaCompleta()
+{
+    CalculoLinea c;
+    c.siguiente = CalculoLinea::Siguiente::LineaNueva;
+    return c;
+}
+
+} // namespace
+
+QString MontoCompra(double valor, int decimales)
+{
+    return TextoNumerico::regional().toString(valor, 'f', decimales);
+}
+
+CalculoLinea CalcularLineaComun(LineaCompra &linea, const QString &columna, const QString &texto,
+                                const ReglasCompra &reglas)
+{
+    Numeros n(linea);
+    const bool esDescuento = columna == LineaCompra::kDescuento;
+    const Valor e = leerEditor(texto, esDescuento);
+    CalculoLinea c;
+    double unitario = 0;
+    if (columna == LineaCompra::kCantidad) {
+        if (e.x > 0) {
+            n.q = e.x;
+            unitario = n.baseCosto(reglas.establecimientoComun) / e.x;
+        } else {
+            c.valorNoValido = true;
+        }
+    } else if (n.q > 0) {
+        if (columna == LineaCompra::kTotal) {
+            n.d = 0;
+            n.t = e.x;
+            n.s = n.r > 0 ? e.x * 100 / (n.r + 100) : e.x - n.v;
+        } else {
+            if (columna == LineaCompra::kImpuesto) {
+                for (const TipoImpuesto &tipo : reglas.impuestos) {
+                    if (tipo.descripcion == texto) {
+                        n.impuesto = tipo.descripcion;
+                        n.r = tipo.Vr;
+                        n.v = tipo.Vr;
+                        break;
+                    }
+                }
+            } else if (columna == LineaCompra::kValorImpuesto) {
+                n.v = e.x;
+            } else if (columna == LineaCompra::kSubTotal) {
+                n.s = e.x;
+            } else if (esDescuento) {
+                n.d = e.x;
+                n.porcentaje = e.porcentaje;
+            }
+            const double a = n.neto();
+            n.t = n.r > 0 ? a * (1 + n.r / 100) : a + n.v;
+        }
+        unitario = n.baseCosto(reglas.establecimientoComun) / n.q;
+    }
+
+    linea.Cantidad = plano(n.q);
+    linea.Impuesto = n.impuesto;
+    linea.ValorImpuesto = plano(n.v) + (n.r > 0 ? QStringLiteral("%") : QString());
+    linea.ImpX = plano(n.r);
+    linea.SubTotal = MontoCompra(n.s, 0);
+    linea.Total = MontoCompra(n.t, 0);
+    linea.CostoUnidad = MontoCompra(unitario, 0);
+    linea.Descuento = descuentoTexto(n);
+    c.unitario = unitario;
+    c.marcada = unitario > n.u;
+
+    if (esDescuento || columna == LineaCompra::kTotal) {
+        CalculoLinea fin = lineaCompleta();
+        fin.valorNoValido = c.valorNoValido;
+        fin.unitario = c.unitario;
+        fin.marcada = c.marcada;
+        return fin;
+    }
+    if (columna == LineaCompra::kCantidad) {
+        c.siguiente = CalculoLinea::Siguiente::Impuesto;
+        c.siguienteColumna = aLaDerecha(columna, true);
+    } else if (columna == LineaCompra::kImpuesto) {
+        // A tax with a rate needs no amount of its own: its amount cell is skipped.
+        c.siguienteColumna = aLaDerecha(columna, true, n.r != 0 ? 2 : 1);
+    } else {
+        c.siguienteColumna = aLaDerecha(columna, true);
+    }
+    return c;
+}
+
+CalculoLinea CalcularLineaSimplificado(LineaCompra &linea, const QString &columna,
+                                       const QString &texto, const ReglasCompra &reglas)
+{
+    Numeros n(linea);
+    const bool esDescuento = columna == LineaCompra::kDescuento;
+    const Valor e = leerEditor(texto, esDescuento);
+    CalculoLinea c;
+    double unitario = 0;
+    if (columna == LineaCompra::kCantidad) {
+        if (e.x > 0) {
+            n.q = e.x;
+            unitario = n.baseCosto(reglas.establecimientoComun) / e.x;
+        } else {
+            c.valorNoValido = true;
+        }
+    } else if (n.q > 0) {
+        if (columna == LineaCompra::kSubTotal) {
+            n.s = e.x;
+            n.t = e.x;
+            if (n.d > 0)
+                n.t = n.porcentaje ? e.x * (1 - n.d / 100) : e.x - n.d;
+        } else if (esDescuento) {
+            n.d = e.x;
+            n.porcentaje = e.porcentaje;
+            n.t = n.porcentaje ? n.s * (1 - e.x / 100) : n.s - e.x;
+        } else if (columna == LineaCompra::kTotal) {
+            n.t = e.x;
+            n.s = e.x;
+            n.d = 0;
+        }
+        unitario = n.baseCosto(reglas.establecimientoComun) / n.q;
+    }
+
+    linea.Cantidad = plano(n.q);
+    linea.SubTotal = MontoCompra(n.s, reglas.decimales);
+    linea.Total = MontoCompra(n.t, reglas.decimales);
+    linea.CostoUnidad = MontoCompra(unitario, reglas.decimales);
+    linea.Descuento = descuentoTexto(n);
+    c.unitario = unitario;
+    c.marcada = unitario > n.u;
+
+    if (esDescuento || columna == LineaCompra::kTotal) {
+        if (LineaCompra::numero(linea.Total) != 0) {
+            CalculoLinea fin = lineaCompleta();
+            fin.valorNoValido = c.valorNoValido;
+            fin.unitario = c.unitario;
+            fin.marcada = c.marcada;
+            return fin;
+        }
+        // A line that totals nothing is not done: back to its subtotal.
+        c.siguienteColumna = LineaCompra::kSubTotal;
+        return c;
+    }
+    c.siguienteColumna = aLaDerecha(columna, false);
+    return c;
+}
+
+TotalesCompra CalcularTotales(const QList<LineaCompra> &lineas, const ReglasCompra &reglas,
+                              double tasaRteFte, double cree, const QString &reteFuente,
+                              const QString &reteICA)
+{
+    TotalesCompra r;
+    r.reteFuente = reteFuente;
+    r.reteICA = reteICA;
+    QStringList orden;
+    QList<double> bases;
+    QList<double> impuestos;
+    for (const LineaCompra &l : lineas) {
+        if (l.NombreProducto.isEmpty())
+            break;
+        const double t = LineaCompra::numero(l.Total);
+        r.total += t;
+        if (!reglas.proveedorComun)
+            continue;
+        const double a = l.montoNeto();
+        int i = int(orden.indexOf(l.Impuesto));
+        if (i < 0) {
+            orden << l.Impuesto;
+            bases << 0;
+            impuestos << 0;
+            i = int(orden.size()) - 1;
+        }
+        bases[i] += a;
+        impuestos[i] += t - a;
+        r.bases += a;
+    }
+    if (!reglas.proveedorComun) {
+        r.neto = r.total;
+        r.etiqueta = QStringLiteral("TOTAL ") + MontoCompra(r.total, reglas.decimales);
+        return r;
+    }
+
+    r.conResumen = true;
+    for (int i = 0; i < orden.size(); ++i)
+        r.resumen.append({QStringLiteral("Total ") + orden.at(i),
+                          MontoCompra(bases.at(i), reglas.decimales),
+                          MontoCompra(impuestos.at(i), reglas.decimales)});
+    if (r.bases >= kBaseRetencion && tasaRteFte > 0)
+        r.reteFuente = MontoCompra(r.bases * tasaRteFte, reglas.decimales);
+    if (!TextoNumerico::esNumerico(r.reteFuente))
+        r.reteFuente = QStringLiteral("0");
+    if (!TextoNumerico::esNumerico(r.reteICA))
+        r.reteICA = QStringLiteral("0");
+    r.neto = r.total - LineaCompra::numero(r.reteFuente) - LineaCompra::numero(r.reteICA);
+    if (cree != 0) {
+        // The rate as the operator reads it: 0.004 shows as 0.4.
+        const double porcentaje = std::round(cree * 100 * 1e6) / 1e6;
+        r.etiqueta = QStringLiteral("CREE ") + QString::number(porcentaje) + QStringLiteral("%\n") +
+                     MontoCompra((1 - cree) * r.neto, reglas.decimales);
+    } else {
+        r.etiqueta = QStringLiteral("TOTAL ") + MontoCompra(r.neto, reglas.decimales);
+    }
+    return r;
+}

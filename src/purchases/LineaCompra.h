@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One line of a supplier invoice as the purchase grid shows it: every cell a text, read as a
+// number where the arithmetic needs one (a text that is no number counts as 0). The titles of
+// the grid's columns are the names the screen finds them by.
+struct LineaCompra {
+    QString NombreProducto;
+    QString UnidadMedida;
+    QString Cantidad;
+    QString Impuesto;      // the tax description (common-regime supplier)
+    QString ValorImpuesto; // the rate followed by "%", or a fixed tax amount
+    QString SubTotal;      // what was typed before discount and tax
+    QString Descuento;     // an amount, or a percentage with a trailing "%"
+    QString Total;
+    QString CostoUnidad;
+    QString UltimoCosto;
+    QString ImpX; // the rate in percent, 0 for a tax without rate
+    QString Codigo;
+
+    static const QString kNombreProducto;
+    static const QString kUnidadMedida;
+    static const QString kCantidad;
+    static const QString kImpuesto;
+    static const QString kValorImpuesto;
+    static const QString kSubTotal;
+    static const QString kDescuento;
+    static const QString kTotal;
+    static const QString kCostoUnidad;
+    static const QString kUltimoCosto;
+    static const QString kImpX;
+    static const QString kCodigo;
+
+    // The columns of the grid in screen order: twelve for a supplier in the common regime, nine
+    // (no tax columns) for any other.
+    static QStringList columnas(bool proveedorComun);
+
+    // The cell under a column title; an unknown title has none.
+    [[nodiscard]] QString celda(const QString &titulo) const;
+    void setCelda(const QString &titulo, const QString &texto);
+
+    // The amount after discount: the subtotal less the discount amount, or less its percentage.
+    [[nodiscard]] double montoNeto() const;
+    // A unit cost above the supply's last cost marks the line.
+    [[nodiscard]] bool masCostosa() const;
+
+    // A cell read as a number; 0 when it is empty or no number.
+    static double numero(const QString &texto);
+};

@@ -1,0 +1,215 @@
+#include "purchases/ConsolidadoEgresos.h"
+
+#include "data/Configuracion.h"
+#include "data/clsConnAdmin.h"
+
+#include "support/FakePrinters.h"
+#include "support/PruebaConBase.h"
+#include "support/TextoLegible.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+class ConsolidadoEgresosTest : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        cfg().FechaTrabajo = QDate(2024, 3, 5);
+        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
+    }
+
+    // A row of the open journal; its key.
+    static int diario(const QString &concepto, const QString &producto, double valor,
+                      const QString &detalle, const QString &factura = "0",
+                      const QString &especie = "Efectivo")
+    {
+        return ConexionBD().Insert(
+            "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, "
+            "Especie, Estado, IdFactura, Concepto, Detalle) VALUES ('87', ?, 1, ?, '2024-03-05', "
+            "'10:00:00', 'ANA', ?, 'Cancelado', ?, ?, ?)",
+            {producto, valor, especie, factura, concepto, detalle});
+    }
+    static void historia(const QString &fecha, const QString &concepto, const QString &producto,
+                         double valor, const QString &detalle = "x")
+    {
+        ConexionBD().comando("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, "
+                             "hora, mesero, Especie, idfactura, concepto, Detalle) VALUES ('87', "
+                             "?, 1, ?, ?, '09:00:00', 'LUIS', 'Efectivo', '0', ?, ?)",
+                             {producto, valor, fecha, concepto, detalle});
+    }
+    // Each row as its cells joined by "|" up to the last one that matters, with its colour.
+    static QStringList vista(const ConsolidadoEgresos::Carga &c, int columnas)
+    {
+        QStringList r;
+        for (const ConsolidadoEgresos::Fila &f : c.filas) {
+            QString color = f.color.isValid() ? f.color.name() : QString();
+            if (f.oculta)
+                color += " oculta";
+            r << f.celdas.mid(0, columnas).join('|') + (color.isEmpty() ? "" : " " + color);
+        }
+        return r;
+    }
+};
+
+TEST_F(ConsolidadoEgresosTest, UnDiaSinEgresosTieneCincoGruposDeUnTotalYUnaFilaVacia)
+{
+    const auto c = ConsolidadoEgresos::Dia(QDate(2024, 3, 5));
+
+    ASSERT_TRUE(c.ok);
+    EXPECT_THAT(vista(c, 3), ElementsAre("0|Total Compras y Gastos| #00ff00", "||",
+                                         "0|Valor Neto Descuentos| #00ffff", "||",
+                                         "0|Valor Neto Traslados Efectivo| #ff00ff", "||",
+                                         "0|Valor Neto Pago Proveedores  | #ffff00", "||",
+                                         "0|Valor Neto Pagos Terceros  | #ff0000", "||"));
+    for (const auto &f : c.filas)
+        EXPECT_EQ(f.celdas.size(), 11);
+}
+
+TEST_F(ConsolidadoEgresosTest, CadaClaseDeEgresoVaASuGrupoConSuColorYSusTotales)
+{
+    diario("Compras y Gastos", "TOMATE", 1071, "ACME", "F-1", "Crédito");
+    diario("Compras y Gastos", "HUEVO", 500, "ACME", "F-1", "Crédito");
+    diario("Descuentos en Ventas", "Descuentos en Ventas", 3000, "Factura 9");
+    diario("Traslado Efectivo", "ENTREGAR EFECTIVO", -20000, "Banco");
+    const int pago = diario("Pago Proveedores", "Pago Proveedores", -1531, "ACME");
+    const int cuenta = diario("Pago Proveedores", "Cuenta Por Pagar", 700, "Abono");
+    const int mixto = diario("Compras y Gastos", "Pago Proveedores", 100, "NOTA");
+
+    const auto c = ConsolidadoEgresos::Dia(QDate(2024, 3, 5));
+
+    ASSERT_TRUE(c.ok);
+    const QString p = QString::number(pago);
+    const QString k = QString::number(cuenta);
+    const QString m = QString::number(mixto);
+    EXPECT_THAT(
+        vista(c, 11),
+        ElementsAre(
+            "1|NOTA|100||Factura N° 0|Efectivo||1||0| #00ff00",
+            "1|Pago Proveedores|100|10:00:00|NOTA|Efectivo|" + m + "|1|ANA|0| #ffffff oculta",
+            "1|ACME|1.571||Factura N° F-1|Crédito||1||F-1| #00ff00",
+            "1|TOMATE|1.071|10:00:00|ACME|Crédito|" + QString::number(pago - 4) +
+                "|1|ANA|F-1| #ffffff oculta",
+            "1|HUEVO|500|10:00:00|ACME|Crédito|" + QString::number(pago - 3) +
+                "|1|ANA|F-1| #ffffff oculta",
+            "3|Total Compras y Gastos|1.671|||||||| #00ff00", "||||||||||",
+            "1|Descuentos en Ventas|3.000|10:00:00|Factura 9|Efectivo|" +
+                QString::number(pago - 2) + "|2|ANA|0| #00ffff",
+            "1|Valor Neto Descuentos|3.000|||||||| #00ffff", "||||||||||",
+            "1|ENTREGAR EFECTIVO|-20.000|10:00:00|Banco|Efectivo|" + QString::number(pago - 1) +
+                "|2|ANA|0| #ff00ff",
+            "1|Valor Neto Traslados Efectivo|-20.000|||||||| #ff00ff", "||||||||||",
+            "1|Pago Proveedores|-1.531|10:00:00|ACME|Efectivo|" + p + "|3|ANA|0|Imprimir #ffff00",
+            "1|Pago Proveedores|100|10:00:00|NOTA|Efectivo|" + m + "|3|ANA|0|Imprimir #ffff00",
+            "2|Valor Neto Pago Proveedores  |-1.431|||||||| #ffff00", "||||||||||",
+            "1|Cuenta Por Pagar|700|10:00:00|Abono|Efectivo|" + k + "|4|ANA|0|Imprimir #ff0000",
+            "1|Valor Neto Pagos Terceros  |700|||||||| #ff0000", "||||||||||"));
+    EXPECT_TRUE(c.filas.at(0).todasLasCeldas);
+    EXPECT_FALSE(c.filas.at(13).todasLasCeldas) << "columns 0 to 8 of the other groups";
+}
+
+TEST_F(ConsolidadoEgresosTest, UnDiaCerradoNoOfreceImprimirFilasQueNoSonDelDiario)
+{
+    ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, "
+                         "Estado, FechaPago, Nombre, IdFactura, Concepto, Supervisor) VALUES "
+                         "(41, 'Cuenta Por Pagar', 1, -900, 'Cancelado', '2024-03-01', 'ACME', "
+                         "'F-2', 'Compras y Gastos', 'ANA')");
+    const int id = contar("SELECT MAX(IdComanda) FROM CXPG");
+
+    const auto c = ConsolidadoEgresos::Dia(QDate(2024, 3, 1));
+
+    ASSERT_TRUE(c.ok);
+    ASSERT_EQ(c.filas.size(), 11);
+    EXPECT_EQ(
+        c.filas.at(8).celdas.mid(0, 11).join('|').toStdString(),
+        ("1|Cuenta Por Pagar|-900||ACME||" + QString::number(id) + "|4|ANA|F-2|").toStdString())
+        << "its own id, and no voucher to print";
+}
+
+TEST_F(ConsolidadoEgresosTest, UnaLecturaFallidaEsUnErrorYNoUnDiaVacio)
+{
+    ASSERT_TRUE(ConexionBD().execRaw("ALTER TABLE COMANCYG RENAME TO COMANCYG_PERDIDA"));
+
+    const auto c = ConsolidadoEgresos::Dia(QDate(2024, 3, 5));
+
+    EXPECT_FALSE(c.ok);
+    EXPECT_FALSE(c.error.isEmpty());
+    EXPECT_TRUE(c.filas.isEmpty());
+}
+
+TEST_F(ConsolidadoEgresosTest, UnMesSinDiasCerradosTieneCuatroGruposDeUnTotal)
+{
+    const auto c = ConsolidadoEgresos::Mes(2, 2024);
+
+    ASSERT_TRUE(c.ok);
+    EXPECT_THAT(vista(c, 3), ElementsAre("0|Total Compras y Gastos| #00ff00", "||",
+                                         "0|Valor Neto Descuentos| #00ffff", "||",
+                                         "0|Valor Neto Traslados Efectivo| #ffff00", "||",
+                                         "0|Valor Neto Pago Proveedores | #ff8080", "||"));
+}
+
+TEST_F(ConsolidadoEgresosTest, ElMesListaLaHistoriaYLosPagosDeEseMesDeEseAno)
+{
+    historia("2024-02-10", "Compras y Gastos", "TOMATE", 1000, "ACME");
+    historia("2024-02-11", "Descuentos en Ventas", "Descuentos en Ventas", 300);
+    historia("2024-02-12", "Traslado Efectivo", "RECIBIR EFECTIVO", 5000);
+    historia("2024-02-12", "Ventas", "GASEOSA", 5000);
+    historia("2024-03-01", "Compras y Gastos", "HUEVO", 400, "ACME");
+    ConexionBD().comando("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha) "
+                         "VALUES ('Pago Proveedores', 'Efectivo', 2, -2500, '2024-02-20'), "
+                         "('Pago Proveedores', 'Efectivo', 1, -900, '2023-02-20')");
+
+    const auto c = ConsolidadoEgresos::Mes(2, 2024);
+
+    ASSERT_TRUE(c.ok);
+    EXPECT_THAT(vista(c, 6),
+                ElementsAre("1|TOMATE|1.000|10/02/2024|ACME|Efectivo #00ff00",
+                            "1|Total Compras y Gastos|1.000||| #00ff00", "|||||",
+                            "1|Descuentos en Ventas|300|11/02/2024|x|Efectivo #00ffff",
+                            "1|Valor Neto Descuentos|300||| #00ffff", "|||||",
+                            "1|RECIBIR EFECTIVO|5.000|12/02/2024|x|Efectivo #ffff00",
+                            "1|Valor Neto Traslados Efectivo|5.000||| #ffff00", "|||||",
+                            "2|Efectivo|-2.500|20/02/2024|Efectivo| #ff8080",
+                            "2|Valor Neto Pago Proveedores |-2.500||| #ff8080", "|||||"));
+    for (const auto &f : c.filas)
+        EXPECT_EQ(f.celdas.size(), 9);
+}
+
+TEST_F(ConsolidadoEgresosTest, LaListaImpresaTerminaLosValoresEnLaColumna42)
+{
+    const QList<QStringList> filas = {
+        {"1", "PROVEEDOR DE LACTEOS DEL SUR", "1.234.567,89"},
+        {"12", "HUEVO", "500"},
+        {"", "", ""},
+    };
+
+    const QStringList lineas = ConsolidadoEgresos::LineasLista(filas, "05/03/2024");
+
+    EXPECT_THAT(lineas,
+                ElementsAre("Relacion de Egresos", "Impreso el dia  05/03/2024", "hora  12:30:45",
+                            QString(35, '='), "1    PROVEEDOR DE LACTE       1.234.567,89",
+                            "12   HUEVO                             500", QString(42, ' '),
+                            QString(35, '='), "Impreso el dia  05/03/2024", "hora  12:30:45"));
+    EXPECT_EQ(lineas.at(4).indexOf("1.234.567,89") + 1, 31) << "12 characters start at 31";
+    EXPECT_EQ(lineas.at(5).size(), 42);
+}
+
+TEST_F(ConsolidadoEgresosTest, LaListaSeImprimeEnLaImpresoraDeFacturas)
+{
+    auto impresoras = std::make_shared<FakePrinters>(base->carpeta() + "/impresoras",
+                                                     QStringList{"Caja", "Bar"}, "Bar");
+    platform::Printers::install(impresoras);
+    cfg().cfgImprimirFacturaEn = "Caja";
+
+    ASSERT_TRUE(ConsolidadoEgresos::ImprimirLista({{"1", "TOMATE", "1.071"}}, "05/03/2024"));
+
+    ASSERT_EQ(impresoras->documents("Caja").size(), 1);
+    EXPECT_THAT(impresoras->documents("Caja").first().split('\n'),
+                ::testing::Contains("1    TOMATE                          1.071"));
+    EXPECT_TRUE(impresoras->documents("Bar").isEmpty());
+}
+
+} // namespace
