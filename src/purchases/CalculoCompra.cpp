@@ -295,3 +295,29 @@ TotalesCompra CalcularTotales(const QList<LineaCompra> &lineas, const ReglasComp
     }
     return r;
 }
+
+std::optional<double> EvaluarExpresion(const QString &texto)
+{
+    const auto numero = [](QString t) -> std::optional<double> {
+        t = t.trimmed();
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double n = t.toDouble(&ok);
+        return ok ? std::optional<double>(n) : std::nullopt;
+    };
+    for (const QChar operador : {QLatin1Char('*'), QLatin1Char('/')}) {
+        const QStringList partes = texto.split(operador);
+        if (partes.size() != 2)
+            continue;
+        const auto a = numero(partes.at(0));
+        const auto b = numero(partes.at(1));
+        if (!a || !b)
+            return std::nullopt;
+        if (operador == QLatin1Char('*'))
+            return *a * *b;
+        if (*b == 0)
+            return std::nullopt;
+        return *a / *b;
+    }
+    return numero(texto);
+}

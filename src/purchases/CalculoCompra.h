@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The arithmetic of a supplier invoice's lines and totals, as the purchase screen runs it when a
 // cell is confirmed. A line's tax is that of its amount after discount: a line of subtotal 1000,
 // discount "10%" and rate 19 costs 1071, on a taxable base of 900 with a tax of 171.
@@ -72,6 +74,11 @@ struct TotalesCompra {
 TotalesCompra CalcularTotales(const QList<LineaCompra> &lineas, const ReglasCompra &reglas,
                               double tasaRteFte, double cree, const QString &reteFuente,
                               const QString &reteICA);
+
+// A quantity typed as an expression: a number, or two numbers joined by "*" (multiplied) or "/"
+// (divided), each with "." or "," as its decimal mark ("1,5*4" is 6). Empty when it is none, or
+// divides by 0.
+std::optional<double> EvaluarExpresion(const QString &texto);
 
 // An amount as the purchase screen shows it: grouped thousands and that many decimals.
 QString MontoCompra(double valor, int decimales);

@@ -298,4 +298,13 @@ TEST(CalcularTotales, OtroRegimenSumaLosTotalesYNoTocaResumenNiRetenciones)
     EXPECT_EQ(t.etiqueta, "TOTAL 1.571");
 }
 
+TEST(EvaluarExpresion, UnaCantidadEscritaComoOperacion)
+{
+    EXPECT_EQ(EvaluarExpresion("1,5*4"), 6);
+    EXPECT_EQ(EvaluarExpresion("12/4"), 3);
+    EXPECT_EQ(EvaluarExpresion("2.5"), 2.5);
+    EXPECT_EQ(EvaluarExpresion("7/0"), std::nullopt);
+    EXPECT_EQ(EvaluarExpresion("dos*3"), std::nullopt);
+}
+
 } // namespace
