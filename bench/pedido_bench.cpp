@@ -1,0 +1,245 @@
+// The two busiest moments of the order screen, on a day of 3,000 journal rows and a map of 60
+// tables: opening a table that holds 40 lines (the table button pressed, the account read and
+// laid on the order grid with its totals, and what changed painted, as the event loop paints it
+// once the press is handled) and adding a product to that account on the product pads (the new
+// line, the totals of 41 lines, painted). Each beside its floor: the same reads through the bare
+// Qt driver and a bare grid of the same size filled and painted in a bare window.
+// Runs on SQLite, or on PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
+#include "ordertaking/ui/FrmPedido.h"
+
+#include "catalogue/DAO_Productos.h"
+#include "catalogue/ProductosVenta.h"
+
+#include "data/Configuracion.h"
+#include "data/Transaccion.h"
+#include "data/UsuarioActual.h"
+#include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
+
+#include "platform/Clock.h"
+
+#include "support/BaseDatosPrueba.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kFilasDelDia = 3000;
+constexpr int kLineasCuenta = 40;
+constexpr int kProductos = 20;
+constexpr int kColumnas = 35;
+
+bool llenarDia()
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    db.comando("INSERT INTO ZONAS (id, Nombre) VALUES ('0', 'SALON')");
+    for (int m = 1; m <= 60; ++m)
+        db.comando("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, ancho, Alto) "
+                   "VALUES (?, 0, ?, ?, 600, 600)",
+                   {QString::number(m == 60 ? 500 : m), 300 + (m - 1) / 10 * 1100,
+                    200 + (m - 1) % 10 * 850});
+    for (int p = 0; p < kProductos; ++p)
+        db.comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
+                   "PrecioUnidad) VALUES (?, ?, 'PLATOS', 'COCINA', 11900)",
+                   {QString::number(1001 + p), QStringLiteral("PRODUCTO %1").arg(p)});
+    const auto linea = [&](const QString &mesa, int i, const QString &estado, int factura) {
+        db.comando("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
+                   "Fecha, Hora, Mesero, Nick, Estado, Concepto, IdProducto, IdFactura, ok, "
+                   "desp, despCoc, ImprM, BImp, Impx, ImpVr, Tercero, Detalle1, Detalle2) "
+                   "VALUES (?, ?, -1, 11900, ?, '2024-03-05', '12:00:00', 'CAJERO', 'N', ?, "
+                   "'Ventas', 720, ?, '0', 'X', 'Y', ' ', 10000, 'IVA', 1900, '0', '0', '')",
+                   {QString::number(1001 + i % kProductos),
+                    QStringLiteral("PRODUCTO %1").arg(i % kProductos), mesa, estado, factura});
+    };
+    for (int i = 0; i < kFilasDelDia - kLineasCuenta; ++i)
+        linea(QString::number(1 + i % 59), i, QStringLiteral("Cancelado"), 100 + i / 10);
+    for (int i = 0; i < kLineasCuenta; ++i)
+        linea(QStringLiteral("500"), i, QStringLiteral("Pendiente"), 0);
+    return t.commit();
+}
+
+FrmPedido *pantalla = nullptr;
+int indiceMesa = -1;
+
+void BM_AbrirMesa40(benchmark::State &state)
+{
+    for (auto _ : state) {
+        pantalla->cmdMesa_Click(indiceMesa);
+        QApplication::processEvents();
+        if (pantalla->grilla().Filas() != kLineasCuenta + 1)
+            state.SkipWithError("the table does not show its 40 lines");
+    }
+}
+BENCHMARK(BM_AbrirMesa40)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The same account read through the bare driver, laid on a bare grid of the same size and
+// painted in a bare window of the screen's size.
+void BM_AbrirMesa40_piso(benchmark::State &state)
+{
+    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::connectionNames().first(), false);
+    const QStringList consultas = {
+        "SELECT c.IdComanda, c.Impx, c.ImpVr, c.BImp, p.CodigoAB, c.Cantidad, c.Valor, "
+        "c.NombreProducto, c.Detalle, c.Hora, p.Categoria, c.Mesero, c.Detalle1 FROM COMANDAS c "
+        "INNER JOIN PRODUCTOS p ON p.CodigoAB = c.CodigoAB WHERE c.idmesa = ? AND "
+        "c.Estado = 'Pendiente' AND c.Valor <> 0 ORDER BY c.IdComanda",
+        "SELECT Impx, SUM(BImp) AS BASE, SUM(ImpVr) AS IVA FROM COMANDAS WHERE TRIM(Impx) <> '' "
+        "AND Impx <> '0' AND Concepto = 'Ventas' AND IdFactura = 0 AND idmesa = ? GROUP BY Impx "
+        "ORDER BY Impx",
+        "SELECT Detalle2 FROM COMANDAS WHERE Concepto = 'Ventas' AND idmesa = ? AND "
+        "Estado = 'Pendiente' AND Detalle2 <> ''",
+        "SELECT Mesero, Valor FROM COMANDAS WHERE idmesa = ? AND Estado = 'Pendiente' AND "
+        "Concepto = 'Ventas' ORDER BY IdComanda",
+        "SELECT Hora FROM COMANDAS WHERE Concepto = 'Ventas' AND idmesa = ? AND "
+        "Estado = 'Pendiente' ORDER BY IdComanda LIMIT 1",
+        "SELECT Hora FROM COMANDAS WHERE Concepto = 'Ventas' AND idmesa = ? AND "
+        "Estado = 'Pendiente' ORDER BY IdComanda DESC LIMIT 1",
+        "SELECT DISTINCT Tercero FROM COMANDAS WHERE Estado = 'Pendiente' AND idmesa = ?",
+        "SELECT Detalle1 FROM COMANDAS WHERE Detalle1 <> '' AND Concepto = 'Ventas' AND "
+        "idmesa = ? ORDER BY IdComanda",
+    };
+    QWidget ventana;
+    auto *grilla = new QTableWidget(0, kColumnas, &ventana);
+    grilla->setGeometry(0, 0, 333, 600);
+    ventana.setGeometry(0, 0, 1024, 768);
+    ventana.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QList<QVariantList> filas;
+        for (const QString &sql : consultas) {
+            QSqlQuery q(db);
+            q.prepare(sql);
+            q.addBindValue(QStringLiteral("500"));
+            q.exec();
+            while (q.next())
+                if (filas.size() < kLineasCuenta)
+                    filas << QVariantList{q.value(7), q.value(5), q.value(6)};
+        }
+        grilla->setRowCount(0);
+        grilla->setRowCount(int(filas.size()));
+        for (int r = 0; r < filas.size(); ++r)
+            for (int c = 0; c < kColumnas; ++c)
+                grilla->setItem(r, c, new QTableWidgetItem(filas.at(r).value(c % 3).toString()));
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_AbrirMesa40_piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_AgregarProducto(benchmark::State &state)
+{
+    pantalla->cmdMesa_Click(indiceMesa);
+    // The pads over the loaded account, as when the waiter goes on ordering.
+    pantalla->CargarVistaProductos();
+    QApplication::processEvents();
+    const FichaProducto producto = ProductosVenta().first();
+    for (auto _ : state) {
+        pantalla->AgregarProducto(producto);
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (pantalla->grilla().Filas() != kLineasCuenta + 2)
+            state.SkipWithError("the product was not added");
+        pantalla->grilla().EliminarFila(pantalla->grilla().Filas() - 1);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AgregarProducto)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// One row of 35 texts appended to a bare grid of 40, the 41 values summed into a bare totals
+// grid and the window painted.
+void BM_AgregarProducto_piso(benchmark::State &state)
+{
+    QWidget ventana;
+    auto *grilla = new QTableWidget(kLineasCuenta, kColumnas, &ventana);
+    auto *totales = new QTableWidget(0, 2, &ventana);
+    grilla->setGeometry(0, 0, 333, 500);
+    totales->setGeometry(0, 500, 333, 200);
+    for (int r = 0; r < kLineasCuenta; ++r)
+        for (int c = 0; c < kColumnas; ++c)
+            grilla->setItem(r, c, new QTableWidgetItem(QStringLiteral("11900")));
+    ventana.setGeometry(0, 0, 1024, 768);
+    ventana.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        const int r = grilla->rowCount();
+        grilla->insertRow(r);
+        for (int c = 0; c < kColumnas; ++c)
+            grilla->setItem(r, c, new QTableWidgetItem(QStringLiteral("11900")));
+        double total = 0;
+        for (int i = 0; i < grilla->rowCount(); ++i)
+            total += grilla->item(i, 3)->text().toDouble();
+        totales->setRowCount(0);
+        totales->setRowCount(5);
+        for (int i = 0; i < 5; ++i) {
+            totales->setItem(i, 0, new QTableWidgetItem(QStringLiteral("Total Cuenta")));
+            totales->setItem(i, 1, new QTableWidgetItem(QString::number(total)));
+        }
+        grilla->scrollToBottom();
+        QApplication::processEvents();
+        state.PauseTiming();
+        grilla->removeRow(r);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AgregarProducto_piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    // The day of the tests: a database made here may become the template the tests copy.
+    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
+    if (BaseDatosPrueba::comprobarMotor() != 0)
+        return 1;
+    BaseDatosPrueba base;
+    if (!base.error().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(base.error()));
+        return 1;
+    }
+    setConexionBD(base.abrirConexion());
+    cfg().FechaTrabajo = QDate(2024, 3, 5);
+    cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
+    cfg().cfgServicio = 10;
+    cfg().cfgPropina = true;
+    clsUsuario cajero;
+    cajero.setNombre(QStringLiteral("CAJERO"));
+    setUsuarioActual(cajero);
+    if (!llenarDia())
+        return 1;
+    DAO_Productos().CargarListaProductosVenta();
+
+    auto frm = std::make_unique<FrmPedido>();
+    frm->setWindowState(Qt::WindowNoState);
+    frm->setGeometry(0, 0, 1024, 768);
+    frm->show();
+    QApplication::processEvents();
+    pantalla = frm.get();
+    for (QPushButton *b : frm->findChildren<QPushButton *>())
+        if (b->objectName().startsWith(QStringLiteral("cmdMesa_")) && b->text() == "500")
+            indiceMesa = b->objectName().mid(8).toInt();
+    if (indiceMesa < 0) {
+        std::fprintf(stderr, "table 500 is not on the map\n");
+        return 1;
+    }
+
+    std::fprintf(stderr, "engine: %s\n", base.esPostgres() ? "postgresql" : "sqlite");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    frm.reset();
+    setConexionBD(nullptr);
+    return 0;
+}
