@@ -4,6 +4,8 @@
 
 #include "catalogue/DAO_Productos.h"
 #include "login/ModuleEjecutables.h"
+#include "ordertaking/DAO_Zonas.h"
+#include "ordertaking/ModuleMesas.h"
 
 #include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
@@ -39,6 +41,7 @@ void frmPreLoad::pulso()
         return;
     enCurso = true;
     DAO_XX0100().VariablesEntorno2();
+    setListaZonas(DAO_Zonas().getZonas());
     if (cfg().cfgModoFuncionamiento != 4)
         DAO_Productos().CargarListaProductosVenta();
     const QString rol = Estacion::RolEstacion;

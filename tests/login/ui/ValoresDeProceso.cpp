@@ -7,6 +7,7 @@
 #include "login/ui/FrmClave.h"
 #include "login/ui/MenuOpciones.h"
 #include "login/ui/dlgAcceso.h"
+#include "ordertaking/ModuleMesas.h"
 
 #include "support/ValoresProceso.h"
 
@@ -23,6 +24,7 @@ const bool registrado = ValoresProceso::agregar(
         dlgAcceso::idTercero = 0;
         CompactacionBaseDatos::fallaInyectada() = {};
         setProductosVenta({}, {});
+        setListaZonas({});
     });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "catalogue/FichaProducto.h"
 #include "catalogue/ProductosVenta.h"
 #include "login/ui/EnlacesInicio.h"
+#include "ordertaking/ModuleMesas.h"
 
 #include "data/Configuracion.h"
 #include "data/Estacion.h"
@@ -48,6 +49,16 @@ TEST_P(PulsoTest, CargaLoQueElModoYElRolPiden)
     EXPECT_EQ(enVenta, c.productos ? QStringList{"TINTO"} : QStringList{});
     EXPECT_EQ(tablet, c.tablet ? 1 : 0);
     EXPECT_EQ(cfg().cfgComandaTablet, QString::fromLatin1(c.comandaTablet) == "1");
+}
+
+TEST_F(PruebaConBase, ElPulsoCargaLasZonasDelMapa)
+{
+    ConexionBD().comando("INSERT INTO ZONAS (id, Nombre) VALUES ('0', 'SALON'), ('1', 'TERRAZA')");
+
+    frmPreLoad::pulso();
+
+    ASSERT_EQ(ListaZonas().size(), 2);
+    EXPECT_EQ(ListaZonas().at(1).Nombre, QStringLiteral("TERRAZA"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
