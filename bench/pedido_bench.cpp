@@ -5,6 +5,8 @@
 // line, the totals of 41 lines, painted). Each beside its floor: the same reads through the bare
 // Qt driver and a bare grid of the same size filled and painted in a bare window.
 // Runs on SQLite, or on PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
+#include "LecturaCuenta.h"
+
 #include "ordertaking/ui/FrmPedido.h"
 
 #include "catalogue/DAO_Productos.h"
@@ -87,26 +89,6 @@ BENCHMARK(BM_AbrirMesa40)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 void BM_AbrirMesa40_piso(benchmark::State &state)
 {
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::connectionNames().first(), false);
-    const QStringList consultas = {
-        "SELECT c.IdComanda, c.Impx, c.ImpVr, c.BImp, p.CodigoAB, c.Cantidad, c.Valor, "
-        "c.NombreProducto, c.Detalle, c.Hora, p.Categoria, c.Mesero, c.Detalle1 FROM COMANDAS c "
-        "INNER JOIN PRODUCTOS p ON p.CodigoAB = c.CodigoAB WHERE c.idmesa = ? AND "
-        "c.Estado = 'Pendiente' AND c.Valor <> 0 ORDER BY c.IdComanda",
-        "SELECT Impx, SUM(BImp) AS BASE, SUM(ImpVr) AS IVA FROM COMANDAS WHERE TRIM(Impx) <> '' "
-        "AND Impx <> '0' AND Concepto = 'Ventas' AND IdFactura = 0 AND idmesa = ? GROUP BY Impx "
-        "ORDER BY Impx",
-        "SELECT Detalle2 FROM COMANDAS WHERE Concepto = 'Ventas' AND idmesa = ? AND "
-        "Estado = 'Pendiente' AND Detalle2 <> ''",
-        "SELECT Mesero, Valor FROM COMANDAS WHERE idmesa = ? AND Estado = 'Pendiente' AND "
-        "Concepto = 'Ventas' ORDER BY IdComanda",
-        "SELECT Hora FROM COMANDAS WHERE Concepto = 'Ventas' AND idmesa = ? AND "
-        "Estado = 'Pendiente' ORDER BY IdComanda LIMIT 1",
-        "SELECT Hora FROM COMANDAS WHERE Concepto = 'Ventas' AND idmesa = ? AND "
-        "Estado = 'Pendiente' ORDER BY IdComanda DESC LIMIT 1",
-        "SELECT DISTINCT Tercero FROM COMANDAS WHERE Estado = 'Pendiente' AND idmesa = ?",
-        "SELECT Detalle1 FROM COMANDAS WHERE Detalle1 <> '' AND Concepto = 'Ventas' AND "
-        "idmesa = ? ORDER BY IdComanda",
-    };
     QWidget ventana;
     auto *grilla = new QTableWidget(0, kColumnas, &ventana);
     grilla->setGeometry(0, 0, 333, 600);
@@ -115,7 +97,7 @@ void BM_AbrirMesa40_piso(benchmark::State &state)
     QApplication::processEvents();
     for (auto _ : state) {
         QList<QVariantList> filas;
-        for (const QString &sql : consultas) {
+        for (const QString &sql : piso::consultasCuentaAbierta()) {
             QSqlQuery q(db);
             q.prepare(sql);
             q.addBindValue(QStringLiteral("500"));

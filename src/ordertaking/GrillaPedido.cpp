@@ -179,6 +179,20 @@ int GrillaPedido::SiguienteFila() const
     return std::max(int(std::floor(mayor)) + 1, Filas());
 }
 
+int GrillaPedido::agregarLinea(Fila fila, const FichaProducto &listas)
+{
+    const Columnas &c = col();
+    for (int i = 0; i < 9; ++i) {
+        fila.celdas[c.precioBase1 + i] = numero(listas.PreciosBase[i]);
+        fila.celdas[c.impuestoBase1 + i] = numero(listas.ImpuestosBase[i]);
+    }
+    const int r = int(m_filas.size());
+    beginInsertRows({}, r, r);
+    m_filas.append(std::move(fila));
+    endInsertRows();
+    return r + 1;
+}
+
 int GrillaPedido::AgregarProducto(const FichaProducto &producto)
 {
     const Columnas &c = col();
@@ -196,15 +210,7 @@ int GrillaPedido::AgregarProducto(const FichaProducto &producto)
     f.celdas[c.impuestoNombre] = producto.NombreImpuesto;
     f.celdas[c.precioBase] = numero(producto.PrecioVenta);
     f.celdas[c.impuestoBase] = numero(producto.ImpVr);
-    for (int i = 0; i < 9; ++i) {
-        f.celdas[c.precioBase1 + i] = numero(producto.PreciosBase[i]);
-        f.celdas[c.impuestoBase1 + i] = numero(producto.ImpuestosBase[i]);
-    }
-    const int r = int(m_filas.size());
-    beginInsertRows({}, r, r);
-    m_filas.append(std::move(f));
-    endInsertRows();
-    return nueva;
+    return agregarLinea(std::move(f), producto);
 }
 
 void GrillaPedido::AgregarDetalle(int fila, const QString &texto)
@@ -227,7 +233,6 @@ void GrillaPedido::CambiarCantidadProducto(double cantidad, int fila)
 int GrillaPedido::AgregarLineaCuenta(const LineaComanda &linea, const FichaProducto &producto)
 {
     const Columnas &c = col();
-    const int nueva = Filas();
     const double cantidad = std::abs(linea.cantidad);
     Fila f{QStringList(kColumnas, QString()), {}};
     f.celdas[c.codigo] = QString::number(linea.CodigoAB);
@@ -250,15 +255,7 @@ int GrillaPedido::AgregarLineaCuenta(const LineaComanda &linea, const FichaProdu
     const double divisor = cantidad != 0 ? cantidad : 1;
     f.celdas[c.precioBase] = numero(std::abs(linea.valor) / divisor);
     f.celdas[c.impuestoBase] = numero(std::abs(linea.ImpVr) / divisor);
-    for (int i = 0; i < 9; ++i) {
-        f.celdas[c.precioBase1 + i] = numero(producto.PreciosBase[i]);
-        f.celdas[c.impuestoBase1 + i] = numero(producto.ImpuestosBase[i]);
-    }
-    const int r = int(m_filas.size());
-    beginInsertRows({}, r, r);
-    m_filas.append(std::move(f));
-    endInsertRows();
-    return nueva;
+    return agregarLinea(std::move(f), producto);
 }
 
 qint16 GrillaPedido::CuponesGroupon() const

@@ -78,7 +78,8 @@ private:
         QStringList celdas;
         QColor color;
     };
-    void llenarPrecios(int fila, const FichaProducto &producto);
+    // Appends a line with the nine list prices and their taxes of a product; its row.
+    int agregarLinea(Fila fila, const FichaProducto &listas);
 
     QList<Fila> m_filas;
 };

@@ -75,8 +75,8 @@ protected:
                   0);
     }
 
-    static void mesa(const QString &idmesa, int zona, const QVariant &x, const QVariant &y,
-                     const QVariant &ancho, const QVariant &alto)
+    static void mesa(const QString &idmesa, int zona, const QVariant &x = 0, const QVariant &y = 0,
+                     const QVariant &ancho = 1000, const QVariant &alto = 1000)
     {
         ASSERT_GE(ConexionBD().Insert("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, "
                                       "ancho, Alto) VALUES (?, ?, ?, ?, ?, ?)",

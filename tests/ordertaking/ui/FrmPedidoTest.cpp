@@ -174,7 +174,7 @@ TEST_F(FrmPedidoTest, ConRecomendadorSeVeSuBloque)
 TEST_F(FrmPedidoTest, UnaSegundaActivacionConservaLaCuenta)
 {
     salon();
-    pendiente(QStringLiteral("5"));
+    lineaPendiente(QStringLiteral("5"));
     abrir();
     botonMesa(QStringLiteral("5"))->click();
 
@@ -191,8 +191,8 @@ TEST_F(FrmPedidoTest, UnaSegundaActivacionConservaLaCuenta)
 TEST_F(FrmPedidoTest, CadaMesaTomaElColorDeSuCuenta)
 {
     salon();
-    pendiente(QStringLiteral("5"), QStringLiteral("ANA GOMEZ"), 1);
-    pendiente(QStringLiteral("7"));
+    lineaPendiente(QStringLiteral("5"), QStringLiteral("ANA GOMEZ"), 1);
+    lineaPendiente(QStringLiteral("7"));
 
     abrir();
 
@@ -206,7 +206,7 @@ TEST_F(FrmPedidoTest, CadaMesaTomaElColorDeSuCuenta)
 TEST_F(FrmPedidoTest, LaMesaDeOtroMeseroNoSeAbreSinDerechoNiRegistroAbierto)
 {
     salon();
-    pendiente(QStringLiteral("7"), QStringLiteral("BETO"));
+    lineaPendiente(QStringLiteral("7"), QStringLiteral("BETO"));
     abrir();
     EXPECT_FALSE(botonMesa(QStringLiteral("7"))->isEnabled());
     EXPECT_TRUE(botonMesa(QStringLiteral("5"))->isEnabled());
@@ -228,7 +228,7 @@ TEST_F(FrmPedidoTest, ElTemporizadorRepintaSoloEnElMapa)
     auto *timer = hijo<QTimer>(QStringLiteral("Timer1"));
     EXPECT_EQ(timer->interval(), 6000);
     EXPECT_TRUE(timer->isActive());
-    pendiente(QStringLiteral("9"));
+    lineaPendiente(QStringLiteral("9"));
 
     form->setModoPantalla(2);
     tic(timer);
@@ -254,8 +254,8 @@ TEST_F(FrmPedidoTest, LaZonaMuestraSusMesas)
 TEST_F(FrmPedidoTest, LasCuentasDeMostradorSobreElMapaAbrenSuCuenta)
 {
     salon();
-    pendiente(QStringLiteral("1003"));
-    pendiente(QStringLiteral("1005"));
+    lineaPendiente(QStringLiteral("1003"));
+    lineaPendiente(QStringLiteral("1005"));
     abrir();
     auto *mostrador = hijo<QTableWidget>(QStringLiteral("msgMostrador"));
     ASSERT_TRUE(mostrador->isVisible());
@@ -282,7 +282,7 @@ TEST_F(FrmPedidoTest, AlEntrarADomiciliosSeVenYUnaFilaAbreSuCuenta)
 {
     salon();
     abrir();
-    pendiente(QStringLiteral("2007"));
+    lineaPendiente(QStringLiteral("2007"));
     auto *lista = hijo<QTableWidget>(QStringLiteral("msgListaDomicilios"));
     EXPECT_EQ(lista->rowCount(), 0);
 
@@ -297,7 +297,7 @@ TEST_F(FrmPedidoTest, AlEntrarADomiciliosSeVenYUnaFilaAbreSuCuenta)
 TEST_F(FrmPedidoTest, UnBotonDeMostradorDelPadAbreSuCuenta)
 {
     cfg().cfgComandaCodigos = true;
-    pendiente(QStringLiteral("1003"));
+    lineaPendiente(QStringLiteral("1003"));
     abrir();
     auto *pad = hijo<MatrizBotones>(QStringLiteral("mtzFacturasReversadas"));
     ASSERT_EQ(pad->NumeroElementos(), 1);
@@ -332,8 +332,8 @@ TEST_F(FrmPedidoTest, UnaMesaConLineasMuestraCadaLineaAunqueLaCuentaAgrupe)
     cfg().cfgAgruparProductosCuenta = true;
     cfg().cfgPropina = true;
     setProductosVenta({producto(QStringLiteral("1001"), QStringLiteral("SOPA"), 10000)}, {});
-    pendiente(QStringLiteral("5"));
-    pendiente(QStringLiteral("5"), QStringLiteral("ANA GOMEZ"), 0, 2, 20000);
+    lineaPendiente(QStringLiteral("5"));
+    lineaPendiente(QStringLiteral("5"), QStringLiteral("ANA GOMEZ"), 0, 2, 20000);
     abrir();
 
     botonMesa(QStringLiteral("5"))->click();
@@ -378,7 +378,7 @@ TEST_F(FrmPedidoTest, EnElMapaVariableUnNombreEscritoAbreLaMesaYCancelarNoAbreNa
 TEST_F(FrmPedidoTest, AgregarMesaDelMapaVariablePideElNombre)
 {
     cfg().cfgComandaMesaVariable = true;
-    pendiente(QStringLiteral("TERRAZA"));
+    lineaPendiente(QStringLiteral("TERRAZA"));
     abrir();
     auto *agregar = hijo<QPushButton>(QStringLiteral("cmdZona_0"));
     EXPECT_EQ(agregar->text(), QStringLiteral("Agregar Mesa"));
@@ -400,8 +400,8 @@ TEST_F(FrmPedidoTest, AgregarMesaDelMapaVariablePideElNombre)
 TEST_F(FrmPedidoTest, ElTrasladoDeTodaLaMesaLlevaLaCuentaALaMesaElegida)
 {
     salon();
-    pendiente(QStringLiteral("5"));
-    pendiente(QStringLiteral("5"));
+    lineaPendiente(QStringLiteral("5"));
+    lineaPendiente(QStringLiteral("5"));
     abrir();
     botonMesa(QStringLiteral("5"))->click();
 
@@ -417,9 +417,9 @@ TEST_F(FrmPedidoTest, ElTrasladoDeTodaLaMesaLlevaLaCuentaALaMesaElegida)
 TEST_F(FrmPedidoTest, ElTrasladoDeProductosPideLaCantidadDeLoQueTieneVarias)
 {
     salon();
-    const int sopa = pendiente(QStringLiteral("5"), QStringLiteral("ANA GOMEZ"), 0, 3, 30000);
-    const int jugo = pendiente(QStringLiteral("5"), QStringLiteral("ANA GOMEZ"), 0, 1, 5000,
-                               QStringLiteral("JUGO"));
+    const int sopa = lineaPendiente(QStringLiteral("5"), QStringLiteral("ANA GOMEZ"), 0, 3, 30000);
+    const int jugo = lineaPendiente(QStringLiteral("5"), QStringLiteral("ANA GOMEZ"), 0, 1, 5000,
+                                    QStringLiteral("JUGO"));
     abrir();
     botonMesa(QStringLiteral("5"))->click();
     form->setModoPantalla(5);
@@ -449,7 +449,7 @@ TEST_F(FrmPedidoTest, ElTrasladoDeProductosPideLaCantidadDeLoQueTieneVarias)
 TEST_F(FrmPedidoTest, ElClicDerechoMueveLaCuentaSoloSiTieneValor)
 {
     salon();
-    pendiente(QStringLiteral("5"));
+    lineaPendiente(QStringLiteral("5"));
     abrir();
 
     clicDerecho(botonMesa(QStringLiteral("9")));
@@ -508,8 +508,8 @@ TEST_F(FrmPedidoTest, LosTotalesDeLaCuentaEnPantalla)
     cfg().cfgPropina = true;
     abrir();
     form->OpcionTopMenu(QStringLiteral("Mostrador"));
-    form->AgregarProducto(producto(QStringLiteral("1001"), QStringLiteral("SOPA"), 10000,
-                                   QStringLiteral("PLATOS"), 800));
+    form->AgregarProducto(producto(QStringLiteral("1001"), QStringLiteral("SOPA"), 10000, 800,
+                                   QStringLiteral("IVA")));
     form->grilla().PonerTexto(1, QStringLiteral("Descuento"), QStringLiteral("1000"));
     form->setPorcentajeDescuento(10);
     cfg().cfgPropinaMostrador = true;
@@ -530,8 +530,8 @@ TEST_F(FrmPedidoTest, LasLineasConservanSuOrdenTrasAgruparLosImpuestos)
 
     for (const auto &[nombre, impuesto] :
          {std::pair{"A", "M"}, std::pair{"B", "Z"}, std::pair{"C", "B"}})
-        form->AgregarProducto(producto(QStringLiteral("1"), QString::fromUtf8(nombre), 1000,
-                                       QStringLiteral("PLATOS"), 100, QString::fromUtf8(impuesto)));
+        form->AgregarProducto(producto(QStringLiteral("1"), QString::fromUtf8(nombre), 1000, 100,
+                                       QString::fromUtf8(impuesto)));
 
     EXPECT_THAT(columnaPedido(QStringLiteral("Nombre")), ElementsAre("A", "B", "C"));
     EXPECT_THAT(totales(), ElementsAre("Base B = 900", "B = 100", "Base M = 900", "M = 100",
@@ -541,7 +541,7 @@ TEST_F(FrmPedidoTest, LasLineasConservanSuOrdenTrasAgruparLosImpuestos)
 TEST_F(FrmPedidoTest, ElDobleClicQuitaUnaLineaNuevaPeroNoUnaGuardada)
 {
     salon();
-    pendiente(QStringLiteral("5"));
+    lineaPendiente(QStringLiteral("5"));
     abrir();
     botonMesa(QStringLiteral("5"))->click();
     auto *pedido = hijo<QTableView>(QStringLiteral("msgPedido"));
@@ -577,7 +577,7 @@ TEST_F(FrmPedidoTest, LaCantidadCambiaElValorYLosTotales)
     abrir();
     form->OpcionTopMenu(QStringLiteral("Mostrador"));
     form->AgregarProducto(
-        producto(QStringLiteral("1"), QStringLiteral("SOPA"), 4000, QStringLiteral("PLATOS"), 320));
+        producto(QStringLiteral("1"), QStringLiteral("SOPA"), 4000, 320, QStringLiteral("IVA")));
 
     form->CambiarCantidadProducto(2.5, 1);
 
@@ -593,10 +593,10 @@ TEST_F(FrmPedidoTest, ElPadDeCategoriasYElDeProductos)
 {
     QList<FichaProducto> venta;
     for (int i = 0; i < 30; ++i)
-        venta << producto(QString::number(100 + i), QStringLiteral("PLATO %1").arg(i), 1000,
+        venta << producto(QString::number(100 + i), QStringLiteral("PLATO %1").arg(i), 1000, 0, {},
                           QStringLiteral("CAT%1").arg(i, 2, 10, QLatin1Char('0')));
-    FichaProducto bloqueado =
-        producto(QStringLiteral("200"), QStringLiteral("AREPA"), 2000, QStringLiteral("CAT00"));
+    FichaProducto bloqueado = producto(QStringLiteral("200"), QStringLiteral("AREPA"), 2000, 0, {},
+                                       QStringLiteral("CAT00"));
     bloqueado.Bloquear = true;
     venta << bloqueado;
     setProductosVenta(venta, {});
@@ -655,7 +655,8 @@ TEST_F(FrmPedidoTest, LosEventosDelPanelDePago)
     abrir(panel);
     EXPECT_EQ(panel->cargas, 1);
     form->OpcionTopMenu(QStringLiteral("Mostrador"));
-    form->AgregarProducto(producto(QStringLiteral("1"), QStringLiteral("SOPA"), 10000));
+    form->AgregarProducto(
+        producto(QStringLiteral("1"), QStringLiteral("SOPA"), 10000, 0, QStringLiteral("IVA")));
     cfg().cfgPropinaMostrador = true;
 
     emit panel->CambioPropina(2500);

@@ -7,7 +7,7 @@
 #include "data/Configuracion.h"
 #include "data/clsConnAdmin.h"
 
-#include "support/PruebaConBase.h"
+#include "ordertaking/PruebaPedido.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,11 +22,11 @@ namespace {
 
 // A map area of 300 x 250 pixels (4500 x 3750 twips) under a zone row of 300 x 50, each with its
 // first button made beforehand, as the order screen has them.
-class ModuleMesasPantallaTest : public PruebaConBase {
+class ModuleMesasPantallaTest : public PruebaPedido {
 protected:
     void SetUp() override
     {
-        PruebaConBase::SetUp();
+        PruebaPedido::SetUp();
         raiz.resize(300, 300);
         areaZonas = new QWidget(&raiz);
         areaZonas->setGeometry(0, 0, 300, 50);
@@ -42,30 +42,6 @@ protected:
     }
 
     void cargar() { ModuleMesasPantalla::CargarMapaMesas(pctZona, *cmdMesa, areaZonas, *cmdZona); }
-
-    static void zona(const QString &id, const QString &nombre)
-    {
-        ASSERT_GE(ConexionBD().Insert("INSERT INTO ZONAS (id, Nombre) VALUES (?, ?)", {id, nombre}),
-                  0);
-    }
-
-    static void mesa(const QString &idmesa, int zona, double x, double y, double ancho = 1000,
-                     double alto = 1000)
-    {
-        ASSERT_GE(ConexionBD().Insert("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, "
-                                      "ancho, Alto) VALUES (?, ?, ?, ?, ?, ?)",
-                                      {idmesa, zona, x, y, ancho, alto}),
-                  0);
-    }
-
-    static void pendiente(const QString &cuenta)
-    {
-        ASSERT_GT(ConexionBD().Insert("INSERT INTO COMANDAS (idmesa, NombreProducto, Estado, "
-                                      "Concepto, Cantidad, Valor) VALUES (?, 'SOPA', 'Pendiente', "
-                                      "'Ventas', -1, 1000)",
-                                      {cuenta}),
-                  0);
-    }
 
     QStringList visibles(ArregloBotones &arreglo) const
     {

@@ -12,7 +12,7 @@
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
-#include "support/PruebaConBase.h"
+#include "ordertaking/PruebaPedido.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -57,13 +57,11 @@ public:
 
 // The order screen on a fresh database on the working day of the fixed clock (Tuesday
 // 2024-03-05), the waiter "ANA GOMEZ" logged in, the products on sale in memory, at 1024 x 768.
-class PruebaFrmPedido : public PruebaConBase {
+class PruebaFrmPedido : public PruebaPedido {
 protected:
     void SetUp() override
     {
-        PruebaConBase::SetUp();
-        cfg().FechaTrabajo = QDate(2024, 3, 5);
-        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
+        PruebaPedido::SetUp();
         cfg().cfgNombreEstablecimiento = QStringLiteral("ZAFIRO");
         cfg().cfgServicio = 10;
         cfg().cfgRedondearValores = true;
@@ -73,7 +71,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        PruebaConBase::TearDown();
+        PruebaPedido::TearDown();
     }
 
     static void iniciarSesion(const QStringList &funciones,
@@ -87,29 +85,12 @@ protected:
         setUsuarioActual(u);
     }
 
-    static FichaProducto producto(const QString &codigo, const QString &nombre, double precio,
-                                  const QString &categoria = QStringLiteral("PLATOS"),
-                                  double impuesto = 0,
-                                  const QString &nombreImpuesto = QStringLiteral("IVA"))
-    {
-        FichaProducto p;
-        p.CodigoAB = codigo;
-        p.NombreProducto = nombre;
-        p.PrecioUnidad = precio;
-        p.PrecioVenta = precio;
-        p.ImpVr = impuesto;
-        p.NombreImpuesto = nombreImpuesto;
-        p.Categoria = categoria;
-        p.Negocio = QStringLiteral("COCINA");
-        p.GruposAcompanamiento = {QString()};
-        return p;
-    }
-
     // A line of an open account written straight into the journal; its IdComanda.
-    static int pendiente(const QString &mesa, const QString &mesero = QStringLiteral("ANA GOMEZ"),
-                         int ok = 0, double cantidad = 1, double valor = 10000,
-                         const QString &nombre = QStringLiteral("SOPA"),
-                         const QString &codigo = QStringLiteral("1001"))
+    static int lineaPendiente(const QString &mesa,
+                              const QString &mesero = QStringLiteral("ANA GOMEZ"), int ok = 0,
+                              double cantidad = 1, double valor = 10000,
+                              const QString &nombre = QStringLiteral("SOPA"),
+                              const QString &codigo = QStringLiteral("1001"))
     {
         // The account reader leaves out lines whose product is not in the catalogue; the
         // product is on sale as well.
@@ -134,20 +115,6 @@ protected:
             {codigo, nombre, -cantidad, valor, mesa, mesero, QString::number(ok), valor});
         EXPECT_GT(id, 0);
         return id;
-    }
-
-    static void zona(const QString &id, const QString &nombre)
-    {
-        ASSERT_GE(ConexionBD().Insert("INSERT INTO ZONAS (id, Nombre) VALUES (?, ?)", {id, nombre}),
-                  0);
-    }
-
-    static void mesa(const QString &idmesa, int zona, double x = 0, double y = 0)
-    {
-        ASSERT_GE(ConexionBD().Insert("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, "
-                                      "ancho, Alto) VALUES (?, ?, ?, ?, 1000, 1000)",
-                                      {idmesa, zona, x, y}),
-                  0);
     }
 
     // A salon (zone 0) with tables 5, 7 and 9 side by side and a terrace (zone 1) with table 20.
