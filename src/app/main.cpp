@@ -16,6 +16,11 @@
 #include "printing/EnlacesImpresion.h"
 #include "printing/ui/frmEstructuraFactura.h"
 #include "printing/ui/frmImpresoras.h"
+#include "purchases/ui/DialogCyG.h"
+#include "purchases/ui/FrmCCyGG.h"
+#include "purchases/ui/FrmCyG.h"
+#include "purchases/ui/frmComprasProveedor.h"
+#include "purchases/ui/frmHistoricoRemisiones.h"
 
 namespace {
 
@@ -39,6 +44,15 @@ void conectarServicios()
     menu.pantallas[Pantalla::frmEstructuraFactura] = [] { return new frmEstructuraFactura; };
     menu.pantallas[Pantalla::frmImpresoras] = [] { return new frmImpresoras; };
     menu.pantallas[Pantalla::frmConfigCierreCaja] = [] { return new frmConfigCierreCaja; };
+    menu.pantallas[Pantalla::DialogCyG] = [] { return new DialogCyG; };
+    menu.pantallas[Pantalla::FrmCyG] = [] { return new FrmCyG; };
+    menu.pantallas[Pantalla::FrmCCyGG] = [] {
+        auto *consolidado = new FrmCCyGG;
+        consolidado->setWindowState(Qt::WindowMaximized);
+        return consolidado;
+    };
+    menu.pantallas[Pantalla::frmComprasProveedor] = [] { return new frmComprasProveedor; };
+    menu.pantallas[Pantalla::frmHistoricoRemisiones] = [] { return new frmHistoricoRemisiones; };
 
     // The monthly movement's grids read the sales summary.
     clsUtilidades::Fuentes &resumen = clsUtilidades::Fuentes::actuales();

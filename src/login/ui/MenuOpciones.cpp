@@ -99,6 +99,8 @@ const QHash<QString, Opcion> &opciones()
         {QStringLiteral("Consultar Costos"), pantalla(Pantalla::dlgCostoEstimado)},
         {QStringLiteral("Kardex"), pantalla(Pantalla::DialogKardex)},
         {QStringLiteral("Relación Insumo - Proveedor"), pantalla(Pantalla::frmComprasProveedor)},
+        // No column of the menu shows it: the remission history is reached by this caption alone.
+        {QStringLiteral("Consultar Remisiones"), pantalla(Pantalla::frmHistoricoRemisiones)},
         // "Configuración Ventas"
         {QStringLiteral("Mapa de Mesas"), pantalla(Pantalla::DialogConfigMesas)},
         {QStringLiteral("Congifurar Bascula"), pantalla(Pantalla::frmConfigBascula)},

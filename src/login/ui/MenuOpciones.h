@@ -74,6 +74,7 @@ public:
         frmConfiguracionDescuentos,
         frmConfigCierreCaja,
         frmManejoComandas,
+        frmHistoricoRemisiones,
     };
 
     // What a caption does when pressed.

@@ -254,6 +254,19 @@ TEST_F(MenuOpcionesTest, EnModoSalonElRendimientoEsDeEstilistas)
               Pantalla::DialogRendimientoMeseros);
 }
 
+TEST_F(MenuOpcionesTest, LasPantallasDeComprasSeDespachanPorSuTitulo)
+{
+    EXPECT_EQ(MenuOpciones::opcion("Comprar").pantalla, Pantalla::DialogCyG);
+    EXPECT_EQ(MenuOpciones::opcion("Compras").pantalla, Pantalla::FrmCCyGG);
+    EXPECT_EQ(MenuOpciones::opcion("Gastos").pantalla, Pantalla::FrmCyG);
+    EXPECT_EQ(MenuOpciones::opcion("Relación Insumo - Proveedor").pantalla,
+              Pantalla::frmComprasProveedor);
+    EXPECT_EQ(MenuOpciones::opcion("Consultar Remisiones").tipo,
+              MenuOpciones::Opcion::Tipo::Pantalla);
+    EXPECT_EQ(MenuOpciones::opcion("Consultar Remisiones").pantalla,
+              Pantalla::frmHistoricoRemisiones);
+}
+
 TEST_F(MenuOpcionesTest, UnaColumnaSeLlenaConUnBotonPorEntrada)
 {
     MatrizBotones columna;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "purchases/DocumentoRemision.h"
+
+#include "data/FichaSucursal.h"
+#include "data/FichaTercero.h"
+
+#include <QDialog>
+#include <QString>
+
+class BtnGeneral;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QTableWidget;
+class TextValidador;
+
+// "Remision o Recibo de Insumos y/o Productos": one stored remission (goods sent) or goods
+// receipt, with its counterparty, branch, date and lines, printed on the roll printer or as a
+// workbook. The opener sets the document's properties and shows it modally; opened without a
+// number it shows an empty document. It also holds the saving of a new document and the
+// confirmation of an announced receipt, which the remission screen uses.
+class DialogRemision : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogRemision(QWidget *parent = nullptr);
+
+    // The document handed over by the opener, in this order, before it is shown.
+    QString numeroRemision;
+    bool esRemision = true;
+    QString DocumentoTercero;
+    QString fechaRemision;
+    QString SyA;
+
+    // The grid of a received document being confirmed, and of a new document being typed.
+    void CargarTablaModificacion();
+    void CargarTablaCreacion();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void LimpiarFormulario();
+    void CargarDocumentoVista();
+    void BtnImprimir_Click();
+    void SeleccionarTercero();
+    void CargarDocumento(const DialogRemision &otro);
+    void GrabarDocumento();
+    void Reiniciar();
+    void mostrarTercero();
+    [[nodiscard]] QList<DocumentoRemision::Linea> lineas() const;
+
+    FichaTercero m_tercero;
+    FichaSucursal m_sucursal;
+    QString m_tipoGuardado;
+    qint32 m_numeroGuardado = 0;
+    QString m_modo; // "Creacion" or "Modificacion"
+    bool m_hoy = false;
+    bool m_conDocumento = false;
+    bool m_cargado = false;
+
+    QLabel *Label2 = nullptr;
+    QLabel *lblFecha = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QRadioButton *Option1[2] = {};
+    TextValidador *TextNRemision = nullptr;
+    QGroupBox *FrameTerceros = nullptr;
+    QLabel *LabelCliente = nullptr;
+    QLabel *LblAgencia = nullptr;
+    QTableWidget *TablaRemisiones = nullptr;
+    BtnGeneral *BtnImprimir = nullptr;
+    BtnGeneral *ButtonSalir = nullptr;
+};
