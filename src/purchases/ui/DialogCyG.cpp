@@ -54,6 +54,14 @@ QFont arial(double puntos, bool negrita = false)
     return f;
 }
 
+// An action button wide enough for a caption of two words beside its icon.
+void ensanchar(BtnGeneral *boton)
+{
+    constexpr int kAncho = 150;
+    boton->setFixedWidth(kAncho);
+    boton->findChild<QPushButton *>()->setFixedWidth(kAncho);
+}
+
 int px(int twips)
 {
     return modTabla::aPixeles(twips);
@@ -104,6 +112,7 @@ QWidget *DialogCyG::construirProveedor()
     txtProveedor->setMinimumWidth(420);
     cmdNuevoProveedor = new BtnGeneral(BtnGeneral::Nuevo, QStringLiteral("Nuevo Proveedor"), panel);
     cmdNuevoProveedor->setObjectName(QStringLiteral("cmdNuevoProveedor"));
+    ensanchar(cmdNuevoProveedor);
     LblTercero = new QLabel(panel);
     LblTercero->setObjectName(QStringLiteral("LblTercero"));
     LblTercero->setFont(arial(11, true));
@@ -262,6 +271,7 @@ QWidget *DialogCyG::construirBotones()
     CommandRegistrarInsumo =
         new BtnGeneral(BtnGeneral::Nuevo, QStringLiteral("Nuevo Producto"), frmBtn);
     CommandRegistrarInsumo->setObjectName(QStringLiteral("CommandRegistrarInsumo"));
+    ensanchar(CommandRegistrarInsumo);
     fila->addWidget(CommandRegistrarInsumo);
     const QString captions[] = {QStringLiteral("Pago en Efectivo"),
                                 QStringLiteral("Pago en Tarjeta"),

@@ -59,6 +59,7 @@ frmComprasProveedor::frmComprasProveedor(QWidget *parent) : QWidget(parent, Qt::
     setWindowTitle(QStringLiteral("Compras por proveedor"));
     SSTab = new QTabWidget(this);
     SSTab->setObjectName(QStringLiteral("SSTab"));
+    SSTab->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 44px; min-width: 160px; }"));
     SSTab->addTab(construirInsumo(), QStringLiteral("Por insumo"));
     SSTab->addTab(construirProveedor(), QStringLiteral("Por Proveedor"));
     cmdCerrar = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);
