@@ -1,5 +1,7 @@
 #include "DialogCyG.h"
 
+#include "FuenteArial.h"
+
 #include "FrmCyG.h"
 
 #include "purchases/ImpresionCompras.h"
@@ -45,14 +47,6 @@ namespace {
 const QColor kMasCostoso(255, 200, 120);
 constexpr int kAltoFila = 44; // a finger touches a line
 constexpr int kAltoBoton = 57;
-
-QFont arial(double puntos, bool negrita = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(puntos);
-    f.setBold(negrita);
-    return f;
-}
 
 // An action button wide enough for a caption of two words beside its icon.
 void ensanchar(BtnGeneral *boton)
@@ -105,7 +99,7 @@ QWidget *DialogCyG::construirProveedor()
     auto *panel = new QWidget(this);
     Label_2 = new QLabel(QStringLiteral("Nombre ó Nit del proveedor"), panel);
     Label_2->setObjectName(QStringLiteral("Label_2"));
-    Label_2->setFont(arial(10, true));
+    Label_2->setFont(arialNegrita(10));
     txtProveedor = new TextSearch(panel);
     txtProveedor->setObjectName(QStringLiteral("txtProveedor"));
     txtProveedor->Caption(QStringLiteral("Nit o Nombredel proveedor"));
@@ -115,13 +109,13 @@ QWidget *DialogCyG::construirProveedor()
     ensanchar(cmdNuevoProveedor);
     LblTercero = new QLabel(panel);
     LblTercero->setObjectName(QStringLiteral("LblTercero"));
-    LblTercero->setFont(arial(11, true));
+    LblTercero->setFont(arialNegrita(11));
 
     FrameNumeroFactura = new QGroupBox(panel);
     FrameNumeroFactura->setObjectName(QStringLiteral("FrameNumeroFactura"));
     auto *lblFactura = new QLabel(QStringLiteral("Factura Numero"), FrameNumeroFactura);
     lblFactura->setObjectName(QStringLiteral("Label_0"));
-    lblFactura->setFont(arial(10, true));
+    lblFactura->setFont(arialNegrita(10));
     TextIdFactura = new TextValidador(FrameNumeroFactura);
     TextIdFactura->setObjectName(QStringLiteral("TextIdFactura"));
     TextIdFactura->tipo(0);
@@ -224,7 +218,7 @@ QFrame *DialogCyG::construirRegistro()
     txtReteICA = ica;
     LabelTotal = new QLabel(QStringLiteral("Total cuenta"), FrameRegistro);
     LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
-    LabelTotal->setFont(arial(14, true));
+    LabelTotal->setFont(arialNegrita(14));
     LabelTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelTotal->setMinimumWidth(220);
 
@@ -280,7 +274,7 @@ QWidget *DialogCyG::construirBotones()
         cmdEspecie[i] = new QPushButton(captions[i], frmBtn);
         cmdEspecie[i]->setObjectName(QStringLiteral("cmdEspecie_%1").arg(i));
         cmdEspecie[i]->setMinimumSize(150, kAltoBoton);
-        cmdEspecie[i]->setFont(arial(10, true));
+        cmdEspecie[i]->setFont(arialNegrita(10));
         fila->addWidget(cmdEspecie[i]);
         connect(cmdEspecie[i], &QPushButton::clicked, this, [this, i] { cmdEspecie_Click(i); });
     }

@@ -1,5 +1,7 @@
 #include "DialogRemision.h"
 
+#include "FuenteArial.h"
+
 #include "parties/DAO_Terceros.h"
 #include "stock/DAO_MovInv.h"
 
@@ -30,14 +32,6 @@ const QString kRecibo = QStringLiteral("Recibo");
 const QString kCreacion = QStringLiteral("Creacion");
 const QString kModificacion = QStringLiteral("Modificacion");
 
-QFont arial(double puntos, bool negrita = true)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(puntos);
-    f.setBold(negrita);
-    return f;
-}
-
 QString texto(double valor)
 {
     return TextoNumerico::textoPorDefecto(valor);
@@ -56,11 +50,11 @@ DialogRemision::DialogRemision(QWidget *parent) : QDialog(parent)
 
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(arial(15.75));
+    Label2->setFont(arialNegrita(15.75));
     Label2->setAlignment(Qt::AlignCenter);
     lblFecha = new QLabel(this);
     lblFecha->setObjectName(QStringLiteral("lblFecha"));
-    lblFecha->setFont(arial(15.75));
+    lblFecha->setFont(arialNegrita(15.75));
 
     Frame3 = new QGroupBox(this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
@@ -71,7 +65,7 @@ DialogRemision::DialogRemision(QWidget *parent) : QDialog(parent)
         Option1[i] = new QRadioButton(captions[i], Frame3);
         Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         Option1[i]->setMinimumHeight(48);
-        Option1[i]->setFont(arial(11));
+        Option1[i]->setFont(arialNegrita(11));
         grupo->addButton(Option1[i]);
         opciones->addWidget(Option1[i]);
     }
@@ -82,14 +76,14 @@ DialogRemision::DialogRemision(QWidget *parent) : QDialog(parent)
 
     FrameTerceros = new QGroupBox(QStringLiteral("Informacion Destino"), this);
     FrameTerceros->setObjectName(QStringLiteral("FrameTerceros"));
-    FrameTerceros->setFont(arial(9.75));
+    FrameTerceros->setFont(arialNegrita(9.75));
     LabelCliente = new QLabel(FrameTerceros);
     LabelCliente->setObjectName(QStringLiteral("LabelCliente"));
-    LabelCliente->setFont(arial(12));
+    LabelCliente->setFont(arialNegrita(12));
     LabelCliente->setWordWrap(true);
     LblAgencia = new QLabel(FrameTerceros);
     LblAgencia->setObjectName(QStringLiteral("LblAgencia"));
-    LblAgencia->setFont(arial(9.75));
+    LblAgencia->setFont(arialNegrita(9.75));
     LblAgencia->setAlignment(Qt::AlignCenter);
     LblAgencia->setWordWrap(true);
     auto *destino = new QHBoxLayout(FrameTerceros);

@@ -1,5 +1,7 @@
 #include "FrmCCyGG.h"
 
+#include "FuenteArial.h"
+
 #include "purchases/ConsolidadoEgresos.h"
 #include "purchases/ImpresionCompras.h"
 
@@ -31,14 +33,6 @@ namespace {
 const QString kEncabezado = QStringLiteral("Factura N°");
 constexpr int kColumnasPintadas = 9; // columns 0 to 8
 
-QFont arial(double puntos, bool negrita)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(puntos);
-    f.setBold(negrita);
-    return f;
-}
-
 QString textoFecha(const QDate &d)
 {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -57,7 +51,7 @@ FrmCCyGG::FrmCCyGG(QWidget *parent) : QWidget(parent, Qt::Window)
 
     Label_1 = new QLabel(QStringLiteral("Consolidado de Compras y Gastos"), this);
     Label_1->setObjectName(QStringLiteral("Label_1"));
-    Label_1->setFont(arial(12, true));
+    Label_1->setFont(arialNegrita(12));
     fgrComprasGastos = new FlexGridReport(this);
     fgrComprasGastos->setObjectName(QStringLiteral("fgrComprasGastos"));
     fgrComprasGastos->Filtro(false);
@@ -122,10 +116,10 @@ QWidget *FrmCCyGG::construirPanel()
 
     auto *etiquetaFecha = new QLabel(QStringLiteral("Fecha:"), frmBtn);
     etiquetaFecha->setObjectName(QStringLiteral("Label_0"));
-    etiquetaFecha->setFont(arial(8.25, true));
+    etiquetaFecha->setFont(arialNegrita(8.25));
     LabelFecha = new QLabel(frmBtn);
     LabelFecha->setObjectName(QStringLiteral("LabelFecha"));
-    LabelFecha->setFont(arial(10, true));
+    LabelFecha->setFont(arialNegrita(10));
     cmdMesAnterior = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Mes Anterior"), frmBtn);
     cmdMesAnterior->setObjectName(QStringLiteral("cmdMesAnterior"));
     cmdMes = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Mes Actual"), frmBtn);

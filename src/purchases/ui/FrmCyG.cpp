@@ -1,5 +1,7 @@
 #include "FrmCyG.h"
 
+#include "FuenteArial.h"
+
 #include "purchases/RegistroGasto.h"
 
 #include "login/ui/ImagenesMenu.h"
@@ -36,10 +38,7 @@ QLabel *etiqueta(const QString &nombre, const QString &texto, QWidget *padre)
 {
     auto *l = new QLabel(texto, padre);
     l->setObjectName(nombre);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(10);
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(arialNegrita(10));
     return l;
 }
 
@@ -64,10 +63,7 @@ FrmCyG::FrmCyG(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowTitleHi
     frmDatos->setObjectName(QStringLiteral("frmDatos"));
     lblConcepto = new QLabel(QStringLiteral("Concepto seleccionado"), frmDatos);
     lblConcepto->setObjectName(QStringLiteral("lblConcepto"));
-    QFont grande(QStringLiteral("Arial"));
-    grande.setPointSizeF(12);
-    grande.setBold(true);
-    lblConcepto->setFont(grande);
+    lblConcepto->setFont(arialNegrita(12));
     lblConcepto->setAlignment(Qt::AlignCenter);
     lblProveedor = etiqueta(QStringLiteral("lblProveedor"),
                             QStringLiteral("Nit o nombre del proveedor"), frmDatos);
