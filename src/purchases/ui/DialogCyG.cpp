@@ -66,7 +66,8 @@ int px(int twips)
 QString encabezado(const QString &titulo)
 {
     const int blanco = int(titulo.lastIndexOf(QLatin1Char(' ')));
-    return blanco < 0 ? titulo : titulo.left(blanco + 1) + QLatin1Char('\n') + titulo.mid(blanco + 1);
+    return blanco < 0 ? titulo
+                      : titulo.left(blanco + 1) + QLatin1Char('\n') + titulo.mid(blanco + 1);
 }
 
 QString tituloDe(const QTableWidget *grilla, int columna)
@@ -209,9 +210,9 @@ QFrame *DialogCyG::construirRegistro()
         l->setObjectName(nombreEtiqueta);
         return std::pair{caja, l};
     };
-    auto [fuente, lblFuente] = retencion(QStringLiteral("txtReteFuente"),
-                                         QStringLiteral("Ret. Fuente"),
-                                         QStringLiteral("Ret. Fuente"), QStringLiteral("Label_9"));
+    auto [fuente, lblFuente] =
+        retencion(QStringLiteral("txtReteFuente"), QStringLiteral("Ret. Fuente"),
+                  QStringLiteral("Ret. Fuente"), QStringLiteral("Label_9"));
     auto [ica, lblIca] = retencion(QStringLiteral("txtReteICA"), QStringLiteral("Ret.ICA"),
                                    QStringLiteral("Ret. ICA"), QStringLiteral("Label_10"));
     txtReteFuente = fuente;

@@ -79,8 +79,8 @@ private:
     FichaTercero m_proveedor;
     QString m_especie;
     ReglasCompra m_reglas;
-    int m_fila = 0;      // the current line, counted as the grid counts (titles are row 0)
-    QString m_columna;   // the title of the cell being edited
+    int m_fila = 0;    // the current line, counted as the grid counts (titles are row 0)
+    QString m_columna; // the title of the cell being edited
     bool m_cargado = false;
 
     QLabel *Label_2 = nullptr;

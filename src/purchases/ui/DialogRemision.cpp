@@ -281,7 +281,9 @@ void DialogRemision::CargarDocumento(const DialogRemision &otro)
     TablaRemisiones->setRowCount(int(lineas.size()));
     for (int i = 0; i < lineas.size(); ++i) {
         const FichaMovimiento &m = lineas.at(i);
-        const QStringList celdas = {QString::number(m.Codigo), m.Nombre, texto(m.Cantidad),
+        const QStringList celdas = {QString::number(m.Codigo),
+                                    m.Nombre,
+                                    texto(m.Cantidad),
                                     m.Unidad,
                                     m.Confirmado ? QStringLiteral("Confirmado")
                                                  : QStringLiteral("No Confirmado"),
@@ -340,8 +342,7 @@ void DialogRemision::GrabarDocumento()
     }
     const QList<DocumentoRemision::Linea> filas = lineas();
     if (filas.isEmpty()) {
-        ModuleMsg::MensajeError(QStringLiteral("Debe escribir un insumo para la remision"),
-                                titulo);
+        ModuleMsg::MensajeError(QStringLiteral("Debe escribir un insumo para la remision"), titulo);
         return;
     }
     if (m_modo != kCreacion) {

@@ -193,7 +193,8 @@ void FrmCCyGG::CargarEgresosDia(QDate fecha)
     m_cargando = true;
     m_fechaMostrada = fecha;
     LabelFecha->setText(textoFecha(fecha));
-    fgrComprasGastos->NombreArchivo = QStringLiteral("Consolidado Egresos Día ") + fechaCalendario();
+    fgrComprasGastos->NombreArchivo =
+        QStringLiteral("Consolidado Egresos Día ") + fechaCalendario();
     FlexGridReport &g = *fgrComprasGastos;
     g.setVisible(false);
     g.Cols(int(ConsolidadoEgresos::kTitulosDia.size()));
@@ -267,7 +268,8 @@ void FrmCCyGG::CargarEgresosMes()
 {
     m_cargando = true;
     FlexGridReport &g = *fgrComprasGastos;
-    g.NombreArchivo = QStringLiteral("Consolidado de Egresos mes ") + QString::number(m_mesConsulta);
+    g.NombreArchivo =
+        QStringLiteral("Consolidado de Egresos mes ") + QString::number(m_mesConsulta);
     g.setVisible(false);
     g.Cols(int(ConsolidadoEgresos::kTitulosMes.size()));
     g.Limpiar();
@@ -326,18 +328,18 @@ void FrmCCyGG::fgrComprasGastos_DblClk()
         return;
     const QString control = g.TextMatrix(fila, QStringLiteral("Control"));
     const clsUsuario &usuario = UsuarioActual();
-    const bool abierta =
-        m_fechaMostrada == cfg().FechaTrabajo && TextoNumerico::esNumerico(control) &&
-        (usuario.FuncionActiva(QStringLiteral("Eliminar Compras y Gastos")) ||
-         usuario.FuncionActiva(QStringLiteral("Eliminar Egresos")));
+    const bool abierta = m_fechaMostrada == cfg().FechaTrabajo &&
+                         TextoNumerico::esNumerico(control) &&
+                         (usuario.FuncionActiva(QStringLiteral("Eliminar Compras y Gastos")) ||
+                          usuario.FuncionActiva(QStringLiteral("Eliminar Egresos")));
     if (!abierta)
         return;
     g.Col(QStringLiteral("Producto"));
     const QColor fondo = g.CellBackColor();
-    const bool puede = g.TextMatrix(fila, QStringLiteral("Superv")) != QStringLiteral("Crédito") &&
-                       (fondo == ConsolidadoEgresos::kBlanco ||
-                        fondo == ConsolidadoEgresos::kMagenta ||
-                        fondo == ConsolidadoEgresos::kVerde);
+    const bool puede =
+        g.TextMatrix(fila, QStringLiteral("Superv")) != QStringLiteral("Crédito") &&
+        (fondo == ConsolidadoEgresos::kBlanco || fondo == ConsolidadoEgresos::kMagenta ||
+         fondo == ConsolidadoEgresos::kVerde);
     if (puede) {
         if (ModuleMsg::Pregunta(QStringLiteral("Esta seguro que desea eliminar este registro"),
                                 QStringLiteral("Eliminacion de Registro"))) {

@@ -44,9 +44,9 @@ QLabel *etiqueta(const QString &nombre, const QString &texto, QWidget *padre)
 
 } // namespace
 
-FrmCyG::FrmCyG(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowTitleHint |
-                                                      Qt::WindowCloseButtonHint |
-                                                      Qt::MSWindowsFixedSizeDialogHint)
+FrmCyG::FrmCyG(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("FrmCyG"));
     setWindowTitle(QStringLiteral("Registro de Gastos"));

@@ -128,8 +128,8 @@ QWidget *frmComprasProveedor::construirProveedor()
     filtros->addWidget(etiqueta(QStringLiteral("Label1_2"), QStringLiteral("Fecha inicial"), tab),
                        0, 1);
     filtros->addWidget(dtpFechaInicialProveedor, 1, 1);
-    filtros->addWidget(etiqueta(QStringLiteral("Label1_3"), QStringLiteral("Fecha final"), tab),
-                       0, 2);
+    filtros->addWidget(etiqueta(QStringLiteral("Label1_3"), QStringLiteral("Fecha final"), tab), 0,
+                       2);
     filtros->addWidget(dtpFechaFinalProveedor, 1, 2);
     filtros->addWidget(cmdConsultarProvedor, 0, 3, 2, 1);
     filtros->setColumnStretch(0, 1);
@@ -162,8 +162,8 @@ void frmComprasProveedor::showEvent(QShowEvent *event)
     txtProvedor->ColumnaFiltro(1);
     txtProvedor->ColumnaFiltro(2);
     txtProvedor->NumeroResultados(10);
-    for (QDateEdit *d : {dtpFechaInicial, dtpFechaFinal, dtpFechaInicialProveedor,
-                         dtpFechaFinalProveedor})
+    for (QDateEdit *d :
+         {dtpFechaInicial, dtpFechaFinal, dtpFechaInicialProveedor, dtpFechaFinalProveedor})
         d->setDate(cfg().FechaTrabajo);
 }
 

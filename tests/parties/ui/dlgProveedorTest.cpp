@@ -24,8 +24,7 @@ namespace {
 
 class dlgProveedorTest : public PruebaConBase {
 protected:
-    template <typename T>
-    T *control(const QString &nombre)
+    template <typename T> T *control(const QString &nombre)
     {
         T *c = dialogo.findChild<T *>(nombre);
         EXPECT_NE(c, nullptr) << nombre.toStdString();

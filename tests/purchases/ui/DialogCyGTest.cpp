@@ -57,7 +57,10 @@ protected:
                 return tabla()->item(fila - 1, c) ? tabla()->item(fila - 1, c)->text() : QString();
         return QStringLiteral("(no hay)");
     }
-    bool visible(const QString &nombre) { return control<QWidget>(form.get(), nombre)->isVisible(); }
+    bool visible(const QString &nombre)
+    {
+        return control<QWidget>(form.get(), nombre)->isVisible();
+    }
 
     // Types a line of TOMATE: quantity, tax, subtotal, discount.
     void lineaDeTomate()
@@ -196,8 +199,7 @@ TEST_F(DialogCyGTest, UnProveedorEscritoSeConvierteConElDerechoDeRegistrar)
     EXPECT_THAT(dialogos->texts(),
                 ElementsAre("El proveedor existe como un tercero, ¿Desea convertirlo en "
                             "proveedor?"));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS WHERE idTercero = 50 AND proveedor = TRUE"),
-              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS WHERE idTercero = 50 AND proveedor = TRUE"), 1);
     EXPECT_TRUE(visible("FrameNumeroFactura"));
     EXPECT_EQ(tabla()->columnCount(), 9) << "no tax columns for this regime";
 }

@@ -65,10 +65,7 @@ protected:
             ++c;
         tocar::celda(vista(), r - 1, c + 1);
     }
-    void dobleToque(int r)
-    {
-        tocar::dobleCelda(vista(), r - 1, 2);
-    }
+    void dobleToque(int r) { tocar::dobleCelda(vista(), r - 1, 2); }
 
     std::shared_ptr<FakePrinters> impresoras;
     std::unique_ptr<FrmCCyGG> form;
@@ -155,9 +152,9 @@ TEST_F(FrmCCyGGTest, UnMesSinDiasCerradosTieneCuatroTotales)
     for (int r = 1; r < grilla()->rows(); r += 2)
         totales << grilla()->TextMatrix(r, 0) + "|" + grilla()->TextMatrix(r, 1) + "|" +
                        grilla()->TextMatrix(r, 2);
-    EXPECT_THAT(totales, ElementsAre("0|Total Compras y Gastos|", "0|Valor Neto Descuentos|",
-                                     "0|Valor Neto Traslados Efectivo|",
-                                     "0|Valor Neto Pago Proveedores |"));
+    EXPECT_THAT(totales,
+                ElementsAre("0|Total Compras y Gastos|", "0|Valor Neto Descuentos|",
+                            "0|Valor Neto Traslados Efectivo|", "0|Valor Neto Pago Proveedores |"));
     EXPECT_EQ(grilla()->NombreArchivo, "Consolidado de Egresos mes 3");
 }
 

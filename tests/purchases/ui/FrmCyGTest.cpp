@@ -42,7 +42,10 @@ protected:
         QStringList fila{"41", "900123", "ACME", "PROVEEDOR"};
         emit control<TextSearch>(form.get(), "txtProveedor")->SelectOption(fila);
     }
-    bool visible(const QString &nombre) { return control<QWidget>(form.get(), nombre)->isVisible(); }
+    bool visible(const QString &nombre)
+    {
+        return control<QWidget>(form.get(), nombre)->isVisible();
+    }
 
     std::unique_ptr<FrmCyG> form;
 };

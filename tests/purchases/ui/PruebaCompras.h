@@ -38,8 +38,7 @@ protected:
         setUsuarioActual(u);
     }
 
-    template <typename T>
-    static T *control(const QWidget *w, const QString &nombre)
+    template <typename T> static T *control(const QWidget *w, const QString &nombre)
     {
         T *c = w->findChild<T *>(nombre);
         EXPECT_NE(c, nullptr) << nombre.toStdString();
