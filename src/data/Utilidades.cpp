@@ -310,6 +310,14 @@ double RedondearValor(double valor, bool umbralInferior)
     return resto >= umbral ? base + 50.0 : base;
 }
 
+double RedondearCantidad(double cantidad)
+{
+    if (!std::isfinite(cantidad))
+        return cantidad;
+    const double r = std::round(cantidad * 1e6) / 1e6;
+    return r == 0.0 ? 0.0 : r; // no -0 stored
+}
+
 QString FormatoMoneda(const QVariant &valor)
 {
     double v = 0.0;

@@ -62,6 +62,10 @@ bool EsNumeroORango(const QVariant &valor);
 // (2.5 -> 2, 3.5 -> 4). With it on: down to the hundred (toward zero), plus 50 when what is left
 // reaches 50 (20 with umbralInferior); so 1249.99 -> 1200, 1299 -> 1250, -1275 -> -1200.
 double RedondearValor(double valor, bool umbralInferior = false);
+// A computed stock quantity (content x quantity, recipe x sold, sums, differences) taken to 6
+// decimals, halves away from zero, before it is stored or compared: 0.1 + 0.2 is 0.3 and a
+// balance that a count matches leaves a difference of exactly 0.
+double RedondearCantidad(double cantidad);
 // An amount in the Colombian notation (es_CO: "." groups thousands, "," separates decimals),
 // with 2 decimals when "Facturacion Decimales" is on, else none: 45678.678 -> "45.679" or
 // "45.678,68". The empty text for a value that is no number.

@@ -8,6 +8,7 @@
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
+#include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 
 #include "platform/Clock.h"
@@ -196,32 +197,56 @@ FichaInsumo DAO_Inventar::cargarInsumo(const QString &codigo, bool detalle)
 
 qint32 DAO_Inventar::NuevoCodigo(const QString &prefijo)
 {
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral(
-            "SELECT MAX(Codigo) AS COD FROM INSUMOS WHERE Codigo LIKE ? AND NOT Codigo = ?"),
-        {prefijo + QLatin1Char('%'), prefijo});
-    if (!rs.ok())
-        return -1;
-    std::optional<qint64> codigo;
-    const QString maximo = rs.texto(QStringLiteral("COD"));
-    if (maximo.isEmpty()) {
-        const int digitos = cfg().cfgDigitosCodigoInv > 0 ? cfg().cfgDigitosCodigoInv : 4;
-        codigo = entero(prefijo + QString(digitos - 1, QLatin1Char('0')) + QLatin1Char('1'));
-    } else if (const auto m = entero(maximo)) {
-        codigo = *m + 1;
-    }
-    if (!codigo || *codigo <= 0 || *codigo > std::numeric_limits<qint32>::max()) {
+    const int digitos = cfg().cfgDigitosCodigoInv > 0 ? cfg().cfgDigitosCodigoInv : 4;
+    const auto clase = entero(prefijo);
+    qint64 escala = 1;
+    for (int i = 0; i < digitos && escala <= std::numeric_limits<qint32>::max(); ++i)
+        escala *= 10;
+    const qint64 primero = clase ? *clase * escala + 1 : 0;
+    const qint64 ultimo = clase ? *clase * escala + escala - 1 : 0;
+    const auto sinCodigo = [&] {
         ModuleMsg::MensajeError(
-            QStringLiteral("No hay un código libre para la clase \"%1\"").arg(prefijo),
+            QStringLiteral("No hay un código libre para la clase ") + prefijo,
             QStringLiteral("Error codificación de insumos"));
         return -1;
-    }
-    return qint32(*codigo);
+    };
+    if (!clase || *clase < 0 || ultimo > std::numeric_limits<qint32>::max())
+        return sinCodigo();
+
+    // The class is a range of numbers, searched as text of the same length (digits compare as
+    // text like numbers then). A legacy code written with the prefix's leading zeros ("0111"
+    // followed by a serial) is the same number and is searched in that form too. The ledger
+    // takes part: a deleted supply's code is never drawn again for another one.
+    const QString desde = QString::number(primero);
+    const QString hasta = QString::number(ultimo);
+    const QString desdeCeros = prefijo.trimmed() + desde.right(digitos);
+    const QString hastaCeros = prefijo.trimmed() + hasta.right(digitos);
+    const QString rango = QStringLiteral(
+        "((Codigo >= ? AND Codigo <= ? AND LENGTH(Codigo) = ?) OR "
+        "(Codigo >= ? AND Codigo <= ? AND LENGTH(Codigo) = ?))");
+    const Parametros p = {desde,      hasta,      int(desde.size()),
+                          desdeCeros, hastaCeros, int(desdeCeros.size())};
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT MAX(Codigo) AS COD FROM INSUMOS WHERE ") + rango +
+            QStringLiteral(" UNION ALL SELECT MAX(Codigo) FROM movinv WHERE ") + rango,
+        p + p);
+    if (!rs.ok())
+        return -1;
+    qint64 mayor = 0;
+    for (; !rs.eof(); rs.MoveNext())
+        if (const auto n = entero(rs.texto(QStringLiteral("COD"))))
+            mayor = qMax(mayor, *n);
+    if (mayor < primero)
+        return qint32(primero);
+    if (mayor >= ultimo)
+        return sinCodigo();
+    return qint32(mayor + 1);
 }
 
 qint32 DAO_Inventar::registrarInsumo(const FichaInsumo &ficha)
 {
-    Transaccion t(ConexionBD());
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
     qint32 codigo = -1;
     if (!ficha.Codigo.isEmpty() && ficha.Codigo != QStringLiteral("0")) {
         const auto n = entero(ficha.Codigo);
@@ -232,7 +257,7 @@ qint32 DAO_Inventar::registrarInsumo(const FichaInsumo &ficha)
                 QStringLiteral("El código \"%1\" no es un número válido").arg(ficha.Codigo),
                 QStringLiteral("Error codificación de insumos"));
     } else if (const auto clase = entero(ficha.CodigoClase.left(4))) {
-        codigo = NuevoCodigo(QString::number(*clase));
+        codigo = NuevoCodigo(ficha.CodigoClase.left(4).trimmed());
     } else {
         ModuleMsg::MensajeError(
             QStringLiteral("La clase \"%1\" no es un número válido").arg(ficha.CodigoClase),
@@ -242,8 +267,16 @@ qint32 DAO_Inventar::registrarInsumo(const FichaInsumo &ficha)
         return -1;
 
     const QString cod = QString::number(codigo);
+    Recordset existe = db.Query(QStringLiteral("SELECT Codigo FROM INSUMOS WHERE Codigo = ?"), {cod});
+    if (!existe.ok())
+        return -1;
+    if (!existe.eof()) {
+        // A code in use belongs to its supply and that supply's history: never overwritten.
+        ModuleMsg::MensajeError(QStringLiteral("El código %1 ya está registrado").arg(cod),
+                                QStringLiteral("Error codificación de insumos"));
+        return -1;
+    }
     const QString nombre = ficha.Nombre.toUpper();
-    clsConnAdmin &db = ConexionBD();
     db.comando(
         QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, "
                        "Padre, Empaque, Inventario, Stock, StockMx, EsProducto, Costo, "
@@ -254,7 +287,6 @@ qint32 DAO_Inventar::registrarInsumo(const FichaInsumo &ficha)
          ficha.Cantidad > 0 ? ficha.Cantidad : 1.0, ficha.Padre.isEmpty() ? cod : ficha.Padre,
          int(ficha.Inventario), ficha.Stock, ficha.StockMx, ficha.EsProducto, ficha.CostoEstimado,
          ficha.TipoCosto, kFechaRegistro});
-    db.comando(QStringLiteral("DELETE FROM movinv WHERE Codigo = ?"), {cod});
     auditar(cod + QStringLiteral(" - ") + nombre, QStringLiteral("Nuevo Inusmo"));
     encolarFila(cod, QStringLiteral("A"));
     RegistrarPreparacion(cod);
@@ -267,10 +299,8 @@ bool DAO_Inventar::modificarInsumo(const FichaInsumo &ficha, bool presentaciones
     Transaccion t(db);
     Recordset existe =
         db.Query(QStringLiteral("SELECT Codigo FROM INSUMOS WHERE Codigo = ?"), {ficha.Codigo});
-    if (!existe.ok())
+    if (!existe.ok() || existe.eof())
         return false;
-    if (existe.eof())
-        return t.commit();
 
     db.comando(
         QStringLiteral("UPDATE INSUMOS SET Nombre = ?, Tipo = ?, Inventario = ?, Medida = ?, "
@@ -587,4 +617,105 @@ QString DAO_Inventar::getNombresCyGSQL()
                           "COALESCE(Nombre, '')) LIKE UPPER(@Item) AND LENGTH(Codigo) > 4 AND "
                           "Categoria = 'Materia Prima' UNION ") +
            conceptosCyG(concepto, QStringLiteral("2 AS MARCA")) + QStringLiteral(" ORDER BY 2, 1");
+// ---- Reads of whole rows ----------------------------------------------------------------------
+
+Recordset DAO_Inventar::getInsumoRs(const QString &Codigo, bool Padre)
+{
+    return ConexionBD().Query(Padre ? QStringLiteral("SELECT * FROM INSUMOS WHERE Padre = ?")
+                                    : QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo = ?"),
+                              {Codigo.trimmed()});
+}
+
+Recordset DAO_Inventar::getAllInsumosRs()
+{
+    return ConexionBD().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE COALESCE(Padre, '') = '' "
+                                             "AND LENGTH(Codigo) > 4 ORDER BY Codigo"));
+}
+
+// ---- Single columns ---------------------------------------------------------------------------
+
+bool DAO_Inventar::setCostoEstimado(double newCostoEstimado, const QString &Codigo)
+{
+    return ConexionBD().comando(
+               QStringLiteral("UPDATE INSUMOS SET CostoEstimado = ? WHERE Codigo = ?"),
+               {newCostoEstimado, Codigo}) >= 0;
+}
+
+bool DAO_Inventar::setUltimoRegistro(const FichaInsumo &ficha)
+{
+    clsConnAdmin &db = ConexionBD();
+    // A missing supply is no failure to tell: the count it came from is gone with it.
+    Recordset existe =
+        db.Query(QStringLiteral("SELECT Codigo FROM INSUMOS WHERE Codigo = ?"), {ficha.Codigo});
+    if (!existe.ok() || existe.eof())
+        return false;
+    return db.comando(QStringLiteral("UPDATE INSUMOS SET UInvC = ?, UInvF = ? WHERE Codigo = ?"),
+                      {Utilidades::RedondearCantidad(ficha.UInvC),
+                       ficha.UInvF.isValid() ? ficha.UInvF.toString(Qt::ISODate) : kFechaCero,
+                       ficha.Codigo}) > 0;
+}
+
+bool DAO_Inventar::EliminarPreparacion(const QString &codigo)
+{
+    return ConexionBD().comando(QStringLiteral("DELETE FROM PREPARACIONES WHERE Codigo = ?"),
+                                {codigo}) >= 0;
+}
+
+QString DAO_Inventar::getFechaUltimoRegistroSaldo(qint16 Filtro)
+{
+    QString sql = QStringLiteral(
+        "SELECT MAX(M.Fecha) AS Fecha FROM movinv AS M INNER JOIN INSUMOS AS I ON I.Codigo = "
+        "M.Codigo WHERE M.Concepto = 'Registro Inventario'");
+    Parametros p;
+    if (Filtro > 0) {
+        sql += QStringLiteral(" AND I.Inventario = ?");
+        p << int(Filtro);
+    }
+    Recordset rs = ConexionBD().Query(sql, p);
+    const QDate fecha = rs.ok() && !rs.eof() ? fechaDe(rs.Fields(QStringLiteral("Fecha"))) : QDate();
+    return fecha.isValid() ? fecha.toString(Qt::ISODate) : kFechaRegistro;
+}
+
+// ---- The close ----------------------------------------------------------------------------------
+
+QStringList DAO_Inventar::getProductosRecetaFija()
+{
+    QStringList codigos;
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT DISTINCT IdProducto FROM RZS WHERE Tipo = 'FIJO' AND IdProducto IS NOT NULL "
+        "ORDER BY IdProducto"));
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        codigos << rs.texto(QStringLiteral("IdProducto"));
+    return codigos;
+}
+
+bool DAO_Inventar::ActualizaCostos(const QList<CostoReceta> &costosReceta)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    // The view reads each supply's own row only, so one statement prices every listed supply.
+    db.comando(QStringLiteral(
+        "UPDATE INSUMOS SET Costo = COALESCE((SELECT C.cVAlor FROM COSTOFINALINSUMOS AS C "
+        "WHERE C.Codigo = INSUMOS.Codigo), 0) WHERE LENGTH(Codigo) > 4"));
+    // A product's recipe cost, built on the costs just written, replaces its own; only products
+    // with fixed recipe lines have one (side-dish and relation lines make no recipe cost).
+    const QStringList conReceta = getProductosRecetaFija();
+    for (const CostoReceta &c : costosReceta) {
+        if (!conReceta.contains(c.Codigo))
+            continue;
+        db.comando(QStringLiteral("UPDATE INSUMOS SET Costo = ? WHERE Codigo = ?"),
+                   {c.Valor, c.Codigo});
+    }
+    return t.commit();
+}
+
+bool DAO_Inventar::setSaldoCierre()
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    // A supply the balances leave out keeps its last count as its balance.
+    db.comando(QStringLiteral(
+        "UPDATE INSUMOS SET CantKal = COALESCE((SELECT ROUND(CAST(S.Saldo AS NUMERIC), 6) FROM "
+        "SaldoInsumosUltimoCierre AS S WHERE S.Codigo = INSUMOS.Codigo), UInvC, 0)"));
+    return t.commit();
 }

@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <QString>
+#include <QStringList>
 
 class Recordset;
 
@@ -28,22 +29,31 @@ public:
     // classification chart. Sets CodigoInsumoActual to the stored code when found.
     FichaInsumo cargarInsumo(const QString &codigo, bool detalle);
 
-    // The next free code of a class: the highest code that begins with the prefix (compared as
-    // text, the prefix itself left out) plus one, or the prefix followed by the first serial
-    // ("0001" with 4 serial digits) when the class has none. -1 when the code cannot be found or
-    // would not fit a 32-bit number (the operator has been told).
+    // The rows of one code, or with Padre the supply and its presentations (the rows whose Padre
+    // is the code).
+    Recordset getInsumoRs(const QString &Codigo, bool Padre);
+    // The supplies whose Padre is empty, by code.
+    Recordset getAllInsumosRs();
+
+    // The next free code of a class: one above the highest number of the class, that is of
+    // prefix x 10^d + 1 ... prefix x 10^d + 10^d - 1 (d serial digits, "Digitos Codigo Inv"),
+    // among the supplies and the codes of the ledger's history (a deleted supply's code is never
+    // drawn again); the first of the class when it has none. Legacy codes of another length
+    // never count. -1 when the class is full or its codes would not fit a 32-bit number ("No hay
+    // un código libre para la clase ..." told). Call it inside the registering transaction.
     qint32 NuevoCodigo(const QString &prefijo);
 
     // Inserts the item and answers its code: the record's Codigo, or the next code of the class
-    // in the first four characters of CodigoClase when Codigo is "" or "0". -1 when nothing was
-    // stored (the operator has been told why).
+    // in the first four characters of CodigoClase when Codigo is "" or "0". A code already
+    // registered is refused: nothing of another supply is ever overwritten or deleted. -1 when
+    // nothing was stored (the operator has been told why).
     qint32 registrarInsumo(const FichaInsumo &ficha);
 
     // Rewrites the item stored under the record's Codigo from the record (name in upper case).
     // With presentaciones on and a base item, also stores every named presentation of the record:
     // a new one (no code) is registered in the base item's class, an existing one gets the fields
-    // of its line and keeps its other stored values. An item that does not exist is not an error:
-    // nothing is written and the answer is true. False when a write failed (nothing is kept).
+    // of its line and keeps its other stored values. False when the item does not exist (callers
+    // load it first) or a write failed (nothing is kept).
     bool modificarInsumo(const FichaInsumo &ficha, bool presentaciones);
 
     // Deletes the item and its presentations (every row whose Padre is the code, then the row of
@@ -57,6 +67,36 @@ public:
 
     // Notes the code in the register of prepared items, once.
     bool RegistrarPreparacion(const QString &codigo);
+    // Removes the code from that register.
+    bool EliminarPreparacion(const QString &codigo);
+
+    // Sets the estimated unit cost of the supply. False when the write failed.
+    bool setCostoEstimado(double newCostoEstimado, const QString &Codigo);
+    // Stores the record's UInvC and UInvF (its latest count) under its Codigo. False, silently,
+    // when there is no such supply; false, told, when the write failed.
+    bool setUltimoRegistro(const FichaInsumo &ficha);
+    // The date ("yyyy-mm-dd") of the newest count in the ledger's history of a supply of that
+    // inventory list (0 or less: of any list), counts of codes no supply has left out;
+    // "2001-01-01" when there is none.
+    QString getFechaUltimoRegistroSaldo(qint16 Filtro);
+
+    // ---- What the daily close needs -------------------------------------------------------------
+
+    // A product's unit cost from its recipe, computed by the product explosion above this layer.
+    struct CostoReceta {
+        QString Codigo;
+        double Valor = 0;
+    };
+    // The products with fixed ("FIJO") recipe lines: the ones that have a recipe cost.
+    QStringList getProductosRecetaFija();
+    // The closing unit costs: every supply takes its cost of COSTOFINALINSUMOS, then every
+    // product of costosReceta that has fixed recipe lines takes its recipe cost (built by the
+    // caller on the costs just written). A product with side-dish or relation lines only keeps
+    // its cost. One transaction: false, nothing kept, when a write failed.
+    bool ActualizaCostos(const QList<CostoReceta> &costosReceta);
+    // Every supply's balance at the close (CantKal): its book balance at the last close, or its
+    // last count when the balances leave it out. False when the write failed.
+    bool setSaldoCierre();
 
     // ---- What the item editor and the recipe explosion need ------------------------------------
 

@@ -1,41 +1,143 @@
 #include "DAO_MovInv.h"
 
+#include "ConceptoMovimiento.h"
 #include "DAO_Inventar.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_XX0100.h"
-#include "data/FichaTercero.h"
-#include "data/ModuleMsg.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
+#include "data/DAO_XX0100.h"
+#include "data/FichaTercero.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 
-#include <QStringList>
+#include "platform/Clock.h"
+
+#include <QDate>
 
 #include <cmath>
 #include <limits>
 
+namespace {
+
+
+// Leaves out the rows whose quantity is no signed movement.
+const QString kSinDiferencias =
+    QStringLiteral("Concepto <> 'Faltante' AND Concepto <> 'Sobrante'");
+const QString kSinConteos = QStringLiteral(
+    "Concepto <> 'Faltante' AND Concepto <> 'Sobrante' AND Concepto <> 'Registro Inventario'");
+
+// The columns of a ledger row after its ID, in the tables' order.
+const QString kColumnas = QStringLiteral(
+    "Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, "
+    "SyA, NumeroRR, Control, Costo, Antecedente, Confirmado");
+
+std::optional<qint32> entero32(const QString &texto)
+{
+    bool ok = false;
+    const qlonglong n = texto.trimmed().toLongLong(&ok);
+    if (ok && n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max())
+        return qint32(n);
+    return std::nullopt;
+}
+
+// A date given as text in any of the forms the program writes, in the stored form; the empty
+// text when it is none.
+QString fechaIso(const QString &texto)
+{
+    const std::optional<QDateTime> f = Utilidades::LeerFechaHora(texto);
+    return f ? f->date().toString(Qt::ISODate) : QString();
+}
+
+QDate fechaDe(const QVariant &v)
+{
+    const std::optional<QDateTime> f = Utilidades::LeerFechaHora(v);
+    return f ? f->date() : QDate();
+}
+
+QString fechaTrabajo()
+{
+    return cfg().FechaTrabajo.toString(Qt::ISODate);
+}
+
+QString primeroDelAno()
+{
+    return QDate(platform::Clock::now().date().year(), 1, 1).toString(Qt::ISODate);
+}
+
+// The one value of a sum, 0 when empty; a failed read is told under the title given.
+double suma(const QString &sql, const Parametros &p, const QString &titulo)
+{
+    Recordset rs = ConexionBD().Query(sql, p);
+    if (!rs.ok()) {
+        ModuleMsg::MensajeSimple(rs.errorText(), titulo);
+        return 0;
+    }
+    return rs.eof() ? 0.0 : Utilidades::RedondearCantidad(rs.numero(QStringLiteral("numero")));
+}
+
+QList<FichaInsumo> porInsumo(Recordset rs)
+{
+    QList<FichaInsumo> lista;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        FichaInsumo f;
+        f.Codigo = rs.texto(QStringLiteral("Codigo"));
+        f.Nombre = rs.texto(QStringLiteral("Nombre"));
+        f.Cantidad = Utilidades::RedondearCantidad(rs.numero(QStringLiteral("NUM")));
+        lista << f;
+    }
+    if (lista.isEmpty()) {
+        FichaInsumo vacia;
+        vacia.Cantidad = 0;
+        lista << vacia;
+    }
+    return lista;
+}
+
+// Reads the row just inserted by its own id and queues it for the central server.
+bool encolar(const QString &tabla, int id, const QString &funcion)
+{
+    if (id <= 0)
+        return false;
+    Recordset fila =
+        ConexionBD().Query(QStringLiteral("SELECT * FROM %1 WHERE ID = ?").arg(tabla), {id});
+    return fila.ok() && !fila.eof() &&
+           DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::MovInv, funcion,
+                                                DAO_Comunicaciones::kServidorCentral);
+}
+
+} // namespace
+
 bool DAO_MovInv::esConceptoInterno(const QString &concepto)
 {
-    static const QStringList internos = {
-        QStringLiteral("Consumo Acompañamiento"),
-        QStringLiteral("Abierto"),
-        QStringLiteral("Consumo Acompañamiento Gasto Personal"),
-        QStringLiteral("De Baja"),
-        QStringLiteral("Inventario Abierto POS"),
-        QStringLiteral("Inventario Enviado POS"),
-        QStringLiteral("Inventario De Baja POS"),
-        QStringLiteral("Inventario Recibido POS"),
-        QStringLiteral("Preparado de produccion"),
-        QStringLiteral("Producido"),
-        QStringLiteral("Producto Preparado Gasto Personal"),
-        QStringLiteral("Producto Vendido Gasto Personal"),
-    };
-    return internos.contains(concepto, Qt::CaseSensitive);
+    return ConceptoMovimiento::Internos.contains(concepto, Qt::CaseSensitive);
 }
+
+QString DAO_MovInv::fechaCorta(const QDate &fecha)
+{
+    return fecha.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString DAO_MovInv::fechaDetalle()
+{
+    return fechaCorta(cfg().FechaTrabajo);
+}
+
+std::optional<qint32> DAO_MovInv::codigoMovimiento(const QString &codigo, const QString &nombre)
+{
+    if (const std::optional<qint32> n = entero32(codigo))
+        return n;
+    ModuleMsg::MensajeError(
+        QStringLiteral("El código \"%1\" de %2 no es un número entero válido: su movimiento de "
+                       "inventario no se puede registrar")
+            .arg(codigo, nombre),
+        QStringLiteral("Error movimiento de inventario"));
+    return std::nullopt;
+}
+
+// ---- Writing and removing movements of the open day ---------------------------------------------
 
 bool DAO_MovInv::registrarMovimiento(const FichaMovimiento &m, double item, const QString &fecha)
 {
@@ -51,9 +153,9 @@ bool DAO_MovInv::registrarMovimiento(const FichaMovimiento &m, double item, cons
                        "Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, "
                        "Costo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {QString::number(m.Codigo), m.Nombre, m.Concepto, qint64(item), Utilidades::Ahora(),
-         fecha.isEmpty() ? cfg().FechaTrabajoTexto : fecha, m.Cantidad, m.Detalle, usuario,
-         oCero(m.Unidad, QStringLiteral("Unidad")), m.IdTercero, oCero(m.SyA, QStringLiteral("0")),
-         oCero(m.NumeroRR, QStringLiteral("0")),
+         fecha.isEmpty() ? cfg().FechaTrabajoTexto : fecha, Utilidades::RedondearCantidad(m.Cantidad),
+         m.Detalle, usuario, oCero(m.Unidad, QStringLiteral("Unidad")), m.IdTercero,
+         oCero(m.SyA, QStringLiteral("0")), oCero(m.NumeroRR, QStringLiteral("0")),
          m.Control.isEmpty() ? QVariant() : QVariant(m.Control), m.Costo});
     if (id <= 0)
         return false;
@@ -73,34 +175,443 @@ bool DAO_MovInv::registrarMovimiento(const FichaMovimiento &m, double item, cons
     return t.commit();
 }
 
+bool DAO_MovInv::EliminarRegistro(qint32 id)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    Recordset fila = db.Query(QStringLiteral("SELECT * FROM movinvhoy WHERE ID = ?"), {id});
+    if (!fila.ok() || fila.eof())
+        return false;
+    DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("E"),
+                                         DAO_Comunicaciones::kServidorCentral);
+    DAO_Correcciones().registrar(fila.texto(QStringLiteral("Nombre")),
+                                 fila.texto(QStringLiteral("Concepto")),
+                                 QStringLiteral("Traslado Insumos"),
+                                 fila.numero(QStringLiteral("Cantidad")), QStringLiteral("0"),
+                                 QStringLiteral("0"));
+    db.comando(QStringLiteral("DELETE FROM movinvhoy WHERE ID = ?"), {id});
+    return t.commit();
+}
+
+qint32 DAO_MovInv::MaxId()
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT MAX(ID) AS numero FROM movinvhoy"));
+    if (!rs.ok() || rs.eof() || rs.Fields(QStringLiteral("numero")).isNull())
+        return 4;
+    return rs.entero(QStringLiteral("numero"));
+}
+
+// ---- Reads ----------------------------------------------------------------------------------------
+
+Recordset DAO_MovInv::getMovimientoHoyRs()
+{
+    return ConexionBD().Query(
+        QStringLiteral("SELECT * FROM movinvhoy WHERE Fecha = ? ORDER BY ID DESC"),
+        {fechaTrabajo()});
+}
+
+QList<FichaInsumo> DAO_MovInv::getMovimientoHoyPorInsumo(bool)
+{
+    return porInsumo(ConexionBD().Query(
+        QStringLiteral("SELECT Codigo, Nombre, SUM(Cantidad) AS NUM FROM movinvhoy WHERE ") +
+            kSinConteos + QStringLiteral(" AND Fecha = ? GROUP BY Codigo, Nombre ORDER BY Codigo"),
+        {fechaTrabajo()}));
+}
+
+QList<FichaInsumo> DAO_MovInv::getMovimientoDesdeRegistro(qint16 inventario)
+{
+    QString sql = QStringLiteral(
+        "SELECT I.Codigo AS Codigo, I.Nombre AS Nombre, SUM(M.Cantidad) AS NUM "
+        "FROM movinv AS M INNER JOIN INSUMOS AS I ON M.Codigo = I.Codigo "
+        "WHERE COALESCE(I.UInvF, '2001-01-01') < M.Fecha AND M.Fecha < ? AND M.") +
+                  QString(kSinConteos).replace(QStringLiteral(" AND Concepto"),
+                                               QStringLiteral(" AND M.Concepto"));
+    Parametros p = {fechaTrabajo()};
+    if (inventario != 0) {
+        sql += QStringLiteral(" AND I.Inventario = ?");
+        p << int(inventario);
+    }
+    sql += QStringLiteral(" GROUP BY I.Codigo, I.Nombre ORDER BY I.Codigo");
+    return porInsumo(ConexionBD().Query(sql, p));
+}
+
+Recordset DAO_MovInv::historialMovimiento(const QString &fInicial, const QString &fFinal)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Codigo, Nombre, Concepto, Cantidad, Unidad AS UNIDAD, Detalle, "
+                       "Usuario, Fecha FROM movinv WHERE Fecha >= ? AND Fecha <= ? AND ") +
+            kSinDiferencias + QStringLiteral(" ORDER BY ID"),
+        {fechaIso(fInicial), fechaIso(fFinal)});
+    if (!rs.ok())
+        ModuleMsg::MensajeSimple(rs.errorText(),
+                                      QStringLiteral("Error movinv Historial Movimiento"));
+    return rs;
+}
+
+double DAO_MovInv::MovimientoDesdeHasta(const QString &nombre, const QString &fechaU,
+                                        const QString &fechaD)
+{
+    return suma(QStringLiteral("SELECT SUM(Cantidad) AS numero FROM movinv WHERE Fecha > ? AND "
+                               "Fecha <= ? AND ") +
+                    kSinDiferencias + QStringLiteral(" AND Nombre = ?"),
+                {fechaIso(fechaU), fechaIso(fechaD), nombre},
+                QStringLiteral("Error movinv movimiento desde hasta"));
+}
+
+double DAO_MovInv::movimiento_desde(const QString &nombre, const QString &fechaU)
+{
+    return suma(QStringLiteral("SELECT SUM(Cantidad) AS numero FROM movinv WHERE Fecha >= ? AND ") +
+                    kSinDiferencias + QStringLiteral(" AND Nombre = ?"),
+                {fechaIso(fechaU), nombre}, QStringLiteral("Error movinv movimiento desde"));
+}
+
+QStringList DAO_MovInv::FechasMovimiento(qint16 mes, qint16 ano)
+{
+    const QDate desde(ano, mes, 1);
+    if (!desde.isValid())
+        return {QString()};
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Fecha FROM movinv WHERE Fecha >= ? AND Fecha < ? AND ") +
+            kSinDiferencias + QStringLiteral(" GROUP BY Fecha ORDER BY Fecha"),
+        {desde.toString(Qt::ISODate), desde.addMonths(1).toString(Qt::ISODate)});
+    if (!rs.ok()) {
+        ModuleMsg::MensajeSimple(rs.errorText(),
+                                      QStringLiteral("Error movinv Fechas Movimiento"));
+        return {};
+    }
+    QStringList dias;
+    for (; !rs.eof(); rs.MoveNext()) {
+        const QString dia = QString::number(fechaDe(rs.Fields(QStringLiteral("Fecha"))).day());
+        if (!dias.contains(dia))
+            dias << dia;
+    }
+    return dias.isEmpty() ? QStringList{QString()} : dias;
+}
+
+bool DAO_MovInv::LegalizarFaltante(const QString &antecedente, qint32 id)
+{
+    return ConexionBD().comando(QStringLiteral("UPDATE movinv SET Antecedente = ? WHERE ID = ?"),
+                                {antecedente, id}) > 0;
+}
+
+// ---- Moving the open day into history ------------------------------------------------------------
+
+bool DAO_MovInv::trasladarDiaAlHistorial()
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    db.comando(QStringLiteral("INSERT INTO movinv2 SELECT * FROM movinvhoy ORDER BY ID"));
+    // The grouped row keeps the value of its rows: a unit cost weighted by their quantities.
+    db.comando(QStringLiteral(
+        "INSERT INTO movinv (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, "
+        "Usuario, Control, Costo, Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR) "
+        "SELECT Codigo, Nombre, Concepto, Item, MAX(Hora), Fecha, "
+        "ROUND(CAST(SUM(Cantidad) AS NUMERIC), 6), Concepto, Usuario, Control, "
+        "CASE WHEN SUM(ABS(Cantidad)) = 0 THEN 0 "
+        "ELSE SUM(ABS(Cantidad) * COALESCE(Costo, 0)) / SUM(ABS(Cantidad)) END, "
+        "Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR FROM movinvhoy "
+        "GROUP BY Codigo, Nombre, Concepto, Item, Fecha, Usuario, Control, Unidad, Antecedente, "
+        "Confirmado, IdTercero, SyA, NumeroRR ORDER BY MIN(ID)"));
+    db.comando(QStringLiteral("DELETE FROM movinvhoy"));
+    return t.commit();
+}
+
+bool DAO_MovInv::setHistoricos()
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    // movinv numbers its own rows: the day's ids would collide with those of earlier days.
+    db.comando(QStringLiteral("INSERT INTO movinv (%1) SELECT %1 FROM movinvhoy ORDER BY ID")
+                   .arg(kColumnas));
+    db.comando(QStringLiteral("DELETE FROM movinvhoy"));
+    db.comando(QStringLiteral("DELETE FROM movinv WHERE Fecha < ?"),
+               {cfg().FechaTrabajo.addDays(-60).toString(Qt::ISODate)});
+    return t.commit();
+}
+
+// ---- Physical counts, shortages and surpluses --------------------------------------------------
+
+bool DAO_MovInv::eliminarRegistroInventario(const QString &codigo)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    const QString dia = cfg().FechaTrabajo.addDays(-1).toString(Qt::ISODate);
+    DAO_Comunicaciones outbox;
+    for (const QString &conceptos :
+         {QStringLiteral("Concepto = 'Registro Inventario'"),
+          QStringLiteral("(Concepto = 'Faltante' OR Concepto = 'Sobrante')")}) {
+        Recordset fila = db.Query(QStringLiteral("SELECT * FROM movinv WHERE ") + conceptos +
+                                      QStringLiteral(" AND Codigo = ? AND Fecha = ? ORDER BY ID "
+                                                     "DESC LIMIT 1"),
+                                  {codigo, dia});
+        if (!fila.ok())
+            return false;
+        if (fila.eof())
+            continue;
+        outbox.registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("E"), DAO_Comunicaciones::kServidorCentral);
+        db.comando(QStringLiteral("DELETE FROM movinv WHERE ID = ?"),
+                   {fila.entero(QStringLiteral("ID"))});
+    }
+    FichaInsumo anterior = getUltimoRegistro(codigo);
+    anterior.Codigo = codigo;
+    DAO_Inventar().setUltimoRegistro(anterior);
+    return t.commit();
+}
+
+bool DAO_MovInv::registrarInventario(const QString &codigo, double cantidad, bool)
+{
+    clsConnAdmin &db = ConexionBD();
+    DAO_Inventar inventario;
+    FichaInsumo insumo = inventario.cargarInsumo(codigo, false);
+    if (insumo.Nombre.isEmpty()) {
+        ModuleMsg::MensajeError(QStringLiteral("El insumo %1 no existe").arg(codigo),
+                                QStringLiteral("Error registro de inventario"));
+        return false;
+    }
+    // Every row names the supply as it is stored ("0101001" stays itself).
+    const QString guardado = CodigoInsumoActual();
+    insumo.Codigo = guardado;
+
+    Transaccion t(db);
+    if (!eliminarRegistroInventario(guardado))
+        return false;
+    const FichaInsumo anterior = getUltimoRegistro(guardado);
+    insumo.UInvC = anterior.UInvC;
+    insumo.UInvF = anterior.UInvF;
+    const double saldo = getSaldoInsumoUltimoCierre(guardado);
+    const double contado = Utilidades::RedondearCantidad(cantidad);
+
+    const QDate dia = cfg().FechaTrabajo.addDays(-1);
+    const QString hora = Utilidades::Ahora();
+    const QString usuario = DAO_Correcciones::nombreUsuarioActual();
+    const auto fila = [&](const QString &concepto, double q, const QString &detalle) {
+        const int id = db.Insert(
+            QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, "
+                           "Detalle, Usuario, Hora, Control, Unidad) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {guardado, insumo.Nombre, concepto, dia.toString(Qt::ISODate), q, detalle, usuario,
+             hora, QString::number(insumo.Inventario), insumo.Medida});
+        return encolar(QStringLiteral("movinv"), id, QStringLiteral("A"));
+    };
+    if (!fila(ConceptoMovimiento::RegistroInventario, contado,
+              QStringLiteral("Realizado ") + fechaCorta(cfg().FechaTrabajo) +
+                  QStringLiteral(" a las  ") + hora))
+        return false;
+
+    insumo.UInvC = contado;
+    insumo.UInvF = dia;
+    if (!inventario.modificarInsumo(insumo, false))
+        return false;
+
+    const double diferencia = Utilidades::RedondearCantidad(saldo - contado);
+    if (diferencia != 0 &&
+        !fila(diferencia > 0 ? ConceptoMovimiento::Faltante : ConceptoMovimiento::Sobrante,
+              std::abs(diferencia),
+              QStringLiteral("Diferencias Inventario ") + fechaCorta(dia)))
+        return false;
+    return t.commit();
+}
+
+FichaInsumo DAO_MovInv::getUltimoRegistro(const QString &codigo)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Fecha, Cantidad FROM movinv WHERE Concepto = 'Registro Inventario' "
+                       "AND Codigo = ? ORDER BY Fecha DESC, ID DESC LIMIT 1"),
+        {codigo});
+    FichaInsumo f;
+    if (rs.ok() && !rs.eof()) {
+        f.UInvF = fechaDe(rs.Fields(QStringLiteral("Fecha")));
+        f.UInvC = rs.numero(QStringLiteral("Cantidad"));
+    } else {
+        f.UInvF = QDate(platform::Clock::now().date().year(), 1, 1);
+        f.UInvC = 0;
+    }
+    return f;
+}
+
+FichaInsumo DAO_MovInv::getUltimosRegistros(qint32 codigo, QString &referencia)
+{
+    QString sql = QStringLiteral("SELECT Codigo, Nombre, Fecha, Cantidad FROM movinv WHERE "
+                                 "Concepto = 'Registro Inventario' AND Codigo = ?");
+    Parametros p = {QString::number(codigo)};
+    const QString fecha = fechaIso(referencia);
+    if (!fecha.isEmpty()) {
+        referencia = fecha;
+        sql += QStringLiteral(" AND Fecha <= ?");
+        p << fecha;
+    }
+    Recordset rs =
+        ConexionBD().Query(sql + QStringLiteral(" ORDER BY Fecha DESC, ID DESC LIMIT 2"), p);
+    FichaInsumo f;
+    if (!rs.ok() || rs.eof()) {
+        f.Codigo = QString::number(codigo);
+        f.Cantidad = 0;
+        f.UInvF = cfg().FechaTrabajo.addMonths(-12);
+        return f;
+    }
+    rs.MoveLast();
+    f.Codigo = rs.texto(QStringLiteral("Codigo"));
+    f.Nombre = rs.texto(QStringLiteral("Nombre"));
+    f.Cantidad = rs.numero(QStringLiteral("Cantidad"));
+    f.UInvF = fechaDe(rs.Fields(QStringLiteral("Fecha")));
+    return f;
+}
+
+QString DAO_MovInv::getFechaUltimoRegistroSaldo()
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT MAX(UInvF) AS fech FROM INSUMOS"));
+    const QDate fecha = rs.ok() && !rs.eof() ? fechaDe(rs.Fields(QStringLiteral("fech"))) : QDate();
+    return fecha.isValid() ? fecha.toString(Qt::ISODate) : primeroDelAno();
+}
+
+Recordset DAO_MovInv::InconsistenciasHoy(qint16 inventario, const QString &)
+{
+    QString sql = QStringLiteral(
+        "SELECT M.Nombre AS NOMBRE, M.Cantidad AS CANTIDAD, M.Concepto AS CONCEPTO, "
+        "I.Medida AS MEDIDA FROM movinv AS M INNER JOIN INSUMOS AS I ON I.Nombre = M.Nombre "
+        "WHERE (M.Concepto = 'Faltante' OR M.Concepto = 'Sobrante') AND M.Fecha = ?");
+    Parametros p = {DAO_Inventar().getFechaUltimoRegistroSaldo(inventario)};
+    if (inventario != 0) {
+        sql += QStringLiteral(" AND I.Inventario = ?");
+        p << int(inventario);
+    }
+    return ConexionBD().Query(sql + QStringLiteral(" ORDER BY M.Concepto, M.Nombre"), p);
+}
+
+Recordset DAO_MovInv::InconsistenciasMes(qint16 inventario, qint16 mes)
+{
+    // The month of any year: the stored date is "yyyy-mm-dd" text on both engines.
+    return ConexionBD().Query(
+        QStringLiteral("SELECT M.Nombre AS NOMBRE, M.Cantidad AS CANTIDAD, I.CantidadMedida AS "
+                       "CANTIDADMEDIDA, M.Concepto AS CONCEPTO, M.Fecha AS FECHA FROM movinv AS M "
+                       "INNER JOIN INVENTAR AS I ON I.Nombre = M.Nombre WHERE (M.Concepto = "
+                       "'Faltante' OR M.Concepto = 'Sobrante') AND I.Filtro = ? AND "
+                       "SUBSTR(M.Fecha, 6, 2) = ? ORDER BY M.Fecha, M.Concepto"),
+        {int(inventario), QStringLiteral("%1").arg(int(mes), 2, 10, QLatin1Char('0'))});
+}
+
 namespace {
 
-std::optional<qint32> entero32(const QString &texto)
+QList<FichaMovimiento> listaDiferencias(const QString &condicion, const Parametros &parametros,
+                                        bool conAntecedente)
 {
-    bool ok = false;
-    const qlonglong n = texto.trimmed().toLongLong(&ok);
-    if (ok && n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max())
-        return qint32(n);
-    return std::nullopt;
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT M.ID AS numero, I.Nombre AS nomb, M.Concepto AS concepto, "
+                       "M.Cantidad AS cant, M.Fecha AS fecht, M.Antecedente AS antecedente "
+                       "FROM movinv AS M INNER JOIN INVENTAR AS I ON M.Nombre = I.Nombre "
+                       "WHERE (M.Concepto = 'Faltante' OR M.Concepto = 'Sobrante') AND "
+                       "I.Filtro = ? AND ") +
+            condicion + QStringLiteral(" ORDER BY M.Fecha DESC, M.ID DESC"),
+        parametros);
+    QList<FichaMovimiento> lista;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        FichaMovimiento m;
+        m.ID = rs.entero(QStringLiteral("numero"));
+        m.Nombre = rs.texto(QStringLiteral("nomb"));
+        m.Concepto = rs.texto(QStringLiteral("concepto"));
+        m.Cantidad = rs.numero(QStringLiteral("cant"));
+        m.Fecha = fechaDe(rs.Fields(QStringLiteral("fecht"))).toString(Qt::ISODate);
+        if (conAntecedente)
+            m.Antecedente = rs.texto(QStringLiteral("antecedente"));
+        lista << m;
+    }
+    lista << FichaMovimiento();
+    return lista;
+}
+
+Parametros mesDelAno(qint16 inventario, qint16 mes)
+{
+    const QDate desde(cfg().FechaTrabajo.year(), qBound<int>(1, mes, 12), 1);
+    return {int(inventario), desde.toString(Qt::ISODate),
+            desde.addMonths(1).toString(Qt::ISODate)};
 }
 
 } // namespace
 
-std::optional<qint32> DAO_MovInv::codigoMovimiento(const QString &codigo, const QString &nombre)
+QList<FichaMovimiento> DAO_MovInv::getFaltantesMes(qint16 inventario, qint16 mes)
 {
-    if (const std::optional<qint32> n = entero32(codigo))
-        return n;
-    ModuleMsg::MensajeError(
-        QStringLiteral("El código \"%1\" de %2 no es un número entero válido: su movimiento de "
-                       "inventario no se puede registrar")
-            .arg(codigo, nombre),
-        QStringLiteral("Error movimiento de inventario"));
-    return std::nullopt;
+    return listaDiferencias(QStringLiteral("M.Fecha >= ? AND M.Fecha < ?"),
+                            mesDelAno(inventario, mes), true);
 }
 
-QString DAO_MovInv::fechaDetalle()
+QList<FichaMovimiento> DAO_MovInv::getFaltantesDia(qint16 inventario, QString &fecha)
 {
-    return cfg().FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy"));
+    fecha = fechaIso(fecha);
+    return listaDiferencias(QStringLiteral("M.Fecha = ?"), {int(inventario), fecha}, true);
+}
+
+QList<FichaMovimiento> DAO_MovInv::ListaInconsistenciasSinLegalizar(qint16 inventario, qint16 mes)
+{
+    return listaDiferencias(
+        QStringLiteral("M.Antecedente IS NULL AND M.Fecha >= ? AND M.Fecha < ?"),
+        mesDelAno(inventario, mes), false);
+}
+
+bool DAO_MovInv::recalcularDiferencias(const FichaInsumo &insumo)
+{
+    clsConnAdmin &db = ConexionBD();
+    const QString codigo = insumo.Codigo;
+    QString referencia = cfg().FechaTrabajo.addDays(-90).toString(Qt::ISODate);
+    const auto numero = entero32(codigo);
+    if (!numero)
+        return false;
+    const QString ancla =
+        getUltimosRegistros(*numero, referencia).UInvF.toString(Qt::ISODate);
+
+    Transaccion t(db);
+    db.comando(QStringLiteral("DELETE FROM movinv WHERE Fecha > ? AND Codigo = ? AND (Concepto = "
+                              "'Faltante' OR Concepto = 'Sobrante')"),
+               {ancla, codigo});
+    Recordset conteos = db.Query(
+        QStringLiteral("SELECT Cantidad, Fecha FROM movinv WHERE Fecha >= ? AND Codigo = ? AND "
+                       "Concepto = 'Registro Inventario' ORDER BY Fecha, ID"),
+        {ancla, codigo});
+    if (!conteos.ok())
+        return false;
+    const QString usuario = DAO_Correcciones::nombreUsuarioActual();
+    const QString detalle =
+        QStringLiteral("Diferencias Inventario ") + fechaCorta(cfg().FechaTrabajo.addDays(-1));
+    double previo = 0;
+    QString desde;
+    for (; !conteos.eof(); conteos.MoveNext()) {
+        const double contado = conteos.numero(QStringLiteral("Cantidad"));
+        const QString hasta = fechaDe(conteos.Fields(QStringLiteral("Fecha"))).toString(Qt::ISODate);
+        if (!desde.isEmpty()) {
+            const double movido = suma(
+                QStringLiteral("SELECT SUM(Cantidad) AS numero FROM movinv WHERE Fecha > ? AND "
+                               "Fecha <= ? AND Codigo = ? AND ") +
+                    kSinConteos,
+                {desde, hasta, codigo}, QStringLiteral("Error movinv recalcular diferencias"));
+            const double x = Utilidades::RedondearCantidad(previo + movido - contado);
+            if (x != 0)
+                db.comando(QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, "
+                                          "Hora, Cantidad, Detalle, Usuario, Control) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {codigo, insumo.Nombre,
+                            x > 0 ? ConceptoMovimiento::Faltante : ConceptoMovimiento::Sobrante,
+                            hasta, Utilidades::Ahora(), std::abs(x), detalle, usuario,
+                            QString::number(insumo.Inventario)});
+        }
+        previo = contado;
+        desde = hasta;
+    }
+    return t.commit();
+}
+
+// ---- Balances, purchases and costs of the close -------------------------------------------------
+
+double DAO_MovInv::getSaldoInsumoUltimoCierre(const QString &codigo, bool)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Saldo FROM SaldoInsumosUltimoCierre WHERE Codigo = ?"), {codigo});
+    if (rs.ok() && !rs.eof())
+        return Utilidades::RedondearCantidad(rs.numero(QStringLiteral("Saldo")));
+    return DAO_Inventar().cargarInsumo(codigo, false).UInvC;
+}
+
+Recordset DAO_MovInv::getAllSaldoInsumoUltimoCierreRs()
+{
+    return ConexionBD().Query(QStringLiteral("SELECT * FROM SaldoInsumosUltimoCierre"));
 }
 
 bool DAO_MovInv::setCompra(const QString &codigo, double cantidad, double valor)
@@ -108,7 +619,7 @@ bool DAO_MovInv::setCompra(const QString &codigo, double cantidad, double valor)
     DAO_Inventar inventario;
     FichaInsumo item = inventario.cargarInsumo(codigo, false);
     // A purchase of nothing moves no stock and has no unit cost to divide.
-    if (item.Codigo.isEmpty() || item.Nombre.isEmpty() || cantidad == 0)
+    if (item.Codigo.isEmpty() || item.Nombre.isEmpty() || Utilidades::RedondearCantidad(cantidad) == 0)
         return true;
     const std::optional<qint32> numero = codigoMovimiento(item.Codigo, item.Nombre);
     if (!numero)
@@ -120,7 +631,7 @@ bool DAO_MovInv::setCompra(const QString &codigo, double cantidad, double valor)
     FichaMovimiento compra;
     compra.Codigo = *numero;
     compra.Nombre = item.Nombre;
-    compra.Concepto = QStringLiteral("Compra");
+    compra.Concepto = ConceptoMovimiento::Compra;
     compra.Cantidad = std::abs(cantidad);
     compra.Detalle = QStringLiteral("Compra Insumos ") + fechaDetalle();
     compra.Costo = unitario;
@@ -143,7 +654,7 @@ bool DAO_MovInv::setCompra(const QString &codigo, double cantidad, double valor)
         FichaMovimiento enBase;
         enBase.Codigo = *numeroBase;
         enBase.Nombre = base.Nombre;
-        enBase.Concepto = QStringLiteral("Compra");
+        enBase.Concepto = ConceptoMovimiento::Compra;
         enBase.Cantidad = item.Cantidad * std::abs(cantidad);
         enBase.Detalle =
             QStringLiteral("Compra ") + item.Nombre + QLatin1Char(' ') + fechaDetalle();
@@ -360,4 +871,73 @@ Recordset DAO_MovInv::getHistoricoRemisionesRs(QString &fechaInicial, QString &f
         p << inicio.toString(Qt::ISODate);
     }
     return ConexionBD().Query(sql + QStringLiteral(" ORDER BY 3, 4, 1"), p);
+}
+bool DAO_MovInv::ActualizaCostos()
+{
+    // A row's cost is a unit cost: a row that carries none takes its supply's.
+    return ConexionBD().comando(
+               QStringLiteral(
+                   "UPDATE movinvhoy SET Costo = (SELECT COALESCE(C.Costo, 0) FROM INSUMOS AS C "
+                   "WHERE C.Codigo = movinvhoy.Codigo) WHERE Fecha = ? AND COALESCE(Costo, 0) = 0 "
+                   "AND EXISTS (SELECT 'X' FROM INSUMOS AS C WHERE C.Codigo = movinvhoy.Codigo)"),
+               {cfg().FechaTrabajoTexto}) >= 0;
+}
+
+bool DAO_MovInv::correccionCortesias()
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    const QString conceptos = QStringLiteral(
+        "Concepto IN ('Inventario Cortesia', 'Cortesia', 'Consumo Empleados', "
+        "'Consumo Adiministrativo')");
+    db.comando(QStringLiteral("UPDATE RVENT SET Codigo = (SELECT MIN(I.Codigo) FROM INSUMOS AS I "
+                              "WHERE I.Nombre = RVENT.NombreProducto) WHERE ") +
+               conceptos +
+               QStringLiteral(" AND EXISTS (SELECT 'X' FROM INSUMOS AS I WHERE I.Nombre = "
+                              "RVENT.NombreProducto)"));
+    Recordset filas = db.Query(QStringLiteral("SELECT Codigo, NombreProducto, Concepto, Cantidad, "
+                                              "Fecha FROM RVENT WHERE ") +
+                               conceptos +
+                               QStringLiteral(" AND COALESCE(Codigo, '') <> '' ORDER BY id"));
+    if (!filas.ok())
+        return false;
+    for (; !filas.eof(); filas.MoveNext()) {
+        const QString codigo = filas.texto(QStringLiteral("Codigo"));
+        const QString producto = filas.texto(QStringLiteral("NombreProducto"));
+        const QString concepto = filas.texto(QStringLiteral("Concepto"));
+        const double cantidad = filas.numero(QStringLiteral("Cantidad"));
+        const QDate fecha = fechaDe(filas.Fields(QStringLiteral("Fecha")));
+        const std::optional<qint32> numero = codigoMovimiento(codigo, producto);
+        if (!numero)
+            return false;
+        FichaMovimiento vendido;
+        vendido.Codigo = *numero;
+        vendido.Nombre = producto;
+        vendido.Concepto = ConceptoMovimiento::ProductoVendido + QLatin1Char(' ') + concepto;
+        vendido.Cantidad = cantidad;
+        vendido.Detalle = ConceptoMovimiento::ProductoVendido + QLatin1Char(' ') + fechaCorta(fecha);
+        if (!registrarMovimiento(vendido, 5, fecha.toString(Qt::ISODate)))
+            return false;
+        Recordset receta = db.Query(QStringLiteral("SELECT IdInsumo, Insumo, Cantidad FROM RZS "
+                                                   "WHERE IdProducto = ? AND Tipo = 'FIJO'"),
+                                    {codigo});
+        for (; receta.ok() && !receta.eof(); receta.MoveNext()) {
+            const QString insumo = receta.texto(QStringLiteral("Insumo"));
+            const std::optional<qint32> componente =
+                codigoMovimiento(receta.texto(QStringLiteral("IdInsumo")), insumo);
+            if (!componente)
+                return false;
+            FichaMovimiento preparado;
+            preparado.Codigo = *componente;
+            preparado.Nombre = insumo;
+            preparado.Concepto =
+                ConceptoMovimiento::ProductoPreparado + QLatin1Char(' ') + concepto;
+            preparado.Cantidad = receta.numero(QStringLiteral("Cantidad")) * cantidad;
+            preparado.Detalle = QStringLiteral("Insumo de ") + producto + QLatin1Char(' ') +
+                                fechaDetalle();
+            if (!registrarMovimiento(preparado, 5, fecha.toString(Qt::ISODate)))
+                return false;
+        }
+    }
+    return t.commit();
 }

@@ -2,8 +2,11 @@
 
 #include "FichaMovimiento.h"
 
+#include "data/FichaInsumo.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -11,10 +14,18 @@ class Recordset;
 struct FichaTercero;
 
 // The stock movement ledger: every change in the stock of a supply is one row of movinvhoy while
-// its working day is open. Every part of the program that moves stock writes through
+// its working day is open; the close moves the day into the history movinv (grouped) and
+// movinv2 (whole). Physical counts and their differences go straight into movinv, dated the day
+// before the working date. Every part of the program that moves stock writes through
 // registrarMovimiento. It holds no state.
+//
+// Sums of movements leave out the count differences "Faltante" and "Sobrante" (their quantity is
+// unsigned) and the counts themselves. Computed quantities are rounded (RedondearCantidad)
+// before they are stored or compared. A row's Costo is the unit cost of the row's own unit.
 class DAO_MovInv {
 public:
+    // ---- Writing and removing movements of the open day -----------------------------------------
+
     // Writes one movement of the open day with its section number (item) and date (empty: the
     // working date), and queues the row for the central server; a client terminal also sends it
     // to its station server unless the concept is one of the ledger's internal concepts. Empty
@@ -23,6 +34,104 @@ public:
     // caller's, when there is one): false, with the operator told why, when nothing was written.
     bool registrarMovimiento(const FichaMovimiento &movimiento, double item,
                              const QString &fecha = {});
+    // Removes a movement of the open day: its "E" outbox row, an audit row ("Traslado Insumos")
+    // and the row, in one transaction. False when there is no such row of the open day (nothing
+    // done) or a write failed (nothing kept, the operator told).
+    bool EliminarRegistro(qint32 id);
+    // The largest ID of the open day; 4 when the open day has no row or it cannot be read.
+    qint32 MaxId();
+
+    // ---- Reads -------------------------------------------------------------------------------
+
+    // The open day's rows of the working date, newest first.
+    Recordset getMovimientoHoyRs();
+    // The working date's net movement of each supply (Codigo, Nombre, Cantidad), counts and
+    // differences left out; one blank entry (empty Nombre, 0) when there is none.
+    QList<FichaInsumo> getMovimientoHoyPorInsumo(bool = false);
+    // The net history movement of each supply after its last count (UInvF, 2001-01-01 when it has
+    // none) and before the working date, of one inventory list (0: all); as above.
+    QList<FichaInsumo> getMovimientoDesdeRegistro(qint16 inventario);
+    // The history rows dated between the two dates (both included), differences left out, in
+    // the order written: Codigo, Nombre, Concepto, Cantidad, UNIDAD, Detalle, Usuario, Fecha. A
+    // failed read is told ("Error movinv Historial Movimiento") and gives a failed recordset.
+    Recordset historialMovimiento(const QString &fInicial, const QString &fFinal);
+    // The net history movement of the supply of that name dated after fechaU up to fechaD; 0
+    // when none or after a failed read (told: "Error movinv movimiento desde hasta").
+    double MovimientoDesdeHasta(const QString &nombre, const QString &fechaU,
+                                const QString &fechaD);
+    // The same from fechaU on (included); told as "Error movinv movimiento desde".
+    double movimiento_desde(const QString &nombre, const QString &fechaU);
+    // The days ("1".."31", ascending) of that month with history rows other than differences;
+    // one empty text when none, an empty list after a failed read (told: "Error movinv Fechas
+    // Movimiento").
+    QStringList FechasMovimiento(qint16 mes, qint16 ano);
+    // Marks a difference row of the history as legalized with the text. False when no row
+    // has that id or the write failed.
+    bool LegalizarFaltante(const QString &antecedente, qint32 id);
+
+    // ---- Moving the open day into history --------------------------------------------------------
+
+    // What the daily close does with the open day, in one transaction: an exact copy of every
+    // row into movinv2; one movinv row per supply, concept, item, date, user, control, unit and
+    // document with the latest time, the summed quantity, the concept as Detalle and the
+    // quantity-weighted unit cost (sum of |quantity| x cost / sum of |quantity|, 0 when that is
+    // 0); then the open day emptied. False when a write failed (nothing kept).
+    bool trasladarDiaAlHistorial();
+    // The open day copied whole into movinv (new ids), emptied, and history older than 60 days
+    // before the working date removed; one transaction. No road of the program calls it.
+    bool setHistoricos();
+
+    // ---- Physical counts, shortages and surpluses ------------------------------------------------
+
+    // Registers a count of the supply at the end of the day before the working date W: that
+    // day's earlier count and newest difference are removed first (and the previous count put
+    // back on the supply); the count row ("Registro Inventario", Control = the supply's list)
+    // goes into movinv and onto the supply (UInvC, UInvF); and the difference with the book
+    // balance B, "Faltante" (B above the count) or "Sobrante", of |B - count|, unless they are
+    // equal. Every row is queued for the central server. One transaction: false, nothing kept,
+    // when the supply does not exist or a write failed (the operator told).
+    bool registrarInventario(const QString &codigo, double cantidad, bool = false);
+    // Removes the supply's count and newest difference dated the day before the working date
+    // ("E" rows queued) and puts its latest remaining count back on the supply.
+    bool eliminarRegistroInventario(const QString &codigo);
+    // The supply's latest count: UInvF its date and UInvC its quantity; none: 0 on 1 January of
+    // the clock's year.
+    FichaInsumo getUltimoRegistro(const QString &codigo);
+    // The anchor of the kardex: of the two latest counts dated on or before the reference date
+    // (any date when it reads as none) the older one, as Codigo, Nombre, Cantidad and UInvF; none:
+    // the code, 0 and the working date less 12 months. A reference that is a date is rewritten as
+    // "yyyy-mm-dd".
+    FichaInsumo getUltimosRegistros(qint32 codigo, QString &referencia);
+    // The latest count date on any supply (INSUMOS.UInvF), "yyyy-mm-dd"; 1 January of the clock's
+    // year when none.
+    QString getFechaUltimoRegistroSaldo();
+    // The differences of the latest count date of the list (0: all lists), joined by name to
+    // their supply: NOMBRE, CANTIDAD, CONCEPTO, MEDIDA, by concept and name. The second argument
+    // is not used.
+    Recordset InconsistenciasHoy(qint16 inventario, const QString & = {});
+    // The differences of one month (of any year) of the supplies of an older item list
+    // (INVENTAR.Filtro), joined by name: NOMBRE, CANTIDAD, CANTIDADMEDIDA, CONCEPTO, FECHA.
+    Recordset InconsistenciasMes(qint16 inventario, qint16 mes);
+    // The differences of that month of the working date's year of the older item list, newest
+    // first: ID, Nombre, Concepto, Cantidad, Fecha, Antecedente; n rows are followed by one blank
+    // element (a list of one blank element has no rows).
+    QList<FichaMovimiento> getFaltantesMes(qint16 inventario, qint16 mes);
+    // The same for one date, rewritten as "yyyy-mm-dd".
+    QList<FichaMovimiento> getFaltantesDia(qint16 inventario, QString &fecha);
+    // getFaltantesMes of the rows not legalized, without Antecedente.
+    QList<FichaMovimiento> ListaInconsistenciasSinLegalizar(qint16 inventario, qint16 mes);
+    // Rebuilds the supply's differences from its counts since the anchor 90 days back: each
+    // pair of consecutive counts gives one difference dated at the later count. Nothing queued,
+    // the supply untouched. One transaction; no road of the program calls it.
+    bool recalcularDiferencias(const FichaInsumo &insumo);
+
+    // ---- Balances, purchases and costs of the close ---------------------------------------------
+
+    // The supply's book balance at the last close (SaldoInsumosUltimoCierre), or its UInvC when
+    // the balances leave it out.
+    double getSaldoInsumoUltimoCierre(const QString &codigo, bool = false);
+    // Every row of SaldoInsumosUltimoCierre.
+    Recordset getAllSaldoInsumoUltimoCierreRs();
 
     // Posts the purchase of a stock item at the close: one "Compra" movement with the absolute
     // quantity and the unit cost |valor / cantidad|; for a presentation on no count list also one
@@ -31,6 +140,14 @@ public:
     // or a quantity of 0 posts nothing. False, with the operator told why, when a movement was
     // refused or the code is no 32-bit whole number: nothing of it is kept.
     bool setCompra(const QString &codigo, double cantidad, double valor);
+    // Fills the unit cost of the working date's open-day movements that carry none with their
+    // supply's current unit cost. False when the write failed.
+    bool ActualizaCostos();
+    // Repair of the courtesies and staff consumption of the sales summary: gives each such row
+    // the code of the supply of its product's name, then posts it and its fixed recipe to the
+    // ledger ("Producto Vendido " / "Producto Preparado " + its concept, item 5, its date). One
+    // transaction; no road of the program calls it.
+    bool correccionCortesias();
 
     // ---- Remissions and receipts -------------------------------------------------------------
     // A document is the set of lines of one number (NumeroRR), concept ("Remision" goods sent,
@@ -82,4 +199,6 @@ public:
     static std::optional<qint32> codigoMovimiento(const QString &codigo, const QString &nombre);
     // The working date as the descriptions of movements carry it ("dd/mm/yyyy").
     static QString fechaDetalle();
+    // Any date in that form.
+    static QString fechaCorta(const QDate &fecha);
 };

@@ -108,63 +108,130 @@ TEST_F(DAO_InventarTest, LaCargaCompletaTraeClasePresentacionesRelacionesYPrimer
 
 // ---- Codes ----
 
-TEST_F(DAO_InventarTest, ElSiguienteCodigoDeUnaClase)
-{
-    struct Caso {
-        const char *nombre;
-        QStringList existentes;
-        qint32 esperado;
-    };
-    const Caso casos[] = {
-        {"empty class: prefix and serial 1", {}, 10010001},
-        {"next serial", {"10010001", "10010002"}, 10010003},
-        {"the class row itself does not count", {"1001"}, 10010001},
-        {"four nines carry into the next class", {"10019999"}, 10020000},
-        {"codes compare as text", {"10010002", "100199"}, 100200},
-    };
-    for (const Caso &c : casos) {
-        ConexionBD().comando("DELETE FROM INSUMOS");
-        for (const QString &codigo : c.existentes)
-            fila(codigo, "X" + codigo);
+struct CasoCodigo {
+    const char *nombre;
+    const char *prefijo;
+    QStringList insumos;
+    QStringList historia; // codes of movinv only
+    qint32 esperado;
+};
 
-        EXPECT_EQ(dao.NuevoCodigo("1001"), c.esperado) << c.nombre;
-    }
+void PrintTo(const CasoCodigo &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class NuevoCodigoTest : public DAO_InventarTest, public ::testing::WithParamInterface<CasoCodigo> {};
+
+TEST_P(NuevoCodigoTest, ElSiguienteCodigoEsElMayorNumeroDeLaClaseMasUno)
+{
+    for (const QString &codigo : GetParam().insumos)
+        fila(codigo, "X" + codigo);
+    for (const QString &codigo : GetParam().historia)
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO movinv (Codigo, Concepto, Fecha, Cantidad) "
+                                       "VALUES (?, 'Compra', '2020-01-01', 1)",
+                                       {codigo}),
+                  1);
+
+    EXPECT_EQ(dao.NuevoCodigo(GetParam().prefijo), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NuevoCodigoTest,
+    ::testing::Values(
+        CasoCodigo{"ClaseVacia", "1201", {}, {}, 12010001},
+        CasoCodigo{"SiguienteSerial", "1201", {"12010001", "12010002"}, {}, 12010003},
+        CasoCodigo{"LaFilaDeLaClaseNoCuenta", "1201", {"1201"}, {}, 12010001},
+        CasoCodigo{"UnCodigoViejoMasCortoNuncaGana", "1201", {"12010002", "120199"}, {},
+                   12010003},
+        CasoCodigo{"NumericoNoTexto", "1201", {"12010009", "12010010"}, {}, 12010011},
+        CasoCodigo{"OtraClaseNoCuenta", "1201", {"12020001", "12000009"}, {}, 12010001},
+        CasoCodigo{"ElCodigoDeUnInsumoBorradoNoVuelve", "1201", {"12010001"}, {"12010007"},
+                   12010008},
+        CasoCodigo{"PrefijoConCeroInicial", "0111", {"1110004"}, {}, 1110005},
+        CasoCodigo{"PrefijoConCeroGuardadoConCeros", "0111", {"01110006"}, {}, 1110007}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(DAO_InventarTest, UnaClaseLlenaSeRechazaSinPasarALaSiguiente)
+{
+    fila("12019999", "ULTIMO");
+    dialogos->expectMessage(MessagePresenter::Kind::Error);
+
+    EXPECT_EQ(dao.NuevoCodigo("1201"), -1);
+
+    EXPECT_EQ(dialogos->texts().value(0),
+              QStringLiteral("No hay un código libre para la clase 1201"));
+}
+
+TEST_F(DAO_InventarTest, DosRegistrosSeguidosTomanCodigosConsecutivos)
+{
+    FichaInsumo f;
+    f.CodigoClase = "1201";
+    f.Nombre = "UNO";
+
+    EXPECT_EQ(dao.registrarInsumo(f), 12010001);
+    f.Nombre = "DOS";
+    EXPECT_EQ(dao.registrarInsumo(f), 12010002);
 }
 
 // ---- Registering ----
 
 TEST_F(DAO_InventarTest, RegistrarSinCodigoTomaElDeSuClaseConLosValoresFijosDeUnInsumoNuevo)
 {
+    cfg().FechaTrabajo = QDate(2024, 3, 15);
+    cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
     ConexionBD().comando("INSERT INTO movinv (Codigo, Concepto, Fecha, Cantidad) VALUES "
-                         "('10010001', 'Compra', '2020-01-01', 5)");
+                         "('12020001', 'Compra', '2020-01-01', 5)");
     FichaInsumo f;
-    f.Codigo = "0";
-    f.Nombre = QString(210, QLatin1Char('k'));
-    f.CodigoClase = "100177";
-    f.Cantidad = -3;
+    f.Codigo = "";
+    f.Nombre = QString(250, QLatin1Char('k'));
+    f.CodigoClase = "120177";
+    f.Cantidad = -2;
+    f.Padre = "";
     f.Categoria = "Materia Prima";
     f.Medida = "Kilo";
 
     const qint32 codigo = dao.registrarInsumo(f);
 
-    ASSERT_EQ(codigo, 10010001);
-    const FichaInsumo g = dao.cargarInsumo("10010001", false);
-    EXPECT_EQ(g.Nombre, QString(200, QLatin1Char('K')));
-    EXPECT_EQ(g.Cantidad, 1);
-    EXPECT_EQ(g.Padre, QStringLiteral("10010001"));
-    EXPECT_EQ(g.Tipo, QStringLiteral("PEPS"));
-    EXPECT_EQ(g.Standar, QStringLiteral("Standar de Calidad"));
-    EXPECT_EQ(g.UInvF, QDate(2001, 1, 1));
-    EXPECT_EQ(g.Costo, 0);
-    EXPECT_THAT(columna("SELECT NombreProducto FROM CORRECCIONES WHERE Concepto = 'Nuevo Inusmo'"),
-                ElementsAre("10010001 - " + QString(210, QLatin1Char('K'))));
+    ASSERT_EQ(codigo, 12010001);
+    Recordset rs = ConexionBD().Query("SELECT * FROM INSUMOS WHERE Codigo = '12010001'");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.texto("Nombre"), QString(200, QLatin1Char('K')));
+    EXPECT_EQ(rs.numero("Cantidad"), 1);
+    EXPECT_EQ(rs.texto("Padre"), QStringLiteral("12010001"));
+    EXPECT_EQ(rs.texto("Tipo"), QStringLiteral("PEPS"));
+    EXPECT_EQ(rs.texto("Standar"), QStringLiteral("Standar de Calidad"));
+    EXPECT_EQ(rs.texto("UInvF"), QStringLiteral("2001-01-01"));
+    EXPECT_EQ(rs.numero("UInvC"), 0);
+    EXPECT_EQ(rs.numero("Costo"), 0);
+    EXPECT_THAT(columna("SELECT NombreProducto || '|' || Estado FROM CORRECCIONES WHERE "
+                        "Concepto = 'Nuevo Inusmo' AND Cantidad = 1"),
+                ElementsAre("12010001 - " + QString(250, QLatin1Char('K')) + "|Insumos"));
     EXPECT_THAT(
-        columna("SELECT Funcion FROM COMUNICACIONES WHERE Tabla = 1 AND Campo1 = '10010001'"),
+        columna("SELECT Funcion FROM COMUNICACIONES WHERE Tabla = 1 AND Campo1 = '12010001'"),
         ElementsAre(QStringLiteral("A")));
     EXPECT_THAT(columna("SELECT Codigo FROM PREPARACIONES"),
-                ElementsAre(QStringLiteral("10010001")));
-    EXPECT_THAT(columna("SELECT Codigo FROM movinv"), ElementsAre())
-        << "the history of a reused code is cleared";
+                ElementsAre(QStringLiteral("12010001")));
+    EXPECT_THAT(columna("SELECT Codigo FROM movinv"), ElementsAre(QStringLiteral("12020001")))
+        << "registering never deletes history";
+}
+
+TEST_F(DAO_InventarTest, RegistrarUnCodigoExistenteSeRechazaSinTocarNada)
+{
+    fila("12010001", "AZUCAR");
+    ConexionBD().comando("INSERT INTO movinv (Codigo, Concepto, Fecha, Cantidad) VALUES "
+                         "('12010001', 'Compra', '2020-01-01', 5)");
+    FichaInsumo f;
+    f.Codigo = "12010001";
+    f.Nombre = "SAL";
+    dialogos->expectMessage(MessagePresenter::Kind::Error);
+
+    EXPECT_EQ(dao.registrarInsumo(f), -1);
+
+    EXPECT_THAT(columna("SELECT Nombre FROM INSUMOS"), ElementsAre(QStringLiteral("AZUCAR")));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinv"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
 }
 
 TEST_F(DAO_InventarTest, RegistrarConUnaClaseQueNoEsNumeroNoGuardaNada)
@@ -180,13 +247,13 @@ TEST_F(DAO_InventarTest, RegistrarConUnaClaseQueNoEsNumeroNoGuardaNada)
 
 // ---- Modifying ----
 
-TEST_F(DAO_InventarTest, ModificarUnCodigoInexistenteNoEscribeNadaYDevuelveVerdadero)
+TEST_F(DAO_InventarTest, ModificarUnCodigoInexistenteNoEscribeNadaYDevuelveFalso)
 {
     FichaInsumo f;
     f.Codigo = "10019999";
     f.Nombre = "NADIE";
 
-    EXPECT_TRUE(dao.modificarInsumo(f, true));
+    EXPECT_FALSE(dao.modificarInsumo(f, true));
 
     EXPECT_THAT(columna("SELECT Codigo FROM INSUMOS"), ElementsAre());
     EXPECT_THAT(columna("SELECT Concepto FROM CORRECCIONES"), ElementsAre());
