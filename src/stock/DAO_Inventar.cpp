@@ -617,6 +617,8 @@ QString DAO_Inventar::getNombresCyGSQL()
                           "COALESCE(Nombre, '')) LIKE UPPER(@Item) AND LENGTH(Codigo) > 4 AND "
                           "Categoria = 'Materia Prima' UNION ") +
            conceptosCyG(concepto, QStringLiteral("2 AS MARCA")) + QStringLiteral(" ORDER BY 2, 1");
+}
+
 // ---- Reads of whole rows ----------------------------------------------------------------------
 
 Recordset DAO_Inventar::getInsumoRs(const QString &Codigo, bool Padre)

@@ -8,6 +8,7 @@
 #include "data/DAO_Correcciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/FichaTercero.h"
+#include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"

@@ -467,4 +467,81 @@ TEST_F(ListasComprasTest, EnModoCuatroLaMateriaPrimaSeBuscaPorElCodigoDeBarrasDe
     EXPECT_EQ(filas(dao.getNombresCyG()).size(), 3) << "the product and the two concepts";
 }
 
+// ---- Single columns and whole rows -------------------------------------------------------------
+
+TEST_F(DAO_InventarTest, LasFilasDeUnCodigoODeSuFamilia)
+{
+    fila("10010001", "GASEOSA", "10010001");
+    fila("10010002", "GASEOSA X6", "10010001", 6);
+    fila("10010003", "SUELTA", QString(""));
+
+    EXPECT_EQ(dao.getInsumoRs("10010001", false).RecordCount(), 1);
+    EXPECT_EQ(dao.getInsumoRs("10010001", true).RecordCount(), 2);
+    Recordset sinPadre = dao.getAllInsumosRs();
+    ASSERT_EQ(sinPadre.RecordCount(), 1);
+    EXPECT_EQ(sinPadre.texto("Codigo"), QStringLiteral("10010003"));
+}
+
+TEST_F(DAO_InventarTest, ElUltimoConteoSeGuardaSoloEnUnInsumoQueExiste)
+{
+    fila("10010001", "GASEOSA", "10010001");
+    FichaInsumo f;
+    f.Codigo = "10010001";
+    f.UInvC = 8.5;
+    f.UInvF = QDate(2024, 3, 14);
+
+    EXPECT_TRUE(dao.setUltimoRegistro(f));
+    f.Codigo = "10019999";
+    EXPECT_FALSE(dao.setUltimoRegistro(f)) << "silently: no box was scripted";
+
+    EXPECT_THAT(columna("SELECT UInvF FROM INSUMOS"), ElementsAre("2024-03-14"));
+    EXPECT_EQ(dao.cargarInsumo("10010001", false).UInvC, 8.5);
+    ASSERT_TRUE(dao.setCostoEstimado(1234.5, "10010001"));
+    EXPECT_EQ(dao.cargarInsumo("10010001", false).CostoEstimado, 1234.5);
+    ASSERT_TRUE(dao.RegistrarPreparacion("10010001"));
+    ASSERT_TRUE(dao.EliminarPreparacion("10010001"));
+    EXPECT_THAT(columna("SELECT Codigo FROM PREPARACIONES"), ElementsAre());
+}
+
+// ---- Closing unit costs -------------------------------------------------------------------------
+
+TEST_F(DAO_InventarTest, LosCostosDelCierreTomanLaUltimaCompraYLaRecetaFija)
+{
+    fila("10010001", "HARINA", "10010001");        // bought: its purchase gives its cost
+    fila("10010002", "SAL", "10010002");           // never bought: keeps 1500
+    fila("10010050", "PAN", "10010050");           // fixed recipe: its recipe cost
+    fila("10010060", "HAMBURGUESA", "10010060");   // side dishes only: keeps its cost
+    ConexionBD().comando("INSERT INTO CONGEN (concepto, CodigoAB, cantidad, Valor, ImpVr, fecha) "
+                         "VALUES ('Compras y Gastos', '10010001', 4, 10000, 800, '2024-03-04')");
+    ConexionBD().comando(
+        "INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES "
+        "('10010050', '10010001', 0.5, 'FIJO'), ('10010060', '10010002', 1, 'VARIABLE 1'), "
+        "('10010060', '10010001', 1, 'RELACION')");
+
+    ASSERT_TRUE(dao.ActualizaCostos({{"10010050", 1150}, {"10010060", 0}}));
+
+    EXPECT_THAT(columna("SELECT Codigo || '=' || CAST(Costo AS INTEGER) FROM INSUMOS ORDER BY "
+                        "Codigo"),
+                ElementsAre("10010001=2300", "10010002=1500", "10010050=1150",
+                            "10010060=1500"));
+    EXPECT_THAT(dao.getProductosRecetaFija(), ElementsAre("10010050"));
+}
+
+TEST_F(DAO_InventarTest, UnCostoDelCierreQueFallaNoDejaNada)
+{
+    fila("10010001", "HARINA", "10010001");
+    fila("10010050", "PAN", "10010050");
+    ConexionBD().comando("INSERT INTO CONGEN (concepto, CodigoAB, cantidad, Valor, ImpVr, fecha) "
+                         "VALUES ('Compras y Gastos', '10010001', 4, 10000, 0, '2024-03-04')");
+    ConexionBD().comando(
+        "INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES ('10010050', '10010001', "
+        "1, 'FIJO')");
+    fallaLaTabla("INSUMOS", "UPDATE", "OLD.Codigo = '10010050' AND NEW.Costo = 2500");
+    dialogos->expectMessage(MessagePresenter::Kind::Plain);
+
+    EXPECT_FALSE(dao.ActualizaCostos({{"10010050", 2500}}));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM INSUMOS WHERE Costo = 1500"), 2);
+}
+
 } // namespace

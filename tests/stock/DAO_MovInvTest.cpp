@@ -1,5 +1,7 @@
 #include "stock/DAO_MovInv.h"
 
+#include "stock/DAO_Inventar.h"
+
 #include "data/Configuracion.h"
 #include "data/FichaTercero.h"
 #include "data/Transaccion.h"
@@ -22,11 +24,12 @@ protected:
     void SetUp() override
     {
         PruebaConBase::SetUp();
-        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
+        cfg().FechaTrabajo = QDate(2024, 3, 15);
+        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
         cfg().cfgClaveInstalacion = QStringLiteral("ABC");
         cfg().cfgCodigoServidor = QStringLiteral("007");
         clsUsuario cajero;
-        cajero.setNombre(QStringLiteral("CAJERO UNO"));
+        cajero.setNombre(QStringLiteral("CAJERO 'A'"));
         setUsuarioActual(cajero);
     }
     static FichaMovimiento movimiento(const QString &concepto)
@@ -55,9 +58,9 @@ TEST_F(DAO_MovInvTest, UnMovimientoSinDatosOpcionalesTomaSusValoresPorDefecto)
     EXPECT_EQ(rs.texto("Detalle"), QStringLiteral("Acompañamiento de 'HAMBURGUESA'"));
     EXPECT_EQ(rs.entero("Item"), 0);
     EXPECT_EQ(rs.texto("Hora"), QStringLiteral("12:30:45"));
-    EXPECT_EQ(rs.texto("Fecha"), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(rs.texto("Fecha"), QStringLiteral("2024-03-15"));
     EXPECT_EQ(rs.numero("Cantidad"), -1.25);
-    EXPECT_EQ(rs.texto("Usuario"), QStringLiteral("CAJERO UNO"));
+    EXPECT_EQ(rs.texto("Usuario"), QStringLiteral("CAJERO 'A'"));
     EXPECT_EQ(rs.texto("Unidad"), QStringLiteral("Unidad"));
     EXPECT_EQ(rs.texto("SyA"), QStringLiteral("0"));
     EXPECT_EQ(rs.texto("NumeroRR"), QStringLiteral("0"));
@@ -158,8 +161,6 @@ protected:
 
 TEST_P(SetCompraTest, UnaCompraEntraConSuCostoUnitario)
 {
-    cfg().FechaTrabajo = QDate(2024, 3, 5);
-
     ASSERT_TRUE(DAO_MovInv().setCompra(GetParam().codigo, GetParam().cantidad, GetParam().valor));
 
     QStringList filas;
@@ -177,8 +178,9 @@ TEST_P(SetCompraTest, UnaCompraEntraConSuCostoUnitario)
     EXPECT_EQ(filas, GetParam().movimientos);
     Recordset item = ConexionBD().Query("SELECT Padre FROM INSUMOS WHERE Codigo = ?",
                                         {QString::fromLatin1(GetParam().codigo)});
-    if (!item.eof())
+    if (!item.eof()) {
         EXPECT_EQ(item.texto("Padre"), GetParam().padre);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,32 +189,39 @@ INSTANTIATE_TEST_SUITE_P(
                                  "20010001",
                                  4,
                                  10000,
-                                 {"20010001|4|2500|Compra Insumos 05/03/2024"},
+                                 {"20010001|4|2500|Compra Insumos 15/03/2024"},
                                  "20010001"},
                       CasoCompra{"PresentacionSinLista",
                                  "20010002",
                                  10,
                                  60000,
-                                 {"20010002|10|6000|Compra Insumos 05/03/2024",
-                                  "20010001|120|500|Compra GASEOSA X12 05/03/2024"},
+                                 {"20010002|10|6000|Compra Insumos 15/03/2024",
+                                  "20010001|120|500|Compra GASEOSA X12 15/03/2024"},
+                                 "20010001"},
+                      CasoCompra{"PresentacionCantidadNegativa",
+                                 "20010002",
+                                 -10,
+                                 60000,
+                                 {"20010002|10|6000|Compra Insumos 15/03/2024",
+                                  "20010001|120|500|Compra GASEOSA X12 15/03/2024"},
                                  "20010001"},
                       CasoCompra{"PresentacionEnLista",
                                  "20010003",
                                  2,
                                  6000,
-                                 {"20010003|2|3000|Compra Insumos 05/03/2024"},
+                                 {"20010003|2|3000|Compra Insumos 15/03/2024"},
                                  "20010001"},
                       CasoCompra{"CantidadNegativa",
                                  "20010001",
                                  -4,
                                  10000,
-                                 {"20010001|4|2500|Compra Insumos 05/03/2024"},
+                                 {"20010001|4|2500|Compra Insumos 15/03/2024"},
                                  "20010001"},
                       CasoCompra{"BaseQueNoExiste",
                                  "20010004",
                                  1,
                                  900,
-                                 {"20010004|1|900|Compra Insumos 05/03/2024"},
+                                 {"20010004|1|900|Compra Insumos 15/03/2024"},
                                  "20010004"},
                       CasoCompra{"CodigoDesconocido", "20019998", 1, 900, {}, ""},
                       CasoCompra{"CantidadCero", "20010001", 0, 900, {}, "20010001"}),
@@ -226,6 +235,7 @@ protected:
     {
         DAO_MovInvTest::SetUp();
         cfg().FechaTrabajo = QDate(2024, 3, 5);
+        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
         ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Medida, Costo) "
                              "VALUES ('20010001', 'TOMATE', 'Materia Prima', 'Kilo', 100)");
     }
@@ -280,7 +290,7 @@ TEST_P(RegistroDocumentoTest, LaCantidadLlevaElSignoDelDocumentoYElCostoEsElUnit
     EXPECT_TRUE(rs.Fields("Control").isNull());
     EXPECT_TRUE(rs.Fields("Confirmado").toBool());
     EXPECT_EQ(rs.texto("NumeroRR"), "15");
-    EXPECT_EQ(rs.texto("Usuario"), "CAJERO UNO");
+    EXPECT_EQ(rs.texto("Usuario"), "CAJERO 'A'");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM INSUMOS WHERE Codigo = '20010001' AND Costo = 3000"),
               1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 16 AND "
@@ -417,6 +427,498 @@ TEST_F(DocumentosTest, ElHistoricoSumaElDiaAbiertoSoloSiElPeriodoEmpiezaEnLaFech
         EXPECT_EQ(documentos, c.documentos) << c.desde << " " << c.hasta;
         EXPECT_EQ(desde, QString(c.desde).replace('-', '/'));
     }
+}
+
+// ---- Quantities -----------------------------------------------------------------------------
+
+TEST_F(DAO_MovInvTest, UnaCantidadCalculadaSeGuardaRedondeadaASeisDecimales)
+{
+    FichaMovimiento m = movimiento("Producto Preparado para la Venta");
+    m.Cantidad = -(0.1 + 0.2) * 3; // -0.9000000000000001
+
+    ASSERT_TRUE(DAO_MovInv().registrarMovimiento(m, 4));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy WHERE Cantidad = -0.9"), 1);
+}
+
+// ---- Removing a movement of the open day ---------------------------------------------------------
+
+TEST_F(DAO_MovInvTest, EliminarUnMovimientoDejaSuAvisoYSuAuditoria)
+{
+    ASSERT_TRUE(DAO_MovInv().registrarMovimiento(movimiento("Inventario Enviado POS"), 0));
+    const int id = contar("SELECT MAX(ID) FROM movinvhoy");
+    ConexionBD().comando("DELETE FROM COMUNICACIONES");
+
+    ASSERT_TRUE(DAO_MovInv().EliminarRegistro(id));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 8 AND Funcion = 'E' AND "
+                     "Destino = '000000000000000' AND Campo1 = ?",
+                     {QString::number(id)}),
+              1);
+    Recordset audit = ConexionBD().Query("SELECT * FROM CORRECCIONES");
+    ASSERT_EQ(audit.RecordCount(), 1);
+    EXPECT_EQ(audit.texto("NombreProducto"), QStringLiteral("PAPA FRANCESA"));
+    EXPECT_EQ(audit.texto("Concepto"), QStringLiteral("Inventario Enviado POS"));
+    EXPECT_EQ(audit.texto("Estado"), QStringLiteral("Traslado Insumos"));
+    EXPECT_EQ(audit.numero("Cantidad"), -1.25);
+    EXPECT_EQ(audit.texto("Responsable"), QStringLiteral("CAJERO 'A'"));
+}
+
+TEST_F(DAO_MovInvTest, EliminarUnMovimientoQueNoEstaNoHaceNada)
+{
+    EXPECT_FALSE(DAO_MovInv().EliminarRegistro(77));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+}
+
+TEST_F(DAO_MovInvTest, UnaEliminacionQueFallaNoCambiaNinguna_Tabla)
+{
+    ASSERT_TRUE(DAO_MovInv().registrarMovimiento(movimiento("Inventario Enviado POS"), 0));
+    const int id = contar("SELECT MAX(ID) FROM movinvhoy");
+    fallaLaTabla("movinvhoy", "DELETE");
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_FALSE(DAO_MovInv().EliminarRegistro(id));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 1) << "only the row's own 'A'";
+}
+
+// ---- Reads of the open day and of history ----------------------------------------------------------
+
+class LecturasTest : public DAO_MovInvTest {
+protected:
+    static void hoy(const char *codigo, const char *nombre, const char *concepto, double cantidad,
+                    const char *fecha = "2024-03-15")
+    {
+        ASSERT_GT(ConexionBD().Insert("INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Fecha, "
+                                      "Cantidad, Costo) VALUES (?, ?, ?, ?, ?, 0)",
+                                      {QString(codigo), QString(nombre), QString(concepto),
+                                       QString(fecha), cantidad}),
+                  0);
+    }
+    static void historia(const char *codigo, const char *nombre, const char *concepto,
+                         double cantidad, const char *fecha)
+    {
+        ASSERT_GT(ConexionBD().Insert("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, "
+                                      "Cantidad, Detalle) VALUES (?, ?, ?, ?, ?, ?)",
+                                      {QString(codigo), QString(nombre), QString(concepto),
+                                       QString(fecha), cantidad, QString(concepto)}),
+                  0);
+    }
+    static void insumo(const char *codigo, const char *nombre, int lista, const QVariant &uinvf,
+                       double uinvc = 0, double costo = 0)
+    {
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Inventario, UInvF, "
+                                       "UInvC, Medida, Costo, Padre, Cantidad) VALUES (?, ?, ?, "
+                                       "?, ?, 'Kilo', ?, ?, 1)",
+                                       {QString(codigo), QString(nombre), lista, uinvf, uinvc,
+                                        costo, QString(codigo)}),
+                  1);
+    }
+    static QStringList comoTexto(const QList<FichaInsumo> &lista)
+    {
+        QStringList r;
+        for (const FichaInsumo &f : lista)
+            r << QStringLiteral("%1|%2|%3").arg(f.Codigo, f.Nombre).arg(f.Cantidad);
+        return r;
+    }
+};
+
+TEST_F(LecturasTest, ElMovimientoDeHoySumaPorInsumoSinConteosNiDiferencias)
+{
+    EXPECT_THAT(comoTexto(DAO_MovInv().getMovimientoHoyPorInsumo()),
+                ::testing::ElementsAre("||0"))
+        << "no movement: one blank entry";
+    hoy("20010001", "HARINA", "Compra", 10);
+    hoy("20010001", "HARINA", "Producto Preparado para la Venta", -2.5);
+    hoy("20010001", "HARINA", "Faltante", 4);
+    hoy("20010001", "HARINA", "Registro Inventario", 40);
+    hoy("20010002", "SAL", "Compra", 1);
+    hoy("20010002", "SAL", "Compra", 1, "2024-03-14");
+
+    EXPECT_THAT(comoTexto(DAO_MovInv().getMovimientoHoyPorInsumo()),
+                ::testing::ElementsAre("20010001|HARINA|7.5", "20010002|SAL|1"));
+    Recordset rs = DAO_MovInv().getMovimientoHoyRs();
+    EXPECT_EQ(rs.RecordCount(), 5);
+    EXPECT_EQ(rs.texto("Concepto"), QStringLiteral("Compra")) << "newest first";
+    EXPECT_EQ(DAO_MovInv().MaxId(), contar("SELECT MAX(ID) FROM movinvhoy"));
+}
+
+TEST_F(LecturasTest, SinFilasHoyElMayorIdEsCuatro)
+{
+    EXPECT_EQ(DAO_MovInv().MaxId(), 4);
+}
+
+TEST_F(LecturasTest, ElMovimientoDesdeElUltimoConteoEmpiezaDespuesDeSuFecha)
+{
+    insumo("20010001", "HARINA", 2, "2024-03-10", 10);
+    insumo("20010002", "SAL", 3, QVariant(), 0);
+    historia("20010001", "HARINA", "Registro Inventario", 10, "2024-03-10");
+    historia("20010001", "HARINA", "Compra", 99, "2024-03-10"); // the count's own day: before it
+    historia("20010001", "HARINA", "Compra", 5, "2024-03-11");
+    historia("20010001", "HARINA", "Producto Vendido", -1.5, "2024-03-14");
+    historia("20010001", "HARINA", "Sobrante", 2, "2024-03-12");
+    historia("20010001", "HARINA", "Compra", 7, "2024-03-15"); // the working date: not yet
+    historia("20010002", "SAL", "Compra", 3, "2001-01-02");    // no count: from 2001-01-01 on
+
+    EXPECT_THAT(comoTexto(DAO_MovInv().getMovimientoDesdeRegistro(0)),
+                ::testing::ElementsAre("20010001|HARINA|3.5", "20010002|SAL|3"));
+    EXPECT_THAT(comoTexto(DAO_MovInv().getMovimientoDesdeRegistro(3)),
+                ::testing::ElementsAre("20010002|SAL|3"));
+    EXPECT_THAT(comoTexto(DAO_MovInv().getMovimientoDesdeRegistro(9)),
+                ::testing::ElementsAre("||0"));
+}
+
+TEST_F(LecturasTest, LasSumasDeHistoriaDejanFueraLasDiferencias)
+{
+    historia("20010001", "HARINA", "Compra", 5, "2024-03-10");
+    historia("20010001", "HARINA", "Compra", 2, "2024-03-11");
+    historia("20010001", "HARINA", "Faltante", 4, "2024-03-11");
+    historia("20010001", "HARINA", "Producto Vendido", -1, "2024-03-12");
+    historia("20010002", "SAL", "Compra", 50, "2024-03-11");
+    DAO_MovInv dao;
+
+    EXPECT_EQ(dao.MovimientoDesdeHasta("HARINA", "2024-03-10", "2024-03-12"), 1);
+    EXPECT_EQ(dao.MovimientoDesdeHasta("HARINA", "2024/03/10", "2024/03/11"), 2);
+    EXPECT_EQ(dao.MovimientoDesdeHasta("HARINA", "2024-03-11", "2024-03-11"), 0);
+    EXPECT_EQ(dao.movimiento_desde("HARINA", "2024-03-11"), 1);
+    EXPECT_EQ(dao.movimiento_desde("NADIE", "2024-03-11"), 0);
+    Recordset rs = dao.historialMovimiento("2024-03-11", "2024-03-12");
+    QStringList filas;
+    for (; !rs.eof(); rs.MoveNext())
+        filas << rs.texto("Nombre") + "|" + rs.texto("Concepto") + "|" + rs.texto("UNIDAD");
+    EXPECT_THAT(filas, ::testing::ElementsAre("HARINA|Compra|", "HARINA|Producto Vendido|",
+                                              "SAL|Compra|"));
+    EXPECT_THAT(dao.FechasMovimiento(3, 2024), ::testing::ElementsAre("10", "11", "12"));
+    EXPECT_THAT(dao.FechasMovimiento(4, 2024), ::testing::ElementsAre(""));
+}
+
+TEST_F(LecturasTest, LegalizarUnaDiferenciaEscribeSuAntecedente)
+{
+    historia("20010001", "HARINA", "Faltante", 4, "2024-03-11");
+    const int id = contar("SELECT MAX(ID) FROM movinv");
+
+    EXPECT_TRUE(DAO_MovInv().LegalizarFaltante("Se cayó el bulto 'grande'", id));
+    EXPECT_FALSE(DAO_MovInv().LegalizarFaltante("nada", id + 100));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinv WHERE Antecedente = ?",
+                     {QStringLiteral("Se cayó el bulto 'grande'")}),
+              1);
+}
+
+// ---- Moving the open day into history ----------------------------------------------------------
+
+TEST_F(LecturasTest, ElCierreAgrupaElDiaConElCostoPonderadoPorCantidad)
+{
+    FichaMovimiento compra = movimiento("Compra");
+    compra.Cantidad = 4;
+    compra.Costo = 2500;
+    ASSERT_TRUE(DAO_MovInv().registrarMovimiento(compra, 2));
+    compra.Cantidad = 6;
+    compra.Costo = 3000;
+    ASSERT_TRUE(DAO_MovInv().registrarMovimiento(compra, 2));
+    FichaMovimiento cero = movimiento("Abierto");
+    cero.Cantidad = 0;
+    cero.Costo = 10;
+    ASSERT_TRUE(DAO_MovInv().registrarMovimiento(cero, 0));
+    const QStringList ids = {QString::number(contar("SELECT MIN(ID) FROM movinvhoy")),
+                             QString::number(contar("SELECT MAX(ID) FROM movinvhoy"))};
+
+    ASSERT_TRUE(DAO_MovInv().trasladarDiaAlHistorial());
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinv2"), 3);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinv2 WHERE ID = ? OR ID = ?", {ids[0], ids[1]}), 2);
+    Recordset rs = ConexionBD().Query("SELECT * FROM movinv WHERE Concepto = 'Compra'");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.numero("Cantidad"), 10);
+    EXPECT_EQ(rs.numero("Costo"), 2800) << "(4 x 2500 + 6 x 3000) / 10";
+    EXPECT_EQ(rs.texto("Detalle"), QStringLiteral("Compra"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinv WHERE Concepto = 'Abierto' AND Costo = 0"), 1);
+}
+
+TEST_F(LecturasTest, LosCostosDelDiaLlenanLosVaciosConElCostoUnitarioDelInsumo)
+{
+    insumo("20010001", "HARINA", 2, "2024-03-10", 10, 1800);
+    hoy("20010001", "HARINA", "Producto Preparado para la Venta", -2.5);
+    hoy("20010001", "HARINA", "Compra", 3, "2024-03-14");
+    hoy("20019999", "SIN INSUMO", "Compra", 3);
+    ConexionBD().comando("INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Fecha, Cantidad, "
+                         "Costo) VALUES ('20010001', 'HARINA', 'Compra', '2024-03-15', 1, 900)");
+
+    ASSERT_TRUE(DAO_MovInv().ActualizaCostos());
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy WHERE Costo = 1800"), 1)
+        << "the unit cost, not cost x quantity";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy WHERE Costo = 900"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy WHERE Costo = 0"), 2)
+        << "another date and a code without supply keep none";
+}
+
+// ---- Physical counts -----------------------------------------------------------------------------
+
+class ConteoTest : public LecturasTest {
+protected:
+    void SetUp() override
+    {
+        LecturasTest::SetUp();
+        // Counted 10 on the 10th, then 5 in and 8 out: 7 in the books at the last close.
+        insumo("20010001", "HARINA", 2, "2024-03-10", 10);
+        historia("20010001", "HARINA", "Registro Inventario", 10, "2024-03-10");
+        historia("20010001", "HARINA", "Compra", 5, "2024-03-11");
+        historia("20010001", "HARINA", "Producto Preparado para la Venta", -8, "2024-03-13");
+    }
+    static QStringList filasDelDia()
+    {
+        QStringList r;
+        Recordset rs = ConexionBD().Query(
+            "SELECT Concepto, Cantidad, Control FROM movinv WHERE Fecha = '2024-03-14' ORDER BY ID");
+        for (; !rs.eof(); rs.MoveNext())
+            r << QStringLiteral("%1|%2|%3")
+                     .arg(rs.texto("Concepto"))
+                     .arg(rs.numero("Cantidad"))
+                     .arg(rs.texto("Control"));
+        return r;
+    }
+};
+
+struct CasoConteo {
+    const char *nombre;
+    double contado;
+    QStringList filas;
+    double guardado; // UInvC afterwards
+};
+
+void PrintTo(const CasoConteo &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class ConteoCasosTest : public ConteoTest, public ::testing::WithParamInterface<CasoConteo> {};
+
+TEST_P(ConteoCasosTest, UnConteoSeComparaConElSaldoEnLibros)
+{
+    ASSERT_TRUE(DAO_MovInv().registrarInventario("20010001", GetParam().contado));
+
+    EXPECT_EQ(filasDelDia(), GetParam().filas);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 8 AND Funcion = 'A' AND "
+                     "Destino = '000000000000000'"),
+              GetParam().filas.size());
+    const FichaInsumo f = DAO_Inventar().cargarInsumo("20010001", false);
+    EXPECT_EQ(f.UInvC, GetParam().guardado);
+    EXPECT_EQ(f.UInvF, QDate(2024, 3, 14));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ConteoCasosTest,
+    ::testing::Values(
+        CasoConteo{"Faltante", 5, {"Registro Inventario|5|2", "Faltante|2|2"}, 5},
+        CasoConteo{"Exacto", 7, {"Registro Inventario|7|2"}, 7},
+        CasoConteo{"Sobrante", 7.25, {"Registro Inventario|7.25|2", "Sobrante|0.25|2"}, 7.25},
+        CasoConteo{"CeroSobreSaldoPositivo", 0, {"Registro Inventario|0|2", "Faltante|7|2"}, 0},
+        CasoConteo{"DecimalesQueCuadran", 7.0000000001, {"Registro Inventario|7|2"}, 7}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(ConteoTest, ElConteoGuardaSusTextosYSuUsuario)
+{
+    ASSERT_TRUE(DAO_MovInv().registrarInventario("20010001", 5));
+
+    Recordset rs = ConexionBD().Query("SELECT * FROM movinv WHERE Fecha = '2024-03-14' ORDER BY ID");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.texto("Nombre"), QStringLiteral("HARINA"));
+    EXPECT_EQ(rs.texto("Detalle"), QStringLiteral("Realizado 15/03/2024 a las  12:30:45"));
+    EXPECT_EQ(rs.texto("Usuario"), QStringLiteral("CAJERO 'A'"));
+    EXPECT_EQ(rs.texto("Unidad"), QStringLiteral("Kilo"));
+    EXPECT_EQ(rs.texto("Hora"), QStringLiteral("12:30:45"));
+    EXPECT_TRUE(rs.Fields("Item").isNull());
+    rs.MoveNext();
+    EXPECT_EQ(rs.texto("Detalle"), QStringLiteral("Diferencias Inventario 14/03/2024"));
+    EXPECT_DOUBLE_EQ(DAO_MovInv().getSaldoInsumoUltimoCierre("20010001"), 5);
+}
+
+TEST_F(ConteoTest, UnSegundoConteoDelDiaReemplazaAlPrimeroYSuDiferencia)
+{
+    ASSERT_TRUE(DAO_MovInv().registrarInventario("20010001", 5));
+    const QString conteo = QString::number(contar("SELECT ID FROM movinv WHERE Concepto = "
+                                                  "'Registro Inventario' AND Fecha = '2024-03-14'"));
+    const QString faltante =
+        QString::number(contar("SELECT ID FROM movinv WHERE Concepto = 'Faltante'"));
+
+    ASSERT_TRUE(DAO_MovInv().registrarInventario("20010001", 9));
+
+    EXPECT_THAT(filasDelDia(),
+                ::testing::ElementsAre("Registro Inventario|9|2", "Sobrante|2|2"));
+    EXPECT_THAT(
+        [] {
+            QStringList r;
+            Recordset rs = ConexionBD().Query(
+                "SELECT Campo1 FROM COMUNICACIONES WHERE Tabla = 8 AND Funcion = 'E' ORDER BY Id");
+            for (; !rs.eof(); rs.MoveNext())
+                r << rs.texto("Campo1");
+            return r;
+        }(),
+        ::testing::ElementsAre(conteo, faltante));
+    EXPECT_EQ(DAO_Inventar().cargarInsumo("20010001", false).UInvC, 9);
+}
+
+TEST_F(ConteoTest, QuitarElUnicoConteoDejaCeroAlPrincipioDelAno)
+{
+    ConexionBD().comando("DELETE FROM movinv");
+    ASSERT_TRUE(DAO_MovInv().registrarInventario("20010001", 3));
+
+    ASSERT_TRUE(DAO_MovInv().eliminarRegistroInventario("20010001"));
+
+    const FichaInsumo f = DAO_Inventar().cargarInsumo("20010001", false);
+    EXPECT_EQ(f.UInvC, 0);
+    EXPECT_EQ(f.UInvF, QDate(2024, 1, 1));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinv"), 0);
+}
+
+struct CasoFallo {
+    const char *nombre;
+    const char *tabla;
+    const char *sentencia;
+    const char *condicion;
+};
+
+void PrintTo(const CasoFallo &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class ConteoFalloTest : public ConteoTest, public ::testing::WithParamInterface<CasoFallo> {};
+
+TEST_P(ConteoFalloTest, UnConteoQueFallaNoCambiaNingunaTabla)
+{
+    ASSERT_TRUE(DAO_MovInv().registrarInventario("20010001", 5));
+    const auto foto = [] {
+        QStringList r;
+        for (const char *sql :
+             {"SELECT COUNT(*) FROM movinv", "SELECT COUNT(*) FROM COMUNICACIONES",
+              "SELECT COUNT(*) FROM CORRECCIONES", "SELECT SUM(Cantidad) FROM movinv",
+              "SELECT UInvC FROM INSUMOS", "SELECT COUNT(*) FROM INSUMOS WHERE UInvF = '2024-03-14'"})
+            r << QString::number(contar(sql));
+        return r;
+    };
+    const QStringList antes = foto();
+    fallaLaTabla(GetParam().tabla, GetParam().sentencia, GetParam().condicion);
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_FALSE(DAO_MovInv().registrarInventario("20010001", 9));
+
+    EXPECT_EQ(foto(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ConteoFalloTest,
+    ::testing::Values(CasoFallo{"LaDiferencia", "movinv", "INSERT", "NEW.Concepto = 'Sobrante'"},
+                      CasoFallo{"ElInsumo", "INSUMOS", "UPDATE", ""},
+                      CasoFallo{"ElBorradoDelPrimero", "movinv", "DELETE", ""},
+                      CasoFallo{"ElAviso", "COMUNICACIONES", "INSERT", ""}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(ConteoTest, UnInsumoQueNoExisteNoSeCuenta)
+{
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_FALSE(DAO_MovInv().registrarInventario("20019999", 5));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinv WHERE Codigo = '20019999'"), 0);
+}
+
+TEST_F(ConteoTest, LosConteosAnterioresYSusFechas)
+{
+    historia("20010001", "HARINA", "Registro Inventario", 6, "2024-03-12");
+    historia("20010001", "HARINA", "Registro Inventario", 4, "2024-03-14");
+    DAO_MovInv dao;
+
+    QString referencia = "13/03/2024";
+    FichaInsumo ancla = dao.getUltimosRegistros(20010001, referencia);
+    EXPECT_EQ(referencia, QStringLiteral("2024-03-13"));
+    EXPECT_EQ(ancla.UInvF, QDate(2024, 3, 10)) << "the older of the two latest on or before";
+    EXPECT_EQ(ancla.Cantidad, 10);
+    EXPECT_EQ(ancla.Nombre, QStringLiteral("HARINA"));
+    referencia = "2024-03-11";
+    EXPECT_EQ(dao.getUltimosRegistros(20010001, referencia).UInvF, QDate(2024, 3, 10))
+        << "a single count";
+    referencia = "2024-03-01";
+    ancla = dao.getUltimosRegistros(20010001, referencia);
+    EXPECT_EQ(ancla.UInvF, QDate(2023, 3, 15));
+    EXPECT_EQ(ancla.Cantidad, 0);
+    EXPECT_EQ(ancla.Codigo, QStringLiteral("20010001"));
+    EXPECT_EQ(dao.getUltimoRegistro("20010001").UInvC, 4);
+    EXPECT_EQ(dao.getFechaUltimoRegistroSaldo(), QStringLiteral("2024-03-10"))
+        << "the supplies' own UInvF";
+    EXPECT_EQ(DAO_Inventar().getFechaUltimoRegistroSaldo(2), QStringLiteral("2024-03-14"));
+    EXPECT_EQ(DAO_Inventar().getFechaUltimoRegistroSaldo(5), QStringLiteral("2001-01-01"));
+}
+
+TEST_F(ConteoTest, LasDiferenciasDelUltimoConteoYLasDelMes)
+{
+    ConexionBD().comando("INSERT INTO INVENTAR (Nombre, Filtro, CantidadMedida) VALUES "
+                         "('HARINA', 1, 500)");
+    ASSERT_TRUE(DAO_MovInv().registrarInventario("20010001", 5));
+    historia("20010001", "HARINA", "Sobrante", 3, "2024-03-02");
+    historia("20010001", "HARINA", "Faltante", 1, "2023-03-02");
+    DAO_MovInv dao;
+
+    Recordset hoy = dao.InconsistenciasHoy(2);
+    ASSERT_EQ(hoy.RecordCount(), 1);
+    EXPECT_EQ(hoy.texto("NOMBRE"), QStringLiteral("HARINA"));
+    EXPECT_EQ(hoy.numero("CANTIDAD"), 2);
+    EXPECT_EQ(hoy.texto("CONCEPTO"), QStringLiteral("Faltante"));
+    EXPECT_EQ(hoy.texto("MEDIDA"), QStringLiteral("Kilo"));
+    EXPECT_EQ(dao.InconsistenciasHoy(0).RecordCount(), 1);
+    EXPECT_EQ(dao.InconsistenciasMes(1, 3).RecordCount(), 3) << "March of every year";
+
+    const QList<FichaMovimiento> mes = dao.getFaltantesMes(1, 3);
+    ASSERT_EQ(mes.size(), 3) << "two rows and a blank";
+    EXPECT_EQ(mes[0].Fecha, QStringLiteral("2024-03-14"));
+    EXPECT_EQ(mes[1].Concepto, QStringLiteral("Sobrante"));
+    EXPECT_TRUE(mes[2].Nombre.isEmpty());
+    ASSERT_TRUE(dao.LegalizarFaltante("Derrame", mes[0].ID));
+    EXPECT_EQ(dao.getFaltantesMes(1, 3)[0].Antecedente, QStringLiteral("Derrame"));
+    EXPECT_EQ(dao.ListaInconsistenciasSinLegalizar(1, 3).size(), 2);
+    QString dia = "02/03/2024";
+    EXPECT_EQ(dao.getFaltantesDia(1, dia).size(), 2);
+    EXPECT_EQ(dia, QStringLiteral("2024-03-02"));
+    EXPECT_EQ(dao.getFaltantesMes(1, 4).size(), 1) << "no rows: one blank element";
+}
+
+TEST_F(ConteoTest, RecalcularLasDiferenciasLasRehaceEntreConteosSeguidos)
+{
+    historia("20010001", "HARINA", "Registro Inventario", 6, "2024-03-14"); // books 7: 1 short
+    historia("20010001", "HARINA", "Faltante", 99, "2024-03-14");           // a wrong one
+    FichaInsumo f = DAO_Inventar().cargarInsumo("20010001", false);
+
+    ASSERT_TRUE(DAO_MovInv().recalcularDiferencias(f));
+
+    EXPECT_THAT(filasDelDia(), ::testing::ElementsAre("Registro Inventario|6|", "Faltante|1|2"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+}
+
+// ---- Closing balances -------------------------------------------------------------------------------
+
+TEST_F(ConteoTest, ElSaldoDelCierreEsElConteoMasLoMovidoDespues)
+{
+    insumo("20010002", "SAL", 2, "2024-03-01", 4);
+    ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, UInvC) VALUES ('2001', 'GRUPO', 3)");
+    DAO_MovInv dao;
+
+    EXPECT_DOUBLE_EQ(dao.getSaldoInsumoUltimoCierre("20010001"), 7);
+    EXPECT_DOUBLE_EQ(dao.getSaldoInsumoUltimoCierre("20010002"), 4);
+    EXPECT_DOUBLE_EQ(dao.getSaldoInsumoUltimoCierre("2001"), 3) << "not in the balances: UInvC";
+    EXPECT_EQ(dao.getAllSaldoInsumoUltimoCierreRs().RecordCount(), 2);
+
+    ASSERT_TRUE(DAO_Inventar().setSaldoCierre());
+
+    EXPECT_EQ(contar("SELECT CantKal FROM INSUMOS WHERE Codigo = '20010001'"), 7);
+    EXPECT_EQ(contar("SELECT CantKal FROM INSUMOS WHERE Codigo = '20010002'"), 4);
+    EXPECT_EQ(contar("SELECT CantKal FROM INSUMOS WHERE Codigo = '2001'"), 3);
 }
 
 } // namespace
