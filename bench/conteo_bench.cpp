@@ -2,8 +2,8 @@
 // through the ledger (its earlier count of the day replaced, the book balance read, the count
 // and its difference written and queued, the supply updated), over a history of 100,000
 // movements. Beside it a floor: the balance read, the two rows and the supply's update of each
-// supply run through a bare Qt Sql connection in one transaction. Runs on SQLite, or on
-// PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
+// supply run through a bare Qt Sql connection, one transaction per supply as the program's.
+// Runs on SQLite, or on PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
 #include "stock/DAO_MovInv.h"
 
 #include "data/Configuracion.h"
@@ -97,8 +97,8 @@ void BM_ConteoDeUnaLista_Piso(benchmark::State &state)
     const QString dia = cfg().FechaTrabajo.addDays(-1).toString(Qt::ISODate);
     for (auto _ : state) {
         QSqlDatabase db = piso::conexion();
-        db.transaction();
         for (int i = 0; i < kInsumos; ++i) {
+            db.transaction();
             piso::leerTodo(QStringLiteral("SELECT Saldo FROM SaldoInsumosUltimoCierre WHERE "
                                           "Codigo = ?"),
                            {codigo(i)});
@@ -117,8 +117,8 @@ void BM_ConteoDeUnaLista_Piso(benchmark::State &state)
             u.addBindValue(kConteoAnterior.toString(Qt::ISODate));
             u.addBindValue(codigo(i));
             u.exec();
+            db.rollback(); // the floor leaves the data as the measure of the program found it
         }
-        db.rollback(); // the floor leaves the data as the measure of the program found it
     }
 }
 BENCHMARK(BM_ConteoDeUnaLista_Piso)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -376,9 +376,6 @@ bool DAO_MovInv::registrarInventario(const QString &codigo, double cantidad, boo
     Transaccion t(db);
     if (!eliminarRegistroInventario(guardado))
         return false;
-    const FichaInsumo anterior = getUltimoRegistro(guardado);
-    insumo.UInvC = anterior.UInvC;
-    insumo.UInvF = anterior.UInvF;
     const double saldo = getSaldoInsumoUltimoCierre(guardado);
     const double contado = Utilidades::RedondearCantidad(cantidad);
 
