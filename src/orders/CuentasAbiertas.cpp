@@ -55,25 +55,31 @@ QList<clsComandas> CuentasAbiertas::getPendientes(const QString &nick)
     Recordset rs =
         ConexionBD().Query(sql + QStringLiteral(" ORDER BY idmesa, negocio, IdComanda"), p);
     QList<clsComandas> lineas;
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        clsComandas c;
-        c.setId(rs.Fields(QStringLiteral("IdComanda")));
-        c.setNombreProducto(rs.texto(QStringLiteral("NombreProducto")));
-        c.setIdmesa(rs.texto(QStringLiteral("idmesa")));
-        c.setValor(rs.numero(QStringLiteral("Valor")));
-        c.setDesp(rs.texto(QStringLiteral("desp")));
-        c.setDespCoc(rs.texto(QStringLiteral("despCoc")));
-        c.setIdProducto(rs.Fields(QStringLiteral("IdProducto")));
-        c.setNick(rs.texto(QStringLiteral("Nick")));
-        c.setHora(rs.texto(QStringLiteral("Hora")));
-        c.setMesero(rs.texto(QStringLiteral("Mesero")));
-        c.setCantidad(rs.numero(QStringLiteral("Cantidad")));
-        c.setTdc(rs.Fields(QStringLiteral("tdc")));
-        c.setTdm(rs.Fields(QStringLiteral("tdm")));
-        c.setNegocio(rs.texto(QStringLiteral("negocio")));
-        lineas << c;
-    }
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
+        lineas << lineaDe(rs);
     return lineas;
+}
+
+clsComandas CuentasAbiertas::lineaDe(const Recordset &rs)
+{
+    clsComandas c;
+    c.setId(rs.Fields(QStringLiteral("IdComanda")));
+    c.setNombreProducto(rs.texto(QStringLiteral("NombreProducto")));
+    c.setIdmesa(rs.texto(QStringLiteral("idmesa")));
+    c.setValor(rs.numero(QStringLiteral("Valor")));
+    c.setDesp(rs.texto(QStringLiteral("desp")));
+    c.setDespCoc(rs.texto(QStringLiteral("despCoc")));
+    c.setIdProducto(rs.Fields(QStringLiteral("IdProducto")));
+    c.setNick(rs.texto(QStringLiteral("Nick")));
+    c.setHora(rs.texto(QStringLiteral("Hora")));
+    c.setMesero(rs.texto(QStringLiteral("Mesero")));
+    c.setCantidad(rs.numero(QStringLiteral("Cantidad")));
+    c.setTdc(rs.Fields(QStringLiteral("tdc")));
+    c.setTdm(rs.Fields(QStringLiteral("tdm")));
+    c.setNegocio(rs.texto(QStringLiteral("negocio")));
+    c.setEstado(rs.texto(QStringLiteral("Estado")));
+    c.setIdfactura(rs.texto(QStringLiteral("IdFactura")));
+    return c;
 }
 
 QList<clsMesa> CuentasAbiertas::getMesasPendientes(bool Espera)
@@ -394,8 +400,8 @@ QStringList CuentasAbiertas::getMesasImpresionPendiente()
         cuentas << rs.texto(QStringLiteral("idmesa"));
     if (cuentas.isEmpty())
         return {QString()};
-    if (db.comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE ImprM = 'X'")) < 0
-        || !t.commit())
+    if (db.comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE ImprM = 'X'")) < 0 ||
+        !t.commit())
         return {QString()};
     return cuentas;
 }

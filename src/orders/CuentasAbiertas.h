@@ -18,6 +18,8 @@ class CuentasAbiertas {
 public:
     // Every pending row, by account and area (only that waiter's with a nick).
     QList<clsComandas> getPendientes(const QString &nick);
+    // The journal row at the recordset's current position (every column read) as a line.
+    static clsComandas lineaDe(const Recordset &rs);
     // One state per open account with sale lines (only waiting accounts with Espera), by
     // account number.
     QList<clsMesa> getMesasPendientes(bool Espera);

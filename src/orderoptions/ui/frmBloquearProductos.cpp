@@ -2,6 +2,7 @@
 
 #include "catalogue/DAO_Productos.h"
 #include "controls/BtnGeneral.h"
+#include "controls/UtilidadesPantalla.h"
 #include "controls/modTabla.h"
 #include "orderoptions/BloqueoProductos.h"
 
@@ -144,10 +145,7 @@ void frmBloquearProductos::CargarPantalla()
     CargarProductos(QString());
     {
         const QSignalBlocker sinEventos(cboBloqueo);
-        cboBloqueo->clear();
-        for (const QString &c : DAO_Productos().getCategorias(QString()))
-            if (!c.isEmpty())
-                cboBloqueo->addItem(c);
+        Utilidades::LlenarComboCategorias(cboBloqueo);
         cboBloqueo->addItem(kTodas);
         cboBloqueo->setCurrentIndex(-1);
     }
