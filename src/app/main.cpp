@@ -12,6 +12,7 @@
 #include "login/ui/MDIForm1.h"
 #include "login/ui/MenuOpciones.h"
 #include "login/ui/frmConfigAccesos.h"
+#include "orderoptions/ui/FrmCorrecciones.h"
 #include "ordertaking/ui/EnlacesPedido.h"
 #include "printing/EnlacesImpresion.h"
 #include "printing/ui/frmEstructuraFactura.h"
@@ -43,6 +44,7 @@ void conectarServicios()
     };
     menu.pantallas[Pantalla::frmEstructuraFactura] = [] { return new frmEstructuraFactura; };
     menu.pantallas[Pantalla::frmImpresoras] = [] { return new frmImpresoras; };
+    menu.pantallas[Pantalla::FrmCorrecciones] = [] { return new FrmCorrecciones; };
     menu.pantallas[Pantalla::frmConfigCierreCaja] = [] { return new frmConfigCierreCaja; };
     menu.pantallas[Pantalla::DialogCyG] = [] { return new DialogCyG; };
     menu.pantallas[Pantalla::FrmCyG] = [] { return new FrmCyG; };

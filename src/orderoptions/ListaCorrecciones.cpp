@@ -1,0 +1,110 @@
+#include "ListaCorrecciones.h"
+
+#include "data/Recordset.h"
+#include "data/TextoNumerico.h"
+
+namespace {
+
+// The columns of CORRECCIONES behind the 13 columns of the list, in order.
+const QStringList kCampos{
+    QStringLiteral("IdComanda"), QStringLiteral("NombreProducto"), QStringLiteral("idmesa"),
+    QStringLiteral("Cantidad"),  QStringLiteral("Valor"),          QStringLiteral("IdFactura"),
+    QStringLiteral("Mesero"),    QStringLiteral("responsable"),    QStringLiteral("Concepto"),
+    QStringLiteral("Hora"),      QStringLiteral("horacorrec"),     QStringLiteral("Estado"),
+    QStringLiteral("Fecha")};
+
+enum Columna {
+    kNombre = 1,
+    kMesa = 2,
+    kCantidad = 3,
+    kCajero = 6,
+    kResponsable = 7,
+    kConcepto = 8,
+    kHora = 9,
+    kHoraCorreccion = 10,
+    kEstado = 11,
+};
+
+const QString kRegla = QString(34, QLatin1Char('_'));
+const QString kCierre = QString(48, QLatin1Char('*'));
+
+} // namespace
+
+const QStringList &ListaCorrecciones::Consultas()
+{
+    static const QStringList consultas{QStringLiteral("Balance Inconsistente"),
+                                       QStringLiteral("Borrado Compras y Gastos"),
+                                       QStringLiteral("Borrado Traslado Efectivo"),
+                                       QStringLiteral("Factura Anulada"),
+                                       QStringLiteral("Comanda Borrada"),
+                                       QStringLiteral("Compras y Gastos"),
+                                       QStringLiteral("Traslado Efectivo"),
+                                       QStringLiteral("Asignacion idFactura"),
+                                       QStringLiteral("Auditoria"),
+                                       QStringLiteral("Impresion Cuenta"),
+                                       QStringLiteral("Modifica Producto"),
+                                       QStringLiteral("Modificacion Inusmo"),
+                                       QStringLiteral("Modificacion Receta "),
+                                       QStringLiteral("Nuevo Inusmo"),
+                                       QStringLiteral("Nuevo Producto"),
+                                       QStringLiteral("Traslado Completo de la mesa "),
+                                       QStringLiteral("Traslado producto de la mesa "),
+                                       QStringLiteral("Factura Reversada")};
+    return consultas;
+}
+
+const QStringList &ListaCorrecciones::Encabezados()
+{
+    static const QStringList encabezados{
+        QStringLiteral("id"),       QStringLiteral("Nombre"),      QStringLiteral("Mesa"),
+        QStringLiteral("Cantidad"), QStringLiteral("Valor"),       QStringLiteral("IdFactura"),
+        QStringLiteral("Cajero"),   QStringLiteral("Responsable"), QStringLiteral("Concpeto"),
+        QStringLiteral("hora"),     QStringLiteral("Hora RV."),    QStringLiteral("Concepto"),
+        QStringLiteral("Fecha")};
+    return encabezados;
+}
+
+QList<int> ListaCorrecciones::Anchos(int indiceConsulta)
+{
+    if (indiceConsulta <= kUltimaConsultaAncha)
+        return {700, 3500, 500, 500, 1000, 1000, 1000, 1700, 0, 700, 700, 2500, 700};
+    return {700, 3500, 0, 500, 0, 0, 0, 3000, 3500, 700, 0, 0, 700};
+}
+
+QStringList ListaCorrecciones::Fila(const Recordset &rs)
+{
+    QStringList valores;
+    for (const QString &campo : kCampos)
+        valores << TextoNumerico::textoDeValor(rs.Fields(campo));
+    return valores;
+}
+
+QColor ListaCorrecciones::ColorEstado(const QString &estado)
+{
+    if (estado == QLatin1String("Enviado Cortesia"))
+        return {224, 224, 224};
+    if (estado == QLatin1String("Factura Reversada"))
+        return {255, 255, 128};
+    if (estado == QLatin1String("Justificacion - Factura Reversada"))
+        return {192, 192, 0};
+    return {255, 255, 255};
+}
+
+QStringList ListaCorrecciones::LineasImpresion(const QDate &fecha, const QList<QStringList> &filas,
+                                               int indiceConsulta)
+{
+    const int concepto = indiceConsulta <= kUltimaConsultaAncha ? kEstado : kConcepto;
+    QStringList lineas{QStringLiteral("Fecha: ") + fecha.toString(QStringLiteral("d/M/yyyy"))};
+    for (const QStringList &f : filas) {
+        const auto v = [&f](int c) { return f.value(c); };
+        lineas << kRegla << QStringLiteral("Nombre: ") + v(kNombre)
+               << QStringLiteral("Mesa: ") + v(kMesa) + QStringLiteral(" / Cant.: ") + v(kCantidad)
+               << QStringLiteral("Res.: ") + v(kResponsable)
+               << QStringLiteral(" Caj.: ") + v(kCajero) + QStringLiteral("  [") + v(concepto) +
+                      QLatin1Char(']')
+               << QStringLiteral("H.: ") + v(kHora) + QStringLiteral(" / H. RV: ") +
+                      v(kHoraCorreccion)
+               << kRegla << kCierre;
+    }
+    return lineas;
+}
