@@ -93,14 +93,6 @@ void lineasFirma(imprimir &imp)
     imp.Linea(kCedulaFirma);
 }
 
-void espaciosCliente(imprimir &imp)
-{
-    imp.Linea(QStringLiteral(" "));
-    imp.Linea(QStringLiteral("NOMBRE: _____________________________"));
-    imp.Linea(QStringLiteral("CEDULA: _____________________________"));
-    imp.Linea(QStringLiteral("DIRECCION: __________________________"));
-}
-
 void leyenda(imprimir &imp)
 {
     for (const QString &l : DocumentosCuenta::leyendaPropina())
@@ -130,6 +122,49 @@ void lineasEnBlanco(imprimir &imp, int cuantas)
 }
 
 } // namespace
+
+void DocumentosCuenta::bloqueTercero(imprimir &imp, const FichaTercero &cliente, bool domicilio,
+                                     bool conFirma)
+{
+    const Configuracion &c = cfg();
+    if (domicilio) {
+        bloqueDomicilio(imp, cliente, nullptr);
+        return;
+    }
+    if (cliente.cliente) {
+        const bool switches[4] = {c.cfgDatoFacturaEmpleadoNombre, c.cfgDatoFacturaEmpleadoDireccion,
+                                  c.cfgDatoFacturaEmpleadoTelefono, c.cfgDatoFacturaEmpleadoCedula};
+        datosCliente(imp, cliente, switches, QStringLiteral("Direccion: "));
+    } else {
+        const bool switches[4] = {c.cfgDatoFacturaClienteNombre, c.cfgDatoFacturaClienteDireccion,
+                                  c.cfgDatoFacturaClienteTelefono, c.cfgDatoFacturaClienteCedula};
+        datosCliente(imp, cliente, switches, QStringLiteral("Dirección: "));
+    }
+    if (conFirma) {
+        lineasFirma(imp);
+    }
+}
+
+void DocumentosCuenta::lineasPago(imprimir &imp, const QList<PagoCuenta> &pagos, bool domicilio)
+{
+    for (const PagoCuenta &pago : pagos) {
+        QString descripcion = pago.descripcion;
+        // A delivery's charge is received as a tip: "propinas Efectivo" reads
+        // "domicilios Efectivo".
+        if (domicilio && descripcion.contains(QStringLiteral("propina"), Qt::CaseInsensitive)) {
+            descripcion.replace(QStringLiteral("propina"), QStringLiteral("domicilio"));
+        }
+        imp.LineaMonto(descripcion, pago.valor);
+    }
+}
+
+void DocumentosCuenta::espaciosCliente(imprimir &imp)
+{
+    imp.Linea(QStringLiteral(" "));
+    imp.Linea(QStringLiteral("NOMBRE: _____________________________"));
+    imp.Linea(QStringLiteral("CEDULA: _____________________________"));
+    imp.Linea(QStringLiteral("DIRECCION: __________________________"));
+}
 
 const QStringList &DocumentosCuenta::leyendaPropina()
 {
@@ -217,7 +252,7 @@ void DocumentosCuenta::componerPreFactura(imprimir &imp, CuentaFactura cuenta,
             lineasFirma(imp);
         }
     } else if (c.cfgImprimieEspacioClienteCuentaNoCerrada) {
-        espaciosCliente(imp);
+        DocumentosCuenta::espaciosCliente(imp);
     }
 
     imp.PieResolucion();
@@ -272,12 +307,7 @@ void DocumentosCuenta::componerFactura(imprimir &imp, CuentaFactura cuenta, cons
     }
     imp.TotalesCuenta(cuenta);
 
-    for (const PagoCuenta &pago : cuenta.pagos) {
-        QString descripcion = pago.descripcion;
-        if (domicilio && descripcion.contains(QStringLiteral("propina"), Qt::CaseInsensitive))
-            descripcion.replace(QStringLiteral("propina"), QStringLiteral("domicilio"));
-        imp.LineaMonto(descripcion, pago.valor);
-    }
+    lineasPago(imp, cuenta.pagos, domicilio);
     if (cuenta.pagado != 0) {
         imp.documento().finLinea();
         imp.LineaMonto(QStringLiteral("TOTAL PAGADO"), cuenta.propina + cuenta.pagado);
@@ -291,24 +321,10 @@ void DocumentosCuenta::componerFactura(imprimir &imp, CuentaFactura cuenta, cons
     const FichaTercero &cliente = cuenta.tercero;
     if (cliente.idTercero > 0) {
         imp.Linea(imprimir::kSeparador);
-        if (domicilio) {
-            bloqueDomicilio(imp, cliente, nullptr);
-        } else if (cliente.cliente) {
-            const bool switches[4] = {
-                c.cfgDatoFacturaEmpleadoNombre, c.cfgDatoFacturaEmpleadoDireccion,
-                c.cfgDatoFacturaEmpleadoTelefono, c.cfgDatoFacturaEmpleadoCedula};
-            datosCliente(imp, cliente, switches, QStringLiteral("Direccion: "));
-            lineasFirma(imp);
-        } else {
-            const bool switches[4] = {
-                c.cfgDatoFacturaClienteNombre, c.cfgDatoFacturaClienteDireccion,
-                c.cfgDatoFacturaClienteTelefono, c.cfgDatoFacturaClienteCedula};
-            datosCliente(imp, cliente, switches, QStringLiteral("Dirección: "));
-            lineasFirma(imp);
-        }
+        bloqueTercero(imp, cliente, domicilio, true);
     }
     if (cliente.Nombre.isEmpty() && c.cfgImprimieEspacioClienteCuenta)
-        espaciosCliente(imp);
+        DocumentosCuenta::espaciosCliente(imp);
 
     imp.PieResolucion();
     if (c.cfgImprimieLeyendaPropinaCuenta && c.cfgPropina && cuenta.tipoCuenta != 2)

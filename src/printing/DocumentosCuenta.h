@@ -37,6 +37,18 @@ public:
     static QString textoNumero(double numero);
     // A date as the documents print it, dd/MM/yyyy; a text that is no ISO date as it is.
     static QString fechaCorta(const QString &iso);
+    // The customer block of a settled account's documents: a delivery's "DATOS DOMICILIO" with
+    // name, address and telephone as stored; otherwise the lines, in capitals, that four switches
+    // choose: for a counterparty marked as customer the employee switches ("Dato Factura Empleado
+    // ...", address label "Direccion: "), for any other the customer switches ("Dato Factura
+    // Cliente ...", "Dirección: "), then with conFirma the signature lines.
+    static void bloqueTercero(imprimir &imp, const FichaTercero &cliente, bool domicilio,
+                              bool conFirma);
+    // One line per sum received with its amount; on a delivery the lower-case "propina" of a
+    // description reads "domicilio".
+    static void lineasPago(imprimir &imp, const QList<PagoCuenta> &pagos, bool domicilio);
+    // The name, identity and address lines a guest without a customer record fills in.
+    static void espaciosCliente(imprimir &imp);
     // The ten lines of the tip legend.
     static const QStringList &leyendaPropina();
 };
