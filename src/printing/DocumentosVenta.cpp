@@ -1,24 +1,237 @@
 #include "DocumentosVenta.h"
 
-#include "imprimir.h"
+#include "DocumentosCuenta.h"
 
+#include "closing/Dao_ConGen.h"
+#include "orders/DAO_Comandas.h"
+
+#include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
+#include "data/FormatoFijo.h"
 #include "data/Utilidades.h"
+
+#include "platform/Clock.h"
+
+namespace {
+
+bool esDomicilio(const QString &mesa)
+{
+    const auto n = FormatoFijo::leerNumero(mesa);
+    return n && *n > 2000;
+}
+
+// "Fecha " and the date, with " Hora " and the time when "Hora Factura" is on.
+QString lineaFecha(const QString &fecha, const QString &hora)
+{
+    QString linea = QStringLiteral("Fecha ") + DocumentosCuenta::fechaCorta(fecha);
+    if (cfg().cfgHoraFactura) {
+        linea += QStringLiteral(" Hora ") + hora;
+    }
+    return linea;
+}
+
+QDate dia(const QString &fecha)
+{
+    const auto leida = Utilidades::LeerFechaHora(fecha);
+    return leida ? leida->date() : QDate();
+}
+
+} // namespace
 
 DocumentosVenta::DocumentosVenta(imprimir &imp) : m_imp(imp) {}
 
-bool DocumentosVenta::Anulaciones(const QString &fecha)
+void DocumentosVenta::encabezadoCortesia(const QString &titulo)
+{
+    m_imp.EncabezadoNegocio(false);
+    m_imp.documento().finLinea();
+    m_imp.imprimeLineas(titulo, imprimir::kAncho, 2, 0);
+    const QString &encabezado = cfg().cfgEncabezadoDeFactura;
+    if (!encabezado.isEmpty()) {
+        m_imp.documento().finLinea();
+        m_imp.imprimeLineas(encabezado, 35, 2, 0);
+    }
+    m_imp.Linea(QStringLiteral(" "));
+}
+
+void DocumentosVenta::cierreCortesia()
+{
+    m_imp.Linea(QStringLiteral(" "));
+    m_imp.Linea(imprimir::kSeparador);
+    m_imp.InfoZafiro();
+    for (int i = 0; i < 10; ++i) {
+        m_imp.Linea(QStringLiteral(" "));
+    }
+}
+
+DocumentosVenta::Estado DocumentosVenta::ValeCortesia(const QString &idmesa, const QString &titulo,
+                                                      qint32 numero)
+{
+    qint32 factura = 0;
+    QString mesa = idmesa;
+    return ValeCortesia(DAO_Comandas().getCuenta(factura, mesa, 0), titulo, numero);
+}
+
+DocumentosVenta::Estado DocumentosVenta::ValeCortesia(const CuentaFactura &cuenta,
+                                                      const QString &titulo, qint32 numero)
+{
+    if (!m_imp.PrepararImpresoraFactura()) {
+        return Estado::NoImpreso;
+    }
+    if (cuenta.lineas.size() <= 1) {
+        return Estado::SinContenido;
+    }
+    const FichaTercero &cliente = cuenta.tercero;
+    encabezadoCortesia(titulo);
+    m_imp.Linea(QStringLiteral("Cortesia Especial No ") +
+                (numero > 0 ? QString::number(numero) : QString()));
+    m_imp.Linea(QStringLiteral("Mesa ") + cuenta.mesa);
+    m_imp.Linea(lineaFecha(cuenta.fecha, cuenta.hora));
+    m_imp.DetalleProductos(cuenta.lineas, false);
+    if (!cliente.Nombre.isEmpty()) {
+        m_imp.LineaMonto(QStringLiteral("TOTAL CUENTA"), cuenta.totalPagar);
+    } else {
+        m_imp.imprimeLineas(QStringLiteral("Cortesia Especial"), imprimir::kAncho, 2, 0);
+    }
+    if (cliente.idTercero > 0) {
+        m_imp.Linea(imprimir::kSeparador);
+        DocumentosCuenta::bloqueTercero(m_imp, cliente, esDomicilio(cuenta.mesa), true);
+    }
+    if (cliente.Nombre.isEmpty()) {
+        DocumentosCuenta::espaciosCliente(m_imp);
+    }
+    cierreCortesia();
+    return m_imp.FinDocumento() ? Estado::Impreso : Estado::NoImpreso;
+}
+
+DocumentosVenta::Estado DocumentosVenta::CuentaCortesia(qint32 id, const QString &fecha,
+                                                        const QString &concepto,
+                                                        const QString &hora)
+{
+    const CuentaFactura cortesia = DAO_Correcciones().getCortesia(id, dia(fecha), concepto, hora);
+    if (!m_imp.PrepararImpresoraFactura()) {
+        return Estado::NoImpreso;
+    }
+    if (cortesia.lineas.size() <= 1) {
+        return Estado::SinContenido;
+    }
+    encabezadoCortesia(cortesia.medioCredito);
+    if (cortesia.idFactura == id) {
+        m_imp.Linea(QStringLiteral("Cortesia de Factura No ") +
+                    DocumentoRollo::textoNumero(cortesia.idFactura));
+    }
+    m_imp.Linea(QStringLiteral("Mesa ") + cortesia.mesa);
+    m_imp.Linea(lineaFecha(cortesia.fecha, cortesia.hora));
+    m_imp.Linea(QStringLiteral(" "));
+    m_imp.Linea(QStringLiteral("Cajero: ") + cortesia.mesero);
+    m_imp.DetalleProductos(cortesia.lineas, false);
+    m_imp.LineaMonto(QStringLiteral("TOTAL CUENTA"), cortesia.subtotal);
+    DocumentosCuenta::espaciosCliente(m_imp);
+    cierreCortesia();
+    return m_imp.FinDocumento() ? Estado::Impreso : Estado::NoImpreso;
+}
+
+DocumentosVenta::Estado DocumentosVenta::ValePromocion(qint32 idPromocion)
+{
+    const FichaPromocion promocion = DAO_Comandas().getPromocion(idPromocion);
+    if (promocion.Promocion.isEmpty()) {
+        return Estado::SinContenido;
+    }
+    // Its own font from the start: the header does not take the one a ticket left.
+    if (!m_imp.PrepararImpresoraFactura()) {
+        return Estado::NoImpreso;
+    }
+    DocumentoRollo &doc = m_imp.documento();
+    m_imp.EncabezadoNegocio(false);
+    m_imp.Linea(imprimir::kSeparador);
+    doc.setNegrita(false);
+    doc.setSubrayado(false);
+    doc.setNombreFuente(imprimir::kFuenteComanda);
+    doc.setTamanoFuente(16);
+    m_imp.imprimeLineas(promocion.Promocion, 20, 0, 0);
+    doc.setTamanoFuente(10);
+    m_imp.Linea(imprimir::kSeparador);
+    m_imp.imprimeLineas(promocion.Condicion, imprimir::kAncho, 0, 0);
+    m_imp.Linea(QStringLiteral("Fecha - Hora: "));
+    // The calendar's date: the voucher is valid from the day it was handed out.
+    const QDateTime ahora = platform::Clock::now();
+    m_imp.Linea(ahora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ") +
+                ahora.toString(QStringLiteral("HH:mm:ss")));
+    m_imp.InfoZafiro();
+    for (int i = 0; i < 8; ++i) {
+        m_imp.Linea(QStringLiteral(" "));
+    }
+    return m_imp.FinDocumento() ? Estado::Impreso : Estado::NoImpreso;
+}
+
+DocumentosVenta::Estado DocumentosVenta::Recibo(qint32 idfactura, const QString &mesa,
+                                                const QString &fecha, const QString &titulo)
+{
+    const Configuracion &c = cfg();
+    if (!m_imp.PrepararImpresoraFactura()) {
+        return Estado::NoImpreso;
+    }
+    if (c.cfgTamanoDeFactura == QStringLiteral("carta") ||
+        c.cfgTamanoDeFactura == QStringLiteral("media carta")) {
+        return Estado::SinContenido;
+    }
+    QString cuentaMesa = mesa;
+    CuentaFactura cuenta;
+    if (fecha.isEmpty()) {
+        qint32 factura = idfactura;
+        cuenta = DAO_Comandas().getCuenta(factura, cuentaMesa, 0);
+    } else {
+        cuenta = Dao_ConGen().CargarFacturaHistorico(idfactura, cuentaMesa, fecha);
+    }
+    if (cuenta.lineas.size() <= 1) {
+        return Estado::SinContenido;
+    }
+
+    DocumentoRollo &doc = m_imp.documento();
+    m_imp.EncabezadoNegocio(true);
+    if (!titulo.isEmpty()) {
+        doc.finLinea();
+        m_imp.imprimeLineas(titulo, imprimir::kAncho, 2, 0);
+    }
+    doc.finLinea();
+    m_imp.imprimeLineas(QStringLiteral("RECIBO DE PAGO"), 35, 2, 0);
+    doc.finLinea();
+    m_imp.Linea(QStringLiteral("Cancelacion factura No") +
+                DocumentosCuenta::textoNumero(idfactura));
+    m_imp.Linea(QStringLiteral("Fecha ") + DocumentosCuenta::fechaCorta(cuenta.fecha));
+    doc.finLinea();
+    m_imp.TotalesCuenta(cuenta);
+    DocumentosCuenta::lineasPago(m_imp, cuenta.pagos, esDomicilio(cuentaMesa));
+    if (cuenta.efectivoRecibido > 0) {
+        doc.finLinea();
+        m_imp.LineaMonto(QStringLiteral("Efectivo Recibido"), cuenta.efectivoRecibido);
+        m_imp.LineaMonto(QStringLiteral("Cambio Entregado"), cuenta.cambio);
+    }
+    if (cuenta.tercero.idTercero > 0) {
+        m_imp.Linea(imprimir::kSeparador);
+        DocumentosCuenta::bloqueTercero(m_imp, cuenta.tercero, esDomicilio(cuenta.mesa), false);
+    }
+    if (!c.cfgPieDeFactura.isEmpty()) {
+        doc.finLinea();
+        m_imp.imprimeLineas(c.cfgPieDeFactura, 35, 2, 0);
+    }
+    doc.finLinea();
+    m_imp.InfoZafiro();
+    for (int i = 0; i < 10; ++i) {
+        m_imp.Linea(QStringLiteral(" "));
+    }
+    return m_imp.FinDocumento() ? Estado::Impreso : Estado::NoImpreso;
+}
+
+DocumentosVenta::Estado DocumentosVenta::Anulaciones(const QString &fecha)
 {
     // The list sets its own printer and font: the document printed before it at the close may
     // have left a ticket's.
     if (!m_imp.PrepararImpresoraFactura()) {
-        return false;
+        return Estado::NoImpreso;
     }
     DocumentoRollo &doc = m_imp.documento();
     m_imp.EncabezadoNegocio(true);
-    const auto dia = Utilidades::LeerFechaHora(fecha);
-    const QList<LineaComanda> borradas =
-        DAO_Correcciones().getComandasBorradasDia(dia ? dia->date() : QDate());
+    const QList<LineaComanda> borradas = DAO_Correcciones().getComandasBorradasDia(dia(fecha));
     m_imp.Linea(QStringLiteral(" "));
     m_imp.imprimeLineas(QStringLiteral("LISTA DE ANULACIONES"), imprimir::kAncho, 2, 0);
     m_imp.Linea(imprimir::kSeparador);
@@ -44,5 +257,5 @@ bool DocumentosVenta::Anulaciones(const QString &fecha)
     m_imp.Linea(QStringLiteral(" "));
     m_imp.LineaMonto(QStringLiteral("TOTAL"), total);
     m_imp.InfoZafiro();
-    return m_imp.FinDocumento();
+    return m_imp.FinDocumento() ? Estado::Impreso : Estado::NoImpreso;
 }

@@ -698,7 +698,38 @@ std::optional<qint32> imprimir::EliminaComandaFactura(const QString &Mesa, const
     return TiquetesArea(*this).EliminaComandaFactura(Mesa, idfactura);
 }
 
-bool imprimir::Anulaciones(const QString &fecha)
+// ---- Sales documents on the invoice printer ------------------------------------------------------
+
+imprimir::EstadoDocumento imprimir::ValeCortesia(const CuentaFactura &cuenta, const QString &titulo,
+                                                 qint32 numero)
+{
+    return DocumentosVenta(*this).ValeCortesia(cuenta, titulo, numero);
+}
+
+imprimir::EstadoDocumento imprimir::ValeCortesia(const QString &idmesa, const QString &titulo,
+                                                 qint32 numero)
+{
+    return DocumentosVenta(*this).ValeCortesia(idmesa, titulo, numero);
+}
+
+imprimir::EstadoDocumento imprimir::CuentaCortesia(qint32 id, const QString &fecha,
+                                                   const QString &d3tall3, const QString &hora)
+{
+    return DocumentosVenta(*this).CuentaCortesia(id, fecha, d3tall3, hora);
+}
+
+imprimir::EstadoDocumento imprimir::ValePromocion(qint32 idPromocion)
+{
+    return DocumentosVenta(*this).ValePromocion(idPromocion);
+}
+
+imprimir::EstadoDocumento imprimir::Recibo(qint32 idfactura, const QString &mesa,
+                                           const QString &fecha, const QString &titulo)
+{
+    return DocumentosVenta(*this).Recibo(idfactura, mesa, fecha, titulo);
+}
+
+imprimir::EstadoDocumento imprimir::Anulaciones(const QString &fecha)
 {
     return DocumentosVenta(*this).Anulaciones(fecha);
 }

@@ -171,9 +171,23 @@ public:
     std::optional<qint32> EliminaComandaFactura(const QString &Mesa, const QString &Mesero,
                                                 qint32 idfactura, bool remoto);
 
-    // The void list of the daily close on the invoice printer (DocumentosVenta): false, with the
-    // reason in error(), when it was not printed.
-    bool Anulaciones(const QString &fecha);
+    // ---- Sales documents on the invoice printer (DocumentosVenta) ----
+    // The courtesy voucher of an account given away, as read before it became courtesy rows,
+    // with the courtesy's name and number.
+    EstadoDocumento ValeCortesia(const CuentaFactura &cuenta, const QString &titulo,
+                                 qint32 numero);
+    // The courtesy voucher of the pending lines of an open account.
+    EstadoDocumento ValeCortesia(const QString &idmesa, const QString &titulo, qint32 numero = 0);
+    // The copy of a recorded courtesy, from the courtesy report.
+    EstadoDocumento CuentaCortesia(qint32 id, const QString &fecha, const QString &d3tall3,
+                                   const QString &hora);
+    // The voucher of a promotion drawn at a settlement.
+    EstadoDocumento ValePromocion(qint32 idPromocion);
+    // The payment receipt of an invoice of the open day (fecha empty) or of the history.
+    EstadoDocumento Recibo(qint32 idfactura, const QString &mesa, const QString &fecha,
+                           const QString &titulo);
+    // The void list of the daily close.
+    EstadoDocumento Anulaciones(const QString &fecha);
 
     // ---- Helpers of the documents ----
     // An amount as the documents print it ("Facturacion Decimales": 2 decimals or none).
