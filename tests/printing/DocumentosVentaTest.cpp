@@ -133,7 +133,7 @@ int tercero(const QString &nombre, bool marcadoCliente)
     return ConexionBD().Insert("INSERT INTO TERCEROS (Nombre, IdDocumento, Direccion, Telefono1, "
                                "regimen, cliente) VALUES (?, 'cc 71234', 'Cra 43 # 10-5', "
                                "'3001234567', 'Simplificado', ?)",
-                               {nombre, marcadoCliente ? 1 : 0});
+                               {nombre, marcadoCliente});
 }
 
 void deTercero(const QString &mesa, int idTercero)
