@@ -5,6 +5,7 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/EscrituraComanCyG.h"
+#include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/UsuarioActual.h"
@@ -186,4 +187,23 @@ bool DAO_CxPg::EliminarCompra(const QString &idfactura, qint32 idProveedor)
                    {filas.Fields(QStringLiteral("IdComanda"))});
     }
     return t.commit();
+}
+
+Recordset DAO_CxPg::CuentaTercero(qint32 idTercero, const QString &fecha)
+{
+    QString sql = QStringLiteral("SELECT idcomanda, idempleado, fecha, concepto, valor, "
+                                 "Supervisor, Hora FROM CXPG WHERE idempleado = ? AND "
+                                 "Estado = 'Pendiente'");
+    Parametros p{idTercero};
+    if (!fecha.trimmed().isEmpty()) {
+        const auto hasta = Utilidades::LeerFechaHora(fecha);
+        sql += QStringLiteral(" AND fecha <= ?");
+        // A text that is no date matches no row rather than every row.
+        p << (hasta ? hasta->date().toString(Qt::ISODate) : QStringLiteral("0000-00-00"));
+    }
+    Recordset rs = ConexionBD().Query(sql + QStringLiteral(" ORDER BY fecha, idcomanda"), p);
+    if (!rs.ok()) {
+        ModuleMsg::MensajeSimple(rs.errorText(), QStringLiteral("Error CxPg Cuenta tercero"));
+    }
+    return rs;
 }

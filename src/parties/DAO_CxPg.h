@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Recordset.h"
+
 #include <QString>
 
 // The ledger of payables and receivables, table CXPG: one row per movement of a counterparty's
@@ -44,4 +46,9 @@ public:
     // again; its partial payments stay. One transaction (the caller's, when there is one); false
     // when a write failed.
     bool EliminarCompra(const QString &idfactura, qint32 idProveedor);
+    // The party's pending rows (idcomanda, idempleado, fecha, concepto, valor, Supervisor, Hora):
+    // with a date (ISO or regional text), those dated on or before it, by date and row; without
+    // one, all of them by date and row. A failed query is shown to the operator, titled "Error
+    // CxPg Cuenta tercero", and comes back failed (ok() false).
+    Recordset CuentaTercero(qint32 idTercero, const QString &fecha);
 };

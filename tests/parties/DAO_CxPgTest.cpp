@@ -244,4 +244,41 @@ TEST_F(RegistroCreditoTest, QuitarUnaCompraDejaSusAbonosYLasDeOtros)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 11 AND Funcion = 'E'"), 2);
 }
 
+// ---- A party's pending rows ----
+
+class CuentaTerceroTest : public PruebaConBase {
+protected:
+    static void fila(int parte, double valor, const QString &fecha, const QString &estado,
+                     const QString &concepto)
+    {
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, NombreProducto, Valor, "
+                                       "Fecha, Estado, Concepto, idproducto) VALUES (?, 'Cuenta "
+                                       "Por Pagar', ?, ?, ?, ?, 'ND')",
+                                       {parte, valor, fecha, estado, concepto}),
+                  1);
+    }
+    static QStringList conceptos(Recordset rs)
+    {
+        QStringList c;
+        for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
+            c << rs.texto("concepto");
+        return c;
+    }
+};
+
+TEST_F(CuentaTerceroTest, LosPendientesDeLaParteHastaLaFechaPorFechaYFila)
+{
+    fila(7, -300, "2024-03-05", "Pendiente", "C");
+    fila(7, -100, "2024-03-01", "Pendiente", "A");
+    fila(7, -200, "2024-03-05", "Pendiente", "B");
+    fila(7, -400, "2024-03-06", "Pendiente", "posterior");
+    fila(7, -500, "2024-03-02", "Cancelado", "saldada");
+    fila(8, -600, "2024-03-02", "Pendiente", "de otra parte");
+
+    EXPECT_EQ(conceptos(DAO_CxPg().CuentaTercero(7, "05/03/2024")), (QStringList{"A", "C", "B"}));
+    EXPECT_EQ(conceptos(DAO_CxPg().CuentaTercero(7, "2024-03-05")), (QStringList{"A", "C", "B"}));
+    EXPECT_EQ(conceptos(DAO_CxPg().CuentaTercero(7, "")),
+              (QStringList{"A", "C", "B", "posterior"}));
+}
+
 } // namespace
