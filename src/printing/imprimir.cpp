@@ -1,6 +1,8 @@
 #include "imprimir.h"
 
 #include "DocumentosCuenta.h"
+#include "DocumentosInventario.h"
+#include "DocumentosTerceros.h"
 #include "DocumentosVenta.h"
 #include "FacturaExcel.h"
 #include "TiquetesArea.h"
@@ -732,4 +734,62 @@ imprimir::EstadoDocumento imprimir::Recibo(qint32 idfactura, const QString &mesa
 imprimir::EstadoDocumento imprimir::Anulaciones(const QString &fecha)
 {
     return DocumentosVenta(*this).Anulaciones(fecha);
+}
+
+// ---- Slips of suppliers, payables and credit customers ----------------------------------------
+
+imprimir::EstadoDocumento imprimir::ReciboCompra(const QString &idfactura, qint32 idTercero,
+                                                 bool historica)
+{
+    return DocumentosTerceros(*this).ReciboCompra(idfactura, idTercero, historica);
+}
+
+imprimir::EstadoDocumento imprimir::RegistroCompra(qint32 idRegistro, const QString &titulo)
+{
+    return DocumentosTerceros(*this).RegistroCompra(idRegistro, titulo);
+}
+
+imprimir::EstadoDocumento imprimir::ReciboCxPg(qint32 idRegistro, const QString &titulo)
+{
+    return DocumentosTerceros(*this).ReciboCxPg(idRegistro, titulo);
+}
+
+imprimir::EstadoDocumento imprimir::ReciboCxPgDetalles(const QString &nombre, double valor,
+                                                       const QString &concepto,
+                                                       const QString &especie,
+                                                       const QString &titulo)
+{
+    return DocumentosTerceros(*this).ReciboCxPgDetalles(nombre, valor, concepto, especie, titulo);
+}
+
+imprimir::EstadoDocumento imprimir::CuentaTercero(qint32 idTercero, const QString &nombre,
+                                                  const QString &fecha)
+{
+    return DocumentosTerceros(*this).CuentaTercero(idTercero, nombre, fecha);
+}
+
+imprimir::EstadoDocumento imprimir::ReciboVentaCredito(const QString &idfactura,
+                                                       const QString &fecha, const QString &nombre)
+{
+    return DocumentosTerceros(*this).ReciboVentaCredito(idfactura, fecha, nombre);
+}
+
+// ---- Slips of cash and stock ------------------------------------------------------------------
+
+imprimir::EstadoDocumento imprimir::traslados(const QString &concepto, const QString &detalle,
+                                              double valor)
+{
+    return DocumentosInventario(*this).traslados(concepto, detalle, valor);
+}
+
+imprimir::EstadoDocumento imprimir::SaldoInventario(const QList<SaldoInsumo> &listaSaldos,
+                                                    const QString &titulo)
+{
+    return DocumentosInventario(*this).SaldoInventario(listaSaldos, titulo);
+}
+
+imprimir::EstadoDocumento imprimir::Remision(qint32 numero, const FichaTercero &tercero,
+                                             bool recepcion, bool hoy)
+{
+    return DocumentosInventario(*this).Remision(numero, tercero, recepcion, hoy);
 }

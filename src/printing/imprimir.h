@@ -189,6 +189,35 @@ public:
     // The void list of the daily close.
     EstadoDocumento Anulaciones(const QString &fecha);
 
+    // ---- Slips of suppliers, payables and credit customers (DocumentosTerceros) ----
+    // The purchase receipt of a supplier invoice of the open day.
+    EstadoDocumento ReciboCompra(const QString &idfactura, qint32 idTercero, bool historica);
+    // The slip of a purchases-and-expenses row; an empty title takes the row's name.
+    EstadoDocumento RegistroCompra(qint32 idRegistro, const QString &titulo);
+    // The slip of a payables or receivables row; an empty title takes the row's kind.
+    EstadoDocumento ReciboCxPg(qint32 idRegistro, const QString &titulo);
+    // The slip of a payment to a supplier, printed once the payment is committed.
+    EstadoDocumento ReciboCxPgDetalles(const QString &nombre, double valor, const QString &concepto,
+                                       const QString &especie, const QString &titulo);
+    // The statement of a party's pending rows up to a date.
+    EstadoDocumento CuentaTercero(qint32 idTercero, const QString &nombre, const QString &fecha);
+    // The settlement slip of a credit invoice.
+    EstadoDocumento ReciboVentaCredito(const QString &idfactura, const QString &fecha,
+                                       const QString &nombre);
+
+    // ---- Slips of cash and stock (DocumentosInventario) ----
+    // One supply of the stock list: its name and its balance.
+    struct SaldoInsumo {
+        QString Nombre;
+        double cantidad = 0;
+    };
+    // The receipt of a cash transfer.
+    EstadoDocumento traslados(const QString &concepto, const QString &detalle, double valor);
+    // The list of stock balances under a title.
+    EstadoDocumento SaldoInventario(const QList<SaldoInsumo> &listaSaldos, const QString &titulo);
+    // The remission or reception document of a counterparty (and its chosen branch).
+    EstadoDocumento Remision(qint32 numero, const FichaTercero &tercero, bool recepcion, bool hoy);
+
     // ---- Helpers of the documents ----
     // An amount as the documents print it ("Facturacion Decimales": 2 decimals or none).
     static QString Monto(double valor);

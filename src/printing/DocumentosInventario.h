@@ -1,0 +1,40 @@
+#pragma once
+
+#include "imprimir.h"
+
+#include <QList>
+#include <QString>
+
+struct FichaTercero;
+
+// The slips that concern no account, on the invoice printer in "Courier 14 CPI" at 10 points: the
+// receipt of a cash transfer, the list of stock balances and the remission or goods-reception
+// document. Each selects the invoice printer and tests that it answers before it lays anything
+// out: a printer that does not answer gets nothing (NoImpreso, the reason in the engine's
+// error()).
+class DocumentosInventario {
+public:
+    using Estado = imprimir::EstadoDocumento;
+
+    using Saldo = imprimir::SaldoInsumo;
+
+    explicit DocumentosInventario(imprimir &imp);
+
+    // The receipt of a cash transfer: the kind ("ENTREGAR EFECTIVO", "RECIBIR EFECTIVO"), the
+    // detail in capitals wrapped to the roll, the amount in whole pesos and the responsible user.
+    Estado traslados(const QString &concepto, const QString &detalle, double valor);
+    // The stock balances under a title: each quantity with 2 decimals when it has a positive
+    // fraction, else whole, then the first 24 characters of the name and the rest under them.
+    Estado SaldoInventario(const QList<Saldo> &listaSaldos, const QString &titulo);
+    // The remission (recepcion false) or reception document numbered numero of the counterparty
+    // and its chosen branch, from the open day's ledger (hoy) or its history: the counterparty's
+    // data (a chosen branch that the counterparty does not have gives none) and one entry per
+    // line with its code, name, quantity and unit.
+    Estado Remision(qint32 numero, const FichaTercero &tercero, bool recepcion, bool hoy);
+
+    // The quantity of a stock balance as the list prints it.
+    static QString textoSaldo(double cantidad);
+
+private:
+    imprimir &m_imp;
+};
