@@ -158,6 +158,10 @@ qint32 CortesiasComandas::ConvertirCortesia(const QString &idmesa, const QString
         // Nothing open to give away: an invoice already paid keeps its money.
         return t.commit() ? numero : 0;
     }
+    // The voucher shows the account as it stood: once given away its lines are courtesy rows.
+    qint32 sinFactura = 0;
+    QString mesa = idmesa;
+    const CuentaFactura vale = LectorCuenta().getCuenta(sinFactura, mesa, 0);
     DAO_Acompanamientos acompanamientos;
     for (; !filas.eof(); filas.MoveNext()) {
         const QVariant id = filas.Fields(QStringLiteral("IdComanda"));
@@ -180,7 +184,9 @@ qint32 CortesiasComandas::ConvertirCortesia(const QString &idmesa, const QString
         t.rollback();
         return 0;
     }
-    db.afterCommit([idmesa, Concepto] { EnlaceImpresionComandas::valeCortesia(idmesa, Concepto); });
+    db.afterCommit([vale, Concepto, numero] {
+        EnlaceImpresionComandas::valeCortesia(vale, Concepto, numero);
+    });
     return t.commit() ? numero : 0;
 }
 

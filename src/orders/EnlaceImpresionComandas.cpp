@@ -52,9 +52,10 @@ void EnlaceImpresionComandas::setValeCortesia(ValeCortesia nuevo)
     impresorCortesia() = std::move(nuevo);
 }
 
-void EnlaceImpresionComandas::valeCortesia(const QString &idmesa, const QString &concepto)
+void EnlaceImpresionComandas::valeCortesia(const CuentaFactura &cuenta, const QString &concepto,
+                                           qint32 numero)
 {
     if (impresorCortesia()) {
-        impresorCortesia()(idmesa, concepto);
+        impresorCortesia()(cuenta, concepto, numero);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/CuentaFactura.h"
+
 #include <QString>
 
 #include <functional>
@@ -16,8 +18,10 @@ public:
                                               qint32 idfactura, bool remoto)>;
     // Prints the voucher of a promotion drawn at a settlement, by the promotion's Id.
     using ValePromocion = std::function<void(qint32 idPromocion)>;
-    // Prints the voucher of a courtesy: the account given away and the courtesy's name.
-    using ValeCortesia = std::function<void(const QString &idmesa, const QString &concepto)>;
+    // Prints the voucher of a courtesy: the account given away as it stood before it became
+    // courtesy rows, the courtesy's name and its number.
+    using ValeCortesia =
+        std::function<void(const CuentaFactura &cuenta, const QString &concepto, qint32 numero)>;
 
     static void setComandaFactura(ComandaFactura impresor);
     static void comandaFactura(const QString &mesa, const QString &mesero, qint32 idfactura,
@@ -25,5 +29,5 @@ public:
     static void setValePromocion(ValePromocion impresor);
     static void valePromocion(qint32 idPromocion);
     static void setValeCortesia(ValeCortesia impresor);
-    static void valeCortesia(const QString &idmesa, const QString &concepto);
+    static void valeCortesia(const CuentaFactura &cuenta, const QString &concepto, qint32 numero);
 };

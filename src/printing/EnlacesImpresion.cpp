@@ -15,4 +15,11 @@ void EnlacesImpresion::instalar()
         [](const QString &mesa, const QString &mesero, qint32 idfactura, bool remoto) {
             imprimir().ComandaFactura(mesa, mesero, idfactura, remoto);
         });
+    // A voucher that finds no printer is left out: the settlement or the courtesy stands.
+    EnlaceImpresionComandas::setValePromocion(
+        [](qint32 idPromocion) { imprimir().ValePromocion(idPromocion); });
+    EnlaceImpresionComandas::setValeCortesia(
+        [](const CuentaFactura &cuenta, const QString &concepto, qint32 numero) {
+            imprimir().ValeCortesia(cuenta, concepto, numero);
+        });
 }

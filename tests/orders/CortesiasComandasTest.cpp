@@ -34,8 +34,12 @@ protected:
                                        "WHERE NombreProducto = 'Registro de Control'"),
                   1);
         EnlaceImpresionComandas::setValeCortesia(
-            [this](const QString &mesa, const QString &concepto) {
-                vales << mesa + QLatin1Char('|') + concepto;
+            [this](const CuentaFactura &cuenta, const QString &concepto, qint32 numero) {
+                const QString &mesa = cuenta.mesa;
+                vales << QStringLiteral("%1|%2|%3 lineas|No %4")
+                             .arg(mesa, concepto)
+                             .arg(cuenta.lineas.size() - 1)
+                             .arg(numero);
                 EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = ? AND "
                                  "Estado = 'Pendiente'",
                                  {mesa}),
@@ -116,7 +120,8 @@ TEST_F(CortesiasComandasTest, UnaCortesiaCierraLaCuentaYCopiaSusProductosConSuNu
     EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy WHERE Concepto = "
                      "'Consumo Acompañamiento GERENCIA' AND Cantidad = -2"),
               1);
-    EXPECT_EQ(vales, QStringList{"7|GERENCIA"});
+    EXPECT_EQ(vales, QStringList{"7|GERENCIA|2 lineas|No 1"})
+        << "the voucher shows the account as it was, with the courtesy's number";
 }
 
 TEST_F(CortesiasComandasTest, LasCortesiasDelDiaSeNumeranUnaTrasOtraSinContarGastosNiAnulaciones)
@@ -130,7 +135,7 @@ TEST_F(CortesiasComandasTest, LasCortesiasDelDiaSeNumeranUnaTrasOtraSinContarGas
     EXPECT_EQ(DAO_Comandas().ConvertirCortesia("9", "CUMPLEANOS", 0), 2);
     EXPECT_EQ(DAO_Comandas().ConvertirCortesia("10", "CUMPLEANOS", 0), 3)
         << "nothing to give away: the next number, still free";
-    EXPECT_EQ(vales, (QStringList{"8|GERENCIA", "9|CUMPLEANOS"}));
+    EXPECT_EQ(vales, (QStringList{"8|GERENCIA|1 lineas|No 1", "9|CUMPLEANOS|1 lineas|No 2"}));
 }
 
 TEST_F(CortesiasComandasTest, UnaCuentaYaPagadaNoSeRegalaNiSeImprime)

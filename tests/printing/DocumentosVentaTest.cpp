@@ -2,6 +2,9 @@
 #include "PruebaDocumentos.h"
 
 #include "printing/DocumentosVenta.h"
+#include "printing/EnlacesImpresion.h"
+
+#include "orders/DAO_Comandas.h"
 
 #include "data/DAO_XX0100.h"
 
@@ -204,6 +207,19 @@ INSTANTIATE_TEST_SUITE_P(
                             {"DATOS DOMICILIO", "Nombre: Luisa Gómez", "Direccion: CRA 43 # 10-5",
                              "Telefono: 3001234567", " "}}),
     [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(DocumentosVentaTest, RegalarUnaCuentaImprimeSuValeConSuNumeroYSusLineasDeAntes)
+{
+    EnlacesImpresion::instalar();
+    producto("103", "Ajiaco");
+    linea("5", "103", "Ajiaco", -2, 50000);
+
+    ASSERT_EQ(DAO_Comandas().ConvertirCortesia("5", "Cortesia Gerencia", 0), 1);
+
+    const QStringList texto = impresoDesde("Cortesia Especial No 1");
+    EXPECT_THAT(texto, Contains(derecha(" 2    Ajiaco", "50.000")))
+        << "the lines as they were before they became courtesy rows";
+}
 
 TEST_F(DocumentosVentaTest, UnaCuentaSinLineasNoDaValeDeCortesia)
 {

@@ -1,4 +1,4 @@
-// The day journal's printing seam, which these tests install, put back around every test with
+// The day journal's printing seams, which these tests install, put back around every test with
 // the other process-wide values (ValoresProceso).
 #include "orders/EnlaceImpresionComandas.h"
 
@@ -6,7 +6,10 @@
 
 namespace {
 
-const bool registrado =
-    ValoresProceso::agregar([] { EnlaceImpresionComandas::setComandaFactura({}); });
+const bool registrado = ValoresProceso::agregar([] {
+    EnlaceImpresionComandas::setComandaFactura({});
+    EnlaceImpresionComandas::setValePromocion({});
+    EnlaceImpresionComandas::setValeCortesia({});
+});
 
 } // namespace
