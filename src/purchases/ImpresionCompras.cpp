@@ -1,28 +1,42 @@
 #include "ImpresionCompras.h"
 
+#include "printing/imprimir.h"
+
+#include "data/Configuracion.h"
+#include "data/FichaTercero.h"
 #include "data/ModuleMsg.h"
 
-// The printing engine does not lay these slips out yet: the operator is told so, and nothing is
-// recorded as printed.
 namespace ImpresionCompras {
 
-bool ReciboCompra(const QString &, qint32, bool)
+namespace {
+
+// Printed or not; a printer that did not take the slip is named to the operator.
+bool informar(const imprimir &impresion, imprimir::EstadoDocumento estado)
 {
-    ModuleMsg::NoDisponible(QStringLiteral("Recibo de compra"));
-    return false;
+    if (estado == imprimir::EstadoDocumento::NoImpreso) {
+        ModuleMsg::MensajeError(impresion.error(), cfg().cfgNombreEstablecimiento);
+    }
+    return estado == imprimir::EstadoDocumento::Impreso;
 }
 
-bool RegistroCompra(qint32, const QString &)
+} // namespace
+
+bool ReciboCompra(const QString &idFactura, qint32 idTercero, bool historico)
 {
-    ModuleMsg::NoDisponible(QStringLiteral("Comprobante de registro"));
-    return false;
+    imprimir impresion;
+    return informar(impresion, impresion.ReciboCompra(idFactura, idTercero, historico));
 }
 
-bool Remision(qint32, const FichaTercero &, bool esRecibo, bool)
+bool RegistroCompra(qint32 idComanda, const QString &titulo)
 {
-    ModuleMsg::NoDisponible(esRecibo ? QStringLiteral("Recibo de insumos")
-                                     : QStringLiteral("Remision de insumos"));
-    return false;
+    imprimir impresion;
+    return informar(impresion, impresion.RegistroCompra(idComanda, titulo));
+}
+
+bool Remision(qint32 numero, const FichaTercero &tercero, bool esRecibo, bool hoy)
+{
+    imprimir impresion;
+    return informar(impresion, impresion.Remision(numero, tercero, esRecibo, hoy));
 }
 
 } // namespace ImpresionCompras

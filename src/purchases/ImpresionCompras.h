@@ -7,7 +7,8 @@ struct FichaTercero;
 // The slips of purchases and remissions that the printing engine prints on the invoice
 // printer: the purchase receipt of a supplier invoice, the registration voucher of a line of
 // the outflows journal and a remission or goods receipt on the roll. Each answers whether it
-// was printed; the operator has been told why when it was not.
+// was printed; the operator has been told why when the printer did not take it (an invoice
+// without lines or a row that is gone prints nothing).
 namespace ImpresionCompras {
 
 bool ReciboCompra(const QString &idFactura, qint32 idTercero, bool historico);
