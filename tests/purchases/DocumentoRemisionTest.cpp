@@ -11,6 +11,7 @@
 #include "platform/OfficeConverter.h"
 #include "platform/Paths.h"
 
+#include "support/FakePrinters.h"
 #include "support/FakeShell.h"
 #include "support/LectorXlsx.h"
 #include "support/PruebaConBase.h"
@@ -138,6 +139,28 @@ TEST_F(DocumentoRemisionTest, UnLibroQueNoSePuedeImprimirSeDice)
     EXPECT_FALSE(DocumentoRemision::Imprimir("15", cadena(), false, true));
 
     EXPECT_THAT(dialogos->texts(), ::testing::ElementsAre("sin impresora"));
+}
+
+TEST_F(DocumentoRemisionTest, EnFacturacionSaleEnElRolloDeLaImpresoraDeFacturas)
+{
+    auto impresoras = std::make_shared<FakePrinters>(base->carpeta() + "/impresoras",
+                                                     QStringList{"Caja"}, "Caja");
+    platform::Printers::install(impresoras);
+    cfg().cfgImprimirFacturaEn = QStringLiteral("Caja");
+    cfg().cfgImprimirRemisionEn = QStringLiteral("Facturacion");
+    linea("2024-03-05", "movinvhoy", -4);
+
+    ASSERT_TRUE(DocumentoRemision::Imprimir("15", cadena(), false, true));
+    impresoras->setOffline("Caja");
+    dialogos->expectMessage(Kind::Error);
+    EXPECT_FALSE(DocumentoRemision::Imprimir("15", cadena(), false, true));
+
+    ASSERT_EQ(impresoras->documents("Caja").size(), 1);
+    const QStringList texto = impresoras->documents("Caja").first().split('\n');
+    EXPECT_THAT(texto, ::testing::Contains("   REMISION DE INSUMOS Y/O PRODUCTOS"));
+    EXPECT_THAT(texto, ::testing::Contains("TOMATE                   4,00      Kilo"));
+    EXPECT_THAT(dialogos->texts(), ::testing::ElementsAre("La impresora Caja no responde"));
+    EXPECT_TRUE(shell->printed.isEmpty()) << "no workbook";
 }
 
 TEST_F(DocumentoRemisionTest, CrearUnaRemisionTomaSuNumeroYCargaElValorAlTercero)
