@@ -19,16 +19,6 @@ namespace {
 
 class DocumentosInventarioTest : public PruebaDocumentos {
 protected:
-    // The lines of the one document printed, from the first that reads so.
-    QStringList impresoDesde(const QString &primera) const
-    {
-        const QStringList documentos = impresoras->documents("Caja");
-        if (documentos.size() != 1)
-            return {QStringLiteral("(%1 documentos)").arg(documentos.size())};
-        QStringList lineas = documentos.first().split('\n');
-        lineas.removeLast();
-        return lineas.mid(std::max<qsizetype>(0, lineas.indexOf(primera)));
-    }
 
     // A line of a document of "Panadería El Trigal" (document 800777) in the ledger of the open
     // day (hoy) or of the history, with its branch code.
@@ -219,19 +209,10 @@ protected:
     void SetUp() override
     {
         DocumentosInventarioTest::SetUp();
-        carpeta = base->carpeta() + "/rollos";
-        platform::Printers::install(std::make_shared<platform::SystemPrinters>(carpeta));
-        cfg().cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
-        cfg().cfgNombreEstablecimiento = "La Fonda Paisa";
+        carpeta = impresoraDeCarpeta();
         cfg().cfgDireccion = "Calle 10 # 43-20 Medellín";
-        DAO_XX0100().setVariable("Nombre Establecimiento", "La Fonda Paisa");
-        DAO_XX0100().SetVisible("Nombre Establecimiento", true);
     }
-    QByteArray unico() const
-    {
-        const QList<QByteArray> documentos = documentosDeCarpeta(carpeta);
-        return documentos.size() == 1 ? documentos.first() : QByteArray("(no es uno)");
-    }
+    QByteArray unico() const { return unicoDeCarpeta(carpeta); }
     QString carpeta;
 };
 

@@ -25,25 +25,6 @@ QString derecha(const QString &etiqueta, const QString &texto)
 
 class DocumentosTercerosTest : public PruebaDocumentos {
 protected:
-    // The lines of each document the invoice printer printed.
-    QList<QStringList> documentosCaja() const
-    {
-        QList<QStringList> lista;
-        for (const QString &texto : impresoras->documents("Caja")) {
-            QStringList lineas = texto.split('\n');
-            lineas.removeLast();
-            lista << lineas;
-        }
-        return lista;
-    }
-    // The lines of the one document printed, from the first that reads so.
-    QStringList impresoDesde(const QString &primera) const
-    {
-        const QList<QStringList> documentos = documentosCaja();
-        if (documentos.size() != 1)
-            return {QStringLiteral("(%1 documentos)").arg(documentos.size())};
-        return documentos.first().mid(std::max<qsizetype>(0, documentos.first().indexOf(primera)));
-    }
 
     // The supplier "Lácteos del Valle"; its idTercero.
     static int proveedor()
@@ -290,18 +271,9 @@ protected:
     void SetUp() override
     {
         DocumentosTercerosTest::SetUp();
-        carpeta = base->carpeta() + "/rollos";
-        platform::Printers::install(std::make_shared<platform::SystemPrinters>(carpeta));
-        cfg().cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
-        cfg().cfgNombreEstablecimiento = "La Fonda Paisa";
-        DAO_XX0100().setVariable("Nombre Establecimiento", "La Fonda Paisa");
-        DAO_XX0100().SetVisible("Nombre Establecimiento", true);
+        carpeta = impresoraDeCarpeta();
     }
-    QByteArray unico() const
-    {
-        const QList<QByteArray> documentos = documentosDeCarpeta(carpeta);
-        return documentos.size() == 1 ? documentos.first() : QByteArray("(no es uno)");
-    }
+    QByteArray unico() const { return unicoDeCarpeta(carpeta); }
     QString carpeta;
 };
 

@@ -32,25 +32,6 @@ QString derecha(const QString &etiqueta, const QString &texto)
 
 class DocumentosVentaTest : public PruebaDocumentos {
 protected:
-    // The lines of the one document the invoice printer printed, from the first that reads so.
-    QStringList impresoDesde(const QString &primera) const
-    {
-        const QList<QStringList> documentos = documentosCaja();
-        if (documentos.size() != 1)
-            return {QStringLiteral("(%1 documentos)").arg(documentos.size())};
-        const QStringList lineas = documentos.first();
-        return lineas.mid(std::max<qsizetype>(0, lineas.indexOf(primera)));
-    }
-    QList<QStringList> documentosCaja() const
-    {
-        QList<QStringList> lista;
-        for (const QString &texto : impresoras->documents("Caja")) {
-            QStringList lineas = texto.split('\n');
-            lineas.removeLast(); // after the last "\n"
-            lista << lineas;
-        }
-        return lista;
-    }
     // A line of the account deleted on that working date.
     static void borrada(const QString &producto, double cantidad, double valor,
                         const QString &fecha = QStringLiteral("2024-03-05"))
@@ -388,18 +369,9 @@ protected:
     void SetUp() override
     {
         DocumentosVentaTest::SetUp();
-        carpeta = base->carpeta() + "/rollos";
-        platform::Printers::install(std::make_shared<platform::SystemPrinters>(carpeta));
-        cfg().cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
-        cfg().cfgNombreEstablecimiento = "La Fonda Paisa";
-        DAO_XX0100().setVariable("Nombre Establecimiento", "La Fonda Paisa");
-        DAO_XX0100().SetVisible("Nombre Establecimiento", true);
+        carpeta = impresoraDeCarpeta();
     }
-    QByteArray unico() const
-    {
-        const QList<QByteArray> documentos = documentosDeCarpeta(carpeta);
-        return documentos.size() == 1 ? documentos.first() : QByteArray("(no es uno)");
-    }
+    QByteArray unico() const { return unicoDeCarpeta(carpeta); }
     QString carpeta;
 };
 

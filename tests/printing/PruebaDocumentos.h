@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Patrones.h"
 #include "PruebaImpresion.h"
 
 #include "data/Configuracion.h"
@@ -7,6 +8,8 @@
 #include "data/clsUsuario.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
+
+#include "platform/SystemPrinters.h"
 
 #include <QDate>
 
@@ -71,6 +74,45 @@ protected:
             "'12:40:00', 'ANA', 'Facturado', 'Caja Recibido', ?, ?, '0')",
             {QStringLiteral("Valor recibido ") + clase, valor, mesa, idfactura, medio});
         EXPECT_GT(id, 0);
+    }
+
+    // The lines of each document the invoice printer "Caja" printed.
+    QList<QStringList> documentosCaja() const
+    {
+        QList<QStringList> lista;
+        for (const QString &texto : impresoras->documents("Caja")) {
+            QStringList lineas = texto.split('\n');
+            lineas.removeLast(); // after the last "\n"
+            lista << lineas;
+        }
+        return lista;
+    }
+    // The lines of the one document "Caja" printed, from the first that reads so.
+    QStringList impresoDesde(const QString &primera) const
+    {
+        const QList<QStringList> documentos = documentosCaja();
+        if (documentos.size() != 1)
+            return {QStringLiteral("(%1 documentos)").arg(documentos.size())};
+        const QStringList &lineas = documentos.first();
+        return lineas.mid(std::max<qsizetype>(0, lineas.indexOf(primera)));
+    }
+    // Makes the folder printer the invoice printer of "La Fonda Paisa", its name shown on the
+    // header; the folder it writes into.
+    QString impresoraDeCarpeta()
+    {
+        const QString carpeta = base->carpeta() + "/rollos";
+        platform::Printers::install(std::make_shared<platform::SystemPrinters>(carpeta));
+        cfg().cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
+        cfg().cfgNombreEstablecimiento = "La Fonda Paisa";
+        DAO_XX0100().setVariable("Nombre Establecimiento", "La Fonda Paisa");
+        DAO_XX0100().SetVisible("Nombre Establecimiento", true);
+        return carpeta;
+    }
+    // The one document the folder printer wrote there, whole.
+    static QByteArray unicoDeCarpeta(const QString &carpeta)
+    {
+        const QList<QByteArray> documentos = documentosDeCarpeta(carpeta);
+        return documentos.size() == 1 ? documentos.first() : QByteArray("(no es uno)");
     }
 
     static QString columna(const QString &sql, const Parametros &p = {})
