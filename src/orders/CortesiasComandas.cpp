@@ -15,6 +15,7 @@
 
 #include "orderoptions/DAO_Acompanamientos.h"
 
+#include "data/BorradoAnunciado.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
@@ -61,10 +62,8 @@ int copiaDeCortesia(const Recordset &linea, const QString &concepto, qint32 idPr
 // Queues the current journal row as deleted and deletes it.
 bool borrarDelDiario(const Recordset &fila)
 {
-    DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::Comandas, QStringLiteral("E"),
-                                         DAO_Comunicaciones::kServidorCentral);
-    return ConexionBD().comando(QStringLiteral("DELETE FROM COMANDAS WHERE IdComanda = ?"),
-                                {fila.Fields(QStringLiteral("IdComanda"))}) >= 0;
+    return BorradoAnunciado::borrarFila(fila, QStringLiteral("COMANDAS"),
+                                        DAO_Comunicaciones::Comandas);
 }
 
 // Queues the journal row of that key as it now stands.

@@ -3,6 +3,7 @@
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
 
+#include "data/BorradoAnunciado.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/EscrituraComanCyG.h"
@@ -28,12 +29,6 @@ const QString kEntregar = QStringLiteral("ENTREGAR EFECTIVO");
 const QString kRecibir = QStringLiteral("RECIBIR EFECTIVO");
 const QString kCuentaCompra = QStringLiteral("143010001");
 const QString kCuentaTraslado = QStringLiteral("132505001");
-
-void anunciar(const Recordset &fila, const QString &funcion)
-{
-    DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::Comancyg, funcion,
-                                         DAO_Comunicaciones::kServidorCentral);
-}
 
 double sumaDeValores(Recordset rs, bool absolutos)
 {
@@ -199,19 +194,19 @@ double DAO_ComanCyG::totalTraslados(const QString &hora)
 
 double DAO_ComanCyG::totalEfectivo(const QString &hora)
 {
-    const Recordset rs =
-        FiltroHoraJornada::filas(QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y "
-                                      "Gastos' AND Especie = 'Efectivo' AND Estado = 'Cancelado'"),
-                       hora, QStringLiteral("Error Compras y Gastos Efectivo "));
+    const Recordset rs = FiltroHoraJornada::filas(
+        QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y "
+                       "Gastos' AND Especie = 'Efectivo' AND Estado = 'Cancelado'"),
+        hora, QStringLiteral("Error Compras y Gastos Efectivo "));
     return rs.ok() ? sumaDeValores(rs, false) : 0;
 }
 
 double DAO_ComanCyG::totalTarjeta(const QString &hora)
 {
-    const Recordset rs =
-        FiltroHoraJornada::filas(QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y "
-                                      "Gastos' AND Especie = 'Tarjeta' AND Estado = 'Cancelado'"),
-                       hora, QStringLiteral("Error Compras y Gastos Tarjeta"));
+    const Recordset rs = FiltroHoraJornada::filas(
+        QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y "
+                       "Gastos' AND Especie = 'Tarjeta' AND Estado = 'Cancelado'"),
+        hora, QStringLiteral("Error Compras y Gastos Tarjeta"));
     return rs.ok() ? sumaDeValores(rs, true) : 0;
 }
 
@@ -331,9 +326,7 @@ bool DAO_ComanCyG::EliminarDescuentoFactura(qint32 idfactura)
         t.rollback();
         return false;
     }
-    anunciar(fila, QStringLiteral("E"));
-    db.comando(QStringLiteral("DELETE FROM COMANCYG WHERE IdComanda = ?"),
-               {fila.Fields(QStringLiteral("IdComanda"))});
+    BorradoAnunciado::borrarFila(fila, QStringLiteral("COMANCYG"), DAO_Comunicaciones::Comancyg);
     return t.commit();
 }
 
@@ -345,11 +338,7 @@ bool DAO_ComanCyG::EliminarAsientosFactura(qint32 idfactura)
         QStringLiteral("SELECT * FROM COMANCYG WHERE IdFactura = ? AND Concepto = 'Descuentos en "
                        "Ventas' AND Estado = 'Cancelado' ORDER BY IdComanda"),
         {QString::number(idfactura)});
-    for (filas.MoveFirst(); filas.ok() && !filas.eof(); filas.MoveNext()) {
-        anunciar(filas, QStringLiteral("E"));
-        db.comando(QStringLiteral("DELETE FROM COMANCYG WHERE IdComanda = ?"),
-                   {filas.Fields(QStringLiteral("IdComanda"))});
-    }
+    BorradoAnunciado::borrar(filas, QStringLiteral("COMANCYG"), DAO_Comunicaciones::Comancyg);
     return t.commit();
 }
 
@@ -360,13 +349,7 @@ bool DAO_ComanCyG::EliminarFacturaProveedor(const QString &idfactura, qint32 ter
     Recordset filas = db.Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IdFactura = ? AND "
                                               "Tercero = ? ORDER BY IdComanda"),
                                {idfactura, QString::number(tercero)});
-    // Each line goes by the key it was announced with: a row another station adds meanwhile is
-    // neither deleted nor announced.
-    for (filas.MoveFirst(); !filas.eof(); filas.MoveNext()) {
-        anunciar(filas, QStringLiteral("E"));
-        db.comando(QStringLiteral("DELETE FROM COMANCYG WHERE IdComanda = ?"),
-                   {filas.Fields(QStringLiteral("IdComanda"))});
-    }
+    BorradoAnunciado::borrar(filas, QStringLiteral("COMANCYG"), DAO_Comunicaciones::Comancyg);
     return t.commit();
 }
 
@@ -400,7 +383,6 @@ bool DAO_ComanCyG::EliminarConcepto(qint32 idcomanda)
         t.rollback();
         return false;
     }
-    anunciar(fila, QStringLiteral("E"));
     // The audit copy and the deletion stand or fall together: no row leaves without its trace.
     db.comando(QStringLiteral(
                    "INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, Fecha, "
@@ -412,7 +394,7 @@ bool DAO_ComanCyG::EliminarConcepto(qint32 idcomanda)
                 fila.Fields(QStringLiteral("Concepto")), fila.Fields(QStringLiteral("Mesero")),
                 UsuarioActual().Nombre(), fila.Fields(QStringLiteral("Concepto")), idcomanda,
                 Utilidades::Ahora(), fila.Fields(QStringLiteral("Especie"))});
-    db.comando(QStringLiteral("DELETE FROM COMANCYG WHERE IdComanda = ?"), {idcomanda});
+    BorradoAnunciado::borrarFila(fila, QStringLiteral("COMANCYG"), DAO_Comunicaciones::Comancyg);
     return t.commit();
 }
 

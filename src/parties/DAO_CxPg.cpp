@@ -2,6 +2,7 @@
 
 #include "DAO_Terceros.h"
 
+#include "data/BorradoAnunciado.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/EscrituraComanCyG.h"
@@ -101,14 +102,7 @@ bool DAO_CxPg::EliminarVenta(qint32 idfactura, qint32 IdEmpleado)
         db.Query(QStringLiteral("SELECT * FROM CXPG WHERE IdFactura = ? AND "
                                 "IdEmpleado = ? AND Concepto = ? ORDER BY IdComanda"),
                  {numero, IdEmpleado, QStringLiteral("Consumo Factura N° ") + numero});
-    // Each row goes by the key it was announced with: the notices are those of the rows deleted.
-    DAO_Comunicaciones outbox;
-    for (filas.MoveFirst(); filas.ok() && !filas.eof(); filas.MoveNext()) {
-        outbox.registrarCambio(filas, DAO_Comunicaciones::Cxpg, QStringLiteral("E"),
-                               DAO_Comunicaciones::kServidorCentral);
-        db.comando(QStringLiteral("DELETE FROM CXPG WHERE IdComanda = ?"),
-                   {filas.Fields(QStringLiteral("IdComanda"))});
-    }
+    BorradoAnunciado::borrar(filas, QStringLiteral("CXPG"), DAO_Comunicaciones::Cxpg);
     return t.commit();
 }
 
@@ -173,18 +167,9 @@ bool DAO_CxPg::EliminarCompra(const QString &idfactura, qint32 idProveedor)
         QStringLiteral("SELECT * FROM CXPG WHERE IdFactura = ? AND IdEmpleado = ? AND "
                        "Concepto = 'Compras y Gastos' ORDER BY IdComanda"),
         {idfactura, idProveedor});
-    if (!filas.ok()) {
+    if (!BorradoAnunciado::borrar(filas, QStringLiteral("CXPG"), DAO_Comunicaciones::Cxpg)) {
         t.rollback();
         return false;
-    }
-    // Each row goes by the key it was announced with: a row another station adds meanwhile is
-    // neither deleted nor announced.
-    DAO_Comunicaciones outbox;
-    for (filas.MoveFirst(); !filas.eof(); filas.MoveNext()) {
-        outbox.registrarCambio(filas, DAO_Comunicaciones::Cxpg, QStringLiteral("E"),
-                               DAO_Comunicaciones::kServidorCentral);
-        db.comando(QStringLiteral("DELETE FROM CXPG WHERE IdComanda = ?"),
-                   {filas.Fields(QStringLiteral("IdComanda"))});
     }
     return t.commit();
 }

@@ -1,5 +1,6 @@
 #include "DAO_Reservas.h"
 
+#include "data/BorradoAnunciado.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
@@ -33,11 +34,7 @@ bool DAO_Reservas::ReversarReserva(int idfactura)
         QStringLiteral("SELECT * FROM COMANCYG WHERE NombreProducto = 'Pago Proveedores' AND "
                        "Mesero LIKE 'CENTRAL RESERVAS%' AND IdFactura = ? ORDER BY IdComanda"),
         {numero});
-    for (caja.MoveFirst(); caja.ok() && !caja.eof(); caja.MoveNext()) {
-        outbox.registrarCambio(caja, DAO_Comunicaciones::Comancyg, QStringLiteral("E"), central);
-        db.comando(QStringLiteral("DELETE FROM COMANCYG WHERE IdComanda = ?"),
-                   {caja.Fields(QStringLiteral("IdComanda"))});
-    }
+    BorradoAnunciado::borrar(caja, QStringLiteral("COMANCYG"), DAO_Comunicaciones::Comancyg);
     const QString abonos = QStringLiteral("Concepto LIKE 'Abono Reserva%' AND IdFactura = ?");
     db.comando(QStringLiteral("UPDATE CXPG SET FechaPago = NULL, Estado = 'Pendiente', "
                               "Especie = '' WHERE ") +
