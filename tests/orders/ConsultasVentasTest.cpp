@@ -76,27 +76,6 @@ protected:
               {"ok", medio == "Tarjeta" ? "1" : "0"}});
     }
 
-    // The rows of a recordset, each as its values joined by "|".
-    static QStringList filas(Recordset rs)
-    {
-        QStringList todas;
-        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-            QStringList v;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                v << FormatoFijo::texto(rs.Fields(i));
-            todas << v.join(QLatin1Char('|'));
-        }
-        return todas;
-    }
-
-    static QStringList columnas(const Recordset &rs)
-    {
-        QStringList nombres;
-        for (int i = 0; i < rs.FieldCount(); ++i)
-            nombres << rs.FieldName(i);
-        return nombres;
-    }
-
     int idCliente = 0;
 };
 
@@ -104,8 +83,9 @@ TEST_F(ConsultasVentasTest, LasPropinasSeRepartenPorMeseroYAreaSegunSusVentas)
 {
     const Recordset rs = DAO_Comandas().getPropinasPorMesero();
 
-    EXPECT_THAT(columnas(rs), ElementsAre("MESERO", "TOTAL PROPINA", "BAR", "COCINA"));
-    EXPECT_THAT(filas(rs), ElementsAre("ANA|$11.000,00||$11.000,00", "LUIS|$4.000,00|$4.000,00|"));
+    EXPECT_THAT(columnasDe(rs), ElementsAre("MESERO", "TOTAL PROPINA", "BAR", "COCINA"));
+    EXPECT_THAT(filasDe(rs),
+                ElementsAre("ANA|$11.000,00||$11.000,00", "LUIS|$4.000,00|$4.000,00|"));
 }
 
 TEST_F(ConsultasVentasTest, LaRelacionDeFacturasClasificaPorTipoDeCuenta)
@@ -118,16 +98,16 @@ TEST_F(ConsultasVentasTest, LaRelacionDeFacturasClasificaPorTipoDeCuenta)
 
     const Recordset agrupada = DAO_Comandas().RelacionFaturas(true);
 
-    EXPECT_THAT(columnas(agrupada),
+    EXPECT_THAT(columnasDe(agrupada),
                 ElementsAre("IDFACTURA", "TOTAL", "BASE", "IMPUESTO", "MESA", "ESPECIE"));
-    EXPECT_THAT(filas(agrupada), ElementsAre("10|100000|90420|9580|Ventas A La Mesa|Efectivo",
-                                             "11|30000|25210|4790|Ventas A La Mesa|Tarjeta",
-                                             "14|5000|5000|0|Ventas A La Mesa|Efectivo",
-                                             "15|6000|6000|0|Ventas A La Mesa|Efectivo",
-                                             "13|25000|21008|3992|Ventas Domicilios|Efectivo",
-                                             "16|7000|7000|0|Ventas Domicilios|Efectivo",
-                                             "12|12000|12000|0|Ventas Mostrador|Efectivo",
-                                             "17|8000|8000|0|Ventas Mostrador|Efectivo"));
+    EXPECT_THAT(filasDe(agrupada), ElementsAre("10|100000|90420|9580|Ventas A La Mesa|Efectivo",
+                                               "11|30000|25210|4790|Ventas A La Mesa|Tarjeta",
+                                               "14|5000|5000|0|Ventas A La Mesa|Efectivo",
+                                               "15|6000|6000|0|Ventas A La Mesa|Efectivo",
+                                               "13|25000|21008|3992|Ventas Domicilios|Efectivo",
+                                               "16|7000|7000|0|Ventas Domicilios|Efectivo",
+                                               "12|12000|12000|0|Ventas Mostrador|Efectivo",
+                                               "17|8000|8000|0|Ventas Mostrador|Efectivo"));
 
     const QList<RegistroResumen> clases = DAO_Comandas().getClasificacionVentas();
     ASSERT_EQ(clases.size(), 3);
@@ -143,8 +123,8 @@ TEST_F(ConsultasVentasTest, LaRelacionDeFacturasClasificaPorTipoDeCuenta)
 
     cfg().cfgRegimen = QStringLiteral("Simplificado");
     const Recordset simple = DAO_Comandas().RelacionFaturas(false);
-    EXPECT_THAT(columnas(simple), ElementsAre("IDFACTURA", "TOTAL", "MESA", "ESPECIE"));
-    EXPECT_EQ(filas(simple).first(), "10|100000|Ventas A La Mesa|Efectivo");
+    EXPECT_THAT(columnasDe(simple), ElementsAre("IDFACTURA", "TOTAL", "MESA", "ESPECIE"));
+    EXPECT_EQ(filasDe(simple).first(), "10|100000|Ventas A La Mesa|Efectivo");
     EXPECT_EQ(DAO_Comandas().getClasificacionVentas().at(0).SubTotal, 141000);
 }
 
@@ -206,27 +186,27 @@ TEST_F(ConsultasVentasTest, ProductosImpuestosYDineroRecibidoDelDia)
 TEST_F(ConsultasVentasTest, CrucesPorMeseroCajeroYZona)
 {
     const Recordset productos = DAO_Comandas().ProductosMeseros(QString());
-    EXPECT_THAT(columnas(productos), ElementsAre("NOMBREPRODUCTO", "TOTAL", "A", "L"));
-    EXPECT_THAT(filas(productos), ElementsAre("HAMBURGUESA|-4|-4|", "TINTO|-6||-6"));
-    EXPECT_THAT(filas(DAO_Comandas().ProductosMeseros("BAR")), ElementsAre("TINTO|-6|-6"));
+    EXPECT_THAT(columnasDe(productos), ElementsAre("NOMBREPRODUCTO", "TOTAL", "A", "L"));
+    EXPECT_THAT(filasDe(productos), ElementsAre("HAMBURGUESA|-4|-4|", "TINTO|-6||-6"));
+    EXPECT_THAT(filasDe(DAO_Comandas().ProductosMeseros("BAR")), ElementsAre("TINTO|-6|-6"));
 
     const Recordset cajeros = DAO_Comandas().getVentaCajeroRs();
-    EXPECT_THAT(columnas(cajeros),
+    EXPECT_THAT(columnasDe(cajeros),
                 ElementsAre("nombreProducto", "mesero", "<>", "Efectivo", "Tarjeta"));
-    EXPECT_THAT(filas(cajeros), ElementsAre("Valor recibido propinas|CAJERO DOS|||5000",
-                                            "Valor recibido propinas|CAJERO UNO||10000|",
-                                            "Valor recibido ventas|CAJERO DOS|||30000",
-                                            "Valor recibido ventas|CAJERO UNO|25000|110000|"));
+    EXPECT_THAT(filasDe(cajeros), ElementsAre("Valor recibido propinas|CAJERO DOS|||5000",
+                                              "Valor recibido propinas|CAJERO UNO||10000|",
+                                              "Valor recibido ventas|CAJERO DOS|||30000",
+                                              "Valor recibido ventas|CAJERO UNO|25000|110000|"));
 
     // Zones laid out TERRAZA then SALON; table 7 stands in the second.
     ConexionBD().comando("INSERT INTO ZONAS (id, Nombre) VALUES ('4', 'TERRAZA'), ('0', 'SALON')");
     ConexionBD().comando("INSERT INTO MESAS (idmesa, Zona) VALUES ('7', 1), ('1002', 9)");
     const Recordset zonas = DAO_Comandas().getVentaAreaRs();
-    EXPECT_THAT(columnas(zonas), ElementsAre("Nombre", "NombreProducto", "Detalle", "Valor"));
-    EXPECT_THAT(filas(zonas), ElementsAre("SALON|Valor recibido propinas|Efectivo|$10.000,00",
-                                          "SALON|Valor recibido propinas|Tarjeta|$5.000,00",
-                                          "SALON|Valor recibido ventas|Efectivo|$100.000,00",
-                                          "SALON|Valor recibido ventas|Tarjeta|$30.000,00"));
+    EXPECT_THAT(columnasDe(zonas), ElementsAre("Nombre", "NombreProducto", "Detalle", "Valor"));
+    EXPECT_THAT(filasDe(zonas), ElementsAre("SALON|Valor recibido propinas|Efectivo|$10.000,00",
+                                            "SALON|Valor recibido propinas|Tarjeta|$5.000,00",
+                                            "SALON|Valor recibido ventas|Efectivo|$100.000,00",
+                                            "SALON|Valor recibido ventas|Tarjeta|$30.000,00"));
 }
 
 TEST_F(ConsultasVentasTest, TiemposDeServicioConLosNombresDeColumnaDelReporte)
@@ -237,9 +217,9 @@ TEST_F(ConsultasVentasTest, TiemposDeServicioConLosNombresDeColumnaDelReporte)
 
     const Recordset rs = DAO_Comandas().getTiemposServicioRs();
 
-    EXPECT_THAT(columnas(rs), ElementsAre("NOMBREPRODUCTO", "'TIEMPO MAXIMO'", "'TIEMPO MINIMO'",
-                                          "PROMEDIO", "DATOS"));
-    EXPECT_THAT(filas(rs), ElementsAre("HAMBURGUESA|15|10|12.5|2", "TINTO|4|4|4|1"));
+    EXPECT_THAT(columnasDe(rs), ElementsAre("NOMBREPRODUCTO", "'TIEMPO MAXIMO'", "'TIEMPO MINIMO'",
+                                            "PROMEDIO", "DATOS"));
+    EXPECT_THAT(filasDe(rs), ElementsAre("HAMBURGUESA|15|10|12.5|2", "TINTO|4|4|4|1"));
 }
 
 TEST_F(ConsultasVentasTest, LineasClienteDeDomicilioYMarcaDeReimpresion)
@@ -282,7 +262,7 @@ TEST_F(ConsultasVentasTest, MediosDePagoYCreditosDelDia)
                          "'Consumo Factura N° 9')",
                          {idCliente, idCliente});
     const Recordset creditos = DAO_Comandas().ListaFacturasCredito();
-    EXPECT_THAT(columnas(creditos), ElementsAre("IDFACTURA", "IDEMPLEADO", "NOMBRE", "EMPLEADO"));
+    EXPECT_THAT(columnasDe(creditos), ElementsAre("IDFACTURA", "IDEMPLEADO", "NOMBRE", "EMPLEADO"));
     ASSERT_EQ(creditos.RecordCount(), 1) << "the working date's only";
     EXPECT_EQ(creditos.texto("IDFACTURA"), "13");
     EXPECT_EQ(creditos.texto("NOMBRE"), "ACME SAS");
@@ -300,8 +280,8 @@ TEST_F(ConsultasVentasTest, RendimientoDeEstilistasJuntaLaHistoriaYElDia)
 
     EXPECT_EQ(desde, "2024/03/04");
     EXPECT_EQ(hasta, "2024/03/05");
-    EXPECT_THAT(columnas(rs), ElementsAre("IDCOMANDA", "MESERO", "NOMBREPRODUCTO", "CNT",
-                                          "EFECTIVO", "TARJETA", "fecha", "DESCUENTO"));
+    EXPECT_THAT(columnasDe(rs), ElementsAre("IDCOMANDA", "MESERO", "NOMBREPRODUCTO", "CNT",
+                                            "EFECTIVO", "TARJETA", "fecha", "DESCUENTO"));
     EXPECT_EQ(rs.RecordCount(), 7) << "the history's line and the day's six";
     EXPECT_EQ(rs.texto("MESERO"), "ANA");
     QString soloAyer = QStringLiteral("2024-03-04");

@@ -101,17 +101,11 @@ TEST_F(CortesiasComandasTest, UnaCortesiaCierraLaCuentaYCopiaSusProductosConSuNu
         ConexionBD().Query("SELECT idmesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, "
                            "Especie, Mesero, responsable, Concepto, Detalle, IdProducto, "
                            "IdFactura, horacorrec FROM CORRECCIONES ORDER BY IdComanda");
-    QStringList filas;
-    for (copias.MoveFirst(); !copias.eof(); copias.MoveNext()) {
-        QStringList v;
-        for (int i = 0; i < copias.FieldCount(); ++i)
-            v << FormatoFijo::texto(copias.Fields(i));
-        filas << v.join(QLatin1Char('|'));
-    }
-    EXPECT_THAT(filas, ElementsAre("7|HAMBURGUESA|-2|30000|2024-03-05|12:10:00|Enviado Cortesia||"
-                                   "ANA|CAJERO UNO|GERENCIA||1|0|12:30:45",
-                                   "7|TINTO|-1|2500|2024-03-05|12:00:00|Enviado Cortesia||LUIS|"
-                                   "CAJERO UNO|GERENCIA||1|0|12:30:45"));
+    EXPECT_THAT(filasDe(copias),
+                ElementsAre("7|HAMBURGUESA|-2|30000|2024-03-05|12:10:00|Enviado Cortesia||"
+                            "ANA|CAJERO UNO|GERENCIA||1|0|12:30:45",
+                            "7|TINTO|-1|2500|2024-03-05|12:00:00|Enviado Cortesia||LUIS|"
+                            "CAJERO UNO|GERENCIA||1|0|12:30:45"));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '7' AND Concepto = "
                      "'GERENCIA' AND Especie = 'Cortesia' AND Estado = 'Cancelado'"),
               3)

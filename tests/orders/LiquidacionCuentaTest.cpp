@@ -57,18 +57,10 @@ protected:
     // The money rows of the invoice: name, amount, kind, means, change, total, means code.
     static QStringList filasDeCaja()
     {
-        Recordset rs = ConexionBD().Query(
+        return filasDe(ConexionBD().Query(
             "SELECT NombreProducto, Valor, Especie, Detalle, Detalle1, Detalle2, ok, IdProducto, "
             "IdFactura, Mesero, Nick, desp, despCoc, tin FROM COMANDAS "
-            "WHERE Concepto = 'Caja Recibido' ORDER BY IdComanda");
-        QStringList filas;
-        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-            QStringList v;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                v << FormatoFijo::texto(rs.Fields(i));
-            filas << v.join(QLatin1Char('|'));
-        }
-        return filas;
+            "WHERE Concepto = 'Caja Recibido' ORDER BY IdComanda"));
     }
 
     static int outbox(int tabla)

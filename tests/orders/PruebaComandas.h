@@ -194,17 +194,34 @@ protected:
         QStringList filas;
         for (const char *tabla : {"COMANDAS", "COMANCYG", "COMUNICACIONES", "CORRECCIONES", "CXPG",
                                   "RESERVAS", "RVENT", "movinvhoy"}) {
-            Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM %1").arg(tabla));
+            const Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM %1").arg(tabla));
             EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-            for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-                QStringList valores{QString::fromLatin1(tabla)};
-                for (int i = 0; i < rs.FieldCount(); ++i)
-                    valores << FormatoFijo::texto(rs.Fields(i));
-                filas << valores.join(QLatin1Char('|'));
-            }
+            for (const QString &fila : filasDe(rs))
+                filas << QString::fromLatin1(tabla) + QLatin1Char('|') + fila;
         }
         filas.sort();
         return filas;
+    }
+
+    // The rows of a recordset, each as its values in the fixed text form joined by "|".
+    static QStringList filasDe(Recordset rs)
+    {
+        QStringList filas;
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+            QStringList valores;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                valores << FormatoFijo::texto(rs.Fields(i));
+            filas << valores.join(QLatin1Char('|'));
+        }
+        return filas;
+    }
+
+    static QStringList columnasDe(const Recordset &rs)
+    {
+        QStringList nombres;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            nombres << rs.FieldName(i);
+        return nombres;
     }
 
     // One column of the control row.

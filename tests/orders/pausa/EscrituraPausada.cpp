@@ -8,10 +8,11 @@
 //   zafiro_escritura_pausada <database> cortesia <account> <courtesy name>
 //   zafiro_escritura_pausada <database> anular <invoice> <reason>
 
+#include "../estacion/PresentadorDeConsola.h"
+
 #include "orders/DAO_Comandas.h"
 
 #include "data/Configuracion.h"
-#include "data/MessagePresenter.h"
 #include "data/ModuleMsg.h"
 #include "data/Transaccion.h"
 #include "data/UsuarioActual.h"
@@ -24,28 +25,6 @@
 #include <cstdio>
 
 namespace {
-
-// No one is there to answer a box: every text goes to the error output and counts as a failure.
-class PresentadorDeConsola final : public MessagePresenter {
-public:
-    bool show(Kind, const QString &text, const QString &title) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
-        ++mensajes;
-        return false;
-    }
-    std::optional<double> askNumber(const QString &, const QString &, double, int, double) override
-    {
-        return std::nullopt;
-    }
-    std::optional<double> askQuantity() override { return std::nullopt; }
-    std::optional<QString> askMasked(const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-    void showList(const QString &, const Recordset &, const QString &) override {}
-    int mensajes = 0;
-};
 
 qint64 liquidar(const QStringList &args)
 {
