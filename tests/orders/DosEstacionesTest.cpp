@@ -27,13 +27,37 @@ protected:
         insumo("20010001", "PAPA FRANCESA", 800);
     }
 
-    QProcess *estacion(const QString &codigo)
+    QProcess *estacion(const QString &codigo, bool liquidar = false)
     {
         auto *p = new QProcess;
         procesos.emplace_back(p);
-        p->start(QStringLiteral(ZAFIRO_ESTACION_COMANDAS),
-                 {base->destino(), codigo, QString::number(kRondas)});
+        QStringList args{base->destino(), codigo, QString::number(kRondas)};
+        if (liquidar)
+            args << QStringLiteral("liquidar");
+        p->start(QStringLiteral(ZAFIRO_ESTACION_COMANDAS), args);
         return p;
+    }
+
+    // Lets both stations start their rounds at once and waits for both to end well; what they
+    // printed.
+    static QString correrJuntas(QProcess *a, QProcess *b)
+    {
+        for (QProcess *p : {a, b}) {
+            while (!p->canReadLine()) {
+                if (!p->waitForReadyRead(30000)) {
+                    ADD_FAILURE() << p->readAllStandardError().toStdString();
+                    return QString();
+                }
+            }
+            EXPECT_EQ(p->readLine().trimmed(), "LISTO");
+        }
+        a->write("\n");
+        b->write("\n");
+        for (QProcess *p : {a, b}) {
+            EXPECT_TRUE(p->waitForFinished(180000));
+            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        }
+        return QString::fromUtf8(a->readAllStandardOutput() + b->readAllStandardOutput());
     }
 
     static constexpr int kRondas = 25;
@@ -49,23 +73,10 @@ QList<int> consecutivos(int desde, int cuantos)
 
 TEST_F(DosEstacionesTest, DosEstacionesAlMismoTiempoNuncaTomanElMismoNumeroNiDejanHuecos)
 {
-    QProcess *a = estacion("1001");
-    QProcess *b = estacion("1002");
-    for (QProcess *p : {a, b}) {
-        while (!p->canReadLine())
-            ASSERT_TRUE(p->waitForReadyRead(30000)) << p->readAllStandardError().toStdString();
-        ASSERT_EQ(p->readLine().trimmed(), "LISTO");
-    }
-    a->write("\n");
-    b->write("\n");
-    ASSERT_TRUE(a->waitForFinished(180000));
-    ASSERT_TRUE(b->waitForFinished(180000));
-    ASSERT_EQ(a->exitCode(), 0) << a->readAllStandardError().toStdString();
-    ASSERT_EQ(b->exitCode(), 0) << b->readAllStandardError().toStdString();
+    const QString salida = correrJuntas(estacion("1001"), estacion("1002"));
+    ASSERT_FALSE(HasFailure());
 
     QMap<QString, QList<int>> numeros;
-    const QString salida =
-        QString::fromUtf8(a->readAllStandardOutput() + b->readAllStandardOutput());
     const QRegularExpression ronda(QStringLiteral("F (\\d+) T (\\d+) M (\\d+) S (\\d+)"));
     for (auto it = ronda.globalMatch(salida); it.hasNext();) {
         const auto m = it.next();
@@ -94,6 +105,40 @@ TEST_F(DosEstacionesTest, DosEstacionesAlMismoTiempoNuncaTomanElMismoNumeroNiDej
                      "ON S.Campo1 = CAST(A.ID AS TEXT) WHERE S.Tabla = 10 "
                      "AND S.Campo2 = CAST(A.IDCOMANDA AS TEXT)"),
               4 * kRondas);
+    EXPECT_EQ(control("IdFactura").toInt(), 2 * kRondas + 1);
+}
+
+TEST_F(DosEstacionesTest, DosEstacionesQueLiquidanALaVezNumeranSusFacturasSinRepetirNiSaltar)
+{
+    const QString salida = correrJuntas(estacion("1001", true), estacion("1002", true));
+    ASSERT_FALSE(HasFailure());
+
+    QList<int> facturas;
+    QList<int> cuentas;
+    const QRegularExpression ronda(QStringLiteral("F (\\d+) M (\\d+)"));
+    for (auto it = ronda.globalMatch(salida); it.hasNext();) {
+        const auto m = it.next();
+        facturas << m.captured(1).toInt();
+        cuentas << m.captured(2).toInt();
+    }
+    std::sort(facturas.begin(), facturas.end());
+    std::sort(cuentas.begin(), cuentas.end());
+    EXPECT_EQ(facturas, consecutivos(1, 2 * kRondas)) << "invoices";
+    EXPECT_EQ(cuentas, consecutivos(1002, 2 * kRondas)) << "counter accounts";
+
+    // Each invoice holds its own account's two lines and the cash that paid them, and took its
+    // number once.
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Estado = 'Pendiente'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM (SELECT IdFactura FROM COMANDAS WHERE Concepto = "
+                     "'Ventas' GROUP BY IdFactura, idmesa HAVING COUNT(*) = 2 AND "
+                     "SUM(Valor) = 20000) x"),
+              2 * kRondas);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM (SELECT IdFactura FROM COMANDAS WHERE NombreProducto = "
+                     "'Valor recibido ventas' GROUP BY IdFactura HAVING COUNT(*) = 1 AND "
+                     "SUM(Valor) = -20000) x"),
+              2 * kRondas);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Asignacion idFactura'"),
+              2 * kRondas);
     EXPECT_EQ(control("IdFactura").toInt(), 2 * kRondas + 1);
 }
 

@@ -6,7 +6,11 @@
 // committed. It starts its rounds when a line arrives on its input, after it printed "LISTO", so
 // that two stations started by a test run at the same time.
 //
-//   zafiro_estacion_comandas <database> <product code> <rounds>
+// With "liquidar", each round instead stores a counter account of two lines and settles it in
+// cash, as the payment panel does, the invoice number being taken by the settlement itself; it
+// prints "F <invoice> M <account>".
+//
+//   zafiro_estacion_comandas <database> <product code> <rounds> [liquidar]
 
 #include "PresentadorDeConsola.h"
 
@@ -38,14 +42,39 @@ clsComandas lineaDe(const QString &codigo, int fila)
     return c;
 }
 
+// A counter account of two lines stored and settled in cash: "F <invoice> M <account>", or ""
+// when either step failed.
+QString liquidarMostrador(DAO_Comandas &dao, const QString &codigo)
+{
+    Transaccion t(ConexionBD());
+    const QString mesa = dao.getMesaMostradorSiguiente();
+    QList<clsAcompanamientos> sinLados;
+    if (!dao.setCuentaMesa({lineaDe(codigo, 1), lineaDe(codigo, 2)}, mesa, sinLados, 0, 1, 0,
+                           true) ||
+        !t.commit()) {
+        return QString();
+    }
+    qint32 ninguna = 0;
+    QString cuenta = mesa;
+    CuentaFactura c = dao.getCuenta(ninguna, cuenta, 0);
+    c.propina = c.propinaSugerida;
+    c.pagos = {{0, QStringLiteral("Efectivo"), c.totalPagar + c.propina, {}, {}}};
+    const qint32 factura = dao.CancelarCuenta(c, QString());
+    if (factura <= 0) {
+        return QString();
+    }
+    return QStringLiteral("F %1 M %2").arg(factura).arg(mesa);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4) {
-        std::fprintf(stderr, "uso: zafiro_estacion_comandas <base> <codigo> <rondas>\n");
+    const bool liquidar = args.size() == 5 && args.at(4) == QStringLiteral("liquidar");
+    if (args.size() != 4 && !liquidar) {
+        std::fprintf(stderr, "uso: zafiro_estacion_comandas <base> <codigo> <rondas> [liquidar]\n");
         return 2;
     }
     auto presentador = std::make_shared<PresentadorDeConsola>();
@@ -63,6 +92,16 @@ int main(int argc, char **argv)
     salida << "LISTO" << Qt::endl;
     QTextStream(stdin).readLine();
     DAO_Comandas dao;
+    if (liquidar) {
+        for (int i = 0; i < rondas; ++i) {
+            const QString mesa = liquidarMostrador(dao, codigo);
+            if (mesa.isEmpty()) {
+                return 7;
+            }
+            salida << mesa << Qt::endl;
+        }
+        return presentador->mensajes == 0 ? 0 : 6;
+    }
     for (int i = 0; i < rondas; ++i) {
         Transaccion t(ConexionBD());
         const QString mesa = dao.getMesaMostradorSiguiente();
