@@ -373,12 +373,15 @@ bool DAO_ComanCyG::InicializarTabla()
                                                "OR NombreProducto <> 'Registro de Control'")) >= 0;
 }
 
-bool DAO_ComanCyG::EliminarConcepto(qint32 idcomanda)
+bool DAO_ComanCyG::EliminarConcepto(qint32 idcomanda, bool *existia)
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     const Recordset fila =
         db.Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IdComanda = ?"), {idcomanda});
+    if (existia) {
+        *existia = !fila.ok() || !fila.eof();
+    }
     if (!fila.ok() || fila.eof()) {
         t.rollback();
         return false;

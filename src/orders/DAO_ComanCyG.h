@@ -101,8 +101,9 @@ public:
     // from the history with the payables settled that day.
     Recordset getConsultaCCyGGRs(const QString &fecha);
     // Deletes one row, keeping an audit copy in CORRECCIONES; false when there is no such row or
-    // the deletion failed.
-    bool EliminarConcepto(qint32 idcomanda);
+    // the deletion failed. existia, when given, tells the two apart: false when the row was not
+    // there (already deleted, perhaps by another station).
+    bool EliminarConcepto(qint32 idcomanda, bool *existia = nullptr);
     // The purchase lines that a partial close of the working day moved to the history.
     QList<LineaCompraGasto> ComprasGastosHistoricoFecha();
 

@@ -369,8 +369,10 @@ TEST_F(DAO_ComanCyGTest, BorrarUnConceptoQueNoExisteNoEscribeNada)
 {
     fila("Compras y Gastos", "GAS", 30000);
 
-    EXPECT_FALSE(dao.EliminarConcepto(999));
+    bool existia = true;
+    EXPECT_FALSE(dao.EliminarConcepto(999, &existia));
 
+    EXPECT_FALSE(existia);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
@@ -382,8 +384,10 @@ TEST_F(DAO_ComanCyGTest, SinCopiaDeAuditoriaElConceptoNoSeBorra)
     fallaLaTabla("CORRECCIONES");
     dialogos->expectMessage(Kind::Plain);
 
-    EXPECT_FALSE(dao.EliminarConcepto(id));
+    bool existia = false;
+    EXPECT_FALSE(dao.EliminarConcepto(id, &existia));
 
+    EXPECT_TRUE(existia); // a failure, not a row already gone
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG WHERE IdComanda = ?", {id}), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
 }
