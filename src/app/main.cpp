@@ -14,6 +14,7 @@
 #include "login/ui/frmConfigAccesos.h"
 #include "orderoptions/ui/FrmCorrecciones.h"
 #include "ordertaking/ui/EnlacesPedido.h"
+#include "payment/ui/frmEntregaEfectivo.h"
 #include "printing/EnlacesImpresion.h"
 #include "printing/ui/frmEstructuraFactura.h"
 #include "printing/ui/frmImpresoras.h"
@@ -55,6 +56,7 @@ void conectarServicios()
     };
     menu.pantallas[Pantalla::frmComprasProveedor] = [] { return new frmComprasProveedor; };
     menu.pantallas[Pantalla::frmHistoricoRemisiones] = [] { return new frmHistoricoRemisiones; };
+    menu.pantallas[Pantalla::frmEntregaEfectivo] = [] { return new frmEntregaEfectivo; };
 
     // The monthly movement's grids read the sales summary.
     clsUtilidades::Fuentes &resumen = clsUtilidades::Fuentes::actuales();

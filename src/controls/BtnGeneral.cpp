@@ -1,11 +1,14 @@
 #include "BtnGeneral.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <cstdlib>
 
 namespace {
 
@@ -255,6 +258,24 @@ QString BtnGeneral::captionMostrado(int tipo, const QString &caption)
 
 void BtnGeneral::aplicarTipo()
 {
-    cmdGeneral->setIcon(iconoDeTipo(m_tipo));
-    cmdGeneral->setText(captionMostrado(m_tipo, m_caption));
+    const QIcon icono = iconoDeTipo(m_tipo);
+    cmdGeneral->setIcon(icono);
+    // A caption too long for the room beside the icon goes on two lines, broken at the blank
+    // nearest its middle, rather than being cut ("Lista Parciales", "Registro Final").
+    QString texto = captionMostrado(m_tipo, m_caption);
+    const int espacio = kTamano.width() - (icono.isNull() ? 0 : kLadoIcono) - 16;
+    if (QFontMetrics(cmdGeneral->font()).horizontalAdvance(texto) > espacio) {
+        int corte = -1;
+        const int medio = int(texto.size()) / 2;
+        for (int i = 0; i < texto.size(); ++i) {
+            if (texto.at(i) == u' ' &&
+                (corte < 0 || std::abs(i - medio) < std::abs(corte - medio))) {
+                corte = i;
+            }
+        }
+        if (corte > 0) {
+            texto[corte] = u'\n';
+        }
+    }
+    cmdGeneral->setText(texto);
 }

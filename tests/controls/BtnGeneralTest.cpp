@@ -64,6 +64,18 @@ TEST(BtnGeneral, ShowsTheKindsIconAndCaption)
     }
 }
 
+TEST(BtnGeneral, ACaptionTooLongBesideTheIconGoesOnTwoLines)
+{
+    BtnGeneral largo(4, QStringLiteral("Lista Parciales"));
+    BtnGeneral corto(1, QStringLiteral("Registrar"));
+    BtnGeneral sinBlanco(1, QStringLiteral("Registrandolotodo"));
+
+    EXPECT_EQ(interior(largo)->text(), QStringLiteral("Lista\nParciales"));
+    EXPECT_EQ(largo.Caption(), QStringLiteral("Lista Parciales"));
+    EXPECT_EQ(interior(corto)->text(), QStringLiteral("Registrar"));
+    EXPECT_EQ(interior(sinBlanco)->text(), QStringLiteral("Registrandolotodo"));
+}
+
 TEST(BtnGeneral, WritingTheCaptionOrKindAppliesTheKindAgain)
 {
     BtnGeneral boton(1, QStringLiteral("Grabar"));

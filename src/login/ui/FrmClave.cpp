@@ -1,5 +1,7 @@
 #include "FrmClave.h"
 
+#include "FinPrograma.h"
+
 #include "data/ModuleMsg.h"
 #include "data/UsuarioActual.h"
 #include "data/clsUsuario.h"
@@ -14,8 +16,7 @@ const QString FrmClave::kClavePorDefecto = QStringLiteral("9582");
 
 std::function<void()> &FrmClave::terminarPrograma()
 {
-    static std::function<void()> terminar = [] { QCoreApplication::exit(0); };
-    return terminar;
+    return FinPrograma::terminar();
 }
 
 namespace {

@@ -1,0 +1,193 @@
+#include "frmEntregaEfectivo.h"
+
+#include "payment/ImpresionCaja.h"
+
+#include "controls/TextValidador.h"
+#include "orders/DAO_ComanCyG.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/ModuleMsg.h"
+#include "data/TextoNumerico.h"
+#include "data/UsuarioActual.h"
+#include "data/clsUsuario.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kEntregar = QStringLiteral("ENTREGAR EFECTIVO");
+const QString kRecibir = QStringLiteral("RECIBIR EFECTIVO");
+// The e-mail request of a cash transfer.
+constexpr qint16 kCorreoTraslado = 9;
+
+QFont negrita(double puntos)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(puntos);
+    f.setBold(true);
+    return f;
+}
+
+QPushButton *interruptor(const QString &nombre, const QString &caption, QWidget *padre)
+{
+    auto *b = new QPushButton(caption, padre);
+    b->setObjectName(nombre);
+    b->setCheckable(true);
+    b->setFont(negrita(11));
+    b->setMinimumSize(200, 56);
+    b->setStyleSheet(QStringLiteral(
+        "QPushButton { background: rgb(240, 240, 240); border: 2px solid rgb(150, 150, 150);"
+        " border-radius: 6px; }"
+        "QPushButton:checked { background: rgb(60, 120, 210); color: white;"
+        " border-color: rgb(30, 70, 150); }"));
+    return b;
+}
+
+} // namespace
+
+frmEntregaEfectivo::frmEntregaEfectivo(QWidget *parent)
+    : QDialog(parent), m_impresion(std::make_shared<ImpresionCaja>())
+{
+    setObjectName(QStringLiteral("frmEntregaEfectivo"));
+    setWindowTitle(QStringLiteral("Traslado Efectivo"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowIcon(QApplication::windowIcon());
+    setAutoFillBackground(true);
+    QPalette blanco = palette();
+    blanco.setColor(QPalette::Window, Qt::white);
+    setPalette(blanco);
+
+    CheckRecibir =
+        interruptor(QStringLiteral("CheckRecibir"), QStringLiteral("Recibir Efectivo"), this);
+    CheckEntregar =
+        interruptor(QStringLiteral("CheckEntregar"), QStringLiteral("Entregar Efectivo"), this);
+
+    FrameDatosTraslado = new QFrame(this);
+    FrameDatosTraslado->setObjectName(QStringLiteral("FrameDatosTraslado"));
+    txtValorTraslado = new TextValidador(FrameDatosTraslado);
+    txtValorTraslado->setObjectName(QStringLiteral("txtValorTraslado"));
+    txtValorTraslado->tipo(1);
+    txtValorTraslado->Caption(QStringLiteral("<Valor>"));
+    txtValorTraslado->setMinimumHeight(48);
+    txtValorTraslado->setFont(negrita(12));
+    txtDetalleTraslado = new TextValidador(FrameDatosTraslado);
+    txtDetalleTraslado->setObjectName(QStringLiteral("txtDetalleTraslado"));
+    txtDetalleTraslado->tipo(0);
+    txtDetalleTraslado->Caption(QStringLiteral("<Detalle>"));
+    txtDetalleTraslado->setMinimumHeight(48);
+    txtDetalleTraslado->setFont(negrita(12));
+    CommandGrabarEntrega = new QPushButton(QStringLiteral("Grabar Traslado"), FrameDatosTraslado);
+    CommandGrabarEntrega->setObjectName(QStringLiteral("CommandGrabarEntrega"));
+    CommandGrabarEntrega->setFont(negrita(11));
+    CommandGrabarEntrega->setMinimumHeight(52);
+    auto *datos = new QVBoxLayout(FrameDatosTraslado);
+    datos->setContentsMargins(8, 4, 8, 4);
+    datos->setSpacing(10);
+    datos->addWidget(txtValorTraslado);
+    datos->addWidget(txtDetalleTraslado);
+    datos->addWidget(CommandGrabarEntrega);
+    FrameDatosTraslado->hide();
+
+    m_rejilla = new QGridLayout(this);
+    m_rejilla->setContentsMargins(12, 12, 12, 12);
+    m_rejilla->setHorizontalSpacing(16);
+    m_rejilla->setVerticalSpacing(10);
+    m_rejilla->addWidget(CheckRecibir, 0, 0);
+    m_rejilla->addWidget(CheckEntregar, 0, 1);
+    m_rejilla->addWidget(FrameDatosTraslado, 1, 0);
+    m_rejilla->setColumnStretch(0, 1);
+    m_rejilla->setColumnStretch(1, 1);
+    m_rejilla->setRowStretch(2, 1);
+    // Room for the entry under either box, so the window keeps its size as it appears.
+    setFixedSize(480, 280);
+
+    connect(CheckRecibir, &QPushButton::clicked, this,
+            [this] { elegirTipo(CheckRecibir, CheckEntregar, 0); });
+    connect(CheckEntregar, &QPushButton::clicked, this,
+            [this] { elegirTipo(CheckEntregar, CheckRecibir, 1); });
+    connect(CommandGrabarEntrega, &QPushButton::clicked, this,
+            &frmEntregaEfectivo::CommandGrabarEntrega_Click);
+}
+
+frmEntregaEfectivo::~frmEntregaEfectivo() = default;
+
+void frmEntregaEfectivo::setImpresion(std::shared_ptr<ImpresionCaja> impresion)
+{
+    m_impresion = std::move(impresion);
+}
+
+void frmEntregaEfectivo::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous()) {
+        return;
+    }
+    // Every showing begins a new transfer, as a closed screen discarded what it held.
+    FrameDatosTraslado->hide();
+    CheckRecibir->setChecked(false);
+    CheckEntregar->setChecked(false);
+    txtValorTraslado->Text(QString());
+    txtDetalleTraslado->Text(QString());
+}
+
+void frmEntregaEfectivo::elegirTipo(QAbstractButton *este, QAbstractButton *otro, int columna)
+{
+    if (este->isChecked()) {
+        otro->setChecked(false);
+    }
+    FrameDatosTraslado->show();
+    // The entry stands right under the box touched.
+    m_rejilla->removeWidget(FrameDatosTraslado);
+    m_rejilla->addWidget(FrameDatosTraslado, 1, columna);
+    m_rejilla->activate();
+    txtValorTraslado->cajaTexto()->setFocus();
+}
+
+void frmEntregaEfectivo::CommandGrabarEntrega_Click()
+{
+    const QString textoValor = txtValorTraslado->Text();
+    const std::optional<double> valor = TextoNumerico::aNumero(textoValor);
+    // A transfer of nothing moves no cash: it is refused like a missing amount.
+    if (!valor || *valor == 0) {
+        ModuleMsg::MensajeError(QStringLiteral("Debe un valor para el traslado"),
+                                QStringLiteral("Error en Registro"));
+        txtValorTraslado->cajaTexto()->setFocus();
+        return;
+    }
+    if (CheckRecibir->isChecked() == CheckEntregar->isChecked()) {
+        ModuleMsg::MensajeError(
+            QStringLiteral("Debe elegir un tipo de traslado, Entrgar o Recibir Efectivo"),
+            QStringLiteral("Error en Registro"));
+        return;
+    }
+    const QString detalle = txtDetalleTraslado->Text();
+    if (detalle.trimmed().isEmpty()) {
+        ModuleMsg::MensajeError(QStringLiteral("Debe escribir un detalle"),
+                                QStringLiteral("Error en registro"));
+        txtDetalleTraslado->cajaTexto()->setFocus();
+        return;
+    }
+    const QString concepto = CheckEntregar->isChecked() ? kEntregar : kRecibir;
+    if (!DAO_ComanCyG().RegistrarTraslado(concepto, *valor, detalle)) {
+        // Nothing was recorded: the screen keeps what was typed for another try.
+        ModuleMsg::MensajeError(QStringLiteral("Error en el registro, vuelva a registrarlo"));
+        return;
+    }
+    if (cfg().cfgEmailEntregaDeCaja) {
+        DAO_Comunicaciones().setEmail(kCorreoTraslado,
+                                      {concepto, textoValor, detalle, UsuarioActual().Nombre()});
+    }
+    ModuleMsg::MensajeInformacion(QStringLiteral("Traslado registrado correctamente"),
+                                  QStringLiteral("Registro de Traslados"));
+    if (cfg().cfgImprimirNotificacionesEgresos) {
+        m_impresion->traslados(concepto, detalle, *valor);
+    }
+    close();
+}

@@ -1,0 +1,12 @@
+// The values and seams of the libraries this test program links above the data layer, put back
+// around every test with the others (ValoresProceso).
+#include "login/ui/FinPrograma.h"
+
+#include "support/ValoresProceso.h"
+
+namespace {
+
+const bool registrado = ValoresProceso::agregar(
+    [terminar = FinPrograma::terminar()] { FinPrograma::terminar() = terminar; });
+
+} // namespace
