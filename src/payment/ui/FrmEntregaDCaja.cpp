@@ -1,5 +1,6 @@
 #include "FrmEntregaDCaja.h"
 
+#include "AspectoPago.h"
 #include "FrmHistorialEntregas.h"
 #include "ImagenesEfectivo.h"
 
@@ -42,14 +43,6 @@ const QString kDiaCompleto = QStringLiteral("00:00:00");
 constexpr int kBordeResaltado = 7;
 constexpr int kFilasGrilla = 10;
 
-QFont fuente(double puntos, bool negrita = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(puntos);
-    f.setBold(negrita);
-    return f;
-}
-
 // The key catcher once sent the pointer to the top left corner at every key, so that a pointer
 // resting on a picture would not take the selection back from the arrow keys. Only where the
 // platform lets a program move the pointer (X11, Windows); Wayland and the offscreen platform
@@ -70,10 +63,8 @@ void apartarPuntero(QWidget *w)
 FrmEntregaDCaja::FrmEntregaDCaja(QWidget *parent)
     : QDialog(parent), m_impresion(std::make_shared<ImpresionCaja>())
 {
-    setObjectName(QStringLiteral("FrmEntregaDCaja"));
-    setWindowTitle(QStringLiteral("Inventario de Valores en Efectivo"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setWindowIcon(QApplication::windowIcon());
+    AspectoPago::prepararVentana(this, QStringLiteral("FrmEntregaDCaja"),
+                                 QStringLiteral("Inventario de Valores en Efectivo"));
 
     auto *arriba = new QHBoxLayout;
     arriba->setSpacing(12);
@@ -96,8 +87,8 @@ FrmEntregaDCaja::FrmEntregaDCaja(QWidget *parent)
     MSFlexGrid1->verticalHeader()->hide();
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(28);
     MSFlexGrid1->horizontalHeader()->setFixedHeight(32);
-    MSFlexGrid1->horizontalHeader()->setFont(fuente(11, true));
-    MSFlexGrid1->setFont(fuente(12));
+    MSFlexGrid1->horizontalHeader()->setFont(AspectoPago::arial(11, true));
+    MSFlexGrid1->setFont(AspectoPago::arial(12));
     MSFlexGrid1->setColumnWidth(0, 120);
     MSFlexGrid1->setColumnWidth(1, 80);
     MSFlexGrid1->horizontalHeader()->setStretchLastSection(true);
@@ -117,10 +108,7 @@ QFrame *FrmEntregaDCaja::construirPanelConteo()
 {
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setAutoFillBackground(true);
-    QPalette blanco = Frame1->palette();
-    blanco.setColor(QPalette::Window, Qt::white);
-    Frame1->setPalette(blanco);
+    AspectoPago::fondoBlanco(Frame1);
     Frame1->setFrameShape(QFrame::StyledPanel);
     Frame1->setMinimumSize(600, 320);
 
@@ -161,12 +149,12 @@ QFrame *FrmEntregaDCaja::construirPanelConteo()
 
     Label1 = new QLabel(QStringLiteral("Cantidad"), Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(fuente(13.5));
+    Label1->setFont(AspectoPago::arial(13.5));
     Label1->adjustSize();
     Label1->hide();
     Text1 = new QLineEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(fuente(13.5));
+    Text1->setFont(AspectoPago::arial(13.5));
     Text1->setMaxLength(6);
     Text1->setAlignment(Qt::AlignRight);
     Text1->resize(140, 48);
@@ -192,10 +180,10 @@ QWidget *FrmEntregaDCaja::construirResumen()
     izquierda->setSpacing(4);
     Label4 = new QLabel(QStringLiteral("Comentarios"), resumen);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setFont(fuente(12));
+    Label4->setFont(AspectoPago::arial(12));
     txtObservaciones = new QPlainTextEdit(resumen);
     txtObservaciones->setObjectName(QStringLiteral("txtObservaciones"));
-    txtObservaciones->setFont(fuente(12));
+    txtObservaciones->setFont(AspectoPago::arial(12));
     txtObservaciones->setFixedHeight(64);
     izquierda->addWidget(Label4);
     izquierda->addWidget(txtObservaciones);
@@ -204,11 +192,11 @@ QWidget *FrmEntregaDCaja::construirResumen()
     derecha->setSpacing(6);
     Label3 = new QLabel(resumen);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(fuente(12));
+    Label3->setFont(AspectoPago::arial(12));
     Label3->setAlignment(Qt::AlignCenter);
     lblTotalRegistrado = new QLabel(resumen);
     lblTotalRegistrado->setObjectName(QStringLiteral("lblTotalRegistrado"));
-    lblTotalRegistrado->setFont(fuente(18, true));
+    lblTotalRegistrado->setFont(AspectoPago::arial(18, true));
     lblTotalRegistrado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     derecha->addWidget(Label3);
     derecha->addWidget(lblTotalRegistrado);

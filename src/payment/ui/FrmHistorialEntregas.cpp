@@ -1,5 +1,7 @@
 #include "FrmHistorialEntregas.h"
 
+#include "AspectoPago.h"
+
 #include "payment/DAO_EntrEfectivo.h"
 
 #include "controls/BtnGeneral.h"
@@ -9,7 +11,6 @@
 #include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,25 +41,18 @@ QColor colorDeFila(const QString &concepto, double valor)
 
 FrmHistorialEntregas::FrmHistorialEntregas(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("FrmHistorialEntregas"));
-    setWindowTitle(QStringLiteral("Historial de Entregas"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setWindowIcon(QApplication::windowIcon());
+    AspectoPago::prepararVentana(this, QStringLiteral("FrmHistorialEntregas"),
+                                 QStringLiteral("Historial de Entregas"));
 
     LabelCFecha = new QLabel(QStringLiteral("Fecha del Historial"), this);
     LabelCFecha->setObjectName(QStringLiteral("LabelCFecha"));
-    QFont negrita(QStringLiteral("Arial"));
-    negrita.setPointSize(12);
-    negrita.setBold(true);
-    LabelCFecha->setFont(negrita);
+    LabelCFecha->setFont(AspectoPago::arial(12, true));
     LabelCFecha->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     dtpFecha = new QDateEdit(this);
     dtpFecha->setObjectName(QStringLiteral("dtpFecha"));
     dtpFecha->setCalendarPopup(true);
     dtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    QFont grande(QStringLiteral("Arial"));
-    grande.setPointSize(13);
-    dtpFecha->setFont(grande);
+    dtpFecha->setFont(AspectoPago::arial(13));
     dtpFecha->setMinimumSize(170, 48);
 
     listaEntregas = new FlexGridReport(this);

@@ -1,5 +1,7 @@
 #include "dlgDevoluciones.h"
 
+#include "AspectoPago.h"
+
 #include "payment/RegistroDevolucion.h"
 
 #include "catalogue/DAO_Productos.h"
@@ -11,8 +13,8 @@
 #include "data/ModuleMsg.h"
 #include "data/TextoNumerico.h"
 
-#include <QApplication>
 #include <QFocusEvent>
+#include <QShowEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,10 +28,7 @@ namespace {
 QLabel *etiqueta(const QString &texto, QWidget *padre)
 {
     auto *l = new QLabel(texto, padre);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSize(12);
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(AspectoPago::arial(12, true));
     return l;
 }
 
@@ -53,14 +52,8 @@ QString sinDecimales(double valor)
 
 dlgDevoluciones::dlgDevoluciones(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("dlgDevoluciones"));
-    setWindowTitle(QStringLiteral("Devoluciones"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setWindowIcon(QApplication::windowIcon());
-    setAutoFillBackground(true);
-    QPalette blanco = palette();
-    blanco.setColor(QPalette::Window, Qt::white);
-    setPalette(blanco);
+    AspectoPago::prepararVentana(this, QStringLiteral("dlgDevoluciones"),
+                                 QStringLiteral("Devoluciones"), true);
 
     txtNombreProducto = new TextSearch(this);
     txtNombreProducto->setObjectName(QStringLiteral("txtNombreProducto"));

@@ -1,5 +1,7 @@
 #include "frmEgresos.h"
 
+#include "AspectoPago.h"
+
 #include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
 #include "orders/DAO_ComanCyG.h"
@@ -11,7 +13,6 @@
 #include "data/Utilidades.h"
 #include "data/clsUsuario.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -31,14 +32,8 @@ FlexGridReport *grilla(const QString &nombre, QWidget *padre)
 
 frmEgresos::frmEgresos(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmEgresos"));
-    setWindowTitle(QStringLiteral("Consulta de Egresos"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setWindowIcon(QApplication::windowIcon());
-    setAutoFillBackground(true);
-    QPalette blanco = palette();
-    blanco.setColor(QPalette::Window, Qt::white);
-    setPalette(blanco);
+    AspectoPago::prepararVentana(this, QStringLiteral("frmEgresos"),
+                                 QStringLiteral("Consulta de Egresos"), true);
 
     SSTab = new QTabWidget(this);
     SSTab->setObjectName(QStringLiteral("SSTab"));

@@ -1,5 +1,7 @@
 #include "frmEntregaEfectivo.h"
 
+#include "AspectoPago.h"
+
 #include "payment/ImpresionCaja.h"
 
 #include "controls/TextValidador.h"
@@ -12,7 +14,6 @@
 #include "data/UsuarioActual.h"
 #include "data/clsUsuario.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -27,20 +28,12 @@ const QString kRecibir = QStringLiteral("RECIBIR EFECTIVO");
 // The e-mail request of a cash transfer.
 constexpr qint16 kCorreoTraslado = 9;
 
-QFont negrita(double puntos)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(puntos);
-    f.setBold(true);
-    return f;
-}
-
 QPushButton *interruptor(const QString &nombre, const QString &caption, QWidget *padre)
 {
     auto *b = new QPushButton(caption, padre);
     b->setObjectName(nombre);
     b->setCheckable(true);
-    b->setFont(negrita(11));
+    b->setFont(AspectoPago::arial(11, true));
     b->setMinimumSize(200, 56);
     b->setStyleSheet(QStringLiteral(
         "QPushButton { background: rgb(240, 240, 240); border: 2px solid rgb(150, 150, 150);"
@@ -55,14 +48,8 @@ QPushButton *interruptor(const QString &nombre, const QString &caption, QWidget 
 frmEntregaEfectivo::frmEntregaEfectivo(QWidget *parent)
     : QDialog(parent), m_impresion(std::make_shared<ImpresionCaja>())
 {
-    setObjectName(QStringLiteral("frmEntregaEfectivo"));
-    setWindowTitle(QStringLiteral("Traslado Efectivo"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setWindowIcon(QApplication::windowIcon());
-    setAutoFillBackground(true);
-    QPalette blanco = palette();
-    blanco.setColor(QPalette::Window, Qt::white);
-    setPalette(blanco);
+    AspectoPago::prepararVentana(this, QStringLiteral("frmEntregaEfectivo"),
+                                 QStringLiteral("Traslado Efectivo"), true);
 
     CheckRecibir =
         interruptor(QStringLiteral("CheckRecibir"), QStringLiteral("Recibir Efectivo"), this);
@@ -76,16 +63,16 @@ frmEntregaEfectivo::frmEntregaEfectivo(QWidget *parent)
     txtValorTraslado->tipo(1);
     txtValorTraslado->Caption(QStringLiteral("<Valor>"));
     txtValorTraslado->setMinimumHeight(48);
-    txtValorTraslado->setFont(negrita(12));
+    txtValorTraslado->setFont(AspectoPago::arial(12, true));
     txtDetalleTraslado = new TextValidador(FrameDatosTraslado);
     txtDetalleTraslado->setObjectName(QStringLiteral("txtDetalleTraslado"));
     txtDetalleTraslado->tipo(0);
     txtDetalleTraslado->Caption(QStringLiteral("<Detalle>"));
     txtDetalleTraslado->setMinimumHeight(48);
-    txtDetalleTraslado->setFont(negrita(12));
+    txtDetalleTraslado->setFont(AspectoPago::arial(12, true));
     CommandGrabarEntrega = new QPushButton(QStringLiteral("Grabar Traslado"), FrameDatosTraslado);
     CommandGrabarEntrega->setObjectName(QStringLiteral("CommandGrabarEntrega"));
-    CommandGrabarEntrega->setFont(negrita(11));
+    CommandGrabarEntrega->setFont(AspectoPago::arial(11, true));
     CommandGrabarEntrega->setMinimumHeight(52);
     auto *datos = new QVBoxLayout(FrameDatosTraslado);
     datos->setContentsMargins(8, 4, 8, 4);

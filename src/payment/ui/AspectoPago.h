@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+// The look the cash-side windows share: their name and caption, no help button, the master
+// window's icon, the white background some of them have, and their Arial fonts.
+namespace AspectoPago {
+
+// Names and captions a window, takes off the help button and gives it the program's icon; a
+// white window with blanco.
+void prepararVentana(QWidget *ventana, const QString &nombre, const QString &titulo,
+                     bool blanco = false);
+// Paints the widget's background white.
+void fondoBlanco(QWidget *w);
+QFont arial(double puntos, bool negrita = false);
+
+} // namespace AspectoPago
