@@ -1,6 +1,6 @@
 #include "FrmEntregaDCaja.h"
 
-#include "AspectoPago.h"
+#include "EstiloCaja.h"
 #include "FrmHistorialEntregas.h"
 #include "ImagenesEfectivo.h"
 
@@ -63,8 +63,8 @@ void apartarPuntero(QWidget *w)
 FrmEntregaDCaja::FrmEntregaDCaja(QWidget *parent)
     : QDialog(parent), m_impresion(std::make_shared<ImpresionCaja>())
 {
-    AspectoPago::prepararVentana(this, QStringLiteral("FrmEntregaDCaja"),
-                                 QStringLiteral("Inventario de Valores en Efectivo"));
+    EstiloCaja::prepararVentana(this, QStringLiteral("FrmEntregaDCaja"),
+                                QStringLiteral("Inventario de Valores en Efectivo"));
 
     auto *arriba = new QHBoxLayout;
     arriba->setSpacing(12);
@@ -87,8 +87,8 @@ FrmEntregaDCaja::FrmEntregaDCaja(QWidget *parent)
     MSFlexGrid1->verticalHeader()->hide();
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(28);
     MSFlexGrid1->horizontalHeader()->setFixedHeight(32);
-    MSFlexGrid1->horizontalHeader()->setFont(AspectoPago::arial(11, true));
-    MSFlexGrid1->setFont(AspectoPago::arial(12));
+    MSFlexGrid1->horizontalHeader()->setFont(EstiloCaja::arial(11, true));
+    MSFlexGrid1->setFont(EstiloCaja::arial(12));
     MSFlexGrid1->setColumnWidth(0, 120);
     MSFlexGrid1->setColumnWidth(1, 80);
     MSFlexGrid1->horizontalHeader()->setStretchLastSection(true);
@@ -108,7 +108,7 @@ QFrame *FrmEntregaDCaja::construirPanelConteo()
 {
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    AspectoPago::fondoBlanco(Frame1);
+    EstiloCaja::fondoBlanco(Frame1);
     Frame1->setFrameShape(QFrame::StyledPanel);
     Frame1->setMinimumSize(600, 320);
 
@@ -149,12 +149,12 @@ QFrame *FrmEntregaDCaja::construirPanelConteo()
 
     Label1 = new QLabel(QStringLiteral("Cantidad"), Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(AspectoPago::arial(13.5));
+    Label1->setFont(EstiloCaja::arial(13.5));
     Label1->adjustSize();
     Label1->hide();
     Text1 = new QLineEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(AspectoPago::arial(13.5));
+    Text1->setFont(EstiloCaja::arial(13.5));
     Text1->setMaxLength(6);
     Text1->setAlignment(Qt::AlignRight);
     Text1->resize(140, 48);
@@ -180,10 +180,10 @@ QWidget *FrmEntregaDCaja::construirResumen()
     izquierda->setSpacing(4);
     Label4 = new QLabel(QStringLiteral("Comentarios"), resumen);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setFont(AspectoPago::arial(12));
+    Label4->setFont(EstiloCaja::arial(12));
     txtObservaciones = new QPlainTextEdit(resumen);
     txtObservaciones->setObjectName(QStringLiteral("txtObservaciones"));
-    txtObservaciones->setFont(AspectoPago::arial(12));
+    txtObservaciones->setFont(EstiloCaja::arial(12));
     txtObservaciones->setFixedHeight(64);
     izquierda->addWidget(Label4);
     izquierda->addWidget(txtObservaciones);
@@ -192,11 +192,11 @@ QWidget *FrmEntregaDCaja::construirResumen()
     derecha->setSpacing(6);
     Label3 = new QLabel(resumen);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(AspectoPago::arial(12));
+    Label3->setFont(EstiloCaja::arial(12));
     Label3->setAlignment(Qt::AlignCenter);
     lblTotalRegistrado = new QLabel(resumen);
     lblTotalRegistrado->setObjectName(QStringLiteral("lblTotalRegistrado"));
-    lblTotalRegistrado->setFont(AspectoPago::arial(18, true));
+    lblTotalRegistrado->setFont(EstiloCaja::arial(18, true));
     lblTotalRegistrado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     derecha->addWidget(Label3);
     derecha->addWidget(lblTotalRegistrado);

@@ -1,6 +1,6 @@
 #include "FrmHistorialEntregas.h"
 
-#include "AspectoPago.h"
+#include "EstiloCaja.h"
 
 #include "payment/DAO_EntrEfectivo.h"
 
@@ -41,18 +41,18 @@ QColor colorDeFila(const QString &concepto, double valor)
 
 FrmHistorialEntregas::FrmHistorialEntregas(QWidget *parent) : QDialog(parent)
 {
-    AspectoPago::prepararVentana(this, QStringLiteral("FrmHistorialEntregas"),
-                                 QStringLiteral("Historial de Entregas"));
+    EstiloCaja::prepararVentana(this, QStringLiteral("FrmHistorialEntregas"),
+                                QStringLiteral("Historial de Entregas"));
 
     LabelCFecha = new QLabel(QStringLiteral("Fecha del Historial"), this);
     LabelCFecha->setObjectName(QStringLiteral("LabelCFecha"));
-    LabelCFecha->setFont(AspectoPago::arial(12, true));
+    LabelCFecha->setFont(EstiloCaja::arial(12, true));
     LabelCFecha->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     dtpFecha = new QDateEdit(this);
     dtpFecha->setObjectName(QStringLiteral("dtpFecha"));
     dtpFecha->setCalendarPopup(true);
     dtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    dtpFecha->setFont(AspectoPago::arial(13));
+    dtpFecha->setFont(EstiloCaja::arial(13));
     dtpFecha->setMinimumSize(170, 48);
 
     listaEntregas = new FlexGridReport(this);

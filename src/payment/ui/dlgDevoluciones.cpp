@@ -1,6 +1,6 @@
 #include "dlgDevoluciones.h"
 
-#include "AspectoPago.h"
+#include "EstiloCaja.h"
 
 #include "payment/RegistroDevolucion.h"
 
@@ -28,7 +28,7 @@ namespace {
 QLabel *etiqueta(const QString &texto, QWidget *padre)
 {
     auto *l = new QLabel(texto, padre);
-    l->setFont(AspectoPago::arial(12, true));
+    l->setFont(EstiloCaja::arial(12, true));
     return l;
 }
 
@@ -52,8 +52,8 @@ QString sinDecimales(double valor)
 
 dlgDevoluciones::dlgDevoluciones(QWidget *parent) : QDialog(parent)
 {
-    AspectoPago::prepararVentana(this, QStringLiteral("dlgDevoluciones"),
-                                 QStringLiteral("Devoluciones"), true);
+    EstiloCaja::prepararVentana(this, QStringLiteral("dlgDevoluciones"),
+                                QStringLiteral("Devoluciones"), true);
 
     txtNombreProducto = new TextSearch(this);
     txtNombreProducto->setObjectName(QStringLiteral("txtNombreProducto"));

@@ -1,6 +1,6 @@
 #include "frmEgresos.h"
 
-#include "AspectoPago.h"
+#include "EstiloCaja.h"
 
 #include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
@@ -32,8 +32,8 @@ FlexGridReport *grilla(const QString &nombre, QWidget *padre)
 
 frmEgresos::frmEgresos(QWidget *parent) : QDialog(parent)
 {
-    AspectoPago::prepararVentana(this, QStringLiteral("frmEgresos"),
-                                 QStringLiteral("Consulta de Egresos"), true);
+    EstiloCaja::prepararVentana(this, QStringLiteral("frmEgresos"),
+                                QStringLiteral("Consulta de Egresos"), true);
 
     SSTab = new QTabWidget(this);
     SSTab->setObjectName(QStringLiteral("SSTab"));

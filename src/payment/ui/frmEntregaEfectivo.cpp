@@ -1,6 +1,6 @@
 #include "frmEntregaEfectivo.h"
 
-#include "AspectoPago.h"
+#include "EstiloCaja.h"
 
 #include "payment/ImpresionCaja.h"
 
@@ -33,7 +33,7 @@ QPushButton *interruptor(const QString &nombre, const QString &caption, QWidget 
     auto *b = new QPushButton(caption, padre);
     b->setObjectName(nombre);
     b->setCheckable(true);
-    b->setFont(AspectoPago::arial(11, true));
+    b->setFont(EstiloCaja::arial(11, true));
     b->setMinimumSize(200, 56);
     b->setStyleSheet(QStringLiteral(
         "QPushButton { background: rgb(240, 240, 240); border: 2px solid rgb(150, 150, 150);"
@@ -48,8 +48,8 @@ QPushButton *interruptor(const QString &nombre, const QString &caption, QWidget 
 frmEntregaEfectivo::frmEntregaEfectivo(QWidget *parent)
     : QDialog(parent), m_impresion(std::make_shared<ImpresionCaja>())
 {
-    AspectoPago::prepararVentana(this, QStringLiteral("frmEntregaEfectivo"),
-                                 QStringLiteral("Traslado Efectivo"), true);
+    EstiloCaja::prepararVentana(this, QStringLiteral("frmEntregaEfectivo"),
+                                QStringLiteral("Traslado Efectivo"), true);
 
     CheckRecibir =
         interruptor(QStringLiteral("CheckRecibir"), QStringLiteral("Recibir Efectivo"), this);
@@ -63,16 +63,16 @@ frmEntregaEfectivo::frmEntregaEfectivo(QWidget *parent)
     txtValorTraslado->tipo(1);
     txtValorTraslado->Caption(QStringLiteral("<Valor>"));
     txtValorTraslado->setMinimumHeight(48);
-    txtValorTraslado->setFont(AspectoPago::arial(12, true));
+    txtValorTraslado->setFont(EstiloCaja::arial(12, true));
     txtDetalleTraslado = new TextValidador(FrameDatosTraslado);
     txtDetalleTraslado->setObjectName(QStringLiteral("txtDetalleTraslado"));
     txtDetalleTraslado->tipo(0);
     txtDetalleTraslado->Caption(QStringLiteral("<Detalle>"));
     txtDetalleTraslado->setMinimumHeight(48);
-    txtDetalleTraslado->setFont(AspectoPago::arial(12, true));
+    txtDetalleTraslado->setFont(EstiloCaja::arial(12, true));
     CommandGrabarEntrega = new QPushButton(QStringLiteral("Grabar Traslado"), FrameDatosTraslado);
     CommandGrabarEntrega->setObjectName(QStringLiteral("CommandGrabarEntrega"));
-    CommandGrabarEntrega->setFont(AspectoPago::arial(11, true));
+    CommandGrabarEntrega->setFont(EstiloCaja::arial(11, true));
     CommandGrabarEntrega->setMinimumHeight(52);
     auto *datos = new QVBoxLayout(FrameDatosTraslado);
     datos->setContentsMargins(8, 4, 8, 4);

@@ -1,10 +1,10 @@
-#include "AspectoPago.h"
+#include "EstiloCaja.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
-namespace AspectoPago {
+namespace EstiloCaja {
 
 void prepararVentana(QWidget *ventana, const QString &nombre, const QString &titulo, bool blanco)
 {
@@ -33,4 +33,4 @@ QFont arial(double puntos, bool negrita)
     return f;
 }
 
-} // namespace AspectoPago
+} // namespace EstiloCaja

@@ -7,7 +7,7 @@ class QWidget;
 
 // The look the cash-side windows share: their name and caption, no help button, the master
 // window's icon, the white background some of them have, and their Arial fonts.
-namespace AspectoPago {
+namespace EstiloCaja {
 
 // Names and captions a window, takes off the help button and gives it the program's icon; a
 // white window with blanco.
@@ -17,4 +17,4 @@ void prepararVentana(QWidget *ventana, const QString &nombre, const QString &tit
 void fondoBlanco(QWidget *w);
 QFont arial(double puntos, bool negrita = false);
 
-} // namespace AspectoPago
+} // namespace EstiloCaja
