@@ -89,7 +89,7 @@ FrmEntregaDCaja::FrmEntregaDCaja(QWidget *parent)
     MSFlexGrid1->horizontalHeader()->setFixedHeight(32);
     MSFlexGrid1->horizontalHeader()->setFont(EstiloCaja::arial(11, true));
     MSFlexGrid1->setFont(EstiloCaja::arial(12));
-    MSFlexGrid1->setColumnWidth(0, 120);
+    MSFlexGrid1->setColumnWidth(0, 130);
     MSFlexGrid1->setColumnWidth(1, 80);
     MSFlexGrid1->horizontalHeader()->setStretchLastSection(true);
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
