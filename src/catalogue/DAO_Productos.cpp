@@ -2,6 +2,7 @@
 
 #include "InsumosDeProductos.h"
 #include "ProductosVenta.h"
+#include "RecetasDeProductos.h"
 
 #include "recipes/DAO_Rzs.h"
 #include "stock/DAO_Inventar.h"
@@ -745,6 +746,16 @@ void avisarCirculo(const QString &producto, const QStringList &circulo)
 }
 
 } // namespace
+
+QList<FichaInsumo> DAO_Productos::getInsumosRecetaConvertidos(const QString &codigo)
+{
+    return RecetasDeProductos::insumosConvertidos(codigo);
+}
+
+Recordset DAO_Productos::ProductosCompuestosFiltro(const QString &texto)
+{
+    return RecetasDeProductos::compuestosFiltro(texto);
+}
 
 QList<FichaInsumo> DAO_Productos::getInsumosProducto(const QString &codigo, bool sinExistencias,
                                                      double ratio, const QString &padre)

@@ -121,6 +121,12 @@ public:
     // empty entry, so that no caller moves stock or costs by a recipe that never ends.
     QList<FichaInsumo> getInsumosProducto(const QString &codigo, bool sinExistencias, double ratio,
                                           const QString &padre);
+    // The fixed recipe over the older item table, each quantity in its item's base measure
+    // (RecetasDeProductos::insumosConvertidos).
+    QList<FichaInsumo> getInsumosRecetaConvertidos(const QString &codigo);
+    // The first 5 products with a fixed recipe whose name contains the text
+    // (RecetasDeProductos::compuestosFiltro).
+    Recordset ProductosCompuestosFiltro(const QString &texto);
 
     // ---- Preferences, blocked and sold-out products --------------------------------------------
 
