@@ -1,6 +1,7 @@
 #include "FlexGridReport.h"
 
 #include "BarraAvance.h"
+#include "ColumnasFijas.h"
 #include "DelegadoMarcadores.h"
 #include "ExportacionGrilla.h"
 #include "IconosGrilla.h"
@@ -153,6 +154,16 @@ void FlexGridReport::construirPartes()
     m_tabla->setFont(m_fuente);
     m_modelo->setFuenteBase(m_fuente);
     m_tabla->setColumnHidden(0, true);
+    // Merged rows follow what the grid shows after every load, filter and sort.
+    const auto recombinar = [this] {
+        if (!m_filasCombinadas.isEmpty())
+            aplicarCombinaciones();
+    };
+    connect(m_proxy, &QAbstractItemModel::layoutChanged, this, recombinar);
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, recombinar);
+    connect(m_proxy, &QAbstractItemModel::rowsInserted, this, recombinar);
+    connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, recombinar);
+    connect(m_proxy, &QAbstractItemModel::dataChanged, this, recombinar);
     m_tabla->viewport()->installEventFilter(this);
     m_tabla->viewport()->setMouseTracking(true);
     connect(m_tabla, &QTableView::clicked, this,
@@ -555,9 +566,13 @@ void FlexGridReport::BackColor(const QColor &color)
 
 void FlexGridReport::FixedCols(int columnas)
 {
-    // The list view has no frozen columns; the value is kept for the screens that read it back.
-    if (columnas < m_modelo->columnCount() && rows() > 2)
-        m_fixedCols = columnas;
+    if (columnas >= m_modelo->columnCount() || rows() <= 2)
+        return;
+    m_fixedCols = std::max(0, columnas);
+    if (!m_columnasFijas && m_fixedCols > 0)
+        m_columnasFijas = new ColumnasFijas(m_tabla);
+    if (m_columnasFijas)
+        m_columnasFijas->fijar(m_fixedCols);
 }
 
 void FlexGridReport::Sort(int orden)
@@ -590,9 +605,37 @@ void FlexGridReport::RowHeight(int fila, int twips)
         m_tabla->setRowHeight(fila - 1, modTabla::aPixeles(twips));
 }
 
-void FlexGridReport::MergeRow(int, bool)
+void FlexGridReport::MergeRow(int indice, bool estado)
 {
-    // Rows of a report are never merged on this grid; kept for the screens that set it.
+    if (estado)
+        m_filasCombinadas.insert(indice);
+    else
+        m_filasCombinadas.remove(indice);
+    aplicarCombinaciones();
+}
+
+void FlexGridReport::aplicarCombinaciones()
+{
+    m_tabla->clearSpans();
+    const int columnas = m_proxy->columnCount();
+    for (const int fila : std::as_const(m_filasCombinadas)) {
+        // The header row has no cells to join; a row beyond the grid has nothing to show.
+        if (fila < 1 || fila >= rows())
+            continue;
+        const int r = fila - 1;
+        int c = 1;
+        while (c < columnas) {
+            const QString texto = m_proxy->index(r, c).data().toString();
+            int fin = c + 1;
+            // A run stops at a hidden column: what is not shown is never joined.
+            while (fin < columnas && !m_tabla->isColumnHidden(fin) && !m_tabla->isColumnHidden(c)
+                   && m_proxy->index(r, fin).data().toString() == texto)
+                ++fin;
+            if (fin - c > 1)
+                m_tabla->setSpan(r, c, 1, fin - c);
+            c = fin;
+        }
+    }
 }
 
 double FlexGridReport::FontSize() const

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QHash>
 #include <QPersistentModelIndex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -22,6 +23,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class ColumnasFijas;
 class QTableView;
 class QTableWidget;
 class QToolButton;
@@ -64,7 +66,10 @@ public:
     [[nodiscard]] bool ProgressBarVisible() const;
     void ProgressBarVisible(bool visible);
     void BackColor(const QColor &color);
+    // Freezes the first grid columns (the link column counts) while the others scroll sideways;
+    // applied only below the column count and on a grid of more than 2 rows. 0 frees them.
     void FixedCols(int columnas);
+    [[nodiscard]] int FixedCols() const { return m_fixedCols; }
     [[nodiscard]] QString TextMatrix(int fila, const QVariant &Columna) const;
     void TextMatrix(int fila, const QVariant &Columna, const QString &valor);
     [[nodiscard]] QVariant valor(int fila, const QVariant &Columna) const;
@@ -90,6 +95,8 @@ public:
     void Col(const QVariant &columna);
     [[nodiscard]] int Cols() const;
     void Cols(int columnas);
+    // Row indice (a visible data row, from 1) shows each run of equal adjacent cells as one
+    // cell, at every load, filter and sort, until it is set off.
     void MergeRow(int indice, bool estado);
     [[nodiscard]] double FontSize() const;
     void FontSize(double tamano);
@@ -177,6 +184,8 @@ private:
     void LlenarTabla(Recordset &rs, bool mostradas);
     void FormatearGrilla(bool visible);
     void aplicarAnchos();
+    // The spans of the rows set by MergeRow, for the rows the grid shows now.
+    void aplicarCombinaciones();
     void aplicarAncho(int columna);
     [[nodiscard]] int columnaGrilla(const QVariant &Columna) const;
     [[nodiscard]] int columnaPorNombre(QString nombre) const;
@@ -232,5 +241,7 @@ private:
     int m_filaRaton = 0;
     int m_columnaRaton = 0;
     int m_fixedCols = 0;
+    ColumnasFijas *m_columnasFijas = nullptr;
+    QSet<int> m_filasCombinadas;
     Recordset m_rstSet;
 };

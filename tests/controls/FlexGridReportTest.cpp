@@ -658,4 +658,88 @@ TEST_F(GrillaConBase, LaRuedaSeEnganchaUnaVezPorVentana)
     EXPECT_EQ(dialogos->shown().at(1).text, QStringLiteral("Window handle is already subclassed."));
 }
 
+// A grid of five columns "Producto", "Lun" .. "Jue" and three rows.
+void llenarSemana(FlexGridReport &g)
+{
+    g.Cols(5);
+    const QStringList titulos{"Producto", "Lun", "Mar", "Mie", "Jue"};
+    for (int c = 0; c < titulos.size(); ++c)
+        g.TextMatrix(0, c, titulos.at(c));
+    g.AddItem(QStringLiteral("CAFE\t10\t10\t10\t12"));
+    g.AddItem(QStringLiteral("PAN\t5\t6\t6\t6"));
+    g.AddItem(QStringLiteral("TE\t1\t2\t3\t4"));
+}
+
+// The first columns stay in place while the others scroll sideways: a second view over the same
+// rows lies over the grid's left edge, scrolls up and down with it and shares its selection.
+TEST(ColumnasFijas, LasPrimerasColumnasQuedanQuietasAlDesplazarDeLado)
+{
+    FlexGridReport g;
+    g.resize(300, 240);
+    llenarSemana(g);
+    for (int c = 1; c <= 4; ++c)
+        g.ColWidth(c, 2400); // wider than the control: the grid scrolls sideways
+    g.show();
+
+    g.FixedCols(2); // the link column and "Producto"
+
+    auto *fija = g.findChild<QTableView *>(QStringLiteral("TablaColumnasFijas"));
+    ASSERT_NE(fija, nullptr);
+    EXPECT_TRUE(fija->isVisible());
+    EXPECT_FALSE(fija->isColumnHidden(1));
+    for (int c : {2, 3, 4, 5})
+        EXPECT_TRUE(fija->isColumnHidden(c)) << c;
+    EXPECT_EQ(fija->columnWidth(1), tabla(g)->columnWidth(1));
+    const QPoint antes = fija->pos();
+    tabla(g)->horizontalScrollBar()->setValue(tabla(g)->horizontalScrollBar()->maximum());
+    EXPECT_GT(tabla(g)->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(fija->pos(), antes);
+    EXPECT_EQ(fija->model()->index(1, 1).data().toString(), QStringLiteral("PAN"));
+    tabla(g)->selectRow(2);
+    EXPECT_TRUE(fija->selectionModel()->isRowSelected(2, {})) << "one selection for both";
+
+    g.FixedCols(0);
+    EXPECT_FALSE(fija->isVisible());
+}
+
+TEST(ColumnasFijas, ConDosFilasOMasColumnasQueLaGrillaNoSeFijaNada)
+{
+    FlexGridReport g;
+    g.Cols(2);
+    g.AddItem(QStringLiteral("A\tB"));
+
+    g.FixedCols(1);
+    EXPECT_EQ(g.FixedCols(), 0);
+    g.AddItem(QStringLiteral("C\tD"));
+    g.FixedCols(3);
+    EXPECT_EQ(g.FixedCols(), 0);
+    EXPECT_EQ(g.findChild<QTableView *>(QStringLiteral("TablaColumnasFijas")), nullptr);
+}
+
+// A merged row shows each run of equal neighbouring cells as one cell, after a sort too.
+TEST(CombinarFila, LasCeldasIgualesVecinasDeLaFilaSeUnen)
+{
+    FlexGridReport g;
+    llenarSemana(g);
+
+    g.MergeRow(1, true);
+    g.MergeRow(2, true);
+
+    QTableView *t = tabla(g);
+    EXPECT_EQ(t->columnSpan(0, 2), 3) << "CAFE: 10 10 10";
+    EXPECT_EQ(t->columnSpan(0, 5), 1);
+    EXPECT_EQ(t->columnSpan(1, 2), 1) << "PAN: 5";
+    EXPECT_EQ(t->columnSpan(1, 3), 3) << "PAN: 6 6 6";
+    EXPECT_EQ(t->columnSpan(2, 2), 1) << "TE is not merged";
+
+    g.MergeRow(2, false);
+    EXPECT_EQ(t->columnSpan(1, 3), 1);
+    g.Col(0);
+    g.Sort(2); // descending by "Producto": TE, PAN, CAFE
+    EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("TE"));
+    EXPECT_EQ(t->columnSpan(0, 2), 1) << "the merge stays with row 1, now TE";
+    g.Sort(1);
+    EXPECT_EQ(t->columnSpan(0, 2), 3);
+}
+
 } // namespace
