@@ -4,6 +4,7 @@
 #include "dlgCompactarBd.h"
 #include "frmPreLoad.h"
 
+#include "controls/TraduccionQt.h"
 #include "controls/WidgetMessagePresenter.h"
 #include "login/InicioAplicacion.h"
 #include "login/InstanciaUnica.h"
@@ -55,6 +56,7 @@ int MDIForm1::ejecutar(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZafiroPOS"));
     QApplication::setApplicationDisplayName(kTituloPrograma);
+    TraduccionQt::instalar(app);
     ModuleMsg::setPresenter(std::make_shared<WidgetMessagePresenter>());
 
     InstanciaUnica guardia;

@@ -1,0 +1,24 @@
+#include "TraduccionQt.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QTranslator>
+
+Q_LOGGING_CATEGORY(lcTraduccion, "zafiro.controls.traduccion")
+
+bool TraduccionQt::instalar(QCoreApplication &aplicacion)
+{
+    // qtbase holds the texts of the widgets and dialogs; Qt's "qt_es" file gathers the modules.
+    auto *traductor = new QTranslator(&aplicacion);
+    const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!traductor->load(QLocale(QLocale::Spanish, QLocale::Colombia), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), carpeta)) {
+        qCWarning(lcTraduccion) << "no Spanish translation of Qt in" << carpeta;
+        delete traductor;
+        return false;
+    }
+    QCoreApplication::installTranslator(traductor);
+    return true;
+}
