@@ -1,5 +1,7 @@
 #include "clsSystray.h"
 
+#include "ImagenesPrograma.h"
+
 #include <QIcon>
 #include <QSystemTrayIcon>
 
@@ -25,6 +27,8 @@ clsSystray::clsSystray(QObject *parent) : QObject(parent)
 {
     m_icono = new QSystemTrayIcon(this);
     m_icono->setObjectName(QStringLiteral("iconoBandeja"));
+    // The program's own icon until a screen gives the tray a picture of its own.
+    m_icono->setIcon(ImagenesPrograma::icono());
     connect(m_icono, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason razon) {
                 switch (razon) {

@@ -27,8 +27,8 @@ public:
     explicit clsSystray(QObject *parent = nullptr);
     ~clsSystray() override;
 
-    // Adds the icon for the owner window with its tooltip; it has no picture until SetIcon or
-    // DrawIcon. Always 0.
+    // Adds the icon for the owner window with its tooltip; it carries the program's icon, and
+    // shows from the first picture that SetIcon or DrawIcon gives it. Always 0.
     qint16 Init(QWidget *propietario, const QString &tooltip);
     // Shows the picture. The text is kept but the tooltip stays the one set by TooltipText.
     void SetIcon(const QPixmap &imagen, const QString &texto = {});

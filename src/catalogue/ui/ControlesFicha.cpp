@@ -2,6 +2,7 @@
 
 #include "controls/BtnGeneral.h"
 #include "controls/ControlPanelXP.h"
+#include "controls/ImagenesPrograma.h"
 #include "controls/TextSearch.h"
 #include "controls/TextValidador.h"
 #include "controls/modTabla.h"
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QStyle>
 #include <QTableWidget>
 
 QString ControlesFicha::dosDecimales(double valor)
@@ -65,8 +65,9 @@ void ControlesFicha::ponerCelda(QTableWidget *g, int fila, const QString &titulo
 
 void ControlesFicha::ponerIconos(QTableWidget *g, int fila)
 {
-    const QIcon editar = g->style()->standardIcon(QStyle::SP_FileDialogDetailedView);
-    const QIcon borrar = g->style()->standardIcon(QStyle::SP_TrashIcon);
+    // The edit and delete marks the master window lends to the grids of the program.
+    const QIcon editar(ImagenesPrograma::editar());
+    const QIcon borrar(ImagenesPrograma::eliminar());
     for (const auto &[titulo, icono] : {std::pair{QStringLiteral("Editar"), editar},
                                         std::pair{QStringLiteral("Eliminar"), borrar}}) {
         const int c = columna(g, titulo);

@@ -4,6 +4,7 @@
 #include "dlgCompactarBd.h"
 #include "frmPreLoad.h"
 
+#include "controls/ImagenesPrograma.h"
 #include "controls/TraduccionQt.h"
 #include "controls/WidgetMessagePresenter.h"
 #include "login/InicioAplicacion.h"
@@ -12,8 +13,6 @@
 
 #include "data/ModuleMsg.h"
 #include "data/clsConnAdmin.h"
-
-#include "platform/Paths.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -100,10 +99,13 @@ bool MDIForm1::Load()
 {
     if (!CargarConfiguracionInicial())
         return false;
-    const QString imagenes = platform::Paths::programFolder() + QStringLiteral("/imagenes/");
-    setWindowIcon(QIcon(imagenes + QStringLiteral("icono.ico")));
-    m_imgEditar = QPixmap(imagenes + QStringLiteral("editar.png"));
-    m_imgEliminar = QPixmap(imagenes + QStringLiteral("eliminar.png"));
+    // The program's own pictures, lent to the other screens; the application's icon is the one
+    // every later window and the tray take.
+    setWindowIcon(ImagenesPrograma::icono());
+    QApplication::setWindowIcon(windowIcon());
+    m_imgEditar = ImagenesPrograma::editar();
+    m_imgEliminar = ImagenesPrograma::eliminar();
+    m_imgList = ImagenesPrograma::lista();
     if (QScreen *pantalla = screen())
         setGeometry(pantalla->availableGeometry());
     showMaximized();

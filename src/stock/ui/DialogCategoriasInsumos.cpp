@@ -1,5 +1,6 @@
 #include "DialogCategoriasInsumos.h"
 
+#include "controls/ImagenesPrograma.h"
 #include "controls/MatrizBotones.h"
 #include "stock/DAO_Inventar.h"
 
@@ -37,13 +38,18 @@ void DialogCategoriasInsumos::CargarCategorias()
     m_categorias.clear();
     Recordset rs = DAO_Inventar().getlistaOpcionesAB();
     for (; !rs.eof(); rs.MoveNext())
-        m_categorias.append(
-            {rs.texto(QStringLiteral("Codigo")), rs.texto(QStringLiteral("Nombre"))});
+        m_categorias.append({rs.texto(QStringLiteral("Codigo")), rs.texto(QStringLiteral("Nombre")),
+                             int(rs.entero(QStringLiteral("Img")))});
     m_matriz->setNumeroElementos(int(m_categorias.size()));
     m_matriz->setFilas(std::max(1, std::min(4, int(m_categorias.size()))));
     m_matriz->Distribuir(0);
-    for (int i = 0; i < m_categorias.size(); ++i)
+    for (int i = 0; i < m_categorias.size(); ++i) {
         m_matriz->setCaption(i, m_categorias.at(i).Nombre);
+        // The class's picture from the program's button pictures; none: the caption alone.
+        const QPixmap imagen = ImagenesPrograma::imgList(m_categorias.at(i).Img);
+        if (!imagen.isNull())
+            m_matriz->setPicture(i, imagen);
+    }
     m_matriz->setFocus();
 }
 

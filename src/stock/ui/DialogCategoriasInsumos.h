@@ -30,6 +30,7 @@ private:
     struct Categoria {
         QString Codigo;
         QString Nombre;
+        int Img = 0; // index of its picture in the program's button pictures; 0: none
     };
     QList<Categoria> m_categorias;
     MatrizBotones *m_matriz = nullptr;

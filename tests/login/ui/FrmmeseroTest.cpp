@@ -167,6 +167,12 @@ TEST_F(FrmmeseroTest, ArrancaEnUnaBaseNuevaYElUsuarioSembradoEntraConElTeclado)
     }
     EXPECT_TRUE(principal->windowTitle().startsWith("ZafiroPOS / 0.1.0 - "));
     EXPECT_TRUE(principal->windowTitle().endsWith(" ()"));
+    // The program's own pictures, with no picture file beside it, lent to the other screens.
+    EXPECT_FALSE(principal->windowIcon().isNull());
+    EXPECT_FALSE(login->windowIcon().isNull());
+    EXPECT_FALSE(principal->imgEditar().isNull());
+    EXPECT_FALSE(principal->imgEliminar().isNull());
+    EXPECT_EQ(principal->imgList().size(), 12);
     EXPECT_TRUE(login->isVisible());
     EXPECT_TRUE(login->Txtpw()->isVisible());
     EXPECT_TRUE(login->Txtpw()->text().isEmpty());
