@@ -20,8 +20,6 @@ ColumnasFijas::ColumnasFijas(QTableView *principal)
     setVerticalScrollMode(principal->verticalScrollMode());
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    setStyleSheet(QStringLiteral("QTableView { border: none; border-right: 2px solid "
-                                 "rgb(150, 150, 150); }"));
     principal->viewport()->stackUnder(this);
     hide();
 
@@ -62,6 +60,18 @@ void ColumnasFijas::sincronizar()
         hide();
         return;
     }
+    // The grid's look, with a line where the frozen columns end. A style sheet decides the
+    // header's font once polished, so its weight is said there too.
+    const QFont encabezado = m_principal->horizontalHeader()->font();
+    const QString estilo =
+        m_principal->styleSheet()
+        + QStringLiteral(" QTableView#TablaColumnasFijas { border: none; border-right: 2px solid "
+                         "rgb(150, 150, 150); } QTableView#TablaColumnasFijas QHeaderView "
+                         "{ font-weight: %1; font-size: %2pt; }")
+              .arg(encabezado.bold() ? QStringLiteral("bold") : QStringLiteral("normal"))
+              .arg(encabezado.pointSizeF());
+    if (styleSheet() != estilo)
+        setStyleSheet(estilo);
     setFont(m_principal->font());
     setPalette(m_principal->palette());
     setWordWrap(m_principal->wordWrap());
