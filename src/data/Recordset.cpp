@@ -9,8 +9,43 @@ struct Recordset::Data {
     QString errorText;
     QStringList columns;
     QHash<QString, int> index; // lower-cased name -> column
-    QList<QVariantList> rows;
+    // Each spelling of a name already looked up -> column (or -1): the data classes read the
+    // same few names row after row, and this spares lower-casing them at every read.
+    QHash<QString, int> spellings;
+    // Every row's cells one after another, `columns.size()` cells a row: one block for the whole
+    // result instead of one allocation per row.
+    QVariantList cells;
+    int count = 0;
     int pos = -1;
+
+    [[nodiscard]] int width() const { return int(columns.size()); }
+    [[nodiscard]] QVariant cell(int row, int column) const
+    {
+        if (row < 0 || row >= count || column < 0 || column >= width())
+            return {};
+        return cells.at(qsizetype(row) * width() + column);
+    }
+    [[nodiscard]] QVariantList row(int r) const
+    {
+        return cells.mid(qsizetype(r) * width(), width());
+    }
+    // A row of exactly the width: missing cells are Null, extra ones are not kept.
+    void append(const QVariantList &row)
+    {
+        for (int c = 0; c < width(); ++c)
+            cells.append(row.value(c));
+        ++count;
+    }
+    void replace(int r, const QVariantList &row)
+    {
+        for (int c = 0; c < width(); ++c)
+            cells[qsizetype(r) * width() + c] = row.value(c);
+    }
+    void remove(int r)
+    {
+        cells.remove(qsizetype(r) * width(), width());
+        --count;
+    }
 
     // Writing state.
     clsConnAdmin *conn = nullptr;
@@ -35,8 +70,21 @@ Recordset Recordset::fromRows(const QStringList &columns, QList<QVariantList> ro
         if (!rs.d->index.contains(key))
             rs.d->index.insert(key, i);
     }
-    rs.d->rows = std::move(rows);
-    rs.d->pos = rs.d->rows.isEmpty() ? -1 : 0;
+    rs.d->cells.reserve(qsizetype(rows.size()) * columns.size());
+    for (const QVariantList &row : rows)
+        rs.d->append(row);
+    rs.d->pos = rs.d->count == 0 ? -1 : 0;
+    return rs;
+}
+
+Recordset Recordset::fromCells(const QStringList &columns, QVariantList cells)
+{
+    Recordset rs = fromRows(columns, {});
+    const int width = int(columns.size());
+    rs.d->count = width > 0 ? int(cells.size() / width) : 0;
+    cells.resize(qsizetype(rs.d->count) * width);
+    rs.d->cells = std::move(cells);
+    rs.d->pos = rs.d->count == 0 ? -1 : 0;
     return rs;
 }
 
@@ -59,22 +107,22 @@ void Recordset::makeUpdatable(clsConnAdmin *conn, const QString &table,
     d->autonumberColumn = autonumberColumn;
 }
 
-void Recordset::appendRow(const QVariantList &row) { d->rows.append(row); }
+void Recordset::appendRow(const QVariantList &row) { d->append(row); }
 
 bool Recordset::isOpen() const { return d->open; }
 bool Recordset::ok() const { return d->ok; }
 QString Recordset::errorText() const { return d->errorText; }
 QString Recordset::errorNumber() const { return d->errorNumber; }
-int Recordset::RecordCount() const { return int(d->rows.size()); }
-bool Recordset::eof() const { return d->rows.isEmpty() || d->pos >= d->rows.size(); }
-bool Recordset::bof() const { return d->rows.isEmpty() || d->pos < 0; }
+int Recordset::RecordCount() const { return d->count; }
+bool Recordset::eof() const { return d->count == 0 || d->pos >= d->count; }
+bool Recordset::bof() const { return d->count == 0 || d->pos < 0; }
 int Recordset::position() const { return d->pos; }
 
-void Recordset::MoveFirst() { d->pos = d->rows.isEmpty() ? -1 : 0; }
+void Recordset::MoveFirst() { d->pos = d->count == 0 ? -1 : 0; }
 
 void Recordset::MoveNext()
 {
-    if (d->pos < d->rows.size())
+    if (d->pos < d->count)
         ++d->pos;
 }
 
@@ -84,11 +132,11 @@ void Recordset::MovePrevious()
         --d->pos;
 }
 
-void Recordset::MoveLast() { d->pos = int(d->rows.size()) - 1; }
+void Recordset::MoveLast() { d->pos = d->count - 1; }
 
 void Recordset::Move(int absoluteRow)
 {
-    d->pos = qBound(-1, absoluteRow, int(d->rows.size()));
+    d->pos = qBound(-1, absoluteRow, d->count);
 }
 
 int Recordset::FieldCount() const { return int(d->columns.size()); }
@@ -97,7 +145,11 @@ QString Recordset::FieldName(int index) const { return d->columns.value(index); 
 
 int Recordset::fieldIndex(const QString &name) const
 {
-    return d->index.value(name.toLower(), -1);
+    if (const auto it = d->spellings.constFind(name); it != d->spellings.constEnd())
+        return *it;
+    const int column = d->index.value(name.toLower(), -1);
+    d->spellings.insert(name, column);
+    return column;
 }
 
 bool Recordset::hasField(const QString &name) const { return fieldIndex(name) >= 0; }
@@ -108,20 +160,18 @@ QVariant Recordset::Fields(int index) const
         return {};
     if (d->adding)
         return d->pending.value(index);
-    if (d->pos < 0 || d->pos >= d->rows.size())
+    if (d->pos < 0 || d->pos >= d->count)
         return {};
     if (!d->pending.isEmpty())
         return d->pending.value(index);
-    return d->rows.at(d->pos).value(index);
+    return d->cells.at(qsizetype(d->pos) * d->width() + index);
 }
 
 QVariant Recordset::Fields(const QString &name) const { return Fields(fieldIndex(name)); }
 
 QVariant Recordset::value(int row, int column) const
 {
-    if (row < 0 || row >= d->rows.size())
-        return {};
-    return d->rows.at(row).value(column);
+    return d->cell(row, column);
 }
 
 QString Recordset::texto(const QString &name) const
@@ -161,9 +211,9 @@ bool Recordset::setField(const QString &name, const QVariant &value)
     if (i < 0)
         return false;
     if (!d->adding && d->pending.isEmpty()) {
-        if (d->pos < 0 || d->pos >= d->rows.size())
+        if (d->pos < 0 || d->pos >= d->count)
             return false;
-        d->pending = d->rows.at(d->pos);
+        d->pending = d->row(d->pos);
         d->original = d->pending;
         d->changed = QList<bool>(d->columns.size(), false);
     }
@@ -209,8 +259,8 @@ bool Recordset::Update()
             if (k >= 0)
                 d->pending[k] = key;
         }
-        d->rows.append(d->pending);
-        d->pos = int(d->rows.size()) - 1;
+        d->append(d->pending);
+        d->pos = d->count - 1;
     } else {
         QStringList whereNames;
         QVariantList whereValues;
@@ -223,7 +273,7 @@ bool Recordset::Update()
             && !d->conn->updateRow(d->table, names, values, whereNames, whereValues,
                                    &d->errorText))
             return false;
-        d->rows[d->pos] = d->pending;
+        d->replace(d->pos, d->pending);
     }
     CancelUpdate();
     return true;
@@ -231,9 +281,9 @@ bool Recordset::Update()
 
 bool Recordset::Delete()
 {
-    if (!d->conn || d->pos < 0 || d->pos >= d->rows.size())
+    if (!d->conn || d->pos < 0 || d->pos >= d->count)
         return false;
-    const QVariantList row = d->rows.at(d->pos);
+    const QVariantList row = d->row(d->pos);
     QStringList whereNames;
     QVariantList whereValues;
     const QStringList keys = d->keyColumns.isEmpty() ? d->columns : d->keyColumns;
@@ -243,14 +293,15 @@ bool Recordset::Delete()
     }
     if (!d->conn->deleteRow(d->table, whereNames, whereValues, &d->errorText))
         return false;
-    d->rows.removeAt(d->pos);
+    d->remove(d->pos);
     return true;
 }
 
 void Recordset::Close()
 {
     d->open = false;
-    d->rows.clear();
+    d->cells.clear();
+    d->count = 0;
     d->pos = -1;
     CancelUpdate();
 }

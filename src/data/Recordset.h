@@ -65,6 +65,8 @@ public:
 
     // Building (used by the connection).
     static Recordset fromRows(const QStringList &columns, QList<QVariantList> rows);
+    // The rows' cells one after another, columns.size() a row.
+    static Recordset fromCells(const QStringList &columns, QVariantList cells);
     static Recordset failed(const QString &number, const QString &text);
     void makeUpdatable(clsConnAdmin *conn, const QString &table, const QStringList &keyColumns,
                        const QString &autonumberColumn);

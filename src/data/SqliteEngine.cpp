@@ -102,16 +102,62 @@ bool likeMatch(const QString &pattern, const QString &text, QChar escape, qsizet
     return t == text.size();
 }
 
+bool esAscii(const unsigned char *s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (s[i] & 0x80)
+            return false;
+    return true;
+}
+
+unsigned char plegar(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+}
+
+// The same LIKE over plain ASCII bytes, letters folded as they are compared: nearly every stored
+// text and pattern is ASCII, and then nothing is decoded or copied.
+bool likeAscii(const unsigned char *p, int pn, const unsigned char *t, int tn, int escape)
+{
+    int i = 0;
+    int j = 0;
+    while (i < pn) {
+        const unsigned char pc = p[i];
+        if (escape >= 0 && pc == escape && i + 1 < pn) {
+            if (j >= tn || plegar(t[j]) != plegar(p[i + 1]))
+                return false;
+            i += 2;
+            ++j;
+        } else if (pc == '%') {
+            while (i < pn && p[i] == '%')
+                ++i;
+            if (i == pn)
+                return true;
+            for (int k = j; k <= tn; ++k)
+                if (likeAscii(p + i, pn - i, t + k, tn - k, escape))
+                    return true;
+            return false;
+        } else if (pc == '_') {
+            if (j >= tn)
+                return false;
+            ++i;
+            ++j;
+        } else {
+            if (j >= tn || plegar(t[j]) != plegar(pc))
+                return false;
+            ++i;
+            ++j;
+        }
+    }
+    return j == tn;
+}
+
 void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
         return;
     }
-    const QString pattern =
-        fromSqlite(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0])).toCaseFolded();
-    const QString text =
-        fromSqlite(sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1])).toCaseFolded();
     // Without an ESCAPE clause the backslash escapes, as PostgreSQL's LIKE does by default: a
     // pattern made by TextoLike::literal means the same on both engines, with or without it.
     QChar escape = QLatin1Char('\\');
@@ -123,6 +169,17 @@ void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         }
         escape = e.at(0);
     }
+    const unsigned char *patron = sqlite3_value_text(argv[0]);
+    const int largoPatron = sqlite3_value_bytes(argv[0]);
+    const unsigned char *texto = sqlite3_value_text(argv[1]);
+    const int largoTexto = sqlite3_value_bytes(argv[1]);
+    if (escape.unicode() < 0x80 && esAscii(patron, largoPatron) && esAscii(texto, largoTexto)) {
+        sqlite3_result_int(
+            ctx, likeAscii(patron, largoPatron, texto, largoTexto, escape.unicode()) ? 1 : 0);
+        return;
+    }
+    const QString pattern = fromSqlite(patron, largoPatron).toCaseFolded();
+    const QString text = fromSqlite(texto, largoTexto).toCaseFolded();
     sqlite3_result_int(ctx, likeMatch(pattern, text, escape) ? 1 : 0);
 }
 

@@ -213,20 +213,18 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const Parametro
             columns << rec.fieldName(i);
             booleans << (rec.field(i).metaType().id() == QMetaType::Bool);
         }
-        QList<QVariantList> data;
+        QVariantList cells;
         const int n = rec.count();
+        const bool conBooleanos = booleans.contains(true);
         while (q.next()) {
-            QVariantList row;
-            row.reserve(n);
             for (int i = 0; i < n; ++i) {
                 QVariant v = q.value(i);
-                if (booleans.at(i) && !v.isNull() && v.typeId() != QMetaType::Bool)
+                if (conBooleanos && booleans.at(i) && !v.isNull() && v.typeId() != QMetaType::Bool)
                     v = QVariant(v.toLongLong() != 0);
-                row.append(std::move(v));
+                cells.append(std::move(v));
             }
-            data.append(std::move(row));
         }
-        *rows = Recordset::fromRows(columns, std::move(data));
+        *rows = Recordset::fromCells(columns, std::move(cells));
     }
     return out;
 }

@@ -1,0 +1,156 @@
+// Reading a hundred thousand rows through the data layer (clsConnAdmin::Query and the Recordset,
+// fields read by name as the data classes read them) beside its floor: the same statement through
+// a bare Qt Sql connection and a plain QSqlQuery loop that reads every value. The counter "razon"
+// is the data layer's time over the floor's, pass by pass in the same run; the goal is 1.5 at
+// most. A second pair does the same with a LIKE over the names (the data layer's own LIKE, which
+// folds every letter, against SQLite's, which folds only ASCII).
+#include "data/DatabaseEngine.h"
+#include "data/Recordset.h"
+#include "data/clsConnAdmin.h"
+
+#include "PisoDesnudo.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kFilas = 100000;
+
+const QString kLectura = QStringLiteral("SELECT Id, Nombre, Valor, Fecha FROM BENCH");
+const QString kBusqueda =
+    QStringLiteral("SELECT Id, Nombre, Valor, Fecha FROM BENCH WHERE Nombre LIKE '%CON LECHE 9%'");
+
+QTemporaryDir &carpeta()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString archivo() { return carpeta().filePath(QStringLiteral("bench.db")); }
+
+// The generated rows, written once by the data layer's own connection (its DDL and collation).
+bool preparar()
+{
+    static bool hecho = [] {
+        auto conn = std::make_unique<clsConnAdmin>(archivo());
+        if (!conn->isOpen())
+            return false;
+        conn->execRaw(conn->engine().translateDdl(QStringLiteral(
+            "CREATE TABLE BENCH (Id {INTEGER}, Nombre {TEXT}, Valor {REAL}, Fecha {DATE})")));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QStringLiteral("carga"));
+        db.setDatabaseName(archivo());
+        if (!db.open())
+            return false;
+        {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("BEGIN"));
+            q.prepare(QStringLiteral("INSERT INTO BENCH (Id, Nombre, Valor, Fecha) VALUES (?, ?, ?, ?)"));
+            for (int i = 1; i <= kFilas; ++i) {
+                q.addBindValue(i);
+                q.addBindValue(QStringLiteral("PRODUCTO %1 CAFE CON LECHE %2").arg(i).arg(i % 97));
+                q.addBindValue(1000.0 + (i % 977) * 12.5);
+                q.addBindValue(QStringLiteral("2024-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
+                q.exec();
+            }
+            q.exec(QStringLiteral("COMMIT"));
+        }
+        db.close();
+        setConexionBD(std::move(conn));
+        piso::destino() = archivo();
+        return true;
+    }();
+    return hecho;
+}
+
+// One pass of the floor: every value of every row read and turned into the type the data layer
+// hands out.
+qint64 leerPiso(const QString &sql)
+{
+    QSqlQuery q(piso::conexion());
+    q.setForwardOnly(true);
+    q.exec(sql);
+    qint64 suma = 0;
+    while (q.next()) {
+        suma += q.value(0).toLongLong();
+        suma += q.value(1).toString().size();
+        suma += qint64(q.value(2).toDouble());
+        suma += q.value(3).toString().size();
+    }
+    return suma;
+}
+
+// One pass through the data layer, fields by name.
+qint64 leerRecordset(const QString &sql)
+{
+    Recordset rs = ConexionBD().Query(sql);
+    qint64 suma = 0;
+    for (; !rs.eof(); rs.MoveNext()) {
+        suma += rs.entero(QStringLiteral("Id"));
+        suma += rs.texto(QStringLiteral("Nombre")).size();
+        suma += qint64(rs.numero(QStringLiteral("Valor")));
+        suma += rs.texto(QStringLiteral("Fecha")).size();
+    }
+    return suma;
+}
+
+// Each iteration reads the rows through the data layer and then through the floor, so that both
+// meet the same load of the machine; the counters are the medians of the passes and of their
+// ratios.
+void correr(benchmark::State &state, const QString &sql)
+{
+    if (!preparar()) {
+        state.SkipWithError("no database");
+        return;
+    }
+    std::vector<double> capa;
+    std::vector<double> desnudo;
+    std::vector<double> razones;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        benchmark::DoNotOptimize(leerRecordset(sql));
+        capa.push_back(t.nsecsElapsed() / 1e6);
+        t.restart();
+        benchmark::DoNotOptimize(leerPiso(sql));
+        desnudo.push_back(t.nsecsElapsed() / 1e6);
+        razones.push_back(capa.back() / desnudo.back());
+    }
+    auto mediana = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v.at(v.size() / 2);
+    };
+    state.counters["filas"] = kFilas;
+    state.counters["ms_recordset"] = mediana(capa);
+    state.counters["ms_piso"] = mediana(desnudo);
+    state.counters["razon"] = mediana(razones);
+}
+
+void BM_LeerCienMilFilas(benchmark::State &state) { correr(state, kLectura); }
+void BM_BuscarConLike(benchmark::State &state) { correr(state, kBusqueda); }
+
+BENCHMARK(BM_LeerCienMilFilas)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_BuscarConLike)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    piso::cerrar();
+    return 0;
+}
