@@ -1,12 +1,15 @@
 // The start-up of a station, from nothing open to a login screen that takes a code: the file
 // `acceso`, opening the database, the schema check, the first settings group, the login screen
-// and the start-up pulse (second settings group and the loads the pulse does).
+// and the start-up pulse (second settings group and the loads the pulse does), with a catalogue
+// of 1,000 products on sale for the pulse to load.
+#include "catalogue/ProductosVenta.h"
 #include "login/InicioAplicacion.h"
 #include "login/ui/Frmmesero.h"
 #include "login/ui/frmPreLoad.h"
 
 #include "data/Configuracion.h"
 #include "data/Estacion.h"
+#include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
 #include "platform/Paths.h"
@@ -25,16 +28,46 @@ public:
     bool ofrecerCompactacion() override { return false; }
 };
 
+constexpr int kProductos = 1000;
+
+// A catalogue of a restaurant of some size: products in categories and areas, every other one
+// with two side-dish groups.
+bool llenarCatalogo()
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    for (int i = 1; i <= kProductos; ++i) {
+        const QString codigo = QString::number(10010000 + i);
+        db.comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
+                   "PrecioUnidad, Precio1, Precio2, Precio3, Precio4, Precio5, Precio6, Precio7, "
+                   "Precio8, Precio9, ImpX, ImpVr, Bloquear, Actualiza) VALUES (?, ?, ?, ?, ?, "
+                   "0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, FALSE, 'X')",
+                   {codigo, QStringLiteral("PRODUCTO %1").arg(i, 5, 10, QLatin1Char('0')),
+                    QStringLiteral("GRUPO %1 > CATEGORIA %2").arg(i % 7).arg(i % 23),
+                    i % 2 ? QStringLiteral("COCINA") : QStringLiteral("BAR"), double(1000 + i)});
+        if (i % 2 == 0)
+            for (int linea = 0; linea < 4; ++linea)
+                db.comando("INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, "
+                           "Medida, Tipo, NombreGrupo) VALUES (?, '', ?, '', 1, 'PORCION', ?, '')",
+                           {codigo, QString::number(20010000 + linea),
+                            QStringLiteral("VARIABLE %1").arg(1 + linea % 2)});
+    }
+    return t.commit();
+}
+
 void BM_ArranqueHastaElIngreso(benchmark::State &state)
 {
+    int productos = 0;
     QTemporaryDir programa;
     platform::Paths::setProgramFolder(programa.path());
     SinAvisos avisos;
     {
-        // The station's database exists already (created and seeded by a first start).
+        // The station's database exists already (created and seeded by a first start), with a
+        // catalogue for the pulse to load as the products on sale.
         QString error;
-        if (!InicioAplicacion::CargarConfiguracionInicial(&error, avisos)) {
-            state.SkipWithError(error.toStdString().c_str());
+        if (!InicioAplicacion::CargarConfiguracionInicial(&error, avisos) || !llenarCatalogo()) {
+            state.SkipWithError(error.isEmpty() ? "catalogue not written"
+                                                : error.toStdString().c_str());
             return;
         }
         ConexionBD().cerrar();
@@ -55,9 +88,13 @@ void BM_ArranqueHastaElIngreso(benchmark::State &state)
             QCoreApplication::processEvents();
             benchmark::DoNotOptimize(login.isVisible());
         }
+        productos = int(ProductosVenta().size());
         ConexionBD().cerrar();
         setConexionBD(nullptr);
     }
+    if (productos != kProductos)
+        state.SkipWithError("the pulse did not load every product on sale");
+    state.counters["productos_en_venta"] = productos;
 }
 BENCHMARK(BM_ArranqueHastaElIngreso)->Unit(benchmark::kMillisecond)->Iterations(20);
 
