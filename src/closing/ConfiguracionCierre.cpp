@@ -105,10 +105,20 @@ QHash<QString, bool> ConfiguracionCierre::cargar()
 bool ConfiguracionCierre::grabar(const QHash<QString, bool> &valores, QString *numero,
                                  QString *texto)
 {
+    Transaccion t(ConexionBD());
+    escribir(valores);
+    if (!t.commitSinAviso(numero, texto)) {
+        return false;
+    }
+    DAO_XX0100().VariablesEntorno2();
+    return true;
+}
+
+void ConfiguracionCierre::escribir(const QHash<QString, bool> &valores)
+{
     const bool categorias = valores.value(kCategorias);
     const bool negocio = valores.value(kNegocio);
     DAO_XX0100 dao;
-    Transaccion t(ConexionBD());
     for (const QString &clave : clavesEscritura()) {
         bool activo = valores.value(clave);
         if (clave == kCategoriasDescuentos || clave == kCategoriasImpuestos) {
@@ -122,9 +132,4 @@ bool ConfiguracionCierre::grabar(const QHash<QString, bool> &valores, QString *n
             dao.setVariable(clave, activo ? QStringLiteral("1") : QStringLiteral("0"));
         }
     }
-    if (!t.commitSinAviso(numero, texto)) {
-        return false;
-    }
-    dao.VariablesEntorno2();
-    return true;
 }

@@ -32,4 +32,7 @@ public:
     // transaction, then reloads the settings values so the close uses them at once. False when
     // nothing was stored: *numero and *texto then tell the database's error.
     bool grabar(const QHash<QString, bool> &valores, QString *numero, QString *texto);
+    // The same writes inside the caller's transaction, without reloading the settings values:
+    // a screen that stores more than the close's switches commits and reloads once for all.
+    void escribir(const QHash<QString, bool> &valores);
 };

@@ -152,8 +152,10 @@ void DAO_XX0100::setVariable(const QString &Nombre, const QString &valor, const 
         const int n = db.comando(
             QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ' ', Vr2 = 0 WHERE NOMBRE = ?"),
             {valor, Nombre});
+        // A new row looks as an updated one would: a plain setting's VR is one blank.
         if (n == 0)
-            db.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)"),
+            db.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) "
+                                      "VALUES (?, ?, ' ', 0)"),
                        {Nombre, valor});
     } else {
         const int n =
@@ -181,10 +183,17 @@ bool DAO_XX0100::setLongVariable(const QString &Nombre, const QString &valor)
         borradas << f.NOMBRE;
         db.comando(QStringLiteral("DELETE FROM XX0100 WHERE NOMBRE = ?"), {f.NOMBRE});
     }
-    constexpr int kLargoPieza = 50;
-    for (int i = 0, n = 1; i < valor.size(); i += kLargoPieza, ++n)
+    constexpr qsizetype kLargoPieza = 50;
+    for (qsizetype i = 0, n = 1; i < valor.size(); ++n) {
+        qsizetype largo = qMin(kLargoPieza, valor.size() - i);
+        // A character outside the basic plane is two UTF-16 units: a piece never ends between
+        // them, since half a character cannot be stored as text (PostgreSQL refuses it).
+        if (i + largo < valor.size() && valor.at(i + largo - 1).isHighSurrogate())
+            --largo;
         db.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)"),
-                   {QStringLiteral("%1 %2").arg(Nombre).arg(n), valor.mid(i, kLargoPieza)});
+                   {QStringLiteral("%1 %2").arg(Nombre).arg(n), valor.mid(i, largo)});
+        i += largo;
+    }
     return t.commit();
 }
 
@@ -438,6 +447,23 @@ void DAO_XX0100::reiniciarImpresoras()
         db.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES (?, ?, ?)"),
                    {QStringLiteral("IMPRIME ") + areas.texto(QStringLiteral("NEGOCIO")), impresora,
                     impresora});
+    (void)t.commit();
+}
+
+void DAO_XX0100::setAsignacionImpresora(const QString &area, const QString &principal,
+                                        const QString &respaldo)
+{
+    clsConnAdmin &db = ConexionBD();
+    const QVariantList valores = {principal, respaldo.isEmpty() ? QStringLiteral(" ") : respaldo,
+                                  QStringLiteral("IMPRIME ") + area};
+    Transaccion t(db);
+    const int n = db.comando(
+        QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ?, Vr2 = 0 WHERE NOMBRE = ?"),
+        valores);
+    if (n == 0)
+        db.comando(
+            QStringLiteral("INSERT INTO XX0100 (DESCRIPCION, VR, Vr2, NOMBRE) VALUES (?, ?, 0, ?)"),
+            valores);
     (void)t.commit();
 }
 

@@ -73,6 +73,10 @@ public:
     // One row per preparation area of the products, all on the first installed printer; with no
     // printer installed nothing is deleted or written.
     void reiniciarImpresoras();
+    // The area's printer row ("IMPRIME " + area) gets its printer, its backup (a single blank
+    // when empty) and Vr2 0, or is added: one row per area, whatever printer it had before.
+    void setAsignacionImpresora(const QString &area, const QString &principal,
+                                const QString &respaldo);
     // The profile of a printer, kept in the row "Perfil Impresora " + its device name: the
     // roll's columns in DESCRIPCION, the code table in VR, 1 in Vr2 for a PDF copy. A printer
     // without a row (or with an unreadable one) has the default profile: 40 columns, WPC1252.

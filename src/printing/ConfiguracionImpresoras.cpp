@@ -76,23 +76,33 @@ DatosImpresoras ConfiguracionImpresoras::cargar()
 
 bool ConfiguracionImpresoras::grabar(const DatosImpresoras &d, QString *error)
 {
+    Transaccion t(ConexionBD());
+    escribir(d);
+    QString numero;
+    QString descripcion;
+    if (!t.commitSinAviso(&numero, &descripcion)) {
+        if (error)
+            *error = QStringLiteral("Error %1 (%2) in procedure Grabar of Formulario frmImpresoras")
+                         .arg(numero, descripcion);
+        return false;
+    }
+    DAO_XX0100().VariablesEntorno2();
+    return true;
+}
+
+void ConfiguracionImpresoras::escribir(const DatosImpresoras &d)
+{
     DAO_XX0100 ajustes;
     const auto poner = [&](const char *clave, const QString &valor) {
         ajustes.setVariable(QString::fromUtf8(clave), valor);
     };
 
-    Transaccion t(ConexionBD());
     poner("Imprimir Factura En", d.imprimirFacturaEn);
     poner("Marca Impresora", d.marcaImpresora);
     poner("Imprimir Remision En", d.imprimirRemisionEn);
     poner("Imprimir Copia Comanda Respaldo", unoCero(d.copiaRespaldo));
-    for (const AsignacionImpresora &a : d.asignaciones) {
-        const QString clave = QStringLiteral("IMPRIME ") + a.area;
-        // The first write sets the primary printer on the row (adding it when missing), the
-        // second the backup beside it.
-        ajustes.setVariable(clave, a.principal);
-        ajustes.setVariable(clave, a.principal, a.respaldo);
-    }
+    for (const AsignacionImpresora &a : d.asignaciones)
+        ajustes.setAsignacionImpresora(a.area, a.principal, a.respaldo);
     poner("Activar envio de mensajes", unoCero(d.mensajes));
     poner("Vale Anulacion Comandas", unoCero(d.valeAnulacion));
     poner("Imprimir Recibo de Pago", unoCero(d.imprimirReciboPago));
@@ -108,15 +118,4 @@ bool ConfiguracionImpresoras::grabar(const DatosImpresoras &d, QString *error)
     poner("Imprimir Comanda Mostrador", unoCero(d.imprimirComandaMostrador));
     for (const PerfilDeImpresora &p : d.perfiles)
         ajustes.setPerfilImpresora(p.impresora, p.perfil);
-
-    QString numero;
-    QString descripcion;
-    if (!t.commitSinAviso(&numero, &descripcion)) {
-        if (error)
-            *error = QStringLiteral("Error %1 (%2) in procedure Grabar of Formulario frmImpresoras")
-                         .arg(numero, descripcion);
-        return false;
-    }
-    ajustes.VariablesEntorno2();
-    return true;
 }

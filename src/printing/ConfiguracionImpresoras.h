@@ -63,4 +63,8 @@ public:
     // ticket count of "0" as "1". On a failure nothing is stored, nothing is reloaded, and
     // *error holds the text to show.
     static bool grabar(const DatosImpresoras &datos, QString *error);
+    // Writes every setting inside the caller's transaction, without reloading the settings
+    // values: a screen that stores more than the printers commits and reloads once for all.
+    // Each area row is one write by its key, so a new primary printer never adds a second row.
+    static void escribir(const DatosImpresoras &datos);
 };

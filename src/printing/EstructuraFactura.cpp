@@ -83,6 +83,23 @@ DatosEstructuraFactura EstructuraFactura::cargar()
 
 bool EstructuraFactura::grabar(const DatosEstructuraFactura &d, QString *error)
 {
+    Transaccion t(ConexionBD());
+    escribir(d);
+    QString numero;
+    QString descripcion;
+    if (!t.commitSinAviso(&numero, &descripcion)) {
+        if (error)
+            *error = QStringLiteral("Error %1 (%2) in procedure grabar of Formulario "
+                                    "frmEstructuraFactura")
+                         .arg(numero, descripcion);
+        return false;
+    }
+    DAO_XX0100().VariablesEntorno2();
+    return true;
+}
+
+void EstructuraFactura::escribir(const DatosEstructuraFactura &d)
+{
     DAO_XX0100 ajustes;
     const auto poner = [&](const char *clave, const QString &valor) {
         ajustes.setVariable(QString::fromUtf8(clave), valor);
@@ -91,7 +108,6 @@ bool EstructuraFactura::grabar(const DatosEstructuraFactura &d, QString *error)
         ajustes.SetVisible(QString::fromUtf8(clave), valor);
     };
 
-    Transaccion t(ConexionBD());
     visible("Nombre Establecimiento", d.nombreEstablecimiento);
     visible("Actividad Economica", d.actividadEconomica);
     visible("Resolucion Dian Facturacion", d.resolucionDian);
@@ -138,16 +154,4 @@ bool EstructuraFactura::grabar(const DatosEstructuraFactura &d, QString *error)
     poner("Imprimie Espacio Cliente Cuenta No Cerrada", unoCero(d.espacioClienteNoCerrada));
     poner("Titulo del Vendedor",
           d.tituloVendedor.isEmpty() ? QStringLiteral("Mesero") : d.tituloVendedor);
-
-    QString numero;
-    QString descripcion;
-    if (!t.commitSinAviso(&numero, &descripcion)) {
-        if (error)
-            *error = QStringLiteral("Error %1 (%2) in procedure grabar of Formulario "
-                                    "frmEstructuraFactura")
-                         .arg(numero, descripcion);
-        return false;
-    }
-    ajustes.VariablesEntorno2();
-    return true;
 }

@@ -62,4 +62,7 @@ public:
     // document prints by them. A visibility flag changes only a business row that exists. On a
     // failure nothing is stored, nothing is reloaded, and *error holds the text to show.
     static bool grabar(const DatosEstructuraFactura &datos, QString *error);
+    // Writes every setting inside the caller's transaction, without reloading the settings
+    // values: a screen that stores more than this layout commits and reloads once for all.
+    static void escribir(const DatosEstructuraFactura &datos);
 };

@@ -188,9 +188,10 @@ TEST_F(DAO_ComunicacionesTest, LasColumnasVanEnElOrdenDeLaTablaConSuFormaFija)
     EXPECT_EQ(c.at(13), QStringLiteral("0")); // IdProducto
     EXPECT_EQ(c.at(18), QStringLiteral("0")); // ok
     EXPECT_EQ(c.at(33), QStringLiteral("4")); // idComandServer, the last column
-    // NOMBRE, DESCRIPCION, VR (Null on a new plain setting), Vr2, VISIBLE, Usuario, acceso, Imagen
+    // NOMBRE, DESCRIPCION, VR (one blank on a plain setting, new or not), Vr2, VISIBLE, Usuario,
+    // acceso, Imagen
     EXPECT_THAT(filas.at(1).campos,
-                ElementsAre("Hora Feliz Aplica A", "Bebidas", "", "0", "1", "", "", ""));
+                ElementsAre("Hora Feliz Aplica A", "Bebidas", " ", "0", "1", "", "", ""));
 }
 
 TEST_F(DAO_ComunicacionesTest, SinDestinoOSinFilasNoSeEncolaNada)
