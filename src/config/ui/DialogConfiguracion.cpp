@@ -1,0 +1,550 @@
+#include "DialogConfiguracion.h"
+
+#include "FiltroTeclaNumero.h"
+
+#include "printing/ui/ControlesAjustes.h"
+#include "printing/ui/PestanasEnFilas.h"
+
+#include "controls/BtnGeneral.h"
+
+#include "data/ModuleMsg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+using C = ControlesAjustes;
+
+const QString kFormatoFecha = QStringLiteral("dd/MM/yyyy");
+
+// A page that scrolls when the window is shorter than its controls.
+QScrollArea *desplazable(QWidget *contenido)
+{
+    auto *area = new QScrollArea;
+    area->setWidget(contenido);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+// Label above box, in the grid's cell pair (fila, columna).
+void campo(QGridLayout *rejilla, int fila, int columna, const QString &etiqueta, QWidget *caja)
+{
+    auto *celda = new QVBoxLayout;
+    celda->setSpacing(2);
+    celda->addWidget(C::etiqueta(etiqueta, caja->parentWidget()));
+    celda->addWidget(caja);
+    rejilla->addLayout(celda, fila, columna);
+}
+
+// The switches in two columns, in reading order.
+QGroupBox *bloque(const QString &titulo, const QList<QCheckBox *> &casillas, QWidget *padre)
+{
+    auto *marco = C::marco(titulo, padre);
+    auto *rejilla = new QGridLayout(marco);
+    rejilla->setVerticalSpacing(0);
+    const int filas = int(casillas.size() + 1) / 2;
+    for (int i = 0; i < casillas.size(); ++i)
+        rejilla->addWidget(casillas.at(i), i % filas, i / filas);
+    return marco;
+}
+
+} // namespace
+
+DialogConfiguracion::DialogConfiguracion(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("DialogConfiguracion"));
+    setWindowTitle(QStringLiteral("Panel de Configuracion"));
+
+    SSTab1 = new PestanasEnFilas(QStringLiteral("SSTab1"), 5, this);
+    SSTab1->agregarPestana(construirInformacionGeneral(), QStringLiteral("Informacion General"));
+    SSTab1->agregarPestana(construirFacturacion(), QStringLiteral("Facturacion"));
+    SSTab1->agregarPestana(construirComandas(), QStringLiteral("Manejo de Comandas"));
+    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Estructura de Factura"));
+    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Productos"));
+    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Opciones caja y cierre"));
+    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Manejo de Impresoras"));
+    SSTab1->agregarPestana(construirDescuentos(), QStringLiteral("Descuentos"));
+    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Inventarios"));
+    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Impuestos"));
+    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Cortesias"));
+    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Medios de Pago Facturacion"));
+    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Domicilios"));
+    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Creditos"));
+    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Notificaciones"));
+
+    ButtonAplicar = new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Guardar"), this);
+    ButtonAplicar->setObjectName(QStringLiteral("ButtonAplicar"));
+    ButtonSalir = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Salir"), this);
+    ButtonSalir->setObjectName(QStringLiteral("ButtonSalir"));
+    auto *botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(ButtonAplicar);
+    botones->addWidget(ButtonSalir);
+
+    auto *todo = new QVBoxLayout(this);
+    todo->setContentsMargins(8, 8, 8, 6);
+    todo->setSpacing(6);
+    todo->addWidget(SSTab1, 1);
+    todo->addLayout(botones);
+    resize(1000, 700);
+
+    connect(ButtonAplicar, &BtnGeneral::Click, this, [this] {
+        if (GuardarConfiguracion())
+            close();
+    });
+    connect(ButtonSalir, &BtnGeneral::Click, this, &QWidget::close);
+}
+
+DialogConfiguracion *DialogConfiguracion::mostrar(QWidget *parent)
+{
+    static QPointer<DialogConfiguracion> unico;
+    if (!unico) {
+        unico = new DialogConfiguracion(parent);
+        unico->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    unico->show();
+    unico->raise();
+    unico->activateWindow();
+    return unico;
+}
+
+QWidget *DialogConfiguracion::construirInformacionGeneral()
+{
+    auto *p = new QWidget;
+    TextNombreEstablecimiento = C::caja(QStringLiteral("TextNombreEstablecimiento"), p);
+    TextActividadEconomica = C::caja(QStringLiteral("TextActividadEconomica"), p);
+    TextTipoIdentificacion = C::caja(QStringLiteral("TextTipoIdentificacion"), p);
+    TextNumeroIdentificacion = C::caja(QStringLiteral("TextNumeroIdentificacion"), p);
+    TextDireccion = C::caja(QStringLiteral("TextDireccion"), p);
+    TextTelefono1 = C::caja(QStringLiteral("TextTelefono1"), p);
+    TextTelefono2 = C::caja(QStringLiteral("TextTelefono2"), p);
+    TextNombreRepresentanteLegal = C::caja(QStringLiteral("TextNombreRepresentanteLegal"), p);
+    TextApellido1 = C::caja(QStringLiteral("TextApellido1"), p);
+    TextApellido2 = C::caja(QStringLiteral("TextApellido2"), p);
+    TextCedula = C::caja(QStringLiteral("TextCedula"), p);
+    TextCiudadCedula = C::caja(QStringLiteral("TextCiudadCedula"), p);
+    FiltroTeclaNumero::instalar(TextCedula);
+
+    // The establishment on the left, its legal representative on the right.
+    auto *rejilla = new QGridLayout(p);
+    rejilla->setContentsMargins(12, 8, 12, 8);
+    rejilla->setHorizontalSpacing(16);
+    rejilla->setVerticalSpacing(4);
+    campo(rejilla, 0, 0, QStringLiteral("Nombre del Establecimiento"), TextNombreEstablecimiento);
+    campo(rejilla, 1, 0, QStringLiteral("Actividad Economica"), TextActividadEconomica);
+    campo(rejilla, 2, 0, QStringLiteral("Tipo de Identificación"), TextTipoIdentificacion);
+    campo(rejilla, 3, 0, QStringLiteral("Numero de Identificacion"), TextNumeroIdentificacion);
+    campo(rejilla, 4, 0, QStringLiteral("Direccion"), TextDireccion);
+    campo(rejilla, 5, 0, QStringLiteral("Telefono 1"), TextTelefono1);
+    campo(rejilla, 0, 1, QStringLiteral("Telefono 2"), TextTelefono2);
+    campo(rejilla, 1, 1, QStringLiteral("Nombre de Representane Legal"),
+          TextNombreRepresentanteLegal);
+    campo(rejilla, 2, 1, QStringLiteral("Apellido 1 Representante Legal"), TextApellido1);
+    campo(rejilla, 3, 1, QStringLiteral("Apellido 2 Representante Legal"), TextApellido2);
+    campo(rejilla, 4, 1, QStringLiteral("Cedula Representante Legal"), TextCedula);
+    campo(rejilla, 5, 1, QStringLiteral("Ciudad de Expedicion"), TextCiudadCedula);
+    rejilla->setRowStretch(6, 1);
+    return desplazable(p);
+}
+
+QWidget *DialogConfiguracion::construirFacturacion()
+{
+    auto *p = new QWidget;
+    TextResolucionDianFacturacion = C::caja(QStringLiteral("TextResolucionDianFacturacion"), p);
+    DTPFechaResolucion = new QDateEdit(p);
+    DTPFechaResolucion->setObjectName(QStringLiteral("DTPFechaResolucion"));
+    DTPFechaResolucion->setLocale(QLocale(QLocale::Spanish, QLocale::Colombia));
+    DTPFechaResolucion->setDisplayFormat(kFormatoFecha);
+    DTPFechaResolucion->setCalendarPopup(true);
+    DTPFechaResolucion->setFont(C::fuente(12));
+    DTPFechaResolucion->setMinimumHeight(C::kAlto);
+    TextFacturaInicial = C::caja(QStringLiteral("TextFacturaInicial"), p);
+    TextFacturaFinal = C::caja(QStringLiteral("TextFacturaFinal"), p);
+    TextPrefijoFactura = C::caja(QStringLiteral("TextPrefijoFactura"), p);
+    ComboRegimen = C::lista(QStringLiteral("ComboRegimen"), p);
+    ComboRegimen->addItems({QStringLiteral("Comun"), QStringLiteral("Simplificado")});
+    TextCodigoActividad = C::caja(QStringLiteral("TextCodigoActividad"), p);
+    for (QLineEdit *numerica : {TextFacturaInicial, TextFacturaFinal, TextCodigoActividad})
+        FiltroTeclaNumero::instalar(numerica);
+
+    auto *datos = new QGridLayout;
+    datos->setHorizontalSpacing(16);
+    datos->setVerticalSpacing(4);
+    campo(datos, 0, 0, QStringLiteral("Resolucion DIAN Facturación"),
+          TextResolucionDianFacturacion);
+    campo(datos, 0, 1, QStringLiteral("Fecha de Resolucion"), DTPFechaResolucion);
+    campo(datos, 1, 0, QStringLiteral("Factura Inicial"), TextFacturaInicial);
+    campo(datos, 1, 1, QStringLiteral("Factura Final"), TextFacturaFinal);
+    campo(datos, 2, 0, QStringLiteral("Prefijo de Factura"), TextPrefijoFactura);
+    campo(datos, 2, 1, QStringLiteral("Regimen"), ComboRegimen);
+    campo(datos, 3, 0, QStringLiteral("Codigo de Actividad Economica"), TextCodigoActividad);
+
+    chkPropinaTotal = C::casilla(QStringLiteral("chkPropinaTotal"),
+                                 QStringLiteral("Cobro propina sobre el total de la  cuenta"), p);
+    chkOpcionPropina5y10 = C::casilla(QStringLiteral("chkOpcionPropina5y10"),
+                                      QStringLiteral("Opcion Propina 5% y 10%"), p);
+    chkPropinaMostrador = C::casilla(QStringLiteral("chkPropinaMostrador"),
+                                     QStringLiteral("Cobrar propina en mostrador"), p);
+    chkPropinaAntesImprimir =
+        C::casilla(QStringLiteral("chkPropinaAntesImprimir"),
+                   QStringLiteral("Preguntar propina antes de imprimir cuenta"), p);
+    chkPropina =
+        C::casilla(QStringLiteral("chkPropina"), QStringLiteral("Permite Cobro de Propina"), p);
+    TxtServicio = C::caja(QStringLiteral("TxtServicio"), p);
+    TxtServicio->setMaximumWidth(90);
+    FiltroTeclaNumero::instalar(TxtServicio);
+
+    QGroupBox *Frame7 = C::marco(QStringLiteral("Manejo de Propina en la factura"), p);
+    Frame7->setObjectName(QStringLiteral("Frame7"));
+    auto *servicio = new QHBoxLayout;
+    servicio->addWidget(C::etiqueta(QStringLiteral("Porcentaje Servicio"), p));
+    servicio->addWidget(TxtServicio);
+    servicio->addWidget(C::etiqueta(QStringLiteral("%"), p));
+    servicio->addStretch(1);
+    auto *propinas = new QGridLayout(Frame7);
+    propinas->setVerticalSpacing(0);
+    propinas->addWidget(chkPropinaTotal, 0, 0);
+    propinas->addWidget(chkOpcionPropina5y10, 1, 0);
+    propinas->addWidget(chkPropinaMostrador, 2, 0);
+    propinas->addWidget(chkPropinaAntesImprimir, 0, 1);
+    propinas->addWidget(chkPropina, 1, 1);
+    propinas->addLayout(servicio, 2, 1);
+
+    chkAbrirCajonPorPagoEfectivo =
+        C::casilla(QStringLiteral("chkAbrirCajonPorPagoEfectivo"),
+                   QStringLiteral("Abrir cajon monedero al grabar pago efectivo"), p);
+    chkClaveAdicional = C::casilla(QStringLiteral("chkClaveAdicional"),
+                                   QStringLiteral("Clave adicional para el ingreso"), p);
+    chkAsignarClienteTodasCuentas =
+        C::casilla(QStringLiteral("chkAsignarClienteTodasCuentas"),
+                   QStringLiteral("Asignar cliente a todas las cuentas"), p);
+    ChkRegistroComandasAbierto =
+        C::casilla(QStringLiteral("ChkRegistroComandasAbierto"),
+                   QStringLiteral("Mesas abiertas para registrar comandas"), p);
+    auto *interruptores = new QGridLayout;
+    interruptores->setVerticalSpacing(0);
+    interruptores->addWidget(chkAbrirCajonPorPagoEfectivo, 0, 0);
+    interruptores->addWidget(chkClaveAdicional, 1, 0);
+    interruptores->addWidget(chkAsignarClienteTodasCuentas, 0, 1);
+    interruptores->addWidget(ChkRegistroComandasAbierto, 1, 1);
+
+    auto *l = new QVBoxLayout(p);
+    l->setContentsMargins(12, 8, 12, 8);
+    l->addLayout(datos);
+    l->addWidget(Frame7);
+    l->addLayout(interruptores);
+    l->addStretch(1);
+
+    connect(chkPropina, &QCheckBox::clicked, this, &DialogConfiguracion::chkPropina_Click);
+    connect(chkOpcionPropina5y10, &QCheckBox::clicked, this,
+            &DialogConfiguracion::chkOpcionPropina5y10_Click);
+    connect(DTPFechaResolucion, &QDateEdit::dateChanged, this, [this] {
+        if (!m_cargando)
+            m_fechaCambiada = true;
+    });
+    return desplazable(p);
+}
+
+QWidget *DialogConfiguracion::construirComandas()
+{
+    auto *p = new QWidget;
+    const auto casilla = [p](const char *nombre, const char *texto) {
+        return C::casilla(QString::fromUtf8(nombre), QString::fromUtf8(texto), p);
+    };
+    chkPreferencias = casilla("chkPreferencias", "Preferencias del producto automaticas");
+    chkPreferencias->setToolTip(
+        QStringLiteral("Esta opcion hace que cada que se seleccione un producto se abra una "
+                       "venta para seleccionar las preferencias"));
+    CheckAgruparProductosComanda =
+        casilla("CheckAgruparProductosComanda", "Agrupar productos en la toma del pedido");
+    chkDespacharComandasSinValidacion =
+        casilla("chkDespacharComandasSinValidacion", "Sacar productos pendientes sin validacion");
+    chkAsignaVentaMostrador =
+        casilla("chkAsignaVentaMostrador", "Asignar ventas seleccionando empleado mostrador");
+    CheckAsignarVentas =
+        casilla("CheckAsignarVentas", "Asignar ventas seleccionando empleado a la mesa");
+    chkAsignaRecomendador =
+        casilla("chkAsignaRecomendador", "Asignar ventas seleccionando quien recomenda");
+    chkNumeroPersonasComanda = casilla("chkNumeroPersonasComanda",
+                                       "Preguntar el numero de personas al abrir una nueva mesa");
+    chkComandaCodigos = casilla("chkComandaCodigos", "Comanda por codigos");
+    chkComandaSoloMostrador = casilla("chkComandaSoloMostrador", "Comanda solo mostrador");
+    chkFacturacionLocalizador = casilla("chkFacturacionLocalizador", "Facturacion por localizador");
+    chkImprimeTurno = casilla("chkImprimeTurno", "Facturacion por turnos");
+    chkComandaMesasVariables = casilla("chkComandaMesasVariables", "Comandas por mesas variables");
+    chkFacturacionDecimales = casilla("chkFacturacionDecimales", "Decimales en la facturacion");
+    chkMedioPagoPreCuenta =
+        casilla("chkMedioPagoPreCuenta", "Preguntar medio de pago al imprimir la cuenta");
+    chkMedioPagoPreCuenta->setToolTip(
+        QStringLiteral("Pregunta la forma de pago al momento de pasar la cuenta a la mesa sin "
+                       "necesidad de cerrar la cuenta"));
+    chkRedondearValores = casilla("chkRedondearValores", "Redondear valores");
+
+    txtLimiteColumnasCategoria = C::caja(QStringLiteral("txtLimiteColumnasCategoria"), p);
+    txtLimiteFilasCategoria = C::caja(QStringLiteral("txtLimiteFilasCategoria"), p);
+    txtLimiteColumnasProductos = C::caja(QStringLiteral("txtLimiteColumnasProductos"), p);
+    txtLimiteFilasProductos = C::caja(QStringLiteral("txtLimiteFilasProductos"), p);
+    QGroupBox *presentacion = C::marco(QStringLiteral("Presentación de elementos "), p);
+    auto *limites = new QGridLayout(presentacion);
+    limites->setHorizontalSpacing(16);
+    campo(limites, 0, 0, QStringLiteral("Limite columnas categoria"), txtLimiteColumnasCategoria);
+    campo(limites, 1, 0, QStringLiteral("Limite filas categoria"), txtLimiteFilasCategoria);
+    campo(limites, 0, 1, QStringLiteral("Limite columnas productos"), txtLimiteColumnasProductos);
+    campo(limites, 1, 1, QStringLiteral("Limite filas productos"), txtLimiteFilasProductos);
+
+    auto *l = new QVBoxLayout(p);
+    l->setContentsMargins(12, 8, 12, 8);
+    l->addWidget(bloque(QString(),
+                        {chkPreferencias, CheckAgruparProductosComanda,
+                         chkDespacharComandasSinValidacion, chkAsignaVentaMostrador,
+                         CheckAsignarVentas, chkAsignaRecomendador, chkNumeroPersonasComanda},
+                        p));
+    l->addWidget(bloque(QStringLiteral("Modo de Comandar"),
+                        {chkComandaCodigos, chkComandaSoloMostrador, chkFacturacionLocalizador,
+                         chkImprimeTurno, chkComandaMesasVariables},
+                        p));
+    l->addWidget(bloque(QStringLiteral("Formato de valores"),
+                        {chkFacturacionDecimales, chkMedioPagoPreCuenta, chkRedondearValores}, p));
+    l->addWidget(presentacion);
+    l->addStretch(1);
+    return desplazable(p);
+}
+
+QWidget *DialogConfiguracion::construirDescuentos()
+{
+    // The discount pages are filled by the discount settings; the strips stand ready for them.
+    auto *sstabDescuentos = new PestanasEnFilas(QStringLiteral("sstabDescuentos"), 3);
+    sstabDescuentos->agregarPestana(paginaPendiente(), QStringLiteral("Descuento Permanente"));
+    auto *stbDescuentos = new PestanasEnFilas(QStringLiteral("stbDescuentos"), 2);
+    stbDescuentos->agregarPestana(paginaPendiente(), QStringLiteral("Día de la semana"));
+    stbDescuentos->agregarPestana(paginaPendiente(), QStringLiteral("Categoria Productos"));
+    sstabDescuentos->agregarPestana(stbDescuentos, QStringLiteral("Hora Fefiz"));
+    auto *sstDescuentoConvenio = new PestanasEnFilas(QStringLiteral("sstDescuentoConvenio"), 2);
+    sstDescuentoConvenio->agregarPestana(paginaPendiente(), QStringLiteral("Día de la Semana"));
+    sstDescuentoConvenio->agregarPestana(paginaPendiente(),
+                                         QStringLiteral("Categorias de Productos"));
+    sstabDescuentos->agregarPestana(sstDescuentoConvenio, QStringLiteral("Convenios"));
+    return sstabDescuentos;
+}
+
+QWidget *DialogConfiguracion::paginaPendiente()
+{
+    return new QWidget;
+}
+
+void DialogConfiguracion::showEvent(QShowEvent *evento)
+{
+    if (!m_cargado) {
+        m_cargado = true;
+        setWindowIcon(QApplication::windowIcon());
+        CargarConfiguracion();
+    }
+    QWidget::showEvent(evento);
+}
+
+bool DialogConfiguracion::event(QEvent *evento)
+{
+    if (evento->type() == QEvent::WindowActivate) {
+        if (m_conservarPestana) {
+            m_conservarPestana = false;
+        } else {
+            SSTab1->setPestanaActual(0);
+            for (auto *tira : findChildren<PestanasEnFilas *>())
+                tira->setPestanaActual(0);
+        }
+    }
+    return QWidget::event(evento);
+}
+
+void DialogConfiguracion::CargarConfiguracion()
+{
+    m_cargando = true;
+    m_cargados = ConfiguracionGeneral::cargar();
+    cargarEstablecimiento(m_cargados);
+    cargarFacturacion(m_cargados);
+    cargarComandas(m_cargados.comandas);
+    m_fechaCambiada = false;
+    m_cargando = false;
+}
+
+void DialogConfiguracion::cargarEstablecimiento(const DatosConfiguracionGeneral &d)
+{
+    TextNombreEstablecimiento->setText(d.nombreEstablecimiento);
+    TextActividadEconomica->setText(d.actividadEconomica);
+    TextTipoIdentificacion->setText(d.tipoIdentificacion);
+    TextNumeroIdentificacion->setText(d.numeroIdentificacion);
+    TextDireccion->setText(d.direccion);
+    TextTelefono1->setText(d.telefono1);
+    TextTelefono2->setText(d.telefono2);
+    TextNombreRepresentanteLegal->setText(d.nombreRepresentante);
+    TextApellido1->setText(d.apellido1Representante);
+    TextApellido2->setText(d.apellido2Representante);
+    TextCedula->setText(d.cedulaRepresentante);
+    TextCiudadCedula->setText(d.ciudadCedula);
+}
+
+void DialogConfiguracion::cargarFacturacion(const DatosConfiguracionGeneral &d)
+{
+    // Stored values show as stored: no tip reaction runs while they load.
+    TextResolucionDianFacturacion->setText(d.resolucionDian);
+    DTPFechaResolucion->setDate(d.fechaResolucion);
+    TextFacturaInicial->setText(d.facturaInicial);
+    TextFacturaFinal->setText(d.facturaFinal);
+    TextPrefijoFactura->setText(d.facturaPrefijo);
+    ComboRegimen->setCurrentIndex(ComboRegimen->findText(d.regimen, Qt::MatchExactly));
+    TextCodigoActividad->setText(d.codigoActividad);
+    chkPropina->setChecked(d.propina);
+    chkOpcionPropina5y10->setChecked(d.opcionPropina5y10);
+    chkPropinaTotal->setChecked(d.propinaTotal);
+    chkPropinaAntesImprimir->setChecked(d.propinaAntesImprimir);
+    chkPropinaMostrador->setChecked(d.propinaMostrador);
+    chkAbrirCajonPorPagoEfectivo->setChecked(d.abrirCajon);
+    chkClaveAdicional->setChecked(d.claveAdicional);
+    chkAsignarClienteTodasCuentas->setChecked(d.asignarClienteTodas);
+    ChkRegistroComandasAbierto->setChecked(d.registroComandasAbierto);
+    TxtServicio->setText(d.servicio);
+}
+
+void DialogConfiguracion::cargarComandas(const DatosOpcionesComanda &d)
+{
+    chkPreferencias->setChecked(d.preferencias);
+    CheckAgruparProductosComanda->setChecked(d.agruparProductos);
+    chkDespacharComandasSinValidacion->setChecked(d.despacharSinValidacion);
+    chkAsignaVentaMostrador->setChecked(d.asignaVentaMostrador);
+    CheckAsignarVentas->setChecked(d.asignarVentas);
+    chkAsignaRecomendador->setChecked(d.asignaRecomendador);
+    chkNumeroPersonasComanda->setChecked(d.numeroPersonas);
+    chkComandaCodigos->setChecked(d.comandaCodigos);
+    chkComandaSoloMostrador->setChecked(d.comandaSoloMostrador);
+    chkFacturacionLocalizador->setChecked(d.facturacionLocalizador);
+    chkImprimeTurno->setChecked(d.imprimirTurno);
+    chkComandaMesasVariables->setChecked(d.comandaMesaVariable);
+    chkFacturacionDecimales->setChecked(d.facturacionDecimales);
+    chkMedioPagoPreCuenta->setChecked(d.medioPagoPreCuenta);
+    chkRedondearValores->setChecked(d.redondearValores);
+    txtLimiteColumnasCategoria->setText(d.limiteColumnasCategoria);
+    txtLimiteFilasCategoria->setText(d.limiteFilasCategoria);
+    txtLimiteColumnasProductos->setText(d.limiteColumnasProductos);
+    txtLimiteFilasProductos->setText(d.limiteFilasProductos);
+}
+
+void DialogConfiguracion::leerEstablecimiento(DatosConfiguracionGeneral &d) const
+{
+    d.nombreEstablecimiento = TextNombreEstablecimiento->text();
+    d.actividadEconomica = TextActividadEconomica->text();
+    d.tipoIdentificacion = TextTipoIdentificacion->text();
+    d.numeroIdentificacion = TextNumeroIdentificacion->text();
+    d.direccion = TextDireccion->text();
+    d.telefono1 = TextTelefono1->text();
+    d.telefono2 = TextTelefono2->text();
+    d.nombreRepresentante = TextNombreRepresentanteLegal->text();
+    d.apellido1Representante = TextApellido1->text();
+    d.apellido2Representante = TextApellido2->text();
+    d.cedulaRepresentante = TextCedula->text();
+    d.ciudadCedula = TextCiudadCedula->text();
+}
+
+void DialogConfiguracion::leerFacturacion(DatosConfiguracionGeneral &d) const
+{
+    d.resolucionDian = TextResolucionDianFacturacion->text();
+    d.fechaResolucion = DTPFechaResolucion->date();
+    d.fechaResolucionCambiada = m_fechaCambiada;
+    d.facturaInicial = TextFacturaInicial->text();
+    d.facturaFinal = TextFacturaFinal->text();
+    d.facturaPrefijo = TextPrefijoFactura->text();
+    // A stored regime outside the list stays as it was until one of the list is chosen.
+    if (ComboRegimen->currentIndex() >= 0)
+        d.regimen = ComboRegimen->currentText();
+    d.codigoActividad = TextCodigoActividad->text();
+    d.servicio = TxtServicio->text();
+    d.propinaTotal = chkPropinaTotal->isChecked();
+    d.opcionPropina5y10 = chkOpcionPropina5y10->isChecked();
+    d.propinaMostrador = chkPropinaMostrador->isChecked();
+    d.propinaAntesImprimir = chkPropinaAntesImprimir->isChecked();
+    d.propina = chkPropina->isChecked();
+    d.abrirCajon = chkAbrirCajonPorPagoEfectivo->isChecked();
+    d.claveAdicional = chkClaveAdicional->isChecked();
+    d.asignarClienteTodas = chkAsignarClienteTodasCuentas->isChecked();
+    d.registroComandasAbierto = ChkRegistroComandasAbierto->isChecked();
+}
+
+void DialogConfiguracion::leerComandas(DatosOpcionesComanda &d) const
+{
+    d.preferencias = chkPreferencias->isChecked();
+    d.agruparProductos = CheckAgruparProductosComanda->isChecked();
+    d.despacharSinValidacion = chkDespacharComandasSinValidacion->isChecked();
+    d.asignaVentaMostrador = chkAsignaVentaMostrador->isChecked();
+    d.asignarVentas = CheckAsignarVentas->isChecked();
+    d.asignaRecomendador = chkAsignaRecomendador->isChecked();
+    d.numeroPersonas = chkNumeroPersonasComanda->isChecked();
+    d.comandaCodigos = chkComandaCodigos->isChecked();
+    d.comandaSoloMostrador = chkComandaSoloMostrador->isChecked();
+    d.facturacionLocalizador = chkFacturacionLocalizador->isChecked();
+    d.imprimirTurno = chkImprimeTurno->isChecked();
+    d.comandaMesaVariable = chkComandaMesasVariables->isChecked();
+    d.facturacionDecimales = chkFacturacionDecimales->isChecked();
+    d.medioPagoPreCuenta = chkMedioPagoPreCuenta->isChecked();
+    d.redondearValores = chkRedondearValores->isChecked();
+    d.limiteColumnasCategoria = txtLimiteColumnasCategoria->text();
+    d.limiteFilasCategoria = txtLimiteFilasCategoria->text();
+    d.limiteColumnasProductos = txtLimiteColumnasProductos->text();
+    d.limiteFilasProductos = txtLimiteFilasProductos->text();
+}
+
+bool DialogConfiguracion::GuardarConfiguracion()
+{
+    DatosConfiguracionGeneral d = m_cargados;
+    leerEstablecimiento(d);
+    leerFacturacion(d);
+    leerComandas(d.comandas);
+    if (const auto error = ConfiguracionGeneral::validar(d)) {
+        mostrarError(*error);
+        return false;
+    }
+    QString motivo;
+    if (!ConfiguracionGeneral::aplicar(d, &motivo)) {
+        ModuleMsg::MensajeError(motivo);
+        return false;
+    }
+    return true;
+}
+
+void DialogConfiguracion::mostrarError(const ErrorConfiguracion &error)
+{
+    m_conservarPestana = isActiveWindow();
+    ModuleMsg::MensajeError(error.mensaje);
+    SSTab1->setPestanaActual(error.pestana);
+    if (auto *control = findChild<QWidget *>(error.control)) {
+        control->setFocus();
+        if (auto *caja = qobject_cast<QLineEdit *>(control))
+            caja->selectAll();
+    }
+}
+
+void DialogConfiguracion::chkPropina_Click()
+{
+    TxtServicio->setText(chkPropina->isChecked() ? QStringLiteral("10") : QStringLiteral("0"));
+}
+
+void DialogConfiguracion::chkOpcionPropina5y10_Click()
+{
+    if (!chkOpcionPropina5y10->isChecked())
+        return;
+    if (!chkPropina->isChecked()) {
+        chkPropina->setChecked(true);
+        chkPropina_Click();
+    }
+    TxtServicio->setText(QStringLiteral("10"));
+}

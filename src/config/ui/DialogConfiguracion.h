@@ -1,0 +1,118 @@
+#pragma once
+
+#include "config/ConfiguracionGeneral.h"
+
+#include <QWidget>
+
+class BtnGeneral;
+class PestanasEnFilas;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+
+// The general configuration ("Panel de Configuracion"): most settings of the station on fifteen
+// tabs, from the establishment's identity and invoicing to order taking, the invoice layout, the
+// close and the printers. Modeless and single: the other screens keep working with the values
+// loaded before. Edits stay in the controls until "Guardar", which checks them, stores
+// everything in one transaction (ConfiguracionGeneral), reloads the settings values and closes;
+// "Salir" closes without storing.
+class DialogConfiguracion : public QWidget {
+    Q_OBJECT
+public:
+    explicit DialogConfiguracion(QWidget *parent = nullptr);
+
+    // The one dialog: created and loaded on first use, brought forward (not reloaded) after.
+    static DialogConfiguracion *mostrar(QWidget *parent = nullptr);
+
+    void CargarConfiguracion();
+    // False when nothing was stored (the operator was told why); the dialog then stays open.
+    bool GuardarConfiguracion();
+
+protected:
+    bool event(QEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
+
+private:
+    QWidget *construirInformacionGeneral();
+    QWidget *construirFacturacion();
+    QWidget *construirComandas();
+    QWidget *construirDescuentos();
+    QWidget *paginaPendiente();
+
+    void cargarEstablecimiento(const DatosConfiguracionGeneral &d);
+    void cargarFacturacion(const DatosConfiguracionGeneral &d);
+    void cargarComandas(const DatosOpcionesComanda &d);
+    void leerEstablecimiento(DatosConfiguracionGeneral &d) const;
+    void leerFacturacion(DatosConfiguracionGeneral &d) const;
+    void leerComandas(DatosOpcionesComanda &d) const;
+    void mostrarError(const ErrorConfiguracion &error);
+
+    // Tip reactions, on the operator's clicks only.
+    void chkPropina_Click();
+    void chkOpcionPropina5y10_Click();
+
+    PestanasEnFilas *SSTab1;
+    // Informacion General
+    QLineEdit *TextNombreEstablecimiento;
+    QLineEdit *TextActividadEconomica;
+    QLineEdit *TextTipoIdentificacion;
+    QLineEdit *TextNumeroIdentificacion;
+    QLineEdit *TextDireccion;
+    QLineEdit *TextTelefono1;
+    QLineEdit *TextTelefono2;
+    QLineEdit *TextNombreRepresentanteLegal;
+    QLineEdit *TextApellido1;
+    QLineEdit *TextApellido2;
+    QLineEdit *TextCedula;
+    QLineEdit *TextCiudadCedula;
+    // Facturacion
+    QLineEdit *TextResolucionDianFacturacion;
+    QDateEdit *DTPFechaResolucion;
+    QLineEdit *TextFacturaInicial;
+    QLineEdit *TextFacturaFinal;
+    QLineEdit *TextPrefijoFactura;
+    QComboBox *ComboRegimen;
+    QLineEdit *TextCodigoActividad;
+    QCheckBox *chkPropinaTotal;
+    QCheckBox *chkOpcionPropina5y10;
+    QCheckBox *chkPropinaMostrador;
+    QCheckBox *chkPropinaAntesImprimir;
+    QCheckBox *chkPropina;
+    QLineEdit *TxtServicio;
+    QCheckBox *chkAbrirCajonPorPagoEfectivo;
+    QCheckBox *chkClaveAdicional;
+    QCheckBox *chkAsignarClienteTodasCuentas;
+    QCheckBox *ChkRegistroComandasAbierto;
+    // Manejo de Comandas
+    QCheckBox *chkPreferencias;
+    QCheckBox *CheckAgruparProductosComanda;
+    QCheckBox *chkDespacharComandasSinValidacion;
+    QCheckBox *chkAsignaVentaMostrador;
+    QCheckBox *CheckAsignarVentas;
+    QCheckBox *chkAsignaRecomendador;
+    QCheckBox *chkNumeroPersonasComanda;
+    QCheckBox *chkComandaCodigos;
+    QCheckBox *chkComandaSoloMostrador;
+    QCheckBox *chkFacturacionLocalizador;
+    QCheckBox *chkImprimeTurno;
+    QCheckBox *chkComandaMesasVariables;
+    QCheckBox *chkFacturacionDecimales;
+    QCheckBox *chkMedioPagoPreCuenta;
+    QCheckBox *chkRedondearValores;
+    QLineEdit *txtLimiteColumnasCategoria;
+    QLineEdit *txtLimiteFilasCategoria;
+    QLineEdit *txtLimiteColumnasProductos;
+    QLineEdit *txtLimiteFilasProductos;
+
+    BtnGeneral *ButtonAplicar;
+    BtnGeneral *ButtonSalir;
+
+    // What was loaded: the keys of tabs this dialog does not show yet go back as they were.
+    DatosConfiguracionGeneral m_cargados;
+    bool m_cargado = false;
+    bool m_cargando = false;
+    bool m_fechaCambiada = false;
+    // A refused value keeps its tab in front when the message box gives the focus back.
+    bool m_conservarPestana = false;
+};

@@ -1,0 +1,388 @@
+#include "config/ConfiguracionGeneral.h"
+
+#include "PruebaConfiguracion.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_XX0100.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+class ConfiguracionGeneralTest : public PruebaConfiguracion {
+protected:
+    // Applies and reloads the settings values; the apply must succeed.
+    static void aplicar(const DatosConfiguracionGeneral &d)
+    {
+        QString error;
+        ASSERT_TRUE(ConfiguracionGeneral::aplicar(d, &error)) << error.toStdString();
+    }
+    static int terceros(const QString &documento)
+    {
+        return contar("SELECT COUNT(*) FROM TERCEROS WHERE IdDocumento = ?", {documento});
+    }
+};
+
+TEST_F(ConfiguracionGeneralTest, UnaTablaVaciaMuestraLosValoresPorDefectoYUnAplicarCreaCadaClave)
+{
+    ASSERT_GE(ConexionBD().comando("DELETE FROM XX0100"), 0);
+
+    DatosConfiguracionGeneral d = ConfiguracionGeneral::cargar();
+
+    EXPECT_EQ(d.nombreEstablecimiento, "");
+    EXPECT_EQ(d.fechaResolucion, QDate(1976, 1, 1));
+    EXPECT_FALSE(d.propina);
+    EXPECT_FALSE(d.abrirCajon);
+    EXPECT_TRUE(d.registroComandasAbierto);
+    EXPECT_TRUE(d.comandas.numeroPersonas);
+    EXPECT_TRUE(d.comandas.redondearValores);
+    EXPECT_EQ(d.comandas.limiteFilasProductos, "0");
+    EXPECT_EQ(d.impresoras.marcaImpresora, "Bixolon");
+    EXPECT_EQ(d.impresoras.numeroCopiasFacturas, "1");
+    EXPECT_TRUE(d.impresoras.imprimirComandaMesa);
+    EXPECT_FALSE(d.impresoras.numeroComandasActivo);
+
+    d.nombreEstablecimiento = "Pizzería D'Luca";
+    d.estructura.nombreEstablecimiento = true;
+    d.estructura.facturaInicialFinal = true;
+    aplicar(d);
+
+    EXPECT_EQ(valor("Nombre Establecimiento"), "Pizzería D'Luca");
+    EXPECT_TRUE(DAO_XX0100().EsVisible("Nombre Establecimiento"));
+    EXPECT_TRUE(DAO_XX0100().EsVisible("Factura Inicial"));
+    EXPECT_TRUE(DAO_XX0100().EsVisible("Factura Final"));
+    EXPECT_FALSE(DAO_XX0100().EsVisible("Direccion"));
+    EXPECT_EQ(valor("Resolucion Dian Fecha"), "01/01/1976");
+    EXPECT_EQ(valor("Servicio"), "0");
+    EXPECT_EQ(valor("Propina"), "No Aplica");
+    EXPECT_EQ(valor("Registro de comandas abierto"), "1");
+    EXPECT_EQ(valor("Redondear Valores"), "1");
+    EXPECT_EQ(valor("Marca Impresora"), "Bixolon");
+    EXPECT_EQ(valor("Imprimir Comanda"), "Impresora");
+    EXPECT_EQ(valor("Titulo del Vendedor"), "Mesero");
+    EXPECT_EQ(valor("Vale Promocion"), "0");
+    EXPECT_EQ(valor("Actualizar Saldo Entrega"), "No Aplica");
+    EXPECT_EQ(cfg().cfgNombreEstablecimiento, "Pizzería D'Luca");
+    EXPECT_EQ(ConfiguracionGeneral::cargar().nombreEstablecimiento, "Pizzería D'Luca");
+}
+
+TEST_F(ConfiguracionGeneralTest, UnAplicarSinCambiosDejaLaTablaIgualYLaEncolaEntera)
+{
+    aplicar(ConfiguracionGeneral::cargar());
+    DAO_XX0100().VariablesEntornoCompleto();
+    const QStringList antes = volcado();
+    ASSERT_GE(ConexionBD().comando("DELETE FROM COMUNICACIONES"), 0);
+
+    aplicar(ConfiguracionGeneral::cargar());
+
+    EXPECT_EQ(volcado(), antes);
+    const QStringList cola = outbox();
+    ASSERT_EQ(cola.size(), antes.size() + 1);
+    EXPECT_EQ(cola.first(), "1 26 E 000000000000000 []");
+    for (int i = 1; i < cola.size(); ++i)
+        EXPECT_TRUE(cola.at(i).startsWith("2 26 A 000000000000000")) << cola.at(i).toStdString();
+}
+
+TEST_F(ConfiguracionGeneralTest, SoloUnCambioDeRegimenReescribeElImpuestoDeLosProductos)
+{
+    guardar("Regimen", "Comun");
+    producto("1", "COCINA");
+    producto("2", "BAR");
+    ASSERT_GE(ConexionBD().comando("UPDATE PRODUCTOS SET ImpX = 1, ACTUALIZA = ''"), 0);
+
+    aplicar(ConfiguracionGeneral::cargar());
+    EXPECT_THAT(productos(), ElementsAre("1 1 ", "2 1 "));
+
+    DatosConfiguracionGeneral d = ConfiguracionGeneral::cargar();
+    d.regimen = "Simplificado";
+    aplicar(d);
+    EXPECT_THAT(productos(), ElementsAre("1 0 X", "2 0 X"));
+
+    d = ConfiguracionGeneral::cargar();
+    EXPECT_EQ(d.regimenCargado, "Simplificado");
+    d.regimen = "Comun";
+    aplicar(d);
+    EXPECT_THAT(productos(), ElementsAre("1 1 X", "2 1 X"));
+}
+
+TEST_F(ConfiguracionGeneralTest, UnRegimenEnMinusculasSeLeeDeLaListaYNoTocaProductos)
+{
+    guardar("Regimen", "comun");
+    producto("1", "COCINA");
+    ASSERT_GE(ConexionBD().comando("UPDATE PRODUCTOS SET ImpX = 0, ACTUALIZA = ''"), 0);
+
+    const DatosConfiguracionGeneral d = ConfiguracionGeneral::cargar();
+    aplicar(d);
+
+    EXPECT_EQ(d.regimen, "Comun");
+    EXPECT_THAT(productos(), ElementsAre("1 0 "));
+    EXPECT_EQ(valor("Regimen"), "Comun");
+}
+
+TEST_F(ConfiguracionGeneralTest, ElEstablecimientoSeRegistraUnaVezYLuegoSeActualiza)
+{
+    DatosConfiguracionGeneral d = ConfiguracionGeneral::cargar();
+    d.nombreEstablecimiento = "Pizzería D'Luca";
+    d.numeroIdentificacion = "900123456";
+    d.direccion = "Calle 10 # 5-20";
+    aplicar(d);
+    ASSERT_EQ(terceros("900123456"), 1);
+
+    d = ConfiguracionGeneral::cargar();
+    d.telefono1 = "3001234567";
+    aplicar(d);
+
+    EXPECT_EQ(terceros("900123456"), 1);
+    Recordset rs = ConexionBD().Query(
+        "SELECT Nombre, Telefono1, SyA, OTRO FROM TERCEROS WHERE IdDocumento = '900123456'");
+    EXPECT_EQ(rs.texto("Nombre").toUpper(), "PIZZERÍA D'LUCA");
+    EXPECT_EQ(rs.texto("Telefono1"), "3001234567");
+    EXPECT_TRUE(rs.Fields("SyA").toBool());
+    EXPECT_TRUE(rs.Fields("OTRO").toBool());
+}
+
+TEST_F(ConfiguracionGeneralTest, SinIdentificacionNoSeTocaNingunTerceroPeroSeGuardaTodo)
+{
+    const int antes = contar("SELECT COUNT(*) FROM TERCEROS");
+    DatosConfiguracionGeneral d = ConfiguracionGeneral::cargar();
+    d.nombreEstablecimiento = "Pizzería D'Luca";
+    d.numeroIdentificacion = "  ";
+
+    aplicar(d);
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS"), antes);
+    EXPECT_EQ(valor("Nombre Establecimiento"), "Pizzería D'Luca");
+}
+
+TEST_F(ConfiguracionGeneralTest, UnaClaveRechazadaDejaTodoComoEstabaYDiceQueFallo)
+{
+    producto("1", "COCINA");
+    guardar("Regimen", "Comun");
+    guardar("Direccion", "Calle 1");
+    DatosConfiguracionGeneral d = ConfiguracionGeneral::cargar();
+    const QStringList tabla = volcado();
+    const QStringList productosAntes = productos();
+    const int tercerosAntes = contar("SELECT COUNT(*) FROM TERCEROS");
+    const int colaAntes = contar("SELECT COUNT(*) FROM COMUNICACIONES");
+    fallaLaTabla("XX0100", "UPDATE", "NEW.NOMBRE = 'Direccion'");
+    d.direccion = "Calle 2";
+    d.regimen = "Simplificado";
+    d.numeroIdentificacion = "900123456";
+
+    QString error;
+    EXPECT_FALSE(ConfiguracionGeneral::aplicar(d, &error));
+
+    EXPECT_THAT(error.toStdString(), ::testing::StartsWith("La configuración no se guardó: "));
+    EXPECT_THAT(error.toStdString(), ::testing::HasSubstr("tabla caida"));
+    EXPECT_EQ(volcado(), tabla);
+    EXPECT_EQ(productos(), productosAntes);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS"), tercerosAntes);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), colaAntes);
+    EXPECT_TRUE(dialogos->shown().isEmpty());
+}
+
+TEST_F(ConfiguracionGeneralTest, UnaFilaDeAreaSeEscribePorSuClaveSinDuplicarse)
+{
+    producto("1", "COCINA");
+    DatosConfiguracionGeneral d = ConfiguracionGeneral::cargar();
+    ASSERT_EQ(d.impresoras.asignaciones.size(), 1);
+    EXPECT_EQ(d.impresoras.asignaciones.first(), (AsignacionImpresora{"COCINA", "P1", "P1"}));
+
+    d.impresoras.asignaciones.first().principal = "P2";
+    d.impresoras.asignaciones.first().respaldo = "";
+    aplicar(d);
+
+    Recordset rs = ConexionBD().Query(
+        "SELECT DESCRIPCION, VR, Vr2 FROM XX0100 WHERE NOMBRE = 'IMPRIME COCINA'");
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.texto("DESCRIPCION"), "P2");
+    EXPECT_EQ(rs.texto("VR"), " ");
+    EXPECT_EQ(rs.numero("Vr2"), 0);
+}
+
+TEST_F(ConfiguracionGeneralTest, LasCoercionesDocumentadasSeMantienen)
+{
+    ASSERT_GE(ConexionBD().comando("DELETE FROM XX0100 WHERE NOMBRE = 'Nombre factura cerrada'"),
+              0);
+    guardar("Regimen", "Comun");
+    DAO_XX0100().VariablesEntornoCompleto();
+    DatosConfiguracionGeneral d = ConfiguracionGeneral::cargar();
+    EXPECT_EQ(d.estructura.nombreCuentaCerrada, "Factura");
+    d.estructura.tituloVendedor = "";
+    d.impresoras.numeroCopiasFacturas = "abc";
+    d.impresoras.numeroComandas = "0";
+
+    aplicar(d);
+
+    EXPECT_EQ(valor("Nombre factura cerrada"), "");
+    EXPECT_EQ(valor("Titulo del Vendedor"), "Mesero");
+    EXPECT_EQ(valor("Numero Copias Facturas"), "1");
+    EXPECT_EQ(valor("Numero De Comandas"), "1");
+    // The empty name keeps following the regime.
+    d = ConfiguracionGeneral::cargar();
+    d.regimen = "Simplificado";
+    aplicar(d);
+    EXPECT_EQ(ConfiguracionGeneral::cargar().estructura.nombreCuentaCerrada, "Boleto Fiscal");
+}
+
+TEST_F(ConfiguracionGeneralTest, UnTextoLargoSeGuardaEnPiezasDe50YSeLeeEntero)
+{
+    DatosConfiguracionGeneral d = ConfiguracionGeneral::cargar();
+    const QString pie = QString(48, 'a') + "\r\n" + QString(70, 'b');
+    d.estructura.pieFactura = pie;
+    // A character outside the basic plane falls on the 50th and 51st units.
+    d.estructura.encabezadoFactura = QString(49, 'c') + QString::fromUtf8("🍕") + "fin";
+    d.estructura.piePreCuenta = QString(510, 'z');
+
+    aplicar(d);
+
+    EXPECT_EQ(valor("Pie de Factura 1").size(), 50);
+    EXPECT_TRUE(valor("Pie de Factura 1").endsWith("\r\n"));
+    EXPECT_EQ(valor("Pie de Factura 2").size(), 50);
+    EXPECT_EQ(valor("Pie de Factura 3").size(), 20);
+    EXPECT_EQ(valor("Pie de Factura 4"), "(no hay)");
+    EXPECT_EQ(valor("Encabezado de Factura 1"), QString(49, 'c'));
+    EXPECT_EQ(valor("Encabezado de Factura 2"), QString::fromUtf8("🍕") + "fin");
+    EXPECT_EQ(valor("Pie de PreFactura 11").size(), 10);
+    const DatosConfiguracionGeneral leidos = ConfiguracionGeneral::cargar();
+    EXPECT_EQ(leidos.estructura.pieFactura, pie);
+    EXPECT_EQ(leidos.estructura.encabezadoFactura, d.estructura.encabezadoFactura);
+    EXPECT_EQ(leidos.estructura.piePreCuenta, QString(510, 'z'));
+
+    d = leidos;
+    d.estructura.pieFactura.clear();
+    aplicar(d);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE 'Pie de Factura%'"), 0);
+}
+
+// ---- The resolution date ----
+
+struct CasoFecha {
+    const char *nombre;
+    const char *guardada;
+    QDate mostrada;
+    bool cambiar;
+    const char *almacenada;
+};
+
+class FechaResolucionTest : public ConfiguracionGeneralTest,
+                            public ::testing::WithParamInterface<CasoFecha> {};
+
+TEST_P(FechaResolucionTest, SeLeeEnSusFormasYSeGuardaDiaMesAnio)
+{
+    const CasoFecha &c = GetParam();
+    guardar("Resolucion Dian Fecha", QString::fromUtf8(c.guardada));
+
+    DatosConfiguracionGeneral d = ConfiguracionGeneral::cargar();
+    EXPECT_EQ(d.fechaResolucion, c.mostrada);
+    if (c.cambiar) {
+        d.fechaResolucion = QDate(2020, 2, 29);
+        d.fechaResolucionCambiada = true;
+    }
+    aplicar(d);
+
+    EXPECT_EQ(valor("Resolucion Dian Fecha"), QString::fromUtf8(c.almacenada));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formas, FechaResolucionTest,
+    ::testing::Values(
+        CasoFecha{"DiaMesCortos", "5/3/2015", QDate(2015, 3, 5), false, "05/03/2015"},
+        CasoFecha{"DiaMesLargos", "05/03/2015", QDate(2015, 3, 5), false, "05/03/2015"},
+        CasoFecha{"AnioCorto", "5/03/15", QDate(2015, 3, 5), false, "05/03/2015"},
+        CasoFecha{"Iso", "2015-03-05", QDate(2015, 3, 5), false, "05/03/2015"},
+        CasoFecha{"Vacia", "", QDate(1976, 1, 1), false, "01/01/1976"},
+        CasoFecha{"NoEsFecha", "Resolucion vieja", QDate(1976, 1, 1), false, "Resolucion vieja"},
+        CasoFecha{"FechaImposible", "31/02/2015", QDate(1976, 1, 1), false, "31/02/2015"},
+        CasoFecha{"NoEsFechaCambiada", "Resolucion vieja", QDate(1976, 1, 1), true, "29/02/2020"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// ---- Values refused before anything is written ----
+
+struct CasoValidacion {
+    const char *nombre;
+    void (*editar)(DatosConfiguracionGeneral &);
+    int pestana;
+    const char *control;
+    const char *mensaje;
+};
+
+class ValidacionTest : public ConfiguracionGeneralTest,
+                       public ::testing::WithParamInterface<CasoValidacion> {};
+
+TEST_P(ValidacionTest, ElPrimerValorMaloSeNombraConSuPestanaYNadaSeEscribe)
+{
+    const CasoValidacion &c = GetParam();
+    DatosConfiguracionGeneral d = ConfiguracionGeneral::cargar();
+    c.editar(d);
+
+    const auto error = ConfiguracionGeneral::validar(d);
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->pestana, c.pestana);
+    EXPECT_EQ(error->control, c.control);
+    EXPECT_EQ(error->mensaje, QString::fromUtf8(c.mensaje));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reglas, ValidacionTest,
+    ::testing::Values(
+        CasoValidacion{"CedulaConLetras",
+                       [](DatosConfiguracionGeneral &d) { d.cedulaRepresentante = "79A12"; }, 0,
+                       "TextCedula",
+                       "La \"Cedula Representante Legal\" solo puede tener dígitos, o quedar "
+                       "vacía."},
+        CasoValidacion{"FacturaInicialDecimal",
+                       [](DatosConfiguracionGeneral &d) { d.facturaInicial = "12,5"; }, 1,
+                       "TextFacturaInicial",
+                       "La \"Factura Inicial\" debe ser un número entero, o quedar vacía."},
+        CasoValidacion{"FacturaFinalMenor",
+                       [](DatosConfiguracionGeneral &d) {
+                           d.facturaInicial = "1000";
+                           d.facturaFinal = "999";
+                       },
+                       1, "TextFacturaFinal",
+                       "La \"Factura Final\" no puede ser menor que la \"Factura Inicial\"."},
+        CasoValidacion{"CodigoActividadConLetras",
+                       [](DatosConfiguracionGeneral &d) { d.codigoActividad = "56-11"; }, 1,
+                       "TextCodigoActividad",
+                       "El \"Codigo de Actividad Economica\" solo puede tener dígitos, o quedar "
+                       "vacío."},
+        CasoValidacion{"ServicioDecimal", [](DatosConfiguracionGeneral &d) { d.servicio = "12,5"; },
+                       1, "TxtServicio",
+                       "El \"Porcentaje Servicio\" debe ser un número entero entre 0 y 100 (vacío "
+                       "es 0)."},
+        CasoValidacion{"ServicioSobre100", [](DatosConfiguracionGeneral &d) { d.servicio = "101"; },
+                       1, "TxtServicio",
+                       "El \"Porcentaje Servicio\" debe ser un número entero entre 0 y 100 (vacío "
+                       "es 0)."},
+        CasoValidacion{
+            "LimiteSobre99",
+            [](DatosConfiguracionGeneral &d) { d.comandas.limiteFilasProductos = "100"; }, 2,
+            "txtLimiteFilasProductos",
+            "El \"Limite filas productos\" debe ser un número entero entre 0 y 99 "
+            "(vacío es 0)."},
+        CasoValidacion{
+            "LimiteConLetras",
+            [](DatosConfiguracionGeneral &d) { d.comandas.limiteColumnasCategoria = "abc"; }, 2,
+            "txtLimiteColumnasCategoria",
+            "El \"Limite columnas categoria\" debe ser un número entero entre 0 y 99 "
+            "(vacío es 0)."}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(ConfiguracionGeneralTest, LosBordesValidosPasan)
+{
+    DatosConfiguracionGeneral d = ConfiguracionGeneral::cargar();
+    d.servicio = "100";
+    d.comandas.limiteColumnasCategoria = "99";
+    d.comandas.limiteFilasCategoria = "";
+    d.facturaInicial = "999";
+    d.facturaFinal = "1000";
+    d.cedulaRepresentante = "";
+
+    EXPECT_EQ(ConfiguracionGeneral::validar(d), std::nullopt);
+}
+
+} // namespace
