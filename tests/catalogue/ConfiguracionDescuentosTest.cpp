@@ -79,16 +79,16 @@ TEST_F(ConfiguracionDescuentosTest, CadaClaveQuedaEnElFormatoQueLeenElCargadorYL
     const bool hecho = config.grabar(datosDePrueba());
 
     ASSERT_TRUE(hecho);
-    EXPECT_THAT(filas("Descuento"), ElementsAre(Fila{"Aplica", "", 0}));
-    EXPECT_THAT(filas("Valor Descuento"), ElementsAre(Fila{"12.5", "", 0}));
-    EXPECT_THAT(filas("Hora Feliz Rango"), ElementsAre(Fila{"18:00:00**20:00:00", "", 0}));
-    EXPECT_THAT(filas("Hora Feliz Descuento"), ElementsAre(Fila{"5", "", 0}));
-    EXPECT_THAT(filas("Hora Feliz Aplica A"), ElementsAre(Fila{"Bebidas al 2x1", "", 0}));
+    EXPECT_THAT(filas("Descuento"), ElementsAre(Fila{"Aplica", " ", 0}));
+    EXPECT_THAT(filas("Valor Descuento"), ElementsAre(Fila{"12.5", " ", 0}));
+    EXPECT_THAT(filas("Hora Feliz Rango"), ElementsAre(Fila{"18:00:00**20:00:00", " ", 0}));
+    EXPECT_THAT(filas("Hora Feliz Descuento"), ElementsAre(Fila{"5", " ", 0}));
+    EXPECT_THAT(filas("Hora Feliz Aplica A"), ElementsAre(Fila{"Bebidas al 2x1", " ", 0}));
     // Saved for the first time, the switch takes effect at once.
     EXPECT_TRUE(DAO_XX0100().EsVisible(QStringLiteral("Hora Feliz Aplica A")));
     EXPECT_THAT(filas("Hora Feliz Dia 2"), ElementsAre(Fila{"17**19", "10", 0}));
     EXPECT_EQ(cuantas(QStringLiteral("Hora Feliz Dia")), 1); // the 0 % Wednesday is not written
-    EXPECT_THAT(filas("HFC POSTRES"), ElementsAre(Fila{"Aplica", "", 0}));
+    EXPECT_THAT(filas("HFC POSTRES"), ElementsAre(Fila{"Aplica", " ", 0}));
     EXPECT_DOUBLE_EQ(cfg().cfgValorDescuento, 12.5);
     EXPECT_TRUE(cfg().cfgDescuento);
 }
@@ -126,7 +126,7 @@ TEST_F(ConfiguracionDescuentosTest, UnTopeQueNoEsNumeroNoEscribeNada)
 
     EXPECT_FALSE(hecho);
     EXPECT_EQ(dialogos->texts(), QStringList{ConfiguracionDescuentos::kErrorGrabar});
-    EXPECT_THAT(filas("Descuento"), ElementsAre(Fila{"Aplica", "", 0}));
+    EXPECT_THAT(filas("Descuento"), ElementsAre(Fila{"Aplica", " ", 0}));
     EXPECT_THAT(filas("Hora Feliz Dia 2"), ElementsAre(Fila{"17**19", "10", 0}));
 }
 
@@ -159,10 +159,10 @@ TEST_F(ConfiguracionDescuentosTest, UnaFilaQueFallaDejaTodaLaConfiguracionComoEs
 
     EXPECT_FALSE(hecho);
     EXPECT_THAT(dialogos->texts().value(0).toStdString(), HasSubstr("sin espacio"));
-    EXPECT_THAT(filas("Descuento"), ElementsAre(Fila{"Aplica", "", 0}));
-    EXPECT_THAT(filas("Valor Descuento"), ElementsAre(Fila{"12.5", "", 0}));
+    EXPECT_THAT(filas("Descuento"), ElementsAre(Fila{"Aplica", " ", 0}));
+    EXPECT_THAT(filas("Valor Descuento"), ElementsAre(Fila{"12.5", " ", 0}));
     EXPECT_THAT(filas("Hora Feliz Dia 2"), ElementsAre(Fila{"17**19", "10", 0}));
-    EXPECT_THAT(filas("HFC POSTRES"), ElementsAre(Fila{"Aplica", "", 0}));
+    EXPECT_THAT(filas("HFC POSTRES"), ElementsAre(Fila{"Aplica", " ", 0}));
     EXPECT_DOUBLE_EQ(cfg().cfgValorDescuento, 99); // not reloaded after a failed save
 }
 

@@ -133,9 +133,9 @@ TEST_F(frmConfiguracionDescuentosTest, LaHoraFelizDelLunesLlegaAlCargadorDeConfi
 
     emit control<BtnGeneral>("ButtonAplicar")->Click();
 
-    EXPECT_EQ(fila("Hora Feliz Rango"), "18:00:00**20:00:00||0");
+    EXPECT_EQ(fila("Hora Feliz Rango"), "18:00:00**20:00:00| |0");
     EXPECT_EQ(fila("Hora Feliz Dia 2"), "17**19|10|0");
-    EXPECT_EQ(fila("HFC POSTRES"), "Aplica||0");
+    EXPECT_EQ(fila("HFC POSTRES"), "Aplica| |0");
     EXPECT_EQ(fila("HFC BEBIDAS"), "");
     EXPECT_EQ(cfg().cfgHoraFelizInicio, QStringLiteral("17:00:00"));
     EXPECT_EQ(cfg().cfgHoraFelizFin, QStringLiteral("19:00:00"));
@@ -307,7 +307,7 @@ TEST_F(frmConfiguracionDescuentosTest, ElInterruptorYUnTopeInvalido)
     control<QCheckBox>("chkDescuento")->setChecked(true);
     emit control<BtnGeneral>("ButtonAplicar")->Click();
     EXPECT_TRUE(DAO_XX0100().EsVisible(QStringLiteral("Hora Feliz Aplica A")));
-    EXPECT_EQ(fila("Valor Descuento"), "12.5||0");
+    EXPECT_EQ(fila("Valor Descuento"), "12.5| |0");
 
     control<QLineEdit>("TextValorDescuento")->setText(QStringLiteral("abc"));
     control<QCheckBox>("chkDescuento")->setChecked(false);
@@ -317,7 +317,7 @@ TEST_F(frmConfiguracionDescuentosTest, ElInterruptorYUnTopeInvalido)
     EXPECT_EQ(dialogos->shown().last().text,
               QStringLiteral("Error 13 (No coinciden los tipos) in procedure Grabar of "
                              "Formulario frmConfiguracionDescuentos"));
-    EXPECT_EQ(fila("Descuento"), "Aplica||0");
+    EXPECT_EQ(fila("Descuento"), "Aplica| |0");
     abrir();
     EXPECT_EQ(control<QLineEdit>("TextValorDescuento")->text(), QStringLiteral("12,5"));
     EXPECT_EQ(control<QPushButton>("chkHoraFeliz")->text(),
