@@ -33,9 +33,17 @@ QList<AsignacionImpresora> ConfiguracionImpresoras::asignaciones()
     return filas;
 }
 
-void ConfiguracionImpresoras::reiniciarAsignaciones()
+bool ConfiguracionImpresoras::reiniciarAsignaciones(QString *motivo)
 {
+    const QStringList instaladas = platform::Printers::current().installed();
+    if (instaladas.isEmpty() || instaladas.first().isEmpty()) {
+        if (motivo)
+            *motivo = QStringLiteral("No hay ninguna impresora instalada: la lista de impresoras "
+                                     "de comandas no cambió.");
+        return false;
+    }
     DAO_XX0100().reiniciarImpresoras();
+    return true;
 }
 
 DatosImpresoras ConfiguracionImpresoras::cargar()

@@ -57,7 +57,8 @@ public:
     // The area rows as stored.
     static QList<AsignacionImpresora> asignaciones();
     // Replaces the area rows with one per preparation area, all on the first installed printer.
-    static void reiniciarAsignaciones();
+    // With no printer installed nothing changes: false, and *motivo says why.
+    static bool reiniciarAsignaciones(QString *motivo = nullptr);
     // Stores every setting in one transaction and then reloads the settings values (which
     // rebuilds the area printer table). A copy count that is not a number is stored as "1"; a
     // ticket count of "0" as "1". On a failure nothing is stored, nothing is reloaded, and

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <QHash>
-#include <QString>
 #include <QWidget>
 
 class BtnGeneral;
-class QCheckBox;
-class QGroupBox;
-class QVBoxLayout;
+class PanelCierreCaja;
 
 // The closing settings ("Configuración cierre de Caja"): the 26 switches of the daily close, one
 // check box each, under the key it stores. Checking a discount or tax section of categories or
@@ -26,18 +22,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QGroupBox *construirImpresion();
-    QWidget *construirOpciones();
-    QGroupBox *construirEntrega();
-    QGroupBox *construirConsolidado();
-    QCheckBox *casilla(const QString &nombre, const QString &texto, const QString &clave,
-                       const QString &ayuda, QVBoxLayout *destino);
-    // Checking a section of detail checks its sales section; unchecking the sales section
-    // unchecks both of its details.
-    void enlazarSecciones(QCheckBox *ventas, QCheckBox *descuentos, QCheckBox *impuestos);
-
-    QHash<QString, QCheckBox *> m_casillas; // key -> box
-    QGroupBox *frmConsolidadoCaja = nullptr;
+    PanelCierreCaja *m_panel = nullptr;
     BtnGeneral *ButtonAplicar = nullptr;
     BtnGeneral *ButtonSalir = nullptr;
     bool m_cargado = false;

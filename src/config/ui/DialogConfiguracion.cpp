@@ -1,6 +1,10 @@
 #include "DialogConfiguracion.h"
 
 #include "FiltroTeclaNumero.h"
+#include "PaginaImpresoras.h"
+
+#include "closing/ui/PanelCierreCaja.h"
+#include "printing/ui/PanelEstructuraFactura.h"
 
 #include "printing/ui/ControlesAjustes.h"
 #include "printing/ui/PestanasEnFilas.h"
@@ -71,10 +75,14 @@ DialogConfiguracion::DialogConfiguracion(QWidget *parent) : QWidget(parent, Qt::
     SSTab1->agregarPestana(construirInformacionGeneral(), QStringLiteral("Informacion General"));
     SSTab1->agregarPestana(construirFacturacion(), QStringLiteral("Facturacion"));
     SSTab1->agregarPestana(construirComandas(), QStringLiteral("Manejo de Comandas"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Estructura de Factura"));
+    // The chosen sample of the invoice layout shows in a black frame.
+    m_estructura = new PanelEstructuraFactura(Qt::black);
+    SSTab1->agregarPestana(m_estructura, QStringLiteral("Estructura de Factura"));
     SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Productos"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Opciones caja y cierre"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Manejo de Impresoras"));
+    m_cierre = new PanelCierreCaja;
+    SSTab1->agregarPestana(desplazable(m_cierre), QStringLiteral("Opciones caja y cierre"));
+    m_impresoras = new PaginaImpresoras;
+    SSTab1->agregarPestana(m_impresoras, QStringLiteral("Manejo de Impresoras"));
     SSTab1->agregarPestana(construirDescuentos(), QStringLiteral("Descuentos"));
     SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Inventarios"));
     SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Impuestos"));
@@ -375,6 +383,9 @@ void DialogConfiguracion::CargarConfiguracion()
     cargarEstablecimiento(m_cargados);
     cargarFacturacion(m_cargados);
     cargarComandas(m_cargados.comandas);
+    m_estructura->cargar(m_cargados.estructura);
+    m_cierre->cargar(m_cargados.cierre);
+    m_impresoras->cargar(m_cargados.impresoras, m_cargados.valePromocion);
     m_fechaCambiada = false;
     m_cargando = false;
 }
@@ -509,6 +520,9 @@ bool DialogConfiguracion::GuardarConfiguracion()
     leerEstablecimiento(d);
     leerFacturacion(d);
     leerComandas(d.comandas);
+    d.estructura = m_estructura->datos();
+    d.cierre = m_cierre->valores();
+    m_impresoras->leer(d.impresoras, d.valePromocion);
     if (const auto error = ConfiguracionGeneral::validar(d)) {
         mostrarError(*error);
         return false;

@@ -5,6 +5,9 @@
 #include <QWidget>
 
 class BtnGeneral;
+class PaginaImpresoras;
+class PanelCierreCaja;
+class PanelEstructuraFactura;
 class PestanasEnFilas;
 class QCheckBox;
 class QComboBox;
@@ -104,11 +107,16 @@ private:
     QLineEdit *txtLimiteFilasCategoria;
     QLineEdit *txtLimiteColumnasProductos;
     QLineEdit *txtLimiteFilasProductos;
+    // Estructura de Factura, Opciones caja y cierre, Manejo de Impresoras: the pages these
+    // settings have on their own screens.
+    PanelEstructuraFactura *m_estructura;
+    PanelCierreCaja *m_cierre;
+    PaginaImpresoras *m_impresoras;
 
     BtnGeneral *ButtonAplicar;
     BtnGeneral *ButtonSalir;
 
-    // What was loaded: the keys of tabs this dialog does not show yet go back as they were.
+    // What was loaded, under the shown values when saving.
     DatosConfiguracionGeneral m_cargados;
     bool m_cargado = false;
     bool m_cargando = false;

@@ -1,5 +1,7 @@
 #include "frmImpresoras.h"
 
+#include "GrillaImpresorasArea.h"
+
 #include "ControlesAjustes.h"
 #include "PestanasEnFilas.h"
 
@@ -174,7 +176,7 @@ QWidget *frmImpresoras::crearFacturacion()
 QWidget *frmImpresoras::crearComandas()
 {
     auto *p = new QWidget;
-    TablaAsignacionImpresoras = tabla(QStringLiteral("TablaAsignacionImpresoras"), p);
+    m_grilla = new GrillaImpresorasArea(p);
     btnReiniciarImpresoras = new QPushButton(QStringLiteral("Reiniciar Lista Impresoras"), p);
     btnReiniciarImpresoras->setObjectName(QStringLiteral("btnReiniciarImpresoras"));
     btnReiniciarImpresoras->setFont(C::fuente(11));
@@ -182,22 +184,17 @@ QWidget *frmImpresoras::crearComandas()
     chkImprimirCopiaRespaldo =
         C::casilla(QStringLiteral("chkImprimirCopiaRespaldo"),
                    QStringLiteral("Imprimir copia en impresora de respaldo"), p);
-    cboImpres = C::lista(QStringLiteral("cboImpres"), p);
-    cboImpres->hide();
 
     auto *abajo = new QHBoxLayout;
     abajo->addWidget(btnReiniciarImpresoras);
     abajo->addWidget(chkImprimirCopiaRespaldo, 1);
     auto *l = new QVBoxLayout(p);
     l->setContentsMargins(12, 12, 12, 12);
-    l->addWidget(TablaAsignacionImpresoras, 1);
+    l->addWidget(m_grilla, 1);
     l->addLayout(abajo);
 
     connect(btnReiniciarImpresoras, &QPushButton::clicked, this,
             &frmImpresoras::btnReiniciarImpresoras_Click);
-    connect(TablaAsignacionImpresoras, &QTableWidget::cellClicked, this,
-            &frmImpresoras::TablaAsignacionImpresoras_Click);
-    connect(cboImpres, &QComboBox::activated, this, &frmImpresoras::cboImpres_Click);
     return p;
 }
 
@@ -231,9 +228,7 @@ void frmImpresoras::showEvent(QShowEvent *event)
 void frmImpresoras::CargarImpresoras()
 {
     ComboImprFact->clear();
-    cboImpres->clear();
     Utilidades::LlenarComboImpresoras(ComboImprFact);
-    Utilidades::LlenarComboImpresoras(cboImpres);
 
     const DatosImpresoras d = ConfiguracionImpresoras::cargar();
     mostrar(ComboImprFact, d.imprimirFacturaEn);
@@ -256,21 +251,7 @@ void frmImpresoras::CargarImpresoras()
 
 void frmImpresoras::CargarTablaAsignacion()
 {
-    cboImpres->hide();
-    const QList<AsignacionImpresora> filas = ConfiguracionImpresoras::asignaciones();
-    TablaAsignacionImpresoras->clear();
-    TablaAsignacionImpresoras->setColumnCount(3);
-    TablaAsignacionImpresoras->setRowCount(int(filas.size()));
-    TablaAsignacionImpresoras->setHorizontalHeaderLabels({QStringLiteral("Sus categorias"),
-                                                          QStringLiteral("Impresora primaria"),
-                                                          QStringLiteral("Impresora secundaria")});
-    for (int f = 0; f < filas.size(); ++f) {
-        const AsignacionImpresora &a = filas.at(f);
-        const QString textos[] = {a.area, a.principal, a.respaldo};
-        for (int c = 0; c < 3; ++c)
-            TablaAsignacionImpresoras->setItem(f, c, new QTableWidgetItem(textos[c]));
-    }
-    TablaAsignacionImpresoras->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grilla->cargar(ConfiguracionImpresoras::asignaciones());
 }
 
 void frmImpresoras::cargarPerfiles(const QList<PerfilDeImpresora> &perfiles)
@@ -313,26 +294,12 @@ void frmImpresoras::cargarPerfiles(const QList<PerfilDeImpresora> &perfiles)
 
 void frmImpresoras::btnReiniciarImpresoras_Click()
 {
-    ConfiguracionImpresoras::reiniciarAsignaciones();
-    CargarTablaAsignacion();
-}
-
-void frmImpresoras::TablaAsignacionImpresoras_Click(int fila, int columna)
-{
-    if (fila < 0 || (columna != 1 && columna != 2)) {
-        cboImpres->hide();
+    QString motivo;
+    if (!ConfiguracionImpresoras::reiniciarAsignaciones(&motivo)) {
+        ModuleMsg::MensajeError(motivo);
         return;
     }
-    modTabla::EditarCeldaCombo(TablaAsignacionImpresoras, cboImpres, fila + 1, columna);
-}
-
-void frmImpresoras::cboImpres_Click()
-{
-    const int fila = modTabla::FilaActual(TablaAsignacionImpresoras);
-    const int columna = modTabla::ColumnaActual(TablaAsignacionImpresoras);
-    if (fila > 0)
-        modTabla::PonerTexto(TablaAsignacionImpresoras, fila, columna, cboImpres->currentText());
-    cboImpres->hide();
+    CargarTablaAsignacion();
 }
 
 void frmImpresoras::chkImprimecomandaMesa_Click()
@@ -343,7 +310,7 @@ void frmImpresoras::chkImprimecomandaMesa_Click()
 
 bool frmImpresoras::Grabar()
 {
-    cboImpres->hide();
+    m_grilla->ocultarEditor();
     DatosImpresoras d;
     d.imprimirFacturaEn = ComboImprFact->currentText();
     d.marcaImpresora = cboMarcaImpresora->currentText();
@@ -358,10 +325,7 @@ bool frmImpresoras::Grabar()
     d.numeroComandas = txtNumcomandas->text();
     d.valeAnulacion = chkValeAnulacionComandas->isChecked();
     d.copiaRespaldo = chkImprimirCopiaRespaldo->isChecked();
-    for (int f = 0; f < TablaAsignacionImpresoras->rowCount(); ++f)
-        d.asignaciones.append({modTabla::Texto(TablaAsignacionImpresoras, f + 1, 0),
-                               modTabla::Texto(TablaAsignacionImpresoras, f + 1, 1),
-                               modTabla::Texto(TablaAsignacionImpresoras, f + 1, 2)});
+    d.asignaciones = m_grilla->asignaciones();
     for (int f = 0; f < TablaPerfilesImpresoras->rowCount(); ++f) {
         platform::PrinterProfile perfil;
         const auto *columnas =

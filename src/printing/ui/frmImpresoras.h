@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class BtnGeneral;
+class GrillaImpresorasArea;
 class PestanasEnFilas;
 class QCheckBox;
 class QComboBox;
@@ -29,8 +30,6 @@ public:
     bool Grabar();
     void CargarTablaAsignacion();
     void btnReiniciarImpresoras_Click();
-    void TablaAsignacionImpresoras_Click(int fila, int columna);
-    void cboImpres_Click();
     void chkImprimecomandaMesa_Click();
 
 protected:
@@ -57,10 +56,9 @@ private:
     QLineEdit *txtNumcomandas;
     QCheckBox *chkValeAnulacionComandas;
     // Impresoras de Comandas
-    QTableWidget *TablaAsignacionImpresoras;
+    GrillaImpresorasArea *m_grilla;
     QPushButton *btnReiniciarImpresoras;
     QCheckBox *chkImprimirCopiaRespaldo;
-    QComboBox *cboImpres;
     // Perfiles de impresora
     QTableWidget *TablaPerfilesImpresoras;
 

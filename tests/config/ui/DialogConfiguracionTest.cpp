@@ -12,6 +12,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -83,6 +86,10 @@ TEST_F(DialogConfiguracionTest, ElMarcoTieneSusQuincePestanasYSusBotones)
                                    "Notificaciones"};
     for (int i = 0; i < esperadas.size(); ++i)
         EXPECT_EQ(pestana("SSTab1", i), esperadas.at(i)) << i;
+    EXPECT_EQ(pestana("SSTabEstructuraFactura", 0), "Datos de la factura");
+    EXPECT_EQ(pestana("SSTabEstructuraFactura", 5), "Otras Etiquetas");
+    EXPECT_EQ(pestana("SSTab2", 0), "Impresora de facturación");
+    EXPECT_EQ(pestana("SSTab2", 1), "Impresoras de Comandas");
     EXPECT_EQ(pestana("sstabDescuentos", 1), "Hora Fefiz");
     EXPECT_EQ(pestana("stbDescuentos", 0), "Día de la semana");
     EXPECT_EQ(pestana("sstDescuentoConvenio", 1), "Categorias de Productos");
@@ -98,6 +105,8 @@ TEST_F(DialogConfiguracionTest, ElegirloOtraVezTraeElMismoDialogoSinRecargarYEnL
     caja("TextDireccion")->setText("Calle sin guardar");
     control<PestanasEnFilas>("SSTab1")->setPestanaActual(5);
     control<PestanasEnFilas>("sstabDescuentos")->setPestanaActual(2);
+    control<PestanasEnFilas>("SSTab2")->setPestanaActual(1);
+    control<PestanasEnFilas>("SSTabEstructuraFactura")->setPestanaActual(4);
 
     DialogConfiguracion *otra = DialogConfiguracion::mostrar();
     QEvent activar(QEvent::WindowActivate);
@@ -107,6 +116,8 @@ TEST_F(DialogConfiguracionTest, ElegirloOtraVezTraeElMismoDialogoSinRecargarYEnL
     EXPECT_EQ(caja("TextDireccion")->text(), "Calle sin guardar");
     EXPECT_EQ(control<PestanasEnFilas>("SSTab1")->pestanaActual(), 0);
     EXPECT_EQ(control<PestanasEnFilas>("sstabDescuentos")->pestanaActual(), 0);
+    EXPECT_EQ(control<PestanasEnFilas>("SSTab2")->pestanaActual(), 0);
+    EXPECT_EQ(control<PestanasEnFilas>("SSTabEstructuraFactura")->pestanaActual(), 0);
 }
 
 TEST_F(DialogConfiguracionTest, LoGuardadoSeMuestraSinReaccionesDePropinaYVuelveIgual)
@@ -133,6 +144,26 @@ TEST_F(DialogConfiguracionTest, LoGuardadoSeMuestraSinReaccionesDePropinaYVuelve
     EXPECT_EQ(valor("Opcion Propina 5% y 10%"), "1");
     EXPECT_EQ(valor("Resolucion Dian Fecha"), "05/03/2015");
     EXPECT_EQ(cfg().cfgServicio, 15);
+}
+
+TEST_F(DialogConfiguracionTest, GuardarSinCambiosDejaLaTablaIgualYEncolaCadaFila)
+{
+    producto("1", "COCINA");
+    abrir();
+    pulsar("ButtonAplicar");
+    ASSERT_TRUE(cerrado());
+    const QStringList tabla = volcado();
+    ASSERT_GE(ConexionBD().comando("DELETE FROM COMUNICACIONES"), 0);
+
+    abrir();
+    pulsar("ButtonAplicar");
+
+    ASSERT_TRUE(cerrado());
+    EXPECT_EQ(volcado(), tabla);
+    const QStringList cola = outbox();
+    ASSERT_EQ(cola.size(), tabla.size() + 1);
+    EXPECT_EQ(cola.first(), "1 26 E 000000000000000 []");
+    EXPECT_EQ(cola.filter("2 26 A 000000000000000").size(), tabla.size());
 }
 
 TEST_F(DialogConfiguracionTest, LasReaccionesDePropinaSiguenLosClicsDelOperador)
@@ -249,6 +280,147 @@ TEST_F(DialogConfiguracionTest, UnaTablaVaciaMuestraLosValoresPorDefecto)
     EXPECT_EQ(control<QDateEdit>("DTPFechaResolucion")->text(), "01/01/1976");
     EXPECT_EQ(caja("txtLimiteColumnasCategoria")->text(), "0");
     EXPECT_EQ(caja("txtLimiteFilasProductos")->text(), "0");
+    EXPECT_EQ(control<QComboBox>("cboMarcaImpresora")->currentText(), "Bixolon");
+    EXPECT_EQ(control<QComboBox>("ComboImprFact")->currentText(), "");
+    EXPECT_TRUE(casilla("chkImprimecomandaMesa")->isChecked());
+    EXPECT_FALSE(caja("txtNumcomandas")->isEnabled());
+    EXPECT_EQ(caja("txtTituloVendedor")->text(), "Mesero");
+    EXPECT_FALSE(control<QFrame>("FrameBorde_0")->isHidden());
+    EXPECT_TRUE(control<QFrame>("FrameBorde_1")->isHidden());
+    casilla("chkNombreEstablecimientoFactura")->setChecked(true);
+    casilla("chkFacturaInicialFinal")->setChecked(true);
+
+    pulsar("ButtonAplicar");
+
+    ASSERT_TRUE(cerrado());
+    EXPECT_TRUE(DAO_XX0100().EsVisible("Nombre Establecimiento"));
+    EXPECT_TRUE(DAO_XX0100().EsVisible("Factura Inicial"));
+    EXPECT_TRUE(DAO_XX0100().EsVisible("Factura Final"));
+    EXPECT_FALSE(DAO_XX0100().EsVisible("Regimen"));
+    EXPECT_EQ(valor("Imprimir Comanda"), "Impresora");
+    EXPECT_EQ(valor("Marca Impresora"), "Bixolon");
+}
+
+// ---- Estructura de Factura ----
+
+TEST_F(DialogConfiguracionTest, LaEstructuraDeFacturaGuardaSusTextosLargosYSuMuestra)
+{
+    ASSERT_GE(ConexionBD().comando("DELETE FROM XX0100 WHERE NOMBRE = 'Nombre factura cerrada'"),
+              0);
+    guardar("Regimen", "Comun");
+    DAO_XX0100().VariablesEntornoCompleto();
+    abrir();
+    EXPECT_EQ(caja("TextNCuentaCerrada")->text(), "Factura");
+    const QString pie = QString(50, 'p') + QString(50, 'q') + QString(20, 'r');
+    control<QPlainTextEdit>("TextPieFactura")->setPlainText(pie);
+    caja("txtTituloVendedor")->clear();
+    tocar::celda(control<QTableWidget>("TablaPresentacionProdcutos2"), 1, 1);
+    EXPECT_TRUE(control<QFrame>("FrameBorde_0")->isHidden());
+    EXPECT_FALSE(control<QFrame>("FrameBorde_1")->isHidden());
+
+    pulsar("ButtonAplicar");
+    ASSERT_TRUE(cerrado());
+
+    EXPECT_EQ(valor("Pie de Factura 1"), QString(50, 'p'));
+    EXPECT_EQ(valor("Pie de Factura 2"), QString(50, 'q'));
+    EXPECT_EQ(valor("Pie de Factura 3"), QString(20, 'r'));
+    EXPECT_EQ(valor("Titulo del Vendedor"), "Mesero");
+    EXPECT_EQ(valor("Presentacion Productos Cuenta"), "Compuesto");
+    EXPECT_EQ(valor("Nombre factura cerrada"), "");
+    abrir();
+    EXPECT_EQ(control<QPlainTextEdit>("TextPieFactura")->toPlainText(), pie);
+    EXPECT_EQ(caja("txtTituloVendedor")->text(), "Mesero");
+    EXPECT_FALSE(control<QFrame>("FrameBorde_1")->isHidden());
+    auto *compuesta = control<QTableWidget>("TablaPresentacionProdcutos2");
+    EXPECT_EQ(compuesta->item(3, 2)->text(), "15");
+}
+
+// ---- Opciones caja y cierre ----
+
+TEST_F(DialogConfiguracionTest, LosDesglosesDelCierreSiguenASuSeccion)
+{
+    guardar("Imprimir Consolidado Cierre Categorias", "0");
+    guardar("Imprimir Consolidado Cierre Categorias Descuentos", "1");
+    guardar("Imprimir Consolidado Cierre Negocio", "1");
+    guardar("Imprimir Consolidado Cierre Negocio Impuestos", "1");
+    guardar("Imprimir Cuadre Caja", "Aplica");
+    abrir();
+    EXPECT_TRUE(casilla("chkImprimeCierreVentasCategorias")->isChecked());
+    EXPECT_FALSE(casilla("CheckImprimeCuadreCaja")->isChecked());
+
+    casilla("chkImprimeCierreVentasCategorias")->click();
+    casilla("chkImprimeCierreImpuestosCategorias")->click();
+    casilla("chkImprimeCierreVentasNegocio")->click();
+    pulsar("ButtonAplicar");
+
+    ASSERT_TRUE(cerrado());
+    EXPECT_EQ(valor("Imprimir Consolidado Cierre Categorias"), "1");
+    EXPECT_EQ(valor("Imprimir Consolidado Cierre Categorias Impuestos"), "1");
+    EXPECT_EQ(valor("Imprimir Consolidado Cierre Categorias Descuentos"), "0");
+    EXPECT_EQ(valor("Imprimir Consolidado Cierre Negocio"), "0");
+    EXPECT_EQ(valor("Imprimir Consolidado Cierre Negocio Impuestos"), "0");
+    EXPECT_EQ(valor("Imprimir Consolidado Cierre Negocio Descuentos"), "0");
+    EXPECT_EQ(valor("Imprimir Cuadre Caja"), "0");
+}
+
+// ---- Manejo de Impresoras ----
+
+TEST_F(DialogConfiguracionTest, LasImpresorasSeEligenSobreLaGrillaYSusCuentasSeCorrigen)
+{
+    producto("1", "COCINA");
+    guardar("Imprimir Factura En", "Vieja");
+    guardar("Imprimir Comanda", "Pantalla");
+    abrir();
+    auto *lista = control<QComboBox>("ComboImprFact");
+    EXPECT_EQ(lista->currentText(), "Vieja");
+    EXPECT_EQ(lista->itemText(0), "Ninguna");
+    EXPECT_EQ(lista->findText("P2"), 2);
+    EXPECT_FALSE(caja("txtNumcomandas")->isEnabled());
+    casilla("chkImprimecomandaMesa")->click();
+    EXPECT_TRUE(caja("txtNumcomandas")->isEnabled());
+    caja("txtNumcomandas")->setText("0");
+    caja("txrNumeroCopiasFacturas")->setText("abc");
+    control<PestanasEnFilas>("SSTab1")->setPestanaActual(6);
+    control<PestanasEnFilas>("SSTab2")->setPestanaActual(1);
+    auto *grilla = control<QTableWidget>("TablaAsignacionImpresoras");
+    auto *editor = control<QComboBox>("cboImpres");
+    ASSERT_EQ(grilla->rowCount(), 1);
+    EXPECT_EQ(grilla->item(0, 1)->text(), "P1");
+
+    tocar::celda(grilla, 0, 1);
+    EXPECT_TRUE(editor->isVisible());
+    editor->setCurrentIndex(editor->findText("P2"));
+    emit editor->activated(editor->currentIndex());
+    EXPECT_FALSE(editor->isVisible());
+    tocar::celda(grilla, 0, 0);
+    EXPECT_FALSE(editor->isVisible());
+    pulsar("ButtonAplicar");
+
+    ASSERT_TRUE(cerrado());
+    EXPECT_EQ(valor("Imprimir Factura En"), "Vieja");
+    EXPECT_EQ(valor("Numero De Comandas"), "1");
+    EXPECT_EQ(valor("Numero Copias Facturas"), "1");
+    EXPECT_EQ(valor("Imprimir Comanda"), "Impresora");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE = 'IMPRIME COCINA'"), 1);
+    EXPECT_EQ(valor("IMPRIME COCINA"), "P2");
+}
+
+TEST_F(DialogConfiguracionTest, ReiniciarSinImpresorasNoCambiaNadaYDicePorQue)
+{
+    producto("1", "COCINA");
+    abrir();
+    const QStringList tabla = volcado();
+    platform::Printers::install(
+        std::make_shared<FakePrinters>(base->carpeta() + "/ninguna", QStringList{}, QString()));
+    dialogos->expectMessage(Kind::Error);
+
+    control<QPushButton>("btnReiniciarImpresoras")->click();
+
+    EXPECT_EQ(dialogos->shown().last().text,
+              "No hay ninguna impresora instalada: la lista de impresoras de comandas no "
+              "cambió.");
+    EXPECT_EQ(volcado(), tabla);
+    EXPECT_EQ(control<QTableWidget>("TablaAsignacionImpresoras")->rowCount(), 1);
 }
 
 } // namespace
