@@ -224,9 +224,8 @@ QList<FichaInsumo> DAO_MovInv::getMovimientoDesdeRegistro(qint16 inventario)
     QString sql = QStringLiteral(
         "SELECT I.Codigo AS Codigo, I.Nombre AS Nombre, SUM(M.Cantidad) AS NUM "
         "FROM movinv AS M INNER JOIN INSUMOS AS I ON M.Codigo = I.Codigo "
-        "WHERE COALESCE(I.UInvF, '2001-01-01') < M.Fecha AND M.Fecha < ? AND M.") +
-                  QString(kSinConteos).replace(QStringLiteral(" AND Concepto"),
-                                               QStringLiteral(" AND M.Concepto"));
+        "WHERE COALESCE(I.UInvF, '2001-01-01') < M.Fecha AND M.Fecha < ? AND M.Concepto <> "
+        "'Faltante' AND M.Concepto <> 'Sobrante' AND M.Concepto <> 'Registro Inventario'");
     Parametros p = {fechaTrabajo()};
     if (inventario != 0) {
         sql += QStringLiteral(" AND I.Inventario = ?");
@@ -834,7 +833,9 @@ QList<FichaMovimiento> DAO_MovInv::getDocumentoRs(const QString &numeroRR, bool 
         if (m.NumeroRR.isEmpty())
             m.NumeroRR = QStringLiteral("0");
         m.Confirmado = rs.Fields(QStringLiteral("Confirmado")).toBool();
-        m.Costo = rs.numero(QStringLiteral("Costo"));
+        // The row keeps the unit cost; the document shows the line's total, as it was typed (to
+        // the currency's ten-thousandths: 3 x 333.3333333 reads back as 1000).
+        m.Costo = std::round(m.Cantidad * rs.numero(QStringLiteral("Costo")) * 10000.0) / 10000.0;
         m.Control = numeroRR;
         lineas.append(m);
     }

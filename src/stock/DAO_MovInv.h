@@ -181,8 +181,8 @@ public:
     // The lines of one document: from the open day when hoy, else from the history; of the
     // counterparty's document and, when its branch field (CodSucursal) is given, of the lines
     // whose branch ends with it. Each line with ID, Codigo, Nombre, Concepto, Fecha, the
-    // absolute Cantidad, Unidad, IdTercero and NumeroRR ("0" when empty), Confirmado, Costo and
-    // the number asked for in Control. One empty line when the document has none.
+    // absolute Cantidad, Unidad, IdTercero and NumeroRR ("0" when empty), Confirmado, Costo (the
+    // line's total: |Cantidad| x the stored unit cost) and the number asked for in Control. One empty line when the document has none.
     QList<FichaMovimiento> getDocumentoRs(const QString &numeroRR, bool esRecibo,
                                           const FichaTercero &tercero, bool hoy);
     // Marks a line of the open day as confirmed under the establishment's receipt number.

@@ -360,13 +360,28 @@ TEST_F(DocumentosTest, UnDocumentoSeLeePorNumeroConceptoTerceroYFinDeSucursal)
     const QList<FichaMovimiento> lineas = dao.getDocumentoRs("15", false, acme, true);
     ASSERT_EQ(lineas.size(), 1);
     EXPECT_EQ(lineas.first().Cantidad, 4) << "shown positive";
-    EXPECT_EQ(lineas.first().Costo, 3000);
+    EXPECT_EQ(lineas.first().Costo, 12000) << "the line's total, stored as 3000 a unit";
     EXPECT_EQ(lineas.first().Nombre, "TOMATE");
     EXPECT_EQ(lineas.first().Control, "15");
     EXPECT_EQ(dao.getDocumentoRs("15", true, acme, true).first().Cantidad, 9);
     acme.CodSucursal = QStringLiteral("%");
     EXPECT_EQ(dao.getDocumentoRs("15", false, acme, true).first().Codigo, 0)
         << "a wildcard is a letter, not a pattern";
+}
+
+TEST_F(DocumentosTest, UnaLineaGuardaSuCostoUnitarioYSeLeeConElTotalTecleado)
+{
+    DAO_MovInv dao;
+    ASSERT_TRUE(dao.registrarDocumento(linea("Recibo", 3, 1000), "X", 0));
+    FichaTercero acme;
+    acme.IdDocumento = QStringLiteral("900100");
+
+    const QList<FichaMovimiento> lineas = dao.getDocumentoRs("15", true, acme, true);
+
+    ASSERT_EQ(lineas.size(), 1);
+    EXPECT_EQ(lineas.first().Costo, 1000);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy WHERE Costo > 333.3333 AND Costo < 333.3334"),
+              1);
 }
 
 TEST_F(DocumentosTest, UnDocumentoSinLineasEsUnaLineaVacia)
