@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Recordset;
+
+// The three statements of a month read from the journal Konta against the chart PUC: the trial
+// balance, the balance sheet and the income statement. Each is one union of the chart rows at
+// code lengths 1, 2, 4 and 6 (class, group, account, sub-account) that begin the code of a line
+// dated in the month, plus one total row "9" that comes after every other row. Amounts:
+// opening balance = the closing-balance rows dated in the month ("centro de costo"), movement =
+// debits minus credits. It holds no state.
+class EstadosMensuales {
+public:
+    enum class Estado { BalancePrueba, BalanceGeneral, EstadoResultados };
+
+    // The statement of month mes (1..12) of year anio; a failed recordset when the query failed.
+    Recordset Consultar(Estado estado, int mes, int anio);
+
+    // The statement's text with its bound values (first and last-plus-one day of the month, as
+    // ISO dates, once per branch): for the benchmark beside the bare driver.
+    static QString Sentencia(Estado estado);
+
+    // Column widths in twips, in column order.
+    static QList<int> Anchos(Estado estado);
+    // "Balance de prueba al 2024-03-31": the caption of the statement at the month's last day.
+    static QString Titulo(Estado estado, const QDate &finMes);
+    // The header below the establishment's name, activity and tax number.
+    static QString Encabezado(Estado estado, const QDate &finMes);
+    // The year typed on the screen: a number from 1900 to 9998, else 0.
+    static int LeerAnio(const QString &texto);
+    // An amount as the statements show it: rounded half away from zero, thousands grouped in
+    // the Colombian notation (12.6 -> "13", -200000 -> "-200.000", 0 -> "0").
+    static QString Monto(double valor);
+    // Rows whose code has at most two characters (classes, groups and the total) are titles.
+    static bool FilaTitulo(const QString &codigo) { return codigo.size() <= 2; }
+};

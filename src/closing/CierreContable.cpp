@@ -1,0 +1,206 @@
+#include "CierreContable.h"
+
+#include "data/DAO_Comunicaciones.h"
+#include "data/Recordset.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
+
+#include <QHash>
+#include <QMap>
+
+#include <array>
+
+namespace {
+
+// Rows per INSERT: three bound values each, well below every engine's limit of parameters.
+constexpr int kFilasPorSentencia = 200;
+
+QString iso(const QDate &d) { return d.toString(Qt::ISODate); }
+
+bool balance(const QString &codigo)
+{
+    const QChar clase = codigo.isEmpty() ? QChar() : codigo.at(0);
+    return clase == QLatin1Char('1') || clase == QLatin1Char('2') || clase == QLatin1Char('3');
+}
+
+struct FilaCierre {
+    QString fecha;
+    QString codigo;
+    double saldo = 0;
+};
+
+bool insertar(clsConnAdmin &conn, const QList<FilaCierre> &filas)
+{
+    for (qsizetype desde = 0; desde < filas.size(); desde += kFilasPorSentencia) {
+        const qsizetype hasta = std::min<qsizetype>(filas.size(), desde + kFilasPorSentencia);
+        QStringList valores;
+        Parametros p;
+        for (qsizetype i = desde; i < hasta; ++i) {
+            valores << QStringLiteral("(99, ?, ?, 'Saldo Inicial', ?, 'Saldo al cierre ***')");
+            p << filas.at(i).fecha << filas.at(i).codigo << filas.at(i).saldo;
+        }
+        if (conn.comando(QStringLiteral("INSERT INTO Konta (Id, Fecha, Codigo, Nombre, "
+                                        "\"centro de costo\", Concepto) VALUES ")
+                             + valores.join(QStringLiteral(", ")),
+                         p)
+            < 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CierreContable::RegenerarSaldosIniciales(int anio, int mes)
+{
+    m_error.clear();
+    if (mes < 1 || mes > 12 || anio < 1900 || anio > 9998) {
+        m_error = QStringLiteral("Mes o año fuera de rango: %1/%2").arg(mes).arg(anio);
+        return false;
+    }
+    clsConnAdmin &conn = ConexionBD();
+    Transaccion t(conn);
+    if (!reconstruir(anio, mes)) {
+        if (m_error.isEmpty())
+            m_error = conn.lastError();
+        t.rollback();
+        return false;
+    }
+    QString numero;
+    if (!t.commitSinAviso(&numero, &m_error))
+        return false;
+    return true;
+}
+
+bool CierreContable::reconstruir(int anio, int mes)
+{
+    clsConnAdmin &conn = ConexionBD();
+    const QDate inicio(anio, 1, 1);
+    const QDate siguiente(anio + 1, 1, 1);
+    // The rows of the year, the 1 January row of the next year included (the December pass).
+    if (conn.comando(QStringLiteral("DELETE FROM Konta WHERE Concepto = 'Saldo al cierre ***' "
+                                    "AND Fecha >= ? AND Fecha <= ?"),
+                     {iso(inicio), iso(siguiente)})
+        < 0)
+        return false;
+
+    // What classes 1 to 3 carry from the years before.
+    QMap<QString, double> arrastre;
+    Recordset rs = conn.Query(QStringLiteral("SELECT Codigo, SUM(Debito - Credito) AS saldo "
+                                             "FROM Konta WHERE Fecha < ? AND SUBSTR(Codigo, 1, 1) "
+                                             "IN ('1', '2', '3') AND (Concepto IS NULL OR "
+                                             "Concepto <> 'Saldo al cierre ***') "
+                                             "GROUP BY Codigo"),
+                              {iso(inicio)});
+    if (!rs.ok())
+        return false;
+    for (; !rs.eof(); rs.MoveNext())
+        arrastre.insert(rs.texto(QStringLiteral("Codigo")), rs.numero(QStringLiteral("saldo")));
+
+    // Debits minus credits of each code per month of the year, through the last month closed.
+    struct Meses {
+        std::array<double, 13> saldo{};
+        std::array<bool, 13> lineas{};
+    };
+    const QDate fin = mes == 12 ? siguiente : QDate(anio, mes + 1, 1);
+    QMap<QString, Meses> meses;
+    rs = conn.Query(QStringLiteral("SELECT Codigo, SUBSTR(Fecha, 6, 2) AS mes, "
+                                   "SUM(Debito - Credito) AS saldo FROM Konta "
+                                   "WHERE Fecha >= ? AND Fecha < ? AND Codigo IS NOT NULL "
+                                   "AND Codigo <> '' GROUP BY Codigo, SUBSTR(Fecha, 6, 2)"),
+                    {iso(inicio), iso(fin)});
+    if (!rs.ok())
+        return false;
+    for (; !rs.eof(); rs.MoveNext()) {
+        const int m = rs.texto(QStringLiteral("mes")).toInt();
+        if (m < 1 || m > 12)
+            continue;
+        Meses &de = meses[rs.texto(QStringLiteral("Codigo"))];
+        de.saldo[m] += rs.numero(QStringLiteral("saldo"));
+        de.lineas[m] = true;
+    }
+
+    QList<FilaCierre> filas;
+    for (auto it = arrastre.cbegin(); it != arrastre.cend(); ++it)
+        if (!it.key().isEmpty())
+            filas.append({iso(inicio), it.key(), it.value()});
+
+    QStringList codigos = arrastre.keys();
+    for (auto it = meses.cbegin(); it != meses.cend(); ++it)
+        if (!arrastre.contains(it.key()))
+            codigos << it.key();
+    codigos.removeAll(QString());
+    codigos.sort();
+
+    for (int c = 1; c <= mes; ++c) {
+        const QString fecha = iso(c == 12 ? siguiente : QDate(anio, c + 1, 1));
+        for (const QString &codigo : codigos) {
+            const bool deBalance = balance(codigo);
+            if (c == 12 && !deBalance)
+                continue;
+            const bool arrastrado = deBalance && arrastre.contains(codigo);
+            bool conLineas = false;
+            double saldo = arrastrado ? arrastre.value(codigo) : 0;
+            const auto m = meses.constFind(codigo);
+            if (m != meses.cend())
+                for (int k = 1; k <= c; ++k) {
+                    saldo += m->saldo[k];
+                    conLineas = conLineas || m->lineas[k];
+                }
+            // A code whose first line comes after this month has no row yet.
+            if (conLineas || arrastrado)
+                filas.append({fecha, codigo, saldo});
+        }
+    }
+    return insertar(conn, filas);
+}
+
+bool CierreContable::utilidadDelDia(const QDate &fecha)
+{
+    // Rows without an account never enter the result.
+    return ConexionBD().comando(
+               QStringLiteral("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, "
+                              "Tercero, Debito, Credito, Concepto, \"or\") "
+                              "SELECT ?, 'Diario', ?, '360501001', 'UTILIDAD DEL EJERCICIO', '0', "
+                              "0, SUM(Credito - Debito), 'UTILIDAD DEL EJERCICIO', '1' "
+                              "FROM Konta WHERE Fecha = ? AND SUBSTR(Codigo, 1, 1) IN "
+                              "('4', '5', '6') GROUP BY Fecha"),
+               {QStringLiteral("Aut") + iso(fecha), iso(fecha), iso(fecha)})
+           >= 0;
+}
+
+bool CierreContable::RegistrarUtilidadEjercicio(const QDate &fechaTrabajo)
+{
+    m_error.clear();
+    if (!fechaTrabajo.isValid()) {
+        m_error = QStringLiteral("Fecha de trabajo no valida");
+        return false;
+    }
+    clsConnAdmin &conn = ConexionBD();
+    {
+        Transaccion t(conn);
+        if (!utilidadDelDia(fechaTrabajo) || !reconstruir(fechaTrabajo.year(), fechaTrabajo.month())) {
+            m_error = conn.lastError();
+            t.rollback();
+            return false;
+        }
+        QString numero;
+        if (!t.commitSinAviso(&numero, &m_error))
+            return false;
+    }
+    DAO_Comunicaciones com;
+    const QString servidor = DAO_Comunicaciones::kServidorCentral;
+    if (!com.setSolicitud(DAO_Comunicaciones::Konta, QStringLiteral("E"), servidor,
+                          fechaTrabajo.year())) {
+        m_error = conn.lastError();
+        return false;
+    }
+    Recordset rs = conn.Query(QStringLiteral("SELECT * FROM Konta WHERE Fecha >= ?"),
+                              {iso(fechaTrabajo)});
+    if (!rs.ok() || !com.registrarLista(rs, DAO_Comunicaciones::Konta, QStringLiteral("A"),
+                                        servidor)) {
+        m_error = rs.ok() ? conn.lastError() : rs.errorText();
+        return false;
+    }
+    return true;
+}

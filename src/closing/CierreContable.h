@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The closing-balance rows of the accounting journal (Konta, concept "Saldo al cierre ***"): the
+// balance each account carries into the next month, which the monthly statements read as the
+// opening balance. The daily close rebuilds them after every close and the accounting screen's
+// month closing on demand; both go through RegenerarSaldosIniciales, so they write the same rows.
+//
+// Rows of year y up to month m, all dated with ISO dates:
+// - 1 January y: classes 1 to 3, the balance of every line before that day (carried from the
+//   years before);
+// - for each month c = 1..m, the first day of month c + 1 (1 January y + 1 for December): per
+//   account code, debits minus credits of year y through month c, plus for classes 1 to 3 the
+//   carried balance (a carried code gets its row without lines this year). The December pass
+//   writes classes 1 to 3 only, so income, expenses and costs start each year at 0.
+// A rebuild replaces every such row dated 1 January y through 1 January y + 1, in one
+// transaction. It holds no state.
+class CierreContable {
+public:
+    // Rebuilds year anio through month mes (1..12). False when nothing changed because a
+    // statement failed: the connection has shown the failing statement's error, and error()
+    // holds it for the caller's own report.
+    bool RegenerarSaldosIniciales(int anio, int mes);
+
+    // The daily close's accounting step for the working date: the day's result of classes 4 to
+    // 6 as one "UTILIDAD DEL EJERCICIO" line on 360501001 (none when the day has no such lines),
+    // the year's closing balances rebuilt through the date's month, and the journal queued for
+    // the central server (a request "E" with the year, then every line dated from that day). The
+    // result line and the rebuild are one transaction. False when nothing was written.
+    bool RegistrarUtilidadEjercicio(const QDate &fechaTrabajo);
+
+    [[nodiscard]] QString error() const { return m_error; }
+
+    static constexpr const char *kConceptoCierre = "Saldo al cierre ***";
+    static constexpr const char *kCuentaUtilidad = "360501001";
+
+private:
+    bool reconstruir(int anio, int mes);
+    bool utilidadDelDia(const QDate &fecha);
+
+    QString m_error;
+};

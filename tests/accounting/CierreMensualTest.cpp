@@ -1,0 +1,161 @@
+#include "accounting/EstadosMensuales.h"
+#include "closing/CierreContable.h"
+
+#include "PruebaKonta.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using E = EstadosMensuales::Estado;
+
+namespace {
+
+class CierreMensualTest : public PruebaKonta {
+protected:
+    static double suma(const QString &sql, const Parametros &p = {})
+    {
+        Recordset rs = ConexionBD().Query(sql, p);
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        return rs.eof() ? 0 : rs.Fields(0).toDouble();
+    }
+    // The total row "9" of a statement, as numbers.
+    static QList<double> total(E cual, int mes, int anio)
+    {
+        Recordset rs = EstadosMensuales().Consultar(cual, mes, anio);
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        rs.MoveLast();
+        EXPECT_EQ(rs.Fields(0).toString(), QStringLiteral("9"));
+        QList<double> r;
+        for (int c = 2; c < rs.FieldCount(); ++c)
+            r << rs.Fields(c).toDouble();
+        return r;
+    }
+    static double fila(E cual, int mes, int anio, const QString &codigo, int columna)
+    {
+        Recordset rs = EstadosMensuales().Consultar(cual, mes, anio);
+        for (; !rs.eof(); rs.MoveNext())
+            if (rs.Fields(0).toString() == codigo)
+                return rs.Fields(columna).toDouble();
+        return 0;
+    }
+    // One day of the final close: a sale with its tax, its cost of sales and the stock it took,
+    // an expense paid in cash; then the close's result line and rebuild.
+    static void dia(const QDate &d, double venta)
+    {
+        const QString f = d.toString(Qt::ISODate);
+        linea(f, "110505001", venta * 1.08, 0);
+        linea(f, "414015001", 0, venta);
+        linea(f, "240801001", 0, venta * 0.08);
+        linea(f, "613575001", venta * 0.4, 0);
+        linea(f, "140505001", 0, venta * 0.4);
+        linea(f, "510595001", 1500, 0);
+        linea(f, "110505001", 0, 1500);
+        ASSERT_TRUE(CierreContable().RegistrarUtilidadEjercicio(d));
+    }
+};
+
+TEST_F(CierreMensualTest, CadaMesLlevaElSaldoAcumuladoYRepetirDaLoMismo)
+{
+    linea("2024-01-10", "110505001", 100, 0);
+    linea("2024-02-05", "110505001", 0, 30);
+    linea("2024-03-14", "414015001", 0, 5);
+    saldo("2023-06-01", "110505001", 12345); // another year's rows stay
+
+    CierreContable cierre;
+    ASSERT_TRUE(cierre.RegenerarSaldosIniciales(2024, 3)) << cierre.error().toStdString();
+    const QStringList una = saldos();
+    EXPECT_THAT(una, ElementsAre("2023-06-01 110505001 12345", "2024-02-01 110505001 100",
+                                 "2024-03-01 110505001 70", "2024-04-01 110505001 70",
+                                 "2024-04-01 414015001 -5"));
+
+    ASSERT_TRUE(cierre.RegenerarSaldosIniciales(2024, 3));
+    EXPECT_EQ(saldos(), una);
+}
+
+TEST_F(CierreMensualTest, DiciembreLlevaSoloElBalanceAlPrimeroDeEneroYElAnioSiguienteLoArrastra)
+{
+    linea("2023-11-20", "110505001", 1000, 0);
+    linea("2023-11-20", "414015001", 0, 1000);
+    linea("2023-12-02", "613575001", 400, 0);
+    linea("2023-12-02", "140505001", 0, 400);
+    ASSERT_TRUE(CierreContable().RegenerarSaldosIniciales(2023, 12));
+    const QStringList diciembre = saldos().filter("2024-01-01");
+    EXPECT_THAT(diciembre,
+                ElementsAre("2024-01-01 110505001 1000", "2024-01-01 140505001 -400"));
+
+    linea("2024-01-15", "110505001", 0, 200);
+    ASSERT_TRUE(CierreContable().RegenerarSaldosIniciales(2024, 1));
+    // The new year writes its own 1 January rows in place of December's (the same figures),
+    // and January carries the balance sheet only.
+    EXPECT_EQ(saldos().filter("2024-01-01"), diciembre);
+    EXPECT_THAT(saldos().filter("2024-02-01"),
+                ElementsAre("2024-02-01 110505001 800", "2024-02-01 140505001 -400"));
+    EXPECT_THAT(saldos().filter("2023-12-01"),
+                ElementsAre("2023-12-01 110505001 1000", "2023-12-01 414015001 -1000"));
+    EXPECT_EQ(fila(E::EstadoResultados, 1, 2024, "4", 3), 0);
+    EXPECT_EQ(fila(E::BalancePrueba, 1, 2024, "1", 2), 600);
+}
+
+TEST_F(CierreMensualTest, UnaFallaNoCambiaNada)
+{
+    linea("2024-01-10", "110505001", 100, 0);
+    ASSERT_TRUE(CierreContable().RegenerarSaldosIniciales(2024, 1));
+    linea("2024-02-10", "110505001", 50, 0);
+    fallaLaTabla("Konta", "INSERT");
+
+    CierreContable cierre;
+    dialogos->expectMessage(MessagePresenter::Kind::Plain); // the statement's own failure
+    EXPECT_FALSE(cierre.RegenerarSaldosIniciales(2024, 2));
+    EXPECT_FALSE(cierre.error().isEmpty());
+    EXPECT_THAT(saldos(), ElementsAre("2024-02-01 110505001 100"));
+}
+
+TEST_F(CierreMensualTest, ElResultadoDelDiaSumaLasClasesCuatroASeis)
+{
+    linea("2024-03-05", "414015001", 0, 900);
+    linea("2024-03-05", "613575001", 600, 0);
+    linea("2024-03-04", "414015001", 0, 77); // another day
+    ASSERT_TRUE(CierreContable().RegistrarUtilidadEjercicio(QDate(2024, 3, 5)));
+    EXPECT_EQ(suma("SELECT SUM(Credito) FROM Konta WHERE Codigo = '360501001' AND "
+                   "Concepto = 'UTILIDAD DEL EJERCICIO' AND Fecha = '2024-03-05'"),
+              300);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 27 AND Funcion = 'E'"),
+              1);
+
+    ASSERT_TRUE(CierreContable().RegistrarUtilidadEjercicio(QDate(2024, 3, 6)));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Konta WHERE Codigo = '360501001' AND "
+                     "Concepto = 'UTILIDAD DEL EJERCICIO'"),
+              1)
+        << "a day without income, expenses or costs has no result line";
+}
+
+TEST_F(CierreMensualTest, UnMesGeneradoCuadraYEneroEmpiezaResultadosEnCero)
+{
+    for (QDate d(2023, 12, 1); d <= QDate(2023, 12, 30); d = d.addDays(1))
+        dia(d, 100000 + d.day() * 1000);
+    for (QDate d(2024, 1, 2); d <= QDate(2024, 1, 31); d = d.addDays(1))
+        dia(d, 90000 + d.day() * 1000);
+
+    for (const auto &[mes, anio] : {std::pair{12, 2023}, std::pair{1, 2024}}) {
+        SCOPED_TRACE(anio);
+        const QList<double> prueba = total(E::BalancePrueba, mes, anio);
+        EXPECT_DOUBLE_EQ(prueba.at(1), prueba.at(2)) << "debits equal credits";
+        EXPECT_DOUBLE_EQ(fila(E::BalanceGeneral, mes, anio, "1", 2),
+                         -total(E::BalanceGeneral, mes, anio).at(0))
+            << "assets = liabilities + equity";
+        const QString desde = QDate(anio, mes, 1).toString(Qt::ISODate);
+        const QString hasta = QDate(anio, mes, 1).addMonths(1).toString(Qt::ISODate);
+        EXPECT_DOUBLE_EQ(total(E::EstadoResultados, mes, anio).at(0),
+                         -suma("SELECT SUM(Credito) FROM Konta WHERE Concepto = "
+                               "'UTILIDAD DEL EJERCICIO' AND Fecha >= ? AND Fecha < ?",
+                               {desde, hasta}));
+    }
+    EXPECT_EQ(suma("SELECT SUM(\"centro de costo\") FROM Konta WHERE Fecha = '2024-01-01' AND "
+                   "SUBSTR(Codigo, 1, 1) IN ('4', '5', '6')"),
+              0);
+    EXPECT_EQ(fila(E::EstadoResultados, 1, 2024, "4", 3),
+              fila(E::EstadoResultados, 1, 2024, "4", 2))
+        << "January's income accumulates from 0";
+}
+
+} // namespace
