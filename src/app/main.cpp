@@ -1,6 +1,8 @@
 // Zafiro POS: the executable. Installs what lower layers reach through their documented seams
 // (the printing engine's printer table and order tickets, the screens the menu and the login
 // screen open) and hands over to the master window, which starts the station.
+#include "accounting/ui/DialogEgresos.h"
+#include "accounting/ui/FrmRMes.h"
 #include "catalogue/ui/dlgProductos.h"
 #include "catalogue/ui/frmConfiguracionDescuentos.h"
 #include "catalogue/ui/frmPromociones.h"
@@ -46,6 +48,12 @@ void conectarServicios()
     menu.pantallas[Pantalla::frmEstructuraFactura] = [] { return new frmEstructuraFactura; };
     menu.pantallas[Pantalla::frmImpresoras] = [] { return new frmImpresoras; };
     menu.pantallas[Pantalla::FrmCorrecciones] = [] { return new FrmCorrecciones; };
+    menu.pantallas[Pantalla::FrmRMes] = [] {
+        auto *pantalla = new FrmRMes;
+        pantalla->setAbrirEgresos([](QWidget *padre) { DialogEgresos(padre).exec(); });
+        return pantalla;
+    };
+    menu.pantallas[Pantalla::DialogEgresos] = [] { return new DialogEgresos; };
     menu.pantallas[Pantalla::frmConfigCierreCaja] = [] { return new frmConfigCierreCaja; };
     menu.pantallas[Pantalla::DialogCyG] = [] { return new DialogCyG; };
     menu.pantallas[Pantalla::FrmCyG] = [] { return new FrmCyG; };

@@ -720,4 +720,95 @@ bool DAO_Inventar::setSaldoCierre()
         "UPDATE INSUMOS SET CantKal = COALESCE((SELECT ROUND(CAST(S.Saldo AS NUMERIC), 6) FROM "
         "SaldoInsumosUltimoCierre AS S WHERE S.Codigo = INSUMOS.Codigo), UInvC, 0)"));
     return t.commit();
+// ---- The older item table INVENTAR --------------------------------------------------------------
+
+FichaItemInventar DAO_Inventar::getItemInventar(const QString &nombre)
+{
+    FichaItemInventar f;
+    clsConnAdmin &conn = ConexionBD();
+    Recordset rs = conn.Query(QStringLiteral("SELECT * FROM INVENTAR WHERE Nombre = ? ORDER BY idrg"),
+                              {nombre});
+    if (!rs.ok() || rs.eof())
+        return f;
+    auto numero = [&rs](const char *campo) {
+        bool ok = false;
+        const double v = rs.Fields(QString::fromLatin1(campo)).toDouble(&ok);
+        return ok ? v : 0.0;
+    };
+    f.idrg = static_cast<qint32>(rs.entero(QStringLiteral("idrg")));
+    f.Codigo = static_cast<qint32>(rs.entero(QStringLiteral("Codigo")));
+    f.Nombre = rs.texto(QStringLiteral("Nombre"));
+    f.Porcion = rs.texto(QStringLiteral("Porcion"));
+    f.Tipo = rs.texto(QStringLiteral("Tipo"));
+    f.Valor = static_cast<qint16>(rs.entero(QStringLiteral("Valor")));
+    f.Fecha = rs.texto(QStringLiteral("Fecha"));
+    f.Cantidad = numero("Cantidad");
+    f.Numero = static_cast<qint16>(rs.entero(QStringLiteral("Numero")));
+    f.entradas = static_cast<qint16>(rs.entero(QStringLiteral("entradas")));
+    f.Costo = numero("Costo");
+    f.Saldo = numero("Saldo");
+    f.Control = static_cast<qint16>(rs.entero(QStringLiteral("Control")));
+    f.Filtro = static_cast<qint16>(rs.entero(QStringLiteral("Filtro")));
+    f.Medida = rs.texto(QStringLiteral("Medida"));
+    f.CantidadMedida = numero("CantidadMedida");
+    f.StockMin = numero("StockMin");
+    f.StockMax = numero("StockMax");
+
+    // The account's own name (followed by three blanks) and its ancestors' above it, read in one
+    // query: every prefix of the code that is an account of the chart.
+    const QString codigo = QString::number(f.Codigo);
+    QStringList prefijos;
+    Parametros p;
+    for (int n = 1; n <= codigo.size(); ++n) {
+        prefijos << QStringLiteral("?");
+        p << codigo.left(n);
+    }
+    Recordset puc = conn.Query(QStringLiteral("SELECT Codigo, Nombre FROM PUC WHERE Codigo IN (%1) "
+                                              "ORDER BY Codigo")
+                                   .arg(prefijos.join(QStringLiteral(", "))),
+                               p);
+    QString d;
+    for (; puc.ok() && !puc.eof(); puc.MoveNext()) {
+        const bool propia = puc.texto(QStringLiteral("Codigo")) == codigo;
+        d += puc.texto(QStringLiteral("Nombre")) + (propia ? QStringLiteral("   ") : QString())
+             + QStringLiteral("\r\n");
+    }
+    f.DescripcionCuenta = d;
+    return f;
+}
+
+QStringList DAO_Inventar::ListaNombresGastos(const QString &nombre, qint32)
+{
+    QStringList nombres;
+    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT Nombre FROM INVENTAR WHERE Nombre LIKE ? "
+                                                     "AND NOT Nombre = '*' ORDER BY Nombre"),
+                                      {QLatin1Char('%') + nombre + QLatin1Char('%')});
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        nombres << rs.texto(QStringLiteral("Nombre"));
+    if (nombres.isEmpty())
+        nombres << QString();
+    return nombres;
+}
+
+bool DAO_Inventar::RegistrarEgreso(const FichaItemInventar &item)
+{
+    return ConexionBD().comando(
+               QStringLiteral("INSERT INTO INVENTAR (Codigo, Nombre, Porcion, Tipo, Fecha, Cantidad, "
+                              "Medida, CantidadMedida, Filtro) VALUES (?, ?, 'UNIDAD', ?, ?, 0, "
+                              "'UNIDAD', 1, 0)"),
+               {item.Codigo, item.Nombre, item.Tipo,
+                platform::Clock::now().date().toString(Qt::ISODate)})
+           == 1;
+}
+
+bool DAO_Inventar::modificarItemInventar(const FichaItemInventar &item)
+{
+    return ConexionBD().comando(
+               QStringLiteral("UPDATE INVENTAR SET Porcion = ?, Tipo = ?, Codigo = ?, Medida = ?, "
+                              "CantidadMedida = ?, Filtro = ?, Actualiza = 'X', StockMin = ?, "
+                              "StockMax = ? WHERE idrg = (SELECT MIN(idrg) FROM INVENTAR WHERE "
+                              "Nombre = ?)"),
+               {item.Porcion, item.Tipo, item.Codigo, item.Medida, item.CantidadMedida,
+                item.Filtro, item.StockMin, item.StockMax, item.Nombre})
+           >= 0;
 }

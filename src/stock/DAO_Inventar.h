@@ -5,7 +5,6 @@
 #include "data/FichaInsumo.h"
 
 #include <QList>
-
 #include <QString>
 #include <QStringList>
 
@@ -146,6 +145,22 @@ public:
     // The classes of the classification chart that a new item can take: 4-character codes with a
     // name, with Codigo, Nombre and Img, by code.
     Recordset getlistaOpcionesAB();
+
+    // ---- The older item table INVENTAR: the expense concepts ----------------------------------
+
+    // The first item of that exact name, with the names of its account and of the account's
+    // ancestors in the chart; an empty record (idrg 0) when there is none or the read failed.
+    FichaItemInventar getItemInventar(const QString &nombre);
+    // The names that contain the text, by name, every one but the placeholder "*" (the
+    // cash-transfer concepts included); one empty name when none matches. codigo is not used.
+    QStringList ListaNombresGastos(const QString &nombre, qint32 codigo = 0);
+    // Registers a concept: its account, name and type, counted in "UNIDAD" and dated today. False
+    // when nothing was stored (the operator has been told why).
+    bool RegistrarEgreso(const FichaItemInventar &item);
+    // Rewrites the first item of the record's name: portion, type, account, unit, units per
+    // portion, list and stock limits, and marks it changed; its name, date and counts stay.
+    // False when the write failed (the operator has been told why).
+    bool modificarItemInventar(const FichaItemInventar &item);
 };
 
 // The code, as stored, of the item that the last successful load found.

@@ -110,6 +110,8 @@ const QHash<QString, Opcion> &opciones()
         {QStringLiteral("Configurar Descuentos"), pantalla(Pantalla::frmConfiguracionDescuentos)},
         {QStringLiteral("Configurar Cierre de Caja"), pantalla(Pantalla::frmConfigCierreCaja)},
         {QStringLiteral("Opciones de Comanda"), pantalla(Pantalla::frmManejoComandas)},
+        // Known to the dispatch though no column offers it.
+        {QStringLiteral("Registro y Modificacion de Egresos"), pantalla(Pantalla::DialogEgresos)},
     };
     return tabla;
 }

@@ -75,6 +75,7 @@ public:
         frmConfigCierreCaja,
         frmManejoComandas,
         frmHistoricoRemisiones,
+        DialogEgresos,
     };
 
     // What a caption does when pressed.

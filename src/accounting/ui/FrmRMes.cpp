@@ -1,0 +1,442 @@
+#include "FrmRMes.h"
+
+#include "closing/CierreContable.h"
+#include "controls/BtnGeneral.h"
+#include "controls/ControlPanelXP.h"
+#include "controls/FlexGridReport.h"
+#include "controls/TextSearch.h"
+#include "controls/TextValidador.h"
+#include "controls/UtilidadesPantalla.h"
+
+#include "data/Configuracion.h"
+#include "data/ModuleMsg.h"
+#include "data/Recordset.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTwip = 15; // twips per pixel
+
+QFrame *marcoOculto(const QString &nombre, const QString &titulo, QWidget *padre)
+{
+    auto *f = new QFrame(padre);
+    f->setObjectName(nombre);
+    f->setProperty("Caption", titulo);
+    f->hide();
+    return f;
+}
+
+} // namespace
+
+FrmRMes::FrmRMes(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmRMes"));
+    setWindowTitle(QStringLiteral("Movimiento Contable"));
+    setWindowFlag(Qt::Window);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(8, 4, 8, 8);
+    construirMenus();
+    l->setMenuBar(m_menu);
+    l->addWidget(construirEstados(), 1);
+    construirPaneles();
+    resize(1000, 700);
+    Load();
+}
+
+FrmRMes::~FrmRMes() = default;
+
+void FrmRMes::construirMenus()
+{
+    m_menu = new QMenuBar(this);
+    m_menu->setObjectName(QStringLiteral("MenuPrincipal"));
+    auto accion = [this](QMenu *menu, const QString &nombre, const QString &texto) {
+        QAction *a = menu ? menu->addAction(texto) : m_menu->addAction(texto);
+        a->setObjectName(nombre);
+        return a;
+    };
+    auto *informes = new QMenu(QStringLiteral("&Informes"), m_menu);
+    informes->setObjectName(QStringLiteral("mnuInformesMenu"));
+    mnuInformes = m_menu->addMenu(informes);
+    mnuInformes->setObjectName(QStringLiteral("mnuInformes"));
+    const QList<QPair<QString, QString>> entradas{
+        {QStringLiteral("mnuFacturaVenta"), QStringLiteral("&Factura de venta")},
+        {QStringLiteral("mnuReciboCaja"), QStringLiteral("&Recibo de Caja")},
+        {QStringLiteral("mnuComprobanteEgreso"), QStringLiteral("&Comprobante de Egreso")},
+        {QStringLiteral("mnuFacturaCompra"), QStringLiteral("&Factura de Compra")}};
+    for (int i = 0; i < entradas.size(); ++i) {
+        QAction *a = accion(informes, entradas.at(i).first, entradas.at(i).second);
+        // The voucher preview is not built yet: the entries say so instead of opening a panel
+        // whose search would find nothing.
+        connect(a, &QAction::triggered, this, [texto = entradas.at(i).second] {
+            ModuleMsg::NoDisponible(QString(texto).remove(QLatin1Char('&')));
+        });
+    }
+
+    auto *tabla = new QMenu(QStringLiteral("&Generar Tabla"), m_menu);
+    tabla->setObjectName(QStringLiteral("mnuGenerarTablaMenu"));
+    mnuGenerarTabla = m_menu->addMenu(tabla);
+    mnuGenerarTabla->setObjectName(QStringLiteral("mnuGenerarTabla"));
+    // The export to third-party accounting has no destination yet: the entry does nothing.
+    accion(tabla, QStringLiteral("mnuExportacionContable"), QStringLiteral("Exportación contable"));
+
+    mnuCierreMensual = accion(nullptr, QStringLiteral("mnuCierreMensual"),
+                              QStringLiteral("&Cierre Mensual"));
+    connect(mnuCierreMensual, &QAction::triggered, this, &FrmRMes::RegenerarSaldosIniciales);
+    mnuEgreso = accion(nullptr, QStringLiteral("mnuEgreso"), QStringLiteral("&Registro de Egreso"));
+    connect(mnuEgreso, &QAction::triggered, this, [this] {
+        if (m_abrirEgresos)
+            m_abrirEgresos(this);
+        // Coming back from a modal dialog is an activation.
+        Activar();
+    });
+}
+
+QWidget *FrmRMes::construirEstados()
+{
+    frmComprobantes = new QFrame(this);
+    frmComprobantes->setObjectName(QStringLiteral("frmComprobantes"));
+    frmComprobantes->setAutoFillBackground(true);
+
+    auto *lblMes = new QLabel(QStringLiteral("Mes"), frmComprobantes);
+    lblMes->setObjectName(QStringLiteral("Label0"));
+    cboMes = new QComboBox(frmComprobantes);
+    cboMes->setObjectName(QStringLiteral("cboMes"));
+    cboMes->setMinimumHeight(44);
+    cboMes->setMinimumWidth(150);
+    auto *lblAnio = new QLabel(QStringLiteral("Año"), frmComprobantes);
+    lblAnio->setObjectName(QStringLiteral("Label1"));
+    txtAnio = new TextValidador(frmComprobantes);
+    txtAnio->setObjectName(QStringLiteral("txtAnio"));
+    txtAnio->tipo(3);
+    txtAnio->Caption(QStringLiteral("Año"));
+    txtAnio->setMinimumHeight(44);
+
+    cmdPyG = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Estado de Resultado"),
+                            frmComprobantes);
+    cmdPyG->setObjectName(QStringLiteral("cmdPyG"));
+    cmdBalanceGeneral =
+        new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Balance General"), frmComprobantes);
+    cmdBalanceGeneral->setObjectName(QStringLiteral("cmdBalanceGeneral"));
+    cmdBalancePrueba =
+        new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Balance de Prueba"), frmComprobantes);
+    cmdBalancePrueba->setObjectName(QStringLiteral("cmdBalancePrueba"));
+    // The statements' captions are longer than an action button holds.
+    for (BtnGeneral *b : {cmdPyG, cmdBalanceGeneral, cmdBalancePrueba}) {
+        const QSize tamano(200, b->height());
+        b->setFixedSize(tamano);
+        if (auto *boton = b->findChild<QPushButton *>())
+            boton->setFixedSize(tamano);
+    }
+
+    lblTituloConsulta = new QLabel(frmComprobantes);
+    lblTituloConsulta->setObjectName(QStringLiteral("lblTituloConsulta"));
+    QFont f = lblTituloConsulta->font();
+    f.setPointSizeF(13.5);
+    lblTituloConsulta->setFont(f);
+
+    // The statement's header stands above the grid, where the frame does not cover it.
+    Label2 = new QLabel(frmComprobantes);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignCenter);
+
+    msgPrincipal = new FlexGridReport(frmComprobantes);
+    msgPrincipal->setObjectName(QStringLiteral("msgPrincipal"));
+
+    auto *filtros = new QGridLayout;
+    filtros->addWidget(lblMes, 0, 0);
+    filtros->addWidget(cboMes, 0, 1);
+    filtros->addWidget(lblAnio, 1, 0);
+    filtros->addWidget(txtAnio, 1, 1);
+
+    auto *arriba = new QHBoxLayout;
+    arriba->addLayout(filtros);
+    arriba->addSpacing(16);
+    arriba->addWidget(cmdPyG);
+    arriba->addWidget(cmdBalanceGeneral);
+    arriba->addWidget(cmdBalancePrueba);
+    arriba->addStretch(1);
+
+    auto *l = new QVBoxLayout(frmComprobantes);
+    l->addLayout(arriba);
+    l->addWidget(lblTituloConsulta);
+    l->addWidget(Label2);
+    l->addWidget(msgPrincipal, 1);
+
+    connect(cmdBalancePrueba, &BtnGeneral::Click, this, &FrmRMes::BalanceComprobacion);
+    connect(cmdBalanceGeneral, &BtnGeneral::Click, this, &FrmRMes::BalanceGeneral);
+    connect(cmdPyG, &BtnGeneral::Click, this, &FrmRMes::EstadoResultados);
+    return frmComprobantes;
+}
+
+void FrmRMes::construirPaneles()
+{
+    cpxCierre = new ControlPanelXP(this);
+    cpxCierre->setObjectName(QStringLiteral("cpxCierre"));
+    cpxCierre->setCaption(QStringLiteral("Cierre"));
+    cpxCierre->setCanExpand(false);
+    ProgressBar1 = new QProgressBar(cpxCierre);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setMinimumHeight(32);
+    auto *lc = new QVBoxLayout(cpxCierre);
+    lc->addWidget(ProgressBar1);
+    cpxCierre->resize(7935 / kTwip, 1335 / kTwip);
+    cpxCierre->hide();
+
+    // The export to third-party accounting keeps its layout, hidden until it has a destination.
+    cpxExportar = new ControlPanelXP(this);
+    cpxExportar->setObjectName(QStringLiteral("cpxExportar"));
+    cpxExportar->setCaption(QStringLiteral("Exportación contable"));
+    {
+        auto *g = new QGridLayout(cpxExportar);
+        for (int i = 0; i < 2; ++i) {
+            g->addWidget(new QLabel(QStringLiteral("Fecha"), cpxExportar), 0, i);
+            auto *d = new QDateEdit(cpxExportar);
+            d->setObjectName(QStringLiteral("dtpExportar%1").arg(i + 1));
+            g->addWidget(d, 1, i);
+        }
+        auto *barra = new QProgressBar(cpxExportar);
+        barra->setObjectName(QStringLiteral("ProgressBarExportar"));
+        g->addWidget(barra, 2, 0, 1, 2);
+        auto *grilla = new FlexGridReport(cpxExportar);
+        grilla->setObjectName(QStringLiteral("fgrExportar"));
+        g->addWidget(grilla, 3, 0, 1, 2);
+        auto *boton = new QPushButton(QStringLiteral("Generar"), cpxExportar);
+        boton->setObjectName(QStringLiteral("cmdExportar"));
+        g->addWidget(boton, 4, 1);
+    }
+    cpxExportar->setGeometry(5880 / kTwip, 3240 / kTwip, 5295 / kTwip, 1815 / kTwip);
+    cpxExportar->hide();
+    connect(cpxExportar, &ControlPanelXP::MouseMove, this, [this] {
+        cpxExportar->hide();
+        cpxExportar->setPanelOpen(true);
+    });
+
+    cxpFactura = new ControlPanelXP(this);
+    cxpFactura->setObjectName(QStringLiteral("cxpFactura"));
+    {
+        auto *lblGeneral = new QLabel(QStringLiteral("Numero de Factura"), cxpFactura);
+        lblGeneral->setObjectName(QStringLiteral("lblGeneral"));
+        txtNumeroFactura = new QLineEdit(cxpFactura);
+        txtNumeroFactura->setObjectName(QStringLiteral("txtNumeroFactura"));
+        txtNumeroFactura->setMinimumHeight(44);
+        txtProveedorCompra = new TextSearch(cxpFactura);
+        txtProveedorCompra->setObjectName(QStringLiteral("txtProveedorCompra"));
+        txtProveedorCompra->Caption(QStringLiteral("Nombre del proveedor"));
+        auto *buscar = new QPushButton(QStringLiteral("Buscar"), cxpFactura);
+        buscar->setObjectName(QStringLiteral("cmdBuscarFactura"));
+        buscar->setMinimumHeight(48);
+        fgrConsultaFactura = new FlexGridReport(cxpFactura);
+        fgrConsultaFactura->setObjectName(QStringLiteral("fgrConsultaFactura"));
+        auto *g = new QGridLayout(cxpFactura);
+        g->addWidget(lblGeneral, 0, 0);
+        g->addWidget(txtNumeroFactura, 0, 1);
+        g->addWidget(txtProveedorCompra, 0, 2);
+        g->addWidget(buscar, 1, 0);
+        g->addWidget(fgrConsultaFactura, 2, 0, 1, 3);
+        g->setColumnStretch(2, 1);
+    }
+    cxpFactura->setSizeHeight(7575);
+    cxpFactura->setGeometry(240 / kTwip, 120 / kTwip + 24, 9375 / kTwip, 7575 / kTwip);
+    cxpFactura->hide();
+    connect(cxpFactura, &ControlPanelXP::Expand, this, [this](bool &) {
+        cxpFactura->hide();
+        cxpFactura->setPanelOpen(true);
+    });
+
+    // The panels of the journal listings, the counterparty register and movement, the tax-form
+    // pictures and the chart browser have no road to them on this screen yet.
+    for (const auto &[nombre, titulo] :
+         {std::pair{"Frame1B", ""}, std::pair{"FrmTercero", "Registro Unico de Tercero"},
+          std::pair{"Frame5", ""}, std::pair{"Frame4", ""}, std::pair{"Frame3", ""},
+          std::pair{"FrameTercero", "Movimiento de Tercero"}})
+        marcoOculto(QString::fromLatin1(nombre), QString::fromUtf8(titulo), this);
+    auto *ldl = new QLabel(this);
+    ldl->setObjectName(QStringLiteral("ldlTituloGeneral"));
+    ldl->hide();
+}
+
+void FrmRMes::Load()
+{
+    setWindowIcon(QApplication::windowIcon());
+    Utilidades::LlenarComboMeses(cboMes, cfg().FechaTrabajo);
+    txtAnio->Text(QString::number(cfg().FechaTrabajo.year()));
+    OcultarPanelFactura();
+    Activar();
+}
+
+void FrmRMes::Activar()
+{
+    const QDate hoy = cfg().FechaTrabajo;
+    m_fechaFinMesAnterior = hoy.addDays(-hoy.day());
+}
+
+bool FrmRMes::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Activar();
+    return QWidget::event(e);
+}
+
+void FrmRMes::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous() && !isMaximized() && !property("abierta").toBool()) {
+        setProperty("abierta", true);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+void FrmRMes::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    // A statement is read at the size it was laid out for: a new size starts over.
+    if (msgPrincipal)
+        msgPrincipal->Limpiar();
+    if (cpxCierre && cpxCierre->isVisible())
+        centrarCierre();
+}
+
+void FrmRMes::BalanceComprobacion() { mostrarEstado(EstadosMensuales::Estado::BalancePrueba); }
+void FrmRMes::BalanceGeneral() { mostrarEstado(EstadosMensuales::Estado::BalanceGeneral); }
+void FrmRMes::EstadoResultados() { mostrarEstado(EstadosMensuales::Estado::EstadoResultados); }
+
+void FrmRMes::mostrarEstado(EstadosMensuales::Estado estado)
+{
+    msgPrincipal->Limpiar();
+    const int mes = cboMes->currentIndex() + 1;
+    const int anio = EstadosMensuales::LeerAnio(txtAnio->Text());
+    if (anio == 0 || mes < 1 || mes > 12) {
+        ModuleMsg::MensajeError(QStringLiteral("Escriba el año con sus cuatro cifras"),
+                                cfg().cfgNombreEstablecimiento);
+        return;
+    }
+    Recordset rs = EstadosMensuales().Consultar(estado, mes, anio);
+    if (!rs.ok()) {
+        lblTituloConsulta->clear();
+        Label2->clear();
+        ModuleMsg::MensajeError(QStringLiteral("No se pudo consultar el estado: ")
+                                    + rs.errorText(),
+                                cfg().cfgNombreEstablecimiento);
+        return;
+    }
+    // The amounts as the statement shows them; empty sums stay empty.
+    QStringList columnas;
+    for (int c = 0; c < rs.FieldCount(); ++c)
+        columnas << rs.FieldName(c);
+    QList<QVariantList> filas;
+    for (; !rs.eof(); rs.MoveNext()) {
+        QVariantList fila{rs.Fields(0).toString(), rs.Fields(1).toString()};
+        for (int c = 2; c < rs.FieldCount(); ++c)
+            fila << (rs.Fields(c).isNull() ? QString()
+                                           : EstadosMensuales::Monto(rs.Fields(c).toDouble()));
+        filas << fila;
+    }
+    Recordset mostrado = Recordset::fromRows(columnas, filas);
+    msgPrincipal->CargarTabla(mostrado);
+    if (estado == EstadosMensuales::Estado::BalancePrueba)
+        msgPrincipal->FormatoTabla();
+    const QList<int> anchos = EstadosMensuales::Anchos(estado);
+    for (int c = 0; c < anchos.size(); ++c)
+        msgPrincipal->ColWidth(c, anchos.at(c));
+    FormatearReporte();
+
+    const QDate finMes = QDate(anio, mes, 1).addMonths(1).addDays(-1);
+    const Configuracion &c = cfg();
+    Label2->setText(c.cfgNombreEstablecimiento + QLatin1Char('\n') + c.cfgActividadEconomica
+                    + QLatin1Char('\n') + c.cfgNit + QStringLiteral("  ")
+                    + c.cfgNumeroIdentificacion + QLatin1Char('\n')
+                    + EstadosMensuales::Encabezado(estado, finMes));
+    lblTituloConsulta->setText(EstadosMensuales::Titulo(estado, finMes));
+}
+
+void FrmRMes::FormatearReporte()
+{
+    for (int fila = 1; fila < msgPrincipal->rows(); ++fila)
+        if (EstadosMensuales::FilaTitulo(msgPrincipal->TextMatrix(fila, 0)))
+            msgPrincipal->Titulo1(fila);
+    msgPrincipal->Redraw(true);
+    // The statement is read from its first row.
+    if (msgPrincipal->rows() > 1)
+        msgPrincipal->row(1);
+}
+
+void FrmRMes::centrarCierre()
+{
+    cpxCierre->move((width() - cpxCierre->width()) / 2, (height() - cpxCierre->height()) / 2);
+    cpxCierre->raise();
+}
+
+void FrmRMes::RegenerarSaldosIniciales()
+{
+    if (m_cerrando)
+        return;
+    m_cerrando = true;
+    m_menu->setEnabled(false);
+    frmComprobantes->setEnabled(false);
+    const QDate hoy = cfg().FechaTrabajo;
+    centrarCierre();
+    cpxCierre->show();
+    ProgressBar1->setRange(0, hoy.month() + 1);
+    ProgressBar1->setValue(0);
+    QApplication::processEvents();
+
+    CierreContable cierre;
+    const bool ok = hoy.isValid() && cierre.RegenerarSaldosIniciales(hoy.year(), hoy.month());
+    if (ok)
+        ProgressBar1->setValue(hoy.month());
+    QApplication::processEvents();
+
+    cpxCierre->hide();
+    m_menu->setEnabled(true);
+    frmComprobantes->setEnabled(true);
+    m_cerrando = false;
+    if (ok)
+        ModuleMsg::MensajeInformacion(QStringLiteral("Proceso completo"),
+                                      QStringLiteral("Cierre Contabilidad"));
+    else
+        ModuleMsg::MensajeError(QStringLiteral("Error en el Proceso\n") + cierre.error(),
+                                QStringLiteral("Cierre Contabilidad"));
+}
+
+void FrmRMes::MostrarPanelFactura(int tipo)
+{
+    static const char *titulos[] = {"Facturas de Venta", "Facturas de Compra",
+                                    "Comprobande de Egreso", "Recibo de Caja"};
+    m_tipoDocumentoConsulta = tipo;
+    cxpFactura->setCaption(QString::fromLatin1(titulos[tipo]));
+    txtProveedorCompra->setVisible(tipo == 1 || tipo == 2);
+    txtNumeroFactura->clear();
+    txtProveedorCompra->Text(QString());
+    fgrConsultaFactura->Limpiar();
+    cxpFactura->show();
+    cxpFactura->raise();
+    txtNumeroFactura->setFocus();
+}
+
+void FrmRMes::OcultarPanelFactura()
+{
+    cxpFactura->hide();
+    Label2->setVisible(true);
+}

@@ -1,0 +1,211 @@
+#include "accounting/ui/FrmRMes.h"
+
+#include "controls/BtnGeneral.h"
+#include "controls/ControlPanelXP.h"
+#include "controls/FlexGridReport.h"
+#include "controls/TextValidador.h"
+
+#include "data/Configuracion.h"
+#include "data/clsConnAdmin.h"
+
+#include "support/PruebaConBase.h"
+#include "support/TextoLegible.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+using ::testing::ElementsAre;
+using Kind = MessagePresenter::Kind;
+
+namespace {
+
+// The accounting screen over a March 2024 journal: an opening balance of 500,000 in cash and a
+// sale of 200,000 paid in cash, the working date 15 March 2024.
+class FrmRMesTest : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        cfg().FechaTrabajo = QDate(2024, 3, 15);
+        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
+        cfg().cfgNombreEstablecimiento = QStringLiteral("LA ESQUINA");
+        cfg().cfgActividadEconomica = QStringLiteral("RESTAURANTE");
+        cfg().cfgNit = QStringLiteral("NIT");
+        cfg().cfgNumeroIdentificacion = QStringLiteral("900123456");
+        linea("2024-03-01", "110505001", 0, 0, 500000, "Saldo al cierre ***");
+        linea("2024-03-10", "110505001", 200000, 0);
+        linea("2024-03-10", "414015001", 0, 200000);
+        pantalla = std::make_unique<FrmRMes>();
+        pantalla->show();
+    }
+    void TearDown() override
+    {
+        pantalla.reset();
+        PruebaConBase::TearDown();
+    }
+    static void linea(const QString &fecha, const QString &codigo, double d, double c,
+                      double cc = 0, const QString &concepto = QStringLiteral("Ventas"))
+    {
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO Konta (Fecha, Codigo, Nombre, Debito, "
+                                       "Credito, \"centro de costo\", Concepto) VALUES (?, ?, "
+                                       "'x', ?, ?, ?, ?)",
+                                       {fecha, codigo, d, c, cc, concepto}),
+                  1);
+    }
+    void pulsar(const QString &nombre)
+    {
+        auto *b = pantalla->findChild<BtnGeneral *>(nombre);
+        ASSERT_NE(b, nullptr) << nombre.toStdString();
+        b->findChild<QPushButton *>()->click();
+    }
+    QAction *menu(const QString &nombre) { return pantalla->findChild<QAction *>(nombre); }
+    FlexGridReport *grilla() { return pantalla->findChild<FlexGridReport *>("msgPrincipal"); }
+    QString texto(const QString &etiqueta)
+    {
+        return pantalla->findChild<QLabel *>(etiqueta)->text();
+    }
+    QStringList filas()
+    {
+        QStringList r;
+        for (int f = 0; f < grilla()->rows(); ++f) {
+            QStringList v;
+            for (int c = 0; c < grilla()->Cols(); ++c)
+                v << grilla()->TextMatrix(f, c);
+            r << v.join('|');
+        }
+        return r;
+    }
+    static QStringList saldos()
+    {
+        QStringList r;
+        Recordset rs = ConexionBD().Query("SELECT Fecha, Codigo, \"centro de costo\" AS s FROM "
+                                          "Konta WHERE Concepto = 'Saldo al cierre ***' "
+                                          "ORDER BY Fecha, Codigo");
+        for (; !rs.eof(); rs.MoveNext())
+            r << rs.texto("Fecha") + " " + rs.texto("Codigo") + " "
+                     + QString::number(rs.numero("s"), 'f', 0);
+        return r;
+    }
+
+    std::unique_ptr<FrmRMes> pantalla;
+};
+
+TEST_F(FrmRMesTest, AbreEnElMesDeTrabajoConLosPanelesOcultos)
+{
+    EXPECT_EQ(pantalla->windowTitle(), QStringLiteral("Movimiento Contable"));
+    EXPECT_EQ(pantalla->findChild<QComboBox *>("cboMes")->currentText(), QStringLiteral("Marzo"));
+    EXPECT_EQ(pantalla->findChild<TextValidador *>("txtAnio")->Text(), QStringLiteral("2024"));
+    EXPECT_EQ(pantalla->fechaFinMesAnterior(), QDate(2024, 2, 29));
+    for (const char *oculto : {"cpxCierre", "cpxExportar", "cxpFactura", "Frame1B",
+                               "FrameTercero", "Frame3", "Frame4", "Frame5"})
+        EXPECT_FALSE(pantalla->findChild<QWidget *>(oculto)->isVisible()) << oculto;
+    EXPECT_EQ(pantalla->findChild<ControlPanelXP *>("cpxExportar")->Caption(),
+              QStringLiteral("Exportación contable"));
+    EXPECT_EQ(menu("mnuGenerarTabla")->text(), QStringLiteral("&Generar Tabla"));
+    EXPECT_EQ(menu("mnuExportacionContable")->text(), QStringLiteral("Exportación contable"));
+    EXPECT_EQ(menu("mnuCierreMensual")->text(), QStringLiteral("&Cierre Mensual"));
+    EXPECT_EQ(menu("mnuComprobanteEgreso")->text(), QStringLiteral("&Comprobante de Egreso"));
+    menu("mnuExportacionContable")->trigger();
+    EXPECT_FALSE(pantalla->findChild<QWidget *>("cpxExportar")->isVisible());
+    dialogos->expectMessage(Kind::Plain);
+    menu("mnuFacturaVenta")->trigger();
+    EXPECT_EQ(dialogos->shown().last().text,
+              QStringLiteral("\"Factura de venta\" todavía no está disponible en este programa"));
+}
+
+TEST_F(FrmRMesTest, ElBalanceDePruebaSeMuestraFormateadoConElFinDelMesElegido)
+{
+    pulsar("cmdBalancePrueba");
+
+    EXPECT_THAT(filas(), ElementsAre("Codigo|Nombre|SALDO INICIAL|DÉBITO|CRÉDITO|NUEVO SALDO",
+                                     "1|ACTIVO|500.000|200.000|0|700.000",
+                                     "11|DISPONIBLE|500.000|200.000|0|700.000",
+                                     "1105|CAJA|500.000|200.000|0|700.000",
+                                     "110505|CAJA GENERAL|500.000|200.000|0|700.000",
+                                     "4|INGRESOS|0|0|200.000|-200.000",
+                                     "41|OPERACIONALES|0|0|200.000|-200.000",
+                                     "4140|HOTELES Y RESTAURANTES|0|0|200.000|-200.000",
+                                     "414015|RESTAURANTES|0|0|200.000|-200.000",
+                                     "9|TOTAL|0|200.000|200.000|500.000"));
+    EXPECT_EQ(texto("lblTituloConsulta"), QStringLiteral("Balance de prueba al 2024-03-31"));
+    EXPECT_EQ(texto("Label2"), QStringLiteral("LA ESQUINA\nRESTAURANTE\nNIT  900123456\n"
+                                              "Balance de Comprobacion "));
+    EXPECT_EQ(grilla()->ColWidth(1), 4500);
+    grilla()->row(1);
+    grilla()->Col(1);
+    EXPECT_TRUE(grilla()->CellFontBold()) << "a class is a title row";
+    grilla()->row(3);
+    EXPECT_FALSE(grilla()->CellFontBold());
+
+    pantalla->findChild<QComboBox *>("cboMes")->setCurrentIndex(1);
+    pulsar("cmdPyG");
+    EXPECT_THAT(filas(), ElementsAre("Codigo|Nombre|periodo|Acumulado", "9|UTILIDAD OPERATIVA||"));
+    EXPECT_EQ(texto("lblTituloConsulta"), QStringLiteral("Estado de Resultados al 2024-02-29"));
+    EXPECT_TRUE(texto("Label2").endsWith("Estado de Resultados mes a mes de Contabilidad 29/02/2024"));
+}
+
+TEST_F(FrmRMesTest, UnAnioQueNoEsNumeroSeRechazaYCambiarElTamanoVaciaLaGrilla)
+{
+    pulsar("cmdBalanceGeneral");
+    EXPECT_EQ(filas().size(), 6); // the header, the class-1 tree, the total
+    pantalla->resize(pantalla->size() + QSize(10, 10));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grilla()->rows(), 1) << "the header alone";
+
+    pantalla->findChild<TextValidador *>("txtAnio")->Text(QString());
+    dialogos->expectMessage(Kind::Error);
+    pulsar("cmdBalanceGeneral");
+    EXPECT_EQ(dialogos->shown().last().text, QStringLiteral("Escriba el año con sus cuatro cifras"));
+    EXPECT_EQ(grilla()->rows(), 1) << "the header alone";
+}
+
+TEST_F(FrmRMesTest, ElCierreMensualReconstruyeElAnioSinPreguntar)
+{
+    linea("2024-01-10", "110505001", 100, 0);
+    linea("2024-02-05", "110505001", 0, 30);
+    dialogos->expectMessage(Kind::Information);
+    menu("mnuCierreMensual")->trigger();
+
+    EXPECT_EQ(dialogos->shown().last().text, QStringLiteral("Proceso completo"));
+    EXPECT_EQ(dialogos->shown().last().title, QStringLiteral("Cierre Contabilidad"));
+    EXPECT_THAT(saldos(), ElementsAre("2024-02-01 110505001 100", "2024-03-01 110505001 70",
+                                      "2024-04-01 110505001 200070",
+                                      "2024-04-01 414015001 -200000"));
+    EXPECT_FALSE(pantalla->findChild<QWidget *>("cpxCierre")->isVisible());
+    EXPECT_EQ(pantalla->findChild<QProgressBar *>("ProgressBar1")->maximum(), 4);
+    EXPECT_TRUE(menu("mnuCierreMensual")->isEnabled());
+}
+
+TEST_F(FrmRMesTest, UnCierreQueFallaNoCambiaNadaYLoDice)
+{
+    linea("2024-01-10", "110505001", 100, 0);
+    fallaLaTabla("Konta", "INSERT");
+    dialogos->expectMessage(Kind::Plain); // the statement's failure
+    dialogos->expectMessage(Kind::Error);
+    menu("mnuCierreMensual")->trigger();
+
+    EXPECT_TRUE(dialogos->shown().last().text.startsWith("Error en el Proceso"));
+    EXPECT_THAT(saldos(), ElementsAre("2024-03-01 110505001 500000"));
+}
+
+TEST_F(FrmRMesTest, VolverDelDialogoDeEgresosReleeLaFechaDeTrabajo)
+{
+    bool abierto = false;
+    pantalla->setAbrirEgresos([&](QWidget *padre) {
+        abierto = padre == pantalla.get();
+        cfg().FechaTrabajo = QDate(2024, 1, 1);
+    });
+    menu("mnuEgreso")->trigger();
+    EXPECT_TRUE(abierto);
+    EXPECT_EQ(pantalla->fechaFinMesAnterior(), QDate(2023, 12, 31));
+}
+
+} // namespace
