@@ -58,18 +58,20 @@ bool CierreContable::RegenerarSaldosIniciales(int anio, int mes)
         m_error = QStringLiteral("Mes o año fuera de rango: %1/%2").arg(mes).arg(anio);
         return false;
     }
+    return enTransaccion([&] { return reconstruir(anio, mes); });
+}
+
+bool CierreContable::enTransaccion(const std::function<bool()> &escribir)
+{
     clsConnAdmin &conn = ConexionBD();
     Transaccion t(conn);
-    if (!reconstruir(anio, mes)) {
-        if (m_error.isEmpty())
-            m_error = conn.lastError();
+    if (!escribir()) {
+        m_error = conn.lastError();
         t.rollback();
         return false;
     }
     QString numero;
-    if (!t.commitSinAviso(&numero, &m_error))
-        return false;
-    return true;
+    return t.commitSinAviso(&numero, &m_error);
 }
 
 bool CierreContable::reconstruir(int anio, int mes)
@@ -176,18 +178,12 @@ bool CierreContable::RegistrarUtilidadEjercicio(const QDate &fechaTrabajo)
         m_error = QStringLiteral("Fecha de trabajo no valida");
         return false;
     }
+    if (!enTransaccion([&] {
+            return utilidadDelDia(fechaTrabajo)
+                   && reconstruir(fechaTrabajo.year(), fechaTrabajo.month());
+        }))
+        return false;
     clsConnAdmin &conn = ConexionBD();
-    {
-        Transaccion t(conn);
-        if (!utilidadDelDia(fechaTrabajo) || !reconstruir(fechaTrabajo.year(), fechaTrabajo.month())) {
-            m_error = conn.lastError();
-            t.rollback();
-            return false;
-        }
-        QString numero;
-        if (!t.commitSinAviso(&numero, &m_error))
-            return false;
-    }
     DAO_Comunicaciones com;
     const QString servidor = DAO_Comunicaciones::kServidorCentral;
     if (!com.setSolicitud(DAO_Comunicaciones::Konta, QStringLiteral("E"), servidor,

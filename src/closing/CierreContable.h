@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 // The closing-balance rows of the accounting journal (Konta, concept "Saldo al cierre ***"): the
 // balance each account carries into the next month, which the monthly statements read as the
 // opening balance. The daily close rebuilds them after every close and the accounting screen's
@@ -37,6 +39,9 @@ public:
     static constexpr const char *kCuentaUtilidad = "360501001";
 
 private:
+    // Runs the writes in one transaction; false (nothing kept, the reason in m_error) when one
+    // of them failed or the commit did.
+    bool enTransaccion(const std::function<bool()> &escribir);
     bool reconstruir(int anio, int mes);
     bool utilidadDelDia(const QDate &fecha);
 
