@@ -720,6 +720,8 @@ bool DAO_Inventar::setSaldoCierre()
         "UPDATE INSUMOS SET CantKal = COALESCE((SELECT ROUND(CAST(S.Saldo AS NUMERIC), 6) FROM "
         "SaldoInsumosUltimoCierre AS S WHERE S.Codigo = INSUMOS.Codigo), UInvC, 0)"));
     return t.commit();
+}
+
 // ---- The older item table INVENTAR --------------------------------------------------------------
 
 FichaItemInventar DAO_Inventar::getItemInventar(const QString &nombre)

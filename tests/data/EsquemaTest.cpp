@@ -822,7 +822,10 @@ TEST_F(EsquemaTest, CadaCuentaQueSeContabilizaTieneTodosSusAncestros)
     for (; !clases.eof(); clases.MoveNext())
         nombres << clases.texto("Codigo") + QLatin1Char(' ') + clases.texto("Nombre");
     EXPECT_EQ(nombres, QStringList({"1 ACTIVO", "2 PASIVO", "3 PATRIMONIO", "4 INGRESOS",
-                                    "5 GASTOS", "6 COSTOS DE VENTAS"}));
+                                    "5 GASTOS", "6 COSTOS DE VENTAS",
+                                    "7 COSTOS DE PRODUCCIÓN O DE OPERACIÓN",
+                                    "8 CUENTAS DE ORDEN DEUDORAS",
+                                    "9 CUENTAS DE ORDEN ACREEDORAS"}));
 
     // A class with a four-digit code and a name, so that new codes have a prefix.
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PUAB"), 4);
