@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 
 #include "support/BaseDatosPrueba.h"
+#include "DiaDePrueba.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -239,29 +240,5 @@ BENCHMARK(BM_setCuentaMesa_piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    // The day of the tests: a database made here may become the template the tests copy.
-    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
-    if (BaseDatosPrueba::comprobarMotor() != 0)
-        return 1;
-    BaseDatosPrueba base;
-    if (!base.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(base.error()));
-        return 1;
-    }
-    setConexionBD(base.abrirConexion());
-    cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
-    cfg().cfgServicio = 10;
-    cfg().cfgRegimen = QStringLiteral("Comun");
-    clsUsuario cajero;
-    cajero.setNombre(QStringLiteral("CAJERO"));
-    setUsuarioActual(cajero);
-    if (!llenarDia())
-        return 1;
-    std::fprintf(stderr, "engine: %s\n", base.esPostgres() ? "postgresql" : "sqlite");
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setConexionBD(nullptr);
-    return 0;
+    return correrBenchDelDia(argc, argv, llenarDia);
 }
