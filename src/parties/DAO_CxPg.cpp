@@ -15,6 +15,7 @@
 #include "data/clsUsuario.h"
 
 #include <cmath>
+#include <limits>
 
 bool DAO_CxPg::ExisteFacturaProveedor(const QString &idfactura, qint32 idTercero)
 {
@@ -102,7 +103,10 @@ bool DAO_CxPg::EliminarVenta(qint32 idfactura, qint32 IdEmpleado)
         db.Query(QStringLiteral("SELECT * FROM CXPG WHERE IdFactura = ? AND "
                                 "IdEmpleado = ? AND Concepto = ? ORDER BY IdComanda"),
                  {numero, IdEmpleado, QStringLiteral("Consumo Factura N° ") + numero});
-    BorradoAnunciado::borrar(filas, QStringLiteral("CXPG"), DAO_Comunicaciones::Cxpg);
+    if (!BorradoAnunciado::borrar(filas, QStringLiteral("CXPG"), DAO_Comunicaciones::Cxpg)) {
+        t.rollback();
+        return false;
+    }
     return t.commit();
 }
 
@@ -112,23 +116,45 @@ bool DAO_CxPg::RegistrarCredito(qint32 idTercero, const QString &Supervisor, dou
                                 const QString &fechaPago)
 {
     Q_UNUSED(Supervisor) // the row names the user who writes it, whoever the caller names
+    return registrarMovimiento(true, idTercero, UsuarioActual().Nombre(), valor, Concepto, especie,
+                               idfactura, Codigo, fechaPago);
+}
+
+bool DAO_CxPg::RegistrarDebito(qint32 IdEmpleado, const QString &Supervisor, double valor,
+                               const QString &Concepto, const QString &especie,
+                               const QString &idfactura, double Codigo, const QString &fechaPago)
+{
+    return registrarMovimiento(false, IdEmpleado, Supervisor, valor, Concepto, especie, idfactura,
+                               Codigo, fechaPago);
+}
+
+bool DAO_CxPg::registrarMovimiento(bool porPagar, qint32 idTercero, const QString &supervisor,
+                                   double valor, const QString &Concepto, const QString &especie,
+                                   const QString &idfactura, double Codigo,
+                                   const QString &fechaPago)
+{
     const FichaTercero parte = DAO_Terceros().getTercero(idTercero);
     QVariant vence;
     if (cfg().cfgFechaPagoCreditoVentas) {
         if (const auto fecha = Utilidades::LeerFechaHora(fechaPago))
             vence = fecha->date();
     }
+    // The kind of the row gives the sign, whatever sign the caller gives: a payable is owed by
+    // the business (negative), a receivable by the party (positive); money through the till
+    // goes the other way.
     const double importe = std::abs(valor);
+    const double enLibro = porPagar ? -importe : importe;
+    const QString clase =
+        porPagar ? QStringLiteral("Cuenta Por Pagar") : QStringLiteral("Cuenta Por Cobrar");
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     const int clave = db.Insert(
         QStringLiteral("INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, Fecha, "
                        "Hora, Nombre, Estado, IdFactura, Concepto, ok, idproducto, Supervisor, "
-                       "Tercero, FechaPago, Especie, Codigo) VALUES (?, 'Cuenta Por Pagar', 1, ?, "
-                       "?, ?, ?, 'Pendiente', ?, ?, 0, ?, ?, ?, ?, '', ?)"),
-        {idTercero, -importe, cfg().FechaTrabajoTexto, Utilidades::Ahora(), parte.Nombre,
-         idfactura.isEmpty() ? QStringLiteral("0") : idfactura, Concepto, especie,
-         UsuarioActual().Nombre(),
+                       "Tercero, FechaPago, Especie, Codigo) VALUES (?, ?, 1, ?, ?, ?, ?, "
+                       "'Pendiente', ?, ?, 0, ?, ?, ?, ?, '', ?)"),
+        {idTercero, clase, enLibro, cfg().FechaTrabajoTexto, Utilidades::Ahora(), parte.Nombre,
+         idfactura.isEmpty() ? QStringLiteral("0") : idfactura, Concepto, especie, supervisor,
          parte.IdDocumento.isEmpty() ? QStringLiteral("0") : parte.IdDocumento, vence,
          qint64(std::llround(Codigo))});
     if (clave <= 0) {
@@ -142,8 +168,8 @@ bool DAO_CxPg::RegistrarCredito(qint32 idTercero, const QString &Supervisor, dou
     if (especie == QLatin1String("Tarjeta") || especie == QLatin1String("Efectivo")) {
         RegistroComanCyG caja;
         caja.IdMesa.clear();
-        caja.NombreProducto = QStringLiteral("Cuenta Por Pagar");
-        caja.Valor = importe;
+        caja.NombreProducto = clase;
+        caja.Valor = -enLibro;
         caja.Mesero = parte.Nombre + QLatin1Char(' ') + QString::number(idTercero);
         caja.Especie = especie;
         caja.Concepto = QStringLiteral("Pago Proveedores");
@@ -191,4 +217,28 @@ Recordset DAO_CxPg::CuentaTercero(qint32 idTercero, const QString &fecha)
         ModuleMsg::MensajeSimple(rs.errorText(), QStringLiteral("Error CxPg Cuenta tercero"));
     }
     return rs;
+}
+
+qint16 DAO_CxPg::consecutivo()
+{
+    const Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdFactura FROM CXPG WHERE ok = 0 ORDER BY IdComanda LIMIT 1"));
+    QString error;
+    if (!rs.ok()) {
+        error = rs.errorText();
+    } else if (rs.eof()) {
+        error = QStringLiteral("No hay registros en la cartera");
+    } else {
+        bool numero = false;
+        const qlonglong valor =
+            (QStringLiteral("0") + rs.texto(QStringLiteral("IdFactura")).trimmed())
+                .toLongLong(&numero);
+        if (numero && valor >= std::numeric_limits<qint16>::min()
+            && valor <= std::numeric_limits<qint16>::max())
+            return qint16(valor);
+        error = QStringLiteral("El documento \"%1\" no es un consecutivo")
+                    .arg(rs.texto(QStringLiteral("IdFactura")));
+    }
+    ModuleMsg::MensajeSimple(error, QStringLiteral("Error consecutivo"));
+    return 0;
 }

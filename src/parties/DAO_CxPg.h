@@ -41,6 +41,13 @@ public:
     bool RegistrarCredito(qint32 idTercero, const QString &Supervisor, double valor,
                           const QString &Concepto, const QString &especie,
                           const QString &idfactura, double Codigo, const QString &fechaPago);
+    // Records a receivable of the party: a pending "Cuenta Por Cobrar" row of the absolute
+    // amount, written as RegistrarCredito does but signed by the given supervisor; money through
+    // the till ("Efectivo" or "Tarjeta" exactly) is a negative "Pago Proveedores" row. One
+    // transaction (the caller's, when there is one); false when a write failed.
+    bool RegistrarDebito(qint32 IdEmpleado, const QString &Supervisor, double valor,
+                         const QString &Concepto, const QString &especie,
+                         const QString &idfactura, double Codigo, const QString &fechaPago);
     // Removes the purchase payables ("Compras y Gastos", pending or settled) of one supplier
     // invoice of that supplier, each announced as a deletion, before an edited purchase is saved
     // again; its partial payments stay. One transaction (the caller's, when there is one); false
@@ -51,4 +58,16 @@ public:
     // one, all of them by date and row. A failed query is shown to the operator, titled "Error
     // CxPg Cuenta tercero", and comes back failed (ok() false).
     Recordset CuentaTercero(qint32 idTercero, const QString &fecha);
+    // The document of the first row (by registration) whose ok is 0, as a whole number ("0"
+    // before it, so an empty one is 0). No such row, a document that is no number or one beyond
+    // 16 bits is told in a box titled "Error consecutivo" and gives 0. No road of the program
+    // calls it.
+    qint16 consecutivo();
+
+private:
+    // The one writer of a new movement: a payable (porPagar) or a receivable, its till row when
+    // the means moves money through the till, and their notices, in one transaction.
+    bool registrarMovimiento(bool porPagar, qint32 idTercero, const QString &supervisor,
+                             double valor, const QString &Concepto, const QString &especie,
+                             const QString &idfactura, double Codigo, const QString &fechaPago);
 };

@@ -2,6 +2,7 @@
 
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
+#include "data/Transaccion.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
@@ -243,6 +244,119 @@ TEST_F(RegistroCreditoTest, QuitarUnaCompraDejaSusAbonosYLasDeOtros)
         << "only the partial payment stays";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 11 AND Funcion = 'E'"), 2);
 }
+
+// ---- Recording a receivable ----
+
+TEST_F(RegistroCreditoTest, UnaNotaDebitoEnEfectivoCobraALaParteYSacaElDineroDeLaCaja)
+{
+    ASSERT_TRUE(DAO_CxPg().RegistrarDebito(41, "X", -40000, "Nota", "Efectivo", "", 0, ""));
+
+    Recordset rs = ConexionBD().Query("SELECT * FROM CXPG");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.texto("NombreProducto"), "Cuenta Por Cobrar");
+    EXPECT_EQ(rs.numero("Valor"), 40000) << "a receivable is positive whatever sign is given";
+    EXPECT_EQ(rs.texto("IdFactura"), "0");
+    EXPECT_EQ(rs.texto("Supervisor"), "X") << "the supervisor the caller names";
+    EXPECT_EQ(rs.texto("Tercero"), "900123");
+    EXPECT_EQ(rs.texto("Estado"), "Pendiente");
+    Recordset caja = ConexionBD().Query("SELECT * FROM COMANCYG");
+    ASSERT_EQ(caja.RecordCount(), 1);
+    EXPECT_EQ(caja.numero("Valor"), -40000) << "the money leaves the till";
+    EXPECT_EQ(caja.texto("NombreProducto"), "Cuenta Por Cobrar");
+    EXPECT_EQ(caja.texto("Mesero"), "ACME 41");
+    EXPECT_EQ(caja.texto("ok"), "");
+    EXPECT_EQ(caja.texto("IdFactura"), "");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 11 AND Funcion = 'A'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 9 AND Funcion = 'A'"), 1);
+}
+
+TEST_F(RegistroCreditoTest, UnaVentaACreditoGuardaSuVencimientoSoloConLaOpcion)
+{
+    cfg().cfgFechaPagoCreditoVentas = true;
+    ASSERT_TRUE(DAO_CxPg().RegistrarDebito(41, "CAJERO UNO", 80000, "Consumo Factura N° 1234",
+                                           "ND", "1234", 0, "2024/06/15"));
+    cfg().cfgFechaPagoCreditoVentas = false;
+    ASSERT_TRUE(DAO_CxPg().RegistrarDebito(41, "CAJERO UNO", 80000, "Consumo Factura N° 1235",
+                                           "ND", "1235", 0, "2024/06/15"));
+
+    EXPECT_EQ(DAO_CxPg().getFechaLimitePago(1234, "2024-03-05"), "2024-06-15");
+    EXPECT_EQ(DAO_CxPg().getFechaLimitePago(1235, "2024-03-05"), "");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG"), 0) << "a credit sale moves no cash";
+}
+
+TEST_F(RegistroCreditoTest, UnCobroQueNoPuedeAnunciarseNoDejaNada)
+{
+    fallaLaTabla("COMANCYG");
+    dialogos->expectMessage(MessagePresenter::Kind::Plain);
+
+    EXPECT_FALSE(DAO_CxPg().RegistrarDebito(41, "X", 100, "Nota", "Tarjeta", "", 0, ""));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+}
+
+TEST_F(RegistroCreditoTest, DentroDeLaTransaccionDeQuienLlamaSeVaConElla)
+{
+    {
+        Transaccion t(ConexionBD());
+        ASSERT_TRUE(DAO_CxPg().RegistrarCredito(41, "X", 1000, "COMISION", "NC", "", 0, ""));
+        ASSERT_TRUE(DAO_CxPg().RegistrarDebito(41, "X", 500, "Nota", "Efectivo", "", 0, ""));
+        t.rollback();
+    }
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+}
+
+TEST_F(LiquidacionCxPgTest, UnaVentaACreditoQueNoPuedeBorrarseQuedaEntera)
+{
+    movimiento(40, "LUIS", 50000, "77", "Consumo Factura N° 77");
+    fallaLaTabla("CXPG", "DELETE");
+    dialogos->expectMessage(MessagePresenter::Kind::Plain);
+
+    EXPECT_FALSE(DAO_CxPg().EliminarVenta(77, 40));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+}
+
+// ---- The first reference still unmarked ----
+
+struct CasoConsecutivo {
+    const char *nombre;
+    QStringList documentos; // IdFactura of rows with ok 0, in order
+    qint16 esperado;
+    bool aviso;
+};
+
+class ConsecutivoTest : public PruebaConBase,
+                        public ::testing::WithParamInterface<CasoConsecutivo> {};
+
+TEST_P(ConsecutivoTest, ElDocumentoDeLaPrimeraFilaComoNumero)
+{
+    const CasoConsecutivo c = GetParam();
+    ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, IdFactura, ok) VALUES (7, '9', 1)");
+    for (const QString &d : c.documentos)
+        ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, IdFactura, ok) VALUES (7, ?, 0)", {d});
+    if (c.aviso)
+        dialogos->expectMessage(MessagePresenter::Kind::Plain);
+
+    EXPECT_EQ(DAO_CxPg().consecutivo(), c.esperado);
+    if (c.aviso) {
+        ASSERT_EQ(dialogos->shown().size(), 1);
+        EXPECT_EQ(dialogos->shown().at(0).title, "Error consecutivo");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ConsecutivoTest,
+    ::testing::Values(CasoConsecutivo{"ElPrimero", {"15", "3"}, 15, false},
+                      CasoConsecutivo{"VacioEsCero", {""}, 0, false},
+                      CasoConsecutivo{"SinFilas", {}, 0, true},
+                      CasoConsecutivo{"NoEsNumero", {"F-1"}, 0, true},
+                      CasoConsecutivo{"FueraDeRango", {"40000"}, 0, true}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 // ---- A party's pending rows ----
 
