@@ -1,5 +1,6 @@
 #include "CierreContable.h"
 
+#include "data/Avance.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
@@ -51,14 +52,14 @@ bool insertar(clsConnAdmin &conn, const QList<FilaCierre> &filas)
 
 } // namespace
 
-bool CierreContable::RegenerarSaldosIniciales(int anio, int mes)
+bool CierreContable::RegenerarSaldosIniciales(int anio, int mes, Avance *avance)
 {
     m_error.clear();
     if (mes < 1 || mes > 12 || anio < 1900 || anio > 9998) {
         m_error = QStringLiteral("Mes o año fuera de rango: %1/%2").arg(mes).arg(anio);
         return false;
     }
-    return enTransaccion([&] { return reconstruir(anio, mes); });
+    return enTransaccion([&] { return reconstruir(anio, mes, avance); });
 }
 
 bool CierreContable::enTransaccion(const std::function<bool()> &escribir)
@@ -74,7 +75,7 @@ bool CierreContable::enTransaccion(const std::function<bool()> &escribir)
     return t.commitSinAviso(&numero, &m_error);
 }
 
-bool CierreContable::reconstruir(int anio, int mes)
+bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
 {
     clsConnAdmin &conn = ConexionBD();
     const QDate inicio(anio, 1, 1);
@@ -134,7 +135,11 @@ bool CierreContable::reconstruir(int anio, int mes)
     codigos.removeAll(QString());
     codigos.sort();
 
+    if (!insertar(conn, filas))
+        return false;
+    // Month by month, so that a caller sees the rebuild move.
     for (int c = 1; c <= mes; ++c) {
+        filas.clear();
         const QString fecha = iso(c == 12 ? siguiente : QDate(anio, c + 1, 1));
         for (const QString &codigo : codigos) {
             const bool deBalance = balance(codigo);
@@ -153,8 +158,12 @@ bool CierreContable::reconstruir(int anio, int mes)
             if (conLineas || arrastrado)
                 filas.append({fecha, codigo, saldo});
         }
+        if (!insertar(conn, filas))
+            return false;
+        if (avance)
+            avance->setValor(c);
     }
-    return insertar(conn, filas);
+    return true;
 }
 
 bool CierreContable::utilidadDelDia(const QDate &fecha)

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class Avance;
+
 // The closing-balance rows of the accounting journal (Konta, concept "Saldo al cierre ***"): the
 // balance each account carries into the next month, which the monthly statements read as the
 // opening balance. The daily close rebuilds them after every close and the accounting screen's
@@ -23,8 +25,9 @@ class CierreContable {
 public:
     // Rebuilds year anio through month mes (1..12). False when nothing changed because a
     // statement failed: the connection has shown the failing statement's error, and error()
-    // holds it for the caller's own report.
-    bool RegenerarSaldosIniciales(int anio, int mes);
+    // holds it for the caller's own report. An avance, when given, takes the value c once the
+    // rows of month c are written.
+    bool RegenerarSaldosIniciales(int anio, int mes, Avance *avance = nullptr);
 
     // The daily close's accounting step for the working date: the day's result of classes 4 to
     // 6 as one "UTILIDAD DEL EJERCICIO" line on 360501001 (none when the day has no such lines),
@@ -42,7 +45,7 @@ private:
     // Runs the writes in one transaction; false (nothing kept, the reason in m_error) when one
     // of them failed or the commit did.
     bool enTransaccion(const std::function<bool()> &escribir);
-    bool reconstruir(int anio, int mes);
+    bool reconstruir(int anio, int mes, Avance *avance = nullptr);
     bool utilidadDelDia(const QDate &fecha);
 
     QString m_error;

@@ -882,9 +882,15 @@ DocumentoCompra Dao_ConGen::ConsultarCompraHistorico(const QString &idfactura, q
         ConexionBD().Query(QStringLiteral("SELECT C.Especie, SUM(C.Valor) AS TOTAL") + donde +
                                QStringLiteral(" GROUP BY C.Especie ORDER BY C.Especie"),
                            parametros);
+    // One entry per payment kind, so that an invoice paid in several kinds balances.
     if (pagos.ok() && !pagos.eof()) {
-        d.pagos[0].descripcion = pagos.texto(QStringLiteral("Especie"));
-        d.pagos[0].valor = pagos.numero(QStringLiteral("TOTAL"));
+        d.pagos.clear();
+        for (; !pagos.eof(); pagos.MoveNext()) {
+            PagoCuenta p;
+            p.descripcion = pagos.texto(QStringLiteral("Especie"));
+            p.valor = pagos.numero(QStringLiteral("TOTAL"));
+            d.pagos.append(p);
+        }
     }
     Recordset impuestos = ConexionBD().Query(
         QStringLiteral("SELECT X.DESCRIPCION, X.NOMBRE, SUM(C.ImpVr) AS VALORIMPUESTO, "

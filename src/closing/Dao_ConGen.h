@@ -126,7 +126,8 @@ public:
     // empty mesa comes back holding the account found.
     CuentaFactura CargarFacturaHistorico(qint32 idfactura, QString &mesa, const QString &fecha);
     QVariant setHistoricos();
-    // One supplier invoice from the history: its lines, its first payment kind and its taxes.
+    // One supplier invoice from the history: its lines, its payment kinds (one entry each, in
+    // the kinds' order) and its taxes.
     DocumentoCompra ConsultarCompraHistorico(const QString &idfactura, qint32 tercero);
     // Sets the customer of an invoice's rows of one date; the rows changed, or -1 after the
     // connection's message.

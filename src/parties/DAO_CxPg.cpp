@@ -242,3 +242,45 @@ qint16 DAO_CxPg::consecutivo()
     ModuleMsg::MensajeSimple(error, QStringLiteral("Error consecutivo"));
     return 0;
 }
+
+namespace {
+
+// The first row of a ledger query as the settled-payment readers hand it over.
+FichaCxPg primerMovimiento(const QString &sql, const Parametros &parametros)
+{
+    FichaCxPg f;
+    const Recordset rs = ConexionBD().Query(sql, parametros);
+    if (!rs.ok() || rs.eof())
+        return f;
+    const auto fecha = [&rs](const char *columna) {
+        return rs.texto(QLatin1String(columna)).left(10);
+    };
+    f.IdEmpleado = qint32(rs.entero(QStringLiteral("IdEmpleado")));
+    f.Nombre = rs.texto(QStringLiteral("Nombre"));
+    f.Valor = rs.numero(QStringLiteral("Valor"));
+    f.Fecha = fecha("Fecha");
+    f.Especie = rs.texto(QStringLiteral("Especie"));
+    f.FechaPago = fecha("FechaPago");
+    f.Tercero = rs.texto(QStringLiteral("Tercero"));
+    return f;
+}
+
+} // namespace
+
+FichaCxPg DAO_CxPg::getPagoFacturaProveedor(qint32 IdEmpleado, const QString &idfactura)
+{
+    return primerMovimiento(
+        QStringLiteral("SELECT * FROM CXPG WHERE Concepto = 'Compras y Gastos' AND "
+                       "Estado = 'Cancelado' AND IdEmpleado = ? AND IdFactura = ? "
+                       "ORDER BY IdComanda LIMIT 1"),
+        {IdEmpleado, idfactura});
+}
+
+FichaCxPg DAO_CxPg::getPagoFacturaCredito(qint32 idfactura)
+{
+    return primerMovimiento(
+        QStringLiteral("SELECT * FROM CXPG WHERE (Concepto LIKE ? OR Concepto LIKE ?) AND "
+                       "Estado = 'Cancelado' AND IdFactura = ? ORDER BY IdComanda LIMIT 1"),
+        {QStringLiteral("Consumo Factura N°%"), QStringLiteral("Cortesia Factura N°%"),
+         QString::number(idfactura)});
+}

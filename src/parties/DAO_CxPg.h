@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FichaCxPg.h"
+
 #include "data/Recordset.h"
 
 #include <QString>
@@ -63,6 +65,14 @@ public:
     // 16 bits is told in a box titled "Error consecutivo" and gives 0. No road of the program
     // calls it.
     qint16 consecutivo();
+
+    // The settled purchase payable ("Compras y Gastos", "Cancelado") of that supplier invoice,
+    // its first row by registration: IdEmpleado, Nombre, Valor, Fecha, Especie, FechaPago and
+    // Tercero. The empty record (Valor 0) when there is none or the query failed.
+    FichaCxPg getPagoFacturaProveedor(qint32 IdEmpleado, const QString &idfactura);
+    // The same for the settled credit charge of a sales invoice (a concept beginning "Consumo
+    // Factura N°" or "Cortesia Factura N°").
+    FichaCxPg getPagoFacturaCredito(qint32 idfactura);
 
 private:
     // The one writer of a new movement: a payable (porPagar) or a receivable, its till row when

@@ -395,4 +395,59 @@ TEST_F(CuentaTerceroTest, LosPendientesDeLaParteHastaLaFechaPorFechaYFila)
               (QStringList{"A", "C", "B", "posterior"}));
 }
 
+// ---- Settled documents of the voucher preview ----
+
+class PagoLiquidadoTest : public PruebaConBase {
+protected:
+    static void fila(int parte, double valor, const QString &estado, const QString &factura,
+                     const QString &concepto, const QString &especie,
+                     const QVariant &fechaPago = QStringLiteral("2024-03-05"))
+    {
+        ASSERT_EQ(ConexionBD().comando(
+                      "INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, Fecha, "
+                      "Nombre, Estado, IdFactura, Concepto, idproducto, Tercero, FechaPago, "
+                      "Especie) VALUES (?, 'Cuenta Por Pagar', 1, ?, '2024-03-01', ?, ?, ?, ?, "
+                      "'ND', ?, ?, ?)",
+                      {parte, valor, QStringLiteral("PARTE %1").arg(parte), estado, factura,
+                       concepto, QStringLiteral("DOC-%1").arg(parte), fechaPago, especie}),
+                  1);
+    }
+};
+
+TEST_F(PagoLiquidadoTest, ElPagoDeUnaCompraEsSuPrimeraFilaSaldadaDeEseProveedor)
+{
+    fila(7, -900, "Pendiente", "F-1", "Compras y Gastos", "");
+    fila(8, -800, "Cancelado", "F-1", "Compras y Gastos", "Efectivo");
+    fila(7, -700, "Cancelado", "F-1", "Remision", "Efectivo");
+    fila(7, -14280, "Cancelado", "F-1", "Compras y Gastos", "Tarjeta");
+    fila(7, -100, "Cancelado", "F-1", "Compras y Gastos", "Efectivo");
+
+    const FichaCxPg f = DAO_CxPg().getPagoFacturaProveedor(7, "F-1");
+    const FichaCxPg ninguna = DAO_CxPg().getPagoFacturaProveedor(7, "F-2");
+
+    EXPECT_EQ(f.IdEmpleado, 7);
+    EXPECT_EQ(f.Nombre, QStringLiteral("PARTE 7"));
+    EXPECT_EQ(f.Valor, -14280);
+    EXPECT_EQ(f.Fecha, QStringLiteral("2024-03-01"));
+    EXPECT_EQ(f.FechaPago, QStringLiteral("2024-03-05"));
+    EXPECT_EQ(f.Especie, QStringLiteral("Tarjeta"));
+    EXPECT_EQ(f.Tercero, QStringLiteral("DOC-7"));
+    EXPECT_EQ(ninguna.Valor, 0);
+    EXPECT_TRUE(ninguna.Nombre.isEmpty() && ninguna.Fecha.isEmpty() && ninguna.Especie.isEmpty());
+}
+
+TEST_F(PagoLiquidadoTest, ElCobroDeUnaVentaACreditoOCortesiaSaldada)
+{
+    fila(40, 9000, "Pendiente", "131", "Consumo Factura N° 131", "");
+    fila(40, 5000, "Cancelado", "132", "Abono Reserva 2024-03-01", "Efectivo");
+    fila(41, 7000, "Cancelado", "133", "Cortesia Factura N° 133", "Efectivo", QVariant());
+
+    EXPECT_EQ(DAO_CxPg().getPagoFacturaCredito(131).Valor, 0) << "still owed";
+    EXPECT_EQ(DAO_CxPg().getPagoFacturaCredito(132).Valor, 0) << "not a sale on credit";
+    const FichaCxPg cortesia = DAO_CxPg().getPagoFacturaCredito(133);
+    EXPECT_EQ(cortesia.Valor, 7000);
+    EXPECT_EQ(cortesia.Nombre, QStringLiteral("PARTE 41"));
+    EXPECT_TRUE(cortesia.FechaPago.isEmpty()) << "no settlement date stored";
+}
+
 } // namespace

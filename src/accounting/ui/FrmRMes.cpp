@@ -1,5 +1,6 @@
 #include "FrmRMes.h"
 
+#include "accounting/ComprobanteDocumento.h"
 #include "closing/CierreContable.h"
 #include "controls/BtnGeneral.h"
 #include "controls/ControlPanelXP.h"
@@ -8,9 +9,11 @@
 #include "controls/TextValidador.h"
 #include "controls/UtilidadesPantalla.h"
 
+#include "data/Avance.h"
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "parties/DAO_Terceros.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,18 +83,18 @@ void FrmRMes::construirMenus()
     informes->setObjectName(QStringLiteral("mnuInformesMenu"));
     mnuInformes = m_menu->addMenu(informes);
     mnuInformes->setObjectName(QStringLiteral("mnuInformes"));
-    const QList<QPair<QString, QString>> entradas{
-        {QStringLiteral("mnuFacturaVenta"), QStringLiteral("&Factura de venta")},
-        {QStringLiteral("mnuReciboCaja"), QStringLiteral("&Recibo de Caja")},
-        {QStringLiteral("mnuComprobanteEgreso"), QStringLiteral("&Comprobante de Egreso")},
-        {QStringLiteral("mnuFacturaCompra"), QStringLiteral("&Factura de Compra")}};
-    for (int i = 0; i < entradas.size(); ++i) {
-        QAction *a = accion(informes, entradas.at(i).first, entradas.at(i).second);
-        // The voucher preview is not built yet: the entries say so instead of opening a panel
-        // whose search would find nothing.
-        connect(a, &QAction::triggered, this, [texto = entradas.at(i).second] {
-            ModuleMsg::NoDisponible(QString(texto).remove(QLatin1Char('&')));
-        });
+    using C = ComprobanteDocumento;
+    const struct {
+        const char *nombre;
+        const char *texto;
+        int tipo;
+    } entradas[] = {{"mnuFacturaVenta", "&Factura de venta", C::FacturaVenta},
+                    {"mnuReciboCaja", "&Recibo de Caja", C::ReciboCaja},
+                    {"mnuComprobanteEgreso", "&Comprobante de Egreso", C::ComprobanteEgreso},
+                    {"mnuFacturaCompra", "&Factura de Compra", C::FacturaCompra}};
+    for (const auto &e : entradas) {
+        QAction *a = accion(informes, QString::fromLatin1(e.nombre), QString::fromLatin1(e.texto));
+        connect(a, &QAction::triggered, this, [this, tipo = e.tipo] { MostrarPanelFactura(tipo); });
     }
 
     auto *tabla = new QMenu(QStringLiteral("&Generar Tabla"), m_menu);
@@ -247,6 +250,7 @@ void FrmRMes::construirPaneles()
         auto *buscar = new QPushButton(QStringLiteral("Buscar"), cxpFactura);
         buscar->setObjectName(QStringLiteral("cmdBuscarFactura"));
         buscar->setMinimumHeight(48);
+        connect(buscar, &QPushButton::clicked, this, &FrmRMes::cmdBuscarFactura_Click);
         fgrConsultaFactura = new FlexGridReport(cxpFactura);
         fgrConsultaFactura->setObjectName(QStringLiteral("fgrConsultaFactura"));
         auto *g = new QGridLayout(cxpFactura);
@@ -264,6 +268,8 @@ void FrmRMes::construirPaneles()
         cxpFactura->hide();
         cxpFactura->setPanelOpen(true);
     });
+    connect(txtProveedorCompra, &TextSearch::SelectOption, this,
+            [this](QStringList &fila) { elegirProveedor(fila); });
 
     // The panels of the journal listings, the counterparty register and movement, the tax-form
     // pictures and the chart browser have no road to them on this screen yet.
@@ -282,6 +288,7 @@ void FrmRMes::Load()
     setWindowIcon(QApplication::windowIcon());
     Utilidades::LlenarComboMeses(cboMes, cfg().FechaTrabajo);
     txtAnio->Text(QString::number(cfg().FechaTrabajo.year()));
+    cargarProveedores();
     OcultarPanelFactura();
     Activar();
 }
@@ -402,10 +409,21 @@ void FrmRMes::RegenerarSaldosIniciales()
     ProgressBar1->setValue(0);
     QApplication::processEvents();
 
+    // The bar moves as each month is written, and the window repaints meanwhile; the menus
+    // are off, so nothing the operator does can start another closing inside this one.
+    struct AvanceCierre final : Avance {
+        explicit AvanceCierre(QProgressBar *barra) : m_barra(barra) {}
+        void setValor(int valor) override
+        {
+            Avance::setValor(valor);
+            m_barra->setValue(valor);
+            QApplication::processEvents();
+        }
+        QProgressBar *m_barra;
+    } avance(ProgressBar1);
     CierreContable cierre;
-    const bool ok = hoy.isValid() && cierre.RegenerarSaldosIniciales(hoy.year(), hoy.month());
-    if (ok)
-        ProgressBar1->setValue(hoy.month());
+    const bool ok =
+        hoy.isValid() && cierre.RegenerarSaldosIniciales(hoy.year(), hoy.month(), &avance);
     QApplication::processEvents();
 
     cpxCierre->hide();
@@ -424,19 +442,89 @@ void FrmRMes::MostrarPanelFactura(int tipo)
 {
     static const char *titulos[] = {"Facturas de Venta", "Facturas de Compra",
                                     "Comprobande de Egreso", "Recibo de Caja"};
-    m_tipoDocumentoConsulta = tipo;
-    cxpFactura->setCaption(QString::fromLatin1(titulos[tipo]));
-    txtProveedorCompra->setVisible(tipo == 1 || tipo == 2);
-    txtNumeroFactura->clear();
-    txtProveedorCompra->Text(QString());
-    fgrConsultaFactura->Limpiar();
+    cxpFactura->move(240 / kTwip, m_menu->height() + 120 / kTwip);
     cxpFactura->show();
     cxpFactura->raise();
     txtNumeroFactura->setFocus();
+    m_proveedorConsulta = FichaTercero{};
+    txtNumeroFactura->clear();
+    txtProveedorCompra->Text(QString());
+    fgrConsultaFactura->Limpiar();
+
+    m_tipoDocumentoConsulta = tipo;
+    const bool proveedor = tipo == ComprobanteDocumento::FacturaCompra
+                           || tipo == ComprobanteDocumento::ComprobanteEgreso;
+    txtProveedorCompra->setVisible(proveedor);
+    cxpFactura->setCaption(QString::fromLatin1(titulos[tipo]));
 }
 
 void FrmRMes::OcultarPanelFactura()
 {
     cxpFactura->hide();
     Label2->setVisible(true);
+}
+
+void FrmRMes::ModoFacturaVenta()
+{
+    m_modoPanelFactura = 0;
+    OcultarPanelFactura();
+}
+
+void FrmRMes::ModoComprobanteEgreso()
+{
+    m_modoPanelFactura = 2;
+    OcultarPanelFactura();
+}
+
+void FrmRMes::ModoFacturaCompra()
+{
+    m_modoPanelFactura = 1;
+    OcultarPanelFactura();
+}
+
+void FrmRMes::cargarProveedores()
+{
+    Recordset proveedores = DAO_Terceros().ListaProveedores();
+    txtProveedorCompra->CargarRecordSet(proveedores);
+    txtProveedorCompra->ColumnaFiltro(1);
+    txtProveedorCompra->ColumnaFiltro(2);
+    txtProveedorCompra->NumeroResultados(10);
+    const int anchos[] = {0, 1200, 3500, 0};
+    for (int c = 0; c < 4; ++c)
+        txtProveedorCompra->ColWidth(c, anchos[c]);
+    // Employees stand out from the suppliers.
+    txtProveedorCompra->ResaltarIgualQue(3, QStringLiteral("EMPLEADO"), QColor(255, 128, 128));
+    txtProveedorCompra->ResaltarIgualQue(3, QStringLiteral("PROVEEDOR"), QColor(255, 255, 255));
+}
+
+void FrmRMes::elegirProveedor(const QStringList &fila)
+{
+    if (fila.isEmpty())
+        return;
+    m_proveedorConsulta = DAO_Terceros().getTercero(fila.at(0).toInt());
+    txtProveedorCompra->Text(m_proveedorConsulta.Nombre);
+}
+
+void FrmRMes::cmdBuscarFactura_Click()
+{
+    FlexGridReport *g = fgrConsultaFactura;
+    g->Limpiar();
+    g->rows(0);
+    const QStringList &encabezados = ComprobanteDocumento::Encabezados();
+    g->Cols(int(encabezados.size()));
+    for (int c = 0; c < encabezados.size(); ++c)
+        g->TextMatrix(0, c, encabezados.at(c));
+
+    const ComprobanteDocumento::Resultado r = ComprobanteDocumento::Construir(
+        m_tipoDocumentoConsulta, txtNumeroFactura->text(), m_proveedorConsulta);
+    if (!r.titulo.isEmpty())
+        g->NombreArchivo = r.titulo;
+    if (!r.mensaje.isEmpty())
+        ModuleMsg::MensajeSimple(r.mensaje, cfg().cfgNombreEstablecimiento);
+    for (const ComprobanteDocumento::Linea &l : r.lineas)
+        g->AddItem(l.fila());
+
+    g->FormatoTabla();
+    for (const QString &columna : encabezados)
+        g->ColWidth(columna, columna == QLatin1String("Detalle") ? 3000 : 1500);
 }

@@ -2,6 +2,8 @@
 
 #include "accounting/EstadosMensuales.h"
 
+#include "data/FichaTercero.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -38,6 +40,15 @@ public:
     // with the closing panel shown and the menus off while it runs.
     void RegenerarSaldosIniciales();
 
+    // The voucher preview's "Buscar": the voucher of the kind chosen in "&Informes", of the
+    // number typed and, for the supplier kinds, of the supplier picked.
+    void cmdBuscarFactura_Click();
+    // Members kept from the old interface that no control reaches: each notes a kind in a value
+    // nothing reads and closes the voucher preview.
+    void ModoFacturaVenta();
+    void ModoComprobanteEgreso();
+    void ModoFacturaCompra();
+
     // The last day of the month before the working date, set at every activation.
     [[nodiscard]] QDate fechaFinMesAnterior() const { return m_fechaFinMesAnterior; }
 
@@ -61,6 +72,8 @@ private:
     void centrarCierre();
     void MostrarPanelFactura(int tipo);
     void OcultarPanelFactura();
+    void cargarProveedores();
+    void elegirProveedor(const QStringList &fila);
 
     QMenuBar *m_menu = nullptr;
     QAction *mnuInformes = nullptr;
@@ -88,6 +101,9 @@ private:
 
     QDate m_fechaFinMesAnterior;
     int m_tipoDocumentoConsulta = 0;
+    // The supplier picked for the voucher preview; idTercero 0 while none is.
+    FichaTercero m_proveedorConsulta;
+    int m_modoPanelFactura = 0;
     bool m_cerrando = false;
     AbrirEgresos m_abrirEgresos;
 };

@@ -3,6 +3,7 @@
 #include "controls/BtnGeneral.h"
 #include "controls/ControlPanelXP.h"
 #include "controls/FlexGridReport.h"
+#include "controls/TextSearch.h"
 #include "controls/TextValidador.h"
 
 #include "data/Configuracion.h"
@@ -15,12 +16,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <tuple>
 
 using ::testing::ElementsAre;
 using Kind = MessagePresenter::Kind;
@@ -115,10 +118,6 @@ TEST_F(FrmRMesTest, AbreEnElMesDeTrabajoConLosPanelesOcultos)
     EXPECT_EQ(menu("mnuComprobanteEgreso")->text(), QStringLiteral("&Comprobante de Egreso"));
     menu("mnuExportacionContable")->trigger();
     EXPECT_FALSE(pantalla->findChild<QWidget *>("cpxExportar")->isVisible());
-    dialogos->expectMessage(Kind::Plain);
-    menu("mnuFacturaVenta")->trigger();
-    EXPECT_EQ(dialogos->shown().last().text,
-              QStringLiteral("\"Factura de venta\" todavía no está disponible en este programa"));
 }
 
 TEST_F(FrmRMesTest, ElBalanceDePruebaSeMuestraFormateadoConElFinDelMesElegido)
@@ -171,8 +170,13 @@ TEST_F(FrmRMesTest, ElCierreMensualReconstruyeElAnioSinPreguntar)
 {
     linea("2024-01-10", "110505001", 100, 0);
     linea("2024-02-05", "110505001", 0, 30);
+    QList<int> avance;
+    QObject::connect(pantalla->findChild<QProgressBar *>("ProgressBar1"),
+                     &QProgressBar::valueChanged, [&](int v) { avance << v; });
     dialogos->expectMessage(Kind::Information);
     menu("mnuCierreMensual")->trigger();
+
+    EXPECT_THAT(avance, ElementsAre(0, 1, 2, 3)) << "a step per month";
 
     EXPECT_EQ(dialogos->shown().last().text, QStringLiteral("Proceso completo"));
     EXPECT_EQ(dialogos->shown().last().title, QStringLiteral("Cierre Contabilidad"));
@@ -206,6 +210,109 @@ TEST_F(FrmRMesTest, VolverDelDialogoDeEgresosReleeLaFechaDeTrabajo)
     menu("mnuEgreso")->trigger();
     EXPECT_TRUE(abierto);
     EXPECT_EQ(pantalla->fechaFinMesAnterior(), QDate(2023, 12, 31));
+}
+
+// The voucher preview over a supplier invoice of the history, paid in cash and on credit.
+class ComprobanteFrmRMesTest : public FrmRMesTest {
+protected:
+    void SetUp() override
+    {
+        FrmRMesTest::SetUp();
+        acme = ConexionBD().Insert("INSERT INTO TERCEROS (IdDocumento, Nombre, proveedor) "
+                                   "VALUES ('900111', 'ACME', ?)",
+                                   {true});
+        for (const auto &[nombre, valor, especie] :
+             {std::tuple{"HARINA", 10000, "Efectivo"}, std::tuple{"AZUCAR", 2000, "Crédito"}})
+            ASSERT_GT(ConexionBD().Insert(
+                          "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, "
+                          "Especie, estado, idfactura, concepto, ImpVr, Tercero) VALUES ('87', "
+                          "?, 1, ?, '2024-03-01', ?, 'Cancelado', 'F-1', 'Compras y Gastos', 0, "
+                          "?)",
+                          {nombre, valor, especie, QString::number(acme)}),
+                      0);
+        pantalla->resize(1024, 768);
+    }
+    ControlPanelXP *panel() { return pantalla->findChild<ControlPanelXP *>("cxpFactura"); }
+    FlexGridReport *voucher() { return pantalla->findChild<FlexGridReport *>("fgrConsultaFactura"); }
+    TextSearch *proveedor() { return pantalla->findChild<TextSearch *>("txtProveedorCompra"); }
+    void numero(const QString &texto)
+    {
+        pantalla->findChild<QLineEdit *>("txtNumeroFactura")->setText(texto);
+    }
+    void buscar() { pantalla->findChild<QPushButton *>("cmdBuscarFactura")->click(); }
+    void elegir(int id)
+    {
+        QStringList fila{QString::number(id), "900111", "ACME", "PROVEEDOR"};
+        emit proveedor()->SelectOption(fila);
+    }
+    QStringList lineas()
+    {
+        QStringList r;
+        for (int f = 0; f < voucher()->rows(); ++f) {
+            QStringList v;
+            for (int c = 0; c < voucher()->Cols(); ++c)
+                v << voucher()->TextMatrix(f, c);
+            r << v.join('|');
+        }
+        return r;
+    }
+
+    int acme = 0;
+};
+
+TEST_F(ComprobanteFrmRMesTest, UnaFacturaDeCompraPideProveedorYNumeroYMuestraSuComprobante)
+{
+    menu("mnuFacturaCompra")->trigger();
+    ASSERT_TRUE(panel()->isVisible());
+    EXPECT_EQ(panel()->Caption(), QStringLiteral("Facturas de Compra"));
+    EXPECT_TRUE(proveedor()->isVisible());
+    numero("F-1");
+    dialogos->expectMessage(Kind::Plain);
+    buscar();
+    EXPECT_EQ(dialogos->shown().last().text, QStringLiteral("Debe seleccionar un proveedor"));
+    EXPECT_EQ(dialogos->shown().last().title, QStringLiteral("LA ESQUINA"));
+    EXPECT_THAT(lineas(), ElementsAre("Codigo|Detalle|Debito|Credito|Fecha"));
+
+    elegir(acme);
+    EXPECT_EQ(proveedor()->Text(), QStringLiteral("ACME"));
+    buscar();
+
+    EXPECT_THAT(lineas(), ElementsAre("Codigo|Detalle|Debito|Credito|Fecha",
+                                      "140505001|HARINA|10.000|0|", "140505001|AZUCAR|2.000|0|",
+                                      "220101001|Crédito|0|2.000|",
+                                      "110505001|Efectivo|0|10.000|"));
+    EXPECT_EQ(voucher()->NombreArchivo, QStringLiteral("Factura de compra No. F-1 de ACME"));
+    EXPECT_EQ(voucher()->ColWidth(1), 3000);
+    EXPECT_EQ(voucher()->ColWidth(2), 1500);
+}
+
+TEST_F(ComprobanteFrmRMesTest, OtraEntradaDelMenuEmpiezaDeNuevoSinProveedor)
+{
+    menu("mnuFacturaCompra")->trigger();
+    elegir(acme);
+    numero("F-1");
+    buscar();
+
+    menu("mnuReciboCaja")->trigger();
+    EXPECT_EQ(panel()->Caption(), QStringLiteral("Recibo de Caja"));
+    EXPECT_FALSE(proveedor()->isVisible());
+    EXPECT_THAT(lineas(), ElementsAre("||||")) << "the grid emptied";
+    numero("12A");
+    buscar();
+    EXPECT_THAT(lineas(), ElementsAre("Codigo|Detalle|Debito|Credito|Fecha")) << "no message";
+
+    menu("mnuComprobanteEgreso")->trigger();
+    EXPECT_EQ(panel()->Caption(), QStringLiteral("Comprobande de Egreso"));
+    EXPECT_TRUE(proveedor()->Text().isEmpty());
+    numero("F-1");
+    dialogos->expectMessage(Kind::Plain);
+    buscar();
+    EXPECT_EQ(dialogos->shown().last().text, QStringLiteral("Debe seleccionar un proveedor"));
+
+    bool abierto = true;
+    emit panel()->Expand(abierto);
+    EXPECT_FALSE(panel()->isVisible()) << "its caption button closes it";
+    EXPECT_TRUE(panel()->PanelOpen());
 }
 
 } // namespace
