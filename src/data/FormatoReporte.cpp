@@ -16,9 +16,9 @@ const QLocale &colombia()
 
 namespace FormatoReporte {
 
-QString moneda(double valor)
+QString moneda(double valor, int decimales)
 {
-    return colombia().toCurrencyString(valor, QStringLiteral("$"), 2);
+    return colombia().toCurrencyString(valor, QStringLiteral("$"), decimales);
 }
 
 QString porcentaje(double fraccion)

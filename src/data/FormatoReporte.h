@@ -7,8 +7,9 @@
 // regional settings. Only for what a grid shows: amounts handed on for arithmetic stay numbers.
 namespace FormatoReporte {
 
-// "Currency": the peso sign, grouped thousands and two decimals ("$1.234,50").
-QString moneda(double valor);
+// "Currency": the peso sign, grouped thousands and two decimals ("$1.234,50"), or the decimals
+// given ("$1.235" with none).
+QString moneda(double valor, int decimales = 2);
 // "Percent": a fraction shown as a percentage with two decimals (0.19 -> "19,00%").
 QString porcentaje(double fraccion);
 // "Standard": grouped thousands and two decimals, no sign of currency ("1.234,50").

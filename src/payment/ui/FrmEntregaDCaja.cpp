@@ -7,6 +7,8 @@
 #include "payment/EntregaCaja.h"
 #include "payment/ImpresionCaja.h"
 
+#include "reports/ImpresionCajaInformes.h"
+
 #include "controls/BtnGeneral.h"
 #include "controls/ModuleInboxPw.h"
 #include "controls/WindowsKeys.h"
@@ -61,7 +63,7 @@ void apartarPuntero(QWidget *w)
 } // namespace
 
 FrmEntregaDCaja::FrmEntregaDCaja(QWidget *parent)
-    : QDialog(parent), m_impresion(std::make_shared<ImpresionCaja>())
+    : QDialog(parent), m_impresion(std::make_shared<ImpresionCajaInformes>())
 {
     EstiloCaja::prepararVentana(this, QStringLiteral("FrmEntregaDCaja"),
                                 QStringLiteral("Inventario de Valores en Efectivo"));
@@ -496,8 +498,11 @@ bool FrmEntregaDCaja::RegistrarEntrega(const QString &aprueba, bool fijarSaldoIn
         return false;
     }
     // The slip is printed once the hand-over is stored, never for one that was not.
-    if (UsuarioActual().FuncionActiva(QStringLiteral("Consultar Entrega Efectivo"))) {
-        m_impresion->CierreParcial(kDiaCompleto, m_conteo.total());
+    if (UsuarioActual().FuncionActiva(QStringLiteral("Consultar Entrega Efectivo")) &&
+        !m_impresion->CierreParcial(kDiaCompleto, m_conteo.total())) {
+        ModuleMsg::MensajeError(QStringLiteral("La entrega quedó registrada, pero no se imprimió "
+                                               "el cierre parcial: ") +
+                                m_impresion->motivo());
     }
     return true;
 }
@@ -550,17 +555,24 @@ void FrmEntregaDCaja::terminar(const QString &aprobador)
 void FrmEntregaDCaja::cmdParcial_Click()
 {
     const Configuracion &c = cfg();
-    if (c.cfgImprimirCuadreCaja) {
-        m_impresion->CuadreCaja();
-    }
-    if (c.cfgImprimirRelacionFacturas) {
-        m_impresion->RelacionFacturas(c.cfgAgrupacionReporteFacturasMesa, {}, {});
-    }
-    if (c.cfgImprimirVentasLinea) {
-        m_impresion->VentaDiaria({}, {});
-    }
-    if (c.cfgImprimirVentaAcompanamientos) {
-        m_impresion->VentaDiariaConAcompanamientos({}, {});
+    QStringList faltan;
+    const auto informe = [&](bool imprimir, const QString &nombre, auto &&llamada) {
+        if (imprimir && !llamada()) {
+            faltan << nombre + QStringLiteral(": ") + m_impresion->motivo();
+        }
+    };
+    informe(c.cfgImprimirCuadreCaja, QStringLiteral("Cuadre de caja"),
+            [&] { return m_impresion->CuadreCaja(); });
+    informe(c.cfgImprimirRelacionFacturas, QStringLiteral("Relación de facturas"), [&] {
+        return m_impresion->RelacionFacturas(c.cfgAgrupacionReporteFacturasMesa, {}, {});
+    });
+    informe(c.cfgImprimirVentasLinea, QStringLiteral("Ventas por línea"),
+            [&] { return m_impresion->VentaDiaria({}, {}); });
+    informe(c.cfgImprimirVentaAcompanamientos, QStringLiteral("Salidas por ventas"),
+            [&] { return m_impresion->VentaDiariaConAcompanamientos({}, {}); });
+    if (!faltan.isEmpty()) {
+        ModuleMsg::MensajeError(QStringLiteral("No se imprimió:\n") +
+                                faltan.join(QLatin1Char('\n')));
     }
 }
 

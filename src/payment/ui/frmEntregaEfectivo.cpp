@@ -4,6 +4,8 @@
 
 #include "payment/ImpresionCaja.h"
 
+#include "reports/ImpresionCajaInformes.h"
+
 #include "controls/TextValidador.h"
 #include "orders/DAO_ComanCyG.h"
 
@@ -46,7 +48,7 @@ QPushButton *interruptor(const QString &nombre, const QString &caption, QWidget 
 } // namespace
 
 frmEntregaEfectivo::frmEntregaEfectivo(QWidget *parent)
-    : QDialog(parent), m_impresion(std::make_shared<ImpresionCaja>())
+    : QDialog(parent), m_impresion(std::make_shared<ImpresionCajaInformes>())
 {
     EstiloCaja::prepararVentana(this, QStringLiteral("frmEntregaEfectivo"),
                                 QStringLiteral("Traslado Efectivo"), true);
@@ -173,8 +175,11 @@ void frmEntregaEfectivo::CommandGrabarEntrega_Click()
     }
     ModuleMsg::MensajeInformacion(QStringLiteral("Traslado registrado correctamente"),
                                   QStringLiteral("Registro de Traslados"));
-    if (cfg().cfgImprimirNotificacionesEgresos) {
-        m_impresion->traslados(concepto, detalle, *valor);
+    if (cfg().cfgImprimirNotificacionesEgresos &&
+        !m_impresion->traslados(concepto, detalle, *valor)) {
+        ModuleMsg::MensajeError(QStringLiteral("El traslado quedó registrado, pero no se imprimió "
+                                               "su comprobante: ") +
+                                m_impresion->motivo());
     }
     close();
 }

@@ -207,6 +207,23 @@ TEST_F(FrmEntregaDCajaTest, LaPrimeraEntregaDelDiaFijaElSaldoInicialYElProgramaS
     EXPECT_EQ(finales, 0);
 }
 
+TEST_F(FrmEntregaDCajaTest, UnCierreParcialQueNoSeImprimeSeDiceYLaEntregaQuedaRegistrada)
+{
+    saldoInicial(30000);
+    contarPiezas(1, "2");
+    impresion->fallan << "CierreParcial";
+    dialogos->expectMessage(Kind::Error);
+    dialogos->expectMessage(Kind::Plain);
+
+    pulsar("cmdRegistroFinal");
+
+    ASSERT_THAT(dialogos->shown(), SizeIs(2));
+    EXPECT_EQ(dialogos->shown().at(0).text,
+              "La entrega quedó registrada, pero no se imprimió el cierre parcial: sin papel");
+    EXPECT_THAT(entregas(), SizeIs(17));
+    EXPECT_EQ(finales, 1);
+}
+
 TEST_F(FrmEntregaDCajaTest, CancelarLaAprobacionNoEscribeNada)
 {
     dialogos->answerQuestion(false);
@@ -330,6 +347,23 @@ TEST_F(FrmEntregaDCajaTest, ListaParcialesImprimeLoQueLosInterruptoresPiden)
                 ElementsAre("CuadreCaja()", "RelacionFacturas(agrupada, '', '')",
                             "VentaDiaria('', '')", "VentaDiariaConAcompanamientos('', '')"));
     EXPECT_THAT(entregas(), IsEmpty());
+}
+
+TEST_F(FrmEntregaDCajaTest, LasListasQueNoSeImprimenSeNombranYLasDemasSalen)
+{
+    cfg().cfgImprimirCuadreCaja = true;
+    cfg().cfgImprimirRelacionFacturas = true;
+    cfg().cfgImprimirVentasLinea = true;
+    cfg().cfgImprimirVentaAcompanamientos = true;
+    impresion->fallan << "RelacionFacturas"
+                      << "VentaDiaria";
+    dialogos->expectMessage(Kind::Error);
+
+    pulsar("cmdParcial");
+
+    EXPECT_THAT(impresion->pedidos, SizeIs(4));
+    EXPECT_EQ(dialogos->texts(), QStringList{"No se imprimió:\nRelación de facturas: sin papel\n"
+                                             "Ventas por línea: sin papel"});
 }
 
 } // namespace

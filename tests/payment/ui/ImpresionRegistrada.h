@@ -5,33 +5,47 @@
 #include <QStringList>
 
 // The printed lists and tickets of the cash screens, recorded as "document(arguments)" in the
-// order asked for instead of printed.
+// order asked for instead of printed. The documents named in fallan are "not printed" for the
+// reason "sin papel".
 class ImpresionRegistrada : public ImpresionCaja {
 public:
-    void CierreParcial(const QString &hora, double saldoRegistrado) override
+    bool CierreParcial(const QString &hora, double saldoRegistrado) override
     {
-        pedidos
-            << QStringLiteral("CierreParcial(%1, %2)").arg(hora).arg(saldoRegistrado, 0, 'f', 0);
+        return pedido(
+            QStringLiteral("CierreParcial(%1, %2)").arg(hora).arg(saldoRegistrado, 0, 'f', 0));
     }
-    void CuadreCaja() override { pedidos << QStringLiteral("CuadreCaja()"); }
-    void RelacionFacturas(bool agrupar, const QString &desde, const QString &hasta) override
+    bool CuadreCaja() override { return pedido(QStringLiteral("CuadreCaja()")); }
+    bool RelacionFacturas(bool agrupar, const QString &desde, const QString &hasta) override
     {
-        pedidos << QStringLiteral("RelacionFacturas(%1, '%2', '%3')")
-                       .arg(agrupar ? "agrupada" : "por numero", desde, hasta);
+        return pedido(QStringLiteral("RelacionFacturas(%1, '%2', '%3')")
+                          .arg(agrupar ? "agrupada" : "por numero", desde, hasta));
     }
-    void VentaDiaria(const QString &desde, const QString &hasta) override
+    bool VentaDiaria(const QString &desde, const QString &hasta) override
     {
-        pedidos << QStringLiteral("VentaDiaria('%1', '%2')").arg(desde, hasta);
+        return pedido(QStringLiteral("VentaDiaria('%1', '%2')").arg(desde, hasta));
     }
-    void VentaDiariaConAcompanamientos(const QString &desde, const QString &hasta) override
+    bool VentaDiariaConAcompanamientos(const QString &desde, const QString &hasta) override
     {
-        pedidos << QStringLiteral("VentaDiariaConAcompanamientos('%1', '%2')").arg(desde, hasta);
+        return pedido(
+            QStringLiteral("VentaDiariaConAcompanamientos('%1', '%2')").arg(desde, hasta));
     }
-    void traslados(const QString &concepto, const QString &detalle, double valor) override
+    bool traslados(const QString &concepto, const QString &detalle, double valor) override
     {
-        pedidos
-            << QStringLiteral("traslados(%1, %2, %3)").arg(concepto, detalle).arg(valor, 0, 'f', 0);
+        return pedido(
+            QStringLiteral("traslados(%1, %2, %3)").arg(concepto, detalle).arg(valor, 0, 'f', 0));
     }
+    QString motivo() const override { return m_motivo; }
 
     QStringList pedidos;
+    QStringList fallan;
+
+private:
+    bool pedido(const QString &documento)
+    {
+        pedidos << documento;
+        const bool falla = fallan.contains(documento.section(QLatin1Char('('), 0, 0));
+        m_motivo = falla ? QStringLiteral("sin papel") : QString();
+        return !falla;
+    }
+    QString m_motivo;
 };

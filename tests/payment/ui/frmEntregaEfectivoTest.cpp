@@ -17,6 +17,7 @@
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::SizeIs;
 using Kind = MessagePresenter::Kind;
 
 namespace {
@@ -129,6 +130,25 @@ TEST_F(frmEntregaEfectivoTest, UnaEntregaSeGuardaNegativaConSuCorreoYSuTiquete)
     EXPECT_EQ(correo.texto("Campo4"), "ANA CAJERA");
     EXPECT_THAT(impresion->pedidos,
                 ElementsAre("traslados(ENTREGAR EFECTIVO, " + detalle + ", 50000)"));
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(frmEntregaEfectivoTest, UnTiqueteQueNoSeImprimeSeDiceYElTrasladoQuedaGuardado)
+{
+    cfg().cfgImprimirNotificacionesEgresos = true;
+    impresion->fallan << "traslados";
+    boton("CheckRecibir")->click();
+    escribir("50000", "base para el cambio");
+    dialogos->expectMessage(Kind::Information);
+    dialogos->expectMessage(Kind::Error);
+
+    boton("CommandGrabarEntrega")->click();
+
+    EXPECT_EQ(dialogos->texts(),
+              (QStringList{"Traslado registrado correctamente",
+                           "El traslado quedó registrado, pero no se imprimió su comprobante: "
+                           "sin papel"}));
+    EXPECT_THAT(traslados(), SizeIs(1));
     EXPECT_FALSE(form->isVisible());
 }
 

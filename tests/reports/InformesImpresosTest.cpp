@@ -1,0 +1,641 @@
+#include "PruebaInformes.h"
+
+#include "orders/DAO_Comandas.h"
+
+#include "data/DAO_XX0100.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+namespace {
+
+const QString kSep = QStringLiteral("===================================");
+
+class InformesImpresosTest : public PruebaInformes {};
+
+// ---- Partial close ------------------------------------------------------------------------------
+
+// The till of the open day: 100,000 opening cash, a table paid in cash with a tip, a counter
+// sale paid by card with a tip, an open account, purchases in cash and by card, a transfer
+// received and a supplier paid in cash.
+class CierreParcialTest : public InformesImpresosTest {
+protected:
+    void SetUp() override
+    {
+        InformesImpresosTest::SetUp();
+        saldoInicial(100000);
+        productoEn("1", "TINTO", "BEBIDAS");
+        productoEn("2", "HAMBURGUESA DOBLE ESPECIAL", "PLATOS");
+        venta(1001, "5", "1", "TINTO", -2, 6000);
+        venta(1001, "5", "2", "HAMBURGUESA DOBLE ESPECIAL", -1, 25000);
+        recibido(1001, "ventas", "Efectivo", "Efectivo", 31000);
+        recibido(1001, "propinas", "Efectivo", "Efectivo", 2000);
+        venta(1002, "1002", "1", "TINTO", -1, 3000, "Tarjeta");
+        recibido(1002, "ventas", "Tarjeta", "Datafono", 3000);
+        recibido(1002, "propinas", "Tarjeta", "Datafono", 3000);
+        venta(0, "7", "2", "HAMBURGUESA DOBLE ESPECIAL", -1, 25000, {}, 0, "Pendiente");
+        egreso("Compras y Gastos", "HIELO", 5000);
+        egreso("Compras y Gastos", "SERVILLETAS", 8000, "Tarjeta");
+        egreso("Traslado Efectivo", "RECIBIR EFECTIVO", 20000);
+        egreso("Pago Proveedores", "Pago Proveedores", -12000);
+    }
+};
+
+TEST_F(CierreParcialTest, ElCierreParcialDeLaCarpeta)
+{
+    const QString carpeta = impresoraDeCarpeta();
+
+    ASSERT_EQ(informes.CierreParcial("00:00:00", 0), Estado::Impreso);
+
+    comoElPatron("cierre-parcial.txt", unicoDeCarpeta(carpeta));
+}
+
+TEST_F(CierreParcialTest, ElSaldoActualEsElQueEsperaLaCaja)
+{
+    const double esperado = DAO_Comandas().saldoActual();
+
+    ASSERT_EQ(informes.CierreParcial("00:00:00", 0), Estado::Impreso);
+
+    EXPECT_EQ(esperado, 100000 + 31000 + 2000 - 5000 + 20000 - 12000);
+    EXPECT_THAT(impreso(), Contains(derecha("Saldo Actual", "$136.000,00")));
+    EXPECT_THAT(impreso(), Contains(derecha("Propina Tarjeta", "$3.000,00")));
+    EXPECT_THAT(impreso(), Contains(derecha("Ventas por Facturar", "$25.000,00")));
+}
+
+struct CasoConteo {
+    const char *nombre;
+    double saldo;
+    QStringList lineas; // after "Saldo Actual"
+};
+
+class ConteoCierreParcialTest : public CierreParcialTest,
+                                public ::testing::WithParamInterface<CasoConteo> {};
+
+TEST_P(ConteoCierreParcialTest, ElConteoYLaDiferenciaSoloConDineroContado)
+{
+    ASSERT_EQ(informes.CierreParcial("00:00:00", GetParam().saldo), Estado::Impreso);
+
+    const QStringList esperadas = QStringList{derecha("Saldo Actual", "$136.000,00")}
+                                  << GetParam().lineas
+                                  << "............................................. ";
+    EXPECT_EQ(tramo(derecha("Saldo Actual", "$136.000,00"),
+                    "............................................. ")
+                  << "............................................. ",
+              esperadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ConteoCierreParcialTest,
+                         ::testing::Values(CasoConteo{"SinConteo", 0, {}},
+                                           CasoConteo{"Negativo", -5, {}},
+                                           CasoConteo{"Cuadrado",
+                                                      136000,
+                                                      {derecha("Saldo Registrado", "$136.000,00"),
+                                                       derecha("Diferencia", "$0,00")}},
+                                           CasoConteo{"Sobra",
+                                                      137500,
+                                                      {derecha("Saldo Registrado", "$137.500,00"),
+                                                       derecha("Diferencia", "$1.500,00")}},
+                                           CasoConteo{"Falta",
+                                                      135000,
+                                                      {derecha("Saldo Registrado", "$135.000,00"),
+                                                       derecha("Diferencia", "$-1.000,00")}}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(CierreParcialTest, LaHoraCeroEsTodoElDiaYOtraHoraCuentaEnElRelojDeLaJornada)
+{
+    recibido(1003, "ventas", "Efectivo", "Efectivo", 4000, "00:00:30"); // after midnight
+    recibido(1004, "ventas", "Efectivo", "Efectivo", 6000, "10:00:00");
+
+    ASSERT_EQ(informes.CierreParcial("00:00:00", 0), Estado::Impreso);
+    ASSERT_EQ(informes.CierreParcial("12:00:00", 0), Estado::Impreso);
+
+    const QList<QStringList> documentos = documentosCaja();
+    ASSERT_EQ(documentos.size(), 2);
+    EXPECT_THAT(documentos.at(0), Contains(derecha("Ventas Efectivo", "$41.000,00")));
+    EXPECT_THAT(documentos.at(1), Contains(derecha("Ventas Efectivo", "$35.000,00")))
+        << "the payments of the business day after noon, the one after midnight among them";
+    EXPECT_THAT(documentos.at(1), Contains(derecha("Total Compras Efectivo", "$0,00")));
+    EXPECT_THAT(documentos.at(1), Contains(derecha("Pago Proveedores Efectivo", "$-12.000,00")))
+        << "supplier payments count for the whole day";
+}
+
+// ---- Cash count ---------------------------------------------------------------------------------
+
+class CuadreCajaTest : public InformesImpresosTest {
+protected:
+    void SetUp() override
+    {
+        InformesImpresosTest::SetUp();
+        venta(1001, "5", "1", "TINTO", -1, 84000);
+        recibido(1001, "ventas", "Efectivo", "Efectivo", 50000);
+        recibido(1001, "ventas", "Tarjeta", "Datafono", 30000);
+        recibido(1001, "propinas", "Efectivo", "Efectivo", 4000);
+    }
+};
+
+TEST_F(CuadreCajaTest, LoRecibidoSeAgrupaPorLineaDePagoConSuTotal)
+{
+    ASSERT_EQ(informes.CuadreCaja(), Estado::Impreso);
+
+    EXPECT_THAT(tramo("            CUADRE DE CAJA", derecha("Traslados", "$0")),
+                ElementsAre("            CUADRE DE CAJA", "", kSep, "VENTAS", kSep,
+                            derecha("ventas Datafono", "$30.000"),
+                            derecha("ventas Efectivo", "$50.000"), kSep,
+                            derecha("TOTAL VENTAS", "$80.000"), "", kSep, "PROPINAS", kSep,
+                            derecha("propinas Efectivo", "$4.000"), kSep,
+                            derecha("TOTAL PROPINAS", "$4.000"), ""));
+    EXPECT_EQ(columnaDe("CUADRE DE CAJA"), 13);
+    EXPECT_THAT(impreso(), Contains(QString(25, ' ') + "=============="));
+    EXPECT_THAT(impreso(), Contains(derecha("SALDO ACTUAL", "$54.000")));
+}
+
+TEST_F(CuadreCajaTest, LasCifrasDelCuadreDeLaCarpeta)
+{
+    cfg().cfgRegimen = QStringLiteral("Comun");
+    const QString carpeta = impresoraDeCarpeta();
+    saldoInicial(200000);
+    venta(1002, "1002", "1", "TINTO", -1, 11900, "Efectivo", 1900);
+    recibido(1002, "ventas", "Efectivo", "Efectivo", 11900);
+    egreso("Compras y Gastos", "HIELO", 5000);
+    egreso("Compras y Gastos", "MANTELES", 70000, "Crédito");
+    egreso("Traslado Efectivo", "ENTREGAR EFECTIVO", -30000);
+    egreso("Descuentos en Ventas", "Descuentos en Ventas", 2000, "Efectivo", "1001");
+    egreso("Pago Proveedores", "Pago Proveedores", -12000, "Tarjeta");
+
+    ASSERT_EQ(informes.CuadreCaja(), Estado::Impreso);
+
+    comoElPatron("cuadre-caja.txt", unicoDeCarpeta(carpeta));
+}
+
+TEST_F(InformesImpresosTest, UnCuadreSinPagosImprimeUnGrupoVacio)
+{
+    ASSERT_EQ(informes.CuadreCaja(), Estado::Impreso);
+
+    EXPECT_THAT(tramo("            CUADRE DE CAJA", derecha("Traslados", "$0")),
+                ElementsAre("            CUADRE DE CAJA", "", kSep, "", kSep, derecha(" ", "$0"),
+                            kSep, derecha("TOTAL ", "$0"), ""));
+}
+
+TEST_F(InformesImpresosTest, ElCuadreDeUnRangoLeeTrasladosEImpuestosDelRango)
+{
+    cfg().cfgRegimen = QStringLiteral("Comun");
+    // The open day has its own transfer and taxed sale: none of them belongs to the range.
+    egreso("Traslado Efectivo", "RECIBIR EFECTIVO", 9999);
+    venta(1009, "5", "1", "TINTO", -1, 2380, "Efectivo", 380);
+    Historia recibidoVentas;
+    recibidoVentas.concepto = "Caja Recibido";
+    recibidoVentas.nombre = "Valor recibido ventas";
+    recibidoVentas.valor = -11900;
+    recibidoVentas.detalle = "Efectivo";
+    historia(recibidoVentas);
+    Historia linea;
+    linea.nombre = "TINTO";
+    linea.cantidad = -1;
+    linea.valor = 11900;
+    linea.idfactura = "900";
+    linea.impx = "IVA 19%";
+    linea.bimp = 10000;
+    linea.impvr = 1900;
+    historia(linea);
+    Historia traslado;
+    traslado.concepto = "Traslado Efectivo";
+    traslado.nombre = "ENTREGAR EFECTIVO";
+    traslado.valor = -30000;
+    historia(traslado);
+    traslado.fecha = "2024-03-01";
+    traslado.nombre = "RECIBIR EFECTIVO";
+    traslado.valor = 50000;
+    historia(traslado);
+    traslado.fecha = "2024-02-29";
+    historia(traslado);
+
+    ASSERT_EQ(informes.CuadreCajaFecha("01/03/2024", "04/03/2024"), Estado::Impreso);
+
+    const QStringList lineas = impreso();
+    EXPECT_THAT(lineas, Contains(derecha("ventas Efectivo", "$11.900")));
+    EXPECT_THAT(lineas, Contains(derecha("Traslados", "$20.000")));
+    EXPECT_THAT(lineas, Contains(derecha("Base IVA 19%", "$10.000")));
+    EXPECT_THAT(lineas, Contains(derecha("IVA 19%", "$1.900")));
+    EXPECT_THAT(lineas, Not(Contains(derecha("IVA 19%", "$380"))));
+    EXPECT_FALSE(contiene(lineas, "SALDO"));
+    EXPECT_THAT(lineas, Not(Contains(QString(25, ' ') + "==============")));
+}
+
+// ---- Sales by line -----------------------------------------------------------------------------
+
+// Products without a category, of drinks and of dishes, one with a name too long for its column.
+class VentaDiariaTest : public InformesImpresosTest {
+protected:
+    void SetUp() override
+    {
+        InformesImpresosTest::SetUp();
+        productoEn("1", "TINTO", "BEBIDAS");
+        productoEn("2", "Sancochitos criollos de la casa", "PLATOS");
+        productoEn("3", "AGUA", "");
+        venta(1001, "5", "1", "TINTO", -2, 6000);
+        venta(1001, "5", "2", "Sancochitos criollos de la casa", -1, 18000);
+        venta(1002, "6", "3", "AGUA", -1, 2000);
+        venta(1002, "6", "1", "TINTO", -1, 3000);
+    }
+};
+
+TEST_F(VentaDiariaTest, LasVentasPorLineaAgrupadasDeLaCarpeta)
+{
+    cfg().cfgAgrupaVentasLinea = true;
+    const QString carpeta = impresoraDeCarpeta();
+
+    ASSERT_EQ(informes.VentaDiaria(QString(), QString()), Estado::Impreso);
+
+    comoElPatron("ventas-linea.txt", unicoDeCarpeta(carpeta));
+}
+
+TEST_F(VentaDiariaTest, SinAgruparUnaSolaListaBajoLosTitulos)
+{
+    ASSERT_EQ(informes.VentaDiaria(QString(), QString()), Estado::Impreso);
+
+    const QString titulos =
+        QStringLiteral("DESCRIPCION") + QString(14, ' ') + "CANT" + QString(3, ' ') + "TOTAL";
+    EXPECT_THAT(faltan(tramo(titulos, ""),
+                       {titulos, kSep, colocar({{1, "AGUA"}, {27, " 1 "}, {35, "2.000"}}),
+                        colocar({{1, "Sancochitos "}, {27, " 1 "}, {34, "18.000"}}),
+                        "CRIOLLOS DE LA CASA", colocar({{1, "TINTO"}, {27, " 3 "}, {35, "9.000"}}),
+                        QString(10, ' ') + "TOTAL VENTA BRUTA     29.000"}),
+                IsEmpty());
+    EXPECT_EQ(tramo(titulos, "").value(1), kSep);
+    EXPECT_FALSE(contiene(impreso(), "Total "));
+}
+
+TEST_F(InformesImpresosTest, UnRangoTomaSusVentasBrutasYCadaDescuentoDiarioUnaVez)
+{
+    // Each closed day summarises its discount twice under that name (the day's row and its
+    // daily total); the invoices' discounts of the history count it once.
+    for (const QString fecha : {"2024-03-03", "2024-03-04"}) {
+        resumen(fecha, "Ventas", "TINTO", 2, 6000, "BEBIDAS");
+        resumen(fecha, "Descuentos en Ventas", "Descuentos en Ventas", 1, 1000);
+        resumen(fecha, "Descuentos en Ventas Diario", "Descuentos en Ventas", 1, 1000);
+        Historia linea;
+        linea.fecha = fecha;
+        linea.nombre = "TINTO";
+        linea.cantidad = -2;
+        linea.valor = 6000;
+        linea.idfactura = fecha.right(1);
+        historia(linea);
+        Historia descuento;
+        descuento.fecha = fecha;
+        descuento.concepto = "Descuentos en Ventas";
+        descuento.nombre = "Descuentos en Ventas";
+        descuento.valor = 1000;
+        descuento.idfactura = fecha.right(1);
+        historia(descuento);
+    }
+    venta(1001, "5", "1", "TINTO", -1, 50000); // the open day's sales are not the range's
+
+    ASSERT_EQ(informes.VentaDiaria("03/03/2024", "04/03/2024"), Estado::Impreso);
+
+    const QStringList lineas = impreso();
+    EXPECT_THAT(lineas, Contains(colocar({{1, "TINTO"}, {27, " 4 "}, {34, "12.000"}})));
+    EXPECT_THAT(lineas, Contains(derecha("Descuentos en Ventas", "-2.000")));
+    EXPECT_THAT(lineas, Contains(QString(10, ' ') + "TOTAL VENTA BRUTA     12.000"));
+    EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(),
+                            [](const QString &l) { return l.contains("Descuentos"); }),
+              1);
+}
+
+TEST_F(InformesImpresosTest, LasSalidasPorVentasConSusAcompanamientos)
+{
+    cfg().cfgNombreEstablecimiento = "La Fonda";
+    cfg().cfgNumeroIdentificacion = "900123456";
+    venta(1001, "5", "1", "HAMBURGUESA DE LA CASA CON TOCINETA", -2, 30000);
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, "
+                                   "CODPRODUCTO, ACOMPANAMIENTO, CODINSUMO, CANTIDAD, COSTO) "
+                                   "SELECT IdComanda, 'HAMBURGUESA', 1, 'PAPAS FRANCESAS', 77, "
+                                   "2.5, 0 FROM COMANDAS WHERE Concepto = 'Ventas'"),
+              1);
+
+    ASSERT_EQ(informes.VentaDiariaConAcompanamientos(QString(), QString()), Estado::Impreso);
+
+    EXPECT_THAT(tramo("               LA FONDA", kSep),
+                ElementsAre("               LA FONDA", "               900123456", "",
+                            "          SALIDAS POR VENTAS", "", "CAJERO UNO", "", "",
+                            "DESCRIPCION" + QString(22, ' ') + "CANT"));
+    EXPECT_THAT(faltan(impreso(), {colocar({{1, "HAMBURGUESA DE LA CA"}, {39, " 2 "}}),
+                                   colocar({{1, "PAPAS FRANCESAS"}, {37, " 2,5 "}})}),
+                IsEmpty());
+}
+
+// ---- Invoice listing ----------------------------------------------------------------------------
+
+// The open day's invoices 1001 to 1005 of a day whose first invoice is 1001 and next 1006: 1003
+// was never settled.
+class RelacionFacturasTest : public InformesImpresosTest {
+protected:
+    void SetUp() override
+    {
+        InformesImpresosTest::SetUp();
+        limites(1001, 1006);
+        venta(1001, "5", "1", "TINTO", -1, 20000);
+        venta(1002, "1002", "1", "TINTO", -1, 15000);
+        venta(1004, "2001", "1", "TINTO", -1, 30000);
+        venta(1005, "5", "1", "TINTO", -1, 12000);
+        egreso("Descuentos en Ventas", "Descuentos en Ventas", 2000, "Efectivo", "1001");
+        egreso("Descuentos en Ventas", "Descuentos en Ventas", 0, "Efectivo", "1004");
+    }
+};
+
+TEST_F(RelacionFacturasTest, LaRelacionPorNumeroDeLaCarpeta)
+{
+    const QString carpeta = impresoraDeCarpeta();
+
+    ASSERT_EQ(informes.RelacionFacturas(false, QString(), QString()), Estado::Impreso);
+
+    comoElPatron("relacion-facturas.txt", unicoDeCarpeta(carpeta));
+}
+
+TEST_F(RelacionFacturasTest, UnNumeroSinFacturaVaConCeroYElTotalSumaLasCuatro)
+{
+    ASSERT_EQ(informes.RelacionFacturas(false, QString(), QString()), Estado::Impreso);
+
+    EXPECT_THAT(
+        tramo("FACT. Nro" + QString(23, ' ') + "TOTAL", "DESCUENTOS"),
+        ElementsAre("FACT. Nro" + QString(23, ' ') + "TOTAL", kSep, derecha("1001", "20.000"),
+                    derecha("1002", "15.000"), derecha("1003", "0"), derecha("1004", "30.000"),
+                    derecha("1005", "12.000"), " ", kSep, derecha("TOTAL", "77.000"), kSep, ""));
+    EXPECT_THAT(faltan(tramo("DESCUENTOS", ""),
+                       {derecha("FACT. Nro", "DESCUENTO"), derecha("1001", "2.000"),
+                        derecha("TOTAL DESCUENTOS", "2.000")}),
+                IsEmpty());
+    EXPECT_FALSE(contiene(tramo("DESCUENTOS", ""), "1004"));
+}
+
+struct CasoNumeracion {
+    const char *nombre;
+    qint32 primera;
+    qint32 siguiente;
+    QList<qint32> liquidadas;
+    QList<qint32> abiertas; // accounts still open that already carry their number
+    QStringList lineas;
+    const char *total;
+};
+
+class NumeracionRelacionTest : public InformesImpresosTest,
+                               public ::testing::WithParamInterface<CasoNumeracion> {};
+
+TEST_P(NumeracionRelacionTest, CadaNumeroUnaVezYTodaFacturaSumada)
+{
+    const CasoNumeracion &caso = GetParam();
+    limites(caso.primera, caso.siguiente);
+    for (qint32 n : caso.liquidadas) {
+        venta(n, "5", "1", "TINTO", -1, 1000);
+    }
+    for (qint32 n : caso.abiertas) {
+        venta(n, "7", "1", "TINTO", -1, 4000, {}, 0, "Pendiente");
+    }
+
+    ASSERT_EQ(informes.RelacionFacturas(false, QString(), QString()), Estado::Impreso);
+
+    const QStringList lineas = tramo("FACT. Nro" + QString(23, ' ') + "TOTAL", " ").mid(2);
+    EXPECT_EQ(lineas, caso.lineas);
+    EXPECT_THAT(impreso(), Contains(derecha("TOTAL", caso.total)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NumeracionRelacionTest,
+    ::testing::Values(CasoNumeracion{"LasDosUltimasAunAbiertas",
+                                     1001,
+                                     1004,
+                                     {1001},
+                                     {1002, 1003},
+                                     {derecha("1001", "1.000"), derecha("1002", "0"),
+                                      derecha("1003", "0")},
+                                     "1.000"},
+                      CasoNumeracion{"FacturasFueraDeLosLimites",
+                                     1001,
+                                     1003,
+                                     {998, 1001, 1005},
+                                     {},
+                                     {derecha("998", "1.000"), derecha("1001", "1.000"),
+                                      derecha("1002", "0"), derecha("1005", "1.000")},
+                                     "3.000"},
+                      CasoNumeracion{"SinFacturas", 1001, 1001, {}, {}, {}, "0"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(RelacionFacturasTest, UnaFacturaDeDosCuentasEsUnaLineaConSuTotal)
+{
+    venta(1005, "6", "1", "TINTO", -1, 8000);
+
+    ASSERT_EQ(informes.RelacionFacturas(false, QString(), QString()), Estado::Impreso);
+
+    EXPECT_THAT(impreso(), Contains(derecha("1005", "20.000")));
+    EXPECT_THAT(impreso(), Contains(derecha("TOTAL", "85.000")));
+}
+
+TEST_F(RelacionFacturasTest, ConPrefijoLasFacturasCerosYDescuentosLoLlevan)
+{
+    cfg().cfgFacturaPrefijo = "A";
+
+    ASSERT_EQ(informes.RelacionFacturas(false, QString(), QString()), Estado::Impreso);
+
+    const QStringList lineas = impreso();
+    EXPECT_THAT(lineas, Contains(derecha("A-1001", "20.000")));
+    EXPECT_THAT(lineas, Contains(derecha("A-1003", "0")));
+    EXPECT_THAT(lineas, Contains(derecha("A-1001", "2.000")));
+}
+
+TEST_F(RelacionFacturasTest, AgrupadaPorClaseDeVentaConSusSubtotales)
+{
+    ASSERT_EQ(informes.RelacionFacturas(true, QString(), QString()), Estado::Impreso);
+
+    EXPECT_THAT(
+        tramo("Ventas A La Mesa", "DESCUENTOS"),
+        ElementsAre("Ventas A La Mesa", kSep, derecha("1001", "20.000"), derecha("1005", "12.000"),
+                    "", derecha("Total Ventas A La Mesa", "32.000"), kSep, "Ventas Domicilios",
+                    kSep, derecha("1004", "30.000"), "",
+                    derecha("Total Ventas Domicilios", "30.000"), kSep, "Ventas Mostrador", kSep,
+                    derecha("1002", "15.000"), "", derecha("Total Ventas Mostrador", "15.000"), " ",
+                    kSep, derecha("TOTAL", "77.000"), kSep, ""));
+}
+
+struct CasoFechas {
+    const char *nombre;
+    const char *desde;
+    const char *hasta;
+    const char *linea;
+};
+
+class FechasRelacionTest : public InformesImpresosTest,
+                           public ::testing::WithParamInterface<CasoFechas> {};
+
+TEST_P(FechasRelacionTest, UnRangoDiceSusFechas)
+{
+    ASSERT_EQ(informes.RelacionFacturas(false, GetParam().desde, GetParam().hasta),
+              Estado::Impreso);
+
+    EXPECT_THAT(tramo("         RELACION DE FACTURAS", kSep),
+                ElementsAre("         RELACION DE FACTURAS", GetParam().linea, "", ""));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FechasRelacionTest,
+    ::testing::Values(CasoFechas{"UnDia", "05/03/2024", "05/03/2024", "Fecha consulta 2024/03/05"},
+                      CasoFechas{"SinFinal", "2024-03-05", "", "Fecha consulta 2024/03/05"},
+                      CasoFechas{"Rango", "01/03/2024", "05/03/2024",
+                                 "De la Fecha 2024/03/01 a la Fecha 2024/03/05"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// Closed invoices of the common regime: 900 taxed, 901 a courtesy.
+class RelacionComunTest : public InformesImpresosTest {
+protected:
+    void SetUp() override
+    {
+        InformesImpresosTest::SetUp();
+        cfg().cfgRegimen = QStringLiteral("Comun");
+        Historia linea;
+        linea.nombre = "TINTO";
+        linea.cantidad = -1;
+        linea.valor = 11900;
+        linea.idfactura = "900";
+        linea.impx = "IVA 19%";
+        linea.bimp = 10000;
+        linea.impvr = 1900;
+        historia(linea);
+        Historia cortesia = linea;
+        cortesia.idfactura = "901";
+        cortesia.mesa = "1002";
+        cortesia.concepto = "Cortesia Gerencia";
+        cortesia.especie = "Cortesia";
+        cortesia.valor = 5950;
+        cortesia.bimp = 5000;
+        cortesia.impvr = 950;
+        historia(cortesia);
+    }
+};
+
+TEST_F(RelacionComunTest, NumeradaLaCortesiaNoSuma)
+{
+    ASSERT_EQ(informes.RelacionFacturas(false, "04/03/2024", "04/03/2024"), Estado::Impreso);
+
+    const QString titulos = colocar({{1, "FACT. Nro"}, {14, "BASE"}, {23, "V.IMP"}, {33, "TOTAL"}});
+    EXPECT_THAT(tramo(titulos, " "),
+                ElementsAre(titulos, kSep,
+                            colocar({{1, "900"}, {11, "10.000"}, {23, "1.900"}, {34, "11.900"}}),
+                            colocar({{1, "901"}, {15, "CORTESIA"}})));
+    EXPECT_THAT(impreso(),
+                Contains(colocar({{1, "TOTAL"}, {12, "10.000"}, {22, "1.900"}, {34, "11.900"}})));
+}
+
+TEST_F(RelacionComunTest, AgrupadaLaCortesiaSumaComoFactura)
+{
+    ASSERT_EQ(informes.RelacionFacturas(true, "04/03/2024", ""), Estado::Impreso);
+
+    EXPECT_THAT(impreso(),
+                Contains(colocar({{1, "901"}, {12, "5.000"}, {25, "950"}, {35, "5.950"}})));
+    EXPECT_THAT(impreso(), Contains(derecha("Total Ventas Mostrador", "5.950")));
+    EXPECT_THAT(impreso(),
+                Contains(colocar({{1, "TOTAL"}, {12, "15.000"}, {22, "2.850"}, {34, "17.850"}})));
+}
+
+// ---- Generic lists ------------------------------------------------------------------------------
+
+TEST_F(InformesImpresosTest, LaListaDeValoresPartePorLos40CaracteresDelNombre)
+{
+    cfg().cfgNombreEstablecimiento = "La Fonda";
+    const QString cuarenta(40, 'N');
+
+    ASSERT_EQ(informes.ListaCantidadNombreValor({{"x", "la fila cero no se imprime", "0"},
+                                                 {"12", cuarenta, "3.000"},
+                                                 {"1", cuarenta + "Z", "10"}},
+                                                "Lista de Saldos"),
+              Estado::Impreso);
+
+    EXPECT_THAT(tramo(kSep, "").mid(0, 12),
+                ElementsAre(kSep, "           Lista de Saldos", "               La Fonda",
+                            "Hora: 12:30:45", "Fecha 05/03/2024", " ", kSep,
+                            " 12 " + cuarenta + QString(7, ' ') + "3.000",
+                            "  1 " + cuarenta + QString(10, ' ') + "10", "Z", kSep,
+                            "Impreso con Zafiro POS"));
+}
+
+TEST_F(InformesImpresosTest, LasListasCortasVanALaPrimeraImpresora)
+{
+    cfg().cfgImprimirFacturaEn = "Bar";
+    cfg().cfgNombreEstablecimiento = "La Fonda";
+    const QList<QStringList> pares{
+        {"Nombre", "Concepto"}, {"ESTROPAJOS DE ALAMBRE FINO", "12"}, {"SAL", "1,5 "}};
+
+    ASSERT_EQ(informes.ListaCantidadNombre(pares, "Lista de Saldos"), Estado::Impreso);
+    ASSERT_EQ(informes.ListaNombreConcepto(pares, "Lista de Terceros"), Estado::Impreso);
+    ASSERT_EQ(informes.ListaNombreConceptoCantidad(
+                  {{}, {"JUAN PEREZ GOMEZ DE LAS CASAS VIEJAS", "CLIENTE", "3"}}, "Terceros"),
+              Estado::Impreso);
+
+    EXPECT_TRUE(impresoras->documents("Bar").isEmpty());
+    const QList<QStringList> documentos = documentosCaja();
+    ASSERT_EQ(documentos.size(), 3);
+    EXPECT_THAT(documentos.at(0),
+                ElementsAre("               La Fonda", "           Lista de Saldos", " ",
+                            "12:30:45             Fecha 05/03/2024", " ",
+                            "ESTROPAJOS DE ALAMBR" + QString(17, ' ') + "12",
+                            colocar({{1, "SAL"}, {36, "1,5 "}}), " ", " ", " ", " ", " "));
+    EXPECT_THAT(documentos.at(1), Contains("ESTROPAJOS DE ALAMBRE FINO" + QString(11, ' ') + "12"));
+    EXPECT_THAT(documentos.at(2),
+                Contains(colocar({{1, "CLIENTE JUAN PEREZ GOMEZ DE LAS C"}, {39, "3"}})));
+}
+
+// ---- A printer that does not answer -------------------------------------------------------------
+
+struct CasoApagada {
+    const char *nombre;
+    std::function<imprimir::EstadoDocumento(InformesImpresos &)> informe;
+};
+
+class ImpresoraApagadaTest : public InformesImpresosTest,
+                             public ::testing::WithParamInterface<CasoApagada> {};
+
+TEST_P(ImpresoraApagadaTest, NadaSeImprimeYElInformeDiceQueNo)
+{
+    venta(1001, "5", "1", "TINTO", -1, 1000);
+    impresoras->setOffline("Caja");
+
+    EXPECT_EQ(GetParam().informe(informes), Estado::NoImpreso);
+
+    EXPECT_FALSE(informes.error().isEmpty());
+    EXPECT_THAT(impresoras->documents("Caja"), IsEmpty());
+    EXPECT_THAT(dialogos->shown(), IsEmpty()) << "the caller tells the operator, naming the slip";
+}
+
+TEST_P(ImpresoraApagadaTest, UnTrabajoRechazadoTampocoSeImprime)
+{
+    impresoras->setRefusing("Caja");
+
+    EXPECT_EQ(GetParam().informe(informes), Estado::NoImpreso);
+
+    EXPECT_FALSE(informes.error().isEmpty());
+    EXPECT_THAT(impresoras->documents("Caja"), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Informes, ImpresoraApagadaTest,
+    ::testing::Values(
+        CasoApagada{"CierreParcial", [](auto &i) { return i.CierreParcial("00:00:00", 5); }},
+        CasoApagada{"CuadreCaja", [](auto &i) { return i.CuadreCaja(); }},
+        CasoApagada{"CuadreCajaFecha",
+                    [](auto &i) { return i.CuadreCajaFecha("2024-03-01", "2024-03-04"); }},
+        CasoApagada{"VentaDiaria", [](auto &i) { return i.VentaDiaria({}, {}); }},
+        CasoApagada{"VentaDiariaConAcompanamientos",
+                    [](auto &i) { return i.VentaDiariaConAcompanamientos({}, {}); }},
+        CasoApagada{"RelacionFacturas", [](auto &i) { return i.RelacionFacturas(true, {}, {}); }},
+        CasoApagada{"ListaCantidadNombreValor",
+                    [](auto &i) {
+                        return i.ListaCantidadNombreValor({{}, {"1", "A", "2"}}, "T");
+                    }},
+        CasoApagada{"ListaNombreConcepto",
+                    [](auto &i) {
+                        return i.ListaNombreConcepto({{}, {"A", "B"}}, "T");
+                    }}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+} // namespace
