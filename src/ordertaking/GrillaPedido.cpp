@@ -230,6 +230,35 @@ void GrillaPedido::CambiarCantidadProducto(double cantidad, int fila)
     PonerTexto(fila, c.impuestoValor, numero(cantidad * impuesto));
 }
 
+void GrillaPedido::AplicarListaPrecio(int lista)
+{
+    const Columnas &c = col();
+    const auto poner = [&](int fila, double precio, double impuesto) {
+        const double cantidad = TextoNumerico::aNumero(Texto(fila, c.cnt)).value_or(0);
+        PonerTexto(fila, c.valor, Utilidades::FormatoMoneda(precio * cantidad));
+        PonerTexto(fila, c.impuestoValor, numero(impuesto * cantidad));
+    };
+    const auto base = [&](int fila) {
+        poner(fila, TextoNumerico::aNumero(Texto(fila, c.precioBase)).value_or(0),
+              TextoNumerico::aNumero(Texto(fila, c.impuestoBase)).value_or(0));
+    };
+    for (int fila = 1; fila < Filas(); ++fila) {
+        if (lista <= 0 || lista > 9) {
+            if (TextoNumerico::aNumero(Texto(fila, c.precioBase)).value_or(0) > 0)
+                base(fila);
+            continue;
+        }
+        const std::optional<double> precio =
+            TextoNumerico::aNumero(Texto(fila, c.precioBase1 + lista - 1));
+        if (!precio) {
+            base(fila);
+        } else if (*precio > 0) {
+            poner(fila, *precio,
+                  TextoNumerico::aNumero(Texto(fila, c.impuestoBase1 + lista - 1)).value_or(0));
+        }
+    }
+}
+
 int GrillaPedido::AgregarLineaCuenta(const LineaComanda &linea, const FichaProducto &producto)
 {
     const Columnas &c = col();

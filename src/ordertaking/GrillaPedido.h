@@ -61,6 +61,11 @@ public:
     void AgregarDetalle(int fila, const QString &texto);
     // The line's quantity, its value from the unit price and its tax from the unit tax.
     void CambiarCantidadProducto(double cantidad, int fila);
+    // Re-prices every line by a price list (0: the base price): "Valor" and "Impuesto Valor"
+    // become the list's unit price and tax times "Cnt". A line whose list price is 0 or less
+    // keeps its value; one without a price in that list (a cell that holds no number) takes the
+    // base price; with list 0 a line of base price 0 or less keeps its value.
+    void AplicarListaPrecio(int lista);
     // Appends a stored line of the account with the list prices of its product; its row.
     int AgregarLineaCuenta(const LineaComanda &linea, const FichaProducto &producto);
     // The GROUPON units on the grid: the "Cnt" of every line named "GROUPON" (trimmed, any case),

@@ -2,6 +2,8 @@
 
 #include "data/DAO_XX0100.h"
 #include "data/FormatoFijo.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
 
 namespace {
 
@@ -73,4 +75,19 @@ void OpcionesComanda::escribir(const DatosOpcionesComanda &d)
     poner("Limite Columnas Productos", d.limiteColumnasProductos);
     poner("Limite Filas Productos", d.limiteFilasProductos);
     poner("Redondear Valores", unoCero(d.redondearValores));
+}
+
+bool OpcionesComanda::guardar(const DatosOpcionesComanda &datos, QString *error)
+{
+    Transaccion t(ConexionBD());
+    escribir(datos);
+    QString numero;
+    QString descripcion;
+    if (!t.commitSinAviso(&numero, &descripcion)) {
+        if (error)
+            *error = descripcion;
+        return false;
+    }
+    DAO_XX0100().VariablesEntorno2();
+    return true;
 }

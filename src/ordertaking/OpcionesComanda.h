@@ -36,4 +36,8 @@ public:
     // Writes every option inside the caller's transaction, a limit as typed, without reloading
     // the settings values.
     static void escribir(const DatosOpcionesComanda &datos);
+    // Stores every option in one transaction of its own and, once committed, reloads the
+    // settings values of the second group so that this station works with them at once. False,
+    // with the reason in *error, when nothing was stored (and nothing was reloaded).
+    static bool guardar(const DatosOpcionesComanda &datos, QString *error);
 };

@@ -299,6 +299,16 @@ QString listaProveedores(const QString &condicion, const QString &limite)
 
 } // namespace
 
+QString DAO_Terceros::ListaClienteTelefono(bool porNombre)
+{
+    return QStringLiteral(
+               "SELECT idTercero AS IDTERCERO, UPPER(Nombre) AS NOMBRE, Telefono1 AS TELEFONO1, "
+               "CASE WHEN cliente = TRUE THEN 'CLIENTE' ELSE 'TERCERO' END AS TIPO, "
+               "CASE WHEN cliente = TRUE THEN 1 ELSE 2 END AS CL FROM TERCEROS WHERE %1 LIKE @Item "
+               "ORDER BY CL, Nombre, idTercero LIMIT 5")
+        .arg(porNombre ? QStringLiteral("Nombre") : QStringLiteral("Telefono1"));
+}
+
 Recordset DAO_Terceros::ListaProveedores()
 {
     return ConexionBD().Query(listaProveedores(QString(), QString()));

@@ -34,6 +34,11 @@ public:
     // Stores the record's five role flags (proveedor, cliente, empleado, SOCIO, OTRO) on its row;
     // nothing is announced. False when the write failed.
     bool setRolesTercero(const FichaTercero &ficha);
+    // The search statement of the delivery dialog's boxes (one parameter @Item, not run here):
+    // at most 5 counterparties whose name (porNombre) or first phone is like the pattern,
+    // customers first, then by name; columns IDTERCERO, the upper-cased NOMBRE, TELEFONO1, TIPO
+    // ("CLIENTE" or "TERCERO") and CL (1 for a customer, 2 for the others).
+    QString ListaClienteTelefono(bool porNombre);
     // Every counterparty with a document, suppliers first, then by name: IDTERCERO,
     // IDDOCUMENTO, NOMBRE and ACCESO ("EMPLEADO" for an employee, partner or other, else
     // "PROVEEDOR").

@@ -157,4 +157,55 @@ TEST_F(GrillaPedidoTest, ElDetalleSeAgregaEnLineasNuevas)
               QStringLiteral("PAPA FRANCESA\r\nSIN CEBOLLA"));
 }
 
+// Three lines of 2 units with base price 4000 (tax 640): A has 5000 (tax 800) in list 2, B no
+// number in list 2, C 0 in list 2.
+class AplicarListaPrecioTest : public GrillaPedidoTest {
+protected:
+    void SetUp() override
+    {
+        GrillaPedidoTest::SetUp();
+        cfg().cfgFacturacionDecimales = false;
+        for (const char *nombre : {"A", "B", "C"}) {
+            const int f = grilla.AgregarProducto(producto(QStringLiteral("1"),
+                                                          QString::fromUtf8(nombre), 4000, 640));
+            grilla.CambiarCantidadProducto(2, f);
+        }
+        grilla.PonerTexto(1, QStringLiteral("PrecioBase2"), QStringLiteral("5000"));
+        grilla.PonerTexto(1, QStringLiteral("ImpuestoBase2"), QStringLiteral("800"));
+        grilla.PonerTexto(2, QStringLiteral("PrecioBase2"), QString());
+        grilla.PonerTexto(3, QStringLiteral("PrecioBase2"), QStringLiteral("0"));
+        // Values that no re-pricing gives, so that "unchanged" shows.
+        for (int f = 1; f <= 3; ++f) {
+            grilla.PonerTexto(f, QStringLiteral("Valor"), QStringLiteral("1"));
+            grilla.PonerTexto(f, QStringLiteral("Impuesto Valor"), QStringLiteral("1"));
+        }
+    }
+};
+
+TEST_F(AplicarListaPrecioTest, LaListaDosRepreciaPorSuPrecioElVacioPorElBaseYElCeroNada)
+{
+    grilla.AplicarListaPrecio(2);
+
+    EXPECT_THAT(columna(QStringLiteral("Valor")), ElementsAre("10.000", "8.000", "1"));
+    EXPECT_THAT(columna(QStringLiteral("Impuesto Valor")), ElementsAre("1600", "1280", "1"));
+}
+
+TEST_F(AplicarListaPrecioTest, ConDecimalesElValorLlevaDos)
+{
+    cfg().cfgFacturacionDecimales = true;
+
+    grilla.AplicarListaPrecio(2);
+
+    EXPECT_EQ(grilla.Texto(1, QStringLiteral("Valor")), QStringLiteral("10.000,00"));
+}
+
+TEST_F(AplicarListaPrecioTest, LaListaCeroVuelveAlPrecioBaseSalvoUnBaseDeCero)
+{
+    grilla.PonerTexto(3, QStringLiteral("PrecioBase"), QStringLiteral("0"));
+
+    grilla.AplicarListaPrecio(0);
+
+    EXPECT_THAT(columna(QStringLiteral("Valor")), ElementsAre("8.000", "8.000", "1"));
+}
+
 } // namespace

@@ -274,4 +274,43 @@ TEST_F(DAO_TercerosTest, NoSeEliminaUnUsuarioNiQuienTieneSaldosPendientes)
                                        "No es posible eliminar este tercero: tiene saldos pendientes"));
 }
 
+// The delivery dialog's search, run as its search box runs it (the pattern bound to @Item).
+TEST_F(DAO_TercerosTest, LaBusquedaDeDomiciliosPoneLosClientesPrimeroYTraeCinco)
+{
+    const auto registrar = [this](const char *nombre, const char *telefono, bool cliente) {
+        FichaTercero f;
+        f.Nombre = QString::fromUtf8(nombre);
+        f.Telefono1 = QString::fromUtf8(telefono);
+        f.cliente = cliente;
+        ASSERT_GT(dao.registrarTercero(f), 0);
+    };
+    registrar("zoila lopez", "3001112233", true);
+    registrar("ana lopez", "3001119999", false);
+    registrar("maria isabel lopez", "3104445566", true);
+    registrar("lopez maria", "3001110000", false);
+    registrar("beto lopez", "3001117777", true);
+    registrar("carla lopez", "3001118888", true);
+    const auto buscar = [this](bool porNombre, const QString &patron) {
+        Recordset rs = ConexionBD().Query(dao.ListaClienteTelefono(porNombre),
+                                          {Nombrado(QStringLiteral("Item"), patron)});
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        QStringList r;
+        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+            r << rs.texto("NOMBRE") + QLatin1Char('|') + rs.texto("TELEFONO1") + QLatin1Char('|') +
+                     rs.texto("TIPO") + QLatin1Char('|') + rs.texto("CL");
+        return r;
+    };
+
+    EXPECT_THAT(buscar(true, QStringLiteral("%lopez%")),
+                ::testing::ElementsAre("BETO LOPEZ|3001117777|CLIENTE|1",
+                                       "CARLA LOPEZ|3001118888|CLIENTE|1",
+                                       "MARIA ISABEL LOPEZ|3104445566|CLIENTE|1",
+                                       "ZOILA LOPEZ|3001112233|CLIENTE|1",
+                                       "ANA LOPEZ|3001119999|TERCERO|2"));
+    EXPECT_THAT(buscar(true, QStringLiteral("%MARIA%LOPEZ%")),
+                ::testing::ElementsAre("MARIA ISABEL LOPEZ|3104445566|CLIENTE|1"));
+    EXPECT_THAT(buscar(false, QStringLiteral("%310%")),
+                ::testing::ElementsAre("MARIA ISABEL LOPEZ|3104445566|CLIENTE|1"));
+}
+
 } // namespace

@@ -4,7 +4,7 @@
 #include "DialogosPedido.h"
 #include "ModuleMesasPantalla.h"
 #include "PanelCuenta.h"
-#include "PanelPago.h"
+#include "payment/ui/PanelPago.h"
 #include "VistaCodigos.h"
 #include "VistaMapaMesas.h"
 #include "VistaProductos.h"

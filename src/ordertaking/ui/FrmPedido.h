@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PanelPago.h"
+#include "payment/ui/PanelPago.h"
 
 #include "ordertaking/GrillaPedido.h"
 

@@ -2,7 +2,7 @@
 
 #include "ordertaking/ui/DialogosPedido.h"
 #include "ordertaking/ui/FrmPedido.h"
-#include "ordertaking/ui/PanelPago.h"
+#include "payment/ui/PanelPago.h"
 
 #include "catalogue/ProductosVenta.h"
 
@@ -48,11 +48,40 @@ public:
     QStringList llamadas;
 };
 
-// A payment panel that only raises its events.
+// A payment panel that records the nine arguments of every account it was handed and raises its
+// events when the test says so.
 class PanelPagoFalso : public PanelPago {
 public:
+    struct Carga {
+        QString mesa;
+        qint32 idTercero = 0;
+        qint32 idRecomendado = 0;
+        double valorDescuento = 0;
+        double porcentajeDescuento = 0;
+        QList<clsComandas> pedido;
+        QList<clsAcompanamientos> adicionales;
+        double valorCuenta = 0;
+        double valorPropina = 0;
+    };
+
     void cargaMediosPago() override { ++cargas; }
+    void CargaCuenta(QString &mesa, qint32 &idTercero, qint32 &idRecomendadoCuenta,
+                     double &valorDescuento, double &porcentajeDescuento,
+                     QList<clsComandas> &pedidoOrigen, QList<clsAcompanamientos> &adicionalesOrigen,
+                     double &valorCuentaOrigen, double &valorPropinaOrigen) override
+    {
+        cuentas.append({mesa, idTercero, idRecomendadoCuenta, valorDescuento, porcentajeDescuento,
+                        pedidoOrigen, adicionalesOrigen, valorCuentaOrigen, valorPropinaOrigen});
+        // The panel keeps what it was given but may change the side dishes.
+        if (vaciarAdicionales)
+            adicionalesOrigen.clear();
+    }
+    void finalizar(bool pagada) { emit Finalizar(pagada); }
+    void cambiarPropina(double propina) { emit CambioPropina(propina); }
+
     int cargas = 0;
+    QList<Carga> cuentas;
+    bool vaciarAdicionales = false;
 };
 
 // The order screen on a fresh database on the working day of the fixed clock (Tuesday

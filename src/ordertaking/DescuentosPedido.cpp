@@ -1,0 +1,44 @@
+#include "DescuentosPedido.h"
+
+#include "GrillaPedido.h"
+
+#include <cmath>
+
+namespace {
+
+double alDiezMilesimo(double valor)
+{
+    return std::round(valor * 10000) / 10000;
+}
+
+} // namespace
+
+std::optional<double> DescuentosPedido::descuentoLinea(double valorLinea, double porcentaje,
+                                                       double valor)
+{
+    double d = 0;
+    if (porcentaje > 0)
+        d = valorLinea * (porcentaje / 100);
+    else if (valor > 0)
+        d = valor;
+    if (alDiezMilesimo(d) > alDiezMilesimo(valorLinea))
+        return std::nullopt;
+    return d;
+}
+
+double DescuentosPedido::porcentajeCuenta(double porcentaje, double valor, double totalLineas)
+{
+    if (porcentaje > 0)
+        return porcentaje;
+    if (valor > 0 && totalLineas > 0)
+        return valor * 100 / totalLineas;
+    return 0;
+}
+
+double DescuentosPedido::totalLineas(const GrillaPedido &grilla)
+{
+    double total = 0;
+    for (int i = 1; i < grilla.Filas(); ++i)
+        total += grilla.Numero(i, QStringLiteral("Valor")).value_or(0);
+    return total;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "printing/imprimir.h"
+
+#include "orders/clsComandas.h"
+
+#include <QList>
+#include <QString>
+
+// The pre-bill of an open account printed from the order screen, at the stored prices or at a
+// price list's. At a list's prices the stored lines take them only while the account is read:
+// that one transaction is rolled back before anything prints, so the journal keeps its prices,
+// and the pre-bill is then printed from the account as read and counted once, in its own
+// transaction, like any other pre-bill. No transaction stays open across the print.
+class ImpresionPreCuenta {
+public:
+    struct Datos {
+        QString mesa;
+        double descuento = 0;    // the account discount shown on screen
+        bool conPropina = false; // with the suggested tip
+        QString medioPago;       // the means chosen, or empty
+        qint16 cupones = 0;      // GROUPON units on the account
+    };
+
+    // precios: the account's lines at the list's prices (by IdComanda); empty for the stored
+    // prices. How the print ended; a pre-bill at list prices ends Pendiente when it was handed
+    // to the printer after the prices were undone (a failure then is shown to the operator).
+    static imprimir::EstadoDocumento Imprimir(const Datos &datos,
+                                              const QList<clsComandas> &precios);
+};

@@ -1,0 +1,85 @@
+#include "ordertaking/DescuentosPedido.h"
+
+#include "ordertaking/GrillaPedido.h"
+
+#include "PruebaPedido.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+struct CasoLinea {
+    const char *nombre;
+    double valorLinea;
+    double porcentaje;
+    double valor;
+    std::optional<double> descuento; // empty: refused
+};
+
+class DescuentoLineaTest : public ::testing::TestWithParam<CasoLinea> {};
+
+TEST_P(DescuentoLineaTest, ElPorcentajeGanaYNuncaSuperaLaLinea)
+{
+    const CasoLinea &c = GetParam();
+
+    const std::optional<double> d =
+        DescuentosPedido::descuentoLinea(c.valorLinea, c.porcentaje, c.valor);
+
+    ASSERT_EQ(d.has_value(), c.descuento.has_value());
+    if (d) {
+        EXPECT_DOUBLE_EQ(*d, *c.descuento);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DescuentoLineaTest,
+    ::testing::Values(CasoLinea{"MitadDeDiezMil", 10000, 50, 0, 5000},
+                      CasoLinea{"PorcentajeAntesQueValor", 10000, 10, 3000, 1000},
+                      CasoLinea{"ValorDado", 10000, 0, 2500, 2500},
+                      CasoLinea{"ValorIgualALaLinea", 10000, 0, 10000, 10000},
+                      CasoLinea{"ValorMayorSeRechaza", 10000, 0, 12000, std::nullopt},
+                      CasoLinea{"NadaElegido", 10000, 0, 0, 0},
+                      CasoLinea{"LineaSinValorSinDescuento", 0, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<CasoLinea> &i) { return std::string(i.param.nombre); });
+
+struct CasoCuenta {
+    const char *nombre;
+    double porcentaje;
+    double valor;
+    double totalLineas;
+    double esperado;
+};
+
+class PorcentajeCuentaTest : public ::testing::TestWithParam<CasoCuenta> {};
+
+TEST_P(PorcentajeCuentaTest, UnValorSeVuelvePorcentajeDelTotalDeLasLineas)
+{
+    const CasoCuenta &c = GetParam();
+
+    EXPECT_DOUBLE_EQ(DescuentosPedido::porcentajeCuenta(c.porcentaje, c.valor, c.totalLineas),
+                     c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PorcentajeCuentaTest,
+    ::testing::Values(CasoCuenta{"CincoMilDeCincuentaMil", 0, 5000, 50000, 10},
+                      CasoCuenta{"PorcentajeTalCual", 15, 5000, 50000, 15},
+                      CasoCuenta{"SinLineasCero", 0, 5000, 0, 0},
+                      CasoCuenta{"NadaElegido", 0, 0, 50000, 0}),
+    [](const ::testing::TestParamInfo<CasoCuenta> &i) { return std::string(i.param.nombre); });
+
+class TotalLineasTest : public PruebaPedido {};
+
+TEST_F(TotalLineasTest, SumaLosValoresAntesDeCualquierDescuento)
+{
+    GrillaPedido g;
+    linea(g, QStringLiteral("SOPA"), 30000, 0, {}, QStringLiteral("10.000"));
+    linea(g, QStringLiteral("JUGO"), 20000, 0, {});
+
+    EXPECT_DOUBLE_EQ(DescuentosPedido::totalLineas(g), 50000);
+    EXPECT_DOUBLE_EQ(DescuentosPedido::totalLineas(GrillaPedido()), 0);
+}
+
+} // namespace
