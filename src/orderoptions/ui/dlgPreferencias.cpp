@@ -2,6 +2,7 @@
 
 #include "catalogue/DAO_Productos.h"
 #include "controls/BtnGeneral.h"
+#include "controls/ImagenesPrograma.h"
 #include "controls/modTabla.h"
 
 #include <QApplication>
@@ -9,8 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -18,19 +17,7 @@ namespace {
 
 constexpr int kAltoFila = 48;      // pixels: a row is touched with a finger
 constexpr int kAnchoEliminar = 56; // pixels
-
-// The delete picture of the rows: the program's red cross.
-QIcon iconoEliminar()
-{
-    QPixmap p(28, 28);
-    p.fill(Qt::transparent);
-    QPainter pintor(&p);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    pintor.setPen(QPen(QColor(200, 30, 30), 5, Qt::SolidLine, Qt::RoundCap));
-    pintor.drawLine(6, 6, 22, 22);
-    pintor.drawLine(22, 6, 6, 22);
-    return QIcon(p);
-}
+constexpr int kLadoIcono = 28;     // pixels
 
 } // namespace
 
@@ -58,7 +45,7 @@ dlgPreferencias::dlgPreferencias(QWidget *parent) : QDialog(parent)
     msgPreferencias->verticalHeader()->setDefaultSectionSize(kAltoFila);
     msgPreferencias->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgPreferencias->setSelectionMode(QAbstractItemView::NoSelection);
-    msgPreferencias->setIconSize(QSize(28, 28));
+    msgPreferencias->setIconSize(QSize(kLadoIcono, kLadoIcono));
     // The delete column is wide enough for a finger; the text takes the rest.
     msgPreferencias->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     msgPreferencias->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
@@ -112,7 +99,7 @@ void dlgPreferencias::CargarPreferencias()
 {
     msgPreferencias->clearContents();
     msgPreferencias->setRowCount(0);
-    const QIcon eliminar = iconoEliminar();
+    const QIcon eliminar(ImagenesPrograma::eliminar(kLadoIcono));
     for (const QString &texto : DAO_Productos().getPreferencias(producto, Categoria)) {
         if (texto.isEmpty())
             continue;

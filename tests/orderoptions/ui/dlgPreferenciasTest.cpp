@@ -3,6 +3,7 @@
 #include "PruebaOpciones.h"
 
 #include "catalogue/DAO_Productos.h"
+#include "controls/ImagenesPrograma.h"
 
 #include "support/ui/TocarPantalla.h"
 
@@ -87,7 +88,9 @@ TEST_F(dlgPreferenciasTest, UnaPreferenciaDeLaCategoriaNoSeBorraDesdeLaListaDelP
     EXPECT_EQ(dialogo->findChild<QLabel *>("lblTitulo")->text(),
               QStringLiteral("PLATOS -- BANDEJA PAISA"));
     ASSERT_THAT(filas(), ElementsAre("SIN CEBOLLA", "SIN SAL", "Incluir uno Nuevo"));
-    EXPECT_FALSE(grilla()->item(0, 1)->icon().isNull());
+    // The rows carry the program's own delete mark, the one every other grid shows.
+    EXPECT_EQ(grilla()->item(0, 1)->icon().pixmap(28).toImage(),
+              ImagenesPrograma::eliminar(28).toImage());
     EXPECT_TRUE(grilla()->item(2, 1)->icon().isNull());
 
     borrar("SIN SAL");
