@@ -123,7 +123,10 @@ TEST_F(DocumentosInventarioTest, UnNombreDeMasDe24SigueDebajoEnLaColumna10)
                 ElementsAre("CANT            NOMBRE", "===================================",
                             "12,50    Harina de trigo x 50 kil", "         o",
                             "12       Azucar refinada bulto 24", "-3       Aceite"));
-    for (const platform::PrintLine &l : impresoras->printed("Caja").first())
+    // printed() answers a copy: kept here, or the loop would walk a list already freed.
+    const QList<platform::PrintLines> impresos = impresoras->printed("Caja");
+    ASSERT_FALSE(impresos.isEmpty());
+    for (const platform::PrintLine &l : impresos.first())
         EXPECT_EQ(l.font.name, imprimir::kFuenteFactura) << l.text.toStdString();
 }
 

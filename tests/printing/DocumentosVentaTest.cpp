@@ -95,7 +95,10 @@ TEST_F(DocumentosVentaTest, LaListaUsaLaImpresoraDeFacturasConSuLetra)
 
     ASSERT_THAT(impresoras->printed("Caja"), SizeIs(1));
     EXPECT_THAT(impresoras->printed("Bar"), IsEmpty());
-    for (const platform::PrintLine &l : impresoras->printed("Caja").first())
+    // printed() answers a copy: kept here, or the loop would walk a list already freed.
+    const QList<platform::PrintLines> impresos = impresoras->printed("Caja");
+    ASSERT_FALSE(impresos.isEmpty());
+    for (const platform::PrintLine &l : impresos.first())
         EXPECT_EQ(l.font, (platform::PrintFont{"Courier 14 CPI", 10, false, false}))
             << l.text.toStdString();
 }
