@@ -4,6 +4,17 @@
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
+#include <QRegularExpression>
+
+namespace {
+
+QString iso(const QDate &d)
+{
+    return d.toString(Qt::ISODate);
+}
+
+} // namespace
+
 Recordset DAO_Konta::CuentasArbolPuc(const QString &cuenta)
 {
     // The hidden accounts are found through the code's own account and sub-account, by key.
@@ -14,6 +25,98 @@ Recordset DAO_Konta::CuentasArbolPuc(const QString &cuenta)
                        "p.Codigo) AND a.Nombre LIKE '%AJUSTES POR INFLACI%') "
                        "ORDER BY p.Codigo"),
         {cuenta + QLatin1Char('%')});
+}
+
+Recordset DAO_Konta::CuentasNivelPuc(int largo, const QString &padre)
+{
+    return ConexionBD().Query(
+        QStringLiteral("SELECT p.Codigo AS Codigo, p.Nombre AS Nombre FROM PUC p "
+                       "WHERE LENGTH(p.Codigo) = ? AND p.Codigo LIKE ? AND NOT EXISTS (SELECT 1 "
+                       "FROM PUC a WHERE a.Codigo IN (SUBSTR(p.Codigo, 1, 4), "
+                       "SUBSTR(p.Codigo, 1, 6), p.Codigo) AND a.Nombre LIKE "
+                       "'%AJUSTES POR INFLACI%') ORDER BY p.Codigo"),
+        {largo, padre + QLatin1Char('%')});
+}
+
+QStringList DAO_Konta::CodigosPuc(const QString &base, int largo)
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT Codigo FROM PUC WHERE "
+                                                     "LENGTH(Codigo) = ? AND Codigo LIKE ? "
+                                                     "ORDER BY Codigo"),
+                                      {largo, base + QLatin1Char('%')});
+    QStringList codigos;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        codigos << rs.texto(QStringLiteral("Codigo"));
+    return codigos;
+}
+
+QString DAO_Konta::NombrePuc(const QString &codigo)
+{
+    const Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Nombre FROM PUC WHERE Codigo = ? AND Nombre <> ''"), {codigo});
+    return rs.ok() && !rs.eof() ? rs.texto(QStringLiteral("Nombre")) : QString();
+}
+
+bool DAO_Konta::RegistrarCuentaPuc(const QString &codigo, const QString &nombre, QString *error)
+{
+    const auto rechazar = [error](const QString &motivo) {
+        if (error)
+            *error = motivo;
+        return false;
+    };
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
+    if (!digitos.match(codigo).hasMatch())
+        return rechazar(QStringLiteral("No hay un codigo para la nueva cuenta"));
+    if (nombre.trimmed().isEmpty())
+        return rechazar(QStringLiteral("Escriba el nombre de la nueva cuenta"));
+    clsConnAdmin &conn = ConexionBD();
+    const Recordset existe =
+        conn.Query(QStringLiteral("SELECT Codigo FROM PUC WHERE Codigo = ?"), {codigo});
+    if (!existe.ok())
+        return rechazar(existe.errorText());
+    if (!existe.eof())
+        return rechazar(QStringLiteral("La cuenta %1 ya existe en el plan de cuentas").arg(codigo));
+    if (conn.comando(QStringLiteral("INSERT INTO PUC (Codigo, Nombre) VALUES (?, ?)"),
+                     {codigo, nombre.trimmed()}) != 1)
+        return rechazar(conn.lastError());
+    return true;
+}
+
+Recordset DAO_Konta::DiarioMes(int mes, int anio)
+{
+    const QDate inicio(anio, mes, 1);
+    return ConexionBD().Query(QStringLiteral("SELECT * FROM Konta WHERE Fecha >= ? AND Fecha < ? "
+                                             "ORDER BY Fecha, Codigo"),
+                              {iso(inicio), iso(inicio.addMonths(1))});
+}
+
+Recordset DAO_Konta::DiarioFecha(const QDate &fecha)
+{
+    return ConexionBD().Query(
+        QStringLiteral("SELECT * FROM Konta WHERE Fecha = ? ORDER BY Codigo, Concepto"),
+        {iso(fecha)});
+}
+
+Recordset DAO_Konta::DiarioCuenta(const QString &codigo)
+{
+    return ConexionBD().Query(QStringLiteral("SELECT * FROM Konta WHERE Codigo = ? ORDER BY Fecha"),
+                              {codigo});
+}
+
+Recordset DAO_Konta::MovimientosCuentaMes(const QString &codigo, int mes, int anio)
+{
+    const QDate inicio(anio, mes, 1);
+    return ConexionBD().Query(
+        QStringLiteral("SELECT * FROM Konta WHERE Codigo = ? AND Fecha >= ? AND Fecha < ? AND "
+                       "(Concepto IS NULL OR Concepto <> 'Saldo al cierre ***') ORDER BY Fecha"),
+        {codigo, iso(inicio), iso(inicio.addMonths(1))});
+}
+
+Recordset DAO_Konta::SaldoCierreCuenta(const QString &codigo, const QDate &fecha)
+{
+    return ConexionBD().Query(QStringLiteral("SELECT * FROM Konta WHERE Codigo = ? AND Fecha = ? "
+                                             "AND Concepto = 'Saldo al cierre ***'"),
+                              {codigo, iso(fecha)});
 }
 
 Recordset DAO_Konta::getComprobante(const QDate &fecha)
@@ -36,6 +139,9 @@ Recordset DAO_Konta::getComprobante(const QDate &fecha)
                                filas);
 }
 
-QVariant DAO_Konta::getBalanceComprobacion(int) { return {}; }
+QVariant DAO_Konta::getBalanceComprobacion(int)
+{
+    return {};
+}
 
 void DAO_Konta::cierreDiario() {}

@@ -1,5 +1,7 @@
 #include "FrmRMes.h"
 
+#include "PanelPlanCuentas.h"
+
 #include "accounting/ComprobanteDocumento.h"
 #include "closing/CierreContable.h"
 #include "controls/BtnGeneral.h"
@@ -274,10 +276,13 @@ void FrmRMes::construirPaneles()
     // The panels of the journal listings, the counterparty register and movement, the tax-form
     // pictures and the chart browser have no road to them on this screen yet.
     for (const auto &[nombre, titulo] :
-         {std::pair{"Frame1B", ""}, std::pair{"FrmTercero", "Registro Unico de Tercero"},
+         {std::pair{"FrmTercero", "Registro Unico de Tercero"},
           std::pair{"Frame5", ""}, std::pair{"Frame4", ""}, std::pair{"Frame3", ""},
           std::pair{"FrameTercero", "Movimiento de Tercero"}})
         marcoOculto(QString::fromLatin1(nombre), QString::fromUtf8(titulo), this);
+    Frame1B = new PanelPlanCuentas(this);
+    connect(Frame1B, &PanelPlanCuentas::DeshabilitarGrupo, this, &FrmRMes::DeshabilitarGrupo);
+    connect(Frame1B, &PanelPlanCuentas::HabilitarGrupo, this, &FrmRMes::HabilitarGrupo);
     auto *ldl = new QLabel(this);
     ldl->setObjectName(QStringLiteral("ldlTituloGeneral"));
     ldl->hide();
@@ -527,4 +532,28 @@ void FrmRMes::cmdBuscarFactura_Click()
     g->FormatoTabla();
     for (const QString &columna : encabezados)
         g->ColWidth(columna, columna == QLatin1String("Detalle") ? 3000 : 1500);
+}
+
+void FrmRMes::AbrirPlanCuentas()
+{
+    Frame1B->AbrirPlanCuentas();
+}
+
+void FrmRMes::DeshabilitarGrupo()
+{
+    habilitarGrupo(false);
+}
+
+void FrmRMes::HabilitarGrupo()
+{
+    habilitarGrupo(true);
+}
+
+void FrmRMes::habilitarGrupo(bool habilitado)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{cboMes, txtAnio, cmdPyG, cmdBalanceGeneral,
+                                                       cmdBalancePrueba, msgPrincipal})
+        w->setEnabled(habilitado);
+    mnuInformes->setEnabled(habilitado);
+    mnuCierreMensual->setEnabled(habilitado);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 class ControlPanelXP;
+class PanelPlanCuentas;
 class FlexGridReport;
 class QAction;
 class QComboBox;
@@ -49,6 +50,14 @@ public:
     void ModoComprobanteEgreso();
     void ModoFacturaCompra();
 
+    // The chart of accounts browser, opened at the nine classes. No control of the screen
+    // offers it.
+    void AbrirPlanCuentas();
+    // Switch off and on again the month and year, the statement buttons and grid and the
+    // "Informes" and "Cierre Mensual" entries, while a panel of the screen is open over them.
+    void DeshabilitarGrupo();
+    void HabilitarGrupo();
+
     // The last day of the month before the working date, set at every activation.
     [[nodiscard]] QDate fechaFinMesAnterior() const { return m_fechaFinMesAnterior; }
 
@@ -73,6 +82,7 @@ private:
     void MostrarPanelFactura(int tipo);
     void OcultarPanelFactura();
     void cargarProveedores();
+    void habilitarGrupo(bool habilitado);
     void elegirProveedor(const QStringList &fila);
 
     QMenuBar *m_menu = nullptr;
@@ -98,6 +108,8 @@ private:
     QLineEdit *txtNumeroFactura = nullptr;
     TextSearch *txtProveedorCompra = nullptr;
     FlexGridReport *fgrConsultaFactura = nullptr;
+
+    PanelPlanCuentas *Frame1B = nullptr;
 
     QDate m_fechaFinMesAnterior;
     int m_tipoDocumentoConsulta = 0;
