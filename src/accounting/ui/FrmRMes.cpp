@@ -1,6 +1,7 @@
 #include "FrmRMes.h"
 
 #include "PanelPlanCuentas.h"
+#include "PanelRegistroTercero.h"
 
 #include "accounting/ComprobanteDocumento.h"
 #include "closing/CierreContable.h"
@@ -276,10 +277,16 @@ void FrmRMes::construirPaneles()
     // The panels of the journal listings, the counterparty register and movement, the tax-form
     // pictures and the chart browser have no road to them on this screen yet.
     for (const auto &[nombre, titulo] :
-         {std::pair{"FrmTercero", "Registro Unico de Tercero"},
-          std::pair{"Frame5", ""}, std::pair{"Frame4", ""}, std::pair{"Frame3", ""},
+         {std::pair{"Frame5", ""}, std::pair{"Frame4", ""}, std::pair{"Frame3", ""},
           std::pair{"FrameTercero", "Movimiento de Tercero"}})
         marcoOculto(QString::fromLatin1(nombre), QString::fromUtf8(titulo), this);
+    FrmTercero = new PanelRegistroTercero(this);
+    connect(FrmTercero, &PanelRegistroTercero::Salir, this, [this] {
+        FrmTercero->move(FrmTercero->x(), 13000 / kTwip);
+        FrmTercero->hide();
+        HabilitarGrupo();
+        FrmTercero->findChild<QWidget *>(QStringLiteral("Txt1_0"))->setFocus();
+    });
     Frame1B = new PanelPlanCuentas(this);
     connect(Frame1B, &PanelPlanCuentas::DeshabilitarGrupo, this, &FrmRMes::DeshabilitarGrupo);
     connect(Frame1B, &PanelPlanCuentas::HabilitarGrupo, this, &FrmRMes::HabilitarGrupo);
@@ -302,6 +309,7 @@ void FrmRMes::Activar()
 {
     const QDate hoy = cfg().FechaTrabajo;
     m_fechaFinMesAnterior = hoy.addDays(-hoy.day());
+    FrmTercero->AnchosLista();
 }
 
 bool FrmRMes::event(QEvent *e)
@@ -556,4 +564,13 @@ void FrmRMes::habilitarGrupo(bool habilitado)
         w->setEnabled(habilitado);
     mnuInformes->setEnabled(habilitado);
     mnuCierreMensual->setEnabled(habilitado);
+}
+
+void FrmRMes::AbrirRegistroTercero()
+{
+    DeshabilitarGrupo();
+    FrmTercero->move(720 / kTwip, 600 / kTwip);
+    FrmTercero->show();
+    FrmTercero->raise();
+    FrmTercero->findChild<QWidget *>(QStringLiteral("Txt1_0"))->setFocus();
 }

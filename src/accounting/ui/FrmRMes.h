@@ -11,6 +11,7 @@
 
 class ControlPanelXP;
 class PanelPlanCuentas;
+class PanelRegistroTercero;
 class FlexGridReport;
 class QAction;
 class QComboBox;
@@ -50,6 +51,9 @@ public:
     void ModoComprobanteEgreso();
     void ModoFacturaCompra();
 
+    // The counterparty register panel, brought into view over the statements with the screen's
+    // own controls off. No control of the screen offers it.
+    void AbrirRegistroTercero();
     // The chart of accounts browser, opened at the nine classes. No control of the screen
     // offers it.
     void AbrirPlanCuentas();
@@ -110,6 +114,7 @@ private:
     FlexGridReport *fgrConsultaFactura = nullptr;
 
     PanelPlanCuentas *Frame1B = nullptr;
+    PanelRegistroTercero *FrmTercero = nullptr;
 
     QDate m_fechaFinMesAnterior;
     int m_tipoDocumentoConsulta = 0;
