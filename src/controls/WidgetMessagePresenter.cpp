@@ -100,10 +100,16 @@ std::optional<double> WidgetMessagePresenter::askNumber(const QString &prompt, c
     return box.resultado();
 }
 
+WidgetMessagePresenter::FormularioCantidad &WidgetMessagePresenter::formularioCantidad()
+{
+    static FormularioCantidad instalado;
+    return instalado;
+}
+
 std::optional<double> WidgetMessagePresenter::askQuantity()
 {
-    // The quantity form with the scale reading belongs to order taking; until it is part of the
-    // program the number box asks for the quantity, starting at 1.
+    if (formularioCantidad())
+        return formularioCantidad()();
     return askNumber(QStringLiteral("Cantidad"), cfg().cfgNombreEstablecimiento, 1, 0, 0);
 }
 

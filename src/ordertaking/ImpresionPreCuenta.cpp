@@ -6,12 +6,16 @@
 #include "data/clsConnAdmin.h"
 
 imprimir::EstadoDocumento ImpresionPreCuenta::Imprimir(const Datos &d,
-                                                       const QList<clsComandas> &precios)
+                                                       const QList<clsComandas> &precios,
+                                                       QString *error)
 {
     imprimir imp;
     const auto preFactura = [&] {
-        return imp.PreFactura(d.mesa, d.descuento, 0, false, d.conPropina, d.medioPago, false,
-                              d.cupones, 0);
+        const imprimir::EstadoDocumento estado = imp.PreFactura(
+            d.mesa, d.descuento, 0, false, d.conPropina, d.medioPago, false, d.cupones, 0);
+        if (error)
+            *error = imp.error();
+        return estado;
     };
     if (precios.isEmpty())
         return preFactura();
@@ -20,6 +24,8 @@ imprimir::EstadoDocumento ImpresionPreCuenta::Imprimir(const Datos &d,
     Transaccion t(ConexionBD());
     if (!DAO_Comandas().setCambioPreciosComanda(d.mesa, precios, true)) {
         t.rollback();
+        if (error)
+            *error = ConexionBD().lastError();
         return imprimir::EstadoDocumento::NoImpreso;
     }
     const imprimir::EstadoDocumento estado = preFactura();

@@ -25,6 +25,7 @@ public:
     // precios: the account's lines at the list's prices (by IdComanda); empty for the stored
     // prices. How the print ended; a pre-bill at list prices ends Pendiente when it was handed
     // to the printer after the prices were undone (a failure then is shown to the operator).
-    static imprimir::EstadoDocumento Imprimir(const Datos &datos,
-                                              const QList<clsComandas> &precios);
+    // On NoImpreso the reason is in *error.
+    static imprimir::EstadoDocumento Imprimir(const Datos &datos, const QList<clsComandas> &precios,
+                                              QString *error = nullptr);
 };

@@ -1,6 +1,8 @@
-// The lists of the table map and the products on sale, put back around every test with the other
-// process-wide values (ValoresProceso).
+// The lists of the table map and the products on sale, and the order tickets' printer, put back
+// around every test with the other process-wide values (ValoresProceso).
 #include "ordertaking/ModuleMesas.h"
+
+#include "orders/EnlaceImpresionComandas.h"
 
 #include "catalogue/ProductosVenta.h"
 
@@ -12,6 +14,7 @@ const bool registrado = ValoresProceso::agregar([] {
     setListaZonas({});
     setListaMesas({});
     setProductosVenta({}, {});
+    EnlaceImpresionComandas::setComandaFactura({});
 });
 
 } // namespace

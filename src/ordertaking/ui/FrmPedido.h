@@ -85,6 +85,9 @@ public:
     [[nodiscard]] int anchoCuenta() const { return m_anchoCuenta; }
     [[nodiscard]] GrillaPedido &grilla() { return m_grilla; }
     [[nodiscard]] PanelPago *ctlPosPago() const { return m_ctlPosPago; }
+    // The price list the lines are priced by (0: the base prices); kept until the next choice.
+    [[nodiscard]] qint16 listaPrecio() const { return m_listaPrecio; }
+    [[nodiscard]] qint32 idRecomendadoCuenta() const { return m_idRecomendadoCuenta; }
 
     // ---- The account panel and its grids ----
     // Clears the account panel for a new load or new entry: captions, discount, transfer picks,
@@ -103,6 +106,52 @@ public:
     void CargarPedidoMesa();
     // The grid as order lines of the current account (idEmpleado: the employee chosen, or 0).
     [[nodiscard]] QList<clsComandas> ConvertirPedido(qint32 idEmpleado) const;
+
+    // ---- Saving, paying and re-pricing ----
+    // Stores the new lines of the grid in their account (a new delivery takes its number),
+    // asking the persons of a table opened now, the means of a delivery and the employee when
+    // the settings ask for them. False when nothing was stored for a failure: the lines stay on
+    // screen.
+    bool GrabarPedido();
+    // Hands the account to the payment panel and shows it; without a panel, says that payment
+    // is not available yet.
+    void Pagar();
+    // Re-prices the grid's lines by the current price list and recomputes the totals.
+    void AplicarListaPrecio();
+    // A preference note for the last line, when its product or category has preferences.
+    void EditarPreferencias();
+    // Prints the last invoice of the day again.
+    void ReimprimirUltimaFactura();
+
+    // ---- Actions on the account ----
+    void ImprimirPreCuenta();
+    // Mode 4: the next table pressed takes every line of the account.
+    void IniciarTrasladoMesa();
+    // Mode 5: lines touched in the grid, then the table pressed, take them.
+    void IniciarTrasladoProductos();
+    // A discount on the whole account, kept as a percentage.
+    void RegistrarDescuento();
+    void AbrirMonedero();
+    void MostrarDevoluciones();
+    void AsignarCliente();
+    void AsignarRecomendador();
+    // A new delivery for the customer found or registered in the delivery dialog.
+    void ModoDomicilio();
+    // The delivery selected in the delivery list has gone out.
+    void BtnSalidaDomicilio_Click();
+    // Widens the account panel to show notes and discounts, or back.
+    void cmdDetallePedido_Click();
+    // A touch on a line of the order grid (row from 1) in a column: a quantity, a note, a line
+    // discount or, in mode 5, a line picked for the transfer.
+    void msgPedido_Click(int fila, int columna);
+    // Enter in the note editor: the note goes to its line (and to the stored line in map mode).
+    void TxtOp_Enter();
+    // Enter in the delivery note box: stored as the delivery's note.
+    void TextDetalleDomicilio_Enter();
+    // A key of the category pad: Enter gives the product pad the focus, any other a shortcut.
+    void mzCategorias_KeyDown(int KeyCode);
+    // The pads' shortcuts by Windows key code.
+    void AtajoTeclado(int KeyCode);
 
     // ---- Views ----
     // Back to the starting view with no account: the map (or the counter or code entry, by the
@@ -147,6 +196,7 @@ signals:
     void Unload();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -169,6 +219,11 @@ private:
     void cargarMostrador();
     void mostrarCliente(const CuentaFactura &cuenta);
     void noDisponible(const QString &caption);
+    // The quantity asked with the scale's form or the number box; "Cantidad no valida" for 0 or
+    // less. Nothing when the number box was cancelled.
+    std::optional<double> pedirCantidad();
+    // The notice banner over the screen, with that text.
+    void aviso(const QString &texto);
     void timer1_Timer();
     void mapaRedimensionado();
 
@@ -209,4 +264,8 @@ private:
     double m_descuentoProductos = 0;
     qint16 m_cuponesGroupon = 0;
     int m_anchoCuenta = 5000;
+    qint16 m_listaPrecio = 0;
+    qint32 m_idRecomendadoCuenta = 0;
+    // The account on screen had no pending line when it was opened (a table opened now).
+    bool m_cuentaNueva = false;
 };

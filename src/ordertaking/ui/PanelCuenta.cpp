@@ -8,12 +8,13 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -83,9 +84,11 @@ void PanelCuenta::construirGrillas(GrillaPedido *modelo)
     m_cmdDetallePedido = ControlesPedido::boton(QStringLiteral("cmdDetallePedido"),
                                                 QStringLiteral("Ver Detalle"), this);
 
-    // The note editor lies over a "Detalle" cell while a note is typed.
-    m_txtOp = new QLineEdit(this);
+    // The note editor lies over a "Detalle" cell while a note is typed; a note may take
+    // several lines.
+    m_txtOp = new QPlainTextEdit(this);
     m_txtOp->setObjectName(QStringLiteral("TxtOp"));
+    m_txtOp->setTabChangesFocus(true);
     m_txtOp->hide();
 
     m_msgTotalesCuenta = new QTableWidget(0, 2, this);
@@ -202,4 +205,45 @@ void PanelCuenta::mostrarTotales(const QList<FilaTotal> &filas)
     }
     m_msgTotalesCuenta->setFixedHeight(int(filas.size()) * kAltoFilaTotal +
                                        2 * m_msgTotalesCuenta->frameWidth());
+}
+
+void PanelCuenta::mostrarRecomendador(const QString &nombre, const QString &documento)
+{
+    m_lblNombreRecomendador->setText(nombre);
+    m_lblDocumentoRecomendador->setText(documento);
+    m_cmdAsignaRecomendador->hide();
+}
+
+void PanelCuenta::mostrarDetalle(bool detalle, int anchoCuenta)
+{
+    const int detalleCol = GrillaPedido::Columna(QStringLiteral("Detalle"));
+    const int descuentoCol = GrillaPedido::Columna(QStringLiteral("Descuento"));
+    setFixedWidth(ControlesPedido::px(detalle ? anchoCuenta + 5000 : anchoCuenta));
+    m_msgPedido->setColumnHidden(detalleCol, !detalle);
+    m_msgPedido->setColumnWidth(detalleCol, detalle ? ControlesPedido::px(3900) : 0);
+    if (detalle) {
+        m_msgPedido->setColumnHidden(descuentoCol, false);
+        m_msgPedido->setColumnWidth(descuentoCol, ControlesPedido::px(1200));
+    }
+    const int alto = std::max(ControlesPedido::px(detalle ? 1000 : 500),
+                              ControlesPedido::kAltoTactil);
+    m_msgPedido->verticalHeader()->setDefaultSectionSize(alto);
+    for (int r = 0; r < m_msgPedido->model()->rowCount(); ++r)
+        m_msgPedido->setRowHeight(r, alto);
+}
+
+void PanelCuenta::altoFilaNota(int fila, const QString &nota)
+{
+    const qsizetype lineas = nota.split(QStringLiteral("\r\n")).size();
+    const int twips = 800 + 300 * int(std::max<qsizetype>(0, lineas - 2));
+    m_msgPedido->setRowHeight(fila - 1,
+                              std::max(ControlesPedido::px(twips), ControlesPedido::kAltoTactil));
+}
+
+void PanelCuenta::pintarFondoGrilla(const QColor &color)
+{
+    m_msgPedido->setProperty("BackColorBkg", color);
+    m_msgPedido->setStyleSheet(QStringLiteral("QTableView { background: %1; } "
+                                              "QScrollBar:vertical { width: 28px; }")
+                                   .arg(color.name()));
 }

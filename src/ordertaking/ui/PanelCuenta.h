@@ -3,11 +3,12 @@
 #include "ordertaking/CalculoTotalesCuenta.h"
 
 #include <QFrame>
+#include <QColor>
 #include <QList>
 
 class GrillaPedido;
 class QLabel;
-class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 class QTableWidget;
@@ -27,12 +28,22 @@ public:
     void mostrarCliente(const QString &nombre, const QString &telefono, const QString &direccion);
     // The rows of the totals grid, the amounts as money text; the grid takes their height.
     void mostrarTotales(const QList<FilaTotal> &filas);
+    // The recommender's name and document in its block; its button hides.
+    void mostrarRecomendador(const QString &nombre, const QString &documento);
+    // The detail view (notes and discounts shown, the panel 5000 twips wider, taller rows) or
+    // the normal one, for an account width in twips.
+    void mostrarDetalle(bool detalle, int anchoCuenta);
+    // The height of a line's row for its note: 800 twips, 300 more for each line of the note
+    // beyond the second (never under a finger's height).
+    void altoFilaNota(int fila, const QString &nota);
+    // The background of the order grid (white, or the transfer's colour while lines are picked).
+    void pintarFondoGrilla(const QColor &color);
 
     [[nodiscard]] QLabel *lblMesa() const { return m_lblMesa; }
     [[nodiscard]] QLabel *lblMesero() const { return m_lblMesero; }
     [[nodiscard]] QTableView *msgPedido() const { return m_msgPedido; }
     [[nodiscard]] QPushButton *cmdDetallePedido() const { return m_cmdDetallePedido; }
-    [[nodiscard]] QLineEdit *TxtOp() const { return m_txtOp; }
+    [[nodiscard]] QPlainTextEdit *TxtOp() const { return m_txtOp; }
     [[nodiscard]] QTableWidget *msgTotalesCuenta() const { return m_msgTotalesCuenta; }
     [[nodiscard]] QFrame *pctDatosCliente() const { return m_pctDatosCliente; }
     [[nodiscard]] QFrame *pctDatosRecomendado() const { return m_pctDatosRecomendado; }
@@ -41,6 +52,8 @@ public:
     [[nodiscard]] QLabel *LabelDireccion() const { return m_labelDireccion; }
     [[nodiscard]] QPushButton *cmdAsignarCliente() const { return m_cmdAsignarCliente; }
     [[nodiscard]] QPushButton *cmdAsignaRecomendador() const { return m_cmdAsignaRecomendador; }
+    [[nodiscard]] QLabel *lblNombreRecomendador() const { return m_lblNombreRecomendador; }
+    [[nodiscard]] QLabel *lblDocumentoRecomendador() const { return m_lblDocumentoRecomendador; }
 
 private:
     void construirGrillas(GrillaPedido *modelo);
@@ -50,7 +63,7 @@ private:
     QLabel *m_lblMesero = nullptr;
     QTableView *m_msgPedido = nullptr;
     QPushButton *m_cmdDetallePedido = nullptr;
-    QLineEdit *m_txtOp = nullptr;
+    QPlainTextEdit *m_txtOp = nullptr;
     QTableWidget *m_msgTotalesCuenta = nullptr;
     QFrame *m_pctDatosCliente = nullptr;
     QLabel *m_labelNombre = nullptr;

@@ -220,3 +220,10 @@ bool VistaMapaMesas::eventFilter(QObject *watched, QEvent *event)
     }
     return QTabWidget::eventFilter(watched, event);
 }
+
+void VistaMapaMesas::pintarZona(const QColor &color)
+{
+    m_pctZona->setProperty("BackColor", color);
+    m_pctZona->setStyleSheet(
+        QStringLiteral("QLabel#pctZona { background: %1; }").arg(color.name()));
+}

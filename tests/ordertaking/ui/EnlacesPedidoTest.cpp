@@ -2,6 +2,10 @@
 
 #include "PruebaFrmPedido.h"
 
+#include "ordertaking/ui/frmManejoComandas.h"
+
+#include "controls/WidgetMessagePresenter.h"
+
 #include "login/ui/EnlacesInicio.h"
 #include "login/ui/Frmmesero.h"
 #include "login/ui/MenuOpciones.h"
@@ -59,6 +63,21 @@ TEST_F(EnlacesPedidoTest, EnUnTerminalCerrarLaPantallaCierraLaSesion)
     EXPECT_EQ(login.findChildren<FrmPedido *>().size(), 1);
     EXPECT_TRUE(pedido->isVisible());
     EXPECT_TRUE(pedido->mesaActual().isEmpty());
+}
+
+TEST_F(EnlacesPedidoTest, OpcionesDeComandaAbreSuVentanaYLaCantidadUsaLaBascula)
+{
+    MenuOpciones menu;
+    QWidget *abierta = nullptr;
+
+    menu.abrirOpcion(QStringLiteral("Opciones de Comanda"), UsuarioActual(),
+                     [&](QWidget *w) { abierta = w; });
+
+    ASSERT_NE(qobject_cast<frmManejoComandas *>(abierta), nullptr);
+    EXPECT_TRUE(abierta->isVisible());
+    abierta->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(bool(WidgetMessagePresenter::formularioCantidad()));
 }
 
 } // namespace

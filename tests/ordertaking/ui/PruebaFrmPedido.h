@@ -42,10 +42,54 @@ public:
     {
         llamadas << QStringLiteral("preferencias %1|%2").arg(producto, categoria);
     }
+    void corregir() override { llamadas << QStringLiteral("corregir"); }
+    qint16 listaPrecio() override
+    {
+        llamadas << QStringLiteral("listaPrecio");
+        return lista;
+    }
+    Domicilio domicilio() override
+    {
+        llamadas << QStringLiteral("domicilio");
+        return clienteDomicilio;
+    }
+    Descuento descuento() override
+    {
+        llamadas << QStringLiteral("descuento");
+        return elDescuento;
+    }
+    QString medioPago() override
+    {
+        llamadas << QStringLiteral("medioPago");
+        return medio;
+    }
+    qint32 elegirEmpleado(const QString &filtroAcceso) override
+    {
+        llamadas << QStringLiteral("empleado ") + filtroAcceso;
+        return empleado;
+    }
+    Tercero asignarCliente(bool industrial) override
+    {
+        llamadas << (industrial ? QStringLiteral("cliente industrial") : QStringLiteral("cliente"));
+        return cliente;
+    }
+    Tercero asignarRecomendador() override
+    {
+        llamadas << QStringLiteral("recomendador");
+        return recomendador;
+    }
+    void devoluciones() override { llamadas << QStringLiteral("devoluciones"); }
 
     std::deque<Acompanamiento> acompanamientos;
     QString detalle;
     QStringList llamadas;
+    qint16 lista = 0;
+    Domicilio clienteDomicilio;
+    Descuento elDescuento;
+    QString medio;
+    qint32 empleado = 0;
+    Tercero cliente;
+    Tercero recomendador;
 };
 
 // A payment panel that records the nine arguments of every account it was handed and raises its

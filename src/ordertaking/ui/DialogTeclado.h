@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <QMap>
+#include <QString>
+
+class QFrame;
+class QLineEdit;
+class QPushButton;
+
+// The touch keyboard: its keys type into its own text box (TxtTeclado) at the caret, as
+// keystrokes would. "ENTER" gives the box an Enter and hides the keyboard with the text kept for
+// the caller; "Retro" deletes the last character (of the text without trailing blanks), "Borrar"
+// empties the box, gives it an Enter and hides the keys. Every showing starts empty. Keys are
+// found by index as Label1_<index>: 42 "A", 1 to 25 "B" to "Z", 28 "Ñ", 26 "ESPACIO",
+// 27 "ENTER", 29 and 41 ".", 30 ",", 31 to 39 "1" to "9", 40 "0", 43 "Retro", 44 "Borrar".
+class DialogTeclado : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogTeclado(QWidget *parent = nullptr);
+    ~DialogTeclado() override;
+
+    // The box typed into; a caller may mask it (the login sets the password mode) before showing.
+    [[nodiscard]] QLineEdit *TxtTeclado() const { return m_txtTeclado; }
+    [[nodiscard]] QFrame *Picture1() const { return m_picture1; }
+    [[nodiscard]] QPushButton *Label1(int indice) const;
+
+    // The caption of a key by its index; empty for an index without a key.
+    static QString textoTecla(int indice);
+    // A key touched: its action on the box.
+    void Label1_Click(int indice);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void construir();
+    void enter();
+
+    QLineEdit *m_txtTeclado = nullptr;
+    QFrame *m_picture1 = nullptr;
+    QMap<int, QPushButton *> m_teclas;
+};

@@ -1,0 +1,161 @@
+#include "ordertaking/ui/DialogDomicilios.h"
+
+#include "controls/BtnGeneral.h"
+#include "controls/FlexGridReport.h"
+#include "controls/TextSearch.h"
+#include "controls/TextValidador.h"
+
+#include "data/Recordset.h"
+#include "data/clsConnAdmin.h"
+
+#include "support/PruebaConBase.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using Kind = MessagePresenter::Kind;
+
+namespace {
+
+// Two customers named alike: 40 "ANA LOPEZ" (phone 3001112233), who bought soup, and 41 "ANA
+// LOPEZ" (phone 3109998877).
+class DialogDomiciliosTest : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        for (const auto &[id, telefono] :
+             {std::pair{40, "3001112233"}, std::pair{41, "3109998877"}})
+            ASSERT_GE(ConexionBD().Insert("INSERT INTO TERCEROS (idTercero, Nombre, Telefono1, "
+                                          "Direccion, IdDocumento, cliente) VALUES (?, 'ANA LOPEZ', "
+                                          "?, 'CALLE 1', ?, TRUE)",
+                                          {id, QString::fromUtf8(telefono),
+                                           QString::fromUtf8(telefono)}),
+                      0);
+        ASSERT_GE(ConexionBD().Insert("INSERT INTO COMANDAS (NombreProducto, Cantidad, Valor, "
+                                      "Concepto, Tercero, idmesa, Fecha) VALUES ('SOPA', -2, 8000, "
+                                      "'Ventas', '40', '2001', '2024-03-05')"),
+                  0);
+        dialogo.show();
+        QApplication::processEvents();
+    }
+
+    QWidget *guardar() const
+    {
+        return dialogo.findChild<BtnGeneral *>(QStringLiteral("CommandCargarRegistro"));
+    }
+    void escribirNombre(const QString &texto)
+    {
+        dialogo.findChild<TextSearch *>(QStringLiteral("txtNombre"))
+            ->findChild<QLineEdit *>()
+            ->setText(texto);
+    }
+    static QStringList tercero(int id)
+    {
+        Recordset rs = ConexionBD().Query(
+            "SELECT Nombre, Telefono1, Direccion, IdDocumento FROM TERCEROS WHERE idTercero = ?",
+            {id});
+        if (!rs.ok() || rs.eof())
+            return {};
+        return {rs.texto("Nombre"), rs.texto("Telefono1"), rs.texto("Direccion"),
+                rs.texto("IdDocumento")};
+    }
+
+    DialogDomicilios dialogo;
+};
+
+TEST_F(DialogDomiciliosTest, ElBotonDeGuardarAparececonDosPalabras)
+{
+    escribirNombre(QStringLiteral("ANA"));
+    EXPECT_FALSE(guardar()->isVisible());
+    escribirNombre(QStringLiteral("  ANA  "));
+    EXPECT_FALSE(guardar()->isVisible());
+    escribirNombre(QStringLiteral("ANA LOPEZ"));
+    EXPECT_TRUE(guardar()->isVisible());
+}
+
+TEST_F(DialogDomiciliosTest, CadaDatoQueFaltaSeDiceEnOrden)
+{
+    const int terceros = contar("SELECT COUNT(*) FROM TERCEROS");
+    dialogos->expectMessage(Kind::Error);
+    dialogos->expectMessage(Kind::Error);
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_FALSE(dialogo.Grabar());
+    dialogo.txtTelefono()->Text(QStringLiteral("3005556677"));
+    EXPECT_FALSE(dialogo.Grabar());
+    dialogo.txtNombre()->Text(QStringLiteral("PEDRO PEREZ"));
+    EXPECT_FALSE(dialogo.Grabar());
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre("Debe escribir un numero de telefono",
+                                               "Debe escribir un valor de nombre",
+                                               "Debe escribir un valor de dirección"));
+    EXPECT_EQ(dialogos->shown().first().title, QStringLiteral("Error en los datos"));
+    EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS"), terceros);
+}
+
+TEST_F(DialogDomiciliosTest, ElegidoPorTelefonoSeActualizaEseYNoSuHomonimo)
+{
+    dialogo.ElegirResultado({QStringLiteral("41"), QStringLiteral("ANA LOPEZ"),
+                             QStringLiteral("3109998877")},
+                            true);
+    EXPECT_EQ(dialogo.txtNombre()->Text(), QStringLiteral("ANA LOPEZ"));
+    EXPECT_EQ(dialogo.txtDireccion()->Text(), QStringLiteral("CALLE 1"));
+    EXPECT_TRUE(guardar()->isVisible());
+    dialogo.txtDireccion()->Text(QStringLiteral("CARRERA 9 # 12-30"));
+
+    ASSERT_TRUE(dialogo.Grabar());
+
+    EXPECT_EQ(dialogo.idCliente, 41);
+    EXPECT_THAT(tercero(41), ElementsAre("ANA LOPEZ", "3109998877", "CARRERA 9 # 12-30",
+                                         "3109998877"));
+    EXPECT_THAT(tercero(40), ElementsAre("ANA LOPEZ", "3001112233", "CALLE 1", "3001112233"));
+    EXPECT_FALSE(dialogo.isVisible());
+}
+
+TEST_F(DialogDomiciliosTest, UnClienteNuevoSeRegistraComoCliente)
+{
+    dialogo.txtTelefono()->Text(QStringLiteral("3005556677"));
+    escribirNombre(QStringLiteral("ANA LOPEZ"));
+    dialogo.txtDireccion()->Text(QStringLiteral("CALLE 80"));
+
+    ASSERT_TRUE(dialogo.Grabar());
+
+    EXPECT_GT(dialogo.idCliente, 0);
+    EXPECT_NE(dialogo.idCliente, 40);
+    EXPECT_NE(dialogo.idCliente, 41);
+    EXPECT_THAT(tercero(dialogo.idCliente),
+                ElementsAre("ANA LOPEZ", "3005556677", "CALLE 80 ", "3005556677"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS WHERE cliente = TRUE AND idTercero = ?",
+                     {dialogo.idCliente}),
+              1);
+    EXPECT_THAT(tercero(40), ElementsAre("ANA LOPEZ", "3001112233", "CALLE 1", "3001112233"));
+}
+
+TEST_F(DialogDomiciliosTest, ElegirMuestraLoQueSueleComprarYOtroNombreEsOtroCliente)
+{
+    dialogo.ElegirResultado({QStringLiteral("40")}, false);
+    auto *preferencias = dialogo.findChild<FlexGridReport *>(QStringLiteral("fgrPreferencias"));
+    ASSERT_EQ(preferencias->rows(), 2);
+    EXPECT_EQ(preferencias->TextMatrix(1, QStringLiteral("Producto")), QStringLiteral("SOPA"));
+    EXPECT_EQ(preferencias->TextMatrix(1, QStringLiteral("CANT")), QStringLiteral("2"));
+
+    escribirNombre(QStringLiteral("ANA MARIA LOPEZ"));
+    EXPECT_EQ(dialogo.idCliente, 0);
+}
+
+TEST_F(DialogDomiciliosTest, CerrarloNoDejaCliente)
+{
+    dialogo.ElegirResultado({QStringLiteral("40")}, true);
+
+    dialogo.close();
+
+    EXPECT_EQ(dialogo.idCliente, 0);
+}
+
+} // namespace
