@@ -120,7 +120,7 @@ public:
     bool CargarTabla(Recordset &rs) override;
     // Loads rows that stay out of sight until the next filter.
     bool CargarTablaAuxiliar(Recordset &rs);
-    void PintarFila(int fila, const QColor &Color);
+    void PintarFila(int fila, const QColor &Color) override;
     void Limpiar() override;
     // Appends a row: the data columns' texts separated by TAB.
     void AddItem(const QString &fila) override;

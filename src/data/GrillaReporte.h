@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QVariant>
 
@@ -19,4 +20,6 @@ public:
     virtual void AddItem(const QString &fila) = 0;
     // Width of a data column (0 the first), in twips.
     virtual void ColWidth(const QVariant &Columna, int ancho) = 0;
+    // Background of a whole row (1 the first data row); a grid without colours ignores it.
+    virtual void PintarFila(int fila, const QColor &Color) { Q_UNUSED(fila) Q_UNUSED(Color) }
 };

@@ -1,20 +1,29 @@
 #pragma once
 
 #include "FichaItemInventar.h"
+#include "LineaConsumoItem.h"
+#include "SaldoItemInventar.h"
 
 #include "data/FichaInsumo.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
+#include <optional>
+#include <utility>
+
+class GrillaReporte;
 class Recordset;
 
 // The supply catalogue INSUMOS: loads one stock item into a FichaInsumo, gives new items their
 // code and stores them, rewrites and deletes them, and keeps the inventory lists (settings rows
-// "Inventario" followed by a number). Registrations and modifications write their audit row and
-// their outbox row (table code 1) in the same transaction as the item; a deletion queues one "E"
-// row per deleted row. It holds no state.
+// "Inventario" followed by a number); it also reads and writes the older item table INVENTAR,
+// now chiefly the expense concepts. Registrations and modifications of supplies write their audit
+// row and their outbox row (table code 1) in the same transaction as the item; a deletion queues
+// one "E" row per deleted row. It holds no state but the factor of the unit asked last of
+// unidad_fundamental.
 class DAO_Inventar {
 public:
     // Every supply (codes of more than 4 characters; shorter ones are classification groups), by
@@ -117,12 +126,9 @@ public:
     // CATEGORIA and the rank identificador, by rank and name. In operating mode 4: the items that
     // are products, with their product category and barcode, matched on category and name.
     QString getNombresInsumosSql(int resultados, bool Raiz);
+
     // ---- What the purchase and expense screens offer ----------------------------------------
 
-    // The expense concepts of the older item table (every row but the two cash-transfer
-    // concepts and "*"), by name, each with Nombre, its account as Codigo and the picture of its
-    // button as Control; one empty record when there is none.
-    QList<FichaItemInventar> getListaGastos();
     // What a purchase line can name, by name: the raw materials (codes of more than 4
     // characters, category "Materia Prima"; only those counted in "Unidad" unless "Manejo
     // Inventario Sin Presentaciones" is on) with CODIGOAB their code, Nombre, CODIGOC
@@ -146,21 +152,153 @@ public:
     // name, with Codigo, Nombre and Img, by code.
     Recordset getlistaOpcionesAB();
 
+    // ---- Lists, search statements and inventory lists ------------------------------------------
+
+    // The supplies that are not products, then those that are (ESPRODUCTO 'False' / 'True'),
+    // by name, with MEDIDA, CATEGORIA, costo, costoestimado, Stock and stockMx: of one inventory
+    // list when lInventario is above 0, else only base supplies with Raiz, else all.
+    Recordset getNombresInsumosRs(bool Raiz, qint16 lInventario);
+    // The count sheet of one inventory list: CODIGO, NOMBRE, UINVF and CANTIDAD of the last count,
+    // PADRE and MEDIDA, by code.
+    Recordset getListaUltimoRegistroRs(qint16 lInsumo);
+    // CODIGO and Nombre of the raw materials, by name.
+    Recordset getNombresMateriaPrima();
+    // CODIGO and Nombre of the products in process or finished counted in units, by name.
+    Recordset getNombresProductoProceso();
+    // IDPRODUCTO and PRODUCTO of the products that have related supplies.
+    Recordset getNombresInsumosRelacionados();
+    // The supplies other than finished products (of one list when above 0), not products then
+    // products, by code and name: CODIGO, NOMBRE, ESPRODUCTO, MEDIDA, CATEGORIA, Stock, StockMx,
+    // UInvF, UInvC and the balance of the last close as Saldo.
+    Recordset getSaldosInsumosRs(qint16 lInventario);
+    // The kardex's names (CODIGO, Nombre) of the supplies with eight-character codes: raw
+    // materials only with materiaPrima; else, when soloInsumos holds false, with the names of the
+    // older items (empty code) but the two cash-transfer concepts; by name.
+    Recordset listaNombres(bool materiaPrima, const QVariant &soloInsumos);
+    // The names of the inventory lists that have one, by list number, from element 1; element 0
+    // is always empty (the only one when there is none).
+    QStringList ListaTipos();
+    // The supplies whose name contains the text, by code, with CODIGO, NOMBRE, MEDIDA and the
+    // marks M (raw material "1"), P (other "1") and V ("1" when Padre is "1"), narrowed by the
+    // three flags; classification group rows are always listed. With no flag set, the name is
+    // not looked at. The first argument is not used.
+    Recordset listaInsumos(int Filtro, const QString &Nombre, bool Materia, bool Proceso,
+                           bool venta);
+    // The items that can be produced (not raw material, counted in units): CODIGO, NOMBRE,
+    // MEDIDA and costo, by code.
+    Recordset listaInsumosProceso();
+    // Every row of the catalogue against the inventory lists: CODIGO, NOMBRE, then one column per
+    // list number present (ascending, titled by the number), "XXX" under the row's own list. A
+    // failed read is told and comes back failed.
+    Recordset getTablaCategorias();
+    // With a date in the third argument, the supplies counted at least once in the ledger's
+    // history; otherwise those of getNombresInsumosRs (Raiz, all lists); each with Nombre,
+    // Codigo, EsProducto, Medida, Categoria, Costo and CostoEstimado. One empty record when none.
+    QList<FichaInsumo> getInsumosConRegistro(bool Raiz, int, const QString &fecha);
+
     // ---- The older item table INVENTAR: the expense concepts ----------------------------------
 
     // The first item of that exact name, with the names of its account and of the account's
-    // ancestors in the chart; an empty record (idrg 0) when there is none or the read failed.
+    // ancestors in the chart, from the most general down, one a line, the item's own account
+    // followed by three blanks and one more line break at the end per ancestor found; an empty
+    // record (idrg 0) when there is none or the read failed.
     FichaItemInventar getItemInventar(const QString &nombre);
+    // Nombre, CODIGOC (its account) and control of the expense concepts (every row but the two
+    // cash-transfer concepts and "*"), by name.
+    Recordset getNombresGastosRs();
+    // The same as records with Nombre, Codigo and Control; one empty record when there is none.
+    QList<FichaItemInventar> getListaGastos();
     // The names that contain the text, by name, every one but the placeholder "*" (the
     // cash-transfer concepts included); one empty name when none matches. codigo is not used.
     QStringList ListaNombresGastos(const QString &nombre, qint32 codigo = 0);
-    // Registers a concept: its account, name and type, counted in "UNIDAD" and dated today. False
-    // when nothing was stored (the operator has been told why).
+    // Registers a concept: its account, name and type, counted in "UNIDAD", dated today and shown
+    // with the first picture. A name already stored (in any letter case) is refused. False when
+    // nothing was stored (the operator has been told why).
     bool RegistrarEgreso(const FichaItemInventar &item);
     // Rewrites the first item of the record's name: portion, type, account, unit, units per
     // portion, list and stock limits, and marks it changed; its name, date and counts stay.
-    // False when the write failed (the operator has been told why).
+    // False when no item has the name or the write failed.
     bool modificarItemInventar(const FichaItemInventar &item);
+    // The names whose account is not of the purchases group ("62"), but the cash-transfer
+    // concepts, by name; one empty name when none.
+    QStringList listaEgresos();
+    // NOMBREPRODUCTO, CANTIDAD, VALORES (money text) and FECHA of the open period's outflow lines
+    // of that name and of the summary rows of that name of the last 90 days.
+    Recordset getHistoricoGastos(const QString &nombre);
+
+    // ---- The older items kept by name ----------------------------------------------------------
+
+    // The names that contain the text, but "*".
+    Recordset listaProductos(const QString &nombre);
+    // Portion, unit, units per portion and list of the first item of that name; "" or 0 when
+    // there is none.
+    QString porcion_insumo(const QString &nombre);
+    QString MedidaInsumo(const QString &nombre);
+    double CantidadMedidaInsumo(const QString &nombre);
+    qint16 NumeroFiltro(const QString &nombre);
+    // The largest factor of a unit (the name is upper-cased in the caller's variable) among the
+    // conversions; 1 when it has none. The unit asked last is answered again without a query.
+    double unidad_fundamental(QString &nombre);
+    // The names of one list that contain the text, by name, from element 1 (element 0 empty).
+    QStringList ListaNombresInsumosFiltro(qint16 filtro, const QString &nombre);
+    // The distinct portions, from element 1 (element 0 empty).
+    QStringList ListaPorciones();
+    // Nombre and Porcion of the items whose name contains the text.
+    Recordset ListaInsumosMedida(const QString &nombre);
+    // Stores the balance of the items of that name. False when the write failed.
+    bool ActualizarSaldos(const QString &nombre, double saldo);
+    // The first five recipe products that are counted items whose name contains the text, with
+    // their PORCION, by product.
+    Recordset SubProductosProduccion(const QString &nombre);
+
+    // A balance with every figure 0 or empty.
+    SaldoItemInventar limpiarSaldoItem();
+    SaldoItemInventar getSaldoItemVacio(const FichaItemInventar &item, const QString &fecha);
+    // The item's count plus the summary rows of its name after the count's date, counts aside.
+    double getSaldoActualItem(const FichaItemInventar &item);
+    // The item's newest count on or before the date (at any date when it is none); without one,
+    // 0 on 1 January of the clock's year.
+    SaldoItemInventar getUltimoConteoItem(const FichaItemInventar &item, const QString &fecha);
+    // Between the two dates, both included (the first alone when the second is empty): recipe
+    // consumption by product, the item's own sales when no recipe of its name consumed it,
+    // purchases and ledger movements, and the balance they make.
+    SaldoItemInventar getMovimientosItem(const FichaItemInventar &item, const QString &desde,
+                                         const QString &hasta = {});
+    // getMovimientosItem with the count figures of getDiferenciaConteoItem when the summary holds
+    // a count of the item on the first date.
+    SaldoItemInventar getResumenItem(const FichaItemInventar &item, const QString &desde,
+                                     const QString &hasta);
+    // The item's last count on or before the date against what the previous count (or the start
+    // of the year) and the movements since make: the theoretical balance and the difference.
+    SaldoItemInventar getDiferenciaConteoItem(const FichaItemInventar &item, const QString &fecha);
+    // A count in portions of the item, dated the day before the working date: on the item and as
+    // the summary's count row of that day (replaced when there is one), in one transaction.
+    bool registrarConteoItem(const FichaItemInventar &item, double conteo);
+    // Fills the grid with what recipes consumed of the item day by day between the dates (Fecha,
+    // Nombre, Cantd), each day closed by a "Total Venta" row painted cyan.
+    void cargarConsumoDiarioItem(const FichaItemInventar &item, const QString &desde,
+                                 const QString &hasta, GrillaReporte &grilla);
+    // The average unit cost, net of tax, of the history's purchase lines of that name: the four
+    // latest, or every one strictly between the dates when a start is given; 0 when none.
+    double getCostoPromedioCompras(const QString &nombre, const QString &desde,
+                                   const QString &hasta);
+    // The costs of one supply of CONSULTACOSTOS: CostoEstimado, CostoP (average), Costo (last-in);
+    // an empty record when there is none.
+    FichaInsumo getCostosInsumo(qint32 codigo);
+    // What the recipes of the products in the summary consumed of the item, by product, between
+    // the dates (on or after the first when the second is empty, that day alone when both are
+    // one, else after the first up to the second), in the item's unit; element 0 empty.
+    QList<LineaConsumoItem> getConsumoRecetasItem(const FichaItemInventar &item,
+                                                  const QString &desde, const QString &hasta);
+    // The same over the open day's sales.
+    QList<LineaConsumoItem> getConsumoRecetasItemHoy(const FichaItemInventar &item);
+
+private:
+    QList<LineaConsumoItem> consumoRecetas(const FichaItemInventar &item, const QString &origen,
+                                           const QString &condicion,
+                                           const QVariantList &parametros);
+
+    std::optional<std::pair<QString, double>> m_unidadFundamental;
 };
 
 // The code, as stored, of the item that the last successful load found.

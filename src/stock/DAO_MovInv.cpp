@@ -751,7 +751,9 @@ bool DAO_MovInv::registrarDocumento(const FichaMovimiento &L, const QString &des
          L.Confirmado});
     if (id <= 0)
         return false;
-    if (!DAO_Inventar().setCostoUEPS(unitario, QString::number(L.Codigo))) {
+    // A line that carries no cost (a return of an announced receipt) says nothing of what the
+    // supply costs: its current cost stays.
+    if (unitario != 0 && !DAO_Inventar().setCostoUEPS(unitario, QString::number(L.Codigo))) {
         t.rollback();
         return false;
     }
@@ -844,11 +846,59 @@ QList<FichaMovimiento> DAO_MovInv::getDocumentoRs(const QString &numeroRR, bool 
     return lineas;
 }
 
+QList<FichaMovimiento> DAO_MovInv::getRecibosHoyRs(const QString &numeroRR)
+{
+    // The branch name comes with the line when the sender has registered that branch.
+    const QString columnas = QStringLiteral(
+        "SELECT M.Concepto AS CONCEPTO, M.Control AS CONTROL, M.NumeroRR AS NUMERORR, "
+        "M.Fecha AS FECHA, M.IdTercero AS Documento, M.SyA AS SyA, T.Nombre AS nombre, %1 AS "
+        "confirmado, (SELECT MIN(S.Nombre) FROM SUCYAGEN AS S WHERE S.Tercero = M.IdTercero AND "
+        "S.IdSyA = M.SyA) AS sucursal FROM movinvhoy AS M INNER JOIN TERCEROS AS T ON "
+        "T.IdDocumento = M.IdTercero WHERE M.Concepto = 'Recibo' AND M.Fecha = ? ");
+    QString sql;
+    Parametros p{fechaTrabajo()};
+    if (numeroRR.isEmpty()) {
+        sql = columnas.arg(QStringLiteral("FALSE")) +
+              QStringLiteral("AND M.Confirmado = FALSE GROUP BY M.Control, M.Concepto, "
+                             "M.NumeroRR, M.Fecha, M.IdTercero, M.SyA, T.Nombre "
+                             "ORDER BY MIN(M.ID)");
+    } else {
+        sql = columnas.arg(QStringLiteral("M.Confirmado")) +
+              QStringLiteral("AND M.NumeroRR = ? ORDER BY M.ID");
+        p << numeroRR;
+    }
+    QList<FichaMovimiento> recibos;
+    for (Recordset rs = ConexionBD().Query(sql, p); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        FichaMovimiento m;
+        m.Concepto = rs.texto(QStringLiteral("CONCEPTO"));
+        m.Control = rs.texto(QStringLiteral("CONTROL"));
+        m.NumeroRR = rs.texto(QStringLiteral("NUMERORR"));
+        m.Fecha = rs.texto(QStringLiteral("FECHA"));
+        m.IdTercero = rs.texto(QStringLiteral("Documento"));
+        m.SyA = rs.texto(QStringLiteral("SyA"));
+        m.Confirmado = rs.Fields(QStringLiteral("confirmado")).toBool();
+        const QString sucursal = rs.texto(QStringLiteral("sucursal"));
+        m.Detalle = rs.texto(QStringLiteral("nombre"));
+        if (!m.SyA.isEmpty() && !sucursal.isEmpty())
+            m.Detalle = sucursal + QStringLiteral(" - ") + m.Detalle;
+        recibos.append(m);
+    }
+    if (recibos.isEmpty())
+        recibos.append(FichaMovimiento{});
+    return recibos;
+}
+
 bool DAO_MovInv::ConfirmarRegistro(qint32 idMov, qint32 nRemision)
 {
-    return ConexionBD().comando(QStringLiteral("UPDATE movinvhoy SET Confirmado = TRUE, "
-                                               "Control = ? WHERE ID = ?"),
-                                {QString::number(nRemision), idMov}) >= 0;
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    if (db.comando(QStringLiteral("UPDATE movinvhoy SET Confirmado = TRUE, Control = ? WHERE ID = ?"),
+                   {QString::number(nRemision), idMov}) <= 0)
+        return false;
+    // The central server learns of the confirmation as of any other change of the line.
+    if (!encolar(QStringLiteral("movinvhoy"), idMov, QStringLiteral("A")))
+        return false;
+    return t.commit();
 }
 
 Recordset DAO_MovInv::getHistoricoRemisionesRs(QString &fechaInicial, QString &fechaFinal)
@@ -864,13 +914,50 @@ Recordset DAO_MovInv::getHistoricoRemisionesRs(QString &fechaInicial, QString &f
         "GROUP BY NumeroRR, Concepto, Detalle, IdTercero, SyA, Fecha");
     QString sql = seleccion.arg(QStringLiteral("movinv"), QStringLiteral("Fecha >= ? AND Fecha <= ?"));
     Parametros p{inicio.toString(Qt::ISODate), fin.toString(Qt::ISODate)};
-    if (inicio.isValid() && inicio == cfg().FechaTrabajo) {
+    // The open day is part of any period that holds the working date, whichever day it starts.
+    const QDate hoy = cfg().FechaTrabajo;
+    if (inicio.isValid() && fin.isValid() && inicio <= hoy && hoy <= fin) {
         sql += QStringLiteral(" UNION ") +
                seleccion.arg(QStringLiteral("movinvhoy"), QStringLiteral("Fecha = ?"));
-        p << inicio.toString(Qt::ISODate);
+        p << hoy.toString(Qt::ISODate);
     }
     return ConexionBD().Query(sql + QStringLiteral(" ORDER BY 3, 4, 1"), p);
 }
+
+Recordset DAO_MovInv::ListaDocumentosRs(QString &fechaInicial, QString &fechaFinal,
+                                        const QString &concepto, qint32 idTercero,
+                                        const QString &idSyA)
+{
+    const QString inicio = fechaIso(fechaInicial);
+    const QString fin = fechaIso(fechaFinal);
+    fechaInicial = Utilidades::FechaSql(fechaInicial);
+    fechaFinal = Utilidades::FechaSql(fechaFinal);
+    QString sql = QStringLiteral(
+        "SELECT M.Concepto AS \"CONCEPTO\", M.Control AS \"nRemision\", M.NumeroRR AS "
+        "\"nDocumento\", M.Fecha AS \"fecha\", T.Nombre AS \"Tercero\", M.IdTercero AS "
+        "\"Documento\", M.SyA AS \"SyA\" FROM movinv AS M INNER JOIN TERCEROS AS T ON "
+        "T.IdDocumento = M.IdTercero WHERE M.Fecha >= ? AND M.Fecha <= ? AND ");
+    Parametros p{inicio, fin};
+    if (concepto == QLatin1String("Todos")) {
+        sql += QStringLiteral("(M.Concepto = 'Remision' OR M.Concepto = 'Recibo')");
+    } else {
+        sql += QStringLiteral("M.Concepto = ?");
+        p << concepto;
+    }
+    // The lines carry the counterparty's document; the key names it through the register.
+    if (idTercero > 0) {
+        sql += QStringLiteral(" AND T.idTercero = ?");
+        p << idTercero;
+        if (!idSyA.isEmpty()) {
+            sql += QStringLiteral(" AND M.SyA = ?");
+            p << idSyA;
+        }
+    }
+    sql += QStringLiteral(" GROUP BY M.Concepto, M.Control, M.NumeroRR, M.Fecha, T.Nombre, "
+                          "M.IdTercero, M.SyA ORDER BY M.Fecha, M.NumeroRR, M.Concepto");
+    return ConexionBD().Query(sql, p);
+}
+
 bool DAO_MovInv::ActualizaCostos()
 {
     // A row's cost is a unit cost: a row that carries none takes its supply's.

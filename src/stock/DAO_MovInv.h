@@ -159,8 +159,9 @@ public:
     // supply's current cost set to it; the line is queued for the counterparty's branch
     // (destino, table code 16) and for the central server (code 8). Empty unit, branch, user
     // and date take "Unidad", "0", the logged-in user and the working date; an item number of
-    // 0 or less is not stored. One transaction (the caller's, when there is one); false, with
-    // the operator told why, when nothing was written. A line of quantity 0 is refused.
+    // 0 or less is not stored; a line of cost 0 leaves the supply's cost as it is. One
+    // transaction (the caller's, when there is one); false, with the operator told why, when
+    // nothing was written. A line of quantity 0 is refused.
     bool registrarDocumento(const FichaMovimiento &linea, const QString &destino, double item,
                             const QString &fecha = {});
     // The next remission or receipt number: the last one issued (settings "Numero de Remision"
@@ -185,12 +186,28 @@ public:
     // line's total: |Cantidad| x the stored unit cost) and the number asked for in Control. One empty line when the document has none.
     QList<FichaMovimiento> getDocumentoRs(const QString &numeroRR, bool esRecibo,
                                           const FichaTercero &tercero, bool hoy);
-    // Marks a line of the open day as confirmed under the establishment's receipt number.
+    // The receipt lines of the working date announced under a counterparty's document number,
+    // each with Concepto, Control, NumeroRR, Fecha, the sender's document as IdTercero, its
+    // branch code as SyA, Confirmado and the sender's name as Detalle (its branch's name, " - "
+    // and the name when the sender has registered the line's branch); with an empty number, one
+    // entry per unconfirmed receipt. Lines of a document that no counterparty has are left out.
+    // One empty entry when there is none.
+    QList<FichaMovimiento> getRecibosHoyRs(const QString &numeroRR);
+    // Marks a line of the open day as confirmed under the establishment's receipt number and
+    // queues it for the central server, in one transaction (the caller's, when there is one).
+    // False when there is no such line or a write failed.
     bool ConfirmarRegistro(qint32 idMov, qint32 nRemision);
     // One row per document of the period (CONCEPTO, the latest HORA, FECHA, Documento, DETALLE,
-    // idTercero, SyA), from the history; when the period starts on the working date, also the
-    // open day's documents of that date. Both dates come back as "yyyy/mm/dd".
+    // idTercero, SyA), from the history and, when the period holds the working date, from the
+    // open day. Both dates come back as "yyyy/mm/dd".
     Recordset getHistoricoRemisionesRs(QString &fechaInicial, QString &fechaFinal);
+    // The documents of the history between the two dates, one row each: CONCEPTO, nRemision
+    // (the own number), nDocumento, fecha, Tercero (name), Documento, SyA; of one concept, or
+    // of both with "Todos"; of one counterparty (its key) when idTercero is above 0, and of one
+    // branch code when idSyA is given too. Both dates come back as "yyyy/mm/dd". No road of the
+    // program calls it.
+    Recordset ListaDocumentosRs(QString &fechaInicial, QString &fechaFinal, const QString &concepto,
+                                qint32 idTercero, const QString &idSyA);
 
     // True for the concepts that never go to a station server (compared exactly).
     static bool esConceptoInterno(const QString &concepto);

@@ -397,25 +397,119 @@ TEST_F(DocumentosTest, UnDocumentoSinLineasEsUnaLineaVacia)
     EXPECT_EQ(lineas.first().Cantidad, 0);
 }
 
-TEST_F(DocumentosTest, ConfirmarMarcaLaLineaConElNumeroDeRecibo)
+TEST_F(DocumentosTest, ConfirmarMarcaLaLineaConElNumeroDeReciboYLaEnviaAlCentral)
 {
     FichaMovimiento l = linea("Recibo", 2, 100);
     l.Confirmado = false;
     ASSERT_TRUE(DAO_MovInv().registrarDocumento(l, "X", 0));
     const int id = contar("SELECT MAX(ID) FROM movinvhoy");
+    const int avisos = contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 8");
 
     ASSERT_TRUE(DAO_MovInv().ConfirmarRegistro(id, 44));
 
     Recordset rs = ConexionBD().Query("SELECT Confirmado, Control FROM movinvhoy");
     EXPECT_TRUE(rs.Fields("Confirmado").toBool());
     EXPECT_EQ(rs.texto("Control"), "44");
+    Recordset aviso = ConexionBD().Query("SELECT Funcion, Destino, Campo1 FROM COMUNICACIONES "
+                                         "WHERE Tabla = 8 ORDER BY ID DESC LIMIT 1");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 8"), avisos + 1);
+    EXPECT_EQ(aviso.texto("Funcion"), "A");
+    EXPECT_EQ(aviso.texto("Destino"), "000000000000000");
+    EXPECT_EQ(aviso.texto("Campo1"), QString::number(id));
+    EXPECT_FALSE(DAO_MovInv().ConfirmarRegistro(id + 100, 45)) << "no such line";
 }
 
-TEST_F(DocumentosTest, ElHistoricoSumaElDiaAbiertoSoloSiElPeriodoEmpiezaEnLaFechaDeTrabajo)
+TEST_F(DocumentosTest, UnaLineaSinCostoDejaElCostoDelInsumo)
 {
+    ASSERT_TRUE(DAO_MovInv().registrarDocumento(linea("Remision", 5, 0), "X", 0));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM INSUMOS WHERE Codigo = '20010001' AND Costo = 100"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy WHERE Costo = 0 AND Cantidad = -5"), 1);
+}
+
+// Lines that a counterparty's station announced: they arrive unconfirmed, as "Recibo".
+class RecibosAnunciadosTest : public DocumentosTest {
+protected:
+    void SetUp() override
+    {
+        DocumentosTest::SetUp();
+        cfg().FechaTrabajo = QDate(2024, 3, 15);
+        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
+        ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre) VALUES "
+                             "(41, '900100', 'ACME'), (42, '800200', 'BETA')");
+        ConexionBD().comando("INSERT INTO SUCYAGEN (idTercero, Tercero, IdSyA, Nombre) VALUES "
+                             "(41, '900100', '0500100001', 'CENTRO')");
+    }
+    static void anunciada(const QString &tercero, const QString &sya, const QString &numero,
+                          bool confirmado = false, const QString &fecha = "2024-03-15",
+                          const QString &control = {})
+    {
+        ASSERT_EQ(ConexionBD().comando(
+                      "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Hora, Fecha, Cantidad, "
+                      "Unidad, IdTercero, SyA, NumeroRR, Control, Costo, Confirmado) VALUES "
+                      "('20010001', 'TOMATE', 'Recibo', '08:00:00', ?, 3, 'Kilo', ?, ?, ?, ?, "
+                      "100, ?)",
+                      {fecha, tercero, sya, numero, control.isEmpty() ? QVariant() : control,
+                       confirmado}),
+                  1);
+    }
+    static QStringList vistos(const QList<FichaMovimiento> &recibos)
+    {
+        QStringList r;
+        for (const FichaMovimiento &m : recibos)
+            r << m.NumeroRR + "|" + m.IdTercero + "|" + m.SyA + "|" + m.Detalle + "|" +
+                     (m.Confirmado ? "si" : "no");
+        return r;
+    }
+};
+
+TEST_F(RecibosAnunciadosTest, PorNumeroCadaLineaDelDiaConSuRemitenteYSucursal)
+{
+    anunciada("900100", "0500100001", "7788");
+    anunciada("900100", "0500100001", "7788", true);
+    anunciada("800200", "", "7788");
+    anunciada("555555", "", "7788");               // nobody has that document
+    anunciada("900100", "", "7788", false, "2024-03-14"); // another day
+    anunciada("900100", "", "9999");
+
+    const QList<FichaMovimiento> r = DAO_MovInv().getRecibosHoyRs("7788");
+
+    EXPECT_THAT(vistos(r), ::testing::ElementsAre("7788|900100|0500100001|CENTRO - ACME|no",
+                                                  "7788|900100|0500100001|CENTRO - ACME|si",
+                                                  "7788|800200||BETA|no"));
+    EXPECT_EQ(r.first().Concepto, "Recibo");
+    EXPECT_EQ(r.first().Fecha, "2024-03-15");
+}
+
+TEST_F(RecibosAnunciadosTest, SinNumeroUnaEntradaPorReciboSinConfirmar)
+{
+    anunciada("900100", "0500100001", "7788");
+    anunciada("900100", "0500100001", "7788");
+    anunciada("800200", "0500100009", "7788");
+    anunciada("800200", "", "5501", true, "2024-03-15", "3");
+
+    const QList<FichaMovimiento> r = DAO_MovInv().getRecibosHoyRs("");
+
+    EXPECT_THAT(vistos(r), ::testing::ElementsAre("7788|900100|0500100001|CENTRO - ACME|no",
+                                                  "7788|800200|0500100009|BETA|no"))
+        << "a branch the sender has not registered leaves the name alone";
+}
+
+TEST_F(RecibosAnunciadosTest, NadaAnunciadoEsUnaEntradaVacia)
+{
+    const QList<FichaMovimiento> r = DAO_MovInv().getRecibosHoyRs("123");
+
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_TRUE(r.first().Concepto.isEmpty());
+}
+
+TEST_F(DocumentosTest, ElHistoricoSumaElDiaAbiertoCuandoElPeriodoLoContiene)
+{
+    cfg().FechaTrabajo = QDate(2024, 3, 15);
+    cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
     historico("2024-03-01", "10", "Remision");
     historico("2024-03-01", "10", "Remision");
-    historico("2024-03-04", "3", "Recibo");
+    historico("2024-03-14", "3", "Recibo");
     historico("2024-02-01", "9", "Remision");
     ASSERT_TRUE(DAO_MovInv().registrarDocumento(linea("Remision", 4, 12000), "X", 0));
     struct Caso {
@@ -424,9 +518,11 @@ TEST_F(DocumentosTest, ElHistoricoSumaElDiaAbiertoSoloSiElPeriodoEmpiezaEnLaFech
         QStringList documentos;
     };
     const Caso casos[] = {
-        {"2024-03-01", "2024-03-05", {"Remision 10", "Recibo 3"}},
-        {"2024-03-05", "2024-03-05", {"Remision 15"}},
-        {"2024-03-05", "2024-03-01", {"Remision 15"}},
+        {"2024-03-01", "2024-03-15", {"Remision 10", "Recibo 3", "Remision 15"}},
+        {"2024-03-01", "2024-03-20", {"Remision 10", "Recibo 3", "Remision 15"}},
+        {"2024-03-15", "2024-03-15", {"Remision 15"}},
+        {"2024-03-01", "2024-03-14", {"Remision 10", "Recibo 3"}},
+        {"2024-03-15", "2024-03-01", {}},
         {"2024-03-02", "2024-03-01", {}},
     };
     for (const Caso &c : casos) {
@@ -441,6 +537,44 @@ TEST_F(DocumentosTest, ElHistoricoSumaElDiaAbiertoSoloSiElPeriodoEmpiezaEnLaFech
             documentos << rs.texto("CONCEPTO") + " " + rs.texto("Documento");
         EXPECT_EQ(documentos, c.documentos) << c.desde << " " << c.hasta;
         EXPECT_EQ(desde, QString(c.desde).replace('-', '/'));
+    }
+}
+
+TEST_F(DocumentosTest, LosDocumentosDelHistorialPorConceptoTerceroYSucursal)
+{
+    ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre) VALUES "
+                         "(41, '900100', 'ACME')");
+    historico("2024-03-01", "10", "Remision");
+    historico("2024-03-01", "10", "Remision");
+    historico("2024-03-02", "11", "Recibo", "0500100002");
+    historico("2024-02-01", "9", "Remision");
+    struct Caso {
+        const char *nombre;
+        const char *concepto;
+        qint32 tercero;
+        const char *sya;
+        QStringList documentos;
+    };
+    const Caso casos[] = {
+        {"todos", "Todos", 0, "", {"Remision 10 ACME", "Recibo 11 ACME"}},
+        {"remisiones", "Remision", 0, "", {"Remision 10 ACME"}},
+        {"del tercero", "Todos", 41, "", {"Remision 10 ACME", "Recibo 11 ACME"}},
+        {"de una sucursal", "Todos", 41, "0500100002", {"Recibo 11 ACME"}},
+        {"de otro tercero", "Todos", 42, "", {}},
+    };
+    for (const Caso &c : casos) {
+        QString desde = "01/03/2024";
+        QString hasta = "2024-03-31";
+
+        Recordset rs = DAO_MovInv().ListaDocumentosRs(desde, hasta, c.concepto, c.tercero, c.sya);
+
+        ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        QStringList documentos;
+        for (; !rs.eof(); rs.MoveNext())
+            documentos << rs.texto("CONCEPTO") + " " + rs.texto("nDocumento") + " " +
+                              rs.texto("Tercero");
+        EXPECT_EQ(documentos, c.documentos) << c.nombre;
+        EXPECT_EQ(desde, "2024/03/01");
     }
 }
 

@@ -1,0 +1,10 @@
+#include "inventar.h"
+
+QVariant inventar::Idg() const
+{
+    return {};
+}
+
+void inventar::Idg(const QVariant &)
+{
+}
