@@ -25,6 +25,7 @@
 #include "purchases/ui/FrmCyG.h"
 #include "purchases/ui/frmComprasProveedor.h"
 #include "purchases/ui/frmHistoricoRemisiones.h"
+#include "purchases/ui/frmRemision.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void conectarServicios()
     };
     menu.pantallas[Pantalla::frmComprasProveedor] = [] { return new frmComprasProveedor; };
     menu.pantallas[Pantalla::frmHistoricoRemisiones] = [] { return new frmHistoricoRemisiones; };
+    menu.pantallas[Pantalla::frmRemision] = [] { return new frmRemision; };
     menu.pantallas[Pantalla::frmEntregaEfectivo] = [] { return new frmEntregaEfectivo; };
 
     // The monthly movement's grids read the sales summary.

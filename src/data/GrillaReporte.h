@@ -21,5 +21,9 @@ public:
     // Width of a data column (0 the first), in twips.
     virtual void ColWidth(const QVariant &Columna, int ancho) = 0;
     // Background of a whole row (1 the first data row); a grid without colours ignores it.
-    virtual void PintarFila(int fila, const QColor &Color) { Q_UNUSED(fila) Q_UNUSED(Color) }
+    virtual void PintarFila(int fila, const QColor &Color)
+    {
+        Q_UNUSED(fila)
+        Q_UNUSED(Color)
+    }
 };

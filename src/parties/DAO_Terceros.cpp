@@ -388,3 +388,71 @@ QString DAO_Terceros::ListaNombreSql(bool conDocuento, int Resulatados)
                  .arg(QStringLiteral("e"))
            + QStringLiteral(" ORDER BY 7, 3");
 }
+
+Recordset DAO_Terceros::ListaPSyAGRs()
+{
+    return ConexionBD().Query(QStringLiteral("SELECT Codigo AS CODIGO, NombreMunicipio AS "
+                                             "NOMBREMUNICIPIO FROM PSyAG ORDER BY "
+                                             "NombreMunicipio, Codigo"));
+}
+
+bool DAO_Terceros::getSucursalPorNombre(const FichaSucursal &sucursal)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT ID FROM SUCYAGEN WHERE UPPER(Nombre) = UPPER(?) AND "
+                       "SUBSTR(IdSyA, 1, 5) = ?"),
+        {sucursal.Nombre.trimmed(), sucursal.Codigo});
+    return !rs.ok() || !rs.eof();
+}
+
+bool DAO_Terceros::registrarSucursal(const FichaTercero &tercero, const FichaSucursal &sucursal)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    QString codigo = sucursal.IdSyA;
+    if (codigo.isEmpty()) {
+        Recordset municipio = db.Query(
+            QStringLiteral("SELECT Codigo FROM PSyAG WHERE NombreMunicipio = ? ORDER BY Codigo "
+                           "LIMIT 1"),
+            {sucursal.NombreMunicipio});
+        if (!municipio.ok())
+            return false;
+        if (!municipio.eof()) {
+            const QString prefijo = municipio.texto(QStringLiteral("Codigo"));
+            // The sequence is the counterparty's own in that municipality; the municipality code
+            // keeps its leading zero.
+            Recordset usadas = db.Query(
+                QStringLiteral("SELECT IdSyA FROM SUCYAGEN WHERE Tercero = ? AND SUBSTR(IdSyA, 1, "
+                               "5) = ?"),
+                {tercero.IdDocumento, prefijo});
+            if (!usadas.ok())
+                return false;
+            int mayor = 0;
+            for (; !usadas.eof(); usadas.MoveNext())
+                mayor = qMax(mayor, usadas.texto(QStringLiteral("IdSyA")).mid(5).toInt());
+            if (mayor >= 99999) {
+                t.rollback();
+                ModuleMsg::MensajeError(QStringLiteral("No hay un código libre de sucursal en %1")
+                                            .arg(sucursal.NombreMunicipio));
+                return false;
+            }
+            codigo = prefijo + QStringLiteral("%1").arg(mayor + 1, 5, 10, QLatin1Char('0'));
+        }
+    }
+    const int id = db.Insert(
+        QStringLiteral("INSERT INTO SUCYAGEN (idTercero, Tercero, IdSyA, Nombre, Direccion, "
+                       "Telefono, idCliente) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {tercero.idTercero, tercero.IdDocumento, codigo, sucursal.Nombre.trimmed(),
+         sucursal.Direccion, sucursal.Telefono, sucursal.idCliente});
+    if (id <= 0)
+        return false;
+    Recordset fila = db.Query(QStringLiteral("SELECT * FROM SUCYAGEN WHERE ID = ?"), {id});
+    if (!fila.ok() || fila.eof() ||
+        !DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::SucYAgen,
+                                              QStringLiteral("A"),
+                                              DAO_Comunicaciones::kServidorCentral)) {
+        t.rollback();
+        return false;
+    }
+    return t.commit();
+}

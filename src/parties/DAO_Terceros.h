@@ -49,6 +49,19 @@ public:
     // The branch of that code of the counterparty with that document: Tercero, IdSyA, Nombre,
     // Direccion and Telefono; the empty record when there is none.
     FichaSucursal getSucursal(const QString &IdSyA, const QString &tercero);
+    // Every municipality (CODIGO, NOMBREMUNICIPIO), by name.
+    Recordset ListaPSyAGRs();
+    // True when a branch of that name (in any letter case) exists in the municipality of the
+    // record's Codigo, of any counterparty; a failed read answers true, so that nothing is
+    // registered twice.
+    bool getSucursalPorNombre(const FichaSucursal &sucursal);
+    // Registers a branch of the counterparty (its key and document): under the record's IdSyA
+    // when it has one, else under the code of the municipality named by NombreMunicipio followed
+    // by the next five-digit sequence of that counterparty there (00001 the first; an empty code
+    // when no municipality has that name); announced under table code 13. Inside the caller's
+    // transaction when there is one. False when it could not be written (the operator has been
+    // told why).
+    bool registrarSucursal(const FichaTercero &tercero, const FichaSucursal &sucursal);
     // The search statement of a document box (one parameter @Item, not run here): the parties
     // that have a user, matched by name and marked 'INTERNO' (identifcicador 1), with the parties
     // without one, matched by document and marked 'EXTERNO' (2); columns IDTERCERO, IDDOCUMENTO,

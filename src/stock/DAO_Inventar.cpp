@@ -464,20 +464,26 @@ QString DAO_Inventar::getNombresInsumosSql(int resultados, bool Raiz)
                                                 "ELSE 2 END")
                                : QStringLiteral("2");
     const QString base = Raiz ? QStringLiteral("AND Codigo = Padre ") : QString();
-    const QString columnas =
-        QStringLiteral("Codigo AS CODIGO, Nombre AS NOMBRE, '%1' AS "
-                       "ESPRODUCTO, Medida AS MEDIDA, Categoria AS CATEGORIA, ") +
-        rango + QStringLiteral(" AS identificador ");
-    const QString filtro =
-        QStringLiteral("WHERE UPPER(Codigo || COALESCE(Nombre, '')) LIKE UPPER(@Item) ");
-    return QStringLiteral("SELECT ") + columnas.arg(QStringLiteral("False")) +
-           QStringLiteral("FROM INSUMOS ") + filtro + base +
-           QStringLiteral("AND NOT EXISTS (SELECT 'X' FROM PRODUCTOS WHERE INSUMOS.Codigo = "
-                          "PRODUCTOS.CodigoAB) UNION SELECT * FROM (SELECT ") +
-           columnas.arg(QStringLiteral("True")) + QStringLiteral("FROM INSUMOS ") + filtro +
-           QStringLiteral("AND EXISTS (SELECT 'X' FROM PRODUCTOS WHERE INSUMOS.Codigo = "
-                          "PRODUCTOS.CodigoAB) ORDER BY identificador, NOMBRE LIMIT %1) AS "
-                          "productos ORDER BY identificador, NOMBRE")
+    // The catalogue is read once for the typed words (each keystroke runs this again); its
+    // matches are then split into the supplies that are not products, all of them, and those
+    // that are, the first few.
+    const QString columnas = QStringLiteral("Codigo AS CODIGO, Nombre AS NOMBRE, '%1' AS "
+                                            "ESPRODUCTO, Medida AS MEDIDA, Categoria AS CATEGORIA, "
+                                            "identificador ");
+    return QStringLiteral(
+               "WITH encontrados AS MATERIALIZED (SELECT Codigo, Nombre, Medida, Categoria, "
+               "Padre, ") +
+           rango +
+           QStringLiteral(" AS identificador, EXISTS (SELECT 'X' FROM PRODUCTOS WHERE "
+                          "PRODUCTOS.CodigoAB = INSUMOS.Codigo) AS producto FROM INSUMOS WHERE "
+                          "UPPER(Codigo || COALESCE(Nombre, '')) LIKE UPPER(@Item)) SELECT ") +
+           columnas.arg(QStringLiteral("False")) +
+           QStringLiteral("FROM encontrados WHERE NOT producto ") + base +
+           QStringLiteral("UNION ALL SELECT * FROM (SELECT ") +
+           columnas.arg(QStringLiteral("True")) +
+           QStringLiteral(
+               "FROM encontrados WHERE producto ORDER BY identificador, NOMBRE LIMIT %1) "
+               "AS productos ORDER BY identificador, NOMBRE")
                .arg(limite);
 }
 

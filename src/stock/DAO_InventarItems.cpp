@@ -178,9 +178,10 @@ QList<FichaItemInventar> DAO_Inventar::getListaGastos()
 QStringList DAO_Inventar::ListaNombresGastos(const QString &nombre, qint32)
 {
     QStringList nombres;
-    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT Nombre FROM INVENTAR WHERE Nombre LIKE ? "
-                                                     "AND NOT Nombre = '*' ORDER BY Nombre"),
-                                      {contiene(nombre)});
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT Nombre FROM INVENTAR WHERE Nombre LIKE ? "
+                                          "AND NOT Nombre = '*' ORDER BY Nombre"),
+                           {contiene(nombre)});
     for (; rs.ok() && !rs.eof(); rs.MoveNext())
         nombres << rs.texto(QStringLiteral("Nombre"));
     if (nombres.isEmpty())
@@ -194,9 +195,8 @@ bool DAO_Inventar::RegistrarEgreso(const FichaItemInventar &item)
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     // Names find the concepts: a second row of one name would never be found again.
-    Recordset existe =
-        db.Query(QStringLiteral("SELECT idrg FROM INVENTAR WHERE UPPER(Nombre) = UPPER(?)"),
-                 {item.Nombre});
+    Recordset existe = db.Query(
+        QStringLiteral("SELECT idrg FROM INVENTAR WHERE UPPER(Nombre) = UPPER(?)"), {item.Nombre});
     if (!existe.ok())
         return false;
     if (!existe.eof()) {
@@ -207,11 +207,11 @@ bool DAO_Inventar::RegistrarEgreso(const FichaItemInventar &item)
     }
     // Control is the picture of the concept's button, counted from 1: a new concept shows the
     // first one.
-    if (db.comando(QStringLiteral("INSERT INTO INVENTAR (Codigo, Nombre, Porcion, Tipo, Fecha, "
-                                  "Cantidad, Medida, CantidadMedida, Filtro, Control) VALUES (?, ?, "
-                                  "'UNIDAD', ?, ?, 0, 'UNIDAD', 1, 0, 1)"),
-                   {item.Codigo, item.Nombre, item.Tipo,
-                    iso(platform::Clock::now().date())}) != 1)
+    if (db.comando(
+            QStringLiteral("INSERT INTO INVENTAR (Codigo, Nombre, Porcion, Tipo, Fecha, "
+                           "Cantidad, Medida, CantidadMedida, Filtro, Control) VALUES (?, ?, "
+                           "'UNIDAD', ?, ?, 0, 'UNIDAD', 1, 0, 1)"),
+            {item.Codigo, item.Nombre, item.Tipo, iso(platform::Clock::now().date())}) != 1)
         return false;
     return t.commit();
 }
@@ -223,15 +223,16 @@ bool DAO_Inventar::modificarItemInventar(const FichaItemInventar &item)
                               "CantidadMedida = ?, Filtro = ?, Actualiza = 'X', StockMin = ?, "
                               "StockMax = ? WHERE idrg = (SELECT MIN(idrg) FROM INVENTAR WHERE "
                               "Nombre = ?)"),
-               {item.Porcion, item.Tipo, item.Codigo, item.Medida, item.CantidadMedida,
-                item.Filtro, item.StockMin, item.StockMax, item.Nombre}) > 0;
+               {item.Porcion, item.Tipo, item.Codigo, item.Medida, item.CantidadMedida, item.Filtro,
+                item.StockMin, item.StockMax, item.Nombre}) > 0;
 }
 
 QStringList DAO_Inventar::listaEgresos()
 {
     QStringList nombres;
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT Nombre FROM INVENTAR WHERE CAST(Codigo AS TEXT) NOT LIKE '62%' AND ") +
+        QStringLiteral(
+            "SELECT Nombre FROM INVENTAR WHERE CAST(Codigo AS TEXT) NOT LIKE '62%' AND ") +
         kSinTraslados + QStringLiteral(" ORDER BY Nombre"));
     for (; rs.ok() && !rs.eof(); rs.MoveNext())
         nombres << rs.texto(QStringLiteral("Nombre"));
@@ -345,7 +346,8 @@ Recordset DAO_Inventar::SubProductosProduccion(const QString &nombre)
         {contiene(nombre)});
 }
 
-// ---- Balances of an item kept by name ------------------------------------------------------------
+// ---- Balances of an item kept by name
+// ------------------------------------------------------------
 
 SaldoItemInventar DAO_Inventar::limpiarSaldoItem()
 {
@@ -418,7 +420,8 @@ SaldoItemInventar DAO_Inventar::getMovimientosItem(const FichaItemInventar &item
     s.Compras = sumaResumen(QStringLiteral("NombreProducto = ? AND Fecha >= ? AND Fecha <= ? AND "
                                            "Concepto = 'Compras y Gastos' AND Cantidad <> 0"),
                             rango);
-    s.Movimientos = DAO_MovInv().MovimientoDesdeHasta(item.Nombre, iso(inicio.addDays(-1)), iso(fin));
+    s.Movimientos =
+        DAO_MovInv().MovimientoDesdeHasta(item.Nombre, iso(inicio.addDays(-1)), iso(fin));
     s.SaldoTeorico = s.Movimientos + s.ConsumoRecetas - s.Ventas + s.Compras;
     return s;
 }
@@ -551,7 +554,8 @@ FichaInsumo DAO_Inventar::getCostosInsumo(qint32 codigo)
         return f;
     f.Codigo = QString::number(codigo);
     f.CostoEstimado = numeroDe(rs, QStringLiteral("estimado"));
-    f.CostoP = numeroDe(rs, QStringLiteral("ipromedio")) + numeroDe(rs, QStringLiteral("rpromedio"));
+    f.CostoP =
+        numeroDe(rs, QStringLiteral("ipromedio")) + numeroDe(rs, QStringLiteral("rpromedio"));
     f.Costo = numeroDe(rs, QStringLiteral("iueps")) + numeroDe(rs, QStringLiteral("rueps"));
     f.CostoPEPS = 0;
     return f;
@@ -564,8 +568,7 @@ QList<LineaConsumoItem> DAO_Inventar::consumoRecetas(const FichaItemInventar &it
 {
     // A recipe counted in units or portions converts into itself; any other unit through the
     // conversion row into the item's own unit, scaled by the units one portion holds.
-    const QString porcion =
-        QStringLiteral("(R.Medida = 'UNIDAD' OR R.Medida = 'PORCION')");
+    const QString porcion = QStringLiteral("(R.Medida = 'UNIDAD' OR R.Medida = 'PORCION')");
     Parametros p{item.CantidadMedida, item.Nombre};
     p << parametros << item.Medida;
     Recordset rs = ConexionBD().Query(
@@ -599,18 +602,18 @@ QList<LineaConsumoItem> DAO_Inventar::getConsumoRecetasItem(const FichaItemInven
     const QString ventas =
         QStringLiteral("(RV.Concepto = 'Ventas' OR RV.Concepto = 'Inventario Cortesia') AND ");
     if (hasta.isEmpty())
-        return consumoRecetas(item, QStringLiteral("RVENT"), ventas + QStringLiteral("RV.Fecha >= ?"),
-                              {inicio});
+        return consumoRecetas(item, QStringLiteral("RVENT"),
+                              ventas + QStringLiteral("RV.Fecha >= ?"), {inicio});
     const QString fin = iso(fechaDe(hasta));
     if (fin == inicio)
-        return consumoRecetas(item, QStringLiteral("RVENT"), ventas + QStringLiteral("RV.Fecha = ?"),
-                              {inicio});
+        return consumoRecetas(item, QStringLiteral("RVENT"),
+                              ventas + QStringLiteral("RV.Fecha = ?"), {inicio});
     return consumoRecetas(item, QStringLiteral("RVENT"),
                           ventas + QStringLiteral("RV.Fecha > ? AND RV.Fecha <= ?"), {inicio, fin});
 }
 
 QList<LineaConsumoItem> DAO_Inventar::getConsumoRecetasItemHoy(const FichaItemInventar &item)
 {
-    return consumoRecetas(item, QStringLiteral("COMANDAS"), QStringLiteral("RV.Concepto = 'Ventas'"),
-                          {});
+    return consumoRecetas(item, QStringLiteral("COMANDAS"),
+                          QStringLiteral("RV.Concepto = 'Ventas'"), {});
 }

@@ -108,14 +108,13 @@ Recordset DAO_Inventar::getSaldosInsumosRs(qint16 lInventario)
 
 Recordset DAO_Inventar::listaNombres(bool materiaPrima, const QVariant &soloInsumos)
 {
-    const QString insumos = QStringLiteral(
-        "SELECT Codigo AS CODIGO, Nombre FROM INSUMOS WHERE LENGTH(Codigo) = 8");
+    const QString insumos =
+        QStringLiteral("SELECT Codigo AS CODIGO, Nombre FROM INSUMOS WHERE LENGTH(Codigo) = 8");
     if (materiaPrima)
-        return ConexionBD().Query(insumos +
-                                  QStringLiteral(" AND Categoria = 'Materia Prima' ORDER BY Nombre"));
+        return ConexionBD().Query(
+            insumos + QStringLiteral(" AND Categoria = 'Materia Prima' ORDER BY Nombre"));
     // Only a false flag adds the older items' names, with an empty code.
-    const bool conItems =
-        soloInsumos.typeId() == QMetaType::Bool && !soloInsumos.toBool();
+    const bool conItems = soloInsumos.typeId() == QMetaType::Bool && !soloInsumos.toBool();
     if (!conItems)
         return ConexionBD().Query(insumos + QStringLiteral(" ORDER BY Nombre"));
     return ConexionBD().Query(

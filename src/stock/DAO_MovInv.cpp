@@ -892,8 +892,9 @@ bool DAO_MovInv::ConfirmarRegistro(qint32 idMov, qint32 nRemision)
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    if (db.comando(QStringLiteral("UPDATE movinvhoy SET Confirmado = TRUE, Control = ? WHERE ID = ?"),
-                   {QString::number(nRemision), idMov}) <= 0)
+    if (db.comando(
+            QStringLiteral("UPDATE movinvhoy SET Confirmado = TRUE, Control = ? WHERE ID = ?"),
+            {QString::number(nRemision), idMov}) <= 0)
         return false;
     // The central server learns of the confirmation as of any other change of the line.
     if (!encolar(QStringLiteral("movinvhoy"), idMov, QStringLiteral("A")))

@@ -5,6 +5,4 @@ QVariant inventar::Idg() const
     return {};
 }
 
-void inventar::Idg(const QVariant &)
-{
-}
+void inventar::Idg(const QVariant &) {}

@@ -313,4 +313,85 @@ TEST_F(DAO_TercerosTest, LaBusquedaDeDomiciliosPoneLosClientesPrimeroYTraeCinco)
                 ::testing::ElementsAre("MARIA ISABEL LOPEZ|3104445566|CLIENTE|1"));
 }
 
+// ---- Branches -------------------------------------------------------------------------------
+
+class SucursalesTest : public DAO_TercerosTest {
+protected:
+    void SetUp() override
+    {
+        DAO_TercerosTest::SetUp();
+        ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) VALUES "
+                             "('05001', 'MEDELLIN', 'ANTIOQUIA'), ('11001', 'BOGOTA', 'BOGOTA')");
+        ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre) VALUES "
+                             "(41, '900100', 'ACME'), (42, '800200', 'BETA')");
+        acme = dao.getTercero(41);
+        beta = dao.getTercero(42);
+    }
+    static FichaSucursal sucursal(const QString &nombre, const QString &municipio,
+                                  const QString &codigo = {})
+    {
+        FichaSucursal s;
+        s.Nombre = nombre;
+        s.NombreMunicipio = municipio;
+        s.Direccion = "CRA 1";
+        s.Telefono = "555";
+        s.IdSyA = codigo;
+        return s;
+    }
+    static QStringList codigos(const QString &tercero)
+    {
+        QStringList r;
+        Recordset rs = ConexionBD().Query(
+            "SELECT IdSyA FROM SUCYAGEN WHERE Tercero = ? ORDER BY ID", {tercero});
+        for (; !rs.eof(); rs.MoveNext())
+            r << rs.texto("IdSyA");
+        return r;
+    }
+
+    FichaTercero acme;
+    FichaTercero beta;
+};
+
+TEST_F(SucursalesTest, CadaTerceroNumeraSusSucursalesPorMunicipioConservandoElCero)
+{
+    ASSERT_TRUE(dao.registrarSucursal(acme, sucursal("CENTRO", "MEDELLIN")));
+    ASSERT_TRUE(dao.registrarSucursal(acme, sucursal("NORTE", "MEDELLIN")));
+    ASSERT_TRUE(dao.registrarSucursal(acme, sucursal("CALLE 80", "BOGOTA")));
+    ASSERT_TRUE(dao.registrarSucursal(beta, sucursal("SUR", "MEDELLIN")));
+    ASSERT_TRUE(dao.registrarSucursal(beta, sucursal("PROPIA", "MEDELLIN", "0500100077")));
+    ASSERT_TRUE(dao.registrarSucursal(beta, sucursal("LEJANA", "NO EXISTE")));
+
+    EXPECT_THAT(codigos("900100"),
+                ::testing::ElementsAre("0500100001", "0500100002", "1100100001"));
+    EXPECT_THAT(codigos("800200"), ::testing::ElementsAre("0500100001", "0500100077", ""));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 13 AND Funcion = 'A' "
+                     "AND Destino = '000000000000000'"),
+              6);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM SUCYAGEN WHERE idTercero = 41 AND Direccion = 'CRA 1' "
+                     "AND Telefono = '555'"),
+              3);
+}
+
+TEST_F(SucursalesTest, UnNombreDeSucursalSeRepiteSoloEnOtroMunicipio)
+{
+    ASSERT_TRUE(dao.registrarSucursal(acme, sucursal("NORTE", "MEDELLIN")));
+    FichaSucursal buscada = sucursal("Norte", "MEDELLIN");
+    buscada.Codigo = "05001";
+
+    EXPECT_TRUE(dao.getSucursalPorNombre(buscada)) << "any counterparty, any case";
+    buscada.Codigo = "11001";
+    EXPECT_FALSE(dao.getSucursalPorNombre(buscada));
+    EXPECT_EQ(dao.ListaPSyAGRs().RecordCount(), 2);
+}
+
+TEST_F(SucursalesTest, UnaSucursalQueNoSeAnunciaNoQueda)
+{
+    fallaLaTabla("COMUNICACIONES");
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_FALSE(dao.registrarSucursal(acme, sucursal("CENTRO", "MEDELLIN")));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM SUCYAGEN"), 0);
+}
+
 } // namespace

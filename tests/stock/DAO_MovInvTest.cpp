@@ -468,7 +468,7 @@ TEST_F(RecibosAnunciadosTest, PorNumeroCadaLineaDelDiaConSuRemitenteYSucursal)
     anunciada("900100", "0500100001", "7788");
     anunciada("900100", "0500100001", "7788", true);
     anunciada("800200", "", "7788");
-    anunciada("555555", "", "7788");               // nobody has that document
+    anunciada("555555", "", "7788");                      // nobody has that document
     anunciada("900100", "", "7788", false, "2024-03-14"); // another day
     anunciada("900100", "", "9999");
 

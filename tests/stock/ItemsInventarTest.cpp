@@ -152,9 +152,8 @@ TEST_F(ItemsInventarTest, LasListasDeNombresDejanFueraLoQueCadaUnaNoMuestra)
 
     EXPECT_THAT(filas(dao.getNombresGastosRs()),
                 ElementsAre("100% ALGODON", "ARRIENDO", "COMPRA CARNE"));
-    EXPECT_THAT(dao.ListaNombresGastos(""),
-                ElementsAre("100% ALGODON", "ARRIENDO", "COMPRA CARNE", "ENTREGAR EFECTIVO",
-                            "RECIBIR EFECTIVO"));
+    EXPECT_THAT(dao.ListaNombresGastos(""), ElementsAre("100% ALGODON", "ARRIENDO", "COMPRA CARNE",
+                                                        "ENTREGAR EFECTIVO", "RECIBIR EFECTIVO"));
     EXPECT_THAT(dao.ListaNombresGastos("0%"), ElementsAre("100% ALGODON"))
         << "a typed % is a letter";
     EXPECT_THAT(dao.ListaNombresGastos("ZZZ"), ElementsAre(QString()));
@@ -162,7 +161,8 @@ TEST_F(ItemsInventarTest, LasListasDeNombresDejanFueraLoQueCadaUnaNoMuestra)
         << "the purchases group (62) and the cash transfers left out";
 }
 
-// ---- Items kept by name --------------------------------------------------------------------------
+// ---- Items kept by name
+// --------------------------------------------------------------------------
 
 TEST_F(ItemsInventarTest, LosDatosDeUnItemPorNombreYSusListas)
 {

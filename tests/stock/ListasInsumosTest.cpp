@@ -34,13 +34,13 @@ protected:
     static void insumos(std::initializer_list<Insumo> filas)
     {
         for (const Insumo &f : filas)
-            ASSERT_EQ(ConexionBD().comando(
-                          "INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Padre, Filtro, "
-                          "Inventario, Medida, Costo, CostoEstimado, Stock, StockMx, UInvF, UInvC, "
-                          "CantKal) VALUES (?, ?, ?, ?, ?, ?, ?, 100, 90, 1, 9, '2024-03-01', 4, 7)",
-                          {f.codigo, f.nombre, f.categoria, f.padre, f.filtro, f.inventario,
-                           f.medida}),
-                      1);
+            ASSERT_EQ(
+                ConexionBD().comando(
+                    "INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Padre, Filtro, "
+                    "Inventario, Medida, Costo, CostoEstimado, Stock, StockMx, UInvF, UInvC, "
+                    "CantKal) VALUES (?, ?, ?, ?, ?, ?, ?, 100, 90, 1, 9, '2024-03-01', 4, 7)",
+                    {f.codigo, f.nombre, f.categoria, f.padre, f.filtro, f.inventario, f.medida}),
+                1);
     }
     static void producto(const QString &codigo, const QString &categoria = "PLATOS",
                          const QString &barras = {})
@@ -77,8 +77,8 @@ struct CasoLista {
     QStringList codigos;
 };
 
-class ListaInsumosTest : public ListasInsumosTest, public ::testing::WithParamInterface<CasoLista> {
-};
+class ListaInsumosTest : public ListasInsumosTest,
+                         public ::testing::WithParamInterface<CasoLista> {};
 
 TEST_P(ListaInsumosTest, CadaCombinacionDejaSusInsumosMasLosGrupos)
 {
@@ -102,13 +102,22 @@ TEST_P(ListaInsumosTest, CadaCombinacionDejaSusInsumosMasLosGrupos)
 INSTANTIATE_TEST_SUITE_P(
     Combinaciones, ListaInsumosTest,
     ::testing::Values(
-        CasoLista{"Todo", true, true, true,
+        CasoLista{"Todo",
+                  true,
+                  true,
+                  true,
                   {"2001", "20010001", "20010002", "20010003", "20010004", "20010006"}},
         CasoLista{"Nada", false, false, false, {"2001", "20010005", "20010006"}},
         CasoLista{"ProcesoYVenta", false, true, true, {"2001", "20010003", "20010006"}},
-        CasoLista{"MateriaYVenta", true, false, true,
+        CasoLista{"MateriaYVenta",
+                  true,
+                  false,
+                  true,
                   {"2001", "20010001", "20010002", "20010004", "20010006"}},
-        CasoLista{"MateriaYProceso", true, true, false,
+        CasoLista{"MateriaYProceso",
+                  true,
+                  true,
+                  false,
                   {"2001", "20010001", "20010002", "20010003", "20010006"}},
         CasoLista{"SoloMateria", true, false, false, {"2001", "20010001"}},
         CasoLista{"SoloProceso", false, true, false, {"2001", "20010003", "20010006"}},
@@ -121,13 +130,15 @@ TEST_F(ListasInsumosTest, LaListaMarcaMateriaPrimaOtrosYVentaYUnNombreNoEsUnPatr
              {"20010002", "SALSA 50%", "Producto en Proceso", "1", 0, 0, "Unidad"},
              {"20010003", "SALSA 500", "Producto en Proceso", "1", 0, 0, "Unidad"}});
 
-    EXPECT_THAT(filas(dao.listaInsumos(0, "", true, true, true), {"CODIGO", "MEDIDA", "M", "P", "V"}),
-                ElementsAre("20010001|Kilo|1||", "20010002|Unidad||1|1", "20010003|Unidad||1|1"));
+    EXPECT_THAT(
+        filas(dao.listaInsumos(0, "", true, true, true), {"CODIGO", "MEDIDA", "M", "P", "V"}),
+        ElementsAre("20010001|Kilo|1||", "20010002|Unidad||1|1", "20010003|Unidad||1|1"));
     EXPECT_THAT(filas(dao.listaInsumos(0, "50%", true, true, true), {"CODIGO"}),
                 ElementsAre("20010002"));
 }
 
-// ---- Lists by inventory list, kind and name ------------------------------------------------------
+// ---- Lists by inventory list, kind and name
+// ------------------------------------------------------
 
 TEST_F(ListasInsumosTest, LosInsumosConCostosPorListaOPorRaiz)
 {
@@ -261,7 +272,8 @@ TEST_F(ListasInsumosTest, LosInsumosContadosOLaListaEntera)
     EXPECT_EQ(todos.first().CostoEstimado, 90);
 }
 
-// ---- The search statement in the mode of sales to businesses --------------------------------------
+// ---- The search statement in the mode of sales to businesses
+// --------------------------------------
 
 TEST_F(ListasInsumosTest, EnModoCuatroSeBuscanLosProductosPorCategoriaYNombreSinLimite)
 {

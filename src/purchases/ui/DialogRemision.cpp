@@ -1,8 +1,10 @@
 #include "DialogRemision.h"
 
 #include "FuenteArial.h"
+#include "GrillaRemision.h"
 
 #include "parties/DAO_Terceros.h"
+#include "parties/ui/DialogClienteFactura.h"
 #include "stock/DAO_MovInv.h"
 
 #include "controls/BtnGeneral.h"
@@ -148,12 +150,9 @@ void DialogRemision::LimpiarFormulario()
     TablaRemisiones->setVisible(false);
     LabelCliente->clear();
     LblAgencia->clear();
-    for (QRadioButton *o : Option1) {
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-        o->setText(o == Option1[0] ? kRemision : kRecibo);
-    }
+    GrillaRemision::DesmarcarOpciones(Option1[0], Option1[1]);
+    Option1[0]->setText(kRemision);
+    Option1[1]->setText(kRecibo);
     TextNRemision->hide();
     m_conDocumento = false;
     BtnImprimir->setEnabled(false);
@@ -176,13 +175,7 @@ void DialogRemision::CargarDocumentoVista()
     elegida->setText((esRemision ? QStringLiteral("Remision N° ") : QStringLiteral("Recibo N° ")) +
                      numeroRemision);
 
-    const QStringList titulos = {QStringLiteral("Codigo"),   QStringLiteral("Nombre"),
-                                 QStringLiteral("Cantidad"), QStringLiteral("Medida"),
-                                 QStringLiteral("Costo"),    QStringLiteral("Eliminar"),
-                                 QStringLiteral("CostoBase")};
-    const int anchos[] = {1200, 3500, 1500, 1500, 1000, 1000, 0};
-    TablaRemisiones->setColumnCount(int(titulos.size()));
-    TablaRemisiones->setHorizontalHeaderLabels(titulos);
+    GrillaRemision::Creacion(TablaRemisiones, modTabla::aPixeles(500));
     TablaRemisiones->setRowCount(int(v.lineas.size()));
     for (int i = 0; i < v.lineas.size(); ++i) {
         const FichaMovimiento &m = v.lineas.at(i);
@@ -190,11 +183,6 @@ void DialogRemision::CargarDocumentoVista()
                                     m.Unidad, texto(m.Costo)};
         for (int c = 0; c < celdas.size(); ++c)
             modTabla::PonerTexto(TablaRemisiones, i + 1, c, celdas.at(c));
-    }
-    modTabla::FormatoEncabezadoGrilla(TablaRemisiones, 8);
-    for (int c = 0; c < titulos.size(); ++c) {
-        TablaRemisiones->setColumnWidth(c, modTabla::aPixeles(anchos[c]));
-        TablaRemisiones->setColumnHidden(c, anchos[c] == 0);
     }
     TablaRemisiones->setVisible(true);
     mostrarTercero();
@@ -204,10 +192,8 @@ void DialogRemision::CargarDocumentoVista()
 
 void DialogRemision::mostrarTercero()
 {
-    LabelCliente->setText(m_tercero.Nombre + QLatin1Char('\n') + m_tercero.IdDocumento);
-    LblAgencia->setText(QStringLiteral("Agencia\n") + m_sucursal.Nombre + QLatin1Char('\n') +
-                        m_sucursal.NombreMunicipio + QStringLiteral("  ") + m_sucursal.NombreDpto +
-                        QLatin1Char('\n') + m_sucursal.IdSyA);
+    LabelCliente->setText(GrillaRemision::TextoCliente(m_tercero));
+    LblAgencia->setText(GrillaRemision::TextoAgencia(m_sucursal));
 }
 
 void DialogRemision::BtnImprimir_Click()
@@ -216,8 +202,7 @@ void DialogRemision::BtnImprimir_Click()
     if (!m_conDocumento)
         return;
     const bool recibo = m_tipoGuardado.isEmpty() ? !esRemision : m_tipoGuardado == kRecibo;
-    const QString numero =
-        m_numeroGuardado > 0 && !recibo ? QString::number(m_numeroGuardado) : TextNRemision->Text();
+    const QString numero = m_numeroGuardado.isEmpty() ? TextNRemision->Text() : m_numeroGuardado;
     DocumentoRemision::Imprimir(numero, m_tercero, recibo, m_hoy);
 }
 
@@ -226,143 +211,84 @@ void DialogRemision::BtnImprimir_Click()
 void DialogRemision::CargarTablaModificacion()
 {
     m_modo = kModificacion;
-    TablaRemisiones->clear();
-    TablaRemisiones->setColumnCount(6);
-    TablaRemisiones->setHorizontalHeaderLabels(
-        {QStringLiteral("Codigo"), QStringLiteral("Nombre"), QStringLiteral("Cantidad"),
-         QStringLiteral("Medida"), QStringLiteral("Costo"), QStringLiteral("Confirmado")});
-    TablaRemisiones->setRowCount(1);
-    const int anchos[] = {2000, 3500, 1500, 1500, 1300, 1300};
-    for (int c = 0; c < 6; ++c)
-        TablaRemisiones->setColumnWidth(c, modTabla::aPixeles(anchos[c]));
-    modTabla::FormatoEncabezadoGrilla(TablaRemisiones, 8);
-    TablaRemisiones->verticalHeader()->setMinimumSectionSize(modTabla::aPixeles(550));
+    GrillaRemision::Modificacion(TablaRemisiones, modTabla::aPixeles(500));
 }
 
 void DialogRemision::CargarTablaCreacion()
 {
     m_modo = kCreacion;
-    TablaRemisiones->clear();
-    TablaRemisiones->setColumnCount(7);
-    TablaRemisiones->setHorizontalHeaderLabels(
-        {QStringLiteral("Codigo"), QStringLiteral("Nombre"), QStringLiteral("Cantidad"),
-         QStringLiteral("Medida"), QStringLiteral("Costo"), QStringLiteral("Eliminar"),
-         QStringLiteral("CostoBase")});
-    const int anchos[] = {1200, 3500, 1500, 1500, 1000, 1000, 0};
-    for (int c = 0; c < 7; ++c)
-        TablaRemisiones->setColumnWidth(c, modTabla::aPixeles(anchos[c]));
+    GrillaRemision::Creacion(TablaRemisiones, modTabla::aPixeles(500));
     TablaRemisiones->setVisible(true);
-    TablaRemisiones->setRowCount(1);
-    modTabla::FormatoEncabezadoGrilla(TablaRemisiones, 8);
 }
 
 void DialogRemision::SeleccionarTercero()
 {
-    // The counterparty chooser of the payment panel does not exist yet.
-    ModuleMsg::NoDisponible(QStringLiteral("Seleccionar Cliente"));
-}
-
-void DialogRemision::CargarDocumento(const DialogRemision &otro)
-{
-    DAO_Terceros terceros;
-    m_tercero = terceros.getIdTerceroPorDocumento(otro.DocumentoTercero);
-    if (!otro.SyA.isEmpty()) {
-        for (const FichaSucursal &s : m_tercero.Sucursales) {
-            if (s.IdSyA == otro.SyA) {
-                m_sucursal = s;
-                m_tercero.CodSucursal = s.IdSyA;
-                break;
-            }
+    DialogClienteFactura dialogo(this);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.Cerrado != 1)
+        return;
+    m_tercero = DAO_Terceros().getTercero(dialogo.idTercero);
+    m_sucursal = FichaSucursal{};
+    for (const FichaSucursal &s : m_tercero.Sucursales) {
+        if (!s.IdSyA.isEmpty() && s.IdSyA == dialogo.CodSucursal) {
+            m_sucursal = s;
+            m_tercero.CodSucursal = s.IdSyA;
+            break;
         }
-    }
-    const QList<FichaMovimiento> lineas =
-        DAO_MovInv().getDocumentoRs(TextNRemision->Text(), true, m_tercero, true);
-    CargarTablaModificacion();
-    TablaRemisiones->setRowCount(int(lineas.size()));
-    for (int i = 0; i < lineas.size(); ++i) {
-        const FichaMovimiento &m = lineas.at(i);
-        const QStringList celdas = {QString::number(m.Codigo),
-                                    m.Nombre,
-                                    texto(m.Cantidad),
-                                    m.Unidad,
-                                    m.Confirmado ? QStringLiteral("Confirmado")
-                                                 : QStringLiteral("No Confirmado"),
-                                    QString::number(m.ID)};
-        for (int c = 0; c < celdas.size(); ++c)
-            modTabla::PonerTexto(TablaRemisiones, i + 1, c, celdas.at(c));
     }
     mostrarTercero();
 }
 
-QList<DocumentoRemision::Linea> DialogRemision::lineas() const
+void DialogRemision::CargarDocumento(const DialogRemision &otro)
 {
-    QList<DocumentoRemision::Linea> r;
-    const bool creacion = m_modo == kCreacion;
-    for (int f = 1; f <= TablaRemisiones->rowCount(); ++f) {
-        DocumentoRemision::Linea l;
-        l.codigo = modTabla::Texto(TablaRemisiones, f, 0);
-        l.nombre = modTabla::Texto(TablaRemisiones, f, 1);
-        l.cantidad = modTabla::Texto(TablaRemisiones, f, 2);
-        l.unidad = modTabla::Texto(TablaRemisiones, f, 3);
-        if (creacion) {
-            l.costo = modTabla::Texto(TablaRemisiones, f, 4);
-        } else {
-            l.estado = modTabla::Texto(TablaRemisiones, f, 4);
-            l.idMovimiento = qint32(modTabla::Texto(TablaRemisiones, f, 5).toLongLong());
-        }
-        if (!l.codigo.isEmpty())
-            r.append(l);
-    }
-    return r;
+    FichaMovimiento remitente;
+    remitente.IdTercero = otro.DocumentoTercero;
+    remitente.SyA = otro.SyA;
+    const DocumentoRemision::Vista v =
+        DocumentoRemision::CargarRecibo(TextNRemision->Text(), remitente);
+    m_tercero = v.tercero;
+    m_sucursal = v.sucursal;
+    m_confirmadas.clear();
+    for (const FichaMovimiento &m : v.lineas)
+        if (m.Confirmado)
+            m_confirmadas.insert(m.ID);
+    CargarTablaModificacion();
+    GrillaRemision::LlenarRecibo(TablaRemisiones, v.lineas);
+    mostrarTercero();
 }
 
 void DialogRemision::GrabarDocumento()
 {
-    const QString titulo = cfg().cfgNombreEstablecimiento;
-    const bool remision = Option1[0]->isChecked();
-    const bool recibo = Option1[1]->isChecked();
-    if (recibo && TextNRemision->Text().isEmpty() && TextNRemision->cajaTexto()->text().isEmpty()) {
-        ModuleMsg::MensajeSimple(QStringLiteral("Falta el Numero de la Remision "), titulo);
+    DocumentoRemision::Solicitud s;
+    s.remision = Option1[0]->isChecked();
+    s.recibo = Option1[1]->isChecked();
+    s.numeroCaja = TextNRemision->cajaTexto()->text();
+    s.tercero = m_tercero;
+    s.creacion = m_modo == kCreacion;
+    s.lineas = GrillaRemision::Lineas(TablaRemisiones, s.creacion, m_confirmadas);
+    const DocumentoRemision::Grabacion g = DocumentoRemision::Grabar(s);
+    using R = DocumentoRemision::Resultado;
+    switch (g.resultado) {
+    case R::FaltaNumero:
+    case R::NumeroInconsistente:
         TextNRemision->setFocus();
         return;
-    }
-    if (m_tercero.idTercero <= 0) {
-        ModuleMsg::MensajeInformacion(QStringLiteral("Debe seleccionar un tercero"), titulo);
+    case R::FaltaTercero:
         SeleccionarTercero();
         return;
-    }
-    if (!remision && !recibo) {
-        ModuleMsg::MensajeInformacion(QStringLiteral("Debe seleccionar un concepto"), titulo);
+    case R::FaltaConcepto:
+    case R::NoGuardado:
         return;
-    }
-    if (recibo && TextNRemision->Text().isEmpty()) {
-        ModuleMsg::MensajeInformacion(
-            QStringLiteral("El dato en el numero de remision es inconsistente"), titulo);
-        return;
-    }
-    const QList<DocumentoRemision::Linea> filas = lineas();
-    if (filas.isEmpty()) {
-        ModuleMsg::MensajeError(QStringLiteral("Debe escribir un insumo para la remision"), titulo);
-        return;
-    }
-    if (m_modo != kCreacion) {
-        if (ModuleMsg::Pregunta(QStringLiteral("Una ves confirmada la remision no puede ser "
-                                               "corregida, Esta seguro q desea confirmarla?"),
-                                titulo))
-            DocumentoRemision::Confirmar(TextNRemision->Text(), m_tercero, filas);
-    } else {
-        const qint32 numero =
-            DocumentoRemision::Crear(remision, TextNRemision->Text(), m_tercero, filas);
-        if (numero > 0) {
-            m_tipoGuardado = remision ? kRemision : kRecibo;
-            m_numeroGuardado = numero;
-            m_hoy = true;
-            m_conDocumento = true;
-            if (ModuleMsg::Pregunta(QStringLiteral("Registro correccto. Desea imprimir la "
-                                                   "remision"),
-                                    titulo))
-                BtnImprimir_Click();
-        }
+    case R::Guardado:
+    case R::Confirmado:
+        m_tipoGuardado = g.esRecibo ? kRecibo : kRemision;
+        m_numeroGuardado = g.numero;
+        m_tercero = g.tercero;
+        m_hoy = true;
+        m_conDocumento = true;
+        break;
+    case R::SinPendientes:
+    case R::Cancelado:
+        break;
     }
     LimpiarFormulario();
 }

@@ -6,6 +6,7 @@
 #include "data/FichaTercero.h"
 
 #include <QDialog>
+#include <QSet>
 #include <QString>
 
 class BtnGeneral;
@@ -18,8 +19,8 @@ class TextValidador;
 // "Remision o Recibo de Insumos y/o Productos": one stored remission (goods sent) or goods
 // receipt, with its counterparty, branch, date and lines, printed on the roll printer or as a
 // workbook. The opener sets the document's properties and shows it modally; opened without a
-// number it shows an empty document. It also holds the saving of a new document and the
-// confirmation of an announced receipt, which the remission screen uses.
+// number it shows an empty document. It also holds, unreached by its controls, the save of the
+// remission screen (a new document, or the confirmation of an announced receipt).
 class DialogRemision : public QDialog {
     Q_OBJECT
 public:
@@ -49,16 +50,16 @@ private:
     void GrabarDocumento();
     void Reiniciar();
     void mostrarTercero();
-    [[nodiscard]] QList<DocumentoRemision::Linea> lineas() const;
 
     FichaTercero m_tercero;
     FichaSucursal m_sucursal;
     QString m_tipoGuardado;
-    qint32 m_numeroGuardado = 0;
+    QString m_numeroGuardado; // the number the saved document's lines carry
     QString m_modo; // "Creacion" or "Modificacion"
     bool m_hoy = false;
     bool m_conDocumento = false;
     bool m_cargado = false;
+    QSet<qint32> m_confirmadas; // announced lines confirmed before they were loaded
 
     QLabel *Label2 = nullptr;
     QLabel *lblFecha = nullptr;

@@ -29,9 +29,10 @@ TEST_F(frmHistoricoRemisionesTest, LosDocumentosDelRangoYLosDelDiaAbierto)
 
     control<QDateEdit>(&form, "dtpFechaInicial")->setDate(QDate(2024, 3, 1));
     pulsar(&form, "cmdConsultar");
-    ASSERT_EQ(grilla->rows(), 2) << "a range that starts earlier lists closed days only";
+    ASSERT_EQ(grilla->rows(), 3) << "a range that holds the working date lists the open day too";
     EXPECT_EQ(grilla->TextMatrix(1, "Documento"), "10");
     EXPECT_EQ(grilla->TextMatrix(1, "CONCEPTO"), "Remision");
+    EXPECT_EQ(grilla->TextMatrix(2, "Documento"), "A-3");
 }
 
 } // namespace

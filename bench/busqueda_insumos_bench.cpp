@@ -1,0 +1,128 @@
+// The supply search box of the remission screen: its statement run at each pause in typing over
+// a catalogue of 10,000 supplies and 5,000 products, every row read, as the search box reads it.
+// Beside it a floor: the same statement, its placeholder bound the same way, through a bare Qt
+// Sql connection. Two searches: a word that one supply in twenty carries, and one letter that
+// nearly every supply carries. Runs on SQLite, or on PostgreSQL with
+// ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
+#include "stock/DAO_Inventar.h"
+
+#include "data/Configuracion.h"
+#include "data/SqlStatement.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
+
+#include "support/BaseDatosPrueba.h"
+
+#include "PisoDesnudo.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kInsumos = 10000;
+constexpr int kProductos = 5000;
+const char *const kPalabras[] = {
+    "QUESO",  "TOMATE", "CEBOLLA", "ARROZ", "POLLO", "CARNE", "LECHE", "HARINA", "AZUCAR", "SAL",
+    "ACEITE", "PAPA",   "FRIJOL",  "MAIZ",  "HUEVO", "PAN",   "CAFE",  "TE",     "JUGO",   "AGUA"};
+
+bool generar()
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    QVariantList valores;
+    int filas = 0;
+    const auto vaciar = [&] {
+        if (filas == 0)
+            return;
+        QStringList grupos(filas, QStringLiteral("(?, ?, 'Materia Prima', 'Kilo', ?, 1)"));
+        db.comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Medida, Padre, "
+                                  "Cantidad) VALUES ") +
+                       grupos.join(QLatin1Char(',')),
+                   valores);
+        valores.clear();
+        filas = 0;
+    };
+    // Every supply's name carries one of twenty words; the last 5,000 are also products.
+    for (int i = 0; i < kInsumos + kProductos; ++i) {
+        const QString codigo = QString::number(20010000 + i);
+        valores << codigo
+                << QStringLiteral("%1 %2").arg(QString::fromLatin1(kPalabras[i % 20])).arg(i)
+                << codigo;
+        if (++filas == 200)
+            vaciar();
+    }
+    vaciar();
+    for (int i = kInsumos; i < kInsumos + kProductos; ++i)
+        db.comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria) "
+                                  "VALUES (?, ?, 'PLATOS')"),
+                   {QString::number(20010000 + i), QStringLiteral("PRODUCTO %1").arg(i)});
+    return t.commit();
+}
+
+// What the search box binds for a typed text.
+QString patron(const QString &tecleado)
+{
+    return QLatin1Char('%') + tecleado + QLatin1Char('%');
+}
+
+void BM_BusquedaInsumos(benchmark::State &state, const char *tecleado)
+{
+    const QString sql = DAO_Inventar().getNombresInsumosSql(0, false);
+    int filas = 0;
+    for (auto _ : state) {
+        Recordset rs = ConexionBD().Query(sql, {Nombrado("Item", patron(tecleado))});
+        filas = 0;
+        for (; !rs.eof(); rs.MoveNext()) {
+            for (int c = 0; c < rs.FieldCount(); ++c)
+                benchmark::DoNotOptimize(rs.Fields(c));
+            ++filas;
+        }
+    }
+    state.counters["filas"] = filas;
+}
+BENCHMARK_CAPTURE(BM_BusquedaInsumos, palabra, "queso")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusquedaInsumos, letra, "a")->Unit(benchmark::kMillisecond);
+
+void BM_BusquedaInsumos_Piso(benchmark::State &state, const char *tecleado)
+{
+    const SqlStatement sentencia(DAO_Inventar().getNombresInsumosSql(0, false));
+    QVariantList valores;
+    for (int i = 0; i < sentencia.bindOrder().size(); ++i)
+        valores << patron(tecleado);
+    int filas = 0;
+    for (auto _ : state)
+        filas = piso::leerTodo(sentencia.sql(), valores);
+    state.counters["filas"] = filas;
+}
+BENCHMARK_CAPTURE(BM_BusquedaInsumos_Piso, palabra, "queso")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusquedaInsumos_Piso, letra, "a")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (BaseDatosPrueba::comprobarMotor() != 0)
+        return 1;
+    BaseDatosPrueba base;
+    if (!base.error().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(base.error()));
+        return 1;
+    }
+    setConexionBD(base.abrirConexion());
+    piso::destino() = base.destino();
+    if (!generar())
+        return 1;
+    std::fprintf(stderr, "engine: %s, supplies: %d, products: %d\n",
+                 base.esPostgres() ? "postgresql" : "sqlite", kInsumos + kProductos, kProductos);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    piso::cerrar();
+    setConexionBD(nullptr);
+    return 0;
+}

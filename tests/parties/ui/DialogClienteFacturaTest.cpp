@@ -1,0 +1,178 @@
+#include "parties/ui/DialogClienteFactura.h"
+
+#include "parties/DAO_Terceros.h"
+
+#include "controls/ControlPanelXP.h"
+#include "controls/TextSearch.h"
+#include "controls/modTabla.h"
+
+#include "data/Configuracion.h"
+#include "data/clsConnAdmin.h"
+
+#include "support/PruebaConBase.h"
+#include "support/TextoLegible.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gmock/gmock.h>
+
+using Kind = MessagePresenter::Kind;
+using ::testing::ElementsAre;
+
+namespace {
+
+// CADENA (57) has branches and agencies: CENTRO in Medellín; TIENDA (58) has none.
+class DialogClienteFacturaTest : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        cfg().cfgNombreEstablecimiento = QStringLiteral("Donde Pepe");
+        ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) VALUES "
+                             "('05001', 'MEDELLIN', 'ANTIOQUIA'), ('11001', 'BOGOTA', 'BOGOTA')");
+        ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, Telefono1, "
+                             "Direccion, Ciudad, SyA) VALUES (57, '900123456', 'CADENA', '555', "
+                             "'CRA 1', 'MEDELLIN', TRUE), (58, '800200', 'TIENDA', '777', 'CL 2', "
+                             "'BOGOTA', FALSE)");
+        ConexionBD().comando("INSERT INTO SUCYAGEN (idTercero, Tercero, IdSyA, Nombre) VALUES "
+                             "(57, '900123456', '0500100001', 'CENTRO')");
+        dialogo.show();
+    }
+    template <typename T> T *control(const QString &nombre)
+    {
+        T *c = dialogo.findChild<T *>(nombre);
+        EXPECT_NE(c, nullptr) << nombre.toStdString();
+        return c;
+    }
+    void pulsar(const QString &nombre)
+    {
+        QWidget *w = control<QWidget>(nombre);
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            b->click();
+            return;
+        }
+        w->findChild<QAbstractButton *>("cmdGeneral")->click();
+    }
+    void elegir(const QString &id)
+    {
+        QStringList fila{id};
+        emit control<TextSearch>("TextDocumento")->SelectOption(fila);
+    }
+    QTableWidget *sucursales() { return control<QTableWidget>("ListaSucursales"); }
+
+    DialogClienteFactura dialogo;
+};
+
+TEST_F(DialogClienteFacturaTest, UnTerceroConSucursalSeEligeConSuAgencia)
+{
+    EXPECT_FALSE(control<QGroupBox>("Frame")->isVisible());
+
+    elegir("57");
+
+    EXPECT_EQ(control<TextSearch>("TextDocumento")->Text(), "900123456  ");
+    EXPECT_EQ(control<TextSearch>("TextNombre")->Text(), "CADENA  ");
+    EXPECT_EQ(control<QLineEdit>("TextTelefono")->text(), "555");
+    EXPECT_TRUE(control<QGroupBox>("Frame")->isVisible());
+    EXPECT_TRUE(control<QPushButton>("BtnAdSucursal")->isVisible());
+    ASSERT_EQ(sucursales()->rowCount(), 1);
+    EXPECT_EQ(modTabla::TextoEncabezado(1, sucursales()), "Agencia");
+    EXPECT_EQ(modTabla::Texto(sucursales(), 1, 2), "MEDELLIN");
+    EXPECT_TRUE(sucursales()->isColumnHidden(0));
+
+    dialogos->expectMessage(Kind::Plain);
+    pulsar("OKButton");
+    EXPECT_THAT(dialogos->texts(), ElementsAre("Debe seleccionar un codigo de sucursal o Agencia"));
+    EXPECT_EQ(dialogo.Cerrado, 0) << "the dialog stays open";
+
+    emit sucursales()->cellClicked(0, 1);
+    pulsar("OKButton");
+
+    EXPECT_EQ(dialogo.Cerrado, 1);
+    EXPECT_EQ(dialogo.idTercero, 57);
+    EXPECT_EQ(dialogo.CodSucursal, "0500100001");
+    EXPECT_EQ(dialogo.NombreCliente, "CADENA  ");
+    EXPECT_FALSE(dialogo.isVisible());
+    const FichaTercero t = DAO_Terceros().getTercero(57);
+    EXPECT_EQ(t.Nombre, "CADENA") << "stored trimmed";
+    EXPECT_TRUE(t.cliente);
+}
+
+TEST_F(DialogClienteFacturaTest, SinDocumentoONombreNoSeGuardaNada)
+{
+    const int terceros = contar("SELECT COUNT(*) FROM TERCEROS");
+    dialogos->expectMessage(Kind::Error);
+    dialogos->expectMessage(Kind::Error);
+
+    pulsar("OKButton");
+    control<TextSearch>("TextDocumento")->Text("123");
+    pulsar("OKButton");
+
+    EXPECT_THAT(dialogos->texts(),
+                ElementsAre("Debe escribir un numero de documento", "Debe escribir un nombre"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS"), terceros);
+    EXPECT_NE(dialogo.Cerrado, 1);
+}
+
+TEST_F(DialogClienteFacturaTest, UnTerceroNuevoSeRegistraComoCliente)
+{
+    control<TextSearch>("TextDocumento")->Text("1017");
+    control<TextSearch>("TextNombre")->Text("ANA PEREZ");
+    control<QLineEdit>("TextTelefono")->setText("300");
+
+    pulsar("OKButton");
+
+    EXPECT_EQ(dialogo.Cerrado, 1);
+    ASSERT_GT(dialogo.idTercero, 0);
+    const FichaTercero t = DAO_Terceros().getTercero(dialogo.idTercero);
+    EXPECT_EQ(t.IdDocumento, "1017");
+    EXPECT_EQ(t.Telefono1, "300");
+    EXPECT_TRUE(t.cliente);
+    EXPECT_EQ(dialogo.Telefono, "300");
+}
+
+TEST_F(DialogClienteFacturaTest, CancelarDejaLaClaveEnCeroYNoGuarda)
+{
+    elegir("58");
+    EXPECT_FALSE(control<QGroupBox>("Frame")->isVisible()) << "no branches, no flag";
+
+    pulsar("CancelButton");
+
+    EXPECT_EQ(dialogo.Cerrado, 2);
+    EXPECT_EQ(dialogo.idTercero, 0);
+    EXPECT_TRUE(dialogo.NombreCliente.isEmpty());
+}
+
+TEST_F(DialogClienteFacturaTest, UnaSucursalNuevaSeRegistraYSuNombreNoSeRepiteEnElMunicipio)
+{
+    elegir("57");
+    pulsar("BtnAdSucursal");
+    ASSERT_TRUE(control<ControlPanelXP>("ControlPanelXP")->isVisible());
+    control<QLineEdit>("TextNombreSucursal")->setText("NORTE");
+    control<QLineEdit>("TextDirSucursal")->setText("CL 80");
+    QStringList municipio{"05001", "MEDELLIN"};
+    emit control<TextSearch>("TextUbicacion")->SelectOption(municipio);
+
+    pulsar("BtnGrabarSucursal");
+
+    EXPECT_FALSE(control<ControlPanelXP>("ControlPanelXP")->isVisible());
+    ASSERT_EQ(sucursales()->rowCount(), 2);
+    EXPECT_EQ(modTabla::Texto(sucursales(), 2, 0), "0500100002");
+    EXPECT_EQ(modTabla::Texto(sucursales(), 2, 1), "NORTE");
+
+    pulsar("BtnAdSucursal");
+    control<QLineEdit>("TextNombreSucursal")->setText("centro");
+    control<QLineEdit>("TextDirSucursal")->setText("CL 1");
+    emit control<TextSearch>("TextUbicacion")->SelectOption(municipio);
+    dialogos->expectMessage(Kind::Information);
+    pulsar("BtnGrabarSucursal");
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre("El Nombre de esa sucursal ya esta registrado"));
+    EXPECT_TRUE(control<ControlPanelXP>("ControlPanelXP")->isVisible()) << "the panel stays open";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM SUCYAGEN"), 2);
+}
+
+} // namespace
