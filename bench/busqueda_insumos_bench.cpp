@@ -6,20 +6,14 @@
 // ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
 #include "stock/DAO_Inventar.h"
 
-#include "data/Configuracion.h"
 #include "data/SqlStatement.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
-#include "support/BaseDatosPrueba.h"
-
+#include "CorridaBench.h"
 #include "PisoDesnudo.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -105,24 +99,10 @@ BENCHMARK_CAPTURE(BM_BusquedaInsumos_Piso, letra, "a")->Unit(benchmark::kMillise
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (BaseDatosPrueba::comprobarMotor() != 0)
-        return 1;
-    BaseDatosPrueba base;
-    if (!base.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(base.error()));
-        return 1;
-    }
-    setConexionBD(base.abrirConexion());
-    piso::destino() = base.destino();
-    if (!generar())
-        return 1;
-    std::fprintf(stderr, "engine: %s, supplies: %d, products: %d\n",
-                 base.esPostgres() ? "postgresql" : "sqlite", kInsumos + kProductos, kProductos);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    piso::cerrar();
-    setConexionBD(nullptr);
-    return 0;
+    return correrBench(argc, argv, QDate(2024, 3, 15), [] {
+        return generar() ? QStringLiteral("supplies: %1, products: %2")
+                               .arg(kInsumos + kProductos)
+                               .arg(kProductos)
+                         : QString();
+    });
 }

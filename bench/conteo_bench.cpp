@@ -12,17 +12,13 @@
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
-#include "support/BaseDatosPrueba.h"
-
+#include "CorridaBench.h"
 #include "PisoDesnudo.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -127,31 +123,13 @@ BENCHMARK(BM_ConteoDeUnaLista_Piso)->Unit(benchmark::kMillisecond)->Iterations(3
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (BaseDatosPrueba::comprobarMotor() != 0) {
-        return 1;
-    }
-    BaseDatosPrueba base;
-    if (!base.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(base.error()));
-        return 1;
-    }
-    setConexionBD(base.abrirConexion());
-    piso::destino() = base.destino();
-    cfg().FechaTrabajo = QDate(2024, 3, 15);
-    cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
-    clsUsuario bodeguero;
-    bodeguero.setNombre(QStringLiteral("BODEGA"));
-    setUsuarioActual(bodeguero);
-    if (!generar()) {
-        return 1;
-    }
-    std::fprintf(stderr, "engine: %s, supplies: %d, movements: %d\n",
-                 base.esPostgres() ? "postgresql" : "sqlite", kInsumos, kMovimientos);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    piso::cerrar();
-    setConexionBD(nullptr);
-    return 0;
+    return correrBench(argc, argv, QDate(2024, 3, 15), [] {
+        clsUsuario bodeguero;
+        bodeguero.setNombre(QStringLiteral("BODEGA"));
+        setUsuarioActual(bodeguero);
+        return generar() ? QStringLiteral("supplies: %1, movements: %2")
+                               .arg(kInsumos)
+                               .arg(kMovimientos)
+                         : QString();
+    });
 }

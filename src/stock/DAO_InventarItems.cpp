@@ -49,8 +49,18 @@ QString iso(const QDate &fecha)
     return fecha.toString(Qt::ISODate);
 }
 
-// The names of one column of the rows, from element 1 with element 0 empty; one empty element
-// when there is none.
+// The texts of one column of the rows, from element 0; one empty element when there is none.
+QStringList desdeCero(Recordset rs, const QString &campo)
+{
+    QStringList lista;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        lista << rs.texto(campo);
+    if (lista.isEmpty())
+        lista << QString();
+    return lista;
+}
+
+// The same from element 1, element 0 empty (the only one when there is none).
 QStringList desdeUno(Recordset rs, const QString &campo)
 {
     QStringList lista{QString()};
@@ -177,16 +187,11 @@ QList<FichaItemInventar> DAO_Inventar::getListaGastos()
 
 QStringList DAO_Inventar::ListaNombresGastos(const QString &nombre, qint32)
 {
-    QStringList nombres;
-    Recordset rs =
-        ConexionBD().Query(QStringLiteral("SELECT Nombre FROM INVENTAR WHERE Nombre LIKE ? "
-                                          "AND NOT Nombre = '*' ORDER BY Nombre"),
-                           {contiene(nombre)});
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
-        nombres << rs.texto(QStringLiteral("Nombre"));
-    if (nombres.isEmpty())
-        nombres << QString();
-    return nombres;
+    return desdeCero(ConexionBD().Query(QStringLiteral("SELECT Nombre FROM INVENTAR WHERE Nombre "
+                                                       "LIKE ? AND NOT Nombre = '*' ORDER BY "
+                                                       "Nombre"),
+                                        {contiene(nombre)}),
+                     QStringLiteral("Nombre"));
 }
 
 bool DAO_Inventar::RegistrarEgreso(const FichaItemInventar &item)
@@ -229,16 +234,10 @@ bool DAO_Inventar::modificarItemInventar(const FichaItemInventar &item)
 
 QStringList DAO_Inventar::listaEgresos()
 {
-    QStringList nombres;
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral(
-            "SELECT Nombre FROM INVENTAR WHERE CAST(Codigo AS TEXT) NOT LIKE '62%' AND ") +
-        kSinTraslados + QStringLiteral(" ORDER BY Nombre"));
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
-        nombres << rs.texto(QStringLiteral("Nombre"));
-    if (nombres.isEmpty())
-        nombres << QString();
-    return nombres;
+    return desdeCero(ConexionBD().Query(QStringLiteral("SELECT Nombre FROM INVENTAR WHERE "
+                                                       "CAST(Codigo AS TEXT) NOT LIKE '62%' AND ") +
+                                        kSinTraslados + QStringLiteral(" ORDER BY Nombre")),
+                     QStringLiteral("Nombre"));
 }
 
 Recordset DAO_Inventar::getHistoricoGastos(const QString &nombre)

@@ -1,5 +1,7 @@
 #include "DialogClienteFactura.h"
 
+#include "BusquedaTerceros.h"
+
 #include "parties/DAO_Terceros.h"
 #include "parties/RegistroCliente.h"
 
@@ -27,7 +29,6 @@
 namespace {
 
 constexpr int kAlto = 48;
-constexpr int kResultados = 5;
 
 QLineEdit *caja(const QString &nombre, QWidget *padre)
 {
@@ -200,21 +201,8 @@ void DialogClienteFactura::showEvent(QShowEvent *event)
 void DialogClienteFactura::Form_Load()
 {
     setWindowIcon(QApplication::windowIcon());
+    BusquedaTerceros::Preparar(TextDocumento, TextNombre);
     DAO_Terceros terceros;
-    const auto preparar = [](TextSearch *caja, const QString &consulta, int filtro) {
-        caja->CargarConsulta(consulta);
-        caja->ColumnaFiltro(filtro);
-        caja->ColWidth(0, 0);
-        caja->ColWidth(1, 1200);
-        caja->ColWidth(2, 2200);
-        for (int c = 3; c <= 6; ++c)
-            caja->ColWidth(c, 0);
-        caja->NumeroResultados(7);
-        caja->ResaltarIgualQue(4, QStringLiteral("True"), QColor(255, 0, 0));
-        caja->Text(QString());
-    };
-    preparar(TextDocumento, terceros.ListaDomunentoSql(false, kResultados), 1);
-    preparar(TextNombre, terceros.ListaNombreSql(false, kResultados), 2);
     Recordset municipios = terceros.ListaPSyAGRs();
     TextUbicacion->CargarRecordSet(municipios);
     TextUbicacion->ColWidth(0, 0);

@@ -1,5 +1,7 @@
 #include "dlgProveedor.h"
 
+#include "BusquedaTerceros.h"
+
 #include "parties/DAO_Terceros.h"
 
 #include "controls/BtnGeneral.h"
@@ -25,7 +27,6 @@
 
 namespace {
 
-constexpr int kResultados = 5;
 constexpr int kAltoCaja = 40;
 
 QLabel *etiqueta(const QString &texto, QWidget *padre)
@@ -195,28 +196,13 @@ void dlgProveedor::showEvent(QShowEvent *event)
 
 void dlgProveedor::CargarDatos()
 {
-    DAO_Terceros terceros;
-    const auto preparar = [](TextSearch *caja, const QString &consulta, int filtro) {
-        caja->CargarConsulta(consulta);
-        caja->ColumnaFiltro(filtro);
-        caja->ColWidth(0, 0);
-        caja->ColWidth(1, 1200);
-        caja->ColWidth(2, 2200);
-        for (int c = 3; c <= 6; ++c)
-            caja->ColWidth(c, 0);
-        // Customers stand out in red.
-        caja->ResaltarIgualQue(4, QStringLiteral("True"), QColor(255, 0, 0));
-        caja->NumeroResultados(7);
-        caja->Text(QString());
-    };
-    preparar(txtsDocumento, terceros.ListaDomunentoSql(false, kResultados), 1);
-    preparar(txtsNombre, terceros.ListaNombreSql(false, kResultados), 2);
+    BusquedaTerceros::Preparar(txtsDocumento, txtsNombre);
     TextTelefono1->clear();
     TextTelefono2->clear();
     TextDireccion->clear();
     TextMail->clear();
 
-    m_tercero = terceros.getTercero(idCliente);
+    m_tercero = DAO_Terceros().getTercero(idCliente);
     const bool encontrado = !m_tercero.Nombre.isEmpty();
     if (!encontrado)
         m_tercero = FichaTercero{};

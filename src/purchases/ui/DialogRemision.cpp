@@ -258,37 +258,18 @@ void DialogRemision::CargarDocumento(const DialogRemision &otro)
 
 void DialogRemision::GrabarDocumento()
 {
-    DocumentoRemision::Solicitud s;
-    s.remision = Option1[0]->isChecked();
-    s.recibo = Option1[1]->isChecked();
-    s.numeroCaja = TextNRemision->cajaTexto()->text();
-    s.tercero = m_tercero;
-    s.creacion = m_modo == kCreacion;
-    s.lineas = GrillaRemision::Lineas(TablaRemisiones, s.creacion, m_confirmadas);
-    const DocumentoRemision::Grabacion g = DocumentoRemision::Grabar(s);
+    const auto g = GrillaRemision::Grabar({Option1[0], Option1[1], TextNRemision, TablaRemisiones},
+                                          m_tercero, m_modo == kCreacion, m_confirmadas,
+                                          [this] { SeleccionarTercero(); });
+    if (!g)
+        return;
     using R = DocumentoRemision::Resultado;
-    switch (g.resultado) {
-    case R::FaltaNumero:
-    case R::NumeroInconsistente:
-        TextNRemision->setFocus();
-        return;
-    case R::FaltaTercero:
-        SeleccionarTercero();
-        return;
-    case R::FaltaConcepto:
-    case R::NoGuardado:
-        return;
-    case R::Guardado:
-    case R::Confirmado:
-        m_tipoGuardado = g.esRecibo ? kRecibo : kRemision;
-        m_numeroGuardado = g.numero;
-        m_tercero = g.tercero;
+    if (g->resultado == R::Guardado || g->resultado == R::Confirmado) {
+        m_tipoGuardado = g->esRecibo ? kRecibo : kRemision;
+        m_numeroGuardado = g->numero;
+        m_tercero = g->tercero;
         m_hoy = true;
         m_conDocumento = true;
-        break;
-    case R::SinPendientes:
-    case R::Cancelado:
-        break;
     }
     LimpiarFormulario();
 }

@@ -1,5 +1,6 @@
 #include "GrillaRemision.h"
 
+#include "controls/TextValidador.h"
 #include "controls/modTabla.h"
 
 #include "data/FichaSucursal.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -139,4 +141,37 @@ void GrillaRemision::DesmarcarOpciones(QRadioButton *remision, QRadioButton *rec
     }
     if (grupo)
         grupo->setExclusive(true);
+}
+
+std::optional<DocumentoRemision::Grabacion>
+GrillaRemision::Grabar(const Pantalla &p, const FichaTercero &tercero, bool creacion,
+                       const QSet<qint32> &confirmadas, const std::function<void()> &elegirTercero)
+{
+    DocumentoRemision::Solicitud s;
+    s.remision = p.remision->isChecked();
+    s.recibo = p.recibo->isChecked();
+    s.numeroCaja = p.numero->cajaTexto()->text();
+    s.tercero = tercero;
+    s.creacion = creacion;
+    s.lineas = Lineas(p.grilla, creacion, confirmadas);
+    const DocumentoRemision::Grabacion g = DocumentoRemision::Grabar(s);
+    using R = DocumentoRemision::Resultado;
+    switch (g.resultado) {
+    case R::FaltaNumero:
+    case R::NumeroInconsistente:
+        p.numero->setFocus();
+        return std::nullopt;
+    case R::FaltaTercero:
+        elegirTercero();
+        return std::nullopt;
+    case R::FaltaConcepto:
+    case R::NoGuardado:
+        return std::nullopt;
+    case R::Guardado:
+    case R::Confirmado:
+    case R::SinPendientes:
+    case R::Cancelado:
+        break;
+    }
+    return g;
 }

@@ -6,8 +6,12 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QRadioButton;
 class QTableWidget;
+class TextValidador;
 struct FichaMovimiento;
 struct FichaSucursal;
 struct FichaTercero;
@@ -35,6 +39,22 @@ public:
     // confirmadas carry that mark.
     static QList<DocumentoRemision::Linea> Lineas(const QTableWidget *grilla, bool creacion,
                                                   const QSet<qint32> &confirmadas = {});
+
+    // The controls of a remission screen that a save reads.
+    struct Pantalla {
+        QRadioButton *remision = nullptr;
+        QRadioButton *recibo = nullptr;
+        TextValidador *numero = nullptr;
+        QTableWidget *grilla = nullptr;
+    };
+    // The save of a remission screen: the document of the screen's state saved or confirmed
+    // (DocumentoRemision::Grabar). A missing number puts the focus on its box and a missing
+    // counterparty opens the chooser (elegirTercero); then, and when nothing was written, the
+    // screen stays as it is (nothing comes back). Otherwise the screen is reset by its caller,
+    // who keeps a saved or confirmed document for "Imprimir".
+    static std::optional<DocumentoRemision::Grabacion>
+    Grabar(const Pantalla &pantalla, const FichaTercero &tercero, bool creacion,
+           const QSet<qint32> &confirmadas, const std::function<void()> &elegirTercero);
 
     // Neither kind chosen (the two options share an exclusive group).
     static void DesmarcarOpciones(QRadioButton *remision, QRadioButton *recibo);

@@ -253,7 +253,7 @@ void frmRemision::changeEvent(QEvent *event)
         Label->setText(titulo());
 }
 
-// ---- The grid's two modes ----------------------------------------------------------------------
+// ---- The grid's two modes -----------------------------------------------------------------------
 
 void frmRemision::CargarTablaModificacion()
 {
@@ -354,8 +354,7 @@ void frmRemision::mostrarTercero()
                                                         : GrillaRemision::TextoAgencia(m_sucursal));
 }
 
-// ---- Typed lines
-// ----------------------------------------------------------------------------------
+// ---- Typed lines --------------------------------------------------------------------------------
 
 int frmRemision::filaActual() const
 {
@@ -477,8 +476,7 @@ void frmRemision::TextCantidad_KeyPress(int tecla)
     buscarInsumo(modTabla::Filas(TablaRemisiones) - 1);
 }
 
-// ---- Announced receipts
-// -----------------------------------------------------------------------------
+// ---- Announced receipts -------------------------------------------------------------------------
 
 void frmRemision::TextNRemision_KeyPress(int tecla)
 {
@@ -528,39 +526,18 @@ void frmRemision::CargarRecibo(const FichaMovimiento &remitente)
     GrillaRemision::LlenarRecibo(TablaRemisiones, v.lineas);
 }
 
-// ---- Saving and printing
-// -------------------------------------------------------------------------
+// ---- Saving and printing ------------------------------------------------------------------------
 
 void frmRemision::BtnRegistrar_Click()
 {
-    DocumentoRemision::Solicitud s;
-    s.remision = Option1[0]->isChecked();
-    s.recibo = Option1[1]->isChecked();
-    s.numeroCaja = TextNRemision->cajaTexto()->text();
-    s.tercero = m_tercero;
-    s.creacion = m_modo != kModificacion;
-    s.lineas = GrillaRemision::Lineas(TablaRemisiones, s.creacion, m_confirmadas);
-    const DocumentoRemision::Grabacion g = DocumentoRemision::Grabar(s);
+    const auto g = GrillaRemision::Grabar({Option1[0], Option1[1], TextNRemision, TablaRemisiones},
+                                          m_tercero, m_modo != kModificacion, m_confirmadas,
+                                          [this] { BtnCliente_Click(); });
+    if (!g)
+        return;
     using R = DocumentoRemision::Resultado;
-    switch (g.resultado) {
-    case R::FaltaNumero:
-    case R::NumeroInconsistente:
-        TextNRemision->setFocus();
-        return;
-    case R::FaltaTercero:
-        BtnCliente_Click();
-        return;
-    case R::FaltaConcepto:
-    case R::NoGuardado:
-        return;
-    case R::Guardado:
-    case R::Confirmado:
+    if (g->resultado == R::Guardado || g->resultado == R::Confirmado)
         m_guardado = g;
-        break;
-    case R::SinPendientes:
-    case R::Cancelado:
-        break;
-    }
     LimpiarRemision();
 }
 
