@@ -1,13 +1,19 @@
-// The two busiest moments of the order screen, on a day of 3,000 journal rows and a map of 60
+// The three busiest moments of the order screen, on a day of 3,000 journal rows and a map of 60
 // tables: opening a table that holds 40 lines (the table button pressed, the account read and
 // laid on the order grid with its totals, and what changed painted, as the event loop paints it
-// once the press is handled) and adding a product to that account on the product pads (the new
-// line, the totals of 41 lines, painted). Each beside its floor: the same reads through the bare
-// Qt driver and a bare grid of the same size filled and painted in a bare window.
+// once the press is handled), adding a product to that account on the product pads (the new
+// line, the totals of 41 lines, painted), and saving 10 new lines on that table ("Grabar": the
+// lines, their outbox rows and the order ticket on the kitchen's folder printer, then the screen
+// back on the map). Each beside its floor: the same statements through the bare Qt driver and a
+// bare grid of the same size filled and painted in a bare window (for the save, the same inserts
+// and reads in one transaction and the ticket written as a file by a bare program).
 // Runs on SQLite, or on PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
 #include "LecturaCuenta.h"
 
 #include "ordertaking/ui/FrmPedido.h"
+
+#include "printing/EnlacesImpresion.h"
+#include "printing/imprimir.h"
 
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ProductosVenta.h"
@@ -19,14 +25,21 @@
 #include "data/clsUsuario.h"
 
 #include "platform/Clock.h"
+#include "platform/FolderPrinter.h"
+#include "platform/Printers.h"
 
 #include "support/BaseDatosPrueba.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +85,37 @@ bool llenarDia()
 
 FrmPedido *pantalla = nullptr;
 int indiceMesa = -1;
+
+QTemporaryDir &carpeta()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The kitchen's printer, a folder printer.
+class CocinaDeCarpeta final : public platform::Printers {
+public:
+    QStringList installed() const override { return {QStringLiteral("COCINA")}; }
+    QString defaultPrinter() const override { return QStringLiteral("COCINA"); }
+    std::unique_ptr<platform::PrinterDevice> open(const QString &nombre) const override
+    {
+        return std::make_unique<platform::FolderPrinter>(nombre, carpeta().filePath(nombre));
+    }
+    QString defaultPagePrinter() const override { return {}; }
+    QString folderPrinterFolder() const override { return carpeta().path(); }
+};
+
+// Table 500 back to its 40 lines, and no ticket left in the kitchen's folder.
+void quitarLineasNuevas(int ultimaLinea)
+{
+    ConexionBD().comando("DELETE FROM COMANDAS WHERE IdComanda > ?", {ultimaLinea});
+    QDir(carpeta().filePath(QStringLiteral("COCINA"))).removeRecursively();
+}
+
+int ultimaLinea()
+{
+    return int(ConexionBD().Query("SELECT MAX(IdComanda) AS n FROM COMANDAS").entero("n"));
+}
 
 void BM_AbrirMesa40(benchmark::State &state)
 {
@@ -175,6 +219,143 @@ void BM_AgregarProducto_piso(benchmark::State &state)
 }
 BENCHMARK(BM_AgregarProducto_piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+void BM_GrabarPedido10(benchmark::State &state)
+{
+    const int antes = ultimaLinea();
+    const FichaProducto producto = ProductosVenta().first();
+    int tiquetes = 0;
+    int sentencias = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        quitarLineasNuevas(antes);
+        pantalla->cmdMesa_Click(indiceMesa);
+        pantalla->OpcionTopMenu(QStringLiteral("Cargar Productos"));
+        for (int i = 0; i < 10; ++i)
+            pantalla->AgregarProducto(producto);
+        QApplication::processEvents();
+        const quint64 enviadas = ConexionBD().sentenciasEjecutadas();
+        state.ResumeTiming();
+        pantalla->OpcionTopMenu(QStringLiteral("Grabar"));
+        QApplication::processEvents();
+        state.PauseTiming();
+        sentencias = int(ConexionBD().sentenciasEjecutadas() - enviadas);
+        tiquetes = int(QDir(carpeta().filePath(QStringLiteral("COCINA"))).entryList({"*.txt"}).size());
+        if (ultimaLinea() - antes < 10 || !pantalla->mesaActual().isEmpty() || tiquetes != 1) {
+            std::fprintf(stderr, "lines %d, account '%s', tickets %d\n", ultimaLinea() - antes,
+                         qPrintable(pantalla->mesaActual()), tiquetes);
+            state.SkipWithError("the 10 lines were not saved with their ticket");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    quitarLineasNuevas(antes);
+    state.counters["tiquetes"] = tiquetes;
+    state.counters["sentencias"] = sentencias;
+}
+BENCHMARK(BM_GrabarPedido10)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The floor: the 10 inserts, each read back and queued in the outbox, in one transaction; the
+// kitchen's lines read and their marks cleared, the ticket counter advanced; one file of the
+// ticket written by a bare program; the pending accounts read again and a bare window of 60
+// coloured buttons painted, as the map comes back.
+void BM_GrabarPedido10_piso(benchmark::State &state)
+{
+    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::connectionNames().first(), false);
+    const int antes = ultimaLinea();
+    const QString destino = carpeta().filePath(QStringLiteral("piso"));
+    static int n = 0;
+    QWidget mapa;
+    QList<QPushButton *> mesas;
+    for (int m = 0; m < 60; ++m) {
+        auto *b = new QPushButton(QString::number(m + 1), &mapa);
+        b->setGeometry(20 + m / 10 * 70, 20 + m % 10 * 60, 60, 50);
+        mesas << b;
+    }
+    mapa.setGeometry(0, 0, 1024, 768);
+    mapa.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        quitarLineasNuevas(antes);
+        QDir(destino).removeRecursively();
+        QDir().mkpath(destino);
+        state.ResumeTiming();
+        db.transaction();
+        for (int i = 0; i < 10; ++i) {
+            QSqlQuery q(db);
+            q.prepare("INSERT INTO COMANDAS (CodigoAB, idmesa, NombreProducto, Cantidad, Fecha, "
+                      "Mesero, Nick, Estado, Concepto, ok, despCoc, desp, tdc, tdm, negocio, tin, "
+                      "IdProducto, Hora, Valor, Detalle, ImprCoc, ImprM, BImp, Impx, ImpVr, "
+                      "IdFactura, Tercero, Detalle2, Detalle1) VALUES (?, '500', ?, -1, "
+                      "'2024-03-05', 'CAJERO', '', 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, "
+                      "'COCINA', 'O', 750, '12:30:45', 11900, '', ' ', 'X', 10000, 'IVA', 1900, "
+                      "0, '0', '', '0')");
+            q.addBindValue(QStringLiteral("1001"));
+            q.addBindValue(QStringLiteral("PRODUCTO 0"));
+            q.exec();
+            const QVariant id = q.lastInsertId();
+            QSqlQuery r(db);
+            r.prepare("SELECT * FROM COMANDAS WHERE IdComanda = ?");
+            r.addBindValue(id);
+            r.exec();
+            r.next();
+            const int n = r.record().count();
+            QString columnas;
+            QString marcas;
+            for (int c = 1; c <= n; ++c) {
+                columnas += QStringLiteral(", Campo%1").arg(c);
+                marcas += QStringLiteral(", ?");
+            }
+            QSqlQuery o(db);
+            o.prepare(QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, "
+                                     "Destino, Funcion%1) VALUES (2, 6, '', '000000000000000', "
+                                     "'A'%2)")
+                          .arg(columnas, marcas));
+            for (int c = 0; c < n; ++c)
+                o.addBindValue(r.value(c).toString());
+            o.exec();
+        }
+        db.commit();
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare("SELECT c.IdComanda, c.Cantidad, p.NombreProducto, c.Detalle FROM COMANDAS c "
+                  "INNER JOIN PRODUCTOS p ON c.CodigoAB = p.CodigoAB WHERE c.idmesa = '500' "
+                  "AND c.Valor <> 0 AND c.ImprM = 'X' AND p.Negocio = 'COCINA' "
+                  "AND ABS(c.IdProducto - 750) < 3 ORDER BY c.IdComanda");
+        q.exec();
+        QString texto;
+        while (q.next()) {
+            QSqlQuery u(db);
+            u.prepare("UPDATE COMANDAS SET ImprM = ' ' WHERE IdComanda = ?");
+            u.addBindValue(q.value(0));
+            u.exec();
+            texto += QStringLiteral("1 %1\n").arg(q.value(2).toString());
+        }
+        QSqlQuery c(db);
+        c.exec("UPDATE COMANDAS SET Cantidad = Cantidad + 1 "
+               "WHERE NombreProducto = 'Registro de Control'");
+        c.exec("SELECT Cantidad FROM COMANDAS WHERE NombreProducto = 'Registro de Control'");
+        db.commit();
+        QFile f(QStringLiteral("%1/%2.txt").arg(destino).arg(++n));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(texto.toUtf8()) < 0)
+            state.SkipWithError("the file was not written");
+        QSqlQuery pendientes(db);
+        pendientes.exec("SELECT idmesa, Mesero, Valor, ok FROM COMANDAS WHERE Estado = "
+                        "'Pendiente' AND Concepto = 'Ventas' ORDER BY idmesa, IdComanda");
+        QSet<QString> abiertas;
+        while (pendientes.next())
+            abiertas.insert(pendientes.value(0).toString());
+        for (QPushButton *b : std::as_const(mesas)) {
+            QPalette p = b->palette();
+            p.setColor(QPalette::Button, abiertas.contains(b->text()) ? Qt::red : Qt::green);
+            b->setPalette(p);
+        }
+        QApplication::processEvents();
+    }
+    quitarLineasNuevas(antes);
+}
+BENCHMARK(BM_GrabarPedido10_piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -203,6 +384,13 @@ int main(int argc, char **argv)
     if (!llenarDia())
         return 1;
     DAO_Productos().CargarListaProductosVenta();
+    // Order tickets of dining tables on the kitchen's folder printer.
+    EnlacesImpresion::instalar();
+    platform::Printers::install(std::make_shared<CocinaDeCarpeta>());
+    cfg().cfgImprimirComanda = QStringLiteral("Impresora");
+    cfg().cfgNumeroDeComandas = 1;
+    cfg().cfgTablaImpresoras = imprimir().ArmarTablaImpresoras(
+        {{QStringLiteral("COCINA"), QStringLiteral("COCINA"), QStringLiteral("Ninguna")}});
 
     auto frm = std::make_unique<FrmPedido>();
     frm->setWindowState(Qt::WindowNoState);
@@ -222,6 +410,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     frm.reset();
+    platform::Printers::install(nullptr);
     setConexionBD(nullptr);
     return 0;
 }

@@ -20,7 +20,7 @@ public:
     static QPixmap imgList(int indice, int lado = 48);
     // Every picture of the list, index i at position i - 1.
     static QList<QPixmap> lista(int lado = 48);
-
-private:
+    // An SVG picture of a resource drawn square at that side (kept once drawn); transparent when
+    // the resource holds no picture. The screens that ship pictures of their own draw them here.
     static QPixmap dibujar(const QString &recurso, int lado);
 };

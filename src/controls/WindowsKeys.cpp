@@ -77,9 +77,14 @@ int keyCode(int k)
 int keyCode(const QKeyEvent &event)
 {
     const int k = event.key();
-    // Digits of the numeric pad have their own codes (96 to 105).
+    // Digits of the numeric pad have their own codes (96 to 105), and so have its separator and
+    // its decimal point.
     if ((event.modifiers() & Qt::KeypadModifier) && k >= Qt::Key_0 && k <= Qt::Key_9)
         return 96 + (k - Qt::Key_0);
+    if ((event.modifiers() & Qt::KeypadModifier) && k == Qt::Key_Comma)
+        return 108;
+    if ((event.modifiers() & Qt::KeypadModifier) && k == Qt::Key_Period)
+        return 110;
     return keyCode(k);
 }
 

@@ -9,6 +9,7 @@
 #include "VistaMapaMesas.h"
 #include "VistaProductos.h"
 
+#include "ImagenesMenuPedido.h"
 #include "frmPendientesComanda.h"
 
 #include "ordertaking/AtajosPedido.h"
@@ -74,6 +75,9 @@ const QColor kColorLineaTrasladada(255, 128, 128);
 
 void pintarBoton(QPushButton *b, QRgb color)
 {
+    // A style sheet costs a restyle of the button: only a change of state pays it.
+    if (b->property("BackColor").value<QColor>() == QColor(color) && !b->styleSheet().isEmpty())
+        return;
     const QString fondo = QColor(color).name();
     b->setProperty("BackColor", QColor(color));
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; "
@@ -186,6 +190,9 @@ void FrmPedido::conectar()
         if (i >= 0 && i < m_productosCategoria.size())
             AgregarProducto(m_productosCategoria.at(i));
     });
+    // The product pad's keys answer the same shortcuts.
+    connect(m_productos->mzProductos(), &MatrizBotones::KeyDown, this,
+            [this](int &codigo) { AtajoTeclado(codigo); });
     connect(m_productos->mzProductos(), &MatrizBotones::MouseUp, this, [this](int i) {
         m_dialogos->editarPreferencias(m_productos->mzProductos()->Caption(i), m_categoriaActual);
     });
@@ -766,9 +773,15 @@ void FrmPedido::topMenu(int vista)
     const int n = int(opciones.size());
     m_optionMenuSuperior->setNumeroElementos(n);
     m_optionMenuSuperior->setColumnas(1);
+    // Many options leave short buttons: the picture goes left of the caption.
     m_optionMenuSuperior->Distribuir(1, n > 11 ? 1 : 7);
-    for (int i = 0; i < n; ++i)
+    const int lado = n > 11 ? 28 : 40;
+    for (int i = 0; i < n; ++i) {
         m_optionMenuSuperior->setCaption(i, opciones.at(i));
+        m_optionMenuSuperior->setPicture(i, ImagenesMenuPedido::imagen(opciones.at(i), lado));
+    }
+    // The pivot button stands over button 0 and shows its picture.
+    m_optionMenuSuperior->setPicture(n, ImagenesMenuPedido::imagen(opciones.value(0), lado));
 }
 
 void FrmPedido::noDisponible(const QString &caption)

@@ -77,6 +77,7 @@ void PanelCuenta::construirGrillas(GrillaPedido *modelo)
     m_msgPedido->setTextElideMode(Qt::ElideRight);
     m_msgPedido->setStyleSheet(QStringLiteral("QTableView { background: white; } "
                                               "QScrollBar:vertical { width: 28px; }"));
+    m_msgPedido->setProperty("BackColorBkg", QColor(Qt::white));
     QFont f = m_msgPedido->font();
     f.setPointSize(11);
     m_msgPedido->setFont(f);
@@ -242,6 +243,8 @@ void PanelCuenta::altoFilaNota(int fila, const QString &nota)
 
 void PanelCuenta::pintarFondoGrilla(const QColor &color)
 {
+    if (m_msgPedido->property("BackColorBkg").value<QColor>() == color)
+        return;
     m_msgPedido->setProperty("BackColorBkg", color);
     m_msgPedido->setStyleSheet(QStringLiteral("QTableView { background: %1; } "
                                               "QScrollBar:vertical { width: 28px; }")

@@ -84,6 +84,7 @@ QWidget *VistaMapaMesas::construirMapa()
     m_pctZona->setObjectName(QStringLiteral("pctZona"));
     m_pctZona->setAutoFillBackground(true);
     m_pctZona->setStyleSheet(QStringLiteral("QLabel#pctZona { background: white; }"));
+    m_pctZona->setProperty("BackColor", QColor(Qt::white));
     m_pctZona->setMinimumSize(1, 1);
     auto *mesa0 = botonMapa(QStringLiteral("00"), m_pctZona);
     mesa0->hide();
@@ -223,6 +224,9 @@ bool VistaMapaMesas::eventFilter(QObject *watched, QEvent *event)
 
 void VistaMapaMesas::pintarZona(const QColor &color)
 {
+    // A new style sheet restyles every table button on the map: only a change pays it.
+    if (m_pctZona->property("BackColor").value<QColor>() == color)
+        return;
     m_pctZona->setProperty("BackColor", color);
     m_pctZona->setStyleSheet(
         QStringLiteral("QLabel#pctZona { background: %1; }").arg(color.name()));

@@ -1265,4 +1265,30 @@ TEST_F(FrmPedidoTest, PreferenciasAgreganLaNotaALaUltimaLinea)
     EXPECT_THAT(columnaPedido(QStringLiteral("Detalle")), ElementsAre("", "TIBIA\r\nSIN SAL"));
 }
 
+TEST_F(FrmPedidoTest, CadaOpcionDelMenuTieneSuImagen)
+{
+    iniciarSesion({QStringLiteral("Registrar Domicilios"), QStringLiteral("Cerrar Cuentas"),
+                   QStringLiteral("Eliminar Comandas Despachadas"),
+                   QStringLiteral("Abrir Cajon Monedero"), QStringLiteral("Consultar Facturas"),
+                   QStringLiteral("Imprimir Pre-Cuenta"), QStringLiteral("Registrar Descuento")});
+    salon();
+    lineaPendiente(QStringLiteral("7"));
+    abrir();
+    auto *m = hijo<MatrizBotones>(QStringLiteral("OptionMenuSuperior"));
+    const auto sinImagen = [m] {
+        QStringList r;
+        for (int i = 0; i < m->NumeroElementos(); ++i)
+            if (m->Picture(i).isNull())
+                r << m->Caption(i);
+        return r;
+    };
+    EXPECT_TRUE(sinImagen().isEmpty()) << sinImagen().join(QLatin1Char(',')).toStdString();
+
+    botonMesa(QStringLiteral("7"))->click();
+    EXPECT_THAT(menu(), ElementsAre("Cargar Productos", "Trasladar toda la mesa",
+                                    "Trasladar productos", "Imprimir Cuenta", "Descuento", "Pagar",
+                                    "Ultima factura", "Lista facturas", "Reiniciar", "Salir"));
+    EXPECT_TRUE(sinImagen().isEmpty()) << sinImagen().join(QLatin1Char(',')).toStdString();
+}
+
 } // namespace
