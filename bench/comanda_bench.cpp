@@ -4,6 +4,8 @@
 // statements through the bare driver in one transaction and the same 16 files written by a bare
 // Qt program, without the layout. Runs on SQLite, or on PostgreSQL with
 // ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
+#include "PisoTiquete.h"
+
 #include "printing/imprimir.h"
 
 #include "data/Configuracion.h"
@@ -124,25 +126,12 @@ void BM_ComandaFactura_piso(benchmark::State &state)
         state.ResumeTiming();
         db.transaction();
         for (const QString &area : kAreas) {
-            QSqlQuery q(db);
-            q.prepare("SELECT c.IdComanda, c.Cantidad, p.NombreProducto, c.Detalle FROM COMANDAS "
-                      "c INNER JOIN PRODUCTOS p ON c.CodigoAB = p.CodigoAB WHERE c.idmesa = ? "
-                      "AND c.Valor <> 0 AND c.ImprM = 'X' AND p.Negocio = ? "
-                      "AND ABS(c.IdProducto - ?) < 3 ORDER BY c.IdComanda");
-            q.addBindValue(QStringLiteral("12"));
-            q.addBindValue(area);
-            q.addBindValue(750);
-            q.exec();
             QString texto;
-            while (q.next()) {
-                QSqlQuery u(db);
-                u.prepare("UPDATE COMANDAS SET ImprM = ' ' WHERE IdComanda = ?");
-                u.addBindValue(q.value(0));
-                u.exec();
+            for (const QString &nombre :
+                 piso::lineasTiquete(db, QStringLiteral("12"), area, 750))
                 texto += QStringLiteral("-------------------------------------------\n1 %1\n"
                                         "-> SIN CEBOLLA\n-> BIEN ASADO\n")
-                             .arg(q.value(2).toString());
-            }
+                             .arg(nombre);
             QSqlQuery c(db);
             c.exec("UPDATE COMANDAS SET Cantidad = Cantidad + 1 "
                    "WHERE NombreProducto = 'Registro de Control'");

@@ -9,6 +9,7 @@
 // and reads in one transaction and the ticket written as a file by a bare program).
 // Runs on SQLite, or on PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
 #include "LecturaCuenta.h"
+#include "PisoTiquete.h"
 
 #include "ordertaking/ui/FrmPedido.h"
 
@@ -317,20 +318,10 @@ void BM_GrabarPedido10_piso(benchmark::State &state)
         }
         db.commit();
         db.transaction();
-        QSqlQuery q(db);
-        q.prepare("SELECT c.IdComanda, c.Cantidad, p.NombreProducto, c.Detalle FROM COMANDAS c "
-                  "INNER JOIN PRODUCTOS p ON c.CodigoAB = p.CodigoAB WHERE c.idmesa = '500' "
-                  "AND c.Valor <> 0 AND c.ImprM = 'X' AND p.Negocio = 'COCINA' "
-                  "AND ABS(c.IdProducto - 750) < 3 ORDER BY c.IdComanda");
-        q.exec();
         QString texto;
-        while (q.next()) {
-            QSqlQuery u(db);
-            u.prepare("UPDATE COMANDAS SET ImprM = ' ' WHERE IdComanda = ?");
-            u.addBindValue(q.value(0));
-            u.exec();
-            texto += QStringLiteral("1 %1\n").arg(q.value(2).toString());
-        }
+        for (const QString &nombre :
+             piso::lineasTiquete(db, QStringLiteral("500"), QStringLiteral("COCINA"), 750))
+            texto += QStringLiteral("1 %1\n").arg(nombre);
         QSqlQuery c(db);
         c.exec("UPDATE COMANDAS SET Cantidad = Cantidad + 1 "
                "WHERE NombreProducto = 'Registro de Control'");
