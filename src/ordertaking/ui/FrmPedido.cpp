@@ -207,6 +207,7 @@ void FrmPedido::conectarCodigos()
     connect(m_codigos->mtzFacturasReversadas(), &MatrizBotones::ClickRight, this,
             &FrmPedido::mtzFacturasReversadas_ClickRight);
     QLineEdit *codigo = m_codigos->txtCodigo();
+    codigo->installEventFilter(this);
     connect(codigo, &QLineEdit::textEdited, this,
             [this] { m_codigos->lblCodigoNoAsignado()->hide(); });
     connect(codigo, &QLineEdit::returnPressed, this, [this, codigo] {

@@ -17,6 +17,7 @@
 #include "ordertaking/ImpresionPreCuenta.h"
 
 #include "controls/CltAviso.h"
+#include "controls/TextSearch.h"
 #include "controls/MatrizBotones.h"
 #include "controls/WindowsKeys.h"
 #include "controls/modTabla.h"
@@ -487,6 +488,11 @@ void FrmPedido::AtajoTeclado(int KeyCode)
 
 bool FrmPedido::eventFilter(QObject *watched, QEvent *event)
 {
+    // The barcode box starts empty each time it gets the focus, and so does the search box.
+    if (watched == m_codigos->txtCodigo() && event->type() == QEvent::FocusIn) {
+        m_codigos->txtCodigo()->clear();
+        m_codigos->txtNombreProducto()->Text(QString());
+    }
     if (watched == m_pctCuenta->TxtOp() && event->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(event);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;

@@ -5,6 +5,7 @@
 
 #include "controls/CltAviso.h"
 #include "controls/MatrizBotones.h"
+#include "controls/TextSearch.h"
 
 #include "data/Recordset.h"
 
@@ -1009,6 +1010,25 @@ TEST_F(PreCuentaTest, UnaMesaPreguntaLaPropinaYLaListaCeroImprimeLoGuardado)
               1);
 }
 
+TEST_F(PreCuentaTest, UltimaFacturaReimprimeLaUltimaDelDia)
+{
+    salon();
+    lineaPendiente(QStringLiteral("7"));
+    lineaPendiente(QStringLiteral("9"));
+    ASSERT_GE(ConexionBD().comando("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = "
+                                   "CASE WHEN idmesa = '7' THEN 1199 ELSE 1200 END WHERE "
+                                   "Concepto = 'Ventas' AND idmesa IN ('7', '9')"),
+              0);
+    abrir();
+
+    form->OpcionTopMenu(QStringLiteral("Ultima factura"));
+
+    const QStringList impreso = impresoras->documents(QStringLiteral("Caja"));
+    ASSERT_EQ(impreso.size(), 1);
+    EXPECT_THAT(impreso.first().toStdString(), ::testing::HasSubstr("1200"));
+    EXPECT_THAT(impreso.first().toStdString(), ::testing::Not(::testing::HasSubstr("1199")));
+}
+
 // ---- Transfers, customer, delivery, detail ---------------------------------------------------
 
 TEST_F(FrmPedidoTest, ElTrasladoDeLaMesaEsperaElDestino)
@@ -1289,6 +1309,21 @@ TEST_F(FrmPedidoTest, CadaOpcionDelMenuTieneSuImagen)
                                     "Trasladar productos", "Imprimir Cuenta", "Descuento", "Pagar",
                                     "Ultima factura", "Lista facturas", "Reiniciar", "Salir"));
     EXPECT_TRUE(sinImagen().isEmpty()) << sinImagen().join(QLatin1Char(',')).toStdString();
+}
+
+TEST_F(FrmPedidoTest, ElCodigoDeBarrasEmpiezaVacioAlTomarElFoco)
+{
+    cfg().cfgComandaCodigos = true;
+    abrir();
+    auto *codigo = hijo<QLineEdit>(QStringLiteral("txtCodigo"));
+    codigo->setText(QStringLiteral("7701234"));
+    hijo<TextSearch>(QStringLiteral("txtNombreProducto"))->Text(QStringLiteral("SOPA"));
+
+    QFocusEvent foco(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(codigo, &foco);
+
+    EXPECT_TRUE(codigo->text().isEmpty());
+    EXPECT_TRUE(hijo<TextSearch>(QStringLiteral("txtNombreProducto"))->Text().isEmpty());
 }
 
 } // namespace
