@@ -63,19 +63,35 @@ QString RegistroTercero::Valor(const QString &texto)
     return texto.trimmed().compare(kNoDefinido, Qt::CaseInsensitive) == 0 ? QString() : texto;
 }
 
-QList<RegistroTercero::Coincidencia> RegistroTercero::Buscar(const QString &texto, bool porNombre,
+QList<RegistroTercero::Coincidencia> RegistroTercero::Buscar(const QString &texto, Campo campo,
                                                              int limite)
 {
     QList<Coincidencia> r;
     if (texto.isEmpty())
         return r;
     Recordset rs = DAO_Terceros().ListaProveedores();
-    for (; rs.ok() && !rs.eof() && r.size() < limite; rs.MoveNext()) {
+    for (; rs.ok() && !rs.eof() && (limite <= 0 || r.size() < limite); rs.MoveNext()) {
         Coincidencia c{int(rs.entero(QStringLiteral("IDTERCERO"))),
                        rs.texto(QStringLiteral("NOMBRE")), rs.texto(QStringLiteral("IDDOCUMENTO"))};
-        if ((porNombre ? c.Nombre : c.IdDocumento).contains(texto, Qt::CaseInsensitive))
+        const QString donde = campo == Campo::Nombre      ? c.Nombre
+                              : campo == Campo::Documento ? c.IdDocumento
+                                                          : c.IdDocumento + c.Nombre;
+        if (donde.contains(texto, Qt::CaseInsensitive))
             r << c;
     }
+    return r;
+}
+
+QList<std::pair<QString, double>> RegistroTercero::Movimientos(int idTercero)
+{
+    // The history keeps the counterparty's key as text.
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Concepto, Valor FROM CONGEN WHERE Tercero = ? ORDER BY Fecha, "
+                       "IdComanda"),
+        {QString::number(idTercero)});
+    QList<std::pair<QString, double>> r;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        r.append({rs.texto(QStringLiteral("Concepto")), rs.numero(QStringLiteral("Valor"))});
     return r;
 }
 

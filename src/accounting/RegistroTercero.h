@@ -8,11 +8,13 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // What the counterparty register panel of the accounting screen decides without a screen: the
 // aid that completes a date typed as "dd/mm/aa", the reading of its boxes into a counterparty
-// record, the counterparties and municipalities that match a typed text, and the save through
-// the register of counterparties. It holds no state.
+// record, the counterparties and municipalities that match a typed text, the save through the
+// register of counterparties, and a counterparty's rows in the history of closed days. It holds
+// no state.
 class RegistroTercero {
 public:
     // The text an empty box shows once left, and the placeholder of a date box.
@@ -42,9 +44,14 @@ public:
     // so that the register's own placeholders apply.
     static QString Valor(const QString &texto);
 
-    // Every counterparty with a document, in the register's list order, whose name (porNombre) or
-    // document contains the text without regard to case; at most `limite` of them.
-    static QList<Coincidencia> Buscar(const QString &texto, bool porNombre, int limite);
+    // Where a search looks for the typed text.
+    enum class Campo { Nombre, Documento, DocumentoYNombre };
+    // Every counterparty with a document, in the register's list order, whose name, document or
+    // both joined contain the text without regard to case; at most `limite` of them (all when
+    // `limite` is 0 or less).
+    static QList<Coincidencia> Buscar(const QString &texto, Campo campo, int limite);
+    // The history rows of one counterparty, by date: concept and amount.
+    static QList<std::pair<QString, double>> Movimientos(int idTercero);
     // The municipalities whose name contains the text, by name; at most `limite`.
     static QStringList Municipios(const QString &texto, int limite);
 

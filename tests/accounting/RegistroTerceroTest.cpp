@@ -115,13 +115,16 @@ TEST_F(RegistroTerceroTest, LaBusquedaMiraElNombreOElDocumentoYSeDetieneEnElLimi
     tercero("ANA PEREZ", "8001");
     tercero("CARLOS ROJAS", "7002");
 
-    const QList<R::Coincidencia> porNombre = R::Buscar("pere", true, 25);
+    const QList<R::Coincidencia> porNombre = R::Buscar("pere", R::Campo::Nombre, 25);
     EXPECT_THAT(nombres(porNombre), ElementsAre("ANA PEREZ 8001", "LUIS PEREZ 7001"));
     EXPECT_EQ(porNombre.at(1).idTercero, perez);
-    EXPECT_THAT(nombres(R::Buscar("700", false, 25)),
+    EXPECT_THAT(nombres(R::Buscar("700", R::Campo::Documento, 25)),
                 ElementsAre("CARLOS ROJAS 7002", "LUIS PEREZ 7001"));
-    EXPECT_EQ(R::Buscar("PEREZ", true, 1).size(), 1);
-    EXPECT_THAT(R::Buscar("", true, 25), IsEmpty());
+    EXPECT_EQ(R::Buscar("PEREZ", R::Campo::Nombre, 1).size(), 1);
+    EXPECT_THAT(R::Buscar("", R::Campo::Nombre, 25), IsEmpty());
+    EXPECT_THAT(nombres(R::Buscar("1lu", R::Campo::DocumentoYNombre, 0)),
+                ElementsAre("LUIS PEREZ 7001"))
+        << "the document followed by the name";
 }
 
 TEST_F(RegistroTerceroTest, LosMunicipiosSeBuscanPorNombreConElTextoTalCual)

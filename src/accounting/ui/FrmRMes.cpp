@@ -1,5 +1,7 @@
 #include "FrmRMes.h"
 
+#include "PanelFormularioImpuesto.h"
+#include "PanelMovimientoTercero.h"
 #include "PanelPlanCuentas.h"
 #include "PanelRegistroTercero.h"
 
@@ -39,15 +41,6 @@
 namespace {
 
 constexpr int kTwip = 15; // twips per pixel
-
-QFrame *marcoOculto(const QString &nombre, const QString &titulo, QWidget *padre)
-{
-    auto *f = new QFrame(padre);
-    f->setObjectName(nombre);
-    f->setProperty("Caption", titulo);
-    f->hide();
-    return f;
-}
 
 } // namespace
 
@@ -274,12 +267,16 @@ void FrmRMes::construirPaneles()
     connect(txtProveedorCompra, &TextSearch::SelectOption, this,
             [this](QStringList &fila) { elegirProveedor(fila); });
 
-    // The panels of the journal listings, the counterparty register and movement, the tax-form
-    // pictures and the chart browser have no road to them on this screen yet.
-    for (const auto &[nombre, titulo] :
-         {std::pair{"Frame5", ""}, std::pair{"Frame4", ""}, std::pair{"Frame3", ""},
-          std::pair{"FrameTercero", "Movimiento de Tercero"}})
-        marcoOculto(QString::fromLatin1(nombre), QString::fromUtf8(titulo), this);
+    // The counterparty movement panel and the tax forms: no control of the screen shows them.
+    FrameTercero = new PanelMovimientoTercero(this);
+    FrameTercero->move(15120 / kTwip, 8400 / kTwip);
+    using F = PanelFormularioImpuesto::Formulario;
+    for (F formulario : {F::Retencion350, F::Ica102, F::Iva300}) {
+        auto *marco = new PanelFormularioImpuesto(formulario, this);
+        marco->move(15120 / kTwip, 0);
+        connect(marco, &PanelFormularioImpuesto::MarcarPosicion, this,
+                [this] { Label2->move(1140 / kTwip, 995 / kTwip); });
+    }
     FrmTercero = new PanelRegistroTercero(this);
     connect(FrmTercero, &PanelRegistroTercero::Salir, this, [this] {
         FrmTercero->move(FrmTercero->x(), 13000 / kTwip);

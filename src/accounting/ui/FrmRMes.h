@@ -12,6 +12,7 @@
 class ControlPanelXP;
 class PanelPlanCuentas;
 class PanelRegistroTercero;
+class PanelMovimientoTercero;
 class FlexGridReport;
 class QAction;
 class QComboBox;
@@ -115,6 +116,7 @@ private:
 
     PanelPlanCuentas *Frame1B = nullptr;
     PanelRegistroTercero *FrmTercero = nullptr;
+    PanelMovimientoTercero *FrameTercero = nullptr;
 
     QDate m_fechaFinMesAnterior;
     int m_tipoDocumentoConsulta = 0;

@@ -338,8 +338,9 @@ void PanelRegistroTercero::buscarTercero(int indice)
         return;
     // The list shows each match once, however many keys were released on the same text.
     FlexTercero->setRowCount(0);
-    const QList<RegistroTercero::Coincidencia> hallados =
-        RegistroTercero::Buscar(buscado, indice == 0, kLimiteLista);
+    const QList<RegistroTercero::Coincidencia> hallados = RegistroTercero::Buscar(
+        buscado, indice == 0 ? RegistroTercero::Campo::Nombre : RegistroTercero::Campo::Documento,
+        kLimiteLista);
     for (const RegistroTercero::Coincidencia &c : hallados) {
         const int fila = FlexTercero->rowCount();
         FlexTercero->insertRow(fila);
