@@ -1,11 +1,14 @@
 #include "FrmRMes.h"
 
+#include "MenuEtiquetas.h"
 #include "PanelFormularioImpuesto.h"
 #include "PanelMovimientoTercero.h"
 #include "PanelPlanCuentas.h"
 #include "PanelRegistroTercero.h"
 
+#include "accounting/CalendarioKonta.h"
 #include "accounting/ComprobanteDocumento.h"
+#include "accounting/DAO_Konta.h"
 #include "closing/CierreContable.h"
 #include "controls/BtnGeneral.h"
 #include "controls/ControlPanelXP.h"
@@ -18,6 +21,11 @@
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/TextoNumerico.h"
+#include "data/Utilidades.h"
+#include "excel/modExcel.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
 #include "parties/DAO_Terceros.h"
 
 #include <QAction>
@@ -29,6 +37,8 @@
 #include <QShowEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,8 +110,8 @@ void FrmRMes::construirMenus()
     // The export to third-party accounting has no destination yet: the entry does nothing.
     accion(tabla, QStringLiteral("mnuExportacionContable"), QStringLiteral("Exportación contable"));
 
-    mnuCierreMensual = accion(nullptr, QStringLiteral("mnuCierreMensual"),
-                              QStringLiteral("&Cierre Mensual"));
+    mnuCierreMensual =
+        accion(nullptr, QStringLiteral("mnuCierreMensual"), QStringLiteral("&Cierre Mensual"));
     connect(mnuCierreMensual, &QAction::triggered, this, &FrmRMes::RegenerarSaldosIniciales);
     mnuEgreso = accion(nullptr, QStringLiteral("mnuEgreso"), QStringLiteral("&Registro de Egreso"));
     connect(mnuEgreso, &QAction::triggered, this, [this] {
@@ -181,7 +191,11 @@ QWidget *FrmRMes::construirEstados()
     l->addLayout(arriba);
     l->addWidget(lblTituloConsulta);
     l->addWidget(Label2);
-    l->addWidget(msgPrincipal, 1);
+    // The listings put a title over the grid and a second grid beside it.
+    auto *zona = new QHBoxLayout;
+    zona->setObjectName(QStringLiteral("zonaGrillas"));
+    zona->addWidget(msgPrincipal, 1);
+    l->addLayout(zona, 1);
 
     connect(cmdBalancePrueba, &BtnGeneral::Click, this, &FrmRMes::BalanceComprobacion);
     connect(cmdBalanceGeneral, &BtnGeneral::Click, this, &FrmRMes::BalanceGeneral);
@@ -287,9 +301,83 @@ void FrmRMes::construirPaneles()
     Frame1B = new PanelPlanCuentas(this);
     connect(Frame1B, &PanelPlanCuentas::DeshabilitarGrupo, this, &FrmRMes::DeshabilitarGrupo);
     connect(Frame1B, &PanelPlanCuentas::HabilitarGrupo, this, &FrmRMes::HabilitarGrupo);
-    auto *ldl = new QLabel(this);
-    ldl->setObjectName(QStringLiteral("ldlTituloGeneral"));
-    ldl->hide();
+    ldlTituloGeneral = new QLabel(this);
+    ldlTituloGeneral->setObjectName(QStringLiteral("ldlTituloGeneral"));
+    ldlTituloGeneral->hide();
+    construirConsultas();
+}
+
+void FrmRMes::construirConsultas()
+{
+    // The label menu with its list, and the elements the listings, the voucher and the searches
+    // work on: none shows until one of those operations shows it.
+    m_menuEtiquetas = new MenuEtiquetas(this);
+    connect(m_menuEtiquetas, &MenuEtiquetas::Abierta, this, [this](int entrada) {
+        if (entrada == 2 || entrada == 4)
+            m_modoBusqueda = 4;
+    });
+    connect(m_menuEtiquetas, &MenuEtiquetas::LimpiarPantalla, this, [this](int entrada) {
+        lblTituloComprobante->hide();
+        lblTituloComprobante->clear();
+        msgAuxiliar->Limpiar();
+        msgAuxiliar->rows(0);
+        msgPrincipal->Limpiar();
+        msgPrincipal->rows(0);
+        if (entrada == 1)
+            frmComprobantes->hide();
+    });
+    const auto etiqueta = [this](const char *nombre) {
+        auto *l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(nombre));
+        l->hide();
+        return l;
+    };
+    lblTituloComprobante = etiqueta("lblTituloComprobante");
+    lblTituloComprobante->setAlignment(Qt::AlignCenter);
+    lblTituloCuenta = etiqueta("lblTituloCuenta");
+    Label10 = etiqueta("Label10");
+    msgAuxiliar = new FlexGridReport(this);
+    msgAuxiliar->setObjectName(QStringLiteral("msgAuxiliar"));
+    msgAuxiliar->hide();
+    // On the statements frame: the voucher's title over the grid, the account's auxiliary beside.
+    auto *marco = static_cast<QVBoxLayout *>(frmComprobantes->layout());
+    marco->insertWidget(marco->indexOf(Label2) + 1, lblTituloComprobante);
+    auto *lado = new QVBoxLayout;
+    lado->addWidget(lblTituloCuenta);
+    lado->addWidget(msgAuxiliar, 1);
+    frmComprobantes->findChild<QHBoxLayout *>(QStringLiteral("zonaGrillas"))->addLayout(lado, 1);
+    dtpFecha = new QDateEdit(this);
+    dtpFecha->setObjectName(QStringLiteral("dtpFecha"));
+    dtpFecha->setCalendarPopup(true);
+    dtpFecha->setMinimumHeight(44);
+    dtpFecha->hide();
+    lstMes = new QComboBox(this);
+    lstMes->setObjectName(QStringLiteral("lstMes"));
+    lstMes->addItem(CalendarioKonta::NombreMes(12));
+    for (int m = 1; m <= 12; ++m)
+        lstMes->addItem(CalendarioKonta::NombreMes(m));
+    lstMes->addItem(CalendarioKonta::NombreMes(1));
+    lstMes->hide();
+    const auto caja = [this](const char *nombre) {
+        auto *t = new QLineEdit(this);
+        t->setObjectName(QString::fromLatin1(nombre));
+        t->setMinimumHeight(44);
+        t->hide();
+        return t;
+    };
+    txtAnioCalendario = caja("txtAnioCalendario");
+    txtBuscarNombre = caja("txtBuscarNombre");
+    txtBuscarCodigo = caja("txtBuscarCodigo");
+    txtBuscarMovimiento = caja("txtBuscarMovimiento");
+    txtNombreCuenta = caja("txtNombreCuenta");
+    txtCodigoCuenta = caja("txtCodigoCuenta");
+    lstCuentas = new QTableWidget(0, 2, this);
+    lstCuentas->setObjectName(QStringLiteral("lstCuentas"));
+    lstCuentas->horizontalHeader()->hide();
+    lstCuentas->verticalHeader()->hide();
+    lstCuentas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstCuentas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstCuentas->hide();
 }
 
 void FrmRMes::Load()
@@ -329,18 +417,30 @@ void FrmRMes::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     // A statement is read at the size it was laid out for: a new size starts over.
-    if (msgPrincipal)
+    if (msgPrincipal) {
+        altoGrilla(0);
         msgPrincipal->Limpiar();
+    }
     if (cpxCierre && cpxCierre->isVisible())
         centrarCierre();
 }
 
-void FrmRMes::BalanceComprobacion() { mostrarEstado(EstadosMensuales::Estado::BalancePrueba); }
-void FrmRMes::BalanceGeneral() { mostrarEstado(EstadosMensuales::Estado::BalanceGeneral); }
-void FrmRMes::EstadoResultados() { mostrarEstado(EstadosMensuales::Estado::EstadoResultados); }
+void FrmRMes::BalanceComprobacion()
+{
+    mostrarEstado(EstadosMensuales::Estado::BalancePrueba);
+}
+void FrmRMes::BalanceGeneral()
+{
+    mostrarEstado(EstadosMensuales::Estado::BalanceGeneral);
+}
+void FrmRMes::EstadoResultados()
+{
+    mostrarEstado(EstadosMensuales::Estado::EstadoResultados);
+}
 
 void FrmRMes::mostrarEstado(EstadosMensuales::Estado estado)
 {
+    altoGrilla(0);
     msgPrincipal->Limpiar();
     const int mes = cboMes->currentIndex() + 1;
     const int anio = EstadosMensuales::LeerAnio(txtAnio->Text());
@@ -353,8 +453,7 @@ void FrmRMes::mostrarEstado(EstadosMensuales::Estado estado)
     if (!rs.ok()) {
         lblTituloConsulta->clear();
         Label2->clear();
-        ModuleMsg::MensajeError(QStringLiteral("No se pudo consultar el estado: ")
-                                    + rs.errorText(),
+        ModuleMsg::MensajeError(QStringLiteral("No se pudo consultar el estado: ") + rs.errorText(),
                                 cfg().cfgNombreEstablecimiento);
         return;
     }
@@ -381,10 +480,10 @@ void FrmRMes::mostrarEstado(EstadosMensuales::Estado estado)
 
     const QDate finMes = QDate(anio, mes, 1).addMonths(1).addDays(-1);
     const Configuracion &c = cfg();
-    Label2->setText(c.cfgNombreEstablecimiento + QLatin1Char('\n') + c.cfgActividadEconomica
-                    + QLatin1Char('\n') + c.cfgNit + QStringLiteral("  ")
-                    + c.cfgNumeroIdentificacion + QLatin1Char('\n')
-                    + EstadosMensuales::Encabezado(estado, finMes));
+    Label2->setText(c.cfgNombreEstablecimiento + QLatin1Char('\n') + c.cfgActividadEconomica +
+                    QLatin1Char('\n') + c.cfgNit + QStringLiteral("  ") +
+                    c.cfgNumeroIdentificacion + QLatin1Char('\n') +
+                    EstadosMensuales::Encabezado(estado, finMes));
     lblTituloConsulta->setText(EstadosMensuales::Titulo(estado, finMes));
 }
 
@@ -462,8 +561,8 @@ void FrmRMes::MostrarPanelFactura(int tipo)
     fgrConsultaFactura->Limpiar();
 
     m_tipoDocumentoConsulta = tipo;
-    const bool proveedor = tipo == ComprobanteDocumento::FacturaCompra
-                           || tipo == ComprobanteDocumento::ComprobanteEgreso;
+    const bool proveedor = tipo == ComprobanteDocumento::FacturaCompra ||
+                           tipo == ComprobanteDocumento::ComprobanteEgreso;
     txtProveedorCompra->setVisible(proveedor);
     cxpFactura->setCaption(QString::fromLatin1(titulos[tipo]));
 }
@@ -570,4 +669,319 @@ void FrmRMes::AbrirRegistroTercero()
     FrmTercero->show();
     FrmTercero->raise();
     FrmTercero->findChild<QWidget *>(QStringLiteral("Txt1_0"))->setFocus();
+}
+
+// ---- Journal listings -------------------------------------------------------------------------
+
+void FrmRMes::mostrarListado(FlexGridReport *grilla, const ListadosKonta::Listado &listado,
+                             bool formato)
+{
+    grilla->Limpiar();
+    grilla->rows(0);
+    grilla->Cols(int(listado.encabezados.size()));
+    for (int c = 0; c < listado.encabezados.size(); ++c)
+        grilla->TextMatrix(0, c, listado.encabezados.at(c));
+    for (const QStringList &fila : listado.filas)
+        grilla->AddItem(fila.join(QLatin1Char('\t')));
+    // The table format first: it lays its own widths, which the listing's replace.
+    if (formato)
+        grilla->FormatoTabla();
+    for (int c = 0; c < listado.anchos.size(); ++c)
+        grilla->ColWidth(c, listado.anchos.at(c));
+    if (listado.filaActual > 0)
+        grilla->row(listado.filaActual);
+    grilla->show();
+}
+
+void FrmRMes::altoGrilla(int twips)
+{
+    // 0: the grid takes what the statements frame gives it again.
+    msgPrincipal->setMaximumHeight(twips > 0 ? twips / kTwip : QWIDGETSIZE_MAX);
+}
+
+void FrmRMes::AuxiliarContableMes()
+{
+    m_origen.setRegistros(
+        DAO_Konta().DiarioMes(m_fechaFinMesAnterior.month(), m_fechaFinMesAnterior.year()));
+    mostrarListado(msgPrincipal, ListadosKonta::AuxiliarContableMes(m_origen.registros()));
+    // Every other row from the first stands out.
+    for (int fila = 1; fila < msgPrincipal->rows(); fila += 2)
+        for (int c = 0; c < 2; ++c)
+            msgPrincipal->ColorearCelda(QColor(128, 255, 128), fila, c);
+    ldlTituloGeneral->setText(QStringLiteral("Auxiliar Contable"));
+    altoGrilla(msgPrincipal->rows() > 29 ? 8000 : 245 * (msgPrincipal->row() + 1));
+}
+
+void FrmRMes::MayorCuenta()
+{
+    m_fechaFinMesAnterior = platform::Clock::now().date();
+    const QString codigo = msgPrincipal->TextMatrix(msgPrincipal->row(), 0);
+    m_origen.setRegistros(DAO_Konta().DiarioCuenta(codigo));
+    mostrarListado(msgPrincipal,
+                   ListadosKonta::MayorCuenta(m_origen.registros(), m_fechaFinMesAnterior,
+                                              cfg().FechaTrabajo));
+    FormatearReporte();
+    altoGrilla(msgPrincipal->rows() > 21 ? 5500 : 240 * msgPrincipal->rows() + 240);
+}
+
+void FrmRMes::ListarMovimientos()
+{
+    mostrarListado(msgPrincipal,
+                   ListadosKonta::ListarMovimientos(m_origen.registros(), cfg().FechaTrabajo));
+    altoGrilla(msgPrincipal->rows() > 19 ? 5000 : 240 * msgPrincipal->rows() + 240);
+    FormatearReporte();
+}
+
+void FrmRMes::AuxiliarCuentaMes()
+{
+    const QString codigo = msgPrincipal->TextMatrix(msgPrincipal->row(), 0);
+    TituloCuentaPuc();
+    const int mes = OpcionMenu();
+    if (mes < 1 || mes > 12)
+        return;
+    m_fechaFinMesAnterior = QDate(m_fechaFinMesAnterior.year(), mes, 1);
+    mostrarListado(msgAuxiliar,
+                   ListadosKonta::AuxiliarCuentaMes(codigo, mes, m_fechaFinMesAnterior.year()),
+                   true);
+    lblTituloCuenta->show();
+}
+
+void FrmRMes::TituloCuentaPuc()
+{
+    const ListadosKonta::Titulo t =
+        ListadosKonta::TituloCuentaPuc(msgPrincipal->TextMatrix(msgPrincipal->row(), 0));
+    lblTituloCuenta->setText(t.caption);
+    m_textoEncabezadoReporte = t.encabezado;
+}
+
+QString FrmRMes::NombreCuentaPuc(const QString &codigo)
+{
+    return ListadosKonta::NombreCuentaPuc(codigo);
+}
+
+// ---- Label menu, daily voucher and account search ----------------------------------------------
+
+int FrmRMes::OpcionMenu() const
+{
+    return m_menuEtiquetas->OpcionMenu();
+}
+
+void FrmRMes::OpcionMenu(int opcion)
+{
+    m_menuEtiquetas->OpcionMenu(opcion);
+}
+
+void FrmRMes::MostrarOpciones()
+{
+    m_menuEtiquetas->MostrarOpciones();
+}
+
+void FrmRMes::AbrirOpcion(int entrada)
+{
+    m_menuEtiquetas->Abrir(entrada);
+}
+
+void FrmRMes::ComprobanteDiario()
+{
+    const Configuracion &c = cfg();
+    const QDate fecha = m_fechaFinMesAnterior;
+    lblTituloComprobante->setText(
+        c.cfgNombreEstablecimiento + QLatin1Char('\n') + c.cfgActividadEconomica +
+        QLatin1Char('\n') + c.cfgNit + QStringLiteral("  ") + c.cfgNumeroIdentificacion +
+        QLatin1Char('\n') + QStringLiteral("Comprobante Diario de Contabilidad ") +
+        fecha.toString(QStringLiteral("dd/MM/yyyy")));
+    lblTituloComprobante->show();
+    m_nombreMes = QString::number(fecha.month());
+    m_origen.setRegistros(DAO_Konta().DiarioFecha(fecha));
+    const ListadosKonta::Listado voucher =
+        ListadosKonta::ComprobanteDiario(m_origen.registros(), fecha);
+    msgPrincipal->FixedCols(0);
+    mostrarListado(msgPrincipal, voucher, true);
+    FormatearReporte();
+    if (voucher.filaActual > 0)
+        msgPrincipal->row(voucher.filaActual);
+    for (const QString &m : voucher.mensajes)
+        ModuleMsg::MensajeSimple(m, c.cfgNombreEstablecimiento);
+}
+
+void FrmRMes::ComprobantesDeFecha()
+{
+    cxpFactura->hide();
+    dtpFecha->show();
+    frmComprobantes->show();
+    m_modoBusqueda = 10;
+    Recordset rs = DAO_Konta().getComprobante(dtpFecha->date());
+    altoGrilla(0);
+    msgPrincipal->CargarTabla(rs);
+}
+
+void FrmRMes::ComprobantesDiaAnterior()
+{
+    dtpFecha->setDate(cfg().FechaTrabajo.addDays(-1));
+    ComprobantesDeFecha();
+}
+
+void FrmRMes::MostrarComprobantesFecha()
+{
+    ComprobantesDeFecha();
+}
+
+void FrmRMes::MostrarRegistroTercero()
+{
+    AbrirRegistroTercero();
+}
+
+void FrmRMes::ExportarReporteExcel()
+{
+    QString ruta = platform::Paths::documentsFolder() + QStringLiteral("/libro1.xlsx");
+    QString titulo = msgPrincipal->TextMatrix(0, 1);
+    if (!modExcel::ExportarTablaExcel(ruta, msgPrincipal->grillaVisible(), titulo, nullptr)) {
+        ModuleMsg::MensajeSimple(QStringLiteral("Error en el Proceso"), QString());
+        return;
+    }
+    QString error;
+    if (!Utilidades::ImprimirArchivo(ruta, &error))
+        ModuleMsg::MensajeError(error, QString());
+}
+
+void FrmRMes::BuscarCuentaNombre()
+{
+    const QString texto = txtBuscarNombre->text();
+    lstCuentas->setVisible(!texto.isEmpty());
+    lstCuentas->setRowCount(0);
+    lstCuentas->setColumnWidth(0, 3200 / kTwip);
+    lstCuentas->setColumnWidth(1, 1000 / kTwip);
+    if (texto.isEmpty())
+        return;
+    OrigenRegistros plan;
+    plan.setRegistros(DAO_Konta().CuentasArbolPuc(QString()));
+    bool hallado = false;
+    const QList<QStringList> filas = ListadosKonta::CuentasPorNombre(plan, texto, &hallado);
+    for (const QStringList &f : filas) {
+        const int r = lstCuentas->rowCount();
+        lstCuentas->insertRow(r);
+        lstCuentas->setItem(r, 0, new QTableWidgetItem(f.at(0)));
+        lstCuentas->setItem(r, 1, new QTableWidgetItem(f.at(1)));
+    }
+    if (!hallado)
+        ModuleMsg::MensajeSimple(QStringLiteral("No encuentro ese nombre"),
+                                 cfg().cfgNombreEstablecimiento);
+}
+
+void FrmRMes::BuscarCuentaCodigo()
+{
+    const QString texto = txtBuscarCodigo->text();
+    if (texto.isEmpty())
+        return;
+    lstCuentas->show();
+    lstCuentas->setRowCount(0);
+    lstCuentas->setColumnWidth(0, 3200 / kTwip);
+    lstCuentas->setColumnWidth(1, 1000 / kTwip);
+    OrigenRegistros plan;
+    plan.setRegistros(DAO_Konta().CuentasArbolPuc(QString()));
+    for (const QStringList &f : ListadosKonta::CuentasPorCodigo(plan, texto)) {
+        const int r = lstCuentas->rowCount();
+        lstCuentas->insertRow(r);
+        lstCuentas->setItem(r, 0, new QTableWidgetItem(f.at(0)));
+        lstCuentas->setItem(r, 1, new QTableWidgetItem(f.at(1)));
+    }
+}
+
+void FrmRMes::ElegirCuenta()
+{
+    const int fila = lstCuentas->currentRow();
+    if (fila >= 0 && fila < lstCuentas->rowCount()) {
+        txtNombreCuenta->setText(lstCuentas->item(fila, 0)->text());
+        txtCodigoCuenta->setText(lstCuentas->item(fila, 1)->text());
+    }
+    lstCuentas->hide();
+}
+
+void FrmRMes::BuscarMovimientoMes()
+{
+    msgPrincipal->hide();
+    msgPrincipal->Limpiar();
+    msgPrincipal->Cols(2);
+    msgPrincipal->rows(1);
+    msgPrincipal->ColWidth(0, 2700);
+    msgPrincipal->ColWidth(1, 1000);
+    if (m_modoBusqueda == 4) {
+        ModuleMsg::MensajeSimple(QStringLiteral("Puc"), QString());
+        return;
+    }
+    if (m_modoBusqueda != 3)
+        return;
+    m_origen.setRegistros(
+        DAO_Konta().DiarioMes(m_fechaFinMesAnterior.month(), m_fechaFinMesAnterior.year()));
+    const QString texto = txtBuscarMovimiento->text();
+    if (texto.isEmpty()) {
+        msgPrincipal->Limpiar();
+        return;
+    }
+    const ListadosKonta::Listado hallados = ListadosKonta::BuscarMovimientoMes(m_origen, texto);
+    mostrarListado(msgPrincipal, hallados);
+    for (const QString &m : hallados.mensajes)
+        ModuleMsg::MensajeSimple(m, cfg().cfgNombreEstablecimiento);
+    altoGrilla(msgPrincipal->rows() < 4 ? 700 : 250 * msgPrincipal->rows());
+    msgPrincipal->show();
+}
+
+void FrmRMes::NombresFecha()
+{
+    m_nombreDia = CalendarioKonta::NombreDia(m_fechaCalendario);
+    m_nombreMes = CalendarioKonta::NombreMes(m_fechaCalendario.month());
+}
+
+void FrmRMes::MesAnterior()
+{
+    m_fechaCalendario = CalendarioKonta::MesAnterior(m_fechaCalendario);
+}
+
+void FrmRMes::MesSiguiente()
+{
+    m_fechaMesSiguiente = CalendarioKonta::MesSiguiente(m_fechaCalendario);
+    m_fechaCalendario = m_fechaMesSiguiente;
+}
+
+void FrmRMes::CambiarMes()
+{
+    int indice = lstMes->currentIndex();
+    int anio = txtAnioCalendario->text().toInt();
+    m_fechaCalendario = CalendarioKonta::CambiarMes(indice, anio);
+    const QSignalBlocker quieto(lstMes);
+    lstMes->setCurrentIndex(indice);
+    txtAnioCalendario->setText(QString::number(anio));
+}
+
+void FrmRMes::FiltrarTeclaNumero(int &KeyAscii, QWidget *caja, bool pitar)
+{
+    if (KeyAscii == 13) {
+        KeyAscii = 0;
+        if (caja)
+            caja->setFocus();
+        focusNextChild();
+        return;
+    }
+    if (KeyAscii == 8)
+        return;
+    const auto *linea = qobject_cast<QLineEdit *>(caja);
+    const QString propuesto =
+        QStringLiteral("0") + (linea ? linea->text() : QString()) + QChar(KeyAscii);
+    if (!TextoNumerico::esNumerico(propuesto)) {
+        KeyAscii = 0;
+        if (pitar)
+            QApplication::beep();
+    }
+}
+
+void FrmRMes::RechazarDigitos(int &KeyAscii)
+{
+    if (KeyAscii >= '0' && KeyAscii <= '9')
+        KeyAscii = 0;
+}
+
+void FrmRMes::OcultarComprobantes()
+{
+    frmComprobantes->hide();
+    Label10->hide();
 }

@@ -1,0 +1,255 @@
+#include "accounting/CalendarioKonta.h"
+#include "accounting/DAO_Konta.h"
+#include "accounting/ListadosKonta.h"
+#include "accounting/OrigenRegistros.h"
+
+#include "PruebaKonta.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+using L = ListadosKonta;
+
+// March 2024 of the cash account: it opens the month with 500,000 carried, takes 250,000 and
+// pays 50,000, and closes it with 700,000; a line of March 2023 belongs to another year.
+class ListadosKontaTest : public PruebaKonta {
+protected:
+    void SetUp() override
+    {
+        PruebaKonta::SetUp();
+        saldo("2024-03-01", "110505001", 500000);
+        linea("2024-03-10", "110505001", 250000, 0, "Ventas");
+        linea("2024-03-10", "414015001", 0, 250000, "Ventas");
+        linea("2024-03-20", "110505001", 0, 50000, "Pago");
+        linea("2024-03-20", "510595001", 50000, 0, "Pago");
+        saldo("2024-04-01", "110505001", 700000);
+        linea("2023-03-15", "110505001", 999, 0, "Ventas");
+    }
+    static QStringList filas(const L::Listado &l)
+    {
+        QStringList r;
+        for (const QStringList &f : l.filas)
+            r << f.join('|');
+        return r;
+    }
+};
+
+TEST_F(ListadosKontaTest, ElAuxiliarDeUnaCuentaAbreMueveYCierraElMesDeSuAnio)
+{
+    const L::Listado marzo = L::AuxiliarCuentaMes("110505001", 3, 2024);
+
+    EXPECT_THAT(marzo.encabezados,
+                ElementsAre("Fecha", "Nombre", "Debito", "Credito", "Saldo", ""));
+    EXPECT_THAT(filas(marzo),
+                ElementsAre("2024-03-01|Saldo Inicial... |||500.000|0",
+                            "2024-03-10|Ventas|250.000|||10", "2024-03-20|Pago||50.000||20",
+                            "2024-03-31|Saldo al Cierrre... |||700.000|50"));
+    EXPECT_EQ(marzo.anchos.last(), 0) << "the sort key stays hidden";
+}
+
+TEST_F(ListadosKontaTest, EneroSinSaldoArrastradoAbreVacioYSinCierreLoDice)
+{
+    EXPECT_THAT(
+        filas(L::AuxiliarCuentaMes("110505001", 1, 2024)),
+        ElementsAre("2024-01-01|Saldo Inicial... ||||0", "2024-01-31|Saldo al Cierre... ||||50"));
+}
+
+TEST_F(ListadosKontaTest, ElAuxiliarDelMesListaCadaCuentaUnaVez)
+{
+    Recordset mes = DAO_Konta().DiarioMes(3, 2024);
+
+    EXPECT_THAT(filas(L::AuxiliarContableMes(mes)),
+                ElementsAre("detalle|110505001|", "detalle|414015001|", "detalle|510595001|",
+                            "General|999999|900000"));
+}
+
+TEST_F(ListadosKontaTest, ElMayorDeUnaCuentaTomaElMesSiguienteYElSaldoDelDia)
+{
+    linea("2024-04-10", "110505001", 100, 0, "Abono");
+    linea("2024-04-02", "110505001", 0, 30, "Retiro");
+    Recordset cuenta = DAO_Konta().DiarioCuenta("110505001");
+
+    const L::Listado mayor = L::MayorCuenta(cuenta, QDate(2024, 3, 1), QDate(2024, 3, 15));
+
+    EXPECT_THAT(filas(mayor),
+                ElementsAre("2024-03-01|Saldo Inicial|||500.000", "2024-04-02|Retiro||30|",
+                            "2024-04-10|Abono|100||", "2024-03-15| Totales |100|30|500.070"));
+}
+
+TEST_F(ListadosKontaTest, ElListadoDeLaFuenteVaPorFechaConSusTotales)
+{
+    Recordset mes = DAO_Konta().DiarioMes(3, 2024);
+
+    const L::Listado l = L::ListarMovimientos(mes, QDate(2024, 3, 15));
+
+    EXPECT_THAT(filas(l), ElementsAre("2024-03-01|Saldo al cierre ***|||110505001",
+                                      "2024-03-10|Ventas|250.000||110505001",
+                                      "2024-03-10|Ventas||250.000|414015001",
+                                      "2024-03-20|Pago||50.000|110505001",
+                                      "2024-03-20|Pago|50.000||510595001",
+                                      "2024-03-15| Totales |300.000|300.000|"));
+}
+
+// The voucher of one day.
+struct CasoComprobante {
+    const char *nombre;
+    double debito;
+    double credito;
+    std::vector<const char *> filas;
+    const char *mensaje;
+};
+
+class ComprobanteDiarioTest : public PruebaKonta,
+                              public ::testing::WithParamInterface<CasoComprobante> {};
+
+TEST_P(ComprobanteDiarioTest, EncabezaSumaYDiceSiNoCuadra)
+{
+    const CasoComprobante &c = GetParam();
+    saldo("2024-03-31", "110505001", 123); // a closing-balance row is no line of the day
+    linea("2024-03-31", "110505001", c.debito, 0, "Ventas");
+    linea("2024-03-31", "414015001", 0, c.credito, "Ventas");
+    Recordset dia = DAO_Konta().DiarioFecha(QDate(2024, 3, 31));
+
+    const L::Listado l = L::ComprobanteDiario(dia, QDate(2024, 3, 31));
+
+    QStringList r;
+    for (const QStringList &f : l.filas)
+        r << f.join('|');
+    EXPECT_THAT(r, ::testing::ElementsAreArray(c.filas));
+    EXPECT_EQ(l.mensajes.join(' '), QString::fromLatin1(c.mensaje));
+    EXPECT_EQ(l.filaActual, *c.mensaje ? 5 : 0) << "an unbalanced day shows its totals row";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ComprobanteDiarioTest,
+    ::testing::Values(
+        CasoComprobante{"Cuadrado",
+                        200000,
+                        200000,
+                        {"|Comprobante dia 31/03/2024||||310",
+                         "110505001|detalle|200.000||Ventas|311",
+                         "414015001|detalle||200.000|Ventas|311", "|||||312",
+                         "|Totales   31/03/2024|200.000|200.000||313", "|||||314", "|||||"},
+                        ""},
+        CasoComprobante{"Descuadrado",
+                        200000,
+                        199999,
+                        {"|Comprobante dia 31/03/2024||||310",
+                         "110505001|detalle|200.000||Ventas|311",
+                         "414015001|detalle||199.999|Ventas|311", "|||||312",
+                         "|Totales   31/03/2024|200.000|199.999||313", "|||||314", "|||||"},
+                        " Este comprobante no esta Balanceado  31/03/2024"},
+        CasoComprobante{"RuidoBajoElCentavo",
+                        1000.1 + 1000.2,
+                        2000.3,
+                        {"|Comprobante dia 31/03/2024||||310",
+                         "110505001|detalle|2.000||Ventas|311",
+                         "414015001|detalle||2.000|Ventas|311", "|||||312",
+                         "|Totales   31/03/2024|2.000|2.000||313", "|||||314", "|||||"},
+                        ""},
+        CasoComprobante{"SoloCeros",
+                        0,
+                        0,
+                        {"110505001|detalle|||Ventas|311", "414015001|detalle|||Ventas|311"},
+                        ""}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(ListadosKontaTest, LaBusquedaDelMesListaCadaAsientoUnaVezYHasta50)
+{
+    for (int i = 0; i < 60; ++i)
+        linea("2024-03-25", QStringLiteral("5105%1").arg(i, 5, 10, QLatin1Char('0')), 1, 0,
+              "Nomina");
+    OrigenRegistros mes;
+    mes.setRegistros(DAO_Konta().DiarioMes(3, 2024));
+
+    EXPECT_THAT(filas(L::BuscarMovimientoMes(mes, "110505")),
+                ElementsAre("Saldo Inicial|110505001", "detalle|110505001"))
+        << "the lines found twice, listed once";
+    EXPECT_EQ(L::BuscarMovimientoMes(mes, "5105").filas.size(), 50);
+    const L::Listado nada = L::BuscarMovimientoMes(mes, QString(101, 'z'));
+    EXPECT_THAT(nada.filas, IsEmpty());
+    EXPECT_THAT(nada.mensajes, ElementsAre("No encuentro ese nombre", "No puede escribri mas .."));
+}
+
+TEST_F(ListadosKontaTest, LasCuentasSeBuscanPorNombreYCodigoEnElPlan)
+{
+    OrigenRegistros plan;
+    plan.setRegistros(DAO_Konta().CuentasArbolPuc(QString()));
+    bool hallado = false;
+
+    EXPECT_THAT(L::CuentasPorNombre(plan, "cajas menores", &hallado),
+                ElementsAre(QStringList{"CAJAS MENORES", "110510"}));
+    EXPECT_TRUE(hallado);
+    EXPECT_EQ(L::CuentasPorNombre(plan, "de", &hallado).size(), 50);
+    EXPECT_THAT(L::CuentasPorNombre(plan, "x", &hallado), IsEmpty());
+    EXPECT_TRUE(hallado) << "\"x\" finds, and lists nothing";
+    EXPECT_THAT(L::CuentasPorNombre(plan, "zzzz", &hallado), IsEmpty());
+    EXPECT_FALSE(hallado);
+    EXPECT_THAT(L::CuentasPorCodigo(plan, "11050"),
+                ElementsAre(QStringList{"CAJA GENERAL", "110505"},
+                            QStringList{"CAJA GENERAL", "110505001"}));
+}
+
+TEST_F(ListadosKontaTest, ElTituloVaDeLaClaseALaCuenta)
+{
+    const L::Titulo t = L::TituloCuentaPuc(" 110505 ");
+
+    EXPECT_EQ(t.caption, QStringLiteral("ACTIVO\nDISPONIBLE\nCAJA\nCAJA GENERAL   \n\n\n\n"));
+    EXPECT_EQ(t.encabezado, QStringLiteral("ACTIVO  DISPONIBLE  CAJA  CAJA GENERAL  "));
+}
+
+// The name of an account through its code's prefixes: the shortest named one, 9 to 5.
+struct CasoNombre {
+    const char *nombre;
+    const char *codigo;
+    const char *esperado;
+};
+
+class NombreCuentaPucTest : public PruebaKonta, public ::testing::WithParamInterface<CasoNombre> {};
+
+TEST_P(NombreCuentaPucTest, ElPrefijoMasCortoConNombreGana)
+{
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO PUC (Codigo, Nombre) VALUES ('110510001', "
+                                   "'CAJA MENOR UNO'), ('110510002', '')"),
+              2);
+
+    EXPECT_EQ(L::NombreCuentaPuc(GetParam().codigo), QString::fromUtf8(GetParam().esperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NombreCuentaPucTest,
+    ::testing::Values(CasoNombre{"SeisCifrasSobreNueve", "110510001", "CAJAS MENORES"},
+                      CasoNombre{"AuxiliarSinNombre", "110510002", "CAJAS MENORES"},
+                      CasoNombre{"SoloLaSubcuenta", "110515999", "MONEDA EXTRANJERA"},
+                      CasoNombre{"CuatroCifras", "1105", ""},
+                      CasoNombre{"NadaConNombre", "99999", ""}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// The calendar's moves.
+TEST(CalendarioKontaTest, MesesDiasYLaListaQueDaLaVuelta)
+{
+    EXPECT_EQ(CalendarioKonta::MesSiguiente(QDate(2024, 12, 17)), QDate(2025, 1, 1));
+    EXPECT_EQ(CalendarioKonta::MesSiguiente(QDate(2024, 1, 31)), QDate(2024, 2, 1));
+    EXPECT_EQ(CalendarioKonta::MesAnterior(QDate(2024, 3, 1)), QDate(2024, 2, 29));
+    EXPECT_EQ(CalendarioKonta::MesAnterior(QDate(2023, 3, 1)), QDate(2023, 2, 28));
+    EXPECT_EQ(CalendarioKonta::NombreDia(QDate(2024, 3, 3)), QStringLiteral("Domingo "));
+    EXPECT_EQ(CalendarioKonta::NombreDia(QDate(2024, 3, 5)), QStringLiteral("Martes "));
+    EXPECT_EQ(CalendarioKonta::NombreMes(9), QStringLiteral("Septiembre"));
+
+    int indice = 0;
+    int anio = 2024;
+    EXPECT_EQ(CalendarioKonta::CambiarMes(indice, anio), QDate(2023, 12, 1));
+    EXPECT_EQ(indice, 12);
+    indice = 13;
+    anio = 2024;
+    EXPECT_EQ(CalendarioKonta::CambiarMes(indice, anio), QDate(2025, 1, 1));
+    EXPECT_EQ(indice, 1);
+    indice = 7;
+    EXPECT_EQ(CalendarioKonta::CambiarMes(indice, anio), QDate(2025, 7, 1));
+}
+
+} // namespace
