@@ -1,6 +1,7 @@
 #include "FrmRMes.h"
 
 #include "MenuEtiquetas.h"
+#include "PanelComprobanteDocumento.h"
 #include "PanelFormularioImpuesto.h"
 #include "PanelMovimientoTercero.h"
 #include "PanelPlanCuentas.h"
@@ -13,7 +14,6 @@
 #include "controls/BtnGeneral.h"
 #include "controls/ControlPanelXP.h"
 #include "controls/FlexGridReport.h"
-#include "controls/TextSearch.h"
 #include "controls/TextValidador.h"
 #include "controls/UtilidadesPantalla.h"
 
@@ -26,7 +26,6 @@
 #include "excel/modExcel.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
-#include "parties/DAO_Terceros.h"
 
 #include <QAction>
 #include <QApplication>
@@ -246,40 +245,8 @@ void FrmRMes::construirPaneles()
         cpxExportar->setPanelOpen(true);
     });
 
-    cxpFactura = new ControlPanelXP(this);
-    cxpFactura->setObjectName(QStringLiteral("cxpFactura"));
-    {
-        auto *lblGeneral = new QLabel(QStringLiteral("Numero de Factura"), cxpFactura);
-        lblGeneral->setObjectName(QStringLiteral("lblGeneral"));
-        txtNumeroFactura = new QLineEdit(cxpFactura);
-        txtNumeroFactura->setObjectName(QStringLiteral("txtNumeroFactura"));
-        txtNumeroFactura->setMinimumHeight(44);
-        txtProveedorCompra = new TextSearch(cxpFactura);
-        txtProveedorCompra->setObjectName(QStringLiteral("txtProveedorCompra"));
-        txtProveedorCompra->Caption(QStringLiteral("Nombre del proveedor"));
-        auto *buscar = new QPushButton(QStringLiteral("Buscar"), cxpFactura);
-        buscar->setObjectName(QStringLiteral("cmdBuscarFactura"));
-        buscar->setMinimumHeight(48);
-        connect(buscar, &QPushButton::clicked, this, &FrmRMes::cmdBuscarFactura_Click);
-        fgrConsultaFactura = new FlexGridReport(cxpFactura);
-        fgrConsultaFactura->setObjectName(QStringLiteral("fgrConsultaFactura"));
-        auto *g = new QGridLayout(cxpFactura);
-        g->addWidget(lblGeneral, 0, 0);
-        g->addWidget(txtNumeroFactura, 0, 1);
-        g->addWidget(txtProveedorCompra, 0, 2);
-        g->addWidget(buscar, 1, 0);
-        g->addWidget(fgrConsultaFactura, 2, 0, 1, 3);
-        g->setColumnStretch(2, 1);
-    }
-    cxpFactura->setSizeHeight(7575);
-    cxpFactura->setGeometry(240 / kTwip, 120 / kTwip + 24, 9375 / kTwip, 7575 / kTwip);
-    cxpFactura->hide();
-    connect(cxpFactura, &ControlPanelXP::Expand, this, [this](bool &) {
-        cxpFactura->hide();
-        cxpFactura->setPanelOpen(true);
-    });
-    connect(txtProveedorCompra, &TextSearch::SelectOption, this,
-            [this](QStringList &fila) { elegirProveedor(fila); });
+    cxpFactura = new PanelComprobanteDocumento(this);
+    cxpFactura->move(240 / kTwip, 120 / kTwip + 24);
 
     // The counterparty movement panel and the tax forms: no control of the screen shows them.
     FrameTercero = new PanelMovimientoTercero(this);
@@ -385,7 +352,7 @@ void FrmRMes::Load()
     setWindowIcon(QApplication::windowIcon());
     Utilidades::LlenarComboMeses(cboMes, cfg().FechaTrabajo);
     txtAnio->Text(QString::number(cfg().FechaTrabajo.year()));
-    cargarProveedores();
+    cxpFactura->CargarProveedores();
     OcultarPanelFactura();
     Activar();
 }
@@ -549,22 +516,8 @@ void FrmRMes::RegenerarSaldosIniciales()
 
 void FrmRMes::MostrarPanelFactura(int tipo)
 {
-    static const char *titulos[] = {"Facturas de Venta", "Facturas de Compra",
-                                    "Comprobande de Egreso", "Recibo de Caja"};
     cxpFactura->move(240 / kTwip, m_menu->height() + 120 / kTwip);
-    cxpFactura->show();
-    cxpFactura->raise();
-    txtNumeroFactura->setFocus();
-    m_proveedorConsulta = FichaTercero{};
-    txtNumeroFactura->clear();
-    txtProveedorCompra->Text(QString());
-    fgrConsultaFactura->Limpiar();
-
-    m_tipoDocumentoConsulta = tipo;
-    const bool proveedor = tipo == ComprobanteDocumento::FacturaCompra ||
-                           tipo == ComprobanteDocumento::ComprobanteEgreso;
-    txtProveedorCompra->setVisible(proveedor);
-    cxpFactura->setCaption(QString::fromLatin1(titulos[tipo]));
+    cxpFactura->Mostrar(tipo);
 }
 
 void FrmRMes::OcultarPanelFactura()
@@ -591,51 +544,9 @@ void FrmRMes::ModoFacturaCompra()
     OcultarPanelFactura();
 }
 
-void FrmRMes::cargarProveedores()
-{
-    Recordset proveedores = DAO_Terceros().ListaProveedores();
-    txtProveedorCompra->CargarRecordSet(proveedores);
-    txtProveedorCompra->ColumnaFiltro(1);
-    txtProveedorCompra->ColumnaFiltro(2);
-    txtProveedorCompra->NumeroResultados(10);
-    const int anchos[] = {0, 1200, 3500, 0};
-    for (int c = 0; c < 4; ++c)
-        txtProveedorCompra->ColWidth(c, anchos[c]);
-    // Employees stand out from the suppliers.
-    txtProveedorCompra->ResaltarIgualQue(3, QStringLiteral("EMPLEADO"), QColor(255, 128, 128));
-    txtProveedorCompra->ResaltarIgualQue(3, QStringLiteral("PROVEEDOR"), QColor(255, 255, 255));
-}
-
-void FrmRMes::elegirProveedor(const QStringList &fila)
-{
-    if (fila.isEmpty())
-        return;
-    m_proveedorConsulta = DAO_Terceros().getTercero(fila.at(0).toInt());
-    txtProveedorCompra->Text(m_proveedorConsulta.Nombre);
-}
-
 void FrmRMes::cmdBuscarFactura_Click()
 {
-    FlexGridReport *g = fgrConsultaFactura;
-    g->Limpiar();
-    g->rows(0);
-    const QStringList &encabezados = ComprobanteDocumento::Encabezados();
-    g->Cols(int(encabezados.size()));
-    for (int c = 0; c < encabezados.size(); ++c)
-        g->TextMatrix(0, c, encabezados.at(c));
-
-    const ComprobanteDocumento::Resultado r = ComprobanteDocumento::Construir(
-        m_tipoDocumentoConsulta, txtNumeroFactura->text(), m_proveedorConsulta);
-    if (!r.titulo.isEmpty())
-        g->NombreArchivo = r.titulo;
-    if (!r.mensaje.isEmpty())
-        ModuleMsg::MensajeSimple(r.mensaje, cfg().cfgNombreEstablecimiento);
-    for (const ComprobanteDocumento::Linea &l : r.lineas)
-        g->AddItem(l.fila());
-
-    g->FormatoTabla();
-    for (const QString &columna : encabezados)
-        g->ColWidth(columna, columna == QLatin1String("Detalle") ? 3000 : 1500);
+    cxpFactura->cmdBuscarFactura_Click();
 }
 
 void FrmRMes::AbrirPlanCuentas()

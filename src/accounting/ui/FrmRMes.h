@@ -4,14 +4,13 @@
 #include "accounting/ListadosKonta.h"
 #include "accounting/OrigenRegistros.h"
 
-#include "data/FichaTercero.h"
-
 #include <QDate>
 #include <QWidget>
 
 #include <functional>
 
 class ControlPanelXP;
+class PanelComprobanteDocumento;
 class PanelPlanCuentas;
 class PanelRegistroTercero;
 class PanelMovimientoTercero;
@@ -26,7 +25,6 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QProgressBar;
-class TextSearch;
 class TextValidador;
 class BtnGeneral;
 
@@ -156,9 +154,7 @@ private:
     void mostrarListado(FlexGridReport *grilla, const ListadosKonta::Listado &listado,
                         bool formato = false);
     void altoGrilla(int twips);
-    void cargarProveedores();
     void habilitarGrupo(bool habilitado);
-    void elegirProveedor(const QStringList &fila);
 
     QMenuBar *m_menu = nullptr;
     QAction *mnuInformes = nullptr;
@@ -179,10 +175,7 @@ private:
     ControlPanelXP *cpxCierre = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
     ControlPanelXP *cpxExportar = nullptr;
-    ControlPanelXP *cxpFactura = nullptr;
-    QLineEdit *txtNumeroFactura = nullptr;
-    TextSearch *txtProveedorCompra = nullptr;
-    FlexGridReport *fgrConsultaFactura = nullptr;
+    PanelComprobanteDocumento *cxpFactura = nullptr;
 
     PanelPlanCuentas *Frame1B = nullptr;
     PanelRegistroTercero *FrmTercero = nullptr;
@@ -213,9 +206,6 @@ private:
     QString m_textoEncabezadoReporte;
 
     QDate m_fechaFinMesAnterior;
-    int m_tipoDocumentoConsulta = 0;
-    // The supplier picked for the voucher preview; idTercero 0 while none is.
-    FichaTercero m_proveedorConsulta;
     int m_modoPanelFactura = 0;
     bool m_cerrando = false;
     AbrirEgresos m_abrirEgresos;
