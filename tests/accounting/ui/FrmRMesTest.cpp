@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -93,8 +94,8 @@ protected:
                                           "Konta WHERE Concepto = 'Saldo al cierre ***' "
                                           "ORDER BY Fecha, Codigo");
         for (; !rs.eof(); rs.MoveNext())
-            r << rs.texto("Fecha") + " " + rs.texto("Codigo") + " "
-                     + QString::number(rs.numero("s"), 'f', 0);
+            r << rs.texto("Fecha") + " " + rs.texto("Codigo") + " " +
+                     QString::number(rs.numero("s"), 'f', 0);
         return r;
     }
 
@@ -107,9 +108,18 @@ TEST_F(FrmRMesTest, AbreEnElMesDeTrabajoConLosPanelesOcultos)
     EXPECT_EQ(pantalla->findChild<QComboBox *>("cboMes")->currentText(), QStringLiteral("Marzo"));
     EXPECT_EQ(pantalla->findChild<TextValidador *>("txtAnio")->Text(), QStringLiteral("2024"));
     EXPECT_EQ(pantalla->fechaFinMesAnterior(), QDate(2024, 2, 29));
-    for (const char *oculto : {"cpxCierre", "cpxExportar", "cxpFactura", "Frame1B",
-                               "FrameTercero", "Frame3", "Frame4", "Frame5"})
+    // The panels and elements that no control of the screen opens stay out of sight.
+    for (const char *oculto :
+         {"cpxCierre", "cpxExportar", "cxpFactura", "Frame1B", "FrmTercero", "FrameTercero",
+          "Frame3", "Frame4", "Frame5", "MenuEtiquetas", "lstOpciones", "msgAuxiliar",
+          "lblTituloComprobante", "lblTituloCuenta", "dtpFecha", "lstMes", "txtBuscarNombre",
+          "lstCuentas", "Label10"})
         EXPECT_FALSE(pantalla->findChild<QWidget *>(oculto)->isVisible()) << oculto;
+    QStringList entradas;
+    for (QAction *a : pantalla->findChild<QMenuBar *>("MenuPrincipal")->actions())
+        entradas << a->text();
+    EXPECT_EQ(entradas, (QStringList{"&Informes", "&Generar Tabla", "&Cierre Mensual",
+                                     "&Registro de Egreso"}));
     EXPECT_EQ(pantalla->findChild<ControlPanelXP *>("cpxExportar")->Caption(),
               QStringLiteral("Exportación contable"));
     EXPECT_EQ(menu("mnuGenerarTabla")->text(), QStringLiteral("&Generar Tabla"));
@@ -124,16 +134,15 @@ TEST_F(FrmRMesTest, ElBalanceDePruebaSeMuestraFormateadoConElFinDelMesElegido)
 {
     pulsar("cmdBalancePrueba");
 
-    EXPECT_THAT(filas(), ElementsAre("Codigo|Nombre|SALDO INICIAL|DÉBITO|CRÉDITO|NUEVO SALDO",
-                                     "1|ACTIVO|500.000|200.000|0|700.000",
-                                     "11|DISPONIBLE|500.000|200.000|0|700.000",
-                                     "1105|CAJA|500.000|200.000|0|700.000",
-                                     "110505|CAJA GENERAL|500.000|200.000|0|700.000",
-                                     "4|INGRESOS|0|0|200.000|-200.000",
-                                     "41|OPERACIONALES|0|0|200.000|-200.000",
-                                     "4140|HOTELES Y RESTAURANTES|0|0|200.000|-200.000",
-                                     "414015|RESTAURANTES|0|0|200.000|-200.000",
-                                     "9|TOTAL|0|200.000|200.000|500.000"));
+    EXPECT_THAT(
+        filas(),
+        ElementsAre(
+            "Codigo|Nombre|SALDO INICIAL|DÉBITO|CRÉDITO|NUEVO SALDO",
+            "1|ACTIVO|500.000|200.000|0|700.000", "11|DISPONIBLE|500.000|200.000|0|700.000",
+            "1105|CAJA|500.000|200.000|0|700.000", "110505|CAJA GENERAL|500.000|200.000|0|700.000",
+            "4|INGRESOS|0|0|200.000|-200.000", "41|OPERACIONALES|0|0|200.000|-200.000",
+            "4140|HOTELES Y RESTAURANTES|0|0|200.000|-200.000",
+            "414015|RESTAURANTES|0|0|200.000|-200.000", "9|TOTAL|0|200.000|200.000|500.000"));
     EXPECT_EQ(texto("lblTituloConsulta"), QStringLiteral("Balance de prueba al 2024-03-31"));
     EXPECT_EQ(texto("Label2"), QStringLiteral("LA ESQUINA\nRESTAURANTE\nNIT  900123456\n"
                                               "Balance de Comprobacion "));
@@ -148,7 +157,8 @@ TEST_F(FrmRMesTest, ElBalanceDePruebaSeMuestraFormateadoConElFinDelMesElegido)
     pulsar("cmdPyG");
     EXPECT_THAT(filas(), ElementsAre("Codigo|Nombre|periodo|Acumulado", "9|UTILIDAD OPERATIVA||"));
     EXPECT_EQ(texto("lblTituloConsulta"), QStringLiteral("Estado de Resultados al 2024-02-29"));
-    EXPECT_TRUE(texto("Label2").endsWith("Estado de Resultados mes a mes de Contabilidad 29/02/2024"));
+    EXPECT_TRUE(
+        texto("Label2").endsWith("Estado de Resultados mes a mes de Contabilidad 29/02/2024"));
 }
 
 TEST_F(FrmRMesTest, UnAnioQueNoEsNumeroSeRechazaYCambiarElTamanoVaciaLaGrilla)
@@ -162,7 +172,8 @@ TEST_F(FrmRMesTest, UnAnioQueNoEsNumeroSeRechazaYCambiarElTamanoVaciaLaGrilla)
     pantalla->findChild<TextValidador *>("txtAnio")->Text(QString());
     dialogos->expectMessage(Kind::Error);
     pulsar("cmdBalanceGeneral");
-    EXPECT_EQ(dialogos->shown().last().text, QStringLiteral("Escriba el año con sus cuatro cifras"));
+    EXPECT_EQ(dialogos->shown().last().text,
+              QStringLiteral("Escriba el año con sus cuatro cifras"));
     EXPECT_EQ(grilla()->rows(), 1) << "the header alone";
 }
 
@@ -180,9 +191,9 @@ TEST_F(FrmRMesTest, ElCierreMensualReconstruyeElAnioSinPreguntar)
 
     EXPECT_EQ(dialogos->shown().last().text, QStringLiteral("Proceso completo"));
     EXPECT_EQ(dialogos->shown().last().title, QStringLiteral("Cierre Contabilidad"));
-    EXPECT_THAT(saldos(), ElementsAre("2024-02-01 110505001 100", "2024-03-01 110505001 70",
-                                      "2024-04-01 110505001 200070",
-                                      "2024-04-01 414015001 -200000"));
+    EXPECT_THAT(saldos(),
+                ElementsAre("2024-02-01 110505001 100", "2024-03-01 110505001 70",
+                            "2024-04-01 110505001 200070", "2024-04-01 414015001 -200000"));
     EXPECT_FALSE(pantalla->findChild<QWidget *>("cpxCierre")->isVisible());
     EXPECT_EQ(pantalla->findChild<QProgressBar *>("ProgressBar1")->maximum(), 4);
     EXPECT_TRUE(menu("mnuCierreMensual")->isEnabled());
@@ -233,7 +244,10 @@ protected:
         pantalla->resize(1024, 768);
     }
     ControlPanelXP *panel() { return pantalla->findChild<ControlPanelXP *>("cxpFactura"); }
-    FlexGridReport *voucher() { return pantalla->findChild<FlexGridReport *>("fgrConsultaFactura"); }
+    FlexGridReport *voucher()
+    {
+        return pantalla->findChild<FlexGridReport *>("fgrConsultaFactura");
+    }
     TextSearch *proveedor() { return pantalla->findChild<TextSearch *>("txtProveedorCompra"); }
     void numero(const QString &texto)
     {
@@ -277,10 +291,10 @@ TEST_F(ComprobanteFrmRMesTest, UnaFacturaDeCompraPideProveedorYNumeroYMuestraSuC
     EXPECT_EQ(proveedor()->Text(), QStringLiteral("ACME"));
     buscar();
 
-    EXPECT_THAT(lineas(), ElementsAre("Codigo|Detalle|Debito|Credito|Fecha",
-                                      "140505001|HARINA|10.000|0|", "140505001|AZUCAR|2.000|0|",
-                                      "220101001|Crédito|0|2.000|",
-                                      "110505001|Efectivo|0|10.000|"));
+    EXPECT_THAT(lineas(),
+                ElementsAre("Codigo|Detalle|Debito|Credito|Fecha", "140505001|HARINA|10.000|0|",
+                            "140505001|AZUCAR|2.000|0|", "220101001|Crédito|0|2.000|",
+                            "110505001|Efectivo|0|10.000|"));
     EXPECT_EQ(voucher()->NombreArchivo, QStringLiteral("Factura de compra No. F-1 de ACME"));
     EXPECT_EQ(voucher()->ColWidth(1), 3000);
     EXPECT_EQ(voucher()->ColWidth(2), 1500);
