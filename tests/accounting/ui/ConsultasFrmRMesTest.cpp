@@ -11,7 +11,7 @@
 
 #include "support/FakeShell.h"
 #include "support/LectorXlsx.h"
-#include "support/PruebaConBase.h"
+#include "PruebaFrmRMes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,31 +33,18 @@ namespace {
 
 // The operations of the accounting screen that no control offers, over March 2024: the cash
 // account opens with 500,000 carried and takes a sale of 200,000; the working date 15 March.
-class ConsultasFrmRMesTest : public PruebaConBase {
+class ConsultasFrmRMesTest : public PruebaFrmRMes {
 protected:
     void SetUp() override
     {
-        PruebaConBase::SetUp();
+        PruebaFrmRMes::SetUp();
         platform::Paths::setProgramFolder(base->carpeta());
         shell = std::make_shared<FakeShell>();
         platform::Shell::install(shell);
-        cfg().FechaTrabajo = QDate(2024, 3, 15);
-        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
-        cfg().cfgNombreEstablecimiento = QStringLiteral("LA ESQUINA");
-        cfg().cfgActividadEconomica = QStringLiteral("RESTAURANTE");
-        cfg().cfgNit = QStringLiteral("NIT");
-        cfg().cfgNumeroIdentificacion = QStringLiteral("900123456");
         linea("2024-03-01", "110505001", 0, 0, "Saldo al cierre ***", 500000);
         linea("2024-03-10", "110505001", 200000, 0, "Ventas");
         linea("2024-03-10", "414015001", 0, 200000, "Ventas");
-        pantalla = std::make_unique<FrmRMes>();
-        pantalla->resize(1024, 768);
-        pantalla->show();
-    }
-    void TearDown() override
-    {
-        pantalla.reset();
-        PruebaConBase::TearDown();
+        abrir();
     }
     static void linea(const QString &fecha, const QString &codigo, double d, double c,
                       const QString &concepto, double carga = 0)
@@ -86,7 +73,6 @@ protected:
     QLineEdit *caja(const char *nombre) { return pantalla->findChild<QLineEdit *>(nombre); }
     QTableWidget *tabla(const char *nombre) { return pantalla->findChild<QTableWidget *>(nombre); }
 
-    std::unique_ptr<FrmRMes> pantalla;
     std::shared_ptr<FakeShell> shell;
 };
 

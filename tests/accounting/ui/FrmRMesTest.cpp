@@ -9,7 +9,8 @@
 #include "data/Configuracion.h"
 #include "data/clsConnAdmin.h"
 
-#include "support/PruebaConBase.h"
+#include "PruebaFrmRMes.h"
+
 #include "support/TextoLegible.h"
 
 #include <QAction>
@@ -33,27 +34,15 @@ namespace {
 
 // The accounting screen over a March 2024 journal: an opening balance of 500,000 in cash and a
 // sale of 200,000 paid in cash, the working date 15 March 2024.
-class FrmRMesTest : public PruebaConBase {
+class FrmRMesTest : public PruebaFrmRMes {
 protected:
     void SetUp() override
     {
-        PruebaConBase::SetUp();
-        cfg().FechaTrabajo = QDate(2024, 3, 15);
-        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
-        cfg().cfgNombreEstablecimiento = QStringLiteral("LA ESQUINA");
-        cfg().cfgActividadEconomica = QStringLiteral("RESTAURANTE");
-        cfg().cfgNit = QStringLiteral("NIT");
-        cfg().cfgNumeroIdentificacion = QStringLiteral("900123456");
+        PruebaFrmRMes::SetUp();
         linea("2024-03-01", "110505001", 0, 0, 500000, "Saldo al cierre ***");
         linea("2024-03-10", "110505001", 200000, 0);
         linea("2024-03-10", "414015001", 0, 200000);
-        pantalla = std::make_unique<FrmRMes>();
-        pantalla->show();
-    }
-    void TearDown() override
-    {
-        pantalla.reset();
-        PruebaConBase::TearDown();
+        abrir();
     }
     static void linea(const QString &fecha, const QString &codigo, double d, double c,
                       double cc = 0, const QString &concepto = QStringLiteral("Ventas"))
@@ -98,8 +87,6 @@ protected:
                      QString::number(rs.numero("s"), 'f', 0);
         return r;
     }
-
-    std::unique_ptr<FrmRMes> pantalla;
 };
 
 TEST_F(FrmRMesTest, AbreEnElMesDeTrabajoConLosPanelesOcultos)

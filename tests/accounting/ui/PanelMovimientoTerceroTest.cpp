@@ -5,7 +5,7 @@
 #include "data/Configuracion.h"
 #include "data/clsConnAdmin.h"
 
-#include "support/PruebaConBase.h"
+#include "PruebaFrmRMes.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -25,27 +25,20 @@ using Kind = MessagePresenter::Kind;
 namespace {
 
 // The counterparty movement panel over two counterparties and the history of closed days.
-class PanelMovimientoTerceroTest : public PruebaConBase {
+class PanelMovimientoTerceroTest : public PruebaFrmRMes {
 protected:
     void SetUp() override
     {
-        PruebaConBase::SetUp();
-        cfg().cfgNombreEstablecimiento = QStringLiteral("LA ESQUINA");
+        PruebaFrmRMes::SetUp();
         luis = tercero("LUIS PEREZ", "7002");
         ana = tercero("ANA PEREZ", "7001");
         historia(QString::number(luis), "2024-03-02", "Ventas", 15000);
         historia(QString::number(luis), "2024-03-01", "Caja Recibido", 0);
         // The same rows under the document: the history keeps keys, so they are nobody's.
         historia("7002", "2024-03-01", "Ventas", 99);
-        pantalla = std::make_unique<FrmRMes>();
-        pantalla->show();
+        abrir();
         panel = pantalla->findChild<PanelMovimientoTercero *>("FrameTercero");
         panel->show();
-    }
-    void TearDown() override
-    {
-        pantalla.reset();
-        PruebaConBase::TearDown();
     }
     static int tercero(const QString &nombre, const QString &documento)
     {
@@ -71,7 +64,6 @@ protected:
         return r;
     }
 
-    std::unique_ptr<FrmRMes> pantalla;
     PanelMovimientoTercero *panel = nullptr;
     int luis = 0;
     int ana = 0;

@@ -6,7 +6,7 @@
 #include "data/Configuracion.h"
 #include "data/clsConnAdmin.h"
 
-#include "support/PruebaConBase.h"
+#include "PruebaFrmRMes.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,23 +28,14 @@ using Kind = MessagePresenter::Kind;
 namespace {
 
 // The chart browser of the accounting screen over the chart a new database carries.
-class PanelPlanCuentasTest : public PruebaConBase {
+class PanelPlanCuentasTest : public PruebaFrmRMes {
 protected:
     void SetUp() override
     {
-        PruebaConBase::SetUp();
-        cfg().FechaTrabajo = QDate(2024, 3, 15);
-        cfg().cfgNombreEstablecimiento = QStringLiteral("LA ESQUINA");
-        pantalla = std::make_unique<FrmRMes>();
-        pantalla->resize(1024, 768);
-        pantalla->show();
+        PruebaFrmRMes::SetUp();
+        abrir();
         panel = pantalla->findChild<PanelPlanCuentas *>("Frame1B");
         pantalla->AbrirPlanCuentas();
-    }
-    void TearDown() override
-    {
-        pantalla.reset();
-        PruebaConBase::TearDown();
     }
     // The buttons of an array that show, in index order.
     QList<QPushButton *> botones(const QString &arreglo)
@@ -102,7 +93,6 @@ protected:
         pulsar("BotonB", "CAJA\r\n1105");
     }
 
-    std::unique_ptr<FrmRMes> pantalla;
     PanelPlanCuentas *panel = nullptr;
 };
 

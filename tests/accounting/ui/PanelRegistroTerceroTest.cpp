@@ -6,7 +6,7 @@
 #include "data/clsConnAdmin.h"
 #include "parties/DAO_Terceros.h"
 
-#include "support/PruebaConBase.h"
+#include "PruebaFrmRMes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,23 +28,14 @@ using Kind = MessagePresenter::Kind;
 namespace {
 
 // The counterparty register panel of the accounting screen, opened by its operation.
-class PanelRegistroTerceroTest : public PruebaConBase {
+class PanelRegistroTerceroTest : public PruebaFrmRMes {
 protected:
     void SetUp() override
     {
-        PruebaConBase::SetUp();
-        cfg().FechaTrabajo = QDate(2024, 3, 15);
-        cfg().cfgNombreEstablecimiento = QStringLiteral("LA ESQUINA");
-        pantalla = std::make_unique<FrmRMes>();
-        pantalla->resize(1024, 768);
-        pantalla->show();
+        PruebaFrmRMes::SetUp();
+        abrir();
         panel = pantalla->findChild<PanelRegistroTercero *>("FrmTercero");
         pantalla->AbrirRegistroTercero();
-    }
-    void TearDown() override
-    {
-        pantalla.reset();
-        PruebaConBase::TearDown();
     }
     QLineEdit *caja(int i)
     {
@@ -104,7 +95,6 @@ protected:
         panel->findChild<QPushButton *>(QStringLiteral("Cmd_%1").arg(cmd))->click();
     }
 
-    std::unique_ptr<FrmRMes> pantalla;
     PanelRegistroTercero *panel = nullptr;
 };
 
