@@ -69,7 +69,8 @@ CuentaFactura leerCuenta(qint32 idfactura, bool archivada, bool *reversada)
         return Dao_ConGen().CargarFacturaHistorico(idfactura, mesa, QString());
     qint32 factura = idfactura;
     CuentaFactura cuenta = DAO_Comandas().getCuenta(factura, mesa, 0);
-    if (DAO_Correcciones().FacturaReversada(idfactura)) {
+    // Reversed and not paid again: what it was is in the audit log.
+    if (!cuenta.tienePagos && DAO_Correcciones().FacturaReversada(idfactura)) {
         *reversada = true;
         cuenta = DAO_Correcciones().getCorreccionesFactura(idfactura, true);
         // Its reversed lines count from the first, as every account's lines do.

@@ -646,7 +646,8 @@ imprimir::EstadoDocumento imprimir::Factura(qint32 idfactura, const QString &mes
     } else {
         qint32 factura = idfactura;
         cuenta = comandas.getCuenta(factura, cuentaMesa, 0);
-        if (DAO_Correcciones().FacturaReversada(idfactura)) {
+        // Reversed and not paid again: what it was is in the audit log.
+        if (!cuenta.tienePagos && DAO_Correcciones().FacturaReversada(idfactura)) {
             cuenta = DAO_Correcciones().getCorreccionesFactura(idfactura, true);
             // Its reversed lines count from the first, as every account's lines do.
             cuenta.lineas.prepend(LineaComanda{});

@@ -149,6 +149,10 @@ TEST_F(FacturaExcelTest, UnaFacturaReversadaMuestraSuTituloSusLineasYCeroDeTotal
                                    "('7', 'Bandeja paisa', -2, 50000, '2024-03-05', '13:00:00', "
                                    "'Factura Reversada', 'Factura Anulada', 1532)"),
               1);
+    // The reversal leaves the payments without value.
+    ASSERT_GT(ConexionBD().comando("UPDATE COMANDAS SET Valor = 0 WHERE IdFactura = 1532 AND "
+                                   "Concepto = 'Caja Recibido'"),
+              0);
 
     LectorXlsx l = libro();
 

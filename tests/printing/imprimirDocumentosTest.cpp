@@ -114,6 +114,21 @@ protected:
         pago(1532, "7", "ventas", "Efectivo", 50000);
         pago(1532, "7", "propinas", "Efectivo", 5000);
     }
+    // Invoice 1532 reversed: its lines in the audit log, its payments without value.
+    static void reversada1532()
+    {
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_EQ(ConexionBD().comando(
+                          "INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, "
+                          "Fecha, Hora, Estado, Concepto, IdFactura) VALUES ('7', 'Ajiaco', -1, "
+                          "25000, '2024-03-05', '13:00:00', 'Factura Reversada', "
+                          "'Factura Anulada', 1532)"),
+                      1);
+        }
+        ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Valor = 0 WHERE IdFactura = 1532 "
+                                       "AND Concepto = 'Caja Recibido'"),
+                  2);
+    }
 };
 
 // ---- Pre-bill
@@ -306,20 +321,26 @@ TEST_F(imprimirDocumentosTest, LaFacturaEnLaImpresoraDeCarpetaEsComoElPatron)
 TEST_F(imprimirDocumentosTest, UnaFacturaReversadaSeReconocePorSusFilasDeAuditoria)
 {
     factura1532();
-    // The reversal leaves the invoice's lines in the audit log and takes its total to 0.
-    for (const auto &[producto, valor] : {std::pair{"Ajiaco", 25000}, {"Ajiaco", 25000}})
-        ASSERT_EQ(ConexionBD().comando(
-                      "INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, Fecha, "
-                      "Hora, Estado, Concepto, IdFactura) VALUES ('7', ?, -1, ?, '2024-03-05', "
-                      "'13:00:00', 'Factura Reversada', 'Factura Anulada', 1532)",
-                      {QString::fromLatin1(producto), valor}),
-                  1);
+    reversada1532();
 
     ASSERT_EQ(impresion.Factura(1532, "", "", "", "", ""), Estado::Impreso);
 
     const QStringList texto = impresoras->documents("Caja").first().split('\n');
     EXPECT_THAT(texto, Contains(QString(11, ' ') + "FACTURA REVERSADA"));
     EXPECT_EQ(texto.count(" 1    Ajiaco                     25.000"), 2) << "both reversed lines";
+}
+
+TEST_F(imprimirDocumentosTest, UnaFacturaReversadaYPagadaOtraVezSeImprimeComoFactura)
+{
+    factura1532();
+    reversada1532();
+    pago(1532, "7", "ventas", "Efectivo", 50000);
+
+    ASSERT_EQ(impresion.Factura(1532, "", "", "", "", ""), Estado::Impreso);
+
+    const QStringList texto = impresoras->documents("Caja").first().split('\n');
+    EXPECT_THAT(texto, Not(Contains(QString(11, ' ') + "FACTURA REVERSADA")));
+    EXPECT_THAT(texto, Contains("Factura No  1532 "));
 }
 
 TEST_F(imprimirDocumentosTest, UnaFacturaEnCeroSinReversionNoSeTomaPorReversada)

@@ -1,0 +1,300 @@
+#include "ConsultaFacturasDia.h"
+
+#include "printing/DocumentosVenta.h"
+#include "printing/imprimir.h"
+
+#include "orders/DAO_Comandas.h"
+
+#include "data/Configuracion.h"
+#include "data/CuentaFactura.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/DAO_Correcciones.h"
+#include "data/Recordset.h"
+#include "data/TextoNumerico.h"
+#include "data/Transaccion.h"
+#include "data/UsuarioActual.h"
+#include "data/Utilidades.h"
+#include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace {
+
+const QString kBalance = QStringLiteral("Balance Inconsistente Factura ");
+
+QString plano(double valor)
+{
+    return TextoNumerico::textoPorDefecto(valor);
+}
+
+QString moneda(double valor)
+{
+    return Utilidades::FormatoMoneda(valor);
+}
+
+// Money compared to the cent.
+bool distintos(double a, double b)
+{
+    return std::llround(a * 100.0) != std::llround(b * 100.0);
+}
+
+QString fechaCorta(const QString &fecha)
+{
+    const QDate d = QDate::fromString(fecha, Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : fecha;
+}
+
+// The audit row of an unbalanced invoice, once per invoice and working date.
+void registrarBalance(qint32 numero, const QString &mesa)
+{
+    const Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT COUNT(*) AS N FROM CORRECCIONES WHERE Concepto = ? AND "
+                       "IdFactura = ? AND Fecha = ?"),
+        {kBalance, numero, cfg().FechaTrabajoTexto});
+    if (!rs.ok() || rs.entero(QStringLiteral("N")) > 0) {
+        return;
+    }
+    DAO_Correcciones().registrar(
+        QStringLiteral("Balance Inconsistente Factura No ") + QString::number(numero), kBalance,
+        QStringLiteral("Comandas"), 1, QString::number(numero), mesa);
+}
+
+} // namespace
+
+void ConsultaFacturasDia::leerNumeros()
+{
+    m_filasPorNumero.clear();
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdFactura, COUNT(*) AS N FROM COMANDAS GROUP BY IdFactura"));
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        m_filasPorNumero.insert(qint32(rs.entero(QStringLiteral("IdFactura"))),
+                                int(rs.entero(QStringLiteral("N"))));
+    }
+}
+
+void ConsultaFacturasDia::abrir()
+{
+    DAO_Comandas comandas;
+    m_final = qint32(std::llround(comandas.getFacturaUltima()));
+    m_inicial = qint32(std::llround(comandas.getFacturaInicial()));
+    leerNumeros();
+    m_numero = m_final;
+}
+
+QString ConsultaFacturasDia::rango() const
+{
+    return QStringLiteral("Desde %1 Hasta %2").arg(m_inicial).arg(m_final);
+}
+
+void ConsultaFacturasDia::elegir(qint32 numero)
+{
+    m_numero = numero;
+}
+
+void ConsultaFacturasDia::primera()
+{
+    qint32 k = m_inicial;
+    // The numbers read when the screen opened: the run of numbers with rows down from the first.
+    while (m_filasPorNumero.value(k) != 0) {
+        --k;
+    }
+    m_numero = k + 1;
+}
+
+void ConsultaFacturasDia::anterior()
+{
+    m_numero = m_numero - 1 < m_inicial ? m_final : m_numero - 1;
+}
+
+void ConsultaFacturasDia::siguiente()
+{
+    m_numero = m_numero + 1 > m_final ? m_inicial : m_numero + 1;
+}
+
+void ConsultaFacturasDia::ultima()
+{
+    m_numero = m_final;
+}
+
+bool ConsultaFacturasDia::buscar(const QString &texto, QString *reemplazo)
+{
+    const std::optional<double> valor = TextoNumerico::aNumero(texto);
+    if (!valor) {
+        return false;
+    }
+    const QString limpio = texto.trimmed();
+    if (limpio.size() > 1 && texto.startsWith(QLatin1Char('0'))) {
+        if (reemplazo) {
+            *reemplazo = texto.right(limpio.size() - 1);
+        }
+        return false;
+    }
+    const double numero = std::trunc(*valor);
+    if (std::abs(numero) > 2147483647.0) {
+        return false; // no invoice number is that large
+    }
+    m_numero = qint32(numero) < m_inicial ? m_final : qint32(numero);
+    return true;
+}
+
+bool ConsultaFacturasDia::pagada() const
+{
+    return ReversionFactura::estaPagada(m_numero);
+}
+
+bool ConsultaFacturasDia::puedeReversar() const
+{
+    return UsuarioActual().FuncionActiva(QStringLiteral("Reversar Facturas")) && pagada();
+}
+
+bool ConsultaFacturasDia::puedeConvertir() const
+{
+    return UsuarioActual().FuncionActiva(QStringLiteral("Registrar Cortesias")) && pagada();
+}
+
+ConsultaFacturasDia::Detalle ConsultaFacturasDia::detalle()
+{
+    qint32 numero = m_numero;
+    QString mesa;
+    const CuentaFactura c = DAO_Comandas().getCuenta(numero, mesa, 0);
+    Detalle d;
+    d.mesa = c.mesa;
+    d.fecha = fechaCorta(c.fecha);
+    d.factura = QString::number(m_numero);
+    d.etiquetaMesa = Utilidades::EtiquetaNombreMesa(c.mesa);
+    d.credito = c.medioCredito;
+    d.nombreCliente = QStringLiteral("Nombre del cliente");
+    d.documentoCliente = QStringLiteral("Identificación Cliente");
+    if (c.lineas.size() <= 1) {
+        return d;
+    }
+    d.conLineas = true;
+    d.pagada = c.tienePagos;
+    for (qsizetype i = 1; i < c.lineas.size(); ++i) {
+        const LineaComanda &l = c.lineas.at(i);
+        d.productos << QStringList{l.NombreProducto, plano(-l.cantidad), moneda(l.valor),
+                                   l.Hora,           l.Mesero,           l.ImpX,
+                                   plano(l.ImpVr)};
+    }
+    if (c.valorDescuento > 0) {
+        d.totales << QStringList{QStringLiteral("Descuento en Ventas"), moneda(c.valorDescuento)};
+    }
+    if (!c.impuestos.value(0).nombre.isEmpty()) {
+        for (const ImpuestoCuenta &i : c.impuestos) {
+            d.totales << QStringList{QStringLiteral("Base Impuesto ") + i.nombre, moneda(i.base)};
+            d.totales << QStringList{QStringLiteral("Impuesto ") + i.nombre, moneda(i.valor)};
+        }
+    }
+    if (c.retencion > 0) {
+        d.totales << QStringList{QStringLiteral("Rte. Fuente"),
+                                 QLatin1Char('(') + moneda(c.retencion) + QLatin1Char(')')};
+    }
+    d.totales << QStringList{QStringLiteral("Valor a Pagar"), moneda(c.totalPagar)};
+    if (!c.pagos.value(0).descripcion.isEmpty()) {
+        for (const PagoCuenta &p : c.pagos) {
+            d.adicionales << QStringList{p.concepto, moneda(p.valor), p.descripcion};
+        }
+    }
+    if (c.cambio > 0) {
+        d.adicionales << QStringList{QString(), QString(), QString()};
+        d.adicionales << QStringList{QStringLiteral("Recibido en Efectivo "),
+                                     moneda(c.efectivoRecibido), QString()};
+        d.adicionales << QStringList{QStringLiteral("Cambio en Efectivo "), moneda(c.cambio),
+                                     QString()};
+    }
+    if (d.pagada) {
+        d.adicionales << QStringList{QStringLiteral("Permanencia "), plano(c.permanencia),
+                                     QString()};
+        d.adicionales << QStringList{QStringLiteral("Numero de Personas  "), plano(c.personas),
+                                     QString()};
+        if (c.tercero.idTercero > 0 && !c.tercero.Nombre.isEmpty()) {
+            d.nombreCliente = c.tercero.Nombre;
+            d.documentoCliente = c.tercero.IdDocumento;
+        }
+        if (distintos(c.totalPagar, c.pagado)) {
+            d.balanceInconsistente = true;
+            registrarBalance(m_numero, c.mesa);
+        }
+    }
+    return d;
+}
+
+QList<ConsultaFacturasDia::Factura> ConsultaFacturasDia::lista()
+{
+    QList<Factura> filas;
+    for (const CuentaFactura &c : DAO_Comandas().getListaFacturas()) {
+        filas << Factura{QString::number(c.idFactura), c.mesa, moneda(c.pagado),
+                         distintos(c.subtotal - c.pagado - c.valorDescuento, 0)};
+    }
+    if (filas.isEmpty()) {
+        filas << Factura{QStringLiteral("0"), QString(), moneda(0), false};
+    }
+    return filas;
+}
+
+qint32 ConsultaFacturasDia::asignarCliente(qint32 idTercero)
+{
+    if (idTercero <= 0 || !pagada()) {
+        return 0;
+    }
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    const qint32 cambiadas = DAO_Comandas().setClienteFactura(idTercero, m_numero, QString());
+    if (cambiadas <= 0) {
+        t.rollback();
+        return cambiadas;
+    }
+    Recordset filas =
+        db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IdComanda"),
+                 {m_numero});
+    if (!DAO_Comunicaciones().insertarComunicaciones(filas, DAO_Comunicaciones::Comandas,
+                                                     QStringLiteral("A"),
+                                                     DAO_Comunicaciones::kServidorCentral)) {
+        t.rollback();
+        return -1;
+    }
+    return t.commit() ? cambiadas : -1;
+}
+
+bool ConsultaFacturasDia::convertirGastoPersonal()
+{
+    return puedeConvertir() &&
+           DAO_Comandas().ConvertirGastoPersonal(m_numero, QStringLiteral("Gasto Personal"), false);
+}
+
+ReversionFactura::Resultado ConsultaFacturasDia::reversar()
+{
+    if (!puedeReversar()) {
+        return ReversionFactura::Resultado::Detenida;
+    }
+    const ReversionFactura::Resultado r = ReversionFactura().Reversar(m_numero);
+    if (r == ReversionFactura::Resultado::Reversada) {
+        --m_numero;
+    }
+    if (r != ReversionFactura::Resultado::Detenida) {
+        leerNumeros();
+    }
+    return r;
+}
+
+QString ConsultaFacturasDia::reimprimirFactura()
+{
+    imprimir impresion;
+    const bool impresa = impresion.Factura(m_numero, QString(), QString(), QString(), QString(),
+                                           QString()) != imprimir::EstadoDocumento::NoImpreso;
+    // The second numbering is given whether or not the copy printed, as every reprint does.
+    DAO_Comandas().SetIdComandServer(m_numero);
+    return impresa ? QString() : impresion.error();
+}
+
+QString ConsultaFacturasDia::reimprimirRecibo()
+{
+    imprimir impresion;
+    return impresion.Recibo(m_numero, QString(), QString(), QString()) ==
+                   imprimir::EstadoDocumento::NoImpreso
+               ? impresion.error()
+               : QString();
+}

@@ -1,0 +1,354 @@
+#include "ReversionFactura.h"
+
+#include "printing/imprimir.h"
+
+#include "orders/DAO_ComanCyG.h"
+#include "orders/LectorCuenta.h"
+#include "parties/DAO_CxPg.h"
+#include "staff/DAO_Reservas.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/DAO_Correcciones.h"
+#include "data/FormatoFijo.h"
+#include "data/ModuleMsg.h"
+#include "data/Recordset.h"
+#include "data/Transaccion.h"
+#include "data/UsuarioActual.h"
+#include "data/Utilidades.h"
+#include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
+
+#include <QHash>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString kFacturaReversada = QStringLiteral("Factura Reversada");
+const QString kJustificacion = QStringLiteral("Justificacion - Factura Reversada");
+
+// Every row of the invoice in the order written, the control row never among them.
+Recordset filasFactura(qint32 idfactura)
+{
+    return ConexionBD().Query(
+        QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? AND NombreProducto <> "
+                       "'Registro de Control' ORDER BY IdComanda"),
+        {idfactura});
+}
+
+// A row of money received that still holds its amount.
+bool esPago(const Recordset &fila)
+{
+    return fila.texto(QStringLiteral("NombreProducto"))
+               .startsWith(QStringLiteral("Valor recibido")) &&
+           fila.numero(QStringLiteral("Valor")) != 0;
+}
+
+bool esVenta(const Recordset &fila)
+{
+    return fila.texto(QStringLiteral("Concepto")) == QStringLiteral("Ventas");
+}
+
+// The tax of the common regime a sale line takes again: its name and rate, from the tax slot
+// of the product of the line's name.
+struct Impuesto {
+    bool producto = false; // the line's product is in the catalogue
+    bool tasa = false;     // and its tax slot is configured
+    QString nombre;
+    double porcentaje = 0;
+};
+
+class ImpuestosDeLineas {
+public:
+    explicit ImpuestosDeLineas(qint32 idfactura)
+    {
+        // The first product of each name (by code), as the catalogue lists it.
+        Recordset productos = ConexionBD().Query(
+            QStringLiteral("SELECT NombreProducto, ImpX FROM PRODUCTOS WHERE NombreProducto IN "
+                           "(SELECT NombreProducto FROM COMANDAS WHERE IdFactura = ? AND "
+                           "Concepto = 'Ventas') ORDER BY CodigoAB"),
+            {idfactura});
+        for (productos.MoveFirst(); productos.ok() && !productos.eof(); productos.MoveNext()) {
+            const QString clave = productos.texto(QStringLiteral("NombreProducto")).toCaseFolded();
+            if (!m_ranura.contains(clave)) {
+                m_ranura.insert(clave, productos.texto(QStringLiteral("ImpX")).trimmed());
+            }
+        }
+        Recordset tasas = ConexionBD().Query(
+            QStringLiteral("SELECT NOMBRE, DESCRIPCION, VR FROM XX0100 WHERE NOMBRE LIKE "
+                           "'Impuesto%' ORDER BY NOMBRE"));
+        for (tasas.MoveFirst(); tasas.ok() && !tasas.eof(); tasas.MoveNext()) {
+            const QString nombre = tasas.texto(QStringLiteral("NOMBRE"));
+            if (nombre.left(8).compare(QStringLiteral("Impuesto"), Qt::CaseInsensitive) != 0) {
+                continue;
+            }
+            const QString ranura = nombre.right(1);
+            if (!m_tasas.contains(ranura)) {
+                m_tasas.insert(
+                    ranura,
+                    {tasas.texto(QStringLiteral("DESCRIPCION")),
+                     FormatoFijo::leerNumero(tasas.texto(QStringLiteral("VR"))).value_or(0)});
+            }
+        }
+    }
+
+    [[nodiscard]] Impuesto de(const QString &producto) const
+    {
+        Impuesto i;
+        const auto ranura = m_ranura.constFind(producto.toCaseFolded());
+        if (ranura == m_ranura.constEnd()) {
+            return i;
+        }
+        i.producto = true;
+        const auto tasa = m_tasas.constFind(*ranura);
+        if (ranura->isEmpty() || tasa == m_tasas.constEnd()) {
+            return i;
+        }
+        if (tasa->first.trimmed().compare(QStringLiteral("Ninguno"), Qt::CaseInsensitive) == 0) {
+            return i; // a slot not in use names no tax
+        }
+        i.tasa = true;
+        i.nombre = tasa->first;
+        i.porcentaje = tasa->second;
+        return i;
+    }
+
+private:
+    QHash<QString, QString> m_ranura;                   // product name -> tax slot
+    QHash<QString, std::pair<QString, double>> m_tasas; // slot -> tax name, rate
+};
+
+// The copy of a row kept in the audit log before the row changes.
+bool copiaAuditoria(const Recordset &fila, const QString &hora, const QString &responsable)
+{
+    return ConexionBD().comando(
+               QStringLiteral("INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, "
+                              "Fecha, Hora, Mesero, Concepto, IdFactura, Estado, horacorrec, "
+                              "responsable, IdProducto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                              "?, ?)"),
+               {fila.texto(QStringLiteral("idmesa")), fila.texto(QStringLiteral("NombreProducto")),
+                fila.numero(QStringLiteral("Cantidad")), fila.numero(QStringLiteral("Valor")),
+                fila.texto(QStringLiteral("Fecha")), fila.texto(QStringLiteral("Hora")),
+                fila.texto(QStringLiteral("Mesero")), fila.texto(QStringLiteral("Concepto")),
+                fila.entero(QStringLiteral("IdFactura")), kFacturaReversada, hora, responsable,
+                fila.entero(QStringLiteral("IdProducto"))}) >= 0;
+}
+
+// A paid row keeps its amount only in its name ("Valor recibido ventas..-25000").
+bool anularPago(const Recordset &fila)
+{
+    const QString nombre = fila.texto(QStringLiteral("NombreProducto")) + QStringLiteral("..") +
+                           FormatoFijo::numero(fila.numero(QStringLiteral("Valor")));
+    return ConexionBD().comando(
+               QStringLiteral(
+                   "UPDATE COMANDAS SET NombreProducto = ?, Valor = 0 WHERE IdComanda = ?"),
+               {nombre, fila.entero(QStringLiteral("IdComanda"))}) >= 0;
+}
+
+// A sale line pending again, not pre-billed, with no kind of payment and its tax taken anew.
+bool reabrirLinea(const Recordset &fila, const ImpuestosDeLineas *impuestos)
+{
+    const double valor = fila.numero(QStringLiteral("Valor"));
+    QString nombreImpuesto = QStringLiteral("0");
+    double base = valor;
+    double impuesto = 0;
+    if (impuestos) {
+        const Impuesto i = impuestos->de(fila.texto(QStringLiteral("NombreProducto")));
+        if (!i.producto) {
+            base = 0;
+        } else if (i.tasa) {
+            nombreImpuesto = i.nombre;
+            base = std::nearbyint(valor / ((100.0 + i.porcentaje) / 100.0)); // halves to even
+            impuesto = valor - base;
+        }
+    }
+    return ConexionBD().comando(
+               QStringLiteral("UPDATE COMANDAS SET Estado = 'Pendiente', Especie = '', ok = '0', "
+                              "Impx = ?, BImp = ?, ImpVr = ? WHERE IdComanda = ?"),
+               {nombreImpuesto, base, impuesto, fila.entero(QStringLiteral("IdComanda"))}) >= 0;
+}
+
+} // namespace
+
+QString ReversionFactura::cuentaActiva(qint32 idfactura)
+{
+    const Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT P.idmesa FROM COMANDAS P WHERE P.Estado = 'Pendiente' AND "
+                       "P.idmesa IN (SELECT F.idmesa FROM COMANDAS F WHERE F.IdFactura = ? AND "
+                       "F.NombreProducto <> 'Registro de Control') ORDER BY P.IdComanda LIMIT 1"),
+        {idfactura});
+    return rs.ok() && !rs.eof() ? rs.texto(QStringLiteral("idmesa")) : QString();
+}
+
+bool ReversionFactura::estaPagada(qint32 idfactura)
+{
+    const Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT COUNT(*) AS N FROM COMANDAS WHERE IdFactura = ? AND Concepto = "
+                       "'Caja Recibido' AND Valor <> 0"),
+        {idfactura});
+    return idfactura > 0 && rs.ok() && rs.entero(QStringLiteral("N")) > 0;
+}
+
+bool ReversionFactura::pideJustificacion()
+{
+    return cfg().cfgJustificacionReversiones || cfg().cfgEmailReversionFacturas;
+}
+
+QString ReversionFactura::observaciones(const QString &justificacion, const QString &hora)
+{
+    return justificacion + QStringLiteral("\r\nhora anulación") + hora;
+}
+
+ReversionFactura::Resultado ReversionFactura::Reversar(qint32 idfactura)
+{
+    const QString negocio = cfg().cfgNombreEstablecimiento;
+    const QString activa = cuentaActiva(idfactura);
+    if (!activa.isEmpty()) {
+        ModuleMsg::MensajeError(QStringLiteral("Existe una mesa activa ") + activa +
+                                    QStringLiteral("  Tenga Cuidado !"),
+                                negocio);
+        return Resultado::Detenida;
+    }
+    if (!estaPagada(idfactura)) {
+        ModuleMsg::MensajeError(
+            QStringLiteral("La factura %1 no tiene un pago que reversar").arg(idfactura), negocio);
+        return Resultado::Detenida;
+    }
+    if (!ModuleMsg::Pregunta(QStringLiteral("Seguro de Reversar este Pago? "),
+                             QStringLiteral("    Reversar una Factura Cancelada   "))) {
+        return Resultado::NoConfirmada;
+    }
+    QString justificacion;
+    if (pideJustificacion()) {
+        const std::optional<QString> texto =
+            ModuleMsg::PedirTexto(QStringLiteral("Razon para reversar la cuenta"), negocio);
+        if (!texto || texto->trimmed().isEmpty()) {
+            ModuleMsg::MensajeSimple(
+                QStringLiteral("Debe escribir una justificacion para reversar la factura"),
+                QString());
+            return Resultado::Detenida;
+        }
+        justificacion = *texto;
+    }
+    QString error;
+    if (!ReversarFactura(idfactura, justificacion, &error)) {
+        ModuleMsg::MensajeError(
+            QStringLiteral("La factura %1 no se pudo reversar y quedó como estaba: %2")
+                .arg(idfactura)
+                .arg(error),
+            negocio);
+        return Resultado::Fallida;
+    }
+    imprimir impresion;
+    if (impresion.Factura(idfactura, QString(), QString(), QStringLiteral("Factura Reversada "),
+                          observaciones(justificacion, Utilidades::Ahora()),
+                          QString()) == imprimir::EstadoDocumento::NoImpreso) {
+        ModuleMsg::MensajeError(
+            QStringLiteral("La factura %1 quedó reversada, pero no se imprimió: %2")
+                .arg(idfactura)
+                .arg(impresion.error()),
+            negocio);
+    }
+    return Resultado::Reversada;
+}
+
+bool ReversionFactura::ReversarFactura(qint32 idfactura, const QString &justificacion,
+                                       QString *error)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    const auto falla = [&](const QString &motivo) {
+        QString numero;
+        QString texto;
+        if (db.transactionFailed()) {
+            // Rolled back without a second message: the caller tells the operator.
+            (void)t.commitSinAviso(&numero, &texto);
+        } else {
+            t.rollback();
+        }
+        if (error) {
+            *error = texto.isEmpty() ? motivo : texto;
+        }
+        return false;
+    };
+    // Checked again inside the transaction: another station may have opened the account or
+    // reversed the invoice since the operator was asked.
+    const QString activa = cuentaActiva(idfactura);
+    if (!activa.isEmpty()) {
+        return falla(QStringLiteral("Existe una mesa activa ") + activa);
+    }
+    if (!estaPagada(idfactura)) {
+        return falla(QStringLiteral("la factura no tiene un pago que reversar"));
+    }
+    Recordset filas = filasFactura(idfactura);
+    if (!filas.ok()) {
+        return falla(filas.errorText());
+    }
+    // The customer charged with the invoice, read before its rows change.
+    const qint32 cliente = LectorCuenta().getTerceroFactura(idfactura, QString());
+    const bool comun = cfg().cfgRegimen == QStringLiteral("Comun");
+    std::optional<ImpuestosDeLineas> impuestos;
+    if (comun) {
+        impuestos.emplace(idfactura);
+    }
+    const QString hora = Utilidades::Ahora();
+    const QString responsable = DAO_Correcciones::nombreUsuarioActual();
+    double totalVentas = 0;
+    for (filas.MoveFirst(); !filas.eof(); filas.MoveNext()) {
+        const bool pago = esPago(filas);
+        const bool venta = !pago && esVenta(filas);
+        if (!pago && !venta) {
+            continue;
+        }
+        if (!copiaAuditoria(filas, hora, responsable)) {
+            return falla(db.lastError());
+        }
+        if (venta) {
+            totalVentas += filas.numero(QStringLiteral("Valor"));
+        }
+        if (!(pago ? anularPago(filas) : reabrirLinea(filas, impuestos ? &*impuestos : nullptr))) {
+            return falla(db.lastError());
+        }
+    }
+    // Every row of the invoice goes to the central server as it now stands.
+    Recordset escritas = filasFactura(idfactura);
+    if (!DAO_Comunicaciones().insertarComunicaciones(escritas, DAO_Comunicaciones::Comandas,
+                                                     QStringLiteral("A"),
+                                                     DAO_Comunicaciones::kServidorCentral)) {
+        return falla(db.lastError());
+    }
+    if (pideJustificacion() && filas.RecordCount() > 0) {
+        filas.MoveLast();
+        const QString mesa = filas.texto(QStringLiteral("idmesa"));
+        const QString mesero = filas.texto(QStringLiteral("Mesero"));
+        const QVariant factura = filas.Fields(QStringLiteral("IdFactura"));
+        if (!DAO_Comunicaciones().setEmail(6, {kFacturaReversada, mesa, justificacion, 0,
+                                               totalVentas, hora, mesero, factura,
+                                               UsuarioActual().Nombre(), kJustificacion}) ||
+            db.comando(QStringLiteral("INSERT INTO CORRECCIONES (idmesa, Fecha, Mesero, IdFactura, "
+                                      "NombreProducto, Cantidad, Valor, Hora, horacorrec, Estado, "
+                                      "Concepto, responsable, IdProducto) VALUES (?, ?, ?, ?, ?, "
+                                      "0, ?, ?, ?, ?, 'Justificacion', ?, 0)"),
+                       {mesa, filas.texto(QStringLiteral("Fecha")), mesero, factura, justificacion,
+                        totalVentas, hora, hora, kJustificacion, responsable}) < 0) {
+            return falla(db.lastError());
+        }
+    }
+    // The discount and withholding postings go too: settling the invoice again writes them anew.
+    if (!DAO_ComanCyG().EliminarAsientosFactura(idfactura) ||
+        !DAO_Reservas().ReversarReserva(idfactura) ||
+        !DAO_CxPg().EliminarVenta(idfactura, cliente)) {
+        return falla(db.lastError());
+    }
+    QString numero;
+    QString texto;
+    if (!t.commitSinAviso(&numero, &texto)) {
+        if (error) {
+            *error = texto;
+        }
+        return false;
+    }
+    return true;
+}

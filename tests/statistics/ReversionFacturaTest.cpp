@@ -1,0 +1,359 @@
+#include "PruebaFacturasDia.h"
+
+#include "statistics/ReversionFactura.h"
+
+#include "printing/imprimir.h"
+
+#include <gmock/gmock.h>
+
+using Kind = MessagePresenter::Kind;
+using Resultado = ReversionFactura::Resultado;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+namespace {
+
+class ReversionFacturaTest : public PruebaFacturasDia {
+protected:
+    static QStringList filas(const QString &sql, const Parametros &p = {})
+    {
+        return filasDe(ConexionBD().Query(sql, p));
+    }
+};
+
+TEST_F(ReversionFacturaTest, LasLineasVuelvenAPendientesYElPagoGuardaSuValorEnElNombre)
+{
+    facturaPagada();
+    dialogos->answerQuestion(true);
+
+    EXPECT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
+
+    EXPECT_THAT(filas("SELECT NombreProducto, Valor, Estado, Especie, ok, Impx, BImp, ImpVr, "
+                      "IdFactura FROM COMANDAS WHERE IdFactura = 1200 ORDER BY IdComanda"),
+                ElementsAre("HAMBURGUESA|30000|Pendiente||0|0|30000|0|1200",
+                            "TINTO|2500|Pendiente||0|0|2500|0|1200",
+                            "Valor recibido ventas..-32500|0|Cancelado|Efectivo|0||0|0|1200"));
+    EXPECT_THAT(dialogos->texts(), ElementsAre("Seguro de Reversar este Pago? "));
+    EXPECT_EQ(dialogos->shown().at(0).title, "    Reversar una Factura Cancelada   ");
+    EXPECT_EQ(ReversionFactura::cuentaActiva(1200), "7") << "the account is open again";
+}
+
+TEST_F(ReversionFacturaTest, CadaFilaCambiadaDejaSuCopiaYCadaFilaVaAlServidor)
+{
+    facturaPagada();
+    dialogos->answerQuestion(true);
+
+    ASSERT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
+
+    EXPECT_THAT(filas("SELECT idmesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, "
+                      "Concepto, IdFactura, Estado, horacorrec, responsable FROM CORRECCIONES "
+                      "WHERE Estado = 'Factura Reversada' ORDER BY IdComanda"),
+                ElementsAre("7|HAMBURGUESA|-2|30000|2024-03-05|12:10:00|ANA|Ventas|1200|"
+                            "Factura Reversada|12:30:45|CAJERO UNO",
+                            "7|TINTO|-1|2500|2024-03-05|12:00:00|LUIS|Ventas|1200|"
+                            "Factura Reversada|12:30:45|CAJERO UNO",
+                            "7|Valor recibido ventas|0|-32500|2024-03-05|12:30:45|CAJERO UNO|"
+                            "Caja Recibido|1200|Factura Reversada|12:30:45|CAJERO UNO"));
+    EXPECT_THAT(filas("SELECT Servicio, Tabla, Destino, Funcion, Campo3 FROM COMUNICACIONES "
+                      "ORDER BY Id"),
+                ElementsAre("2|6|000000000000000|A|HAMBURGUESA", "2|6|000000000000000|A|TINTO",
+                            "2|6|000000000000000|A|Valor recibido ventas..-32500"));
+}
+
+TEST_F(ReversionFacturaTest, SoloLosPagosConValorSeAnulanYCadaUnoConSuNombre)
+{
+    mesaSiete();
+    ASSERT_EQ(liquidar("7", {{0, "Efectivo", 35000, {}, {}}}, 2500), 1200);
+    fila({{"NombreProducto", "Valor recibido domicilio"},
+          {"Valor", 0},
+          {"Concepto", "Caja Recibido"},
+          {"Estado", "Cancelado"},
+          {"IdFactura", 1200},
+          {"idmesa", "7"}});
+    dialogos->answerQuestion(true);
+
+    ASSERT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
+
+    EXPECT_THAT(filas("SELECT NombreProducto, Valor FROM COMANDAS WHERE Concepto = "
+                      "'Caja Recibido' ORDER BY IdComanda"),
+                ElementsAre("Valor recibido propinas..-2500|0", "Valor recibido ventas..-32500|0",
+                            "Valor recibido domicilio|0"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES WHERE NombreProducto LIKE 'Valor "
+                     "recibido%'"),
+              2)
+        << "the row without value has nothing to undo";
+}
+
+// ---- The taxes of a line pending again ----------------------------------------------------------
+
+struct CasoImpuesto {
+    const char *nombre;
+    const char *regimen;
+    const char *producto; // the line's product name
+    double valor;
+    const char *esperado; // Impx|BImp|ImpVr
+};
+
+class ImpuestoReversionTest : public ReversionFacturaTest,
+                              public ::testing::WithParamInterface<CasoImpuesto> {};
+
+TEST_P(ImpuestoReversionTest, LaLineaTomaElImpuestoDeSuProducto)
+{
+    const CasoImpuesto &caso = GetParam();
+    cfg().cfgRegimen = QString::fromLatin1(caso.regimen);
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, "
+                                   "Categoria, PrecioUnidad, ImpX, ImpVr) VALUES ('2001', 'VINO', "
+                                   "'BAR', 'VINOS', 0, 1, 0), ('2002', 'CERVEZA', 'BAR', 'VINOS', "
+                                   "0, 2, 0), ('2003', 'AGUA', 'BAR', 'VINOS', 0, 5, 0)"),
+              3);
+    // Slot 5 keeps the new database's "Ninguno": not in use.
+    for (const auto &[ranura, nombre, tasa] :
+         {std::tuple{"Impuesto1", "IVA 19", "19"}, std::tuple{"Impuesto2", "INC 8", "8"}}) {
+        ASSERT_EQ(ConexionBD().comando("UPDATE XX0100 SET DESCRIPCION = ?, VR = ? WHERE NOMBRE = ?",
+                                       {QString::fromLatin1(nombre), QString::fromLatin1(tasa),
+                                        QString::fromLatin1(ranura)}),
+                  1);
+    }
+    venta("9", "2001", -1, caso.valor, 0,
+          {{"NombreProducto", QString::fromLatin1(caso.producto)}, {"Impx", "IVA 19"}});
+    ASSERT_EQ(liquidar("9", {{0, "Efectivo", caso.valor, {}, {}}}), 1200);
+    dialogos->answerQuestion(true);
+
+    ASSERT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
+
+    EXPECT_THAT(filas("SELECT Estado, Especie, ok, Impx, BImp, ImpVr FROM COMANDAS WHERE "
+                      "Concepto = 'Ventas'"),
+                ElementsAre(QStringLiteral("Pendiente||0|") + caso.esperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ImpuestoReversionTest,
+    ::testing::Values(CasoImpuesto{"ComunConTasa", "Comun", "VINO", 11900, "IVA 19|10000|1900"},
+                      CasoImpuesto{"ComunOchoPorCiento", "Comun", "CERVEZA", 100, "INC 8|93|7"},
+                      CasoImpuesto{"ComunSinFilaDeImpuesto", "Comun", "AGUA", 5000, "0|5000|0"},
+                      CasoImpuesto{"ComunSinProducto", "Comun", "LICOR VIEJO", 7000, "0|0|0"},
+                      CasoImpuesto{"Simplificado", "Simplificado", "VINO", 11900, "0|11900|0"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// ---- Justification ------------------------------------------------------------------------------
+
+TEST_F(ReversionFacturaTest, LaJustificacionVaPorCorreoQuedaEnLaAuditoriaYSeImprime)
+{
+    cfg().cfgJustificacionReversiones = true;
+    facturaPagada();
+    dialogos->answerQuestion(true);
+    dialogos->answerText(QStringLiteral("cliente reclamo"));
+
+    ASSERT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
+
+    EXPECT_THAT(filas("SELECT idmesa, Fecha, Mesero, IdFactura, NombreProducto, Cantidad, Valor, "
+                      "Hora, horacorrec, Estado, Concepto, responsable, IdProducto FROM "
+                      "CORRECCIONES WHERE Concepto = 'Justificacion'"),
+                ElementsAre("7|2024-03-05|CAJERO UNO|1200|cliente reclamo|0|32500|12:30:45|"
+                            "12:30:45|Justificacion - Factura Reversada|Justificacion|"
+                            "CAJERO UNO|0"));
+    EXPECT_THAT(filas("SELECT Tabla, Campo1, Campo2, Campo3, Campo4, Campo5, Campo6, Campo7, "
+                      "Campo8, Campo9, Campo10 FROM COMUNICACIONES WHERE Servicio = 4"),
+                ElementsAre("6|Factura Reversada|7|cliente reclamo|0|32500|12:30:45|"
+                            "CAJERO UNO|1200|CAJERO UNO|Justificacion - Factura Reversada"));
+    const QList<QStringList> impresos = documentosCaja();
+    ASSERT_THAT(impresos, SizeIs(1));
+    EXPECT_THAT(impresos.first(), Contains(QString(11, ' ') + "FACTURA REVERSADA"));
+    EXPECT_THAT(impresos.first(), Contains("         CLIENTE RECLAMO"));
+    EXPECT_THAT(impresos.first(), Contains("     HORA ANULACIÓN12:30:45"));
+}
+
+TEST_F(ReversionFacturaTest, SinJustificacionNoSeEscribeNadaNiSeRefresca)
+{
+    cfg().cfgEmailReversionFacturas = true;
+    facturaPagada();
+    const QStringList antes = estado();
+    dialogos->answerQuestion(true);
+    dialogos->answerText(QStringLiteral("   "));
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_EQ(ReversionFactura().Reversar(1200), Resultado::Detenida);
+
+    EXPECT_EQ(dialogos->texts().last(), "Debe escribir una justificacion para reversar la factura");
+    EXPECT_EQ(dialogos->shown().last().title, "");
+    EXPECT_EQ(estado(), antes);
+    EXPECT_THAT(documentosCaja(), IsEmpty());
+}
+
+TEST_F(ReversionFacturaTest, ConNoNiSePideLaJustificacionNiSeEscribe)
+{
+    cfg().cfgJustificacionReversiones = true;
+    facturaPagada();
+    const QStringList antes = estado();
+    dialogos->answerQuestion(false);
+
+    EXPECT_EQ(ReversionFactura().Reversar(1200), Resultado::NoConfirmada);
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre("Seguro de Reversar este Pago? "));
+    EXPECT_EQ(estado(), antes);
+}
+
+TEST_F(ReversionFacturaTest, SinInterruptoresLasObservacionesSonSoloLaHora)
+{
+    EXPECT_EQ(ReversionFactura::observaciones(QString(), "12:30:45"), "\r\nhora anulación12:30:45");
+    EXPECT_EQ(ReversionFactura::observaciones("cliente reclamo", "12:30:45"),
+              "cliente reclamo\r\nhora anulación12:30:45");
+}
+
+// ---- Refusals -----------------------------------------------------------------------------------
+
+TEST_F(ReversionFacturaTest, UnaCuentaAbiertaEnLaMismaMesaLaDetieneSeaDeLaClaseQueSea)
+{
+    venta("1005", "1001", -1, 2500, 0);
+    ASSERT_EQ(liquidar("1005", {{0, "Efectivo", 2500, {}, {}}}), 1200);
+    venta("1005", "1002", -1, 15000, 0); // the counter account open again
+    const QStringList antes = estado();
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_EQ(ReversionFactura().Reversar(1200), Resultado::Detenida);
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre("Existe una mesa activa 1005  Tenga Cuidado !"));
+    EXPECT_EQ(dialogos->shown().at(0).title, "La Fonda");
+    EXPECT_EQ(estado(), antes);
+}
+
+TEST_F(ReversionFacturaTest, UnaFacturaReversadaNoSeReversaDosVeces)
+{
+    facturaPagada();
+    dialogos->answerQuestion(true);
+    ASSERT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_EQ(ReversionFactura().Reversar(1200), Resultado::Detenida);
+
+    EXPECT_EQ(dialogos->texts().last(), "Existe una mesa activa 7  Tenga Cuidado !");
+}
+
+TEST_F(ReversionFacturaTest, UnNumeroSinFacturaPagadaNoSeReversa)
+{
+    facturaPagada();
+    const QStringList antes = estado();
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_EQ(ReversionFactura().Reversar(1199), Resultado::Detenida);
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre("La factura 1199 no tiene un pago que reversar"));
+    EXPECT_EQ(estado(), antes);
+}
+
+// ---- What the invoice used is given back --------------------------------------------------------
+
+TEST_F(ReversionFacturaTest, ElDescuentoLaReservaYElCreditoSeDeshacen)
+{
+    mesaSiete();
+    ASSERT_EQ(liquidar("7", {{0, "Efectivo", 30000, {}, {}}}, 0, 2500), 1200);
+    ASSERT_EQ(contar("SELECT COUNT(*) FROM COMANCYG WHERE NombreProducto = 'Descuentos en "
+                     "Ventas' AND IdFactura = '1200'"),
+              1);
+    const int cliente = ConexionBD().Insert(
+        "INSERT INTO TERCEROS (Nombre, IdDocumento) VALUES ('LUISA ROJAS', '4312')");
+    ConexionBD().comando("UPDATE COMANDAS SET Tercero = ? WHERE IdFactura = 1200",
+                         {QString::number(cliente)});
+    ASSERT_GT(ConexionBD().Insert("INSERT INTO CXPG (IdEmpleado, NombreProducto, Nombre, "
+                                  "Concepto, Valor, Estado, IdFactura, Fecha) VALUES (?, "
+                                  "'Cuenta Por Cobrar', 'LUISA ROJAS', 'Consumo Factura N° 1200', "
+                                  "30000, 'Pendiente', '1200', '2024-03-05')",
+                                  {cliente}),
+              0);
+    ASSERT_GE(ConexionBD().Insert("INSERT INTO RESERVAS (IdCodigo, Nombre, Estado, IdFactura) "
+                                  "VALUES (5, 'LUISA', 'Cumplida', 1200)"),
+              0);
+    dialogos->answerQuestion(true);
+
+    ASSERT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG WHERE IdFactura = '1200'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE IdFactura = '1200'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RESERVAS WHERE Estado = 'Pendiente' AND "
+                     "IdFactura = 0"),
+              1);
+}
+
+TEST_F(ReversionFacturaTest, PagadaOtraVezLaFacturaConservaSuNumeroYSeReimprimeComoFactura)
+{
+    facturaPagada();
+    dialogos->answerQuestion(true);
+    ASSERT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
+
+    EXPECT_EQ(liquidar("7", {{0, "Efectivo", 32500, {}, {}}}), 1200);
+
+    EXPECT_EQ(control("IdFactura").toInt(), 1201) << "no number was taken for it";
+    imprimir impresion;
+    ASSERT_EQ(impresion.Factura(1200, QString(), QString(), QString(), QString(), QString()),
+              imprimir::EstadoDocumento::Impreso);
+    EXPECT_THAT(documentosCaja().last(),
+                ::testing::Not(Contains(QString(11, ' ') + "FACTURA REVERSADA")));
+}
+
+// ---- All or nothing -----------------------------------------------------------------------------
+
+struct CasoFallo {
+    const char *nombre;
+    const char *tabla;
+    const char *sentencia;
+};
+
+class FalloReversionTest : public ReversionFacturaTest,
+                           public ::testing::WithParamInterface<CasoFallo> {};
+
+TEST_P(FalloReversionTest, UnFalloEnCualquierPasoDejaTodoComoEstabaYNoImprime)
+{
+    cfg().cfgJustificacionReversiones = true;
+    mesaSiete();
+    ASSERT_EQ(liquidar("7", {{0, "Efectivo", 30000, {}, {}}}, 0, 2500), 1200);
+    ASSERT_GT(ConexionBD().Insert("INSERT INTO CXPG (IdEmpleado, NombreProducto, Nombre, "
+                                  "Concepto, Valor, Estado, IdFactura, Fecha) VALUES (0, "
+                                  "'Cuenta Por Cobrar', 'X', 'Consumo Factura N° 1200', "
+                                  "30000, 'Pendiente', '1200', '2024-03-05')"),
+              0);
+    ASSERT_GE(ConexionBD().Insert("INSERT INTO RESERVAS (IdCodigo, Nombre, Estado, IdFactura) "
+                                  "VALUES (5, 'LUISA', 'Cumplida', 1200)"),
+              0);
+    const QStringList antes = estado();
+    fallaLaTabla(GetParam().tabla, GetParam().sentencia);
+    dialogos->answerQuestion(true);
+    dialogos->answerText(QStringLiteral("cliente reclamo"));
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_EQ(ReversionFactura().Reversar(1200), Resultado::Fallida);
+
+    ASSERT_THAT(dialogos->shown(), SizeIs(3));
+    EXPECT_TRUE(dialogos->shown().at(2).text.startsWith(
+        "La factura 1200 no se pudo reversar y quedó como estaba: "))
+        << dialogos->shown().at(2).text.toStdString();
+    EXPECT_EQ(estado(), antes);
+    EXPECT_THAT(documentosCaja(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pasos, FalloReversionTest,
+                         ::testing::Values(CasoFallo{"Auditoria", "CORRECCIONES", "INSERT"},
+                                           CasoFallo{"Lineas", "COMANDAS", "UPDATE"},
+                                           CasoFallo{"Buzon", "COMUNICACIONES", "INSERT"},
+                                           CasoFallo{"Descuento", "COMANCYG", "DELETE"},
+                                           CasoFallo{"Reserva", "RESERVAS", "UPDATE"},
+                                           CasoFallo{"Credito", "CXPG", "DELETE"}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(ReversionFacturaTest, UnaEstacionMuertaAMitadDeLaReversionNoDejaNada)
+{
+    facturaPagada();
+    const QStringList antes = estado();
+    QString pausa;
+
+    auto estacion = escrituraPausada({"reversar", "1200", "cliente reclamo"}, &pausa);
+    ASSERT_EQ(pausa, "PAUSA 1");
+    matar(*estacion);
+
+    EXPECT_EQ(estado(), antes);
+    dialogos->answerQuestion(true);
+    EXPECT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
+}
+
+} // namespace
