@@ -57,9 +57,34 @@ bool DAO_Comunicaciones::escribirFila(const Recordset &rs, qint16 tabla, const Q
 bool DAO_Comunicaciones::escribirFilas(Recordset &rs, qint16 tabla, const QString &Funcion,
                                        const QString &destino)
 {
+    // Several rows to a statement, in their order: a list of rows costs a few round trips
+    // instead of one per row.
+    constexpr int kFilasPorSentencia = 25;
+    const int n = rs.FieldCount();
+    const QString origen = remitente();
+    const QString grupo = QStringLiteral("(2, ?, ?, ?, ?%1)").arg(marcas(n));
+    const QString cabeza =
+        QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion%1) "
+                       "VALUES ")
+            .arg(columnasCampo(n));
     bool bien = true;
-    for (rs.MoveFirst(); !rs.eof() && bien; rs.MoveNext())
-        bien = escribirFila(rs, tabla, Funcion, destino);
+    QVariantList valores;
+    QStringList grupos;
+    const auto enviar = [&] {
+        if (!grupos.isEmpty() && bien)
+            bien = ConexionBD().comando(cabeza + grupos.join(QLatin1Char(',')), valores) >= 0;
+        valores.clear();
+        grupos.clear();
+    };
+    for (rs.MoveFirst(); !rs.eof() && bien; rs.MoveNext()) {
+        valores << int(tabla) << origen << destino << Funcion;
+        for (int i = 0; i < n; ++i)
+            valores << FormatoFijo::texto(rs.Fields(i));
+        grupos << grupo;
+        if (grupos.size() == kFilasPorSentencia)
+            enviar();
+    }
+    enviar();
     rs.MoveFirst();
     return bien;
 }

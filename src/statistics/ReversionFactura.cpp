@@ -120,20 +120,28 @@ private:
     QHash<QString, std::pair<QString, double>> m_tasas; // slot -> tax name, rate
 };
 
-// The copy of a row kept in the audit log before the row changes.
-bool copiaAuditoria(const Recordset &fila, const QString &hora, const QString &responsable)
+// "?, ?, ..." for n values.
+QString marcas(qsizetype n)
+{
+    QStringList m;
+    for (qsizetype i = 0; i < n; ++i) {
+        m << QStringLiteral("?");
+    }
+    return m.join(QStringLiteral(", "));
+}
+
+// The copies kept in the audit log of the rows about to change, in their order: one statement.
+bool copiasAuditoria(const QVariantList &ids, const QString &hora, const QString &responsable)
 {
     return ConexionBD().comando(
                QStringLiteral("INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, "
                               "Fecha, Hora, Mesero, Concepto, IdFactura, Estado, horacorrec, "
-                              "responsable, IdProducto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                              "?, ?)"),
-               {fila.texto(QStringLiteral("idmesa")), fila.texto(QStringLiteral("NombreProducto")),
-                fila.numero(QStringLiteral("Cantidad")), fila.numero(QStringLiteral("Valor")),
-                fila.texto(QStringLiteral("Fecha")), fila.texto(QStringLiteral("Hora")),
-                fila.texto(QStringLiteral("Mesero")), fila.texto(QStringLiteral("Concepto")),
-                fila.entero(QStringLiteral("IdFactura")), kFacturaReversada, hora, responsable,
-                fila.entero(QStringLiteral("IdProducto"))}) >= 0;
+                              "responsable, IdProducto) SELECT idmesa, NombreProducto, Cantidad, "
+                              "Valor, Fecha, Hora, Mesero, Concepto, IdFactura, ?, ?, ?, "
+                              "IdProducto FROM COMANDAS WHERE IdComanda IN (%1) ORDER BY "
+                              "IdComanda")
+                   .arg(marcas(ids.size())),
+               QVariantList{kFacturaReversada, hora, responsable} + ids) >= 0;
 }
 
 // A paid row keeps its amount only in its name ("Valor recibido ventas..-25000").
@@ -147,27 +155,46 @@ bool anularPago(const Recordset &fila)
                {nombre, fila.entero(QStringLiteral("IdComanda"))}) >= 0;
 }
 
-// A sale line pending again, not pre-billed, with no kind of payment and its tax taken anew.
-bool reabrirLinea(const Recordset &fila, const ImpuestosDeLineas *impuestos)
+// The tax columns a sale line takes again.
+struct ImpuestoLinea {
+    QString nombre = QStringLiteral("0");
+    double base = 0;
+    double impuesto = 0;
+
+    [[nodiscard]] QString clave() const
+    {
+        return nombre + QLatin1Char('|') + FormatoFijo::numero(base) + QLatin1Char('|') +
+               FormatoFijo::numero(impuesto);
+    }
+};
+
+ImpuestoLinea impuestoDe(const Recordset &fila, const ImpuestosDeLineas *impuestos)
 {
     const double valor = fila.numero(QStringLiteral("Valor"));
-    QString nombreImpuesto = QStringLiteral("0");
-    double base = valor;
-    double impuesto = 0;
+    ImpuestoLinea t;
+    t.base = valor;
     if (impuestos) {
         const Impuesto i = impuestos->de(fila.texto(QStringLiteral("NombreProducto")));
         if (!i.producto) {
-            base = 0;
+            t.base = 0;
         } else if (i.tasa) {
-            nombreImpuesto = i.nombre;
-            base = std::nearbyint(valor / ((100.0 + i.porcentaje) / 100.0)); // halves to even
-            impuesto = valor - base;
+            t.nombre = i.nombre;
+            t.base = std::nearbyint(valor / ((100.0 + i.porcentaje) / 100.0)); // halves to even
+            t.impuesto = valor - t.base;
         }
     }
+    return t;
+}
+
+// Sale lines pending again, not pre-billed, with no kind of payment and the same taxes taken
+// anew: one statement for all of them.
+bool reabrirLineas(const ImpuestoLinea &t, const QVariantList &ids)
+{
     return ConexionBD().comando(
                QStringLiteral("UPDATE COMANDAS SET Estado = 'Pendiente', Especie = '', ok = '0', "
-                              "Impx = ?, BImp = ?, ImpVr = ? WHERE IdComanda = ?"),
-               {nombreImpuesto, base, impuesto, fila.entero(QStringLiteral("IdComanda"))}) >= 0;
+                              "Impx = ?, BImp = ?, ImpVr = ? WHERE IdComanda IN (%1)")
+                   .arg(marcas(ids.size())),
+               QVariantList{t.nombre, t.base, t.impuesto} + ids) >= 0;
 }
 
 } // namespace
@@ -296,19 +323,39 @@ bool ReversionFactura::ReversarFactura(qint32 idfactura, const QString &justific
     const QString hora = Utilidades::Ahora();
     const QString responsable = DAO_Correcciones::nombreUsuarioActual();
     double totalVentas = 0;
+    QVariantList copias;                                           // rows to copy, in their order
+    QList<qint64> pagos;                                           // rows of money received
+    QHash<QString, std::pair<ImpuestoLinea, QVariantList>> lineas; // sale lines by their new taxes
+    QStringList ordenLineas;
     for (filas.MoveFirst(); !filas.eof(); filas.MoveNext()) {
-        const bool pago = esPago(filas);
-        const bool venta = !pago && esVenta(filas);
-        if (!pago && !venta) {
-            continue;
+        const qint64 id = filas.entero(QStringLiteral("IdComanda"));
+        if (esPago(filas)) {
+            copias << id;
+            pagos << id;
+        } else if (esVenta(filas)) {
+            copias << id;
+            totalVentas += filas.numero(QStringLiteral("Valor"));
+            const ImpuestoLinea t = impuestoDe(filas, impuestos ? &*impuestos : nullptr);
+            auto &grupo = lineas[t.clave()];
+            if (grupo.second.isEmpty()) {
+                grupo.first = t;
+                ordenLineas << t.clave();
+            }
+            grupo.second << id;
         }
-        if (!copiaAuditoria(filas, hora, responsable)) {
+    }
+    // The copies are taken before any row changes.
+    if (!copias.isEmpty() && !copiasAuditoria(copias, hora, responsable)) {
+        return falla(db.lastError());
+    }
+    for (filas.MoveFirst(); !filas.eof(); filas.MoveNext()) {
+        if (pagos.contains(filas.entero(QStringLiteral("IdComanda"))) && !anularPago(filas)) {
             return falla(db.lastError());
         }
-        if (venta) {
-            totalVentas += filas.numero(QStringLiteral("Valor"));
-        }
-        if (!(pago ? anularPago(filas) : reabrirLinea(filas, impuestos ? &*impuestos : nullptr))) {
+    }
+    for (const QString &clave : ordenLineas) {
+        const auto &grupo = lineas.value(clave);
+        if (!reabrirLineas(grupo.first, grupo.second)) {
             return falla(db.lastError());
         }
     }
