@@ -26,6 +26,7 @@
 #include "purchases/ui/frmComprasProveedor.h"
 #include "purchases/ui/frmHistoricoRemisiones.h"
 #include "purchases/ui/frmRemision.h"
+#include "statistics/ui/EnlacesEstadistica.h"
 
 namespace {
 
@@ -79,6 +80,8 @@ void conectarServicios()
 
     // The order screen: "Vender" of the menu and the login of a terminal.
     EnlacesPedido::instalar();
+    // The invoices of the open day, opened by the order screen.
+    EnlacesEstadistica::instalar();
 }
 
 } // namespace

@@ -103,8 +103,18 @@ void DialogosPedido::devoluciones()
     dialogo.exec();
 }
 
+DialogosPedido::ListaFacturas &DialogosPedido::pantallaFacturas()
+{
+    static ListaFacturas abrir;
+    return abrir;
+}
+
 void DialogosPedido::listaFacturas()
 {
+    if (pantallaFacturas()) {
+        pantallaFacturas()(m_ventana);
+        return;
+    }
     ModuleMsg::NoDisponible(QStringLiteral("Lista facturas"));
 }
 

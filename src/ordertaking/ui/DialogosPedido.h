@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 // The dialogs that the order screen opens over itself, each modal: those of the order options
 // (side dishes, line notes, preference lists), the price-list chooser, the delivery customer,
 // and those of the payment side, the corrections and the invoice and reservation lists. The
@@ -72,6 +74,10 @@ public:
     virtual void devoluciones();
     // The list of the day's invoices.
     virtual void listaFacturas();
+    // The invoices screen sits above the order screen: the executable installs how to open it
+    // over a window; until then the list is not available.
+    using ListaFacturas = std::function<void(QWidget *ventana)>;
+    static ListaFacturas &pantallaFacturas();
     // The reservations (modeless).
     virtual void reservas();
 

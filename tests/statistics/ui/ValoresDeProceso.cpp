@@ -1,0 +1,11 @@
+// The seams the invoice screens fill, put back around every test with the other process-wide
+// values (ValoresProceso).
+#include "ordertaking/ui/DialogosPedido.h"
+
+#include "support/ValoresProceso.h"
+
+namespace {
+
+const bool registrado = ValoresProceso::agregar([] { DialogosPedido::pantallaFacturas() = {}; });
+
+} // namespace
