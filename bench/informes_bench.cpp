@@ -18,8 +18,7 @@
 #include "platform/Printers.h"
 #include "platform/SystemPrinters.h"
 
-#include "support/BaseDatosPrueba.h"
-
+#include "CorridaBench.h"
 #include "PisoDesnudo.h"
 
 #include <QCoreApplication>
@@ -206,28 +205,13 @@ BENCHMARK(BM_InformesDelCierre_Piso)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-} // namespace
-
-int main(int argc, char **argv)
+// The open day of the benchmark on the folder printer of a temporary folder.
+QString prepararDia()
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
-    if (BaseDatosPrueba::comprobarMotor() != 0) {
-        return 1;
-    }
-    BaseDatosPrueba base;
-    if (!base.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(base.error()));
-        return 1;
-    }
-    setConexionBD(base.abrirConexion());
-    piso::destino() = base.destino();
-    QTemporaryDir carpeta;
+    static QTemporaryDir carpeta;
     gCarpeta = carpeta.path();
     platform::Printers::install(std::make_shared<platform::SystemPrinters>(gCarpeta));
     Configuracion &c = cfg();
-    c.FechaTrabajoTexto = QStringLiteral("2024-03-05");
     c.cfgRegimen = QStringLiteral("Comun");
     c.cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
     c.cfgAgrupaVentasLinea = true;
@@ -235,13 +219,15 @@ int main(int argc, char **argv)
     clsUsuario cajero;
     cajero.setNombre(QStringLiteral("CAJERO"));
     setUsuarioActual(cajero);
-    if (!llenarDia()) {
-        return 1;
-    }
-    std::fprintf(stderr, "engine: %s\n", base.esPostgres() ? "postgresql" : "sqlite");
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    piso::cerrar();
-    setConexionBD(nullptr);
-    return 0;
+    return llenarDia()
+               ? QStringLiteral("%1 invoices of %2 lines").arg(kFacturas).arg(kLineasFactura)
+               : QString();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
+    return correrBench(argc, argv, QDate(2024, 3, 5), prepararDia);
 }

@@ -804,14 +804,17 @@ InformesImpresos::Estado InformesImpresos::ListaCantidadNombreValor(const QList<
     return terminar();
 }
 
-bool InformesImpresos::prepararLista(const QString &titulo)
+InformesImpresos::Estado
+InformesImpresos::listaCorta(const QList<QStringList> &lista, const QString &titulo,
+                             const std::function<QString(const QStringList &)> &izquierda,
+                             int derecha)
 {
     // These lists go to the first printer of the station, whichever the invoices go to.
     m_imp.SeleccionarImpresora(0);
     DocumentoRollo &doc = m_imp.documento();
     doc.limpiar();
     if (!m_imp.ImpresoraLista()) {
-        return false;
+        return sinImpresora();
     }
     doc.setNombreFuente(imprimir::kFuenteFactura);
     doc.setTamanoFuente(10);
@@ -827,11 +830,13 @@ bool InformesImpresos::prepararLista(const QString &titulo)
     doc.tab(22);
     m_imp.Linea(QStringLiteral("Fecha ") + fechaCalendario());
     m_imp.Linea(QStringLiteral(" "));
-    return true;
-}
-
-InformesImpresos::Estado InformesImpresos::finLista()
-{
+    // The right-hand element ends in column 39 by its length as given.
+    for (qsizetype i = 1; i < lista.size(); ++i) {
+        const QString texto = lista.at(i).value(derecha);
+        doc.texto(izquierda(lista.at(i)));
+        doc.tab(kAncho - int(texto.size()));
+        m_imp.Linea(texto);
+    }
     lineas(5, QStringLiteral(" "));
     return terminar();
 }
@@ -839,49 +844,23 @@ InformesImpresos::Estado InformesImpresos::finLista()
 InformesImpresos::Estado InformesImpresos::ListaCantidadNombre(const QList<QStringList> &lista,
                                                                const QString &titulo)
 {
-    if (!prepararLista(titulo)) {
-        return sinImpresora();
-    }
-    DocumentoRollo &doc = m_imp.documento();
-    for (qsizetype i = 1; i < lista.size(); ++i) {
-        const QString derecha = lista.at(i).value(1);
-        doc.texto(lista.at(i).value(0).left(20));
-        doc.tab(kAncho - int(derecha.size()));
-        m_imp.Linea(derecha);
-    }
-    return finLista();
+    return listaCorta(
+        lista, titulo, [](const QStringList &f) { return f.value(0).left(20); }, 1);
 }
 
 InformesImpresos::Estado InformesImpresos::ListaNombreConcepto(const QList<QStringList> &lista,
                                                                const QString &titulo)
 {
-    if (!prepararLista(titulo)) {
-        return sinImpresora();
-    }
-    DocumentoRollo &doc = m_imp.documento();
-    for (qsizetype i = 1; i < lista.size(); ++i) {
-        const QString derecha = lista.at(i).value(1);
-        doc.texto(lista.at(i).value(0));
-        doc.tab(kAncho - int(derecha.size()));
-        m_imp.Linea(derecha);
-    }
-    return finLista();
+    return listaCorta(
+        lista, titulo, [](const QStringList &f) { return f.value(0); }, 1);
 }
 
 InformesImpresos::Estado
 InformesImpresos::ListaNombreConceptoCantidad(const QList<QStringList> &lista,
                                               const QString &titulo)
 {
-    if (!prepararLista(titulo)) {
-        return sinImpresora();
-    }
-    DocumentoRollo &doc = m_imp.documento();
-    for (qsizetype i = 1; i < lista.size(); ++i) {
-        const QStringList &fila = lista.at(i);
-        const QString derecha = fila.value(2);
-        doc.texto(fila.value(1) + QLatin1Char(' ') + fila.value(0).left(25));
-        doc.tab(kAncho - int(derecha.size()));
-        m_imp.Linea(derecha);
-    }
-    return finLista();
+    return listaCorta(
+        lista, titulo,
+        [](const QStringList &f) { return f.value(1) + QLatin1Char(' ') + f.value(0).left(25); },
+        2);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Recordset;
 struct LineaComanda;
 
@@ -78,9 +80,10 @@ private:
     void lineaCero(qint64 numero, bool comun);
     static QString etiquetaFactura(qint64 numero);
 
-    // The short head of the lists on the first printer; false when that printer does not answer.
-    bool prepararLista(const QString &titulo);
-    Estado finLista();
+    // A list on the station's first printer: the short head, then per row the left-hand text
+    // and the element derecha ending in column 39, then the foot.
+    Estado listaCorta(const QList<QStringList> &lista, const QString &titulo,
+                      const std::function<QString(const QStringList &)> &izquierda, int derecha);
 
     // A label from column 1 and a text ending in column 39.
     void lineaDerecha(const QString &etiqueta, const QString &texto);

@@ -192,15 +192,7 @@ TEST_F(InformesImpresosTest, ElCuadreDeUnRangoLeeTrasladosEImpuestosDelRango)
     recibidoVentas.valor = -11900;
     recibidoVentas.detalle = "Efectivo";
     historia(recibidoVentas);
-    Historia linea;
-    linea.nombre = "TINTO";
-    linea.cantidad = -1;
-    linea.valor = 11900;
-    linea.idfactura = "900";
-    linea.impx = "IVA 19%";
-    linea.bimp = 10000;
-    linea.impvr = 1900;
-    historia(linea);
+    historia(lineaGravada());
     Historia traslado;
     traslado.concepto = "Traslado Efectivo";
     traslado.nombre = "ENTREGAR EFECTIVO";
@@ -493,16 +485,8 @@ protected:
     {
         InformesImpresosTest::SetUp();
         cfg().cfgRegimen = QStringLiteral("Comun");
-        Historia linea;
-        linea.nombre = "TINTO";
-        linea.cantidad = -1;
-        linea.valor = 11900;
-        linea.idfactura = "900";
-        linea.impx = "IVA 19%";
-        linea.bimp = 10000;
-        linea.impvr = 1900;
-        historia(linea);
-        Historia cortesia = linea;
+        historia(lineaGravada());
+        Historia cortesia = lineaGravada();
         cortesia.idfactura = "901";
         cortesia.mesa = "1002";
         cortesia.concepto = "Cortesia Gerencia";

@@ -140,6 +140,19 @@ protected:
         double impvr = 0;
         QString estado = QStringLiteral("Cancelado");
     };
+    // Invoice 900 of 2024-03-04: a line of 11,900 with its IVA of 1,900.
+    static Historia lineaGravada()
+    {
+        Historia linea;
+        linea.nombre = QStringLiteral("TINTO");
+        linea.cantidad = -1;
+        linea.valor = 11900;
+        linea.idfactura = QStringLiteral("900");
+        linea.impx = QStringLiteral("IVA 19%");
+        linea.bimp = 10000;
+        linea.impvr = 1900;
+        return linea;
+    }
     static void historia(const Historia &h)
     {
         ASSERT_GT(ConexionBD().Insert(

@@ -2,6 +2,7 @@
 
 #include "reports/InformesImpresos.h"
 
+#include "parties/ui/DialogClienteFactura.h"
 #include "payment/ui/EstiloCaja.h"
 
 #include "controls/BtnGeneral.h"
@@ -85,7 +86,12 @@ QPushButton *botonPaso(const QString &nombre, const QString &texto, QWidget *pad
 
 } // namespace
 
-FrmCFacturas::FrmCFacturas(QWidget *parent) : QDialog(parent)
+FrmCFacturas::FrmCFacturas(QWidget *parent)
+    : QDialog(parent), m_elegirCliente([](QWidget *padre) {
+          DialogClienteFactura dialogo(padre);
+          dialogo.exec();
+          return dialogo.Cerrado == 1 ? dialogo.idTercero : 0;
+      })
 {
     EstiloCaja::prepararVentana(this, QStringLiteral("FrmCFacturas"),
                                 QStringLiteral("Consulta Facturas"), true);
@@ -424,10 +430,6 @@ void FrmCFacturas::msgListaFacturas_PrintClick()
 void FrmCFacturas::bntGuardar_Click()
 {
     if (!m_consulta.pagada()) {
-        return;
-    }
-    if (!m_elegirCliente) {
-        ModuleMsg::NoDisponible(QStringLiteral("Seleccion y Registro de Terceros"));
         return;
     }
     const qint32 idTercero = m_elegirCliente(this);

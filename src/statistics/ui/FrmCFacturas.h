@@ -28,7 +28,8 @@ public:
 
     explicit FrmCFacturas(QWidget *parent = nullptr);
 
-    // Replaces the customer picker (the counterparty dialog) for a caller that brings its own.
+    // Replaces the customer picker ("Seleccion y Registro de Terceros") for a caller that brings
+    // its own.
     void setElegirCliente(ElegirCliente elegir) { m_elegirCliente = std::move(elegir); }
 
     [[nodiscard]] qint32 numeroFactura() const { return m_consulta.numeroFactura(); }

@@ -7,12 +7,14 @@
 
 #include "support/ui/TocarPantalla.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -220,13 +222,21 @@ TEST_F(FrmCFacturasTest, ElClienteElegidoQuedaEnLaFactura)
     EXPECT_EQ(texto("lblIdentificacionCliente"), "43123456");
 }
 
-TEST_F(FrmCFacturasTest, UnClienteCanceladoNoCambiaNada)
+TEST_F(FrmCFacturasTest, ElDialogoDeTercerosCerradoSinElegirNoCambiaNada)
 {
     facturaPagada();
     abrir();
-    form->setElegirCliente([](QWidget *) { return 0; });
+    QString abierto;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            abierto = modal->windowTitle();
+            modal->close();
+        }
+    });
 
     pulsarGeneral("bntGuardar");
+
+    EXPECT_EQ(abierto, "Seleccion y Registro de Terceros");
 
     EXPECT_THAT(dialogos->shown(), IsEmpty());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Tercero <> '0' AND Tercero <> ''"), 0);
