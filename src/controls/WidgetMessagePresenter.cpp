@@ -33,7 +33,8 @@ QPushButton *botonTactil(const QString &nombre, const QString &texto, QWidget *p
 }
 
 // The input box of a text: masked (supervisor codes) or plain (a new name).
-std::optional<QString> pedirTexto(const QString &prompt, const QString &title, bool oculto)
+std::optional<QString> pedirTexto(const QString &prompt, const QString &title, bool oculto,
+                                  const QString &inicial = {})
 {
     QDialog box(ventanaActiva(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                      Qt::WindowCloseButtonHint);
@@ -55,6 +56,8 @@ std::optional<QString> pedirTexto(const QString &prompt, const QString &title, b
     fuente.setPointSizeF(16);
     txtClave->setFont(fuente);
     txtClave->setMinimumHeight(48);
+    txtClave->setText(inicial);
+    txtClave->selectAll();
 
     auto *OKButton = botonTactil(QStringLiteral("OKButton"), QStringLiteral("Aceptar"), &box);
     auto *CancelButton =
@@ -120,9 +123,10 @@ std::optional<QString> WidgetMessagePresenter::askMasked(const QString &prompt,
     return pedirTexto(prompt, title, true);
 }
 
-std::optional<QString> WidgetMessagePresenter::askText(const QString &prompt, const QString &title)
+std::optional<QString> WidgetMessagePresenter::askText(const QString &prompt, const QString &title,
+                                                      const QString &initial)
 {
-    return pedirTexto(prompt, title, false);
+    return pedirTexto(prompt, title, false, initial);
 }
 
 void WidgetMessagePresenter::notify(const QString &text)

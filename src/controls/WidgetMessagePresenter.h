@@ -21,7 +21,8 @@ public:
                                     int kind, double limit) override;
     std::optional<double> askQuantity() override;
     std::optional<QString> askMasked(const QString &prompt, const QString &title) override;
-    std::optional<QString> askText(const QString &prompt, const QString &title) override;
+    std::optional<QString> askText(const QString &prompt, const QString &title,
+                                   const QString &initial = {}) override;
     void showList(const QString &text, const Recordset &rows, const QString &title) override;
     // The orange banner (CltAviso) across the top of the active window, gone after 5 seconds.
     void notify(const QString &text) override;

@@ -23,12 +23,14 @@ public:
     virtual std::optional<double> askQuantity() = 0;
     // A text typed in a masked box (supervisor codes); empty when cancelled.
     virtual std::optional<QString> askMasked(const QString &prompt, const QString &title) = 0;
-    // A plain text typed in an input box (a new name); empty when cancelled. A presenter that
-    // cannot ask answers as a cancelled box.
-    virtual std::optional<QString> askText(const QString &prompt, const QString &title)
+    // A plain text typed in an input box (a new name), the box showing `initial` to start with;
+    // empty when cancelled. A presenter that cannot ask answers as a cancelled box.
+    virtual std::optional<QString> askText(const QString &prompt, const QString &title,
+                                           const QString &initial = {})
     {
         Q_UNUSED(prompt);
         Q_UNUSED(title);
+        Q_UNUSED(initial);
         return std::nullopt;
     }
     virtual void showList(const QString &text, const Recordset &rows, const QString &title) = 0;

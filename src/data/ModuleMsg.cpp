@@ -112,9 +112,10 @@ std::optional<QString> PedirTextoOculto(const QString &texto, const QString &tit
     return presenter().askMasked(texto, tituloOEstablecimiento(titulo));
 }
 
-std::optional<QString> PedirTexto(const QString &texto, const QString &titulo)
+std::optional<QString> PedirTexto(const QString &texto, const QString &titulo,
+                                  const QString &inicial)
 {
-    return presenter().askText(texto, tituloOEstablecimiento(titulo));
+    return presenter().askText(texto, tituloOEstablecimiento(titulo), inicial);
 }
 
 void Aviso(const QString &texto)

@@ -31,9 +31,10 @@ std::optional<double> PedirCantidad();
 std::optional<double> PedirNumero(const QString &texto, const QString &titulo, double inicial,
                                   int tipoNumero, double limite);
 std::optional<QString> PedirTextoOculto(const QString &texto, const QString &titulo);
-// The input box: the text as typed, or empty when the operator cancelled. An empty title becomes
-// the establishment's name.
-std::optional<QString> PedirTexto(const QString &texto, const QString &titulo = {});
+// The input box, showing `inicial` to start with: the text as typed, or empty when the operator
+// cancelled. An empty title becomes the establishment's name.
+std::optional<QString> PedirTexto(const QString &texto, const QString &titulo = {},
+                                  const QString &inicial = {});
 void MostrarLista(const QString &texto, const Recordset &rs, const QString &titulo = {});
 // A notice in a banner that goes away by itself: the operator is told without being stopped.
 void Aviso(const QString &texto);

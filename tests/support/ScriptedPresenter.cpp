@@ -127,9 +127,11 @@ std::optional<QString> ScriptedPresenter::askMasked(const QString &prompt, const
     return step.text;
 }
 
-std::optional<QString> ScriptedPresenter::askText(const QString &prompt, const QString &title)
+std::optional<QString> ScriptedPresenter::askText(const QString &prompt, const QString &title,
+                                                 const QString &initial)
 {
     m_shown.append({Kind::Question, prompt, title});
+    m_lastInitial = initial;
     Step step;
     if (!take(What::Text, prompt, &step))
         return std::nullopt;

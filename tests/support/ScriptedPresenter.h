@@ -40,7 +40,10 @@ public:
                                     int kind, double limit) override;
     std::optional<double> askQuantity() override;
     std::optional<QString> askMasked(const QString &prompt, const QString &title) override;
-    std::optional<QString> askText(const QString &prompt, const QString &title) override;
+    // The box's starting text is kept in lastInitialText().
+    std::optional<QString> askText(const QString &prompt, const QString &title,
+                                   const QString &initial = {}) override;
+    [[nodiscard]] const QString &lastInitialText() const { return m_lastInitial; }
     void showList(const QString &text, const Recordset &rows, const QString &title) override;
     void notify(const QString &text) override { m_notices << text; }
 
@@ -58,4 +61,5 @@ private:
     std::deque<Step> m_script;
     QList<Shown> m_shown;
     QStringList m_notices;
+    QString m_lastInitial;
 };

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "clsHTTP.h"
+
+#include <QAbstractSocket>
+#include <QObject>
+#include <QString>
+
+class QTcpSocket;
+
+// The exchange of the server-update dialog with the web application of this computer: one
+// HTTP/1.0 POST to "/winsock/" asking for this installation's data ("id" getdatos, "idSyA" the
+// installation code followed by this branch's code), the reply read when the server closes the
+// connection, and the value after "dato" read as JSON. Everything it does is told as console
+// entries and connection states, for the dialog to show; it waits for nothing, every step
+// follows a socket event.
+//
+// Success ("Sincronizacion satisfactoria") is only a status 200 whose "dato" reads as JSON
+// without an error; any other reply is logged and leaves the connection state shown.
+class IntercambioServidor : public QObject {
+    Q_OBJECT
+public:
+    // The web application's address; tests give the port of their own server.
+    IntercambioServidor(QString direccion = QStringLiteral("localhost"), quint16 puerto = 80,
+                        QObject *parent = nullptr);
+    ~IntercambioServidor() override;
+
+    // Builds the request, logs it and connects; the rest follows the socket's events. One
+    // request per object: a second call does nothing.
+    void enviarPeticion();
+    // Stops the attempt where it is: no more entries, nothing sent.
+    void abandonar();
+
+    // The connection state as the old socket control numbered it: 0 closed, 1 open, 2
+    // listening, 4 resolving the host, 6 connecting, 7 connected, 8 closing, 9 error.
+    static int numeroEstado(QAbstractSocket::SocketState estado);
+    // Every line break (CR LF, a lone CR or a lone LF) as CR LF.
+    static QString normalizarSaltos(const QString &texto);
+
+signals:
+    // One entry of the console, without its line break.
+    void entrada(const QString &linea);
+    // What the state label shows.
+    void estado(const QString &texto);
+    // The exchange is over (the server closed the connection, or it could not be made): nothing
+    // more will be logged.
+    void finalizado();
+
+private:
+    void conectado();
+    void fallo(QAbstractSocket::SocketError error);
+    void datosRecibidos();
+    void cerrado();
+    void procesarRespuesta(const QString &respuesta);
+
+    QString m_direccion;
+    quint16 m_puerto;
+    clsHTTP m_http;
+    QTcpSocket *m_socket;
+    QString m_respuesta;
+    QByteArray m_peticion;
+    bool m_enviada = false;
+    bool m_intentoTerminado = false;
+    bool m_abandonado = false;
+};
