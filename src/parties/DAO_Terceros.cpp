@@ -340,6 +340,44 @@ FichaSucursal DAO_Terceros::getSucursal(const QString &IdSyA, const QString &ter
     return s;
 }
 
+namespace {
+
+// Reads the branch row of that key back and announces it to the central server.
+bool anunciarSucursal(int id)
+{
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT * FROM SUCYAGEN WHERE ID = ?"), {id});
+    if (!rs.ok() || rs.eof())
+        return false;
+    return DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::SucYAgen,
+                                                QStringLiteral("A"),
+                                                DAO_Comunicaciones::kServidorCentral);
+}
+
+} // namespace
+
+bool DAO_Terceros::actualizarSucursal(const FichaSucursal &sucursal)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT ID FROM SUCYAGEN WHERE IdSyA = ? AND Tercero = ? ORDER BY ID"),
+        {sucursal.IdSyA, sucursal.Tercero});
+    if (!rs.ok())
+        return false;
+    Transaccion t(ConexionBD());
+    for (; !rs.eof(); rs.MoveNext()) {
+        const int id = int(rs.entero(QStringLiteral("ID")));
+        if (ConexionBD().comando(
+                QStringLiteral("UPDATE SUCYAGEN SET Direccion = ?, Telefono = ?, Nombre = ? "
+                               "WHERE ID = ?"),
+                {sucursal.Direccion, sucursal.Telefono, sucursal.Nombre, id}) < 0 ||
+            !anunciarSucursal(id)) {
+            t.rollback();
+            return false;
+        }
+    }
+    return t.commit();
+}
+
 FichaTercero DAO_Terceros::getIdTerceroPorDocumento(const QString &documento)
 {
     Recordset rs = ConexionBD().Query(
@@ -446,11 +484,7 @@ bool DAO_Terceros::registrarSucursal(const FichaTercero &tercero, const FichaSuc
          sucursal.Direccion, sucursal.Telefono, sucursal.idCliente});
     if (id <= 0)
         return false;
-    Recordset fila = db.Query(QStringLiteral("SELECT * FROM SUCYAGEN WHERE ID = ?"), {id});
-    if (!fila.ok() || fila.eof() ||
-        !DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::SucYAgen,
-                                              QStringLiteral("A"),
-                                              DAO_Comunicaciones::kServidorCentral)) {
+    if (!anunciarSucursal(id)) {
         t.rollback();
         return false;
     }

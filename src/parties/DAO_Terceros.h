@@ -62,6 +62,10 @@ public:
     // transaction when there is one. False when it could not be written (the operator has been
     // told why).
     bool registrarSucursal(const FichaTercero &tercero, const FichaSucursal &sucursal);
+    // Writes the record's Nombre, Direccion and Telefono on the branch (IdSyA, Tercero) and
+    // announces it (code 13). True also when no branch matches (nothing is written then); false
+    // when a write failed.
+    bool actualizarSucursal(const FichaSucursal &sucursal);
     // The search statement of a document box (one parameter @Item, not run here): the parties
     // that have a user, matched by name and marked 'INTERNO' (identifcicador 1), with the parties
     // without one, matched by document and marked 'EXTERNO' (2); columns IDTERCERO, IDDOCUMENTO,
