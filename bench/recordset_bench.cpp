@@ -8,6 +8,7 @@
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
+#include "ParDeTiempos.h"
 #include "PisoDesnudo.h"
 
 #include <QCoreApplication>
@@ -114,27 +115,13 @@ void correr(benchmark::State &state, const QString &sql)
         state.SkipWithError("no database");
         return;
     }
-    std::vector<double> capa;
-    std::vector<double> desnudo;
-    std::vector<double> razones;
+    ParDeTiempos tiempos;
     for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        benchmark::DoNotOptimize(leerRecordset(sql));
-        capa.push_back(t.nsecsElapsed() / 1e6);
-        t.restart();
-        benchmark::DoNotOptimize(leerPiso(sql));
-        desnudo.push_back(t.nsecsElapsed() / 1e6);
-        razones.push_back(capa.back() / desnudo.back());
+        tiempos.pasada([&sql] { benchmark::DoNotOptimize(leerRecordset(sql)); },
+                       [&sql] { benchmark::DoNotOptimize(leerPiso(sql)); });
     }
-    auto mediana = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v.at(v.size() / 2);
-    };
     state.counters["filas"] = kFilas;
-    state.counters["ms_recordset"] = mediana(capa);
-    state.counters["ms_piso"] = mediana(desnudo);
-    state.counters["razon"] = mediana(razones);
+    tiempos.contadores(state, "recordset", "piso");
 }
 
 void BM_LeerCienMilFilas(benchmark::State &state) { correr(state, kLectura); }

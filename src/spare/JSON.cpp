@@ -1,5 +1,6 @@
 #include "JSON.h"
 
+#include "DigitoHexadecimal.h"
 #include "JsonLista.h"
 #include "JsonMapa.h"
 #include "cStringBuilder.h"
@@ -96,23 +97,24 @@ private:
         }
     }
 
-    JsonValor JsonParseObject(qsizetype &i)
+    // The body of an object or array, from its opening character: members or elements until
+    // the closing one, commas optional; each is read by `leer`, which answers false to stop.
+    template <typename Leer>
+    void leerCuerpo(qsizetype &i, char16_t apertura, char16_t cierre, const QString &invalido,
+                    qsizetype largoResto, Leer leer)
     {
-        auto mapa = std::make_shared<JsonMapa>();
-        const JsonValor resultado = JsonValor::mapa(mapa);
         JsonSkipSpaces(i);
-        if (caracter(i) != u'{') {
-            agregar(QStringLiteral("Invalid Object at position ") + posicion(i) +
-                    QStringLiteral(" : ") + m_texto.mid(i));
-            return resultado;
+        if (caracter(i) != apertura) {
+            agregar(invalido + posicion(i) + QStringLiteral(" : ") + m_texto.mid(i, largoResto));
+            return;
         }
         if (!entrarNivel(i))
-            return resultado;
+            return;
         ++i;
         for (;;) {
             JsonSkipSpaces(i);
             const QChar c = caracter(i);
-            if (c == u'}') {
+            if (c == cierre) {
                 ++i;
                 break;
             }
@@ -120,14 +122,22 @@ private:
                 ++i;
                 JsonSkipSpaces(i);
             } else if (i >= m_n) {
-                agregar(QStringLiteral("Missing '}': ") + m_texto.right(20));
+                agregar(QStringLiteral("Missing '") + QChar(cierre) + QStringLiteral("': ") +
+                        m_texto.right(20));
                 break;
             }
-            if (!leerMiembro(i, *mapa))
+            if (!leer(i))
                 break;
         }
         --m_nivel;
-        return resultado;
+    }
+
+    JsonValor JsonParseObject(qsizetype &i)
+    {
+        auto mapa = std::make_shared<JsonMapa>();
+        leerCuerpo(i, u'{', u'}', QStringLiteral("Invalid Object at position "), -1,
+                   [this, &mapa](qsizetype &k) { return leerMiembro(k, *mapa); });
+        return JsonValor::mapa(mapa);
     }
 
     bool leerMiembro(qsizetype &i, JsonMapa &mapa)
@@ -151,35 +161,9 @@ private:
     JsonValor JsonParseArray(qsizetype &i)
     {
         auto lista = std::make_shared<JsonLista>();
-        const JsonValor resultado = JsonValor::lista(lista);
-        JsonSkipSpaces(i);
-        if (caracter(i) != u'[') {
-            agregar(QStringLiteral("Invalid Array at position ") + posicion(i) +
-                    QStringLiteral(" : ") + m_texto.mid(i, 20));
-            return resultado;
-        }
-        if (!entrarNivel(i))
-            return resultado;
-        ++i;
-        for (;;) {
-            JsonSkipSpaces(i);
-            const QChar c = caracter(i);
-            if (c == u']') {
-                ++i;
-                break;
-            }
-            if (c == u',') {
-                ++i;
-                JsonSkipSpaces(i);
-            } else if (i >= m_n) {
-                agregar(QStringLiteral("Missing ']': ") + m_texto.right(20));
-                break;
-            }
-            if (!leerElemento(i, *lista))
-                break;
-        }
-        --m_nivel;
-        return resultado;
+        leerCuerpo(i, u'[', u']', QStringLiteral("Invalid Array at position "), 20,
+                   [this, &lista](qsizetype &k) { return leerElemento(k, *lista); });
+        return JsonValor::lista(lista);
     }
 
     bool leerElemento(qsizetype &i, JsonLista &lista)
@@ -281,7 +265,7 @@ private:
                 case u'u': {
                     char16_t unidad = 0;
                     for (qsizetype k = i + 1; k < i + 5 && k < m_n; ++k) {
-                        const int digito = hexadecimal(m_texto[k]);
+                        const int digito = valorHexadecimal(m_texto[k]);
                         if (digito < 0)
                             break;
                         unidad = char16_t(unidad * 16 + digito);
@@ -303,18 +287,6 @@ private:
             }
         }
         return sb.toString();
-    }
-
-    static int hexadecimal(QChar c)
-    {
-        const char16_t u = c.unicode();
-        if (u >= u'0' && u <= u'9')
-            return u - u'0';
-        if (u >= u'a' && u <= u'f')
-            return u - u'a' + 10;
-        if (u >= u'A' && u <= u'F')
-            return u - u'A' + 10;
-        return -1;
     }
 
     bool JsonParseNumber(qsizetype &i, JsonValor &valor, QString &fallo)

@@ -87,6 +87,9 @@ public:
     // Whether the object's events are routed now.
     [[nodiscard]] bool enrutado(QObject *ventana) const;
 
+    // Tells of a failure of the routine: in the program's log, and in a warning box.
+    void ReportarError(const QString &rutina, const QString &mensaje);
+
 protected:
     bool eventFilter(QObject *observado, QEvent *evento) override;
 
@@ -125,7 +128,6 @@ private:
     Thunk *zMap_VFunction(qint64 id, int tipo);
     void LiberarThunk(qint64 id, int tipo);
     void LiberarThunksDeTipo(int tipo);
-    void ReportarError(const QString &rutina, const QString &mensaje);
 
     Bloque *bloqueDe(QObject *ventana, bool informar = true);
     void llamar(Bloque &b, bool antes, bool &manejado, int &resultado, QObject *ventana,

@@ -1,5 +1,7 @@
 #include "clsHTTP.h"
 
+#include "DigitoHexadecimal.h"
+
 #include "platform/CodePage.h"
 
 namespace {
@@ -11,18 +13,6 @@ bool letraODigito(char byte)
 {
     return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
            (byte >= 'a' && byte <= 'z');
-}
-
-int valorHexadecimal(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
 }
 
 } // namespace

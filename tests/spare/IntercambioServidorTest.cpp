@@ -1,63 +1,19 @@
 #include "spare/IntercambioServidor.h"
 
+#include "ServidorPrueba.h"
+
 #include "data/Configuracion.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include "support/TextoLegible.h"
 
 #include <gmock/gmock.h>
 
-#include <functional>
 
 using ::testing::ElementsAre;
 
 namespace {
-
-// Runs the event loop until the condition holds; false after five seconds without it.
-bool esperarHasta(const std::function<bool()> &condicion)
-{
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!condicion()) {
-        if (reloj.elapsed() > 5000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-// The web application of the computer, played on 127.0.0.1: it reads one request, answers the
-// reply it was given (nothing at all when it is empty) and closes.
-class ServidorPrueba : public QObject {
-public:
-    explicit ServidorPrueba(QByteArray respuesta) : m_respuesta(std::move(respuesta))
-    {
-        m_servidor.listen(QHostAddress::LocalHost, 0);
-        connect(&m_servidor, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket *s = m_servidor.nextPendingConnection();
-            connect(s, &QTcpSocket::readyRead, this, [this, s] {
-                recibido += s->readAll();
-                if (!recibido.endsWith("\r\n") || !recibido.contains("\r\n\r\n"))
-                    return;
-                s->write(m_respuesta);
-                s->disconnectFromHost();
-                atendido = true;
-            });
-        });
-    }
-    quint16 puerto() const { return m_servidor.serverPort(); }
-
-    QByteArray recibido;
-    bool atendido = false;
-
-private:
-    QTcpServer m_servidor;
-    QByteArray m_respuesta;
-};
 
 class IntercambioServidorTest : public ::testing::Test {
 protected:
@@ -181,13 +137,8 @@ TEST_F(IntercambioServidorTest, AReplyWithLoneLineFeedsIsShownWithCrLf)
 
 TEST_F(IntercambioServidorTest, ARefusedConnectionIsLoggedWithTheSocketsErrorAndNothingIsSent)
 {
-    quint16 puerto = 0;
-    {
-        QTcpServer cerrado;
-        cerrado.listen(QHostAddress::LocalHost, 0);
-        puerto = cerrado.serverPort();
-    }
-    intercambio = std::make_unique<IntercambioServidor>(QStringLiteral("127.0.0.1"), puerto);
+    intercambio = std::make_unique<IntercambioServidor>(QStringLiteral("127.0.0.1"),
+                                                        ServidorPrueba::puertoCerrado());
     conectar();
 
     intercambio->enviarPeticion();
@@ -216,11 +167,7 @@ TEST_F(IntercambioServidorTest, AbandoningWhileConnectingStopsTheAttempt)
 
     intercambio->enviarPeticion();
     intercambio->abandonar();
-    // Long enough for the connection to be accepted and a request to arrive.
-    QElapsedTimer reloj;
-    reloj.start();
-    while (reloj.elapsed() < 300)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    dejarCorrer();
 
     EXPECT_EQ(consola.last(), QStringLiteral("Conectandose al servidor..."));
     EXPECT_TRUE(servidor->recibido.isEmpty());
