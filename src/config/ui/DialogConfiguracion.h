@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
+class QTcpSocket;
 
 // The general configuration ("Panel de Configuracion"): most settings of the station on fifteen
 // tabs, from the establishment's identity and invoicing to order taking, the invoice layout, the
@@ -31,6 +32,19 @@ public:
     void CargarConfiguracion();
     // False when nothing was stored (the operator was told why); the dialog then stays open.
     bool GuardarConfiguracion();
+
+    // Operations for the central server and the establishment's own branches that no control
+    // of the dialog offers yet (DialogConfiguracionServidor.cpp).
+    void AbrirActualizacionServidor();
+    void SolicitarSucursales();
+    void SubirDatos();
+    // The branch takes the establishment's identification, address and telephone of the first
+    // tab.
+    void RegistrarSucursal(const QString &codigo, const QString &nombre);
+    // Connects the dialog's socket to a server: ConexionExitosa or ErrorConexion follows.
+    void ConectarServidor(const QString &direccion, quint16 puerto);
+    void ConexionExitosa();
+    void ErrorConexion();
 
 protected:
     bool event(QEvent *evento) override;
@@ -123,4 +137,6 @@ private:
     bool m_fechaCambiada = false;
     // A refused value keeps its tab in front when the message box gives the focus back.
     bool m_conservarPestana = false;
+    // The socket of the spare connection operations, made on first use.
+    QTcpSocket *wskConexion = nullptr;
 };
