@@ -7,10 +7,11 @@
 //
 //   zafiro_estacion_tiquetes <database> <folder> <station letter> <rounds>
 
+#include "../../orders/estacion/PresentadorDeConsola.h"
+
 #include "printing/imprimir.h"
 
 #include "data/Configuracion.h"
-#include "data/MessagePresenter.h"
 #include "data/ModuleMsg.h"
 #include "data/clsConnAdmin.h"
 
@@ -24,28 +25,6 @@
 #include <cstdio>
 
 namespace {
-
-// No one is there to answer a box: every text goes to the error output and counts as a failure.
-class PresentadorDeConsola final : public MessagePresenter {
-public:
-    bool show(Kind, const QString &text, const QString &title) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
-        ++mensajes;
-        return false;
-    }
-    std::optional<double> askNumber(const QString &, const QString &, double, int, double) override
-    {
-        return std::nullopt;
-    }
-    std::optional<double> askQuantity() override { return std::nullopt; }
-    std::optional<QString> askMasked(const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-    void showList(const QString &, const Recordset &, const QString &) override {}
-    int mensajes = 0;
-};
 
 // The station's one printer, "Cocina", a folder.
 class ImpresoraDeCarpeta final : public platform::Printers {
