@@ -29,12 +29,6 @@ protected:
                   0);
     }
 
-    // Waits for the poll under way, if any, to end.
-    static bool esperarFin(const EstacionTablet &estacion)
-    {
-        return !estacion.ocupado() || esperar(&estacion, &EstacionTablet::sondeoTerminado);
-    }
-
     // Runs a whole poll on the shared connection; the notices it left.
     static QStringList sondear(int trabajo = SondeoTablet::kTodo)
     {

@@ -2,6 +2,8 @@
 
 #include "PruebaPedido.h"
 
+#include "ordertaking/EstacionTablet.h"
+
 #include "printing/imprimir.h"
 
 #include "data/Recordset.h"
@@ -162,6 +164,12 @@ protected:
         limite.start(10000);
         bucle.exec();
         return llego;
+    }
+
+    // Waits for the station's poll under way, if any, to end.
+    static bool esperarFin(const EstacionTablet &estacion)
+    {
+        return !estacion.ocupado() || esperar(&estacion, &EstacionTablet::sondeoTerminado);
     }
 
     std::shared_ptr<FakePrinters> impresoras;

@@ -1,9 +1,13 @@
 #include "EnlacesPedido.h"
 
+#include "DialogConfigMesas.h"
 #include "DialogTeclado.h"
+#include "FrmPDA.h"
 #include "FrmPedido.h"
+#include "dlgRedTablet.h"
 #include "frmCantidad.h"
 #include "frmManejoComandas.h"
+#include "frmTiemposServicio.h"
 
 #include "orderoptions/ui/DialogDetalleComanda.h"
 
@@ -15,6 +19,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace EnlacesPedido {
 
@@ -40,7 +45,38 @@ void abrirEnTerminal(Frmmesero &login)
     pantalla->activateWindow();
 }
 
+// The tablet intake station of the start-up: loaded once, never shown, ended with the program.
+void cargarComandaTablet()
+{
+    QPointer<FrmPDA> &estacion = estacionTablet();
+    if (estacion)
+        return;
+    estacion = new FrmPDA;
+    // Its watcher's thread and connection end before the application does.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, estacion,
+                     [] { delete estacionTablet().data(); });
+}
+
+// The address for the tablets, one window at a time.
+void mostrarRedTablet()
+{
+    static QPointer<dlgRedTablet> dialogo;
+    if (!dialogo) {
+        dialogo = new dlgRedTablet(QApplication::activeWindow());
+        dialogo->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    dialogo->show();
+    dialogo->raise();
+    dialogo->activateWindow();
+}
+
 } // namespace
+
+QPointer<FrmPDA> &estacionTablet()
+{
+    static QPointer<FrmPDA> estacion;
+    return estacion;
+}
 
 void instalar()
 {
@@ -50,7 +86,15 @@ void instalar()
     MenuOpciones::Enlaces::actuales().pantallas[MenuOpciones::Pantalla::frmManejoComandas] = [] {
         return new frmManejoComandas;
     };
+    MenuOpciones::Enlaces::actuales().pantallas[MenuOpciones::Pantalla::DialogConfigMesas] = [] {
+        return new DialogConfigMesas;
+    };
+    MenuOpciones::Enlaces::actuales().pantallas[MenuOpciones::Pantalla::frmTiemposServicio] = [] {
+        return new frmTiemposServicio;
+    };
     EnlacesInicio::actuales().abrirPedido = abrirEnTerminal;
+    EnlacesInicio::actuales().cargarComandaTablet = cargarComandaTablet;
+    EnlacesInicio::actuales().mostrarRedTablet = mostrarRedTablet;
     // The quantity of an order line, from the keypad or the scale.
     WidgetMessagePresenter::formularioCantidad() = [] {
         frmCantidad formulario(QApplication::activeWindow());

@@ -2,7 +2,11 @@
 
 #include "PruebaFrmPedido.h"
 
+#include "ordertaking/ui/DialogConfigMesas.h"
+#include "ordertaking/ui/FrmPDA.h"
+#include "ordertaking/ui/dlgRedTablet.h"
 #include "ordertaking/ui/frmManejoComandas.h"
+#include "ordertaking/ui/frmTiemposServicio.h"
 
 #include "controls/WidgetMessagePresenter.h"
 
@@ -14,6 +18,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -78,6 +87,67 @@ TEST_F(EnlacesPedidoTest, OpcionesDeComandaAbreSuVentanaYLaCantidadUsaLaBascula)
     abierta->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(bool(WidgetMessagePresenter::formularioCantidad()));
+}
+
+struct CasoMenu {
+    const char *nombre;
+    const char *opcion;
+    std::function<bool(QWidget *)> esLaPantalla;
+};
+
+class PantallasDelMenu : public EnlacesPedidoTest, public ::testing::WithParamInterface<CasoMenu> {
+};
+
+TEST_P(PantallasDelMenu, LaOpcionAbreSuPantallaSinEsperar)
+{
+    MenuOpciones menu;
+    QWidget *abierta = nullptr;
+
+    menu.abrirOpcion(QString::fromUtf8(GetParam().opcion), UsuarioActual(),
+                     [&](QWidget *w) { abierta = w; });
+
+    ASSERT_TRUE(GetParam().esLaPantalla(abierta));
+    EXPECT_TRUE(abierta->isVisible());
+    EXPECT_FALSE(abierta->isModal());
+    abierta->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pedido, PantallasDelMenu,
+    ::testing::Values(
+        CasoMenu{"MapaDeMesas", "Mapa de Mesas",
+                 [](QWidget *w) { return qobject_cast<DialogConfigMesas *>(w) != nullptr; }},
+        CasoMenu{"TiemposDeServicio", "Tiempos de Servicio",
+                 [](QWidget *w) { return qobject_cast<frmTiemposServicio *>(w) != nullptr; }}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(EnlacesPedidoTest, ElArranqueCargaUnaSolaEstacionDeTabletsOculta)
+{
+    EnlacesInicio::actuales().cargarComandaTablet();
+    QPointer<FrmPDA> estacion = EnlacesPedido::estacionTablet();
+    EnlacesInicio::actuales().cargarComandaTablet();
+
+    ASSERT_NE(estacion, nullptr);
+    EXPECT_EQ(EnlacesPedido::estacionTablet(), estacion);
+    EXPECT_FALSE(estacion->isVisible());
+    EXPECT_TRUE(estacion->Estacion()->Timer2()->isActive());
+    // Its watcher's connection ends before the test's database does.
+    delete estacion.data();
+}
+
+TEST_F(EnlacesPedidoTest, LaPrimeraImagenDelIngresoMuestraLaRedDeTablets)
+{
+    EnlacesInicio::actuales().mostrarRedTablet();
+
+    dlgRedTablet *red = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<dlgRedTablet *>(w); d && d->isVisible())
+            red = d;
+    ASSERT_NE(red, nullptr);
+    EXPECT_TRUE(red->lblIp()->text().endsWith(":8080"));
+    red->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 // The values and seams of the libraries this test program links above the data layer, put back
 // around every test with the others (ValoresProceso).
 #include "ordertaking/ModuleMesas.h"
+#include "ordertaking/ui/DialogConfigMesas.h"
 #include "ordertaking/ui/DialogDomicilios.h"
+#include "ordertaking/ui/EnlacesPedido.h"
+#include "ordertaking/ui/FrmPDA.h"
+#include "ordertaking/ui/dlgRedTablet.h"
 #include "ordertaking/ui/frmPendientesComanda.h"
 
 #include "orderoptions/ui/DialogDetalleComanda.h"
@@ -22,7 +26,11 @@ namespace {
 const bool registrado = ValoresProceso::agregar(
     [teclado = DialogDetalleComanda::teclado(),
      clienteFactura = DialogDomicilios::dialogoClienteFactura(),
-     formulacion = frmPendientesComanda::formulacion()] {
+     formulacion = frmPendientesComanda::formulacion(),
+     elegirArchivo = DialogConfigMesas::elegirArchivo(),
+     interfaces = dlgRedTablet::interfaces()] {
+        // A station loaded by a test must not poll the next test's database.
+        delete EnlacesPedido::estacionTablet().data();
         EnlacesInicio::actuales() = EnlacesInicio();
         MenuOpciones::Enlaces::actuales() = MenuOpciones::Enlaces();
         setListaZonas({});
@@ -31,6 +39,8 @@ const bool registrado = ValoresProceso::agregar(
         DialogDetalleComanda::teclado() = teclado;
         DialogDomicilios::dialogoClienteFactura() = clienteFactura;
         frmPendientesComanda::formulacion() = formulacion;
+        DialogConfigMesas::elegirArchivo() = elegirArchivo;
+        dlgRedTablet::interfaces() = interfaces;
         WidgetMessagePresenter::formularioCantidad() = {};
         EnlaceImpresionComandas::setComandaFactura({});
     });
