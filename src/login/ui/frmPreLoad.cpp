@@ -47,7 +47,8 @@ void frmPreLoad::pulso()
     const QString rol = Estacion::RolEstacion;
     const EnlacesInicio &enlaces = EnlacesInicio::actuales();
     if (cfg().cfgComandaTablet
-        && (rol == QStringLiteral("MAESTRO") || rol == QStringLiteral("SOPORTE"))
+        && (rol == QStringLiteral("MAESTRO") ||
+            rol.compare(QStringLiteral("SOPORTE"), Qt::CaseInsensitive) == 0)
         && enlaces.cargarComandaTablet)
         enlaces.cargarComandaTablet();
     ModuleEjecutables::VerificarProgramasHermanos();

@@ -66,6 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoPulso{"Ordinaria", "", "0", "1", true, false},
                       CasoPulso{"Maestro", "MAESTRO", "0", "1", true, true},
                       CasoPulso{"Soporte", "SOPORTE", "0", "1", true, true},
+                      // "MAESTRO" exactly as written, "SOPORTE" in any letter case.
+                      CasoPulso{"SoporteMinusculas", "Soporte", "0", "1", true, true},
+                      CasoPulso{"MaestroMinusculas", "maestro", "0", "1", true, false},
                       CasoPulso{"Terminal", "TERMINAL", "0", "1", true, false},
                       CasoPulso{"MaestroSinTablet", "MAESTRO", "0", "0", true, false},
                       CasoPulso{"ModoIndustrial", "MAESTRO", "4", "0", false, false}),
