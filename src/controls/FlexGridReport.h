@@ -65,7 +65,7 @@ public:
     void ProgressBarValue(int valor);
     [[nodiscard]] bool ProgressBarVisible() const;
     void ProgressBarVisible(bool visible);
-    void BackColor(const QColor &color);
+    void BackColor(const QColor &color) override;
     // Freezes the first grid columns (the link column counts) while the others scroll sideways;
     // applied only below the column count and on a grid of more than 2 rows. 0 frees them.
     void FixedCols(int columnas);
@@ -110,8 +110,8 @@ public:
     void ColWidth(const QVariant &Columna, int ancho) override;
     [[nodiscard]] QColor CellBackColor() const;
     void CellBackColor(const QColor &color);
-    [[nodiscard]] int Width() const;
-    void Redraw(bool dibujar);
+    [[nodiscard]] int Width() const override;
+    void Redraw(bool dibujar) override;
     void ComboAddItem(const QString &Item);
     void ComboClear();
     // Loads the grid from a query with all its parameters; false when the query failed.
@@ -147,7 +147,7 @@ public:
     void Titulo2(int fila);
     // Preset widths in twips by exact header text; 0 hides the column.
     [[nodiscard]] QHash<QString, int> &colsWidth() { return m_colsWidth; }
-    void colsWidth(const QHash<QString, int> &anchos) { m_colsWidth = anchos; }
+    void colsWidth(const QHash<QString, int> &anchos) override { m_colsWidth = anchos; }
     [[nodiscard]] QString ConvertirHtml() const;
     void ExportarExcel();
     void ExportarWeb();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -20,10 +21,17 @@ public:
     virtual void AddItem(const QString &fila) = 0;
     // Width of a data column (0 the first), in twips.
     virtual void ColWidth(const QVariant &Columna, int ancho) = 0;
-    // Background of a whole row (1 the first data row); a grid without colours ignores it.
+    // What a grid that shows more can do; a plain one ignores it (and has no width). Background
+    // of a whole row (1 the first data row), of the whole grid; the widths by column title that
+    // replace those given before (0 hides a column, the others share the rest); repainting
+    // switched off while a whole load is written, then on.
     virtual void PintarFila(int fila, const QColor &Color)
     {
         Q_UNUSED(fila)
         Q_UNUSED(Color)
     }
+    virtual void BackColor(const QColor &color) { Q_UNUSED(color) }
+    virtual void colsWidth(const QHash<QString, int> &anchos) { Q_UNUSED(anchos) }
+    virtual void Redraw(bool dibujar) { Q_UNUSED(dibujar) }
+    [[nodiscard]] virtual int Width() const { return 0; }
 };

@@ -1,6 +1,7 @@
 #include "DAO_Inventar.h"
 
 #include "DAO_PUCAB.h"
+#include "NumeroCampo.h"
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
@@ -30,17 +31,6 @@ std::optional<qint64> entero(const QString &texto)
     bool ok = false;
     const qint64 n = texto.trimmed().toLongLong(&ok);
     return ok ? std::optional<qint64>(n) : std::nullopt;
-}
-
-std::optional<double> numeroDe(const QVariant &v)
-{
-    if (v.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return d;
 }
 
 QDate fechaDe(const QVariant &v)
@@ -118,7 +108,7 @@ FichaInsumo DAO_Inventar::cargarInsumo(const QString &codigo, bool detalle)
         f.Padre = guardado;
     f.Medida = rs.Fields(QStringLiteral("Medida")).isNull() ? QStringLiteral("Unidad")
                                                             : rs.texto(QStringLiteral("Medida"));
-    f.Cantidad = numeroDe(rs.Fields(QStringLiteral("Cantidad"))).value_or(1.0);
+    f.Cantidad = numeroCampo(rs.Fields(QStringLiteral("Cantidad"))).value_or(1.0);
     f.Stock = rs.numero(QStringLiteral("Stock"));
     f.StockMx = rs.numero(QStringLiteral("StockMx"));
     // A modification writes these back: loading them keeps them (the old load left them empty,
@@ -131,7 +121,7 @@ FichaInsumo DAO_Inventar::cargarInsumo(const QString &codigo, bool detalle)
         f.UInvF = QDate(platform::Clock::now().date().year(), 1, 1);
     f.UInvC = rs.numero(QStringLiteral("UInvC"));
     f.EsProducto = rs.Fields(QStringLiteral("EsProducto")).toBool();
-    f.CostoEstimado = numeroDe(rs.Fields(QStringLiteral("CostoEstimado"))).value_or(0.0);
+    f.CostoEstimado = numeroCampo(rs.Fields(QStringLiteral("CostoEstimado"))).value_or(0.0);
     f.Costo = rs.numero(QStringLiteral("Costo"));
     f.CodigoClase = guardado.left(4);
     CodigoInsumoActual() = guardado;
@@ -159,7 +149,7 @@ FichaInsumo DAO_Inventar::cargarInsumo(const QString &codigo, bool detalle)
             continue;
         p.Nombre = pres.texto(QStringLiteral("Nombre"));
         p.Medida = pres.texto(QStringLiteral("Medida"));
-        const auto c = numeroDe(pres.Fields(QStringLiteral("Cantidad")));
+        const auto c = numeroCampo(pres.Fields(QStringLiteral("Cantidad")));
         p.Cantidad = c ? QString::number(*c) : QStringLiteral("1");
         p.Categoria = pres.texto(QStringLiteral("Categoria"));
         p.Inventario = qint16(pres.entero(QStringLiteral("Inventario")));
@@ -177,7 +167,7 @@ FichaInsumo DAO_Inventar::cargarInsumo(const QString &codigo, bool detalle)
         l.Producto = rel.texto(QStringLiteral("Producto"));
         l.Insumo = f.Nombre;
         l.IdInsumo = qint32(entero(f.Codigo).value_or(0));
-        l.Cantidad = numeroDe(rel.Fields(QStringLiteral("Cantidad"))).value_or(1.0);
+        l.Cantidad = numeroCampo(rel.Fields(QStringLiteral("Cantidad"))).value_or(1.0);
         f.Relaciones << l;
     }
     if (f.Relaciones.isEmpty())
@@ -189,7 +179,7 @@ FichaInsumo DAO_Inventar::cargarInsumo(const QString &codigo, bool detalle)
         f.PrimerComponente.Codigo = comp.texto(QStringLiteral("IdInsumo"));
         f.PrimerComponente.Nombre = comp.texto(QStringLiteral("Insumo"));
         f.PrimerComponente.Medida = comp.texto(QStringLiteral("Medida"));
-        const auto c = numeroDe(comp.Fields(QStringLiteral("Cantidad")));
+        const auto c = numeroCampo(comp.Fields(QStringLiteral("Cantidad")));
         f.PrimerComponente.Cantidad = c ? QString::number(*c) : QString();
     }
     return f;
@@ -432,7 +422,7 @@ FichaInsumo DAO_Inventar::getPresentacion(const QString &codigo)
     }
     f.Codigo = rs.texto(QStringLiteral("Codigo"));
     f.Nombre = rs.texto(QStringLiteral("Nombre"));
-    f.Cantidad = numeroDe(rs.Fields(QStringLiteral("Cantidad"))).value_or(1.0);
+    f.Cantidad = numeroCampo(rs.Fields(QStringLiteral("Cantidad"))).value_or(1.0);
     return f;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ExplosionReceta.h"
 #include "FichaItemInventar.h"
 #include "LineaConsumoItem.h"
 #include "SaldoItemInventar.h"
 
 #include "data/FichaInsumo.h"
+#include "data/clsInsumos.h"
 
 #include <QList>
 #include <QString>
@@ -151,6 +153,9 @@ public:
     // The classes of the classification chart that a new item can take: 4-character codes with a
     // name, with Codigo, Nombre and Img, by code.
     Recordset getlistaOpcionesAB();
+    // The named classes of the chart that begin with the code and are one level below it: those
+    // of the shortest code length of the whole chart above the code's length (above 1 for "").
+    Recordset listaCategorias(const QString &CodigoPadre);
 
     // ---- Lists, search statements and inventory lists ------------------------------------------
 
@@ -292,6 +297,78 @@ public:
                                                   const QString &desde, const QString &hasta);
     // The same over the open day's sales.
     QList<LineaConsumoItem> getConsumoRecetasItemHoy(const FichaItemInventar &item);
+
+    // ---- The live balance's pieces, production and costs ---------------------------------------
+
+    // The supplies of one inventory list (-1: of every list), by name: the whole code, name,
+    // list, category, unit ("Unidad" when none), content (1 when none), cost, last count (date,
+    // 2001-01-01 when none, and quantity), balance at the last close and stock limits; empty
+    // numbers read 0. One empty record when there is none.
+    QList<FichaInsumo> getInsumosInventario(qint16 inventario);
+    // Today's consumption, (Codigo, Cantidad > 0) pairs: the open day's order lines and the side
+    // dishes of those lines by their supply, and the sales a partial close already summarised;
+    // an item counted in no list is consumed as the supplies of its recipe (explotar). One code
+    // may come several times. One empty record when there is none.
+    QList<FichaInsumo> getConsumoHoy(const ExplosionReceta &explotar);
+    // Today's purchases (COMPRASHOY), (Codigo, Cantidad) pairs.
+    QList<FichaInsumo> getComprasHoy();
+    // The production not yet closed: each produced item (and the base supply of a produced
+    // presentation) with its open quantity, and the components of its fixed recipe with minus
+    // that quantity times theirs (a component of no quantity counts one).
+    QList<FichaInsumo> getProduccionAbierta(const ExplosionReceta &explotar);
+    // Registers an open production batch of the item (its Codigo, Nombre and unit cost in Costo):
+    // the quantity, its total cost, the current user, the working date and the time. False when
+    // it could not be written.
+    bool registrarProduccion(const FichaInsumo &item, double cantidad);
+    // The costs of every supply (CONSULTACOSTOS), by code: Codigo, Nombre, CostoEstimado, CostoP
+    // (average), CostoUEPS (last in), CostoPEPS 0, and Categoria "Materia Prima" when it has a
+    // purchase average, else "Producto Terminado".
+    QList<clsInsumos> getListaCostos();
+
+    // ---- Traceability ---------------------------------------------------------------------------
+
+    // Every supply of the category ("Materia Prima", "Producto en Proceso" or "Producto
+    // Terminado") that has ledger history (shortages and surpluses aside) or a recipe relation,
+    // by code, with the flags of what it has: purchases, sales, transfers between inventories,
+    // use in recipes, a recipe of its own, counts, production. Any other category: none.
+    QList<clsInsumos> getTrazabilidadInsumos(const QString &Categoria);
+    // A property that holds nothing: reading gives none, writing is discarded.
+    [[nodiscard]] std::optional<clsInsumos> getTrazabilidadInsumo() const;
+    void getTrazabilidadInsumo(const clsInsumos &objgetTrazabilidadInsumo);
+
+    // ---- The ledger's history by date -----------------------------------------------------------
+
+    // Whether the sales summary holds a count of the item on that date (rewritten "yyyy/mm/dd").
+    bool esFechaRegistro(QString &Fecha, const QString &insumo);
+    // The latest count date of the sales summary, "dd/mm/yyyy"; "01/01/1986" when none.
+    QString MaxFechaRegistro();
+    // The count sheet of the latest count date of the list (0 or less: of any list): NOMBRE,
+    // CNT, PORCION (the row's unit, or the supply's with a list), by name.
+    Recordset InventarioRegistrado(qint16 Filtro);
+    // The kardex of the supply into the grid: from the anchor (the older of its two latest counts
+    // on or before the reference date; 12 months before the working date when none) to its last
+    // history row; identificador, FECHA, Detalle, Entrada Cantidad, Entrada Valor, Salida
+    // Cantidad, Salida Valor, Saldo Cantidad, Saldo Valor, id, PI, by date, kind and row, with
+    // the running balance and its value (values in the money format). Counts are white,
+    // shortages and surpluses light red, the rest light green; hidden values leave the description
+    // a third of the width, else a quarter.
+    void cargarKardex(const FichaInsumo &insumo, GrillaReporte &grilla, const QString &fecha,
+                      bool ocultarValores);
+    // The shortage and surplus rows of the day (when Dia is a date) or of the month, each with its
+    // group of the chart (codigo, fecha, nombre, concepto, cantidad, CGrupo, Grupo, Unidad), by
+    // code. A failed read is told and comes back failed.
+    Recordset getInconsistencias(qint16 Mes, qint16 anio, const QString &Dia);
+    // The purchase unit cost of the supply in force at the date: its latest "Compra" on or before
+    // it (the latest row of that day); 0 when none.
+    double getCostoFecha(const QString &Codigo, const QString &Fecha);
+    // The rows that make the supply's balance at the date: its count of the latest count day
+    // strictly before it, and its movements after that day up to the date (counts and
+    // differences aside); from the first movement when it was never counted. Fecha, Codigo,
+    // Nombre, Concepto, Cantidad.
+    Recordset getSaldoFecha(const QString &Fecha, const QString &Codigo);
+    // The shortage and surplus rows of the latest day that has any, as getInconsistencias gives
+    // them (none: the rows of 2001-01-01).
+    Recordset getFaltantesSobrantesRs();
 
 private:
     QList<LineaConsumoItem> consumoRecetas(const FichaItemInventar &item, const QString &origen,

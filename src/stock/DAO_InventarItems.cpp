@@ -4,6 +4,7 @@
 #include "DAO_Inventar.h"
 
 #include "DAO_MovInv.h"
+#include "NumeroCampo.h"
 
 #include "data/Configuracion.h"
 #include "data/GrillaReporte.h"
@@ -29,13 +30,6 @@ const QString kSinTraslados =
 QString contiene(const QString &texto)
 {
     return QLatin1Char('%') + TextoLike::literal(texto) + QLatin1Char('%');
-}
-
-double numeroDe(const Recordset &rs, const QString &campo)
-{
-    bool ok = false;
-    const double v = rs.Fields(campo).toDouble(&ok);
-    return ok ? v : 0.0;
 }
 
 QDate fechaDe(const QVariant &v)
@@ -83,7 +77,7 @@ double sumaResumen(const QString &condicion, const Parametros &p)
 {
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT SUM(Cantidad) AS numero FROM RVENT WHERE ") + condicion, p);
-    return rs.ok() && !rs.eof() ? numeroDe(rs, QStringLiteral("numero")) : 0.0;
+    return rs.ok() && !rs.eof() ? numeroCampo(rs, QStringLiteral("numero")) : 0.0;
 }
 
 // The newest count of the item in the sales summary dated on or before the day (any day when
@@ -102,7 +96,7 @@ std::optional<std::pair<QDate, double>> ultimoConteo(const QString &nombre, cons
     if (!rs.ok() || rs.eof())
         return std::nullopt;
     return std::pair{fechaDe(rs.Fields(QStringLiteral("Fecha"))),
-                     numeroDe(rs, QStringLiteral("Cantidad"))};
+                     numeroCampo(rs, QStringLiteral("Cantidad"))};
 }
 
 } // namespace
@@ -124,17 +118,17 @@ FichaItemInventar DAO_Inventar::getItemInventar(const QString &nombre)
     f.Tipo = rs.texto(QStringLiteral("Tipo"));
     f.Valor = static_cast<qint16>(rs.entero(QStringLiteral("Valor")));
     f.Fecha = rs.texto(QStringLiteral("Fecha"));
-    f.Cantidad = numeroDe(rs, QStringLiteral("Cantidad"));
+    f.Cantidad = numeroCampo(rs, QStringLiteral("Cantidad"));
     f.Numero = static_cast<qint16>(rs.entero(QStringLiteral("Numero")));
     f.entradas = static_cast<qint16>(rs.entero(QStringLiteral("entradas")));
-    f.Costo = numeroDe(rs, QStringLiteral("Costo"));
-    f.Saldo = numeroDe(rs, QStringLiteral("Saldo"));
+    f.Costo = numeroCampo(rs, QStringLiteral("Costo"));
+    f.Saldo = numeroCampo(rs, QStringLiteral("Saldo"));
     f.Control = static_cast<qint16>(rs.entero(QStringLiteral("Control")));
     f.Filtro = static_cast<qint16>(rs.entero(QStringLiteral("Filtro")));
     f.Medida = rs.texto(QStringLiteral("Medida"));
-    f.CantidadMedida = numeroDe(rs, QStringLiteral("CantidadMedida"));
-    f.StockMin = numeroDe(rs, QStringLiteral("StockMin"));
-    f.StockMax = numeroDe(rs, QStringLiteral("StockMax"));
+    f.CantidadMedida = numeroCampo(rs, QStringLiteral("CantidadMedida"));
+    f.StockMin = numeroCampo(rs, QStringLiteral("StockMin"));
+    f.StockMax = numeroCampo(rs, QStringLiteral("StockMax"));
 
     // Every prefix of the code that is an account of the chart, read in one query. The names run
     // from the most general account down, one a line, the item's own account followed by three
@@ -301,7 +295,7 @@ double DAO_Inventar::unidad_fundamental(QString &nombre)
         {nombre});
     if (!rs.ok())
         return 1;
-    const double factor = rs.eof() ? 1.0 : numeroDe(rs, QStringLiteral("numero"));
+    const double factor = rs.eof() ? 1.0 : numeroCampo(rs, QStringLiteral("numero"));
     m_unidadFundamental = std::pair{nombre, factor};
     return factor;
 }
@@ -538,7 +532,7 @@ double DAO_Inventar::getCostoPromedioCompras(const QString &nombre, const QStrin
     double suma = 0;
     int n = 0;
     for (; rs.ok() && !rs.eof(); rs.MoveNext(), ++n)
-        suma += numeroDe(rs, QStringLiteral("unitario"));
+        suma += numeroCampo(rs, QStringLiteral("unitario"));
     return n == 0 ? 0.0 : suma / n;
 }
 
@@ -552,10 +546,10 @@ FichaInsumo DAO_Inventar::getCostosInsumo(qint32 codigo)
     if (!rs.ok() || rs.eof())
         return f;
     f.Codigo = QString::number(codigo);
-    f.CostoEstimado = numeroDe(rs, QStringLiteral("estimado"));
+    f.CostoEstimado = numeroCampo(rs, QStringLiteral("estimado"));
     f.CostoP =
-        numeroDe(rs, QStringLiteral("ipromedio")) + numeroDe(rs, QStringLiteral("rpromedio"));
-    f.Costo = numeroDe(rs, QStringLiteral("iueps")) + numeroDe(rs, QStringLiteral("rueps"));
+        numeroCampo(rs, QStringLiteral("ipromedio")) + numeroCampo(rs, QStringLiteral("rpromedio"));
+    f.Costo = numeroCampo(rs, QStringLiteral("iueps")) + numeroCampo(rs, QStringLiteral("rueps"));
     f.CostoPEPS = 0;
     return f;
 }
@@ -589,7 +583,7 @@ QList<LineaConsumoItem> DAO_Inventar::consumoRecetas(const FichaItemInventar &it
     QList<LineaConsumoItem> lineas{LineaConsumoItem{}};
     for (; rs.ok() && !rs.eof(); rs.MoveNext())
         lineas << LineaConsumoItem{rs.texto(QStringLiteral("NOMBRE")),
-                                   numeroDe(rs, QStringLiteral("NUMB")) * factor / m / d};
+                                   numeroCampo(rs, QStringLiteral("NUMB")) * factor / m / d};
     return lineas;
 }
 

@@ -1,6 +1,7 @@
 // The lists of the supply catalogue that the screens show, pick from or search: the part of
 // DAO_Inventar that only reads (its own file, so the catalogue's writers stay readable).
 #include "DAO_Inventar.h"
+#include "NumeroCampo.h"
 
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
@@ -29,13 +30,6 @@ QString porProducto(const QString &filtro, const QString &columnas, const QStrin
     return parte.arg(QStringLiteral("False")) + QStringLiteral("NOT ") + kEsProducto +
            QStringLiteral(" UNION ") + parte.arg(QStringLiteral("True")) + kEsProducto +
            QStringLiteral(" ORDER BY ") + orden;
-}
-
-double numeroODe(const Recordset &rs, const QString &campo)
-{
-    bool ok = false;
-    const double v = rs.Fields(campo).toDouble(&ok);
-    return ok ? v : 0.0;
 }
 
 } // namespace
@@ -269,11 +263,21 @@ QList<FichaInsumo> DAO_Inventar::getInsumosConRegistro(bool Raiz, int, const QSt
                        esProducto == QLatin1String("1");
         f.Medida = rs.texto(QStringLiteral("Medida"));
         f.Categoria = rs.texto(QStringLiteral("Categoria"));
-        f.Costo = numeroODe(rs, QStringLiteral("Costo"));
-        f.CostoEstimado = numeroODe(rs, QStringLiteral("CostoEstimado"));
+        f.Costo = numeroCampo(rs, QStringLiteral("Costo"));
+        f.CostoEstimado = numeroCampo(rs, QStringLiteral("CostoEstimado"));
         lista.append(f);
     }
     if (lista.isEmpty())
         lista.append(FichaInsumo{});
     return lista;
+}
+
+Recordset DAO_Inventar::listaCategorias(const QString &CodigoPadre)
+{
+    const int largo = CodigoPadre.isEmpty() ? 1 : int(CodigoPadre.size());
+    return ConexionBD().Query(
+        QStringLiteral("SELECT * FROM PUAB WHERE Codigo LIKE ? AND LENGTH(COALESCE(Nombre, '')) > "
+                       "0 AND LENGTH(Codigo) = (SELECT MIN(LENGTH(Codigo)) FROM PUAB WHERE "
+                       "LENGTH(Codigo) > ?) ORDER BY Codigo"),
+        {TextoLike::literal(CodigoPadre) + QLatin1Char('%'), largo});
 }

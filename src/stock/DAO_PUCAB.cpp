@@ -2,6 +2,7 @@
 
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
+#include "data/TextoLike.h"
 #include "data/clsConnAdmin.h"
 
 #include <QRegularExpression>
@@ -38,5 +39,18 @@ QList<RegistroClase> DAO_PUCAB::ListaCodigosNivel(qint16 nivel)
         clases.append({rs.texto(QStringLiteral("Codigo")), rs.texto(QStringLiteral("Nombre"))});
     if (clases.isEmpty())
         clases.append(RegistroClase());
+    return clases;
+}
+
+QList<RegistroClase> DAO_PUCAB::ListaHijos(const QString &prefijo, qint16 largo)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Codigo, Nombre FROM PUAB WHERE TRIM(Codigo) <> '0' AND "
+                       "LENGTH(TRIM(Codigo)) = ? AND TRIM(Codigo) LIKE ? ORDER BY Codigo"),
+        {int(largo), TextoLike::literal(prefijo) + QLatin1Char('%')});
+    QList<RegistroClase> clases;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        clases.append(
+            {rs.texto(QStringLiteral("Codigo")).trimmed(), rs.texto(QStringLiteral("Nombre"))});
     return clases;
 }

@@ -15,4 +15,7 @@ public:
     // The classes of one level (the length of their codes), by code; one empty class when the
     // level has none.
     QList<RegistroClase> ListaCodigosNivel(qint16 nivel);
+    // The classes of a code length (blanks around a code not counted) that begin with the
+    // prefix, by code; the one-character class "0" is never one of them. None: an empty list.
+    QList<RegistroClase> ListaHijos(const QString &prefijo, qint16 largo);
 };

@@ -435,6 +435,8 @@ TEST_F(EsquemaTest, InsumosAgotadosDaLaExistenciaDeHoyDeLosInsumosContados)
         {"10010002", "SAL", 1, "2024-02-01", 99.0, 10.0},   // older count: close balance
         {"10010003", "ACEITE", 0, "2024-03-04", 5.0, 5.0},  // not counted
         {"20010001", "ARROZ CON POLLO", 0, QVariant(), QVariant(), QVariant()},
+        // Every product is a stock item: its row is what says it is counted in no list.
+        {"20010002", "ARROZ SOLO", 0, QVariant(), QVariant(), QVariant()},
     };
     for (const QVariantList &f : insumos)
         ASSERT_EQ(ConexionBD().comando(insumo, f), 1);

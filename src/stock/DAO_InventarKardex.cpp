@@ -1,0 +1,247 @@
+// The ledger's history read by date: the kardex of one supply with its running balance and value,
+// the count sheet, the shortages and surpluses, a supply's balance rows and its purchase cost at a
+// date: the part of DAO_Inventar that reads movinv by date (its own file, so the catalogue's
+// writers stay readable).
+#include "DAO_Inventar.h"
+
+#include "DAO_MovInv.h"
+
+#include "data/Configuracion.h"
+#include "data/GrillaReporte.h"
+#include "data/ModuleMsg.h"
+#include "data/Recordset.h"
+#include "data/Utilidades.h"
+#include "data/clsConnAdmin.h"
+
+#include <QColor>
+#include <QDate>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+QDate fechaDe(const QVariant &v)
+{
+    const std::optional<QDateTime> f = Utilidades::LeerFechaHora(v);
+    return f ? f->date() : QDate();
+}
+
+QString iso(const QDate &fecha)
+{
+    return fecha.toString(Qt::ISODate);
+}
+
+const QString kDiferencias = QStringLiteral("(M.Concepto = 'Faltante' OR M.Concepto = 'Sobrante')");
+
+// The shortage and surplus rows under a condition, each with its group of the chart (the class
+// of its code's first three characters): codigo, fecha, nombre, concepto, cantidad, CGrupo,
+// Grupo and Unidad, by code.
+Recordset diferenciasConGrupo(const QString &condicion, const Parametros &p)
+{
+    return ConexionBD().Query(
+        QStringLiteral("SELECT M.Codigo AS codigo, M.Fecha AS fecha, M.Nombre AS nombre, "
+                       "M.Concepto AS concepto, M.Cantidad AS cantidad, P.Codigo AS CGrupo, "
+                       "P.Nombre AS Grupo, M.Unidad AS Unidad FROM PUAB AS P INNER JOIN movinv "
+                       "AS M ON P.Codigo = SUBSTR(M.Codigo, 1, 3) WHERE ") +
+            condicion + QStringLiteral(" AND ") + kDiferencias +
+            QStringLiteral(" ORDER BY M.Codigo, M.ID"),
+        p);
+}
+
+} // namespace
+
+bool DAO_Inventar::esFechaRegistro(QString &Fecha, const QString &insumo)
+{
+    const QDate dia = fechaDe(Fecha);
+    Fecha = Utilidades::FechaSql(Fecha);
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Fecha FROM RVENT WHERE Concepto = 'Registro Inventario' AND "
+                       "NombreProducto = ? AND Fecha = ?"),
+        {insumo, iso(dia)});
+    return rs.ok() && !rs.eof();
+}
+
+QString DAO_Inventar::MaxFechaRegistro()
+{
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT MAX(Fecha) AS fech FROM RVENT WHERE Concepto = 'Registro Inventario'"));
+    const QDate fecha = rs.ok() && !rs.eof() ? fechaDe(rs.Fields(QStringLiteral("fech"))) : QDate();
+    return fecha.isValid() ? DAO_MovInv::fechaCorta(fecha) : QStringLiteral("01/01/1986");
+}
+
+Recordset DAO_Inventar::InventarioRegistrado(qint16 Filtro)
+{
+    const QString fecha = getFechaUltimoRegistroSaldo(Filtro);
+    if (Filtro <= 0)
+        return ConexionBD().Query(
+            QStringLiteral("SELECT Nombre AS NOMBRE, Cantidad AS CNT, Unidad AS PORCION FROM "
+                           "movinv WHERE Fecha = ? AND Concepto = 'Registro Inventario' ORDER BY "
+                           "Nombre"),
+            {fecha});
+    return ConexionBD().Query(
+        QStringLiteral("SELECT M.Nombre AS NOMBRE, M.Cantidad AS CNT, I.Medida AS PORCION FROM "
+                       "movinv AS M INNER JOIN INSUMOS AS I ON I.Codigo = M.Codigo WHERE M.Fecha "
+                       "= ? AND M.Concepto = 'Registro Inventario' AND I.Inventario = ? ORDER BY "
+                       "M.Nombre"),
+        {fecha, int(Filtro)});
+}
+
+Recordset DAO_Inventar::getInconsistencias(qint16 Mes, qint16 anio, const QString &Dia)
+{
+    Recordset rs;
+    if (const QDate dia = fechaDe(Dia); dia.isValid()) {
+        rs = diferenciasConGrupo(QStringLiteral("M.Fecha = ?"), {iso(dia)});
+    } else {
+        const QDate desde(anio, Mes, 1);
+        rs = diferenciasConGrupo(QStringLiteral("M.Fecha >= ? AND M.Fecha < ?"),
+                                 {iso(desde), iso(desde.isValid() ? desde.addMonths(1) : desde)});
+    }
+    if (!rs.ok())
+        ModuleMsg::MensajeSimple(QStringLiteral("Error ") + rs.errorNumber() +
+                                     QStringLiteral(" (") + rs.errorText() +
+                                     QStringLiteral(") in procedure getInconsistencias of Módulo "
+                                                    "de clase DAO_Inventar"),
+                                 QString());
+    return rs;
+}
+
+Recordset DAO_Inventar::getFaltantesSobrantesRs()
+{
+    Recordset ultima = ConexionBD().Query(
+        QStringLiteral("SELECT MAX(Fecha) AS fecha FROM movinv AS M WHERE ") + kDiferencias);
+    const QDate fecha =
+        ultima.ok() && !ultima.eof() ? fechaDe(ultima.Fields(QStringLiteral("fecha"))) : QDate();
+    return diferenciasConGrupo(QStringLiteral("M.Fecha = ?"),
+                               {fecha.isValid() ? iso(fecha) : QStringLiteral("2001-01-01")});
+}
+
+double DAO_Inventar::getCostoFecha(const QString &Codigo, const QString &Fecha)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Costo FROM movinv WHERE Concepto = 'Compra' AND Fecha <= ? AND "
+                       "Codigo = ? ORDER BY Fecha DESC, ID DESC LIMIT 1"),
+        {iso(fechaDe(Fecha)), Codigo});
+    if (!rs.ok() || rs.eof())
+        return 0;
+    bool ok = false;
+    const double costo = rs.Fields(QStringLiteral("Costo")).toDouble(&ok);
+    return ok ? costo : 0.0;
+}
+
+Recordset DAO_Inventar::getSaldoFecha(const QString &Fecha, const QString &Codigo)
+{
+    // A, the supply's latest count strictly before the date; a supply never counted runs from
+    // its first movement.
+    const QString ancla = QStringLiteral(
+        "COALESCE((SELECT MAX(A.Fecha) FROM movinv AS A WHERE A.Codigo = :codigo AND A.Concepto "
+        "= 'Registro Inventario' AND A.Fecha < :fecha), '0000-00-00')");
+    return ConexionBD().Query(
+        QStringLiteral("SELECT Fecha, Codigo, Nombre, Concepto, Cantidad FROM movinv AS M WHERE "
+                       "(Concepto <> 'Registro Inventario' AND Concepto <> 'Faltante' AND "
+                       "Concepto <> 'Sobrante') AND Fecha > ") +
+            ancla +
+            QStringLiteral(" AND Fecha <= :fecha AND Codigo = :codigo UNION ALL SELECT Fecha, "
+                           "Codigo, Nombre, Concepto, Cantidad FROM movinv AS M WHERE Concepto = "
+                           "'Registro Inventario' AND Codigo = :codigo AND Fecha = ") +
+            ancla + QStringLiteral(" ORDER BY 3, 1"),
+        {Nombrado(QStringLiteral("codigo"), Codigo),
+         Nombrado(QStringLiteral("fecha"), iso(fechaDe(Fecha)))});
+}
+
+// ---- The kardex
+// -----------------------------------------------------------------------------------
+
+void DAO_Inventar::cargarKardex(const FichaInsumo &insumo, GrillaReporte &grilla,
+                                const QString &fecha, bool ocultarValores)
+{
+    // Anchor: the older of the two latest counts on or before the reference date.
+    QString referencia = fecha;
+    const qint32 numero = qint32(insumo.Codigo.trimmed().toLongLong());
+    const QDate ancla = DAO_MovInv().getUltimosRegistros(numero, referencia).UInvF;
+    const QString d = iso(ancla);
+    const Parametros p{d, insumo.Codigo};
+
+    // The four kinds of row: 1 the anchoring count, 2 movements, 3 later counts, 4 shortages and
+    // surpluses; by date, kind and row.
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral(
+            "SELECT 1 AS identificador, Fecha, Concepto AS Detalle, Cantidad, Costo, ID FROM "
+            "movinv WHERE Fecha = ? AND Codigo = ? AND Concepto = 'Registro Inventario' "
+            "UNION ALL SELECT 2, Fecha, Detalle, Cantidad, Costo, ID FROM movinv WHERE Fecha > ? "
+            "AND Codigo = ? AND Concepto <> 'Registro Inventario' AND Concepto <> 'Sobrante' AND "
+            "Concepto <> 'Faltante' "
+            "UNION ALL SELECT 3, Fecha, Concepto, Cantidad, Costo, ID FROM movinv WHERE Fecha > ? "
+            "AND Codigo = ? AND Concepto = 'Registro Inventario' "
+            "UNION ALL SELECT 4, Fecha, Concepto, Cantidad, Costo, ID FROM movinv WHERE Fecha > ? "
+            "AND Codigo = ? AND (Concepto = 'Sobrante' OR Concepto = 'Faltante') "
+            "ORDER BY 2, 1, 6"),
+        p + p + p + p);
+
+    // The walk: B the running balance, U the unit value of the last movement. A count resets B
+    // and is valued at U; a shortage or surplus changes neither and shows its own quantity.
+    const auto dinero = [](double v) { return Utilidades::FormatoMoneda(v); };
+    const auto cantidad = [](double v) {
+        return QString::number(Utilidades::RedondearCantidad(v));
+    };
+    QList<QVariantList> filas;
+    QList<QColor> colores;
+    double B = 0;
+    double U = 0;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        const int tipo = int(rs.entero(QStringLiteral("identificador")));
+        const double q = rs.numero(QStringLiteral("Cantidad"));
+        const double costo = rs.numero(QStringLiteral("Costo"));
+        QVariantList fila{tipo, DAO_MovInv::fechaCorta(fechaDe(rs.Fields(QStringLiteral("Fecha")))),
+                          rs.texto(QStringLiteral("Detalle"))};
+        // Movements keep the grid's green, which each row carries too (a grid drawn by its style
+        // sheet keeps its own background).
+        QColor color(192, 255, 192);
+        if (tipo == 2) {
+            // The row's cost is its unit cost: an exit is valued as an entry is.
+            const double entrada = q > 0 ? costo * q : 0;
+            const double salida = q < 0 ? costo * std::abs(q) : 0;
+            B = Utilidades::RedondearCantidad(B + q);
+            U = q != 0 ? std::abs((entrada + salida) / q) : 0;
+            fila << cantidad(q > 0 ? q : 0) << dinero(entrada) << cantidad(q < 0 ? q : 0)
+                 << dinero(salida) << cantidad(B) << dinero(U * B);
+        } else if (tipo == 4) {
+            fila << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0")
+                 << QStringLiteral("0") << cantidad(q) << QStringLiteral("0");
+            color = QColor(255, 128, 128);
+        } else {
+            B = q;
+            fila << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0")
+                 << QStringLiteral("0") << cantidad(B) << dinero(U * B);
+            color = QColor(255, 255, 255);
+        }
+        fila << rs.Fields(QStringLiteral("ID")) << (tipo == 4 ? 0.0 : q);
+        filas << fila;
+        colores << color;
+    }
+    Recordset kardex = Recordset::fromRows(
+        {QStringLiteral("identificador"), QStringLiteral("FECHA"), QStringLiteral("Detalle"),
+         QStringLiteral("Entrada Cantidad"), QStringLiteral("Entrada Valor"),
+         QStringLiteral("Salida Cantidad"), QStringLiteral("Salida Valor"),
+         QStringLiteral("Saldo Cantidad"), QStringLiteral("Saldo Valor"), QStringLiteral("id"),
+         QStringLiteral("PI")},
+        std::move(filas));
+
+    // Computed first, loaded once: the grid is not redrawn row by row.
+    grilla.Redraw(false);
+    QHash<QString, int> anchos{
+        {QStringLiteral("identificador"), 0}, {QStringLiteral("PI"), 0}, {QStringLiteral("id"), 0}};
+    if (ocultarValores) {
+        anchos.insert(QStringLiteral("Entrada Valor"), 0);
+        anchos.insert(QStringLiteral("Salida Valor"), 0);
+        anchos.insert(QStringLiteral("Detalle"), grilla.Width() / 3);
+    } else {
+        anchos.insert(QStringLiteral("Detalle"), grilla.Width() / 4);
+    }
+    grilla.colsWidth(anchos);
+    grilla.CargarTabla(kardex);
+    grilla.BackColor(QColor(192, 255, 192));
+    for (int f = 0; f < colores.size(); ++f)
+        grilla.PintarFila(f + 1, colores.at(f));
+    grilla.Redraw(true);
+}

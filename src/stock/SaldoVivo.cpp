@@ -1,0 +1,64 @@
+#include "SaldoVivo.h"
+
+#include "DAO_Inventar.h"
+#include "DAO_MovInv.h"
+
+#include "data/Configuracion.h"
+#include "data/Utilidades.h"
+
+#include <QHash>
+#include <QPair>
+
+#include <cmath>
+
+namespace {
+
+// The quantities of the pieces summed per code.
+QHash<QString, double> porCodigo(const QList<FichaInsumo> &piezas, bool absoluto = false)
+{
+    QHash<QString, double> suma;
+    for (const FichaInsumo &p : piezas)
+        if (!p.Codigo.isEmpty())
+            suma[p.Codigo] += absoluto ? std::abs(p.Cantidad) : p.Cantidad;
+    return suma;
+}
+
+} // namespace
+
+QList<SaldoVivo::Linea> SaldoVivo::Calcular(qint16 inventario, const ExplosionReceta &explotar)
+{
+    DAO_Inventar inventar;
+    const QList<FichaInsumo> insumos = inventar.getInsumosInventario(inventario);
+    // A recipe sold in several ways (lines, side dishes, a partial close) or also produced is
+    // read once.
+    QHash<QPair<QString, bool>, QList<FichaInsumo>> leidas;
+    const ExplosionReceta unaVez = [&leidas, &explotar](const QString &codigo, bool sin) {
+        const QPair<QString, bool> clave{codigo, sin};
+        auto it = leidas.find(clave);
+        if (it == leidas.end())
+            it = leidas.insert(clave, explotar(codigo, sin));
+        return *it;
+    };
+    const QHash<QString, double> consumo = porCodigo(inventar.getConsumoHoy(unaVez), true);
+    const QHash<QString, double> compras = porCodigo(inventar.getComprasHoy());
+    const QHash<QString, double> movimientos = porCodigo(DAO_MovInv().getMovimientoHoyPorInsumo());
+    const QHash<QString, double> produccion = porCodigo(inventar.getProduccionAbierta(unaVez));
+    const QDate cerrado = cfg().FechaTrabajo.addDays(-1);
+
+    QList<Linea> lineas;
+    for (const FichaInsumo &f : insumos) {
+        if (f.Codigo.isEmpty())
+            continue;
+        Linea l;
+        l.insumo = f;
+        l.inicial = f.UInvF == cerrado ? f.UInvC : f.CantKal;
+        l.consumo = consumo.value(f.Codigo);
+        l.compras = compras.value(f.Codigo);
+        l.movimientos = movimientos.value(f.Codigo);
+        l.produccion = produccion.value(f.Codigo);
+        l.saldo = Utilidades::RedondearCantidad(l.inicial - l.consumo + l.compras + l.movimientos +
+                                                l.produccion);
+        lineas << l;
+    }
+    return lineas;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ExplosionReceta.h"
+
+#include "data/FichaInsumo.h"
+
+#include <QList>
+
+// The live stock balance of the supplies of one inventory list, as the stock inquiry shows it:
+// no table holds it, so it is put together when asked. Each supply starts from the count entered
+// for the last closed day (its count dated the day before the working date), else from its
+// balance at the last close; today's consumption by sales and side dishes (recipes exploded
+// into their supplies) is taken off, and today's purchases, the open day's ledger movements and
+// the production not yet closed are added. Pieces are matched to supplies by their whole code.
+class SaldoVivo {
+public:
+    struct Linea {
+        FichaInsumo insumo; // as getInsumosInventario reads it
+        double inicial = 0; // the count of the last closed day, else the balance at the close
+        double consumo = 0; // sold today, a positive quantity
+        double compras = 0;
+        double movimientos = 0; // the open day's ledger rows, counts and differences aside
+        double produccion = 0;  // produced items positive, their components negative
+        double saldo = 0;       // inicial - consumo + compras + movimientos + produccion
+    };
+
+    // The supplies of the list (-1: of every list), by name.
+    static QList<Linea> Calcular(qint16 inventario, const ExplosionReceta &explotar);
+};
