@@ -26,6 +26,7 @@
 #include "purchases/ui/frmComprasProveedor.h"
 #include "purchases/ui/frmHistoricoRemisiones.h"
 #include "purchases/ui/frmRemision.h"
+#include "purchases/ui/frmRemisiones.h"
 #include "statistics/ui/EnlacesEstadistica.h"
 
 namespace {
@@ -67,6 +68,7 @@ void conectarServicios()
     menu.pantallas[Pantalla::frmComprasProveedor] = [] { return new frmComprasProveedor; };
     menu.pantallas[Pantalla::frmHistoricoRemisiones] = [] { return new frmHistoricoRemisiones; };
     menu.pantallas[Pantalla::frmRemision] = [] { return new frmRemision; };
+    menu.pantallas[Pantalla::frmRemisiones] = [] { return new frmRemisiones; };
     menu.pantallas[Pantalla::frmEntregaEfectivo] = [] { return new frmEntregaEfectivo; };
 
     // The monthly movement's grids read the sales summary.

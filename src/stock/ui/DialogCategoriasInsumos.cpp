@@ -19,6 +19,9 @@ DialogCategoriasInsumos::DialogCategoriasInsumos(QWidget *parent) : QDialog(pare
     m_matriz->setLimiteFilas(4);
     m_matriz->setLimiteColumnas(3);
     m_matriz->setFontSize(9);
+    // Normal and pivot buttons in the system's button face.
+    m_matriz->setBgBotonNormal(0x8000000Fu);
+    m_matriz->setBgBotonPivote(0x8000000Fu);
     auto *l = new QVBoxLayout(this);
     l->addWidget(m_matriz);
     connect(m_matriz, &MatrizBotones::ClickRight, this, &DialogCategoriasInsumos::elegir);
@@ -42,13 +45,20 @@ void DialogCategoriasInsumos::CargarCategorias()
                              int(rs.entero(QStringLiteral("Img")))});
     m_matriz->setNumeroElementos(int(m_categorias.size()));
     m_matriz->setFilas(std::max(1, std::min(4, int(m_categorias.size()))));
-    m_matriz->Distribuir(0);
+    // Buttons that show their class's picture with the caption.
+    m_matriz->Distribuir(1);
     for (int i = 0; i < m_categorias.size(); ++i) {
         m_matriz->setCaption(i, m_categorias.at(i).Nombre);
         // The class's picture from the program's button pictures; none: the caption alone.
         const QPixmap imagen = ImagenesPrograma::imgList(m_categorias.at(i).Img);
         if (!imagen.isNull())
             m_matriz->setPicture(i, imagen);
+    }
+    // The pivot button starts on the first class, with its picture.
+    if (!m_categorias.isEmpty()) {
+        const QPixmap primera = ImagenesPrograma::imgList(m_categorias.first().Img);
+        if (!primera.isNull())
+            m_matriz->setPicture(int(m_categorias.size()), primera);
     }
     m_matriz->setFocus();
 }
