@@ -4,6 +4,7 @@
 // statements through the bare driver in one transaction and the same 16 files written by a bare
 // Qt program, without the layout. Runs on SQLite, or on PostgreSQL with
 // ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
+#include "ImpresorasDeCarpeta.h"
 #include "PisoTiquete.h"
 
 #include "printing/imprimir.h"
@@ -35,30 +36,14 @@ constexpr int kLineas = 60;
 const QStringList kAreas = {QStringLiteral("COCINA"), QStringLiteral("BAR"),
                             QStringLiteral("PARRILLA"), QStringLiteral("POSTRES")};
 
-QTemporaryDir &carpeta()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 // Each area's printer and its backup, each a folder of its own.
-class ImpresorasDeCarpeta final : public platform::Printers {
-public:
-    QStringList installed() const override
-    {
-        QStringList nombres;
-        for (const QString &area : kAreas)
-            nombres << area << area + QStringLiteral(" RESPALDO");
-        return nombres;
-    }
-    QString defaultPrinter() const override { return kAreas.first(); }
-    std::unique_ptr<platform::PrinterDevice> open(const QString &nombre) const override
-    {
-        return std::make_unique<platform::FolderPrinter>(nombre, carpeta().filePath(nombre));
-    }
-    QString defaultPagePrinter() const override { return {}; }
-    QString folderPrinterFolder() const override { return carpeta().path(); }
-};
+QStringList impresoras()
+{
+    QStringList nombres;
+    for (const QString &area : kAreas)
+        nombres << area << area + QStringLiteral(" RESPALDO");
+    return nombres;
+}
 
 bool llenarCuenta()
 {
@@ -85,8 +70,8 @@ bool llenarCuenta()
 void reiniciar()
 {
     ConexionBD().comando("UPDATE COMANDAS SET ImprM = 'X' WHERE idmesa = '12'");
-    for (const QString &nombre : ImpresorasDeCarpeta().installed())
-        QDir(carpeta().filePath(nombre)).removeRecursively();
+    for (const QString &nombre : impresoras())
+        QDir(carpetaBench().filePath(nombre)).removeRecursively();
 }
 
 void BM_ComandaFactura(benchmark::State &state)
@@ -102,8 +87,8 @@ void BM_ComandaFactura(benchmark::State &state)
             state.SkipWithError("no ticket was printed");
         state.PauseTiming();
         tiquetes = 0;
-        for (const QString &nombre : ImpresorasDeCarpeta().installed())
-            tiquetes += int(QDir(carpeta().filePath(nombre)).entryList({"*.txt"}).size());
+        for (const QString &nombre : impresoras())
+            tiquetes += int(QDir(carpetaBench().filePath(nombre)).entryList({"*.txt"}).size());
         state.ResumeTiming();
     }
     state.counters["tiquetes"] = tiquetes;
@@ -116,7 +101,7 @@ void BM_ComandaFactura_piso(benchmark::State &state)
 {
     // The program's own connection: the same engine settings, without the program's layers.
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::connectionNames().first(), false);
-    const QString destino = carpeta().filePath(QStringLiteral("piso"));
+    const QString destino = carpetaBench().filePath(QStringLiteral("piso"));
     static int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -162,7 +147,7 @@ int main(int argc, char **argv)
         return 1;
     }
     setConexionBD(base.abrirConexion());
-    platform::Printers::install(std::make_shared<ImpresorasDeCarpeta>());
+    platform::Printers::install(std::make_shared<ImpresorasDeCarpeta>(impresoras()));
     // Business minute 750, that of the lines.
     platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
     Configuracion &c = cfg();

@@ -8,6 +8,7 @@
 // bare grid of the same size filled and painted in a bare window (for the save, the same inserts
 // and reads in one transaction and the ticket written as a file by a bare program).
 // Runs on SQLite, or on PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
+#include "ImpresorasDeCarpeta.h"
 #include "LecturaCuenta.h"
 #include "PisoTiquete.h"
 
@@ -87,30 +88,11 @@ bool llenarDia()
 FrmPedido *pantalla = nullptr;
 int indiceMesa = -1;
 
-QTemporaryDir &carpeta()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// The kitchen's printer, a folder printer.
-class CocinaDeCarpeta final : public platform::Printers {
-public:
-    QStringList installed() const override { return {QStringLiteral("COCINA")}; }
-    QString defaultPrinter() const override { return QStringLiteral("COCINA"); }
-    std::unique_ptr<platform::PrinterDevice> open(const QString &nombre) const override
-    {
-        return std::make_unique<platform::FolderPrinter>(nombre, carpeta().filePath(nombre));
-    }
-    QString defaultPagePrinter() const override { return {}; }
-    QString folderPrinterFolder() const override { return carpeta().path(); }
-};
-
 // Table 500 back to its 40 lines, and no ticket left in the kitchen's folder.
 void quitarLineasNuevas(int ultimaLinea)
 {
     ConexionBD().comando("DELETE FROM COMANDAS WHERE IdComanda > ?", {ultimaLinea});
-    QDir(carpeta().filePath(QStringLiteral("COCINA"))).removeRecursively();
+    QDir(carpetaBench().filePath(QStringLiteral("COCINA"))).removeRecursively();
 }
 
 int ultimaLinea()
@@ -240,7 +222,7 @@ void BM_GrabarPedido10(benchmark::State &state)
         QApplication::processEvents();
         state.PauseTiming();
         sentencias = int(ConexionBD().sentenciasEjecutadas() - enviadas);
-        tiquetes = int(QDir(carpeta().filePath(QStringLiteral("COCINA"))).entryList({"*.txt"}).size());
+        tiquetes = int(QDir(carpetaBench().filePath(QStringLiteral("COCINA"))).entryList({"*.txt"}).size());
         if (ultimaLinea() - antes < 10 || !pantalla->mesaActual().isEmpty() || tiquetes != 1) {
             std::fprintf(stderr, "lines %d, account '%s', tickets %d\n", ultimaLinea() - antes,
                          qPrintable(pantalla->mesaActual()), tiquetes);
@@ -263,7 +245,7 @@ void BM_GrabarPedido10_piso(benchmark::State &state)
 {
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::connectionNames().first(), false);
     const int antes = ultimaLinea();
-    const QString destino = carpeta().filePath(QStringLiteral("piso"));
+    const QString destino = carpetaBench().filePath(QStringLiteral("piso"));
     static int n = 0;
     QWidget mapa;
     QList<QPushButton *> mesas;
@@ -377,7 +359,8 @@ int main(int argc, char **argv)
     DAO_Productos().CargarListaProductosVenta();
     // Order tickets of dining tables on the kitchen's folder printer.
     EnlacesImpresion::instalar();
-    platform::Printers::install(std::make_shared<CocinaDeCarpeta>());
+    platform::Printers::install(
+        std::make_shared<ImpresorasDeCarpeta>(QStringList{QStringLiteral("COCINA")}));
     cfg().cfgImprimirComanda = QStringLiteral("Impresora");
     cfg().cfgNumeroDeComandas = 1;
     cfg().cfgTablaImpresoras = imprimir().ArmarTablaImpresoras(

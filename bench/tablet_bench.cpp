@@ -12,6 +12,7 @@
 //
 // Runs on SQLite, or on PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
 #include "CorridaBench.h"
+#include "ImpresorasDeCarpeta.h"
 #include "PisoTiquete.h"
 
 #include "ordertaking/EstacionTablet.h"
@@ -24,14 +25,11 @@
 #include "data/clsConnAdmin.h"
 
 #include "platform/Clock.h"
-#include "platform/FolderPrinter.h"
-#include "platform/Printers.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -44,31 +42,11 @@ constexpr int kRafaga = 200;
 constexpr int kMesas = 20;
 constexpr int kTimerUi = 10;
 
-QTemporaryDir &carpeta()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-class ImpresorasDeCarpeta final : public platform::Printers {
-public:
-    QStringList installed() const override
-    {
-        return {QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")};
-    }
-    QString defaultPrinter() const override { return QStringLiteral("Caja"); }
-    std::unique_ptr<platform::PrinterDevice> open(const QString &nombre) const override
-    {
-        return std::make_unique<platform::FolderPrinter>(nombre, carpeta().filePath(nombre));
-    }
-    QString defaultPagePrinter() const override { return {}; }
-    QString folderPrinterFolder() const override { return carpeta().path(); }
-};
-
 QString generar()
 {
     platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
-    platform::Printers::install(std::make_shared<ImpresorasDeCarpeta>());
+    platform::Printers::install(std::make_shared<ImpresorasDeCarpeta>(
+        QStringList{QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")}));
     Configuracion &c = cfg();
     c.cfgDigitosPrefijoInv = 4;
     c.cfgImprimirFacturaEn = QStringLiteral("Caja");
@@ -128,16 +106,7 @@ void BM_SondeoOcioso(benchmark::State &state)
 
 void BM_SondeoOciosoPiso(benchmark::State &state)
 {
-    const QString sql = QStringLiteral(
-        "SELECT CASE WHEN EXISTS (SELECT 1 FROM tablet WHERE Funcion <> 'X' AND Tabla = ?) "
-        "THEN 1 ELSE 0 END AS bandeja, "
-        "CASE WHEN EXISTS (SELECT 1 FROM COMANDAS WHERE ImprM = 'X' AND NombreProducto = "
-        "'Impresion Cuenta' AND LENGTH(idmesa) = 4 AND idmesa >= '2000' AND idmesa < '3000') "
-        "THEN 1 ELSE 0 END AS precuentas, "
-        "CASE WHEN EXISTS (SELECT 1 FROM COMANDAS WHERE ImprM = 'C') THEN 1 ELSE 0 END "
-        "AS reimpresiones, "
-        "CASE WHEN EXISTS (SELECT 1 FROM COMANDAS WHERE ImprM = 'E') THEN 1 ELSE 0 END "
-        "AS eliminaciones");
+    const QString &sql = SondeoTablet::Sentencia();
     for (auto _ : state)
         benchmark::DoNotOptimize(piso::leerTodo(sql, {23}));
 }
@@ -164,6 +133,7 @@ void BM_TicOciosoHiloUi(benchmark::State &state)
 void BM_Rafaga200(benchmark::State &state)
 {
     double peor = 0;
+    double tajada = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (!llenarBandeja()) {
@@ -193,9 +163,11 @@ void BM_Rafaga200(benchmark::State &state)
         reloj.stop();
         estacion.Timer2()->stop();
         peor = std::max(peor, tarde);
+        tajada = std::max(tajada, double(estacion.tajadaMasLarga()));
         state.ResumeTiming();
     }
     state.counters["max_tarde_ms"] = peor;
+    state.counters["max_tajada_ms"] = tajada;
 }
 
 void BM_Rafaga200Piso(benchmark::State &state)
@@ -249,7 +221,7 @@ void BM_Rafaga200Piso(benchmark::State &state)
             for (const char *area : {"COCINA", "BAR"}) {
                 const QStringList nombres = piso::lineasTiquete(
                     db, QString::number(m), QString::fromLatin1(area), 750);
-                QFile f(carpeta().filePath(QStringLiteral("piso-%1-%2-%3.txt")
+                QFile f(carpetaBench().filePath(QStringLiteral("piso-%1-%2-%3.txt")
                                                .arg(ronda)
                                                .arg(m)
                                                .arg(QString::fromLatin1(area))));

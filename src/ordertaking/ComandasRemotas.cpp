@@ -93,7 +93,7 @@ QStringList ComandasRemotas::getComandasRemotas(QList<Manejo> *manejos)
 ComandasRemotas::Manejo ComandasRemotas::manejar(const FilaTablet &fila)
 {
     if (fila.Funcion.compare(QStringLiteral("A"), Qt::CaseInsensitive) != 0)
-        return descartar(fila);
+        return quitar(fila, Resultado::Descartada);
     if (fila.texto(2).compare(kImpresionCuenta, Qt::CaseInsensitive) == 0)
         return preCuenta(fila);
 
@@ -110,13 +110,13 @@ ComandasRemotas::Manejo ComandasRemotas::manejar(const FilaTablet &fila)
     return guardar(fila, producto);
 }
 
-ComandasRemotas::Manejo ComandasRemotas::descartar(const FilaTablet &fila)
+ComandasRemotas::Manejo ComandasRemotas::quitar(const FilaTablet &fila, Resultado hecho)
 {
     Manejo m;
     m.cuenta = fila.texto(1);
     m.codigo = fila.texto(2);
     Transaccion t(ConexionBD());
-    m.resultado = reclamar(fila.id).value_or(Resultado::Descartada);
+    m.resultado = reclamar(fila.id).value_or(hecho);
     if (!terminar(t, &m.motivo))
         m.resultado = Resultado::Fallida;
     return m;
@@ -124,15 +124,7 @@ ComandasRemotas::Manejo ComandasRemotas::descartar(const FilaTablet &fila)
 
 ComandasRemotas::Manejo ComandasRemotas::preCuenta(const FilaTablet &fila)
 {
-    Manejo m;
-    m.cuenta = fila.texto(1);
-    m.codigo = fila.texto(2);
-    {
-        Transaccion t(ConexionBD());
-        m.resultado = reclamar(fila.id).value_or(Resultado::PreCuenta);
-        if (!terminar(t, &m.motivo))
-            m.resultado = Resultado::Fallida;
-    }
+    Manejo m = quitar(fila, Resultado::PreCuenta);
     if (m.resultado != Resultado::PreCuenta)
         return m;
     // The request is taken: it prints once, here, whatever another station does.

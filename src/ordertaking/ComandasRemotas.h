@@ -90,7 +90,8 @@ public:
                                                             const clsComandas &linea);
 
 private:
-    Manejo descartar(const FilaTablet &fila);
+    // Takes the row out of the inbox in a transaction of its own: hecho when it was taken here.
+    Manejo quitar(const FilaTablet &fila, Resultado hecho);
     Manejo preCuenta(const FilaTablet &fila);
     Manejo aparcar(const FilaTablet &fila, const QString &codigo, const QString &motivo);
     Manejo guardar(const FilaTablet &fila, const FichaProducto &producto);

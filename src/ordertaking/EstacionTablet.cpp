@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 
 Q_LOGGING_CATEGORY(lcTablet, "zafiro.tablet")
@@ -61,10 +62,12 @@ void EstacionTablet::continuar()
 {
     QElapsedTimer reloj;
     reloj.start();
+    const auto medir = [&] { m_tajadaMasLarga = std::max(m_tajadaMasLarga, reloj.elapsed()); };
     try {
         while (m_sondeo.paso()) {
             avisar(m_sondeo.tomarAvisos());
             if (reloj.elapsed() >= kTajadaMs) {
+                medir();
                 // The screen's events run before the next slice.
                 QTimer::singleShot(0, this, &EstacionTablet::continuar);
                 return;
@@ -73,6 +76,7 @@ void EstacionTablet::continuar()
     } catch (const std::exception &e) {
         avisar({QStringLiteral("Error en el control de tablets: ") + QString::fromUtf8(e.what())});
     }
+    medir();
     avisar(m_sondeo.tomarAvisos());
     terminar();
 }

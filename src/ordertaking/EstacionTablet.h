@@ -38,6 +38,8 @@ public:
     // One tick of the beat.
     void Timer2_Timer();
     [[nodiscard]] bool ocupado() const { return m_ocupado; }
+    // The longest time a slice of a poll has held the screen's thread so far, in ms.
+    [[nodiscard]] qint64 tajadaMasLarga() const { return m_tajadaMasLarga; }
 
 signals:
     // A notice for the operator: a row parked, a step that failed.
@@ -56,5 +58,6 @@ private:
     SondeoTablet m_sondeo;
     bool m_ocupado = false;
     int m_trabajo = 0;
+    qint64 m_tajadaMasLarga = 0;
     QHash<QString, QElapsedTimer> m_avisados;
 };

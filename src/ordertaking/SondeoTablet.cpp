@@ -35,6 +35,11 @@ bool lineaExiste(qint32 idcomanda)
 
 } // namespace
 
+const QString &SondeoTablet::Sentencia()
+{
+    return kSondeo;
+}
+
 std::optional<int> SondeoTablet::Sondear(clsConnAdmin &db, QString *error)
 {
     Recordset rs = db.Query(kSondeo, {ComandasRemotas::kTablaTablet});

@@ -32,6 +32,8 @@ public:
     // watcher has its own, off the screen's thread); empty when the statement failed, with the
     // reason in *error.
     static std::optional<int> Sondear(clsConnAdmin &db, QString *error = nullptr);
+    // That statement; its one value is the inbox's Tabla, 23.
+    static const QString &Sentencia();
 
     // Starts a poll of those kinds of work, in the order listed above.
     void iniciar(int trabajo = kTodo);

@@ -3,6 +3,8 @@
 
 #include "PruebaComandas.h"
 
+#include "support/EstacionesJuntas.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -42,22 +44,7 @@ protected:
     // printed.
     static QString correrJuntas(QProcess *a, QProcess *b)
     {
-        for (QProcess *p : {a, b}) {
-            while (!p->canReadLine()) {
-                if (!p->waitForReadyRead(30000)) {
-                    ADD_FAILURE() << p->readAllStandardError().toStdString();
-                    return QString();
-                }
-            }
-            EXPECT_EQ(p->readLine().trimmed(), "LISTO");
-        }
-        a->write("\n");
-        b->write("\n");
-        for (QProcess *p : {a, b}) {
-            EXPECT_TRUE(p->waitForFinished(180000));
-            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
-        }
-        return QString::fromUtf8(a->readAllStandardOutput() + b->readAllStandardOutput());
+        return EstacionesJuntas::correr({a, b}).join(QString());
     }
 
     static constexpr int kRondas = 25;

@@ -6,6 +6,8 @@
 
 #include "data/clsConnAdmin.h"
 
+#include "support/EstacionesJuntas.h"
+
 #include "PruebaTablet.h"
 
 #include <QProcess>
@@ -307,20 +309,12 @@ TEST_F(ComandasRemotasTest, DosEstacionesLeyendoLaMismaBandejaGuardanCadaFilaUna
         p->start(QStringLiteral(ZAFIRO_ESTACION_BANDEJA), {base->destino()});
         estaciones.push_back(std::move(p));
     }
-    for (const auto &p : estaciones) {
-        while (!p->canReadLine())
-            ASSERT_TRUE(p->waitForReadyRead(30000)) << p->readAllStandardError().toStdString();
-        ASSERT_EQ(p->readLine().trimmed(), "LISTO");
-    }
 
-    for (const auto &p : estaciones)
-        p->write("\n");
     int guardadas = 0;
-    for (const auto &p : estaciones) {
-        ASSERT_TRUE(p->waitForFinished(180000));
-        ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
-        guardadas += p->readAllStandardOutput().trimmed().toInt();
-    }
+    for (const QString &salida :
+         EstacionesJuntas::correr({estaciones.at(0).get(), estaciones.at(1).get()}))
+        guardadas += salida.trimmed().toInt();
+    ASSERT_FALSE(HasFailure());
 
     EXPECT_EQ(guardadas, kFilas);
     EXPECT_EQ(enBandeja(), 0);

@@ -37,30 +37,6 @@ QString geometria(const FichaMesa &m)
 
 class DisenoMapaMesasTest : public PruebaPedido {
 protected:
-    // ZONAS as "id|Nombre" and MESAS as "idmesa|Zona|left|top|width|height", in stored order.
-    static QStringList zonasGuardadas()
-    {
-        QStringList r;
-        for (Recordset rs = ConexionBD().Query("SELECT id, Nombre FROM ZONAS ORDER BY Orden");
-             !rs.eof(); rs.MoveNext())
-            r << rs.texto("id") + "|" + rs.texto("Nombre");
-        return r;
-    }
-    static QStringList mesasGuardadas()
-    {
-        QStringList r;
-        for (Recordset rs = ConexionBD().Query("SELECT idmesa, Zona, posicionY, posicionX, ancho, "
-                                               "Alto FROM MESAS ORDER BY Orden");
-             !rs.eof(); rs.MoveNext())
-            r << QStringLiteral("%1|%2|%3|%4|%5|%6")
-                     .arg(rs.texto("idmesa"))
-                     .arg(rs.entero("Zona"))
-                     .arg(rs.numero("posicionY"))
-                     .arg(rs.numero("posicionX"))
-                     .arg(rs.numero("ancho"))
-                     .arg(rs.numero("Alto"));
-        return r;
-    }
 
     DisenoMapaMesas d;
 };

@@ -5,6 +5,7 @@
 #include "catalogue/FichaProducto.h"
 
 #include "data/Configuracion.h"
+#include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"
@@ -73,6 +74,31 @@ protected:
     {
         ASSERT_GE(ConexionBD().Insert("INSERT INTO ZONAS (id, Nombre) VALUES (?, ?)", {id, nombre}),
                   0);
+    }
+
+    // ZONAS as "id|Nombre" and MESAS as "idmesa|Zona|left|top|width|height", in stored order.
+    static QStringList zonasGuardadas()
+    {
+        QStringList r;
+        for (Recordset rs = ConexionBD().Query("SELECT id, Nombre FROM ZONAS ORDER BY Orden");
+             !rs.eof(); rs.MoveNext())
+            r << rs.texto("id") + "|" + rs.texto("Nombre");
+        return r;
+    }
+    static QStringList mesasGuardadas()
+    {
+        QStringList r;
+        for (Recordset rs = ConexionBD().Query("SELECT idmesa, Zona, posicionY, posicionX, ancho, "
+                                               "Alto FROM MESAS ORDER BY Orden");
+             !rs.eof(); rs.MoveNext())
+            r << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                     .arg(rs.texto("idmesa"))
+                     .arg(rs.entero("Zona"))
+                     .arg(rs.numero("posicionY"))
+                     .arg(rs.numero("posicionX"))
+                     .arg(rs.numero("ancho"))
+                     .arg(rs.numero("Alto"));
+        return r;
     }
 
     static void mesa(const QString &idmesa, int zona, const QVariant &x = 0, const QVariant &y = 0,

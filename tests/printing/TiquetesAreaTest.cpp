@@ -9,6 +9,8 @@
 
 #include "platform/SystemPrinters.h"
 
+#include "support/EstacionesJuntas.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -450,17 +452,8 @@ TEST_F(TiquetesAreaTest, DosEstacionesQueImprimenLaMismaMesaNuncaImprimenUnaLine
                   QString::number(kRondas)});
         estaciones.push_back(std::move(p));
     }
-    for (const auto &p : estaciones) {
-        while (!p->canReadLine())
-            ASSERT_TRUE(p->waitForReadyRead(30000)) << p->readAllStandardError().toStdString();
-        ASSERT_EQ(p->readLine().trimmed(), "LISTO");
-    }
-    for (const auto &p : estaciones)
-        p->write("\n");
-    for (const auto &p : estaciones) {
-        ASSERT_TRUE(p->waitForFinished(180000));
-        ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
-    }
+    EstacionesJuntas::correr({estaciones.at(0).get(), estaciones.at(1).get()});
+    ASSERT_FALSE(HasFailure());
 
     QStringList notas;
     QList<int> numeros;

@@ -167,15 +167,7 @@ void DialogConfigMesas::construir()
     VScrollY->setRange(0, int(DisenoMapaMesas::kAlto));
     VScrollW->setRange(int(DisenoMapaMesas::kLadoMinimo), int(DisenoMapaMesas::kAncho));
     VScrollH->setRange(int(DisenoMapaMesas::kLadoMinimo), int(DisenoMapaMesas::kAlto));
-    const struct {
-        QLineEdit *caja;
-        QScrollBar *barra;
-        Medida medida;
-    } medidas[] = {{TxtX, VScrollX, Medida::X},
-                   {TxtY, VScrollY, Medida::Y},
-                   {TxtAncho, VScrollW, Medida::Ancho},
-                   {TxtAlto, VScrollH, Medida::Alto}};
-    for (const auto &m : medidas) {
+    for (const CampoMedida &m : camposMedida()) {
         m.caja->installEventFilter(this);
         const Medida medida = m.medida;
         QLineEdit *cajaMedida = m.caja;
@@ -351,6 +343,14 @@ QWidget *DialogConfigMesas::construirMapa()
     return marco;
 }
 
+QList<DialogConfigMesas::CampoMedida> DialogConfigMesas::camposMedida() const
+{
+    return {{TxtX, VScrollX, Medida::X},
+            {TxtY, VScrollY, Medida::Y},
+            {TxtAncho, VScrollW, Medida::Ancho},
+            {TxtAlto, VScrollH, Medida::Alto}};
+}
+
 QWidget *DialogConfigMesas::manija(Manija m) const
 {
     return m_manijas[int(m)];
@@ -457,15 +457,7 @@ void DialogConfigMesas::MostrarDatosMesa()
         const QSignalBlocker bloqueo(TextNombreMesa);
         TextNombreMesa->setText(m_diseno.mesas().at(i).idmesa);
     }
-    const struct {
-        QLineEdit *caja;
-        QScrollBar *barra;
-        Medida medida;
-    } medidas[] = {{TxtX, VScrollX, Medida::X},
-                   {TxtY, VScrollY, Medida::Y},
-                   {TxtAlto, VScrollH, Medida::Alto},
-                   {TxtAncho, VScrollW, Medida::Ancho}};
-    for (const auto &m : medidas) {
+    for (const CampoMedida &m : camposMedida()) {
         const qint64 valor = std::llround(m_diseno.medida(m.medida));
         m.caja->setText(QString::number(valor));
         const QSignalBlocker bloqueo(m.barra);
@@ -493,9 +485,9 @@ bool DialogConfigMesas::eventFilter(QObject *objeto, QEvent *evento)
     for (QWidget *m : m_manijas)
         if (objeto == m)
             return eventoManija(m, evento);
-    if (auto *caja = qobject_cast<QLineEdit *>(objeto);
-        caja && (caja == TxtX || caja == TxtY || caja == TxtAncho || caja == TxtAlto))
-        return teclaMedida(caja, evento);
+    for (const CampoMedida &m : camposMedida())
+        if (objeto == m.caja)
+            return teclaMedida(m.caja, evento);
     if (auto *b = qobject_cast<QPushButton *>(objeto); b && b->parent() == m_area) {
         const QVariant indice = b->property(kPropiedadIndice);
         return eventoMesa(indice.isValid() ? indice.toInt() : 0, evento);
@@ -591,11 +583,9 @@ bool DialogConfigMesas::teclaMedida(QLineEdit *caja, QEvent *evento)
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         // A box that holds no number (empty, two commas) changes nothing.
         if (const std::optional<double> valor = TextoNumerico::aNumero(caja->text())) {
-            const Medida medida = caja == TxtX   ? Medida::X
-                                  : caja == TxtY ? Medida::Y
-                                  : caja == TxtAncho ? Medida::Ancho
-                                                     : Medida::Alto;
-            aplicarMedida(medida, *valor);
+            for (const CampoMedida &m : camposMedida())
+                if (m.caja == caja)
+                    aplicarMedida(m.medida, *valor);
         }
         return true;
     }
@@ -614,13 +604,11 @@ bool DialogConfigMesas::teclaMedida(QLineEdit *caja, QEvent *evento)
 void DialogConfigMesas::aplicarMedida(Medida medida, double valor)
 {
     m_diseno.PonerMedida(medida, valor);
-    QScrollBar *b = medida == Medida::X       ? VScrollX
-                    : medida == Medida::Y     ? VScrollY
-                    : medida == Medida::Ancho ? VScrollW
-                                              : VScrollH;
-    {
-        const QSignalBlocker bloqueo(b);
-        b->setValue(int(std::lround(valor)));
+    for (const CampoMedida &m : camposMedida()) {
+        if (m.medida != medida)
+            continue;
+        const QSignalBlocker bloqueo(m.barra);
+        m.barra->setValue(int(std::lround(valor)));
     }
     mostrarMesa(m_diseno.mesaSeleccionada());
     UbicarControlesTamano();

@@ -78,6 +78,13 @@ private:
     void BtnDelMesa_Click();
     void BtnCuadricula_Click();
     void CommandGrabar_Click();
+    // Each measure of the selected table with its box and its scroll bar.
+    struct CampoMedida {
+        QLineEdit *caja;
+        QScrollBar *barra;
+        DisenoMapaMesas::Medida medida;
+    };
+    [[nodiscard]] QList<CampoMedida> camposMedida() const;
     void aplicarMedida(DisenoMapaMesas::Medida medida, double valor);
     bool teclaMedida(QLineEdit *caja, QEvent *evento);
     bool eventoMesa(int indice, QEvent *evento);

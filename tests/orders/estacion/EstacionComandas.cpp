@@ -77,13 +77,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "uso: zafiro_estacion_comandas <base> <codigo> <rondas> [liquidar]\n");
         return 2;
     }
-    auto presentador = std::make_shared<PresentadorDeConsola>();
-    ModuleMsg::setPresenter(presentador);
-    setConexionBD(std::make_unique<clsConnAdmin>(args.at(1)));
-    if (!ConexionBD().isOpen()) {
-        std::fprintf(stderr, "%s\n", qPrintable(ConexionBD().openError()));
+    const auto presentador = abrirEstacion(args.at(1));
+    if (!presentador)
         return 3;
-    }
     cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
     const QString codigo = args.at(2);
     const int rondas = args.at(3).toInt();

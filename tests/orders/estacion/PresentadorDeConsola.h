@@ -1,8 +1,11 @@
 #pragma once
 
 #include "data/MessagePresenter.h"
+#include "data/ModuleMsg.h"
+#include "data/clsConnAdmin.h"
 
 #include <cstdio>
+#include <memory>
 
 // The dialogs of a station started by a test: no one is there to answer a box, so every text goes
 // to the error output and counts as a failure.
@@ -26,3 +29,17 @@ public:
     void showList(const QString &, const Recordset &, const QString &) override {}
     int mensajes = 0;
 };
+
+// Opens the database a station program is given as the shared connection, with a console
+// presenter answering its dialogs; empty, the reason on the error output, when it cannot.
+inline std::shared_ptr<PresentadorDeConsola> abrirEstacion(const QString &base)
+{
+    auto presentador = std::make_shared<PresentadorDeConsola>();
+    ModuleMsg::setPresenter(presentador);
+    setConexionBD(std::make_unique<clsConnAdmin>(base));
+    if (!ConexionBD().isOpen()) {
+        std::fprintf(stderr, "%s\n", qPrintable(ConexionBD().openError()));
+        return nullptr;
+    }
+    return presentador;
+}

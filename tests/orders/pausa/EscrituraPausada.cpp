@@ -59,13 +59,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "uso: zafiro_escritura_pausada <base> <escritura> <argumentos>\n");
         return 2;
     }
-    auto presentador = std::make_shared<PresentadorDeConsola>();
-    ModuleMsg::setPresenter(presentador);
-    setConexionBD(std::make_unique<clsConnAdmin>(args.at(1)));
-    if (!ConexionBD().isOpen()) {
-        std::fprintf(stderr, "%s\n", qPrintable(ConexionBD().openError()));
+    const auto presentador = abrirEstacion(args.at(1));
+    if (!presentador)
         return 3;
-    }
     cfg().FechaTrabajo = QDate(2024, 3, 5);
     cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
     clsUsuario cajero;

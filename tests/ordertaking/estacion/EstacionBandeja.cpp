@@ -29,13 +29,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "uso: zafiro_estacion_bandeja <base>\n");
         return 2;
     }
-    auto presentador = std::make_shared<PresentadorDeConsola>();
-    ModuleMsg::setPresenter(presentador);
-    setConexionBD(std::make_unique<clsConnAdmin>(args.at(1)));
-    if (!ConexionBD().isOpen()) {
-        std::fprintf(stderr, "%s\n", qPrintable(ConexionBD().openError()));
+    const auto presentador = abrirEstacion(args.at(1));
+    if (!presentador)
         return 3;
-    }
     platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
     Configuracion &c = cfg();
     c.FechaTrabajo = QDate(2024, 3, 5);

@@ -39,6 +39,14 @@ protected:
         dialogo->show();
         QApplication::processEvents();
     }
+    // The zone "Salon" with table "4" at left 3000, top 1500, 1500 x 1500, touched.
+    void abrirConLaMesa4Elegida()
+    {
+        zona("0", "Salon");
+        mesa("4", 0, 1500, 3000, 1500, 1500);
+        abrir();
+        tocar::en(boton(0), QPoint(5, 5));
+    }
     template <typename T> T *control(const char *nombre) const
     {
         T *w = dialogo->findChild<T *>(QString::fromLatin1(nombre));
@@ -70,30 +78,6 @@ protected:
         const QPointF p(punto);
         QMouseEvent e(tipo, p, w->mapToGlobal(p), Qt::LeftButton, botones, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
-    }
-
-    static QStringList zonasGuardadas()
-    {
-        QStringList r;
-        for (Recordset rs = ConexionBD().Query("SELECT id, Nombre FROM ZONAS ORDER BY Orden");
-             !rs.eof(); rs.MoveNext())
-            r << rs.texto("id") + "|" + rs.texto("Nombre");
-        return r;
-    }
-    static QStringList mesasGuardadas()
-    {
-        QStringList r;
-        for (Recordset rs = ConexionBD().Query("SELECT idmesa, Zona, posicionY, posicionX, ancho, "
-                                               "Alto FROM MESAS ORDER BY Orden");
-             !rs.eof(); rs.MoveNext())
-            r << QStringLiteral("%1|%2|%3|%4|%5|%6")
-                     .arg(rs.texto("idmesa"))
-                     .arg(rs.entero("Zona"))
-                     .arg(rs.numero("posicionY"))
-                     .arg(rs.numero("posicionX"))
-                     .arg(rs.numero("ancho"))
-                     .arg(rs.numero("Alto"));
-        return r;
     }
 
     std::unique_ptr<DialogConfigMesas> dialogo;
@@ -160,10 +144,7 @@ TEST_F(DialogConfigMesasTest, UnaMesaSeArrastraConElDedoYNoPasaDelBordeIzquierdo
 
 TEST_F(DialogConfigMesasTest, LaManijaDeAbajoALaDerechaSoltadaEnElAreaCambiaElTamano)
 {
-    zona("0", "Salon");
-    mesa("4", 0, 1500, 3000, 1500, 1500);
-    abrir();
-    tocar::en(boton(0), QPoint(5, 5));
+    abrirConLaMesa4Elegida();
     QWidget *manija = dialogo->manija(Manija::ComTamDer);
     ASSERT_TRUE(manija->isVisible());
     // Dropped with its centre 600 twips right of and 450 below the table's top-left corner.
@@ -183,10 +164,7 @@ TEST_F(DialogConfigMesasTest, LaManijaDeAbajoALaDerechaSoltadaEnElAreaCambiaElTa
 
 TEST_F(DialogConfigMesasTest, UnaManijaSoltadaFueraDelAreaNoCambiaNada)
 {
-    zona("0", "Salon");
-    mesa("4", 0, 1500, 3000, 1500, 1500);
-    abrir();
-    tocar::en(boton(0), QPoint(5, 5));
+    abrirConLaMesa4Elegida();
     QWidget *manija = dialogo->manija(Manija::ComTamIzq);
     const QPoint fuera = manija->mapFromGlobal(
         dialogo->PictureZona()->mapToGlobal(QPoint(-40, dialogo->PictureZona()->height() / 2)));
@@ -228,10 +206,7 @@ TEST_F(DialogConfigMesasTest, UnaCuadriculaSinFilasAvisaLaInconsistenciaConElNom
 
 TEST_F(DialogConfigMesasTest, LasCajasSoloTomanNumerosYEnterLosAplica)
 {
-    zona("0", "Salon");
-    mesa("4", 0, 1500, 3000, 1500, 1500);
-    abrir();
-    tocar::en(boton(0), QPoint(5, 5));
+    abrirConLaMesa4Elegida();
     QLineEdit *ancho = control<QLineEdit>("TxtAncho");
     ancho->clear();
 

@@ -56,13 +56,9 @@ int main(int argc, char **argv)
                      "uso: zafiro_estacion_tiquetes <base> <carpeta> <estacion> <rondas>\n");
         return 2;
     }
-    auto presentador = std::make_shared<PresentadorDeConsola>();
-    ModuleMsg::setPresenter(presentador);
-    setConexionBD(std::make_unique<clsConnAdmin>(args.at(1)));
-    if (!ConexionBD().isOpen()) {
-        std::fprintf(stderr, "%s\n", qPrintable(ConexionBD().openError()));
+    const auto presentador = abrirEstacion(args.at(1));
+    if (!presentador)
         return 3;
-    }
     platform::Printers::install(std::make_shared<ImpresoraDeCarpeta>(args.at(2)));
     // The tests' business minute, 750.
     platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
