@@ -37,6 +37,11 @@ QString miles(double valor)
     return entero == 0 ? QString(QLatin1String("")) : colombia().toString(entero);
 }
 
+QString entero(double valor)
+{
+    return colombia().toString(std::llround(valor));
+}
+
 QString pesos(double valor)
 {
     return QLatin1Char('$') + miles(valor);

@@ -16,6 +16,8 @@ QString porcentaje(double fraccion);
 QString estandar(double valor);
 // "###,###,###": whole, grouped, rounded half away from zero; 0 gives the empty text.
 QString miles(double valor);
+// A whole number, grouped, rounded half away from zero; 0 gives "0" ("1.235", "-50").
+QString entero(double valor);
 // "$###,###,###": the same after the peso sign; 0 gives "$" alone.
 QString pesos(double valor);
 

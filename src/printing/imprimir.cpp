@@ -320,11 +320,10 @@ qint16 imprimir::ColumnaPorDigitos(double valor)
     return 0;
 }
 
-void imprimir::EncabezadoNegocio(bool conFecha)
+QStringList imprimir::lineasNegocio()
 {
     const Configuracion &c = cfg();
     DAO_XX0100 ajustes;
-    Linea(kSeparador);
     const std::pair<const char *, QString> lineas[] = {
         {"Nombre Establecimiento", c.cfgNombreEstablecimiento},
         {"Actividad Economica", c.cfgActividadEconomica},
@@ -338,12 +337,21 @@ void imprimir::EncabezadoNegocio(bool conFecha)
         {"Direccion", c.cfgDireccion},
         {"Telefono 1", QStringLiteral("Tel ") + c.cfgTelefono1},
     };
+    QStringList visibles;
     for (const auto &[clave, texto] : lineas) {
         if (ajustes.EsVisible(QString::fromUtf8(clave)))
-            imprimeLineas(texto, kAncho, 2, 0);
+            visibles << texto;
     }
+    return visibles;
+}
+
+void imprimir::EncabezadoNegocio(bool conFecha)
+{
+    Linea(kSeparador);
+    for (const QString &texto : lineasNegocio())
+        imprimeLineas(texto, kAncho, 2, 0);
     if (conFecha)
-        Linea(QStringLiteral("Fecha ") + c.FechaTrabajoTexto + QStringLiteral(" Hora ") +
+        Linea(QStringLiteral("Fecha ") + cfg().FechaTrabajoTexto + QStringLiteral(" Hora ") +
               platform::Clock::now().toString(QStringLiteral("HH:mm:ss")));
 }
 
@@ -701,7 +709,8 @@ std::optional<qint32> imprimir::EliminaComandaFactura(const QString &Mesa, const
     return TiquetesArea(*this).EliminaComandaFactura(Mesa, idfactura);
 }
 
-// ---- Sales documents on the invoice printer ------------------------------------------------------
+// ---- Sales documents on the invoice printer
+// ------------------------------------------------------
 
 imprimir::EstadoDocumento imprimir::ValeCortesia(const CuentaFactura &cuenta, const QString &titulo,
                                                  qint32 numero)

@@ -123,6 +123,9 @@ public:
     // The tab column at which an amount printed with thousands separators ends in column 36; 0
     // for 9 or less and above 9 999 999.
     static qint16 ColumnaPorDigitos(double valor);
+    // The business lines of the settings whose visibility flag is on, in their order: name,
+    // activity, activity code, identification, legal representative, address, telephone.
+    static QStringList lineasNegocio();
     // The separator and the business lines whose visibility flag is on, centred; with conFecha
     // the line "Fecha " + working date + " Hora " + the time.
     void EncabezadoNegocio(bool conFecha);
@@ -174,8 +177,7 @@ public:
     // ---- Sales documents on the invoice printer (DocumentosVenta) ----
     // The courtesy voucher of an account given away, as read before it became courtesy rows,
     // with the courtesy's name and number.
-    EstadoDocumento ValeCortesia(const CuentaFactura &cuenta, const QString &titulo,
-                                 qint32 numero);
+    EstadoDocumento ValeCortesia(const CuentaFactura &cuenta, const QString &titulo, qint32 numero);
     // The courtesy voucher of the pending lines of an open account.
     EstadoDocumento ValeCortesia(const QString &idmesa, const QString &titulo, qint32 numero = 0);
     // The copy of a recorded courtesy, from the courtesy report.

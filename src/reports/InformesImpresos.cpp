@@ -2,6 +2,7 @@
 
 #include "CifrasHistoricas.h"
 
+#include "closing/DAO_Rvent.h"
 #include "closing/Dao_ConGen.h"
 #include "orderoptions/DAO_Acompanamientos.h"
 #include "orders/DAO_ComanCyG.h"
@@ -760,6 +761,93 @@ InformesImpresos::Estado InformesImpresos::RelacionFacturas(bool agrupa, const Q
     m_imp.InfoZafiro();
     lineas(8);
     return terminar();
+}
+
+// ---- Daily closing slip ----------------------------------------------------------------------
+
+InformesImpresos::Estado InformesImpresos::cierreDiario(const QString &fecha, const QString &fecha1)
+{
+    QString desde = fecha.trimmed().isEmpty() ? cfg().FechaTrabajoTexto : fecha;
+    QString hasta = fecha1.trimmed().isEmpty() ? desde : fecha1;
+    Recordset datos = DAO_Rvent().DatosCierre(desde, hasta);
+    if (!datos.ok()) {
+        return sinDatos(datos);
+    }
+    if (!m_imp.PrepararImpresoraFactura()) {
+        return sinImpresora();
+    }
+    DocumentoRollo &doc = m_imp.documento();
+    m_imp.EncabezadoNegocio(true);
+    if (desde == hasta) {
+        doc.texto(hora());
+        doc.tab(22);
+        m_imp.Linea(QStringLiteral("Fecha ") + desde);
+    } else {
+        m_imp.Linea(QStringLiteral("De la fecha ") + desde + QStringLiteral(" a la Fecha ") +
+                    hasta);
+    }
+    doc.finLinea();
+    m_imp.imprimeLineas(QStringLiteral("COMPROBANTE DE INFORME DIARIO CAJA ") +
+                            cfg().cfgCodigoSucursalesYAgencias.right(3),
+                        kAncho, 2, 0);
+    m_imp.Linea(imprimir::kSeparador);
+    QString grupo;
+    double total = 0;
+    for (datos.MoveFirst(); !datos.eof(); datos.MoveNext()) {
+        const QString concepto = datos.texto(QStringLiteral("Concepto"));
+        if (concepto != grupo) {
+            if (!grupo.isEmpty()) {
+                lineaDerecha(QStringLiteral("TOTAL ") + grupo, FormatoReporte::entero(total));
+                m_imp.Linea(imprimir::kSeparador);
+            }
+            grupo = concepto;
+            m_imp.Linea(grupo.toUpper());
+            total = 0;
+        }
+        const QString nombre = datos.Fields(0).toString();
+        const bool cortesias = grupo == QStringLiteral("Cortesias");
+        const qint16 caben = imprimir::PalabrasQueCaben(nombre, cortesias ? 33 : 17);
+        doc.texto(nombre.left(caben));
+        const double cantidad = std::abs(datos.numero(QStringLiteral("CANT")));
+        const QString textoCantidad = DocumentoRollo::textoNumero(cantidad).trimmed();
+        const double valor = datos.numero(QStringLiteral("VAL"));
+        if (cortesias) {
+            doc.tab(imprimir::ColumnaDerecha(textoCantidad, kAncho));
+            doc.numero(cantidad);
+            doc.finLinea();
+        } else {
+            doc.tab(imprimir::ColumnaDerecha(textoCantidad, 28));
+            doc.numero(cantidad);
+            lineaDerecha(QString(), FormatoReporte::entero(valor));
+        }
+        if (nombre.size() > caben) {
+            m_imp.Linea(nombre.mid(caben));
+        }
+        total += valor;
+    }
+    lineas(25);
+    return terminar();
+}
+
+QStringList InformesImpresos::ComprobantesRango(const QString &desde, const QString &hasta)
+{
+    const Configuracion &c = cfg();
+    QStringList faltan;
+    const auto informe = [&](bool pedido, const QString &nombre, const std::function<Estado()> &f) {
+        if (pedido && f() != Estado::Impreso) {
+            faltan << nombre + QStringLiteral(": ") + m_error;
+        }
+    };
+    informe(c.cfgImprimirCuadreCaja, QStringLiteral("Cuadre de caja"),
+            [&] { return CuadreCajaFecha(desde, hasta); });
+    informe(c.cfgImprimirRelacionFacturas, QStringLiteral("Relación de facturas"),
+            [&] { return RelacionFacturas(c.cfgAgrupacionReporteFacturasMesa, desde, hasta); });
+    informe(c.cfgImprimirVentasLinea, QStringLiteral("Ventas por línea"),
+            [&] { return VentaDiaria(desde, hasta); });
+    informe(c.cfgImprimirVentaAcompanamientos, QStringLiteral("Salidas por ventas"),
+            [&] { return VentaDiariaConAcompanamientos(desde, hasta); });
+    informe(true, QStringLiteral("Cierre diario"), [&] { return cierreDiario(desde, hasta); });
+    return faltan;
 }
 
 // ---- Generic lists ------------------------------------------------------------------------------

@@ -45,6 +45,13 @@ public:
     // working date) to fecha1 (empty: the same day), one group per concept with its total.
     Estado cierreDiario(const QString &fecha, const QString &fecha1);
 
+    // The slips of a range of closed days as the closings browser prints them, in this order,
+    // each behind its switch: the cash count, the invoice listing (grouped with "Agrupacion
+    // Reporte Facturas Mesa"), the sales by line, the outputs with side dishes, and always the
+    // daily closing slip. Each slip that did not print is named with its reason ("Cuadre de
+    // caja: ..."); the next ones print all the same.
+    QStringList ComprobantesRango(const QString &desde, const QString &hasta);
+
     // ---- Generic lists: rows from 1 (row 0 is never printed), their elements from 0 ----
     // Quantity, name and value on the invoice printer.
     Estado ListaCantidadNombreValor(const QList<QStringList> &lista, const QString &titulo);

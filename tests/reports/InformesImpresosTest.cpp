@@ -522,6 +522,101 @@ TEST_F(RelacionComunTest, AgrupadaLaCortesiaSumaComoFactura)
                 Contains(colocar({{1, "TOTAL"}, {12, "15.000"}, {22, "2.850"}, {34, "17.850"}})));
 }
 
+// ---- Daily closing slip -------------------------------------------------------------------------
+
+// The summary of the closed day 2024-03-04: a void, a courtesy, a discount, the taxes received
+// and the cash rows, every switch off.
+class CierreDiarioTest : public InformesImpresosTest {
+protected:
+    void SetUp() override
+    {
+        InformesImpresosTest::SetUp();
+        cfg().cfgCodigoSucursalesYAgencias = QStringLiteral("0001");
+        const QString dia = QStringLiteral("2024-03-04");
+        resumen(dia, "Anulacion", "TINTO", -2, 5000);
+        resumen(dia, "Cortesia - GERENCIA", "HAMBURGUESA", 1, 0, {}, 15000);
+        resumen(dia, "Descuentos en Ventas", "Efectivo", 1, 2000);
+        resumen(dia, "Impuestos Recibidos", "IVA 19%", 3, 5700);
+        resumen(dia, "Efectivo", "Saldo Inicial", 1, 100000);
+        resumen(dia, "Efectivo", "Ingresos Efectivo", 1, 84000);
+        resumen(dia, "Efectivo", "Nuevo Saldo", 1, 184000);
+    }
+};
+
+TEST_F(CierreDiarioTest, ElCierreDiarioDeLaCarpeta)
+{
+    const QString carpeta = impresoraDeCarpeta();
+
+    ASSERT_EQ(informes.cierreDiario("04/03/2024", ""), Estado::Impreso);
+
+    comoElPatron("cierre-diario.txt", unicoDeCarpeta(carpeta));
+}
+
+TEST_F(CierreDiarioTest, CadaGrupoCierraConSuTotalMenosElUltimo)
+{
+    ASSERT_EQ(informes.cierreDiario("2024-03-04", "2024-03-04"), Estado::Impreso);
+
+    EXPECT_THAT(tramo("ANULACION", ""),
+                ::testing::IsSupersetOf(
+                    QStringList{colocar({{1, "TINTO"}, {27, " 2 "}, {35, "5.000"}}),
+                                derecha("TOTAL Anulacion", "5.000"), " GERENCIA",
+                                colocar({{1, "HAMBURGUESA"}, {27, " 1 "}, {34, "15.000"}}),
+                                derecha("TOTAL  GERENCIA", "15.000")}));
+    const QStringList lineas = impreso();
+    EXPECT_EQ(lineas.indexOf(derecha("TOTAL Anulacion", "5.000")) + 1,
+              lineas.indexOf(kSep, lineas.indexOf(derecha("TOTAL Anulacion", "5.000"))));
+    EXPECT_FALSE(contiene(lineas, "TOTAL Efectivo")) << "the last group has no total";
+    EXPECT_THAT(lineas, Contains(colocar({{1, "Saldo al Cierre"}, {27, " 1 "}, {33, "184.000"}})));
+    EXPECT_THAT(lineas, Contains(colocar({{1, "12:30:45"}, {22, "Fecha 2024/03/04"}})));
+    EXPECT_THAT(lineas, Contains("COMPROBANTE DE INFORME DIARIO CAJA 001"));
+}
+
+TEST_F(InformesImpresosTest, UnCierreDeUnRangoSinFilasSoloTieneSuCabecera)
+{
+    ASSERT_EQ(informes.cierreDiario("01/03/2024", "04/03/2024"), Estado::Impreso);
+
+    const QStringList lineas = impreso();
+    EXPECT_THAT(tramo("De la fecha 2024/03/01 a la Fecha 2024/03/04", "").mid(0, 5),
+                ElementsAre("De la fecha 2024/03/01 a la Fecha 2024/03/04", "",
+                            "  COMPROBANTE DE INFORME DIARIO CAJA", kSep, ""));
+    EXPECT_EQ(lineas.size() - lineas.indexOf(kSep, 2), 26) << "the rule and 25 empty lines";
+}
+
+struct CasoEtiqueta {
+    const char *nombre;
+    const char *etiqueta;
+    QStringList lineas;
+};
+
+class EtiquetaCierreTest : public InformesImpresosTest,
+                           public ::testing::WithParamInterface<CasoEtiqueta> {};
+
+TEST_P(EtiquetaCierreTest, LaEtiquetaCabeEnSuColumnaOSigueDebajo)
+{
+    resumen("2024-03-04", "Anulacion", GetParam().etiqueta, 1, 1000);
+
+    ASSERT_EQ(informes.cierreDiario("2024-03-04", ""), Estado::Impreso);
+
+    EXPECT_EQ(tramo("ANULACION", "").mid(1, GetParam().lineas.size() + 1),
+              GetParam().lineas + QStringList{""})
+        << "the last group ends without a total";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EtiquetaCierreTest,
+    ::testing::Values(CasoEtiqueta{"TresPalabrasCortas",
+                                   "PAPA PAPA PAPA",
+                                   {colocar({{1, "PAPA PAPA PAPA"}, {27, " 1 "}, {35, "1.000"}})}},
+                      CasoEtiqueta{"LaTerceraPalabraSigueDebajo",
+                                   "CHICHARRONES PAPAS CRIOLLAS",
+                                   {colocar({{1, "CHICHARRONES "}, {27, " 1 "}, {35, "1.000"}}),
+                                    "PAPAS CRIOLLAS"}},
+                      CasoEtiqueta{"UnaPrimeraPalabraLarga",
+                                   "CHICHARRONCITOSFRITOS DE LA CASA",
+                                   {colocar({{27, " 1 "}, {35, "1.000"}}),
+                                    "CHICHARRONCITOSFRITOS DE LA CASA"}}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
 // ---- Generic lists ------------------------------------------------------------------------------
 
 TEST_F(InformesImpresosTest, LaListaDeValoresPartePorLos40CaracteresDelNombre)

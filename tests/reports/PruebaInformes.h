@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // A label from column 1 and a text ending in column 39.
 inline QString derecha(const QString &etiqueta, const QString &texto)
 {
@@ -165,15 +167,17 @@ protected:
                   0);
     }
 
-    // A row of the sales summary of a closed day.
+    // A row of the sales summary of a closed day (its SubTotal the value unless given).
     static void resumen(const QString &fecha, const QString &concepto, const QString &nombre,
-                        double cantidad, double valor, const QString &categoria = QString())
+                        double cantidad, double valor, const QString &categoria = QString(),
+                        std::optional<double> subtotal = std::nullopt)
     {
-        ASSERT_GT(ConexionBD().Insert(
-                      "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha, "
-                      "SubTotal, Codigo, Categoria) VALUES (?, ?, ?, ?, ?, ?, '1', ?)",
-                      {concepto, nombre, cantidad, valor, fecha, valor, categoria}),
-                  0);
+        ASSERT_GT(
+            ConexionBD().Insert(
+                "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha, "
+                "SubTotal, Codigo, Categoria) VALUES (?, ?, ?, ?, ?, ?, '1', ?)",
+                {concepto, nombre, cantidad, valor, fecha, subtotal.value_or(valor), categoria}),
+            0);
     }
 
     // The control row's first invoice of the day and next invoice number.

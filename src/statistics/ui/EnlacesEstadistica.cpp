@@ -1,8 +1,12 @@
 #include "EnlacesEstadistica.h"
 
+#include "DialogHistoricoFacturas.h"
 #include "FrmCFacturas.h"
+#include "FrmRVentas.h"
 
 #include "ordertaking/ui/DialogosPedido.h"
+
+#include "login/ui/MenuOpciones.h"
 
 namespace EnlacesEstadistica {
 
@@ -12,6 +16,11 @@ void instalar()
         FrmCFacturas facturas(ventana);
         facturas.exec();
     };
+    auto &pantallas = MenuOpciones::Enlaces::actuales().pantallas;
+    pantallas[MenuOpciones::Pantalla::DialogHistoricoFacturas] = [] {
+        return new DialogHistoricoFacturas;
+    };
+    pantallas[MenuOpciones::Pantalla::FrmRVentas] = [] { return new FrmRVentas; };
 }
 
 } // namespace EnlacesEstadistica

@@ -1,7 +1,9 @@
 #pragma once
 
-// Puts the invoice screens where the screens below them open them: the order screen's "Lista
-// facturas" opens the invoices of the open day over it. The executable calls it once at start.
+// Puts the invoice and closing screens where the screens below them open them: the order
+// screen's "Lista facturas" opens the invoices of the open day over it, and the menu's "Historico
+// de Facturas" and "Comprobante de caja" open the invoice history and the closings browser. The
+// executable calls it once at start.
 namespace EnlacesEstadistica {
 
 void instalar();

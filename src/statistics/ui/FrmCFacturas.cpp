@@ -1,8 +1,9 @@
 #include "FrmCFacturas.h"
 
+#include "EstiloFacturas.h"
+
 #include "reports/InformesImpresos.h"
 
-#include "parties/ui/DialogClienteFactura.h"
 #include "payment/ui/EstiloCaja.h"
 
 #include "controls/BtnGeneral.h"
@@ -27,71 +28,14 @@
 
 namespace {
 
-constexpr int kAltoFila = 27; // 400 twips, one row of the detail grids
-constexpr int kBoton = 56;    // stepping buttons, big enough for a finger
-// The detail grids' widths grow with their font, larger than the old screen's, so that a
-// payment's name and the persons' label are read whole.
-constexpr double kEscalaDetalle = 1.45;
-
-QLabel *etiqueta(const QString &nombre, const QString &texto, QWidget *padre, double puntos = 10,
-                 bool negrita = false)
-{
-    auto *l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setFont(EstiloCaja::arial(puntos, negrita));
-    return l;
-}
-
-// A plain grid of the detail: no header, rows of text, widths in twips (0 hides a column).
-QTableWidget *grillaDetalle(const QString &nombre, const QList<int> &anchos, QWidget *padre)
-{
-    auto *g = new QTableWidget(0, int(anchos.size()), padre);
-    g->setObjectName(nombre);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(kAltoFila);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::NoSelection);
-    g->setFocusPolicy(Qt::NoFocus);
-    g->setFont(EstiloCaja::arial(10));
-    for (int c = 0; c < anchos.size(); ++c) {
-        if (anchos.at(c) == 0) {
-            g->setColumnHidden(c, true);
-        } else {
-            g->setColumnWidth(c, modTabla::aPixeles(anchos.at(c) * kEscalaDetalle));
-        }
-    }
-    g->horizontalHeader()->setStretchLastSection(false);
-    return g;
-}
-
-void llenar(QTableWidget *g, const QList<QStringList> &filas)
-{
-    g->setRowCount(int(filas.size()));
-    for (int f = 0; f < filas.size(); ++f) {
-        for (int c = 0; c < filas.at(f).size() && c < g->columnCount(); ++c) {
-            g->setItem(f, c, new QTableWidgetItem(filas.at(f).at(c)));
-        }
-    }
-}
-
-QPushButton *botonPaso(const QString &nombre, const QString &texto, QWidget *padre)
-{
-    auto *b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setFixedSize(kBoton, kBoton);
-    b->setFont(EstiloCaja::arial(14, true));
-    return b;
-}
+using EstiloFacturas::etiqueta;
+using EstiloFacturas::kAltoFila;
+using EstiloFacturas::llenar;
 
 } // namespace
 
 FrmCFacturas::FrmCFacturas(QWidget *parent)
-    : QDialog(parent), m_elegirCliente([](QWidget *padre) {
-          DialogClienteFactura dialogo(padre);
-          dialogo.exec();
-          return dialogo.Cerrado == 1 ? dialogo.idTercero : 0;
-      })
+    : QDialog(parent), m_elegirCliente(EstiloFacturas::elegirConDialogo())
 {
     EstiloCaja::prepararVentana(this, QStringLiteral("FrmCFacturas"),
                                 QStringLiteral("Consulta Facturas"), true);
@@ -132,10 +76,10 @@ QWidget *FrmCFacturas::construirLista()
     msgListaFacturas->Filtro(false);
     msgListaFacturas->RowHeightMin(40 * 15);
 
-    Command1 = botonPaso(QStringLiteral("Command1"), QStringLiteral("<<"), panel);
-    Command2 = botonPaso(QStringLiteral("Command2"), QStringLiteral("<"), panel);
-    Command3 = botonPaso(QStringLiteral("Command3"), QStringLiteral(">"), panel);
-    Command4 = botonPaso(QStringLiteral("Command4"), QStringLiteral(">>"), panel);
+    Command1 = EstiloFacturas::botonPaso(QStringLiteral("Command1"), QStringLiteral("<<"), panel);
+    Command2 = EstiloFacturas::botonPaso(QStringLiteral("Command2"), QStringLiteral("<"), panel);
+    Command3 = EstiloFacturas::botonPaso(QStringLiteral("Command3"), QStringLiteral(">"), panel);
+    Command4 = EstiloFacturas::botonPaso(QStringLiteral("Command4"), QStringLiteral(">>"), panel);
     auto *pasos = new QHBoxLayout;
     for (QPushButton *b : {Command1, Command2, Command3, Command4}) {
         pasos->addWidget(b);
@@ -199,14 +143,15 @@ QWidget *FrmCFacturas::construirDetalle()
     avisos->addStretch(1);
     avisos->addWidget(lblBalanceInconsistente);
 
-    msgProductosCuenta = grillaDetalle(QStringLiteral("msgProductosCuenta"),
-                                       {2500, 800, 1000, 800, 1500, 0, 0, 0, 0, 0}, panel);
-    msgImpuestos = grillaDetalle(QStringLiteral("msgImpuestos"), {2000, 1500}, panel);
+    msgProductosCuenta = EstiloFacturas::grillaDetalle(
+        QStringLiteral("msgProductosCuenta"), {2500, 800, 1000, 800, 1500, 0, 0, 0, 0, 0}, panel);
+    msgImpuestos =
+        EstiloFacturas::grillaDetalle(QStringLiteral("msgImpuestos"), {2000, 1500}, panel);
     msgImpuestos->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LblCambio = etiqueta(QStringLiteral("LblCambio"), QStringLiteral("Label11"), panel);
     Lbl6 = etiqueta(QStringLiteral("Lbl6"), QString(), panel);
-    msgDatosAdicionales =
-        grillaDetalle(QStringLiteral("msgDatosAdicionales"), {1800, 800, 2200, 0}, panel);
+    msgDatosAdicionales = EstiloFacturas::grillaDetalle(QStringLiteral("msgDatosAdicionales"),
+                                                        {1800, 800, 2200, 0}, panel);
 
     frmDatosCliente = new QGroupBox(QStringLiteral("Datos Cliente"), panel);
     frmDatosCliente->setObjectName(QStringLiteral("frmDatosCliente"));
@@ -429,18 +374,12 @@ void FrmCFacturas::msgListaFacturas_PrintClick()
 
 void FrmCFacturas::bntGuardar_Click()
 {
-    if (!m_consulta.pagada()) {
+    if (!m_consulta.pagada() ||
+        !EstiloFacturas::registrarCliente(this, m_elegirCliente, [this](qint32 idTercero) {
+            return m_consulta.asignarCliente(idTercero);
+        })) {
         return;
     }
-    const qint32 idTercero = m_elegirCliente(this);
-    if (idTercero <= 0) {
-        return;
-    }
-    if (m_consulta.asignarCliente(idTercero) <= 0) {
-        ModuleMsg::MensajeError(QStringLiteral("Hubo un error en el registro de cliente"));
-        return;
-    }
-    ModuleMsg::MensajeInformacion(QStringLiteral("Registro de cliente correcto"));
     MostrarDetalleFactura();
 }
 

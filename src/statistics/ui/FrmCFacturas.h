@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EstiloFacturas.h"
+
 #include "statistics/ConsultaFacturasDia.h"
 
 #include <QDialog>
@@ -24,7 +26,7 @@ class FrmCFacturas : public QDialog {
     Q_OBJECT
 public:
     // The customer picker: the key of the counterparty chosen or registered, 0 when cancelled.
-    using ElegirCliente = std::function<qint32(QWidget *padre)>;
+    using ElegirCliente = EstiloFacturas::ElegirCliente;
 
     explicit FrmCFacturas(QWidget *parent = nullptr);
 

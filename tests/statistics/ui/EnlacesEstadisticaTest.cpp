@@ -4,11 +4,15 @@
 
 #include "ordertaking/ui/DialogosPedido.h"
 
+#include "login/ui/MenuOpciones.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
 #include <gmock/gmock.h>
+
+#include <memory>
 
 using Kind = MessagePresenter::Kind;
 
@@ -39,6 +43,23 @@ TEST_F(EnlacesEstadisticaTest, ListaFacturasDelPedidoAbreLasFacturasDelDiaSobreE
 
     EXPECT_EQ(abierta, "FrmCFacturas");
     EXPECT_EQ(padre, &pedido);
+}
+
+TEST_F(EnlacesEstadisticaTest, ElMenuAbreElHistoricoYElComprobanteDeCaja)
+{
+    using Pantalla = MenuOpciones::Pantalla;
+    auto &pantallas = MenuOpciones::Enlaces::actuales().pantallas;
+    ASSERT_FALSE(pantallas.contains(Pantalla::DialogHistoricoFacturas));
+
+    EnlacesEstadistica::instalar();
+    dialogos->expectMessage(Kind::Error); // the day before holds no invoice
+    dialogos->expectMessage(Kind::Information);
+    const std::unique_ptr<QWidget> historico(pantallas.value(Pantalla::DialogHistoricoFacturas)());
+    const std::unique_ptr<QWidget> resumen(pantallas.value(Pantalla::FrmRVentas)());
+
+    EXPECT_EQ(historico->objectName(), "DialogHistoricoFacturas");
+    EXPECT_EQ(resumen->objectName(), "FrmRVentas");
+    EXPECT_TRUE(historico->isWindow() && resumen->isWindow()) << "beside other windows";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "statistics/ui/FrmCFacturas.h"
 
+#include "ControlesPantalla.h"
+
 #include "statistics/PruebaFacturasDia.h"
 
 #include "controls/BtnGeneral.h"
@@ -26,8 +28,11 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class FrmCFacturasTest : public PruebaFacturasDia {
+class FrmCFacturasTest : public PruebaFacturasDia, protected ControlesPantalla<FrmCFacturas> {
 protected:
+    // The screen's controls, not the day journal's control row.
+    using ControlesPantalla<FrmCFacturas>::control;
+
     void TearDown() override
     {
         form.reset();
@@ -39,16 +44,6 @@ protected:
         form = std::make_unique<FrmCFacturas>();
         form->show();
     }
-
-    template <typename T = QWidget> T *control(const char *nombre) const
-    {
-        T *w = form->findChild<T *>(QString::fromLatin1(nombre));
-        EXPECT_NE(w, nullptr) << nombre;
-        return w;
-    }
-    QString texto(const char *etiqueta) const { return control<QLabel>(etiqueta)->text(); }
-    void pulsar(const char *boton) const { control<QPushButton>(boton)->click(); }
-    void pulsarGeneral(const char *boton) const { emit control<BtnGeneral>(boton)->Click(); }
 
     // The rows of the list as "number|account|value".
     QStringList lista() const
@@ -83,8 +78,6 @@ protected:
         pago(mesa, numero, "Valor recibido ventas", "Efectivo", pagado,
              {{"Fecha", "2024-03-05"}, {"Especie", "Efectivo"}});
     }
-
-    std::unique_ptr<FrmCFacturas> form;
 };
 
 TEST_F(FrmCFacturasTest, UnDiaSinFacturasListaUnaFilaEnCeroYNoHayRegistro)

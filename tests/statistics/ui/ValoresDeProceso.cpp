@@ -2,10 +2,15 @@
 // values (ValoresProceso).
 #include "ordertaking/ui/DialogosPedido.h"
 
+#include "login/ui/MenuOpciones.h"
+
 #include "support/ValoresProceso.h"
 
 namespace {
 
-const bool registrado = ValoresProceso::agregar([] { DialogosPedido::pantallaFacturas() = {}; });
+const bool registrado = ValoresProceso::agregar([] {
+    DialogosPedido::pantallaFacturas() = {};
+    MenuOpciones::Enlaces::actuales() = MenuOpciones::Enlaces();
+});
 
 } // namespace

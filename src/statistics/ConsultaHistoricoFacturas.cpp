@@ -1,0 +1,300 @@
+#include "ConsultaHistoricoFacturas.h"
+
+#include "printing/imprimir.h"
+
+#include "closing/Dao_ConGen.h"
+
+#include "data/CuentaFactura.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/DAO_Correcciones.h"
+#include "data/FormatoFijo.h"
+#include "data/Recordset.h"
+#include "data/TextoNumerico.h"
+#include "data/Transaccion.h"
+#include "data/Utilidades.h"
+#include "data/clsConnAdmin.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString moneda(double valor)
+{
+    return Utilidades::FormatoMoneda(valor);
+}
+
+QString plano(double valor)
+{
+    return TextoNumerico::textoPorDefecto(valor);
+}
+
+QString iso(const QString &fecha)
+{
+    const auto leida = Utilidades::LeerFechaHora(fecha);
+    return leida ? leida->date().toString(Qt::ISODate) : QString();
+}
+
+QString corta(const QString &fecha)
+{
+    const auto leida = Utilidades::LeerFechaHora(fecha);
+    return leida ? leida->date().toString(QStringLiteral("dd/MM/yyyy")) : fecha;
+}
+
+// "MOSTRADOR # 500" for 1001 to 1999, "DOMICILIO # 3" for 2001 to 2999, else "Mesa " and the key.
+QString etiquetaMesa(const QString &mesa)
+{
+    const std::optional<double> n = FormatoFijo::leerNumero(mesa);
+    if (n && *n > 1000 && *n < 2000) {
+        return QStringLiteral("MOSTRADOR # ") + plano(*n - 1000);
+    }
+    if (n && *n > 2000 && *n < 3000) {
+        return QStringLiteral("DOMICILIO # ") + plano(*n - 2000);
+    }
+    return QStringLiteral("Mesa ") + mesa;
+}
+
+} // namespace
+
+const QStringList ConsultaHistoricoFacturas::kTitulos{QStringLiteral("id"),
+                                                      QStringLiteral("Mesa"),
+                                                      QStringLiteral("Base"),
+                                                      QStringLiteral("Impuesto"),
+                                                      QStringLiteral("Total"),
+                                                      QStringLiteral("Hora"),
+                                                      QStringLiteral("Fecha"),
+                                                      QStringLiteral("Nombre Cliente"),
+                                                      QStringLiteral("Documento Cliente"),
+                                                      QStringLiteral("Dirección"),
+                                                      QStringLiteral("Telefono"),
+                                                      QStringLiteral("Medio Pago")};
+
+QStringList ConsultaHistoricoFacturas::Fila::celdas() const
+{
+    return {QString::number(numero),
+            mesa,
+            base,
+            impuesto,
+            total,
+            hora,
+            fecha,
+            nombre,
+            documento,
+            direccion,
+            telefono,
+            especie};
+}
+
+QList<ConsultaHistoricoFacturas::Fila> ConsultaHistoricoFacturas::listar(const QDate &desde,
+                                                                         const QDate &hasta)
+{
+    QString inicio = desde.toString(Qt::ISODate);
+    QString fin = hasta.toString(Qt::ISODate);
+    Recordset rs = Dao_ConGen().FacturasDia(inicio, fin);
+    m_filas.clear();
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        Fila f;
+        f.numero = qint32(rs.entero(QStringLiteral("id")));
+        f.mesa = rs.texto(QStringLiteral("Mesa"));
+        f.base = rs.texto(QStringLiteral("SubTotal"));
+        f.impuesto = rs.texto(QStringLiteral("Impuesto"));
+        f.total = rs.texto(QStringLiteral("Total"));
+        f.hora = rs.texto(QStringLiteral("Hrs"));
+        f.fecha = corta(rs.texto(QStringLiteral("FECHA")));
+        f.nombre = rs.texto(QStringLiteral("Nombre"));
+        f.documento = rs.texto(QStringLiteral("Documento"));
+        f.direccion = rs.texto(QStringLiteral("Direccion"));
+        f.telefono = rs.texto(QStringLiteral("Telefono"));
+        f.especie = rs.texto(QStringLiteral("Especie"));
+        m_filas << f;
+    }
+    if (!m_filas.isEmpty()) {
+        m_inicial = m_filas.first().numero;
+        m_final = m_filas.last().numero;
+        elegir(m_filas.first());
+    }
+    return m_filas;
+}
+
+void ConsultaHistoricoFacturas::elegir(const Fila &fila)
+{
+    m_actual = Identidad{fila.numero, iso(fila.fecha), fila.mesa};
+}
+
+void ConsultaHistoricoFacturas::irA(qint32 numero)
+{
+    // Each number on its own date: that of its row of the list, else its last in the history.
+    QString fecha;
+    for (const Fila &f : m_filas) {
+        if (f.numero == numero) {
+            fecha = iso(f.fecha);
+            break;
+        }
+    }
+    if (fecha.isEmpty()) {
+        fecha = iso(Dao_ConGen().getFechaCuenta(numero));
+    }
+    m_actual = Identidad{numero, fecha, QString()};
+}
+
+bool ConsultaHistoricoFacturas::buscar(const QString &texto)
+{
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,9}$"));
+    if (!digitos.match(texto).hasMatch()) {
+        return false;
+    }
+    irA(texto.toInt());
+    return true;
+}
+
+void ConsultaHistoricoFacturas::primera()
+{
+    irA(m_inicial);
+}
+
+void ConsultaHistoricoFacturas::anterior()
+{
+    irA(m_actual.numero - 1 < m_inicial ? m_final : m_actual.numero - 1);
+}
+
+void ConsultaHistoricoFacturas::siguiente()
+{
+    irA(m_actual.numero + 1 > m_final ? m_inicial : m_actual.numero + 1);
+}
+
+void ConsultaHistoricoFacturas::ultima()
+{
+    irA(m_final);
+}
+
+std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::detalle()
+{
+    const qint32 numero = m_actual.numero;
+    QString mesa = m_actual.mesa;
+    CuentaFactura c = Dao_ConGen().CargarFacturaHistorico(numero, mesa, m_actual.fecha);
+    if (c.subtotal == 0) {
+        // Nothing sold under that number on that date: what the audit log kept of it.
+        c = DAO_Correcciones().getCorreccionesFactura(numero, true);
+        if (!c.mesa.isEmpty()) {
+            c.lineas.prepend(LineaComanda{});
+        }
+        mesa = c.mesa;
+    }
+    if (c.mesa.isEmpty()) {
+        return std::nullopt;
+    }
+    Detalle d;
+    d.identidad = Identidad{numero, m_actual.fecha, mesa};
+    for (qsizetype i = 1; i < c.lineas.size(); ++i) {
+        const LineaComanda &l = c.lineas.at(i);
+        d.productos << QStringList{l.NombreProducto, plano(l.cantidad), moneda(l.valor)};
+    }
+    d.lineas = int(c.lineas.size()) - 1;
+    if (c.valorDescuento > 0) {
+        d.productos << QStringList{QStringLiteral("Descuento en ventas"), QString(),
+                                   moneda(c.valorDescuento)};
+    }
+    if (c.propinaSugerida > 0) {
+        d.medios << QStringList{QStringLiteral("SubTotal"), moneda(c.totalPagar)};
+        d.medios << QStringList{QStringLiteral("Propina Sugerida"), moneda(c.propinaSugerida)};
+    }
+    d.medios << QStringList{QStringLiteral("Total a Pagar"),
+                            moneda(c.totalPagar + c.propinaSugerida)};
+    d.medios << QStringList{QString(), QString()};
+    if (c.pagado != 0) {
+        for (const PagoCuenta &p : c.pagos) {
+            d.medios << QStringList{p.descripcion, moneda(p.valor)};
+        }
+        d.conImpuestos = !c.impuestos.value(0).nombre.isEmpty();
+        if (*d.conImpuestos) {
+            for (const ImpuestoCuenta &i : c.impuestos) {
+                d.impuestos << QStringList{QStringLiteral("Base ") + i.nombre, moneda(i.base)};
+                d.impuestos << QStringList{i.nombre, moneda(i.valor)};
+            }
+        }
+    }
+    if (c.efectivoRecibido > 0) {
+        d.detalles << QStringList{QStringLiteral("Efectivo Recibido"), moneda(c.efectivoRecibido)};
+        d.detalles << QStringList{QStringLiteral("Cambio Efectivo"), moneda(c.cambio)};
+        d.detalles << QStringList{QString(), QString()};
+    }
+    d.detalles << QStringList{QStringLiteral("Numero personas"), plano(c.personas)};
+    d.detalles << QStringList{QStringLiteral("Permanencia"),
+                              plano(c.permanencia) + QStringLiteral(" min")};
+    d.fecha = c.fecha.isEmpty() ? QString() : corta(c.fecha);
+    d.hora = c.hora;
+    d.etiquetaMesa = etiquetaMesa(mesa);
+    d.numero = QString::number(numero);
+    d.nombreCliente = c.tercero.Nombre;
+    d.documentoCliente = c.tercero.IdDocumento;
+    m_actual.mesa = mesa;
+    m_mostrada = d.identidad;
+    return d;
+}
+
+void ConsultaHistoricoFacturas::volverAMostrada()
+{
+    if (m_mostrada) {
+        m_actual = *m_mostrada;
+    }
+}
+
+qint32 ConsultaHistoricoFacturas::asignarCliente(qint32 idTercero)
+{
+    if (idTercero <= 0 || !m_mostrada || m_mostrada->fecha.isEmpty()) {
+        return 0;
+    }
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    const qint32 cambiadas =
+        Dao_ConGen().setClienteFactura(idTercero, m_mostrada->numero, m_mostrada->fecha);
+    if (cambiadas <= 0) {
+        t.rollback();
+        return cambiadas;
+    }
+    Recordset filas = db.Query(
+        QStringLiteral("SELECT * FROM CONGEN WHERE IdFactura = ? AND Fecha = ? ORDER BY IdComanda"),
+        {QString::number(m_mostrada->numero), m_mostrada->fecha});
+    if (!DAO_Comunicaciones().insertarComunicaciones(filas, DAO_Comunicaciones::Congen,
+                                                     QStringLiteral("A"),
+                                                     DAO_Comunicaciones::kServidorCentral)) {
+        t.rollback();
+        return -1;
+    }
+    return t.commit() ? cambiadas : -1;
+}
+
+QString ConsultaHistoricoFacturas::reimprimir()
+{
+    if (!m_mostrada) {
+        return QStringLiteral("No hay una factura en pantalla");
+    }
+    const Corrida corrida = imprimirTodas({*m_mostrada}, {});
+    if (corrida.impresas == 1) {
+        // Recorded once it printed: a copy that did not print is no reprint.
+        Dao_ConGen().MarcarFactura(QString::number(m_mostrada->numero));
+    }
+    return corrida.motivo;
+}
+
+ConsultaHistoricoFacturas::Corrida
+ConsultaHistoricoFacturas::imprimirTodas(const QList<Identidad> &facturas,
+                                         const std::function<void(int impresas)> &avance)
+{
+    Corrida corrida;
+    for (const Identidad &f : facturas) {
+        imprimir impresion;
+        const imprimir::EstadoDocumento estado =
+            impresion.Factura(f.numero, f.mesa, f.fecha, QString(), QString(), QString());
+        if (estado != imprimir::EstadoDocumento::Impreso) {
+            corrida.motivo = impresion.error().isEmpty()
+                                 ? QStringLiteral("No existe la factura %1").arg(f.numero)
+                                 : impresion.error();
+            return corrida;
+        }
+        ++corrida.impresas;
+        if (avance) {
+            avance(corrida.impresas);
+        }
+    }
+    return corrida;
+}

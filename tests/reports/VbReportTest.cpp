@@ -1,0 +1,160 @@
+#include "PruebaInformes.h"
+
+#include "reports/VbReport.h"
+
+#include "support/FakeShell.h"
+
+#include "platform/Shell.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+// Two closed days, 2024-03-03 and 2024-03-04, of the waiters ANA and LUIS in the kitchen and the
+// bar, on table 5 of the zone "Terraza" and on counter account 1002.
+class VbReportTest : public PruebaInformes {
+protected:
+    void SetUp() override
+    {
+        PruebaInformes::SetUp();
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO ZONAS (id, Nombre) VALUES ('0', 'Salon'), "
+                                       "('1', 'Terraza')"),
+                  2);
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO MESAS (idmesa, Zona) VALUES ('5', 1)"), 1);
+        venta("2024-03-03", "TINTO", 2, 6000, "COCINA", "ANA", "5");
+        venta("2024-03-04", "TINTO", 1, 3000, "COCINA", "ANA", "5");
+        venta("2024-03-04", "CERVEZA", 3, 15000, "BAR", "LUIS", "1002");
+    }
+
+    // A sale line of a closed day, its tax base and tax adding up to its value.
+    static void venta(const QString &fecha, const QString &nombre, double cantidad, double valor,
+                      const QString &area, const QString &mesero, const QString &mesa,
+                      double descuento = 0)
+    {
+        ASSERT_GT(ConexionBD().Insert(
+                      "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, "
+                      "mesero, Especie, estado, idfactura, concepto, BImp, Impx, ImpVr, CODIGOC, "
+                      "Tercero) VALUES (?, ?, ?, ?, ?, '12:00:00', ?, 'Efectivo', 'Cancelado', "
+                      "'77', 'Ventas', ?, 'IVA', 0, ?, '0')",
+                      {mesa, nombre, cantidad, valor, fecha, mesero, valor - descuento, area}),
+                  0);
+    }
+
+    // The cells of the table that follows a section's title, row by row, without their markup.
+    static QStringList tabla(const QString &pagina, const QString &titulo)
+    {
+        const qsizetype inicio = pagina.indexOf(QStringLiteral("<h2>") + titulo + "</h2>");
+        const qsizetype fin = pagina.indexOf(QStringLiteral("</table>"), inicio);
+        if (inicio < 0 || fin < 0) {
+            return {QStringLiteral("(sin ") + titulo + ")"};
+        }
+        QStringList filas;
+        const QString cuerpo = pagina.mid(inicio, fin - inicio);
+        static const QRegularExpression fila(QStringLiteral("<tr>(.*?)</tr>"));
+        static const QRegularExpression celda(QStringLiteral("<t[hd][^>]*>(.*?)</t[hd]>"));
+        static const QRegularExpression marcas(QStringLiteral("<[^>]+>"));
+        for (auto f = fila.globalMatch(cuerpo); f.hasNext();) {
+            QStringList celdas;
+            const QString contenido = f.next().captured(1);
+            for (auto c = celda.globalMatch(contenido); c.hasNext();) {
+                celdas << c.next().captured(1).remove(marcas);
+            }
+            filas << celdas.join('|');
+        }
+        return filas;
+    }
+
+    VbReport informe;
+};
+
+TEST_F(VbReportTest, ElInformeSumaTodosLosDiasDelRango)
+{
+    const QString rango = informe.pagina(QDate(2024, 3, 3), QDate(2024, 3, 4));
+    const QString dia = informe.pagina(QDate(2024, 3, 3), QDate());
+
+    EXPECT_THAT(tabla(rango, "Ventas"),
+                ::testing::ElementsAre("Nombre|Cantidad|Impuesto|Base Impuesto|Total Pagado|Area",
+                                       "CERVEZA|3|0|15.000|15.000|BAR",
+                                       "TINTO|3|0|9.000|9.000|COCINA", "Total|6|0|24.000|24.000"));
+    EXPECT_THAT(tabla(dia, "Ventas").last(), "Total|2|0|6.000|6.000");
+    EXPECT_TRUE(rango.contains("<h1>COMPROBANTE DE INFORME DIARIO CAJA 03/03/2024 a "
+                               "04/03/2024</h1>"));
+    EXPECT_TRUE(dia.contains("<title>COMPROBANTE DE INFORME DIARIO CAJA 03/03/2024</title>"));
+}
+
+TEST_F(VbReportTest, UnMeseroSinVentasEnUnAreaCuentaCeroEnSuTotal)
+{
+    const QString pagina = informe.pagina(QDate(2024, 3, 3), QDate(2024, 3, 4));
+
+    EXPECT_THAT(tabla(pagina, "Ventas por Mesero"),
+                ::testing::ElementsAre("Mesero|BAR|COCINA", "ANA||9.000", "LUIS|15.000|",
+                                       "Total|15.000|9.000"));
+    EXPECT_THAT(tabla(pagina, "Venta por Area de Servicio"),
+                ::testing::ElementsAre("Zona|COCINA", "Terraza|9.000", "Total|9.000"))
+        << "the counter account is no table of the map";
+}
+
+TEST_F(VbReportTest, SoloLosProductosConDescuentoVanALosDescuentos)
+{
+    venta("2024-03-04", "LIMONADA", 1, 5000, "BAR", "LUIS", "1002", 1000);
+
+    const QString pagina = informe.pagina(QDate(2024, 3, 4), QDate());
+
+    EXPECT_THAT(
+        tabla(pagina, "Descuentos"),
+        ::testing::ElementsAre("Nombre|Cantidad|Descuento", "LIMONADA|1|1.000", "Total|1|1.000"));
+}
+
+TEST_F(VbReportTest, UnaAnulacionSinFacturaDejaSuCeldaVaciaYLosNombresSeEscapan)
+{
+    ASSERT_GT(ConexionBD().Insert("INSERT INTO CORRECCIONES (NombreProducto, Cantidad, Valor, "
+                                  "Fecha, Hora, Mesero, horacorrec, responsable, Concepto) VALUES "
+                                  "('PAN & <QUESO>', -1, 2500, '2024-03-04', '12:00:00', 'ANA', "
+                                  "'12:10:00', 'CAJERO UNO', 'Comanda Borrada')"),
+              0);
+
+    const QString pagina = informe.pagina(QDate(2024, 3, 4), QDate());
+
+    EXPECT_THAT(tabla(pagina, "Anulaciones"),
+                ::testing::Contains("PAN &amp; &lt;QUESO&gt;|-1|2.500||12:00:00|ANA|12:10:00|"
+                                    "CAJERO UNO"));
+}
+
+TEST_F(VbReportTest, LaCortesiaMuestraSuValorYElCostoDeVentaSuMargen)
+{
+    resumen("2024-03-04", "Cortesia - GERENCIA", "TINTO", 1, 0, {}, 3000);
+    resumen("2024-03-04", "Ventas", "CERVEZA", 3, 15000, "BAR", 16200);
+    ConexionBD().comando("UPDATE RVENT SET Costo = 2500 WHERE NombreProducto = 'CERVEZA'");
+    resumen("2024-03-04", "Ventas", "REGALO", 1, 0, "BAR", 0);
+
+    const QString pagina = informe.pagina(QDate(2024, 3, 4), QDate());
+
+    EXPECT_THAT(tabla(pagina, "Cortesias"),
+                ::testing::Contains("TINTO|1|3.000|Cortesia - GERENCIA"));
+    EXPECT_THAT(tabla(pagina, "Costo de Venta"),
+                ::testing::ElementsAre("Nombre|Cantidad|Valor Venta|Costo|Utilidad",
+                                       "CERVEZA|3|15.000|7.500|50% ", "REGALO|1|0|0|",
+                                       "Total||15.000|7.500|"));
+}
+
+TEST_F(VbReportTest, ElInformeSeEscribeYSeAbre)
+{
+    auto shell = std::make_shared<FakeShell>();
+    platform::Shell::install(shell);
+
+    const QString ruta = informe.ventas(QDate(2024, 3, 4), QDate(2024, 3, 4));
+
+    ASSERT_FALSE(ruta.isEmpty());
+    // Named by the clock; another page of the same second takes the next free name.
+    EXPECT_TRUE(ruta.contains("/ReportZafiroPOS 123045") && ruta.endsWith(".html"))
+        << ruta.toStdString();
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(archivo.readAll()).contains("<h2>Costo de Venta</h2>"));
+    QFile::remove(ruta);
+}
+
+} // namespace
