@@ -1,7 +1,12 @@
 #pragma once
 
+#include "FormatoFijo.h"
+#include "PagoCuenta.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <cmath>
 
 // One means of payment of the payment panel, as its settings row describes it.
 struct MedioPago {
@@ -20,4 +25,13 @@ struct MedioPago {
     QString acceso;
     // Path of a new picture file chosen on the configuration screen; never read from the table.
     QString urlImg;
+
+    // The code a payment by this means is stored under (its Vr as a whole number); -1 when Vr
+    // holds no number.
+    [[nodiscard]] qint32 codigo() const
+    {
+        const std::optional<double> n = FormatoFijo::leerNumero(Vr);
+        return n ? qint32(std::llround(*n)) : -1;
+    }
+    [[nodiscard]] bool esEfectivo() const { return PagoCuenta::esEfectivo(codigo()); }
 };

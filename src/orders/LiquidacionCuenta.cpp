@@ -11,6 +11,7 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/Dinero.h"
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
 #include "data/RegistroComanCyG.h"
@@ -34,7 +35,7 @@ const QString kDescuentos = QStringLiteral("Descuentos en Ventas");
 // invoice; cash followed by other payments, a mixed one.
 QString especieFactura(const QList<PagoCuenta> &pagos)
 {
-    if (pagos.first().codigo != 0) {
+    if (!pagos.first().esEfectivo()) {
         return kTarjeta;
     }
     return pagos.size() > 1 ? QStringLiteral("Mixto") : kEfectivo;
@@ -56,12 +57,11 @@ QString cuentaRetencion(const ReglasCuenta::Retencion &r, double tasaFuente)
     return QStringLiteral("236540003");
 }
 
-// A sum of money compared at the currency unit: whole pesos, or cents with "Facturacion
-// Decimales".
-bool esCero(double valor)
+// Two sums of money that come to the same invoice amount (whole pesos, or cents with
+// "Facturacion Decimales").
+bool cuadra(double a, double b)
 {
-    const double unidades = cfg().cfgFacturacionDecimales ? 100.0 : 1.0;
-    return std::llround(valor * unidades) == 0;
+    return Dinero::compararEnMoneda(Dinero::desde(a), Dinero::desde(b)) == 0;
 }
 
 // Rescales the tax bases of the account's pending lines for the line discounts and for the
@@ -115,7 +115,7 @@ std::optional<double> rescalarLineas(const QString &mesa, double descuentoLineas
 bool filaDeCaja(const QString &mesa, qint32 factura, const QString &nombre, double valor,
                 const PagoCuenta &pago, const std::optional<std::pair<double, double>> &venta)
 {
-    const QString especie = pago.descripcion == kEfectivo ? kEfectivo : kTarjeta;
+    const QString especie = pago.esEfectivo() ? kEfectivo : kTarjeta;
     Parametros p{-valor,
                  nombre,
                  mesa,
@@ -264,7 +264,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     qint32 idFactura = factura;
     QString cuentaLeida = mesa;
     cuenta = LectorCuenta().getCuenta(idFactura, cuentaLeida, 0);
-    if (!t.sana() || !esCero(cuenta.totalPagar - cuenta.pagado)) {
+    if (!t.sana() || !cuadra(cuenta.totalPagar, cuenta.pagado)) {
         return fallar();
     }
 

@@ -17,6 +17,24 @@
 #include <cmath>
 #include <limits>
 
+double DAO_CxPg::getSaldoTercero(qint32 idTercero)
+{
+    const Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT SUM(Valor) AS SALDO FROM CXPG WHERE IdEmpleado = ? AND "
+                       "Estado = 'Pendiente'"),
+        {idTercero});
+    return rs.ok() && !rs.eof() ? rs.numero(QStringLiteral("SALDO")) : 0;
+}
+
+Recordset DAO_CxPg::getCuentaPrePago(const QString &tipo, const QString &id)
+{
+    return ConexionBD().Query(
+        QStringLiteral("SELECT -Valor AS VAL, CASE WHEN idproducto = 'ND' THEN "
+                       "'CONSUMO FACTURA N° ' || IdFactura ELSE 'ABONO ' || idproducto END AS "
+                       "DETALLE, Fecha AS FECHA FROM CXPG WHERE Concepto = ? ORDER BY IdComanda"),
+        {tipo + QStringLiteral(" - ") + id});
+}
+
 bool DAO_CxPg::ExisteFacturaProveedor(const QString &idfactura, qint32 idTercero)
 {
     const Recordset rs = ConexionBD().Query(

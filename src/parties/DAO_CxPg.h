@@ -11,6 +11,9 @@
 // announced in the outbox (table code 11) in the same transaction.
 class DAO_CxPg {
 public:
+    // The party's balance: the sum of its pending rows (payables negative, receivables
+    // positive), 0 when it has none.
+    double getSaldoTercero(qint32 idTercero);
     // True when that supplier already holds a settled purchase payable ("Compras y Gastos",
     // "Cancelado") under that invoice number: the invoice was paid and must not be charged to
     // its account again. The same number of another supplier is another invoice.
@@ -50,6 +53,11 @@ public:
     bool RegistrarDebito(qint32 IdEmpleado, const QString &Supervisor, double valor,
                          const QString &Concepto, const QString &especie,
                          const QString &idfactura, double Codigo, const QString &fechaPago);
+    // The movements of one prepaid account (bracelet "01" or loyalty card "02" and its number,
+    // the number exactly as typed), of any party and state, in the order registered: VAL
+    // (minus the stored value, so a deposit shows positive), DETALLE ("CONSUMO FACTURA N° " and
+    // the invoice for a charge registered "ND", else "ABONO " and the means) and FECHA.
+    Recordset getCuentaPrePago(const QString &tipo, const QString &id);
     // Removes the purchase payables ("Compras y Gastos", pending or settled) of one supplier
     // invoice of that supplier, each announced as a deletion, before an edited purchase is saved
     // again; its partial payments stay. One transaction (the caller's, when there is one); false

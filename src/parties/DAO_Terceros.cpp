@@ -309,6 +309,14 @@ QString DAO_Terceros::ListaClienteTelefono(bool porNombre)
         .arg(porNombre ? QStringLiteral("Nombre") : QStringLiteral("Telefono1"));
 }
 
+Recordset DAO_Terceros::ListaClienteDocumento()
+{
+    return ConexionBD().Query(QStringLiteral(
+        "SELECT idTercero AS IDTERCERO, IdDocumento AS IDDOCUMENTO, UPPER(Nombre) AS NOMBRE, "
+        "CASE WHEN cliente = TRUE THEN 'CLIENTE' ELSE 'TERCERO' END AS TIPO FROM TERCEROS "
+        "ORDER BY CASE WHEN cliente = TRUE THEN 1 ELSE 2 END, Nombre, idTercero"));
+}
+
 Recordset DAO_Terceros::ListaProveedores()
 {
     return ConexionBD().Query(listaProveedores(QString(), QString()));
@@ -489,4 +497,58 @@ bool DAO_Terceros::registrarSucursal(const FichaTercero &tercero, const FichaSuc
         return false;
     }
     return t.commit();
+}
+
+// The customer's sale lines of the history count until they are reset ('X'): the daily close
+// writes the customer's document into usuario of the lines it archives, and those are the
+// customer's consumption as much as the lines it left empty.
+namespace {
+
+const QString kVentasCliente = QStringLiteral("Concepto = 'Ventas' AND Tercero = ?");
+const QString kHistoriaSinReiniciar =
+    QStringLiteral("Concepto = 'Ventas' AND Tercero = ? AND COALESCE(usuario, '') <> 'X'");
+
+} // namespace
+
+Recordset DAO_Terceros::getConsumoClienteRs(int idTercero)
+{
+    const QString clave = QString::number(idTercero);
+    return ConexionBD().Query(
+        QStringLiteral("SELECT NOMBREPRODUCTO, FACTURADO, CNT FROM (SELECT NombreProducto AS "
+                       "NOMBREPRODUCTO, SUM(ABS(Valor)) AS FACTURADO, SUM(ABS(Cantidad)) AS CNT, "
+                       "1 AS ORIGEN FROM COMANDAS WHERE %1 GROUP BY NombreProducto UNION SELECT "
+                       "NombreProducto, SUM(ABS(Valor)), SUM(ABS(Cantidad)), 2 FROM CONGEN WHERE "
+                       "%2 GROUP BY NombreProducto) c ORDER BY NOMBREPRODUCTO, ORIGEN")
+            .arg(kVentasCliente, kHistoriaSinReiniciar),
+        {clave, clave});
+}
+
+bool DAO_Terceros::setReiniciarConsumoCliente(int idTercero)
+{
+    return ConexionBD().comando(QStringLiteral("UPDATE CONGEN SET usuario = 'X' WHERE ") +
+                                    kVentasCliente,
+                                {QString::number(idTercero)}) >= 0;
+}
+
+double DAO_Terceros::getTotalFacturadoCliente(int idTercero)
+{
+    const QString clave = QString::number(idTercero);
+    const Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT (SELECT COALESCE(SUM(Valor), 0) FROM COMANDAS WHERE %1) + "
+                       "(SELECT COALESCE(SUM(Valor), 0) FROM CONGEN WHERE %2) AS TOTAL")
+            .arg(kVentasCliente, kHistoriaSinReiniciar),
+        {clave, clave});
+    return rs.ok() && !rs.eof() ? rs.numero(QStringLiteral("TOTAL")) : 0;
+}
+
+int DAO_Terceros::getTotalVisitasCliente(int idTercero)
+{
+    const QString clave = QString::number(idTercero);
+    const Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT COUNT(*) AS N FROM (SELECT CAST(IdFactura AS TEXT) AS F FROM "
+                       "COMANDAS WHERE %1 UNION SELECT CAST(idfactura AS TEXT) FROM CONGEN WHERE "
+                       "%2) v")
+            .arg(kVentasCliente, kHistoriaSinReiniciar),
+        {clave, clave});
+    return rs.ok() && !rs.eof() ? int(rs.entero(QStringLiteral("N"))) : 0;
 }

@@ -39,6 +39,9 @@ public:
     // customers first, then by name; columns IDTERCERO, the upper-cased NOMBRE, TELEFONO1, TIPO
     // ("CLIENTE" or "TERCERO") and CL (1 for a customer, 2 for the others).
     QString ListaClienteTelefono(bool porNombre);
+    // Every counterparty, customers first, then by name: IDTERCERO, IDDOCUMENTO, the
+    // upper-cased NOMBRE and TIPO ("CLIENTE" or "TERCERO").
+    Recordset ListaClienteDocumento();
     // Every counterparty with a document, suppliers first, then by name: IDTERCERO,
     // IDDOCUMENTO, NOMBRE and ACCESO ("EMPLEADO" for an employee, partner or other, else
     // "PROVEEDOR").
@@ -66,6 +69,18 @@ public:
     // announces it (code 13). True also when no branch matches (nothing is written then); false
     // when a write failed.
     bool actualizarSucursal(const FichaSucursal &sucursal);
+    // What the customer bought and has not had reset, per product: the open day's sale lines
+    // carrying the customer's key and those of the history, one row per product and source
+    // (NOMBREPRODUCTO, FACTURADO the sum of the absolute values, CNT the sum of the absolute
+    // quantities), by product.
+    Recordset getConsumoClienteRs(int idTercero);
+    // Takes the customer's sale lines of the history out of the consumption figures (their
+    // usuario becomes 'X'); the open day's lines keep counting. False when the write failed.
+    bool setReiniciarConsumoCliente(int idTercero);
+    // The sum of the values of the same lines; 0 when none.
+    double getTotalFacturadoCliente(int idTercero);
+    // How many distinct invoices those lines belong to; 0 when none.
+    int getTotalVisitasCliente(int idTercero);
     // The search statement of a document box (one parameter @Item, not run here): the parties
     // that have a user, matched by name and marked 'INTERNO' (identifcicador 1), with the parties
     // without one, matched by document and marked 'EXTERNO' (2); columns IDTERCERO, IDDOCUMENTO,

@@ -7,11 +7,43 @@
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
+namespace {
+
+// A new counterparty typed with the document of one already registered is that one: it takes the
+// texts and the birth date typed over its record, and keeps everything the screen did not show
+// (its branches, credit limit, roles and dates).
+FichaTercero sobreElRegistrado(const FichaTercero &registrado, const FichaTercero &tecleado)
+{
+    FichaTercero t = registrado;
+    const auto tomar = [](QString &destino, const QString &texto) {
+        if (!texto.trimmed().isEmpty())
+            destino = texto;
+    };
+    tomar(t.Nombre, tecleado.Nombre);
+    tomar(t.Direccion, tecleado.Direccion);
+    tomar(t.Ciudad, tecleado.Ciudad);
+    tomar(t.Telefono1, tecleado.Telefono1);
+    tomar(t.Telefono2, tecleado.Telefono2);
+    tomar(t.Mail, tecleado.Mail);
+    tomar(t.Comentarios, tecleado.Comentarios);
+    if (tecleado.FNacimiento.isValid())
+        t.FNacimiento = tecleado.FNacimiento;
+    return t;
+}
+
+} // namespace
+
 bool RegistroCliente::Guardar(FichaTercero &tercero)
 {
-    tercero.cliente = true;
     DAO_Terceros terceros;
     Transaccion t(ConexionBD());
+    if (tercero.idTercero == 0 && !tercero.IdDocumento.trimmed().isEmpty()) {
+        const FichaTercero registrado =
+            terceros.getIdTerceroPorDocumento(tercero.IdDocumento.trimmed());
+        if (registrado.idTercero > 0)
+            tercero = sobreElRegistrado(registrado, tercero);
+    }
+    tercero.cliente = true;
     if (tercero.idTercero != 0) {
         if (!terceros.actualizarTercero(tercero))
             return false;

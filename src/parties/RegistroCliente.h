@@ -9,7 +9,9 @@
 class RegistroCliente {
 public:
     // Registers the record when its idTercero is 0 (the key is written back), else updates it;
-    // then stores its role flags with the customer's set. False when nothing was stored.
+    // then stores its role flags with the customer's set. A new record whose document is already
+    // registered updates that counterparty instead (never a second one with the same document),
+    // and tercero becomes its record. False when nothing was stored.
     static bool Guardar(FichaTercero &tercero);
     // Registers the branch under the counterparty and marks the counterparty as one with
     // branches; a branch of that name in that municipality (of any counterparty) is refused with

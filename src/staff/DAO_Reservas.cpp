@@ -4,7 +4,25 @@
 #include "data/DAO_Comunicaciones.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
+#include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
+
+Recordset DAO_Reservas::ConsultarDia(const QString &Fecha, bool soloValidas)
+{
+    const std::optional<QDateTime> dia = Utilidades::LeerFechaHora(Fecha);
+    const QString iso = dia ? dia->date().toString(Qt::ISODate) : QString();
+    const QString columnas =
+        soloValidas
+            ? QStringLiteral("IdCodigo AS idcodigo, Nombre, Abono AS Pago, Detalles, Mesa, "
+                             "Fecha AS \"Fecha Registro\"")
+            : QStringLiteral("IdCodigo AS idcodigo, Nombre, Telefono, Hora AS hora, Personas, "
+                             "Abono AS Pago, Detalles, Mesa, Especie, Estado");
+    const QString pendientes = soloValidas ? QStringLiteral(" AND Estado = 'Pendiente'") : QString();
+    return ConexionBD().Query(QStringLiteral("SELECT %1 FROM RESERVAS WHERE \"fecha reserva\" = ?"
+                                             "%2 ORDER BY IdCodigo")
+                                  .arg(columnas, pendientes),
+                              {iso});
+}
 
 bool DAO_Reservas::ReversarReserva(int idfactura)
 {

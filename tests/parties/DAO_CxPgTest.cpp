@@ -450,4 +450,53 @@ TEST_F(PagoLiquidadoTest, ElCobroDeUnaVentaACreditoOCortesiaSaldada)
     EXPECT_TRUE(cortesia.FechaPago.isEmpty()) << "no settlement date stored";
 }
 
+// ---- Balances and prepaid statements ----
+
+class SaldosCxPgTest : public PruebaConBase {
+protected:
+    static void movimiento(int parte, double valor, const QString &estado,
+                           const QString &concepto, const QString &medio,
+                           const QString &factura = QStringLiteral("0"))
+    {
+        ASSERT_EQ(ConexionBD().comando(
+                      "INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, Fecha, "
+                      "Estado, IdFactura, Concepto, idproducto) VALUES (?, 'Cuenta Por Pagar', 1, "
+                      "?, '2024-03-05', ?, ?, ?, ?)",
+                      {parte, valor, estado, factura, concepto, medio}),
+                  1);
+    }
+};
+
+TEST_F(SaldosCxPgTest, ElSaldoDeUnTerceroSumaSoloSusFilasPendientes)
+{
+    movimiento(9, 30000, "Pendiente", "Consumo Factura N° 5", "ND", "5");
+    movimiento(9, -12500.5, "Pendiente", "Abono", "Efectivo");
+    movimiento(9, 99999, "Cancelado", "Consumo Factura N° 4", "ND", "4");
+    movimiento(10, 700, "Pendiente", "Consumo Factura N° 6", "ND", "6");
+
+    EXPECT_DOUBLE_EQ(DAO_CxPg().getSaldoTercero(9), 17499.5);
+    EXPECT_DOUBLE_EQ(DAO_CxPg().getSaldoTercero(11), 0) << "no movement at all";
+}
+
+TEST_F(SaldosCxPgTest, ElExtractoDeUnaManillaMuestraAbonosPositivosYConsumosPorFactura)
+{
+    movimiento(2, -20000, "Pendiente", "01 - 77", "Efectivo");
+    movimiento(2, -30000, "Pendiente", "01 - 77", "Tarjeta");
+    movimiento(2, 8000, "Cancelado", "01 - 77", "ND", "1204");
+    movimiento(2, -5000, "Pendiente", "02 - 77", "Efectivo");
+
+    Recordset rs = DAO_CxPg().getCuentaPrePago("01", "77");
+
+    QStringList filas;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        filas << QStringLiteral("%1|%2|%3")
+                     .arg(rs.numero("VAL"))
+                     .arg(rs.texto("DETALLE"), rs.texto("FECHA"));
+    EXPECT_EQ(filas, QStringList({"20000|ABONO Efectivo|2024-03-05",
+                                  "30000|ABONO Tarjeta|2024-03-05",
+                                  "-8000|CONSUMO FACTURA N° 1204|2024-03-05"}));
+    EXPECT_EQ(DAO_CxPg().getCuentaPrePago("02", "77").RecordCount(), 1) << "the card is apart";
+    EXPECT_EQ(DAO_CxPg().getCuentaPrePago("01", "78").RecordCount(), 0);
+}
+
 } // namespace

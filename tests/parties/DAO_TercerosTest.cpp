@@ -275,6 +275,94 @@ TEST_F(DAO_TercerosTest, NoSeEliminaUnUsuarioNiQuienTieneSaldosPendientes)
 }
 
 // The delivery dialog's search, run as its search box runs it (the pattern bound to @Item).
+// The consumption of customer 15: two invoices today, three lines in the history of which one
+// was reset and one carries the document the close writes.
+class ConsumoClienteTest : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        hoy("SOPA", -2, 20000, 1200, "15");
+        hoy("JUGO", -1, 5000, 1200, "15");
+        hoy("SOPA", -1, 10000, 1201, "15");
+        hoy("SOPA", -1, 10000, 1202, "16");
+        historia("SOPA", -3, 30000, "900", QVariant());
+        historia("JUGO", -1, 5000, "901", QStringLiteral("80111222"));
+        historia("POSTRE", -1, 7000, "902", QStringLiteral("X"));
+    }
+    static void hoy(const QString &producto, double cantidad, double valor, int factura,
+                    const QString &tercero)
+    {
+        ASSERT_GT(ConexionBD().Insert("INSERT INTO COMANDAS (NombreProducto, Cantidad, Valor, "
+                                      "Concepto, Estado, IdFactura, Tercero) VALUES (?, ?, ?, "
+                                      "'Ventas', 'Cancelado', ?, ?)",
+                                      {producto, cantidad, valor, factura, tercero}),
+                  0);
+    }
+    static void historia(const QString &producto, double cantidad, double valor,
+                         const QString &factura, const QVariant &usuario)
+    {
+        ASSERT_GT(ConexionBD().Insert("INSERT INTO CONGEN (NombreProducto, cantidad, Valor, "
+                                      "concepto, idfactura, Tercero, usuario, fecha) VALUES (?, ?, "
+                                      "?, 'Ventas', ?, '15', ?, '2024-03-01')",
+                                      {producto, cantidad, valor, factura, usuario}),
+                  0);
+    }
+    static QStringList consumo()
+    {
+        QStringList filas;
+        Recordset rs = DAO_Terceros().getConsumoClienteRs(15);
+        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+            filas << QStringLiteral("%1|%2|%3")
+                         .arg(rs.texto("NOMBREPRODUCTO"))
+                         .arg(rs.numero("FACTURADO"))
+                         .arg(rs.numero("CNT"));
+        return filas;
+    }
+};
+
+TEST_F(ConsumoClienteTest, CuentaElDiaYLaHistoriaNoReiniciadaPorProductoYFactura)
+{
+    EXPECT_EQ(consumo(), QStringList({"JUGO|5000|1", "JUGO|5000|1", "SOPA|30000|3",
+                                      "SOPA|30000|3"}))
+        << "one row per product and source, also when both are alike";
+    EXPECT_DOUBLE_EQ(DAO_Terceros().getTotalFacturadoCliente(15), 70000);
+    EXPECT_EQ(DAO_Terceros().getTotalVisitasCliente(15), 4);
+    EXPECT_DOUBLE_EQ(DAO_Terceros().getTotalFacturadoCliente(99), 0);
+    EXPECT_EQ(DAO_Terceros().getTotalVisitasCliente(99), 0);
+}
+
+TEST_F(ConsumoClienteTest, ReiniciarDejaFueraLaHistoriaYSigueContandoElDia)
+{
+    ASSERT_TRUE(DAO_Terceros().setReiniciarConsumoCliente(15));
+
+    EXPECT_EQ(consumo(), QStringList({"JUGO|5000|1", "SOPA|30000|3"}));
+    EXPECT_DOUBLE_EQ(DAO_Terceros().getTotalFacturadoCliente(15), 35000);
+    EXPECT_EQ(DAO_Terceros().getTotalVisitasCliente(15), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE usuario = 'X'"), 0);
+}
+
+TEST_F(DAO_TercerosTest, LaListaDeClientesPoneLosClientesPrimeroPorNombre)
+{
+    for (const auto &[nombre, documento, cliente] :
+         {std::tuple{"zeta", "1", true}, std::tuple{"ana", "2", false},
+          std::tuple{"beto", "3", true}}) {
+        FichaTercero f;
+        f.Nombre = nombre;
+        f.IdDocumento = documento;
+        f.cliente = cliente;
+        ASSERT_GT(dao.registrarTercero(f), 0);
+    }
+
+    Recordset rs = dao.ListaClienteDocumento();
+
+    QStringList filas;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        if (QStringList{"1", "2", "3"}.contains(rs.texto("IDDOCUMENTO")))
+            filas << rs.texto("NOMBRE") + "|" + rs.texto("TIPO");
+    EXPECT_EQ(filas, QStringList({"BETO|CLIENTE", "ZETA|CLIENTE", "ANA|TERCERO"}));
+}
+
 TEST_F(DAO_TercerosTest, LaBusquedaDeDomiciliosPoneLosClientesPrimeroYTraeCinco)
 {
     const auto registrar = [this](const char *nombre, const char *telefono, bool cliente) {

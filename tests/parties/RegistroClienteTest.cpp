@@ -83,4 +83,37 @@ TEST_F(RegistroClienteTest, UnTerceroQueNoSeAnunciaNoQueda)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS WHERE IdDocumento = '1'"), 0);
 }
 
+TEST_F(RegistroClienteTest, UnNuevoConElDocumentoDeUnRegistradoEsEseMismoYConservaLoDemas)
+{
+    FichaTercero registrado;
+    registrado.IdDocumento = "80111222";
+    registrado.Nombre = "ROSA PINTO";
+    registrado.Telefono1 = "3001112233";
+    registrado.Cupo = 150000;
+    registrado.proveedor = true;
+    const int id = DAO_Terceros().registrarTercero(registrado);
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(DAO_Terceros().setRolesTercero([&] {
+        FichaTercero r = registrado;
+        r.idTercero = id;
+        return r;
+    }()));
+    FichaTercero tecleado;
+    tecleado.IdDocumento = " 80111222 ";
+    tecleado.Nombre = "ROSA PINTO DE LEON";
+    tecleado.Direccion = "CALLE 10";
+
+    ASSERT_TRUE(RegistroCliente::Guardar(tecleado));
+
+    EXPECT_EQ(tecleado.idTercero, id);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS WHERE IdDocumento = '80111222'"), 1);
+    const FichaTercero leido = DAO_Terceros().getTercero(id);
+    EXPECT_EQ(leido.Nombre, "ROSA PINTO DE LEON");
+    EXPECT_EQ(leido.Direccion, "CALLE 10");
+    EXPECT_EQ(leido.Telefono1, "3001112233") << "a box left empty keeps what was stored";
+    EXPECT_FLOAT_EQ(leido.Cupo, 150000) << "the credit limit is not the screen's";
+    EXPECT_TRUE(leido.proveedor);
+    EXPECT_TRUE(leido.cliente);
+}
+
 } // namespace

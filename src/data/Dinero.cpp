@@ -1,0 +1,52 @@
+#include "Dinero.h"
+
+#include "Configuracion.h"
+
+#include <cmath>
+
+namespace {
+
+// The largest amount held: well inside 64 bits once multiplied by 10000.
+constexpr double kLimite = 9.0e14;
+
+constexpr qint64 potencia(int decimales)
+{
+    qint64 p = 1;
+    for (int i = decimales; i < 4; ++i)
+        p *= 10;
+    return p;
+}
+
+} // namespace
+
+Dinero Dinero::desde(double valor)
+{
+    if (!std::isfinite(valor) || std::abs(valor) > kLimite)
+        return {};
+    // std::round takes halves away from zero; the product is first brought back from the
+    // binary noise of its last bits (1.00005 * 10000 is 10000.499999999998).
+    const double escalado = valor * 10000.0;
+    const double limpio = std::round(escalado * 1e6) / 1e6;
+    return desdeDiezmilesimas(qint64(std::round(limpio)));
+}
+
+Dinero Dinero::redondeado(int decimales) const
+{
+    const qint64 unidad = potencia(qBound(0, decimales, 4));
+    const qint64 resto = m_diezmilesimas % unidad;
+    qint64 base = m_diezmilesimas - resto;
+    if (2 * std::abs(resto) >= unidad)
+        base += resto > 0 ? unidad : -unidad;
+    return desdeDiezmilesimas(base);
+}
+
+Dinero Dinero::enMoneda() const
+{
+    return redondeado(cfg().cfgFacturacionDecimales ? 2 : 0);
+}
+
+int Dinero::compararEnMoneda(Dinero a, Dinero b)
+{
+    const Dinero diferencia = (a - b).enMoneda();
+    return diferencia.esCero() ? 0 : (diferencia.m_diezmilesimas > 0 ? 1 : -1);
+}

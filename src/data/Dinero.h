@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <compare>
+
+// An amount of money held exactly, in ten-thousandths of the currency unit in 64 bits, so that
+// amounts typed with two decimals add up to the amount they make (3333.37 + 6666.73 is exactly
+// 10000.10, which doubles do not promise). Comparisons that decide a payment are made at the
+// currency unit of the invoices: whole pesos, or cents with "Facturacion Decimales".
+class Dinero {
+public:
+    constexpr Dinero() = default;
+
+    // The amount nearest to valor, halves away from zero (1.00005 is 1.0001); a value that is
+    // not finite or beyond the range held reads 0.
+    static Dinero desde(double valor);
+    static constexpr Dinero desdeDiezmilesimas(qint64 diezmilesimas)
+    {
+        Dinero d;
+        d.m_diezmilesimas = diezmilesimas;
+        return d;
+    }
+
+    [[nodiscard]] double aDouble() const { return double(m_diezmilesimas) / 10000.0; }
+    [[nodiscard]] constexpr qint64 diezmilesimas() const { return m_diezmilesimas; }
+    [[nodiscard]] constexpr bool esCero() const { return m_diezmilesimas == 0; }
+
+    // Rounded to decimales places (0 to 4), halves away from zero: 2.5 pesos to 0 places is 3,
+    // -2.5 is -3.
+    [[nodiscard]] Dinero redondeado(int decimales) const;
+    // Rounded to the currency unit of the invoices (the decimals of "Facturacion Decimales").
+    [[nodiscard]] Dinero enMoneda() const;
+    // The sign of a - b at the currency unit: 0 when the two come to the same invoice amount.
+    static int compararEnMoneda(Dinero a, Dinero b);
+
+    constexpr Dinero operator-() const { return desdeDiezmilesimas(-m_diezmilesimas); }
+    constexpr Dinero operator+(Dinero otro) const
+    {
+        return desdeDiezmilesimas(m_diezmilesimas + otro.m_diezmilesimas);
+    }
+    constexpr Dinero operator-(Dinero otro) const
+    {
+        return desdeDiezmilesimas(m_diezmilesimas - otro.m_diezmilesimas);
+    }
+    constexpr Dinero &operator+=(Dinero otro)
+    {
+        m_diezmilesimas += otro.m_diezmilesimas;
+        return *this;
+    }
+    constexpr Dinero &operator-=(Dinero otro)
+    {
+        m_diezmilesimas -= otro.m_diezmilesimas;
+        return *this;
+    }
+    constexpr auto operator<=>(const Dinero &) const = default;
+
+private:
+    qint64 m_diezmilesimas = 0;
+};

@@ -1,0 +1,170 @@
+#include "GrabacionPago.h"
+
+#include "orders/DAO_Comandas.h"
+
+#include "printing/imprimir.h"
+
+#include "parties/DAO_CxPg.h"
+
+#include "catalogue/ProductosVenta.h"
+
+#include "data/Configuracion.h"
+#include "data/FormatoFijo.h"
+#include "data/ModuleMsg.h"
+#include "data/Transaccion.h"
+#include "data/UsuarioActual.h"
+#include "data/Utilidades.h"
+#include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
+
+namespace {
+
+const QString kMostrador = QStringLiteral("MOSTRADOR");
+
+// Inside the caller's transaction: the key the account is stored and settled under (a counter
+// sale takes its number), its new lines stored under it, and, with a locator, the lines already
+// stored under the key handed over moved to the locator. Empty when something failed.
+QString guardarCuenta(const QString &mesa, const QString &clave, const QList<clsComandas> &pedido,
+                      QList<clsAcompanamientos> &adicionales, qint32 idTercero,
+                      qint32 idRecomendado, qint16 personas)
+{
+    DAO_Comandas comandas;
+    QList<clsComandas> nuevas;
+    QList<clsComandas> guardadas;
+    for (const clsComandas &c : pedido)
+        (c.id() > 0 ? guardadas : nuevas).append(c);
+    for (clsComandas &c : nuevas)
+        c.setIdmesa(clave);
+    if (!comandas.setCuentaMesa(nuevas, clave, adicionales, idTercero, personas, idRecomendado,
+                                false))
+        return {};
+    // The stored lines of the account at the prices of the list chosen.
+    if (!guardadas.isEmpty() && ListasPrecioEnUso() > 0 &&
+        !comandas.setCambioPreciosComanda(clave, guardadas, false))
+        return {};
+    if (clave != mesa && mesa != kMostrador &&
+        ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET idmesa = ? WHERE idmesa = ? "
+                                            "AND Estado = 'Pendiente'"),
+                             {clave, mesa}) < 0)
+        return {};
+    return clave;
+}
+
+} // namespace
+
+qint32 GrabacionPago::Grabar(Pago &pago)
+{
+    const Configuracion &c = cfg();
+    QString clave = pago.mesa;
+    if (c.cfgFacturacionLocalizador) {
+        if (!FormatoFijo::leerNumero(pago.localizador)) {
+            ModuleMsg::MensajeError(QStringLiteral("Escriba un numero de localizador valido"));
+            return 0;
+        }
+        clave = pago.localizador.trimmed();
+    }
+    DAO_Comandas comandas;
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    if (clave == kMostrador) {
+        clave = comandas.getMesaMostradorSiguiente();
+        if (clave.isEmpty())
+            return 0;
+    }
+    QList<clsAcompanamientos> adicionales = pago.adicionales;
+    if (guardarCuenta(pago.mesa, clave, pago.pedido, adicionales, pago.idTercero,
+                      pago.idRecomendado, 1)
+            .isEmpty())
+        return 0;
+
+    qint32 ninguna = 0;
+    QString leida = clave;
+    CuentaFactura cuenta = comandas.getCuenta(ninguna, leida, 0);
+    cuenta.mesa = clave;
+    cuenta.pagos = pago.pagos;
+    if (pago.conEfectivo)
+        cuenta.cambio = pago.cambio;
+    cuenta.propina = pago.propina;
+    cuenta.valorDescuento = pago.valorDescuento;
+    cuenta.porcentajeDescuento = pago.porcentajeDescuento;
+    cuenta.idReserva = pago.idReserva;
+    if (cuenta.tercero.idTercero <= 0)
+        cuenta.tercero.idTercero = pago.idTercero;
+
+    const qint32 factura = comandas.CancelarCuenta(cuenta, pago.responsable);
+    if (factura <= 0)
+        return 0;
+    if (pago.cargo) {
+        const Cargo &cargo = *pago.cargo;
+        if (!DAO_CxPg().RegistrarDebito(cargo.idTercero, UsuarioActual().Nombre(), cargo.valor,
+                                        cargo.concepto + QString::number(factura),
+                                        QStringLiteral("ND"), QString::number(factura), 0,
+                                        cargo.fechaPago)) {
+            ModuleMsg::MensajeError(
+                QStringLiteral("No se pudo registrar el cargo a la cuenta: el pago no se grabó"));
+            return 0;
+        }
+    }
+    if (!t.commit())
+        return 0;
+    pago.mesa = clave;
+    pago.adicionales = adicionales;
+    return factura;
+}
+
+void GrabacionPago::ImprimirDocumentos(qint32 factura, const QString &mesa, bool conEfectivo,
+                                       bool cortesia, const QString &fechaPago)
+{
+    const Configuracion &c = cfg();
+    if (conEfectivo && c.cfgAbrirCajonPorPagoEfectivo) {
+        QString error;
+        if (!Utilidades::AbrirCajon(&error))
+            ModuleMsg::MensajeError(QStringLiteral("El cajón no se abrió: ") + error);
+    }
+    imprimir impresion;
+    const auto factura1 = [&] {
+        if (impresion.Factura(factura, mesa, QString(), QString(), QString(), fechaPago) !=
+            imprimir::EstadoDocumento::NoImpreso)
+            return true;
+        ModuleMsg::MensajeError(QStringLiteral("La factura %1 no se imprimió: ").arg(factura) +
+                                impresion.error());
+        return false;
+    };
+    if (cortesia || c.cfgImprimirAlGrabar == QStringLiteral("Aplica")) {
+        for (int copia = 0; copia < c.cfgNumeroCopiasFacturas; ++copia)
+            if (!factura1())
+                break;
+    }
+    if (c.cfgPreguntarCopiaFactura &&
+        ModuleMsg::Pregunta(QStringLiteral("Desea Imprimir una copia de la Factura")))
+        factura1();
+    if (c.cfgImprimirReciboDePago &&
+        impresion.Recibo(factura, mesa, QString(), QString()) ==
+            imprimir::EstadoDocumento::NoImpreso)
+        ModuleMsg::MensajeError(
+            QStringLiteral("El recibo de la factura %1 no se imprimió: ").arg(factura) +
+            impresion.error());
+}
+
+qint32 GrabacionPago::Cortesia(QString &mesa, const QString &concepto, QList<clsComandas> pedido,
+                               QList<clsAcompanamientos> &adicionales, qint32 idTercero,
+                               qint32 idRecomendado)
+{
+    DAO_Comandas comandas;
+    Transaccion t(ConexionBD());
+    QString clave = mesa;
+    if (clave == kMostrador) {
+        clave = comandas.getMesaMostradorSiguiente();
+        if (clave.isEmpty())
+            return 0;
+    }
+    QList<clsAcompanamientos> tomados = adicionales;
+    if (guardarCuenta(mesa, clave, pedido, tomados, idTercero, idRecomendado, 0).isEmpty())
+        return 0;
+    const qint32 numero = comandas.ConvertirCortesia(clave, concepto, 0);
+    if (numero <= 0 || !t.commit())
+        return 0;
+    mesa = clave;
+    adicionales = tomados;
+    return numero;
+}

@@ -1,0 +1,307 @@
+#include "payment/GrabacionPago.h"
+
+#include "PruebaCobro.h"
+
+#include "payment/EstadoPago.h"
+
+#include "catalogue/ProductosVenta.h"
+
+#include <gmock/gmock.h>
+
+using Kind = MessagePresenter::Kind;
+using ::testing::ElementsAre;
+
+namespace {
+
+class GrabacionPagoTest : public PruebaCobro {
+protected:
+    // A payment of what the lines of cobro decide.
+    static GrabacionPago::Pago pagoDe(const QString &mesa, const EstadoPago &cobro)
+    {
+        GrabacionPago::Pago p;
+        p.mesa = mesa;
+        p.pagos = cobro.pagos();
+        p.cambio = std::max(0.0, cobro.cambio().aDouble());
+        p.conEfectivo = cobro.tieneEfectivo();
+        p.propina = cobro.propina().aDouble();
+        return p;
+    }
+};
+
+TEST_F(GrabacionPagoTest, UnaVentaDeMostradorTomaSuNumeroGuardaSusLineasYQuedaFacturada)
+{
+    EstadoPago cobro;
+    cobro.cargar(25000, 0);
+    cobro.sumar("Efectivo", 0, Dinero::desde(30000));
+    GrabacionPago::Pago pago = pagoDe("MOSTRADOR", cobro);
+    pago.pedido = {nueva("1002", -1, 20000, 1), nueva("1001", -1, 5000, 2)};
+    clsAcompanamientos papas;
+    papas.fila = 1;
+    papas.CodigoProducto = 1002;
+    papas.CodigoAcompanamiento = 77;
+    papas.cantidad = 1;
+    pago.adicionales = {papas};
+
+    const qint32 factura = GrabacionPago::Grabar(pago);
+
+    EXPECT_EQ(factura, 1200);
+    EXPECT_EQ(pago.mesa, "1002") << "the day's first counter account";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas' AND idmesa = '1002' "
+                     "AND Estado = 'Cancelado' AND IdFactura = 1200"),
+              2);
+    EXPECT_THAT(filasDeCaja(), ElementsAre("Valor recibido ventas|-25000|Efectivo|Efectivo|5000|"
+                                           "25000|0|1200|1002"));
+    EXPECT_EQ(pago.adicionales.first().fila, -1) << "the side dish went with its line";
+}
+
+TEST_F(GrabacionPagoTest, UnaLiquidacionFallidaConLocalizadorNoGuardaNadaYElReintentoFacturaUnaVez)
+{
+    cfg().cfgFacturacionLocalizador = true;
+    EstadoPago cobro;
+    cobro.cargar(25000, 0);
+    cobro.pagarSaldo("Tarjeta", 1);
+    GrabacionPago::Pago pago = pagoDe("MOSTRADOR", cobro);
+    pago.localizador = "15";
+    pago.pedido = {nueva("1002", -1, 25000, 1)};
+    const QStringList antes = estado();
+    fallaLaCaja(true);
+    dialogos->expectMessage(Kind::Error);
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_EQ(GrabacionPago::Grabar(pago), 0);
+    EXPECT_EQ(estado(), antes) << "neither the line nor the invoice number stayed";
+    EXPECT_EQ(pago.mesa, "MOSTRADOR");
+    EXPECT_THAT(dialogos->texts().first().toStdString(),
+                ::testing::StartsWith("Hubo un error en el procedimiento de cancelación"));
+
+    fallaLaCaja(false);
+    EXPECT_EQ(GrabacionPago::Grabar(pago), 1200);
+    EXPECT_EQ(pago.mesa, "15");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas'"), 1);
+    EXPECT_THAT(filasDeCaja(),
+                ElementsAre("Valor recibido ventas|-25000|Tarjeta|Tarjeta|0|25000|1|1200|15"));
+    EXPECT_EQ(control("IdFactura").toInt(), 1201);
+}
+
+TEST_F(GrabacionPagoTest, UnLocalizadorQueNoEsNumeroNoGraba)
+{
+    cfg().cfgFacturacionLocalizador = true;
+    venta("7", "1002", -1, 25000, 0);
+    EstadoPago cobro;
+    cobro.cargar(25000, 0);
+    cobro.pagarSaldo("Tarjeta", 1);
+    GrabacionPago::Pago pago = pagoDe("7", cobro);
+    pago.localizador = "1A";
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_EQ(GrabacionPago::Grabar(pago), 0);
+    EXPECT_THAT(dialogos->texts(), ElementsAre("Escriba un numero de localizador valido"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Estado = 'Pendiente' AND idmesa = '7'"),
+              1);
+}
+
+TEST_F(GrabacionPagoTest, ConLocalizadorUnaMesaGuardadaPasaAlLocalizadorYQuedaFacturada)
+{
+    cfg().cfgFacturacionLocalizador = true;
+    venta("7", "1002", -1, 20000, 0);
+    venta("7", "1001", -2, 5000, 0);
+    EstadoPago cobro;
+    cobro.cargar(25000, 0);
+    cobro.pagarSaldo("Efectivo", 0);
+    GrabacionPago::Pago pago = pagoDe("7", cobro);
+    pago.localizador = "42";
+
+    ASSERT_EQ(GrabacionPago::Grabar(pago), 1200);
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '7'"), 0)
+        << "no account is left open under the table";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '42' AND Concepto = 'Ventas' "
+                     "AND Estado = 'Cancelado'"),
+              2);
+}
+
+TEST_F(GrabacionPagoTest, ConListasDePrecioLasLineasGuardadasSeRepreciaAntesDeLiquidar)
+{
+    setProductosVenta({}, {1});
+    const int id = venta("7", "1002", -1, 20000, 0);
+    clsComandas lista = nueva("1002", -1, 18000, 1);
+    lista.setId(id);
+    EstadoPago cobro;
+    cobro.cargar(18000, 0);
+    cobro.pagarSaldo("Tarjeta", 1);
+    GrabacionPago::Pago pago = pagoDe("7", cobro);
+    pago.pedido = {lista};
+
+    ASSERT_EQ(GrabacionPago::Grabar(pago), 1200);
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas'"), 1)
+        << "a stored line is re-priced, never stored twice";
+    EXPECT_EQ(contar("SELECT CAST(Valor AS INTEGER) FROM COMANDAS WHERE IdComanda = ?", {id}),
+              18000);
+}
+
+TEST_F(GrabacionPagoTest, ElCargoDespuesDeUnaParteEnEfectivoEsSoloElResto)
+{
+    cfg().cfgFechaPagoCreditoVentas = true;
+    const int cliente = PruebaComandas::cliente("Simplificado", 0, 0);
+    venta("7", "1002", -1, 30000, 0);
+    EstadoPago cobro;
+    cobro.cargar(30000, 0);
+    cobro.sumar("Efectivo", 0, Dinero::desde(10000));
+    cobro.pagarSaldo("Credito Cliente", 3);
+    GrabacionPago::Pago pago = pagoDe("7", cobro);
+    pago.cargo = GrabacionPago::Cargo{cliente, "Consumo Factura N° ",
+                                      cobro.pagadoCon(3).aDouble(), "2024-03-20"};
+
+    ASSERT_EQ(GrabacionPago::Grabar(pago), 1200);
+
+    EXPECT_THAT(filasDe(ConexionBD().Query(
+                    "SELECT IdEmpleado, NombreProducto, Valor, Estado, Concepto, idproducto, "
+                    "IdFactura, FechaPago, Supervisor FROM CXPG")),
+                ElementsAre(QStringLiteral("%1|Cuenta Por Cobrar|20000|Pendiente|Consumo Factura "
+                                           "N° 1200|ND|1200|2024-03-20|CAJERO UNO")
+                                .arg(cliente)));
+}
+
+TEST_F(GrabacionPagoTest, UnCargoQueNoSeGuardaDejaLaCuentaAbiertaYSinFactura)
+{
+    const int cliente = PruebaComandas::cliente("Simplificado", 0, 0);
+    venta("7", "1002", -1, 30000, 0);
+    EstadoPago cobro;
+    cobro.cargar(30000, 0);
+    cobro.pagarSaldo("Credito Cliente", 3);
+    GrabacionPago::Pago pago = pagoDe("7", cobro);
+    pago.cargo = GrabacionPago::Cargo{cliente, "Consumo Factura N° ", 30000, QString()};
+    const QStringList antes = estado();
+    fallaLaTabla("CXPG");
+    dialogos->expectMessage(Kind::Error);
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_EQ(GrabacionPago::Grabar(pago), 0);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(dialogos->texts().first(),
+              "No se pudo registrar el cargo a la cuenta: el pago no se grabó");
+}
+
+TEST_F(GrabacionPagoTest, UnaCortesiaDeMostradorTomaSuNumeroYSeRegalaEntera)
+{
+    QString mesa = "MOSTRADOR";
+    QList<clsAcompanamientos> adicionales;
+
+    const qint32 numero = GrabacionPago::Cortesia(mesa, "Consumo Empleados",
+                                                  {nueva("1002", -1, 20000, 1)}, adicionales, 0, 0);
+
+    EXPECT_EQ(numero, 1);
+    EXPECT_EQ(mesa, "1002");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '1002' AND Concepto = "
+                     "'Consumo Empleados' AND Especie = 'Cortesia' AND Estado = 'Cancelado'"),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES WHERE Estado = 'Enviado Cortesia' AND "
+                     "IdProducto = 1"),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Caja Recibido'"), 0);
+}
+
+// What prints after an invoice, by the settings.
+struct CasoDocumentos {
+    const char *nombre;
+    const char *imprimirAlGrabar;
+    int copias;
+    bool cortesia;
+    bool preguntar;
+    bool quiereCopia;
+    bool recibo;
+    int facturas; // invoices printed
+    int recibos;
+};
+
+class DocumentosPagoTest : public PruebaCobro,
+                           public ::testing::WithParamInterface<CasoDocumentos> {};
+
+TEST_P(DocumentosPagoTest, SeImprimenLasCopiasQueDicenLosAjustes)
+{
+    const CasoDocumentos c = GetParam();
+    venta("7", "1002", -1, 25000, 0);
+    qint32 f = 0;
+    QString mesa = "7";
+    CuentaFactura cuenta = DAO_Comandas().getCuenta(f, mesa, 0);
+    cuenta.pagos = {{1, "Tarjeta", 25000, {}, {}}};
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(cuenta, QString()), 1200);
+    cfg().cfgImprimirAlGrabar = QString::fromUtf8(c.imprimirAlGrabar);
+    cfg().cfgNumeroCopiasFacturas = c.copias;
+    cfg().cfgPreguntarCopiaFactura = c.preguntar;
+    cfg().cfgImprimirReciboDePago = c.recibo;
+    if (c.preguntar)
+        dialogos->answerQuestion(c.quiereCopia);
+
+    GrabacionPago::ImprimirDocumentos(1200, "7", false, c.cortesia, QString());
+
+    int facturas = 0;
+    int recibos = 0;
+    for (const QString &d : impresoras->documents("Caja")) {
+        facturas += d.contains("1200") && !d.contains("Cancelacion factura") ? 1 : 0;
+        recibos += d.contains("Cancelacion factura") ? 1 : 0;
+    }
+    EXPECT_EQ(facturas, c.facturas);
+    EXPECT_EQ(recibos, c.recibos);
+    if (c.preguntar) {
+        EXPECT_THAT(dialogos->texts(), ElementsAre("Desea Imprimir una copia de la Factura"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DocumentosPagoTest,
+    ::testing::Values(
+        CasoDocumentos{"NoAplicaConDosCopiasNadaSeImprime", "No Aplica", 2, false, false, false,
+                       false, 0, 0},
+        CasoDocumentos{"AplicaConDosCopiasDos", "Aplica", 2, false, false, false, false, 2, 0},
+        CasoDocumentos{"UnaCortesiaSiempreImprimeSusCopias", "No Aplica", 2, true, false, false,
+                       false, 2, 0},
+        CasoDocumentos{"AplicaEnMinusculaNoEsAplica", "aplica", 2, false, false, false, false, 0,
+                       0},
+        CasoDocumentos{"CeroCopiasNinguna", "Aplica", 0, false, false, false, false, 0, 0},
+        CasoDocumentos{"LaCopiaPreguntadaYAceptada", "Aplica", 1, false, true, true, false, 2, 0},
+        CasoDocumentos{"LaCopiaPreguntadaYRechazada", "Aplica", 1, false, true, false, false, 1,
+                       0},
+        CasoDocumentos{"ElReciboDePago", "No Aplica", 1, false, false, false, true, 0, 1}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(GrabacionPagoTest, ElCajonSeAbreSoloConEfectivoYElAjusteEncendido)
+{
+    venta("7", "1002", -1, 25000, 0);
+    cfg().cfgImprimirAlGrabar = QStringLiteral("No Aplica");
+
+    cfg().cfgAbrirCajonPorPagoEfectivo = false;
+    GrabacionPago::ImprimirDocumentos(1200, "7", true, false, QString());
+    EXPECT_EQ(pulsos(), 0);
+    cfg().cfgAbrirCajonPorPagoEfectivo = true;
+    GrabacionPago::ImprimirDocumentos(1200, "7", false, false, QString());
+    EXPECT_EQ(pulsos(), 0);
+    GrabacionPago::ImprimirDocumentos(1200, "7", true, false, QString());
+    EXPECT_EQ(pulsos(), 1);
+}
+
+TEST_F(GrabacionPagoTest, UnaFacturaQueNoSeImprimeSeDiceYElReciboSigue)
+{
+    venta("7", "1002", -1, 25000, 0);
+    qint32 f = 0;
+    QString mesa = "7";
+    CuentaFactura cuenta = DAO_Comandas().getCuenta(f, mesa, 0);
+    cuenta.pagos = {{1, "Tarjeta", 25000, {}, {}}};
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(cuenta, QString()), 1200);
+    cfg().cfgImprimirAlGrabar = QStringLiteral("Aplica");
+    cfg().cfgNumeroCopiasFacturas = 2;
+    cfg().cfgImprimirReciboDePago = true;
+    impresoras->setRefusingFor("Caja", 1);
+    dialogos->expectMessage(Kind::Error);
+
+    GrabacionPago::ImprimirDocumentos(1200, "7", false, false, QString());
+
+    ASSERT_EQ(dialogos->texts().size(), 1);
+    EXPECT_THAT(dialogos->texts().first().toStdString(),
+                ::testing::StartsWith("La factura 1200 no se imprimió: "));
+    ASSERT_EQ(documentos(), 1) << "the second copy is not tried, the receipt is";
+    EXPECT_TRUE(impresoras->documents("Caja").first().contains("Cancelacion factura"));
+}
+
+} // namespace
