@@ -189,7 +189,11 @@ void DialogClienteFactura::construir()
     connect(BtnGrabarSucursal, &QPushButton::clicked, this,
             &DialogClienteFactura::BtnGrabarSucursal_Click);
     connect(OKButton, &BtnGeneral::Click, this, &DialogClienteFactura::OKButton_Click);
-    connect(CancelButton, &BtnGeneral::Click, this, &DialogClienteFactura::CancelButton_Click);
+    connect(CancelButton, &BtnGeneral::Click, this, &DialogClienteFactura::reject);
+    // A municipality counts only when it is chosen from the list, not typed.
+    connect(TextUbicacion, &TextSearch::Change, this, [this](QString &) {
+        m_codigoMunicipio.clear();
+    });
 }
 
 void DialogClienteFactura::showEvent(QShowEvent *event)
@@ -221,6 +225,7 @@ void DialogClienteFactura::Form_Load()
     ControlPanel->hide();
     BtnAdSucursal->hide();
     m_tercero = FichaTercero{};
+    m_codigoMunicipio.clear();
     NombreCliente.clear();
     Telefono.clear();
     idTercero = 0;
@@ -282,8 +287,8 @@ void DialogClienteFactura::ListaSucursales_Click(int fila)
 
 void DialogClienteFactura::TextUbicacion_SelectOption(const QStringList &fila)
 {
-    m_codigoMunicipio = fila.value(0);
     TextUbicacion->Text(fila.value(1));
+    m_codigoMunicipio = fila.value(0);
 }
 
 void DialogClienteFactura::BtnAdSucursal_Click()
@@ -292,6 +297,7 @@ void DialogClienteFactura::BtnAdSucursal_Click()
     TextDirSucursal->clear();
     TextTelSucursal->clear();
     TextUbicacion->Text(QString());
+    m_codigoMunicipio.clear();
     ControlPanel->show();
 }
 
@@ -313,7 +319,7 @@ void DialogClienteFactura::BtnGrabarSucursal_Click()
     if (falta(TextNombreSucursal, QStringLiteral("Debe escribir el nombre de la sucursal")) ||
         falta(TextDirSucursal, QStringLiteral("Debe escribir la direccion de la sucursal")))
         return;
-    if (TextUbicacion->Text().trimmed().isEmpty()) {
+    if (TextUbicacion->Text().trimmed().isEmpty() || m_codigoMunicipio.isEmpty()) {
         ModuleMsg::MensajeError(QStringLiteral("Debe seleccionar la ubicacion de la sucursal"),
                                 titulo);
         return;
@@ -366,11 +372,11 @@ void DialogClienteFactura::OKButton_Click()
     accept();
 }
 
-void DialogClienteFactura::CancelButton_Click()
+void DialogClienteFactura::reject()
 {
     Cerrado = 2;
     NombreCliente.clear();
     idTercero = 0;
     Telefono.clear();
-    reject();
+    QDialog::reject();
 }

@@ -34,6 +34,8 @@ public:
 
     // Shows the counterparty held in the boxes and its branches in the list.
     void MostrarTercero();
+    // "Cancelar" and the close box alike: Cerrado 2, no counterparty, no name, no phone.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -47,7 +49,6 @@ private:
     void BtnAdSucursal_Click();
     void BtnGrabarSucursal_Click();
     void OKButton_Click();
-    void CancelButton_Click();
 
     FichaTercero m_tercero;
     QString m_codigoMunicipio;

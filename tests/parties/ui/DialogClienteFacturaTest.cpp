@@ -175,4 +175,81 @@ TEST_F(DialogClienteFacturaTest, UnaSucursalNuevaSeRegistraYSuNombreNoSeRepiteEn
     EXPECT_EQ(contar("SELECT COUNT(*) FROM SUCYAGEN"), 2);
 }
 
+TEST_F(DialogClienteFacturaTest, CerrarLaVentanaEsCancelar)
+{
+    elegir("58");
+
+    dialogo.close();
+
+    EXPECT_EQ(dialogo.Cerrado, 2);
+    EXPECT_EQ(dialogo.idTercero, 0);
+    EXPECT_TRUE(dialogo.NombreCliente.isEmpty());
+    EXPECT_TRUE(dialogo.Telefono.isEmpty());
+}
+
+TEST_F(DialogClienteFacturaTest, UnNuevoConElDocumentoDeUnRegistradoEsEseTercero)
+{
+    control<TextSearch>("TextDocumento")->Text("800200");
+    control<TextSearch>("TextNombre")->Text("TIENDA LA 14");
+
+    pulsar("OKButton");
+
+    EXPECT_EQ(dialogo.Cerrado, 1);
+    EXPECT_EQ(dialogo.idTercero, 58);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS WHERE IdDocumento = '800200'"), 1);
+    EXPECT_EQ(DAO_Terceros().getTercero(58).Nombre, "TIENDA LA 14");
+}
+
+// A new branch needs its starred fields and a municipality chosen from the list in this showing.
+struct CasoSucursal {
+    const char *nombre;
+    const char *sucursal;
+    const char *direccion;
+    bool eligeMunicipio;
+    bool reabre; // the dialog is shown again between the choice and "Grabar"
+    const char *mensaje;
+};
+
+class SucursalDialogoTest : public DialogClienteFacturaTest,
+                            public ::testing::WithParamInterface<CasoSucursal> {};
+
+TEST_P(SucursalDialogoTest, SinLoObligatorioNoSeRegistra)
+{
+    const CasoSucursal c = GetParam();
+    elegir("57");
+    pulsar("BtnAdSucursal");
+    QStringList municipio{"05001", "MEDELLIN"};
+    emit control<TextSearch>("TextUbicacion")->SelectOption(municipio);
+    if (c.reabre) {
+        dialogo.hide();
+        dialogo.show();
+        elegir("57");
+        pulsar("BtnAdSucursal");
+        control<TextSearch>("TextUbicacion")->Text("MEDELLIN");
+    } else if (!c.eligeMunicipio) {
+        control<TextSearch>("TextUbicacion")->Text("MEDELLIN");
+    }
+    control<QLineEdit>("TextNombreSucursal")->setText(QString::fromUtf8(c.sucursal));
+    control<QLineEdit>("TextDirSucursal")->setText(QString::fromUtf8(c.direccion));
+    dialogos->expectMessage(Kind::Error);
+
+    pulsar("BtnGrabarSucursal");
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre(QString::fromUtf8(c.mensaje)));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM SUCYAGEN"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SucursalDialogoTest,
+    ::testing::Values(
+        CasoSucursal{"SinNombre", "", "CL 80", true, false,
+                     "Debe escribir el nombre de la sucursal"},
+        CasoSucursal{"SinDireccion", "NORTE", " ", true, false,
+                     "Debe escribir la direccion de la sucursal"},
+        CasoSucursal{"MunicipioEscritoSinElegir", "NORTE", "CL 80", false, false,
+                     "Debe seleccionar la ubicacion de la sucursal"},
+        CasoSucursal{"MunicipioElegidoEnOtraVez", "NORTE", "CL 80", true, true,
+                     "Debe seleccionar la ubicacion de la sucursal"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
 } // namespace
