@@ -29,10 +29,11 @@ QString guardarCuenta(const QString &mesa, const QString &clave, const QList<cls
                       qint32 idRecomendado, qint16 personas)
 {
     DAO_Comandas comandas;
-    QList<clsComandas> nuevas;
-    QList<clsComandas> guardadas;
-    for (const clsComandas &c : pedido)
-        (c.id() > 0 ? guardadas : nuevas).append(c);
+    // A counter sale's lines are on the screen only; any other account's lines the screen holds
+    // are its stored lines at the prices of a list.
+    const bool mostrador = mesa == kMostrador;
+    QList<clsComandas> nuevas = mostrador ? pedido : QList<clsComandas>();
+    const QList<clsComandas> guardadas = mostrador ? QList<clsComandas>() : pedido;
     for (clsComandas &c : nuevas)
         c.setIdmesa(clave);
     if (!comandas.setCuentaMesa(nuevas, clave, adicionales, idTercero, personas, idRecomendado,
@@ -42,7 +43,7 @@ QString guardarCuenta(const QString &mesa, const QString &clave, const QList<cls
     if (!guardadas.isEmpty() && ListasPrecioEnUso() > 0 &&
         !comandas.setCambioPreciosComanda(clave, guardadas, false))
         return {};
-    if (clave != mesa && mesa != kMostrador &&
+    if (clave != mesa && !mostrador &&
         ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET idmesa = ? WHERE idmesa = ? "
                                             "AND Estado = 'Pendiente'"),
                              {clave, mesa}) < 0)

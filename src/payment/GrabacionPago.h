@@ -30,8 +30,8 @@ public:
     struct Pago {
         QString mesa;        // the account key as handed over; the key settled afterwards
         QString localizador; // with "Facturacion Localizador": the locator number typed
-        // The order screen's lines: new ones (no IdComanda) are stored under the account, stored
-        // ones carry the prices of the price list chosen.
+        // The order screen's lines: those of a counter sale ("MOSTRADOR"), stored now under its
+        // number; of any other account, its stored lines at the prices of the list chosen.
         QList<clsComandas> pedido;
         // Their side dishes; the ones stored are marked taken (fila -1) after the commit.
         QList<clsAcompanamientos> adicionales;

@@ -2,7 +2,14 @@
 
 #include "DialogDomicilios.h"
 
+#include "payment/ui/dlgAsignarCliene.h"
+#include "payment/ui/dlgDescuento.h"
 #include "payment/ui/dlgDevoluciones.h"
+#include "payment/ui/dlgMediosPago.h"
+
+#include "staff/ui/DialogSeleccionEmpleado.h"
+
+#include "parties/ui/dlgClienteCredito.h"
 
 #include "orderoptions/ui/DialogDetalleComanda.h"
 #include "orderoptions/ui/DialogOpcionesComanda.h"
@@ -67,34 +74,42 @@ DialogosPedido::Domicilio DialogosPedido::domicilio()
 
 DialogosPedido::Descuento DialogosPedido::descuento()
 {
-    ModuleMsg::NoDisponible(QStringLiteral("Descuento"));
-    return {};
+    dlgDescuento dialogo(m_ventana);
+    dialogo.exec();
+    return {double(dialogo.descuentoPorcentaje), dialogo.descuentoValor};
 }
 
 QString DialogosPedido::medioPago()
 {
-    ModuleMsg::NoDisponible(QStringLiteral("Medios de Pago"));
-    return {};
+    dlgMediosPago dialogo(m_ventana);
+    dialogo.exec();
+    return dialogo.NombreMedioPago;
 }
 
 qint32 DialogosPedido::elegirEmpleado(const QString &filtroAcceso)
 {
-    Q_UNUSED(filtroAcceso);
-    ModuleMsg::NoDisponible(QStringLiteral("Seleccion de Empleado"));
-    return 0;
+    DialogSeleccionEmpleado dialogo(m_ventana);
+    dialogo.Accesos = filtroAcceso;
+    dialogo.exec();
+    return dialogo.idTercero;
 }
 
 DialogosPedido::Tercero DialogosPedido::asignarCliente(bool industrial)
 {
-    Q_UNUSED(industrial);
-    ModuleMsg::NoDisponible(QStringLiteral("Asignar Cliente"));
-    return {};
+    if (industrial) {
+        ModuleMsg::NoDisponible(QStringLiteral("Asignar Cliente"));
+        return {};
+    }
+    dlgAsignarCliene dialogo(m_ventana);
+    dialogo.exec();
+    return {dialogo.idTercero, dialogo.NombreCliente};
 }
 
 DialogosPedido::Tercero DialogosPedido::asignarRecomendador()
 {
-    ModuleMsg::NoDisponible(QStringLiteral("Asignar Recomendador"));
-    return {};
+    dlgClienteCredito dialogo(m_ventana);
+    dialogo.exec();
+    return {dialogo.idTercero, dialogo.NombreCliente};
 }
 
 void DialogosPedido::devoluciones()

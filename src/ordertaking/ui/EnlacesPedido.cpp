@@ -9,6 +9,8 @@
 #include "frmManejoComandas.h"
 #include "frmTiemposServicio.h"
 
+#include "payment/ui/ctlPosPago.h"
+
 #include "orderoptions/ui/DialogDetalleComanda.h"
 
 #include "login/ui/EnlacesInicio.h"
@@ -31,7 +33,7 @@ void abrirEnTerminal(Frmmesero &login)
 {
     auto *pantalla = login.findChild<FrmPedido *>(QString(), Qt::FindDirectChildrenOnly);
     if (!pantalla) {
-        pantalla = new FrmPedido({}, nullptr, &login);
+        pantalla = new FrmPedido({}, new ctlPosPago, &login);
         pantalla->setWindowFlag(Qt::Window);
         QObject::connect(pantalla, &FrmPedido::Unload, &login, [&login] {
             login.show();
@@ -81,7 +83,7 @@ QPointer<FrmPDA> &estacionTablet()
 void instalar()
 {
     MenuOpciones::Enlaces::actuales().pantallas[MenuOpciones::Pantalla::FrmPedido] = [] {
-        return new FrmPedido;
+        return new FrmPedido({}, new ctlPosPago);
     };
     MenuOpciones::Enlaces::actuales().pantallas[MenuOpciones::Pantalla::frmManejoComandas] = [] {
         return new frmManejoComandas;

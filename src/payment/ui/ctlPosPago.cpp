@@ -1,0 +1,884 @@
+#include "ctlPosPago.h"
+
+#include "DialogosPago.h"
+#include "EstiloCaja.h"
+#include "ImagenesEfectivo.h"
+
+#include "staff/ui/ControlListaReservas.h"
+
+#include "catalogue/ProductosVenta.h"
+
+#include "controls/MatrizBotones.h"
+#include "controls/TextValidador.h"
+#include "controls/xcKeypad.h"
+
+#include "login/Dao_Pw.h"
+
+#include "data/Configuracion.h"
+#include "data/MedioPago.h"
+#include "data/ModuleMsg.h"
+#include "data/TextoNumerico.h"
+#include "data/UsuarioActual.h"
+#include "data/Utilidades.h"
+#include "data/clsUsuario.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kCortesia = QStringLiteral("Cortesia");
+const QString kCupoCredito = QStringLiteral("Cupo Credito");
+const QString kReservas = QStringLiteral("Reservas");
+const QString kFidelizacion = QStringLiteral("Fidelizacion Cliente");
+const QString kNinguno = QStringLiteral("Ninguno");
+const QString kGrabarSaldo = QStringLiteral("Grabar el Saldo");
+
+QString dinero(Dinero valor)
+{
+    return Utilidades::FormatoMoneda(valor.aDouble());
+}
+
+// The pencil of the summary grid's editable rows.
+QPixmap lapiz()
+{
+    QPixmap p(20, 20);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(60, 60, 60), 1));
+    g.setBrush(QColor(255, 200, 0));
+    const QPolygonF cuerpo({{4, 13}, {13, 4}, {16, 7}, {7, 16}});
+    g.drawPolygon(cuerpo);
+    g.setBrush(QColor(230, 180, 140));
+    g.drawPolygon(QPolygonF({{4, 13}, {7, 16}, {3, 17}}));
+    return p;
+}
+
+QPushButton *botonPago(const QString &nombre, QWidget *padre)
+{
+    auto *b = new QPushButton(padre);
+    b->setObjectName(nombre);
+    b->setFont(EstiloCaja::arial(12, true));
+    b->setMinimumHeight(72);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QLabel *etiquetaEstado(const QString &nombre, const QString &texto, QWidget *padre)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setFont(EstiloCaja::arial(11, true));
+    return l;
+}
+
+QTableWidget *grillaSinEncabezado(const QString &nombre, QWidget *padre)
+{
+    auto *g = new QTableWidget(0, 3, padre);
+    g->setObjectName(nombre);
+    g->horizontalHeader()->setVisible(false);
+    g->verticalHeader()->setVisible(false);
+    g->verticalHeader()->setDefaultSectionSize(32);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::NoSelection);
+    g->setFocusPolicy(Qt::NoFocus);
+    return g;
+}
+
+void celda(QTableWidget *g, int fila, int columna, const QString &texto)
+{
+    auto *item = new QTableWidgetItem(texto);
+    if (columna == 1)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g->setItem(fila, columna, item);
+}
+
+// An amount as it is being typed: its whole part grouped, the decimals kept as typed.
+QString montoEnEdicion(const QString &texto)
+{
+    QString entero;
+    QString decimales;
+    bool coma = false;
+    for (const QChar c : texto) {
+        if (c == QLatin1Char(',') && !coma) {
+            coma = true;
+        } else if (c.isDigit()) {
+            (coma ? decimales : entero) += c;
+        }
+    }
+    while (entero.size() > 1 && entero.startsWith(QLatin1Char('0')))
+        entero.remove(0, 1);
+    if (entero.isEmpty() && !coma)
+        return {};
+    QString agrupado;
+    for (qsizetype i = 0; i < entero.size(); ++i) {
+        if (i > 0 && (entero.size() - i) % 3 == 0)
+            agrupado += QLatin1Char('.');
+        agrupado += entero.at(i);
+    }
+    if (agrupado.isEmpty())
+        agrupado = QStringLiteral("0");
+    return coma ? agrupado + QLatin1Char(',') + decimales : agrupado;
+}
+
+} // namespace
+
+const QList<qint32> &ctlPosPago::Billetes()
+{
+    static const QList<qint32> valores{50000, 20000, 10000, 5000, 2000, 1000, 500, 200, 100, 50};
+    return valores;
+}
+
+ctlPosPago::ctlPosPago(std::shared_ptr<DialogosPago> dialogos, QWidget *parent)
+    : PanelPago(parent),
+      m_dialogos(dialogos ? std::move(dialogos) : std::make_shared<DialogosPago>())
+{
+    setObjectName(QStringLiteral("ctlPosPago"));
+    m_dialogos->setVentana(this);
+    construir();
+    conectar();
+}
+
+ctlPosPago::~ctlPosPago() = default;
+
+// ---- Building --------------------------------------------------------------------------------
+
+void ctlPosPago::construir()
+{
+    auto *g = new QGridLayout(this);
+    g->setContentsMargins(4, 4, 4, 4);
+    g->setSpacing(6);
+    g->addWidget(construirResumen(), 0, 0);
+    g->addWidget(construirEstados(), 0, 1);
+    g->addWidget(construirMultipago(), 0, 2);
+
+    g->addWidget(construirValorRecibido(), 1, 0, 2, 1);
+    cmdPagoTotal = botonPago(QStringLiteral("cmdPagoTotal"), this);
+    cmdPagoTotal->setText(QStringLiteral("Pago Total"));
+    cmdPagoParcial = botonPago(QStringLiteral("cmdPagoParcial"), this);
+    auto *botones = new QVBoxLayout;
+    botones->addWidget(cmdPagoTotal);
+    botones->addWidget(cmdPagoParcial);
+    g->addLayout(botones, 1, 1);
+    frmLocalizador = new QGroupBox(QStringLiteral("Localizador"), this);
+    frmLocalizador->setObjectName(QStringLiteral("frmLocalizador"));
+    txtLocalizador = new QLineEdit(QStringLiteral("00"), frmLocalizador);
+    txtLocalizador->setObjectName(QStringLiteral("txtLocalizador"));
+    txtLocalizador->setFont(EstiloCaja::arial(18));
+    txtLocalizador->setMinimumHeight(48);
+    auto *loc = new QVBoxLayout(frmLocalizador);
+    loc->addWidget(txtLocalizador);
+    frmLocalizador->hide();
+    g->addWidget(frmLocalizador, 1, 2, Qt::AlignTop);
+
+    mzMediosPago = new MatrizBotones(this);
+    mzMediosPago->setObjectName(QStringLiteral("mzMediosPago"));
+    mzMediosPago->setMinimumHeight(120);
+    g->addWidget(mzMediosPago, 2, 1, 1, 2);
+
+    g->addWidget(construirBilletes(), 3, 0, 1, 3);
+    g->setRowStretch(2, 1);
+    g->setColumnStretch(0, 3);
+    g->setColumnStretch(1, 3);
+    g->setColumnStretch(2, 3);
+
+    // Laid over the means of payment when "Reservas" is chosen.
+    ctrListaReservas = new ControlListaReservas(this);
+    ctrListaReservas->setObjectName(QStringLiteral("ctrListaReservas"));
+    ctrListaReservas->hide();
+}
+
+QGroupBox *ctlPosPago::construirResumen()
+{
+    FrmPago = new QGroupBox(QStringLiteral("Configuracion Pago"), this);
+    FrmPago->setObjectName(QStringLiteral("FrmPago"));
+    FlexPago = grillaSinEncabezado(QStringLiteral("FlexPago"), FrmPago);
+    FlexPago->setMinimumHeight(3 * 32 + 4);
+    txtPivotePropina = new TextValidador(FlexPago->viewport());
+    txtPivotePropina->setObjectName(QStringLiteral("txtPivotePropina"));
+    txtPivotePropina->tipo(3);
+    txtPivotePropina->Caption(QStringLiteral("Valor"));
+    txtPivotePropina->hide();
+    auto *l = new QVBoxLayout(FrmPago);
+    l->setContentsMargins(6, 6, 6, 6);
+    l->addWidget(FlexPago);
+    return FrmPago;
+}
+
+QWidget *ctlPosPago::construirEstados()
+{
+    FrameEstadosPago = new QFrame(this);
+    FrameEstadosPago->setObjectName(QStringLiteral("FrameEstadosPago"));
+    LblMpago = etiquetaEstado(QStringLiteral("LblMpago"), QStringLiteral("Medio de Pago"),
+                      FrameEstadosPago);
+    LblPagoFracion = etiquetaEstado(QStringLiteral("LblPagoFracion"), QStringLiteral("Total Pagado"),
+                            FrameEstadosPago);
+    LblXPagar = etiquetaEstado(QStringLiteral("LblXPagar"), QStringLiteral("Por Pagar xxxx"),
+                       FrameEstadosPago);
+    LblXPagar->setFont(EstiloCaja::arial(14, true));
+    auto *l = new QVBoxLayout(FrameEstadosPago);
+    l->addWidget(LblMpago);
+    l->addWidget(LblPagoFracion);
+    l->addWidget(LblXPagar);
+    l->addStretch(1);
+    return FrameEstadosPago;
+}
+
+QGroupBox *ctlPosPago::construirMultipago()
+{
+    FrmMultipago = new QGroupBox(QStringLiteral("Multipago"), this);
+    FrmMultipago->setObjectName(QStringLiteral("FrmMultipago"));
+    FlexMultipago = grillaSinEncabezado(QStringLiteral("FlexMultipago"), FrmMultipago);
+    FlexMultipago->setMinimumHeight(3 * 32 + 4);
+    FlexMultipago->setColumnHidden(2, true);
+    FlexMultipago->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    auto *l = new QVBoxLayout(FrmMultipago);
+    l->setContentsMargins(6, 6, 6, 6);
+    l->addWidget(FlexMultipago);
+    return FrmMultipago;
+}
+
+QGroupBox *ctlPosPago::construirValorRecibido()
+{
+    FrmValorRecibido = new QGroupBox(QStringLiteral("Valor Recibido"), this);
+    FrmValorRecibido->setObjectName(QStringLiteral("FrmValorRecibido"));
+    TxtPago = new QLineEdit(FrmValorRecibido);
+    TxtPago->setObjectName(QStringLiteral("TxtPago"));
+    TxtPago->setFont(EstiloCaja::arial(20.25, true));
+    TxtPago->setAlignment(Qt::AlignRight);
+    TxtPago->setMinimumHeight(48);
+    TxtPago->installEventFilter(this);
+    xcKeypadPago = new xcKeypad(FrmValorRecibido);
+    xcKeypadPago->setObjectName(QStringLiteral("xcKeypadPago"));
+    auto *l = new QVBoxLayout(FrmValorRecibido);
+    l->setContentsMargins(6, 6, 6, 6);
+    l->addWidget(TxtPago);
+    l->addWidget(xcKeypadPago, 0, Qt::AlignHCenter);
+    l->addStretch(1);
+    return FrmValorRecibido;
+}
+
+QFrame *ctlPosPago::construirBilletes()
+{
+    frmBilletes = new QFrame(this);
+    frmBilletes->setObjectName(QStringLiteral("frmBilletes"));
+    auto *l = new QHBoxLayout(frmBilletes);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(4);
+    for (int i = 0; i < Billetes().size(); ++i) {
+        auto *b = new QPushButton(frmBilletes);
+        b->setObjectName(QStringLiteral("Image1_%1").arg(i));
+        const QPixmap imagen = ImagenesEfectivo::imagen(Billetes().at(i));
+        b->setIcon(imagen);
+        b->setIconSize(QSize(64, 40));
+        b->setMinimumSize(48, 52);
+        b->setFlat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setToolTip(Utilidades::FormatoMoneda(Billetes().at(i)));
+        connect(b, &QPushButton::clicked, this, [this, i] { Image1_Click(i); });
+        l->addWidget(b);
+    }
+    frmBilletes->hide();
+    return frmBilletes;
+}
+
+void ctlPosPago::conectar()
+{
+    connect(mzMediosPago, &MatrizBotones::ClickRight, this, &ctlPosPago::mzMediosPago_ClickRight);
+    connect(cmdPagoTotal, &QPushButton::clicked, this, &ctlPosPago::cmdPagoTotal_Click);
+    connect(cmdPagoParcial, &QPushButton::clicked, this, &ctlPosPago::cmdPagoParcial_Click);
+    connect(xcKeypadPago, &xcKeypad::KeyPress, this, &ctlPosPago::xcKeypadPago_KeyPress);
+    connect(TxtPago, &QLineEdit::textEdited, this, &ctlPosPago::textoPagoEditado);
+    connect(FlexPago, &QTableWidget::cellClicked, this, [this](int fila, int) {
+        FlexPago_Click(fila);
+    });
+    connect(txtPivotePropina, &TextValidador::KeyPress, this, [this](int &tecla) {
+        if (tecla == 13)
+            txtPivotePropina_Enter();
+    });
+    connect(ctrListaReservas, &ControlListaReservas::Cerrar, ctrListaReservas,
+            &QWidget::hide);
+    connect(ctrListaReservas, &ControlListaReservas::Seleccionar, this,
+            &ctlPosPago::ctrListaReservas_Seleccionar);
+}
+
+// ---- Loading ---------------------------------------------------------------------------------
+
+void ctlPosPago::cargaMediosPago()
+{
+    QApplication::processEvents();
+    const QList<MedioPago> &medios = cfg().cfgMediosPago;
+    int n = int(medios.size());
+    if (n == 1 && medios.first().descripcion.isEmpty())
+        n = 0;
+    mzMediosPago->setFilas(n < 6 ? 1 : 3);
+    mzMediosPago->setNumeroElementos(n);
+    mzMediosPago->setSeparador(0);
+    mzMediosPago->setEscalaImagen(0.7);
+    mzMediosPago->Distribuir();
+    for (int i = 0; i < n; ++i) {
+        mzMediosPago->setCaption(i, medios.at(i).descripcion);
+        QPixmap imagen;
+        imagen.loadFromData(medios.at(i).Imagen);
+        mzMediosPago->setPicture(i, imagen);
+    }
+    if (n > 0) {
+        QPixmap primera;
+        primera.loadFromData(medios.first().Imagen);
+        mzMediosPago->setPicture(n, primera);
+    }
+}
+
+void ctlPosPago::CargaCuenta(QString &mesa, qint32 &idTercero, qint32 &idRecomendadoCuenta,
+                             double &valorDescuento, double &porcentajeDescuento,
+                             QList<clsComandas> &pedidoOrigen,
+                             QList<clsAcompanamientos> &adicionalesOrigen,
+                             double &valorCuentaOrigen, double &valorPropinaOrigen)
+{
+    cargaMediosPago();
+    cmdPagoTotal->setEnabled(true);
+    cmdPagoParcial->setEnabled(true);
+    cmdPagoParcial->show();
+    m_estado.limpiarLineas();
+    m_valorDescuento = valorDescuento;
+    m_porcentajeDescuento = porcentajeDescuento;
+    m_fechaCredito.clear();
+    m_idReserva = 0;
+    m_autorizador.clear();
+    m_cargo.reset();
+    m_codigoCargo = -1;
+    m_factura = 0;
+    m_finalizado = false;
+    m_medio.clear();
+    m_indiceMedio = -1;
+    ctrListaReservas->hide();
+    txtPivotePropina->hide();
+    FlexMultipago->setRowCount(0);
+    frmLocalizador->setVisible(cfg().cfgFacturacionLocalizador);
+    txtLocalizador->setText(QStringLiteral("00"));
+    if (mesa.isEmpty())
+        return;
+
+    m_mesa = mesa;
+    m_idTercero = idTercero;
+    m_idRecomendado = idRecomendadoCuenta;
+    // The lines the screen holds: a counter sale not stored yet, or stored lines at the prices
+    // of the list chosen. Any other account is read from the journal when it is recorded.
+    if (mesa == QStringLiteral("MOSTRADOR") || ListasPrecioEnUso() > 0 ||
+        cfg().cfgComandaSoloMostrador) {
+        m_pedido = pedidoOrigen;
+        m_adicionales = adicionalesOrigen;
+    } else {
+        m_pedido.clear();
+        m_adicionales.clear();
+    }
+    frmBilletes->hide();
+    if (valorCuentaOrigen > 0)
+        m_estado.cargar(valorCuentaOrigen, valorPropinaOrigen);
+    mostrarResumen();
+    if (mzMediosPago->NumeroElementos() > 0)
+        mzMediosPago->selectIndex(0);
+    TxtPago->clear();
+}
+
+void ctlPosPago::mostrarResumen()
+{
+    const bool industrial = cfg().cfgModoFuncionamiento == 4;
+    const Dinero valor = m_estado.valorCuenta();
+    const Dinero propina = m_estado.propina();
+    FlexPago->clearContents();
+    FlexPago->setColumnCount(3);
+    FlexPago->setRowCount(0);
+    if (valor <= Dinero())
+        return;
+    const QIcon editar(lapiz());
+    const auto fila = [&](const QString &concepto, Dinero monto, bool editable) {
+        const int f = FlexPago->rowCount();
+        FlexPago->insertRow(f);
+        celda(FlexPago, f, 0, concepto);
+        celda(FlexPago, f, 1, dinero(monto));
+        auto *icono = new QTableWidgetItem;
+        if (editable)
+            icono->setIcon(editar);
+        FlexPago->setItem(f, 2, icono);
+    };
+    fila(QStringLiteral("Valor Factura "), valor, false);
+    if (!industrial)
+        fila(QStringLiteral("Valor Propina"), propina, true);
+    fila(QStringLiteral("Total a Pagar "), valor + propina, !industrial);
+    FlexPago->setEnabled(!industrial);
+    FlexPago->setColumnWidth(0, 120);
+    FlexPago->setColumnWidth(1, 100);
+    FlexPago->setColumnWidth(2, 34);
+    FlexPago->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    txtPivotePropina->hide();
+}
+
+// ---- The means of payment --------------------------------------------------------------------
+
+const MedioPago *ctlPosPago::medioElegido() const
+{
+    const QList<MedioPago> &medios = cfg().cfgMediosPago;
+    if (m_indiceMedio < 0 || m_indiceMedio >= medios.size())
+        return nullptr;
+    return &medios.at(m_indiceMedio);
+}
+
+qint32 ctlPosPago::codigoElegido() const
+{
+    const MedioPago *m = medioElegido();
+    return m ? m->codigo() : -1;
+}
+
+void ctlPosPago::mzMediosPago_ClickRight(int indice)
+{
+    const QList<MedioPago> &medios = cfg().cfgMediosPago;
+    if (indice < 0 || indice >= medios.size() || indice >= mzMediosPago->NumeroElementos())
+        return;
+    m_medio = mzMediosPago->Caption(indice);
+    m_indiceMedio = indice;
+    const MedioPago &medio = medios.at(indice);
+    if (m_medio == kFidelizacion) {
+        const qint32 cliente = m_dialogos->asignarCliente();
+        if (cliente > 0)
+            m_idTercero = cliente;
+    }
+    if (!medio.Usuario.trimmed().isEmpty()) {
+        RegistrarConsumoCredito(medio);
+    } else if (m_medio == kCortesia) {
+        RegistrarCortesia();
+    } else if (m_medio == kCupoCredito) {
+        RegistrarPagoCupoCredito();
+    } else if (m_medio == kReservas) {
+        mostrarReservas();
+    } else {
+        // "Ninguno" pays nothing in full; the button is back with any other means.
+        cmdPagoTotal->setVisible(m_medio != kNinguno);
+        if (m_medio != kNinguno)
+            MostrarEstadoPago();
+        frmBilletes->setVisible(medio.esEfectivo());
+    }
+}
+
+void ctlPosPago::MostrarEstadoPago()
+{
+    const Dinero saldo = m_estado.saldo();
+    cmdPagoTotal->setText(kGrabarSaldo + QLatin1Char('\n') + m_medio + QLatin1Char(' ') +
+                          dinero(saldo));
+    if (m_estado.propina() > Dinero()) {
+        const Dinero sinPropina = saldo - m_estado.propina();
+        QString texto = kGrabarSaldo + QLatin1Char('\n') + m_medio;
+        if (sinPropina > Dinero())
+            texto += QLatin1Char(' ') + dinero(sinPropina);
+        cmdPagoParcial->setText(texto + QStringLiteral("\nSin propina"));
+        cmdPagoParcial->show();
+    } else {
+        cmdPagoParcial->hide();
+    }
+    LblXPagar->setText(QStringLiteral("Por pagar ") + dinero(saldo));
+    LblMpago->setText(QStringLiteral("Pagando en ") + m_medio);
+    LblPagoFracion->setText(QStringLiteral("Total Pagado ") + dinero(m_estado.pagado()));
+    if (m_mostrado)
+        TxtPago->setFocus();
+    const MedioPago *medio = medioElegido();
+    frmBilletes->setVisible(medio && medio->esEfectivo());
+}
+
+void ctlPosPago::mostrarLineas()
+{
+    const QList<EstadoPago::Linea> &lineas = m_estado.lineas();
+    FlexMultipago->setRowCount(int(lineas.size()));
+    for (int f = 0; f < lineas.size(); ++f) {
+        celda(FlexMultipago, f, 0, lineas.at(f).medio);
+        celda(FlexMultipago, f, 1, dinero(lineas.at(f).valor));
+        celda(FlexMultipago, f, 2, QString::number(lineas.at(f).codigo));
+    }
+}
+
+// ---- Amounts ---------------------------------------------------------------------------------
+
+void ctlPosPago::textoPagoEditado(const QString &texto)
+{
+    const QString formateado = montoEnEdicion(texto);
+    if (formateado == texto)
+        return;
+    TxtPago->setText(formateado);
+    TxtPago->setCursorPosition(int(formateado.size()));
+}
+
+void ctlPosPago::ValidarMedioPago(const QString &monto)
+{
+    const std::optional<double> valor = TextoNumerico::aNumero(monto);
+    if (m_medio.isEmpty() || !valor) {
+        TxtPago->clear();
+        ModuleMsg::MensajeSimple(QStringLiteral("Antes Escoja un Medio de Pago "),
+                                 cfg().cfgNombreEstablecimiento);
+        return;
+    }
+    m_estado.sumar(m_medio, codigoElegido(), Dinero::desde(*valor));
+    mostrarLineas();
+    if (!m_estado.completo())
+        MostrarEstadoPago();
+    else
+        ConfirmarPago();
+}
+
+void ctlPosPago::xcKeypadPago_KeyPress(const QVariant &tecla)
+{
+    if (!TxtPago->text().isEmpty() && TxtPago->selectedText() == TxtPago->text())
+        TxtPago->clear();
+    const QString t = tecla.toString();
+    if (tecla.typeId() == QMetaType::Int || t == QStringLiteral(",")) {
+        const QString nuevo = montoEnEdicion(TxtPago->text() + t);
+        TxtPago->setText(nuevo);
+    } else if (t == QStringLiteral("Clear")) {
+        TxtPago->clear();
+    } else if (TextoNumerico::esNumerico(TxtPago->text())) {
+        ValidarMedioPago(TxtPago->text());
+        TxtPago->clear();
+    }
+}
+
+void ctlPosPago::Image1_Click(int indice)
+{
+    if (indice < 0 || indice >= Billetes().size())
+        return;
+    TxtPago->setText(Utilidades::FormatoMoneda(Billetes().at(indice)));
+    ValidarMedioPago(QString::number(Billetes().at(indice)));
+}
+
+bool ctlPosPago::localizadorValido()
+{
+    if (!cfg().cfgFacturacionLocalizador ||
+        TextoNumerico::esNumerico(txtLocalizador->text().trimmed()))
+        return true;
+    ModuleMsg::MensajeError(QStringLiteral("Escriba un numero de localizador valido"));
+    txtLocalizador->setFocus();
+    return false;
+}
+
+void ctlPosPago::pagarSaldo()
+{
+    cmdPagoTotal->setEnabled(false);
+    cmdPagoParcial->setEnabled(false);
+    m_estado.pagarSaldo(m_medio, codigoElegido());
+    mostrarLineas();
+    ConfirmarPago();
+}
+
+void ctlPosPago::cmdPagoTotal_Click()
+{
+    if (m_medio.isEmpty() || !localizadorValido())
+        return;
+    pagarSaldo();
+}
+
+void ctlPosPago::cmdPagoParcial_Click()
+{
+    if (m_medio.isEmpty())
+        return;
+    cmdPagoTotal->setEnabled(false);
+    cmdPagoParcial->setEnabled(false);
+    m_estado.pagarSinPropina(m_medio, codigoElegido());
+    mostrarLineas();
+    ConfirmarPago();
+}
+
+// ---- Confirming and recording ----------------------------------------------------------------
+
+void ctlPosPago::ConfirmarPago()
+{
+    switch (m_estado.confirmar()) {
+    case EstadoPago::Confirmacion::Grabar:
+        GrabarPag();
+        return;
+    case EstadoPago::Confirmacion::PreguntarCambio: {
+        const QString pregunta =
+            QStringLiteral("Usted esta recibiendo en Total $ ") + dinero(m_estado.pagado()) +
+            QStringLiteral("\nDe un valor de    $ ") + dinero(m_estado.debido()) +
+            QStringLiteral("\nY debe dar un Cambio de $ ") + dinero(m_estado.cambio());
+        if (ModuleMsg::Pregunta(pregunta, QStringLiteral("Confirmacion de Pago"))) {
+            TxtPago->clear();
+            GrabarPag();
+        } else {
+            finalizar(false);
+        }
+        return;
+    }
+    case EstadoPago::Confirmacion::SinCambio:
+        ModuleMsg::MensajeError(QStringLiteral("Este Medio de pago no Permite Cambio "));
+        finalizar(false);
+        return;
+    }
+}
+
+qint32 ctlPosPago::GrabarPag()
+{
+    GrabacionPago::Pago pago;
+    pago.mesa = m_mesa;
+    if (cfg().cfgFacturacionLocalizador)
+        pago.localizador = txtLocalizador->text();
+    pago.pedido = m_pedido;
+    pago.adicionales = m_adicionales;
+    pago.idTercero = m_idTercero;
+    pago.idRecomendado = m_idRecomendado;
+    pago.pagos = m_estado.pagos();
+    pago.cambio = std::max(0.0, m_estado.cambio().aDouble());
+    pago.conEfectivo = m_estado.tieneEfectivo();
+    pago.propina = m_estado.propina().aDouble();
+    pago.valorDescuento = m_valorDescuento;
+    pago.porcentajeDescuento = m_porcentajeDescuento;
+    pago.idReserva = m_idReserva;
+    pago.responsable = m_autorizador;
+    if (m_cargo) {
+        // Only what this means paid is charged: what came by other means is paid already.
+        GrabacionPago::Cargo cargo = *m_cargo;
+        cargo.valor = m_estado.pagadoCon(m_codigoCargo).aDouble();
+        pago.cargo = cargo;
+    }
+    const qint32 factura = GrabacionPago::Grabar(pago);
+    if (factura <= 0)
+        return 0;
+    m_factura = factura;
+    m_mesa = pago.mesa;
+    m_adicionales = pago.adicionales;
+    GrabacionPago::ImprimirDocumentos(factura, m_mesa, pago.conEfectivo, m_medio == kCortesia,
+                                      m_fechaCredito);
+    finalizar(true);
+    return factura;
+}
+
+void ctlPosPago::finalizar(bool pagada)
+{
+    m_finalizado = true;
+    emit Finalizar(pagada);
+}
+
+// ---- The special roads -----------------------------------------------------------------------
+
+void ctlPosPago::RegistrarConsumoCredito(const MedioPago &medio)
+{
+    const QStringList titulares = medio.Usuario.split(QLatin1Char(','));
+    const bool esCliente = titulares.first().trimmed() == QStringLiteral("CLIENTE");
+    qint32 titular = 0;
+    QString fecha;
+    if (esCliente) {
+        const DialogosPago::ClienteCredito c = m_dialogos->clienteCredito();
+        titular = c.idTercero;
+        fecha = c.fechaPago;
+    } else {
+        titular = m_dialogos->empleado(medio.Usuario);
+    }
+    if (titular <= 0) {
+        ModuleMsg::MensajeSimple(QStringLiteral("Registro no realizado"),
+                                 QStringLiteral("Registro de Factura"));
+        m_idTercero = 0;
+        finalizar(false);
+        return;
+    }
+    FrmMultipago->show();
+    m_fechaCredito = cfg().cfgFechaPagoCreditoVentas && esCliente ? fecha : QString();
+    const bool cortesia = m_medio == kCortesia;
+    m_cargo = GrabacionPago::Cargo{titular,
+                                   cortesia ? QStringLiteral("Cortesia Factura N° ")
+                                            : QStringLiteral("Consumo Factura N° "),
+                                   0, cortesia ? QString() : m_fechaCredito};
+    m_codigoCargo = medio.codigo();
+    if (localizadorValido())
+        pagarSaldo();
+    if (m_finalizado)
+        m_idTercero = 0;
+}
+
+void ctlPosPago::RegistrarCortesia()
+{
+    const QString concepto = m_dialogos->cortesia();
+    // A courtesy is given under a concept: a dialog closed without one gives nothing away.
+    if (concepto.isEmpty())
+        return;
+    if (GrabacionPago::Cortesia(m_mesa, concepto, m_pedido, m_adicionales, m_idTercero,
+                                m_idRecomendado) > 0)
+        finalizar(true);
+}
+
+void ctlPosPago::RegistrarPagoCupoCredito()
+{
+    const Dinero resto = m_estado.saldo();
+    const DialogosPago::PrePago r = m_dialogos->prePago(resto.aDouble());
+    if (r.idCliente <= 0) {
+        ModuleMsg::MensajeError(QStringLiteral("Registro no realizado"),
+                                cfg().cfgNombreEstablecimiento);
+        return;
+    }
+    m_idTercero = r.idCliente;
+    m_fechaCredito = cfg().cfgFechaPagoCreditoVentas ? r.fechaPago : QString();
+    m_cargo = GrabacionPago::Cargo{r.idCliente, QStringLiteral("Pago por abono Factura "), 0,
+                                   m_fechaCredito};
+    m_codigoCargo = codigoElegido();
+    if (localizadorValido())
+        pagarSaldo();
+}
+
+void ctlPosPago::mostrarReservas()
+{
+    ctrListaReservas->setGeometry(mzMediosPago->geometry());
+    ctrListaReservas->CargarTabla(cfg().FechaTrabajoTexto);
+    ctrListaReservas->show();
+    ctrListaReservas->raise();
+}
+
+void ctlPosPago::ctrListaReservas_Seleccionar()
+{
+    if (ctrListaReservas->valor() <= 0)
+        return;
+    ctrListaReservas->hide();
+    m_idReserva = qint32(ctrListaReservas->IdReserva());
+    TxtPago->setText(Utilidades::FormatoMoneda(double(ctrListaReservas->valor())));
+    ValidarMedioPago(QString::number(ctrListaReservas->valor()));
+    TxtPago->clear();
+    if (m_finalizado || !mzMediosPago->isVisible())
+        return;
+    // A deposit pays once.
+    for (int i = 0; i < mzMediosPago->NumeroElementos(); ++i)
+        if (mzMediosPago->Caption(i) == kReservas)
+            mzMediosPago->setEnabled(i, false);
+    mzMediosPago->selectIndex(0);
+}
+
+// ---- The tip ---------------------------------------------------------------------------------
+
+bool ctlPosPago::ClaveCambioPropina()
+{
+    const std::optional<QString> clave = ModuleMsg::PedirTextoOculto(
+        QStringLiteral(" Ingrese el Clave de autorización para cambiar el valor de la propina"),
+        QApplication::applicationName());
+    if (!clave)
+        return false;
+    const clsUsuario usuario = Dao_Pw().getUsuarioClave(*clave);
+    if (usuario.Nombre().isEmpty()) {
+        ModuleMsg::MensajeError(QStringLiteral("Usuario no valido"));
+        return false;
+    }
+    if (!usuario.FuncionActiva(QStringLiteral("Modificar Propina"))) {
+        ModuleMsg::MensajeError(
+            QStringLiteral("El usuario no tiene no puede autorizar el cambio de propina"));
+        return false;
+    }
+    m_autorizador = usuario.Nombre();
+    return true;
+}
+
+bool ctlPosPago::autorizarCambioPropina()
+{
+    if (UsuarioActual().FuncionActiva(QStringLiteral("Modificar Propina"))) {
+        m_autorizador = UsuarioActual().Nombre();
+        return true;
+    }
+    // Asked once per account: the user who authorised stays its authoriser.
+    return !m_autorizador.isEmpty() || ClaveCambioPropina();
+}
+
+void ctlPosPago::FlexPago_Click(int fila)
+{
+    if (cfg().cfgModoFuncionamiento == 4 || fila <= 0 || fila >= FlexPago->rowCount())
+        return;
+    if (!autorizarCambioPropina())
+        return;
+    m_filaPropina = fila;
+    const QRect r = FlexPago->visualItemRect(FlexPago->item(fila, 1));
+    txtPivotePropina->setGeometry(r.adjusted(0, -8, 0, 8));
+    txtPivotePropina->Text(FlexPago->item(fila, 1)->text());
+    txtPivotePropina->show();
+    txtPivotePropina->raise();
+    txtPivotePropina->cajaTexto()->setFocus();
+    txtPivotePropina->cajaTexto()->selectAll();
+}
+
+void ctlPosPago::txtPivotePropina_Enter()
+{
+    const std::optional<double> tecleado = TextoNumerico::aNumero(txtPivotePropina->Text());
+    txtPivotePropina->hide();
+    if (!tecleado)
+        return;
+    const Dinero valor = Dinero::desde(*tecleado);
+    Dinero propina = valor;
+    if (m_filaPropina == 2) {
+        // A total below the account's value would be a negative tip.
+        if (valor < m_estado.valorCuenta()) {
+            ModuleMsg::MensajeError(QStringLiteral("Error en la información ingresada"),
+                                    cfg().cfgNombreEstablecimiento);
+            return;
+        }
+        propina = valor - m_estado.valorCuenta();
+    }
+    m_estado.setPropina(propina);
+    mostrarResumen();
+    emit CambioPropina(propina.aDouble());
+    MostrarEstadoPago();
+}
+
+// ---- Events ----------------------------------------------------------------------------------
+
+bool ctlPosPago::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == TxtPago && event->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (TextoNumerico::esNumerico(TxtPago->text())) {
+                ValidarMedioPago(TxtPago->text());
+                TxtPago->clear();
+            }
+            return true;
+        }
+        const QString texto = k->text();
+        if (texto.compare(QStringLiteral("k"), Qt::CaseInsensitive) == 0) {
+            mzMediosPago->setFocus();
+            return true;
+        }
+        if (texto.size() == 1 && texto.at(0).isPrint()) {
+            int tecla = texto.at(0).unicode();
+            const int original = tecla;
+            Utilidades::ValidarTeclaNumero(tecla, false);
+            if (tecla == 0)
+                return true;
+            if (tecla != original) {
+                TxtPago->insert(QString(QChar(tecla)));
+                textoPagoEditado(TxtPago->text());
+                return true;
+            }
+        }
+    }
+    return PanelPago::eventFilter(watched, event);
+}
+
+void ctlPosPago::showEvent(QShowEvent *event)
+{
+    PanelPago::showEvent(event);
+    m_mostrado = true;
+    TxtPago->setFocus();
+}
+
+void ctlPosPago::hideEvent(QHideEvent *event)
+{
+    PanelPago::hideEvent(event);
+    m_mostrado = false;
+}
+
+void ctlPosPago::resizeEvent(QResizeEvent *event)
+{
+    PanelPago::resizeEvent(event);
+    if (ctrListaReservas->isVisible())
+        ctrListaReservas->setGeometry(mzMediosPago->geometry());
+}

@@ -1,0 +1,459 @@
+// The order screen paying its accounts through the payment panel: the panel's entry, its
+// confirmation and recording, its special roads and the tip, driven by their object names.
+#include "PruebaFrmPedido.h"
+
+#include "payment/ui/DialogosPago.h"
+#include "payment/ui/ctlPosPago.h"
+
+#include "staff/ui/ControlListaReservas.h"
+
+#include "controls/MatrizBotones.h"
+#include "controls/TextValidador.h"
+
+#include "data/MedioPago.h"
+
+#include "support/FakePrinters.h"
+#include "support/ui/TocarPantalla.h"
+
+#include "platform/FolderPrinter.h"
+#include "platform/Printers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <gmock/gmock.h>
+
+using Kind = MessagePresenter::Kind;
+using ::testing::ElementsAre;
+
+namespace {
+
+// The panel's dialogs answered in advance, every call recorded.
+class DialogosPagoGuionados : public DialogosPago {
+public:
+    QString cortesia() override
+    {
+        llamadas << QStringLiteral("cortesia");
+        return concepto;
+    }
+    ClienteCredito clienteCredito() override
+    {
+        llamadas << QStringLiteral("clienteCredito");
+        return cliente;
+    }
+    qint32 empleado(const QString &accesos) override
+    {
+        llamadas << QStringLiteral("empleado ") + accesos;
+        return empleadoElegido;
+    }
+    PrePago prePago(double valorVenta) override
+    {
+        llamadas << QStringLiteral("prePago %1").arg(valorVenta);
+        return prepago;
+    }
+    qint32 asignarCliente() override
+    {
+        llamadas << QStringLiteral("asignarCliente");
+        return fiel;
+    }
+
+    QStringList llamadas;
+    QString concepto;
+    ClienteCredito cliente;
+    qint32 empleadoElegido = 0;
+    PrePago prepago;
+    qint32 fiel = 0;
+};
+
+MedioPago medio(const QString &nombre, const QString &vr, const QString &usuario = {})
+{
+    MedioPago m;
+    m.Nombre = QStringLiteral("Medios de Pago Tarjeta");
+    m.descripcion = nombre;
+    m.Vr = vr;
+    m.visible = true;
+    m.Usuario = usuario;
+    return m;
+}
+
+// The order screen of "ZAFIRO" with no service charge, its invoice printer "Caja", and the
+// means "Efectivo" (0), "Tarjeta" (1), "Cortesia" (2), "Credito Cliente" (3, charged to a
+// customer) and "Reservas" (4).
+class FrmPedidoPagoTest : public PruebaFrmPedido {
+protected:
+    void SetUp() override
+    {
+        PruebaFrmPedido::SetUp();
+        cfg().cfgServicio = 0;
+        cfg().cfgPropina = true;
+        cfg().cfgNumeroCopiasFacturas = 1;
+        cfg().cfgImprimirAlGrabar = QStringLiteral("No Aplica");
+        impresoras = std::make_shared<FakePrinters>(base->carpeta() + "/impresoras",
+                                                    QStringList{"Caja"}, "Caja");
+        platform::Printers::install(impresoras);
+        cfg().cfgImprimirFacturaEn = QStringLiteral("Caja");
+        cfg().cfgTamanoDeFactura = QStringLiteral("rollo");
+        cfg().cfgMediosPago = {medio("Efectivo", "0"), medio("Tarjeta", "1"),
+                               medio("Cortesia", "2"), medio("Credito Cliente", "3", "CLIENTE, "),
+                               medio("Reservas", "4")};
+    }
+
+    // Table 7 holding one line of that value, open on the screen and handed to the panel.
+    void pagarMesa(double valor)
+    {
+        salon();
+        lineaPendiente(QStringLiteral("7"), QStringLiteral("ANA GOMEZ"), 0, 1, valor);
+        abrirConPanel();
+        botonMesa(QStringLiteral("7"))->click();
+        form->OpcionTopMenu(QStringLiteral("Pagar"));
+        ASSERT_TRUE(panel->isVisible());
+    }
+    void abrirConPanel()
+    {
+        panel = new ctlPosPago(dialogosPago);
+        abrir(panel);
+        QObject::connect(panel, &PanelPago::Finalizar, [this](bool p) { finalizados << p; });
+        QObject::connect(panel, &PanelPago::CambioPropina,
+                         [this](double p) { propinas << p; });
+    }
+    // An amount typed in the amount box and confirmed with Enter.
+    void teclearPago(const QString &monto)
+    {
+        QLineEdit *caja = hijo<QLineEdit>("TxtPago");
+        caja->clear();
+        tocar::teclear(caja, monto);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(caja, &enter);
+    }
+    void elegirMedio(const QString &nombre)
+    {
+        MatrizBotones *m = hijo<MatrizBotones>("mzMediosPago");
+        for (int i = 0; i < m->NumeroElementos(); ++i)
+            if (m->Caption(i) == nombre)
+                return m->selectIndex(i);
+        ADD_FAILURE() << "no means " << nombre.toStdString();
+    }
+    // The payment lines as "means|amount|code".
+    QStringList lineas() const
+    {
+        QTableWidget *g = hijo<QTableWidget>("FlexMultipago");
+        QStringList r;
+        for (int f = 0; f < g->rowCount(); ++f)
+            r << g->item(f, 0)->text() + "|" + g->item(f, 1)->text() + "|" + g->item(f, 2)->text();
+        return r;
+    }
+    QString texto(const QString &etiqueta) const { return hijo<QLabel>(etiqueta)->text(); }
+    QString resumen(int fila) const
+    {
+        return hijo<QTableWidget>("FlexPago")->item(fila, 1)->text();
+    }
+    void editarResumen(int fila, const QString &valor)
+    {
+        panel->FlexPago_Click(fila);
+        TextValidador *editor = hijo<TextValidador>("txtPivotePropina");
+        ASSERT_TRUE(editor->isVisible());
+        editor->Text(valor);
+        panel->txtPivotePropina_Enter();
+    }
+    static QStringList filasDeCaja()
+    {
+        QStringList r;
+        Recordset rs = ConexionBD().Query(
+            "SELECT NombreProducto, Valor, Especie, Detalle, ok, Detalle1, Detalle2 FROM COMANDAS "
+            "WHERE Concepto = 'Caja Recibido' ORDER BY IdComanda");
+        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+            r << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                     .arg(rs.texto("NombreProducto"))
+                     .arg(rs.numero("Valor"))
+                     .arg(rs.texto("Especie"), rs.texto("Detalle"), rs.texto("ok"),
+                          rs.texto("Detalle1"), rs.texto("Detalle2"));
+        return r;
+    }
+    int pulsos() const
+    {
+        return int(impresoras->documents("Caja").count(platform::FolderPrinter::drawerKickLine() +
+                                                       QLatin1Char('\n')));
+    }
+    static int pendientes(const QString &mesa)
+    {
+        return contar("SELECT COUNT(*) FROM COMANDAS WHERE Estado = 'Pendiente' AND idmesa = ?",
+                      {mesa});
+    }
+
+    std::shared_ptr<DialogosPagoGuionados> dialogosPago = std::make_shared<DialogosPagoGuionados>();
+    std::shared_ptr<FakePrinters> impresoras;
+    ctlPosPago *panel = nullptr;
+    QList<bool> finalizados;
+    QList<double> propinas;
+};
+
+TEST_F(FrmPedidoPagoTest, DosMontosDelMismoMedioSonUnaLineaYMuestranLoQueFalta)
+{
+    pagarMesa(80000);
+    EXPECT_TRUE(hijo("frmBilletes")->isVisible()) << "the first means is cash";
+    EXPECT_EQ(hijo<QPushButton>("cmdPagoTotal")->text(), "Grabar el Saldo\nEfectivo 80.000");
+
+    teclearPago("20000");
+    teclearPago("30000");
+
+    EXPECT_THAT(lineas(), ElementsAre("Efectivo|50.000|0"));
+    EXPECT_EQ(texto("LblXPagar"), "Por pagar 30.000");
+    EXPECT_EQ(texto("LblPagoFracion"), "Total Pagado 50.000");
+    EXPECT_EQ(texto("LblMpago"), "Pagando en Efectivo");
+    EXPECT_TRUE(dialogos->shown().isEmpty()) << "no question below what is due";
+    EXPECT_TRUE(finalizados.isEmpty());
+}
+
+TEST_F(FrmPedidoPagoTest, EfectivoDeMasPreguntaElCambioGrabaUnaVezYAbreElCajon)
+{
+    cfg().cfgAbrirCajonPorPagoEfectivo = true;
+    pagarMesa(25000);
+    dialogos->answerQuestion(true);
+
+    teclearPago("30000");
+
+    ASSERT_EQ(dialogos->shown().size(), 1);
+    EXPECT_EQ(dialogos->shown().first().title, "Confirmacion de Pago");
+    EXPECT_EQ(dialogos->shown().first().text,
+              "Usted esta recibiendo en Total $ 30.000\nDe un valor de    $ 25.000\nY debe dar "
+              "un Cambio de $ 5.000");
+    EXPECT_THAT(filasDeCaja(),
+                ElementsAre("Valor recibido ventas|-25000|Efectivo|Efectivo|0|5000|25000"));
+    EXPECT_EQ(pulsos(), 1);
+    EXPECT_THAT(finalizados, ElementsAre(true));
+    EXPECT_EQ(pendientes("7"), 0);
+    EXPECT_TRUE(form->mesaActual().isEmpty()) << "the screen went back to its start";
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(FrmPedidoPagoTest, UnaTarjetaDeMasNoDaCambioYNoGrabaNada)
+{
+    pagarMesa(25000);
+    elegirMedio("Tarjeta");
+    EXPECT_FALSE(hijo("frmBilletes")->isVisible());
+    dialogos->expectMessage(Kind::Error);
+
+    teclearPago("30000");
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre("Este Medio de pago no Permite Cambio "));
+    EXPECT_THAT(finalizados, ElementsAre(false));
+    EXPECT_TRUE(filasDeCaja().isEmpty());
+    EXPECT_EQ(pendientes("7"), 1);
+}
+
+TEST_F(FrmPedidoPagoTest, DosMontosConDecimalesQueSumanLoDebidoSeGrabanSinPregunta)
+{
+    cfg().cfgFacturacionDecimales = true;
+    pagarMesa(10000.10);
+
+    teclearPago("3333,37");
+    elegirMedio("Tarjeta");
+    teclearPago("6666,73");
+
+    EXPECT_TRUE(dialogos->shown().isEmpty());
+    EXPECT_THAT(finalizados, ElementsAre(true));
+    EXPECT_THAT(filasDeCaja(),
+                ElementsAre("Valor recibido ventas|-3333.37|Efectivo|Efectivo|0|0|10000.1",
+                            "Valor recibido ventas|-6666.73|Tarjeta|Tarjeta|1|0|10000.1"));
+}
+
+TEST_F(FrmPedidoPagoTest, UnaReservaPagaSuAbonoYSuBotonQuedaInhabilitado)
+{
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO RESERVAS (IdCodigo, Fecha, Nombre, "
+                                   "\"fecha reserva\", Mesa, Abono, Detalles, Estado) VALUES (7, "
+                                   "'2024-03-01', 'ANA', '2024-03-05', '7', 30000, '', "
+                                   "'Pendiente')"),
+              1);
+    pagarMesa(80000);
+
+    elegirMedio("Reservas");
+    auto *lista = hijo<ControlListaReservas>("ctrListaReservas");
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->geometry(), hijo("mzMediosPago")->geometry());
+    lista->Tabla_Click(1);
+
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_THAT(lineas(), ElementsAre("Reservas|30.000|4"));
+    EXPECT_FALSE(hijo<MatrizBotones>("mzMediosPago")->Enabled(4));
+    EXPECT_EQ(panel->medio(), "Efectivo") << "the first means is chosen again";
+    EXPECT_EQ(texto("LblXPagar"), "Por pagar 50.000");
+    EXPECT_EQ(panel->idReserva(), 7);
+}
+
+TEST_F(FrmPedidoPagoTest, LaPropinaEditadaCambiaElTotalAvisaALaPantallaYQuedaAuditada)
+{
+    iniciarSesion({"Modificar Propina"});
+    pagarMesa(40000);
+
+    editarResumen(1, "5000");
+
+    EXPECT_EQ(resumen(2), "45.000");
+    EXPECT_THAT(propinas, ElementsAre(5000));
+    EXPECT_DOUBLE_EQ(form->valorPropina(), 5000);
+    EXPECT_EQ(hijo<QPushButton>("cmdPagoTotal")->text(), "Grabar el Saldo\nEfectivo 45.000");
+    EXPECT_TRUE(hijo<QPushButton>("cmdPagoParcial")->isVisible());
+
+    editarResumen(2, "42000");
+    EXPECT_EQ(resumen(1), "2.000");
+    EXPECT_THAT(propinas, ElementsAre(5000, 2000));
+
+    elegirMedio("Tarjeta");
+    hijo<QPushButton>("cmdPagoTotal")->click();
+    EXPECT_THAT(finalizados, ElementsAre(true));
+    EXPECT_THAT(filasDeCaja(),
+                ElementsAre("Valor recibido propinas|-2000|Tarjeta|Tarjeta|1||",
+                            "Valor recibido ventas|-40000|Tarjeta|Tarjeta|1|0|40000"));
+    Recordset auditoria = ConexionBD().Query(
+        "SELECT Valor, responsable FROM CORRECCIONES WHERE Concepto = 'Modificacion Propina'");
+    ASSERT_EQ(auditoria.RecordCount(), 1);
+    EXPECT_EQ(auditoria.numero("Valor"), 2000);
+    EXPECT_EQ(auditoria.texto("responsable"), "ANA GOMEZ");
+}
+
+TEST_F(FrmPedidoPagoTest, UnTotalMenorQueLaCuentaSeRechazaYNadaCambia)
+{
+    iniciarSesion({"Modificar Propina"});
+    pagarMesa(40000);
+    dialogos->expectMessage(Kind::Error);
+
+    editarResumen(2, "39000");
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre("Error en la información ingresada"));
+    EXPECT_EQ(resumen(2), "40.000");
+    EXPECT_TRUE(propinas.isEmpty());
+}
+
+// Who may change the tip when the cashier may not: the code typed, what is said, and whether
+// the editor opens.
+struct CasoClave {
+    const char *nombre;
+    std::optional<QString> clave;
+    const char *mensaje;
+    const char *autorizador; // "" when none
+};
+
+class ClavePropinaTest : public FrmPedidoPagoTest,
+                         public ::testing::WithParamInterface<CasoClave> {};
+
+TEST_P(ClavePropinaTest, SoloQuienTieneElDerechoAutoriza)
+{
+    const CasoClave c = GetParam();
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, "
+                                   "Documento, acceso, labor) VALUES (40, 240, '4321', 'LUIS "
+                                   "MESERO', 'LUIS', '', 'MESERO', 'MESERO')"),
+              1);
+    pagarMesa(40000);
+    dialogos->answerMasked(c.clave);
+    if (*c.mensaje)
+        dialogos->expectMessage(Kind::Error);
+
+    panel->FlexPago_Click(1);
+
+    EXPECT_EQ(hijo("txtPivotePropina")->isVisible(), *c.autorizador != 0);
+    EXPECT_EQ(panel->autorizadorPropina(), QString::fromUtf8(c.autorizador));
+    if (*c.mensaje) {
+        EXPECT_EQ(dialogos->texts().last(), QString::fromUtf8(c.mensaje));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ClavePropinaTest,
+    ::testing::Values(
+        CasoClave{"UnMaestroAutoriza", QStringLiteral("1019582"), "", "ADMINISTRADOR"},
+        CasoClave{"UnaClaveDeNadie", QStringLiteral("9990000"), "Usuario no valido", ""},
+        CasoClave{"UnUsuarioSinElDerecho", QStringLiteral("2404321"),
+                  "El usuario no tiene no puede autorizar el cambio de propina", ""},
+        CasoClave{"CerrarLaCaja", std::nullopt, "", ""}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(FrmPedidoPagoTest, ElCargoAlClienteDespuesDeEfectivoCobraSoloElRestoUnaVez)
+{
+    cfg().cfgFechaPagoCreditoVentas = true;
+    const int cliente = ConexionBD().Insert(
+        "INSERT INTO TERCEROS (Nombre, IdDocumento) VALUES ('DON JOSE', '7001')");
+    dialogosPago->cliente = {cliente, "2024-03-20"};
+    pagarMesa(30000);
+    teclearPago("10000");
+
+    elegirMedio("Credito Cliente");
+
+    EXPECT_THAT(dialogosPago->llamadas, ElementsAre("clienteCredito"));
+    EXPECT_THAT(finalizados, ElementsAre(true));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE IdEmpleado = ? AND Valor = 20000 AND "
+                     "Concepto = 'Consumo Factura N° 1' AND idproducto = 'ND' AND FechaPago = "
+                     "'2024-03-20'",
+                     {cliente}),
+              1);
+    EXPECT_THAT(filasDeCaja(),
+                ElementsAre("Valor recibido ventas|-10000|Efectivo|Efectivo|0|0|30000",
+                            "Valor recibido ventas|-20000|Tarjeta|Credito Cliente|3|0|30000"));
+}
+
+TEST_F(FrmPedidoPagoTest, SinTitularElCargoNoSeRegistraYLaPantallaVuelve)
+{
+    pagarMesa(30000);
+    dialogos->expectMessage(Kind::Plain);
+
+    elegirMedio("Credito Cliente");
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre("Registro no realizado"));
+    EXPECT_EQ(dialogos->shown().first().title, "Registro de Factura");
+    EXPECT_THAT(finalizados, ElementsAre(false));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG"), 0);
+    EXPECT_EQ(pendientes("7"), 1);
+}
+
+TEST_F(FrmPedidoPagoTest, UnaCortesiaSinConceptoDejaLaCuentaAbiertaYConConceptoSeRegala)
+{
+    pagarMesa(30000);
+
+    elegirMedio("Cortesia");
+    EXPECT_TRUE(finalizados.isEmpty());
+    EXPECT_EQ(pendientes("7"), 1);
+    EXPECT_TRUE(panel->isVisible());
+
+    dialogosPago->concepto = "Consumo Empleados";
+    elegirMedio("Cortesia");
+    EXPECT_THAT(finalizados, ElementsAre(true));
+    EXPECT_EQ(pendientes("7"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Consumo Empleados' AND "
+                     "Especie = 'Cortesia'"),
+              1);
+    EXPECT_TRUE(filasDeCaja().isEmpty());
+}
+
+TEST_F(FrmPedidoPagoTest, NingunoOcultaPagoTotalSoloMientrasEstaElegido)
+{
+    cfg().cfgMediosPago << medio("Ninguno", "5");
+    pagarMesa(30000);
+
+    elegirMedio("Ninguno");
+    EXPECT_FALSE(hijo("cmdPagoTotal")->isVisible());
+    elegirMedio("Tarjeta");
+    EXPECT_TRUE(hijo("cmdPagoTotal")->isVisible());
+}
+
+TEST_F(FrmPedidoPagoTest, UnaVentaDeMostradorSePagaConSuNumeroDeMostrador)
+{
+    ASSERT_GE(ConexionBD().Insert("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, "
+                                  "Negocio, PrecioUnidad) VALUES ('1', 'SOPA', 'PLATOS', "
+                                  "'COCINA', 12000)"),
+              0);
+    abrirConPanel();
+    form->OpcionTopMenu(QStringLiteral("Mostrador"));
+    form->AgregarProducto(producto(QStringLiteral("1"), QStringLiteral("SOPA"), 12000));
+    form->OpcionTopMenu(QStringLiteral("Pagar"));
+
+    elegirMedio("Tarjeta");
+    hijo<QPushButton>("cmdPagoTotal")->click();
+
+    EXPECT_THAT(finalizados, ElementsAre(true));
+    EXPECT_EQ(panel->mesa(), "1002");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '1002' AND Concepto = "
+                     "'Ventas' AND Estado = 'Cancelado' AND IdFactura = 1"),
+              1);
+}
+
+} // namespace
