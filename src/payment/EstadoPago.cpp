@@ -100,3 +100,13 @@ Dinero EstadoPago::pagadoCon(qint32 codigo) const
             total += l.valor;
     return total;
 }
+
+Dinero EstadoPago::descuentoMedio(Dinero total, double porcentaje)
+{
+    if (porcentaje <= 0)
+        return {};
+    const Dinero descuento = Dinero::desde(total.aDouble() * porcentaje / 100.0);
+    const qint64 centenas = 100 * 10000;
+    const qint64 d = descuento.diezmilesimas();
+    return Dinero::desdeDiezmilesimas((d + centenas / 2) / centenas * centenas);
+}

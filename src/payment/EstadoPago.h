@@ -40,6 +40,12 @@ public:
     void pagarSinPropina(const QString &medio, qint32 codigo);
     // Another tip: what is due is the account value plus it.
     void setPropina(Dinero propina) { m_propina = propina; }
+    // Another account value (a discount taken off it), the lines kept.
+    void setValorCuenta(Dinero valor) { m_valorCuenta = valor; }
+
+    // The discount a means of payment gives on an account total: its percentage of the total,
+    // to the nearest hundred (halves up); 0 for a percentage of 0 or less.
+    static Dinero descuentoMedio(Dinero total, double porcentaje);
 
     [[nodiscard]] const QList<Linea> &lineas() const { return m_lineas; }
     [[nodiscard]] Dinero valorCuenta() const { return m_valorCuenta; }

@@ -80,14 +80,15 @@ qint32 GrabacionPago::Grabar(Pago &pago)
 
     qint32 ninguna = 0;
     QString leida = clave;
-    CuentaFactura cuenta = comandas.getCuenta(ninguna, leida, 0);
+    // Read with the discount taken at payment, so the total to pay already carries it.
+    CuentaFactura cuenta = comandas.getCuenta(ninguna, leida, pago.valorDescuento);
     cuenta.mesa = clave;
     cuenta.pagos = pago.pagos;
     if (pago.conEfectivo)
         cuenta.cambio = pago.cambio;
     cuenta.propina = pago.propina;
-    cuenta.valorDescuento = pago.valorDescuento;
     cuenta.porcentajeDescuento = pago.porcentajeDescuento;
+    cuenta.detalleDescuento = pago.detalleDescuento;
     cuenta.idReserva = pago.idReserva;
     if (cuenta.tercero.idTercero <= 0)
         cuenta.tercero.idTercero = pago.idTercero;
@@ -114,7 +115,7 @@ qint32 GrabacionPago::Grabar(Pago &pago)
 }
 
 void GrabacionPago::ImprimirDocumentos(qint32 factura, const QString &mesa, bool conEfectivo,
-                                       bool cortesia, const QString &fechaPago)
+                                       bool cortesia, const QString &fechaPago, bool conRecibo)
 {
     const Configuracion &c = cfg();
     if (conEfectivo && c.cfgAbrirCajonPorPagoEfectivo) {
@@ -139,7 +140,7 @@ void GrabacionPago::ImprimirDocumentos(qint32 factura, const QString &mesa, bool
     if (c.cfgPreguntarCopiaFactura &&
         ModuleMsg::Pregunta(QStringLiteral("Desea Imprimir una copia de la Factura")))
         factura1();
-    if (c.cfgImprimirReciboDePago &&
+    if (conRecibo && c.cfgImprimirReciboDePago &&
         impresion.Recibo(factura, mesa, QString(), QString()) ==
             imprimir::EstadoDocumento::NoImpreso)
         ModuleMsg::MensajeError(

@@ -43,6 +43,7 @@ public:
         double propina = 0;
         double valorDescuento = 0;
         double porcentajeDescuento = 0;
+        QString detalleDescuento; // the name of the discount, on its row of the outflows
         qint32 idReserva = 0;
         QString responsable; // who authorised a change of the tip
         std::optional<Cargo> cargo;
@@ -55,9 +56,11 @@ public:
     // Pago Efectivo" is on; the invoice "Numero Copias Facturas" times for a courtesy or with
     // "Imprimir al grabar" "Aplica"; a copy when "Preguntar Copia Factura" is on and the
     // cashier wants one; the payment receipt with "Imprimir Recibo de Pago". A document that
-    // does not print is reported and the others still go.
+    // does not print is reported and the others still go. conRecibo false leaves the receipt
+    // out whatever the setting.
     static void ImprimirDocumentos(qint32 factura, const QString &mesa, bool conEfectivo,
-                                   bool cortesia, const QString &fechaPago);
+                                   bool cortesia, const QString &fechaPago,
+                                   bool conRecibo = true);
     // Gives the account away under the concept: a counter sale ("MOSTRADOR") first takes its
     // counter number and stores its lines (persons 0). The courtesy number; 0 when nothing was
     // recorded (the operator has been told why). mesa becomes the key given away.

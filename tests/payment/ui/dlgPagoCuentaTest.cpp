@@ -1,0 +1,57 @@
+#include "payment/ui/dlgPagoCuenta.h"
+
+#include "payment/PruebaCobro.h"
+
+#include "controls/MatrizBotones.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+// Table 7 with a hamburger of 25000; the card gives 10 % off.
+class dlgPagoCuentaTest : public PruebaCobro {
+protected:
+    void SetUp() override
+    {
+        PruebaCobro::SetUp();
+        cfg().cfgMediosPago[1].Vr2 = 10;
+        venta("7", "1002", -1, 25000, 0);
+        dialogo.MesaEs = "7";
+    }
+
+    dlgPagoCuenta dialogo;
+};
+
+TEST_F(dlgPagoCuentaTest, LaTarjetaDaSuDescuentoYLaCuentaQuedaFacturada)
+{
+    dialogo.indexSeleccionado = 1;
+    dialogo.Cargar();
+    dialogo.show();
+
+    EXPECT_EQ(dialogo.findChild<QLabel *>("LblXPagar")->text(), "Por pagar 22.500");
+    EXPECT_FALSE(dialogo.findChild<MatrizBotones *>("mzMediosPago")->Enabled(2))
+        << "courtesies belong to the payment panel";
+    dialogo.findChild<QPushButton *>("cmdPagoTotal")->click();
+
+    EXPECT_EQ(dialogo.factura(), 1200);
+    EXPECT_THAT(filasDeCaja(),
+                ElementsAre("Valor recibido ventas|-22500|Tarjeta|Tarjeta|0|22500|1|1200|7"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG WHERE NombreProducto = 'Descuentos en "
+                     "Ventas' AND Valor = 2500 AND Detalle = 'Fact N° 1200 Descuento Tarjeta'"),
+              1);
+}
+
+TEST_F(dlgPagoCuentaTest, ElDescuentoDeUnMedioVaALaCentenaMasCercana)
+{
+    EXPECT_EQ(EstadoPago::descuentoMedio(Dinero::desde(25450), 10), Dinero::desde(2500));
+    EXPECT_EQ(EstadoPago::descuentoMedio(Dinero::desde(25500), 10), Dinero::desde(2600));
+    EXPECT_EQ(EstadoPago::descuentoMedio(Dinero::desde(25000), 0), Dinero());
+}
+
+} // namespace
