@@ -2,7 +2,8 @@
 
 #include "DialogosPago.h"
 #include "EstiloCaja.h"
-#include "ImagenesEfectivo.h"
+#include "MarcoBilletes.h"
+#include "MediosPagoPantalla.h"
 
 #include "staff/ui/ControlListaReservas.h"
 
@@ -135,12 +136,6 @@ QString montoEnEdicion(const QString &texto)
 
 } // namespace
 
-const QList<qint32> &ctlPosPago::Billetes()
-{
-    static const QList<qint32> valores{50000, 20000, 10000, 5000, 2000, 1000, 500, 200, 100, 50};
-    return valores;
-}
-
 ctlPosPago::ctlPosPago(std::shared_ptr<DialogosPago> dialogos, QWidget *parent)
     : PanelPago(parent),
       m_dialogos(dialogos ? std::move(dialogos) : std::make_shared<DialogosPago>())
@@ -272,24 +267,11 @@ QGroupBox *ctlPosPago::construirValorRecibido()
 
 QFrame *ctlPosPago::construirBilletes()
 {
-    frmBilletes = new QFrame(this);
-    frmBilletes->setObjectName(QStringLiteral("frmBilletes"));
-    auto *l = new QHBoxLayout(frmBilletes);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(4);
-    for (int i = 0; i < Billetes().size(); ++i) {
-        auto *b = new QPushButton(frmBilletes);
-        b->setObjectName(QStringLiteral("Image1_%1").arg(i));
-        const QPixmap imagen = ImagenesEfectivo::imagen(Billetes().at(i));
-        b->setIcon(imagen);
-        b->setIconSize(QSize(64, 40));
-        b->setMinimumSize(48, 52);
-        b->setFlat(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setToolTip(Utilidades::FormatoMoneda(Billetes().at(i)));
-        connect(b, &QPushButton::clicked, this, [this, i] { Image1_Click(i); });
-        l->addWidget(b);
-    }
+    auto *billetes = new MarcoBilletes(this);
+    frmBilletes = billetes;
+    connect(billetes, &MarcoBilletes::Billete, this, [this](qint32 valor) {
+        Image1_Click(int(MarcoBilletes::Valores().indexOf(valor)));
+    });
     frmBilletes->hide();
     return frmBilletes;
 }
@@ -319,26 +301,7 @@ void ctlPosPago::conectar()
 void ctlPosPago::cargaMediosPago()
 {
     QApplication::processEvents();
-    const QList<MedioPago> &medios = cfg().cfgMediosPago;
-    int n = int(medios.size());
-    if (n == 1 && medios.first().descripcion.isEmpty())
-        n = 0;
-    mzMediosPago->setFilas(n < 6 ? 1 : 3);
-    mzMediosPago->setNumeroElementos(n);
-    mzMediosPago->setSeparador(0);
-    mzMediosPago->setEscalaImagen(0.7);
-    mzMediosPago->Distribuir();
-    for (int i = 0; i < n; ++i) {
-        mzMediosPago->setCaption(i, medios.at(i).descripcion);
-        QPixmap imagen;
-        imagen.loadFromData(medios.at(i).Imagen);
-        mzMediosPago->setPicture(i, imagen);
-    }
-    if (n > 0) {
-        QPixmap primera;
-        primera.loadFromData(medios.first().Imagen);
-        mzMediosPago->setPicture(n, primera);
-    }
+    MediosPagoPantalla::cargar(mzMediosPago, 3);
 }
 
 void ctlPosPago::CargaCuenta(QString &mesa, qint32 &idTercero, qint32 &idRecomendadoCuenta,
@@ -553,10 +516,10 @@ void ctlPosPago::xcKeypadPago_KeyPress(const QVariant &tecla)
 
 void ctlPosPago::Image1_Click(int indice)
 {
-    if (indice < 0 || indice >= Billetes().size())
+    if (indice < 0 || indice >= MarcoBilletes::Valores().size())
         return;
-    TxtPago->setText(Utilidades::FormatoMoneda(Billetes().at(indice)));
-    ValidarMedioPago(QString::number(Billetes().at(indice)));
+    TxtPago->setText(Utilidades::FormatoMoneda(MarcoBilletes::Valores().at(indice)));
+    ValidarMedioPago(QString::number(MarcoBilletes::Valores().at(indice)));
 }
 
 bool ctlPosPago::localizadorValido()

@@ -72,7 +72,6 @@ public:
     [[nodiscard]] qint32 idTercero() const { return m_idTercero; }
     [[nodiscard]] const QString &autorizadorPropina() const { return m_autorizador; }
     [[nodiscard]] const QString &medio() const { return m_medio; }
-    static const QList<qint32> &Billetes();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,7 @@
 #include "dlgMediosPago.h"
 
 #include "EstiloCaja.h"
+#include "MediosPagoPantalla.h"
 
 #include "controls/ArregloBotones.h"
 #include "controls/ModuleComponentes.h"
@@ -50,10 +51,7 @@ int dlgMediosPago::exec()
 void dlgMediosPago::Cargar()
 {
     NombreMedioPago.clear();
-    const QList<MedioPago> &medios = cfg().cfgMediosPago;
-    m_n = int(medios.size());
-    if (m_n == 1 && medios.first().descripcion.isEmpty())
-        m_n = 0; // no means configured: nothing to offer
+    m_n = MediosPagoPantalla::numero();
     for (int i : BtnMedioPago->indices()) {
         if (i > m_n) {
             BtnMedioPago->quitar(i);

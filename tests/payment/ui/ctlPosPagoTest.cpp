@@ -1,0 +1,170 @@
+#include "payment/ui/ctlPosPago.h"
+
+#include "controls/MatrizBotones.h"
+#include "controls/xcKeypad.h"
+
+#include "data/Configuracion.h"
+#include "data/MedioPago.h"
+
+#include "support/PruebaConBase.h"
+#include "support/ui/TocarPantalla.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gmock/gmock.h>
+
+using Kind = MessagePresenter::Kind;
+using ::testing::ElementsAre;
+
+namespace {
+
+MedioPago medio(const QString &nombre, int vr)
+{
+    MedioPago m;
+    m.descripcion = nombre;
+    m.Vr = QString::number(vr);
+    m.visible = true;
+    return m;
+}
+
+// The panel alone, handed a table account of 40000 with a tip of 4000.
+class ctlPosPagoTest : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        cfg().cfgNombreEstablecimiento = QStringLiteral("ZAFIRO");
+        cfg().cfgMediosPago = {medio("Efectivo", 0), medio("Tarjeta", 1), medio("Bono", 2)};
+        panel.resize(900, 640);
+        panel.show();
+        panel.activateWindow();
+        QApplication::processEvents();
+    }
+    void cargar(QString mesa = QStringLiteral("7"), double valor = 40000, double propina = 4000)
+    {
+        qint32 tercero = 0;
+        qint32 recomendado = 0;
+        double descuento = 0;
+        double porcentaje = 0;
+        QList<clsComandas> pedido;
+        QList<clsAcompanamientos> adicionales;
+        panel.CargaCuenta(mesa, tercero, recomendado, descuento, porcentaje, pedido, adicionales,
+                          valor, propina);
+    }
+    template <typename T = QWidget> T *hijo(const QString &nombre)
+    {
+        T *w = panel.findChild<T *>(nombre);
+        EXPECT_NE(w, nullptr) << nombre.toStdString();
+        return w;
+    }
+    QStringList lineas()
+    {
+        QStringList r;
+        auto *g = hijo<QTableWidget>("FlexMultipago");
+        for (int f = 0; f < g->rowCount(); ++f)
+            r << g->item(f, 0)->text() + "|" + g->item(f, 1)->text();
+        return r;
+    }
+    void tecla(const QVariant &t) { emit hijo<xcKeypad>("xcKeypadPago")->KeyPress(t); }
+
+    ctlPosPago panel;
+};
+
+TEST_F(ctlPosPagoTest, CincoMediosVanEnUnaFilaYSeisEnTres)
+{
+    for (int i = 3; i < 5; ++i)
+        cfg().cfgMediosPago << medio(QStringLiteral("Medio %1").arg(i), i);
+    panel.cargaMediosPago();
+    EXPECT_EQ(hijo<MatrizBotones>("mzMediosPago")->Filas(), 1);
+
+    cfg().cfgMediosPago << medio("Medio 5", 5);
+    panel.cargaMediosPago();
+    EXPECT_EQ(hijo<MatrizBotones>("mzMediosPago")->Filas(), 3);
+    EXPECT_EQ(hijo<MatrizBotones>("mzMediosPago")->NumeroElementos(), 6);
+}
+
+TEST_F(ctlPosPagoTest, AlCargarEligeElPrimerMedioYMuestraLoQueSeDebe)
+{
+    cargar();
+
+    EXPECT_EQ(panel.medio(), "Efectivo");
+    EXPECT_TRUE(hijo("frmBilletes")->isVisible());
+    EXPECT_EQ(hijo<QPushButton>("cmdPagoTotal")->text(), "Grabar el Saldo\nEfectivo 44.000");
+    EXPECT_EQ(hijo<QPushButton>("cmdPagoParcial")->text(),
+              "Grabar el Saldo\nEfectivo 40.000\nSin propina");
+    auto *resumen = hijo<QTableWidget>("FlexPago");
+    ASSERT_EQ(resumen->rowCount(), 3);
+    EXPECT_EQ(resumen->item(0, 0)->text(), "Valor Factura ");
+    EXPECT_EQ(resumen->item(1, 1)->text(), "4.000");
+    EXPECT_EQ(resumen->item(2, 1)->text(), "44.000");
+
+    cargar("7", 40000, 0);
+    EXPECT_FALSE(hijo("cmdPagoParcial")->isVisible()) << "no tip, no button without it";
+}
+
+TEST_F(ctlPosPagoTest, EnModoIndustrialElResumenTieneDosFilasYNoSeEdita)
+{
+    cfg().cfgModoFuncionamiento = 4;
+    cargar();
+
+    auto *resumen = hijo<QTableWidget>("FlexPago");
+    ASSERT_EQ(resumen->rowCount(), 2);
+    EXPECT_EQ(resumen->item(1, 0)->text(), "Total a Pagar ");
+    EXPECT_FALSE(resumen->isEnabled());
+    panel.FlexPago_Click(1);
+    EXPECT_FALSE(hijo("txtPivotePropina")->isVisible());
+}
+
+TEST_F(ctlPosPagoTest, ElTecladoYLosBilletesEntranMontos)
+{
+    cargar();
+
+    tecla(1);
+    tecla(2);
+    tecla(QStringLiteral(","));
+    tecla(5);
+    EXPECT_EQ(hijo<QLineEdit>("TxtPago")->text(), "12,5");
+    tecla(QStringLiteral("Clear"));
+    EXPECT_TRUE(hijo<QLineEdit>("TxtPago")->text().isEmpty());
+    for (int d : {1, 5, 0, 0, 0})
+        tecla(d);
+    EXPECT_EQ(hijo<QLineEdit>("TxtPago")->text(), "15.000");
+    tecla(QStringLiteral("Sign"));
+    hijo<QPushButton>("Image1_2")->click();
+
+    EXPECT_THAT(lineas(), ElementsAre("Efectivo|25.000"));
+    EXPECT_EQ(hijo<QLineEdit>("TxtPago")->text(), "10.000") << "a banknote's value stays shown";
+    EXPECT_EQ(hijo<QLabel>("LblXPagar")->text(), "Por pagar 19.000");
+}
+
+TEST_F(ctlPosPagoTest, LaKLlevaAlosMediosYLasLetrasNoEntran)
+{
+    cargar();
+    QLineEdit *caja = hijo<QLineEdit>("TxtPago");
+    caja->setFocus();
+
+    tocar::teclear(caja, "1a2.");
+    EXPECT_EQ(caja->text(), "12,");
+    tocar::teclear(caja, "k");
+
+    EXPECT_EQ(caja->text(), "12,");
+    EXPECT_TRUE(hijo("mzMediosPago")->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == hijo("mzMediosPago"));
+}
+
+TEST_F(ctlPosPagoTest, SinCuentaNiMedioUnMontoPideEscogerElMedio)
+{
+    cargar(QString());
+    EXPECT_TRUE(panel.medio().isEmpty());
+    dialogos->expectMessage(Kind::Plain);
+
+    panel.ValidarMedioPago("5000");
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre("Antes Escoja un Medio de Pago "));
+    EXPECT_TRUE(lineas().isEmpty());
+}
+
+} // namespace
