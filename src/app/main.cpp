@@ -16,6 +16,7 @@
 #include "login/ui/frmConfigAccesos.h"
 #include "orderoptions/ui/FrmCorrecciones.h"
 #include "ordertaking/ui/EnlacesPedido.h"
+#include "payment/ui/EnlacesPago.h"
 #include "payment/ui/frmEntregaEfectivo.h"
 #include "printing/EnlacesImpresion.h"
 #include "printing/ui/frmEstructuraFactura.h"
@@ -70,6 +71,8 @@ void conectarServicios()
     menu.pantallas[Pantalla::frmRemision] = [] { return new frmRemision; };
     menu.pantallas[Pantalla::frmRemisiones] = [] { return new frmRemisiones; };
     menu.pantallas[Pantalla::frmEntregaEfectivo] = [] { return new frmEntregaEfectivo; };
+    // The prepaid deposits, the courtesy report and the personal statement.
+    EnlacesPago::instalar();
 
     // The monthly movement's grids read the sales summary.
     clsUtilidades::Fuentes &resumen = clsUtilidades::Fuentes::actuales();

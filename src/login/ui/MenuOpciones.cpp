@@ -110,8 +110,10 @@ const QHash<QString, Opcion> &opciones()
         {QStringLiteral("Configurar Descuentos"), pantalla(Pantalla::frmConfiguracionDescuentos)},
         {QStringLiteral("Configurar Cierre de Caja"), pantalla(Pantalla::frmConfigCierreCaja)},
         {QStringLiteral("Opciones de Comanda"), pantalla(Pantalla::frmManejoComandas)},
-        // Known to the dispatch though no column offers it.
+        // Known to the dispatch though no column offers them.
         {QStringLiteral("Registro y Modificacion de Egresos"), pantalla(Pantalla::DialogEgresos)},
+        {QStringLiteral("Abono Pre-Pago"), pantalla(Pantalla::frmRPrePago)},
+        {QStringLiteral("Consultar Cuenta Personal"), pantalla(Pantalla::dlgCuentaPersonal)},
     };
     return tabla;
 }

@@ -76,6 +76,8 @@ public:
         frmManejoComandas,
         frmHistoricoRemisiones,
         DialogEgresos,
+        frmRPrePago,
+        dlgCuentaPersonal,
     };
 
     // What a caption does when pressed.

@@ -1,12 +1,16 @@
 // The values and seams of the libraries this test program links above the data layer, put back
 // around every test with the others (ValoresProceso).
 #include "login/ui/FinPrograma.h"
+#include "login/ui/MenuOpciones.h"
 
 #include "support/ValoresProceso.h"
 
 namespace {
 
 const bool registrado = ValoresProceso::agregar(
-    [terminar = FinPrograma::terminar()] { FinPrograma::terminar() = terminar; });
+    [terminar = FinPrograma::terminar()] {
+        FinPrograma::terminar() = terminar;
+        MenuOpciones::Enlaces::actuales() = MenuOpciones::Enlaces();
+    });
 
 } // namespace
