@@ -74,6 +74,29 @@ inline int leerTodo(const QString &sql, const QVariantList &valores)
     return filas;
 }
 
+// One statement prepared on the program's own connection (so with its session settings) through
+// the bare driver, its values bound, as the data layer sends it (a statement without values is
+// run directly); the query, to read from. A failure is written to the standard error.
+inline QSqlQuery enElPrograma(const QString &sql, const QVariantList &valores)
+{
+    QSqlQuery q(QSqlDatabase::database(QSqlDatabase::connectionNames().first(), false));
+    q.setForwardOnly(true);
+    bool hecho = false;
+    if (valores.isEmpty()) {
+        hecho = q.exec(sql);
+    } else {
+        q.prepare(sql);
+        for (const QVariant &v : valores) {
+            q.addBindValue(v);
+        }
+        hecho = q.exec();
+    }
+    if (!hecho) {
+        std::fprintf(stderr, "floor: %s: %s\n", qPrintable(q.lastError().text()), qPrintable(sql));
+    }
+    return q;
+}
+
 // Closes the floor's connection (before the database goes).
 inline void cerrar()
 {

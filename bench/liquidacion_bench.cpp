@@ -1,11 +1,10 @@
-// Settling an account over a day of 3,000 journal rows: an open account of 20 lines (one with
-// its own discount) under an account discount of 5 %, the suggested tip and two means of payment,
-// settled by CancelarCuenta. Beside it, its floor: the same statements, prepared one by one in one
-// transaction through the bare Qt driver on the same connection (so with the same session
-// settings), without the data layer. Each settlement is timed alone
-// (the account it settles is written before the clock runs); the median of the repetitions is
-// the figure. Runs on SQLite, or on PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and
-// ZAFIRO_TEST_PG set.
+// Settling an account over a day of 3,000 journal rows (llenarDiaDeVentas): an open account of 20
+// lines (one with its own discount) under an account discount of 5 %, the suggested tip and two
+// means of payment, settled by CancelarCuenta. Beside it, its floor: the same statements, prepared
+// one by one in one transaction through the bare Qt driver on the same connection (so with the same
+// session settings), without the data layer. Each settlement is timed alone (the account it settles
+// is written before the clock runs); the median of the repetitions is the figure. Runs on SQLite,
+// or on PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
 #include "orders/DAO_Comandas.h"
 
 #include "data/Configuracion.h"
@@ -18,6 +17,7 @@
 
 #include "support/BaseDatosPrueba.h"
 #include "DiaDePrueba.h"
+#include "PisoDesnudo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr int kFilasDelDia = 3000;
 constexpr int kLineasCuenta = 20;
 constexpr double kValorLinea = 11900;
 constexpr double kImpuestoLinea = 1900;
@@ -41,26 +40,6 @@ constexpr double kDescuentoLinea = 1000;
 constexpr double kEfectivo = 100000;
 
 int cuentas = 0;
-
-bool llenarDia()
-{
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    for (int p = 0; p < 20; ++p)
-        db.comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
-                   "PrecioUnidad) VALUES (?, ?, 'PLATOS', 'COCINA', 11900)",
-                   {QString::number(1001 + p), QStringLiteral("PRODUCTO %1").arg(p)});
-    for (int i = 0; i < kFilasDelDia; ++i)
-        db.comando("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
-                   "Fecha, Hora, Mesero, Nick, Estado, Concepto, IdProducto, IdFactura, ok, desp, "
-                   "despCoc, ImprM, BImp, Impx, ImpVr, Tercero, Detalle1, Detalle2) VALUES (?, ?, "
-                   "-1, 11900, ?, '2024-03-05', '12:00:00', ?, 'N', 'Cancelado', 'Ventas', 720, "
-                   "?, '0', 'X', 'Y', ' ', 10000, 'IVA', 1900, '0', '0', '')",
-                   {QString::number(1001 + i % 20), QStringLiteral("PRODUCTO %1").arg(i % 20),
-                    QString::number(1 + i % 60), QStringLiteral("MESERO %1").arg(i % 4),
-                    100 + i / 10});
-    return t.commit();
-}
 
 // A new open account of 20 lines, the fifth with a discount of its own; its number.
 QString abrirCuenta()
@@ -116,25 +95,6 @@ BENCHMARK(BM_CancelarCuenta)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
-// One statement of the floor, prepared on the bare connection; the query, to read from.
-QSqlQuery ejecutar(const QString &sql, const QVariantList &valores)
-{
-    QSqlQuery q(QSqlDatabase::database(QSqlDatabase::connectionNames().first(), false));
-    q.setForwardOnly(true);
-    bool hecho = false;
-    if (valores.isEmpty()) {
-        hecho = q.exec(sql); // as the data layer sends a statement without values
-    } else {
-        q.prepare(sql);
-        for (const QVariant &v : valores)
-            q.addBindValue(v);
-        hecho = q.exec();
-    }
-    if (!hecho)
-        std::fprintf(stderr, "floor: %s: %s\n", qPrintable(q.lastError().text()), qPrintable(sql));
-    return q;
-}
-
 void leer(QSqlQuery &q)
 {
     const int columnas = q.record().count();
@@ -145,8 +105,8 @@ void leer(QSqlQuery &q)
 
 qint64 insertar(const QString &sql, const QVariantList &valores, bool pg)
 {
-    QSqlQuery q =
-        ejecutar(sql + (pg ? QStringLiteral(" RETURNING IdComanda") : QString()), valores);
+    QSqlQuery q = piso::enElPrograma(
+        sql + (pg ? QStringLiteral(" RETURNING IdComanda") : QString()), valores);
     if (pg)
         return q.next() ? q.value(0).toLongLong() : 0;
     return q.lastInsertId().toLongLong();
@@ -164,37 +124,41 @@ void alBuzon(const QSqlQuery &fila, int tabla)
         marcas << QStringLiteral("?");
         valores << fila.value(c).toString();
     }
-    ejecutar(QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, "
-                            "Funcion, %1) VALUES (2, ?, ?, ?, ?, %2)")
-                 .arg(columnas.join(", "), marcas.join(", ")),
-             valores);
+    piso::enElPrograma(
+        QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, "
+                       "Funcion, %1) VALUES (2, ?, ?, ?, ?, %2)")
+            .arg(columnas.join(", "), marcas.join(", ")),
+        valores);
 }
 
 // The settlement's statements through the bare driver, in the order the settlement sends them.
 void liquidarDesnudo(const QString &mesa, const CuentaFactura &c, bool pg)
 {
-    ejecutar(pg ? "BEGIN" : "BEGIN IMMEDIATE", {});
+    piso::enElPrograma(pg ? "BEGIN" : "BEGIN IMMEDIATE", {});
     if (pg)
-        ejecutar("SELECT pg_advisory_xact_lock(7263542)", {});
-    QSqlQuery q = ejecutar("SELECT IdFactura FROM COMANDAS WHERE idmesa = ? AND Estado = "
-                           "'Pendiente' ORDER BY IdComanda LIMIT 1",
-                           {mesa});
+        piso::enElPrograma("SELECT pg_advisory_xact_lock(7263542)", {});
+    QSqlQuery q = piso::enElPrograma("SELECT IdFactura FROM COMANDAS WHERE idmesa = ? AND Estado = "
+                                     "'Pendiente' ORDER BY IdComanda LIMIT 1",
+                                     {mesa});
     leer(q);
-    ejecutar("UPDATE COMANDAS SET IdFactura = IdFactura + 1 WHERE IdFactura > 0 AND "
-             "NombreProducto = 'Registro de Control'",
-             {});
-    q = ejecutar("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'", {});
+    piso::enElPrograma("UPDATE COMANDAS SET IdFactura = IdFactura + 1 WHERE IdFactura > 0 AND "
+                       "NombreProducto = 'Registro de Control'",
+                       {});
+    q = piso::enElPrograma(
+        "SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'", {});
     const qint64 factura = q.next() ? q.value(0).toLongLong() - 1 : 0;
-    ejecutar("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, Concepto, "
-             "responsable, Estado, IdFactura, idmesa) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?)",
-             {"12:30:45", "2024-03-05", "Asignacion idFactura a la mesa  " + mesa, 1,
-              "Asignacion idFactura", "CAJERO", "Comandas", factura, mesa});
+    piso::enElPrograma(
+        "INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, Concepto, "
+        "responsable, Estado, IdFactura, idmesa) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?)",
+        {"12:30:45", "2024-03-05", "Asignacion idFactura a la mesa  " + mesa, 1,
+         "Asignacion idFactura", "CAJERO", "Comandas", factura, mesa});
 
-    q = ejecutar("SELECT c.IdComanda, c.Valor, c.BImp, c.ImpVr, c.Detalle1, CASE WHEN EXISTS "
-                 "(SELECT 1 FROM PRODUCTOS p WHERE p.CodigoAB = c.CodigoAB) THEN 1 ELSE 0 END AS "
-                 "Catalogo FROM COMANDAS c WHERE c.Estado = 'Pendiente' AND c.idmesa = ? ORDER BY "
-                 "c.IdComanda",
-                 {mesa});
+    q = piso::enElPrograma(
+        "SELECT c.IdComanda, c.Valor, c.BImp, c.ImpVr, c.Detalle1, CASE WHEN EXISTS "
+        "(SELECT 1 FROM PRODUCTOS p WHERE p.CodigoAB = c.CodigoAB) THEN 1 ELSE 0 END AS "
+        "Catalogo FROM COMANDAS c WHERE c.Estado = 'Pendiente' AND c.idmesa = ? ORDER BY "
+        "c.IdComanda",
+        {mesa});
     const double neto = c.subtotal - c.descuentoLineas;
     const double factor = (neto - c.valorDescuento) / neto;
     QList<QVariantList> bases;
@@ -206,7 +170,7 @@ void liquidarDesnudo(const QString &mesa, const CuentaFactura &c, bool pg)
                       q.value(0)});
     }
     for (const QVariantList &b : bases)
-        ejecutar("UPDATE COMANDAS SET BImp = ?, ImpVr = ? WHERE IdComanda = ?", b);
+        piso::enElPrograma("UPDATE COMANDAS SET BImp = ?, ImpVr = ? WHERE IdComanda = ?", b);
 
     const qint64 asiento = insertar(
         "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Medida, Valor, Fecha, Hora, "
@@ -239,26 +203,28 @@ void liquidarDesnudo(const QString &mesa, const CuentaFactura &c, bool pg)
          "0",
          QVariant()},
         pg);
-    q = ejecutar("SELECT * FROM COMANCYG WHERE IdComanda = ?", {asiento});
+    q = piso::enElPrograma("SELECT * FROM COMANCYG WHERE IdComanda = ?", {asiento});
     if (q.next())
         alBuzon(q, 9);
-    ejecutar("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = ? WHERE "
-             "Estado = 'Pendiente' AND idmesa = ?",
-             {factura, "Mixto", mesa});
+    piso::enElPrograma("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = ? WHERE "
+                       "Estado = 'Pendiente' AND idmesa = ?",
+                       {factura, "Mixto", mesa});
     const QString caja =
         "INSERT INTO COMANDAS (Cantidad, Valor, NombreProducto, idmesa, Fecha, Hora, Estado, "
         "Especie, Mesero, Nick, Concepto, IdProducto, IdFactura, Detalle%1, ok, desp, despCoc, "
         "tin) VALUES (0, ?, ?, ?, ?, ?, 'Cancelado', ?, ?, ?, 'Caja Recibido', 12, ?, ?%2, ?, "
         "'X', 'Y', 'O')";
-    ejecutar(caja.arg("", ""), {-c.propina, "Valor recibido propinas", mesa, "2024-03-05",
-                                "12:30:45", "Efectivo", "CAJERO", "", factura, "Efectivo", "0"});
-    ejecutar(caja.arg(", Detalle1, Detalle2", ", ?, ?"),
-             {-kEfectivo, "Valor recibido ventas", mesa, "2024-03-05", "12:30:45", "Efectivo",
-              "CAJERO", "", factura, "Efectivo", "0", QString::number(c.totalPagar), "0"});
-    ejecutar(caja.arg(", Detalle1, Detalle2", ", ?, ?"),
-             {-(c.totalPagar - kEfectivo), "Valor recibido ventas", mesa, "2024-03-05", "12:30:45",
-              "Tarjeta", "CAJERO", "", factura, "Tarjeta", "0", QString::number(c.totalPagar),
-              "1"});
+    piso::enElPrograma(caja.arg("", ""),
+                       {-c.propina, "Valor recibido propinas", mesa, "2024-03-05", "12:30:45",
+                        "Efectivo", "CAJERO", "", factura, "Efectivo", "0"});
+    piso::enElPrograma(caja.arg(", Detalle1, Detalle2", ", ?, ?"),
+                       {-kEfectivo, "Valor recibido ventas", mesa, "2024-03-05", "12:30:45",
+                        "Efectivo", "CAJERO", "", factura, "Efectivo", "0",
+                        QString::number(c.totalPagar), "0"});
+    piso::enElPrograma(caja.arg(", Detalle1, Detalle2", ", ?, ?"),
+                       {-(c.totalPagar - kEfectivo), "Valor recibido ventas", mesa, "2024-03-05",
+                        "12:30:45", "Tarjeta", "CAJERO", "", factura, "Tarjeta", "0",
+                        QString::number(c.totalPagar), "1"});
 
     // The reload of the invoice.
     const QList<std::pair<QString, QVariantList>> lecturas = {
@@ -311,14 +277,15 @@ void liquidarDesnudo(const QString &mesa, const CuentaFactura &c, bool pg)
          {QString::number(factura), "Consumo Factura N°%", "2024-03-05"}},
     };
     for (const auto &[sql, valores] : lecturas) {
-        QSqlQuery l = ejecutar(sql, valores);
+        QSqlQuery l = piso::enElPrograma(sql, valores);
         leer(l);
     }
 
-    q = ejecutar("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IdComanda", {factura});
+    q = piso::enElPrograma("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IdComanda",
+                           {factura});
     while (q.next())
         alBuzon(q, 6);
-    ejecutar("COMMIT", {});
+    piso::enElPrograma("COMMIT", {});
 }
 
 void BM_CancelarCuenta_piso(benchmark::State &state)
@@ -344,5 +311,5 @@ BENCHMARK(BM_CancelarCuenta_piso)
 
 int main(int argc, char **argv)
 {
-    return correrBenchDelDia(argc, argv, llenarDia);
+    return correrBenchDelDia(argc, argv, llenarDiaDeVentas);
 }

@@ -12,6 +12,7 @@
 #include "data/clsConnAdmin.h"
 
 #include "DiaDePrueba.h"
+#include "PisoDesnudo.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -98,26 +99,6 @@ BENCHMARK(BM_ReversarFactura)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-QSqlQuery ejecutar(const QString &sql, const QVariantList &valores)
-{
-    QSqlQuery q(QSqlDatabase::database(QSqlDatabase::connectionNames().first(), false));
-    q.setForwardOnly(true);
-    bool hecho = false;
-    if (valores.isEmpty()) {
-        hecho = q.exec(sql);
-    } else {
-        q.prepare(sql);
-        for (const QVariant &v : valores) {
-            q.addBindValue(v);
-        }
-        hecho = q.exec();
-    }
-    if (!hecho) {
-        std::fprintf(stderr, "floor: %s: %s\n", qPrintable(q.lastError().text()), qPrintable(sql));
-    }
-    return q;
-}
-
 void leer(QSqlQuery &q)
 {
     const int columnas = q.record().count();
@@ -131,37 +112,40 @@ void leer(QSqlQuery &q)
 // The reversal's statements through the bare driver, in the order the reversal sends them.
 void reversarDesnudo(qint32 factura, bool pg)
 {
-    ejecutar(pg ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"), {});
-    QSqlQuery q = ejecutar("SELECT P.idmesa FROM COMANDAS P WHERE P.Estado = 'Pendiente' AND "
+    piso::enElPrograma(pg ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"), {});
+    QSqlQuery q =
+        piso::enElPrograma("SELECT P.idmesa FROM COMANDAS P WHERE P.Estado = 'Pendiente' AND "
                            "P.idmesa IN (SELECT F.idmesa FROM COMANDAS F WHERE F.IdFactura = ? "
                            "AND F.NombreProducto <> 'Registro de Control') ORDER BY P.IdComanda "
                            "LIMIT 1",
                            {factura});
     leer(q);
-    q = ejecutar("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Caja "
-                 "Recibido' AND Valor <> 0",
-                 {factura});
+    q = piso::enElPrograma("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Caja "
+                           "Recibido' AND Valor <> 0",
+                           {factura});
     leer(q);
     const QString filas = QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? AND "
                                          "NombreProducto <> 'Registro de Control' ORDER BY "
                                          "IdComanda");
-    q = ejecutar(filas, {factura});
+    q = piso::enElPrograma(filas, {factura});
     QList<QVariantList> leidas;
     while (q.next()) {
         leidas.append({q.value("IdComanda"), q.value("idmesa"), q.value("NombreProducto"),
                        q.value("Cantidad"), q.value("Valor"), q.value("Fecha"), q.value("Hora"),
                        q.value("Mesero"), q.value("Concepto"), q.value("IdProducto")});
     }
-    q = ejecutar("SELECT Tercero FROM COMANDAS WHERE IdFactura = ?", {factura});
+    q = piso::enElPrograma("SELECT Tercero FROM COMANDAS WHERE IdFactura = ?", {factura});
     leer(q);
-    q = ejecutar("SELECT NombreProducto, ImpX FROM PRODUCTOS WHERE NombreProducto IN (SELECT "
-                 "NombreProducto FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Ventas') "
-                 "ORDER BY CodigoAB",
-                 {factura});
+    q = piso::enElPrograma(
+        "SELECT NombreProducto, ImpX FROM PRODUCTOS WHERE NombreProducto IN (SELECT "
+        "NombreProducto FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Ventas') "
+        "ORDER BY CodigoAB",
+        {factura});
     leer(q);
-    q = ejecutar("SELECT NOMBRE, DESCRIPCION, VR FROM XX0100 WHERE NOMBRE LIKE 'Impuesto%' "
-                 "ORDER BY NOMBRE",
-                 {});
+    q = piso::enElPrograma(
+        "SELECT NOMBRE, DESCRIPCION, VR FROM XX0100 WHERE NOMBRE LIKE 'Impuesto%' "
+        "ORDER BY NOMBRE",
+        {});
     leer(q);
     QStringList marcas;
     QVariantList copias{"Factura Reversada", "12:30:45", "CAJERO"};
@@ -173,25 +157,28 @@ void reversarDesnudo(qint32 factura, bool pg)
             lineas << f.at(0);
         }
     }
-    ejecutar(QStringLiteral("INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, "
-                            "Fecha, Hora, Mesero, Concepto, IdFactura, Estado, horacorrec, "
-                            "responsable, IdProducto) SELECT idmesa, NombreProducto, Cantidad, "
-                            "Valor, Fecha, Hora, Mesero, Concepto, IdFactura, ?, ?, ?, IdProducto "
-                            "FROM COMANDAS WHERE IdComanda IN (%1) ORDER BY IdComanda")
-                 .arg(marcas.join(", ")),
-             copias);
+    piso::enElPrograma(
+        QStringLiteral("INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, "
+                       "Fecha, Hora, Mesero, Concepto, IdFactura, Estado, horacorrec, "
+                       "responsable, IdProducto) SELECT idmesa, NombreProducto, Cantidad, "
+                       "Valor, Fecha, Hora, Mesero, Concepto, IdFactura, ?, ?, ?, IdProducto "
+                       "FROM COMANDAS WHERE IdComanda IN (%1) ORDER BY IdComanda")
+            .arg(marcas.join(", ")),
+        copias);
     for (const QVariantList &f : leidas) {
         if (f.at(8).toString() != QStringLiteral("Ventas")) {
-            ejecutar("UPDATE COMANDAS SET NombreProducto = ?, Valor = 0 WHERE IdComanda = ?",
-                     {f.at(2).toString() + "..-476000", f.at(0)});
+            piso::enElPrograma(
+                "UPDATE COMANDAS SET NombreProducto = ?, Valor = 0 WHERE IdComanda = ?",
+                {f.at(2).toString() + "..-476000", f.at(0)});
         }
     }
     marcas = marcas.mid(0, lineas.size() - 3);
-    ejecutar(QStringLiteral("UPDATE COMANDAS SET Estado = 'Pendiente', Especie = '', ok = '0', "
-                            "Impx = ?, BImp = ?, ImpVr = ? WHERE IdComanda IN (%1)")
-                 .arg(marcas.join(", ")),
-             lineas);
-    q = ejecutar(filas, {factura});
+    piso::enElPrograma(
+        QStringLiteral("UPDATE COMANDAS SET Estado = 'Pendiente', Especie = '', ok = '0', "
+                       "Impx = ?, BImp = ?, ImpVr = ? WHERE IdComanda IN (%1)")
+            .arg(marcas.join(", ")),
+        lineas);
+    q = piso::enElPrograma(filas, {factura});
     QList<QVariantList> cambiadas;
     while (q.next()) {
         QVariantList v;
@@ -216,24 +203,28 @@ void reversarDesnudo(qint32 factura, bool pg)
                           .arg(marcasFila.join(", "));
             valores << v;
         }
-        ejecutar(QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, "
-                                "Funcion, %1) VALUES %2")
-                     .arg(columnas.join(", "), grupos.join(", ")),
-                 valores);
+        piso::enElPrograma(
+            QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, "
+                           "Funcion, %1) VALUES %2")
+                .arg(columnas.join(", "), grupos.join(", ")),
+            valores);
     }
-    q = ejecutar("SELECT * FROM COMANCYG WHERE IdFactura = ? AND (NombreProducto = 'Descuentos "
-                 "en Ventas' OR NombreProducto = 'Retencion Fuente')",
-                 {QString::number(factura)});
+    q = piso::enElPrograma(
+        "SELECT * FROM COMANCYG WHERE IdFactura = ? AND (NombreProducto = 'Descuentos "
+        "en Ventas' OR NombreProducto = 'Retencion Fuente')",
+        {QString::number(factura)});
     leer(q);
-    q = ejecutar("SELECT IdCodigo FROM RESERVAS WHERE IdFactura = ? AND Estado = 'Cumplida' "
-                 "ORDER BY IdCodigo LIMIT 1",
-                 {factura});
+    q = piso::enElPrograma(
+        "SELECT IdCodigo FROM RESERVAS WHERE IdFactura = ? AND Estado = 'Cumplida' "
+        "ORDER BY IdCodigo LIMIT 1",
+        {factura});
     leer(q);
-    q = ejecutar("SELECT * FROM CXPG WHERE IdFactura = ? AND IdEmpleado = ? AND Concepto = ? "
-                 "ORDER BY IdComanda",
-                 {QString::number(factura), 0, "Consumo Factura N° " + QString::number(factura)});
+    q = piso::enElPrograma(
+        "SELECT * FROM CXPG WHERE IdFactura = ? AND IdEmpleado = ? AND Concepto = ? "
+        "ORDER BY IdComanda",
+        {QString::number(factura), 0, "Consumo Factura N° " + QString::number(factura)});
     leer(q);
-    ejecutar(QStringLiteral("COMMIT"), {});
+    piso::enElPrograma(QStringLiteral("COMMIT"), {});
 }
 
 void BM_ReversarFactura_Piso(benchmark::State &state)
