@@ -130,8 +130,7 @@ bool DAO_CxPg::EliminarVenta(qint32 idfactura, qint32 IdEmpleado)
 
 bool DAO_CxPg::RegistrarCredito(qint32 idTercero, const QString &Supervisor, double valor,
                                 const QString &Concepto, const QString &especie,
-                                const QString &idfactura, double Codigo,
-                                const QString &fechaPago)
+                                const QString &idfactura, double Codigo, const QString &fechaPago)
 {
     Q_UNUSED(Supervisor) // the row names the user who writes it, whoever the caller names
     return registrarMovimiento(true, idTercero, UsuarioActual().Nombre(), valor, Concepto, especie,
@@ -207,10 +206,10 @@ bool DAO_CxPg::EliminarCompra(const QString &idfactura, qint32 idProveedor)
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    Recordset filas = db.Query(
-        QStringLiteral("SELECT * FROM CXPG WHERE IdFactura = ? AND IdEmpleado = ? AND "
-                       "Concepto = 'Compras y Gastos' ORDER BY IdComanda"),
-        {idfactura, idProveedor});
+    Recordset filas =
+        db.Query(QStringLiteral("SELECT * FROM CXPG WHERE IdFactura = ? AND IdEmpleado = ? AND "
+                                "Concepto = 'Compras y Gastos' ORDER BY IdComanda"),
+                 {idfactura, idProveedor});
     if (!BorradoAnunciado::borrar(filas, QStringLiteral("CXPG"), DAO_Comunicaciones::Cxpg)) {
         t.rollback();
         return false;
@@ -251,8 +250,8 @@ qint16 DAO_CxPg::consecutivo()
         const qlonglong valor =
             (QStringLiteral("0") + rs.texto(QStringLiteral("IdFactura")).trimmed())
                 .toLongLong(&numero);
-        if (numero && valor >= std::numeric_limits<qint16>::min()
-            && valor <= std::numeric_limits<qint16>::max())
+        if (numero && valor >= std::numeric_limits<qint16>::min() &&
+            valor <= std::numeric_limits<qint16>::max())
             return qint16(valor);
         error = QStringLiteral("El documento \"%1\" no es un consecutivo")
                     .arg(rs.texto(QStringLiteral("IdFactura")));

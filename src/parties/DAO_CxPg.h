@@ -44,15 +44,15 @@ public:
     // of the outflows journal carries the amount. Rows and notices are one transaction (the
     // caller's, when there is one); false when a write failed.
     bool RegistrarCredito(qint32 idTercero, const QString &Supervisor, double valor,
-                          const QString &Concepto, const QString &especie,
-                          const QString &idfactura, double Codigo, const QString &fechaPago);
+                          const QString &Concepto, const QString &especie, const QString &idfactura,
+                          double Codigo, const QString &fechaPago);
     // Records a receivable of the party: a pending "Cuenta Por Cobrar" row of the absolute
     // amount, written as RegistrarCredito does but signed by the given supervisor; money through
     // the till ("Efectivo" or "Tarjeta" exactly) is a negative "Pago Proveedores" row. One
     // transaction (the caller's, when there is one); false when a write failed.
     bool RegistrarDebito(qint32 IdEmpleado, const QString &Supervisor, double valor,
-                         const QString &Concepto, const QString &especie,
-                         const QString &idfactura, double Codigo, const QString &fechaPago);
+                         const QString &Concepto, const QString &especie, const QString &idfactura,
+                         double Codigo, const QString &fechaPago);
     // The movements of one prepaid account (bracelet "01" or loyalty card "02" and its number,
     // the number exactly as typed), of any party and state, in the order registered: VAL
     // (minus the stored value, so a deposit shows positive), DETALLE ("CONSUMO FACTURA N° " and

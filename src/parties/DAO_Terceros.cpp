@@ -18,7 +18,10 @@ QString oNoDefinido(const QString &texto, const QString &marca = kNoDefinido)
     return texto.trimmed().isEmpty() ? marca : texto;
 }
 
-QVariant fecha(const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(); }
+QVariant fecha(const QDate &d)
+{
+    return d.isValid() ? QVariant(d) : QVariant();
+}
 
 QDate leerFecha(const Recordset &rs, const QString &campo)
 {
@@ -47,21 +50,20 @@ void anunciar(int idTercero)
 
 int DAO_Terceros::registrarTercero(const FichaTercero &f)
 {
-    QStringList columnas{
-        QStringLiteral("IdDocumento"), QStringLiteral("Nombre"),
-        QStringLiteral("representante"), QStringLiteral("TipoDocumento"),
-        QStringLiteral("Persona"), QStringLiteral("GranContribuyente"),
-        QStringLiteral("Autorretenedor"), QStringLiteral("regimen"),
-        QStringLiteral("Direccion"), QStringLiteral("Ciudad"),
-        QStringLiteral("Telefono1"), QStringLiteral("Telefono2"),
-        QStringLiteral("Mail"), QStringLiteral("Sangre"),
-        QStringLiteral("Comentarios"), QStringLiteral("idCliente"),
-        QStringLiteral("Cupo"), QStringLiteral("FNacimiento"),
-        QStringLiteral("FIngreso"), QStringLiteral("FRetiro"),
-        QStringLiteral("proveedor"), QStringLiteral("cliente"),
-        QStringLiteral("empleado"), QStringLiteral("SOCIO"),
-        QStringLiteral("OTRO"), QStringLiteral("TasaRteFte"),
-        QStringLiteral("TasaIca")};
+    QStringList columnas{QStringLiteral("IdDocumento"),    QStringLiteral("Nombre"),
+                         QStringLiteral("representante"),  QStringLiteral("TipoDocumento"),
+                         QStringLiteral("Persona"),        QStringLiteral("GranContribuyente"),
+                         QStringLiteral("Autorretenedor"), QStringLiteral("regimen"),
+                         QStringLiteral("Direccion"),      QStringLiteral("Ciudad"),
+                         QStringLiteral("Telefono1"),      QStringLiteral("Telefono2"),
+                         QStringLiteral("Mail"),           QStringLiteral("Sangre"),
+                         QStringLiteral("Comentarios"),    QStringLiteral("idCliente"),
+                         QStringLiteral("Cupo"),           QStringLiteral("FNacimiento"),
+                         QStringLiteral("FIngreso"),       QStringLiteral("FRetiro"),
+                         QStringLiteral("proveedor"),      QStringLiteral("cliente"),
+                         QStringLiteral("empleado"),       QStringLiteral("SOCIO"),
+                         QStringLiteral("OTRO"),           QStringLiteral("TasaRteFte"),
+                         QStringLiteral("TasaIca")};
     const QString representante = f.representante.trimmed().isEmpty()
                                       ? kNoDefinido
                                       : f.representante.left(50).trimmed().toUpper();
@@ -105,10 +107,10 @@ int DAO_Terceros::registrarTercero(const FichaTercero &f)
     Transaccion t(ConexionBD());
     // The key is the one this very statement stored, never "the highest key", which another
     // station may have taken meanwhile.
-    const int clave = ConexionBD().Insert(QStringLiteral("INSERT INTO TERCEROS (%1) VALUES (%2)")
-                                              .arg(columnas.join(QStringLiteral(", ")),
-                                                   marcas.join(QStringLiteral(", "))),
-                                          valores);
+    const int clave = ConexionBD().Insert(
+        QStringLiteral("INSERT INTO TERCEROS (%1) VALUES (%2)")
+            .arg(columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+        valores);
     if (clave <= 0) {
         t.rollback();
         return -1;
@@ -241,11 +243,11 @@ bool DAO_Terceros::Eliminar(int idTercero)
     clsConnAdmin &db = ConexionBD();
     // A user's counterparty carries the user's name, and a pending debt its balance: deleting
     // either would leave a login or a payable that names nobody.
-    const Recordset uso = db.Query(
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM PW WHERE IdTercero = ?) AS usuarios, "
-                       "(SELECT COUNT(*) FROM CXPG WHERE IdEmpleado = ? AND Estado = "
-                       "'Pendiente') AS pendientes"),
-        {idTercero, idTercero});
+    const Recordset uso =
+        db.Query(QStringLiteral("SELECT (SELECT COUNT(*) FROM PW WHERE IdTercero = ?) AS usuarios, "
+                                "(SELECT COUNT(*) FROM CXPG WHERE IdEmpleado = ? AND Estado = "
+                                "'Pendiente') AS pendientes"),
+                 {idTercero, idTercero});
     if (!uso.ok())
         return false;
     if (uso.entero(QStringLiteral("usuarios")) > 0) {
@@ -258,8 +260,7 @@ bool DAO_Terceros::Eliminar(int idTercero)
             QStringLiteral("No es posible eliminar este tercero: tiene saldos pendientes"));
         return false;
     }
-    return db.comando(QStringLiteral("DELETE FROM TERCEROS WHERE idTercero = ?"), {idTercero}) >=
-           0;
+    return db.comando(QStringLiteral("DELETE FROM TERCEROS WHERE idTercero = ?"), {idTercero}) >= 0;
 }
 
 FichaTercero DAO_Terceros::getIdTerceroPorNombre(const QString &nombre)
@@ -276,11 +277,11 @@ FichaTercero DAO_Terceros::getIdTerceroPorNombre(const QString &nombre)
 
 bool DAO_Terceros::setRolesTercero(const FichaTercero &f)
 {
-    return ConexionBD().comando(QStringLiteral("UPDATE TERCEROS SET proveedor = ?, cliente = ?, "
-                                               "empleado = ?, SOCIO = ?, OTRO = ? "
-                                               "WHERE idTercero = ?"),
-                                {f.proveedor, f.cliente, f.empleado, f.SOCIO, f.OTRO,
-                                 f.idTercero}) >= 0;
+    return ConexionBD().comando(
+               QStringLiteral("UPDATE TERCEROS SET proveedor = ?, cliente = ?, "
+                              "empleado = ?, SOCIO = ?, OTRO = ? "
+                              "WHERE idTercero = ?"),
+               {f.proveedor, f.cliente, f.empleado, f.SOCIO, f.OTRO, f.idTercero}) >= 0;
 }
 
 namespace {
@@ -326,9 +327,8 @@ QString DAO_Terceros::ListaProveedoresSql(int resultados)
 {
     // A joined text is no longer a case-insensitive column (PostgreSQL compares it as plain
     // text): both sides are put in capitals.
-    return listaProveedores(
-        QStringLiteral(" AND UPPER(IdDocumento || Nombre) LIKE UPPER(@Item)"),
-        QStringLiteral(" LIMIT %1").arg(qMax(resultados, 1)));
+    return listaProveedores(QStringLiteral(" AND UPPER(IdDocumento || Nombre) LIKE UPPER(@Item)"),
+                            QStringLiteral(" LIMIT %1").arg(qMax(resultados, 1)));
 }
 
 FichaSucursal DAO_Terceros::getSucursal(const QString &IdSyA, const QString &tercero)
@@ -353,8 +353,7 @@ namespace {
 // Reads the branch row of that key back and announces it to the central server.
 bool anunciarSucursal(int id)
 {
-    Recordset rs =
-        ConexionBD().Query(QStringLiteral("SELECT * FROM SUCYAGEN WHERE ID = ?"), {id});
+    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM SUCYAGEN WHERE ID = ?"), {id});
     if (!rs.ok() || rs.eof())
         return false;
     return DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::SucYAgen,
@@ -427,12 +426,12 @@ QString DAO_Terceros::ListaNombreSql(bool conDocuento, int Resulatados)
         "ORDER BY T.Nombre LIMIT %4) %5");
     return parte.arg(QStringLiteral("INTERNO"), QString(), condicion)
                .arg(n)
-               .arg(QStringLiteral("i"))
-           + QStringLiteral(" UNION ALL ")
-           + parte.arg(QStringLiteral("EXTERNO"), QStringLiteral("NOT"), condicion)
-                 .arg(n)
-                 .arg(QStringLiteral("e"))
-           + QStringLiteral(" ORDER BY 7, 3");
+               .arg(QStringLiteral("i")) +
+           QStringLiteral(" UNION ALL ") +
+           parte.arg(QStringLiteral("EXTERNO"), QStringLiteral("NOT"), condicion)
+               .arg(n)
+               .arg(QStringLiteral("e")) +
+           QStringLiteral(" ORDER BY 7, 3");
 }
 
 Recordset DAO_Terceros::ListaPSyAGRs()

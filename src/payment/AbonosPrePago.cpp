@@ -35,11 +35,11 @@ AbonosPrePago::Verificacion AbonosPrePago::Verificar(const Abono &abono)
 bool AbonosPrePago::Registrar(const Abono &abono)
 {
     const double valor = TextoNumerico::aNumero(abono.valor).value_or(0);
-    return DAO_CxPg().RegistrarCredito(
-        kTerceroPrePago, UsuarioActual().Nombre(), valor,
-        Clave(CodigoTipo(abono.tipo), abono.numero),
-        abono.especie == 0 ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta"), QString(), 0,
-        QString());
+    return DAO_CxPg().RegistrarCredito(kTerceroPrePago, UsuarioActual().Nombre(), valor,
+                                       Clave(CodigoTipo(abono.tipo), abono.numero),
+                                       abono.especie == 0 ? QStringLiteral("Efectivo")
+                                                          : QStringLiteral("Tarjeta"),
+                                       QString(), 0, QString());
 }
 
 double AbonosPrePago::SaldoCliente(const FichaTercero &cliente, double pendiente, bool conCupo)

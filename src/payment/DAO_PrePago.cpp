@@ -11,6 +11,6 @@ bool DAO_PrePago::setPrePago(const QString &enlace, double valor, const QString 
     return ConexionBD().comando(
                QStringLiteral("INSERT INTO PrePago (tipo, enlace, Fecha, valor, Usuario, especie) "
                               "VALUES (?, ?, ?, ?, ?, ?)"),
-               {tipo, enlace, cfg().FechaTrabajoTexto, valor, UsuarioActual().Nombre(),
-                especie}) == 1;
+               {tipo, enlace, cfg().FechaTrabajoTexto, valor, UsuarioActual().Nombre(), especie}) ==
+           1;
 }

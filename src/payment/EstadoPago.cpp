@@ -1,5 +1,7 @@
 #include "EstadoPago.h"
 
+#include "data/Utilidades.h"
+
 #include <algorithm>
 
 void EstadoPago::cargar(double valorCuenta, double propina)
@@ -109,4 +111,12 @@ Dinero EstadoPago::descuentoMedio(Dinero total, double porcentaje)
     const qint64 centenas = 100 * 10000;
     const qint64 d = descuento.diezmilesimas();
     return Dinero::desdeDiezmilesimas((d + centenas / 2) / centenas * centenas);
+}
+
+QString EstadoPago::preguntaCambio() const
+{
+    const auto dinero = [](Dinero d) { return Utilidades::FormatoMoneda(d.aDouble()); };
+    return QStringLiteral("Usted esta recibiendo en Total $ ") + dinero(pagado()) +
+           QStringLiteral("\nDe un valor de    $ ") + dinero(debido()) +
+           QStringLiteral("\nY debe dar un Cambio de $ ") + dinero(cambio());
 }

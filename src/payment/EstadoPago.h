@@ -60,6 +60,9 @@ public:
     [[nodiscard]] bool completo() const;
     [[nodiscard]] bool tieneEfectivo() const;
     [[nodiscard]] Confirmacion confirmar() const;
+    // The change question put to the cashier: what is received, what is due and the change, in
+    // the money format.
+    [[nodiscard]] QString preguntaCambio() const;
     // The payments of the account record: one per line in ascending order of means code (lines
     // of one means in the order entered), the change taken off the cash lines, the last one
     // first, none below 0.

@@ -59,8 +59,7 @@ public:
     // does not print is reported and the others still go. conRecibo false leaves the receipt
     // out whatever the setting.
     static void ImprimirDocumentos(qint32 factura, const QString &mesa, bool conEfectivo,
-                                   bool cortesia, const QString &fechaPago,
-                                   bool conRecibo = true);
+                                   bool cortesia, const QString &fechaPago, bool conRecibo = true);
     // Gives the account away under the concept: a counter sale ("MOSTRADOR") first takes its
     // counter number and stores its lines (persons 0). The courtesy number; 0 when nothing was
     // recorded (the operator has been told why). mesa becomes the key given away.

@@ -17,7 +17,8 @@ Recordset DAO_Reservas::ConsultarDia(const QString &Fecha, bool soloValidas)
                              "Fecha AS \"Fecha Registro\"")
             : QStringLiteral("IdCodigo AS idcodigo, Nombre, Telefono, Hora AS hora, Personas, "
                              "Abono AS Pago, Detalles, Mesa, Especie, Estado");
-    const QString pendientes = soloValidas ? QStringLiteral(" AND Estado = 'Pendiente'") : QString();
+    const QString pendientes =
+        soloValidas ? QStringLiteral(" AND Estado = 'Pendiente'") : QString();
     return ConexionBD().Query(QStringLiteral("SELECT %1 FROM RESERVAS WHERE \"fecha reserva\" = ?"
                                              "%2 ORDER BY IdCodigo")
                                   .arg(columnas, pendientes),

@@ -20,16 +20,16 @@ TEST_P(DineroDesdeTest, TomaLaDiezmilesimaMasCercana)
     EXPECT_EQ(Dinero::desde(GetParam().valor).diezmilesimas(), GetParam().diezmilesimas);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, DineroDesdeTest,
-    ::testing::Values(CasoDesde{"Entero", 25000, 250000000},
-                      CasoDesde{"DosDecimales", 3333.37, 33333700},
-                      CasoDesde{"MitadHaciaArriba", 1.00005, 10001},
-                      CasoDesde{"MitadNegativaHaciaAbajo", -1.00005, -10001},
-                      CasoDesde{"MenosDeMedia", 1.00004999, 10000},
-                      CasoDesde{"NoEsNumero", std::numeric_limits<double>::quiet_NaN(), 0},
-                      CasoDesde{"FueraDeRango", 1e18, 0}),
-    [](const auto &info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, DineroDesdeTest,
+                         ::testing::Values(CasoDesde{"Entero", 25000, 250000000},
+                                           CasoDesde{"DosDecimales", 3333.37, 33333700},
+                                           CasoDesde{"MitadHaciaArriba", 1.00005, 10001},
+                                           CasoDesde{"MitadNegativaHaciaAbajo", -1.00005, -10001},
+                                           CasoDesde{"MenosDeMedia", 1.00004999, 10000},
+                                           CasoDesde{"NoEsNumero",
+                                                     std::numeric_limits<double>::quiet_NaN(), 0},
+                                           CasoDesde{"FueraDeRango", 1e18, 0}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 // Rounding to the currency unit of the invoices.
 struct CasoMoneda {

@@ -144,8 +144,8 @@ protected:
 
 TEST_F(RegistroCreditoTest, UnaCompraACreditoQuedaPendienteNegativaSinPasarPorLaCaja)
 {
-    ASSERT_TRUE(DAO_CxPg().RegistrarCredito(41, "OTRO", 1531, "Compras y Gastos", "ND", "F-77",
-                                            0, ""));
+    ASSERT_TRUE(
+        DAO_CxPg().RegistrarCredito(41, "OTRO", 1531, "Compras y Gastos", "ND", "F-77", 0, ""));
 
     Recordset rs = ConexionBD().Query("SELECT * FROM CXPG");
     ASSERT_EQ(rs.RecordCount(), 1);
@@ -183,8 +183,8 @@ TEST_P(RegistroCreditoCasosTest, ElMedioElDocumentoYElVencimientoDecidenLoQueSeE
     const CasoCredito c = GetParam();
     cfg().cfgFechaPagoCreditoVentas = c.vencimiento;
 
-    ASSERT_TRUE(DAO_CxPg().RegistrarCredito(42, "X", -2500, "Abono", c.especie, c.factura, 0,
-                                            c.fechaPago));
+    ASSERT_TRUE(
+        DAO_CxPg().RegistrarCredito(42, "X", -2500, "Abono", c.especie, c.factura, 0, c.fechaPago));
 
     Recordset rs = ConexionBD().Query("SELECT * FROM CXPG");
     EXPECT_EQ(rs.numero("Valor"), -2500) << "a payable is negative whatever sign is given";
@@ -273,11 +273,11 @@ TEST_F(RegistroCreditoTest, UnaNotaDebitoEnEfectivoCobraALaParteYSacaElDineroDeL
 TEST_F(RegistroCreditoTest, UnaVentaACreditoGuardaSuVencimientoSoloConLaOpcion)
 {
     cfg().cfgFechaPagoCreditoVentas = true;
-    ASSERT_TRUE(DAO_CxPg().RegistrarDebito(41, "CAJERO UNO", 80000, "Consumo Factura N° 1234",
-                                           "ND", "1234", 0, "2024/06/15"));
+    ASSERT_TRUE(DAO_CxPg().RegistrarDebito(41, "CAJERO UNO", 80000, "Consumo Factura N° 1234", "ND",
+                                           "1234", 0, "2024/06/15"));
     cfg().cfgFechaPagoCreditoVentas = false;
-    ASSERT_TRUE(DAO_CxPg().RegistrarDebito(41, "CAJERO UNO", 80000, "Consumo Factura N° 1235",
-                                           "ND", "1235", 0, "2024/06/15"));
+    ASSERT_TRUE(DAO_CxPg().RegistrarDebito(41, "CAJERO UNO", 80000, "Consumo Factura N° 1235", "ND",
+                                           "1235", 0, "2024/06/15"));
 
     EXPECT_EQ(DAO_CxPg().getFechaLimitePago(1234, "2024-03-05"), "2024-06-15");
     EXPECT_EQ(DAO_CxPg().getFechaLimitePago(1235, "2024-03-05"), "");
@@ -349,14 +349,13 @@ TEST_P(ConsecutivoTest, ElDocumentoDeLaPrimeraFilaComoNumero)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ConsecutivoTest,
-    ::testing::Values(CasoConsecutivo{"ElPrimero", {"15", "3"}, 15, false},
-                      CasoConsecutivo{"VacioEsCero", {""}, 0, false},
-                      CasoConsecutivo{"SinFilas", {}, 0, true},
-                      CasoConsecutivo{"NoEsNumero", {"F-1"}, 0, true},
-                      CasoConsecutivo{"FueraDeRango", {"40000"}, 0, true}),
-    [](const auto &info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, ConsecutivoTest,
+                         ::testing::Values(CasoConsecutivo{"ElPrimero", {"15", "3"}, 15, false},
+                                           CasoConsecutivo{"VacioEsCero", {""}, 0, false},
+                                           CasoConsecutivo{"SinFilas", {}, 0, true},
+                                           CasoConsecutivo{"NoEsNumero", {"F-1"}, 0, true},
+                                           CasoConsecutivo{"FueraDeRango", {"40000"}, 0, true}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 // ---- A party's pending rows ----
 
@@ -454,9 +453,8 @@ TEST_F(PagoLiquidadoTest, ElCobroDeUnaVentaACreditoOCortesiaSaldada)
 
 class SaldosCxPgTest : public PruebaConBase {
 protected:
-    static void movimiento(int parte, double valor, const QString &estado,
-                           const QString &concepto, const QString &medio,
-                           const QString &factura = QStringLiteral("0"))
+    static void movimiento(int parte, double valor, const QString &estado, const QString &concepto,
+                           const QString &medio, const QString &factura = QStringLiteral("0"))
     {
         ASSERT_EQ(ConexionBD().comando(
                       "INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, Fecha, "
@@ -492,9 +490,9 @@ TEST_F(SaldosCxPgTest, ElExtractoDeUnaManillaMuestraAbonosPositivosYConsumosPorF
         filas << QStringLiteral("%1|%2|%3")
                      .arg(rs.numero("VAL"))
                      .arg(rs.texto("DETALLE"), rs.texto("FECHA"));
-    EXPECT_EQ(filas, QStringList({"20000|ABONO Efectivo|2024-03-05",
-                                  "30000|ABONO Tarjeta|2024-03-05",
-                                  "-8000|CONSUMO FACTURA N° 1204|2024-03-05"}));
+    EXPECT_EQ(filas,
+              QStringList({"20000|ABONO Efectivo|2024-03-05", "30000|ABONO Tarjeta|2024-03-05",
+                           "-8000|CONSUMO FACTURA N° 1204|2024-03-05"}));
     EXPECT_EQ(DAO_CxPg().getCuentaPrePago("02", "77").RecordCount(), 1) << "the card is apart";
     EXPECT_EQ(DAO_CxPg().getCuentaPrePago("01", "78").RecordCount(), 0);
 }

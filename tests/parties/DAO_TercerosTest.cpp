@@ -23,7 +23,8 @@ TEST_F(DAO_TercerosTest, InsertarUnRegistroVacioGuardaLasMarcasDeNoDefinido)
 
     ASSERT_GT(id, 0);
     Recordset rs = ConexionBD().Query("SELECT * FROM TERCEROS WHERE idTercero = ?", {id});
-    for (const char *c : {"representante", "TipoDocumento", "regimen", "Ciudad", "Mail", "Comentarios"})
+    for (const char *c :
+         {"representante", "TipoDocumento", "regimen", "Ciudad", "Mail", "Comentarios"})
         EXPECT_EQ(rs.texto(c), "No Definido") << c;
     EXPECT_EQ(rs.texto("Persona"), "No definido");
     EXPECT_EQ(rs.texto("Telefono1"), "No Definifo");
@@ -128,9 +129,8 @@ TEST_F(DAO_TercerosTest, LaBusquedaPorNombreNoDistingueMayusculasConOSinDocument
         bool encuentra;
     };
     const Caso casos[] = {
-        {false, "%ana pérez%", true}, {false, "%ab52%", false},
-        {true, "%ana pérez%", true},  {true, "%pérez%ab5%", true},
-        {true, "%luis%", false},
+        {false, "%ana pérez%", true}, {false, "%ab52%", false}, {true, "%ana pérez%", true},
+        {true, "%pérez%ab5%", true},  {true, "%luis%", false},
     };
 
     for (const Caso &c : casos) {
@@ -161,9 +161,12 @@ TEST_F(DAO_TercerosTest, LasSucursalesSeLeenPorDocumentoConSuMunicipio)
     f.Nombre = "CADENA";
     f.IdDocumento = "900100";
     const int id = dao.registrarTercero(f);
-    ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) VALUES ('05001', 'MEDELLIN', 'ANTIOQUIA'), ('11001', 'BOGOTA', 'CUNDINAMARCA')");
-    ConexionBD().comando("INSERT INTO SUCYAGEN (idTercero, Tercero, IdSyA, Nombre, Direccion) VALUES (?, '900100', '0500100001', 'CENTRO', 'CRA 1'), (?, '900100', '1100100001', 'NORTE', NULL)",
-                         {id, id});
+    ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) VALUES ('05001', "
+                         "'MEDELLIN', 'ANTIOQUIA'), ('11001', 'BOGOTA', 'CUNDINAMARCA')");
+    ConexionBD().comando(
+        "INSERT INTO SUCYAGEN (idTercero, Tercero, IdSyA, Nombre, Direccion) VALUES (?, '900100', "
+        "'0500100001', 'CENTRO', 'CRA 1'), (?, '900100', '1100100001', 'NORTE', NULL)",
+        {id, id});
 
     const FichaTercero leido = dao.getTercero(id);
 
@@ -233,10 +236,10 @@ TEST_F(DAO_TercerosTest, LaBusquedaDeProveedoresUneDocumentoYNombreYSeCorta)
         int resultados;
         int filas;
     };
-    for (const Caso c : {Caso{"%LACTEOS%", 10, 2}, Caso{"%lacteos%", 1, 1},
-                         Caso{"%800LAC%", 10, 1}, Caso{"%100%", 10, 0}}) {
-        Recordset rs = ConexionBD().Query(dao.ListaProveedoresSql(c.resultados),
-                                          {Nombrado("Item", c.patron)});
+    for (const Caso c : {Caso{"%LACTEOS%", 10, 2}, Caso{"%lacteos%", 1, 1}, Caso{"%800LAC%", 10, 1},
+                         Caso{"%100%", 10, 0}}) {
+        Recordset rs =
+            ConexionBD().Query(dao.ListaProveedoresSql(c.resultados), {Nombrado("Item", c.patron)});
 
         ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
         EXPECT_EQ(rs.RecordCount(), c.filas) << c.patron;
@@ -270,8 +273,9 @@ TEST_F(DAO_TercerosTest, NoSeEliminaUnUsuarioNiQuienTieneSaldosPendientes)
 
     EXPECT_EQ(dao.getTercero(31).idTercero, 0);
     EXPECT_EQ(dao.getTercero(32).Nombre, "DEUDOR");
-    EXPECT_THAT(dialogos->texts(), ::testing::ElementsAre(
-                                       "No es posible eliminar este tercero: tiene saldos pendientes"));
+    EXPECT_THAT(
+        dialogos->texts(),
+        ::testing::ElementsAre("No es posible eliminar este tercero: tiene saldos pendientes"));
 }
 
 // The delivery dialog's search, run as its search box runs it (the pattern bound to @Item).
@@ -323,8 +327,8 @@ protected:
 
 TEST_F(ConsumoClienteTest, CuentaElDiaYLaHistoriaNoReiniciadaPorProductoYFactura)
 {
-    EXPECT_EQ(consumo(), QStringList({"JUGO|5000|1", "JUGO|5000|1", "SOPA|30000|3",
-                                      "SOPA|30000|3"}))
+    EXPECT_EQ(consumo(),
+              QStringList({"JUGO|5000|1", "JUGO|5000|1", "SOPA|30000|3", "SOPA|30000|3"}))
         << "one row per product and source, also when both are alike";
     EXPECT_DOUBLE_EQ(DAO_Terceros().getTotalFacturadoCliente(15), 70000);
     EXPECT_EQ(DAO_Terceros().getTotalVisitasCliente(15), 4);
@@ -390,11 +394,10 @@ TEST_F(DAO_TercerosTest, LaBusquedaDeDomiciliosPoneLosClientesPrimeroYTraeCinco)
     };
 
     EXPECT_THAT(buscar(true, QStringLiteral("%lopez%")),
-                ::testing::ElementsAre("BETO LOPEZ|3001117777|CLIENTE|1",
-                                       "CARLA LOPEZ|3001118888|CLIENTE|1",
-                                       "MARIA ISABEL LOPEZ|3104445566|CLIENTE|1",
-                                       "ZOILA LOPEZ|3001112233|CLIENTE|1",
-                                       "ANA LOPEZ|3001119999|TERCERO|2"));
+                ::testing::ElementsAre(
+                    "BETO LOPEZ|3001117777|CLIENTE|1", "CARLA LOPEZ|3001118888|CLIENTE|1",
+                    "MARIA ISABEL LOPEZ|3104445566|CLIENTE|1", "ZOILA LOPEZ|3001112233|CLIENTE|1",
+                    "ANA LOPEZ|3001119999|TERCERO|2"));
     EXPECT_THAT(buscar(true, QStringLiteral("%MARIA%LOPEZ%")),
                 ::testing::ElementsAre("MARIA ISABEL LOPEZ|3104445566|CLIENTE|1"));
     EXPECT_THAT(buscar(false, QStringLiteral("%310%")),

@@ -36,18 +36,22 @@ TEST_P(VerificacionAbonoTest, LaPrimeraQueFallaDiceQueYDondeVolver)
 INSTANTIATE_TEST_SUITE_P(
     Casos, VerificacionAbonoTest,
     ::testing::Values(
-        CasoVerificacion{"TodoVacioPideSoloElNumero", {"", -1, -1, ""}, Campo::Numero,
+        CasoVerificacion{"TodoVacioPideSoloElNumero",
+                         {"", -1, -1, ""},
+                         Campo::Numero,
                          "Debe escribir un numero de tarjeta o servicio"},
-        CasoVerificacion{"SinEspecie", {"305", 0, -1, "20000"}, Campo::Especie,
+        CasoVerificacion{"SinEspecie",
+                         {"305", 0, -1, "20000"},
+                         Campo::Especie,
                          "Debe seleccionar la especie del medio de pago"},
-        CasoVerificacion{"SinTipo", {"305", -1, 1, "20000"}, Campo::Tipo,
-                         "Debe seleccionar un tipo prepago"},
-        CasoVerificacion{"ValorVacio", {"305", 0, 0, ""}, Campo::Valor,
-                         "Error en el valor del abono"},
-        CasoVerificacion{"ValorCeroNoEsAbono", {"305", 0, 0, "0"}, Campo::Valor,
-                         "Error en el valor del abono"},
-        CasoVerificacion{"ValorConLetras", {"305", 0, 0, "20A"}, Campo::Valor,
-                         "Error en el valor del abono"},
+        CasoVerificacion{
+            "SinTipo", {"305", -1, 1, "20000"}, Campo::Tipo, "Debe seleccionar un tipo prepago"},
+        CasoVerificacion{
+            "ValorVacio", {"305", 0, 0, ""}, Campo::Valor, "Error en el valor del abono"},
+        CasoVerificacion{
+            "ValorCeroNoEsAbono", {"305", 0, 0, "0"}, Campo::Valor, "Error en el valor del abono"},
+        CasoVerificacion{
+            "ValorConLetras", {"305", 0, 0, "20A"}, Campo::Valor, "Error en el valor del abono"},
         CasoVerificacion{"Completo", {"305", 1, 0, "20.000"}, Campo::Ninguno, ""}),
     [](const auto &info) { return std::string(info.param.nombre); });
 

@@ -150,8 +150,8 @@ TEST_F(GrabacionPagoTest, ElCargoDespuesDeUnaParteEnEfectivoEsSoloElResto)
     cobro.sumar("Efectivo", 0, Dinero::desde(10000));
     cobro.pagarSaldo("Credito Cliente", 3);
     GrabacionPago::Pago pago = pagoDe("7", cobro);
-    pago.cargo = GrabacionPago::Cargo{cliente, "Consumo Factura N° ",
-                                      cobro.pagadoCon(3).aDouble(), "2024-03-20"};
+    pago.cargo = GrabacionPago::Cargo{cliente, "Consumo Factura N° ", cobro.pagadoCon(3).aDouble(),
+                                      "2024-03-20"};
 
     ASSERT_EQ(GrabacionPago::Grabar(pago), 1200);
 
@@ -261,8 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                        0},
         CasoDocumentos{"CeroCopiasNinguna", "Aplica", 0, false, false, false, false, 0, 0},
         CasoDocumentos{"LaCopiaPreguntadaYAceptada", "Aplica", 1, false, true, true, false, 2, 0},
-        CasoDocumentos{"LaCopiaPreguntadaYRechazada", "Aplica", 1, false, true, false, false, 1,
-                       0},
+        CasoDocumentos{"LaCopiaPreguntadaYRechazada", "Aplica", 1, false, true, false, false, 1, 0},
         CasoDocumentos{"ElReciboDePago", "No Aplica", 1, false, false, false, true, 0, 1}),
     [](const auto &info) { return std::string(info.param.nombre); });
 

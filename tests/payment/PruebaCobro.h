@@ -65,8 +65,7 @@ protected:
     // An order line the order screen has not stored yet.
     static clsComandas nueva(const QString &codigo, double cantidad, double valor, int fila)
     {
-        return pedido(codigo, codigo == "1001" ? "TINTO" : "HAMBURGUESA", cantidad, valor, 0,
-                      fila);
+        return pedido(codigo, codigo == "1001" ? "TINTO" : "HAMBURGUESA", cantidad, valor, 0, fila);
     }
 
     // The money rows written: name, amount, kind, means, change, total, code, invoice, account.

@@ -120,9 +120,10 @@ public:
 
     // Carries out a caption that opens a screen, with the two refusals of the menu: "Vender"
     // without registered products and "Registrar Saldo" after the first sale of the day (the day
-    // journal's sales) without the function that allows it. The screen is created on first use and shown modeless, or brought to the
-    // front when it is open; abierta is told of every screen shown. Group captions, "Salir" and
-    // unknown captions do nothing here (the login screen handles the first two).
+    // journal's sales) without the function that allows it. The screen is created on first use and
+    // shown modeless, or brought to the front when it is open; abierta is told of every screen
+    // shown. Group captions, "Salir" and unknown captions do nothing here (the login screen handles
+    // the first two).
     void abrirOpcion(const QString &caption, const clsUsuario &usuario,
                      const std::function<void(QWidget *)> &abierta = {});
 

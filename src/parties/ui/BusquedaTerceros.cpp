@@ -4,6 +4,9 @@
 
 #include "controls/TextSearch.h"
 
+#include "data/Configuracion.h"
+#include "data/ModuleMsg.h"
+
 #include <QColor>
 
 namespace BusquedaTerceros {
@@ -34,6 +37,22 @@ void Preparar(TextSearch *documento, TextSearch *nombre)
     DAO_Terceros terceros;
     preparar(documento, terceros.ListaDomunentoSql(false, kResultados), 1);
     preparar(nombre, terceros.ListaNombreSql(false, kResultados), 2);
+}
+
+bool Completos(TextSearch *documento, TextSearch *nombre)
+{
+    const QString titulo = cfg().cfgNombreEstablecimiento;
+    if (documento->Text().trimmed().isEmpty()) {
+        ModuleMsg::MensajeError(QStringLiteral("Debe escribir un numero de documento"), titulo);
+        documento->setFocus();
+        return false;
+    }
+    if (nombre->Text().trimmed().isEmpty()) {
+        ModuleMsg::MensajeError(QStringLiteral("Debe escribir un nombre"), titulo);
+        nombre->setFocus();
+        return false;
+    }
+    return true;
 }
 
 } // namespace BusquedaTerceros

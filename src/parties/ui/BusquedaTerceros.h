@@ -8,5 +8,9 @@ class TextSearch;
 namespace BusquedaTerceros {
 
 void Preparar(TextSearch *documento, TextSearch *nombre);
+// True when both boxes hold a text; otherwise the operator is told which one is missing
+// ("Debe escribir un numero de documento" first, then "Debe escribir un nombre") and the focus
+// goes to it.
+bool Completos(TextSearch *documento, TextSearch *nombre);
 
 } // namespace BusquedaTerceros

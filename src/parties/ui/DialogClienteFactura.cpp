@@ -191,9 +191,8 @@ void DialogClienteFactura::construir()
     connect(OKButton, &BtnGeneral::Click, this, &DialogClienteFactura::OKButton_Click);
     connect(CancelButton, &BtnGeneral::Click, this, &DialogClienteFactura::reject);
     // A municipality counts only when it is chosen from the list, not typed.
-    connect(TextUbicacion, &TextSearch::Change, this, [this](QString &) {
-        m_codigoMunicipio.clear();
-    });
+    connect(TextUbicacion, &TextSearch::Change, this,
+            [this](QString &) { m_codigoMunicipio.clear(); });
 }
 
 void DialogClienteFactura::showEvent(QShowEvent *event)
@@ -338,17 +337,8 @@ void DialogClienteFactura::BtnGrabarSucursal_Click()
 
 void DialogClienteFactura::OKButton_Click()
 {
-    const QString titulo = cfg().cfgNombreEstablecimiento;
-    if (TextDocumento->Text().trimmed().isEmpty()) {
-        ModuleMsg::MensajeError(QStringLiteral("Debe escribir un numero de documento"), titulo);
-        TextDocumento->setFocus();
+    if (!BusquedaTerceros::Completos(TextDocumento, TextNombre))
         return;
-    }
-    if (TextNombre->Text().trimmed().isEmpty()) {
-        ModuleMsg::MensajeError(QStringLiteral("Debe escribir un nombre"), titulo);
-        TextNombre->setFocus();
-        return;
-    }
     if (ListaSucursales->rowCount() > 0 && CodSucursal.isEmpty() && m_tercero.SyA) {
         ModuleMsg::MensajeSimple(QStringLiteral("Debe seleccionar un codigo de sucursal o Agencia"),
                                  QApplication::applicationName());

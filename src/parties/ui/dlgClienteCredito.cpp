@@ -2,11 +2,11 @@
 
 #include "parties/DAO_Terceros.h"
 #include "parties/RegistroCliente.h"
+#include "parties/ui/BusquedaTerceros.h"
 
 #include "controls/TextSearch.h"
 
 #include "data/Configuracion.h"
-#include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 
 #include <QApplication>
@@ -133,8 +133,7 @@ void dlgClienteCredito::Cargar()
     prepararBusqueda(TextNombre, porNombre, 2);
     TextTelefono->clear();
     TextDireccion->clear();
-    dtpFechaPago->setDate(cfg().FechaTrabajo.isValid() ? cfg().FechaTrabajo
-                                                       : QDate::currentDate());
+    dtpFechaPago->setDate(cfg().FechaTrabajo.isValid() ? cfg().FechaTrabajo : QDate::currentDate());
     const bool conFecha = cfg().cfgFechaPagoCreditoVentas;
     dtpFechaPago->setVisible(conFecha);
     lblFechaPago->setVisible(conFecha);
@@ -161,17 +160,8 @@ void dlgClienteCredito::elegirTercero(const QStringList &fila)
 void dlgClienteCredito::OKButton_Click()
 {
     // A charge needs someone to charge: a counterparty without a document or a name is none.
-    const QString titulo = cfg().cfgNombreEstablecimiento;
-    if (TextDocumento->Text().trimmed().isEmpty()) {
-        ModuleMsg::MensajeError(QStringLiteral("Debe escribir un numero de documento"), titulo);
-        TextDocumento->setFocus();
+    if (!BusquedaTerceros::Completos(TextDocumento, TextNombre))
         return;
-    }
-    if (TextNombre->Text().trimmed().isEmpty()) {
-        ModuleMsg::MensajeError(QStringLiteral("Debe escribir un nombre"), titulo);
-        TextNombre->setFocus();
-        return;
-    }
     FichaTercero t = idTercero != 0 ? m_tercero : FichaTercero{};
     if (idTercero == 0)
         t.IdDocumento = TextDocumento->Text().trimmed();

@@ -41,14 +41,6 @@ QLabel *titulo(const QString &texto, QWidget *padre)
     return l;
 }
 
-FlexGridReport *grilla(const QString &nombre, QWidget *padre)
-{
-    auto *g = new FlexGridReport(padre);
-    g->setObjectName(nombre);
-    g->Filtro(false);
-    return g;
-}
-
 } // namespace
 
 DialogCortesias::DialogCortesias(QWidget *parent) : QWidget(parent)
@@ -61,10 +53,9 @@ DialogCortesias::DialogCortesias(QWidget *parent) : QWidget(parent)
     dtpFechaFinal = fecha(QStringLiteral("dtpFechaFinal"), this);
     ButtonReporte = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Consultar"), this);
     ButtonReporte->setObjectName(QStringLiteral("ButtonReporte"));
-    SSTab = new QTabWidget(this);
-    SSTab->setObjectName(QStringLiteral("SSTab"));
-    TablaVentas = grilla(QStringLiteral("TablaVentas"), SSTab);
-    fgrUnaUna = grilla(QStringLiteral("fgrUnaUna"), SSTab);
+    SSTab = EstiloCaja::pestanas(QStringLiteral("SSTab"), this);
+    TablaVentas = EstiloCaja::grillaSinFiltro(QStringLiteral("TablaVentas"), SSTab);
+    fgrUnaUna = EstiloCaja::grillaSinFiltro(QStringLiteral("fgrUnaUna"), SSTab);
     SSTab->addTab(TablaVentas, QStringLiteral("Consolidado"));
     SSTab->addTab(fgrUnaUna, QStringLiteral("Una a una"));
     ButtonCerrar = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);
@@ -128,8 +119,7 @@ void DialogCortesias::fgrUnaUna_Click(int fila, int columna)
                                  fgrUnaUna->TextMatrix(fila, QStringLiteral("DETALLE")),
                                  fgrUnaUna->TextMatrix(fila, QStringLiteral("HORA"))) ==
         imprimir::EstadoDocumento::NoImpreso)
-        ModuleMsg::MensajeError(QStringLiteral("La cortesía no se imprimió: ") +
-                                impresion.error());
+        ModuleMsg::MensajeError(QStringLiteral("La cortesía no se imprimió: ") + impresion.error());
 }
 
 QString DialogCortesias::TituloExportacion() const

@@ -1,7 +1,10 @@
 #include "EstiloCaja.h"
 
+#include "controls/FlexGridReport.h"
+
 #include <QApplication>
 #include <QPalette>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace EstiloCaja {
@@ -31,6 +34,23 @@ QFont arial(double puntos, bool negrita)
     f.setPointSizeF(puntos);
     f.setBold(negrita);
     return f;
+}
+
+FlexGridReport *grillaSinFiltro(const QString &nombre, QWidget *padre)
+{
+    auto *g = new FlexGridReport(padre);
+    g->setObjectName(nombre);
+    g->Filtro(false);
+    return g;
+}
+
+QTabWidget *pestanas(const QString &nombre, QWidget *padre)
+{
+    auto *t = new QTabWidget(padre);
+    t->setObjectName(nombre);
+    t->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 44px; min-width: 140px;"
+                                    " font: bold 12pt; }"));
+    return t;
 }
 
 } // namespace EstiloCaja

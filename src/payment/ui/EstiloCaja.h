@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 
+class FlexGridReport;
+class QTabWidget;
 class QWidget;
 
 // The look the cash-side windows share: their name and caption, no help button, the master
@@ -16,5 +18,9 @@ void prepararVentana(QWidget *ventana, const QString &nombre, const QString &tit
 // Paints the widget's background white.
 void fondoBlanco(QWidget *w);
 QFont arial(double puntos, bool negrita = false);
+// A report grid of that object name without its filter box, as the cash-side lists show them.
+FlexGridReport *grillaSinFiltro(const QString &nombre, QWidget *padre);
+// A tab control of that object name whose tabs a finger can press.
+QTabWidget *pestanas(const QString &nombre, QWidget *padre);
 
 } // namespace EstiloCaja

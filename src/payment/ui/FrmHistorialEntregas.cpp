@@ -55,9 +55,7 @@ FrmHistorialEntregas::FrmHistorialEntregas(QWidget *parent) : QDialog(parent)
     dtpFecha->setFont(EstiloCaja::arial(13));
     dtpFecha->setMinimumSize(170, 48);
 
-    listaEntregas = new FlexGridReport(this);
-    listaEntregas->setObjectName(QStringLiteral("listaEntregas"));
-    listaEntregas->Filtro(false);
+    listaEntregas = EstiloCaja::grillaSinFiltro(QStringLiteral("listaEntregas"), this);
 
     CommandConsulta = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Consultar"), this);
     CommandConsulta->setObjectName(QStringLiteral("CommandConsulta"));

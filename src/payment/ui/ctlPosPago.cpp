@@ -217,11 +217,11 @@ QWidget *ctlPosPago::construirEstados()
     FrameEstadosPago = new QFrame(this);
     FrameEstadosPago->setObjectName(QStringLiteral("FrameEstadosPago"));
     LblMpago = etiquetaEstado(QStringLiteral("LblMpago"), QStringLiteral("Medio de Pago"),
-                      FrameEstadosPago);
-    LblPagoFracion = etiquetaEstado(QStringLiteral("LblPagoFracion"), QStringLiteral("Total Pagado"),
-                            FrameEstadosPago);
+                              FrameEstadosPago);
+    LblPagoFracion = etiquetaEstado(QStringLiteral("LblPagoFracion"),
+                                    QStringLiteral("Total Pagado"), FrameEstadosPago);
     LblXPagar = etiquetaEstado(QStringLiteral("LblXPagar"), QStringLiteral("Por Pagar xxxx"),
-                       FrameEstadosPago);
+                               FrameEstadosPago);
     LblXPagar->setFont(EstiloCaja::arial(14, true));
     auto *l = new QVBoxLayout(FrameEstadosPago);
     l->addWidget(LblMpago);
@@ -269,9 +269,8 @@ QFrame *ctlPosPago::construirBilletes()
 {
     auto *billetes = new MarcoBilletes(this);
     frmBilletes = billetes;
-    connect(billetes, &MarcoBilletes::Billete, this, [this](qint32 valor) {
-        Image1_Click(int(MarcoBilletes::Valores().indexOf(valor)));
-    });
+    connect(billetes, &MarcoBilletes::Billete, this,
+            [this](qint32 valor) { Image1_Click(int(MarcoBilletes::Valores().indexOf(valor))); });
     frmBilletes->hide();
     return frmBilletes;
 }
@@ -283,15 +282,13 @@ void ctlPosPago::conectar()
     connect(cmdPagoParcial, &QPushButton::clicked, this, &ctlPosPago::cmdPagoParcial_Click);
     connect(xcKeypadPago, &xcKeypad::KeyPress, this, &ctlPosPago::xcKeypadPago_KeyPress);
     connect(TxtPago, &QLineEdit::textEdited, this, &ctlPosPago::textoPagoEditado);
-    connect(FlexPago, &QTableWidget::cellClicked, this, [this](int fila, int) {
-        FlexPago_Click(fila);
-    });
+    connect(FlexPago, &QTableWidget::cellClicked, this,
+            [this](int fila, int) { FlexPago_Click(fila); });
     connect(txtPivotePropina, &TextValidador::KeyPress, this, [this](int &tecla) {
         if (tecla == 13)
             txtPivotePropina_Enter();
     });
-    connect(ctrListaReservas, &ControlListaReservas::Cerrar, ctrListaReservas,
-            &QWidget::hide);
+    connect(ctrListaReservas, &ControlListaReservas::Cerrar, ctrListaReservas, &QWidget::hide);
     connect(ctrListaReservas, &ControlListaReservas::Seleccionar, this,
             &ctlPosPago::ctrListaReservas_Seleccionar);
 }
@@ -568,11 +565,8 @@ void ctlPosPago::ConfirmarPago()
         GrabarPag();
         return;
     case EstadoPago::Confirmacion::PreguntarCambio: {
-        const QString pregunta =
-            QStringLiteral("Usted esta recibiendo en Total $ ") + dinero(m_estado.pagado()) +
-            QStringLiteral("\nDe un valor de    $ ") + dinero(m_estado.debido()) +
-            QStringLiteral("\nY debe dar un Cambio de $ ") + dinero(m_estado.cambio());
-        if (ModuleMsg::Pregunta(pregunta, QStringLiteral("Confirmacion de Pago"))) {
+        if (ModuleMsg::Pregunta(m_estado.preguntaCambio(),
+                                QStringLiteral("Confirmacion de Pago"))) {
             TxtPago->clear();
             GrabarPag();
         } else {

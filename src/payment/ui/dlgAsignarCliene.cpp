@@ -85,9 +85,7 @@ dlgAsignarCliene::dlgAsignarCliene(QWidget *parent) : QDialog(parent)
     g->setColumnStretch(1, 1);
 
     auto *nota = new QLabel(QStringLiteral("Los campos marcado  con * son obligatorios"), this);
-    fgrPreferencias = new FlexGridReport(this);
-    fgrPreferencias->setObjectName(QStringLiteral("fgrPreferencias"));
-    fgrPreferencias->Filtro(false);
+    fgrPreferencias = EstiloCaja::grillaSinFiltro(QStringLiteral("fgrPreferencias"), this);
     txtVisitas = caja(QStringLiteral("txtVisitas"), this);
     txtTotalFacturado = caja(QStringLiteral("txtTotalFacturado"), this);
     for (QLineEdit *c : {txtVisitas, txtTotalFacturado}) {
@@ -126,8 +124,7 @@ dlgAsignarCliene::dlgAsignarCliene(QWidget *parent) : QDialog(parent)
             [this](QStringList &f) { elegirCliente(f); });
     connect(txtNombre, &TextSearch::SelectOption, this,
             [this](QStringList &f) { elegirCliente(f); });
-    connect(cmdLimpiarLista, &QPushButton::clicked, this,
-            &dlgAsignarCliene::cmdLimpiarLista_Click);
+    connect(cmdLimpiarLista, &QPushButton::clicked, this, &dlgAsignarCliene::cmdLimpiarLista_Click);
     connect(OKButton, &BtnGeneral::Click, this, &dlgAsignarCliene::OKButton_Click);
     connect(CancelButton, &BtnGeneral::Click, this, &dlgAsignarCliene::reject);
 }
@@ -141,8 +138,8 @@ int dlgAsignarCliene::exec()
 void dlgAsignarCliene::Cargar()
 {
     BusquedaTerceros::Preparar(txtDocumento, txtNombre);
-    for (QLineEdit *c : {txtEmail, txtTelefono, txtMovil, txtProfesion, txtVisitas,
-                         txtTotalFacturado})
+    for (QLineEdit *c :
+         {txtEmail, txtTelefono, txtMovil, txtProfesion, txtVisitas, txtTotalFacturado})
         c->clear();
     fgrPreferencias->Limpiar();
     cmdLimpiarLista->hide();
@@ -208,17 +205,8 @@ void dlgAsignarCliene::cmdLimpiarLista_Click()
 
 void dlgAsignarCliene::OKButton_Click()
 {
-    const QString titulo = cfg().cfgNombreEstablecimiento;
-    if (txtDocumento->Text().trimmed().isEmpty()) {
-        ModuleMsg::MensajeError(QStringLiteral("Debe escribir un numero de documento"), titulo);
-        txtDocumento->setFocus();
+    if (!BusquedaTerceros::Completos(txtDocumento, txtNombre))
         return;
-    }
-    if (txtNombre->Text().trimmed().isEmpty()) {
-        ModuleMsg::MensajeError(QStringLiteral("Debe escribir un nombre"), titulo);
-        txtNombre->setFocus();
-        return;
-    }
     FichaTercero t = idTercero != 0 ? m_cliente : FichaTercero{};
     t.Mail = txtEmail->text();
     t.IdDocumento = txtDocumento->Text().trimmed();

@@ -19,14 +19,11 @@
 
 dlgCuentaPersonal::dlgCuentaPersonal(QWidget *parent) : QWidget(parent)
 {
-    EstiloCaja::prepararVentana(
-        this, QStringLiteral("dlgCuentaPersonal"),
-        QStringLiteral("Estado de Cuenta - ") + UsuarioActual().Nombre());
+    EstiloCaja::prepararVentana(this, QStringLiteral("dlgCuentaPersonal"),
+                                QStringLiteral("Estado de Cuenta - ") + UsuarioActual().Nombre());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
-    fgrCuentaPersonal = new FlexGridReport(this);
-    fgrCuentaPersonal->setObjectName(QStringLiteral("fgrCuentaPersonal"));
-    fgrCuentaPersonal->Filtro(false);
+    fgrCuentaPersonal = EstiloCaja::grillaSinFiltro(QStringLiteral("fgrCuentaPersonal"), this);
     cmdCerrar = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Cerrar"), this);
     cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
     auto *l = new QVBoxLayout(this);
@@ -63,9 +60,8 @@ void dlgCuentaPersonal::CargarCuentaPersonal(qint32 idTercero)
         return;
     const bool debe = total > Dinero();
     fgrCuentaPersonal->BackColor(debe ? QColor(128, 255, 128) : QColor(255, 0, 0));
-    fgrCuentaPersonal->AddItem(
-        QStringLiteral("\t\t\t%1\t%2")
-            .arg(debe ? QStringLiteral("Saldo en contra del Proveedor")
-                      : QStringLiteral("Saldo a Favor del Proveedor"),
-                 FormatoReporte::moneda(total.aDouble())));
+    fgrCuentaPersonal->AddItem(QStringLiteral("\t\t\t%1\t%2")
+                                   .arg(debe ? QStringLiteral("Saldo en contra del Proveedor")
+                                             : QStringLiteral("Saldo a Favor del Proveedor"),
+                                        FormatoReporte::moneda(total.aDouble())));
 }

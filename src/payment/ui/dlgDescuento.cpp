@@ -20,8 +20,8 @@ constexpr int kBotones = 10;
 
 dlgDescuento::dlgDescuento(QWidget *parent) : QDialog(parent)
 {
-    EstiloCaja::prepararVentana(this, QStringLiteral("dlgDescuento"),
-                                QStringLiteral("Descuento"), true);
+    EstiloCaja::prepararVentana(this, QStringLiteral("dlgDescuento"), QStringLiteral("Descuento"),
+                                true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     mtzDescuentos = new MatrizBotones(this);

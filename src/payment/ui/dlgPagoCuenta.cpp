@@ -214,13 +214,7 @@ void dlgPagoCuenta::confirmar()
         grabar();
         return;
     case EstadoPago::Confirmacion::PreguntarCambio:
-        if (ModuleMsg::Pregunta(QStringLiteral("Usted esta recibiendo en Total $ ") +
-                                    dinero(m_estado.pagado()) +
-                                    QStringLiteral("\nDe un valor de    $ ") +
-                                    dinero(m_estado.debido()) +
-                                    QStringLiteral("\nY debe dar un Cambio de $ ") +
-                                    dinero(m_estado.cambio()),
-                                QStringLiteral("Confirmacion de Pago")))
+        if (ModuleMsg::Pregunta(m_estado.preguntaCambio(), QStringLiteral("Confirmacion de Pago")))
             grabar();
         return;
     case EstadoPago::Confirmacion::SinCambio:
@@ -245,7 +239,7 @@ void dlgPagoCuenta::grabar()
     if (m_factura <= 0)
         return;
     // This screen neither opens the drawer nor prints a receipt.
-    GrabacionPago::ImprimirDocumentos(m_factura, MesaEs, false, m_medio == QStringLiteral("Cortesia"),
-                                      QString(), false);
+    GrabacionPago::ImprimirDocumentos(m_factura, MesaEs, false,
+                                      m_medio == QStringLiteral("Cortesia"), QString(), false);
     accept();
 }

@@ -18,29 +18,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-FlexGridReport *grilla(const QString &nombre, QWidget *padre)
-{
-    auto *g = new FlexGridReport(padre);
-    g->setObjectName(nombre);
-    g->Filtro(false);
-    return g;
-}
-
-} // namespace
-
 frmEgresos::frmEgresos(QWidget *parent) : QDialog(parent)
 {
     EstiloCaja::prepararVentana(this, QStringLiteral("frmEgresos"),
                                 QStringLiteral("Consulta de Egresos"), true);
 
-    SSTab = new QTabWidget(this);
-    SSTab->setObjectName(QStringLiteral("SSTab"));
-    SSTab->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 40px; min-width: 140px;"
-                                        " font: bold 12pt; }"));
-    fgrEgresos = grilla(QStringLiteral("fgrEgresos"), SSTab);
-    fgrPagos = grilla(QStringLiteral("fgrPagos"), SSTab);
+    SSTab = EstiloCaja::pestanas(QStringLiteral("SSTab"), this);
+    fgrEgresos = EstiloCaja::grillaSinFiltro(QStringLiteral("fgrEgresos"), SSTab);
+    fgrPagos = EstiloCaja::grillaSinFiltro(QStringLiteral("fgrPagos"), SSTab);
     SSTab->addTab(fgrEgresos, QStringLiteral("Gastos"));
     SSTab->addTab(fgrPagos, QStringLiteral("Pagos"));
     SSTab->setCurrentIndex(0);

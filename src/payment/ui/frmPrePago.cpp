@@ -112,8 +112,7 @@ void frmPrePago::Cargar()
     lblValor->setText(QStringLiteral("Valor"));
     lblDiferencia->setText(QStringLiteral("Diferencia"));
     lblDiferencia->setStyleSheet(QString());
-    dtpFechaPago->setDate(cfg().FechaTrabajo.isValid() ? cfg().FechaTrabajo
-                                                       : QDate::currentDate());
+    dtpFechaPago->setDate(cfg().FechaTrabajo.isValid() ? cfg().FechaTrabajo : QDate::currentDate());
 }
 
 void frmPrePago::Buscar()

@@ -73,8 +73,7 @@ frmRPrePago::frmRPrePago(QWidget *parent) : QWidget(parent)
                                 QStringLiteral("Abono Prepago"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1 = EstiloCaja::pestanas(QStringLiteral("SSTab1"), this);
     SSTab1->addTab(construirAbono(), QStringLiteral("Registro Abono"));
     SSTab1->addTab(construirConsulta(), QStringLiteral("Consultar cuenta"));
     SSTab1->setCurrentIndex(1);
@@ -90,8 +89,8 @@ frmRPrePago::frmRPrePago(QWidget *parent) : QWidget(parent)
 QWidget *frmRPrePago::construirAbono()
 {
     auto *pagina = new QWidget(SSTab1);
-    txtIdPrepago = caja(QStringLiteral("txtIdPrepago"), 0, QStringLiteral("Numero de Identificacion"),
-                        pagina);
+    txtIdPrepago =
+        caja(QStringLiteral("txtIdPrepago"), 0, QStringLiteral("Numero de Identificacion"), pagina);
     cmbTipoPrepago = combo(QStringLiteral("cmbTipoPrepago"), tipos(), pagina);
     cmbEspecie = combo(QStringLiteral("cmbEspecie"),
                        {QStringLiteral("Efectivo"), QStringLiteral("Tarjeta")}, pagina);
@@ -126,9 +125,8 @@ QWidget *frmRPrePago::construirConsulta()
     cmdConsultar->setObjectName(QStringLiteral("cmdConsultar"));
     txtIdConsulta = caja(QStringLiteral("txtIdConsulta"), 0,
                          QStringLiteral("Numero de identificación"), pagina);
-    fgrFacturasConsulta = new FlexGridReport(pagina);
-    fgrFacturasConsulta->setObjectName(QStringLiteral("fgrFacturasConsulta"));
-    fgrFacturasConsulta->Filtro(false);
+    fgrFacturasConsulta =
+        EstiloCaja::grillaSinFiltro(QStringLiteral("fgrFacturasConsulta"), pagina);
     lblTotal = new QLabel(QStringLiteral("Total cuenta"), pagina);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
     lblTotal->setFont(EstiloCaja::arial(11.25, true));

@@ -3,6 +3,7 @@
 #include "staff/DAO_Reservas.h"
 
 #include "controls/ControlPanelXP.h"
+#include "controls/ModuleComponentes.h"
 #include "controls/modTabla.h"
 
 #include "data/FormatoReporte.h"
@@ -30,6 +31,8 @@ int columna(const QTableWidget *grilla, const QString &titulo)
 ControlListaReservas::ControlListaReservas(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ControlListaReservas"));
+    // Laid over other controls: nothing of them shows through.
+    setAutoFillBackground(true);
     m_panel = new ControlPanelXP(this);
     m_panel->setObjectName(QStringLiteral("ControlPanelXP"));
     m_panel->setCaption(QStringLiteral("Lista reservas pendiente hoy"));
@@ -65,11 +68,9 @@ void ControlListaReservas::CargarTabla(const QString &Fecha)
         // The deposit as money, which a pick reads back as a whole number.
         const int pago = columna(m_tabla, QStringLiteral("Pago"));
         for (int f = 1; pago >= 0 && f < modTabla::Filas(m_tabla); ++f) {
-            const double v =
-                TextoNumerico::aNumero(modTabla::Texto(m_tabla, f, pago)).value_or(0);
+            const double v = TextoNumerico::aNumero(modTabla::Texto(m_tabla, f, pago)).value_or(0);
             modTabla::PonerTexto(m_tabla, f, pago, FormatoReporte::moneda(v));
         }
-        m_tabla->verticalHeader()->setDefaultSectionSize(kAltoFila);
     }
     m_panel->setCaption(QStringLiteral("Reservas Fecha ") + Fecha);
     distribuir();
@@ -93,10 +94,15 @@ void ControlListaReservas::Tabla_Click(int fila)
 
 void ControlListaReservas::distribuir()
 {
+    // The panel keeps the height it is given in twips: the whole control, not its header alone.
+    m_panel->setSizeHeight(height() * ModuleComponentes::kTwipsPorPixel);
     m_panel->setGeometry(0, 0, width(), height());
     m_tabla->setGeometry(12, ControlPanelXP::kAltoCabecera + 12, qMax(0, width() - 24),
                          qMax(0, height() - ControlPanelXP::kAltoCabecera - 24));
     modTabla::FormatoEncabezadoGrilla(m_tabla, 8);
+    // Rows a finger can pick, whatever the header's styling made of them.
+    for (int f = 0; f < m_tabla->rowCount(); ++f)
+        m_tabla->setRowHeight(f, kAltoFila);
     if (modTabla::Filas(m_tabla) > 1) {
         const int resto = qMax(100, m_tabla->viewport()->width() - 3 * 100);
         for (const auto &[titulo, ancho] :

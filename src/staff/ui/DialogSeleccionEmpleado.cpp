@@ -117,10 +117,10 @@ void DialogSeleccionEmpleado::distribuir()
         const clsUsuario &e = m_empleados.at(i == n ? 0 : i);
         b->setText(e.Nombre());
         const QSize foto(qMax(1, boton(0)->width() / 2), qMax(1, boton(0)->height() / 2));
-        b->setIcon(e.Imagen().isNull() ? QIcon()
-                                       : QIcon(clasBackGround::Dibujar(QPixmap::fromImage(
-                                                                           e.Imagen()),
-                                                                       foto, QColor(), true)));
+        b->setIcon(e.Imagen().isNull()
+                       ? QIcon()
+                       : QIcon(clasBackGround::Dibujar(QPixmap::fromImage(e.Imagen()), foto,
+                                                       QColor(), true)));
         b->setIconSize(foto);
         b->setMinimumHeight(48);
         if (!m_conectados.contains(i)) {
@@ -154,8 +154,7 @@ void DialogSeleccionEmpleado::elegir(int indice)
 void DialogSeleccionEmpleado::done(int resultado)
 {
     if (!m_elegido) {
-        ModuleMsg::MensajeSimple(QStringLiteral("Seleccione el empleado por favor"),
-                                 windowTitle());
+        ModuleMsg::MensajeSimple(QStringLiteral("Seleccione el empleado por favor"), windowTitle());
         idTercero = 0;
         NombreEmpleado.clear();
     }
@@ -175,8 +174,7 @@ bool DialogSeleccionEmpleado::eventFilter(QObject *watched, QEvent *event)
         }
         const int codigo = WindowsKeys::keyCode(*k);
         if (!m_empleados.isEmpty() && codigo >= 37 && codigo <= 40) {
-            ModuleComponentes::MoverSeleccionMatriz(codigo, m_matriz, m_seleccionado,
-                                                    *CommandFoto);
+            ModuleComponentes::MoverSeleccionMatriz(codigo, m_matriz, m_seleccionado, *CommandFoto);
             return true;
         }
     }

@@ -114,8 +114,7 @@ protected:
         panel = new ctlPosPago(dialogosPago);
         abrir(panel);
         QObject::connect(panel, &PanelPago::Finalizar, [this](bool p) { finalizados << p; });
-        QObject::connect(panel, &PanelPago::CambioPropina,
-                         [this](double p) { propinas << p; });
+        QObject::connect(panel, &PanelPago::CambioPropina, [this](double p) { propinas << p; });
     }
     // An amount typed in the amount box and confirmed with Enter.
     void teclearPago(const QString &monto)

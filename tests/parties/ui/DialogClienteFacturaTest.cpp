@@ -241,15 +241,14 @@ TEST_P(SucursalDialogoTest, SinLoObligatorioNoSeRegistra)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, SucursalDialogoTest,
-    ::testing::Values(
-        CasoSucursal{"SinNombre", "", "CL 80", true, false,
-                     "Debe escribir el nombre de la sucursal"},
-        CasoSucursal{"SinDireccion", "NORTE", " ", true, false,
-                     "Debe escribir la direccion de la sucursal"},
-        CasoSucursal{"MunicipioEscritoSinElegir", "NORTE", "CL 80", false, false,
-                     "Debe seleccionar la ubicacion de la sucursal"},
-        CasoSucursal{"MunicipioElegidoEnOtraVez", "NORTE", "CL 80", true, true,
-                     "Debe seleccionar la ubicacion de la sucursal"}),
+    ::testing::Values(CasoSucursal{"SinNombre", "", "CL 80", true, false,
+                                   "Debe escribir el nombre de la sucursal"},
+                      CasoSucursal{"SinDireccion", "NORTE", " ", true, false,
+                                   "Debe escribir la direccion de la sucursal"},
+                      CasoSucursal{"MunicipioEscritoSinElegir", "NORTE", "CL 80", false, false,
+                                   "Debe seleccionar la ubicacion de la sucursal"},
+                      CasoSucursal{"MunicipioElegidoEnOtraVez", "NORTE", "CL 80", true, true,
+                                   "Debe seleccionar la ubicacion de la sucursal"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace

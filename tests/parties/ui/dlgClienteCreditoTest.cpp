@@ -134,11 +134,12 @@ TEST_P(AceptarCreditoTest, SinDocumentoONombreNoSeRegistraNadie)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS"), 5) << "the seed's three and the two here";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, AceptarCreditoTest,
-    ::testing::Values(CasoCredito{"SinDocumento", " ", "MARTA", "Debe escribir un numero de documento"},
-                      CasoCredito{"SinNombre", "555444", "", "Debe escribir un nombre"}),
-    [](const auto &info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, AceptarCreditoTest,
+                         ::testing::Values(CasoCredito{"SinDocumento", " ", "MARTA",
+                                                       "Debe escribir un numero de documento"},
+                                           CasoCredito{"SinNombre", "555444", "",
+                                                       "Debe escribir un nombre"}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(dlgClienteCreditoTest, CancelarOCerrarDejanLaClaveEnCero)
 {

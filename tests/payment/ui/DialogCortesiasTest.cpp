@@ -35,8 +35,8 @@ protected:
         dialogo = std::make_unique<DialogCortesias>();
         dialogo->show();
     }
-    static void cortesia(int numero, const QString &producto, double valor,
-                         const QString &concepto, const QString &fecha, const QString &hora)
+    static void cortesia(int numero, const QString &producto, double valor, const QString &concepto,
+                         const QString &fecha, const QString &hora)
     {
         ASSERT_EQ(ConexionBD().comando("INSERT INTO CORRECCIONES (idmesa, NombreProducto, "
                                        "Cantidad, Valor, Fecha, Hora, Estado, responsable, "

@@ -31,12 +31,11 @@ TEST_F(EnlacesPagoTest, LasTresOpcionesDelMenuAbrenSusPantallas)
                          [&](QWidget *w) { abierta = w; });
         ASSERT_NE(abierta, nullptr) << opcion;
         EXPECT_TRUE(abierta->isVisible()) << opcion;
-        const bool esperada = (QByteArray(opcion) == "Abono Pre-Pago" &&
-                               qobject_cast<frmRPrePago *>(abierta)) ||
-                              (QByteArray(opcion) == "Cortesias" &&
-                               qobject_cast<DialogCortesias *>(abierta)) ||
-                              (QByteArray(opcion) == "Consultar Cuenta Personal" &&
-                               qobject_cast<dlgCuentaPersonal *>(abierta));
+        const bool esperada =
+            (QByteArray(opcion) == "Abono Pre-Pago" && qobject_cast<frmRPrePago *>(abierta)) ||
+            (QByteArray(opcion) == "Cortesias" && qobject_cast<DialogCortesias *>(abierta)) ||
+            (QByteArray(opcion) == "Consultar Cuenta Personal" &&
+             qobject_cast<dlgCuentaPersonal *>(abierta));
         EXPECT_TRUE(esperada) << opcion;
         abierta->close();
     }

@@ -7,10 +7,9 @@
 
 namespace {
 
-const bool registrado = ValoresProceso::agregar(
-    [terminar = FinPrograma::terminar()] {
-        FinPrograma::terminar() = terminar;
-        MenuOpciones::Enlaces::actuales() = MenuOpciones::Enlaces();
-    });
+const bool registrado = ValoresProceso::agregar([terminar = FinPrograma::terminar()] {
+    FinPrograma::terminar() = terminar;
+    MenuOpciones::Enlaces::actuales() = MenuOpciones::Enlaces();
+});
 
 } // namespace

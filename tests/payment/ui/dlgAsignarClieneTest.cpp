@@ -155,8 +155,8 @@ TEST_P(SalidaAsignarTest, SinClienteNoSeGuardaNada)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, SalidaAsignarTest,
-    ::testing::Values(CasoSalida{"SinDocumento", "  ", "CLARA", "Debe escribir un numero de documento",
-                                 false},
+    ::testing::Values(CasoSalida{"SinDocumento", "  ", "CLARA",
+                                 "Debe escribir un numero de documento", false},
                       CasoSalida{"SinNombre", "4321", "", "Debe escribir un nombre", false},
                       CasoSalida{"CerrarEsCancelar", "4321", "CLARA", "", true}),
     [](const auto &info) { return std::string(info.param.nombre); });

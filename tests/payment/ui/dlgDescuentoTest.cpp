@@ -17,10 +17,10 @@ namespace {
 // which 2500 was typed.
 struct CasoDescuento {
     const char *nombre;
-    int boton;          // percentage button pressed, -1 for none
-    const char *valor;  // typed in the value box, nullptr when nothing is typed
-    bool enter;         // Enter in the value box (else "Aceptar" when a value is typed)
-    bool cerrar;        // closed with the close box
+    int boton;         // percentage button pressed, -1 for none
+    const char *valor; // typed in the value box, nullptr when nothing is typed
+    bool enter;        // Enter in the value box (else "Aceptar" when a value is typed)
+    bool cerrar;       // closed with the close box
     int porcentaje;
     double descuento;
 };

@@ -38,8 +38,8 @@ TEST_F(PickersPagoTest, LosMediosDePagoSonUnBotonCadaUnoYElResaltadoEsElPrimero)
 
     QStringList captions;
     for (int i = 0; i <= 3; ++i)
-        captions << dialogo.findChild<QPushButton *>(QStringLiteral("BtnMedioPago_%1").arg(i))
-                        ->text();
+        captions
+            << dialogo.findChild<QPushButton *>(QStringLiteral("BtnMedioPago_%1").arg(i))->text();
     EXPECT_THAT(captions, ElementsAre("Efectivo", "Tarjeta", "Bono", "Efectivo"));
     auto *resalte = dialogo.findChild<QPushButton *>("BtnMedioPago_3");
     EXPECT_EQ(resalte->geometry(), dialogo.findChild<QPushButton *>("BtnMedioPago_0")->geometry());
@@ -77,9 +77,10 @@ TEST_F(PickersPagoTest, SinConceptosDeCortesiaOfreceLosTresDeSiempreYCerrarNoEli
 
 TEST_F(PickersPagoTest, ElSelectorDeCortesiasViejoOfreceLosConceptosConfigurados)
 {
-    ASSERT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES "
-                                   "('Cortesia1', 'CUMPLEAÑOS', ' '), ('Cortesia2', 'SOCIOS', ' ')"),
-              2);
+    ASSERT_EQ(
+        ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES "
+                             "('Cortesia1', 'CUMPLEAÑOS', ' '), ('Cortesia2', 'SOCIOS', ' ')"),
+        2);
     dlgTipoCortesia dialogo;
     dialogo.Cargar();
 

@@ -55,10 +55,7 @@ protected:
             ->findChild<QAbstractButton *>("cmdGeneral")
             ->click();
     }
-    QString etiqueta(const QString &nombre)
-    {
-        return dialogo.findChild<QLabel *>(nombre)->text();
-    }
+    QString etiqueta(const QString &nombre) { return dialogo.findChild<QLabel *>(nombre)->text(); }
 
     frmPrePago dialogo;
 };
@@ -95,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, CupoCreditoTest,
     ::testing::Values(CasoCupo{"CupoMenosDeudaAlcanza", true, "7001", 69999, 70000, 71},
                       CasoCupo{"DiferenciaCeroSeRechaza", true, "7001", 70000, 70000, -1},
-                      CasoCupo{"AbonoPorAdelantadoAlcanza", false, "7002", 40000, 50000,
-                               72},
+                      CasoCupo{"AbonoPorAdelantadoAlcanza", false, "7002", 40000, 50000, 72},
                       CasoCupo{"QuienDebeNuncaAlcanza", false, "7001", 1, -30000, -1}),
     [](const auto &info) { return std::string(info.param.nombre); });
 

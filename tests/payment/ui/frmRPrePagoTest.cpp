@@ -107,7 +107,8 @@ struct CasoAbono {
     const char *mensaje;
 };
 
-class AbonoInvalidoTest : public frmRPrePagoTest, public ::testing::WithParamInterface<CasoAbono> {};
+class AbonoInvalidoTest : public frmRPrePagoTest,
+                          public ::testing::WithParamInterface<CasoAbono> {};
 
 TEST_P(AbonoInvalidoTest, NoSeGuardaYSeDiceElPrimerProblema)
 {
@@ -122,11 +123,12 @@ TEST_P(AbonoInvalidoTest, NoSeGuardaYSeDiceElPrimerProblema)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, AbonoInvalidoTest,
-    ::testing::Values(
-        CasoAbono{"TodoVacio", "", -1, -1, "", "Debe escribir un numero de tarjeta o servicio"},
-        CasoAbono{"SinEspecie", "77", 0, -1, "100", "Debe seleccionar la especie del medio de pago"},
-        CasoAbono{"SinTipo", "77", -1, 0, "100", "Debe seleccionar un tipo prepago"},
-        CasoAbono{"AbonoDeCero", "77", 0, 0, "0", "Error en el valor del abono"}),
+    ::testing::Values(CasoAbono{"TodoVacio", "", -1, -1, "",
+                                "Debe escribir un numero de tarjeta o servicio"},
+                      CasoAbono{"SinEspecie", "77", 0, -1, "100",
+                                "Debe seleccionar la especie del medio de pago"},
+                      CasoAbono{"SinTipo", "77", -1, 0, "100", "Debe seleccionar un tipo prepago"},
+                      CasoAbono{"AbonoDeCero", "77", 0, 0, "0", "Error en el valor del abono"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace

@@ -75,6 +75,19 @@ TEST_F(ControlListaReservasTest, RedistribuirBorraElAbonoYConservaLaReserva)
     EXPECT_EQ(lista.IdReserva(), 7);
 }
 
+TEST_F(ControlListaReservasTest, LaListaLlenaTodoSuEspacioConFilasParaElDedo)
+{
+    lista.resize(675, 198); // the means grid of the payment panel it is laid over
+    lista.CargarTabla("2024-03-05");
+
+    EXPECT_EQ(lista.findChild<ControlPanelXP *>()->geometry(), QRect(0, 0, 675, 198))
+        << "the panel is as tall as the list, not its header alone";
+    EXPECT_GE(lista.Tabla()->geometry().bottom(), 198 - 24);
+    EXPECT_TRUE(lista.autoFillBackground()) << "nothing laid under it shows through";
+    EXPECT_EQ(lista.Tabla()->rowHeight(0), 48);
+    EXPECT_EQ(lista.Tabla()->rowHeight(1), 48);
+}
+
 TEST_F(ControlListaReservasTest, UnDiaSinReservasDejaUnaFilaEnBlancoQueNoEligeNada)
 {
     int seleccion = 0;
