@@ -7,6 +7,8 @@
 
 #include "orders/PruebaComandas.h"
 
+#include "CajaDePrueba.h"
+
 #include "orders/DAO_Comandas.h"
 
 #include "data/Configuracion.h"
@@ -40,26 +42,7 @@ protected:
         ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET IdFactura = 1200, IdProducto = 1200 "
                                        "WHERE NombreProducto = 'Registro de Control'"),
                   1);
-        impresoras = std::make_shared<FakePrinters>(base->carpeta() + "/impresoras",
-                                                    QStringList{"Caja"}, "Caja");
-        platform::Printers::install(impresoras);
-        cfg().cfgImprimirFacturaEn = QStringLiteral("Caja");
-        cfg().cfgTamanoDeFactura = QStringLiteral("rollo");
-        cfg().cfgMediosPago = {medio("Efectivo", "0"), medio("Tarjeta", "1"),
-                               medio("Cortesia", "2"), medio("Credito Cliente", "3", "CLIENTE, "),
-                               medio("Reservas", "4")};
-    }
-
-    static MedioPago medio(const QString &nombre, const QString &vr,
-                           const QString &usuario = QString())
-    {
-        MedioPago m;
-        m.Nombre = QStringLiteral("Medios de Pago Tarjeta");
-        m.descripcion = nombre;
-        m.Vr = vr;
-        m.visible = true;
-        m.Usuario = usuario;
-        return m;
+        impresoras = CajaDePrueba::abrir(base->carpeta() + "/impresoras");
     }
 
     // An order line the order screen has not stored yet.

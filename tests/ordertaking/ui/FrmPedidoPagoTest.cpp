@@ -2,6 +2,7 @@
 // confirmation and recording, its special roads and the tip, driven by their object names.
 #include "PruebaFrmPedido.h"
 
+#include "payment/CajaDePrueba.h"
 #include "payment/ui/DialogosPago.h"
 #include "payment/ui/ctlPosPago.h"
 
@@ -66,16 +67,7 @@ public:
     qint32 fiel = 0;
 };
 
-MedioPago medio(const QString &nombre, const QString &vr, const QString &usuario = {})
-{
-    MedioPago m;
-    m.Nombre = QStringLiteral("Medios de Pago Tarjeta");
-    m.descripcion = nombre;
-    m.Vr = vr;
-    m.visible = true;
-    m.Usuario = usuario;
-    return m;
-}
+using CajaDePrueba::medio;
 
 // The order screen of "ZAFIRO" with no service charge, its invoice printer "Caja", and the
 // means "Efectivo" (0), "Tarjeta" (1), "Cortesia" (2), "Credito Cliente" (3, charged to a
@@ -89,14 +81,7 @@ protected:
         cfg().cfgPropina = true;
         cfg().cfgNumeroCopiasFacturas = 1;
         cfg().cfgImprimirAlGrabar = QStringLiteral("No Aplica");
-        impresoras = std::make_shared<FakePrinters>(base->carpeta() + "/impresoras",
-                                                    QStringList{"Caja"}, "Caja");
-        platform::Printers::install(impresoras);
-        cfg().cfgImprimirFacturaEn = QStringLiteral("Caja");
-        cfg().cfgTamanoDeFactura = QStringLiteral("rollo");
-        cfg().cfgMediosPago = {medio("Efectivo", "0"), medio("Tarjeta", "1"),
-                               medio("Cortesia", "2"), medio("Credito Cliente", "3", "CLIENTE, "),
-                               medio("Reservas", "4")};
+        impresoras = CajaDePrueba::abrir(base->carpeta() + "/impresoras");
     }
 
     // Table 7 holding one line of that value, open on the screen and handed to the panel.
