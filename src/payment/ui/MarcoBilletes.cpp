@@ -6,6 +6,16 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kAnchoBoton = 48;
+constexpr int kAltoBoton = 52;
+
+} // namespace
 
 const QList<qint32> &MarcoBilletes::Valores()
 {
@@ -25,11 +35,23 @@ MarcoBilletes::MarcoBilletes(QWidget *parent) : QFrame(parent)
         b->setObjectName(QStringLiteral("Image1_%1").arg(i));
         b->setIcon(ImagenesEfectivo::imagen(valor));
         b->setIconSize(QSize(64, 40));
-        b->setMinimumSize(48, 52);
+        b->setMinimumSize(kAnchoBoton, kAltoBoton);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        b->setFixedHeight(kAltoBoton);
         b->setFlat(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setToolTip(Utilidades::FormatoMoneda(valor));
         connect(b, &QPushButton::clicked, this, [this, valor] { emit Billete(valor); });
         l->addWidget(b);
     }
+}
+
+void MarcoBilletes::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    const int n = int(Valores().size());
+    const int ancho = std::max(kAnchoBoton, (event->size().width() - 4 * (n - 1)) / n);
+    const QSize icono(std::clamp(ancho - 8, 32, 64), std::clamp((ancho - 8) * 40 / 64, 20, 40));
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setIconSize(icono);
 }

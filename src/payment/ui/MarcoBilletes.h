@@ -12,6 +12,10 @@ public:
 
     static const QList<qint32> &Valores();
 
+protected:
+    // The pictures shrink with the frame, so all ten show on a narrow screen.
+    void resizeEvent(QResizeEvent *event) override;
+
 signals:
     // The banknote of that value was touched.
     void Billete(qint32 valor);

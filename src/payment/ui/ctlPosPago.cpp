@@ -95,6 +95,7 @@ QTableWidget *grillaSinEncabezado(const QString &nombre, QWidget *padre)
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::NoSelection);
     g->setFocusPolicy(Qt::NoFocus);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return g;
 }
 
@@ -185,7 +186,8 @@ void ctlPosPago::construir()
 
     g->addWidget(construirBilletes(), 3, 0, 1, 3);
     g->setRowStretch(2, 1);
-    g->setColumnStretch(0, 3);
+    // The summary's concepts and the keypad take a little more than the other two columns.
+    g->setColumnStretch(0, 4);
     g->setColumnStretch(1, 3);
     g->setColumnStretch(2, 3);
 
@@ -239,6 +241,7 @@ QGroupBox *ctlPosPago::construirMultipago()
     FlexMultipago->setMinimumHeight(3 * 32 + 4);
     FlexMultipago->setColumnHidden(2, true);
     FlexMultipago->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    FlexMultipago->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     auto *l = new QVBoxLayout(FrmMultipago);
     l->setContentsMargins(6, 6, 6, 6);
     l->addWidget(FlexMultipago);
@@ -379,10 +382,13 @@ void ctlPosPago::mostrarResumen()
         fila(QStringLiteral("Valor Propina"), propina, true);
     fila(QStringLiteral("Total a Pagar "), valor + propina, !industrial);
     FlexPago->setEnabled(!industrial);
-    FlexPago->setColumnWidth(0, 120);
-    FlexPago->setColumnWidth(1, 100);
-    FlexPago->setColumnWidth(2, 34);
-    FlexPago->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The concept takes what the amount and the pencil leave, so nothing is cut on a narrow
+    // order screen.
+    QHeaderView *columnas = FlexPago->horizontalHeader();
+    columnas->setSectionResizeMode(0, QHeaderView::Stretch);
+    columnas->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    columnas->setSectionResizeMode(2, QHeaderView::Fixed);
+    FlexPago->setColumnWidth(2, 30);
     txtPivotePropina->hide();
 }
 
