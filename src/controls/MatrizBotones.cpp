@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -130,10 +131,22 @@ void MatrizBotones::Boton::paintEvent(QPaintEvent *)
     if (!isEnabled() && !imagen.isNull())
         imagen = QIcon(imagen).pixmap(tamanoLogico(imagen), QIcon::Disabled);
     QSize tamImagen = imagen.isNull() ? QSize() : tamanoLogico(imagen);
-    const QFontMetrics fm(font());
+    // A word wider than the button is drawn in a smaller font rather than cut.
+    QFont letra = font();
+    const QStringList palabras = texto.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto masAncha = [&palabras](const QFont &f) {
+        const QFontMetrics m(f);
+        int ancho = 0;
+        for (const QString &w : palabras)
+            ancho = std::max(ancho, m.horizontalAdvance(w));
+        return ancho;
+    };
+    while (letra.pointSizeF() > 6 && masAncha(letra) > area.width())
+        letra.setPointSizeF(letra.pointSizeF() - 0.5);
+    const QFontMetrics fm(letra);
     const int banderas = Qt::TextWordWrap | Qt::AlignCenter;
     p.setPen(tinta);
-    p.setFont(font());
+    p.setFont(letra);
 
     auto ajustar = [&](QSize maximo) {
         if (tamImagen.width() > maximo.width() || tamImagen.height() > maximo.height())
