@@ -7,6 +7,7 @@
 
 #include "controls/BtnGeneral.h"
 #include "controls/ControlPanelXP.h"
+#include "controls/ModuleComponentes.h"
 #include "controls/TextSearch.h"
 #include "controls/modTabla.h"
 
@@ -72,7 +73,7 @@ DialogClienteFactura::DialogClienteFactura(QWidget *parent) : QDialog(parent)
     fondo.setColor(QPalette::Window, Qt::white);
     setPalette(fondo);
     construir();
-    resize(860, 620);
+    resize(860, 700); // the branch list keeps two rows above the open branch form
 }
 
 void DialogClienteFactura::construir()
@@ -150,6 +151,8 @@ void DialogClienteFactura::construir()
     panel->addWidget(etiqueta(QStringLiteral("*Ubicacion"), ControlPanel), 3, 0);
     panel->addWidget(TextUbicacion, 3, 1);
     panel->addWidget(BtnGrabarSucursal, 4, 1, Qt::AlignRight);
+    // The panel keeps the height it is given in twips: the whole form, not its header alone.
+    ControlPanel->setSizeHeight(panel->sizeHint().height() * ModuleComponentes::kTwipsPorPixel);
 
     auto *derecha = new QVBoxLayout;
     derecha->addLayout(leyenda);

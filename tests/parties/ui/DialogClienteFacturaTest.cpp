@@ -13,6 +13,7 @@
 #include "support/TextoLegible.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -150,7 +151,11 @@ TEST_F(DialogClienteFacturaTest, UnaSucursalNuevaSeRegistraYSuNombreNoSeRepiteEn
 {
     elegir("57");
     pulsar("BtnAdSucursal");
-    ASSERT_TRUE(control<ControlPanelXP>("ControlPanelXP")->isVisible());
+    ControlPanelXP *panel = control<ControlPanelXP>("ControlPanelXP");
+    ASSERT_TRUE(panel->isVisible());
+    QApplication::processEvents();
+    EXPECT_GE(panel->height(), control<QPushButton>("BtnGrabarSucursal")->geometry().bottom())
+        << "the whole form shows, not the panel's header alone";
     control<QLineEdit>("TextNombreSucursal")->setText("NORTE");
     control<QLineEdit>("TextDirSucursal")->setText("CL 80");
     QStringList municipio{"05001", "MEDELLIN"};
