@@ -187,25 +187,19 @@ bool CierreContable::RegistrarUtilidadEjercicio(const QDate &fechaTrabajo)
         m_error = QStringLiteral("Fecha de trabajo no valida");
         return false;
     }
-    if (!enTransaccion([&] {
-            return utilidadDelDia(fechaTrabajo)
-                   && reconstruir(fechaTrabajo.year(), fechaTrabajo.month());
-        }))
-        return false;
-    clsConnAdmin &conn = ConexionBD();
-    DAO_Comunicaciones com;
-    const QString servidor = DAO_Comunicaciones::kServidorCentral;
-    if (!com.setSolicitud(DAO_Comunicaciones::Konta, QStringLiteral("E"), servidor,
-                          fechaTrabajo.year())) {
-        m_error = conn.lastError();
-        return false;
-    }
-    Recordset rs = conn.Query(QStringLiteral("SELECT * FROM Konta WHERE Fecha >= ?"),
-                              {iso(fechaTrabajo)});
-    if (!rs.ok() || !com.registrarLista(rs, DAO_Comunicaciones::Konta, QStringLiteral("A"),
-                                        servidor)) {
-        m_error = rs.ok() ? conn.lastError() : rs.errorText();
-        return false;
-    }
-    return true;
+    // The journal reaches the central server as it was rebuilt, or not at all.
+    return enTransaccion([&] {
+        if (!utilidadDelDia(fechaTrabajo)
+            || !reconstruir(fechaTrabajo.year(), fechaTrabajo.month()))
+            return false;
+        DAO_Comunicaciones com;
+        const QString servidor = DAO_Comunicaciones::kServidorCentral;
+        if (!com.setSolicitud(DAO_Comunicaciones::Konta, QStringLiteral("E"), servidor,
+                              fechaTrabajo.year()))
+            return false;
+        Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM Konta WHERE Fecha >= ?"),
+                                          {iso(fechaTrabajo)});
+        return rs.ok()
+               && com.registrarLista(rs, DAO_Comunicaciones::Konta, QStringLiteral("A"), servidor);
+    });
 }

@@ -226,11 +226,11 @@ bool DAO_Comunicaciones::setAllCostos()
     return insertarComunicaciones(rs, Costos, QStringLiteral("A"), kServidorCentral);
 }
 
-bool DAO_Comunicaciones::setConGen()
+bool DAO_Comunicaciones::setConGen(qint64 desde)
 {
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT * FROM CONGEN WHERE FECHA = ? ORDER BY IdComanda"),
-        {cfg().FechaTrabajoTexto});
+        QStringLiteral("SELECT * FROM CONGEN WHERE FECHA = ? AND IdComanda > ? ORDER BY IdComanda"),
+        {cfg().FechaTrabajoTexto, desde});
     if (!rs.ok())
         return false;
     return registrarLista(rs, Congen, QStringLiteral("A"), kServidorCentral);
