@@ -10,6 +10,7 @@
 #include "support/FakeProcesses.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -309,6 +310,35 @@ TEST_F(CierreDiarioTest, LaContabilidadDelDiaCuadraYDaLaUtilidad)
               QStringList{"360501001|0|19042"})
         << "sales 5,042 + 12,000 + 4,000 less the 2,000 expense";
 }
+
+// Another station runs the close on this database and loses its power inside the transaction:
+// the day is exactly as before, and the next close of the day goes through.
+class CierreInterrumpidoTest : public CierreDiarioTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CierreInterrumpidoTest, LaEstacionMuertaNoDejaNadaDelCierre)
+{
+    const QStringList antes = estado();
+    QProcess estacion;
+    estacion.start(QStringLiteral(ZAFIRO_CIERRE_PAUSADO),
+                   {base->destino(), "2024-03-15", GetParam() ? "parcial" : "final"});
+    while (!estacion.canReadLine())
+        ASSERT_TRUE(estacion.waitForReadyRead(60000))
+            << estacion.readAllStandardError().toStdString();
+    ASSERT_EQ(QString::fromUtf8(estacion.readLine()).trimmed(), "PAUSA");
+
+    estacion.kill(); // SIGKILL: nothing of the program runs any more
+    ASSERT_TRUE(estacion.waitForFinished(30000));
+    EXPECT_EQ(estacion.exitStatus(), QProcess::CrashExit);
+
+    EXPECT_EQ(estado(), antes);
+    { const auto rr = cerrar(GetParam()); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CONGEN"), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cierre, CierreInterrumpidoTest, ::testing::Values(false, true),
+                         [](const auto &info) {
+                             return std::string(info.param ? "Parcial" : "Final");
+                         });
 
 // The synchroniser of a "MAESTRO" station is stopped for the close and started again from the
 // program's folder, also when the close failed.
