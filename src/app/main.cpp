@@ -7,6 +7,7 @@
 #include "catalogue/ui/frmConfiguracionDescuentos.h"
 #include "catalogue/ui/frmPromociones.h"
 #include "closing/DAO_Rvent.h"
+#include "closing/ui/frmCaja.h"
 #include "closing/ui/frmConfigCierreCaja.h"
 #include "controls/clsUtilidades.h"
 #include "login/ui/FrmAcceso.h"
@@ -29,6 +30,7 @@
 #include "purchases/ui/frmRemision.h"
 #include "purchases/ui/frmRemisiones.h"
 #include "statistics/ui/EnlacesEstadistica.h"
+#include "statistics/ui/FrmCFacturas.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ void conectarServicios()
     };
     menu.pantallas[Pantalla::DialogEgresos] = [] { return new DialogEgresos; };
     menu.pantallas[Pantalla::frmConfigCierreCaja] = [] { return new frmConfigCierreCaja; };
+    menu.pantallas[Pantalla::frmCaja] = [] { return new frmCaja; };
     menu.pantallas[Pantalla::DialogCyG] = [] { return new DialogCyG; };
     menu.pantallas[Pantalla::FrmCyG] = [] { return new FrmCyG; };
     menu.pantallas[Pantalla::FrmCCyGG] = [] {
@@ -87,6 +90,8 @@ void conectarServicios()
     EnlacesPedido::instalar();
     // The invoices of the open day, opened by the order screen.
     EnlacesEstadistica::instalar();
+    // ... and by the cash summary.
+    frmCaja::Enlaces::actuales().FrmCFacturas = [](QWidget *padre) { FrmCFacturas(padre).exec(); };
 }
 
 } // namespace

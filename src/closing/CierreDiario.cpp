@@ -81,14 +81,24 @@ CierreDiario::Resultado CierreDiario::ejecutar(bool parcial, Entorno &entorno)
 
     const Configuracion &c = cfg();
     entorno.MostrarProgreso(QStringLiteral("Imprimiendo informes"));
-    if (c.cfgImprimirCuadreCaja)
-        entorno.CuadreCaja();
-    if (c.cfgImprimirRelacionFacturas)
-        entorno.RelacionFacturas(c.cfgAgrupacionReporteFacturasMesa);
-    if (c.cfgImprimirVentasLinea)
-        entorno.VentaDiaria();
-    if (c.cfgImprimirVentaAcompanamientos)
-        entorno.VentaDiariaConAcompanamientos();
+    QStringList sinImprimir;
+    const auto informe = [&sinImprimir](bool activo, const QString &nombre,
+                                        const std::function<QString()> &imprimir) {
+        if (!activo)
+            return;
+        const QString motivo = imprimir();
+        if (!motivo.isEmpty())
+            sinImprimir << nombre + QStringLiteral(": ") + motivo;
+    };
+    informe(c.cfgImprimirCuadreCaja, QStringLiteral("Cuadre de caja"),
+            [&] { return entorno.CuadreCaja(); });
+    informe(c.cfgImprimirRelacionFacturas, QStringLiteral("Relación de facturas"),
+            [&] { return entorno.RelacionFacturas(c.cfgAgrupacionReporteFacturasMesa); });
+    informe(c.cfgImprimirVentasLinea, QStringLiteral("Ventas por línea"),
+            [&] { return entorno.VentaDiaria(); });
+    informe(c.cfgImprimirVentaAcompanamientos, QStringLiteral("Salidas por ventas"),
+            [&] { return entorno.VentaDiariaConAcompanamientos(); });
+    r.pasosFallidos = sinImprimir;
     DAO_Mensaje().LimpiarListaServidor();
 
     const qint64 desde = HistorialCierre::ultimaFilaHistorial();
@@ -248,19 +258,16 @@ void CierreDiario::despuesDelCierre(bool parcial, Entorno &entorno, qint64 desde
         paso(QStringLiteral("Saldos de cierre de los insumos"),
              [] { return DAO_Inventar().setSaldoCierre(); });
 
-    const QString imprimiendo = QStringLiteral("Imprimiendo informes");
-    entorno.MostrarProgreso(imprimiendo);
+    entorno.MostrarProgreso(QStringLiteral("Imprimiendo informes"));
+    const auto informe = [&falla](bool activo, const QString &nombre, const QString &motivo) {
+        if (activo && !motivo.isEmpty())
+            falla(nombre, motivo);
+    };
     if (c.cfgImprimirConsolidadoCierre
-        && UsuarioActual().FuncionActiva(QStringLiteral("Consultar Saldo Caja"))) {
-        const QString motivo = entorno.cierreDiario(fecha);
-        if (!motivo.isEmpty())
-            falla(imprimiendo, motivo);
-    }
-    if (c.cfgImprimirAnulacionesCierre) {
-        const QString motivo = entorno.Anulaciones(fecha);
-        if (!motivo.isEmpty())
-            falla(imprimiendo, motivo);
-    }
+        && UsuarioActual().FuncionActiva(QStringLiteral("Consultar Saldo Caja")))
+        informe(true, QStringLiteral("Informe diario de caja"), entorno.cierreDiario(fecha));
+    if (c.cfgImprimirAnulacionesCierre)
+        informe(true, QStringLiteral("Anulaciones"), entorno.Anulaciones(fecha));
     entorno.MostrarProgreso(QStringLiteral("Limpiando datos de registro"));
 
     const QString contable = QStringLiteral("Cierre contable del mes");

@@ -23,12 +23,16 @@ public:
         virtual ~Entorno() = default;
         // A step begins.
         virtual void MostrarProgreso(const QString &paso) { Q_UNUSED(paso) }
-        // The reports printed before anything is written, each when its setting is on.
-        virtual void CuadreCaja() {}
-        virtual void RelacionFacturas(bool agrupar) { Q_UNUSED(agrupar) }
-        virtual void VentaDiaria() {}
-        virtual void VentaDiariaConAcompanamientos() {}
-        // The closing prints after the commit: why the document was not printed, or empty.
+        // The reports printed before anything is written, each when its setting is on, and the
+        // closing prints after the commit: why the document was not printed, or empty.
+        virtual QString CuadreCaja() { return {}; }
+        virtual QString RelacionFacturas(bool agrupar)
+        {
+            Q_UNUSED(agrupar)
+            return {};
+        }
+        virtual QString VentaDiaria() { return {}; }
+        virtual QString VentaDiariaConAcompanamientos() { return {}; }
         virtual QString cierreDiario(const QString &fecha)
         {
             Q_UNUSED(fecha)
@@ -49,7 +53,8 @@ public:
         // Why it was not, as the database or the failing step told it.
         QString numeroError;
         QString textoError;
-        // After the commit: each step that failed, its caption and the reason.
+        // Each print that did not come out and, after the commit, each step that failed: its
+        // name and the reason.
         QStringList pasosFallidos;
     };
 

@@ -28,13 +28,26 @@ namespace {
 class EntornoGrabado : public CierreDiario::Entorno {
 public:
     void MostrarProgreso(const QString &paso) override { pasos << paso; }
-    void CuadreCaja() override { impresos << "CuadreCaja"; }
-    void RelacionFacturas(bool agrupar) override
+    QString CuadreCaja() override
+    {
+        impresos << "CuadreCaja";
+        return motivoCuadre;
+    }
+    QString RelacionFacturas(bool agrupar) override
     {
         impresos << QStringLiteral("RelacionFacturas %1").arg(agrupar);
+        return {};
     }
-    void VentaDiaria() override { impresos << "VentaDiaria"; }
-    void VentaDiariaConAcompanamientos() override { impresos << "VentaDiariaConAcompanamientos"; }
+    QString VentaDiaria() override
+    {
+        impresos << "VentaDiaria";
+        return {};
+    }
+    QString VentaDiariaConAcompanamientos() override
+    {
+        impresos << "VentaDiariaConAcompanamientos";
+        return {};
+    }
     QString cierreDiario(const QString &fecha) override
     {
         impresos << "cierreDiario " + fecha;
@@ -49,6 +62,7 @@ public:
     QStringList pasos;
     QStringList impresos;
     QString motivoAnulaciones;
+    QString motivoCuadre;
 };
 
 // A working day of 15 March 2024: an opening cash of 100,000, invoice 101 of table 5 (two
@@ -403,14 +417,17 @@ TEST_F(CierreDiarioTest, LosInformesSeImprimenSegunSusInterruptores)
 TEST_F(CierreDiarioTest, UnPasoDespuesDelCierreQueFallaSeNombraYElCierreQueda)
 {
     cfg().cfgImprimirAnulacionesCierre = true;
+    cfg().cfgImprimirCuadreCaja = true;
     entorno.motivoAnulaciones = "La impresora no esta disponible";
+    entorno.motivoCuadre = "Sin papel";
     fallaLaTabla("COMUNICACIONES");
 
     const CierreDiario::Resultado r = cerrar(false);
 
     ASSERT_TRUE(r.cerrado);
-    EXPECT_TRUE(r.pasosFallidos.contains("Imprimiendo informes: La impresora no esta disponible"))
+    EXPECT_TRUE(r.pasosFallidos.contains("Cuadre de caja: Sin papel"))
         << r.pasosFallidos.join("; ").toStdString();
+    EXPECT_TRUE(r.pasosFallidos.contains("Anulaciones: La impresora no esta disponible"));
     EXPECT_FALSE(
         r.pasosFallidos.filter(QRegularExpression("^Poniendo la información en el buffer del "
                                                   "servidor: .+"))
