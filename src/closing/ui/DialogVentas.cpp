@@ -21,7 +21,7 @@ namespace {
 
 const QColor kLila(192, 192, 255);
 const QColor kCeleste(128, 255, 255);
-constexpr int kAltoFila = 36;
+constexpr int kAltoFila = 48;
 
 QTableWidget *grilla(const char *nombre, const QStringList &titulos, const QList<int> &anchos)
 {

@@ -139,6 +139,10 @@ QPushButton *frmCaja::cifra(const char *nombre, bool boton)
     } else {
         m_botones << b;
     }
+    // A hidden figure keeps its place, so the grid reads the same whatever the rights.
+    QSizePolicy politica = b->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    b->setSizePolicy(politica);
     b->hide();
     return b;
 }
@@ -256,6 +260,9 @@ QWidget *frmCaja::construirPie()
     botones->addStretch();
     for (QPushButton *b : {cmdCierreParcial, CmdCierre}) {
         b->setFixedSize(BtnGeneral::kTamano);
+        QSizePolicy politica = b->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(politica);
         b->setFont(EstiloCaja::arial(10, true));
         botones->addWidget(b);
     }
