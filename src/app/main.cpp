@@ -17,6 +17,7 @@
 #include "login/ui/frmConfigAccesos.h"
 #include "orderoptions/ui/FrmCorrecciones.h"
 #include "ordertaking/ui/EnlacesPedido.h"
+#include "ordertaking/ui/Frmmesas.h"
 #include "payment/ui/EnlacesPago.h"
 #include "payment/ui/frmEntregaEfectivo.h"
 #include "printing/EnlacesImpresion.h"
@@ -90,8 +91,10 @@ void conectarServicios()
     EnlacesPedido::instalar();
     // The invoices of the open day, opened by the order screen.
     EnlacesEstadistica::instalar();
-    // ... and by the cash summary.
-    frmCaja::Enlaces::actuales().FrmCFacturas = [](QWidget *padre) { FrmCFacturas(padre).exec(); };
+    // ... and by the cash summary, with the tables still open.
+    frmCaja::Enlaces &caja = frmCaja::Enlaces::actuales();
+    caja.FrmCFacturas = [](QWidget *padre) { FrmCFacturas(padre).exec(); };
+    caja.Frmmesas = [](QWidget *padre) { Frmmesas(padre).exec(); };
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include <QString>
 
 using SentenciasCierre::ejecutar;
-using SentenciasCierre::fechaTrabajo;
 using SentenciasCierre::enteroPar;
 using SentenciasCierre::Sentencia;
 
@@ -18,12 +17,11 @@ namespace {
 // Concepto and "or" over rows of the bound working date; the voucher is "Aut" and the date.
 Sentencia asiento(const QString &seleccion)
 {
-    return {QStringLiteral("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, "
-                           "Tercero, Debito, Credito, Concepto, \"or\") "
-                           "SELECT 'Aut' || Fecha, 'Diario', Fecha, Codigo, Nombre, Tercero, "
-                           "Debito, Credito, Concepto, Orden FROM (")
-                + seleccion + QStringLiteral(") AS lineas"),
-            {fechaTrabajo()}};
+    return SentenciasCierre::delDia(
+        QStringLiteral("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, "
+                       "Debito, Credito, Concepto, \"or\") SELECT 'Aut' || Fecha, 'Diario', "
+                       "Fecha, Codigo, Nombre, Tercero, Debito, Credito, Concepto, Orden FROM (")
+        + seleccion + QStringLiteral(") AS lineas"));
 }
 
 // The document of the row's counterparty ('' when it has none or it is not registered).

@@ -21,11 +21,10 @@ namespace {
 // rows whose date is the bound working date.
 Sentencia resumen(const QString &seleccion)
 {
-    return {QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, "
-                           "SubTotal, Hora, Fecha, Item, Codigo, Tercero, Area, Categoria, "
-                           "CodigoC, Costo) ")
-                + seleccion,
-            {fechaTrabajo()}};
+    return SentenciasCierre::delDia(
+        QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, "
+                       "Hora, Fecha, Item, Codigo, Tercero, Area, Categoria, CodigoC, Costo) ")
+        + seleccion);
 }
 
 } // namespace

@@ -17,6 +17,11 @@ bool ejecutar(const QList<Sentencia> &sentencias)
     return t.commit();
 }
 
+Sentencia delDia(const QString &sql)
+{
+    return {sql, {fechaTrabajo()}};
+}
+
 QString enteroPar(const QString &expresion)
 {
     return QStringLiteral("CASE WHEN %1 * 2 = ROUND(%1 * 2) AND %1 <> ROUND(%1) "

@@ -17,6 +17,9 @@ using Sentencia = std::pair<QString, Parametros>;
 // Runs the statements in order as one piece: false when one failed (the operator has been told,
 // and the caller's transaction, if any, is doomed).
 bool ejecutar(const QList<Sentencia> &sentencias);
+// A statement whose one parameter is the working date: the rows of the day's journals that a
+// selection gives.
+Sentencia delDia(const QString &sql);
 // The expression rounded to a whole number with halves to the even neighbour, as the invoices
 // show their bases: ROUND alone rounds halves away from zero on one engine and to even on the
 // other, so an exact half is settled apart.

@@ -12,6 +12,7 @@
 #include "payment/ui/EstiloCaja.h"
 #include "payment/ui/FrmEntregaDCaja.h"
 #include "payment/ui/frmEgresos.h"
+#include "purchases/ui/frmCompras.h"
 #include "printing/imprimir.h"
 #include "reports/ImpresionCajaInformes.h"
 
@@ -455,9 +456,11 @@ void frmCaja::abrirPorDefecto(Pantalla pantalla)
     case Pantalla::FrmCFacturas:
         otra(enlaces.FrmCFacturas, QStringLiteral("Facturas de ventas canceladas"));
         break;
-    case Pantalla::frmCompras:
-        otra(enlaces.frmCompras, QStringLiteral("Compras"));
+    case Pantalla::frmCompras: {
+        ::frmCompras dialogo(this);
+        dialogo.exec();
         break;
+    }
     case Pantalla::DialogVentas: {
         ::DialogVentas dialogo(this);
         dialogo.setImpresion(m_impresion);

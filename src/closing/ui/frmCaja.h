@@ -37,7 +37,6 @@ public:
     struct Enlaces {
         std::function<void(QWidget *)> Frmmesas;
         std::function<void(QWidget *)> FrmCFacturas;
-        std::function<void(QWidget *)> frmCompras;
         // Prints the closing report of the date; why it was not printed, or empty.
         std::function<QString(const QString &fecha)> cierreDiario;
 

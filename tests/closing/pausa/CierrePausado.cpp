@@ -43,13 +43,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "uso: zafiro_cierre_pausado <base> <fecha> final|parcial\n");
         return 2;
     }
-    auto presentador = std::make_shared<PresentadorDeConsola>();
-    ModuleMsg::setPresenter(presentador);
-    setConexionBD(std::make_unique<clsConnAdmin>(args.at(1)));
-    if (!ConexionBD().isOpen()) {
-        std::fprintf(stderr, "%s\n", qPrintable(ConexionBD().openError()));
+    const auto presentador = abrirEstacion(args.at(1));
+    if (!presentador)
         return 3;
-    }
     cfg().FechaTrabajoTexto = args.at(2);
     cfg().FechaTrabajo = QDate::fromString(args.at(2), Qt::ISODate);
     clsUsuario cajero;

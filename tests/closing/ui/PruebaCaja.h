@@ -8,7 +8,7 @@
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
-#include "support/PruebaConBase.h"
+#include "closing/PruebaCierre.h"
 
 #include <QPushButton>
 #include <QStringList>
@@ -18,13 +18,11 @@
 // The cash screens on the working date 15 March 2024 of "LA BRASA": an opening cash of 50,000,
 // the next invoice 43, the cashier "CAJERO UNO" with the rights each test gives, and the end of
 // the program counted instead of done.
-class PruebaCaja : public PruebaConBase {
+class PruebaCaja : public PruebaCierre {
 protected:
     void SetUp() override
     {
-        PruebaConBase::SetUp();
-        cfg().FechaTrabajo = QDate(2024, 3, 15);
-        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
+        PruebaCierre::SetUp();
         cfg().cfgNombreEstablecimiento = QStringLiteral("LA BRASA");
         ConexionBD().comando("UPDATE COMANDAS SET Fecha = '2024-03-15', Valor = 50000, "
                              "IdFactura = 43 WHERE NombreProducto = 'Registro de Control'");
@@ -47,22 +45,6 @@ protected:
         setUsuarioActual(u);
     }
 
-    // A row of any table: the columns given, the rest their defaults.
-    static void fila(const QString &tabla, const QVariantMap &columnas)
-    {
-        QStringList marcas;
-        Parametros valores;
-        for (auto it = columnas.cbegin(); it != columnas.cend(); ++it) {
-            marcas << QStringLiteral("?");
-            valores << it.value();
-        }
-        ASSERT_EQ(ConexionBD().comando(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                           .arg(tabla, columnas.keys().join(", "),
-                                                marcas.join(", ")),
-                                       valores),
-                  1)
-            << tabla.toStdString();
-    }
     static void linea(const char *estado, double valor, int factura = 0)
     {
         fila("COMANDAS", {{"NombreProducto", "TINTO"}, {"CodigoAB", "1001"},
@@ -85,19 +67,6 @@ protected:
                           {"Concepto", "Descuentos en Ventas"}, {"Especie", "Efectivo"},
                           {"Valor", valor}, {"IdFactura", QString::number(factura)},
                           {"Fecha", "2024-03-15"}});
-    }
-    static QStringList filas(const QString &sql)
-    {
-        QStringList r;
-        Recordset rs = ConexionBD().Query(sql);
-        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
-            QStringList celdas;
-            for (int c = 0; c < rs.FieldCount(); ++c)
-                celdas << rs.Fields(c).toString();
-            r << celdas.join('|');
-        }
-        return r;
     }
     static QPushButton *boton(const QWidget *w, const char *nombre)
     {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -226,7 +227,7 @@ TEST_F(frmCajaTest, LasCifrasAbrenSusPantallasYLasFacturasPidenSuDerecho)
                                       frmCaja::Pantalla::FrmCFacturas));
 }
 
-TEST_F(frmCajaTest, UnaPantallaQueNoTieneEstaVersionLoDice)
+TEST_F(frmCajaTest, SinPantallasInyectadasAbreLasComprasYLoQueFaltaLoDice)
 {
     conDerechos({"Consultar Saldo Caja"});
     form = std::make_unique<frmCaja>();
@@ -234,11 +235,23 @@ TEST_F(frmCajaTest, UnaPantallaQueNoTieneEstaVersionLoDice)
     form->Form_Activate();
     dialogos->expectMessage(Kind::Plain);
 
-    tocar::en(boton(form.get(), "cmdComprasTotal"), {5, 5});
-
+    // The table list belongs to the program above; without it the operator is told.
+    tocar::en(boton(form.get(), "CmdFacturar"), {5, 5});
     ASSERT_EQ(dialogos->shown().size(), 1);
     EXPECT_EQ(dialogos->shown().at(0).text,
-              "\"Compras\" todavía no está disponible en este programa");
+              "\"Mesas por cancelar\" todavía no está disponible en este programa");
+
+    // The day's purchases open modally over the summary.
+    QString abierta;
+    QTimer::singleShot(0, [&abierta] {
+        QWidget *modal = QApplication::activeModalWidget();
+        abierta = modal ? QString::fromLatin1(modal->metaObject()->className()) : QString();
+        if (modal)
+            modal->close();
+    });
+    tocar::en(boton(form.get(), "cmdComprasTotal"), {5, 5});
+    EXPECT_EQ(abierta, "frmCompras");
+    EXPECT_EQ(dialogos->shown().size(), 1);
 }
 
 TEST_F(frmCajaTest, LasPropinasPorMedio)
