@@ -13,9 +13,6 @@
 
 namespace {
 
-// Rows per INSERT: three bound values each, well below every engine's limit of parameters.
-constexpr int kFilasPorSentencia = 200;
-
 QString iso(const QDate &d) { return d.toString(Qt::ISODate); }
 
 bool balance(const QString &codigo)
@@ -32,22 +29,14 @@ struct FilaCierre {
 
 bool insertar(clsConnAdmin &conn, const QList<FilaCierre> &filas)
 {
-    for (qsizetype desde = 0; desde < filas.size(); desde += kFilasPorSentencia) {
-        const qsizetype hasta = std::min<qsizetype>(filas.size(), desde + kFilasPorSentencia);
-        QStringList valores;
-        Parametros p;
-        for (qsizetype i = desde; i < hasta; ++i) {
-            valores << QStringLiteral("(99, ?, ?, 'Saldo Inicial', ?, 'Saldo al cierre ***')");
-            p << filas.at(i).fecha << filas.at(i).codigo << filas.at(i).saldo;
-        }
-        if (conn.comando(QStringLiteral("INSERT INTO Konta (Id, Fecha, Codigo, Nombre, "
-                                        "\"centro de costo\", Concepto) VALUES ")
-                             + valores.join(QStringLiteral(", ")),
-                         p)
-            < 0)
-            return false;
-    }
-    return true;
+    QList<Parametros> valores;
+    for (const FilaCierre &f : filas)
+        valores << Parametros{f.fecha, f.codigo, f.saldo};
+    return conn.insertarFilas(QStringLiteral("INSERT INTO Konta (Id, Fecha, Codigo, Nombre, "
+                                             "\"centro de costo\", Concepto) VALUES "),
+                              QStringLiteral("(99, ?, ?, 'Saldo Inicial', ?, "
+                                             "'Saldo al cierre ***')"),
+                              valores);
 }
 
 } // namespace
