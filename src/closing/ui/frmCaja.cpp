@@ -96,7 +96,7 @@ frmCaja::frmCaja(QWidget *parent)
     construirCifras(grilla);
     principal->addWidget(construirPie());
     m_panel->hide();
-    m_panel->setFixedWidth(360);
+    m_panel->setFixedWidth(330);
 
     // Out of sight, first in the tab order: Enter or Space opens the cash hand-over.
     facturax->setObjectName(QStringLiteral("facturax"));

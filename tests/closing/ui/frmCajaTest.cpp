@@ -313,6 +313,7 @@ TEST_F(CierreCajaTest, SinAsistenciaConfirmadaElCierreFinalMuestraElPanel)
               "Antes de hacer Cierre debe \nConfirmar asistencia del personal");
     EXPECT_EQ(dialogos->shown().at(0).title, "LA BRASA");
     EXPECT_TRUE(asistencia()->isVisible());
+    EXPECT_LE(form->frameGeometry().width(), 1024) << "widened, it still fits the till's screen";
     EXPECT_EQ(panel(), (QStringList{"Si|ANA|#80ff80", "Si|LUIS|#80ff80", "No|PEDRO|#ff8080"}));
     EXPECT_EQ(finales, 0) << "no close starts";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CONGEN"), 0);
