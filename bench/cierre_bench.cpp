@@ -21,16 +21,13 @@
 #include "platform/Clock.h"
 #include "platform/SystemPrinters.h"
 
-#include "support/BaseDatosPrueba.h"
+#include "CorridaBench.h"
+#include "ImpresorasDeCarpeta.h"
 #include "PisoDesnudo.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -39,9 +36,9 @@ constexpr int kLineasPorFactura = 10;
 constexpr int kProductos = 50;
 constexpr int kInsumos = 20;
 
-const char *const kTablasDelCierre[] = {"CONGEN", "RVENT",          "RVMES",  "Konta",
-                                        "movinv", "movinv2",        "movinvhoy",
-                                        "COMUNICACIONES",           "COMANDAS", "COMANCYG"};
+const char *const kTablasDelCierre[] = {"CONGEN",   "RVENT",   "RVMES",     "Konta",
+                                        "movinv",   "movinv2", "movinvhoy", "COMUNICACIONES",
+                                        "COMANDAS", "COMANCYG"};
 
 QString codigoInsumo(int i)
 {
@@ -55,10 +52,10 @@ bool llenarDia()
     db.comando("UPDATE COMANDAS SET Fecha = '2024-03-05', Valor = 200000, IdFactura = 1501, "
                "IdProducto = 1001 WHERE NombreProducto = 'Registro de Control'");
     for (int i = 0; i < kInsumos; ++i)
-        db.comando("INSERT INTO INSUMOS (Codigo, Nombre, Costo, Inventario, Categoria, Cantidad, "
-                   "Padre, Medida) VALUES (?, ?, ?, 1, 'Materia Prima', 1, ?, 'Unidad')",
-                   {codigoInsumo(i), QStringLiteral("INSUMO %1").arg(i), 100.0 + i,
-                    codigoInsumo(i)});
+        db.comando(
+            "INSERT INTO INSUMOS (Codigo, Nombre, Costo, Inventario, Categoria, Cantidad, "
+            "Padre, Medida) VALUES (?, ?, ?, 1, 'Materia Prima', 1, ?, 'Unidad')",
+            {codigoInsumo(i), QStringLiteral("INSUMO %1").arg(i), 100.0 + i, codigoInsumo(i)});
     for (int p = 0; p < kProductos; ++p) {
         const QString codigo = QString::number(1001 + p);
         db.comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
@@ -90,7 +87,8 @@ bool llenarDia()
                        "'Ventas', ?, 720, ?, '0', ?, 10000, 'IVA 19%', 1900, '0', '0', ?)",
                        {QString::number(1001 + p), QStringLiteral("PRODUCTO %1").arg(p),
                         QString::number(1 + f % 40),
-                        QStringLiteral("%1:%2:00").arg(11 + f / 60, 2, 10, QLatin1Char('0'))
+                        QStringLiteral("%1:%2:00")
+                            .arg(11 + f / 60, 2, 10, QLatin1Char('0'))
                             .arg(f % 60, 2, 10, QLatin1Char('0')),
                         QStringLiteral("MESERO %1").arg(f % 6), especie, factura,
                         p % 2 ? QStringLiteral("BAR") : QStringLiteral("COCINA"),
@@ -126,8 +124,7 @@ bool llenarDia()
     // The day as it stands, to put back before each close.
     for (const char *tabla : {"COMANDAS", "COMANCYG"})
         if (db.comando(QStringLiteral("CREATE TABLE semilla_%1 AS SELECT * FROM %1")
-                           .arg(QLatin1String(tabla)))
-            < 0)
+                           .arg(QLatin1String(tabla))) < 0)
             return false;
     return true;
 }
@@ -139,8 +136,8 @@ bool reponerDia()
     for (const char *tabla : kTablasDelCierre)
         db.comando(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
     for (const char *tabla : {"COMANDAS", "COMANCYG"})
-        db.comando(QStringLiteral("INSERT INTO %1 SELECT * FROM semilla_%1")
-                       .arg(QLatin1String(tabla)));
+        db.comando(
+            QStringLiteral("INSERT INTO %1 SELECT * FROM semilla_%1").arg(QLatin1String(tabla)));
     return t.commit();
 }
 
@@ -306,38 +303,23 @@ BENCHMARK(BM_CargarMovimientoCaja_piso)->Unit(benchmark::kMillisecond)->MinTime(
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(23, 30, 0)));
-    if (BaseDatosPrueba::comprobarMotor() != 0)
-        return 1;
-    BaseDatosPrueba base;
-    if (!base.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(base.error()));
-        return 1;
-    }
-    setConexionBD(base.abrirConexion());
-    piso::destino() = base.destino();
-    QTemporaryDir carpeta;
-    platform::Printers::install(
-        std::make_shared<platform::SystemPrinters>(carpeta.filePath(QStringLiteral("rollos"))));
-    Configuracion &c = cfg();
-    c.FechaTrabajo = QDate(2024, 3, 5);
-    c.FechaTrabajoTexto = QStringLiteral("2024-03-05");
-    c.cfgRegimen = QStringLiteral("Comun");
-    c.cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
-    c.cfgImprimirCuadreCaja = true;
-    c.cfgImprimirVentasLinea = true;
-    c.cfgImprimirAnulacionesCierre = true;
-    clsUsuario cajero;
-    cajero.setNombre(QStringLiteral("CAJERO"));
-    setUsuarioActual(cajero);
-    if (!llenarDia())
-        return 1;
-    std::fprintf(stderr, "engine: %s\n", base.esPostgres() ? "postgresql" : "sqlite");
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int salida = correrBench(argc, argv, QDate(2024, 3, 5), [] {
+        platform::Printers::install(std::make_shared<platform::SystemPrinters>(
+            carpetaBench().filePath(QStringLiteral("rollos"))));
+        Configuracion &c = cfg();
+        c.cfgRegimen = QStringLiteral("Comun");
+        c.cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
+        c.cfgImprimirCuadreCaja = true;
+        c.cfgImprimirVentasLinea = true;
+        c.cfgImprimirAnulacionesCierre = true;
+        clsUsuario cajero;
+        cajero.setNombre(QStringLiteral("CAJERO"));
+        setUsuarioActual(cajero);
+        return llenarDia()
+                   ? QStringLiteral("%1 invoices of %2 lines").arg(kFacturas).arg(kLineasPorFactura)
+                   : QString();
+    });
     platform::Printers::install(nullptr);
-    setConexionBD(nullptr);
-    return 0;
+    return salida;
 }
