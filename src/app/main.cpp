@@ -7,6 +7,7 @@
 #include "catalogue/ui/frmConfiguracionDescuentos.h"
 #include "catalogue/ui/frmPromociones.h"
 #include "closing/DAO_Rvent.h"
+#include "closing/ui/frmCaja.h"
 #include "closing/ui/frmConfigCierreCaja.h"
 #include "controls/clsUtilidades.h"
 #include "login/ui/FrmAcceso.h"
@@ -16,6 +17,7 @@
 #include "login/ui/frmConfigAccesos.h"
 #include "orderoptions/ui/FrmCorrecciones.h"
 #include "ordertaking/ui/EnlacesPedido.h"
+#include "ordertaking/ui/Frmmesas.h"
 #include "payment/ui/EnlacesPago.h"
 #include "payment/ui/frmEntregaEfectivo.h"
 #include "printing/EnlacesImpresion.h"
@@ -29,6 +31,7 @@
 #include "purchases/ui/frmRemision.h"
 #include "purchases/ui/frmRemisiones.h"
 #include "statistics/ui/EnlacesEstadistica.h"
+#include "statistics/ui/FrmCFacturas.h"
 
 namespace {
 
@@ -59,6 +62,7 @@ void conectarServicios()
     };
     menu.pantallas[Pantalla::DialogEgresos] = [] { return new DialogEgresos; };
     menu.pantallas[Pantalla::frmConfigCierreCaja] = [] { return new frmConfigCierreCaja; };
+    menu.pantallas[Pantalla::frmCaja] = [] { return new frmCaja; };
     menu.pantallas[Pantalla::DialogCyG] = [] { return new DialogCyG; };
     menu.pantallas[Pantalla::FrmCyG] = [] { return new FrmCyG; };
     menu.pantallas[Pantalla::FrmCCyGG] = [] {
@@ -87,6 +91,10 @@ void conectarServicios()
     EnlacesPedido::instalar();
     // The invoices of the open day, opened by the order screen.
     EnlacesEstadistica::instalar();
+    // ... and by the cash summary, with the tables still open.
+    frmCaja::Enlaces &caja = frmCaja::Enlaces::actuales();
+    caja.FrmCFacturas = [](QWidget *padre) { FrmCFacturas(padre).exec(); };
+    caja.Frmmesas = [](QWidget *padre) { Frmmesas(padre).exec(); };
 }
 
 } // namespace

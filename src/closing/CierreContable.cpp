@@ -13,9 +13,6 @@
 
 namespace {
 
-// Rows per INSERT: three bound values each, well below every engine's limit of parameters.
-constexpr int kFilasPorSentencia = 200;
-
 QString iso(const QDate &d) { return d.toString(Qt::ISODate); }
 
 bool balance(const QString &codigo)
@@ -32,22 +29,14 @@ struct FilaCierre {
 
 bool insertar(clsConnAdmin &conn, const QList<FilaCierre> &filas)
 {
-    for (qsizetype desde = 0; desde < filas.size(); desde += kFilasPorSentencia) {
-        const qsizetype hasta = std::min<qsizetype>(filas.size(), desde + kFilasPorSentencia);
-        QStringList valores;
-        Parametros p;
-        for (qsizetype i = desde; i < hasta; ++i) {
-            valores << QStringLiteral("(99, ?, ?, 'Saldo Inicial', ?, 'Saldo al cierre ***')");
-            p << filas.at(i).fecha << filas.at(i).codigo << filas.at(i).saldo;
-        }
-        if (conn.comando(QStringLiteral("INSERT INTO Konta (Id, Fecha, Codigo, Nombre, "
-                                        "\"centro de costo\", Concepto) VALUES ")
-                             + valores.join(QStringLiteral(", ")),
-                         p)
-            < 0)
-            return false;
-    }
-    return true;
+    QList<Parametros> valores;
+    for (const FilaCierre &f : filas)
+        valores << Parametros{f.fecha, f.codigo, f.saldo};
+    return conn.insertarFilas(QStringLiteral("INSERT INTO Konta (Id, Fecha, Codigo, Nombre, "
+                                             "\"centro de costo\", Concepto) VALUES "),
+                              QStringLiteral("(99, ?, ?, 'Saldo Inicial', ?, "
+                                             "'Saldo al cierre ***')"),
+                              valores);
 }
 
 } // namespace
@@ -187,25 +176,19 @@ bool CierreContable::RegistrarUtilidadEjercicio(const QDate &fechaTrabajo)
         m_error = QStringLiteral("Fecha de trabajo no valida");
         return false;
     }
-    if (!enTransaccion([&] {
-            return utilidadDelDia(fechaTrabajo)
-                   && reconstruir(fechaTrabajo.year(), fechaTrabajo.month());
-        }))
-        return false;
-    clsConnAdmin &conn = ConexionBD();
-    DAO_Comunicaciones com;
-    const QString servidor = DAO_Comunicaciones::kServidorCentral;
-    if (!com.setSolicitud(DAO_Comunicaciones::Konta, QStringLiteral("E"), servidor,
-                          fechaTrabajo.year())) {
-        m_error = conn.lastError();
-        return false;
-    }
-    Recordset rs = conn.Query(QStringLiteral("SELECT * FROM Konta WHERE Fecha >= ?"),
-                              {iso(fechaTrabajo)});
-    if (!rs.ok() || !com.registrarLista(rs, DAO_Comunicaciones::Konta, QStringLiteral("A"),
-                                        servidor)) {
-        m_error = rs.ok() ? conn.lastError() : rs.errorText();
-        return false;
-    }
-    return true;
+    // The journal reaches the central server as it was rebuilt, or not at all.
+    return enTransaccion([&] {
+        if (!utilidadDelDia(fechaTrabajo)
+            || !reconstruir(fechaTrabajo.year(), fechaTrabajo.month()))
+            return false;
+        DAO_Comunicaciones com;
+        const QString servidor = DAO_Comunicaciones::kServidorCentral;
+        if (!com.setSolicitud(DAO_Comunicaciones::Konta, QStringLiteral("E"), servidor,
+                              fechaTrabajo.year()))
+            return false;
+        Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM Konta WHERE Fecha >= ?"),
+                                          {iso(fechaTrabajo)});
+        return rs.ok()
+               && com.registrarLista(rs, DAO_Comunicaciones::Konta, QStringLiteral("A"), servidor);
+    });
 }

@@ -32,8 +32,8 @@ public:
     // The daily close's accounting step for the working date: the day's result of classes 4 to
     // 6 as one "UTILIDAD DEL EJERCICIO" line on 360501001 (none when the day has no such lines),
     // the year's closing balances rebuilt through the date's month, and the journal queued for
-    // the central server (a request "E" with the year, then every line dated from that day). The
-    // result line and the rebuild are one transaction. False when nothing was written.
+    // the central server (a request "E" with the year, then every line dated from that day), all
+    // in one transaction. False when nothing was written.
     bool RegistrarUtilidadEjercicio(const QDate &fechaTrabajo);
 
     [[nodiscard]] QString error() const { return m_error; }

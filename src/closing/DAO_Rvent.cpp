@@ -1,6 +1,7 @@
 #include "DAO_Rvent.h"
 
 #include "InformeCierre.h"
+#include "SentenciasCierre.h"
 
 #include "data/Configuracion.h"
 #include "data/FormatoFijo.h"
@@ -21,6 +22,11 @@
 
 namespace {
 
+using SentenciasCierre::ejecutar;
+using SentenciasCierre::enteroPar;
+using SentenciasCierre::fechaTrabajo;
+using SentenciasCierre::oNulo;
+
 // A date as the callers hold it, as the stored ISO text; empty when it names no date.
 QString iso(const QString &fecha)
 {
@@ -28,10 +34,6 @@ QString iso(const QString &fecha)
     return leida ? leida->date().toString(Qt::ISODate) : QString();
 }
 
-QString fechaTrabajo()
-{
-    return cfg().FechaTrabajoTexto;
-}
 
 // The first and last day of a month as ISO texts; empty when the month is no month.
 struct Periodo {
@@ -71,36 +73,6 @@ QVariant estandar(double valor)
 double dividir(double a, double b)
 {
     return b == 0 ? 0.0 : a / b;
-}
-
-// A base rounded to a whole number with halves to the even neighbour, as the invoices show their
-// bases, written so that both engines give the same: ROUND alone rounds halves away from zero on
-// one engine and to even on the other, so an exact half is settled apart.
-QString enteroPar(const QString &b)
-{
-    return QStringLiteral("CASE WHEN %1 * 2 = ROUND(%1 * 2) AND %1 <> ROUND(%1) "
-                          "THEN 2 * ROUND(%1 / 2) ELSE ROUND(%1) END")
-        .arg(b);
-}
-
-// An area or category as the summary stores it: "NULL" when there is none.
-QString oNulo(const QString &columna)
-{
-    return QStringLiteral("CASE WHEN COALESCE(%1, '') = '' THEN 'NULL' ELSE %1 END").arg(columna);
-}
-
-// Runs the statements of one writer as one piece: false when one failed (the operator has been
-// told, and the caller's transaction, if any, is doomed).
-bool ejecutar(const QList<std::pair<QString, Parametros>> &sentencias)
-{
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    for (const auto &[sql, parametros] : sentencias) {
-        if (db.comando(sql, parametros) < 0) {
-            return false;
-        }
-    }
-    return t.commit();
 }
 
 void avisarFechaInvalida(const QString &fecha, const QString &titulo)

@@ -40,53 +40,47 @@ QString DAO_Comunicaciones::remitente()
     return cfg().cfgClaveInstalacion + cfg().cfgCodigoSucursalesYAgencias;
 }
 
+namespace {
+
+// The outbox row of the recordset's current row: the table's code, sender, receiver and
+// function, then each field in its fixed text form.
+Parametros valoresFila(const Recordset &rs, qint16 tabla, const QString &origen,
+                       const QString &destino, const QString &Funcion)
+{
+    const int n = rs.FieldCount();
+    Parametros valores{int(tabla), origen, destino, Funcion};
+    valores.reserve(n + 4);
+    for (int i = 0; i < n; ++i)
+        valores << FormatoFijo::texto(rs.Fields(i));
+    return valores;
+}
+
+bool insertar(int campos, const QList<Parametros> &filas)
+{
+    return ConexionBD().insertarFilas(
+        QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion%1) "
+                       "VALUES ")
+            .arg(columnasCampo(campos)),
+        QStringLiteral("(2, ?, ?, ?, ?%1)").arg(marcas(campos)), filas);
+}
+
+} // namespace
+
 bool DAO_Comunicaciones::escribirFila(const Recordset &rs, qint16 tabla, const QString &Funcion,
                                       const QString &destino)
 {
-    const int n = rs.FieldCount();
-    QVariantList valores{int(tabla), remitente(), destino, Funcion};
-    for (int i = 0; i < n; ++i)
-        valores << FormatoFijo::texto(rs.Fields(i));
-    const QString sql =
-        QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion%1) "
-                       "VALUES (2, ?, ?, ?, ?%2)")
-            .arg(columnasCampo(n), marcas(n));
-    return ConexionBD().comando(sql, valores) >= 0;
+    return insertar(rs.FieldCount(), {valoresFila(rs, tabla, remitente(), destino, Funcion)});
 }
 
 bool DAO_Comunicaciones::escribirFilas(Recordset &rs, qint16 tabla, const QString &Funcion,
                                        const QString &destino)
 {
-    // Several rows to a statement, in their order: a list of rows costs a few round trips
-    // instead of one per row.
-    constexpr int kFilasPorSentencia = 25;
-    const int n = rs.FieldCount();
     const QString origen = remitente();
-    const QString grupo = QStringLiteral("(2, ?, ?, ?, ?%1)").arg(marcas(n));
-    const QString cabeza =
-        QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion%1) "
-                       "VALUES ")
-            .arg(columnasCampo(n));
-    bool bien = true;
-    QVariantList valores;
-    QStringList grupos;
-    const auto enviar = [&] {
-        if (!grupos.isEmpty() && bien)
-            bien = ConexionBD().comando(cabeza + grupos.join(QLatin1Char(',')), valores) >= 0;
-        valores.clear();
-        grupos.clear();
-    };
-    for (rs.MoveFirst(); !rs.eof() && bien; rs.MoveNext()) {
-        valores << int(tabla) << origen << destino << Funcion;
-        for (int i = 0; i < n; ++i)
-            valores << FormatoFijo::texto(rs.Fields(i));
-        grupos << grupo;
-        if (grupos.size() == kFilasPorSentencia)
-            enviar();
-    }
-    enviar();
+    QList<Parametros> filas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        filas << valoresFila(rs, tabla, origen, destino, Funcion);
     rs.MoveFirst();
-    return bien;
+    return insertar(rs.FieldCount(), filas);
 }
 
 bool DAO_Comunicaciones::insertarComunicacion(const Recordset &rs, qint16 tabla,
@@ -226,11 +220,11 @@ bool DAO_Comunicaciones::setAllCostos()
     return insertarComunicaciones(rs, Costos, QStringLiteral("A"), kServidorCentral);
 }
 
-bool DAO_Comunicaciones::setConGen()
+bool DAO_Comunicaciones::setConGen(qint64 desde)
 {
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT * FROM CONGEN WHERE FECHA = ? ORDER BY IdComanda"),
-        {cfg().FechaTrabajoTexto});
+        QStringLiteral("SELECT * FROM CONGEN WHERE FECHA = ? AND IdComanda > ? ORDER BY IdComanda"),
+        {cfg().FechaTrabajoTexto, desde});
     if (!rs.ok())
         return false;
     return registrarLista(rs, Congen, QStringLiteral("A"), kServidorCentral);

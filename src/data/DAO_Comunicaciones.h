@@ -60,7 +60,9 @@ public:
     bool setListaProductos(Recordset rs);
     bool setListaRzs(Recordset rs);
     bool setAllCostos();
-    bool setConGen();
+    // The working date's history rows (CONGEN) above the key desde, with the copies the
+    // replication mode asks for: a close queues the rows it has just copied.
+    bool setConGen(qint64 desde = 0);
     bool setEMailSoporte(const QString &cliente, const QString &mensaje, const QString &Telefono);
 
     // One data row from the current row of rs.

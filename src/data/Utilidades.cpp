@@ -326,6 +326,11 @@ QString FormatoMoneda(const QVariant &valor)
     return formatoNumero(v, cfg().cfgFacturacionDecimales ? 2 : 0);
 }
 
+QString FormatoNumero(double valor, int decimales)
+{
+    return formatoNumero(valor, decimales);
+}
+
 QString FormatoCantidad(const QVariant &valor)
 {
     double v = 0.0;

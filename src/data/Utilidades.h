@@ -70,6 +70,8 @@ double RedondearCantidad(double cantidad);
 // with 2 decimals when "Facturacion Decimales" is on, else none: 45678.678 -> "45.679" or
 // "45.678,68". The empty text for a value that is no number.
 QString FormatoMoneda(const QVariant &valor);
+// An amount in the same notation with that many decimals, whatever the setting.
+QString FormatoNumero(double valor, int decimales);
 // A quantity in the same notation: 4 decimals strictly between -1 and 1, else 2 when it has a
 // fraction, else none. The empty text for a value that is no number.
 QString FormatoCantidad(const QVariant &valor);

@@ -160,6 +160,12 @@ bool clsConnAdmin::isPostgres() const
 clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const Parametros &parametros,
                                             Recordset *rows)
 {
+    return execute(sSql, QList<Parametros>{parametros}, rows);
+}
+
+clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const QList<Parametros> &lotes,
+                                            Recordset *rows)
+{
     Outcome out;
     if (!isOpen()) {
         out.errorNumber = QStringLiteral("-1");
@@ -173,27 +179,34 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const Parametro
         return out;
     }
     const SqlStatement stmt(sSql);
-    if (stmt.parameterCount() != parametros.size()) {
-        out.errorNumber = QStringLiteral("-1");
-        out.errorText = QStringLiteral("La sentencia espera %1 parámetros y recibió %2")
-                            .arg(stmt.parameterCount())
-                            .arg(parametros.size());
-        return out;
-    }
+    for (const Parametros &parametros : lotes)
+        if (stmt.parameterCount() != parametros.size()) {
+            out.errorNumber = QStringLiteral("-1");
+            out.errorText = QStringLiteral("La sentencia espera %1 parámetros y recibió %2")
+                                .arg(stmt.parameterCount())
+                                .arg(parametros.size());
+            return out;
+        }
 
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    ++m_sentencias;
     bool ok;
+    int afectadas = 0;
     if (stmt.parameterCount() == 0) {
+        ++m_sentencias;
         ok = q.exec(stmt.sql());
     } else {
+        // Prepared once, run for each set of values.
         ok = q.prepare(stmt.sql());
-        if (ok) {
-            for (int slot : stmt.bindOrder())
-                q.addBindValue(bindable(parametros.at(slot), isPostgres()));
+        const QList<int> &orden = stmt.bindOrder();
+        for (qsizetype l = 0; ok && l < lotes.size(); ++l) {
+            ++m_sentencias;
+            for (int i = 0; i < orden.size(); ++i)
+                q.bindValue(i, bindable(lotes.at(l).at(orden.at(i)), isPostgres()));
             ok = q.exec();
+            if (ok && !q.isSelect())
+                afectadas += qMax(0, q.numRowsAffected());
         }
     }
     if (!ok) {
@@ -204,7 +217,7 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const Parametro
         return out;
     }
     out.ok = true;
-    out.rowsAffected = q.isSelect() ? 0 : qMax(0, q.numRowsAffected());
+    out.rowsAffected = q.isSelect() ? 0 : (stmt.parameterCount() == 0 ? qMax(0, q.numRowsAffected()) : afectadas);
     if (rows) {
         const QSqlRecord rec = q.record();
         QStringList columns;
@@ -308,6 +321,39 @@ int clsConnAdmin::comando(const QString &sSql, const Parametros &parametros)
         return -1;
     }
     return out.rowsAffected;
+}
+
+bool clsConnAdmin::insertarFilas(const QString &cabeza, const QString &fila,
+                                 const QList<Parametros> &filas)
+{
+    if (filas.isEmpty())
+        return true;
+    // Qt hands SQLite every placeholder under a name, and SQLite looks each name up among the
+    // ones before it, so a statement costs there the square of its values: one row a statement,
+    // prepared once, is the quickest. PostgreSQL pays a round trip a statement instead: some
+    // 800 values a statement, far below its limit.
+    const qsizetype porSentencia =
+        isPostgres() ? qMax<qsizetype>(1, 800 / qMax<qsizetype>(1, filas.first().size())) : 1;
+    const auto correr = [&](qsizetype desde, qsizetype hasta, qsizetype deA) {
+        if (desde >= hasta)
+            return true;
+        const QString sql = cabeza + QStringList(deA, fila).join(QLatin1Char(','));
+        QList<Parametros> lotes;
+        for (qsizetype i = desde; i < hasta; i += deA) {
+            Parametros valores;
+            for (qsizetype k = i; k < i + deA; ++k)
+                valores += filas.at(k);
+            lotes << valores;
+        }
+        const bool wasFailed = m_failed;
+        const Outcome out = execute(sql, lotes, nullptr);
+        if (!out.ok)
+            statementFailed(out, sql, wasFailed);
+        return out.ok;
+    };
+    const qsizetype enteras = filas.size() - filas.size() % porSentencia;
+    return correr(0, enteras, porSentencia)
+           && correr(enteras, filas.size(), filas.size() - enteras);
 }
 
 int clsConnAdmin::Insert(const QString &sSql, const Parametros &parametros)

@@ -65,6 +65,11 @@ public:
     void QueryProgres(const QString &sSql, Recordset &rst, const Parametros &parametros = {});
     // Runs an action statement: rows affected, or -1 after a message.
     int comando(const QString &sSql, const Parametros &parametros = {});
+    // Inserts many rows of one shape: cabeza is "INSERT INTO T (columns) VALUES ", fila the
+    // placeholders of one row ("(?, ?, 'A')") and each element of filas the values of one row.
+    // The rows go in statements sized for the engine, each prepared once; false after a message
+    // (inside a transaction, the transaction is doomed).
+    bool insertarFilas(const QString &cabeza, const QString &fila, const QList<Parametros> &filas);
     // Runs an INSERT: the key the database generated for this very statement, 0 when the table
     // numbers nothing, or -1 when it failed.
     int Insert(const QString &sSql, const Parametros &parametros = {});
@@ -116,6 +121,8 @@ private:
         QString errorText;
     };
     Outcome execute(const QString &sSql, const Parametros &parametros, Recordset *rows);
+    // The statement prepared once and run for each set of values; rows come from the last.
+    Outcome execute(const QString &sSql, const QList<Parametros> &lotes, Recordset *rows);
     void noteFailure(const Outcome &outcome, const QString &sSql);
     void reportFailure(const QString &number, const QString &text, const QString &sSql);
     // A failed action statement: noted, and told now or when its transaction ends. wasFailed is

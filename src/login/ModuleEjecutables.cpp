@@ -86,6 +86,18 @@ QString rutaSincronizador()
     return {};
 }
 
+int DetenerSincronizador()
+{
+    return platform::Processes::current().terminate(nombreSincronizador() + QStringLiteral(".exe"));
+}
+
+void IniciarSincronizador()
+{
+    const QString sincronizador = rutaSincronizador();
+    if (!sincronizador.isEmpty() && !ProcesoActivo(nombreSincronizador() + QStringLiteral(".exe")))
+        platform::Processes::current().startDetached(sincronizador);
+}
+
 QString programaConfigurado(const QString &clave, const QString &ruta)
 {
     const QString r = ruta.trimmed();
@@ -107,9 +119,7 @@ void VerificarProgramasHermanos()
 {
     if (Estacion::RolEstacion.trimmed() != QStringLiteral("MAESTRO"))
         return;
-    const QString sincronizador = rutaSincronizador();
-    if (!sincronizador.isEmpty() && !ProcesoActivo(nombreSincronizador() + QStringLiteral(".exe")))
-        platform::Processes::current().startDetached(sincronizador);
+    IniciarSincronizador();
     const QString wamp =
         programaConfigurado(QStringLiteral("Direccion Wamp"), cfg().cfgDireccionWamp);
     if (!wamp.isEmpty() && !ProcesoActivo(QStringLiteral("wampmanager.exe")))

@@ -90,3 +90,17 @@ void DAO_Program::setIngreso()
     if (saludo)
         saludar(nombre);
 }
+
+Recordset DAO_Program::listaConfirmados()
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT w.IdTercero AS idTercero, w.Nombre AS usuario, w.acceso AS cargo "
+                       "FROM Program p INNER JOIN PW w ON w.Nombre = p.Nombre "
+                       "WHERE p.Fecha = ? AND p.Confirmacion = 'Si' AND w.IdTercero = "
+                       "(SELECT MIN(x.IdTercero) FROM PW x WHERE x.Nombre = p.Nombre) "
+                       "ORDER BY w.Nombre"),
+        {cfg().FechaTrabajo.toString(Qt::ISODate)});
+    if (!rs.ok())
+        ModuleMsg::MensajeSimple(rs.errorText(), QStringLiteral("Error Program Lista Confirmados"));
+    return rs;
+}

@@ -10,6 +10,7 @@
 #include "support/TextoLegible.h"
 
 #include <QStringList>
+#include <QVariantMap>
 
 // A fresh database on the working date 15 March 2024 with the cashier "CAJERO UNO" logged in,
 // and the rows the daily close reads: lines of the day journal, rows of the outflows journal,
@@ -170,6 +171,40 @@ protected:
         }
         return r;
     }
+    // A row of any table: the columns given, the rest their defaults.
+    static void fila(const QString &tabla, const QVariantMap &columnas)
+    {
+        QStringList marcas;
+        Parametros valores;
+        for (auto it = columnas.cbegin(); it != columnas.cend(); ++it) {
+            marcas << QStringLiteral("?");
+            valores << it.value();
+        }
+        ASSERT_EQ(ConexionBD().comando(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                           .arg(tabla, columnas.keys().join(", "),
+                                                marcas.join(", ")),
+                                       valores),
+                  1)
+            << tabla.toStdString();
+    }
+
+    // Every row of every table a close may touch, each as one text, in a fixed order: two
+    // states are equal exactly when the database is.
+    static QStringList estado()
+    {
+        QStringList todas;
+        for (const char *tabla :
+             {"COMANDAS", "COMANCYG", "CONGEN", "RVENT", "RVMES", "Konta", "movinv", "movinv2",
+              "movinvhoy", "CXPG", "Comisiones", "COMUNICACIONES", "INSUMOS", "Produccion",
+              "CORRECCIONES", "Program", "ACOMPANAMIENTOS"}) {
+            QStringList filasTabla = filas(QStringLiteral("SELECT * FROM %1").arg(tabla));
+            filasTabla.sort();
+            for (const QString &f : filasTabla)
+                todas << QString::fromLatin1(tabla) + QLatin1Char('|') + f;
+        }
+        return todas;
+    }
+
     static QStringList columnas(const Recordset &rs)
     {
         QStringList r;

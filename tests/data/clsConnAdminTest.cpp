@@ -289,6 +289,72 @@ TEST_F(ConexionTest, UnaConfirmacionSinAvisoDevuelveElErrorEnLugarDeMostrarlo)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE VR = '16'"), 1);
 }
 
+// Rows of many values, as the outbox writes them: each arrives whole and in its order, however
+// the engine groups them into statements (a full group, one row more, a remainder).
+class InsertarFilasTest : public ConexionTest, public ::testing::WithParamInterface<int> {
+protected:
+    static QList<Parametros> filas(int n)
+    {
+        QList<Parametros> r;
+        for (int i = 0; i < n; ++i) {
+            Parametros valores{QStringLiteral("fila %1").arg(i)};
+            for (int c = 2; c <= 29; ++c)
+                valores << QString::number(i * 100 + c);
+            r << valores;
+        }
+        return r;
+    }
+    static bool insertar(const QList<Parametros> &valores)
+    {
+        QStringList campos;
+        for (int c = 1; c <= 29; ++c)
+            campos << QStringLiteral("Campo%1").arg(c);
+        return ConexionBD().insertarFilas(
+            QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Funcion, %1) VALUES ")
+                .arg(campos.join(QStringLiteral(", "))),
+            QStringLiteral("(2, 'A'%1)").arg(QStringLiteral(", ?").repeated(29)), valores);
+    }
+};
+
+TEST_P(InsertarFilasTest, CadaFilaLlegaEnteraYEnSuOrden)
+{
+    ASSERT_TRUE(ConexionBD().execRaw(QStringLiteral("DELETE FROM COMUNICACIONES")));
+    const int n = GetParam();
+
+    EXPECT_TRUE(insertar(filas(n)));
+
+    Recordset rs = ConexionBD().Query(
+        "SELECT Servicio, Funcion, Campo1, Campo2, Campo29 FROM COMUNICACIONES ORDER BY Id");
+    ASSERT_TRUE(rs.ok());
+    QStringList leidas;
+    for (; !rs.eof(); rs.MoveNext())
+        leidas << QStringList{rs.texto("Servicio"), rs.texto("Funcion"), rs.texto("Campo1"),
+                              rs.texto("Campo2"), rs.texto("Campo29")}
+                      .join('|');
+    QStringList esperadas;
+    for (int i = 0; i < n; ++i)
+        esperadas << QStringLiteral("2|A|fila %1|%2|%3").arg(i).arg(i * 100 + 2).arg(i * 100 + 29);
+    EXPECT_EQ(leidas, esperadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cantidades, InsertarFilasTest, ::testing::Values(0, 1, 24, 25, 61),
+                         [](const auto &info) { return "Filas" + std::to_string(info.param); });
+
+TEST_F(InsertarFilasTest, UnaFilaRechazadaDejaLaTransaccionSinNingunaYLoDiceUnaVez)
+{
+    ASSERT_TRUE(ConexionBD().execRaw(QStringLiteral("DELETE FROM COMUNICACIONES")));
+    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Campo1 = 'fila 30'");
+    dialogos->expectMessage(Kind::Plain);
+
+    Transaccion t(ConexionBD());
+    EXPECT_FALSE(insertar(filas(61)));
+    EXPECT_TRUE(ConexionBD().transactionFailed());
+    EXPECT_FALSE(t.commit());
+
+    EXPECT_EQ(dialogos->shown().size(), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+}
+
 TEST_F(ConexionTest, LaGuardaDeTransaccionDeshaceSiNoSeConfirma)
 {
     {

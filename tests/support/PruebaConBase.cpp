@@ -60,3 +60,21 @@ void PruebaConBase::fallaLaTabla(const QString &tabla, const QString &sentencia,
                 .arg(nombre, sentencia, tabla, cuando)));
     }
 }
+
+void PruebaConBase::reparaLasTablas()
+{
+    Recordset rs = ConexionBD().Query(
+        base->esPostgres()
+            ? QStringLiteral("SELECT t.tgname AS nombre, c.relname AS tabla FROM pg_trigger t "
+                             "JOIN pg_class c ON c.oid = t.tgrelid WHERE t.tgname LIKE 'falla%'")
+            : QStringLiteral("SELECT name AS nombre, tbl_name AS tabla FROM sqlite_master "
+                             "WHERE type = 'trigger' AND name LIKE 'falla%'"));
+    ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+    for (; !rs.eof(); rs.MoveNext()) {
+        const QString nombre = rs.texto(QStringLiteral("nombre"));
+        ASSERT_TRUE(ConexionBD().execRaw(
+            base->esPostgres()
+                ? QStringLiteral("DROP TRIGGER %1 ON %2").arg(nombre, rs.texto(QStringLiteral("tabla")))
+                : QStringLiteral("DROP TRIGGER %1").arg(nombre)));
+    }
+}

@@ -28,6 +28,8 @@ protected:
     // statements that touch such a row fail.
     void fallaLaTabla(const QString &tabla, const QString &sentencia = QStringLiteral("INSERT"),
                       const QString &condicion = {});
+    // Every statement fails no more: the tables refused by fallaLaTabla work again.
+    void reparaLasTablas();
 
     std::unique_ptr<BaseDatosPrueba> base;
     std::shared_ptr<ScriptedPresenter> dialogos;

@@ -137,9 +137,7 @@ void dlgCompactarBd::cmdAceptar_Click()
     cmdAceptar->repaint();
 
     // The synchroniser writes to the database: it must not hold it while the file is replaced.
-    const int detenidos =
-        platform::Processes::current().terminate(ModuleEjecutables::nombreSincronizador()
-                                                 + QStringLiteral(".exe"));
+    const int detenidos = ModuleEjecutables::DetenerSincronizador();
     CompactacionBaseDatos compactacion(Estacion::RutaBaseDatos);
     m_compactada = compactacion.CompactarBase();
     if (detenidos > 0)

@@ -1,0 +1,112 @@
+#include "BufferServidor.h"
+
+#include "stock/DAO_MovInv.h"
+#include "stock/FichaMovimiento.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/Recordset.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
+
+namespace {
+
+const QString &central()
+{
+    return DAO_Comunicaciones::kServidorCentral;
+}
+
+QString servidorPropio()
+{
+    return cfg().cfgClaveInstalacion + cfg().cfgCodigoServidor;
+}
+
+} // namespace
+
+bool BufferServidor::registrarControl()
+{
+    const Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT * FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"));
+    return rs.ok() && !rs.eof()
+           && DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::Comandas,
+                                                   QStringLiteral("A"), central());
+}
+
+bool BufferServidor::registrarDia(qint64 desde)
+{
+    Transaccion t(ConexionBD());
+    DAO_Comunicaciones outbox;
+    if (!outbox.setSaldoInusmos() || !outbox.setConGen(desde) || !outbox.setAllCostos()) {
+        t.rollback();
+        return false;
+    }
+    return t.commit();
+}
+
+bool BufferServidor::EnviarRventServidor()
+{
+    // The first twelve columns of the table, the date being the working date's text.
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT id, Concepto, NombreProducto, Cantidad, Valor, Hora, ? AS Fecha, "
+                       "Item, Costo, SubTotal, Codigo, Tercero FROM RVENT WHERE Fecha = ? "
+                       "ORDER BY Item, id"),
+        {cfg().FechaTrabajoTexto, cfg().FechaTrabajoTexto});
+    if (!rs.ok())
+        return false;
+    const bool copia = cfg().cfgTerminalCliente;
+    Transaccion t(ConexionBD());
+    DAO_Comunicaciones outbox;
+    for (; !rs.eof(); rs.MoveNext()) {
+        if (!outbox.insertarComunicacion(rs, DAO_Comunicaciones::Rvent, QStringLiteral("A"),
+                                         central())
+            || (copia
+                && !outbox.insertarComunicacion(rs, DAO_Comunicaciones::Rvent,
+                                                QStringLiteral("A"), servidorPropio()))) {
+            t.rollback();
+            return false;
+        }
+    }
+    return t.commit();
+}
+
+bool BufferServidor::limpiar()
+{
+    return DAO_Comunicaciones().limpiarComunicaciones();
+}
+
+bool BufferServidor::RegistrarRemisionCompras()
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    Recordset rs = db.Query(QStringLiteral(
+        "SELECT C.CodigoAB, C.NombreProducto, C.Cantidad, C.Medida, C.IdFactura, C.Imp "
+        "FROM COMANCYG C INNER JOIN INSUMOS I ON I.Codigo = C.CodigoAB "
+        "WHERE C.Concepto = 'Compras y Gastos' AND C.Cantidad <> 0 ORDER BY C.IdComanda"));
+    if (!rs.ok()) {
+        t.rollback();
+        return false;
+    }
+    DAO_MovInv ledger;
+    for (; !rs.eof(); rs.MoveNext()) {
+        bool numero = false;
+        const qint32 codigo = rs.texto(QStringLiteral("CodigoAB")).toInt(&numero);
+        if (!numero)
+            continue;
+        FichaMovimiento linea;
+        linea.Codigo = codigo;
+        linea.Nombre = rs.texto(QStringLiteral("NombreProducto"));
+        linea.Concepto = QStringLiteral("Remision");
+        linea.Cantidad = rs.numero(QStringLiteral("Cantidad"));
+        linea.Unidad = rs.texto(QStringLiteral("Medida"));
+        linea.NumeroRR = rs.texto(QStringLiteral("IdFactura"));
+        linea.Costo = rs.numero(QStringLiteral("Imp")); // the line's total: its unit cost / qty
+        linea.Confirmado = true;
+        linea.IdTercero = cfg().cfgNumeroIdentificacion;
+        linea.SyA = cfg().cfgCodigoServidor;
+        if (!ledger.registrarDocumento(linea, servidorPropio(), 0)) {
+            t.rollback();
+            return false;
+        }
+    }
+    return t.commit();
+}

@@ -1,0 +1,293 @@
+#include "CierreDiario.h"
+
+#include "BufferServidor.h"
+#include "CierreContable.h"
+#include "ComisionesCierre.h"
+#include "ContabilidadCierre.h"
+#include "DAO_Rvent.h"
+#include "Dao_Caja.h"
+#include "HistorialCierre.h"
+#include "SentenciasCierre.h"
+
+#include "catalogue/DAO_Productos.h"
+#include "login/DAO_Accesos.h"
+#include "login/DAO_Mensaje.h"
+#include "login/ModuleEjecutables.h"
+#include "orderoptions/DAO_Acompanamientos.h"
+#include "orders/DAO_ComanCyG.h"
+#include "orders/DAO_Comandas.h"
+#include "stock/DAO_Inventar.h"
+#include "stock/DAO_MovInv.h"
+
+#include "data/Configuracion.h"
+#include "data/Estacion.h"
+#include "data/FichaInsumo.h"
+#include "data/Transaccion.h"
+#include "data/UsuarioActual.h"
+#include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
+
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCierre, "zafiro.closing.cierre")
+
+bool estacionMaestra()
+{
+    return Estacion::RolEstacion.trimmed() == QLatin1String("MAESTRO");
+}
+
+// The unit cost of each product with a fixed recipe, from its supplies' current costs.
+QList<DAO_Inventar::CostoReceta> costosReceta()
+{
+    QList<DAO_Inventar::CostoReceta> costos;
+    DAO_Productos productos;
+    for (const QString &codigo : DAO_Inventar().getProductosRecetaFija()) {
+        const QList<FichaInsumo> insumos = productos.getInsumosProducto(codigo, false, 0, {});
+        if (insumos.isEmpty() || insumos.first().Nombre.isEmpty())
+            continue;
+        double valor = 0;
+        for (const FichaInsumo &i : insumos)
+            valor += i.Costo;
+        costos.append({codigo, valor});
+    }
+    return costos;
+}
+
+// A step of the transaction: its caption (when it has one) and its work.
+struct Paso {
+    QString caption;
+    std::function<bool()> hacer;
+};
+
+} // namespace
+
+CierreDiario::Resultado CierreDiario::ejecutar(bool parcial, Entorno &entorno)
+{
+    Resultado r;
+    const QDate dia = SentenciasCierre::diaTrabajo();
+    if (!dia.isValid()) {
+        r.numeroError = QStringLiteral("0");
+        r.textoError = QStringLiteral("La fecha de trabajo \"%1\" no es una fecha")
+                           .arg(cfg().FechaTrabajoTexto);
+        return r;
+    }
+
+    // The synchroniser reads and marks the outbox: it must not run while the close writes it.
+    const bool maestra = estacionMaestra();
+    if (maestra)
+        ModuleEjecutables::DetenerSincronizador();
+
+    const Configuracion &c = cfg();
+    entorno.MostrarProgreso(QStringLiteral("Imprimiendo informes"));
+    QStringList sinImprimir;
+    const auto informe = [&sinImprimir](bool activo, const QString &nombre,
+                                        const std::function<QString()> &imprimir) {
+        if (!activo)
+            return;
+        const QString motivo = imprimir();
+        if (!motivo.isEmpty())
+            sinImprimir << nombre + QStringLiteral(": ") + motivo;
+    };
+    informe(c.cfgImprimirCuadreCaja, QStringLiteral("Cuadre de caja"),
+            [&] { return entorno.CuadreCaja(); });
+    informe(c.cfgImprimirRelacionFacturas, QStringLiteral("Relación de facturas"),
+            [&] { return entorno.RelacionFacturas(c.cfgAgrupacionReporteFacturasMesa); });
+    informe(c.cfgImprimirVentasLinea, QStringLiteral("Ventas por línea"),
+            [&] { return entorno.VentaDiaria(); });
+    informe(c.cfgImprimirVentaAcompanamientos, QStringLiteral("Salidas por ventas"),
+            [&] { return entorno.VentaDiariaConAcompanamientos(); });
+    r.pasosFallidos = sinImprimir;
+    DAO_Mensaje().LimpiarListaServidor();
+
+    const qint64 desde = HistorialCierre::ultimaFilaHistorial();
+    clsConnAdmin &db = ConexionBD();
+    QString paso;
+    if (desde < 0) {
+        r.numeroError = QStringLiteral("-1");
+        r.textoError = db.lastError();
+    } else {
+        Transaccion t(db);
+        if (enTransaccion(parcial, entorno, desde, &paso)) {
+            r.cerrado = t.commitSinAviso(&r.numeroError, &r.textoError);
+        } else if (db.transactionFailed()) {
+            // A statement failed: the commit rolls everything back and gives its reason.
+            (void)t.commitSinAviso(&r.numeroError, &r.textoError);
+        } else {
+            // A step refused its work without a failed statement (a code that is no number, a
+            // missing control row): nothing is kept either.
+            t.rollback();
+            r.numeroError = QStringLiteral("0");
+            r.textoError = QStringLiteral("No se pudo completar el paso \"%1\"").arg(paso);
+        }
+    }
+    if (r.cerrado)
+        despuesDelCierre(parcial, entorno, desde, r);
+    else
+        qCWarning(lcCierre) << "close rolled back:" << r.numeroError << r.textoError;
+
+    if (maestra)
+        ModuleEjecutables::IniciarSincronizador();
+    return r;
+}
+
+bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, QString *paso)
+{
+    DAO_Accesos accesos;
+    const bool contabilidad = !parcial && accesos.getModulo(QStringLiteral("Contabilidad"));
+    const bool inventario = !parcial && accesos.getModulo(QStringLiteral("Inventario"));
+    const auto progreso = [&entorno](const QString &texto) { entorno.MostrarProgreso(texto); };
+
+    // Figures of the period, read inside the transaction so that they match the rows it closes.
+    DAO_Comandas comandas;
+    HistorialCierre historial;
+    HistorialCierre::Efectivo efectivo;
+    QList<RegistroResumen> clasificacion;
+    ContabilidadCierre contabilidadCierre;
+    DAO_Inventar inventar;
+
+    const QList<Paso> pasos = {
+        // The commissions go with the close: a close that fails pays nothing, a retry once.
+        {{},
+         [&] {
+             return !ComisionesCierre::seLiquidan()
+                    || ComisionesCierre().LiquidarComisiones(parcial);
+         }},
+        {{},
+         [&] {
+             Dao_Caja caja;
+             efectivo.nuevoSaldo = comandas.saldoActual();
+             efectivo.saldoInicial = comandas.saldoInicial();
+             efectivo.ingresos = caja.getIngresosEfectivo();
+             efectivo.egresos = caja.getEgresosEfectivo();
+             efectivo.pagos = caja.getPagos();
+             clasificacion = comandas.getClasificacionVentas();
+             return true;
+         }},
+        {QStringLiteral("Trasladando datos al historial comandas"),
+         [&] { return historial.copiarComandas(desde); }},
+        {QStringLiteral("Trasladando datos al historial compras y gastos"),
+         [&] { return historial.copiarEgresos(); }},
+        {{}, [] { return DAO_Acompanamientos().ConsolidarCierre(); }},
+        {{}, [&] { return historial.resumir(efectivo, clasificacion, progreso); }},
+        {{},
+         [&] { return !contabilidad || contabilidadCierre.registrarDia(progreso); }},
+        {inventario ? QStringLiteral("Calculando saldos de producción") : QString(),
+         [&] { return !inventario || Dao_Caja().FinProduccion(); }},
+        {inventario ? QStringLiteral("Calculando saldos de inventario") : QString(),
+         [&] { return !inventario || Dao_Caja().Actuainventarios(); }},
+        // The costs are filled before the day's movements go into history, and the cost of
+        // sales is posted on them.
+        {inventario ? QStringLiteral("Calculando Costos") : QString(),
+         [&] {
+             return !inventario
+                    || (inventar.ActualizaCostos({}) && inventar.ActualizaCostos(costosReceta()));
+         }},
+        {inventario ? QStringLiteral("Calculando Costos insumos") : QString(),
+         [&] { return !inventario || DAO_MovInv().ActualizaCostos(); }},
+        {inventario ? QStringLiteral("Calculando Costos movimientos de inventario") : QString(),
+         [&] { return !inventario || DAO_Rvent().ActualizarCostoVentas(); }},
+        {QStringLiteral("Calculando Costos ventas"),
+         [&] { return !contabilidad || contabilidadCierre.registrarCostoVentas(progreso); }},
+        {{},
+         [&] { return comandas.InicializarTabla() && DAO_ComanCyG().InicializarTabla(); }},
+        {{}, [] { return DAO_MovInv().trasladarDiaAlHistorial(); }},
+        // The next period opens with the closing balance and the next invoice as its first; a
+        // final close also opens the next date with the ticket counter at 1.
+        {{},
+         [&] {
+             const QString control =
+                 QStringLiteral("WHERE NombreProducto = 'Registro de Control'");
+             clsConnAdmin &db = ConexionBD();
+             if (db.comando(QStringLiteral("UPDATE COMANDAS SET Valor = ?, IdProducto = "
+                                           "IdFactura ")
+                                + control,
+                            {efectivo.nuevoSaldo})
+                 != 1)
+                 return false;
+             if (parcial)
+                 return true;
+             const QString siguiente =
+                 SentenciasCierre::diaTrabajo().addDays(1).toString(Qt::ISODate);
+             return db.comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? ") + control,
+                               {siguiente})
+                        == 1
+                    && comandas.ReiniciarConsecutivo();
+         }},
+    };
+    for (const Paso &p : pasos) {
+        if (!p.caption.isEmpty()) {
+            *paso = p.caption;
+            entorno.MostrarProgreso(p.caption);
+        }
+        if (!p.hacer())
+            return false;
+    }
+    entorno.antesDeConfirmar();
+    return true;
+}
+
+void CierreDiario::despuesDelCierre(bool parcial, Entorno &entorno, qint64 desde, Resultado &r)
+{
+    const auto falla = [&r](const QString &paso, const QString &motivo) {
+        r.pasosFallidos << (motivo.isEmpty() ? paso : paso + QStringLiteral(": ") + motivo);
+        qCWarning(lcCierre) << "after the close:" << paso << motivo;
+    };
+    // Each step is whole or not done; its failure is told once, with the others, at the end.
+    const auto paso = [&falla](const QString &caption, const std::function<bool()> &hacer) {
+        clsConnAdmin &db = ConexionBD();
+        Transaccion t(db);
+        QString numero;
+        QString texto;
+        if (!hacer()) {
+            if (db.transactionFailed())
+                (void)t.commitSinAviso(&numero, &texto);
+            else
+                t.rollback();
+            falla(caption, texto.isEmpty() ? db.lastError() : texto);
+            return;
+        }
+        if (!t.commitSinAviso(&numero, &texto))
+            falla(caption, texto);
+    };
+    const Configuracion &c = cfg();
+    const QString fecha = c.FechaTrabajoTexto;
+
+    if (DAO_Accesos().getModulo(QStringLiteral("Inventario")))
+        paso(QStringLiteral("Saldos de cierre de los insumos"),
+             [] { return DAO_Inventar().setSaldoCierre(); });
+
+    entorno.MostrarProgreso(QStringLiteral("Imprimiendo informes"));
+    const auto informe = [&falla](bool activo, const QString &nombre, const QString &motivo) {
+        if (activo && !motivo.isEmpty())
+            falla(nombre, motivo);
+    };
+    if (c.cfgImprimirConsolidadoCierre
+        && UsuarioActual().FuncionActiva(QStringLiteral("Consultar Saldo Caja")))
+        informe(true, QStringLiteral("Informe diario de caja"), entorno.cierreDiario(fecha));
+    if (c.cfgImprimirAnulacionesCierre)
+        informe(true, QStringLiteral("Anulaciones"), entorno.Anulaciones(fecha));
+    entorno.MostrarProgreso(QStringLiteral("Limpiando datos de registro"));
+
+    const QString contable = QStringLiteral("Cierre contable del mes");
+    entorno.MostrarProgreso(contable);
+    paso(contable, [] { return HistorialCierre().CierreMes(); });
+    const QString utilidad = QStringLiteral("Registrando Contabilidad Utilidad Neta");
+    entorno.MostrarProgreso(utilidad);
+    paso(utilidad, [] {
+        return CierreContable().RegistrarUtilidadEjercicio(SentenciasCierre::diaTrabajo());
+    });
+
+    const QString buffer = QStringLiteral("Poniendo la información en el buffer del servidor");
+    entorno.MostrarProgreso(buffer);
+    paso(buffer, [parcial, desde] {
+        BufferServidor servidor;
+        return (parcial || servidor.registrarControl()) && servidor.registrarDia(desde)
+               && (parcial || servidor.EnviarRventServidor());
+    });
+
+    const QString finalizando = QStringLiteral("Finalizando cierre");
+    entorno.MostrarProgreso(finalizando);
+    paso(finalizando, [] { return BufferServidor().limpiar(); });
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+class QString;
+
+// The journal lines (Konta) that the final close posts for the working date when the accounting
+// module is active, inside the close's transaction, from the open journals, the payables ledger
+// and the sales summary: sales, discounts, tips, delivery charges, the money received per means,
+// the sales tax in the regime "Comun", purchases, expenses and transfers with their payments and
+// purchase tax, supplier payments, and the cost of what was sold. Every line is dated the working
+// date under the voucher "Aut" and the date, kind "Diario"; the party is the counterparty's
+// document, empty when there is none.
+//
+// Each side of the day goes to the account it belongs to, so the day's lines balance: a credit
+// purchase is owed to the suppliers (220101001), and the supplier payments move the same rows
+// between the suppliers and the till or the bank. It holds no state; a writer answers false when
+// a statement failed (the close's transaction is then doomed).
+class ContabilidadCierre {
+public:
+    using Progreso = std::function<void(const QString &)>;
+
+    // Everything but the cost of sales, in the fixed order, with its captions.
+    bool registrarDia(const Progreso &progreso);
+    // The cost of what was sold, from the unit costs of the working date's "Ventas" summary rows:
+    // debit 613575001 and credit 143010001 of the same amount. Run after the costs are filled.
+    bool registrarCostoVentas(const Progreso &progreso);
+};

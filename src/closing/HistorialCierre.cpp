@@ -1,0 +1,276 @@
+#include "HistorialCierre.h"
+
+#include "DAO_Rvent.h"
+#include "SentenciasCierre.h"
+
+#include "data/Configuracion.h"
+#include "data/Recordset.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
+
+#include <QLocale>
+
+using SentenciasCierre::ejecutar;
+using SentenciasCierre::fechaTrabajo;
+using SentenciasCierre::Sentencia;
+
+namespace {
+
+// One grouped summary statement: the selection gives, in order, Concepto, NombreProducto,
+// Cantidad, Valor, SubTotal, Hora, Fecha, Item, Codigo, Tercero, Area, Categoria, CodigoC, over
+// rows whose date is the bound working date.
+Sentencia resumen(const QString &seleccion)
+{
+    return SentenciasCierre::delDia(
+        QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, "
+                       "Hora, Fecha, Item, Codigo, Tercero, Area, Categoria, CodigoC, Costo) ")
+        + seleccion);
+}
+
+} // namespace
+
+qint64 HistorialCierre::ultimaFilaHistorial()
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT COALESCE(MAX(IdComanda), 0) AS ultima FROM CONGEN"));
+    return rs.ok() && !rs.eof() ? rs.entero(QStringLiteral("ultima")) : -1;
+}
+
+bool HistorialCierre::copiarComandas(qint64 desde)
+{
+    const QString fecha = fechaTrabajo();
+    return ejecutar({
+        {QStringLiteral(
+             "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, "
+             "Especie, estado, idfactura, concepto, ok, idproducto, Detalle, detalle1, detalle2, "
+             "CodigoAB, BImp, tdc, tdm, Impx, ImpVr, Tercero, CODIGOC) "
+             "SELECT idmesa, NombreProducto, Cantidad, Valor, ?, Hora, Mesero, Especie, Estado, "
+             "CAST(IdFactura AS TEXT), Concepto, ok, CAST(IdProducto AS TEXT), Detalle, Detalle1, "
+             "Detalle2, CodigoAB, BImp, tdc, tdm, Impx, ImpVr, Tercero, negocio FROM COMANDAS "
+             "WHERE NombreProducto <> 'Registro de Control' ORDER BY IdComanda"),
+         {fecha}},
+        // The document of the customer on the order rows just copied; rows of earlier closes
+        // keep what they hold.
+        {QStringLiteral("UPDATE CONGEN SET usuario = (SELECT T.IdDocumento FROM TERCEROS T "
+                        "WHERE CAST(T.idTercero AS TEXT) = CONGEN.Tercero) "
+                        "WHERE IdComanda > ? AND Tercero IS NOT NULL AND EXISTS (SELECT 1 FROM "
+                        "TERCEROS T WHERE CAST(T.idTercero AS TEXT) = CONGEN.Tercero)"),
+         {desde}},
+    });
+}
+
+bool HistorialCierre::copiarEgresos()
+{
+    return ejecutar({
+        {QStringLiteral(
+             "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, "
+             "Especie, estado, idfactura, concepto, ok, idproducto, Detalle, CodigoAB, Impx, "
+             "ImpVr, Tercero, CODIGOC, usuario, CantidadRegistro, MedidaRegistro, Imp) "
+             "SELECT IdMesa, NombreProducto, Cantidad, Valor, ?, Hora, Mesero, Especie, Estado, "
+             "IdFactura, Concepto, ok, idproducto, Detalle, CodigoAB, ImpX, ImpVr, Tercero, "
+             "CodigoC, usuario, CantidadRegistro, MedidaRegistro, Imp FROM COMANCYG "
+             "WHERE NombreProducto <> 'Registro de Control' ORDER BY IdComanda"),
+         {fechaTrabajo()}},
+    });
+}
+
+bool HistorialCierre::filasDelDia(const Progreso &progreso)
+{
+    const QString grupoVenta =
+        QStringLiteral("FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
+                       "WHERE %1 AND C.Fecha = ? "
+                       "GROUP BY C.Fecha, C.NombreProducto, C.CodigoAB, C.Negocio, P.Categoria");
+    if (!ejecutar({
+            resumen(QStringLiteral(
+                "SELECT 'Anulacion', C.NombreProducto, SUM(C.Cantidad), SUM(C.Valor), "
+                "SUM(C.Valor), MAX(C.Hora), C.Fecha, 100, P.CodigoAB, '', P.Negocio, "
+                "P.Categoria, NULL, 0 FROM CORRECCIONES C INNER JOIN PRODUCTOS P ON "
+                "P.NombreProducto = C.NombreProducto WHERE C.Concepto = 'Comanda Borrada' AND "
+                "C.Fecha = ? GROUP BY C.Fecha, C.NombreProducto, P.CodigoAB, P.Negocio, "
+                "P.Categoria")),
+            resumen(QStringLiteral("SELECT 'Cortesia - ' || C.Concepto, C.NombreProducto, "
+                                   "SUM(C.Cantidad), 0, SUM(C.Valor), MAX(C.Hora), C.Fecha, 1, "
+                                   "C.CodigoAB, '', C.Negocio, P.Categoria, NULL, 0 ")
+                    + grupoVenta.arg(QStringLiteral("C.Especie = 'Cortesia'"))
+                    + QStringLiteral(", C.Concepto")),
+        }))
+        return false;
+
+    progreso(QStringLiteral("Consolidando informacion de ventas"));
+    if (!ejecutar({
+            resumen(QStringLiteral("SELECT 'Ventas', C.NombreProducto, SUM(C.Cantidad), "
+                                   "SUM(C.Valor), SUM(C.ImpVr + C.BImp), MAX(C.Hora), C.Fecha, 1, "
+                                   "C.CodigoAB, '', C.Negocio, P.Categoria, NULL, 0 ")
+                    + grupoVenta.arg(QStringLiteral("C.Concepto = 'Ventas'"))),
+            resumen(QStringLiteral("SELECT 'Venta Diaria', 'Total Ventas', SUM(Cantidad), "
+                                   "SUM(Valor), SUM(Valor), MAX(Hora), Fecha, 1, NULL, NULL, "
+                                   "NULL, NULL, NULL, 0 FROM COMANDAS WHERE Concepto = 'Ventas' "
+                                   "AND Fecha = ? GROUP BY Fecha")),
+        }))
+        return false;
+
+    // The account of each purchase goes with its rows, so the statistics tell stock purchases
+    // from expenses.
+    progreso(QStringLiteral("Consolidando informacion de compras"));
+    if (!ejecutar({
+            resumen(QStringLiteral(
+                "SELECT 'Compras y Gastos', NombreProducto, SUM(Cantidad), SUM(Valor), "
+                "SUM(Valor), MAX(Hora), Fecha, 1, CodigoAB, '', NULL, NULL, CodigoC, 0 "
+                "FROM COMANCYG WHERE Concepto = 'Compras y Gastos' AND Fecha = ? "
+                "GROUP BY Fecha, NombreProducto, CodigoAB, CodigoC")),
+            resumen(QStringLiteral(
+                "SELECT 'Compras y Gastos Diaria', 'Total Ventas', SUM(Cantidad), SUM(Valor), "
+                "SUM(Valor), MAX(Hora), Fecha, 1, NULL, NULL, NULL, NULL, CodigoC, 0 "
+                "FROM COMANCYG WHERE Concepto = 'Compras y Gastos' AND Fecha = ? "
+                "GROUP BY Fecha, CodigoC")),
+        }))
+        return false;
+
+    progreso(QStringLiteral("Consolidando informacion de descuentos"));
+    const QString descuentos = QStringLiteral(
+        "SUM(Cantidad), SUM(Valor), SUM(Valor), MAX(Hora), Fecha, 2, '', '', NULL, NULL, NULL, 0 "
+        "FROM COMANCYG WHERE Concepto = 'Descuentos en Ventas' AND Fecha = ? GROUP BY Fecha");
+    if (!ejecutar({
+            resumen(QStringLiteral("SELECT 'Descuentos en Ventas', Especie, ") + descuentos
+                    + QStringLiteral(", Especie")),
+            resumen(QStringLiteral("SELECT 'Descuentos en Ventas', 'Descuentos en Ventas', ")
+                    + descuentos),
+            resumen(QStringLiteral("SELECT 'Descuentos en Ventas Diario', "
+                                   "'Descuentos en Ventas', ")
+                    + descuentos),
+        }))
+        return false;
+
+    progreso(QStringLiteral("Consolidando informacion de medios de pago"));
+    if (!ejecutar({resumen(QStringLiteral(
+            "SELECT NombreProducto, Detalle, SUM(Cantidad), SUM(Valor), 0, MAX(Hora), Fecha, 2, "
+            "'', '', NULL, NULL, NULL, 0 FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND "
+            "Fecha = ? GROUP BY Fecha, NombreProducto, Detalle"))}))
+        return false;
+
+    if (cfg().cfgRegimen == QLatin1String("Comun")) {
+        progreso(QStringLiteral("Consolidando informacion de impuestos"));
+        if (!ejecutar({resumen(QStringLiteral(
+                "SELECT 'Impuestos Recibidos', Impx, COUNT(*), SUM(ImpVr), SUM(BImp), "
+                "MAX(Hora), Fecha, 47, '', '', NULL, NULL, NULL, 0 FROM COMANDAS WHERE "
+                "Concepto = 'Ventas' AND TRIM(COALESCE(Impx, '')) <> '' AND Fecha = ? "
+                "GROUP BY Fecha, Impx ORDER BY Impx"))}))
+            return false;
+    }
+
+    progreso(QStringLiteral("Consolidando informacion de pago a proveedores"));
+    if (!ejecutar({resumen(QStringLiteral(
+            "SELECT 'Pago Proveedores', Mesero, COUNT(*), SUM(Valor), 0, MAX(Hora), Fecha, 48, "
+            "'', '', NULL, NULL, NULL, 0 FROM COMANCYG WHERE Concepto = 'Pago Proveedores' AND "
+            "Fecha = ? GROUP BY Mesero, Fecha, ImpX"))}))
+        return false;
+
+    progreso(QStringLiteral("Consolidando informacion de traslados de efectivo"));
+    if (!ejecutar({resumen(QStringLiteral(
+            "SELECT NombreProducto, Detalle, COUNT(*), SUM(Valor), 0, MAX(Hora), Fecha, 49, '', "
+            "'', NULL, NULL, NULL, 0 FROM COMANCYG WHERE Concepto = 'Traslado Efectivo' AND "
+            "Fecha = ? GROUP BY Detalle, NombreProducto, Fecha"))}))
+        return false;
+
+    progreso(QStringLiteral("Consolidando informacion de ocupación"));
+    return comensales();
+}
+
+bool HistorialCierre::comensales()
+{
+    // The persons of an account are written as a number on its first line; a delivery's
+    // prepayment mark ("P" and a number) and other texts count nobody.
+    clsConnAdmin &db = ConexionBD();
+    Recordset rs = db.Query(
+        QStringLiteral("SELECT Detalle2, COUNT(*) AS lineas, MAX(Hora) AS hora FROM COMANDAS "
+                       "WHERE Concepto = 'Ventas' AND Fecha = ? AND TRIM(COALESCE(Detalle2, '')) "
+                       "<> '' GROUP BY Detalle2"),
+        {fechaTrabajo()});
+    if (!rs.ok())
+        return false;
+    double personas = 0;
+    QString hora;
+    bool alguna = false;
+    for (; !rs.eof(); rs.MoveNext()) {
+        bool numero = false;
+        const double n = QLocale::c().toDouble(rs.texto(QStringLiteral("Detalle2")).trimmed(),
+                                               &numero);
+        if (!numero)
+            continue;
+        alguna = true;
+        personas += n * rs.numero(QStringLiteral("lineas"));
+        hora = std::max(hora, rs.texto(QStringLiteral("hora")));
+    }
+    if (!alguna)
+        return true;
+    return ejecutar({{QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, "
+                                     "Valor, SubTotal, Hora, Fecha, Item, Codigo, Tercero, Costo) "
+                                     "VALUES ('Ocupacion', 'Comensales Hoy', ?, 0, 0, ?, ?, 50, "
+                                     "'', '', 0)"),
+                      {personas, hora, fechaTrabajo()}}});
+}
+
+bool HistorialCierre::resumir(const Efectivo &efectivo,
+                              const QList<RegistroResumen> &clasificacion,
+                              const Progreso &progreso)
+{
+    if (!filasDelDia(progreso))
+        return false;
+
+    DAO_Rvent rvent;
+    progreso(QStringLiteral(
+        "Consolidando informacion de ventas por area de preparación y categoria"));
+    if (!rvent.setVentasAreaCategoria())
+        return false;
+    progreso(QStringLiteral(
+        "Consolidando informacion de descuentos por area de preparación y categoria"));
+    if (!rvent.setDescuentosAreaCategoria())
+        return false;
+    progreso(QStringLiteral(
+        "Consolidando informacion de impuestos por area de preparación y categoria"));
+    if (!rvent.setImpuestosAreaCategoria())
+        return false;
+    progreso(QStringLiteral("Consolidando informacion de ventas por hora"));
+    if (!rvent.setVentasHora())
+        return false;
+    progreso(QStringLiteral("Consolidando informacion de compras por proveedor"));
+    if (!rvent.setComprasProveedor())
+        return false;
+
+    progreso(QStringLiteral("Consolidando informacion de movimientos en efectivo"));
+    const struct {
+        const char *nombre;
+        double valor;
+        double item;
+    } caja[] = {
+        {"Saldo Inicial", efectivo.saldoInicial, 49}, {"Ingresos Efectivo", efectivo.ingresos, 50},
+        {"Egresos Efectivo", efectivo.egresos, 51},   {"Pagos Efectivo", efectivo.pagos, 52},
+        {"Nuevo Saldo", efectivo.nuevoSaldo, 51},
+    };
+    for (const auto &fila : caja) {
+        RegistroResumen r;
+        r.Concepto = QStringLiteral("Efectivo");
+        r.NombreProducto = QString::fromUtf8(fila.nombre);
+        r.Cantidad = 1;
+        r.Valor = fila.valor;
+        if (!rvent.InsertarResumen(r, fila.item))
+            return false;
+    }
+
+    progreso(QStringLiteral("Consolidando de ventas a por mesa, mostrador y domicilio"));
+    if (clasificacion.isEmpty() || clasificacion.first().Concepto.isEmpty())
+        return true;
+    for (const RegistroResumen &r : clasificacion)
+        if (!rvent.InsertarResumen(r, 47.2))
+            return false;
+    return true;
+}
+
+bool HistorialCierre::CierreMes()
+{
+    const QDate trabajo = SentenciasCierre::diaTrabajo();
+    if (!trabajo.isValid() || trabajo.day() != 1)
+        return true;
+    const QDate anterior = trabajo.addDays(-1);
+    return DAO_Rvent().setCierreMes(qint16(anterior.month()), qint16(anterior.year()));
+}

@@ -1,0 +1,47 @@
+#include "SentenciasCierre.h"
+
+#include "data/Configuracion.h"
+#include "data/Transaccion.h"
+
+namespace SentenciasCierre {
+
+bool ejecutar(const QList<Sentencia> &sentencias)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    for (const auto &[sql, parametros] : sentencias) {
+        if (db.comando(sql, parametros) < 0) {
+            return false;
+        }
+    }
+    return t.commit();
+}
+
+Sentencia delDia(const QString &sql)
+{
+    return {sql, {fechaTrabajo()}};
+}
+
+QString enteroPar(const QString &expresion)
+{
+    return QStringLiteral("CASE WHEN %1 * 2 = ROUND(%1 * 2) AND %1 <> ROUND(%1) "
+                          "THEN 2 * ROUND(%1 / 2) ELSE ROUND(%1) END")
+        .arg(expresion);
+}
+
+QString fechaTrabajo()
+{
+    return cfg().FechaTrabajoTexto;
+}
+
+QDate diaTrabajo()
+{
+    return QDate::fromString(fechaTrabajo().left(10), Qt::ISODate);
+}
+
+QString oNulo(const QString &columna)
+{
+    return QStringLiteral("CASE WHEN COALESCE(%1, '') = '' THEN 'NULL' ELSE %1 END").arg(columna);
+}
+
+} // namespace SentenciasCierre

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/clsConnAdmin.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+// The pieces of SQL that the writers of the daily close share: a list of statements run as one
+// piece, and the expressions that round and name alike on both engines.
+namespace SentenciasCierre {
+
+using Sentencia = std::pair<QString, Parametros>;
+
+// Runs the statements in order as one piece: false when one failed (the operator has been told,
+// and the caller's transaction, if any, is doomed).
+bool ejecutar(const QList<Sentencia> &sentencias);
+// A statement whose one parameter is the working date: the rows of the day's journals that a
+// selection gives.
+Sentencia delDia(const QString &sql);
+// The expression rounded to a whole number with halves to the even neighbour, as the invoices
+// show their bases: ROUND alone rounds halves away from zero on one engine and to even on the
+// other, so an exact half is settled apart.
+QString enteroPar(const QString &expresion);
+// The working date as the open journals and the history store it (ISO text).
+QString fechaTrabajo();
+// The same as a date; invalid when the text holds no date.
+QDate diaTrabajo();
+// An area or category as the summary stores it: "NULL" when there is none.
+QString oNulo(const QString &columna);
+
+} // namespace SentenciasCierre

@@ -1,0 +1,495 @@
+#include "closing/CierreDiario.h"
+
+#include "PruebaCierre.h"
+
+#include "data/Estacion.h"
+#include "data/clsAccesoUsuario.h"
+
+#include "platform/Paths.h"
+
+#include "support/FakeProcesses.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsSupersetOf;
+
+namespace {
+
+// What the close told and printed.
+class EntornoGrabado : public CierreDiario::Entorno {
+public:
+    void MostrarProgreso(const QString &paso) override { pasos << paso; }
+    QString CuadreCaja() override
+    {
+        impresos << "CuadreCaja";
+        return motivoCuadre;
+    }
+    QString RelacionFacturas(bool agrupar) override
+    {
+        impresos << QStringLiteral("RelacionFacturas %1").arg(agrupar);
+        return {};
+    }
+    QString VentaDiaria() override
+    {
+        impresos << "VentaDiaria";
+        return {};
+    }
+    QString VentaDiariaConAcompanamientos() override
+    {
+        impresos << "VentaDiariaConAcompanamientos";
+        return {};
+    }
+    QString cierreDiario(const QString &fecha) override
+    {
+        impresos << "cierreDiario " + fecha;
+        return {};
+    }
+    QString Anulaciones(const QString &fecha) override
+    {
+        impresos << "Anulaciones " + fecha;
+        return motivoAnulaciones;
+    }
+
+    QStringList pasos;
+    QStringList impresos;
+    QString motivoAnulaciones;
+    QString motivoCuadre;
+};
+
+// A working day of 15 March 2024: an opening cash of 100,000, invoice 101 of table 5 (two
+// coffees, 6,000 cash), invoice 102 of counter account 1002 (a hamburger, 12,000 by card with a
+// 1,000 card tip, customer 7), a hamburger given away as "Cortesia Especial", an expense of 2,000
+// in cash and 10,000 taken out of the till to the bank. The next invoice is 103, the first of the
+// day was 100 and the ticket counter stands at 25.
+class CierreDiarioTest : public PruebaCierre {
+protected:
+    void SetUp() override
+    {
+        PruebaCierre::SetUp();
+        ASSERT_EQ(ConexionBD().comando(
+                      "UPDATE COMANDAS SET Fecha = '2024-03-15', Valor = 100000, IdFactura = 103, "
+                      "IdProducto = 100, Cantidad = 25 WHERE NombreProducto = 'Registro de "
+                      "Control'"),
+                  1);
+        producto("1001", "TINTO", "BEBIDAS", "BAR");
+        producto("2002", "HAMBURGUESA", "COMIDAS", "COCINA");
+        fila("TERCEROS", {{"idTercero", 7}, {"IdDocumento", "900123"}, {"Nombre", "ACME"}});
+
+        venta({{"IdFactura", 101}, {"idmesa", "5"}, {"CodigoAB", "1001"},
+               {"NombreProducto", "TINTO"}, {"Cantidad", -2}, {"Valor", 6000},
+               {"BImp", 5042}, {"ImpVr", 958}, {"Impx", "IVA 19%"}, {"negocio", "BAR"},
+               {"Especie", "Efectivo"}, {"Detalle2", "3"}});
+        venta({{"IdFactura", 102}, {"idmesa", "1002"}, {"CodigoAB", "2002"},
+               {"NombreProducto", "HAMBURGUESA"}, {"Cantidad", -1}, {"Valor", 12000},
+               {"BImp", 12000}, {"Especie", "Tarjeta"}, {"Detalle2", "2"}, {"Tercero", "7"}});
+        venta({{"IdFactura", 0}, {"idmesa", "9"}, {"CodigoAB", "2002"},
+               {"NombreProducto", "HAMBURGUESA"}, {"Cantidad", -1}, {"Valor", 12000},
+               {"BImp", 12000}, {"Especie", "Cortesia"}, {"Concepto", "Cortesia Especial"},
+               {"negocio", "COCINA"}});
+        pago(101, "5", "Valor recibido ventas", "Efectivo", "Efectivo", 6000, "0");
+        pago(102, "1002", "Valor recibido ventas", "Tarjeta", "Tarjeta", 12000, "1");
+        pago(102, "1002", "Valor recibido propinas", "Tarjeta", "Tarjeta", 1000, "1");
+        egreso({.nombre = "PAPELERIA", .valor = 2000, .codigoc = "519505001"});
+        egreso({.nombre = "ENTREGAR EFECTIVO",
+                .concepto = "Traslado Efectivo",
+                .valor = -10000,
+                .detalle = "BANCO",
+                .codigoc = "132505001"});
+
+        procesos = std::make_shared<FakeProcesses>();
+        platform::Processes::install(procesos);
+    }
+    void TearDown() override
+    {
+        platform::Processes::install(nullptr);
+        PruebaCierre::TearDown();
+    }
+
+    static void venta(QVariantMap c)
+    {
+        const QVariantMap base{{"Concepto", "Ventas"},  {"Estado", "Cancelado"},
+                               {"Fecha", "2024-03-15"}, {"Hora", "12:00:00"},
+                               {"Mesero", "ANA"},       {"ok", "0"},
+                               {"Impx", " "},           {"ImpVr", 0},
+                               {"Tercero", "0"},        {"Detalle1", "0"}};
+        for (auto it = base.cbegin(); it != base.cend(); ++it)
+            if (!c.contains(it.key()))
+                c.insert(it.key(), it.value());
+        fila("COMANDAS", c);
+    }
+    static void pago(int factura, const char *mesa, const char *nombre, const char *especie,
+                     const char *medio, double valor, const char *ok)
+    {
+        fila("COMANDAS", {{"IdFactura", factura},
+                          {"idmesa", mesa},
+                          {"NombreProducto", nombre},
+                          {"Concepto", "Caja Recibido"},
+                          {"Estado", "Cancelado"},
+                          {"Especie", especie},
+                          {"Detalle", medio},
+                          {"Valor", -valor},
+                          {"ok", ok},
+                          {"Fecha", "2024-03-15"},
+                          {"Hora", "13:10:00"},
+                          {"Mesero", "CAJERO UNO"}});
+    }
+
+    CierreDiario::Resultado cerrar(bool parcial)
+    {
+        return CierreDiario().ejecutar(parcial, entorno);
+    }
+
+    static QVariant control(const char *columna)
+    {
+        Recordset rs = ConexionBD().Query(
+            "SELECT * FROM COMANDAS WHERE NombreProducto = 'Registro de Control'");
+        return rs.Fields(QString::fromLatin1(columna));
+    }
+
+    EntornoGrabado entorno;
+    std::shared_ptr<FakeProcesses> procesos;
+};
+
+TEST_F(CierreDiarioTest, ElCierreFinalPasaElDiaAlHistorialYAbreElSiguiente)
+{
+    const CierreDiario::Resultado r = cerrar(false);
+
+    ASSERT_TRUE(r.cerrado) << r.textoError.toStdString();
+    EXPECT_TRUE(r.pasosFallidos.isEmpty()) << r.pasosFallidos.join("; ").toStdString();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS"), 1) << "only the control row stays";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG"), 0);
+    EXPECT_EQ(control("Fecha").toString(), "2024-03-16");
+    EXPECT_EQ(control("Valor").toDouble(), 94000) << "100,000 - 2,000 - 10,000 + 6,000 in cash";
+    EXPECT_EQ(control("IdProducto").toInt(), 103) << "the first invoice of the next day";
+    EXPECT_EQ(control("IdFactura").toInt(), 103);
+    EXPECT_EQ(control("Cantidad").toInt(), 1) << "the ticket counter starts again";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CONGEN WHERE fecha = '2024-03-15'"), 8);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CONGEN"), 8);
+    EXPECT_EQ(filas("SELECT usuario FROM CONGEN WHERE Tercero = '7'"), QStringList{"900123"});
+    EXPECT_EQ(filas("SELECT concepto, CODIGOC FROM CONGEN WHERE NombreProducto = 'PAPELERIA'"),
+              QStringList{"Compras y Gastos|519505001"});
+}
+
+TEST_F(CierreDiarioTest, ElResumenDelDiaConSusFilasDeEfectivoYLaCortesia)
+{
+    { const auto rr = cerrar(false); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+
+    EXPECT_THAT(
+        filas("SELECT Concepto, NombreProducto, Cantidad, Valor, SubTotal, Item FROM RVENT "
+              "WHERE Fecha = '2024-03-15'"),
+        IsSupersetOf({"Cortesia - Cortesia Especial|HAMBURGUESA|-1|0|12000|1",
+                      "Ventas|TINTO|-2|6000|6000|1", "Ventas|HAMBURGUESA|-1|12000|12000|1",
+                      "Venta Diaria|Total Ventas|-3|18000|18000|1",
+                      "Efectivo|Saldo Inicial|1|100000|0|49",
+                      "Efectivo|Ingresos Efectivo|1|6000|0|50",
+                      "Efectivo|Egresos Efectivo|1|12000|0|51",
+                      "Efectivo|Pagos Efectivo|1|2000|0|52", "Efectivo|Nuevo Saldo|1|94000|0|51",
+                      "Ocupacion|Comensales Hoy|5|0|0|50",
+                      "Valor recibido ventas|Efectivo|0|-6000|0|2",
+                      "Valor recibido propinas|Tarjeta|0|-1000|0|2",
+                      "ENTREGAR EFECTIVO|BANCO|1|-10000|0|49"}));
+    EXPECT_EQ(filas("SELECT NombreProducto, Codigo, Area, Categoria FROM RVENT WHERE Concepto = "
+                    "'Cortesia - Cortesia Especial'"),
+              QStringList{"HAMBURGUESA|2002|COCINA|COMIDAS"});
+    EXPECT_EQ(filas("SELECT Concepto, CodigoC FROM RVENT WHERE Concepto LIKE 'Compras y Gastos%' "
+                    "ORDER BY Concepto"),
+              (QStringList{"Compras y Gastos|519505001", "Compras y Gastos Diaria|519505001"}));
+}
+
+TEST_F(CierreDiarioTest, LosPasosSeMuestranEnSuOrden)
+{
+    cfg().cfgRegimen = "Simplificado";
+
+    { const auto rr = cerrar(false); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+
+    EXPECT_THAT(entorno.pasos,
+                IsSupersetOf({"Imprimiendo informes", "Trasladando datos al historial comandas",
+                              "Trasladando datos al historial compras y gastos",
+                              "Consolidando informacion de ventas",
+                              "Registrando Contabilidad ventas", "Calculando Costos",
+                              "Cierre contable del mes",
+                              "Poniendo la información en el buffer del servidor",
+                              "Finalizando cierre"}));
+    EXPECT_THAT(entorno.pasos, ::testing::Not(Contains("Consolidando informacion de impuestos")))
+        << "the tax summary is for the regime \"Comun\"";
+    EXPECT_LT(entorno.pasos.indexOf("Trasladando datos al historial comandas"),
+              entorno.pasos.indexOf("Consolidando informacion de ventas"));
+    EXPECT_LT(entorno.pasos.indexOf("Calculando Costos"),
+              entorno.pasos.indexOf("Calculando Costos ventas"));
+}
+
+TEST_F(CierreDiarioTest, ElCierreParcialConservaLaFechaYNoContabiliza)
+{
+    const CierreDiario::Resultado r = cerrar(true);
+
+    ASSERT_TRUE(r.cerrado);
+    EXPECT_EQ(control("Fecha").toString(), "2024-03-15");
+    EXPECT_EQ(control("Valor").toDouble(), 94000);
+    EXPECT_EQ(control("IdProducto").toInt(), 103);
+    EXPECT_EQ(control("Cantidad").toInt(), 25) << "only the final close resets the counter";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Konta WHERE Concepto <> 'Saldo al cierre ***'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 7"), 0)
+        << "the summary rows go out with the final close";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 24"), 8);
+}
+
+TEST_F(CierreDiarioTest, DosParcialesYUnFinalDejanTresGruposYMuevenLaFechaUnaVez)
+{
+    ASSERT_TRUE(cerrar(true).cerrado);
+    venta({{"IdFactura", 103}, {"idmesa", "5"}, {"CodigoAB", "1001"},
+           {"NombreProducto", "TINTO"}, {"Cantidad", -1}, {"Valor", 3000}, {"BImp", 3000}});
+    pago(103, "5", "Valor recibido ventas", "Efectivo", "Efectivo", 3000, "0");
+    ASSERT_TRUE(cerrar(true).cerrado);
+    venta({{"IdFactura", 104}, {"idmesa", "5"}, {"CodigoAB", "1001"},
+           {"NombreProducto", "TINTO"}, {"Cantidad", -1}, {"Valor", 3000}, {"BImp", 3000}});
+    pago(104, "5", "Valor recibido ventas", "Efectivo", "Efectivo", 3000, "0");
+    { const auto rr = cerrar(false); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+
+    EXPECT_EQ(control("Fecha").toString(), "2024-03-16");
+    EXPECT_EQ(control("Valor").toDouble(), 100000);
+    EXPECT_EQ(filas("SELECT Valor FROM RVENT WHERE Concepto = 'Venta Diaria' ORDER BY id"),
+              (QStringList{"18000", "3000", "3000"}));
+    EXPECT_EQ(filas("SELECT Valor FROM RVENT WHERE NombreProducto = 'Nuevo Saldo' ORDER BY id"),
+              (QStringList{"94000", "97000", "100000"}));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CONGEN WHERE fecha = '2024-03-15'"), 12);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 24"), 12)
+        << "each close queues the history rows it copied";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 7"),
+              contar("SELECT COUNT(*) FROM RVENT WHERE Fecha = '2024-03-15'"))
+        << "the final close sends every summary row of the date";
+}
+
+TEST_F(CierreDiarioTest, UnDiaSinVentasTambienSeCierra)
+{
+    ConexionBD().comando("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'");
+    ConexionBD().comando("DELETE FROM COMANCYG");
+
+    { const auto rr = cerrar(false); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+
+    EXPECT_EQ(filas("SELECT Concepto, NombreProducto, Valor FROM RVENT ORDER BY id"),
+              (QStringList{"Efectivo|Saldo Inicial|100000", "Efectivo|Ingresos Efectivo|0",
+                           "Efectivo|Egresos Efectivo|0", "Efectivo|Pagos Efectivo|0",
+                           "Efectivo|Nuevo Saldo|100000"}));
+    EXPECT_EQ(control("Fecha").toString(), "2024-03-16");
+}
+
+TEST_F(CierreDiarioTest, LaContabilidadDelDiaCuadraYDaLaUtilidad)
+{
+    cfg().cfgRegimen = "Comun";
+    egreso({.nombre = "QUESO", .valor = 3000, .especie = "Crédito", .tercero = "7",
+            .codigoc = "143010001"});
+    egreso({.nombre = "RECIBIR EFECTIVO", .concepto = "Traslado Efectivo", .valor = 5000,
+            .detalle = "CAJA MENOR", .codigoc = "132505001"});
+    pago(105, "1003", "Valor recibido ventas", "Tarjeta", "CREDITO CLIENTES", 4000, "2");
+    venta({{"IdFactura", 105}, {"idmesa", "1003"}, {"CodigoAB", "1001"},
+           {"NombreProducto", "TINTO"}, {"Cantidad", -1}, {"Valor", 4000}, {"BImp", 4000}});
+    fila("CXPG", {{"IdEmpleado", 7}, {"NombreProducto", "Cuenta Por Cobrar"}, {"Valor", 700},
+                  {"Fecha", "2024-03-15"}, {"Estado", "Cancelado"},
+                  {"Concepto", "Pago Proveedores"}, {"idproducto", "Efectivo"},
+                  {"Tercero", "900123"}});
+
+    { const auto rr = cerrar(false); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+
+    const QString delDia = "FROM Konta WHERE Fecha = '2024-03-15' AND Concepto <> "
+                           "'UTILIDAD DEL EJERCICIO' AND Concepto <> 'Saldo al cierre ***'";
+    EXPECT_EQ(filas("SELECT SUM(Debito), SUM(Credito) " + delDia), QStringList{"43700|43700"});
+    EXPECT_THAT(filas("SELECT Codigo, Nombre, Tercero, Debito, Credito, Concepto, \"or\" " +
+                      delDia),
+                IsSupersetOf({"414015001|TINTO||0|5042|Venta Diaria|101",
+                              "240801001|IVA 19%||0|958|Impuesto Ventas|101",
+                              "414015001|HAMBURGUESA|900123|0|12000|Venta Diaria|102",
+                              "237095001|Valor recibido propinas||0|1000|Propinas|102",
+                              "220501001|Valor recibido ventas||4000|0|Proveedores Nacionales|105",
+                              "110505001|Valor recibido ventas||6000|0|Valor recibido ventas|101",
+                              "143010001|QUESO|900123|3000|0|Compras y Gastos|0",
+                              "220101001|Compras y Gastos|900123|0|3000|Proveedores Nacionales|0",
+                              "132505001|ENTREGAR EFECTIVO||10000|0|Traslado Efectivo|1",
+                              "110505001|Traslado Efectivo||0|10000|Traslado Efectivo|1",
+                              "132505001|RECIBIR EFECTIVO||0|5000|Traslado Efectivo|1",
+                              "110505001|Traslado Efectivo||5000|0|Traslado Efectivo|1",
+                              "220101001|Cuenta Por Cobrar|900123|700|0|Pago Proveedores|1",
+                              "110505001|Cuenta Por Cobrar|900123|0|700|Pago Proveedores|1"}));
+    EXPECT_EQ(filas("SELECT Codigo, Debito, Credito FROM Konta WHERE Concepto = "
+                    "'UTILIDAD DEL EJERCICIO'"),
+              QStringList{"360501001|0|19042"})
+        << "sales 5,042 + 12,000 + 4,000 less the 2,000 expense";
+}
+
+// Another station runs the close on this database and loses its power inside the transaction:
+// the day is exactly as before, and the next close of the day goes through.
+class CierreInterrumpidoTest : public CierreDiarioTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CierreInterrumpidoTest, LaEstacionMuertaNoDejaNadaDelCierre)
+{
+    const QStringList antes = estado();
+    QProcess estacion;
+    estacion.start(QStringLiteral(ZAFIRO_CIERRE_PAUSADO),
+                   {base->destino(), "2024-03-15", GetParam() ? "parcial" : "final"});
+    while (!estacion.canReadLine())
+        ASSERT_TRUE(estacion.waitForReadyRead(60000))
+            << estacion.readAllStandardError().toStdString();
+    ASSERT_EQ(QString::fromUtf8(estacion.readLine()).trimmed(), "PAUSA");
+
+    estacion.kill(); // SIGKILL: nothing of the program runs any more
+    ASSERT_TRUE(estacion.waitForFinished(30000));
+    EXPECT_EQ(estacion.exitStatus(), QProcess::CrashExit);
+
+    EXPECT_EQ(estado(), antes);
+    { const auto rr = cerrar(GetParam()); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CONGEN"), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cierre, CierreInterrumpidoTest, ::testing::Values(false, true),
+                         [](const auto &info) {
+                             return std::string(info.param ? "Parcial" : "Final");
+                         });
+
+// The synchroniser of a "MAESTRO" station is stopped for the close and started again from the
+// program's folder, also when the close failed.
+class SincronizadorTest : public CierreDiarioTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SincronizadorTest, LaEstacionMaestraLoDetieneYLoArrancaDeNuevo)
+{
+    QTemporaryDir programa;
+    platform::Paths::setProgramFolder(programa.path());
+    QFile archivo(programa.path() + "/SincronizadorZafiro");
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.setPermissions(archivo.permissions() | QFileDevice::ExeOwner);
+    archivo.close();
+    Estacion::RolEstacion = "MAESTRO";
+    procesos->running << "SincronizadorZafiro";
+    if (!GetParam())
+        fallaLaTabla("RVENT");
+
+    EXPECT_EQ(cerrar(false).cerrado, GetParam());
+
+    EXPECT_EQ(procesos->terminated, QStringList{"SincronizadorZafiro"});
+    EXPECT_EQ(procesos->running, QStringList{"SincronizadorZafiro"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cierre, SincronizadorTest, ::testing::Values(true, false),
+                         [](const auto &info) {
+                             return std::string(info.param ? "Cerrado" : "Fallido");
+                         });
+
+TEST_F(CierreDiarioTest, OtraEstacionNoTocaElSincronizador)
+{
+    Estacion::RolEstacion = "TERMINAL";
+    procesos->running << "SincronizadorZafiro";
+
+    { const auto rr = cerrar(false); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+
+    EXPECT_TRUE(procesos->terminated.isEmpty());
+    EXPECT_EQ(procesos->running, QStringList{"SincronizadorZafiro"});
+}
+
+TEST_F(CierreDiarioTest, LosInformesSeImprimenSegunSusInterruptores)
+{
+    Configuracion &c = cfg();
+    c.cfgImprimirCuadreCaja = true;
+    c.cfgImprimirRelacionFacturas = true;
+    c.cfgAgrupacionReporteFacturasMesa = true;
+    c.cfgImprimirVentasLinea = false;
+    c.cfgImprimirVentaAcompanamientos = true;
+    c.cfgImprimirConsolidadoCierre = true;
+    c.cfgImprimirAnulacionesCierre = true;
+    clsUsuario cajero;
+    cajero.setNombre("CAJERO UNO");
+    setUsuarioActual(cajero); // without "Consultar Saldo Caja": no closing report
+
+    { const auto rr = cerrar(false); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+
+    EXPECT_THAT(entorno.impresos,
+                ElementsAre("CuadreCaja", "RelacionFacturas 1", "VentaDiariaConAcompanamientos",
+                            "Anulaciones 2024-03-15"));
+}
+
+TEST_F(CierreDiarioTest, UnPasoDespuesDelCierreQueFallaSeNombraYElCierreQueda)
+{
+    cfg().cfgImprimirAnulacionesCierre = true;
+    cfg().cfgImprimirCuadreCaja = true;
+    entorno.motivoAnulaciones = "La impresora no esta disponible";
+    entorno.motivoCuadre = "Sin papel";
+    fallaLaTabla("COMUNICACIONES");
+
+    const CierreDiario::Resultado r = cerrar(false);
+
+    ASSERT_TRUE(r.cerrado);
+    EXPECT_TRUE(r.pasosFallidos.contains("Cuadre de caja: Sin papel"))
+        << r.pasosFallidos.join("; ").toStdString();
+    EXPECT_TRUE(r.pasosFallidos.contains("Anulaciones: La impresora no esta disponible"));
+    EXPECT_FALSE(
+        r.pasosFallidos.filter(QRegularExpression("^Poniendo la información en el buffer del "
+                                                  "servidor: .+"))
+            .isEmpty());
+    EXPECT_EQ(control("Fecha").toString(), "2024-03-16") << "the close stands";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS"), 1);
+}
+
+// A statement refused at one place of the transaction: nothing of the close is kept, the day
+// stays open, and closing again once the table works pays the commissions once.
+struct CasoFalla {
+    const char *nombre;
+    const char *tabla;
+    const char *sentencia;
+    const char *condicion;
+};
+
+class CierreQueFallaTest : public CierreDiarioTest,
+                           public ::testing::WithParamInterface<CasoFalla> {};
+
+TEST_P(CierreQueFallaTest, NadaQuedaYElReintentoPagaUnaVez)
+{
+    const CasoFalla c = GetParam();
+    cfg().cfgLiquidarComisionCierre = true;
+    fila("PW", {{"IdTercero", 30}, {"IdEmpleado", 130}, {"Nombre", "ANA"}, {"acceso", "MESERO"}});
+    fila("Program", {{"Fecha", "2024-03-15"}, {"Nombre", "ANA"}, {"Confirmacion", "Si"}});
+    fila("INSUMOS", {{"Codigo", "10010001"}, {"Nombre", "CAFE"}, {"Costo", 50},
+                     {"Padre", "10010001"}, {"Cantidad", 1}, {"Inventario", 1}});
+    fila("movinvhoy", {{"Codigo", "10010001"}, {"Nombre", "CAFE"}, {"Concepto", "Compra"},
+                       {"Fecha", "2024-03-15"}, {"Cantidad", 10}, {"Costo", 0}});
+    const QStringList antes = estado();
+    fallaLaTabla(c.tabla, c.sentencia, c.condicion);
+
+    const CierreDiario::Resultado r = cerrar(false);
+
+    EXPECT_FALSE(r.cerrado);
+    EXPECT_FALSE(r.textoError.isEmpty());
+    EXPECT_EQ(estado(), antes);
+
+    reparaLasTablas();
+    { const auto rr = cerrar(false); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+    EXPECT_EQ(filas("SELECT IdEmpleado, Valor, Concepto, idproducto FROM CXPG"),
+              QStringList{"30|-180|COMISION|NC"})
+        << "1 % of sales 18,000 to the one confirmed waiter, once";
+    EXPECT_EQ(control("Fecha").toString(), "2024-03-16");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pasos, CierreQueFallaTest,
+    ::testing::Values(CasoFalla{"Comision", "CXPG", "INSERT", ""},
+                      CasoFalla{"CopiaDeComandas", "CONGEN", "INSERT", ""},
+                      CasoFalla{"CopiaDeEgresos", "CONGEN", "INSERT", "NEW.idmesa = '87'"},
+                      CasoFalla{"Resumen", "RVENT", "INSERT", ""},
+                      CasoFalla{"FilasDeEfectivo", "RVENT", "INSERT",
+                                "NEW.Concepto = 'Efectivo'"},
+                      CasoFalla{"Contabilidad", "Konta", "INSERT", ""},
+                      CasoFalla{"Costos", "INSUMOS", "UPDATE", ""},
+                      CasoFalla{"VaciarComandas", "COMANDAS", "DELETE", ""},
+                      CasoFalla{"VaciarEgresos", "COMANCYG", "DELETE", ""},
+                      CasoFalla{"HistorialInventario", "movinv2", "INSERT", ""},
+                      CasoFalla{"RegistroDeControl", "COMANDAS", "UPDATE",
+                                "OLD.NombreProducto = 'Registro de Control'"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+} // namespace
