@@ -28,6 +28,9 @@
 #include "purchases/ui/frmHistoricoRemisiones.h"
 #include "purchases/ui/frmRemision.h"
 #include "purchases/ui/frmRemisiones.h"
+#include "recipes/ui/DialogKardex.h"
+#include "recipes/ui/frmConfigBascula.h"
+#include "recipes/ui/frmOpcionesBodega.h"
 #include "statistics/ui/EnlacesEstadistica.h"
 
 namespace {
@@ -73,6 +76,13 @@ void conectarServicios()
     menu.pantallas[Pantalla::frmEntregaEfectivo] = [] { return new frmEntregaEfectivo; };
     // The prepaid deposits, the courtesy report and the personal statement.
     EnlacesPago::instalar();
+    menu.pantallas[Pantalla::DialogKardex] = [] {
+        auto *kardex = new DialogKardex;
+        kardex->setWindowState(Qt::WindowMaximized);
+        return kardex;
+    };
+    menu.pantallas[Pantalla::frmOpcionesBodega] = [] { return new frmOpcionesBodega; };
+    menu.pantallas[Pantalla::frmConfigBascula] = [] { return new frmConfigBascula; };
 
     // The monthly movement's grids read the sales summary.
     clsUtilidades::Fuentes &resumen = clsUtilidades::Fuentes::actuales();
