@@ -29,6 +29,7 @@
 #include "purchases/ui/frmRemision.h"
 #include "purchases/ui/frmRemisiones.h"
 #include "recipes/ui/DialogKardex.h"
+#include "recipes/ui/DialogProduccion.h"
 #include "recipes/ui/frmConfigBascula.h"
 #include "recipes/ui/frmOpcionesBodega.h"
 #include "statistics/ui/EnlacesEstadistica.h"
@@ -81,6 +82,7 @@ void conectarServicios()
         kardex->setWindowState(Qt::WindowMaximized);
         return kardex;
     };
+    menu.pantallas[Pantalla::DialogProduccion] = [] { return new DialogProduccion; };
     menu.pantallas[Pantalla::frmOpcionesBodega] = [] { return new frmOpcionesBodega; };
     menu.pantallas[Pantalla::frmConfigBascula] = [] { return new frmConfigBascula; };
 
