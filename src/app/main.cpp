@@ -30,6 +30,7 @@
 #include "purchases/ui/frmRemisiones.h"
 #include "recipes/ui/DialogKardex.h"
 #include "recipes/ui/DialogProduccion.h"
+#include "recipes/ui/FrmMInventarios.h"
 #include "recipes/ui/FrmVerInvt.h"
 #include "recipes/ui/frmConfigBascula.h"
 #include "recipes/ui/frmOpcionesBodega.h"
@@ -84,6 +85,7 @@ void conectarServicios()
         return kardex;
     };
     menu.pantallas[Pantalla::DialogProduccion] = [] { return new DialogProduccion; };
+    menu.pantallas[Pantalla::FrmMInventarios] = [] { return new FrmMInventarios; };
     menu.pantallas[Pantalla::FrmVerInvt] = [] { return new FrmVerInvt; };
     menu.pantallas[Pantalla::frmOpcionesBodega] = [] { return new frmOpcionesBodega; };
     menu.pantallas[Pantalla::frmConfigBascula] = [] { return new frmConfigBascula; };
