@@ -30,6 +30,7 @@
 #include "purchases/ui/frmRemisiones.h"
 #include "recipes/ui/DialogKardex.h"
 #include "recipes/ui/DialogProduccion.h"
+#include "recipes/ui/FrmIInv.h"
 #include "recipes/ui/FrmMInventarios.h"
 #include "recipes/ui/FrmVerInvt.h"
 #include "recipes/ui/frmConfigBascula.h"
@@ -85,6 +86,7 @@ void conectarServicios()
         return kardex;
     };
     menu.pantallas[Pantalla::DialogProduccion] = [] { return new DialogProduccion; };
+    menu.pantallas[Pantalla::FrmIInv] = [] { return new FrmIInv; };
     menu.pantallas[Pantalla::FrmMInventarios] = [] { return new FrmMInventarios; };
     menu.pantallas[Pantalla::FrmVerInvt] = [] { return new FrmVerInvt; };
     menu.pantallas[Pantalla::frmOpcionesBodega] = [] { return new frmOpcionesBodega; };

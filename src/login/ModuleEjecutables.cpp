@@ -7,9 +7,11 @@
 #include "platform/Processes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSet>
+#include <QThread>
 
 Q_LOGGING_CATEGORY(lcProgramas, "zafiro.login.programas")
 
@@ -86,6 +88,18 @@ QString rutaSincronizador()
     return {};
 }
 
+int DetenerSincronizador()
+{
+    return platform::Processes::current().terminate(nombreSincronizador() + QStringLiteral(".exe"));
+}
+
+void IniciarSincronizador()
+{
+    const QString sincronizador = rutaSincronizador();
+    if (!sincronizador.isEmpty() && !ProcesoActivo(nombreSincronizador() + QStringLiteral(".exe")))
+        platform::Processes::current().startDetached(sincronizador);
+}
+
 QString programaConfigurado(const QString &clave, const QString &ruta)
 {
     const QString r = ruta.trimmed();
@@ -107,13 +121,23 @@ void VerificarProgramasHermanos()
 {
     if (Estacion::RolEstacion.trimmed() != QStringLiteral("MAESTRO"))
         return;
-    const QString sincronizador = rutaSincronizador();
-    if (!sincronizador.isEmpty() && !ProcesoActivo(nombreSincronizador() + QStringLiteral(".exe")))
-        platform::Processes::current().startDetached(sincronizador);
+    IniciarSincronizador();
     const QString wamp =
         programaConfigurado(QStringLiteral("Direccion Wamp"), cfg().cfgDireccionWamp);
     if (!wamp.isEmpty() && !ProcesoActivo(QStringLiteral("wampmanager.exe")))
         platform::Processes::current().startDetached(wamp);
+}
+
+bool EsperarSincronizadorDetenido(int milisegundos)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    while (ProcesoActivo(nombreSincronizador() + QStringLiteral(".exe"))) {
+        if (reloj.elapsed() >= milisegundos)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
 }
 
 } // namespace ModuleEjecutables

@@ -22,11 +22,17 @@ QString nombreSincronizador();
 // The synchroniser's executable in the program folder (with or without the ".exe" ending), or
 // empty when there is none or the setting is not a bare file name (a path separator or "..").
 QString rutaSincronizador();
+// Asks the running synchroniser to end (for a close or a compaction); how many were found.
+int DetenerSincronizador();
+// Starts the synchroniser from the program folder when it does not run and its file is there.
+void IniciarSincronizador();
 // The stored path of a program (setting clave) when it may be started, or empty.
 QString programaConfigurado(const QString &clave, const QString &ruta);
 // On a "MAESTRO" station starts the synchroniser (from the program folder) and the web server
 // manager (the setting "Direccion Wamp") when their files exist and they are not running.
 // Nothing is shown; a missing executable is skipped.
 void VerificarProgramasHermanos();
+// Waits, at most the given milliseconds, until no synchroniser runs; true when none runs.
+bool EsperarSincronizadorDetenido(int milisegundos);
 
 } // namespace ModuleEjecutables
