@@ -16,6 +16,7 @@
 #include "login/ui/frmConfigAccesos.h"
 #include "orderoptions/ui/FrmCorrecciones.h"
 #include "ordertaking/ui/EnlacesPedido.h"
+#include "ordertaking/ui/frmPendientesComanda.h"
 #include "payment/ui/EnlacesPago.h"
 #include "payment/ui/frmEntregaEfectivo.h"
 #include "printing/EnlacesImpresion.h"
@@ -33,6 +34,7 @@
 #include "recipes/ui/FrmIInv.h"
 #include "recipes/ui/FrmMInventarios.h"
 #include "recipes/ui/FrmVerInvt.h"
+#include "recipes/ui/dlgModificarFormulacion.h"
 #include "recipes/ui/frmConfigBascula.h"
 #include "recipes/ui/frmOpcionesBodega.h"
 #include "statistics/ui/EnlacesEstadistica.h"
@@ -86,6 +88,14 @@ void conectarServicios()
         return kardex;
     };
     menu.pantallas[Pantalla::DialogProduccion] = [] { return new DialogProduccion; };
+    // The formulation of a salon order line, from the pending-items screen.
+    frmPendientesComanda::formulacion() = [](QWidget *padre, const QString &producto,
+                                             const QString &idcomanda) {
+        dlgModificarFormulacion dialogo(padre);
+        dialogo.CodigoProducto = producto;
+        dialogo.idcomanda = idcomanda;
+        dialogo.exec();
+    };
     menu.pantallas[Pantalla::FrmIInv] = [] { return new FrmIInv; };
     menu.pantallas[Pantalla::FrmMInventarios] = [] { return new FrmMInventarios; };
     menu.pantallas[Pantalla::FrmVerInvt] = [] { return new FrmVerInvt; };

@@ -294,6 +294,14 @@ bool DAO_Rzs::EliminarLineasProducto(const QString &codigo)
     return t.commit();
 }
 
+bool DAO_Rzs::existeLinea(const QString &producto, const QString &insumo)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdInsumo FROM RZS WHERE IdProducto = ? AND IdInsumo = ? LIMIT 1"),
+        {producto.trimmed(), insumo.trimmed()});
+    return rs.ok() && !rs.eof();
+}
+
 QList<LineaReceta> DAO_Rzs::getRecetasConInsumo(const QString &codigoInsumo)
 {
     Recordset rs = ConexionBD().Query(

@@ -49,6 +49,8 @@ public:
     // a write failed.
     bool EliminarLineasProducto(const QString &codigo);
 
+    // Whether the product has a line of any type for the supply.
+    bool existeLinea(const QString &producto, const QString &insumo);
     // The "FIJO" lines that use the supply, by product: IdProducto, IdInsumo, Insumo, Producto,
     // Medida, Cantidad. One empty line (empty Insumo) when none does.
     QList<LineaReceta> getRecetasConInsumo(const QString &codigoInsumo);
