@@ -1,9 +1,6 @@
 #include "recipes/ConsultaSaldos.h"
 
-#include "data/Configuracion.h"
-#include "data/clsConnAdmin.h"
-
-#include "support/PruebaConBase.h"
+#include "PruebaRecetas.h"
 
 #include <gmock/gmock.h>
 
@@ -44,13 +41,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, ReglaTest,
 // List 1 on the working day 2024-03-15: ARROZ (closed at 10, a transfer of +2 today, 3 produced
 // and open, minimum 5 maximum 20, 1000 a kilo), FRIJOL (counted 0,5 for yesterday, closed at 3),
 // SAL (closed at 0, minimum 0, maximum 4) and CAL (closed at -2, maximum 1). AZUCAR is of list 2.
-class ConsultaSaldosTest : public PruebaConBase {
+class ConsultaSaldosTest : public PruebaRecetas {
 protected:
     void SetUp() override
     {
-        PruebaConBase::SetUp();
-        cfg().FechaTrabajo = QDate(2024, 3, 15);
-        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
+        PruebaRecetas::SetUp();
         cfg().cfgFacturacionDecimales = false;
         ConexionBD().comando(
             "INSERT INTO INSUMOS (Codigo, Nombre, Inventario, Medida, Cantidad, Padre, Costo, "

@@ -1,11 +1,8 @@
 #include "recipes/DAO_Rzs.h"
 
-#include "data/Configuracion.h"
-#include "data/DAO_Comunicaciones.h"
-#include "data/Recordset.h"
-#include "data/clsConnAdmin.h"
+#include "PruebaRecetas.h"
 
-#include "support/PruebaConBase.h"
+#include "data/DAO_Comunicaciones.h"
 
 #include <gmock/gmock.h>
 
@@ -15,7 +12,7 @@ using ::testing::ElementsAre;
 namespace {
 
 // The recipe and side-dish lines that the item editor reads and replaces.
-class RecetasItemTest : public PruebaConBase {
+class RecetasItemTest : public PruebaRecetas {
 protected:
     static void item(const QString &codigo, const QString &nombre, double costo,
                      const QVariant &estimado = {})
@@ -41,20 +38,6 @@ protected:
         l.NombreGrupo = grupo;
         return l;
     }
-    static QStringList filas(const QString &sql)
-    {
-        QStringList r;
-        Recordset rs = ConexionBD().Query(sql);
-        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        for (; !rs.eof(); rs.MoveNext()) {
-            QStringList c;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                c << rs.Fields(i).toString();
-            r << c.join('|');
-        }
-        return r;
-    }
-
     DAO_Rzs dao;
 };
 

@@ -1,16 +1,12 @@
 #include "recipes/RegistroConteo.h"
 
-#include "data/Configuracion.h"
+#include "PruebaRecetas.h"
+
 #include "data/Estacion.h"
-#include "data/Recordset.h"
-#include "data/UsuarioActual.h"
-#include "data/clsConnAdmin.h"
-#include "data/clsUsuario.h"
 
 #include "platform/Paths.h"
 
 #include "support/FakeProcesses.h"
-#include "support/PruebaConBase.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,16 +21,11 @@ namespace {
 // Working day 2024-03-15: HARINA closed at 10 (counted 10 on the 10th), SAL closed at 4 and
 // never counted, AZUCAR already counted 6 for 2024-03-14. The synchroniser runs and its file
 // lies in the program folder.
-class RegistroConteoTest : public PruebaConBase {
+class RegistroConteoTest : public PruebaRecetas {
 protected:
     void SetUp() override
     {
-        PruebaConBase::SetUp();
-        cfg().FechaTrabajo = QDate(2024, 3, 15);
-        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
-        clsUsuario u;
-        u.setNombre(QStringLiteral("BODEGA"));
-        setUsuarioActual(u);
+        PruebaRecetas::SetUp();
         platform::Paths::setProgramFolder(programa.path());
         QFile f(programa.path() + "/SincronizadorZafiro");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -1,12 +1,6 @@
 #include "recipes/RegistroProduccion.h"
 
-#include "data/Configuracion.h"
-#include "data/Recordset.h"
-#include "data/UsuarioActual.h"
-#include "data/clsConnAdmin.h"
-#include "data/clsUsuario.h"
-
-#include "support/PruebaConBase.h"
+#include "PruebaRecetas.h"
 
 #include <gmock/gmock.h>
 
@@ -15,30 +9,12 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class RegistroProduccionTest : public PruebaConBase {
+class RegistroProduccionTest : public PruebaRecetas {
 protected:
-    void SetUp() override
+    static QStringList produccion()
     {
-        PruebaConBase::SetUp();
-        cfg().FechaTrabajo = QDate(2024, 3, 15);
-        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
-        clsUsuario u;
-        u.setNombre(QStringLiteral("COCINA"));
-        setUsuarioActual(u);
-    }
-    static QStringList filas()
-    {
-        QStringList r;
-        Recordset rs = ConexionBD().Query(
-            "SELECT IdProducto, Nombre, Cantidad, Ubase, Costo, Usuario, Fecha, Lote, Concepto, "
-            "Estado FROM Produccion ORDER BY IdProducto, Cantidad");
-        for (; !rs.eof(); rs.MoveNext()) {
-            QStringList c;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                c << rs.Fields(i).toString();
-            r << c.join('|');
-        }
-        return r;
+        return filas("SELECT IdProducto, Nombre, Cantidad, Ubase, Costo, Usuario, Fecha, Lote, "
+                     "Concepto, Estado FROM Produccion ORDER BY IdProducto, Cantidad");
     }
 };
 
@@ -51,12 +27,12 @@ TEST_F(RegistroProduccionTest, CadaLineaConCodigoQuedaAbiertaEnElDiaDeTrabajo)
          {"", "", "", "", ""}});
 
     EXPECT_TRUE(falla.isEmpty()) << falla.toStdString();
-    EXPECT_THAT(filas(),
-                ElementsAre("20010003|BANDEJA|1|1|1500|COCINA|2024-03-15|No definido|Produccion|"
+    EXPECT_THAT(produccion(),
+                ElementsAre("20010003|BANDEJA|1|1|1500|BODEGA|2024-03-15|No definido|Produccion|"
                             "Abierto",
-                            "20010003|BANDEJA|3|1|4500|COCINA|2024-03-15|No definido|Produccion|"
+                            "20010003|BANDEJA|3|1|4500|BODEGA|2024-03-15|No definido|Produccion|"
                             "Abierto",
-                            "20010004|SALSA|0.5|1|0|COCINA|2024-03-15|No definido|Produccion|"
+                            "20010004|SALSA|0.5|1|0|BODEGA|2024-03-15|No definido|Produccion|"
                             "Abierto"));
 }
 
@@ -75,7 +51,7 @@ TEST_P(CantidadRechazadaTest, NombraLaLineaYNoGuardaNinguna)
          {"20010004", "SALSA", GetParam().cantidad, "Unidad", "800"}});
 
     EXPECT_EQ(falla, "Escriba una cantidad mayor que cero para:\nSALSA");
-    EXPECT_TRUE(filas().isEmpty());
+    EXPECT_TRUE(produccion().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CantidadRechazadaTest,
@@ -94,7 +70,7 @@ TEST_F(RegistroProduccionTest, UnaLineaQueFallaNoDejaGuardadaNinguna)
     const QString falla = RegistroProduccion::Grabar(lineas);
 
     EXPECT_EQ(falla, "No se guardo la produccion:\nSALSA");
-    EXPECT_TRUE(filas().isEmpty());
+    EXPECT_TRUE(produccion().isEmpty());
 }
 
 } // namespace

@@ -1,14 +1,10 @@
 #include "recipes/TrasladoInventario.h"
 
+#include "PruebaRecetas.h"
+
 #include "stock/DAO_Inventar.h"
 
-#include "data/Configuracion.h"
-#include "data/Recordset.h"
-#include "data/UsuarioActual.h"
-#include "data/clsConnAdmin.h"
-#include "data/clsUsuario.h"
-
-#include "support/PruebaConBase.h"
+#include "support/ExplosionDePrueba.h"
 
 #include <gmock/gmock.h>
 
@@ -19,16 +15,11 @@ namespace {
 
 // The bottle (list 1) and its case of 24, a counted supply RON (list 1), and the uncounted
 // product COCTEL whose fixed recipe holds 0,2 of RON and 1 of LIMON; working day 2024-03-15.
-class TrasladoInventarioTest : public PruebaConBase {
+class TrasladoInventarioTest : public PruebaRecetas {
 protected:
     void SetUp() override
     {
-        PruebaConBase::SetUp();
-        cfg().FechaTrabajo = QDate(2024, 3, 15);
-        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
-        clsUsuario u;
-        u.setNombre(QStringLiteral("BODEGA"));
-        setUsuarioActual(u);
+        PruebaRecetas::SetUp();
         ConexionBD().comando(
             "INSERT INTO INSUMOS (Codigo, Nombre, Inventario, Medida, Cantidad, Padre) VALUES "
             "('20010001', 'BOTELLA', 1, 'Unidad', 1, '20010001'), "
@@ -41,52 +32,18 @@ protected:
                              "('40010001', '20010003', 0.2, 'FIJO'), ('40010001', '20010004', "
                              "1, 'FIJO')");
     }
-    // The recipe explosion as the catalogue gives it: the fixed lines with their supplies, or
-    // the item itself.
-    static ExplosionReceta receta()
-    {
-        return [](const QString &codigo, bool) {
-            QList<FichaInsumo> lineas;
-            Recordset rs = ConexionBD().Query(
-                "SELECT R.IdInsumo, R.Cantidad, I.Nombre, I.Medida FROM RZS AS R INNER JOIN "
-                "INSUMOS AS I ON I.Codigo = R.IdInsumo WHERE R.IdProducto = ? AND R.Tipo = "
-                "'FIJO' ORDER BY R.IdInsumo",
-                {codigo});
-            for (; !rs.eof(); rs.MoveNext()) {
-                FichaInsumo f;
-                f.Codigo = rs.texto("IdInsumo");
-                f.Nombre = rs.texto("Nombre");
-                f.Medida = rs.texto("Medida");
-                f.Cantidad = rs.numero("Cantidad");
-                lineas << f;
-            }
-            if (lineas.isEmpty()) {
-                FichaInsumo propio = DAO_Inventar().cargarInsumo(codigo, false);
-                propio.Cantidad = 1;
-                lineas << propio;
-            }
-            return lineas;
-        };
-    }
     static QString registrar(const QString &operacion, const QString &codigo,
                              const QString &cantidad, const QString &detalle = "x")
     {
         const FichaInsumo insumo = DAO_Inventar().cargarInsumo(codigo, true);
         return TrasladoInventario::Registrar(TrasladoInventario::desdeCaption(operacion), insumo,
-                                             cantidad, detalle, receta());
+                                             cantidad, detalle,
+                                             explosionDeRecetasFijas());
     }
-    static QStringList filas()
+    static QStringList movimientos()
     {
-        QStringList r;
-        Recordset rs = ConexionBD().Query("SELECT Codigo, Concepto, Cantidad, Unidad, Detalle, "
-                                          "Usuario FROM movinvhoy ORDER BY id");
-        for (; !rs.eof(); rs.MoveNext()) {
-            QStringList c;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                c << rs.Fields(i).toString();
-            r << c.join('|');
-        }
-        return r;
+        return filas("SELECT Codigo, Concepto, Cantidad, Unidad, Detalle, Usuario FROM movinvhoy "
+                     "ORDER BY id");
     }
 };
 
@@ -94,7 +51,7 @@ TEST_F(TrasladoInventarioTest, AbrirDosCajasDaSuContenidoALaBotella)
 {
     EXPECT_TRUE(registrar("Abierto", "20010002", "2", "Abierto para BOTELLA").isEmpty());
 
-    EXPECT_THAT(filas(), ElementsAre("20010001|Abierto|48|Unidad|Abierto de CAJA X24|BODEGA",
+    EXPECT_THAT(movimientos(), ElementsAre("20010001|Abierto|48|Unidad|Abierto de CAJA X24|BODEGA",
                                      "20010002|Abierto|-2|Caja|Abierto para BOTELLA|BODEGA"));
 }
 
@@ -111,7 +68,7 @@ TEST_P(TrasladoContadoTest, UnInsumoContadoEscribeSuUnicaFila)
 {
     EXPECT_TRUE(registrar(GetParam().operacion, "20010003", "3").isEmpty());
 
-    EXPECT_THAT(filas(), ElementsAre(GetParam().fila));
+    EXPECT_THAT(movimientos(), ElementsAre(GetParam().fila));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy WHERE Codigo = '20010003' AND Cantidad < 0 "
                      "AND Concepto = 'Inventario Recibido POS'"),
               0);
@@ -131,7 +88,7 @@ TEST_F(TrasladoInventarioTest, UnProductoSinListaSeMueveConSuReceta)
     ASSERT_TRUE(registrar("Recibido", "40010001", "5").isEmpty());
     ASSERT_TRUE(registrar("Recibido", "40010002", "1").isEmpty());
 
-    EXPECT_THAT(filas(),
+    EXPECT_THAT(movimientos(),
                 ElementsAre("20010003|De Baja|-1|Unidad|De Baja COCTEL vencido|BODEGA",
                             "20010004|De Baja|-5|Kilo|De Baja COCTEL vencido|BODEGA",
                             "40010001|De Baja|-5|Unidad|vencido|BODEGA",
@@ -156,7 +113,7 @@ TEST_P(TrasladoRechazadoTest, NoSeEscribeNada)
 {
     EXPECT_EQ(registrar("Enviado", GetParam().codigo, GetParam().cantidad), GetParam().mensaje);
 
-    EXPECT_TRUE(filas().isEmpty());
+    EXPECT_TRUE(movimientos().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,7 +135,7 @@ TEST_F(TrasladoInventarioTest, UnaFilaQueFallaDejaLaOperacionSinEscribir)
     const QString falla = registrar("De Baja", "40010001", "5", "vencido");
 
     EXPECT_EQ(falla, "Error en el registro de LIMON");
-    EXPECT_TRUE(filas().isEmpty()) << "the first component's row is gone too";
+    EXPECT_TRUE(movimientos().isEmpty()) << "the first component's row is gone too";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "FrmIInv.h"
 
+#include "ListasInventarioCombo.h"
+
 #include "printing/imprimir.h"
 #include "recipes/RegistroConteo.h"
 #include "stock/DAO_Inventar.h"
@@ -178,19 +180,12 @@ void FrmIInv::showEvent(QShowEvent *event)
 
 void FrmIInv::CargarListasInventario()
 {
-    cmbCategorias->clear();
-    const QMap<qint64, QString> listas = DAO_XX0100().getListasInventarioPorNumero();
-    for (auto i = listas.cbegin(); i != listas.cend(); ++i)
-        if (!i.value().isEmpty())
-            cmbCategorias->addItem(i.value(), qint64(i.key()));
-    cmbCategorias->setCurrentIndex(-1);
-    cmbCategorias->setEditText(kSeleccione);
+    ListasInventarioCombo::Llenar(cmbCategorias, kSeleccione, kSeleccione);
 }
 
 qint16 FrmIInv::listaElegida() const
 {
-    const int i = cmbCategorias->findText(cmbCategorias->currentText(), Qt::MatchExactly);
-    return i < 0 ? 0 : qint16(cmbCategorias->itemData(i).toLongLong());
+    return ListasInventarioCombo::Elegida(cmbCategorias);
 }
 
 bool FrmIInv::eventFilter(QObject *watched, QEvent *event)

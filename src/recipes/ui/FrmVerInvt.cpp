@@ -1,5 +1,7 @@
 #include "FrmVerInvt.h"
 
+#include "ListasInventarioCombo.h"
+
 #include "catalogue/DAO_Productos.h"
 #include "printing/imprimir.h"
 
@@ -7,7 +9,6 @@
 #include "controls/FlexGridReport.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_XX0100.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
@@ -118,20 +119,12 @@ void FrmVerInvt::showEvent(QShowEvent *event)
 
 void FrmVerInvt::CargarTiposInventario()
 {
-    ComboTipo->clear();
-    const QMap<qint64, QString> listas = DAO_XX0100().getListasInventarioPorNumero();
-    for (auto i = listas.cbegin(); i != listas.cend(); ++i)
-        if (!i.value().isEmpty())
-            ComboTipo->addItem(i.value(), qint64(i.key()));
-    ComboTipo->setCurrentIndex(-1);
-    ComboTipo->setEditText(ComboTipo->count() == 0 ? QStringLiteral("no hay tipo") : kSeleccione);
+    ListasInventarioCombo::Llenar(ComboTipo, kSeleccione, QStringLiteral("no hay tipo"));
 }
 
 qint16 FrmVerInvt::listaElegida() const
 {
-    // A typed text that names no entry is no list.
-    const int i = ComboTipo->findText(ComboTipo->currentText(), Qt::MatchExactly);
-    return i < 0 ? 0 : qint16(ComboTipo->itemData(i).toLongLong());
+    return ListasInventarioCombo::Elegida(ComboTipo);
 }
 
 bool FrmVerInvt::hayListaElegida() const
