@@ -1,9 +1,11 @@
 // A physical count of a whole inventory list: 500 supplies, each registered with its count
 // through the ledger (its earlier count of the day replaced, the book balance read, the count
 // and its difference written and queued, the supply updated), over a history of 100,000
-// movements. Beside it a floor: the balance read, the two rows and the supply's update of each
+// movements; and the count window's whole save of those 500 rows (one transaction, the base
+// supplies registered again after their presentations, the balances queued). Beside it a floor: the balance read, the two rows and the supply's update of each
 // supply run through a bare Qt Sql connection, one transaction per supply as the program's.
 // Runs on SQLite, or on PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
+#include "recipes/RegistroConteo.h"
 #include "stock/DAO_MovInv.h"
 
 #include "data/Configuracion.h"
@@ -87,6 +89,25 @@ void BM_ConteoDeUnaLista(benchmark::State &state)
     state.counters["insumos"] = kInsumos;
 }
 BENCHMARK(BM_ConteoDeUnaLista)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_GuardarConteoDeLaVentana(benchmark::State &state)
+{
+    int ronda = 0;
+    for (auto _ : state) {
+        ++ronda;
+        QList<RegistroConteo::Fila> filas;
+        for (int i = 0; i < kInsumos; ++i)
+            filas << RegistroConteo::Fila{codigo(i), QStringLiteral("INSUMO %1").arg(i + 1),
+                                          codigo(i), QString::number((i + ronda) % 40), QString()};
+        const QString falla = RegistroConteo::Grabar(filas);
+        if (!falla.isEmpty()) {
+            state.SkipWithError(qPrintable(falla));
+            return;
+        }
+    }
+    state.counters["insumos"] = kInsumos;
+}
+BENCHMARK(BM_GuardarConteoDeLaVentana)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ConteoDeUnaLista_Piso(benchmark::State &state)
 {

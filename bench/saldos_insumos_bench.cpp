@@ -1,10 +1,13 @@
 // The stock ledger's two inquiries on a generated year: the kardex of one supply over a history
 // of 100,000 movements of 2,000 supplies, and the live balance of those 2,000 supplies on an open
 // day of 5,000 order lines with side dishes, 300 purchase lines, 2,000 ledger movements and 50
-// open production batches (300 products in no list consumed through their recipes). Beside each,
-// a floor: the same statements through a bare Qt Sql connection. Runs on SQLite, or on
-// PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
+// open production batches (300 products in no list consumed through their recipes); then the
+// stock inquiry's balance list of the 2,000 supplies, its texts made and loaded into the report
+// grid. Beside each, a floor: the same statements through a bare Qt Sql connection (and, for the
+// list, the same rows put into a bare table widget). Runs on SQLite, or on PostgreSQL with
+// ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
 #include "catalogue/DAO_Productos.h"
+#include "recipes/ConsultaSaldos.h"
 #include "stock/DAO_Inventar.h"
 #include "stock/DAO_MovInv.h"
 #include "stock/SaldoVivo.h"
@@ -15,8 +18,13 @@
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
+#include "controls/FlexGridReport.h"
+
 #include "CorridaBench.h"
 #include "PisoDesnudo.h"
+
+#include <QApplication>
+#include <QTableWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -205,50 +213,102 @@ void BM_SaldoVivo(benchmark::State &state)
 BENCHMARK(BM_SaldoVivo)->Unit(benchmark::kMillisecond);
 
 // The same statements, and one recipe read per product sold or produced, on the bare driver.
-void BM_SaldoVivo_Piso(benchmark::State &state)
+void pisoSaldoVivo()
 {
     const QString hoy = kHoy.toString(Qt::ISODate);
-    for (auto _ : state) {
-        piso::leerTodo(QStringLiteral("SELECT * FROM INSUMOS WHERE Inventario > 0 ORDER BY "
-                                      "Nombre, Codigo"),
-                       {});
-        piso::leerTodo(
-            QStringLiteral(
-                "SELECT C.CodigoAB, SUM(ABS(C.Cantidad)), COALESCE(I.Inventario, 0) FROM "
-                "COMANDAS AS C INNER JOIN INSUMOS AS I ON I.Codigo = C.CodigoAB WHERE C.CodigoAB "
-                "<> '' GROUP BY C.CodigoAB, I.Inventario UNION ALL SELECT CAST(A.CodInsumo AS "
-                "TEXT), SUM(ABS(A.Cantidad)), COALESCE(I.Inventario, 0) FROM ACOMPANAMIENTOS AS A "
-                "INNER JOIN COMANDAS AS L ON L.IdComanda = A.IdComanda INNER JOIN INSUMOS AS I ON "
-                "I.Codigo = CAST(A.CodInsumo AS TEXT) GROUP BY A.CodInsumo, I.Inventario UNION "
-                "ALL SELECT R.Codigo, SUM(ABS(R.Cantidad)), COALESCE(I.Inventario, 0) FROM RVENT "
-                "AS R INNER JOIN INSUMOS AS I ON I.Codigo = R.Codigo WHERE R.Concepto = 'Ventas' "
-                "AND R.Fecha = ? GROUP BY R.Codigo, I.Inventario"),
-            {hoy});
-        piso::leerTodo(QStringLiteral("SELECT * FROM COMPRASHOY"), {});
-        piso::leerTodo(QStringLiteral("SELECT Codigo, Nombre, SUM(Cantidad) FROM movinvhoy WHERE "
-                                      "Concepto <> 'Faltante' AND Concepto <> 'Sobrante' AND "
-                                      "Concepto <> 'Registro Inventario' AND Fecha = ? GROUP BY "
-                                      "Codigo, Nombre"),
-                       {hoy});
-        piso::leerTodo(QStringLiteral("SELECT IdProducto, SUM(ABS(Cantidad)) FROM Produccion "
-                                      "WHERE Concepto = 'Produccion' AND Estado = 'Abierto' GROUP "
-                                      "BY IdProducto, Nombre"),
-                       {});
-        for (int p = 1; p <= kProductos + 50; ++p)
-            piso::leerTodo(QStringLiteral("SELECT I.Codigo, R.Cantidad, I.Costo, I.Inventario, "
-                                          "I.Cantidad, I.Medida, I.Nombre FROM INSUMOS AS I "
-                                          "INNER JOIN RZS AS R ON I.Codigo = R.IdInsumo WHERE "
-                                          "R.IdProducto = ? AND R.Tipo = 'FIJO'"),
-                           {producto(1 + (p - 1) % kProductos)});
-    }
+    piso::leerTodo(QStringLiteral("SELECT * FROM INSUMOS WHERE Inventario > 0 ORDER BY "
+                                  "Nombre, Codigo"),
+                   {});
+    piso::leerTodo(
+        QStringLiteral(
+            "SELECT C.CodigoAB, SUM(ABS(C.Cantidad)), COALESCE(I.Inventario, 0) FROM "
+            "COMANDAS AS C INNER JOIN INSUMOS AS I ON I.Codigo = C.CodigoAB WHERE C.CodigoAB "
+            "<> '' GROUP BY C.CodigoAB, I.Inventario UNION ALL SELECT CAST(A.CodInsumo AS "
+            "TEXT), SUM(ABS(A.Cantidad)), COALESCE(I.Inventario, 0) FROM ACOMPANAMIENTOS AS A "
+            "INNER JOIN COMANDAS AS L ON L.IdComanda = A.IdComanda INNER JOIN INSUMOS AS I ON "
+            "I.Codigo = CAST(A.CodInsumo AS TEXT) GROUP BY A.CodInsumo, I.Inventario UNION "
+            "ALL SELECT R.Codigo, SUM(ABS(R.Cantidad)), COALESCE(I.Inventario, 0) FROM RVENT "
+            "AS R INNER JOIN INSUMOS AS I ON I.Codigo = R.Codigo WHERE R.Concepto = 'Ventas' "
+            "AND R.Fecha = ? GROUP BY R.Codigo, I.Inventario"),
+        {hoy});
+    piso::leerTodo(QStringLiteral("SELECT * FROM COMPRASHOY"), {});
+    piso::leerTodo(QStringLiteral("SELECT Codigo, Nombre, SUM(Cantidad) FROM movinvhoy WHERE "
+                                  "Concepto <> 'Faltante' AND Concepto <> 'Sobrante' AND "
+                                  "Concepto <> 'Registro Inventario' AND Fecha = ? GROUP BY "
+                                  "Codigo, Nombre"),
+                   {hoy});
+    piso::leerTodo(QStringLiteral("SELECT IdProducto, SUM(ABS(Cantidad)) FROM Produccion "
+                                  "WHERE Concepto = 'Produccion' AND Estado = 'Abierto' GROUP "
+                                  "BY IdProducto, Nombre"),
+                   {});
+    for (int p = 1; p <= kProductos + 50; ++p)
+        piso::leerTodo(QStringLiteral("SELECT I.Codigo, R.Cantidad, I.Costo, I.Inventario, "
+                                      "I.Cantidad, I.Medida, I.Nombre FROM INSUMOS AS I "
+                                      "INNER JOIN RZS AS R ON I.Codigo = R.IdInsumo WHERE "
+                                      "R.IdProducto = ? AND R.Tipo = 'FIJO'"),
+                       {producto(1 + (p - 1) % kProductos)});
+}
+
+void BM_SaldoVivo_Piso(benchmark::State &state)
+{
+    for (auto _ : state)
+        pisoSaldoVivo();
 }
 BENCHMARK(BM_SaldoVivo_Piso)->Unit(benchmark::kMillisecond);
+
+// The stock inquiry's balance list of every list: its texts, then the report grid filled.
+void BM_ListaSaldos(benchmark::State &state)
+{
+    const ExplosionReceta explotar = [](const QString &codigo, bool sinExistencias) {
+        return DAO_Productos().getInsumosProducto(codigo, sinExistencias, 0, {});
+    };
+    FlexGridReport grilla;
+    grilla.resize(1000, 600);
+    int filas = 0;
+    for (auto _ : state) {
+        const ConsultaSaldos::Tabla t =
+            ConsultaSaldos::Saldos(-1, ConsultaSaldos::Lista::Saldos, QStringLiteral("TODO"),
+                                   explotar);
+        QStringList titulos;
+        for (const ConsultaSaldos::Columna &c : t.columnas)
+            titulos << c.titulo;
+        QList<QVariantList> datos;
+        for (const QStringList &f : t.filas)
+            datos << QVariantList(f.cbegin(), f.cend());
+        Recordset rs = Recordset::fromRows(titulos, std::move(datos));
+        grilla.Limpiar();
+        grilla.CargarTabla(rs);
+        grilla.FormatoTabla();
+        filas = grilla.rows() - 1;
+    }
+    state.counters["filas"] = filas;
+}
+BENCHMARK(BM_ListaSaldos)->Unit(benchmark::kMillisecond);
+
+void BM_ListaSaldos_Piso(benchmark::State &state)
+{
+    QTableWidget tabla;
+    for (auto _ : state) {
+        pisoSaldoVivo();
+        tabla.clear();
+        tabla.setRowCount(kInsumos);
+        tabla.setColumnCount(11);
+        for (int r = 0; r < kInsumos; ++r)
+            for (int c = 0; c < 11; ++c)
+                tabla.setItem(r, c, new QTableWidgetItem(QString::number(r * 11 + c)));
+    }
+    state.counters["filas"] = tabla.rowCount();
+}
+BENCHMARK(BM_ListaSaldos_Piso)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return correrBench(argc, argv, kHoy, [] {
+    // The report grid is a widget: an offscreen window system unless one is given.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return correrBench<QApplication>(argc, argv, kHoy, [] {
         return generar() ? QStringLiteral("supplies: %1, history: %2 movements, day: 5000 lines")
                                .arg(kInsumos)
                                .arg(kMovimientos)

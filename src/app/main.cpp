@@ -18,6 +18,7 @@
 #include "orderoptions/ui/FrmCorrecciones.h"
 #include "ordertaking/ui/EnlacesPedido.h"
 #include "ordertaking/ui/Frmmesas.h"
+#include "ordertaking/ui/frmPendientesComanda.h"
 #include "payment/ui/EnlacesPago.h"
 #include "payment/ui/frmEntregaEfectivo.h"
 #include "printing/EnlacesImpresion.h"
@@ -30,6 +31,14 @@
 #include "purchases/ui/frmHistoricoRemisiones.h"
 #include "purchases/ui/frmRemision.h"
 #include "purchases/ui/frmRemisiones.h"
+#include "recipes/ui/DialogKardex.h"
+#include "recipes/ui/DialogProduccion.h"
+#include "recipes/ui/FrmIInv.h"
+#include "recipes/ui/FrmMInventarios.h"
+#include "recipes/ui/FrmVerInvt.h"
+#include "recipes/ui/dlgModificarFormulacion.h"
+#include "recipes/ui/frmConfigBascula.h"
+#include "recipes/ui/frmOpcionesBodega.h"
 #include "statistics/ui/EnlacesEstadistica.h"
 #include "statistics/ui/FrmCFacturas.h"
 
@@ -77,6 +86,25 @@ void conectarServicios()
     menu.pantallas[Pantalla::frmEntregaEfectivo] = [] { return new frmEntregaEfectivo; };
     // The prepaid deposits, the courtesy report and the personal statement.
     EnlacesPago::instalar();
+    menu.pantallas[Pantalla::DialogKardex] = [] {
+        auto *kardex = new DialogKardex;
+        kardex->setWindowState(Qt::WindowMaximized);
+        return kardex;
+    };
+    menu.pantallas[Pantalla::DialogProduccion] = [] { return new DialogProduccion; };
+    // The formulation of a salon order line, from the pending-items screen.
+    frmPendientesComanda::formulacion() = [](QWidget *padre, const QString &producto,
+                                             const QString &idcomanda) {
+        dlgModificarFormulacion dialogo(padre);
+        dialogo.CodigoProducto = producto;
+        dialogo.idcomanda = idcomanda;
+        dialogo.exec();
+    };
+    menu.pantallas[Pantalla::FrmIInv] = [] { return new FrmIInv; };
+    menu.pantallas[Pantalla::FrmMInventarios] = [] { return new FrmMInventarios; };
+    menu.pantallas[Pantalla::FrmVerInvt] = [] { return new FrmVerInvt; };
+    menu.pantallas[Pantalla::frmOpcionesBodega] = [] { return new frmOpcionesBodega; };
+    menu.pantallas[Pantalla::frmConfigBascula] = [] { return new frmConfigBascula; };
 
     // The monthly movement's grids read the sales summary.
     clsUtilidades::Fuentes &resumen = clsUtilidades::Fuentes::actuales();

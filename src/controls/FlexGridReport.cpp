@@ -930,7 +930,8 @@ void FlexGridReport::FormatearGrilla(bool visible)
     QFont negrita = m_fuente;
     negrita.setBold(true);
     encabezado->setFont(negrita);
-    encabezado->setDefaultAlignment(Qt::AlignCenter);
+    // Long titles wrap on the header's two lines instead of being cut.
+    encabezado->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
 
     m_anchos.resize(m_modelo->columnCount());
     m_anchos[0] = 0;

@@ -251,6 +251,14 @@ QStringList DAO_XX0100::getListaCategoriaInventario()
     return oVacia(r);
 }
 
+QMap<qint64, QString> DAO_XX0100::getListasInventarioPorNumero()
+{
+    QMap<qint64, QString> r;
+    for (const auto &l : listasInventario(filasConPrefijo(QStringLiteral("Inventario"))))
+        r.insert(l.first, l.second);
+    return r;
+}
+
 QStringList DAO_XX0100::lista_categoria_inv()
 {
     return getListaCategoriaInventario();

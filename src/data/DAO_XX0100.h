@@ -7,6 +7,7 @@
 
 #include "platform/PrinterProfile.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -50,6 +51,8 @@ public:
     // One column "Descripcion": the inventory list names in the order of their numbers.
     Recordset getListaCategoriaInventarioRs();
     QStringList getListaCategoriaInventario();
+    // The inventory list names by their numbers (the n of "Inventario" + n).
+    QMap<qint64, QString> getListasInventarioPorNumero();
     QStringList lista_categoria_inv();
     void LimpiarTipoInventarios();
     QStringList lista_unidades();

@@ -7,9 +7,11 @@
 #include "platform/Processes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSet>
+#include <QThread>
 
 Q_LOGGING_CATEGORY(lcProgramas, "zafiro.login.programas")
 
@@ -124,6 +126,18 @@ void VerificarProgramasHermanos()
         programaConfigurado(QStringLiteral("Direccion Wamp"), cfg().cfgDireccionWamp);
     if (!wamp.isEmpty() && !ProcesoActivo(QStringLiteral("wampmanager.exe")))
         platform::Processes::current().startDetached(wamp);
+}
+
+bool EsperarSincronizadorDetenido(int milisegundos)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    while (ProcesoActivo(nombreSincronizador() + QStringLiteral(".exe"))) {
+        if (reloj.elapsed() >= milisegundos)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
 }
 
 } // namespace ModuleEjecutables

@@ -32,5 +32,7 @@ QString programaConfigurado(const QString &clave, const QString &ruta);
 // manager (the setting "Direccion Wamp") when their files exist and they are not running.
 // Nothing is shown; a missing executable is skipped.
 void VerificarProgramasHermanos();
+// Waits, at most the given milliseconds, until no synchroniser runs; true when none runs.
+bool EsperarSincronizadorDetenido(int milisegundos);
 
 } // namespace ModuleEjecutables

@@ -1,9 +1,11 @@
 #include "DocumentosInventario.h"
 
+#include "stock/DAO_Inventar.h"
 #include "stock/DAO_MovInv.h"
 
 #include "data/Configuracion.h"
 #include "data/FichaTercero.h"
+#include "data/Recordset.h"
 #include "data/UsuarioActual.h"
 #include "data/clsUsuario.h"
 
@@ -176,6 +178,126 @@ DocumentosInventario::Remision(qint32 numero, const FichaTercero &tercero, bool 
     m_imp.Linea(QString(36, QLatin1Char('_')));
     m_imp.Linea(QStringLiteral("ACEPTADA POR"));
     doc.finLinea();
+    m_imp.InfoZafiro();
+    return m_imp.FinDocumento() ? Estado::Impreso : Estado::NoImpreso;
+}
+
+QString DocumentosInventario::textoConteo(double cantidad)
+{
+    const double tamano = std::abs(cantidad);
+    const QString texto = tamano > 0 && tamano < 1
+                              ? colombia().toString(tamano, 'f', 4)
+                              : colombia().toString(qint64(std::llround(tamano)));
+    return cantidad < 0 ? QLatin1Char('(') + texto + QLatin1Char(')') : texto;
+}
+
+QString DocumentosInventario::textoDiferencia(double cantidad)
+{
+    if (cantidad < 1) {
+        QString texto = QLocale::c().toString(cantidad, 'f', 5);
+        // Up to five decimals: the zeros after the last digit go, and the separator with them
+        // when nothing is left after it.
+        while (texto.endsWith(QLatin1Char('0')))
+            texto.chop(1);
+        if (texto.endsWith(QLatin1Char('.')))
+            texto.chop(1);
+        return texto.replace(QLatin1Char('.'), colombia().decimalPoint());
+    }
+    return colombia().toString(qint64(std::llround(cantidad)));
+}
+
+void DocumentosInventario::encabezadoConteo(const QStringList &titulos)
+{
+    DocumentoRollo &doc = m_imp.documento();
+    doc.setTamanoFuente(10);
+    m_imp.Linea(imprimir::kSeparador);
+    doc.setNegrita(true);
+    const QString negocio = cfg().cfgNombreEstablecimiento;
+    doc.tab(int(std::nearbyint((imprimir::kAncho - negocio.trimmed().size()) / 2.0)));
+    m_imp.Linea(negocio);
+    for (const QString &t : titulos)
+        m_imp.Linea(t);
+    // The calendar's date and time: when the sheet was printed.
+    const QDateTime ahora = platform::Clock::now();
+    doc.texto(ahora.toString(QStringLiteral("HH:mm:ss")));
+    doc.tab(22);
+    doc.texto(QStringLiteral("Fecha ") + ahora.toString(QStringLiteral("dd/MM/yyyy")));
+    doc.finLinea();
+    doc.setNegrita(false);
+    doc.setTamanoFuente(10);
+    m_imp.Linea(imprimir::kSeparador);
+}
+
+void DocumentosInventario::lineaConteo(const QString &nombre, const QString &cantidad,
+                                       const QString &unidad)
+{
+    DocumentoRollo &doc = m_imp.documento();
+    const qint16 caben = imprimir::PalabrasQueCaben(nombre, 20);
+    doc.texto(nombre.left(caben));
+    doc.tab(imprimir::ColumnaDerecha(cantidad, 30));
+    doc.texto(cantidad);
+    doc.tab(imprimir::ColumnaDerecha(unidad, imprimir::kAncho));
+    doc.texto(unidad);
+    doc.finLinea();
+    if (nombre.trimmed().size() > caben)
+        m_imp.Linea(nombre.mid(caben));
+}
+
+DocumentosInventario::Estado DocumentosInventario::RegistroInventario(qint16 filtro,
+                                                                      const QString &tipoInventario)
+{
+    Recordset filas = DAO_Inventar().InventarioRegistrado(filtro);
+    if (!filas.ok() || filas.eof())
+        return Estado::SinContenido;
+    if (!m_imp.PrepararImpresoraFactura())
+        return Estado::NoImpreso;
+    encabezadoConteo({QStringLiteral("Registro de Inventario de "), tipoInventario});
+    for (; !filas.eof(); filas.MoveNext()) {
+        const QVariant porcion = filas.Fields(QStringLiteral("PORCION"));
+        QString unidad = porcion.isNull() ? QStringLiteral("Unidad") : porcion.toString();
+        if (unidad == QLatin1String("Centimetos Cubicos"))
+            unidad = QStringLiteral("cc");
+        lineaConteo(filas.texto(QStringLiteral("NOMBRE")),
+                    textoConteo(filas.numero(QStringLiteral("CNT"))), unidad);
+    }
+    m_imp.documento().setTamanoFuente(10);
+    return m_imp.FinDocumento() ? Estado::Impreso : Estado::NoImpreso;
+}
+
+DocumentosInventario::Estado
+DocumentosInventario::InconsistenciasInventario(qint16 filtro, const QString &tipoInventario)
+{
+    Recordset filas = DAO_MovInv().InconsistenciasHoy(filtro);
+    if (!filas.ok() || filas.eof())
+        return Estado::SinContenido;
+    if (!m_imp.PrepararImpresoraFactura())
+        return Estado::NoImpreso;
+    const QDate dia = cfg().FechaTrabajo.addDays(-1);
+    encabezadoConteo({QStringLiteral("Inconsistencias de Inventario "), tipoInventario,
+                      QStringLiteral("Dia ") + dia.toString(QStringLiteral("dd/MM/yyyy"))});
+    DocumentoRollo &doc = m_imp.documento();
+    QString concepto;
+    bool primera = true;
+    for (; !filas.eof(); filas.MoveNext()) {
+        const QString actual = filas.texto(QStringLiteral("CONCEPTO"));
+        if (primera || actual != concepto) {
+            primera = false;
+            concepto = actual;
+            m_imp.Linea(imprimir::kSeparador);
+            doc.setTamanoFuente(14);
+            doc.setNegrita(true);
+            m_imp.Linea(actual.toUpper());
+            doc.setTamanoFuente(10);
+            doc.setNegrita(false);
+            m_imp.Linea(imprimir::kSeparador);
+        }
+        QString unidad = filas.texto(QStringLiteral("MEDIDA"));
+        if (unidad == QLatin1String("Centimetos Cubicos"))
+            unidad = QStringLiteral("CC");
+        lineaConteo(filas.texto(QStringLiteral("NOMBRE")),
+                    textoDiferencia(filas.numero(QStringLiteral("CANTIDAD"))), unidad);
+    }
+    doc.setTamanoFuente(10);
     m_imp.InfoZafiro();
     return m_imp.FinDocumento() ? Estado::Impreso : Estado::NoImpreso;
 }

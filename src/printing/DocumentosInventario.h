@@ -31,10 +31,29 @@ public:
     // data (a chosen branch that the counterparty does not have gives none) and one entry per
     // line with its code, name, quantity and unit.
     Estado Remision(qint32 numero, const FichaTercero &tercero, bool recepcion, bool hoy);
+    // The count sheet of an inventory list (filtro 0 or less: every list) under its name: each
+    // supply of the latest count with its counted quantity and unit. No count: nothing printed
+    // (SinContenido).
+    Estado RegistroInventario(qint16 filtro, const QString &tipoInventario);
+    // The shortages and surpluses of the latest count of the list, FALTANTE then SOBRANTE, each
+    // supply with its quantity and unit. No difference: nothing printed (SinContenido).
+    Estado InconsistenciasInventario(qint16 filtro, const QString &tipoInventario);
 
     // The quantity of a stock balance as the list prints it.
     static QString textoSaldo(double cantidad);
+    // A counted quantity on the count sheet: 4 decimals strictly between 0 and 1 in size, else
+    // whole, grouped, a negative one between parentheses.
+    static QString textoConteo(double cantidad);
+    // A shortage or surplus: below 1 with up to five decimals, else whole and grouped.
+    static QString textoDiferencia(double cantidad);
 
 private:
+    // The business name centred, the title lines and the clock's time and date, in bold between
+    // separators.
+    void encabezadoConteo(const QStringList &titulos);
+    // A supply's line: the name's leading words that fit in 20 columns, the quantity ending in
+    // column 29 and the unit in column 39; the rest of the name on the next line.
+    void lineaConteo(const QString &nombre, const QString &cantidad, const QString &unidad);
+
     imprimir &m_imp;
 };

@@ -798,6 +798,17 @@ imprimir::EstadoDocumento imprimir::SaldoInventario(const QList<SaldoInsumo> &li
     return DocumentosInventario(*this).SaldoInventario(listaSaldos, titulo);
 }
 
+imprimir::EstadoDocumento imprimir::RegistroInventario(qint16 Filtro, const QString &tipoInventario)
+{
+    return DocumentosInventario(*this).RegistroInventario(Filtro, tipoInventario);
+}
+
+imprimir::EstadoDocumento imprimir::InconsistenciasInventario(qint16 filtro,
+                                                              const QString &tipoInventario)
+{
+    return DocumentosInventario(*this).InconsistenciasInventario(filtro, tipoInventario);
+}
+
 imprimir::EstadoDocumento imprimir::Remision(qint32 numero, const FichaTercero &tercero,
                                              bool recepcion, bool hoy)
 {

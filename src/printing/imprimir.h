@@ -217,6 +217,10 @@ public:
     EstadoDocumento traslados(const QString &concepto, const QString &detalle, double valor);
     // The list of stock balances under a title.
     EstadoDocumento SaldoInventario(const QList<SaldoInsumo> &listaSaldos, const QString &titulo);
+    // The count sheet of the latest count of an inventory list (0 or less: every list).
+    EstadoDocumento RegistroInventario(qint16 Filtro, const QString &tipoInventario);
+    // The shortages and surpluses of the latest count of an inventory list.
+    EstadoDocumento InconsistenciasInventario(qint16 filtro, const QString &tipoInventario);
     // The remission or reception document of a counterparty (and its chosen branch).
     EstadoDocumento Remision(qint32 numero, const FichaTercero &tercero, bool recepcion, bool hoy);
 

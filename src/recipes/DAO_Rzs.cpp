@@ -5,9 +5,13 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
+#include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/TextoNumerico.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -58,6 +62,41 @@ int numeroGrupo(const QString &tipo)
     return tipo.mid(QStringLiteral("VARIABLE").size()).trimmed().toInt();
 }
 
+// The name of a supply that two lines of one recipe (or of one side-dish group, porGrupo) name;
+// empty when none does. Lines without a supply are no lines.
+QString insumoRepetido(const QList<LineaReceta> &lineas, bool porGrupo)
+{
+    QSet<QString> vistos;
+    for (const LineaReceta &l : lineas) {
+        if (l.Insumo.trimmed().isEmpty())
+            continue;
+        const QString clave =
+            (porGrupo ? l.Tipo.trimmed().toUpper() : QString()) + QLatin1Char('|') +
+            QString::number(l.IdInsumo);
+        if (vistos.contains(clave))
+            return l.Insumo.trimmed();
+        vistos.insert(clave);
+    }
+    return {};
+}
+
+// A recipe that names a supply twice would consume it twice and its outbox rows could not tell
+// the two lines apart: it is refused before the old lines go.
+bool sinRepetidos(const QList<LineaReceta> &lineas, bool porGrupo)
+{
+    const QString repetido = insumoRepetido(lineas, porGrupo);
+    if (repetido.isEmpty())
+        return true;
+    ModuleMsg::MensajeError(
+        QStringLiteral("El insumo %1 aparece dos veces en %2 de %3: quite una de las dos lineas. "
+                       "La receta no se guardo.")
+            .arg(repetido,
+                 porGrupo ? QStringLiteral("un mismo grupo de acompañamientos")
+                          : QStringLiteral("la receta"),
+                 lineas.first().Producto));
+    return false;
+}
+
 double numeroDe(const Recordset &rs, const QString &campo)
 {
     bool ok = false;
@@ -71,6 +110,8 @@ bool DAO_Rzs::registrarRecetaFija(const QList<LineaReceta> &lineas)
 {
     if (lineas.isEmpty())
         return true;
+    if (lineas.first().IdInsumo > 0 && !sinRepetidos(lineas, false))
+        return false;
     clsConnAdmin &db = ConexionBD();
     const QString producto = QString::number(lineas.first().IdProducto);
     Transaccion t(db);
@@ -101,6 +142,8 @@ bool DAO_Rzs::registrarRecetaVariable(const QList<LineaReceta> &lineas)
 {
     if (lineas.isEmpty())
         return true;
+    if (!lineas.first().Insumo.trimmed().isEmpty() && !sinRepetidos(lineas, true))
+        return false;
     clsConnAdmin &db = ConexionBD();
     const QString producto = QString::number(lineas.first().IdProducto);
     Transaccion t(db);
@@ -119,9 +162,10 @@ bool DAO_Rzs::registrarRecetaVariable(const QList<LineaReceta> &lineas)
                        {producto, insumo, l.Producto, l.Insumo.trimmed(), l.Medida, l.Cantidad,
                         l.Tipo, l.NombreGrupo.isEmpty() ? l.Tipo : l.NombreGrupo});
             auditarLinea(l, QStringLiteral("Modificacion Receta Acompañamientos") + l.Producto);
-            encolarLinea(QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ? AND Tipo LIKE "
-                                        "'VARIABLE%' AND IdInsumo = ? LIMIT 1"),
-                         {producto, insumo}, QStringLiteral("A"));
+            // Its own row: the same supply may stand in two groups of the product.
+            encolarLinea(QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ? AND Tipo = ? AND "
+                                        "IdInsumo = ? LIMIT 1"),
+                         {producto, l.Tipo, insumo}, QStringLiteral("A"));
         }
     }
     return t.commit();
@@ -247,5 +291,131 @@ bool DAO_Rzs::EliminarLineasProducto(const QString &codigo)
         DAO_Comunicaciones().registrarCambio(lineas, DAO_Comunicaciones::Rzs, QStringLiteral("E"),
                                              DAO_Comunicaciones::kServidorCentral);
     db.comando(QStringLiteral("DELETE FROM RZS WHERE IdProducto = ?"), {codigo});
+    return t.commit();
+}
+
+bool DAO_Rzs::existeLinea(const QString &producto, const QString &insumo)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdInsumo FROM RZS WHERE IdProducto = ? AND IdInsumo = ? LIMIT 1"),
+        {producto.trimmed(), insumo.trimmed()});
+    return rs.ok() && !rs.eof();
+}
+
+QList<LineaReceta> DAO_Rzs::getRecetasConInsumo(const QString &codigoInsumo)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdProducto, IdInsumo, Insumo, Producto, Medida, Cantidad FROM RZS "
+                       "WHERE IdInsumo = ? AND Tipo = 'FIJO' ORDER BY IdProducto"),
+        {codigoInsumo});
+    QList<LineaReceta> lineas;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        LineaReceta l;
+        l.IdProducto = qint32(rs.texto(QStringLiteral("IdProducto")).trimmed().toLongLong());
+        l.IdInsumo = qint32(rs.texto(QStringLiteral("IdInsumo")).trimmed().toLongLong());
+        l.Insumo = rs.texto(QStringLiteral("Insumo"));
+        l.Producto = rs.texto(QStringLiteral("Producto"));
+        l.Medida = rs.texto(QStringLiteral("Medida"));
+        l.Cantidad = rs.numero(QStringLiteral("Cantidad"));
+        l.Tipo = kTipoFijo;
+        lineas << l;
+    }
+    if (lineas.isEmpty())
+        lineas << LineaReceta();
+    return lineas;
+}
+
+double DAO_Rzs::ValorReceta(const QString &codigo, const ExplosionReceta &explotar)
+{
+    // The supplies' current cost, each line's quantity as it stands: no unit is converted.
+    const QList<FichaInsumo> insumos = explotar(codigo, false);
+    if (!insumos.isEmpty() && !insumos.first().Nombre.isEmpty()) {
+        double valor = 0;
+        for (const FichaInsumo &i : insumos)
+            valor += i.Costo;
+        return valor;
+    }
+    return DAO_Inventar().cargarInsumo(codigo, false).Costo;
+}
+
+bool DAO_Rzs::registrarRelacion(const QList<LineaReceta> &lineas)
+{
+    if (lineas.isEmpty())
+        return true;
+    clsConnAdmin &db = ConexionBD();
+    const QString insumo = QString::number(lineas.first().IdInsumo);
+    Transaccion t(db);
+    db.comando(QStringLiteral("DELETE FROM RZS WHERE IdInsumo = ? AND Tipo = 'RELACION'"), {insumo});
+    for (const LineaReceta &l : lineas) {
+        if (l.Insumo.trimmed().isEmpty())
+            continue;
+        db.comando(QStringLiteral("INSERT INTO RZS (IdInsumo, IdProducto, Producto, Insumo, Medida, "
+                                  "Cantidad, Tipo, Actualiza) VALUES (?, ?, ?, ?, ?, ?, "
+                                  "'RELACION', 'X')"),
+                   {QString::number(l.IdInsumo), QString::number(l.IdProducto), l.Producto,
+                    l.Insumo.trimmed(), l.Medida, l.Cantidad});
+        auditarLinea(l, QStringLiteral("Modificacion Receta ") + l.Producto);
+    }
+    return t.commit();
+}
+
+// ---- The older composed products, kept by name --------------------------------------------------
+
+QList<QStringList> DAO_Rzs::lista_producto_compuesto(const QString &nombre)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Insumo, Cantidad FROM RZS WHERE Producto = ? AND Tipo = 'PRODUCTO' "
+                       "ORDER BY Insumo"),
+        {nombre});
+    if (!rs.ok()) {
+        ModuleMsg::MensajeError(rs.errorText(),
+                                QStringLiteral("Error dao_rzs lista_producto_compuesto"));
+        return {QStringList{QString(), QString()}};
+    }
+    QList<QStringList> tabla{QStringList{QString(), QString()}};
+    for (; !rs.eof(); rs.MoveNext())
+        tabla << QStringList{rs.texto(QStringLiteral("Insumo")),
+                             rs.texto(QStringLiteral("Cantidad"))};
+    return tabla;
+}
+
+bool DAO_Rzs::registrar_proucto_compuesto(const QString &producto, const QString &insumo,
+                                          const QString &cantidad)
+{
+    const int n = ConexionBD().comando(
+        QStringLiteral("INSERT INTO RZS (Producto, Insumo, Cantidad, Tipo) VALUES (?, ?, ?, "
+                       "'PRODUCTO')"),
+        {producto, insumo, TextoNumerico::aNumero(cantidad).value_or(0)});
+    return n > 0;
+}
+
+bool DAO_Rzs::EliminarProductoCompuesto(const QString &producto, const QString &insumo)
+{
+    return ConexionBD().comando(
+               QStringLiteral("DELETE FROM RZS WHERE Producto = ? AND Insumo = ?"),
+               {producto, insumo}) >= 0;
+}
+
+bool DAO_Rzs::correccionInventario(const QString &insumo)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    // The products that use the item by name take a copy of the item's own lines.
+    Recordset usan = db.Query(
+        QStringLiteral("SELECT DISTINCT Producto FROM RZS WHERE Insumo = ? ORDER BY Producto"),
+        {insumo});
+    Recordset propias = db.Query(
+        QStringLiteral("SELECT Insumo, Medida, Cantidad, Tipo FROM RZS WHERE Producto = ?"),
+        {insumo});
+    for (; usan.ok() && !usan.eof(); usan.MoveNext()) {
+        const QString producto = usan.texto(QStringLiteral("Producto"));
+        for (propias.MoveFirst(); propias.ok() && !propias.eof(); propias.MoveNext())
+            db.comando(QStringLiteral("INSERT INTO RZS (Producto, Insumo, Medida, Cantidad, Tipo) "
+                                      "VALUES (?, ?, ?, ?, ?)"),
+                       {producto, propias.texto(QStringLiteral("Insumo")),
+                        propias.texto(QStringLiteral("Medida")),
+                        propias.numero(QStringLiteral("Cantidad")),
+                        propias.texto(QStringLiteral("Tipo"))});
+    }
     return t.commit();
 }

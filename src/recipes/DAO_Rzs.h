@@ -1,9 +1,12 @@
 #pragma once
 
+#include "stock/ExplosionReceta.h"
+
 #include "data/LineaReceta.h"
 #include "data/ProductoVariable.h"
 
 #include <QList>
+#include <QStringList>
 
 class Recordset;
 
@@ -19,12 +22,14 @@ public:
     // Replaces the fixed recipe ("FIJO" lines) of the product of the first line's IdProducto:
     // queues the deletion of its former first line, deletes its lines and, when the first line's
     // IdInsumo is above 0, appends every line that names a supply, each with its audit row and
-    // outbox row. All or nothing; false when a write failed.
+    // outbox row. A supply named twice is refused (the operator is told) before anything is
+    // deleted. All or nothing; false when refused or a write failed.
     bool registrarRecetaFija(const QList<LineaReceta> &lineas);
     // Replaces every side-dish line ("VARIABLE ..." types) of the product of the first line's
     // IdProducto the same way; when the first line names a supply the product is registered as
-    // prepared and every line is appended, with its type as group name when it has none. All or
-    // nothing; false when a write failed.
+    // prepared and every line is appended, with its type as group name when it has none, each
+    // queuing its own row. A supply named twice in one group is refused before anything is
+    // deleted. All or nothing; false when refused or a write failed.
     bool registrarRecetaVariable(const QList<LineaReceta> &lineas);
     // The "FIJO" lines of the product. Without conSoloLineas, joined with their supplies (lines
     // whose supply no longer exists are left out): the supply's current name, the line's quantity
@@ -43,4 +48,28 @@ public:
     // Deletes every line of the product, of any type, queuing one "E" row per line. False when
     // a write failed.
     bool EliminarLineasProducto(const QString &codigo);
+
+    // Whether the product has a line of any type for the supply.
+    bool existeLinea(const QString &producto, const QString &insumo);
+    // The "FIJO" lines that use the supply, by product: IdProducto, IdInsumo, Insumo, Producto,
+    // Medida, Cantidad. One empty line (empty Insumo) when none does.
+    QList<LineaReceta> getRecetasConInsumo(const QString &codigoInsumo);
+    // The cost of one unit of the product: the sum of the costs of the stock items its recipe
+    // explodes into (each the supply's current Costo times the line's quantity, units not
+    // converted), or, without a recipe, the cost of the supply of that code (0 when none). The
+    // daily close's cost update prices every product with recipe lines by this one rule.
+    double ValorReceta(const QString &codigo, const ExplosionReceta &explotar);
+    // Replaces the "RELACION" lines of the supply of the first line's IdInsumo by the lines that
+    // name a product, each with its audit row; queues nothing. All or nothing.
+    bool registrarRelacion(const QList<LineaReceta> &lineas);
+
+    // ---- The older composed products, kept by name (nothing in the program uses them) ----
+    // The "PRODUCTO" lines of the name, by supply: element 0 empty, then {supply, quantity}.
+    QList<QStringList> lista_producto_compuesto(const QString &nombre);
+    bool registrar_proucto_compuesto(const QString &producto, const QString &insumo,
+                                     const QString &cantidad);
+    bool EliminarProductoCompuesto(const QString &producto, const QString &insumo);
+    // Every product whose lines name the item takes a copy of the item's own lines; nothing is
+    // scaled or removed. All or nothing.
+    bool correccionInventario(const QString &insumo);
 };

@@ -2,6 +2,8 @@
 // traceability list: the part of DAO_Inventar that the stock inquiry and its neighbours read
 // (its own file, so the catalogue's writers stay readable).
 #include "DAO_Inventar.h"
+
+#include "DAO_Produccion.h"
 #include "NumeroCampo.h"
 
 #include "data/Configuracion.h"
@@ -115,18 +117,12 @@ QList<FichaInsumo> DAO_Inventar::getProduccionAbierta(const ExplosionReceta &exp
 {
     // What is produced and not yet closed; a produced presentation also counts for its base
     // supply (its content times the quantity).
-    Recordset rs = ConexionBD().Query(QStringLiteral(
-        "SELECT IdProducto AS codigo, SUM(ABS(Cantidad)) AS numero FROM Produccion WHERE "
-        "Concepto = 'Produccion' AND Estado = 'Abierto' GROUP BY IdProducto, Nombre "
-        "UNION SELECT I.Padre, SUM(ABS(I.Cantidad * P.Cantidad)) FROM Produccion AS P INNER "
-        "JOIN INSUMOS AS I ON I.Codigo = P.IdProducto WHERE P.Concepto = 'Produccion' AND "
-        "P.Estado = 'Abierto' GROUP BY I.Padre ORDER BY 1, 2"));
     QList<FichaInsumo> produccion;
-    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
-        const QString codigo = rs.texto(QStringLiteral("codigo"));
+    for (const DAO_Produccion::CantidadAbierta &a : DAO_Produccion().getCantidadProducidaAbierta()) {
+        const QString &codigo = a.Codigo;
         if (codigo.trimmed().isEmpty())
             continue;
-        const double abierta = numeroCampo(rs.Fields(QStringLiteral("numero"))).value_or(0.0);
+        const double abierta = a.Cantidad;
         produccion << pieza(codigo, abierta);
         bool ok = false;
         const qint64 numero = codigo.trimmed().toLongLong(&ok);

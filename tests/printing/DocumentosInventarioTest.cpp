@@ -246,4 +246,93 @@ TEST_F(DocumentosInventarioImpresos, LaRemision)
     comoElPatron("remision.txt", unico());
 }
 
+
+// ---- Count sheet and its differences -----------------------------------------------------------
+
+// The count of 2024-03-04 of list 1 (COCINA): four supplies counted, two differences; an older
+// count of another supply that the sheet leaves out.
+class ConteoImpresoTest : public DocumentosInventarioImpresos {
+protected:
+    void SetUp() override
+    {
+        DocumentosInventarioImpresos::SetUp();
+        ASSERT_GT(ConexionBD().comando(
+                      "INSERT INTO INSUMOS (Codigo, Nombre, Inventario, Medida) VALUES "
+                      "('20010001', 'CARNE DE RES MOLIDA EXTRA', 1, 'Kilo'), "
+                      "('20010002', 'CREMA DE LECHE', 1, 'Centimetos Cubicos'), "
+                      "('20010003', 'HARINA DE TRIGO INTEGRAL FINA', 1, 'Libra'), "
+                      "('20010004', 'SAL', 1, 'Kilo'), ('20010005', 'VIEJO', 1, 'Kilo')"),
+                  0);
+        const auto fila = [](const char *codigo, const char *nombre, const char *concepto,
+                             const char *fecha, double cantidad, const QVariant &unidad) {
+            ASSERT_GT(ConexionBD().Insert("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, "
+                                          "Cantidad, Unidad) VALUES (?, ?, ?, ?, ?, ?)",
+                                          {QString(codigo), QString(nombre), QString(concepto),
+                                           QString(fecha), cantidad, unidad}),
+                      0);
+        };
+        fila("20010001", "CARNE DE RES MOLIDA EXTRA", "Registro Inventario", "2024-03-04", 12,
+             "Kilo");
+        fila("20010002", "CREMA DE LECHE", "Registro Inventario", "2024-03-04", 1500,
+             "Centimetos Cubicos");
+        fila("20010003", "HARINA DE TRIGO INTEGRAL FINA", "Registro Inventario", "2024-03-04",
+             0.5, QVariant());
+        fila("20010004", "SAL", "Registro Inventario", "2024-03-04", 0, "Kilo");
+        fila("20010005", "VIEJO", "Registro Inventario", "2024-02-01", 3, "Kilo");
+        fila("20010003", "HARINA DE TRIGO INTEGRAL FINA", "Sobrante", "2024-03-04", 0.25, "");
+        fila("20010001", "CARNE DE RES MOLIDA EXTRA", "Faltante", "2024-03-04", 987.6, "");
+        fila("20010002", "CREMA DE LECHE", "Faltante", "2024-03-04", 1500, "");
+    }
+};
+
+TEST_F(ConteoImpresoTest, LaHojaDeConteo)
+{
+    ASSERT_EQ(impresion.RegistroInventario(0, "Seleccione uno"), Estado::Impreso);
+
+    comoElPatron("registro-inventario.txt", unico());
+}
+
+TEST_F(ConteoImpresoTest, LasInconsistencias)
+{
+    ASSERT_EQ(impresion.InconsistenciasInventario(1, "COCINA"), Estado::Impreso);
+
+    comoElPatron("inconsistencias-inventario.txt", unico());
+}
+
+TEST_F(ConteoImpresoTest, SinConteoOSinDiferenciasNoSeImprimeNada)
+{
+    ConexionBD().comando("DELETE FROM movinv");
+
+    EXPECT_EQ(impresion.RegistroInventario(1, "COCINA"), Estado::SinContenido);
+    EXPECT_EQ(impresion.InconsistenciasInventario(1, "COCINA"), Estado::SinContenido);
+    EXPECT_TRUE(documentosDeCarpeta(carpeta).isEmpty());
+}
+
+struct CasoCantidad {
+    const char *nombre;
+    double cantidad;
+    const char *conteo;
+    const char *diferencia;
+};
+
+class CantidadImpresaTest : public ::testing::TestWithParam<CasoCantidad> {};
+
+TEST_P(CantidadImpresaTest, ComoLaImprimeCadaHoja)
+{
+    EXPECT_EQ(DocumentosInventario::textoConteo(GetParam().cantidad), GetParam().conteo);
+    EXPECT_EQ(DocumentosInventario::textoDiferencia(GetParam().cantidad), GetParam().diferencia);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CantidadImpresaTest,
+    ::testing::Values(CasoCantidad{"Medio", 0.5, "0,5000", "0,5"},
+                      CasoCantidad{"Cuarto", 0.25, "0,2500", "0,25"},
+                      CasoCantidad{"Cero", 0, "0", "0"},
+                      CasoCantidad{"Doce", 12, "12", "12"},
+                      CasoCantidad{"CasiMil", 987.6, "988", "988"},
+                      CasoCantidad{"Miles", 1500, "1.500", "1.500"},
+                      CasoCantidad{"Negativo", -3, "(3)", "-3"},
+                      CasoCantidad{"CincoDecimales", 0.123456, "0,1235", "0,12346"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
 } // namespace

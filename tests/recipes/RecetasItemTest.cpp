@@ -1,20 +1,18 @@
 #include "recipes/DAO_Rzs.h"
 
-#include "data/Configuracion.h"
-#include "data/DAO_Comunicaciones.h"
-#include "data/Recordset.h"
-#include "data/clsConnAdmin.h"
+#include "PruebaRecetas.h"
 
-#include "support/PruebaConBase.h"
+#include "data/DAO_Comunicaciones.h"
 
 #include <gmock/gmock.h>
 
+using Kind = MessagePresenter::Kind;
 using ::testing::ElementsAre;
 
 namespace {
 
 // The recipe and side-dish lines that the item editor reads and replaces.
-class RecetasItemTest : public PruebaConBase {
+class RecetasItemTest : public PruebaRecetas {
 protected:
     static void item(const QString &codigo, const QString &nombre, double costo,
                      const QVariant &estimado = {})
@@ -40,20 +38,6 @@ protected:
         l.NombreGrupo = grupo;
         return l;
     }
-    static QStringList filas(const QString &sql)
-    {
-        QStringList r;
-        Recordset rs = ConexionBD().Query(sql);
-        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        for (; !rs.eof(); rs.MoveNext()) {
-            QStringList c;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                c << rs.Fields(i).toString();
-            r << c.join('|');
-        }
-        return r;
-    }
-
     DAO_Rzs dao;
 };
 
@@ -129,6 +113,142 @@ TEST_F(RecetasItemTest, EnModoSalonLaFormulacionEsTodaLaMateriaPrima)
     EXPECT_EQ(f.first().NombreGrupo, QStringLiteral("ok"));
     EXPECT_EQ(f.first().Empaque, QStringLiteral("Caja"));
     EXPECT_DOUBLE_EQ(f.first().CostoEstimado, 50);
+}
+
+
+// ---- A supply named twice ---------------------------------------------------------------------
+
+struct CasoRepetido {
+    const char *nombre;
+    bool fija;
+    const char *tipoA;
+    const char *tipoB;
+    const char *mensaje;
+};
+
+class RecetaRepetidaTest : public RecetasItemTest,
+                           public ::testing::WithParamInterface<CasoRepetido> {};
+
+TEST_P(RecetaRepetidaTest, SeRechazaAntesDeBorrarLaRecetaAnterior)
+{
+    const CasoRepetido c = GetParam();
+    item("10010002", "PAPAS", 100);
+    item("10010003", "YUCA", 100);
+    ASSERT_TRUE(dao.registrarRecetaFija({linea("10010003", "YUCA", 1, "FIJO")}));
+    ASSERT_TRUE(dao.registrarRecetaVariable({linea("10010003", "YUCA", 1, "VARIABLE 1")}));
+    const QStringList antes = filas("SELECT IdInsumo, Tipo FROM RZS ORDER BY Tipo");
+    const int avisos = contar("SELECT COUNT(*) FROM COMUNICACIONES");
+    const QList<LineaReceta> lineas{linea("10010002", "PAPAS", 1, c.tipoA),
+                                    linea("10010003", "YUCA", 1, c.tipoA),
+                                    linea("10010002", "PAPAS", 2, c.tipoB)};
+    dialogos->expectMessage(Kind::Error);
+
+    const bool guardada =
+        c.fija ? dao.registrarRecetaFija(lineas) : dao.registrarRecetaVariable(lineas);
+
+    EXPECT_FALSE(guardada);
+    EXPECT_THAT(dialogos->texts(), ElementsAre(c.mensaje));
+    EXPECT_EQ(filas("SELECT IdInsumo, Tipo FROM RZS ORDER BY Tipo"), antes);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), avisos) << "not even the deletion";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RecetaRepetidaTest,
+    ::testing::Values(
+        CasoRepetido{"Fija", true, "FIJO", "FIJO",
+                     "El insumo PAPAS aparece dos veces en la receta de BANDEJA: quite una de las "
+                     "dos lineas. La receta no se guardo."},
+        CasoRepetido{"MismoGrupo", false, "VARIABLE 1", "variable 1",
+                     "El insumo PAPAS aparece dos veces en un mismo grupo de acompañamientos de "
+                     "BANDEJA: quite una de las dos lineas. La receta no se guardo."}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(RecetasItemTest, UnAcompanamientoEnDosGruposEncolaCadaFilaSuya)
+{
+    item("10010002", "PAPAS", 100);
+
+    ASSERT_TRUE(dao.registrarRecetaVariable({linea("10010002", "PAPAS", 1, "VARIABLE 1"),
+                                             linea("10010002", "PAPAS", 2, "VARIABLE 2")}));
+
+    EXPECT_THAT(filas("SELECT Campo7, Campo5 FROM COMUNICACIONES WHERE Tabla = 3 AND Funcion = "
+                      "'A' ORDER BY Id"),
+                ElementsAre("VARIABLE 1|1", "VARIABLE 2|2"));
+}
+
+// ---- Readers and writers of other lines -------------------------------------------------------
+
+TEST_F(RecetasItemTest, LasRecetasQueUsanUnInsumoSonSusLineasFijas)
+{
+    item("10010002", "QUESO", 100);
+    ConexionBD().comando(
+        "INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Medida, Tipo) VALUES "
+        "('40010002', 'PIZZA', '10010002', 'QUESO', 0.2, 'Kilo', 'FIJO'), "
+        "('40010001', 'AREPA', '10010002', 'QUESO', 0.05, 'Kilo', 'FIJO'), "
+        "('40010003', 'PASTA', '10010002', 'QUESO', 1, 'Unidad', 'VARIABLE 1')");
+
+    const QList<LineaReceta> usan = dao.getRecetasConInsumo("10010002");
+    const QList<LineaReceta> nadie = dao.getRecetasConInsumo("10010009");
+
+    ASSERT_EQ(usan.size(), 2) << "side-dish lines are no recipes";
+    EXPECT_EQ(usan.at(0).IdProducto, 40010001);
+    EXPECT_EQ(usan.at(0).Producto, "AREPA");
+    EXPECT_EQ(usan.at(0).IdInsumo, 10010002);
+    EXPECT_EQ(usan.at(0).Insumo, "QUESO");
+    EXPECT_EQ(usan.at(0).Medida, "Kilo");
+    EXPECT_DOUBLE_EQ(usan.at(0).Cantidad, 0.05);
+    ASSERT_EQ(nadie.size(), 1);
+    EXPECT_TRUE(nadie.first().Insumo.isEmpty());
+}
+
+TEST_F(RecetasItemTest, LasRelacionesDeUnInsumoSeReemplazanConAuditoriaYSinAvisos)
+{
+    ConexionBD().comando(
+        "INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Tipo) VALUES "
+        "('40010009', 'VIEJO', '10010002', 'CERVEZA', 1, 'RELACION'), "
+        "('40010009', 'VIEJO', '10010005', 'OTRA', 1, 'RELACION')");
+    LineaReceta a = linea("10010002", "CERVEZA", 1, "RELACION");
+    a.IdProducto = 40010001;
+    a.Producto = QStringLiteral("MICHELADA");
+    LineaReceta vacia = a;
+    vacia.Insumo.clear();
+    LineaReceta b = a;
+    b.IdProducto = 40010002;
+    b.Producto = QStringLiteral("CUBETAZO");
+
+    ASSERT_TRUE(dao.registrarRelacion({a, vacia, b}));
+
+    EXPECT_THAT(filas("SELECT IdProducto, IdInsumo, Producto, Tipo, Actualiza FROM RZS ORDER BY "
+                      "IdInsumo, IdProducto"),
+                ElementsAre("40010001|10010002|MICHELADA|RELACION|X",
+                            "40010002|10010002|CUBETAZO|RELACION|X",
+                            "40010009|10010005|VIEJO|RELACION|"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES WHERE Estado = 'Rzs'"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+}
+
+TEST_F(RecetasItemTest, LosProductosCompuestosPorNombre)
+{
+    ASSERT_TRUE(dao.registrar_proucto_compuesto("COCTEL", "RON", "0,5"));
+    ASSERT_TRUE(dao.registrar_proucto_compuesto("COCTEL", "LIMON", "2"));
+    ASSERT_TRUE(dao.registrar_proucto_compuesto("RON", "CAÑA", "3"));
+
+    const QList<QStringList> coctel = dao.lista_producto_compuesto("COCTEL");
+
+    ASSERT_EQ(coctel.size(), 3);
+    EXPECT_EQ(coctel.at(0), QStringList({"", ""}));
+    EXPECT_EQ(coctel.at(1).at(0), "LIMON");
+    EXPECT_EQ(coctel.at(2).at(0), "RON");
+    EXPECT_EQ(dao.lista_producto_compuesto("NADA").size(), 1);
+
+    // The products that use RON by name take a copy of RON's own lines.
+    ASSERT_TRUE(dao.correccionInventario("RON"));
+    EXPECT_THAT(filas("SELECT Insumo, Cantidad FROM RZS WHERE Producto = 'COCTEL' ORDER BY "
+                      "Insumo"),
+                ElementsAre("CAÑA|3", "LIMON|2", "RON|0.5"));
+
+    ASSERT_TRUE(dao.EliminarProductoCompuesto("COCTEL", "RON"));
+    EXPECT_THAT(filas("SELECT Insumo FROM RZS WHERE Producto = 'COCTEL' ORDER BY Insumo"),
+                ElementsAre("CAÑA", "LIMON"));
 }
 
 } // namespace

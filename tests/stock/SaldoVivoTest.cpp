@@ -8,6 +8,7 @@
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
+#include "support/ExplosionDePrueba.h"
 #include "support/PruebaConBase.h"
 #include "support/TextoLegible.h"
 
@@ -43,28 +44,7 @@ protected:
                              "('20010002', '20010001', 0.2, 'FIJO'), "
                              "('20010002', '20010003', 5, 'VARIABLE 1')");
     }
-    static ExplosionReceta receta()
-    {
-        return [](const QString &codigo, bool) {
-            QList<FichaInsumo> lineas;
-            Recordset rs = ConexionBD().Query(
-                "SELECT IdInsumo, Cantidad FROM RZS WHERE IdProducto = ? AND Tipo = 'FIJO'",
-                {codigo});
-            for (; !rs.eof(); rs.MoveNext()) {
-                FichaInsumo f;
-                f.Codigo = rs.texto("IdInsumo");
-                f.Cantidad = rs.numero("Cantidad");
-                lineas << f;
-            }
-            if (lineas.isEmpty()) {
-                FichaInsumo propio;
-                propio.Codigo = codigo;
-                propio.Cantidad = 1;
-                lineas << propio;
-            }
-            return lineas;
-        };
-    }
+    static ExplosionReceta receta() { return explosionDeRecetasFijas(); }
     static void venta(const QString &codigo, double cantidad)
     {
         ASSERT_GT(ConexionBD().Insert("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, "

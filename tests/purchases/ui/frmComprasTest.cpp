@@ -27,15 +27,16 @@ protected:
     }
     static void linea(const QString &proveedor, const QString &tercero, const QString &producto,
                       double cantidad, const QString &medida, double valor, double imp,
-                      const QString &codigoC = "143010001", const QString &impx = "IVA 19")
+                      const QString &codigoC = "143010001", const QString &impx = "IVA 19",
+                      const QString &factura = "F-1")
     {
         ASSERT_EQ(ConexionBD().comando(
                       "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Medida, Valor, "
                       "Concepto, Detalle, IdFactura, Tercero, CodigoC, ImpX, ImpVr, Imp, "
                       "CantidadRegistro, MedidaRegistro, Especie, Estado) VALUES ('87', ?, ?, ?, "
-                      "?, 'Compras y Gastos', ?, 'F-1', ?, ?, ?, ?, ?, ?, ?, 'Efectivo', "
+                      "?, 'Compras y Gastos', ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Efectivo', "
                       "'Cancelado')",
-                      {producto, cantidad, medida, valor, proveedor, tercero, codigoC, impx,
+                      {producto, cantidad, medida, valor, proveedor, factura, tercero, codigoC, impx,
                        imp - valor / 1.19, imp, cantidad, medida}),
                   1);
     }
@@ -96,6 +97,24 @@ TEST_F(frmComprasTest, CadaFacturaDeCadaProveedorConSuDetalleYSuTotal)
     EXPECT_EQ(detalle->TextMatrix(1, "Medida"), "Unidad");
     EXPECT_EQ(detalle->TextMatrix(1, "Cantidad"), "3");
     EXPECT_EQ(etiqueta("lblTotalCompra"), "Total: 900");
+}
+
+TEST_F(frmComprasTest, UnNumeroDeFacturaConComillaMuestraSusLineas)
+{
+    linea("ACME", "41", "TOMATE", 2, "Kilo", 1190, 1190, "143010001", "IVA 19", "F'12");
+    linea("ACME", "41", "ACEITE", 1, "Litro", 5950, 5950, "143010001", "IVA 19", "F12");
+    form.show();
+    FlexGridReport *lista = grilla("msgCompras");
+    ASSERT_EQ(lista->rows(), 3);
+    const int fila = lista->TextMatrix(1, "Numero Factura") == "F'12" ? 1 : 2;
+
+    lista->row(fila);
+    emit lista->SelectRow();
+
+    FlexGridReport *detalle = grilla("msgDetalleCompra");
+    ASSERT_EQ(detalle->rows(), 2) << "the lines of F'12 only";
+    EXPECT_EQ(detalle->TextMatrix(1, "Nombre Producto"), "TOMATE");
+    EXPECT_EQ(etiqueta("lblTotalCompra"), "Total: 1.190");
 }
 
 } // namespace

@@ -1,0 +1,87 @@
+#include "OpcionesBodega.h"
+
+#include "stock/DAO_MovInv.h"
+
+#include "data/DAO_XX0100.h"
+#include "data/ModuleMsg.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString kRegistroCompleto = QStringLiteral("Registro Completo Inventario");
+const QString kSinPresentaciones = QStringLiteral("Manejo Inventario Sin Presentaciones");
+const QString kNoComandaNegativo = QStringLiteral("No Comanda Inventario Negativo");
+const QString kCierreNegativo = QStringLiteral("Cierre Saldo Negativo");
+const QString kNumeroRemision = QStringLiteral("Numero de Remision");
+const QString kNumeroRecibo = QStringLiteral("Numero de Recibo Productos y/o Insumos");
+
+QString interruptor(bool encendido)
+{
+    return encendido ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+bool esEnteroNoNegativo(const QString &texto)
+{
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,9}$"));
+    return digitos.match(texto.trimmed()).hasMatch();
+}
+
+} // namespace
+
+OpcionesBodega::Datos OpcionesBodega::cargar()
+{
+    Datos d;
+    DAO_XX0100 settings;
+    const QMap<qint64, QString> porNumero = settings.getListasInventarioPorNumero();
+    for (int n = 1; n <= kListas; ++n)
+        d.listas << porNumero.value(n);
+    const auto encendido = [&settings](const QString &clave) {
+        return settings.ObtenerVariable(clave) == QLatin1String("1");
+    };
+    d.RegistroCompletoInventario = encendido(kRegistroCompleto);
+    d.ManejoInventarioSinPresentaciones = encendido(kSinPresentaciones);
+    d.NoComandaInventarioNegativo = encendido(kNoComandaNegativo);
+    d.CierreSaldoNegativo = encendido(kCierreNegativo);
+    DAO_MovInv movimientos;
+    d.NumeroRemision = QString::number(movimientos.NuevoNumeroRemision() - 1);
+    d.NumeroRecibo = QString::number(movimientos.NuevoNumeroRecibo() - 1);
+    return d;
+}
+
+QString OpcionesBodega::validar(const Datos &datos)
+{
+    // The counters are read back as whole numbers to draw the next document's number.
+    if (!esEnteroNoNegativo(datos.NumeroRemision) || !esEnteroNoNegativo(datos.NumeroRecibo))
+        return QStringLiteral("Los consecutivos de remision y recibo deben ser numeros enteros "
+                              "de cero en adelante");
+    return {};
+}
+
+bool OpcionesBodega::guardar(const Datos &datos)
+{
+    const QString motivo = validar(datos);
+    if (!motivo.isEmpty()) {
+        ModuleMsg::MensajeError(motivo);
+        return false;
+    }
+    DAO_XX0100 settings;
+    Transaccion t(ConexionBD());
+    settings.LimpiarTipoInventarios();
+    // Each name under its own row's number: a list emptied in the middle leaves the later ones
+    // where they are, so the supplies that name them by number keep their list.
+    for (int i = 0; i < datos.listas.size() && i < kListas; ++i) {
+        const QString nombre = datos.listas.at(i).trimmed();
+        if (!nombre.isEmpty())
+            settings.setVariable(QStringLiteral("Inventario%1").arg(i + 1), nombre.toUpper());
+    }
+    settings.setVariable(kRegistroCompleto, interruptor(datos.RegistroCompletoInventario));
+    settings.setVariable(kSinPresentaciones, interruptor(datos.ManejoInventarioSinPresentaciones));
+    settings.setVariable(kNoComandaNegativo, interruptor(datos.NoComandaInventarioNegativo));
+    settings.setVariable(kCierreNegativo, interruptor(datos.CierreSaldoNegativo));
+    settings.setVariable(kNumeroRemision, datos.NumeroRemision.trimmed());
+    settings.setVariable(kNumeroRecibo, datos.NumeroRecibo.trimmed());
+    return t.commit();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "stock/ExplosionReceta.h"
+#include "stock/FichaMovimiento.h"
+
+#include "data/FichaInsumo.h"
+
+#include <QList>
+#include <QString>
+
+// The manual stock movements of the working day that the transfers screen records: a
+// presentation opened into its parent ("Abierto"), stock sent out ("Enviado"), received
+// ("Recibido") or written off ("De Baja"). A supply counted in no list moves through its fixed
+// recipe. The rows of one operation are written all together or not at all.
+class TrasladoInventario {
+public:
+    enum class Operacion { Abierto, Enviado, Recibido, DeBaja };
+
+    // One row to write with its item number.
+    struct Fila {
+        FichaMovimiento movimiento;
+        double item = 0;
+    };
+
+    // The operation named by an option's caption ("Abierto", "Enviado", "Recibido", "De Baja").
+    static Operacion desdeCaption(const QString &caption);
+
+    // The rows of the operation on the supply (loaded with its presentations) for a quantity
+    // typed; padre is the parent of a presentation (empty otherwise); the components come from
+    // the recipe explosion.
+    static QList<Fila> Filas(Operacion operacion, const FichaInsumo &insumo,
+                             const FichaInsumo &padre, double cantidad, const QString &detalle,
+                             const ExplosionReceta &explotar);
+
+    // Checks and writes the operation: a supply must be picked and the quantity be a number above
+    // 0. Empty when every row was written; otherwise why nothing was.
+    [[nodiscard]] static QString Registrar(Operacion operacion, const FichaInsumo &insumo,
+                                           const QString &cantidad, const QString &detalle,
+                                           const ExplosionReceta &explotar);
+};
