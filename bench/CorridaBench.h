@@ -19,11 +19,14 @@
 #include <functional>
 
 // generar makes the data and says in a few words what it made (for the first line of the run);
-// an empty text means it failed.
+// an empty text means it failed. A benchmark of screens runs under a QApplication, and terminar
+// lets it close them while the application and the database are still there.
+template <typename Aplicacion = QCoreApplication>
 inline int correrBench(int argc, char **argv, const QDate &fechaTrabajo,
-                       const std::function<QString()> &generar)
+                       const std::function<QString()> &generar,
+                       const std::function<void()> &terminar = {})
 {
-    QCoreApplication app(argc, argv);
+    Aplicacion app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (BaseDatosPrueba::comprobarMotor() != 0)
         return 1;
@@ -43,6 +46,8 @@ inline int correrBench(int argc, char **argv, const QDate &fechaTrabajo,
                  qPrintable(datos));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (terminar)
+        terminar();
     piso::cerrar();
     setConexionBD(nullptr);
     return 0;
