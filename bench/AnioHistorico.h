@@ -134,9 +134,10 @@ inline bool generarAnio()
             // A sum received for the invoice: its payment line, means, amount, change and total.
             const auto recibido = [&](const char *nombre, const QString &medio, double valor,
                                       const QString &cambio, const QString &detalle2) {
-                congen.agregar({mesa, nombre, 1.0, -valor, fecha, hora, "CAJA", medio,
-                                "Cancelado", idf, "Caja Recibido", medio, cambio, detalle2,
-                                QVariant(), "", 0.0, cliente, "", 0, ""});
+                congen.agregar(
+                    {mesa,       nombre,      1.0, -valor,          fecha, hora,   "CAJA",
+                     medio,      "Cancelado", idf, "Caja Recibido", medio, cambio, detalle2,
+                     QVariant(), "",          0.0, cliente,         "",    0,      ""});
             };
             recibido("Valor recibido ventas", efectivo ? "Efectivo" : "Tarjeta", total,
                      efectivo ? "2000" : "", QString::number(total));

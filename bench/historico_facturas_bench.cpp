@@ -86,9 +86,8 @@ void BM_CargarFacturasDia31_Piso(benchmark::State &state)
     vista.resize(700, 600);
     vista.show();
     for (auto _ : state) {
-        const QList<QStringList> filas =
-            leerTextos(kSqlFacturasDia, {kMesDesde.toString(Qt::ISODate),
-                                         kMesHasta.toString(Qt::ISODate)});
+        const QList<QStringList> filas = leerTextos(
+            kSqlFacturasDia, {kMesDesde.toString(Qt::ISODate), kMesHasta.toString(Qt::ISODate)});
         vista.setUpdatesEnabled(false);
         modelo.clear();
         modelo.setColumnCount(12);
@@ -152,7 +151,8 @@ void BM_DetalleFactura_Piso(benchmark::State &state)
             g->setRowCount(0);
         }
         for (const QStringList &fila : filas) {
-            QTableWidget *g = fila.at(7) == QStringLiteral("Ventas") ? grillas.at(0) : grillas.at(1);
+            QTableWidget *g =
+                fila.at(7) == QStringLiteral("Ventas") ? grillas.at(0) : grillas.at(1);
             const int r = g->rowCount();
             g->insertRow(r);
             g->setItem(r, 0, new QTableWidgetItem(fila.at(1)));

@@ -9,6 +9,7 @@
 #include "closing/DAO_Rvent.h"
 #include "closing/ui/frmConfigCierreCaja.h"
 #include "controls/clsUtilidades.h"
+#include "excel/ui/frmExportacionVentas.h"
 #include "login/ui/FrmAcceso.h"
 #include "login/ui/FrmClave.h"
 #include "login/ui/MDIForm1.h"
@@ -73,6 +74,7 @@ void conectarServicios()
     menu.pantallas[Pantalla::frmEntregaEfectivo] = [] { return new frmEntregaEfectivo; };
     // The prepaid deposits, the courtesy report and the personal statement.
     EnlacesPago::instalar();
+    menu.pantallas[Pantalla::frmExportacionVentas] = [] { return new frmExportacionVentas; };
 
     // The monthly movement's grids read the sales summary.
     clsUtilidades::Fuentes &resumen = clsUtilidades::Fuentes::actuales();

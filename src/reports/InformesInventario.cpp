@@ -136,8 +136,9 @@ InformesInventario::Estado InformesInventario::RegistroInventario(qint16 Filtro,
 
 // ---- Shortages and surpluses --------------------------------------------------------------------
 
-InformesInventario::Estado InformesInventario::InconsistenciasInventario(
-    qint16 filtro, const QString &tipoInventario, const QString &fecha)
+InformesInventario::Estado
+InformesInventario::InconsistenciasInventario(qint16 filtro, const QString &tipoInventario,
+                                              const QString &fecha)
 {
     Recordset rs = DAO_MovInv().InconsistenciasHoy(filtro, fecha);
     if (const std::optional<Estado> fin = empezar(rs)) {
@@ -164,11 +165,11 @@ InformesInventario::Estado InformesInventario::InconsistenciasInventario(
     return terminar();
 }
 
-InformesInventario::Estado InformesInventario::InconsistenciasInventarioMes(
-    qint16 filtro, const QString &tipoInventario, qint16 Mes)
+InformesInventario::Estado
+InformesInventario::InconsistenciasInventarioMes(qint16 filtro, const QString &tipoInventario,
+                                                 qint16 Mes)
 {
-    Recordset rs =
-        DAO_MovInv().InconsistenciasMes(filtro, Mes, qint16(cfg().FechaTrabajo.year()));
+    Recordset rs = DAO_MovInv().InconsistenciasMes(filtro, Mes, qint16(cfg().FechaTrabajo.year()));
     if (const std::optional<Estado> fin = empezar(rs)) {
         return *fin;
     }
@@ -192,8 +193,8 @@ InformesInventario::Estado InformesInventario::InconsistenciasInventarioMes(
         const double medida = rs.numero(QStringLiteral("CANTIDADMEDIDA"));
         const double cantidad =
             rs.numero(QStringLiteral("CANTIDAD")) / (medida != 0 ? medida : 1.0);
-        const QString texto = cantidad < 1 ? cantidadDiferencia(cantidad)
-                                           : FormatoReporte::estandar(cantidad);
+        const QString texto =
+            cantidad < 1 ? cantidadDiferencia(cantidad) : FormatoReporte::estandar(cantidad);
         const QString nombre = rs.texto(QStringLiteral("NOMBRE"));
         doc.texto(nombre.left(20));
         doc.tab(imprimir::ColumnaDerecha(texto, imprimir::kAncho));
@@ -238,7 +239,8 @@ InformesInventario::Estado InformesInventario::Correciones(const QString &fechaI
     m_imp.EncabezadoNegocio(true);
     DocumentoRollo &doc = m_imp.documento();
     for (; !rs.eof(); rs.MoveNext()) {
-        const QString cantidad = FormatoReporte::entero(std::abs(rs.numero(QStringLiteral("Cantidad"))));
+        const QString cantidad =
+            FormatoReporte::entero(std::abs(rs.numero(QStringLiteral("Cantidad"))));
         const QString valor = FormatoReporte::entero(rs.numero(QStringLiteral("Valor")));
         doc.texto(rs.texto(QStringLiteral("NombreProducto")).left(20));
         doc.tab(imprimir::ColumnaDerecha(cantidad, 30));

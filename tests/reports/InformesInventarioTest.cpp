@@ -70,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCantidad{"Cero", 0, "0", "0"},
                       CasoCantidad{"NegativoEntero", -3, "-3", "-3"},
                       CasoCantidad{"NegativoFraccion", -0.25, "-0,25", "-0,2500"},
-                      CasoCantidad{"Uno", 1, "1", "1"},
-                      CasoCantidad{"Doce", 12, "12", "12"},
+                      CasoCantidad{"Uno", 1, "1", "1"}, CasoCantidad{"Doce", 12, "12", "12"},
                       CasoCantidad{"Redondeo", 987.6, "988", "988"},
                       CasoCantidad{"Miles", 1500, "1.500", "1.500"}),
     [](const auto &info) { return std::string(info.param.nombre); });
@@ -99,8 +98,8 @@ protected:
         contado("20010006", "AZUCAR", "", 1);
         contado("20010007", "ACEITE", "Litro", 2);
         insumo("20010008", "CEBOLLA", "Kilo", 2);
-        movimiento("20010001", "CARNE DE RES MOLIDA EXTRA", "Registro Inventario", 9,
-                   "2024-03-01", "Kilo");
+        movimiento("20010001", "CARNE DE RES MOLIDA EXTRA", "Registro Inventario", 9, "2024-03-01",
+                   "Kilo");
         movimiento("20010008", "CEBOLLA", "Faltante", 2, "2024-03-01");
         movimiento("20010002", "LECHE ENTERA", "Sobrante", 1500, dia);
         movimiento("20010005", "HARINA DE TRIGO INTEGRAL FINA", "Faltante", 987.6, dia);
@@ -151,8 +150,7 @@ TEST_F(InventarioContadoTest, LaHojaDeConteoConCadaCantidadYSuUnidad)
                 ElementsAre(colocar({{1, "ACEITE "}, {29, "2"}, {35, "Litro"}}),
                             colocar({{1, "AZUCAR "}, {29, "1"}, {34, "Unidad"}}),
                             colocar({{1, "CARNE DE RES MOLIDA "}, {24, "0,5000"}, {36, "Kilo"}}),
-                            "EXTRA",
-                            colocar({{1, "HARINA DE TRIGO "}, {29, "3"}, {36, "Kilo"}}),
+                            "EXTRA", colocar({{1, "HARINA DE TRIGO "}, {29, "3"}, {36, "Kilo"}}),
                             "INTEGRAL FINA",
                             colocar({{1, "LECHE ENTERA "}, {28, "12"}, {38, "cc"}}),
                             colocar({{25, "1.234"}, {34, "Gramos"}}), "PANCETAAHUMADAPREMIUMX",
@@ -171,7 +169,8 @@ TEST_F(InventarioContadoTest, FaltantesAntesQueSobrantesBajoElDiaDelConteo)
 {
     ASSERT_EQ(inventario.InconsistenciasInventario(2, "COCINA"), Estado::Impreso);
 
-    EXPECT_EQ(impreso().value(4), "Dia 10/03/2024") << "the count's day, not the working date's eve";
+    EXPECT_EQ(impreso().value(4), "Dia 10/03/2024")
+        << "the count's day, not the working date's eve";
     EXPECT_THAT(tramo("FALTANTE", "SOBRANTE"),
                 ElementsAre("FALTANTE", kSep, colocar({{1, "AZUCAR "}, {26, "0,25"}}),
                             colocar({{1, "HARINA DE TRIGO "}, {27, "988"}, {36, "Kilo"}}),
@@ -243,8 +242,8 @@ TEST_F(InconsistenciasMesTest, ElMesDelAnoDeTrabajoDiaPorDia)
     EXPECT_EQ(impreso().value(2), "Inconsistencias de Inventario COCINA");
     EXPECT_THAT(tramo("Dia 02/03/2024", "Impreso con Zafiro POS"),
                 ElementsAre("Dia 02/03/2024", kSep, "FALTANTE", kSep,
-                            derecha("QUESO CAMPESINO DE H", "2,50"), "OJA GRANDE", kSep,
-                            "SOBRANTE", kSep, derecha("VINO", "3,00"), kSep, "Dia 09/03/2024",
+                            derecha("QUESO CAMPESINO DE H", "2,50"), "OJA GRANDE", kSep, "SOBRANTE",
+                            kSep, derecha("VINO", "3,00"), kSep, "Dia 09/03/2024",
                             derecha("PAN", "0,5"), kSep))
         << "the same concept on a new day gets no heading; a bottle without measure as counted";
 }
@@ -310,12 +309,11 @@ TEST_P(InventarioApagadaTest, NadaSeImprimeYElInformeDiceQueNo)
 
 INSTANTIATE_TEST_SUITE_P(
     Informes, InventarioApagadaTest,
-    ::testing::Values(
-        CasoApagada{"RegistroInventario",
-                    [](auto &i) { return i.RegistroInventario(2, "COCINA"); }},
-        CasoApagada{"InconsistenciasInventario",
-                    [](auto &i) { return i.InconsistenciasInventario(2, "COCINA"); }},
-        CasoApagada{"listaPrecios", [](auto &i) { return i.listaPrecios(); }}),
+    ::testing::Values(CasoApagada{"RegistroInventario",
+                                  [](auto &i) { return i.RegistroInventario(2, "COCINA"); }},
+                      CasoApagada{"InconsistenciasInventario",
+                                  [](auto &i) { return i.InconsistenciasInventario(2, "COCINA"); }},
+                      CasoApagada{"listaPrecios", [](auto &i) { return i.listaPrecios(); }}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace
