@@ -1054,14 +1054,7 @@ Recordset Dao_ConGen::getVentasParaExportacionRs(const QString &fInicial, const 
     for (int c = 0; c < rs.FieldCount(); ++c) {
         columnas << rs.FieldName(c);
     }
-    QList<QVariantList> filas;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        QVariantList fila;
-        for (int c = 0; c < rs.FieldCount(); ++c) {
-            fila << rs.Fields(c);
-        }
-        filas << fila;
-    }
+    QList<QVariantList> filas = filasDe(rs, columnas);
     ordenarPorFactura(filas, 0);
     return Recordset::fromRows(columnas, std::move(filas));
 }

@@ -621,21 +621,20 @@ TEST_P(EtiquetaCierreTest, LaEtiquetaCabeEnSuColumnaOSigueDebajo)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, EtiquetaCierreTest,
-    ::testing::Values(CasoEtiqueta{"TresPalabrasCortas",
-                                   "PAPA PAPA PAPA",
-                                   {colocar({{1, "PAPA PAPA PAPA"}, {27, " 1 "}, {35, "1.000"}})}},
-                      CasoEtiqueta{"LaTerceraPalabraSigueDebajo",
-                                   "CHICHARRONES PAPAS CRIOLLAS",
-                                   {colocar({{1, "CHICHARRONES "}, {27, " 1 "}, {35, "1.000"}}),
-                                    "PAPAS CRIOLLAS"}},
-                      CasoEtiqueta{"OnceLetrasYDosPalabrasMas",
-                                   "ABCDEFGHIJK LMNOP QRS",
-                                   {colocar({{1, "ABCDEFGHIJK "}, {27, " 1 "}, {35, "1.000"}}),
-                                    "LMNOP QRS"}},
-                      CasoEtiqueta{"UnaPrimeraPalabraLarga",
-                                   "CHICHARRONCITOSFRITOS DE LA CASA",
-                                   {colocar({{27, " 1 "}, {35, "1.000"}}),
-                                    "CHICHARRONCITOSFRITOS DE LA CASA"}}),
+    ::testing::Values(
+        CasoEtiqueta{"TresPalabrasCortas",
+                     "PAPA PAPA PAPA",
+                     {colocar({{1, "PAPA PAPA PAPA"}, {27, " 1 "}, {35, "1.000"}})}},
+        CasoEtiqueta{
+            "LaTerceraPalabraSigueDebajo",
+            "CHICHARRONES PAPAS CRIOLLAS",
+            {colocar({{1, "CHICHARRONES "}, {27, " 1 "}, {35, "1.000"}}), "PAPAS CRIOLLAS"}},
+        CasoEtiqueta{"OnceLetrasYDosPalabrasMas",
+                     "ABCDEFGHIJK LMNOP QRS",
+                     {colocar({{1, "ABCDEFGHIJK "}, {27, " 1 "}, {35, "1.000"}}), "LMNOP QRS"}},
+        CasoEtiqueta{"UnaPrimeraPalabraLarga",
+                     "CHICHARRONCITOSFRITOS DE LA CASA",
+                     {colocar({{27, " 1 "}, {35, "1.000"}}), "CHICHARRONCITOSFRITOS DE LA CASA"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // ---- Generic lists ------------------------------------------------------------------------------

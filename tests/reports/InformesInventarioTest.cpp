@@ -18,9 +18,7 @@ protected:
     void SetUp() override
     {
         PruebaInformes::SetUp();
-        cfg().FechaTrabajo = QDate(2024, 3, 15);
-        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
-        cfg().cfgNombreEstablecimiento = QStringLiteral("La Fonda");
+        viernesQuince();
     }
 
     static void insumo(const QString &codigo, const QString &nombre, const QVariant &medida,
