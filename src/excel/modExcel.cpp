@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QSet>
 #include <QTime>
@@ -32,6 +33,22 @@ namespace modExcel {
 namespace {
 
 constexpr int kUltimaColumnaConLetras = 103; // CZ: the last column the layouts address
+
+// A code of digits with leading zeros ("0012"): a number would read back as another code.
+bool esCodigo(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    return t.size() > 1 && t.front() == u'0' && t.at(1).isDigit();
+}
+
+// A text holding a day ("15/03/2024", "2024-03-15", with or without a time); a time alone
+// ("10:30") is no day and stays a text.
+bool pareceFecha(const QString &texto)
+{
+    static const QRegularExpression dia(
+        QStringLiteral("^\\s*\\d{1,4}[/-]\\d{1,2}[/-]\\d{1,4}(\\s|$)"));
+    return dia.match(texto).hasMatch();
+}
 
 // The four establishment lines of every workbook, upper-cased.
 QStringList lineasEstablecimiento()
@@ -129,16 +146,16 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
                 const QString formula =
                     QStringLiteral("=IF(%1=0, 0, $D$%2/%1)").arg(izquierda).arg(r);
                 worksheet_write_formula(hoja, fila, col, formula.toUtf8().constData(), normal);
-            } else if (columnasTexto.contains(c)) {
+            } else if (columnasTexto.contains(c) || esCodigo(t)) {
                 worksheet_write_string(hoja, fila, col, t.toUtf8().constData(), normal);
             } else if (const auto numero = TextoNumerico::aNumero(t)) {
                 worksheet_write_number(hoja, fila, col, *numero, normal);
-            } else if (const QString fecha = Utilidades::FechaSql(t); !fecha.isEmpty()) {
+            } else if (const QString fecha = pareceFecha(t) ? Utilidades::FechaSql(t) : QString();
+                       !fecha.isEmpty()) {
                 worksheet_write_string(hoja, fila, col, fecha.toUtf8().constData(), normal);
             } else {
-                QString texto = t;
-                texto.replace(u'=', u'.');
-                worksheet_write_string(hoja, fila, col, texto.toUtf8().constData(), normal);
+                // A text stays the text it is ("a=b", "10:30"): a string cell is never a formula.
+                worksheet_write_string(hoja, fila, col, t.toUtf8().constData(), normal);
             }
             largo[size_t(c)] = std::max(largo[size_t(c)], int(t.trimmed().size()));
         }

@@ -48,7 +48,7 @@ protected:
     QTemporaryDir carpeta;
 };
 
-TEST_F(LibroConBase, CadaTextoSeEscribeComoNumeroFechaOTextoSinIgual)
+TEST_F(LibroConBase, CadaTextoSeEscribeComoNumeroFechaOElTextoQueEs)
 {
     GrillaFija grilla({{QStringLiteral("Codigo"), QStringLiteral("Dato")},
                        {QStringLiteral("0012"), QStringLiteral("15/03/2024")},
@@ -62,11 +62,12 @@ TEST_F(LibroConBase, CadaTextoSeEscribeComoNumeroFechaOTextoSinIgual)
     ASSERT_TRUE(modExcel::ExportarTablaExcel(destino, grilla, titulo, &barra));
 
     LectorXlsx libro(destino);
-    EXPECT_EQ(libro.celda(QStringLiteral("A8")), QStringLiteral("12"));
-    EXPECT_TRUE(libro.esNumero(QStringLiteral("A8")));
+    EXPECT_EQ(libro.celda(QStringLiteral("A8")), QStringLiteral("0012")) << "a code stays a text";
+    EXPECT_FALSE(libro.esNumero(QStringLiteral("A8")));
     EXPECT_EQ(libro.celda(QStringLiteral("B8")), QStringLiteral("2024/03/15"));
-    EXPECT_EQ(libro.celda(QStringLiteral("A9")), QStringLiteral("a.b"));
-    EXPECT_EQ(libro.celda(QStringLiteral("B9")), QStringLiteral("1899/12/30"));
+    EXPECT_EQ(libro.celda(QStringLiteral("A9")), QStringLiteral("a=b"));
+    EXPECT_EQ(libro.celda(QStringLiteral("B9")), QStringLiteral("10:30")) << "a time is no day";
+    EXPECT_TRUE(libro.esNumero(QStringLiteral("A10")));
     EXPECT_EQ(libro.celda(QStringLiteral("A10")), QStringLiteral("1234.5"));
     EXPECT_EQ(libro.celda(QStringLiteral("B10")), QStringLiteral("2024/03/15"));
     EXPECT_EQ(libro.celda(QStringLiteral("A1")), QStringLiteral("CAFÉ CENTRAL"));
