@@ -145,7 +145,13 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
                 const QString izquierda = Utilidades::LetraColumna(c - 1) + QString::number(r);
                 const QString formula =
                     QStringLiteral("=IF(%1=0, 0, $D$%2/%1)").arg(izquierda).arg(r);
-                worksheet_write_formula(hoja, fila, col, formula.toUtf8().constData(), normal);
+                // Stored with its value, so that a reader that does not recalculate shows it.
+                const double izquierdo =
+                    TextoNumerico::aNumero(grilla.texto(r - 7, c - 1)).value_or(0);
+                const double total =
+                    columnas > 3 ? TextoNumerico::aNumero(grilla.texto(r - 7, 3)).value_or(0) : 0;
+                worksheet_write_formula_num(hoja, fila, col, formula.toUtf8().constData(), normal,
+                                            izquierdo == 0 ? 0 : total / izquierdo);
             } else if (columnasTexto.contains(c) || esCodigo(t)) {
                 worksheet_write_string(hoja, fila, col, t.toUtf8().constData(), normal);
             } else if (const auto numero = TextoNumerico::aNumero(t)) {
