@@ -1,5 +1,6 @@
 #include "modExcel.h"
 
+#include "LibroExcel.h"
 #include "GrillaExportable.h"
 #include "LibroXlsx.h"
 
@@ -106,14 +107,13 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
         return false;
     }
     // The workbook is written beside the target and put in its place only when complete.
-    const QString parcial = ruta + QStringLiteral(".parcial");
-    QFile::remove(parcial);
-    lxw_workbook *libro = workbook_new(QFile::encodeName(parcial).constData());
-    if (!libro) {
-        ModuleMsg::MensajeError(QStringLiteral("No se pudo crear el libro ") + ruta);
+    LibroExcel marco(ruta);
+    if (!marco.abierto()) {
+        ModuleMsg::MensajeError(marco.error());
         return false;
     }
-    lxw_worksheet *hoja = workbook_add_worksheet(libro, nullptr);
+    lxw_workbook *libro = marco.libro();
+    lxw_worksheet *hoja = marco.hoja();
     lxw_format *normal = workbook_add_format(libro);
     format_set_font_size(normal, 9);
     lxw_format *formatoTitulo = workbook_add_format(libro);
@@ -231,22 +231,8 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
                            titulo.toUpper().toUtf8().constData(), formatoTitulo);
     worksheet_freeze_panes(hoja, 7, 1);
 
-    const lxw_error cierre = workbook_close(libro);
-    if (cierre != LXW_NO_ERROR || !QFileInfo(parcial).isFile()) {
-        QFile::remove(parcial);
-        ModuleMsg::MensajeError(QStringLiteral("No se pudo guardar el libro ") + ruta +
-                                QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(cierre)));
-        return false;
-    }
-    if (QFileInfo::exists(ruta) && !QFile::remove(ruta)) {
-        QFile::remove(parcial);
-        ModuleMsg::MensajeError(QStringLiteral("No se pudo reemplazar el libro ") + ruta +
-                                QStringLiteral(": el archivo está en uso"));
-        return false;
-    }
-    if (!QFile::rename(parcial, ruta)) {
-        QFile::remove(parcial);
-        ModuleMsg::MensajeError(QStringLiteral("No se pudo guardar el libro ") + ruta);
+    if (!marco.guardar()) {
+        ModuleMsg::MensajeError(marco.error());
         return false;
     }
     return true;
