@@ -19,10 +19,12 @@
 #include <functional>
 
 // generar makes the data and says in a few words what it made (for the first line of the run);
-// an empty text means it failed. A benchmark that fills widgets runs under a QApplication.
+// an empty text means it failed. A benchmark of screens runs under a QApplication, and terminar
+// lets it close them while the application and the database are still there.
 template <typename Aplicacion = QCoreApplication>
-int correrBench(int argc, char **argv, const QDate &fechaTrabajo,
-                const std::function<QString()> &generar)
+inline int correrBench(int argc, char **argv, const QDate &fechaTrabajo,
+                       const std::function<QString()> &generar,
+                       const std::function<void()> &terminar = {})
 {
     Aplicacion app(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -44,6 +46,8 @@ int correrBench(int argc, char **argv, const QDate &fechaTrabajo,
                  qPrintable(datos));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (terminar)
+        terminar();
     piso::cerrar();
     setConexionBD(nullptr);
     return 0;

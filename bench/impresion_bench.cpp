@@ -9,12 +9,13 @@
 #include "orders/DAO_Comandas.h"
 
 #include "data/Configuracion.h"
-#include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
 #include "platform/SystemPrinters.h"
 
 #include "support/BaseDatosPrueba.h"
+
+#include "FacturaDoscientas.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,33 +28,8 @@
 
 namespace {
 
-constexpr int kLineas = 200;
+constexpr int kLineas = kLineasFactura;
 constexpr qint32 kFactura = 4321;
-
-bool llenarFactura()
-{
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    for (int p = 0; p < 50; ++p)
-        db.comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
-                   "PrecioUnidad) VALUES (?, ?, 'PLATOS', 'COCINA', 10000)",
-                   {QString::number(1001 + p),
-                    QStringLiteral("PRODUCTO DE LA CARTA NUMERO %1 CON ADICIONES").arg(p)});
-    for (int i = 0; i < kLineas; ++i)
-        db.comando("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
-                   "Fecha, Hora, Mesero, Estado, Concepto, IdFactura, ok, BImp, Impx, ImpVr, "
-                   "Tercero, Detalle1) VALUES (?, ?, -1, 11900, '12', '2024-03-05', '12:00:00', "
-                   "'ANA', 'Facturado', 'Ventas', ?, '1', 10000, 'IVA 19%', 1900, '0', '0')",
-                   {QString::number(1001 + i % 50),
-                    QStringLiteral("PRODUCTO DE LA CARTA NUMERO %1 CON ADICIONES").arg(i % 50),
-                    kFactura});
-    db.comando("INSERT INTO COMANDAS (NombreProducto, Cantidad, Valor, idmesa, Fecha, Hora, "
-               "Mesero, Estado, Concepto, IdFactura, Detalle, Tercero) VALUES ('Valor recibido "
-               "ventas', 1, ?, '12', '2024-03-05', '12:40:00', 'ANA', 'Facturado', "
-               "'Caja Recibido', ?, 'Efectivo', '0')",
-               {11900.0 * kLineas, kFactura});
-    return t.commit();
-}
 
 QTemporaryDir &carpeta()
 {
@@ -135,7 +111,7 @@ int main(int argc, char **argv)
     c.cfgNombreFacturaCerrada = QStringLiteral("Factura");
     c.cfgTamanoDeFactura = QStringLiteral("rollo");
     c.cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
-    if (!llenarFactura())
+    if (!llenarFactura(kFactura))
         return 1;
     std::fprintf(stderr, "engine: %s\n", base.esPostgres() ? "postgresql" : "sqlite");
     benchmark::RunSpecifiedBenchmarks();

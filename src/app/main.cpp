@@ -10,6 +10,7 @@
 #include "closing/ui/frmCaja.h"
 #include "closing/ui/frmConfigCierreCaja.h"
 #include "controls/clsUtilidades.h"
+#include "excel/ui/frmExportacionVentas.h"
 #include "login/ui/FrmAcceso.h"
 #include "login/ui/FrmClave.h"
 #include "login/ui/MDIForm1.h"
@@ -105,6 +106,7 @@ void conectarServicios()
     menu.pantallas[Pantalla::FrmVerInvt] = [] { return new FrmVerInvt; };
     menu.pantallas[Pantalla::frmOpcionesBodega] = [] { return new frmOpcionesBodega; };
     menu.pantallas[Pantalla::frmConfigBascula] = [] { return new frmConfigBascula; };
+    menu.pantallas[Pantalla::frmExportacionVentas] = [] { return new frmExportacionVentas; };
 
     // The monthly movement's grids read the sales summary.
     clsUtilidades::Fuentes &resumen = clsUtilidades::Fuentes::actuales();

@@ -1039,7 +1039,7 @@ Recordset Dao_ConGen::getVentasParaExportacionRs(const QString &fInicial, const 
             "AS \"Documento Vendedor\", C.Fecha AS \"Fecha\" FROM CONGEN C "
             "LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = C.Tercero "
             "WHERE C.Concepto = 'Ventas' AND C.Fecha >= ? AND C.Fecha <= ? "
-            "ORDER BY C.IdFactura, C.NombreProducto, C.IdComanda"),
+            "ORDER BY C.NombreProducto, C.IdComanda"),
         {r.desde, r.hasta});
     if (!rs.ok()) {
         ModuleMsg::MensajeSimple(QStringLiteral("Error %1 (%2) in procedure "
@@ -1049,7 +1049,14 @@ Recordset Dao_ConGen::getVentasParaExportacionRs(const QString &fInicial, const 
                                  kTituloPrograma);
         return Recordset();
     }
-    return rs;
+    // By invoice number as a number (the text column would put 10 before 2), then by product.
+    QStringList columnas;
+    for (int c = 0; c < rs.FieldCount(); ++c) {
+        columnas << rs.FieldName(c);
+    }
+    QList<QVariantList> filas = filasDe(rs, columnas);
+    ordenarPorFactura(filas, 0);
+    return Recordset::fromRows(columnas, std::move(filas));
 }
 
 // ---- Cash count of a range ---------------------------------------------------------------------

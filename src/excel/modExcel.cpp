@@ -1,5 +1,6 @@
 #include "modExcel.h"
 
+#include "LibroExcel.h"
 #include "GrillaExportable.h"
 #include "LibroXlsx.h"
 
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QSet>
 #include <QTime>
@@ -32,6 +34,22 @@ namespace modExcel {
 namespace {
 
 constexpr int kUltimaColumnaConLetras = 103; // CZ: the last column the layouts address
+
+// A code of digits with leading zeros ("0012"): a number would read back as another code.
+bool esCodigo(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    return t.size() > 1 && t.front() == u'0' && t.at(1).isDigit();
+}
+
+// A text holding a day ("15/03/2024", "2024-03-15", with or without a time); a time alone
+// ("10:30") is no day and stays a text.
+bool pareceFecha(const QString &texto)
+{
+    static const QRegularExpression dia(
+        QStringLiteral("^\\s*\\d{1,4}[/-]\\d{1,2}[/-]\\d{1,4}(\\s|$)"));
+    return dia.match(texto).hasMatch();
+}
 
 // The four establishment lines of every workbook, upper-cased.
 QStringList lineasEstablecimiento()
@@ -89,14 +107,13 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
         return false;
     }
     // The workbook is written beside the target and put in its place only when complete.
-    const QString parcial = ruta + QStringLiteral(".parcial");
-    QFile::remove(parcial);
-    lxw_workbook *libro = workbook_new(QFile::encodeName(parcial).constData());
-    if (!libro) {
-        ModuleMsg::MensajeError(QStringLiteral("No se pudo crear el libro ") + ruta);
+    LibroExcel marco(ruta);
+    if (!marco.abierto()) {
+        ModuleMsg::MensajeError(marco.error());
         return false;
     }
-    lxw_worksheet *hoja = workbook_add_worksheet(libro, nullptr);
+    lxw_workbook *libro = marco.libro();
+    lxw_worksheet *hoja = marco.hoja();
     lxw_format *normal = workbook_add_format(libro);
     format_set_font_size(normal, 9);
     lxw_format *formatoTitulo = workbook_add_format(libro);
@@ -128,17 +145,23 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
                 const QString izquierda = Utilidades::LetraColumna(c - 1) + QString::number(r);
                 const QString formula =
                     QStringLiteral("=IF(%1=0, 0, $D$%2/%1)").arg(izquierda).arg(r);
-                worksheet_write_formula(hoja, fila, col, formula.toUtf8().constData(), normal);
-            } else if (columnasTexto.contains(c)) {
+                // Stored with its value, so that a reader that does not recalculate shows it.
+                const double izquierdo =
+                    TextoNumerico::aNumero(grilla.texto(r - 7, c - 1)).value_or(0);
+                const double total =
+                    columnas > 3 ? TextoNumerico::aNumero(grilla.texto(r - 7, 3)).value_or(0) : 0;
+                worksheet_write_formula_num(hoja, fila, col, formula.toUtf8().constData(), normal,
+                                            izquierdo == 0 ? 0 : total / izquierdo);
+            } else if (columnasTexto.contains(c) || esCodigo(t)) {
                 worksheet_write_string(hoja, fila, col, t.toUtf8().constData(), normal);
             } else if (const auto numero = TextoNumerico::aNumero(t)) {
                 worksheet_write_number(hoja, fila, col, *numero, normal);
-            } else if (const QString fecha = Utilidades::FechaSql(t); !fecha.isEmpty()) {
+            } else if (const QString fecha = pareceFecha(t) ? Utilidades::FechaSql(t) : QString();
+                       !fecha.isEmpty()) {
                 worksheet_write_string(hoja, fila, col, fecha.toUtf8().constData(), normal);
             } else {
-                QString texto = t;
-                texto.replace(u'=', u'.');
-                worksheet_write_string(hoja, fila, col, texto.toUtf8().constData(), normal);
+                // A text stays the text it is ("a=b", "10:30"): a string cell is never a formula.
+                worksheet_write_string(hoja, fila, col, t.toUtf8().constData(), normal);
             }
             largo[size_t(c)] = std::max(largo[size_t(c)], int(t.trimmed().size()));
         }
@@ -208,22 +231,8 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
                            titulo.toUpper().toUtf8().constData(), formatoTitulo);
     worksheet_freeze_panes(hoja, 7, 1);
 
-    const lxw_error cierre = workbook_close(libro);
-    if (cierre != LXW_NO_ERROR || !QFileInfo(parcial).isFile()) {
-        QFile::remove(parcial);
-        ModuleMsg::MensajeError(QStringLiteral("No se pudo guardar el libro ") + ruta +
-                                QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(cierre)));
-        return false;
-    }
-    if (QFileInfo::exists(ruta) && !QFile::remove(ruta)) {
-        QFile::remove(parcial);
-        ModuleMsg::MensajeError(QStringLiteral("No se pudo reemplazar el libro ") + ruta +
-                                QStringLiteral(": el archivo está en uso"));
-        return false;
-    }
-    if (!QFile::rename(parcial, ruta)) {
-        QFile::remove(parcial);
-        ModuleMsg::MensajeError(QStringLiteral("No se pudo guardar el libro ") + ruta);
+    if (!marco.guardar()) {
+        ModuleMsg::MensajeError(marco.error());
         return false;
     }
     return true;

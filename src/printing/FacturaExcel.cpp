@@ -2,6 +2,8 @@
 
 #include "DocumentosCuenta.h"
 
+#include "excel/LibroExcel.h"
+
 #include "closing/Dao_ConGen.h"
 #include "orders/DAO_Comandas.h"
 
@@ -23,7 +25,7 @@ namespace modExcel {
 
 namespace {
 
-const char *const kContable = "_(* #,##0_);_(* (#,##0);_(* \"-\"??_);_(@_)";
+const char *const kContable = LibroExcel::kMascaraContable;
 // Withholding applies from this sum of tax bases on.
 constexpr double kBaseRetencion = 803331;
 constexpr double kAltoFila = 12.5;
@@ -102,7 +104,7 @@ void pagina(lxw_worksheet *hoja)
 {
     lxw_header_footer_options encabezado = {};
     encabezado.margin = 0.3;
-    worksheet_set_header_opt(hoja, "&RPagina &P/&#", &encabezado);
+    worksheet_set_header_opt(hoja, "&RPagina &P/&N", &encabezado);
     worksheet_set_margins(hoja, 0.7, 0.7, 0.75, 0.75);
     worksheet_set_portrait(hoja);
     worksheet_set_paper(hoja, 10); // A4 small, 210 x 297 mm, for both invoice sizes
@@ -119,16 +121,15 @@ QString FacturaExcel(qint32 idfactura, bool archivada, const QString &nombreClie
     const CuentaFactura cuenta = leerCuenta(idfactura, archivada, &reversada);
 
     const QString titulo = c.cfgNombreFacturaCerrada;
-    const QString ruta =
-        QDir(platform::Paths::documentsFolder()).filePath(QStringLiteral("%1 %2.xlsx").arg(titulo).arg(idfactura));
-    const QString parcial = ruta + QStringLiteral(".parcial");
-    QFile::remove(parcial);
-    lxw_workbook *libro = workbook_new(QFile::encodeName(parcial).constData());
-    if (!libro) {
-        fallo(error, QStringLiteral("No se pudo crear el libro ") + ruta);
+    const QString ruta = QDir(platform::Paths::documentsFolder())
+                             .filePath(QStringLiteral("%1 %2.xlsx").arg(titulo).arg(idfactura));
+    LibroExcel marco(ruta);
+    if (!marco.abierto()) {
+        fallo(error, marco.error());
         return {};
     }
-    lxw_worksheet *hoja = workbook_add_worksheet(libro, nullptr);
+    lxw_workbook *libro = marco.libro();
+    lxw_worksheet *hoja = marco.hoja();
     Formatos formatos(libro);
     lxw_format *normal = formatos.formato();
     lxw_format *izquierda = formatos.formato(9, false, LXW_ALIGN_LEFT);
@@ -269,18 +270,8 @@ QString FacturaExcel(qint32 idfactura, bool archivada, const QString &nombreClie
     worksheet_merge_range(hoja, lxw_row_t(total + 6), 0, lxw_row_t(total + 10), 5,
                           u8(c.cfgPieDeFactura).constData(), pie);
 
-    const lxw_error cierre = workbook_close(libro);
-    if (cierre != LXW_NO_ERROR || !QFileInfo(parcial).isFile()) {
-        QFile::remove(parcial);
-        fallo(error, QStringLiteral("No se pudo guardar el libro %1: %2")
-                         .arg(ruta, QString::fromUtf8(lxw_strerror(cierre))));
-        return {};
-    }
-    if ((QFileInfo::exists(ruta) && !QFile::remove(ruta)) || !QFile::rename(parcial, ruta)) {
-        QFile::remove(parcial);
-        fallo(
-            error,
-            QStringLiteral("No se pudo reemplazar el libro %1: el archivo está en uso").arg(ruta));
+    if (!marco.guardar()) {
+        fallo(error, marco.error());
         return {};
     }
     return ruta;

@@ -17,8 +17,6 @@
 #include "data/Utilidades.h"
 #include "data/clsUsuario.h"
 
-#include "platform/Clock.h"
-
 #include <QLocale>
 
 #include <algorithm>
@@ -37,16 +35,6 @@ bool regimenComun()
 int decimalesFacturacion()
 {
     return cfg().cfgFacturacionDecimales ? 2 : 0;
-}
-
-QString hora()
-{
-    return platform::Clock::now().toString(QStringLiteral("HH:mm:ss"));
-}
-
-QString fechaCalendario()
-{
-    return platform::Clock::now().date().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 // A total of the invoice listing as a number, whether the query gave it as one or as the text of
@@ -93,7 +81,7 @@ struct InformesImpresos::FigurasCuadre {
     double saldoActual = 0;
 };
 
-InformesImpresos::InformesImpresos(imprimir &imp) : m_imp(imp) {}
+InformesImpresos::InformesImpresos(imprimir &imp) : InformeRollo(imp) {}
 
 QString InformesImpresos::MontoCaja(double valor, int decimales)
 {
@@ -103,47 +91,6 @@ QString InformesImpresos::MontoCaja(double valor, int decimales)
         redondeado = 0; // never "-$0"
     }
     return FormatoReporte::moneda(redondeado, decimales);
-}
-
-int InformesImpresos::ColumnaCentrada(const QString &texto)
-{
-    return std::max(1, int(std::nearbyint((kAncho - texto.trimmed().size()) / 2.0)));
-}
-
-// ---- Shared layout ------------------------------------------------------------------------------
-
-void InformesImpresos::lineaDerecha(const QString &etiqueta, const QString &texto)
-{
-    m_imp.LineaDerecha(etiqueta, texto);
-}
-
-void InformesImpresos::lineas(int cuantas, const QString &texto)
-{
-    for (int i = 0; i < cuantas; ++i) {
-        m_imp.Linea(texto);
-    }
-}
-
-InformesImpresos::Estado InformesImpresos::terminar()
-{
-    if (m_imp.FinDocumento()) {
-        m_error.clear();
-        return Estado::Impreso;
-    }
-    m_error = m_imp.error();
-    return Estado::NoImpreso;
-}
-
-InformesImpresos::Estado InformesImpresos::sinImpresora()
-{
-    m_error = m_imp.error();
-    return Estado::NoImpreso;
-}
-
-InformesImpresos::Estado InformesImpresos::sinDatos(const Recordset &fallido)
-{
-    m_error = QStringLiteral("No se pudieron leer sus datos: ") + fallido.errorText();
-    return Estado::NoImpreso;
 }
 
 // ---- Partial close ------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/imprimir.h"
+#include "InformeRollo.h"
 
 #include <QList>
 #include <QString>
@@ -18,10 +18,8 @@ struct LineaComanda;
 // does not answer, or refuses the job, gets nothing: the slip answers NoImpreso and the engine's
 // error() says why, so the caller can name the slip that is missing. Dates are date texts in any
 // form the program holds ("dd/MM/yyyy", "yyyy/mm/dd", ISO).
-class InformesImpresos {
+class InformesImpresos : public InformeRollo {
 public:
-    using Estado = imprimir::EstadoDocumento;
-
     explicit InformesImpresos(imprimir &imp);
 
     // "Cierre Parcial": the products sold, the purchases and expenses paid after the time, and
@@ -62,13 +60,8 @@ public:
     // Concept, name (its first 25 characters) and quantity on the station's first printer.
     Estado ListaNombreConceptoCantidad(const QList<QStringList> &lista, const QString &titulo);
 
-    // Why the last slip did not print: the printer's reason, or the data it could not read.
-    [[nodiscard]] QString error() const { return m_error; }
-
     // The amount of a cash slip: the peso sign and grouped thousands, with the decimals given.
     static QString MontoCaja(double valor, int decimales);
-    // The start column of a centred text on the roll: halves to the even column, never below 1.
-    static int ColumnaCentrada(const QString &texto);
 
 private:
     // The cash count's body, shared by the open day and the range.
@@ -91,14 +84,4 @@ private:
     // and the element derecha ending in column 39, then the foot.
     Estado listaCorta(const QList<QStringList> &lista, const QString &titulo,
                       const std::function<QString(const QStringList &)> &izquierda, int derecha);
-
-    // A label from column 1 and a text ending in column 39.
-    void lineaDerecha(const QString &etiqueta, const QString &texto);
-    void lineas(int cuantas, const QString &texto = QString());
-    Estado terminar();
-    Estado sinImpresora();
-    Estado sinDatos(const Recordset &fallido);
-
-    imprimir &m_imp;
-    QString m_error;
 };

@@ -379,9 +379,13 @@ QString anulaciones(const Lector &l)
 
 QString costoDeVenta(const Lector &l)
 {
+    // The sale without its taxes is what the day's sale lines of the product had as their bases
+    // (whatever tax they bore), not the summary's total taken as if all bore 8 %.
     Recordset rs = l.leer(QStringLiteral(
-        "SELECT NombreProducto, Cantidad, SubTotal, Costo FROM RVENT WHERE Fecha >= ? AND Fecha "
-        "<= ? AND Concepto = 'Ventas' ORDER BY id"));
+        "SELECT R.NombreProducto, R.Cantidad, R.Costo, COALESCE((SELECT SUM(COALESCE(C.BImp, 0)) "
+        "FROM CONGEN C WHERE C.Concepto = 'Ventas' AND C.NombreProducto = R.NombreProducto AND "
+        "C.Fecha = R.Fecha), 0) AS Base FROM RVENT R WHERE R.Fecha >= ? AND R.Fecha <= ? AND "
+        "R.Concepto = 'Ventas' ORDER BY R.id"));
     QString html = QStringLiteral("<h2>Costo de Venta</h2>") + kTabla +
                    encabezado({{"Nombre", 300},
                                {"Cantidad", 50},
@@ -390,9 +394,8 @@ QString costoDeVenta(const Lector &l)
                                {"Utilidad", 50}});
     double val = 0, costo = 0;
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        // The sale without the 8 % consumption tax, the cost of the units sold, and the margin
-        // (none for a sale of value 0).
-        const double venta = rs.numero("SubTotal") * 100.0 / 108.0;
+        // The cost of the units sold, and the margin (none for a sale of value 0).
+        const double venta = rs.numero("Base");
         const double costoProducto = std::abs(rs.numero("Costo") * rs.numero("Cantidad"));
         const QString utilidad =
             venta == 0 ? QString()
@@ -438,9 +441,9 @@ QString VbReport::pagina(const QDate &fecha, const QDate &fecha2)
         (hasta != fecha ? QStringLiteral(" a ") + hasta.toString(QStringLiteral("dd/MM/yyyy"))
                         : QString());
     const Lector lector(fecha.toString(Qt::ISODate), hasta.toString(Qt::ISODate));
-    QString html = QStringLiteral("<html><head>") + EstiloHtml() + QStringLiteral("<title>") +
-                   titulo + QStringLiteral("</title></head><h1>") + titulo +
-                   QStringLiteral("</h1>") + EncabezadoNegocioHtml();
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\">") + EstiloHtml() +
+                   QStringLiteral("<title>") + titulo + QStringLiteral("</title></head><h1>") +
+                   titulo + QStringLiteral("</h1>") + EncabezadoNegocioHtml();
     html += ventasPorProducto(lector) + ventasPorArea(lector) + ventasPorCajero(lector) +
             ventasPorMesero(lector) + ventasPorZona(lector) + descuentos(lector) +
             comprasGastos(lector) + cortesias(lector) + anulaciones(lector) + costoDeVenta(lector);

@@ -475,16 +475,20 @@ Recordset DAO_MovInv::InconsistenciasHoy(qint16 inventario, const QString &)
     return ConexionBD().Query(sql + QStringLiteral(" ORDER BY M.Concepto, M.Nombre"), p);
 }
 
-Recordset DAO_MovInv::InconsistenciasMes(qint16 inventario, qint16 mes)
+Recordset DAO_MovInv::InconsistenciasMes(qint16 inventario, qint16 mes, qint16 anio)
 {
-    // The month of any year: the stored date is "yyyy-mm-dd" text on both engines.
-    return ConexionBD().Query(
-        QStringLiteral("SELECT M.Nombre AS NOMBRE, M.Cantidad AS CANTIDAD, I.CantidadMedida AS "
-                       "CANTIDADMEDIDA, M.Concepto AS CONCEPTO, M.Fecha AS FECHA FROM movinv AS M "
-                       "INNER JOIN INVENTAR AS I ON I.Nombre = M.Nombre WHERE (M.Concepto = "
-                       "'Faltante' OR M.Concepto = 'Sobrante') AND I.Filtro = ? AND "
-                       "SUBSTR(M.Fecha, 6, 2) = ? ORDER BY M.Fecha, M.Concepto"),
-        {int(inventario), QStringLiteral("%1").arg(int(mes), 2, 10, QLatin1Char('0'))});
+    // The stored date is "yyyy-mm-dd" text on both engines.
+    QString sql = QStringLiteral(
+        "SELECT M.Nombre AS NOMBRE, M.Cantidad AS CANTIDAD, I.CantidadMedida AS CANTIDADMEDIDA, "
+        "M.Concepto AS CONCEPTO, M.Fecha AS FECHA FROM movinv AS M INNER JOIN INVENTAR AS I ON "
+        "I.Nombre = M.Nombre WHERE (M.Concepto = 'Faltante' OR M.Concepto = 'Sobrante') AND "
+        "I.Filtro = ? AND SUBSTR(M.Fecha, 6, 2) = ?");
+    Parametros p = {int(inventario), QStringLiteral("%1").arg(int(mes), 2, 10, QLatin1Char('0'))};
+    if (anio > 0) {
+        sql += QStringLiteral(" AND SUBSTR(M.Fecha, 1, 4) = ?");
+        p << QString::number(anio);
+    }
+    return ConexionBD().Query(sql + QStringLiteral(" ORDER BY M.Fecha, M.Concepto"), p);
 }
 
 namespace {

@@ -109,9 +109,10 @@ public:
     // their supply: NOMBRE, CANTIDAD, CONCEPTO, MEDIDA, by concept and name. The second argument
     // is not used.
     Recordset InconsistenciasHoy(qint16 inventario, const QString & = {});
-    // The differences of one month (of any year) of the supplies of an older item list
-    // (INVENTAR.Filtro), joined by name: NOMBRE, CANTIDAD, CANTIDADMEDIDA, CONCEPTO, FECHA.
-    Recordset InconsistenciasMes(qint16 inventario, qint16 mes);
+    // The differences of one month of the supplies of an older item list (INVENTAR.Filtro),
+    // joined by name: NOMBRE, CANTIDAD, CANTIDADMEDIDA, CONCEPTO, FECHA; of that year, or of any
+    // year when anio is 0.
+    Recordset InconsistenciasMes(qint16 inventario, qint16 mes, qint16 anio = 0);
     // The differences of that month of the working date's year of the older item list, newest
     // first: ID, Nombre, Concepto, Cantidad, Fecha, Antecedente; n rows are followed by one blank
     // element (a list of one blank element has no rows).

@@ -3,6 +3,8 @@
 #include "DAO_Inventar.h"
 #include "DAO_MovInv.h"
 
+#include "excel/LibroExcel.h"
+
 #include "data/Configuracion.h"
 #include "data/FichaTercero.h"
 #include "data/TextoNumerico.h"
@@ -103,12 +105,11 @@ QString RemisionExcel(const QString &numero, const FichaTercero &tercero, bool e
     const QList<FichaMovimiento> lineas =
         DAO_MovInv().getDocumentoRs(numero, esRecibo, tercero, hoy);
 
-    const QString parcial = ruta + QStringLiteral(".parcial");
-    QFile::remove(parcial);
-    lxw_workbook *libro = workbook_new(QFile::encodeName(parcial).constData());
-    if (!libro)
-        return fallo(error, QStringLiteral("No se pudo crear el libro ") + ruta);
-    Hoja h(libro, workbook_add_worksheet(libro, nullptr));
+    LibroExcel marco(ruta);
+    if (!marco.abierto())
+        return fallo(error, marco.error());
+    lxw_workbook *libro = marco.libro();
+    Hoja h(libro, marco.hoja());
     lxw_format *normal = h.formato();
     lxw_format *izquierda = h.formato(LXW_ALIGN_LEFT);
     lxw_format *centro = h.formato(LXW_ALIGN_CENTER);
@@ -188,18 +189,8 @@ QString RemisionExcel(const QString &numero, const FichaTercero &tercero, bool e
     h.texto(fila + 7, 'A', QStringLiteral("FIRMA Y SELLO ALMACEN"), normal);
     h.texto(fila + 7, 'C', QStringLiteral("ACEPTADA POR"), normal);
 
-    const lxw_error cerrado = workbook_close(libro);
-    if (cerrado != LXW_NO_ERROR || !QFileInfo(parcial).isFile()) {
-        QFile::remove(parcial);
-        return fallo(error, QStringLiteral("No se pudo guardar el libro %1: %2")
-                                .arg(ruta, QString::fromUtf8(lxw_strerror(cerrado))));
-    }
-    if ((QFileInfo::exists(ruta) && !QFile::remove(ruta)) || !QFile::rename(parcial, ruta)) {
-        QFile::remove(parcial);
-        return fallo(
-            error,
-            QStringLiteral("No se pudo reemplazar el libro %1: el archivo está en uso").arg(ruta));
-    }
+    if (!marco.guardar())
+        return fallo(error, marco.error());
     return ruta;
 }
 

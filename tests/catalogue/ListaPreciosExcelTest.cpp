@@ -6,6 +6,8 @@
 
 #include "data/Avance.h"
 
+#include "support/LibreOffice.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -103,33 +105,21 @@ TEST_F(ListaPreciosExcelTest, LaListaExportadaEImportadaSinCambiosDejaCadaProduc
 
 TEST_F(ListaPreciosExcelTest, ElLibroExportadoAbreEnLibreOfficeConLosCodigosComoTexto)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "libreoffice is not installed (scripts/install-deps.sh installs "
-                        "libreoffice-calc-nogui): the workbook was not opened in LibreOffice";
     QString destino = ruta("precios.xlsx");
     ASSERT_TRUE(ListaPreciosExcel::ExportarListaPrecios(destino, nullptr));
-    QTemporaryDir perfil;
-    QProcess lo;
-    lo.setWorkingDirectory(carpeta.path());
-    lo.start(soffice, {"-env:UserInstallation=file://" + perfil.path(), "--headless",
-                       "--convert-to", "csv", "--outdir", carpeta.path(), destino});
-    ASSERT_TRUE(lo.waitForFinished(120000)) << "LibreOffice did not finish";
-    ASSERT_EQ(lo.exitCode(), 0) << lo.readAllStandardError().toStdString();
-    QFile csv(ruta("precios.csv"));
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly))
-        << "no CSV: " << lo.readAllStandardOutput().toStdString();
 
-    const QStringList lineas = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+    const std::optional<QStringList> abierto = csvDeLibreOffice(destino);
 
+    if (!abierto)
+        GTEST_SKIP() << "libreoffice is not installed (scripts/install-deps.sh installs "
+                        "libreoffice-calc-nogui): the workbook was not opened in LibreOffice";
+    const QStringList &lineas = *abierto;
     ASSERT_GE(lineas.size(), 10);
     EXPECT_EQ(lineas.at(0).section(',', 0, 0), QStringLiteral("EL RINCON"));
     EXPECT_EQ(lineas.at(5).section(',', 0, 0), QStringLiteral("LISTA DE PRECIOS"));
     EXPECT_EQ(lineas.at(6).trimmed(), QStringLiteral("CODIGOAB,Nombre Producto,Precio,CATEGORIA,"
                                                      "NEGOCIO,Precio 1,Precio 2,Precio 3"));
     QStringList datos = lineas.mid(7);
-    for (QString &l : datos)
-        l = l.trimmed();
     datos.sort();
     EXPECT_THAT(datos, ElementsAre("0012,PAN,1500,PANADERIA,COCINA,1400,1300,0",
                                    "10010001,BANDEJA,25000,PLATOS,COCINA,24000.25,0,21000",

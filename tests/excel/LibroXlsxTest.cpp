@@ -187,7 +187,7 @@ TEST_F(LibroXlsxTest, LaTablaExportadaVuelveConSusTitulosYSusFilasHastaLaPrimera
     EXPECT_EQ(rs.texto(QStringLiteral("codigoab")), QStringLiteral("0012"));
     EXPECT_EQ(rs.texto(QStringLiteral("Nombre Producto")), QStringLiteral("PAN"));
     EXPECT_EQ(rs.texto(QStringLiteral("Precio")), QStringLiteral("1500.5"));
-    EXPECT_EQ(rs.texto(QStringLiteral("Notas")), QStringLiteral("a.b"));
+    EXPECT_EQ(rs.texto(QStringLiteral("Notas")), QStringLiteral("a=b"));
     rs.MoveNext();
     EXPECT_EQ(rs.texto(QStringLiteral("CodigoAB")), QStringLiteral("12"));
     EXPECT_EQ(rs.texto(QStringLiteral("Precio")), QStringLiteral("2000"));

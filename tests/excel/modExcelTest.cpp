@@ -6,6 +6,7 @@
 #include "data/Configuracion.h"
 
 #include "support/LectorXlsx.h"
+#include "support/LibreOffice.h"
 #include "support/PruebaConBase.h"
 
 #include <QFile>
@@ -48,7 +49,7 @@ protected:
     QTemporaryDir carpeta;
 };
 
-TEST_F(LibroConBase, CadaTextoSeEscribeComoNumeroFechaOTextoSinIgual)
+TEST_F(LibroConBase, CadaTextoSeEscribeComoNumeroFechaOElTextoQueEs)
 {
     GrillaFija grilla({{QStringLiteral("Codigo"), QStringLiteral("Dato")},
                        {QStringLiteral("0012"), QStringLiteral("15/03/2024")},
@@ -62,11 +63,12 @@ TEST_F(LibroConBase, CadaTextoSeEscribeComoNumeroFechaOTextoSinIgual)
     ASSERT_TRUE(modExcel::ExportarTablaExcel(destino, grilla, titulo, &barra));
 
     LectorXlsx libro(destino);
-    EXPECT_EQ(libro.celda(QStringLiteral("A8")), QStringLiteral("12"));
-    EXPECT_TRUE(libro.esNumero(QStringLiteral("A8")));
+    EXPECT_EQ(libro.celda(QStringLiteral("A8")), QStringLiteral("0012")) << "a code stays a text";
+    EXPECT_FALSE(libro.esNumero(QStringLiteral("A8")));
     EXPECT_EQ(libro.celda(QStringLiteral("B8")), QStringLiteral("2024/03/15"));
-    EXPECT_EQ(libro.celda(QStringLiteral("A9")), QStringLiteral("a.b"));
-    EXPECT_EQ(libro.celda(QStringLiteral("B9")), QStringLiteral("1899/12/30"));
+    EXPECT_EQ(libro.celda(QStringLiteral("A9")), QStringLiteral("a=b"));
+    EXPECT_EQ(libro.celda(QStringLiteral("B9")), QStringLiteral("10:30")) << "a time is no day";
+    EXPECT_TRUE(libro.esNumero(QStringLiteral("A10")));
     EXPECT_EQ(libro.celda(QStringLiteral("A10")), QStringLiteral("1234.5"));
     EXPECT_EQ(libro.celda(QStringLiteral("B10")), QStringLiteral("2024/03/15"));
     EXPECT_EQ(libro.celda(QStringLiteral("A1")), QStringLiteral("CAFÉ CENTRAL"));
@@ -99,8 +101,36 @@ TEST_F(LibroConBase, LineasDelEstablecimientoEnMayusculasYFormulasDeValorEnElMod
     EXPECT_EQ(libro.celda(QStringLiteral("A6")), QStringLiteral("LISTA DE PRECIOS"));
     // Only a title beginning with "Valor" (that case) holds the quotient, even over an empty cell.
     EXPECT_EQ(libro.formula(QStringLiteral("E8")), QStringLiteral("IF(D8=0, 0, $D$8/D8)"));
+    EXPECT_EQ(libro.celda(QStringLiteral("E8")), QStringLiteral("1")) << "stored with its value";
     EXPECT_EQ(libro.formula(QStringLiteral("C8")), QString());
     EXPECT_EQ(libro.celda(QStringLiteral("C8")), QStringLiteral("7"));
+}
+
+TEST_F(LibroConBase, LibreOfficeLeeLasFormulasConSusValoresYLosCodigosComoTexto)
+{
+    cfg().cfgModoFuncionamiento = 4;
+    GrillaFija grilla(
+        {{"Oculta", "Codigo", "Nombre", "Total", "Cantidad", "Valor Promedio", "valor"},
+         {"x", "0012", "PAN", "3000", "4", "", "7"},
+         {"y", "0013", "CAFE", "500", "0", "9", "8"}},
+        {0, 1000, 1000, 1000, 1000, 1000, 1000});
+    QString destino = ruta(QStringLiteral("libreoffice.xlsx"));
+    QString titulo = QStringLiteral("Promedios");
+    ASSERT_TRUE(modExcel::ExportarTablaExcel(destino, grilla, titulo, nullptr));
+
+    const std::optional<QStringList> lineas = csvDeLibreOffice(destino);
+
+    if (!lineas) {
+        GTEST_SKIP() << "libreoffice is not installed (scripts/install-deps.sh installs "
+                        "libreoffice-calc-nogui): the workbook was not opened in LibreOffice";
+    }
+    ASSERT_GE(lineas->size(), 9) << lineas->join('\n').toStdString();
+    EXPECT_EQ(lineas->at(0), ",CAFÉ CENTRAL,,,,,") << "the lines over the first visible column";
+    EXPECT_EQ(lineas->at(5), ",PROMEDIOS,,,,,");
+    EXPECT_EQ(lineas->at(6), "Oculta,Codigo,Nombre,Total,Cantidad,Valor Promedio,valor");
+    EXPECT_EQ(lineas->at(7), "x,0012,PAN,3000,4,750,7")
+        << "Total over the cell on the left of \"Valor Promedio\"; \"valor\" keeps its value";
+    EXPECT_EQ(lineas->at(8), "y,0013,CAFE,500,0,0,8");
 }
 
 TEST_F(LibroConBase, UnaGrillaSinFilasDaLaTablaConUnaFilaVacia)

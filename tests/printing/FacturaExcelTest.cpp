@@ -101,7 +101,7 @@ TEST_F(FacturaExcelTest, CartaYMediaCartaDanElMismoLibroEnPapelA4Pequeno)
     EXPECT_FALSE(carta.isEmpty());
     EXPECT_EQ(carta, mediaCarta);
     EXPECT_THAT(carta.toStdString(), HasSubstr("paperSize=\"10\""));
-    EXPECT_THAT(carta.toStdString(), HasSubstr("Pagina &amp;P/&amp;#"));
+    EXPECT_THAT(carta.toStdString(), HasSubstr("Pagina &amp;P/&amp;N"));
 }
 
 struct CasoRetencion {

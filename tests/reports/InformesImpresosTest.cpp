@@ -582,6 +582,23 @@ TEST_F(InformesImpresosTest, UnCierreDeUnRangoSinFilasSoloTieneSuCabecera)
     EXPECT_EQ(lineas.size() - lineas.indexOf(kSep, 2), 26) << "the rule and 25 empty lines";
 }
 
+TEST_F(InformesImpresosTest, SinFechasElCierreDelDiaDeTrabajoConLaSucursal)
+{
+    cfg().FechaTrabajo = QDate(2024, 3, 15);
+    cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
+    cfg().cfgCodigoSucursalesYAgencias = QStringLiteral("0500101");
+    resumen("2024-03-15", "Anulacion", "TINTO", -1, 2500);
+    resumen("2024-03-14", "Anulacion", "PAN", -1, 900);
+
+    ASSERT_EQ(informes.cierreDiario("", ""), Estado::Impreso);
+
+    const QStringList lineas = impreso();
+    EXPECT_THAT(lineas, Contains(colocar({{1, "12:30:45"}, {22, "Fecha 2024/03/15"}})));
+    EXPECT_THAT(lineas, Contains("COMPROBANTE DE INFORME DIARIO CAJA 101"));
+    EXPECT_TRUE(contiene(lineas, "TINTO"));
+    EXPECT_FALSE(contiene(lineas, "PAN")) << "the working date alone";
+}
+
 struct CasoEtiqueta {
     const char *nombre;
     const char *etiqueta;
@@ -604,17 +621,20 @@ TEST_P(EtiquetaCierreTest, LaEtiquetaCabeEnSuColumnaOSigueDebajo)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, EtiquetaCierreTest,
-    ::testing::Values(CasoEtiqueta{"TresPalabrasCortas",
-                                   "PAPA PAPA PAPA",
-                                   {colocar({{1, "PAPA PAPA PAPA"}, {27, " 1 "}, {35, "1.000"}})}},
-                      CasoEtiqueta{"LaTerceraPalabraSigueDebajo",
-                                   "CHICHARRONES PAPAS CRIOLLAS",
-                                   {colocar({{1, "CHICHARRONES "}, {27, " 1 "}, {35, "1.000"}}),
-                                    "PAPAS CRIOLLAS"}},
-                      CasoEtiqueta{"UnaPrimeraPalabraLarga",
-                                   "CHICHARRONCITOSFRITOS DE LA CASA",
-                                   {colocar({{27, " 1 "}, {35, "1.000"}}),
-                                    "CHICHARRONCITOSFRITOS DE LA CASA"}}),
+    ::testing::Values(
+        CasoEtiqueta{"TresPalabrasCortas",
+                     "PAPA PAPA PAPA",
+                     {colocar({{1, "PAPA PAPA PAPA"}, {27, " 1 "}, {35, "1.000"}})}},
+        CasoEtiqueta{
+            "LaTerceraPalabraSigueDebajo",
+            "CHICHARRONES PAPAS CRIOLLAS",
+            {colocar({{1, "CHICHARRONES "}, {27, " 1 "}, {35, "1.000"}}), "PAPAS CRIOLLAS"}},
+        CasoEtiqueta{"OnceLetrasYDosPalabrasMas",
+                     "ABCDEFGHIJK LMNOP QRS",
+                     {colocar({{1, "ABCDEFGHIJK "}, {27, " 1 "}, {35, "1.000"}}), "LMNOP QRS"}},
+        CasoEtiqueta{"UnaPrimeraPalabraLarga",
+                     "CHICHARRONCITOSFRITOS DE LA CASA",
+                     {colocar({{27, " 1 "}, {35, "1.000"}}), "CHICHARRONCITOSFRITOS DE LA CASA"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // ---- Generic lists ------------------------------------------------------------------------------

@@ -66,6 +66,14 @@ protected:
         setUsuarioActual(cajero);
     }
 
+    // The working date Friday 2024-03-15 of "La Fonda".
+    static void viernesQuince()
+    {
+        cfg().FechaTrabajo = QDate(2024, 3, 15);
+        cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
+        cfg().cfgNombreEstablecimiento = QStringLiteral("La Fonda");
+    }
+
     // A product of the catalogue in a category.
     static void productoEn(const QString &codigo, const QString &nombre, const QString &categoria)
     {

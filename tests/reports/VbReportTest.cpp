@@ -126,7 +126,8 @@ TEST_F(VbReportTest, UnaAnulacionSinFacturaDejaSuCeldaVaciaYLosNombresSeEscapan)
 TEST_F(VbReportTest, LaCortesiaMuestraSuValorYElCostoDeVentaSuMargen)
 {
     resumen("2024-03-04", "Cortesia - GERENCIA", "TINTO", 1, 0, {}, 3000);
-    resumen("2024-03-04", "Ventas", "CERVEZA", 3, 15000, "BAR", 16200);
+    // IVA of 19 %: taken as 8 %, the sale would read 16.528.
+    resumen("2024-03-04", "Ventas", "CERVEZA", 3, 17850, "BAR", 17850);
     ConexionBD().comando("UPDATE RVENT SET Costo = 2500 WHERE NombreProducto = 'CERVEZA'");
     resumen("2024-03-04", "Ventas", "REGALO", 1, 0, "BAR", 0);
 
@@ -153,7 +154,9 @@ TEST_F(VbReportTest, ElInformeSeEscribeYSeAbre)
         << ruta.toStdString();
     QFile archivo(ruta);
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(archivo.readAll()).contains("<h2>Costo de Venta</h2>"));
+    const QString html = QString::fromUtf8(archivo.readAll());
+    EXPECT_TRUE(html.contains("<h2>Costo de Venta</h2>"));
+    EXPECT_TRUE(html.startsWith("<html><head><meta charset=\"utf-8\">"));
     QFile::remove(ruta);
 }
 

@@ -3,6 +3,8 @@
 #include "controls/FlexGridReport.h"
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
 #include <QPalette>
 #include <QTabWidget>
 #include <QWidget>
@@ -51,6 +53,26 @@ QTabWidget *pestanas(const QString &nombre, QWidget *padre)
     t->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 44px; min-width: 140px;"
                                     " font: bold 12pt; }"));
     return t;
+}
+
+QLabel *etiqueta(const QString &nombre, const QString &texto, QWidget *padre, double puntos,
+                 bool negrita)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setFont(arial(puntos, negrita));
+    return l;
+}
+
+QDateEdit *selectorFecha(const QString &nombre, QWidget *padre)
+{
+    auto *d = new QDateEdit(padre);
+    d->setObjectName(nombre);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setMinimumHeight(48);
+    d->setFont(arial(12));
+    return d;
 }
 
 } // namespace EstiloCaja

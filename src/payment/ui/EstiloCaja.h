@@ -5,10 +5,13 @@
 
 class FlexGridReport;
 class QTabWidget;
+class QDateEdit;
+class QLabel;
 class QWidget;
 
 // The look the cash-side windows share: their name and caption, no help button, the master
-// window's icon, the white background some of them have, and their Arial fonts.
+// window's icon, the white background some of them have, their Arial fonts, labels and day
+// pickers.
 namespace EstiloCaja {
 
 // Names and captions a window, takes off the help button and gives it the program's icon; a
@@ -22,5 +25,10 @@ QFont arial(double puntos, bool negrita = false);
 FlexGridReport *grillaSinFiltro(const QString &nombre, QWidget *padre);
 // A tab control of that object name whose tabs a finger can press.
 QTabWidget *pestanas(const QString &nombre, QWidget *padre);
+// A named label in Arial.
+QLabel *etiqueta(const QString &nombre, const QString &texto, QWidget *padre, double puntos = 10,
+                 bool negrita = false);
+// A day picker with its calendar, "dd/MM/yyyy", finger high.
+QDateEdit *selectorFecha(const QString &nombre, QWidget *padre);
 
 } // namespace EstiloCaja

@@ -159,8 +159,10 @@ QWidget *DialogHistoricoFacturas::construirDetalle()
         EstiloFacturas::grillaDetalle(QStringLiteral("msgImpuestos"), {2500, 1500}, panel);
     msgImpuestos->hide();
     msgDetalles = EstiloFacturas::grillaDetalle(QStringLiteral("msgDetalles"), {2500, 1500}, panel);
+    // Sized to show all their rows, and their two columns fit the panel.
     for (QTableWidget *g : {msgMediosPago, msgImpuestos, msgDetalles}) {
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
     frmDatosCliente = new QGroupBox(QStringLiteral("Datos Cliente"), columnaDetalle);
@@ -289,7 +291,10 @@ void DialogHistoricoFacturas::CargarFacturasDia(const QDate &fechaInicial, const
                                                      {"Base", comun ? 1500 : 0},
                                                      {"Impuesto", comun ? 1500 : 0},
                                                      {"Total", comun ? 1500 : 2500},
-                                                     {"Hora", 1500}};
+                                                     {"Hora", 1500},
+                                                     // A range lists several days: the date
+                                                     // is read whole, not cut to "04...".
+                                                     {"Fecha", 1500}};
     for (const auto &[columna, ancho] : anchos) {
         g.ColWidth(QString::fromLatin1(columna), ancho);
     }

@@ -23,15 +23,6 @@ constexpr double kEscala = 1.45;
 
 namespace EstiloFacturas {
 
-QLabel *etiqueta(const QString &nombre, const QString &texto, QWidget *padre, double puntos,
-                 bool negrita)
-{
-    auto *l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setFont(EstiloCaja::arial(puntos, negrita));
-    return l;
-}
-
 QTableWidget *grillaDetalle(const QString &nombre, const QList<int> &anchos, QWidget *padre)
 {
     auto *g = new QTableWidget(0, int(anchos.size()), padre);
@@ -72,17 +63,6 @@ QPushButton *botonPaso(const QString &nombre, const QString &texto, QWidget *pad
     b->setFixedSize(kBoton, kBoton);
     b->setFont(EstiloCaja::arial(14, true));
     return b;
-}
-
-QDateEdit *selectorFecha(const QString &nombre, QWidget *padre)
-{
-    auto *d = new QDateEdit(padre);
-    d->setObjectName(nombre);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setMinimumHeight(48);
-    d->setFont(EstiloCaja::arial(12));
-    return d;
 }
 
 ElegirCliente elegirConDialogo()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payment/ui/EstiloCaja.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,8 +21,7 @@ namespace EstiloFacturas {
 // The height of one row of the detail grids: 400 twips.
 constexpr int kAltoFila = 27;
 
-QLabel *etiqueta(const QString &nombre, const QString &texto, QWidget *padre, double puntos = 10,
-                 bool negrita = false);
+using EstiloCaja::etiqueta;
 // A plain grid of the detail: no header, no selection, rows of text; widths in twips (0 hides a
 // column), grown with the grid's font so that its texts are read whole.
 QTableWidget *grillaDetalle(const QString &nombre, const QList<int> &anchos, QWidget *padre);
@@ -28,8 +29,7 @@ QTableWidget *grillaDetalle(const QString &nombre, const QList<int> &anchos, QWi
 void llenar(QTableWidget *grilla, const QList<QStringList> &filas);
 // One of the "<<", "<", ">", ">>" buttons.
 QPushButton *botonPaso(const QString &nombre, const QString &texto, QWidget *padre);
-// A day picker with its calendar, "dd/MM/yyyy".
-QDateEdit *selectorFecha(const QString &nombre, QWidget *padre);
+using EstiloCaja::selectorFecha;
 
 // The customer picker: the key of the counterparty chosen or registered, 0 when cancelled.
 using ElegirCliente = std::function<qint32(QWidget *padre)>;
