@@ -1,6 +1,6 @@
 #include "DialogConfiguracion.h"
 
-#include "FiltroTeclaNumero.h"
+#include "controls/FiltroTeclaNumero.h"
 #include "PaginaImpresoras.h"
 
 #include "closing/ui/PanelCierreCaja.h"
