@@ -8,6 +8,7 @@
 #include "catalogue/ui/frmPromociones.h"
 #include "closing/DAO_Rvent.h"
 #include "closing/ui/frmConfigCierreCaja.h"
+#include "config/ui/EnlacesConfiguracion.h"
 #include "controls/clsUtilidades.h"
 #include "login/ui/FrmAcceso.h"
 #include "login/ui/FrmClave.h"
@@ -87,6 +88,9 @@ void conectarServicios()
     EnlacesPedido::instalar();
     // The invoices of the open day, opened by the order screen.
     EnlacesEstadistica::instalar();
+
+    // "Configuracion General" of the menu.
+    EnlacesConfiguracion::instalar();
 }
 
 } // namespace

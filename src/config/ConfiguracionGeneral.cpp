@@ -2,6 +2,7 @@
 
 #include "closing/ConfiguracionCierre.h"
 
+#include "catalogue/DAO_Productos.h"
 #include "parties/DAO_Terceros.h"
 
 #include "data/Configuracion.h"
@@ -9,6 +10,7 @@
 #include "data/DAO_XX0100.h"
 #include "data/FichaTercero.h"
 #include "data/Recordset.h"
+#include "data/TablaXX0100.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
@@ -162,6 +164,19 @@ DatosConfiguracionGeneral ConfiguracionGeneral::cargar()
     // The profiles of the printers belong to the printer screen alone.
     d.impresoras.perfiles.clear();
     d.valePromocion = uno("Vale Promocion");
+
+    // The tabs below read the table once.
+    const TablaXX0100 tabla(ajustes.getAllRs());
+    d.adicionales = OpcionesAdicionales::cargar(tabla);
+    d.descuentos = ConfiguracionDescuentos().cargar();
+    for (const QString &c : DAO_Productos().getCategorias(QString()))
+        if (!c.isEmpty())
+            d.categorias << c;
+    d.inventario = OpcionesInventario::cargar(tabla);
+    d.impuestos = RegistroImpuestos::cargar(tabla);
+    d.cortesias = ConceptosCortesias::cargar(tabla);
+    d.mediosPago = MediosPagoConfiguracion::cargar(tabla);
+    d.titulares = MediosPagoConfiguracion::titulares();
     return d;
 }
 
@@ -216,10 +231,26 @@ std::optional<ErrorConfiguracion> ConfiguracionGeneral::validar(const DatosConfi
                          .arg(QString::fromUtf8(r.etiqueta))
                          .arg(maximo));
     }
+
+    if (auto e = OpcionesAdicionales::revisarDigitos(d.adicionales))
+        return e;
+    QString control;
+    if (const QString motivo = ConfiguracionDescuentos::revisar(d.descuentos, &control);
+        !motivo.isEmpty())
+        return ErrorConfiguracion{kPestanaDescuentos, control, motivo};
+    if (auto e = OpcionesInventario::revisar(d.inventario))
+        return e;
+    if (auto e = RegistroImpuestos::revisar(d.impuestos))
+        return e;
+    if (auto e = MediosPagoConfiguracion::revisar(d.mediosPago))
+        return e;
+    if (auto e = OpcionesAdicionales::revisarDomicilio(d.adicionales))
+        return e;
     return std::nullopt;
 }
 
-bool ConfiguracionGeneral::aplicar(const DatosConfiguracionGeneral &d, QString *error)
+bool ConfiguracionGeneral::aplicar(const DatosConfiguracionGeneral &d, QString *error,
+                                   std::optional<ErrorConfiguracion> *campo, QStringList *avisos)
 {
     DAO_XX0100 ajustes;
     const auto poner = [&](const char *clave, const QString &valor) {
@@ -275,6 +306,9 @@ bool ConfiguracionGeneral::aplicar(const DatosConfiguracionGeneral &d, QString *
     poner("Asignar Cliente Todas Cuentas", unoCero(d.asignarClienteTodas));
     poner("Registro de comandas abierto", unoCero(d.registroComandasAbierto));
 
+    OpcionesInventario::escribirListas(d.inventario);
+    RegistroImpuestos::escribirSlots(d.impuestos);
+
     // After the establishment's rows, so that the rows this pass created get their flags too.
     DatosEstructuraFactura estructura = d.estructura;
     if (d.nombreCerradaVacio && estructura.nombreCuentaCerrada == d.nombreCerradaMostrado)
@@ -283,6 +317,19 @@ bool ConfiguracionGeneral::aplicar(const DatosConfiguracionGeneral &d, QString *
         estructura.nombreCuentaNoCerrada.clear();
     EstructuraFactura::escribir(estructura);
     ConfiguracionCierre().escribir(d.cierre);
+    ConfiguracionDescuentos().escribir(d.descuentos);
+    if (auto rechazo = OpcionesInventario::escribirContadores(d.inventario)) {
+        t.rollback();
+        if (error)
+            *error = rechazo->mensaje;
+        if (campo)
+            *campo = rechazo;
+        return false;
+    }
+    const QStringList perdidos = RegistroImpuestos::escribirProductos(d.productosImpuesto);
+    MediosPagoConfiguracion::escribir(d.mediosPago);
+    ConceptosCortesias::escribir(d.cortesias);
+    OpcionesAdicionales::escribir(d.adicionales);
 
     registrarEstablecimiento(d);
 
@@ -303,5 +350,7 @@ bool ConfiguracionGeneral::aplicar(const DatosConfiguracionGeneral &d, QString *
         return false;
     }
     ajustes.VariablesEntornoCompleto();
+    if (avisos)
+        *avisos = perdidos;
     return true;
 }

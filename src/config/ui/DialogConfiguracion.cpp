@@ -1,15 +1,21 @@
 #include "DialogConfiguracion.h"
 
-#include "controls/FiltroTeclaNumero.h"
+#include "DisenoConfiguracion.h"
+#include "PaginaCortesias.h"
 #include "PaginaImpresoras.h"
+#include "PaginaImpuestos.h"
+#include "PaginaInventarios.h"
+#include "PaginaMediosPago.h"
+#include "PaginasAdicionales.h"
 
+#include "catalogue/ui/PanelDescuentos.h"
 #include "closing/ui/PanelCierreCaja.h"
-#include "printing/ui/PanelEstructuraFactura.h"
-
 #include "printing/ui/ControlesAjustes.h"
+#include "printing/ui/PanelEstructuraFactura.h"
 #include "printing/ui/PestanasEnFilas.h"
 
 #include "controls/BtnGeneral.h"
+#include "controls/FiltroTeclaNumero.h"
 
 #include "data/ModuleMsg.h"
 
@@ -24,6 +30,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,36 +39,19 @@ using C = ControlesAjustes;
 
 const QString kFormatoFecha = QStringLiteral("dd/MM/yyyy");
 
-// A page that scrolls when the window is shorter than its controls.
 QScrollArea *desplazable(QWidget *contenido)
 {
-    auto *area = new QScrollArea;
-    area->setWidget(contenido);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    return area;
+    return DisenoConfiguracion::desplazable(contenido);
 }
 
-// Label above box, in the grid's cell pair (fila, columna).
 void campo(QGridLayout *rejilla, int fila, int columna, const QString &etiqueta, QWidget *caja)
 {
-    auto *celda = new QVBoxLayout;
-    celda->setSpacing(2);
-    celda->addWidget(C::etiqueta(etiqueta, caja->parentWidget()));
-    celda->addWidget(caja);
-    rejilla->addLayout(celda, fila, columna);
+    DisenoConfiguracion::campo(rejilla, fila, columna, etiqueta, caja);
 }
 
-// The switches in two columns, in reading order.
 QGroupBox *bloque(const QString &titulo, const QList<QCheckBox *> &casillas, QWidget *padre)
 {
-    auto *marco = C::marco(titulo, padre);
-    auto *rejilla = new QGridLayout(marco);
-    rejilla->setVerticalSpacing(0);
-    const int filas = int(casillas.size() + 1) / 2;
-    for (int i = 0; i < casillas.size(); ++i)
-        rejilla->addWidget(casillas.at(i), i % filas, i / filas);
-    return marco;
+    return DisenoConfiguracion::bloque(titulo, casillas, padre);
 }
 
 } // namespace
@@ -78,19 +68,24 @@ DialogConfiguracion::DialogConfiguracion(QWidget *parent) : QWidget(parent, Qt::
     // The chosen sample of the invoice layout shows in a black frame.
     m_estructura = new PanelEstructuraFactura(Qt::black);
     SSTab1->agregarPestana(m_estructura, QStringLiteral("Estructura de Factura"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Productos"));
+    m_adicionales = new PaginasAdicionales(this);
+    SSTab1->agregarPestana(m_adicionales->productos(), QStringLiteral("Productos"));
     m_cierre = new PanelCierreCaja;
     SSTab1->agregarPestana(desplazable(m_cierre), QStringLiteral("Opciones caja y cierre"));
     m_impresoras = new PaginaImpresoras;
     SSTab1->agregarPestana(m_impresoras, QStringLiteral("Manejo de Impresoras"));
     SSTab1->agregarPestana(construirDescuentos(), QStringLiteral("Descuentos"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Inventarios"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Impuestos"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Cortesias"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Medios de Pago Facturacion"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Domicilios"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Creditos"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Notificaciones"));
+    m_inventarios = new PaginaInventarios;
+    SSTab1->agregarPestana(m_inventarios, QStringLiteral("Inventarios"));
+    m_impuestos = new PaginaImpuestos;
+    SSTab1->agregarPestana(m_impuestos, QStringLiteral("Impuestos"));
+    m_cortesias = new PaginaCortesias;
+    SSTab1->agregarPestana(m_cortesias, QStringLiteral("Cortesias"));
+    m_mediosPago = new PaginaMediosPago;
+    SSTab1->agregarPestana(m_mediosPago, QStringLiteral("Medios de Pago Facturacion"));
+    SSTab1->agregarPestana(m_adicionales->domicilios(), QStringLiteral("Domicilios"));
+    SSTab1->agregarPestana(m_adicionales->creditos(), QStringLiteral("Creditos"));
+    SSTab1->agregarPestana(m_adicionales->notificaciones(), QStringLiteral("Notificaciones"));
 
     ButtonAplicar = new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Guardar"), this);
     ButtonAplicar->setObjectName(QStringLiteral("ButtonAplicar"));
@@ -332,24 +327,16 @@ QWidget *DialogConfiguracion::construirComandas()
 
 QWidget *DialogConfiguracion::construirDescuentos()
 {
-    // The discount pages are filled by the discount settings; the strips stand ready for them.
-    auto *sstabDescuentos = new PestanasEnFilas(QStringLiteral("sstabDescuentos"), 3);
-    sstabDescuentos->agregarPestana(paginaPendiente(), QStringLiteral("Descuento Permanente"));
-    auto *stbDescuentos = new PestanasEnFilas(QStringLiteral("stbDescuentos"), 2);
-    stbDescuentos->agregarPestana(paginaPendiente(), QStringLiteral("Día de la semana"));
-    stbDescuentos->agregarPestana(paginaPendiente(), QStringLiteral("Categoria Productos"));
-    sstabDescuentos->agregarPestana(stbDescuentos, QStringLiteral("Hora Fefiz"));
-    auto *sstDescuentoConvenio = new PestanasEnFilas(QStringLiteral("sstDescuentoConvenio"), 2);
-    sstDescuentoConvenio->agregarPestana(paginaPendiente(), QStringLiteral("Día de la Semana"));
-    sstDescuentoConvenio->agregarPestana(paginaPendiente(),
-                                         QStringLiteral("Categorias de Productos"));
-    sstabDescuentos->agregarPestana(sstDescuentoConvenio, QStringLiteral("Convenios"));
+    // The pages of the discount settings screen, in a strip of this dialog.
+    m_descuentos = new PanelDescuentos(this);
+    sstabDescuentos = new PestanasEnFilas(QStringLiteral("sstabDescuentos"), 3);
+    sstabDescuentos->agregarPestana(m_descuentos->paginaPermanente(),
+                                    QStringLiteral("Descuento Permanente"));
+    sstabDescuentos->agregarPestana(m_descuentos->paginaHoraFeliz(), QStringLiteral("Hora Fefiz"));
+    sstabDescuentos->agregarPestana(m_descuentos->paginaConvenios(), QStringLiteral("Convenios"));
+    connect(m_descuentos, &PanelDescuentos::mostrarPagina, sstabDescuentos,
+            &PestanasEnFilas::setPestanaActual);
     return sstabDescuentos;
-}
-
-QWidget *DialogConfiguracion::paginaPendiente()
-{
-    return new QWidget;
 }
 
 void DialogConfiguracion::showEvent(QShowEvent *evento)
@@ -371,6 +358,8 @@ bool DialogConfiguracion::event(QEvent *evento)
             SSTab1->setPestanaActual(0);
             for (auto *tira : findChildren<PestanasEnFilas *>())
                 tira->setPestanaActual(0);
+            for (auto *tira : findChildren<QTabWidget *>())
+                tira->setCurrentIndex(0);
         }
     }
     return QWidget::event(evento);
@@ -386,6 +375,12 @@ void DialogConfiguracion::CargarConfiguracion()
     m_estructura->cargar(m_cargados.estructura);
     m_cierre->cargar(m_cargados.cierre);
     m_impresoras->cargar(m_cargados.impresoras, m_cargados.valePromocion);
+    m_adicionales->cargar(m_cargados.adicionales);
+    m_descuentos->cargar(m_cargados.descuentos, m_cargados.categorias);
+    m_inventarios->cargar(m_cargados.inventario);
+    m_impuestos->cargar(m_cargados.impuestos);
+    m_cortesias->cargar(m_cargados.cortesias);
+    m_mediosPago->cargar(m_cargados.mediosPago, m_cargados.titulares);
     m_fechaCambiada = false;
     m_cargando = false;
 }
@@ -523,15 +518,32 @@ bool DialogConfiguracion::GuardarConfiguracion()
     d.estructura = m_estructura->datos();
     d.cierre = m_cierre->valores();
     m_impresoras->leer(d.impresoras, d.valePromocion);
+    m_adicionales->leer(d.adicionales);
+    d.descuentos = m_descuentos->datos();
+    m_inventarios->leer(d.inventario);
+    d.impuestos = m_impuestos->registro();
+    d.productosImpuesto = m_impuestos->cambios();
+    d.cortesias = m_cortesias->conceptos();
+    d.mediosPago = m_mediosPago->medios();
     if (const auto error = ConfiguracionGeneral::validar(d)) {
         mostrarError(*error);
         return false;
     }
     QString motivo;
-    if (!ConfiguracionGeneral::aplicar(d, &motivo)) {
-        ModuleMsg::MensajeError(motivo);
+    std::optional<ErrorConfiguracion> campo;
+    QStringList perdidos;
+    if (!ConfiguracionGeneral::aplicar(d, &motivo, &campo, &perdidos)) {
+        if (campo)
+            mostrarError(*campo);
+        else
+            ModuleMsg::MensajeError(motivo);
         return false;
     }
+    if (!perdidos.isEmpty())
+        ModuleMsg::MensajeInformacion(
+            QStringLiteral("La configuración se guardó, pero estos productos ya no existen y su "
+                           "impuesto no se cambió: %1.")
+                .arg(perdidos.join(QStringLiteral(", "))));
     return true;
 }
 
@@ -540,6 +552,10 @@ void DialogConfiguracion::mostrarError(const ErrorConfiguracion &error)
     m_conservarPestana = isActiveWindow();
     ModuleMsg::MensajeError(error.mensaje);
     SSTab1->setPestanaActual(error.pestana);
+    if (error.pestana == ConfiguracionGeneral::kPestanaDescuentos) {
+        m_descuentos->enfocar(error.control);
+        return;
+    }
     if (auto *control = findChild<QWidget *>(error.control)) {
         control->setFocus();
         if (auto *caja = qobject_cast<QLineEdit *>(control))

@@ -5,8 +5,14 @@
 #include <QWidget>
 
 class BtnGeneral;
+class PaginaCortesias;
 class PaginaImpresoras;
+class PaginaImpuestos;
+class PaginaInventarios;
+class PaginaMediosPago;
+class PaginasAdicionales;
 class PanelCierreCaja;
+class PanelDescuentos;
 class PanelEstructuraFactura;
 class PestanasEnFilas;
 class QCheckBox;
@@ -17,10 +23,12 @@ class QTcpSocket;
 
 // The general configuration ("Panel de Configuracion"): most settings of the station on fifteen
 // tabs, from the establishment's identity and invoicing to order taking, the invoice layout, the
-// close and the printers. Modeless and single: the other screens keep working with the values
-// loaded before. Edits stay in the controls until "Guardar", which checks them, stores
-// everything in one transaction (ConfiguracionGeneral), reloads the settings values and closes;
-// "Salir" closes without storing.
+// close, the printers, the discounts, the inventory lists, the taxes, the courtesies, the means
+// of payment, deliveries, credit and notifications. Modeless and single: the other screens keep
+// working with the values loaded before. Edits stay in the controls until "Guardar", which checks
+// them, stores everything in one transaction (ConfiguracionGeneral), reloads the settings values
+// and closes; "Salir" closes without storing. Only the agreement buttons, the printer-list reset
+// and a supply's inventory list write at once.
 class DialogConfiguracion : public QWidget {
     Q_OBJECT
 public:
@@ -55,7 +63,6 @@ private:
     QWidget *construirFacturacion();
     QWidget *construirComandas();
     QWidget *construirDescuentos();
-    QWidget *paginaPendiente();
 
     void cargarEstablecimiento(const DatosConfiguracionGeneral &d);
     void cargarFacturacion(const DatosConfiguracionGeneral &d);
@@ -126,6 +133,15 @@ private:
     PanelEstructuraFactura *m_estructura;
     PanelCierreCaja *m_cierre;
     PaginaImpresoras *m_impresoras;
+    // Productos, Domicilios, Creditos, Notificaciones; Descuentos; Inventarios; Impuestos;
+    // Cortesias; Medios de Pago Facturacion.
+    PaginasAdicionales *m_adicionales;
+    PanelDescuentos *m_descuentos;
+    PestanasEnFilas *sstabDescuentos;
+    PaginaInventarios *m_inventarios;
+    PaginaImpuestos *m_impuestos;
+    PaginaCortesias *m_cortesias;
+    PaginaMediosPago *m_mediosPago;
 
     BtnGeneral *ButtonAplicar;
     BtnGeneral *ButtonSalir;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gmock/gmock.h>
 
@@ -91,8 +92,8 @@ TEST_F(DialogConfiguracionTest, ElMarcoTieneSusQuincePestanasYSusBotones)
     EXPECT_EQ(pestana("SSTab2", 0), "Impresora de facturación");
     EXPECT_EQ(pestana("SSTab2", 1), "Impresoras de Comandas");
     EXPECT_EQ(pestana("sstabDescuentos", 1), "Hora Fefiz");
-    EXPECT_EQ(pestana("stbDescuentos", 0), "Día de la semana");
-    EXPECT_EQ(pestana("sstDescuentoConvenio", 1), "Categorias de Productos");
+    EXPECT_EQ(control<QTabWidget>("stbDescuentos")->tabText(0), "Día de la semana");
+    EXPECT_EQ(control<QTabWidget>("sstDescuentoConvenio")->tabText(1), "Categorias de Productos");
     EXPECT_EQ(control<BtnGeneral>("ButtonAplicar")->tipo(), BtnGeneral::Guardar);
     EXPECT_EQ(control<BtnGeneral>("ButtonAplicar")->Caption(), "Guardar");
     EXPECT_EQ(control<BtnGeneral>("ButtonSalir")->tipo(), BtnGeneral::Cerrar);
