@@ -22,9 +22,11 @@ QList<MedioPagoEditado> MediosPagoConfiguracion::cargar(const TablaXX0100 &tabla
 QStringList MediosPagoConfiguracion::titulares()
 {
     QStringList r{kCliente};
-    const QStringList labores = Dao_Pw().getLabores();
-    if (!labores.value(0).isEmpty())
-        r << labores;
+    // The users' placeholder row has an empty labour, which sorts first: it is no holder and
+    // must not hide the others.
+    for (const QString &labor : Dao_Pw().getLabores())
+        if (!labor.isEmpty())
+            r << labor;
     return r;
 }
 

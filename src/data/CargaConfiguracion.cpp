@@ -208,6 +208,7 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     c.cfgClaveAdicional = bandera1(QStringLiteral("Clave Adicional"));
     c.cfgImprimirReciboDePago = bandera1(QStringLiteral("Imprimir Recibo de Pago"));
     c.cfgRegistroDeComandasAbierto = bandera1(QStringLiteral("Registro de comandas abierto"));
+    c.cfgAsignarClienteTodasCuentas = bandera1(QStringLiteral("Asignar Cliente Todas Cuentas"));
     c.cfgDatoFacturaClienteNombre = banderaAplica(QStringLiteral("Dato Factura Cliente Nombre"));
     c.cfgDatoFacturaClienteDireccion =
         banderaAplica(QStringLiteral("Dato Factura Cliente Direccion"));
@@ -311,6 +312,7 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     c.cfgValorDescuento = monto(QStringLiteral("Valor Descuento"), 0);
     c.cfgMediosPago = m_tabla.getMediosPago(true);
     c.cfgPreferenciasAutomaticas = bandera1(QStringLiteral("Preferencias automaticas"));
+    c.cfgAgruparProductosComanda = bandera1(QStringLiteral("Agrupar productos comanda"));
     c.cfgValeAnulacionComandas = bandera1(QStringLiteral("Vale Anulacion Comandas"));
     c.cfgDespacharComandasSinValidacion =
         bandera1(QStringLiteral("Despachar Comandas Sin Validacion"));

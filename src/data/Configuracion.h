@@ -78,6 +78,7 @@ public:
     bool cfgClaveAdicional = false;               // flag 1
     bool cfgImprimirReciboDePago = false;         // flag 1
     bool cfgRegistroDeComandasAbierto = false;    // flag 1
+    bool cfgAsignarClienteTodasCuentas = false;   // flag 1
     bool cfgDatoFacturaClienteNombre = false;     // flag Aplica
     bool cfgDatoFacturaClienteDireccion = false;  // flag Aplica
     bool cfgDatoFacturaClienteTelefono = false;   // flag Aplica
@@ -155,6 +156,7 @@ public:
     // The active means of payment, in code order.
     QList<MedioPago> cfgMediosPago;
     bool cfgPreferenciasAutomaticas = false;        // flag 1
+    bool cfgAgruparProductosComanda = false;        // flag 1; loaded, acted on by nothing
     bool cfgValeAnulacionComandas = false;          // flag 1
     bool cfgDespacharComandasSinValidacion = false; // flag 1
     bool cfgAsignarVentasAEmpleado = false;         // flag 1
