@@ -7,8 +7,9 @@ ConceptosCortesias::Conceptos ConceptosCortesias::cargar(const TablaXX0100 &tabl
 {
     Conceptos c;
     const QStringList guardados = tabla.getConceptosCortesias();
-    for (int i = 0; i < kFilas && i < guardados.size(); ++i)
+    for (int i = 0; i < kFilas && i < guardados.size(); ++i) {
         c[size_t(i)] = guardados.at(i);
+    }
     return c;
 }
 
@@ -16,8 +17,10 @@ void ConceptosCortesias::escribir(const Conceptos &conceptos)
 {
     DAO_XX0100 ajustes;
     ajustes.LimpiarConceptosCortesias();
-    for (int i = 0; i < kFilas; ++i)
-        if (!conceptos[size_t(i)].isEmpty())
+    for (int i = 0; i < kFilas; ++i) {
+        if (!conceptos[size_t(i)].isEmpty()) {
             ajustes.setVariable(QStringLiteral("Cortesia%1").arg(i + 1),
                                 conceptos[size_t(i)].toUpper());
+        }
+    }
 }

@@ -12,8 +12,9 @@ QList<MedioPagoEditado> MediosPagoConfiguracion::cargar(const TablaXX0100 &tabla
     QList<MedioPagoEditado> r;
     for (const MedioPago &m : tabla.getMediosPago(false)) {
         // The store answers one empty record when there is no means.
-        if (m.Nombre.isEmpty())
+        if (m.Nombre.isEmpty()) {
             continue;
+        }
         r.append({m, ConfiguracionDescuentos::mostrarNumero(m.Vr2), false});
     }
     return r;
@@ -24,9 +25,11 @@ QStringList MediosPagoConfiguracion::titulares()
     QStringList r{kCliente};
     // The users' placeholder row has an empty labour, which sorts first: it is no holder and
     // must not hide the others.
-    for (const QString &labor : Dao_Pw().getLabores())
-        if (!labor.isEmpty())
+    for (const QString &labor : Dao_Pw().getLabores()) {
+        if (!labor.isEmpty()) {
             r << labor;
+        }
+    }
     return r;
 }
 
@@ -38,16 +41,18 @@ bool MediosPagoConfiguracion::esPermanente(const MedioPago &medio)
 
 QString MediosPagoConfiguracion::estado(const MedioPago &medio)
 {
-    if (esPermanente(medio))
+    if (esPermanente(medio)) {
         return kPermanente;
+    }
     return medio.visible ? kActivo : kInactivo;
 }
 
 QString MediosPagoConfiguracion::formaUsuarios(const QStringList &elegidos)
 {
     QString r;
-    for (const QString &e : elegidos)
+    for (const QString &e : elegidos) {
         r = e + QStringLiteral(", ") + r;
+    }
     return r;
 }
 
@@ -66,8 +71,9 @@ std::optional<ErrorConfiguracion>
 MediosPagoConfiguracion::revisar(const QList<MedioPagoEditado> &medios)
 {
     for (const MedioPagoEditado &m : medios) {
-        if (esPermanente(m.medio) || descuentoValido(m.descuento))
+        if (esPermanente(m.medio) || descuentoValido(m.descuento)) {
             continue;
+        }
         return ErrorConfiguracion{
             kPestana, QStringLiteral("FlexMediosDP"),
             QStringLiteral("El \"% Descuento\" de \"%1\" debe ser un número de 0 a menos de "
@@ -81,8 +87,9 @@ void MediosPagoConfiguracion::escribir(const QList<MedioPagoEditado> &medios)
 {
     DAO_XX0100 ajustes;
     for (const MedioPagoEditado &m : medios) {
-        if (esPermanente(m.medio))
+        if (esPermanente(m.medio)) {
             continue;
+        }
         MedioPago medio = m.medio;
         medio.Vr2 = ConfiguracionDescuentos::numero(m.descuento).value_or(0);
         ajustes.setMedioPago(medio, m.imagenNueva);

@@ -54,8 +54,9 @@ DatosOpcionesAdicionales OpcionesAdicionales::cargar(const TablaXX0100 &t)
     const QString valor = t.getVariable(QStringLiteral("Valor Domicilio"));
     d.valorDomicilio = FormatoFijo::leerNumero(valor) ? valor : QStringLiteral("3000");
     d.conceptoDomicilio = t.getVariable(QStringLiteral("Concepto Domicilio"));
-    if (d.conceptoDomicilio.isEmpty())
+    if (d.conceptoDomicilio.isEmpty()) {
         d.conceptoDomicilio = QStringLiteral("Domicilio");
+    }
     const auto uno = [&](const char *clave) {
         return t.getVariable(QString::fromUtf8(clave)) == QStringLiteral("1");
     };
@@ -79,8 +80,9 @@ OpcionesAdicionales::revisarDigitos(const DatosOpcionesAdicionales &d)
     for (size_t i = 0; i < d.digitos.size(); ++i) {
         const QString t = d.digitos[i].trimmed();
         const int minimo = i == 4 ? 1 : 0;
-        if (t.size() == 1 && soloDigitos(t) && t.toInt() >= minimo)
+        if (t.size() == 1 && soloDigitos(t) && t.toInt() >= minimo) {
             continue;
+        }
         return ErrorConfiguracion{
             kPestanaProductos, QString::fromLatin1(kControlesDigitos[i]),
             QStringLiteral("Los dígitos de \"%1\" deben ser un número entero de %2 a 9.")
@@ -94,20 +96,23 @@ std::optional<ErrorConfiguracion>
 OpcionesAdicionales::revisarDomicilio(const DatosOpcionesAdicionales &d)
 {
     const QString valor = d.valorDomicilio.trimmed();
-    if (!soloDigitos(valor) || valor.size() > 12)
+    if (!soloDigitos(valor) || valor.size() > 12) {
         return ErrorConfiguracion{kPestanaDomicilios, QStringLiteral("TextDomicilio"),
                                   QStringLiteral("El \"Valor Domicilio\" debe ser un valor en "
                                                  "pesos enteros, de 0 en adelante.")};
+    }
     return std::nullopt;
 }
 
 void OpcionesAdicionales::escribir(const DatosOpcionesAdicionales &d)
 {
     DAO_XX0100 ajustes;
-    for (size_t i = 0; i < kClavesDigitos.size(); ++i)
+    for (size_t i = 0; i < kClavesDigitos.size(); ++i) {
         ajustes.setVariable(kClavesDigitos[i], d.digitos[i].trimmed());
-    for (size_t i = 0; i < d.nombresPrecios.size(); ++i)
+    }
+    for (size_t i = 0; i < d.nombresPrecios.size(); ++i) {
         ajustes.setVariable(QStringLiteral("Precio%1").arg(i), d.nombresPrecios[i]);
+    }
     // Without its leading zeros the charge reads the same everywhere.
     ajustes.setVariable(QStringLiteral("Valor Domicilio"),
                         QString::number(d.valorDomicilio.trimmed().toLongLong()));

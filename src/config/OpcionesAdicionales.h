@@ -17,11 +17,11 @@ struct DatosOpcionesAdicionales {
     std::array<QString, 5> digitos;
     // "Precio0" ... "Precio4": the names of the base price and prices 1 to 4.
     std::array<QString, 5> nombresPrecios;
-    QString valorDomicilio;    // "Valor Domicilio"
-    QString conceptoDomicilio; // "Concepto Domicilio"
-    bool cupoCrediticioClientes = false;      // "Cupo Crediticio Clientes"
-    bool fechaPagoCreditoVentas = false;      // "Fecha Pago Credito Ventas"
-    bool imprimirNotificacionesCxPg = false;  // "Imprimir Notificaciones CxPg"
+    QString valorDomicilio;                      // "Valor Domicilio"
+    QString conceptoDomicilio;                   // "Concepto Domicilio"
+    bool cupoCrediticioClientes = false;         // "Cupo Crediticio Clientes"
+    bool fechaPagoCreditoVentas = false;         // "Fecha Pago Credito Ventas"
+    bool imprimirNotificacionesCxPg = false;     // "Imprimir Notificaciones CxPg"
     bool imprimirNotificacionesCreditos = false; // "Imprimir Notificaciones Creditos"
     bool imprimirNotificacionesEgresos = false;  // "Imprimir Notificaciones Egresos"
     bool imprimirNotificacionesCompras = false;  // "Imprimir Notificaciones Compras"

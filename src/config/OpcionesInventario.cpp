@@ -28,11 +28,13 @@ std::optional<qint64> contador(const QString &texto)
 {
     static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,10}$"));
     const QString t = texto.trimmed();
-    if (!digitos.match(t).hasMatch())
+    if (!digitos.match(t).hasMatch()) {
         return std::nullopt;
+    }
     const qint64 n = t.toLongLong();
-    if (n >= std::numeric_limits<qint32>::max())
+    if (n >= std::numeric_limits<qint32>::max()) {
         return std::nullopt;
+    }
     return n;
 }
 
@@ -49,8 +51,7 @@ struct Contador {
 // Both counters of the tab, the remission's first.
 QList<Contador> contadores(const DatosOpcionesInventario &d)
 {
-    return {{true, "txtNumeroRemision", "Numero de Remision", d.numeroRemision,
-             d.remisionCargada},
+    return {{true, "txtNumeroRemision", "Numero de Remision", d.numeroRemision, d.remisionCargada},
             {false, "txtNumeroRecibo", "Numero de Recibo", d.numeroRecibo, d.reciboCargado}};
 }
 
@@ -59,9 +60,11 @@ QList<Contador> contadores(const DatosOpcionesInventario &d)
 DatosOpcionesInventario OpcionesInventario::cargar(const TablaXX0100 &t)
 {
     DatosOpcionesInventario d;
-    for (const auto &lista : t.getListasInventario())
-        if (lista.first >= 1 && lista.first <= kListas && !d.listas.contains(lista.first))
+    for (const auto &lista : t.getListasInventario()) {
+        if (lista.first >= 1 && lista.first <= kListas && !d.listas.contains(lista.first)) {
             d.listas.insert(lista.first, lista.second);
+        }
+    }
     const auto uno = [&](const char *clave) {
         return t.getVariable(QString::fromUtf8(clave)) == QStringLiteral("1");
     };
@@ -80,8 +83,9 @@ DatosOpcionesInventario OpcionesInventario::cargar(const TablaXX0100 &t)
 std::optional<ErrorConfiguracion> OpcionesInventario::revisar(const DatosOpcionesInventario &d)
 {
     for (const Contador &c : contadores(d)) {
-        if (c.mostrado == c.cargado || contador(c.mostrado))
+        if (c.mostrado == c.cargado || contador(c.mostrado)) {
             continue;
+        }
         return ErrorConfiguracion{kPestana, QString::fromLatin1(c.control),
                                   QStringLiteral("El \"%1\" debe ser un número entero.")
                                       .arg(QString::fromUtf8(c.etiqueta))};
@@ -93,9 +97,11 @@ void OpcionesInventario::escribirListas(const DatosOpcionesInventario &d)
 {
     DAO_XX0100 ajustes;
     ajustes.LimpiarTipoInventarios();
-    for (auto it = d.listas.cbegin(); it != d.listas.cend(); ++it)
-        if (!it.value().isEmpty())
+    for (auto it = d.listas.cbegin(); it != d.listas.cend(); ++it) {
+        if (!it.value().isEmpty()) {
             ajustes.setVariable(QStringLiteral("Inventario%1").arg(it.key()), it.value().toUpper());
+        }
+    }
     ajustes.setVariable(QStringLiteral("Registro Completo Inventario"),
                         unoCero(d.registroCompleto));
     ajustes.setVariable(QStringLiteral("Manejo Inventario Sin Presentaciones"),
@@ -110,24 +116,28 @@ OpcionesInventario::escribirContadores(const DatosOpcionesInventario &d)
 {
     clsConnAdmin &db = ConexionBD();
     for (const Contador &c : contadores(d)) {
-        if (c.mostrado == c.cargado)
+        if (c.mostrado == c.cargado) {
             continue;
+        }
         const auto nuevo = contador(c.mostrado);
-        if (!nuevo)
+        if (!nuevo) {
             continue; // revisar refused it already
-        // Writing the row first locks it: a station taking a number waits for this transaction.
-        db.comando(QStringLiteral("UPDATE XX0100 SET Descripcion = Descripcion WHERE Nombre = ?"),
-                   {c.clave()});
+            // Writing the row first locks it: a station taking a number waits for this transaction.
+            db.comando(
+                QStringLiteral("UPDATE XX0100 SET Descripcion = Descripcion WHERE Nombre = ?"),
+                {c.clave()});
+        }
         DAO_MovInv movimientos;
         const qint64 usado =
             (c.remision ? movimientos.NuevoNumeroRemision() : movimientos.NuevoNumeroRecibo()) - 1;
-        if (*nuevo < usado)
+        if (*nuevo < usado) {
             return ErrorConfiguracion{
                 kPestana, QString::fromLatin1(c.control),
                 QStringLiteral("El \"%1\" no puede ser menor que %2, el último número ya usado: "
                                "un número de documento nunca se entrega dos veces.")
                     .arg(QString::fromUtf8(c.etiqueta))
                     .arg(usado)};
+        }
         DAO_XX0100().setVariable(c.clave(), QString::number(*nuevo));
     }
     return std::nullopt;
@@ -137,17 +147,19 @@ QList<InsumoListaInventario> OpcionesInventario::insumos()
 {
     QList<InsumoListaInventario> r;
     Recordset rs = DAO_Inventar().getInsumosListaInventarioRs();
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         r.append({rs.texto(QStringLiteral("Codigo")), rs.texto(QStringLiteral("Nombre")),
                   int(rs.entero(QStringLiteral("Inventario")))});
+    }
     return r;
 }
 
 bool OpcionesInventario::asignarLista(const QString &codigo, const QString &nombre, int lista)
 {
     const int r = DAO_Inventar().setListaInventario(codigo, qint16(lista));
-    if (r == 0)
+    if (r == 0) {
         ModuleMsg::MensajeError(
             QStringLiteral("El insumo %1 ya no existe: su inventario no se cambió.").arg(nombre));
+    }
     return r == 1;
 }

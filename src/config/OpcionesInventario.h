@@ -20,9 +20,9 @@ struct InsumoListaInventario {
 
 // What the tab "Inventarios" of the general configuration shows.
 struct DatosOpcionesInventario {
-    bool registroCompleto = false;   // "Registro Completo Inventario"
-    bool sinPresentaciones = false;  // "Manejo Inventario Sin Presentaciones"
-    bool noComandaNegativo = false;  // "No Comanda Inventario Negativo"
+    bool registroCompleto = false;    // "Registro Completo Inventario"
+    bool sinPresentaciones = false;   // "Manejo Inventario Sin Presentaciones"
+    bool noComandaNegativo = false;   // "No Comanda Inventario Negativo"
     bool cierreSaldoNegativo = false; // "Cierre Saldo Negativo"
     // The last remission and receipt numbers used, as shown and as loaded: a counter is
     // written only when its box was edited.

@@ -20,8 +20,9 @@ RegistroImpuestos::cargar(const TablaXX0100 &tabla)
     std::array<SlotImpuesto, kSlots> registro;
     for (int k = 1; k <= kSlots; ++k) {
         const FilaXX0100 *f = tabla.primera(kPrefijo + QString::number(k));
-        if (!f)
+        if (!f) {
             continue;
+        }
         SlotImpuesto &s = registro[size_t(k - 1)];
         s.nombre = f->DESCRIPCION;
         const auto tasa = FormatoFijo::leerNumero(f->VR);
@@ -48,8 +49,9 @@ QList<ProductoImpuesto> RegistroImpuestos::productos()
 
 QString RegistroImpuestos::nombreSlot(const std::array<SlotImpuesto, kSlots> &registro, int slot)
 {
-    if (slot < 1 || slot > kSlots)
+    if (slot < 1 || slot > kSlots) {
         return kIndeterminado;
+    }
     return registro[size_t(slot - 1)].nombre;
 }
 
@@ -63,9 +65,11 @@ int RegistroImpuestos::siguienteSlot(const std::array<SlotImpuesto, kSlots> &reg
             break;
         }
     }
-    for (int k = 1; k < enUso; ++k)
-        if (registro[size_t(k - 1)].nombre == actual)
+    for (int k = 1; k < enUso; ++k) {
+        if (registro[size_t(k - 1)].nombre == actual) {
             return k + 1;
+        }
+    }
     return 1;
 }
 
@@ -74,11 +78,13 @@ RegistroImpuestos::revisar(const std::array<SlotImpuesto, kSlots> &registro)
 {
     for (int k = 1; k <= kSlots; ++k) {
         const QString tasa = registro[size_t(k - 1)].tasa.trimmed();
-        if (tasa.isEmpty())
+        if (tasa.isEmpty()) {
             continue;
+        }
         const auto v = ConfiguracionDescuentos::numero(tasa);
-        if (v && *v >= 0 && *v <= 100)
+        if (v && *v >= 0 && *v <= 100) {
             continue;
+        }
         return ErrorConfiguracion{kPestana, QStringLiteral("TxTax_%1").arg(k - 1),
                                   QStringLiteral("La tasa del \"Impuesto Nº %1\" debe ser un "
                                                  "número de 0 a 100.")
@@ -97,8 +103,9 @@ void RegistroImpuestos::escribirSlots(const std::array<SlotImpuesto, kSlots> &re
         // rate written with a changed name would not find its row and add a second one.
         ajustes.setVariable(clave, s.nombre);
         const auto tasa = ConfiguracionDescuentos::numero(s.tasa);
-        if (tasa)
+        if (tasa) {
             ajustes.setVariable(clave, s.nombre, FormatoFijo::numero(*tasa));
+        }
     }
 }
 
@@ -107,10 +114,12 @@ QStringList RegistroImpuestos::escribirProductos(const QList<ProductoImpuesto> &
     QStringList perdidos;
     DAO_Productos catalogo;
     for (const ProductoImpuesto &p : productos) {
-        if (!p.nuevo)
+        if (!p.nuevo) {
             continue;
-        if (catalogo.setImpuesto(p.codigo, qint16(p.slot)) == 0)
+        }
+        if (catalogo.setImpuesto(p.codigo, qint16(p.slot)) == 0) {
             perdidos << p.nombre;
+        }
     }
     return perdidos;
 }

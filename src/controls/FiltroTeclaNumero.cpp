@@ -15,15 +15,18 @@ void FiltroTeclaNumero::instalar(QObject *caja)
 bool FiltroTeclaNumero::filtrar(QObject *caja, QKeyEvent *tecla)
 {
     const QString texto = tecla->text();
-    if (texto.size() != 1 || !texto.at(0).isPrint())
+    if (texto.size() != 1 || !texto.at(0).isPrint()) {
         return false;
+    }
     int codigo = texto.at(0).unicode();
     const int tecleado = codigo;
-    if (!Utilidades::ValidarTeclaNumero(codigo, false))
+    if (!Utilidades::ValidarTeclaNumero(codigo, false)) {
         return true;
+    }
     if (codigo != tecleado) {
-        if (auto *linea = qobject_cast<QLineEdit *>(caja))
+        if (auto *linea = qobject_cast<QLineEdit *>(caja)) {
             linea->insert(QString(QChar(codigo)));
+        }
         return true;
     }
     return false;
@@ -31,7 +34,8 @@ bool FiltroTeclaNumero::filtrar(QObject *caja, QKeyEvent *tecla)
 
 bool FiltroTeclaNumero::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() == QEvent::KeyPress)
+    if (evento->type() == QEvent::KeyPress) {
         return filtrar(objeto, static_cast<QKeyEvent *>(evento));
+    }
     return QObject::eventFilter(objeto, evento);
 }

@@ -81,8 +81,9 @@ TEST_F(ConfiguracionGeneralTest, UnAplicarSinCambiosDejaLaTablaIgualYLaEncolaEnt
     const QStringList cola = outbox();
     ASSERT_EQ(cola.size(), antes.size() + 1);
     EXPECT_EQ(cola.first(), "1 26 E 000000000000000 []");
-    for (int i = 1; i < cola.size(); ++i)
+    for (int i = 1; i < cola.size(); ++i) {
         EXPECT_TRUE(cola.at(i).startsWith("2 26 A 000000000000000")) << cola.at(i).toStdString();
+    }
 }
 
 TEST_F(ConfiguracionGeneralTest, SoloUnCambioDeRegimenReescribeElImpuestoDeLosProductos)
@@ -379,8 +380,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "txtDigitosCodigoInv",
                        "Los dígitos de \"Codigo\" deben ser un número entero de 1 a 9."},
         CasoValidacion{"TopeDescuento90",
-                       [](DatosConfiguracionGeneral &d) { d.descuentos.valorDescuento = "90"; },
-                       7, "TextValorDescuento",
+                       [](DatosConfiguracionGeneral &d) { d.descuentos.valorDescuento = "90"; }, 7,
+                       "TextValorDescuento",
                        "El \"Porcentaje tope de Descuentos\" \"90\" no es válido: va de 0 a "
                        "menos de 90."},
         CasoValidacion{"HoraFelizHora24",
@@ -407,8 +408,8 @@ INSTANTIATE_TEST_SUITE_P(
                        [](DatosConfiguracionGeneral &d) { d.impuestos[3].tasa = "100,5"; }, 9,
                        "TxTax_3", "La tasa del \"Impuesto Nº 4\" debe ser un número de 0 a 100."},
         CasoValidacion{"MedioPagoCien",
-                       [](DatosConfiguracionGeneral &d) { d.mediosPago[1].descuento = "100"; },
-                       11, "FlexMediosDP",
+                       [](DatosConfiguracionGeneral &d) { d.mediosPago[1].descuento = "100"; }, 11,
+                       "FlexMediosDP",
                        "El \"% Descuento\" de \"Tarjeta\" debe ser un número de 0 a menos de "
                        "100."},
         CasoValidacion{"MedioPagoSoloComa",
@@ -416,13 +417,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "FlexMediosDP",
                        "El \"% Descuento\" de \"Tarjeta\" debe ser un número de 0 a menos de "
                        "100."},
-        CasoValidacion{"DomicilioConDecimales",
-                       [](DatosConfiguracionGeneral &d) {
-                           d.adicionales.valorDomicilio = "2500,5";
-                       },
-                       12, "TextDomicilio",
-                       "El \"Valor Domicilio\" debe ser un valor en pesos enteros, de 0 en "
-                       "adelante."},
+        CasoValidacion{
+            "DomicilioConDecimales",
+            [](DatosConfiguracionGeneral &d) { d.adicionales.valorDomicilio = "2500,5"; }, 12,
+            "TextDomicilio",
+            "El \"Valor Domicilio\" debe ser un valor en pesos enteros, de 0 en "
+            "adelante."},
         CasoValidacion{"DomicilioVacio",
                        [](DatosConfiguracionGeneral &d) { d.adicionales.valorDomicilio = ""; }, 12,
                        "TextDomicilio",

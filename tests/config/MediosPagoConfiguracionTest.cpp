@@ -14,8 +14,7 @@ namespace {
 
 TEST(FormaUsuariosTest, CadaTitularVaDelanteDeLosAnterioresConSuSeparador)
 {
-    EXPECT_EQ(MediosPagoConfiguracion::formaUsuarios({"CLIENTE", "MESERO"}),
-              "MESERO, CLIENTE, ");
+    EXPECT_EQ(MediosPagoConfiguracion::formaUsuarios({"CLIENTE", "MESERO"}), "MESERO, CLIENTE, ");
     EXPECT_EQ(MediosPagoConfiguracion::formaUsuarios({}), "");
     EXPECT_THAT(MediosPagoConfiguracion::usuarios("MESERO, CLIENTE, "),
                 ElementsAre("MESERO", "CLIENTE"));
@@ -25,10 +24,12 @@ TEST(FormaUsuariosTest, CadaTitularVaDelanteDeLosAnterioresConSuSeparador)
 
 TEST(DescuentoMedioTest, DeCeroAMenosDeCien)
 {
-    for (const char *bueno : {"0", "99,99", "12.5", "12,5"})
+    for (const char *bueno : {"0", "99,99", "12.5", "12,5"}) {
         EXPECT_TRUE(MediosPagoConfiguracion::descuentoValido(bueno)) << bueno;
-    for (const char *malo : {"100", "", ",", "-1", "doce"})
+    }
+    for (const char *malo : {"100", "", ",", "-1", "doce"}) {
         EXPECT_FALSE(MediosPagoConfiguracion::descuentoValido(malo)) << malo;
+    }
 }
 
 class MediosPagoConfiguracionTest : public PruebaConfiguracion {
@@ -49,11 +50,15 @@ protected:
         Recordset rs = ConexionBD().Query("SELECT * FROM XX0100 WHERE NOMBRE LIKE 'Medios de "
                                           "Pago%' AND VR = ?",
                                           {codigo});
-        if (rs.eof())
+        if (rs.eof()) {
             return "(no hay)";
-        return QStringList{rs.texto("NOMBRE"), rs.texto("VR"), rs.texto("DESCRIPCION"),
+        }
+        return QStringList{rs.texto("NOMBRE"),
+                           rs.texto("VR"),
+                           rs.texto("DESCRIPCION"),
                            QString::number(rs.numero("Vr2")),
-                           rs.Fields("VISIBLE").toBool() ? "1" : "0", rs.texto("Usuario"),
+                           rs.Fields("VISIBLE").toBool() ? "1" : "0",
+                           rs.texto("Usuario"),
                            rs.texto("acceso"),
                            QString::number(rs.Fields("Imagen").toByteArray().size())}
             .join('|');

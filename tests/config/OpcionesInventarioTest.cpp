@@ -28,21 +28,11 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query(
             "SELECT NOMBRE, DESCRIPCION FROM XX0100 WHERE NOMBRE LIKE 'Inventario%'");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("NOMBRE") + "=" + rs.texto("DESCRIPCION");
+        }
         r.sort();
         return r;
-    }
-    static void insumo(const QString &codigo, const QString &nombre, int lista)
-    {
-        ASSERT_EQ(ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Medida, "
-                                       "Inventario) VALUES (?, ?, 'Materia Prima', 'Unidad', ?)",
-                                       {codigo, nombre, lista}),
-                  1);
-    }
-    static int listaDe(const QString &codigo)
-    {
-        return contar("SELECT Inventario FROM INSUMOS WHERE Codigo = ?", {codigo});
     }
     // Applies the whole configuration with the tab's values; false with *error when refused.
     static bool aplicar(const DatosOpcionesInventario &inventario,
@@ -67,8 +57,8 @@ TEST_F(OpcionesInventarioTest, LasListasConservanSuNumeroYSeGuardanEnMayusculas)
     d.listas.insert(7, "licores");
     ASSERT_TRUE(aplicar(d));
 
-    EXPECT_THAT(listas(), ElementsAre("Inventario1=COCINA", "Inventario4=BODEGA",
-                                      "Inventario7=LICORES"));
+    EXPECT_THAT(listas(),
+                ElementsAre("Inventario1=COCINA", "Inventario4=BODEGA", "Inventario7=LICORES"));
     EXPECT_EQ(leer().listas.value(4), "BODEGA");
 }
 
@@ -142,8 +132,8 @@ TEST_F(OpcionesInventarioTest, UnInsumoTomaElNumeroDeSuListaAlMomentoYSeEncola)
 
     EXPECT_EQ(listaDe("10010001"), 7);
     EXPECT_EQ(listaDe("10010002"), 0);
-    EXPECT_THAT(outbox(), ElementsAre("2 1 A 000000000000000 [CAFE]",
-                                      "2 1 A 000000000000000 [AZUCAR]"));
+    EXPECT_THAT(outbox(),
+                ElementsAre("2 1 A 000000000000000 [CAFE]", "2 1 A 000000000000000 [AZUCAR]"));
 }
 
 TEST_F(OpcionesInventarioTest, UnInsumoQueYaNoExisteSeNombraYNoSeEscribeNada)

@@ -18,8 +18,9 @@ Registro registro(std::initializer_list<const char *> nombres)
 {
     Registro r;
     int k = 0;
-    for (const char *n : nombres)
+    for (const char *n : nombres) {
         r[size_t(k++)].nombre = QString::fromUtf8(n);
+    }
     return r;
 }
 
@@ -53,10 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                   registro({"IVA 19", "IVA 5", "Ninguno", "A", "B", "C", "D", "E"}), "IVA 5", 1},
         CasoCiclo{"DespuesDeNingunoNoSeLlega",
                   registro({"IVA 19", "IVA 5", "Ninguno", "A", "B", "C", "D", "E"}), "B", 1},
-        CasoCiclo{"ElPrimeroLlamadoNingunoSigueEnUso",
-                  registro({"Ninguno", "IVA 5", "Ninguno"}), "Ninguno", 2},
-        CasoCiclo{"OchoEnUsoDelOctavoAlPrimero",
-                  registro({"A", "B", "C", "D", "E", "F", "G", "H"}), "H", 1},
+        CasoCiclo{"ElPrimeroLlamadoNingunoSigueEnUso", registro({"Ninguno", "IVA 5", "Ninguno"}),
+                  "Ninguno", 2},
+        CasoCiclo{"OchoEnUsoDelOctavoAlPrimero", registro({"A", "B", "C", "D", "E", "F", "G", "H"}),
+                  "H", 1},
         CasoCiclo{"DosIgualesSeTomaElPrimero", registro({"IVA", "IVA", "INC", "Ninguno"}), "IVA",
                   2},
         CasoCiclo{"IndeterminadoAlPrimero", registro({"IVA", "INC", "Ninguno"}), "Indeterminado",
@@ -89,16 +90,18 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query(
             "SELECT NOMBRE, DESCRIPCION, VR FROM XX0100 WHERE NOMBRE LIKE 'Impuesto%'");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("NOMBRE") + "=" + rs.texto("DESCRIPCION") + "|" + rs.texto("VR");
+        }
         r.sort();
         return r;
     }
     static void productoConInsumo(const QString &codigo, const QString &insumo)
     {
         producto(codigo, "COCINA");
-        if (insumo.isEmpty())
+        if (insumo.isEmpty()) {
             return;
+        }
         ASSERT_EQ(ConexionBD().comando(
                       "INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Medida) VALUES (?, ?, "
                       "'Producto Terminado', 'Unidad')",

@@ -93,8 +93,9 @@ QComboBox *listaHoras(const QString &nombre, QWidget *padre)
     auto *c = new QComboBox(padre);
     c->setObjectName(nombre);
     c->setFont(fuente(11));
-    for (int h = 0; h < 24; ++h)
+    for (int h = 0; h < 24; ++h) {
         c->addItem(QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')));
+    }
     c->setMaxVisibleItems(12);
     c->hide();
     return c;
@@ -114,8 +115,9 @@ int columna(const QTableWidget *tabla, const QString &encabezado)
 {
     for (int c = 0; c < tabla->columnCount(); ++c) {
         const QTableWidgetItem *h = tabla->horizontalHeaderItem(c);
-        if (h && h->text().trimmed().compare(encabezado.trimmed(), Qt::CaseInsensitive) == 0)
+        if (h && h->text().trimmed().compare(encabezado.trimmed(), Qt::CaseInsensitive) == 0) {
             return c;
+        }
     }
     return -1;
 }
@@ -273,10 +275,11 @@ QWidget *PanelDescuentos::crearHoraFeliz()
     l->addLayout(izquierda, 2);
     l->addWidget(stbDescuentos, 3);
 
-    for (QObject *o : {static_cast<QObject *>(TxtDesde), static_cast<QObject *>(TxtHasta),
-                       static_cast<QObject *>(TxtHFDcto),
-                       static_cast<QObject *>(TxtDetalleHoraFeliz)})
+    for (QObject *o :
+         {static_cast<QObject *>(TxtDesde), static_cast<QObject *>(TxtHasta),
+          static_cast<QObject *>(TxtHFDcto), static_cast<QObject *>(TxtDetalleHoraFeliz)}) {
         o->installEventFilter(this);
+    }
 
     // The button names the action it offers; it stays where the operator can press it.
     connect(chkHoraFeliz, &QPushButton::clicked, this, [this] {
@@ -290,16 +293,18 @@ QWidget *PanelDescuentos::crearHoraFeliz()
         colocarEditor(msgHoraFelizDiaSemana, fila, col, cboHoraFeliz, txtHoraFelizTabla);
     });
     connect(cboHoraFeliz, &QComboBox::activated, this, [this] {
-        if (m_tablaEditada == msgHoraFelizDiaSemana)
+        if (m_tablaEditada == msgHoraFelizDiaSemana) {
             ponerCelda(msgHoraFelizDiaSemana, m_filaEditada, m_columnaEditada,
                        cboHoraFeliz->currentText());
+        }
         cboHoraFeliz->hide();
     });
     // A typed percentage reaches its cell at once: nothing typed is lost when the operator moves
     // on without Enter. Enter checks it.
     connect(txtHoraFelizTabla, &QLineEdit::textChanged, this, [this](const QString &texto) {
-        if (m_tablaEditada == msgHoraFelizDiaSemana && txtHoraFelizTabla->isVisible())
+        if (m_tablaEditada == msgHoraFelizDiaSemana && txtHoraFelizTabla->isVisible()) {
             ponerCelda(msgHoraFelizDiaSemana, m_filaEditada, m_columnaEditada, texto);
+        }
     });
     connect(txtHoraFelizTabla, &QLineEdit::returnPressed, this,
             &PanelDescuentos::txtHoraFelizTabla_Enter);
@@ -360,18 +365,21 @@ QWidget *PanelDescuentos::crearConvenios()
         colocarEditor(msgDtoConvenioDia, fila, col, cboDtoConvenio, txtDtoConvenio);
     });
     connect(cboDtoConvenio, &QComboBox::activated, this, [this] {
-        if (m_tablaEditada == msgDtoConvenioDia)
+        if (m_tablaEditada == msgDtoConvenioDia) {
             ponerCelda(msgDtoConvenioDia, m_filaEditada, m_columnaEditada,
                        cboDtoConvenio->currentText());
+        }
         cboDtoConvenio->hide();
     });
     connect(txtDtoConvenio, &TextValidador::Change, this, [this] {
-        if (m_tablaEditada == msgDtoConvenioDia && txtDtoConvenio->isVisible())
+        if (m_tablaEditada == msgDtoConvenioDia && txtDtoConvenio->isVisible()) {
             ponerCelda(msgDtoConvenioDia, m_filaEditada, m_columnaEditada, txtDtoConvenio->Text());
+        }
     });
     connect(txtDtoConvenio, &TextValidador::KeyPress, this, [this](int &tecla) {
-        if (tecla == 13)
+        if (tecla == 13) {
             txtDtoConvenio->hide();
+        }
     });
     connect(msgDtoConvenioCategorias, &QTableWidget::cellClicked, this,
             [this](int fila) { alternarAplica(msgDtoConvenioCategorias, fila); });
@@ -383,15 +391,17 @@ bool PanelDescuentos::eventFilter(QObject *objeto, QEvent *evento)
     const bool esHora = objeto == TxtDesde || objeto == TxtHasta;
     switch (evento->type()) {
     case QEvent::KeyPress:
-        if (esHora || objeto == TxtHFDcto)
+        if (esHora || objeto == TxtHFDcto) {
             return teclaHoraFeliz(static_cast<QLineEdit *>(objeto),
                                   static_cast<QKeyEvent *>(evento));
+        }
         break;
     case QEvent::FocusIn:
-        if (esHora)
+        if (esHora) {
             LblAy->show();
-        else if (objeto == TxtDetalleHoraFeliz)
+        } else if (objeto == TxtDetalleHoraFeliz) {
             LblAy1->show();
+        }
         break;
     case QEvent::FocusOut:
         if (esHora) {
@@ -409,12 +419,14 @@ bool PanelDescuentos::eventFilter(QObject *objeto, QEvent *evento)
 
 bool PanelDescuentos::teclaHoraFeliz(QLineEdit *caja, QKeyEvent *tecla)
 {
-    if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
+    if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
         return true;
+    }
     const QString texto = tecla->text();
     // Keys that type nothing (Backspace, arrows, Tab) keep their own work.
-    if (texto.size() != 1 || !texto.at(0).isPrint() || esDigito(texto))
+    if (texto.size() != 1 || !texto.at(0).isPrint() || esDigito(texto)) {
         return false;
+    }
     ModuleMsg::MensajeSimple(QStringLiteral("Por favor ingrese solamente numeros "),
                              cfg().cfgNombreEstablecimiento);
     caja->clear();
@@ -428,17 +440,19 @@ void PanelDescuentos::revisarRango()
     const int desde = TxtDesde->text().trimmed().toInt(&desdeOk);
     const int hasta = TxtHasta->text().trimmed().toInt(&hastaOk);
     // A window across midnight is valid: the operator is only asked to look again.
-    if (desdeOk && hastaOk && hasta < desde)
+    if (desdeOk && hastaOk && hasta < desde) {
         ModuleMsg::MensajeSimple(QStringLiteral("La Hora feliz debe iniciar a una hora \n"
                                                 "menor de la que termina Revise!"),
                                  cfg().cfgNombreEstablecimiento);
+    }
 }
 
 void PanelDescuentos::txtHoraFelizTabla_Enter()
 {
     const auto valor = ConfiguracionDescuentos::numero(txtHoraFelizTabla->text());
-    if (!valor)
+    if (!valor) {
         return;
+    }
     if (!ConfiguracionDescuentos::porcentajeValido(txtHoraFelizTabla->text())) {
         txtHoraFelizTabla->hide();
         ponerCelda(msgHoraFelizDiaSemana, m_filaEditada, m_columnaEditada, QStringLiteral("00"));
@@ -458,10 +472,12 @@ void PanelDescuentos::construirTablaDias(QTableWidget *t, bool columnaFija)
     t->setHorizontalHeaderLabels({kColDia, kColInicio, kColFin, kColDescuento});
     for (int fila = 0; fila < 7; ++fila) {
         ponerCelda(t, fila, 0, kDias.at(fila));
-        for (int c = 1; c < 4; ++c)
+        for (int c = 1; c < 4; ++c) {
             ponerCelda(t, fila, c, QStringLiteral("00"));
-        if (columnaFija)
+        }
+        if (columnaFija) {
             t->item(fila, 0)->setBackground(m_ventana->palette().button());
+        }
     }
     t->setColumnWidth(0, 130);
     t->setColumnWidth(1, 110);
@@ -488,8 +504,9 @@ void PanelDescuentos::construirTablaCategorias(QTableWidget *t, const QStringLis
 void PanelDescuentos::alternarAplica(QTableWidget *t, int fila)
 {
     const int c = columna(t, kColAplica);
-    if (fila < 0 || c < 0)
+    if (fila < 0 || c < 0) {
         return;
+    }
     ponerCelda(t, fila, c,
                celda(t, fila, kColAplica) == QStringLiteral("X") ? QString() : QStringLiteral("X"));
 }
@@ -531,13 +548,16 @@ DatosDescuentos PanelDescuentos::datos()
     d.hasta = TxtHasta->text();
     d.descuentoHoraFeliz = TxtHFDcto->text();
     d.detalleHoraFeliz = TxtDetalleHoraFeliz->toPlainText();
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 7; ++i) {
         d.dias[i] = {celda(msgHoraFelizDiaSemana, i, kColInicio),
                      celda(msgHoraFelizDiaSemana, i, kColFin),
                      celda(msgHoraFelizDiaSemana, i, kColDescuento)};
-    for (int fila = 0; fila < msgHoraFelizCategorias->rowCount(); ++fila)
-        if (celda(msgHoraFelizCategorias, fila, kColAplica) == QStringLiteral("X"))
+    }
+    for (int fila = 0; fila < msgHoraFelizCategorias->rowCount(); ++fila) {
+        if (celda(msgHoraFelizCategorias, fila, kColAplica) == QStringLiteral("X")) {
             d.categoriasHoraFeliz << celda(msgHoraFelizCategorias, fila, kColCategoria);
+        }
+    }
     return d;
 }
 
@@ -561,11 +581,11 @@ void PanelDescuentos::enfocar(const QString &control)
 
 void PanelDescuentos::cerrarEditores()
 {
-    for (QWidget *w : {static_cast<QWidget *>(cboHoraFeliz),
-                       static_cast<QWidget *>(txtHoraFelizTabla),
-                       static_cast<QWidget *>(cboDtoConvenio),
-                       static_cast<QWidget *>(txtDtoConvenio)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(cboHoraFeliz), static_cast<QWidget *>(txtHoraFelizTabla),
+          static_cast<QWidget *>(cboDtoConvenio), static_cast<QWidget *>(txtDtoConvenio)}) {
         w->hide();
+    }
 }
 
 void PanelDescuentos::colocarEditor(QTableWidget *t, int fila, int col, QComboBox *horas,
@@ -574,8 +594,9 @@ void PanelDescuentos::colocarEditor(QTableWidget *t, int fila, int col, QComboBo
     horas->hide();
     texto->hide();
     // The day names are no values.
-    if (fila < 0 || col <= 0)
+    if (fila < 0 || col <= 0) {
         return;
+    }
     m_tablaEditada = t;
     m_filaEditada = fila;
     m_columnaEditada = col;
@@ -608,14 +629,17 @@ void PanelDescuentos::CargarConvenios()
     msgDtoConvenioNombres->clear();
     const QStringList guardados = ConfiguracionDescuentos().nombresConvenios();
     msgDtoConvenioNombres->addItems(guardados);
-    for (const QString &nuevo : std::as_const(m_conveniosNuevos))
-        if (!guardados.contains(nuevo, Qt::CaseInsensitive))
+    for (const QString &nuevo : std::as_const(m_conveniosNuevos)) {
+        if (!guardados.contains(nuevo, Qt::CaseInsensitive)) {
             msgDtoConvenioNombres->addItem(nuevo);
+        }
+    }
     msgDtoConvenioNombres->setCurrentRow(-1);
     // The agreement being filled in stays chosen.
     const auto hallados = msgDtoConvenioNombres->findItems(elegido, Qt::MatchFixedString);
-    if (!elegido.isEmpty() && !hallados.isEmpty())
+    if (!elegido.isEmpty() && !hallados.isEmpty()) {
         msgDtoConvenioNombres->setCurrentItem(hallados.first());
+    }
 }
 
 void PanelDescuentos::MostrarConvenio(const QString &nombre)
@@ -629,23 +653,27 @@ void PanelDescuentos::MostrarConvenio(const QString &nombre)
         ponerCelda(msgDtoConvenioDia, i, 3, c.dias[i].descuento);
     }
     const int aplica = columna(msgDtoConvenioCategorias, kColAplica);
-    for (int fila = 0; fila < msgDtoConvenioCategorias->rowCount(); ++fila)
+    for (int fila = 0; fila < msgDtoConvenioCategorias->rowCount(); ++fila) {
         ponerCelda(msgDtoConvenioCategorias, fila, aplica,
                    c.categorias.contains(celda(msgDtoConvenioCategorias, fila, kColCategoria))
                        ? QStringLiteral("X")
                        : QString());
+    }
 }
 
 ConvenioDescuento PanelDescuentos::convenioEnPantalla(const QString &nombre) const
 {
     ConvenioDescuento c;
     c.nombre = nombre;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 7; ++i) {
         c.dias[i] = {celda(msgDtoConvenioDia, i, kColInicio), celda(msgDtoConvenioDia, i, kColFin),
                      celda(msgDtoConvenioDia, i, kColDescuento)};
-    for (int fila = 0; fila < msgDtoConvenioCategorias->rowCount(); ++fila)
-        if (celda(msgDtoConvenioCategorias, fila, kColAplica) == QStringLiteral("X"))
+    }
+    for (int fila = 0; fila < msgDtoConvenioCategorias->rowCount(); ++fila) {
+        if (celda(msgDtoConvenioCategorias, fila, kColAplica) == QStringLiteral("X")) {
             c.categorias << celda(msgDtoConvenioCategorias, fila, kColCategoria);
+        }
+    }
     return c;
 }
 
@@ -667,45 +695,53 @@ void PanelDescuentos::cmdDtoConvenioSumar_Click()
 {
     const auto nombre = ModuleMsg::PedirTexto(QStringLiteral("Nombre del Convenio"),
                                               cfg().cfgNombreEstablecimiento);
-    if (!nombre || nombre->trimmed().isEmpty())
+    if (!nombre || nombre->trimmed().isEmpty()) {
         return;
+    }
     const QString limpio = nombre->toUpper().trimmed();
     // Adding under a stored name replaces that agreement: the operator says so first.
     const QStringList guardados = ConfiguracionDescuentos().nombresConvenios();
     if (guardados.contains(limpio, Qt::CaseInsensitive) &&
         !ModuleMsg::Pregunta(QStringLiteral("Ya existe el convenio %1. ¿Desea reemplazarlo con "
                                             "lo que muestran las tablas?")
-                                 .arg(limpio)))
+                                 .arg(limpio))) {
         return;
-    if (!m_conveniosNuevos.contains(limpio))
+    }
+    if (!m_conveniosNuevos.contains(limpio)) {
         m_conveniosNuevos << limpio;
+    }
     GrabarConvenio(limpio);
     const auto hallados = msgDtoConvenioNombres->findItems(limpio, Qt::MatchFixedString);
-    if (!hallados.isEmpty())
+    if (!hallados.isEmpty()) {
         msgDtoConvenioNombres->setCurrentItem(hallados.first());
+    }
 }
 
 void PanelDescuentos::cmdDtoConvenioModificar_Click()
 {
     const QString nombre = convenioElegido();
-    if (nombre.isEmpty())
+    if (nombre.isEmpty()) {
         return;
+    }
     cboDtoConvenio->hide();
     txtDtoConvenio->hide();
     const bool guardado = ConfiguracionDescuentos().grabarConvenio(convenioEnPantalla(nombre));
     CargarConvenios();
-    if (guardado)
+    if (guardado) {
         ModuleMsg::MensajeInformacion(QStringLiteral("Convenio ") + nombre +
                                       QStringLiteral("Modificado correctamente"));
+    }
 }
 
 void PanelDescuentos::cmdDtoConvenioEliminar_Click()
 {
     const QString nombre = convenioElegido();
-    if (nombre.isEmpty())
+    if (nombre.isEmpty()) {
         return;
-    if (!ModuleMsg::Pregunta(QStringLiteral("¿Desea eliminar el convenio %1?").arg(nombre)))
+    }
+    if (!ModuleMsg::Pregunta(QStringLiteral("¿Desea eliminar el convenio %1?").arg(nombre))) {
         return;
+    }
     ConfiguracionDescuentos().eliminarConvenio(nombre);
     m_conveniosNuevos.removeAll(nombre.toUpper());
     msgDtoConvenioNombres->setCurrentRow(-1);

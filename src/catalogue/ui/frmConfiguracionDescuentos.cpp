@@ -64,21 +64,25 @@ void frmConfiguracionDescuentos::showEvent(QShowEvent *event)
 void frmConfiguracionDescuentos::CargarConfiguracion()
 {
     QStringList categorias;
-    for (const QString &c : DAO_Productos().getCategorias(QString()))
-        if (!c.isEmpty())
+    for (const QString &c : DAO_Productos().getCategorias(QString())) {
+        if (!c.isEmpty()) {
             categorias << c;
+        }
+    }
     m_panel->cargar(ConfiguracionDescuentos().cargar(), categorias);
 }
 
 void frmConfiguracionDescuentos::Grabar()
 {
     const DatosDescuentos d = m_panel->datos();
-    if (ConfiguracionDescuentos().grabar(d))
+    if (ConfiguracionDescuentos().grabar(d)) {
         return;
+    }
     // The refused value comes into view; a cap that is no number is told first.
     QString control;
     if (!ConfiguracionDescuentos::numero(d.valorDescuento) ||
-        ConfiguracionDescuentos::revisar(d, &control).isEmpty())
+        ConfiguracionDescuentos::revisar(d, &control).isEmpty()) {
         control = QStringLiteral("TextValorDescuento");
+    }
     m_panel->enfocar(control);
 }

@@ -10,6 +10,7 @@
 
 #include "catalogue/ui/PanelDescuentos.h"
 #include "closing/ui/PanelCierreCaja.h"
+#include "ordertaking/ui/PanelOpcionesComanda.h"
 #include "printing/ui/ControlesAjustes.h"
 #include "printing/ui/PanelEstructuraFactura.h"
 #include "printing/ui/PestanasEnFilas.h"
@@ -49,11 +50,6 @@ void campo(QGridLayout *rejilla, int fila, int columna, const QString &etiqueta,
     DisenoConfiguracion::campo(rejilla, fila, columna, etiqueta, caja);
 }
 
-QGroupBox *bloque(const QString &titulo, const QList<QCheckBox *> &casillas, QWidget *padre)
-{
-    return DisenoConfiguracion::bloque(titulo, casillas, padre);
-}
-
 } // namespace
 
 DialogConfiguracion::DialogConfiguracion(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -64,7 +60,14 @@ DialogConfiguracion::DialogConfiguracion(QWidget *parent) : QWidget(parent, Qt::
     SSTab1 = new PestanasEnFilas(QStringLiteral("SSTab1"), 5, this);
     SSTab1->agregarPestana(construirInformacionGeneral(), QStringLiteral("Informacion General"));
     SSTab1->agregarPestana(construirFacturacion(), QStringLiteral("Facturacion"));
-    SSTab1->agregarPestana(construirComandas(), QStringLiteral("Manejo de Comandas"));
+    // The order-taking options as their own screen shows them.
+    m_comandas = new PanelOpcionesComanda;
+    auto *comandas = new QWidget;
+    auto *margen = new QVBoxLayout(comandas);
+    margen->setContentsMargins(12, 8, 12, 8);
+    margen->addWidget(m_comandas);
+    margen->addStretch(1);
+    SSTab1->agregarPestana(desplazable(comandas), QStringLiteral("Manejo de Comandas"));
     // The chosen sample of the invoice layout shows in a black frame.
     m_estructura = new PanelEstructuraFactura(Qt::black);
     SSTab1->agregarPestana(m_estructura, QStringLiteral("Estructura de Factura"));
@@ -104,8 +107,9 @@ DialogConfiguracion::DialogConfiguracion(QWidget *parent) : QWidget(parent, Qt::
     resize(1000, 700);
 
     connect(ButtonAplicar, &BtnGeneral::Click, this, [this] {
-        if (GuardarConfiguracion())
+        if (GuardarConfiguracion()) {
             close();
+        }
     });
     connect(ButtonSalir, &BtnGeneral::Click, this, &QWidget::close);
 }
@@ -179,8 +183,9 @@ QWidget *DialogConfiguracion::construirFacturacion()
     ComboRegimen = C::lista(QStringLiteral("ComboRegimen"), p);
     ComboRegimen->addItems({QStringLiteral("Comun"), QStringLiteral("Simplificado")});
     TextCodigoActividad = C::caja(QStringLiteral("TextCodigoActividad"), p);
-    for (QLineEdit *numerica : {TextFacturaInicial, TextFacturaFinal, TextCodigoActividad})
+    for (QLineEdit *numerica : {TextFacturaInicial, TextFacturaFinal, TextCodigoActividad}) {
         FiltroTeclaNumero::instalar(numerica);
+    }
 
     auto *datos = new QGridLayout;
     datos->setHorizontalSpacing(16);
@@ -254,74 +259,10 @@ QWidget *DialogConfiguracion::construirFacturacion()
     connect(chkOpcionPropina5y10, &QCheckBox::clicked, this,
             &DialogConfiguracion::chkOpcionPropina5y10_Click);
     connect(DTPFechaResolucion, &QDateEdit::dateChanged, this, [this] {
-        if (!m_cargando)
+        if (!m_cargando) {
             m_fechaCambiada = true;
+        }
     });
-    return desplazable(p);
-}
-
-QWidget *DialogConfiguracion::construirComandas()
-{
-    auto *p = new QWidget;
-    const auto casilla = [p](const char *nombre, const char *texto) {
-        return C::casilla(QString::fromUtf8(nombre), QString::fromUtf8(texto), p);
-    };
-    chkPreferencias = casilla("chkPreferencias", "Preferencias del producto automaticas");
-    chkPreferencias->setToolTip(
-        QStringLiteral("Esta opcion hace que cada que se seleccione un producto se abra una "
-                       "venta para seleccionar las preferencias"));
-    CheckAgruparProductosComanda =
-        casilla("CheckAgruparProductosComanda", "Agrupar productos en la toma del pedido");
-    chkDespacharComandasSinValidacion =
-        casilla("chkDespacharComandasSinValidacion", "Sacar productos pendientes sin validacion");
-    chkAsignaVentaMostrador =
-        casilla("chkAsignaVentaMostrador", "Asignar ventas seleccionando empleado mostrador");
-    CheckAsignarVentas =
-        casilla("CheckAsignarVentas", "Asignar ventas seleccionando empleado a la mesa");
-    chkAsignaRecomendador =
-        casilla("chkAsignaRecomendador", "Asignar ventas seleccionando quien recomenda");
-    chkNumeroPersonasComanda = casilla("chkNumeroPersonasComanda",
-                                       "Preguntar el numero de personas al abrir una nueva mesa");
-    chkComandaCodigos = casilla("chkComandaCodigos", "Comanda por codigos");
-    chkComandaSoloMostrador = casilla("chkComandaSoloMostrador", "Comanda solo mostrador");
-    chkFacturacionLocalizador = casilla("chkFacturacionLocalizador", "Facturacion por localizador");
-    chkImprimeTurno = casilla("chkImprimeTurno", "Facturacion por turnos");
-    chkComandaMesasVariables = casilla("chkComandaMesasVariables", "Comandas por mesas variables");
-    chkFacturacionDecimales = casilla("chkFacturacionDecimales", "Decimales en la facturacion");
-    chkMedioPagoPreCuenta =
-        casilla("chkMedioPagoPreCuenta", "Preguntar medio de pago al imprimir la cuenta");
-    chkMedioPagoPreCuenta->setToolTip(
-        QStringLiteral("Pregunta la forma de pago al momento de pasar la cuenta a la mesa sin "
-                       "necesidad de cerrar la cuenta"));
-    chkRedondearValores = casilla("chkRedondearValores", "Redondear valores");
-
-    txtLimiteColumnasCategoria = C::caja(QStringLiteral("txtLimiteColumnasCategoria"), p);
-    txtLimiteFilasCategoria = C::caja(QStringLiteral("txtLimiteFilasCategoria"), p);
-    txtLimiteColumnasProductos = C::caja(QStringLiteral("txtLimiteColumnasProductos"), p);
-    txtLimiteFilasProductos = C::caja(QStringLiteral("txtLimiteFilasProductos"), p);
-    QGroupBox *presentacion = C::marco(QStringLiteral("Presentación de elementos "), p);
-    auto *limites = new QGridLayout(presentacion);
-    limites->setHorizontalSpacing(16);
-    campo(limites, 0, 0, QStringLiteral("Limite columnas categoria"), txtLimiteColumnasCategoria);
-    campo(limites, 1, 0, QStringLiteral("Limite filas categoria"), txtLimiteFilasCategoria);
-    campo(limites, 0, 1, QStringLiteral("Limite columnas productos"), txtLimiteColumnasProductos);
-    campo(limites, 1, 1, QStringLiteral("Limite filas productos"), txtLimiteFilasProductos);
-
-    auto *l = new QVBoxLayout(p);
-    l->setContentsMargins(12, 8, 12, 8);
-    l->addWidget(bloque(QString(),
-                        {chkPreferencias, CheckAgruparProductosComanda,
-                         chkDespacharComandasSinValidacion, chkAsignaVentaMostrador,
-                         CheckAsignarVentas, chkAsignaRecomendador, chkNumeroPersonasComanda},
-                        p));
-    l->addWidget(bloque(QStringLiteral("Modo de Comandar"),
-                        {chkComandaCodigos, chkComandaSoloMostrador, chkFacturacionLocalizador,
-                         chkImprimeTurno, chkComandaMesasVariables},
-                        p));
-    l->addWidget(bloque(QStringLiteral("Formato de valores"),
-                        {chkFacturacionDecimales, chkMedioPagoPreCuenta, chkRedondearValores}, p));
-    l->addWidget(presentacion);
-    l->addStretch(1);
     return desplazable(p);
 }
 
@@ -356,10 +297,12 @@ bool DialogConfiguracion::event(QEvent *evento)
             m_conservarPestana = false;
         } else {
             SSTab1->setPestanaActual(0);
-            for (auto *tira : findChildren<PestanasEnFilas *>())
+            for (auto *tira : findChildren<PestanasEnFilas *>()) {
                 tira->setPestanaActual(0);
-            for (auto *tira : findChildren<QTabWidget *>())
+            }
+            for (auto *tira : findChildren<QTabWidget *>()) {
                 tira->setCurrentIndex(0);
+            }
         }
     }
     return QWidget::event(evento);
@@ -371,7 +314,7 @@ void DialogConfiguracion::CargarConfiguracion()
     m_cargados = ConfiguracionGeneral::cargar();
     cargarEstablecimiento(m_cargados);
     cargarFacturacion(m_cargados);
-    cargarComandas(m_cargados.comandas);
+    m_comandas->cargar(m_cargados.comandas);
     m_estructura->cargar(m_cargados.estructura);
     m_cierre->cargar(m_cargados.cierre);
     m_impresoras->cargar(m_cargados.impresoras, m_cargados.valePromocion);
@@ -423,29 +366,6 @@ void DialogConfiguracion::cargarFacturacion(const DatosConfiguracionGeneral &d)
     TxtServicio->setText(d.servicio);
 }
 
-void DialogConfiguracion::cargarComandas(const DatosOpcionesComanda &d)
-{
-    chkPreferencias->setChecked(d.preferencias);
-    CheckAgruparProductosComanda->setChecked(d.agruparProductos);
-    chkDespacharComandasSinValidacion->setChecked(d.despacharSinValidacion);
-    chkAsignaVentaMostrador->setChecked(d.asignaVentaMostrador);
-    CheckAsignarVentas->setChecked(d.asignarVentas);
-    chkAsignaRecomendador->setChecked(d.asignaRecomendador);
-    chkNumeroPersonasComanda->setChecked(d.numeroPersonas);
-    chkComandaCodigos->setChecked(d.comandaCodigos);
-    chkComandaSoloMostrador->setChecked(d.comandaSoloMostrador);
-    chkFacturacionLocalizador->setChecked(d.facturacionLocalizador);
-    chkImprimeTurno->setChecked(d.imprimirTurno);
-    chkComandaMesasVariables->setChecked(d.comandaMesaVariable);
-    chkFacturacionDecimales->setChecked(d.facturacionDecimales);
-    chkMedioPagoPreCuenta->setChecked(d.medioPagoPreCuenta);
-    chkRedondearValores->setChecked(d.redondearValores);
-    txtLimiteColumnasCategoria->setText(d.limiteColumnasCategoria);
-    txtLimiteFilasCategoria->setText(d.limiteFilasCategoria);
-    txtLimiteColumnasProductos->setText(d.limiteColumnasProductos);
-    txtLimiteFilasProductos->setText(d.limiteFilasProductos);
-}
-
 void DialogConfiguracion::leerEstablecimiento(DatosConfiguracionGeneral &d) const
 {
     d.nombreEstablecimiento = TextNombreEstablecimiento->text();
@@ -471,8 +391,9 @@ void DialogConfiguracion::leerFacturacion(DatosConfiguracionGeneral &d) const
     d.facturaFinal = TextFacturaFinal->text();
     d.facturaPrefijo = TextPrefijoFactura->text();
     // A stored regime outside the list stays as it was until one of the list is chosen.
-    if (ComboRegimen->currentIndex() >= 0)
+    if (ComboRegimen->currentIndex() >= 0) {
         d.regimen = ComboRegimen->currentText();
+    }
     d.codigoActividad = TextCodigoActividad->text();
     d.servicio = TxtServicio->text();
     d.propinaTotal = chkPropinaTotal->isChecked();
@@ -486,35 +407,12 @@ void DialogConfiguracion::leerFacturacion(DatosConfiguracionGeneral &d) const
     d.registroComandasAbierto = ChkRegistroComandasAbierto->isChecked();
 }
 
-void DialogConfiguracion::leerComandas(DatosOpcionesComanda &d) const
-{
-    d.preferencias = chkPreferencias->isChecked();
-    d.agruparProductos = CheckAgruparProductosComanda->isChecked();
-    d.despacharSinValidacion = chkDespacharComandasSinValidacion->isChecked();
-    d.asignaVentaMostrador = chkAsignaVentaMostrador->isChecked();
-    d.asignarVentas = CheckAsignarVentas->isChecked();
-    d.asignaRecomendador = chkAsignaRecomendador->isChecked();
-    d.numeroPersonas = chkNumeroPersonasComanda->isChecked();
-    d.comandaCodigos = chkComandaCodigos->isChecked();
-    d.comandaSoloMostrador = chkComandaSoloMostrador->isChecked();
-    d.facturacionLocalizador = chkFacturacionLocalizador->isChecked();
-    d.imprimirTurno = chkImprimeTurno->isChecked();
-    d.comandaMesaVariable = chkComandaMesasVariables->isChecked();
-    d.facturacionDecimales = chkFacturacionDecimales->isChecked();
-    d.medioPagoPreCuenta = chkMedioPagoPreCuenta->isChecked();
-    d.redondearValores = chkRedondearValores->isChecked();
-    d.limiteColumnasCategoria = txtLimiteColumnasCategoria->text();
-    d.limiteFilasCategoria = txtLimiteFilasCategoria->text();
-    d.limiteColumnasProductos = txtLimiteColumnasProductos->text();
-    d.limiteFilasProductos = txtLimiteFilasProductos->text();
-}
-
 bool DialogConfiguracion::GuardarConfiguracion()
 {
     DatosConfiguracionGeneral d = m_cargados;
     leerEstablecimiento(d);
     leerFacturacion(d);
-    leerComandas(d.comandas);
+    d.comandas = m_comandas->leer();
     d.estructura = m_estructura->datos();
     d.cierre = m_cierre->valores();
     m_impresoras->leer(d.impresoras, d.valePromocion);
@@ -533,17 +431,19 @@ bool DialogConfiguracion::GuardarConfiguracion()
     std::optional<ErrorConfiguracion> campo;
     QStringList perdidos;
     if (!ConfiguracionGeneral::aplicar(d, &motivo, &campo, &perdidos)) {
-        if (campo)
+        if (campo) {
             mostrarError(*campo);
-        else
+        } else {
             ModuleMsg::MensajeError(motivo);
+        }
         return false;
     }
-    if (!perdidos.isEmpty())
+    if (!perdidos.isEmpty()) {
         ModuleMsg::MensajeInformacion(
             QStringLiteral("La configuración se guardó, pero estos productos ya no existen y su "
                            "impuesto no se cambió: %1.")
                 .arg(perdidos.join(QStringLiteral(", "))));
+    }
     return true;
 }
 
@@ -558,8 +458,9 @@ void DialogConfiguracion::mostrarError(const ErrorConfiguracion &error)
     }
     if (auto *control = findChild<QWidget *>(error.control)) {
         control->setFocus();
-        if (auto *caja = qobject_cast<QLineEdit *>(control))
+        if (auto *caja = qobject_cast<QLineEdit *>(control)) {
             caja->selectAll();
+        }
     }
 }
 
@@ -570,8 +471,9 @@ void DialogConfiguracion::chkPropina_Click()
 
 void DialogConfiguracion::chkOpcionPropina5y10_Click()
 {
-    if (!chkOpcionPropina5y10->isChecked())
+    if (!chkOpcionPropina5y10->isChecked()) {
         return;
+    }
     if (!chkPropina->isChecked()) {
         chkPropina->setChecked(true);
         chkPropina_Click();

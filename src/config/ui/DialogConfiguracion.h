@@ -13,6 +13,7 @@ class PaginaMediosPago;
 class PaginasAdicionales;
 class PanelCierreCaja;
 class PanelDescuentos;
+class PanelOpcionesComanda;
 class PanelEstructuraFactura;
 class PestanasEnFilas;
 class QCheckBox;
@@ -61,15 +62,12 @@ protected:
 private:
     QWidget *construirInformacionGeneral();
     QWidget *construirFacturacion();
-    QWidget *construirComandas();
     QWidget *construirDescuentos();
 
     void cargarEstablecimiento(const DatosConfiguracionGeneral &d);
     void cargarFacturacion(const DatosConfiguracionGeneral &d);
-    void cargarComandas(const DatosOpcionesComanda &d);
     void leerEstablecimiento(DatosConfiguracionGeneral &d) const;
     void leerFacturacion(DatosConfiguracionGeneral &d) const;
-    void leerComandas(DatosOpcionesComanda &d) const;
     void mostrarError(const ErrorConfiguracion &error);
 
     // Tip reactions, on the operator's clicks only.
@@ -109,25 +107,7 @@ private:
     QCheckBox *chkAsignarClienteTodasCuentas;
     QCheckBox *ChkRegistroComandasAbierto;
     // Manejo de Comandas
-    QCheckBox *chkPreferencias;
-    QCheckBox *CheckAgruparProductosComanda;
-    QCheckBox *chkDespacharComandasSinValidacion;
-    QCheckBox *chkAsignaVentaMostrador;
-    QCheckBox *CheckAsignarVentas;
-    QCheckBox *chkAsignaRecomendador;
-    QCheckBox *chkNumeroPersonasComanda;
-    QCheckBox *chkComandaCodigos;
-    QCheckBox *chkComandaSoloMostrador;
-    QCheckBox *chkFacturacionLocalizador;
-    QCheckBox *chkImprimeTurno;
-    QCheckBox *chkComandaMesasVariables;
-    QCheckBox *chkFacturacionDecimales;
-    QCheckBox *chkMedioPagoPreCuenta;
-    QCheckBox *chkRedondearValores;
-    QLineEdit *txtLimiteColumnasCategoria;
-    QLineEdit *txtLimiteFilasCategoria;
-    QLineEdit *txtLimiteColumnasProductos;
-    QLineEdit *txtLimiteFilasProductos;
+    PanelOpcionesComanda *m_comandas;
     // Estructura de Factura, Opciones caja y cierre, Manejo de Impresoras: the pages these
     // settings have on their own screens.
     PanelEstructuraFactura *m_estructura;

@@ -49,8 +49,9 @@ PaginaCortesias::PaginaCortesias(QWidget *parent) : QWidget(parent)
     connect(msgCortesias, &QTableWidget::cellClicked, this,
             [this](int fila) { msgCortesias_Click(fila); });
     connect(txtConceptoCortesia, &QLineEdit::returnPressed, this, [this] {
-        if (m_filaEditada >= 0)
+        if (m_filaEditada >= 0) {
             msgCortesias->item(m_filaEditada, 1)->setText(txtConceptoCortesia->text());
+        }
         txtConceptoCortesia->hide();
     });
 }
@@ -61,7 +62,8 @@ void PaginaCortesias::cargar(const ConceptosCortesias::Conceptos &c)
     for (int i = 0; i < ConceptosCortesias::kFilas; ++i) {
         const QString &concepto = c[size_t(i)];
         // The number shows on the rows filled at loading.
-        auto *numero = new QTableWidgetItem(concepto.isEmpty() ? QString() : QString::number(i + 1));
+        auto *numero =
+            new QTableWidgetItem(concepto.isEmpty() ? QString() : QString::number(i + 1));
         numero->setTextAlignment(Qt::AlignCenter);
         msgCortesias->setItem(i, 0, numero);
         msgCortesias->setItem(i, 1, new QTableWidgetItem(concepto));
@@ -71,15 +73,17 @@ void PaginaCortesias::cargar(const ConceptosCortesias::Conceptos &c)
 ConceptosCortesias::Conceptos PaginaCortesias::conceptos() const
 {
     ConceptosCortesias::Conceptos c;
-    for (int i = 0; i < ConceptosCortesias::kFilas; ++i)
+    for (int i = 0; i < ConceptosCortesias::kFilas; ++i) {
         c[size_t(i)] = msgCortesias->item(i, 1) ? msgCortesias->item(i, 1)->text() : QString();
+    }
     return c;
 }
 
 void PaginaCortesias::msgCortesias_Click(int fila)
 {
-    if (fila < 0)
+    if (fila < 0) {
         return;
+    }
     m_filaEditada = fila;
     modTabla::EditarCeldaTexto(msgCortesias, txtConceptoCortesia, fila + 1, 1);
 }

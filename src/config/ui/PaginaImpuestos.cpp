@@ -92,11 +92,10 @@ PaginaImpuestos::PaginaImpuestos(QWidget *parent) : QWidget(parent)
             [this](int fila) { msgListaProductoImpuesto_Click(fila); });
     connect(cmdCambiaImpuesto, &QPushButton::clicked, this,
             &PaginaImpuestos::cmdCambiaImpuesto_Click);
-    connect(msgListaProductoImpuesto->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] {
-                cmdCambiaImpuesto->hide();
-                resaltar(-1);
-            });
+    connect(msgListaProductoImpuesto->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        cmdCambiaImpuesto->hide();
+        resaltar(-1);
+    });
 }
 
 void PaginaImpuestos::cargar(const std::array<SlotImpuesto, RegistroImpuestos::kSlots> &r)
@@ -112,19 +111,23 @@ void PaginaImpuestos::cargar(const std::array<SlotImpuesto, RegistroImpuestos::k
 std::array<SlotImpuesto, RegistroImpuestos::kSlots> PaginaImpuestos::registro() const
 {
     std::array<SlotImpuesto, RegistroImpuestos::kSlots> r;
-    for (int k = 0; k < RegistroImpuestos::kSlots; ++k)
+    for (int k = 0; k < RegistroImpuestos::kSlots; ++k) {
         r[size_t(k)] = {TxtImpuesto[k]->text(), TxTax[k]->text()};
+    }
     return r;
 }
 
 QList<ProductoImpuesto> PaginaImpuestos::cambios() const
 {
     QList<ProductoImpuesto> r;
-    if (!m_listaCambiada)
+    if (!m_listaCambiada) {
         return r;
-    for (const ProductoImpuesto &p : m_productos)
-        if (p.nuevo)
+    }
+    for (const ProductoImpuesto &p : m_productos) {
+        if (p.nuevo) {
             r.append(p);
+        }
+    }
     return r;
 }
 
@@ -146,11 +149,10 @@ void PaginaImpuestos::Frame3_Click()
     t->clear();
     t->setColumnCount(8);
     t->setRowCount(int(m_productos.size()));
-    t->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Producto"),
-                                  QStringLiteral("Precio\r\nVenta"), QStringLiteral("Categoria"),
-                                  QStringLiteral("Tipo\r\nde Impuesto"),
-                                  QStringLiteral("Nombre del\r\n  Impuesto"), QString(),
-                                  QString()});
+    t->setHorizontalHeaderLabels(
+        {QStringLiteral("Codigo"), QStringLiteral("Producto"), QStringLiteral("Precio\r\nVenta"),
+         QStringLiteral("Categoria"), QStringLiteral("Tipo\r\nde Impuesto"),
+         QStringLiteral("Nombre del\r\n  Impuesto"), QString(), QString()});
     for (int i = 0; i < m_productos.size(); ++i) {
         const ProductoImpuesto &p = m_productos.at(i);
         const QStringList textos = {p.codigo,
@@ -161,16 +163,18 @@ void PaginaImpuestos::Frame3_Click()
                                     RegistroImpuestos::nombreSlot(slotsMostrados, p.slot),
                                     QString(),
                                     QString()};
-        for (int c = 0; c < textos.size(); ++c)
+        for (int c = 0; c < textos.size(); ++c) {
             t->setItem(i, c, new QTableWidgetItem(textos.at(c)));
+        }
     }
     t->setColumnWidth(Codigo, 80);
     t->setColumnWidth(Producto, 280);
     t->setColumnWidth(Precio, 90);
     t->setColumnWidth(Categoria, 130);
     t->setColumnWidth(NombreImpuesto, 200);
-    for (int c : {int(Tipo), int(Libre), int(Marca)})
+    for (int c : {int(Tipo), int(Libre), int(Marca)}) {
         t->setColumnHidden(c, true);
+    }
     // The list lies over the register from now on.
     Frame2->hide();
     Frame3->hide();
@@ -179,8 +183,9 @@ void PaginaImpuestos::Frame3_Click()
 
 void PaginaImpuestos::msgListaProductoImpuesto_Click(int fila)
 {
-    if (fila < 0 || fila >= m_productos.size())
+    if (fila < 0 || fila >= m_productos.size()) {
         return;
+    }
     m_listaCambiada = true;
     m_filaActual = fila;
     msgListaProductoImpuesto->setCurrentCell(fila, NombreImpuesto);
@@ -200,8 +205,9 @@ void PaginaImpuestos::msgListaProductoImpuesto_Click(int fila)
 
 void PaginaImpuestos::cmdCambiaImpuesto_Click()
 {
-    if (m_filaActual < 0)
+    if (m_filaActual < 0) {
         return;
+    }
     cicloImpuesto(m_filaActual);
     resaltar(m_filaActual);
 }
@@ -218,9 +224,11 @@ void PaginaImpuestos::cicloImpuesto(int fila)
 
 void PaginaImpuestos::resaltar(int fila)
 {
-    if (m_resaltada >= 0 && m_resaltada < msgListaProductoImpuesto->rowCount())
+    if (m_resaltada >= 0 && m_resaltada < msgListaProductoImpuesto->rowCount()) {
         msgListaProductoImpuesto->item(m_resaltada, NombreImpuesto)->setBackground(QBrush());
+    }
     m_resaltada = fila;
-    if (fila >= 0)
+    if (fila >= 0) {
         msgListaProductoImpuesto->item(fila, NombreImpuesto)->setBackground(kResaltado);
+    }
 }

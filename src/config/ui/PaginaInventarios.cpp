@@ -149,15 +149,15 @@ QWidget *PaginaInventarios::construirListas()
     connect(msgTipoInv, &QTableWidget::cellClicked, this,
             [this](int fila) { msgTipoInv_Click(fila); });
     connect(TxtInventario, &QLineEdit::returnPressed, this, [this] {
-        if (m_filaNombre >= 0)
+        if (m_filaNombre >= 0) {
             msgTipoInv->item(m_filaNombre, 1)->setText(TxtInventario->text());
+        }
         TxtInventario->hide();
     });
     connect(Command2, &QPushButton::clicked, this, &PaginaInventarios::Command2_Click);
     connect(FlexInsumos, &QTableWidget::cellClicked, this,
             [this](int fila) { FlexInsumos_Click(fila); });
-    connect(FlexInsumos->verticalScrollBar(), &QScrollBar::valueChanged, CmboInv,
-            &QWidget::hide);
+    connect(FlexInsumos->verticalScrollBar(), &QScrollBar::valueChanged, CmboInv, &QWidget::hide);
     connect(CmboInv, &QComboBox::activated, this, &PaginaInventarios::CmboInv_Click);
     return p;
 }
@@ -165,8 +165,9 @@ QWidget *PaginaInventarios::construirListas()
 void PaginaInventarios::cargar(const DatosOpcionesInventario &d)
 {
     TxtInventario->hide();
-    for (int i = 0; i < OpcionesInventario::kListas; ++i)
+    for (int i = 0; i < OpcionesInventario::kListas; ++i) {
         msgTipoInv->item(i, 1)->setText(d.listas.value(i + 1));
+    }
     m_listas.clear();
     CmboInv->clear();
     for (auto it = d.listas.cbegin(); it != d.listas.cend(); ++it) {
@@ -187,8 +188,9 @@ void PaginaInventarios::leer(DatosOpcionesInventario &d) const
     d.listas.clear();
     for (int i = 0; i < OpcionesInventario::kListas; ++i) {
         const QString nombre = msgTipoInv->item(i, 1)->text();
-        if (!nombre.isEmpty())
+        if (!nombre.isEmpty()) {
             d.listas.insert(i + 1, nombre);
+        }
     }
     d.registroCompleto = chkRegistroCompletoInventario->isChecked();
     d.sinPresentaciones = chkManejoInventarioPresentaciones->isChecked();
@@ -200,8 +202,9 @@ void PaginaInventarios::leer(DatosOpcionesInventario &d) const
 
 void PaginaInventarios::msgTipoInv_Click(int fila)
 {
-    if (fila < 0)
+    if (fila < 0) {
         return;
+    }
     m_filaNombre = fila;
     modTabla::EditarCeldaTexto(msgTipoInv, TxtInventario, fila + 1, 1);
 }
@@ -214,9 +217,11 @@ void PaginaInventarios::Command2_Click()
 
 QString PaginaInventarios::nombreLista(int numero) const
 {
-    for (const auto &l : m_listas)
-        if (l.first == numero)
+    for (const auto &l : m_listas) {
+        if (l.first == numero) {
             return l.second;
+        }
+    }
     return numero == 0 ? kNinguno : QStringLiteral("Inventario %1").arg(numero);
 }
 
@@ -236,8 +241,9 @@ void PaginaInventarios::CargarInsumosTipoInventario()
 
 void PaginaInventarios::FlexInsumos_Click(int fila)
 {
-    if (fila < 0)
+    if (fila < 0) {
         return;
+    }
     m_filaInsumo = fila;
     modTabla::UbicarEditorCelda(FlexInsumos, CmboInv, fila + 1, 1);
     CmboInv->resize(CmboInv->width(), FlexInsumos->rowHeight(fila));
@@ -248,11 +254,13 @@ void PaginaInventarios::FlexInsumos_Click(int fila)
 void PaginaInventarios::CmboInv_Click()
 {
     CmboInv->hide();
-    if (m_filaInsumo < 0 || CmboInv->currentIndex() < 0)
+    if (m_filaInsumo < 0 || CmboInv->currentIndex() < 0) {
         return;
+    }
     const QString codigo = FlexInsumos->item(m_filaInsumo, 2)->text();
     const QString nombre = FlexInsumos->item(m_filaInsumo, 0)->text();
     // The supply takes the chosen list's own number at once, whatever the grid shows later.
-    if (OpcionesInventario::asignarLista(codigo, nombre, CmboInv->currentData().toInt()))
+    if (OpcionesInventario::asignarLista(codigo, nombre, CmboInv->currentData().toInt())) {
         FlexInsumos->item(m_filaInsumo, 1)->setText(CmboInv->currentText());
+    }
 }

@@ -157,14 +157,17 @@ void PaginaMediosPago::cargar(const QList<MedioPagoEditado> &medios, const QStri
                                     m.acceso,
                                     MediosPagoConfiguracion::estado(m),
                                     QString()};
-        for (int c = 0; c < textos.size(); ++c)
+        for (int c = 0; c < textos.size(); ++c) {
             ponerTexto(fila, c, textos.at(c));
+        }
         FlexMediosDP->item(fila, columnaPorNombre(kAcceso))->setTextAlignment(Qt::AlignCenter);
         ponerImagen(fila, m.Imagen);
         // Cash is shown as the one row that cannot be edited.
-        if (MediosPagoConfiguracion::esPermanente(m))
-            for (int c = 0; c < FlexMediosDP->columnCount(); ++c)
+        if (MediosPagoConfiguracion::esPermanente(m)) {
+            for (int c = 0; c < FlexMediosDP->columnCount(); ++c) {
                 FlexMediosDP->item(fila, c)->setBackground(palette().window());
+            }
+        }
     }
 }
 
@@ -178,7 +181,8 @@ QList<MedioPagoEditado> PaginaMediosPago::medios()
         e.medio.Usuario = texto(fila, columnaPorNombre(kUsuarios));
         e.descuento = texto(fila, columnaPorNombre(kDescuento));
         e.medio.acceso = texto(fila, columnaPorNombre(kAcceso));
-        e.medio.visible = texto(fila, columnaPorNombre(kEstado)) == MediosPagoConfiguracion::kActivo;
+        e.medio.visible =
+            texto(fila, columnaPorNombre(kEstado)) == MediosPagoConfiguracion::kActivo;
         e.medio.urlImg = texto(fila, columnaPorNombre(kUrl));
     }
     return r;
@@ -195,11 +199,13 @@ void PaginaMediosPago::FlexMediosDP_Click(int fila, int columna)
     ListAccesos->clearSelection();
     TxtMp->hide();
     ListAccesos->hide();
-    if (fila < 0 || fila >= m_medios.size())
+    if (fila < 0 || fila >= m_medios.size()) {
         return;
+    }
     // Cash is permanent: its row is shown, not edited.
-    if (MediosPagoConfiguracion::esPermanente(m_medios.at(fila).medio))
+    if (MediosPagoConfiguracion::esPermanente(m_medios.at(fila).medio)) {
         return;
+    }
     m_fila = fila;
     m_columna = columna;
     if (columna == columnaPorNombre(kEstado)) {
@@ -208,15 +214,16 @@ void PaginaMediosPago::FlexMediosDP_Click(int fila, int columna)
                        ? MediosPagoConfiguracion::kInactivo
                        : MediosPagoConfiguracion::kActivo);
     } else if (columna == 1) {
-        if (texto(fila, 1) == kNinguno)
+        if (texto(fila, 1) == kNinguno) {
             abrirEditor(fila, columna);
+        }
     } else if (columna == columnaPorNombre(kImagen)) {
         elegirImagen(fila);
     } else if (columna == columnaPorNombre(kDescuento)) {
         abrirEditor(fila, columna);
     } else if (columna == columnaPorNombre(kAcceso)) {
-        ponerTexto(fila, columna, texto(fila, columna) == QStringLiteral("X") ? QString()
-                                                                                : QStringLiteral("X"));
+        ponerTexto(fila, columna,
+                   texto(fila, columna) == QStringLiteral("X") ? QString() : QStringLiteral("X"));
     } else if (columna == columnaPorNombre(kUsuarios)) {
         abrirTitulares(fila);
     }
@@ -230,20 +237,24 @@ void PaginaMediosPago::abrirEditor(int fila, int columna)
 void PaginaMediosPago::abrirTitulares(int fila)
 {
     const QStringList elegidos = MediosPagoConfiguracion::usuarios(texto(fila, m_columna));
-    for (int i = 0; i < ListAccesos->count(); ++i)
+    for (int i = 0; i < ListAccesos->count(); ++i) {
         ListAccesos->item(i)->setSelected(elegidos.contains(ListAccesos->item(i)->text()));
+    }
     modTabla::UbicarEditorCelda(FlexMediosDP, ListAccesos, fila + 1, m_columna);
     ListAccesos->resize(ListAccesos->width(), modTabla::aPixeles(810) * 3);
 }
 
 void PaginaMediosPago::ListAccesos_Elegir()
 {
-    if (m_fila < 0 || !ListAccesos->isVisible())
+    if (m_fila < 0 || !ListAccesos->isVisible()) {
         return;
+    }
     QStringList elegidos;
-    for (int i = 0; i < ListAccesos->count(); ++i)
-        if (ListAccesos->item(i)->isSelected())
+    for (int i = 0; i < ListAccesos->count(); ++i) {
+        if (ListAccesos->item(i)->isSelected()) {
             elegidos << ListAccesos->item(i)->text();
+        }
+    }
     ponerTexto(m_fila, columnaPorNombre(kUsuarios),
                MediosPagoConfiguracion::formaUsuarios(elegidos));
 }
@@ -251,12 +262,14 @@ void PaginaMediosPago::ListAccesos_Elegir()
 void PaginaMediosPago::elegirImagen(int fila)
 {
     const QString ruta = CommonDialog()(this);
-    if (ruta.isEmpty())
+    if (ruta.isEmpty()) {
         return;
+    }
     QFile archivo(ruta);
     QByteArray bytes;
-    if (archivo.open(QIODevice::ReadOnly))
+    if (archivo.open(QIODevice::ReadOnly)) {
         bytes = archivo.readAll();
+    }
     QPixmap prueba;
     if (bytes.isEmpty() || !prueba.loadFromData(bytes)) {
         ModuleMsg::MensajeError(QStringLiteral("El archivo %1 no es una imagen que se pueda "
@@ -272,8 +285,9 @@ void PaginaMediosPago::elegirImagen(int fila)
 
 void PaginaMediosPago::TxtMp_Enter()
 {
-    if (m_fila < 0)
+    if (m_fila < 0) {
         return;
+    }
     if (m_columna == columnaPorNombre(kDescuento)) {
         if (!MediosPagoConfiguracion::descuentoValido(TxtMp->text())) {
             const auto valor = ConfiguracionDescuentos::numero(TxtMp->text());
@@ -294,8 +308,9 @@ void PaginaMediosPago::TxtMp_Enter()
 
 bool PaginaMediosPago::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() != QEvent::KeyPress)
+    if (evento->type() != QEvent::KeyPress) {
         return QWidget::eventFilter(objeto, evento);
+    }
     auto *tecla = static_cast<QKeyEvent *>(evento);
     const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
     if (objeto == ListAccesos) {
@@ -306,14 +321,16 @@ bool PaginaMediosPago::eventFilter(QObject *objeto, QEvent *evento)
         }
         return false;
     }
-    if (objeto != TxtMp)
+    if (objeto != TxtMp) {
         return false;
+    }
     if (enter) {
         TxtMp_Enter();
         return true;
     }
     // The discount takes the keys of a number; a name any key.
-    if (m_columna != columnaPorNombre(kDescuento))
+    if (m_columna != columnaPorNombre(kDescuento)) {
         return false;
+    }
     return FiltroTeclaNumero::filtrar(TxtMp, tecla);
 }

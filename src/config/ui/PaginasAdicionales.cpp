@@ -130,18 +130,17 @@ QWidget *PaginasAdicionales::construirNotificaciones()
     chkEmailReversionFacturas = casilla("chkEmailReversionFacturas", "Reversion de facturas");
     ChkEmailCreditos = casilla("ChkEmailCreditos", "Notas Credito o Debito a terceros");
 
-    QGroupBox *impresora = D::bloque(QStringLiteral("Impresora"),
-                                     {chkImprimirNotificacionesCxPg,
-                                      chkImprimirNotificacionesCreditos,
-                                      chkImprimirNotificacionesEgresos,
-                                      chkImprimirNotificacionesCompras},
-                                     p);
+    QGroupBox *impresora =
+        D::bloque(QStringLiteral("Impresora"),
+                  {chkImprimirNotificacionesCxPg, chkImprimirNotificacionesCreditos,
+                   chkImprimirNotificacionesEgresos, chkImprimirNotificacionesCompras},
+                  p);
     impresora->setObjectName(QStringLiteral("frmNotificacionesImpresora"));
-    QGroupBox *email = D::bloque(QStringLiteral("Email"),
-                                 {chkEmailCierreDiario, chkEmailEntregaCaja,
-                                  chkEmailCorreccionComandas, chkEmailReversionFacturas,
-                                  ChkEmailCreditos},
-                                 p);
+    QGroupBox *email =
+        D::bloque(QStringLiteral("Email"),
+                  {chkEmailCierreDiario, chkEmailEntregaCaja, chkEmailCorreccionComandas,
+                   chkEmailReversionFacturas, ChkEmailCreditos},
+                  p);
     email->setObjectName(QStringLiteral("frmNotificacionesEmail"));
     QVBoxLayout *l = columna(p);
     l->addWidget(impresora);
@@ -152,10 +151,12 @@ QWidget *PaginasAdicionales::construirNotificaciones()
 
 void PaginasAdicionales::cargar(const DatosOpcionesAdicionales &d)
 {
-    for (size_t i = 0; i < m_digitos.size(); ++i)
+    for (size_t i = 0; i < m_digitos.size(); ++i) {
         m_digitos[i]->Text(d.digitos[i]);
-    for (size_t i = 0; i < txtPrecio.size(); ++i)
+    }
+    for (size_t i = 0; i < txtPrecio.size(); ++i) {
         txtPrecio[i]->setText(d.nombresPrecios[i]);
+    }
     TextDomicilio->setText(d.valorDomicilio);
     TextConceptoDomicio->setText(d.conceptoDomicilio);
     chkCupoCrediticioClientes->setChecked(d.cupoCrediticioClientes);
@@ -173,10 +174,12 @@ void PaginasAdicionales::cargar(const DatosOpcionesAdicionales &d)
 
 void PaginasAdicionales::leer(DatosOpcionesAdicionales &d) const
 {
-    for (size_t i = 0; i < m_digitos.size(); ++i)
+    for (size_t i = 0; i < m_digitos.size(); ++i) {
         d.digitos[i] = m_digitos[i]->Text();
-    for (size_t i = 0; i < txtPrecio.size(); ++i)
+    }
+    for (size_t i = 0; i < txtPrecio.size(); ++i) {
         d.nombresPrecios[i] = txtPrecio[i]->text();
+    }
     d.valorDomicilio = TextDomicilio->text();
     d.conceptoDomicilio = TextConceptoDomicio->text();
     d.cupoCrediticioClientes = chkCupoCrediticioClientes->isChecked();

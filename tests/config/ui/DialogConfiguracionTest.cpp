@@ -49,8 +49,9 @@ TEST_F(DialogConfiguracionTest, ElMarcoTieneSusQuincePestanasYSusBotones)
                                    "Domicilios",
                                    "Creditos",
                                    "Notificaciones"};
-    for (int i = 0; i < esperadas.size(); ++i)
+    for (int i = 0; i < esperadas.size(); ++i) {
         EXPECT_EQ(pestana("SSTab1", i), esperadas.at(i)) << i;
+    }
     EXPECT_EQ(pestana("SSTabEstructuraFactura", 0), "Datos de la factura");
     EXPECT_EQ(pestana("SSTabEstructuraFactura", 5), "Otras Etiquetas");
     EXPECT_EQ(pestana("SSTab2", 0), "Impresora de facturación");
@@ -441,9 +442,10 @@ TEST_P(ValidacionPantallaTest, ElValorMaloSeNombraSinEscribirNadaYElBuenoSeGuard
 {
     const CasoPantalla &c = GetParam();
     abrir();
-    if (c.pestana == 7 && c.forma == Forma::Caja)
+    if (c.pestana == 7 && c.forma == Forma::Caja) {
         control<PestanasEnFilas>("sstabDescuentos")
             ->setPestanaActual(QString::fromLatin1(c.control) == "TextValorDescuento" ? 0 : 1);
+    }
     const QStringList tabla = volcado();
     const QStringList cola = outbox();
     poner(QString::fromUtf8(c.malo));
@@ -512,8 +514,9 @@ clsUsuario usuario(bool modificarConfiguracion)
 QStringList opciones(const MenuOpciones::Menu &m)
 {
     QStringList r;
-    for (const auto &e : m)
+    for (const auto &e : m) {
         r << e.first;
+    }
     return r;
 }
 
@@ -526,9 +529,11 @@ TEST_F(DialogConfiguracionTest, ElMenuAbreUnSoloDialogoYSinLaFuncionNoLoOfrece)
     ASSERT_TRUE(opciones(menu.SubMenus("Configuracion")).contains("Configuracion General"));
 
     menu.abrirOpcion("Configuracion General", con);
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<DialogConfiguracion *>(w); d && d->isVisible())
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *d = qobject_cast<DialogConfiguracion *>(w); d && d->isVisible()) {
             dialogo = d;
+        }
+    }
     ASSERT_FALSE(dialogo.isNull());
     caja("TextDireccion")->setText("Calle sin guardar");
     mostrarPestana(9);
@@ -541,8 +546,9 @@ TEST_F(DialogConfiguracionTest, ElMenuAbreUnSoloDialogoYSinLaFuncionNoLoOfrece)
     QApplication::sendEvent(dialogo, &activar);
 
     int abiertos = 0;
-    for (QWidget *w : QApplication::topLevelWidgets())
+    for (QWidget *w : QApplication::topLevelWidgets()) {
         abiertos += qobject_cast<DialogConfiguracion *>(w) && w->isVisible() ? 1 : 0;
+    }
     EXPECT_EQ(abiertos, 1);
     EXPECT_EQ(dialogo.data(), primero.data());
     EXPECT_EQ(caja("TextDireccion")->text(), "Calle sin guardar");

@@ -63,11 +63,20 @@ QString visible(const char *clave)
 #define CFG(campo) [] { return comoTexto(cfg().campo); }
 #define VISIBLE(clave) [] { return visible(clave); }
 #define CARGADOR(clave, control, tecleado, guardado, campo, leido)                                 \
-    Clave { clave, control, tecleado, guardado, Lector::Cargador, CFG(campo), leido }
+    Clave                                                                                          \
+    {                                                                                              \
+        clave, control, tecleado, guardado, Lector::Cargador, CFG(campo), leido                    \
+    }
 #define SOLO(clave, control, tecleado)                                                             \
-    Clave { clave, control, tecleado, tecleado, Lector::SoloGuardada, nullptr, nullptr }
+    Clave                                                                                          \
+    {                                                                                              \
+        clave, control, tecleado, tecleado, Lector::SoloGuardada, nullptr, nullptr                 \
+    }
 #define FLAG(clave, control)                                                                       \
-    Clave { clave, control, "1", "VISIBLE", Lector::Otro, VISIBLE(clave), "1" }
+    Clave                                                                                          \
+    {                                                                                              \
+        clave, control, "1", "VISIBLE", Lector::Otro, VISIBLE(clave), "1"                          \
+    }
 
 // Every plain key of the fifteen tabs, with a value that is not what an empty table shows.
 const Clave kClaves[] = {
@@ -82,8 +91,7 @@ const Clave kClaves[] = {
     CARGADOR("Direccion", "TextDireccion", "Calle 10 # 5-20", "Calle 10 # 5-20", cfgDireccion,
              "Calle 10 # 5-20"),
     CARGADOR("Telefono 1", "TextTelefono1", "6011234", "6011234", cfgTelefono1, "6011234"),
-    CARGADOR("Telefono 2", "TextTelefono2", "3001234567", "3001234567", cfgTelefono2,
-             "3001234567"),
+    CARGADOR("Telefono 2", "TextTelefono2", "3001234567", "3001234567", cfgTelefono2, "3001234567"),
     CARGADOR("Nombre Representante Legal", "TextNombreRepresentanteLegal", "Luca", "Luca",
              cfgNombreRepresentanteLegal, "Luca"),
     CARGADOR("Apellido 1 Representante Legal", "TextApellido1", "Rossi", "Rossi",
@@ -100,16 +108,15 @@ const Clave kClaves[] = {
     CARGADOR("Factura Inicial", "TextFacturaInicial", "100", "100", cfgFacturaInicial, "100"),
     CARGADOR("Factura Final", "TextFacturaFinal", "900", "900", cfgFacturaFinal, "900"),
     CARGADOR("Factura Prefijo", "TextPrefijoFactura", "FE", "FE", cfgFacturaPrefijo, "FE"),
-    CARGADOR("Regimen", "ComboRegimen", "Simplificado", "Simplificado", cfgRegimen,
-             "Simplificado"),
+    CARGADOR("Regimen", "ComboRegimen", "Simplificado", "Simplificado", cfgRegimen, "Simplificado"),
     CARGADOR("Codigo Actividad Economica", "TextCodigoActividad", "5611", "5611",
              cfgCodigoActividadEconomica, "5611"),
     SOLO("Cobro Propina Total", "chkPropinaTotal", "1"),
     CARGADOR("Opcion Propina 5% y 10%", "chkOpcionPropina5y10", "1", "1", cfgOpcionPropina5y10,
              "1"),
     CARGADOR("Propina Mostrador", "chkPropinaMostrador", "1", "1", cfgPropinaMostrador, "1"),
-    CARGADOR("Propina Antes Imprimir", "chkPropinaAntesImprimir", "1", "1",
-             cfgPropinaAntesImprimir, "1"),
+    CARGADOR("Propina Antes Imprimir", "chkPropinaAntesImprimir", "1", "1", cfgPropinaAntesImprimir,
+             "1"),
     CARGADOR("Propina", "chkPropina", "1", "Aplica", cfgPropina, "1"),
     CARGADOR("Servicio", "TxtServicio", "8", "8", cfgServicio, "8"),
     CARGADOR("Abrir Cajon Por Pago Efectivo", "chkAbrirCajonPorPagoEfectivo", "1", "1",
@@ -126,35 +133,33 @@ const Clave kClaves[] = {
              cfgAgruparProductosComanda, "1"),
     CARGADOR("Despachar Comandas Sin Validacion", "chkDespacharComandasSinValidacion", "1", "1",
              cfgDespacharComandasSinValidacion, "1"),
-    CARGADOR("Asigna Venta Mostrador", "chkAsignaVentaMostrador", "1", "1",
-             cfgAsignaVentaMostrador, "1"),
-    CARGADOR("Asignar Ventas A Empleado", "CheckAsignarVentas", "1", "1",
-             cfgAsignarVentasAEmpleado, "1"),
-    CARGADOR("Asigna Recomendador", "chkAsignaRecomendador", "1", "1", cfgAsignaRecomendador,
+    CARGADOR("Asigna Venta Mostrador", "chkAsignaVentaMostrador", "1", "1", cfgAsignaVentaMostrador,
              "1"),
+    CARGADOR("Asignar Ventas A Empleado", "CheckAsignarVentas", "1", "1", cfgAsignarVentasAEmpleado,
+             "1"),
+    CARGADOR("Asigna Recomendador", "chkAsignaRecomendador", "1", "1", cfgAsignaRecomendador, "1"),
     CARGADOR("Numero Personas Comanda", "chkNumeroPersonasComanda", "0", "0",
              cfgNumeroPersonasComanda, "0"),
     CARGADOR("Comanda Codigos", "chkComandaCodigos", "1", "1", cfgComandaCodigos, "1"),
-    CARGADOR("Comanda solo mostrador", "chkComandaSoloMostrador", "1", "1",
-             cfgComandaSoloMostrador, "1"),
+    CARGADOR("Comanda solo mostrador", "chkComandaSoloMostrador", "1", "1", cfgComandaSoloMostrador,
+             "1"),
     CARGADOR("Facturacion Localizador", "chkFacturacionLocalizador", "1", "1",
              cfgFacturacionLocalizador, "1"),
     CARGADOR("Imprimir Turno", "chkImprimeTurno", "1", "1", cfgImprimirTurno, "1"),
-    CARGADOR("Comanda Mesa Variable", "chkComandaMesasVariables", "1", "1",
-             cfgComandaMesaVariable, "1"),
-    CARGADOR("Facturacion Decimales", "chkFacturacionDecimales", "1", "1",
-             cfgFacturacionDecimales, "1"),
-    CARGADOR("Medio Pago PreCuenta", "chkMedioPagoPreCuenta", "1", "1", cfgMedioPagoPreCuenta,
+    CARGADOR("Comanda Mesa Variable", "chkComandaMesasVariables", "1", "1", cfgComandaMesaVariable,
              "1"),
+    CARGADOR("Facturacion Decimales", "chkFacturacionDecimales", "1", "1", cfgFacturacionDecimales,
+             "1"),
+    CARGADOR("Medio Pago PreCuenta", "chkMedioPagoPreCuenta", "1", "1", cfgMedioPagoPreCuenta, "1"),
     CARGADOR("Redondear Valores", "chkRedondearValores", "0", "0", cfgRedondearValores, "0"),
     CARGADOR("Limite Columnas Categoria", "txtLimiteColumnasCategoria", "3", "3",
              cfgLimiteColumnasCategoria, "3"),
-    CARGADOR("Limite Filas Categoria", "txtLimiteFilasCategoria", "4", "4",
-             cfgLimiteFilasCategoria, "4"),
+    CARGADOR("Limite Filas Categoria", "txtLimiteFilasCategoria", "4", "4", cfgLimiteFilasCategoria,
+             "4"),
     CARGADOR("Limite Columnas Productos", "txtLimiteColumnasProductos", "5", "5",
              cfgLimiteColumnasProductos, "5"),
-    CARGADOR("Limite Filas Productos", "txtLimiteFilasProductos", "6", "6",
-             cfgLimiteFilasProductos, "6"),
+    CARGADOR("Limite Filas Productos", "txtLimiteFilasProductos", "6", "6", cfgLimiteFilasProductos,
+             "6"),
     // 3 Estructura de Factura: what prints on the documents (the VISIBLE flags are read by
     // the documents themselves).
     FLAG("Nombre Establecimiento", "chkNombreEstablecimientoFactura"),
@@ -167,11 +172,9 @@ const Clave kClaves[] = {
     FLAG("Regimen", "CheckRegimen"),
     FLAG("Factura Inicial", "chkFacturaInicialFinal"),
     CARGADOR("ResaltarTotal Cuenta", "CheckResaltaTotal", "1", "1", cfgResaltarTotalCuenta, "1"),
-    CARGADOR("Numero Mesa Factura", "CheckNumeroMesaFactura", "1", "1", cfgNumeroMesaFactura,
-             "1"),
+    CARGADOR("Numero Mesa Factura", "CheckNumeroMesaFactura", "1", "1", cfgNumeroMesaFactura, "1"),
     CARGADOR("Hora Factura", "chkHoraFactura", "1", "1", cfgHoraFactura, "1"),
-    CARGADOR("Permanencia Factura", "chkPermanenciaFactura", "1", "1", cfgPermanenciaFactura,
-             "1"),
+    CARGADOR("Permanencia Factura", "chkPermanenciaFactura", "1", "1", cfgPermanenciaFactura, "1"),
     CARGADOR("Personas Factura", "chkPersonasFactura", "1", "1", cfgPersonasFactura, "1"),
     CARGADOR("Nombre Mesero Factura", "chkNombreMeseroFactura", "1", "1", cfgNombreMeseroFactura,
              "1"),
@@ -216,18 +219,17 @@ const Clave kClaves[] = {
              "Compuesto"),
     // 4 Productos
     CARGADOR("Digitos Grupo Inv", "txtDigitosGrupoInv", "2", "2", cfgDigitosGrupoInv, "2"),
-    CARGADOR("Digitos SubGrupo Inv", "txtDigitosSubGrupoInv", "3", "3", cfgDigitosSubGrupoInv,
-             "3"),
-    CARGADOR("Digitos Categoria Inv", "txtDigitosCategoriaInv", "0", "0",
-             cfgDigitosCategoriaInv, "0"),
+    CARGADOR("Digitos SubGrupo Inv", "txtDigitosSubGrupoInv", "3", "3", cfgDigitosSubGrupoInv, "3"),
+    CARGADOR("Digitos Categoria Inv", "txtDigitosCategoriaInv", "0", "0", cfgDigitosCategoriaInv,
+             "0"),
     CARGADOR("Digitos SubCategoria Inv", "txtDigitosSubCategoriaInv", "2", "2",
              cfgDigitosSubCategoriaInv, "2"),
     CARGADOR("Digitos Codigo Inv", "txtDigitosCodigoInv", "5", "5", cfgDigitosCodigoInv, "5"),
     // 5 Opciones caja y cierre
     CARGADOR("Imprimir Cuadre Caja", "CheckImprimeCuadreCaja", "1", "1", cfgImprimirCuadreCaja,
              "1"),
-    CARGADOR("Imprimir Ventas Linea", "CheckImprimeVentasLinea", "1", "1",
-             cfgImprimirVentasLinea, "1"),
+    CARGADOR("Imprimir Ventas Linea", "CheckImprimeVentasLinea", "1", "1", cfgImprimirVentasLinea,
+             "1"),
     CARGADOR("Imprimir Relacion Facturas", "chkImprimeRelacionFacturas", "1", "1",
              cfgImprimirRelacionFacturas, "1"),
     CARGADOR("Agrupacion Reporte Facturas Mesa", "CheckAgrupacionReporteFacturasMesa", "1", "1",
@@ -256,8 +258,8 @@ const Clave kClaves[] = {
              cfgImprimirConsolidadoCierreCompras, "1"),
     CARGADOR("Imprimir Consolidado Cierre Terceros", "chkImprimeCierreTerceros", "1", "1",
              cfgImprimirConsolidadoCierreTerceros, "1"),
-    CARGADOR("Imprimir Consolidado Cierre Categorias", "chkImprimeCierreVentasCategorias", "1",
-             "1", cfgImprimirConsolidadoCierreCategorias, "1"),
+    CARGADOR("Imprimir Consolidado Cierre Categorias", "chkImprimeCierreVentasCategorias", "1", "1",
+             cfgImprimirConsolidadoCierreCategorias, "1"),
     CARGADOR("Imprimir Consolidado Cierre Negocio", "chkImprimeCierreVentasNegocio", "1", "1",
              cfgImprimirConsolidadoCierreNegocio, "1"),
     CARGADOR("Imprimir Consolidado Cierre Traslados", "chkImprimeCierreTraslados", "1", "1",
@@ -278,16 +280,14 @@ const Clave kClaves[] = {
              cfgImprimirConsolidadoComprasProveedores, "1"),
     // 6 Manejo de Impresoras
     CARGADOR("Imprimir Factura En", "ComboImprFact", "P2", "P2", cfgImprimirFacturaEn, "P2"),
-    CARGADOR("Marca Impresora", "cboMarcaImpresora", "Epson", "Epson", cfgMarcaImpresora,
-             "Epson"),
+    CARGADOR("Marca Impresora", "cboMarcaImpresora", "Epson", "Epson", cfgMarcaImpresora, "Epson"),
     CARGADOR("Imprimir Remision En", "CmbImprRemision", "Predeterminada Carta",
              "Predeterminada Carta", cfgImprimirRemisionEn, "Predeterminada Carta"),
-    CARGADOR("Numero Copias Facturas", "txrNumeroCopiasFacturas", "2", "2",
-             cfgNumeroCopiasFacturas, "2"),
-    CARGADOR("Imprimir Recibo de Pago", "chkImprimirReciboPago", "1", "1",
-             cfgImprimirReciboDePago, "1"),
-    CARGADOR("Imprimir al grabar", "CheckImprimirGe", "1", "Aplica", cfgImprimirAlGrabar,
-             "Aplica"),
+    CARGADOR("Numero Copias Facturas", "txrNumeroCopiasFacturas", "2", "2", cfgNumeroCopiasFacturas,
+             "2"),
+    CARGADOR("Imprimir Recibo de Pago", "chkImprimirReciboPago", "1", "1", cfgImprimirReciboDePago,
+             "1"),
+    CARGADOR("Imprimir al grabar", "CheckImprimirGe", "1", "Aplica", cfgImprimirAlGrabar, "Aplica"),
     CARGADOR("Preguntar Copia Factura", "chkPreguntarCopiaFactura", "1", "1",
              cfgPreguntarCopiaFactura, "1"),
     CARGADOR("Imprimir Comanda Mostrador", "chKImprimecomandaMostrador", "1", "1",
@@ -313,8 +313,8 @@ const Clave kClaves[] = {
     // 8 Inventarios
     CARGADOR("Registro Completo Inventario", "chkRegistroCompletoInventario", "1", "1",
              cfgRegistroCompletoInventario, "1"),
-    CARGADOR("Manejo Inventario Sin Presentaciones", "chkManejoInventarioPresentaciones", "1",
-             "1", cfgManejoInventarioSinPresentaciones, "1"),
+    CARGADOR("Manejo Inventario Sin Presentaciones", "chkManejoInventarioPresentaciones", "1", "1",
+             cfgManejoInventarioSinPresentaciones, "1"),
     CARGADOR("No Comanda Inventario Negativo", "chkNoComandaInventarioNegativo", "1", "1",
              cfgNoComandaInventarioNegativo, "1"),
     CARGADOR("Cierre Saldo Negativo", "chkCierreSaldoNegativo", "1", "1", cfgCierreSaldoNegativo,
@@ -340,8 +340,7 @@ const Clave kClaves[] = {
     CARGADOR("Imprimir Notificaciones Compras", "chkImprimirNotificacionesCompras", "1", "1",
              cfgImprimirNotificacionesCompras, "1"),
     SOLO("Email Cierre", "chkEmailCierreDiario", "1"),
-    CARGADOR("Email Entrega de Caja", "chkEmailEntregaCaja", "1", "1", cfgEmailEntregaDeCaja,
-             "1"),
+    CARGADOR("Email Entrega de Caja", "chkEmailEntregaCaja", "1", "1", cfgEmailEntregaDeCaja, "1"),
     CARGADOR("Email Correccion Comandas", "chkEmailCorreccionComandas", "1", "1",
              cfgEmailCorreccionComandas, "1"),
     CARGADOR("Email Reversion Facturas", "chkEmailReversionFacturas", "1", "1",
@@ -372,20 +371,33 @@ const Familia kFamilias[] = {
 
 // What the loaders read that this dialog does not write: the keys of other screens and of the
 // installation.
-const QStringList kDeOtrasPantallas = {
-    "Cantidad Bascula",    "Clave",           "Codigo Servidor",       "Codigo Sucursales y Agencias",
-    "Comanda Tablet",      "Direccion TeamViewer", "Direccion Wamp",   "Imprimir Comanda En",
-    "Iva",                 "Modo Funcionamiento",  "Nit",              "Nombre Sincronizador",
-    "Numeracion Cuentas Abiertas", "Numeracion Server", "Servidor Uno Muchos", "Servidor Uno Uno",
-    "Sucursal Dependiente", "Terminal Cliente"};
+const QStringList kDeOtrasPantallas = {"Cantidad Bascula",
+                                       "Clave",
+                                       "Codigo Servidor",
+                                       "Codigo Sucursales y Agencias",
+                                       "Comanda Tablet",
+                                       "Direccion TeamViewer",
+                                       "Direccion Wamp",
+                                       "Imprimir Comanda En",
+                                       "Iva",
+                                       "Modo Funcionamiento",
+                                       "Nit",
+                                       "Nombre Sincronizador",
+                                       "Numeracion Cuentas Abiertas",
+                                       "Numeracion Server",
+                                       "Servidor Uno Muchos",
+                                       "Servidor Uno Uno",
+                                       "Sucursal Dependiente",
+                                       "Terminal Cliente"};
 
 class IdaYVueltaTest : public PruebaDialogo {
 protected:
     void SetUp() override
     {
         PruebaDialogo::SetUp();
-        for (const char *categoria : {"BEBIDAS", "POSTRES"})
+        for (const char *categoria : {"BEBIDAS", "POSTRES"}) {
             producto(QString::fromLatin1(categoria), "COCINA");
+        }
         ASSERT_GE(ConexionBD().comando("UPDATE PRODUCTOS SET Categoria = CodigoAB WHERE "
                                        "CodigoAB <> '0'"),
                   2);
@@ -403,13 +415,15 @@ protected:
     // Types the value where the operator types it; a switch is pressed when it must change.
     void poner(const char *nombre, const QString &valor)
     {
-        if (!*nombre)
+        if (!*nombre) {
             return;
+        }
         QWidget *w = dialogo->findChild<QWidget *>(QString::fromLatin1(nombre));
         ASSERT_NE(w, nullptr) << nombre;
         if (auto *c = qobject_cast<QCheckBox *>(w)) {
-            if (c->isChecked() != (valor == "1"))
+            if (c->isChecked() != (valor == "1")) {
                 c->click();
+            }
         } else if (auto *o = qobject_cast<QRadioButton *>(w)) {
             o->click();
         } else if (auto *v = qobject_cast<TextValidador *>(w)) {
@@ -430,20 +444,27 @@ protected:
     QString mostrado(const char *nombre)
     {
         QWidget *w = dialogo->findChild<QWidget *>(QString::fromLatin1(nombre));
-        if (auto *c = qobject_cast<QCheckBox *>(w))
+        if (auto *c = qobject_cast<QCheckBox *>(w)) {
             return comoTexto(c->isChecked());
-        if (auto *o = qobject_cast<QRadioButton *>(w))
+        }
+        if (auto *o = qobject_cast<QRadioButton *>(w)) {
             return comoTexto(o->isChecked());
-        if (auto *v = qobject_cast<TextValidador *>(w))
+        }
+        if (auto *v = qobject_cast<TextValidador *>(w)) {
             return v->Text();
-        if (auto *l = qobject_cast<QLineEdit *>(w))
+        }
+        if (auto *l = qobject_cast<QLineEdit *>(w)) {
             return l->text();
-        if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+        }
+        if (auto *t = qobject_cast<QPlainTextEdit *>(w)) {
             return t->toPlainText();
-        if (auto *f = qobject_cast<QDateEdit *>(w))
+        }
+        if (auto *f = qobject_cast<QDateEdit *>(w)) {
             return f->date().toString(Qt::ISODate);
-        if (auto *l = qobject_cast<QComboBox *>(w))
+        }
+        if (auto *l = qobject_cast<QComboBox *>(w)) {
             return l->currentText();
+        }
         return QStringLiteral("(sin control)");
     }
 
@@ -509,8 +530,9 @@ protected:
     {
         QSet<QString> nombres;
         Recordset rs = ConexionBD().Query("SELECT NOMBRE FROM XX0100");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             nombres << rs.texto("NOMBRE");
+        }
         QStringList r(nombres.begin(), nombres.end());
         r.sort();
         return r;
@@ -536,8 +558,9 @@ protected:
 TEST_F(IdaYVueltaTest, CadaClaveEscritaSeLeeYVuelveAlControlComoSeTecleo)
 {
     abrir();
-    for (const Clave &c : kClaves)
+    for (const Clave &c : kClaves) {
         poner(c.control, QString::fromUtf8(c.tecleado));
+    }
     ponerFamilias();
 
     aplicar();
@@ -546,12 +569,14 @@ TEST_F(IdaYVueltaTest, CadaClaveEscritaSeLeeYVuelveAlControlComoSeTecleo)
     for (const Clave &c : kClaves) {
         SCOPED_TRACE(c.clave);
         const QString guardado = QString::fromUtf8(c.guardado);
-        if (guardado == "VISIBLE")
+        if (guardado == "VISIBLE") {
             EXPECT_TRUE(DAO_XX0100().EsVisible(QString::fromUtf8(c.clave)));
-        else
+        } else {
             EXPECT_EQ(valor(QString::fromUtf8(c.clave)), guardado);
-        if (c.leer)
+        }
+        if (c.leer) {
             EXPECT_EQ(c.leer(), QString::fromUtf8(c.leido));
+        }
     }
     EXPECT_EQ(valor("Hora Feliz Dia 2"), "17**20");
     EXPECT_EQ(DAO_XX0100().getValor("Hora Feliz Dia 2", QString()), "15");
@@ -571,36 +596,45 @@ TEST_F(IdaYVueltaTest, CadaClaveEscritaSeLeeYVuelveAlControlComoSeTecleo)
     // Every key written is in the tables above, and every one of them was written.
     QStringList sinFila;
     QSet<QString> planas;
-    for (const Clave &c : kClaves)
+    for (const Clave &c : kClaves) {
         planas << QString::fromUtf8(c.clave);
+    }
     const QStringList escritas = nombresGuardados();
     for (const QString &nombre : escritas) {
         bool deFamilia = false;
-        for (const Familia &f : kFamilias)
+        for (const Familia &f : kFamilias) {
             deFamilia = deFamilia ||
                         QRegularExpression(QString::fromUtf8(f.patron)).match(nombre).hasMatch();
-        if (!deFamilia && !planas.contains(nombre))
+        }
+        if (!deFamilia && !planas.contains(nombre)) {
             sinFila << nombre;
+        }
     }
     EXPECT_THAT(sinFila, ::testing::IsEmpty()) << "written keys the table does not list";
-    for (const QString &clave : planas)
+    for (const QString &clave : planas) {
         EXPECT_TRUE(escritas.contains(clave)) << clave.toStdString() << " was not written";
+    }
 
     // The loaders read every key the table gives them, and nothing else of this dialog.
     const QStringList lecturas = lecturasDeLosCargadores();
-    for (const Clave &c : kClaves)
-        if (c.lector == Lector::Cargador)
+    for (const Clave &c : kClaves) {
+        if (c.lector == Lector::Cargador) {
             EXPECT_TRUE(lecturas.contains(QString::fromUtf8(c.clave))) << c.clave;
+        }
+    }
     QStringList leidasDeFamilias;
-    for (const Familia &f : kFamilias)
+    for (const Familia &f : kFamilias) {
         if (*f.lectura) {
             EXPECT_TRUE(lecturas.contains(QString::fromUtf8(f.lectura))) << f.lectura;
             leidasDeFamilias << QString::fromUtf8(f.lectura);
         }
+    }
     QStringList ajenas;
-    for (const QString &leida : lecturas)
-        if (!planas.contains(leida) && !leidasDeFamilias.contains(leida))
+    for (const QString &leida : lecturas) {
+        if (!planas.contains(leida) && !leidasDeFamilias.contains(leida)) {
             ajenas << leida;
+        }
+    }
     ajenas.sort();
     QStringList esperadas = kDeOtrasPantallas;
     esperadas.sort();
@@ -608,9 +642,11 @@ TEST_F(IdaYVueltaTest, CadaClaveEscritaSeLeeYVuelveAlControlComoSeTecleo)
 
     // Reopened, every control shows what was typed.
     abrir();
-    for (const Clave &c : kClaves)
-        if (*c.control)
+    for (const Clave &c : kClaves) {
+        if (*c.control) {
             EXPECT_EQ(mostrado(c.control), QString::fromUtf8(c.tecleado)) << c.control;
+        }
+    }
     EXPECT_EQ(texto(grilla("msgHoraFelizDiaSemana"), 1, 3), "15");
     EXPECT_EQ(texto(grilla("msgTipoInv"), 2, 1), "BAR");
     EXPECT_EQ(mostrado("TxtImpuesto_0"), "IVA 19");

@@ -14,10 +14,11 @@ protected:
         QLineEdit *editor = caja("txtConceptoCortesia");
         ASSERT_TRUE(editor->isVisible());
         editor->clear();
-        if (confirmar)
+        if (confirmar) {
             teclearEnter(editor, concepto);
-        else
+        } else {
             tocar::teclear(editor, concepto);
+        }
     }
 };
 

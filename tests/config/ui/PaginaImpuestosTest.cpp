@@ -18,8 +18,9 @@ protected:
         guardar("Impuesto2", "IVA 5");
         ASSERT_GE(ConexionBD().comando("UPDATE XX0100 SET VR = '19' WHERE NOMBRE = 'Impuesto1'"),
                   0);
-        for (const char *codigo : {"1", "2", "3"})
+        for (const char *codigo : {"1", "2", "3"}) {
             producto(QString::fromLatin1(codigo), "COCINA");
+        }
         ASSERT_GE(ConexionBD().comando("UPDATE PRODUCTOS SET ImpX = 1 WHERE CodigoAB = '1'"), 1);
         ASSERT_GE(ConexionBD().comando("UPDATE PRODUCTOS SET ImpX = 9 WHERE CodigoAB = '3'"), 1);
         ASSERT_GE(ConexionBD().comando("DELETE FROM COMUNICACIONES"), 0);
@@ -30,9 +31,11 @@ protected:
     int fila(const QString &codigo)
     {
         QTableWidget *t = grilla("msgListaProductoImpuesto");
-        for (int f = 0; f < t->rowCount(); ++f)
-            if (texto(t, f, 0) == codigo)
+        for (int f = 0; f < t->rowCount(); ++f) {
+            if (texto(t, f, 0) == codigo) {
                 return f;
+            }
+        }
         return -1;
     }
 };
@@ -64,8 +67,9 @@ TEST_F(PaginaImpuestosTest, LaListaMuestraElImpuestoDeCadaProductoConSusColumnas
     ASSERT_EQ(t->columnCount(), 8);
     EXPECT_EQ(t->horizontalHeaderItem(2)->text(), "Precio\r\nVenta");
     EXPECT_EQ(t->horizontalHeaderItem(5)->text(), "Nombre del\r\n  Impuesto");
-    for (int c : {4, 6, 7})
+    for (int c : {4, 6, 7}) {
         EXPECT_TRUE(t->isColumnHidden(c)) << c;
+    }
     EXPECT_FALSE(control<QPushButton>("Frame3")->isVisible());
     ASSERT_EQ(t->rowCount(), 3);
     EXPECT_EQ(texto(t, fila("1"), 5), "IVA 19");

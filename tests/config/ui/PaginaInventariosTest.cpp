@@ -14,17 +14,6 @@ namespace {
 
 class PaginaInventariosTest : public PruebaDialogo {
 protected:
-    static void insumo(const QString &codigo, const QString &nombre, int lista)
-    {
-        ASSERT_EQ(ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Medida, "
-                                       "Inventario) VALUES (?, ?, 'Materia Prima', 'Unidad', ?)",
-                                       {codigo, nombre, lista}),
-                  1);
-    }
-    static int listaDe(const QString &codigo)
-    {
-        return contar("SELECT Inventario FROM INSUMOS WHERE Codigo = ?", {codigo});
-    }
     void nombrar(int fila, const QString &nombre)
     {
         tocar::celda(grilla("msgTipoInv"), fila, 1);

@@ -43,8 +43,10 @@ protected:
         Recordset rs = ConexionBD().Query("SELECT * FROM XX0100 WHERE NOMBRE LIKE 'Medios de "
                                           "Pago%' AND VR = ?",
                                           {codigo});
-        return QStringList{rs.texto("DESCRIPCION"), rs.texto("Usuario"),
-                           QString::number(rs.numero("Vr2")), rs.texto("acceso"),
+        return QStringList{rs.texto("DESCRIPCION"),
+                           rs.texto("Usuario"),
+                           QString::number(rs.numero("Vr2")),
+                           rs.texto("acceso"),
                            rs.Fields("VISIBLE").toBool() ? "1" : "0",
                            QString::number(rs.Fields("Imagen").toByteArray().size())}
             .join('|');
@@ -142,8 +144,9 @@ TEST_F(PaginaMediosPagoTest, LosTitularesSeEligenEnLaListaConSuFormaGuardada)
     ASSERT_TRUE(lista->isVisible());
     ASSERT_EQ(lista->count(), 3);
     EXPECT_EQ(lista->item(0)->text(), "CLIENTE");
-    for (int i : {0, 2}) // CLIENTE, MESERO
+    for (int i : {0, 2}) { // CLIENTE, MESERO
         tocar::en(lista->viewport(), lista->visualItemRect(lista->item(i)).center());
+    }
     enter(lista);
     EXPECT_FALSE(lista->isVisible());
     EXPECT_EQ(texto(medios, 1, Usuarios), "MESERO, CLIENTE, ");

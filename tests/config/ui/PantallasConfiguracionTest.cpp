@@ -33,26 +33,32 @@ protected:
     {
         const QRect ventana(QPoint(0, 0), dialogo->size());
         for (QWidget *w : dialogo->findChildren<QWidget *>()) {
-            if (!w->isVisibleTo(dialogo) || !w->isVisible())
+            if (!w->isVisibleTo(dialogo) || !w->isVisible()) {
                 continue;
+            }
             const bool tactil = qobject_cast<QAbstractButton *>(w) ||
                                 qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w);
             if (!tactil || qobject_cast<QLineEdit *>(w->parentWidget()) ||
-                qobject_cast<QComboBox *>(w->parentWidget()))
+                qobject_cast<QComboBox *>(w->parentWidget())) {
                 continue;
-            EXPECT_GE(w->height(), 40) << nombre.toStdString() << ": " << w->objectName().toStdString();
+            }
+            EXPECT_GE(w->height(), 40)
+                << nombre.toStdString() << ": " << w->objectName().toStdString();
             bool desplazable = false;
-            for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+            for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
                 desplazable = desplazable || qobject_cast<QScrollArea *>(p);
-            if (desplazable)
+            }
+            if (desplazable) {
                 continue;
+            }
             const QRect donde(w->mapTo(dialogo, QPoint(0, 0)), w->size());
             EXPECT_TRUE(ventana.contains(donde))
                 << nombre.toStdString() << ": " << w->objectName().toStdString() << " cut";
         }
         const QString carpeta = qEnvironmentVariable("ZAFIRO_CAPTURAS");
-        if (!carpeta.isEmpty())
+        if (!carpeta.isEmpty()) {
             dialogo->grab().save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
+        }
     }
 
     QPointer<DialogConfiguracion> dialogo;
@@ -60,12 +66,14 @@ protected:
 
 TEST_F(PantallasConfiguracionTest, CadaPestanaCabeEn1024x768ConControlesParaDedos)
 {
-    for (const char *categoria : {"BEBIDAS", "POSTRES", "PLATOS FUERTES"})
-        ASSERT_EQ(ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, "
-                                       "Categoria, PrecioUnidad, ImpX) VALUES (?, ?, ?, 1000, 1)",
-                                       {QString::fromLatin1(categoria), QString::fromLatin1(categoria),
-                                        QString::fromLatin1(categoria)}),
-                  1);
+    for (const char *categoria : {"BEBIDAS", "POSTRES", "PLATOS FUERTES"}) {
+        ASSERT_EQ(
+            ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, "
+                                 "Categoria, PrecioUnidad, ImpX) VALUES (?, ?, ?, 1000, 1)",
+                                 {QString::fromLatin1(categoria), QString::fromLatin1(categoria),
+                                  QString::fromLatin1(categoria)}),
+            1);
+    }
     dialogo = DialogConfiguracion::mostrar();
     dialogo->resize(1024, 738);
     QApplication::processEvents();

@@ -27,8 +27,9 @@ protected:
     void SetUp() override
     {
         PruebaDialogo::SetUp();
-        for (const char *categoria : {"BEBIDAS", "POSTRES", "PLATOS"})
+        for (const char *categoria : {"BEBIDAS", "POSTRES", "PLATOS"}) {
             producto(QString::fromLatin1(categoria), "COCINA");
+        }
         ASSERT_GE(ConexionBD().comando("UPDATE PRODUCTOS SET Categoria = CodigoAB WHERE "
                                        "CodigoAB <> '0'"),
                   3);
@@ -74,16 +75,20 @@ protected:
     void marcar(const char *tabla, const QString &categoria)
     {
         QTableWidget *t = grilla(tabla);
-        for (int f = 0; f < t->rowCount(); ++f)
-            if (texto(t, f, 0) == categoria)
+        for (int f = 0; f < t->rowCount(); ++f) {
+            if (texto(t, f, 0) == categoria) {
                 tocar::celda(t, f, 0);
+            }
+        }
     }
     QString marca(const char *tabla, const QString &categoria)
     {
         QTableWidget *t = grilla(tabla);
-        for (int f = 0; f < t->rowCount(); ++f)
-            if (texto(t, f, 0) == categoria)
+        for (int f = 0; f < t->rowCount(); ++f) {
+            if (texto(t, f, 0) == categoria) {
                 return texto(t, f, 1);
+            }
+        }
         return QStringLiteral("(no está)");
     }
     void elegirConvenio(const QString &nombre)
@@ -96,8 +101,9 @@ protected:
     static QStringList convenios()
     {
         QStringList r;
-        for (const QString &n : ConfiguracionDescuentos().nombresConvenios())
+        for (const QString &n : ConfiguracionDescuentos().nombresConvenios()) {
             r << n;
+        }
         return r;
     }
     // Every row of a key as "DESCRIPCION|VR|Vr2", sorted.
@@ -106,9 +112,10 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query(
             "SELECT DESCRIPCION, VR, Vr2 FROM XX0100 WHERE NOMBRE = ?", {nombre});
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("DESCRIPCION") + "|" + rs.texto("VR") + "|" +
                      QString::number(rs.numero("Vr2"));
+        }
         r.sort();
         return r;
     }
@@ -125,8 +132,9 @@ protected:
 TEST_F(PestanaDescuentosTest, LaHoraFelizSeGuardaComoLaLeeElCargadorDeConfiguracion)
 {
     abrirEn(1);
-    for (const char *nombre : {"TxtDesde", "TxtHasta"})
+    for (const char *nombre : {"TxtDesde", "TxtHasta"}) {
         caja(nombre)->clear();
+    }
     tocar::teclear(caja("TxtDesde"), "18");
     tocar::teclear(caja("TxtHasta"), "22");
     elegirHora("msgHoraFelizDiaSemana", "cboHoraFeliz", 5, 1, "17");

@@ -45,7 +45,10 @@ protected:
     {
         control<BtnGeneral>(boton)->findChild<QPushButton *>("cmdGeneral")->click();
     }
-    void mostrarPestana(int indice) { control<PestanasEnFilas>("SSTab1")->setPestanaActual(indice); }
+    void mostrarPestana(int indice)
+    {
+        control<PestanasEnFilas>("SSTab1")->setPestanaActual(indice);
+    }
     QString pestana(const char *tira, int indice)
     {
         return control<QPushButton>(QStringLiteral("%1_%2").arg(tira).arg(indice).toLatin1())
@@ -60,8 +63,7 @@ protected:
     {
         QKeyEvent presion(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(w, &presion);
-        QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier,
-                         QStringLiteral("\r"));
+        QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(w, &suelta);
     }
     // What an operator types into an editor laid over a grid cell, then Enter.
