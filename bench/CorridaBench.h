@@ -19,11 +19,12 @@
 #include <functional>
 
 // generar makes the data and says in a few words what it made (for the first line of the run);
-// an empty text means it failed.
-inline int correrBench(int argc, char **argv, const QDate &fechaTrabajo,
-                       const std::function<QString()> &generar)
+// an empty text means it failed. A benchmark of screens runs under a QApplication.
+template <typename Aplicacion = QCoreApplication>
+int correrBench(int argc, char **argv, const QDate &fechaTrabajo,
+                const std::function<QString()> &generar)
 {
-    QCoreApplication app(argc, argv);
+    Aplicacion app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (BaseDatosPrueba::comprobarMotor() != 0)
         return 1;
