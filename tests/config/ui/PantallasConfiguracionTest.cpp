@@ -5,6 +5,7 @@
 #include "printing/ui/PestanasEnFilas.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -27,7 +28,7 @@ protected:
         PruebaConfiguracion::TearDown();
     }
 
-    // The controls a finger presses on the page shown: each at least 40 pixels high and, unless
+    // The controls a finger presses on the page shown: each at least 48 pixels high and, unless
     // it lies in a page that scrolls, wholly inside the window.
     void revisarPagina(const QString &nombre)
     {
@@ -38,11 +39,13 @@ protected:
             }
             const bool tactil = qobject_cast<QAbstractButton *>(w) ||
                                 qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w);
+            // The editor inside a box is as tall as the box around it.
             if (!tactil || qobject_cast<QLineEdit *>(w->parentWidget()) ||
-                qobject_cast<QComboBox *>(w->parentWidget())) {
+                qobject_cast<QComboBox *>(w->parentWidget()) ||
+                qobject_cast<QAbstractSpinBox *>(w->parentWidget())) {
                 continue;
             }
-            EXPECT_GE(w->height(), 40)
+            EXPECT_GE(w->height(), 48)
                 << nombre.toStdString() << ": " << w->objectName().toStdString();
             bool desplazable = false;
             for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
@@ -74,6 +77,8 @@ TEST_F(PantallasConfiguracionTest, CadaPestanaCabeEn1024x768ConControlesParaDedo
                                   QString::fromLatin1(categoria)}),
             1);
     }
+    insumo("10010001", "AZUCAR REFINADA", 0);
+    insumo("10010002", "HARINA DE TRIGO", 1);
     dialogo = DialogConfiguracion::mostrar();
     dialogo->resize(1024, 738);
     QApplication::processEvents();
@@ -84,6 +89,16 @@ TEST_F(PantallasConfiguracionTest, CadaPestanaCabeEn1024x768ConControlesParaDedo
         tira->setPestanaActual(i);
         QApplication::processEvents();
         revisarPagina(QStringLiteral("pestana_%1").arg(i, 2, 10, QLatin1Char('0')));
+    }
+    // The grids that take the place of a frame once their button is pressed.
+    for (const auto &[pestana, boton] : {std::pair{8, "Command2"}, std::pair{9, "Frame3"}}) {
+        tira->setPestanaActual(pestana);
+        QApplication::processEvents();
+        auto *b = dialogo->findChild<QAbstractButton *>(QString::fromLatin1(boton));
+        ASSERT_NE(b, nullptr) << boton;
+        b->click();
+        QApplication::processEvents();
+        revisarPagina(QStringLiteral("pestana_%1_%2").arg(pestana).arg(QString::fromLatin1(boton)));
     }
     tira->setPestanaActual(7);
     auto *descuentos = dialogo->findChild<PestanasEnFilas *>(QStringLiteral("sstabDescuentos"));
