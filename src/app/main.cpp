@@ -9,6 +9,7 @@
 #include "closing/DAO_Rvent.h"
 #include "closing/ui/frmCaja.h"
 #include "closing/ui/frmConfigCierreCaja.h"
+#include "config/ui/EnlacesConfiguracion.h"
 #include "controls/clsUtilidades.h"
 #include "excel/ui/frmExportacionVentas.h"
 #include "login/ui/FrmAcceso.h"
@@ -125,6 +126,9 @@ void conectarServicios()
     frmCaja::Enlaces &caja = frmCaja::Enlaces::actuales();
     caja.FrmCFacturas = [](QWidget *padre) { FrmCFacturas(padre).exec(); };
     caja.Frmmesas = [](QWidget *padre) { Frmmesas(padre).exec(); };
+
+    // "Configuracion General" of the menu.
+    EnlacesConfiguracion::instalar();
 }
 
 } // namespace

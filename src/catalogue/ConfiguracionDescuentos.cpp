@@ -35,6 +35,8 @@ const QStringList kDias = {QStringLiteral("Domingo"), QStringLiteral("Lunes"),
                            QStringLiteral("Jueves"),  QStringLiteral("Viernes"),
                            QStringLiteral("Sábado")};
 
+constexpr double kTopePorcentaje = 90;
+
 QString revisarHora(const QString &texto, const QString &donde)
 {
     const QString t = texto.trimmed();
@@ -47,15 +49,27 @@ QString revisarHora(const QString &texto, const QString &donde)
 
 QString revisarPorcentaje(const QString &texto, const QString &donde)
 {
-    const auto v = ConfiguracionDescuentos::numero(texto);
-    if (v && *v >= 0 && *v <= 100)
+    if (ConfiguracionDescuentos::porcentajeValido(texto))
         return {};
-    return QStringLiteral("El porcentaje \"%1\" %2 no es válido: va de 0 a 100.")
+    return QStringLiteral("El porcentaje \"%1\" %2 no es válido: va de 0 a menos de 90.")
         .arg(texto.trimmed(), donde);
 }
 
-// The days that are stored: those whose percentage is above 0; their hours must hold too.
-QString revisarDias(const std::array<DiaDescuento, 7> &dias, const QString &sufijo)
+// An agreement's percentage is stored as a whole number.
+QString revisarPorcentajeConvenio(const QString &texto, const QString &donde)
+{
+    const auto v = ConfiguracionDescuentos::numero(texto);
+    if (v && *v >= 1 && *v <= 99 && *v == std::floor(*v))
+        return {};
+    return QStringLiteral("El porcentaje \"%1\" %2 no es válido: debe ser un número entero de 1 a "
+                          "99.")
+        .arg(texto.trimmed(), donde);
+}
+
+// The days that are stored: those whose percentage is given and not 0; their hours must hold
+// too. The weekday's row of the grid in *fila (0 is Sunday) when one is refused.
+QString revisarDias(const std::array<DiaDescuento, 7> &dias, const QString &sufijo, bool convenio,
+                    int *fila = nullptr)
 {
     for (int i = 0; i < 7; ++i) {
         const DiaDescuento &d = dias[size_t(i)];
@@ -63,31 +77,59 @@ QString revisarDias(const std::array<DiaDescuento, 7> &dias, const QString &sufi
         const auto pct = ConfiguracionDescuentos::numero(d.descuento);
         if (d.descuento.trimmed().isEmpty() || (pct && *pct == 0))
             continue;
-        for (const QString &motivo : {revisarPorcentaje(d.descuento, donde),
-                                      revisarHora(d.inicio, donde), revisarHora(d.fin, donde)})
-            if (!motivo.isEmpty())
+        for (const QString &motivo :
+             {convenio ? revisarPorcentajeConvenio(d.descuento, donde)
+                       : revisarPorcentaje(d.descuento, donde),
+              revisarHora(d.inicio, QStringLiteral("de inicio ") + donde),
+              revisarHora(d.fin, QStringLiteral("de fin ") + donde)}) {
+            if (!motivo.isEmpty()) {
+                if (fila)
+                    *fila = i;
                 return motivo;
+            }
+        }
     }
     return {};
 }
 
 } // namespace
 
-QString ConfiguracionDescuentos::revisar(const DatosDescuentos &d)
+bool ConfiguracionDescuentos::porcentajeValido(const QString &texto)
+{
+    const auto v = numero(texto);
+    return v && *v >= 0 && *v < kTopePorcentaje;
+}
+
+QString ConfiguracionDescuentos::revisar(const DatosDescuentos &d, QString *control)
 {
     const QString horaFeliz = QStringLiteral("de la Hora Feliz");
-    for (const QString &motivo :
-         {revisarHora(d.desde, horaFeliz), revisarHora(d.hasta, horaFeliz),
-          revisarPorcentaje(d.descuentoHoraFeliz, horaFeliz), revisarDias(d.dias, QString())})
-        if (!motivo.isEmpty())
-            return motivo;
+    const QList<QPair<QString, QString>> pasos = {
+        {QStringLiteral("TextValorDescuento"),
+         porcentajeValido(d.valorDescuento)
+             ? QString()
+             : QStringLiteral("El \"Porcentaje tope de Descuentos\" \"%1\" no es válido: va de "
+                              "0 a menos de 90.")
+                   .arg(d.valorDescuento.trimmed())},
+        {QStringLiteral("TxtDesde"), revisarHora(d.desde, QStringLiteral("de inicio ") + horaFeliz)},
+        {QStringLiteral("TxtHasta"), revisarHora(d.hasta, QStringLiteral("de fin ") + horaFeliz)},
+        {QStringLiteral("TxtHFDcto"), revisarPorcentaje(d.descuentoHoraFeliz, horaFeliz)},
+        {QStringLiteral("msgHoraFelizDiaSemana"),
+         revisarDias(d.dias, QStringLiteral(" de la Hora Feliz"), false)},
+    };
+    for (const auto &paso : pasos) {
+        if (paso.second.isEmpty())
+            continue;
+        if (control)
+            *control = paso.first;
+        return paso.second;
+    }
     return {};
 }
 
 QString ConfiguracionDescuentos::revisar(const ConvenioDescuento &c)
 {
-    return revisarDias(c.dias,
-                       QStringLiteral(" del convenio %1").arg(c.nombre.toUpper().trimmed()));
+    return revisarDias(c.dias, QStringLiteral(" del convenio %1").arg(c.nombre.toUpper().trimmed()),
+                       true);
 }
 
 const QString ConfiguracionDescuentos::kErrorGrabar =
@@ -162,8 +204,7 @@ DatosDescuentos ConfiguracionDescuentos::cargar()
 bool ConfiguracionDescuentos::grabar(const DatosDescuentos &d)
 {
     // The cap is a number or nothing is stored: the loader reads it without a fallback.
-    const auto tope = numero(d.valorDescuento);
-    if (!tope) {
+    if (!numero(d.valorDescuento)) {
         ModuleMsg::MensajeError(kErrorGrabar);
         return false;
     }
@@ -171,12 +212,21 @@ bool ConfiguracionDescuentos::grabar(const DatosDescuentos &d)
         ModuleMsg::MensajeError(motivo);
         return false;
     }
-
-    DAO_XX0100 dao;
     Transaccion t(ConexionBD());
+    escribir(d);
+    if (!t.commit())
+        return false;
+    DAO_XX0100().VariablesEntorno2();
+    return true;
+}
+
+void ConfiguracionDescuentos::escribir(const DatosDescuentos &d)
+{
+    DAO_XX0100 dao;
     dao.setVariable(QStringLiteral("Descuento"),
                     d.descuento ? kAplica : QStringLiteral("No Aplica"));
-    dao.setVariable(QStringLiteral("Valor Descuento"), FormatoFijo::numero(*tope));
+    dao.setVariable(QStringLiteral("Valor Descuento"),
+                    FormatoFijo::numero(numero(d.valorDescuento).value_or(0)));
     dao.setVariable(QStringLiteral("Hora Feliz Rango"), hora(d.desde) + QStringLiteral(":00:00") +
                                                             kSeparador + hora(d.hasta) +
                                                             QStringLiteral(":00:00"));
@@ -196,11 +246,6 @@ bool ConfiguracionDescuentos::grabar(const DatosDescuentos &d)
     dao.LimpiarHoraFelizCategoria();
     for (const QString &categoria : d.categoriasHoraFeliz)
         dao.setVariable(QStringLiteral("HFC ") + categoria, kAplica);
-    if (!t.commit())
-        return false;
-
-    dao.VariablesEntorno2();
-    return true;
 }
 
 QStringList ConfiguracionDescuentos::nombresConvenios()
@@ -246,11 +291,11 @@ bool ConfiguracionDescuentos::grabarConvenio(const ConvenioDescuento &convenio)
         const auto pct = numero(dia.descuento);
         if (!pct || *pct <= 0)
             continue;
-        // The percentage keeps its decimals: half a percent is a discount, not none.
+        // A whole percent, as revisar allows.
         db.comando(
             QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES (?, ?, ?, ?)"),
             {QStringLiteral("DtoCD ") + nombre, QString::number(i),
-             hora(dia.inicio) + kSeparador + hora(dia.fin), *pct});
+             hora(dia.inicio) + kSeparador + hora(dia.fin), qint64(std::lround(*pct))});
     }
     for (const QString &categoria : convenio.categorias)
         dao.setVariable(QStringLiteral("DtoCC ") + nombre, categoria, kAplica);

@@ -35,7 +35,8 @@ struct ConvenioDescuento {
 };
 
 // Reads and writes the discount rows of the settings table in the one format the settings loader
-// and the orders data read. Each save is one transaction: all of it is stored or nothing is.
+// and the orders data read; the discount settings screen and the general configuration store
+// through it. Each save is one transaction: all of it is stored or nothing is.
 class ConfiguracionDescuentos {
 public:
     DatosDescuentos cargar();
@@ -43,10 +44,19 @@ public:
     // everything in one transaction and reloads the settings values. False after telling the
     // operator why.
     bool grabar(const DatosDescuentos &datos);
+    // Writes the permanent discount and the happy hour inside the caller's transaction, without
+    // checking them (revisar first) and without reloading the settings values.
+    void escribir(const DatosDescuentos &datos);
     // Why the settings cannot be stored, empty when they can: every hour that is stored is a
-    // whole hour from 0 to 23 and every percentage a number from 0 to 100.
-    [[nodiscard]] static QString revisar(const DatosDescuentos &datos);
+    // whole hour from 0 to 23, and the cap and every happy-hour percentage a number from 0 to
+    // less than 90. *control names the box or grid that holds the refused value.
+    [[nodiscard]] static QString revisar(const DatosDescuentos &datos, QString *control = nullptr);
+    // The same for an agreement: its hours, and each percentage a whole number from 1 to 99 (0
+    // or empty: no discount that day).
     [[nodiscard]] static QString revisar(const ConvenioDescuento &convenio);
+    // A percentage of the happy hour or the cap (the regional or the stored number form) that
+    // can be stored: 0 to less than 90.
+    [[nodiscard]] static bool porcentajeValido(const QString &texto);
 
     QStringList nombresConvenios();
     ConvenioDescuento cargarConvenio(const QString &nombre);

@@ -348,6 +348,19 @@ bool DAO_Productos::actualizarProducto(const FichaProducto &ficha, const QString
     return t.commit();
 }
 
+int DAO_Productos::setImpuesto(const QString &codigo, qint16 impx)
+{
+    clsConnAdmin &db = ConexionBD();
+    const int n = db.comando(QStringLiteral("UPDATE PRODUCTOS SET ImpX = ? WHERE CodigoAB = ?"),
+                             {int(impx), codigo});
+    if (n <= 0)
+        return n;
+    encolarProducto(
+        db.Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo}),
+        QStringLiteral("A"));
+    return db.transactionFailed() ? -1 : 1;
+}
+
 bool DAO_Productos::Eliminar(const QString &Codigo, bool total)
 {
     clsConnAdmin &db = ConexionBD();

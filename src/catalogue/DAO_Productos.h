@@ -48,6 +48,10 @@ public:
     // its stock item's name and queues it, all or nothing. An empty category or area is stored
     // empty. False, with nothing written, when the product has no stock item or a write failed.
     bool actualizarProducto(const FichaProducto &ficha, const QString &rutaImagen = {});
+    // Moves the product to a tax slot (ImpX) and queues its row for the central server (code 2,
+    // "A"), inside the caller's transaction: nothing else of the product changes, nor its stock
+    // item. 1 when written, 0 when no product has the code, -1 when a write failed (told).
+    int setImpuesto(const QString &codigo, qint16 impx);
     // Deletes the product, its preferences and (total) its stock item, or turns the stock item
     // back into a plain supply, queuing the "E" row first, all or nothing. False when the product
     // does not exist or anything failed.

@@ -2,6 +2,7 @@
 
 #include "closing/ConfiguracionCierre.h"
 
+#include "catalogue/DAO_Productos.h"
 #include "parties/DAO_Terceros.h"
 
 #include "data/Configuracion.h"
@@ -9,6 +10,7 @@
 #include "data/DAO_XX0100.h"
 #include "data/FichaTercero.h"
 #include "data/Recordset.h"
+#include "data/TablaXX0100.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
@@ -32,21 +34,26 @@ bool soloDigitos(const QString &texto)
 // A whole number written with digits alone, compared by its value however long it is.
 int compararEnteros(QString a, QString b)
 {
-    while (a.size() > 1 && a.startsWith(QLatin1Char('0')))
+    while (a.size() > 1 && a.startsWith(QLatin1Char('0'))) {
         a.remove(0, 1);
-    while (b.size() > 1 && b.startsWith(QLatin1Char('0')))
+    }
+    while (b.size() > 1 && b.startsWith(QLatin1Char('0'))) {
         b.remove(0, 1);
-    if (a.size() != b.size())
+    }
+    if (a.size() != b.size()) {
         return a.size() < b.size() ? -1 : 1;
+    }
     return a.compare(b);
 }
 
 // The regime as the fixed list spells it; any other text as it stands.
 QString regimenDeLista(const QString &texto)
 {
-    for (const QString &r : {QStringLiteral("Comun"), QStringLiteral("Simplificado")})
-        if (texto.compare(r, Qt::CaseInsensitive) == 0)
+    for (const QString &r : {QStringLiteral("Comun"), QStringLiteral("Simplificado")}) {
+        if (texto.compare(r, Qt::CaseInsensitive) == 0) {
             return r;
+        }
+    }
     return texto;
 }
 
@@ -56,8 +63,9 @@ QString regimenDeLista(const QString &texto)
 void registrarEstablecimiento(const DatosConfiguracionGeneral &d)
 {
     const QString documento = d.numeroIdentificacion.trimmed();
-    if (documento.isEmpty())
+    if (documento.isEmpty()) {
         return;
+    }
     DAO_Terceros terceros;
     FichaTercero f = terceros.getIdTerceroPorDocumento(documento);
     const bool existe = f.idTercero != 0;
@@ -98,14 +106,16 @@ std::optional<QDate> ConfiguracionGeneral::leerFecha(const QString &texto)
     QDate fecha;
     if (const auto m = dma.match(t); m.hasMatch()) {
         int anio = m.captured(3).toInt();
-        if (m.captured(3).size() == 2)
+        if (m.captured(3).size() == 2) {
             anio += 2000;
+        }
         fecha = QDate(anio, m.captured(2).toInt(), m.captured(1).toInt());
     } else if (const auto m = iso.match(t); m.hasMatch()) {
         fecha = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     }
-    if (!fecha.isValid())
+    if (!fecha.isValid()) {
         return std::nullopt;
+    }
     return fecha;
 }
 
@@ -162,6 +172,21 @@ DatosConfiguracionGeneral ConfiguracionGeneral::cargar()
     // The profiles of the printers belong to the printer screen alone.
     d.impresoras.perfiles.clear();
     d.valePromocion = uno("Vale Promocion");
+
+    // The tabs below read the table once.
+    const TablaXX0100 tabla(ajustes.getAllRs());
+    d.adicionales = OpcionesAdicionales::cargar(tabla);
+    d.descuentos = ConfiguracionDescuentos().cargar();
+    for (const QString &c : DAO_Productos().getCategorias(QString())) {
+        if (!c.isEmpty()) {
+            d.categorias << c;
+        }
+    }
+    d.inventario = OpcionesInventario::cargar(tabla);
+    d.impuestos = RegistroImpuestos::cargar(tabla);
+    d.cortesias = ConceptosCortesias::cargar(tabla);
+    d.mediosPago = MediosPagoConfiguracion::cargar(tabla);
+    d.titulares = MediosPagoConfiguracion::titulares();
     return d;
 }
 
@@ -172,29 +197,34 @@ std::optional<ErrorConfiguracion> ConfiguracionGeneral::validar(const DatosConfi
     };
     const auto digitosOVacio = [](const QString &t) { return t.isEmpty() || soloDigitos(t); };
 
-    if (!digitosOVacio(d.cedulaRepresentante.trimmed()))
+    if (!digitosOVacio(d.cedulaRepresentante.trimmed())) {
         return error(0, "TextCedula",
                      QStringLiteral("La \"Cedula Representante Legal\" solo puede tener dígitos, "
                                     "o quedar vacía."));
+    }
 
     const QString inicial = d.facturaInicial.trimmed();
     const QString final_ = d.facturaFinal.trimmed();
-    if (!digitosOVacio(inicial))
+    if (!digitosOVacio(inicial)) {
         return error(1, "TextFacturaInicial",
                      QStringLiteral("La \"Factura Inicial\" debe ser un número entero, o quedar "
                                     "vacía."));
-    if (!digitosOVacio(final_))
+    }
+    if (!digitosOVacio(final_)) {
         return error(1, "TextFacturaFinal",
                      QStringLiteral("La \"Factura Final\" debe ser un número entero, o quedar "
                                     "vacía."));
-    if (!inicial.isEmpty() && !final_.isEmpty() && compararEnteros(final_, inicial) < 0)
+    }
+    if (!inicial.isEmpty() && !final_.isEmpty() && compararEnteros(final_, inicial) < 0) {
         return error(1, "TextFacturaFinal",
                      QStringLiteral("La \"Factura Final\" no puede ser menor que la \"Factura "
                                     "Inicial\"."));
-    if (!digitosOVacio(d.codigoActividad.trimmed()))
+    }
+    if (!digitosOVacio(d.codigoActividad.trimmed())) {
         return error(1, "TextCodigoActividad",
                      QStringLiteral("El \"Codigo de Actividad Economica\" solo puede tener "
                                     "dígitos, o quedar vacío."));
+    }
 
     const QList<Regla> enteros = {
         {1, "TxtServicio", "Porcentaje Servicio", d.servicio},
@@ -208,18 +238,40 @@ std::optional<ErrorConfiguracion> ConfiguracionGeneral::validar(const DatosConfi
     for (const Regla &r : enteros) {
         const int maximo = r.pestana == 1 ? 100 : 99;
         const QString t = r.valor.trimmed();
-        if (t.isEmpty() || (soloDigitos(t) && t.size() <= 3 && t.toInt() <= maximo))
+        if (t.isEmpty() || (soloDigitos(t) && t.size() <= 3 && t.toInt() <= maximo)) {
             continue;
+        }
         return error(r.pestana, r.control,
                      QStringLiteral("El \"%1\" debe ser un número entero entre 0 y %2 (vacío "
                                     "es 0).")
                          .arg(QString::fromUtf8(r.etiqueta))
                          .arg(maximo));
     }
+
+    if (auto e = OpcionesAdicionales::revisarDigitos(d.adicionales)) {
+        return e;
+    }
+    QString control;
+    if (const QString motivo = ConfiguracionDescuentos::revisar(d.descuentos, &control);
+        !motivo.isEmpty())
+        return ErrorConfiguracion{kPestanaDescuentos, control, motivo};
+    if (auto e = OpcionesInventario::revisar(d.inventario)) {
+        return e;
+    }
+    if (auto e = RegistroImpuestos::revisar(d.impuestos)) {
+        return e;
+    }
+    if (auto e = MediosPagoConfiguracion::revisar(d.mediosPago)) {
+        return e;
+    }
+    if (auto e = OpcionesAdicionales::revisarDomicilio(d.adicionales)) {
+        return e;
+    }
     return std::nullopt;
 }
 
-bool ConfiguracionGeneral::aplicar(const DatosConfiguracionGeneral &d, QString *error)
+bool ConfiguracionGeneral::aplicar(const DatosConfiguracionGeneral &d, QString *error,
+                                   std::optional<ErrorConfiguracion> *campo, QStringList *avisos)
 {
     DAO_XX0100 ajustes;
     const auto poner = [&](const char *clave, const QString &valor) {
@@ -256,8 +308,9 @@ bool ConfiguracionGeneral::aplicar(const DatosConfiguracionGeneral &d, QString *
     poner("Factura Final", d.facturaFinal.trimmed());
     poner("Factura Prefijo", d.facturaPrefijo);
     poner("Regimen", d.regimen);
-    if (d.regimen != d.regimenCargado)
+    if (d.regimen != d.regimenCargado) {
         ajustes.CambiarRegimen(d.regimen);
+    }
     poner("Codigo Actividad Economica", d.codigoActividad.trimmed());
     poner("Servicio", entero(d.servicio));
 
@@ -275,14 +328,34 @@ bool ConfiguracionGeneral::aplicar(const DatosConfiguracionGeneral &d, QString *
     poner("Asignar Cliente Todas Cuentas", unoCero(d.asignarClienteTodas));
     poner("Registro de comandas abierto", unoCero(d.registroComandasAbierto));
 
+    OpcionesInventario::escribirListas(d.inventario);
+    RegistroImpuestos::escribirSlots(d.impuestos);
+
     // After the establishment's rows, so that the rows this pass created get their flags too.
     DatosEstructuraFactura estructura = d.estructura;
-    if (d.nombreCerradaVacio && estructura.nombreCuentaCerrada == d.nombreCerradaMostrado)
+    if (d.nombreCerradaVacio && estructura.nombreCuentaCerrada == d.nombreCerradaMostrado) {
         estructura.nombreCuentaCerrada.clear();
-    if (d.nombreNoCerradaVacio && estructura.nombreCuentaNoCerrada == d.nombreNoCerradaMostrado)
+    }
+    if (d.nombreNoCerradaVacio && estructura.nombreCuentaNoCerrada == d.nombreNoCerradaMostrado) {
         estructura.nombreCuentaNoCerrada.clear();
+    }
     EstructuraFactura::escribir(estructura);
     ConfiguracionCierre().escribir(d.cierre);
+    ConfiguracionDescuentos().escribir(d.descuentos);
+    if (auto rechazo = OpcionesInventario::escribirContadores(d.inventario)) {
+        t.rollback();
+        if (error) {
+            *error = rechazo->mensaje;
+        }
+        if (campo) {
+            *campo = rechazo;
+        }
+        return false;
+    }
+    const QStringList perdidos = RegistroImpuestos::escribirProductos(d.productosImpuesto);
+    MediosPagoConfiguracion::escribir(d.mediosPago);
+    ConceptosCortesias::escribir(d.cortesias);
+    OpcionesAdicionales::escribir(d.adicionales);
 
     registrarEstablecimiento(d);
 
@@ -296,12 +369,16 @@ bool ConfiguracionGeneral::aplicar(const DatosConfiguracionGeneral &d, QString *
     QString numero;
     QString descripcion;
     if (!t.commitSinAviso(&numero, &descripcion)) {
-        if (error)
+        if (error) {
             *error = QStringLiteral("La configuración no se guardó: %1\nNo se cambió nada; sus "
                                     "cambios siguen en la ventana.")
                          .arg(descripcion);
+        }
         return false;
     }
     ajustes.VariablesEntornoCompleto();
+    if (avisos) {
+        *avisos = perdidos;
+    }
     return true;
 }

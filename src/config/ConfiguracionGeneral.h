@@ -1,5 +1,13 @@
 #pragma once
 
+#include "ConceptosCortesias.h"
+#include "ErrorConfiguracion.h"
+#include "MediosPagoConfiguracion.h"
+#include "OpcionesAdicionales.h"
+#include "OpcionesInventario.h"
+#include "RegistroImpuestos.h"
+
+#include "catalogue/ConfiguracionDescuentos.h"
 #include "ordertaking/OpcionesComanda.h"
 #include "printing/ConfiguracionImpresoras.h"
 #include "printing/EstructuraFactura.h"
@@ -7,11 +15,15 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
+#include <array>
 #include <optional>
 
-// Everything the general configuration shows: the establishment and its invoicing, and the
-// settings it shares with the order-taking, invoice layout, closing and printer screens.
+// Everything the general configuration shows on its fifteen tabs: the establishment and its
+// invoicing, the settings it shares with the order-taking, invoice layout, closing, printer and
+// discount screens, and the supply digits, price names, inventory, taxes, courtesies, means of
+// payment, deliveries, credit and notifications.
 struct DatosConfiguracionGeneral {
     // Informacion General
     QString nombreEstablecimiento;  // "Nombre Establecimiento"
@@ -62,13 +74,23 @@ struct DatosConfiguracionGeneral {
     QHash<QString, bool> cierre;
     DatosImpresoras impresoras;
     bool valePromocion = false; // "Vale Promocion"
-};
 
-// A value the configuration cannot store: the tab and the control it stands in, and why.
-struct ErrorConfiguracion {
-    int pestana = 0;
-    QString control;
-    QString mensaje;
+    // Productos, Domicilios, Creditos, Notificaciones
+    DatosOpcionesAdicionales adicionales;
+    // Descuentos: the permanent discount and the happy hour (the agreements are stored by their
+    // own buttons), over the categories of the catalogue.
+    DatosDescuentos descuentos;
+    QStringList categorias;
+    // Inventarios
+    DatosOpcionesInventario inventario;
+    // Impuestos: the slots, and the products of the list (those marked nuevo are written).
+    std::array<SlotImpuesto, RegistroImpuestos::kSlots> impuestos;
+    QList<ProductoImpuesto> productosImpuesto;
+    // Cortesias
+    ConceptosCortesias::Conceptos cortesias;
+    // Medios de Pago Facturacion, and who a payment can be charged to.
+    QList<MedioPagoEditado> mediosPago;
+    QStringList titulares;
 };
 
 // Loads, checks and applies the general configuration: every key of its tabs, the
@@ -83,9 +105,16 @@ public:
     static DatosConfiguracionGeneral cargar();
     // The first value that cannot be stored, in the order of the tabs; none when all can.
     static std::optional<ErrorConfiguracion> validar(const DatosConfiguracionGeneral &datos);
-    // Writes every key, rewrites the products' tax flag when the regime changed, registers or
-    // updates the establishment as a counterparty and queues the whole settings table for the
-    // central server, in one transaction; after the commit the settings values are reloaded.
-    // False when nothing was stored: *error then says why.
-    static bool aplicar(const DatosConfiguracionGeneral &datos, QString *error);
+    // Writes every key, rewrites the products' tax flag when the regime changed, moves the
+    // products whose tax slot changed, registers or updates the establishment as a counterparty
+    // and queues the whole settings table for the central server, in one transaction; after the
+    // commit the settings values are reloaded. False when nothing was stored: *error then says
+    // why, and *campo names the control when a value was refused inside the transaction (a
+    // counter below the number already used). *avisos names what could not be written because
+    // it is gone (a product deleted meanwhile).
+    static bool aplicar(const DatosConfiguracionGeneral &datos, QString *error,
+                        std::optional<ErrorConfiguracion> *campo = nullptr,
+                        QStringList *avisos = nullptr);
+
+    static constexpr int kPestanaDescuentos = 7;
 };

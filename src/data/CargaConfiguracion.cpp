@@ -208,6 +208,7 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     c.cfgClaveAdicional = bandera1(QStringLiteral("Clave Adicional"));
     c.cfgImprimirReciboDePago = bandera1(QStringLiteral("Imprimir Recibo de Pago"));
     c.cfgRegistroDeComandasAbierto = bandera1(QStringLiteral("Registro de comandas abierto"));
+    c.cfgAsignarClienteTodasCuentas = bandera1(QStringLiteral("Asignar Cliente Todas Cuentas"));
     c.cfgDatoFacturaClienteNombre = banderaAplica(QStringLiteral("Dato Factura Cliente Nombre"));
     c.cfgDatoFacturaClienteDireccion =
         banderaAplica(QStringLiteral("Dato Factura Cliente Direccion"));
@@ -286,8 +287,11 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     c.cfgManejoInventarioSinPresentaciones =
         bandera1(QStringLiteral("Manejo Inventario Sin Presentaciones"));
     c.cfgNoComandaInventarioNegativo = bandera1(QStringLiteral("No Comanda Inventario Negativo"));
+    c.cfgCierreSaldoNegativo = bandera1(QStringLiteral("Cierre Saldo Negativo"));
     c.cfgActualizarSaldoEntrega = banderaAplica(QStringLiteral("Actualizar Saldo Entrega"));
     horaFeliz();
+    c.cfgHoraFelizActiva = m_tabla.EsVisible(QStringLiteral("Hora Feliz Aplica A"));
+    c.cfgHoraFelizAplicaA = texto(QStringLiteral("Hora Feliz Aplica A"));
     c.cfgPieDeFactura = m_tabla.getLongVariable(QStringLiteral("Pie de Factura"));
     c.cfgEncabezadoDeFactura = m_tabla.getLongVariable(QStringLiteral("Encabezado de Factura"));
     c.cfgPieDePreFactura = m_tabla.getLongVariable(QStringLiteral("Pie de PreFactura"));
@@ -308,6 +312,7 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     c.cfgValorDescuento = monto(QStringLiteral("Valor Descuento"), 0);
     c.cfgMediosPago = m_tabla.getMediosPago(true);
     c.cfgPreferenciasAutomaticas = bandera1(QStringLiteral("Preferencias automaticas"));
+    c.cfgAgruparProductosComanda = bandera1(QStringLiteral("Agrupar productos comanda"));
     c.cfgValeAnulacionComandas = bandera1(QStringLiteral("Vale Anulacion Comandas"));
     c.cfgDespacharComandasSinValidacion =
         bandera1(QStringLiteral("Despachar Comandas Sin Validacion"));
@@ -338,12 +343,13 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     c.cfgConceptoDomicilio = texto(QStringLiteral("Concepto Domicilio"));
     if (c.cfgConceptoDomicilio.isEmpty())
         c.cfgConceptoDomicilio = QStringLiteral("Domicilio");
-    const int grupo = entero16(QStringLiteral("Digitos Grupo Inv"), 1);
-    const int subgrupo = entero16(QStringLiteral("Digitos SubGrupo Inv"), 1);
-    const int categoria = entero16(QStringLiteral("Digitos Categoria Inv"), 1);
+    c.cfgDigitosGrupoInv = entero16(QStringLiteral("Digitos Grupo Inv"), 1);
+    c.cfgDigitosSubGrupoInv = entero16(QStringLiteral("Digitos SubGrupo Inv"), 1);
+    c.cfgDigitosCategoriaInv = entero16(QStringLiteral("Digitos Categoria Inv"), 1);
     c.cfgDigitosSubCategoriaInv = entero16(QStringLiteral("Digitos SubCategoria Inv"), 1);
     c.cfgDigitosCodigoInv = entero16(QStringLiteral("Digitos Codigo Inv"), 4);
-    c.cfgDigitosPrefijoInv = grupo + subgrupo + categoria + c.cfgDigitosSubCategoriaInv;
+    c.cfgDigitosPrefijoInv = c.cfgDigitosGrupoInv + c.cfgDigitosSubGrupoInv +
+                             c.cfgDigitosCategoriaInv + c.cfgDigitosSubCategoriaInv;
     c.cfgNumeracionServer = bandera1(QStringLiteral("Numeracion Server"));
     c.cfgNumeracionCuentasAbiertas = bandera1(QStringLiteral("Numeracion Cuentas Abiertas"));
     c.cfgImprimirNotificacionesCompras =
@@ -356,6 +362,8 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     c.cfgEmailCorreccionComandas = bandera1(QStringLiteral("Email Correccion Comandas"));
     c.cfgEmailEntregaDeCaja = bandera1(QStringLiteral("Email Entrega de Caja"));
     c.cfgEmailReversionFacturas = bandera1(QStringLiteral("Email Reversion Facturas"));
+    c.cfgEmailCreditos = bandera1(QStringLiteral("Email Creditos"));
     c.cfgFechaPagoCreditoVentas = bandera1(QStringLiteral("Fecha Pago Credito Ventas"));
     c.cfgCupoCrediticioClientes = bandera1(QStringLiteral("Cupo Crediticio Clientes"));
+    c.cfgConceptosCortesias = m_tabla.getConceptosCortesias();
 }

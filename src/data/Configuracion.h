@@ -78,6 +78,7 @@ public:
     bool cfgClaveAdicional = false;               // flag 1
     bool cfgImprimirReciboDePago = false;         // flag 1
     bool cfgRegistroDeComandasAbierto = false;    // flag 1
+    bool cfgAsignarClienteTodasCuentas = false;   // flag 1
     bool cfgDatoFacturaClienteNombre = false;     // flag Aplica
     bool cfgDatoFacturaClienteDireccion = false;  // flag Aplica
     bool cfgDatoFacturaClienteTelefono = false;   // flag Aplica
@@ -129,11 +130,14 @@ public:
     bool cfgRegistroCompletoInventario = false;        // flag 1
     bool cfgManejoInventarioSinPresentaciones = false; // flag 1
     bool cfgNoComandaInventarioNegativo = false;       // flag 1
+    bool cfgCierreSaldoNegativo = false;               // flag 1; loaded, acted on by nothing
     bool cfgActualizarSaldoEntrega = false;            // flag Aplica
     // Today's happy hour, for the working date held when the second group loads.
     QString cfgHoraFelizInicio; // "HH:mm:ss"
     QString cfgHoraFelizFin;    // "HH:mm:ss"
     double cfgHoraFelizDescuento = 0;
+    bool cfgHoraFelizActiva = false; // VISIBLE of "Hora Feliz Aplica A": the happy hour is on
+    QString cfgHoraFelizAplicaA;     // "Hora Feliz Aplica A": what the happy hour covers
     QString cfgPieDeFactura;                               // long text
     QString cfgEncabezadoDeFactura;                        // long text
     QString cfgPieDePreFactura;                            // long text
@@ -152,6 +156,7 @@ public:
     // The active means of payment, in code order.
     QList<MedioPago> cfgMediosPago;
     bool cfgPreferenciasAutomaticas = false;        // flag 1
+    bool cfgAgruparProductosComanda = false;        // flag 1; loaded, acted on by nothing
     bool cfgValeAnulacionComandas = false;          // flag 1
     bool cfgDespacharComandasSinValidacion = false; // flag 1
     bool cfgAsignarVentasAEmpleado = false;         // flag 1
@@ -175,6 +180,9 @@ public:
     bool cfgCantidadBascula = false;      // flag 1
     double cfgValorDomicilio = 0;         // amount, default 3000
     QString cfgConceptoDomicilio;         // empty: "Domicilio"
+    int cfgDigitosGrupoInv = 0;           // whole number, default 1
+    int cfgDigitosSubGrupoInv = 0;        // whole number, default 1
+    int cfgDigitosCategoriaInv = 0;       // whole number, default 1
     int cfgDigitosSubCategoriaInv = 0;    // whole number, default 1
     int cfgDigitosCodigoInv = 0;          // whole number, default 4
     // Group + subgroup + category + subcategory digits of inventory codes (each default 1).
@@ -188,8 +196,12 @@ public:
     bool cfgEmailCorreccionComandas = false;        // flag 1
     bool cfgEmailEntregaDeCaja = false;             // flag 1
     bool cfgEmailReversionFacturas = false;         // flag 1
+    bool cfgEmailCreditos = false;                  // flag 1; loaded, acted on by nothing
     bool cfgFechaPagoCreditoVentas = false;         // flag 1
     bool cfgCupoCrediticioClientes = false;         // flag 1
+    // The courtesy concepts ("Cortesia" + n rows) in the order of their numbers; the three
+    // concepts of a new installation when none is stored.
+    QStringList cfgConceptosCortesias;
 };
 
 // The one instance of the running program.

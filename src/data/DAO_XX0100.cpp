@@ -216,29 +216,10 @@ bool DAO_XX0100::GuardarVariableII(const QString &Nombre, const QString &valor)
 
 // ---- Lists and special rows ----
 
-namespace {
-// The inventory list names ("Inventario" + n) in the order of n; rows whose key has no number
-// after "Inventario" are no list.
-QList<QPair<qint64, QString>> listasInventario(const TablaXX0100 &tabla)
-{
-    QList<QPair<qint64, QString>> listas;
-    for (const FilaXX0100 &f : tabla.filas()) {
-        const QString numero = f.NOMBRE.mid(10).trimmed();
-        bool ok = false;
-        const qint64 n = numero.toLongLong(&ok);
-        if (ok)
-            listas.append({n, f.DESCRIPCION});
-    }
-    std::stable_sort(listas.begin(), listas.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    return listas;
-}
-} // namespace
-
 Recordset DAO_XX0100::getListaCategoriaInventarioRs()
 {
     QList<QVariantList> filas;
-    for (const auto &l : listasInventario(filasConPrefijo(QStringLiteral("Inventario"))))
+    for (const auto &l : filasConPrefijo(QStringLiteral("Inventario")).getListasInventario())
         filas.append({l.second});
     return Recordset::fromRows({QStringLiteral("Descripcion")}, filas);
 }
@@ -246,7 +227,7 @@ Recordset DAO_XX0100::getListaCategoriaInventarioRs()
 QStringList DAO_XX0100::getListaCategoriaInventario()
 {
     QStringList r;
-    for (const auto &l : listasInventario(filasConPrefijo(QStringLiteral("Inventario"))))
+    for (const auto &l : filasConPrefijo(QStringLiteral("Inventario")).getListasInventario())
         r << l.second;
     return oVacia(r);
 }
@@ -254,9 +235,14 @@ QStringList DAO_XX0100::getListaCategoriaInventario()
 QMap<qint64, QString> DAO_XX0100::getListasInventarioPorNumero()
 {
     QMap<qint64, QString> r;
-    for (const auto &l : listasInventario(filasConPrefijo(QStringLiteral("Inventario"))))
+    for (const auto &l : getListasInventario())
         r.insert(l.first, l.second);
     return r;
+}
+
+QList<QPair<int, QString>> DAO_XX0100::getListasInventario()
+{
+    return filasConPrefijo(QStringLiteral("Inventario")).getListasInventario();
 }
 
 QStringList DAO_XX0100::lista_categoria_inv()
@@ -379,13 +365,7 @@ QStringList DAO_XX0100::getListaPrecios()
 
 QStringList DAO_XX0100::getConceptosCortesias()
 {
-    QStringList r;
-    for (const FilaXX0100 &f : filasConPrefijo(QStringLiteral("Cortesia")).filas())
-        r << f.DESCRIPCION;
-    if (r.isEmpty())
-        r << QStringLiteral("Cortesia") << QStringLiteral("Consumo Administrativo")
-          << QStringLiteral("Consumo Empleados");
-    return r;
+    return filasConPrefijo(QStringLiteral("Cortesia")).getConceptosCortesias();
 }
 
 void DAO_XX0100::LimpiarConceptosCortesias()
@@ -401,25 +381,35 @@ QList<MedioPago> DAO_XX0100::getMediosPago(bool soloVisibles, const QVariant &)
 
 void DAO_XX0100::setMedioPagoTarjeta(const MedioPago &medio)
 {
-    clsConnAdmin &db = ConexionBD();
-    const QString nombre = QStringLiteral("Medios de Pago Tarjeta");
+    MedioPago tarjeta = medio;
+    tarjeta.Nombre = QStringLiteral("Medios de Pago Tarjeta");
+    bool conImagen = false;
     if (!medio.urlImg.isEmpty()) {
         QFile archivo(medio.urlImg);
         if (archivo.open(QIODevice::ReadOnly)) {
-            db.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, Vr2 = ?, Usuario = ?, "
-                                      "VISIBLE = ?, acceso = ?, Imagen = ? "
-                                      "WHERE NOMBRE = ? AND VR = ?"),
-                       {medio.descripcion, medio.Vr2, medio.Usuario, medio.visible, medio.acceso,
-                        archivo.readAll(), nombre, medio.Vr});
-            return;
+            tarjeta.Imagen = archivo.readAll();
+            conImagen = true;
+        } else {
+            qCWarning(lcCarga).noquote()
+                << "picture of the means of payment not readable:" << medio.urlImg;
         }
-        qCWarning(lcCarga).noquote()
-            << "picture of the means of payment not readable:" << medio.urlImg;
     }
-    db.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, Vr2 = ?, Usuario = ?, "
-                              "VISIBLE = ?, acceso = ? WHERE NOMBRE = ? AND VR = ?"),
-               {medio.descripcion, medio.Vr2, medio.Usuario, medio.visible, medio.acceso, nombre,
-                medio.Vr});
+    setMedioPago(tarjeta, conImagen);
+}
+
+int DAO_XX0100::setMedioPago(const MedioPago &medio, bool conImagen)
+{
+    clsConnAdmin &db = ConexionBD();
+    if (conImagen)
+        return db.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, Vr2 = ?, Usuario = ?, "
+                                         "VISIBLE = ?, acceso = ?, Imagen = ? "
+                                         "WHERE NOMBRE = ? AND VR = ?"),
+                          {medio.descripcion, medio.Vr2, medio.Usuario, medio.visible,
+                           medio.acceso, medio.Imagen, medio.Nombre, medio.Vr});
+    return db.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, Vr2 = ?, Usuario = ?, "
+                                     "VISIBLE = ?, acceso = ? WHERE NOMBRE = ? AND VR = ?"),
+                      {medio.descripcion, medio.Vr2, medio.Usuario, medio.visible, medio.acceso,
+                       medio.Nombre, medio.Vr});
 }
 
 Recordset DAO_XX0100::RsListaImpresoras()

@@ -53,6 +53,8 @@ public:
     QStringList getListaCategoriaInventario();
     // The inventory list names by their numbers (the n of "Inventario" + n).
     QMap<qint64, QString> getListasInventarioPorNumero();
+    // The named inventory lists with their numbers, by number.
+    QList<QPair<int, QString>> getListasInventario();
     QStringList lista_categoria_inv();
     void LimpiarTipoInventarios();
     QStringList lista_unidades();
@@ -70,6 +72,10 @@ public:
     void LimpiarConceptosCortesias();
     QList<MedioPago> getMediosPago(bool soloVisibles, const QVariant &noLeido = {});
     void setMedioPagoTarjeta(const MedioPago &medio);
+    // Updates the row of the means (its NOMBRE and its code VR) from the record: name, discount,
+    // account holders, state and cashier mark, and the picture bytes of medio.Imagen when
+    // conImagen. No row is created. The rows updated, or -1 after a message.
+    int setMedioPago(const MedioPago &medio, bool conImagen);
     // Columns NOM (the area), DESCRIPCION (primary printer), VR (backup printer).
     Recordset RsListaImpresoras();
     bool listaImpresorasVacia();

@@ -92,12 +92,14 @@ bool TablaXX0100::esPiezaDe(const QString &nombreFila, const QString &clave, int
 
 const FilaXX0100 *TablaXX0100::primera(const QString &nombre) const
 {
+    anotar(nombre);
     const auto it = m_primeraPorClave.constFind(nombre.toCaseFolded());
     return it == m_primeraPorClave.constEnd() ? nullptr : &m_filas.at(*it);
 }
 
 QList<FilaXX0100> TablaXX0100::conPrefijo(const QString &prefijo) const
 {
+    anotar(prefijo + QLatin1Char('*'));
     QList<FilaXX0100> r;
     for (const FilaXX0100 &f : m_filas)
         if (empiezaCon(f.NOMBRE, prefijo))
@@ -128,12 +130,14 @@ const FilaXX0100 *filaDeValor(const QList<FilaXX0100> &filas, const QString &nom
 
 QString TablaXX0100::getValor(const QString &nombre, const QString &descripcion) const
 {
+    anotar(nombre);
     const FilaXX0100 *f = filaDeValor(m_filas, nombre, descripcion);
     return f ? f->VR : QString();
 }
 
 double TablaXX0100::getVr2(const QString &nombre, const QString &descripcion) const
 {
+    anotar(nombre);
     const FilaXX0100 *f = filaDeValor(m_filas, nombre, descripcion);
     if (!f || f->Vr2.isNull())
         return 0;
@@ -152,6 +156,7 @@ bool TablaXX0100::EsVisible(const QString &nombre) const
 
 QString TablaXX0100::getLongVariable(const QString &clave) const
 {
+    anotar(clave + QStringLiteral(" *"));
     QList<QPair<int, QString>> piezas;
     for (const FilaXX0100 &f : m_filas) {
         int n = 0;
@@ -190,6 +195,49 @@ QStringList TablaXX0100::getListaPrecios() const
         nombres[5].clear();
     }
     return nombres;
+}
+
+namespace {
+// The rows of a family numbered after its prefix, in the order of their numbers; rows whose
+// suffix is no number come last (with the number -1), in the order read.
+QList<QPair<int, FilaXX0100>> numeradas(const QList<FilaXX0100> &filas, const QString &prefijo)
+{
+    QList<QPair<int, FilaXX0100>> r;
+    for (const FilaXX0100 &f : filas) {
+        const QString sufijo = f.NOMBRE.mid(prefijo.size()).trimmed();
+        bool ok = soloDigitos(sufijo);
+        const int n = ok ? sufijo.toInt(&ok) : -1;
+        r.append({ok ? n : -1, f});
+    }
+    std::stable_sort(r.begin(), r.end(), [](const auto &a, const auto &b) {
+        if ((a.first < 0) != (b.first < 0))
+            return b.first < 0;
+        return a.first < b.first;
+    });
+    return r;
+}
+} // namespace
+
+QStringList TablaXX0100::getConceptosCortesias() const
+{
+    static const QString prefijo = QStringLiteral("Cortesia");
+    QStringList r;
+    for (const auto &f : numeradas(conPrefijo(prefijo), prefijo))
+        r << f.second.DESCRIPCION;
+    if (r.isEmpty())
+        r << QStringLiteral("Cortesia") << QStringLiteral("Consumo Administrativo")
+          << QStringLiteral("Consumo Empleados");
+    return r;
+}
+
+QList<QPair<int, QString>> TablaXX0100::getListasInventario() const
+{
+    static const QString prefijo = QStringLiteral("Inventario");
+    QList<QPair<int, QString>> r;
+    for (const auto &f : numeradas(conPrefijo(prefijo), prefijo))
+        if (f.first >= 0)
+            r.append({f.first, f.second.DESCRIPCION});
+    return r;
 }
 
 QList<MedioPago> TablaXX0100::getMediosPago(bool soloVisibles) const

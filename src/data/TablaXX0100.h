@@ -44,6 +44,12 @@ public:
     [[nodiscard]] QStringList getListaPrecios() const;
     // The means of payment in the numeric order of their codes; one empty record when none.
     [[nodiscard]] QList<MedioPago> getMediosPago(bool soloVisibles) const;
+    // The courtesy concepts ("Cortesia" + n) in the order of their numbers, a row without one
+    // after them in the order read; "Cortesia", "Consumo Administrativo", "Consumo Empleados"
+    // when there is none.
+    [[nodiscard]] QStringList getConceptosCortesias() const;
+    // The named inventory lists ("Inventario" + n, n a whole number) by their numbers.
+    [[nodiscard]] QList<QPair<int, QString>> getListasInventario() const;
     // The "IMPRIME" rows in the order of their primary printer.
     [[nodiscard]] QList<FilaImpresoraArea> filasImpresoras() const;
 
@@ -53,7 +59,18 @@ public:
     // When nombreFila is clave + " " + digits: true and the number in *pieza.
     static bool esPiezaDe(const QString &nombreFila, const QString &clave, int *pieza);
 
+    // Notes every key the readers above look up ("key", or "prefix*" for a family) in lecturas,
+    // until called again with nullptr: a test lists what the settings loaders read.
+    void anotarLecturas(QStringList *lecturas) const { m_lecturas = lecturas; }
+
 private:
+    void anotar(const QString &clave) const
+    {
+        if (m_lecturas)
+            m_lecturas->append(clave);
+    }
+
     QList<FilaXX0100> m_filas;
+    mutable QStringList *m_lecturas = nullptr;
     QHash<QString, int> m_primeraPorClave; // case-folded NOMBRE -> first row
 };

@@ -699,3 +699,25 @@ bool DAO_Inventar::setSaldoCierre()
         "SaldoInsumosUltimoCierre AS S WHERE S.Codigo = INSUMOS.Codigo), UInvC, 0)"));
     return t.commit();
 }
+
+Recordset DAO_Inventar::getInsumosListaInventarioRs()
+{
+    return ConexionBD().Query(
+        QStringLiteral("SELECT Codigo, Nombre, COALESCE(Inventario, 0) AS Inventario FROM INSUMOS "
+                       "WHERE LENGTH(TRIM(Codigo)) = 8 ORDER BY Nombre"));
+}
+
+int DAO_Inventar::setListaInventario(const QString &codigo, qint16 lista)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    const int n = db.comando(QStringLiteral("UPDATE INSUMOS SET Inventario = ? WHERE Codigo = ? "
+                                            "AND LENGTH(TRIM(Codigo)) = 8"),
+                             {int(lista), codigo});
+    if (n == 0) {
+        t.rollback();
+        return 0;
+    }
+    encolarFila(codigo, QStringLiteral("A"));
+    return t.commit() ? 1 : -1;
+}

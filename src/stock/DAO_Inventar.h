@@ -370,6 +370,16 @@ public:
     // them (none: the rows of 2001-01-01).
     Recordset getFaltantesSobrantesRs();
 
+    // ---- The inventory list of each supply (general configuration) ----------------------------
+
+    // The supplies whose code, without outer blanks, has eight characters, by name: Codigo,
+    // Nombre and Inventario (their list, 0 for none).
+    Recordset getInsumosListaInventarioRs();
+    // Puts such a supply on an inventory list (0: none) and queues its row (code 1, "A"), in one
+    // transaction (the caller's when there is one). 1 when written, 0 when no supply of eight
+    // characters has the code, -1 when a write failed (the operator has been told why).
+    int setListaInventario(const QString &codigo, qint16 lista);
+
 private:
     QList<LineaConsumoItem> consumoRecetas(const FichaItemInventar &item, const QString &origen,
                                            const QString &condicion,

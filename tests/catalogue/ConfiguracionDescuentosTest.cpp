@@ -166,28 +166,61 @@ TEST_F(ConfiguracionDescuentosTest, UnaFilaQueFallaDejaTodaLaConfiguracionComoEs
     EXPECT_DOUBLE_EQ(cfg().cfgValorDescuento, 99); // not reloaded after a failed save
 }
 
-TEST_F(ConfiguracionDescuentosTest, UnConvenioGuardaSusDiasConDecimalesYSusCategorias)
+TEST_F(ConfiguracionDescuentosTest, UnConvenioGuardaSusDiasEnterosYSusCategorias)
 {
     ConvenioDescuento c;
     c.nombre = QStringLiteral("  empleados ");
     c.dias[2] = {QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("15")};
-    c.dias[4] = {QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("0,5")};
+    c.dias[4] = {QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("5")};
     c.dias[5] = {QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("0")};
     c.categorias = {QStringLiteral("POSTRES"), QStringLiteral("BEBIDAS")};
 
     ASSERT_TRUE(config.grabarConvenio(c));
 
     EXPECT_THAT(filas("DtoCD EMPLEADOS"),
-                ElementsAre(Fila{"3", "12**14", 15}, Fila{"5", "07**09", 0.5}));
+                ElementsAre(Fila{"3", "12**14", 15}, Fila{"5", "07**09", 5}));
     EXPECT_THAT(filas("DtoCC EMPLEADOS"),
                 ElementsAre(Fila{"BEBIDAS", "Aplica", 0}, Fila{"POSTRES", "Aplica", 0}));
     const ConvenioDescuento leido = config.cargarConvenio(QStringLiteral("EMPLEADOS"));
-    EXPECT_EQ(leido.dias[4].descuento, QStringLiteral("0,5"));
+    EXPECT_EQ(leido.dias[4].descuento, QStringLiteral("5"));
     EXPECT_EQ(leido.dias[2].inicio, QStringLiteral("12"));
     EXPECT_EQ(leido.dias[0].descuento, QStringLiteral("0"));
     EXPECT_THAT(leido.categorias, ElementsAre("POSTRES", "BEBIDAS"));
-    EXPECT_DOUBLE_EQ(DAO_XX0100().getVr2(QStringLiteral("DtoCD EMPLEADOS"), QStringLiteral("5")),
-                     0.5);
+}
+
+// An agreement's percentage is a whole number from 1 to 99 (0 or nothing: no discount that day);
+// anything else is told and nothing of the agreement is written.
+TEST_F(ConfiguracionDescuentosTest, UnConvenioSoloGuardaPorcentajesEnterosDe1a99)
+{
+    struct Caso {
+        QString porcentaje;
+        bool guardado;
+    };
+    const Caso casos[] = {{"1", true},      {"99", true},    {"0,5", false},
+                          {"12.5", false},  {"100", false},  {"-3", false},
+                          {"diez", false}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.porcentaje.toStdString());
+        ConvenioDescuento c;
+        c.nombre = QStringLiteral("SOCIOS");
+        c.dias[1] = {QStringLiteral("10"), QStringLiteral("12"), caso.porcentaje};
+        if (!caso.guardado)
+            dialogos->expectMessage(Kind::Error);
+
+        const bool hecho = config.grabarConvenio(c);
+
+        EXPECT_EQ(hecho, caso.guardado);
+        if (caso.guardado) {
+            EXPECT_THAT(filas("DtoCD SOCIOS"),
+                        ElementsAre(Fila{"2", "10**12", caso.porcentaje.toDouble()}));
+        } else {
+            EXPECT_EQ(dialogos->texts().last(),
+                      QStringLiteral("El porcentaje \"%1\" del Lunes del convenio SOCIOS no es "
+                                     "válido: debe ser un número entero de 1 a 99.")
+                          .arg(caso.porcentaje));
+        }
+        ASSERT_TRUE(config.eliminarConvenio(QStringLiteral("SOCIOS")));
+    }
 }
 
 TEST_F(ConfiguracionDescuentosTest, GuardarUnConvenioReemplazaSoloElSuyo)

@@ -81,8 +81,9 @@ TEST_F(ConfiguracionGeneralTest, UnAplicarSinCambiosDejaLaTablaIgualYLaEncolaEnt
     const QStringList cola = outbox();
     ASSERT_EQ(cola.size(), antes.size() + 1);
     EXPECT_EQ(cola.first(), "1 26 E 000000000000000 []");
-    for (int i = 1; i < cola.size(); ++i)
+    for (int i = 1; i < cola.size(); ++i) {
         EXPECT_TRUE(cola.at(i).startsWith("2 26 A 000000000000000")) << cola.at(i).toStdString();
+    }
 }
 
 TEST_F(ConfiguracionGeneralTest, SoloUnCambioDeRegimenReescribeElImpuestoDeLosProductos)
@@ -369,7 +370,64 @@ INSTANTIATE_TEST_SUITE_P(
             [](DatosConfiguracionGeneral &d) { d.comandas.limiteColumnasCategoria = "abc"; }, 2,
             "txtLimiteColumnasCategoria",
             "El \"Limite columnas categoria\" debe ser un número entero entre 0 y 99 "
-            "(vacío es 0)."}),
+            "(vacío es 0)."},
+        CasoValidacion{"DigitosDosCifras",
+                       [](DatosConfiguracionGeneral &d) { d.adicionales.digitos[1] = "10"; }, 4,
+                       "txtDigitosSubGrupoInv",
+                       "Los dígitos de \"Sub Grupo\" deben ser un número entero de 0 a 9."},
+        CasoValidacion{"DigitosCodigoCero",
+                       [](DatosConfiguracionGeneral &d) { d.adicionales.digitos[4] = "0"; }, 4,
+                       "txtDigitosCodigoInv",
+                       "Los dígitos de \"Codigo\" deben ser un número entero de 1 a 9."},
+        CasoValidacion{"TopeDescuento90",
+                       [](DatosConfiguracionGeneral &d) { d.descuentos.valorDescuento = "90"; }, 7,
+                       "TextValorDescuento",
+                       "El \"Porcentaje tope de Descuentos\" \"90\" no es válido: va de 0 a "
+                       "menos de 90."},
+        CasoValidacion{"HoraFelizHora24",
+                       [](DatosConfiguracionGeneral &d) { d.descuentos.hasta = "24"; }, 7,
+                       "TxtHasta",
+                       "La hora \"24\" de fin de la Hora Feliz no es válida: las horas van de "
+                       "0 a 23."},
+        CasoValidacion{"HoraFelizPorcentaje90",
+                       [](DatosConfiguracionGeneral &d) { d.descuentos.descuentoHoraFeliz = "90"; },
+                       7, "TxtHFDcto",
+                       "El porcentaje \"90\" de la Hora Feliz no es válido: va de 0 a menos de "
+                       "90."},
+        CasoValidacion{"DiaPorcentaje95",
+                       [](DatosConfiguracionGeneral &d) {
+                           d.descuentos.dias[5] = {"17", "20", "95"};
+                       },
+                       7, "msgHoraFelizDiaSemana",
+                       "El porcentaje \"95\" del Viernes de la Hora Feliz no es válido: va de "
+                       "0 a menos de 90."},
+        CasoValidacion{"ContadorConDecimales",
+                       [](DatosConfiguracionGeneral &d) { d.inventario.numeroRecibo = "7,5"; }, 8,
+                       "txtNumeroRecibo", "El \"Numero de Recibo\" debe ser un número entero."},
+        CasoValidacion{"TasaSobre100",
+                       [](DatosConfiguracionGeneral &d) { d.impuestos[3].tasa = "100,5"; }, 9,
+                       "TxTax_3", "La tasa del \"Impuesto Nº 4\" debe ser un número de 0 a 100."},
+        CasoValidacion{"MedioPagoCien",
+                       [](DatosConfiguracionGeneral &d) { d.mediosPago[1].descuento = "100"; }, 11,
+                       "FlexMediosDP",
+                       "El \"% Descuento\" de \"Tarjeta\" debe ser un número de 0 a menos de "
+                       "100."},
+        CasoValidacion{"MedioPagoSoloComa",
+                       [](DatosConfiguracionGeneral &d) { d.mediosPago[1].descuento = ","; }, 11,
+                       "FlexMediosDP",
+                       "El \"% Descuento\" de \"Tarjeta\" debe ser un número de 0 a menos de "
+                       "100."},
+        CasoValidacion{
+            "DomicilioConDecimales",
+            [](DatosConfiguracionGeneral &d) { d.adicionales.valorDomicilio = "2500,5"; }, 12,
+            "TextDomicilio",
+            "El \"Valor Domicilio\" debe ser un valor en pesos enteros, de 0 en "
+            "adelante."},
+        CasoValidacion{"DomicilioVacio",
+                       [](DatosConfiguracionGeneral &d) { d.adicionales.valorDomicilio = ""; }, 12,
+                       "TextDomicilio",
+                       "El \"Valor Domicilio\" debe ser un valor en pesos enteros, de 0 en "
+                       "adelante."}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(ConfiguracionGeneralTest, LosBordesValidosPasan)
@@ -381,8 +439,74 @@ TEST_F(ConfiguracionGeneralTest, LosBordesValidosPasan)
     d.facturaInicial = "999";
     d.facturaFinal = "1000";
     d.cedulaRepresentante = "";
+    d.adicionales.digitos = {"0", "9", "0", "0", "1"};
+    d.adicionales.valorDomicilio = "0";
+    d.descuentos.valorDescuento = "89,99";
+    d.descuentos.desde = "7";
+    d.descuentos.hasta = "23";
+    d.descuentos.descuentoHoraFeliz = "89";
+    d.descuentos.dias[5] = {"17", "20", "89,5"};
+    d.inventario.numeroRecibo = "0";
+    d.impuestos[3].tasa = "100";
+    d.impuestos[4].tasa = "";
+    d.mediosPago[1].descuento = "99,99";
+    d.mediosPago[0].descuento = ""; // cash is never written
 
     EXPECT_EQ(ConfiguracionGeneral::validar(d), std::nullopt);
+}
+
+// ---- The second half of the dialog ----
+
+TEST_F(ConfiguracionGeneralTest, LosConceptosDeCortesiaPorDefectoSeGuardanEnMayusculas)
+{
+    DatosConfiguracionGeneral d = ConfiguracionGeneral::cargar();
+    ASSERT_EQ(d.cortesias[0], "Cortesia");
+
+    aplicar(d);
+
+    EXPECT_EQ(valor("Cortesia1"), "CORTESIA");
+    EXPECT_EQ(valor("Cortesia2"), "CONSUMO ADMINISTRATIVO");
+    EXPECT_EQ(valor("Cortesia3"), "CONSUMO EMPLEADOS");
+    EXPECT_EQ(valor("Cortesia4"), "(no hay)");
+    EXPECT_EQ(cfg().cfgConceptosCortesias,
+              (QStringList{"CORTESIA", "CONSUMO ADMINISTRATIVO", "CONSUMO EMPLEADOS"}));
+}
+
+TEST_F(ConfiguracionGeneralTest, UnaFallaEnLaUltimaEscrituraDejaCadaFilaComoEstaba)
+{
+    producto("1", "COCINA");
+    guardar("Inventario1", "COCINA");
+    guardar("Cortesia1", "CORTESIA");
+    guardar("HFC BEBIDAS", "Aplica");
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES "
+                                   "('Hora Feliz Dia 2', '17**19', '10', 0)"),
+              1);
+    DatosConfiguracionGeneral d = ConfiguracionGeneral::cargar();
+    const QStringList tabla = volcado();
+    const QStringList productosAntes = productos();
+    const int colaAntes = contar("SELECT COUNT(*) FROM COMUNICACIONES");
+    d.descuentos.dias[1] = {};
+    d.descuentos.dias[6] = {"18", "22", "20"};
+    d.descuentos.categoriasHoraFeliz = {"POSTRES"};
+    d.cortesias = {"", "", "", "", "", "OTRA"};
+    d.inventario.listas = {{3, "BAR"}};
+    d.inventario.numeroRemision = "50";
+    d.impuestos[0] = {"IVA", "19"};
+    d.productosImpuesto = RegistroImpuestos::productos();
+    d.productosImpuesto.first().slot = 1;
+    d.productosImpuesto.first().nuevo = true;
+    d.mediosPago[1].medio.descripcion = "Datafono";
+    d.adicionales.valorDomicilio = "5000";
+    // The outbox rows for the central server are the last writes of Apply.
+    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Funcion = 'A'");
+
+    QString error;
+    EXPECT_FALSE(ConfiguracionGeneral::aplicar(d, &error));
+
+    EXPECT_THAT(error.toStdString(), ::testing::HasSubstr("tabla caida"));
+    EXPECT_EQ(volcado(), tabla);
+    EXPECT_EQ(productos(), productosAntes);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), colaAntes);
 }
 
 } // namespace

@@ -33,10 +33,11 @@ protected:
         QStringList filas;
         Recordset rs =
             ConexionBD().Query("SELECT NOMBRE, DESCRIPCION, VR, Vr2, VISIBLE FROM XX0100");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             filas << rs.texto("NOMBRE") + "=" + rs.texto("DESCRIPCION") + "|" + rs.texto("VR") +
                          "|" + QString::number(rs.numero("Vr2")) + "|" +
                          (rs.Fields("VISIBLE").toBool() ? "1" : "0");
+        }
         filas.sort();
         return filas;
     }
@@ -46,11 +47,12 @@ protected:
         QStringList filas;
         Recordset rs = ConexionBD().Query(
             "SELECT Servicio, Tabla, Funcion, Destino, Campo2 FROM COMUNICACIONES ORDER BY Id");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             filas << QStringLiteral("%1 %2 %3 %4 [%5]")
                          .arg(rs.entero("Servicio"))
                          .arg(rs.entero("Tabla"))
                          .arg(rs.texto("Funcion"), rs.texto("Destino"), rs.texto("Campo2"));
+        }
         return filas;
     }
     // DESCRIPCION of the first row of a key; "(no hay)" when there is none.
@@ -78,13 +80,27 @@ protected:
         QStringList filas;
         Recordset rs = ConexionBD().Query(
             "SELECT CodigoAB, ImpX, ACTUALIZA FROM PRODUCTOS WHERE CodigoAB <> '0'");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             filas << QStringLiteral("%1 %2 %3")
                          .arg(rs.texto("CodigoAB"))
                          .arg(rs.entero("ImpX"))
                          .arg(rs.texto("ACTUALIZA"));
+        }
         filas.sort();
         return filas;
+    }
+
+    // A supply of the catalogue on an inventory list (0: none), and the list it is on.
+    static void insumo(const QString &codigo, const QString &nombre, int lista)
+    {
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Medida, "
+                                       "Inventario) VALUES (?, ?, 'Materia Prima', 'Unidad', ?)",
+                                       {codigo, nombre, lista}),
+                  1);
+    }
+    static int listaDe(const QString &codigo)
+    {
+        return contar("SELECT Inventario FROM INSUMOS WHERE Codigo = ?", {codigo});
     }
 
     std::shared_ptr<FakePrinters> impresoras;

@@ -55,7 +55,7 @@ QCheckBox *PanelCierreCaja::casilla(const QString &nombre, const QString &texto,
     auto *c = new QCheckBox(texto);
     c->setObjectName(nombre);
     c->setFont(fuente(11));
-    c->setMinimumHeight(42);
+    c->setMinimumHeight(48);
     c->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 28px; height: 28px; }"));
     if (!ayuda.isEmpty()) {
         c->setToolTip(ayuda);

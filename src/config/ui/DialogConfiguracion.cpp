@@ -1,15 +1,22 @@
 #include "DialogConfiguracion.h"
 
-#include "FiltroTeclaNumero.h"
+#include "DisenoConfiguracion.h"
+#include "PaginaCortesias.h"
 #include "PaginaImpresoras.h"
+#include "PaginaImpuestos.h"
+#include "PaginaInventarios.h"
+#include "PaginaMediosPago.h"
+#include "PaginasAdicionales.h"
 
+#include "catalogue/ui/PanelDescuentos.h"
 #include "closing/ui/PanelCierreCaja.h"
-#include "printing/ui/PanelEstructuraFactura.h"
-
+#include "ordertaking/ui/PanelOpcionesComanda.h"
 #include "printing/ui/ControlesAjustes.h"
+#include "printing/ui/PanelEstructuraFactura.h"
 #include "printing/ui/PestanasEnFilas.h"
 
 #include "controls/BtnGeneral.h"
+#include "controls/FiltroTeclaNumero.h"
 
 #include "data/ModuleMsg.h"
 
@@ -24,6 +31,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,36 +40,14 @@ using C = ControlesAjustes;
 
 const QString kFormatoFecha = QStringLiteral("dd/MM/yyyy");
 
-// A page that scrolls when the window is shorter than its controls.
 QScrollArea *desplazable(QWidget *contenido)
 {
-    auto *area = new QScrollArea;
-    area->setWidget(contenido);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    return area;
+    return DisenoConfiguracion::desplazable(contenido);
 }
 
-// Label above box, in the grid's cell pair (fila, columna).
 void campo(QGridLayout *rejilla, int fila, int columna, const QString &etiqueta, QWidget *caja)
 {
-    auto *celda = new QVBoxLayout;
-    celda->setSpacing(2);
-    celda->addWidget(C::etiqueta(etiqueta, caja->parentWidget()));
-    celda->addWidget(caja);
-    rejilla->addLayout(celda, fila, columna);
-}
-
-// The switches in two columns, in reading order.
-QGroupBox *bloque(const QString &titulo, const QList<QCheckBox *> &casillas, QWidget *padre)
-{
-    auto *marco = C::marco(titulo, padre);
-    auto *rejilla = new QGridLayout(marco);
-    rejilla->setVerticalSpacing(0);
-    const int filas = int(casillas.size() + 1) / 2;
-    for (int i = 0; i < casillas.size(); ++i)
-        rejilla->addWidget(casillas.at(i), i % filas, i / filas);
-    return marco;
+    DisenoConfiguracion::campo(rejilla, fila, columna, etiqueta, caja);
 }
 
 } // namespace
@@ -74,23 +60,35 @@ DialogConfiguracion::DialogConfiguracion(QWidget *parent) : QWidget(parent, Qt::
     SSTab1 = new PestanasEnFilas(QStringLiteral("SSTab1"), 5, this);
     SSTab1->agregarPestana(construirInformacionGeneral(), QStringLiteral("Informacion General"));
     SSTab1->agregarPestana(construirFacturacion(), QStringLiteral("Facturacion"));
-    SSTab1->agregarPestana(construirComandas(), QStringLiteral("Manejo de Comandas"));
+    // The order-taking options as their own screen shows them.
+    m_comandas = new PanelOpcionesComanda;
+    auto *comandas = new QWidget;
+    auto *margen = new QVBoxLayout(comandas);
+    margen->setContentsMargins(12, 8, 12, 8);
+    margen->addWidget(m_comandas);
+    margen->addStretch(1);
+    SSTab1->agregarPestana(desplazable(comandas), QStringLiteral("Manejo de Comandas"));
     // The chosen sample of the invoice layout shows in a black frame.
     m_estructura = new PanelEstructuraFactura(Qt::black);
     SSTab1->agregarPestana(m_estructura, QStringLiteral("Estructura de Factura"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Productos"));
+    m_adicionales = new PaginasAdicionales(this);
+    SSTab1->agregarPestana(m_adicionales->productos(), QStringLiteral("Productos"));
     m_cierre = new PanelCierreCaja;
     SSTab1->agregarPestana(desplazable(m_cierre), QStringLiteral("Opciones caja y cierre"));
     m_impresoras = new PaginaImpresoras;
     SSTab1->agregarPestana(m_impresoras, QStringLiteral("Manejo de Impresoras"));
     SSTab1->agregarPestana(construirDescuentos(), QStringLiteral("Descuentos"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Inventarios"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Impuestos"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Cortesias"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Medios de Pago Facturacion"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Domicilios"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Creditos"));
-    SSTab1->agregarPestana(paginaPendiente(), QStringLiteral("Notificaciones"));
+    m_inventarios = new PaginaInventarios;
+    SSTab1->agregarPestana(m_inventarios, QStringLiteral("Inventarios"));
+    m_impuestos = new PaginaImpuestos;
+    SSTab1->agregarPestana(m_impuestos, QStringLiteral("Impuestos"));
+    m_cortesias = new PaginaCortesias;
+    SSTab1->agregarPestana(m_cortesias, QStringLiteral("Cortesias"));
+    m_mediosPago = new PaginaMediosPago;
+    SSTab1->agregarPestana(m_mediosPago, QStringLiteral("Medios de Pago Facturacion"));
+    SSTab1->agregarPestana(m_adicionales->domicilios(), QStringLiteral("Domicilios"));
+    SSTab1->agregarPestana(m_adicionales->creditos(), QStringLiteral("Creditos"));
+    SSTab1->agregarPestana(m_adicionales->notificaciones(), QStringLiteral("Notificaciones"));
 
     ButtonAplicar = new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Guardar"), this);
     ButtonAplicar->setObjectName(QStringLiteral("ButtonAplicar"));
@@ -109,8 +107,9 @@ DialogConfiguracion::DialogConfiguracion(QWidget *parent) : QWidget(parent, Qt::
     resize(1000, 700);
 
     connect(ButtonAplicar, &BtnGeneral::Click, this, [this] {
-        if (GuardarConfiguracion())
+        if (GuardarConfiguracion()) {
             close();
+        }
     });
     connect(ButtonSalir, &BtnGeneral::Click, this, &QWidget::close);
 }
@@ -184,8 +183,9 @@ QWidget *DialogConfiguracion::construirFacturacion()
     ComboRegimen = C::lista(QStringLiteral("ComboRegimen"), p);
     ComboRegimen->addItems({QStringLiteral("Comun"), QStringLiteral("Simplificado")});
     TextCodigoActividad = C::caja(QStringLiteral("TextCodigoActividad"), p);
-    for (QLineEdit *numerica : {TextFacturaInicial, TextFacturaFinal, TextCodigoActividad})
+    for (QLineEdit *numerica : {TextFacturaInicial, TextFacturaFinal, TextCodigoActividad}) {
         FiltroTeclaNumero::instalar(numerica);
+    }
 
     auto *datos = new QGridLayout;
     datos->setHorizontalSpacing(16);
@@ -259,97 +259,25 @@ QWidget *DialogConfiguracion::construirFacturacion()
     connect(chkOpcionPropina5y10, &QCheckBox::clicked, this,
             &DialogConfiguracion::chkOpcionPropina5y10_Click);
     connect(DTPFechaResolucion, &QDateEdit::dateChanged, this, [this] {
-        if (!m_cargando)
+        if (!m_cargando) {
             m_fechaCambiada = true;
+        }
     });
-    return desplazable(p);
-}
-
-QWidget *DialogConfiguracion::construirComandas()
-{
-    auto *p = new QWidget;
-    const auto casilla = [p](const char *nombre, const char *texto) {
-        return C::casilla(QString::fromUtf8(nombre), QString::fromUtf8(texto), p);
-    };
-    chkPreferencias = casilla("chkPreferencias", "Preferencias del producto automaticas");
-    chkPreferencias->setToolTip(
-        QStringLiteral("Esta opcion hace que cada que se seleccione un producto se abra una "
-                       "venta para seleccionar las preferencias"));
-    CheckAgruparProductosComanda =
-        casilla("CheckAgruparProductosComanda", "Agrupar productos en la toma del pedido");
-    chkDespacharComandasSinValidacion =
-        casilla("chkDespacharComandasSinValidacion", "Sacar productos pendientes sin validacion");
-    chkAsignaVentaMostrador =
-        casilla("chkAsignaVentaMostrador", "Asignar ventas seleccionando empleado mostrador");
-    CheckAsignarVentas =
-        casilla("CheckAsignarVentas", "Asignar ventas seleccionando empleado a la mesa");
-    chkAsignaRecomendador =
-        casilla("chkAsignaRecomendador", "Asignar ventas seleccionando quien recomenda");
-    chkNumeroPersonasComanda = casilla("chkNumeroPersonasComanda",
-                                       "Preguntar el numero de personas al abrir una nueva mesa");
-    chkComandaCodigos = casilla("chkComandaCodigos", "Comanda por codigos");
-    chkComandaSoloMostrador = casilla("chkComandaSoloMostrador", "Comanda solo mostrador");
-    chkFacturacionLocalizador = casilla("chkFacturacionLocalizador", "Facturacion por localizador");
-    chkImprimeTurno = casilla("chkImprimeTurno", "Facturacion por turnos");
-    chkComandaMesasVariables = casilla("chkComandaMesasVariables", "Comandas por mesas variables");
-    chkFacturacionDecimales = casilla("chkFacturacionDecimales", "Decimales en la facturacion");
-    chkMedioPagoPreCuenta =
-        casilla("chkMedioPagoPreCuenta", "Preguntar medio de pago al imprimir la cuenta");
-    chkMedioPagoPreCuenta->setToolTip(
-        QStringLiteral("Pregunta la forma de pago al momento de pasar la cuenta a la mesa sin "
-                       "necesidad de cerrar la cuenta"));
-    chkRedondearValores = casilla("chkRedondearValores", "Redondear valores");
-
-    txtLimiteColumnasCategoria = C::caja(QStringLiteral("txtLimiteColumnasCategoria"), p);
-    txtLimiteFilasCategoria = C::caja(QStringLiteral("txtLimiteFilasCategoria"), p);
-    txtLimiteColumnasProductos = C::caja(QStringLiteral("txtLimiteColumnasProductos"), p);
-    txtLimiteFilasProductos = C::caja(QStringLiteral("txtLimiteFilasProductos"), p);
-    QGroupBox *presentacion = C::marco(QStringLiteral("Presentación de elementos "), p);
-    auto *limites = new QGridLayout(presentacion);
-    limites->setHorizontalSpacing(16);
-    campo(limites, 0, 0, QStringLiteral("Limite columnas categoria"), txtLimiteColumnasCategoria);
-    campo(limites, 1, 0, QStringLiteral("Limite filas categoria"), txtLimiteFilasCategoria);
-    campo(limites, 0, 1, QStringLiteral("Limite columnas productos"), txtLimiteColumnasProductos);
-    campo(limites, 1, 1, QStringLiteral("Limite filas productos"), txtLimiteFilasProductos);
-
-    auto *l = new QVBoxLayout(p);
-    l->setContentsMargins(12, 8, 12, 8);
-    l->addWidget(bloque(QString(),
-                        {chkPreferencias, CheckAgruparProductosComanda,
-                         chkDespacharComandasSinValidacion, chkAsignaVentaMostrador,
-                         CheckAsignarVentas, chkAsignaRecomendador, chkNumeroPersonasComanda},
-                        p));
-    l->addWidget(bloque(QStringLiteral("Modo de Comandar"),
-                        {chkComandaCodigos, chkComandaSoloMostrador, chkFacturacionLocalizador,
-                         chkImprimeTurno, chkComandaMesasVariables},
-                        p));
-    l->addWidget(bloque(QStringLiteral("Formato de valores"),
-                        {chkFacturacionDecimales, chkMedioPagoPreCuenta, chkRedondearValores}, p));
-    l->addWidget(presentacion);
-    l->addStretch(1);
     return desplazable(p);
 }
 
 QWidget *DialogConfiguracion::construirDescuentos()
 {
-    // The discount pages are filled by the discount settings; the strips stand ready for them.
-    auto *sstabDescuentos = new PestanasEnFilas(QStringLiteral("sstabDescuentos"), 3);
-    sstabDescuentos->agregarPestana(paginaPendiente(), QStringLiteral("Descuento Permanente"));
-    auto *stbDescuentos = new PestanasEnFilas(QStringLiteral("stbDescuentos"), 2);
-    stbDescuentos->agregarPestana(paginaPendiente(), QStringLiteral("Día de la semana"));
-    stbDescuentos->agregarPestana(paginaPendiente(), QStringLiteral("Categoria Productos"));
-    sstabDescuentos->agregarPestana(stbDescuentos, QStringLiteral("Hora Fefiz"));
-    auto *sstDescuentoConvenio = new PestanasEnFilas(QStringLiteral("sstDescuentoConvenio"), 2);
-    sstDescuentoConvenio->agregarPestana(paginaPendiente(), QStringLiteral("Día de la Semana"));
-    sstDescuentoConvenio->agregarPestana(paginaPendiente(),
-                                         QStringLiteral("Categorias de Productos"));
-    sstabDescuentos->agregarPestana(sstDescuentoConvenio, QStringLiteral("Convenios"));
+    // The pages of the discount settings screen, in a strip of this dialog.
+    m_descuentos = new PanelDescuentos(this);
+    sstabDescuentos = new PestanasEnFilas(QStringLiteral("sstabDescuentos"), 3);
+    sstabDescuentos->agregarPestana(m_descuentos->paginaPermanente(),
+                                    QStringLiteral("Descuento Permanente"));
+    sstabDescuentos->agregarPestana(m_descuentos->paginaHoraFeliz(), QStringLiteral("Hora Fefiz"));
+    sstabDescuentos->agregarPestana(m_descuentos->paginaConvenios(), QStringLiteral("Convenios"));
+    connect(m_descuentos, &PanelDescuentos::mostrarPagina, sstabDescuentos,
+            &PestanasEnFilas::setPestanaActual);
     return sstabDescuentos;
-}
-
-QWidget *DialogConfiguracion::paginaPendiente()
-{
-    return new QWidget;
 }
 
 void DialogConfiguracion::showEvent(QShowEvent *evento)
@@ -369,8 +297,12 @@ bool DialogConfiguracion::event(QEvent *evento)
             m_conservarPestana = false;
         } else {
             SSTab1->setPestanaActual(0);
-            for (auto *tira : findChildren<PestanasEnFilas *>())
+            for (auto *tira : findChildren<PestanasEnFilas *>()) {
                 tira->setPestanaActual(0);
+            }
+            for (auto *tira : findChildren<QTabWidget *>()) {
+                tira->setCurrentIndex(0);
+            }
         }
     }
     return QWidget::event(evento);
@@ -382,10 +314,16 @@ void DialogConfiguracion::CargarConfiguracion()
     m_cargados = ConfiguracionGeneral::cargar();
     cargarEstablecimiento(m_cargados);
     cargarFacturacion(m_cargados);
-    cargarComandas(m_cargados.comandas);
+    m_comandas->cargar(m_cargados.comandas);
     m_estructura->cargar(m_cargados.estructura);
     m_cierre->cargar(m_cargados.cierre);
     m_impresoras->cargar(m_cargados.impresoras, m_cargados.valePromocion);
+    m_adicionales->cargar(m_cargados.adicionales);
+    m_descuentos->cargar(m_cargados.descuentos, m_cargados.categorias);
+    m_inventarios->cargar(m_cargados.inventario);
+    m_impuestos->cargar(m_cargados.impuestos);
+    m_cortesias->cargar(m_cargados.cortesias);
+    m_mediosPago->cargar(m_cargados.mediosPago, m_cargados.titulares);
     m_fechaCambiada = false;
     m_cargando = false;
 }
@@ -428,29 +366,6 @@ void DialogConfiguracion::cargarFacturacion(const DatosConfiguracionGeneral &d)
     TxtServicio->setText(d.servicio);
 }
 
-void DialogConfiguracion::cargarComandas(const DatosOpcionesComanda &d)
-{
-    chkPreferencias->setChecked(d.preferencias);
-    CheckAgruparProductosComanda->setChecked(d.agruparProductos);
-    chkDespacharComandasSinValidacion->setChecked(d.despacharSinValidacion);
-    chkAsignaVentaMostrador->setChecked(d.asignaVentaMostrador);
-    CheckAsignarVentas->setChecked(d.asignarVentas);
-    chkAsignaRecomendador->setChecked(d.asignaRecomendador);
-    chkNumeroPersonasComanda->setChecked(d.numeroPersonas);
-    chkComandaCodigos->setChecked(d.comandaCodigos);
-    chkComandaSoloMostrador->setChecked(d.comandaSoloMostrador);
-    chkFacturacionLocalizador->setChecked(d.facturacionLocalizador);
-    chkImprimeTurno->setChecked(d.imprimirTurno);
-    chkComandaMesasVariables->setChecked(d.comandaMesaVariable);
-    chkFacturacionDecimales->setChecked(d.facturacionDecimales);
-    chkMedioPagoPreCuenta->setChecked(d.medioPagoPreCuenta);
-    chkRedondearValores->setChecked(d.redondearValores);
-    txtLimiteColumnasCategoria->setText(d.limiteColumnasCategoria);
-    txtLimiteFilasCategoria->setText(d.limiteFilasCategoria);
-    txtLimiteColumnasProductos->setText(d.limiteColumnasProductos);
-    txtLimiteFilasProductos->setText(d.limiteFilasProductos);
-}
-
 void DialogConfiguracion::leerEstablecimiento(DatosConfiguracionGeneral &d) const
 {
     d.nombreEstablecimiento = TextNombreEstablecimiento->text();
@@ -476,8 +391,9 @@ void DialogConfiguracion::leerFacturacion(DatosConfiguracionGeneral &d) const
     d.facturaFinal = TextFacturaFinal->text();
     d.facturaPrefijo = TextPrefijoFactura->text();
     // A stored regime outside the list stays as it was until one of the list is chosen.
-    if (ComboRegimen->currentIndex() >= 0)
+    if (ComboRegimen->currentIndex() >= 0) {
         d.regimen = ComboRegimen->currentText();
+    }
     d.codigoActividad = TextCodigoActividad->text();
     d.servicio = TxtServicio->text();
     d.propinaTotal = chkPropinaTotal->isChecked();
@@ -491,46 +407,42 @@ void DialogConfiguracion::leerFacturacion(DatosConfiguracionGeneral &d) const
     d.registroComandasAbierto = ChkRegistroComandasAbierto->isChecked();
 }
 
-void DialogConfiguracion::leerComandas(DatosOpcionesComanda &d) const
-{
-    d.preferencias = chkPreferencias->isChecked();
-    d.agruparProductos = CheckAgruparProductosComanda->isChecked();
-    d.despacharSinValidacion = chkDespacharComandasSinValidacion->isChecked();
-    d.asignaVentaMostrador = chkAsignaVentaMostrador->isChecked();
-    d.asignarVentas = CheckAsignarVentas->isChecked();
-    d.asignaRecomendador = chkAsignaRecomendador->isChecked();
-    d.numeroPersonas = chkNumeroPersonasComanda->isChecked();
-    d.comandaCodigos = chkComandaCodigos->isChecked();
-    d.comandaSoloMostrador = chkComandaSoloMostrador->isChecked();
-    d.facturacionLocalizador = chkFacturacionLocalizador->isChecked();
-    d.imprimirTurno = chkImprimeTurno->isChecked();
-    d.comandaMesaVariable = chkComandaMesasVariables->isChecked();
-    d.facturacionDecimales = chkFacturacionDecimales->isChecked();
-    d.medioPagoPreCuenta = chkMedioPagoPreCuenta->isChecked();
-    d.redondearValores = chkRedondearValores->isChecked();
-    d.limiteColumnasCategoria = txtLimiteColumnasCategoria->text();
-    d.limiteFilasCategoria = txtLimiteFilasCategoria->text();
-    d.limiteColumnasProductos = txtLimiteColumnasProductos->text();
-    d.limiteFilasProductos = txtLimiteFilasProductos->text();
-}
-
 bool DialogConfiguracion::GuardarConfiguracion()
 {
     DatosConfiguracionGeneral d = m_cargados;
     leerEstablecimiento(d);
     leerFacturacion(d);
-    leerComandas(d.comandas);
+    d.comandas = m_comandas->leer();
     d.estructura = m_estructura->datos();
     d.cierre = m_cierre->valores();
     m_impresoras->leer(d.impresoras, d.valePromocion);
+    m_adicionales->leer(d.adicionales);
+    d.descuentos = m_descuentos->datos();
+    m_inventarios->leer(d.inventario);
+    d.impuestos = m_impuestos->registro();
+    d.productosImpuesto = m_impuestos->cambios();
+    d.cortesias = m_cortesias->conceptos();
+    d.mediosPago = m_mediosPago->medios();
     if (const auto error = ConfiguracionGeneral::validar(d)) {
         mostrarError(*error);
         return false;
     }
     QString motivo;
-    if (!ConfiguracionGeneral::aplicar(d, &motivo)) {
-        ModuleMsg::MensajeError(motivo);
+    std::optional<ErrorConfiguracion> campo;
+    QStringList perdidos;
+    if (!ConfiguracionGeneral::aplicar(d, &motivo, &campo, &perdidos)) {
+        if (campo) {
+            mostrarError(*campo);
+        } else {
+            ModuleMsg::MensajeError(motivo);
+        }
         return false;
+    }
+    if (!perdidos.isEmpty()) {
+        ModuleMsg::MensajeInformacion(
+            QStringLiteral("La configuración se guardó, pero estos productos ya no existen y su "
+                           "impuesto no se cambió: %1.")
+                .arg(perdidos.join(QStringLiteral(", "))));
     }
     return true;
 }
@@ -540,10 +452,15 @@ void DialogConfiguracion::mostrarError(const ErrorConfiguracion &error)
     m_conservarPestana = isActiveWindow();
     ModuleMsg::MensajeError(error.mensaje);
     SSTab1->setPestanaActual(error.pestana);
+    if (error.pestana == ConfiguracionGeneral::kPestanaDescuentos) {
+        m_descuentos->enfocar(error.control);
+        return;
+    }
     if (auto *control = findChild<QWidget *>(error.control)) {
         control->setFocus();
-        if (auto *caja = qobject_cast<QLineEdit *>(control))
+        if (auto *caja = qobject_cast<QLineEdit *>(control)) {
             caja->selectAll();
+        }
     }
 }
 
@@ -554,8 +471,9 @@ void DialogConfiguracion::chkPropina_Click()
 
 void DialogConfiguracion::chkOpcionPropina5y10_Click()
 {
-    if (!chkOpcionPropina5y10->isChecked())
+    if (!chkOpcionPropina5y10->isChecked()) {
         return;
+    }
     if (!chkPropina->isChecked()) {
         chkPropina->setChecked(true);
         chkPropina_Click();

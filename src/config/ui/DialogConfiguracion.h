@@ -5,8 +5,15 @@
 #include <QWidget>
 
 class BtnGeneral;
+class PaginaCortesias;
 class PaginaImpresoras;
+class PaginaImpuestos;
+class PaginaInventarios;
+class PaginaMediosPago;
+class PaginasAdicionales;
 class PanelCierreCaja;
+class PanelDescuentos;
+class PanelOpcionesComanda;
 class PanelEstructuraFactura;
 class PestanasEnFilas;
 class QCheckBox;
@@ -17,10 +24,12 @@ class QTcpSocket;
 
 // The general configuration ("Panel de Configuracion"): most settings of the station on fifteen
 // tabs, from the establishment's identity and invoicing to order taking, the invoice layout, the
-// close and the printers. Modeless and single: the other screens keep working with the values
-// loaded before. Edits stay in the controls until "Guardar", which checks them, stores
-// everything in one transaction (ConfiguracionGeneral), reloads the settings values and closes;
-// "Salir" closes without storing.
+// close, the printers, the discounts, the inventory lists, the taxes, the courtesies, the means
+// of payment, deliveries, credit and notifications. Modeless and single: the other screens keep
+// working with the values loaded before. Edits stay in the controls until "Guardar", which checks
+// them, stores everything in one transaction (ConfiguracionGeneral), reloads the settings values
+// and closes; "Salir" closes without storing. Only the agreement buttons, the printer-list reset
+// and a supply's inventory list write at once.
 class DialogConfiguracion : public QWidget {
     Q_OBJECT
 public:
@@ -53,16 +62,12 @@ protected:
 private:
     QWidget *construirInformacionGeneral();
     QWidget *construirFacturacion();
-    QWidget *construirComandas();
     QWidget *construirDescuentos();
-    QWidget *paginaPendiente();
 
     void cargarEstablecimiento(const DatosConfiguracionGeneral &d);
     void cargarFacturacion(const DatosConfiguracionGeneral &d);
-    void cargarComandas(const DatosOpcionesComanda &d);
     void leerEstablecimiento(DatosConfiguracionGeneral &d) const;
     void leerFacturacion(DatosConfiguracionGeneral &d) const;
-    void leerComandas(DatosOpcionesComanda &d) const;
     void mostrarError(const ErrorConfiguracion &error);
 
     // Tip reactions, on the operator's clicks only.
@@ -102,30 +107,21 @@ private:
     QCheckBox *chkAsignarClienteTodasCuentas;
     QCheckBox *ChkRegistroComandasAbierto;
     // Manejo de Comandas
-    QCheckBox *chkPreferencias;
-    QCheckBox *CheckAgruparProductosComanda;
-    QCheckBox *chkDespacharComandasSinValidacion;
-    QCheckBox *chkAsignaVentaMostrador;
-    QCheckBox *CheckAsignarVentas;
-    QCheckBox *chkAsignaRecomendador;
-    QCheckBox *chkNumeroPersonasComanda;
-    QCheckBox *chkComandaCodigos;
-    QCheckBox *chkComandaSoloMostrador;
-    QCheckBox *chkFacturacionLocalizador;
-    QCheckBox *chkImprimeTurno;
-    QCheckBox *chkComandaMesasVariables;
-    QCheckBox *chkFacturacionDecimales;
-    QCheckBox *chkMedioPagoPreCuenta;
-    QCheckBox *chkRedondearValores;
-    QLineEdit *txtLimiteColumnasCategoria;
-    QLineEdit *txtLimiteFilasCategoria;
-    QLineEdit *txtLimiteColumnasProductos;
-    QLineEdit *txtLimiteFilasProductos;
+    PanelOpcionesComanda *m_comandas;
     // Estructura de Factura, Opciones caja y cierre, Manejo de Impresoras: the pages these
     // settings have on their own screens.
     PanelEstructuraFactura *m_estructura;
     PanelCierreCaja *m_cierre;
     PaginaImpresoras *m_impresoras;
+    // Productos, Domicilios, Creditos, Notificaciones; Descuentos; Inventarios; Impuestos;
+    // Cortesias; Medios de Pago Facturacion.
+    PaginasAdicionales *m_adicionales;
+    PanelDescuentos *m_descuentos;
+    PestanasEnFilas *sstabDescuentos;
+    PaginaInventarios *m_inventarios;
+    PaginaImpuestos *m_impuestos;
+    PaginaCortesias *m_cortesias;
+    PaginaMediosPago *m_mediosPago;
 
     BtnGeneral *ButtonAplicar;
     BtnGeneral *ButtonSalir;

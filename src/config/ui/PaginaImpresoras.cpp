@@ -88,8 +88,9 @@ QWidget *PaginaImpresoras::construirFacturacion()
                                          chkPreguntarCopiaFactura,   chkImprimecomandaMesa,
                                          chKImprimecomandaMostrador, chkValeAnulacionComandas,
                                          chkValesPromocion,          chkMensajes};
-    for (int i = 0; i < casillas.size(); ++i)
+    for (int i = 0; i < casillas.size(); ++i) {
         rejilla->addWidget(casillas.at(i), fila + i / 2, i % 2);
+    }
     rejilla->setColumnStretch(1, 1);
     rejilla->setRowStretch(fila + int(casillas.size()) / 2, 1);
 
@@ -159,8 +160,9 @@ void PaginaImpresoras::leer(DatosImpresoras &d, bool &valePromocion) const
     d.valeAnulacion = chkValeAnulacionComandas->isChecked();
     d.imprimirComandaMesa = chkImprimecomandaMesa->isChecked();
     // The count is shown as stored: "0" goes as "1".
-    if (txtNumcomandas->text() == QStringLiteral("0"))
+    if (txtNumcomandas->text() == QStringLiteral("0")) {
         txtNumcomandas->setText(QStringLiteral("1"));
+    }
     d.numeroComandas = txtNumcomandas->text();
     valePromocion = chkValesPromocion->isChecked();
     d.mensajes = chkMensajes->isChecked();

@@ -20,7 +20,7 @@ QCheckBox *ControlesAjustes::casilla(const QString &nombre, const QString &texto
     auto *c = new QCheckBox(texto, padre);
     c->setObjectName(nombre);
     c->setFont(fuente(11));
-    c->setMinimumHeight(kAlto - 8);
+    c->setMinimumHeight(kAlto);
     c->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 28px; height: 28px; }"));
     return c;
 }

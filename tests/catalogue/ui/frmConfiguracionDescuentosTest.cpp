@@ -153,7 +153,7 @@ TEST_F(frmConfiguracionDescuentosTest, LaHoraFelizDelLunesLlegaAlCargadorDeConfi
     EXPECT_EQ(control<QTabWidget>("sstabDescuentos")->currentIndex(), 1);
 }
 
-TEST_F(frmConfiguracionDescuentosTest, UnConvenioSeAgregaSeMuestraYSeModificaConMedioPorCiento)
+TEST_F(frmConfiguracionDescuentosTest, UnConvenioSeAgregaSeMuestraYSeModifica)
 {
     control<QTabWidget>("sstabDescuentos")->setCurrentIndex(2);
     elegirHora("msgDtoConvenioDia", "cboDtoConvenio", 2, 1, QStringLiteral("12"));
@@ -187,15 +187,15 @@ TEST_F(frmConfiguracionDescuentosTest, UnConvenioSeAgregaSeMuestraYSeModificaCon
               QStringLiteral("X"));
     EXPECT_EQ(marca(tabla("msgDtoConvenioCategorias"), QStringLiteral("PLATOS")), QString());
     tocar::celda(tabla("msgDtoConvenioDia"), 2, 3);
-    control<TextValidador>("txtDtoConvenio")->Text(QStringLiteral("0,5"));
+    control<TextValidador>("txtDtoConvenio")->Text(QStringLiteral("20"));
     dialogos->expectMessage(Kind::Information);
     control<QPushButton>("cmdDtoConvenioModificar")->click();
 
     EXPECT_EQ(dialogos->shown().last().text,
               QStringLiteral("Convenio EMPLEADOSModificado correctamente"));
-    EXPECT_EQ(fila("DtoCD EMPLEADOS"), "3|12**14|0.5");
+    EXPECT_EQ(fila("DtoCD EMPLEADOS"), "3|12**14|20");
     EXPECT_DOUBLE_EQ(DAO_XX0100().getVr2(QStringLiteral("DtoCD EMPLEADOS"), QStringLiteral("3")),
-                     0.5);
+                     20);
 }
 
 TEST_F(frmConfiguracionDescuentosTest, SinConvenioElegidoModificarYEliminarNoHacenNada)
@@ -252,7 +252,8 @@ struct CasoRango {
 class RangosDeDescuento : public frmConfiguracionDescuentosTest,
                           public ::testing::WithParamInterface<CasoRango> {};
 
-// Hours are 0 to 23 and percentages 0 to 100: anything else is told before a row is written.
+// Hours are 0 to 23 and percentages 0 to less than 90: anything else is told before a row is
+// written.
 TEST_P(RangosDeDescuento, FueraDeRangoSeRechazaAntesDeEscribir)
 {
     const std::string antes = fila("Hora Feliz Rango");
@@ -273,11 +274,12 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, RangosDeDescuento,
     ::testing::Values(
         CasoRango{"Hora99", "99", "10",
-                  "La hora \"99\" de la Hora Feliz no es válida: las horas van de 0 a 23."},
-        CasoRango{"Porcentaje150", "18", "150",
-                  "El porcentaje \"150\" de la Hora Feliz no es válido: va de 0 a 100."},
+                  "La hora \"99\" de inicio de la Hora Feliz no es válida: las horas van de 0 a "
+                  "23."},
+        CasoRango{"Porcentaje90", "18", "90",
+                  "El porcentaje \"90\" de la Hora Feliz no es válido: va de 0 a menos de 90."},
         CasoRango{"PorcentajeNegativo", "18", "-5",
-                  "El porcentaje \"-5\" de la Hora Feliz no es válido: va de 0 a 100."}),
+                  "El porcentaje \"-5\" de la Hora Feliz no es válido: va de 0 a menos de 90."}),
     [](const auto &i) { return std::string(i.param.nombre); });
 
 TEST_F(frmConfiguracionDescuentosTest, UnConvenioConPorcentajeFueraDeRangoNoSeGuarda)
@@ -293,7 +295,7 @@ TEST_F(frmConfiguracionDescuentosTest, UnConvenioConPorcentajeFueraDeRangoNoSeGu
 
     EXPECT_EQ(dialogos->texts().last(),
               QStringLiteral("El porcentaje \"150\" del Lunes del convenio SOCIOS no es válido: "
-                             "va de 0 a 100."));
+                             "debe ser un número entero de 1 a 99."));
     EXPECT_EQ(fila("DtoCD SOCIOS"), "");
 }
 

@@ -1,13 +1,13 @@
 #include "config/ui/DialogConfiguracion.h"
 
-#include "config/PruebaConfiguracion.h"
+#include "PruebaDialogo.h"
 
-#include "controls/BtnGeneral.h"
-#include "printing/ui/PestanasEnFilas.h"
+#include "config/ui/EnlacesConfiguracion.h"
+#include "controls/TextValidador.h"
+#include "login/ui/MenuOpciones.h"
 
 #include "data/Configuracion.h"
-
-#include "support/ui/TocarPantalla.h"
+#include "data/clsUsuario.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gmock/gmock.h>
 
@@ -25,43 +26,7 @@ using Kind = MessagePresenter::Kind;
 
 namespace {
 
-class DialogConfiguracionTest : public PruebaConfiguracion {
-protected:
-    void TearDown() override
-    {
-        delete dialogo.data();
-        PruebaConfiguracion::TearDown();
-    }
-
-    void abrir() { dialogo = DialogConfiguracion::mostrar(); }
-
-    template <typename T> T *control(const char *nombre)
-    {
-        T *w = dialogo->findChild<T *>(QString::fromLatin1(nombre));
-        EXPECT_NE(w, nullptr) << nombre;
-        return w;
-    }
-    QLineEdit *caja(const char *nombre) { return control<QLineEdit>(nombre); }
-    QCheckBox *casilla(const char *nombre) { return control<QCheckBox>(nombre); }
-    void pulsar(const char *boton)
-    {
-        control<BtnGeneral>(boton)->findChild<QPushButton *>("cmdGeneral")->click();
-    }
-    QString pestana(const char *tira, int indice)
-    {
-        return control<QPushButton>(QStringLiteral("%1_%2").arg(tira).arg(indice).toLatin1())
-            ->text();
-    }
-
-    // The dialog closed and was destroyed (it deletes itself once closed).
-    bool cerrado()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return dialogo.isNull();
-    }
-
-    QPointer<DialogConfiguracion> dialogo;
-};
+class DialogConfiguracionTest : public PruebaDialogo {};
 
 TEST_F(DialogConfiguracionTest, ElMarcoTieneSusQuincePestanasYSusBotones)
 {
@@ -84,15 +49,16 @@ TEST_F(DialogConfiguracionTest, ElMarcoTieneSusQuincePestanasYSusBotones)
                                    "Domicilios",
                                    "Creditos",
                                    "Notificaciones"};
-    for (int i = 0; i < esperadas.size(); ++i)
+    for (int i = 0; i < esperadas.size(); ++i) {
         EXPECT_EQ(pestana("SSTab1", i), esperadas.at(i)) << i;
+    }
     EXPECT_EQ(pestana("SSTabEstructuraFactura", 0), "Datos de la factura");
     EXPECT_EQ(pestana("SSTabEstructuraFactura", 5), "Otras Etiquetas");
     EXPECT_EQ(pestana("SSTab2", 0), "Impresora de facturación");
     EXPECT_EQ(pestana("SSTab2", 1), "Impresoras de Comandas");
     EXPECT_EQ(pestana("sstabDescuentos", 1), "Hora Fefiz");
-    EXPECT_EQ(pestana("stbDescuentos", 0), "Día de la semana");
-    EXPECT_EQ(pestana("sstDescuentoConvenio", 1), "Categorias de Productos");
+    EXPECT_EQ(control<QTabWidget>("stbDescuentos")->tabText(0), "Día de la semana");
+    EXPECT_EQ(control<QTabWidget>("sstDescuentoConvenio")->tabText(1), "Categorias de Productos");
     EXPECT_EQ(control<BtnGeneral>("ButtonAplicar")->tipo(), BtnGeneral::Guardar);
     EXPECT_EQ(control<BtnGeneral>("ButtonAplicar")->Caption(), "Guardar");
     EXPECT_EQ(control<BtnGeneral>("ButtonSalir")->tipo(), BtnGeneral::Cerrar);
@@ -421,6 +387,177 @@ TEST_F(DialogConfiguracionTest, ReiniciarSinImpresorasNoCambiaNadaYDicePorQue)
               "cambió.");
     EXPECT_EQ(volcado(), tabla);
     EXPECT_EQ(control<QTableWidget>("TablaAsignacionImpresoras")->rowCount(), 1);
+}
+
+} // namespace
+
+// ---- Every value checked before anything is written ----
+
+namespace {
+
+enum class Forma { Caja, Validador, CeldaHoraFeliz, TasaImpuesto };
+
+struct CasoPantalla {
+    const char *nombre;
+    int pestana;
+    const char *control;
+    Forma forma;
+    const char *malo;
+    const char *bueno;
+    const char *mensaje;
+};
+
+class ValidacionPantallaTest : public PruebaDialogo,
+                               public ::testing::WithParamInterface<CasoPantalla> {
+protected:
+    // The value typed where the operator types it.
+    void poner(const QString &valor)
+    {
+        const CasoPantalla &c = GetParam();
+        mostrarPestana(c.pestana);
+        switch (c.forma) {
+        case Forma::Caja:
+            caja(c.control)->setText(valor);
+            break;
+        case Forma::Validador:
+            control<TextValidador>(c.control)->Text(valor);
+            break;
+        case Forma::CeldaHoraFeliz: {
+            control<PestanasEnFilas>("sstabDescuentos")->setPestanaActual(1);
+            tocar::celda(grilla("msgHoraFelizDiaSemana"), 1, 3);
+            QLineEdit *editor = caja("txtHoraFelizTabla");
+            editor->clear();
+            tocar::teclear(editor, valor); // not confirmed: the cell takes it all the same
+            break;
+        }
+        case Forma::TasaImpuesto:
+            control<QPushButton>("Lblxc_3")->click();
+            caja(c.control)->setText(valor);
+            break;
+        }
+    }
+};
+
+TEST_P(ValidacionPantallaTest, ElValorMaloSeNombraSinEscribirNadaYElBuenoSeGuarda)
+{
+    const CasoPantalla &c = GetParam();
+    abrir();
+    if (c.pestana == 7 && c.forma == Forma::Caja) {
+        control<PestanasEnFilas>("sstabDescuentos")
+            ->setPestanaActual(QString::fromLatin1(c.control) == "TextValorDescuento" ? 0 : 1);
+    }
+    const QStringList tabla = volcado();
+    const QStringList cola = outbox();
+    poner(QString::fromUtf8(c.malo));
+    mostrarPestana(0);
+    dialogos->expectMessage(Kind::Error);
+
+    pulsar("ButtonAplicar");
+
+    ASSERT_FALSE(cerrado());
+    EXPECT_EQ(dialogos->texts().last(), QString::fromUtf8(c.mensaje));
+    EXPECT_EQ(control<PestanasEnFilas>("SSTab1")->pestanaActual(), c.pestana);
+    EXPECT_EQ(volcado(), tabla);
+    EXPECT_EQ(outbox(), cola);
+
+    poner(QString::fromUtf8(c.bueno));
+    aplicar();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reglas, ValidacionPantallaTest,
+    ::testing::Values(
+        CasoPantalla{"HoraDesde24", 7, "TxtDesde", Forma::Caja, "24", "7",
+                     "La hora \"24\" de inicio de la Hora Feliz no es válida: las horas van de 0 "
+                     "a 23."},
+        CasoPantalla{"HoraHasta99", 7, "TxtHasta", Forma::Caja, "99", "23",
+                     "La hora \"99\" de fin de la Hora Feliz no es válida: las horas van de 0 a "
+                     "23."},
+        CasoPantalla{"PorcentajeHoraFeliz90", 7, "TxtHFDcto", Forma::Caja, "90", "89",
+                     "El porcentaje \"90\" de la Hora Feliz no es válido: va de 0 a menos de 90."},
+        CasoPantalla{"PorcentajeDelLunes95", 7, "msgHoraFelizDiaSemana", Forma::CeldaHoraFeliz,
+                     "95", "89,5",
+                     "El porcentaje \"95\" del Lunes de la Hora Feliz no es válido: va de 0 a "
+                     "menos de 90."},
+        CasoPantalla{"TopePermanente90", 7, "TextValorDescuento", Forma::Caja, "90", "89,5",
+                     "El \"Porcentaje tope de Descuentos\" \"90\" no es válido: va de 0 a menos "
+                     "de 90."},
+        CasoPantalla{"DigitosGrupo10", 4, "txtDigitosGrupoInv", Forma::Validador, "10", "0",
+                     "Los dígitos de \"Grupo\" deben ser un número entero de 0 a 9."},
+        CasoPantalla{"DigitosCodigo0", 4, "txtDigitosCodigoInv", Forma::Validador, "0", "9",
+                     "Los dígitos de \"Codigo\" deben ser un número entero de 1 a 9."},
+        CasoPantalla{"RemisionDecimal", 8, "txtNumeroRemision", Forma::Caja, "1,5", "7",
+                     "El \"Numero de Remision\" debe ser un número entero."},
+        CasoPantalla{"ReciboConLetras", 8, "txtNumeroRecibo", Forma::Caja, "abc", "3",
+                     "El \"Numero de Recibo\" debe ser un número entero."},
+        CasoPantalla{"TasaSobre100", 9, "TxTax_3", Forma::TasaImpuesto, "100,5", "100",
+                     "La tasa del \"Impuesto Nº 4\" debe ser un número de 0 a 100."},
+        CasoPantalla{"DomicilioDecimal", 12, "TextDomicilio", Forma::Caja, "2500,5", "0",
+                     "El \"Valor Domicilio\" debe ser un valor en pesos enteros, de 0 en "
+                     "adelante."},
+        CasoPantalla{"DomicilioVacio", 12, "TextDomicilio", Forma::Caja, "", "2500",
+                     "El \"Valor Domicilio\" debe ser un valor en pesos enteros, de 0 en "
+                     "adelante."}),
+    [](const auto &i) { return std::string(i.param.nombre); });
+
+// ---- The menu of options ----
+
+clsUsuario usuario(bool modificarConfiguracion)
+{
+    clsUsuario u;
+    u.setNombre("MARIA");
+    u.acceso().setFunciones(
+        {{modificarConfiguracion, 0, QString(), "Modificar Configuracion", "PERFIL"}});
+    return u;
+}
+
+QStringList opciones(const MenuOpciones::Menu &m)
+{
+    QStringList r;
+    for (const auto &e : m) {
+        r << e.first;
+    }
+    return r;
+}
+
+TEST_F(DialogConfiguracionTest, ElMenuAbreUnSoloDialogoYSinLaFuncionNoLoOfrece)
+{
+    EnlacesConfiguracion::instalar();
+    MenuOpciones menu;
+    const clsUsuario con = usuario(true);
+    menu.ConstruirMenu(con);
+    ASSERT_TRUE(opciones(menu.SubMenus("Configuracion")).contains("Configuracion General"));
+
+    menu.abrirOpcion("Configuracion General", con);
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *d = qobject_cast<DialogConfiguracion *>(w); d && d->isVisible()) {
+            dialogo = d;
+        }
+    }
+    ASSERT_FALSE(dialogo.isNull());
+    caja("TextDireccion")->setText("Calle sin guardar");
+    mostrarPestana(9);
+    control<PestanasEnFilas>("sstabDescuentos")->setPestanaActual(2);
+    control<QTabWidget>("stbDescuentos")->setCurrentIndex(1);
+    const QPointer<DialogConfiguracion> primero = dialogo;
+
+    menu.abrirOpcion("Configuracion General", con);
+    QEvent activar(QEvent::WindowActivate);
+    QApplication::sendEvent(dialogo, &activar);
+
+    int abiertos = 0;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        abiertos += qobject_cast<DialogConfiguracion *>(w) && w->isVisible() ? 1 : 0;
+    }
+    EXPECT_EQ(abiertos, 1);
+    EXPECT_EQ(dialogo.data(), primero.data());
+    EXPECT_EQ(caja("TextDireccion")->text(), "Calle sin guardar");
+    EXPECT_EQ(control<PestanasEnFilas>("SSTab1")->pestanaActual(), 0);
+    EXPECT_EQ(control<PestanasEnFilas>("sstabDescuentos")->pestanaActual(), 0);
+    EXPECT_EQ(control<QTabWidget>("stbDescuentos")->currentIndex(), 0);
+
+    menu.ConstruirMenu(usuario(false));
+    EXPECT_FALSE(opciones(menu.SubMenus("Configuracion")).contains("Configuracion General"));
 }
 
 } // namespace

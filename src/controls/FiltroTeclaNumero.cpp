@@ -12,15 +12,11 @@ void FiltroTeclaNumero::instalar(QObject *caja)
     caja->installEventFilter(new FiltroTeclaNumero(caja));
 }
 
-bool FiltroTeclaNumero::eventFilter(QObject *objeto, QEvent *evento)
+bool FiltroTeclaNumero::filtrar(QObject *caja, QKeyEvent *tecla)
 {
-    if (evento->type() != QEvent::KeyPress) {
-        return QObject::eventFilter(objeto, evento);
-    }
-    auto *tecla = static_cast<QKeyEvent *>(evento);
     const QString texto = tecla->text();
     if (texto.size() != 1 || !texto.at(0).isPrint()) {
-        return QObject::eventFilter(objeto, evento);
+        return false;
     }
     int codigo = texto.at(0).unicode();
     const int tecleado = codigo;
@@ -28,10 +24,18 @@ bool FiltroTeclaNumero::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     if (codigo != tecleado) {
-        if (auto *caja = qobject_cast<QLineEdit *>(objeto)) {
-            caja->insert(QString(QChar(codigo)));
+        if (auto *linea = qobject_cast<QLineEdit *>(caja)) {
+            linea->insert(QString(QChar(codigo)));
         }
         return true;
     }
     return false;
+}
+
+bool FiltroTeclaNumero::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        return filtrar(objeto, static_cast<QKeyEvent *>(evento));
+    }
+    return QObject::eventFilter(objeto, evento);
 }

@@ -1,0 +1,165 @@
+#include "OpcionesInventario.h"
+
+#include "stock/DAO_Inventar.h"
+#include "stock/DAO_MovInv.h"
+
+#include "data/DAO_XX0100.h"
+#include "data/ModuleMsg.h"
+#include "data/Recordset.h"
+#include "data/TablaXX0100.h"
+#include "data/clsConnAdmin.h"
+
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace {
+
+const QString kRemision = QStringLiteral("Numero de Remision");
+const QString kRecibo = QStringLiteral("Numero de Recibo Productos y/o Insumos");
+
+QString unoCero(bool valor)
+{
+    return valor ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// A counter as typed: a whole number that a document number can hold.
+std::optional<qint64> contador(const QString &texto)
+{
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,10}$"));
+    const QString t = texto.trimmed();
+    if (!digitos.match(t).hasMatch()) {
+        return std::nullopt;
+    }
+    const qint64 n = t.toLongLong();
+    if (n >= std::numeric_limits<qint32>::max()) {
+        return std::nullopt;
+    }
+    return n;
+}
+
+struct Contador {
+    bool remision;
+    const char *control;
+    const char *etiqueta;
+    const QString &mostrado;
+    const QString &cargado;
+
+    [[nodiscard]] const QString &clave() const { return remision ? kRemision : kRecibo; }
+};
+
+// Both counters of the tab, the remission's first.
+QList<Contador> contadores(const DatosOpcionesInventario &d)
+{
+    return {{true, "txtNumeroRemision", "Numero de Remision", d.numeroRemision, d.remisionCargada},
+            {false, "txtNumeroRecibo", "Numero de Recibo", d.numeroRecibo, d.reciboCargado}};
+}
+
+} // namespace
+
+DatosOpcionesInventario OpcionesInventario::cargar(const TablaXX0100 &t)
+{
+    DatosOpcionesInventario d;
+    for (const auto &lista : t.getListasInventario()) {
+        if (lista.first >= 1 && lista.first <= kListas && !d.listas.contains(lista.first)) {
+            d.listas.insert(lista.first, lista.second);
+        }
+    }
+    const auto uno = [&](const char *clave) {
+        return t.getVariable(QString::fromUtf8(clave)) == QStringLiteral("1");
+    };
+    d.registroCompleto = uno("Registro Completo Inventario");
+    d.sinPresentaciones = uno("Manejo Inventario Sin Presentaciones");
+    d.noComandaNegativo = uno("No Comanda Inventario Negativo");
+    d.cierreSaldoNegativo = uno("Cierre Saldo Negativo");
+    DAO_MovInv movimientos;
+    d.numeroRemision = QString::number(movimientos.NuevoNumeroRemision() - 1);
+    d.numeroRecibo = QString::number(movimientos.NuevoNumeroRecibo() - 1);
+    d.remisionCargada = d.numeroRemision;
+    d.reciboCargado = d.numeroRecibo;
+    return d;
+}
+
+std::optional<ErrorConfiguracion> OpcionesInventario::revisar(const DatosOpcionesInventario &d)
+{
+    for (const Contador &c : contadores(d)) {
+        if (c.mostrado == c.cargado || contador(c.mostrado)) {
+            continue;
+        }
+        return ErrorConfiguracion{kPestana, QString::fromLatin1(c.control),
+                                  QStringLiteral("El \"%1\" debe ser un número entero.")
+                                      .arg(QString::fromUtf8(c.etiqueta))};
+    }
+    return std::nullopt;
+}
+
+void OpcionesInventario::escribirListas(const DatosOpcionesInventario &d)
+{
+    DAO_XX0100 ajustes;
+    ajustes.LimpiarTipoInventarios();
+    for (auto it = d.listas.cbegin(); it != d.listas.cend(); ++it) {
+        if (!it.value().isEmpty()) {
+            ajustes.setVariable(QStringLiteral("Inventario%1").arg(it.key()), it.value().toUpper());
+        }
+    }
+    ajustes.setVariable(QStringLiteral("Registro Completo Inventario"),
+                        unoCero(d.registroCompleto));
+    ajustes.setVariable(QStringLiteral("Manejo Inventario Sin Presentaciones"),
+                        unoCero(d.sinPresentaciones));
+    ajustes.setVariable(QStringLiteral("No Comanda Inventario Negativo"),
+                        unoCero(d.noComandaNegativo));
+    ajustes.setVariable(QStringLiteral("Cierre Saldo Negativo"), unoCero(d.cierreSaldoNegativo));
+}
+
+std::optional<ErrorConfiguracion>
+OpcionesInventario::escribirContadores(const DatosOpcionesInventario &d)
+{
+    clsConnAdmin &db = ConexionBD();
+    for (const Contador &c : contadores(d)) {
+        if (c.mostrado == c.cargado) {
+            continue;
+        }
+        const auto nuevo = contador(c.mostrado);
+        if (!nuevo) {
+            continue; // revisar refused it already
+            // Writing the row first locks it: a station taking a number waits for this transaction.
+            db.comando(
+                QStringLiteral("UPDATE XX0100 SET Descripcion = Descripcion WHERE Nombre = ?"),
+                {c.clave()});
+        }
+        DAO_MovInv movimientos;
+        const qint64 usado =
+            (c.remision ? movimientos.NuevoNumeroRemision() : movimientos.NuevoNumeroRecibo()) - 1;
+        if (*nuevo < usado) {
+            return ErrorConfiguracion{
+                kPestana, QString::fromLatin1(c.control),
+                QStringLiteral("El \"%1\" no puede ser menor que %2, el último número ya usado: "
+                               "un número de documento nunca se entrega dos veces.")
+                    .arg(QString::fromUtf8(c.etiqueta))
+                    .arg(usado)};
+        }
+        DAO_XX0100().setVariable(c.clave(), QString::number(*nuevo));
+    }
+    return std::nullopt;
+}
+
+QList<InsumoListaInventario> OpcionesInventario::insumos()
+{
+    QList<InsumoListaInventario> r;
+    Recordset rs = DAO_Inventar().getInsumosListaInventarioRs();
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        r.append({rs.texto(QStringLiteral("Codigo")), rs.texto(QStringLiteral("Nombre")),
+                  int(rs.entero(QStringLiteral("Inventario")))});
+    }
+    return r;
+}
+
+bool OpcionesInventario::asignarLista(const QString &codigo, const QString &nombre, int lista)
+{
+    const int r = DAO_Inventar().setListaInventario(codigo, qint16(lista));
+    if (r == 0) {
+        ModuleMsg::MensajeError(
+            QStringLiteral("El insumo %1 ya no existe: su inventario no se cambió.").arg(nombre));
+    }
+    return r == 1;
+}
