@@ -3,9 +3,10 @@
 # PostgreSQL server that this script starts and always stops again.
 #
 # scripts/test.sh --asan builds the tests apart (build-asan/) with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the SQLite tests: any memory error, leak or undefined
-# behaviour fails the test that meets it, with its report. The PostgreSQL runs go through the same
-# code above the driver, so they are left to the ordinary run.
+# UndefinedBehaviorSanitizer and runs the SQLite tests: any memory error, leak, undefined
+# behaviour (a float converted to an integer it does not fit included) or a global read before
+# its initialisation fails the test that meets it, with its report. The PostgreSQL runs go
+# through the same code above the driver, so they are left to the ordinary run.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/install-deps.sh"
@@ -15,7 +16,7 @@ if [ "${1:-}" = "--asan" ]; then
   ZAFIRO_BUILD_DIR="$build" ZAFIRO_CMAKE_ARGS="-DZAFIRO_SANITIZE=ON -DZAFIRO_BUILD_BENCH=OFF" \
     "$here/scripts/build.sh"
   export QT_QPA_PLATFORM=offscreen
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
   exec ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -E '_postgresql_'

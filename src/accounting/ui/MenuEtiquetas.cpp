@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTwip = 15;
@@ -105,7 +107,10 @@ QLabel *MenuEtiquetas::etiqueta(int entrada) const
 
 bool MenuEtiquetas::eventFilter(QObject *objeto, QEvent *evento)
 {
-    const int i = m_etiquetas.indexOf(static_cast<QLabel *>(objeto));
+    // Compared as objects: a label being destroyed is no longer a QLabel when its last events
+    // arrive here.
+    const auto it = std::find(m_etiquetas.cbegin(), m_etiquetas.cend(), objeto);
+    const int i = it == m_etiquetas.cend() ? -1 : int(it - m_etiquetas.cbegin());
     if (i >= 0) {
         if (evento->type() == QEvent::MouseButtonRelease)
             Abrir(kEntradas[i]);

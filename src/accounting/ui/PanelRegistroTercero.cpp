@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -233,8 +234,14 @@ void PanelRegistroTercero::elegirOpcion(QButtonGroup *grupo, int item)
 
 bool PanelRegistroTercero::eventFilter(QObject *objeto, QEvent *evento)
 {
-    const int caja = Txt1.indexOf(static_cast<QLineEdit *>(objeto));
-    const int boton = Cmd.indexOf(static_cast<QPushButton *>(objeto));
+    // Compared as objects: a watched widget is not yet (or no longer) its own class while it is
+    // built or destroyed, and casting it down to look it up would read a type it does not have.
+    const auto indice = [objeto](const auto &lista) {
+        const auto it = std::find(lista.cbegin(), lista.cend(), objeto);
+        return it == lista.cend() ? -1 : int(it - lista.cbegin());
+    };
+    const int caja = indice(Txt1);
+    const int boton = indice(Cmd);
     if (caja < 0 && boton < 0)
         return QGroupBox::eventFilter(objeto, evento);
     const auto tipo = evento->type();
