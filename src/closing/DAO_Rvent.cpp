@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <cmath>
 #include <optional>
@@ -117,12 +118,24 @@ Recordset tablaCostos(Recordset rs, const QString &tituloCosto)
         filas);
 }
 
+// A month (1 to 12) or, with 0, the whole year; and the column a stored date falls in: the
+// two-digit day of a month, or the month's short name of a year (always the twelve columns).
+Periodo mesOAnio(int ano, int numeroMes)
+{
+    return numeroMes > 0 ? mes(ano, numeroMes) : anio(ano);
+}
+
+QString columnaPeriodo(const QString &fecha, int numeroMes)
+{
+    return numeroMes > 0 ? fecha.mid(8, 2) : kMeses.value(fecha.mid(5, 2).toInt() - 1);
+}
+
 // The purchase and expense crosstabs.
 enum class Clase { Gastos, Compras, Ambas };
 
 Recordset comprasGastos(qint16 ano, qint16 numeroMes, qint16 filtro, Clase clase, bool valores)
 {
-    const Periodo p = numeroMes > 0 ? mes(ano, numeroMes) : anio(ano);
+    const Periodo p = mesOAnio(ano, numeroMes);
     const QString tipo =
         QStringLiteral("CASE WHEN R.CodigoC <> '143010001' THEN 'Gasto' ELSE 'Compra' END");
     const bool conTipo = clase == Clase::Ambas;
@@ -163,9 +176,7 @@ Recordset comprasGastos(qint16 ano, qint16 numeroMes, qint16 filtro, Clase clase
         return rs;
     }
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        const QString fecha = rs.texto(QStringLiteral("Fecha"));
-        const QString columna =
-            numeroMes > 0 ? fecha.mid(8, 2) : kMeses.value(fecha.mid(5, 2).toInt() - 1);
+        const QString columna = columnaPeriodo(rs.texto(QStringLiteral("Fecha")), numeroMes);
         QVariantList fila{rs.Fields(QStringLiteral("NombreProducto"))};
         if (conTipo) {
             fila << rs.Fields(QStringLiteral("Tipo"));
@@ -179,7 +190,10 @@ Recordset ventasProductoMes(qint16 numeroMes, qint16 ano, const QString &negocio
 {
     TablaCruzada tabla({QStringLiteral("NombreProducto")}, QStringLiteral("total"),
                        valores ? TablaCruzada::Formato(estandar) : TablaCruzada::Formato());
-    const Periodo p = mes(ano, numeroMes);
+    if (numeroMes <= 0) {
+        tabla.columnasFijas(kMeses);
+    }
+    const Periodo p = mesOAnio(ano, numeroMes);
     if (!p.valido()) {
         return tabla.recordset();
     }
@@ -203,7 +217,7 @@ Recordset ventasProductoMes(qint16 numeroMes, qint16 ano, const QString &negocio
     }
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         tabla.agregar({rs.Fields(QStringLiteral("NombreProducto"))},
-                      rs.texto(QStringLiteral("Fecha")).mid(8, 2),
+                      columnaPeriodo(rs.texto(QStringLiteral("Fecha")), numeroMes),
                       rs.numero(QStringLiteral("Medida")));
     }
     return tabla.recordset();
@@ -429,11 +443,29 @@ Recordset DAO_Rvent::ResumenVentas(qint16 Mes, qint16 ano)
     if (!rs.ok()) {
         return rs;
     }
+    // The summary keeps no tax apart from the sale: the tax is what the product's settled sale
+    // lines of the month carried, as the history holds them.
+    Recordset impuestos = ConexionBD().Query(
+        QStringLiteral("SELECT NombreProducto, SUM(ImpVr) AS I FROM CONGEN WHERE Concepto = "
+                       "'Ventas' AND Estado = 'Cancelado' AND Fecha >= ? AND Fecha <= ? "
+                       "GROUP BY NombreProducto"),
+        {p.desde, p.hasta});
+    if (!impuestos.ok()) {
+        return impuestos;
+    }
+    QHash<QString, double> impuesto;
+    for (impuestos.MoveFirst(); !impuestos.eof(); impuestos.MoveNext()) {
+        impuesto[impuestos.texto(QStringLiteral("NombreProducto")).toCaseFolded()] +=
+            impuestos.numero(QStringLiteral("I"));
+    }
     QList<QVariantList> filas;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        const QString total = FormatoReporte::moneda(rs.numero(QStringLiteral("T")));
+        const double total = rs.numero(QStringLiteral("T"));
+        const double iva =
+            impuesto.value(rs.texto(QStringLiteral("NombreProducto")).toCaseFolded(), 0.0);
         filas.append({rs.Fields(QStringLiteral("NombreProducto")), rs.numero(QStringLiteral("CN")),
-                      FormatoReporte::moneda(rs.numero(QStringLiteral("V"))), total, total});
+                      FormatoReporte::moneda(rs.numero(QStringLiteral("V"))),
+                      FormatoReporte::moneda(iva), FormatoReporte::moneda(total - iva)});
     }
     return Recordset::fromRows({QStringLiteral("NOMBREPRODUCTO"), QStringLiteral("CN"),
                                 QStringLiteral("VAL"), QStringLiteral("IMPUESTO"),

@@ -38,8 +38,9 @@ public:
     double cantidad_comprada_desde_hasta(const QString &Nombre, const QString &ufecha,
                                          const QString &dfecha);
     // Sales per product and day of a month (optionally of the products of one area):
-    // NombreProducto, total, then "01" to "31" for the days that have rows. Units as numbers,
-    // values as "Standard" texts.
+    // NombreProducto, total, then "01" to "31" for the days that have rows; of a whole year
+    // (Mes 0) by month, always the twelve columns "Ene" .. "Dic". Units as numbers, values as
+    // "Standard" texts.
     Recordset UnidadesVendidasProductoMes(qint16 Mes, qint16 ano, const QString &Negocio);
     Recordset ValorVendidasProductoMes(qint16 Mes, qint16 ano, const QString &Negocio);
     // Units sold per product and hour on one closed day, from the history, for the products the
@@ -66,7 +67,9 @@ public:
     Recordset TablaCostoUtilidadEstiado(const QString &fechaInicial, const QString &fechaFinal);
     // Quantity produced of a product on or after a date.
     double CantidadProducidaDesde(const QString &Nombre, const QString &ufecha);
-    // The month's sales per product: NOMBREPRODUCTO, CN, VAL, IMPUESTO, TOTAL (currency texts).
+    // The month's sales per product: NOMBREPRODUCTO, CN, VAL, IMPUESTO (the tax its settled
+    // sale lines of the month carried in the history) and TOTAL (the sales with tax, less that
+    // tax), money as currency texts.
     Recordset ResumenVentas(qint16 Mes, qint16 ano);
     // Quantities given without value per product and kind of the month: nombre, then one column
     // per Concepto. A failed read gives a recordset whose ok() is false, without a message.

@@ -10,14 +10,20 @@
 #include "platform/Clipboard.h"
 #include "platform/Printers.h"
 
+#include <QAbstractBarSeries>
 #include <QAbstractItemModel>
 #include <QAbstractSpinBox>
+#include <QBarSet>
+#include <QChart>
 #include <QComboBox>
 #include <QDate>
+#include <QFontDatabase>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QValueAxis>
 
 namespace Utilidades {
 
@@ -220,6 +226,45 @@ void CopiarGrillaPortapapeles(const QAbstractItemModel *grilla)
         return;
     }
     EntregarAlPortapapeles(TextoPortapapeles(grilla));
+}
+
+void FormatoGrafica(QChart *grafica)
+{
+    if (!grafica)
+        return;
+    QFont fuente = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    fuente.setPointSize(8);
+    const QColor gris(192, 192, 192);
+    grafica->legend()->hide();
+    // Numbers of labels and axes in the Colombian notation, so the thousands group with ".".
+    grafica->setLocale(TextoNumerico::regional());
+    grafica->setLocalizeNumbers(true);
+    grafica->setTitleFont(fuente);
+    for (QAbstractAxis *eje : grafica->axes()) {
+        eje->setLinePenColor(gris);
+        eje->setGridLineColor(gris);
+        eje->setLabelsFont(fuente);
+        if (auto *valores = qobject_cast<QValueAxis *>(eje)) {
+            // Whole numbers: an empty format lets the axis write its ticks in the locale.
+            valores->setLabelFormat(QString());
+        }
+    }
+    const QList<QAbstractSeries *> series = grafica->series();
+    if (series.isEmpty())
+        return;
+    auto *barras = qobject_cast<QAbstractBarSeries *>(series.first());
+    if (!barras)
+        return;
+    barras->setLabelsVisible(true);
+    barras->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    barras->setLabelsFormat(QStringLiteral("@value"));
+    // Enough digits that no amount turns into an exponent.
+    barras->setLabelsPrecision(15);
+    for (QBarSet *conjunto : barras->barSets()) {
+        conjunto->setLabelFont(fuente);
+        conjunto->setLabelColor(Qt::black);
+        conjunto->setBorderColor(conjunto->color().darker(130));
+    }
 }
 
 void AjustarImagen(QLabel *caja)

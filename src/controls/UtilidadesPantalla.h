@@ -3,6 +3,7 @@
 #include <QStringList>
 
 class QAbstractItemModel;
+class QChart;
 class QComboBox;
 class QDate;
 class QLabel;
@@ -57,6 +58,13 @@ QString TextoPortapapeles(const QAbstractItemModel *grilla, int primeraColumna =
 QString CeldaPortapapeles(QString celda);
 // Puts the copied text on the emptied clipboard and says so.
 void EntregarAlPortapapeles(const QString &texto);
+
+// Gives the sales statistics chart its look: two-dimensional bars without legend, the lines
+// and grid lines of both axes in light grey (192, 192, 192), solid bars, the first series'
+// values above its bars and the value axis in whole numbers grouped by thousands with "."
+// ("###.###.###"), all in the system's sans font at 8 points. Neither the data nor the labels
+// of the points change.
+void FormatoGrafica(QChart *grafica);
 
 // Stretches the box's picture over the whole box (proportions not kept) and makes the stretched
 // image the box's picture. The zone and table pictures of the table map use it.

@@ -195,6 +195,8 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const QList<Par
     int afectadas = 0;
     if (stmt.parameterCount() == 0) {
         ++m_sentencias;
+        if (m_observador)
+            m_observador(sSql, {});
         ok = q.exec(stmt.sql());
     } else {
         // Prepared once, run for each set of values.
@@ -202,6 +204,8 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const QList<Par
         const QList<int> &orden = stmt.bindOrder();
         for (qsizetype l = 0; ok && l < lotes.size(); ++l) {
             ++m_sentencias;
+            if (m_observador)
+                m_observador(sSql, lotes.at(l));
             for (int i = 0; i < orden.size(); ++i)
                 q.bindValue(i, bindable(lotes.at(l).at(orden.at(i)), isPostgres()));
             ok = q.exec();

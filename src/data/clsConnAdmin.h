@@ -100,6 +100,10 @@ public:
     // How many statements this connection has sent to the database (tests read it to check that
     // a load takes the number of round trips it should).
     [[nodiscard]] quint64 sentenciasEjecutadas() const { return m_sentencias; }
+    // Hands every statement sent from now on, with its values, to observador (an empty one stops
+    // it): the query-plan tests read what a piece of work asks the database.
+    using Observador = std::function<void(const QString &sql, const Parametros &parametros)>;
+    void observarSentencias(Observador observador) { m_observador = std::move(observador); }
 
     // Used by writable recordsets.
     bool insertRow(const QString &table, const QStringList &columns, const QVariantList &values,
@@ -146,6 +150,7 @@ private:
     std::vector<std::function<void()>> m_afterCommit;
     std::vector<std::function<void()>> m_afterTransaction;
     quint64 m_sentencias = 0;
+    Observador m_observador;
 };
 
 // The shared connection of the running program. Start-up (or a test) installs it; until then a

@@ -670,6 +670,19 @@ TEST_F(ConsultasResumenTest, LasVentasDelMesVanPorProductoYDia)
     EXPECT_EQ(vacio.RecordCount(), 0);
 }
 
+TEST_F(ConsultasResumenTest, LasVentasDelAnoVanPorMesEnLasDoceColumnas)
+{
+    resumen({.concepto = "Ventas", .nombre = "CAFE", .cantidad = 2, .fecha = "2024-12-31"});
+    resumen({.concepto = "Ventas", .nombre = "CAFE", .cantidad = 1, .fecha = "2025-01-01"});
+
+    const Recordset ano = dao.UnidadesVendidasProductoMes(0, 2024, {});
+
+    EXPECT_THAT(columnas(ano),
+                ElementsAre("NombreProducto", "total", "Ene", "Feb", "Mar", "Abr", "May", "Jun",
+                            "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"));
+    EXPECT_THAT(filas(ano), ElementsAre("CAFE|5.75|||3.75|||||||||2", "PAN|3|||3|||||||||"));
+}
+
 TEST_F(ConsultasResumenTest, LasVentasDeUnDiaCerradoVanPorHoraDeLosProductosDelCatalogo)
 {
     producto("1", "CAFE", "BEBIDAS", "BAR");
@@ -785,10 +798,21 @@ TEST_F(ConsultasResumenTest, ElResumenYLasCortesiasDelMes)
              .fecha = "2024-03-12",
              .codigo = "1"});
     resumen({.concepto = "Efectivo", .nombre = "Saldo Inicial", .fecha = "2024-03-12"});
+    // The tax is what the settled sale lines of the month carried in the history.
+    for (const auto &[estado, fecha, iva] :
+         QList<std::tuple<QString, QString, double>>{{"Cancelado", "2024-03-10", 300},
+                                                     {"Cancelado", "2024-03-11", 200},
+                                                     {"Pendiente", "2024-03-11", 50},
+                                                     {"Cancelado", "2024-04-01", 70}}) {
+        ASSERT_GT(ConexionBD().Insert("INSERT INTO CONGEN (NombreProducto, Concepto, Estado, "
+                                      "Fecha, ImpVr) VALUES ('Cafe', 'Ventas', ?, ?, ?)",
+                                      {estado, fecha, iva}),
+                  0);
+    }
 
     EXPECT_THAT(filas(dao.ResumenVentas(3, 2024)),
-                ElementsAre("CAFE|3.75|$7.500,00|$7.500,00|$7.500,00",
-                            "PAN|3|$1.234,50|$1.234,50|$1.234,50"));
+                ElementsAre("CAFE|3.75|$7.500,00|$500,00|$7.000,00",
+                            "PAN|3|$1.234,50|$0,00|$1.234,50"));
     const Recordset cortesias = dao.Cortesias("3", "2024");
     EXPECT_THAT(columnas(cortesias), ElementsAre("nombre", "Consumo Empleados",
                                                  "Cortesia - Gerencia", "Inventario Cortesia"));

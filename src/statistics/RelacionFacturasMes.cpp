@@ -1,0 +1,131 @@
+#include "RelacionFacturasMes.h"
+
+#include "data/FormatoReporte.h"
+#include "data/Utilidades.h"
+#include "data/clsConnAdmin.h"
+
+#include <QDate>
+#include <QHash>
+
+namespace {
+
+// Base, tax and total of a group of payment rows, as positive amounts.
+struct Suma {
+    double base = 0;
+    double iva = 0;
+    double total = 0;
+
+    void agregar(double b, double i, double t)
+    {
+        base += b;
+        iva += i;
+        total += t;
+    }
+};
+
+QString clave(const QString &factura, const QString &fecha)
+{
+    return factura + QLatin1Char('|') + fecha.left(10);
+}
+
+QVariantList filaTotales(const QString &nombre, const QString &flecha, const Suma &s)
+{
+    return {nombre,
+            flecha,
+            FormatoReporte::miles(s.base),
+            FormatoReporte::miles(s.iva),
+            FormatoReporte::miles(s.total),
+            QString(),
+            QString()};
+}
+
+} // namespace
+
+RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
+{
+    Listado listado;
+    const QDate primero(ano, mes, 1);
+    if (mes < 1 || mes > 12 || !primero.isValid()) {
+        listado.tabla = Recordset::failed(QStringLiteral("-1"), QStringLiteral("Mes o año no válido"));
+        return listado;
+    }
+    const Parametros mesConsulta{primero.toString(Qt::ISODate),
+                                 primero.addMonths(1).addDays(-1).toString(Qt::ISODate)};
+    clsConnAdmin &db = ConexionBD();
+    // The share of the tax base in what each invoice's settled sale lines of a date carried.
+    Recordset impuestos = db.Query(
+        QStringLiteral("SELECT IdFactura, Fecha, SUM(COALESCE(BImp, 0)) AS B, "
+                       "SUM(COALESCE(BImp, 0) + COALESCE(ImpVr, 0)) AS T FROM CONGEN "
+                       "WHERE Concepto = 'Ventas' AND Estado = 'Cancelado' "
+                       "AND Fecha >= ? AND Fecha <= ? GROUP BY IdFactura, Fecha"),
+        mesConsulta);
+    if (!impuestos.ok()) {
+        listado.tabla = impuestos;
+        return listado;
+    }
+    QHash<QString, double> proporcion;
+    for (impuestos.MoveFirst(); !impuestos.eof(); impuestos.MoveNext()) {
+        const double t = impuestos.numero(QStringLiteral("T"));
+        if (t != 0) {
+            proporcion.insert(clave(impuestos.texto(QStringLiteral("IdFactura")),
+                                    impuestos.texto(QStringLiteral("Fecha"))),
+                              impuestos.numero(QStringLiteral("B")) / t);
+        }
+    }
+    Recordset pagos = db.Query(
+        QStringLiteral("SELECT Fecha, IdMesa, Valor, Especie, Detalle, IdFactura, NombreProducto "
+                       "FROM CONGEN WHERE Concepto = 'Caja Recibido' AND Fecha >= ? "
+                       "AND Fecha <= ? AND NombreProducto LIKE 'Valor recibido ventas%' "
+                       "ORDER BY Fecha, IdComanda"),
+        mesConsulta);
+    if (!pagos.ok()) {
+        listado.tabla = pagos;
+        return listado;
+    }
+
+    static const QString kVentas = QStringLiteral("Valor recibido ventas");
+    QList<QVariantList> filas;
+    Suma tarjeta;
+    Suma efectivo;
+    for (pagos.MoveFirst(); !pagos.eof(); pagos.MoveNext()) {
+        // The database compares names without regard to case; the listing takes them exactly.
+        if (!pagos.texto(QStringLiteral("NombreProducto")).startsWith(kVentas)) {
+            continue;
+        }
+        const QString fecha = pagos.texto(QStringLiteral("Fecha"));
+        const QString factura = pagos.texto(QStringLiteral("IdFactura"));
+        const double total = -pagos.numero(QStringLiteral("Valor"));
+        const double base = total * proporcion.value(clave(factura, fecha), 1.0);
+        const double iva = total - base;
+        QString especie = pagos.texto(QStringLiteral("Especie"));
+        const bool esTarjeta = especie == QLatin1String("Tarjeta");
+        if (esTarjeta) {
+            listado.filasTarjeta << int(filas.size());
+            tarjeta.agregar(base, iva, total);
+        } else {
+            efectivo.agregar(base, iva, total);
+            if (pagos.texto(QStringLiteral("Detalle")).startsWith(QLatin1String("Impresa"))) {
+                especie += QStringLiteral(" ojo");
+            }
+        }
+        filas.append({QDate::fromString(fecha.left(10), Qt::ISODate)
+                          .toString(QStringLiteral("dd/MM/yyyy")),
+                      pagos.texto(QStringLiteral("IdMesa")), Utilidades::FormatoMoneda(base),
+                      Utilidades::FormatoMoneda(iva), Utilidades::FormatoMoneda(total), especie,
+                      factura});
+    }
+    listado.filaSeleccion = int(filas.size());
+    filas.append({QStringLiteral("Selección"), QString(), QString(), QString(), QString(),
+                  QString(), QString()});
+    Suma todo = tarjeta;
+    todo.agregar(efectivo.base, efectivo.iva, efectivo.total);
+    filas.append(filaTotales(QStringLiteral("Tarjeta"), QStringLiteral("---->"), tarjeta));
+    filas.append(filaTotales(QStringLiteral("Efectivo"), QStringLiteral("--->"), efectivo));
+    filas.append(filaTotales(QStringLiteral("Total"), QStringLiteral("---->"), todo));
+    listado.tabla = Recordset::fromRows({QStringLiteral("Fecha"), QStringLiteral("Mesa"),
+                                         QStringLiteral("Base"), QStringLiteral("Iva"),
+                                         QStringLiteral("Total"), QStringLiteral("Especie"),
+                                         QStringLiteral("No Factura")},
+                                        filas);
+    return listado;
+}
