@@ -239,7 +239,6 @@ void FormatoGrafica(QChart *grafica)
     // Numbers of labels and axes in the Colombian notation, so the thousands group with ".".
     grafica->setLocale(TextoNumerico::regional());
     grafica->setLocalizeNumbers(true);
-    grafica->setTitleFont(fuente);
     for (QAbstractAxis *eje : grafica->axes()) {
         eje->setLinePenColor(gris);
         eje->setGridLineColor(gris);
