@@ -43,6 +43,7 @@
 #include "recipes/ui/frmOpcionesBodega.h"
 #include "statistics/ui/EnlacesEstadistica.h"
 #include "statistics/ui/FrmCFacturas.h"
+#include "statistics/ui/PantallasEstadistica.h"
 
 namespace {
 
@@ -129,6 +130,8 @@ void conectarServicios()
 
     // "Configuracion General" of the menu.
     EnlacesConfiguracion::instalar();
+    // The sales statistics of the menu.
+    PantallasEstadistica::instalar();
 }
 
 } // namespace
