@@ -244,8 +244,9 @@ void FormatoGrafica(QChart *grafica)
         eje->setGridLineColor(gris);
         eje->setLabelsFont(fuente);
         if (auto *valores = qobject_cast<QValueAxis *>(eje)) {
-            // Whole numbers: an empty format lets the axis write its ticks in the locale.
-            valores->setLabelFormat(QString());
+            // Whole numbers grouped by the locale ("1.500.000"): the axis writes "%.0f" through
+            // the chart's locale, which groups thousands, where an empty format left "400,0".
+            valores->setLabelFormat(QStringLiteral("%.0f"));
         }
     }
     const QList<QAbstractSeries *> series = grafica->series();

@@ -12,7 +12,12 @@
 #include "support/FakePrinters.h"
 #include "support/PruebaConBase.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
 #include <QComboBox>
+#include <QValueAxis>
 #include <QDate>
 #include <QFrame>
 #include <QGuiApplication>
@@ -288,4 +293,38 @@ TEST_F(LlenadoresDeListas, CopiarUnaGrillaCualquieraAlPortapapeles)
                              "PAN\t2500,5\t\t\r\n"));
     EXPECT_EQ(dialogos->texts(),
               QStringList{"Las filas del Flexgrid se copiaron al portapapeles "});
+}
+
+// The statistics chart's look: bars with their values above, no legend, grey axes and grid, and
+// a value axis in whole thousands grouped with "." whatever the amounts' fraction.
+TEST(FormatoGraficaTest, BarrasSinLeyendaEjesGrisesYValoresAgrupados)
+{
+    QChart grafica;
+    auto *conjunto = new QBarSet(QStringLiteral("Total Venta Bruta por día"));
+    *conjunto << 1500000.4 << 400;
+    auto *serie = new QBarSeries;
+    serie->append(conjunto);
+    grafica.addSeries(serie);
+    auto *categorias = new QBarCategoryAxis;
+    categorias->append({QStringLiteral("01"), QStringLiteral("02")});
+    grafica.addAxis(categorias, Qt::AlignBottom);
+    auto *valores = new QValueAxis;
+    grafica.addAxis(valores, Qt::AlignLeft);
+
+    Utilidades::FormatoGrafica(&grafica);
+
+    EXPECT_FALSE(grafica.legend()->isVisible());
+    for (QAbstractAxis *eje : grafica.axes()) {
+        EXPECT_EQ(eje->linePenColor(), QColor(192, 192, 192));
+        EXPECT_EQ(eje->gridLineColor(), QColor(192, 192, 192));
+        EXPECT_EQ(eje->labelsFont().pointSize(), 8);
+    }
+    EXPECT_TRUE(serie->isLabelsVisible());
+    EXPECT_EQ(conjunto->labelFont().pointSize(), 8);
+    // The axis writes its ticks through the chart's locale: grouped with ".", no fraction.
+    ASSERT_TRUE(grafica.localizeNumbers());
+    EXPECT_EQ(grafica.locale().toString(1500000.4, 'f', 0), "1.500.000");
+    EXPECT_EQ(valores->labelFormat(), "%.0f");
+    // The points themselves are not touched.
+    EXPECT_EQ(conjunto->at(0), 1500000.4);
 }

@@ -12,6 +12,8 @@
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -140,6 +142,20 @@ bool DialogCostosyUtilidades::cargar(FlexGridReport *grilla, Recordset rs, const
     return true;
 }
 
+void DialogCostosyUtilidades::anchoColumna(const QString &encabezado, int twips)
+{
+    if (fgrTablaCostoCalculado->ColWidth(encabezado) < 0) {
+        return;
+    }
+    // The widths are those of the calculated table, but never narrower than the bold header
+    // they stand under, which would be cut off.
+    QFont negrita(QStringLiteral("Arial"));
+    negrita.setPointSizeF(fgrTablaCostoCalculado->FontSize());
+    negrita.setBold(true);
+    const int cabe = (QFontMetrics(negrita).horizontalAdvance(encabezado) + 16) * 15;
+    fgrTablaCostoCalculado->ColWidth(encabezado, std::max(twips, cabe));
+}
+
 void DialogCostosyUtilidades::btnConsultar_Click()
 {
     if (ConsultaEnCurso::enCurso(m_controles)) {
@@ -156,12 +172,14 @@ void DialogCostosyUtilidades::btnConsultar_Click()
     }
     const int ancho = fgrTablaCostoCalculado->width() * 15;
     fgrTablaCostoCalculado->ColWidth(QStringLiteral("CODIGO"), 0);
-    fgrTablaCostoCalculado->ColWidth(QStringLiteral("Producto"), std::max(1500, ancho - 9000));
-    fgrTablaCostoCalculado->ColWidth(QStringLiteral("CANTIDAD VENTA"), 1000);
+    anchoColumna(QStringLiteral("Producto"), std::max(1500, ancho - 9000));
+    anchoColumna(QStringLiteral("CANTIDAD VENTA"), 1000);
     for (const char *columna :
          {"Costo Unitario", "VALOR", "TOTAL COSTO", "TOTAL VENTA", "UTILIDAD"}) {
-        fgrTablaCostoCalculado->ColWidth(QString::fromLatin1(columna), 1200);
+        anchoColumna(QString::fromLatin1(columna), 1200);
     }
+    anchoColumna(QStringLiteral("% UTILIDAD"),
+                 fgrTablaCostoCalculado->ColWidth(QStringLiteral("% UTILIDAD")));
     fgrTablaCostoCalculado->NombreArchivo = QStringLiteral("Costo de venta del ") + desde +
                                             QStringLiteral(" al ") + hasta + u' ';
 }

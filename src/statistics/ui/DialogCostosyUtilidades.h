@@ -23,6 +23,7 @@ public:
 private:
     void construir();
     void btnConsultar_Click();
+    void anchoColumna(const QString &encabezado, int twips);
     // Loads a grid from a table; false (the operator told) when the table could not be read.
     static bool cargar(FlexGridReport *grilla, Recordset rs, const QString &nombre);
     [[nodiscard]] QString inicio() const;

@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -33,6 +34,28 @@ using EstiloEstadistica::kToque;
 namespace {
 
 const QString kTodos = QStringLiteral("Todos");
+
+// Widths in twips by header, so a month of days or a year of months scrolls past the product
+// names (kept in view by the fixed columns) instead of being squeezed into the screen's width:
+// amounts need more room than units.
+QHash<QString, int> anchosMovimiento(bool valores)
+{
+    QHash<QString, int> anchos{{QStringLiteral("NombreProducto"), 3000},
+                               {QStringLiteral("Tipo"), 900},
+                               {QStringLiteral("total"), valores ? 1700 : 900}};
+    for (int dia = 1; dia <= 31; ++dia) {
+        anchos.insert(QStringLiteral("%1").arg(dia, 2, 10, QLatin1Char('0')),
+                      valores ? 1500 : 700);
+    }
+    for (const QString &mes : {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep",
+                               "Oct", "Nov", "Dic"}) {
+        anchos.insert(mes, valores ? 1600 : 800);
+    }
+    for (int hora = 0; hora < 24; ++hora) {
+        anchos.insert(QStringLiteral("%1 Hrs").arg(hora, 2, 10, QLatin1Char('0')), 900);
+    }
+    return anchos;
+}
 
 } // namespace
 
@@ -171,6 +194,7 @@ void DialogUnidadesVendidas::CargarValoresIniciales()
     Recordset rs = m_resumen.UnidadesVendidasProductoMes(qint16(trabajo.month()),
                                                          qint16(trabajo.year()), QString());
     if (rs.ok() && !rs.eof()) {
+        TablaResultado->colsWidth(anchosMovimiento(false));
         TablaResultado->CargarTabla(rs);
         TablaResultado->FixedCols(2);
         TablaResultado->Col(0);
@@ -262,6 +286,7 @@ void DialogUnidadesVendidas::ConsultarMovimiento(const QString &vista, bool valo
                                 QStringLiteral("Error en los datos"));
         return;
     }
+    TablaResultado->colsWidth(anchosMovimiento(valores || vista == QLatin1String("VentasValor")));
     TablaResultado->CargarTabla(rs);
     TablaResultado->FixedCols(ventas ? 2 : 0);
 }
@@ -281,6 +306,7 @@ void DialogUnidadesVendidas::ButtonTransparentVentasDia_Click()
                                 QStringLiteral("Error en los datos"));
         return;
     }
+    TablaResultado->colsWidth(anchosMovimiento(false));
     TablaResultado->CargarTabla(rs);
     TablaResultado->FixedCols(0);
     m_textoExportacion = dtprDia->date().toString(QStringLiteral("d-M-yyyy"));

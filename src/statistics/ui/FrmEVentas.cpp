@@ -411,6 +411,8 @@ void FrmEVentas::CargarCruceProductos(int mes, int ano)
         MostrarResultados();
         return;
     }
+    // The names need room to be read; the day columns have theirs.
+    FlexDatos->ColWidth(0, 2500);
     FlexDatos->show();
     GraficarColumna(FlexDatos->TextMatrix(0, 1));
     MostrarResultados();
@@ -431,11 +433,13 @@ void FrmEVentas::GraficarColumna(const QString &encabezado)
     }
     const GraficaEstadistica g = GraficaEstadistica::deColumna(encabezado, etiquetas, celdas);
 
-    Chart->removeAllSeries();
-    for (QAbstractAxis *eje : Chart->axes()) {
-        Chart->removeAxis(eje);
-        delete eje;
-    }
+    // A new chart for every drawing: axes taken off a chart that stays on its view leave their
+    // old labels and grid lines painted behind the new ones.
+    QChart *anterior = Chart;
+    Chart = new QChart;
+    Chart->setObjectName(QStringLiteral("Chart"));
+    m_vista->setChart(Chart);
+    delete anterior;
     auto *conjunto = new QBarSet(g.serie);
     for (double v : g.valores) {
         conjunto->append(v);
@@ -445,6 +449,10 @@ void FrmEVentas::GraficarColumna(const QString &encabezado)
     Chart->addSeries(serie);
     auto *categorias = new QBarCategoryAxis;
     categorias->append(g.etiquetas);
+    // A month of days or a list of products does not fit across: the names stand upright.
+    if (g.etiquetas.size() > 12) {
+        categorias->setLabelsAngle(-90);
+    }
     Chart->addAxis(categorias, Qt::AlignBottom);
     serie->attachAxis(categorias);
     auto *valores = new QValueAxis;

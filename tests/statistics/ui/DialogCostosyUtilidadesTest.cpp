@@ -5,6 +5,8 @@
 #include "controls/BtnGeneral.h"
 
 #include <QDateEdit>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -73,7 +75,16 @@ TEST_F(DialogCostosyUtilidadesTest, ElCostoCalculadoUsaElMayorCostoYCeroDondeNoH
                             "1|CAFE|10|$2.000,00|$5.000,00|$20.000,00|$50.000,00|$30.000,00|60,00%",
                             "9|REGALO|0|$100,00|$0,00|$0,00|$0,00|$0,00|0,00%"));
     EXPECT_EQ(calculado()->ColWidth(QStringLiteral("CODIGO")), 0);
-    EXPECT_EQ(calculado()->ColWidth(QStringLiteral("CANTIDAD VENTA")), 1000);
+    // The table's widths (twips), widened where the bold header would be cut off.
+    QFont negrita(QStringLiteral("Arial"));
+    negrita.setPointSizeF(calculado()->FontSize());
+    negrita.setBold(true);
+    for (const auto &[encabezado, twips] :
+         {std::pair{"CANTIDAD VENTA", 1000}, {"UTILIDAD", 1200}, {"% UTILIDAD", 0}}) {
+        const int ancho = calculado()->ColWidth(QString::fromLatin1(encabezado));
+        EXPECT_GE(ancho, twips) << encabezado;
+        EXPECT_GE(ancho / 15, QFontMetrics(negrita).horizontalAdvance(encabezado)) << encabezado;
+    }
     EXPECT_EQ(calculado()->ColWidth(QStringLiteral("UTILIDAD")), 1200);
     EXPECT_EQ(calculado()->NombreArchivo, "Costo de venta del 01/03/2024 al 31/03/2024 ");
     EXPECT_EQ(estimado()->rows(), 3);

@@ -54,6 +54,9 @@ TEST_F(DialogUnidadesVendidasTest, AbreConLasUnidadesDelMesDeTrabajoYLasCajasLle
     EXPECT_THAT(filasGrilla(grilla()),
                 ElementsAre("NombreProducto|total|05|07", "CAFE|3|3|", "PAN|2||2"));
     EXPECT_EQ(grilla()->FixedCols(), 2);
+    // The days scroll past readable names instead of sharing out the screen's width.
+    EXPECT_EQ(grilla()->ColWidth(QStringLiteral("NombreProducto")), 3000);
+    EXPECT_EQ(grilla()->ColWidth(2), 700); // "05"
     EXPECT_EQ(control<QComboBox>("cboNegocios")->currentText(), "Todos");
     EXPECT_EQ(control<QComboBox>("cboMesVentas")->currentText(), "Marzo");
     EXPECT_EQ(control<QComboBox>("cboMesVentas")->itemText(12), "Todos");
@@ -70,6 +73,8 @@ TEST_F(DialogUnidadesVendidasTest, LasVentasDelMesLlevanSuTituloYSuNegocio)
     EXPECT_EQ(grilla()->NombreArchivo, "Ventas registradas mes Marzo de 2024 Todos");
     EXPECT_THAT(filasGrilla(grilla()).mid(1),
                 ElementsAre("CAFE|7.500,00|7.500,00|", "PAN|1.000,00||1.000,00"));
+    // Amounts get wider columns than units.
+    EXPECT_EQ(grilla()->ColWidth(2), 1500); // "05"
 
     negocios->setCurrentIndex(negocios->findText("HORNO"));
     pulsar("ButtonConsultarVentas");
