@@ -7,6 +7,7 @@
 #include "data/FormatoFijo.h"
 #include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
+#include "data/PeriodoFechas.h"
 #include "data/Recordset.h"
 #include "data/TablaCruzada.h"
 #include "data/Transaccion.h"
@@ -36,30 +37,7 @@ QString iso(const QString &fecha)
 }
 
 
-// The first and last day of a month as ISO texts; empty when the month is no month.
-struct Periodo {
-    QString desde;
-    QString hasta;
-    [[nodiscard]] bool valido() const { return !desde.isEmpty(); }
-};
-
-Periodo mes(int ano, int numeroMes)
-{
-    const QDate primero(ano, numeroMes, 1);
-    if (!primero.isValid()) {
-        return {};
-    }
-    return {primero.toString(Qt::ISODate), primero.addMonths(1).addDays(-1).toString(Qt::ISODate)};
-}
-
-Periodo anio(int ano)
-{
-    const QDate primero(ano, 1, 1);
-    if (!primero.isValid()) {
-        return {};
-    }
-    return {primero.toString(Qt::ISODate), QDate(ano, 12, 31).toString(Qt::ISODate)};
-}
+using Periodo = PeriodoFechas;
 
 const QStringList kMeses = {QStringLiteral("Ene"), QStringLiteral("Feb"), QStringLiteral("Mar"),
                             QStringLiteral("Abr"), QStringLiteral("May"), QStringLiteral("Jun"),
@@ -122,7 +100,7 @@ Recordset tablaCostos(Recordset rs, const QString &tituloCosto)
 // two-digit day of a month, or the month's short name of a year (always the twelve columns).
 Periodo mesOAnio(int ano, int numeroMes)
 {
-    return numeroMes > 0 ? mes(ano, numeroMes) : anio(ano);
+    return numeroMes > 0 ? PeriodoFechas::mes(ano, numeroMes) : PeriodoFechas::anio(ano);
 }
 
 QString columnaPeriodo(const QString &fecha, int numeroMes)
@@ -433,7 +411,7 @@ Recordset DAO_Rvent::TablaCostoUtilidadEstiado(const QString &fechaInicial,
 
 Recordset DAO_Rvent::ResumenVentas(qint16 Mes, qint16 ano)
 {
-    const Periodo p = mes(ano, Mes);
+    const Periodo p = PeriodoFechas::mes(ano, Mes);
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT NombreProducto, SUM(Cantidad) AS CN, SUM(Valor) AS V, "
                        "SUM(SubTotal) AS T FROM RVENT WHERE Valor <> 0 AND Concepto = 'Ventas' "
@@ -475,7 +453,7 @@ Recordset DAO_Rvent::ResumenVentas(qint16 Mes, qint16 ano)
 
 Recordset DAO_Rvent::PagosProveedoresMes(qint16 Mes, qint16 ano)
 {
-    const Periodo p = mes(ano, Mes);
+    const Periodo p = PeriodoFechas::mes(ano, Mes);
     if (!p.valido()) {
         return Recordset::failed(QStringLiteral("-1"), QStringLiteral("Mes o año no válido"));
     }
@@ -490,7 +468,7 @@ Recordset DAO_Rvent::Cortesias(const QString &Mes, const QString &ano)
 {
     bool mesOk = false;
     bool anoOk = false;
-    const Periodo p = mes(ano.trimmed().toInt(&anoOk), Mes.trimmed().toInt(&mesOk));
+    const Periodo p = PeriodoFechas::mes(ano.trimmed().toInt(&anoOk), Mes.trimmed().toInt(&mesOk));
     if (!mesOk || !anoOk || !p.valido()) {
         return Recordset::failed(QStringLiteral("-1"), QStringLiteral("Mes o año no válido"));
     }
@@ -714,7 +692,7 @@ bool DAO_Rvent::setImpuestosAreaCategoria()
 
 bool DAO_Rvent::setCierreMes(qint16 Mes, qint16 anio)
 {
-    const Periodo p = mes(anio, Mes);
+    const Periodo p = PeriodoFechas::mes(anio, Mes);
     if (!p.valido()) {
         ModuleMsg::MensajeError(QStringLiteral("El mes %1 del año %2 no existe").arg(Mes).arg(anio),
                                 QStringLiteral("Error RVENT cierre de mes"));

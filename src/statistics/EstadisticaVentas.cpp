@@ -1,25 +1,14 @@
 #include "EstadisticaVentas.h"
 
 #include "data/FormatoReporte.h"
+#include "data/PeriodoFechas.h"
 #include "data/TablaCruzada.h"
 #include "data/clsConnAdmin.h"
 
-#include <QDate>
 #include <QHash>
 #include <QMap>
 
 namespace {
-
-// The first and the last day of a month as the stored ISO texts; empty when it names no month.
-std::pair<QString, QString> limitesMes(int mes, int ano)
-{
-    const QDate primero(ano, mes, 1);
-    if (mes < 1 || mes > 12 || !primero.isValid()) {
-        return {};
-    }
-    return {primero.toString(Qt::ISODate),
-            primero.addMonths(1).addDays(-1).toString(Qt::ISODate)};
-}
 
 QVariant miles(double valor)
 {
@@ -49,7 +38,7 @@ const QString kOtros = QStringLiteral("XX");
 
 Recordset EstadisticaVentas::VentasMedioPago(int mes, int ano)
 {
-    const auto [desde, hasta] = limitesMes(mes, ano);
+    const auto [desde, hasta] = PeriodoFechas::mes(ano, mes);
     if (desde.isEmpty()) {
         return Recordset::failed(QStringLiteral("-1"), QStringLiteral("Mes o año no válido"));
     }
@@ -116,7 +105,7 @@ Recordset EstadisticaVentas::VentasMedioPago(int mes, int ano)
 Recordset EstadisticaVentas::CruceProductos(int mes, int ano, const QString &concepto,
                                             const QStringList &grupos)
 {
-    const auto [desde, hasta] = limitesMes(mes, ano);
+    const auto [desde, hasta] = PeriodoFechas::mes(ano, mes);
     if (desde.isEmpty()) {
         return Recordset::failed(QStringLiteral("-1"), QStringLiteral("Mes o año no válido"));
     }

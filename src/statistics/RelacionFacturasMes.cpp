@@ -1,6 +1,7 @@
 #include "RelacionFacturasMes.h"
 
 #include "data/FormatoReporte.h"
+#include "data/PeriodoFechas.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 
@@ -44,13 +45,12 @@ QVariantList filaTotales(const QString &nombre, const QString &flecha, const Sum
 RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
 {
     Listado listado;
-    const QDate primero(ano, mes, 1);
-    if (mes < 1 || mes > 12 || !primero.isValid()) {
+    const PeriodoFechas periodo = PeriodoFechas::mes(ano, mes);
+    if (!periodo.valido()) {
         listado.tabla = Recordset::failed(QStringLiteral("-1"), QStringLiteral("Mes o año no válido"));
         return listado;
     }
-    const Parametros mesConsulta{primero.toString(Qt::ISODate),
-                                 primero.addMonths(1).addDays(-1).toString(Qt::ISODate)};
+    const Parametros mesConsulta{periodo.desde, periodo.hasta};
     clsConnAdmin &db = ConexionBD();
     // The share of the tax base in what each invoice's settled sale lines of a date carried.
     Recordset impuestos = db.Query(
