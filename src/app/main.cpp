@@ -43,7 +43,6 @@
 #include "recipes/ui/frmOpcionesBodega.h"
 #include "statistics/ui/EnlacesEstadistica.h"
 #include "statistics/ui/FrmCFacturas.h"
-#include "statistics/ui/PantallasEstadistica.h"
 
 namespace {
 
@@ -121,7 +120,8 @@ void conectarServicios()
 
     // The order screen: "Vender" of the menu and the login of a terminal.
     EnlacesPedido::instalar();
-    // The invoices of the open day, opened by the order screen.
+    // The invoice history, the closings browser and the sales statistics of the menu, and the
+    // invoices of the open day, opened by the order screen.
     EnlacesEstadistica::instalar();
     // ... and by the cash summary, with the tables still open.
     frmCaja::Enlaces &caja = frmCaja::Enlaces::actuales();
@@ -130,8 +130,6 @@ void conectarServicios()
 
     // "Configuracion General" of the menu.
     EnlacesConfiguracion::instalar();
-    // The sales statistics of the menu.
-    PantallasEstadistica::instalar();
 }
 
 } // namespace

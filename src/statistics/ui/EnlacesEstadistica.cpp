@@ -1,7 +1,11 @@
 #include "EnlacesEstadistica.h"
 
+#include "DialogCostosyUtilidades.h"
 #include "DialogHistoricoFacturas.h"
+#include "DialogUnidadesVendidas.h"
 #include "FrmCFacturas.h"
+#include "FrmEVentas.h"
+#include "FrmNumero.h"
 #include "FrmRVentas.h"
 
 #include "ordertaking/ui/DialogosPedido.h"
@@ -21,6 +25,14 @@ void instalar()
         return new DialogHistoricoFacturas;
     };
     pantallas[MenuOpciones::Pantalla::FrmRVentas] = [] { return new FrmRVentas; };
+    pantallas[MenuOpciones::Pantalla::FrmEVentas] = [] { return new FrmEVentas; };
+    pantallas[MenuOpciones::Pantalla::DialogUnidadesVendidas] = [] {
+        return new DialogUnidadesVendidas;
+    };
+    pantallas[MenuOpciones::Pantalla::DialogCostosyUtilidades] = [] {
+        return new DialogCostosyUtilidades;
+    };
+    pantallas[MenuOpciones::Pantalla::FrmNumero] = [] { return new FrmNumero; };
 }
 
 } // namespace EnlacesEstadistica

@@ -1,4 +1,4 @@
-#include "statistics/ui/PantallasEstadistica.h"
+#include "statistics/ui/EnlacesEstadistica.h"
 
 #include "PruebaPantallaEstadistica.h"
 
@@ -24,12 +24,12 @@ void PrintTo(const CasoMenu &c, std::ostream *os)
     *os << c.caption;
 }
 
-class PantallasEstadisticaTest : public PruebaEstadisticas,
+class MenuEstadisticaTest : public PruebaEstadisticas,
                                  public ::testing::WithParamInterface<CasoMenu> {};
 
-TEST_P(PantallasEstadisticaTest, LaOpcionDelMenuAbreSuPantalla)
+TEST_P(MenuEstadisticaTest, LaOpcionDelMenuAbreSuPantalla)
 {
-    PantallasEstadistica::instalar();
+    EnlacesEstadistica::instalar();
     QPointer<QWidget> abierta;
 
     MenuOpciones().abrirOpcion(QString::fromUtf8(GetParam().caption), clsUsuario(),
@@ -42,7 +42,7 @@ TEST_P(PantallasEstadisticaTest, LaOpcionDelMenuAbreSuPantalla)
     delete abierta.data();
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, PantallasEstadisticaTest,
+INSTANTIATE_TEST_SUITE_P(Menu, MenuEstadisticaTest,
                          ::testing::Values(CasoMenu{"Ventas", "FrmEVentas"},
                                            CasoMenu{"Movimiento Mensual", "DialogUnidadesVendidas"},
                                            CasoMenu{"Costo de Venta", "DialogCostosyUtilidades"},
