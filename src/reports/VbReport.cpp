@@ -93,9 +93,14 @@ class Lector {
 public:
     Lector(QString desde, QString hasta) : m_desde(std::move(desde)), m_hasta(std::move(hasta)) {}
 
-    Recordset leer(const QString &sql) const
+    // The statement with the range's two days bound as many times as it names them.
+    Recordset leer(const QString &sql, int rangos = 1) const
     {
-        Recordset rs = ConexionBD().Query(sql, {m_desde, m_hasta});
+        Parametros dias;
+        for (int i = 0; i < rangos; ++i) {
+            dias << m_desde << m_hasta;
+        }
+        Recordset rs = ConexionBD().Query(sql, dias);
         if (!rs.ok()) {
             m_fallos << rs.errorText();
         }
@@ -381,11 +386,14 @@ QString costoDeVenta(const Lector &l)
 {
     // The sale without its taxes is what the day's sale lines of the product had as their bases
     // (whatever tax they bore), not the summary's total taken as if all bore 8 %.
-    Recordset rs = l.leer(QStringLiteral(
-        "SELECT R.NombreProducto, R.Cantidad, R.Costo, COALESCE((SELECT SUM(COALESCE(C.BImp, 0)) "
-        "FROM CONGEN C WHERE C.Concepto = 'Ventas' AND C.NombreProducto = R.NombreProducto AND "
-        "C.Fecha = R.Fecha), 0) AS Base FROM RVENT R WHERE R.Fecha >= ? AND R.Fecha <= ? AND "
-        "R.Concepto = 'Ventas' ORDER BY R.id"));
+    Recordset rs = l.leer(
+        QStringLiteral(
+            "SELECT R.NombreProducto, R.Cantidad, R.Costo, COALESCE(B.Base, 0) AS Base FROM RVENT "
+            "R LEFT JOIN (SELECT NombreProducto, Fecha, SUM(COALESCE(BImp, 0)) AS Base FROM "
+            "CONGEN WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ? GROUP BY "
+            "NombreProducto, Fecha) B ON B.NombreProducto = R.NombreProducto AND B.Fecha = R.Fecha "
+            "WHERE R.Fecha >= ? AND R.Fecha <= ? AND R.Concepto = 'Ventas' ORDER BY R.id"),
+        2);
     QString html = QStringLiteral("<h2>Costo de Venta</h2>") + kTabla +
                    encabezado({{"Nombre", 300},
                                {"Cantidad", 50},
