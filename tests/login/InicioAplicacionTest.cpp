@@ -70,6 +70,8 @@ TEST(InicioAplicacionTest, LaCompactacionSeOfreceDesde600500001Bytes)
 TEST(InicioAplicacionTest, TrasCompactarElInicioTerminaComoDiceSuAviso)
 {
     QTemporaryDir programa;
+    // Without its folder (a full disk) the sparse file would land at the root of the disk.
+    ASSERT_TRUE(programa.isValid()) << programa.errorString().toStdString();
     platform::Paths::setProgramFolder(programa.path());
     const QString ruta = programa.path() + "/Grande.db";
     QFile grande(ruta);
