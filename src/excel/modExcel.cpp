@@ -51,15 +51,6 @@ bool pareceFecha(const QString &texto)
     return dia.match(texto).hasMatch();
 }
 
-// The four establishment lines of every workbook, upper-cased.
-QStringList lineasEstablecimiento()
-{
-    const Configuracion &c = cfg();
-    return {c.cfgNombreEstablecimiento.toUpper(),
-            (QStringLiteral("NIT: ") + c.cfgNumeroIdentificacion).toUpper(),
-            c.cfgDireccion.toUpper(), (QStringLiteral("Telefono: ") + c.cfgTelefono1).toUpper()};
-}
-
 // Unique, non-empty column names, as a spreadsheet table requires.
 std::vector<QByteArray> nombresTabla(const GrillaExportable &grilla)
 {
@@ -112,15 +103,12 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
         ModuleMsg::MensajeError(marco.error());
         return false;
     }
-    lxw_workbook *libro = marco.libro();
     lxw_worksheet *hoja = marco.hoja();
-    lxw_format *normal = workbook_add_format(libro);
-    format_set_font_size(normal, 9);
-    lxw_format *formatoTitulo = workbook_add_format(libro);
-    format_set_font_size(formatoTitulo, 16);
-    format_set_bold(formatoTitulo);
-    format_set_align(formatoTitulo, LXW_ALIGN_LEFT);
-    format_set_align(formatoTitulo, LXW_ALIGN_VERTICAL_BOTTOM);
+    lxw_format *normal = marco.formato({.puntos = 9});
+    lxw_format *formatoTitulo = marco.formato({.puntos = 16,
+                                               .horizontal = LXW_ALIGN_LEFT,
+                                               .vertical = LXW_ALIGN_VERTICAL_BOTTOM,
+                                               .negrita = true});
 
     if (barra) {
         barra->setRango(0, 5);
@@ -223,12 +211,8 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
     worksheet_set_print_scale(hoja, 100);
 
     // Establishment lines and title over the first visible column.
-    const QStringList lineas = lineasEstablecimiento();
-    for (int i = 0; i < lineas.size(); ++i)
-        worksheet_write_string(hoja, lxw_row_t(i), lxw_col_t(primeraVisible),
-                               lineas.at(i).toUtf8().constData(), normal);
-    worksheet_write_string(hoja, 5, lxw_col_t(primeraVisible),
-                           titulo.toUpper().toUtf8().constData(), formatoTitulo);
+    marco.establecimiento(1, primeraVisible + 1, normal);
+    marco.texto(6, primeraVisible + 1, titulo.toUpper(), formatoTitulo);
     worksheet_freeze_panes(hoja, 7, 1);
 
     if (!marco.guardar()) {

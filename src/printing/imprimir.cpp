@@ -680,7 +680,8 @@ imprimir::EstadoDocumento imprimir::Factura(qint32 idfactura, const QString &mes
         QString motivo;
         const QString libro =
             modExcel::FacturaExcel(idfactura, archivada, cuenta.tercero.Nombre,
-                                   c.cfgTamanoDeFactura == QStringLiteral("carta"), &motivo);
+                                   c.cfgTamanoDeFactura == QStringLiteral("carta"), &motivo,
+                                   fecha);
         if (libro.isEmpty() || !Utilidades::ImprimirArchivo(libro, &motivo)) {
             m_error = motivo;
             return EstadoDocumento::NoImpreso;

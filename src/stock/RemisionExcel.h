@@ -12,11 +12,15 @@ namespace modExcel {
 // branch chosen in tercero.CodSucursal), one row per line with the supply's quality standard
 // (times the quantity when it is a number), and two signature places; the rows down to the list
 // header repeat on every page when encabezados. The lines are read from the open day when hoy,
-// else from the history. The file is the document number with ".xlsx" in the program's folder
-// (the user's data folder when that cannot be written), replaced whole; a remission and a
-// receipt of one number share it. Its path; empty, with the reason in *error, when it could not
-// be written.
+// else from the history. The file (nombreRemisionExcel) is in the program's folder (the user's
+// data folder when that cannot be written), replaced whole. Its path; empty, with the reason in
+// *error, when it could not be written.
 QString RemisionExcel(const QString &numero, const FichaTercero &tercero, bool esRecibo,
                       bool encabezados, bool hoy, QString *error = nullptr);
+
+// The file name of a remission, the document number and ".xlsx", or of a receipt, "Recepcion ",
+// the number and ".xlsx": a receipt does not replace the remission of the same number, nor the
+// supplier document's remission ("Remision " and the number).
+QString nombreRemisionExcel(const QString &numero, bool esRecibo);
 
 } // namespace modExcel

@@ -116,7 +116,7 @@ TEST_F(DocumentoRemisionTest, ComoLibroSeEscribeConLaSucursalYSeEnviaAImprimir)
 
     ASSERT_EQ(shell->printed.size(), 1);
     const QString ruta = shell->printed.first();
-    EXPECT_EQ(QFileInfo(ruta).fileName(), "15.xlsx");
+    EXPECT_EQ(QFileInfo(ruta).fileName(), "Recepcion 15.xlsx");
     const LectorXlsx libro(ruta);
     ASSERT_TRUE(libro.abierto());
     EXPECT_EQ(libro.celda("B1"), "RECEPCION DE INSUMOS Y/O PRODUCTOS");

@@ -10,9 +10,12 @@
 #include <optional>
 
 // A workbook opened by LibreOffice headless (the Debian package libreoffice-calc-nogui) and
-// saved as CSV of its first sheet: its lines, the cells' values (not as shown) separated by
-// commas. Nothing when LibreOffice is not installed; a line "(error ...)" when it failed.
-inline std::optional<QStringList> csvDeLibreOffice(const QString &libro)
+// saved as CSV of its first sheet: its lines, the cells separated by commas, each as shown
+// (formatted by its number format) or, when comoSeMuestran is false, its value (numbers in the
+// plain point notation). Nothing when LibreOffice is not installed; a line "(error ...)" when it
+// failed.
+inline std::optional<QStringList> csvDeLibreOffice(const QString &libro,
+                                                   bool comoSeMuestran = true)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
     if (soffice.isEmpty()) {
@@ -25,7 +28,10 @@ inline std::optional<QStringList> csvDeLibreOffice(const QString &libro)
     lo.start(soffice,
              {"-env:UserInstallation=file://" + perfil.path(), "--headless", "--convert-to",
               // Comma, double quotes, UTF-8.
-              QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), "--outdir",
+              // The ninth token: save the cells as shown.
+              QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,") +
+                  (comoSeMuestran ? QStringLiteral("true") : QStringLiteral("false")),
+              "--outdir",
               info.absolutePath(), libro});
     if (!lo.waitForFinished(120000) || lo.exitCode() != 0) {
         return QStringList{QStringLiteral("(error ") +
