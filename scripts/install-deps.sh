@@ -11,7 +11,7 @@ packages=(
   libsqlite3-dev libxlsxwriter-dev libzip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   postgresql-15
-  libreoffice-calc-nogui poppler-utils
+  libreoffice-calc-nogui poppler-utils chromium
 )
 
 missing=()

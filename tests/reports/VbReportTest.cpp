@@ -7,9 +7,15 @@
 #include "platform/Shell.h"
 
 #include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace {
 
@@ -158,6 +164,72 @@ TEST_F(VbReportTest, ElInformeSeEscribeYSeAbre)
     EXPECT_TRUE(html.contains("<h2>Costo de Venta</h2>"));
     EXPECT_TRUE(html.startsWith("<html><head><meta charset=\"utf-8\">"));
     QFile::remove(ruta);
+}
+
+// Debian's Chromium run headless on a page of the folder (a new, empty profile each time): its
+// standard output. Nothing when Chromium is not installed; "(error ...)" when it failed.
+std::optional<QString> chromium(const QTemporaryDir &carpeta, const QStringList &argumentos)
+{
+    const QString programa = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (programa.isEmpty()) {
+        return std::nullopt;
+    }
+    QTemporaryDir perfil;
+    QProcess p;
+    p.setWorkingDirectory(carpeta.path());
+    p.start(programa, QStringList{"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                                  "--no-first-run", "--disable-background-networking",
+                                  "--disable-component-update", "--disable-sync",
+                                  "--user-data-dir=" + perfil.path()} +
+                          argumentos);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+        p.kill();
+        return QStringLiteral("(error ") + QString::fromUtf8(p.readAllStandardError()) + ")";
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(VbReportTest, ChromiumMuestraLasDiezSeccionesYLosNombresComoTexto)
+{
+    venta("2024-03-04", QStringLiteral("Té & <Pan>"), 1, 4000, "COCINA", "LUIS", "5");
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString ruta = carpeta.filePath(QStringLiteral("informe.html"));
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write(informe.pagina(QDate(2024, 3, 3), QDate(2024, 3, 4)).toUtf8());
+    archivo.close();
+
+    const std::optional<QString> dom =
+        chromium(carpeta, {"--dump-dom", QStringLiteral("file://") + ruta});
+    if (!dom) {
+        GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh installs it): the "
+                        "page was not rendered";
+    }
+    for (const char *titulo :
+         {"Ventas", "Ventas por Area de Preparacion", "Ventas por Cajero", "Ventas por Mesero",
+          "Venta por Area de Servicio", "Descuentos", "Compras y Gastos", "Cortesias",
+          "Anulaciones", "Costo de Venta"}) {
+        EXPECT_TRUE(dom->contains(QStringLiteral("<h2>%1</h2>").arg(QLatin1String(titulo))))
+            << titulo << "\n" << dom->left(400).toStdString();
+    }
+    // The browser's own tree: the waiters' crosstab has a column per area, the zone of table 5
+    // is named, and the product's name is text, not markup.
+    EXPECT_THAT(tabla(*dom, "Ventas por Mesero").first(), "Mesero|BAR|COCINA");
+    EXPECT_THAT(tabla(*dom, "Venta por Area de Servicio"), ::testing::Contains("Terraza|13.000"));
+    EXPECT_TRUE(dom->contains(QStringLiteral("Té &amp; &lt;Pan&gt;")));
+    EXPECT_FALSE(dom->contains(QStringLiteral("<pan>")));
+
+    const QString imagen = carpeta.filePath(QStringLiteral("informe.png"));
+    const std::optional<QString> foto =
+        chromium(carpeta, {"--screenshot=" + imagen, "--window-size=1024,768",
+                           "--hide-scrollbars", QStringLiteral("file://") + ruta});
+    ASSERT_TRUE(foto && !foto->startsWith("(error")) << foto.value_or("").toStdString();
+    const QImage pantalla(imagen);
+    EXPECT_EQ(pantalla.width(), 1024);
+    if (qEnvironmentVariableIsSet("ZAFIRO_GUARDAR_CAPTURA")) {
+        QFile::copy(imagen, qEnvironmentVariable("ZAFIRO_GUARDAR_CAPTURA"));
+    }
 }
 
 } // namespace
