@@ -5,9 +5,11 @@
 #include "platform/Paths.h"
 
 #include "support/LectorXlsx.h"
+#include "support/LibreOffice.h"
 #include "support/TextoLegible.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -174,6 +176,73 @@ TEST_F(FacturaExcelTest, UnLibroQueNoSePuedeEscribirLoDiceYNoDaRuta)
 
     EXPECT_EQ(modExcel::FacturaExcel(1532, false, QString(), true, &error), QString());
     EXPECT_THAT(error.toStdString(), HasSubstr("Factura 1532.xlsx"));
+}
+
+TEST_F(FacturaExcelTest, UnaFacturaDeLaHistoriaMuestraSuPropioDiaYSusFracciones)
+{
+    for (const auto &[nombre, cantidad, valor, concepto] :
+         {std::tuple{"CAFE", -1.5, 6000.0, "Ventas"},
+          std::tuple{"Valor recibido ventas", 1.0, -6000.0, "Caja Recibido"}})
+        ASSERT_GT(ConexionBD().Insert(
+                      "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, "
+                      "mesero, Especie, estado, idfactura, concepto, Detalle, Tercero) VALUES "
+                      "('5', ?, ?, ?, '2024-03-01', '12:00:00', 'LUIS', 'Efectivo', "
+                      "'Cancelado', '100', ?, 'Efectivo', '0')",
+                      {QString::fromLatin1(nombre), cantidad, valor,
+                       QString::fromLatin1(concepto)}),
+                  0);
+    QString error;
+
+    const QString ruta = modExcel::FacturaExcel(100, true, QString(), true, &error, "2024-03-01");
+
+    const LectorXlsx l(ruta);
+    ASSERT_TRUE(l.abierto()) << error.toStdString();
+    EXPECT_EQ(l.celda("F2"), QStringLiteral("FECHA: 01/03/2024")) << "not the working date";
+    EXPECT_EQ(l.celda("B8"), QStringLiteral("CAFE"));
+    EXPECT_EQ(l.celda("A8"), QString()) << "the history keeps no product code";
+    EXPECT_EQ(l.celda("C8"), QStringLiteral("1.5"));
+    EXPECT_EQ(l.celda("D8"), QStringLiteral("4000"));
+    // The quantity keeps its fraction where the accounting mask would round it.
+    EXPECT_THAT(l.parte("xl/styles.xml").toStdString(), HasSubstr("#,##0.00_)"));
+}
+
+TEST_F(FacturaExcelTest, LibreOfficeAbreLaFacturaConSusValoresYSusPaginas)
+{
+    cfg().cfgFacturaPrefijo = "FE";
+    factura();
+    LectorXlsx escrito = libro();
+    ASSERT_TRUE(escrito.abierto());
+    const QString ruta = programa.path() + "/Factura 1532.xlsx";
+
+    const std::optional<QStringList> csv = csvDeLibreOffice(ruta, false);
+    if (!csv)
+        GTEST_SKIP() << "libreoffice is not installed (scripts/install-deps.sh installs "
+                        "libreoffice-calc-nogui): the workbook was not opened in LibreOffice";
+    ASSERT_GE(csv->size(), 12) << csv->join('\n').toStdString();
+    EXPECT_EQ(csv->at(1), QStringLiteral(",LA FONDA PAISA,,,,FECHA: 05/03/2024"));
+    EXPECT_EQ(csv->at(3), QStringLiteral(",,,,,FE-1532"));
+    EXPECT_EQ(csv->at(6), QStringLiteral("COD. REF,DESCRIPCIÓN,CANTIDAD,VLR. UNITARIO,IMPUESTO,"
+                                         "TOTAL"));
+    EXPECT_EQ(csv->at(7), QStringLiteral("101,Bandeja paisa,2,25000.115,IVA 19%,50000.23"))
+        << "values, not as shown";
+    EXPECT_TRUE(csv->contains(QStringLiteral(",,,,TOTAL FACTURA,50000.23")))
+        << csv->join('\n').toStdString();
+
+    QTemporaryDir salida;
+    QTemporaryDir perfil;
+    QProcess lo;
+    lo.start(QStringLiteral("libreoffice"),
+             {"-env:UserInstallation=file://" + perfil.path(), "--headless", "--convert-to", "pdf",
+              "--outdir", salida.path(), ruta});
+    ASSERT_TRUE(lo.waitForFinished(120000));
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"),
+                {"-layout", salida.filePath("Factura 1532.pdf"), "-"});
+    ASSERT_TRUE(texto.waitForFinished(30000));
+    const std::string pdf = QString::fromUtf8(texto.readAllStandardOutput()).toStdString();
+    EXPECT_THAT(pdf, ::testing::ContainsRegex("Pagina 1/[0-9]"));
+    EXPECT_THAT(pdf, HasSubstr("FE-1532"));
+    EXPECT_THAT(pdf, HasSubstr("Gracias por su compra"));
 }
 
 } // namespace

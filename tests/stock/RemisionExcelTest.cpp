@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 
 #include "support/LectorXlsx.h"
+#include "support/LibreOffice.h"
 #include "support/PruebaConBase.h"
 #include "support/TextoLegible.h"
 
@@ -113,6 +114,39 @@ TEST_F(RemisionExcelTest, UnDocumentoSinLineasEsUnaLineaVaciaYSinTerceroNoHayBlo
     EXPECT_EQ(libro.celda("A8"), "COD. REF");
     EXPECT_EQ(libro.celda("A9"), "0");
     EXPECT_EQ(libro.celda("C9"), "0,00");
+}
+
+TEST_F(RemisionExcelTest, UnaRemisionYUnReciboDelMismoNumeroSonDosLibros)
+{
+    linea("20010001", "TOMATE", -4, "Remision", "15");
+    linea("20010002", "HUEVO", 6, "Recibo", "15");
+
+    const QString remision = modExcel::RemisionExcel("15", tercero, false, true, true);
+    const QString recibo = modExcel::RemisionExcel("15", tercero, true, true, true);
+
+    EXPECT_EQ(QFileInfo(remision).fileName(), "15.xlsx");
+    EXPECT_EQ(QFileInfo(recibo).fileName(), "Recepcion 15.xlsx");
+    EXPECT_EQ(LectorXlsx(remision).celda("B1"), "REMISION DE INSUMOS Y/O PRODUCTOS")
+        << "the receipt left the remission in its place";
+    EXPECT_EQ(LectorXlsx(recibo).celda("B1"), "RECEPCION DE INSUMOS Y/O PRODUCTOS");
+}
+
+TEST_F(RemisionExcelTest, LibreOfficeAbreLaRemisionConSusValores)
+{
+    linea("20010001", "TOMATE", -4, "Remision", "15");
+    QString error;
+    const QString ruta = modExcel::RemisionExcel("15", tercero, false, true, true, &error);
+    ASSERT_FALSE(ruta.isEmpty()) << error.toStdString();
+
+    const std::optional<QStringList> csv = csvDeLibreOffice(ruta, false);
+    if (!csv)
+        GTEST_SKIP() << "libreoffice is not installed (scripts/install-deps.sh installs "
+                        "libreoffice-calc-nogui): the workbook was not opened in LibreOffice";
+    ASSERT_GE(csv->size(), 13) << csv->join('\n').toStdString();
+    EXPECT_EQ(csv->at(0), QStringLiteral(",REMISION DE INSUMOS Y/O PRODUCTOS,,,"));
+    EXPECT_EQ(csv->at(2), QStringLiteral("DONDE PEPE,,FECHA: 05/03/2024,,"));
+    EXPECT_EQ(csv->at(11), QStringLiteral("COD. REF,DESCRIPCIÓN,CANTIDAD,UNIDAD,STANDAR"));
+    EXPECT_EQ(csv->at(12), QStringLiteral("20010001,TOMATE,\"4,00\",Kilo,2"));
 }
 
 } // namespace
