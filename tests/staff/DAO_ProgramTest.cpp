@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 
 #include "support/PruebaConBase.h"
+#include "support/TextoLegible.h"
 
 #include <gmock/gmock.h>
 
