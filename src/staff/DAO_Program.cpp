@@ -162,10 +162,11 @@ Recordset DAO_Program::ListaProgramados(const QDate &fecha)
     return rs;
 }
 
-QList<clsAsistencia> DAO_Program::getAsistenciaIndividual(const QString &nombre)
+QList<clsAsistencia> DAO_Program::getAsistenciaIndividual(const QString &nombre,
+                                                         const QDate &mes)
 {
     QList<clsAsistencia> lista;
-    const QDate trabajo = cfg().FechaTrabajo;
+    const QDate trabajo = mes.isValid() ? mes : cfg().FechaTrabajo;
     if (!trabajo.isValid())
         return lista;
     const QDate primero(trabajo.year(), trabajo.month(), 1);

@@ -27,8 +27,9 @@ public:
     // Who is scheduled on a date: Nombre, Funcion. A failed read is told in a box titled
     // "Error Program Lista " and gives an empty list.
     Recordset ListaProgramados(const QDate &fecha);
-    // The person's rows of the working date's month and year, by date.
-    QList<clsAsistencia> getAsistenciaIndividual(const QString &nombre);
+    // The person's rows of the month and year of mes (of the working date when mes is not
+    // given), by date.
+    QList<clsAsistencia> getAsistenciaIndividual(const QString &nombre, const QDate &mes = {});
     // Every row of a range of dates (both included), by date and name: FECHA, NOMBRE,
     // "HORA ENTRADA (HH:mm:ss)", "HORA SALIDA (HH:mm:ss)" and "HORAS TRABAJADAS (HH:mm)", the
     // last by TiempoTrabajado.
