@@ -41,7 +41,7 @@ dlgRendimientoEstilista::dlgRendimientoEstilista(QWidget *parent) : QWidget(pare
     setWindowIcon(QApplication::windowIcon());
     construir();
     CargarDia();
-    resize(1000, 700);
+    resize(1000, 740);
 }
 
 void dlgRendimientoEstilista::construir()
@@ -81,7 +81,7 @@ QWidget *dlgRendimientoEstilista::construirHoy()
     pcxDetalleCuenta->setObjectName(QStringLiteral("pcxDetalleCuenta"));
     pcxDetalleCuenta->setCaption(QStringLiteral("DETALLE CUENTA"));
     pcxDetalleCuenta->setCanExpand(false);
-    pcxDetalleCuenta->setMinimumWidth(320);
+    pcxDetalleCuenta->setFixedWidth(580);
     msgDetalleCostos = new QTableWidget(pcxDetalleCuenta);
     msgDetalleCostos->setObjectName(QStringLiteral("msgDetalleCostos"));
     msgDetalleCostos->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -89,21 +89,19 @@ QWidget *dlgRendimientoEstilista::construirHoy()
     cmdCerrarPanel = new BtnGeneral(BtnGeneral::Cerrar, QString(), pcxDetalleCuenta);
     cmdCerrarPanel->setObjectName(QStringLiteral("cmdCerrarPanel"));
     connect(cmdCerrarPanel, &BtnGeneral::Click, pcxDetalleCuenta, &QWidget::hide);
-    auto *panel = new QVBoxLayout(pcxDetalleCuenta);
+    auto *panel = new QHBoxLayout(pcxDetalleCuenta);
     panel->setContentsMargins(8, ControlPanelXP::kAltoCabecera + 6, 8, 8);
     panel->addWidget(msgDetalleCostos, 1);
-    auto *cerrar = new QHBoxLayout;
-    cerrar->addStretch(1);
-    cerrar->addWidget(cmdCerrarPanel);
-    panel->addLayout(cerrar);
+    panel->addWidget(cmdCerrarPanel, 0, Qt::AlignBottom);
+    pcxDetalleCuenta->setSizeHeight(236 * modTabla::kTwipsPorPixel);
+    pcxDetalleCuenta->setPanelOpen(true);
     pcxDetalleCuenta->hide();
 
-    auto *fila = new QHBoxLayout;
-    fila->addWidget(fgrRendimiento, 1);
-    fila->addWidget(pcxDetalleCuenta);
+    // The breakdown opens under the grid, which keeps its whole width.
     auto *l = new QVBoxLayout(hoy);
     l->addWidget(explicacion);
-    l->addLayout(fila, 1);
+    l->addWidget(fgrRendimiento, 1);
+    l->addWidget(pcxDetalleCuenta, 0, Qt::AlignLeft);
     return hoy;
 }
 
@@ -176,6 +174,13 @@ void dlgRendimientoEstilista::fgrRendimiento_SelectRow()
     }
     modTabla::FormatoEncabezadoGrilla(msgDetalleCostos, 8);
     msgDetalleCostos->setColumnWidth(0, 1800 / modTabla::kTwipsPorPixel);
+    msgDetalleCostos->setColumnWidth(1, 90);
+    // Low rows keep the breakdown of a service with a few implements in view without scrolling.
+    msgDetalleCostos->horizontalHeader()->setFixedHeight(32);
+    msgDetalleCostos->verticalHeader()->setMinimumSectionSize(28);
+    for (int r = 0; r < msgDetalleCostos->rowCount(); ++r)
+        msgDetalleCostos->setRowHeight(r, 30);
+    msgDetalleCostos->horizontalHeader()->setStretchLastSection(true);
     pcxDetalleCuenta->show();
 }
 
