@@ -28,6 +28,7 @@ namespace {
 constexpr int kPersonas = 40;
 constexpr int kDias = 366;
 constexpr int kLineas = 5000;
+constexpr int kPrimeraLinea = 100000; // past the seeded control rows
 const QDate kTrabajo(2024, 3, 15);
 
 QString persona(int i)
@@ -58,7 +59,7 @@ bool generar()
                      filas);
     QList<Parametros> lineas;
     for (int l = 0; l < kLineas; ++l)
-        lineas << Parametros{l + 1, persona(l % kPersonas),
+        lineas << Parametros{kPrimeraLinea + l, persona(l % kPersonas),
                              QStringLiteral("SERVICIO %1").arg(l % 50),
                              l % 3 == 0 ? QStringLiteral("Tarjeta") : QStringLiteral("Efectivo"),
                              10000.0 + (l % 7) * 1000};
@@ -70,7 +71,7 @@ bool generar()
                      lineas);
     QList<Parametros> acompanamientos;
     for (int l = 0; l < kLineas; ++l)
-        acompanamientos << Parametros{l + 1};
+        acompanamientos << Parametros{kPrimeraLinea + l};
     db.insertarFilas(QStringLiteral("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, "
                                     "CODPRODUCTO, ACOMPANAMIENTO, CODINSUMO, CANTIDAD, COSTO) "
                                     "VALUES "),
@@ -120,6 +121,7 @@ void BM_setIngreso_piso(benchmark::State &state)
         q = piso::enElPrograma("SELECT Entrada FROM Program WHERE Nombre = ? AND Fecha = ?",
                                {nombre, fecha});
         leer(q);
+        q.finish();
         piso::enElPrograma("UPDATE Program SET Salida = ?, Accesos = COALESCE(Accesos, 0) + 1, "
                            "Dia = 'Abierto' WHERE Nombre = ? AND Fecha = ?",
                            {QStringLiteral("12:00:00"), nombre, fecha});
@@ -135,6 +137,7 @@ void BM_setIngreso_piso(benchmark::State &state)
                 valores << q.value(c).toString();
             }
         }
+        q.finish();
         piso::enElPrograma(QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, "
                                           "Destino, Funcion, %1) VALUES (2, ?, ?, ?, ?, %2)")
                                .arg(columnas.join(", "), marcas.join(", ")),
@@ -163,8 +166,8 @@ void BM_ComisionesCierre_piso(benchmark::State &state)
 {
     const bool pg = ConexionBD().isPostgres();
     const QString de = QStringLiteral(
-        "FROM RendimientoEmpleado R INNER JOIN PW P ON P.Nombre = R.MESERO "
-        "WHERE P.IdTercero = (SELECT MIN(X.IdTercero) FROM PW X WHERE X.Nombre = R.MESERO) ");
+        "FROM RendimientoEmpleado R INNER JOIN (SELECT Nombre, MIN(IdTercero) AS IdTercero FROM "
+        "PW GROUP BY Nombre) P ON P.Nombre = R.MESERO ");
     for (auto _ : state) {
         piso::enElPrograma(pg ? "BEGIN" : "BEGIN IMMEDIATE", {});
         piso::enElPrograma("INSERT INTO Comisiones (IDEMPLEADO, EMPLEADO, NOMBREPRODUCTO, VENTA, "

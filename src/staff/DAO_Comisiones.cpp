@@ -8,10 +8,11 @@
 
 namespace {
 
-// The view's lines with the user each belongs to.
+// The view's lines with the user each belongs to: of the users sharing a name, the lowest key,
+// found once per name rather than once per line.
 const char *const kLineasConPersona =
-    "FROM RendimientoEmpleado R INNER JOIN PW P ON P.Nombre = R.MESERO "
-    "WHERE P.IdTercero = (SELECT MIN(X.IdTercero) FROM PW X WHERE X.Nombre = R.MESERO) ";
+    "FROM RendimientoEmpleado R INNER JOIN (SELECT Nombre, MIN(IdTercero) AS IdTercero FROM PW "
+    "GROUP BY Nombre) P ON P.Nombre = R.MESERO ";
 
 } // namespace
 
