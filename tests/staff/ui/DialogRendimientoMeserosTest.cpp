@@ -19,6 +19,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
 
 using Kind = MessagePresenter::Kind;
@@ -93,6 +94,47 @@ TEST_F(DialogRendimientoMeserosTest, UnRangoConElDiaAbiertoYOtrosDiasAdvierteQue
     EXPECT_EQ(titulo(), "Ventas Producto/Empleado 01/03/2024");
     EXPECT_EQ(grilla()->TextMatrix(1, QStringLiteral("NOMBREPRODUCTO")), "CAFE");
     EXPECT_EQ(grilla()->TextMatrix(1, QStringLiteral("ANA")), "-1");
+}
+
+TEST_F(DialogRendimientoMeserosTest, CajeroYAreaLeenElDiaAbiertoSoloEnLaFechaDeTrabajo)
+{
+    QStringList leidas;
+    ConexionBD().observarSentencias(
+        [&](const QString &sql, const Parametros &) { leidas << sql.toUpper(); });
+    const auto leyo = [&](const char *tabla) {
+        const bool hay = std::any_of(leidas.cbegin(), leidas.cend(), [&](const QString &s) {
+            return s.contains(QString::fromLatin1(tabla));
+        });
+        leidas.clear();
+        return hay;
+    };
+    struct Caso {
+        const char *boton;
+        const char *fecha;
+        QDate dia;
+        const char *tabla;
+        const char *exportacion;
+    };
+    const Caso casos[] = {
+        {"cmdVentaCajero", "dtpFechaVentaCajero", QDate(2024, 3, 15), "FROM COMANDAS",
+         "Venta por cajero día 15/03/2024"},
+        {"cmdVentaCajero", "dtpFechaVentaCajero", QDate(2024, 3, 14), "FROM CONGEN",
+         "Venta por cajero día 14/03/2024"},
+        {"cmdVentaArea", "dtpFechaVentaArea", QDate(2024, 3, 15), "FROM COMANDAS",
+         "Venta por area día 15/03/2024"},
+        {"cmdVentaArea", "dtpFechaVentaArea", QDate(2024, 3, 1), "FROM CONGEN",
+         "Venta por area día 01/03/2024"},
+    };
+    for (const Caso &c : casos) {
+        dialogo->findChild<QDateEdit *>(QString::fromLatin1(c.fecha))->setDate(c.dia);
+        leidas.clear();
+
+        pulsar(c.boton);
+
+        EXPECT_TRUE(leyo(c.tabla)) << c.boton << " " << c.exportacion;
+        EXPECT_EQ(grilla()->NombreArchivo, QString::fromUtf8(c.exportacion));
+    }
+    ConexionBD().observarSentencias({});
 }
 
 } // namespace
