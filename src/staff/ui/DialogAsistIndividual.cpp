@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -63,8 +65,8 @@ DialogAsistIndividual::DialogAsistIndividual(QWidget *parent) : QWidget(parent, 
     setWindowIcon(QApplication::windowIcon());
     construir();
     m_fecha = platform::Clock::now().date();
-    DibujarMes();
     resize(900, 620);
+    DibujarMes();
 }
 
 void DialogAsistIndividual::construir()
@@ -174,6 +176,10 @@ void DialogAsistIndividual::DibujarMes()
         }
     }
     MarcarYListar(m_fecha);
+    if (QScreen *pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = pantalla->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
 }
 
 void DialogAsistIndividual::MarcarYListar(const QDate &dia)
