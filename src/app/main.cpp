@@ -41,6 +41,7 @@
 #include "recipes/ui/dlgModificarFormulacion.h"
 #include "recipes/ui/frmConfigBascula.h"
 #include "recipes/ui/frmOpcionesBodega.h"
+#include "staff/ui/EnlacesPersonal.h"
 #include "statistics/ui/EnlacesEstadistica.h"
 #include "statistics/ui/FrmCFacturas.h"
 
@@ -123,6 +124,7 @@ void conectarServicios()
     // The invoice history, the closings browser and the sales statistics of the menu, and the
     // invoices of the open day, opened by the order screen.
     EnlacesEstadistica::instalar();
+    EnlacesPersonal::instalar();
     // ... and by the cash summary, with the tables still open.
     frmCaja::Enlaces &caja = frmCaja::Enlaces::actuales();
     caja.FrmCFacturas = [](QWidget *padre) { FrmCFacturas(padre).exec(); };

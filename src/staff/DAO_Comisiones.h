@@ -17,4 +17,12 @@ public:
     // The fees to pay at the close, one row per person: IDTERCERO, VALOR (the summed fees),
     // NOMBRE. A failed read comes back failed (ok() false).
     Recordset getComisionesDiaRs();
+    // The commission history of a range of dates (both included), ordered by EMPLEADO:
+    // EMPLEADO, CONCEPTO, VENDIDO, DESCUENTO, COMISION, HONORARIOS. The copied rows grouped by
+    // person, product and rate; then every other ledger movement (CXPG, not a "COMISION") of the
+    // range of the people who have copied rows up to the end date, grouped by name, concept, date
+    // and amount, its concept followed by a blank and its date as dd/mm/yyyy, nothing sold and
+    // the amount with its sign turned (a payable to the person adds to the fees). Both dates are
+    // rewritten in place to "yyyy/mm/dd"; a date that reads as no date gives an empty history.
+    Recordset getComisionesHistoricasRs(QString &fechaInicial, QString &fechaFinal);
 };

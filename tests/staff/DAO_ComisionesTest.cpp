@@ -48,12 +48,16 @@ TEST_F(PersonalTest, LosConfirmadosDelDiaUnaVezCadaUno)
               (QStringList{"10|ANA|MESERO", "20|PEDRO|COCINA"}));
 }
 
-TEST_F(PersonalTest, UnaListaQueNoSePuedeLeerSeDiceYVuelveFallida)
+TEST_F(PersonalTest, UnaListaQueNoSePuedeLeerSeDiceYVuelveVacia)
 {
     ConexionBD().comando("DROP TABLE Program");
     dialogos->expectMessage(MessagePresenter::Kind::Plain);
 
-    EXPECT_FALSE(DAO_Program().listaConfirmados().ok());
+    Recordset rs = DAO_Program().listaConfirmados();
+
+    EXPECT_TRUE(rs.ok()) << "the close goes on as with nobody confirmed";
+    EXPECT_TRUE(rs.eof());
+    EXPECT_TRUE(rs.hasField("idTercero"));
 
     ASSERT_EQ(dialogos->shown().size(), 1);
     EXPECT_EQ(dialogos->shown().at(0).title, "Error Program Lista Confirmados");
@@ -109,6 +113,75 @@ TEST_F(ComisionesTest, ElHonorarioDeCadaPersonaUnaVez)
 {
     EXPECT_EQ(filas(DAO_Comisiones().getComisionesDiaRs()),
               (QStringList{"10|1500|ANA", "20|200|PEDRO"}));
+}
+
+// The history of a week of ANA (user 10), with ledger movements of her, of PEDRO whose copied
+// rows begin after the range, and of LUIS who has none.
+class HistoricoComisionesTest : public PersonalTest {
+protected:
+    void SetUp() override
+    {
+        PersonalTest::SetUp();
+        copia(10, "ANA", "CORTE", 30000, 0.1, 3000, "2024-03-01");
+        copia(10, "ANA", "CORTE", 20000, 0.1, 2000, "2024-03-04");
+        copia(10, "ANA", "CORTE", 10000, 0.2, 2000, "2024-03-04");
+        copia(10, "ANA", "TINTE", 90000, 0.1, 9000, "2024-02-28");
+        copia(20, "PEDRO", "CORTE", 10000, 0.1, 1000, "2024-03-10");
+        movimiento(10, "ANA", "ANTICIPO", 10000, "2024-03-02");
+        movimiento(10, "ANA", "PRESTAMO", -2000, "2024-03-03");
+        movimiento(10, "ANA", "PRESTAMO", -2000, "2024-03-03");
+        movimiento(10, "ANA", "COMISION", -5000, "2024-03-04");
+        movimiento(10, "ANA", "ANTICIPO", 7000, "2024-03-06");
+        movimiento(20, "PEDRO", "ANTICIPO", 3000, "2024-03-03");
+        movimiento(40, "LUIS", "ANTICIPO", 4000, "2024-03-03");
+    }
+    static void copia(int id, const char *nombre, const char *producto, double venta,
+                      double tasa, double turno, const char *fecha)
+    {
+        ASSERT_EQ(ConexionBD().comando(
+                      "INSERT INTO Comisiones (IDEMPLEADO, EMPLEADO, NOMBREPRODUCTO, VENTA, "
+                      "DESCUENTOS, COMISION, TURNO, FECHA) VALUES (?, ?, ?, ?, 0, ?, ?, ?)",
+                      {id, QString::fromLatin1(nombre), QString::fromLatin1(producto), venta, tasa,
+                       turno, QString::fromLatin1(fecha)}),
+                  1);
+    }
+    static void movimiento(int id, const char *nombre, const char *concepto, double valor,
+                           const char *fecha)
+    {
+        ASSERT_EQ(ConexionBD().comando(
+                      "INSERT INTO CXPG (IdEmpleado, Nombre, Concepto, Valor, Fecha, Estado) "
+                      "VALUES (?, ?, ?, ?, ?, 'Pendiente')",
+                      {id, QString::fromLatin1(nombre), QString::fromLatin1(concepto), valor,
+                       QString::fromLatin1(fecha)}),
+                  1);
+    }
+};
+
+TEST_F(HistoricoComisionesTest, LasComisionesPorTasaYLosDemasMovimientosDeQuienTieneComisiones)
+{
+    QString desde = "2024-03-01";
+    QString hasta = "2024-03-05";
+
+    Recordset rs = DAO_Comisiones().getComisionesHistoricasRs(desde, hasta);
+
+    EXPECT_EQ(desde, "2024/03/01");
+    EXPECT_EQ(hasta, "2024/03/05");
+    ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+    EXPECT_EQ(rs.FieldName(1), "CONCEPTO");
+    EXPECT_EQ(rs.FieldName(5), "HONORARIOS");
+    EXPECT_EQ(filas(rs), (QStringList{"ANA|CORTE|50000|0|0.1|5000", "ANA|CORTE|10000|0|0.2|2000",
+                                      "ANA|ANTICIPO 02/03/2024|0|0|0|-10000",
+                                      "ANA|PRESTAMO 03/03/2024|0|0|0|4000"}));
+}
+
+TEST_F(HistoricoComisionesTest, UnRangoSinFilasOSinFechasDaUnHistoricoVacio)
+{
+    QString desde = "2024-01-01";
+    QString hasta = "2024-01-31";
+    EXPECT_TRUE(DAO_Comisiones().getComisionesHistoricasRs(desde, hasta).eof());
+
+    QString nada = "no";
+    EXPECT_TRUE(DAO_Comisiones().getComisionesHistoricasRs(nada, hasta).eof());
 }
 
 } // namespace

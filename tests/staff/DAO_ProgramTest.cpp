@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 
 #include "support/PruebaConBase.h"
+#include "support/TextoLegible.h"
 
 #include <gmock/gmock.h>
 
@@ -123,5 +124,191 @@ TEST_F(DAO_ProgramTest, UnNombreConApostrofeNoRompeNada)
     Recordset rs = ConexionBD().Query("SELECT Accesos FROM Program WHERE Nombre = ?", {QString("D'ANGELO")});
     EXPECT_EQ(rs.entero("Accesos"), 2);
 }
+
+// The working date of the attendance figures: Friday 2024-03-15, the clock at 12:30:45.
+class AsistenciaTest : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        cfg().FechaTrabajo = QDate(2024, 3, 15);
+        cfg().FechaTrabajoTexto = "2024-03-15";
+        cfg().cfgNombreEstablecimiento = "LA BRASA";
+        platform::Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(12, 30, 45)));
+        entrar("MESERO O'UNO");
+    }
+    static void entrar(const QString &nombre)
+    {
+        clsUsuario u;
+        u.setNombre(nombre);
+        setUsuarioActual(u);
+    }
+    static void fila(const QString &fecha, const QString &nombre, const QVariant &entrada,
+                     const QVariant &salida, const QVariant &accesos = 1)
+    {
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO Program (Fecha, Nombre, Entrada, Salida, "
+                                       "Accesos, Dia) VALUES (?, ?, ?, ?, ?, 'Abierto')",
+                                       {fecha, nombre, entrada, salida, accesos}),
+                  1);
+    }
+
+    DAO_Program dao;
+};
+
+TEST_F(AsistenciaTest, ElIngresoQueSeHaceFilaSeEncolaParaElServidorCentral)
+{
+    fila("2024-03-15", "BETO", "08:00:00", QVariant());
+    dialogos->expectMessage(Kind::Plain);
+
+    dao.setIngreso();
+
+    Recordset rs = ConexionBD().Query("SELECT Tabla, Funcion, Destino, Campo1, Campo2 FROM "
+                                      "COMUNICACIONES");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.entero("Tabla"), 15);
+    EXPECT_EQ(rs.texto("Funcion"), "A");
+    EXPECT_EQ(rs.texto("Destino"), "000000000000000");
+    EXPECT_THAT(QStringList({rs.texto("Campo1"), rs.texto("Campo2")}).join('|').toStdString(),
+                ::testing::AllOf(::testing::HasSubstr("2024-03-15"),
+                                 ::testing::HasSubstr("MESERO O'UNO")));
+}
+
+TEST_F(AsistenciaTest, DosEstacionesQueAnotanALaMismaPersonaALaVezDejanUnaFilaConLosDosIngresos)
+{
+    fila("2024-03-15", "BETO", "08:00:00", QVariant());
+    // The other station adds the same person's row after this one read that there was none.
+    bool rival = false;
+    ConexionBD().observarSentencias([&](const QString &sql, const Parametros &) {
+        if (!rival && sql.startsWith("INSERT INTO Program")) {
+            rival = true;
+            ConexionBD().observarSentencias({});
+            ConexionBD().comando("INSERT INTO Program (Fecha, Nombre, lugar, Entrada, Dia, "
+                                 "Accesos) VALUES ('2024-03-15', 'MESERO O''UNO', 'CAJA 2', "
+                                 "'12:30:40', 'Abierto', 1)");
+        }
+    });
+
+    dao.setIngreso();
+
+    ASSERT_TRUE(rival);
+    Recordset rs = ConexionBD().Query("SELECT * FROM Program WHERE Nombre = ?",
+                                      {QString("MESERO O'UNO")});
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.texto("Entrada"), "12:30:40");
+    EXPECT_EQ(rs.texto("Salida"), "12:30:45") << "this login stands as a later one";
+    EXPECT_EQ(rs.entero("Accesos"), 2);
+    EXPECT_TRUE(dialogos->shown().isEmpty()) << "the other station greeted";
+}
+
+TEST_F(AsistenciaTest, UnNombreConApostrofeSeAnotaSeListaYSeConfirma)
+{
+    fila("2024-03-15", "BETO", "08:00:00", QVariant());
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, Nombre, acceso) VALUES "
+                                   "(7, 'MESERO O''UNO', 'MESERO')"),
+              1);
+    dialogos->expectMessage(Kind::Plain);
+
+    dao.setIngreso();
+    ASSERT_EQ(ConexionBD().comando("UPDATE Program SET Confirmacion = 'Si' WHERE Nombre = ?",
+                                   {QString("MESERO O'UNO")}),
+              1);
+
+    const QList<clsAsistencia> mes = dao.getAsistenciaIndividual("MESERO O'UNO");
+    ASSERT_EQ(mes.size(), 1);
+    EXPECT_EQ(mes.at(0).Entrada(), "12:30:45");
+    Recordset confirmados = dao.listaConfirmados();
+    ASSERT_FALSE(confirmados.eof());
+    EXPECT_EQ(confirmados.texto("usuario"), "MESERO O'UNO");
+    EXPECT_EQ(confirmados.entero("idTercero"), 7);
+}
+
+TEST_F(AsistenciaTest, ElMesDeUnaPersonaEsElMesYElAnoDeTrabajoPorFecha)
+{
+    fila("2024-03-17", "ANA", "17:45:00", "02:10:00", 3);
+    fila("2024-03-13", "ANA", "8:00:00", QVariant());
+    fila("2023-03-14", "ANA", "08:00:00", "17:00:00"); // the same month a year before
+    fila("2024-04-01", "ANA", "08:00:00", "17:00:00");
+    fila("2024-02-29", "ANA", "08:00:00", "17:00:00");
+    fila("2024-03-14", "BETO", "08:00:00", "17:00:00");
+    fila("2024-03-16", "ANA", QVariant(), QVariant(), QVariant()); // prepared by the close
+
+    const QList<clsAsistencia> mes = dao.getAsistenciaIndividual("  ANA ");
+
+    QStringList leidas;
+    for (const clsAsistencia &a : mes)
+        leidas << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                      .arg(a.Fecha().toString(Qt::ISODate), a.Dia(), a.Nombre(), a.Entrada(),
+                           a.Salida())
+                      .arg(a.Accesos());
+    EXPECT_EQ(leidas, (QStringList{"2024-03-13 Miercoles ANA 8:00:00  1",
+                                   "2024-03-16 Sabado ANA   0",
+                                   "2024-03-17 Domingo ANA 17:45:00 02:10:00 3"}));
+    EXPECT_TRUE(dao.getAsistenciaIndividual("NADIE").isEmpty());
+}
+
+TEST_F(AsistenciaTest, ElListadoDeUnRangoCuentaLasHorasConLaMismaRegla)
+{
+    fila("2024-03-14", "ANA", "05:30:00", "13:45:00");
+    fila("2024-03-14", "BETO", "18:00:00", "03:15:00");
+    fila("2024-03-15", "ANA", "08:00:00", QVariant());
+    fila("2024-03-16", "ANA", "08:00:00", "09:00:00");
+
+    Recordset rs = dao.getAllRs(QDate(2024, 3, 14), QDate(2024, 3, 15));
+
+    ASSERT_EQ(rs.FieldCount(), 5);
+    EXPECT_EQ(rs.FieldName(4), "HORAS TRABAJADAS (HH:mm)");
+    QStringList leidas;
+    for (; !rs.eof(); rs.MoveNext())
+        leidas << rs.texto("NOMBRE") + " " + rs.texto("HORAS TRABAJADAS (HH:mm)");
+    EXPECT_EQ(leidas, (QStringList{"ANA 8:15", "BETO 9:15", "ANA ---"}));
+}
+
+TEST_F(AsistenciaTest, LosProgramadosDeUnDiaYUnaListaQueNoSePuedeLeer)
+{
+    fila("2024-03-14", "ANA", "05:30:00", "13:45:00");
+    fila("2024-03-15", "BETO", "05:30:00", "13:45:00");
+
+    Recordset rs = dao.ListaProgramados(QDate(2024, 3, 14));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.texto("Nombre"), "ANA");
+
+    ConexionBD().comando("DROP TABLE Program");
+    dialogos->expectMessage(Kind::Plain);
+    rs = dao.ListaProgramados(QDate(2024, 3, 14));
+    EXPECT_TRUE(rs.ok());
+    EXPECT_TRUE(rs.eof());
+    ASSERT_EQ(dialogos->shown().size(), 1);
+    EXPECT_EQ(dialogos->shown().at(0).title, "Error Program Lista ");
+}
+
+struct CasoTiempo {
+    const char *nombre;
+    const char *entrada;
+    const char *salida;
+    const char *tiempo;
+};
+
+class TiempoTrabajadoTest : public ::testing::TestWithParam<CasoTiempo> {};
+
+TEST_P(TiempoTrabajadoTest, UnaSalidaAntesDeLaEntradaEsDelDiaSiguienteYLosSegundosNoCuentan)
+{
+    const CasoTiempo &c = GetParam();
+    EXPECT_EQ(DAO_Program::TiempoTrabajado(c.entrada, c.salida), c.tiempo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turnos, TiempoTrabajadoTest,
+    ::testing::Values(CasoTiempo{"NocheHastaLasDos", "17:45:00", "02:10:00", "8:25"},
+                      CasoTiempo{"Diurno", "08:00:00", "17:30:00", "9:30"},
+                      CasoTiempo{"NocheHastaLasTres", "18:00:00", "03:15:00", "9:15"},
+                      CasoTiempo{"EntraAntesDeLasSeis", "05:30:00", "13:45:00", "8:15"},
+                      CasoTiempo{"SegundosIgnorados", "07:45:10", "16:20:00", "8:35"},
+                      CasoTiempo{"NocheHastaLaUnaYMedia", "18:00:00", "01:30:00", "7:30"},
+                      CasoTiempo{"HoraSinCero", "7:05:00", "11:09:00", "4:04"},
+                      CasoTiempo{"FechaYHora", "1899-12-30 22:00:00", "1899-12-30 06:05:59", "8:05"},
+                      CasoTiempo{"SinSalida", "08:00:00", "", "---"},
+                      CasoTiempo{"SinEntrada", "", "17:00:00", "---"},
+                      CasoTiempo{"NoEsHora", "ocho", "17:00:00", "---"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace

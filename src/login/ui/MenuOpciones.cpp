@@ -114,6 +114,7 @@ const QHash<QString, Opcion> &opciones()
         {QStringLiteral("Registro y Modificacion de Egresos"), pantalla(Pantalla::DialogEgresos)},
         {QStringLiteral("Abono Pre-Pago"), pantalla(Pantalla::frmRPrePago)},
         {QStringLiteral("Consultar Cuenta Personal"), pantalla(Pantalla::dlgCuentaPersonal)},
+        {QStringLiteral("Metas"), pantalla(Pantalla::FrmAsigMetas)},
     };
     return tabla;
 }

@@ -78,6 +78,7 @@ public:
         DialogEgresos,
         frmRPrePago,
         dlgCuentaPersonal,
+        FrmAsigMetas,
     };
 
     // What a caption does when pressed.

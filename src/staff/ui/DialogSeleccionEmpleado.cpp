@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kSeparacionTwips = 100;
@@ -109,7 +111,10 @@ void DialogSeleccionEmpleado::distribuir()
         boton(0)->show();
         return;
     }
-    int filas = 0;
+    // As many columns as the integer square root of the number of employees: ten are three
+    // columns of four rows.
+    const int columnas = qMax(1, int(std::sqrt(double(n))));
+    int filas = (n + columnas - 1) / columnas;
     m_matriz = ModuleComponentes::DistribuirBotones(*CommandFoto, Frame1, n, kSeparacionTwips,
                                                     filas, false, 0);
     for (int i = 0; i <= n; ++i) {

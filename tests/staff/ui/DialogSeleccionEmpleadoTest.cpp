@@ -5,6 +5,8 @@
 #include "support/PruebaConBase.h"
 #include "support/ui/TocarPantalla.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +101,42 @@ TEST_F(DialogSeleccionEmpleadoTest, EnterEligeAlSeleccionadoYLasFlechasLoMueven)
     tecla(Qt::Key_Return);
 
     EXPECT_EQ(dialogo.idTercero, dialogo.empleados().at(4).id());
+}
+
+TEST_F(DialogSeleccionEmpleadoTest, DiezEmpleadosEnTresColumnasYCuatroFilasConSuFoto)
+{
+    for (int i = 1; i <= 10; ++i) {
+        persona(40 + i, QStringLiteral("MESERO %1").arg(i), "MESERO");
+        QImage foto(40, 40, QImage::Format_RGB32);
+        foto.fill(Qt::blue);
+        QByteArray png;
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        foto.save(&b, "PNG");
+        ASSERT_EQ(ConexionBD().comando("UPDATE PW SET Imagen = ? WHERE IdTercero = ?",
+                                       {png, 40 + i}),
+                  1);
+    }
+    dialogo.Accesos = "MESERO";
+
+    dialogo.Cargar();
+    dialogo.show();
+
+    QSet<int> columnas;
+    QSet<int> filas;
+    for (int i = 0; i < 10; ++i) {
+        columnas << boton(i)->x();
+        filas << boton(i)->y();
+        EXPECT_FALSE(boton(i)->icon().isNull()) << i;
+    }
+    EXPECT_EQ(columnas.size(), 3);
+    EXPECT_EQ(filas.size(), 4);
+    QPushButton *resalte = boton(10);
+    ASSERT_NE(resalte, nullptr);
+    EXPECT_EQ(resalte->geometry(), boton(0)->geometry()) << "the highlight over the first";
+    EXPECT_EQ(resalte->text(), boton(0)->text());
+    dialogo.elegir(9);
+    EXPECT_EQ(dialogo.idTercero, 50);
 }
 
 TEST_F(DialogSeleccionEmpleadoTest, CerrarSinElegirLoPideYResponde0AunqueAntesSeEligiera)
