@@ -111,21 +111,20 @@ Recordset DAO_CxPg::ListaDeudas(bool EsCliente, bool EsProveedor, bool EsEmplead
 {
     QString rol;
     if (EsCliente) {
-        rol = QStringLiteral(" AND T.cliente = TRUE");
+        rol = QStringLiteral(" WHERE T.cliente = TRUE");
     } else if (EsProveedor) {
-        rol = QStringLiteral(" AND T.proveedor = TRUE");
+        rol = QStringLiteral(" WHERE T.proveedor = TRUE");
     } else if (EsEmpleado) {
-        rol = QStringLiteral(" AND T.empleado = TRUE");
+        rol = QStringLiteral(" WHERE T.empleado = TRUE");
     } else if (EsOtro) {
-        rol = QStringLiteral(" AND T.OTRO = TRUE");
+        rol = QStringLiteral(" WHERE T.OTRO = TRUE");
     }
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT C.IdEmpleado, T.Nombre, T.IdDocumento, SUM(C.Valor), "
-                       "MAX(C.FechaPago) FROM CXPG AS C INNER JOIN TERCEROS AS T ON "
-                       "T.idTercero = C.IdEmpleado WHERE C.Estado = 'Pendiente'") +
-        rol +
-        QStringLiteral(" GROUP BY C.IdEmpleado, T.Nombre, T.IdDocumento ORDER BY T.Nombre, "
-                       "C.IdEmpleado"));
+        QStringLiteral("SELECT C.IdEmpleado, T.Nombre, T.IdDocumento, C.Saldo, C.Vence FROM "
+                       "(SELECT IdEmpleado, SUM(Valor) AS Saldo, MAX(FechaPago) AS Vence FROM CXPG "
+                       "WHERE Estado = 'Pendiente' GROUP BY IdEmpleado) AS C INNER JOIN TERCEROS "
+                       "AS T ON T.idTercero = C.IdEmpleado") +
+        rol + QStringLiteral(" ORDER BY T.Nombre, C.IdEmpleado"));
     if (!rs.ok()) {
         return rs;
     }
