@@ -978,6 +978,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFalla{"CompraAviso", eliminarCompra, "COMUNICACIONES", "INSERT"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
+TEST_F(LibroCxPgTest, LosPagosDeUnaFacturaDeProveedorNombranElErrorQueLosDeshizo)
+{
+    movimiento(7, -100000, "2024-05-02", "Compras y Gastos", "F-100");
+    fallaLaTabla("COMANCYG");
+    dialogos->expectMessage(MessagePresenter::Kind::Plain);
+    dialogos->expectMessage(MessagePresenter::Kind::Plain);
+
+    EXPECT_FALSE(
+        DAO_CxPg().cerrarCuentaProveedor("F-100", "Efectivo", DAO_Terceros().getTercero(7)));
+    EXPECT_FALSE(
+        DAO_CxPg().abonarCuentaProveedor("F-100", "Efectivo", DAO_Terceros().getTercero(7), 1000));
+
+    ASSERT_EQ(dialogos->shown().size(), 2);
+    EXPECT_TRUE(dialogos->shown().at(0).text.startsWith("Error "));
+    EXPECT_TRUE(dialogos->shown().at(0).text.endsWith(
+        ") in procedure cerrarCuentaProveedor of Módulo de clase DAO_CxPg"));
+    EXPECT_TRUE(dialogos->shown().at(1).text.startsWith("Error "));
+    EXPECT_GT(dialogos->shown().at(1).text.size(), 8) << "the number and the description";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE Estado = 'Pendiente'"), 1);
+}
+
 // ---- Lists across parties ----
 
 TEST_F(LibroCxPgTest, LaListaDeDeudasDaElSaldoDeCadaParteYElTotalAlFinal)
