@@ -21,6 +21,7 @@
 #include "ordertaking/ui/EnlacesPedido.h"
 #include "ordertaking/ui/Frmmesas.h"
 #include "ordertaking/ui/frmPendientesComanda.h"
+#include "parties/ui/frmCCxPg.h"
 #include "payment/ui/EnlacesPago.h"
 #include "payment/ui/frmEntregaEfectivo.h"
 #include "printing/EnlacesImpresion.h"
@@ -77,6 +78,7 @@ void conectarServicios()
     menu.pantallas[Pantalla::frmCaja] = [] { return new frmCaja; };
     menu.pantallas[Pantalla::DialogCyG] = [] { return new DialogCyG; };
     menu.pantallas[Pantalla::FrmCyG] = [] { return new FrmCyG; };
+    menu.pantallas[Pantalla::frmCCxPg] = [] { return new frmCCxPg; };
     menu.pantallas[Pantalla::FrmCCyGG] = [] {
         auto *consolidado = new FrmCCyGG;
         consolidado->setWindowState(Qt::WindowMaximized);

@@ -3,8 +3,11 @@
 #include "imprimir.h"
 
 #include "orders/EnlaceImpresionComandas.h"
+#include "parties/EnlaceImpresionCxPg.h"
 
+#include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
+#include "data/ModuleMsg.h"
 
 void EnlacesImpresion::instalar()
 {
@@ -22,4 +25,21 @@ void EnlacesImpresion::instalar()
         [](const CuentaFactura &cuenta, const QString &concepto, qint32 numero) {
             imprimir().ValeCortesia(cuenta, concepto, numero);
         });
+    // The receipt of a settled debt is printed after its payment is committed; a printer that
+    // does not take it is named to the operator, and the payment stands.
+    EnlaceImpresionCxPg::setRegistroCompra([](qint32 idRegistro, const QString &titulo) {
+        imprimir impresion;
+        if (impresion.RegistroCompra(idRegistro, titulo) == imprimir::EstadoDocumento::NoImpreso) {
+            ModuleMsg::MensajeError(impresion.error(), cfg().cfgNombreEstablecimiento);
+        }
+    });
+    EnlaceImpresionCxPg::setReciboCxPgDetalles([](const QString &nombre, double valor,
+                                                  const QString &concepto, const QString &especie,
+                                                  const QString &titulo) {
+        imprimir impresion;
+        if (impresion.ReciboCxPgDetalles(nombre, valor, concepto, especie, titulo) ==
+            imprimir::EstadoDocumento::NoImpreso) {
+            ModuleMsg::MensajeError(impresion.error(), cfg().cfgNombreEstablecimiento);
+        }
+    });
 }

@@ -396,19 +396,20 @@ TEST_F(LiquidacionCuentaTest, LaReservaUsadaQuedaCumplidaConSuFacturaYSusAbonosS
     EXPECT_EQ(reserva.entero("IdFactura"), 1200);
     EXPECT_EQ(reserva.entero("IdTercero"), 55) << "the customer is kept";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE Estado = 'Cancelado' AND Especie = "
-                     "'Tarjeta' AND FechaPago = '2024-03-05' AND Supervisor = 'CAJERO UNO'"),
+                     "idproducto AND FechaPago = '2024-03-05' AND Supervisor = 'CAJERO UNO'"),
               2)
-        << "the whole deposit the bill took";
+        << "the whole deposit the bill took, each part by the means it came in with";
     Recordset caja = ConexionBD().Query("SELECT * FROM COMANCYG ORDER BY IdComanda");
     ASSERT_EQ(caja.RecordCount(), 2);
     EXPECT_EQ(caja.texto("NombreProducto"), "Pago Proveedores");
     EXPECT_EQ(caja.texto("IdMesa"), "88");
     EXPECT_EQ(caja.numero("Valor"), -20000);
     EXPECT_EQ(caja.texto("Mesero"), "CENTRAL RESERVAS 1");
-    EXPECT_EQ(caja.texto("Especie"), "Tarjeta");
+    EXPECT_EQ(caja.texto("Especie"), "Efectivo");
     EXPECT_EQ(caja.texto("IdFactura"), "12");
     caja.MoveNext();
     EXPECT_EQ(caja.numero("Valor"), -10000);
+    EXPECT_EQ(caja.texto("Especie"), "Tarjeta");
     EXPECT_EQ(outbox(11), 2);
     EXPECT_EQ(outbox(9), 2);
 }
