@@ -9,6 +9,7 @@
 #include "controls/BtnGeneral.h"
 #include "controls/ControlPanelXP.h"
 #include "controls/FlexGridReport.h"
+#include "controls/ModuleComponentes.h"
 #include "controls/TextValidador.h"
 
 #include "data/Configuracion.h"
@@ -71,15 +72,14 @@ QTimeEdit *selectorHora(const QString &nombre, QWidget *padre)
     auto *t = new QTimeEdit(padre);
     t->setObjectName(nombre);
     t->setDisplayFormat(QStringLiteral("HH:mm"));
-    t->setMinimumHeight(kDedo);
+    t->setMinimumSize(110, kDedo);
     return t;
 }
 
 BtnGeneral *boton(const QString &nombre, int tipo, const QString &titulo, QWidget *padre)
 {
     auto *b = new BtnGeneral(tipo, titulo, padre);
-    b->setObjectName(nombre);
-    b->setMinimumHeight(kDedo);
+    b->setObjectName(nombre); // its own size is already a finger's
     return b;
 }
 
@@ -128,6 +128,8 @@ FrmReservas::FrmReservas(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("FrmReservas"));
     setWindowTitle(QStringLiteral("Registro de Reservas"));
     auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(6, 6, 6, 6);
+    raiz->setSpacing(4);
     tabReservas = new QTabWidget(this);
     tabReservas->setObjectName(QStringLiteral("tabReservas"));
     auto *registro = new QWidget;
@@ -142,12 +144,15 @@ FrmReservas::FrmReservas(QWidget *parent) : QWidget(parent, Qt::Window)
     construirPendientes(pendientes);
     raiz->addWidget(tabReservas, 1);
 
-    auto *pie = new QHBoxLayout;
+    // The legend and the close button beside the tabs: the lines below are the lists'.
+    auto *esquina = new QWidget(tabReservas);
+    auto *pie = new QHBoxLayout(esquina);
+    pie->setContentsMargins(0, 0, 0, 2);
     pie->addWidget(construirLeyenda());
-    pie->addStretch(1);
-    cmdCerrar = boton(QStringLiteral("cmdCerrar"), BtnGeneral::Cerrar, QStringLiteral("Salir"), this);
+    cmdCerrar = boton(QStringLiteral("cmdCerrar"), BtnGeneral::Cerrar, QStringLiteral("Salir"),
+                      esquina);
     pie->addWidget(cmdCerrar);
-    raiz->addLayout(pie);
+    tabReservas->setCornerWidget(esquina, Qt::TopRightCorner);
 
     connect(cmdCerrar, &BtnGeneral::Click, this, &QWidget::close);
     connect(tabReservas, &QTabWidget::currentChanged, this, [this] {
@@ -160,7 +165,7 @@ FrmReservas::FrmReservas(QWidget *parent) : QWidget(parent, Qt::Window)
 
 QWidget *FrmReservas::construirLeyenda()
 {
-    auto *leyenda = new QWidget(this);
+    auto *leyenda = new QWidget;
     auto *fila = new QHBoxLayout(leyenda);
     fila->setContentsMargins(0, 0, 0, 0);
     for (const auto &[color, texto, nombre] :
@@ -192,8 +197,11 @@ void FrmReservas::construirRegistro(QWidget *pagina)
     frmRegistroReserva->setCaption(QStringLiteral("Datos para la Reserva"));
     frmRegistroReserva->setCanExpand(false);
     frmRegistroReserva->setPanelOpen(true);
+    // The panel keeps the height it is given: the whole of its fields, within a 768-line screen.
+    frmRegistroReserva->setSizeHeight(590 * ModuleComponentes::kTwipsPorPixel);
     auto *panel = new QVBoxLayout(frmRegistroReserva);
-    panel->setContentsMargins(8, ControlPanelXP::kAltoCabecera + 8, 8, 8);
+    panel->setContentsMargins(6, ControlPanelXP::kAltoCabecera + 4, 6, 4);
+    panel->setSpacing(4);
     auto *botones = new QHBoxLayout;
     cmdNuevo = boton(QStringLiteral("cmdNuevo"), BtnGeneral::Nuevo, QStringLiteral("Nuevo"),
                      frmRegistroReserva);
@@ -213,6 +221,8 @@ void FrmReservas::construirRegistro(QWidget *pagina)
     Frame->setObjectName(QStringLiteral("Frame"));
     Frame->setAutoFillBackground(true);
     auto *formulario = new QFormLayout(Frame);
+    formulario->setVerticalSpacing(4);
+    formulario->setContentsMargins(6, 4, 6, 4);
     TextNombreCliente = campo(QStringLiteral("TextNombreCliente"), Frame);
     TextTelefono = campo(QStringLiteral("TextTelefono"), Frame);
     dtpFecha = selectorDia(QStringLiteral("dtpFecha"), Frame);
@@ -235,14 +245,18 @@ void FrmReservas::construirRegistro(QWidget *pagina)
     formulario->addRow(QStringLiteral("Observaciones"), TextDetalles);
     auto *abono = new QGroupBox(QStringLiteral("Abono"), Frame);
     abono->setObjectName(QStringLiteral("frmAbono"));
-    auto *montos = new QHBoxLayout(abono);
+    auto *montos = new QGridLayout(abono);
+    montos->setContentsMargins(6, 2, 6, 4);
+    montos->setVerticalSpacing(0);
     txtAbonoEfectivo = caja(QStringLiteral("txtAbonoEfectivo"), QStringLiteral("Efectivo"), abono);
     txtAbonoTarjeta = caja(QStringLiteral("txtAbonoTarjeta"), QStringLiteral("Tarjeta"), abono);
     txtAbonoConsignacion =
         caja(QStringLiteral("txtAbonoConsignacion"), QStringLiteral("Consignacion"), abono);
-    montos->addWidget(txtAbonoEfectivo);
-    montos->addWidget(txtAbonoTarjeta);
-    montos->addWidget(txtAbonoConsignacion);
+    int columnaAbono = 0;
+    for (TextValidador *t : {txtAbonoEfectivo, txtAbonoTarjeta, txtAbonoConsignacion}) {
+        montos->addWidget(new QLabel(t->Caption(), abono), 0, columnaAbono);
+        montos->addWidget(t, 1, columnaAbono++);
+    }
     formulario->addRow(abono);
     chkEstado = new QPushButton(QStringLiteral("Estado de Reserva"), Frame);
     chkEstado->setObjectName(QStringLiteral("chkEstado"));
@@ -624,6 +638,7 @@ void FrmReservas::ListarDia(const QDate &dia)
         fgrConsultaReservas->ColWidth(QStringLiteral("Nombre"), 2000);
         fgrConsultaReservas->ColWidth(QStringLiteral("idcodigo"), 10);
         fgrConsultaReservas->ColWidth(QStringLiteral("Estado"), 10);
+        fgrConsultaReservas->ColWidth(QStringLiteral("Pago"), 1400);
         for (int f = 1; f < fgrConsultaReservas->rows(); ++f) {
             fgrConsultaReservas->PintarFila(
                 f, colorEstado(fgrConsultaReservas->TextMatrix(f, QStringLiteral("Estado"))));
