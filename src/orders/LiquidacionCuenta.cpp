@@ -253,10 +253,25 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     }
 
     if (cuenta.idReserva > 0) {
-        if (db.comando(QStringLiteral("UPDATE RESERVAS SET IdFactura = ?, Estado = 'Cumplida' "
-                                      "WHERE IdCodigo = ?"),
-                       {factura, cuenta.idReserva}) < 0 ||
-            !DAO_CxPg().cerrarAbonoReserva(cuenta.idReserva)) {
+        // A deposit pays one invoice: only a reservation still pending is marked, and when
+        // another station used it meanwhile nothing of this settlement is kept.
+        const int marcada = db.comando(
+            QStringLiteral("UPDATE RESERVAS SET IdFactura = ?, Estado = 'Cumplida' "
+                           "WHERE IdCodigo = ? AND Estado = 'Pendiente'"),
+            {factura, cuenta.idReserva});
+        if (marcada < 0) {
+            return fallar();
+        }
+        if (marcada == 0) {
+            t.rollback();
+            ModuleMsg::MensajeError(
+                QStringLiteral("La reserva %1 ya no está pendiente: su abono ya pagó otra "
+                               "factura. Escoja otro medio de pago.")
+                    .arg(cuenta.idReserva),
+                cfg().cfgNombreEstablecimiento);
+            return 0;
+        }
+        if (!DAO_CxPg().cerrarAbonoReserva(cuenta.idReserva)) {
             return fallar();
         }
     }

@@ -414,6 +414,53 @@ TEST_F(LiquidacionCuentaTest, LaReservaUsadaQuedaCumplidaConSuFacturaYSusAbonosS
     EXPECT_EQ(outbox(9), 2);
 }
 
+TEST_F(LiquidacionCuentaTest, UnAbonoDeReservaPagaUnaSolaFacturaConSusCentavos)
+{
+    cfg().cfgFacturacionDecimales = true;
+    cfg().cfgRedondearValores = false;
+    cfg().cfgServicio = 0;
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO RESERVAS (IdCodigo, Fecha, Nombre, Abono, "
+                                   "Especie, Estado, IdTercero, IdFactura) VALUES (12, "
+                                   "'2024-03-01', 'LUISA', 30000.5, 'Efectivo', 'Pendiente', 55, "
+                                   "0)"),
+              1);
+    ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, Fecha, "
+                         "Nombre, Estado, IdFactura, Concepto, ok, idproducto) VALUES (1, "
+                         "'Cuenta Por Pagar', 1, -30000.5, '2024-03-01', 'CENTRAL RESERVAS', "
+                         "'Pendiente', '12', 'Abono Reserva 05/03/2024', 0, 'Efectivo')");
+    venta("7", "1001", -1, 30000.5, 0);
+    venta("8", "1001", -1, 30000.5, 0);
+    CuentaFactura primera = abierta("7");
+    primera.idReserva = 12;
+    primera.pagos = {{9, "Reservas", 30000.5, {}, {}}};
+    CuentaFactura segunda = abierta("8");
+    segunda.idReserva = 12;
+    segunda.pagos = {{9, "Reservas", 30000.5, {}, {}}};
+
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(primera, QString()), 1200);
+
+    EXPECT_EQ(filasDe(ConexionBD().Query("SELECT Valor, Detalle FROM COMANDAS WHERE IdFactura = "
+                                         "1200 AND Concepto = 'Caja Recibido'")),
+              QStringList({"-30000.5|Reservas"}));
+    EXPECT_EQ(filasDe(ConexionBD().Query("SELECT Estado, IdFactura FROM RESERVAS")),
+              QStringList({"Cumplida|1200"}));
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_EQ(DAO_Comandas().CancelarCuenta(segunda, QString()), 0);
+
+    EXPECT_EQ(dialogos->shown().last().text,
+              "La reserva 12 ya no está pendiente: su abono ya pagó otra factura. Escoja otro "
+              "medio de pago.");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '8' AND Estado = "
+                     "'Pendiente'"),
+              1)
+        << "the second account stays open";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Caja Recibido'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG"), 1) << "the deposit left the till once";
+    EXPECT_EQ(filasDe(ConexionBD().Query("SELECT Estado, IdFactura FROM RESERVAS")),
+              QStringList({"Cumplida|1200"}));
+}
+
 // ---- The promotion voucher ----
 
 TEST_F(LiquidacionCuentaTest, ConValePromocionSeSorteaPorElEfectivoDejadoYSeImprimeTrasConfirmar)

@@ -8,6 +8,7 @@
 #include "payment/ui/dlgMediosPago.h"
 
 #include "staff/ui/DialogSeleccionEmpleado.h"
+#include "staff/ui/FrmReservas.h"
 
 #include "parties/ui/dlgClienteCredito.h"
 
@@ -135,5 +136,8 @@ void DialogosPedido::listaFacturas()
 
 void DialogosPedido::reservas()
 {
-    ModuleMsg::NoDisponible(QStringLiteral("Reservas"));
+    // Beside the order screen, not in its way: the cashier goes on selling meanwhile.
+    auto *ventana = new FrmReservas(m_ventana);
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    ventana->show();
 }

@@ -704,12 +704,14 @@ void ctlPosPago::mostrarReservas()
 
 void ctlPosPago::ctrListaReservas_Seleccionar()
 {
-    if (ctrListaReservas->valor() <= 0)
+    const Dinero abono = ctrListaReservas->valor();
+    if (abono <= Dinero())
         return;
     ctrListaReservas->hide();
     m_idReserva = qint32(ctrListaReservas->IdReserva());
-    TxtPago->setText(Utilidades::FormatoMoneda(double(ctrListaReservas->valor())));
-    ValidarMedioPago(QString::number(ctrListaReservas->valor()));
+    TxtPago->setText(Utilidades::FormatoMoneda(abono.aDouble()));
+    // In the regional notation the amount box reads, cents included.
+    ValidarMedioPago(TextoNumerico::textoPorDefecto(abono.aDouble()));
     TxtPago->clear();
     if (m_finalizado || !mzMediosPago->isVisible())
         return;

@@ -6,7 +6,6 @@
 #include "controls/ModuleComponentes.h"
 #include "controls/modTabla.h"
 
-#include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
 
@@ -65,12 +64,6 @@ void ControlListaReservas::CargarTabla(const QString &Fecha)
         m_tabla->setRowCount(1);
     } else {
         modTabla::LlenarGrilla(rs, m_tabla);
-        // The deposit as money, which a pick reads back as a whole number.
-        const int pago = columna(m_tabla, QStringLiteral("Pago"));
-        for (int f = 1; pago >= 0 && f < modTabla::Filas(m_tabla); ++f) {
-            const double v = TextoNumerico::aNumero(modTabla::Texto(m_tabla, f, pago)).value_or(0);
-            modTabla::PonerTexto(m_tabla, f, pago, FormatoReporte::moneda(v));
-        }
     }
     m_panel->setCaption(QStringLiteral("Reservas Fecha ") + Fecha);
     distribuir();
@@ -84,9 +77,7 @@ void ControlListaReservas::Tabla_Click(int fila)
             TextoNumerico::aNumero(modTabla::Texto(m_tabla, fila, codigo));
         if (id) {
             m_idReserva = qint64(*id);
-            const int pago = columna(m_tabla, QStringLiteral("Pago"));
-            m_valor = std::llround(
-                TextoNumerico::aNumero(modTabla::Texto(m_tabla, fila, pago)).value_or(0));
+            m_valor = DAO_Reservas().getReserva(m_idReserva).Abono();
         }
     }
     emit Seleccionar();
@@ -122,7 +113,7 @@ void ControlListaReservas::distribuir()
     m_cndCerrar->move(qMax(0, width() - m_cndCerrar->width()), 0);
     m_cndCerrar->raise();
     // A pick counts only until the list is laid out again.
-    m_valor = 0;
+    m_valor = Dinero();
 }
 
 void ControlListaReservas::resizeEvent(QResizeEvent *event)

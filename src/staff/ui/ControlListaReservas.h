@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Dinero.h"
+
 #include <QWidget>
 
 class ControlPanelXP;
@@ -14,9 +16,10 @@ class ControlListaReservas : public QWidget {
 public:
     explicit ControlListaReservas(QWidget *parent = nullptr);
 
-    // The deposit of the reservation last picked, whole; 0 again after every layout of the
+    // The deposit of the reservation last picked, as money (its cents kept), read from the
+    // register rather than from the currency text shown; 0 again after every layout of the
     // control (a showing, a resize).
-    [[nodiscard]] qint64 valor() const { return m_valor; }
+    [[nodiscard]] Dinero valor() const { return m_valor; }
     // The number of the reservation last picked; 0 until one is.
     [[nodiscard]] qint64 IdReserva() const { return m_idReserva; }
     // Lists the pending reservations of that day (a date as text) under "Reservas Fecha " and
@@ -41,6 +44,6 @@ private:
     QPushButton *m_cndCerrar = nullptr;
     ControlPanelXP *m_panel = nullptr;
     QTableWidget *m_tabla = nullptr;
-    qint64 m_valor = 0;
+    Dinero m_valor;
     qint64 m_idReserva = 0;
 };

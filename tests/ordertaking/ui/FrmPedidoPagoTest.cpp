@@ -265,6 +265,23 @@ TEST_F(FrmPedidoPagoTest, UnaReservaPagaSuAbonoYSuBotonQuedaInhabilitado)
     EXPECT_EQ(panel->idReserva(), 7);
 }
 
+TEST_F(FrmPedidoPagoTest, UnAbonoConCentavosPagaSusCentavos)
+{
+    cfg().cfgFacturacionDecimales = true;
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO RESERVAS (IdCodigo, Fecha, Nombre, "
+                                   "\"fecha reserva\", Mesa, Abono, Detalles, Estado) VALUES (7, "
+                                   "'2024-03-01', 'ANA', '2024-03-05', '7', 30000.5, '', "
+                                   "'Pendiente')"),
+              1);
+    pagarMesa(80000);
+
+    elegirMedio("Reservas");
+    hijo<ControlListaReservas>("ctrListaReservas")->Tabla_Click(1);
+
+    EXPECT_THAT(lineas(), ElementsAre("Reservas|30.000,50|4"));
+    EXPECT_EQ(texto("LblXPagar"), "Por pagar 49.999,50");
+}
+
 TEST_F(FrmPedidoPagoTest, LaPropinaEditadaCambiaElTotalAvisaALaPantallaYQuedaAuditada)
 {
     iniciarSesion({"Modificar Propina"});

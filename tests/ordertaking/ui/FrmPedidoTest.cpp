@@ -692,6 +692,25 @@ TEST_F(FrmPedidoTest, LasOpcionesDeOtrasPantallasAvisanQueNoEstan)
               QStringLiteral("\"Lista facturas\" todavía no está disponible en este programa"));
 }
 
+TEST_F(FrmPedidoTest, ReservasAbreSuPantallaSinDetenerElPedido)
+{
+    abrir();
+
+    form->OpcionTopMenu(QStringLiteral("Reservas"));
+
+    QWidget *reservas = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QStringLiteral("FrmReservas") && w->isVisible()) {
+            reservas = w;
+        }
+    }
+    ASSERT_NE(reservas, nullptr);
+    EXPECT_EQ(reservas->windowTitle(), "Registro de Reservas");
+    EXPECT_FALSE(reservas->isModal());
+    EXPECT_TRUE(dialogos->shown().isEmpty());
+    reservas->close();
+}
+
 TEST_F(FrmPedidoTest, ReiniciarVuelveAlMapaSinCuenta)
 {
     salon();

@@ -58,10 +58,24 @@ TEST_F(ControlListaReservasTest, UnToqueTomaLaReservaYSuAbonoEntero)
     lista.Tabla_Click(1);
     EXPECT_EQ(seleccion, 1);
     EXPECT_EQ(lista.IdReserva(), 7);
-    EXPECT_EQ(lista.valor(), 50000);
+    EXPECT_EQ(lista.valor(), Dinero::desde(50000));
     lista.Tabla_Click(2);
     EXPECT_EQ(lista.IdReserva(), 8);
-    EXPECT_EQ(lista.valor(), 0) << "a reservation without deposit pays nothing";
+    EXPECT_EQ(lista.valor(), Dinero()) << "a reservation without deposit pays nothing";
+}
+
+TEST_F(ControlListaReservasTest, ElAbonoElegidoConservaSusCentavos)
+{
+    ASSERT_EQ(ConexionBD().comando("UPDATE RESERVAS SET Abono = 30000.5 WHERE IdCodigo = 7"), 1);
+    lista.CargarTabla("2024-03-05");
+    QString titulo = "Pago";
+    const int pago = modTabla::ColumnaPorNombre(titulo, lista.Tabla());
+
+    lista.Tabla_Click(1);
+
+    EXPECT_EQ(modTabla::Texto(lista.Tabla(), 1, pago), "$30.000,50");
+    EXPECT_EQ(lista.valor(), Dinero::desdeDiezmilesimas(300005000))
+        << "the money of the register, not the text shown read as a whole number";
 }
 
 TEST_F(ControlListaReservasTest, RedistribuirBorraElAbonoYConservaLaReserva)
@@ -71,7 +85,7 @@ TEST_F(ControlListaReservasTest, RedistribuirBorraElAbonoYConservaLaReserva)
 
     lista.resize(420, 320);
 
-    EXPECT_EQ(lista.valor(), 0);
+    EXPECT_EQ(lista.valor(), Dinero());
     EXPECT_EQ(lista.IdReserva(), 7);
 }
 
@@ -102,7 +116,7 @@ TEST_F(ControlListaReservasTest, UnDiaSinReservasDejaUnaFilaEnBlancoQueNoEligeNa
     EXPECT_EQ(lista.findChild<ControlPanelXP *>()->Caption(), "Reservas Fecha 2024-03-07");
     EXPECT_EQ(seleccion, 1);
     EXPECT_EQ(lista.IdReserva(), 0);
-    EXPECT_EQ(lista.valor(), 0);
+    EXPECT_EQ(lista.valor(), Dinero());
     lista.findChild<QPushButton *>("cndCerrar")->click();
     EXPECT_EQ(cerrar, 1);
 }
