@@ -38,6 +38,7 @@
 #include "recipes/ui/FrmIInv.h"
 #include "recipes/ui/FrmMInventarios.h"
 #include "recipes/ui/FrmVerInvt.h"
+#include "recipes/ui/dlgCostoEstimado.h"
 #include "recipes/ui/dlgModificarFormulacion.h"
 #include "recipes/ui/frmConfigBascula.h"
 #include "recipes/ui/frmOpcionesBodega.h"
@@ -107,6 +108,7 @@ void conectarServicios()
     menu.pantallas[Pantalla::FrmVerInvt] = [] { return new FrmVerInvt; };
     menu.pantallas[Pantalla::frmOpcionesBodega] = [] { return new frmOpcionesBodega; };
     menu.pantallas[Pantalla::frmConfigBascula] = [] { return new frmConfigBascula; };
+    menu.pantallas[Pantalla::dlgCostoEstimado] = [] { return new dlgCostoEstimado; };
     menu.pantallas[Pantalla::frmExportacionVentas] = [] { return new frmExportacionVentas; };
 
     // The monthly movement's grids read the sales summary.
