@@ -39,6 +39,7 @@
 #include "recipes/ui/FrmMInventarios.h"
 #include "recipes/ui/FrmVerInvt.h"
 #include "recipes/ui/dlgCostoEstimado.h"
+#include "recipes/ui/frmFaltantesSobrantes.h"
 #include "recipes/ui/dlgModificarFormulacion.h"
 #include "recipes/ui/frmConfigBascula.h"
 #include "recipes/ui/frmOpcionesBodega.h"
@@ -109,6 +110,11 @@ void conectarServicios()
     menu.pantallas[Pantalla::frmOpcionesBodega] = [] { return new frmOpcionesBodega; };
     menu.pantallas[Pantalla::frmConfigBascula] = [] { return new frmConfigBascula; };
     menu.pantallas[Pantalla::dlgCostoEstimado] = [] { return new dlgCostoEstimado; };
+    menu.pantallas[Pantalla::frmFaltantesSobrantes] = [] {
+        auto *lista = new frmFaltantesSobrantes;
+        lista->setWindowState(Qt::WindowMaximized);
+        return lista;
+    };
     menu.pantallas[Pantalla::frmExportacionVentas] = [] { return new frmExportacionVentas; };
 
     // The monthly movement's grids read the sales summary.
