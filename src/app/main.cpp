@@ -33,6 +33,7 @@
 #include "purchases/ui/frmHistoricoRemisiones.h"
 #include "purchases/ui/frmRemision.h"
 #include "purchases/ui/frmRemisiones.h"
+#include "recipes/ui/DialogDtllMovInsumo.h"
 #include "recipes/ui/DialogKardex.h"
 #include "recipes/ui/DialogProduccion.h"
 #include "recipes/ui/FrmIInv.h"
@@ -110,6 +111,11 @@ void conectarServicios()
     menu.pantallas[Pantalla::frmOpcionesBodega] = [] { return new frmOpcionesBodega; };
     menu.pantallas[Pantalla::frmConfigBascula] = [] { return new frmConfigBascula; };
     menu.pantallas[Pantalla::dlgCostoEstimado] = [] { return new dlgCostoEstimado; };
+    menu.pantallas[Pantalla::DialogDtllMovInsumo] = [] {
+        auto *movimientos = new DialogDtllMovInsumo;
+        movimientos->setWindowState(Qt::WindowMaximized);
+        return movimientos;
+    };
     menu.pantallas[Pantalla::frmFaltantesSobrantes] = [] {
         auto *lista = new frmFaltantesSobrantes;
         lista->setWindowState(Qt::WindowMaximized);
