@@ -4,6 +4,8 @@
 #include "stock/DAO_MovInv.h"
 
 #include "data/Configuracion.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
 
 #include <algorithm>
 
@@ -29,10 +31,18 @@ int RecalculoDiferencias::ejecutar(const std::function<void(int)> &inicio,
         return 0;
     const int n = paso(ultimo);
     DAO_MovInv movimientos;
-    for (int i = 0; i <= ultimo; ++i) {
-        movimientos.recalcularDiferencias(insumos.at(i));
-        if (avance && i % n == 0)
-            avance(i);
+    // The supplies of one step are written together: a twentieth of the commits, and the events
+    // let through between steps never find a transaction open.
+    for (int desde = 0; desde <= ultimo; desde += n) {
+        {
+            Transaccion t(ConexionBD());
+            for (int i = desde; i <= std::min(ultimo, desde + n - 1); ++i)
+                movimientos.recalcularDiferencias(insumos.at(i));
+            if (!t.commit())
+                return desde;
+        }
+        if (avance)
+            avance(desde);
     }
     return ultimo + 1;
 }

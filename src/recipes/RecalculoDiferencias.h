@@ -14,10 +14,11 @@ public:
     // The step of the progress: the whole part of the last index over 20, at least 1.
     static int paso(int ultimoIndice);
 
-    // Every supply that has a count gets its differences rebuilt (each supply in a transaction of
-    // its own). After the supply of each index that is a multiple of the step, avance is told the
-    // index; before the first, inicio is told the last index. The number of supplies recalculated
-    // (0 when none has a count).
+    // Every supply that has a count gets its differences rebuilt, the supplies of each step (from
+    // an index that is a multiple of the step to the next one) in one transaction; after each
+    // step avance is told its first index, and before the first inicio is told the last index.
+    // The number of supplies recalculated: 0 when none has a count; where a step failed (the
+    // operator told, nothing of that step kept, the steps before it kept), its first index.
     static int ejecutar(const std::function<void(int ultimoIndice)> &inicio = {},
                         const std::function<void(int indice)> &avance = {});
 };
