@@ -77,6 +77,22 @@ TEST_F(RecalculoDiferenciasTest, RehaceLasDiferenciasDeCadaInsumoContadoYAvisaEl
                 ElementsAre("20010001|Faltante|2024-03-10|1", "20010002|Faltante|2024-03-10|2"));
 }
 
+TEST_F(RecalculoDiferenciasTest, UnPasoFallidoNoDejaNadaDeEseInsumoYConservaLosAnteriores)
+{
+    fallaLaTabla("movinv", "INSERT", "NEW.Codigo = '20010002'");
+    dialogos->expectMessage(MessagePresenter::Kind::Plain);
+    QList<int> avances;
+
+    const int n = RecalculoDiferencias::ejecutar({}, [&](int i) { avances << i; });
+
+    EXPECT_EQ(n, 1) << "the failed step's first index";
+    EXPECT_THAT(avances, ElementsAre(0));
+    EXPECT_THAT(filas("SELECT Codigo, Concepto, Cantidad FROM movinv WHERE Concepto IN "
+                      "('Faltante', 'Sobrante') ORDER BY Codigo"),
+                ElementsAre("20010001|Faltante|1", "20010002|Sobrante|9"))
+        << "LECHE keeps the difference it had";
+}
+
 TEST_F(RecalculoDiferenciasTest, SinInsumosContadosNoHaceNada)
 {
     ConexionBD().comando("DELETE FROM movinv WHERE Concepto = 'Registro Inventario'");
