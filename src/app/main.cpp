@@ -34,11 +34,14 @@
 #include "purchases/ui/frmHistoricoRemisiones.h"
 #include "purchases/ui/frmRemision.h"
 #include "purchases/ui/frmRemisiones.h"
+#include "recipes/ui/DialogDtllMovInsumo.h"
 #include "recipes/ui/DialogKardex.h"
 #include "recipes/ui/DialogProduccion.h"
 #include "recipes/ui/FrmIInv.h"
 #include "recipes/ui/FrmMInventarios.h"
 #include "recipes/ui/FrmVerInvt.h"
+#include "recipes/ui/dlgCostoEstimado.h"
+#include "recipes/ui/frmFaltantesSobrantes.h"
 #include "recipes/ui/dlgModificarFormulacion.h"
 #include "recipes/ui/frmConfigBascula.h"
 #include "recipes/ui/frmOpcionesBodega.h"
@@ -110,6 +113,17 @@ void conectarServicios()
     menu.pantallas[Pantalla::FrmVerInvt] = [] { return new FrmVerInvt; };
     menu.pantallas[Pantalla::frmOpcionesBodega] = [] { return new frmOpcionesBodega; };
     menu.pantallas[Pantalla::frmConfigBascula] = [] { return new frmConfigBascula; };
+    menu.pantallas[Pantalla::dlgCostoEstimado] = [] { return new dlgCostoEstimado; };
+    menu.pantallas[Pantalla::DialogDtllMovInsumo] = [] {
+        auto *movimientos = new DialogDtllMovInsumo;
+        movimientos->setWindowState(Qt::WindowMaximized);
+        return movimientos;
+    };
+    menu.pantallas[Pantalla::frmFaltantesSobrantes] = [] {
+        auto *lista = new frmFaltantesSobrantes;
+        lista->setWindowState(Qt::WindowMaximized);
+        return lista;
+    };
     menu.pantallas[Pantalla::frmExportacionVentas] = [] { return new frmExportacionVentas; };
 
     // The monthly movement's grids read the sales summary.

@@ -563,39 +563,44 @@ bool DAO_MovInv::recalcularDiferencias(const FichaInsumo &insumo)
     db.comando(QStringLiteral("DELETE FROM movinv WHERE Fecha > ? AND Codigo = ? AND (Concepto = "
                               "'Faltante' OR Concepto = 'Sobrante')"),
                {ancla, codigo});
+    // Each count from the anchor on with the count before it and the movements after that one's
+    // date up to its own, read at once: a supply costs a few statements, not two per count.
     Recordset conteos = db.Query(
-        QStringLiteral("SELECT Cantidad, Fecha FROM movinv WHERE Fecha >= ? AND Codigo = ? AND "
-                       "Concepto = 'Registro Inventario' ORDER BY Fecha, ID"),
-        {ancla, codigo});
-    if (!conteos.ok())
+        QStringLiteral("WITH c AS (SELECT ID, Fecha, Cantidad, LAG(Fecha) OVER (ORDER BY Fecha, "
+                       "ID) AS previa, LAG(Cantidad) OVER (ORDER BY Fecha, ID) AS anterior FROM "
+                       "movinv WHERE Fecha >= ? AND Codigo = ? AND Concepto = 'Registro "
+                       "Inventario') SELECT c.Fecha AS Fecha, c.Cantidad AS Cantidad, c.anterior "
+                       "AS anterior, c.previa AS previa, (SELECT COALESCE(SUM(M.Cantidad), 0) "
+                       "FROM movinv AS M WHERE M.Fecha > c.previa AND M.Fecha <= c.Fecha AND "
+                       "M.Codigo = ? AND M.Concepto <> 'Faltante' AND M.Concepto <> 'Sobrante' "
+                       "AND M.Concepto <> 'Registro Inventario') AS movido FROM c ORDER BY "
+                       "c.Fecha, c.ID"),
+        {ancla, codigo, codigo});
+    if (!conteos.ok()) {
+        t.rollback();
         return false;
+    }
     const QString usuario = DAO_Correcciones::nombreUsuarioActual();
     const QString detalle =
         QStringLiteral("Diferencias Inventario ") + fechaCorta(cfg().FechaTrabajo.addDays(-1));
-    double previo = 0;
-    QString desde;
+    QList<Parametros> diferencias;
     for (; !conteos.eof(); conteos.MoveNext()) {
-        const double contado = conteos.numero(QStringLiteral("Cantidad"));
-        const QString hasta = fechaDe(conteos.Fields(QStringLiteral("Fecha"))).toString(Qt::ISODate);
-        if (!desde.isEmpty()) {
-            const double movido = suma(
-                QStringLiteral("SELECT SUM(Cantidad) AS numero FROM movinv WHERE Fecha > ? AND "
-                               "Fecha <= ? AND Codigo = ? AND ") +
-                    kSinConteos,
-                {desde, hasta, codigo}, QStringLiteral("Error movinv recalcular diferencias"));
-            const double x = Utilidades::RedondearCantidad(previo + movido - contado);
-            if (x != 0)
-                db.comando(QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, "
-                                          "Hora, Cantidad, Detalle, Usuario, Control) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           {codigo, insumo.Nombre,
-                            x > 0 ? ConceptoMovimiento::Faltante : ConceptoMovimiento::Sobrante,
-                            hasta, Utilidades::Ahora(), std::abs(x), detalle, usuario,
-                            QString::number(insumo.Inventario)});
-        }
-        previo = contado;
-        desde = hasta;
+        if (conteos.Fields(QStringLiteral("previa")).isNull())
+            continue;
+        const double x = Utilidades::RedondearCantidad(conteos.numero(QStringLiteral("anterior")) +
+                                                       conteos.numero(QStringLiteral("movido")) -
+                                                       conteos.numero(QStringLiteral("Cantidad")));
+        if (x == 0)
+            continue;
+        diferencias << Parametros{
+            codigo, insumo.Nombre,
+            x > 0 ? ConceptoMovimiento::Faltante : ConceptoMovimiento::Sobrante,
+            fechaDe(conteos.Fields(QStringLiteral("Fecha"))).toString(Qt::ISODate),
+            Utilidades::Ahora(), std::abs(x), detalle, usuario, QString::number(insumo.Inventario)};
     }
+    db.insertarFilas(QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Hora, "
+                                    "Cantidad, Detalle, Usuario, Control) VALUES "),
+                     QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)"), diferencias);
     return t.commit();
 }
 

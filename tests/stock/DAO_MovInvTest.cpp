@@ -1050,6 +1050,29 @@ TEST_F(ConteoTest, RecalcularLasDiferenciasLasRehaceEntreConteosSeguidos)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
 }
 
+TEST_F(ConteoTest, RecalcularComparaCadaParDeConteosSeguidosConLoMovidoEntreEllos)
+{
+    // After the count of the 10th (10, then +5 and -8): 6 on the 14th (1 short); +2 on the
+    // 15th and 9 on the 16th (1 over); a second count of the 16th, 9 again (nothing moved
+    // between counts of one day: no difference).
+    historia("20010001", "HARINA", "Registro Inventario", 6, "2024-03-14");
+    historia("20010001", "HARINA", "Compra", 2, "2024-03-15");
+    historia("20010001", "HARINA", "Registro Inventario", 9, "2024-03-16");
+    historia("20010001", "HARINA", "Registro Inventario", 9, "2024-03-16");
+    historia("20010001", "HARINA", "Sobrante", 7, "2024-03-16"); // replaced
+    FichaInsumo f = DAO_Inventar().cargarInsumo("20010001", false);
+
+    ASSERT_TRUE(DAO_MovInv().recalcularDiferencias(f));
+
+    Recordset rs = ConexionBD().Query("SELECT Concepto, Fecha, Cantidad FROM movinv WHERE "
+                                      "Concepto IN ('Faltante', 'Sobrante') ORDER BY Fecha");
+    QStringList vistas;
+    for (; !rs.eof(); rs.MoveNext())
+        vistas << rs.texto("Concepto") + "|" + rs.texto("Fecha") + "|" +
+                      QString::number(rs.numero("Cantidad"));
+    EXPECT_THAT(vistas, ::testing::ElementsAre("Faltante|2024-03-14|1", "Sobrante|2024-03-16|1"));
+}
+
 // ---- Closing balances -------------------------------------------------------------------------------
 
 TEST_F(ConteoTest, ElSaldoDelCierreEsElConteoMasLoMovidoDespues)
