@@ -110,6 +110,14 @@ TEST_F(ConexionTest, UnNombreUsadoDosVecesEsUnSoloParametro)
     EXPECT_EQ(n, 1);
 }
 
+TEST_F(ConexionTest, UnaArrobaSolaEsUnParametroAunqueSeRepita)
+{
+    const int n = contar("SELECT COUNT(*) FROM XX0100 WHERE (NOMBRE LIKE @ OR DESCRIPCION LIKE @) "
+                         "AND NOMBRE <> '@'",
+                         {Nombrado(QStringLiteral("Item"), QStringLiteral("IMPUESTO2"))});
+    EXPECT_EQ(n, 1);
+}
+
 TEST_F(ConexionTest, UnTextoConDosPuntosDoblesSeLigaEntero)
 {
     const QString texto = QStringLiteral("A::B::C");

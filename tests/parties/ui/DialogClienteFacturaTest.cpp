@@ -33,6 +33,8 @@ protected:
     {
         PruebaConBase::SetUp();
         cfg().cfgNombreEstablecimiento = QStringLiteral("Donde Pepe");
+        // The test's own municipalities in place of the official list.
+        ConexionBD().comando("DELETE FROM PSyAG");
         ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) VALUES "
                              "('05001', 'MEDELLIN', 'ANTIOQUIA'), ('11001', 'BOGOTA', 'BOGOTA')");
         ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, Telefono1, "
