@@ -83,20 +83,33 @@ QString listaProveedores(const QString &condicion, const QString &limite)
 
 // One part of a union of the document and name boxes: the users (interno) or the others whose
 // column is like the pattern, with identifcicador rango, its first limite rows by name (every
-// row when limite is below 0). Each part takes its own rows before the union.
+// row when limite is below 0). Each part takes its own rows before the union. The users are
+// read from their own few rows; only the others are looked for over the whole register.
 QString parteBusqueda(bool interno, const QString &condicion, const QString &rango, int limite)
 {
     const QString tope =
         limite >= 0 ? QStringLiteral(" ORDER BY T.Nombre, T.idTercero LIMIT %1").arg(limite)
                     : QString();
+    const QString origen =
+        interno ? QStringLiteral("PW P INNER JOIN TERCEROS T ON T.idTercero = P.IdTercero WHERE %1")
+                      .arg(condicion)
+                : QStringLiteral("TERCEROS T WHERE %1 AND NOT EXISTS (SELECT 1 FROM PW P WHERE "
+                                 "P.IdTercero = T.idTercero)")
+                      .arg(condicion);
     return QStringLiteral(
                "SELECT * FROM (SELECT T.idTercero AS IDTERCERO, T.IdDocumento AS IDDOCUMENTO, "
                "T.Nombre AS NOMBRE, '%1' AS TIPO, T.cliente AS CLIENTE, T.proveedor AS "
-               "PROVEEDOR, %2 AS identifcicador FROM TERCEROS T WHERE %3 AND %4EXISTS (SELECT 1 "
-               "FROM PW P WHERE P.IdTercero = T.idTercero)%5) %6")
-        .arg(interno ? QStringLiteral("INTERNO") : QStringLiteral("EXTERNO"), rango, condicion,
-             interno ? QString() : QStringLiteral("NOT "), tope,
+               "PROVEEDOR, %2 AS identifcicador FROM %3%4) %5")
+        .arg(interno ? QStringLiteral("INTERNO") : QStringLiteral("EXTERNO"), rango, origen, tope,
              interno ? QStringLiteral("i") : QStringLiteral("e"));
+}
+
+// A column like the typed pattern in any letter case. A column compares without regard to case
+// on both engines; a joined text is plain text on PostgreSQL, so both sides go in capitals.
+QString como(const QString &columna, bool unido = false)
+{
+    return unido ? QStringLiteral("UPPER(%1) LIKE UPPER(@Item)").arg(columna)
+                 : QStringLiteral("%1 LIKE @Item").arg(columna);
 }
 
 } // namespace
@@ -466,8 +479,8 @@ Recordset DAO_Terceros::ListaProveedorGeneral()
 
 QString DAO_Terceros::ListaDomunentoSql(bool Empleados, int Resulatados)
 {
-    const QString porNombre = QStringLiteral("T.Nombre LIKE @Item");
-    const QString porDocumento = QStringLiteral("T.IdDocumento LIKE @Item");
+    const QString porNombre = como(QStringLiteral("T.Nombre"));
+    const QString porDocumento = como(QStringLiteral("T.IdDocumento"));
     if (Resulatados == 0) {
         return parteBusqueda(true, porNombre, QStringLiteral("1"), -1) +
                QStringLiteral(" UNION ALL ") +
@@ -485,12 +498,9 @@ QString DAO_Terceros::ListaDomunentoSql(bool Empleados, int Resulatados)
 QString DAO_Terceros::ListaNombreSql(bool conDocuento, int Resulatados)
 {
     const int n = Resulatados > 0 ? Resulatados : 8;
-    // A joined text is no longer a case-insensitive column (PostgreSQL compares it as plain
-    // text): both sides are put in capitals.
     const QString condicion =
-        conDocuento
-            ? QStringLiteral("UPPER(T.Nombre || COALESCE(T.IdDocumento, '')) LIKE UPPER(@Item)")
-            : QStringLiteral("T.Nombre LIKE @Item");
+        conDocuento ? como(QStringLiteral("T.Nombre || COALESCE(T.IdDocumento, '')"), true)
+                    : como(QStringLiteral("T.Nombre"));
     // "*" is no wildcard: only a name that is literally @* ranks first.
     const QString rango = QStringLiteral("CASE WHEN T.Nombre = '@*' THEN 1 ELSE 2 END");
     return parteBusqueda(true, condicion, rango, n) + QStringLiteral(" UNION ALL ") +

@@ -10,6 +10,7 @@
 #include "staff/ui/DialogSeleccionEmpleado.h"
 
 #include "parties/ui/dlgClienteCredito.h"
+#include "parties/ui/dlgClienteCreditoIndustrial.h"
 
 #include "orderoptions/ui/DialogDetalleComanda.h"
 #include "orderoptions/ui/DialogOpcionesComanda.h"
@@ -97,8 +98,9 @@ qint32 DialogosPedido::elegirEmpleado(const QString &filtroAcceso)
 DialogosPedido::Tercero DialogosPedido::asignarCliente(bool industrial)
 {
     if (industrial) {
-        ModuleMsg::NoDisponible(QStringLiteral("Asignar Cliente"));
-        return {};
+        dlgClienteCreditoIndustrial dialogo(m_ventana);
+        dialogo.exec();
+        return {dialogo.idCliente, dialogo.Nombre};
     }
     dlgAsignarCliene dialogo(m_ventana);
     dialogo.exec();
