@@ -118,6 +118,20 @@ TEST_F(ConexionTest, UnaArrobaSolaEsUnParametroAunqueSeRepita)
     EXPECT_EQ(n, 1);
 }
 
+TEST_F(ConexionTest, MayusculasYMinusculasDeTextoSimpleYConTildes)
+{
+    Recordset rs = ConexionBD().Query(
+        "SELECT UPPER(?) AS A, LOWER(?) AS B, UPPER(?) AS C, LOWER(?) AS D",
+        {QStringLiteral("maria lopez 7-b"), QStringLiteral("MARIA Lopez 7-B"),
+         QStringLiteral("tamaño ñandú"), QStringLiteral("ÁRBOL ÑANDÚ")});
+
+    ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+    EXPECT_EQ(rs.texto("A"), QStringLiteral("MARIA LOPEZ 7-B"));
+    EXPECT_EQ(rs.texto("B"), QStringLiteral("maria lopez 7-b"));
+    EXPECT_EQ(rs.texto("C"), QStringLiteral("TAMAÑO ÑANDÚ"));
+    EXPECT_EQ(rs.texto("D"), QStringLiteral("árbol ñandú"));
+}
+
 TEST_F(ConexionTest, UnTextoConDosPuntosDoblesSeLigaEntero)
 {
     const QString texto = QStringLiteral("A::B::C");
