@@ -64,4 +64,20 @@ TEST_F(DAO_TercerosSucursalesTest, AnUpdateWritesNameAddressAndTelephoneOnlyWher
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 13"), 2);
 }
 
+TEST_F(DAO_TercerosSucursalesTest, AFailedUpdateAnswersFalseAndAnnouncesNothing)
+{
+    ASSERT_TRUE(dao.registrarSucursal(duenio, sucursal("CENTRO", "MEDELLIN")));
+    const int antes = contar("SELECT COUNT(*) FROM COMUNICACIONES");
+    FichaSucursal cambio = dao.getSucursal("0500100001", "900100");
+    cambio.Nombre = QStringLiteral("CENTRO 2");
+    fallaLaTabla("SUCYAGEN", "UPDATE");
+    dialogos->expectMessage(MessagePresenter::Kind::Plain);
+
+    EXPECT_FALSE(dao.actualizarSucursal(cambio));
+
+    reparaLasTablas();
+    EXPECT_EQ(dao.getSucursal("0500100001", "900100").Nombre, "CENTRO");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), antes);
+}
+
 } // namespace
