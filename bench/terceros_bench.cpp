@@ -19,9 +19,9 @@ namespace {
 
 constexpr int kTerceros = 20000;
 constexpr int kUsuarios = 300;
-const char *const kNombres[] = {"MARIA", "JUAN",   "ANA",    "LUIS",  "CARLOS", "ISABEL", "JORGE",
-                                "SOFIA", "ANDRES", "LAURA",  "PEDRO", "DIANA",  "JOSE",   "MARTA"};
-const char *const kApellidos[] = {"LOPEZ",  "PEREZ", "GOMEZ",    "RODRIGUEZ", "MARTINEZ",
+const char *const kNombres[] = {"MARIA", "JUAN",   "ANA",   "LUIS",  "CARLOS", "ISABEL", "JORGE",
+                                "SOFIA", "ANDRES", "LAURA", "PEDRO", "DIANA",  "JOSE",   "MARTA"};
+const char *const kApellidos[] = {"LOPEZ",  "PEREZ", "GOMEZ",     "RODRIGUEZ", "MARTINEZ",
                                   "GARCIA", "DIAZ",  "HERNANDEZ", "TORRES",    "RAMIREZ",
                                   "SUAREZ", "ROJAS", "MORENO"};
 
@@ -36,7 +36,7 @@ bool generar()
                                    .arg(QString::fromLatin1(kNombres[i % 14]),
                                         QString::fromLatin1(kApellidos[(i / 14) % 13]),
                                         QString::fromLatin1(kApellidos[(i / 7) % 13]));
-        filas << Parametros{id, QString::number(10000000 + i * 37), nombre, i % 3 == 0,
+        filas << Parametros{id,         QString::number(10000000 + i * 37),      nombre, i % 3 == 0,
                             i % 5 == 0, QStringLiteral("3%1").arg(100000000 + i)};
     }
     if (!db.insertarFilas(QStringLiteral("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, "
@@ -107,15 +107,13 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark((std::string("BM_BusquedaTerceros/") + b.nombre).c_str(),
                                      BM_BusquedaTerceros, b)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(
-            (std::string("BM_BusquedaTerceros_Piso/") + b.nombre).c_str(), BM_BusquedaTerceros_Piso,
-            b)
+        benchmark::RegisterBenchmark((std::string("BM_BusquedaTerceros_Piso/") + b.nombre).c_str(),
+                                     BM_BusquedaTerceros_Piso, b)
             ->Unit(benchmark::kMillisecond);
     }
     return correrBench(argc, argv, QDate(2024, 5, 15), [] {
-        return generar() ? QStringLiteral("counterparties: %1, users: %2")
-                               .arg(kTerceros)
-                               .arg(kUsuarios)
-                         : QString();
+        return generar()
+                   ? QStringLiteral("counterparties: %1, users: %2").arg(kTerceros).arg(kUsuarios)
+                   : QString();
     });
 }

@@ -252,13 +252,12 @@ bool DAO_Terceros::Eliminar(int idTercero)
     // Every row that names the counterparty would be left naming nobody: a login, a debt, a
     // branch, a sale or cash line of the journal or of the history.
     const Recordset uso = db.Query(
-        QStringLiteral(
-            "SELECT (SELECT COUNT(*) FROM PW WHERE IdTercero = ?) AS usuarios, "
-            "(SELECT COUNT(*) FROM CXPG WHERE IdEmpleado = ?) AS cartera, "
-            "(SELECT COUNT(*) FROM SUCYAGEN WHERE idTercero = ?) AS sucursales, "
-            "(SELECT COUNT(*) FROM COMANDAS WHERE Tercero = ?) + "
-            "(SELECT COUNT(*) FROM CONGEN WHERE Tercero = ?) + "
-            "(SELECT COUNT(*) FROM COMANCYG WHERE Tercero = ?) AS lineas"),
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM PW WHERE IdTercero = ?) AS usuarios, "
+                       "(SELECT COUNT(*) FROM CXPG WHERE IdEmpleado = ?) AS cartera, "
+                       "(SELECT COUNT(*) FROM SUCYAGEN WHERE idTercero = ?) AS sucursales, "
+                       "(SELECT COUNT(*) FROM COMANDAS WHERE Tercero = ?) + "
+                       "(SELECT COUNT(*) FROM CONGEN WHERE Tercero = ?) + "
+                       "(SELECT COUNT(*) FROM COMANCYG WHERE Tercero = ?) AS lineas"),
         {idTercero, idTercero, idTercero, clave, clave, clave});
     if (!uso.ok()) {
         return false;
@@ -423,9 +422,8 @@ Recordset DAO_Terceros::ListaClienteDocumento()
 
 Recordset DAO_Terceros::ListaClienteGeneral()
 {
-    const QString cupo = cfg().cfgCupoCrediticioClientes
-                             ? QStringLiteral(", Cupo AS \"Cupo Creditos\"")
-                             : QString();
+    const QString cupo =
+        cfg().cfgCupoCrediticioClientes ? QStringLiteral(", Cupo AS \"Cupo Creditos\"") : QString();
     return ConexionBD().Query(
         QStringLiteral("SELECT idTercero AS idtercero, Nombre AS NOMBRE, IdDocumento AS DOCUMENTO, "
                        "Direccion AS DIRECCION, Telefono1 AS TELEFONO1, Mail AS MAIL%1 "
@@ -532,15 +530,16 @@ bool DAO_Terceros::registrarSucursal(const FichaTercero &tercero, const FichaSuc
     if (codigo.isEmpty()) {
         // The municipality chosen from the list is named by its code; a name alone is taken
         // only when exactly one municipality bears it (names repeat across departments).
-        Recordset municipio =
-            db.Query(QStringLiteral("SELECT Codigo FROM PSyAG WHERE Codigo = ?"), {sucursal.Codigo});
+        Recordset municipio = db.Query(QStringLiteral("SELECT Codigo FROM PSyAG WHERE Codigo = ?"),
+                                       {sucursal.Codigo});
         if (!municipio.ok()) {
             return false;
         }
         if (municipio.eof()) {
-            municipio = db.Query(
-                QStringLiteral("SELECT Codigo FROM PSyAG WHERE NombreMunicipio = ? ORDER BY Codigo"),
-                {sucursal.NombreMunicipio.trimmed()});
+            municipio =
+                db.Query(QStringLiteral(
+                             "SELECT Codigo FROM PSyAG WHERE NombreMunicipio = ? ORDER BY Codigo"),
+                         {sucursal.NombreMunicipio.trimmed()});
             if (!municipio.ok()) {
                 return false;
             }
@@ -548,7 +547,8 @@ bool DAO_Terceros::registrarSucursal(const FichaTercero &tercero, const FichaSuc
                 t.rollback();
                 ModuleMsg::MensajeError(
                     municipio.eof()
-                        ? QStringLiteral("No se encontró el municipio %1").arg(sucursal.NombreMunicipio)
+                        ? QStringLiteral("No se encontró el municipio %1")
+                              .arg(sucursal.NombreMunicipio)
                         : QStringLiteral("Hay varios municipios llamados %1: elija uno de la lista")
                               .arg(sucursal.NombreMunicipio));
                 return false;
@@ -662,9 +662,10 @@ bool DAO_Terceros::setReiniciarConsumoCliente(int idTercero)
     const QString clave = QString::number(idTercero);
     Transaccion t(ConexionBD());
     ConexionBD().comando(QStringLiteral("DELETE FROM ReinicioConsumo WHERE Tercero = ?"), {clave});
-    ConexionBD().comando(QStringLiteral("INSERT INTO ReinicioConsumo (Tercero, IdComanda) SELECT ?, "
-                                        "COALESCE(MAX(IdComanda), 0) FROM CONGEN"),
-                         {clave});
+    ConexionBD().comando(
+        QStringLiteral("INSERT INTO ReinicioConsumo (Tercero, IdComanda) SELECT ?, "
+                       "COALESCE(MAX(IdComanda), 0) FROM CONGEN"),
+        {clave});
     return t.commit();
 }
 

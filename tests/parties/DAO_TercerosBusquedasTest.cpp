@@ -43,8 +43,7 @@ protected:
         QStringList filas;
         for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             filas << QStringLiteral("%1|%2|%3")
-                         .arg(rs.texto("IDTERCERO"), rs.texto("TIPO"),
-                              rs.texto("identifcicador"));
+                         .arg(rs.texto("IDTERCERO"), rs.texto("TIPO"), rs.texto("identifcicador"));
         }
         return filas;
     }
@@ -103,10 +102,10 @@ TEST_F(DAO_TercerosBusquedasTest, LaBusquedaPorDocumentoTraeUsuariosPorNombreYOt
         const char *primero;
     };
     const Caso casos[] = {
-        {false, 5, 5, 5, "606|EXTERNO|1"}, // the other counterparties first, by name
-        {true, 5, 5, 5, "500|INTERNO|1"},  // users first for user administration
+        {false, 5, 5, 5, "606|EXTERNO|1"},  // the other counterparties first, by name
+        {true, 5, 5, 5, "500|INTERNO|1"},   // users first for user administration
         {false, 10, 7, 5, "606|EXTERNO|1"}, // the others stop at five whatever is asked
-        {true, 0, 7, 7, "606|EXTERNO|2"},  // 0: every row, by name
+        {true, 0, 7, 7, "606|EXTERNO|2"},   // 0: every row, by name
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(testing::Message() << c.empleados << " " << c.resultados);

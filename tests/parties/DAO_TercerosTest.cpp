@@ -320,8 +320,10 @@ TEST_F(DAO_TercerosTest, NoSeEliminaUnTerceroAlQueAlgoSeRefiere)
                       QString::fromLatin1(c.motivo));
         for (const char *limpieza :
              {"DELETE FROM PW WHERE IdTercero = 31", "DELETE FROM CXPG WHERE IdEmpleado = 31",
-              "DELETE FROM SUCYAGEN WHERE idTercero = 31", "DELETE FROM COMANDAS WHERE Tercero = '31'",
-              "DELETE FROM CONGEN WHERE Tercero = '31'", "DELETE FROM COMANCYG WHERE Tercero = '31'",
+              "DELETE FROM SUCYAGEN WHERE idTercero = 31",
+              "DELETE FROM COMANDAS WHERE Tercero = '31'",
+              "DELETE FROM CONGEN WHERE Tercero = '31'",
+              "DELETE FROM COMANCYG WHERE Tercero = '31'",
               "DELETE FROM TERCEROS WHERE idTercero = 31"}) {
             ConexionBD().comando(QString::fromLatin1(limpieza));
         }
@@ -586,7 +588,8 @@ TEST_F(SucursalesTest, ElMunicipioEsElCodigoElegidoOElUnicoDeEseNombre)
         {"B", "OTRO NOMBRE", "19100", "1910000002", nullptr},
         {"C", "medellin", "", "0500100001", nullptr},
         {"D", "MEDELLIN", "99999", "0500100002", nullptr},
-        {"E", "BOLIVAR", "", nullptr, "Hay varios municipios llamados BOLIVAR: elija uno de la lista"},
+        {"E", "BOLIVAR", "", nullptr,
+         "Hay varios municipios llamados BOLIVAR: elija uno de la lista"},
         {"F", "NO EXISTE", "", nullptr, "No se encontró el municipio NO EXISTE"},
     };
     for (const Caso &c : casos) {

@@ -91,8 +91,8 @@ dlgClienteCreditoIndustrial::dlgClienteCreditoIndustrial(QWidget *parent) : QDia
     tasas->addWidget(new QLabel(QStringLiteral("%"), frmImpuestos), 1, 2);
     tasas->setColumnStretch(3, 1);
     frmImpuestos->setVisible(false);
-    auto *nota = new QLabel(
-        QStringLiteral("Los campos marcados con asterisco (*)\nson obligatorios"), this);
+    auto *nota =
+        new QLabel(QStringLiteral("Los campos marcados con asterisco (*)\nson obligatorios"), this);
     nota->setObjectName(QStringLiteral("lblObligatorios"));
 
     cmdAceptar = new BtnGeneral(BtnGeneral::Aceptar, QStringLiteral("Aceptar"), this);

@@ -134,8 +134,7 @@ void dlgRegistroCliente::cmdGrabar_Click()
         return;
     }
     if (TextDocumento->Text().trimmed().isEmpty()) {
-        ModuleMsg::MensajeError(QStringLiteral("El valor del documento no puede ser nulo"),
-                                titulo);
+        ModuleMsg::MensajeError(QStringLiteral("El valor del documento no puede ser nulo"), titulo);
         TextDocumento->setFocus();
         return;
     }

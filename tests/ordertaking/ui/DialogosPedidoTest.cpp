@@ -31,7 +31,8 @@ protected:
     void alAbrirse(std::function<void(dlgClienteCreditoIndustrial *)> accion)
     {
         QTimer::singleShot(0, [this, accion] {
-            auto *d = qobject_cast<dlgClienteCreditoIndustrial *>(QApplication::activeModalWidget());
+            auto *d =
+                qobject_cast<dlgClienteCreditoIndustrial *>(QApplication::activeModalWidget());
             abierto = d != nullptr;
             if (d) {
                 accion(d);

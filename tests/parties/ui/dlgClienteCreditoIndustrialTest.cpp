@@ -105,8 +105,8 @@ TEST_F(dlgClienteCreditoIndustrialTest, UnClienteNuevoSeRegistraConSuRegimen)
         const char *regimen;
         double rteFte;
     };
-    for (const Caso &c : {Caso{"800100", true, "Comun", 0.04}, Caso{"800200", false,
-                                                                    "Simplificado", 0.0}}) {
+    for (const Caso &c :
+         {Caso{"800100", true, "Comun", 0.04}, Caso{"800200", false, "Simplificado", 0.0}}) {
         SCOPED_TRACE(c.documento);
         dlgClienteCreditoIndustrial d;
         d.show();

@@ -28,10 +28,11 @@ protected:
     {
         PruebaConBase::SetUp();
         cfg().cfgNombreEstablecimiento = QStringLiteral("Donde Pepe");
-        ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, Telefono1, "
-                             "Direccion, Mail, cliente, proveedor, Cupo) VALUES "
-                             "(70, '7001', 'DON JOSE PEREZ', '777', 'CL 2', 'j@x', TRUE, FALSE, "
-                             "250000), (71, '900111', 'ACME', '555', 'CRA 1', 'a@x', FALSE, TRUE, 0)");
+        ConexionBD().comando(
+            "INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, Telefono1, "
+            "Direccion, Mail, cliente, proveedor, Cupo) VALUES "
+            "(70, '7001', 'DON JOSE PEREZ', '777', 'CL 2', 'j@x', TRUE, FALSE, "
+            "250000), (71, '900111', 'ACME', '555', 'CRA 1', 'a@x', FALSE, TRUE, 0)");
     }
     template <typename T> T *control(const QString &nombre)
     {
