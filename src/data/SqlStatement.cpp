@@ -69,6 +69,19 @@ SqlStatement::SqlStatement(const QString &sql)
             m_slots << index;
             m_sql += QLatin1Char('?');
             i = j;
+        } else if (c == QLatin1Char('@') && (i + 1 == n || !isNameChar(sql.at(i + 1)))
+                   && (i == 0 || !isNameChar(sql.at(i - 1)))) {
+            // The bare "@" of the old search statements: one unnamed value, the same at every
+            // occurrence.
+            const QString name = QStringLiteral("@");
+            int index = int(m_names.indexOf(name));
+            if (index < 0) {
+                m_names << name;
+                index = int(m_names.size()) - 1;
+            }
+            m_slots << index;
+            m_sql += QLatin1Char('?');
+            ++i;
         } else {
             m_sql += c;
             ++i;

@@ -5,9 +5,10 @@
 #include <QStringList>
 
 // A statement as written by a caller, turned into what both engines accept: every placeholder
-// ("?", "@name", ":name") becomes "?", a name used several times stays one parameter, and an
-// old-style bracketed name ([Acceso-Funcion]) becomes its quoted lower-case form. Text inside
-// quotes and comments is never touched, and a PostgreSQL cast ("::") is no placeholder.
+// ("?", "@name", ":name", a bare "@") becomes "?", a name used several times stays one
+// parameter, and an old-style bracketed name ([Acceso-Funcion]) becomes its quoted lower-case
+// form. Text inside quotes and comments is never touched, and a PostgreSQL cast ("::") is no
+// placeholder.
 class SqlStatement {
 public:
     explicit SqlStatement(const QString &sql);

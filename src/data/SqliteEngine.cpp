@@ -190,7 +190,23 @@ void caseFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_null(ctx);
         return;
     }
-    const QString s = fromSqlite(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0]));
+    const unsigned char *texto = sqlite3_value_text(argv[0]);
+    const int largo = sqlite3_value_bytes(argv[0]);
+    // Plain ASCII, the common case of names and codes, changes case byte by byte: the searches
+    // that put a whole column in capitals run over every row.
+    if (esAscii(texto, largo)) {
+        QByteArray out(reinterpret_cast<const char *>(texto), largo);
+        for (char &c : out) {
+            if (Upper && c >= 'a' && c <= 'z') {
+                c = char(c - 32);
+            } else if (!Upper && c >= 'A' && c <= 'Z') {
+                c = char(c + 32);
+            }
+        }
+        sqlite3_result_text(ctx, out.constData(), largo, SQLITE_TRANSIENT);
+        return;
+    }
+    const QString s = fromSqlite(texto, largo);
     const QByteArray out = (Upper ? s.toUpper() : s.toLower()).toUtf8();
     sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }

@@ -129,6 +129,8 @@ TEST_F(RegistroTerceroTest, LaBusquedaMiraElNombreOElDocumentoYSeDetieneEnElLimi
 
 TEST_F(RegistroTerceroTest, LosMunicipiosSeBuscanPorNombreConElTextoTalCual)
 {
+    // The test's own municipalities in place of the official list.
+    ConexionBD().comando("DELETE FROM PSyAG");
     ASSERT_EQ(ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) "
                                    "VALUES ('05001', 'MEDELLIN', 'ANTIOQUIA'), ('11001', "
                                    "'BOGOTA', 'CUNDINAMARCA'), ('05002', 'ABEJORRAL', "

@@ -23,6 +23,8 @@ protected:
     {
         PruebaConBase::SetUp();
         cfg().cfgClaveInstalacion = QStringLiteral("INST7");
+        // The test's own municipalities in place of the official list.
+        ConexionBD().comando("DELETE FROM PSyAG");
         ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) VALUES "
                              "('05001', 'MEDELLIN', 'ANTIOQUIA')");
     }

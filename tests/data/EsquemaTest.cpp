@@ -283,8 +283,8 @@ TEST_F(EsquemaTest, LosIndicesUnicosRechazanDuplicados)
          "INSERT INTO PUC (Codigo, Nombre) VALUES ('999999', 'Y')"},
         {"INSERT INTO PUAB (Codigo, Nombre) VALUES ('9999', 'X')",
          "INSERT INTO PUAB (Codigo, Nombre) VALUES ('9999', 'Y')"},
-        {"INSERT INTO PSyAG (Codigo) VALUES ('05001')",
-         "INSERT INTO PSyAG (Codigo) VALUES ('05001')"},
+        {"INSERT INTO PSyAG (Codigo) VALUES ('99999')",
+         "INSERT INTO PSyAG (Codigo) VALUES ('99999')"},
     };
 
     for (const Duplicado &caso : casos) {

@@ -110,6 +110,28 @@ TEST_F(ConexionTest, UnNombreUsadoDosVecesEsUnSoloParametro)
     EXPECT_EQ(n, 1);
 }
 
+TEST_F(ConexionTest, UnaArrobaSolaEsUnParametroAunqueSeRepita)
+{
+    const int n = contar("SELECT COUNT(*) FROM XX0100 WHERE (NOMBRE LIKE @ OR DESCRIPCION LIKE @) "
+                         "AND NOMBRE <> '@'",
+                         {Nombrado(QStringLiteral("Item"), QStringLiteral("IMPUESTO2"))});
+    EXPECT_EQ(n, 1);
+}
+
+TEST_F(ConexionTest, MayusculasYMinusculasDeTextoSimpleYConTildes)
+{
+    Recordset rs = ConexionBD().Query(
+        "SELECT UPPER(?) AS A, LOWER(?) AS B, UPPER(?) AS C, LOWER(?) AS D",
+        {QStringLiteral("maria lopez 7-b"), QStringLiteral("MARIA Lopez 7-B"),
+         QStringLiteral("tamaño ñandú"), QStringLiteral("ÁRBOL ÑANDÚ")});
+
+    ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+    EXPECT_EQ(rs.texto("A"), QStringLiteral("MARIA LOPEZ 7-B"));
+    EXPECT_EQ(rs.texto("B"), QStringLiteral("maria lopez 7-b"));
+    EXPECT_EQ(rs.texto("C"), QStringLiteral("TAMAÑO ÑANDÚ"));
+    EXPECT_EQ(rs.texto("D"), QStringLiteral("árbol ñandú"));
+}
+
 TEST_F(ConexionTest, UnTextoConDosPuntosDoblesSeLigaEntero)
 {
     const QString texto = QStringLiteral("A::B::C");

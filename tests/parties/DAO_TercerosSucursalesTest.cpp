@@ -15,6 +15,8 @@ protected:
     void SetUp() override
     {
         PruebaConBase::SetUp();
+        // The test's own municipalities in place of the official list.
+        ConexionBD().comando("DELETE FROM PSyAG");
         ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) VALUES "
                              "('05001', 'MEDELLIN', 'ANTIOQUIA'), ('11001', 'BOGOTA', "
                              "'CUNDINAMARCA')");
@@ -60,6 +62,22 @@ TEST_F(DAO_TercerosSucursalesTest, AnUpdateWritesNameAddressAndTelephoneOnlyWher
     EXPECT_EQ(leida.Direccion, "");
     EXPECT_EQ(leida.Telefono, "777");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 13"), 2);
+}
+
+TEST_F(DAO_TercerosSucursalesTest, AFailedUpdateAnswersFalseAndAnnouncesNothing)
+{
+    ASSERT_TRUE(dao.registrarSucursal(duenio, sucursal("CENTRO", "MEDELLIN")));
+    const int antes = contar("SELECT COUNT(*) FROM COMUNICACIONES");
+    FichaSucursal cambio = dao.getSucursal("0500100001", "900100");
+    cambio.Nombre = QStringLiteral("CENTRO 2");
+    fallaLaTabla("SUCYAGEN", "UPDATE");
+    dialogos->expectMessage(MessagePresenter::Kind::Plain);
+
+    EXPECT_FALSE(dao.actualizarSucursal(cambio));
+
+    reparaLasTablas();
+    EXPECT_EQ(dao.getSucursal("0500100001", "900100").Nombre, "CENTRO");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), antes);
 }
 
 } // namespace

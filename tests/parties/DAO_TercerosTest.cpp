@@ -1,5 +1,6 @@
 #include "parties/DAO_Terceros.h"
 
+#include "data/Configuracion.h"
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"
@@ -17,6 +18,13 @@ protected:
 
 TEST_F(DAO_TercerosTest, InsertarUnRegistroVacioGuardaLasMarcasDeNoDefinido)
 {
+    // This installation is branch 0500100001 of INST, with two sister branches.
+    cfg().cfgClaveInstalacion = QStringLiteral("INST");
+    cfg().cfgCodigoSucursalesYAgencias = QStringLiteral("0500100001");
+    ConexionBD().comando("INSERT INTO SUCYAGEN (idTercero, Tercero, IdSyA, Nombre, idCliente) "
+                         "VALUES (1, 'X', '0500100001', 'PROPIA', 'INST'), (1, 'X', '0500100002', "
+                         "'HERMANA', 'INST'), (1, 'X', '1100100001', 'OTRA', 'INST'), "
+                         "(2, 'Y', '0500100003', 'AJENA', 'OTRA')");
     FichaTercero f;
 
     const int id = dao.registrarTercero(f);
@@ -31,10 +39,16 @@ TEST_F(DAO_TercerosTest, InsertarUnRegistroVacioGuardaLasMarcasDeNoDefinido)
     EXPECT_EQ(rs.texto("Telefono2"), "No Definifo");
     EXPECT_EQ(rs.texto("Direccion"), " ");
     EXPECT_EQ(rs.texto("FIngreso"), "2024-03-05");
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 12 AND Funcion = 'A' AND "
-                     "Destino = '000000000000000' AND Campo1 = ?",
-                     {QString::number(id)}),
-              1);
+    EXPECT_EQ(rs.texto("Nombre"), "");
+    EXPECT_EQ(rs.texto("IdDocumento"), "");
+    QStringList destinos;
+    Recordset avisos = ConexionBD().Query("SELECT Destino FROM COMUNICACIONES WHERE Tabla = 12 "
+                                          "AND Funcion = 'A' AND Campo1 = ? ORDER BY Destino",
+                                          {QString::number(id)});
+    for (; !avisos.eof(); avisos.MoveNext()) {
+        destinos << avisos.texto("Destino");
+    }
+    EXPECT_EQ(destinos, QStringList({"000000000000000", "INST0500100002", "INST1100100001"}));
 }
 
 TEST_F(DAO_TercerosTest, InsertarConClaveYLeerLoGuardado)
@@ -86,7 +100,7 @@ TEST_F(DAO_TercerosTest, ActualizarConservaLosTextosVaciosYEscribeBanderas)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 12"), 2);
 
     cambio.idTercero = 9999;
-    EXPECT_TRUE(dao.actualizarTercero(cambio));
+    EXPECT_FALSE(dao.actualizarTercero(cambio)) << "a key that is not there was not saved";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 12"), 2);
 }
 
@@ -161,6 +175,8 @@ TEST_F(DAO_TercerosTest, LasSucursalesSeLeenPorDocumentoConSuMunicipio)
     f.Nombre = "CADENA";
     f.IdDocumento = "900100";
     const int id = dao.registrarTercero(f);
+    // The test's own municipalities in place of the official list.
+    ConexionBD().comando("DELETE FROM PSyAG");
     ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) VALUES ('05001', "
                          "'MEDELLIN', 'ANTIOQUIA'), ('11001', 'BOGOTA', 'CUNDINAMARCA')");
     ConexionBD().comando(
@@ -186,7 +202,7 @@ TEST_F(DAO_TercerosTest, ElNombreSeBuscaSinDistinguirMayusculasYGanaElPrimero)
     EXPECT_EQ(dao.getIdTerceroPorNombre("LUIS").idTercero, 0);
 }
 
-TEST_F(DAO_TercerosTest, LosRolesSeGuardanTodosSinAnuncio)
+TEST_F(DAO_TercerosTest, LosRolesSeGuardanTodosYSeAnuncian)
 {
     ConexionBD().comando("INSERT INTO TERCEROS (idTercero, Nombre, proveedor, empleado) VALUES "
                          "(31, 'ANA', TRUE, TRUE)");
@@ -202,7 +218,11 @@ TEST_F(DAO_TercerosTest, LosRolesSeGuardanTodosSinAnuncio)
     EXPECT_FALSE(leido.empleado);
     EXPECT_FALSE(leido.SOCIO);
     EXPECT_FALSE(leido.OTRO);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 12 AND Funcion = 'A' AND "
+                     "Campo1 = '31' AND Campo11 = ?",
+                     {QStringLiteral("1")}),
+              1)
+        << "the row as changed, cliente (column 11) set";
 }
 
 TEST_F(DAO_TercerosTest, LaListaDeProveedoresPoneLosProveedoresPrimeroYOmiteLosSinDocumento)
@@ -260,42 +280,87 @@ TEST_F(DAO_TercerosTest, UnaSucursalSeLeePorCodigoYDocumento)
     EXPECT_TRUE(dao.getSucursal("0500100002", "900100").Nombre.isEmpty());
 }
 
-TEST_F(DAO_TercerosTest, NoSeEliminaUnUsuarioNiQuienTieneSaldosPendientes)
+TEST_F(DAO_TercerosTest, NoSeEliminaUnTerceroAlQueAlgoSeRefiere)
 {
-    ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre) VALUES "
-                         "(31, '1', 'LIBRE'), (32, '2', 'DEUDOR')");
-    ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, NombreProducto, Valor, Estado) VALUES "
-                         "(32, 'Cuenta Por Pagar', -10, 'Pendiente')");
-    dialogos->expectMessage(Kind::Error);
+    struct Caso {
+        const char *referencia;
+        const char *motivo;
+    };
+    const Caso casos[] = {
+        {"INSERT INTO PW (IdTercero, IdEmpleado, Nombre) VALUES (31, 170, 'ANA')",
+         "es un usuario del programa"},
+        {"INSERT INTO CXPG (IdEmpleado, NombreProducto, Valor, Estado) VALUES (31, 'Cuenta Por "
+         "Pagar', -10, 'Cancelado')",
+         "tiene movimientos de cuentas por pagar o por cobrar"},
+        {"INSERT INTO SUCYAGEN (idTercero, Tercero, IdSyA, Nombre) VALUES (31, '1', "
+         "'0500100001', 'CENTRO')",
+         "tiene sucursales registradas"},
+        {"INSERT INTO COMANDAS (NombreProducto, Concepto, Tercero) VALUES ('CAFE', 'Ventas', '31')",
+         "tiene ventas o movimientos de caja registrados a su nombre"},
+        {"INSERT INTO CONGEN (NombreProducto, concepto, Tercero) VALUES ('CAFE', 'Ventas', '31')",
+         "tiene ventas o movimientos de caja registrados a su nombre"},
+        {"INSERT INTO COMANCYG (NombreProducto, Concepto, Tercero) VALUES ('PAGO', 'Pago "
+         "Proveedores', '31')",
+         "tiene ventas o movimientos de caja registrados a su nombre"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.referencia);
+        ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre) VALUES "
+                             "(31, '1', 'REFERIDO')");
+        ASSERT_EQ(ConexionBD().comando(QString::fromLatin1(c.referencia)), 1);
+        const int avisos = contar("SELECT COUNT(*) FROM COMUNICACIONES");
+        dialogos->expectMessage(Kind::Error);
 
-    EXPECT_TRUE(dao.Eliminar(31));
-    EXPECT_FALSE(dao.Eliminar(32));
+        EXPECT_FALSE(dao.Eliminar(31));
 
-    EXPECT_EQ(dao.getTercero(31).idTercero, 0);
-    EXPECT_EQ(dao.getTercero(32).Nombre, "DEUDOR");
-    EXPECT_THAT(
-        dialogos->texts(),
-        ::testing::ElementsAre("No es posible eliminar este tercero: tiene saldos pendientes"));
+        EXPECT_EQ(dao.getTercero(31).Nombre, "REFERIDO");
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), avisos);
+        EXPECT_EQ(dialogos->texts().value(dialogos->texts().size() - 1),
+                  QStringLiteral("No es posible eliminar este tercero: ") +
+                      QString::fromLatin1(c.motivo));
+        for (const char *limpieza :
+             {"DELETE FROM PW WHERE IdTercero = 31", "DELETE FROM CXPG WHERE IdEmpleado = 31",
+              "DELETE FROM SUCYAGEN WHERE idTercero = 31",
+              "DELETE FROM COMANDAS WHERE Tercero = '31'",
+              "DELETE FROM CONGEN WHERE Tercero = '31'",
+              "DELETE FROM COMANCYG WHERE Tercero = '31'",
+              "DELETE FROM TERCEROS WHERE idTercero = 31"}) {
+            ConexionBD().comando(QString::fromLatin1(limpieza));
+        }
+    }
 }
 
-// The delivery dialog's search, run as its search box runs it (the pattern bound to @Item).
-// The consumption of customer 15: two invoices today, three lines in the history of which one
-// was reset and one carries the document the close writes.
+TEST_F(DAO_TercerosTest, EliminarAnunciaElBorradoAntesDeBorrar)
+{
+    ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre) VALUES "
+                         "(31, '1', 'LIBRE')");
+
+    EXPECT_TRUE(dao.Eliminar(31));
+
+    EXPECT_EQ(dao.getTercero(31).idTercero, 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 12 AND Funcion = 'E' AND "
+                     "Destino = '000000000000000' AND Campo1 = '31' AND Campo4 = 'LIBRE'"),
+              1);
+}
+
+TEST_F(DAO_TercerosTest, SinSuAnuncioElTerceroNoSeBorra)
+{
+    ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre) VALUES "
+                         "(31, '1', 'LIBRE')");
+    fallaLaTabla("COMUNICACIONES");
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_FALSE(dao.Eliminar(31));
+
+    EXPECT_EQ(dao.getTercero(31).Nombre, "LIBRE");
+}
+
+// The consumption of customer 15 (with a line of customer 16 beside it): what the open day
+// and the history hold, and what a reset leaves.
 class ConsumoClienteTest : public PruebaConBase {
 protected:
-    void SetUp() override
-    {
-        PruebaConBase::SetUp();
-        hoy("SOPA", -2, 20000, 1200, "15");
-        hoy("JUGO", -1, 5000, 1200, "15");
-        hoy("SOPA", -1, 10000, 1201, "15");
-        hoy("SOPA", -1, 10000, 1202, "16");
-        historia("SOPA", -3, 30000, "900", QVariant());
-        historia("JUGO", -1, 5000, "901", QStringLiteral("80111222"));
-        historia("POSTRE", -1, 7000, "902", QStringLiteral("X"));
-    }
     static void hoy(const QString &producto, double cantidad, double valor, int factura,
-                    const QString &tercero)
+                    const QString &tercero = QStringLiteral("15"))
     {
         ASSERT_GT(ConexionBD().Insert("INSERT INTO COMANDAS (NombreProducto, Cantidad, Valor, "
                                       "Concepto, Estado, IdFactura, Tercero) VALUES (?, ?, ?, "
@@ -303,8 +368,9 @@ protected:
                                       {producto, cantidad, valor, factura, tercero}),
                   0);
     }
+    // usuario as the daily close leaves it: the customer's document, or Null.
     static void historia(const QString &producto, double cantidad, double valor,
-                         const QString &factura, const QVariant &usuario)
+                         const QString &factura, const QVariant &usuario = QVariant())
     {
         ASSERT_GT(ConexionBD().Insert("INSERT INTO CONGEN (NombreProducto, cantidad, Valor, "
                                       "concepto, idfactura, Tercero, usuario, fecha) VALUES (?, ?, "
@@ -316,34 +382,60 @@ protected:
     {
         QStringList filas;
         Recordset rs = DAO_Terceros().getConsumoClienteRs(15);
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             filas << QStringLiteral("%1|%2|%3")
                          .arg(rs.texto("NOMBREPRODUCTO"))
                          .arg(rs.numero("FACTURADO"))
                          .arg(rs.numero("CNT"));
+        }
         return filas;
     }
+    DAO_Terceros dao;
 };
 
-TEST_F(ConsumoClienteTest, CuentaElDiaYLaHistoriaNoReiniciadaPorProductoYFactura)
+TEST_F(ConsumoClienteTest, CuentaElDiaYLoArchivadoAunqueElCierreEscribaElDocumento)
 {
-    EXPECT_EQ(consumo(),
-              QStringList({"JUGO|5000|1", "JUGO|5000|1", "SOPA|30000|3", "SOPA|30000|3"}))
-        << "one row per product and source, also when both are alike";
-    EXPECT_DOUBLE_EQ(DAO_Terceros().getTotalFacturadoCliente(15), 70000);
-    EXPECT_EQ(DAO_Terceros().getTotalVisitasCliente(15), 4);
-    EXPECT_DOUBLE_EQ(DAO_Terceros().getTotalFacturadoCliente(99), 0);
-    EXPECT_EQ(DAO_Terceros().getTotalVisitasCliente(99), 0);
+    hoy("CAFE", -2, 10000, 1200);
+    hoy("CAFE", -1, 4000, 1300, "16");
+    historia("TE", -1, 5000, "900", QStringLiteral("80111222"));
+
+    EXPECT_EQ(consumo(), QStringList({"CAFE|10000|2", "TE|5000|1"}));
+    EXPECT_DOUBLE_EQ(dao.getTotalFacturadoCliente(15), 15000);
+    EXPECT_EQ(dao.getTotalVisitasCliente(15), 2);
+
+    ASSERT_TRUE(dao.setReiniciarConsumoCliente(15));
+
+    EXPECT_EQ(consumo(), QStringList({"CAFE|10000|2"}));
+    EXPECT_DOUBLE_EQ(dao.getTotalFacturadoCliente(15), 10000);
+    EXPECT_EQ(dao.getTotalVisitasCliente(15), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CONGEN WHERE usuario = '80111222'"), 1)
+        << "the history keeps what the close wrote";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
 }
 
-TEST_F(ConsumoClienteTest, ReiniciarDejaFueraLaHistoriaYSigueContandoElDia)
+TEST_F(ConsumoClienteTest, LoArchivadoDespuesDelReinicioVuelveACuentar)
 {
-    ASSERT_TRUE(DAO_Terceros().setReiniciarConsumoCliente(15));
+    historia("TE", -1, 5000, "900");
+    ASSERT_TRUE(dao.setReiniciarConsumoCliente(15));
+    historia("TE", -1, 5000, "901");
+    ASSERT_TRUE(dao.setReiniciarConsumoCliente(16)) << "another customer's reset changes nothing";
 
-    EXPECT_EQ(consumo(), QStringList({"JUGO|5000|1", "SOPA|30000|3"}));
-    EXPECT_DOUBLE_EQ(DAO_Terceros().getTotalFacturadoCliente(15), 35000);
-    EXPECT_EQ(DAO_Terceros().getTotalVisitasCliente(15), 2);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE usuario = 'X'"), 0);
+    EXPECT_EQ(consumo(), QStringList({"TE|5000|1"}));
+    EXPECT_DOUBLE_EQ(dao.getTotalFacturadoCliente(15), 5000);
+    EXPECT_EQ(dao.getTotalVisitasCliente(15), 1);
+}
+
+TEST_F(ConsumoClienteTest, FilasIgualesDeAmbosLadosQuedanYUnaFacturaEnAmbosEsUnaVisita)
+{
+    hoy("SOPA", -1, 5000, 77);
+    historia("SOPA", -1, 5000, "77");
+
+    EXPECT_EQ(consumo(), QStringList({"SOPA|5000|1", "SOPA|5000|1"}));
+    EXPECT_DOUBLE_EQ(dao.getTotalFacturadoCliente(15), 10000) << "equal totals still add";
+    EXPECT_EQ(dao.getTotalVisitasCliente(15), 1);
+    EXPECT_DOUBLE_EQ(dao.getTotalFacturadoCliente(99), 0);
+    EXPECT_EQ(dao.getTotalVisitasCliente(99), 0);
 }
 
 TEST_F(DAO_TercerosTest, LaListaDeClientesPoneLosClientesPrimeroPorNombre)
@@ -411,6 +503,8 @@ protected:
     void SetUp() override
     {
         DAO_TercerosTest::SetUp();
+        // The test's own municipalities in place of the official list.
+        ConexionBD().comando("DELETE FROM PSyAG");
         ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) VALUES "
                              "('05001', 'MEDELLIN', 'ANTIOQUIA'), ('11001', 'BOGOTA', 'BOGOTA')");
         ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre) VALUES "
@@ -450,11 +544,12 @@ TEST_F(SucursalesTest, CadaTerceroNumeraSusSucursalesPorMunicipioConservandoElCe
     ASSERT_TRUE(dao.registrarSucursal(acme, sucursal("CALLE 80", "BOGOTA")));
     ASSERT_TRUE(dao.registrarSucursal(beta, sucursal("SUR", "MEDELLIN")));
     ASSERT_TRUE(dao.registrarSucursal(beta, sucursal("PROPIA", "MEDELLIN", "0500100077")));
-    ASSERT_TRUE(dao.registrarSucursal(beta, sucursal("LEJANA", "NO EXISTE")));
+    ASSERT_TRUE(dao.registrarSucursal(beta, sucursal("OTRA", "MEDELLIN")));
 
     EXPECT_THAT(codigos("900100"),
                 ::testing::ElementsAre("0500100001", "0500100002", "1100100001"));
-    EXPECT_THAT(codigos("800200"), ::testing::ElementsAre("0500100001", "0500100077", ""));
+    EXPECT_THAT(codigos("800200"),
+                ::testing::ElementsAre("0500100001", "0500100077", "0500100078"));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 13 AND Funcion = 'A' "
                      "AND Destino = '000000000000000'"),
               6);
@@ -473,6 +568,64 @@ TEST_F(SucursalesTest, UnNombreDeSucursalSeRepiteSoloEnOtroMunicipio)
     buscada.Codigo = "11001";
     EXPECT_FALSE(dao.getSucursalPorNombre(buscada));
     EXPECT_EQ(dao.ListaPSyAGRs().RecordCount(), 2);
+}
+
+// The municipality of a new branch code: the one chosen from the list (its code), else the one
+// municipality of that name; never an empty code.
+TEST_F(SucursalesTest, ElMunicipioEsElCodigoElegidoOElUnicoDeEseNombre)
+{
+    ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) VALUES "
+                         "('15090', 'BOLIVAR', 'BOYACA'), ('19100', 'BOLIVAR', 'CAUCA')");
+    struct Caso {
+        const char *nombre;
+        const char *municipio;
+        const char *codigoMunicipio;
+        const char *esperado; // nullptr: refused
+        const char *mensaje;
+    };
+    const Caso casos[] = {
+        {"A", "BOLIVAR", "19100", "1910000001", nullptr},
+        {"B", "OTRO NOMBRE", "19100", "1910000002", nullptr},
+        {"C", "medellin", "", "0500100001", nullptr},
+        {"D", "MEDELLIN", "99999", "0500100002", nullptr},
+        {"E", "BOLIVAR", "", nullptr,
+         "Hay varios municipios llamados BOLIVAR: elija uno de la lista"},
+        {"F", "NO EXISTE", "", nullptr, "No se encontró el municipio NO EXISTE"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        FichaSucursal s = sucursal(c.nombre, c.municipio);
+        s.Codigo = c.codigoMunicipio;
+        if (!c.esperado) {
+            dialogos->expectMessage(Kind::Error);
+        }
+
+        EXPECT_EQ(dao.registrarSucursal(acme, s), c.esperado != nullptr);
+
+        Recordset rs = ConexionBD().Query("SELECT IdSyA FROM SUCYAGEN WHERE Nombre = ?",
+                                          {QString::fromLatin1(c.nombre)});
+        if (c.esperado) {
+            EXPECT_EQ(rs.texto("IdSyA"), QString::fromLatin1(c.esperado));
+        } else {
+            EXPECT_TRUE(rs.eof());
+            EXPECT_EQ(dialogos->texts().value(dialogos->texts().size() - 1),
+                      QString::fromUtf8(c.mensaje));
+        }
+    }
+}
+
+TEST_F(SucursalesTest, PasadoElUltimoNumeroNoHayCodigo)
+{
+    ConexionBD().comando("INSERT INTO SUCYAGEN (idTercero, Tercero, IdSyA, Nombre) VALUES "
+                         "(41, '900100', '0500199998', 'PENULTIMA')");
+    dialogos->expectMessage(Kind::Error);
+
+    ASSERT_TRUE(dao.registrarSucursal(acme, sucursal("ULTIMA", "MEDELLIN")));
+    EXPECT_FALSE(dao.registrarSucursal(acme, sucursal("SOBRANTE", "MEDELLIN")));
+
+    EXPECT_THAT(codigos("900100"), ::testing::ElementsAre("0500199998", "0500199999"));
+    EXPECT_EQ(dialogos->texts(),
+              QStringList({QStringLiteral("No hay un código libre de sucursal en MEDELLIN")}));
 }
 
 TEST_F(SucursalesTest, UnaSucursalQueNoSeAnunciaNoQueda)

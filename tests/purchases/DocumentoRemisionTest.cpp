@@ -43,6 +43,8 @@ protected:
         setUsuarioActual(cajero);
         ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, idCliente) "
                              "VALUES (41, '900100', 'CADENA', 'INST9')");
+        // The test's own municipalities in place of the official list.
+        ConexionBD().comando("DELETE FROM PSyAG");
         ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) VALUES "
                              "('05001', 'MEDELLIN', 'ANTIOQUIA')");
         ConexionBD().comando("INSERT INTO SUCYAGEN (idTercero, Tercero, IdSyA, Nombre, "
@@ -253,6 +255,8 @@ protected:
                              "Recibo Productos y/o Insumos'");
         ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre) VALUES "
                              "(57, '900123456', 'CADENA')");
+        // The test's own municipalities in place of the official list.
+        ConexionBD().comando("DELETE FROM PSyAG");
         ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) VALUES "
                              "('05001', 'MEDELLIN', 'ANTIOQUIA')");
         ConexionBD().comando("INSERT INTO SUCYAGEN (idTercero, Tercero, IdSyA, Nombre, "

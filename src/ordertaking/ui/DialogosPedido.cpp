@@ -11,6 +11,7 @@
 #include "staff/ui/FrmReservas.h"
 
 #include "parties/ui/dlgClienteCredito.h"
+#include "parties/ui/dlgClienteCreditoIndustrial.h"
 
 #include "orderoptions/ui/DialogDetalleComanda.h"
 #include "orderoptions/ui/DialogOpcionesComanda.h"
@@ -98,8 +99,9 @@ qint32 DialogosPedido::elegirEmpleado(const QString &filtroAcceso)
 DialogosPedido::Tercero DialogosPedido::asignarCliente(bool industrial)
 {
     if (industrial) {
-        ModuleMsg::NoDisponible(QStringLiteral("Asignar Cliente"));
-        return {};
+        dlgClienteCreditoIndustrial dialogo(m_ventana);
+        dialogo.exec();
+        return {dialogo.idCliente, dialogo.Nombre};
     }
     dlgAsignarCliene dialogo(m_ventana);
     dialogo.exec();

@@ -211,8 +211,11 @@ void DialogClienteFactura::Form_Load()
     DAO_Terceros terceros;
     Recordset municipios = terceros.ListaPSyAGRs();
     TextUbicacion->CargarRecordSet(municipios);
+    // Names repeat across departments: the department shows beside the name. The name is
+    // searched anywhere, since official names are not everyday ones (CALI is SANTIAGO DE CALI).
     TextUbicacion->ColWidth(0, 0);
-    TextUbicacion->ColWidth(1, modTabla::aTwips(TextUbicacion->width()));
+    TextUbicacion->ColWidth(1, modTabla::aTwips(TextUbicacion->width() * 3 / 5));
+    TextUbicacion->ColWidth(2, modTabla::aTwips(TextUbicacion->width() * 2 / 5));
     TextUbicacion->ColumnaFiltro(1);
     TextUbicacion->Text(QString());
 

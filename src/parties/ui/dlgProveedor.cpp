@@ -1,6 +1,7 @@
 #include "dlgProveedor.h"
 
 #include "BusquedaTerceros.h"
+#include "FormularioTercero.h"
 
 #include "parties/DAO_Terceros.h"
 
@@ -23,30 +24,13 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace {
 
-constexpr int kAltoCaja = 40;
-
-QLabel *etiqueta(const QString &texto, QWidget *padre)
-{
-    auto *l = new QLabel(texto, padre);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QLineEdit *caja(const QString &nombre, QWidget *padre)
-{
-    auto *c = new QLineEdit(padre);
-    c->setObjectName(nombre);
-    c->setMinimumHeight(kAltoCaja);
-    return c;
-}
+using FormularioTercero::caja;
+using FormularioTercero::etiqueta;
+using FormularioTercero::kAltoCaja;
+using FormularioTercero::tasa;
 
 QComboBox *combo(const QString &nombre, const QStringList &opciones, QWidget *padre)
 {
@@ -59,24 +43,12 @@ QComboBox *combo(const QString &nombre, const QStringList &opciones, QWidget *pa
     return c;
 }
 
-// The rate boxes show a rate as the operator types it: a fraction of 0.035 as 3.5.
-QString tasa(double fraccion, double escala)
-{
-    return TextoNumerico::textoPorDefecto(std::round(fraccion * escala * 1e6) / 1e6);
-}
-
 } // namespace
 
 dlgProveedor::dlgProveedor(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("dlgProveedor"));
-    setWindowTitle(QStringLiteral("Proveedor"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setAutoFillBackground(true);
-    QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, Qt::white);
-    setPalette(fondo);
+    FormularioTercero::prepararDialogo(this, QStringLiteral("dlgProveedor"),
+                                       QStringLiteral("Proveedor"));
 
     construirDatos();
     construirImpuestos();

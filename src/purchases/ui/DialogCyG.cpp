@@ -732,6 +732,7 @@ void DialogCyG::ImprimirRecibo()
 void DialogCyG::cmdNuevoProveedor_Click()
 {
     dlgProveedor dialogo(this);
+    dialogo.idCliente = 0;
     dialogo.exec();
 }
 

@@ -161,6 +161,8 @@ TEST_F(PanelRegistroTerceroTest, UnaCajaVaciaMuestraNoDefinidoYAlVolverSeVacia)
 
 TEST_F(PanelRegistroTerceroTest, LaCiudadListaLosMunicipiosYUnaXNinguno)
 {
+    // The test's own municipalities in place of the official list.
+    ConexionBD().comando("DELETE FROM PSyAG");
     ASSERT_EQ(ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) "
                                    "VALUES ('05001', 'MEDELLIN', 'ANTIOQUIA'), ('11001', "
                                    "'BOGOTA', 'CUNDINAMARCA')"),

@@ -1136,6 +1136,27 @@ TEST_F(FrmPedidoTest, ElClienteYElRecomendadorQuedanEnLaCuenta)
     EXPECT_EQ(form->terceroCuenta().idTercero, 0);
 }
 
+TEST_F(FrmPedidoTest, EnModoIndustrialElClienteEsElDeCreditoIndustrial)
+{
+    cfg().cfgModoFuncionamiento = 4;
+    salon();
+    lineaPendiente(QStringLiteral("7"));
+    ASSERT_GE(ConexionBD().Insert("INSERT INTO TERCEROS (idTercero, Nombre, Telefono1, "
+                                  "Direccion, IdDocumento) VALUES (61, 'ACME', '555', 'CRA 1', "
+                                  "'900111')"),
+              0);
+    abrir();
+    botonMesa(QStringLiteral("7"))->click();
+    dialogosPedido->cliente = {61, QStringLiteral("ACME  ")};
+
+    hijo<QPushButton>(QStringLiteral("cmdAsignarCliente"))->click();
+
+    EXPECT_EQ(dialogosPedido->llamadas.last(), QStringLiteral("cliente industrial"));
+    EXPECT_EQ(form->idTerceroCuenta(), 61);
+    EXPECT_EQ(hijo<QLabel>(QStringLiteral("LabelNombre"))->text(), QStringLiteral("ACME  "));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '7' AND Tercero = '61'"), 1);
+}
+
 TEST_F(FrmPedidoTest, LaSalidaDeUnDomicilioLoMarcaDespachado)
 {
     salon();

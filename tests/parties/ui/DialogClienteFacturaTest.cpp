@@ -33,6 +33,8 @@ protected:
     {
         PruebaConBase::SetUp();
         cfg().cfgNombreEstablecimiento = QStringLiteral("Donde Pepe");
+        // The test's own municipalities in place of the official list.
+        ConexionBD().comando("DELETE FROM PSyAG");
         ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) VALUES "
                              "('05001', 'MEDELLIN', 'ANTIOQUIA'), ('11001', 'BOGOTA', 'BOGOTA')");
         ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, Telefono1, "
@@ -178,6 +180,36 @@ TEST_F(DialogClienteFacturaTest, UnaSucursalNuevaSeRegistraYSuNombreNoSeRepiteEn
     EXPECT_THAT(dialogos->texts(), ElementsAre("El Nombre de esa sucursal ya esta registrado"));
     EXPECT_TRUE(control<ControlPanelXP>("ControlPanelXP")->isVisible()) << "the panel stays open";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM SUCYAGEN"), 2);
+}
+
+TEST_F(DialogClienteFacturaTest, ElMunicipioSeEncuentraPorCualquierPalabraConSuDepartamento)
+{
+    ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) VALUES "
+                         "('76001', 'SANTIAGO DE CALI', 'VALLE DEL CAUCA'), ('76100', 'BOLIVAR', "
+                         "'VALLE DEL CAUCA'), ('19100', 'BOLIVAR', 'CAUCA')");
+    dialogo.hide();
+    dialogo.show();
+    TextSearch *ubicacion = control<TextSearch>("TextUbicacion");
+    const auto filas = [&](const QString &texto) {
+        ubicacion->BuscarCoincidencias(texto);
+        QStringList r;
+        // Only the municipality box has searched: the other boxes' lists are empty.
+        for (QTableWidget *t : dialogo.findChildren<QTableWidget *>(QStringLiteral("Tabla1"))) {
+            for (int f = 0; f < t->rowCount(); ++f) {
+                QStringList celdas;
+                for (int c = 1; c < t->columnCount(); ++c) {
+                    celdas << (t->item(f, c) ? t->item(f, c)->text() : QString());
+                }
+                r << celdas.join(QLatin1Char('|'));
+            }
+        }
+        return r;
+    };
+
+    // The code travels hidden in front of the name.
+    EXPECT_THAT(filas("CALI"), ElementsAre("76001|SANTIAGO DE CALI|VALLE DEL CAUCA"));
+    EXPECT_THAT(filas("BOLIVAR"),
+                ElementsAre("19100|BOLIVAR|CAUCA", "76100|BOLIVAR|VALLE DEL CAUCA"));
 }
 
 TEST_F(DialogClienteFacturaTest, CerrarLaVentanaEsCancelar)

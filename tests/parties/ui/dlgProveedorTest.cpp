@@ -108,4 +108,49 @@ TEST_F(dlgProveedorTest, UnClienteElegidoPorNombreSeVuelveProveedorSinDuplicarse
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS WHERE IdDocumento = '555'"), 1);
 }
 
+TEST_F(dlgProveedorTest, UnProveedorConCuentasNoSeEliminaYElDialogoLoDice)
+{
+    ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, proveedor) VALUES "
+                         "(41, '900123', 'ACME', TRUE), (42, '900124', 'LIBRE', TRUE)");
+    ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, NombreProducto, Valor, Estado) VALUES "
+                         "(41, 'Cuenta Por Pagar', -250000, 'Cancelado')");
+    dialogo.idCliente = 41;
+    dialogo.show();
+    dialogos->answerQuestion(true);
+    dialogos->expectMessage(Kind::Error);
+
+    pulsar("cmdEliminar");
+
+    EXPECT_THAT(dialogos->texts(),
+                ElementsAre("Esta seguro que desea eliminar a ACME   ",
+                            "No es posible eliminar este tercero: tiene movimientos de cuentas "
+                            "por pagar o por cobrar"));
+    EXPECT_EQ(DAO_Terceros().getTercero(41).Nombre, "ACME");
+    EXPECT_EQ(dialogo.result(), QDialog::Rejected);
+
+    dlgProveedor otro;
+    otro.idCliente = 42;
+    otro.show();
+    dialogos->clear();
+    dialogos->answerQuestion(true);
+    dialogos->expectMessage(Kind::Information);
+
+    otro.findChild<QWidget *>("cmdEliminar")->findChild<QAbstractButton *>("cmdGeneral")->click();
+
+    EXPECT_EQ(dialogos->texts().last(), "Proveedor Eliminado");
+    EXPECT_EQ(DAO_Terceros().getTercero(42).idTercero, 0);
+}
+
+TEST_F(dlgProveedorTest, UnaClaveQueYaNoExisteAbreComoProveedorNuevoYSalirLaOlvida)
+{
+    dialogo.idCliente = 999;
+
+    dialogo.show();
+
+    EXPECT_FALSE(control<QWidget>("cmdEliminar")->isVisible());
+    EXPECT_TRUE(control<TextSearch>("txtsNombre")->Text().isEmpty());
+    pulsar("CommandButton");
+    EXPECT_EQ(dialogo.idCliente, 0);
+}
+
 } // namespace

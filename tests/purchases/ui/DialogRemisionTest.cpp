@@ -28,6 +28,8 @@ protected:
         platform::Shell::install(shell);
         cfg().cfgNumeroIdentificacion = "800.1";
         cfg().cfgImprimirRemisionEn = "Predeterminada Carta";
+        // The test's own municipalities in place of the official list.
+        ConexionBD().comando("DELETE FROM PSyAG");
         ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) VALUES "
                              "('05001', 'MEDELLIN', 'ANTIOQUIA')");
         ConexionBD().comando("INSERT INTO SUCYAGEN (idTercero, Tercero, IdSyA, Nombre, "

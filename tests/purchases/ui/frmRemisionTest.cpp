@@ -49,6 +49,8 @@ protected:
                              "Recibo Productos y/o Insumos'");
         ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, SyA) VALUES "
                              "(57, '900123456', 'CADENA', TRUE)");
+        // The test's own municipalities in place of the official list.
+        ConexionBD().comando("DELETE FROM PSyAG");
         ConexionBD().comando("INSERT INTO PSyAG (Codigo, NombreMunicipio, NombreDpto) VALUES "
                              "('05001', 'MEDELLIN', 'ANTIOQUIA')");
         ConexionBD().comando("INSERT INTO SUCYAGEN (idTercero, Tercero, IdSyA, Nombre, "
