@@ -1,0 +1,340 @@
+// The day of a restaurant on two stations, end to end: the real screens driven through their
+// widgets by two programs on one database, station A ("MAESTRO", the cashier) and station B
+// ("TERMINAL", a waiter who may pay). The driver keeps its own ledger of what was sold, so every
+// expected figure comes from the menu's prices, not from the program; at the end it reads what
+// the day left in the database and in the printers' folders.
+#include "EstacionEnMarcha.h"
+
+#include "data/Recordset.h"
+#include "data/clsConnAdmin.h"
+
+#include "support/BaseDatosPrueba.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+namespace {
+
+const QString kFecha = QStringLiteral("2024-03-05");
+
+struct Producto {
+    QString codigo;
+    QString nombre;
+    QString categoria;
+    QString area;
+    qint64 precio;
+};
+
+// The menu: six dishes of the kitchen and six drinks of the bar, prices with their tax.
+const QList<Producto> kMenu = {
+    {"101", "HAMBURGUESA", "PLATOS", "COCINA", 18000},
+    {"102", "AJIACO", "PLATOS", "COCINA", 22000},
+    {"103", "BANDEJA PAISA", "PLATOS", "COCINA", 28000},
+    {"104", "SOPA DEL DIA", "PLATOS", "COCINA", 9000},
+    {"105", "PAPAS FRANCESAS", "PLATOS", "COCINA", 6000},
+    {"106", "ENSALADA", "PLATOS", "COCINA", 12000},
+    {"201", "CERVEZA", "BEBIDAS", "BAR", 7000},
+    {"202", "LIMONADA", "BEBIDAS", "BAR", 5000},
+    {"203", "GASEOSA", "BEBIDAS", "BAR", 4000},
+    {"204", "JUGO NATURAL", "BEBIDAS", "BAR", 6500},
+    {"205", "AGUA", "BEBIDAS", "BAR", 3000},
+    {"206", "CAFE", "BEBIDAS", "BAR", 2500},
+};
+
+const Producto &producto(const QString &nombre)
+{
+    for (const Producto &p : kMenu)
+        if (p.nombre == nombre)
+            return p;
+    ADD_FAILURE() << "not on the menu: " << nombre.toStdString();
+    return kMenu.first();
+}
+
+// One account of the day as the driver plans it: where, by whom, what, and how many persons.
+struct Venta {
+    char estacion; // 'A' or 'B'
+    QString mesa;
+    QStringList productos; // one entry per unit
+    int personas = 2;
+
+    [[nodiscard]] qint64 total() const
+    {
+        qint64 t = 0;
+        for (const QString &n : productos)
+            t += producto(n).precio;
+        return t;
+    }
+};
+
+// The order lines a ticket printed: "table|area|product" once per unit.
+using Tiquetes = QMap<QString, int>;
+
+class DiaDosEstaciones : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        base = std::make_unique<BaseDatosPrueba>();
+        ASSERT_TRUE(base->error().isEmpty()) << base->error().toStdString();
+        conn = base->abrirConexion();
+        ASSERT_TRUE(conn->isOpen());
+        // The printers' folders are the run's artefacts: kept under the build folder.
+        artefactos = QDir(QStringLiteral(ZAFIRO_ARTEFACTOS))
+                         .filePath(base->esPostgres() ? QStringLiteral("postgresql")
+                                                      : QStringLiteral("sqlite"));
+        QDir(artefactos).removeRecursively();
+        for (const char *impresora : {"cocina", "cocina2", "bar", "bar2", "caja"})
+            ASSERT_TRUE(QDir().mkpath(artefactos + "/impresoras/" + impresora));
+        sembrar();
+        n0 = entero("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'") - 1;
+        a = std::make_unique<EstacionEnMarcha>("A", "MAESTRO", artefactos + "/estacion-a",
+                                               base->destino(), artefactos + "/impresoras", kFecha);
+        b = std::make_unique<EstacionEnMarcha>("B", "TERMINAL", artefactos + "/estacion-b",
+                                               base->destino(), artefactos + "/impresoras", kFecha);
+    }
+
+    void TearDown() override
+    {
+        a.reset();
+        b.reset();
+        conn.reset();
+        base.reset();
+    }
+
+    void ejecutar(const QString &sql, const QVariantList &valores = {})
+    {
+        ASSERT_GE(conn->comando(sql, valores), 0) << sql.toStdString();
+    }
+
+    void ajuste(const QString &nombre, const QString &descripcion, const QString &vr = QStringLiteral(" "))
+    {
+        ejecutar("DELETE FROM XX0100 WHERE NOMBRE = ?", {nombre});
+        ejecutar("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2, VISIBLE) VALUES (?, ?, ?, 0, TRUE)",
+                 {nombre, descripcion, vr});
+    }
+
+    qint64 entero(const QString &sql, const QVariantList &valores = {})
+    {
+        Recordset rs = conn->Query(sql, valores);
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        return rs.ok() && !rs.eof() ? rs.Fields(0).toLongLong() : -1;
+    }
+
+    // A new installation as the day finds it: the settings, the menu, the supplies, the tables
+    // and the waiter, and the working date.
+    void sembrar()
+    {
+        ejecutar("UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = 'Registro de Control'", {kFecha});
+        ajuste("Nombre Establecimiento", "LA BRASA");
+        ajuste("Regimen", "Comun");
+        ajuste("Factura Prefijo", "FE");
+        ajuste("Factura Inicial", "1");
+        ajuste("Factura Final", "5000");
+        ajuste("Imprimir al grabar", "Aplica");
+        ajuste("Imprimir Factura En", "caja");
+        ajuste("IMPRIME COCINA", "cocina", "cocina2");
+        ajuste("IMPRIME BAR", "bar", "bar2");
+        ejecutar("UPDATE XX0100 SET DESCRIPCION = 'IVA', VR = '19', VISIBLE = TRUE "
+                 "WHERE NOMBRE = 'Impuesto1'");
+        for (const Producto &p : kMenu)
+            ejecutar("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
+                     "PrecioUnidad, Precio1, Precio2, Precio3, Precio4, Precio5, Precio6, Precio7, "
+                     "Precio8, Precio9, ImpX, ImpVr, Bloquear) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, "
+                     "0, 0, 0, 0, 0, 1, 19, FALSE)",
+                     {p.codigo, p.nombre, p.categoria, p.area, p.precio});
+        ejecutar("INSERT INTO ZONAS (id, Nombre) VALUES ('0', 'SALON')");
+        ejecutar("INSERT INTO ZONAS (id, Nombre) VALUES ('1', 'TERRAZA')");
+        int i = 0;
+        for (const char *mesa : {"12", "14", "15", "16", "17"})
+            ejecutar("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, ancho, Alto) VALUES "
+                     "(?, 0, ?, 500, 1200, 1200)",
+                     {QString::fromLatin1(mesa), 500 + 1500 * i++});
+        ejecutar("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, ancho, Alto) VALUES "
+                 "('21', 1, 500, 500, 1200, 1200)");
+        // The waiter of station B logs in with "1021234".
+        ejecutar("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, Documento, acceso, labor) "
+                 "VALUES (40, 102, '1234', 'LUIS MESERO', 'LUIS', '', 'MAESTRO', 'MESERO')");
+    }
+
+    // The steps of one account on the order screen: the table, its products from the pads, the
+    // order saved (its tickets printed), the table opened again and paid exactly in cash.
+    static QStringList pasosVenta(const Venta &v, int turno)
+    {
+        QStringList p;
+        p << QStringLiteral("esperar turno%1").arg(turno);
+        p << QStringLiteral("boton FrmPedido/SSTMapaMesas %1").arg(v.mesa);
+        for (const QString &nombre : v.productos) {
+            p << QStringLiteral("boton FrmPedido/mzCategorias %1").arg(producto(nombre).categoria);
+            p << QStringLiteral("boton FrmPedido/mzProductos %1").arg(nombre);
+        }
+        p << QStringLiteral("numero %1").arg(v.personas);
+        p << QStringLiteral("boton FrmPedido/OptionMenuSuperior Grabar");
+        p << QStringLiteral("boton FrmPedido/SSTMapaMesas %1").arg(v.mesa);
+        p << QStringLiteral("boton FrmPedido/OptionMenuSuperior Pagar");
+        p << QStringLiteral("clic FrmPedido/cmdPagoTotal");
+        p << QStringLiteral("marca venta%1").arg(turno);
+        return p;
+    }
+
+    // The order lines printed in an area's folders (primary and backup).
+    Tiquetes tiquetes(const QString &area, QStringList *sinMesa) const
+    {
+        Tiquetes r;
+        static const QRegularExpression linea(QStringLiteral("^(\\d+) (.+)$"));
+        for (const QString &carpeta : {area, area + QStringLiteral("2")}) {
+            QDir dir(artefactos + "/impresoras/" + carpeta);
+            for (const QString &archivo : dir.entryList({"*.txt"}, QDir::Files, QDir::Name)) {
+                QFile f(dir.filePath(archivo));
+                if (!f.open(QIODevice::ReadOnly))
+                    continue;
+                const QStringList lineas = QString::fromUtf8(f.readAll()).split('\n');
+                QString mesa;
+                bool enLineas = false;
+                for (const QString &l : lineas) {
+                    if (l.startsWith(QStringLiteral("MESA Nº: ")))
+                        mesa = l.mid(9).trimmed();
+                    else if (l.startsWith(QStringLiteral("-----")))
+                        enLineas = true;
+                    else if (l.startsWith(QStringLiteral("/////")))
+                        enLineas = false;
+                    else if (enLineas) {
+                        const auto m = linea.match(l);
+                        if (m.hasMatch())
+                            r[mesa + "|" + m.captured(2)] += m.captured(1).toInt();
+                    }
+                }
+                if (mesa.isEmpty())
+                    *sinMesa << archivo;
+            }
+        }
+        return r;
+    }
+
+    // The invoice numbers printed at the cash desk, in printing order.
+    QStringList facturasImpresas() const
+    {
+        QStringList r;
+        QDir dir(artefactos + "/impresoras/caja");
+        for (const QString &archivo : dir.entryList({"*.txt"}, QDir::Files, QDir::Name)) {
+            QFile f(dir.filePath(archivo));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            static const QRegularExpression numero(QStringLiteral("^Factura No (\\S+)"),
+                                                   QRegularExpression::MultilineOption);
+            const auto m = numero.match(QString::fromUtf8(f.readAll()));
+            if (m.hasMatch())
+                r << m.captured(1);
+        }
+        return r;
+    }
+
+    std::unique_ptr<BaseDatosPrueba> base;
+    std::unique_ptr<clsConnAdmin> conn;
+    QString artefactos;
+    qint64 n0 = 0;
+    std::unique_ptr<EstacionEnMarcha> a;
+    std::unique_ptr<EstacionEnMarcha> b;
+};
+
+TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez)
+{
+    // The day's accounts in the order they are paid: B opens table 12 for four first, then the
+    // two stations take turns, so that their invoice numbers interleave.
+    QList<Venta> ventas;
+    ventas << Venta{'B', "12", {"HAMBURGUESA", "HAMBURGUESA", "CERVEZA", "LIMONADA"}, 4};
+    const QStringList mesasA = {"15", "16", "17"};
+    const QStringList mesasB = {"14", "12"};
+    for (int i = 1; i < 20; ++i) {
+        const bool deA = i % 2 == 1;
+        const Producto &plato = kMenu.at(i % 6);
+        const Producto &bebida = kMenu.at(6 + (i * 5) % 6);
+        QStringList productos = {plato.nombre, bebida.nombre};
+        if (i % 3 == 0)
+            productos << bebida.nombre;
+        ventas << Venta{deA ? 'A' : 'B', deA ? mesasA.at((i / 2) % 3) : mesasB.at((i / 2) % 2),
+                        productos, 1 + i % 4};
+    }
+
+    QStringList pasosA = {"teclas Frmmesero/xcKeypad 1019582",
+                          "boton Frmmesero/frmBotones Vender"};
+    QStringList pasosB = {"teclas Frmmesero/xcKeypad 1021234"};
+    for (int t = 0; t < ventas.size(); ++t)
+        (ventas.at(t).estacion == 'A' ? pasosA : pasosB) << pasosVenta(ventas.at(t), t);
+    pasosA << "marca dia" << "esperar fin" << "fin";
+    pasosB << "marca dia" << "esperar fin" << "fin";
+
+    ASSERT_TRUE(a->arrancar(pasosA)) << a->error().toStdString();
+    ASSERT_TRUE(b->arrancar(pasosB)) << b->error().toStdString();
+    for (int t = 0; t < ventas.size(); ++t) {
+        EstacionEnMarcha &e = ventas.at(t).estacion == 'A' ? *a : *b;
+        e.decir(QStringLiteral("turno%1").arg(t));
+        ASSERT_TRUE(e.esperarMarca(QStringLiteral("venta%1").arg(t)))
+            << e.error().toStdString() << "\n" << e.lineas().join('\n').toStdString();
+    }
+    for (EstacionEnMarcha *e : {a.get(), b.get()}) {
+        ASSERT_TRUE(e->esperarMarca("dia")) << e->error().toStdString();
+        e->decir("fin");
+        ASSERT_TRUE(e->esperarFin()) << e->error().toStdString();
+    }
+
+    // Invoice numbers n0 + 1 ... n0 + k, each one account, in the order the driver paid them.
+    const int k = ventas.size();
+    Recordset rs = conn->Query(
+        "SELECT IdFactura, COUNT(DISTINCT idmesa) AS cuentas, SUM(Valor) AS total FROM COMANDAS "
+        "WHERE IdFactura > 0 AND Concepto = 'Ventas' AND NOT NombreProducto = 'Registro de Control' "
+        "GROUP BY IdFactura ORDER BY IdFactura");
+    ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+    QList<qint64> numeros;
+    qint64 ventasDia = 0;
+    for (; !rs.eof(); rs.MoveNext()) {
+        numeros << rs.Fields(0).toLongLong();
+        EXPECT_EQ(rs.Fields(1).toLongLong(), 1) << "invoice " << numeros.last();
+        ventasDia += rs.Fields(2).toLongLong();
+    }
+    QList<qint64> esperados;
+    for (int i = 1; i <= k; ++i)
+        esperados << n0 + i;
+    EXPECT_EQ(numeros, esperados);
+
+    // The invoiced lines and what the cash received both equal the driver's ledger.
+    qint64 libro = 0;
+    for (const Venta &v : ventas)
+        libro += v.total();
+    EXPECT_EQ(ventasDia, libro);
+    EXPECT_EQ(-entero("SELECT SUM(Valor) FROM COMANDAS WHERE Concepto = 'Caja Recibido' "
+                      "AND NombreProducto = 'Valor recibido ventas'"),
+              libro);
+
+    // Each invoice printed once at the cash desk, under its own number.
+    QStringList impresas = facturasImpresas();
+    QStringList esperadasImpresas;
+    for (int i = 1; i <= k; ++i)
+        esperadasImpresas << QStringLiteral("FE-%1").arg(n0 + i);
+    impresas.sort();
+    esperadasImpresas.sort();
+    EXPECT_EQ(impresas, esperadasImpresas);
+
+    // Each line sent printed exactly once, in its area's folders.
+    for (const QString &area : {QStringLiteral("COCINA"), QStringLiteral("BAR")}) {
+        Tiquetes esperado;
+        for (const Venta &v : ventas)
+            for (const QString &n : v.productos)
+                if (producto(n).area == area)
+                    esperado[v.mesa + "|" + n] += 1;
+        QStringList sinMesa;
+        EXPECT_EQ(tiquetes(area.toLower(), &sinMesa), esperado) << area.toStdString();
+        EXPECT_TRUE(sinMesa.isEmpty()) << sinMesa.join(' ').toStdString();
+    }
+    // No station met an error box on the way.
+    for (EstacionEnMarcha *e : {a.get(), b.get()})
+        EXPECT_TRUE(e->dialogos().filter(QRegularExpression("^error\\|")).isEmpty())
+            << e->nombre().toStdString() << ": " << e->dialogos().join('\n').toStdString();
+}
+
+} // namespace
