@@ -25,6 +25,7 @@
 #include "printing/EnlacesImpresion.h"
 #include "printing/ui/frmEstructuraFactura.h"
 #include "printing/ui/frmImpresoras.h"
+#include "printing/imprimir.h"
 #include "purchases/ui/DialogCyG.h"
 #include "purchases/ui/FrmCCyGG.h"
 #include "purchases/ui/FrmCyG.h"
@@ -40,6 +41,7 @@
 #include "recipes/ui/dlgModificarFormulacion.h"
 #include "recipes/ui/frmConfigBascula.h"
 #include "recipes/ui/frmOpcionesBodega.h"
+#include "reports/InformesImpresos.h"
 #include "statistics/ui/EnlacesEstadistica.h"
 #include "statistics/ui/FrmCFacturas.h"
 
@@ -124,6 +126,14 @@ void EnlacesPrograma::instalar()
     frmCaja::Enlaces &caja = frmCaja::Enlaces::actuales();
     caja.FrmCFacturas = [](QWidget *padre) { FrmCFacturas(padre).exec(); };
     caja.Frmmesas = [](QWidget *padre) { Frmmesas(padre).exec(); };
+    // The daily closing slip that a close prints when "Imprimir Consolidado Cierre" is on.
+    caja.cierreDiario = [](const QString &fecha) {
+        imprimir impresora;
+        InformesImpresos informes(impresora);
+        return informes.cierreDiario(fecha, QString()) == imprimir::EstadoDocumento::Impreso
+                   ? QString()
+                   : informes.error();
+    };
 
     // "Configuracion General" of the menu.
     EnlacesConfiguracion::instalar();

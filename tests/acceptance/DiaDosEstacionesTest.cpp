@@ -138,6 +138,10 @@ protected:
         ajuste("Factura Final", "5000");
         ajuste("Imprimir al grabar", "Aplica");
         ajuste("Imprimir Factura En", "caja");
+        // The close prints its slips at the cash desk.
+        for (const char *informe : {"Imprimir Cuadre Caja", "Imprimir Relacion Facturas",
+                                    "Imprimir Ventas Linea", "Imprimir Consolidado Cierre"})
+            ajuste(QString::fromLatin1(informe), "1");
         ajuste("IMPRIME COCINA", "cocina", "cocina2");
         ajuste("IMPRIME BAR", "bar", "bar2");
         ejecutar("UPDATE XX0100 SET DESCRIPCION = 'IVA', VR = '19', VISIBLE = TRUE "
@@ -244,8 +248,9 @@ protected:
 
 TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez)
 {
-    // The day's accounts in the order they are paid: B opens table 12 for four first, then the
-    // two stations take turns, so that their invoice numbers interleave.
+    // The day's accounts in the order they are paid: B opens table 12 for four first, A sells
+    // two beers on table 15 while the bar's printer is off, then the two stations take turns, so
+    // that their invoice numbers interleave.
     QList<Venta> ventas;
     ventas << Venta{'B', "12", {"HAMBURGUESA", "HAMBURGUESA", "CERVEZA", "LIMONADA"}, 4};
     const QStringList mesasA = {"15", "16", "17"};
@@ -260,28 +265,72 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         ventas << Venta{deA ? 'A' : 'B', deA ? mesasA.at((i / 2) % 3) : mesasB.at((i / 2) % 2),
                         productos, 1 + i % 4};
     }
+    const int sinBar = 1;
+    ventas[sinBar].productos = {"CERVEZA", "CERVEZA"};
+    // B loses its power while it waits at the table map after this turn, and starts again.
+    const int apagon = 10;
+    ASSERT_EQ(ventas.at(apagon).estacion, 'B');
 
+    const QString entrarB = QStringLiteral("teclas Frmmesero/xcKeypad 1021234");
     QStringList pasosA = {"teclas Frmmesero/xcKeypad 1019582",
                           "boton Frmmesero/frmBotones Vender"};
-    QStringList pasosB = {"teclas Frmmesero/xcKeypad 1021234"};
-    for (int t = 0; t < ventas.size(); ++t)
-        (ventas.at(t).estacion == 'A' ? pasosA : pasosB) << pasosVenta(ventas.at(t), t);
-    pasosA << "marca dia" << "esperar fin" << "fin";
-    pasosB << "marca dia" << "esperar fin" << "fin";
+    QStringList pasosB = {entrarB};
+    QStringList pasosB2 = {entrarB};
+    for (int t = 0; t < ventas.size(); ++t) {
+        const Venta &v = ventas.at(t);
+        (v.estacion == 'A' ? pasosA : t <= apagon ? pasosB : pasosB2) << pasosVenta(v, t);
+    }
+    pasosB << "esperar nunca";
+    // The final close on A once B has gone home: the attendance confirmed in its panel first.
+    pasosA << "marca dia" << "esperar cierre"
+           << "boton Frmmesero/frmBotones Caja"
+           << "boton Frmmesero/frmSubMenu Movimiento de Caja"
+           << "clic frmCaja/CmdCierre"
+           << "clic frmCaja/Command2"
+           << "responder si"
+           << "clic frmCaja/CmdCierre";
+    pasosB2 << "marca dia" << "esperar fin" << "fin";
 
     ASSERT_TRUE(a->arrancar(pasosA)) << a->error().toStdString();
     ASSERT_TRUE(b->arrancar(pasosB)) << b->error().toStdString();
+    const QString bar = artefactos + "/impresoras/bar";
     for (int t = 0; t < ventas.size(); ++t) {
         EstacionEnMarcha &e = ventas.at(t).estacion == 'A' ? *a : *b;
+        if (t == sinBar) {
+            // The bar's folder cannot be written: a file stands where it was.
+            ASSERT_TRUE(QDir().rename(bar, bar + "-fuera"));
+            QFile tapon(bar);
+            ASSERT_TRUE(tapon.open(QIODevice::WriteOnly));
+        }
         e.decir(QStringLiteral("turno%1").arg(t));
         ASSERT_TRUE(e.esperarMarca(QStringLiteral("venta%1").arg(t)))
             << e.error().toStdString() << "\n" << e.lineas().join('\n').toStdString();
+        if (t == sinBar) {
+            ASSERT_TRUE(QFile::remove(bar));
+            ASSERT_TRUE(QDir().rename(bar + "-fuera", bar));
+        }
+        if (t == apagon) {
+            b->matar();
+            ASSERT_TRUE(b->arrancar(pasosB2)) << b->error().toStdString();
+        }
     }
-    for (EstacionEnMarcha *e : {a.get(), b.get()}) {
-        ASSERT_TRUE(e->esperarMarca("dia")) << e->error().toStdString();
-        e->decir("fin");
-        ASSERT_TRUE(e->esperarFin()) << e->error().toStdString();
-    }
+    ASSERT_TRUE(a->esperarMarca("dia")) << a->error().toStdString();
+    ASSERT_TRUE(b->esperarMarca("dia")) << b->error().toStdString();
+
+    // The beers of table 15 went to the bar's backup printer, the ticket opening with the line
+    // that names the printer it fell back to, and A's cashier saw the banner; nothing else went
+    // there.
+    QDir respaldo(artefactos + "/impresoras/bar2");
+    const QStringList enRespaldo = respaldo.entryList({"*.txt"}, QDir::Files);
+    ASSERT_EQ(enRespaldo.size(), 1);
+    QFile tiqueteRespaldo(respaldo.filePath(enRespaldo.first()));
+    ASSERT_TRUE(tiqueteRespaldo.open(QIODevice::ReadOnly));
+    const QString textoRespaldo = QString::fromUtf8(tiqueteRespaldo.readAll());
+    EXPECT_TRUE(textoRespaldo.startsWith("\nError en Impresora bar2\n")) << textoRespaldo.toStdString();
+    EXPECT_TRUE(textoRespaldo.contains("MESA Nº: 15\n")) << textoRespaldo.toStdString();
+    EXPECT_EQ(a->dialogos().filter("Error en Impresora").join('\n'),
+              "aviso|Error en Impresora bar: se imprime en bar2");
+    EXPECT_TRUE(b->dialogos().filter("Error en Impresora").isEmpty());
 
     // Invoice numbers n0 + 1 ... n0 + k, each one account, in the order the driver paid them.
     const int k = ventas.size();
@@ -331,6 +380,27 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         EXPECT_EQ(tiquetes(area.toLower(), &sinMesa), esperado) << area.toStdString();
         EXPECT_TRUE(sinMesa.isEmpty()) << sinMesa.join(' ').toStdString();
     }
+    // The final close ends station A.
+    b->decir("fin");
+    ASSERT_TRUE(b->esperarFin()) << b->error().toStdString();
+    a->decir("cierre");
+    ASSERT_TRUE(a->esperarSalida()) << a->error().toStdString() << "\n"
+                                    << a->lineas().join('\n').toStdString();
+    EXPECT_EQ(entero("SELECT SUM(Valor) FROM RVENT WHERE Concepto = 'Venta Diaria' AND Fecha = ?",
+                     {kFecha}),
+              libro);
+    EXPECT_EQ(entero("SELECT SUM(Valor) FROM CONGEN WHERE Concepto = 'Ventas' AND Fecha = ?",
+                     {kFecha}),
+              libro);
+    EXPECT_EQ(entero("SELECT SUM(Cantidad) FROM RVENT WHERE Concepto = 'Clasificacion Ventas' "
+                     "AND Fecha = ?",
+                     {kFecha}),
+              k);
+    EXPECT_EQ(entero("SELECT COUNT(*) FROM COMANDAS WHERE NOT NombreProducto = 'Registro de Control'"), 0);
+    EXPECT_EQ(entero("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto = 'Registro de Control' "
+                     "AND Fecha = '2024-03-06'"),
+              1);
+
     // No station met an error box on the way.
     for (EstacionEnMarcha *e : {a.get(), b.get()})
         EXPECT_TRUE(e->dialogos().filter(QRegularExpression("^error\\|")).isEmpty())

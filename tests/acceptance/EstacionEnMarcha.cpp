@@ -51,6 +51,10 @@ bool EstacionEnMarcha::leerHasta(const std::function<bool(const QString &)> &bus
         while (m_proceso->canReadLine()) {
             const QString linea = QString::fromUtf8(m_proceso->readLine()).trimmed();
             m_lineas << linea;
+            // What the station reported stays beside its steps, with the run's artefacts.
+            QFile salida(m_carpeta + QStringLiteral("/salida.txt"));
+            if (salida.open(QIODevice::Append))
+                salida.write((linea + QLatin1Char('\n')).toUtf8());
             if (linea.startsWith(QStringLiteral("FALLA")) || linea.startsWith(QStringLiteral("SIN_GUION"))) {
                 m_proceso->waitForFinished(5000);
                 m_error = linea + QLatin1Char('\n') + QString::fromUtf8(m_proceso->readAllStandardError());
@@ -107,6 +111,19 @@ bool EstacionEnMarcha::esperarFin(int milisegundos)
     return true;
 }
 
+bool EstacionEnMarcha::esperarSalida(int milisegundos)
+{
+    leerHasta([](const QString &) { return false; }, milisegundos);
+    if (m_proceso->state() != QProcess::NotRunning) {
+        m_error = m_nombre + QStringLiteral(" did not end");
+        return false;
+    }
+    if (m_proceso->exitStatus() != QProcess::NormalExit || m_proceso->exitCode() != 0)
+        return false;
+    m_error.clear();
+    return true;
+}
+
 void EstacionEnMarcha::matar()
 {
     m_proceso->kill();
@@ -117,7 +134,9 @@ QStringList EstacionEnMarcha::dialogos() const
 {
     QStringList r;
     for (const QString &l : m_lineas)
-        if (l.startsWith(QStringLiteral("DIALOGO ")) || l.startsWith(QStringLiteral("AVISO ")))
+        if (l.startsWith(QStringLiteral("DIALOGO ")))
             r << l.section(QLatin1Char(' '), 1);
+        else if (l.startsWith(QStringLiteral("AVISO ")))
+            r << QStringLiteral("aviso|") + l.section(QLatin1Char(' '), 1);
     return r;
 }

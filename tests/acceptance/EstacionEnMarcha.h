@@ -27,6 +27,8 @@ public:
     void decir(const QString &palabra);
     // Waits for the program to end by its steps; false unless it ended with 0.
     bool esperarFin(int milisegundos = 60000);
+    // Waits for the program to end by itself (a close ends it), with 0.
+    bool esperarSalida(int milisegundos = 120000);
     // kill -9, as a power cut.
     void matar();
 
@@ -34,7 +36,7 @@ public:
     [[nodiscard]] QString error() const { return m_error; }
     // Every line the program reported, in order, over all its runs.
     [[nodiscard]] const QStringList &lineas() const { return m_lineas; }
-    // The boxes shown ("DIALOGO ..." and "AVISO ..." lines without their word).
+    // The boxes shown, "<kind>|<title>|<text>", and the banners, "aviso|<text>".
     [[nodiscard]] QStringList dialogos() const;
 
 private:

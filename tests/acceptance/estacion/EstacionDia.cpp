@@ -37,19 +37,21 @@
 
 namespace {
 
-// One folder printer per folder below the printers folder. A folder that cannot be written makes
-// its printer fail, as an unplugged printer does.
+// One folder printer per folder below the printers folder when the station starts: the printers
+// plugged in stay the station's printers for the whole run. A printer whose folder was replaced by
+// a file fails, as a printer that went offline does.
 class ImpresorasDeCarpeta final : public platform::Printers {
 public:
-    explicit ImpresorasDeCarpeta(QString carpeta) : m_carpeta(std::move(carpeta)) {}
-    QStringList installed() const override
+    explicit ImpresorasDeCarpeta(QString carpeta)
+        : m_carpeta(std::move(carpeta)),
+          m_nombres(QDir(m_carpeta).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
     {
-        return QDir(m_carpeta).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     }
+    QStringList installed() const override { return m_nombres; }
     QString defaultPrinter() const override { return QStringLiteral("caja"); }
     std::unique_ptr<platform::PrinterDevice> open(const QString &nombre) const override
     {
-        if (!installed().contains(nombre))
+        if (!m_nombres.contains(nombre))
             return nullptr;
         return std::make_unique<platform::FolderPrinter>(nombre, m_carpeta + QLatin1Char('/') + nombre);
     }
@@ -58,6 +60,7 @@ public:
 
 private:
     QString m_carpeta;
+    QStringList m_nombres;
 };
 
 void informar(const QString &linea)
