@@ -48,6 +48,15 @@ const QList<Producto> kMenu = {
     {"206", "CAFE", "BEBIDAS", "BAR", 2500},
 };
 
+// An amount as the slips print it: thousands apart with dots.
+QString pesos(qint64 valor)
+{
+    QString r = QString::number(valor);
+    for (int i = int(r.size()) - 3; i > 0; i -= 3)
+        r.insert(i, QLatin1Char('.'));
+    return r;
+}
+
 const Producto &producto(const QString &nombre)
 {
     for (const Producto &p : kMenu)
@@ -117,6 +126,13 @@ protected:
         ejecutar("DELETE FROM XX0100 WHERE NOMBRE = ?", {nombre});
         ejecutar("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2, VISIBLE) VALUES (?, ?, ?, 0, TRUE)",
                  {nombre, descripcion, vr});
+    }
+
+    double numero(const QString &sql, const QVariantList &valores = {})
+    {
+        Recordset rs = conn->Query(sql, valores);
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        return rs.ok() && !rs.eof() ? rs.Fields(0).toDouble() : -1;
     }
 
     qint64 entero(const QString &sql, const QVariantList &valores = {})
@@ -396,10 +412,47 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                      "AND Fecha = ?",
                      {kFecha}),
               k);
+    // The tax of each line is in its price (IVA 19 %), kept to the ten-thousandth of a peso:
+    // 19/119 of the price, rounded half up, summed over the lines.
+    qint64 impuesto = 0;
+    for (const Venta &v : ventas)
+        for (const QString &n : v.productos)
+            impuesto += (2 * producto(n).precio * 19 * 10000 + 119) / (2 * 119);
+    EXPECT_EQ(llround(10000 * numero("SELECT SUM(Valor) FROM RVENT WHERE "
+                                     "Concepto = 'Impuestos Recibidos' AND Fecha = ?",
+                                     {kFecha})),
+              impuesto);
     EXPECT_EQ(entero("SELECT COUNT(*) FROM COMANDAS WHERE NOT NombreProducto = 'Registro de Control'"), 0);
     EXPECT_EQ(entero("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto = 'Registro de Control' "
                      "AND Fecha = '2024-03-06'"),
               1);
+
+    // Besides the invoices, the cash desk printed each of the close's four slips once; the cash
+    // count's sales are the ledger's.
+    QMap<QString, int> informes;
+    QString cuadre;
+    QDir caja(artefactos + "/impresoras/caja");
+    const QStringList documentos = caja.entryList({"*.txt"}, QDir::Files);
+    for (const QString &archivo : documentos) {
+        QFile f(caja.filePath(archivo));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        for (const char *titulo : {"CUADRE DE CAJA", "RELACION DE FACTURAS", "VENTAS POR LINEA",
+                                   "COMPROBANTE DE INFORME DIARIO CAJA"})
+            if (texto.contains(QString::fromLatin1(titulo))) {
+                ++informes[QString::fromLatin1(titulo)];
+                if (QString::fromLatin1(titulo) == "CUADRE DE CAJA")
+                    cuadre = texto;
+            }
+    }
+    EXPECT_EQ(documentos.size(), k + 4);
+    EXPECT_EQ(informes, (QMap<QString, int>{{"CUADRE DE CAJA", 1},
+                                            {"RELACION DE FACTURAS", 1},
+                                            {"VENTAS POR LINEA", 1},
+                                            {"COMPROBANTE DE INFORME DIARIO CAJA", 1}}));
+    static const QRegularExpression totalVentas(QStringLiteral("^TOTAL VENTAS +\\$(\\S+)$"),
+                                                QRegularExpression::MultilineOption);
+    EXPECT_EQ(totalVentas.match(cuadre).captured(1), pesos(libro)) << cuadre.toStdString();
 
     // No station met an error box on the way.
     for (EstacionEnMarcha *e : {a.get(), b.get()})
