@@ -182,12 +182,13 @@ protected:
                  "VALUES (40, 102, '1234', 'LUIS MESERO', 'LUIS', '', 'MAESTRO', 'MESERO')");
     }
 
-    // The steps of one account on the order screen: the table, its products from the pads, the
-    // order saved (its tickets printed), the table opened again and paid exactly in cash.
-    static QStringList pasosVenta(const Venta &v, int turno)
+    // The steps of an order on the order screen: the table, its products from the pads, the
+    // persons asked for, the order saved (its tickets printed); after the driver's word and before
+    // the mark.
+    static QStringList pasosPedido(const Venta &v, const QString &espera, const QString &marca)
     {
         QStringList p;
-        p << QStringLiteral("esperar turno%1").arg(turno);
+        p << QStringLiteral("esperar ") + espera;
         p << QStringLiteral("boton FrmPedido/SSTMapaMesas %1").arg(v.mesa);
         for (const QString &nombre : v.productos) {
             p << QStringLiteral("boton FrmPedido/mzCategorias %1").arg(producto(nombre).categoria);
@@ -195,11 +196,30 @@ protected:
         }
         p << QStringLiteral("numero %1").arg(v.personas);
         p << QStringLiteral("boton FrmPedido/OptionMenuSuperior Grabar");
-        p << QStringLiteral("boton FrmPedido/SSTMapaMesas %1").arg(v.mesa);
+        if (!marca.isEmpty())
+            p << QStringLiteral("marca ") + marca;
+        return p;
+    }
+
+    // The steps of a table paid exactly in cash.
+    static QStringList pasosPago(const QString &mesa, const QString &espera, const QString &marca)
+    {
+        QStringList p;
+        if (!espera.isEmpty())
+            p << QStringLiteral("esperar ") + espera;
+        p << QStringLiteral("boton FrmPedido/SSTMapaMesas %1").arg(mesa);
         p << QStringLiteral("boton FrmPedido/OptionMenuSuperior Pagar");
         p << QStringLiteral("clic FrmPedido/cmdPagoTotal");
-        p << QStringLiteral("marca venta%1").arg(turno);
+        if (!marca.isEmpty())
+            p << QStringLiteral("marca ") + marca;
         return p;
+    }
+
+    // One account from its order to its payment.
+    static QStringList pasosVenta(const Venta &v, int turno)
+    {
+        return pasosPedido(v, QStringLiteral("turno%1").arg(turno), {})
+               + pasosPago(v.mesa, {}, QStringLiteral("venta%1").arg(turno));
     }
 
     // The order lines printed in an area's folders (primary and backup).
@@ -298,14 +318,37 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     }
     pasosB << "esperar nunca";
     // The final close on A once B has gone home: the attendance confirmed in its panel first.
-    pasosA << "marca dia" << "esperar cierre"
-           << "boton Frmmesero/frmBotones Caja"
-           << "boton Frmmesero/frmSubMenu Movimiento de Caja"
-           << "clic frmCaja/CmdCierre"
-           << "clic frmCaja/Command2"
-           << "responder si"
-           << "clic frmCaja/CmdCierre";
-    pasosB2 << "marca dia" << "esperar fin" << "fin";
+    const QStringList cierreA = {"marca dia", "esperar cierre",
+                                 "boton Frmmesero/frmBotones Caja",
+                                 "boton Frmmesero/frmSubMenu Movimiento de Caja",
+                                 "clic frmCaja/CmdCierre", "clic frmCaja/Command2",
+                                 "responder si", "clic frmCaja/CmdCierre"};
+
+    // Then B dies inside the settlement of table 14, once at each pause point, while A settles
+    // table 17: A waits for B's transaction and takes the next number once B is gone; B, started
+    // again, finds table 14 as it was and pays it under the number after A's.
+    const QStringList puntos = {"liquidacion-numero", "liquidacion-comandas",
+                                "liquidacion-confirmar"};
+    const Venta catorce{'B', "14", {"AJIACO", "JUGO NATURAL"}, 2};
+    const Venta diecisiete{'A', "17", {"SOPA DEL DIA", "CAFE"}, 1};
+    QList<QStringList> corridasB = {pasosB2};
+    for (int i = 0; i < puntos.size(); ++i) {
+        pasosA << pasosPedido(diecisiete, QStringLiteral("pedir17-%1").arg(i),
+                              QStringLiteral("pedido17-%1").arg(i))
+               << pasosPago("17", QStringLiteral("pagar17-%1").arg(i),
+                            QStringLiteral("pagado17-%1").arg(i));
+        corridasB.last() << pasosPedido(catorce, QStringLiteral("pedir14-%1").arg(i),
+                                        QStringLiteral("pedido14-%1").arg(i))
+                         << QStringLiteral("esperar pagar14-%1").arg(i)
+                         << QStringLiteral("pausar ") + puntos.at(i)
+                         << pasosPago("14", {}, {}) << "esperar nunca";
+        corridasB << (QStringList{entrarB}
+                      << pasosPago("14", QStringLiteral("repagar14-%1").arg(i),
+                                   QStringLiteral("repagado14-%1").arg(i)));
+    }
+    pasosA << cierreA;
+    corridasB.last() << "marca dia" << "esperar fin" << "fin";
+    pasosB2 = corridasB.takeFirst();
 
     ASSERT_TRUE(a->arrancar(pasosA)) << a->error().toStdString();
     ASSERT_TRUE(b->arrancar(pasosB)) << b->error().toStdString();
@@ -329,6 +372,40 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
             b->matar();
             ASSERT_TRUE(b->arrancar(pasosB2)) << b->error().toStdString();
         }
+    }
+    for (int i = 0; i < puntos.size(); ++i) {
+        SCOPED_TRACE(puntos.at(i).toStdString());
+        const QString n = QString::number(i);
+        a->decir("pedir17-" + n);
+        ASSERT_TRUE(a->esperarMarca("pedido17-" + n)) << a->error().toStdString();
+        b->decir("pedir14-" + n);
+        ASSERT_TRUE(b->esperarMarca("pedido14-" + n)) << b->error().toStdString();
+        const qint64 siguiente = entero(
+            "SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'");
+        const qsizetype impresas = facturasImpresas().size();
+        b->decir("pagar14-" + n);
+        ASSERT_TRUE(b->esperarLinea("PAUSA " + puntos.at(i))) << b->error().toStdString();
+        a->decir("pagar17-" + n);
+        // A is held by B's open transaction, not by its own steps.
+        EXPECT_FALSE(a->esperarMarca("pagado17-" + n, 1500));
+        b->matar();
+        ASSERT_TRUE(a->esperarMarca("pagado17-" + n)) << a->error().toStdString();
+
+        // The killed attempt left table 14 whole and took no number; A took the next one.
+        EXPECT_EQ(entero("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '14' "
+                         "AND Concepto = 'Ventas' AND Estado = 'Pendiente' AND IdFactura = 0"),
+                  2);
+        EXPECT_EQ(entero("SELECT MAX(IdFactura) FROM COMANDAS WHERE idmesa = '17'"), siguiente);
+        EXPECT_EQ(entero("SELECT IdFactura FROM COMANDAS "
+                         "WHERE NombreProducto = 'Registro de Control'"),
+                  siguiente + 1);
+        EXPECT_EQ(facturasImpresas().size(), impresas + 1) << "only A's invoice was printed";
+
+        ASSERT_TRUE(b->arrancar(corridasB.at(i))) << b->error().toStdString();
+        b->decir("repagar14-" + n);
+        ASSERT_TRUE(b->esperarMarca("repagado14-" + n)) << b->error().toStdString();
+        EXPECT_EQ(entero("SELECT MAX(IdFactura) FROM COMANDAS WHERE idmesa = '14'"), siguiente + 1);
+        ventas << diecisiete << catorce;
     }
     ASSERT_TRUE(a->esperarMarca("dia")) << a->error().toStdString();
     ASSERT_TRUE(b->esperarMarca("dia")) << b->error().toStdString();

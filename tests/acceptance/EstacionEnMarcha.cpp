@@ -81,8 +81,12 @@ bool EstacionEnMarcha::leerHasta(const std::function<bool(const QString &)> &bus
 
 bool EstacionEnMarcha::esperarMarca(const QString &marca, int milisegundos)
 {
-    const QString buscada = QStringLiteral("MARCA ") + marca;
-    return leerHasta([&](const QString &l) { return l == buscada; }, milisegundos);
+    return esperarLinea(QStringLiteral("MARCA ") + marca, milisegundos);
+}
+
+bool EstacionEnMarcha::esperarLinea(const QString &linea, int milisegundos)
+{
+    return leerHasta([&](const QString &l) { return l == linea; }, milisegundos);
 }
 
 void EstacionEnMarcha::decir(const QString &palabra)

@@ -23,6 +23,8 @@ public:
     // Reads the station's output until it reports the mark; false when it failed, ended or took
     // longer than the time given.
     bool esperarMarca(const QString &marca, int milisegundos = 120000);
+    // Reads the station's output until it reports exactly that line.
+    bool esperarLinea(const QString &linea, int milisegundos = 120000);
     // The word a step "esperar" waits for.
     void decir(const QString &palabra);
     // Waits for the program to end by its steps; false unless it ended with 0.

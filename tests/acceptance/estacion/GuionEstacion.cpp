@@ -2,6 +2,8 @@
 
 #include "DialogosGuion.h"
 
+#include "data/PuntosPausa.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -88,6 +90,14 @@ GuionEstacion::GuionEstacion(QStringList pasos, DialogosGuion &dialogos,
 
 void GuionEstacion::iniciar()
 {
+    // The station stops for good inside the write, its transaction open, until it is killed.
+    PuntosPausa::instalar([this](const QString &punto) {
+        if (punto != m_pausa)
+            return;
+        m_informar(QStringLiteral("PAUSA %1").arg(punto));
+        for (;;)
+            ::pause();
+    });
     m_entrada = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
     connect(m_entrada, &QSocketNotifier::activated, this, &GuionEstacion::leerEntrada);
     m_reloj = new QTimer(this);
@@ -184,6 +194,9 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
     }
     if (orden == QStringLiteral("texto") || orden == QStringLiteral("clave")) {
         return hecho([&] { m_dialogos.texto(resto); });
+    }
+    if (orden == QStringLiteral("pausar")) {
+        return hecho([&] { m_pausa = resto; });
     }
     if (orden == QStringLiteral("marca")) {
         return hecho([&] { m_informar(QStringLiteral("MARCA %1").arg(resto)); });

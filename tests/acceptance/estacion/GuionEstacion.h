@@ -26,6 +26,8 @@ class QWidget;
 //   responder si|no, numero <n>, texto <t>, clave <t>   the next box's answer
 //   esperar <word>                waits until the driver writes that word on the input
 //   marca <word>                  reports "MARCA <word>"
+//   pausar <point>                the next time a write reaches that pause point the station
+//                                 reports "PAUSA <point>" and stops there, to be killed
 //   captura <file>                a picture of the windows on screen
 //   fin                           ends the program
 class GuionEstacion : public QObject {
@@ -53,5 +55,6 @@ private:
     QByteArray m_bufferEntrada;
     QStringList m_senales;
     QElapsedTimer m_espera;
+    QString m_pausa;
     bool m_enPaso = false;
 };
