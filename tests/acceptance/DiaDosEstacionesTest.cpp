@@ -80,6 +80,22 @@ struct Venta {
             t += producto(n).precio;
         return t;
     }
+
+    // The tax in a line's price (IVA 19 %), in ten-thousandths of a peso: 19/119 of the price
+    // rounded half up.
+    static qint64 impuestoLinea(qint64 precio) { return (2 * precio * 19 * 10000 + 119) / (2 * 119); }
+
+    // The suggested tip, 10 % of the account's base before tax, taken down to a multiple of 50
+    // pesos (up to the next 50 from a remainder of 50 on).
+    [[nodiscard]] qint64 propina() const
+    {
+        qint64 base = 0; // ten-thousandths of a peso
+        for (const QString &n : productos)
+            base += producto(n).precio * 10000 - impuestoLinea(producto(n).precio);
+        const qint64 diezPorCiento = (base + 5) / 10;
+        const qint64 centenas = diezPorCiento / 1000000 * 1000000;
+        return (centenas + (diezPorCiento - centenas >= 500000 ? 500000 : 0)) / 10000;
+    }
 };
 
 // The order lines a ticket printed: "table|area|product" once per unit.
@@ -153,6 +169,8 @@ protected:
         ajuste("Factura Inicial", "1");
         ajuste("Factura Final", "5000");
         ajuste("Imprimir al grabar", "Aplica");
+        ajuste("Servicio", "10");
+        ajuste("Propina", "Aplica");
         ajuste("Imprimir Factura En", "caja");
         // The close prints its slips at the cash desk.
         for (const char *informe : {"Imprimir Cuadre Caja", "Imprimir Relacion Facturas",
@@ -316,6 +334,17 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         const Venta &v = ventas.at(t);
         (v.estacion == 'A' ? pasosA : t <= apagon ? pasosB : pasosB2) << pasosVenta(v, t);
     }
+    // Table 12's pre-bill is printed before it is paid 50,000 in cash and the rest by card, the
+    // suggested tip with it.
+    const int antesDePagar = int(pasosB.indexOf("boton FrmPedido/OptionMenuSuperior Pagar"));
+    ASSERT_GT(antesDePagar, 0);
+    pasosB.insert(antesDePagar, "boton FrmPedido/OptionMenuSuperior Imprimir Cuenta");
+    const int dividida = int(pasosB.indexOf("clic FrmPedido/cmdPagoTotal"));
+    ASSERT_GT(dividida, 0);
+    pasosB.replace(dividida, "escribir FrmPedido/TxtPago 50000");
+    pasosB.insert(dividida + 1, "enter FrmPedido/TxtPago");
+    pasosB.insert(dividida + 2, "boton FrmPedido/mzMediosPago Tarjeta");
+    pasosB.insert(dividida + 3, "clic FrmPedido/cmdPagoTotal");
     pasosB << "esperar nunca";
     // The final close on A once B has gone home: the attendance confirmed in its panel first.
     const QStringList cierreA = {"marca dia", "esperar cierre",
@@ -449,9 +478,31 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     for (const Venta &v : ventas)
         libro += v.total();
     EXPECT_EQ(ventasDia, libro);
+    qint64 propinas = 0;
+    for (const Venta &v : ventas)
+        propinas += v.propina();
     EXPECT_EQ(-entero("SELECT SUM(Valor) FROM COMANDAS WHERE Concepto = 'Caja Recibido' "
                       "AND NombreProducto = 'Valor recibido ventas'"),
               libro);
+    EXPECT_EQ(-entero("SELECT SUM(Valor) FROM COMANDAS WHERE Concepto = 'Caja Recibido' "
+                      "AND NombreProducto = 'Valor recibido propinas'"),
+              propinas);
+    // Table 12's split payment: the tip first, from the cash, and the card pays what is left.
+    QStringList pagos12;
+    Recordset pagos = conn->Query(
+        "SELECT NombreProducto, Especie, Valor FROM COMANDAS WHERE Concepto = 'Caja Recibido' "
+        "AND IdFactura = ? ORDER BY IdComanda",
+        {n0 + 1});
+    for (; pagos.ok() && !pagos.eof(); pagos.MoveNext())
+        pagos12 << QStringLiteral("%1|%2|%3")
+                       .arg(pagos.texto("NombreProducto"), pagos.texto("Especie"))
+                       .arg(-pagos.Fields(2).toLongLong());
+    const qint64 propina12 = ventas.first().propina();
+    EXPECT_EQ(pagos12, (QStringList{
+                           QStringLiteral("Valor recibido propinas|Efectivo|%1").arg(propina12),
+                           QStringLiteral("Valor recibido ventas|Efectivo|%1").arg(50000 - propina12),
+                           QStringLiteral("Valor recibido ventas|Tarjeta|%1")
+                               .arg(ventas.first().total() + propina12 - 50000)}));
 
     // Each invoice printed once at the cash desk, under its own number.
     QStringList impresas = facturasImpresas();
@@ -494,7 +545,7 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     qint64 impuesto = 0;
     for (const Venta &v : ventas)
         for (const QString &n : v.productos)
-            impuesto += (2 * producto(n).precio * 19 * 10000 + 119) / (2 * 119);
+            impuesto += Venta::impuestoLinea(producto(n).precio);
     EXPECT_EQ(llround(10000 * numero("SELECT SUM(Valor) FROM RVENT WHERE "
                                      "Concepto = 'Impuestos Recibidos' AND Fecha = ?",
                                      {kFecha})),
@@ -508,12 +559,17 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // count's sales are the ledger's.
     QMap<QString, int> informes;
     QString cuadre;
+    QString prefactura;
     QDir caja(artefactos + "/impresoras/caja");
     const QStringList documentos = caja.entryList({"*.txt"}, QDir::Files);
     for (const QString &archivo : documentos) {
         QFile f(caja.filePath(archivo));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QString texto = QString::fromUtf8(f.readAll());
+        if (texto.contains("Pre Factura No ")) {
+            EXPECT_TRUE(prefactura.isEmpty()) << "a second pre-bill:\n" << texto.toStdString();
+            prefactura = texto;
+        }
         for (const char *titulo : {"CUADRE DE CAJA", "RELACION DE FACTURAS", "VENTAS POR LINEA",
                                    "COMPROBANTE DE INFORME DIARIO CAJA"})
             if (texto.contains(QString::fromLatin1(titulo))) {
@@ -522,7 +578,16 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                     cuadre = texto;
             }
     }
-    EXPECT_EQ(documentos.size(), k + 4);
+    EXPECT_EQ(documentos.size(), k + 4 + 1);
+    // The pre-bill of table 12: its lines' subtotal and its suggested tip.
+    static const QRegularExpression propinaImpresa(
+        QStringLiteral("^PROPINA SUGERIDA +(\\S+)$"), QRegularExpression::MultilineOption);
+    static const QRegularExpression subtotalImpreso(QStringLiteral("^SUB TOTAL +(\\S+)$"),
+                                                    QRegularExpression::MultilineOption);
+    EXPECT_TRUE(prefactura.contains("\nPre Factura No FE-")) << prefactura.toStdString();
+    EXPECT_EQ(subtotalImpreso.match(prefactura).captured(1), pesos(ventas.first().total()));
+    EXPECT_EQ(propinaImpresa.match(prefactura).captured(1), pesos(ventas.first().propina()))
+        << prefactura.toStdString();
     EXPECT_EQ(informes, (QMap<QString, int>{{"CUADRE DE CAJA", 1},
                                             {"RELACION DE FACTURAS", 1},
                                             {"VENTAS POR LINEA", 1},
