@@ -57,6 +57,11 @@ QString pesos(qint64 valor)
     return r;
 }
 
+// The fifteen supplies; the first two are the burger's side dishes.
+const QStringList kInsumos = {"PAPAS", "YUCA", "CARNE RES", "PAN", "QUESO", "TOMATE", "LECHUGA",
+                              "POLLO", "ARROZ", "FRIJOL", "LIMON", "AZUCAR", "CAFE MOLIDO",
+                              "NARANJA", "PLATANO"};
+
 const Producto &producto(const QString &nombre)
 {
     for (const Producto &p : kMenu)
@@ -170,6 +175,7 @@ protected:
         ajuste("Factura Final", "5000");
         ajuste("Imprimir al grabar", "Aplica");
         ajuste("Servicio", "10");
+        ajuste("Preferencias automaticas", "1");
         ajuste("Propina", "Aplica");
         ajuste("Imprimir Factura En", "caja");
         // The close prints its slips at the cash desk.
@@ -186,6 +192,21 @@ protected:
                      "Precio8, Precio9, ImpX, ImpVr, Bloquear) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, "
                      "0, 0, 0, 0, 0, 1, 19, FALSE)",
                      {p.codigo, p.nombre, p.categoria, p.area, p.precio});
+        // The supplies; the burger's side dish is chosen among two of them, and its notes among
+        // two preferences.
+        for (int s = 0; s < kInsumos.size(); ++s)
+            ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, "
+                     "Inventario, EsProducto) VALUES (?, ?, 'Insumo', 'Materia Prima', 'UNIDAD', 1, "
+                     "1, FALSE)",
+                     {QString::number(1001 + s), kInsumos.at(s)});
+        for (const char *acompanamiento : {"1001", "1002"})
+            ejecutar("INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Medida, "
+                     "Tipo, NombreGrupo, Actualiza) SELECT '101', 'HAMBURGUESA', Codigo, Nombre, "
+                     "1, 'UNIDAD', 'VARIABLE1', 'ACOMPAÑAMIENTO', 'X' FROM INSUMOS WHERE Codigo = ?",
+                     {QString::fromLatin1(acompanamiento)});
+        for (const char *preferencia : {"sin cebolla", "sin queso"})
+            ejecutar("INSERT INTO Preferenciasx (Categoria, Preferencia) VALUES ('HAMBURGUESA', ?)",
+                     {QString::fromLatin1(preferencia)});
         ejecutar("INSERT INTO ZONAS (id, Nombre) VALUES ('0', 'SALON')");
         ejecutar("INSERT INTO ZONAS (id, Nombre) VALUES ('1', 'TERRAZA')");
         int i = 0;
@@ -211,6 +232,11 @@ protected:
         for (const QString &nombre : v.productos) {
             p << QStringLiteral("boton FrmPedido/mzCategorias %1").arg(producto(nombre).categoria);
             p << QStringLiteral("boton FrmPedido/mzProductos %1").arg(nombre);
+            // The burger asks for its side dish and its notes.
+            if (nombre == QStringLiteral("HAMBURGUESA"))
+                p << QStringLiteral("boton DialogOpcionesComanda PAPAS")
+                  << QStringLiteral("boton DialogDetalleComanda sin cebolla")
+                  << QStringLiteral("clic DialogDetalleComanda/cmdCargar");
         }
         p << QStringLiteral("numero %1").arg(v.personas);
         p << QStringLiteral("boton FrmPedido/OptionMenuSuperior Grabar");
@@ -240,7 +266,8 @@ protected:
                + pasosPago(v.mesa, {}, QStringLiteral("venta%1").arg(turno));
     }
 
-    // The order lines printed in an area's folders (primary and backup).
+    // The order lines printed in an area's folders (primary and backup), as
+    // "table|product|detail;detail" once per unit.
     Tiquetes tiquetes(const QString &area, QStringList *sinMesa) const
     {
         Tiquetes r;
@@ -253,20 +280,37 @@ protected:
                     continue;
                 const QStringList lineas = QString::fromUtf8(f.readAll()).split('\n');
                 QString mesa;
+                QString producto;
+                QStringList detalles;
+                int unidades = 0;
+                const auto cerrar = [&] {
+                    if (unidades > 0)
+                        r[mesa + "|" + producto + "|" + detalles.join(';')] += unidades;
+                    unidades = 0;
+                    detalles.clear();
+                };
                 bool enLineas = false;
                 for (const QString &l : lineas) {
-                    if (l.startsWith(QStringLiteral("MESA Nº: ")))
+                    if (l.startsWith(QStringLiteral("MESA Nº: "))) {
                         mesa = l.mid(9).trimmed();
-                    else if (l.startsWith(QStringLiteral("-----")))
+                    } else if (l.startsWith(QStringLiteral("-----"))) {
+                        cerrar();
                         enLineas = true;
-                    else if (l.startsWith(QStringLiteral("/////")))
+                    } else if (l.startsWith(QStringLiteral("/////"))) {
+                        cerrar();
                         enLineas = false;
-                    else if (enLineas) {
+                    } else if (enLineas && l.startsWith(QStringLiteral("-> "))) {
+                        detalles << l.mid(3).trimmed();
+                    } else if (enLineas) {
                         const auto m = linea.match(l);
-                        if (m.hasMatch())
-                            r[mesa + "|" + m.captured(2)] += m.captured(1).toInt();
+                        if (m.hasMatch()) {
+                            cerrar();
+                            unidades = m.captured(1).toInt();
+                            producto = m.captured(2);
+                        }
                     }
                 }
+                cerrar();
                 if (mesa.isEmpty())
                     *sinMesa << archivo;
             }
@@ -519,7 +563,9 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         for (const Venta &v : ventas)
             for (const QString &n : v.productos)
                 if (producto(n).area == area)
-                    esperado[v.mesa + "|" + n] += 1;
+                    esperado[v.mesa + "|" + n + "|"
+                             + (n == "HAMBURGUESA" ? QStringLiteral("PAPAS;SIN CEBOLLA") : QString())]
+                        += 1;
         QStringList sinMesa;
         EXPECT_EQ(tiquetes(area.toLower(), &sinMesa), esperado) << area.toStdString();
         EXPECT_TRUE(sinMesa.isEmpty()) << sinMesa.join(' ').toStdString();

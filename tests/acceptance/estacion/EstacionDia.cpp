@@ -32,8 +32,11 @@
 #include <QFile>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
+
+#include <sys/prctl.h>
 
 namespace {
 
@@ -77,6 +80,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "uso: zafiro_estacion_dia <programa> <impresoras> <pasos> <fecha>\n");
         return 2;
     }
+    // The station dies with its driver, whatever ends the driver.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     EnlacesPrograma::instalar();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZafiroPOS"));

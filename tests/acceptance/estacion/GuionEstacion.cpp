@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -145,7 +146,7 @@ void GuionEstacion::tic()
 {
     // A step that opened a dialog runs the rest of the steps from inside the dialog's loop; a
     // tick that arrives while a step is being looked at waits for the next one.
-    if (m_enPaso)
+    if (m_enPaso || m_accionPendiente)
         return;
     while (m_actual < m_pasos.size()) {
         const QString paso = m_pasos.at(m_actual).trimmed();
@@ -175,31 +176,36 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
     const QString ruta = resto.section(QLatin1Char(' '), 0, 0);
     const QString argumento = resto.section(QLatin1Char(' '), 1);
 
-    // The step is reported and counted before its action: an action that opens a dialog returns
-    // only when the dialog closes, and the next steps run inside it.
-    auto hecho = [&](const std::function<void()> &accion) {
+    // The step is reported and counted before its action, and the action runs from an event of
+    // its own once this tick has returned: an action that opens a dialog returns only when the
+    // dialog closes, the next steps run inside the dialog's loop, and a timer whose tick has not
+    // returned does not tick again.
+    auto hecho = [&](std::function<void()> accion) {
         const int numero = ++m_actual;
         m_espera.restart();
         m_informar(QStringLiteral("PASO %1 %2").arg(numero).arg(paso));
-        m_enPaso = false;
-        accion();
+        m_accionPendiente = true;
+        QTimer::singleShot(0, this, [this, accion = std::move(accion)] {
+            m_accionPendiente = false;
+            accion();
+        });
         return Resultado::Hecho;
     };
 
     if (orden == QStringLiteral("responder")) {
-        return hecho([&] { m_dialogos.responder(resto == QStringLiteral("si")); });
+        return hecho([this, resto] { m_dialogos.responder(resto == QStringLiteral("si")); });
     }
     if (orden == QStringLiteral("numero")) {
-        return hecho([&] { m_dialogos.numero(resto.toDouble()); });
+        return hecho([this, resto] { m_dialogos.numero(resto.toDouble()); });
     }
     if (orden == QStringLiteral("texto") || orden == QStringLiteral("clave")) {
-        return hecho([&] { m_dialogos.texto(resto); });
+        return hecho([this, resto] { m_dialogos.texto(resto); });
     }
     if (orden == QStringLiteral("pausar")) {
-        return hecho([&] { m_pausa = resto; });
+        return hecho([this, resto] { m_pausa = resto; });
     }
     if (orden == QStringLiteral("marca")) {
-        return hecho([&] { m_informar(QStringLiteral("MARCA %1").arg(resto)); });
+        return hecho([this, resto] { m_informar(QStringLiteral("MARCA %1").arg(resto)); });
     }
     if (orden == QStringLiteral("esperar")) {
         if (!m_senales.contains(resto)) {
@@ -217,7 +223,7 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
         });
     }
     if (orden == QStringLiteral("captura")) {
-        return hecho([&] {
+        return hecho([resto] {
             QScreen *pantalla = QGuiApplication::primaryScreen();
             if (pantalla)
                 pantalla->grabWindow(0).save(resto);
@@ -237,12 +243,18 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
             *motivo = QStringLiteral("%1 is not a button").arg(ruta);
             return Resultado::Esperar;
         }
-        return hecho([b] { b->click(); });
+        return hecho([b = QPointer<QAbstractButton>(b)] {
+            if (b)
+                b->click();
+        });
     }
     if (orden == QStringLiteral("boton")) {
         for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
             if (visible(b) && sinSaltos(b->text()) == argumento)
-                return hecho([b] { b->click(); });
+                return hecho([b = QPointer<QAbstractButton>(b)] {
+            if (b)
+                b->click();
+        });
         }
         *motivo = QStringLiteral("no button \"%1\" in %2").arg(argumento, ruta);
         return Resultado::Esperar;
@@ -263,10 +275,15 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
         });
     }
     if (orden == QStringLiteral("escribir")) {
-        return hecho([w, argumento] { teclear(w, argumento); });
+        return hecho([w = QPointer<QWidget>(w), argumento] {
+            if (w)
+                teclear(w, argumento);
+        });
     }
     if (orden == QStringLiteral("enter")) {
-        return hecho([w] {
+        return hecho([w = QPointer<QWidget>(w)] {
+            if (!w)
+                return;
             QKeyEvent presion(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(w, &presion);
             QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);

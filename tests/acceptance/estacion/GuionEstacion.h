@@ -57,4 +57,5 @@ private:
     QElapsedTimer m_espera;
     QString m_pausa;
     bool m_enPaso = false;
+    bool m_accionPendiente = false;
 };
