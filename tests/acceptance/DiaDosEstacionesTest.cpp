@@ -318,6 +318,33 @@ protected:
         return r;
     }
 
+    // Every table of the database, each as its rows' texts in order.
+    QMap<QString, QStringList> volcado()
+    {
+        QMap<QString, QStringList> r;
+        Recordset tablas = conn->Query(
+            base->esPostgres()
+                ? QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
+                                 "table_schema = current_schema() AND table_type = 'BASE TABLE'")
+                : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        EXPECT_TRUE(tablas.ok()) << tablas.errorText().toStdString();
+        for (; tablas.ok() && !tablas.eof(); tablas.MoveNext()) {
+            const QString tabla = tablas.Fields(0).toString();
+            Recordset filas = conn->Query(QStringLiteral("SELECT * FROM \"%1\"").arg(tabla));
+            EXPECT_TRUE(filas.ok()) << tabla.toStdString() << filas.errorText().toStdString();
+            QStringList textos;
+            for (; filas.ok() && !filas.eof(); filas.MoveNext()) {
+                QStringList campos;
+                for (int c = 0; c < filas.FieldCount(); ++c)
+                    campos << filas.Fields(c).toString();
+                textos << campos.join('|');
+            }
+            textos.sort();
+            r.insert(tabla, textos);
+        }
+        return r;
+    }
+
     // The invoice numbers printed at the cash desk, in printing order.
     QStringList facturasImpresas() const
     {
@@ -390,12 +417,25 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     pasosB.insert(dividida + 2, "boton FrmPedido/mzMediosPago Tarjeta");
     pasosB.insert(dividida + 3, "clic FrmPedido/cmdPagoTotal");
     pasosB << "esperar nunca";
-    // The final close on A once B has gone home: the attendance confirmed in its panel first.
-    const QStringList cierreA = {"marca dia", "esperar cierre",
-                                 "boton Frmmesero/frmBotones Caja",
-                                 "boton Frmmesero/frmSubMenu Movimiento de Caja",
-                                 "clic frmCaja/CmdCierre", "clic frmCaja/Command2",
-                                 "responder si", "clic frmCaja/CmdCierre"};
+    // The final close on A once B has gone home, the attendance confirmed in its panel first.
+    // A dies inside the close's transaction at each of its pause points and is started again;
+    // the fourth time the close goes through.
+    const QStringList puntosCierre = {"cierre-historial", "cierre-resumen", "cierre-confirmar"};
+    const auto pasosCierre = [](int intento, const QString &pausa) {
+        QStringList p = {"boton Frmmesero/frmBotones Caja",
+                         "boton Frmmesero/frmSubMenu Movimiento de Caja",
+                         "clic frmCaja/CmdCierre", "clic frmCaja/Command2",
+                         QStringLiteral("marca listo-cierre%1").arg(intento),
+                         QStringLiteral("esperar cerrar%1").arg(intento)};
+        if (!pausa.isEmpty())
+            p << QStringLiteral("pausar ") + pausa;
+        p << "responder si" << "clic frmCaja/CmdCierre";
+        if (!pausa.isEmpty())
+            p << "esperar nunca";
+        return p;
+    };
+    const QStringList cierreA = QStringList{"marca dia", "esperar cierre"}
+                                + pasosCierre(0, puntosCierre.first());
 
     // Then B dies inside the settlement of table 14, once at each pause point, while A settles
     // table 17: A waits for B's transaction and takes the next number once B is gone; B, started
@@ -570,10 +610,31 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         EXPECT_EQ(tiquetes(area.toLower(), &sinMesa), esperado) << area.toStdString();
         EXPECT_TRUE(sinMesa.isEmpty()) << sinMesa.join(' ').toStdString();
     }
-    // The final close ends station A.
+    // The final close: killed at each pause point, every table as it was just before; the
+    // fourth attempt closes the day and ends station A.
     b->decir("fin");
     ASSERT_TRUE(b->esperarFin()) << b->error().toStdString();
     a->decir("cierre");
+    for (int intento = 0; intento <= puntosCierre.size(); ++intento) {
+        const QString n = QString::number(intento);
+        if (intento > 0) {
+            ASSERT_TRUE(a->arrancar(QStringList{"teclas Frmmesero/xcKeypad 1019582"}
+                                    + pasosCierre(intento, puntosCierre.value(intento))))
+                << a->error().toStdString();
+        }
+        ASSERT_TRUE(a->esperarMarca("listo-cierre" + n)) << a->error().toStdString();
+        const QMap<QString, QStringList> antes = volcado();
+        a->decir("cerrar" + n);
+        if (intento == puntosCierre.size())
+            break;
+        SCOPED_TRACE(puntosCierre.at(intento).toStdString());
+        ASSERT_TRUE(a->esperarLinea("PAUSA " + puntosCierre.at(intento))) << a->error().toStdString();
+        a->matar();
+        const QMap<QString, QStringList> despues = volcado();
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+            EXPECT_EQ(despues.value(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(despues.keys(), antes.keys());
+    }
     ASSERT_TRUE(a->esperarSalida()) << a->error().toStdString() << "\n"
                                     << a->lineas().join('\n').toStdString();
     EXPECT_EQ(entero("SELECT SUM(Valor) FROM RVENT WHERE Concepto = 'Venta Diaria' AND Fecha = ?",
@@ -601,8 +662,11 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                      "AND Fecha = '2024-03-06'"),
               1);
 
-    // Besides the invoices, the cash desk printed each of the close's four slips once; the cash
-    // count's sales are the ledger's.
+    // Besides the invoices and the pre-bill, the cash desk printed the three slips that a close
+    // prints before its transaction once per attempt (the killed ones too: they read the day
+    // before it moves), and the closing summary, printed after the commit, once. The cash count's
+    // sales are the ledger's.
+    const int intentos = int(puntosCierre.size()) + 1;
     QMap<QString, int> informes;
     QString cuadre;
     QString prefactura;
@@ -624,7 +688,7 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                     cuadre = texto;
             }
     }
-    EXPECT_EQ(documentos.size(), k + 4 + 1);
+    EXPECT_EQ(documentos.size(), k + 1 + 3 * intentos + 1);
     // The pre-bill of table 12: its lines' subtotal and its suggested tip.
     static const QRegularExpression propinaImpresa(
         QStringLiteral("^PROPINA SUGERIDA +(\\S+)$"), QRegularExpression::MultilineOption);
@@ -634,9 +698,9 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     EXPECT_EQ(subtotalImpreso.match(prefactura).captured(1), pesos(ventas.first().total()));
     EXPECT_EQ(propinaImpresa.match(prefactura).captured(1), pesos(ventas.first().propina()))
         << prefactura.toStdString();
-    EXPECT_EQ(informes, (QMap<QString, int>{{"CUADRE DE CAJA", 1},
-                                            {"RELACION DE FACTURAS", 1},
-                                            {"VENTAS POR LINEA", 1},
+    EXPECT_EQ(informes, (QMap<QString, int>{{"CUADRE DE CAJA", intentos},
+                                            {"RELACION DE FACTURAS", intentos},
+                                            {"VENTAS POR LINEA", intentos},
                                             {"COMPROBANTE DE INFORME DIARIO CAJA", 1}}));
     static const QRegularExpression totalVentas(QStringLiteral("^TOTAL VENTAS +\\$(\\S+)$"),
                                                 QRegularExpression::MultilineOption);
