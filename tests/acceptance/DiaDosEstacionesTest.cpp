@@ -176,6 +176,10 @@ protected:
         ajuste("Imprimir al grabar", "Aplica");
         ajuste("Servicio", "10");
         ajuste("Preferencias automaticas", "1");
+        // The courtesy: its means of payment and its one concept.
+        ejecutar("UPDATE XX0100 SET DESCRIPCION = 'Cortesia', VISIBLE = TRUE "
+                 "WHERE NOMBRE = 'Medios de Pago Tarjeta' AND VR = '2'");
+        ajuste("Cortesia1", "CORTESIA");
         ajuste("Propina", "Aplica");
         ajuste("Imprimir Factura En", "caja");
         // The close prints its slips at the cash desk.
@@ -417,6 +421,16 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     pasosB.insert(dividida + 2, "boton FrmPedido/mzMediosPago Tarjeta");
     pasosB.insert(dividida + 3, "clic FrmPedido/cmdPagoTotal");
     pasosB << "esperar nunca";
+    // A courtesy on A: table 21 of the terrace, given away under "CORTESIA".
+    const Venta cortesia{'A', "21", {"BANDEJA PAISA", "GASEOSA"}, 2};
+    {
+        QStringList p = pasosPedido(cortesia, "cortesia", {});
+        p.insert(1, "boton FrmPedido/frmZonas TERRAZA");
+        pasosA << p << "boton FrmPedido/frmZonas TERRAZA" << "boton FrmPedido/SSTMapaMesas 21"
+               << "boton FrmPedido/OptionMenuSuperior Pagar"
+               << "boton FrmPedido/mzMediosPago Cortesia" << "boton mtzCortesias CORTESIA"
+               << "boton FrmPedido/frmZonas SALON" << "marca cortesia";
+    }
     // The final close on A once B has gone home, the attendance confirmed in its panel first.
     // A dies inside the close's transaction at each of its pause points and is started again;
     // the fourth time the close goes through.
@@ -486,6 +500,9 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
             ASSERT_TRUE(b->arrancar(pasosB2)) << b->error().toStdString();
         }
     }
+    a->decir("cortesia");
+    ASSERT_TRUE(a->esperarMarca("cortesia")) << a->error().toStdString() << "\n"
+                                             << a->lineas().join('\n').toStdString();
     for (int i = 0; i < puntos.size(); ++i) {
         SCOPED_TRACE(puntos.at(i).toStdString());
         const QString n = QString::number(i);
@@ -600,7 +617,7 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // Each line sent printed exactly once, in its area's folders.
     for (const QString &area : {QStringLiteral("COCINA"), QStringLiteral("BAR")}) {
         Tiquetes esperado;
-        for (const Venta &v : ventas)
+        for (const Venta &v : ventas + QList<Venta>{cortesia})
             for (const QString &n : v.productos)
                 if (producto(n).area == area)
                     esperado[v.mesa + "|" + n + "|"
@@ -647,6 +664,19 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                      "AND Fecha = ?",
                      {kFecha}),
               k);
+    // The courtesy went to history only under its concept, at no value, and is no sale.
+    QStringList cortesias;
+    Recordset rv = conn->Query("SELECT Concepto, NombreProducto, Cantidad, Valor FROM RVENT "
+                               "WHERE Fecha = ? AND Concepto LIKE '%ortesia%' ORDER BY NombreProducto",
+                               {kFecha});
+    for (; rv.ok() && !rv.eof(); rv.MoveNext())
+        cortesias << QStringLiteral("%1|%2|%3|%4")
+                         .arg(rv.texto("Concepto"), rv.texto("NombreProducto"))
+                         .arg(rv.Fields(2).toDouble())
+                         .arg(rv.Fields(3).toDouble());
+    EXPECT_EQ(cortesias, (QStringList{"Cortesia - CORTESIA|BANDEJA PAISA|-1|0",
+                                      "Cortesia - CORTESIA|GASEOSA|-1|0"}));
+
     // The tax of each line is in its price (IVA 19 %), kept to the ten-thousandth of a peso:
     // 19/119 of the price, rounded half up, summed over the lines.
     qint64 impuesto = 0;
@@ -670,12 +700,17 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     QMap<QString, int> informes;
     QString cuadre;
     QString prefactura;
+    QString vale;
     QDir caja(artefactos + "/impresoras/caja");
     const QStringList documentos = caja.entryList({"*.txt"}, QDir::Files);
     for (const QString &archivo : documentos) {
         QFile f(caja.filePath(archivo));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QString texto = QString::fromUtf8(f.readAll());
+        if (texto.contains("\nCortesia Especial No ")) {
+            EXPECT_TRUE(vale.isEmpty()) << "a second voucher:\n" << texto.toStdString();
+            vale = texto;
+        }
         if (texto.contains("Pre Factura No ")) {
             EXPECT_TRUE(prefactura.isEmpty()) << "a second pre-bill:\n" << texto.toStdString();
             prefactura = texto;
@@ -688,7 +723,12 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                     cuadre = texto;
             }
     }
-    EXPECT_EQ(documentos.size(), k + 1 + 3 * intentos + 1);
+    EXPECT_EQ(documentos.size(), k + 1 + 1 + 3 * intentos + 1);
+    // The courtesy's voucher: courtesy 1 of the day, table 21, its two lines.
+    EXPECT_TRUE(vale.contains("\nCortesia Especial No 1\nMesa 21\n")) << vale.toStdString();
+    EXPECT_TRUE(vale.contains("\n 1    BANDEJA PAISA              28.000\n 1    GASEOSA        "
+                              "             4.000\n"))
+        << vale.toStdString();
     // The pre-bill of table 12: its lines' subtotal and its suggested tip.
     static const QRegularExpression propinaImpresa(
         QStringLiteral("^PROPINA SUGERIDA +(\\S+)$"), QRegularExpression::MultilineOption);
