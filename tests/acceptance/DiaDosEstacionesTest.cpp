@@ -176,6 +176,7 @@ protected:
         ajuste("Imprimir al grabar", "Aplica");
         ajuste("Servicio", "10");
         ajuste("Preferencias automaticas", "1");
+        ajuste("Vale Anulacion Comandas", "1");
         // The courtesy: its means of payment and its one concept.
         ejecutar("UPDATE XX0100 SET DESCRIPCION = 'Cortesia', VISIBLE = TRUE "
                  "WHERE NOMBRE = 'Medios de Pago Tarjeta' AND VR = '2'");
@@ -272,7 +273,7 @@ protected:
 
     // The order lines printed in an area's folders (primary and backup), as
     // "table|product|detail;detail" once per unit.
-    Tiquetes tiquetes(const QString &area, QStringList *sinMesa) const
+    Tiquetes tiquetes(const QString &area, QStringList *sinMesa, Tiquetes *anulados) const
     {
         Tiquetes r;
         static const QRegularExpression linea(QStringLiteral("^(\\d+) (.+)$"));
@@ -283,13 +284,15 @@ protected:
                 if (!f.open(QIODevice::ReadOnly))
                     continue;
                 const QStringList lineas = QString::fromUtf8(f.readAll()).split('\n');
+                // A cancellation ticket lists the lines it takes back.
+                Tiquetes &destino = lineas.contains(QStringLiteral("ANULADO !!!!")) ? *anulados : r;
                 QString mesa;
                 QString producto;
                 QStringList detalles;
                 int unidades = 0;
                 const auto cerrar = [&] {
                     if (unidades > 0)
-                        r[mesa + "|" + producto + "|" + detalles.join(';')] += unidades;
+                        destino[mesa + "|" + producto + "|" + detalles.join(';')] += unidades;
                     unidades = 0;
                     detalles.clear();
                 };
@@ -431,6 +434,12 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                << "boton FrmPedido/mzMediosPago Cortesia" << "boton mtzCortesias CORTESIA"
                << "boton FrmPedido/frmZonas SALON" << "marca cortesia";
     }
+    // A sent line deleted on A: table 16's water, "sin stock"; the rest of the table is paid.
+    const Venta dieciseis{'A', "16", {"AJIACO", "AGUA"}, 2};
+    pasosA << pasosPedido(dieciseis, "correccion", {})
+           << "boton FrmPedido/OptionMenuSuperior Corregir" << "fila msgListaPendientes AGUA"
+           << "texto sin stock" << "clic FrmCorr/cmdBorrar"
+           << pasosPago("16", {}, "corregida");
     // The final close on A once B has gone home, the attendance confirmed in its panel first.
     // A dies inside the close's transaction at each of its pause points and is started again;
     // the fourth time the close goes through.
@@ -503,6 +512,10 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     a->decir("cortesia");
     ASSERT_TRUE(a->esperarMarca("cortesia")) << a->error().toStdString() << "\n"
                                              << a->lineas().join('\n').toStdString();
+    a->decir("correccion");
+    ASSERT_TRUE(a->esperarMarca("corregida")) << a->error().toStdString() << "\n"
+                                              << a->lineas().join('\n').toStdString();
+    ventas << Venta{'A', "16", {"AJIACO"}, 2};
     for (int i = 0; i < puntos.size(); ++i) {
         SCOPED_TRACE(puntos.at(i).toStdString());
         const QString n = QString::number(i);
@@ -623,8 +636,15 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                     esperado[v.mesa + "|" + n + "|"
                              + (n == "HAMBURGUESA" ? QStringLiteral("PAPAS;SIN CEBOLLA") : QString())]
                         += 1;
+        Tiquetes anuladosEsperados;
+        if (area == QStringLiteral("BAR")) {
+            esperado["16|AGUA|"] += 1;
+            anuladosEsperados["16|AGUA|"] = 1;
+        }
         QStringList sinMesa;
-        EXPECT_EQ(tiquetes(area.toLower(), &sinMesa), esperado) << area.toStdString();
+        Tiquetes anulados;
+        EXPECT_EQ(tiquetes(area.toLower(), &sinMesa, &anulados), esperado) << area.toStdString();
+        EXPECT_EQ(anulados, anuladosEsperados) << area.toStdString();
         EXPECT_TRUE(sinMesa.isEmpty()) << sinMesa.join(' ').toStdString();
     }
     // The final close: killed at each pause point, every table as it was just before; the

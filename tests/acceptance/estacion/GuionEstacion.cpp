@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -273,6 +275,31 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
             for (QAbstractButton *t : teclas)
                 t->click();
         });
+    }
+    if (orden == QStringLiteral("fila")) {
+        auto *vista = qobject_cast<QTableWidget *>(w);
+        if (!vista) {
+            *motivo = QStringLiteral("%1 is not a table").arg(ruta);
+            return Resultado::Esperar;
+        }
+        for (int f = 0; f < vista->rowCount(); ++f)
+            for (int c = 0; c < vista->columnCount(); ++c)
+                if (vista->item(f, c) && vista->item(f, c)->text() == argumento && !vista->isColumnHidden(c))
+                    return hecho([vista = QPointer<QTableWidget>(vista), f, c] {
+                        if (!vista)
+                            return;
+                        vista->scrollToItem(vista->item(f, c));
+                        const QPoint punto = vista->visualItemRect(vista->item(f, c)).center();
+                        QWidget *v = vista->viewport();
+                        QMouseEvent presion(QEvent::MouseButtonPress, punto, v->mapToGlobal(punto),
+                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                        QApplication::sendEvent(v, &presion);
+                        QMouseEvent suelta(QEvent::MouseButtonRelease, punto, v->mapToGlobal(punto),
+                                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                        QApplication::sendEvent(v, &suelta);
+                    });
+        *motivo = QStringLiteral("no row with \"%1\" in %2").arg(argumento, ruta);
+        return Resultado::Esperar;
     }
     if (orden == QStringLiteral("escribir")) {
         return hecho([w = QPointer<QWidget>(w), argumento] {

@@ -21,6 +21,7 @@ class QWidget;
 //   clic <path>                   a push button, or a program button's own push button
 //   boton <path> <caption>        the visible button of that caption inside the widget
 //   teclas <path> <characters>    the keypad's buttons "cmdNum_<c>", one per character
+//   fila <path> <text>            a touch on the first cell of the table showing that text
 //   escribir <path> <text>        keys typed into the widget
 //   enter <path>                  the Enter key on the widget
 //   responder si|no, numero <n>, texto <t>, clave <t>   the next box's answer
