@@ -182,6 +182,8 @@ protected:
                  "WHERE NOMBRE = 'Medios de Pago Tarjeta' AND VR = '2'");
         ajuste("Cortesia1", "CORTESIA");
         ajuste("Propina", "Aplica");
+        // The counter charges its tip too, and shows it.
+        ajuste("Propina Mostrador", "1");
         ajuste("Imprimir Factura En", "caja");
         // The close prints its slips at the cash desk.
         for (const char *informe : {"Imprimir Cuadre Caja", "Imprimir Relacion Facturas",
@@ -440,6 +442,14 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
            << "boton FrmPedido/OptionMenuSuperior Corregir" << "fila msgListaPendientes AGUA"
            << "texto sin stock" << "clic FrmCorr/cmdBorrar"
            << pasosPago("16", {}, "corregida");
+    // A counter sale on A, paid exactly; the counter prints no order tickets.
+    const Venta mostrador{'A', "MOSTRADOR", {"ENSALADA", "JUGO NATURAL", "CAFE"}, 1};
+    pasosA << "esperar mostrador" << "boton FrmPedido/OptionMenuSuperior Mostrador";
+    for (const QString &nombre : mostrador.productos)
+        pasosA << QStringLiteral("boton FrmPedido/mzCategorias %1").arg(producto(nombre).categoria)
+               << QStringLiteral("boton FrmPedido/mzProductos %1").arg(nombre);
+    pasosA << "boton FrmPedido/OptionMenuSuperior Pagar" << "clic FrmPedido/cmdPagoTotal"
+           << "marca mostrador";
     // The final close on A once B has gone home, the attendance confirmed in its panel first.
     // A dies inside the close's transaction at each of its pause points and is started again;
     // the fourth time the close goes through.
@@ -516,6 +526,10 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     ASSERT_TRUE(a->esperarMarca("corregida")) << a->error().toStdString() << "\n"
                                               << a->lineas().join('\n').toStdString();
     ventas << Venta{'A', "16", {"AJIACO"}, 2};
+    a->decir("mostrador");
+    ASSERT_TRUE(a->esperarMarca("mostrador")) << a->error().toStdString() << "\n"
+                                              << a->lineas().join('\n').toStdString();
+    ventas << mostrador;
     for (int i = 0; i < puntos.size(); ++i) {
         SCOPED_TRACE(puntos.at(i).toStdString());
         const QString n = QString::number(i);
@@ -632,7 +646,7 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         Tiquetes esperado;
         for (const Venta &v : ventas + QList<Venta>{cortesia})
             for (const QString &n : v.productos)
-                if (producto(n).area == area)
+                if (producto(n).area == area && v.mesa != QStringLiteral("MOSTRADOR"))
                     esperado[v.mesa + "|" + n + "|"
                              + (n == "HAMBURGUESA" ? QStringLiteral("PAPAS;SIN CEBOLLA") : QString())]
                         += 1;
