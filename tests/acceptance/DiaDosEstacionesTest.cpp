@@ -217,9 +217,10 @@ protected:
         ejecutar("INSERT INTO ZONAS (id, Nombre) VALUES ('0', 'SALON')");
         ejecutar("INSERT INTO ZONAS (id, Nombre) VALUES ('1', 'TERRAZA')");
         int i = 0;
+        // The map keeps a table's left in posicionY and its top in posicionX: one row.
         for (const char *mesa : {"12", "14", "15", "16", "17"})
             ejecutar("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, ancho, Alto) VALUES "
-                     "(?, 0, ?, 500, 1200, 1200)",
+                     "(?, 0, 500, ?, 1200, 1200)",
                      {QString::fromLatin1(mesa), 500 + 1500 * i++});
         ejecutar("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, ancho, Alto) VALUES "
                  "('21', 1, 500, 500, 1200, 1200)");
@@ -414,6 +415,20 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         const Venta &v = ventas.at(t);
         (v.estacion == 'A' ? pasosA : t <= apagon ? pasosB : pasosB2) << pasosVenta(v, t);
     }
+    // Pictures of the screens at the day's moments, kept with the artefacts.
+    const QString capturas = artefactos + "/capturas/";
+    ASSERT_TRUE(QDir().mkpath(capturas));
+    const auto capturar = [&capturas](QStringList &pasos, const QString &antesDe, int desde,
+                                      const QString &ventana, const QString &nombre) {
+        const int i = int(pasos.indexOf(antesDe, desde));
+        ASSERT_GE(i, 0) << antesDe.toStdString();
+        pasos.insert(i, QStringLiteral("captura %1 %2%3.png").arg(ventana, capturas, nombre));
+    };
+    // B's first order on screen before it is saved; A's screen with the backup printer's banner.
+    capturar(pasosB, "boton FrmPedido/OptionMenuSuperior Grabar", 0, "FrmPedido",
+             "b-primer-pedido");
+    capturar(pasosA, QStringLiteral("marca venta%1").arg(sinBar), 0, "FrmPedido",
+             "a-impresora-respaldo");
     // Table 12's pre-bill is printed before it is paid 50,000 in cash and the rest by card, the
     // suggested tip with it.
     const int antesDePagar = int(pasosB.indexOf("boton FrmPedido/OptionMenuSuperior Pagar"));
@@ -425,6 +440,7 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     pasosB.insert(dividida + 1, "enter FrmPedido/TxtPago");
     pasosB.insert(dividida + 2, "boton FrmPedido/mzMediosPago Tarjeta");
     pasosB.insert(dividida + 3, "clic FrmPedido/cmdPagoTotal");
+    capturar(pasosB, "clic FrmPedido/cmdPagoTotal", dividida, "FrmPedido", "b-pago-dividido");
     pasosB << "esperar nunca";
     // A courtesy on A: table 21 of the terrace, given away under "CORTESIA".
     const Venta cortesia{'A', "21", {"BANDEJA PAISA", "GASEOSA"}, 2};
@@ -454,10 +470,11 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // A dies inside the close's transaction at each of its pause points and is started again;
     // the fourth time the close goes through.
     const QStringList puntosCierre = {"cierre-historial", "cierre-resumen", "cierre-confirmar"};
-    const auto pasosCierre = [](int intento, const QString &pausa) {
+    const auto pasosCierre = [&capturas](int intento, const QString &pausa) {
         QStringList p = {"boton Frmmesero/frmBotones Caja",
                          "boton Frmmesero/frmSubMenu Movimiento de Caja",
                          "clic frmCaja/CmdCierre", "clic frmCaja/Command2",
+                         QStringLiteral("captura frmCaja %1a-cierre%2.png").arg(capturas).arg(intento),
                          QStringLiteral("marca listo-cierre%1").arg(intento),
                          QStringLiteral("esperar cerrar%1").arg(intento)};
         if (!pausa.isEmpty())

@@ -84,4 +84,6 @@ void DialogosGuion::showList(const QString &text, const Recordset &, const QStri
 void DialogosGuion::notify(const QString &text)
 {
     m_informar(QStringLiteral("AVISO %1").arg(unaLinea(text)));
+    // A banner waits for no one: it shows over the window as the program shows it.
+    m_pantalla.notify(text);
 }

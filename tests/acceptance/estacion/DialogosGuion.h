@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/WidgetMessagePresenter.h"
+
 #include "data/MessagePresenter.h"
 
 #include <QString>
@@ -13,7 +15,8 @@
 // ("responder", "numero", "texto", "clave"), queued before the step that raises the box; every box
 // shown is reported on the output as "DIALOGO <kind>|<title>|<text>" so that the driver reads
 // what the operator would have read. A question or an entry box without a queued answer is a
-// fault of the script: it is reported and answered as a cancelled box.
+// fault of the script: it is reported and answered as a cancelled box. Banners also show on
+// screen, as the program shows them.
 class DialogosGuion final : public MessagePresenter {
 public:
     explicit DialogosGuion(std::function<void(const QString &)> informar)
@@ -41,4 +44,5 @@ private:
 
     std::function<void(const QString &)> m_informar;
     std::deque<QString> m_respuestas;
+    WidgetMessagePresenter m_pantalla;
 };

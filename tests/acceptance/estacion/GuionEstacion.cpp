@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
-#include <QScreen>
 #include <QSocketNotifier>
 #include <QTableWidget>
 #include <QTimer>
@@ -224,14 +223,6 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
             QCoreApplication::exit(0);
         });
     }
-    if (orden == QStringLiteral("captura")) {
-        return hecho([resto] {
-            QScreen *pantalla = QGuiApplication::primaryScreen();
-            if (pantalla)
-                pantalla->grabWindow(0).save(resto);
-        });
-    }
-
     QWidget *w = buscar(ruta);
     if (!visible(w)) {
         *motivo = QStringLiteral("no visible, enabled widget %1").arg(ruta);
@@ -274,6 +265,20 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
         return hecho([teclas] {
             for (QAbstractButton *t : teclas)
                 t->click();
+        });
+    }
+    if (orden == QStringLiteral("captura")) {
+        // The window of the widget at the size of the stations' screens, 1024 x 768.
+        return hecho([w = QPointer<QWidget>(w), argumento] {
+            if (!w)
+                return;
+            QWidget *ventana = w->window();
+            if (ventana->size() != QSize(1024, 768)) {
+                ventana->setWindowState(Qt::WindowNoState);
+                ventana->resize(1024, 768);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            }
+            ventana->grab().save(argumento);
         });
     }
     if (orden == QStringLiteral("fila")) {

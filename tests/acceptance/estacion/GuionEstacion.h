@@ -29,7 +29,7 @@ class QWidget;
 //   marca <word>                  reports "MARCA <word>"
 //   pausar <point>                the next time a write reaches that pause point the station
 //                                 reports "PAUSA <point>" and stops there, to be killed
-//   captura <file>                a picture of the windows on screen
+//   captura <path> <file>         a picture (PNG) of the widget's window at 1024 x 768
 //   fin                           ends the program
 class GuionEstacion : public QObject {
     Q_OBJECT
