@@ -22,6 +22,7 @@
 #include "data/Configuracion.h"
 #include "data/Estacion.h"
 #include "data/FichaInsumo.h"
+#include "data/PuntosPausa.h"
 #include "data/Transaccion.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
@@ -167,10 +168,20 @@ bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, Q
          }},
         {QStringLiteral("Trasladando datos al historial comandas"),
          [&] { return historial.copiarComandas(desde); }},
+        {{},
+         [] {
+             PuntosPausa::llegar(QStringLiteral("cierre-historial"));
+             return true;
+         }},
         {QStringLiteral("Trasladando datos al historial compras y gastos"),
          [&] { return historial.copiarEgresos(); }},
         {{}, [] { return DAO_Acompanamientos().ConsolidarCierre(); }},
         {{}, [&] { return historial.resumir(efectivo, clasificacion, progreso); }},
+        {{},
+         [] {
+             PuntosPausa::llegar(QStringLiteral("cierre-resumen"));
+             return true;
+         }},
         {{},
          [&] { return !contabilidad || contabilidadCierre.registrarDia(progreso); }},
         {inventario ? QStringLiteral("Calculando saldos de producción") : QString(),
@@ -224,6 +235,7 @@ bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, Q
         if (!p.hacer())
             return false;
     }
+    PuntosPausa::llegar(QStringLiteral("cierre-confirmar"));
     entorno.antesDeConfirmar();
     return true;
 }

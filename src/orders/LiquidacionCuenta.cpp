@@ -15,6 +15,7 @@
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
 #include "data/RegistroComanCyG.h"
+#include "data/PuntosPausa.h"
 #include "data/Transaccion.h"
 #include "data/UsuarioActual.h"
 #include "data/Utilidades.h"
@@ -169,6 +170,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     if (factura <= 0 || cuenta.pagos.isEmpty()) {
         return fallar();
     }
+    PuntosPausa::llegar(QStringLiteral("liquidacion-numero"));
     const QString especie = especieFactura(cuenta.pagos);
     const bool enEfectivo = especie == kEfectivo;
 
@@ -223,6 +225,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
                    {factura, especie, mesa}) < 0) {
         return fallar();
     }
+    PuntosPausa::llegar(QStringLiteral("liquidacion-comandas"));
 
     // The tip or delivery charge is paid first, from the payments in their order.
     const QString cargo = cuenta.tipoCuenta == 2 ? QStringLiteral("Valor recibido domicilio")
@@ -320,6 +323,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
             }
         });
     }
+    PuntosPausa::llegar(QStringLiteral("liquidacion-confirmar"));
     if (!t.commit()) {
         avisar();
         return 0;

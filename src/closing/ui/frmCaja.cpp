@@ -82,6 +82,7 @@ frmCaja::frmCaja(QWidget *parent)
                                 QStringLiteral("Informacion Administrativa"), true);
     setWindowFlag(Qt::Window);
 
+    setObjectName(QStringLiteral("frmCaja"));
     // The layouts first, so every control is a child of the window from its creation.
     auto *capa = new QHBoxLayout(this);
     capa->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,9 @@
 
 #include "controls/BtnGeneral.h"
 #include "controls/modTabla.h"
+
+#include "printing/imprimir.h"
+
 #include "orders/DAO_Comandas.h"
 
 #include "data/Configuracion.h"
@@ -45,13 +48,14 @@ const QString kInstrucciones =
     QStringLiteral("Clic para marcar en rojo los registros que se quieran eliminar, puede marcar "
                    "en rojo todo el pedido en la lista de la derecha");
 
-// The cancellation tickets of the printing engine. It prints them once it is built for them;
-// until then no ticket reaches a printer, and the deletion says so.
+// The cancellation tickets of the printing engine, at the areas of the account's marked lines;
+// false when lines were due and no printer took them.
 bool imprimirAnulaciones(const QString &cuenta, const QString &justificacion)
 {
-    Q_UNUSED(cuenta);
     Q_UNUSED(justificacion);
-    return false;
+    imprimir impresion;
+    return impresion.EliminaComandaFactura(cuenta, UsuarioActual().Nombre(), 0, false)
+        .has_value();
 }
 
 QString numero(double valor)

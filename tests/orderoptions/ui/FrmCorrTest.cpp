@@ -9,6 +9,12 @@
 #include "data/UsuarioActual.h"
 #include "data/clsUsuario.h"
 
+#include "printing/imprimir.h"
+
+#include "platform/Clock.h"
+#include "platform/Printers.h"
+
+#include "support/FakePrinters.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QLabel>
@@ -193,6 +199,40 @@ TEST_F(FrmCorrTest, ConValeLosValesDe5Y12SalenAntesDeBorrarYCadaLineaDejaSuAudit
     EXPECT_THAT(auditoria(), ElementsAre("5|AJIACO|Comandas|Comanda Borrada|12|sin stock",
                                          "12|CAFE|Comandas|Comanda Borrada|12|sin stock"));
     EXPECT_FALSE(pantalla->isVisible());
+}
+
+// The screen as the program opens it prints the cancellation at the line's area itself.
+TEST_F(FrmCorrTest, SinImpresionPropiaElValeSaleEnLaImpresoraDelArea)
+{
+    cfg().cfgValeAnulacionComandas = true;
+    // A minute after the lines were ordered.
+    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 1, 0)));
+    // The ticket names the line by its product of the kitchen.
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, "
+                                   "Negocio, PrecioUnidad) VALUES ('1001', 'AJIACO', 'SOPAS', "
+                                   "'COCINA', 18000)"),
+              1);
+    auto impresoras = std::make_shared<FakePrinters>(
+        base->carpeta() + "/impresoras", QStringList{"Caja", "Cocina"}, QStringLiteral("Caja"));
+    platform::Printers::install(impresoras);
+    cfg().cfgImprimirFacturaEn = QStringLiteral("Caja");
+    cfg().cfgTablaImpresoras =
+        imprimir().ArmarTablaImpresoras({{QStringLiteral("COCINA"), QStringLiteral("Cocina"),
+                                          QStringLiteral("Ninguna")}});
+    entrar(true);
+    pantalla = std::make_unique<FrmCorr>();
+    pantalla->show();
+    tocarLinea("AJIACO");
+    dialogos->answerText(QStringLiteral("sin stock"));
+
+    pulsar(pantalla.get(), "cmdBorrar");
+
+    ASSERT_EQ(impresoras->documents("Cocina").size(), 1);
+    const QString vale = impresoras->documents("Cocina").first();
+    EXPECT_TRUE(vale.contains("\nANULADO !!!!\nMESA Nº: 5\n")) << vale.toStdString();
+    EXPECT_TRUE(vale.contains("\n1 AJIACO\n")) << vale.toStdString();
+    EXPECT_TRUE(impresoras->documents("Caja").isEmpty());
+    EXPECT_THAT(marcas(), ElementsAre("CAFE:X", "JUGO:X", "PAN:X"));
 }
 
 TEST_F(FrmCorrTest, SinValeNoHayMarcaNiValeYCincoLetrasBastan)

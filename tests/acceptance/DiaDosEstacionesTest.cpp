@@ -1,0 +1,806 @@
+// The day of a restaurant on two stations, end to end: the real screens driven through their
+// widgets by two programs on one database, station A ("MAESTRO", the cashier) and station B
+// ("TERMINAL", a waiter who may pay). The driver keeps its own ledger of what was sold, so every
+// expected figure comes from the menu's prices, not from the program; at the end it reads what
+// the day left in the database and in the printers' folders.
+#include "EstacionEnMarcha.h"
+
+#include "data/Recordset.h"
+#include "data/clsConnAdmin.h"
+
+#include "support/BaseDatosPrueba.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+namespace {
+
+const QString kFecha = QStringLiteral("2024-03-05");
+
+struct Producto {
+    QString codigo;
+    QString nombre;
+    QString categoria;
+    QString area;
+    qint64 precio;
+};
+
+// The menu: six dishes of the kitchen and six drinks of the bar, prices with their tax.
+const QList<Producto> kMenu = {
+    {"101", "HAMBURGUESA", "PLATOS", "COCINA", 18000},
+    {"102", "AJIACO", "PLATOS", "COCINA", 22000},
+    {"103", "BANDEJA PAISA", "PLATOS", "COCINA", 28000},
+    {"104", "SOPA DEL DIA", "PLATOS", "COCINA", 9000},
+    {"105", "PAPAS FRANCESAS", "PLATOS", "COCINA", 6000},
+    {"106", "ENSALADA", "PLATOS", "COCINA", 12000},
+    {"201", "CERVEZA", "BEBIDAS", "BAR", 7000},
+    {"202", "LIMONADA", "BEBIDAS", "BAR", 5000},
+    {"203", "GASEOSA", "BEBIDAS", "BAR", 4000},
+    {"204", "JUGO NATURAL", "BEBIDAS", "BAR", 6500},
+    {"205", "AGUA", "BEBIDAS", "BAR", 3000},
+    {"206", "CAFE", "BEBIDAS", "BAR", 2500},
+};
+
+// An amount as the slips print it: thousands apart with dots.
+QString pesos(qint64 valor)
+{
+    QString r = QString::number(valor);
+    for (int i = int(r.size()) - 3; i > 0; i -= 3)
+        r.insert(i, QLatin1Char('.'));
+    return r;
+}
+
+// The fifteen supplies; the first two are the burger's side dishes.
+const QStringList kInsumos = {"PAPAS", "YUCA", "CARNE RES", "PAN", "QUESO", "TOMATE", "LECHUGA",
+                              "POLLO", "ARROZ", "FRIJOL", "LIMON", "AZUCAR", "CAFE MOLIDO",
+                              "NARANJA", "PLATANO"};
+
+const Producto &producto(const QString &nombre)
+{
+    for (const Producto &p : kMenu)
+        if (p.nombre == nombre)
+            return p;
+    ADD_FAILURE() << "not on the menu: " << nombre.toStdString();
+    return kMenu.first();
+}
+
+// One account of the day as the driver plans it: where, by whom, what, and how many persons.
+struct Venta {
+    char estacion; // 'A' or 'B'
+    QString mesa;
+    QStringList productos; // one entry per unit
+    int personas = 2;
+
+    [[nodiscard]] qint64 total() const
+    {
+        qint64 t = 0;
+        for (const QString &n : productos)
+            t += producto(n).precio;
+        return t;
+    }
+
+    // The tax in a line's price (IVA 19 %), in ten-thousandths of a peso: 19/119 of the price
+    // rounded half up.
+    static qint64 impuestoLinea(qint64 precio) { return (2 * precio * 19 * 10000 + 119) / (2 * 119); }
+
+    // The suggested tip, 10 % of the account's base before tax, taken down to a multiple of 50
+    // pesos (up to the next 50 from a remainder of 50 on).
+    [[nodiscard]] qint64 propina() const
+    {
+        qint64 base = 0; // ten-thousandths of a peso
+        for (const QString &n : productos)
+            base += producto(n).precio * 10000 - impuestoLinea(producto(n).precio);
+        const qint64 diezPorCiento = (base + 5) / 10;
+        const qint64 centenas = diezPorCiento / 1000000 * 1000000;
+        return (centenas + (diezPorCiento - centenas >= 500000 ? 500000 : 0)) / 10000;
+    }
+};
+
+// The order lines a ticket printed: "table|area|product" once per unit.
+using Tiquetes = QMap<QString, int>;
+
+class DiaDosEstaciones : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        base = std::make_unique<BaseDatosPrueba>();
+        ASSERT_TRUE(base->error().isEmpty()) << base->error().toStdString();
+        conn = base->abrirConexion();
+        ASSERT_TRUE(conn->isOpen());
+        // The printers' folders are the run's artefacts: kept under the build folder.
+        artefactos = QDir(QStringLiteral(ZAFIRO_ARTEFACTOS))
+                         .filePath(base->esPostgres() ? QStringLiteral("postgresql")
+                                                      : QStringLiteral("sqlite"));
+        QDir(artefactos).removeRecursively();
+        for (const char *impresora : {"cocina", "cocina2", "bar", "bar2", "caja"})
+            ASSERT_TRUE(QDir().mkpath(artefactos + "/impresoras/" + impresora));
+        sembrar();
+        n0 = entero("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'") - 1;
+        a = std::make_unique<EstacionEnMarcha>("A", "MAESTRO", artefactos + "/estacion-a",
+                                               base->destino(), artefactos + "/impresoras", kFecha);
+        b = std::make_unique<EstacionEnMarcha>("B", "TERMINAL", artefactos + "/estacion-b",
+                                               base->destino(), artefactos + "/impresoras", kFecha);
+    }
+
+    void TearDown() override
+    {
+        a.reset();
+        b.reset();
+        conn.reset();
+        base.reset();
+    }
+
+    void ejecutar(const QString &sql, const QVariantList &valores = {})
+    {
+        ASSERT_GE(conn->comando(sql, valores), 0) << sql.toStdString();
+    }
+
+    void ajuste(const QString &nombre, const QString &descripcion, const QString &vr = QStringLiteral(" "))
+    {
+        ejecutar("DELETE FROM XX0100 WHERE NOMBRE = ?", {nombre});
+        ejecutar("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2, VISIBLE) VALUES (?, ?, ?, 0, TRUE)",
+                 {nombre, descripcion, vr});
+    }
+
+    double numero(const QString &sql, const QVariantList &valores = {})
+    {
+        Recordset rs = conn->Query(sql, valores);
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        return rs.ok() && !rs.eof() ? rs.Fields(0).toDouble() : -1;
+    }
+
+    qint64 entero(const QString &sql, const QVariantList &valores = {})
+    {
+        Recordset rs = conn->Query(sql, valores);
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        return rs.ok() && !rs.eof() ? rs.Fields(0).toLongLong() : -1;
+    }
+
+    // A new installation as the day finds it: the settings, the menu, the supplies, the tables
+    // and the waiter, and the working date.
+    void sembrar()
+    {
+        ejecutar("UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = 'Registro de Control'", {kFecha});
+        ajuste("Nombre Establecimiento", "LA BRASA");
+        ajuste("Regimen", "Comun");
+        ajuste("Factura Prefijo", "FE");
+        ajuste("Factura Inicial", "1");
+        ajuste("Factura Final", "5000");
+        ajuste("Imprimir al grabar", "Aplica");
+        ajuste("Servicio", "10");
+        ajuste("Preferencias automaticas", "1");
+        ajuste("Vale Anulacion Comandas", "1");
+        // The courtesy: its means of payment and its one concept.
+        ejecutar("UPDATE XX0100 SET DESCRIPCION = 'Cortesia', VISIBLE = TRUE "
+                 "WHERE NOMBRE = 'Medios de Pago Tarjeta' AND VR = '2'");
+        ajuste("Cortesia1", "CORTESIA");
+        ajuste("Propina", "Aplica");
+        // The counter charges its tip too, and shows it.
+        ajuste("Propina Mostrador", "1");
+        ajuste("Imprimir Factura En", "caja");
+        // The close prints its slips at the cash desk.
+        for (const char *informe : {"Imprimir Cuadre Caja", "Imprimir Relacion Facturas",
+                                    "Imprimir Ventas Linea", "Imprimir Consolidado Cierre"})
+            ajuste(QString::fromLatin1(informe), "1");
+        ajuste("IMPRIME COCINA", "cocina", "cocina2");
+        ajuste("IMPRIME BAR", "bar", "bar2");
+        ejecutar("UPDATE XX0100 SET DESCRIPCION = 'IVA', VR = '19', VISIBLE = TRUE "
+                 "WHERE NOMBRE = 'Impuesto1'");
+        for (const Producto &p : kMenu)
+            ejecutar("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
+                     "PrecioUnidad, Precio1, Precio2, Precio3, Precio4, Precio5, Precio6, Precio7, "
+                     "Precio8, Precio9, ImpX, ImpVr, Bloquear) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, "
+                     "0, 0, 0, 0, 0, 1, 19, FALSE)",
+                     {p.codigo, p.nombre, p.categoria, p.area, p.precio});
+        // The supplies; the burger's side dish is chosen among two of them, and its notes among
+        // two preferences.
+        for (int s = 0; s < kInsumos.size(); ++s)
+            ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, "
+                     "Inventario, EsProducto) VALUES (?, ?, 'Insumo', 'Materia Prima', 'UNIDAD', 1, "
+                     "1, FALSE)",
+                     {QString::number(1001 + s), kInsumos.at(s)});
+        for (const char *acompanamiento : {"1001", "1002"})
+            ejecutar("INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Medida, "
+                     "Tipo, NombreGrupo, Actualiza) SELECT '101', 'HAMBURGUESA', Codigo, Nombre, "
+                     "1, 'UNIDAD', 'VARIABLE1', 'ACOMPAÑAMIENTO', 'X' FROM INSUMOS WHERE Codigo = ?",
+                     {QString::fromLatin1(acompanamiento)});
+        for (const char *preferencia : {"sin cebolla", "sin queso"})
+            ejecutar("INSERT INTO Preferenciasx (Categoria, Preferencia) VALUES ('HAMBURGUESA', ?)",
+                     {QString::fromLatin1(preferencia)});
+        ejecutar("INSERT INTO ZONAS (id, Nombre) VALUES ('0', 'SALON')");
+        ejecutar("INSERT INTO ZONAS (id, Nombre) VALUES ('1', 'TERRAZA')");
+        int i = 0;
+        // The map keeps a table's left in posicionY and its top in posicionX: one row.
+        for (const char *mesa : {"12", "14", "15", "16", "17"})
+            ejecutar("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, ancho, Alto) VALUES "
+                     "(?, 0, 500, ?, 1200, 1200)",
+                     {QString::fromLatin1(mesa), 500 + 1500 * i++});
+        ejecutar("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, ancho, Alto) VALUES "
+                 "('21', 1, 500, 500, 1200, 1200)");
+        // The waiter of station B logs in with "1021234".
+        ejecutar("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, Documento, acceso, labor) "
+                 "VALUES (40, 102, '1234', 'LUIS MESERO', 'LUIS', '', 'MAESTRO', 'MESERO')");
+    }
+
+    // The steps of an order on the order screen: the table, its products from the pads, the
+    // persons asked for, the order saved (its tickets printed); after the driver's word and before
+    // the mark.
+    static QStringList pasosPedido(const Venta &v, const QString &espera, const QString &marca)
+    {
+        QStringList p;
+        p << QStringLiteral("esperar ") + espera;
+        p << QStringLiteral("boton FrmPedido/SSTMapaMesas %1").arg(v.mesa);
+        for (const QString &nombre : v.productos) {
+            p << QStringLiteral("boton FrmPedido/mzCategorias %1").arg(producto(nombre).categoria);
+            p << QStringLiteral("boton FrmPedido/mzProductos %1").arg(nombre);
+            // The burger asks for its side dish and its notes.
+            if (nombre == QStringLiteral("HAMBURGUESA"))
+                p << QStringLiteral("boton DialogOpcionesComanda PAPAS")
+                  << QStringLiteral("boton DialogDetalleComanda sin cebolla")
+                  << QStringLiteral("clic DialogDetalleComanda/cmdCargar");
+        }
+        p << QStringLiteral("numero %1").arg(v.personas);
+        p << QStringLiteral("boton FrmPedido/OptionMenuSuperior Grabar");
+        if (!marca.isEmpty())
+            p << QStringLiteral("marca ") + marca;
+        return p;
+    }
+
+    // The steps of a table paid exactly in cash.
+    static QStringList pasosPago(const QString &mesa, const QString &espera, const QString &marca)
+    {
+        QStringList p;
+        if (!espera.isEmpty())
+            p << QStringLiteral("esperar ") + espera;
+        p << QStringLiteral("boton FrmPedido/SSTMapaMesas %1").arg(mesa);
+        p << QStringLiteral("boton FrmPedido/OptionMenuSuperior Pagar");
+        p << QStringLiteral("clic FrmPedido/cmdPagoTotal");
+        if (!marca.isEmpty())
+            p << QStringLiteral("marca ") + marca;
+        return p;
+    }
+
+    // One account from its order to its payment.
+    static QStringList pasosVenta(const Venta &v, int turno)
+    {
+        return pasosPedido(v, QStringLiteral("turno%1").arg(turno), {})
+               + pasosPago(v.mesa, {}, QStringLiteral("venta%1").arg(turno));
+    }
+
+    // The order lines printed in an area's folders (primary and backup), as
+    // "table|product|detail;detail" once per unit.
+    Tiquetes tiquetes(const QString &area, QStringList *sinMesa, Tiquetes *anulados) const
+    {
+        Tiquetes r;
+        static const QRegularExpression linea(QStringLiteral("^(\\d+) (.+)$"));
+        for (const QString &carpeta : {area, area + QStringLiteral("2")}) {
+            QDir dir(artefactos + "/impresoras/" + carpeta);
+            for (const QString &archivo : dir.entryList({"*.txt"}, QDir::Files, QDir::Name)) {
+                QFile f(dir.filePath(archivo));
+                if (!f.open(QIODevice::ReadOnly))
+                    continue;
+                const QStringList lineas = QString::fromUtf8(f.readAll()).split('\n');
+                // A cancellation ticket lists the lines it takes back.
+                Tiquetes &destino = lineas.contains(QStringLiteral("ANULADO !!!!")) ? *anulados : r;
+                QString mesa;
+                QString producto;
+                QStringList detalles;
+                int unidades = 0;
+                const auto cerrar = [&] {
+                    if (unidades > 0)
+                        destino[mesa + "|" + producto + "|" + detalles.join(';')] += unidades;
+                    unidades = 0;
+                    detalles.clear();
+                };
+                bool enLineas = false;
+                for (const QString &l : lineas) {
+                    if (l.startsWith(QStringLiteral("MESA Nº: "))) {
+                        mesa = l.mid(9).trimmed();
+                    } else if (l.startsWith(QStringLiteral("-----"))) {
+                        cerrar();
+                        enLineas = true;
+                    } else if (l.startsWith(QStringLiteral("/////"))) {
+                        cerrar();
+                        enLineas = false;
+                    } else if (enLineas && l.startsWith(QStringLiteral("-> "))) {
+                        detalles << l.mid(3).trimmed();
+                    } else if (enLineas) {
+                        const auto m = linea.match(l);
+                        if (m.hasMatch()) {
+                            cerrar();
+                            unidades = m.captured(1).toInt();
+                            producto = m.captured(2);
+                        }
+                    }
+                }
+                cerrar();
+                if (mesa.isEmpty())
+                    *sinMesa << archivo;
+            }
+        }
+        return r;
+    }
+
+    // Every table of the database, each as its rows' texts in order.
+    QMap<QString, QStringList> volcado()
+    {
+        QMap<QString, QStringList> r;
+        Recordset tablas = conn->Query(
+            base->esPostgres()
+                ? QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
+                                 "table_schema = current_schema() AND table_type = 'BASE TABLE'")
+                : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        EXPECT_TRUE(tablas.ok()) << tablas.errorText().toStdString();
+        for (; tablas.ok() && !tablas.eof(); tablas.MoveNext()) {
+            const QString tabla = tablas.Fields(0).toString();
+            Recordset filas = conn->Query(QStringLiteral("SELECT * FROM \"%1\"").arg(tabla));
+            EXPECT_TRUE(filas.ok()) << tabla.toStdString() << filas.errorText().toStdString();
+            QStringList textos;
+            for (; filas.ok() && !filas.eof(); filas.MoveNext()) {
+                QStringList campos;
+                for (int c = 0; c < filas.FieldCount(); ++c)
+                    campos << filas.Fields(c).toString();
+                textos << campos.join('|');
+            }
+            textos.sort();
+            r.insert(tabla, textos);
+        }
+        return r;
+    }
+
+    // The invoice numbers printed at the cash desk, in printing order.
+    QStringList facturasImpresas() const
+    {
+        QStringList r;
+        QDir dir(artefactos + "/impresoras/caja");
+        for (const QString &archivo : dir.entryList({"*.txt"}, QDir::Files, QDir::Name)) {
+            QFile f(dir.filePath(archivo));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            static const QRegularExpression numero(QStringLiteral("^Factura No (\\S+)"),
+                                                   QRegularExpression::MultilineOption);
+            const auto m = numero.match(QString::fromUtf8(f.readAll()));
+            if (m.hasMatch())
+                r << m.captured(1);
+        }
+        return r;
+    }
+
+    std::unique_ptr<BaseDatosPrueba> base;
+    std::unique_ptr<clsConnAdmin> conn;
+    QString artefactos;
+    qint64 n0 = 0;
+    std::unique_ptr<EstacionEnMarcha> a;
+    std::unique_ptr<EstacionEnMarcha> b;
+};
+
+TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez)
+{
+    // The day's accounts in the order they are paid: B opens table 12 for four first, A sells
+    // two beers on table 15 while the bar's printer is off, then the two stations take turns, so
+    // that their invoice numbers interleave.
+    QList<Venta> ventas;
+    ventas << Venta{'B', "12", {"HAMBURGUESA", "HAMBURGUESA", "CERVEZA", "LIMONADA"}, 4};
+    const QStringList mesasA = {"15", "16", "17"};
+    const QStringList mesasB = {"14", "12"};
+    for (int i = 1; i < 20; ++i) {
+        const bool deA = i % 2 == 1;
+        const Producto &plato = kMenu.at(i % 6);
+        const Producto &bebida = kMenu.at(6 + (i * 5) % 6);
+        QStringList productos = {plato.nombre, bebida.nombre};
+        if (i % 3 == 0)
+            productos << bebida.nombre;
+        ventas << Venta{deA ? 'A' : 'B', deA ? mesasA.at((i / 2) % 3) : mesasB.at((i / 2) % 2),
+                        productos, 1 + i % 4};
+    }
+    const int sinBar = 1;
+    ventas[sinBar].productos = {"CERVEZA", "CERVEZA"};
+    // B loses its power while it waits at the table map after this turn, and starts again.
+    const int apagon = 10;
+    ASSERT_EQ(ventas.at(apagon).estacion, 'B');
+
+    const QString entrarB = QStringLiteral("teclas Frmmesero/xcKeypad 1021234");
+    QStringList pasosA = {"teclas Frmmesero/xcKeypad 1019582",
+                          "boton Frmmesero/frmBotones Vender"};
+    QStringList pasosB = {entrarB};
+    QStringList pasosB2 = {entrarB};
+    for (int t = 0; t < ventas.size(); ++t) {
+        const Venta &v = ventas.at(t);
+        (v.estacion == 'A' ? pasosA : t <= apagon ? pasosB : pasosB2) << pasosVenta(v, t);
+    }
+    // Pictures of the screens at the day's moments, kept with the artefacts.
+    const QString capturas = artefactos + "/capturas/";
+    ASSERT_TRUE(QDir().mkpath(capturas));
+    const auto capturar = [&capturas](QStringList &pasos, const QString &antesDe, int desde,
+                                      const QString &ventana, const QString &nombre) {
+        const int i = int(pasos.indexOf(antesDe, desde));
+        ASSERT_GE(i, 0) << antesDe.toStdString();
+        pasos.insert(i, QStringLiteral("captura %1 %2%3.png").arg(ventana, capturas, nombre));
+    };
+    // B's first order on screen before it is saved; A's screen with the backup printer's banner.
+    capturar(pasosB, "boton FrmPedido/OptionMenuSuperior Grabar", 0, "FrmPedido",
+             "b-primer-pedido");
+    capturar(pasosA, QStringLiteral("marca venta%1").arg(sinBar), 0, "FrmPedido",
+             "a-impresora-respaldo");
+    // Table 12's pre-bill is printed before it is paid 50,000 in cash and the rest by card, the
+    // suggested tip with it.
+    const int antesDePagar = int(pasosB.indexOf("boton FrmPedido/OptionMenuSuperior Pagar"));
+    ASSERT_GT(antesDePagar, 0);
+    pasosB.insert(antesDePagar, "boton FrmPedido/OptionMenuSuperior Imprimir Cuenta");
+    const int dividida = int(pasosB.indexOf("clic FrmPedido/cmdPagoTotal"));
+    ASSERT_GT(dividida, 0);
+    pasosB.replace(dividida, "escribir FrmPedido/TxtPago 50000");
+    pasosB.insert(dividida + 1, "enter FrmPedido/TxtPago");
+    pasosB.insert(dividida + 2, "boton FrmPedido/mzMediosPago Tarjeta");
+    pasosB.insert(dividida + 3, "clic FrmPedido/cmdPagoTotal");
+    capturar(pasosB, "clic FrmPedido/cmdPagoTotal", dividida, "FrmPedido", "b-pago-dividido");
+    pasosB << "esperar nunca";
+    // A courtesy on A: table 21 of the terrace, given away under "CORTESIA".
+    const Venta cortesia{'A', "21", {"BANDEJA PAISA", "GASEOSA"}, 2};
+    {
+        QStringList p = pasosPedido(cortesia, "cortesia", {});
+        p.insert(1, "boton FrmPedido/frmZonas TERRAZA");
+        pasosA << p << "boton FrmPedido/frmZonas TERRAZA" << "boton FrmPedido/SSTMapaMesas 21"
+               << "boton FrmPedido/OptionMenuSuperior Pagar"
+               << "boton FrmPedido/mzMediosPago Cortesia" << "boton mtzCortesias CORTESIA"
+               << "boton FrmPedido/frmZonas SALON" << "marca cortesia";
+    }
+    // A sent line deleted on A: table 16's water, "sin stock"; the rest of the table is paid.
+    const Venta dieciseis{'A', "16", {"AJIACO", "AGUA"}, 2};
+    pasosA << pasosPedido(dieciseis, "correccion", {})
+           << "boton FrmPedido/OptionMenuSuperior Corregir" << "fila msgListaPendientes AGUA"
+           << "texto sin stock" << "clic FrmCorr/cmdBorrar"
+           << pasosPago("16", {}, "corregida");
+    // A counter sale on A, paid exactly; the counter prints no order tickets.
+    const Venta mostrador{'A', "MOSTRADOR", {"ENSALADA", "JUGO NATURAL", "CAFE"}, 1};
+    pasosA << "esperar mostrador" << "boton FrmPedido/OptionMenuSuperior Mostrador";
+    for (const QString &nombre : mostrador.productos)
+        pasosA << QStringLiteral("boton FrmPedido/mzCategorias %1").arg(producto(nombre).categoria)
+               << QStringLiteral("boton FrmPedido/mzProductos %1").arg(nombre);
+    pasosA << "boton FrmPedido/OptionMenuSuperior Pagar" << "clic FrmPedido/cmdPagoTotal"
+           << "marca mostrador";
+    // The final close on A once B has gone home, the attendance confirmed in its panel first.
+    // A dies inside the close's transaction at each of its pause points and is started again;
+    // the fourth time the close goes through.
+    const QStringList puntosCierre = {"cierre-historial", "cierre-resumen", "cierre-confirmar"};
+    const auto pasosCierre = [&capturas](int intento, const QString &pausa) {
+        QStringList p = {"boton Frmmesero/frmBotones Caja",
+                         "boton Frmmesero/frmSubMenu Movimiento de Caja",
+                         "clic frmCaja/CmdCierre", "clic frmCaja/Command2",
+                         QStringLiteral("captura frmCaja %1a-cierre%2.png").arg(capturas).arg(intento),
+                         QStringLiteral("marca listo-cierre%1").arg(intento),
+                         QStringLiteral("esperar cerrar%1").arg(intento)};
+        if (!pausa.isEmpty())
+            p << QStringLiteral("pausar ") + pausa;
+        p << "responder si" << "clic frmCaja/CmdCierre";
+        if (!pausa.isEmpty())
+            p << "esperar nunca";
+        return p;
+    };
+    const QStringList cierreA = QStringList{"marca dia", "esperar cierre"}
+                                + pasosCierre(0, puntosCierre.first());
+
+    // Then B dies inside the settlement of table 14, once at each pause point, while A settles
+    // table 17: A waits for B's transaction and takes the next number once B is gone; B, started
+    // again, finds table 14 as it was and pays it under the number after A's.
+    const QStringList puntos = {"liquidacion-numero", "liquidacion-comandas",
+                                "liquidacion-confirmar"};
+    const Venta catorce{'B', "14", {"AJIACO", "JUGO NATURAL"}, 2};
+    const Venta diecisiete{'A', "17", {"SOPA DEL DIA", "CAFE"}, 1};
+    QList<QStringList> corridasB = {pasosB2};
+    for (int i = 0; i < puntos.size(); ++i) {
+        pasosA << pasosPedido(diecisiete, QStringLiteral("pedir17-%1").arg(i),
+                              QStringLiteral("pedido17-%1").arg(i))
+               << pasosPago("17", QStringLiteral("pagar17-%1").arg(i),
+                            QStringLiteral("pagado17-%1").arg(i));
+        corridasB.last() << pasosPedido(catorce, QStringLiteral("pedir14-%1").arg(i),
+                                        QStringLiteral("pedido14-%1").arg(i))
+                         << QStringLiteral("esperar pagar14-%1").arg(i)
+                         << QStringLiteral("pausar ") + puntos.at(i)
+                         << pasosPago("14", {}, {}) << "esperar nunca";
+        corridasB << (QStringList{entrarB}
+                      << pasosPago("14", QStringLiteral("repagar14-%1").arg(i),
+                                   QStringLiteral("repagado14-%1").arg(i)));
+    }
+    pasosA << cierreA;
+    corridasB.last() << "marca dia" << "esperar fin" << "fin";
+    pasosB2 = corridasB.takeFirst();
+
+    ASSERT_TRUE(a->arrancar(pasosA)) << a->error().toStdString();
+    ASSERT_TRUE(b->arrancar(pasosB)) << b->error().toStdString();
+    const QString bar = artefactos + "/impresoras/bar";
+    for (int t = 0; t < ventas.size(); ++t) {
+        EstacionEnMarcha &e = ventas.at(t).estacion == 'A' ? *a : *b;
+        if (t == sinBar) {
+            // The bar's folder cannot be written: a file stands where it was.
+            ASSERT_TRUE(QDir().rename(bar, bar + "-fuera"));
+            QFile tapon(bar);
+            ASSERT_TRUE(tapon.open(QIODevice::WriteOnly));
+        }
+        e.decir(QStringLiteral("turno%1").arg(t));
+        ASSERT_TRUE(e.esperarMarca(QStringLiteral("venta%1").arg(t)))
+            << e.error().toStdString() << "\n" << e.lineas().join('\n').toStdString();
+        if (t == sinBar) {
+            ASSERT_TRUE(QFile::remove(bar));
+            ASSERT_TRUE(QDir().rename(bar + "-fuera", bar));
+        }
+        if (t == apagon) {
+            b->matar();
+            ASSERT_TRUE(b->arrancar(pasosB2)) << b->error().toStdString();
+        }
+    }
+    a->decir("cortesia");
+    ASSERT_TRUE(a->esperarMarca("cortesia")) << a->error().toStdString() << "\n"
+                                             << a->lineas().join('\n').toStdString();
+    a->decir("correccion");
+    ASSERT_TRUE(a->esperarMarca("corregida")) << a->error().toStdString() << "\n"
+                                              << a->lineas().join('\n').toStdString();
+    ventas << Venta{'A', "16", {"AJIACO"}, 2};
+    a->decir("mostrador");
+    ASSERT_TRUE(a->esperarMarca("mostrador")) << a->error().toStdString() << "\n"
+                                              << a->lineas().join('\n').toStdString();
+    ventas << mostrador;
+    for (int i = 0; i < puntos.size(); ++i) {
+        SCOPED_TRACE(puntos.at(i).toStdString());
+        const QString n = QString::number(i);
+        a->decir("pedir17-" + n);
+        ASSERT_TRUE(a->esperarMarca("pedido17-" + n)) << a->error().toStdString();
+        b->decir("pedir14-" + n);
+        ASSERT_TRUE(b->esperarMarca("pedido14-" + n)) << b->error().toStdString();
+        const qint64 siguiente = entero(
+            "SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'");
+        const qsizetype impresas = facturasImpresas().size();
+        b->decir("pagar14-" + n);
+        ASSERT_TRUE(b->esperarLinea("PAUSA " + puntos.at(i))) << b->error().toStdString();
+        a->decir("pagar17-" + n);
+        // A is held by B's open transaction, not by its own steps.
+        EXPECT_FALSE(a->esperarMarca("pagado17-" + n, 1500));
+        b->matar();
+        ASSERT_TRUE(a->esperarMarca("pagado17-" + n)) << a->error().toStdString();
+
+        // The killed attempt left table 14 whole and took no number; A took the next one.
+        EXPECT_EQ(entero("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '14' "
+                         "AND Concepto = 'Ventas' AND Estado = 'Pendiente' AND IdFactura = 0"),
+                  2);
+        EXPECT_EQ(entero("SELECT MAX(IdFactura) FROM COMANDAS WHERE idmesa = '17'"), siguiente);
+        EXPECT_EQ(entero("SELECT IdFactura FROM COMANDAS "
+                         "WHERE NombreProducto = 'Registro de Control'"),
+                  siguiente + 1);
+        EXPECT_EQ(facturasImpresas().size(), impresas + 1) << "only A's invoice was printed";
+
+        ASSERT_TRUE(b->arrancar(corridasB.at(i))) << b->error().toStdString();
+        b->decir("repagar14-" + n);
+        ASSERT_TRUE(b->esperarMarca("repagado14-" + n)) << b->error().toStdString();
+        EXPECT_EQ(entero("SELECT MAX(IdFactura) FROM COMANDAS WHERE idmesa = '14'"), siguiente + 1);
+        ventas << diecisiete << catorce;
+    }
+    ASSERT_TRUE(a->esperarMarca("dia")) << a->error().toStdString();
+    ASSERT_TRUE(b->esperarMarca("dia")) << b->error().toStdString();
+
+    // The beers of table 15 went to the bar's backup printer, the ticket opening with the line
+    // that names the printer it fell back to, and A's cashier saw the banner; nothing else went
+    // there.
+    QDir respaldo(artefactos + "/impresoras/bar2");
+    const QStringList enRespaldo = respaldo.entryList({"*.txt"}, QDir::Files);
+    ASSERT_EQ(enRespaldo.size(), 1);
+    QFile tiqueteRespaldo(respaldo.filePath(enRespaldo.first()));
+    ASSERT_TRUE(tiqueteRespaldo.open(QIODevice::ReadOnly));
+    const QString textoRespaldo = QString::fromUtf8(tiqueteRespaldo.readAll());
+    EXPECT_TRUE(textoRespaldo.startsWith("\nError en Impresora bar2\n")) << textoRespaldo.toStdString();
+    EXPECT_TRUE(textoRespaldo.contains("MESA Nº: 15\n")) << textoRespaldo.toStdString();
+    EXPECT_EQ(a->dialogos().filter("Error en Impresora").join('\n'),
+              "aviso|Error en Impresora bar: se imprime en bar2");
+    EXPECT_TRUE(b->dialogos().filter("Error en Impresora").isEmpty());
+
+    // Invoice numbers n0 + 1 ... n0 + k, each one account, in the order the driver paid them.
+    const int k = ventas.size();
+    Recordset rs = conn->Query(
+        "SELECT IdFactura, COUNT(DISTINCT idmesa) AS cuentas, SUM(Valor) AS total FROM COMANDAS "
+        "WHERE IdFactura > 0 AND Concepto = 'Ventas' AND NOT NombreProducto = 'Registro de Control' "
+        "GROUP BY IdFactura ORDER BY IdFactura");
+    ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+    QList<qint64> numeros;
+    qint64 ventasDia = 0;
+    for (; !rs.eof(); rs.MoveNext()) {
+        numeros << rs.Fields(0).toLongLong();
+        EXPECT_EQ(rs.Fields(1).toLongLong(), 1) << "invoice " << numeros.last();
+        ventasDia += rs.Fields(2).toLongLong();
+    }
+    QList<qint64> esperados;
+    for (int i = 1; i <= k; ++i)
+        esperados << n0 + i;
+    EXPECT_EQ(numeros, esperados);
+
+    // The invoiced lines and what the cash received both equal the driver's ledger.
+    qint64 libro = 0;
+    for (const Venta &v : ventas)
+        libro += v.total();
+    EXPECT_EQ(ventasDia, libro);
+    qint64 propinas = 0;
+    for (const Venta &v : ventas)
+        propinas += v.propina();
+    EXPECT_EQ(-entero("SELECT SUM(Valor) FROM COMANDAS WHERE Concepto = 'Caja Recibido' "
+                      "AND NombreProducto = 'Valor recibido ventas'"),
+              libro);
+    EXPECT_EQ(-entero("SELECT SUM(Valor) FROM COMANDAS WHERE Concepto = 'Caja Recibido' "
+                      "AND NombreProducto = 'Valor recibido propinas'"),
+              propinas);
+    // Table 12's split payment: the tip first, from the cash, and the card pays what is left.
+    QStringList pagos12;
+    Recordset pagos = conn->Query(
+        "SELECT NombreProducto, Especie, Valor FROM COMANDAS WHERE Concepto = 'Caja Recibido' "
+        "AND IdFactura = ? ORDER BY IdComanda",
+        {n0 + 1});
+    for (; pagos.ok() && !pagos.eof(); pagos.MoveNext())
+        pagos12 << QStringLiteral("%1|%2|%3")
+                       .arg(pagos.texto("NombreProducto"), pagos.texto("Especie"))
+                       .arg(-pagos.Fields(2).toLongLong());
+    const qint64 propina12 = ventas.first().propina();
+    EXPECT_EQ(pagos12, (QStringList{
+                           QStringLiteral("Valor recibido propinas|Efectivo|%1").arg(propina12),
+                           QStringLiteral("Valor recibido ventas|Efectivo|%1").arg(50000 - propina12),
+                           QStringLiteral("Valor recibido ventas|Tarjeta|%1")
+                               .arg(ventas.first().total() + propina12 - 50000)}));
+
+    // Each invoice printed once at the cash desk, under its own number.
+    QStringList impresas = facturasImpresas();
+    QStringList esperadasImpresas;
+    for (int i = 1; i <= k; ++i)
+        esperadasImpresas << QStringLiteral("FE-%1").arg(n0 + i);
+    impresas.sort();
+    esperadasImpresas.sort();
+    EXPECT_EQ(impresas, esperadasImpresas);
+
+    // Each line sent printed exactly once, in its area's folders.
+    for (const QString &area : {QStringLiteral("COCINA"), QStringLiteral("BAR")}) {
+        Tiquetes esperado;
+        for (const Venta &v : ventas + QList<Venta>{cortesia})
+            for (const QString &n : v.productos)
+                if (producto(n).area == area && v.mesa != QStringLiteral("MOSTRADOR"))
+                    esperado[v.mesa + "|" + n + "|"
+                             + (n == "HAMBURGUESA" ? QStringLiteral("PAPAS;SIN CEBOLLA") : QString())]
+                        += 1;
+        Tiquetes anuladosEsperados;
+        if (area == QStringLiteral("BAR")) {
+            esperado["16|AGUA|"] += 1;
+            anuladosEsperados["16|AGUA|"] = 1;
+        }
+        QStringList sinMesa;
+        Tiquetes anulados;
+        EXPECT_EQ(tiquetes(area.toLower(), &sinMesa, &anulados), esperado) << area.toStdString();
+        EXPECT_EQ(anulados, anuladosEsperados) << area.toStdString();
+        EXPECT_TRUE(sinMesa.isEmpty()) << sinMesa.join(' ').toStdString();
+    }
+    // The final close: killed at each pause point, every table as it was just before; the
+    // fourth attempt closes the day and ends station A.
+    b->decir("fin");
+    ASSERT_TRUE(b->esperarFin()) << b->error().toStdString();
+    a->decir("cierre");
+    for (int intento = 0; intento <= puntosCierre.size(); ++intento) {
+        const QString n = QString::number(intento);
+        if (intento > 0) {
+            ASSERT_TRUE(a->arrancar(QStringList{"teclas Frmmesero/xcKeypad 1019582"}
+                                    + pasosCierre(intento, puntosCierre.value(intento))))
+                << a->error().toStdString();
+        }
+        ASSERT_TRUE(a->esperarMarca("listo-cierre" + n)) << a->error().toStdString();
+        const QMap<QString, QStringList> antes = volcado();
+        a->decir("cerrar" + n);
+        if (intento == puntosCierre.size())
+            break;
+        SCOPED_TRACE(puntosCierre.at(intento).toStdString());
+        ASSERT_TRUE(a->esperarLinea("PAUSA " + puntosCierre.at(intento))) << a->error().toStdString();
+        a->matar();
+        const QMap<QString, QStringList> despues = volcado();
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+            EXPECT_EQ(despues.value(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(despues.keys(), antes.keys());
+    }
+    ASSERT_TRUE(a->esperarSalida()) << a->error().toStdString() << "\n"
+                                    << a->lineas().join('\n').toStdString();
+    EXPECT_EQ(entero("SELECT SUM(Valor) FROM RVENT WHERE Concepto = 'Venta Diaria' AND Fecha = ?",
+                     {kFecha}),
+              libro);
+    EXPECT_EQ(entero("SELECT SUM(Valor) FROM CONGEN WHERE Concepto = 'Ventas' AND Fecha = ?",
+                     {kFecha}),
+              libro);
+    EXPECT_EQ(entero("SELECT SUM(Cantidad) FROM RVENT WHERE Concepto = 'Clasificacion Ventas' "
+                     "AND Fecha = ?",
+                     {kFecha}),
+              k);
+    // The courtesy went to history only under its concept, at no value, and is no sale.
+    QStringList cortesias;
+    Recordset rv = conn->Query("SELECT Concepto, NombreProducto, Cantidad, Valor FROM RVENT "
+                               "WHERE Fecha = ? AND Concepto LIKE '%ortesia%' ORDER BY NombreProducto",
+                               {kFecha});
+    for (; rv.ok() && !rv.eof(); rv.MoveNext())
+        cortesias << QStringLiteral("%1|%2|%3|%4")
+                         .arg(rv.texto("Concepto"), rv.texto("NombreProducto"))
+                         .arg(rv.Fields(2).toDouble())
+                         .arg(rv.Fields(3).toDouble());
+    EXPECT_EQ(cortesias, (QStringList{"Cortesia - CORTESIA|BANDEJA PAISA|-1|0",
+                                      "Cortesia - CORTESIA|GASEOSA|-1|0"}));
+
+    // The tax of each line is in its price (IVA 19 %), kept to the ten-thousandth of a peso:
+    // 19/119 of the price, rounded half up, summed over the lines.
+    qint64 impuesto = 0;
+    for (const Venta &v : ventas)
+        for (const QString &n : v.productos)
+            impuesto += Venta::impuestoLinea(producto(n).precio);
+    EXPECT_EQ(llround(10000 * numero("SELECT SUM(Valor) FROM RVENT WHERE "
+                                     "Concepto = 'Impuestos Recibidos' AND Fecha = ?",
+                                     {kFecha})),
+              impuesto);
+    EXPECT_EQ(entero("SELECT COUNT(*) FROM COMANDAS WHERE NOT NombreProducto = 'Registro de Control'"), 0);
+    EXPECT_EQ(entero("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto = 'Registro de Control' "
+                     "AND Fecha = '2024-03-06'"),
+              1);
+
+    // Besides the invoices and the pre-bill, the cash desk printed the three slips that a close
+    // prints before its transaction once per attempt (the killed ones too: they read the day
+    // before it moves), and the closing summary, printed after the commit, once. The cash count's
+    // sales are the ledger's.
+    const int intentos = int(puntosCierre.size()) + 1;
+    QMap<QString, int> informes;
+    QString cuadre;
+    QString prefactura;
+    QString vale;
+    QDir caja(artefactos + "/impresoras/caja");
+    const QStringList documentos = caja.entryList({"*.txt"}, QDir::Files);
+    for (const QString &archivo : documentos) {
+        QFile f(caja.filePath(archivo));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        if (texto.contains("\nCortesia Especial No ")) {
+            EXPECT_TRUE(vale.isEmpty()) << "a second voucher:\n" << texto.toStdString();
+            vale = texto;
+        }
+        if (texto.contains("Pre Factura No ")) {
+            EXPECT_TRUE(prefactura.isEmpty()) << "a second pre-bill:\n" << texto.toStdString();
+            prefactura = texto;
+        }
+        for (const char *titulo : {"CUADRE DE CAJA", "RELACION DE FACTURAS", "VENTAS POR LINEA",
+                                   "COMPROBANTE DE INFORME DIARIO CAJA"})
+            if (texto.contains(QString::fromLatin1(titulo))) {
+                ++informes[QString::fromLatin1(titulo)];
+                if (QString::fromLatin1(titulo) == "CUADRE DE CAJA")
+                    cuadre = texto;
+            }
+    }
+    EXPECT_EQ(documentos.size(), k + 1 + 1 + 3 * intentos + 1);
+    // The courtesy's voucher: courtesy 1 of the day, table 21, its two lines.
+    EXPECT_TRUE(vale.contains("\nCortesia Especial No 1\nMesa 21\n")) << vale.toStdString();
+    EXPECT_TRUE(vale.contains("\n 1    BANDEJA PAISA              28.000\n 1    GASEOSA        "
+                              "             4.000\n"))
+        << vale.toStdString();
+    // The pre-bill of table 12: its lines' subtotal and its suggested tip.
+    static const QRegularExpression propinaImpresa(
+        QStringLiteral("^PROPINA SUGERIDA +(\\S+)$"), QRegularExpression::MultilineOption);
+    static const QRegularExpression subtotalImpreso(QStringLiteral("^SUB TOTAL +(\\S+)$"),
+                                                    QRegularExpression::MultilineOption);
+    EXPECT_TRUE(prefactura.contains("\nPre Factura No FE-")) << prefactura.toStdString();
+    EXPECT_EQ(subtotalImpreso.match(prefactura).captured(1), pesos(ventas.first().total()));
+    EXPECT_EQ(propinaImpresa.match(prefactura).captured(1), pesos(ventas.first().propina()))
+        << prefactura.toStdString();
+    EXPECT_EQ(informes, (QMap<QString, int>{{"CUADRE DE CAJA", intentos},
+                                            {"RELACION DE FACTURAS", intentos},
+                                            {"VENTAS POR LINEA", intentos},
+                                            {"COMPROBANTE DE INFORME DIARIO CAJA", 1}}));
+    static const QRegularExpression totalVentas(QStringLiteral("^TOTAL VENTAS +\\$(\\S+)$"),
+                                                QRegularExpression::MultilineOption);
+    EXPECT_EQ(totalVentas.match(cuadre).captured(1), pesos(libro)) << cuadre.toStdString();
+
+    // No station met an error box on the way.
+    for (EstacionEnMarcha *e : {a.get(), b.get()})
+        EXPECT_TRUE(e->dialogos().filter(QRegularExpression("^error\\|")).isEmpty())
+            << e->nombre().toStdString() << ": " << e->dialogos().join('\n').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,327 @@
+#include "GuionEstacion.h"
+
+#include "DialogosGuion.h"
+
+#include "data/PuntosPausa.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTableWidget>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace {
+
+// How long a step may wait for its widget (or the driver's word): a settlement or a close on a
+// loaded server takes seconds, not tens of them.
+constexpr int kEsperaMaxima = 20000;
+
+bool visible(const QWidget *w) { return w && w->isVisible() && w->isEnabled(); }
+
+// The widget at the path: the first segment names a visible window (the top of the modal stack
+// first), each later one a visible descendant.
+QWidget *buscar(const QString &ruta)
+{
+    const QStringList partes = ruta.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (partes.isEmpty())
+        return nullptr;
+    QList<QWidget *> raices;
+    if (QWidget *modal = QApplication::activeModalWidget())
+        raices << modal;
+    raices << QApplication::topLevelWidgets();
+    for (QWidget *raiz : raices) {
+        if (!raiz->isVisible())
+            continue;
+        QList<QWidget *> candidatos;
+        if (raiz->objectName() == partes.first())
+            candidatos << raiz;
+        for (QWidget *w : raiz->findChildren<QWidget *>(partes.first()))
+            if (w->isVisible())
+                candidatos << w;
+        for (QWidget *w : candidatos) {
+            QWidget *actual = w;
+            for (int i = 1; actual && i < partes.size(); ++i) {
+                QWidget *siguiente = nullptr;
+                for (QWidget *h : actual->findChildren<QWidget *>(partes.at(i)))
+                    if (h->isVisible()) {
+                        siguiente = h;
+                        break;
+                    }
+                actual = siguiente;
+            }
+            if (actual)
+                return actual;
+        }
+    }
+    return nullptr;
+}
+
+QString sinSaltos(QString texto)
+{
+    return texto.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+}
+
+void teclear(QWidget *w, const QString &texto)
+{
+    for (const QChar c : texto) {
+        const int key = c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode());
+        QKeyEvent presion(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &presion);
+        QKeyEvent suelta(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &suelta);
+    }
+}
+
+} // namespace
+
+GuionEstacion::GuionEstacion(QStringList pasos, DialogosGuion &dialogos,
+                             std::function<void(const QString &)> informar)
+    : m_pasos(std::move(pasos)), m_dialogos(dialogos), m_informar(std::move(informar))
+{
+}
+
+void GuionEstacion::iniciar()
+{
+    // The station stops for good inside the write, its transaction open, until it is killed.
+    PuntosPausa::instalar([this](const QString &punto) {
+        if (punto != m_pausa)
+            return;
+        m_informar(QStringLiteral("PAUSA %1").arg(punto));
+        for (;;)
+            ::pause();
+    });
+    m_entrada = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+    connect(m_entrada, &QSocketNotifier::activated, this, &GuionEstacion::leerEntrada);
+    m_reloj = new QTimer(this);
+    m_reloj->setInterval(20);
+    connect(m_reloj, &QTimer::timeout, this, &GuionEstacion::tic);
+    m_espera.start();
+    m_reloj->start();
+}
+
+void GuionEstacion::leerEntrada()
+{
+    char buffer[256];
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n <= 0) {
+        m_entrada->setEnabled(false);
+        return;
+    }
+    m_bufferEntrada.append(buffer, int(n));
+    int fin;
+    while ((fin = m_bufferEntrada.indexOf('\n')) >= 0) {
+        m_senales << QString::fromUtf8(m_bufferEntrada.left(fin)).trimmed();
+        m_bufferEntrada.remove(0, fin + 1);
+    }
+}
+
+void GuionEstacion::fallar(const QString &motivo)
+{
+    // What the screens showed, for the one who reads the failure.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible())
+            continue;
+        QStringList nombres;
+        for (QWidget *h : w->findChildren<QWidget *>())
+            if (h->isVisible() && !h->objectName().isEmpty())
+                nombres << h->objectName();
+        std::fprintf(stderr, "window %s: %s\n", qPrintable(w->objectName()),
+                     qPrintable(nombres.join(QLatin1Char(' '))));
+    }
+    m_informar(QStringLiteral("FALLA %1 %2: %3").arg(m_actual + 1).arg(m_pasos.value(m_actual), motivo));
+    QCoreApplication::exit(3);
+    ::_exit(3);
+}
+
+void GuionEstacion::tic()
+{
+    // A step that opened a dialog runs the rest of the steps from inside the dialog's loop; a
+    // tick that arrives while a step is being looked at waits for the next one.
+    if (m_enPaso || m_accionPendiente)
+        return;
+    while (m_actual < m_pasos.size()) {
+        const QString paso = m_pasos.at(m_actual).trimmed();
+        if (paso.isEmpty() || paso.startsWith(QLatin1Char('#'))) {
+            ++m_actual;
+            continue;
+        }
+        m_enPaso = true;
+        QString motivo;
+        const Resultado r = intentar(paso, &motivo);
+        m_enPaso = false;
+        if (r == Resultado::Esperar) {
+            if (m_espera.elapsed() > kEsperaMaxima)
+                fallar(motivo);
+            return;
+        }
+        if (r == Resultado::Falla)
+            fallar(motivo);
+        return;
+    }
+}
+
+GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *motivo)
+{
+    const QString orden = paso.section(QLatin1Char(' '), 0, 0);
+    const QString resto = paso.section(QLatin1Char(' '), 1);
+    const QString ruta = resto.section(QLatin1Char(' '), 0, 0);
+    const QString argumento = resto.section(QLatin1Char(' '), 1);
+
+    // The step is reported and counted before its action, and the action runs from an event of
+    // its own once this tick has returned: an action that opens a dialog returns only when the
+    // dialog closes, the next steps run inside the dialog's loop, and a timer whose tick has not
+    // returned does not tick again.
+    auto hecho = [&](std::function<void()> accion) {
+        const int numero = ++m_actual;
+        m_espera.restart();
+        m_informar(QStringLiteral("PASO %1 %2").arg(numero).arg(paso));
+        m_accionPendiente = true;
+        QTimer::singleShot(0, this, [this, accion = std::move(accion)] {
+            m_accionPendiente = false;
+            accion();
+        });
+        return Resultado::Hecho;
+    };
+
+    if (orden == QStringLiteral("responder")) {
+        return hecho([this, resto] { m_dialogos.responder(resto == QStringLiteral("si")); });
+    }
+    if (orden == QStringLiteral("numero")) {
+        return hecho([this, resto] { m_dialogos.numero(resto.toDouble()); });
+    }
+    if (orden == QStringLiteral("texto") || orden == QStringLiteral("clave")) {
+        return hecho([this, resto] { m_dialogos.texto(resto); });
+    }
+    if (orden == QStringLiteral("pausar")) {
+        return hecho([this, resto] { m_pausa = resto; });
+    }
+    if (orden == QStringLiteral("marca")) {
+        return hecho([this, resto] { m_informar(QStringLiteral("MARCA %1").arg(resto)); });
+    }
+    if (orden == QStringLiteral("esperar")) {
+        if (!m_senales.contains(resto)) {
+            *motivo = QStringLiteral("the driver never said %1").arg(resto);
+            return Resultado::Esperar;
+        }
+        m_senales.removeOne(resto);
+        return hecho([] {});
+    }
+    if (orden == QStringLiteral("fin")) {
+        return hecho([this] {
+            m_reloj->stop();
+            m_informar(QStringLiteral("FIN"));
+            QCoreApplication::exit(0);
+        });
+    }
+    QWidget *w = buscar(ruta);
+    if (!visible(w)) {
+        *motivo = QStringLiteral("no visible, enabled widget %1").arg(ruta);
+        return Resultado::Esperar;
+    }
+    if (orden == QStringLiteral("clic")) {
+        auto *b = qobject_cast<QAbstractButton *>(w);
+        if (!b)
+            b = w->findChild<QAbstractButton *>(QStringLiteral("cmdGeneral"));
+        if (!visible(b)) {
+            *motivo = QStringLiteral("%1 is not a button").arg(ruta);
+            return Resultado::Esperar;
+        }
+        return hecho([b = QPointer<QAbstractButton>(b)] {
+            if (b)
+                b->click();
+        });
+    }
+    if (orden == QStringLiteral("boton")) {
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+            if (visible(b) && sinSaltos(b->text()) == argumento)
+                return hecho([b = QPointer<QAbstractButton>(b)] {
+            if (b)
+                b->click();
+        });
+        }
+        *motivo = QStringLiteral("no button \"%1\" in %2").arg(argumento, ruta);
+        return Resultado::Esperar;
+    }
+    if (orden == QStringLiteral("teclas")) {
+        QList<QAbstractButton *> teclas;
+        for (const QChar c : argumento) {
+            auto *t = w->findChild<QAbstractButton *>(QStringLiteral("cmdNum_%1").arg(c));
+            if (!visible(t)) {
+                *motivo = QStringLiteral("no key %1 in %2").arg(c).arg(ruta);
+                return Resultado::Esperar;
+            }
+            teclas << t;
+        }
+        return hecho([teclas] {
+            for (QAbstractButton *t : teclas)
+                t->click();
+        });
+    }
+    if (orden == QStringLiteral("captura")) {
+        // The window of the widget at the size of the stations' screens, 1024 x 768.
+        return hecho([w = QPointer<QWidget>(w), argumento] {
+            if (!w)
+                return;
+            QWidget *ventana = w->window();
+            if (ventana->size() != QSize(1024, 768)) {
+                ventana->setWindowState(Qt::WindowNoState);
+                ventana->resize(1024, 768);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            }
+            ventana->grab().save(argumento);
+        });
+    }
+    if (orden == QStringLiteral("fila")) {
+        auto *vista = qobject_cast<QTableWidget *>(w);
+        if (!vista) {
+            *motivo = QStringLiteral("%1 is not a table").arg(ruta);
+            return Resultado::Esperar;
+        }
+        for (int f = 0; f < vista->rowCount(); ++f)
+            for (int c = 0; c < vista->columnCount(); ++c)
+                if (vista->item(f, c) && vista->item(f, c)->text() == argumento && !vista->isColumnHidden(c))
+                    return hecho([vista = QPointer<QTableWidget>(vista), f, c] {
+                        if (!vista)
+                            return;
+                        vista->scrollToItem(vista->item(f, c));
+                        const QPoint punto = vista->visualItemRect(vista->item(f, c)).center();
+                        QWidget *v = vista->viewport();
+                        QMouseEvent presion(QEvent::MouseButtonPress, punto, v->mapToGlobal(punto),
+                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                        QApplication::sendEvent(v, &presion);
+                        QMouseEvent suelta(QEvent::MouseButtonRelease, punto, v->mapToGlobal(punto),
+                                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                        QApplication::sendEvent(v, &suelta);
+                    });
+        *motivo = QStringLiteral("no row with \"%1\" in %2").arg(argumento, ruta);
+        return Resultado::Esperar;
+    }
+    if (orden == QStringLiteral("escribir")) {
+        return hecho([w = QPointer<QWidget>(w), argumento] {
+            if (w)
+                teclear(w, argumento);
+        });
+    }
+    if (orden == QStringLiteral("enter")) {
+        return hecho([w = QPointer<QWidget>(w)] {
+            if (!w)
+                return;
+            QKeyEvent presion(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(w, &presion);
+            QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(w, &suelta);
+        });
+    }
+    *motivo = QStringLiteral("unknown step");
+    return Resultado::Falla;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class DialogosGuion;
+class QSocketNotifier;
+class QTimer;
+class QWidget;
+
+// Carries out a station's steps, one a line, acting on the screens only as an operator would:
+// through the widgets found by their object names (clicks, typed keys, pad buttons). A step whose
+// widget is not there yet is tried again on the next tick, so that steps follow the screens as
+// they open, also inside a dialog's own loop; a step still waiting after its time is a failure.
+// Every step is reported on the output ("PASO <n> <step>") as it is carried out.
+//
+// Steps (a path is object names from a visible window down, joined by "/"):
+//   clic <path>                   a push button, or a program button's own push button
+//   boton <path> <caption>        the visible button of that caption inside the widget
+//   teclas <path> <characters>    the keypad's buttons "cmdNum_<c>", one per character
+//   fila <path> <text>            a touch on the first cell of the table showing that text
+//   escribir <path> <text>        keys typed into the widget
+//   enter <path>                  the Enter key on the widget
+//   responder si|no, numero <n>, texto <t>, clave <t>   the next box's answer
+//   esperar <word>                waits until the driver writes that word on the input
+//   marca <word>                  reports "MARCA <word>"
+//   pausar <point>                the next time a write reaches that pause point the station
+//                                 reports "PAUSA <point>" and stops there, to be killed
+//   captura <path> <file>         a picture (PNG) of the widget's window at 1024 x 768
+//   fin                           ends the program
+class GuionEstacion : public QObject {
+    Q_OBJECT
+public:
+    GuionEstacion(QStringList pasos, DialogosGuion &dialogos,
+                  std::function<void(const QString &)> informar);
+
+    void iniciar();
+
+private:
+    enum class Resultado { Hecho, Esperar, Falla };
+
+    void tic();
+    void leerEntrada();
+    Resultado intentar(const QString &paso, QString *motivo);
+    void fallar(const QString &motivo);
+
+    QStringList m_pasos;
+    int m_actual = 0;
+    DialogosGuion &m_dialogos;
+    std::function<void(const QString &)> m_informar;
+    QTimer *m_reloj = nullptr;
+    QSocketNotifier *m_entrada = nullptr;
+    QByteArray m_bufferEntrada;
+    QStringList m_senales;
+    QElapsedTimer m_espera;
+    QString m_pausa;
+    bool m_enPaso = false;
+    bool m_accionPendiente = false;
+};
