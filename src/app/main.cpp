@@ -22,6 +22,7 @@
 #include "ordertaking/ui/Frmmesas.h"
 #include "ordertaking/ui/frmPendientesComanda.h"
 #include "parties/ui/frmCCxPg.h"
+#include "parties/ui/dlgHistoricoCxPg.h"
 #include "parties/ui/frmCreditos.h"
 #include "payment/ui/EnlacesPago.h"
 #include "payment/ui/frmEntregaEfectivo.h"
@@ -84,6 +85,7 @@ void conectarServicios()
     menu.pantallas[Pantalla::FrmCyG] = [] { return new FrmCyG; };
     menu.pantallas[Pantalla::frmCCxPg] = [] { return new frmCCxPg; };
     menu.pantallas[Pantalla::frmCreditos] = [] { return new frmCreditos; };
+    menu.pantallas[Pantalla::dlgHistoricoCxPg] = [] { return new dlgHistoricoCxPg; };
     menu.pantallas[Pantalla::FrmCCyGG] = [] {
         auto *consolidado = new FrmCCyGG;
         consolidado->setWindowState(Qt::WindowMaximized);
