@@ -112,4 +112,6 @@ void dlgHistoricoCxPg::cmdConsultar_Click()
         for (int c = 0; c < encabezados.size(); ++c)
             fgrHistorico->TextMatrix(0, c, encabezados.at(c));
     }
+    // The concept is the longest text; the grid's own width would cut it.
+    fgrHistorico->ColWidth(QStringLiteral("concepto"), 3500);
 }
