@@ -22,6 +22,8 @@
 #include "ordertaking/ui/Frmmesas.h"
 #include "ordertaking/ui/frmPendientesComanda.h"
 #include "parties/ui/frmCCxPg.h"
+#include "parties/ui/FrmInfoClientes.h"
+#include "parties/ui/FrmInfoProveedores.h"
 #include "parties/ui/dlgHistoricoCxPg.h"
 #include "parties/ui/frmCreditos.h"
 #include "payment/ui/EnlacesPago.h"
@@ -86,6 +88,8 @@ void conectarServicios()
     menu.pantallas[Pantalla::frmCCxPg] = [] { return new frmCCxPg; };
     menu.pantallas[Pantalla::frmCreditos] = [] { return new frmCreditos; };
     menu.pantallas[Pantalla::dlgHistoricoCxPg] = [] { return new dlgHistoricoCxPg; };
+    menu.pantallas[Pantalla::FrmInfoClientes] = [] { return new FrmInfoClientes; };
+    menu.pantallas[Pantalla::FrmInfoProveedores] = [] { return new FrmInfoProveedores; };
     menu.pantallas[Pantalla::FrmCCyGG] = [] {
         auto *consolidado = new FrmCCyGG;
         consolidado->setWindowState(Qt::WindowMaximized);

@@ -1,20 +1,18 @@
 #include "FrmInfoClientes.h"
 
+#include "dlgRegistroCliente.h"
+
+#include "parties/DAO_Terceros.h"
+
 #include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
 
-#include "data/ModuleMsg.h"
+#include "data/Recordset.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-FrmInfoClientes::Enlaces &FrmInfoClientes::Enlaces::actuales()
-{
-    static Enlaces enlaces;
-    return enlaces;
-}
 
 FrmInfoClientes::FrmInfoClientes(QWidget *parent) : QWidget(parent)
 {
@@ -58,9 +56,7 @@ FrmInfoClientes::FrmInfoClientes(QWidget *parent) : QWidget(parent)
 
 void FrmInfoClientes::Cargar()
 {
-    Recordset rs;
-    if (const auto &lista = Enlaces::actuales().listaClientes)
-        rs = lista();
+    Recordset rs = DAO_Terceros().ListaClienteGeneral();
     FlexGridReport1->CargarTabla(rs);
     // By column number; the credit limit, when shown, keeps the grid's own width.
     const int anchos[] = {0, 3000, 1500, 3000, 1500, 2000};
@@ -70,10 +66,9 @@ void FrmInfoClientes::Cargar()
 
 void FrmInfoClientes::abrirRegistro(qint32 idCliente)
 {
-    if (const auto &registro = Enlaces::actuales().registroCliente)
-        registro(this, idCliente);
-    else
-        ModuleMsg::NoDisponible(QStringLiteral("Registro de Clientes"));
+    dlgRegistroCliente dialogo(this);
+    dialogo.idCliente = idCliente;
+    dialogo.exec();
     // Read again whether or not the dialog saved anything.
     Cargar();
 }

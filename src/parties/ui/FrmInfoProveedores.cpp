@@ -2,19 +2,17 @@
 
 #include "dlgProveedor.h"
 
+#include "parties/DAO_Terceros.h"
+
 #include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
+
+#include "data/Recordset.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-FrmInfoProveedores::Enlaces &FrmInfoProveedores::Enlaces::actuales()
-{
-    static Enlaces enlaces;
-    return enlaces;
-}
 
 FrmInfoProveedores::FrmInfoProveedores(QWidget *parent) : QWidget(parent)
 {
@@ -59,9 +57,7 @@ FrmInfoProveedores::FrmInfoProveedores(QWidget *parent) : QWidget(parent)
 
 void FrmInfoProveedores::Cargar()
 {
-    Recordset rs;
-    if (const auto &lista = Enlaces::actuales().listaProveedores)
-        rs = lista();
+    Recordset rs = DAO_Terceros().ListaProveedorGeneral();
     FlexGridReport1->CargarTabla(rs);
     // By header name, in any letter case.
     const QList<QPair<QString, int>> anchos{
@@ -78,13 +74,9 @@ void FrmInfoProveedores::Cargar()
 
 void FrmInfoProveedores::abrirRegistro(qint32 idCliente)
 {
-    if (const auto &registro = Enlaces::actuales().registroProveedor) {
-        registro(this, idCliente);
-    } else {
-        dlgProveedor dialogo(this);
-        dialogo.idCliente = idCliente;
-        dialogo.exec();
-    }
+    dlgProveedor dialogo(this);
+    dialogo.idCliente = idCliente;
+    dialogo.exec();
     // Read again whether or not the dialog saved anything.
     Cargar();
 }
