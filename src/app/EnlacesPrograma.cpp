@@ -21,6 +21,10 @@
 #include "ordertaking/ui/Frmmesas.h"
 #include "ordertaking/ui/frmPendientesComanda.h"
 #include "parties/ui/frmCCxPg.h"
+#include "parties/ui/FrmInfoClientes.h"
+#include "parties/ui/FrmInfoProveedores.h"
+#include "parties/ui/dlgHistoricoCxPg.h"
+#include "parties/ui/frmCreditos.h"
 #include "payment/ui/EnlacesPago.h"
 #include "payment/ui/frmEntregaEfectivo.h"
 #include "printing/EnlacesImpresion.h"
@@ -81,6 +85,10 @@ void EnlacesPrograma::instalar()
     menu.pantallas[Pantalla::DialogCyG] = [] { return new DialogCyG; };
     menu.pantallas[Pantalla::FrmCyG] = [] { return new FrmCyG; };
     menu.pantallas[Pantalla::frmCCxPg] = [] { return new frmCCxPg; };
+    menu.pantallas[Pantalla::frmCreditos] = [] { return new frmCreditos; };
+    menu.pantallas[Pantalla::dlgHistoricoCxPg] = [] { return new dlgHistoricoCxPg; };
+    menu.pantallas[Pantalla::FrmInfoClientes] = [] { return new FrmInfoClientes; };
+    menu.pantallas[Pantalla::FrmInfoProveedores] = [] { return new FrmInfoProveedores; };
     menu.pantallas[Pantalla::FrmCCyGG] = [] {
         auto *consolidado = new FrmCCyGG;
         consolidado->setWindowState(Qt::WindowMaximized);
