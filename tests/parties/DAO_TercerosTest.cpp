@@ -75,6 +75,22 @@ TEST_F(DAO_TercerosTest, InsertarConClaveYLeerLoGuardado)
     EXPECT_TRUE(leido.Sucursales.first().IdSyA.isEmpty());
 }
 
+TEST_F(DAO_TercerosTest, DespuesDeUnaClaveDadaLaSiguienteSinClaveNoChoca)
+{
+    FichaTercero conClave;
+    conClave.idTercero = 900;
+    conClave.Nombre = "CON CLAVE";
+    ASSERT_EQ(dao.registrarTercero(conClave), 900);
+
+    FichaTercero sinClave;
+    sinClave.Nombre = "SIN CLAVE";
+    const int siguiente = dao.registrarTercero(sinClave);
+
+    EXPECT_GT(siguiente, 900);
+    EXPECT_EQ(dao.getTercero(siguiente).Nombre, "SIN CLAVE");
+    EXPECT_EQ(dao.getTercero(900).Nombre, "CON CLAVE");
+}
+
 TEST_F(DAO_TercerosTest, ActualizarConservaLosTextosVaciosYEscribeBanderas)
 {
     FichaTercero f;
