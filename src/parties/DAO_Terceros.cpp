@@ -660,12 +660,14 @@ const QString kVentasHistoria = QStringLiteral(
 Recordset DAO_Terceros::getConsumoClienteRs(int idTercero)
 {
     const QString clave = QString::number(idTercero);
+    // By product, as the customer's preferences have always been read; a product both of the day
+    // and of the history keeps its two rows, the day's first.
     return ConexionBD().Query(
         QStringLiteral("SELECT NOMBREPRODUCTO, FACTURADO, CNT FROM (SELECT NombreProducto AS "
                        "NOMBREPRODUCTO, SUM(ABS(Valor)) AS FACTURADO, SUM(ABS(Cantidad)) AS CNT, "
                        "1 AS ORIGEN FROM COMANDAS WHERE %1 GROUP BY NombreProducto UNION ALL "
                        "SELECT NombreProducto, SUM(ABS(Valor)), SUM(ABS(cantidad)), 2 FROM CONGEN "
-                       "WHERE %2 GROUP BY NombreProducto) c ORDER BY ORIGEN, NOMBREPRODUCTO")
+                       "WHERE %2 GROUP BY NombreProducto) c ORDER BY NOMBREPRODUCTO, ORIGEN")
             .arg(kVentasHoy, kVentasHistoria),
         {clave, clave, clave});
 }
