@@ -21,6 +21,8 @@
 #include "ordertaking/ui/EnlacesPedido.h"
 #include "ordertaking/ui/Frmmesas.h"
 #include "ordertaking/ui/frmPendientesComanda.h"
+#include "parties/ui/DialogCxPProveedores.h"
+#include "parties/ui/FrmRCxP.h"
 #include "parties/ui/frmCCxPg.h"
 #include "payment/ui/EnlacesPago.h"
 #include "payment/ui/frmEntregaEfectivo.h"
@@ -82,6 +84,8 @@ void conectarServicios()
     menu.pantallas[Pantalla::DialogCyG] = [] { return new DialogCyG; };
     menu.pantallas[Pantalla::FrmCyG] = [] { return new FrmCyG; };
     menu.pantallas[Pantalla::frmCCxPg] = [] { return new frmCCxPg; };
+    menu.pantallas[Pantalla::FrmRCxP] = [] { return new FrmRCxP; };
+    menu.pantallas[Pantalla::DialogCxPProveedores] = [] { return new DialogCxPProveedores; };
     menu.pantallas[Pantalla::FrmCCyGG] = [] {
         auto *consolidado = new FrmCCyGG;
         consolidado->setWindowState(Qt::WindowMaximized);
