@@ -193,7 +193,8 @@ void FrmCProvee::CargarEstadoCuenta(qint32 id, const QString &nombre)
                               "valor",     "Supervisor", "Hora",  ""};
     g->setColumnCount(int(titulos.size()));
     g->setHorizontalHeaderLabels(titulos);
-    const int anchos[] = {0, 0, 1000, 2000, 1500, 1800, 700, 600};
+    // Wide enough for a whole date and time at the screen's font.
+    const int anchos[] = {0, 0, 1500, 2600, 1500, 1800, 1100, 700};
     for (int c = 0; c < titulos.size(); ++c) {
         g->setColumnHidden(c, anchos[c] == 0);
         g->setColumnWidth(c, anchos[c] / 15);

@@ -241,7 +241,9 @@ FrmRCxP::FrmRCxP(QWidget *parent) : QDialog(parent)
     txtNombreTercero->NumeroResultados(8);
     txtNombreTercero->ResaltarIgualQue(3, QStringLiteral("INTERNO"), QColor(255, 128, 128));
     txtNombreTercero->ResaltarIgualQue(3, QStringLiteral("EXTERNO"), Qt::white);
+    // The list writes a true flag in the program's own words ("Verdadero"), not as "True".
     txtNombreTercero->ResaltarIgualQue(4, QStringLiteral("True"), QColor(192, 192, 255));
+    txtNombreTercero->ResaltarIgualQue(4, QStringLiteral("Verdadero"), QColor(192, 192, 255));
 
     connect(txtNombreTercero, &TextSearch::SelectOption, this,
             [this](QStringList &fila) { elegirTercero(fila); });
@@ -368,10 +370,6 @@ void FrmRCxP::CargarEstadoCuenta()
         g->TextMatrix(0, c, titulos.at(c));
     }
     g->Cols(5);
-    const int anchos[] = {0, 0, 1000, 2700, 1500};
-    for (int c = 0; c < 5; ++c) {
-        g->ColWidth(c, anchos[c]);
-    }
     for (int f = 1; f < g->rows() && f - 1 < valores.size(); ++f) {
         g->TextMatrix(f, 4, FormatoReporte::estandar(valores.at(f - 1)));
     }
@@ -386,6 +384,11 @@ void FrmRCxP::CargarEstadoCuenta()
                            FormatoReporte::moneda(m_saldo)}
                    .join(QLatin1Char('\t')));
     g->FormatoTabla();
+    // The widths after the standard format, which sizes every column its own way.
+    const int anchos[] = {0, 0, 1000, 2700, 1500};
+    for (int c = 0; c < 5; ++c) {
+        g->ColWidth(c, anchos[c]);
+    }
     // After the standard format, which paints the grid its own way; a zero balance keeps the
     // colour the grid had.
     if (saldo < Dinero()) {
@@ -461,9 +464,10 @@ void FrmRCxP::CargarConceptosNota()
     g->Cols(2);
     g->TextMatrix(0, 0, QStringLiteral("Concepto"));
     g->TextMatrix(0, 1, QStringLiteral(" Codigo "));
+    // The code needs its nine digits in full.
     const int ancho = g->width() * 15;
-    g->ColWidth(0, std::max(1500, ancho - 1000));
-    g->ColWidth(1, 750);
+    g->ColWidth(0, std::max(1500, ancho - 2200));
+    g->ColWidth(1, 1300);
     const bool debito = MatOp1[Nota]->text() == QStringLiteral("Nota Debito");
     const auto agregar = [g](const ConceptoNota &n) {
         g->AddItem(QString::fromUtf8(n.concepto) + QLatin1Char('\t') +

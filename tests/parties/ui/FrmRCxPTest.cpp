@@ -9,6 +9,7 @@
 #include "support/ui/TocarPantalla.h"
 
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QRadioButton>
 
 #include <gmock/gmock.h>
@@ -239,6 +240,31 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRevision{"ValorCero", "0", "Prestamo", "CAJERO UNO", Kind::Error,
                      "Debe Agregar un valor de registro"}),
     [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(FrmRCxPTest, LaBusquedaPintaUsuariosClientesYLosDemas)
+{
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, "
+                                   "cliente) VALUES (15, '800555', 'CLIENTE UNO', TRUE)"),
+              1);
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, Nombre, IdEmpleado) VALUES (30, "
+                                   "'CAJERO UNO', 930)"),
+              1);
+    abrir();
+    TextSearch *caja = control<TextSearch>(form.get(), "txtNombreTercero");
+
+    caja->BuscarCoincidencias("UNO");
+
+    auto *lista = form->findChild<QTableWidget *>("Tabla1");
+    ASSERT_NE(lista, nullptr);
+    QStringList pintadas;
+    for (int r = 0; r < caja->NumeroResultados(); ++r) {
+        pintadas << caja->valor(r).value(2) + "=" +
+                        lista->item(r, 1)->background().color().name();
+    }
+    pintadas.sort();
+    EXPECT_THAT(pintadas, ElementsAre("CAJERO UNO=#ff8080", "CLIENTE UNO=#c0c0ff",
+                                      "PROVEEDOR UNO=#ffffff"));
+}
 
 TEST_F(FrmRCxPTest, NadiePuedeAnotarseUnaCuentaASiMismo)
 {
