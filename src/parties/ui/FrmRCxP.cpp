@@ -81,6 +81,11 @@ double leerMoneda(const QString &texto)
 // Day and month of a stored date, as the list shows it.
 QString diaMes(const QString &fecha)
 {
+    // Stored dates are ISO: read directly, as thousands of them are shown at once.
+    const QDate iso = QDate::fromString(fecha.left(10), Qt::ISODate);
+    if (iso.isValid()) {
+        return iso.toString(QStringLiteral("dd/MM"));
+    }
     if (const auto f = Utilidades::LeerFechaHora(fecha)) {
         return f->date().toString(QStringLiteral("dd/MM"));
     }
@@ -343,6 +348,8 @@ void FrmRCxP::elegirTercero(const QStringList &fila)
 void FrmRCxP::CargarEstadoCuenta()
 {
     FlexGridReport *g = msgDetalleCuenta;
+    // Drawn once, when the statement and its closing row are in.
+    g->setUpdatesEnabled(false);
     g->Limpiar();
     Recordset rs = DAO_CxPg().CuentaTercero(m_id, QString());
     // The balance is summed from the stored amounts in the money type, not from the cells.
@@ -396,6 +403,7 @@ void FrmRCxP::CargarEstadoCuenta()
     } else if (saldo > Dinero()) {
         g->BackColor(kVerde);
     }
+    g->setUpdatesEnabled(true);
 }
 
 void FrmRCxP::CargarUltimosPagos()
@@ -434,6 +442,8 @@ void FrmRCxP::CargarUltimosPagos()
     QString grupo = filas.last().fechaPago;
     QColor color = kVerde;
     Dinero total;
+    // The grid and its inner view draw nothing until the whole list is in.
+    g->setUpdatesEnabled(false);
     g->Redraw(false);
     for (qsizetype i = filas.size() - 1; i >= 0;) {
         const Fila &f = filas.at(i);
@@ -452,6 +462,7 @@ void FrmRCxP::CargarUltimosPagos()
     }
     linea({grupo, QStringLiteral("Valor Total  "), FormatoReporte::miles(total.aDouble()), hoy});
     g->Redraw(true);
+    g->setUpdatesEnabled(true);
     FramePagos->setVisible(true);
 }
 
