@@ -20,9 +20,11 @@
 #include "ordertaking/ui/EnlacesPedido.h"
 #include "ordertaking/ui/Frmmesas.h"
 #include "ordertaking/ui/frmPendientesComanda.h"
+#include "parties/ui/DialogCxPProveedores.h"
 #include "parties/ui/frmCCxPg.h"
 #include "parties/ui/FrmInfoClientes.h"
 #include "parties/ui/FrmInfoProveedores.h"
+#include "parties/ui/FrmRCxP.h"
 #include "parties/ui/dlgHistoricoCxPg.h"
 #include "parties/ui/frmCreditos.h"
 #include "payment/ui/EnlacesPago.h"
@@ -85,6 +87,8 @@ void EnlacesPrograma::instalar()
     menu.pantallas[Pantalla::DialogCyG] = [] { return new DialogCyG; };
     menu.pantallas[Pantalla::FrmCyG] = [] { return new FrmCyG; };
     menu.pantallas[Pantalla::frmCCxPg] = [] { return new frmCCxPg; };
+    menu.pantallas[Pantalla::FrmRCxP] = [] { return new FrmRCxP; };
+    menu.pantallas[Pantalla::DialogCxPProveedores] = [] { return new DialogCxPProveedores; };
     menu.pantallas[Pantalla::frmCreditos] = [] { return new frmCreditos; };
     menu.pantallas[Pantalla::dlgHistoricoCxPg] = [] { return new dlgHistoricoCxPg; };
     menu.pantallas[Pantalla::FrmInfoClientes] = [] { return new FrmInfoClientes; };

@@ -671,7 +671,9 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString &idfactura, const QString &es
     QString numero;
     QString texto;
     if (!t.commitSinAviso(&numero, &texto)) {
-        ModuleMsg::MensajeSimple(QStringLiteral("Error %1 %2").arg(numero, texto),
+        ModuleMsg::MensajeSimple(QStringLiteral("Error %1 (%2) in procedure abonarCuentaProveedor "
+                                                "of Módulo de clase DAO_CxPg")
+                                     .arg(numero, texto),
                                  cfg().cfgNombreEstablecimiento);
         return false;
     }

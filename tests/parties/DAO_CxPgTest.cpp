@@ -995,7 +995,9 @@ TEST_F(LibroCxPgTest, LosPagosDeUnaFacturaDeProveedorNombranElErrorQueLosDeshizo
     EXPECT_TRUE(dialogos->shown().at(0).text.endsWith(
         ") in procedure cerrarCuentaProveedor of Módulo de clase DAO_CxPg"));
     EXPECT_TRUE(dialogos->shown().at(1).text.startsWith("Error "));
-    EXPECT_GT(dialogos->shown().at(1).text.size(), 8) << "the number and the description";
+    EXPECT_TRUE(dialogos->shown().at(1).text.endsWith(
+        ") in procedure abonarCuentaProveedor of Módulo de clase DAO_CxPg"));
+    EXPECT_GT(dialogos->shown().at(1).text.size(), 70) << "the number and the description";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE Estado = 'Pendiente'"), 1);
 }
 

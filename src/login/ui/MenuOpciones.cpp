@@ -115,6 +115,7 @@ const QHash<QString, Opcion> &opciones()
         {QStringLiteral("Abono Pre-Pago"), pantalla(Pantalla::frmRPrePago)},
         {QStringLiteral("Consultar Cuenta Personal"), pantalla(Pantalla::dlgCuentaPersonal)},
         {QStringLiteral("Metas"), pantalla(Pantalla::FrmAsigMetas)},
+        {QStringLiteral("Registrar Cuenta"), pantalla(Pantalla::FrmRCxP)},
     };
     return tabla;
 }

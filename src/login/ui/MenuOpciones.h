@@ -79,6 +79,7 @@ public:
         frmRPrePago,
         dlgCuentaPersonal,
         FrmAsigMetas,
+        FrmRCxP,
     };
 
     // What a caption does when pressed.

@@ -1,5 +1,7 @@
 #include "frmCCxPg.h"
 
+#include "FrmCProvee.h"
+#include "FrmRCxP.h"
 #include "GrillaDeudores.h"
 
 #include "parties/DAO_CxPg.h"
@@ -29,12 +31,6 @@ const QColor kVerde(0, 255, 0); // what the counterparty owes the business, or n
 const QColor kRojo(255, 0, 0);  // what the business owes the counterparty
 
 } // namespace
-
-frmCCxPg::Enlaces &frmCCxPg::Enlaces::actuales()
-{
-    static Enlaces enlaces;
-    return enlaces;
-}
 
 frmCCxPg::frmCCxPg(QWidget *parent) : QWidget(parent)
 {
@@ -136,8 +132,8 @@ void frmCCxPg::CargarLista(bool edades)
 
 void frmCCxPg::Refrescar()
 {
-    if (const auto &caption = Enlaces::actuales().captionEstado) {
-        caption(QStringLiteral("Poveedores"));
+    if (m_estado) {
+        m_estado->setWindowTitle(QStringLiteral("Poveedores"));
     }
     FrameListaClientes->setVisible(true);
     CargarLista(chkEdades->isChecked());
@@ -150,19 +146,19 @@ void frmCCxPg::mfgListaTerceros_SelectRow()
         return;
     }
     const qint32 id = qint32(mfgListaTerceros->TextMatrix(fila, 0).toLong());
-    if (const auto &estado = Enlaces::actuales().estadoTercero) {
-        estado(id);
-    } else {
-        ModuleMsg::NoDisponible(QStringLiteral("Terceros"));
-    }
+    auto *estado = new FrmCProvee(this);
+    estado->setWindowFlag(Qt::Window);
+    estado->setAttribute(Qt::WA_DeleteOnClose);
+    estado->idTercero = id;
+    m_estado = estado;
+    estado->show();
 }
 
 void frmCCxPg::cmdNuevo_Click()
 {
-    if (const auto &registro = Enlaces::actuales().registroDeuda) {
-        registro(this);
-    } else {
-        ModuleMsg::NoDisponible(QStringLiteral("Control de Terceros"));
+    {
+        FrmRCxP registro(this);
+        registro.exec();
     }
     Refrescar();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 class BtnGeneral;
+class FrmCProvee;
 class FlexGridReport;
 class QCheckBox;
 class QGroupBox;
@@ -15,24 +15,11 @@ class QRadioButton;
 // business, with the grand total last; optionally only one kind of counterparty. With "Ver
 // Deudores" (offered only when "Fecha Pago Credito Ventas" is on) it lists the debtors with their
 // latest due date and the days overdue at the working date. A row opens that counterparty's
-// statement; "Nuevo" records a new debt and reloads the list. It writes nothing itself.
+// statement (FrmCProvee, without blocking); "Nuevo" records a new debt (FrmRCxP, modally) and
+// reloads the list. It writes nothing itself.
 class frmCCxPg : public QWidget {
     Q_OBJECT
 public:
-    // The statement screen of a counterparty and the screen that records a debt stand above this
-    // one; whoever builds them installs them here. Without them the operator is told that they
-    // are not available yet.
-    struct Enlaces {
-        // Shows the statement of that counterparty ("Terceros") without blocking.
-        std::function<void(qint32 idTercero)> estadoTercero;
-        // Shows the screen that records a debt ("Control de Terceros") and returns once it closed.
-        std::function<void(QWidget *padre)> registroDeuda;
-        // Puts a caption on the statement screen, which loads it without showing it.
-        std::function<void(const QString &caption)> captionEstado;
-
-        static Enlaces &actuales();
-    };
-
     explicit frmCCxPg(QWidget *parent = nullptr);
 
     // Rebuilds the grid: the debtors view, or the balances of the kind of counterparty chosen.
@@ -51,4 +38,6 @@ private:
     QCheckBox *chkEdades = nullptr;
     BtnGeneral *cmdNuevo = nullptr;
     BtnGeneral *cmdSalir = nullptr;
+    // The statement opened last, while it is open.
+    QPointer<FrmCProvee> m_estado;
 };

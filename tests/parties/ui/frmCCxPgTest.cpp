@@ -1,3 +1,5 @@
+#include "parties/ui/FrmCProvee.h"
+#include "parties/ui/FrmRCxP.h"
 #include "parties/ui/frmCCxPg.h"
 #include "parties/ui/frmCarteraPorEdades.h"
 
@@ -10,7 +12,9 @@
 #include "support/PruebaConBase.h"
 #include "support/ui/TocarPantalla.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -37,18 +41,6 @@ protected:
         movimiento(7, -130000, QVariant());
         movimiento(7, 30000, QVariant());
         movimiento(15, 30000, "2024-05-05");
-        frmCCxPg::Enlaces::actuales() = {
-            [this](qint32 id) { estados << id; },
-            [this](QWidget *) {
-                ++registros;
-                movimiento(16, 12500, "2024-06-01");
-            },
-            [this](const QString &caption) { captions << caption; }};
-    }
-    void TearDown() override
-    {
-        frmCCxPg::Enlaces::actuales() = {};
-        PruebaConBase::TearDown();
     }
     static void movimiento(int parte, double valor, const QVariant &vence)
     {
@@ -87,9 +79,14 @@ protected:
         return tabla(g)->model()->index(fila - 1, 1).data(Qt::BackgroundRole).value<QColor>();
     }
 
-    QList<qint32> estados;
-    int registros = 0;
-    QStringList captions;
+    // The statements of counterparties the list opened, by key.
+    static QList<qint32> estados(QWidget &pantalla)
+    {
+        QList<qint32> l;
+        for (FrmCProvee *e : pantalla.findChildren<FrmCProvee *>())
+            l << e->idTercero;
+        return l;
+    }
 };
 
 const QColor kRojo(255, 0, 0);
@@ -121,10 +118,22 @@ TEST_F(frmCCxPgTest, UnaClaseElegidaSeLeeSoloAlRecargarLaLista)
 
     control<QRadioButton>(pantalla, "Opt3_1")->click(); // "Clientes"
     ASSERT_EQ(g->rows(), 4) << "choosing changes nothing yet";
+    tocar::celda(tabla(g), 0, 2);
+    ASSERT_EQ(estados(pantalla).size(), 1);
+    // "Nuevo" blocks the list until the debt screen closes; meanwhile a debt is recorded.
+    int registros = 0;
+    QTimer::singleShot(0, [&registros] {
+        auto *registro = qobject_cast<FrmRCxP *>(QApplication::activeModalWidget());
+        if (registro) {
+            ++registros;
+            movimiento(16, 12500, "2024-06-01");
+            registro->close();
+        }
+    });
     emit control<BtnGeneral>(pantalla, "cmdNuevo")->Click();
 
     EXPECT_EQ(registros, 1);
-    EXPECT_EQ(captions, QStringList{"Poveedores"});
+    EXPECT_EQ(pantalla.findChild<FrmCProvee *>()->windowTitle(), "Poveedores");
     EXPECT_THAT(filas(g), ElementsAre("IDEMPLEADO|NOMBRE|Documento|TOTAL",
                                       "16|CLIENTE DOS|800666|$12.500,00",
                                       "15|CLIENTE UNO|800555|$30.000,00",
@@ -142,7 +151,9 @@ TEST_F(frmCCxPgTest, UnaFilaAbreElEstadoDeEseTercero)
     tocar::celda(tabla(g), 1, 2);
     tocar::celda(tabla(g), 2, 2);
 
-    EXPECT_EQ(estados, (QList<qint32>{7, 0})) << "the total row carries id 0";
+    EXPECT_EQ(estados(pantalla), (QList<qint32>{7, 0})) << "the total row carries id 0";
+    EXPECT_EQ(pantalla.findChildren<FrmCProvee *>().first()->windowTitle(),
+              "Poveedor --> PROVEEDOR UNO");
 }
 
 TEST_F(frmCCxPgTest, LosDeudoresConSusDiasDeMora)
