@@ -12,13 +12,18 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTime>
 
+#include <libpq-fe.h>
+
 #include <atomic>
+#include <charconv>
+#include <cmath>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcDb, "zafiro.db")
@@ -67,6 +72,64 @@ QVariant bindable(const QVariant &element, bool postgres)
         return element.toLongLong();
     default:
         return element;
+    }
+}
+
+// A value in the text form of COPY: what bindable() binds, written as the server reads it from
+// a literal, with the characters that delimit fields and rows escaped.
+void valorCopia(const QVariant &element, QByteArray &salida)
+{
+    const QVariant v = bindable(element, true);
+    if (!v.isValid() || v.isNull()) {
+        salida += "\\N";
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        salida += v.toBool() ? 't' : 'f';
+        return;
+    case QMetaType::Double: {
+        const double d = v.toDouble();
+        if (std::isnan(d)) {
+            salida += "NaN";
+        } else if (std::isinf(d)) {
+            salida += d > 0 ? "Infinity" : "-Infinity";
+        } else {
+            // The shortest text that reads back as the same double.
+            char buffer[32];
+            const auto r = std::to_chars(buffer, buffer + sizeof buffer, d);
+            salida.append(buffer, r.ptr - buffer);
+        }
+        return;
+    }
+    case QMetaType::LongLong:
+        salida += QByteArray::number(v.toLongLong());
+        return;
+    case QMetaType::QByteArray:
+        // bytea in its hex form, its backslash escaped for COPY.
+        salida += "\\\\x" + v.toByteArray().toHex();
+        return;
+    default:
+        break;
+    }
+    const QByteArray texto = v.toString().toUtf8();
+    for (const char c : texto) {
+        switch (c) {
+        case '\\':
+            salida += "\\\\";
+            break;
+        case '\t':
+            salida += "\\t";
+            break;
+        case '\n':
+            salida += "\\n";
+            break;
+        case '\r':
+            salida += "\\r";
+            break;
+        default:
+            salida += c;
+        }
     }
 }
 
@@ -358,6 +421,119 @@ bool clsConnAdmin::insertarFilas(const QString &cabeza, const QString &fila,
     const qsizetype enteras = filas.size() - filas.size() % porSentencia;
     return correr(0, enteras, porSentencia)
            && correr(enteras, filas.size(), filas.size() - enteras);
+}
+
+bool clsConnAdmin::copiarFilas(const QString &tabla, const QStringList &columnas,
+                               const QList<Parametros> &filas)
+{
+    if (filas.isEmpty())
+        return true;
+    if (!isPostgres()) {
+        QStringList marcas(columnas.size(), QStringLiteral("?"));
+        return insertarFilas(QStringLiteral("INSERT INTO %1 (%2) VALUES ")
+                                 .arg(tabla, columnas.join(QStringLiteral(", "))),
+                             QLatin1Char('(') + marcas.join(QStringLiteral(", ")) +
+                                 QLatin1Char(')'),
+                             filas);
+    }
+    const QString sql = QStringLiteral("COPY %1 (%2) FROM STDIN")
+                            .arg(tabla, columnas.join(QStringLiteral(", ")));
+    const bool wasFailed = m_failed;
+    const Outcome out = copiar(sql, int(columnas.size()), filas);
+    if (!out.ok)
+        statementFailed(out, sql, wasFailed);
+    return out.ok;
+}
+
+clsConnAdmin::Outcome clsConnAdmin::copiar(const QString &sql, int columnas,
+                                           const QList<Parametros> &filas)
+{
+    Outcome out;
+    out.errorNumber = QStringLiteral("-1");
+    if (!isOpen()) {
+        out.errorText = m_openError.isEmpty() ? QStringLiteral("La base de datos no está abierta")
+                                              : m_openError;
+        return out;
+    }
+    if (m_failed) {
+        out.errorNumber = m_failedNumber;
+        out.errorText = QStringLiteral("La transacción ya falló: %1").arg(m_failedText);
+        return out;
+    }
+    for (const Parametros &fila : filas)
+        if (fila.size() != columnas) {
+            out.errorText = QStringLiteral("La sentencia espera %1 parámetros y recibió %2")
+                                .arg(columnas)
+                                .arg(fila.size());
+            return out;
+        }
+    const QVariant handle = QSqlDatabase::database(m_connectionName, false).driver()->handle();
+    // Qt's driver hands its libpq connection under the name of libpq's structure.
+    PGconn *pg = qstrcmp(handle.typeName(), "pg_conn*") == 0
+                     ? *static_cast<PGconn *const *>(handle.constData())
+                     : nullptr;
+    if (!pg) {
+        out.errorText = QStringLiteral("La conexión no da acceso al servidor PostgreSQL");
+        return out;
+    }
+    ++m_sentencias;
+    if (m_observador)
+        for (const Parametros &fila : filas)
+            m_observador(sql, fila);
+
+    // The server's answer to the statement that ends the copy (or refuses it).
+    const auto resultado = [&](PGresult *r, ExecStatusType esperado) {
+        const bool bien = r && PQresultStatus(r) == esperado;
+        if (!bien) {
+            const char *estado = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+            if (estado && *estado)
+                out.errorNumber = QString::fromLatin1(estado);
+            const char *primario = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+            out.errorText = QString::fromUtf8(primario && *primario ? primario
+                                                                    : PQerrorMessage(pg))
+                                .trimmed();
+        }
+        PQclear(r);
+        return bien;
+    };
+    if (!resultado(PQexec(pg, sql.toUtf8().constData()), PGRES_COPY_IN))
+        return out;
+    QByteArray datos;
+    datos.reserve(1 << 17);
+    bool enviado = true;
+    for (const Parametros &fila : filas) {
+        for (int c = 0; c < columnas; ++c) {
+            if (c > 0)
+                datos += '\t';
+            valorCopia(fila.at(c), datos);
+        }
+        datos += '\n';
+        if (datos.size() >= (1 << 16)) {
+            enviado = PQputCopyData(pg, datos.constData(), int(datos.size())) == 1;
+            datos.clear();
+            if (!enviado)
+                break;
+        }
+    }
+    if (enviado && !datos.isEmpty())
+        enviado = PQputCopyData(pg, datos.constData(), int(datos.size())) == 1;
+    PQputCopyEnd(pg, enviado ? nullptr : "envío interrumpido");
+    bool bien = true;
+    bool primero = true;
+    while (PGresult *r = PQgetResult(pg)) {
+        if (primero) {
+            bien = resultado(r, PGRES_COMMAND_OK);
+            primero = false;
+        } else {
+            PQclear(r);
+        }
+    }
+    out.ok = bien && !primero;
+    if (out.ok)
+        out.rowsAffected = int(filas.size());
+    else if (out.errorText.isEmpty())
+        out.errorText = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+    return out;
 }
 
 int clsConnAdmin::Insert(const QString &sSql, const Parametros &parametros)

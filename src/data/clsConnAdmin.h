@@ -70,6 +70,13 @@ public:
     // The rows go in statements sized for the engine, each prepared once; false after a message
     // (inside a transaction, the transaction is doomed).
     bool insertarFilas(const QString &cabeza, const QString &fila, const QList<Parametros> &filas);
+    // Inserts many rows into tabla, each element of filas holding a value for each of columnas.
+    // The values travel as data, never as statement text: on PostgreSQL in one COPY, which spares
+    // the server the parsing of one literal a value; on SQLite as insertarFilas does. Every
+    // value is converted as a bound one would be; the table's row triggers run. False after a
+    // message (inside a transaction, the transaction is doomed).
+    bool copiarFilas(const QString &tabla, const QStringList &columnas,
+                     const QList<Parametros> &filas);
     // Runs an INSERT: the key the database generated for this very statement, 0 when the table
     // numbers nothing, or -1 when it failed.
     int Insert(const QString &sSql, const Parametros &parametros = {});
@@ -127,6 +134,8 @@ private:
     Outcome execute(const QString &sSql, const Parametros &parametros, Recordset *rows);
     // The statement prepared once and run for each set of values; rows come from the last.
     Outcome execute(const QString &sSql, const QList<Parametros> &lotes, Recordset *rows);
+    // The COPY of copiarFilas on the PostgreSQL connection.
+    Outcome copiar(const QString &sql, int columnas, const QList<Parametros> &filas);
     void noteFailure(const Outcome &outcome, const QString &sSql);
     void reportFailure(const QString &number, const QString &text, const QString &sSql);
     // A failed action statement: noted, and told now or when its transaction ends. wasFailed is
