@@ -24,6 +24,8 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <vector>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcDb, "zafiro.db")
@@ -130,6 +132,94 @@ void valorCopia(const QVariant &element, QByteArray &salida)
         default:
             salida += c;
         }
+    }
+}
+
+// The statement with its "?" placeholders numbered as libpq wants them ($1, $2, ...); quoted
+// text, quoted names and comments are left as they are.
+QByteArray numerarMarcas(const QString &sql)
+{
+    QString salida;
+    salida.reserve(sql.size() + 16);
+    int n = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c == u'\'' || c == u'"') {
+            const qsizetype fin = sql.indexOf(c, i + 1);
+            const qsizetype hasta = fin < 0 ? sql.size() : fin + 1;
+            salida += QStringView(sql).mid(i, hasta - i);
+            i = hasta - 1;
+        } else if (c == u'-' && i + 1 < sql.size() && sql.at(i + 1) == u'-') {
+            const qsizetype fin = sql.indexOf(u'\n', i);
+            const qsizetype hasta = fin < 0 ? sql.size() : fin;
+            salida += QStringView(sql).mid(i, hasta - i);
+            i = hasta - 1;
+        } else if (c == u'/' && i + 1 < sql.size() && sql.at(i + 1) == u'*') {
+            const qsizetype fin = sql.indexOf(QStringLiteral("*/"), i + 2);
+            const qsizetype hasta = fin < 0 ? sql.size() : fin + 2;
+            salida += QStringView(sql).mid(i, hasta - i);
+            i = hasta - 1;
+        } else if (c == u'?') {
+            salida += u'$' + QString::number(++n);
+        } else {
+            salida += c;
+        }
+    }
+    return salida.toUtf8();
+}
+
+// A bound value as libpq takes it: its text and the type the server gives it, the type Qt's
+// driver gives the literal it would write (a whole number int4 or int8, a decimal numeric, a
+// boolean bool, text and Null left for the statement to decide). Null has no text.
+struct ValorPg {
+    Oid tipo = 0;
+    QByteArray texto;
+    bool nulo = false;
+};
+
+ValorPg valorPg(const QVariant &element)
+{
+    constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt4 = 23, kFloat8 = 701,
+                  kNumeric = 1700;
+    ValorPg r;
+    const QVariant v = bindable(element, true);
+    if (!v.isValid() || v.isNull()) {
+        r.nulo = true;
+        return r;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        r.tipo = kBool;
+        r.texto = v.toBool() ? "t" : "f";
+        return r;
+    case QMetaType::LongLong: {
+        const qlonglong n = v.toLongLong();
+        r.tipo = n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max()
+                     ? kInt4
+                     : kInt8;
+        r.texto = QByteArray::number(n);
+        return r;
+    }
+    case QMetaType::Double: {
+        const double d = v.toDouble();
+        if (!std::isfinite(d)) {
+            r.tipo = kFloat8;
+            r.texto = std::isnan(d) ? "NaN" : (d > 0 ? "Infinity" : "-Infinity");
+            return r;
+        }
+        char buffer[32];
+        const auto fin = std::to_chars(buffer, buffer + sizeof buffer, d);
+        r.tipo = kNumeric;
+        r.texto = QByteArray(buffer, int(fin.ptr - buffer));
+        return r;
+    }
+    case QMetaType::QByteArray:
+        r.tipo = kBytea;
+        r.texto = "\\x" + v.toByteArray().toHex();
+        return r;
+    default:
+        r.texto = v.toString().toUtf8();
+        return r;
     }
 }
 
@@ -252,6 +342,9 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const QList<Par
         }
 
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (!rows && stmt.parameterCount() > 0 && isPostgres())
+        if (PGconn *pg = conexionPg())
+            return ejecutarPg(pg, sSql, stmt, lotes);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     bool ok;
@@ -423,6 +516,57 @@ bool clsConnAdmin::insertarFilas(const QString &cabeza, const QString &fila,
            && correr(enteras, filas.size(), filas.size() - enteras);
 }
 
+PGconn *clsConnAdmin::conexionPg() const
+{
+    const QVariant handle = QSqlDatabase::database(m_connectionName, false).driver()->handle();
+    // Qt's driver hands its libpq connection under the name of libpq's structure.
+    return qstrcmp(handle.typeName(), "pg_conn*") == 0
+               ? *static_cast<PGconn *const *>(handle.constData())
+               : nullptr;
+}
+
+clsConnAdmin::Outcome clsConnAdmin::ejecutarPg(PGconn *pg, const QString &sSql,
+                                               const SqlStatement &stmt,
+                                               const QList<Parametros> &lotes)
+{
+    Outcome out;
+    const QByteArray sql = numerarMarcas(stmt.sql());
+    const QList<int> &orden = stmt.bindOrder();
+    const int n = int(orden.size());
+    std::vector<Oid> tipos(n);
+    std::vector<const char *> textos(n);
+    std::vector<ValorPg> valores(n);
+    for (const Parametros &parametros : lotes) {
+        ++m_sentencias;
+        if (m_observador)
+            m_observador(sSql, parametros);
+        for (int i = 0; i < n; ++i) {
+            valores[i] = valorPg(parametros.at(orden.at(i)));
+            tipos[i] = valores[i].tipo;
+            textos[i] = valores[i].nulo ? nullptr : valores[i].texto.constData();
+        }
+        PGresult *r = PQexecParams(pg, sql.constData(), n, tipos.data(), textos.data(), nullptr,
+                                   nullptr, 0);
+        const ExecStatusType estado = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) {
+            // The same number and text as Qt's driver gives for a failed statement.
+            const char *codigo = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+            out.errorNumber = codigo && *codigo ? QString::fromLatin1(codigo)
+                                                : QStringLiteral("-1");
+            out.errorText = QString::fromUtf8(PQerrorMessage(pg));
+            if (codigo && *codigo)
+                out.errorText += QStringLiteral("(%1)").arg(out.errorNumber);
+            PQclear(r);
+            return out;
+        }
+        if (estado == PGRES_COMMAND_OK)
+            out.rowsAffected += QByteArray(PQcmdTuples(r)).toInt();
+        PQclear(r);
+    }
+    out.ok = true;
+    return out;
+}
+
 bool clsConnAdmin::copiarFilas(const QString &tabla, const QStringList &columnas,
                                const QList<Parametros> &filas)
 {
@@ -467,11 +611,7 @@ clsConnAdmin::Outcome clsConnAdmin::copiar(const QString &sql, int columnas,
                                 .arg(fila.size());
             return out;
         }
-    const QVariant handle = QSqlDatabase::database(m_connectionName, false).driver()->handle();
-    // Qt's driver hands its libpq connection under the name of libpq's structure.
-    PGconn *pg = qstrcmp(handle.typeName(), "pg_conn*") == 0
-                     ? *static_cast<PGconn *const *>(handle.constData())
-                     : nullptr;
+    PGconn *pg = conexionPg();
     if (!pg) {
         out.errorText = QStringLiteral("La conexión no da acceso al servidor PostgreSQL");
         return out;

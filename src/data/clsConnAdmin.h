@@ -12,6 +12,8 @@
 #include <vector>
 
 class DatabaseEngine;
+class SqlStatement;
+struct pg_conn;
 
 // Parameters of a statement, one element per placeholder in order of first appearance. An element
 // is a typed value: text, whole number, double, boolean, date (QDate, QTime, QDateTime: bound in
@@ -134,6 +136,12 @@ private:
     Outcome execute(const QString &sSql, const Parametros &parametros, Recordset *rows);
     // The statement prepared once and run for each set of values; rows come from the last.
     Outcome execute(const QString &sSql, const QList<Parametros> &lotes, Recordset *rows);
+    // libpq's connection under Qt's PostgreSQL driver; null on SQLite.
+    pg_conn *conexionPg() const;
+    // An action statement on PostgreSQL sent with its values in one round trip each (Qt's
+    // driver spends three: it prepares, executes and frees every statement).
+    Outcome ejecutarPg(pg_conn *pg, const QString &sSql, const SqlStatement &stmt,
+                       const QList<Parametros> &lotes);
     // The COPY of copiarFilas on the PostgreSQL connection.
     Outcome copiar(const QString &sql, int columnas, const QList<Parametros> &filas);
     void noteFailure(const Outcome &outcome, const QString &sSql);
