@@ -572,7 +572,8 @@ bool clsConnAdmin::copiarFilas(const QString &tabla, const QStringList &columnas
 {
     if (filas.isEmpty())
         return true;
-    if (!isPostgres()) {
+    // A COPY costs two round trips: a few rows go quicker in one insert.
+    if (!isPostgres() || filas.size() < kFilasCopia) {
         QStringList marcas(columnas.size(), QStringLiteral("?"));
         return insertarFilas(QStringLiteral("INSERT INTO %1 (%2) VALUES ")
                                  .arg(tabla, columnas.join(QStringLiteral(", "))),

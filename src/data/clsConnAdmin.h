@@ -79,6 +79,8 @@ public:
     // message (inside a transaction, the transaction is doomed).
     bool copiarFilas(const QString &tabla, const QStringList &columnas,
                      const QList<Parametros> &filas);
+    // From this many rows on, copiarFilas copies on PostgreSQL; fewer go in plain inserts.
+    static constexpr int kFilasCopia = 16;
     // Runs an INSERT: the key the database generated for this very statement, 0 when the table
     // numbers nothing, or -1 when it failed.
     int Insert(const QString &sSql, const Parametros &parametros = {});
