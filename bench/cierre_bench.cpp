@@ -2,7 +2,8 @@
 // inventory modules, the regime "Comun", its prints on the folder printer), and the cash
 // summary's figures of that day. Beside each, its floor: the heaviest statements of the close
 // (the history copy, the sales summary and its journal lines, the emptying, the control row and
-// the outbox rows of the copied history, one by one) and the statements of the figures, through
+// the outbox rows of the copied history and of the journal, in one COPY on PostgreSQL and one
+// prepared statement a row on SQLite, as the data layer does) and the statements of the figures, through
 // a bare Qt connection to the same database in one transaction that is rolled back. The day is
 // put back, outside the clock, before each close. Runs on SQLite, or on PostgreSQL with
 // ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
@@ -26,6 +27,9 @@
 #include "PisoDesnudo.h"
 
 #include <QElapsedTimer>
+#include <QSqlDriver>
+
+#include <libpq-fe.h>
 
 #include <benchmark/benchmark.h>
 
@@ -141,6 +145,72 @@ bool reponerDia()
     return t.commit();
 }
 
+// The outbox rows of a query's rows, through the floor's bare connection: the rows read whole
+// (a query still being read would lose its rows to the next statement), their values as plain
+// text, then written in one COPY on PostgreSQL, or by one prepared INSERT a row on SQLite.
+void copiarAlBuzon(const char *sql, const QVariantList &valores, int tabla)
+{
+    QSqlDatabase db = piso::conexion();
+    QSqlQuery leer(db);
+    leer.setForwardOnly(true);
+    leer.prepare(QString::fromLatin1(sql));
+    for (const QVariant &v : valores)
+        leer.addBindValue(v);
+    if (!leer.exec()) {
+        std::fprintf(stderr, "floor: %s\n", qPrintable(leer.lastError().text()));
+        return;
+    }
+    const int columnas = leer.record().count();
+    QList<QStringList> filas;
+    while (leer.next()) {
+        QStringList fila;
+        for (int c = 0; c < columnas; ++c)
+            fila << leer.value(c).toString();
+        filas << fila;
+    }
+    leer.finish();
+    QStringList campos;
+    for (int c = 1; c <= columnas; ++c)
+        campos << QStringLiteral("Campo%1").arg(c);
+    const QString cabeza = QStringLiteral("COMUNICACIONES (Servicio, Tabla, Origen, Destino, "
+                                          "Funcion, %1)")
+                               .arg(campos.join(QStringLiteral(", ")));
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "pg_conn*") != 0) {
+        QSqlQuery insertar(db);
+        insertar.prepare(QStringLiteral("INSERT INTO %1 VALUES (2, %2, '', '000000000000000', "
+                                        "'A'%3)")
+                             .arg(cabeza)
+                             .arg(tabla)
+                             .arg(QString(", ?").repeated(columnas)));
+        for (const QStringList &fila : filas) {
+            for (int c = 0; c < columnas; ++c)
+                insertar.bindValue(c, fila.at(c));
+            insertar.exec();
+        }
+        return;
+    }
+    PGconn *pg = *static_cast<PGconn *const *>(handle.constData());
+    PQclear(PQexec(pg, qPrintable(QStringLiteral("COPY %1 FROM STDIN").arg(cabeza))));
+    QByteArray datos;
+    for (const QStringList &fila : filas) {
+        datos += "2\t" + QByteArray::number(tabla) + "\t\t000000000000000\tA";
+        for (const QString &valor : fila) {
+            QByteArray v = valor.toUtf8();
+            v.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n").replace("\r", "\\r");
+            datos += '\t' + v;
+        }
+        datos += '\n';
+    }
+    PQputCopyData(pg, datos.constData(), int(datos.size()));
+    PQputCopyEnd(pg, nullptr);
+    while (PGresult *r = PQgetResult(pg)) {
+        if (PQresultStatus(r) != PGRES_COMMAND_OK)
+            std::fprintf(stderr, "floor: %s\n", PQresultErrorMessage(r));
+        PQclear(r);
+    }
+}
+
 // The close's prints: the cash-side slips and the void list on the folder printer.
 class EntornoCarpeta final : public CierreDiario::Entorno {
 public:
@@ -237,23 +307,10 @@ void BM_CierreFinal_piso(benchmark::State &state)
         piso::leerTodo("UPDATE COMANDAS SET Valor = ?, IdProducto = IdFactura, Fecha = ? WHERE "
                        "NombreProducto = 'Registro de Control'",
                        {1000.0, QStringLiteral("2024-03-06")});
-        // The outbox rows of the history copied, one by one.
-        QSqlQuery filas(db);
-        filas.setForwardOnly(true);
-        filas.exec("SELECT * FROM CONGEN ORDER BY IdComanda");
-        QSqlQuery insertar(db);
-        QStringList marcas;
-        for (int i = 1; i <= 29; ++i)
-            marcas << QStringLiteral("Campo%1").arg(i);
-        insertar.prepare(QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, "
-                                        "Destino, Funcion, %1) VALUES (2, 24, '', "
-                                        "'000000000000000', 'A'%2)")
-                             .arg(marcas.join(", "), QString(", ?").repeated(29)));
-        while (filas.next()) {
-            for (int c = 0; c < 29; ++c)
-                insertar.addBindValue(filas.value(c).toString());
-            insertar.exec();
-        }
+        // The outbox rows of the history copied and of the journal from the working date,
+        // every row read whole before any is written, then written as the program writes them.
+        copiarAlBuzon("SELECT * FROM CONGEN ORDER BY IdComanda", {}, 24);
+        copiarAlBuzon("SELECT * FROM Konta WHERE Fecha >= ?", {fecha}, 27);
         db.rollback();
         state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
     }

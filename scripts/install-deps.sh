@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-translations-l10n
   libqt6sql6-sqlite libqt6sql6-psql
   qt6-multimedia-dev qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev
-  libsqlite3-dev libxlsxwriter-dev libzip-dev
+  libsqlite3-dev libpq-dev libxlsxwriter-dev libzip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   postgresql-15
   libreoffice-calc-nogui poppler-utils chromium

@@ -53,20 +53,12 @@ bool BufferServidor::EnviarRventServidor()
         {cfg().FechaTrabajoTexto, cfg().FechaTrabajoTexto});
     if (!rs.ok())
         return false;
-    const bool copia = cfg().cfgTerminalCliente;
-    Transaccion t(ConexionBD());
-    DAO_Comunicaciones outbox;
-    for (; !rs.eof(); rs.MoveNext()) {
-        if (!outbox.insertarComunicacion(rs, DAO_Comunicaciones::Rvent, QStringLiteral("A"),
-                                         central())
-            || (copia
-                && !outbox.insertarComunicacion(rs, DAO_Comunicaciones::Rvent,
-                                                QStringLiteral("A"), servidorPropio()))) {
-            t.rollback();
-            return false;
-        }
-    }
-    return t.commit();
+    // Each row to the central server, and on a client terminal a second copy to its own.
+    QStringList destinos{central()};
+    if (cfg().cfgTerminalCliente)
+        destinos << servidorPropio();
+    return DAO_Comunicaciones().insertarComunicaciones(rs, DAO_Comunicaciones::Rvent,
+                                                       QStringLiteral("A"), destinos);
 }
 
 bool BufferServidor::limpiar()

@@ -42,14 +42,14 @@ QString DAO_Comunicaciones::remitente()
 
 namespace {
 
-// The outbox row of the recordset's current row: the table's code, sender, receiver and
-// function, then each field in its fixed text form.
+// The outbox row of the recordset's current row: a data row, the table's code, sender, receiver
+// and function, then each field in its fixed text form.
 Parametros valoresFila(const Recordset &rs, qint16 tabla, const QString &origen,
                        const QString &destino, const QString &Funcion)
 {
     const int n = rs.FieldCount();
-    Parametros valores{int(tabla), origen, destino, Funcion};
-    valores.reserve(n + 4);
+    Parametros valores{2, int(tabla), origen, destino, Funcion};
+    valores.reserve(n + 5);
     for (int i = 0; i < n; ++i)
         valores << FormatoFijo::texto(rs.Fields(i));
     return valores;
@@ -57,11 +57,12 @@ Parametros valoresFila(const Recordset &rs, qint16 tabla, const QString &origen,
 
 bool insertar(int campos, const QList<Parametros> &filas)
 {
-    return ConexionBD().insertarFilas(
-        QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion%1) "
-                       "VALUES ")
-            .arg(columnasCampo(campos)),
-        QStringLiteral("(2, ?, ?, ?, ?%1)").arg(marcas(campos)), filas);
+    QStringList columnas{QStringLiteral("Servicio"), QStringLiteral("Tabla"),
+                         QStringLiteral("Origen"), QStringLiteral("Destino"),
+                         QStringLiteral("Funcion")};
+    for (int i = 1; i <= campos; ++i)
+        columnas << QStringLiteral("Campo%1").arg(i);
+    return ConexionBD().copiarFilas(QStringLiteral("COMUNICACIONES"), columnas, filas);
 }
 
 } // namespace
@@ -103,6 +104,22 @@ bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla, con
     Transaccion t(ConexionBD());
     escribirFilas(rs, tabla, Funcion, destino);
     return t.commit();
+}
+
+bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla,
+                                                const QString &Funcion,
+                                                const QStringList &destinos)
+{
+    if (!rs.ok())
+        return false;
+    const QString origen = remitente();
+    QList<Parametros> filas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        for (const QString &destino : destinos)
+            if (!destino.isEmpty())
+                filas << valoresFila(rs, tabla, origen, destino, Funcion);
+    rs.MoveFirst();
+    return insertar(rs.FieldCount(), filas);
 }
 
 bool DAO_Comunicaciones::replicarSucursales(const Recordset &rs, qint16 tabla,

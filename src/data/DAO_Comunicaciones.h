@@ -71,6 +71,10 @@ public:
     // One data row per row of rs; rs is left on its first row.
     bool insertarComunicaciones(Recordset &rs, qint16 tabla, const QString &Funcion,
                                 const QString &destino);
+    // One data row per row of rs and destination, each row queued to every destination before
+    // the next row (empty destinations skipped); rs is left on its first row.
+    bool insertarComunicaciones(Recordset &rs, qint16 tabla, const QString &Funcion,
+                                const QStringList &destinos);
     // The data row of one changed row; a counterparty (code 12) also goes to every sister branch.
     bool registrarCambio(const Recordset &rs, qint16 tabla, const QString &Funcion,
                          const QString &destino);

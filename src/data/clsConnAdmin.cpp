@@ -12,13 +12,20 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTime>
 
+#include <libpq-fe.h>
+
 #include <atomic>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <vector>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcDb, "zafiro.db")
@@ -67,6 +74,152 @@ QVariant bindable(const QVariant &element, bool postgres)
         return element.toLongLong();
     default:
         return element;
+    }
+}
+
+// A value in the text form of COPY: what bindable() binds, written as the server reads it from
+// a literal, with the characters that delimit fields and rows escaped.
+void valorCopia(const QVariant &element, QByteArray &salida)
+{
+    const QVariant v = bindable(element, true);
+    if (!v.isValid() || v.isNull()) {
+        salida += "\\N";
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        salida += v.toBool() ? 't' : 'f';
+        return;
+    case QMetaType::Double: {
+        const double d = v.toDouble();
+        if (std::isnan(d)) {
+            salida += "NaN";
+        } else if (std::isinf(d)) {
+            salida += d > 0 ? "Infinity" : "-Infinity";
+        } else {
+            // The shortest text that reads back as the same double.
+            char buffer[32];
+            const auto r = std::to_chars(buffer, buffer + sizeof buffer, d);
+            salida.append(buffer, r.ptr - buffer);
+        }
+        return;
+    }
+    case QMetaType::LongLong:
+        salida += QByteArray::number(v.toLongLong());
+        return;
+    case QMetaType::QByteArray:
+        // bytea in its hex form, its backslash escaped for COPY.
+        salida += "\\\\x" + v.toByteArray().toHex();
+        return;
+    default:
+        break;
+    }
+    const QByteArray texto = v.toString().toUtf8();
+    for (const char c : texto) {
+        switch (c) {
+        case '\\':
+            salida += "\\\\";
+            break;
+        case '\t':
+            salida += "\\t";
+            break;
+        case '\n':
+            salida += "\\n";
+            break;
+        case '\r':
+            salida += "\\r";
+            break;
+        default:
+            salida += c;
+        }
+    }
+}
+
+// The statement with its "?" placeholders numbered as libpq wants them ($1, $2, ...); quoted
+// text, quoted names and comments are left as they are.
+QByteArray numerarMarcas(const QString &sql)
+{
+    QString salida;
+    salida.reserve(sql.size() + 16);
+    int n = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c == u'\'' || c == u'"') {
+            const qsizetype fin = sql.indexOf(c, i + 1);
+            const qsizetype hasta = fin < 0 ? sql.size() : fin + 1;
+            salida += QStringView(sql).mid(i, hasta - i);
+            i = hasta - 1;
+        } else if (c == u'-' && i + 1 < sql.size() && sql.at(i + 1) == u'-') {
+            const qsizetype fin = sql.indexOf(u'\n', i);
+            const qsizetype hasta = fin < 0 ? sql.size() : fin;
+            salida += QStringView(sql).mid(i, hasta - i);
+            i = hasta - 1;
+        } else if (c == u'/' && i + 1 < sql.size() && sql.at(i + 1) == u'*') {
+            const qsizetype fin = sql.indexOf(QStringLiteral("*/"), i + 2);
+            const qsizetype hasta = fin < 0 ? sql.size() : fin + 2;
+            salida += QStringView(sql).mid(i, hasta - i);
+            i = hasta - 1;
+        } else if (c == u'?') {
+            salida += u'$' + QString::number(++n);
+        } else {
+            salida += c;
+        }
+    }
+    return salida.toUtf8();
+}
+
+// A bound value as libpq takes it: its text and the type the server gives it, the type Qt's
+// driver gives the literal it would write (a whole number int4 or int8, a decimal numeric, a
+// boolean bool, text and Null left for the statement to decide). Null has no text.
+struct ValorPg {
+    Oid tipo = 0;
+    QByteArray texto;
+    bool nulo = false;
+};
+
+ValorPg valorPg(const QVariant &element)
+{
+    constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt4 = 23, kFloat8 = 701,
+                  kNumeric = 1700;
+    ValorPg r;
+    const QVariant v = bindable(element, true);
+    if (!v.isValid() || v.isNull()) {
+        r.nulo = true;
+        return r;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        r.tipo = kBool;
+        r.texto = v.toBool() ? "t" : "f";
+        return r;
+    case QMetaType::LongLong: {
+        const qlonglong n = v.toLongLong();
+        r.tipo = n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max()
+                     ? kInt4
+                     : kInt8;
+        r.texto = QByteArray::number(n);
+        return r;
+    }
+    case QMetaType::Double: {
+        const double d = v.toDouble();
+        if (!std::isfinite(d)) {
+            r.tipo = kFloat8;
+            r.texto = std::isnan(d) ? "NaN" : (d > 0 ? "Infinity" : "-Infinity");
+            return r;
+        }
+        char buffer[32];
+        const auto fin = std::to_chars(buffer, buffer + sizeof buffer, d);
+        r.tipo = kNumeric;
+        r.texto = QByteArray(buffer, int(fin.ptr - buffer));
+        return r;
+    }
+    case QMetaType::QByteArray:
+        r.tipo = kBytea;
+        r.texto = "\\x" + v.toByteArray().toHex();
+        return r;
+    default:
+        r.texto = v.toString().toUtf8();
+        return r;
     }
 }
 
@@ -189,6 +342,9 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const QList<Par
         }
 
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (!rows && stmt.parameterCount() > 0 && isPostgres())
+        if (PGconn *pg = conexionPg())
+            return ejecutarPg(pg, sSql, stmt, lotes);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     bool ok;
@@ -358,6 +514,167 @@ bool clsConnAdmin::insertarFilas(const QString &cabeza, const QString &fila,
     const qsizetype enteras = filas.size() - filas.size() % porSentencia;
     return correr(0, enteras, porSentencia)
            && correr(enteras, filas.size(), filas.size() - enteras);
+}
+
+PGconn *clsConnAdmin::conexionPg() const
+{
+    const QVariant handle = QSqlDatabase::database(m_connectionName, false).driver()->handle();
+    // Qt's driver hands its libpq connection under the name of libpq's structure.
+    return qstrcmp(handle.typeName(), "pg_conn*") == 0
+               ? *static_cast<PGconn *const *>(handle.constData())
+               : nullptr;
+}
+
+clsConnAdmin::Outcome clsConnAdmin::ejecutarPg(PGconn *pg, const QString &sSql,
+                                               const SqlStatement &stmt,
+                                               const QList<Parametros> &lotes)
+{
+    Outcome out;
+    const QByteArray sql = numerarMarcas(stmt.sql());
+    const QList<int> &orden = stmt.bindOrder();
+    const int n = int(orden.size());
+    std::vector<Oid> tipos(n);
+    std::vector<const char *> textos(n);
+    std::vector<ValorPg> valores(n);
+    for (const Parametros &parametros : lotes) {
+        ++m_sentencias;
+        if (m_observador)
+            m_observador(sSql, parametros);
+        for (int i = 0; i < n; ++i) {
+            valores[i] = valorPg(parametros.at(orden.at(i)));
+            tipos[i] = valores[i].tipo;
+            textos[i] = valores[i].nulo ? nullptr : valores[i].texto.constData();
+        }
+        PGresult *r = PQexecParams(pg, sql.constData(), n, tipos.data(), textos.data(), nullptr,
+                                   nullptr, 0);
+        const ExecStatusType estado = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) {
+            // The same number and text as Qt's driver gives for a failed statement.
+            const char *codigo = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+            out.errorNumber = codigo && *codigo ? QString::fromLatin1(codigo)
+                                                : QStringLiteral("-1");
+            out.errorText = QString::fromUtf8(PQerrorMessage(pg));
+            if (codigo && *codigo)
+                out.errorText += QStringLiteral("(%1)").arg(out.errorNumber);
+            PQclear(r);
+            return out;
+        }
+        if (estado == PGRES_COMMAND_OK)
+            out.rowsAffected += QByteArray(PQcmdTuples(r)).toInt();
+        PQclear(r);
+    }
+    out.ok = true;
+    return out;
+}
+
+bool clsConnAdmin::copiarFilas(const QString &tabla, const QStringList &columnas,
+                               const QList<Parametros> &filas)
+{
+    if (filas.isEmpty())
+        return true;
+    // A COPY costs two round trips: a few rows go quicker in one insert.
+    if (!isPostgres() || filas.size() < kFilasCopia) {
+        QStringList marcas(columnas.size(), QStringLiteral("?"));
+        return insertarFilas(QStringLiteral("INSERT INTO %1 (%2) VALUES ")
+                                 .arg(tabla, columnas.join(QStringLiteral(", "))),
+                             QLatin1Char('(') + marcas.join(QStringLiteral(", ")) +
+                                 QLatin1Char(')'),
+                             filas);
+    }
+    const QString sql = QStringLiteral("COPY %1 (%2) FROM STDIN")
+                            .arg(tabla, columnas.join(QStringLiteral(", ")));
+    const bool wasFailed = m_failed;
+    const Outcome out = copiar(sql, int(columnas.size()), filas);
+    if (!out.ok)
+        statementFailed(out, sql, wasFailed);
+    return out.ok;
+}
+
+clsConnAdmin::Outcome clsConnAdmin::copiar(const QString &sql, int columnas,
+                                           const QList<Parametros> &filas)
+{
+    Outcome out;
+    out.errorNumber = QStringLiteral("-1");
+    if (!isOpen()) {
+        out.errorText = m_openError.isEmpty() ? QStringLiteral("La base de datos no está abierta")
+                                              : m_openError;
+        return out;
+    }
+    if (m_failed) {
+        out.errorNumber = m_failedNumber;
+        out.errorText = QStringLiteral("La transacción ya falló: %1").arg(m_failedText);
+        return out;
+    }
+    for (const Parametros &fila : filas)
+        if (fila.size() != columnas) {
+            out.errorText = QStringLiteral("La sentencia espera %1 parámetros y recibió %2")
+                                .arg(columnas)
+                                .arg(fila.size());
+            return out;
+        }
+    PGconn *pg = conexionPg();
+    if (!pg) {
+        out.errorText = QStringLiteral("La conexión no da acceso al servidor PostgreSQL");
+        return out;
+    }
+    ++m_sentencias;
+    if (m_observador)
+        for (const Parametros &fila : filas)
+            m_observador(sql, fila);
+
+    // The server's answer to the statement that ends the copy (or refuses it).
+    const auto resultado = [&](PGresult *r, ExecStatusType esperado) {
+        const bool bien = r && PQresultStatus(r) == esperado;
+        if (!bien) {
+            const char *estado = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+            if (estado && *estado)
+                out.errorNumber = QString::fromLatin1(estado);
+            const char *primario = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+            out.errorText = QString::fromUtf8(primario && *primario ? primario
+                                                                    : PQerrorMessage(pg))
+                                .trimmed();
+        }
+        PQclear(r);
+        return bien;
+    };
+    if (!resultado(PQexec(pg, sql.toUtf8().constData()), PGRES_COPY_IN))
+        return out;
+    QByteArray datos;
+    datos.reserve(1 << 17);
+    bool enviado = true;
+    for (const Parametros &fila : filas) {
+        for (int c = 0; c < columnas; ++c) {
+            if (c > 0)
+                datos += '\t';
+            valorCopia(fila.at(c), datos);
+        }
+        datos += '\n';
+        if (datos.size() >= (1 << 16)) {
+            enviado = PQputCopyData(pg, datos.constData(), int(datos.size())) == 1;
+            datos.clear();
+            if (!enviado)
+                break;
+        }
+    }
+    if (enviado && !datos.isEmpty())
+        enviado = PQputCopyData(pg, datos.constData(), int(datos.size())) == 1;
+    PQputCopyEnd(pg, enviado ? nullptr : "envío interrumpido");
+    bool bien = true;
+    bool primero = true;
+    while (PGresult *r = PQgetResult(pg)) {
+        if (primero) {
+            bien = resultado(r, PGRES_COMMAND_OK);
+            primero = false;
+        } else {
+            PQclear(r);
+        }
+    }
+    out.ok = bien && !primero;
+    if (out.ok)
+        out.rowsAffected = int(filas.size());
+    else if (out.errorText.isEmpty())
+        out.errorText = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+    return out;
 }
 
 int clsConnAdmin::Insert(const QString &sSql, const Parametros &parametros)

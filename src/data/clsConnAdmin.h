@@ -12,6 +12,8 @@
 #include <vector>
 
 class DatabaseEngine;
+class SqlStatement;
+struct pg_conn;
 
 // Parameters of a statement, one element per placeholder in order of first appearance. An element
 // is a typed value: text, whole number, double, boolean, date (QDate, QTime, QDateTime: bound in
@@ -70,6 +72,15 @@ public:
     // The rows go in statements sized for the engine, each prepared once; false after a message
     // (inside a transaction, the transaction is doomed).
     bool insertarFilas(const QString &cabeza, const QString &fila, const QList<Parametros> &filas);
+    // Inserts many rows into tabla, each element of filas holding a value for each of columnas.
+    // The values travel as data, never as statement text: on PostgreSQL in one COPY, which spares
+    // the server the parsing of one literal a value; on SQLite as insertarFilas does. Every
+    // value is converted as a bound one would be; the table's row triggers run. False after a
+    // message (inside a transaction, the transaction is doomed).
+    bool copiarFilas(const QString &tabla, const QStringList &columnas,
+                     const QList<Parametros> &filas);
+    // From this many rows on, copiarFilas copies on PostgreSQL; fewer go in plain inserts.
+    static constexpr int kFilasCopia = 16;
     // Runs an INSERT: the key the database generated for this very statement, 0 when the table
     // numbers nothing, or -1 when it failed.
     int Insert(const QString &sSql, const Parametros &parametros = {});
@@ -127,6 +138,14 @@ private:
     Outcome execute(const QString &sSql, const Parametros &parametros, Recordset *rows);
     // The statement prepared once and run for each set of values; rows come from the last.
     Outcome execute(const QString &sSql, const QList<Parametros> &lotes, Recordset *rows);
+    // libpq's connection under Qt's PostgreSQL driver; null on SQLite.
+    pg_conn *conexionPg() const;
+    // An action statement on PostgreSQL sent with its values in one round trip each (Qt's
+    // driver spends three: it prepares, executes and frees every statement).
+    Outcome ejecutarPg(pg_conn *pg, const QString &sSql, const SqlStatement &stmt,
+                       const QList<Parametros> &lotes);
+    // The COPY of copiarFilas on the PostgreSQL connection.
+    Outcome copiar(const QString &sql, int columnas, const QList<Parametros> &filas);
     void noteFailure(const Outcome &outcome, const QString &sSql);
     void reportFailure(const QString &number, const QString &text, const QString &sSql);
     // A failed action statement: noted, and told now or when its transaction ends. wasFailed is

@@ -16,6 +16,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -448,6 +449,7 @@ QString DAO_Inventar::getNombresInsumosSql(int resultados, bool Raiz)
             "FROM INSUMOS AS I INNER JOIN PRODUCTOS AS P ON P.CodigoAB = I.Codigo "
             "WHERE UPPER(COALESCE(P.Categoria, '') || COALESCE(I.Nombre, '')) LIKE UPPER(@Item)");
     const int limite = resultados > 0 ? resultados : 8;
+    const int filas = std::max(limite, kFilasBusqueda);
     // The old form ranked on a fixed pattern when presentations were offered, so every row
     // ranked 2 and the rows came in name order; the rank below keeps that.
     const QString rango = Raiz ? QStringLiteral("CASE WHEN UPPER(Nombre) LIKE UPPER(@Item) THEN 1 "
@@ -455,26 +457,26 @@ QString DAO_Inventar::getNombresInsumosSql(int resultados, bool Raiz)
                                : QStringLiteral("2");
     const QString base = Raiz ? QStringLiteral("AND Codigo = Padre ") : QString();
     // The catalogue is read once for the typed words (each keystroke runs this again); its
-    // matches are then split into the supplies that are not products, all of them, and those
-    // that are, the first few.
+    // matches are then split into the supplies that are not products and those that are, each
+    // part cut to what can reach the first rows, and the union cut to the rows a box lists.
     const QString columnas = QStringLiteral("Codigo AS CODIGO, Nombre AS NOMBRE, '%1' AS "
                                             "ESPRODUCTO, Medida AS MEDIDA, Categoria AS CATEGORIA, "
                                             "identificador ");
+    const QString orden = QStringLiteral("ORDER BY identificador, NOMBRE, CODIGO LIMIT %1");
     return QStringLiteral(
                "WITH encontrados AS MATERIALIZED (SELECT Codigo, Nombre, Medida, Categoria, "
                "Padre, ") +
            rango +
            QStringLiteral(" AS identificador, EXISTS (SELECT 'X' FROM PRODUCTOS WHERE "
                           "PRODUCTOS.CodigoAB = INSUMOS.Codigo) AS producto FROM INSUMOS WHERE "
-                          "UPPER(Codigo || COALESCE(Nombre, '')) LIKE UPPER(@Item)) SELECT ") +
+                          "UPPER(Codigo || COALESCE(Nombre, '')) LIKE UPPER(@Item)) "
+                          "SELECT * FROM (SELECT ") +
            columnas.arg(QStringLiteral("False")) +
-           QStringLiteral("FROM encontrados WHERE NOT producto ") + base +
-           QStringLiteral("UNION ALL SELECT * FROM (SELECT ") +
+           QStringLiteral("FROM encontrados WHERE NOT producto ") + base + orden.arg(filas) +
+           QStringLiteral(") AS insumos UNION ALL SELECT * FROM (SELECT ") +
            columnas.arg(QStringLiteral("True")) +
-           QStringLiteral(
-               "FROM encontrados WHERE producto ORDER BY identificador, NOMBRE LIMIT %1) "
-               "AS productos ORDER BY identificador, NOMBRE")
-               .arg(limite);
+           QStringLiteral("FROM encontrados WHERE producto ") + orden.arg(limite) +
+           QStringLiteral(") AS productos ") + orden.arg(filas);
 }
 
 bool DAO_Inventar::setCostoUEPS(double costo, const QString &Codigo)

@@ -125,9 +125,14 @@ public:
     // code followed by the name: the items that are not products (with Raiz only base items, and
     // then ranked 1 when the name itself matches) and at most resultados (8 when not above 0)
     // items that are products, with CODIGO, NOMBRE, ESPRODUCTO ('False' / 'True'), MEDIDA,
-    // CATEGORIA and the rank identificador, by rank and name. In operating mode 4: the items that
-    // are products, with their product category and barcode, matched on category and name.
+    // CATEGORIA and the rank identificador, by rank and name (then code). A search box lists
+    // the first rows only, so the statement answers no more rows than the most a box lists
+    // (kFilasBusqueda, or resultados when above it): each keystroke reads a few rows, not every
+    // match. In operating mode 4: every item that is a product, with its product category and
+    // barcode, matched on category and name, unordered and uncut.
     QString getNombresInsumosSql(int resultados, bool Raiz);
+    // The most rows a supply search box lists (a box lists ten unless told fewer).
+    static constexpr int kFilasBusqueda = 10;
 
     // ---- What the purchase and expense screens offer ----------------------------------------
 

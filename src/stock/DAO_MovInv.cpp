@@ -149,19 +149,16 @@ bool DAO_MovInv::registrarMovimiento(const FichaMovimiento &m, double item, cons
         m.Usuario.isEmpty() ? DAO_Correcciones::nombreUsuarioActual() : m.Usuario;
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    const int id = db.Insert(
+    // The stored row comes back with the insert itself: its outbox row needs every column.
+    Recordset fila = db.Query(
         QStringLiteral("INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, "
                        "Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, "
-                       "Costo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       "Costo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING *"),
         {QString::number(m.Codigo), m.Nombre, m.Concepto, qint64(item), Utilidades::Ahora(),
          fecha.isEmpty() ? cfg().FechaTrabajoTexto : fecha, Utilidades::RedondearCantidad(m.Cantidad),
          m.Detalle, usuario, oCero(m.Unidad, QStringLiteral("Unidad")), m.IdTercero,
          oCero(m.SyA, QStringLiteral("0")), oCero(m.NumeroRR, QStringLiteral("0")),
          m.Control.isEmpty() ? QVariant() : QVariant(m.Control), m.Costo});
-    if (id <= 0)
-        return false;
-
-    Recordset fila = db.Query(QStringLiteral("SELECT * FROM movinvhoy WHERE ID = ?"), {id});
     DAO_Comunicaciones outbox;
     bool ok = fila.ok() && !fila.eof() &&
               outbox.registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("A"),

@@ -8,6 +8,7 @@
 #include "support/PruebaConBase.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <gmock/gmock.h>
@@ -375,6 +376,111 @@ TEST_F(InsertarFilasTest, UnaFilaRechazadaDejaLaTransaccionSinNingunaYLoDiceUnaV
 
     EXPECT_EQ(dialogos->shown().size(), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+}
+
+// Rows copied in bulk: every kind of value arrives as a bound one would, whether the rows go in
+// plain inserts (fewer than kFilasCopia) or in one COPY on PostgreSQL.
+class CopiarFilasTest : public ConexionTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        ConexionTest::SetUp();
+        ASSERT_TRUE(ConexionBD().execRaw(QStringLiteral(
+            "CREATE TABLE prueba_copia (orden INTEGER, n BIGINT, x DOUBLE PRECISION, "
+            "b BOOLEAN, t TEXT)")));
+    }
+    static bool copiar(const QList<Parametros> &filas)
+    {
+        return ConexionBD().copiarFilas(QStringLiteral("prueba_copia"),
+                                        {QStringLiteral("orden"), QStringLiteral("n"),
+                                         QStringLiteral("x"), QStringLiteral("b"),
+                                         QStringLiteral("t")},
+                                        filas);
+    }
+};
+
+TEST_P(CopiarFilasTest, CadaValorLlegaComoUnoEnlazado)
+{
+    struct Caso {
+        QVariant n, x, b, t;
+        QString leido; // n|x|b|t as read back, Null as "-"
+    };
+    const Caso casos[] = {
+        {qint64(5000000000), 0.1 + 0.2, true, QStringLiteral("tab\tsalto\nretorno\rfin"),
+         QStringLiteral("5000000000|0.30000000000000004|1|tab\tsalto\nretorno\rfin")},
+        {-7, 1e-7, false, QStringLiteral("barra \\ y \\N y 'comilla' \"doble\""),
+         QStringLiteral("-7|1e-07|0|barra \\ y \\N y 'comilla' \"doble\"")},
+        {0, -2.5, QVariant(), QStringLiteral("Ñandú 5 €"), QStringLiteral("0|-2.5|-|Ñandú 5 €")},
+        {QVariant(), QVariant(), true, QString(), QStringLiteral("-|-|1|")},
+        {12, 3.0, false, QVariant(), QStringLiteral("12|3|0|-")},
+        {1, 100.0, true, QDate(2024, 3, 15), QStringLiteral("1|100|1|2024-03-15")},
+    };
+    const int copias = GetParam();
+    QList<Parametros> filas;
+    for (int k = 0; k < copias; ++k)
+        for (const Caso &c : casos)
+            filas << Parametros{int(filas.size()), c.n, c.x, c.b, c.t};
+
+    ASSERT_TRUE(copiar(filas));
+
+    Recordset rs = ConexionBD().Query(
+        "SELECT n, x, CASE WHEN b IS NULL THEN NULL WHEN b THEN 1 ELSE 0 END AS b, t "
+        "FROM prueba_copia ORDER BY orden");
+    ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+    QStringList leidas;
+    for (; !rs.eof(); rs.MoveNext()) {
+        QStringList celdas;
+        for (const char *c : {"n", "x", "b", "t"}) {
+            const QVariant v = rs.Fields(QString::fromLatin1(c));
+            celdas << (v.isNull() ? QStringLiteral("-")
+                       : v.typeId() == QMetaType::Double
+                           ? QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest)
+                           : v.toString());
+        }
+        leidas << celdas.join(u'|');
+    }
+    QStringList esperadas;
+    for (int k = 0; k < copias; ++k)
+        for (const Caso &c : casos)
+            esperadas << c.leido;
+    EXPECT_EQ(leidas, esperadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copias, CopiarFilasTest, ::testing::Values(1, 3, 20),
+                         [](const auto &info) { return "Veces" + std::to_string(info.param); });
+
+TEST_F(CopiarFilasTest, UnaFilaRechazadaDejaLaTransaccionSinNingunaYLoDiceUnaVez)
+{
+    fallaLaTabla("prueba_copia", "INSERT", "NEW.orden = 30");
+    dialogos->expectMessage(Kind::Plain);
+    QList<Parametros> filas;
+    for (int i = 0; i < 61; ++i)
+        filas << Parametros{i, i, 1.5, true, QStringLiteral("fila")};
+
+    Transaccion t(ConexionBD());
+    EXPECT_FALSE(copiar(filas));
+    EXPECT_TRUE(ConexionBD().transactionFailed());
+    EXPECT_FALSE(t.commit());
+
+    EXPECT_EQ(dialogos->shown().size(), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM prueba_copia"), 0);
+}
+
+// The values of an action statement as each engine's types need them: a whole number where the
+// function takes one, a decimal that rounds, a name given twice bound once, and a question mark
+// inside quotes or a comment that is no placeholder.
+TEST_F(ConexionTest, LosValoresDeUnaOrdenLleganConSuTipo)
+{
+    EXPECT_EQ(ConexionBD().comando(
+                  "UPDATE XX0100 SET VR = SUBSTR(@texto, ?, 3) || '?', Vr2 = ROUND(?, 0) "
+                  "WHERE NOMBRE = @nombre -- ¿y esto?\n AND VR <> @texto",
+                  {Nombrado("texto", "abcdef"), 2, 2.5, Nombrado("nombre", "Impuesto2")}),
+              1);
+
+    Recordset rs = ConexionBD().Query("SELECT VR, Vr2 FROM XX0100 WHERE NOMBRE = 'Impuesto2'");
+    ASSERT_TRUE(rs.ok());
+    EXPECT_EQ(rs.texto("VR"), QStringLiteral("bcd?"));
+    EXPECT_EQ(rs.numero("Vr2"), 3.0);
 }
 
 TEST_F(ConexionTest, LaGuardaDeTransaccionDeshaceSiNoSeConfirma)

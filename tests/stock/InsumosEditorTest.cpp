@@ -80,6 +80,44 @@ TEST_F(InsumosEditorTest, LaBusquedaDeInsumosLimitaSoloLosQueSonProductosYOmiteP
                             "10010103:True", "10010104:True", "10010105:True"));
 }
 
+TEST_F(InsumosEditorTest, LaBusquedaDeInsumosDaSoloLasPrimerasFilasQueUnaCajaMuestra)
+{
+    // Eleven supplies that are no products (even numbers) and three products (odd numbers),
+    // all found by "sal": by name, the products fall between the supplies.
+    for (int n = 2; n <= 22; n += 2)
+        item(QStringLiteral("300100%1").arg(n, 2, 10, QLatin1Char('0')),
+             QStringLiteral("SAL %1").arg(n, 2, 10, QLatin1Char('0')));
+    for (int n = 1; n <= 5; n += 2) {
+        const QString codigo = QStringLiteral("300100%1").arg(n, 2, 10, QLatin1Char('0'));
+        item(codigo, QStringLiteral("SAL %1").arg(n, 2, 10, QLatin1Char('0')));
+        producto(codigo, QStringLiteral("SAL %1").arg(n, 2, 10, QLatin1Char('0')), 1000);
+    }
+    const auto nombres = [this](int resultados) {
+        QStringList r;
+        Recordset rs = ConexionBD().Query(dao.getNombresInsumosSql(resultados, false),
+                                          {Nombrado("Item", "%sal%")});
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        for (; !rs.eof(); rs.MoveNext())
+            r << rs.texto("NOMBRE").mid(4) + (rs.texto("ESPRODUCTO") == "True" ? "P" : "");
+        return r;
+    };
+
+    struct Caso {
+        int resultados;
+        QStringList filas;
+    };
+    const Caso casos[] = {
+        // The ten rows a box lists, in name order, out of fourteen matches.
+        {0, {"01P", "02", "03P", "04", "05P", "06", "08", "10", "12", "14"}},
+        // Two products at most: the third gives its place to the next supply.
+        {2, {"01P", "02", "03P", "04", "06", "08", "10", "12", "14", "16"}},
+        // A limit above ten lists that many rows.
+        {12, {"01P", "02", "03P", "04", "05P", "06", "08", "10", "12", "14", "16", "18"}},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(nombres(c.resultados), c.filas) << "resultados " << c.resultados;
+}
+
 TEST_F(InsumosEditorTest, EnUsoHoySoloPorLineasDelDiaMovimientosDeLaFechaOProduccionAbierta)
 {
     auto movimiento = [](const QString &codigo, const QString &fecha) {
