@@ -73,8 +73,9 @@ TEST_F(TiqueteReservaTest, ConAbonoLleva18LineasSinEncabezadoNiPie)
                                          "14|MARTA RUIZ",
                                          "14|Registro Realizado el: 15/03/2024",
                                          "14|" + QString(27, '=')}));
-    ASSERT_EQ(impresoras->printed("Caja").size(), 1);
-    for (const platform::PrintLine &l : impresoras->printed("Caja").first()) {
+    const auto trabajos = impresoras->printed("Caja");
+    ASSERT_EQ(trabajos.size(), 1);
+    for (const platform::PrintLine &l : trabajos.first()) {
         EXPECT_EQ(l.font.name, "Courier 17 CPI");
         EXPECT_FALSE(l.font.bold);
     }
