@@ -1,5 +1,7 @@
 #include "frmRz.h"
 
+#include "LeyendaColor.h"
+
 #include "recipes/DAO_Rzs.h"
 #include "recipes/RecetaProducto.h"
 
@@ -45,19 +47,7 @@ const QString kEliminar = QStringLiteral("Eliminar");
 const QColor kMateriaPrima(255, 128, 128);
 constexpr int kAltoFila = 48; // pixels: a row is touched with a finger
 
-QWidget *muestra(const QColor &color, const QString &texto, QWidget *padre)
-{
-    auto *caja = new QWidget(padre);
-    auto *l = new QHBoxLayout(caja);
-    l->setContentsMargins(0, 0, 0, 0);
-    auto *cuadro = new QLabel(caja);
-    cuadro->setFixedSize(20, 20);
-    cuadro->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #808080;")
-                              .arg(color.name()));
-    l->addWidget(cuadro);
-    l->addWidget(new QLabel(texto, caja));
-    return caja;
-}
+using LeyendaColor::muestra;
 
 double numeroDe(const QString &texto)
 {
