@@ -1,5 +1,6 @@
 #include "FormularioTercero.h"
 
+#include "controls/Negrita.h"
 #include "controls/TextValidador.h"
 
 #include "data/TextoNumerico.h"
@@ -29,13 +30,7 @@ void prepararDialogo(QDialog *dialogo, const QString &nombre, const QString &tit
 
 QLabel *etiqueta(const QString &texto, QWidget *padre, double puntos)
 {
-    auto *l = new QLabel(texto, padre);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(puntos);
-    f.setBold(true);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
+    return Negrita::arial(texto, padre, puntos, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 QLineEdit *caja(const QString &nombre, QWidget *padre)

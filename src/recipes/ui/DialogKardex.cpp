@@ -6,6 +6,7 @@
 
 #include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
+#include "controls/Negrita.h"
 #include "controls/TextSearch.h"
 
 #include "data/Configuracion.h"
@@ -30,12 +31,9 @@ DialogKardex::DialogKardex(QWidget *parent)
     setObjectName(QStringLiteral("DialogKardex"));
     setWindowTitle(QStringLiteral("Kardek de Inventario"));
 
-    QFont negrita = font();
-    negrita.setBold(true);
-    const auto etiqueta = [this, &negrita](const QString &nombre, const QString &texto) {
-        auto *l = new QLabel(texto, this);
+    const auto etiqueta = [this](const QString &nombre, const QString &texto) {
+        auto *l = Negrita::etiqueta(texto, this);
         l->setObjectName(nombre);
-        l->setFont(negrita);
         return l;
     };
 

@@ -12,6 +12,7 @@
 #include "controls/BarraAvance.h"
 #include "controls/BtnGeneral.h"
 #include "controls/ImagenesPrograma.h"
+#include "controls/Negrita.h"
 #include "controls/TextSearch.h"
 #include "controls/TextValidador.h"
 #include "controls/modTabla.h"
@@ -81,13 +82,9 @@ frmRz::frmRz(QWidget *parent)
     setObjectName(QStringLiteral("frmRz"));
     setWindowTitle(QStringLiteral("Registro de Recetas"));
 
-    QFont negrita = font();
-    negrita.setBold(true);
-    negrita.setPointSize(11);
-    const auto etiqueta = [this, &negrita](const QString &nombre, const QString &texto) {
-        auto *l = new QLabel(texto, this);
+    const auto etiqueta = [this](const QString &nombre, const QString &texto) {
+        auto *l = Negrita::etiqueta(texto, this, 11);
         l->setObjectName(nombre);
-        l->setFont(negrita);
         return l;
     };
 
