@@ -43,6 +43,16 @@ double propinaSugerida(double base)
     return Utilidades::RedondearValor(base * cfg().cfgServicio / 100.0, false);
 }
 
+bool cuentaMostrador(const QString &mesa)
+{
+    return Utilidades::EtiquetaNombreMesa(mesa).toUpper().contains(QStringLiteral("MOSTRADO"));
+}
+
+bool llevaPropina(const QString &mesa)
+{
+    return cfg().cfgPropinaMostrador || !cuentaMostrador(mesa);
+}
+
 bool aplicaRetencion(const FichaTercero &cliente)
 {
     return cfg().cfgRegimen == QStringLiteral("Comun") &&

@@ -25,6 +25,14 @@ double baseConDescuento(double base, double valor, double descuento);
 // on a delivery).
 double propinaSugerida(double base);
 
+// A counter account: its label names the counter, so the accounts 1000 to 1999 and the counter
+// sale not numbered yet ("MOSTRADOR").
+bool cuentaMostrador(const QString &mesa);
+// Whether the account takes a tip at all: every account does but a counter account while
+// "Propina Mostrador" is off, which carries none, neither suggested nor typed, so that what the
+// totals show, what the payment panel charges and what the settlement stores agree.
+bool llevaPropina(const QString &mesa);
+
 // The withholding a customer bears on a tax base: only when the establishment's regime is
 // exactly "Comun", the customer's is "COMUN" (any case) and the base reaches 803331; then at
 // source ("Retencion Fuente") when the customer has that rate, else of ICA ("Retencion ICA").

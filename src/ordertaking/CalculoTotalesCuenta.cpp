@@ -104,7 +104,9 @@ TotalesCuenta CalculoTotalesCuenta(const GrillaPedido &grilla, const CuentaEnPan
         propina = c.cfgValorDomicilio;
         r.filas.append({QStringLiteral("Valor Domiciio"), c.cfgValorDomicilio});
         r.filas.append({QStringLiteral("Valor Cuenta mas Domicilio"), total + c.cfgValorDomicilio});
-    } else if (c.cfgPropina) {
+    } else if (c.cfgPropina && ReglasCuenta::llevaPropina(cuenta.mesaActual)) {
+        // The tip handed to the payment panel is the one shown here: a counter account without
+        // "Propina Mostrador" shows none and so is charged none.
         propina =
             propinaFijada >= 0 ? propinaFijada : ReglasCuenta::propinaSugerida(total - impuesto);
         const double propinaGroupon = cuenta.cuponesGroupon * cuenta.propinaPorCupon;
@@ -112,13 +114,8 @@ TotalesCuenta CalculoTotalesCuenta(const GrillaPedido &grilla, const CuentaEnPan
         if (propina > 0) {
             if (cuenta.cuponesGroupon > 0)
                 r.filas.append({QStringLiteral("Valor Propina Groupon"), propinaGroupon});
-            const bool mostrador = Utilidades::EtiquetaNombreMesa(cuenta.mesaActual)
-                                       .toUpper()
-                                       .contains(QStringLiteral("MOSTRADO"));
-            if (!mostrador || c.cfgPropinaMostrador) {
-                r.filas.append({QStringLiteral("Valor Propina"), propina - propinaGroupon});
-                r.filas.append({QStringLiteral("Valor Cuenta mas Propina"), total + propina});
-            }
+            r.filas.append({QStringLiteral("Valor Propina"), propina - propinaGroupon});
+            r.filas.append({QStringLiteral("Valor Cuenta mas Propina"), total + propina});
         }
     }
     r.valorPropina = propina;

@@ -37,6 +37,7 @@ struct TotalesCuenta {
 // scales every line alike, and the taxes are summed per tax name in ascending order of name.
 // The withholding and the suggested tip follow the account rules the settlement uses
 // (ReglasCuenta); they alone are rounded. A delivery account carries the delivery charge
-// instead of a tip. propinaFijada below 0 asks for the suggested tip; 0 or more is the tip.
+// instead of a tip, a counter account without "Propina Mostrador" none at all. propinaFijada
+// below 0 asks for the suggested tip; 0 or more is the tip.
 TotalesCuenta CalculoTotalesCuenta(const GrillaPedido &grilla, const CuentaEnPantalla &cuenta,
                                    double propinaFijada);

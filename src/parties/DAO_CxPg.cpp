@@ -91,6 +91,49 @@ FichaCxPg primerMovimiento(const QString &sql, const Parametros &parametros)
     return f;
 }
 
+// The outflows row of a payment to suppliers, at the till "88": callers add the invoice and
+// the party where they have them.
+RegistroComanCyG pagoProveedores(double valor, const QString &mesero, const QString &especie)
+{
+    RegistroComanCyG caja;
+    caja.IdMesa = QStringLiteral("88");
+    caja.NombreProducto = kPagoProveedores;
+    caja.Valor = valor;
+    caja.Mesero = mesero;
+    caja.Especie = especie;
+    caja.Concepto = kPagoProveedores;
+    return caja;
+}
+
+// The end of a payment on a supplier's invoice: its receipt is printed once the payment is
+// stored (when "Imprimir Notificaciones CxPg" asks for it), nothing is kept when a step failed,
+// and a failed commit is told naming the procedure.
+bool terminarPagoFactura(clsConnAdmin &db, Transaccion &t, bool bien, const FichaTercero &tercero,
+                         const QString &idfactura, const QString &especie, double pagado,
+                         const QString &procedimiento)
+{
+    if (bien && cfg().cfgImprimirNotificacionesCxPg) {
+        const QString concepto = QStringLiteral("Pago Factura # ") + idfactura;
+        db.afterCommit([nombre = tercero.Nombre, pagado, concepto, especie] {
+            EnlaceImpresionCxPg::reciboCxPgDetalles(nombre, pagado, concepto, especie, concepto);
+        });
+    }
+    if (!bien && t.sana()) {
+        t.rollback();
+        return false;
+    }
+    QString numero;
+    QString texto;
+    if (!t.commitSinAviso(&numero, &texto)) {
+        ModuleMsg::MensajeSimple(QStringLiteral("Error %1 (%2) in procedure %3 of Módulo de clase "
+                                                "DAO_CxPg")
+                                     .arg(numero, texto, procedimiento),
+                                 cfg().cfgNombreEstablecimiento);
+        return false;
+    }
+    return true;
+}
+
 QString moneda(double valor)
 {
     return FormatoReporte::moneda(valor);
@@ -400,14 +443,8 @@ bool DAO_CxPg::cerrarCuenta(qint32 idTercero, const QString &especie, const QStr
         return false;
     }
     // One payment for them all: payables and receivables of the party net out in it.
-    RegistroComanCyG caja;
-    caja.IdMesa = QStringLiteral("88");
-    caja.NombreProducto = kPagoProveedores;
-    caja.Valor = suma;
-    caja.Mesero = parte.Nombre + QLatin1Char(' ') + QString::number(idTercero);
-    caja.Especie = especie;
-    caja.Concepto = kPagoProveedores;
-    const qint32 recibo = EscrituraComanCyG::registrar(caja);
+    const qint32 recibo = EscrituraComanCyG::registrar(pagoProveedores(
+        suma, parte.Nombre + QLatin1Char(' ') + QString::number(idTercero), especie));
     if (recibo < 0) {
         t.rollback();
         return false;
@@ -432,15 +469,12 @@ bool DAO_CxPg::setCerrarRegistro(qint32 id, const QString &especie)
         t.rollback();
         return false;
     }
-    RegistroComanCyG caja;
-    caja.IdMesa = QStringLiteral("88");
-    caja.NombreProducto = kPagoProveedores;
-    caja.Valor = valor;
-    caja.Mesero = fila.texto(QStringLiteral("Nombre")) + QLatin1Char(' ') +
-                  QString::number(fila.entero(QStringLiteral("IdEmpleado")));
-    caja.Especie = especie;
+    RegistroComanCyG caja =
+        pagoProveedores(valor,
+                        fila.texto(QStringLiteral("Nombre")) + QLatin1Char(' ') +
+                            QString::number(fila.entero(QStringLiteral("IdEmpleado"))),
+                        especie);
     caja.IdFactura = fila.texto(QStringLiteral("IdFactura"));
-    caja.Concepto = kPagoProveedores;
     if (EscrituraComanCyG::registrar(caja) < 0) {
         t.rollback();
         return false;
@@ -515,37 +549,12 @@ bool DAO_CxPg::cerrarCuentaProveedor(const QString &idfactura, const QString &es
             continue;
         }
         total += Dinero::desde(valor);
-        RegistroComanCyG caja;
-        caja.IdMesa = QStringLiteral("88");
-        caja.NombreProducto = kPagoProveedores;
-        caja.Valor = valor;
-        caja.Mesero = rs.texto(QStringLiteral("Nombre"));
-        caja.Especie = especie;
+        RegistroComanCyG caja = pagoProveedores(valor, rs.texto(QStringLiteral("Nombre")), especie);
         caja.IdFactura = idfactura;
-        caja.Concepto = kPagoProveedores;
         bien = EscrituraComanCyG::registrar(caja) >= 0;
     }
-    if (bien && cfg().cfgImprimirNotificacionesCxPg) {
-        const QString concepto = QStringLiteral("Pago Factura # ") + idfactura;
-        const double pagado = std::abs(total.aDouble());
-        db.afterCommit([nombre = tercero.Nombre, pagado, concepto, especie] {
-            EnlaceImpresionCxPg::reciboCxPgDetalles(nombre, pagado, concepto, especie, concepto);
-        });
-    }
-    if (!bien && t.sana()) {
-        t.rollback();
-        return false;
-    }
-    QString numero;
-    QString texto;
-    if (!t.commitSinAviso(&numero, &texto)) {
-        ModuleMsg::MensajeSimple(QStringLiteral("Error %1 (%2) in procedure cerrarCuentaProveedor "
-                                                "of Módulo de clase DAO_CxPg")
-                                     .arg(numero, texto),
-                                 cfg().cfgNombreEstablecimiento);
-        return false;
-    }
-    return true;
+    return terminarPagoFactura(db, t, bien, tercero, idfactura, especie, std::abs(total.aDouble()),
+                               QStringLiteral("cerrarCuentaProveedor"));
 }
 
 FichaCxPg DAO_CxPg::getPagoFacturaProveedor(qint32 IdEmpleado, const QString &idfactura)
@@ -625,16 +634,11 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString &idfactura, const QString &es
                                 DAO_Comunicaciones::kServidorCentral);
     }
     if (bien) {
-        RegistroComanCyG caja;
-        caja.IdMesa = QStringLiteral("88");
-        caja.NombreProducto = kPagoProveedores;
-        caja.Valor = -monto.aDouble();
-        caja.Mesero = UsuarioActual().Nombre();
+        RegistroComanCyG caja =
+            pagoProveedores(-monto.aDouble(), UsuarioActual().Nombre(), especie);
         caja.Detalle = tercero.Nombre;
         caja.Tercero = QString::number(tercero.idTercero);
-        caja.Especie = especie;
         caja.IdFactura = idfactura;
-        caja.Concepto = kPagoProveedores;
         bien = EscrituraComanCyG::registrar(caja) >= 0;
     }
     if (bien && saldo().esCero()) {
@@ -658,26 +662,8 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString &idfactura, const QString &es
                                                         DAO_Comunicaciones::kServidorCentral);
         }
     }
-    if (bien && cfg().cfgImprimirNotificacionesCxPg) {
-        const QString concepto = QStringLiteral("Pago Factura # ") + idfactura;
-        db.afterCommit([nombre = tercero.Nombre, pagado = monto.aDouble(), concepto, especie] {
-            EnlaceImpresionCxPg::reciboCxPgDetalles(nombre, pagado, concepto, especie, concepto);
-        });
-    }
-    if (!bien && t.sana()) {
-        t.rollback();
-        return false;
-    }
-    QString numero;
-    QString texto;
-    if (!t.commitSinAviso(&numero, &texto)) {
-        ModuleMsg::MensajeSimple(QStringLiteral("Error %1 (%2) in procedure abonarCuentaProveedor "
-                                                "of Módulo de clase DAO_CxPg")
-                                     .arg(numero, texto),
-                                 cfg().cfgNombreEstablecimiento);
-        return false;
-    }
-    return true;
+    return terminarPagoFactura(db, t, bien, tercero, idfactura, especie, monto.aDouble(),
+                               QStringLiteral("abonarCuentaProveedor"));
 }
 
 bool DAO_CxPg::registrarMovimiento(bool porPagar, qint32 idTercero, const QString &supervisor,

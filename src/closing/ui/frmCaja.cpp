@@ -391,10 +391,11 @@ void frmCaja::mostrarCifras(const MovimientoCaja::Cifras &c)
     const auto poner = [this](const char *nombre, const QString &texto) {
         findChild<QPushButton *>(QString::fromLatin1(nombre))->setText(texto);
     };
+    // Written even without discounts, which the balance right shows them as 0.
+    poner("cmdDescuentosEfectivo", moneda(c.descuentosEfectivo));
+    poner("cmdDescuentosOtros", moneda(c.descuentosOtros));
+    poner("cmdDescuentos", moneda(c.descuentosEfectivo + c.descuentosOtros));
     if (c.hayDescuentos) {
-        poner("cmdDescuentosEfectivo", moneda(c.descuentosEfectivo));
-        poner("cmdDescuentosOtros", moneda(c.descuentosOtros));
-        poner("cmdDescuentos", moneda(c.descuentosEfectivo + c.descuentosOtros));
         for (const char *n : {"cmdDescuentosEfectivo", "cmdDescuentosOtros", "cmdDescuentos"})
             findChild<QWidget *>(QString::fromLatin1(n))->show();
     }

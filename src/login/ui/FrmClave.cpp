@@ -1,5 +1,7 @@
 #include "FrmClave.h"
 
+#include "controls/Negrita.h"
+
 #include "FinPrograma.h"
 
 #include "data/ModuleMsg.h"
@@ -38,13 +40,8 @@ QLineEdit *cajaClave(const QString &nombre, QWidget *padre)
 
 QLabel *titulo(const QString &nombre, const QString &texto, QWidget *padre)
 {
-    auto *l = new QLabel(texto, padre);
+    auto *l = Negrita::arial(texto, padre, 12, Qt::AlignCenter);
     l->setObjectName(nombre);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(12);
-    f.setBold(true);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignCenter);
     return l;
 }
 

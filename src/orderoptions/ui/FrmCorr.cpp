@@ -1,6 +1,7 @@
 #include "FrmCorr.h"
 
 #include "controls/BtnGeneral.h"
+#include "controls/Negrita.h"
 #include "controls/modTabla.h"
 
 #include "printing/imprimir.h"
@@ -85,12 +86,8 @@ bool antesQue(const QString &a, const QString &b)
 
 QLabel *valor(const QString &nombre, QWidget *padre)
 {
-    auto *l = new QLabel(padre);
+    auto *l = Negrita::etiqueta(QString(), padre, 14);
     l->setObjectName(nombre);
-    QFont f = l->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    l->setFont(f);
     return l;
 }
 

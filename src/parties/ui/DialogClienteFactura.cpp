@@ -8,6 +8,7 @@
 #include "controls/BtnGeneral.h"
 #include "controls/ControlPanelXP.h"
 #include "controls/ModuleComponentes.h"
+#include "controls/Negrita.h"
 #include "controls/TextSearch.h"
 #include "controls/modTabla.h"
 
@@ -39,14 +40,7 @@ QLineEdit *caja(const QString &nombre, QWidget *padre)
     return c;
 }
 
-QLabel *etiqueta(const QString &texto, QWidget *padre)
-{
-    auto *l = new QLabel(texto, padre);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
+using Negrita::etiqueta;
 
 QFrame *muestra(const QColor &color, QWidget *padre)
 {

@@ -1,26 +1,18 @@
 #pragma once
 
-#include <QWidget>
-
-class BtnGeneral;
-class FlexGridReport;
+#include "ListaTerceros.h"
 
 // "Informacion de Clientes": every customer of the register (with the credit limit while "Cupo
 // Crediticio Clientes" is on); a double click opens its record (dlgRegistroCliente), "Nuevo" an
 // empty one, and the list is read again whenever the record dialog closes.
-class FrmInfoClientes : public QWidget {
+class FrmInfoClientes : public ListaTerceros {
     Q_OBJECT
 public:
     explicit FrmInfoClientes(QWidget *parent = nullptr);
 
-    void Cargar();
-    void FlexGridReport1_DblClk();
-    void BntNuevoCliente_Click();
+    void Cargar() override;
+    void BntNuevoCliente_Click() { abrirRegistro(0); }
 
 private:
-    void abrirRegistro(qint32 idCliente);
-
-    FlexGridReport *FlexGridReport1 = nullptr;
-    BtnGeneral *BntNuevoCliente = nullptr;
-    BtnGeneral *ButtonSalir = nullptr;
+    void editar(qint32 idCliente) override;
 };

@@ -1,25 +1,17 @@
 #pragma once
 
-#include <QWidget>
-
-class BtnGeneral;
-class FlexGridReport;
+#include "ListaTerceros.h"
 
 // "Informacion Proveedores": every supplier of the register; a double click opens its record
 // (dlgProveedor), "Nuevo" an empty one, and the list is read again whenever the dialog closes.
-class FrmInfoProveedores : public QWidget {
+class FrmInfoProveedores : public ListaTerceros {
     Q_OBJECT
 public:
     explicit FrmInfoProveedores(QWidget *parent = nullptr);
 
-    void Cargar();
-    void FlexGridReport1_DblClk();
-    void BntNuevo_Click();
+    void Cargar() override;
+    void BntNuevo_Click() { abrirRegistro(0); }
 
 private:
-    void abrirRegistro(qint32 idCliente);
-
-    FlexGridReport *FlexGridReport1 = nullptr;
-    BtnGeneral *BntNuevo = nullptr;
-    BtnGeneral *ButtonSalir = nullptr;
+    void editar(qint32 idCliente) override;
 };

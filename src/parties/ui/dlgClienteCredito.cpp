@@ -4,6 +4,7 @@
 #include "parties/RegistroCliente.h"
 #include "parties/ui/BusquedaTerceros.h"
 
+#include "controls/Negrita.h"
 #include "controls/TextSearch.h"
 
 #include "data/Configuracion.h"
@@ -23,14 +24,7 @@ namespace {
 
 constexpr int kAlto = 48;
 
-QLabel *etiqueta(const QString &texto, QWidget *padre)
-{
-    auto *l = new QLabel(texto, padre);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
+using Negrita::etiqueta;
 
 void prepararBusqueda(TextSearch *caja, Recordset &terceros, int filtro)
 {

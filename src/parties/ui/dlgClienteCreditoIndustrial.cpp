@@ -67,30 +67,12 @@ dlgClienteCreditoIndustrial::dlgClienteCreditoIndustrial(QWidget *parent) : QDia
     agregar(QStringLiteral("Direccion"), TextDireccion);
     rejilla->addWidget(chkComun, fila, 1);
 
-    frmImpuestos = new QGroupBox(QStringLiteral("Impuestos"), this);
-    frmImpuestos->setObjectName(QStringLiteral("frmImpuestos"));
+    frmImpuestos = FormularioTercero::marcoImpuestos(this, txtIcaP, txtRteFteP);
     QFont negrita(QStringLiteral("Arial"));
     negrita.setPointSizeF(9.75);
     negrita.setBold(true);
     frmImpuestos->setFont(negrita);
-    txtIcaP = new TextValidador(frmImpuestos);
-    txtIcaP->setObjectName(QStringLiteral("txtIcaP"));
-    txtIcaP->tipo(3);
-    txtIcaP->setMinimumSize(110, kAltoCaja);
-    txtRteFteP = new TextValidador(frmImpuestos);
-    txtRteFteP->setObjectName(QStringLiteral("txtRteFteP"));
-    txtRteFteP->tipo(3);
-    txtRteFteP->Caption(QStringLiteral("%"));
-    txtRteFteP->setMinimumSize(110, kAltoCaja);
-    auto *tasas = new QGridLayout(frmImpuestos);
-    tasas->addWidget(new QLabel(QStringLiteral("Valor ICA"), frmImpuestos), 0, 0);
-    tasas->addWidget(txtIcaP, 0, 1);
-    tasas->addWidget(new QLabel(QStringLiteral("x 1000"), frmImpuestos), 0, 2);
-    tasas->addWidget(new QLabel(QStringLiteral("Valor Rte Fuente"), frmImpuestos), 1, 0);
-    tasas->addWidget(txtRteFteP, 1, 1);
-    tasas->addWidget(new QLabel(QStringLiteral("%"), frmImpuestos), 1, 2);
-    tasas->setColumnStretch(3, 1);
-    frmImpuestos->setVisible(false);
+    static_cast<QGridLayout *>(frmImpuestos->layout())->setColumnStretch(3, 1);
     auto *nota =
         new QLabel(QStringLiteral("Los campos marcados con asterisco (*)\nson obligatorios"), this);
     nota->setObjectName(QStringLiteral("lblObligatorios"));

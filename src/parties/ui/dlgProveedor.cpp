@@ -130,25 +130,7 @@ void dlgProveedor::construirDatos()
 
 void dlgProveedor::construirImpuestos()
 {
-    frmImpuestos = new QGroupBox(QStringLiteral("Impuestos"), this);
-    frmImpuestos->setObjectName(QStringLiteral("frmImpuestos"));
-    txtIcaP = new TextValidador(frmImpuestos);
-    txtIcaP->setObjectName(QStringLiteral("txtIcaP"));
-    txtIcaP->tipo(3);
-    txtIcaP->setMinimumSize(110, kAltoCaja);
-    txtRteFteP = new TextValidador(frmImpuestos);
-    txtRteFteP->setObjectName(QStringLiteral("txtRteFteP"));
-    txtRteFteP->tipo(3);
-    txtRteFteP->Caption(QStringLiteral("%"));
-    txtRteFteP->setMinimumSize(110, kAltoCaja);
-    auto *rejilla = new QGridLayout(frmImpuestos);
-    rejilla->addWidget(new QLabel(QStringLiteral("Valor ICA"), frmImpuestos), 0, 0);
-    rejilla->addWidget(txtIcaP, 0, 1);
-    rejilla->addWidget(new QLabel(QStringLiteral("x 1000"), frmImpuestos), 0, 2);
-    rejilla->addWidget(new QLabel(QStringLiteral("Valor Rte Fuente"), frmImpuestos), 1, 0);
-    rejilla->addWidget(txtRteFteP, 1, 1);
-    rejilla->addWidget(new QLabel(QStringLiteral("%"), frmImpuestos), 1, 2);
-    frmImpuestos->setVisible(false);
+    frmImpuestos = FormularioTercero::marcoImpuestos(this, txtIcaP, txtRteFteP);
     auto *fila = new QHBoxLayout;
     fila->addWidget(frmImpuestos);
     fila->addStretch(1);

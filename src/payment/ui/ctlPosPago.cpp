@@ -15,6 +15,8 @@
 
 #include "login/Dao_Pw.h"
 
+#include "orders/ReglasCuenta.h"
+
 #include "data/Configuracion.h"
 #include "data/MedioPago.h"
 #include "data/ModuleMsg.h"
@@ -348,8 +350,10 @@ void ctlPosPago::CargaCuenta(QString &mesa, qint32 &idTercero, qint32 &idRecomen
         m_adicionales.clear();
     }
     frmBilletes->hide();
+    // A counter account without "Propina Mostrador" is charged no tip, whatever it is handed.
+    m_conPropina = ReglasCuenta::llevaPropina(mesa);
     if (valorCuentaOrigen > 0)
-        m_estado.cargar(valorCuentaOrigen, valorPropinaOrigen);
+        m_estado.cargar(valorCuentaOrigen, m_conPropina ? valorPropinaOrigen : 0);
     mostrarResumen();
     if (mzMediosPago->NumeroElementos() > 0)
         mzMediosPago->selectIndex(0);
@@ -377,11 +381,13 @@ void ctlPosPago::mostrarResumen()
             icono->setIcon(editar);
         FlexPago->setItem(f, 2, icono);
     };
+    // Without a tip to set, the summary is the account value and its total, neither editable.
+    const bool propinaEditable = !industrial && m_conPropina;
     fila(QStringLiteral("Valor Factura "), valor, false);
-    if (!industrial)
+    if (propinaEditable)
         fila(QStringLiteral("Valor Propina"), propina, true);
-    fila(QStringLiteral("Total a Pagar "), valor + propina, !industrial);
-    FlexPago->setEnabled(!industrial);
+    fila(QStringLiteral("Total a Pagar "), valor + propina, propinaEditable);
+    FlexPago->setEnabled(propinaEditable);
     // The concept takes what the amount and the pencil leave, so nothing is cut on a narrow
     // order screen.
     QHeaderView *columnas = FlexPago->horizontalHeader();
@@ -757,7 +763,8 @@ bool ctlPosPago::autorizarCambioPropina()
 
 void ctlPosPago::FlexPago_Click(int fila)
 {
-    if (cfg().cfgModoFuncionamiento == 4 || fila <= 0 || fila >= FlexPago->rowCount())
+    if (cfg().cfgModoFuncionamiento == 4 || !m_conPropina || fila <= 0 ||
+        fila >= FlexPago->rowCount())
         return;
     if (!autorizarCambioPropina())
         return;

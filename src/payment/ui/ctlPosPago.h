@@ -149,5 +149,6 @@ private:
     MatrizBotones *mzMediosPago = nullptr;
     QFrame *frmBilletes = nullptr;
     ControlListaReservas *ctrListaReservas = nullptr;
-    int m_filaPropina = 0; // the summary row being edited
+    int m_filaPropina = 0;    // the summary row being edited
+    bool m_conPropina = true; // the account takes a tip (not a counter one without its setting)
 };

@@ -7,6 +7,7 @@
 #include "payment/GrabacionPago.h"
 
 #include "orders/DAO_Comandas.h"
+#include "orders/ReglasCuenta.h"
 
 #include "controls/MatrizBotones.h"
 
@@ -118,9 +119,9 @@ void dlgPagoCuenta::Cargar()
     QString mesa = MesaEs;
     const CuentaFactura cuenta = DAO_Comandas().getCuenta(factura, mesa, 0);
     double propina = cuenta.propinaSugerida;
-    const bool mostrador = Utilidades::TipoCuenta(MesaEs) == 0;
-    FrmPago->setVisible(!(mostrador && !cfg().cfgPropinaMostrador));
-    if (mostrador && !cfg().cfgPropinaMostrador)
+    const bool conPropina = ReglasCuenta::llevaPropina(MesaEs);
+    FrmPago->setVisible(conPropina);
+    if (!conPropina)
         propina = 0;
     m_total = Dinero::desde(cuenta.totalPagar);
     m_descuento = Dinero();

@@ -11,6 +11,7 @@
 #include "printing/imprimir.h"
 
 #include "controls/FlexGridReport.h"
+#include "controls/Negrita.h"
 #include "controls/modTabla.h"
 
 #include "data/Configuracion.h"
@@ -52,12 +53,8 @@ QTableWidget *grillaSimple(const QString &nombre, QWidget *padre)
 
 QLabel *titulo(const QString &nombre, QWidget *padre)
 {
-    auto *l = new QLabel(padre);
+    auto *l = Negrita::arial(QString(), padre, 12, Qt::AlignCenter);
     l->setObjectName(nombre);
-    QFont f(QStringLiteral("Arial"), 12);
-    f.setBold(true);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignCenter);
     l->hide();
     return l;
 }

@@ -1,9 +1,12 @@
 #include "DialogKardex.h"
 
+#include "LeyendaColor.h"
+
 #include "stock/DAO_Inventar.h"
 
 #include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
+#include "controls/Negrita.h"
 #include "controls/TextSearch.h"
 
 #include "data/Configuracion.h"
@@ -19,24 +22,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-// One entry of the legend: a square of the rows' colour and what such rows are.
-QWidget *muestra(const QColor &color, const QString &texto, QWidget *padre)
-{
-    auto *caja = new QWidget(padre);
-    auto *l = new QHBoxLayout(caja);
-    l->setContentsMargins(0, 0, 0, 0);
-    auto *cuadro = new QLabel(caja);
-    cuadro->setFixedSize(20, 20);
-    cuadro->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #808080;")
-                              .arg(color.name()));
-    l->addWidget(cuadro);
-    l->addWidget(new QLabel(texto, caja));
-    return caja;
-}
-
-} // namespace
+using LeyendaColor::muestra;
 
 DialogKardex::DialogKardex(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -45,12 +31,9 @@ DialogKardex::DialogKardex(QWidget *parent)
     setObjectName(QStringLiteral("DialogKardex"));
     setWindowTitle(QStringLiteral("Kardek de Inventario"));
 
-    QFont negrita = font();
-    negrita.setBold(true);
-    const auto etiqueta = [this, &negrita](const QString &nombre, const QString &texto) {
-        auto *l = new QLabel(texto, this);
+    const auto etiqueta = [this](const QString &nombre, const QString &texto) {
+        auto *l = Negrita::etiqueta(texto, this);
         l->setObjectName(nombre);
-        l->setFont(negrita);
         return l;
     };
 

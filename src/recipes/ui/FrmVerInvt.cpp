@@ -7,6 +7,7 @@
 
 #include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
+#include "controls/Negrita.h"
 
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
@@ -28,13 +29,8 @@ const QString kSeleccione = QStringLiteral("Seleccione Uno");
 
 QLabel *titulo(const QString &nombre, const QString &texto, QWidget *padre)
 {
-    auto *l = new QLabel(texto, padre);
+    auto *l = Negrita::arial(texto, padre, 12, Qt::AlignRight | Qt::AlignVCenter);
     l->setObjectName(nombre);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSize(12);
-    f.setBold(true);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
 

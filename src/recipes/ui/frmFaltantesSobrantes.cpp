@@ -1,5 +1,7 @@
 #include "frmFaltantesSobrantes.h"
 
+#include "LeyendaColor.h"
+
 #include "recipes/DiferenciasAgrupadas.h"
 
 #include "stock/DAO_Inventar.h"
@@ -18,23 +20,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-QWidget *muestra(const QColor &color, const QString &texto, QWidget *padre)
-{
-    auto *caja = new QWidget(padre);
-    auto *l = new QHBoxLayout(caja);
-    l->setContentsMargins(0, 0, 0, 0);
-    auto *cuadro = new QLabel(caja);
-    cuadro->setFixedSize(20, 20);
-    cuadro->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #808080;")
-                              .arg(color.name()));
-    l->addWidget(cuadro);
-    l->addWidget(new QLabel(texto, caja));
-    return caja;
-}
-
-} // namespace
+using LeyendaColor::muestra;
 
 frmFaltantesSobrantes::frmFaltantesSobrantes(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

@@ -1,5 +1,7 @@
 #include "frmRz.h"
 
+#include "LeyendaColor.h"
+
 #include "recipes/DAO_Rzs.h"
 #include "recipes/RecetaProducto.h"
 
@@ -10,6 +12,7 @@
 #include "controls/BarraAvance.h"
 #include "controls/BtnGeneral.h"
 #include "controls/ImagenesPrograma.h"
+#include "controls/Negrita.h"
 #include "controls/TextSearch.h"
 #include "controls/TextValidador.h"
 #include "controls/modTabla.h"
@@ -45,19 +48,7 @@ const QString kEliminar = QStringLiteral("Eliminar");
 const QColor kMateriaPrima(255, 128, 128);
 constexpr int kAltoFila = 48; // pixels: a row is touched with a finger
 
-QWidget *muestra(const QColor &color, const QString &texto, QWidget *padre)
-{
-    auto *caja = new QWidget(padre);
-    auto *l = new QHBoxLayout(caja);
-    l->setContentsMargins(0, 0, 0, 0);
-    auto *cuadro = new QLabel(caja);
-    cuadro->setFixedSize(20, 20);
-    cuadro->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #808080;")
-                              .arg(color.name()));
-    l->addWidget(cuadro);
-    l->addWidget(new QLabel(texto, caja));
-    return caja;
-}
+using LeyendaColor::muestra;
 
 double numeroDe(const QString &texto)
 {
@@ -91,13 +82,9 @@ frmRz::frmRz(QWidget *parent)
     setObjectName(QStringLiteral("frmRz"));
     setWindowTitle(QStringLiteral("Registro de Recetas"));
 
-    QFont negrita = font();
-    negrita.setBold(true);
-    negrita.setPointSize(11);
-    const auto etiqueta = [this, &negrita](const QString &nombre, const QString &texto) {
-        auto *l = new QLabel(texto, this);
+    const auto etiqueta = [this](const QString &nombre, const QString &texto) {
+        auto *l = Negrita::etiqueta(texto, this, 11);
         l->setObjectName(nombre);
-        l->setFont(negrita);
         return l;
     };
 

@@ -1,6 +1,7 @@
 #include "EstiloRendimiento.h"
 
 #include "controls/FlexGridReport.h"
+#include "controls/Negrita.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -9,13 +10,7 @@ namespace EstiloRendimiento {
 
 QLabel *etiqueta(const QString &texto, QWidget *padre)
 {
-    auto *l = new QLabel(texto, padre);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
+    return Negrita::arial(texto, padre, 9.75, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 QDateEdit *fecha(const QString &nombre, QWidget *padre, const QDate &valor)

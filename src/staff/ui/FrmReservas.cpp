@@ -35,6 +35,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -47,6 +48,40 @@ const QString kTituloRegistro = QStringLiteral("Datos de Registro");
 QColor colorEstado(const QString &estado)
 {
     return estado == QLatin1String("Pendiente") ? kRosado : kVerdeClaro;
+}
+
+// A list of reservations, one row each painted by its state: "ID" (the key), "Fecha",
+// "Cliente", "Abono" (as abono writes it), "Especie", "Detalles", and when accion is given a last
+// column of that title whose cells read "Clic para cerrar".
+void listar(FlexGridReport *g, const QList<clsReserva> &reservas,
+            const std::function<QString(const clsReserva &)> &abono, const QString &accion)
+{
+    QStringList titulos{QStringLiteral("ID"),      QStringLiteral("Fecha"),
+                        QStringLiteral("Cliente"), QStringLiteral("Abono"),
+                        QStringLiteral("Especie"), QStringLiteral("Detalles")};
+    if (!accion.isEmpty()) {
+        titulos << accion;
+    }
+    g->Limpiar();
+    g->Cols(int(titulos.size()));
+    g->rows(1);
+    for (int c = 0; c < titulos.size(); ++c) {
+        g->TextMatrix(0, c, titulos.at(c));
+    }
+    for (const clsReserva &r : reservas) {
+        QStringList celdas{QString::number(r.idCodigo()),
+                           r.FechaReserva().toString(QStringLiteral("dd/MM/yyyy")),
+                           r.Nombre(),
+                           abono(r),
+                           r.especie(),
+                           r.Detalles()};
+        if (!accion.isEmpty()) {
+            celdas << QStringLiteral("Clic para cerrar");
+        }
+        g->AddItem(celdas.join(QLatin1Char('\t')));
+        g->PintarFila(g->rows() - 1, colorEstado(r.estado()));
+    }
+    g->FormatoTabla();
 }
 
 QLineEdit *campo(const QString &nombre, QWidget *padre)
@@ -460,16 +495,10 @@ void FrmReservas::fgrReservasHoy_Click(int fila)
 void FrmReservas::CargarReserva(qint32 numero)
 {
     const clsReserva r = DAO_Reservas().getReserva(numero);
-    TextNombreCliente->setText(r.Nombre().trimmed());
-    TextTelefono->setText(r.Telefono().trimmed());
-    dtpHora->setTime(horaLeida(r.Hora()));
-    TextPersonas->setText(QString::number(r.Personas()));
+    mostrar(camposRegistro(), r);
     txtAbonoEfectivo->Text(montoTexto(r.AbonoEfectivo()));
     txtAbonoTarjeta->Text(montoTexto(r.AbonoTarjeta()));
     txtAbonoConsignacion->Text(montoTexto(r.AbonoConsignacion()));
-    TextDetalles->setText(r.Detalles());
-    TextMesa->setText(r.Mesa());
-    dtpFecha->setDate(r.FechaReserva());
     const bool pendiente = r.estado() == QLatin1String("Pendiente");
     chkEstado->setText(pendiente ? QStringLiteral("Pendiente") : QStringLiteral("Cumplida"));
     chkEstado->setEnabled(pendiente);
@@ -497,6 +526,65 @@ Dinero FrmReservas::monto(TextValidador *caja)
         return {};
     }
     return Dinero::desde(*valor);
+}
+
+FrmReservas::Campos FrmReservas::camposRegistro() const
+{
+    return {
+        TextNombreCliente, TextTelefono, dtpFecha,         dtpHora,         TextPersonas,
+        TextMesa,          TextDetalles, txtAbonoEfectivo, txtAbonoTarjeta, txtAbonoConsignacion};
+}
+
+FrmReservas::Campos FrmReservas::camposConsulta() const
+{
+    return {txtClienteConsulta,      txtTelefonoConsulta,
+            dtpFechaConsulta,        dtpHoraConsulta,
+            txtPersonasConsulta,     txtMesaConsulta,
+            txtDetalleConsulta,      txtAbonoEfectivoConsulta,
+            txtAbonoTarjetaConsulta, txtAbonoConsignacionConsulta};
+}
+
+void FrmReservas::mostrar(const Campos &c, const clsReserva &r)
+{
+    c.nombre->setText(r.Nombre().trimmed());
+    c.telefono->setText(r.Telefono().trimmed());
+    c.hora->setTime(horaLeida(r.Hora()));
+    c.fecha->setDate(r.FechaReserva());
+    c.personas->setText(QString::number(r.Personas()));
+    c.detalles->setText(r.Detalles());
+    c.mesa->setText(r.Mesa());
+}
+
+std::optional<FrmReservas::Lectura> FrmReservas::leer(const Campos &c)
+{
+    Lectura l;
+    // Every deposit box is read, and an unreadable one set to "0", before any check speaks.
+    l.efectivo = monto(c.efectivo);
+    l.tarjeta = monto(c.tarjeta);
+    l.consignacion = monto(c.consignacion);
+    if (!datosValidos(c.nombre, c.personas, c.mesa, c.fecha)) {
+        return std::nullopt;
+    }
+    m_clienteReserva.Nombre = c.nombre->text().trimmed();
+    m_clienteReserva.Telefono1 = c.telefono->text().trimmed();
+    m_clienteReserva.cliente = true;
+    l.personas = c.personas->text().trimmed().toInt();
+    return l;
+}
+
+bool FrmReservas::modificar(const Campos &c, const Lectura &l, bool consulta)
+{
+    if (DAO_Reservas().ModificarReserva(
+            m_idReservaActual, m_clienteReserva, c.fecha->date(),
+            c.hora->time().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"), l.personas,
+            c.mesa->text(), c.detalles->text(), consulta, l.efectivo, l.tarjeta, l.consignacion)) {
+        return true;
+    }
+    ModuleMsg::MensajeError(QStringLiteral("La reserva %1 no se modificó: ya no está "
+                                           "pendiente o no se pudo guardar.")
+                                .arg(m_idReservaActual),
+                            kTituloRegistro);
+    return false;
 }
 
 bool FrmReservas::datosValidos(QLineEdit *nombre, QLineEdit *personas, QLineEdit *mesa,
@@ -531,21 +619,16 @@ bool FrmReservas::datosValidos(QLineEdit *nombre, QLineEdit *personas, QLineEdit
 
 void FrmReservas::BtnRegistrar_Click()
 {
-    const Dinero efectivo = monto(txtAbonoEfectivo);
-    const Dinero tarjeta = monto(txtAbonoTarjeta);
-    const Dinero consignacion = monto(txtAbonoConsignacion);
-    if (!datosValidos(TextNombreCliente, TextPersonas, TextMesa, dtpFecha)) {
+    const Campos campos = camposRegistro();
+    const std::optional<Lectura> l = leer(campos);
+    if (!l) {
         return;
     }
-    m_clienteReserva.Nombre = TextNombreCliente->text().trimmed();
-    m_clienteReserva.Telefono1 = TextTelefono->text().trimmed();
-    m_clienteReserva.cliente = true;
-    const qint32 personas = TextPersonas->text().trimmed().toInt();
-    DAO_Reservas dao;
     if (!m_editando) {
-        m_idReservaActual = dao.RegistrarReserva(
+        m_idReservaActual = DAO_Reservas().RegistrarReserva(
             m_clienteReserva, dtpFecha->date(), dtpHora->time().toString(QStringLiteral("HH:mm")),
-            personas, TextMesa->text(), TextDetalles->text(), efectivo, tarjeta, consignacion);
+            l->personas, TextMesa->text(), TextDetalles->text(), l->efectivo, l->tarjeta,
+            l->consignacion);
         if (m_idReservaActual <= 0) {
             ModuleMsg::MensajeError(QStringLiteral("La reserva no quedó registrada; nada se "
                                                    "guardó. Intente de nuevo."),
@@ -556,15 +639,7 @@ void FrmReservas::BtnRegistrar_Click()
                                 cfg().cfgNombreEstablecimiento)) {
             imprimirTiquete(m_idReservaActual);
         }
-    } else if (!dao.ModificarReserva(m_idReservaActual, m_clienteReserva, dtpFecha->date(),
-                                     dtpHora->time().toString(QStringLiteral("HH:mm")) +
-                                         QStringLiteral(":00"),
-                                     personas, TextMesa->text(), TextDetalles->text(), false,
-                                     efectivo, tarjeta, consignacion)) {
-        ModuleMsg::MensajeError(QStringLiteral("La reserva %1 no se modificó: ya no está "
-                                               "pendiente o no se pudo guardar.")
-                                    .arg(m_idReservaActual),
-                                kTituloRegistro);
+    } else if (!modificar(campos, *l, false)) {
         return;
     }
     Variables::Pausa(1);
@@ -662,16 +737,10 @@ void FrmReservas::fgrConsultaReservas_Click(int fila)
 void FrmReservas::CargarReservaConsulta(qint32 numero)
 {
     const clsReserva r = DAO_Reservas().getReserva(numero);
-    txtClienteConsulta->setText(r.Nombre().trimmed());
-    txtTelefonoConsulta->setText(r.Telefono().trimmed());
-    dtpHoraConsulta->setTime(horaLeida(r.Hora()));
-    dtpFechaConsulta->setDate(r.FechaReserva());
-    txtPersonasConsulta->setText(QString::number(r.Personas()));
+    mostrar(camposConsulta(), r);
     lblAbonoEfectivo->setText(montoTexto(r.AbonoEfectivo()));
     lblAbonoTarjeta->setText(montoTexto(r.AbonoTarjeta()));
     lblAbonoConsignacion->setText(montoTexto(r.AbonoConsignacion()));
-    txtDetalleConsulta->setText(r.Detalles());
-    txtMesaConsulta->setText(r.Mesa());
     const bool pendiente = r.estado() == QLatin1String("Pendiente");
     frmConsultaReserva->setEnabled(pendiente);
     QPalette fondo = frmConsultaReserva->palette();
@@ -690,25 +759,9 @@ void FrmReservas::cmdModificar_Click()
     if (m_idReservaActual == 0) {
         return;
     }
-    const Dinero efectivo = monto(txtAbonoEfectivoConsulta);
-    const Dinero tarjeta = monto(txtAbonoTarjetaConsulta);
-    const Dinero consignacion = monto(txtAbonoConsignacionConsulta);
-    if (!datosValidos(txtClienteConsulta, txtPersonasConsulta, txtMesaConsulta,
-                      dtpFechaConsulta)) {
-        return;
-    }
-    m_clienteReserva.Nombre = txtClienteConsulta->text().trimmed();
-    m_clienteReserva.Telefono1 = txtTelefonoConsulta->text().trimmed();
-    m_clienteReserva.cliente = true;
-    if (!DAO_Reservas().ModificarReserva(
-            m_idReservaActual, m_clienteReserva, dtpFechaConsulta->date(),
-            dtpHoraConsulta->time().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"),
-            txtPersonasConsulta->text().trimmed().toInt(), txtMesaConsulta->text(),
-            txtDetalleConsulta->text(), true, efectivo, tarjeta, consignacion)) {
-        ModuleMsg::MensajeError(QStringLiteral("La reserva %1 no se modificó: ya no está "
-                                               "pendiente o no se pudo guardar.")
-                                    .arg(m_idReservaActual),
-                                kTituloRegistro);
+    const Campos campos = camposConsulta();
+    const std::optional<Lectura> l = leer(campos);
+    if (!l || !modificar(campos, *l, true)) {
         return;
     }
     Variables::Pausa(1);
@@ -719,54 +772,19 @@ void FrmReservas::cmdModificar_Click()
 
 void FrmReservas::ListarRegistradasHoy()
 {
-    const QList<clsReserva> hoy = DAO_Reservas().RegistroDia(cfg().FechaTrabajoTexto);
-    fgrReservasHoy->Limpiar();
     fgrReservasHoy->RowHeightMin(400);
-    fgrReservasHoy->Cols(6);
-    fgrReservasHoy->rows(1);
-    const QStringList titulos{QStringLiteral("ID"),      QStringLiteral("Fecha"),
-                              QStringLiteral("Cliente"), QStringLiteral("Abono"),
-                              QStringLiteral("Especie"), QStringLiteral("Detalles")};
-    for (int c = 0; c < titulos.size(); ++c) {
-        fgrReservasHoy->TextMatrix(0, c, titulos.at(c));
-    }
-    for (const clsReserva &r : hoy) {
-        fgrReservasHoy->AddItem(
-            QStringList{QString::number(r.idCodigo()),
-                        r.FechaReserva().toString(QStringLiteral("dd/MM/yyyy")), r.Nombre(),
-                        TextoNumerico::textoPorDefecto(r.Abono().aDouble()), r.especie(),
-                        r.Detalles()}
-                .join(QLatin1Char('\t')));
-        fgrReservasHoy->PintarFila(fgrReservasHoy->rows() - 1, colorEstado(r.estado()));
-    }
-    fgrReservasHoy->FormatoTabla();
+    listar(fgrReservasHoy, DAO_Reservas().RegistroDia(cfg().FechaTrabajoTexto),
+           [](const clsReserva &r) { return TextoNumerico::textoPorDefecto(r.Abono().aDouble()); },
+           {});
     fgrReservasHoy->ColWidth(QStringLiteral("Detalles"), 2000);
     fgrReservasHoy->ColWidth(QStringLiteral("ID"), 0);
 }
 
 void FrmReservas::ListarPendientes()
 {
-    const QList<clsReserva> pendientes = DAO_Reservas().SinCumplir();
-    fgrListaPendientes->Limpiar();
-    fgrListaPendientes->Cols(7);
-    fgrListaPendientes->rows(1);
-    const QStringList titulos{QStringLiteral("ID"),      QStringLiteral("Fecha"),
-                              QStringLiteral("Cliente"), QStringLiteral("Abono"),
-                              QStringLiteral("Especie"), QStringLiteral("Detalles"),
-                              QStringLiteral("Cerrar")};
-    for (int c = 0; c < titulos.size(); ++c) {
-        fgrListaPendientes->TextMatrix(0, c, titulos.at(c));
-    }
-    for (const clsReserva &r : pendientes) {
-        fgrListaPendientes->AddItem(
-            QStringList{QString::number(r.idCodigo()),
-                        r.FechaReserva().toString(QStringLiteral("dd/MM/yyyy")), r.Nombre(),
-                        montoTexto(r.Abono()), r.especie(), r.Detalles(),
-                        QStringLiteral("Clic para cerrar")}
-                .join(QLatin1Char('\t')));
-        fgrListaPendientes->PintarFila(fgrListaPendientes->rows() - 1, colorEstado(r.estado()));
-    }
-    fgrListaPendientes->FormatoTabla();
+    listar(
+        fgrListaPendientes, DAO_Reservas().SinCumplir(),
+        [](const clsReserva &r) { return montoTexto(r.Abono()); }, QStringLiteral("Cerrar"));
     for (const auto &[titulo, ancho] :
          {std::pair{QStringLiteral("Fecha"), 1000}, std::pair{QStringLiteral("Detalles"), 2000},
           std::pair{QStringLiteral("ID"), 0}, std::pair{QStringLiteral("Especie"), 900},

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QWidget>
 
+#include <optional>
+
 class Almanaque;
 class BtnGeneral;
 class ControlPanelXP;
@@ -18,6 +20,7 @@ class QPushButton;
 class QTabWidget;
 class QTimeEdit;
 class TextValidador;
+class clsReserva;
 
 // "Registro de Reservas": the staff register table reservations with their deposits, change
 // them, fulfil them by hand, print their ticket, look up any day on the month calendar and close
@@ -67,6 +70,36 @@ private:
     void MostrarDiaSemana();
     void imprimirTiquete(qint32 numero);
 
+    // The fields of a reservation on one tab: "Registrar o Modificar" or "Consulta".
+    struct Campos {
+        QLineEdit *nombre;
+        QLineEdit *telefono;
+        QDateEdit *fecha;
+        QTimeEdit *hora;
+        QLineEdit *personas;
+        QLineEdit *mesa;
+        QLineEdit *detalles;
+        TextValidador *efectivo;
+        TextValidador *tarjeta;
+        TextValidador *consignacion;
+    };
+    // What a save takes from them: the three deposits and the persons.
+    struct Lectura {
+        Dinero efectivo;
+        Dinero tarjeta;
+        Dinero consignacion;
+        qint32 personas = 0;
+    };
+    [[nodiscard]] Campos camposRegistro() const;
+    [[nodiscard]] Campos camposConsulta() const;
+    // The tab's fields read for a save, the customer taken from them; nothing after telling the
+    // operator what is missing.
+    std::optional<Lectura> leer(const Campos &c);
+    // The reservation's own data shown in the tab's fields (not its deposits).
+    static void mostrar(const Campos &c, const clsReserva &r);
+    // The loaded reservation changed from the tab's fields, adding the deposits typed on the
+    // "Consulta" tab or replacing them on the other; false after telling the operator.
+    bool modificar(const Campos &c, const Lectura &l, bool consulta);
     // The checks before a save, on one tab's fields: false after telling the operator.
     bool datosValidos(QLineEdit *nombre, QLineEdit *personas, QLineEdit *mesa, QDateEdit *dia);
     // An amount box read as money; an empty or unreadable one is set to "0" first.

@@ -88,6 +88,21 @@ TEST_F(frmCajaTest, FacturaConDescuentoYUnaMesaAbiertaSinAvisoYSinCierre)
     EXPECT_FALSE(visible("cmdCierreParcial"));
 }
 
+TEST_F(frmCajaTest, SinDescuentosLasCifrasDeDescuentoMuestranCero)
+{
+    conDerechos({"Consultar Saldo Caja"});
+    linea("Cancelado", 10000, 42);
+    pago("Valor recibido ventas", "Efectivo", 10000, 42);
+
+    abrir();
+
+    for (const char *n : {"cmdDescuentosEfectivo", "cmdDescuentosOtros", "cmdDescuentos"}) {
+        EXPECT_TRUE(visible(n)) << n;
+        EXPECT_EQ(texto(n), "0") << n;
+    }
+    EXPECT_EQ(texto("cmdCyGEfectivo"), "0") << "formatted as the other figures";
+}
+
 // What each profile sees, activation after activation.
 struct CasoDerechos {
     const char *nombre;

@@ -25,6 +25,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 using Kind = MessagePresenter::Kind;
 using ::testing::ElementsAre;
 
@@ -456,5 +458,88 @@ TEST_F(FrmPedidoPagoTest, UnaVentaDeMostradorSePagaConSuNumeroDeMostrador)
                      "'Ventas' AND Estado = 'Cancelado' AND IdFactura = 1"),
               1);
 }
+
+// A counter sale of 21.000 with 3.500 of IVA and a service charge of 10 %: 1.750 of suggested
+// tip, charged only when "Propina Mostrador" is on.
+struct CasoPropinaMostrador {
+    const char *nombre;
+    bool propinaMostrador;
+    double propinaPantalla;
+    std::vector<const char *> resumen; // the panel's summary, "concept|amount"
+    const char *pagoTotal;
+    bool sinPropina; // "Sin propina" offered
+    std::vector<const char *> caja;
+};
+
+class PropinaMostradorTest : public FrmPedidoPagoTest,
+                             public ::testing::WithParamInterface<CasoPropinaMostrador> {
+protected:
+    // Rows joined in one text, so a failure reads them.
+    static std::string textos(const std::vector<const char *> &filas)
+    {
+        QStringList r;
+        for (const char *fila : filas)
+            r << QString::fromUtf8(fila);
+        return unidas(r);
+    }
+    static std::string unidas(const QStringList &filas) { return filas.join(" / ").toStdString(); }
+};
+
+TEST_P(PropinaMostradorTest, LaPantallaElPanelYLaCajaCobranLaMismaPropina)
+{
+    const CasoPropinaMostrador &c = GetParam();
+    cfg().cfgServicio = 10;
+    cfg().cfgPropinaMostrador = c.propinaMostrador;
+    iniciarSesion({"Modificar Propina"});
+    ASSERT_GE(ConexionBD().Insert("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, "
+                                  "Negocio, PrecioUnidad) VALUES ('1', 'HAMBURGUESA', 'PLATOS', "
+                                  "'COCINA', 21000)"),
+              0);
+    abrirConPanel();
+    form->OpcionTopMenu(QStringLiteral("Mostrador"));
+    form->AgregarProducto(
+        producto(QStringLiteral("1"), QStringLiteral("HAMBURGUESA"), 21000, 3500, "IVA"));
+    EXPECT_DOUBLE_EQ(form->valorPropina(), c.propinaPantalla);
+    form->OpcionTopMenu(QStringLiteral("Pagar"));
+    elegirMedio("Tarjeta");
+
+    QTableWidget *flex = hijo<QTableWidget>("FlexPago");
+    QStringList resumen;
+    for (int f = 0; f < flex->rowCount(); ++f)
+        resumen << flex->item(f, 0)->text() + "|" + flex->item(f, 1)->text();
+    EXPECT_EQ(unidas(resumen), textos(c.resumen));
+    EXPECT_EQ(hijo<QPushButton>("cmdPagoTotal")->text(), QString::fromUtf8(c.pagoTotal));
+    EXPECT_EQ(hijo("cmdPagoParcial")->isVisible(), c.sinPropina);
+    // Without a tip to set there is no tip to type either.
+    panel->FlexPago_Click(1);
+    EXPECT_EQ(hijo("txtPivotePropina")->isVisible(), c.propinaMostrador);
+    hijo("txtPivotePropina")->hide();
+
+    hijo<QPushButton>("cmdPagoTotal")->click();
+
+    EXPECT_THAT(finalizados, ElementsAre(true));
+    EXPECT_EQ(unidas(filasDeCaja()), textos(c.caja));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PropinaMostradorTest,
+    ::testing::Values(
+        CasoPropinaMostrador{"SinPropinaDeMostrador",
+                             false,
+                             0,
+                             {"Valor Factura |21.000", "Total a Pagar |21.000"},
+                             "Grabar el Saldo\nTarjeta 21.000",
+                             false,
+                             {"Valor recibido ventas|-21000|Tarjeta|Tarjeta|1|0|21000"}},
+        CasoPropinaMostrador{
+            "ConPropinaDeMostrador",
+            true,
+            1750,
+            {"Valor Factura |21.000", "Valor Propina|1.750", "Total a Pagar |22.750"},
+            "Grabar el Saldo\nTarjeta 22.750",
+            true,
+            {"Valor recibido propinas|-1750|Tarjeta|Tarjeta|1||",
+             "Valor recibido ventas|-21000|Tarjeta|Tarjeta|1|0|21000"}}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace

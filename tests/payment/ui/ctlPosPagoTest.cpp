@@ -118,6 +118,46 @@ TEST_F(ctlPosPagoTest, EnModoIndustrialElResumenTieneDosFilasYNoSeEdita)
     EXPECT_FALSE(hijo("txtPivotePropina")->isVisible());
 }
 
+// Whatever tip it is handed, a counter account is charged one only with "Propina Mostrador"
+// on; a table account always is.
+struct CasoPropinaMostrador {
+    const char *mesa;
+    bool propinaMostrador;
+    int filas;
+    const char *total;
+    const char *pagoTotal;
+};
+
+class PropinaMostradorPanel : public ctlPosPagoTest,
+                              public ::testing::WithParamInterface<CasoPropinaMostrador> {};
+
+TEST_P(PropinaMostradorPanel, ElResumenYElSaldoLlevanLaPropinaSoloSiLaCuentaLaAdmite)
+{
+    const CasoPropinaMostrador &c = GetParam();
+    cfg().cfgPropinaMostrador = c.propinaMostrador;
+    cargar(QString::fromUtf8(c.mesa), 21000, 1750);
+
+    auto *resumen = hijo<QTableWidget>("FlexPago");
+    ASSERT_EQ(resumen->rowCount(), c.filas);
+    EXPECT_EQ(resumen->item(c.filas - 1, 0)->text(), "Total a Pagar ");
+    EXPECT_EQ(resumen->item(c.filas - 1, 1)->text(), QString::fromUtf8(c.total));
+    EXPECT_EQ(resumen->isEnabled(), c.filas == 3);
+    EXPECT_EQ(hijo<QPushButton>("cmdPagoTotal")->text(), QString::fromUtf8(c.pagoTotal));
+    EXPECT_EQ(hijo("cmdPagoParcial")->isVisible(), c.filas == 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuentas, PropinaMostradorPanel,
+    ::testing::Values(
+        CasoPropinaMostrador{"1005", false, 2, "21.000", "Grabar el Saldo\nEfectivo 21.000"},
+        CasoPropinaMostrador{"MOSTRADOR", false, 2, "21.000", "Grabar el Saldo\nEfectivo 21.000"},
+        CasoPropinaMostrador{"1005", true, 3, "22.750", "Grabar el Saldo\nEfectivo 22.750"},
+        CasoPropinaMostrador{"7", false, 3, "22.750", "Grabar el Saldo\nEfectivo 22.750"}),
+    [](const auto &info) {
+        return std::string(info.param.mesa) +
+               (info.param.propinaMostrador ? "_ConPropinaDeMostrador" : "_SinPropinaDeMostrador");
+    });
+
 TEST_F(ctlPosPagoTest, ElTecladoYLosBilletesEntranMontos)
 {
     cargar();

@@ -7,6 +7,7 @@
 //
 //   zafiro_estacion_tiquetes <database> <folder> <station letter> <rounds>
 
+#include "../../orders/estacion/ImpresoraDeCarpeta.h"
 #include "../../orders/estacion/PresentadorDeConsola.h"
 
 #include "printing/imprimir.h"
@@ -16,36 +17,11 @@
 #include "data/clsConnAdmin.h"
 
 #include "platform/Clock.h"
-#include "platform/FolderPrinter.h"
-#include "platform/Printers.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstdio>
-
-namespace {
-
-// The station's one printer, "Cocina", a folder.
-class ImpresoraDeCarpeta final : public platform::Printers {
-public:
-    explicit ImpresoraDeCarpeta(QString carpeta) : m_carpeta(std::move(carpeta)) {}
-    QStringList installed() const override { return {QStringLiteral("Cocina")}; }
-    QString defaultPrinter() const override { return QStringLiteral("Cocina"); }
-    std::unique_ptr<platform::PrinterDevice> open(const QString &nombre) const override
-    {
-        return nombre == QStringLiteral("Cocina")
-                   ? std::make_unique<platform::FolderPrinter>(nombre, m_carpeta)
-                   : nullptr;
-    }
-    QString defaultPagePrinter() const override { return {}; }
-    QString folderPrinterFolder() const override { return m_carpeta; }
-
-private:
-    QString m_carpeta;
-};
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -59,7 +35,8 @@ int main(int argc, char **argv)
     const auto presentador = abrirEstacion(args.at(1));
     if (!presentador)
         return 3;
-    platform::Printers::install(std::make_shared<ImpresoraDeCarpeta>(args.at(2)));
+    platform::Printers::install(
+        std::make_shared<ImpresoraDeCarpeta>(QStringLiteral("Cocina"), args.at(2)));
     // The tests' business minute, 750.
     platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
     Configuracion &c = cfg();

@@ -7,6 +7,7 @@
 //
 //   zafiro_estacion_reservas <database> <ticket folder> <customer> <rounds>
 
+#include "../../orders/estacion/ImpresoraDeCarpeta.h"
 #include "../../orders/estacion/PresentadorDeConsola.h"
 
 #include "staff/DAO_Reservas.h"
@@ -18,36 +19,10 @@
 #include "data/UsuarioActual.h"
 #include "data/clsUsuario.h"
 
-#include "platform/FolderPrinter.h"
-#include "platform/Printers.h"
-
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstdio>
-
-namespace {
-
-// The one printer of the station, writing each ticket as a file of its folder.
-class ImpresoraDeCarpeta final : public platform::Printers {
-public:
-    explicit ImpresoraDeCarpeta(QString carpeta) : m_carpeta(std::move(carpeta)) {}
-    QStringList installed() const override { return {QStringLiteral("Caja")}; }
-    QString defaultPrinter() const override { return QStringLiteral("Caja"); }
-    std::unique_ptr<platform::PrinterDevice> open(const QString &nombre) const override
-    {
-        return nombre == QLatin1String("Caja")
-                   ? std::make_unique<platform::FolderPrinter>(nombre, m_carpeta)
-                   : nullptr;
-    }
-    QString defaultPagePrinter() const override { return {}; }
-    QString folderPrinterFolder() const override { return m_carpeta; }
-
-private:
-    QString m_carpeta;
-};
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -61,7 +36,8 @@ int main(int argc, char **argv)
     if (!presentador) {
         return 3;
     }
-    platform::Printers::install(std::make_shared<ImpresoraDeCarpeta>(args.at(2)));
+    platform::Printers::install(
+        std::make_shared<ImpresoraDeCarpeta>(QStringLiteral("Caja"), args.at(2)));
     cfg().FechaTrabajo = QDate(2024, 3, 15);
     cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
     cfg().cfgImprimirFacturaEn = QStringLiteral("Caja");
