@@ -18,6 +18,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -34,7 +35,7 @@ struct Producto {
 
 // The menu: six dishes of the kitchen and six drinks of the bar, prices with their tax.
 const QList<Producto> kMenu = {
-    {"101", "HAMBURGUESA", "PLATOS", "COCINA", 18000},
+    {"101", "HAMBURGUESA", "PLATOS", "COCINA", 24000},
     {"102", "AJIACO", "PLATOS", "COCINA", 22000},
     {"103", "BANDEJA PAISA", "PLATOS", "COCINA", 28000},
     {"104", "SOPA DEL DIA", "PLATOS", "COCINA", 9000},
@@ -57,10 +58,41 @@ QString pesos(qint64 valor)
     return r;
 }
 
-// The fifteen supplies; the first two are the burger's side dishes.
-const QStringList kInsumos = {"PAPAS", "YUCA", "CARNE RES", "PAN", "QUESO", "TOMATE", "LECHUGA",
-                              "POLLO", "ARROZ", "FRIJOL", "LIMON", "AZUCAR", "CAFE MOLIDO",
-                              "NARANJA", "PLATANO"};
+// The fifteen supplies with their opening stock, counted the day before; the first two are the
+// burger's side dishes. Quantities are sums of halves, quarters and eighths, so that every balance
+// is exact in binary and the driver can expect it to the last digit.
+struct Insumo {
+    QString codigo;
+    QString nombre;
+    double inicial;
+};
+
+const QList<Insumo> kInsumos = {
+    {"10000001", "PAPAS", 120},    {"10000002", "YUCA", 40},     {"10000003", "CARNE RES", 60},
+    {"10000004", "PAN", 50},       {"10000005", "QUESO", 30},    {"10000006", "TOMATE", 25},
+    {"10000007", "LECHUGA", 20},   {"10000008", "POLLO", 35},    {"10000009", "ARROZ", 45},
+    {"10000010", "FRIJOL", 28},    {"10000011", "LIMON", 80},    {"10000012", "AZUCAR", 15},
+    {"10000013", "CAFE MOLIDO", 10}, {"10000014", "NARANJA", 60}, {"10000015", "PLATANO", 24},
+};
+
+// The recipes: six products made of two or three supplies, per unit sold.
+const QMap<QString, QList<std::pair<QString, double>>> kRecetas = {
+    {"HAMBURGUESA", {{"CARNE RES", 1}, {"PAN", 1}, {"QUESO", 0.5}}},
+    {"AJIACO", {{"POLLO", 0.5}, {"PAPAS", 2}, {"ARROZ", 0.25}}},
+    {"BANDEJA PAISA", {{"CARNE RES", 1}, {"FRIJOL", 0.5}, {"PLATANO", 0.5}}},
+    {"PAPAS FRANCESAS", {{"PAPAS", 1.5}, {"TOMATE", 0.125}}},
+    {"LIMONADA", {{"LIMON", 2}, {"AZUCAR", 0.125}}},
+    {"CAFE", {{"CAFE MOLIDO", 0.125}, {"AZUCAR", 0.0625}}},
+};
+
+const Insumo &insumo(const QString &nombre)
+{
+    for (const Insumo &i : kInsumos)
+        if (i.nombre == nombre)
+            return i;
+    ADD_FAILURE() << "not a supply: " << nombre.toStdString();
+    return kInsumos.first();
+}
 
 const Producto &producto(const QString &nombre)
 {
@@ -77,6 +109,11 @@ struct Venta {
     QString mesa;
     QStringList productos; // one entry per unit
     int personas = 2;
+    // Lines brought from another table: the table they were ordered on, where their tickets
+    // went; the account is only paid here.
+    QString mesaComanda = {};
+
+    [[nodiscard]] QString mesaTiquetes() const { return mesaComanda.isEmpty() ? mesa : mesaComanda; }
 
     [[nodiscard]] qint64 total() const
     {
@@ -177,6 +214,7 @@ protected:
         ajuste("Servicio", "10");
         ajuste("Preferencias automaticas", "1");
         ajuste("Vale Anulacion Comandas", "1");
+        ajuste("Justificacion Reversiones", "1");
         // The courtesy: its means of payment and its one concept.
         ejecutar("UPDATE XX0100 SET DESCRIPCION = 'Cortesia', VISIBLE = TRUE "
                  "WHERE NOMBRE = 'Medios de Pago Tarjeta' AND VR = '2'");
@@ -201,15 +239,28 @@ protected:
                      {p.codigo, p.nombre, p.categoria, p.area, p.precio});
         // The supplies; the burger's side dish is chosen among two of them, and its notes among
         // two preferences.
-        for (int s = 0; s < kInsumos.size(); ++s)
+        // The supplies, counted the day before the day; a product is an item of the stock too,
+        // made when sold, so the close takes its recipe's supplies.
+        for (const Insumo &i : kInsumos)
             ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, "
-                     "Inventario, EsProducto) VALUES (?, ?, 'Insumo', 'Materia Prima', 'UNIDAD', 1, "
-                     "1, FALSE)",
-                     {QString::number(1001 + s), kInsumos.at(s)});
-        for (const char *acompanamiento : {"1001", "1002"})
+                     "Padre, Inventario, EsProducto, Costo, UInvF, UInvC) VALUES (?, ?, 'PEPS', "
+                     "'Materia Prima', 'UNIDAD', 1, ?, 1, FALSE, 1000, '2024-03-04', ?)",
+                     {i.codigo, i.nombre, i.codigo, i.inicial});
+        for (const Producto &p : kMenu)
+            ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, "
+                     "Padre, Inventario, EsProducto, Costo) VALUES (?, ?, 'PEPS', "
+                     "'Producto Terminado', 'Unidad', 1, ?, 0, TRUE, 0)",
+                     {p.codigo, p.nombre, p.codigo});
+        for (auto r = kRecetas.cbegin(); r != kRecetas.cend(); ++r)
+            for (const auto &[nombre, cantidad] : r.value())
+                ejecutar("INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Medida, "
+                         "Tipo, NombreGrupo, Actualiza) VALUES (?, ?, ?, ?, ?, 'UNIDAD', 'FIJO', '', "
+                         "'X')",
+                         {producto(r.key()).codigo, r.key(), insumo(nombre).codigo, nombre, cantidad});
+        for (const char *acompanamiento : {"PAPAS", "YUCA"})
             ejecutar("INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Medida, "
                      "Tipo, NombreGrupo, Actualiza) SELECT '101', 'HAMBURGUESA', Codigo, Nombre, "
-                     "1, 'UNIDAD', 'VARIABLE1', 'ACOMPAÑAMIENTO', 'X' FROM INSUMOS WHERE Codigo = ?",
+                     "1, 'UNIDAD', 'VARIABLE1', 'ACOMPAÑAMIENTO', 'X' FROM INSUMOS WHERE Nombre = ?",
                      {QString::fromLatin1(acompanamiento)});
         for (const char *preferencia : {"sin cebolla", "sin queso"})
             ejecutar("INSERT INTO Preferenciasx (Categoria, Preferencia) VALUES ('HAMBURGUESA', ?)",
@@ -270,6 +321,9 @@ protected:
     // One account from its order to its payment.
     static QStringList pasosVenta(const Venta &v, int turno)
     {
+        if (!v.mesaComanda.isEmpty())
+            return pasosPago(v.mesa, QStringLiteral("turno%1").arg(turno),
+                             QStringLiteral("venta%1").arg(turno));
         return pasosPedido(v, QStringLiteral("turno%1").arg(turno), {})
                + pasosPago(v.mesa, {}, QStringLiteral("venta%1").arg(turno));
     }
@@ -386,8 +440,10 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // The day's accounts in the order they are paid: B opens table 12 for four first, A sells
     // two beers on table 15 while the bar's printer is off, then the two stations take turns, so
     // that their invoice numbers interleave.
+    // Table 12's lemonade is moved to table 16 after the pre-bill, and A collects it there.
     QList<Venta> ventas;
-    ventas << Venta{'B', "12", {"HAMBURGUESA", "HAMBURGUESA", "CERVEZA", "LIMONADA"}, 4};
+    const Venta pedido12{'B', "12", {"HAMBURGUESA", "HAMBURGUESA", "CERVEZA", "LIMONADA"}, 4};
+    ventas << Venta{'B', "12", {"HAMBURGUESA", "HAMBURGUESA", "CERVEZA"}, 4};
     const QStringList mesasA = {"15", "16", "17"};
     const QStringList mesasB = {"14", "12"};
     for (int i = 1; i < 20; ++i) {
@@ -402,8 +458,13 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     }
     const int sinBar = 1;
     ventas[sinBar].productos = {"CERVEZA", "CERVEZA"};
+    ventas.insert(2, Venta{'A', "16", {"LIMONADA"}, 4, "12"});
     // B loses its power while it waits at the table map after this turn, and starts again.
-    const int apagon = 10;
+    const int apagon = 11;
+    // A's invoice of table 17 with a lemonade is reversed later in the day and paid again.
+    const int reversada = 6;
+    ASSERT_EQ(ventas.at(reversada).mesa, QStringLiteral("17"));
+    ASSERT_TRUE(ventas.at(reversada).productos.contains(QStringLiteral("LIMONADA")));
     ASSERT_EQ(ventas.at(apagon).estacion, 'B');
 
     const QString entrarB = QStringLiteral("teclas Frmmesero/xcKeypad 1021234");
@@ -413,7 +474,8 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     QStringList pasosB2 = {entrarB};
     for (int t = 0; t < ventas.size(); ++t) {
         const Venta &v = ventas.at(t);
-        (v.estacion == 'A' ? pasosA : t <= apagon ? pasosB : pasosB2) << pasosVenta(v, t);
+        (v.estacion == 'A' ? pasosA : t <= apagon ? pasosB : pasosB2)
+            << pasosVenta(t == 0 ? pedido12 : v, t);
     }
     // Pictures of the screens at the day's moments, kept with the artefacts.
     const QString capturas = artefactos + "/capturas/";
@@ -434,6 +496,11 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     const int antesDePagar = int(pasosB.indexOf("boton FrmPedido/OptionMenuSuperior Pagar"));
     ASSERT_GT(antesDePagar, 0);
     pasosB.insert(antesDePagar, "boton FrmPedido/OptionMenuSuperior Imprimir Cuenta");
+    // The lemonade goes to table 16: the line touched, then the table it goes to.
+    pasosB.insert(antesDePagar + 1, "boton FrmPedido/OptionMenuSuperior Trasladar productos");
+    pasosB.insert(antesDePagar + 2, "fila FrmPedido/msgPedido LIMONADA");
+    pasosB.insert(antesDePagar + 3, "boton FrmPedido/SSTMapaMesas 16");
+    pasosB.insert(antesDePagar + 4, "boton FrmPedido/SSTMapaMesas 12");
     const int dividida = int(pasosB.indexOf("clic FrmPedido/cmdPagoTotal"));
     ASSERT_GT(dividida, 0);
     pasosB.replace(dividida, "escribir FrmPedido/TxtPago 50000");
@@ -452,12 +519,29 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                << "boton FrmPedido/mzMediosPago Cortesia" << "boton mtzCortesias CORTESIA"
                << "boton FrmPedido/frmZonas SALON" << "marca cortesia";
     }
-    // A sent line deleted on A: table 16's water, "sin stock"; the rest of the table is paid.
-    const Venta dieciseis{'A', "16", {"AJIACO", "AGUA"}, 2};
+    // A sent line deleted on A: table 16's coffee, "sin stock"; the rest of the table is paid.
+    const Venta dieciseis{'A', "16", {"AJIACO", "CAFE"}, 2};
     pasosA << pasosPedido(dieciseis, "correccion", {})
-           << "boton FrmPedido/OptionMenuSuperior Corregir" << "fila msgListaPendientes AGUA"
+           << "boton FrmPedido/OptionMenuSuperior Corregir" << "fila msgListaPendientes CAFE"
            << "texto sin stock" << "clic FrmCorr/cmdBorrar"
            << pasosPago("16", {}, "corregida");
+    // In the cash summary: the invoice of table 17 reversed for "error de cobro", then the cash
+    // counted and handed over, the count approved. The table is paid again on the order screen.
+    const qint64 numeroReversado = n0 + reversada + 1;
+    pasosA << "esperar reversion" << "boton Frmmesero/frmBotones Caja"
+           << "boton Frmmesero/frmSubMenu Movimiento de Caja" << "clic frmCaja/CmdFacturas"
+           << QStringLiteral("escribir Text3 %1").arg(numeroReversado) << "responder si"
+           << "texto error de cobro" << "clic cmdReversarPago" << "clic btnCerrar";
+    // The hand-over: each kind of bill touched and its count typed.
+    const QList<std::pair<int, int>> billetes = {{0, 4}, {1, 3}, {2, 2}, {3, 1}};
+    const qint64 entregado = 4 * 50000 + 3 * 20000 + 2 * 10000 + 5000;
+    pasosA << "clic frmCaja/facturax";
+    for (const auto &[imagen, cantidad] : billetes)
+        pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
+               << QStringLiteral("escribir Frame1/Text1 %1").arg(cantidad) << "enter Frame1/Text1";
+    pasosA << QStringLiteral("captura Frame1 %1a-entrega.png").arg(capturas) << "responder si"
+           << "clic cmdRegistrar" << "clic frmCaja/cmdCerrar"
+           << pasosPago("17", {}, "reversada");
     // A counter sale on A, paid exactly; the counter prints no order tickets.
     const Venta mostrador{'A', "MOSTRADOR", {"ENSALADA", "JUGO NATURAL", "CAFE"}, 1};
     pasosA << "esperar mostrador" << "boton FrmPedido/OptionMenuSuperior Mostrador";
@@ -543,6 +627,57 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     ASSERT_TRUE(a->esperarMarca("corregida")) << a->error().toStdString() << "\n"
                                               << a->lineas().join('\n').toStdString();
     ventas << Venta{'A', "16", {"AJIACO"}, 2};
+    const qint64 antesDeReversar =
+        entero("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'");
+    a->decir("reversion");
+    ASSERT_TRUE(a->esperarMarca("reversada")) << a->error().toStdString() << "\n"
+                                              << a->lineas().join('\n').toStdString();
+    // Paid again, the reversed invoice kept its number and its lines, and took no new number.
+    EXPECT_EQ(entero("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"),
+              antesDeReversar);
+    EXPECT_EQ(entero("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Ventas' "
+                     "AND idmesa = '17' AND Estado <> 'Pendiente'",
+                     {numeroReversado}),
+              ventas.at(reversada).total());
+    EXPECT_EQ(entero("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '17' AND Estado = 'Pendiente'"),
+              0);
+    // The hand-over: one row per kind of bill counted, then the summary of the till as it stood:
+    // the day's cash and card sales and tips so far (the reversed invoice not among them), the
+    // amount counted, and the difference from the till's balance.
+    {
+        QList<Venta> pagadas = ventas;
+        pagadas.removeAt(reversada);
+        qint64 ventasHastaAhora = 0;
+        qint64 propinasHastaAhora = 0;
+        for (const Venta &v : pagadas) {
+            ventasHastaAhora += v.total();
+            propinasHastaAhora += v.propina();
+        }
+        const qint64 tarjeta = ventas.first().total() + ventas.first().propina() - 50000;
+        QStringList filas;
+        QMap<QString, qint64> resumen;
+        Recordset e = conn->Query("SELECT Concepto, Cantidad, Valor FROM EntrEfectivo ORDER BY Id");
+        ASSERT_TRUE(e.ok()) << e.errorText().toStdString();
+        for (; !e.eof(); e.MoveNext()) {
+            if (e.Fields(1).toDouble() != 0)
+                filas << QStringLiteral("%1|%2|%3")
+                             .arg(e.texto("Concepto"))
+                             .arg(e.Fields(1).toDouble())
+                             .arg(e.Fields(2).toLongLong());
+            else
+                resumen[e.texto("Concepto")] = e.Fields(2).toLongLong();
+        }
+        EXPECT_EQ(filas, (QStringList{"50.000|4|200000", "20.000|3|60000", "10.000|2|20000",
+                                      "5.000|1|5000"}));
+        const qint64 saldo = ventasHastaAhora - tarjeta + propinasHastaAhora;
+        EXPECT_EQ(resumen.value("Saldo Inicial"), 0);
+        EXPECT_EQ(resumen.value("Total Ventas Efectivo"), ventasHastaAhora - tarjeta);
+        EXPECT_EQ(resumen.value("Total Ventas Tarjeta"), tarjeta);
+        EXPECT_EQ(resumen.value("Propinas Efectivo"), propinasHastaAhora);
+        EXPECT_EQ(resumen.value("Saldo Registrado"), entregado);
+        EXPECT_EQ(resumen.value("Saldo actual"), saldo);
+        EXPECT_EQ(resumen.value("Diferencia"), entregado - saldo);
+    }
     a->decir("mostrador");
     ASSERT_TRUE(a->esperarMarca("mostrador")) << a->error().toStdString() << "\n"
                                               << a->lineas().join('\n').toStdString();
@@ -654,6 +789,10 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     QStringList esperadasImpresas;
     for (int i = 1; i <= k; ++i)
         esperadasImpresas << QStringLiteral("FE-%1").arg(n0 + i);
+    // The reversed invoice printed under its own number twice more: as reversed, with the
+    // justification, and when it was paid again.
+    esperadasImpresas << QStringLiteral("FE-%1").arg(numeroReversado)
+                      << QStringLiteral("FE-%1").arg(numeroReversado);
     impresas.sort();
     esperadasImpresas.sort();
     EXPECT_EQ(impresas, esperadasImpresas);
@@ -664,13 +803,13 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         for (const Venta &v : ventas + QList<Venta>{cortesia})
             for (const QString &n : v.productos)
                 if (producto(n).area == area && v.mesa != QStringLiteral("MOSTRADOR"))
-                    esperado[v.mesa + "|" + n + "|"
+                    esperado[v.mesaTiquetes() + "|" + n + "|"
                              + (n == "HAMBURGUESA" ? QStringLiteral("PAPAS;SIN CEBOLLA") : QString())]
                         += 1;
         Tiquetes anuladosEsperados;
         if (area == QStringLiteral("BAR")) {
-            esperado["16|AGUA|"] += 1;
-            anuladosEsperados["16|AGUA|"] = 1;
+            esperado["16|CAFE|"] += 1;
+            anuladosEsperados["16|CAFE|"] = 1;
         }
         QStringList sinMesa;
         Tiquetes anulados;
@@ -730,10 +869,16 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
 
     // The tax of each line is in its price (IVA 19 %), kept to the ten-thousandth of a peso:
     // 19/119 of the price, rounded half up, summed over the lines.
+    // A reversal rebuilds the tax of its lines in whole pesos (the base rounded, halves to
+    // even), and the invoice paid again keeps it.
     qint64 impuesto = 0;
-    for (const Venta &v : ventas)
-        for (const QString &n : v.productos)
-            impuesto += Venta::impuestoLinea(producto(n).precio);
+    for (int i = 0; i < ventas.size(); ++i)
+        for (const QString &n : ventas.at(i).productos) {
+            const qint64 precio = producto(n).precio;
+            impuesto += i == reversada
+                            ? (precio - qint64(std::nearbyint(precio / 1.19))) * 10000
+                            : Venta::impuestoLinea(precio);
+        }
     EXPECT_EQ(llround(10000 * numero("SELECT SUM(Valor) FROM RVENT WHERE "
                                      "Concepto = 'Impuestos Recibidos' AND Fecha = ?",
                                      {kFecha})),
@@ -752,6 +897,7 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     QString cuadre;
     QString prefactura;
     QString vale;
+    QString reversion;
     QDir caja(artefactos + "/impresoras/caja");
     const QStringList documentos = caja.entryList({"*.txt"}, QDir::Files);
     for (const QString &archivo : documentos) {
@@ -761,6 +907,10 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         if (texto.contains("\nCortesia Especial No ")) {
             EXPECT_TRUE(vale.isEmpty()) << "a second voucher:\n" << texto.toStdString();
             vale = texto;
+        }
+        if (texto.contains("FACTURA REVERSADA")) {
+            EXPECT_TRUE(reversion.isEmpty()) << "a second reversal:\n" << texto.toStdString();
+            reversion = texto;
         }
         if (texto.contains("Pre Factura No ")) {
             EXPECT_TRUE(prefactura.isEmpty()) << "a second pre-bill:\n" << texto.toStdString();
@@ -774,7 +924,11 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                     cuadre = texto;
             }
     }
-    EXPECT_EQ(documentos.size(), k + 1 + 1 + 3 * intentos + 1);
+    // Besides: the reversed invoice's own print, and the hand-over's slip.
+    EXPECT_EQ(documentos.size(), k + 1 + 1 + 1 + 1 + 1 + 3 * intentos + 1);
+    EXPECT_TRUE(reversion.contains(QStringLiteral("\nFactura No FE-%1\nMesa 17\n").arg(numeroReversado)))
+        << reversion.toStdString();
+    EXPECT_TRUE(reversion.contains("\n         ERROR DE COBRO\n")) << reversion.toStdString();
     // The courtesy's voucher: courtesy 1 of the day, table 21, its two lines.
     EXPECT_TRUE(vale.contains("\nCortesia Especial No 1\nMesa 21\n")) << vale.toStdString();
     EXPECT_TRUE(vale.contains("\n 1    BANDEJA PAISA              28.000\n 1    GASEOSA        "
@@ -786,8 +940,8 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     static const QRegularExpression subtotalImpreso(QStringLiteral("^SUB TOTAL +(\\S+)$"),
                                                     QRegularExpression::MultilineOption);
     EXPECT_TRUE(prefactura.contains("\nPre Factura No FE-")) << prefactura.toStdString();
-    EXPECT_EQ(subtotalImpreso.match(prefactura).captured(1), pesos(ventas.first().total()));
-    EXPECT_EQ(propinaImpresa.match(prefactura).captured(1), pesos(ventas.first().propina()))
+    EXPECT_EQ(subtotalImpreso.match(prefactura).captured(1), pesos(pedido12.total()));
+    EXPECT_EQ(propinaImpresa.match(prefactura).captured(1), pesos(pedido12.propina()))
         << prefactura.toStdString();
     EXPECT_EQ(informes, (QMap<QString, int>{{"CUADRE DE CAJA", intentos},
                                             {"RELACION DE FACTURAS", intentos},
@@ -796,6 +950,26 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     static const QRegularExpression totalVentas(QStringLiteral("^TOTAL VENTAS +\\$(\\S+)$"),
                                                 QRegularExpression::MultilineOption);
     EXPECT_EQ(totalVentas.match(cuadre).captured(1), pesos(libro)) << cuadre.toStdString();
+
+    // Every supply's balance after the close: its opening count, plus what was bought, less what
+    // the recipes of every unit sold or given away took and the burgers' side dishes; the line
+    // deleted before it was paid took nothing.
+    QMap<QString, double> esperadoInsumos;
+    for (const Insumo &i : kInsumos)
+        esperadoInsumos[i.nombre] = i.inicial;
+    for (const Venta &v : ventas + QList<Venta>{cortesia})
+        for (const QString &n : v.productos) {
+            for (const auto &[nombre, cantidad] : kRecetas.value(n))
+                esperadoInsumos[nombre] -= cantidad;
+            if (n == QStringLiteral("HAMBURGUESA"))
+                esperadoInsumos[QStringLiteral("PAPAS")] -= 1;
+        }
+    QMap<QString, double> saldos;
+    Recordset inv = conn->Query("SELECT Nombre, CantKal FROM INSUMOS WHERE LENGTH(Codigo) = 8");
+    ASSERT_TRUE(inv.ok()) << inv.errorText().toStdString();
+    for (; !inv.eof(); inv.MoveNext())
+        saldos[inv.texto("Nombre")] = inv.Fields(1).toDouble();
+    EXPECT_EQ(saldos, esperadoInsumos);
 
     // No station met an error box on the way.
     for (EstacionEnMarcha *e : {a.get(), b.get()})

@@ -5,6 +5,7 @@
 #include "data/PuntosPausa.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -12,7 +13,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSocketNotifier>
-#include <QTableWidget>
+#include <QPersistentModelIndex>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 
@@ -69,6 +71,20 @@ QWidget *buscar(const QString &ruta)
 QString sinSaltos(QString texto)
 {
     return texto.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+}
+
+// A finger on the widget at the point: pressed and lifted.
+void tocar(QWidget *w, const QPoint &punto)
+{
+    QPointer<QWidget> destino(w);
+    QMouseEvent presion(QEvent::MouseButtonPress, punto, w->mapToGlobal(punto), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &presion);
+    if (!destino)
+        return;
+    QMouseEvent suelta(QEvent::MouseButtonRelease, punto, w->mapToGlobal(punto), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &suelta);
 }
 
 void teclear(QWidget *w, const QString &texto)
@@ -282,29 +298,33 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
         });
     }
     if (orden == QStringLiteral("fila")) {
-        auto *vista = qobject_cast<QTableWidget *>(w);
-        if (!vista) {
+        auto *vista = qobject_cast<QAbstractItemView *>(w);
+        auto *tabla = qobject_cast<QTableView *>(w);
+        if (!vista || !vista->model()) {
             *motivo = QStringLiteral("%1 is not a table").arg(ruta);
             return Resultado::Esperar;
         }
-        for (int f = 0; f < vista->rowCount(); ++f)
-            for (int c = 0; c < vista->columnCount(); ++c)
-                if (vista->item(f, c) && vista->item(f, c)->text() == argumento && !vista->isColumnHidden(c))
-                    return hecho([vista = QPointer<QTableWidget>(vista), f, c] {
-                        if (!vista)
-                            return;
-                        vista->scrollToItem(vista->item(f, c));
-                        const QPoint punto = vista->visualItemRect(vista->item(f, c)).center();
-                        QWidget *v = vista->viewport();
-                        QMouseEvent presion(QEvent::MouseButtonPress, punto, v->mapToGlobal(punto),
-                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-                        QApplication::sendEvent(v, &presion);
-                        QMouseEvent suelta(QEvent::MouseButtonRelease, punto, v->mapToGlobal(punto),
-                                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-                        QApplication::sendEvent(v, &suelta);
-                    });
+        const QAbstractItemModel *modelo = vista->model();
+        for (int f = 0; f < modelo->rowCount(vista->rootIndex()); ++f)
+            for (int c = 0; c < modelo->columnCount(vista->rootIndex()); ++c) {
+                const QModelIndex celda = modelo->index(f, c, vista->rootIndex());
+                if (modelo->data(celda).toString() != argumento || (tabla && tabla->isColumnHidden(c)))
+                    continue;
+                return hecho([vista = QPointer<QAbstractItemView>(vista), celda = QPersistentModelIndex(celda)] {
+                    if (!vista || !celda.isValid())
+                        return;
+                    vista->scrollTo(celda);
+                    tocar(vista->viewport(), vista->visualRect(celda).center());
+                });
+            }
         *motivo = QStringLiteral("no row with \"%1\" in %2").arg(argumento, ruta);
         return Resultado::Esperar;
+    }
+    if (orden == QStringLiteral("tocar")) {
+        return hecho([w = QPointer<QWidget>(w)] {
+            if (w)
+                tocar(w, w->rect().center());
+        });
     }
     if (orden == QStringLiteral("escribir")) {
         return hecho([w = QPointer<QWidget>(w), argumento] {

@@ -22,6 +22,7 @@ class QWidget;
 //   boton <path> <caption>        the visible button of that caption inside the widget
 //   teclas <path> <characters>    the keypad's buttons "cmdNum_<c>", one per character
 //   fila <path> <text>            a touch on the first cell of the table showing that text
+//   tocar <path>                  a touch in the middle of the widget (a picture, a label)
 //   escribir <path> <text>        keys typed into the widget
 //   enter <path>                  the Enter key on the widget
 //   responder si|no, numero <n>, texto <t>, clave <t>   the next box's answer
