@@ -20,6 +20,13 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
+
+// Texts as texts in the failures' messages.
+static void PrintTo(const QString &texto, std::ostream *os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
 
 namespace {
 
@@ -84,6 +91,10 @@ const QMap<QString, QList<std::pair<QString, double>>> kRecetas = {
     {"LIMONADA", {{"LIMON", 2}, {"AZUCAR", 0.125}}},
     {"CAFE", {{"CAFE MOLIDO", 0.125}, {"AZUCAR", 0.0625}}},
 };
+
+// The supplier's invoice "F-100": supply, units, amount.
+const QList<std::tuple<QString, int, qint64>> kCompra = {{"LIMON", 40, 20000},
+                                                         {"QUESO", 10, 85000}};
 
 const Insumo &insumo(const QString &nombre)
 {
@@ -215,6 +226,7 @@ protected:
         ajuste("Preferencias automaticas", "1");
         ajuste("Vale Anulacion Comandas", "1");
         ajuste("Justificacion Reversiones", "1");
+        ajuste("Liquidar Comision Cierre", "1");
         // The courtesy: its means of payment and its one concept.
         ejecutar("UPDATE XX0100 SET DESCRIPCION = 'Cortesia', VISIBLE = TRUE "
                  "WHERE NOMBRE = 'Medios de Pago Tarjeta' AND VR = '2'");
@@ -275,6 +287,23 @@ protected:
                      {QString::fromLatin1(mesa), 500 + 1500 * i++});
         ejecutar("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, ancho, Alto) VALUES "
                  "('21', 1, 500, 500, 1200, 1200)");
+        // The supplier of the day's purchase, of the simplified regime (its prices carry no tax).
+        ejecutar("INSERT INTO TERCEROS (IdDocumento, TipoDocumento, Nombre, Persona, regimen, "
+                 "proveedor) VALUES ('900123456', 'NIT', 'DISTRIBUIDORA EL CAMPO', 'Juridica', "
+                 "'Simplificado', TRUE)");
+        // The cook and a cashier of the day share the commissions: both worked from 8 to 17.
+        for (const auto &[tercero, empleado, nombre, cargo] :
+             {std::tuple{41, 103, "PEDRO COCINERO", "COCINA"}, std::tuple{42, 104, "ANA CAJERA", "CAJERO"}}) {
+            ejecutar("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, Documento, acceso, "
+                     "labor) VALUES (?, ?, '9999', ?, ?, '', ?, ?)",
+                     {tercero, empleado, QString::fromLatin1(nombre),
+                      QString::fromLatin1(nombre).section(' ', 0, 0), QString::fromLatin1(cargo),
+                      QString::fromLatin1(cargo)});
+            ejecutar("INSERT INTO Program (Fecha, Nombre, Funcion, lugar, Entrada, Salida, Accesos, "
+                     "Dia, Comision, detalle) VALUES (?, ?, ?, 'A', '08:00:00', '17:00:00', 2, "
+                     "'Martes', 0, '')",
+                     {kFecha, QString::fromLatin1(nombre), QString::fromLatin1(cargo)});
+        }
         // The waiter of station B logs in with "1021234".
         ejecutar("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, Documento, acceso, labor) "
                  "VALUES (40, 102, '1234', 'LUIS MESERO', 'LUIS', '', 'MAESTRO', 'MESERO')");
@@ -540,7 +569,25 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
                << QStringLiteral("escribir Frame1/Text1 %1").arg(cantidad) << "enter Frame1/Text1";
     pasosA << QStringLiteral("captura Frame1 %1a-entrega.png").arg(capturas) << "responder si"
-           << "clic cmdRegistrar" << "clic frmCaja/cmdCerrar"
+           << "clic cmdRegistrar" << "clic frmCaja/cmdCerrar";
+    // The supplier's invoice "F-100": two supplies, each its quantity and its amount, paid on
+    // credit. The supplier's name typed whole is also offered as a counterparty to make a
+    // supplier, as the screen always asks.
+    pasosA << "boton Frmmesero/frmBotones Comprar"
+           << "escribir DialogCyG/txtProveedor/TextBuscar DISTRIBUIDORA EL CAMPO"
+           << "responder si" << "enter DialogCyG/txtProveedor/TextBuscar"
+           << "escribir DialogCyG/TextIdFactura/TextPrincipal F-100"
+           << "enter DialogCyG/TextIdFactura/TextPrincipal";
+    for (const auto &[nombre, cantidad, valor] : kCompra)
+        pasosA << QStringLiteral("escribir DialogCyG/txtInsumo/TextBuscar %1").arg(nombre)
+               << "enter DialogCyG/txtInsumo/TextBuscar"
+               << QStringLiteral("escribir DialogCyG/TextPivote/TextPrincipal %1").arg(cantidad)
+               << "enter DialogCyG/TextPivote/TextPrincipal"
+               << QStringLiteral("escribir DialogCyG/TextPivote/TextPrincipal %1").arg(valor)
+               << "enter DialogCyG/TextPivote/TextPrincipal"
+               << "enter DialogCyG/TextPivote/TextPrincipal";
+    pasosA << QStringLiteral("captura DialogCyG %1a-compra.png").arg(capturas)
+           << "clic DialogCyG/cmdEspecie_2" << "clic DialogCyG/cmdSalir"
            << pasosPago("17", {}, "reversada");
     // A counter sale on A, paid exactly; the counter prints no order tickets.
     const Venta mostrador{'A', "MOSTRADOR", {"ENSALADA", "JUGO NATURAL", "CAFE"}, 1};
@@ -557,10 +604,15 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     const auto pasosCierre = [&capturas](int intento, const QString &pausa) {
         QStringList p = {"boton Frmmesero/frmBotones Caja",
                          "boton Frmmesero/frmSubMenu Movimiento de Caja",
-                         "clic frmCaja/CmdCierre", "clic frmCaja/Command2",
-                         QStringLiteral("captura frmCaja %1a-cierre%2.png").arg(capturas).arg(intento),
-                         QStringLiteral("marca listo-cierre%1").arg(intento),
-                         QStringLiteral("esperar cerrar%1").arg(intento)};
+                         "clic frmCaja/CmdCierre"};
+        // The first time, the cashier marks herself present: she logged in only at noon.
+        if (intento == 0)
+            p << "fila msgAsistencia No";
+        p << QStringLiteral("captura frmCaja %1a-asistencia%2.png").arg(capturas).arg(intento)
+          << "clic frmCaja/Command2"
+          << QStringLiteral("captura frmCaja %1a-cierre%2.png").arg(capturas).arg(intento)
+          << QStringLiteral("marca listo-cierre%1").arg(intento)
+          << QStringLiteral("esperar cerrar%1").arg(intento);
         if (!pausa.isEmpty())
             p << QStringLiteral("pausar ") + pausa;
         p << "responder si" << "clic frmCaja/CmdCierre";
@@ -951,6 +1003,22 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                                                 QRegularExpression::MultilineOption);
     EXPECT_EQ(totalVentas.match(cuadre).captured(1), pesos(libro)) << cuadre.toStdString();
 
+    // The commissions: one percent of the day's sales, shared by the two confirmed staff of the
+    // kitchen and the cash desk, each credited to the person (a negative amount) once for all the
+    // close's attempts.
+    QStringList comisiones;
+    Recordset cm = conn->Query("SELECT IdEmpleado, Valor FROM CXPG WHERE NombreProducto = 'COMISION' "
+                               "OR Concepto = 'COMISION' ORDER BY IdEmpleado");
+    ASSERT_TRUE(cm.ok()) << cm.errorText().toStdString();
+    for (; !cm.eof(); cm.MoveNext())
+        comisiones << QStringLiteral("%1|%2").arg(cm.Fields(0).toLongLong()).arg(cm.Fields(1).toDouble());
+    EXPECT_EQ(comisiones, (QStringList{QStringLiteral("41|%1").arg(-libro / 200.0),
+                                       QStringLiteral("42|%1").arg(-libro / 200.0)}));
+    // The supplier's invoice is owed to the supplier.
+    EXPECT_EQ(entero("SELECT SUM(ABS(Valor)) FROM CXPG WHERE IdFactura = 'F-100' AND "
+                     "Nombre = 'DISTRIBUIDORA EL CAMPO' AND Estado = 'Pendiente'"),
+              105000);
+
     // Every supply's balance after the close: its opening count, plus what was bought, less what
     // the recipes of every unit sold or given away took and the burgers' side dishes; the line
     // deleted before it was paid took nothing.
@@ -964,12 +1032,25 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
             if (n == QStringLiteral("HAMBURGUESA"))
                 esperadoInsumos[QStringLiteral("PAPAS")] -= 1;
         }
+    for (const auto &[nombre, cantidad, valor] : kCompra)
+        esperadoInsumos[nombre] += cantidad;
     QMap<QString, double> saldos;
     Recordset inv = conn->Query("SELECT Nombre, CantKal FROM INSUMOS WHERE LENGTH(Codigo) = 8");
     ASSERT_TRUE(inv.ok()) << inv.errorText().toStdString();
     for (; !inv.eof(); inv.MoveNext())
         saldos[inv.texto("Nombre")] = inv.Fields(1).toDouble();
     EXPECT_EQ(saldos, esperadoInsumos);
+    // Each line of the supplier's invoice entered the stock once, at its unit cost.
+    QStringList compras;
+    Recordset mv = conn->Query("SELECT Nombre, Cantidad, Costo FROM movinv WHERE Concepto = 'Compra' "
+                               "ORDER BY Nombre");
+    ASSERT_TRUE(mv.ok()) << mv.errorText().toStdString();
+    for (; !mv.eof(); mv.MoveNext())
+        compras << QStringLiteral("%1|%2|%3")
+                       .arg(mv.texto("Nombre"))
+                       .arg(mv.Fields(1).toDouble())
+                       .arg(mv.Fields(2).toDouble());
+    EXPECT_EQ(compras, (QStringList{"LIMON|40|500", "QUESO|10|8500"}));
 
     // No station met an error box on the way.
     for (EstacionEnMarcha *e : {a.get(), b.get()})
