@@ -211,38 +211,23 @@ protected:
         return rs.ok() && !rs.eof() ? rs.Fields(0).toLongLong() : -1;
     }
 
-    // A new installation as the day finds it: the settings, the menu, the supplies, the tables
-    // and the waiter, and the working date.
+    // A new installation as the day finds it: the settings station A does not enter on its
+    // configuration screen, the menu, the supplies, the tables and the staff, and the working
+    // date.
     void sembrar()
     {
         ejecutar("UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = 'Registro de Control'", {kFecha});
         ajuste("Nombre Establecimiento", "LA BRASA");
-        ajuste("Regimen", "Comun");
-        ajuste("Factura Prefijo", "FE");
-        ajuste("Factura Inicial", "1");
-        ajuste("Factura Final", "5000");
         ajuste("Imprimir al grabar", "Aplica");
-        ajuste("Servicio", "10");
         ajuste("Preferencias automaticas", "1");
-        ajuste("Vale Anulacion Comandas", "1");
-        ajuste("Justificacion Reversiones", "1");
-        ajuste("Liquidar Comision Cierre", "1");
         // The courtesy: its means of payment and its one concept.
         ejecutar("UPDATE XX0100 SET DESCRIPCION = 'Cortesia', VISIBLE = TRUE "
                  "WHERE NOMBRE = 'Medios de Pago Tarjeta' AND VR = '2'");
         ajuste("Cortesia1", "CORTESIA");
-        ajuste("Propina", "Aplica");
-        // The counter charges its tip too, and shows it.
-        ajuste("Propina Mostrador", "1");
-        ajuste("Imprimir Factura En", "caja");
         // The close prints its slips at the cash desk.
         for (const char *informe : {"Imprimir Cuadre Caja", "Imprimir Relacion Facturas",
                                     "Imprimir Ventas Linea", "Imprimir Consolidado Cierre"})
             ajuste(QString::fromLatin1(informe), "1");
-        ajuste("IMPRIME COCINA", "cocina", "cocina2");
-        ajuste("IMPRIME BAR", "bar", "bar2");
-        ejecutar("UPDATE XX0100 SET DESCRIPCION = 'IVA', VR = '19', VISIBLE = TRUE "
-                 "WHERE NOMBRE = 'Impuesto1'");
         for (const Producto &p : kMenu)
             ejecutar("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
                      "PrecioUnidad, Precio1, Precio2, Precio3, Precio4, Precio5, Precio6, Precio7, "
@@ -497,8 +482,48 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     ASSERT_EQ(ventas.at(apagon).estacion, 'B');
 
     const QString entrarB = QStringLiteral("teclas Frmmesero/xcKeypad 1021234");
+    // Pictures of the screens at the day's moments, kept with the artefacts.
+    const QString capturas = artefactos + "/capturas/";
+    ASSERT_TRUE(QDir().mkpath(capturas));
+    // A enters the day's settings on its configuration screen first; B starts once they are
+    // stored, and reads them at its start.
+    const QString cfg = QStringLiteral("DialogConfiguracion/");
     QStringList pasosA = {"teclas Frmmesero/xcKeypad 1019582",
-                          "boton Frmmesero/frmBotones Vender"};
+                          "boton Frmmesero/frmBotones Configuracion",
+                          "boton Frmmesero/frmSubMenu Configuracion General",
+                          // Invoicing: the regime, the range and its prefix, the service's tip,
+                          // charged at the counter too.
+                          "boton " + cfg + "SSTab1 Facturacion",
+                          "elegir " + cfg + "ComboRegimen Comun",
+                          "llenar " + cfg + "TextFacturaInicial 1",
+                          "llenar " + cfg + "TextFacturaFinal 5000",
+                          "llenar " + cfg + "TextPrefijoFactura FE",
+                          "marcar " + cfg + "chkPropina",
+                          "llenar " + cfg + "TxtServicio 10",
+                          "marcar " + cfg + "chkPropinaMostrador",
+                          // The close: reversals justified, commissions settled.
+                          "boton " + cfg + "SSTab1 Opciones caja y cierre",
+                          "marcar " + cfg + "chkJustificacionReversiones",
+                          "marcar " + cfg + "chkLiquidarComisionCierre",
+                          // The printers: invoices at the cash desk, a cancellation voucher for
+                          // a deleted line, each area's printer and its backup.
+                          "boton " + cfg + "SSTab1 Manejo de Impresoras",
+                          "llenar " + cfg + "ComboImprFact caja",
+                          "marcar " + cfg + "chkValeAnulacionComandas",
+                          "boton " + cfg + "SSTab2 Impresoras de Comandas",
+                          "clic " + cfg + "btnReiniciarImpresoras"};
+    for (const auto &[area, primaria, respaldo] :
+         {std::tuple{"COCINA", "cocina", "cocina2"}, std::tuple{"BAR", "bar", "bar2"}})
+        pasosA << QStringLiteral("celda %1TablaAsignacionImpresoras 1 %2").arg(cfg, area)
+               << QStringLiteral("elegir %1cboImpres %2").arg(cfg, primaria)
+               << QStringLiteral("celda %1TablaAsignacionImpresoras 2 %2").arg(cfg, area)
+               << QStringLiteral("elegir %1cboImpres %2").arg(cfg, respaldo);
+    // The tax of the whole menu: IVA at 19 %.
+    pasosA << "boton " + cfg + "SSTab1 Impuestos" << "clic " + cfg + "Lblxc_0"
+           << "llenar " + cfg + "TxtImpuesto_0 IVA" << "llenar " + cfg + "TxTax_0 19"
+           << QStringLiteral("captura %1ButtonAplicar %2a-configuracion.png").arg(cfg, capturas)
+           << "clic " + cfg + "ButtonAplicar" << "marca configurado"
+           << "boton Frmmesero/frmBotones Vender";
     QStringList pasosB = {entrarB};
     QStringList pasosB2 = {entrarB};
     for (int t = 0; t < ventas.size(); ++t) {
@@ -506,9 +531,6 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         (v.estacion == 'A' ? pasosA : t <= apagon ? pasosB : pasosB2)
             << pasosVenta(t == 0 ? pedido12 : v, t);
     }
-    // Pictures of the screens at the day's moments, kept with the artefacts.
-    const QString capturas = artefactos + "/capturas/";
-    ASSERT_TRUE(QDir().mkpath(capturas));
     const auto capturar = [&capturas](QStringList &pasos, const QString &antesDe, int desde,
                                       const QString &ventana, const QString &nombre) {
         const int i = int(pasos.indexOf(antesDe, desde));
@@ -650,6 +672,32 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     pasosB2 = corridasB.takeFirst();
 
     ASSERT_TRUE(a->arrancar(pasosA)) << a->error().toStdString();
+    ASSERT_TRUE(a->esperarMarca("configurado")) << a->error().toStdString() << "\n"
+                                                << a->lineas().join('\n').toStdString();
+    // What the screen stored, as the other screens and station B read it.
+    {
+        QStringList ajustes;
+        Recordset x = conn->Query(
+            "SELECT NOMBRE, DESCRIPCION, VR FROM XX0100 WHERE NOMBRE IN ('Regimen', "
+            "'Factura Prefijo', 'Factura Inicial', 'Factura Final', 'Servicio', 'Propina', "
+            "'Propina Mostrador', 'Justificacion Reversiones', 'Liquidar Comision Cierre', "
+            "'Vale Anulacion Comandas', 'Imprimir Factura En', 'IMPRIME COCINA', 'IMPRIME BAR', "
+            "'Impuesto1')");
+        ASSERT_TRUE(x.ok()) << x.errorText().toStdString();
+        for (; !x.eof(); x.MoveNext())
+            ajustes << QStringLiteral("%1|%2|%3").arg(x.texto("NOMBRE"), x.texto("DESCRIPCION"),
+                                                      x.texto("VR").trimmed());
+        ajustes.sort();
+        EXPECT_EQ(ajustes, (QStringList{"Factura Final|5000|", "Factura Inicial|1|",
+                                        "Factura Prefijo|FE|", "IMPRIME BAR|bar|bar2",
+                                        "IMPRIME COCINA|cocina|cocina2", "Imprimir Factura En|caja|",
+                                        "Impuesto1|IVA|19", "Justificacion Reversiones|1|",
+                                        "Liquidar Comision Cierre|1|", "Propina Mostrador|1|",
+                                        "Propina|Aplica|", "Regimen|Comun|", "Servicio|10|",
+                                        "Vale Anulacion Comandas|1|"}));
+    }
+    EXPECT_EQ(entero("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"),
+              n0 + 1);
     ASSERT_TRUE(b->arrancar(pasosB)) << b->error().toStdString();
     const QString bar = artefactos + "/impresoras/bar";
     for (int t = 0; t < ventas.size(); ++t) {
