@@ -696,6 +696,9 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                                         "Propina|Aplica|", "Regimen|Comun|", "Servicio|10|",
                                         "Vale Anulacion Comandas|1|"}));
     }
+    // The accounting module stays on, so that the close posts the day.
+    EXPECT_GT(entero("SELECT COUNT(*) FROM FUNCIONES WHERE ENTIDAD = 'Contabilidad' AND Activa = TRUE"),
+              0);
     EXPECT_EQ(entero("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"),
               n0 + 1);
     ASSERT_TRUE(b->arrancar(pasosB)) << b->error().toStdString();
