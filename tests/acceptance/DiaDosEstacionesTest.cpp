@@ -668,6 +668,23 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                                    QStringLiteral("repagado14-%1").arg(i)));
     }
     pasosA << cierreA;
+    // Later the cashier hands the till over again, approved by the cash desk's other cashier
+    // with her code and password; the program ends so that the next operator logs in, and A is
+    // started again for the rest of the day.
+    const int finTurno = int(pasosA.indexOf("esperar mostrador"));
+    ASSERT_GT(finTurno, 0);
+    const QStringList pasosA2 = QStringList{"teclas Frmmesero/xcKeypad 1019582",
+                                            "boton Frmmesero/frmBotones Vender"}
+                                + pasosA.mid(finTurno);
+    pasosA = pasosA.mid(0, finTurno);
+    const qint64 entregado2 = 2 * 50000 + 20000 + 3 * 2000;
+    pasosA << "esperar entrega2" << "boton Frmmesero/frmBotones Caja"
+           << "boton Frmmesero/frmSubMenu Movimiento de Caja" << "clic frmCaja/facturax";
+    for (const auto &[imagen, cantidad] : {std::pair{0, 2}, std::pair{1, 1}, std::pair{4, 3}})
+        pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
+               << QStringLiteral("escribir Frame1/Text1 %1").arg(cantidad) << "enter Frame1/Text1";
+    pasosA << QStringLiteral("captura Frame1 %1a-entrega2.png").arg(capturas) << "clave 1049999"
+           << "clic cmdRegistrar";
     corridasB.last() << "marca dia" << "esperar fin" << "fin";
     pasosB2 = corridasB.takeFirst();
 
@@ -781,6 +798,19 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         EXPECT_EQ(resumen.value("Saldo actual"), saldo);
         EXPECT_EQ(resumen.value("Diferencia"), entregado - saldo);
     }
+    // The second hand-over ends station A; it is started again and logs in anew.
+    a->decir("entrega2");
+    ASSERT_TRUE(a->esperarSalida()) << a->error().toStdString() << "\n"
+                                    << a->lineas().join('\n').toStdString();
+    EXPECT_EQ(a->dialogos().filter("Aprobado por").join('\n'),
+              QStringLiteral("mensaje|Zafiro POS|Registrados $%1\\n Aprobado por ANA CAJERA\\n "
+                             "El sistema se cerrara para que ANA CAJERA  inicie sesion")
+                  .arg(pesos(entregado2)));
+    EXPECT_EQ(entero("SELECT COUNT(*) FROM EntrEfectivo WHERE Aprueba = 'ANA CAJERA' AND "
+                     "Concepto = 'Saldo Registrado' AND Valor = ?",
+                     {entregado2}),
+              1);
+    ASSERT_TRUE(a->arrancar(pasosA2)) << a->error().toStdString();
     a->decir("mostrador");
     ASSERT_TRUE(a->esperarMarca("mostrador")) << a->error().toStdString() << "\n"
                                               << a->lineas().join('\n').toStdString();
@@ -957,6 +987,25 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                      "AND Fecha = ?",
                      {kFecha}),
               k);
+    // The day's cash in the close's summary: nothing in the till at the opening, every payment
+    // in cash (sales and tips, table 12's card part aside, the reversed invoice once), no cash
+    // out (the supplier's invoice is on credit); the hand-over moves no money.
+    {
+        const qint64 tarjeta = ventas.first().total() + ventas.first().propina() - 50000;
+        const qint64 efectivo = libro + propinas - tarjeta;
+        QMap<QString, qint64> caja;
+        Recordset ef = conn->Query("SELECT NombreProducto, Valor FROM RVENT WHERE Concepto = "
+                                   "'Efectivo' AND Fecha = ?",
+                                   {kFecha});
+        ASSERT_TRUE(ef.ok()) << ef.errorText().toStdString();
+        for (; !ef.eof(); ef.MoveNext())
+            caja[ef.texto("NombreProducto")] += ef.Fields(1).toLongLong();
+        EXPECT_EQ(caja, (QMap<QString, qint64>{{"Saldo Inicial", 0},
+                                               {"Ingresos Efectivo", efectivo},
+                                               {"Egresos Efectivo", 0},
+                                               {"Pagos Efectivo", 0},
+                                               {"Nuevo Saldo", efectivo}}));
+    }
     // The courtesy went to history only under its concept, at no value, and is no sale.
     QStringList cortesias;
     Recordset rv = conn->Query("SELECT Concepto, NombreProducto, Cantidad, Valor FROM RVENT "
@@ -1027,8 +1076,8 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                     cuadre = texto;
             }
     }
-    // Besides: the reversed invoice's own print, and the hand-over's slip.
-    EXPECT_EQ(documentos.size(), k + 1 + 1 + 1 + 1 + 1 + 3 * intentos + 1);
+    // Besides: the reversed invoice's own print, and the two hand-overs' slips.
+    EXPECT_EQ(documentos.size(), k + 1 + 1 + 1 + 1 + 2 + 3 * intentos + 1);
     EXPECT_TRUE(reversion.contains(QStringLiteral("\nFactura No FE-%1\nMesa 17\n").arg(numeroReversado)))
         << reversion.toStdString();
     EXPECT_TRUE(reversion.contains("\n         ERROR DE COBRO\n")) << reversion.toStdString();
