@@ -75,10 +75,10 @@ struct Insumo {
 };
 
 const QList<Insumo> kInsumos = {
-    {"10000001", "PAPAS", 120},    {"10000002", "YUCA", 40},     {"10000003", "CARNE RES", 60},
-    {"10000004", "PAN", 50},       {"10000005", "QUESO", 30},    {"10000006", "TOMATE", 25},
-    {"10000007", "LECHUGA", 20},   {"10000008", "POLLO", 35},    {"10000009", "ARROZ", 45},
-    {"10000010", "FRIJOL", 28},    {"10000011", "LIMON", 80},    {"10000012", "AZUCAR", 15},
+    {"10000001", "PAPAS", 120},      {"10000002", "YUCA", 40},    {"10000003", "CARNE RES", 60},
+    {"10000004", "PAN", 50},         {"10000005", "QUESO", 30},   {"10000006", "TOMATE", 25},
+    {"10000007", "LECHUGA", 20},     {"10000008", "POLLO", 35},   {"10000009", "ARROZ", 45},
+    {"10000010", "FRIJOL", 28},      {"10000011", "LIMON", 80},   {"10000012", "AZUCAR", 15},
     {"10000013", "CAFE MOLIDO", 10}, {"10000014", "NARANJA", 60}, {"10000015", "PLATANO", 24},
 };
 
@@ -124,7 +124,10 @@ struct Venta {
     // went; the account is only paid here.
     QString mesaComanda = {};
 
-    [[nodiscard]] QString mesaTiquetes() const { return mesaComanda.isEmpty() ? mesa : mesaComanda; }
+    [[nodiscard]] QString mesaTiquetes() const
+    {
+        return mesaComanda.isEmpty() ? mesa : mesaComanda;
+    }
 
     [[nodiscard]] qint64 total() const
     {
@@ -250,15 +253,17 @@ protected:
                      {p.codigo, p.nombre, p.codigo});
         for (auto r = kRecetas.cbegin(); r != kRecetas.cend(); ++r)
             for (const auto &[nombre, cantidad] : r.value())
-                ejecutar("INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Medida, "
-                         "Tipo, NombreGrupo, Actualiza) VALUES (?, ?, ?, ?, ?, 'UNIDAD', 'FIJO', '', "
-                         "'X')",
-                         {producto(r.key()).codigo, r.key(), insumo(nombre).codigo, nombre, cantidad});
+                ejecutar(
+                    "INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Medida, "
+                    "Tipo, NombreGrupo, Actualiza) VALUES (?, ?, ?, ?, ?, 'UNIDAD', 'FIJO', '', "
+                    "'X')",
+                    {producto(r.key()).codigo, r.key(), insumo(nombre).codigo, nombre, cantidad});
         for (const char *acompanamiento : {"PAPAS", "YUCA"})
-            ejecutar("INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Medida, "
-                     "Tipo, NombreGrupo, Actualiza) SELECT '101', 'HAMBURGUESA', Codigo, Nombre, "
-                     "1, 'UNIDAD', 'VARIABLE1', 'ACOMPAÑAMIENTO', 'X' FROM INSUMOS WHERE Nombre = ?",
-                     {QString::fromLatin1(acompanamiento)});
+            ejecutar(
+                "INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Medida, "
+                "Tipo, NombreGrupo, Actualiza) SELECT '101', 'HAMBURGUESA', Codigo, Nombre, "
+                "1, 'UNIDAD', 'VARIABLE1', 'ACOMPAÑAMIENTO', 'X' FROM INSUMOS WHERE Nombre = ?",
+                {QString::fromLatin1(acompanamiento)});
         for (const char *preferencia : {"sin cebolla", "sin queso"})
             ejecutar("INSERT INTO Preferenciasx (Categoria, Preferencia) VALUES ('HAMBURGUESA', ?)",
                      {QString::fromLatin1(preferencia)});
@@ -278,16 +283,18 @@ protected:
                  "'Simplificado', TRUE)");
         // The cook and a cashier of the day share the commissions: both worked from 8 to 17.
         for (const auto &[tercero, empleado, nombre, cargo] :
-             {std::tuple{41, 103, "PEDRO COCINERO", "COCINA"}, std::tuple{42, 104, "ANA CAJERA", "CAJERO"}}) {
+             {std::tuple{41, 103, "PEDRO COCINERO", "COCINA"},
+              std::tuple{42, 104, "ANA CAJERA", "CAJERO"}}) {
             ejecutar("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, Documento, acceso, "
                      "labor) VALUES (?, ?, '9999', ?, ?, '', ?, ?)",
                      {tercero, empleado, QString::fromLatin1(nombre),
                       QString::fromLatin1(nombre).section(' ', 0, 0), QString::fromLatin1(cargo),
                       QString::fromLatin1(cargo)});
-            ejecutar("INSERT INTO Program (Fecha, Nombre, Funcion, lugar, Entrada, Salida, Accesos, "
-                     "Dia, Comision, detalle) VALUES (?, ?, ?, 'A', '08:00:00', '17:00:00', 2, "
-                     "'Martes', 0, '')",
-                     {kFecha, QString::fromLatin1(nombre), QString::fromLatin1(cargo)});
+            ejecutar(
+                "INSERT INTO Program (Fecha, Nombre, Funcion, lugar, Entrada, Salida, Accesos, "
+                "Dia, Comision, detalle) VALUES (?, ?, ?, 'A', '08:00:00', '17:00:00', 2, "
+                "'Martes', 0, '')",
+                {kFecha, QString::fromLatin1(nombre), QString::fromLatin1(cargo)});
         }
         // The waiter of station B logs in with "1021234".
         ejecutar("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, Documento, acceso, labor) "
@@ -488,30 +495,24 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // A enters the day's settings on its configuration screen first; B starts once they are
     // stored, and reads them at its start.
     const QString cfg = QStringLiteral("DialogConfiguracion/");
-    QStringList pasosA = {"teclas Frmmesero/xcKeypad 1019582",
-                          "boton Frmmesero/frmBotones Configuracion",
-                          "boton Frmmesero/frmSubMenu Configuracion General",
-                          // Invoicing: the regime, the range and its prefix, the service's tip,
-                          // charged at the counter too.
-                          "boton " + cfg + "SSTab1 Facturacion",
-                          "elegir " + cfg + "ComboRegimen Comun",
-                          "llenar " + cfg + "TextFacturaInicial 1",
-                          "llenar " + cfg + "TextFacturaFinal 5000",
-                          "llenar " + cfg + "TextPrefijoFactura FE",
-                          "marcar " + cfg + "chkPropina",
-                          "llenar " + cfg + "TxtServicio 10",
-                          "marcar " + cfg + "chkPropinaMostrador",
-                          // The close: reversals justified, commissions settled.
-                          "boton " + cfg + "SSTab1 Opciones caja y cierre",
-                          "marcar " + cfg + "chkJustificacionReversiones",
-                          "marcar " + cfg + "chkLiquidarComisionCierre",
-                          // The printers: invoices at the cash desk, a cancellation voucher for
-                          // a deleted line, each area's printer and its backup.
-                          "boton " + cfg + "SSTab1 Manejo de Impresoras",
-                          "llenar " + cfg + "ComboImprFact caja",
-                          "marcar " + cfg + "chkValeAnulacionComandas",
-                          "boton " + cfg + "SSTab2 Impresoras de Comandas",
-                          "clic " + cfg + "btnReiniciarImpresoras"};
+    QStringList pasosA = {
+        "teclas Frmmesero/xcKeypad 1019582", "boton Frmmesero/frmBotones Configuracion",
+        "boton Frmmesero/frmSubMenu Configuracion General",
+        // Invoicing: the regime, the range and its prefix, the service's tip,
+        // charged at the counter too.
+        "boton " + cfg + "SSTab1 Facturacion", "elegir " + cfg + "ComboRegimen Comun",
+        "llenar " + cfg + "TextFacturaInicial 1", "llenar " + cfg + "TextFacturaFinal 5000",
+        "llenar " + cfg + "TextPrefijoFactura FE", "marcar " + cfg + "chkPropina",
+        "llenar " + cfg + "TxtServicio 10", "marcar " + cfg + "chkPropinaMostrador",
+        // The close: reversals justified, commissions settled.
+        "boton " + cfg + "SSTab1 Opciones caja y cierre",
+        "marcar " + cfg + "chkJustificacionReversiones",
+        "marcar " + cfg + "chkLiquidarComisionCierre",
+        // The printers: invoices at the cash desk, a cancellation voucher for
+        // a deleted line, each area's printer and its backup.
+        "boton " + cfg + "SSTab1 Manejo de Impresoras", "llenar " + cfg + "ComboImprFact caja",
+        "marcar " + cfg + "chkValeAnulacionComandas",
+        "boton " + cfg + "SSTab2 Impresoras de Comandas", "clic " + cfg + "btnReiniciarImpresoras"};
     for (const auto &[area, primaria, respaldo] :
          {std::tuple{"COCINA", "cocina", "cocina2"}, std::tuple{"BAR", "bar", "bar2"}})
         pasosA << QStringLiteral("celda %1TablaAsignacionImpresoras 1 %2").arg(cfg, area)
@@ -519,16 +520,21 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                << QStringLiteral("celda %1TablaAsignacionImpresoras 2 %2").arg(cfg, area)
                << QStringLiteral("elegir %1cboImpres %2").arg(cfg, respaldo);
     // The tax of the whole menu: IVA at 19 %.
-    pasosA << "boton " + cfg + "SSTab1 Impuestos" << "clic " + cfg + "Lblxc_0"
-           << "llenar " + cfg + "TxtImpuesto_0 IVA" << "llenar " + cfg + "TxTax_0 19"
+    pasosA << "boton " + cfg + "SSTab1 Impuestos"
+           << "clic " + cfg + "Lblxc_0"
+           << "llenar " + cfg + "TxtImpuesto_0 IVA"
+           << "llenar " + cfg + "TxTax_0 19"
            << QStringLiteral("captura %1ButtonAplicar %2a-configuracion.png").arg(cfg, capturas)
-           << "clic " + cfg + "ButtonAplicar" << "marca configurado"
+           << "clic " + cfg + "ButtonAplicar"
+           << "marca configurado"
            << "boton Frmmesero/frmBotones Vender";
     QStringList pasosB = {entrarB};
     QStringList pasosB2 = {entrarB};
     for (int t = 0; t < ventas.size(); ++t) {
         const Venta &v = ventas.at(t);
-        (v.estacion == 'A' ? pasosA : t <= apagon ? pasosB : pasosB2)
+        (v.estacion == 'A' ? pasosA
+         : t <= apagon     ? pasosB
+                           : pasosB2)
             << pasosVenta(t == 0 ? pedido12 : v, t);
     }
     const auto capturar = [&capturas](QStringList &pasos, const QString &antesDe, int desde,
@@ -573,16 +579,21 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // A sent line deleted on A: table 16's coffee, "sin stock"; the rest of the table is paid.
     const Venta dieciseis{'A', "16", {"AJIACO", "CAFE"}, 2};
     pasosA << pasosPedido(dieciseis, "correccion", {})
-           << "boton FrmPedido/OptionMenuSuperior Corregir" << "fila msgListaPendientes CAFE"
-           << "texto sin stock" << "clic FrmCorr/cmdBorrar"
-           << pasosPago("16", {}, "corregida");
+           << "boton FrmPedido/OptionMenuSuperior Corregir"
+           << "fila msgListaPendientes CAFE"
+           << "texto sin stock"
+           << "clic FrmCorr/cmdBorrar" << pasosPago("16", {}, "corregida");
     // In the cash summary: the invoice of table 17 reversed for "error de cobro", then the cash
     // counted and handed over, the count approved. The table is paid again on the order screen.
     const qint64 numeroReversado = n0 + reversada + 1;
-    pasosA << "esperar reversion" << "boton Frmmesero/frmBotones Caja"
-           << "boton Frmmesero/frmSubMenu Movimiento de Caja" << "clic frmCaja/CmdFacturas"
-           << QStringLiteral("escribir Text3 %1").arg(numeroReversado) << "responder si"
-           << "texto error de cobro" << "clic cmdReversarPago" << "clic btnCerrar";
+    pasosA << "esperar reversion"
+           << "boton Frmmesero/frmBotones Caja"
+           << "boton Frmmesero/frmSubMenu Movimiento de Caja"
+           << "clic frmCaja/CmdFacturas" << QStringLiteral("escribir Text3 %1").arg(numeroReversado)
+           << "responder si"
+           << "texto error de cobro"
+           << "clic cmdReversarPago"
+           << "clic btnCerrar";
     // The hand-over: each kind of bill touched and its count typed.
     const QList<std::pair<int, int>> billetes = {{0, 4}, {1, 3}, {2, 2}, {3, 1}};
     const qint64 entregado = 4 * 50000 + 3 * 20000 + 2 * 10000 + 5000;
@@ -591,13 +602,15 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
                << QStringLiteral("escribir Frame1/Text1 %1").arg(cantidad) << "enter Frame1/Text1";
     pasosA << QStringLiteral("captura Frame1 %1a-entrega.png").arg(capturas) << "responder si"
-           << "clic cmdRegistrar" << "clic frmCaja/cmdCerrar";
+           << "clic cmdRegistrar"
+           << "clic frmCaja/cmdCerrar";
     // The supplier's invoice "F-100": two supplies, each its quantity and its amount, paid on
     // credit. The supplier's name typed whole is also offered as a counterparty to make a
     // supplier, as the screen always asks.
     pasosA << "boton Frmmesero/frmBotones Comprar"
            << "escribir DialogCyG/txtProveedor/TextBuscar DISTRIBUIDORA EL CAMPO"
-           << "responder si" << "enter DialogCyG/txtProveedor/TextBuscar"
+           << "responder si"
+           << "enter DialogCyG/txtProveedor/TextBuscar"
            << "escribir DialogCyG/TextIdFactura/TextPrincipal F-100"
            << "enter DialogCyG/TextIdFactura/TextPrincipal";
     for (const auto &[nombre, cantidad, valor] : kCompra)
@@ -609,8 +622,8 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                << "enter DialogCyG/TextPivote/TextPrincipal"
                << "enter DialogCyG/TextPivote/TextPrincipal";
     pasosA << QStringLiteral("captura DialogCyG %1a-compra.png").arg(capturas)
-           << "clic DialogCyG/cmdEspecie_2" << "clic DialogCyG/cmdSalir"
-           << pasosPago("17", {}, "reversada");
+           << "clic DialogCyG/cmdEspecie_2"
+           << "clic DialogCyG/cmdSalir" << pasosPago("17", {}, "reversada");
     // A counter sale on A, paid exactly; the counter prints no order tickets.
     const Venta mostrador{'A', "MOSTRADOR", {"ENSALADA", "JUGO NATURAL", "CAFE"}, 1};
     pasosA << "esperar mostrador" << "boton FrmPedido/OptionMenuSuperior Mostrador";
@@ -625,8 +638,7 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     const QStringList puntosCierre = {"cierre-historial", "cierre-resumen", "cierre-confirmar"};
     const auto pasosCierre = [&capturas](int intento, const QString &pausa) {
         QStringList p = {"boton Frmmesero/frmBotones Caja",
-                         "boton Frmmesero/frmSubMenu Movimiento de Caja",
-                         "clic frmCaja/CmdCierre"};
+                         "boton Frmmesero/frmSubMenu Movimiento de Caja", "clic frmCaja/CmdCierre"};
         // The first time, the cashier marks herself present: she logged in only at noon.
         if (intento == 0)
             p << "fila msgAsistencia No";
@@ -673,13 +685,15 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // started again for the rest of the day.
     const int finTurno = int(pasosA.indexOf("esperar mostrador"));
     ASSERT_GT(finTurno, 0);
-    const QStringList pasosA2 = QStringList{"teclas Frmmesero/xcKeypad 1019582",
-                                            "boton Frmmesero/frmBotones Vender"}
-                                + pasosA.mid(finTurno);
+    const QStringList pasosA2 =
+        QStringList{"teclas Frmmesero/xcKeypad 1019582", "boton Frmmesero/frmBotones Vender"} +
+        pasosA.mid(finTurno);
     pasosA = pasosA.mid(0, finTurno);
     const qint64 entregado2 = 2 * 50000 + 20000 + 3 * 2000;
-    pasosA << "esperar entrega2" << "boton Frmmesero/frmBotones Caja"
-           << "boton Frmmesero/frmSubMenu Movimiento de Caja" << "clic frmCaja/facturax";
+    pasosA << "esperar entrega2"
+           << "boton Frmmesero/frmBotones Caja"
+           << "boton Frmmesero/frmSubMenu Movimiento de Caja"
+           << "clic frmCaja/facturax";
     for (const auto &[imagen, cantidad] : {std::pair{0, 2}, std::pair{1, 1}, std::pair{4, 3}})
         pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
                << QStringLiteral("escribir Frame1/Text1 %1").arg(cantidad) << "enter Frame1/Text1";
@@ -702,20 +716,21 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
             "'Impuesto1')");
         ASSERT_TRUE(x.ok()) << x.errorText().toStdString();
         for (; !x.eof(); x.MoveNext())
-            ajustes << QStringLiteral("%1|%2|%3").arg(x.texto("NOMBRE"), x.texto("DESCRIPCION"),
-                                                      x.texto("VR").trimmed());
+            ajustes << QStringLiteral("%1|%2|%3")
+                           .arg(x.texto("NOMBRE"), x.texto("DESCRIPCION"), x.texto("VR").trimmed());
         ajustes.sort();
-        EXPECT_EQ(ajustes, (QStringList{"Factura Final|5000|", "Factura Inicial|1|",
-                                        "Factura Prefijo|FE|", "IMPRIME BAR|bar|bar2",
-                                        "IMPRIME COCINA|cocina|cocina2", "Imprimir Factura En|caja|",
-                                        "Impuesto1|IVA|19", "Justificacion Reversiones|1|",
-                                        "Liquidar Comision Cierre|1|", "Propina Mostrador|1|",
-                                        "Propina|Aplica|", "Regimen|Comun|", "Servicio|10|",
-                                        "Vale Anulacion Comandas|1|"}));
+        EXPECT_EQ(ajustes,
+                  (QStringList{"Factura Final|5000|", "Factura Inicial|1|", "Factura Prefijo|FE|",
+                               "IMPRIME BAR|bar|bar2", "IMPRIME COCINA|cocina|cocina2",
+                               "Imprimir Factura En|caja|", "Impuesto1|IVA|19",
+                               "Justificacion Reversiones|1|", "Liquidar Comision Cierre|1|",
+                               "Propina Mostrador|1|", "Propina|Aplica|", "Regimen|Comun|",
+                               "Servicio|10|", "Vale Anulacion Comandas|1|"}));
     }
     // The accounting module stays on, so that the close posts the day.
-    EXPECT_GT(entero("SELECT COUNT(*) FROM FUNCIONES WHERE ENTIDAD = 'Contabilidad' AND Activa = TRUE"),
-              0);
+    EXPECT_GT(
+        entero("SELECT COUNT(*) FROM FUNCIONES WHERE ENTIDAD = 'Contabilidad' AND Activa = TRUE"),
+        0);
     EXPECT_EQ(entero("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"),
               n0 + 1);
     ASSERT_TRUE(b->arrancar(pasosB)) << b->error().toStdString();
@@ -936,9 +951,9 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         for (const Venta &v : ventas + QList<Venta>{cortesia})
             for (const QString &n : v.productos)
                 if (producto(n).area == area && v.mesa != QStringLiteral("MOSTRADOR"))
-                    esperado[v.mesaTiquetes() + "|" + n + "|"
-                             + (n == "HAMBURGUESA" ? QStringLiteral("PAPAS;SIN CEBOLLA") : QString())]
-                        += 1;
+                    esperado[v.mesaTiquetes() + "|" + n + "|" +
+                             (n == "HAMBURGUESA" ? QStringLiteral("PAPAS;SIN CEBOLLA")
+                                                 : QString())] += 1;
         Tiquetes anuladosEsperados;
         if (area == QStringLiteral("BAR")) {
             esperado["16|CAFE|"] += 1;
@@ -1027,9 +1042,8 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     for (int i = 0; i < ventas.size(); ++i)
         for (const QString &n : ventas.at(i).productos) {
             const qint64 precio = producto(n).precio;
-            impuesto += i == reversada
-                            ? (precio - qint64(std::nearbyint(precio / 1.19))) * 10000
-                            : Venta::impuestoLinea(precio);
+            impuesto += i == reversada ? (precio - qint64(std::nearbyint(precio / 1.19))) * 10000
+                                       : Venta::impuestoLinea(precio);
         }
     EXPECT_EQ(llround(10000 * numero("SELECT SUM(Valor) FROM RVENT WHERE "
                                      "Concepto = 'Impuestos Recibidos' AND Fecha = ?",
@@ -1078,7 +1092,8 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     }
     // Besides: the reversed invoice's own print, and the two hand-overs' slips.
     EXPECT_EQ(documentos.size(), k + 1 + 1 + 1 + 1 + 2 + 3 * intentos + 1);
-    EXPECT_TRUE(reversion.contains(QStringLiteral("\nFactura No FE-%1\nMesa 17\n").arg(numeroReversado)))
+    EXPECT_TRUE(
+        reversion.contains(QStringLiteral("\nFactura No FE-%1\nMesa 17\n").arg(numeroReversado)))
         << reversion.toStdString();
     EXPECT_TRUE(reversion.contains("\n         ERROR DE COBRO\n")) << reversion.toStdString();
     // The courtesy's voucher: courtesy 1 of the day, table 21, its two lines.
@@ -1107,11 +1122,13 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // kitchen and the cash desk, each credited to the person (a negative amount) once for all the
     // close's attempts.
     QStringList comisiones;
-    Recordset cm = conn->Query("SELECT IdEmpleado, Valor FROM CXPG WHERE NombreProducto = 'COMISION' "
-                               "OR Concepto = 'COMISION' ORDER BY IdEmpleado");
+    Recordset cm =
+        conn->Query("SELECT IdEmpleado, Valor FROM CXPG WHERE NombreProducto = 'COMISION' "
+                    "OR Concepto = 'COMISION' ORDER BY IdEmpleado");
     ASSERT_TRUE(cm.ok()) << cm.errorText().toStdString();
     for (; !cm.eof(); cm.MoveNext())
-        comisiones << QStringLiteral("%1|%2").arg(cm.Fields(0).toLongLong()).arg(cm.Fields(1).toDouble());
+        comisiones
+            << QStringLiteral("%1|%2").arg(cm.Fields(0).toLongLong()).arg(cm.Fields(1).toDouble());
     EXPECT_EQ(comisiones, (QStringList{QStringLiteral("41|%1").arg(-libro / 200.0),
                                        QStringLiteral("42|%1").arg(-libro / 200.0)}));
     // The supplier's invoice is owed to the supplier.
@@ -1142,8 +1159,9 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     EXPECT_EQ(saldos, esperadoInsumos);
     // Each line of the supplier's invoice entered the stock once, at its unit cost.
     QStringList compras;
-    Recordset mv = conn->Query("SELECT Nombre, Cantidad, Costo FROM movinv WHERE Concepto = 'Compra' "
-                               "ORDER BY Nombre");
+    Recordset mv =
+        conn->Query("SELECT Nombre, Cantidad, Costo FROM movinv WHERE Concepto = 'Compra' "
+                    "ORDER BY Nombre");
     ASSERT_TRUE(mv.ok()) << mv.errorText().toStdString();
     for (; !mv.eof(); mv.MoveNext())
         compras << QStringLiteral("%1|%2|%3")

@@ -310,9 +310,11 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
         for (int f = 0; f < modelo->rowCount(vista->rootIndex()); ++f)
             for (int c = 0; c < modelo->columnCount(vista->rootIndex()); ++c) {
                 const QModelIndex celda = modelo->index(f, c, vista->rootIndex());
-                if (modelo->data(celda).toString() != argumento || (tabla && tabla->isColumnHidden(c)))
+                if (modelo->data(celda).toString() != argumento ||
+                    (tabla && tabla->isColumnHidden(c)))
                     continue;
-                return hecho([vista = QPointer<QAbstractItemView>(vista), celda = QPersistentModelIndex(celda)] {
+                return hecho([vista = QPointer<QAbstractItemView>(vista),
+                              celda = QPersistentModelIndex(celda)] {
                     if (!vista || !celda.isValid())
                         return;
                     vista->scrollTo(celda);
