@@ -377,6 +377,9 @@ bool ConfiguracionGeneral::aplicar(const DatosConfiguracionGeneral &d, QString *
         return false;
     }
     ajustes.VariablesEntornoCompleto();
+    // The station sells from the products it keeps in memory, each with the tax of its regime
+    // and rate: a regime or a rate just stored applies to the next sale, not after a restart.
+    DAO_Productos().CargarListaProductosVenta();
     if (avisos) {
         *avisos = perdidos;
     }

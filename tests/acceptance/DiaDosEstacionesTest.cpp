@@ -18,7 +18,15 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <memory>
+#include <tuple>
+
+// Texts as texts in the failures' messages.
+static void PrintTo(const QString &texto, std::ostream *os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
 
 namespace {
 
@@ -34,7 +42,7 @@ struct Producto {
 
 // The menu: six dishes of the kitchen and six drinks of the bar, prices with their tax.
 const QList<Producto> kMenu = {
-    {"101", "HAMBURGUESA", "PLATOS", "COCINA", 18000},
+    {"101", "HAMBURGUESA", "PLATOS", "COCINA", 24000},
     {"102", "AJIACO", "PLATOS", "COCINA", 22000},
     {"103", "BANDEJA PAISA", "PLATOS", "COCINA", 28000},
     {"104", "SOPA DEL DIA", "PLATOS", "COCINA", 9000},
@@ -57,10 +65,45 @@ QString pesos(qint64 valor)
     return r;
 }
 
-// The fifteen supplies; the first two are the burger's side dishes.
-const QStringList kInsumos = {"PAPAS", "YUCA", "CARNE RES", "PAN", "QUESO", "TOMATE", "LECHUGA",
-                              "POLLO", "ARROZ", "FRIJOL", "LIMON", "AZUCAR", "CAFE MOLIDO",
-                              "NARANJA", "PLATANO"};
+// The fifteen supplies with their opening stock, counted the day before; the first two are the
+// burger's side dishes. Quantities are sums of halves, quarters and eighths, so that every balance
+// is exact in binary and the driver can expect it to the last digit.
+struct Insumo {
+    QString codigo;
+    QString nombre;
+    double inicial;
+};
+
+const QList<Insumo> kInsumos = {
+    {"10000001", "PAPAS", 120},      {"10000002", "YUCA", 40},    {"10000003", "CARNE RES", 60},
+    {"10000004", "PAN", 50},         {"10000005", "QUESO", 30},   {"10000006", "TOMATE", 25},
+    {"10000007", "LECHUGA", 20},     {"10000008", "POLLO", 35},   {"10000009", "ARROZ", 45},
+    {"10000010", "FRIJOL", 28},      {"10000011", "LIMON", 80},   {"10000012", "AZUCAR", 15},
+    {"10000013", "CAFE MOLIDO", 10}, {"10000014", "NARANJA", 60}, {"10000015", "PLATANO", 24},
+};
+
+// The recipes: six products made of two or three supplies, per unit sold.
+const QMap<QString, QList<std::pair<QString, double>>> kRecetas = {
+    {"HAMBURGUESA", {{"CARNE RES", 1}, {"PAN", 1}, {"QUESO", 0.5}}},
+    {"AJIACO", {{"POLLO", 0.5}, {"PAPAS", 2}, {"ARROZ", 0.25}}},
+    {"BANDEJA PAISA", {{"CARNE RES", 1}, {"FRIJOL", 0.5}, {"PLATANO", 0.5}}},
+    {"PAPAS FRANCESAS", {{"PAPAS", 1.5}, {"TOMATE", 0.125}}},
+    {"LIMONADA", {{"LIMON", 2}, {"AZUCAR", 0.125}}},
+    {"CAFE", {{"CAFE MOLIDO", 0.125}, {"AZUCAR", 0.0625}}},
+};
+
+// The supplier's invoice "F-100": supply, units, amount.
+const QList<std::tuple<QString, int, qint64>> kCompra = {{"LIMON", 40, 20000},
+                                                         {"QUESO", 10, 85000}};
+
+const Insumo &insumo(const QString &nombre)
+{
+    for (const Insumo &i : kInsumos)
+        if (i.nombre == nombre)
+            return i;
+    ADD_FAILURE() << "not a supply: " << nombre.toStdString();
+    return kInsumos.first();
+}
 
 const Producto &producto(const QString &nombre)
 {
@@ -77,6 +120,14 @@ struct Venta {
     QString mesa;
     QStringList productos; // one entry per unit
     int personas = 2;
+    // Lines brought from another table: the table they were ordered on, where their tickets
+    // went; the account is only paid here.
+    QString mesaComanda = {};
+
+    [[nodiscard]] QString mesaTiquetes() const
+    {
+        return mesaComanda.isEmpty() ? mesa : mesaComanda;
+    }
 
     [[nodiscard]] qint64 total() const
     {
@@ -163,36 +214,23 @@ protected:
         return rs.ok() && !rs.eof() ? rs.Fields(0).toLongLong() : -1;
     }
 
-    // A new installation as the day finds it: the settings, the menu, the supplies, the tables
-    // and the waiter, and the working date.
+    // A new installation as the day finds it: the settings station A does not enter on its
+    // configuration screen, the menu, the supplies, the tables and the staff, and the working
+    // date.
     void sembrar()
     {
         ejecutar("UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = 'Registro de Control'", {kFecha});
         ajuste("Nombre Establecimiento", "LA BRASA");
-        ajuste("Regimen", "Comun");
-        ajuste("Factura Prefijo", "FE");
-        ajuste("Factura Inicial", "1");
-        ajuste("Factura Final", "5000");
         ajuste("Imprimir al grabar", "Aplica");
-        ajuste("Servicio", "10");
         ajuste("Preferencias automaticas", "1");
-        ajuste("Vale Anulacion Comandas", "1");
         // The courtesy: its means of payment and its one concept.
         ejecutar("UPDATE XX0100 SET DESCRIPCION = 'Cortesia', VISIBLE = TRUE "
                  "WHERE NOMBRE = 'Medios de Pago Tarjeta' AND VR = '2'");
         ajuste("Cortesia1", "CORTESIA");
-        ajuste("Propina", "Aplica");
-        // The counter charges its tip too, and shows it.
-        ajuste("Propina Mostrador", "1");
-        ajuste("Imprimir Factura En", "caja");
         // The close prints its slips at the cash desk.
         for (const char *informe : {"Imprimir Cuadre Caja", "Imprimir Relacion Facturas",
                                     "Imprimir Ventas Linea", "Imprimir Consolidado Cierre"})
             ajuste(QString::fromLatin1(informe), "1");
-        ajuste("IMPRIME COCINA", "cocina", "cocina2");
-        ajuste("IMPRIME BAR", "bar", "bar2");
-        ejecutar("UPDATE XX0100 SET DESCRIPCION = 'IVA', VR = '19', VISIBLE = TRUE "
-                 "WHERE NOMBRE = 'Impuesto1'");
         for (const Producto &p : kMenu)
             ejecutar("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
                      "PrecioUnidad, Precio1, Precio2, Precio3, Precio4, Precio5, Precio6, Precio7, "
@@ -201,16 +239,31 @@ protected:
                      {p.codigo, p.nombre, p.categoria, p.area, p.precio});
         // The supplies; the burger's side dish is chosen among two of them, and its notes among
         // two preferences.
-        for (int s = 0; s < kInsumos.size(); ++s)
+        // The supplies, counted the day before the day; a product is an item of the stock too,
+        // made when sold, so the close takes its recipe's supplies.
+        for (const Insumo &i : kInsumos)
             ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, "
-                     "Inventario, EsProducto) VALUES (?, ?, 'Insumo', 'Materia Prima', 'UNIDAD', 1, "
-                     "1, FALSE)",
-                     {QString::number(1001 + s), kInsumos.at(s)});
-        for (const char *acompanamiento : {"1001", "1002"})
-            ejecutar("INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Medida, "
-                     "Tipo, NombreGrupo, Actualiza) SELECT '101', 'HAMBURGUESA', Codigo, Nombre, "
-                     "1, 'UNIDAD', 'VARIABLE1', 'ACOMPAÑAMIENTO', 'X' FROM INSUMOS WHERE Codigo = ?",
-                     {QString::fromLatin1(acompanamiento)});
+                     "Padre, Inventario, EsProducto, Costo, UInvF, UInvC) VALUES (?, ?, 'PEPS', "
+                     "'Materia Prima', 'UNIDAD', 1, ?, 1, FALSE, 1000, '2024-03-04', ?)",
+                     {i.codigo, i.nombre, i.codigo, i.inicial});
+        for (const Producto &p : kMenu)
+            ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, "
+                     "Padre, Inventario, EsProducto, Costo) VALUES (?, ?, 'PEPS', "
+                     "'Producto Terminado', 'Unidad', 1, ?, 0, TRUE, 0)",
+                     {p.codigo, p.nombre, p.codigo});
+        for (auto r = kRecetas.cbegin(); r != kRecetas.cend(); ++r)
+            for (const auto &[nombre, cantidad] : r.value())
+                ejecutar(
+                    "INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Medida, "
+                    "Tipo, NombreGrupo, Actualiza) VALUES (?, ?, ?, ?, ?, 'UNIDAD', 'FIJO', '', "
+                    "'X')",
+                    {producto(r.key()).codigo, r.key(), insumo(nombre).codigo, nombre, cantidad});
+        for (const char *acompanamiento : {"PAPAS", "YUCA"})
+            ejecutar(
+                "INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Medida, "
+                "Tipo, NombreGrupo, Actualiza) SELECT '101', 'HAMBURGUESA', Codigo, Nombre, "
+                "1, 'UNIDAD', 'VARIABLE1', 'ACOMPAÑAMIENTO', 'X' FROM INSUMOS WHERE Nombre = ?",
+                {QString::fromLatin1(acompanamiento)});
         for (const char *preferencia : {"sin cebolla", "sin queso"})
             ejecutar("INSERT INTO Preferenciasx (Categoria, Preferencia) VALUES ('HAMBURGUESA', ?)",
                      {QString::fromLatin1(preferencia)});
@@ -224,6 +277,25 @@ protected:
                      {QString::fromLatin1(mesa), 500 + 1500 * i++});
         ejecutar("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, ancho, Alto) VALUES "
                  "('21', 1, 500, 500, 1200, 1200)");
+        // The supplier of the day's purchase, of the simplified regime (its prices carry no tax).
+        ejecutar("INSERT INTO TERCEROS (IdDocumento, TipoDocumento, Nombre, Persona, regimen, "
+                 "proveedor) VALUES ('900123456', 'NIT', 'DISTRIBUIDORA EL CAMPO', 'Juridica', "
+                 "'Simplificado', TRUE)");
+        // The cook and a cashier of the day share the commissions: both worked from 8 to 17.
+        for (const auto &[tercero, empleado, nombre, cargo] :
+             {std::tuple{41, 103, "PEDRO COCINERO", "COCINA"},
+              std::tuple{42, 104, "ANA CAJERA", "CAJERO"}}) {
+            ejecutar("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, Documento, acceso, "
+                     "labor) VALUES (?, ?, '9999', ?, ?, '', ?, ?)",
+                     {tercero, empleado, QString::fromLatin1(nombre),
+                      QString::fromLatin1(nombre).section(' ', 0, 0), QString::fromLatin1(cargo),
+                      QString::fromLatin1(cargo)});
+            ejecutar(
+                "INSERT INTO Program (Fecha, Nombre, Funcion, lugar, Entrada, Salida, Accesos, "
+                "Dia, Comision, detalle) VALUES (?, ?, ?, 'A', '08:00:00', '17:00:00', 2, "
+                "'Martes', 0, '')",
+                {kFecha, QString::fromLatin1(nombre), QString::fromLatin1(cargo)});
+        }
         // The waiter of station B logs in with "1021234".
         ejecutar("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, Documento, acceso, labor) "
                  "VALUES (40, 102, '1234', 'LUIS MESERO', 'LUIS', '', 'MAESTRO', 'MESERO')");
@@ -270,6 +342,9 @@ protected:
     // One account from its order to its payment.
     static QStringList pasosVenta(const Venta &v, int turno)
     {
+        if (!v.mesaComanda.isEmpty())
+            return pasosPago(v.mesa, QStringLiteral("turno%1").arg(turno),
+                             QStringLiteral("venta%1").arg(turno));
         return pasosPedido(v, QStringLiteral("turno%1").arg(turno), {})
                + pasosPago(v.mesa, {}, QStringLiteral("venta%1").arg(turno));
     }
@@ -386,8 +461,10 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // The day's accounts in the order they are paid: B opens table 12 for four first, A sells
     // two beers on table 15 while the bar's printer is off, then the two stations take turns, so
     // that their invoice numbers interleave.
+    // Table 12's lemonade is moved to table 16 after the pre-bill, and A collects it there.
     QList<Venta> ventas;
-    ventas << Venta{'B', "12", {"HAMBURGUESA", "HAMBURGUESA", "CERVEZA", "LIMONADA"}, 4};
+    const Venta pedido12{'B', "12", {"HAMBURGUESA", "HAMBURGUESA", "CERVEZA", "LIMONADA"}, 4};
+    ventas << Venta{'B', "12", {"HAMBURGUESA", "HAMBURGUESA", "CERVEZA"}, 4};
     const QStringList mesasA = {"15", "16", "17"};
     const QStringList mesasB = {"14", "12"};
     for (int i = 1; i < 20; ++i) {
@@ -402,22 +479,64 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     }
     const int sinBar = 1;
     ventas[sinBar].productos = {"CERVEZA", "CERVEZA"};
+    ventas.insert(2, Venta{'A', "16", {"LIMONADA"}, 4, "12"});
     // B loses its power while it waits at the table map after this turn, and starts again.
-    const int apagon = 10;
+    const int apagon = 11;
+    // A's invoice of table 17 with a lemonade is reversed later in the day and paid again.
+    const int reversada = 6;
+    ASSERT_EQ(ventas.at(reversada).mesa, QStringLiteral("17"));
+    ASSERT_TRUE(ventas.at(reversada).productos.contains(QStringLiteral("LIMONADA")));
     ASSERT_EQ(ventas.at(apagon).estacion, 'B');
 
     const QString entrarB = QStringLiteral("teclas Frmmesero/xcKeypad 1021234");
-    QStringList pasosA = {"teclas Frmmesero/xcKeypad 1019582",
-                          "boton Frmmesero/frmBotones Vender"};
+    // Pictures of the screens at the day's moments, kept with the artefacts.
+    const QString capturas = artefactos + "/capturas/";
+    ASSERT_TRUE(QDir().mkpath(capturas));
+    // A enters the day's settings on its configuration screen first; B starts once they are
+    // stored, and reads them at its start.
+    const QString cfg = QStringLiteral("DialogConfiguracion/");
+    QStringList pasosA = {
+        "teclas Frmmesero/xcKeypad 1019582", "boton Frmmesero/frmBotones Configuracion",
+        "boton Frmmesero/frmSubMenu Configuracion General",
+        // Invoicing: the regime, the range and its prefix, the service's tip,
+        // charged at the counter too.
+        "boton " + cfg + "SSTab1 Facturacion", "elegir " + cfg + "ComboRegimen Comun",
+        "llenar " + cfg + "TextFacturaInicial 1", "llenar " + cfg + "TextFacturaFinal 5000",
+        "llenar " + cfg + "TextPrefijoFactura FE", "marcar " + cfg + "chkPropina",
+        "llenar " + cfg + "TxtServicio 10", "marcar " + cfg + "chkPropinaMostrador",
+        // The close: reversals justified, commissions settled.
+        "boton " + cfg + "SSTab1 Opciones caja y cierre",
+        "marcar " + cfg + "chkJustificacionReversiones",
+        "marcar " + cfg + "chkLiquidarComisionCierre",
+        // The printers: invoices at the cash desk, a cancellation voucher for
+        // a deleted line, each area's printer and its backup.
+        "boton " + cfg + "SSTab1 Manejo de Impresoras", "llenar " + cfg + "ComboImprFact caja",
+        "marcar " + cfg + "chkValeAnulacionComandas",
+        "boton " + cfg + "SSTab2 Impresoras de Comandas", "clic " + cfg + "btnReiniciarImpresoras"};
+    for (const auto &[area, primaria, respaldo] :
+         {std::tuple{"COCINA", "cocina", "cocina2"}, std::tuple{"BAR", "bar", "bar2"}})
+        pasosA << QStringLiteral("celda %1TablaAsignacionImpresoras 1 %2").arg(cfg, area)
+               << QStringLiteral("elegir %1cboImpres %2").arg(cfg, primaria)
+               << QStringLiteral("celda %1TablaAsignacionImpresoras 2 %2").arg(cfg, area)
+               << QStringLiteral("elegir %1cboImpres %2").arg(cfg, respaldo);
+    // The tax of the whole menu: IVA at 19 %.
+    pasosA << "boton " + cfg + "SSTab1 Impuestos"
+           << "clic " + cfg + "Lblxc_0"
+           << "llenar " + cfg + "TxtImpuesto_0 IVA"
+           << "llenar " + cfg + "TxTax_0 19"
+           << QStringLiteral("captura %1ButtonAplicar %2a-configuracion.png").arg(cfg, capturas)
+           << "clic " + cfg + "ButtonAplicar"
+           << "marca configurado"
+           << "boton Frmmesero/frmBotones Vender";
     QStringList pasosB = {entrarB};
     QStringList pasosB2 = {entrarB};
     for (int t = 0; t < ventas.size(); ++t) {
         const Venta &v = ventas.at(t);
-        (v.estacion == 'A' ? pasosA : t <= apagon ? pasosB : pasosB2) << pasosVenta(v, t);
+        (v.estacion == 'A' ? pasosA
+         : t <= apagon     ? pasosB
+                           : pasosB2)
+            << pasosVenta(t == 0 ? pedido12 : v, t);
     }
-    // Pictures of the screens at the day's moments, kept with the artefacts.
-    const QString capturas = artefactos + "/capturas/";
-    ASSERT_TRUE(QDir().mkpath(capturas));
     const auto capturar = [&capturas](QStringList &pasos, const QString &antesDe, int desde,
                                       const QString &ventana, const QString &nombre) {
         const int i = int(pasos.indexOf(antesDe, desde));
@@ -434,6 +553,11 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     const int antesDePagar = int(pasosB.indexOf("boton FrmPedido/OptionMenuSuperior Pagar"));
     ASSERT_GT(antesDePagar, 0);
     pasosB.insert(antesDePagar, "boton FrmPedido/OptionMenuSuperior Imprimir Cuenta");
+    // The lemonade goes to table 16: the line touched, then the table it goes to.
+    pasosB.insert(antesDePagar + 1, "boton FrmPedido/OptionMenuSuperior Trasladar productos");
+    pasosB.insert(antesDePagar + 2, "fila FrmPedido/msgPedido LIMONADA");
+    pasosB.insert(antesDePagar + 3, "boton FrmPedido/SSTMapaMesas 16");
+    pasosB.insert(antesDePagar + 4, "boton FrmPedido/SSTMapaMesas 12");
     const int dividida = int(pasosB.indexOf("clic FrmPedido/cmdPagoTotal"));
     ASSERT_GT(dividida, 0);
     pasosB.replace(dividida, "escribir FrmPedido/TxtPago 50000");
@@ -452,12 +576,54 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                << "boton FrmPedido/mzMediosPago Cortesia" << "boton mtzCortesias CORTESIA"
                << "boton FrmPedido/frmZonas SALON" << "marca cortesia";
     }
-    // A sent line deleted on A: table 16's water, "sin stock"; the rest of the table is paid.
-    const Venta dieciseis{'A', "16", {"AJIACO", "AGUA"}, 2};
+    // A sent line deleted on A: table 16's coffee, "sin stock"; the rest of the table is paid.
+    const Venta dieciseis{'A', "16", {"AJIACO", "CAFE"}, 2};
     pasosA << pasosPedido(dieciseis, "correccion", {})
-           << "boton FrmPedido/OptionMenuSuperior Corregir" << "fila msgListaPendientes AGUA"
-           << "texto sin stock" << "clic FrmCorr/cmdBorrar"
-           << pasosPago("16", {}, "corregida");
+           << "boton FrmPedido/OptionMenuSuperior Corregir"
+           << "fila msgListaPendientes CAFE"
+           << "texto sin stock"
+           << "clic FrmCorr/cmdBorrar" << pasosPago("16", {}, "corregida");
+    // In the cash summary: the invoice of table 17 reversed for "error de cobro", then the cash
+    // counted and handed over, the count approved. The table is paid again on the order screen.
+    const qint64 numeroReversado = n0 + reversada + 1;
+    pasosA << "esperar reversion"
+           << "boton Frmmesero/frmBotones Caja"
+           << "boton Frmmesero/frmSubMenu Movimiento de Caja"
+           << "clic frmCaja/CmdFacturas" << QStringLiteral("escribir Text3 %1").arg(numeroReversado)
+           << "responder si"
+           << "texto error de cobro"
+           << "clic cmdReversarPago"
+           << "clic btnCerrar";
+    // The hand-over: each kind of bill touched and its count typed.
+    const QList<std::pair<int, int>> billetes = {{0, 4}, {1, 3}, {2, 2}, {3, 1}};
+    const qint64 entregado = 4 * 50000 + 3 * 20000 + 2 * 10000 + 5000;
+    pasosA << "clic frmCaja/facturax";
+    for (const auto &[imagen, cantidad] : billetes)
+        pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
+               << QStringLiteral("escribir Frame1/Text1 %1").arg(cantidad) << "enter Frame1/Text1";
+    pasosA << QStringLiteral("captura Frame1 %1a-entrega.png").arg(capturas) << "responder si"
+           << "clic cmdRegistrar"
+           << "clic frmCaja/cmdCerrar";
+    // The supplier's invoice "F-100": two supplies, each its quantity and its amount, paid on
+    // credit. The supplier's name typed whole is also offered as a counterparty to make a
+    // supplier, as the screen always asks.
+    pasosA << "boton Frmmesero/frmBotones Comprar"
+           << "escribir DialogCyG/txtProveedor/TextBuscar DISTRIBUIDORA EL CAMPO"
+           << "responder si"
+           << "enter DialogCyG/txtProveedor/TextBuscar"
+           << "escribir DialogCyG/TextIdFactura/TextPrincipal F-100"
+           << "enter DialogCyG/TextIdFactura/TextPrincipal";
+    for (const auto &[nombre, cantidad, valor] : kCompra)
+        pasosA << QStringLiteral("escribir DialogCyG/txtInsumo/TextBuscar %1").arg(nombre)
+               << "enter DialogCyG/txtInsumo/TextBuscar"
+               << QStringLiteral("escribir DialogCyG/TextPivote/TextPrincipal %1").arg(cantidad)
+               << "enter DialogCyG/TextPivote/TextPrincipal"
+               << QStringLiteral("escribir DialogCyG/TextPivote/TextPrincipal %1").arg(valor)
+               << "enter DialogCyG/TextPivote/TextPrincipal"
+               << "enter DialogCyG/TextPivote/TextPrincipal";
+    pasosA << QStringLiteral("captura DialogCyG %1a-compra.png").arg(capturas)
+           << "clic DialogCyG/cmdEspecie_2"
+           << "clic DialogCyG/cmdSalir" << pasosPago("17", {}, "reversada");
     // A counter sale on A, paid exactly; the counter prints no order tickets.
     const Venta mostrador{'A', "MOSTRADOR", {"ENSALADA", "JUGO NATURAL", "CAFE"}, 1};
     pasosA << "esperar mostrador" << "boton FrmPedido/OptionMenuSuperior Mostrador";
@@ -472,11 +638,15 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     const QStringList puntosCierre = {"cierre-historial", "cierre-resumen", "cierre-confirmar"};
     const auto pasosCierre = [&capturas](int intento, const QString &pausa) {
         QStringList p = {"boton Frmmesero/frmBotones Caja",
-                         "boton Frmmesero/frmSubMenu Movimiento de Caja",
-                         "clic frmCaja/CmdCierre", "clic frmCaja/Command2",
-                         QStringLiteral("captura frmCaja %1a-cierre%2.png").arg(capturas).arg(intento),
-                         QStringLiteral("marca listo-cierre%1").arg(intento),
-                         QStringLiteral("esperar cerrar%1").arg(intento)};
+                         "boton Frmmesero/frmSubMenu Movimiento de Caja", "clic frmCaja/CmdCierre"};
+        // The first time, the cashier marks herself present: she logged in only at noon.
+        if (intento == 0)
+            p << "fila msgAsistencia No";
+        p << QStringLiteral("captura frmCaja %1a-asistencia%2.png").arg(capturas).arg(intento)
+          << "clic frmCaja/Command2"
+          << QStringLiteral("captura frmCaja %1a-cierre%2.png").arg(capturas).arg(intento)
+          << QStringLiteral("marca listo-cierre%1").arg(intento)
+          << QStringLiteral("esperar cerrar%1").arg(intento);
         if (!pausa.isEmpty())
             p << QStringLiteral("pausar ") + pausa;
         p << "responder si" << "clic frmCaja/CmdCierre";
@@ -510,10 +680,59 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                                    QStringLiteral("repagado14-%1").arg(i)));
     }
     pasosA << cierreA;
+    // Later the cashier hands the till over again, approved by the cash desk's other cashier
+    // with her code and password; the program ends so that the next operator logs in, and A is
+    // started again for the rest of the day.
+    const int finTurno = int(pasosA.indexOf("esperar mostrador"));
+    ASSERT_GT(finTurno, 0);
+    const QStringList pasosA2 =
+        QStringList{"teclas Frmmesero/xcKeypad 1019582", "boton Frmmesero/frmBotones Vender"} +
+        pasosA.mid(finTurno);
+    pasosA = pasosA.mid(0, finTurno);
+    const qint64 entregado2 = 2 * 50000 + 20000 + 3 * 2000;
+    pasosA << "esperar entrega2"
+           << "boton Frmmesero/frmBotones Caja"
+           << "boton Frmmesero/frmSubMenu Movimiento de Caja"
+           << "clic frmCaja/facturax";
+    for (const auto &[imagen, cantidad] : {std::pair{0, 2}, std::pair{1, 1}, std::pair{4, 3}})
+        pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
+               << QStringLiteral("escribir Frame1/Text1 %1").arg(cantidad) << "enter Frame1/Text1";
+    pasosA << QStringLiteral("captura Frame1 %1a-entrega2.png").arg(capturas) << "clave 1049999"
+           << "clic cmdRegistrar";
     corridasB.last() << "marca dia" << "esperar fin" << "fin";
     pasosB2 = corridasB.takeFirst();
 
     ASSERT_TRUE(a->arrancar(pasosA)) << a->error().toStdString();
+    ASSERT_TRUE(a->esperarMarca("configurado")) << a->error().toStdString() << "\n"
+                                                << a->lineas().join('\n').toStdString();
+    // What the screen stored, as the other screens and station B read it.
+    {
+        QStringList ajustes;
+        Recordset x = conn->Query(
+            "SELECT NOMBRE, DESCRIPCION, VR FROM XX0100 WHERE NOMBRE IN ('Regimen', "
+            "'Factura Prefijo', 'Factura Inicial', 'Factura Final', 'Servicio', 'Propina', "
+            "'Propina Mostrador', 'Justificacion Reversiones', 'Liquidar Comision Cierre', "
+            "'Vale Anulacion Comandas', 'Imprimir Factura En', 'IMPRIME COCINA', 'IMPRIME BAR', "
+            "'Impuesto1')");
+        ASSERT_TRUE(x.ok()) << x.errorText().toStdString();
+        for (; !x.eof(); x.MoveNext())
+            ajustes << QStringLiteral("%1|%2|%3")
+                           .arg(x.texto("NOMBRE"), x.texto("DESCRIPCION"), x.texto("VR").trimmed());
+        ajustes.sort();
+        EXPECT_EQ(ajustes,
+                  (QStringList{"Factura Final|5000|", "Factura Inicial|1|", "Factura Prefijo|FE|",
+                               "IMPRIME BAR|bar|bar2", "IMPRIME COCINA|cocina|cocina2",
+                               "Imprimir Factura En|caja|", "Impuesto1|IVA|19",
+                               "Justificacion Reversiones|1|", "Liquidar Comision Cierre|1|",
+                               "Propina Mostrador|1|", "Propina|Aplica|", "Regimen|Comun|",
+                               "Servicio|10|", "Vale Anulacion Comandas|1|"}));
+    }
+    // The accounting module stays on, so that the close posts the day.
+    EXPECT_GT(
+        entero("SELECT COUNT(*) FROM FUNCIONES WHERE ENTIDAD = 'Contabilidad' AND Activa = TRUE"),
+        0);
+    EXPECT_EQ(entero("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"),
+              n0 + 1);
     ASSERT_TRUE(b->arrancar(pasosB)) << b->error().toStdString();
     const QString bar = artefactos + "/impresoras/bar";
     for (int t = 0; t < ventas.size(); ++t) {
@@ -543,6 +762,70 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     ASSERT_TRUE(a->esperarMarca("corregida")) << a->error().toStdString() << "\n"
                                               << a->lineas().join('\n').toStdString();
     ventas << Venta{'A', "16", {"AJIACO"}, 2};
+    const qint64 antesDeReversar =
+        entero("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'");
+    a->decir("reversion");
+    ASSERT_TRUE(a->esperarMarca("reversada")) << a->error().toStdString() << "\n"
+                                              << a->lineas().join('\n').toStdString();
+    // Paid again, the reversed invoice kept its number and its lines, and took no new number.
+    EXPECT_EQ(entero("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"),
+              antesDeReversar);
+    EXPECT_EQ(entero("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Ventas' "
+                     "AND idmesa = '17' AND Estado <> 'Pendiente'",
+                     {numeroReversado}),
+              ventas.at(reversada).total());
+    EXPECT_EQ(entero("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '17' AND Estado = 'Pendiente'"),
+              0);
+    // The hand-over: one row per kind of bill counted, then the summary of the till as it stood:
+    // the day's cash and card sales and tips so far (the reversed invoice not among them), the
+    // amount counted, and the difference from the till's balance.
+    {
+        QList<Venta> pagadas = ventas;
+        pagadas.removeAt(reversada);
+        qint64 ventasHastaAhora = 0;
+        qint64 propinasHastaAhora = 0;
+        for (const Venta &v : pagadas) {
+            ventasHastaAhora += v.total();
+            propinasHastaAhora += v.propina();
+        }
+        const qint64 tarjeta = ventas.first().total() + ventas.first().propina() - 50000;
+        QStringList filas;
+        QMap<QString, qint64> resumen;
+        Recordset e = conn->Query("SELECT Concepto, Cantidad, Valor FROM EntrEfectivo ORDER BY Id");
+        ASSERT_TRUE(e.ok()) << e.errorText().toStdString();
+        for (; !e.eof(); e.MoveNext()) {
+            if (e.Fields(1).toDouble() != 0)
+                filas << QStringLiteral("%1|%2|%3")
+                             .arg(e.texto("Concepto"))
+                             .arg(e.Fields(1).toDouble())
+                             .arg(e.Fields(2).toLongLong());
+            else
+                resumen[e.texto("Concepto")] = e.Fields(2).toLongLong();
+        }
+        EXPECT_EQ(filas, (QStringList{"50.000|4|200000", "20.000|3|60000", "10.000|2|20000",
+                                      "5.000|1|5000"}));
+        const qint64 saldo = ventasHastaAhora - tarjeta + propinasHastaAhora;
+        EXPECT_EQ(resumen.value("Saldo Inicial"), 0);
+        EXPECT_EQ(resumen.value("Total Ventas Efectivo"), ventasHastaAhora - tarjeta);
+        EXPECT_EQ(resumen.value("Total Ventas Tarjeta"), tarjeta);
+        EXPECT_EQ(resumen.value("Propinas Efectivo"), propinasHastaAhora);
+        EXPECT_EQ(resumen.value("Saldo Registrado"), entregado);
+        EXPECT_EQ(resumen.value("Saldo actual"), saldo);
+        EXPECT_EQ(resumen.value("Diferencia"), entregado - saldo);
+    }
+    // The second hand-over ends station A; it is started again and logs in anew.
+    a->decir("entrega2");
+    ASSERT_TRUE(a->esperarSalida()) << a->error().toStdString() << "\n"
+                                    << a->lineas().join('\n').toStdString();
+    EXPECT_EQ(a->dialogos().filter("Aprobado por").join('\n'),
+              QStringLiteral("mensaje|Zafiro POS|Registrados $%1\\n Aprobado por ANA CAJERA\\n "
+                             "El sistema se cerrara para que ANA CAJERA  inicie sesion")
+                  .arg(pesos(entregado2)));
+    EXPECT_EQ(entero("SELECT COUNT(*) FROM EntrEfectivo WHERE Aprueba = 'ANA CAJERA' AND "
+                     "Concepto = 'Saldo Registrado' AND Valor = ?",
+                     {entregado2}),
+              1);
+    ASSERT_TRUE(a->arrancar(pasosA2)) << a->error().toStdString();
     a->decir("mostrador");
     ASSERT_TRUE(a->esperarMarca("mostrador")) << a->error().toStdString() << "\n"
                                               << a->lineas().join('\n').toStdString();
@@ -654,6 +937,10 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     QStringList esperadasImpresas;
     for (int i = 1; i <= k; ++i)
         esperadasImpresas << QStringLiteral("FE-%1").arg(n0 + i);
+    // The reversed invoice printed under its own number twice more: as reversed, with the
+    // justification, and when it was paid again.
+    esperadasImpresas << QStringLiteral("FE-%1").arg(numeroReversado)
+                      << QStringLiteral("FE-%1").arg(numeroReversado);
     impresas.sort();
     esperadasImpresas.sort();
     EXPECT_EQ(impresas, esperadasImpresas);
@@ -664,13 +951,13 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         for (const Venta &v : ventas + QList<Venta>{cortesia})
             for (const QString &n : v.productos)
                 if (producto(n).area == area && v.mesa != QStringLiteral("MOSTRADOR"))
-                    esperado[v.mesa + "|" + n + "|"
-                             + (n == "HAMBURGUESA" ? QStringLiteral("PAPAS;SIN CEBOLLA") : QString())]
-                        += 1;
+                    esperado[v.mesaTiquetes() + "|" + n + "|" +
+                             (n == "HAMBURGUESA" ? QStringLiteral("PAPAS;SIN CEBOLLA")
+                                                 : QString())] += 1;
         Tiquetes anuladosEsperados;
         if (area == QStringLiteral("BAR")) {
-            esperado["16|AGUA|"] += 1;
-            anuladosEsperados["16|AGUA|"] = 1;
+            esperado["16|CAFE|"] += 1;
+            anuladosEsperados["16|CAFE|"] = 1;
         }
         QStringList sinMesa;
         Tiquetes anulados;
@@ -715,6 +1002,25 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                      "AND Fecha = ?",
                      {kFecha}),
               k);
+    // The day's cash in the close's summary: nothing in the till at the opening, every payment
+    // in cash (sales and tips, table 12's card part aside, the reversed invoice once), no cash
+    // out (the supplier's invoice is on credit); the hand-over moves no money.
+    {
+        const qint64 tarjeta = ventas.first().total() + ventas.first().propina() - 50000;
+        const qint64 efectivo = libro + propinas - tarjeta;
+        QMap<QString, qint64> caja;
+        Recordset ef = conn->Query("SELECT NombreProducto, Valor FROM RVENT WHERE Concepto = "
+                                   "'Efectivo' AND Fecha = ?",
+                                   {kFecha});
+        ASSERT_TRUE(ef.ok()) << ef.errorText().toStdString();
+        for (; !ef.eof(); ef.MoveNext())
+            caja[ef.texto("NombreProducto")] += ef.Fields(1).toLongLong();
+        EXPECT_EQ(caja, (QMap<QString, qint64>{{"Saldo Inicial", 0},
+                                               {"Ingresos Efectivo", efectivo},
+                                               {"Egresos Efectivo", 0},
+                                               {"Pagos Efectivo", 0},
+                                               {"Nuevo Saldo", efectivo}}));
+    }
     // The courtesy went to history only under its concept, at no value, and is no sale.
     QStringList cortesias;
     Recordset rv = conn->Query("SELECT Concepto, NombreProducto, Cantidad, Valor FROM RVENT "
@@ -730,10 +1036,15 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
 
     // The tax of each line is in its price (IVA 19 %), kept to the ten-thousandth of a peso:
     // 19/119 of the price, rounded half up, summed over the lines.
+    // A reversal rebuilds the tax of its lines in whole pesos (the base rounded, halves to
+    // even), and the invoice paid again keeps it.
     qint64 impuesto = 0;
-    for (const Venta &v : ventas)
-        for (const QString &n : v.productos)
-            impuesto += Venta::impuestoLinea(producto(n).precio);
+    for (int i = 0; i < ventas.size(); ++i)
+        for (const QString &n : ventas.at(i).productos) {
+            const qint64 precio = producto(n).precio;
+            impuesto += i == reversada ? (precio - qint64(std::nearbyint(precio / 1.19))) * 10000
+                                       : Venta::impuestoLinea(precio);
+        }
     EXPECT_EQ(llround(10000 * numero("SELECT SUM(Valor) FROM RVENT WHERE "
                                      "Concepto = 'Impuestos Recibidos' AND Fecha = ?",
                                      {kFecha})),
@@ -752,6 +1063,7 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     QString cuadre;
     QString prefactura;
     QString vale;
+    QString reversion;
     QDir caja(artefactos + "/impresoras/caja");
     const QStringList documentos = caja.entryList({"*.txt"}, QDir::Files);
     for (const QString &archivo : documentos) {
@@ -761,6 +1073,10 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         if (texto.contains("\nCortesia Especial No ")) {
             EXPECT_TRUE(vale.isEmpty()) << "a second voucher:\n" << texto.toStdString();
             vale = texto;
+        }
+        if (texto.contains("FACTURA REVERSADA")) {
+            EXPECT_TRUE(reversion.isEmpty()) << "a second reversal:\n" << texto.toStdString();
+            reversion = texto;
         }
         if (texto.contains("Pre Factura No ")) {
             EXPECT_TRUE(prefactura.isEmpty()) << "a second pre-bill:\n" << texto.toStdString();
@@ -774,7 +1090,12 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                     cuadre = texto;
             }
     }
-    EXPECT_EQ(documentos.size(), k + 1 + 1 + 3 * intentos + 1);
+    // Besides: the reversed invoice's own print, and the two hand-overs' slips.
+    EXPECT_EQ(documentos.size(), k + 1 + 1 + 1 + 1 + 2 + 3 * intentos + 1);
+    EXPECT_TRUE(
+        reversion.contains(QStringLiteral("\nFactura No FE-%1\nMesa 17\n").arg(numeroReversado)))
+        << reversion.toStdString();
+    EXPECT_TRUE(reversion.contains("\n         ERROR DE COBRO\n")) << reversion.toStdString();
     // The courtesy's voucher: courtesy 1 of the day, table 21, its two lines.
     EXPECT_TRUE(vale.contains("\nCortesia Especial No 1\nMesa 21\n")) << vale.toStdString();
     EXPECT_TRUE(vale.contains("\n 1    BANDEJA PAISA              28.000\n 1    GASEOSA        "
@@ -786,8 +1107,8 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     static const QRegularExpression subtotalImpreso(QStringLiteral("^SUB TOTAL +(\\S+)$"),
                                                     QRegularExpression::MultilineOption);
     EXPECT_TRUE(prefactura.contains("\nPre Factura No FE-")) << prefactura.toStdString();
-    EXPECT_EQ(subtotalImpreso.match(prefactura).captured(1), pesos(ventas.first().total()));
-    EXPECT_EQ(propinaImpresa.match(prefactura).captured(1), pesos(ventas.first().propina()))
+    EXPECT_EQ(subtotalImpreso.match(prefactura).captured(1), pesos(pedido12.total()));
+    EXPECT_EQ(propinaImpresa.match(prefactura).captured(1), pesos(pedido12.propina()))
         << prefactura.toStdString();
     EXPECT_EQ(informes, (QMap<QString, int>{{"CUADRE DE CAJA", intentos},
                                             {"RELACION DE FACTURAS", intentos},
@@ -796,6 +1117,58 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     static const QRegularExpression totalVentas(QStringLiteral("^TOTAL VENTAS +\\$(\\S+)$"),
                                                 QRegularExpression::MultilineOption);
     EXPECT_EQ(totalVentas.match(cuadre).captured(1), pesos(libro)) << cuadre.toStdString();
+
+    // The commissions: one percent of the day's sales, shared by the two confirmed staff of the
+    // kitchen and the cash desk, each credited to the person (a negative amount) once for all the
+    // close's attempts.
+    QStringList comisiones;
+    Recordset cm =
+        conn->Query("SELECT IdEmpleado, Valor FROM CXPG WHERE NombreProducto = 'COMISION' "
+                    "OR Concepto = 'COMISION' ORDER BY IdEmpleado");
+    ASSERT_TRUE(cm.ok()) << cm.errorText().toStdString();
+    for (; !cm.eof(); cm.MoveNext())
+        comisiones
+            << QStringLiteral("%1|%2").arg(cm.Fields(0).toLongLong()).arg(cm.Fields(1).toDouble());
+    EXPECT_EQ(comisiones, (QStringList{QStringLiteral("41|%1").arg(-libro / 200.0),
+                                       QStringLiteral("42|%1").arg(-libro / 200.0)}));
+    // The supplier's invoice is owed to the supplier.
+    EXPECT_EQ(entero("SELECT SUM(ABS(Valor)) FROM CXPG WHERE IdFactura = 'F-100' AND "
+                     "Nombre = 'DISTRIBUIDORA EL CAMPO' AND Estado = 'Pendiente'"),
+              105000);
+
+    // Every supply's balance after the close: its opening count, plus what was bought, less what
+    // the recipes of every unit sold or given away took and the burgers' side dishes; the line
+    // deleted before it was paid took nothing.
+    QMap<QString, double> esperadoInsumos;
+    for (const Insumo &i : kInsumos)
+        esperadoInsumos[i.nombre] = i.inicial;
+    for (const Venta &v : ventas + QList<Venta>{cortesia})
+        for (const QString &n : v.productos) {
+            for (const auto &[nombre, cantidad] : kRecetas.value(n))
+                esperadoInsumos[nombre] -= cantidad;
+            if (n == QStringLiteral("HAMBURGUESA"))
+                esperadoInsumos[QStringLiteral("PAPAS")] -= 1;
+        }
+    for (const auto &[nombre, cantidad, valor] : kCompra)
+        esperadoInsumos[nombre] += cantidad;
+    QMap<QString, double> saldos;
+    Recordset inv = conn->Query("SELECT Nombre, CantKal FROM INSUMOS WHERE LENGTH(Codigo) = 8");
+    ASSERT_TRUE(inv.ok()) << inv.errorText().toStdString();
+    for (; !inv.eof(); inv.MoveNext())
+        saldos[inv.texto("Nombre")] = inv.Fields(1).toDouble();
+    EXPECT_EQ(saldos, esperadoInsumos);
+    // Each line of the supplier's invoice entered the stock once, at its unit cost.
+    QStringList compras;
+    Recordset mv =
+        conn->Query("SELECT Nombre, Cantidad, Costo FROM movinv WHERE Concepto = 'Compra' "
+                    "ORDER BY Nombre");
+    ASSERT_TRUE(mv.ok()) << mv.errorText().toStdString();
+    for (; !mv.eof(); mv.MoveNext())
+        compras << QStringLiteral("%1|%2|%3")
+                       .arg(mv.texto("Nombre"))
+                       .arg(mv.Fields(1).toDouble())
+                       .arg(mv.Fields(2).toDouble());
+    EXPECT_EQ(compras, (QStringList{"LIMON|40|500", "QUESO|10|8500"}));
 
     // No station met an error box on the way.
     for (EstacionEnMarcha *e : {a.get(), b.get()})

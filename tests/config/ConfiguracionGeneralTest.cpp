@@ -2,6 +2,9 @@
 
 #include "PruebaConfiguracion.h"
 
+#include "catalogue/DAO_Productos.h"
+#include "catalogue/ProductosVenta.h"
+
 #include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
 
@@ -106,6 +109,42 @@ TEST_F(ConfiguracionGeneralTest, SoloUnCambioDeRegimenReescribeElImpuestoDeLosPr
     d.regimen = "Comun";
     aplicar(d);
     EXPECT_THAT(productos(), ElementsAre("1 1 X", "2 1 X"));
+}
+
+TEST_F(ConfiguracionGeneralTest, LosProductosEnVentaTomanElRegimenYLaTasaRecienGuardados)
+{
+    // A station that started under the simplified regime sells without tax; the operator turns
+    // the common regime on with IVA at 19 % and goes on selling from the same station.
+    guardar("Regimen", "Simplificado");
+    DAO_XX0100().VariablesEntornoCompleto();
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, "
+                                   "Categoria, PrecioUnidad, ImpX, ImpVr) VALUES ('7', "
+                                   "'LIMONADA', 'BAR', 'BEBIDAS', 11900, 1, 0)"),
+              1);
+    DAO_Productos().CargarListaProductosVenta();
+    const auto limonada = [] {
+        for (const FichaProducto &p : ProductosVenta())
+            if (p.NombreProducto == "LIMONADA")
+                return p;
+        return FichaProducto();
+    };
+    ASSERT_EQ(limonada().CodigoAB, "7");
+    EXPECT_EQ(limonada().ImpVrVenta, 0);
+
+    DatosConfiguracionGeneral d = ConfiguracionGeneral::cargar();
+    d.regimen = "Comun";
+    d.impuestos[0] = {"IVA", "19"};
+    aplicar(d);
+
+    EXPECT_EQ(limonada().ImpVrVenta, 1900);
+    EXPECT_EQ(limonada().NombreImpuesto, "IVA");
+    EXPECT_EQ(limonada().ImpXVenta, 1);
+
+    // A rate changed alone reaches the next sale too.
+    d = ConfiguracionGeneral::cargar();
+    d.impuestos[0] = {"IVA", "5"};
+    aplicar(d);
+    EXPECT_DOUBLE_EQ(limonada().ImpVrVenta, 11900.0 * 5 / 105);
 }
 
 TEST_F(ConfiguracionGeneralTest, UnRegimenEnMinusculasSeLeeDeLaListaYNoTocaProductos)

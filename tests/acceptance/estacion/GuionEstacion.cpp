@@ -5,14 +5,18 @@
 #include "data/PuntosPausa.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QSocketNotifier>
-#include <QTableWidget>
+#include <QPersistentModelIndex>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 
@@ -69,6 +73,20 @@ QWidget *buscar(const QString &ruta)
 QString sinSaltos(QString texto)
 {
     return texto.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+}
+
+// A finger on the widget at the point: pressed and lifted.
+void tocar(QWidget *w, const QPoint &punto)
+{
+    QPointer<QWidget> destino(w);
+    QMouseEvent presion(QEvent::MouseButtonPress, punto, w->mapToGlobal(punto), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &presion);
+    if (!destino)
+        return;
+    QMouseEvent suelta(QEvent::MouseButtonRelease, punto, w->mapToGlobal(punto), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &suelta);
 }
 
 void teclear(QWidget *w, const QString &texto)
@@ -282,29 +300,114 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
         });
     }
     if (orden == QStringLiteral("fila")) {
-        auto *vista = qobject_cast<QTableWidget *>(w);
-        if (!vista) {
+        auto *vista = qobject_cast<QAbstractItemView *>(w);
+        auto *tabla = qobject_cast<QTableView *>(w);
+        if (!vista || !vista->model()) {
             *motivo = QStringLiteral("%1 is not a table").arg(ruta);
             return Resultado::Esperar;
         }
-        for (int f = 0; f < vista->rowCount(); ++f)
-            for (int c = 0; c < vista->columnCount(); ++c)
-                if (vista->item(f, c) && vista->item(f, c)->text() == argumento && !vista->isColumnHidden(c))
-                    return hecho([vista = QPointer<QTableWidget>(vista), f, c] {
-                        if (!vista)
-                            return;
-                        vista->scrollToItem(vista->item(f, c));
-                        const QPoint punto = vista->visualItemRect(vista->item(f, c)).center();
-                        QWidget *v = vista->viewport();
-                        QMouseEvent presion(QEvent::MouseButtonPress, punto, v->mapToGlobal(punto),
-                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-                        QApplication::sendEvent(v, &presion);
-                        QMouseEvent suelta(QEvent::MouseButtonRelease, punto, v->mapToGlobal(punto),
-                                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-                        QApplication::sendEvent(v, &suelta);
-                    });
+        const QAbstractItemModel *modelo = vista->model();
+        for (int f = 0; f < modelo->rowCount(vista->rootIndex()); ++f)
+            for (int c = 0; c < modelo->columnCount(vista->rootIndex()); ++c) {
+                const QModelIndex celda = modelo->index(f, c, vista->rootIndex());
+                if (modelo->data(celda).toString() != argumento ||
+                    (tabla && tabla->isColumnHidden(c)))
+                    continue;
+                return hecho([vista = QPointer<QAbstractItemView>(vista),
+                              celda = QPersistentModelIndex(celda)] {
+                    if (!vista || !celda.isValid())
+                        return;
+                    vista->scrollTo(celda);
+                    tocar(vista->viewport(), vista->visualRect(celda).center());
+                });
+            }
         *motivo = QStringLiteral("no row with \"%1\" in %2").arg(argumento, ruta);
         return Resultado::Esperar;
+    }
+    if (orden == QStringLiteral("celda")) {
+        auto *vista = qobject_cast<QAbstractItemView *>(w);
+        const int columna = argumento.section(QLatin1Char(' '), 0, 0).toInt();
+        const QString texto = argumento.section(QLatin1Char(' '), 1);
+        if (!vista || !vista->model()) {
+            *motivo = QStringLiteral("%1 is not a table").arg(ruta);
+            return Resultado::Esperar;
+        }
+        const QAbstractItemModel *modelo = vista->model();
+        for (int f = 0; f < modelo->rowCount(vista->rootIndex()); ++f)
+            for (int c = 0; c < modelo->columnCount(vista->rootIndex()); ++c) {
+                if (modelo->data(modelo->index(f, c, vista->rootIndex())).toString() != texto)
+                    continue;
+                const QPersistentModelIndex celda = modelo->index(f, columna, vista->rootIndex());
+                return hecho([vista = QPointer<QAbstractItemView>(vista), celda] {
+                    if (!vista || !celda.isValid())
+                        return;
+                    vista->scrollTo(celda);
+                    tocar(vista->viewport(), vista->visualRect(celda).center());
+                });
+            }
+        *motivo = QStringLiteral("no row with \"%1\" in %2").arg(texto, ruta);
+        return Resultado::Esperar;
+    }
+    if (orden == QStringLiteral("llenar")) {
+        QWidget *caja = w;
+        if (auto *lista = qobject_cast<QComboBox *>(w); lista && lista->lineEdit())
+            caja = lista->lineEdit();
+        return hecho([caja = QPointer<QWidget>(caja), argumento] {
+            if (!caja)
+                return;
+            caja->setFocus();
+            QKeyEvent todo(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+            QApplication::sendEvent(caja, &todo);
+            QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier);
+            QApplication::sendEvent(caja, &suelta);
+            if (argumento.isEmpty()) {
+                QKeyEvent borra(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+                QApplication::sendEvent(caja, &borra);
+            } else {
+                teclear(caja, argumento);
+            }
+        });
+    }
+    if (orden == QStringLiteral("marcar")) {
+        auto *casilla = qobject_cast<QAbstractButton *>(w);
+        if (!casilla || !casilla->isCheckable()) {
+            *motivo = QStringLiteral("%1 is not a check box").arg(ruta);
+            return Resultado::Esperar;
+        }
+        return hecho([casilla = QPointer<QAbstractButton>(casilla)] {
+            if (casilla && !casilla->isChecked())
+                casilla->click();
+        });
+    }
+    if (orden == QStringLiteral("elegir")) {
+        auto *lista = qobject_cast<QComboBox *>(w);
+        const int indice = lista ? lista->findText(argumento) : -1;
+        if (indice < 0) {
+            *motivo = QStringLiteral("no item \"%1\" in %2").arg(argumento, ruta);
+            return Resultado::Esperar;
+        }
+        return hecho([lista = QPointer<QComboBox>(lista), indice] {
+            // An item already shown is chosen again as a finger does: away and back.
+            if (lista->currentIndex() == indice && lista->count() > 1) {
+                QKeyEvent aparte(QEvent::KeyPress, indice > 0 ? Qt::Key_Up : Qt::Key_Down,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(lista, &aparte);
+            }
+            while (lista && lista->currentIndex() != indice) {
+                const int antes = lista->currentIndex();
+                const auto tecla = antes < indice ? Qt::Key_Down : Qt::Key_Up;
+                QKeyEvent presion(QEvent::KeyPress, tecla, Qt::NoModifier);
+                QApplication::sendEvent(lista, &presion);
+                if (lista->currentIndex() == antes)
+                    return; // the list does not move: the step after it tells
+            }
+        });
+    }
+    if (orden == QStringLiteral("tocar")) {
+        return hecho([w = QPointer<QWidget>(w)] {
+            if (w)
+                tocar(w, w->rect().center());
+        });
     }
     if (orden == QStringLiteral("escribir")) {
         return hecho([w = QPointer<QWidget>(w), argumento] {

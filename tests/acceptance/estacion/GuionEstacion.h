@@ -22,6 +22,11 @@ class QWidget;
 //   boton <path> <caption>        the visible button of that caption inside the widget
 //   teclas <path> <characters>    the keypad's buttons "cmdNum_<c>", one per character
 //   fila <path> <text>            a touch on the first cell of the table showing that text
+//   tocar <path>                  a touch in the middle of the widget (a picture, a label)
+//   celda <path> <column> <text>  a touch on the cell of that column in the row showing the text
+//   llenar <path> <text>          the box's text replaced: all of it selected, the text typed
+//   marcar <path>                 a check box touched when it is not checked yet
+//   elegir <path> <item>          the list's item reached with the arrow keys
 //   escribir <path> <text>        keys typed into the widget
 //   enter <path>                  the Enter key on the widget
 //   responder si|no, numero <n>, texto <t>, clave <t>   the next box's answer
