@@ -24,6 +24,7 @@
 
 namespace {
 
+using SentenciasCierre::diezmilesimos;
 using SentenciasCierre::ejecutar;
 using SentenciasCierre::enteroPar;
 using SentenciasCierre::fechaTrabajo;
@@ -674,18 +675,20 @@ bool DAO_Rvent::setImpuestosAreaCategoria()
     return ejecutar({
         {destino +
              QStringLiteral("SELECT 'Impuestos por Area ' || C.ImpX, %1, COUNT(*), "
-                            "SUM(C.ImpVr), SUM(%2), ?, 67 FROM COMANDAS C "
+                            "%3, SUM(%2), ?, 67 FROM COMANDAS C "
                             "WHERE C.Concepto = 'Ventas' AND C.BImp IS NOT NULL "
                             "GROUP BY %1, C.ImpX")
-                 .arg(oNulo(QStringLiteral("C.Negocio")), enteroPar(QStringLiteral("C.BImp"))),
+                 .arg(oNulo(QStringLiteral("C.Negocio")), enteroPar(QStringLiteral("C.BImp")),
+                      diezmilesimos(QStringLiteral("SUM(C.ImpVr)"))),
          {fechaTrabajo()}},
         // Every line with a base, whatever its kind: courtesies carry their taxes too.
         {destino +
              QStringLiteral("SELECT 'Impuesto por Categoria ' || C.ImpX, %1, COUNT(*), "
-                            "SUM(C.ImpVr), SUM(%2), ?, 68 FROM COMANDAS C "
+                            "%3, SUM(%2), ?, 68 FROM COMANDAS C "
                             "INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
                             "WHERE C.BImp IS NOT NULL GROUP BY %1, C.ImpX")
-                 .arg(oNulo(QStringLiteral("P.Categoria")), enteroPar(QStringLiteral("C.BImp"))),
+                 .arg(oNulo(QStringLiteral("P.Categoria")), enteroPar(QStringLiteral("C.BImp")),
+                      diezmilesimos(QStringLiteral("SUM(C.ImpVr)"))),
          {fechaTrabajo()}},
     });
 }

@@ -10,6 +10,7 @@
 
 #include <QLocale>
 
+using SentenciasCierre::diezmilesimos;
 using SentenciasCierre::ejecutar;
 using SentenciasCierre::fechaTrabajo;
 using SentenciasCierre::Sentencia;
@@ -151,10 +152,11 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
     if (cfg().cfgRegimen == QLatin1String("Comun")) {
         progreso(QStringLiteral("Consolidando informacion de impuestos"));
         if (!ejecutar({resumen(QStringLiteral(
-                "SELECT 'Impuestos Recibidos', Impx, COUNT(*), SUM(ImpVr), SUM(BImp), "
+                "SELECT 'Impuestos Recibidos', Impx, COUNT(*), %1, SUM(BImp), "
                 "MAX(Hora), Fecha, 47, '', '', NULL, NULL, NULL, 0 FROM COMANDAS WHERE "
                 "Concepto = 'Ventas' AND TRIM(COALESCE(Impx, '')) <> '' AND Fecha = ? "
-                "GROUP BY Fecha, Impx ORDER BY Impx"))}))
+                "GROUP BY Fecha, Impx ORDER BY Impx")
+                                   .arg(diezmilesimos(QStringLiteral("SUM(ImpVr)"))))}))
             return false;
     }
 

@@ -29,6 +29,11 @@ QString enteroPar(const QString &expresion)
         .arg(expresion);
 }
 
+QString diezmilesimos(const QString &expresion)
+{
+    return QStringLiteral("ROUND(CAST(%1 AS NUMERIC), 4)").arg(expresion);
+}
+
 QString fechaTrabajo()
 {
     return cfg().FechaTrabajoTexto;

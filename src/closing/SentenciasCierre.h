@@ -24,6 +24,9 @@ Sentencia delDia(const QString &sql);
 // show their bases: ROUND alone rounds halves away from zero on one engine and to even on the
 // other, so an exact half is settled apart.
 QString enteroPar(const QString &expresion);
+// A sum of amounts kept to the ten-thousandth of a peso, to that ten-thousandth: adding many
+// binary fractions leaves noise in the last digits, and each engine adds in its own order.
+QString diezmilesimos(const QString &expresion);
 // The working date as the open journals and the history store it (ISO text).
 QString fechaTrabajo();
 // The same as a date; invalid when the text holds no date.

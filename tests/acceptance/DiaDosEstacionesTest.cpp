@@ -4,6 +4,7 @@
 // expected figure comes from the menu's prices, not from the program; at the end it reads what
 // the day left in the database and in the printers' folders.
 #include "EstacionEnMarcha.h"
+#include "LibrosDelDia.h"
 
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
@@ -458,6 +459,12 @@ protected:
 
 TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez)
 {
+    // The books are looked at each time a station reaches a mark.
+    LibrosDelDia libros(*conn);
+    libros.inicio();
+    for (EstacionEnMarcha *e : {a.get(), b.get()})
+        e->alMarcar([&libros](const QString &marca) { libros.observar(marca); });
+
     // The day's accounts in the order they are paid: B opens table 12 for four first, A sells
     // two beers on table 15 while the bar's printer is off, then the two stations take turns, so
     // that their invoice numbers interleave.
@@ -635,7 +642,11 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // The final close on A once B has gone home, the attendance confirmed in its panel first.
     // A dies inside the close's transaction at each of its pause points and is started again;
     // the fourth time the close goes through.
-    const QStringList puntosCierre = {"cierre-historial", "cierre-resumen", "cierre-confirmar"};
+    // Each point five times: no loss and no double at any of them.
+    const int veces = 5;
+    QStringList puntosCierre;
+    for (int vez = 0; vez < veces; ++vez)
+        puntosCierre << QStringList{"cierre-historial", "cierre-resumen", "cierre-confirmar"};
     const auto pasosCierre = [&capturas](int intento, const QString &pausa) {
         QStringList p = {"boton Frmmesero/frmBotones Caja",
                          "boton Frmmesero/frmSubMenu Movimiento de Caja", "clic frmCaja/CmdCierre"};
@@ -660,8 +671,9 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // Then B dies inside the settlement of table 14, once at each pause point, while A settles
     // table 17: A waits for B's transaction and takes the next number once B is gone; B, started
     // again, finds table 14 as it was and pays it under the number after A's.
-    const QStringList puntos = {"liquidacion-numero", "liquidacion-comandas",
-                                "liquidacion-confirmar"};
+    QStringList puntos;
+    for (int vez = 0; vez < veces; ++vez)
+        puntos << QStringList{"liquidacion-numero", "liquidacion-comandas", "liquidacion-confirmar"};
     const Venta catorce{'B', "14", {"AJIACO", "JUGO NATURAL"}, 2};
     const Venta diecisiete{'A', "17", {"SOPA DEL DIA", "CAFE"}, 1};
     QList<QStringList> corridasB = {pasosB2};
@@ -840,6 +852,7 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         const qint64 siguiente = entero(
             "SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'");
         const qsizetype impresas = facturasImpresas().size();
+        const LibrosDelDia::Marca antesDelIntento = libros.marca();
         b->decir("pagar14-" + n);
         ASSERT_TRUE(b->esperarLinea("PAUSA " + puntos.at(i))) << b->error().toStdString();
         a->decir("pagar17-" + n);
@@ -847,6 +860,7 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         EXPECT_FALSE(a->esperarMarca("pagado17-" + n, 1500));
         b->matar();
         ASSERT_TRUE(a->esperarMarca("pagado17-" + n)) << a->error().toStdString();
+        EXPECT_EQ(libros.rastrosDeMesa(antesDelIntento, "14").join('\n'), QString());
 
         // The killed attempt left table 14 whole and took no number; A took the next one.
         EXPECT_EQ(entero("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '14' "
@@ -866,6 +880,7 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     }
     ASSERT_TRUE(a->esperarMarca("dia")) << a->error().toStdString();
     ASSERT_TRUE(b->esperarMarca("dia")) << b->error().toStdString();
+    EXPECT_EQ(libros.asignacionesSinFactura().join('\n'), QString());
 
     // The beers of table 15 went to the bar's backup printer, the ticket opening with the line
     // that names the printer it fell back to, and A's cashier saw the banner; nothing else went
@@ -992,6 +1007,17 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     }
     ASSERT_TRUE(a->esperarSalida()) << a->error().toStdString() << "\n"
                                     << a->lineas().join('\n').toStdString();
+    // The books after the close: the day's database for the comparison of the two engines, each
+    // row in the outbox once, the postings balanced and each once, every number an invoice.
+    EXPECT_TRUE(libros.guardarVolcado(artefactos + "/libros.txt"));
+    libros.observar("cierre");
+    EXPECT_EQ(libros.faltasBandeja().join('\n'), QString());
+    EXPECT_EQ(libros.faltasKonta(kFecha).join('\n'), QString());
+    EXPECT_EQ(llround(libros.konta(kFecha, "Venta Diaria", false)
+                      + libros.konta(kFecha, "Impuesto Ventas", false)),
+              libro);
+    EXPECT_EQ(llround(libros.konta(kFecha, "Propinas", false)), propinas);
+    EXPECT_EQ(libros.asignacionesSinFactura().join('\n'), QString());
     EXPECT_EQ(entero("SELECT SUM(Valor) FROM RVENT WHERE Concepto = 'Venta Diaria' AND Fecha = ?",
                      {kFecha}),
               libro);

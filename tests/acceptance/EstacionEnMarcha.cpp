@@ -81,7 +81,11 @@ bool EstacionEnMarcha::leerHasta(const std::function<bool(const QString &)> &bus
 
 bool EstacionEnMarcha::esperarMarca(const QString &marca, int milisegundos)
 {
-    return esperarLinea(QStringLiteral("MARCA ") + marca, milisegundos);
+    if (!esperarLinea(QStringLiteral("MARCA ") + marca, milisegundos))
+        return false;
+    if (m_alMarcar)
+        m_alMarcar(m_nombre + QLatin1Char(' ') + marca);
+    return true;
 }
 
 bool EstacionEnMarcha::esperarLinea(const QString &linea, int milisegundos)

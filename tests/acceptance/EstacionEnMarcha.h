@@ -33,6 +33,12 @@ public:
     bool esperarSalida(int milisegundos = 120000);
     // kill -9, as a power cut.
     void matar();
+    // Called with the mark each time a mark the driver waited for is reached: the driver looks
+    // at the books while the stations stand still at known points.
+    void alMarcar(std::function<void(const QString &marca)> observador)
+    {
+        m_alMarcar = std::move(observador);
+    }
 
     [[nodiscard]] const QString &nombre() const { return m_nombre; }
     [[nodiscard]] QString error() const { return m_error; }
@@ -52,4 +58,5 @@ private:
     QStringList m_lineas;
     QString m_error;
     int m_corrida = 0;
+    std::function<void(const QString &)> m_alMarcar;
 };

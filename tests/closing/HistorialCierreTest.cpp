@@ -28,6 +28,23 @@ TEST_F(HistorialCierreTest, OtroDiaNoResumeNingunMes)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM RVMES"), 0);
 }
 
+TEST_F(HistorialCierreTest, LosImpuestosRecibidosQuedanAlDiezmilesimo)
+{
+    cfg().cfgRegimen = QStringLiteral("Comun");
+    // Added as binary fractions in this order the taxes give 6386.5545999999995.
+    for (double impvr : {1436.9748, 399.1597, 3512.605, 1037.8151})
+        comanda({.bimp = 1000, .impvr = impvr});
+
+    ASSERT_TRUE(HistorialCierre().resumir({}, {}, [](const QString &) {}));
+
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT Cantidad, Valor FROM RVENT WHERE Concepto = 'Impuestos Recibidos'"));
+    ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.Fields(0).toDouble(), 4);
+    EXPECT_EQ(QString::number(rs.Fields(1).toDouble(), 'g', 17), "6386.5546000000004");
+}
+
 TEST_F(HistorialCierreTest, ElDocumentoDelClienteSoloEnLasFilasQueSeCopian)
 {
     fila("TERCEROS", {{"idTercero", 7}, {"IdDocumento", "900123"}});
