@@ -23,12 +23,6 @@
 #include <memory>
 #include <tuple>
 
-// Texts as texts in the failures' messages.
-static void PrintTo(const QString &texto, std::ostream *os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
-
 namespace {
 
 const QString kFecha = QStringLiteral("2024-03-05");
