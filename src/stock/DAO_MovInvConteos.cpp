@@ -32,6 +32,8 @@ using Resultado = DAO_MovInv::ConteoEnBloque;
 // Statements naming many codes or ids take them in parts of this size, well inside the number of
 // values every engine binds in one statement.
 constexpr qsizetype kTramo = 200;
+// The new ledger rows of one insert on SQLite.
+constexpr qsizetype kFilasSqlite = 20;
 
 const QString kSinConteos =
     QStringLiteral("'Registro Inventario', 'Faltante', 'Sobrante'");
@@ -332,8 +334,11 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
 
     QList<Lugar> escritas(nuevas.size());
     QList<qint64> idNuevas(nuevas.size());
-    for (qsizetype i = 0; i < nuevas.size(); i += kTramo) {
-        const qsizetype n = std::min(kTramo, nuevas.size() - i);
+    // A server is paid a round trip a statement; SQLite pays for the values of one statement
+    // by the square of their number, and nothing for a round trip.
+    const qsizetype filasPorInsercion = db.isPostgres() ? kTramo : kFilasSqlite;
+    for (qsizetype i = 0; i < nuevas.size(); i += filasPorInsercion) {
+        const qsizetype n = std::min(filasPorInsercion, nuevas.size() - i);
         Parametros valores;
         for (qsizetype j = i; j < i + n; ++j)
             valores += nuevas.at(j);
