@@ -22,6 +22,8 @@ using Volcado = QMap<QString, QStringList>;
 struct CasoConteo {
     const char *nombre;
     bool registroCompleto; // "Registro Completo Inventario"
+    // ARROZ twice in the grid, counted 8 and 9: not registered together but one by one.
+    bool arrozDosVeces;
 };
 
 class ConteoEnBloqueTest : public PruebaRecetas, public ::testing::WithParamInterface<CasoConteo> {
@@ -150,6 +152,10 @@ TEST_P(ConteoEnBloqueTest, JuntosOUnoAUnoQuedaLaMismaBaseFilaPorFila)
 {
     cfg().cfgRegistroCompletoInventario = GetParam().registroCompleto;
 
+    QList<RegistroConteo::Fila> grilla = filas();
+    if (GetParam().arrozDosVeces)
+        grilla.append({"20010007", "ARROZ", "20010007", "9", ""});
+
     sembrar();
     // The list read together: no supply is loaded on its own.
     int cargasSueltas = 0;
@@ -157,17 +163,20 @@ TEST_P(ConteoEnBloqueTest, JuntosOUnoAUnoQuedaLaMismaBaseFilaPorFila)
         if (sql.startsWith(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo = ?")))
             ++cargasSueltas;
     });
-    const QString juntos = RegistroConteo::Grabar(filas());
+    const QString juntos = RegistroConteo::Grabar(grilla);
     ConexionBD().observarSentencias({});
     ASSERT_TRUE(juntos.isEmpty()) << juntos.toStdString();
-    EXPECT_EQ(cargasSueltas, 0);
+    if (GetParam().arrozDosVeces)
+        EXPECT_GT(cargasSueltas, 0);
+    else
+        EXPECT_EQ(cargasSueltas, 0);
     const Volcado enBloque = volcar();
 
     BaseDatosPrueba otra;
     ASSERT_TRUE(otra.error().isEmpty()) << otra.error().toStdString();
     setConexionBD(otra.abrirConexion());
     sembrar();
-    const QString unoAUno = RegistroConteo::GrabarUnoAUno(filas());
+    const QString unoAUno = RegistroConteo::GrabarUnoAUno(grilla);
     const Volcado fila = volcar();
     setConexionBD(base->abrirConexion());
     ASSERT_TRUE(unoAUno.isEmpty()) << unoAUno.toStdString();
@@ -214,13 +223,20 @@ TEST_P(ConteoEnBloqueTest, JuntosOUnoAUnoQuedaLaMismaBaseFilaPorFila)
     if (GetParam().registroCompleto)
         esperado << "SAL|Faltante|4"
                  << "SAL|Registro Inventario|0";
+    if (GetParam().arrozDosVeces) {
+        // The last registration is the second row's: 9 against a balance of 8.
+        esperado.removeOne("ARROZ|Registro Inventario|8");
+        esperado << "ARROZ|Registro Inventario|9"
+                 << "ARROZ|Sobrante|1";
+    }
     std::sort(esperado.begin(), esperado.end());
     EXPECT_EQ(dia, esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ConteoEnBloqueTest,
-                         ::testing::Values(CasoConteo{"SoloLoContado", false},
-                                           CasoConteo{"TodaLaLista", true}),
+                         ::testing::Values(CasoConteo{"SoloLoContado", false, false},
+                                           CasoConteo{"TodaLaLista", true, false},
+                                           CasoConteo{"UnInsumoDosVeces", false, true}),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace
