@@ -207,10 +207,15 @@ void BM_GuardarConteoDeLaVentana_Piso(benchmark::State &state)
         for (int vuelta = 0; vuelta < 2; ++vuelta)
             for (int i = 0; i < kInsumos; ++i)
                 for (const char *concepto : {"Registro Inventario", "Faltante"})
-                    filas << QVariantList{codigo(i), QStringLiteral("PISO"),
-                                          QString::fromLatin1(concepto), dia, 1.0,
-                                          QStringLiteral("Realizado"), QStringLiteral("BODEGA"),
-                                          QStringLiteral("12:00:00"), QStringLiteral("1"),
+                    filas << QVariantList{codigo(i),
+                                          QStringLiteral("PISO"),
+                                          QString::fromLatin1(concepto),
+                                          dia,
+                                          1.0,
+                                          QStringLiteral("Realizado"),
+                                          QStringLiteral("BODEGA"),
+                                          QStringLiteral("12:00:00"),
+                                          QStringLiteral("1"),
                                           QStringLiteral("Kilo")};
         QSqlQuery mayor(db);
         mayor.exec(QStringLiteral("SELECT MAX(ID) FROM movinv"));
@@ -234,18 +239,21 @@ void BM_GuardarConteoDeLaVentana_Piso(benchmark::State &state)
                                      "CostoEstimado = ?, Padre = ? WHERE Codigo = ?"));
             for (const QVariant &v :
                  QVariantList{QStringLiteral("INSUMO %1").arg(i + 1), QString(), 1,
-                              QStringLiteral("Kilo"), 1.0, 0.0, 0.0, 1000.0, QString(),
-                              QString(), QString(), false, double(i % 40), dia, 0.0, codigo(i),
-                              codigo(i)})
+                              QStringLiteral("Kilo"), 1.0, 0.0, 0.0, 1000.0, QString(), QString(),
+                              QString(), false, double(i % 40), dia, 0.0, codigo(i), codigo(i)})
                 u.addBindValue(v);
             u.exec();
         }
         QList<QVariantList> auditoria;
         for (int i = 0; i < kInsumos * 2; ++i)
-            auditoria << QVariantList{QStringLiteral("12:00:00"), dia,
-                                      codigo(i % kInsumos) + QStringLiteral(" - INSUMO"), 1.0,
+            auditoria << QVariantList{QStringLiteral("12:00:00"),
+                                      dia,
+                                      codigo(i % kInsumos) + QStringLiteral(" - INSUMO"),
+                                      1.0,
                                       QStringLiteral("Modificacion Inusmo"),
-                                      QStringLiteral("BODEGA"), QStringLiteral("Insumos"), 0,
+                                      QStringLiteral("BODEGA"),
+                                      QStringLiteral("Insumos"),
+                                      0,
                                       QStringLiteral("0")};
         insertar(QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, "
                                 "Cantidad, Concepto, responsable, Estado, IdFactura, idmesa) "
@@ -279,7 +287,8 @@ void BM_GuardarConteoDeLaVentana_Piso(benchmark::State &state)
         insertar(QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, "
                                 "Funcion") +
                      campos + QStringLiteral(") VALUES "),
-                 QLatin1Char('(') + QStringList(28, QStringLiteral("?")).join(QStringLiteral(", ")) +
+                 QLatin1Char('(') +
+                     QStringList(28, QStringLiteral("?")).join(QStringLiteral(", ")) +
                      QLatin1Char(')'),
                  cola, false);
         db.rollback(); // the floor leaves the data as the measure of the program found it

@@ -78,7 +78,7 @@ public:
     // The data row of the current row of rs as insertarComunicacion queues it, for a writer that
     // queues the rows of many changes at once with insertarFilasDeDatos.
     static QVariantList filaDeDatos(const Recordset &rs, qint16 tabla, const QString &Funcion,
-                                  const QString &destino);
+                                    const QString &destino);
     // Queues data rows made by filaDeDatos in one write, in the order given (their ids follow
     // it); rows of tables with fewer columns leave the further Campo columns Null, as they
     // would be written alone.

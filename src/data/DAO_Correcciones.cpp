@@ -121,8 +121,14 @@ bool DAO_Correcciones::registrarVarios(const QList<Registro> &registros)
     QList<Parametros> filas;
     filas.reserve(registros.size());
     for (const Registro &r : registros)
-        filas << Parametros{Utilidades::Ahora(), cfg().FechaTrabajoTexto, r.NombreProducto,
-                            r.cantidad, r.Concepto, usuario, r.Tabla, numeroONulo(r.IdFactura),
+        filas << Parametros{Utilidades::Ahora(),
+                            cfg().FechaTrabajoTexto,
+                            r.NombreProducto,
+                            r.cantidad,
+                            r.Concepto,
+                            usuario,
+                            r.Tabla,
+                            numeroONulo(r.IdFactura),
                             r.idmesa};
     return ConexionBD().insertarFilas(
         QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, "

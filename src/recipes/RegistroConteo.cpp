@@ -56,7 +56,8 @@ namespace {
 // The registrations of a save, in their order: every supply with a count typed (or left blank
 // and not yet counted for the day, at 0, when the whole list must be counted), then the base
 // supplies with a count again, after their presentations, so that their own count stands.
-QList<QPair<const RegistroConteo::Fila *, double>> registros(const QList<RegistroConteo::Fila> &filas)
+QList<QPair<const RegistroConteo::Fila *, double>>
+registros(const QList<RegistroConteo::Fila> &filas)
 {
     QList<QPair<const RegistroConteo::Fila *, double>> r;
     for (const RegistroConteo::Fila &f : filas) {
@@ -114,8 +115,7 @@ QString RegistroConteo::Grabar(const QList<Fila> &filas)
     clsConnAdmin &db = ConexionBD();
     {
         Transaccion t(db);
-        if (DAO_MovInv().registrarInventarios(conteos) ==
-            DAO_MovInv::ConteoEnBloque::Registrado) {
+        if (DAO_MovInv().registrarInventarios(conteos) == DAO_MovInv::ConteoEnBloque::Registrado) {
             if (!DAO_Comunicaciones().setSaldoInusmos())
                 return sinSaldos();
             return alConfirmar(t);

@@ -294,16 +294,16 @@ qint32 DAO_Inventar::registrarInsumo(const FichaInsumo &ficha)
 bool DAO_Inventar::actualizarFila(const FichaInsumo &ficha)
 {
     clsConnAdmin &db = ConexionBD();
-    return db.comando(
-        QStringLiteral("UPDATE INSUMOS SET Nombre = ?, Tipo = ?, Inventario = ?, Medida = ?, "
-                       "Cantidad = ?, Stock = ?, StockMx = ?, Costo = ?, \"tipo costo\" = ?, "
-                       "Empaque = 'Ninguno', Standar = ?, Categoria = ?, EsProducto = ?, "
-                       "UInvC = ?, UInvF = ?, CostoEstimado = ?, Padre = ? WHERE Codigo = ?"),
-        {ficha.Nombre.toUpper(), ficha.Tipo, int(ficha.Inventario), ficha.Medida, ficha.Cantidad,
-         ficha.Stock, ficha.StockMx, ficha.Costo, ficha.TipoCosto, ficha.Standar, ficha.Categoria,
-         ficha.EsProducto, ficha.UInvC,
-         ficha.UInvF.isValid() ? ficha.UInvF.toString(Qt::ISODate) : kFechaCero,
-         ficha.CostoEstimado, ficha.Padre, ficha.Codigo}) >= 0;
+    return db.comando(QStringLiteral(
+                          "UPDATE INSUMOS SET Nombre = ?, Tipo = ?, Inventario = ?, Medida = ?, "
+                          "Cantidad = ?, Stock = ?, StockMx = ?, Costo = ?, \"tipo costo\" = ?, "
+                          "Empaque = 'Ninguno', Standar = ?, Categoria = ?, EsProducto = ?, "
+                          "UInvC = ?, UInvF = ?, CostoEstimado = ?, Padre = ? WHERE Codigo = ?"),
+                      {ficha.Nombre.toUpper(), ficha.Tipo, int(ficha.Inventario), ficha.Medida,
+                       ficha.Cantidad, ficha.Stock, ficha.StockMx, ficha.Costo, ficha.TipoCosto,
+                       ficha.Standar, ficha.Categoria, ficha.EsProducto, ficha.UInvC,
+                       ficha.UInvF.isValid() ? ficha.UInvF.toString(Qt::ISODate) : kFechaCero,
+                       ficha.CostoEstimado, ficha.Padre, ficha.Codigo}) >= 0;
 }
 
 bool DAO_Inventar::modificarInsumo(const FichaInsumo &ficha, bool presentaciones)

@@ -35,8 +35,7 @@ constexpr qsizetype kTramo = 200;
 // The new ledger rows of one insert on SQLite.
 constexpr qsizetype kFilasSqlite = 20;
 
-const QString kSinConteos =
-    QStringLiteral("'Registro Inventario', 'Faltante', 'Sobrante'");
+const QString kSinConteos = QStringLiteral("'Registro Inventario', 'Faltante', 'Sobrante'");
 
 QString marcas(qsizetype n)
 {
@@ -89,8 +88,8 @@ QDate fechaDe(const QVariant &v)
 bool fechaLimpia(const QVariant &v)
 {
     const QDate d = fechaDe(v);
-    return d.isValid() && (v.typeId() == QMetaType::QDate ||
-                           v.toString() == d.toString(Qt::ISODate));
+    return d.isValid() &&
+           (v.typeId() == QMetaType::QDate || v.toString() == d.toString(Qt::ISODate));
 }
 
 } // namespace
@@ -159,11 +158,11 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
     QList<Lugar> existentes;
     QList<qint64> idExistentes;
     if (!porTramos(codigos, [&](const QStringList &parte) {
-            Recordset rs = db.Query(
-                QStringLiteral("SELECT * FROM movinv WHERE Fecha = ? AND Concepto IN (") +
-                    kSinConteos + QStringLiteral(") AND Codigo IN (") + marcas(parte.size()) +
-                    QStringLiteral(") ORDER BY ID"),
-                Parametros{diaIso} + parametros(parte));
+            Recordset rs =
+                db.Query(QStringLiteral("SELECT * FROM movinv WHERE Fecha = ? AND Concepto IN (") +
+                             kSinConteos + QStringLiteral(") AND Codigo IN (") +
+                             marcas(parte.size()) + QStringLiteral(") ORDER BY ID"),
+                         Parametros{diaIso} + parametros(parte));
             if (!rs.ok())
                 return false;
             int fila = 0;
@@ -233,8 +232,8 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
 
     // The registrations one after the other, in memory: what each removes, writes and queues.
     const QString usuario = DAO_Correcciones::nombreUsuarioActual();
-    const QString detalleConteo = QStringLiteral("Realizado ") + fechaCorta(cfg().FechaTrabajo) +
-                                  QStringLiteral(" a las  ");
+    const QString detalleConteo =
+        QStringLiteral("Realizado ") + fechaCorta(cfg().FechaTrabajo) + QStringLiteral(" a las  ");
     const QString detalleDiferencia = QStringLiteral("Diferencias Inventario ") + fechaCorta(dia);
     QList<Parametros> nuevas;
     QList<qint64> existentesBorradas;
@@ -283,19 +282,17 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
         }
         previo = Utilidades::RedondearCantidad(previo);
         // Codes of four characters or fewer are classes: the balances leave them out.
-        const double saldo = c.codigo.size() > 4
-                                 ? Utilidades::RedondearCantidad(previo + movimientos)
-                                 : previo;
+        const double saldo =
+            c.codigo.size() > 4 ? Utilidades::RedondearCantidad(previo + movimientos) : previo;
 
         const double q = contado.value(c.codigo);
         const QString hora = Utilidades::Ahora();
         const auto fila = [&](const QString &concepto, double cantidad, const QString &detalle) {
             cola << EnCola{EnCola::Nueva, int(nuevas.size()), QStringLiteral("A")};
-            nuevas << Parametros{c.codigo,         insumo.Nombre,
-                                 concepto,         diaIso,
-                                 cantidad,         detalle,
-                                 usuario,          hora,
-                                 QString::number(insumo.Inventario), insumo.Medida};
+            nuevas << Parametros{c.codigo,     insumo.Nombre, concepto,
+                                 diaIso,       cantidad,      detalle,
+                                 usuario,      hora,          QString::number(insumo.Inventario),
+                                 insumo.Medida};
         };
         e.conteos << Pieza{false, int(nuevas.size())};
         fila(ConceptoMovimiento::RegistroInventario, q, detalleConteo + hora);
@@ -380,10 +377,10 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
     }
     QSet<QString> preparadas;
     if (!porTramos(codigos, [&](const QStringList &parte) {
-            Recordset rs = db.Query(
-                QStringLiteral("SELECT Codigo FROM PREPARACIONES WHERE Codigo IN (") +
-                    marcas(parte.size()) + QLatin1Char(')'),
-                parametros(parte));
+            Recordset rs =
+                db.Query(QStringLiteral("SELECT Codigo FROM PREPARACIONES WHERE Codigo IN (") +
+                             marcas(parte.size()) + QLatin1Char(')'),
+                         parametros(parte));
             for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
                 preparadas.insert(rs.texto(QStringLiteral("Codigo")));
             return rs.ok();
@@ -410,7 +407,8 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
                 return false;
             int fila = 0;
             for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++fila)
-                insumos.insert(rs.texto(QStringLiteral("Codigo")), Lugar{int(lecturas.size()), fila});
+                insumos.insert(rs.texto(QStringLiteral("Codigo")),
+                               Lugar{int(lecturas.size()), fila});
             lecturas << rs;
             return true;
         }))
@@ -427,10 +425,9 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
         Recordset &rs = lecturas[l.lectura];
         rs.Move(l.fila);
         filasCola << DAO_Comunicaciones::filaDeDatos(
-            rs,
-            e.tipo == EnCola::Insumo ? DAO_Comunicaciones::Insumos : DAO_Comunicaciones::MovInv,
+            rs, e.tipo == EnCola::Insumo ? DAO_Comunicaciones::Insumos : DAO_Comunicaciones::MovInv,
             e.funcion, DAO_Comunicaciones::kServidorCentral);
     }
     return DAO_Comunicaciones().insertarFilasDeDatos(filasCola) ? Resultado::Registrado
-                                                                 : Resultado::Fallida;
+                                                                : Resultado::Fallida;
 }

@@ -154,7 +154,6 @@ TEST_F(InsumosAgotadosTest, LaVistaYElSaldoVivoCoincidenEnUnDiaGenerado)
     EXPECT_NE(vivo.value(contado(5)), 0);
 }
 
-
 // A generated day of 2,000 supplies in three lists, shaped as the stock inquiry's benchmark day
 // but with figures that can be worked out by hand. Supply s (code 20010000 + s, list 1 + s % 3)
 // starts from its count of the last closed day s % 7 when s is odd, else from the close's s % 5;
@@ -172,13 +171,22 @@ protected:
         Transaccion t(db);
         QList<Parametros> insumos;
         for (int s = 1; s <= 2000; ++s)
-            insumos << Parametros{insumo(s), QStringLiteral("INSUMO %1").arg(s, 4, 10, QLatin1Char('0')),
-                                  1 + s % 3, insumo(s),
-                                  s % 2 ? QStringLiteral("2024-03-14") : QStringLiteral("2024-01-31"),
-                                  s % 2 ? s % 7 : 99, s % 2 ? 99 : s % 5};
+            insumos << Parametros{insumo(s),
+                                  QStringLiteral("INSUMO %1").arg(s, 4, 10, QLatin1Char('0')),
+                                  1 + s % 3,
+                                  insumo(s),
+                                  s % 2 ? QStringLiteral("2024-03-14")
+                                        : QStringLiteral("2024-01-31"),
+                                  s % 2 ? s % 7 : 99,
+                                  s % 2 ? 99 : s % 5};
         for (int p = 1; p <= 300; ++p)
-            insumos << Parametros{producto(p), QStringLiteral("PLATO %1").arg(p), 0, producto(p),
-                                  QStringLiteral("2001-01-01"), 0, 0};
+            insumos << Parametros{producto(p),
+                                  QStringLiteral("PLATO %1").arg(p),
+                                  0,
+                                  producto(p),
+                                  QStringLiteral("2001-01-01"),
+                                  0,
+                                  0};
         ASSERT_TRUE(db.insertarFilas(
             "INSERT INTO INSUMOS (Codigo, Nombre, Inventario, Padre, UInvF, UInvC, CantKal, "
             "Medida, Cantidad, Costo) VALUES ",
@@ -187,8 +195,9 @@ protected:
         for (int p = 1; p <= 300; ++p)
             for (int l = 0; l < 3; ++l)
                 recetas << Parametros{producto(p), insumo(3 * p - 2 + l), 0.25 * (l + 1)};
-        ASSERT_TRUE(db.insertarFilas("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES ",
-                                     "(?, ?, ?, 'FIJO')", recetas));
+        ASSERT_TRUE(
+            db.insertarFilas("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES ",
+                             "(?, ?, ?, 'FIJO')", recetas));
         // Line n sells supply 1 + n % 2000 when n is even, product 1 + n % 300 when odd.
         QList<Parametros> lineas;
         for (int n = 0; n < 5000; ++n)
@@ -254,7 +263,8 @@ TEST_F(AgotadosDosMilTest, LaVistaDaElSaldoDeLaConsultaYSusAgotadosSonLosDeLaLis
     }
     EXPECT_NEAR(suma, 3222, 1e-6);
     EXPECT_EQ(agotados, 755);
-    // s, its balance: start - direct sales - recipes sold - batches - side dish + bought + received.
+    // s, its balance: start - direct sales - recipes sold - batches - side dish + bought +
+    // received.
     const QList<QPair<int, double>> casos = {
         {1, 1 - 3 - 0.75 + 4 + 10}, // product 1 unsold, its batch takes 3 x 0.25
         {2, 2 - 1.5},               // the batch takes 3 x 0.5
@@ -271,13 +281,13 @@ TEST_F(AgotadosDosMilTest, LaVistaDaElSaldoDeLaConsultaYSusAgotadosSonLosDeLaLis
     const QList<SaldoVivo::Linea> vivo = SaldoVivo::Calcular(-1, explotar());
     ASSERT_EQ(vivo.size(), 2000);
     for (const SaldoVivo::Linea &l : vivo)
-        EXPECT_NEAR(vista.value(l.insumo.Codigo, 1e9), l.saldo, 1e-9) << l.insumo.Codigo.toStdString();
+        EXPECT_NEAR(vista.value(l.insumo.Codigo, 1e9), l.saldo, 1e-9)
+            << l.insumo.Codigo.toStdString();
 
     // List 1 (s a multiple of 3): its sold-out list is exactly its supplies the view has at 0 or
     // below, in name order, the transfers without the batches.
-    const ConsultaSaldos::Tabla t =
-        ConsultaSaldos::Saldos(1, ConsultaSaldos::Lista::Agotados, QStringLiteral("COCINA"),
-                               explotar());
+    const ConsultaSaldos::Tabla t = ConsultaSaldos::Saldos(1, ConsultaSaldos::Lista::Agotados,
+                                                           QStringLiteral("COCINA"), explotar());
     QStringList esperados;
     for (int s = 3; s <= 2000; s += 3)
         if (vista.value(insumo(s)) <= 0)
@@ -295,9 +305,8 @@ TEST_F(AgotadosDosMilTest, LaVistaDaElSaldoDeLaConsultaYSusAgotadosSonLosDeLaLis
                 ElementsAre("31/01/2024", "INSUMO 0006", "1,00", "10,00", "0,0000", "-12,75",
                             "-4,00", "Kilo", "Kilo", "1"));
     EXPECT_EQ(t.filas.at(2).at(6), "-3,25");
-    const ConsultaSaldos::Tabla saldos =
-        ConsultaSaldos::Saldos(1, ConsultaSaldos::Lista::Saldos, QStringLiteral("COCINA"),
-                               explotar());
+    const ConsultaSaldos::Tabla saldos = ConsultaSaldos::Saldos(
+        1, ConsultaSaldos::Lista::Saldos, QStringLiteral("COCINA"), explotar());
     ASSERT_EQ(saldos.filas.size(), 666);
     EXPECT_THAT(saldos.filas.at(1).mid(1, 6),
                 ElementsAre("INSUMO 0006", "1,00", "7,75", "0,0000", "-12,75", "-4,00"))
