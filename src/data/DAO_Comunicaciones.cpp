@@ -84,6 +84,27 @@ bool DAO_Comunicaciones::escribirFilas(Recordset &rs, qint16 tabla, const QStrin
     return insertar(rs.FieldCount(), filas);
 }
 
+Parametros DAO_Comunicaciones::filaDeDatos(const Recordset &rs, qint16 tabla,
+                                           const QString &Funcion, const QString &destino)
+{
+    return valoresFila(rs, tabla, remitente(), destino, Funcion);
+}
+
+bool DAO_Comunicaciones::insertarFilasDeDatos(const QList<Parametros> &filas)
+{
+    if (filas.isEmpty())
+        return true;
+    // Five columns come before the fields.
+    qsizetype ancho = 0;
+    for (const Parametros &f : filas)
+        ancho = std::max(ancho, f.size());
+    QList<Parametros> iguales = filas;
+    for (Parametros &f : iguales)
+        while (f.size() < ancho)
+            f << QVariant();
+    return insertar(int(ancho) - 5, iguales);
+}
+
 bool DAO_Comunicaciones::insertarComunicacion(const Recordset &rs, qint16 tabla,
                                               const QString &Funcion, const QString &destino)
 {
@@ -217,10 +238,11 @@ bool DAO_Comunicaciones::limpiarComunicaciones()
 bool DAO_Comunicaciones::setSaldoInusmos()
 {
     // Read and converted here rather than by an INSERT ... SELECT, so the balances travel in the
-    // same text form on every engine.
+    // same text form on every engine; in the order of the codes, not in whatever order the
+    // engine last stored the supplies.
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Codigo, Nombre, Medida, Cantidad_Movimientos, Cantidad_Inicial, "
-                       "Saldo, UINVF FROM SaldoInsumosUltimoCierre"));
+                       "Saldo, UINVF FROM SaldoInsumosUltimoCierre ORDER BY Codigo"));
     if (!rs.ok())
         return false;
     return insertarComunicaciones(rs, SaldoInsumos, QStringLiteral("A"), kServidorCentral);

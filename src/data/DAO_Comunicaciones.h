@@ -75,6 +75,14 @@ public:
     // the next row (empty destinations skipped); rs is left on its first row.
     bool insertarComunicaciones(Recordset &rs, qint16 tabla, const QString &Funcion,
                                 const QStringList &destinos);
+    // The data row of the current row of rs as insertarComunicacion queues it, for a writer that
+    // queues the rows of many changes at once with insertarFilasDeDatos.
+    static QVariantList filaDeDatos(const Recordset &rs, qint16 tabla, const QString &Funcion,
+                                    const QString &destino);
+    // Queues data rows made by filaDeDatos in one write, in the order given (their ids follow
+    // it); rows of tables with fewer columns leave the further Campo columns Null, as they
+    // would be written alone.
+    bool insertarFilasDeDatos(const QList<QVariantList> &filas);
     // The data row of one changed row; a counterparty (code 12) also goes to every sister branch.
     bool registrarCambio(const Recordset &rs, qint16 tabla, const QString &Funcion,
                          const QString &destino);

@@ -113,6 +113,29 @@ bool DAO_Correcciones::registrar(const QString &NombreProducto, const QString &C
                 nombreUsuarioActual(), Tabla, numeroONulo(IdFactura), idmesa}) >= 0;
 }
 
+bool DAO_Correcciones::registrarVarios(const QList<Registro> &registros)
+{
+    if (registros.isEmpty())
+        return true;
+    const QString usuario = nombreUsuarioActual();
+    QList<Parametros> filas;
+    filas.reserve(registros.size());
+    for (const Registro &r : registros)
+        filas << Parametros{Utilidades::Ahora(),
+                            cfg().FechaTrabajoTexto,
+                            r.NombreProducto,
+                            r.cantidad,
+                            r.Concepto,
+                            usuario,
+                            r.Tabla,
+                            numeroONulo(r.IdFactura),
+                            r.idmesa};
+    return ConexionBD().insertarFilas(
+        QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, "
+                       "Concepto, responsable, Estado, IdFactura, idmesa) VALUES "),
+        QStringLiteral("(?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"), filas);
+}
+
 bool DAO_Correcciones::EliminacionComanda(qint32 idcomanda, const QString &detalle)
 {
     clsConnAdmin &db = ConexionBD();

@@ -28,6 +28,16 @@ public:
     // One general audit row (Valor 0, dated with the working date, the current user responsible).
     bool registrar(const QString &NombreProducto, const QString &Concepto, const QString &Tabla,
                    double cantidad, const QString &IdFactura, const QString &idmesa);
+    // Several general audit rows in one write, in the order given, each as registrar writes it.
+    struct Registro {
+        QString NombreProducto;
+        QString Concepto;
+        QString Tabla;
+        double cantidad = 0;
+        QString IdFactura;
+        QString idmesa;
+    };
+    bool registrarVarios(const QList<Registro> &registros);
     // Deletes an order line with its audit trail, all in one transaction: the outbox rows of its
     // side dishes and of the line ("E"), the e-mail request when "Email Correccion Comandas" is
     // on, the audit row and its outbox row ("A"), then the line. When any write fails nothing is

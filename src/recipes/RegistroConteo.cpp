@@ -11,6 +11,8 @@
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 
+#include <QPair>
+
 #include <optional>
 
 namespace {
@@ -49,41 +51,92 @@ std::optional<double> conteo(const RegistroConteo::Fila &f)
 
 } // namespace
 
+namespace {
+
+// The registrations of a save, in their order: every supply with a count typed (or left blank
+// and not yet counted for the day, at 0, when the whole list must be counted), then the base
+// supplies with a count again, after their presentations, so that their own count stands.
+QList<QPair<const RegistroConteo::Fila *, double>>
+registros(const QList<RegistroConteo::Fila> &filas)
+{
+    QList<QPair<const RegistroConteo::Fila *, double>> r;
+    for (const RegistroConteo::Fila &f : filas) {
+        if (const auto q = conteo(f))
+            r.append({&f, *q});
+        else if (!Utilidades::LeerFechaHora(f.Fecha) && cfg().cfgRegistroCompletoInventario)
+            r.append({&f, 0.0});
+    }
+    for (const RegistroConteo::Fila &f : filas) {
+        const auto q = conteo(f);
+        if (q && f.Padre == f.Codigo)
+            r.append({&f, *q});
+    }
+    return r;
+}
+
+QString sinSaldos()
+{
+    return QStringLiteral("No se guardo el inventario: no se pudieron enviar los saldos");
+}
+
+QString alConfirmar(Transaccion &t)
+{
+    QString numero;
+    QString texto;
+    if (!t.commitSinAviso(&numero, &texto))
+        return QStringLiteral("No se guardo el inventario: ") + texto;
+    return {};
+}
+
+// One supply after the other, each told by name when it fails.
+QString grabarUnoAUno(const QList<RegistroConteo::Fila> &filas)
+{
+    DAO_MovInv movimientos;
+    Transaccion t(ConexionBD());
+    for (const auto &[f, cantidad] : registros(filas))
+        if (!movimientos.registrarInventario(f->Codigo, cantidad))
+            return QStringLiteral("No se guardo el inventario: fallo el registro de ") + f->Nombre;
+    if (!DAO_Comunicaciones().setSaldoInusmos())
+        return sinSaldos();
+    return alConfirmar(t);
+}
+
+} // namespace
+
 QString RegistroConteo::Grabar(const QList<Fila> &filas)
 {
     const SincronizadorDetenido sincronizador;
     if (!sincronizador.listo())
         return QStringLiteral("El sincronizador no se detuvo: no se guardo el inventario");
 
-    DAO_MovInv movimientos;
-    Transaccion t(ConexionBD());
-    const auto registrar = [&movimientos](const Fila &f, double cantidad) {
-        return movimientos.registrarInventario(f.Codigo, cantidad);
-    };
-    const auto falla = [](const Fila &f) {
-        return QStringLiteral("No se guardo el inventario: fallo el registro de ") + f.Nombre;
-    };
-    for (const Fila &f : filas) {
-        if (const auto q = conteo(f)) {
-            if (!registrar(f, *q))
-                return falla(f);
-        } else if (!Utilidades::LeerFechaHora(f.Fecha) && cfg().cfgRegistroCompletoInventario) {
-            // Left blank and not yet counted for the day: counted as nothing left.
-            if (!registrar(f, 0))
-                return falla(f);
+    QList<DAO_MovInv::Conteo> conteos;
+    for (const auto &[f, cantidad] : registros(filas))
+        conteos.append({f->Codigo, cantidad});
+    clsConnAdmin &db = ConexionBD();
+    {
+        Transaccion t(db);
+        if (DAO_MovInv().registrarInventarios(conteos) == DAO_MovInv::ConteoEnBloque::Registrado) {
+            if (!DAO_Comunicaciones().setSaldoInusmos())
+                return sinSaldos();
+            return alConfirmar(t);
+        }
+        // Nothing of the attempt is kept, and a failed statement is not told twice: the count
+        // is made again one supply after the other, which names the supply that fails.
+        if (db.transactionFailed()) {
+            QString numero;
+            QString texto;
+            (void)t.commitSinAviso(&numero, &texto);
+        } else {
+            t.rollback();
         }
     }
-    // A base supply is registered again after its presentations, so its own count stands.
-    for (const Fila &f : filas) {
-        const auto q = conteo(f);
-        if (q && f.Padre == f.Codigo && !registrar(f, *q))
-            return falla(f);
-    }
-    if (!DAO_Comunicaciones().setSaldoInusmos())
-        return QStringLiteral("No se guardo el inventario: no se pudieron enviar los saldos");
-    QString numero;
-    QString texto;
-    if (!t.commitSinAviso(&numero, &texto))
-        return QStringLiteral("No se guardo el inventario: ") + texto;
-    return {};
+    return grabarUnoAUno(filas);
+}
+
+QString RegistroConteo::GrabarUnoAUno(const QList<Fila> &filas)
+{
+    const SincronizadorDetenido sincronizador;
+    if (!sincronizador.listo())
+        return QStringLiteral("El sincronizador no se detuvo: no se guardo el inventario");
+    return grabarUnoAUno(filas);
 }

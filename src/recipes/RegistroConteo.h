@@ -23,6 +23,11 @@ public:
     // How long the synchroniser is given to end before the count gives up, in milliseconds.
     static constexpr int kEsperaSincronizador = 5000;
 
-    // Empty when the count was stored; otherwise why nothing was.
+    // Empty when the count was stored; otherwise why nothing was. The supplies are registered
+    // together (DAO_MovInv::registrarInventarios); when that cannot be done or fails, nothing of
+    // it is kept and the count is made as GrabarUnoAUno makes it.
     [[nodiscard]] static QString Grabar(const QList<Fila> &filas);
+    // The same count registered one supply after the other (DAO_MovInv::registrarInventario),
+    // naming the supply whose registration fails. It stores exactly what Grabar stores.
+    [[nodiscard]] static QString GrabarUnoAUno(const QList<Fila> &filas);
 };

@@ -89,14 +89,9 @@ Recordset DAO_Inventar::getAllRs()
         QStringLiteral("SELECT * FROM INSUMOS WHERE LENGTH(Codigo) > 4 ORDER BY Codigo"));
 }
 
-FichaInsumo DAO_Inventar::cargarInsumo(const QString &codigo, bool detalle)
+FichaInsumo DAO_Inventar::fichaDeFila(const Recordset &rs)
 {
-    clsConnAdmin &db = ConexionBD();
-    Recordset rs = db.Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo = ?"), {codigo});
     FichaInsumo f;
-    if (rs.eof())
-        return f;
-
     const QString guardado = rs.texto(QStringLiteral("Codigo"));
     const auto n = entero(guardado);
     f.Codigo = n ? QString::number(*n) : guardado.trimmed();
@@ -125,6 +120,18 @@ FichaInsumo DAO_Inventar::cargarInsumo(const QString &codigo, bool detalle)
     f.CostoEstimado = numeroCampo(rs.Fields(QStringLiteral("CostoEstimado"))).value_or(0.0);
     f.Costo = rs.numero(QStringLiteral("Costo"));
     f.CodigoClase = guardado.left(4);
+    return f;
+}
+
+FichaInsumo DAO_Inventar::cargarInsumo(const QString &codigo, bool detalle)
+{
+    clsConnAdmin &db = ConexionBD();
+    Recordset rs = db.Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo = ?"), {codigo});
+    if (rs.eof())
+        return FichaInsumo();
+
+    const QString guardado = rs.texto(QStringLiteral("Codigo"));
+    FichaInsumo f = fichaDeFila(rs);
     CodigoInsumoActual() = guardado;
 
     if (!detalle) {
@@ -284,6 +291,21 @@ qint32 DAO_Inventar::registrarInsumo(const FichaInsumo &ficha)
     return t.commit() ? codigo : -1;
 }
 
+bool DAO_Inventar::actualizarFila(const FichaInsumo &ficha)
+{
+    clsConnAdmin &db = ConexionBD();
+    return db.comando(QStringLiteral(
+                          "UPDATE INSUMOS SET Nombre = ?, Tipo = ?, Inventario = ?, Medida = ?, "
+                          "Cantidad = ?, Stock = ?, StockMx = ?, Costo = ?, \"tipo costo\" = ?, "
+                          "Empaque = 'Ninguno', Standar = ?, Categoria = ?, EsProducto = ?, "
+                          "UInvC = ?, UInvF = ?, CostoEstimado = ?, Padre = ? WHERE Codigo = ?"),
+                      {ficha.Nombre.toUpper(), ficha.Tipo, int(ficha.Inventario), ficha.Medida,
+                       ficha.Cantidad, ficha.Stock, ficha.StockMx, ficha.Costo, ficha.TipoCosto,
+                       ficha.Standar, ficha.Categoria, ficha.EsProducto, ficha.UInvC,
+                       ficha.UInvF.isValid() ? ficha.UInvF.toString(Qt::ISODate) : kFechaCero,
+                       ficha.CostoEstimado, ficha.Padre, ficha.Codigo}) >= 0;
+}
+
 bool DAO_Inventar::modificarInsumo(const FichaInsumo &ficha, bool presentaciones)
 {
     clsConnAdmin &db = ConexionBD();
@@ -293,16 +315,7 @@ bool DAO_Inventar::modificarInsumo(const FichaInsumo &ficha, bool presentaciones
     if (!existe.ok() || existe.eof())
         return false;
 
-    db.comando(
-        QStringLiteral("UPDATE INSUMOS SET Nombre = ?, Tipo = ?, Inventario = ?, Medida = ?, "
-                       "Cantidad = ?, Stock = ?, StockMx = ?, Costo = ?, \"tipo costo\" = ?, "
-                       "Empaque = 'Ninguno', Standar = ?, Categoria = ?, EsProducto = ?, "
-                       "UInvC = ?, UInvF = ?, CostoEstimado = ?, Padre = ? WHERE Codigo = ?"),
-        {ficha.Nombre.toUpper(), ficha.Tipo, int(ficha.Inventario), ficha.Medida, ficha.Cantidad,
-         ficha.Stock, ficha.StockMx, ficha.Costo, ficha.TipoCosto, ficha.Standar, ficha.Categoria,
-         ficha.EsProducto, ficha.UInvC,
-         ficha.UInvF.isValid() ? ficha.UInvF.toString(Qt::ISODate) : kFechaCero,
-         ficha.CostoEstimado, ficha.Padre, ficha.Codigo});
+    actualizarFila(ficha);
     RegistrarPreparacion(ficha.Codigo);
     auditar(ficha.Codigo + QStringLiteral(" - ") + ficha.Nombre,
             QStringLiteral("Modificacion Inusmo"));

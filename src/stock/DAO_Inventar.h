@@ -38,6 +38,9 @@ public:
     // products related to it and the first line of its own recipe, and the class comes from the
     // classification chart. Sets CodigoInsumoActual to the stored code when found.
     FichaInsumo cargarInsumo(const QString &codigo, bool detalle);
+    // The current row of a read of INSUMOS as cargarInsumo loads it without detail (the
+    // presentations and relations left empty).
+    static FichaInsumo fichaDeFila(const Recordset &rs);
 
     // The rows of one code, or with Padre the supply and its presentations (the rows whose Padre
     // is the code).
@@ -65,6 +68,8 @@ public:
     // of its line and keeps its other stored values. False when the item does not exist (callers
     // load it first) or a write failed (nothing is kept).
     bool modificarInsumo(const FichaInsumo &ficha, bool presentaciones);
+    // The row's own update of modificarInsumo alone: no audit, no outbox row, no presentation.
+    bool actualizarFila(const FichaInsumo &ficha);
 
     // Deletes the item and its presentations (every row whose Padre is the code, then the row of
     // the code), queuing an "E" row for each. Recipe lines and movements stay. False when a write

@@ -91,6 +91,21 @@ public:
     // equal. Every row is queued for the central server. One transaction: false, nothing kept,
     // when the supply does not exist or a write failed (the operator told).
     bool registrarInventario(const QString &codigo, double cantidad, bool = false);
+    // A count of many supplies, registered in the order given exactly as registrarInventario
+    // would register them one after the other: the same rows with the same ids, the same outbox
+    // rows ("E" for what each registration removes, "A" for what it writes) in the same order,
+    // a supply named again replacing its own count of a moment before. What the registrations
+    // read (the supplies, the day's counts and differences, the previous counts and the book
+    // balances) is read once for all of them, and their rows are written together. It runs
+    // inside the caller's transaction. NoAplica, with nothing written, when a supply is missing
+    // or named twice with different quantities (registering them one by one then tells which);
+    // Fallida when a statement failed: the transaction is doomed and nothing has been told.
+    enum class ConteoEnBloque { Registrado, NoAplica, Fallida };
+    struct Conteo {
+        QString codigo;
+        double cantidad = 0;
+    };
+    ConteoEnBloque registrarInventarios(const QList<Conteo> &conteos);
     // Removes the supply's count and newest difference dated the day before the working date
     // ("E" rows queued) and puts its latest remaining count back on the supply.
     bool eliminarRegistroInventario(const QString &codigo);
