@@ -493,11 +493,14 @@ QString DAO_Inventar::getNombresInsumosSql(int resultados, bool Raiz)
             .arg(siBastan ? 0 : cuantas);
     };
 
-    // The first matches, and whether they decide.
+    // The first matches, and whether they decide. Each of them is looked up among the products
+    // by a count, which PostgreSQL cannot turn into a hash of every product built at each
+    // keystroke as it does an EXISTS there: a few hundred look-ups at most.
     const QString primeras =
         QStringLiteral("WITH primeras AS MATERIALIZED (SELECT Codigo, Nombre, Medida, Categoria, "
-                       "Padre, ") +
-        esProducto + QStringLiteral(" AS producto FROM INSUMOS WHERE ") + coincide +
+                       "Padre, (SELECT COUNT(*) FROM PRODUCTOS WHERE PRODUCTOS.CodigoAB = "
+                       "INSUMOS.Codigo) > 0 AS producto FROM INSUMOS WHERE ") +
+        coincide +
         (Raiz ? QStringLiteral("AND ") + coincideNombre + QLatin1Char(' ') : QString()) +
         QStringLiteral("ORDER BY Nombre, Codigo LIMIT %1), bastan AS MATERIALIZED (SELECT ")
             .arg(previas) +
@@ -534,15 +537,18 @@ QString DAO_Inventar::getNombresInsumosSql(int resultados, bool Raiz)
         }
         if (caminos.size() == 1)
             return caminos.first();
-        return QStringLiteral("SELECT * FROM (") +
-               caminos.join(QStringLiteral(" UNION ALL ")) + QLatin1Char(' ') +
-               orden.arg(cuantas) + QStringLiteral(") AS parte") + nombreParte(producto);
+        return QStringLiteral("SELECT * FROM (SELECT * FROM (") +
+               caminos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") AS rangos") +
+               nombreParte(producto) + QLatin1Char(' ') + orden.arg(cuantas) +
+               QStringLiteral(") AS parte") + nombreParte(producto);
     };
 
-    return primeras + dePrimeras(false, filas) + QStringLiteral(" UNION ALL ") +
-           dePrimeras(true, limite) + QStringLiteral(" UNION ALL ") + caminando(false, filas) +
-           QStringLiteral(" UNION ALL ") + caminando(true, limite) + QLatin1Char(' ') +
-           orden.arg(filas);
+    // A union is sorted as one (SQLite would keep a sorted table for each of its members).
+    return primeras + QStringLiteral("SELECT * FROM (") + dePrimeras(false, filas) +
+           QStringLiteral(" UNION ALL ") + dePrimeras(true, limite) +
+           QStringLiteral(" UNION ALL ") + caminando(false, filas) +
+           QStringLiteral(" UNION ALL ") + caminando(true, limite) +
+           QStringLiteral(") AS busqueda ") + orden.arg(filas);
 }
 
 bool DAO_Inventar::setCostoUEPS(double costo, const QString &Codigo)
