@@ -1,8 +1,10 @@
 // The supply search box of the remission screen: its statement run at each pause in typing over
 // a catalogue of 10,000 supplies and 5,000 products, every row read, as the search box reads it.
 // Beside it a floor: the same statement, its placeholder bound the same way, through a bare Qt
-// Sql connection. Two searches: a word that one supply in twenty carries, and one letter that
-// nearly every supply carries. Runs on SQLite, or on PostgreSQL with
+// Sql connection. The searches: a word that one supply in twenty carries, one letter that nearly
+// every supply carries (also in a box that offers base supplies only, as the recipe and catalogue
+// boxes do), and a word that no supply carries, where every supply is looked at. Runs on
+// SQLite, or on PostgreSQL with
 // ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
 #include "stock/DAO_Inventar.h"
 
@@ -63,9 +65,9 @@ QString patron(const QString &tecleado)
     return QLatin1Char('%') + tecleado + QLatin1Char('%');
 }
 
-void BM_BusquedaInsumos(benchmark::State &state, const char *tecleado)
+void BM_BusquedaInsumos(benchmark::State &state, const char *tecleado, bool raiz)
 {
-    const QString sql = DAO_Inventar().getNombresInsumosSql(0, false);
+    const QString sql = DAO_Inventar().getNombresInsumosSql(0, raiz);
     int filas = 0;
     for (auto _ : state) {
         Recordset rs = ConexionBD().Query(sql, {Nombrado("Item", patron(tecleado))});
@@ -78,12 +80,14 @@ void BM_BusquedaInsumos(benchmark::State &state, const char *tecleado)
     }
     state.counters["filas"] = filas;
 }
-BENCHMARK_CAPTURE(BM_BusquedaInsumos, palabra, "queso")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BusquedaInsumos, letra, "a")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusquedaInsumos, palabra, "queso", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusquedaInsumos, letra, "a", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusquedaInsumos, letra_raiz, "a", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusquedaInsumos, ninguna, "zzz", false)->Unit(benchmark::kMillisecond);
 
-void BM_BusquedaInsumos_Piso(benchmark::State &state, const char *tecleado)
+void BM_BusquedaInsumos_Piso(benchmark::State &state, const char *tecleado, bool raiz)
 {
-    const SqlStatement sentencia(DAO_Inventar().getNombresInsumosSql(0, false));
+    const SqlStatement sentencia(DAO_Inventar().getNombresInsumosSql(0, raiz));
     QVariantList valores;
     for (int i = 0; i < sentencia.bindOrder().size(); ++i)
         valores << patron(tecleado);
@@ -92,8 +96,11 @@ void BM_BusquedaInsumos_Piso(benchmark::State &state, const char *tecleado)
         filas = piso::leerTodo(sentencia.sql(), valores);
     state.counters["filas"] = filas;
 }
-BENCHMARK_CAPTURE(BM_BusquedaInsumos_Piso, palabra, "queso")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BusquedaInsumos_Piso, letra, "a")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusquedaInsumos_Piso, palabra, "queso", false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusquedaInsumos_Piso, letra, "a", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusquedaInsumos_Piso, letra_raiz, "a", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusquedaInsumos_Piso, ninguna, "zzz", false)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

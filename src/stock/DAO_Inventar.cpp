@@ -463,33 +463,105 @@ QString DAO_Inventar::getNombresInsumosSql(int resultados, bool Raiz)
             "WHERE UPPER(COALESCE(P.Categoria, '') || COALESCE(I.Nombre, '')) LIKE UPPER(@Item)");
     const int limite = resultados > 0 ? resultados : 8;
     const int filas = std::max(limite, kFilasBusqueda);
-    // The old form ranked on a fixed pattern when presentations were offered, so every row
-    // ranked 2 and the rows came in name order; the rank below keeps that.
-    const QString rango = Raiz ? QStringLiteral("CASE WHEN UPPER(Nombre) LIKE UPPER(@Item) THEN 1 "
-                                                "ELSE 2 END")
-                               : QStringLiteral("2");
+    // The rows come by rank, name and code (the code only breaks ties, so that a cut is always
+    // the same rows); without presentations every row ranks 2, as the old form's fixed pattern
+    // ranked them, and with them a row whose name matches ranks 1. Two parts: at most filas
+    // supplies that are no products (with Raiz only base supplies) and at most limite products,
+    // their union cut to filas.
+    //
+    // The supplies are read in name order (the index on name and code) and the reading stops
+    // early: a letter found in most names reads a few hundred rows instead of sorting
+    // thousands, and a word found in few names is matched over the catalogue once. The first
+    // `previas` matches in that order (with Raiz those whose name matches: they rank first)
+    // decide both parts when they hold filas rows of the first part, or when they are every
+    // match (without Raiz): nothing after them can reach the first filas rows. Otherwise
+    // (products crowd the first matches, or with Raiz fewer than filas names match) each part
+    // walks the catalogue on its own, rank by rank in name order, and stops at its cut.
+    //
+    // Which of the two answers is read is told by the cut of each reading (0 for the one not
+    // read): SQLite then skips that reading at once, where a condition in its WHERE would be
+    // tested on every row it walks; PostgreSQL skips it either way.
+    const int previas = 10 * filas;
+    const QString coincide =
+        QStringLiteral("UPPER(Codigo || COALESCE(Nombre, '')) LIKE UPPER(@Item) ");
+    const QString coincideNombre = QStringLiteral("UPPER(Nombre) LIKE UPPER(@Item)");
+    const QString esProducto =
+        QStringLiteral("EXISTS (SELECT 'X' FROM PRODUCTOS WHERE PRODUCTOS.CodigoAB = "
+                       "INSUMOS.Codigo)");
     const QString base = Raiz ? QStringLiteral("AND Codigo = Padre ") : QString();
-    // The catalogue is read once for the typed words (each keystroke runs this again); its
-    // matches are then split into the supplies that are not products and those that are, each
-    // part cut to what can reach the first rows, and the union cut to the rows a box lists.
-    const QString columnas = QStringLiteral("Codigo AS CODIGO, Nombre AS NOMBRE, '%1' AS "
-                                            "ESPRODUCTO, Medida AS MEDIDA, Categoria AS CATEGORIA, "
-                                            "identificador ");
     const QString orden = QStringLiteral("ORDER BY identificador, NOMBRE, CODIGO LIMIT %1");
-    return QStringLiteral(
-               "WITH encontrados AS MATERIALIZED (SELECT Codigo, Nombre, Medida, Categoria, "
-               "Padre, ") +
-           rango +
-           QStringLiteral(" AS identificador, EXISTS (SELECT 'X' FROM PRODUCTOS WHERE "
-                          "PRODUCTOS.CodigoAB = INSUMOS.Codigo) AS producto FROM INSUMOS WHERE "
-                          "UPPER(Codigo || COALESCE(Nombre, '')) LIKE UPPER(@Item)) "
-                          "SELECT * FROM (SELECT ") +
-           columnas.arg(QStringLiteral("False")) +
-           QStringLiteral("FROM encontrados WHERE NOT producto ") + base + orden.arg(filas) +
-           QStringLiteral(") AS insumos UNION ALL SELECT * FROM (SELECT ") +
-           columnas.arg(QStringLiteral("True")) +
-           QStringLiteral("FROM encontrados WHERE producto ") + orden.arg(limite) +
-           QStringLiteral(") AS productos ") + orden.arg(filas);
+    const auto columnas = [](bool producto, int rangoFila) {
+        return QStringLiteral("SELECT Codigo AS CODIGO, Nombre AS NOMBRE, '%1' AS ESPRODUCTO, "
+                              "Medida AS MEDIDA, Categoria AS CATEGORIA, %2 AS identificador ")
+            .arg(producto ? QStringLiteral("True") : QStringLiteral("False"))
+            .arg(rangoFila);
+    };
+    const auto nombreParte = [](bool producto) {
+        return producto ? QStringLiteral("P") : QStringLiteral("I");
+    };
+    const auto corte = [](bool siBastan, int cuantas) {
+        return QStringLiteral("ORDER BY Nombre, Codigo LIMIT (SELECT CASE WHEN si THEN %1 ELSE "
+                              "%2 END FROM bastan) ")
+            .arg(siBastan ? cuantas : 0)
+            .arg(siBastan ? 0 : cuantas);
+    };
+
+    // The first matches, and whether they decide. Each of them is looked up among the products
+    // by a count, which PostgreSQL cannot turn into a hash of every product built at each
+    // keystroke as it does an EXISTS there: a few hundred look-ups at most.
+    const QString primeras =
+        QStringLiteral("WITH primeras AS MATERIALIZED (SELECT Codigo, Nombre, Medida, Categoria, "
+                       "Padre, (SELECT COUNT(*) FROM PRODUCTOS WHERE PRODUCTOS.CodigoAB = "
+                       "INSUMOS.Codigo) > 0 AS producto FROM INSUMOS WHERE ") +
+        coincide +
+        (Raiz ? QStringLiteral("AND ") + coincideNombre + QLatin1Char(' ') : QString()) +
+        QStringLiteral("ORDER BY Nombre, Codigo LIMIT %1), bastan AS MATERIALIZED (SELECT ")
+            .arg(previas) +
+        (Raiz ? QString() : QStringLiteral("COUNT(*) < %1 OR ").arg(previas)) +
+        QStringLiteral("COUNT(CASE WHEN NOT producto %1THEN 1 END) >= %2 AS si FROM primeras) ")
+            .arg(base)
+            .arg(filas);
+    const auto dePrimeras = [&](bool producto, int cuantas) {
+        return QStringLiteral("SELECT * FROM (") + columnas(producto, Raiz ? 1 : 2) +
+               QStringLiteral("FROM primeras WHERE ") +
+               (producto ? QStringLiteral("producto ") : QStringLiteral("NOT producto ") + base) +
+               corte(true, cuantas) + QStringLiteral(") AS primeras") + nombreParte(producto);
+    };
+
+    // Each part on its own: a walk per rank.
+    const auto caminando = [&](bool producto, int cuantas) {
+        QStringList caminos;
+        for (int rangoFila : Raiz ? QList<int>{1, 2} : QList<int>{2}) {
+            QString rango;
+            if (Raiz)
+                rango = rangoFila == 1 ? QStringLiteral("AND ") + coincideNombre +
+                                             QLatin1Char(' ')
+                                       : QStringLiteral("AND CASE WHEN ") + coincideNombre +
+                                             QStringLiteral(" THEN 1 ELSE 2 END = 2 ");
+            caminos << QStringLiteral("SELECT * FROM (") + columnas(producto, rangoFila) +
+                           QStringLiteral("FROM INSUMOS WHERE ") + coincide + rango +
+                           QStringLiteral("AND ") +
+                           (producto ? QString() : QStringLiteral("NOT ")) + esProducto +
+                           QLatin1Char(' ') + (producto ? QString() : base) +
+                           corte(false, cuantas) +
+                           QStringLiteral(") AS camino%1%2")
+                               .arg(nombreParte(producto))
+                               .arg(rangoFila);
+        }
+        if (caminos.size() == 1)
+            return caminos.first();
+        return QStringLiteral("SELECT * FROM (SELECT * FROM (") +
+               caminos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") AS rangos") +
+               nombreParte(producto) + QLatin1Char(' ') + orden.arg(cuantas) +
+               QStringLiteral(") AS parte") + nombreParte(producto);
+    };
+
+    // A union is sorted as one (SQLite would keep a sorted table for each of its members).
+    return primeras + QStringLiteral("SELECT * FROM (") + dePrimeras(false, filas) +
+           QStringLiteral(" UNION ALL ") + dePrimeras(true, limite) +
+           QStringLiteral(" UNION ALL ") + caminando(false, filas) +
+           QStringLiteral(" UNION ALL ") + caminando(true, limite) +
+           QStringLiteral(") AS busqueda ") + orden.arg(filas);
 }
 
 bool DAO_Inventar::setCostoUEPS(double costo, const QString &Codigo)

@@ -2,11 +2,14 @@
 
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
+#include "data/TextoLike.h"
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"
 
 #include <gmock/gmock.h>
+
+#include <tuple>
 
 using ::testing::ElementsAre;
 
@@ -116,6 +119,119 @@ TEST_F(InsumosEditorTest, LaBusquedaDeInsumosDaSoloLasPrimerasFilasQueUnaCajaMue
     };
     for (const Caso &c : casos)
         EXPECT_EQ(nombres(c.resultados), c.filas) << "resultados " << c.resultados;
+}
+
+// Whether the first matches of the catalogue in name order decide a search or each part reads
+// on its own, the rows are the same: a catalogue where most matches are products, as a bar's.
+TEST_F(InsumosEditorTest, LaBusquedaDeInsumosDaLasMismasFilasConPocasOMuchasCoincidencias)
+{
+    // "VINO 001" … "VINO 120" (codes 40010001 …) and "RON 001" … "RON 120" (40020001 …), all
+    // products but every tenth wine and every twentieth rum; "VINO 030" is a presentation of
+    // "VINO 010".
+    QStringList insumos;
+    QStringList productos;
+    QVariantList valoresInsumos;
+    QVariantList valoresProductos;
+    for (const auto &[palabra, serie, cada] :
+         {std::tuple{QStringLiteral("VINO"), 40010000, 10},
+          std::tuple{QStringLiteral("RON"), 40020000, 20}}) {
+        for (int n = 1; n <= 120; ++n) {
+            const QString codigo = QString::number(serie + n);
+            const QString nombre = QStringLiteral("%1 %2").arg(palabra).arg(n, 3, 10, QLatin1Char('0'));
+            const bool presentacion = palabra == QLatin1String("VINO") && n == 30;
+            insumos << QStringLiteral("(?, ?, 'Materia Prima', 'Unidad', 1, ?)");
+            valoresInsumos << codigo << nombre
+                           << (presentacion ? QString::number(serie + 10) : codigo);
+            if (n % cada != 0) {
+                productos << QStringLiteral("(?, ?, 'BAR')");
+                valoresProductos << codigo << nombre;
+            }
+        }
+    }
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Medida, "
+                                   "Cantidad, Padre) VALUES " + insumos.join(','),
+                                   valoresInsumos),
+              240);
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria) "
+                                   "VALUES " + productos.join(','),
+                                   valoresProductos),
+              222);
+
+    struct Caso {
+        const char *tecleado;
+        int resultados;
+        bool raiz;
+        QString palabra;
+        QString filas; // name endings, "P" for a product
+    };
+    const Caso casos[] = {
+        // Ten wines that are no products among the first hundred matches: they decide.
+        {"vino", 0, false, "VINO", "001P 002P 003P 004P 005P 006P 007P 008P 010 020"},
+        {"vino", 2, false, "VINO", "001P 002P 010 020 030 040 050 060 070 080"},
+        // Twelve rows: the first 120 matches are every wine.
+        {"vino", 12, false, "VINO", "001P 002P 003P 004P 005P 006P 007P 008P 009P 010 011P 012P"},
+        // Base supplies only: the presentation leaves nine among the first hundred.
+        {"vino", 2, true, "VINO", "001P 002P 010 020 040 050 060 070 080 090"},
+        // Products crowd the first hundred rums: each part reads on its own.
+        {"ron", 0, false, "RON", "001P 002P 003P 004P 005P 006P 007P 008P 020 040"},
+        {"ron", 2, false, "RON", "001P 002P 020 040 060 080 100 120"},
+        // Found by code only: every row ranks 2, in name order.
+        {"4002", 0, true, "RON", "001P 002P 003P 004P 005P 006P 007P 008P 020 040"},
+        {"zzz", 0, false, "", ""},
+    };
+    for (const Caso &c : casos) {
+        QStringList vistas;
+        Recordset rs = ConexionBD().Query(dao.getNombresInsumosSql(c.resultados, c.raiz),
+                                          {Nombrado("Item", QStringLiteral("%%1%").arg(c.tecleado))});
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        for (; !rs.eof(); rs.MoveNext())
+            vistas << rs.texto("NOMBRE") + (rs.texto("ESPRODUCTO") == "True" ? "P" : "");
+        QStringList esperadas;
+        for (const QString &fila : c.filas.split(' ', Qt::SkipEmptyParts))
+            esperadas << c.palabra + ' ' + fila;
+        EXPECT_EQ(vistas.join(", ").toStdString(), esperadas.join(", ").toStdString())
+            << c.tecleado << " resultados " << c.resultados << (c.raiz ? " raiz" : "");
+    }
+}
+
+// The typed text as the search box binds it: every letter as itself ("%" and "_" too), in any
+// case, accents and "ñ" included; a letter without its accent is another letter.
+TEST_F(InsumosEditorTest, LaBusquedaDeInsumosDistingueAcentosYTomaComodinesComoLetras)
+{
+    item("50010001", "PIÑA");
+    item("50010002", "piña colada");
+    item("50010003", "ÑAME");
+    item("50010004", "CAFÉ");
+    item("50010005", "café de olla");
+    item("50010006", "CAFE MOLIDO");
+    item("50010007", "JALAPEÑO");
+    producto("50010007", "JALAPEÑO", 1000);
+    item("50010008", "DESCUENTO 50%");
+    item("50010009", "TACO_01");
+    item("50010010", "TACO 01");
+
+    const QString sql = dao.getNombresInsumosSql(0, false);
+    const auto nombres = [&](const QString &tecleado) {
+        QStringList r;
+        Recordset rs = ConexionBD().Query(
+            sql, {Nombrado("Item", '%' + TextoLike::literal(tecleado) + '%')});
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        for (; !rs.eof(); rs.MoveNext())
+            r << rs.texto("NOMBRE") + (rs.texto("ESPRODUCTO") == "True" ? " P" : "");
+        return r;
+    };
+    const std::pair<QString, QStringList> casos[] = {
+        {"ñ", {"JALAPEÑO P", "PIÑA", "piña colada", "ÑAME"}},
+        {"Ñ", {"JALAPEÑO P", "PIÑA", "piña colada", "ÑAME"}},
+        {"PIña", {"PIÑA", "piña colada"}},
+        {"é", {"CAFÉ", "café de olla"}},
+        {"cafe", {"CAFE MOLIDO"}},
+        {"50%", {"DESCUENTO 50%"}},
+        {"o_0", {"TACO_01"}},
+    };
+    for (const auto &[tecleado, esperadas] : casos)
+        EXPECT_EQ(nombres(tecleado).join(", ").toStdString(), esperadas.join(", ").toStdString())
+            << tecleado.toStdString();
 }
 
 TEST_F(InsumosEditorTest, EnUsoHoySoloPorLineasDelDiaMovimientosDeLaFechaOProduccionAbierta)
