@@ -23,4 +23,6 @@ void Clock::setFixed(const QDateTime &fixed) { fixedNow() = fixed; }
 
 void Clock::clearFixed() { fixedNow().reset(); }
 
+bool Clock::isFixed() { return fixedNow().has_value(); }
+
 } // namespace platform

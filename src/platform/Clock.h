@@ -11,6 +11,7 @@ public:
     static QDateTime now();
     static void setFixed(const QDateTime &fixed);
     static void clearFixed();
+    static bool isFixed();
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "support/BaseDatosPrueba.h"
 
+#include "platform/Clock.h"
+
 #include "data/SchemaMigrator.h"
 #include "data/clsConnAdmin.h"
 
@@ -27,6 +29,7 @@ QString withDatabase(const QString &uri, const QString &database)
 QString migrationsHash()
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArrayLiteral("seed day 2024-03-05"));
     for (const QString &name : SchemaMigrator::disponibles()) {
         QFile f(QStringLiteral(":/schema/") + name + QStringLiteral(".sql"));
         if (f.open(QIODevice::ReadOnly))
@@ -42,8 +45,19 @@ bool migrate(clsConnAdmin &conn, QString *error)
         *error = conn.openError();
         return false;
     }
+    // The template is shared by every later test (on PostgreSQL by every process of every run on
+    // that server), so its seed rows carry the tests' day whatever clock the process that builds
+    // it happens to run on.
+    const bool fijo = platform::Clock::isFixed();
+    const QDateTime antes = platform::Clock::now();
+    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
     SchemaMigrator migrator(conn);
-    if (!migrator.actualizar()) {
+    const bool ok = migrator.actualizar();
+    if (fijo)
+        platform::Clock::setFixed(antes);
+    else
+        platform::Clock::clearFixed();
+    if (!ok) {
         *error = migrator.error();
         return false;
     }
