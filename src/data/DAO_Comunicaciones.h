@@ -75,6 +75,9 @@ public:
     // the next row (empty destinations skipped); rs is left on its first row.
     bool insertarComunicaciones(Recordset &rs, qint16 tabla, const QString &Funcion,
                                 const QStringList &destinos);
+    // The same, each row to destinations of its own (destinos[i] for row i).
+    bool insertarComunicaciones(Recordset &rs, qint16 tabla, const QString &Funcion,
+                                const QList<QStringList> &destinos);
     // The data row of one changed row; a counterparty (code 12) also goes to every sister branch.
     bool registrarCambio(const Recordset &rs, qint16 tabla, const QString &Funcion,
                          const QString &destino);
