@@ -239,6 +239,8 @@ QString sentenciaUnica(const QString &sql)
             hasta = sql.indexOf(c, i + 1);
         } else if (c == u'-' && i + 1 < fin && sql.at(i + 1) == u'-') {
             hasta = sql.indexOf(u'\n', i);
+            if (hasta < 0 || hasta >= fin)
+                break; // a comment to the end: the batch goes on after a line break
         } else if (c == u'/' && i + 1 < fin && sql.at(i + 1) == u'*') {
             hasta = sql.indexOf(QStringLiteral("*/"), i + 2);
             if (hasta >= 0)
@@ -972,6 +974,7 @@ void clsConnAdmin::cerrar()
     m_depth = 0;
     m_afterCommit.clear();
     m_afterTransaction.clear();
+    m_sinLiberar.clear();
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 

@@ -836,6 +836,9 @@ INSTANTIATE_TEST_SUITE_P(
                          "UPDATE XX0100 SET Vr2 = ?, VR = ? WHERE NOMBRE <> ? "
                          "RETURNING NOMBRE, VR, Vr2",
                          {0.30000000000000004, qlonglong(19), QStringLiteral("impuesto2")}},
+        LecturaComparada{"ComentarioAlFinal",
+                         "SELECT ? AS x, '?;' AS y /* ?; */ -- ¿otra?", {qlonglong(3)}},
+        LecturaComparada{"PuntoYComaAlFinal", "SELECT ? + 1 AS y ;\n", {qlonglong(3)}},
         LecturaComparada{"UnaSentenciaQueFalla",
                          "SELECT 10 / ? AS cociente", {qlonglong(0)}},
         LecturaComparada{"UnaSentenciaMalEscrita", "SELEC ? AS x", {qlonglong(1)}}),
