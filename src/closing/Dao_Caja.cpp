@@ -192,6 +192,8 @@ bool Dao_Caja::Actuainventarios()
     if (!ventas.ok())
         return false;
     DAO_Productos productos;
+    // The sales' movements are written together once every sale is read.
+    QList<DAO_MovInv::MovimientoPorRegistrar> porRegistrar;
     for (; !ventas.eof(); ventas.MoveNext()) {
         const QString codigo = ventas.texto(QStringLiteral("Codigo"));
         const QString nombre = ventas.texto(QStringLiteral("NombreProducto"));
@@ -209,8 +211,7 @@ bool Dao_Caja::Actuainventarios()
             cortesia ? QStringLiteral("Producto ") + concepto : QStringLiteral("Producto Vendido");
         vendido.Cantidad = cantidad;
         vendido.Detalle = QStringLiteral("Producto Vendido ") + DAO_MovInv::fechaDetalle();
-        if (!movimientos.registrarMovimiento(vendido, 3))
-            return false;
+        porRegistrar.append({vendido, 3, {}});
 
         // A counted product that is no finished product is taken from stock as it is.
         const bool explotar =
@@ -237,10 +238,11 @@ bool Dao_Caja::Actuainventarios()
             m.Cantidad = e.Cantidad * cantidad;
             m.Detalle = QStringLiteral("Insumo de ") + nombre + QLatin1Char(' ') +
                         DAO_MovInv::fechaDetalle();
-            if (!movimientos.registrarMovimiento(m, 4))
-                return false;
+            porRegistrar.append({m, 4, {}});
         }
     }
+    if (!movimientos.registrarMovimientos(porRegistrar))
+        return false;
 
     Recordset compras = db.Query(
         QStringLiteral("SELECT I.Codigo, I.Padre, I.Cantidad AS Contenido, I.Inventario, "

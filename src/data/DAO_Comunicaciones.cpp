@@ -143,6 +143,23 @@ bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla,
     return insertar(rs.FieldCount(), filas);
 }
 
+bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla,
+                                                const QString &Funcion,
+                                                const QList<QStringList> &destinos)
+{
+    if (!rs.ok())
+        return false;
+    const QString origen = remitente();
+    QList<Parametros> filas;
+    qsizetype i = 0;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++i)
+        for (const QString &destino : destinos.value(i))
+            if (!destino.isEmpty())
+                filas << valoresFila(rs, tabla, origen, destino, Funcion);
+    rs.MoveFirst();
+    return insertar(rs.FieldCount(), filas);
+}
+
 bool DAO_Comunicaciones::replicarSucursales(const Recordset &rs, qint16 tabla,
                                             const QString &Funcion)
 {

@@ -75,6 +75,9 @@ public:
     // the next row (empty destinations skipped); rs is left on its first row.
     bool insertarComunicaciones(Recordset &rs, qint16 tabla, const QString &Funcion,
                                 const QStringList &destinos);
+    // The same, each row to destinations of its own (destinos[i] for row i).
+    bool insertarComunicaciones(Recordset &rs, qint16 tabla, const QString &Funcion,
+                                const QList<QStringList> &destinos);
     // The data row of the current row of rs as insertarComunicacion queues it, for a writer that
     // queues the rows of many changes at once with insertarFilasDeDatos.
     static QVariantList filaDeDatos(const Recordset &rs, qint16 tabla, const QString &Funcion,

@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -223,6 +224,134 @@ ValorPg valorPg(const QVariant &element)
     }
 }
 
+// The statement without the semicolons that may end it, or an empty text when a semicolon
+// outside quotes and comments separates it from another one (such a text is left to Qt's driver,
+// which reads only the first).
+QString sentenciaUnica(const QString &sql)
+{
+    qsizetype fin = sql.size();
+    while (fin > 0 && (sql.at(fin - 1).isSpace() || sql.at(fin - 1) == u';'))
+        --fin;
+    for (qsizetype i = 0; i < fin; ++i) {
+        const QChar c = sql.at(i);
+        qsizetype hasta = -1;
+        if (c == u'\'' || c == u'"') {
+            hasta = sql.indexOf(c, i + 1);
+        } else if (c == u'-' && i + 1 < fin && sql.at(i + 1) == u'-') {
+            hasta = sql.indexOf(u'\n', i);
+            if (hasta < 0 || hasta >= fin)
+                break; // a comment to the end: the batch goes on after a line break
+        } else if (c == u'/' && i + 1 < fin && sql.at(i + 1) == u'*') {
+            hasta = sql.indexOf(QStringLiteral("*/"), i + 2);
+            if (hasta >= 0)
+                ++hasta;
+        } else if (c == u'$' && i + 1 < fin && sql.at(i + 1) == u'$') {
+            return {};
+        } else if (c == u';') {
+            return {};
+        } else {
+            continue;
+        }
+        if (hasta < 0 || hasta >= fin)
+            return {};
+        i = hasta;
+    }
+    return sql.left(fin);
+}
+
+// The type of a column's values, as Qt's PostgreSQL driver decides it from the column's type.
+QMetaType tipoColumnaPg(Oid tipo)
+{
+    switch (tipo) {
+    case 16: // bool
+        return QMetaType(QMetaType::Bool);
+    case 20: // int8
+        return QMetaType(QMetaType::LongLong);
+    case 21: // int2
+    case 23: // int4
+    case 24: // regproc
+    case 28: // xid
+    case 29: // cid
+    case 2278: // void
+        return QMetaType(QMetaType::Int);
+    case 700: // float4
+    case 701: // float8
+    case 1700: // numeric
+        return QMetaType(QMetaType::Double);
+    case 702: // abstime
+    case 703: // reltime
+    case 1082: // date
+        return QMetaType(QMetaType::QDate);
+    case 1083: // time
+    case 1266: // timetz
+        return QMetaType(QMetaType::QTime);
+    case 1114: // timestamp
+    case 1184: // timestamptz
+        return QMetaType(QMetaType::QDateTime);
+    case 17: // bytea
+        return QMetaType(QMetaType::QByteArray);
+    default:
+        return QMetaType(QMetaType::QString);
+    }
+}
+
+// One value of a result in its text form, converted as Qt's PostgreSQL driver converts it
+// (the session has the driver's settings: ISO dates, UTC, bytea in escape form).
+QVariant valorLeidoPg(const QMetaType &tipo, const char *val)
+{
+    switch (tipo.id()) {
+    case QMetaType::Bool:
+        return QVariant(bool(val[0] == 't'));
+    case QMetaType::QString:
+        return QString::fromUtf8(val);
+    case QMetaType::LongLong: {
+        const QByteArray texto = QByteArray::fromRawData(val, qstrlen(val));
+        // The driver reads a positive number as unsigned.
+        return val[0] == '-' ? QVariant(texto.toLongLong()) : QVariant(texto.toULongLong());
+    }
+    case QMetaType::Int:
+        return std::atoi(val);
+    case QMetaType::Double: {
+        bool ok = false;
+        double d = QByteArray::fromRawData(val, qstrlen(val)).toDouble(&ok);
+        if (!ok) {
+            if (qstricmp(val, "NaN") == 0)
+                d = std::numeric_limits<double>::quiet_NaN();
+            else if (qstricmp(val, "Infinity") == 0)
+                d = std::numeric_limits<double>::infinity();
+            else if (qstricmp(val, "-Infinity") == 0)
+                d = -std::numeric_limits<double>::infinity();
+            else
+                return QVariant();
+        }
+        return d;
+    }
+    case QMetaType::QDate:
+        return QDate::fromString(QString::fromLatin1(val), Qt::ISODate);
+    case QMetaType::QTime:
+        return QTime::fromString(QString::fromLatin1(val), Qt::ISODate);
+    case QMetaType::QDateTime: {
+        // In local time; an offset of hours alone ("+02") is completed for the ISO reading.
+        QString texto = QString::fromLatin1(val);
+        if (texto.size() < 10)
+            return QDateTime();
+        const QChar signo = texto.at(texto.size() - 3);
+        if (signo == u'-' || signo == u'+')
+            texto += QStringLiteral(":00");
+        return QDateTime::fromString(texto, Qt::ISODate).toLocalTime();
+    }
+    case QMetaType::QByteArray: {
+        size_t largo = 0;
+        unsigned char *datos = PQunescapeBytea(reinterpret_cast<const unsigned char *>(val), &largo);
+        QByteArray bytes(reinterpret_cast<const char *>(datos), qsizetype(largo));
+        PQfreemem(datos);
+        return bytes;
+    }
+    default:
+        return QVariant();
+    }
+}
+
 QString quoteIdentifier(const QString &name)
 {
     QString n = name;
@@ -345,6 +474,12 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const QList<Par
     if (!rows && stmt.parameterCount() > 0 && isPostgres())
         if (PGconn *pg = conexionPg())
             return ejecutarPg(pg, sSql, stmt, lotes);
+    if (rows && lotes.size() == 1 && isPostgres())
+        if (PGconn *pg = conexionPg()) {
+            const QString unica = sentenciaUnica(stmt.sql());
+            if (!unica.isEmpty())
+                return leerPg(pg, sSql, unica, stmt.bindOrder(), lotes.first(), rows);
+        }
     QSqlQuery q(db);
     q.setForwardOnly(true);
     bool ok;
@@ -567,6 +702,113 @@ clsConnAdmin::Outcome clsConnAdmin::ejecutarPg(PGconn *pg, const QString &sSql,
     return out;
 }
 
+clsConnAdmin::Outcome clsConnAdmin::leerPg(PGconn *pg, const QString &sSql,
+                                           const QString &sentencia, const QList<int> &orden,
+                                           const Parametros &parametros, Recordset *rows)
+{
+    Outcome out;
+    ++m_sentencias;
+    if (m_observador)
+        m_observador(sSql, parametros);
+
+    // Statements left prepared by a failed execution go first.
+    QByteArray lote;
+    const qsizetype liberar = m_sinLiberar.size();
+    for (const QByteArray &nombre : std::as_const(m_sinLiberar))
+        lote += "DEALLOCATE " + nombre + ";\n";
+    m_sinLiberar.clear();
+    QByteArray nombre;
+    if (orden.isEmpty()) {
+        lote += sentencia.toUtf8();
+    } else {
+        // What Qt's driver sends in three round trips: the statement prepared with its
+        // placeholders untyped, so the server gives each the type its place asks for, then run
+        // with each value written as the driver writes it, then freed.
+        nombre = "zafiro_lectura_" + QByteArray::number(++m_lecturas);
+        const QSqlDriver *driver = QSqlDatabase::database(m_connectionName, false).driver();
+        QString valores;
+        QSqlField campo;
+        for (qsizetype i = 0; i < orden.size(); ++i) {
+            const QVariant v = bindable(parametros.at(orden.at(i)), true);
+            campo.setMetaType(v.metaType());
+            if (!v.isValid() || v.isNull()
+                || (v.typeId() == QMetaType::QByteArray && v.toByteArray().isNull()))
+                campo.clear();
+            else
+                campo.setValue(v);
+            if (i > 0)
+                valores += QStringLiteral(", ");
+            valores += driver->formatValue(campo);
+        }
+        lote += "PREPARE " + nombre + " AS " + numerarMarcas(sentencia) + "\n;EXECUTE " + nombre
+                + " (" + valores.toUtf8() + ");DEALLOCATE " + nombre;
+    }
+
+    if (PQsendQuery(pg, lote.constData()) != 1) {
+        out.errorNumber = QStringLiteral("-1");
+        out.errorText = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+        return out;
+    }
+    // The server answers each statement of the batch in order and stops at the first failure.
+    const qsizetype filas = liberar + (orden.isEmpty() ? 0 : 1);
+    PGresult *datos = nullptr;
+    qsizetype n = 0;
+    while (PGresult *r = PQgetResult(pg)) {
+        const ExecStatusType estado = PQresultStatus(r);
+        if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK
+            && estado != PGRES_EMPTY_QUERY && out.errorNumber.isEmpty()) {
+            const char *codigo = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+            out.errorNumber = codigo && *codigo ? QString::fromLatin1(codigo) : QStringLiteral("-1");
+            out.errorText = QString::fromUtf8(PQresultErrorMessage(r));
+            if (codigo && *codigo)
+                out.errorText += QStringLiteral("(%1)").arg(out.errorNumber);
+            if (n == filas && !nombre.isEmpty())
+                m_sinLiberar << nombre;
+        }
+        if (n == filas && out.errorNumber.isEmpty())
+            datos = r;
+        else
+            PQclear(r);
+        ++n;
+    }
+    if (!out.errorNumber.isEmpty() || !datos) {
+        if (out.errorNumber.isEmpty()) {
+            out.errorNumber = QStringLiteral("-1");
+            out.errorText = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+        }
+        PQclear(datos);
+        return out;
+    }
+
+    out.ok = true;
+    const bool seleccion = PQresultStatus(datos) == PGRES_TUPLES_OK;
+    if (!seleccion) {
+        out.rowsAffected = QByteArray(PQcmdTuples(datos)).toInt();
+        *rows = Recordset::fromCells({}, {});
+        PQclear(datos);
+        return out;
+    }
+    const int columnas = PQnfields(datos);
+    const int cuantas = PQntuples(datos);
+    QStringList nombres;
+    std::vector<QMetaType> tipos;
+    tipos.reserve(columnas);
+    for (int c = 0; c < columnas; ++c) {
+        nombres << QString::fromUtf8(PQfname(datos, c));
+        tipos.push_back(tipoColumnaPg(PQftype(datos, c)));
+    }
+    QVariantList celdas;
+    celdas.reserve(qsizetype(columnas) * cuantas);
+    for (int f = 0; f < cuantas; ++f)
+        for (int c = 0; c < columnas; ++c)
+            celdas.append(PQgetisnull(datos, f, c)
+                              ? QVariant(tipos[c], nullptr)
+                              : valorLeidoPg(tipos[c], PQgetvalue(datos, f, c)));
+    PQclear(datos);
+    *rows = Recordset::fromCells(nombres, std::move(celdas));
+    return out;
+}
+
 bool clsConnAdmin::copiarFilas(const QString &tabla, const QStringList &columnas,
                                const QList<Parametros> &filas)
 {
@@ -732,6 +974,7 @@ void clsConnAdmin::cerrar()
     m_depth = 0;
     m_afterCommit.clear();
     m_afterTransaction.clear();
+    m_sinLiberar.clear();
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 

@@ -144,6 +144,11 @@ private:
     // driver spends three: it prepares, executes and frees every statement).
     Outcome ejecutarPg(pg_conn *pg, const QString &sSql, const SqlStatement &stmt,
                        const QList<Parametros> &lotes);
+    // A statement that returns rows on PostgreSQL, run as Qt's driver runs it (prepared, run
+    // with its values written as literals, freed) but in one round trip, and its rows converted
+    // as the driver converts them: the same recordset, value for value and type for type.
+    Outcome leerPg(pg_conn *pg, const QString &sSql, const QString &sentencia,
+                   const QList<int> &orden, const Parametros &parametros, Recordset *rows);
     // The COPY of copiarFilas on the PostgreSQL connection.
     Outcome copiar(const QString &sql, int columnas, const QList<Parametros> &filas);
     void noteFailure(const Outcome &outcome, const QString &sSql);
@@ -169,6 +174,10 @@ private:
     std::vector<std::function<void()>> m_afterCommit;
     std::vector<std::function<void()>> m_afterTransaction;
     quint64 m_sentencias = 0;
+    // Reads run on PostgreSQL so far (each prepares a statement under a name of its own), and
+    // the names whose execution failed before they were freed.
+    quint64 m_lecturas = 0;
+    QList<QByteArray> m_sinLiberar;
     Observador m_observador;
 };
 

@@ -18,6 +18,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -140,25 +141,103 @@ std::optional<qint32> DAO_MovInv::codigoMovimiento(const QString &codigo, const 
 
 // ---- Writing and removing movements of the open day ---------------------------------------------
 
-bool DAO_MovInv::registrarMovimiento(const FichaMovimiento &m, double item, const QString &fecha)
+namespace {
+
+const QString kInsertarMovimiento = QStringLiteral(
+    "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, "
+    "Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, Costo) VALUES ");
+const QString kValoresMovimiento =
+    QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+// The values of a movement's row, in the order of kInsertarMovimiento.
+Parametros valoresMovimiento(const FichaMovimiento &m, double item, const QString &fecha)
 {
     const auto oCero = [](const QString &texto, const QString &valor) {
         return texto.isEmpty() ? valor : texto;
     };
     const QString usuario =
         m.Usuario.isEmpty() ? DAO_Correcciones::nombreUsuarioActual() : m.Usuario;
+    return {QString::number(m.Codigo), m.Nombre, m.Concepto, qint64(item), Utilidades::Ahora(),
+            fecha.isEmpty() ? cfg().FechaTrabajoTexto : fecha,
+            Utilidades::RedondearCantidad(m.Cantidad), m.Detalle, usuario,
+            oCero(m.Unidad, QStringLiteral("Unidad")), m.IdTercero,
+            oCero(m.SyA, QStringLiteral("0")), oCero(m.NumeroRR, QStringLiteral("0")),
+            m.Control.isEmpty() ? QVariant() : QVariant(m.Control), m.Costo};
+}
+
+// Where a movement's outbox row goes: the central server, and a client terminal's own server
+// unless the concept is an internal one.
+QStringList destinosMovimiento(const FichaMovimiento &m)
+{
+    QStringList destinos{DAO_Comunicaciones::kServidorCentral};
+    if (cfg().cfgTerminalCliente && !DAO_MovInv::esConceptoInterno(m.Concepto))
+        destinos << cfg().cfgClaveInstalacion + cfg().cfgCodigoServidor;
+    return destinos;
+}
+
+} // namespace
+
+bool DAO_MovInv::registrarMovimientos(const QList<MovimientoPorRegistrar> &movimientos)
+{
+    if (movimientos.isEmpty())
+        return true;
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    // Statements of some rows each: the stored rows come back with the insert itself, put in
+    // the order they were written (their keys) whatever order the engine hands them in.
+    constexpr qsizetype kPorSentencia = 50;
+    QStringList columnas;
+    QList<QVariantList> filas;
+    QList<QStringList> destinos;
+    for (qsizetype desde = 0; desde < movimientos.size(); desde += kPorSentencia) {
+        const qsizetype hasta = qMin(movimientos.size(), desde + kPorSentencia);
+        Parametros valores;
+        for (qsizetype i = desde; i < hasta; ++i) {
+            const MovimientoPorRegistrar &p = movimientos.at(i);
+            valores += valoresMovimiento(p.movimiento, p.item, p.fecha);
+            destinos << destinosMovimiento(p.movimiento);
+        }
+        Recordset escritas = db.Query(
+            kInsertarMovimiento + QStringList(hasta - desde, kValoresMovimiento).join(u',')
+                + QStringLiteral(" RETURNING *"),
+            valores);
+        if (!escritas.ok() || escritas.RecordCount() != hasta - desde) {
+            t.rollback();
+            return false;
+        }
+        const int clave = escritas.fieldIndex(QStringLiteral("ID"));
+        QList<QVariantList> lote;
+        for (int f = 0; f < escritas.RecordCount(); ++f) {
+            QVariantList fila;
+            for (int c = 0; c < escritas.FieldCount(); ++c)
+                fila << escritas.value(f, c);
+            lote << fila;
+        }
+        std::stable_sort(lote.begin(), lote.end(), [clave](const auto &a, const auto &b) {
+            return a.at(clave).toLongLong() < b.at(clave).toLongLong();
+        });
+        filas += lote;
+        if (columnas.isEmpty())
+            for (int c = 0; c < escritas.FieldCount(); ++c)
+                columnas << escritas.FieldName(c);
+    }
+    Recordset escritas = Recordset::fromRows(columnas, filas);
+    if (!DAO_Comunicaciones().insertarComunicaciones(escritas, DAO_Comunicaciones::MovInv,
+                                                     QStringLiteral("A"), destinos)) {
+        t.rollback();
+        return false;
+    }
+    return t.commit();
+}
+
+bool DAO_MovInv::registrarMovimiento(const FichaMovimiento &m, double item, const QString &fecha)
+{
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     // The stored row comes back with the insert itself: its outbox row needs every column.
-    Recordset fila = db.Query(
-        QStringLiteral("INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, "
-                       "Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, "
-                       "Costo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING *"),
-        {QString::number(m.Codigo), m.Nombre, m.Concepto, qint64(item), Utilidades::Ahora(),
-         fecha.isEmpty() ? cfg().FechaTrabajoTexto : fecha, Utilidades::RedondearCantidad(m.Cantidad),
-         m.Detalle, usuario, oCero(m.Unidad, QStringLiteral("Unidad")), m.IdTercero,
-         oCero(m.SyA, QStringLiteral("0")), oCero(m.NumeroRR, QStringLiteral("0")),
-         m.Control.isEmpty() ? QVariant() : QVariant(m.Control), m.Costo});
+    Recordset fila = db.Query(kInsertarMovimiento + kValoresMovimiento
+                                  + QStringLiteral(" RETURNING *"),
+                              valoresMovimiento(m, item, fecha));
     DAO_Comunicaciones outbox;
     bool ok = fila.ok() && !fila.eof() &&
               outbox.registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("A"),

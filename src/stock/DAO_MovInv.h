@@ -34,6 +34,16 @@ public:
     // caller's, when there is one): false, with the operator told why, when nothing was written.
     bool registrarMovimiento(const FichaMovimiento &movimiento, double item,
                              const QString &fecha = {});
+    // One movement to write, with its section number and date as registrarMovimiento takes them.
+    struct MovimientoPorRegistrar {
+        FichaMovimiento movimiento;
+        double item = 0;
+        QString fecha;
+    };
+    // Writes many movements, set-wise: the same rows, in the same order, and the same outbox
+    // rows as registrarMovimiento called for each in turn (the outbox rows come after all the
+    // movements instead of after each). One transaction; false when nothing was written.
+    bool registrarMovimientos(const QList<MovimientoPorRegistrar> &movimientos);
     // Removes a movement of the open day: its "E" outbox row, an audit row ("Traslado Insumos")
     // and the row, in one transaction. False when there is no such row of the open day (nothing
     // done) or a write failed (nothing kept, the operator told).

@@ -112,6 +112,93 @@ INSTANTIATE_TEST_SUITE_P(Casos, TerminalClienteTest,
                                            CasoTerminal{"Estacion", "Compra", false, 1}),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
+// The ledger rows and outbox rows as they stand, keys written from the first movement's key
+// (a sequence is not rolled back, so two runs number from different places).
+QStringList volcadoMovimientos()
+{
+    QStringList lineas;
+    Recordset mov = ConexionBD().Query("SELECT * FROM movinvhoy ORDER BY ID");
+    const qint64 primero = mov.entero("ID");
+    const auto celda = [](const QVariant &v) {
+        return QString::fromLatin1(v.metaType().name() ? v.metaType().name() : "-") + u':'
+               + (v.isNull() ? QStringLiteral("Null") : v.toString());
+    };
+    for (; !mov.eof(); mov.MoveNext()) {
+        QStringList celdas{QString::number(mov.entero("ID") - primero)};
+        for (int c = 0; c < mov.FieldCount(); ++c)
+            if (mov.FieldName(c).compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
+                celdas << celda(mov.Fields(c));
+        lineas << celdas.join(u'|');
+    }
+    Recordset salida = ConexionBD().Query("SELECT * FROM COMUNICACIONES ORDER BY Id");
+    for (; !salida.eof(); salida.MoveNext()) {
+        QStringList celdas;
+        for (int c = 0; c < salida.FieldCount(); ++c) {
+            const QString nombre = salida.FieldName(c);
+            if (nombre.compare(QLatin1String("Id"), Qt::CaseInsensitive) == 0)
+                continue;
+            if (nombre.compare(QLatin1String("Campo1"), Qt::CaseInsensitive) == 0)
+                celdas << QString::number(salida.Fields(c).toLongLong() - primero);
+            else
+                celdas << celda(salida.Fields(c));
+        }
+        lineas << celdas.join(u'|');
+    }
+    return lineas;
+}
+
+// Many movements written at once leave the rows, their order and their outbox rows exactly as
+// writing them one by one does: 120 movements (three statements; the outbox rows in one COPY on
+// PostgreSQL), on a client terminal so that the internal concepts ("De Baja", "Producido") skip
+// the second copy, defaults and given values mixed, quantities rounded to six decimals.
+TEST_F(DAO_MovInvTest, VariosMovimientosJuntosDejanLasMismasFilasQueUnoAUno)
+{
+    cfg().cfgTerminalCliente = true;
+    QList<DAO_MovInv::MovimientoPorRegistrar> lista;
+    const char *conceptos[] = {"Producto Vendido", "De Baja", "Compra", "Producido"};
+    for (int i = 0; i < 120; ++i) {
+        FichaMovimiento m = movimiento(QString::fromUtf8(conceptos[i % 4]));
+        m.Codigo = 20010001 + i % 7;
+        m.Cantidad = -(i + 1) / 3.0;
+        m.Costo = i % 5 ? 1000.5 + i : 0.0;
+        m.Control = i % 3 ? QString() : QStringLiteral("General");
+        m.Unidad = i % 2 ? QString() : QStringLiteral("Gramo");
+        m.Usuario = i % 6 ? QString() : QStringLiteral("OTRO");
+        lista.append({m, double(3 + i % 2), i % 10 ? QString() : QStringLiteral("2024-03-04")});
+    }
+    QStringList unoAUno;
+    {
+        Transaccion t(ConexionBD());
+        for (const auto &p : lista)
+            ASSERT_TRUE(DAO_MovInv().registrarMovimiento(p.movimiento, p.item, p.fecha));
+        unoAUno = volcadoMovimientos();
+        t.rollback();
+    }
+    ASSERT_EQ(contar("SELECT COUNT(*) FROM movinvhoy"), 0);
+
+    ASSERT_TRUE(DAO_MovInv().registrarMovimientos(lista));
+
+    EXPECT_EQ(volcadoMovimientos().join(u'\n').toStdString(), unoAUno.join(u'\n').toStdString());
+    EXPECT_EQ(unoAUno.size(), 120 + 120 + 60);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Destino = 'ABC007'"), 60);
+}
+
+// A movement refused by the database leaves none of the others.
+TEST_F(DAO_MovInvTest, VariosMovimientosJuntosSonTodosONinguno)
+{
+    QList<DAO_MovInv::MovimientoPorRegistrar> lista;
+    for (int i = 0; i < 60; ++i)
+        lista.append({movimiento(QStringLiteral("Compra")), 2, {}});
+    lista[55].movimiento.Nombre = QStringLiteral("RECHAZADO");
+    fallaLaTabla("movinvhoy", "INSERT", "NEW.Nombre = 'RECHAZADO'");
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_FALSE(DAO_MovInv().registrarMovimientos(lista));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+}
+
 TEST_F(DAO_MovInvTest, UnMovimientoQueNoSeEncolaNoQueda)
 {
     fallaLaTabla("COMUNICACIONES");
