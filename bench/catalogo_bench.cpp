@@ -1,5 +1,6 @@
 // The list of products on sale, loaded at every start and after every edit of the product list,
-// from a catalogue of 5,000 products of which every other one has two side-dish groups. Runs on
+// from a catalogue of 5,000 products of which every other one has two side-dish groups, beside
+// its floor: the statements the load sends, run through a bare Qt Sql connection. Runs on
 // SQLite, or on PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ProductosVenta.h"
@@ -10,6 +11,8 @@
 #include "data/clsConnAdmin.h"
 
 #include "support/BaseDatosPrueba.h"
+
+#include "SentenciasDeLaLlamada.h"
 
 #include <QCoreApplication>
 
@@ -58,6 +61,20 @@ void BM_CargarListaProductosVenta(benchmark::State &state)
 }
 BENCHMARK(BM_CargarListaProductosVenta)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+void BM_CargarListaProductosVenta_Piso(benchmark::State &state)
+{
+    const std::vector<piso::Sentencia> sentencias =
+        piso::sentenciasDe([] { DAO_Productos().CargarListaProductosVenta(); });
+    for (auto _ : state) {
+        if (!piso::leerTodas(sentencias)) {
+            state.SkipWithError("a statement failed");
+            break;
+        }
+    }
+    state.counters["sentencias"] = double(sentencias.size());
+}
+BENCHMARK(BM_CargarListaProductosVenta_Piso)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -72,12 +89,14 @@ int main(int argc, char **argv)
         return 1;
     }
     setConexionBD(base.abrirConexion());
+    piso::destino() = base.destino();
     cfg().cfgRegimen = QStringLiteral("Comun");
     if (!llenarCatalogo())
         return 1;
     std::fprintf(stderr, "engine: %s\n", base.esPostgres() ? "postgresql" : "sqlite");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    piso::cerrar();
     setConexionBD(nullptr);
     return 0;
 }
