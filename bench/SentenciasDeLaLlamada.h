@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-// The floor of a piece of the program that reads through the shared connection: the very
+// The floor of work the program does through the shared connection: the very
 // statements one call of it sends, caught once as the connection hands them to the driver, then
 // run again through the bare connection, reading every row and doing nothing else.
 namespace piso {
