@@ -93,7 +93,7 @@ void BM_ComandaFactura(benchmark::State &state)
     }
     state.counters["tiquetes"] = tiquetes;
 }
-BENCHMARK(BM_ComandaFactura)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ComandaFactura)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // The floor: the statements of the run on the bare driver in one transaction (the lines of each
 // area read and their marks cleared one by one, a number per area), and 16 files of 30 lines.
@@ -131,7 +131,7 @@ void BM_ComandaFactura_piso(benchmark::State &state)
         db.commit();
     }
 }
-BENCHMARK(BM_ComandaFactura_piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ComandaFactura_piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 } // namespace
 

@@ -107,7 +107,7 @@ void BM_getCuenta(benchmark::State &state)
         benchmark::DoNotOptimize(c.totalPagar);
     }
 }
-BENCHMARK(BM_getCuenta)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_getCuenta)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // The reads of one open account through the bare driver.
 void BM_getCuenta_piso(benchmark::State &state)
@@ -127,7 +127,7 @@ void BM_getCuenta_piso(benchmark::State &state)
                "'Consumo Factura N°%' AND Fecha = '2024-03-05' ORDER BY IdComanda LIMIT 1");
     }
 }
-BENCHMARK(BM_getCuenta_piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_getCuenta_piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 int cuenta = 10000;
 
@@ -141,7 +141,7 @@ void BM_setCuentaMesa(benchmark::State &state)
             state.SkipWithError("the order was not stored");
     }
 }
-BENCHMARK(BM_setCuentaMesa)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_setCuentaMesa)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // The statements of one stored order through the bare driver: per line its insert, its read-back
 // and outbox row, its side dish's recipe and stock items, insert, read-back and outbox row.
@@ -234,7 +234,7 @@ void BM_setCuentaMesa_piso(benchmark::State &state)
         q.exec("COMMIT");
     }
 }
-BENCHMARK(BM_setCuentaMesa_piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_setCuentaMesa_piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 } // namespace
 

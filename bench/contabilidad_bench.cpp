@@ -134,12 +134,12 @@ void BM_BalanceGeneral(benchmark::State &s) { estado(s, E::BalanceGeneral); }
 void BM_BalanceGeneral_Piso(benchmark::State &s) { piso(s, E::BalanceGeneral); }
 void BM_EstadoResultados(benchmark::State &s) { estado(s, E::EstadoResultados); }
 void BM_EstadoResultados_Piso(benchmark::State &s) { piso(s, E::EstadoResultados); }
-BENCHMARK(BM_BalancePrueba)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_BalancePrueba_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_BalanceGeneral)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_BalanceGeneral_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_EstadoResultados)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_EstadoResultados_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_BalancePrueba)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_BalancePrueba_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_BalanceGeneral)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_BalanceGeneral_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_EstadoResultados)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_EstadoResultados_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // The rebuild that every close of a December runs.
 void BM_SaldosDiciembre(benchmark::State &state)
@@ -148,7 +148,7 @@ void BM_SaldosDiciembre(benchmark::State &state)
         if (!CierreContable().RegenerarSaldosIniciales(2024, 12))
             state.SkipWithError("the rebuild failed");
 }
-BENCHMARK(BM_SaldosDiciembre)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SaldosDiciembre)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // Its floor: the same reads bare, and the same rows deleted and written again in one
 // transaction as copies of themselves.
@@ -177,7 +177,7 @@ void BM_SaldosDiciembre_Piso(benchmark::State &state)
         db.commit();
     }
 }
-BENCHMARK(BM_SaldosDiciembre_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SaldosDiciembre_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 } // namespace
 

@@ -86,7 +86,7 @@ void BM_EstadoYUltimosPagos(benchmark::State &state)
     }
     tiempos.contadores(state, "pantalla", "piso");
 }
-BENCHMARK(BM_EstadoYUltimosPagos)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_EstadoYUltimosPagos)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 } // namespace
 

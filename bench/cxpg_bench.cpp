@@ -72,8 +72,8 @@ void BM_ListaDeudas(benchmark::State &state, bool clientes)
     }
     state.counters["filas"] = filas;
 }
-BENCHMARK_CAPTURE(BM_ListaDeudas, todos, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ListaDeudas, clientes, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListaDeudas, todos, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ListaDeudas, clientes, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The statement the list runs, as the ledger sends it.
 QString sentenciaLista(bool clientes)
@@ -95,8 +95,8 @@ void BM_ListaDeudas_Piso(benchmark::State &state, bool clientes)
         filas = piso::leerTodo(sql, {});
     state.counters["filas"] = filas;
 }
-BENCHMARK_CAPTURE(BM_ListaDeudas_Piso, todos, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ListaDeudas_Piso, clientes, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListaDeudas_Piso, todos, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ListaDeudas_Piso, clientes, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

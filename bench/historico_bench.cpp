@@ -40,7 +40,7 @@ void BM_CargarFacturaHistorico(benchmark::State &state)
         benchmark::DoNotOptimize(c.totalPagar);
     }
 }
-BENCHMARK(BM_CargarFacturaHistorico)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CargarFacturaHistorico)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_CargarFacturaHistorico_Piso(benchmark::State &state)
 {
@@ -51,7 +51,7 @@ void BM_CargarFacturaHistorico_Piso(benchmark::State &state)
         piso::leerTodo(kSqlTercero, {11});
     }
 }
-BENCHMARK(BM_CargarFacturaHistorico_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CargarFacturaHistorico_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // ---- A month of history ------------------------------------------------------------------------
 
@@ -66,7 +66,7 @@ void BM_FacturasDia(benchmark::State &state)
     }
     state.counters["facturas"] = filas;
 }
-BENCHMARK(BM_FacturasDia)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FacturasDia)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_FacturasDia_Piso(benchmark::State &state)
 {
@@ -74,7 +74,7 @@ void BM_FacturasDia_Piso(benchmark::State &state)
         piso::leerTodo(kSqlFacturasDia, {kMesDesde, kMesHasta});
     }
 }
-BENCHMARK(BM_FacturasDia_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FacturasDia_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_RelacionFaturas(benchmark::State &state)
 {
@@ -87,7 +87,7 @@ void BM_RelacionFaturas(benchmark::State &state)
     }
     state.counters["facturas"] = filas;
 }
-BENCHMARK(BM_RelacionFaturas)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_RelacionFaturas)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_RelacionFaturas_Piso(benchmark::State &state)
 {
@@ -101,7 +101,7 @@ void BM_RelacionFaturas_Piso(benchmark::State &state)
             {kMesDesde, kMesHasta});
     }
 }
-BENCHMARK(BM_RelacionFaturas_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_RelacionFaturas_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_VentasMeseroMes(benchmark::State &state)
 {
@@ -110,7 +110,7 @@ void BM_VentasMeseroMes(benchmark::State &state)
         benchmark::DoNotOptimize(dao.VentasMeseroMes(6, 2024).RecordCount());
     }
 }
-BENCHMARK(BM_VentasMeseroMes)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_VentasMeseroMes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_VentasMeseroMes_Piso(benchmark::State &state)
 {
@@ -122,7 +122,7 @@ void BM_VentasMeseroMes_Piso(benchmark::State &state)
                        {kMesDesde, kMesHasta});
     }
 }
-BENCHMARK(BM_VentasMeseroMes_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_VentasMeseroMes_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_PropinasPorMesero(benchmark::State &state)
 {
@@ -131,7 +131,7 @@ void BM_PropinasPorMesero(benchmark::State &state)
         benchmark::DoNotOptimize(dao.PropinasPorMesero(kMesDesde, kMesHasta).RecordCount());
     }
 }
-BENCHMARK(BM_PropinasPorMesero)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PropinasPorMesero)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_PropinasPorMesero_Piso(benchmark::State &state)
 {
@@ -145,7 +145,7 @@ void BM_PropinasPorMesero_Piso(benchmark::State &state)
                        {kMesDesde, kMesHasta});
     }
 }
-BENCHMARK(BM_PropinasPorMesero_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PropinasPorMesero_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // The day view of every day of the month, one after the other.
 void BM_getConsultaCCyGGRs(benchmark::State &state)
@@ -158,7 +158,7 @@ void BM_getConsultaCCyGGRs(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_getConsultaCCyGGRs)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_getConsultaCCyGGRs)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_getConsultaCCyGGRs_Piso(benchmark::State &state)
 {
@@ -183,7 +183,7 @@ void BM_getConsultaCCyGGRs_Piso(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_getConsultaCCyGGRs_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_getConsultaCCyGGRs_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 } // namespace
 

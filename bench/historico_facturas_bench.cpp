@@ -52,7 +52,7 @@ void BM_CargarFacturasDia31(benchmark::State &state)
     }
     state.counters["facturas"] = lista->rows() - 1;
 }
-BENCHMARK(BM_CargarFacturasDia31)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CargarFacturasDia31)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // The rows of a statement on the bare connection, each as its texts.
 QList<QStringList> leerTextos(const QString &sql, const QVariantList &valores)
@@ -106,7 +106,7 @@ void BM_CargarFacturasDia31_Piso(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_CargarFacturasDia31_Piso)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CargarFacturasDia31_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // ---- One invoice into the panel -----------------------------------------------------------------
 
@@ -126,7 +126,7 @@ void BM_DetalleFactura(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_DetalleFactura)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_DetalleFactura)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_DetalleFactura_Piso(benchmark::State &state)
 {
@@ -168,7 +168,7 @@ void BM_DetalleFactura_Piso(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_DetalleFactura_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_DetalleFactura_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 } // namespace
 

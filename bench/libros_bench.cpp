@@ -113,7 +113,7 @@ void BM_InformeWeb(benchmark::State &state)
     }
     state.counters["caracteres"] = double(tamano);
 }
-BENCHMARK(BM_InformeWeb)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_InformeWeb)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // The day's rows read on the bare connection, each written as a table row of a page.
 void BM_InformeWeb_Piso(benchmark::State &state)
@@ -152,7 +152,7 @@ void BM_InformeWeb_Piso(benchmark::State &state)
         benchmark::DoNotOptimize(pagina);
     }
 }
-BENCHMARK(BM_InformeWeb_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_InformeWeb_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // ---- A table workbook ---------------------------------------------------------------------------
 
@@ -197,7 +197,7 @@ void BM_ExportarTabla(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_ExportarTabla)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ExportarTabla)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // The same cells, texts and numbers, written by libxlsxwriter alone.
 void BM_ExportarTabla_Piso(benchmark::State &state)
@@ -225,7 +225,7 @@ void BM_ExportarTabla_Piso(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_ExportarTabla_Piso)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ExportarTabla_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // ---- A letter-size invoice ----------------------------------------------------------------------
 
@@ -241,7 +241,7 @@ void BM_FacturaExcel(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_FacturaExcel)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FacturaExcel)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // The invoice's 200 lines read on the bare connection and written as 200 rows of five cells.
 void BM_FacturaExcel_Piso(benchmark::State &state)
@@ -271,7 +271,7 @@ void BM_FacturaExcel_Piso(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_FacturaExcel_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FacturaExcel_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 } // namespace
 

@@ -109,7 +109,7 @@ void BM_AbrirMesa40(benchmark::State &state)
             state.SkipWithError("the table does not show its 40 lines");
     }
 }
-BENCHMARK(BM_AbrirMesa40)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_AbrirMesa40)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // The same account read through the bare driver, laid on a bare grid of the same size and
 // painted in a bare window of the screen's size.
@@ -141,7 +141,7 @@ void BM_AbrirMesa40_piso(benchmark::State &state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_AbrirMesa40_piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_AbrirMesa40_piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_AgregarProducto(benchmark::State &state)
 {
@@ -161,7 +161,7 @@ void BM_AgregarProducto(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_AgregarProducto)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_AgregarProducto)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // One row of 35 texts appended to a bare grid of 40, the 41 values summed into a bare totals
 // grid and the window painted.
@@ -200,7 +200,7 @@ void BM_AgregarProducto_piso(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_AgregarProducto_piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_AgregarProducto_piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_GrabarPedido10(benchmark::State &state)
 {
@@ -235,7 +235,7 @@ void BM_GrabarPedido10(benchmark::State &state)
     state.counters["tiquetes"] = tiquetes;
     state.counters["sentencias"] = sentencias;
 }
-BENCHMARK(BM_GrabarPedido10)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_GrabarPedido10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // The floor: the 10 inserts, each read back and queued in the outbox, in one transaction; the
 // kitchen's lines read and their marks cleared, the ticket counter advanced; one file of the
@@ -327,7 +327,7 @@ void BM_GrabarPedido10_piso(benchmark::State &state)
     }
     quitarLineasNuevas(antes);
 }
-BENCHMARK(BM_GrabarPedido10_piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_GrabarPedido10_piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 } // namespace
 

@@ -96,7 +96,7 @@ void BM_setIngreso(benchmark::State &state)
         dao.setIngreso();
     }
 }
-BENCHMARK(BM_setIngreso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_setIngreso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void leer(QSqlQuery &q)
 {
@@ -145,7 +145,7 @@ void BM_setIngreso_piso(benchmark::State &state)
         piso::enElPrograma("COMMIT", {});
     }
 }
-BENCHMARK(BM_setIngreso_piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_setIngreso_piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_ComisionesCierre(benchmark::State &state)
 {
@@ -160,7 +160,7 @@ void BM_ComisionesCierre(benchmark::State &state)
         t.rollback();
     }
 }
-BENCHMARK(BM_ComisionesCierre)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ComisionesCierre)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_ComisionesCierre_piso(benchmark::State &state)
 {
@@ -183,7 +183,7 @@ void BM_ComisionesCierre_piso(benchmark::State &state)
         piso::enElPrograma("ROLLBACK", {});
     }
 }
-BENCHMARK(BM_ComisionesCierre_piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ComisionesCierre_piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 } // namespace
 

@@ -3,10 +3,13 @@
 // a bare Qt Sql connection and a plain QSqlQuery loop that reads every value. The counter "razon"
 // is the data layer's time over the floor's, pass by pass in the same run; the goal is 1.5 at
 // most. A second pair does the same with a LIKE over the names (the data layer's own LIKE, which
-// folds every letter, against SQLite's, which folds only ASCII).
+// folds every letter, against the engine's own). Runs on a SQLite file, or on PostgreSQL with
+// ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
 #include "data/DatabaseEngine.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
+
+#include "support/BaseDatosPrueba.h"
 
 #include "ParDeTiempos.h"
 #include "PisoDesnudo.h"
@@ -21,7 +24,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -32,44 +37,65 @@ const QString kLectura = QStringLiteral("SELECT Id, Nombre, Valor, Fecha FROM BE
 const QString kBusqueda =
     QStringLiteral("SELECT Id, Nombre, Valor, Fecha FROM BENCH WHERE Nombre LIKE '%CON LECHE 9%'");
 
+// The database of the rows: a SQLite file of its own, or a test database on the server.
+std::optional<BaseDatosPrueba> &baseDelServidor()
+{
+    static std::optional<BaseDatosPrueba> base;
+    return base;
+}
+
 QTemporaryDir &carpeta()
 {
     static QTemporaryDir dir;
     return dir;
 }
 
-QString archivo() { return carpeta().filePath(QStringLiteral("bench.db")); }
-
-// The generated rows, written once by the data layer's own connection (its DDL and collation).
+// The generated rows: the table made by the data layer's own connection (its DDL and
+// collation), the rows written through the bare connection, 250 to a statement, in one
+// transaction.
 bool preparar()
 {
     static bool hecho = [] {
-        auto conn = std::make_unique<clsConnAdmin>(archivo());
+        const QString destino = baseDelServidor()
+                                    ? baseDelServidor()->destino()
+                                    : carpeta().filePath(QStringLiteral("bench.db"));
+        auto conn = std::make_unique<clsConnAdmin>(destino);
         if (!conn->isOpen())
             return false;
         conn->execRaw(conn->engine().translateDdl(QStringLiteral(
             "CREATE TABLE BENCH (Id {INTEGER}, Nombre {TEXT}, Valor {REAL}, Fecha {DATE})")));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("carga"));
-        db.setDatabaseName(archivo());
-        if (!db.open())
-            return false;
-        {
+        piso::destino() = destino;
+        // Written on a bare connection that is closed again, so the floor reads on a fresh one.
+        const auto escribir = [] {
+            QSqlDatabase db = piso::conexion();
+            if (!db.isOpen() || !db.transaction())
+                return false;
+            constexpr int kPorSentencia = 250;
+            QStringList grupos;
+            for (int i = 0; i < kPorSentencia; ++i)
+                grupos << QStringLiteral("(?, ?, ?, ?)");
             QSqlQuery q(db);
-            q.exec(QStringLiteral("BEGIN"));
-            q.prepare(QStringLiteral("INSERT INTO BENCH (Id, Nombre, Valor, Fecha) VALUES (?, ?, ?, ?)"));
-            for (int i = 1; i <= kFilas; ++i) {
-                q.addBindValue(i);
-                q.addBindValue(QStringLiteral("PRODUCTO %1 CAFE CON LECHE %2").arg(i).arg(i % 97));
-                q.addBindValue(1000.0 + (i % 977) * 12.5);
-                q.addBindValue(QStringLiteral("2024-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
-                q.exec();
+            q.prepare(QStringLiteral("INSERT INTO BENCH (Id, Nombre, Valor, Fecha) VALUES ")
+                      + grupos.join(QLatin1Char(',')));
+            for (int desde = 1; desde <= kFilas; desde += kPorSentencia) {
+                for (int i = desde; i < desde + kPorSentencia; ++i) {
+                    q.addBindValue(i);
+                    q.addBindValue(QStringLiteral("PRODUCTO %1 CAFE CON LECHE %2").arg(i).arg(i % 97));
+                    q.addBindValue(1000.0 + (i % 977) * 12.5);
+                    q.addBindValue(QStringLiteral("2024-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
+                }
+                if (!q.exec())
+                    return false;
             }
-            q.exec(QStringLiteral("COMMIT"));
-        }
-        db.close();
+            return db.commit();
+        };
+        const bool escrito = escribir();
+        piso::cerrar();
+        if (!escrito)
+            return false;
+        if (baseDelServidor())
+            conn->execRaw(QStringLiteral("ANALYZE BENCH"));
         setConexionBD(std::move(conn));
-        piso::destino() = archivo();
         return true;
     }();
     return hecho;
@@ -136,8 +162,20 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (BaseDatosPrueba::comprobarMotor() != 0)
+        return 1;
+    if (BaseDatosPrueba::motorPostgres()) {
+        const BaseDatosPrueba &base = baseDelServidor().emplace();
+        if (!base.error().isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(base.error()));
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "engine: %s\n", baseDelServidor() ? "postgresql" : "sqlite");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     piso::cerrar();
+    setConexionBD(nullptr);
+    baseDelServidor().reset();
     return 0;
 }

@@ -177,7 +177,7 @@ void BM_DatosCierreDia(benchmark::State &state)
     }
     state.counters["filas"] = filas;
 }
-BENCHMARK(BM_DatosCierreDia)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_DatosCierreDia)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_DatosCierreDia_Piso(benchmark::State &state)
 {
@@ -185,7 +185,7 @@ void BM_DatosCierreDia_Piso(benchmark::State &state)
         pisoInforme(kDia, kDia);
     }
 }
-BENCHMARK(BM_DatosCierreDia_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_DatosCierreDia_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_DatosCierreMes(benchmark::State &state)
 {
@@ -198,7 +198,7 @@ void BM_DatosCierreMes(benchmark::State &state)
     }
     state.counters["filas"] = filas;
 }
-BENCHMARK(BM_DatosCierreMes)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_DatosCierreMes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_DatosCierreMes_Piso(benchmark::State &state)
 {
@@ -206,7 +206,7 @@ void BM_DatosCierreMes_Piso(benchmark::State &state)
         pisoInforme(kMesDesde, kMesHasta);
     }
 }
-BENCHMARK(BM_DatosCierreMes_Piso)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_DatosCierreMes_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 } // namespace
 

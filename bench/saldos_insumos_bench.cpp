@@ -170,7 +170,7 @@ void BM_Kardex(benchmark::State &state)
         dao.cargarKardex(f, grilla, kHoy.toString(Qt::ISODate), false);
     state.counters["filas"] = grilla.filas;
 }
-BENCHMARK(BM_Kardex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kardex)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Kardex_Piso(benchmark::State &state)
 {
@@ -198,7 +198,7 @@ void BM_Kardex_Piso(benchmark::State &state)
     }
     state.counters["filas"] = filas;
 }
-BENCHMARK(BM_Kardex_Piso)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kardex_Piso)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SaldoVivo(benchmark::State &state)
 {
@@ -210,7 +210,7 @@ void BM_SaldoVivo(benchmark::State &state)
         lineas = int(SaldoVivo::Calcular(-1, explotar).size());
     state.counters["insumos"] = lineas;
 }
-BENCHMARK(BM_SaldoVivo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaldoVivo)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same statements, and one recipe read per product sold or produced, on the bare driver.
 void pisoSaldoVivo()
@@ -254,7 +254,7 @@ void BM_SaldoVivo_Piso(benchmark::State &state)
     for (auto _ : state)
         pisoSaldoVivo();
 }
-BENCHMARK(BM_SaldoVivo_Piso)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaldoVivo_Piso)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The stock inquiry's balance list of every list: its texts, then the report grid filled.
 void BM_ListaSaldos(benchmark::State &state)
@@ -283,7 +283,7 @@ void BM_ListaSaldos(benchmark::State &state)
     }
     state.counters["filas"] = filas;
 }
-BENCHMARK(BM_ListaSaldos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaSaldos)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ListaSaldos_Piso(benchmark::State &state)
 {
@@ -299,7 +299,7 @@ void BM_ListaSaldos_Piso(benchmark::State &state)
     }
     state.counters["filas"] = tabla.rowCount();
 }
-BENCHMARK(BM_ListaSaldos_Piso)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaSaldos_Piso)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -8,16 +8,28 @@
 #include "login/ui/frmPreLoad.h"
 
 #include "data/Configuracion.h"
+#include "data/DAO_XX0100.h"
 #include "data/Estacion.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
 #include "platform/Paths.h"
 
+#include "support/BaseDatosPrueba.h"
+
+#include "SentenciasDeLaLlamada.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -55,21 +67,48 @@ bool llenarCatalogo()
     return t.commit();
 }
 
+// The station's program folder; on PostgreSQL its `acceso` names the server's database.
+QTemporaryDir &programa()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+std::optional<BaseDatosPrueba> &baseDelServidor()
+{
+    static std::optional<BaseDatosPrueba> base;
+    return base;
+}
+
+// What the start-up sends once connected (the settings, the login screen, the pulse), caught on
+// the first start.
+std::vector<piso::Sentencia> &sentenciasDelArranque()
+{
+    static std::vector<piso::Sentencia> s;
+    return s;
+}
+
 void BM_ArranqueHastaElIngreso(benchmark::State &state)
 {
     int productos = 0;
-    QTemporaryDir programa;
-    platform::Paths::setProgramFolder(programa.path());
+    platform::Paths::setProgramFolder(programa().path());
     SinAvisos avisos;
-    {
-        // The station's database exists already (created and seeded by a first start), with a
-        // catalogue for the pulse to load as the products on sale.
+    // Once, for every repetition: the station's database exists already (created and seeded by
+    // a first start), with a catalogue for the pulse to load as the products on sale.
+    if (sentenciasDelArranque().empty()) {
         QString error;
         if (!InicioAplicacion::CargarConfiguracionInicial(&error, avisos) || !llenarCatalogo()) {
             state.SkipWithError(error.isEmpty() ? "catalogue not written"
                                                 : error.toStdString().c_str());
             return;
         }
+        piso::destino() = Estacion::RutaBaseDatos;
+        sentenciasDelArranque() = piso::sentenciasDe([] {
+            DAO_XX0100().VariablesEntorno();
+            Frmmesero login;
+            login.Load();
+            frmPreLoad::pulso();
+        });
         ConexionBD().cerrar();
         setConexionBD(nullptr);
     }
@@ -98,6 +137,34 @@ void BM_ArranqueHastaElIngreso(benchmark::State &state)
 }
 BENCHMARK(BM_ArranqueHastaElIngreso)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+void BM_ArranqueHastaElIngreso_piso(benchmark::State &state)
+{
+    if (sentenciasDelArranque().empty()) {
+        state.SkipWithError("the start-up was not run first");
+        return;
+    }
+    for (auto _ : state) {
+        if (!piso::leerTodas(sentenciasDelArranque())) {
+            state.SkipWithError("a statement failed");
+            break;
+        }
+        {
+            QWidget ventana;
+            auto *rejilla = new QGridLayout(&ventana);
+            rejilla->addWidget(new QLineEdit(&ventana), 0, 0, 1, 3);
+            for (int i = 0; i < 12; ++i)
+                rejilla->addWidget(new QPushButton(QString::number(i), &ventana), 1 + i / 3, i % 3);
+            ventana.resize(1024, 768);
+            ventana.show();
+            QCoreApplication::processEvents();
+            benchmark::DoNotOptimize(ventana.isVisible());
+        }
+        piso::cerrar();
+    }
+    state.counters["sentencias"] = double(sentenciasDelArranque().size());
+}
+BENCHMARK(BM_ArranqueHastaElIngreso_piso)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -106,7 +173,26 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (BaseDatosPrueba::comprobarMotor() != 0)
+        return 1;
+    if (BaseDatosPrueba::motorPostgres()) {
+        // A station of a server: its database made by the migrations, named in `acceso`.
+        BaseDatosPrueba &base = baseDelServidor().emplace();
+        if (!base.error().isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(base.error()));
+            return 1;
+        }
+        QFile acceso(programa().filePath(QStringLiteral("acceso")));
+        if (!acceso.open(QIODevice::WriteOnly)
+            || acceso.write((base.destino() + QStringLiteral("\nESTACION-BAR:MAESTRO\n")).toUtf8())
+                   < 0)
+            return 1;
+    }
+    std::fprintf(stderr, "engine: %s\n", BaseDatosPrueba::motorPostgres() ? "postgresql" : "sqlite");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    piso::cerrar();
+    setConexionBD(nullptr);
+    baseDelServidor().reset();
     return 0;
 }

@@ -234,8 +234,8 @@ void BM_Rafaga200Piso(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_SondeoOcioso)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SondeoOciosoPiso)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SondeoOcioso)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SondeoOciosoPiso)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TicOciosoHiloUi)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Rafaga200)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Rafaga200Piso)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -9,7 +9,7 @@ packages=(
   libqt6sql6-sqlite libqt6sql6-psql
   qt6-multimedia-dev qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev libpq-dev libxlsxwriter-dev libzip-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev python3
   postgresql-15
   libreoffice-calc-nogui poppler-utils chromium
 )
