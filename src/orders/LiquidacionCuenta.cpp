@@ -214,6 +214,21 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
         }
     }
 
+    // A reversed invoice paid again keeps its number: its cancelled payments and other rows this
+    // settlement does not touch were queued by the reversal and must not travel a second time.
+    QVariantList yaEnviadas;
+    {
+        Recordset previas = db.Query(
+            QStringLiteral("SELECT IdComanda FROM COMANDAS WHERE IdFactura = ? AND NOT "
+                           "(Estado = 'Pendiente' AND idmesa = ?) ORDER BY IdComanda"),
+            {factura, mesa});
+        if (!previas.ok()) {
+            return fallar();
+        }
+        for (; !previas.eof(); previas.MoveNext()) {
+            yaEnviadas << previas.Fields(QStringLiteral("IdComanda"));
+        }
+    }
     if (cuenta.tercero.idTercero > 0 &&
         db.comando(QStringLiteral("UPDATE COMANDAS SET Tercero = ? WHERE Estado = 'Pendiente' "
                                   "AND idmesa = ?"),
@@ -306,8 +321,14 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     }
     // Queued with the invoice itself: a settlement is never stored without its notice, nor
     // announced without being stored.
-    Recordset filas = db.Query(
-        QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IdComanda"), {factura});
+    QString otras;
+    if (!yaEnviadas.isEmpty()) {
+        otras = QStringLiteral(" AND IdComanda NOT IN (%1)")
+                    .arg(QStringList(yaEnviadas.size(), QStringLiteral("?")).join(u','));
+    }
+    Recordset filas = db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ?") + otras
+                                   + QStringLiteral(" ORDER BY IdComanda"),
+                               QVariantList{factura} + yaEnviadas);
     if (!filas.ok() ||
         !outbox.registrarLista(filas, DAO_Comunicaciones::Comandas, QStringLiteral("A"),
                                DAO_Comunicaciones::kServidorCentral)) {

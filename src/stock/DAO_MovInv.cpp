@@ -1046,13 +1046,61 @@ Recordset DAO_MovInv::ListaDocumentosRs(QString &fechaInicial, QString &fechaFin
 
 bool DAO_MovInv::ActualizaCostos()
 {
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    const QString fecha = cfg().FechaTrabajoTexto;
+    // The rows that take a cost were queued without it when they were written: each goes out
+    // again as changed, or the central server would keep them at cost 0. A row whose supply has
+    // no cost either is left as it was and is not queued again.
+    Recordset cambian = db.Query(
+        QStringLiteral("SELECT M.ID FROM movinvhoy AS M WHERE M.Fecha = ? AND COALESCE(M.Costo, "
+                       "0) = 0 AND EXISTS (SELECT 'X' FROM INSUMOS AS C WHERE C.Codigo = "
+                       "M.Codigo AND COALESCE(C.Costo, 0) <> 0) ORDER BY M.ID"),
+        {fecha});
+    if (!cambian.ok()) {
+        t.rollback();
+        return false;
+    }
+    QVariantList ids;
+    for (; !cambian.eof(); cambian.MoveNext())
+        ids << cambian.Fields(QStringLiteral("ID"));
     // A row's cost is a unit cost: a row that carries none takes its supply's.
-    return ConexionBD().comando(
-               QStringLiteral(
-                   "UPDATE movinvhoy SET Costo = (SELECT COALESCE(C.Costo, 0) FROM INSUMOS AS C "
-                   "WHERE C.Codigo = movinvhoy.Codigo) WHERE Fecha = ? AND COALESCE(Costo, 0) = 0 "
-                   "AND EXISTS (SELECT 'X' FROM INSUMOS AS C WHERE C.Codigo = movinvhoy.Codigo)"),
-               {cfg().FechaTrabajoTexto}) >= 0;
+    if (db.comando(
+            QStringLiteral(
+                "UPDATE movinvhoy SET Costo = (SELECT COALESCE(C.Costo, 0) FROM INSUMOS AS C "
+                "WHERE C.Codigo = movinvhoy.Codigo) WHERE Fecha = ? AND COALESCE(Costo, 0) = 0 "
+                "AND EXISTS (SELECT 'X' FROM INSUMOS AS C WHERE C.Codigo = movinvhoy.Codigo)"),
+            {fecha})
+        < 0) {
+        t.rollback();
+        return false;
+    }
+    constexpr qsizetype kPorSentencia = 200;
+    DAO_Comunicaciones outbox;
+    for (qsizetype desde = 0; desde < ids.size(); desde += kPorSentencia) {
+        const QVariantList lote = ids.mid(desde, kPorSentencia);
+        QStringList marcas(lote.size(), QStringLiteral("?"));
+        Recordset filas = db.Query(QStringLiteral("SELECT * FROM movinvhoy WHERE ID IN (")
+                                       + marcas.join(u',') + QStringLiteral(") ORDER BY ID"),
+                                   lote);
+        if (!filas.ok() || filas.RecordCount() != lote.size()) {
+            t.rollback();
+            return false;
+        }
+        QList<QStringList> destinos;
+        for (; !filas.eof(); filas.MoveNext()) {
+            FichaMovimiento m;
+            m.Concepto = filas.texto(QStringLiteral("Concepto"));
+            destinos << destinosMovimiento(m);
+        }
+        filas.MoveFirst();
+        if (!outbox.insertarComunicaciones(filas, DAO_Comunicaciones::MovInv, QStringLiteral("A"),
+                                           destinos)) {
+            t.rollback();
+            return false;
+        }
+    }
+    return t.commit();
 }
 
 bool DAO_MovInv::correccionCortesias()

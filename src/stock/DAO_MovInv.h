@@ -167,7 +167,9 @@ public:
     // refused or the code is no 32-bit whole number: nothing of it is kept.
     bool setCompra(const QString &codigo, double cantidad, double valor);
     // Fills the unit cost of the working date's open-day movements that carry none with their
-    // supply's current unit cost. False when the write failed.
+    // supply's current unit cost, and queues each row that took a cost again ("A", to the
+    // destinations it was first queued to) as it now stands. One transaction; false when a
+    // write failed.
     bool ActualizaCostos();
     // Repair of the courtesies and staff consumption of the sales summary: gives each such row
     // the code of the supply of its product's name, then posts it and its fixed recipe to the

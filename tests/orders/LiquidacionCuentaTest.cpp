@@ -111,6 +111,44 @@ TEST_F(LiquidacionCuentaTest, UnaMesaPagadaEnEfectivoConPropinaQuedaFacturadaYCu
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Estado = 'Pendiente'"), 0);
 }
 
+TEST_F(LiquidacionCuentaTest, UnaFacturaReversadaPagadaDeNuevoEnviaSoloLoQueCambio)
+{
+    venta("7", "1002", -1, 50000, 3704, {{"Impx", "INC"}});
+    CuentaFactura c = abierta("7");
+    c.pagos = {{0, "Efectivo", 55000, {}, {}}};
+    c.propina = 5000;
+    c.cambio = 5000;
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
+    // The invoice as a reversal leaves it (already queued by the reversal): its payments
+    // cancelled with their amounts in their names, its line pending again under its number.
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET NombreProducto = NombreProducto || '..' "
+                                   "|| CAST(Valor AS VARCHAR(20)), Valor = 0 "
+                                   "WHERE Concepto = 'Caja Recibido'"),
+              2);
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Estado = 'Pendiente', Especie = '', "
+                                   "ok = '0' WHERE Concepto = 'Ventas'"),
+              1);
+    ASSERT_GE(ConexionBD().comando("DELETE FROM COMUNICACIONES"), 0);
+    CuentaFactura otra = abierta("7");
+    otra.pagos = {{0, "Efectivo", 50000, {}, {}}};
+    otra.propina = 0;
+
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(otra, QString()), 1200);
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 1200"), 4);
+    QStringList enviadas;
+    Recordset rs = ConexionBD().Query(
+        "SELECT C.NombreProducto, C.Valor, C.Estado FROM COMUNICACIONES B INNER JOIN COMANDAS C "
+        "ON CAST(C.IdComanda AS VARCHAR(20)) = B.Campo1 WHERE B.Tabla = 6 ORDER BY B.Id");
+    for (; !rs.eof(); rs.MoveNext())
+        enviadas << rs.texto("NombreProducto") + u'|' + FormatoFijo::numero(rs.numero("Valor"))
+                        + u'|' + rs.texto("Estado");
+    EXPECT_THAT(enviadas, ElementsAre("HAMBURGUESA|50000|Cancelado",
+                                      "Valor recibido ventas|-50000|Cancelado"))
+        << "the cancelled payments travelled with the reversal and are not sent again";
+    EXPECT_EQ(outbox(6), 2);
+}
+
 TEST_F(LiquidacionCuentaTest, UnaPropinaPagadaConDosMediosSeTomaPrimeroDeLosPagosEnOrden)
 {
     venta("7", "1001", -1, 15000, 0);

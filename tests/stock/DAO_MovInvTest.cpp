@@ -895,6 +895,52 @@ TEST_F(LecturasTest, LosCostosDelDiaLlenanLosVaciosConElCostoUnitarioDelInsumo)
         << "another date and a code without supply keep none";
 }
 
+TEST_F(LecturasTest, UnMovimientoQueTomaSuCostoViajaDeNuevoConElCosto)
+{
+    cfg().cfgTerminalCliente = true;
+    insumo("20010001", "HARINA", 2, "2024-03-10", 10, 1800);
+    insumo("20010002", "SAL", 2, "2024-03-10", 10, 0);
+    FichaMovimiento preparado = movimiento("Producto Preparado para la Venta");
+    preparado.Nombre = QStringLiteral("HARINA");
+    preparado.Cantidad = -2.5;
+    preparado.Costo = 0;
+    ASSERT_TRUE(DAO_MovInv().registrarMovimiento(preparado, 4));
+    FichaMovimiento baja = preparado;
+    baja.Concepto = QStringLiteral("De Baja");
+    ASSERT_TRUE(DAO_MovInv().registrarMovimiento(baja, 0));
+    FichaMovimiento sal = preparado;
+    sal.Codigo = 20010002;
+    sal.Nombre = QStringLiteral("SAL");
+    ASSERT_TRUE(DAO_MovInv().registrarMovimiento(sal, 4));
+    FichaMovimiento compra = preparado;
+    compra.Concepto = QStringLiteral("Compra");
+    compra.Costo = 900;
+    ASSERT_TRUE(DAO_MovInv().registrarMovimiento(compra, 2));
+    ASSERT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 7);
+
+    ASSERT_TRUE(DAO_MovInv().ActualizaCostos());
+
+    // Each outbox row of the movements as ID|Costo|destination, in the order queued.
+    Recordset columnas = ConexionBD().Query("SELECT * FROM movinvhoy WHERE ID = 0");
+    const QString campoCosto =
+        QStringLiteral("Campo%1").arg(columnas.fieldIndex(QStringLiteral("Costo")) + 1);
+    const qint64 primero = contar("SELECT MIN(ID) FROM movinvhoy");
+    QStringList salida;
+    Recordset rs = ConexionBD().Query("SELECT * FROM COMUNICACIONES ORDER BY Id");
+    for (; !rs.eof(); rs.MoveNext())
+        salida << QStringLiteral("%1|%2|%3|%4")
+                      .arg(rs.texto("Campo1").toLongLong() - primero)
+                      .arg(rs.numero(campoCosto))
+                      .arg(rs.texto("Funcion"), rs.texto("Destino"));
+    EXPECT_EQ(salida, (QStringList{"0|0|A|000000000000000", "0|0|A|ABC007",
+                                   "1|0|A|000000000000000", "2|0|A|000000000000000",
+                                   "2|0|A|ABC007", "3|900|A|000000000000000", "3|900|A|ABC007",
+                                   "0|1800|A|000000000000000", "0|1800|A|ABC007",
+                                   "1|1800|A|000000000000000"}))
+        << "the supply without cost and the purchase with its own are not sent again";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy WHERE Costo = 1800"), 2);
+}
+
 // ---- Physical counts -----------------------------------------------------------------------------
 
 class ConteoTest : public LecturasTest {
