@@ -94,7 +94,8 @@ void BM_ConteoDeUnaLista(benchmark::State &state)
 }
 BENCHMARK(BM_ConteoDeUnaLista)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_GuardarConteoDeLaVentana(benchmark::State &state)
+// Saves the same count of every supply once an iteration, each round with other quantities.
+void guardarConteos(benchmark::State &state, QString (*grabar)(const QList<RegistroConteo::Fila> &))
 {
     int ronda = 0;
     for (auto _ : state) {
@@ -103,7 +104,7 @@ void BM_GuardarConteoDeLaVentana(benchmark::State &state)
         for (int i = 0; i < kInsumos; ++i)
             filas << RegistroConteo::Fila{codigo(i), QStringLiteral("INSUMO %1").arg(i + 1),
                                           codigo(i), QString::number((i + ronda) % 40), QString()};
-        const QString falla = RegistroConteo::Grabar(filas);
+        const QString falla = grabar(filas);
         if (!falla.isEmpty()) {
             state.SkipWithError(qPrintable(falla));
             return;
@@ -111,25 +112,17 @@ void BM_GuardarConteoDeLaVentana(benchmark::State &state)
     }
     state.counters["insumos"] = kInsumos;
 }
+
+void BM_GuardarConteoDeLaVentana(benchmark::State &state)
+{
+    guardarConteos(state, &RegistroConteo::Grabar);
+}
 BENCHMARK(BM_GuardarConteoDeLaVentana)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same save registering one supply after the other, as it was made before.
 void BM_GuardarConteoUnoAUno(benchmark::State &state)
 {
-    int ronda = 0;
-    for (auto _ : state) {
-        ++ronda;
-        QList<RegistroConteo::Fila> filas;
-        for (int i = 0; i < kInsumos; ++i)
-            filas << RegistroConteo::Fila{codigo(i), QStringLiteral("INSUMO %1").arg(i + 1),
-                                          codigo(i), QString::number((i + ronda) % 40), QString()};
-        const QString falla = RegistroConteo::GrabarUnoAUno(filas);
-        if (!falla.isEmpty()) {
-            state.SkipWithError(qPrintable(falla));
-            return;
-        }
-    }
-    state.counters["insumos"] = kInsumos;
+    guardarConteos(state, &RegistroConteo::GrabarUnoAUno);
 }
 BENCHMARK(BM_GuardarConteoUnoAUno)->Unit(benchmark::kMillisecond)->Iterations(3);
 
