@@ -7,6 +7,7 @@
 #include "purchases/DocumentoProveedorExcel.h"
 
 #include "controls/BtnGeneral.h"
+#include "controls/dglNumberBox.h"
 #include "controls/FlexGridReport.h"
 #include "controls/TextValidador.h"
 
@@ -31,15 +32,7 @@ const QColor kAzulClaro(192, 192, 255);
 
 std::optional<double> leerValor(const QString &texto)
 {
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (t.isEmpty() || !ok) {
-        return std::nullopt;
-    }
-    return v;
+    return dglNumberBox::valorDeTexto(QString(texto).remove(QLatin1Char('.')));
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "FrmRCxP.h"
+
 #include "GrillaAsistencia.h"
 
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
 
 #include "controls/BtnGeneral.h"
+#include "controls/dglNumberBox.h"
 #include "controls/FlexGridReport.h"
 #include "controls/TextSearch.h"
 #include "controls/TextValidador.h"
@@ -53,15 +55,7 @@ const ConceptoNota kNotasDebito[] = {{"Multa", 429505001}, {"Consumo Restaurante
 // A whole amount as the amount box shows it ("50.000"); nothing when it is no number.
 std::optional<double> leerValor(const QString &texto)
 {
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (t.isEmpty() || !ok) {
-        return std::nullopt;
-    }
-    return v;
+    return dglNumberBox::valorDeTexto(QString(texto).remove(QLatin1Char('.')));
 }
 
 // An amount the ledger listed as money text ("$50.000,00", "-$1.500,00"); 0 when it is none.
