@@ -445,21 +445,28 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const Parametro
     return execute(sSql, QList<Parametros>{parametros}, rows);
 }
 
-clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const QList<Parametros> &lotes,
-                                            Recordset *rows)
+bool clsConnAdmin::listoParaSentencia(Outcome &out) const
 {
-    Outcome out;
     if (!isOpen()) {
         out.errorNumber = QStringLiteral("-1");
         out.errorText = m_openError.isEmpty() ? QStringLiteral("La base de datos no está abierta")
                                               : m_openError;
-        return out;
+        return false;
     }
     if (m_failed) {
         out.errorNumber = m_failedNumber;
         out.errorText = QStringLiteral("La transacción ya falló: %1").arg(m_failedText);
-        return out;
+        return false;
     }
+    return true;
+}
+
+clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const QList<Parametros> &lotes,
+                                            Recordset *rows)
+{
+    Outcome out;
+    if (!listoParaSentencia(out))
+        return out;
     const SqlStatement stmt(sSql);
     for (const Parametros &parametros : lotes)
         if (stmt.parameterCount() != parametros.size()) {
@@ -836,17 +843,9 @@ clsConnAdmin::Outcome clsConnAdmin::copiar(const QString &sql, int columnas,
                                            const QList<Parametros> &filas)
 {
     Outcome out;
+    if (!listoParaSentencia(out))
+        return out;
     out.errorNumber = QStringLiteral("-1");
-    if (!isOpen()) {
-        out.errorText = m_openError.isEmpty() ? QStringLiteral("La base de datos no está abierta")
-                                              : m_openError;
-        return out;
-    }
-    if (m_failed) {
-        out.errorNumber = m_failedNumber;
-        out.errorText = QStringLiteral("La transacción ya falló: %1").arg(m_failedText);
-        return out;
-    }
     for (const Parametros &fila : filas)
         if (fila.size() != columnas) {
             out.errorText = QStringLiteral("La sentencia espera %1 parámetros y recibió %2")

@@ -135,6 +135,9 @@ private:
         QString errorNumber;
         QString errorText;
     };
+    // Whether a statement may run now: the database open and the transaction not failed; out
+    // says why not.
+    bool listoParaSentencia(Outcome &out) const;
     Outcome execute(const QString &sSql, const Parametros &parametros, Recordset *rows);
     // The statement prepared once and run for each set of values; rows come from the last.
     Outcome execute(const QString &sSql, const QList<Parametros> &lotes, Recordset *rows);
