@@ -1,5 +1,6 @@
 #include "Recordset.h"
 
+#include "FuenteCeldas.h"
 #include "clsConnAdmin.h"
 
 struct Recordset::Data {
@@ -15,6 +16,8 @@ struct Recordset::Data {
     // Every row's cells one after another, `columns.size()` cells a row: one block for the whole
     // result instead of one allocation per row.
     QVariantList cells;
+    // Or, until the rows are changed, the result they are read from.
+    std::shared_ptr<const FuenteCeldas> source;
     int count = 0;
     int pos = -1;
 
@@ -23,26 +26,52 @@ struct Recordset::Data {
     {
         if (row < 0 || row >= count || column < 0 || column >= width())
             return {};
-        return cells.at(qsizetype(row) * width() + column);
+        return at(row, column);
+    }
+    // A cell inside the result.
+    [[nodiscard]] QVariant at(int row, int column) const
+    {
+        return source ? source->celda(row, column) : cells.at(qsizetype(row) * width() + column);
     }
     [[nodiscard]] QVariantList row(int r) const
     {
-        return cells.mid(qsizetype(r) * width(), width());
+        if (!source)
+            return cells.mid(qsizetype(r) * width(), width());
+        QVariantList fila;
+        fila.reserve(width());
+        for (int c = 0; c < width(); ++c)
+            fila.append(source->celda(r, c));
+        return fila;
+    }
+    // The rows as values of their own, before they change.
+    void materialize()
+    {
+        if (!source)
+            return;
+        cells.clear();
+        cells.reserve(qsizetype(count) * width());
+        for (int r = 0; r < count; ++r)
+            for (int c = 0; c < width(); ++c)
+                cells.append(source->celda(r, c));
+        source.reset();
     }
     // A row of exactly the width: missing cells are Null, extra ones are not kept.
     void append(const QVariantList &row)
     {
+        materialize();
         for (int c = 0; c < width(); ++c)
             cells.append(row.value(c));
         ++count;
     }
     void replace(int r, const QVariantList &row)
     {
+        materialize();
         for (int c = 0; c < width(); ++c)
             cells[qsizetype(r) * width() + c] = row.value(c);
     }
     void remove(int r)
     {
+        materialize();
         cells.remove(qsizetype(r) * width(), width());
         --count;
     }
@@ -84,6 +113,16 @@ Recordset Recordset::fromCells(const QStringList &columns, QVariantList cells)
     rs.d->count = width > 0 ? int(cells.size() / width) : 0;
     cells.resize(qsizetype(rs.d->count) * width);
     rs.d->cells = std::move(cells);
+    rs.d->pos = rs.d->count == 0 ? -1 : 0;
+    return rs;
+}
+
+Recordset Recordset::fromSource(const QStringList &columns, int count,
+                                std::shared_ptr<const FuenteCeldas> source)
+{
+    Recordset rs = fromRows(columns, {});
+    rs.d->count = columns.isEmpty() ? 0 : qMax(0, count);
+    rs.d->source = std::move(source);
     rs.d->pos = rs.d->count == 0 ? -1 : 0;
     return rs;
 }
@@ -164,7 +203,7 @@ QVariant Recordset::Fields(int index) const
         return {};
     if (!d->pending.isEmpty())
         return d->pending.value(index);
-    return d->cells.at(qsizetype(d->pos) * d->width() + index);
+    return d->at(d->pos, index);
 }
 
 QVariant Recordset::Fields(const QString &name) const { return Fields(fieldIndex(name)); }
@@ -301,6 +340,7 @@ void Recordset::Close()
 {
     d->open = false;
     d->cells.clear();
+    d->source.reset();
     d->count = 0;
     d->pos = -1;
     CancelUpdate();

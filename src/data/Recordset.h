@@ -9,6 +9,7 @@
 #include <memory>
 
 class clsConnAdmin;
+class FuenteCeldas;
 
 // The client-side result of a query: every row fetched at once, moved through in both directions,
 // fields found by name without regard to case. Copies share one result, as object references do,
@@ -67,6 +68,10 @@ public:
     static Recordset fromRows(const QStringList &columns, QList<QVariantList> rows);
     // The rows' cells one after another, columns.size() a row.
     static Recordset fromCells(const QStringList &columns, QVariantList cells);
+    // `count` rows read from `source` as they are asked for; the first change to the rows turns
+    // them all into values.
+    static Recordset fromSource(const QStringList &columns, int count,
+                                std::shared_ptr<const FuenteCeldas> source);
     static Recordset failed(const QString &number, const QString &text);
     void makeUpdatable(clsConnAdmin *conn, const QString &table, const QStringList &keyColumns,
                        const QString &autonumberColumn);

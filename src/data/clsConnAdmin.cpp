@@ -3,6 +3,7 @@
 #include "DatabaseEngine.h"
 #include "Estacion.h"
 #include "ModuleMsg.h"
+#include "ResultadoPg.h"
 #include "SqlStatement.h"
 
 #include "platform/Clipboard.h"
@@ -257,99 +258,6 @@ QString sentenciaUnica(const QString &sql)
         i = hasta;
     }
     return sql.left(fin);
-}
-
-// The type of a column's values, as Qt's PostgreSQL driver decides it from the column's type.
-QMetaType tipoColumnaPg(Oid tipo)
-{
-    switch (tipo) {
-    case 16: // bool
-        return QMetaType(QMetaType::Bool);
-    case 20: // int8
-        return QMetaType(QMetaType::LongLong);
-    case 21: // int2
-    case 23: // int4
-    case 24: // regproc
-    case 28: // xid
-    case 29: // cid
-    case 2278: // void
-        return QMetaType(QMetaType::Int);
-    case 700: // float4
-    case 701: // float8
-    case 1700: // numeric
-        return QMetaType(QMetaType::Double);
-    case 702: // abstime
-    case 703: // reltime
-    case 1082: // date
-        return QMetaType(QMetaType::QDate);
-    case 1083: // time
-    case 1266: // timetz
-        return QMetaType(QMetaType::QTime);
-    case 1114: // timestamp
-    case 1184: // timestamptz
-        return QMetaType(QMetaType::QDateTime);
-    case 17: // bytea
-        return QMetaType(QMetaType::QByteArray);
-    default:
-        return QMetaType(QMetaType::QString);
-    }
-}
-
-// One value of a result in its text form, converted as Qt's PostgreSQL driver converts it
-// (the session has the driver's settings: ISO dates, UTC, bytea in escape form).
-QVariant valorLeidoPg(const QMetaType &tipo, const char *val)
-{
-    switch (tipo.id()) {
-    case QMetaType::Bool:
-        return QVariant(bool(val[0] == 't'));
-    case QMetaType::QString:
-        return QString::fromUtf8(val);
-    case QMetaType::LongLong: {
-        const QByteArray texto = QByteArray::fromRawData(val, qstrlen(val));
-        // The driver reads a positive number as unsigned.
-        return val[0] == '-' ? QVariant(texto.toLongLong()) : QVariant(texto.toULongLong());
-    }
-    case QMetaType::Int:
-        return std::atoi(val);
-    case QMetaType::Double: {
-        bool ok = false;
-        double d = QByteArray::fromRawData(val, qstrlen(val)).toDouble(&ok);
-        if (!ok) {
-            if (qstricmp(val, "NaN") == 0)
-                d = std::numeric_limits<double>::quiet_NaN();
-            else if (qstricmp(val, "Infinity") == 0)
-                d = std::numeric_limits<double>::infinity();
-            else if (qstricmp(val, "-Infinity") == 0)
-                d = -std::numeric_limits<double>::infinity();
-            else
-                return QVariant();
-        }
-        return d;
-    }
-    case QMetaType::QDate:
-        return QDate::fromString(QString::fromLatin1(val), Qt::ISODate);
-    case QMetaType::QTime:
-        return QTime::fromString(QString::fromLatin1(val), Qt::ISODate);
-    case QMetaType::QDateTime: {
-        // In local time; an offset of hours alone ("+02") is completed for the ISO reading.
-        QString texto = QString::fromLatin1(val);
-        if (texto.size() < 10)
-            return QDateTime();
-        const QChar signo = texto.at(texto.size() - 3);
-        if (signo == u'-' || signo == u'+')
-            texto += QStringLiteral(":00");
-        return QDateTime::fromString(texto, Qt::ISODate).toLocalTime();
-    }
-    case QMetaType::QByteArray: {
-        size_t largo = 0;
-        unsigned char *datos = PQunescapeBytea(reinterpret_cast<const unsigned char *>(val), &largo);
-        QByteArray bytes(reinterpret_cast<const char *>(datos), qsizetype(largo));
-        PQfreemem(datos);
-        return bytes;
-    }
-    default:
-        return QVariant();
-    }
 }
 
 QString quoteIdentifier(const QString &name)
@@ -795,24 +703,9 @@ clsConnAdmin::Outcome clsConnAdmin::leerPg(PGconn *pg, const QString &sSql,
         PQclear(datos);
         return out;
     }
-    const int columnas = PQnfields(datos);
-    const int cuantas = PQntuples(datos);
-    QStringList nombres;
-    std::vector<QMetaType> tipos;
-    tipos.reserve(columnas);
-    for (int c = 0; c < columnas; ++c) {
-        nombres << QString::fromUtf8(PQfname(datos, c));
-        tipos.push_back(tipoColumnaPg(PQftype(datos, c)));
-    }
-    QVariantList celdas;
-    celdas.reserve(qsizetype(columnas) * cuantas);
-    for (int f = 0; f < cuantas; ++f)
-        for (int c = 0; c < columnas; ++c)
-            celdas.append(PQgetisnull(datos, f, c)
-                              ? QVariant(tipos[c], nullptr)
-                              : valorLeidoPg(tipos[c], PQgetvalue(datos, f, c)));
-    PQclear(datos);
-    *rows = Recordset::fromCells(nombres, std::move(celdas));
+    // The rows stay as the server sent them; each cell is converted when it is read.
+    auto resultado = std::make_shared<const ResultadoPg>(datos);
+    *rows = Recordset::fromSource(resultado->columnas(), resultado->filas(), resultado);
     return out;
 }
 

@@ -19,6 +19,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 using Kind = MessagePresenter::Kind;
@@ -579,6 +581,64 @@ TEST_F(ConexionTest, UnRecordsetActualizableDeTablaSinClaveIdentificaLaFilaPorSu
 
     EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE DESCRIPCION = 'IVA'"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE DESCRIPCION = 'Ninguno'"), 2);
+}
+
+// On PostgreSQL a recordset keeps the server's result and converts each cell when it is read:
+// changing the rows, and copies that share them, must see exactly what a recordset of values
+// would, and the rows must stay readable when the connection that read them is gone.
+TEST_F(ConexionTest, LasFilasLeidasSeCambianYSeLeenComoValoresPropios)
+{
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO CORRECCIONES (idmesa, Valor) VALUES (?, ?)",
+                                       {QString::number(10 + i), 100.0 * i}),
+                  1);
+    // Each change is the first one made to a freshly read recordset; a copy made before it
+    // must see the rows after it.
+    const auto cambiar = [](const std::function<bool(Recordset &)> &cambio) {
+        Recordset rs = ConexionBD().QueryUpdate("SELECT * FROM CORRECCIONES ORDER BY IdComanda");
+        const Recordset copia = rs;
+        if (!cambio(rs))
+            return QStringLiteral("falla ") + rs.errorText();
+        const int valor = copia.fieldIndex(QStringLiteral("Valor"));
+        const int mesa = copia.fieldIndex(QStringLiteral("idmesa"));
+        QStringList vistas;
+        for (int f = 0; f < copia.RecordCount(); ++f)
+            vistas << copia.value(f, mesa).toString() + QLatin1Char('=')
+                          + QString::number(copia.value(f, valor).toDouble());
+        return vistas.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(cambiar([](Recordset &rs) {
+                  rs.MoveFirst();
+                  rs.setField(QStringLiteral("Valor"), 150.0);
+                  return rs.Update();
+              }).toStdString(),
+              "11=150 12=200 13=300");
+    EXPECT_EQ(cambiar([](Recordset &rs) {
+                  rs.Move(1);
+                  return rs.Delete();
+              }).toStdString(),
+              "11=150 13=300");
+    EXPECT_EQ(cambiar([](Recordset &rs) {
+                  rs.AddNew();
+                  rs.setField(QStringLiteral("idmesa"), QStringLiteral("14"));
+                  rs.setField(QStringLiteral("Valor"), 400.0);
+                  return rs.Update();
+              }).toStdString(),
+              "11=150 13=300 14=400");
+    EXPECT_EQ(contar("SELECT SUM(Valor) FROM CORRECCIONES"), 850);
+
+    Recordset leidas;
+    {
+        auto otra = base->abrirConexion();
+        ASSERT_TRUE(otra->isOpen());
+        leidas =
+            otra->Query(QStringLiteral("SELECT idmesa, Valor FROM CORRECCIONES ORDER BY idmesa"));
+    }
+    ASSERT_EQ(leidas.RecordCount(), 3);
+    leidas.MoveLast();
+    EXPECT_EQ(leidas.texto(QStringLiteral("IDMESA")), QStringLiteral("14"));
+    EXPECT_EQ(leidas.numero(QStringLiteral("valor")), 400.0);
+    EXPECT_TRUE(leidas.value(3, 0).isNull());
 }
 
 TEST_F(ConexionTest, ValidarSqlDuplicaCadaApostrofo)
