@@ -3,6 +3,8 @@
 #include "FuenteCeldas.h"
 #include "clsConnAdmin.h"
 
+#include <array>
+
 struct Recordset::Data {
     bool open = false;
     bool ok = true;
@@ -13,6 +15,14 @@ struct Recordset::Data {
     // Each spelling of a name already looked up -> column (or -1): the data classes read the
     // same few names row after row, and this spares lower-casing them at every read.
     QHash<QString, int> spellings;
+    // The last spellings looked up, compared as they are: a long listing reads the same few
+    // names at every row, and comparing a short name costs less than hashing it.
+    struct Recent {
+        QString spelling;
+        int column = -1;
+    };
+    std::array<Recent, 8> recent;
+    unsigned nextRecent = 0;
     // Every row's cells one after another, `columns.size()` cells a row: one block for the whole
     // result instead of one allocation per row.
     QVariantList cells;
@@ -184,10 +194,17 @@ QString Recordset::FieldName(int index) const { return d->columns.value(index); 
 
 int Recordset::fieldIndex(const QString &name) const
 {
-    if (const auto it = d->spellings.constFind(name); it != d->spellings.constEnd())
-        return *it;
-    const int column = d->index.value(name.toLower(), -1);
-    d->spellings.insert(name, column);
+    for (const Data::Recent &r : d->recent)
+        if (r.spelling.size() == name.size() && !r.spelling.isNull() && r.spelling == name)
+            return r.column;
+    int column;
+    if (const auto it = d->spellings.constFind(name); it != d->spellings.constEnd()) {
+        column = *it;
+    } else {
+        column = d->index.value(name.toLower(), -1);
+        d->spellings.insert(name, column);
+    }
+    d->recent[d->nextRecent++ % d->recent.size()] = {name, column};
     return column;
 }
 
