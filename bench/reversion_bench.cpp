@@ -113,12 +113,17 @@ void leer(QSqlQuery &q)
 void reversarDesnudo(qint32 factura, bool pg)
 {
     piso::enElPrograma(pg ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"), {});
-    QSqlQuery q =
-        piso::enElPrograma("SELECT P.idmesa FROM COMANDAS P WHERE P.Estado = 'Pendiente' AND "
-                           "P.idmesa IN (SELECT F.idmesa FROM COMANDAS F WHERE F.IdFactura = ? "
-                           "AND F.NombreProducto <> 'Registro de Control') ORDER BY P.IdComanda "
-                           "LIMIT 1",
-                           {factura});
+    QSqlQuery q = piso::enElPrograma("SELECT DISTINCT idmesa FROM COMANDAS WHERE IdFactura = ? "
+                                     "AND NombreProducto <> 'Registro de Control' AND idmesa IS "
+                                     "NOT NULL",
+                                     {factura});
+    QVariantList mesas;
+    while (q.next())
+        mesas << q.value(0).toString();
+    q = piso::enElPrograma(QStringLiteral("SELECT idmesa FROM COMANDAS WHERE Estado = 'Pendiente' "
+                                          "AND idmesa IN (%1) ORDER BY IdComanda LIMIT 1")
+                               .arg(QStringList(mesas.size(), QStringLiteral("?")).join(", ")),
+                           mesas);
     leer(q);
     q = piso::enElPrograma("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Caja "
                            "Recibido' AND Valor <> 0",

@@ -201,11 +201,24 @@ bool reabrirLineas(const ImpuestoLinea &t, const QVariantList &ids)
 
 QString ReversionFactura::cuentaActiva(qint32 idfactura)
 {
-    const Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT P.idmesa FROM COMANDAS P WHERE P.Estado = 'Pendiente' AND "
-                       "P.idmesa IN (SELECT F.idmesa FROM COMANDAS F WHERE F.IdFactura = ? AND "
-                       "F.NombreProducto <> 'Registro de Control') ORDER BY P.IdComanda LIMIT 1"),
+    // The invoice's accounts first, then their pending lines through the account's own index:
+    // as one statement the server may walk every pending line of the day against the invoice's
+    // rows, which a day of reopened accounts makes slow.
+    clsConnAdmin &db = ConexionBD();
+    Recordset cuentas = db.Query(
+        QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS WHERE IdFactura = ? AND "
+                       "NombreProducto <> 'Registro de Control' AND idmesa IS NOT NULL"),
         {idfactura});
+    QVariantList mesas;
+    for (cuentas.MoveFirst(); cuentas.ok() && !cuentas.eof(); cuentas.MoveNext())
+        mesas << cuentas.texto(QStringLiteral("idmesa"));
+    if (mesas.isEmpty())
+        return QString();
+    const Recordset rs = db.Query(
+        QStringLiteral("SELECT idmesa FROM COMANDAS WHERE Estado = 'Pendiente' AND idmesa IN "
+                       "(%1) ORDER BY IdComanda LIMIT 1")
+            .arg(marcas(mesas.size())),
+        mesas);
     return rs.ok() && !rs.eof() ? rs.texto(QStringLiteral("idmesa")) : QString();
 }
 

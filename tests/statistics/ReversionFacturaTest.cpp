@@ -219,6 +219,42 @@ TEST_F(ReversionFacturaTest, UnaCuentaAbiertaEnLaMismaMesaLaDetieneSeaDeLaClaseQ
     EXPECT_EQ(estado(), antes);
 }
 
+// Only a pending line on one of the invoice's own accounts counts, its earliest first; the
+// control row's account is not one of them.
+TEST_F(ReversionFacturaTest, LaCuentaActivaEsSoloUnaDeLasCuentasDeLaFactura)
+{
+    const auto fila = [](const QString &mesa, const QString &nombre, const QString &estadoFila,
+                         qint32 factura) {
+        ASSERT_EQ(ConexionBD().comando(
+                      "INSERT INTO COMANDAS (NombreProducto, Cantidad, Valor, idmesa, Fecha, "
+                      "Hora, Mesero, Estado, Concepto, IdFactura, Tercero) VALUES (?, -1, 2500, "
+                      "?, '2024-03-05', '12:00:00', 'ANA', ?, 'Ventas', ?, '0')",
+                      {nombre, mesa, estadoFila, factura}),
+                  1);
+    };
+    fila("3", "TINTO", "Cancelado", 1300);
+    fila("4", "TINTO", "Cancelado", 1300);
+    fila("9", "Registro de Control", "Cancelado", 1300);
+    const struct {
+        QStringList pendientes; // accounts given a pending line, in this order
+        QString activa;
+    } casos[] = {
+        {{}, ""},
+        {{"8"}, ""},
+        {{"9"}, ""},
+        {{"8", "4", "3"}, "4"},
+        {{"3", "4"}, "3"},
+    };
+    for (const auto &caso : casos) {
+        ConexionBD().comando("DELETE FROM COMANDAS WHERE Estado = 'Pendiente'");
+        for (const QString &mesa : caso.pendientes)
+            fila(mesa, "CAFE", "Pendiente", 0);
+        EXPECT_EQ(ReversionFactura::cuentaActiva(1300), caso.activa)
+            << caso.pendientes.join(",").toStdString();
+    }
+    EXPECT_EQ(ReversionFactura::cuentaActiva(1301), "") << "an invoice without rows";
+}
+
 TEST_F(ReversionFacturaTest, UnaFacturaReversadaNoSeReversaDosVeces)
 {
     facturaPagada();
