@@ -223,18 +223,12 @@ TEST_F(ReversionFacturaTest, UnaCuentaAbiertaEnLaMismaMesaLaDetieneSeaDeLaClaseQ
 // control row's account is not one of them.
 TEST_F(ReversionFacturaTest, LaCuentaActivaEsSoloUnaDeLasCuentasDeLaFactura)
 {
-    const auto fila = [](const QString &mesa, const QString &nombre, const QString &estadoFila,
-                         qint32 factura) {
-        ASSERT_EQ(ConexionBD().comando(
-                      "INSERT INTO COMANDAS (NombreProducto, Cantidad, Valor, idmesa, Fecha, "
-                      "Hora, Mesero, Estado, Concepto, IdFactura, Tercero) VALUES (?, -1, 2500, "
-                      "?, '2024-03-05', '12:00:00', 'ANA', ?, 'Ventas', ?, '0')",
-                      {nombre, mesa, estadoFila, factura}),
-                  1);
-    };
-    fila("3", "TINTO", "Cancelado", 1300);
-    fila("4", "TINTO", "Cancelado", 1300);
-    fila("9", "Registro de Control", "Cancelado", 1300);
+    const QVariantMap facturada{{"Estado", "Cancelado"}, {"IdFactura", 1300}};
+    venta("3", "1001", -1, 2500, 0, facturada);
+    venta("4", "1001", -1, 2500, 0, facturada);
+    venta("9", "1001", 0, 0, 0,
+          {{"NombreProducto", "Registro de Control"}, {"Estado", "Cancelado"},
+           {"IdFactura", 1300}});
     const struct {
         QStringList pendientes; // accounts given a pending line, in this order
         QString activa;
@@ -248,7 +242,7 @@ TEST_F(ReversionFacturaTest, LaCuentaActivaEsSoloUnaDeLasCuentasDeLaFactura)
     for (const auto &caso : casos) {
         ConexionBD().comando("DELETE FROM COMANDAS WHERE Estado = 'Pendiente'");
         for (const QString &mesa : caso.pendientes)
-            fila(mesa, "CAFE", "Pendiente", 0);
+            venta(mesa, "1001", -1, 2500, 0);
         EXPECT_EQ(ReversionFactura::cuentaActiva(1300), caso.activa)
             << caso.pendientes.join(",").toStdString();
     }
