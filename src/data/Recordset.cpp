@@ -61,8 +61,7 @@ struct Recordset::Data {
         cells.clear();
         cells.reserve(qsizetype(count) * width());
         for (int r = 0; r < count; ++r)
-            for (int c = 0; c < width(); ++c)
-                cells.append(source->celda(r, c));
+            cells.append(row(r));
         source.reset();
     }
     // A row of exactly the width: missing cells are Null, extra ones are not kept.
@@ -195,7 +194,7 @@ QString Recordset::FieldName(int index) const { return d->columns.value(index); 
 int Recordset::fieldIndex(const QString &name) const
 {
     for (const Data::Recent &r : d->recent)
-        if (r.spelling.size() == name.size() && !r.spelling.isNull() && r.spelling == name)
+        if (!r.spelling.isNull() && r.spelling == name)
             return r.column;
     int column;
     if (const auto it = d->spellings.constFind(name); it != d->spellings.constEnd()) {
