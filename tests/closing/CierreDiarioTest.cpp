@@ -309,7 +309,7 @@ TEST_F(CierreDiarioTest, LaContabilidadDelDiaCuadraYDaLaUtilidad)
                               "240801001|IVA 19%||0|958|Impuesto Ventas|101",
                               "414015001|HAMBURGUESA|900123|0|12000|Venta Diaria|102",
                               "237095001|Valor recibido propinas||0|1000|Propinas|102",
-                              "220501001|Valor recibido ventas||4000|0|Proveedores Nacionales|105",
+                              "130505001|Valor recibido ventas||4000|0|Clientes Nacionales|105",
                               "110505001|Valor recibido ventas||6000|0|Valor recibido ventas|101",
                               "143010001|QUESO|900123|3000|0|Compras y Gastos|0",
                               "220101001|Compras y Gastos|900123|0|3000|Proveedores Nacionales|0",
