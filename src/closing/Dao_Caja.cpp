@@ -61,8 +61,13 @@ double Dao_Caja::getEgresosEfectivo()
 
 double Dao_Caja::getPagos()
 {
-    return std::abs(total(QStringLiteral("SELECT COALESCE(SUM(Valor), 0) AS total FROM COMANCYG "
-                                         "WHERE Especie = 'Efectivo' AND Valor > 0")));
+    // What the till paid out to pay: purchases and expenses (stored positive) and what a party
+    // was paid through the ledger (stored negative). Money that came in, cash handed over and
+    // the discounts are no payment.
+    return total(QStringLiteral(
+        "SELECT COALESCE(SUM(ABS(Valor)), 0) AS total FROM COMANCYG WHERE Especie = 'Efectivo' "
+        "AND ((Valor > 0 AND Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos en "
+        "Ventas') OR (Valor < 0 AND Concepto = 'Pago Proveedores'))"));
 }
 
 // ---- Production batches ------------------------------------------------------------------------

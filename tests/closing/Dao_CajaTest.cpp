@@ -60,15 +60,31 @@ TEST_F(Dao_CajaTest, ElEfectivoRecibidoPagadoYDeCajaSaleDeAmbosDiarios)
 
     EXPECT_EQ(caja.getIngresosEfectivo(), 70000);
     EXPECT_EQ(caja.getEgresosEfectivo(), 30000);
-    EXPECT_EQ(caja.getPagos(), 20000);
+    EXPECT_EQ(caja.getPagos(), 0) << "cash received and cash handed over are no payment";
 
-    // A cash expense and a cash sales discount: the discount is no cash paid out, but the till
-    // paid it.
+    // A cash expense and a cash sales discount: the discount is no cash paid out.
     egreso({.nombre = "PAPA", .valor = 7000});
     egreso({.nombre = "Descuentos en Ventas", .valor = 1500});
 
     EXPECT_EQ(caja.getEgresosEfectivo(), 37000);
-    EXPECT_EQ(caja.getPagos(), 28500);
+    EXPECT_EQ(caja.getPagos(), 7000);
+}
+
+// What the till paid: purchases and expenses, and what it paid to a party through the ledger; a
+// deposit a party brought in is money received, never a payment.
+TEST_F(Dao_CajaTest, LosPagosSonLoQueSalioDeLaCajaParaPagar)
+{
+    egreso({.nombre = "PAPA", .valor = 7000});
+    egreso({.nombre = "Pago Proveedores", .concepto = "Pago Proveedores", .valor = -8000});
+    egreso({.nombre = "Cuenta Por Pagar", .concepto = "Pago Proveedores", .valor = 20000});
+    egreso({.nombre = "Pago Proveedores",
+            .concepto = "Pago Proveedores",
+            .valor = -9000,
+            .especie = "Tarjeta"});
+
+    EXPECT_EQ(caja.getPagos(), 15000);
+    EXPECT_EQ(caja.getIngresosEfectivo(), 20000);
+    EXPECT_EQ(caja.getEgresosEfectivo(), 15000);
 }
 
 TEST_F(Dao_CajaTest, LasCifrasDeEfectivoSonExactasMasAllaDeLaPrecisionSencilla)
