@@ -1,6 +1,7 @@
 #include "Dao_ConGen.h"
 
 #include "FacturaHistorica.h"
+#include "SentenciasCierre.h"
 #include "SumaImpuestos.h"
 
 #include "data/Configuracion.h"
@@ -274,12 +275,13 @@ Recordset Dao_ConGen::FacturasDia(QString &fechaInicial, QString &fechaFinal)
             "SELECT G.IdMesa, G.IdFactura, G.Total, G.SubTotal, G.Impuesto, G.Hrs, G.Fecha, "
             "T.Nombre, T.IdDocumento, T.Direccion, T.Telefono1, G.Especie FROM "
             "(SELECT IdMesa, IdFactura, Fecha, Especie, Tercero, SUM(Valor) AS Total, "
-            "SUM(Valor - COALESCE(ImpVr, 0)) AS SubTotal, SUM(ImpVr) AS Impuesto, "
+            "SUM(Valor - %1) AS SubTotal, SUM(%1) AS Impuesto, "
             "MAX(Hora) AS Hrs FROM CONGEN WHERE (Concepto = 'Ventas' OR Especie = 'Cortesia') "
             "AND Valor <> 0 AND IdFactura <> '0' AND Fecha >= ? AND Fecha <= ? "
             "AND BImp IS NOT NULL GROUP BY IdFactura, IdMesa, Fecha, Especie, Tercero) G "
             "LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = G.Tercero "
-            "ORDER BY G.IdMesa, G.Fecha"),
+            "ORDER BY G.IdMesa, G.Fecha")
+            .arg(SentenciasCierre::impuestoRecibido()),
         {r.desde, r.hasta});
     if (!rs.ok()) {
         return rs;
@@ -418,13 +420,13 @@ Recordset Dao_ConGen::RelacionFacturas(QString &Fecha)
     Recordset rs = ConexionBD().Query(
         QStringLiteral(
             "SELECT IdFactura, "
-            "SUM(CASE WHEN Concepto = 'Ventas' THEN Valor - COALESCE(ImpVr, 0) ELSE 0 END) AS "
-            "BASE, "
-            "SUM(CASE WHEN Concepto = 'Ventas' THEN COALESCE(ImpVr, 0) ELSE 0 END) AS IMPUESTO, "
+            "SUM(CASE WHEN Concepto = 'Ventas' THEN Valor ELSE 0 END - %1) AS BASE, "
+            "SUM(%1) AS IMPUESTO, "
             "SUM(CASE WHEN Concepto = 'Ventas' THEN Valor ELSE 0 END) AS TOTAL, "
             "SUM(CASE WHEN NombreProducto = 'Descuentos en Ventas' THEN ABS(Valor) ELSE 0 END) "
             "AS DESCUENTO FROM CONGEN WHERE Fecha = ? AND (Concepto = 'Ventas' OR "
-            "NombreProducto = 'Descuentos en Ventas') GROUP BY IdFactura"),
+            "NombreProducto = 'Descuentos en Ventas') GROUP BY IdFactura")
+            .arg(SentenciasCierre::impuestoRecibido()),
         {iso(Fecha)});
     if (!rs.ok()) {
         return rs;
@@ -651,10 +653,11 @@ Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fec
     Recordset rs = ConexionBD().Query(
         comun ? QStringLiteral(
                     "SELECT IdFactura, IdMesa, Especie, SUM(Valor) AS TOTAL, "
-                    "SUM(Valor - COALESCE(ImpVr, 0)) AS BASE, SUM(COALESCE(ImpVr, 0)) AS IMPUESTO "
+                    "SUM(Valor - %1) AS BASE, SUM(%1) AS IMPUESTO "
                     "FROM CONGEN WHERE IdFactura <> '0' AND (Concepto = 'Ventas' OR Especie = "
                     "'Cortesia') AND Valor <> 0 AND Fecha >= ? AND Fecha <= ? "
                     "GROUP BY IdFactura, IdMesa, Especie ORDER BY IdMesa, Especie")
+                    .arg(SentenciasCierre::impuestoRecibido())
               : QStringLiteral(
                     "SELECT IdFactura, IdMesa, Especie, ABS(SUM(Valor)) AS TOTAL FROM CONGEN "
                     "WHERE Estado = 'Cancelado' AND (Concepto = 'Ventas' OR Especie = "

@@ -158,7 +158,7 @@ TEST_F(DAO_RventTest, LosImpuestosRedondeanCadaBaseAlParAntesDeSumar)
     comanda({.codigo = "10010001", .bimp = 5042.5, .impvr = 958.08});
     comanda({.codigo = "10010001", .bimp = 5043.5, .impvr = 958.27});
     comanda({.codigo = "10010001", .bimp = 100.4, .impx = "IMPOCONSUMO", .impvr = 8});
-    // A courtesy line counts for its category, not for its area.
+    // A courtesy line carries no tax received: neither its area nor its category counts it.
     comanda(
         {.codigo = "10010001", .concepto = "Cortesia Gerencia", .bimp = 2520.5, .impvr = 478.9});
 
@@ -169,7 +169,7 @@ TEST_F(DAO_RventTest, LosImpuestosRedondeanCadaBaseAlParAntesDeSumar)
                 ElementsAre("Impuestos por Area IMPOCONSUMO|COCINA|1|8|100|67",
                             "Impuestos por Area IVA 19%|COCINA|2|1916.35|10086|67",
                             "Impuesto por Categoria IMPOCONSUMO|BEBIDAS|1|8|100|68",
-                            "Impuesto por Categoria IVA 19%|BEBIDAS|3|2395.25|12606|68"));
+                            "Impuesto por Categoria IVA 19%|BEBIDAS|2|1916.35|10086|68"));
 }
 
 TEST_F(DAO_RventTest, LosImpuestosSumadosQuedanAlDiezmilesimoEnCualquierOrdenDeSuma)

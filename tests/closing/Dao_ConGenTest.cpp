@@ -448,6 +448,28 @@ TEST_F(Dao_ConGenTest, LasFacturasDelDiaFiltranYTraenAlCliente)
                             "10|$17.850,00|$15.000,00|$2.850,00|13:15:00|ANA CLIENTE|555"));
 }
 
+// A courtesy keeps the tax its lines were priced with, but nobody paid it: the listings of
+// invoices show it with no tax, its whole value as the base.
+TEST_F(Dao_ConGenTest, UnaCortesiaNoTraeImpuestoRecibidoALosListados)
+{
+    insertar({.valor = 11900, .idfactura = "10", .bimp = 10000, .impvr = 1900});
+    insertar({.valor = 5950,
+              .especie = "Cortesia",
+              .idfactura = "9",
+              .concepto = "Cortesia Gerencia",
+              .bimp = 5000,
+              .impvr = 950});
+
+    QString desde = "2024-03-01";
+    QString hasta;
+    EXPECT_THAT(filas(dao.FacturasDia(desde, hasta), {"id", "Total", "SubTotal", "Impuesto"}),
+                ElementsAre("9|$5.950,00|$5.950,00|$0,00", "10|$11.900,00|$10.000,00|$1.900,00"));
+    QString f1 = "2024-03-01";
+    QString f2;
+    EXPECT_THAT(filas(dao.RelacionFaturas(f1, false, f2), {"IDFACTURA", "BASE", "IMPUESTO"}),
+                ElementsAre("9|5950|0", "10|10000|1900"));
+}
+
 TEST_F(Dao_ConGenTest, ExisteFacturaCompraSoloParaElMismoProveedor)
 {
     insertar({.idmesa = "87",

@@ -511,15 +511,16 @@ TEST_F(RelacionComunTest, NumeradaLaCortesiaNoSuma)
                 Contains(colocar({{1, "TOTAL"}, {12, "10.000"}, {22, "1.900"}, {34, "11.900"}})));
 }
 
+// Grouped, the courtesy sums as an invoice, but with no tax received: nobody paid it.
 TEST_F(RelacionComunTest, AgrupadaLaCortesiaSumaComoFactura)
 {
     ASSERT_EQ(informes.RelacionFacturas(true, "04/03/2024", ""), Estado::Impreso);
 
     EXPECT_THAT(impreso(),
-                Contains(colocar({{1, "901"}, {12, "5.000"}, {25, "950"}, {35, "5.950"}})));
+                Contains(colocar({{1, "901"}, {12, "5.950"}, {27, "0"}, {35, "5.950"}})));
     EXPECT_THAT(impreso(), Contains(derecha("Total Ventas Mostrador", "5.950")));
     EXPECT_THAT(impreso(),
-                Contains(colocar({{1, "TOTAL"}, {12, "15.000"}, {22, "2.850"}, {34, "17.850"}})));
+                Contains(colocar({{1, "TOTAL"}, {12, "15.950"}, {22, "1.900"}, {34, "17.850"}})));
 }
 
 // ---- Daily closing slip -------------------------------------------------------------------------
