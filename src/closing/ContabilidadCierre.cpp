@@ -66,14 +66,17 @@ bool ContabilidadCierre::registrarDia(const Progreso &progreso)
     const QString cobro = QStringLiteral("FROM COMANDAS X WHERE X.Concepto = 'Caja Recibido' AND "
                                          "X.NombreProducto = '%1' AND X.Fecha = ?");
     // Amounts post as they are kept: the tax of a sale is the tax received, never a sum of
-    // whole pesos line by line, so income plus tax is the sale to the cent.
+    // whole pesos line by line, so income plus tax is the sale to the cent. Only the regime
+    // "Comun" receives a tax of its own; in any other the whole sale is income.
+    const bool comun = cfg().cfgRegimen == QLatin1String("Comun");
     progreso(QStringLiteral("Registrando Contabilidad ventas"));
     if (!ejecutar({asiento(conTercero(
             QStringLiteral("SELECT X.Fecha AS Fecha, '414015001' AS Codigo, X.NombreProducto AS "
                            "Nombre, {TERCERO} AS Tercero, %1, 'Venta Diaria' AS Concepto, "
                            "CAST(X.IdFactura AS TEXT) AS Orden FROM COMANDAS X WHERE "
                            "X.Concepto = 'Ventas' AND X.Fecha = ?")
-                .arg(lados(QStringLiteral("-(X.Valor - COALESCE(X.ImpVr, 0))")))))}))
+                .arg(lados(comun ? QStringLiteral("-(X.Valor - COALESCE(X.ImpVr, 0))")
+                                 : QStringLiteral("-X.Valor")))))}))
         return false;
 
     progreso(QStringLiteral("Registrando Contabilidad descuentos"));
@@ -130,7 +133,7 @@ bool ContabilidadCierre::registrarDia(const Progreso &progreso)
                      lados(QStringLiteral("-X.Valor")))))}))
         return false;
 
-    if (cfg().cfgRegimen == QLatin1String("Comun")) {
+    if (comun) {
         progreso(QStringLiteral("Registrando Contabilidad impuestos ventas"));
         if (!ejecutar({asiento(conTercero(
                 QStringLiteral("SELECT X.Fecha AS Fecha, '240801001' AS Codigo, X.ImpX AS Nombre, "
@@ -156,7 +159,6 @@ bool ContabilidadCierre::registrarDia(const Progreso &progreso)
         QStringLiteral("CASE WHEN %1 THEN '1' ELSE X.IdFactura END").arg(traslado);
     const QString credito =
         QStringLiteral("(X.Especie LIKE 'Cr_dito' OR X.Detalle LIKE 'CREDITO%')");
-    const bool comun = cfg().cfgRegimen == QLatin1String("Comun");
     const QString impuesto = impuestoCompra(comun);
     progreso(QStringLiteral("Registrando Contabilidad compras"));
     if (!ejecutar({asiento(conTercero(

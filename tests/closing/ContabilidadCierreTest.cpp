@@ -332,6 +332,37 @@ INSTANTIATE_TEST_SUITE_P(
                      "143010001|QUESO|800200|119000|0|Compras y Gastos|F-2"}}),
     [](const ::testing::TestParamInfo<CasoRegimen> &i) { return std::string(i.param.regimen); });
 
+// ---- Sales in each regime ----------------------------------------------------------------------
+
+class RegimenVentaTest : public ContabilidadCierreTest,
+                         public ::testing::WithParamInterface<CasoRegimen> {};
+
+// Outside the regime "Comun" the business charges no tax of its own: what a line was priced
+// with is income, and the day balances.
+TEST_P(RegimenVentaTest, SoloElRegimenComunSeparaElImpuestoDeLaVenta)
+{
+    cfg().cfgRegimen = QString::fromLatin1(GetParam().regimen);
+    venta(101, "TINTO", 6000, 958, "IVA 19%");
+    pago(101, "Efectivo", "Efectivo", 6000);
+
+    ASSERT_TRUE(contabilizar());
+
+    EXPECT_EQ(lineas(), GetParam().lineas);
+    EXPECT_EQ(descuadre(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regimenes, RegimenVentaTest,
+    ::testing::Values(
+        CasoRegimen{"Comun",
+                    {"110505001|Valor recibido ventas||6000|0|Valor recibido ventas|101",
+                     "240801001|IVA 19%|900123|0|958|Impuesto Ventas|101",
+                     "414015001|TINTO|900123|0|5042|Venta Diaria|101"}},
+        CasoRegimen{"Simplificado",
+                    {"110505001|Valor recibido ventas||6000|0|Valor recibido ventas|101",
+                     "414015001|TINTO|900123|0|6000|Venta Diaria|101"}}),
+    [](const ::testing::TestParamInfo<CasoRegimen> &i) { return std::string(i.param.regimen); });
+
 // ---- Sales tax ---------------------------------------------------------------------------------
 
 TEST_F(ContabilidadCierreTest, ElImpuestoDeVentasEsElRecibidoYLosIngresosSonElResto)
