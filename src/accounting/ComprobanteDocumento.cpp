@@ -6,6 +6,7 @@
 #include "closing/Dao_ConGen.h"
 #include "data/CuentaFactura.h"
 #include "data/FichaTercero.h"
+#include "data/FormatoReporte.h"
 #include "data/TextoNumerico.h"
 #include "parties/DAO_CxPg.h"
 
@@ -35,13 +36,15 @@ std::optional<qint32> numeroDocumento(const QString &texto)
 ComprobanteDocumento::Linea debito(const QString &codigo, const QString &detalle, double valor,
                                    const QString &fecha)
 {
-    return {codigo, detalle, EstadosMensuales::Monto(valor), QStringLiteral("0"), fecha};
+    return {codigo, detalle, EstadosMensuales::Monto(valor), QStringLiteral("0"),
+            FormatoReporte::fecha(fecha)};
 }
 
 ComprobanteDocumento::Linea credito(const QString &codigo, const QString &detalle, double valor,
                                     const QString &fecha)
 {
-    return {codigo, detalle, QStringLiteral("0"), EstadosMensuales::Monto(valor), fecha};
+    return {codigo, detalle, QStringLiteral("0"), EstadosMensuales::Monto(valor),
+            FormatoReporte::fecha(fecha)};
 }
 
 // The check of the two supplier kinds: a supplier picked, then a number typed.

@@ -17,7 +17,7 @@ public:
 
     // One line of the voucher: the nine-digit account, the detail, the debit and the credit as
     // whole numbers in the Colombian notation (the side that does not apply holds "0"), and the
-    // source's date text.
+    // source's date as the operator reads it ("dd/mm/yyyy").
     struct Linea {
         QString Codigo;
         QString Detalle;
