@@ -499,12 +499,13 @@ void ctlPosPago::ValidarMedioPago(const QString &monto)
                                  cfg().cfgNombreEstablecimiento);
         return;
     }
+    const EstadoPago antes = m_estado;
     m_estado.sumar(m_medio, codigoElegido(), Dinero::desde(*valor));
     mostrarLineas();
     if (!m_estado.completo())
         MostrarEstadoPago();
     else
-        ConfirmarPago();
+        ConfirmarPago(antes);
 }
 
 void ctlPosPago::xcKeypadPago_KeyPress(const QVariant &tecla)
@@ -543,11 +544,12 @@ bool ctlPosPago::localizadorValido()
 
 void ctlPosPago::pagarSaldo()
 {
+    const EstadoPago antes = m_estado;
     cmdPagoTotal->setEnabled(false);
     cmdPagoParcial->setEnabled(false);
     m_estado.pagarSaldo(m_medio, codigoElegido());
     mostrarLineas();
-    ConfirmarPago();
+    ConfirmarPago(antes);
 }
 
 void ctlPosPago::cmdPagoTotal_Click()
@@ -561,26 +563,29 @@ void ctlPosPago::cmdPagoParcial_Click()
 {
     if (m_medio.isEmpty())
         return;
+    const EstadoPago antes = m_estado;
     cmdPagoTotal->setEnabled(false);
     cmdPagoParcial->setEnabled(false);
     m_estado.pagarSinPropina(m_medio, codigoElegido());
     mostrarLineas();
-    ConfirmarPago();
+    ConfirmarPago(antes);
 }
 
 // ---- Confirming and recording ----------------------------------------------------------------
 
-void ctlPosPago::ConfirmarPago()
+void ctlPosPago::ConfirmarPago(const EstadoPago &antes)
 {
     switch (m_estado.confirmar()) {
     case EstadoPago::Confirmacion::Grabar:
-        GrabarPag();
+        if (GrabarPag() <= 0 && !m_finalizado)
+            volverAlPago(antes);
         return;
     case EstadoPago::Confirmacion::PreguntarCambio: {
         if (ModuleMsg::Pregunta(m_estado.preguntaCambio(),
                                 QStringLiteral("Confirmacion de Pago"))) {
             TxtPago->clear();
-            GrabarPag();
+            if (GrabarPag() <= 0 && !m_finalizado)
+                volverAlPago(antes);
         } else {
             finalizar(false);
         }
@@ -618,8 +623,13 @@ qint32 ctlPosPago::GrabarPag()
         pago.cargo = cargo;
     }
     const qint32 factura = GrabacionPago::Grabar(pago);
-    if (factura <= 0)
+    if (factura <= 0) {
+        // Paid at another station: nothing is left to charge, and the order screen goes back to
+        // its map, where the table shows as it now is.
+        if (pago.pagadaEnOtraEstacion)
+            finalizar(false);
         return 0;
+    }
     m_factura = factura;
     m_mesa = pago.mesa;
     m_adicionales = pago.adicionales;
@@ -627,6 +637,15 @@ qint32 ctlPosPago::GrabarPag()
                                       m_fechaCredito);
     finalizar(true);
     return factura;
+}
+
+void ctlPosPago::volverAlPago(const EstadoPago &antes)
+{
+    m_estado = antes;
+    cmdPagoTotal->setEnabled(true);
+    cmdPagoParcial->setEnabled(true);
+    mostrarLineas();
+    MostrarEstadoPago();
 }
 
 void ctlPosPago::finalizar(bool pagada)

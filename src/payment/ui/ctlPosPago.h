@@ -92,8 +92,13 @@ private:
     void MostrarEstadoPago();
     void mostrarLineas();
     void mostrarResumen();
-    void ConfirmarPago();
+    // Records, asks for the change or refuses the payment the lines now make; antes is the
+    // payment as it was before the entry that completed it.
+    void ConfirmarPago(const EstadoPago &antes);
     qint32 GrabarPag();
+    // A settlement that was not stored: the payment as it was before that entry, both payment
+    // buttons enabled, so that the same payment can be made again.
+    void volverAlPago(const EstadoPago &antes);
     void finalizar(bool pagada);
     void RegistrarConsumoCredito(const MedioPago &medio);
     void RegistrarCortesia();
