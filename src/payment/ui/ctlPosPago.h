@@ -108,7 +108,8 @@ private:
     bool localizadorValido();
     void pagarSaldo();
     bool autorizarCambioPropina();
-    void textoPagoEditado(const QString &texto);
+    // Enter on the amount box: its amount for the means chosen, or the refusal told.
+    void aceptarMonto();
 
     std::shared_ptr<DialogosPago> m_dialogos;
 
@@ -147,7 +148,7 @@ private:
     QGroupBox *frmLocalizador = nullptr;
     QLineEdit *txtLocalizador = nullptr;
     QGroupBox *FrmValorRecibido = nullptr;
-    QLineEdit *TxtPago = nullptr;
+    TextValidador *TxtPago = nullptr;
     xcKeypad *xcKeypadPago = nullptr;
     QPushButton *cmdPagoTotal = nullptr;
     QPushButton *cmdPagoParcial = nullptr;

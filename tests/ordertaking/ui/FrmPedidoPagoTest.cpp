@@ -106,7 +106,7 @@ protected:
     // An amount typed in the amount box and confirmed with Enter.
     void teclearPago(const QString &monto)
     {
-        QLineEdit *caja = hijo<QLineEdit>("TxtPago");
+        QLineEdit *caja = hijo<TextValidador>("TxtPago")->cajaTexto();
         caja->clear();
         tocar::teclear(caja, monto);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
