@@ -45,11 +45,13 @@ bool exportar(QString &ruta, Recordset rs, const QString &tituloLibro,
 // when the cell holds none.
 QString precioRechazado(const QString &columna, const std::optional<double> &precio)
 {
-    if (!precio)
+    if (!precio) {
         return {};
+    }
     QString motivo = RevisionMonto::motivo(columna, *precio);
-    if (motivo.isEmpty())
+    if (motivo.isEmpty()) {
         return {};
+    }
     motivo[0] = motivo.at(0).toLower();
     return motivo + QStringLiteral(" (%1)").arg(QString::number(*precio, 'g', 15));
 }
@@ -167,8 +169,9 @@ ListaPreciosExcel::Resultado ListaPreciosExcel::AplicarFilas(Recordset &filas, A
         bool escrito = false;
         bool actualizado = false;
         QString motivo = precioRechazado(QStringLiteral("Precio"), precio);
-        for (int k = 0; k < 3 && motivo.isEmpty(); ++k)
+        for (int k = 0; k < 3 && motivo.isEmpty(); ++k) {
             motivo = precioRechazado(QStringLiteral("Precio %1").arg(k + 1), lista[k]);
+        }
         if (!motivo.isEmpty()) {
             // A price the money type cannot hold, or below 0, is never written.
         } else if (codigo.isEmpty()) {

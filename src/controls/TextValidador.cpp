@@ -45,14 +45,17 @@ QString montoAgrupado(const QString &texto)
     const qsizetype posicion = texto.indexOf(coma);
     QString entero;
     for (const QChar c : posicion < 0 ? texto : texto.left(posicion)) {
-        if (c.isDigit())
+        if (c.isDigit()) {
             entero += c;
+        }
     }
-    while (entero.size() > 1 && entero.startsWith(u'0'))
+    while (entero.size() > 1 && entero.startsWith(u'0')) {
         entero.remove(0, 1);
+    }
     QString agrupado = entero.isEmpty() ? QStringLiteral("0") : entero;
-    for (qsizetype i = agrupado.size() - 3; i > 0; i -= 3)
+    for (qsizetype i = agrupado.size() - 3; i > 0; i -= 3) {
         agrupado.insert(i, loc.groupSeparator());
+    }
     return posicion < 0 ? agrupado : agrupado + texto.mid(posicion);
 }
 
@@ -239,17 +242,20 @@ QString TextValidador::soloNumeros() const
 std::optional<double> TextValidador::Leer()
 {
     const QString texto = Text();
-    if (texto.isEmpty())
+    if (texto.isEmpty()) {
         return std::nullopt;
+    }
     // Grouped as the box shows it, or typed with its decimals: the regional reading.
     const std::optional<double> numero = TextoNumerico::aNumero(texto);
     QString motivo;
-    if (!numero)
+    if (!numero) {
         motivo = soloNumeros() + QStringLiteral(": \"%1\" no es un número").arg(texto);
-    else if (esNumerico())
+    } else if (esNumerico()) {
         motivo = motivoRechazo(texto);
-    if (motivo.isEmpty())
+    }
+    if (motivo.isEmpty()) {
         motivo = RevisionMonto::motivo(NombreCampo(), *numero);
+    }
     if (!motivo.isEmpty()) {
         rechazar(motivo);
         return std::nullopt;
@@ -281,14 +287,17 @@ void TextValidador::pegarFiltrado(const QString &texto)
     const QString limpio = texto.trimmed();
     for (qsizetype i = 0; i < limpio.size(); ++i) {
         const int tecla = filtrarTecla(limpio.at(i).unicode());
-        if (tecla != 0 && tecla != 13 && tecla != 8)
+        if (tecla != 0 && tecla != 13 && tecla != 8) {
             filtrado += QChar(tecla);
-        else if (!(i == 0 && limpio.at(i) == u'-'))
-            rechazado = true; // a leading sign is told below, as the field's own refusal
+        } else if (!(i == 0 && limpio.at(i) == u'-')) {
+            // A leading sign is told below, as the field's own refusal.
+            rechazado = true;
+        }
     }
     // Its digits alone would make another number: "12a3" is not 123.
-    if (rechazado && esNumerico())
+    if (rechazado && esNumerico()) {
         return rechazar(soloNumeros() + QStringLiteral(": \"%1\" no es un número").arg(texto));
+    }
     if (filtrado.isEmpty())
         return;
     // A pasted negative number loses nothing silently either.
@@ -320,14 +329,16 @@ bool TextValidador::eventFilter(QObject *watched, QEvent *event)
         // digit is told, never dropped silently.
         QString motivo;
         if (esNumerico() && original != 13 && original != 8 && !EsParNumerico()) {
-            if (tecla == 0 && original == '-')
+            if (tecla == 0 && original == '-') {
                 motivo = motivoRechazo(conInsercion(QStringLiteral("-")));
-            else if (tecla == 0)
+            } else if (tecla == 0) {
                 motivo = soloNumeros();
-            else
+            } else {
                 motivo = motivoRechazo(conInsercion(QString(QChar(tecla))));
-            if (!motivo.isEmpty())
+            }
+            if (!motivo.isEmpty()) {
                 tecla = 0;
+            }
         }
         emit KeyPress(tecla);
         if (!motivo.isEmpty()) {

@@ -23,15 +23,17 @@ bool Dinero::cabe(double valor)
 
 std::optional<Dinero> Dinero::leer(double valor)
 {
-    if (!cabe(valor))
+    if (!cabe(valor)) {
         return std::nullopt;
+    }
     return desde(valor);
 }
 
 Dinero Dinero::desde(double valor)
 {
-    if (!cabe(valor))
+    if (!cabe(valor)) {
         return {};
+    }
     // std::round takes halves away from zero; the product is first brought back from the
     // binary noise of its last bits (1.00005 * 10000 is 10000.499999999998).
     const double escalado = valor * 10000.0;

@@ -73,10 +73,12 @@ bool DAO_Acompanamientos::registrar(qint32 idcomanda, qint32 CodProducto, qint32
         const Recordset vendido =
             db.Query(QStringLiteral("SELECT NombreProducto FROM PRODUCTOS WHERE CodigoAB = ?"),
                      {QString::number(CodProducto)});
-        if (!vendido.ok())
+        if (!vendido.ok()) {
             return false;
-        if (!vendido.eof())
+        }
+        if (!vendido.eof()) {
             nombreProducto = vendido.texto(QStringLiteral("NombreProducto"));
+        }
     }
 
     cantidad = std::abs(receta.numero(QStringLiteral("Cantidad")) * cantidad);

@@ -300,10 +300,10 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     // settlement does not touch were queued by the reversal and must not travel a second time.
     QVariantList yaEnviadas;
     {
-        Recordset previas =
-            db.Query(QStringLiteral("SELECT IdComanda FROM COMANDAS WHERE IdFactura = ? AND NOT "
-                                    "(Estado = 'Pendiente' AND idmesa = ?) ORDER BY IdComanda"),
-                     {factura, mesa});
+        Recordset previas = db.Query(
+            QStringLiteral("SELECT IdComanda FROM COMANDAS WHERE IdFactura = ? AND NOT "
+                           "(Estado = 'Pendiente' AND idmesa = ?) ORDER BY IdComanda"),
+            {factura, mesa});
         if (!previas.ok()) {
             return fallar();
         }
@@ -360,10 +360,10 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     if (cuenta.idReserva > 0) {
         // A deposit pays one invoice: only a reservation still pending is marked, and when
         // another station used it meanwhile nothing of this settlement is kept.
-        const int marcada =
-            db.comando(QStringLiteral("UPDATE RESERVAS SET IdFactura = ?, Estado = 'Cumplida' "
-                                      "WHERE IdCodigo = ? AND Estado = 'Pendiente'"),
-                       {factura, cuenta.idReserva});
+        const int marcada = db.comando(
+            QStringLiteral("UPDATE RESERVAS SET IdFactura = ?, Estado = 'Cumplida' "
+                           "WHERE IdCodigo = ? AND Estado = 'Pendiente'"),
+            {factura, cuenta.idReserva});
         if (marcada < 0) {
             return fallar();
         }
@@ -419,8 +419,8 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
         otras = QStringLiteral(" AND IdComanda NOT IN (%1)")
                     .arg(QStringList(yaEnviadas.size(), QStringLiteral("?")).join(u','));
     }
-    Recordset filas = db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ?") +
-                                   otras + QStringLiteral(" ORDER BY IdComanda"),
+    Recordset filas = db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ?") + otras
+                                   + QStringLiteral(" ORDER BY IdComanda"),
                                QVariantList{factura} + yaEnviadas);
     if (!filas.ok() ||
         !outbox.registrarLista(filas, DAO_Comunicaciones::Comandas, QStringLiteral("A"),

@@ -52,8 +52,9 @@ DialogDomicilios::DialogoClienteFactura &DialogDomicilios::dialogoClienteFactura
     static DialogoClienteFactura instalado = [](QWidget *padre) {
         DialogClienteFactura dialogo(padre);
         dialogo.exec();
-        if (dialogo.Cerrado != 1 || dialogo.idTercero <= 0)
+        if (dialogo.Cerrado != 1 || dialogo.idTercero <= 0) {
             return ClienteFactura{};
+        }
         return ClienteFactura{dialogo.idTercero, dialogo.NombreCliente, dialogo.Telefono,
                               dialogo.Direccion};
     };

@@ -488,8 +488,9 @@ void ctlPosPago::xcKeypadPago_KeyPress(const QVariant &tecla)
     const QString t = tecla.toString();
     if (tecla.typeId() == QMetaType::Int || t == QStringLiteral(",")) {
         // A key of the keypad is a key typed at the end of the box, under the box's own rules.
-        if (!caja->text().isEmpty() && caja->selectedText() == caja->text())
+        if (!caja->text().isEmpty() && caja->selectedText() == caja->text()) {
             TxtPago->Text(QString());
+        }
         caja->end(false);
         const int codigo = t == QStringLiteral(",") ? int(Qt::Key_Comma) : Qt::Key_0 + t.toInt();
         QKeyEvent presion(QEvent::KeyPress, codigo, Qt::NoModifier, t);
@@ -503,11 +504,13 @@ void ctlPosPago::xcKeypadPago_KeyPress(const QVariant &tecla)
 
 void ctlPosPago::aceptarMonto()
 {
-    if (TxtPago->Text().isEmpty())
+    if (TxtPago->Text().isEmpty()) {
         return;
+    }
     // Refused with the box's name, the text stays for the cashier to mend.
-    if (!TxtPago->Leer())
+    if (!TxtPago->Leer()) {
         return;
+    }
     ValidarMedioPago(TxtPago->Text());
     TxtPago->Text(QString());
 }
@@ -565,15 +568,17 @@ void ctlPosPago::ConfirmarPago(const EstadoPago &antes)
 {
     switch (m_estado.confirmar()) {
     case EstadoPago::Confirmacion::Grabar:
-        if (GrabarPag() <= 0 && !m_finalizado)
+        if (GrabarPag() <= 0 && !m_finalizado) {
             volverAlPago(antes);
+        }
         return;
     case EstadoPago::Confirmacion::PreguntarCambio: {
         if (ModuleMsg::Pregunta(m_estado.preguntaCambio(),
                                 QStringLiteral("Confirmacion de Pago"))) {
             TxtPago->Text(QString());
-            if (GrabarPag() <= 0 && !m_finalizado)
+            if (GrabarPag() <= 0 && !m_finalizado) {
                 volverAlPago(antes);
+            }
         } else {
             finalizar(false);
         }
@@ -614,8 +619,9 @@ qint32 ctlPosPago::GrabarPag()
     if (factura <= 0) {
         // Paid at another station: nothing is left to charge, and the order screen goes back to
         // its map, where the table shows as it now is.
-        if (pago.pagadaEnOtraEstacion)
+        if (pago.pagadaEnOtraEstacion) {
             finalizar(false);
+        }
         return 0;
     }
     m_factura = factura;
@@ -790,8 +796,9 @@ void ctlPosPago::txtPivotePropina_Enter()
     // A text that is no amount is told with the box's name and the editor stays open.
     const std::optional<double> tecleado = txtPivotePropina->Leer();
     if (!tecleado) {
-        if (txtPivotePropina->Text().isEmpty())
+        if (txtPivotePropina->Text().isEmpty()) {
             txtPivotePropina->hide();
+        }
         return;
     }
     txtPivotePropina->hide();
