@@ -16,6 +16,10 @@
 namespace {
 
 const QString kControl = QStringLiteral("NombreProducto = 'Registro de Control'");
+// The rows of one invoice. The control row keeps the next invoice number in its IdFactura, so
+// on the day that number is asked for it would pass for a row of the invoice.
+const QString kFilasFactura =
+    QStringLiteral("IdFactura = ? AND NombreProducto <> 'Registro de Control'");
 
 // Why no invoice number could be taken after a few tries.
 const QString kSinNumeroFactura = QStringLiteral(
@@ -207,8 +211,8 @@ qint32 ControlComandas::SetIdComandServer(qint32 idfactura)
         return 0; // lines of open accounts carry 0: they are no invoice
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    const Recordset rs = db.Query(QStringLiteral("SELECT idComandServer FROM COMANDAS WHERE "
-                                                 "IdFactura = ? ORDER BY IdComanda LIMIT 1"),
+    const Recordset rs = db.Query(QStringLiteral("SELECT idComandServer FROM COMANDAS WHERE ") +
+                                      kFilasFactura + QStringLiteral(" ORDER BY IdComanda LIMIT 1"),
                                   {idfactura});
     if (!rs.ok() || rs.eof())
         return 0;
@@ -224,7 +228,7 @@ qint32 ControlComandas::SetIdComandServer(qint32 idfactura)
     if (!control.ok() || control.eof())
         return 0;
     const qint32 numero = qint32(control.entero(QStringLiteral("idComandServer"))) - 1;
-    db.comando(QStringLiteral("UPDATE COMANDAS SET idComandServer = ? WHERE IdFactura = ?"),
+    db.comando(QStringLiteral("UPDATE COMANDAS SET idComandServer = ? WHERE ") + kFilasFactura,
                {numero, idfactura});
     return t.commit() ? numero : 0;
 }
@@ -233,9 +237,10 @@ qint32 ControlComandas::getIdComandServer(qint32 idfactura)
 {
     clsConnAdmin &db = ConexionBD();
     if (idfactura > 0) {
-        const Recordset rs = db.Query(QStringLiteral("SELECT idComandServer FROM COMANDAS WHERE "
-                                                     "IdFactura = ? ORDER BY IdComanda LIMIT 1"),
-                                      {idfactura});
+        const Recordset rs =
+            db.Query(QStringLiteral("SELECT idComandServer FROM COMANDAS WHERE ") + kFilasFactura +
+                         QStringLiteral(" ORDER BY IdComanda LIMIT 1"),
+                     {idfactura});
         if (rs.ok() && !rs.eof() && rs.entero(QStringLiteral("idComandServer")) != 0)
             return qint32(rs.entero(QStringLiteral("idComandServer")));
     }

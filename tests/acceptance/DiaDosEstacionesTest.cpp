@@ -561,8 +561,8 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     pasosB.insert(antesDePagar + 4, "boton FrmPedido/SSTMapaMesas 12");
     const int dividida = int(pasosB.indexOf("clic FrmPedido/cmdPagoTotal"));
     ASSERT_GT(dividida, 0);
-    pasosB.replace(dividida, "escribir FrmPedido/TxtPago 50000");
-    pasosB.insert(dividida + 1, "enter FrmPedido/TxtPago");
+    pasosB.replace(dividida, "escribir FrmPedido/TxtPago/TextPrincipal 50000");
+    pasosB.insert(dividida + 1, "enter FrmPedido/TxtPago/TextPrincipal");
     pasosB.insert(dividida + 2, "boton FrmPedido/mzMediosPago Tarjeta");
     pasosB.insert(dividida + 3, "clic FrmPedido/cmdPagoTotal");
     capturar(pasosB, "clic FrmPedido/cmdPagoTotal", dividida, "FrmPedido", "b-pago-dividido");
@@ -601,7 +601,7 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     pasosA << "clic frmCaja/facturax";
     for (const auto &[imagen, cantidad] : billetes)
         pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
-               << QStringLiteral("escribir Frame1/Text1 %1").arg(cantidad) << "enter Frame1/Text1";
+               << QStringLiteral("escribir Frame1/Text1/TextPrincipal %1").arg(cantidad) << "enter Frame1/Text1/TextPrincipal";
     pasosA << QStringLiteral("captura Frame1 %1a-entrega.png").arg(capturas) << "responder si"
            << "clic cmdRegistrar"
            << "clic frmCaja/cmdCerrar";
@@ -702,7 +702,7 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
            << "clic frmCaja/facturax";
     for (const auto &[imagen, cantidad] : {std::pair{0, 2}, std::pair{1, 1}, std::pair{4, 3}})
         pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
-               << QStringLiteral("escribir Frame1/Text1 %1").arg(cantidad) << "enter Frame1/Text1";
+               << QStringLiteral("escribir Frame1/Text1/TextPrincipal %1").arg(cantidad) << "enter Frame1/Text1/TextPrincipal";
     pasosA << QStringLiteral("captura Frame1 %1a-entrega2.png").arg(capturas) << "clave 1049999"
            << "clic cmdRegistrar";
     corridasB.last() << "marca dia" << "esperar fin" << "fin";
