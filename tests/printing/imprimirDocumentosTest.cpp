@@ -120,9 +120,9 @@ protected:
         for (int i = 0; i < 2; ++i) {
             ASSERT_EQ(ConexionBD().comando(
                           "INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, "
-                          "Fecha, Hora, Estado, Concepto, IdFactura) VALUES ('7', 'Ajiaco', -1, "
-                          "25000, '2024-03-05', '13:00:00', 'Factura Reversada', "
-                          "'Factura Anulada', 1532)"),
+                          "Fecha, Hora, Estado, Concepto, IdFactura, horacorrec) VALUES ('7', "
+                          "'Ajiaco', -1, 25000, '2024-03-05', '13:00:00', 'Factura Reversada', "
+                          "'Factura Anulada', 1532, '15:20:05')"),
                       1);
         }
         ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Valor = 0 WHERE IdFactura = 1532 "
@@ -328,6 +328,18 @@ TEST_F(imprimirDocumentosTest, UnaFacturaReversadaSeReconocePorSusFilasDeAuditor
     const QStringList texto = impresoras->documents("Caja").first().split('\n');
     EXPECT_THAT(texto, Contains(QString(11, ' ') + "FACTURA REVERSADA"));
     EXPECT_EQ(texto.count(" 1    Ajiaco                     25.000"), 2) << "both reversed lines";
+}
+
+TEST_F(imprimirDocumentosTest, UnaFacturaReversadaLlevaLaFechaYLaHoraDeLaReversion)
+{
+    cfg().cfgHoraFactura = true;
+    factura1532();
+    reversada1532();
+
+    ASSERT_EQ(impresion.Factura(1532, "", "", "", "", ""), Estado::Impreso);
+
+    EXPECT_THAT(impresoras->documents("Caja").first().split('\n'),
+                Contains("Fecha 05/03/2024 Hora 15:20:05"));
 }
 
 TEST_F(imprimirDocumentosTest, UnaFacturaReversadaYPagadaOtraVezSeImprimeComoFactura)

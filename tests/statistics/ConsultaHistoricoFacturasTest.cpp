@@ -143,7 +143,7 @@ TEST_F(ConsultaHistoricoFacturasTest, UnaFacturaReversadaSeArmaDelRegistroDeCorr
     EXPECT_EQ(d->conImpuestos, std::nullopt);
     EXPECT_THAT(d->detalles, ElementsAre(QStringList{"Numero personas", "0"},
                                          QStringList{"Permanencia", "0 min"}));
-    EXPECT_EQ(d->fecha, "");
+    EXPECT_EQ(d->fecha, "04/03/2024") << "the day it was reversed";
     EXPECT_EQ(d->hora, "");
     EXPECT_EQ(d->nombreCliente, "");
     EXPECT_EQ(d->etiquetaMesa, "Mesa 7");
