@@ -618,9 +618,10 @@ imprimir::EstadoDocumento imprimir::imprimirPreFactura(const CuentaFactura &cuen
         }
     }
     const Configuracion &c = cfg();
+    // Without a number of its own yet, the one its settlement will take.
     const double numero = c.cfgNumeracionServer ? comandas.getIdComandServer(numeroCuenta)
                           : c.cfgNumeracionCuentasAbiertas ? double(numeroCuenta)
-                                                           : comandas.getFacturaUltima() + 1;
+                                                           : comandas.FacturaAnunciada(idmesa);
     DocumentosCuenta::componerPreFactura(
         *this, cuenta, {idmesa, descuento, conPropina, medioPago, cntGroupones}, numero);
     if (!FinDocumento()) {

@@ -159,6 +159,54 @@ TEST_F(imprimirDocumentosTest, LaPreFacturaReservaSuNumeroYMarcaLaCuentaAlImprim
               QStringLiteral("Impresion Cuenta"));
 }
 
+// With "Numeracion Cuentas Abiertas" off the pre-bill announces the number the account's
+// settlement will take: the next of the numbering, or the one its lines already carry.
+struct CasoAnunciado {
+    const char *nombre;
+    int siguiente;       // the control row's next invoice number
+    QList<int> facturas; // invoices settled today
+    int reservada;       // the number table 5's lines carry; 0 for none
+    const char *titulo;
+};
+
+void PrintTo(const CasoAnunciado &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class NumeroAnunciadoTest : public imprimirDocumentosTest,
+                            public ::testing::WithParamInterface<CasoAnunciado> {};
+
+TEST_P(NumeroAnunciadoTest, LaPreFacturaAnunciaElNumeroQueTomaraSuFactura)
+{
+    const CasoAnunciado &caso = GetParam();
+    cfg().cfgFacturaPrefijo = "FE";
+    siguienteFactura(caso.siguiente);
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET IdProducto = 1 "
+                                   "WHERE NombreProducto = 'Registro de Control'"),
+              1);
+    for (int factura : caso.facturas)
+        linea("3", "103", "Ajiaco", -1, 25000, factura);
+    mesa5();
+    ConexionBD().comando("UPDATE COMANDAS SET IdFactura = ? WHERE idmesa = '5'", {caso.reservada});
+
+    ASSERT_EQ(impresion.PreFactura("5", 0, 0, false, true, "", false, 0, 0), Estado::Impreso);
+
+    const QStringList texto = impresoras->documents("Caja").first().split('\n');
+    EXPECT_THAT(texto, Contains(QString::fromLatin1(caso.titulo)));
+    EXPECT_EQ(contar("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = "
+                     "'Registro de Control'"),
+              caso.siguiente)
+        << "announced, not taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NumeroAnunciadoTest,
+    ::testing::Values(CasoAnunciado{"PrimeraDelDia", 1, {}, 0, "Pre Factura No FE-1"},
+                      CasoAnunciado{"TrasLasDelDia", 58, {56, 57}, 0, "Pre Factura No FE-58"},
+                      CasoAnunciado{"CuentaConNumero", 61, {}, 60, "Pre Factura No FE-60"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
 TEST_F(imprimirDocumentosTest, UnaCuentaSinValorNoImprimeNiMarcaNada)
 {
     linea("9", "103", "Ajiaco", -1, 0);
