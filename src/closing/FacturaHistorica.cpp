@@ -139,6 +139,19 @@ QList<ImpuestoCuenta> FacturaHistorica::impuestos(const QString &mesa) const
     return suma.lista();
 }
 
+double FacturaHistorica::baseVentas(const QString &mesa) const
+{
+    double base = 0;
+    for (const Fila &f : m_filas) {
+        if (igual(f.concepto, kVentas) && deLaMesa(f, mesa)) {
+            bool esNumero = false;
+            const double b = f.bimp.toDouble(&esNumero);
+            base += esNumero ? b : 0;
+        }
+    }
+    return base;
+}
+
 QList<PagoCuenta> FacturaHistorica::pagos(const QString &mesa, QStringList *medios) const
 {
     QList<PagoCuenta> pagos;

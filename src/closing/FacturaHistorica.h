@@ -46,6 +46,9 @@ public:
     // One entry per tax name of the settled sale lines from index 0 (one empty entry when none),
     // by name; each line's base is rounded to a whole number, halves to even, before adding.
     [[nodiscard]] QList<ImpuestoCuenta> impuestos(const QString &mesa) const;
+    // The tax bases of the sale lines added up as the settlement stored them (after the
+    // discounts); a line without a base adds nothing.
+    [[nodiscard]] double baseVentas(const QString &mesa) const;
     // One entry per payment row from index 0 (one empty entry when none); medios, when given,
     // receives the means name (DETALLE) of each entry.
     [[nodiscard]] QList<PagoCuenta> pagos(const QString &mesa, QStringList *medios = nullptr) const;

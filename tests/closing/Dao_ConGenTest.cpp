@@ -106,6 +106,8 @@ TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)
 {
     const int cliente = tercero("ANA CLIENTE");
     cfg().cfgServicio = 10;
+    cfg().cfgPropina = true;
+    cfg().cfgRedondearValores = true;
     insertar({.nombre = "CAFE",
               .cantidad = -2,
               .valor = 6000,
@@ -201,7 +203,7 @@ TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)
     EXPECT_EQ(c.permanencia, 52);
     EXPECT_EQ(c.fecha, "2024/03/01");
     EXPECT_EQ(c.hora, "12:45:00");
-    EXPECT_EQ(c.propinaSugerida, 800) << "10 % of the bases 8488, cut to the hundred";
+    EXPECT_EQ(c.propinaSugerida, 800) << "10 % of the bases 8488.5, rounded as money (to 50)";
     EXPECT_EQ(c.tercero.idTercero, cliente);
     EXPECT_EQ(c.tercero.Nombre, "ANA CLIENTE");
 }
@@ -307,11 +309,16 @@ struct CasoSugerida {
 class PropinaSugeridaTest : public Dao_ConGenTest,
                             public ::testing::WithParamInterface<CasoSugerida> {};
 
-TEST_P(PropinaSugeridaTest, SeCalculaSegunLaCuentaYElRegimen)
+// The same rule as the open day's: the tip on the invoice's tax base rounded to the fifty as
+// money is kept, none on the counter, the delivery charge on a delivery.
+TEST_P(PropinaSugeridaTest, SeCalculaConLaReglaDelDia)
 {
     const CasoSugerida c = GetParam();
     cfg().cfgRegimen = c.regimen;
     cfg().cfgServicio = 10;
+    cfg().cfgPropina = true;
+    cfg().cfgRedondearValores = true;
+    cfg().cfgValorDomicilio = 3000;
     insertar({.idmesa = c.mesa, .valor = 54357, .bimp = 45678, .impx = "IVA 19%", .impvr = 8679});
 
     QString mesa = c.mesa;
@@ -320,11 +327,11 @@ TEST_P(PropinaSugeridaTest, SeCalculaSegunLaCuentaYElRegimen)
 
 INSTANTIATE_TEST_SUITE_P(Casos, PropinaSugeridaTest,
                          ::testing::Values(CasoSugerida{"MostradorSinPropina", "1500", "Comun", 0},
-                                           CasoSugerida{"ComunSobreLaBase", "5", "Comun", 4500},
-                                           CasoSugerida{"Domicilio", "2100", "Comun", 4500},
-                                           CasoSugerida{"Mesa1000", "1000", "Comun", 4500},
-                                           CasoSugerida{"SimplificadoSobreElTotal", "5",
-                                                        "Simplificado", 5435}),
+                                           CasoSugerida{"SobreLaBase", "5", "Comun", 4550},
+                                           CasoSugerida{"Domicilio", "2100", "Comun", 3000},
+                                           CasoSugerida{"MilEsMostrador", "1000", "Comun", 0},
+                                           CasoSugerida{"SimplificadoSobreLaBase", "5",
+                                                        "Simplificado", 4550}),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(Dao_ConGenTest, SinFechaSeReunenTodosLosDiasDeLaFactura)

@@ -207,6 +207,40 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoAnunciado{"CuentaConNumero", 61, {}, 60, "Pre Factura No FE-60"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
+// The lines' own discounts come off what the pre-bill asks for, as on the order screen and the
+// payment panel; the account's discount is printed on what they leave.
+TEST_F(imprimirDocumentosTest, LaPreFacturaRestaLosDescuentosDeLasLineas)
+{
+    linea("5", "103", "Ajiaco", -1, 10000);
+    ConexionBD().comando("UPDATE COMANDAS SET Detalle1 = '1000' WHERE idmesa = '5'");
+
+    ASSERT_EQ(impresion.PreFactura("5", 0, 0, false, true, "", false, 0, 0), Estado::Impreso);
+    ASSERT_EQ(impresion.PreFactura("5", 2000, 0, false, true, "", false, 0, 0), Estado::Impreso);
+
+    const QList<QStringList> documentos = documentosCaja();
+    ASSERT_EQ(documentos.size(), 2);
+    EXPECT_THAT(documentos[0], IsSupersetOf({derecha("      Descuento Ajiaco...", "-1.000"),
+                                             derecha("TOTAL ", "9.000")}));
+    EXPECT_THAT(documentos[0], Not(Contains(derecha("TOTAL ", "10.000"))));
+    EXPECT_THAT(documentos[1], IsSupersetOf({derecha("SUB TOTAL", "9.000"),
+                                             derecha("Descuento en Ventas", "-2.000"),
+                                             derecha("TOTAL ", "7.000")}));
+}
+
+// A delivery carries its charge on the order screen and the payment panel whether or not tips
+// are handled: its pre-bill asks for the same.
+TEST_F(imprimirDocumentosTest, LaPreFacturaDeUnDomicilioLlevaSuCargoSinPropinas)
+{
+    cfg().cfgPropina = false;
+    linea("2003", "103", "Ajiaco", -1, 25000);
+
+    ASSERT_EQ(impresion.PreFactura("2003", 0, 0, false, true, "", false, 0, 0), Estado::Impreso);
+
+    EXPECT_THAT(impresoras->documents("Caja").first().split('\n'),
+                IsSupersetOf({derecha("SUB TOTAL", "25.000"), derecha("DOMICILIO ", "3.000"),
+                              derecha("TOTAL", "28.000")}));
+}
+
 TEST_F(imprimirDocumentosTest, UnaCuentaSinValorNoImprimeNiMarcaNada)
 {
     linea("9", "103", "Ajiaco", -1, 0);

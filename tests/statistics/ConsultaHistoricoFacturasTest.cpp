@@ -82,6 +82,7 @@ TEST_F(ConsultaHistoricoFacturasTest, LaBusquedaSoloTomaNumerosYUnNumeroDesconoc
 
 TEST_F(ConsultaHistoricoFacturasTest, ConPropinaSugeridaElSubtotalLaPropinaYElTotalAPagar)
 {
+    cfg().cfgPropina = true;
     cfg().cfgServicio = 10;
     archivada(10, "2024-03-04", "5", {{"BANDEJA", -1, 30000, 0}},
               {{"ventas", "Efectivo", 30000, 5000}});
