@@ -799,6 +799,7 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
         c.totalPagar = ReglasCuenta::totalPagar(c.subtotal, c.valorDescuento, 0, false);
     }
     c.tienePagos = true;
+    c.tipoCuenta = Utilidades::TipoCuenta(mesa);
     QStringList medios;
     c.pagos = f.pagos(mesa, &medios);
     if (!c.pagos.at(0).descripcion.isEmpty()) {
@@ -813,7 +814,9 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
             if (p.descripcion.contains(QStringLiteral("Efectivo"))) {
                 c.efectivoRecibido += p.valor;
             }
-            if (p.descripcion.contains(QStringLiteral("propina"))) {
+            // A delivery's charge is received as its tip, as the day's invoice reads it.
+            if (p.descripcion.contains(QStringLiteral("propina")) ||
+                p.descripcion.contains(QStringLiteral("domicilio"))) {
                 c.propina += p.valor;
             } else {
                 c.pagado += p.valor;

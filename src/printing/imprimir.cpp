@@ -488,7 +488,9 @@ void imprimir::TotalesCuenta(CuentaFactura &cuenta)
 
     if (conPropina) {
         if (cuenta.tienePagos) {
-            if (cuenta.pagado + cuenta.propina - cuenta.subtotal > 0) {
+            // The payments exceed what was to pay: a tip or a charge was paid with it. (The lines'
+            // values would hide the tip of a discounted invoice.)
+            if (cuenta.pagado + cuenta.propina - cuenta.totalPagar > 0) {
                 LineaMonto(QStringLiteral("SUB TOTAL"), cuenta.totalPagar);
                 if (cuenta.tipoCuenta == 2) {
                     LineaMonto(c.cfgConceptoDomicilio.toUpper(), cuenta.propina);

@@ -179,9 +179,9 @@ TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)
     EXPECT_EQ(c.lineas.at(2).descuento, "0");
     ASSERT_EQ(c.impuestos.size(), 2);
     EXPECT_EQ(c.impuestos.at(0).nombre, "IMPOCONSUMO 8%");
-    EXPECT_EQ(c.impuestos.at(0).base, 926) << "925.5 rounds to the even 926";
+    EXPECT_EQ(c.impuestos.at(0).base, 925.5) << "the bases as stored, as the day's invoice";
     EXPECT_EQ(c.impuestos.at(1).nombre, "IVA 19%");
-    EXPECT_EQ(c.impuestos.at(1).base, 7562) << "5042.5 -> 5042 and 2520.5 -> 2520";
+    EXPECT_EQ(c.impuestos.at(1).base, 7563) << "5042.5 + 2520.5, not each to the unit";
     EXPECT_EQ(c.impuestos.at(1).valor, 1437);
     EXPECT_EQ(c.valorDescuento, 1000);
     EXPECT_EQ(c.descuentoLineas, 500);
@@ -223,6 +223,29 @@ TEST_F(Dao_ConGenTest, ElEfectivoRecibidoSumaElCambio)
     EXPECT_EQ(c.pagado, 26000);
     EXPECT_EQ(c.subtotal, 0) << "no sale rows";
     EXPECT_EQ(c.propinaSugerida, 0);
+}
+
+// A closed delivery reads as it read on its day, so its reprint is its invoice: the delivery
+// charge received is its charge, and the account is a delivery.
+TEST_F(Dao_ConGenTest, UnDomicilioCerradoLlevaSuCargoComoElDelDia)
+{
+    insertar({.idmesa = "2005", .valor = 25000, .bimp = 21008, .impx = "IVA 19%", .impvr = 3992});
+    Fila ventas = pago("ventas", "Efectivo", 25000);
+    ventas.idmesa = "2005";
+    ventas.detalle2 = "25000";
+    insertar(ventas);
+    Fila cargo = pago("domicilio", "Efectivo", 3000);
+    cargo.idmesa = "2005";
+    insertar(cargo);
+
+    QString mesa;
+    const CuentaFactura c = dao.CargarFacturaHistorico(100, mesa, "2024-03-01");
+
+    EXPECT_EQ(c.tipoCuenta, 2);
+    EXPECT_EQ(c.propina, 3000);
+    EXPECT_EQ(c.pagado, 25000);
+    EXPECT_EQ(c.efectivoRecibido, 28000);
+    EXPECT_EQ(c.totalPagar, 25000);
 }
 
 TEST_F(Dao_ConGenTest, SinMesaSeDevuelveLaDeLaPrimeraVentaDeEsaFecha)

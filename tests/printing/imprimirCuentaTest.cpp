@@ -221,6 +221,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   {derecha("SUB TOTAL", k50), derecha("DOMICILIO", "3.000"),
                                    derecha("TOTAL", "53.000")},
                                   0},
+                      // A discounted invoice with its tip: the payments exceed what was to
+                      // pay, though not the lines' values before the discount.
+                      CasoTotales{"FacturaConDescuentoYPropina",
+                                  "5",
+                                  true,
+                                  1,
+                                  45000,
+                                  50000,
+                                  45000,
+                                  4500,
+                                  0,
+                                  true,
+                                  false,
+                                  false,
+                                  {derecha("SUB TOTAL", "45.000"), derecha("PROPINA", "4.500"),
+                                   derecha("TOTAL", "49.500")},
+                                  0},
                       // The payments do not exceed the line values: no subtotal and no tip line,
                       // and the total still adds the tip.
                       CasoTotales{"PagosQueNoExcedenLasLineas",
