@@ -10,6 +10,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -191,18 +192,23 @@ double ControlComandas::getFacturaInicial()
 double ControlComandas::getFacturaUltima()
 {
     clsConnAdmin &db = ConexionBD();
-    const Recordset maximo = db.Query(QStringLiteral(
-        "SELECT MAX(IdFactura) AS id FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
-    double candidato = 1;
-    if (maximo.ok() && !maximo.eof() && !maximo.Fields(QStringLiteral("id")).isNull()) {
-        candidato = maximo.numero(QStringLiteral("id"));
-    } else {
-        const Recordset control =
-            db.Query(QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE ") + kControl);
-        if (control.ok() && !control.eof())
-            candidato = control.numero(QStringLiteral("IdFactura")) - 1;
-    }
-    return candidato != 0 ? candidato : getFacturaInicial();
+    // Open accounts carry 0 until they are numbered: that is no invoice.
+    const Recordset maximo =
+        db.Query(QStringLiteral("SELECT MAX(IdFactura) AS id FROM COMANDAS WHERE NombreProducto <> "
+                                "'Registro de Control' AND IdFactura <> 0"));
+    if (maximo.ok() && !maximo.eof() && !maximo.Fields(QStringLiteral("id")).isNull())
+        return maximo.numero(QStringLiteral("id"));
+    const Recordset control =
+        db.Query(QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE ") + kControl);
+    if (control.ok() && !control.eof())
+        return std::max(0.0, control.numero(QStringLiteral("IdFactura")) - 1);
+    return 0;
+}
+
+qint32 ControlComandas::FacturaAnunciada(const QString &Mesa)
+{
+    const qint32 propia = IdFacturaCuenta(Mesa, false);
+    return propia > 0 ? propia : getIdFacturaActual();
 }
 
 qint32 ControlComandas::SetIdComandServer(qint32 idfactura)

@@ -129,23 +129,20 @@ std::optional<double> rescalarLineas(const QString &mesa, double descuentoLineas
     double baseCuenta = 0;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         const double valor = rs.numero(QStringLiteral("Valor"));
-        double base = rs.numero(QStringLiteral("BImp"));
-        double impuesto = rs.numero(QStringLiteral("ImpVr"));
-        bool cambia = false;
-        const auto propio = FormatoFijo::leerNumero(rs.texto(QStringLiteral("Detalle1")));
-        if (descuentoLineas > 0 && propio) {
-            base = ReglasCuenta::baseConDescuento(base, valor, *propio);
-            impuesto = impuesto > 0 ? ReglasCuenta::baseConDescuento(impuesto, valor, *propio) : 0;
-            cambia = true;
-        }
-        if (valorDescuento > 0) {
-            base *= factor;
-            impuesto = impuesto > 0 ? impuesto * factor : 0;
-            cambia = true;
-        }
-        if (cambia && db.comando(QStringLiteral("UPDATE COMANDAS SET BImp = ?, ImpVr = ? "
-                                                "WHERE IdComanda = ?"),
-                                 {base, impuesto, rs.Fields(QStringLiteral("IdComanda"))}) < 0) {
+        const double propio =
+            descuentoLineas > 0
+                ? FormatoFijo::leerNumero(rs.texto(QStringLiteral("Detalle1"))).value_or(0)
+                : 0;
+        const double f = valorDescuento > 0 ? factor : 1;
+        // The rule the account's figures were shown and charged by, line by line.
+        const ReglasCuenta::BaseImpuesto b =
+            ReglasCuenta::lineaDescontada(rs.numero(QStringLiteral("BImp")),
+                                          rs.numero(QStringLiteral("ImpVr")), valor, propio, f);
+        const double base = b.base;
+        if ((propio != 0 || f != 1) &&
+            db.comando(QStringLiteral("UPDATE COMANDAS SET BImp = ?, ImpVr = ? "
+                                      "WHERE IdComanda = ?"),
+                       {b.base, b.iva, rs.Fields(QStringLiteral("IdComanda"))}) < 0) {
             return std::nullopt;
         }
         if (valor != 0 && rs.entero(QStringLiteral("Catalogo")) == 1) {
@@ -300,10 +297,10 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     // settlement does not touch were queued by the reversal and must not travel a second time.
     QVariantList yaEnviadas;
     {
-        Recordset previas = db.Query(
-            QStringLiteral("SELECT IdComanda FROM COMANDAS WHERE IdFactura = ? AND NOT "
-                           "(Estado = 'Pendiente' AND idmesa = ?) ORDER BY IdComanda"),
-            {factura, mesa});
+        Recordset previas =
+            db.Query(QStringLiteral("SELECT IdComanda FROM COMANDAS WHERE IdFactura = ? AND NOT "
+                                    "(Estado = 'Pendiente' AND idmesa = ?) ORDER BY IdComanda"),
+                     {factura, mesa});
         if (!previas.ok()) {
             return fallar();
         }
@@ -360,10 +357,10 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     if (cuenta.idReserva > 0) {
         // A deposit pays one invoice: only a reservation still pending is marked, and when
         // another station used it meanwhile nothing of this settlement is kept.
-        const int marcada = db.comando(
-            QStringLiteral("UPDATE RESERVAS SET IdFactura = ?, Estado = 'Cumplida' "
-                           "WHERE IdCodigo = ? AND Estado = 'Pendiente'"),
-            {factura, cuenta.idReserva});
+        const int marcada =
+            db.comando(QStringLiteral("UPDATE RESERVAS SET IdFactura = ?, Estado = 'Cumplida' "
+                                      "WHERE IdCodigo = ? AND Estado = 'Pendiente'"),
+                       {factura, cuenta.idReserva});
         if (marcada < 0) {
             return fallar();
         }
@@ -419,8 +416,8 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
         otras = QStringLiteral(" AND IdComanda NOT IN (%1)")
                     .arg(QStringList(yaEnviadas.size(), QStringLiteral("?")).join(u','));
     }
-    Recordset filas = db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ?") + otras
-                                   + QStringLiteral(" ORDER BY IdComanda"),
+    Recordset filas = db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ?") +
+                                   otras + QStringLiteral(" ORDER BY IdComanda"),
                                QVariantList{factura} + yaEnviadas);
     if (!filas.ok() ||
         !outbox.registrarLista(filas, DAO_Comunicaciones::Comandas, QStringLiteral("A"),

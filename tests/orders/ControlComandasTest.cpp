@@ -254,8 +254,11 @@ TEST_P(FacturaUltimaTest, LaUltimaFacturaDelDia)
 INSTANTIATE_TEST_SUITE_P(Casos, FacturaUltimaTest,
                          ::testing::Values(CasoUltima{"SoloControl", {}, 57, 56},
                                            CasoUltima{"FacturasDelDia", {55, 56, 0}, 57, 56},
-                                           CasoUltima{"TodasEnCero", {0, 0}, 57, 50},
-                                           CasoUltima{"PrimeraDeLaInstalacion", {}, 1, 50}),
+                                           // An invoice number of 0 is none yet: the last
+                                           // invoice is the one before the next.
+                                           CasoUltima{"TodasEnCero", {0, 0}, 57, 56},
+                                           CasoUltima{"PrimeraDeLaInstalacion", {}, 1, 0},
+                                           CasoUltima{"AbiertasSinNumero", {0}, 1, 0}),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(ControlComandasTest, ElSaldoInicialEsElValorDeLaFilaDeControl)

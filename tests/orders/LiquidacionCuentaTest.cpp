@@ -23,7 +23,8 @@ using ::testing::ElementsAre;
 namespace {
 
 // The settlement of an account on a day whose next invoice number is 1200, with "Redondear
-// Valores" on, a service charge of 10 % and the establishment in the common regime.
+// Valores" on, tips handled with a service charge of 10 % and the establishment in the common
+// regime.
 class LiquidacionCuentaTest : public PruebaComandas {
 protected:
     void SetUp() override
@@ -31,6 +32,7 @@ protected:
         PruebaComandas::SetUp();
         producto("1001", "TINTO");
         producto("1002", "HAMBURGUESA", "COCINA", "PLATOS");
+        cfg().cfgPropina = true;
         cfg().cfgServicio = 10;
         cfg().cfgRedondearValores = true;
         cfg().cfgRegimen = QStringLiteral("Comun");
@@ -317,6 +319,22 @@ TEST_F(LiquidacionCuentaTest, LosDescuentosReescalanLasBasesYElCargoSugeridoEsEl
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Modificacion Propina'"),
               0);
     EXPECT_EQ(outbox(9), 1);
+}
+
+// Without tips no tip is suggested, so an invoice paid without one is no change of the tip.
+TEST_F(LiquidacionCuentaTest, SinPropinasNoSeAuditaNingunCambioDePropina)
+{
+    cfg().cfgPropina = false;
+    venta("7", "1002", -1, 50000, 3704, {{"Impx", "INC"}});
+    CuentaFactura c = abierta("7");
+    EXPECT_EQ(c.propinaSugerida, 0);
+    c.pagos = {{0, "Efectivo", 50000, {}, {}}};
+
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
+
+    EXPECT_EQ(c.propinaSugerida, 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Modificacion Propina'"),
+              0);
 }
 
 TEST_F(LiquidacionCuentaTest, SinDescuentosNoHayAsientoNiReescalado)
