@@ -116,14 +116,18 @@ QList<FichaInsumo> DAO_Inventar::getComprasHoy()
 QList<FichaInsumo> DAO_Inventar::getProduccionAbierta(const ExplosionReceta &explotar)
 {
     // What is produced and not yet closed; a produced presentation also counts for its base
-    // supply (its content times the quantity).
+    // supply (its content times the quantity), as the close posts it: only what was made
+    // consumed its recipe.
     QList<FichaInsumo> produccion;
-    for (const DAO_Produccion::CantidadAbierta &a : DAO_Produccion().getCantidadProducidaAbierta()) {
+    for (const DAO_Produccion::CantidadAbierta &a :
+         DAO_Produccion().getCantidadProducidaAbierta()) {
         const QString &codigo = a.Codigo;
         if (codigo.trimmed().isEmpty())
             continue;
         const double abierta = a.Cantidad;
         produccion << pieza(codigo, abierta);
+        if (a.enBase)
+            continue;
         bool ok = false;
         const qint64 numero = codigo.trimmed().toLongLong(&ok);
         for (const FichaInsumo &e : explotar(ok ? QString::number(numero) : codigo, true)) {

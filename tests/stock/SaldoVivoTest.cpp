@@ -178,6 +178,47 @@ TEST_F(SaldoVivoTest, ElSaldoVivoJuntaLasPiezasPorCodigo)
     EXPECT_DOUBLE_EQ(m.saldo, 11.9);
 }
 
+// A base B (list 1, its own parent, 0.5 of C per unit) and its pack X of 24 (list 1, one M per
+// pack) both produced on one day: 5 of B and 1 of X. The day's close posts B +5 and +24 (the
+// pack's content), X +1, C -2.5 and M -1; the live balance and the sold-out view must show the
+// same. Starting stock: B 0, X 0, C 20 (its close), M 10 (counted yesterday).
+TEST_F(SaldoVivoTest, UnaBaseYSuPresentacionProducidasElMismoDiaCuentanCadaLoteUnaVez)
+{
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Fecha = '2024-03-15' WHERE "
+                                   "NombreProducto = 'Registro de Control'"),
+              1);
+    ConexionBD().comando(
+        "INSERT INTO INSUMOS (Codigo, Nombre, Inventario, Medida, Cantidad, Padre, CantKal) "
+        "VALUES ('20010005', 'B', 1, 'Unidad', 1, '20010005', 0), "
+        "('20010006', 'X', 1, 'Unidad', 24, '20010005', 0)");
+    ConexionBD().comando("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES "
+                         "('20010005', '20010003', 0.5, 'FIJO'), "
+                         "('20010006', '20010001', 1, 'FIJO')");
+    ConexionBD().comando("INSERT INTO Produccion (IdProducto, Nombre, Cantidad, Concepto, "
+                         "Estado) VALUES ('20010005', 'B', 5, 'Produccion', 'Abierto'), "
+                         "('20010006', 'X', 1, 'Produccion', 'Abierto')");
+
+    QMap<QString, double> vivo;
+    QMap<QString, double> produccion;
+    for (const SaldoVivo::Linea &l : SaldoVivo::Calcular(1, receta())) {
+        vivo[l.insumo.Codigo] = l.saldo;
+        produccion[l.insumo.Codigo] = l.produccion;
+    }
+    QMap<QString, double> agotados;
+    for (Recordset rs = ConexionBD().Query("SELECT CODIGO, TOTAL FROM INSUMOSAGOTADOS"); !rs.eof();
+         rs.MoveNext())
+        agotados[rs.texto("CODIGO")] = rs.numero("TOTAL");
+
+    const QMap<QString, double> esperado = {
+        {"20010001", 9}, {"20010003", 17.5}, {"20010005", 29}, {"20010006", 1}};
+    const QMap<QString, double> producido = {
+        {"20010001", -1}, {"20010003", -2.5}, {"20010005", 29}, {"20010006", 1}};
+    EXPECT_EQ(produccion, producido) << "the live balance's production";
+    EXPECT_EQ(vivo, esperado) << "the live balance";
+    agotados.remove("20010004");
+    EXPECT_EQ(agotados, esperado) << "the sold-out view";
+}
+
 TEST_F(SaldoVivoTest, LaListaDeCostosMarcaLoCompradoComoMateriaPrima)
 {
     ConexionBD().comando("UPDATE INSUMOS SET CostoEstimado = 80 WHERE Codigo = '20010001'");
