@@ -583,7 +583,8 @@ QList<LineaConsumoItem> DAO_Inventar::consumoRecetas(const FichaItemInventar &it
     QList<LineaConsumoItem> lineas{LineaConsumoItem{}};
     for (; rs.ok() && !rs.eof(); rs.MoveNext())
         lineas << LineaConsumoItem{rs.texto(QStringLiteral("NOMBRE")),
-                                   numeroCampo(rs, QStringLiteral("NUMB")) * factor / m / d};
+                                   Utilidades::RedondearCantidad(
+                                       numeroCampo(rs, QStringLiteral("NUMB")) * factor / m / d)};
     return lineas;
 }
 

@@ -18,11 +18,12 @@
 
 namespace {
 
+// A piece of the balance holds its quantity as the ledger would store it.
 FichaInsumo pieza(const QString &codigo, double cantidad)
 {
     FichaInsumo f;
     f.Codigo = codigo;
-    f.Cantidad = cantidad;
+    f.Cantidad = Utilidades::RedondearCantidad(cantidad);
     return f;
 }
 
@@ -135,7 +136,8 @@ QList<FichaInsumo> DAO_Inventar::getProduccionAbierta(const ExplosionReceta &exp
                 continue;
             // A component of no quantity still takes one per unit produced.
             FichaInsumo componente = e;
-            componente.Cantidad = -(abierta * (e.Cantidad == 0 ? 1.0 : e.Cantidad));
+            componente.Cantidad =
+                Utilidades::RedondearCantidad(-(abierta * (e.Cantidad == 0 ? 1.0 : e.Cantidad)));
             produccion << componente;
         }
     }

@@ -818,8 +818,8 @@ bool DAO_MovInv::registrarDocumento(const FichaMovimiento &L, const QString &des
     const auto oTexto = [](const QString &texto, const QString &valor) {
         return texto.isEmpty() ? valor : texto;
     };
-    const double cantidad = L.Concepto == QLatin1String("Remision") ? -std::abs(L.Cantidad)
-                                                                     : std::abs(L.Cantidad);
+    const double cantidad = Utilidades::RedondearCantidad(
+        L.Concepto == QLatin1String("Remision") ? -std::abs(L.Cantidad) : std::abs(L.Cantidad));
     const double unitario = std::abs(L.Costo / L.Cantidad);
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);

@@ -219,6 +219,92 @@ TEST_F(SaldoVivoTest, UnaBaseYSuPresentacionProducidasElMismoDiaCuentanCadaLoteU
     EXPECT_EQ(agotados, esperado) << "the sold-out view";
 }
 
+// Quantities computed from tenths, each taken three times: the live balance's pieces hold the
+// quantity the ledger would store (rounded to its decimals), 0.3 and not 0.30000000000000004.
+// Q (in no list) takes 0.1 of C per unit sold; K takes 0.1 of C per unit produced; the box of
+// C (in no list) holds 0.1 of C.
+struct CasoDecimas {
+    const char *nombre;
+    const char *sql;
+    QList<FichaInsumo> (*piezas)(DAO_Inventar &, const ExplosionReceta &);
+    double esperado;
+    double SaldoVivo::Linea::*campo; // the live balance's column of that piece
+};
+
+void PrintTo(const CasoDecimas &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
+
+class SaldoVivoDecimasTest : public SaldoVivoTest,
+                             public ::testing::WithParamInterface<CasoDecimas> {};
+
+TEST_P(SaldoVivoDecimasTest, TresVecesUnaDecimaSonTresDecimas)
+{
+    ConexionBD().comando(
+        "INSERT INTO INSUMOS (Codigo, Nombre, Inventario, Cantidad, Padre) VALUES "
+        "('20010007', 'Q', 0, 1, '20010007'), ('20010008', 'CAJA C', 0, 0.1, '20010003')");
+    ConexionBD().comando("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES "
+                         "('20010007', '20010003', 0.1, 'FIJO'), "
+                         "('20010004', '20010003', 0.1, 'FIJO')");
+    ASSERT_GE(ConexionBD().comando(QString::fromLatin1(GetParam().sql)), 1);
+
+    double c = 0;
+    for (const FichaInsumo &f : GetParam().piezas(dao, receta()))
+        if (f.Codigo == "20010003")
+            c += f.Cantidad;
+    EXPECT_EQ(c, GetParam().esperado) << QString::number(c, 'g', 17).toStdString();
+    for (const SaldoVivo::Linea &l : SaldoVivo::Calcular(1, receta())) {
+        if (l.insumo.Codigo != "20010003")
+            continue;
+        const double columna = l.*GetParam().campo;
+        EXPECT_EQ(columna, GetParam().esperado) << QString::number(columna, 'g', 17).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Piezas, SaldoVivoDecimasTest,
+    ::testing::Values(
+        CasoDecimas{"Vendido",
+                    "INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Concepto) VALUES "
+                    "('20010007', 'Q', -1, 'Ventas'), ('20010007', 'Q', -1, 'Ventas'), "
+                    "('20010007', 'Q', -1, 'Ventas')",
+                    [](DAO_Inventar &d, const ExplosionReceta &e) { return d.getConsumoHoy(e); },
+                    0.3, &SaldoVivo::Linea::consumo},
+        CasoDecimas{
+            "Producido",
+            "INSERT INTO Produccion (IdProducto, Nombre, Cantidad, Concepto, Estado) "
+            "VALUES ('20010004', 'K', 3, 'Produccion', 'Abierto')",
+            [](DAO_Inventar &d, const ExplosionReceta &e) { return d.getProduccionAbierta(e); },
+            -0.3, &SaldoVivo::Linea::produccion},
+        CasoDecimas{"Comprado",
+                    "INSERT INTO COMANCYG (CodigoAB, NombreProducto, Cantidad, Concepto) VALUES "
+                    "('20010008', 'CAJA C', 3, 'Compras y Gastos')",
+                    [](DAO_Inventar &d, const ExplosionReceta &) { return d.getComprasHoy(); }, 0.3,
+                    &SaldoVivo::Linea::compras}),
+    [](const ::testing::TestParamInfo<CasoDecimas> &i) { return std::string(i.param.nombre); });
+
+TEST_F(SaldoVivoTest, UnInsumoQueSeAcabaConDecimasQuedaEnCeroEnLaVistaDeAgotados)
+{
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Fecha = '2024-03-15' WHERE "
+                                   "NombreProducto = 'Registro de Control'"),
+              1);
+    ConexionBD().comando("UPDATE INSUMOS SET CantKal = 0.3 WHERE Codigo = '20010003'");
+    ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Inventario, Cantidad, Padre) VALUES "
+                         "('20010007', 'Q', 0, 1, '20010007')");
+    ConexionBD().comando("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES "
+                         "('20010007', '20010003', 0.1, 'FIJO')");
+    for (int i = 0; i < 3; ++i)
+        venta("20010007", -1);
+
+    Recordset rs =
+        ConexionBD().Query("SELECT TOTAL FROM INSUMOSAGOTADOS WHERE CODIGO = '20010003'");
+
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.numero("TOTAL"), 0.0)
+        << QString::number(rs.numero("TOTAL"), 'g', 17).toStdString();
+}
+
 TEST_F(SaldoVivoTest, LaListaDeCostosMarcaLoCompradoComoMateriaPrima)
 {
     ConexionBD().comando("UPDATE INSUMOS SET CostoEstimado = 80 WHERE Codigo = '20010001'");

@@ -1,7 +1,8 @@
 -- The sold-out view counts each open production batch once: a base supply and one of its
 -- presentations produced on the same day no longer count the base's own batches twice, and the
 -- content a produced presentation brings to its base supply consumes no recipe of the base (the
--- close posts neither). Otherwise the view of 020, unchanged.
+-- close posts neither). The balance is rounded to the ledger's six decimals, so a supply used up
+-- in tenths stands at 0 and is sold out. Otherwise the view of 020, unchanged.
 DROP VIEW INSUMOSAGOTADOS;
 CREATE VIEW INSUMOSAGOTADOS AS
   WITH RECURSIVE wd AS (SELECT Fecha AS f FROM COMANDAS WHERE NombreProducto = 'Registro de Control'),
@@ -111,6 +112,8 @@ CREATE VIEW INSUMOSAGOTADOS AS
     SELECT Codigo, -(q * CASE WHEN unidad = 0 THEN 1 ELSE unidad END)
       FROM hoja
       WHERE produccion = 1 AND Codigo <> raiz)
-  SELECT b.Codigo AS CODIGO, COALESCE(b.q, 0) + COALESCE(SUM(m.q), 0) AS TOTAL
+  SELECT b.Codigo AS CODIGO,
+         CAST(ROUND(CAST(COALESCE(b.q, 0) + COALESCE(SUM(m.q), 0) AS NUMERIC), 6) AS {REAL})
+           AS TOTAL
   FROM base b LEFT JOIN movs m ON m.Codigo = b.Codigo
   GROUP BY b.Codigo, b.q;
