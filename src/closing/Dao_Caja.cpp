@@ -130,10 +130,12 @@ bool Dao_Caja::FinProduccion()
             }
         }
 
-        Recordset receta =
-            db.Query(QStringLiteral("SELECT IdInsumo, Insumo, Producto, Cantidad FROM RZS WHERE "
-                                    "IdProducto = ? AND Tipo = 'FIJO' ORDER BY Insumo"),
-                     {codigo});
+        Recordset receta = db.Query(
+            QStringLiteral("SELECT R.IdInsumo, R.Insumo, R.Producto, R.Cantidad, COALESCE(I.Costo, "
+                           "0) AS CostoInsumo FROM RZS R LEFT JOIN INSUMOS I ON I.Codigo = "
+                           "R.IdInsumo WHERE R.IdProducto = ? AND R.Tipo = 'FIJO' ORDER BY "
+                           "R.Insumo"),
+            {codigo});
         if (!receta.ok())
             return false;
         if (receta.eof()) {
@@ -152,12 +154,14 @@ bool Dao_Caja::FinProduccion()
                 DAO_MovInv::codigoMovimiento(receta.texto(QStringLiteral("IdInsumo")), insumo);
             if (!componente)
                 return false;
-            // The supply's own cost is filled in by the close's cost update.
+            // What the batch took leaves at each supply's own unit cost, as the batch enters
+            // at its own.
             FichaMovimiento m;
             m.Codigo = *componente;
             m.Nombre = insumo;
             m.Concepto = QStringLiteral("Preparado de produccion");
             m.Cantidad = -(receta.numero(QStringLiteral("Cantidad")) * cantidad);
+            m.Costo = receta.numero(QStringLiteral("CostoInsumo"));
             m.Detalle = QStringLiteral("Produccion de ") + receta.texto(QStringLiteral("Producto"));
             m.Usuario = usuarioLote;
             m.Control = QStringLiteral("General");

@@ -101,6 +101,22 @@ TEST_F(Dao_CajaTest, UnLoteProduceYConsumeSuRecetaYQuedaCerrado)
     EXPECT_THAT(filas("SELECT Estado FROM Produccion"), ElementsAre("Cerrado"));
 }
 
+TEST_F(Dao_CajaTest, LosComponentesDeUnLoteSalenAlCostoUnitarioDeCadaUno)
+{
+    insumo({.codigo = "30010001", .nombre = "SALSA", .categoria = "Producto Terminado"});
+    insumo({.codigo = "20010001", .nombre = "TOMATE", .costo = 800});
+    insumo({.codigo = "20010002", .nombre = "AJO", .costo = 3000});
+    receta("30010001", "20010001", "TOMATE", 1.5);
+    receta("30010001", "20010002", "AJO", 0.2);
+    lote("30010001", "SALSA", 4, 10000);
+
+    ASSERT_TRUE(caja.FinProduccion());
+
+    EXPECT_THAT(filas("SELECT Nombre, Concepto, Cantidad, Costo FROM movinvhoy ORDER BY ID"),
+                ElementsAre("SALSA|Producido|4|2500", "AJO|Preparado de produccion|-0.8|3000",
+                            "TOMATE|Preparado de produccion|-6|800"));
+}
+
 TEST_F(Dao_CajaTest, UnLoteDePresentacionEntraTambienASuBaseYSinRecetaDejaLaMarca)
 {
     insumo({.codigo = "20010001", .nombre = "PAN"});
