@@ -160,8 +160,10 @@ public:
     Recordset getAllSaldoInsumoUltimoCierreRs();
 
     // Posts the purchase of a stock item at the close: one "Compra" movement with the absolute
-    // quantity and the unit cost |valor / cantidad|; for a presentation on no count list also one
-    // for its base item, in the base item's units (content x quantity at unit cost / content).
+    // quantity and the unit cost |valor / cantidad|, valor being what the purchase cost (the
+    // close gives the cost that COSTOCOMPRAS, the purchases' one rule, finds in its lines: the
+    // value less its recoverable tax, or the whole value); for a presentation on no count list also
+    // one for its base item, in the base item's units (content x quantity at unit cost / content).
     // A presentation whose base item does not exist becomes its own base item. An unknown item
     // or a quantity of 0 posts nothing. False, with the operator told why, when a movement was
     // refused or the code is no 32-bit whole number: nothing of it is kept.
