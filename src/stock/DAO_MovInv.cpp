@@ -1,6 +1,7 @@
 #include "DAO_MovInv.h"
 
 #include "ConceptoMovimiento.h"
+#include "ContadorDocumento.h"
 #include "DAO_Inventar.h"
 
 #include "data/Configuracion.h"
@@ -749,63 +750,6 @@ bool DAO_MovInv::setCompra(const QString &codigo, double cantidad, double valor)
 
 // ---- Remissions and receipts ---------------------------------------------------------------
 
-namespace {
-
-const QString kContadorRemision = QStringLiteral("Numero de Remision");
-const QString kContadorRecibo = QStringLiteral("Numero de Recibo Productos y/o Insumos");
-
-// The last number a counter issued: empty when the counter is missing, 0 when it holds no text.
-std::optional<qint64> ultimoNumero(const QString &contador, bool *leido = nullptr)
-{
-    const Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = ? ORDER BY Nombre LIMIT 1"),
-        {contador});
-    if (leido)
-        *leido = rs.ok();
-    if (!rs.ok() || rs.eof())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 n = rs.texto(QStringLiteral("Descripcion")).trimmed().toLongLong(&ok);
-    return ok ? n : 0;
-}
-
-bool avanzar(const QString &contador)
-{
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    bool leido = false;
-    const std::optional<qint64> ultimo = ultimoNumero(contador, &leido);
-    if (!leido) {
-        t.rollback();
-        return false;
-    }
-    DAO_XX0100().setVariable(contador, QString::number(ultimo.value_or(0) + 1));
-    return t.commit();
-}
-
-qint32 tomar(const QString &contador)
-{
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    // Writing the row first locks it: a second station waits here until this transaction ends
-    // and then reads the number this one stored.
-    db.comando(QStringLiteral("UPDATE XX0100 SET Descripcion = Descripcion WHERE Nombre = ?"),
-               {contador});
-    bool leido = false;
-    const std::optional<qint64> ultimo = ultimoNumero(contador, &leido);
-    const qint64 numero = ultimo.value_or(0) + 1;
-    if (!leido || numero > std::numeric_limits<qint32>::max()) {
-        t.rollback();
-        ModuleMsg::MensajeError(
-            QStringLiteral("No fue posible tomar el siguiente numero de \"%1\"").arg(contador));
-        return -1;
-    }
-    DAO_XX0100().setVariable(contador, QString::number(numero));
-    return t.commit() ? qint32(numero) : -1;
-}
-
-} // namespace
-
 bool DAO_MovInv::registrarDocumento(const FichaMovimiento &L, const QString &destino, double item,
                                     const QString &fecha)
 {
@@ -858,32 +802,32 @@ bool DAO_MovInv::registrarDocumento(const FichaMovimiento &L, const QString &des
 
 qint32 DAO_MovInv::NuevoNumeroRemision()
 {
-    return qint32(ultimoNumero(kContadorRemision).value_or(0) + 1);
+    return ContadorDocumento::siguiente(ContadorDocumento::kRemision);
 }
 
 qint32 DAO_MovInv::NuevoNumeroRecibo()
 {
-    return qint32(ultimoNumero(kContadorRecibo).value_or(0) + 1);
+    return ContadorDocumento::siguiente(ContadorDocumento::kRecibo);
 }
 
 bool DAO_MovInv::SecuenciaNumeroRemision()
 {
-    return avanzar(kContadorRemision);
+    return ContadorDocumento::tomar(ContadorDocumento::kRemision) > 0;
 }
 
 bool DAO_MovInv::SecuenciaNumeroRecibo()
 {
-    return avanzar(kContadorRecibo);
+    return ContadorDocumento::tomar(ContadorDocumento::kRecibo) > 0;
 }
 
 qint32 DAO_MovInv::TomarNumeroRemision()
 {
-    return tomar(kContadorRemision);
+    return ContadorDocumento::tomar(ContadorDocumento::kRemision);
 }
 
 qint32 DAO_MovInv::TomarNumeroRecibo()
 {
-    return tomar(kContadorRecibo);
+    return ContadorDocumento::tomar(ContadorDocumento::kRecibo);
 }
 
 QList<FichaMovimiento> DAO_MovInv::getDocumentoRs(const QString &numeroRR, bool esRecibo,

@@ -195,18 +195,21 @@ public:
     bool registrarDocumento(const FichaMovimiento &linea, const QString &destino, double item,
                             const QString &fecha = {});
     // The next remission or receipt number: the last one issued (settings "Numero de Remision"
-    // and "Numero de Recibo Productos y/o Insumos") plus 1; 1 when none was issued. Nothing is
-    // stored: to number a document, take its number with TomarNumero* inside the transaction
-    // that writes it.
+    // and "Numero de Recibo Productos y/o Insumos") plus 1; 1 when none was issued, 0 when the
+    // counter holds no number. Nothing is stored: to number a document, take its number with
+    // TomarNumero* inside the transaction that writes it (the counters' one rule,
+    // ContadorDocumento).
     qint32 NuevoNumeroRemision();
     qint32 NuevoNumeroRecibo();
     // Advances the counter by one, creating it at 1 when it is missing. One transaction (the
-    // caller's, when there is one); false when it could not be written.
+    // caller's, when there is one); false when it could not be written or holds no number (the
+    // operator told which).
     bool SecuenciaNumeroRemision();
     bool SecuenciaNumeroRecibo();
     // Takes the next number and advances the counter in one step that no other station can
     // interleave; inside the caller's transaction a rollback gives the number back. -1 when
-    // the counter could not be read or written (the operator has been told why).
+    // the counter holds no number, could not be read or written (the operator has been told
+    // why).
     qint32 TomarNumeroRemision();
     qint32 TomarNumeroRecibo();
     // The lines of one document: from the open day when hoy, else from the history; of the

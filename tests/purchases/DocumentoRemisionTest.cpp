@@ -412,6 +412,55 @@ INSTANTIATE_TEST_SUITE_P(
                                   R::FaltaConcepto}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
+// A counter whose row holds no number gives none: the document is refused, the counter named,
+// and nothing is written (neither lines nor the counterparty's account).
+struct CasoContadorSinNumero {
+    const char *nombre;
+    bool remision;
+    const char *contador;
+    const char *guardado;
+};
+
+void PrintTo(const CasoContadorSinNumero &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
+
+class ContadorSinNumeroTest : public GrabarRemisionTest,
+                              public ::testing::WithParamInterface<CasoContadorSinNumero> {};
+
+TEST_P(ContadorSinNumeroTest, ElDocumentoSeRechazaNombrandoElContador)
+{
+    const CasoContadorSinNumero c = GetParam();
+    ConexionBD().comando("UPDATE XX0100 SET Descripcion = ? WHERE Nombre = ?",
+                         {QString::fromUtf8(c.guardado), QString::fromUtf8(c.contador)});
+    DocumentoRemision::Solicitud s = remision();
+    s.remision = c.remision;
+    s.recibo = !c.remision;
+    s.numeroCaja = "F-88";
+    const QStringList antes = estado();
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_EQ(DocumentoRemision::Grabar(s).resultado, R::NoGuardado);
+
+    EXPECT_THAT(dialogos->texts(),
+                ::testing::ElementsAre(QStringLiteral("El consecutivo \"%1\" guarda \"%2\", "
+                                                      "que no es un número: no se grabó nada. "
+                                                      "Corrija el consecutivo antes de seguir.")
+                                           .arg(c.contador, c.guardado)));
+    EXPECT_EQ(estado(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ContadorSinNumeroTest,
+    ::testing::Values(
+        CasoContadorSinNumero{"RemisionConTexto", true, "Numero de Remision", "abc"},
+        CasoContadorSinNumero{"RemisionConDecimales", true, "Numero de Remision", "41,5"},
+        CasoContadorSinNumero{"ReciboVacio", false, "Numero de Recibo Productos y/o Insumos", ""},
+        CasoContadorSinNumero{"ReciboNegativo", false, "Numero de Recibo Productos y/o Insumos",
+                              "-3"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
 TEST_F(GrabarRemisionTest, SinInsumosOConUnaCantidadCeroNoSeTomaNumero)
 {
     DocumentoRemision::Solicitud vacia = remision();
