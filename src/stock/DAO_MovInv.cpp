@@ -271,6 +271,22 @@ bool DAO_MovInv::EliminarRegistro(qint32 id)
     return t.commit();
 }
 
+FichaMovimiento DAO_MovInv::getMovimientoHoy(qint32 id)
+{
+    FichaMovimiento m;
+    const Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT ID, Codigo, Nombre, Concepto, Cantidad FROM movinvhoy WHERE ID = ?"),
+        {id});
+    if (!rs.ok() || rs.eof())
+        return m;
+    m.ID = qint32(rs.entero(QStringLiteral("ID")));
+    m.Codigo = qint32(rs.texto(QStringLiteral("Codigo")).trimmed().toLongLong());
+    m.Nombre = rs.texto(QStringLiteral("Nombre"));
+    m.Concepto = rs.texto(QStringLiteral("Concepto"));
+    m.Cantidad = rs.numero(QStringLiteral("Cantidad"));
+    return m;
+}
+
 qint32 DAO_MovInv::MaxId()
 {
     Recordset rs = ConexionBD().Query(QStringLiteral("SELECT MAX(ID) AS numero FROM movinvhoy"));

@@ -48,6 +48,7 @@ public:
     // and the row, in one transaction. False when there is no such row of the open day (nothing
     // done) or a write failed (nothing kept, the operator told).
     bool EliminarRegistro(qint32 id);
+    FichaMovimiento getMovimientoHoy(qint32 id);
     // The largest ID of the open day; 4 when the open day has no row or it cannot be read.
     qint32 MaxId();
 
