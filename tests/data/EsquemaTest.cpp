@@ -515,6 +515,8 @@ TEST_F(EsquemaTest, ComprasDeHoyCuentanTambienParaElInsumoBaseDeUnaPresentacion)
 
 TEST_F(EsquemaTest, CostosDeCompraYDeRecetaDeCadaInsumo)
 {
+    // An establishment of the common regime: a purchase costs its value less its tax.
+    ejecutar("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Regimen', 'Comun')");
     ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Medida, CostoEstimado, Costo) VALUES "
              "('10010001', 'ARROZ', 'GRAMOS', 110, 90)");
     ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Costo) VALUES ('10010002', 'SAL', 7)");
@@ -528,6 +530,13 @@ TEST_F(EsquemaTest, CostosDeCompraYDeRecetaDeCadaInsumo)
              "('10010001', 'Compras y Gastos', 0, 500, 0, '2024-03-04')");
     ejecutar("INSERT INTO COMANCYG (CodigoAB, Concepto, Cantidad, Valor, ImpVr, Fecha) VALUES "
              "('10010001', 'Compras y Gastos', 30, 3600, 0, '2024-03-05')");
+    // The purchase rows the closes wrote into the stock ledger, at their unit costs: two on the
+    // latest purchase day.
+    ejecutar("INSERT INTO movinv (Codigo, Concepto, Fecha, Cantidad, Costo) VALUES "
+             "('10010001', 'Compra', '2024-03-01', 10, 90), "
+             "('10010001', 'Compra', '2024-03-04', 2, 100), "
+             "('10010001', 'Compra', '2024-03-04', 2, 120), "
+             "('10010001', 'Producido', '2024-03-05', 2, 500)");
 
     Recordset costos = consultar("SELECT * FROM CONSULTACOSTOS ORDER BY Codigo");
     Recordset finales = consultar("SELECT * FROM COSTOFINALINSUMOS ORDER BY Codigo");
@@ -549,7 +558,7 @@ TEST_F(EsquemaTest, CostosDeCompraYDeRecetaDeCadaInsumo)
     EXPECT_EQ(costos.numero("ipromedio"), 0.0);
 
     ASSERT_EQ(finales.RecordCount(), 4);
-    EXPECT_NEAR(finales.numero("cVAlor"), 100.0, 1e-9);  // latest history line with a quantity
+    EXPECT_NEAR(finales.numero("cVAlor"), 110.0, 1e-9); // its latest purchase day, weighted
     finales.MoveNext();
     EXPECT_EQ(finales.numero("cVAlor"), 7.0);            // never bought: keeps its cost
     finales.MoveNext();

@@ -467,7 +467,7 @@ TEST_F(LiquidacionCuentaTest, LaReservaUsadaQuedaCumplidaConSuFacturaYSusAbonosS
     caja.MoveNext();
     EXPECT_EQ(caja.numero("Valor"), -10000);
     EXPECT_EQ(caja.texto("Especie"), "Tarjeta");
-    EXPECT_EQ(outbox(11), 2);
+    EXPECT_EQ(outbox(11), 4) << "each deposit's notice before and after its till row";
     EXPECT_EQ(outbox(9), 2);
 }
 
