@@ -90,15 +90,16 @@ QString PostgresEngine::translateDdl(const QString &neutral) const
     return s;
 }
 
-QString PostgresEngine::autonumberColumn(QSqlDatabase &db, const QString &table) const
+std::optional<QString> PostgresEngine::autonumberColumn(QSqlDatabase &db,
+                                                        const QString &table) const
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT a.attname FROM pg_attribute a "
                              "WHERE a.attrelid = to_regclass(?) AND a.attidentity IN ('a', 'd')"));
     q.addBindValue(regclassName(table));
-    if (q.exec() && q.next())
-        return q.value(0).toString();
-    return {};
+    if (!q.exec())
+        return std::nullopt;
+    return q.next() ? q.value(0).toString() : QString();
 }
 
 QStringList PostgresEngine::primaryKey(QSqlDatabase &db, const QString &table) const

@@ -316,11 +316,11 @@ QString quotedName(QString table)
 }
 } // namespace
 
-QString SqliteEngine::autonumberColumn(QSqlDatabase &db, const QString &table) const
+std::optional<QString> SqliteEngine::autonumberColumn(QSqlDatabase &db, const QString &table) const
 {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(table))))
-        return {};
+        return std::nullopt;
     int pkCount = 0;
     QString candidate;
     while (q.next()) {

@@ -1006,12 +1006,16 @@ QString clsConnAdmin::autonumberColumn(const QString &table)
     auto it = m_autonumberCache.constFind(key);
     if (it != m_autonumberCache.constEnd())
         return *it;
-    if (!isOpen())
+    // A failed transaction refuses the look-up too (on PostgreSQL): the statement that wanted
+    // the key is refused anyway, and the next one looks again. Only an answer is kept.
+    if (!isOpen() || m_failed)
         return {};
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    const QString column = m_engine->autonumberColumn(db, table);
-    m_autonumberCache.insert(key, column);
-    return column;
+    const std::optional<QString> column = m_engine->autonumberColumn(db, table);
+    if (!column)
+        return {};
+    m_autonumberCache.insert(key, *column);
+    return *column;
 }
 
 bool clsConnAdmin::insertRow(const QString &table, const QStringList &columns,

@@ -104,6 +104,38 @@ TEST_F(ConexionTest, InsertFallidoDevuelveMenosUnoAunqueHubieraClavesAntes)
               -1);
 }
 
+// On PostgreSQL a failed transaction refuses every statement until it ends, the look-up of a
+// table's key column included: a key column looked up there must not be taken for "none" for
+// the rest of the connection's life.
+TEST_F(ConexionTest, UnaTransaccionFallidaNoDejaSinClaveALaTablaQueToca)
+{
+    const QString sql = QStringLiteral("INSERT INTO CORRECCIONES (idmesa) VALUES (?)");
+    dialogos->expectMessage(Kind::Plain);
+    {
+        Transaccion fallida(ConexionBD());
+        EXPECT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NoExiste) VALUES (1)"), -1);
+        EXPECT_EQ(ConexionBD().Insert(sql, {QStringLiteral("dentro")}), -1);
+        EXPECT_FALSE(fallida.commit());
+    }
+    ASSERT_EQ(dialogos->shown().size(), 1);
+
+    int enTransaccion = 0;
+    {
+        Transaccion t(ConexionBD());
+        enTransaccion = ConexionBD().Insert(sql, {QStringLiteral("nueva")});
+        EXPECT_TRUE(t.commit());
+    }
+    const int fuera = ConexionBD().Insert(sql, {QStringLiteral("fuera")});
+
+    EXPECT_GT(enTransaccion, 0);
+    EXPECT_EQ(fuera, enTransaccion + 1);
+    EXPECT_EQ(ConexionBD()
+                  .Query("SELECT idmesa FROM CORRECCIONES WHERE IdComanda = ?", {fuera})
+                  .texto("idmesa"),
+              QStringLiteral("fuera"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 2);
+}
+
 TEST_F(ConexionTest, InsertEnTablaSinAutonumeroDevuelveCero)
 {
     EXPECT_EQ(
