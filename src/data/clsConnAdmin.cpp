@@ -22,6 +22,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cstdlib>
@@ -77,6 +78,58 @@ QVariant bindable(const QVariant &element, bool postgres)
     default:
         return element;
     }
+}
+
+// A control character that no text of the program holds: PostgreSQL cannot store a NUL at all,
+// and the others are keystrokes of a scanner or bytes of a pasted file, never part of a name.
+// Tab, line feed and carriage return are ordinary characters of a text.
+bool esControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0x7F;
+}
+
+// Why a text cannot go to the database, or empty when it can: the text as the operator would
+// recognise it, each control character shown by its picture (NUL as U+2400), around the first.
+QString rechazoDeControl(const QString &texto)
+{
+    const qsizetype primero =
+        std::find_if(texto.cbegin(), texto.cend(), esControl) - texto.cbegin();
+    if (primero == texto.size())
+        return {};
+    constexpr qsizetype kAlrededor = 30;
+    const qsizetype desde = qMax<qsizetype>(0, primero - kAlrededor);
+    const qsizetype hasta = qMin(texto.size(), primero + kAlrededor);
+    QString visto;
+    if (desde > 0)
+        visto += QStringLiteral("…");
+    for (qsizetype i = desde; i < hasta; ++i) {
+        const QChar c = texto.at(i);
+        visto += !esControl(c) ? c : QChar(c.unicode() == 0x7F ? 0x2421 : 0x2400 + c.unicode());
+    }
+    if (hasta < texto.size())
+        visto += QStringLiteral("…");
+    return QStringLiteral("El texto «%1» lleva un carácter de control que la base de datos no "
+                          "puede guardar ni buscar: quítelo y vuelva a intentarlo.")
+        .arg(visto);
+}
+
+// The refusal of the first value of the statement (or of the statement itself, where an old
+// caller pasted a text into it) that holds a control character.
+QString rechazoDeControl(const QString &sql, const QList<Parametros> &lotes)
+{
+    for (const Parametros &parametros : lotes) {
+        for (const QVariant &v : parametros) {
+            QString rechazo;
+            if (v.typeId() == QMetaType::QString)
+                rechazo = rechazoDeControl(v.toString());
+            else if (v.typeId() == qMetaTypeId<ParametroNombrado>())
+                rechazo = rechazoDeControl(v.value<ParametroNombrado>().valor);
+            if (!rechazo.isEmpty())
+                return rechazo;
+        }
+    }
+    return rechazoDeControl(sql);
 }
 
 // A value in the text form of COPY: what bindable() binds, written as the server reads it from
@@ -375,6 +428,11 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const QList<Par
     Outcome out;
     if (!listoParaSentencia(out))
         return out;
+    out.errorText = rechazoDeControl(sSql, lotes);
+    if (!out.errorText.isEmpty()) {
+        out.errorNumber = QStringLiteral("-1");
+        return out;
+    }
     const SqlStatement stmt(sSql);
     for (const Parametros &parametros : lotes)
         if (stmt.parameterCount() != parametros.size()) {
@@ -739,6 +797,9 @@ clsConnAdmin::Outcome clsConnAdmin::copiar(const QString &sql, int columnas,
     if (!listoParaSentencia(out))
         return out;
     out.errorNumber = QStringLiteral("-1");
+    out.errorText = rechazoDeControl(sql, filas);
+    if (!out.errorText.isEmpty())
+        return out;
     for (const Parametros &fila : filas)
         if (fila.size() != columnas) {
             out.errorText = QStringLiteral("La sentencia espera %1 parámetros y recibió %2")
