@@ -111,7 +111,7 @@ PatronLike::PatronLike(QStringView patron, char32_t escape)
         m_piezas.emplace_back(std::move(trozos.front()));
         return;
     }
-    // Runs of "%" are one: the pieces between them that are empty go.
+    // Runs of "%" are one: the segments between them that are empty go.
     m_piezas.emplace_back(std::move(trozos.front()));
     for (std::size_t i = 1; i + 1 < trozos.size(); ++i)
         if (!trozos[i].empty())
@@ -131,8 +131,8 @@ bool PatronLike::igualEn(const Pieza &pieza, Leer &leer, std::size_t desde) cons
     return true;
 }
 
-// Where the piece first occurs in the text at or after desde (largo when it does not): the bits
-// of estado say which beginnings of the piece end at the character just read.
+// Where the segment first occurs in the text at or after desde (largo when it does not): the bits
+// of estado say which beginnings of the segment end at the character just read.
 template <typename Leer>
 std::size_t PatronLike::primeraDesde(const Pieza &pieza, Leer &leer, std::size_t desde,
                                      std::size_t largo) const
@@ -177,8 +177,8 @@ template <typename Leer> bool PatronLike::buscar(Leer leer, std::size_t largo) c
     if (!igualEn(primera, leer, 0))
         return false;
     std::size_t pos = primera.simbolos.size();
-    // Each piece in the middle at its first place: any later place leaves less room for the
-    // pieces after it, so the first one found is never the wrong choice.
+    // Each segment in the middle at its first place: any later place leaves less room for the
+    // segments after it, so the first one found is never the wrong choice.
     for (std::size_t p = 1; p + 1 < m_piezas.size(); ++p) {
         const Pieza &pieza = m_piezas[p];
         if (pos + pieza.simbolos.size() > largo)

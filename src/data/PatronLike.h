@@ -9,7 +9,7 @@
 // a character that stands for itself) read once and then matched against any number of texts,
 // letters compared without case (simple Unicode folding, as the data layer's NOCASE).
 //
-// Matching takes time in proportion to the text, whatever the pattern: the pieces between the
+// Matching takes time in proportion to the text, whatever the pattern: the segments between the
 // "%" are looked for one after the other, each where the one before it ended, and each text
 // character is looked at once. The search boxes join every typed word with "%", and a pattern
 // that tried every way of placing its words would take minutes on one long name.
@@ -35,15 +35,15 @@ public:
 private:
     static constexpr char32_t kCualquiera = 0xFFFFFFFF;
 
-    // The symbols of a piece between two "%" (kCualquiera for "_") and, for its search, one bit
-    // mask a character (Shift-And): bit j set when the piece's symbol j accepts that character.
+    // The symbols of a segment between two "%" (kCualquiera for "_") and, for its search, one bit
+    // mask a character (Shift-And): bit j set when the segment's symbol j accepts that character.
     struct Pieza {
         std::vector<char32_t> simbolos;
         int palabras = 0;
-        // Mask 0 is that of a character the piece does not name (only its "_" accept it).
+        // Mask 0 is that of a character the segment does not name (only its "_" accept it).
         std::vector<std::uint64_t> mascaras;
         int indiceAscii[128] = {};
-        // Characters beyond ASCII that the piece names, sorted, with their mask's index.
+        // Characters beyond ASCII that the segment names, sorted, with their mask's index.
         std::vector<std::pair<char32_t, int>> otros;
 
         explicit Pieza(std::vector<char32_t> s);
@@ -56,10 +56,10 @@ private:
     std::size_t primeraDesde(const Pieza &pieza, Leer &leer, std::size_t desde,
                              std::size_t largo) const;
 
-    // Without any "%": the one piece must be the whole text.
+    // Without any "%": the one segment must be the whole text.
     bool m_conComodin = false;
-    // With "%": the piece before the first (anchored at the start, maybe empty), the pieces
-    // between them (none empty), and the piece after the last (anchored at the end, maybe empty).
+    // With "%": the segment before the first (anchored at the start, maybe empty), the segments
+    // between them (none empty), and the segment after the last (anchored at the end, maybe empty).
     std::vector<Pieza> m_piezas;
     bool m_ascii = true;
     mutable std::size_t m_pasos = 0;

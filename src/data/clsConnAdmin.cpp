@@ -1146,13 +1146,15 @@ void clsConnAdmin::cerrar()
 {
     if (!QSqlDatabase::contains(m_connectionName))
         return;
-    m_vigia.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (m_depth > 0 && db.isOpen() && !m_perdida) {
+            // Watched as any statement: a frozen link must not hold the program at its exit.
+            Envio envio(*this);
             QSqlQuery q(db);
             q.exec(QStringLiteral("ROLLBACK"));
         }
+        m_vigia.reset();
         db.close();
     }
     m_perdida = false;
