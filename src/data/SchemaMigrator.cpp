@@ -85,17 +85,26 @@ bool SchemaMigrator::crearTablaDeVersiones()
     QString err;
     const QString lock = m_conn.engine().schemaLockSql();
     const bool ok =
-        m_conn.execRaw(m_conn.engine().beginTransactionSql(), &err)
-        && (lock.isEmpty() || m_conn.execRaw(lock, &err))
-        && m_conn.execRaw(QStringLiteral("CREATE TABLE IF NOT EXISTS zafiro_schema ("
-                                         "version INTEGER PRIMARY KEY, nombre TEXT, aplicada TEXT)"),
-                          &err)
-        && m_conn.execRaw(QStringLiteral("COMMIT"), &err);
+        m_conn.execRaw(m_conn.engine().beginTransactionSql(), &err) && sinLimiteDeTiempo(&err) &&
+        (lock.isEmpty() || m_conn.execRaw(lock, &err)) &&
+        m_conn.execRaw(QStringLiteral("CREATE TABLE IF NOT EXISTS zafiro_schema ("
+                                      "version INTEGER PRIMARY KEY, nombre TEXT, aplicada TEXT)"),
+                       &err) &&
+        m_conn.execRaw(QStringLiteral("COMMIT"), &err);
     if (!ok) {
         m_conn.execRaw(QStringLiteral("ROLLBACK"));
         m_error = QStringLiteral("No se pudo crear la tabla de versiones: %1").arg(err);
     }
     return ok;
+}
+
+bool SchemaMigrator::sinLimiteDeTiempo(QString *error)
+{
+    // The station's limit on a statement's run is for the operator's actions: bringing a year of
+    // data to a new schema may take longer, and a start-up that gives up halfway helps no one.
+    // Another station's migration is still waited for no longer than any lock.
+    return !m_conn.isPostgres() ||
+           m_conn.execRaw(QStringLiteral("SET LOCAL statement_timeout TO 0"), error);
 }
 
 bool SchemaMigrator::aplicar(int version, const QString &nombre, const QString &script)
@@ -110,6 +119,8 @@ bool SchemaMigrator::aplicar(int version, const QString &nombre, const QString &
         m_error = QStringLiteral("La migración %1 falló: %2").arg(nombre, why);
         return false;
     };
+    if (!sinLimiteDeTiempo(&err))
+        return fail(err);
     const QString lock = m_conn.engine().schemaLockSql();
     if (!lock.isEmpty() && !m_conn.execRaw(lock, &err))
         return fail(err);

@@ -25,6 +25,8 @@ public:
 private:
     bool crearTablaDeVersiones();
     bool aplicar(int version, const QString &nombre, const QString &script);
+    // Inside a migration's transaction: no limit on how long its statements run.
+    bool sinLimiteDeTiempo(QString *error);
 
     clsConnAdmin &m_conn;
     QString m_error;
