@@ -436,6 +436,51 @@ TEST_F(CierreDiarioTest, UnPasoDespuesDelCierreQueFallaSeNombraYElCierreQueda)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS"), 1);
 }
 
+// What failed after the commit is not lost: it stays pending, and the next close does it first,
+// once, for the day it belongs to.
+TEST_F(CierreDiarioTest, LoQueFallaDespuesDelCierreLoHaceElSiguienteCierreUnaVez)
+{
+    fallaLaTabla("COMUNICACIONES");
+    const CierreDiario::Resultado r = cerrar(false);
+    ASSERT_TRUE(r.cerrado);
+    ASSERT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+    EXPECT_EQ(filas("SELECT Fecha, Parcial, SaldosInsumos, CierreMes, Utilidad, Servidor FROM "
+                    "CIERRESPENDIENTES"),
+              QStringList{"2024-03-15|0|0|0|1|1"})
+        << "the supplies' balances and the month went through; the steps that queue did not";
+
+    reparaLasTablas();
+    cfg().FechaTrabajoTexto = "2024-03-16";
+    cfg().FechaTrabajo = QDate(2024, 3, 16);
+    venta({{"IdFactura", 103}, {"idmesa", "5"}, {"CodigoAB", "1001"}, {"Fecha", "2024-03-16"},
+           {"NombreProducto", "TINTO"}, {"Cantidad", -1}, {"Valor", 3000}, {"BImp", 3000}});
+    const CierreDiario::Resultado siguiente = cerrar(false);
+    ASSERT_TRUE(siguiente.cerrado) << siguiente.textoError.toStdString();
+    EXPECT_TRUE(siguiente.pasosFallidos.isEmpty())
+        << siguiente.pasosFallidos.join("; ").toStdString();
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CIERRESPENDIENTES"), 0);
+    // The history of each day once, the summary rows of each day once with their own date, the
+    // control row once per final close, and the journal request of each close.
+    EXPECT_EQ(filas("SELECT Campo7, COUNT(*) FROM COMUNICACIONES WHERE Tabla = 7 GROUP BY Campo7 "
+                    "ORDER BY Campo7"),
+              (QStringList{QStringLiteral("2024-03-15|%1").arg(contar(
+                               "SELECT COUNT(*) FROM RVENT WHERE Fecha = '2024-03-15'")),
+                           QStringLiteral("2024-03-16|%1").arg(contar(
+                               "SELECT COUNT(*) FROM RVENT WHERE Fecha = '2024-03-16'"))}));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 24"),
+              contar("SELECT COUNT(*) FROM CONGEN"));
+    EXPECT_EQ(contar("SELECT COUNT(DISTINCT Campo1) FROM COMUNICACIONES WHERE Tabla = 24"),
+              contar("SELECT COUNT(*) FROM CONGEN"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6"), 2);
+    EXPECT_EQ(filas("SELECT Campo2 FROM COMUNICACIONES WHERE Servicio = 1 AND Tabla = 27"),
+              (QStringList{"2024", "2024"}));
+    EXPECT_EQ(filas("SELECT Fecha, Credito FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO' "
+                    "ORDER BY Fecha"),
+              (QStringList{"2024-03-15|15042", "2024-03-16|3000"}))
+        << "each day's profit once, the day that failed on its own date";
+}
+
 // A statement refused at one place of the transaction: nothing of the close is kept, the day
 // stays open, and closing again once the table works pays the commissions once.
 struct CasoFalla {

@@ -197,6 +197,57 @@ TEST_F(FrmmeseroTest, ArrancaEnUnaBaseNuevaYElUsuarioSembradoEntraConElTeclado)
     EXPECT_FALSE(login->frmBotones()->isVisible());
 }
 
+// The final close of 4 March was committed and the station died before it queued the day: the
+// next start queues the day's history and summary rows once, posts the day's profit and leaves
+// nothing pending; a second start adds nothing.
+TEST_F(FrmmeseroTest, ElArranqueTerminaUnaVezLoQueUnCierreCortadoDejo)
+{
+    baseLista([](clsConnAdmin &c) {
+        for (const char *nombre : {"TINTO", "SANDUCHE", "Valor recibido ventas"})
+            ASSERT_EQ(c.comando("INSERT INTO CONGEN (NombreProducto, fecha, concepto) VALUES (?, "
+                                "'2024-03-04', 'Ventas')",
+                                {QString::fromUtf8(nombre)}),
+                      1);
+        ASSERT_EQ(c.comando("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha, "
+                            "Item) VALUES ('Venta Diaria', 'Total Ventas', -2, 12000, "
+                            "'2024-03-04', 1), ('Ventas', 'TINTO', -1, 4000, '2024-03-03', 1)"),
+                  2);
+        ASSERT_EQ(c.comando("INSERT INTO Konta (Fecha, Codigo, Nombre, Debito, Credito, Concepto) "
+                            "VALUES ('2024-03-04', '414015001', 'VENTAS', 0, 12000, 'Venta')"),
+                  1);
+        ASSERT_EQ(c.comando("INSERT INTO CIERRESPENDIENTES (Fecha, Parcial, Desde, Hasta, "
+                            "SaldosInsumos, CierreMes, Utilidad, Servidor) VALUES ('2024-03-04', "
+                            "0, 0, 3, 0, 1, 1, 1)"),
+                  1);
+    });
+
+    arrancar();
+
+    auto conn = base->abrirConexion();
+    const auto lista = [&conn](const QString &sql) {
+        QStringList r;
+        Recordset rs = conn->Query(sql);
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+            r << rs.Fields(0).toString();
+        return r;
+    };
+    const QStringList esperado = {"27|", "6|", "24|1", "24|2", "24|3", "7|2024-03-04"};
+    const QString bandeja = QStringLiteral(
+        "SELECT CAST(Tabla AS TEXT) || '|' || COALESCE(CASE WHEN Tabla = 24 THEN Campo1 WHEN "
+        "Tabla = 7 THEN Campo7 END, '') FROM COMUNICACIONES WHERE Tabla IN (24, 6, 7) OR "
+        "(Tabla = 27 AND Servicio = 1) ORDER BY Id");
+    EXPECT_EQ(lista(bandeja), esperado);
+    EXPECT_EQ(lista("SELECT Credito FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO' AND "
+                    "Fecha = '2024-03-04'"),
+              QStringList{"12000"});
+    EXPECT_EQ(lista("SELECT COUNT(*) FROM CIERRESPENDIENTES"), QStringList{"0"});
+
+    principal.reset();
+    arrancar();
+    EXPECT_EQ(lista(bandeja), esperado) << "done once: a second start queues nothing again";
+}
+
 TEST_F(FrmmeseroTest, ComaYEnterNoCambianElTextoYCLoBorra)
 {
     baseLista();
