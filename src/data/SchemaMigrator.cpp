@@ -1,6 +1,7 @@
 #include "SchemaMigrator.h"
 
 #include "DatabaseEngine.h"
+#include "RevisionBaseDatos.h"
 #include "clsConnAdmin.h"
 
 #include "platform/Clock.h"
@@ -62,6 +63,20 @@ bool SchemaMigrator::actualizar()
     if (!m_conn.isOpen()) {
         m_error = m_conn.openError();
         return false;
+    }
+    // A database that a newer program has brought further is not touched: this program would
+    // run on tables it does not know, and could undo nothing of what it wrote.
+    if (m_conn.TableExists(QStringLiteral("zafiro_schema"))) {
+        Recordset rs = m_conn.Query(
+            QStringLiteral("SELECT COALESCE(MAX(version), 0) AS ultima FROM zafiro_schema"));
+        if (!rs.ok()) {
+            m_error = rs.errorText();
+            return false;
+        }
+        m_error = RevisionBaseDatos::versionMasNueva(m_conn.target(),
+                                                     int(rs.entero(QStringLiteral("ultima"))));
+        if (!m_error.isEmpty())
+            return false;
     }
     if (!crearTablaDeVersiones())
         return false;
