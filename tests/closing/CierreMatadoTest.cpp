@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <gmock/gmock.h>
@@ -212,9 +213,11 @@ TEST_F(CierreMatadoTest, MuertesAlAzarDiaTrasDiaNoPierdenNiRepitenNada)
                                 ? quint32(qEnvironmentVariableIntValue("ZAFIRO_SEMILLA_CIERRE"))
                                 : 20240401u;
     QRandomGenerator azar(semilla);
-    // The longest close seen from its start to its end (the first day is closed whole to learn
-    // it); the waits cover it and a tenth more.
+    // The longest close seen from its start to its end, and when it was committed (the first
+    // day is closed whole to learn them): every other wait covers the whole close and a tenth
+    // more, the others fall after the commit, where fewer moments lie.
     qint64 duracion = -1;
+    qint64 confirmado = 0;
 
     struct Fila {
         QString dia;
@@ -226,7 +229,7 @@ TEST_F(CierreMatadoTest, MuertesAlAzarDiaTrasDiaNoPierdenNiRepitenNada)
     QList<Fila> tabla;
     int matadas = 0;
     int factura = 300;
-    for (int vuelta = 0; matadas < objetivo && vuelta < objetivo * 4; ++vuelta) {
+    for (int vuelta = 0; matadas < objetivo && vuelta < objetivo * 10; ++vuelta) {
         const QString dia = cfg().FechaTrabajoTexto;
         const QDate fecha = cfg().FechaTrabajo;
         if (vuelta > 0) {
@@ -239,11 +242,13 @@ TEST_F(CierreMatadoTest, MuertesAlAzarDiaTrasDiaNoPierdenNiRepitenNada)
                            {"Credito", 23000},
                            {"Concepto", "Ingreso del dia"}});
         }
-        Fila f{dia,
-               duracion < 0 ? 60000 : qint64(azar.bounded(int(duracion * 11 / 10) + 1)),
-               {},
-               {},
-               {}};
+        qint64 espera = 60000;
+        if (duracion >= 0) {
+            espera = vuelta % 2 == 1
+                         ? qint64(azar.bounded(int(duracion * 11 / 10) + 1))
+                         : confirmado + qint64(azar.bounded(int(duracion - confirmado) + 1));
+        }
+        Fila f{dia, espera, {}, {}, {}};
 
         QProcess estacion;
         estacion.start(QStringLiteral(ZAFIRO_CIERRE_PAUSADO), {base->destino(), dia, "final", "-"});
@@ -261,9 +266,11 @@ TEST_F(CierreMatadoTest, MuertesAlAzarDiaTrasDiaNoPierdenNiRepitenNada)
         const auto leer = [&] {
             while (estacion.canReadLine()) {
                 const QString l = QString::fromUtf8(estacion.readLine()).trimmed();
-                if (l.startsWith(QStringLiteral("PUNTO ")))
+                if (l.startsWith(QStringLiteral("PUNTO "))) {
                     f.punto = l.mid(6);
-                else if (l.startsWith(QStringLiteral("HECHO")))
+                    if (duracion < 0 && f.punto == QStringLiteral("cierre-confirmado"))
+                        confirmado = reloj.elapsed();
+                } else if (l.startsWith(QStringLiteral("HECHO")))
                     hecho = true;
             }
         };
@@ -328,8 +335,17 @@ TEST_F(CierreMatadoTest, MuertesAlAzarDiaTrasDiaNoPierdenNiRepitenNada)
                     qPrintable(f.punto), qPrintable(f.alArrancar),
                     f.faltas.isEmpty() ? "historial y resumen una vez, utilidad, mes"
                                        : qPrintable(f.faltas.join(QStringLiteral("; "))));
-    std::printf("%d muertes en %lld vueltas, semilla %u, motor %s\n", matadas, qint64(tabla.size()),
-                semilla, base->esPostgres() ? "PostgreSQL" : "SQLite");
+    const auto cuantas = [&tabla](const QString &estado) {
+        return int(std::count_if(tabla.cbegin(), tabla.cend(), [&estado](const Fila &f) {
+            return f.alArrancar == estado && f.punto != QStringLiteral("(terminó antes)");
+        }));
+    };
+    std::printf("%d muertes en %lld vueltas (%d antes del commit, %d tras el commit con pasos "
+                "pendientes, %d con todo hecho), semilla %u, motor %s\n",
+                matadas, qint64(tabla.size()), cuantas(QStringLiteral("día abierto: se cierra")),
+                cuantas(QStringLiteral("cerrado, pasos pendientes")),
+                cuantas(QStringLiteral("cerrado y completo")), semilla,
+                base->esPostgres() ? "PostgreSQL" : "SQLite");
     std::fflush(stdout);
 
     EXPECT_EQ(matadas, objetivo) << "the waits were too long to kill the close";
