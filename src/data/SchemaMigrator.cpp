@@ -1,5 +1,6 @@
 #include "SchemaMigrator.h"
 
+#include "ClaveCifrada.h"
 #include "DatabaseEngine.h"
 #include "RevisionBaseDatos.h"
 #include "clsConnAdmin.h"
@@ -12,6 +13,18 @@
 
 namespace {
 const QString kCarpeta = QStringLiteral(":/schema");
+
+// The migrations whose work SQL cannot do alone: the program's code runs right after their
+// statements, inside their transaction, and the migration is recorded only when both succeed.
+bool pasoEnCodigo(int version, clsConnAdmin &conn, QString *error)
+{
+    switch (version) {
+    case 91:
+        return ClaveCifrada::cifrarExistentes(conn, error);
+    default:
+        return true;
+    }
+}
 } // namespace
 
 SchemaMigrator::SchemaMigrator(clsConnAdmin &conn) : m_conn(conn) {}
@@ -143,6 +156,8 @@ bool SchemaMigrator::aplicar(int version, const QString &nombre, const QString &
         if (!m_conn.execRaw(statement, &err))
             return fail(err + QStringLiteral(" | ") + statement.left(200));
     }
+    if (!pasoEnCodigo(version, m_conn, &err))
+        return fail(err);
     const QString when = platform::Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!m_conn.Query(QStringLiteral("INSERT INTO zafiro_schema (version, nombre, aplicada) "
                                      "VALUES (?, ?, ?) RETURNING version"),

@@ -8,6 +8,7 @@
 #include "login/ui/MenuOpciones.h"
 #include "login/ui/frmPreLoad.h"
 
+#include "data/ClaveCifrada.h"
 #include "data/Configuracion.h"
 #include "data/Estacion.h"
 #include "data/ModuleMsg.h"
@@ -30,6 +31,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,6 +250,52 @@ TEST_F(FrmmeseroTest, ElArranqueTerminaUnaVezLoQueUnCierreCortadoDejo)
     EXPECT_EQ(lista(bandeja), esperado) << "done once: a second start queues nothing again";
 }
 
+// Five wrong PINs for code 101 on the keypad: the screen says under the login text that the code
+// waits 30 seconds, counts them down with the clock, refuses even the right PIN meanwhile, and
+// lets it in once they are over.
+TEST_F(FrmmeseroTest, CincoClavesEquivocadasHacenEsperarAlCodigoYLaPantallaLoDice)
+{
+    baseLista();
+    arrancar();
+    const QDateTime inicio(QDate(2024, 3, 5), QTime(12, 30, 0));
+    platform::Clock::setFixed(inicio);
+    auto *espera = login->findChild<QLabel *>("lblEspera");
+    ASSERT_NE(espera, nullptr);
+
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(espera->isVisible()) << "after " << i << " wrong PINs";
+        teclear("101000" + QString::number(i));
+        EXPECT_TRUE(UsuarioActual().Nombre().isEmpty());
+        tecla("cmdBack")->click();
+    }
+    EXPECT_TRUE(espera->isVisible());
+    EXPECT_EQ(espera->text().toStdString(),
+              "El código 101 tuvo 5 claves equivocadas seguidas: espere 30 segundos para "
+              "intentarlo de nuevo.");
+    EXPECT_TRUE(login->trmEspera()->isActive());
+
+    teclear("1019582");
+    EXPECT_TRUE(UsuarioActual().Nombre().isEmpty()) << "the right PIN waits too";
+    platform::Clock::setFixed(inicio.addSecs(18));
+    QMetaObject::invokeMethod(login->trmEspera(), "timeout");
+    EXPECT_EQ(espera->text().toStdString(),
+              "El código 101 tuvo 5 claves equivocadas seguidas: espere 12 segundos para "
+              "intentarlo de nuevo.");
+    const QString captura = qEnvironmentVariable("ZAFIRO_CAPTURAS");
+    if (!captura.isEmpty()) {
+        login->resize(1024, 768);
+        login->grab().save(QDir(captura).filePath("login-espera.png"));
+    }
+
+    platform::Clock::setFixed(inicio.addSecs(30));
+    QMetaObject::invokeMethod(login->trmEspera(), "timeout");
+    EXPECT_FALSE(espera->isVisible());
+    EXPECT_FALSE(login->trmEspera()->isActive());
+    tecla("cmdBack")->click();
+    entrarConSaludo("1019582");
+    EXPECT_EQ(UsuarioActual().Nombre(), "ADMINISTRADOR");
+}
+
 TEST_F(FrmmeseroTest, ComaYEnterNoCambianElTextoYCLoBorra)
 {
     baseLista();
@@ -363,7 +411,8 @@ TEST_F(FrmmeseroTest, LaborMaestroEnMinusculasYRegimenDeLaConfiguracion)
 {
     baseLista([](clsConnAdmin &c) {
         c.comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Clave Adicional', '1', ' ', 0), ('Regimen', 'Comun', ' ', 0)");
-        c.comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, acceso, labor) VALUES (90, 190, '1234', 'CAJERO', 'CAJ', 'CAJERO', 'maestro')");
+        c.comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, acceso, labor) VALUES (90, 190, ?, 'CAJERO', 'CAJ', 'CAJERO', 'maestro')",
+                  {ClaveCifrada::cifrar("1234", 1000)});
         c.comando("INSERT INTO MENSAJE (DESTINO, mensaje, PRIORIDAD) VALUES ('CAJ', 'Revisar caja', 1), ('CAJ', 'Llamar al proveedor', -2), ('OTRO', 'No es suyo', 1)");
     });
     arrancar();
@@ -443,7 +492,8 @@ TEST_F(FrmmeseroTest, UnPerfilSinDerechosRecorreSuMenuYSusSubmenus)
 {
     baseLista([](clsConnAdmin &c) {
         c.comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, acceso, labor) VALUES "
-                  "(91, 191, '4321', 'INVITADO', 'INV', 'SIN DERECHOS', 'MESERO')");
+                  "(91, 191, ?, 'INVITADO', 'INV', 'SIN DERECHOS', 'MESERO')",
+                  {ClaveCifrada::cifrar("4321", 1000)});
     });
     arrancar();
     entrarConSaludo("1914321");
