@@ -19,7 +19,9 @@
 #include "stock/DAO_Inventar.h"
 #include "stock/DAO_MovInv.h"
 
+#include "data/CargaConfiguracion.h"
 #include "data/Configuracion.h"
+#include "data/DAO_XX0100.h"
 #include "data/Estacion.h"
 #include "data/FichaInsumo.h"
 #include "data/PuntosPausa.h"
@@ -107,16 +109,35 @@ CierreDiario::Resultado CierreDiario::ejecutar(bool parcial, Entorno &entorno)
     r.pasosFallidos << sinImprimir;
     DAO_Mensaje().LimpiarListaServidor();
 
-    const qint64 desde = HistorialCierre::ultimaFilaHistorial();
     clsConnAdmin &db = ConexionBD();
     QString paso;
     qint64 pendiente = -1;
-    if (desde < 0) {
-        r.numeroError = QStringLiteral("-1");
-        r.textoError = db.lastError();
-    } else {
+    {
         Transaccion t(db);
-        if (enTransaccion(parcial, entorno, desde, &paso, &pendiente)) {
+        // Read once the transaction holds the write lock: another station's close that committed
+        // while this one waited has moved the history, and may have closed this very day.
+        const qint64 desde = HistorialCierre::ultimaFilaHistorial();
+        const std::optional<QString> control = DAO_XX0100().leerFechaControl();
+        const QDate enLaBase =
+            control ? CargaConfiguracion::fechaDeTexto(*control) : QDate();
+        if (desde < 0 || !control) {
+            t.rollback();
+            r.numeroError = QStringLiteral("-1");
+            r.textoError = db.lastError();
+        } else if (!enLaBase.isValid()) {
+            t.rollback();
+            r.numeroError = QStringLiteral("0");
+            r.textoError = QStringLiteral("La fecha de trabajo del registro de control (\"%1\") "
+                                          "no es una fecha")
+                               .arg(*control);
+        } else if (enLaBase != dia) {
+            t.rollback();
+            r.numeroError = QStringLiteral("0");
+            r.textoError = QStringLiteral("El día %1 ya fue cerrado desde otra estación (la fecha "
+                                          "de trabajo es ahora %2): salga del programa y vuelva "
+                                          "a entrar.")
+                               .arg(dia.toString(Qt::ISODate), control->trimmed());
+        } else if (enTransaccion(parcial, entorno, desde, &paso, &pendiente)) {
             r.cerrado = t.commitSinAviso(&r.numeroError, &r.textoError);
         } else if (db.transactionFailed()) {
             // A statement failed: the commit rolls everything back and gives its reason.

@@ -8,6 +8,7 @@
 
 #include "data/DAO_XX0100.h"
 #include "data/FormatoFijo.h"
+#include "data/Transaccion.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -291,7 +292,13 @@ TEST_F(CierreMatadoTest, MuertesAlAzarDiaTrasDiaNoPierdenNiRepitenNada)
         if (f.punto.isEmpty())
             f.punto = QStringLiteral("(antes del primer punto)");
 
-        // The station starts again: what the close left pending is done first.
+        // The station starts again once the server has let the dead one go (a COMMIT it sent
+        // just before it died may still be under way): what the close left pending is done
+        // first.
+        {
+            Transaccion libre(ConexionBD());
+            ASSERT_TRUE(libre.commit());
+        }
         const int pendientes = contar("SELECT COUNT(*) FROM CIERRESPENDIENTES");
         const QStringList fallidos = CierresPendientes().completarTodos();
         EXPECT_TRUE(fallidos.isEmpty()) << fallidos.join("; ").toStdString();
