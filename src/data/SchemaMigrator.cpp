@@ -1,6 +1,8 @@
 #include "SchemaMigrator.h"
 
+#include "ClaveCifrada.h"
 #include "DatabaseEngine.h"
+#include "RevisionBaseDatos.h"
 #include "clsConnAdmin.h"
 
 #include "platform/Clock.h"
@@ -11,6 +13,18 @@
 
 namespace {
 const QString kCarpeta = QStringLiteral(":/schema");
+
+// The migrations whose work SQL cannot do alone: the program's code runs right after their
+// statements, inside their transaction, and the migration is recorded only when both succeed.
+bool pasoEnCodigo(int version, clsConnAdmin &conn, QString *error)
+{
+    switch (version) {
+    case 91:
+        return ClaveCifrada::cifrarExistentes(conn, error);
+    default:
+        return true;
+    }
+}
 } // namespace
 
 SchemaMigrator::SchemaMigrator(clsConnAdmin &conn) : m_conn(conn) {}
@@ -62,6 +76,20 @@ bool SchemaMigrator::actualizar()
     if (!m_conn.isOpen()) {
         m_error = m_conn.openError();
         return false;
+    }
+    // A database that a newer program has brought further is not touched: this program would
+    // run on tables it does not know, and could undo nothing of what it wrote.
+    if (m_conn.TableExists(QStringLiteral("zafiro_schema"))) {
+        Recordset rs = m_conn.Query(
+            QStringLiteral("SELECT COALESCE(MAX(version), 0) AS ultima FROM zafiro_schema"));
+        if (!rs.ok()) {
+            m_error = rs.errorText();
+            return false;
+        }
+        m_error = RevisionBaseDatos::versionMasNueva(m_conn.target(),
+                                                     int(rs.entero(QStringLiteral("ultima"))));
+        if (!m_error.isEmpty())
+            return false;
     }
     if (!crearTablaDeVersiones())
         return false;
@@ -139,6 +167,8 @@ bool SchemaMigrator::aplicar(int version, const QString &nombre, const QString &
         if (!m_conn.execRaw(statement, &err))
             return fail(err + QStringLiteral(" | ") + statement.left(200));
     }
+    if (!pasoEnCodigo(version, m_conn, &err))
+        return fail(err);
     const QString when = platform::Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!m_conn.Query(QStringLiteral("INSERT INTO zafiro_schema (version, nombre, aplicada) "
                                      "VALUES (?, ?, ?) RETURNING version"),

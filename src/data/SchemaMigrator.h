@@ -14,7 +14,8 @@ public:
     explicit SchemaMigrator(clsConnAdmin &conn);
 
     // False with error() set when a migration failed; the database keeps the migrations that
-    // completed before it.
+    // completed before it. A database whose schema is newer than the program's is refused before
+    // anything is written to it.
     bool actualizar();
     [[nodiscard]] QString error() const { return m_error; }
     // The migrations compiled into the program, in order ("001_base", …).

@@ -6,6 +6,7 @@
 #include "EstacionEnMarcha.h"
 #include "LibrosDelDia.h"
 
+#include "data/ClaveCifrada.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
@@ -276,13 +277,14 @@ protected:
         ejecutar("INSERT INTO TERCEROS (IdDocumento, TipoDocumento, Nombre, Persona, regimen, "
                  "proveedor) VALUES ('900123456', 'NIT', 'DISTRIBUIDORA EL CAMPO', 'Juridica', "
                  "'Simplificado', TRUE)");
-        // The cook and a cashier of the day share the commissions: both worked from 8 to 17.
+        // The cook and a cashier of the day share the commissions: both worked from 8 to 17. The
+        // passwords are stored as the program stores them, hashed.
         for (const auto &[tercero, empleado, nombre, cargo] :
              {std::tuple{41, 103, "PEDRO COCINERO", "COCINA"},
               std::tuple{42, 104, "ANA CAJERA", "CAJERO"}}) {
             ejecutar("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, Documento, acceso, "
-                     "labor) VALUES (?, ?, '9999', ?, ?, '', ?, ?)",
-                     {tercero, empleado, QString::fromLatin1(nombre),
+                     "labor) VALUES (?, ?, ?, ?, ?, '', ?, ?)",
+                     {tercero, empleado, ClaveCifrada::cifrar("9999"), QString::fromLatin1(nombre),
                       QString::fromLatin1(nombre).section(' ', 0, 0), QString::fromLatin1(cargo),
                       QString::fromLatin1(cargo)});
             ejecutar(
@@ -293,7 +295,8 @@ protected:
         }
         // The waiter of station B logs in with "1021234".
         ejecutar("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, Documento, acceso, labor) "
-                 "VALUES (40, 102, '1234', 'LUIS MESERO', 'LUIS', '', 'MAESTRO', 'MESERO')");
+                 "VALUES (40, 102, ?, 'LUIS MESERO', 'LUIS', '', 'MAESTRO', 'MESERO')",
+                 {ClaveCifrada::cifrar("1234")});
     }
 
     // The steps of an order on the order screen: the table, its products from the pads, the

@@ -1,5 +1,6 @@
 // The database that the migrations build: tables and their fixed column order, defaults, keys,
 // views and the rows a new database starts with, on both engines.
+#include "data/ClaveCifrada.h"
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"
@@ -712,11 +713,13 @@ TEST_F(EsquemaTest, FuncionesActivasYElPerfilMaestroConTodas)
 
 TEST_F(EsquemaTest, ElPrimerUsuarioEntraConSuCodigoYLaClavePorDefecto)
 {
-    Recordset usuario = consultar("SELECT * FROM PW WHERE IdEmpleado = ? AND Pw = ?",
-                                  {101, QStringLiteral("9582")});
+    Recordset usuario = consultar("SELECT * FROM PW WHERE IdEmpleado = ?", {101});
     Recordset tercero = consultar("SELECT * FROM TERCEROS WHERE idTercero = 3");
 
     ASSERT_EQ(usuario.RecordCount(), 1);
+    // The default password, stored as its hash: never in clear.
+    EXPECT_TRUE(ClaveCifrada::verificar(QStringLiteral("9582"), usuario.texto("Pw")));
+    EXPECT_NE(usuario.texto("Pw"), QStringLiteral("9582"));
     EXPECT_EQ(usuario.entero("IdTercero"), 3);
     EXPECT_EQ(usuario.texto("Nombre"), QStringLiteral("ADMINISTRADOR"));
     EXPECT_EQ(usuario.texto("nick"), QStringLiteral("ADMIN"));

@@ -2,6 +2,7 @@
 
 #include "PruebaComandas.h"
 
+#include "data/ClaveCifrada.h"
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
 
@@ -56,7 +57,8 @@ protected:
     {
         ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw) "
                                        "VALUES (?, ?, ?, ?)",
-                                       {idTercero, idEmpleado, nombre, pw}),
+                                       {idTercero, idEmpleado, nombre,
+                                        ClaveCifrada::cifrar(pw, 1000)}),
                   1);
     }
 

@@ -4,6 +4,7 @@
 
 #include "controls/modTabla.h"
 
+#include "data/ClaveCifrada.h"
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
@@ -71,7 +72,8 @@ protected:
     {
         ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw) "
                                        "VALUES (?, ?, ?, ?)",
-                                       {idTercero, idEmpleado, nombre, pw}),
+                                       {idTercero, idEmpleado, nombre,
+                                        ClaveCifrada::cifrar(pw, 1000)}),
                   1);
     }
     static void entrar(bool conDerecho)

@@ -11,6 +11,7 @@
 #include "controls/MatrizBotones.h"
 #include "controls/TextValidador.h"
 
+#include "data/ClaveCifrada.h"
 #include "data/MedioPago.h"
 
 #include "support/FakePrinters.h"
@@ -398,8 +399,9 @@ TEST_P(ClavePropinaTest, SoloQuienTieneElDerechoAutoriza)
 {
     const CasoClave c = GetParam();
     ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, "
-                                   "Documento, acceso, labor) VALUES (40, 240, '4321', 'LUIS "
-                                   "MESERO', 'LUIS', '', 'MESERO', 'MESERO')"),
+                                   "Documento, acceso, labor) VALUES (40, 240, ?, 'LUIS "
+                                   "MESERO', 'LUIS', '', 'MESERO', 'MESERO')",
+                                   {ClaveCifrada::cifrar("4321", 1000)}),
               1);
     pagarMesa(40000);
     dialogos->answerMasked(c.clave);
