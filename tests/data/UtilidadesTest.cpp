@@ -357,6 +357,17 @@ TEST_F(UtilidadesTest, DosInformesDelMismoSegundoNoSePisan)
     EXPECT_THAT(shell->opened, ElementsAre(primero, segundo));
 }
 
+TEST_F(UtilidadesTest, SinLaCarpetaDeTmpdirLaCarpetaTemporalEsTmp)
+{
+    const QByteArray tmpAnterior = qgetenv("TMPDIR");
+    qputenv("TMPDIR", carpeta.filePath(QStringLiteral("no-existe")).toLocal8Bit());
+
+    const QString temporal = Utilidades::CarpetaTemporal();
+
+    qputenv("TMPDIR", tmpAnterior);
+    EXPECT_EQ(temporal, QStringLiteral("/tmp")) << "never the empty text, which is the root";
+}
+
 TEST_F(UtilidadesTest, ImprimirArchivoQueFallaLoDiceYNoImprimeOtroArchivo)
 {
     shell->printFailure = QStringLiteral("No se encontró el programa lp en este equipo");
