@@ -1,7 +1,7 @@
 #include "LibroXlsx.h"
 
-#include <QFile>
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>

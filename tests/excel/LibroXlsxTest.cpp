@@ -159,6 +159,13 @@ TEST_F(LibroXlsxTest, LasCeldasConFormatoDeFechaSeLeenComoFechas)
         EXPECT_EQ(libro.esFecha(2, c.columna), c.fecha);
         EXPECT_EQ(libro.esNumero(2, c.columna), !c.fecha);
     }
+    // A workbook of the 1904 system counts its days from 1904-01-01.
+    QMap<QString, QByteArray> partes = libroMinimo(filas, "", false, estilos);
+    partes[QStringLiteral("xl/workbook.xml")].replace("<sheets>",
+                                                      "<workbookPr date1904=\"1\"/><sheets>");
+    ASSERT_TRUE(escribirZip(ruta(QStringLiteral("1904.xlsx")), partes));
+    ASSERT_TRUE(libro.abrir(ruta(QStringLiteral("1904.xlsx")))) << libro.error().toStdString();
+    EXPECT_EQ(libro.celda(2, 1), QStringLiteral("2028-03-16"));
 }
 
 TEST_F(LibroXlsxTest, LibroConElEspacioDeNombresEstrictoTambienSeLee)
