@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -19,7 +20,7 @@ const QString kCarpeta = QStringLiteral(":/schema");
 bool pasoEnCodigo(int version, clsConnAdmin &conn, QString *error)
 {
     switch (version) {
-    case 91:
+    case 93:
         return ClaveCifrada::cifrarExistentes(conn, error);
     default:
         return true;
@@ -91,6 +92,14 @@ bool SchemaMigrator::actualizar()
         if (!m_error.isEmpty())
             return false;
     }
+    // Versions are recorded by number: of two files with one number only the first would ever
+    // run, on every database, and which one depends on the database. A program built so starts
+    // nowhere.
+    const QString repetida = numeroRepetido(disponibles());
+    if (!repetida.isEmpty()) {
+        m_error = repetida;
+        return false;
+    }
     if (!crearTablaDeVersiones())
         return false;
     for (const QString &name : disponibles()) {
@@ -104,6 +113,23 @@ bool SchemaMigrator::actualizar()
             return false;
     }
     return true;
+}
+
+QString SchemaMigrator::numeroRepetido(const QStringList &nombres)
+{
+    QHash<int, QString> vistos;
+    for (const QString &nombre : nombres) {
+        const int version = nombre.section(QLatin1Char('_'), 0, 0).toInt();
+        const auto previo = vistos.constFind(version);
+        if (previo != vistos.constEnd()) {
+            return QStringLiteral("Las migraciones %1 y %2 llevan el mismo número %3: este "
+                                  "programa está mal construido y no abre ninguna base.")
+                .arg(*previo, nombre)
+                .arg(version);
+        }
+        vistos.insert(version, nombre);
+    }
+    return QString();
 }
 
 bool SchemaMigrator::crearTablaDeVersiones()

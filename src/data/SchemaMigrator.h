@@ -20,6 +20,9 @@ public:
     [[nodiscard]] QString error() const { return m_error; }
     // The migrations compiled into the program, in order ("001_base", …).
     static QStringList disponibles();
+    // The text that refuses a list of migration names where two share a version number; empty
+    // when every number is its own.
+    static QString numeroRepetido(const QStringList &nombres);
     // Splits a script into statements at the semicolons outside quotes and comments.
     static QStringList sentencias(const QString &script);
 

@@ -93,3 +93,16 @@ TEST_F(SchemaMigratorTest, LasMigracionesNoTienenElLimiteDeTiempoDeLasSentencias
 }
 
 } // namespace
+
+// The program's own migrations each carry a number of their own, and a list where two share one
+// is refused naming both, before anything is written.
+TEST(NumeroDeMigracion, CadaMigracionLlevaSuPropioNumero)
+{
+    EXPECT_EQ(SchemaMigrator::numeroRepetido(SchemaMigrator::disponibles()), QString());
+    EXPECT_EQ(SchemaMigrator::numeroRepetido({"090_a", "091_b", "091_c", "092_d"}),
+              "Las migraciones 091_b y 091_c llevan el mismo número 91: este programa está mal "
+              "construido y no abre ninguna base.");
+    EXPECT_EQ(SchemaMigrator::numeroRepetido({"009_a", "9_b"}),
+              "Las migraciones 009_a y 9_b llevan el mismo número 9: este programa está mal "
+              "construido y no abre ninguna base.");
+}

@@ -441,7 +441,7 @@ TEST_F(Dao_PwTest, UnaBaseAntiguaQuedaConSusClavesCifradasYSeEntraIgual)
                                                       "Nombre) VALUES %1")
                                            .arg(QString::fromLatin1(fila))),
                   1);
-    ASSERT_EQ(ConexionBD().comando("DELETE FROM zafiro_schema WHERE version = 91"), 1);
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM zafiro_schema WHERE version = 93"), 1);
     QString error;
     ASSERT_TRUE(ConexionBD().execRaw("DROP TABLE INGRESOSFALLIDOS", &error)) << error.toStdString();
 
