@@ -657,8 +657,9 @@ TEST_F(CierreDiarioTest, LoQueFallaDespuesDelCierreLoHaceElSiguienteCierreUnaVez
               (QStringList{"2024", "2024"}));
     EXPECT_EQ(filas("SELECT Fecha, Credito FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO' "
                     "ORDER BY Fecha"),
-              (QStringList{"2024-03-15|15042", "2024-03-16|3000"}))
-        << "each day's profit once, the day that failed on its own date";
+              (QStringList{"2024-03-15|16000", "2024-03-16|3000"}))
+        << "each day's profit once, the day that failed on its own date (outside the common "
+           "regime a sale is income whole: 6,000 + 12,000 - 2,000)";
 }
 
 // A statement refused at one place of the transaction: nothing of the close is kept, the day
