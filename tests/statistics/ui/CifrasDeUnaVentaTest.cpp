@@ -1,6 +1,6 @@
 // One account on its whole road, read at every place the customer or the cashier sees its
-// figures: the order screen's totals, the pre-bill, the payment panel, the invoice, and, once the
-// day is in the history, the invoice history's panel and its reprint. The account holds a line
+// figures: the order screen's totals, the pre-bill, the payment panel, the invoice, the cash
+// hand-over, and, once the day is in the history, the invoice history's panel and its reprint. The account holds a line
 // with its own discount, a discount on the whole account typed as a value, part of a taxed line
 // moved in from another table, and its tip or, on a delivery, its delivery charge, paid in cash.
 // Every figure is worked out here from the menu, so each document is held to the same peso.
@@ -9,6 +9,7 @@
 #include "statistics/ConsultaHistoricoFacturas.h"
 
 #include "payment/CajaDePrueba.h"
+#include "payment/DAO_EntrEfectivo.h"
 #include "payment/ui/ctlPosPago.h"
 
 #include "closing/HistorialCierre.h"
@@ -223,6 +224,21 @@ TEST_P(CifrasDeUnaVentaTest, CadaDocumentoMuestraLasMismasCifras)
         derecha(" ventas Efectivo", kTotalCuenta),
         derecha("TOTAL PAGADO", textoTotal())};
     EXPECT_THAT(factura, IsSupersetOf(cifras));
+
+    // The cash hand-over: the till holds what the account brought in, its tip or delivery
+    // charge included, and the cashier who counts exactly that sees no difference.
+    const double efectivo = kTotal + propina();
+    ASSERT_TRUE(DAO_EntrEfectivo().registrarEntregaTotal(efectivo, QStringLiteral("LUIS CAJERO"),
+                                                         QString()));
+    const auto entrega = [](const char *concepto) {
+        const Recordset rs = ConexionBD().Query(
+            "SELECT Valor FROM EntrEfectivo WHERE Concepto = ? ORDER BY Id DESC LIMIT 1",
+            {QString::fromLatin1(concepto)});
+        EXPECT_TRUE(rs.ok() && !rs.eof()) << concepto;
+        return rs.ok() && !rs.eof() ? rs.numero(QStringLiteral("Valor")) : -1.0;
+    };
+    EXPECT_EQ(entrega("Saldo actual"), efectivo);
+    EXPECT_EQ(entrega("Diferencia"), 0);
 
     // The day copied into the history, as the close copies it: the history's panel and its
     // reprint.
