@@ -25,16 +25,17 @@ Recordset avisada(const QString &sql, const Parametros &p, const QString &titulo
 
 // The person's name and document come from PW (both tables have the columns), the address and
 // phone the customer was registered with from Clientes.
-const QString kCliente =
-    QStringLiteral("SELECT P.Nombre AS NOMBRE, C.Direccion AS DIRECCION, C.Telefono AS TELEFONO, "
-                   "P.Documento AS DOCUMENTO, C.idTercero AS IDTERCERO, P.Imagen AS IMAGEN "
-                   "FROM Clientes AS C INNER JOIN PW AS P ON P.IdTercero = C.idTercero ");
+const QString kCliente = QStringLiteral(
+    "SELECT P.Nombre AS \"NOMBRE\", C.Direccion AS \"DIRECCION\", C.Telefono AS \"TELEFONO\", "
+    "P.Documento AS \"DOCUMENTO\", C.idTercero AS \"IDTERCERO\", P.Imagen AS \"IMAGEN\" "
+    "FROM Clientes AS C INNER JOIN PW AS P ON P.IdTercero = C.idTercero ");
 
 } // namespace
 
 Recordset DAO_Clientes::getPreferenciasClienteRs(const QString &telefono, const QString &nombre)
 {
-    return avisada(QStringLiteral("SELECT SUM(ABS(Cantidad)) AS CANT, Producto, SUM(Valor) AS VAL "
+    return avisada(QStringLiteral("SELECT SUM(ABS(Cantidad)) AS \"CANT\", Producto AS "
+                                  "\"Producto\", SUM(Valor) AS \"VAL\" "
                                   "FROM preferenciasClientes WHERE telefono = ? AND nombre = ? "
                                   "GROUP BY Producto ORDER BY Producto"),
                    {telefono, nombre}, kErrorLista);
@@ -63,8 +64,8 @@ Recordset DAO_Clientes::ConsultarClientesNombreDocumento(const QString &texto)
         "UPPER(COALESCE(P.Nombre, '') || COALESCE(P.Documento, '')) LIKE ? ESCAPE '\\' "
         "ORDER BY P.Nombre, P.IdTercero LIMIT 5");
     Recordset clientes = ConexionBD().Query(
-        QStringLiteral("SELECT P.IdTercero AS IDTERCERO, P.Nombre AS nombre, P.Documento AS "
-                       "documento, P.IdTercero AS idtercero, 'CLIENTE' AS ACCION FROM PW AS P "
+        QStringLiteral("SELECT P.IdTercero AS \"IDTERCERO\", P.Nombre AS nombre, P.Documento AS "
+                       "documento, P.IdTercero AS idtercero, 'CLIENTE' AS \"ACCION\" FROM PW AS P "
                        "WHERE EXISTS (SELECT 1 FROM Clientes AS C WHERE C.idTercero = "
                        "P.IdTercero) AND ") +
             busqueda,
@@ -73,8 +74,8 @@ Recordset DAO_Clientes::ConsultarClientesNombreDocumento(const QString &texto)
         return clientes;
     // Nobody registered as a customer matches: the persons that do are offered instead.
     return ConexionBD().Query(
-        QStringLiteral("SELECT P.IdTercero AS IDTERCERO, P.Nombre AS nombre, P.Documento AS "
-                       "documento, P.IdTercero AS idtercero, 'OTROS' AS ACCION FROM PW AS P "
+        QStringLiteral("SELECT P.IdTercero AS \"IDTERCERO\", P.Nombre AS nombre, P.Documento AS "
+                       "documento, P.IdTercero AS idtercero, 'OTROS' AS \"ACCION\" FROM PW AS P "
                        "WHERE ") +
             busqueda,
         {patron});

@@ -144,7 +144,7 @@ QString moneda(double valor)
 double DAO_CxPg::getSaldoTercero(qint32 idTercero)
 {
     const Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT SUM(Valor) AS SALDO FROM CXPG WHERE IdEmpleado = ? AND "
+        QStringLiteral("SELECT SUM(Valor) AS \"SALDO\" FROM CXPG WHERE IdEmpleado = ? AND "
                        "Estado = 'Pendiente'"),
         {idTercero});
     return rs.ok() && !rs.eof() ? rs.numero(QStringLiteral("SALDO")) : 0;
@@ -219,9 +219,11 @@ qint16 DAO_CxPg::consecutivo()
 
 Recordset DAO_CxPg::CuentaTercero(qint32 idTercero, const QString &fecha)
 {
-    QString sql = QStringLiteral("SELECT idcomanda, idempleado, fecha, concepto, valor, "
-                                 "Supervisor, Hora FROM CXPG WHERE idempleado = ? AND "
-                                 "Estado = 'Pendiente'");
+    // The statement's own spellings are the grid's headers on every engine.
+    QString sql = QStringLiteral(
+        "SELECT idcomanda AS \"idcomanda\", idempleado AS \"idempleado\", fecha AS \"fecha\", "
+        "concepto AS \"concepto\", valor AS \"valor\", Supervisor AS \"Supervisor\", Hora AS "
+        "\"Hora\" FROM CXPG WHERE idempleado = ? AND Estado = 'Pendiente'");
     Parametros p{idTercero};
     if (!fecha.trimmed().isEmpty()) {
         const auto hasta = Utilidades::LeerFechaHora(fecha);
@@ -383,9 +385,10 @@ Recordset DAO_CxPg::getCuentaCerradaTerceroRs(qint32 idTercero, const QString &f
 Recordset DAO_CxPg::getCuentaPrePago(const QString &tipo, const QString &id)
 {
     return ConexionBD().Query(
-        QStringLiteral("SELECT -Valor AS VAL, CASE WHEN idproducto = 'ND' THEN "
-                       "'CONSUMO FACTURA N° ' || IdFactura ELSE 'ABONO ' || idproducto END AS "
-                       "DETALLE, Fecha AS FECHA FROM CXPG WHERE Concepto = ? ORDER BY IdComanda"),
+        QStringLiteral(
+            "SELECT -Valor AS \"VAL\", CASE WHEN idproducto = 'ND' THEN "
+            "'CONSUMO FACTURA N° ' || IdFactura ELSE 'ABONO ' || idproducto END AS "
+            "\"DETALLE\", Fecha AS \"FECHA\" FROM CXPG WHERE Concepto = ? ORDER BY IdComanda"),
         {tipo + QStringLiteral(" - ") + id});
 }
 

@@ -73,9 +73,10 @@ FichaTercero primero(const QString &sql, const QString &valor)
 QString listaProveedores(const QString &condicion, const QString &limite)
 {
     return QStringLiteral(
-               "SELECT idTercero AS IDTERCERO, IdDocumento AS IDDOCUMENTO, Nombre AS NOMBRE, "
+               "SELECT idTercero AS \"IDTERCERO\", IdDocumento AS \"IDDOCUMENTO\", Nombre AS "
+               "\"NOMBRE\", "
                "CASE WHEN empleado = TRUE OR SOCIO = TRUE OR OTRO = TRUE THEN 'EMPLEADO' "
-               "ELSE 'PROVEEDOR' END AS ACCESO FROM TERCEROS "
+               "ELSE 'PROVEEDOR' END AS \"ACCESO\" FROM TERCEROS "
                "WHERE LENGTH(IdDocumento) > 0%1 "
                "ORDER BY CASE WHEN proveedor = TRUE THEN 1 ELSE 2 END, Nombre, idTercero%2")
         .arg(condicion, limite);
@@ -97,9 +98,10 @@ QString parteBusqueda(bool interno, const QString &condicion, const QString &ran
                                  "P.IdTercero = T.idTercero)")
                       .arg(condicion);
     return QStringLiteral(
-               "SELECT * FROM (SELECT T.idTercero AS IDTERCERO, T.IdDocumento AS IDDOCUMENTO, "
-               "T.Nombre AS NOMBRE, '%1' AS TIPO, T.cliente AS CLIENTE, T.proveedor AS "
-               "PROVEEDOR, %2 AS identifcicador FROM %3%4) %5")
+               "SELECT * FROM (SELECT T.idTercero AS \"IDTERCERO\", T.IdDocumento AS "
+               "\"IDDOCUMENTO\", "
+               "T.Nombre AS \"NOMBRE\", '%1' AS \"TIPO\", T.cliente AS \"CLIENTE\", T.proveedor AS "
+               "\"PROVEEDOR\", %2 AS identifcicador FROM %3%4) %5")
         .arg(interno ? QStringLiteral("INTERNO") : QStringLiteral("EXTERNO"), rango, origen, tope,
              interno ? QStringLiteral("i") : QStringLiteral("e"));
 }
@@ -394,9 +396,9 @@ FichaTercero DAO_Terceros::getIdTerceroPorDocumento(const QString &documento)
 Recordset DAO_Terceros::listaNombres()
 {
     return ConexionBD().Query(QStringLiteral(
-        "SELECT idTercero AS IDTERCERO, IdDocumento AS IDDOCUMENTO, Nombre AS NOMBRE, "
+        "SELECT idTercero AS \"IDTERCERO\", IdDocumento AS \"IDDOCUMENTO\", Nombre AS \"NOMBRE\", "
         "CASE WHEN empleado = TRUE OR SOCIO = TRUE THEN 'INTERNO' WHEN proveedor = TRUE THEN "
-        "'EXTERNO' ELSE 'CLIENTE' END AS TIPO FROM TERCEROS "
+        "'EXTERNO' ELSE 'CLIENTE' END AS \"TIPO\" FROM TERCEROS "
         "ORDER BY CASE WHEN empleado = TRUE OR SOCIO = TRUE THEN 1 WHEN proveedor = TRUE THEN 2 "
         "ELSE 3 END, Nombre, idTercero"));
 }
@@ -418,19 +420,21 @@ bool DAO_Terceros::setRolesTercero(const FichaTercero &f)
 QString DAO_Terceros::ListaClienteTelefono(bool porNombre)
 {
     return QStringLiteral(
-               "SELECT idTercero AS IDTERCERO, UPPER(Nombre) AS NOMBRE, Telefono1 AS TELEFONO1, "
-               "CASE WHEN cliente = TRUE THEN 'CLIENTE' ELSE 'TERCERO' END AS TIPO, "
-               "CASE WHEN cliente = TRUE THEN 1 ELSE 2 END AS CL FROM TERCEROS WHERE %1 LIKE @ "
-               "ORDER BY CL, Nombre, idTercero LIMIT 5")
+               "SELECT idTercero AS \"IDTERCERO\", UPPER(Nombre) AS \"NOMBRE\", Telefono1 AS "
+               "\"TELEFONO1\", "
+               "CASE WHEN cliente = TRUE THEN 'CLIENTE' ELSE 'TERCERO' END AS \"TIPO\", "
+               "CASE WHEN cliente = TRUE THEN 1 ELSE 2 END AS \"CL\" FROM TERCEROS WHERE %1 LIKE @ "
+               "ORDER BY \"CL\", \"NOMBRE\", idTercero LIMIT 5")
         .arg(porNombre ? QStringLiteral("Nombre") : QStringLiteral("Telefono1"));
 }
 
 Recordset DAO_Terceros::ListaClienteDocumento()
 {
     return ConexionBD().Query(QStringLiteral(
-        "SELECT idTercero AS IDTERCERO, IdDocumento AS IDDOCUMENTO, UPPER(Nombre) AS NOMBRE, "
-        "CASE WHEN cliente = TRUE THEN 'CLIENTE' ELSE 'TERCERO' END AS TIPO FROM TERCEROS "
-        "ORDER BY CASE WHEN cliente = TRUE THEN 1 ELSE 2 END, Nombre, idTercero"));
+        "SELECT idTercero AS \"IDTERCERO\", IdDocumento AS \"IDDOCUMENTO\", UPPER(Nombre) AS "
+        "\"NOMBRE\", "
+        "CASE WHEN cliente = TRUE THEN 'CLIENTE' ELSE 'TERCERO' END AS \"TIPO\" FROM TERCEROS "
+        "ORDER BY CASE WHEN cliente = TRUE THEN 1 ELSE 2 END, \"NOMBRE\", idTercero"));
 }
 
 Recordset DAO_Terceros::ListaClienteGeneral()
@@ -438,9 +442,10 @@ Recordset DAO_Terceros::ListaClienteGeneral()
     const QString cupo =
         cfg().cfgCupoCrediticioClientes ? QStringLiteral(", Cupo AS \"Cupo Creditos\"") : QString();
     return ConexionBD().Query(
-        QStringLiteral("SELECT idTercero AS idtercero, Nombre AS NOMBRE, IdDocumento AS DOCUMENTO, "
-                       "Direccion AS DIRECCION, Telefono1 AS TELEFONO1, Mail AS MAIL%1 "
-                       "FROM TERCEROS WHERE cliente = TRUE ORDER BY Nombre, idTercero")
+        QStringLiteral(
+            "SELECT idTercero AS idtercero, Nombre AS \"NOMBRE\", IdDocumento AS \"DOCUMENTO\", "
+            "Direccion AS \"DIRECCION\", Telefono1 AS \"TELEFONO1\", Mail AS \"MAIL\"%1 "
+            "FROM TERCEROS WHERE cliente = TRUE ORDER BY Nombre, idTercero")
             .arg(cupo));
 }
 
@@ -481,10 +486,11 @@ QString DAO_Terceros::ListaProveedoresSql(int resultados)
 
 Recordset DAO_Terceros::ListaProveedorGeneral()
 {
-    return ConexionBD().Query(QStringLiteral(
-        "SELECT idTercero AS idtercero, Nombre AS NOMBRE, IdDocumento AS DOCUMENTO, Direccion AS "
-        "DIRECCION, Telefono1 AS TELEFONO1, Mail AS MAIL FROM TERCEROS WHERE proveedor = TRUE "
-        "ORDER BY Nombre, idTercero"));
+    return ConexionBD().Query(QStringLiteral("SELECT idTercero AS idtercero, Nombre AS \"NOMBRE\", "
+                                             "IdDocumento AS \"DOCUMENTO\", Direccion AS "
+                                             "\"DIRECCION\", Telefono1 AS \"TELEFONO1\", Mail AS "
+                                             "\"MAIL\" FROM TERCEROS WHERE proveedor = TRUE "
+                                             "ORDER BY Nombre, idTercero"));
 }
 
 QString DAO_Terceros::ListaDomunentoSql(bool Empleados, int Resulatados)
@@ -521,9 +527,9 @@ QString DAO_Terceros::ListaNombreSql(bool conDocuento, int Resulatados)
 
 Recordset DAO_Terceros::ListaPSyAGRs()
 {
-    return ConexionBD().Query(
-        QStringLiteral("SELECT Codigo AS CODIGO, NombreMunicipio AS NOMBREMUNICIPIO, NombreDpto AS "
-                       "NOMBREDPTO FROM PSyAG ORDER BY NombreMunicipio, NombreDpto, Codigo"));
+    return ConexionBD().Query(QStringLiteral(
+        "SELECT Codigo AS \"CODIGO\", NombreMunicipio AS \"NOMBREMUNICIPIO\", NombreDpto AS "
+        "\"NOMBREDPTO\" FROM PSyAG ORDER BY NombreMunicipio, NombreDpto, Codigo"));
 }
 
 bool DAO_Terceros::getSucursalPorNombre(const FichaSucursal &sucursal)
@@ -663,11 +669,13 @@ Recordset DAO_Terceros::getConsumoClienteRs(int idTercero)
     // By product, as the customer's preferences have always been read; a product both of the day
     // and of the history keeps its two rows, the day's first.
     return ConexionBD().Query(
-        QStringLiteral("SELECT NOMBREPRODUCTO, FACTURADO, CNT FROM (SELECT NombreProducto AS "
-                       "NOMBREPRODUCTO, SUM(ABS(Valor)) AS FACTURADO, SUM(ABS(Cantidad)) AS CNT, "
-                       "1 AS ORIGEN FROM COMANDAS WHERE %1 GROUP BY NombreProducto UNION ALL "
-                       "SELECT NombreProducto, SUM(ABS(Valor)), SUM(ABS(cantidad)), 2 FROM CONGEN "
-                       "WHERE %2 GROUP BY NombreProducto) c ORDER BY NOMBREPRODUCTO, ORIGEN")
+        QStringLiteral(
+            "SELECT NOMBREPRODUCTO AS \"NOMBREPRODUCTO\", FACTURADO AS \"FACTURADO\", CNT AS "
+            "\"CNT\" FROM (SELECT NombreProducto AS "
+            "NOMBREPRODUCTO, SUM(ABS(Valor)) AS FACTURADO, SUM(ABS(Cantidad)) AS CNT, "
+            "1 AS ORIGEN FROM COMANDAS WHERE %1 GROUP BY NombreProducto UNION ALL "
+            "SELECT NombreProducto, SUM(ABS(Valor)), SUM(ABS(cantidad)), 2 FROM CONGEN "
+            "WHERE %2 GROUP BY NombreProducto) c ORDER BY NOMBREPRODUCTO, ORIGEN")
             .arg(kVentasHoy, kVentasHistoria),
         {clave, clave, clave});
 }

@@ -196,10 +196,13 @@ Recordset DAO_Reservas::ConsultarDia(const QString &Fecha, bool soloValidas)
 {
     const QString columnas =
         soloValidas
-            ? QStringLiteral("IdCodigo AS idcodigo, Nombre, Abono AS Pago, Detalles, Mesa, "
+            ? QStringLiteral("IdCodigo AS idcodigo, Nombre AS \"Nombre\", Abono AS \"Pago\", "
+                             "Detalles AS \"Detalles\", Mesa AS \"Mesa\", "
                              "Fecha AS \"Fecha Registro\"")
-            : QStringLiteral("IdCodigo AS idcodigo, Nombre, Telefono, Hora AS hora, Personas, "
-                             "Abono AS Pago, Detalles, Mesa, Especie, Estado");
+            : QStringLiteral("IdCodigo AS idcodigo, Nombre AS \"Nombre\", Telefono AS "
+                             "\"Telefono\", Hora AS hora, Personas AS \"Personas\", Abono AS "
+                             "\"Pago\", Detalles AS \"Detalles\", Mesa AS \"Mesa\", Especie AS "
+                             "\"Especie\", Estado AS \"Estado\"");
     const QString pendientes =
         soloValidas ? QStringLiteral(" AND Estado = 'Pendiente'") : QString();
     Recordset rs = ConexionBD().Query(QStringLiteral("SELECT %1 FROM RESERVAS WHERE \"fecha "

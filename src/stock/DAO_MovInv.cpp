@@ -331,8 +331,10 @@ QList<FichaInsumo> DAO_MovInv::getMovimientoDesdeRegistro(qint16 inventario)
 Recordset DAO_MovInv::historialMovimiento(const QString &fInicial, const QString &fFinal)
 {
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT Codigo, Nombre, Concepto, Cantidad, Unidad AS UNIDAD, Detalle, "
-                       "Usuario, Fecha FROM movinv WHERE Fecha >= ? AND Fecha <= ? AND ") +
+        QStringLiteral("SELECT Codigo AS \"Codigo\", Nombre AS \"Nombre\", Concepto AS "
+                       "\"Concepto\", Cantidad AS \"Cantidad\", Unidad AS \"UNIDAD\", Detalle "
+                       "AS \"Detalle\", Usuario AS \"Usuario\", Fecha AS \"Fecha\" FROM movinv "
+                       "WHERE Fecha >= ? AND Fecha <= ? AND ") +
             kSinDiferencias + QStringLiteral(" ORDER BY ID"),
         {fechaIso(fInicial), fechaIso(fFinal)});
     if (!rs.ok())
