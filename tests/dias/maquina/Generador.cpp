@@ -166,88 +166,97 @@ void Generador::correrDia(Azar &azar, int dia)
 {
     Q_UNUSED(dia)
     m_modelo.cortesiasDelDia = 0;
-    const int operaciones = azar.entre(18, 40);
+    // The till is counted when the day opens, most days.
+    if (azar.probable(0.6))
+        m_paso(QStringLiteral("Entrega de caja al abrir"), true, [&] { return entrega(azar, true); });
+
     struct Opcion {
         const char *nombre;
         double peso;
+        std::function<void()> hacer;
     };
-    const Opcion opciones[] = {
-        {"abrir", 9},     {"agregar", 6},    {"descuento", 2}, {"nota", 1},       {"precuenta", 4},
-        {"trasladar", 2}, {"mover", 1},      {"borrar", 2},    {"cortesia", 0.8}, {"pagar", 10},
-        {"mostrador", 4}, {"reversar", 1.2}, {"parcial", 0.4},
+    const auto unaCuenta = [&](const std::function<bool(const QString &)> &hacer,
+                               const QString &texto) {
+        const QStringList abiertas = cuentasAbiertas();
+        if (abiertas.isEmpty())
+            return;
+        const QString mesa = azar.uno(abiertas);
+        m_paso(texto.arg(mesa), true, [&] { return hacer(mesa); });
+    };
+    const QList<Opcion> opciones = {
+        {"abrir", 9,
+         [&] {
+             const QStringList abiertas = cuentasAbiertas();
+             QString mesa;
+             if (azar.entre(0, 9) < 8) {
+                 for (int intento = 0; intento < 10 && mesa.isEmpty(); ++intento) {
+                     const QString t = QString::number(azar.entre(1, 30));
+                     if (!abiertas.contains(t))
+                         mesa = t;
+                 }
+             } else {
+                 mesa = QStringLiteral("DOMICILIO");
+             }
+             if (!mesa.isEmpty())
+                 m_paso(QStringLiteral("Abrir cuenta %1").arg(mesa), true,
+                        [&] { return abrirCuenta(azar, mesa); });
+         }},
+        {"agregar", 6,
+         [&] { m_paso(QStringLiteral("Agregar lineas"), true, [&] { return agregarLineas(azar); }); }},
+        {"descuento", 2,
+         [&] { m_paso(QStringLiteral("Descuento de linea"), true, [&] { return descuentoLinea(azar); }); }},
+        {"nota", 1, [&] { m_paso(QStringLiteral("Nota de linea"), true, [&] { return notaLinea(azar); }); }},
+        {"precuenta", 4, [&] { m_paso(QStringLiteral("Pre-cuenta"), true, [&] { return preCuenta(azar); }); }},
+        {"trasladar", 2,
+         [&] { m_paso(QStringLiteral("Trasladar productos"), true, [&] { return trasladarProductos(azar); }); }},
+        {"mover", 1, [&] { m_paso(QStringLiteral("Trasladar mesa"), true, [&] { return trasladarMesa(azar); }); }},
+        {"borrar", 2,
+         [&] { m_paso(QStringLiteral("Borrar lineas enviadas"), true, [&] { return borrarLineas(azar); }); }},
+        {"cortesia", 0.8, [&] { m_paso(QStringLiteral("Cortesia"), true, [&] { return cortesia(azar); }); }},
+        {"pagar", 10,
+         [&] { unaCuenta([&](const QString &mesa) { return pagar(azar, mesa); }, QStringLiteral("Pagar %1")); }},
+        {"mostrador", 4,
+         [&] { m_paso(QStringLiteral("Venta de mostrador"), true, [&] { return ventaMostrador(azar); }); }},
+        {"reversar", 1.2, [&] { m_paso(QStringLiteral("Reversar factura"), true, [&] { return reversar(azar); }); }},
+        {"entrega", 0.6,
+         [&] { m_paso(QStringLiteral("Entrega de caja"), true, [&] { return entrega(azar, false); }); }},
+        {"traslado", 0.8, [&] { m_paso(QStringLiteral("Traslado de efectivo"), true, [&] { return traslado(azar); }); }},
+        {"cuadre", 0.6, [&] { m_paso(QStringLiteral("Cuadre de caja"), false, [&] { return cuadreCaja(); }); }},
+        {"compra", 1.6, [&] { m_paso(QStringLiteral("Factura de proveedor"), true, [&] { return compra(azar); }); }},
+        {"gasto", 1, [&] { m_paso(QStringLiteral("Gasto"), true, [&] { return gasto(azar); }); }},
+        {"abono", 1, [&] { m_paso(QStringLiteral("Abono a proveedor"), true, [&] { return abonoProveedor(azar); }); }},
+        {"nota tercero", 0.6,
+         [&] { m_paso(QStringLiteral("Nota a un tercero"), true, [&] { return notaTercero(azar); }); }},
+        {"pago credito", 0.8,
+         [&] { m_paso(QStringLiteral("Pago de un credito"), true, [&] { return pagoCredito(azar); }); }},
+        {"reserva", 0.6, [&] { m_paso(QStringLiteral("Reserva con abono"), true, [&] { return reserva(azar); }); }},
+        {"parcial", 0.4,
+         [&] {
+             if (cfg().cfgCierreParcial && cuentasAbiertas().isEmpty())
+                 m_paso(QStringLiteral("Cierre parcial"), true, [&] { return cierre(true); });
+         }},
     };
     double total = 0;
     for (const Opcion &o : opciones)
         total += o.peso;
+    const int operaciones = azar.entre(18, 45);
     for (int i = 0; i < operaciones; ++i) {
         double tiro = double(azar.entre(0, 1000000)) / 1000000.0 * total;
-        QString elegida;
+        const Opcion *elegida = &opciones.last();
         for (const Opcion &o : opciones) {
             if (tiro < o.peso) {
-                elegida = QString::fromLatin1(o.nombre);
+                elegida = &o;
                 break;
             }
             tiro -= o.peso;
         }
-        if (elegida.isEmpty())
-            elegida = QStringLiteral("pagar");
-        const QStringList abiertas = cuentasAbiertas();
-        if (elegida == QLatin1String("abrir")) {
-            const int tipo = azar.entre(0, 9);
-            QString mesa;
-            if (tipo < 8) {
-                for (int intento = 0; intento < 10 && mesa.isEmpty(); ++intento) {
-                    const QString t = QString::number(azar.entre(1, 30));
-                    if (!abiertas.contains(t))
-                        mesa = t;
-                }
-            } else {
-                mesa = QStringLiteral("DOMICILIO");
-            }
-            if (mesa.isEmpty())
-                continue;
-            m_paso(QStringLiteral("Abrir cuenta %1").arg(mesa), true,
-                   [&] { return abrirCuenta(azar, mesa); });
-        } else if (elegida == QLatin1String("agregar")) {
-            if (abiertas.isEmpty())
-                continue;
-            m_paso(QStringLiteral("Agregar lineas"), true, [&] { return agregarLineas(azar); });
-        } else if (elegida == QLatin1String("descuento")) {
-            m_paso(QStringLiteral("Descuento de linea"), true,
-                   [&] { return descuentoLinea(azar); });
-        } else if (elegida == QLatin1String("nota")) {
-            m_paso(QStringLiteral("Nota de linea"), true, [&] { return notaLinea(azar); });
-        } else if (elegida == QLatin1String("precuenta")) {
-            m_paso(QStringLiteral("Pre-cuenta"), true, [&] { return preCuenta(azar); });
-        } else if (elegida == QLatin1String("trasladar")) {
-            m_paso(QStringLiteral("Trasladar productos"), true,
-                   [&] { return trasladarProductos(azar); });
-        } else if (elegida == QLatin1String("mover")) {
-            m_paso(QStringLiteral("Trasladar mesa"), true, [&] { return trasladarMesa(azar); });
-        } else if (elegida == QLatin1String("borrar")) {
-            m_paso(QStringLiteral("Borrar lineas enviadas"), true,
-                   [&] { return borrarLineas(azar); });
-        } else if (elegida == QLatin1String("cortesia")) {
-            m_paso(QStringLiteral("Cortesia"), true, [&] { return cortesia(azar); });
-        } else if (elegida == QLatin1String("pagar")) {
-            if (abiertas.isEmpty())
-                continue;
-            const QString mesa = azar.uno(abiertas);
-            m_paso(QStringLiteral("Pagar %1").arg(mesa), true, [&] { return pagar(azar, mesa); });
-        } else if (elegida == QLatin1String("mostrador")) {
-            m_paso(QStringLiteral("Venta de mostrador"), true,
-                   [&] { return ventaMostrador(azar); });
-        } else if (elegida == QLatin1String("reversar")) {
-            m_paso(QStringLiteral("Reversar factura"), true, [&] { return reversar(azar); });
-        } else if (elegida == QLatin1String("parcial")) {
-            if (!cfg().cfgCierreParcial || !cuentasAbiertas().isEmpty())
-                continue;
-            m_paso(QStringLiteral("Cierre parcial"), true, [&] { return cierre(true); });
-        }
+        elegida->hacer();
     }
     // Every account is paid before the close: the close refuses a day with open accounts.
     for (const QString &mesa : cuentasAbiertas())
         m_paso(QStringLiteral("Pagar %1").arg(mesa), true, [&] { return pagar(azar, mesa); });
+    if (azar.probable(0.3))
+        m_paso(QStringLiteral("Cuadre de caja"), false, [&] { return cuadreCaja(); });
     m_paso(QStringLiteral("Cierre final"), true, [&] { return cierre(false); });
 }
 

@@ -54,6 +54,15 @@ public:
     bool ventaMostrador(Azar &azar);
     bool reversar(Azar &azar);
     bool cierre(bool parcial);
+    bool entrega(Azar &azar, bool primera);
+    bool traslado(Azar &azar);
+    bool cuadreCaja();
+    bool compra(Azar &azar);
+    bool gasto(Azar &azar);
+    bool abonoProveedor(Azar &azar);
+    bool notaTercero(Azar &azar);
+    bool pagoCredito(Azar &azar);
+    bool reserva(Azar &azar);
 
     // A close took the period's invoices into the history: none is left to pay again.
     void periodoCerrado();
@@ -69,6 +78,9 @@ private:
         qint32 idTercero = 0;
         QList<QPair<int, double>> partes; // means code and share of what is due
         double entregado = 0;             // cash handed over beyond what is due
+        qint32 idReserva = 0;             // a reservation whose deposit pays first
+        double abonoReserva = 0;
+        int titularCredito = 0;           // who the credit means charges
     };
     bool cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
                 const std::optional<Cobro> &repetido, qint32 facturaReversada);
@@ -77,6 +89,7 @@ private:
     void pedirProductos(Azar &azar, PantallaPedido &pantalla, int cuantos);
     void usarMesero(Azar &azar);
     void usarCajero();
+    const Modelo::Tercero &tercero(int id) const;
     QString anotar(const QString &texto);
 
     Modelo &m_modelo;

@@ -61,8 +61,9 @@ Generador::Cobro Generador::sortearCobro(Azar &azar, const QString &mesa)
     c.propina = ReglasCuenta::llevaPropina(mesa) ? azar.entre(0, 2) : 0;
     if (c.propina == 1)
         c.propinaEditada = azar.montoEntre(0, 12000, 500);
-    // The means: cash alone, card alone, or two or three of them.
-    const int forma = azar.entre(0, 9);
+    // The means: the last one pays the rest (a credit or the customer's own balance always
+    // does, as the panel pays the rest at once when one is chosen); a first one may pay a part.
+    const int forma = azar.entre(0, 11);
     if (forma < 4) {
         c.partes = {{0, 1}};
     } else if (forma < 7) {
@@ -70,12 +71,37 @@ Generador::Cobro Generador::sortearCobro(Azar &azar, const QString &mesa)
     } else if (forma < 8) {
         c.partes = {{1, azar.uno(QList<double>{0.3, 0.5})}, {0, 1}};
     } else if (forma < 9) {
-        c.partes = {{2, azar.uno(QList<double>{0.4, 1})}, {0, 1}};
+        c.partes = {{0, azar.uno(QList<double>{0.3, 0.5})}, {1, 1}};
+    } else if (forma < 10) {
+        c.partes = {{1, 0.3}, {2, 1}};
+    } else if (forma < 11) {
+        c.partes = {{2, 1}};
     } else {
-        c.partes = {{1, 0.3}, {2, 0.3}, {0, 1}};
+        c.partes = {{0, 0.4}, {3, 1}};
     }
+    if (c.partes.last().first >= 2)
+        c.propina = std::min(c.propina, 1);
     if (c.partes.last().first == 0 && azar.probable(0.6))
         c.entregado = azar.uno(QList<double>{100, 500, 1000, 2000, 5000, 10000});
+    // Who a credit charges: the invoice's customer, or another one; the customer's own balance
+    // is that of a customer who paid in advance.
+    if (c.partes.last().first == 2)
+        c.titularCredito = c.idTercero > 0 && azar.probable(0.8) ? c.idTercero
+                                                                 : azar.uno(m_modelo.clientes).id;
+    if (c.partes.last().first == 3) {
+        c.titularCredito = 0;
+        for (const Modelo::Tercero &t : m_modelo.clientes)
+            if (c.titularCredito == 0 && m_modelo.saldoTerceros.value(t.id) < -1000)
+                c.titularCredito = t.id;
+        if (c.titularCredito == 0)
+            c.partes.last().first = 0; // nobody holds a balance: cash pays the rest
+    }
+    // A reservation of today pays with its deposit.
+    if (!m_modelo.reservas.isEmpty() && azar.probable(0.5)) {
+        const Modelo::Reserva &r = m_modelo.reservas.first();
+        c.idReserva = r.numero;
+        c.abonoReserva = r.deposito;
+    }
     return c;
 }
 
@@ -144,6 +170,20 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
     }
     std::optional<GrabacionPago::Cargo> cargo;
     qint32 codigoCargo = -1;
+    int titularCupo = 0;
+    // The reservation's deposit first, when the list of the day's reservations is used.
+    qint32 idReserva = 0;
+    double abono = 0;
+    if (c.idReserva > 0 && c.abonoReserva < estado.debido().aDouble()) {
+        bool vigente = false;
+        for (const Modelo::Reserva &r : m_modelo.reservas)
+            vigente = vigente || r.numero == c.idReserva;
+        if (vigente) {
+            idReserva = c.idReserva;
+            abono = c.abonoReserva;
+            estado.sumar(QStringLiteral("Reservas"), 4, Dinero::desde(abono));
+        }
+    }
     const auto medio = [this](int codigo) -> const Modelo::Medio & {
         for (const Modelo::Medio &m : m_modelo.medios)
             if (m.codigo == codigo)
@@ -154,10 +194,23 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
         const Modelo::Medio &m = medio(c.partes.at(i).first);
         const bool ultima = i == c.partes.size() - 1;
         if (m.credito) {
-            const qint32 titular = c.idTercero > 0 ? c.idTercero : m_modelo.clientes.first().id;
-            cargo =
-                GrabacionPago::Cargo{titular, QStringLiteral("Consumo Factura N° "), 0, QString()};
+            cargo = GrabacionPago::Cargo{c.titularCredito, QStringLiteral("Consumo Factura N° "),
+                                         0, QString()};
             codigoCargo = m.codigo;
+        }
+        if (m.cupo) {
+            // The customer's balance pays the rest when it reaches; else cash does.
+            const double saldo = -m_modelo.saldoTerceros.value(c.titularCredito);
+            if (saldo + 0.005 < estado.saldo().aDouble()) {
+                estado.pagarSaldo(QStringLiteral("Efectivo"), 0);
+                continue;
+            }
+            cargo = GrabacionPago::Cargo{c.titularCredito,
+                                         QStringLiteral("Pago por abono Factura "), 0, QString()};
+            codigoCargo = m.codigo;
+            titularCupo = c.titularCredito;
+            estado.pagarSaldo(m.nombre, m.codigo);
+            continue;
         }
         if (ultima) {
             if (c.propina == 2) {
@@ -195,6 +248,9 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
     pago.valorDescuento = t.valorDescuento;
     pago.porcentajeDescuento = pantalla.porcentajeDescuento();
     pago.responsable = responsable;
+    pago.idReserva = idReserva;
+    if (titularCupo > 0)
+        pago.idTercero = titularCupo;
     if (cargo) {
         GrabacionPago::Cargo cc = *cargo;
         cc.valor = estado.pagadoCon(codigoCargo).aDouble();
@@ -234,6 +290,18 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
         if (PagoCuenta::esEfectivo(p.codigo))
             efectivo += p.valor;
     m_modelo.efectivoEsperado += efectivo;
+    if (pago.cargo)
+        m_modelo.saldoTerceros[pago.cargo->idTercero] += pago.cargo->valor;
+    if (idReserva > 0) {
+        m_modelo.saldoTerceros[1] += abono;
+        for (int i = 0; i < m_modelo.reservas.size(); ++i)
+            if (m_modelo.reservas.at(i).numero == idReserva)
+                m_modelo.reservas.removeAt(i--);
+    }
+    f.cargo = pago.cargo ? pago.cargo->valor : 0;
+    f.titularCargo = pago.cargo ? pago.cargo->idTercero : 0;
+    f.idReserva = idReserva;
+    f.abonoReserva = abono;
 
     // The screen's totals against the invoice as settled.
     const CuentaFactura &s = f.liquidada;
@@ -313,6 +381,13 @@ bool Generador::reversar(Azar &azar)
         if (PagoCuenta::esEfectivo(p.codigo))
             efectivo += p.valor;
     m_modelo.efectivoEsperado -= efectivo;
+    // The customer credit it consumed and the reservation deposit it used are undone.
+    if (f.cargo > 0)
+        m_modelo.saldoTerceros[f.titularCargo] -= f.cargo;
+    if (f.idReserva > 0) {
+        m_modelo.saldoTerceros[1] -= f.abonoReserva;
+        m_modelo.reservas << Modelo::Reserva{f.idReserva, 0, f.abonoReserva, f.fecha};
+    }
     return true;
 }
 

@@ -91,6 +91,10 @@ struct Modelo {
         QList<PagoCuenta> pagos; // as the panel handed them over
         bool reversada = false;  // reversed and not yet paid again
         int repagos = 0;         // times paid again after a reversal
+        double cargo = 0;        // charged to a customer's account (credit or own balance)
+        int titularCargo = 0;    // the customer charged
+        qint32 idReserva = 0;    // the reservation whose deposit paid a part
+        double abonoReserva = 0;
     };
     QMap<qint32, Factura> facturas;
     // The invoices of the current day, in the order settled.
@@ -99,4 +103,32 @@ struct Modelo {
 
     // The cash the till must hold, kept from what the generator paid in and out.
     double efectivoEsperado = 0;
+
+    // ---- The ledger of payables and receivables ----
+    // What each party's pending balance must be (payables negative), by party key.
+    QMap<int, double> saldoTerceros;
+    // Supplier invoices bought on credit and not yet paid off.
+    struct CompraCredito {
+        QString factura;
+        int proveedor = 0;
+        double saldo = 0; // negative while the business owes
+    };
+    QList<CompraCredito> comprasCredito;
+    int facturasCompra = 0; // supplier invoice numbers handed out by the suppliers
+
+    // ---- Reservations with their deposits, not yet used ----
+    struct Reserva {
+        qint32 numero = 0;
+        int cliente = 0;
+        double deposito = 0;
+        QString dia; // the day reserved, ISO
+    };
+    QList<Reserva> reservas;
+
+    // ---- Expense concepts ----
+    struct Gasto {
+        QString nombre;
+        qint32 cuenta = 0;
+    };
+    QList<Gasto> gastos;
 };

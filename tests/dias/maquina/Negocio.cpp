@@ -12,6 +12,10 @@
 
 #include "login/Dao_Pw.h"
 
+#include "stock/DAO_Inventar.h"
+
+#include "stock/FichaItemInventar.h"
+
 #include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
 #include "data/TextoNumerico.h"
@@ -433,6 +437,22 @@ bool Negocio::crear(Azar &azar, Modelo &modelo, QString *error)
         modelo.meseros << Modelo::Usuario{u.Nombre, u.nick,
                                           QString::number(u.IdEmpleado) + QStringLiteral("9582")};
     }
+    // ---- Expense concepts, each booked to its account ----
+    const QList<QPair<const char *, qint32>> gastos = {{"ARRIENDO LOCAL", 512010001},
+                                                       {"SERVICIOS PUBLICOS", 513525001},
+                                                       {"ASEO Y CAFETERIA", 519530001}};
+    for (const auto &g : gastos) {
+        FichaItemInventar item;
+        item.Codigo = g.second;
+        item.Nombre = QString::fromUtf8(g.first);
+        item.Tipo = QStringLiteral("GASTOS");
+        if (!DAO_Inventar().RegistrarEgreso(item)) {
+            *error = QStringLiteral("concepto de gasto %1 no se guardo").arg(item.Nombre);
+            return false;
+        }
+        modelo.gastos << Modelo::Gasto{item.Nombre, item.Codigo};
+    }
+
     modelo.cajero = Modelo::Usuario{QStringLiteral("ADMINISTRADOR"), QStringLiteral("ADMIN"),
                                     QStringLiteral("1019582")};
     return true;
