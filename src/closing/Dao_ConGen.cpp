@@ -16,6 +16,7 @@
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 #include "orders/CuadrosCaja.h"
+#include "orders/ReglasCuenta.h"
 #include "orders/RepartoPropinas.h"
 #include "parties/DAO_Terceros.h"
 
@@ -798,9 +799,10 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
         for (qsizetype i = 1; i < c.lineas.size(); ++i) {
             c.subtotal += c.lineas.at(i).valor;
         }
-        c.totalPagar = c.subtotal - c.valorDescuento;
+        c.totalPagar = ReglasCuenta::totalPagar(c.subtotal, c.valorDescuento, 0, false);
     }
     c.tienePagos = true;
+    c.tipoCuenta = Utilidades::TipoCuenta(mesa);
     QStringList medios;
     c.pagos = f.pagos(mesa, &medios);
     if (!c.pagos.at(0).descripcion.isEmpty()) {
@@ -815,7 +817,9 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
             if (p.descripcion.contains(QStringLiteral("Efectivo"))) {
                 c.efectivoRecibido += p.valor;
             }
-            if (p.descripcion.contains(QStringLiteral("propina"))) {
+            // A delivery's charge is received as its tip, as the day's invoice reads it.
+            if (p.descripcion.contains(QStringLiteral("propina")) ||
+                p.descripcion.contains(QStringLiteral("domicilio"))) {
                 c.propina += p.valor;
             } else {
                 c.pagado += p.valor;
@@ -830,23 +834,8 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
     c.fecha = fecha;
     c.hora = idfactura == 0 ? Utilidades::Ahora() : f.ultimaHora();
     if (c.lineas.size() > 1) {
-        const double cuenta = FormatoFijo::leerNumero(mesa).value_or(0);
-        const double servicio = cfg().cfgServicio;
-        if (cuenta > 1000 && cuenta < 2000) {
-            c.propinaSugerida = 0;
-        } else if (cfg().cfgRegimen != QStringLiteral("Comun")) {
-            c.propinaSugerida =
-                std::trunc(std::llround(servicio / 100.0 * c.totalPagar * 10000.0) / 10000.0);
-        } else {
-            // The tip on the taxable base, cut down to a multiple of 100.
-            double bases = 0;
-            for (const ImpuestoCuenta &i : c.impuestos) {
-                bases += i.base;
-            }
-            c.propinaSugerida =
-                std::trunc(std::llround(bases * servicio / 100.0 / 100.0 * 10000.0) / 10000.0) *
-                100.0;
-        }
+        // The rule of the open day: what the invoice showed when it was settled.
+        c.propinaSugerida = ReglasCuenta::propinaSugerida(mesa, f.baseVentas(mesa));
     }
     c.tercero = DAO_Terceros().getTercero(f.tercero());
     return c;

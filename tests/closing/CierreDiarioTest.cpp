@@ -13,6 +13,7 @@
 
 #include "support/FakeProcesses.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -482,6 +483,57 @@ INSTANTIATE_TEST_SUITE_P(Cierre, CierreInterrumpidoTest, ::testing::Values(false
                              return std::string(info.param ? "Parcial" : "Final");
                          });
 
+// Two stations press "Cierre Final" on the same day: the second waits for the first's
+// transaction and, once the first has committed, finds the day already closed. It refuses,
+// saying so, and writes nothing: no second set of summary rows, no second copy of the day's
+// history in the outbox, no second day added to the working date.
+TEST_F(CierreDiarioTest, DosEstacionesCierranElMismoDiaYSoloUnaLoHace)
+{
+    const auto arrancar = [this](const char *punto) {
+        auto p = std::make_unique<QProcess>();
+        p->start(QStringLiteral(ZAFIRO_CIERRE_PAUSADO),
+                 {base->destino(), "2024-03-15", "final", QString::fromLatin1(punto)});
+        return p;
+    };
+    const auto esperarLinea = [](QProcess &p, const QString &buscada) {
+        for (;;) {
+            while (!p.canReadLine())
+                if (!p.waitForReadyRead(60000))
+                    return QString::fromUtf8(p.readAllStandardError());
+            const QString l = QString::fromUtf8(p.readLine()).trimmed();
+            if (l.startsWith(buscada))
+                return l;
+        }
+    };
+    auto primera = arrancar("cierre-confirmar");
+    ASSERT_EQ(esperarLinea(*primera, "PAUSA"), "PAUSA cierre-confirmar");
+    // The second one reads what it reads before its transaction, then waits for the first's.
+    auto segunda = arrancar("-");
+    ASSERT_EQ(esperarLinea(*segunda, "LISTO"), "LISTO");
+    QElapsedTimer espera;
+    espera.start();
+    while (espera.elapsed() < 1500)
+        segunda->waitForReadyRead(100);
+    ASSERT_FALSE(segunda->canReadLine() && segunda->peek(6) == "HECHO ")
+        << "the second close did not wait for the first";
+
+    primera->write("\n");
+    ASSERT_TRUE(primera->waitForFinished(60000));
+    EXPECT_EQ(primera->exitCode(), 0) << primera->readAllStandardOutput().toStdString();
+    ASSERT_TRUE(segunda->waitForFinished(60000));
+    const QString hecho = esperarLinea(*segunda, "HECHO");
+
+    EXPECT_EQ(hecho.toStdString(),
+              "HECHO El día 2024-03-15 ya fue cerrado desde otra estación (la fecha de trabajo es "
+              "ahora 2024-03-16): salga del programa y vuelva a entrar.");
+    EXPECT_EQ(control("Fecha").toString(), "2024-03-16") << "one day further, not two";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RVENT WHERE NombreProducto = 'Nuevo Saldo'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 24"), 8);
+    EXPECT_EQ(contar("SELECT COUNT(DISTINCT Campo1) FROM COMUNICACIONES WHERE Tabla = 24"), 8);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CIERRESPENDIENTES"), 0);
+}
+
 // The synchroniser of a "MAESTRO" station is stopped for the close and started again from the
 // program's folder, also when the close failed.
 class SincronizadorTest : public CierreDiarioTest, public ::testing::WithParamInterface<bool> {};
@@ -562,6 +614,51 @@ TEST_F(CierreDiarioTest, UnPasoDespuesDelCierreQueFallaSeNombraYElCierreQueda)
             .isEmpty());
     EXPECT_EQ(control("Fecha").toString(), "2024-03-16") << "the close stands";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS"), 1);
+}
+
+// What failed after the commit is not lost: it stays pending, and the next close does it first,
+// once, for the day it belongs to.
+TEST_F(CierreDiarioTest, LoQueFallaDespuesDelCierreLoHaceElSiguienteCierreUnaVez)
+{
+    fallaLaTabla("COMUNICACIONES");
+    const CierreDiario::Resultado r = cerrar(false);
+    ASSERT_TRUE(r.cerrado);
+    ASSERT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+    EXPECT_EQ(filas("SELECT Fecha, Parcial, SaldosInsumos, CierreMes, Utilidad, Servidor FROM "
+                    "CIERRESPENDIENTES"),
+              QStringList{"2024-03-15|0|0|0|1|1"})
+        << "the supplies' balances and the month went through; the steps that queue did not";
+
+    reparaLasTablas();
+    cfg().FechaTrabajoTexto = "2024-03-16";
+    cfg().FechaTrabajo = QDate(2024, 3, 16);
+    venta({{"IdFactura", 103}, {"idmesa", "5"}, {"CodigoAB", "1001"}, {"Fecha", "2024-03-16"},
+           {"NombreProducto", "TINTO"}, {"Cantidad", -1}, {"Valor", 3000}, {"BImp", 3000}});
+    const CierreDiario::Resultado siguiente = cerrar(false);
+    ASSERT_TRUE(siguiente.cerrado) << siguiente.textoError.toStdString();
+    EXPECT_TRUE(siguiente.pasosFallidos.isEmpty())
+        << siguiente.pasosFallidos.join("; ").toStdString();
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CIERRESPENDIENTES"), 0);
+    // The history of each day once, the summary rows of each day once with their own date, the
+    // control row once per final close, and the journal request of each close.
+    EXPECT_EQ(filas("SELECT Campo7, COUNT(*) FROM COMUNICACIONES WHERE Tabla = 7 GROUP BY Campo7 "
+                    "ORDER BY Campo7"),
+              (QStringList{QStringLiteral("2024-03-15|%1").arg(contar(
+                               "SELECT COUNT(*) FROM RVENT WHERE Fecha = '2024-03-15'")),
+                           QStringLiteral("2024-03-16|%1").arg(contar(
+                               "SELECT COUNT(*) FROM RVENT WHERE Fecha = '2024-03-16'"))}));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 24"),
+              contar("SELECT COUNT(*) FROM CONGEN"));
+    EXPECT_EQ(contar("SELECT COUNT(DISTINCT Campo1) FROM COMUNICACIONES WHERE Tabla = 24"),
+              contar("SELECT COUNT(*) FROM CONGEN"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6"), 2);
+    EXPECT_EQ(filas("SELECT Campo2 FROM COMUNICACIONES WHERE Servicio = 1 AND Tabla = 27"),
+              (QStringList{"2024", "2024"}));
+    EXPECT_EQ(filas("SELECT Fecha, Credito FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO' "
+                    "ORDER BY Fecha"),
+              (QStringList{"2024-03-15|15042", "2024-03-16|3000"}))
+        << "each day's profit once, the day that failed on its own date";
 }
 
 // A statement refused at one place of the transaction: nothing of the close is kept, the day

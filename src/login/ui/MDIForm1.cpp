@@ -4,6 +4,7 @@
 #include "dlgCompactarBd.h"
 #include "frmPreLoad.h"
 
+#include "closing/CierresPendientes.h"
 #include "controls/ImagenesPrograma.h"
 #include "controls/TraduccionQt.h"
 #include "controls/WidgetMessagePresenter.h"
@@ -91,8 +92,22 @@ bool MDIForm1::CargarConfiguracionInicial()
         return false;
     }
     setWindowTitle(InicioAplicacion::tituloPrincipal());
+    CompletarCierresPendientes();
     m_preLoad = new frmPreLoad(this);
     return true;
+}
+
+void MDIForm1::CompletarCierresPendientes()
+{
+    // A close that was cut short after its commit (a power cut, a killed program) left steps to
+    // do; they are done now, once, before anyone works on the new day.
+    const QStringList fallidos = CierresPendientes().completarTodos();
+    if (fallidos.isEmpty())
+        return;
+    mensajeEstandar(false, QStringLiteral("No se pudieron completar pasos de un cierre anterior:\n")
+                               + fallidos.join(QLatin1Char('\n'))
+                               + QStringLiteral("\nSe intentarán de nuevo en el próximo arranque y "
+                                                "en el próximo cierre."));
 }
 
 bool MDIForm1::Load()

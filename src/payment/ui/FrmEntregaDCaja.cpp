@@ -10,6 +10,7 @@
 #include "reports/ImpresionCajaInformes.h"
 
 #include "controls/BtnGeneral.h"
+#include "controls/TextValidador.h"
 #include "controls/ModuleInboxPw.h"
 #include "controls/WindowsKeys.h"
 #include "login/ui/FinPrograma.h"
@@ -154,13 +155,16 @@ QFrame *FrmEntregaDCaja::construirPanelConteo()
     Label1->setFont(EstiloCaja::arial(13.5));
     Label1->adjustSize();
     Label1->hide();
-    Text1 = new QLineEdit(Frame1);
+    // The count of pieces: a whole number, refused naming the box when it is not one.
+    Text1 = new TextValidador(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->tipo(1);
+    Text1->Limites(99999, 0);
+    Text1->NombreCampo(QStringLiteral("Cantidad"));
     Text1->setFont(EstiloCaja::arial(13.5));
-    Text1->setMaxLength(6);
-    Text1->setAlignment(Qt::AlignRight);
+    Text1->cajaTexto()->setAlignment(Qt::AlignRight);
     Text1->resize(140, 48);
-    Text1->installEventFilter(this);
+    Text1->cajaTexto()->installEventFilter(this);
     Text1->hide();
 
     // Holds the focus while choosing, out of sight in a corner of the frame.
@@ -288,21 +292,18 @@ bool FrmEntregaDCaja::eventFilter(QObject *watched, QEvent *event)
         // Nothing is ever typed into the catcher.
         return true;
     }
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+    if (watched == Text1->cajaTexto() && event->type() == QEvent::KeyPress) {
         auto *tecla = static_cast<QKeyEvent *>(event);
         if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
             focusNextChild();
-            if (Text1->text().trimmed().isEmpty()) {
-                Text1->setText(QStringLiteral("0"));
+            if (Text1->Text().isEmpty()) {
+                Text1->Text(QStringLiteral("0"));
             }
             RegistrarCantidad();
             return true;
         }
-        const QString texto = tecla->text();
-        if (texto.isEmpty() || tecla->key() == Qt::Key_Backspace) {
-            return false;
-        }
-        return !Text1_KeyPress(texto.at(0).unicode());
+        // Every other key is the box's: a refused one is told with its name.
+        return false;
     }
     const qsizetype indice = Image1.indexOf(qobject_cast<QLabel *>(watched));
     if (indice >= 0) {
@@ -331,7 +332,7 @@ void FrmEntregaDCaja::PrepararPantalla()
 
 void FrmEntregaDCaja::ReiniciarCaptura()
 {
-    Text1->clear();
+    Text1->Text(QString());
     for (QLabel *imagen : std::as_const(Image1)) {
         imagen->show();
     }
@@ -405,16 +406,6 @@ void FrmEntregaDCaja::Txt_KeyDown(int codigo)
     ResaltarSeleccion();
 }
 
-bool FrmEntregaDCaja::Text1_KeyPress(int tecla)
-{
-    // Counts of pieces: digits only.
-    if (tecla >= '0' && tecla <= '9') {
-        return true;
-    }
-    QApplication::beep();
-    return false;
-}
-
 void FrmEntregaDCaja::Image1_MouseMove(int indice)
 {
     if (m_entrada) {
@@ -429,8 +420,8 @@ void FrmEntregaDCaja::Image1_MouseMove(int indice)
 void FrmEntregaDCaja::Command1_Click()
 {
     if (m_porClic) {
-        if (Text1->text().trimmed().isEmpty()) {
-            Text1->setText(QStringLiteral("0"));
+        if (Text1->Text().isEmpty()) {
+            Text1->Text(QStringLiteral("0"));
         }
         RegistrarCantidad();
         return;
@@ -454,7 +445,14 @@ void FrmEntregaDCaja::abrirEntrada()
 void FrmEntregaDCaja::RegistrarCantidad()
 {
     const qint32 denominacion = ConteoEfectivo::kDenominaciones.at(m_seleccion);
-    if (m_conteo.registrar(denominacion, Text1->text())) {
+    // A count that is not one is told and stays in its box to be mended: it never counts as 0.
+    const QString motivo = ConteoEfectivo::motivoCantidad(Text1->Text());
+    if (!motivo.isEmpty()) {
+        ModuleMsg::MensajeError(motivo);
+        Text1->setFocus();
+        return;
+    }
+    if (m_conteo.registrar(denominacion, Text1->Text())) {
         ModuleMsg::MensajeSimple(QStringLiteral("Este registro reemplazara el existente!\r\n"
                                                 "siempre mantenga ordenado el dinero"),
                                  cfg().cfgNombreEstablecimiento);
