@@ -107,13 +107,22 @@ const Modelo::Producto &Generador::producto(const QString &codigo) const
 
 void Generador::usarMesero(Azar &azar)
 {
-    const Modelo::Usuario &m = azar.uno(m_modelo.meseros);
-    setUsuarioActual(Dao_Pw().getUsuarioClave(m.clave));
+    entrar(azar.uno(m_modelo.meseros).clave);
 }
 
 void Generador::usarCajero()
 {
-    setUsuarioActual(Dao_Pw().getUsuarioClave(m_modelo.cajero.clave));
+    entrar(m_modelo.cajero.clave);
+}
+
+void Generador::entrar(const QString &clave)
+{
+    // Each user types the code once, as at a station that keeps its session: the code's check
+    // is slow on purpose and would be most of a day's time.
+    auto it = m_sesiones.find(clave);
+    if (it == m_sesiones.end())
+        it = m_sesiones.insert(clave, Dao_Pw().getUsuarioClave(clave));
+    setUsuarioActual(*it);
 }
 
 void Generador::pedirProductos(Azar &azar, PantallaPedido &pantalla, int cuantos)
@@ -168,7 +177,8 @@ void Generador::correrDia(Azar &azar, int dia)
     m_modelo.cortesiasDelDia = 0;
     // The till is counted when the day opens, most days.
     if (azar.probable(0.6))
-        m_paso(QStringLiteral("Entrega de caja al abrir"), true, [&] { return entrega(azar, true); });
+        m_paso(QStringLiteral("Entrega de caja al abrir"), true,
+               [&] { return entrega(azar, true); });
 
     struct Opcion {
         const char *nombre;
@@ -202,34 +212,76 @@ void Generador::correrDia(Azar &azar, int dia)
                         [&] { return abrirCuenta(azar, mesa); });
          }},
         {"agregar", 6,
-         [&] { m_paso(QStringLiteral("Agregar lineas"), true, [&] { return agregarLineas(azar); }); }},
+         [&] {
+             m_paso(QStringLiteral("Agregar lineas"), true, [&] { return agregarLineas(azar); });
+         }},
         {"descuento", 2,
-         [&] { m_paso(QStringLiteral("Descuento de linea"), true, [&] { return descuentoLinea(azar); }); }},
-        {"nota", 1, [&] { m_paso(QStringLiteral("Nota de linea"), true, [&] { return notaLinea(azar); }); }},
-        {"precuenta", 4, [&] { m_paso(QStringLiteral("Pre-cuenta"), true, [&] { return preCuenta(azar); }); }},
+         [&] {
+             m_paso(QStringLiteral("Descuento de linea"), true,
+                    [&] { return descuentoLinea(azar); });
+         }},
+        {"nota", 1,
+         [&] { m_paso(QStringLiteral("Nota de linea"), true, [&] { return notaLinea(azar); }); }},
+        {"precuenta", 4,
+         [&] { m_paso(QStringLiteral("Pre-cuenta"), true, [&] { return preCuenta(azar); }); }},
         {"trasladar", 2,
-         [&] { m_paso(QStringLiteral("Trasladar productos"), true, [&] { return trasladarProductos(azar); }); }},
-        {"mover", 1, [&] { m_paso(QStringLiteral("Trasladar mesa"), true, [&] { return trasladarMesa(azar); }); }},
+         [&] {
+             m_paso(QStringLiteral("Trasladar productos"), true,
+                    [&] { return trasladarProductos(azar); });
+         }},
+        {"mover", 1,
+         [&] {
+             m_paso(QStringLiteral("Trasladar mesa"), true, [&] { return trasladarMesa(azar); });
+         }},
         {"borrar", 2,
-         [&] { m_paso(QStringLiteral("Borrar lineas enviadas"), true, [&] { return borrarLineas(azar); }); }},
-        {"cortesia", 0.8, [&] { m_paso(QStringLiteral("Cortesia"), true, [&] { return cortesia(azar); }); }},
+         [&] {
+             m_paso(QStringLiteral("Borrar lineas enviadas"), true,
+                    [&] { return borrarLineas(azar); });
+         }},
+        {"cortesia", 0.8,
+         [&] { m_paso(QStringLiteral("Cortesia"), true, [&] { return cortesia(azar); }); }},
         {"pagar", 10,
-         [&] { unaCuenta([&](const QString &mesa) { return pagar(azar, mesa); }, QStringLiteral("Pagar %1")); }},
+         [&] {
+             unaCuenta([&](const QString &mesa) { return pagar(azar, mesa); },
+                       QStringLiteral("Pagar %1"));
+         }},
         {"mostrador", 4,
-         [&] { m_paso(QStringLiteral("Venta de mostrador"), true, [&] { return ventaMostrador(azar); }); }},
-        {"reversar", 1.2, [&] { m_paso(QStringLiteral("Reversar factura"), true, [&] { return reversar(azar); }); }},
+         [&] {
+             m_paso(QStringLiteral("Venta de mostrador"), true,
+                    [&] { return ventaMostrador(azar); });
+         }},
+        {"reversar", 1.2,
+         [&] { m_paso(QStringLiteral("Reversar factura"), true, [&] { return reversar(azar); }); }},
         {"entrega", 0.6,
-         [&] { m_paso(QStringLiteral("Entrega de caja"), true, [&] { return entrega(azar, false); }); }},
-        {"traslado", 0.8, [&] { m_paso(QStringLiteral("Traslado de efectivo"), true, [&] { return traslado(azar); }); }},
-        {"cuadre", 0.6, [&] { m_paso(QStringLiteral("Cuadre de caja"), false, [&] { return cuadreCaja(); }); }},
-        {"compra", 1.6, [&] { m_paso(QStringLiteral("Factura de proveedor"), true, [&] { return compra(azar); }); }},
+         [&] {
+             m_paso(QStringLiteral("Entrega de caja"), true, [&] { return entrega(azar, false); });
+         }},
+        {"traslado", 0.8,
+         [&] {
+             m_paso(QStringLiteral("Traslado de efectivo"), true, [&] { return traslado(azar); });
+         }},
+        {"cuadre", 0.6,
+         [&] { m_paso(QStringLiteral("Cuadre de caja"), false, [&] { return cuadreCaja(); }); }},
+        {"compra", 1.6,
+         [&] {
+             m_paso(QStringLiteral("Factura de proveedor"), true, [&] { return compra(azar); });
+         }},
         {"gasto", 1, [&] { m_paso(QStringLiteral("Gasto"), true, [&] { return gasto(azar); }); }},
-        {"abono", 1, [&] { m_paso(QStringLiteral("Abono a proveedor"), true, [&] { return abonoProveedor(azar); }); }},
+        {"abono", 1,
+         [&] {
+             m_paso(QStringLiteral("Abono a proveedor"), true,
+                    [&] { return abonoProveedor(azar); });
+         }},
         {"nota tercero", 0.6,
-         [&] { m_paso(QStringLiteral("Nota a un tercero"), true, [&] { return notaTercero(azar); }); }},
+         [&] {
+             m_paso(QStringLiteral("Nota a un tercero"), true, [&] { return notaTercero(azar); });
+         }},
         {"pago credito", 0.8,
-         [&] { m_paso(QStringLiteral("Pago de un credito"), true, [&] { return pagoCredito(azar); }); }},
-        {"reserva", 0.6, [&] { m_paso(QStringLiteral("Reserva con abono"), true, [&] { return reserva(azar); }); }},
+         [&] {
+             m_paso(QStringLiteral("Pago de un credito"), true, [&] { return pagoCredito(azar); });
+         }},
+        {"reserva", 0.6,
+         [&] { m_paso(QStringLiteral("Reserva con abono"), true, [&] { return reserva(azar); }); }},
         {"parcial", 0.4,
          [&] {
              if (cfg().cfgCierreParcial && cuentasAbiertas().isEmpty())
@@ -414,7 +466,7 @@ bool Generador::trasladarProductos(Azar &azar)
     if (cuenta.lineas.size() <= 1)
         return true;
     const LineaComanda &l = cuenta.lineas.at(azar.entre(1, int(cuenta.lineas.size()) - 1));
-    const double unidades = std::round(std::abs(l.cantidad));
+    const double unidades = std::floor(std::abs(l.cantidad));
     if (unidades < 1)
         return true; // the screen moves whole units only
     QString destino;

@@ -6,6 +6,8 @@
 
 #include "payment/GrabacionPago.h"
 
+#include "data/clsUsuario.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -80,7 +82,7 @@ private:
         double entregado = 0;             // cash handed over beyond what is due
         qint32 idReserva = 0;             // a reservation whose deposit pays first
         double abonoReserva = 0;
-        int titularCredito = 0;           // who the credit means charges
+        int titularCredito = 0; // who the credit means charges
     };
     bool cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
                 const std::optional<Cobro> &repetido, qint32 facturaReversada);
@@ -89,6 +91,7 @@ private:
     void pedirProductos(Azar &azar, PantallaPedido &pantalla, int cuantos);
     void usarMesero(Azar &azar);
     void usarCajero();
+    void entrar(const QString &clave);
     const Modelo::Tercero &tercero(int id) const;
     QString anotar(const QString &texto);
 
@@ -100,4 +103,6 @@ private:
     Revision m_revision;
     // The way each invoice was paid, to pay it again the same way after a reversal.
     QHash<qint32, Cobro> m_cobros;
+    // The user behind each code, read once.
+    QHash<QString, clsUsuario> m_sesiones;
 };

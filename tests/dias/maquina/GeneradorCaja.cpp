@@ -86,8 +86,8 @@ Generador::Cobro Generador::sortearCobro(Azar &azar, const QString &mesa)
     // Who a credit charges: the invoice's customer, or another one; the customer's own balance
     // is that of a customer who paid in advance.
     if (c.partes.last().first == 2)
-        c.titularCredito = c.idTercero > 0 && azar.probable(0.8) ? c.idTercero
-                                                                 : azar.uno(m_modelo.clientes).id;
+        c.titularCredito =
+            c.idTercero > 0 && azar.probable(0.8) ? c.idTercero : azar.uno(m_modelo.clientes).id;
     if (c.partes.last().first == 3) {
         c.titularCredito = 0;
         for (const Modelo::Tercero &t : m_modelo.clientes)
@@ -194,8 +194,8 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
         const Modelo::Medio &m = medio(c.partes.at(i).first);
         const bool ultima = i == c.partes.size() - 1;
         if (m.credito) {
-            cargo = GrabacionPago::Cargo{c.titularCredito, QStringLiteral("Consumo Factura N° "),
-                                         0, QString()};
+            cargo = GrabacionPago::Cargo{c.titularCredito, QStringLiteral("Consumo Factura N° "), 0,
+                                         QString()};
             codigoCargo = m.codigo;
         }
         if (m.cupo) {

@@ -41,7 +41,10 @@
 
 namespace {
 
-QString numero(double valor) { return QString::number(valor, 'f', 2); }
+QString numero(double valor)
+{
+    return QString::number(valor, 'f', 2);
+}
 
 bool mismoDinero(double a, double b)
 {
@@ -119,8 +122,9 @@ bool Generador::entrega(Azar &azar, bool primera)
         m_modelo.efectivoEsperado = conteo.total();
     // The hand-over's summary sets the till's balance beside the count.
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT Concepto, Valor FROM EntrEfectivo WHERE Fecha = ? AND Concepto IN "
-                       "('Saldo actual', 'Diferencia', 'Saldo Registrado') ORDER BY Id DESC LIMIT 3"),
+        QStringLiteral(
+            "SELECT Concepto, Valor FROM EntrEfectivo WHERE Fecha = ? AND Concepto IN "
+            "('Saldo actual', 'Diferencia', 'Saldo Registrado') ORDER BY Id DESC LIMIT 3"),
         {cfg().FechaTrabajoTexto});
     double saldo = std::nan("");
     double diferencia = std::nan("");
@@ -133,12 +137,12 @@ bool Generador::entrega(Azar &azar, bool primera)
     // The summary reads the balance before the count replaces the opening cash.
     const double esperado = fijar ? std::nan("") : m_modelo.efectivoEsperado;
     if (!fijar)
-        m_revision(QStringLiteral("saldo-caja"),
-                   mismoDinero(saldo, esperado) && mismoDinero(diferencia, conteo.total() - esperado),
-                   QStringLiteral("la entrega dice saldo actual %1 y diferencia %2; la caja tiene "
-                                  "%3 y se contaron %4")
-                       .arg(numero(saldo), numero(diferencia), numero(esperado),
-                            numero(conteo.total())));
+        m_revision(
+            QStringLiteral("saldo-caja"),
+            mismoDinero(saldo, esperado) && mismoDinero(diferencia, conteo.total() - esperado),
+            QStringLiteral("la entrega dice saldo actual %1 y diferencia %2; la caja tiene "
+                           "%3 y se contaron %4")
+                .arg(numero(saldo), numero(diferencia), numero(esperado), numero(conteo.total())));
     return true;
 }
 
@@ -176,7 +180,8 @@ bool Generador::cuadreCaja()
         if (m.hasMatch())
             impreso = montoImpreso(m.captured(1).trimmed());
     }
-    m_revision(QStringLiteral("saldo-caja"), impreso && mismoDinero(*impreso, m_modelo.efectivoEsperado),
+    m_revision(QStringLiteral("saldo-caja"),
+               impreso && mismoDinero(*impreso, m_modelo.efectivoEsperado),
                QStringLiteral("el cuadre de caja imprime SALDO ACTUAL %1; la caja tiene %2")
                    .arg(impreso ? numero(*impreso) : QStringLiteral("(nada)"),
                         numero(m_modelo.efectivoEsperado)));
@@ -220,7 +225,8 @@ bool Generador::compra(Azar &azar)
         l.UltimoCosto = TextoNumerico::textoPorDefecto(i.costo);
         const double cantidad =
             i.medida == QLatin1String("Unidad") ? azar.entre(6, 48) : azar.entre(4, 40) / 2.0;
-        const double subtotal = std::round(cantidad * i.costo * azar.uno(QList<double>{0.95, 1, 1.05}));
+        const double subtotal =
+            std::round(cantidad * i.costo * azar.uno(QList<double>{0.95, 1, 1.05}));
         const QString descuento = azar.probable(0.2) ? QStringLiteral("5%") : QString();
         const auto calcular = [&](const QString &columna, const QString &texto) {
             if (comun)
@@ -231,7 +237,8 @@ bool Generador::compra(Azar &azar)
         calcular(LineaCompra::kCantidad, TextoNumerico::textoPorDefecto(cantidad));
         if (comun) {
             // Supplies of food pay 5 %, drinks 19 %, some none.
-            const QString impuesto = i.lista == 2 ? QStringLiteral("IVA 19%") : QStringLiteral("IVA 5%");
+            const QString impuesto =
+                i.lista == 2 ? QStringLiteral("IVA 19%") : QStringLiteral("IVA 5%");
             calcular(LineaCompra::kImpuesto, impuesto);
         }
         calcular(LineaCompra::kSubTotal, TextoNumerico::textoPorDefecto(subtotal));
@@ -240,14 +247,14 @@ bool Generador::compra(Azar &azar)
         f.lineas << l;
         nota << QStringLiteral("%1 %2 por %3").arg(l.Cantidad, i.nombre, l.Total);
     }
-    const TotalesCompra t = CalcularTotales(f.lineas, reglas, proveedor.TasaRteFte, 0,
-                                            QString(), QString());
+    const TotalesCompra t =
+        CalcularTotales(f.lineas, reglas, proveedor.TasaRteFte, 0, QString(), QString());
     f.reteFuente = t.reteFuente;
     if (comun && proveedor.TasaIca > 0 && t.bases >= 803331)
         f.reteICA = TextoNumerico::textoPorDefecto(std::round(t.bases * proveedor.TasaIca));
     anotar(QStringLiteral("factura %1 de %2 (%3): %4; retenciones %5 y %6")
-               .arg(f.idFactura, p.nombre, f.especie, nota.join(QStringLiteral(", ")),
-                    f.reteFuente, f.reteICA));
+               .arg(f.idFactura, p.nombre, f.especie, nota.join(QStringLiteral(", ")), f.reteFuente,
+                    f.reteICA));
     const RegistroFacturaCompra::Resultado r = RegistroFacturaCompra().GrabarFactura(f);
     if (!r.grabada)
         return false;
@@ -268,13 +275,13 @@ bool Generador::gasto(Azar &azar)
     FichaItemInventar concepto;
     concepto.Nombre = g.nombre;
     concepto.Codigo = g.cuenta;
-    const FichaTercero proveedor =
-        DAO_Terceros().getTercero(azar.uno(m_modelo.proveedores).id);
-    QString detalle = azar.probable(0.5) ? QStringLiteral("RECIBO %1").arg(azar.entre(100, 999))
-                                         : QString();
+    const FichaTercero proveedor = DAO_Terceros().getTercero(azar.uno(m_modelo.proveedores).id);
+    QString detalle =
+        azar.probable(0.5) ? QStringLiteral("RECIBO %1").arg(azar.entre(100, 999)) : QString();
     const double valor = azar.montoEntre(20000, 300000, 1000);
     const bool efectivo = azar.probable(0.7);
-    const QString boton = efectivo ? QStringLiteral("Pago en Efectivo") : QStringLiteral("Pago en Tarjeta");
+    const QString boton =
+        efectivo ? QStringLiteral("Pago en Efectivo") : QStringLiteral("Pago en Tarjeta");
     anotar(QStringLiteral("%1 %2 a %3 (%4)").arg(g.nombre, numero(valor), proveedor.Nombre, boton));
     const RegistroGasto::Resultado r = RegistroGasto().Grabar(
         proveedor, concepto, detalle, TextoNumerico::textoPorDefecto(valor), boton);
@@ -300,7 +307,8 @@ bool Generador::abonoProveedor(Azar &azar)
     double valor = debe;
     if (azar.probable(0.5) && debe > 2000)
         valor = std::max(1000.0, std::floor(debe / 2000) * 1000);
-    const QString especie = azar.probable(0.7) ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
+    const QString especie =
+        azar.probable(0.7) ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
     anotar(QStringLiteral("factura %1 de %2: debe %3, abona %4 en %5")
                .arg(c.factura, proveedor.Nombre, numero(debe), numero(valor), especie));
     if (!DAO_CxPg().abonarCuentaProveedor(c.factura, especie, proveedor, valor))
@@ -327,16 +335,18 @@ bool Generador::notaTercero(Azar &azar)
     const bool credito = azar.probable(0.6);
     const Modelo::Tercero &t = azar.uno(credito ? m_modelo.clientes : m_modelo.proveedores);
     const double valor = azar.montoEntre(10000, 150000, 5000);
-    const QString especie = azar.probable(0.7) ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
+    const QString especie =
+        azar.probable(0.7) ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
     DAO_CxPg cxpg;
     const QString usuario = UsuarioActual().Nombre();
     anotar(QStringLiteral("nota %1 de %2 a %3 en %4")
                .arg(credito ? QStringLiteral("credito") : QStringLiteral("debito"), numero(valor),
                     t.nombre, especie));
-    const bool ok = credito ? cxpg.RegistrarCredito(t.id, usuario, valor, QStringLiteral("ANTICIPO"),
-                                                    especie, QString(), 0, QString())
-                            : cxpg.RegistrarDebito(t.id, usuario, valor, QStringLiteral("PRESTAMO"),
-                                                   especie, QString(), 0, QString());
+    const bool ok = credito
+                        ? cxpg.RegistrarCredito(t.id, usuario, valor, QStringLiteral("ANTICIPO"),
+                                                especie, QString(), 0, QString())
+                        : cxpg.RegistrarDebito(t.id, usuario, valor, QStringLiteral("PRESTAMO"),
+                                               especie, QString(), 0, QString());
     if (!ok)
         return false;
     m_modelo.saldoTerceros[t.id] += credito ? -valor : valor;
@@ -360,7 +370,8 @@ bool Generador::pagoCredito(Azar &azar)
     if (pendientes.isEmpty())
         return true;
     const auto &p = azar.uno(pendientes);
-    const QString especie = azar.probable(0.7) ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
+    const QString especie =
+        azar.probable(0.7) ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
     anotar(QStringLiteral("movimiento %1 de %2 por %3 en %4")
                .arg(p.first)
                .arg(tercero(p.second.first).nombre, numero(p.second.second), especie));

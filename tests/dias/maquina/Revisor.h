@@ -51,4 +51,6 @@ private:
     Revision m_revision;
     // The invoice numbers of closed days, and the day each was closed on.
     QHash<qint32, QString> m_numerosCerrados;
+    // The gaps in the numbering already told.
+    QSet<qint64> m_huecosDichos;
 };
