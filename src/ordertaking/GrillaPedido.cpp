@@ -3,6 +3,7 @@
 #include "catalogue/FichaProducto.h"
 
 #include "data/EncabezadoGrilla.h"
+#include "data/FormatoFijo.h"
 #include "data/LineaComanda.h"
 #include "data/TextoNumerico.h"
 #include "data/Utilidades.h"
@@ -275,8 +276,12 @@ int GrillaPedido::AgregarLineaCuenta(const LineaComanda &linea, const FichaProdu
     f.celdas[c.detalle] = linea.detalle;
     f.celdas[c.area] = linea.Negocio;
     f.celdas[c.fila] = QString::number(SiguienteFila());
-    f.celdas[c.descuento] = linea.descuento;
-    const double descuento = TextoNumerico::aNumero(linea.descuento).value_or(0);
+    // The stored discount is fixed text (a point before its decimals); the cell holds it as the
+    // discount cell is read, in the regional form.
+    const double descuento = FormatoFijo::leerNumero(linea.descuento).value_or(0);
+    f.celdas[c.descuento] = linea.descuento.trimmed().isEmpty()
+                                ? linea.descuento
+                                : TextoNumerico::textoPorDefecto(descuento);
     if (descuento > 0 && linea.valor != 0)
         f.celdas[c.pDescuento] = numero(1 - descuento / linea.valor);
     f.celdas[c.categoria] = linea.Categoria;

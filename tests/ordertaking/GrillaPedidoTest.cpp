@@ -146,6 +146,24 @@ TEST_F(GrillaPedidoTest, UnaLineaGuardadaLlevaSuPrecioUnitarioYSuDescuento)
     EXPECT_EQ(grilla.Texto(1, QStringLiteral("Fila")), QStringLiteral("1"));
 }
 
+// A stored line discount is fixed text ("1867.5" for 15 % of 12.450): the grid holds it as the
+// discount cell reads it, not the point taken for a thousands separator (18.675).
+TEST_F(GrillaPedidoTest, UnDescuentoGuardadoConDecimalesSeLeeComoSeGuardo)
+{
+    LineaComanda l;
+    l.id = 84;
+    l.CodigoAB = 1001;
+    l.NombreProducto = QStringLiteral("PERICO");
+    l.cantidad = -3;
+    l.valor = 12450;
+    l.descuento = QStringLiteral("1867.5");
+
+    grilla.AgregarLineaCuenta(l, producto(QStringLiteral("1001"), QStringLiteral("PERICO"), 4150));
+
+    EXPECT_EQ(grilla.Numero(1, QStringLiteral("Descuento")), 1867.5);
+    EXPECT_EQ(grilla.Texto(1, QStringLiteral("pDescuento")), QStringLiteral("0,85"));
+}
+
 TEST_F(GrillaPedidoTest, ElDetalleSeAgregaEnLineasNuevas)
 {
     grilla.AgregarProducto(producto(QStringLiteral("1"), QStringLiteral("HAMBURGUESA"), 1000));
@@ -166,8 +184,8 @@ protected:
         GrillaPedidoTest::SetUp();
         cfg().cfgFacturacionDecimales = false;
         for (const char *nombre : {"A", "B", "C"}) {
-            const int f = grilla.AgregarProducto(producto(QStringLiteral("1"),
-                                                          QString::fromUtf8(nombre), 4000, 640));
+            const int f = grilla.AgregarProducto(
+                producto(QStringLiteral("1"), QString::fromUtf8(nombre), 4000, 640));
             grilla.CambiarCantidadProducto(2, f);
         }
         grilla.PonerTexto(1, QStringLiteral("PrecioBase2"), QStringLiteral("5000"));

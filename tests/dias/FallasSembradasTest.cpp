@@ -1,0 +1,125 @@
+// Each check of the machine can fail: a run with a fault planted right after one step (a row of
+// the books changed as a faulty operation would leave it, or money moved behind the generator's
+// back) reports that check at that step, where the same run without the fault does not.
+#include "dias/maquina/Maquina.h"
+
+#include "orders/DAO_ComanCyG.h"
+
+#include "data/Configuracion.h"
+#include "data/clsConnAdmin.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct Sembrado {
+    const char *nombre;
+    // The step after which the fault is planted: the first whose name starts so and where the
+    // planting finds something to change.
+    const char *despuesDe;
+    // Plants the fault; false when there was nothing to change after this step.
+    std::function<bool()> sembrar;
+    const char *invariante;
+};
+
+bool cambia(const QString &sql)
+{
+    return ConexionBD().comando(sql) > 0;
+}
+
+const Sembrado kSembrados[] = {
+    {"PagoSinVenta", "Pagar",
+     [] {
+         return cambia(QStringLiteral(
+             "UPDATE COMANDAS SET Valor = Valor - 1000 WHERE Concepto = 'Caja Recibido' AND "
+             "NombreProducto = 'Valor recibido ventas' AND IdFactura = (SELECT MAX(IdFactura) "
+             "FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND Valor <> 0)"));
+     },
+     "identidad-factura"},
+    {"LineasConOtroNumero", "Pagar",
+     [] {
+         return cambia(QStringLiteral(
+             "UPDATE COMANDAS SET IdFactura = IdFactura + 1000 WHERE Concepto = 'Ventas' AND "
+             "IdFactura = (SELECT MAX(IdFactura) FROM COMANDAS WHERE Concepto = 'Caja Recibido' "
+             "AND Valor <> 0)"));
+     },
+     "numeracion-facturas"},
+    {"EfectivoQueSalioSinRegistro", "Agregar lineas",
+     [] {
+         return DAO_ComanCyG().RegistrarTraslado(QStringLiteral("ENTREGAR EFECTIVO"), 5000,
+                                                 QStringLiteral("FALTANTE"));
+     },
+     "saldo-caja"},
+    {"HistorialDeOtraCifra", "Cierre final",
+     [] {
+         return cambia(QStringLiteral(
+             "UPDATE CONGEN SET Valor = Valor + 1000 WHERE Concepto = 'Ventas' AND IdComanda = "
+             "(SELECT MAX(IdComanda) FROM CONGEN WHERE Concepto = 'Ventas')"));
+     },
+     "historia-factura"},
+    {"AsientoDescuadrado", "Cierre final",
+     [] {
+         return cambia(QStringLiteral(
+             "UPDATE Konta SET Credito = Credito + 100 WHERE Concepto = 'Venta Diaria' AND "
+             "Credito > 0 AND Fecha = (SELECT MAX(Fecha) FROM Konta WHERE Concepto = 'Venta "
+             "Diaria')"));
+     },
+     "konta-dia"},
+    {"CortesiaSinNumeroUno", "Cortesia",
+     [] {
+         return ConexionBD().comando(
+                    QStringLiteral("UPDATE CORRECCIONES SET IdProducto = IdProducto + 5 WHERE "
+                                   "Estado = 'Enviado Cortesia' AND Fecha = ?"),
+                    {cfg().FechaTrabajoTexto}) > 0;
+     },
+     "consecutivos"},
+};
+
+using Lugar = QPair<int, int>;
+
+QSet<Lugar> lugares(const Maquina::Resultado &r, const QString &invariante)
+{
+    QSet<Lugar> s;
+    for (const Hallazgo &h : r.hallazgos)
+        if (h.invariante == invariante)
+            s.insert({h.dia, h.paso});
+    return s;
+}
+
+class FallasSembradas : public ::testing::TestWithParam<Sembrado> {};
+
+TEST_P(FallasSembradas, LaMaquinaLaReportaEnElPasoQueLaDejo)
+{
+    const Sembrado &s = GetParam();
+    Maquina::Opciones o;
+    o.semilla = 7;
+    o.dias = 2;
+    o.motor = qEnvironmentVariable("ZAFIRO_TEST_ENGINE", QStringLiteral("sqlite"));
+    const Maquina::Resultado limpio = Maquina(o).correr();
+    ASSERT_TRUE(limpio.error.isEmpty()) << limpio.error.toStdString();
+
+    Lugar sembrado{0, 0};
+    o.despuesDePaso = [&](int dia, int paso, const QString &operacion) {
+        if (sembrado.first == 0 && operacion.startsWith(QLatin1String(s.despuesDe)) && s.sembrar())
+            sembrado = {dia, paso};
+    };
+    const Maquina::Resultado r = Maquina(o).correr();
+    ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    ASSERT_NE(sembrado.first, 0) << "no step to plant the fault after";
+    const QString invariante = QString::fromLatin1(s.invariante);
+    EXPECT_FALSE(lugares(limpio, invariante).contains(sembrado))
+        << "the run without the fault already fails there";
+    EXPECT_TRUE(lugares(r, invariante).contains(sembrado))
+        << s.invariante << " not reported at day " << sembrado.first << " step " << sembrado.second;
+    EXPECT_GT(r.tanteo.cuentas().value(invariante).fallas,
+              limpio.tanteo.cuentas().value(invariante).fallas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fallas, FallasSembradas, ::testing::ValuesIn(kSembrados),
+                         [](const ::testing::TestParamInfo<Sembrado> &i) {
+                             return std::string(i.param.nombre);
+                         });
+
+} // namespace

@@ -1,0 +1,105 @@
+// The command-line runner of the machine that checks the books:
+//
+//   zafiro_dias --seed N [--days D] [--engine sqlite|postgresql] [--from yyyy-mm-dd]
+//               [--replay [--day K]] [--quiet]
+//
+// runs D business days from seed N on a fresh database of the engine and prints each invariant's
+// count of checks and failures, every finding (seed, day, step, invariant and what disagrees),
+// the time the run took and the size of the database it left. --replay writes the log of every
+// operation of day K, or without --day of the first day that fails, and stops there. The exit
+// status is 0 with no finding, 1 with findings, 2 when the run could not be made.
+#include "dias/maquina/Maquina.h"
+
+#include "support/BaseDatosPrueba.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+void escribir(const QString &linea)
+{
+    std::fprintf(stdout, "%s\n", qPrintable(linea));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("La maquina que revisa los libros"));
+    p.addHelpOption();
+    const QCommandLineOption semilla(QStringLiteral("seed"), QStringLiteral("semilla"),
+                                     QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption dias(QStringLiteral("days"), QStringLiteral("dias"),
+                                  QStringLiteral("D"), QStringLiteral("20"));
+    const QCommandLineOption motor(QStringLiteral("engine"), QStringLiteral("motor"),
+                                   QStringLiteral("sqlite|postgresql"), QStringLiteral("sqlite"));
+    const QCommandLineOption desde(QStringLiteral("from"), QStringLiteral("primera fecha"),
+                                   QStringLiteral("yyyy-mm-dd"));
+    const QCommandLineOption repetir(QStringLiteral("replay"),
+                                     QStringLiteral("bitacora del dia que falla (o de --day)"));
+    const QCommandLineOption dia(QStringLiteral("day"), QStringLiteral("dia de la bitacora"),
+                                 QStringLiteral("K"), QStringLiteral("0"));
+    const QCommandLineOption callado(QStringLiteral("quiet"), QStringLiteral("sin avance"));
+    p.addOptions({semilla, dias, motor, desde, repetir, dia, callado});
+    p.process(app);
+
+    Maquina::Opciones o;
+    o.semilla = p.value(semilla).toULongLong();
+    o.dias = p.value(dias).toInt();
+    o.motor = p.value(motor);
+    if (p.isSet(desde))
+        o.desde = QDate::fromString(p.value(desde), Qt::ISODate);
+    if (p.isSet(repetir)) {
+        o.diaBitacora = p.value(dia).toInt();
+        o.bitacoraDeFalla = o.diaBitacora == 0;
+        o.salida = escribir;
+    }
+    if (!p.isSet(callado))
+        o.avance = [&o](const QString &l) { escribir(QStringLiteral("[%1] ").arg(o.motor) + l); };
+    if (o.motor != QLatin1String("sqlite") && o.motor != QLatin1String("postgresql")) {
+        escribir(QStringLiteral("--engine es sqlite o postgresql"));
+        return 2;
+    }
+    qputenv("ZAFIRO_TEST_ENGINE", o.motor.toUtf8());
+    if (BaseDatosPrueba::comprobarMotor() != 0) {
+        escribir(QStringLiteral("el motor %1 no esta disponible (ZAFIRO_TEST_PG)").arg(o.motor));
+        return 2;
+    }
+
+    QElapsedTimer reloj;
+    reloj.start();
+    const Maquina::Resultado r = Maquina(o).correr();
+    const double segundos = double(reloj.elapsed()) / 1000.0;
+    escribir(QStringLiteral("motor %1, semilla %2, %3 dias desde %4 en %5 s; base de %6 MB")
+                 .arg(o.motor)
+                 .arg(o.semilla)
+                 .arg(r.diasCorridos)
+                 .arg(r.primeraFecha)
+                 .arg(segundos, 0, 'f', 1)
+                 .arg(double(r.bytesBase) / 1048576.0, 0, 'f', 1));
+    if (!r.error.isEmpty()) {
+        escribir(QStringLiteral("ERROR: ") + r.error);
+        return 2;
+    }
+    for (const QString &a : r.ajustes)
+        escribir(QStringLiteral("  ajuste ") + a);
+    for (const QString &l : r.tanteo.tabla())
+        escribir(l);
+    for (const Hallazgo &h : r.hallazgos)
+        escribir(QStringLiteral("HALLAZGO ") + h.texto());
+    if (!r.hallazgos.isEmpty())
+        escribir(QStringLiteral("repetir: scripts/dias --engine %1 --seed %2 --replay --day %3")
+                     .arg(o.motor)
+                     .arg(o.semilla)
+                     .arg(r.hallazgos.first().dia));
+    return r.hallazgos.isEmpty() ? 0 : 1;
+}

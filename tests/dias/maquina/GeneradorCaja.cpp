@@ -1,0 +1,407 @@
+// The cash side of the generator: paying an account through the payment panel's rules, the
+// counter sale, the reversal of an invoice and the closes.
+#include "Generador.h"
+
+#include "Bitacora.h"
+
+#include "support/ScriptedPresenter.h"
+
+#include "statistics/ReversionFactura.h"
+
+#include "ordertaking/DescuentosPedido.h"
+
+#include "payment/EstadoPago.h"
+
+#include "closing/CierreDiario.h"
+
+#include "orders/DAO_Comandas.h"
+#include "orders/ReglasCuenta.h"
+
+#include "parties/DAO_Terceros.h"
+
+#include "catalogue/DAO_Productos.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_XX0100.h"
+#include "data/UsuarioActual.h"
+#include "data/Utilidades.h"
+#include "data/clsUsuario.h"
+
+#include <cmath>
+
+namespace {
+
+QString numero(double valor)
+{
+    return QString::number(valor, 'f', 2);
+}
+
+// The close as its screen runs it, without the reports printed before it.
+class EntornoCierre final : public CierreDiario::Entorno {};
+
+// Two amounts that are the same money: whole pesos, or cents with "Facturacion Decimales".
+bool mismoDinero(double a, double b)
+{
+    const double unidad = cfg().cfgFacturacionDecimales ? 0.01 : 1;
+    return std::abs(a - b) < unidad / 2;
+}
+
+} // namespace
+
+Generador::Cobro Generador::sortearCobro(Azar &azar, const QString &mesa)
+{
+    Cobro c;
+    if (azar.probable(0.25)) {
+        c.porcentajeDescuento = azar.probable(0.5) ? azar.uno(QList<double>{5, 10, 15, 20})
+                                                   : -azar.montoEntre(1000, 8000, 500);
+    }
+    // A customer for the invoice: the common-regime ones bring their withholdings.
+    if (azar.probable(0.3))
+        c.idTercero = azar.uno(m_modelo.clientes).id;
+    c.propina = ReglasCuenta::llevaPropina(mesa) ? azar.entre(0, 2) : 0;
+    if (c.propina == 1)
+        c.propinaEditada = azar.montoEntre(0, 12000, 500);
+    // The means: the last one pays the rest (a credit or the customer's own balance always
+    // does, as the panel pays the rest at once when one is chosen); a first one may pay a part.
+    const int forma = azar.entre(0, 11);
+    if (forma < 4) {
+        c.partes = {{0, 1}};
+    } else if (forma < 7) {
+        c.partes = {{1, 1}};
+    } else if (forma < 8) {
+        c.partes = {{1, azar.uno(QList<double>{0.3, 0.5})}, {0, 1}};
+    } else if (forma < 9) {
+        c.partes = {{0, azar.uno(QList<double>{0.3, 0.5})}, {1, 1}};
+    } else if (forma < 10) {
+        c.partes = {{1, 0.3}, {2, 1}};
+    } else if (forma < 11) {
+        c.partes = {{2, 1}};
+    } else {
+        c.partes = {{0, 0.4}, {3, 1}};
+    }
+    if (c.partes.last().first >= 2)
+        c.propina = std::min(c.propina, 1);
+    if (c.partes.last().first == 0 && azar.probable(0.6))
+        c.entregado = azar.uno(QList<double>{100, 500, 1000, 2000, 5000, 10000});
+    // Who a credit charges: the invoice's customer, or another one; the customer's own balance
+    // is that of a customer who paid in advance.
+    if (c.partes.last().first == 2)
+        c.titularCredito =
+            c.idTercero > 0 && azar.probable(0.8) ? c.idTercero : azar.uno(m_modelo.clientes).id;
+    if (c.partes.last().first == 3) {
+        c.titularCredito = 0;
+        for (const Modelo::Tercero &t : m_modelo.clientes)
+            if (c.titularCredito == 0 && m_modelo.saldoTerceros.value(t.id) < -1000)
+                c.titularCredito = t.id;
+        if (c.titularCredito == 0)
+            c.partes.last().first = 0; // nobody holds a balance: cash pays the rest
+    }
+    // A reservation of today pays with its deposit.
+    if (!m_modelo.reservas.isEmpty() && azar.probable(0.5)) {
+        const Modelo::Reserva &r = m_modelo.reservas.first();
+        c.idReserva = r.numero;
+        c.abonoReserva = r.deposito;
+    }
+    return c;
+}
+
+bool Generador::pagar(Azar &azar, const QString &mesa)
+{
+    usarCajero();
+    PantallaPedido pantalla;
+    const CuentaFactura cuenta = pantalla.cargar(mesa);
+    if (cuenta.lineas.size() <= 1)
+        return true;
+    // An account reversed earlier today is paid again under its number, as it was paid.
+    const qint32 numero = DAO_Comandas().getFacturaMesa(mesa);
+    std::optional<Cobro> repetido;
+    qint32 reversada = 0;
+    if (numero > 0 && m_modelo.facturas.contains(numero) && m_modelo.facturas[numero].reversada) {
+        reversada = numero;
+        if (m_cobros.contains(numero))
+            repetido = m_cobros.value(numero);
+    }
+    return cobrar(azar, pantalla, false, repetido, reversada);
+}
+
+bool Generador::ventaMostrador(Azar &azar)
+{
+    usarCajero();
+    PantallaPedido pantalla;
+    pantalla.nueva(QStringLiteral("MOSTRADOR"));
+    pedirProductos(azar, pantalla, azar.entre(1, 3));
+    if (pantalla.grilla().Filas() <= 1)
+        return true;
+    return cobrar(azar, pantalla, true, std::nullopt, 0);
+}
+
+bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
+                       const std::optional<Cobro> &repetido, qint32 facturaReversada)
+{
+    const QString mesa = pantalla.mesa();
+    Cobro c = repetido ? *repetido : sortearCobro(azar, mesa);
+    DAO_Comandas comandas;
+    // The customer assigned on the order screen: written on the account's lines at once.
+    if (c.idTercero > 0 && pantalla.tercero().idTercero <= 0) {
+        if (!mostrador)
+            comandas.setClienteFactura(c.idTercero, 0, mesa);
+        pantalla.setTercero(DAO_Terceros().getTercero(c.idTercero));
+    }
+    if (c.porcentajeDescuento != 0) {
+        const double totalLineas = DescuentosPedido::totalLineas(pantalla.grilla());
+        pantalla.setPorcentajeDescuento(
+            c.porcentajeDescuento > 0
+                ? DescuentosPedido::porcentajeCuenta(c.porcentajeDescuento, 0, totalLineas)
+                : DescuentosPedido::porcentajeCuenta(
+                      0, std::min(-c.porcentajeDescuento, totalLineas / 2), totalLineas));
+    }
+    const TotalesCuenta t = pantalla.totales(-1);
+    if (t.valorCuenta <= 0)
+        return true; // the panel takes no account without value
+
+    // The payment panel.
+    EstadoPago estado;
+    const bool conPropina = ReglasCuenta::llevaPropina(mesa);
+    estado.cargar(t.valorCuenta, conPropina ? t.valorPropina : 0);
+    QString responsable;
+    if (c.propina == 1) {
+        estado.setPropina(Dinero::desde(c.propinaEditada));
+        responsable = UsuarioActual().Nombre();
+    }
+    std::optional<GrabacionPago::Cargo> cargo;
+    qint32 codigoCargo = -1;
+    int titularCupo = 0;
+    // The reservation's deposit first, when the list of the day's reservations is used.
+    qint32 idReserva = 0;
+    double abono = 0;
+    if (c.idReserva > 0 && c.abonoReserva < estado.debido().aDouble()) {
+        bool vigente = false;
+        for (const Modelo::Reserva &r : m_modelo.reservas)
+            vigente = vigente || r.numero == c.idReserva;
+        if (vigente) {
+            idReserva = c.idReserva;
+            abono = c.abonoReserva;
+            estado.sumar(QStringLiteral("Reservas"), 4, Dinero::desde(abono));
+        }
+    }
+    const auto medio = [this](int codigo) -> const Modelo::Medio & {
+        for (const Modelo::Medio &m : m_modelo.medios)
+            if (m.codigo == codigo)
+                return m;
+        return m_modelo.medios.first();
+    };
+    for (int i = 0; i < c.partes.size(); ++i) {
+        const Modelo::Medio &m = medio(c.partes.at(i).first);
+        const bool ultima = i == c.partes.size() - 1;
+        if (m.credito) {
+            cargo = GrabacionPago::Cargo{c.titularCredito, QStringLiteral("Consumo Factura N° "), 0,
+                                         QString()};
+            codigoCargo = m.codigo;
+        }
+        if (m.cupo) {
+            // The customer's balance pays the rest when it reaches; else cash does.
+            const double saldo = -m_modelo.saldoTerceros.value(c.titularCredito);
+            if (saldo + 0.005 < estado.saldo().aDouble()) {
+                estado.pagarSaldo(QStringLiteral("Efectivo"), 0);
+                continue;
+            }
+            cargo = GrabacionPago::Cargo{c.titularCredito,
+                                         QStringLiteral("Pago por abono Factura "), 0, QString()};
+            codigoCargo = m.codigo;
+            titularCupo = c.titularCredito;
+            estado.pagarSaldo(m.nombre, m.codigo);
+            continue;
+        }
+        if (ultima) {
+            if (c.propina == 2) {
+                estado.pagarSinPropina(m.nombre, m.codigo);
+            } else if (m.efectivo && c.entregado > 0) {
+                // Cash handed over above what is due: the change is confirmed.
+                const double saldo = estado.saldo().aDouble();
+                estado.sumar(m.nombre, m.codigo, Dinero::desde(saldo + c.entregado));
+            } else {
+                estado.pagarSaldo(m.nombre, m.codigo);
+            }
+        } else {
+            const double parte = std::round(estado.debido().aDouble() * c.partes.at(i).second);
+            if (parte > 0 && parte < estado.saldo().aDouble())
+                estado.sumar(m.nombre, m.codigo, Dinero::desde(parte));
+        }
+    }
+    const EstadoPago::Confirmacion confirmacion = estado.confirmar();
+    if (confirmacion == EstadoPago::Confirmacion::SinCambio) {
+        anotar(QStringLiteral("el panel no permite ese cambio: debido %1 pagado %2")
+                   .arg(numero(estado.debido().aDouble()), numero(estado.pagado().aDouble())));
+        return false;
+    }
+
+    GrabacionPago::Pago pago;
+    pago.mesa = mostrador ? QStringLiteral("MOSTRADOR") : mesa;
+    if (mostrador)
+        pago.pedido = pantalla.lineas();
+    pago.adicionales = pantalla.acompanamientos();
+    pago.idTercero = pantalla.tercero().idTercero;
+    pago.pagos = estado.pagos();
+    pago.cambio = std::max(0.0, estado.cambio().aDouble());
+    pago.conEfectivo = estado.tieneEfectivo();
+    pago.propina = estado.propina().aDouble();
+    pago.valorDescuento = t.valorDescuento;
+    pago.porcentajeDescuento = pantalla.porcentajeDescuento();
+    pago.responsable = responsable;
+    pago.idReserva = idReserva;
+    if (titularCupo > 0)
+        pago.idTercero = titularCupo;
+    if (cargo) {
+        GrabacionPago::Cargo cc = *cargo;
+        cc.valor = estado.pagadoCon(codigoCargo).aDouble();
+        pago.cargo = cc;
+    }
+    QStringList lineas;
+    for (const EstadoPago::Linea &l : estado.lineas())
+        lineas << QStringLiteral("%1 %2").arg(l.medio, numero(l.valor.aDouble()));
+    anotar(QStringLiteral("%1: cuenta %2 propina %3 descuento %4% (%5) cliente %6; pagos %7; "
+                          "cambio %8")
+               .arg(pago.mesa, numero(t.valorCuenta), numero(pago.propina),
+                    numero(pantalla.porcentajeDescuento()), numero(t.valorDescuento))
+               .arg(pago.idTercero)
+               .arg(lineas.join(QStringLiteral(", ")), numero(pago.cambio)));
+
+    const qint32 factura = GrabacionPago::Grabar(pago);
+    anotar(QStringLiteral("factura %1 en %2").arg(factura).arg(pago.mesa));
+    if (factura <= 0)
+        return false;
+    GrabacionPago::ImprimirDocumentos(factura, pago.mesa, pago.conEfectivo, false, QString());
+
+    // What the journal holds of the invoice just settled.
+    qint32 leida = factura;
+    QString cuentaLeida = pago.mesa;
+    Modelo::Factura f;
+    f.numero = factura;
+    f.mesa = pago.mesa;
+    f.fecha = cfg().FechaTrabajoTexto;
+    f.liquidada = comandas.getCuenta(leida, cuentaLeida, 0);
+    f.valorCuenta = t.valorCuenta;
+    f.propina = pago.propina;
+    f.cobrado = estado.debido().aDouble();
+    f.cambio = pago.cambio;
+    f.pagos = pago.pagos;
+    double efectivo = 0;
+    for (const PagoCuenta &p : pago.pagos)
+        if (PagoCuenta::esEfectivo(p.codigo))
+            efectivo += p.valor;
+    m_modelo.efectivoEsperado += efectivo;
+    if (pago.cargo)
+        m_modelo.saldoTerceros[pago.cargo->idTercero] += pago.cargo->valor;
+    if (idReserva > 0) {
+        m_modelo.saldoTerceros[1] += abono;
+        for (int i = 0; i < m_modelo.reservas.size(); ++i)
+            if (m_modelo.reservas.at(i).numero == idReserva)
+                m_modelo.reservas.removeAt(i--);
+    }
+    f.cargo = pago.cargo ? pago.cargo->valor : 0;
+    f.titularCargo = pago.cargo ? pago.cargo->idTercero : 0;
+    f.idReserva = idReserva;
+    f.abonoReserva = abono;
+
+    // The screen's totals against the invoice as settled.
+    const CuentaFactura &s = f.liquidada;
+    const bool cuadra = mismoDinero(s.totalPagar, t.valorCuenta) &&
+                        mismoDinero(s.propina, pago.propina) &&
+                        mismoDinero(s.pagado + s.propina, estado.pagado().aDouble() - pago.cambio);
+    m_revision(QStringLiteral("precuenta-panel"), cuadra,
+               QStringLiteral("factura %1: la pantalla cobró %2 + propina %3 (pagado %4, cambio "
+                              "%5), la factura liquidada dice total %6 + propina %7, pagado %8")
+                   .arg(factura)
+                   .arg(numero(t.valorCuenta), numero(pago.propina),
+                        numero(estado.pagado().aDouble()), numero(pago.cambio),
+                        numero(s.totalPagar), numero(s.propina), numero(s.pagado)));
+
+    if (facturaReversada > 0) {
+        Modelo::Factura &original = m_modelo.facturas[facturaReversada];
+        const CuentaFactura &o = original.liquidada;
+        QStringList diferencias;
+        const auto comparar = [&](const char *nombre, double a, double b) {
+            if (!mismoDinero(a, b))
+                diferencias << QStringLiteral("%1 %2 antes, %3 ahora")
+                                   .arg(QString::fromLatin1(nombre), numero(a), numero(b));
+        };
+        comparar("subtotal", o.subtotal, s.subtotal);
+        comparar("descuento", o.valorDescuento, s.valorDescuento);
+        comparar("total", o.totalPagar, s.totalPagar);
+        comparar("propina", o.propina, s.propina);
+        comparar("pagado", o.pagado, s.pagado);
+        comparar("retencion", o.retencion, s.retencion);
+        for (int i = 0; i < std::max(o.impuestos.size(), s.impuestos.size()); ++i) {
+            const ImpuestoCuenta a = i < o.impuestos.size() ? o.impuestos.at(i) : ImpuestoCuenta{};
+            const ImpuestoCuenta b = i < s.impuestos.size() ? s.impuestos.at(i) : ImpuestoCuenta{};
+            if (a.nombre != b.nombre)
+                diferencias
+                    << QStringLiteral("impuesto %1 antes, %2 ahora").arg(a.nombre, b.nombre);
+            comparar("base", a.base, b.base);
+            comparar("impuesto", a.valor, b.valor);
+        }
+        m_revision(QStringLiteral("reversion-factura"), diferencias.isEmpty(),
+                   QStringLiteral("factura %1 pagada de nuevo no es la que era: %2")
+                       .arg(facturaReversada)
+                       .arg(diferencias.join(QStringLiteral("; "))));
+        f.repagos = original.repagos + 1;
+    }
+    m_modelo.facturas.insert(factura, f);
+    if (!m_modelo.facturasDelDia.contains(factura))
+        m_modelo.facturasDelDia << factura;
+    if (!repetido)
+        m_cobros.insert(factura, c);
+    return true;
+}
+
+bool Generador::reversar(Azar &azar)
+{
+    QList<qint32> candidatas;
+    const QStringList abiertas = cuentasAbiertas();
+    for (qint32 n : m_modelo.facturasDelDia) {
+        const Modelo::Factura &f = m_modelo.facturas[n];
+        if (!f.reversada && !abiertas.contains(f.mesa) && f.repagos == 0)
+            candidatas << n;
+    }
+    if (candidatas.isEmpty())
+        return true;
+    const qint32 n = azar.uno(candidatas);
+    usarCajero();
+    m_dialogos.answerQuestion(true);
+    if (ReversionFactura::pideJustificacion())
+        m_dialogos.answerText(QStringLiteral("EL CLIENTE PIDIO CAMBIAR LA FORMA DE PAGO"));
+    anotar(QStringLiteral("factura %1 de la cuenta %2").arg(n).arg(m_modelo.facturas[n].mesa));
+    const ReversionFactura::Resultado r = ReversionFactura().Reversar(n);
+    if (r != ReversionFactura::Resultado::Reversada)
+        return false;
+    Modelo::Factura &f = m_modelo.facturas[n];
+    f.reversada = true;
+    double efectivo = 0;
+    for (const PagoCuenta &p : f.pagos)
+        if (PagoCuenta::esEfectivo(p.codigo))
+            efectivo += p.valor;
+    m_modelo.efectivoEsperado -= efectivo;
+    // The customer credit it consumed and the reservation deposit it used are undone.
+    if (f.cargo > 0)
+        m_modelo.saldoTerceros[f.titularCargo] -= f.cargo;
+    if (f.idReserva > 0) {
+        m_modelo.saldoTerceros[1] -= f.abonoReserva;
+        m_modelo.reservas << Modelo::Reserva{f.idReserva, 0, f.abonoReserva, f.fecha};
+    }
+    return true;
+}
+
+bool Generador::cierre(bool parcial)
+{
+    usarCajero();
+    EntornoCierre entorno;
+    const CierreDiario::Resultado r = CierreDiario().ejecutar(parcial, entorno);
+    anotar(QStringLiteral("%1: %2 %3 %4")
+               .arg(parcial ? QStringLiteral("parcial") : QStringLiteral("final"))
+               .arg(r.cerrado ? QStringLiteral("cerrado") : QStringLiteral("NO cerrado"),
+                    r.textoError, r.pasosFallidos.join(QStringLiteral(" | "))));
+    // The program ends after a close; the next start reads the settings and the catalogue anew.
+    DAO_XX0100().VariablesEntornoCompleto();
+    DAO_Productos().CargarListaProductosVenta();
+    return r.cerrado && r.pasosFallidos.isEmpty();
+}

@@ -1,0 +1,297 @@
+#include "Maquina.h"
+
+#include "Azar.h"
+#include "Generador.h"
+#include "Modelo.h"
+#include "Negocio.h"
+#include "Revisor.h"
+
+#include "support/BaseDatosPrueba.h"
+#include "support/FakePrinters.h"
+#include "support/ScriptedPresenter.h"
+#include "support/ValoresProceso.h"
+
+#include "printing/EnlacesImpresion.h"
+
+#include "closing/CierreContable.h"
+
+#include "orders/DAO_Comandas.h"
+
+#include "login/Dao_Pw.h"
+
+#include "data/Configuracion.h"
+#include "data/DAO_XX0100.h"
+#include "data/Estacion.h"
+#include "data/ModuleMsg.h"
+#include "data/SchemaMigrator.h"
+#include "data/UsuarioActual.h"
+#include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
+
+#include "platform/Clock.h"
+#include "platform/Printers.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One run: the state the steps share.
+struct Corrida {
+    Maquina::Opciones opciones;
+    Maquina::Resultado resultado;
+    Modelo modelo;
+    Bitacora bitacora;
+    std::shared_ptr<ScriptedPresenter> dialogos;
+    std::shared_ptr<FakePrinters> impresoras;
+    int dia = 0;
+    QString fechaDia;
+    int paso = 0;
+    QString operacion;
+    QTime hora;
+    bool fallaEnDia = false;
+    bool detener = false;
+
+    void falla(const QString &invariante, const QString &detalle)
+    {
+        Hallazgo h;
+        h.semilla = opciones.semilla;
+        h.dia = dia;
+        h.fecha = fechaDia;
+        h.paso = paso;
+        h.operacion = operacion;
+        h.invariante = invariante;
+        h.detalle = detalle;
+        resultado.hallazgos << h;
+        bitacora.anotar(QStringLiteral("!! ") + h.texto());
+        if (!fallaEnDia && opciones.bitacoraDeFalla && opciones.salida &&
+            opciones.diaBitacora == 0) {
+            // The day that first fails: what it did so far, then the rest as it runs.
+            for (const QString &l : bitacora.lineas())
+                opciones.salida(l);
+            bitacora.setSalida(opciones.salida);
+        }
+        fallaEnDia = true;
+    }
+
+    void revision(const QString &invariante, bool ok, const QString &detalle)
+    {
+        resultado.tanteo.revisado(invariante, !ok);
+        if (!ok)
+            falla(invariante, detalle);
+    }
+};
+
+QString caja(MessagePresenter::Kind kind)
+{
+    switch (kind) {
+    case MessagePresenter::Kind::Question:
+        return QStringLiteral("pregunta");
+    case MessagePresenter::Kind::Error:
+        return QStringLiteral("error");
+    case MessagePresenter::Kind::Information:
+        return QStringLiteral("informacion");
+    case MessagePresenter::Kind::Plain:
+        break;
+    }
+    return QStringLiteral("mensaje");
+}
+
+} // namespace
+
+Maquina::Maquina(Opciones opciones) : m_opciones(std::move(opciones)) {}
+
+QDate Maquina::fechaInicial(std::uint64_t semilla)
+{
+    static const QDate fechas[] = {QDate(2024, 12, 29), QDate(2025, 1, 29),  QDate(2024, 2, 27),
+                                   QDate(2024, 6, 28),  QDate(2025, 12, 30), QDate(2024, 3, 30),
+                                   QDate(2025, 9, 29)};
+    return fechas[semilla % (sizeof(fechas) / sizeof(fechas[0]))];
+}
+
+Maquina::Resultado Maquina::correr()
+{
+    Corrida c;
+    c.opciones = m_opciones;
+    const QDate desde =
+        m_opciones.desde.isValid() ? m_opciones.desde : fechaInicial(m_opciones.semilla);
+    c.resultado.primeraFecha = desde.toString(Qt::ISODate);
+    qputenv("ZAFIRO_TEST_ENGINE", m_opciones.motor.toUtf8());
+
+    ValoresProceso::restablecer();
+    // A new installation made on the first working date: its control row carries that day.
+    platform::Clock::setFixed(QDateTime(desde, QTime(9, 0)));
+    c.dialogos = std::make_shared<ScriptedPresenter>();
+    ModuleMsg::setPresenter(c.dialogos);
+    auto base = std::make_unique<BaseDatosPrueba>(BaseDatosPrueba::Inicio::Vacia);
+    if (!base->error().isEmpty() || base->destino().isEmpty()) {
+        c.resultado.error = QStringLiteral("no se pudo crear la base: ") + base->error();
+        return c.resultado;
+    }
+    {
+        auto conn = std::make_unique<clsConnAdmin>(base->destino());
+        if (!conn->isOpen()) {
+            c.resultado.error = QStringLiteral("no se pudo abrir la base: ") + conn->openError();
+            return c.resultado;
+        }
+        SchemaMigrator migrador(*conn);
+        if (!migrador.actualizar()) {
+            c.resultado.error = QStringLiteral("migraciones: ") + migrador.error();
+            return c.resultado;
+        }
+        Estacion::RutaBaseDatos = base->destino();
+        setConexionBD(std::move(conn));
+    }
+
+    QTemporaryDir carpetaImpresoras;
+    c.impresoras = std::make_shared<FakePrinters>(carpetaImpresoras.path(),
+                                                  QStringList{Negocio::kCaja, Negocio::kCocina,
+                                                              Negocio::kCocinaRespaldo,
+                                                              Negocio::kBar, Negocio::kBarRespaldo},
+                                                  Negocio::kCaja);
+    platform::Printers::install(c.impresoras);
+    EnlacesImpresion::instalar();
+
+    Azar azar(m_opciones.semilla);
+    Azar azarNegocio = azar.derivar(0);
+
+    // What the owner does once: settings, then the business.
+    setUsuarioActual(Dao_Pw().getUsuarioClave(QStringLiteral("1019582")));
+    DAO_XX0100().VariablesEntornoCompleto();
+    const auto preparar = [&](const std::function<bool()> &hacer, const QString &nombre) {
+        c.operacion = nombre;
+        testing::TestPartResultArray cajas;
+        bool ok = false;
+        {
+            testing::ScopedFakeTestPartResultReporter captura(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &cajas);
+            ok = hacer();
+        }
+        for (int i = 0; i < cajas.size(); ++i)
+            c.falla(QStringLiteral("operacion"),
+                    QStringLiteral("caja inesperada: ") +
+                        QString::fromUtf8(cajas.GetTestPartResult(i).message()));
+        c.dialogos->clear();
+        return ok;
+    };
+    preparar(
+        [&] {
+            c.resultado.ajustes = Negocio::ajustar(azarNegocio, c.modelo);
+            return true;
+        },
+        QStringLiteral("Ajustes"));
+    QString error;
+    if (!preparar([&] { return Negocio::crear(azarNegocio, c.modelo, &error); },
+                  QStringLiteral("Negocio"))) {
+        c.resultado.error = QStringLiteral("no se pudo crear el negocio: ") + error;
+        ValoresProceso::restablecer();
+        return c.resultado;
+    }
+    for (const QString &a : c.resultado.ajustes)
+        if (a.startsWith(QStringLiteral("!!")))
+            c.falla(QStringLiteral("operacion"), a);
+
+    Revisor revisor(c.modelo, *c.impresoras,
+                    [&c](const QString &i, bool ok, const QString &d) { c.revision(i, ok, d); });
+    revisor.inicio();
+    c.modelo.efectivoEsperado = DAO_Comandas().saldoInicial();
+
+    Azar azarReloj = azar.derivar(1);
+    Generador *generadorDelDia = nullptr;
+    const auto paso = [&](const QString &nombre, bool escribe,
+                          const std::function<bool()> &accion) {
+        ++c.paso;
+        c.operacion = nombre;
+        c.hora = c.hora.addSecs(60 * azarReloj.entre(2, 7));
+        platform::Clock::setFixed(QDateTime(cfg().FechaTrabajo, c.hora));
+        const QString fecha = cfg().FechaTrabajoTexto;
+        c.bitacora.anotar(QStringLiteral("%1 %2 %3")
+                              .arg(c.paso, 3)
+                              .arg(c.hora.toString(QStringLiteral("HH:mm")), nombre));
+        c.dialogos->clear();
+        testing::TestPartResultArray cajas;
+        bool ok = false;
+        {
+            testing::ScopedFakeTestPartResultReporter captura(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &cajas);
+            ok = accion();
+        }
+        QStringList mostradas;
+        for (const ScriptedPresenter::Shown &s : c.dialogos->shown()) {
+            mostradas << caja(s.kind) + QStringLiteral(": ") + s.text;
+            c.bitacora.anotar(QStringLiteral("    [%1] %2").arg(caja(s.kind), s.text));
+        }
+        for (const QString &aviso : c.dialogos->notices())
+            c.bitacora.anotar(QStringLiteral("    [aviso] ") + aviso);
+        c.resultado.tanteo.revisado(QStringLiteral("operacion"),
+                                    !ok || cajas.size() > 0 || c.dialogos->pending() > 0);
+        if (!ok)
+            c.falla(QStringLiteral("operacion"),
+                    QStringLiteral("no hizo lo esperado") +
+                        (mostradas.isEmpty()
+                             ? QString()
+                             : QStringLiteral(": ") + mostradas.join(QStringLiteral(" | "))));
+        for (int i = 0; i < cajas.size(); ++i)
+            c.falla(QStringLiteral("operacion"),
+                    QStringLiteral("caja inesperada: ") +
+                        QString::fromUtf8(cajas.GetTestPartResult(i).message()));
+        if (c.dialogos->pending() > 0)
+            c.falla(QStringLiteral("operacion"),
+                    QStringLiteral("%1 cajas esperadas no aparecieron").arg(c.dialogos->pending()));
+        c.dialogos->clear();
+        if (c.opciones.despuesDePaso)
+            c.opciones.despuesDePaso(c.dia, c.paso, nombre);
+        const bool cierre = nombre.startsWith(QStringLiteral("Cierre"));
+        if (cierre) {
+            revisor.despuesDeCierre(nombre == QLatin1String("Cierre parcial"), fecha);
+            if (generadorDelDia)
+                generadorDelDia->periodoCerrado();
+        } else if (escribe) {
+            revisor.despuesDePaso();
+        }
+    };
+
+    Generador generador(
+        c.modelo, c.bitacora, *c.dialogos, *c.impresoras, paso,
+        [&c](const QString &i, bool ok, const QString &d) { c.revision(i, ok, d); });
+    generadorDelDia = &generador;
+    for (c.dia = 1; c.dia <= m_opciones.dias; ++c.dia) {
+        c.paso = 0;
+        c.fallaEnDia = false;
+        c.hora = QTime(10, 0);
+        const QString fecha = cfg().FechaTrabajoTexto;
+        c.fechaDia = fecha;
+        c.bitacora.setSalida(c.dia == m_opciones.diaBitacora ? m_opciones.salida
+                                                             : Bitacora::Salida());
+        c.bitacora.empezarDia(c.dia, fecha);
+        Azar azarDia = azar.derivar(1000 + std::uint64_t(c.dia));
+        generador.correrDia(azarDia, c.dia);
+        ++c.resultado.diasCorridos;
+        if (m_opciones.avance)
+            m_opciones.avance(QStringLiteral("dia %1 (%2): %3 pasos, %4 hallazgos")
+                                  .arg(c.dia)
+                                  .arg(fecha)
+                                  .arg(c.paso)
+                                  .arg(c.resultado.hallazgos.size()));
+        if (c.fallaEnDia && m_opciones.bitacoraDeFalla)
+            break;
+        if (c.dia == m_opciones.diaBitacora)
+            break;
+    }
+
+    // The size of what the run left.
+    if (base->esPostgres()) {
+        Recordset rs =
+            ConexionBD().Query(QStringLiteral("SELECT pg_database_size(current_database())"));
+        c.resultado.bytesBase = rs.ok() && !rs.eof() ? rs.Fields(0).toLongLong() : 0;
+    } else {
+        ConexionBD().execRaw(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        c.resultado.bytesBase = QFileInfo(base->destino()).size();
+    }
+    ValoresProceso::restablecer();
+    base.reset();
+    return c.resultado;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Bitacora.h"
+#include "Hallazgo.h"
+#include "Tanteo.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+// The machine that checks the books: from a seed, a fresh database on the engine chosen, a
+// business set up with drawn settings, then as many business days as asked, each drawn
+// operation run through the logic layer and every invariant checked after each step that writes
+// and after every close. The same seed gives the same days on both engines.
+class Maquina {
+public:
+    struct Opciones {
+        std::uint64_t semilla = 1;
+        int dias = 20;
+        // "sqlite" or "postgresql" (on the server named by ZAFIRO_TEST_PG).
+        QString motor = QStringLiteral("sqlite");
+        // The first working date; invalid: drawn from the seed.
+        QDate desde;
+        // The day whose operations are written out as they run (0 none).
+        int diaBitacora = 0;
+        // Write out the day that first fails, and stop there.
+        bool bitacoraDeFalla = false;
+        // Where the log and the progress go; empty writes nothing.
+        Bitacora::Salida salida;
+        // One line per day run.
+        Bitacora::Salida avance;
+        // After each step, before its checks: a test plants a fault here (a row changed, a
+        // figure lost), as a faulty operation would leave it.
+        std::function<void(int dia, int paso, const QString &operacion)> despuesDePaso;
+    };
+
+    struct Resultado {
+        Tanteo tanteo;
+        QList<Hallazgo> hallazgos;
+        int diasCorridos = 0;
+        qint64 bytesBase = 0; // the database's size at the end
+        QString error;        // why the run could not start or go on
+        QStringList ajustes;  // the settings drawn
+        QString primeraFecha;
+    };
+
+    explicit Maquina(Opciones opciones);
+    Resultado correr();
+
+    // The first working date a seed draws: near the end of a month or a year, so that short
+    // runs cross both.
+    static QDate fechaInicial(std::uint64_t semilla);
+
+private:
+    Opciones m_opciones;
+};
