@@ -55,9 +55,13 @@ bool pagoEnEfectivoDeVentaOPropina(const FacturaHistorica::Fila &f)
 FacturaHistorica FacturaHistorica::leer(qint32 idfactura, const QString &fechaIso)
 {
     FacturaHistorica h;
+    // Only the rows the invoice is made of: its lines, its payments and its discount. Other rows
+    // of the history carry numbers of their own numberings in the same column (a supplier's
+    // invoice, a credit paid, a reservation) and are no part of it.
     QString sql = QStringLiteral(
         "SELECT idmesa, NombreProducto, cantidad, Valor, hora, mesero, estado, concepto, Detalle, "
-        "detalle1, detalle2, BImp, Impx, ImpVr, Tercero FROM CONGEN WHERE idfactura = ?");
+        "detalle1, detalle2, BImp, Impx, ImpVr, Tercero FROM CONGEN WHERE idfactura = ? AND "
+        "(concepto IN ('Ventas', 'Caja Recibido') OR NombreProducto = 'Descuentos en Ventas')");
     Parametros parametros{QString::number(idfactura)};
     if (!fechaIso.isEmpty()) {
         sql += QStringLiteral(" AND fecha = ?");

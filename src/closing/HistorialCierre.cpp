@@ -24,8 +24,8 @@ Sentencia resumen(const QString &seleccion)
 {
     return SentenciasCierre::delDia(
         QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, "
-                       "Hora, Fecha, Item, Codigo, Tercero, Area, Categoria, CodigoC, Costo) ")
-        + seleccion);
+                       "Hora, Fecha, Item, Codigo, Tercero, Area, Categoria, CodigoC, Costo) ") +
+        seleccion);
 }
 
 } // namespace
@@ -62,15 +62,23 @@ bool HistorialCierre::copiarComandas(qint64 desde)
 
 bool HistorialCierre::copiarEgresos()
 {
+    // A reservation's deposit and its settlement are kept on the day under the reservation's
+    // number, which the invoices' numbering shares: in the history they go under their own
+    // concept, the number in their name and no invoice number, so that no invoice's rebuild or
+    // supplier payment report takes them in.
+    const QString reserva = QStringLiteral("Mesero LIKE 'CENTRAL RESERVAS%'");
     return ejecutar({
         {QStringLiteral(
              "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, "
              "Especie, estado, idfactura, concepto, ok, idproducto, Detalle, CodigoAB, Impx, "
              "ImpVr, Tercero, CODIGOC, usuario, CantidadRegistro, MedidaRegistro, Imp) "
-             "SELECT IdMesa, NombreProducto, Cantidad, Valor, ?, Hora, Mesero, Especie, Estado, "
-             "IdFactura, Concepto, ok, idproducto, Detalle, CodigoAB, ImpX, ImpVr, Tercero, "
-             "CodigoC, usuario, CantidadRegistro, MedidaRegistro, Imp FROM COMANCYG "
-             "WHERE NombreProducto <> 'Registro de Control' ORDER BY IdComanda"),
+             "SELECT IdMesa, CASE WHEN %1 THEN 'Abono Reserva ' || IdFactura ELSE NombreProducto "
+             "END, Cantidad, Valor, ?, Hora, Mesero, Especie, Estado, CASE WHEN %1 THEN '0' ELSE "
+             "IdFactura END, CASE WHEN %1 THEN 'Abono Reserva' ELSE Concepto END, ok, "
+             "idproducto, Detalle, CodigoAB, ImpX, ImpVr, Tercero, CodigoC, usuario, "
+             "CantidadRegistro, MedidaRegistro, Imp FROM COMANCYG "
+             "WHERE NombreProducto <> 'Registro de Control' ORDER BY IdComanda")
+             .arg(reserva),
          {fechaTrabajo()}},
     });
 }
@@ -91,9 +99,9 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
                 "P.Categoria")),
             resumen(QStringLiteral("SELECT 'Cortesia - ' || C.Concepto, C.NombreProducto, "
                                    "SUM(C.Cantidad), 0, SUM(C.Valor), MAX(C.Hora), C.Fecha, 1, "
-                                   "C.CodigoAB, '', C.Negocio, P.Categoria, NULL, 0 ")
-                    + grupoVenta.arg(QStringLiteral("C.Especie = 'Cortesia'"))
-                    + QStringLiteral(", C.Concepto")),
+                                   "C.CodigoAB, '', C.Negocio, P.Categoria, NULL, 0 ") +
+                    grupoVenta.arg(QStringLiteral("C.Especie = 'Cortesia'")) +
+                    QStringLiteral(", C.Concepto")),
         }))
         return false;
 
@@ -101,8 +109,8 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
     if (!ejecutar({
             resumen(QStringLiteral("SELECT 'Ventas', C.NombreProducto, SUM(C.Cantidad), "
                                    "SUM(C.Valor), SUM(C.ImpVr + C.BImp), MAX(C.Hora), C.Fecha, 1, "
-                                   "C.CodigoAB, '', C.Negocio, P.Categoria, NULL, 0 ")
-                    + grupoVenta.arg(QStringLiteral("C.Concepto = 'Ventas'"))),
+                                   "C.CodigoAB, '', C.Negocio, P.Categoria, NULL, 0 ") +
+                    grupoVenta.arg(QStringLiteral("C.Concepto = 'Ventas'"))),
             resumen(QStringLiteral("SELECT 'Venta Diaria', 'Total Ventas', SUM(Cantidad), "
                                    "SUM(Valor), SUM(Valor), MAX(Hora), Fecha, 1, NULL, NULL, "
                                    "NULL, NULL, NULL, 0 FROM COMANDAS WHERE Concepto = 'Ventas' "
@@ -132,13 +140,13 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
         "SUM(Cantidad), SUM(Valor), SUM(Valor), MAX(Hora), Fecha, 2, '', '', NULL, NULL, NULL, 0 "
         "FROM COMANCYG WHERE Concepto = 'Descuentos en Ventas' AND Fecha = ? GROUP BY Fecha");
     if (!ejecutar({
-            resumen(QStringLiteral("SELECT 'Descuentos en Ventas', Especie, ") + descuentos
-                    + QStringLiteral(", Especie")),
-            resumen(QStringLiteral("SELECT 'Descuentos en Ventas', 'Descuentos en Ventas', ")
-                    + descuentos),
+            resumen(QStringLiteral("SELECT 'Descuentos en Ventas', Especie, ") + descuentos +
+                    QStringLiteral(", Especie")),
+            resumen(QStringLiteral("SELECT 'Descuentos en Ventas', 'Descuentos en Ventas', ") +
+                    descuentos),
             resumen(QStringLiteral("SELECT 'Descuentos en Ventas Diario', "
-                                   "'Descuentos en Ventas', ")
-                    + descuentos),
+                                   "'Descuentos en Ventas', ") +
+                    descuentos),
         }))
         return false;
 
@@ -151,12 +159,13 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
 
     if (cfg().cfgRegimen == QLatin1String("Comun")) {
         progreso(QStringLiteral("Consolidando informacion de impuestos"));
-        if (!ejecutar({resumen(QStringLiteral(
-                "SELECT 'Impuestos Recibidos', Impx, COUNT(*), %1, SUM(BImp), "
-                "MAX(Hora), Fecha, 47, '', '', NULL, NULL, NULL, 0 FROM COMANDAS WHERE "
-                "Concepto = 'Ventas' AND TRIM(COALESCE(Impx, '')) <> '' AND Fecha = ? "
-                "GROUP BY Fecha, Impx ORDER BY Impx")
-                                   .arg(diezmilesimos(QStringLiteral("SUM(ImpVr)"))))}))
+        if (!ejecutar({resumen(
+                QStringLiteral(
+                    "SELECT 'Impuestos Recibidos', Impx, COUNT(*), %1, SUM(BImp), "
+                    "MAX(Hora), Fecha, 47, '', '', NULL, NULL, NULL, 0 FROM COMANDAS WHERE "
+                    "Concepto = 'Ventas' AND TRIM(COALESCE(Impx, '')) <> '' AND Fecha = ? "
+                    "GROUP BY Fecha, Impx ORDER BY Impx")
+                    .arg(diezmilesimos(QStringLiteral("SUM(ImpVr)"))))}))
             return false;
     }
 
@@ -195,8 +204,8 @@ bool HistorialCierre::comensales()
     bool alguna = false;
     for (; !rs.eof(); rs.MoveNext()) {
         bool numero = false;
-        const double n = QLocale::c().toDouble(rs.texto(QStringLiteral("Detalle2")).trimmed(),
-                                               &numero);
+        const double n =
+            QLocale::c().toDouble(rs.texto(QStringLiteral("Detalle2")).trimmed(), &numero);
         if (!numero)
             continue;
         alguna = true;
@@ -212,16 +221,15 @@ bool HistorialCierre::comensales()
                       {personas, hora, fechaTrabajo()}}});
 }
 
-bool HistorialCierre::resumir(const Efectivo &efectivo,
-                              const QList<RegistroResumen> &clasificacion,
+bool HistorialCierre::resumir(const Efectivo &efectivo, const QList<RegistroResumen> &clasificacion,
                               const Progreso &progreso)
 {
     if (!filasDelDia(progreso))
         return false;
 
     DAO_Rvent rvent;
-    progreso(QStringLiteral(
-        "Consolidando informacion de ventas por area de preparación y categoria"));
+    progreso(
+        QStringLiteral("Consolidando informacion de ventas por area de preparación y categoria"));
     if (!rvent.setVentasAreaCategoria())
         return false;
     progreso(QStringLiteral(

@@ -39,6 +39,8 @@ DatosEstructuraFactura EstructuraFactura::cargar()
     DatosEstructuraFactura d;
     d.nombreEstablecimiento = visible("Nombre Establecimiento");
     d.actividadEconomica = visible("Actividad Economica");
+    d.codigoActividad = visible("Codigo Actividad Economica");
+    d.numeroIdentificacion = visible("Numero Identificacion");
     d.resolucionDian = visible("Resolucion Dian Facturacion");
     d.fechaResolucion = visible("Resolucion Dian Fecha");
     d.nombreRepresentante = visible("Nombre Representante Legal");
@@ -110,6 +112,8 @@ void EstructuraFactura::escribir(const DatosEstructuraFactura &d)
 
     visible("Nombre Establecimiento", d.nombreEstablecimiento);
     visible("Actividad Economica", d.actividadEconomica);
+    visible("Codigo Actividad Economica", d.codigoActividad);
+    visible("Numero Identificacion", d.numeroIdentificacion);
     visible("Resolucion Dian Facturacion", d.resolucionDian);
     visible("Resolucion Dian Fecha", d.fechaResolucion);
     visible("Nombre Representante Legal", d.nombreRepresentante);

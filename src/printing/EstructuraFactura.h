@@ -10,6 +10,8 @@ struct DatosEstructuraFactura {
     // Visibility flags of the business rows.
     bool nombreEstablecimiento = false; // "Nombre Establecimiento"
     bool actividadEconomica = false;    // "Actividad Economica"
+    bool codigoActividad = false;       // "Codigo Actividad Economica"
+    bool numeroIdentificacion = false;  // "Numero Identificacion": the NIT
     bool resolucionDian = false;        // "Resolucion Dian Facturacion"
     bool fechaResolucion = false;       // "Resolucion Dian Fecha"
     bool nombreRepresentante = false;   // "Nombre Representante Legal"

@@ -319,23 +319,32 @@ QStringList imprimir::lineasNegocio()
 {
     const Configuracion &c = cfg();
     DAO_XX0100 ajustes;
-    const std::pair<const char *, QString> lineas[] = {
-        {"Nombre Establecimiento", c.cfgNombreEstablecimiento},
-        {"Actividad Economica", c.cfgActividadEconomica},
-        {"Codigo Actividad Economica",
+    const QString representante =
+        QStringList{c.cfgNombreRepresentanteLegal, c.cfgApellido1RepresentanteLegal,
+                    c.cfgApellido2RepresentanteLegal}
+            .join(QLatin1Char(' '));
+    // Each line: its flag, its datum, the text printed. A line whose datum is still empty prints
+    // nothing: a new database shows its lines before the owner has typed them, and a lone "TEL"
+    // or "NIT" says nothing.
+    const struct {
+        const char *clave;
+        QString dato;
+        QString texto;
+    } lineas[] = {
+        {"Nombre Establecimiento", c.cfgNombreEstablecimiento, c.cfgNombreEstablecimiento},
+        {"Actividad Economica", c.cfgActividadEconomica, c.cfgActividadEconomica},
+        {"Codigo Actividad Economica", c.cfgCodigoActividadEconomica,
          QStringLiteral("Codigo Actividad Economica ") + c.cfgCodigoActividadEconomica},
-        {"Numero Identificacion", c.cfgNit + QLatin1Char(' ') + c.cfgNumeroIdentificacion},
-        {"Nombre Representante Legal",
-         QStringList{c.cfgNombreRepresentanteLegal, c.cfgApellido1RepresentanteLegal,
-                     c.cfgApellido2RepresentanteLegal}
-             .join(QLatin1Char(' '))},
-        {"Direccion", c.cfgDireccion},
-        {"Telefono 1", QStringLiteral("Tel ") + c.cfgTelefono1},
+        {"Numero Identificacion", c.cfgNumeroIdentificacion,
+         c.cfgNit + QLatin1Char(' ') + c.cfgNumeroIdentificacion},
+        {"Nombre Representante Legal", representante, representante},
+        {"Direccion", c.cfgDireccion, c.cfgDireccion},
+        {"Telefono 1", c.cfgTelefono1, QStringLiteral("Tel ") + c.cfgTelefono1},
     };
     QStringList visibles;
-    for (const auto &[clave, texto] : lineas) {
-        if (ajustes.EsVisible(QString::fromUtf8(clave)))
-            visibles << texto;
+    for (const auto &l : lineas) {
+        if (!l.dato.trimmed().isEmpty() && ajustes.EsVisible(QString::fromUtf8(l.clave)))
+            visibles << l.texto;
     }
     return visibles;
 }

@@ -22,11 +22,11 @@ namespace {
 void saludar(const QString &nombre)
 {
     const QString crlf = QStringLiteral("\r\n");
-    ModuleMsg::MensajeSimple(QStringLiteral("    Hoy sera una jornada muy productiva ") + crlf
-                                 + QStringLiteral("  Contagiare a todos con mi buena energia ")
-                                 + crlf
-                                 + QStringLiteral("Mi alegria y entusiasmo solo generaran Calidad ")
-                                 + crlf + crlf + QStringLiteral("      ") + nombre,
+    ModuleMsg::MensajeSimple(QStringLiteral("    Hoy sera una jornada muy productiva ") + crlf +
+                                 QStringLiteral("  Contagiare a todos con mi buena energia ") +
+                                 crlf +
+                                 QStringLiteral("Mi alegria y entusiasmo solo generaran Calidad ") +
+                                 crlf + crlf + QStringLiteral("      ") + nombre,
                              QStringLiteral("Bienvenida!"));
 }
 
@@ -82,16 +82,16 @@ void DAO_Program::setIngreso()
     if (nombre.isEmpty() || !trabajo.isValid())
         return;
 
-    // Once the cashier has confirmed the day's attendance (or before anybody has been recorded on
-    // the working date), logins count for the next business day.
+    // Once the cashier has confirmed the day's attendance, logins count for the next business
+    // day. A working date nobody has logged in on yet is still that day: the first login of a
+    // new database goes on it, so that the close's confirmation lists it.
     Recordset dia = ConexionBD().Query(
-        QStringLiteral("SELECT COUNT(*) AS filas, SUM(CASE WHEN Dia = 'Cerrado' THEN 1 ELSE 0 "
-                       "END) AS cerradas FROM Program WHERE Fecha = ?"),
+        QStringLiteral("SELECT COUNT(*) AS cerradas FROM Program WHERE Fecha = ? AND "
+                       "Dia = 'Cerrado'"),
         {textoFecha(trabajo)});
     if (!dia.ok())
         return;
-    const bool siguiente =
-        dia.entero(QStringLiteral("filas")) == 0 || dia.entero(QStringLiteral("cerradas")) > 0;
+    const bool siguiente = dia.entero(QStringLiteral("cerradas")) > 0;
     const QString fecha = textoFecha(siguiente ? trabajo.addDays(1) : trabajo);
     const QString ahora = platform::Clock::now().time().toString(QStringLiteral("HH:mm:ss"));
 
@@ -162,8 +162,7 @@ Recordset DAO_Program::ListaProgramados(const QDate &fecha)
     return rs;
 }
 
-QList<clsAsistencia> DAO_Program::getAsistenciaIndividual(const QString &nombre,
-                                                         const QDate &mes)
+QList<clsAsistencia> DAO_Program::getAsistenciaIndividual(const QString &nombre, const QDate &mes)
 {
     QList<clsAsistencia> lista;
     const QDate trabajo = mes.isValid() ? mes : cfg().FechaTrabajo;
@@ -191,10 +190,10 @@ QList<clsAsistencia> DAO_Program::getAsistenciaIndividual(const QString &nombre,
 
 Recordset DAO_Program::getAllRs(const QDate &fInicial, const QDate &fFinal)
 {
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT Fecha, Nombre, Entrada, Salida FROM Program "
-                       "WHERE Fecha >= ? AND Fecha <= ? ORDER BY Fecha, Nombre"),
-        {textoFecha(fInicial), textoFecha(fFinal)});
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT Fecha, Nombre, Entrada, Salida FROM Program "
+                                          "WHERE Fecha >= ? AND Fecha <= ? ORDER BY Fecha, Nombre"),
+                           {textoFecha(fInicial), textoFecha(fFinal)});
     const QStringList columnas{QStringLiteral("FECHA"), QStringLiteral("NOMBRE"),
                                QStringLiteral("HORA ENTRADA (HH:mm:ss)"),
                                QStringLiteral("HORA SALIDA (HH:mm:ss)"),
@@ -205,8 +204,9 @@ Recordset DAO_Program::getAllRs(const QDate &fInicial, const QDate &fFinal)
     for (; !rs.eof(); rs.MoveNext()) {
         const QString entrada = rs.texto(QStringLiteral("Entrada"));
         const QString salida = rs.texto(QStringLiteral("Salida"));
-        filas << QVariantList{rs.Fields(QStringLiteral("Fecha")), rs.texto(QStringLiteral("Nombre")),
-                              entrada, salida, TiempoTrabajado(entrada, salida)};
+        filas << QVariantList{rs.Fields(QStringLiteral("Fecha")),
+                              rs.texto(QStringLiteral("Nombre")), entrada, salida,
+                              TiempoTrabajado(entrada, salida)};
     }
     return Recordset::fromRows(columnas, filas);
 }

@@ -2,6 +2,8 @@
 
 #include "PruebaCierre.h"
 
+#include "staff/DAO_Program.h"
+
 #include "platform/Clock.h"
 
 namespace {
@@ -133,6 +135,24 @@ TEST_F(AsistenciaCierreTest, UnaConfirmacionQueNoSePuedeGuardarNoDejaNada)
     EXPECT_EQ(AsistenciaCierre().confirmar(AsistenciaCierre().cargar()), -1);
 
     EXPECT_EQ(estado(), antes);
+}
+
+// A new database: nobody has logged in on its first working date yet.
+class AsistenciaBaseNuevaTest : public PruebaCierre {};
+
+TEST_F(AsistenciaBaseNuevaTest, ElPrimerIngresoQuedaEnElDiaDeTrabajoYEnLaListaDelCierre)
+{
+    ASSERT_EQ(contar("SELECT COUNT(*) FROM Program"), 0);
+    dialogos->expectMessage(MessagePresenter::Kind::Plain); // the welcome
+
+    DAO_Program().setIngreso();
+
+    EXPECT_EQ(filas("SELECT Fecha, Nombre, Entrada, Accesos, Dia FROM Program"),
+              QStringList{"2024-03-15|CAJERO UNO|12:30:45|1|Abierto"});
+    QStringList nombres;
+    for (const AsistenciaCierre::Fila &f : AsistenciaCierre().cargar())
+        nombres << f.nombre;
+    EXPECT_EQ(nombres, QStringList{"CAJERO UNO"});
 }
 
 } // namespace

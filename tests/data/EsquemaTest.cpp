@@ -806,9 +806,10 @@ TEST_F(EsquemaTest, LosAjustesQueNingunaPantallaCreaVienenConLaBase)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE = ?",
                      {QStringLiteral("TAMAÑO DE FACTURA")}),
               1);
-    // Left out on purpose: the identity rows, courtesy concepts and printer rows.
+    // Left out on purpose: the invoicing rows, courtesy concepts and printer rows (the business
+    // header's rows come visible and empty, see AjustesBaseNuevaTest).
     EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE IN ('Regimen', "
-                     "'Nombre Establecimiento', 'Factura Inicial') OR NOMBRE LIKE 'Cortesia%' "
+                     "'Factura Inicial') OR NOMBRE LIKE 'Cortesia%' "
                      "OR NOMBRE LIKE 'IMPRIME %'"),
               0);
 }

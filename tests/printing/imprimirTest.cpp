@@ -436,6 +436,38 @@ TEST_F(EncabezadoYPie, CadaLineaVisibleDelNegocioSaleCentrada)
                             centrado("CALLE 10 # 5-20"), centrado("TEL 6041234567")));
 }
 
+// A new database shows the business's name, tax number, address and telephone as soon as they
+// are typed in the general configuration; the activity only when it is asked for.
+TEST_F(EncabezadoYPie, UnaBaseNuevaImprimeNombreNitDireccionYTelefono)
+{
+    DAO_XX0100 ajustes;
+    ajustes.setVariable("Nombre Establecimiento", "La Fonda");
+    ajustes.setVariable("Actividad Economica", "Restaurante");
+    ajustes.setVariable("Numero Identificacion", "900123456-7");
+    ajustes.setVariable("Direccion", "Calle 10 # 5-20");
+    ajustes.setVariable("Telefono 1", "6041234567");
+    ajustes.VariablesEntorno();
+
+    impresion.EncabezadoNegocio(false);
+
+    const auto centrado = [](const QString &t) {
+        return QString(int(std::nearbyint((40 - t.size()) / 2.0)) - 1, ' ') + t;
+    };
+    EXPECT_THAT(lineas(), ElementsAre(imprimir::kSeparador, centrado("LA FONDA"),
+                                      centrado("NIT 900123456-7"), centrado("CALLE 10 # 5-20"),
+                                      centrado("TEL 6041234567")));
+}
+
+// Nothing typed yet: a visible line without its datum prints nothing, not a lone "TEL" or "NIT".
+TEST_F(EncabezadoYPie, UnaLineaVisibleSinSuDatoNoSeImprime)
+{
+    DAO_XX0100().VariablesEntorno();
+
+    impresion.EncabezadoNegocio(false);
+
+    EXPECT_THAT(lineas(), ElementsAre(imprimir::kSeparador));
+}
+
 TEST_F(EncabezadoYPie, LaResolucionSinSuFechaYElRangoDeFacturas)
 {
     cfg().cfgRegimen = "Comun";

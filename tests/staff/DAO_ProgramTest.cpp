@@ -82,12 +82,12 @@ TEST_F(DAO_ProgramTest, PrimerIngresoSaludaYLosSiguientesMuevenLaSalida)
     EXPECT_EQ(avisos(), 3);
 }
 
-TEST_F(DAO_ProgramTest, SinFilasOConDiaCerradoElIngresoCuentaParaElDiaSiguiente)
+TEST_F(DAO_ProgramTest, SinFilasCuentaParaElDiaDeTrabajoYConDiaCerradoParaElSiguiente)
 {
     dialogos->expectMessage(Kind::Plain);
     dao.setIngreso();
-    EXPECT_FALSE(filaDe("2024-03-06").eof());
-    EXPECT_TRUE(filaDe("2024-03-05").eof());
+    EXPECT_FALSE(filaDe("2024-03-05").eof()) << "nobody logged in yet: still the working date";
+    EXPECT_TRUE(filaDe("2024-03-06").eof());
 
     ConexionBD().comando("DELETE FROM Program");
     fila("2024-03-05", "BETO", "Cerrado", "08:00:00");

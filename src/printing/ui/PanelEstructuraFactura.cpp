@@ -97,6 +97,10 @@ QWidget *PanelEstructuraFactura::crearDatosFactura()
                                                  QStringLiteral("Nombre comercial"), p);
     CheckActividadEconomica = C::casilla(QStringLiteral("CheckActividadEconomica"),
                                          QStringLiteral("Actividad economica"), p);
+    CheckCodigoActividadEconomica = C::casilla(QStringLiteral("CheckCodigoActividadEconomica"),
+                                               QStringLiteral("Codigo actividad economica"), p);
+    CheckNumeroIdentificacion = C::casilla(QStringLiteral("CheckNumeroIdentificacion"),
+                                           QStringLiteral("Numero de identificacion (NIT)"), p);
     chkResolucionDian =
         C::casilla(QStringLiteral("chkResolucionDian"), QStringLiteral("Resolución DIAN"), p);
     CheckFechaResolucion = C::casilla(QStringLiteral("CheckFechaResolucion"),
@@ -122,8 +126,12 @@ QWidget *PanelEstructuraFactura::crearDatosFactura()
 
     QGroupBox *encabezado = C::marco(QStringLiteral("Encabezado de Factura"), p);
     auto *rejilla = new QGridLayout(encabezado);
+    // Every line the business header can print has its box, in the order the header prints
+    // them; then the resolution footer and the invoice's own lines.
     const QList<QCheckBox *> casillas = {chkNombreEstablecimientoFactura,
                                          CheckActividadEconomica,
+                                         CheckCodigoActividadEconomica,
+                                         CheckNumeroIdentificacion,
                                          chkResolucionDian,
                                          CheckFechaResolucion,
                                          CheckNombreRepresentante,
@@ -133,7 +141,7 @@ QWidget *PanelEstructuraFactura::crearDatosFactura()
                                          chkHoraFactura,
                                          chkNombreMeseroFactura};
     for (int i = 0; i < casillas.size(); ++i)
-        rejilla->addWidget(casillas.at(i), i % 5, i / 5);
+        rejilla->addWidget(casillas.at(i), i % 6, i / 6);
     QGroupBox *pie = C::marco(QStringLiteral("Pie de Factura"), p);
     columna(pie, {CheckTelefono, chkDireccion, chkPermanenciaFactura, chkPersonasFactura});
 
@@ -355,6 +363,8 @@ void PanelEstructuraFactura::cargar(const DatosEstructuraFactura &d)
 {
     chkNombreEstablecimientoFactura->setChecked(d.nombreEstablecimiento);
     CheckActividadEconomica->setChecked(d.actividadEconomica);
+    CheckCodigoActividadEconomica->setChecked(d.codigoActividad);
+    CheckNumeroIdentificacion->setChecked(d.numeroIdentificacion);
     chkResolucionDian->setChecked(d.resolucionDian);
     CheckFechaResolucion->setChecked(d.fechaResolucion);
     CheckNombreRepresentante->setChecked(d.nombreRepresentante);
@@ -405,6 +415,8 @@ DatosEstructuraFactura PanelEstructuraFactura::datos() const
     DatosEstructuraFactura d;
     d.nombreEstablecimiento = chkNombreEstablecimientoFactura->isChecked();
     d.actividadEconomica = CheckActividadEconomica->isChecked();
+    d.codigoActividad = CheckCodigoActividadEconomica->isChecked();
+    d.numeroIdentificacion = CheckNumeroIdentificacion->isChecked();
     d.resolucionDian = chkResolucionDian->isChecked();
     d.fechaResolucion = CheckFechaResolucion->isChecked();
     d.nombreRepresentante = CheckNombreRepresentante->isChecked();

@@ -46,6 +46,8 @@ private:
     // Datos de la factura
     QCheckBox *chkNombreEstablecimientoFactura;
     QCheckBox *CheckActividadEconomica;
+    QCheckBox *CheckCodigoActividadEconomica;
+    QCheckBox *CheckNumeroIdentificacion;
     QCheckBox *chkResolucionDian;
     QCheckBox *CheckFechaResolucion;
     QCheckBox *CheckNombreRepresentante;

@@ -354,7 +354,7 @@ TEST_F(FrmmeseroTest, SinPantallaDePedidosLaTerminalYLaRedTabletAvisanQueNoEstan
     EnlacesInicio::actuales().abrirPedido = nullptr;
     EnlacesInicio::actuales().mostrarRedTablet = nullptr;
     baseLista([](clsConnAdmin &c) {
-        c.comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Nombre Establecimiento', 'LA BRASA', ' ', 0)");
+        c.comando("UPDATE XX0100 SET DESCRIPCION = 'LA BRASA' WHERE NOMBRE = 'Nombre Establecimiento'");
     }, "TERMINAL");
     arrancar();
     dialogos->expectMessage(Kind::Plain);
@@ -466,7 +466,7 @@ TEST_F(FrmmeseroTest, AvisaCuandoLaFechaDeTrabajoNoEsLaDelComputador)
 {
     baseLista([](clsConnAdmin &c) {
         c.comando("UPDATE COMANDAS SET Fecha = '2024-03-01' WHERE NombreProducto = 'Registro de Control'");
-        c.comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Nombre Establecimiento', 'LA BRASA', ' ', 0)");
+        c.comando("UPDATE XX0100 SET DESCRIPCION = 'LA BRASA' WHERE NOMBRE = 'Nombre Establecimiento'");
     });
     dialogos->expectMessage(Kind::Plain);
 
@@ -529,8 +529,8 @@ TEST_F(FrmmeseroTest, UnPerfilSinDerechosRecorreSuMenuYSusSubmenus)
 TEST_F(FrmmeseroTest, VenderSinProductosLoAvisaConElNombreDelEstablecimiento)
 {
     baseLista([](clsConnAdmin &c) {
-        c.comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES "
-                  "('Nombre Establecimiento', 'El Rincon', ' ', 0)");
+        c.comando("UPDATE XX0100 SET DESCRIPCION = 'El Rincon' "
+                  "WHERE NOMBRE = 'Nombre Establecimiento'");
     });
     arrancar();
     entrarConSaludo("1019582");

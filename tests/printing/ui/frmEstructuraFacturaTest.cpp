@@ -147,6 +147,35 @@ TEST_F(frmEstructuraFacturaTest, UnaFilaDeNegocioQueNoExisteNoSeCreaAlMarcarla)
     EXPECT_FALSE(casilla("CheckNombreRepresentante")->isChecked());
 }
 
+// Every line of the business header has its box: the tax number and the activity's code as well
+// as the rest. A new database opens with name, tax number, address and telephone ticked.
+TEST_F(frmEstructuraFacturaTest, CadaLineaDeLaCabeceraTieneSuCasilla)
+{
+    DAO_XX0100().setVariable("Codigo Actividad Economica", "5611");
+    abrir();
+    EXPECT_TRUE(casilla("chkNombreEstablecimientoFactura")->isChecked());
+    EXPECT_TRUE(casilla("CheckNumeroIdentificacion")->isChecked());
+    EXPECT_TRUE(casilla("chkDireccion")->isChecked());
+    EXPECT_TRUE(casilla("CheckTelefono")->isChecked());
+    EXPECT_FALSE(casilla("CheckActividadEconomica")->isChecked());
+    EXPECT_FALSE(casilla("CheckCodigoActividadEconomica")->isChecked());
+    EXPECT_EQ(casilla("CheckNumeroIdentificacion")->text(),
+              QStringLiteral("Numero de identificacion (NIT)"));
+    EXPECT_EQ(casilla("CheckCodigoActividadEconomica")->text(),
+              QStringLiteral("Codigo actividad economica"));
+
+    casilla("CheckNumeroIdentificacion")->setChecked(false);
+    casilla("CheckCodigoActividadEconomica")->setChecked(true);
+    dialogos->expectMessage(Kind::Information);
+    pulsar("ButtonAplicar");
+
+    EXPECT_FALSE(DAO_XX0100().EsVisible("Numero Identificacion"));
+    EXPECT_TRUE(DAO_XX0100().EsVisible("Codigo Actividad Economica"));
+    abrir();
+    EXPECT_FALSE(casilla("CheckNumeroIdentificacion")->isChecked());
+    EXPECT_TRUE(casilla("CheckCodigoActividadEconomica")->isChecked());
+}
+
 TEST_F(frmEstructuraFacturaTest, UnPapelCartaConMayusculaSeMuestraComoRolloYSeGuardaRollo)
 {
     DAO_XX0100().setVariable("Tamaño de Factura", "Carta");
@@ -180,7 +209,8 @@ TEST_F(frmEstructuraFacturaTest, UnGuardadoFallidoNoCambiaNadaNoAvisaYQuedaAbier
 {
     abrir();
     casilla("chkHoraFactura")->setChecked(true);
-    casilla("chkNombreEstablecimientoFactura")->setChecked(true);
+    // The name's line is shown in a new database: the failed save leaves it shown.
+    casilla("chkNombreEstablecimientoFactura")->setChecked(false);
     tocar::celda(control<QTableWidget>("TablaPresentacionProdcutos2"), 0, 0);
     rechazarCambiosDe("Titulo del Vendedor"); // the last setting written
     dialogos->expectMessage(Kind::Error);
@@ -195,7 +225,7 @@ TEST_F(frmEstructuraFacturaTest, UnGuardadoFallidoNoCambiaNadaNoAvisaYQuedaAbier
     EXPECT_TRUE(ventana->isVisible());
     EXPECT_EQ(fila("Hora Factura"), QStringLiteral("(no hay)"));
     EXPECT_EQ(fila("Presentacion Productos Cuenta"), QStringLiteral("Simple|"));
-    EXPECT_FALSE(DAO_XX0100().EsVisible("Nombre Establecimiento"));
+    EXPECT_TRUE(DAO_XX0100().EsVisible("Nombre Establecimiento"));
     EXPECT_FALSE(cfg().cfgHoraFactura);
 }
 
