@@ -131,7 +131,11 @@ DocumentosInventario::Remision(qint32 numero, const FichaTercero &tercero, bool 
     const Configuracion &c = cfg();
     DocumentoRollo &doc = m_imp.documento();
     m_imp.EncabezadoNegocio(true);
-    m_imp.imprimeLineas(c.cfgDireccion, imprimir::kAncho, 2, 0);
+    // The document names where the goods leave from; a header that shows the address already
+    // said it.
+    if (!imprimir::lineasNegocio().contains(c.cfgDireccion)) {
+        m_imp.imprimeLineas(c.cfgDireccion, imprimir::kAncho, 2, 0);
+    }
     doc.finLinea();
     m_imp.imprimeLineas(recepcion ? QStringLiteral("RECEPCION DE INSUMOS Y/O PRODUCTOS")
                                   : QStringLiteral("REMISION DE INSUMOS Y/O PRODUCTOS"),
