@@ -1,5 +1,6 @@
 #include "FacturaHistorica.h"
 
+#include "data/Configuracion.h"
 #include "data/FormatoFijo.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
@@ -105,17 +106,27 @@ QList<LineaComanda> FacturaHistorica::lineas(const QString &mesa) const
     QList<LineaComanda> lineas{LineaComanda{}};
     QHash<QString, qsizetype> indice;
     QList<double> descuentos{0};
+    // The day's invoice lists one entry per order line unless its lines are grouped by product:
+    // the reprint lists them as the invoice printed them.
+    const bool agrupar = cfg().cfgAgruparProductosCuenta;
     for (const Fila &f : m_filas) {
         if (!igual(f.concepto, kVentas) || !deLaMesa(f, mesa)) {
             continue;
         }
-        const QString clave = f.NombreProducto.toCaseFolded();
+        const QString clave =
+            agrupar ? f.NombreProducto.toCaseFolded() : QString::number(lineas.size());
         qsizetype i = indice.value(clave, -1);
         if (i < 0) {
             i = lineas.size();
             indice.insert(clave, i);
             LineaComanda l;
             l.NombreProducto = f.NombreProducto;
+            if (!agrupar) {
+                l.detalle = f.detalle;
+                l.Hora = f.hora;
+                l.Mesero = f.mesero;
+                l.ImpX = f.impx.size() > 1 ? f.impx : QString();
+            }
             lineas.append(l);
             descuentos.append(0);
         }

@@ -1193,6 +1193,53 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                        .arg(mv.Fields(2).toDouble());
     EXPECT_EQ(compras, (QStringList{"LIMON|40|500", "QUESO|10|8500"}));
 
+    // The closed day seen from the invoice history: "Imprimir Todas" prints every invoice of the
+    // day again from the archive, and each reprint is the invoice as it last printed on the day
+    // (a reversed invoice as it printed when paid again), byte for byte; this system marks no
+    // copy on a reprint.
+    QMap<QString, QByteArray> ultimaImpresion;
+    const QStringList delDia = caja.entryList({"*.txt"}, QDir::Files, QDir::Name);
+    static const QRegularExpression numeroFactura(QStringLiteral("^Factura No (\\S+)$"),
+                                                  QRegularExpression::MultilineOption);
+    for (const QString &archivo : delDia) {
+        QFile f(caja.filePath(archivo));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray texto = f.readAll();
+        const auto m = numeroFactura.match(QString::fromUtf8(texto));
+        if (m.hasMatch() && !texto.contains("FACTURA REVERSADA"))
+            ultimaImpresion[m.captured(1)] = texto;
+    }
+    ASSERT_EQ(ultimaImpresion.size(), k);
+    ASSERT_TRUE(a->arrancar({"teclas Frmmesero/xcKeypad 1019582",
+                             "boton Frmmesero/frmBotones Estadisticas",
+                             "boton Frmmesero/frmSubMenu Estadistica de Ventas",
+                             "boton Frmmesero/frmSubMenu2 Historico de Facturas",
+                             QStringLiteral("captura DialogHistoricoFacturas %1a-historico.png")
+                                 .arg(capturas),
+                             "clic DialogHistoricoFacturas/cmdImprimirTodos", "marca reimpresas",
+                             "esperar fin", "fin"}))
+        << a->error().toStdString();
+    ASSERT_TRUE(a->esperarMarca("reimpresas")) << a->error().toStdString() << "\n"
+                                               << a->lineas().join('\n').toStdString();
+    a->decir("fin");
+    ASSERT_TRUE(a->esperarFin()) << a->error().toStdString();
+    QStringList reimpresas = caja.entryList({"*.txt"}, QDir::Files, QDir::Name);
+    for (const QString &archivo : delDia)
+        reimpresas.removeOne(archivo);
+    EXPECT_EQ(reimpresas.size(), k);
+    QSet<QString> vistas;
+    for (const QString &archivo : reimpresas) {
+        QFile f(caja.filePath(archivo));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray texto = f.readAll();
+        const QString numero = numeroFactura.match(QString::fromUtf8(texto)).captured(1);
+        SCOPED_TRACE(numero.toStdString());
+        ASSERT_TRUE(ultimaImpresion.contains(numero)) << texto.toStdString();
+        EXPECT_EQ(QString::fromUtf8(texto), QString::fromUtf8(ultimaImpresion.value(numero)));
+        vistas.insert(numero);
+    }
+    EXPECT_EQ(vistas.size(), k);
+
     // No station met an error box on the way.
     for (EstacionEnMarcha *e : {a.get(), b.get()})
         EXPECT_TRUE(e->dialogos().filter(QRegularExpression("^error\\|")).isEmpty())

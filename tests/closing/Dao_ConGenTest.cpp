@@ -102,9 +102,41 @@ protected:
 
 // ---- Closed-invoice rebuild --------------------------------------------------------------------
 
+// Without "Agrupar Productos Cuenta" the day's invoice lists each order line, and so does the
+// rebuild, in the order they were taken, each with its own note, time and discount; with it, one
+// entry per product.
+TEST_F(Dao_ConGenTest, LasLineasSeAgrupanSoloComoLasAgrupaLaFacturaDelDia)
+{
+    insertar({.nombre = "CAFE", .cantidad = -2, .valor = 6000, .hora = "11:50:00",
+              .detalle = "SIN AZUCAR", .detalle1 = "500", .impx = "IVA 19%", .impvr = 958});
+    insertar({.nombre = "PAN", .valor = 2000, .hora = "11:55:00"});
+    insertar({.nombre = "cafe", .valor = 3000, .hora = "12:10:00", .impx = "IVA 19%",
+              .impvr = 479});
+    const auto resumen = [this](bool agrupar) {
+        cfg().cfgAgruparProductosCuenta = agrupar;
+        QString mesa = "5";
+        const CuentaFactura c = dao.CargarFacturaHistorico(100, mesa, "2024/03/01");
+        QStringList r;
+        for (qsizetype i = 1; i < c.lineas.size(); ++i) {
+            const LineaComanda &l = c.lineas.at(i);
+            r << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                     .arg(l.NombreProducto)
+                     .arg(l.cantidad)
+                     .arg(l.valor)
+                     .arg(l.descuento, l.detalle, l.Hora);
+        }
+        return r;
+    };
+    EXPECT_EQ(resumen(false), (QStringList{"CAFE|-2|6000|500|SIN AZUCAR|11:50:00",
+                                           "PAN|-1|2000|0||11:55:00", "cafe|-1|3000|0||12:10:00"}));
+    EXPECT_EQ(resumen(true),
+              (QStringList{"CAFE|-3|9000|500||", "PAN|-1|2000|0||"}));
+}
+
 TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)
 {
     const int cliente = tercero("ANA CLIENTE");
+    cfg().cfgAgruparProductosCuenta = true;
     cfg().cfgServicio = 10;
     cfg().cfgPropina = true;
     cfg().cfgRedondearValores = true;
