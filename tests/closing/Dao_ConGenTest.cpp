@@ -391,6 +391,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, PropinaSugeridaTest,
 
 TEST_F(Dao_ConGenTest, SinFechaSeReunenTodosLosDiasDeLaFactura)
 {
+    cfg().cfgAgruparProductosCuenta = true;
     insertar({.valor = 1000, .fecha = "2024-03-01", .bimp = 840, .impx = "IVA 19%", .impvr = 160});
     insertar({.valor = 2000, .fecha = "2024-03-02", .bimp = 1681, .impx = "IVA 19%", .impvr = 319});
 
