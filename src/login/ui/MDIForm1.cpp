@@ -4,6 +4,7 @@
 #include "dlgCompactarBd.h"
 #include "frmPreLoad.h"
 
+#include "controls/EstiloTactil.h"
 #include "controls/ImagenesPrograma.h"
 #include "controls/TraduccionQt.h"
 #include "controls/WidgetMessagePresenter.h"
@@ -55,7 +56,7 @@ int MDIForm1::ejecutar(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZafiroPOS"));
     QApplication::setApplicationDisplayName(kTituloPrograma);
-    TraduccionQt::instalar(app);
+    prepararAspecto(app);
     ModuleMsg::setPresenter(std::make_shared<WidgetMessagePresenter>());
 
     InstanciaUnica guardia;
@@ -68,6 +69,12 @@ int MDIForm1::ejecutar(int argc, char **argv)
     const int rc = app.exec();
     principal.Unload();
     return rc;
+}
+
+void MDIForm1::prepararAspecto(QApplication &aplicacion)
+{
+    TraduccionQt::instalar(aplicacion);
+    EstiloTactil::instalar(aplicacion);
 }
 
 void MDIForm1::mensajeEstandar(bool critico, const QString &texto)

@@ -9,6 +9,7 @@
 
 #include "payment/ui/EstiloCaja.h"
 
+#include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
 #include "controls/MatrizBotones.h"
 #include "controls/TextValidador.h"
@@ -160,6 +161,8 @@ QWidget *FrmEVentas::construirPie()
         botones->addWidget(b);
     }
     botones->addStretch(1);
+    // The title bar's close box is too small for a finger.
+    botones->addWidget(BtnGeneral::salir(this), 0, Qt::AlignRight);
     connect(cmdMediosPago, &QPushButton::clicked, this, &FrmEVentas::cmdMediosPago_Click);
     connect(cmdVentasProducto, &QPushButton::clicked, this, [this] {
         seleccionarGrupos(QStringLiteral("Ventas"), QStringLiteral("Ventas"),
