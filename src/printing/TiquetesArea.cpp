@@ -439,6 +439,11 @@ QString TiquetesArea::lineaCuenta(const QString &mesa, bool conLocalizador)
     if (n && *n > 2000) {
         return QStringLiteral("Domicilio Nº: ") + DocumentoRollo::textoNumero(*n - 2000);
     }
+    // A counter account, named as the order screen names it ("Mostrador 2"): the kitchen never
+    // looks for a table 1002.
+    if (n && *n >= 1000) {
+        return QStringLiteral("MOSTRADOR Nº: ") + DocumentoRollo::textoNumero(*n - 1000);
+    }
     return QStringLiteral("MESA Nº: ") + mesa;
 }
 

@@ -49,8 +49,9 @@ public:
 
     // The account line of the tickets: "LOCALIZADOR Nº: " with the key (conLocalizador and
     // "Facturacion Localizador" on), "TURNO Nº: " and the turn of a counter account 1001 to 1999
-    // ("Imprimir Turno" on), "Domicilio Nº: " and the number of a delivery above 2000, else
-    // "MESA Nº: " and the key; numbers as number items (" 4 ").
+    // ("Imprimir Turno" on), "Domicilio Nº: " and the number of a delivery above 2000,
+    // "MOSTRADOR Nº: " and the number of any other counter account (1000 to 2000, as the screens
+    // name it), else "MESA Nº: " and the key; numbers as number items (" 4 ").
     static QString lineaCuenta(const QString &mesa, bool conLocalizador);
 
 private:

@@ -514,7 +514,10 @@ INSTANTIATE_TEST_SUITE_P(
     Tiquetes, LineaDeCuenta,
     ::testing::Values(
         CasoCuenta{"Turno", "1005", true, false, "TURNO Nº:  4 ", "TURNO Nº:  4 "},
-        CasoCuenta{"MostradorSinTurno", "1005", false, false, "MESA Nº: 1005", "MESA Nº: 1005"},
+        CasoCuenta{"MostradorSinTurno", "1005", false, false, "MOSTRADOR Nº:  5 ",
+                   "MOSTRADOR Nº:  5 "},
+        CasoCuenta{"MostradorConLocalizador", "1002", false, true, "LOCALIZADOR Nº: 1002",
+                   "MOSTRADOR Nº:  2 "},
         CasoCuenta{"MesaConTurno", "15", true, false, "MESA Nº: 15", "MESA Nº: 15"},
         CasoCuenta{"DomicilioConTurno", "2003", true, false, "Domicilio Nº:  3 ",
                    "Domicilio Nº:  3 "},
