@@ -15,6 +15,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QVariant;
+class xcKeypad;
 
 // The cash hand-over ("Inventario de Valores en Efectivo"): the cashier counts the till by
 // banknote and coin and registers the count. The first hand-over of the working day is confirmed
@@ -27,8 +29,8 @@ class QTableWidget;
 // Choosing: the ten pictures with the highlight (Command1) over the selected one; the arrow keys
 // in the key catcher (Txt) move it, Enter or a touch on the highlight opens the quantity box,
 // a touch on another picture selects it and opens the box at once. Entering: the highlight at
-// the top left, "Cantidad" and the quantity box (Text1); Enter, or a touch on the highlight,
-// registers the line.
+// the top left, "Cantidad", the quantity box (Text1) and its keypad (xcKeypadCantidad); Enter,
+// the keypad's Enter or a touch on the highlight registers the line.
 class FrmEntregaDCaja : public QDialog {
     Q_OBJECT
 public:
@@ -63,6 +65,7 @@ private:
     // True when the key stays in the quantity box.
     bool Text1_KeyPress(int tecla);
     void Image1_MouseMove(int indice);
+    void xcKeypadCantidad_KeyPress(const QVariant &tecla);
     void Command1_Click();
     void cmdRegistrar_Click();
     void cmdRegistroFinal_Click();
@@ -81,6 +84,7 @@ private:
     QPushButton *Command1 = nullptr;
     QLabel *Label1 = nullptr;
     QLineEdit *Text1 = nullptr;
+    xcKeypad *xcKeypadCantidad = nullptr;
     QLineEdit *Txt = nullptr;
     QTableWidget *MSFlexGrid1 = nullptr;
     QLabel *Label3 = nullptr;

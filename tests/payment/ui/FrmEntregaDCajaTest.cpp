@@ -8,6 +8,8 @@
 #include "controls/EventosGrilla.h"
 #include "payment/PruebaPago.h"
 
+#include "support/ui/CapturaPantalla.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -149,6 +151,33 @@ TEST_F(FrmEntregaDCajaTest, UnaLetraEnLaCantidadNoEntra)
     eventos::tecla(text1, Qt::Key_Backspace, "\b");
 
     EXPECT_EQ(text1->text(), "1");
+}
+
+// A touch screen has no keyboard: the quantity box comes with the keypad of the amount boxes.
+TEST_F(FrmEntregaDCajaTest, LaCantidadSeEscribeConElTecladoEnPantalla)
+{
+    auto *teclado = form->findChild<QWidget *>(QStringLiteral("xcKeypadCantidad"));
+    ASSERT_NE(teclado, nullptr);
+    EXPECT_FALSE(teclado->isVisible());
+    eventos::clic(imagen(2), QPoint(5, 5));
+    ASSERT_TRUE(text1->isVisible());
+    ASSERT_TRUE(teclado->isVisible());
+    captura::pantalla(QStringLiteral("entrega de efectivo con teclado"));
+    auto *marco = form->findChild<QWidget *>(QStringLiteral("Frame1"));
+    EXPECT_TRUE(marco->rect().contains(QRect(teclado->mapTo(marco, QPoint()), teclado->size())));
+    const auto tecla = [teclado](const char *nombre) {
+        teclado->findChild<QPushButton *>(QString::fromLatin1(nombre))->click();
+    };
+
+    for (const char *nombre : {"cmdNum_1", "cmdNum_2", "cmdDot", "cmdBack", "cmdNum_3", "cmdNum_0"})
+        tecla(nombre);
+    EXPECT_EQ(text1->text(), "30") << "counts of pieces are whole: the comma does not enter";
+    tecla("cmdSign");
+
+    EXPECT_THAT(lineas(), ElementsAre("10.000|30|300.000"));
+    EXPECT_EQ(total(), "$ 300.000");
+    EXPECT_FALSE(teclado->isVisible());
+    EXPECT_EQ(form->focusWidget(), txt);
 }
 
 struct CasoTecla {
