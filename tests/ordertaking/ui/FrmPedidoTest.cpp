@@ -583,6 +583,32 @@ TEST_F(FrmPedidoTest, ElDobleClicQuitaUnaLineaNuevaPeroNoUnaGuardada)
     EXPECT_THAT(columnaPedido(QStringLiteral("Fila")), ElementsAre("2", "3"));
 }
 
+// In the detail view the first tap of a double tap on a note opens the note editor; the line
+// goes, and so does the editor: a note typed then must not land on the line that moved up.
+TEST_F(FrmPedidoTest, ElDobleToqueEnLaNotaQuitaLaLineaCierraElEditorYLaNombra)
+{
+    abrir();
+    form->OpcionTopMenu(QStringLiteral("Mostrador"));
+    form->AgregarProducto(producto(QStringLiteral("1"), QStringLiteral("SOPA"), 1000));
+    form->AgregarProducto(producto(QStringLiteral("2"), QStringLiteral("JUGO"), 3000));
+    form->cmdDetallePedido_Click();
+    auto *pedido = hijo<QTableView>(QStringLiteral("msgPedido"));
+    auto *editor = hijo<QPlainTextEdit>(QStringLiteral("TxtOp"));
+    auto *aviso = hijo<CltAviso>(QStringLiteral("CltAviso"));
+
+    tocar::dobleCelda(pedido, 0, GrillaPedido::Columna(QStringLiteral("Detalle")));
+
+    EXPECT_THAT(columnaPedido(QStringLiteral("Nombre")), ElementsAre("JUGO"));
+    captura::pantalla(QStringLiteral("pedido linea quitada"));
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(aviso->isVisible());
+    EXPECT_EQ(aviso->Caption(), QStringLiteral("Se quitó del pedido: 1 SOPA"));
+    tocar::teclear(editor, QStringLiteral("SIN SAL"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(editor, &enter);
+    EXPECT_THAT(columnaPedido(QStringLiteral("Detalle")), ElementsAre(""));
+}
+
 TEST_F(FrmPedidoTest, QuitarLaUltimaLineaDejaSinTotales)
 {
     abrir();
