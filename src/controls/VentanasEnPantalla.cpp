@@ -34,7 +34,13 @@ void VentanasEnPantalla::ajustar(QWidget *ventana)
     bordes.setTop(std::max(bordes.top(), kBarraTitulo));
     const QSize cabe(libre.width() - bordes.left() - bordes.right(),
                      libre.height() - bordes.top() - bordes.bottom());
-    const QSize tamano = interior.size().boundedTo(cabe).expandedTo(ventana->minimumSize());
+    QSize deseado = interior.size();
+    // A window nobody gave a size was sized by Qt to at most two thirds of the screen, which
+    // cuts a form the screen could show whole: it takes the size its layout asks for.
+    if (!ventana->testAttribute(Qt::WA_Resized)) {
+        deseado = deseado.expandedTo(ventana->sizeHint());
+    }
+    const QSize tamano = deseado.boundedTo(cabe).expandedTo(ventana->minimumSize());
     if (tamano != interior.size()) {
         ventana->resize(tamano);
     }

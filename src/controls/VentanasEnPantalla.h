@@ -9,7 +9,8 @@ class QWidget;
 // free area is made as large as that area, and one that would stand past an edge is moved in, so
 // the buttons at its foot stay in sight on the smallest station screen (1024 x 768). The title
 // bar and borders the window manager adds are counted. A window whose layout needs more room than
-// the screen has is left as it is: its layout must scroll.
+// the screen has is left as it is: its layout must scroll. A window shown without a size of its
+// own takes what its layout asks for, within the screen, rather than Qt's two thirds of it.
 class VentanasEnPantalla : public QObject {
     Q_OBJECT
 public:

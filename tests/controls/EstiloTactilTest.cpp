@@ -88,4 +88,32 @@ TEST_F(EstiloTactilTest, UnaVentanaMasGrandeQueLaPantallaSeAjustaAElla)
     EXPECT_LE(marco.bottom() + VentanasEnPantalla::kBarraTitulo - barraMedida, libre.bottom());
 }
 
+// A window whose contents ask for a size of their own.
+class Formulario : public QWidget {
+public:
+    explicit Formulario(QSize pedido) : m_pedido(pedido) {}
+    QSize sizeHint() const override { return m_pedido; }
+
+private:
+    QSize m_pedido;
+};
+
+// Qt gives a window shown without a size at most two thirds of the screen: a form the screen
+// holds whole is shown whole, not cut and scrolled; one larger than the screen gets the screen.
+TEST_F(EstiloTactilTest, UnaVentanaSinTamanoPropioTomaElQuePideSuContenidoDentroDeLaPantalla)
+{
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    const int alto = libre.height() - VentanasEnPantalla::kBarraTitulo;
+    Formulario cabe(QSize(libre.width() * 9 / 10, alto * 9 / 10));
+    Formulario grande(QSize(libre.width() + 300, alto + 300));
+
+    cabe.show();
+    grande.show();
+
+    EXPECT_EQ(cabe.size(), QSize(libre.width() * 9 / 10, alto * 9 / 10));
+    EXPECT_TRUE(libre.contains(grande.frameGeometry()));
+    EXPECT_GT(grande.width(), libre.width() * 9 / 10);
+    EXPECT_GT(grande.height(), alto * 9 / 10);
+}
+
 } // namespace
