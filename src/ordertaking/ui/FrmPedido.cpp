@@ -940,6 +940,7 @@ void FrmPedido::msgPedido_DblClick()
     // The first tap of the two may have opened the note editor over this row: it goes with the
     // row, or a note typed next would land on the line that moves up into its place.
     m_pctCuenta->TxtOp()->hide();
+    m_pctCuenta->TxtOp()->setProperty("fila", 0);
     m_acompanamientosCuenta.removeIf(
         [numeroFila](const clsAcompanamientos &a) { return a.fila == numeroFila; });
     m_grilla.EliminarFila(fila);
