@@ -12,6 +12,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev python3
   postgresql-15
   libreoffice-calc-nogui poppler-utils chromium
+  # Carlito has Calibri's widths: without it LibreOffice lays the workbooks' "Calibri" out in a
+  # wider font and the letter-size invoice spills onto a second page.
+  fonts-crosextra-carlito
 )
 
 missing=()

@@ -2,9 +2,11 @@
 
 #include "EstadosMensuales.h"
 
+#include "closing/CuentasContables.h"
 #include "closing/Dao_ConGen.h"
 #include "data/CuentaFactura.h"
 #include "data/FichaTercero.h"
+#include "data/FormatoReporte.h"
 #include "data/TextoNumerico.h"
 #include "parties/DAO_CxPg.h"
 
@@ -34,13 +36,15 @@ std::optional<qint32> numeroDocumento(const QString &texto)
 ComprobanteDocumento::Linea debito(const QString &codigo, const QString &detalle, double valor,
                                    const QString &fecha)
 {
-    return {codigo, detalle, EstadosMensuales::Monto(valor), QStringLiteral("0"), fecha};
+    return {codigo, detalle, EstadosMensuales::Monto(valor), QStringLiteral("0"),
+            FormatoReporte::fecha(fecha)};
 }
 
 ComprobanteDocumento::Linea credito(const QString &codigo, const QString &detalle, double valor,
                                     const QString &fecha)
 {
-    return {codigo, detalle, QStringLiteral("0"), EstadosMensuales::Monto(valor), fecha};
+    return {codigo, detalle, QStringLiteral("0"), EstadosMensuales::Monto(valor),
+            FormatoReporte::fecha(fecha)};
 }
 
 // The check of the two supplier kinds: a supplier picked, then a number typed.
@@ -58,8 +62,8 @@ QString faltaProveedorONumero(const QString &numero, const FichaTercero &proveed
 std::pair<QString, QString> cajaOBanco(const QString &especie)
 {
     if (especie == QLatin1String("Efectivo"))
-        return {QString::fromLatin1(ComprobanteDocumento::kCaja), QStringLiteral("Caja Principal")};
-    return {QString::fromLatin1(ComprobanteDocumento::kBancos), QStringLiteral("Bancos")};
+        return {QString::fromLatin1(CuentasContables::kCaja), QStringLiteral("Caja Principal")};
+    return {QString::fromLatin1(CuentasContables::kBancos), QStringLiteral("Bancos")};
 }
 
 } // namespace
@@ -80,15 +84,16 @@ const QStringList &ComprobanteDocumento::Encabezados()
 QString ComprobanteDocumento::CuentaMedio(const QString &medio, bool compra)
 {
     if (medio.contains(QStringLiteral("Efectivo")))
-        return QString::fromLatin1(kCaja);
-    if (medio.contains(QStringLiteral("Credito"))
-        || (compra && medio.contains(QStringLiteral("Crédito"))))
-        return QString::fromLatin1(kTerceros);
-    return QString::fromLatin1(kBancos);
+        return QString::fromLatin1(CuentasContables::kCaja);
+    if (medio.contains(QStringLiteral("Credito")) ||
+        (compra && medio.contains(QStringLiteral("Crédito"))))
+        return QString::fromLatin1(compra ? CuentasContables::kProveedores
+                                          : CuentasContables::kClientes);
+    return QString::fromLatin1(CuentasContables::kBancos);
 }
 
 ComprobanteDocumento::Resultado ComprobanteDocumento::Construir(int tipo, const QString &numero,
-                                                               const FichaTercero &proveedor)
+                                                                const FichaTercero &proveedor)
 {
     switch (tipo) {
     case FacturaVenta:
@@ -140,12 +145,12 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::venta(const QString &numer
 }
 
 ComprobanteDocumento::Resultado ComprobanteDocumento::compra(const QString &numero,
-                                                            const FichaTercero &proveedor)
+                                                             const FichaTercero &proveedor)
 {
     Resultado r;
     const DocumentoCompra d = Dao_ConGen().ConsultarCompraHistorico(numero, proveedor.idTercero);
-    r.titulo = QStringLiteral("Factura de compra No. ") + numero + QStringLiteral(" de ")
-               + proveedor.Nombre;
+    r.titulo = QStringLiteral("Factura de compra No. ") + numero + QStringLiteral(" de ") +
+               proveedor.Nombre;
     // The history gives a purchase no date: its lines carry none.
     const QString fecha;
     if (d.lineas.isEmpty() || d.lineas.at(0).NombreProducto.isEmpty()) {
@@ -165,18 +170,19 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::compra(const QString &nume
 }
 
 ComprobanteDocumento::Resultado ComprobanteDocumento::egreso(const QString &numero,
-                                                            const FichaTercero &proveedor)
+                                                             const FichaTercero &proveedor)
 {
     Resultado r;
-    r.titulo = QStringLiteral("Comprobante de Egreso Factura No. ") + numero
-               + QStringLiteral(" de ") + proveedor.Nombre;
+    r.titulo = QStringLiteral("Comprobante de Egreso Factura No. ") + numero +
+               QStringLiteral(" de ") + proveedor.Nombre;
     const FichaCxPg pago = DAO_CxPg().getPagoFacturaProveedor(proveedor.idTercero, numero);
     if (pago.Valor == 0) {
         r.mensaje = kNoFactura;
         return r;
     }
     const double valor = std::abs(pago.Valor);
-    r.lineas << debito(QString::fromLatin1(kTerceros), proveedor.Nombre, valor, pago.Fecha);
+    r.lineas << debito(QString::fromLatin1(CuentasContables::kProveedores), proveedor.Nombre, valor,
+                       pago.Fecha);
     const auto [cuenta, detalle] = cajaOBanco(pago.Especie);
     r.lineas << credito(cuenta, detalle, valor, pago.FechaPago);
     return r;
@@ -189,14 +195,14 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::recibo(const QString &nume
     if (!factura)
         return r;
     r.titulo = QStringLiteral("Recibo de Caja de Factura No. ") + numero;
-    const FichaCxPg pago =
-        *factura == 0 ? FichaCxPg{} : DAO_CxPg().getPagoFacturaCredito(*factura);
+    const FichaCxPg pago = *factura == 0 ? FichaCxPg{} : DAO_CxPg().getPagoFacturaCredito(*factura);
     if (pago.Valor == 0) {
         r.mensaje = QStringLiteral("No se encontro el comprobante");
         return r;
     }
     const double valor = std::abs(pago.Valor);
-    r.lineas << credito(QString::fromLatin1(kTerceros), pago.Nombre, valor, pago.Fecha);
+    r.lineas << credito(QString::fromLatin1(CuentasContables::kClientes), pago.Nombre, valor,
+                        pago.Fecha);
     const auto [cuenta, detalle] = cajaOBanco(pago.Especie);
     r.lineas << debito(cuenta, detalle, valor, pago.FechaPago);
     return r;

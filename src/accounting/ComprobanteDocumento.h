@@ -17,7 +17,7 @@ public:
 
     // One line of the voucher: the nine-digit account, the detail, the debit and the credit as
     // whole numbers in the Colombian notation (the side that does not apply holds "0"), and the
-    // source's date text.
+    // source's date as the operator reads it ("dd/mm/yyyy").
     struct Linea {
         QString Codigo;
         QString Detalle;
@@ -42,18 +42,15 @@ public:
     // picked (idTercero 0: none), read by the two supplier kinds only.
     static Resultado Construir(int tipo, const QString &numero, const FichaTercero &proveedor);
 
-    // The account of a means of payment: cash when its name holds "Efectivo", the counterparty
-    // when it holds "Credito" (or, on a purchase, "Crédito"), banks otherwise; letter case counts
-    // and cash is looked for first.
+    // The account of a means of payment: cash when its name holds "Efectivo", the customers
+    // (on a purchase, the suppliers) when it holds "Credito" (or, on a purchase, "Crédito"),
+    // banks otherwise; letter case counts and cash is looked for first.
     static QString CuentaMedio(const QString &medio, bool compra);
 
     static constexpr const char *kIngresos = "414015001";
     static constexpr const char *kPropinas = "237095001";
     static constexpr const char *kImpuestoVentas = "240801001";
     static constexpr const char *kInventario = "140505001";
-    static constexpr const char *kCaja = "110505001";
-    static constexpr const char *kBancos = "111005001";
-    static constexpr const char *kTerceros = "220101001";
 
 private:
     static Resultado venta(const QString &numero);

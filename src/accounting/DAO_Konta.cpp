@@ -130,7 +130,7 @@ Recordset DAO_Konta::getComprobante(const QDate &fecha)
         return rs;
     QList<QVariantList> filas;
     for (; !rs.eof(); rs.MoveNext())
-        filas.append({rs.Fields(0), rs.Fields(1), rs.Fields(2),
+        filas.append({FormatoReporte::fecha(rs.Fields(0)), rs.Fields(1), rs.Fields(2),
                       FormatoReporte::moneda(rs.numero(QStringLiteral("d"))),
                       FormatoReporte::moneda(rs.numero(QStringLiteral("h")))});
     return Recordset::fromRows({QStringLiteral("FECHA"), QStringLiteral("CODIGO"),

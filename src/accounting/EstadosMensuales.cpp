@@ -1,5 +1,6 @@
 #include "EstadosMensuales.h"
 
+#include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
@@ -23,13 +24,14 @@ Forma forma(EstadosMensuales::Estado estado)
     using E = EstadosMensuales::Estado;
     switch (estado) {
     case E::BalancePrueba:
-        return {QStringLiteral("SUM(k.\"centro de costo\") AS \"SALDO INICIAL\", SUM(k.Debito) AS "
-                               "\"DÉBITO\", SUM(k.Credito) AS \"CRÉDITO\", "
-                               "SUM(k.\"centro de costo\" + k.Debito - k.Credito) AS \"NUEVO SALDO\""),
-                QStringLiteral("SUBSTR(k.Codigo, 1, 1) <> '3'"),
-                QStringLiteral("'TOTAL', 0, SUM(k.Debito), SUM(k.Credito), "
-                               "SUM(k.\"centro de costo\" + k.Debito - k.Credito)"),
-                QStringLiteral("SUBSTR(k.Codigo, 1, 1) <> '3'")};
+        return {
+            QStringLiteral("SUM(k.\"centro de costo\") AS \"SALDO INICIAL\", SUM(k.Debito) AS "
+                           "\"DÉBITO\", SUM(k.Credito) AS \"CRÉDITO\", "
+                           "SUM(k.\"centro de costo\" + k.Debito - k.Credito) AS \"NUEVO SALDO\""),
+            QStringLiteral("SUBSTR(k.Codigo, 1, 1) <> '3'"),
+            QStringLiteral("'TOTAL', 0, SUM(k.Debito), SUM(k.Credito), "
+                           "SUM(k.\"centro de costo\" + k.Debito - k.Credito)"),
+            QStringLiteral("SUBSTR(k.Codigo, 1, 1) <> '3'")};
     case E::BalanceGeneral:
         return {QStringLiteral("SUM(k.\"centro de costo\" + k.Debito - k.Credito) AS periodo"),
                 QStringLiteral("SUBSTR(k.Codigo, 1, 1) IN ('1', '2', '3')"),
@@ -38,11 +40,14 @@ Forma forma(EstadosMensuales::Estado estado)
     case E::EstadoResultados:
         break;
     }
-    return {QStringLiteral("SUM(k.Debito - k.Credito) AS periodo, "
-                           "SUM(k.\"centro de costo\" + k.Debito - k.Credito) AS \"Acumulado\""),
+    // The income statement reads as the result each account gives: credits less debits, so
+    // income is positive, costs and expenses negative, and the total is the profit (a loss is
+    // negative). Each figure is the trial balance's balance with its sign turned.
+    return {QStringLiteral("SUM(k.Credito - k.Debito) AS periodo, "
+                           "SUM(k.Credito - k.Debito - k.\"centro de costo\") AS \"Acumulado\""),
             QStringLiteral("SUBSTR(k.Codigo, 1, 1) IN ('4', '5', '6')"),
-            QStringLiteral("'UTILIDAD OPERATIVA', SUM(k.Debito - k.Credito), "
-                           "SUM(k.\"centro de costo\" + k.Debito - k.Credito)"),
+            QStringLiteral("'UTILIDAD OPERATIVA', SUM(k.Credito - k.Debito), "
+                           "SUM(k.Credito - k.Debito - k.\"centro de costo\")"),
             QStringLiteral("SUBSTR(k.Codigo, 1, 1) IN ('4', '5', '6')")};
 }
 
@@ -51,9 +56,9 @@ QStringList nombresColumnas(EstadosMensuales::Estado estado)
     using E = EstadosMensuales::Estado;
     switch (estado) {
     case E::BalancePrueba:
-        return {QStringLiteral("Codigo"), QStringLiteral("Nombre"),
+        return {QStringLiteral("Codigo"),        QStringLiteral("Nombre"),
                 QStringLiteral("SALDO INICIAL"), QStringLiteral("DÉBITO"),
-                QStringLiteral("CRÉDITO"), QStringLiteral("NUEVO SALDO")};
+                QStringLiteral("CRÉDITO"),       QStringLiteral("NUEVO SALDO")};
     case E::BalanceGeneral:
         return {QStringLiteral("Codigo"), QStringLiteral("Nombre"), QStringLiteral("periodo")};
     case E::EstadoResultados:
@@ -72,10 +77,11 @@ QString EstadosMensuales::Sentencia(Estado estado)
     // A level branch joins each line to the chart row of its leading characters; the chart row
     // must be of that very length, so a short journal code never shows twice.
     for (int largo : kNiveles)
-        ramas << QStringLiteral("SELECT p.Codigo AS \"Codigo\", p.Nombre AS \"Nombre\", %1, 0 AS orden "
-                                "FROM Konta k INNER JOIN PUC p ON SUBSTR(k.Codigo, 1, %2) = "
-                                "p.Codigo WHERE k.Fecha >= ? AND k.Fecha < ? AND "
-                                "LENGTH(p.Codigo) = %2 AND %3 GROUP BY p.Codigo, p.Nombre")
+        ramas << QStringLiteral(
+                     "SELECT p.Codigo AS \"Codigo\", p.Nombre AS \"Nombre\", %1, 0 AS orden "
+                     "FROM Konta k INNER JOIN PUC p ON SUBSTR(k.Codigo, 1, %2) = "
+                     "p.Codigo WHERE k.Fecha >= ? AND k.Fecha < ? AND "
+                     "LENGTH(p.Codigo) = %2 AND %3 GROUP BY p.Codigo, p.Nombre")
                      .arg(f.columnas)
                      .arg(largo)
                      .arg(f.filtro);
@@ -121,7 +127,7 @@ QList<int> EstadosMensuales::Anchos(Estado estado)
 
 QString EstadosMensuales::Titulo(Estado estado, const QDate &finMes)
 {
-    const QString fecha = finMes.toString(Qt::ISODate);
+    const QString fecha = FormatoReporte::fecha(finMes);
     switch (estado) {
     case Estado::BalancePrueba:
         return QStringLiteral("Balance de prueba al ") + fecha;
@@ -143,8 +149,8 @@ QString EstadosMensuales::Encabezado(Estado estado, const QDate &finMes)
     case Estado::EstadoResultados:
         break;
     }
-    return QStringLiteral("Estado de Resultados mes a mes de Contabilidad ")
-           + finMes.toString(QStringLiteral("dd/MM/yyyy"));
+    return QStringLiteral("Estado de Resultados mes a mes de Contabilidad ") +
+           FormatoReporte::fecha(finMes);
 }
 
 int EstadosMensuales::LeerAnio(const QString &texto)

@@ -12,7 +12,8 @@ class Recordset;
 // code lengths 1, 2, 4 and 6 (class, group, account, sub-account) that begin the code of a line
 // dated in the month, plus one total row "9" that comes after every other row. Amounts:
 // opening balance = the closing-balance rows dated in the month ("centro de costo"), movement =
-// debits minus credits. It holds no state.
+// debits minus credits; the income statement turns both signs, so that it reads as the profit
+// (income positive, a loss negative). It holds no state.
 class EstadosMensuales {
 public:
     enum class Estado { BalancePrueba, BalanceGeneral, EstadoResultados };
@@ -26,7 +27,7 @@ public:
 
     // Column widths in twips, in column order.
     static QList<int> Anchos(Estado estado);
-    // "Balance de prueba al 2024-03-31": the caption of the statement at the month's last day.
+    // "Balance de prueba al 31/03/2024": the caption of the statement at the month's last day.
     static QString Titulo(Estado estado, const QDate &finMes);
     // The header below the establishment's name, activity and tax number.
     static QString Encabezado(Estado estado, const QDate &finMes);

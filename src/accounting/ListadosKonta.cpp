@@ -71,6 +71,15 @@ void ordenarPorFecha(QList<QStringList> &filas)
                      [](const QStringList &a, const QStringList &b) { return a.at(0) < b.at(0); });
 }
 
+// The dates of the first column as the operator reads them ("dd/mm/yyyy"), once the rows are in
+// their order.
+void fechasLegibles(QList<QStringList> &filas)
+{
+    for (QStringList &f : filas)
+        if (!f.isEmpty())
+            f[0] = FormatoReporte::fecha(f.at(0));
+}
+
 bool iguales(double a, double b)
 {
     // Currency precision: ten-thousandths.
@@ -137,6 +146,7 @@ ListadosKonta::Listado ListadosKonta::MayorCuenta(Recordset &lineasCuenta, const
         {fechaApertura, QStringLiteral("Saldo Inicial"), QString(), QString(), Monto(apertura)});
     l.filas << QStringList{iso(fechaTrabajo), QStringLiteral(" Totales "), Monto(totalDebito),
                            Monto(totalCredito), Monto(apertura + totalDebito - totalCredito)};
+    fechasLegibles(l.filas);
     return l;
 }
 
@@ -159,6 +169,7 @@ ListadosKonta::Listado ListadosKonta::ListarMovimientos(Recordset &origen,
     ordenarPorFecha(l.filas);
     l.filas << QStringList{iso(fechaTrabajo), QStringLiteral(" Totales "), Monto(totalDebito),
                            Monto(totalCredito), QString()};
+    fechasLegibles(l.filas);
     return l;
 }
 
@@ -199,6 +210,7 @@ ListadosKonta::Listado ListadosKonta::AuxiliarCuentaMes(const QString &codigo, i
                            Monto(saldo(cierre)),
                            QStringLiteral("50")};
     ordenarPorClave(l.filas, 5);
+    fechasLegibles(l.filas);
     return l;
 }
 

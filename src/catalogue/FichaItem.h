@@ -25,7 +25,7 @@ struct FichaItem {
     bool EsPresentacion = false;
 
     QString Medida = QStringLiteral("Unidad");
-    int Inventario = -1; // list index in the inventory combo; -1 none chosen
+    int Inventario = -1; // the number of its inventory list (0 NINGUNO); -1 none chosen
     QString StockMin;
     QString StockMax;
 

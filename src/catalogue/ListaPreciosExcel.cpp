@@ -10,6 +10,7 @@
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/RevisionMonto.h"
 #include "data/TextoNumerico.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,21 @@ bool exportar(QString &ruta, Recordset rs, const QString &tituloLibro,
             texto << c;
     QString titulo = tituloLibro;
     return modExcel::ExportarTablaExcel(ruta, grilla, titulo, barra, texto);
+}
+
+// Why a price read from the workbook cannot be stored, with its value; empty when it can, or
+// when the cell holds none.
+QString precioRechazado(const QString &columna, const std::optional<double> &precio)
+{
+    if (!precio) {
+        return {};
+    }
+    QString motivo = RevisionMonto::motivo(columna, *precio);
+    if (motivo.isEmpty()) {
+        return {};
+    }
+    motivo[0] = motivo.at(0).toLower();
+    return motivo + QStringLiteral(" (%1)").arg(QString::number(*precio, 'g', 15));
 }
 
 void avanzar(Avance *barra, int valor)
@@ -152,8 +168,13 @@ ListaPreciosExcel::Resultado ListaPreciosExcel::AplicarFilas(Recordset &filas, A
         // The code "0" is the placeholder row of the catalogue, never a product to write.
         bool escrito = false;
         bool actualizado = false;
-        QString motivo;
-        if (codigo.isEmpty()) {
+        QString motivo = precioRechazado(QStringLiteral("Precio"), precio);
+        for (int k = 0; k < 3 && motivo.isEmpty(); ++k) {
+            motivo = precioRechazado(QStringLiteral("Precio %1").arg(k + 1), lista[k]);
+        }
+        if (!motivo.isEmpty()) {
+            // A price the money type cannot hold, or below 0, is never written.
+        } else if (codigo.isEmpty()) {
             motivo = QStringLiteral("no tiene código");
         } else if (!soloDigitos.match(codigo).hasMatch()) {
             motivo = QStringLiteral("el código \"%1\" no es un número").arg(codigo);
@@ -207,8 +228,7 @@ ListaPreciosExcel::Resultado ListaPreciosExcel::AplicarFilas(Recordset &filas, A
             ++r.omitidos;
             // Titles in row 7, the first product in row 8.
             r.motivos << QStringLiteral("Fila %1: %2").arg(filaPrimerProducto + i - 1).arg(motivo);
-        }
-        else if (actualizado)
+        } else if (actualizado)
             ++r.actualizados;
         else
             ++r.creados;

@@ -38,7 +38,8 @@ public:
     static Resultado ImportarListaPrecios(const QString &ruta, Avance *barra);
 
     // Applies price-list rows, in order. A row whose code is not a positive whole number is
-    // skipped. A known product takes the row's category and area and, where the cells hold
+    // skipped, and so is one with a price below 0 or beyond what the money type holds
+    // (RevisionMonto). A known product takes the row's category and area and, where the cells hold
     // numbers, its prices; its name only when the cell is not empty. It is written only when the
     // category is not empty. An unknown code with a name and a category becomes a new product of
     // the class given by the first digits of the code; otherwise the row is skipped. Every row is

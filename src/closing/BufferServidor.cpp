@@ -43,14 +43,27 @@ bool BufferServidor::registrarDia(qint64 desde)
     return t.commit();
 }
 
-bool BufferServidor::EnviarRventServidor()
+bool BufferServidor::registrarDia(const QString &fecha, qint64 desde, qint64 hasta)
 {
-    // The first twelve columns of the table, the date being the working date's text.
+    Transaccion t(ConexionBD());
+    DAO_Comunicaciones outbox;
+    if (!outbox.setSaldoInusmos() || !outbox.setConGen(fecha, desde, hasta)
+        || !outbox.setAllCostos(fecha)) {
+        t.rollback();
+        return false;
+    }
+    return t.commit();
+}
+
+bool BufferServidor::EnviarRventServidor(const QString &fecha)
+{
+    const QString dia = fecha.isEmpty() ? cfg().FechaTrabajoTexto : fecha;
+    // The first twelve columns of the table, the date being the closed day's text.
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT id, Concepto, NombreProducto, Cantidad, Valor, Hora, ? AS Fecha, "
                        "Item, Costo, SubTotal, Codigo, Tercero FROM RVENT WHERE Fecha = ? "
                        "ORDER BY Item, id"),
-        {cfg().FechaTrabajoTexto, cfg().FechaTrabajoTexto});
+        {dia, dia});
     if (!rs.ok())
         return false;
     // Each row to the central server, and on a client terminal a second copy to its own.

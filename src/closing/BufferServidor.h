@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // What a daily close queues in the outbox for the synchroniser once it has committed: the new
@@ -15,10 +16,13 @@ public:
     // The supplies' balances at the last close (19), the history rows above the key desde that
     // the close copied (24) and the working date's cost rows (17), in one transaction.
     bool registrarDia(qint64 desde);
-    // Every summary row of the working date in section order, to the central server with the
-    // working date as its date, and a second copy to the establishment's own server on a client
-    // terminal ("Terminal Cliente").
-    bool EnviarRventServidor();
+    // The same for the close of that date (ISO) that copied the history rows above desde up to
+    // hasta, whenever it is queued.
+    bool registrarDia(const QString &fecha, qint64 desde, qint64 hasta);
+    // Every summary row of the working date (or of the date given, ISO) in section order, to the
+    // central server with that date as its date, and a second copy to the establishment's own
+    // server on a client terminal ("Terminal Cliente").
+    bool EnviarRventServidor(const QString &fecha = {});
     // Deletes the rows already sent.
     bool limpiar();
     // One confirmed "Remision" line of the stock ledger per purchase line of the outflows journal

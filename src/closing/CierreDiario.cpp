@@ -1,7 +1,7 @@
 #include "CierreDiario.h"
 
 #include "BufferServidor.h"
-#include "CierreContable.h"
+#include "CierresPendientes.h"
 #include "ComisionesCierre.h"
 #include "ContabilidadCierre.h"
 #include "DAO_Rvent.h"
@@ -19,7 +19,9 @@
 #include "stock/DAO_Inventar.h"
 #include "stock/DAO_MovInv.h"
 
+#include "data/CargaConfiguracion.h"
 #include "data/Configuracion.h"
+#include "data/DAO_XX0100.h"
 #include "data/Estacion.h"
 #include "data/FichaInsumo.h"
 #include "data/PuntosPausa.h"
@@ -80,6 +82,11 @@ CierreDiario::Resultado CierreDiario::ejecutar(bool parcial, Entorno &entorno)
     if (maestra)
         ModuleEjecutables::DetenerSincronizador();
 
+    // What an earlier close left to do goes first, so that its rows reach the outbox before
+    // this close's, and no step of it is ever skipped.
+    r.pasosFallidos << CierresPendientes().completarTodos(
+        [&entorno](const QString &paso) { entorno.MostrarProgreso(paso); });
+
     const Configuracion &c = cfg();
     entorno.MostrarProgreso(QStringLiteral("Imprimiendo informes"));
     QStringList sinImprimir;
@@ -99,18 +106,38 @@ CierreDiario::Resultado CierreDiario::ejecutar(bool parcial, Entorno &entorno)
             [&] { return entorno.VentaDiaria(); });
     informe(c.cfgImprimirVentaAcompanamientos, QStringLiteral("Salidas por ventas"),
             [&] { return entorno.VentaDiariaConAcompanamientos(); });
-    r.pasosFallidos = sinImprimir;
+    r.pasosFallidos << sinImprimir;
     DAO_Mensaje().LimpiarListaServidor();
 
-    const qint64 desde = HistorialCierre::ultimaFilaHistorial();
     clsConnAdmin &db = ConexionBD();
     QString paso;
-    if (desde < 0) {
-        r.numeroError = QStringLiteral("-1");
-        r.textoError = db.lastError();
-    } else {
+    qint64 pendiente = -1;
+    {
         Transaccion t(db);
-        if (enTransaccion(parcial, entorno, desde, &paso)) {
+        // Read once the transaction holds the write lock: another station's close that committed
+        // while this one waited has moved the history, and may have closed this very day.
+        const qint64 desde = HistorialCierre::ultimaFilaHistorial();
+        const std::optional<QString> control = DAO_XX0100().leerFechaControl();
+        const QDate enLaBase =
+            control ? CargaConfiguracion::fechaDeTexto(*control) : QDate();
+        if (desde < 0 || !control) {
+            t.rollback();
+            r.numeroError = QStringLiteral("-1");
+            r.textoError = db.lastError();
+        } else if (!enLaBase.isValid()) {
+            t.rollback();
+            r.numeroError = QStringLiteral("0");
+            r.textoError = QStringLiteral("La fecha de trabajo del registro de control (\"%1\") "
+                                          "no es una fecha")
+                               .arg(*control);
+        } else if (enLaBase != dia) {
+            t.rollback();
+            r.numeroError = QStringLiteral("0");
+            r.textoError = QStringLiteral("El día %1 ya fue cerrado desde otra estación (la fecha "
+                                          "de trabajo es ahora %2): salga del programa y vuelva "
+                                          "a entrar.")
+                               .arg(dia.toString(Qt::ISODate), control->trimmed());
+        } else if (enTransaccion(parcial, entorno, desde, &paso, &pendiente)) {
             r.cerrado = t.commitSinAviso(&r.numeroError, &r.textoError);
         } else if (db.transactionFailed()) {
             // A statement failed: the commit rolls everything back and gives its reason.
@@ -123,21 +150,25 @@ CierreDiario::Resultado CierreDiario::ejecutar(bool parcial, Entorno &entorno)
             r.textoError = QStringLiteral("No se pudo completar el paso \"%1\"").arg(paso);
         }
     }
-    if (r.cerrado)
-        despuesDelCierre(parcial, entorno, desde, r);
-    else
+    if (r.cerrado) {
+        PuntosPausa::llegar(QStringLiteral("cierre-confirmado"));
+        despuesDelCierre(entorno, pendiente, r);
+    } else {
         qCWarning(lcCierre) << "close rolled back:" << r.numeroError << r.textoError;
+    }
 
     if (maestra)
         ModuleEjecutables::IniciarSincronizador();
     return r;
 }
 
-bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, QString *paso)
+bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, QString *paso,
+                                 qint64 *pendiente)
 {
     DAO_Accesos accesos;
+    const bool conInventario = accesos.getModulo(QStringLiteral("Inventario"));
     const bool contabilidad = !parcial && accesos.getModulo(QStringLiteral("Contabilidad"));
-    const bool inventario = !parcial && accesos.getModulo(QStringLiteral("Inventario"));
+    const bool inventario = !parcial && conInventario;
     const auto progreso = [&entorno](const QString &texto) { entorno.MostrarProgreso(texto); };
 
     // Figures of the period, read inside the transaction so that they match the rows it closes.
@@ -226,6 +257,22 @@ bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, Q
                         == 1
                     && comandas.ReiniciarConsecutivo();
          }},
+        // What must follow the commit is recorded with it: a close that is committed always
+        // leaves its steps behind it, to be done once even when the program dies right after.
+        {{},
+         [&] {
+             const qint64 hasta = HistorialCierre::ultimaFilaHistorial();
+             if (hasta < 0)
+                 return false;
+             CierresPendientes::Cierre cierre;
+             cierre.fecha = SentenciasCierre::diaTrabajo();
+             cierre.parcial = parcial;
+             cierre.desde = desde;
+             cierre.hasta = hasta;
+             cierre.saldosInsumos = conInventario;
+             *pendiente = CierresPendientes::registrar(cierre);
+             return *pendiente > 0;
+         }},
     };
     for (const Paso &p : pasos) {
         if (!p.caption.isEmpty()) {
@@ -240,35 +287,28 @@ bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, Q
     return true;
 }
 
-void CierreDiario::despuesDelCierre(bool parcial, Entorno &entorno, qint64 desde, Resultado &r)
+void CierreDiario::despuesDelCierre(Entorno &entorno, qint64 pendiente, Resultado &r)
 {
     const auto falla = [&r](const QString &paso, const QString &motivo) {
         r.pasosFallidos << (motivo.isEmpty() ? paso : paso + QStringLiteral(": ") + motivo);
         qCWarning(lcCierre) << "after the close:" << paso << motivo;
     };
-    // Each step is whole or not done; its failure is told once, with the others, at the end.
-    const auto paso = [&falla](const QString &caption, const std::function<bool()> &hacer) {
-        clsConnAdmin &db = ConexionBD();
-        Transaccion t(db);
-        QString numero;
-        QString texto;
-        if (!hacer()) {
-            if (db.transactionFailed())
-                (void)t.commitSinAviso(&numero, &texto);
-            else
-                t.rollback();
-            falla(caption, texto.isEmpty() ? db.lastError() : texto);
-            return;
-        }
-        if (!t.commitSinAviso(&numero, &texto))
-            falla(caption, texto);
+    // Each step is whole or not done; one that fails stays pending for the next start or the
+    // next close, and is told once, with the others, at the end.
+    CierresPendientes pendientes;
+    const auto paso = [&](CierresPendientes::Paso p, bool mostrar = true) {
+        const QString caption = CierresPendientes::caption(p);
+        if (mostrar)
+            entorno.MostrarProgreso(caption);
+        QString motivo;
+        if (!pendientes.completar(pendiente, p, &motivo))
+            falla(caption, motivo);
     };
     const Configuracion &c = cfg();
     const QString fecha = c.FechaTrabajoTexto;
 
-    if (DAO_Accesos().getModulo(QStringLiteral("Inventario")))
-        paso(QStringLiteral("Saldos de cierre de los insumos"),
-             [] { return DAO_Inventar().setSaldoCierre(); });
+    // Without a caption of its own: the operator sees it as part of the close.
+    paso(CierresPendientes::Paso::SaldosInsumos, false);
 
     entorno.MostrarProgreso(QStringLiteral("Imprimiendo informes"));
     const auto informe = [&falla](bool activo, const QString &nombre, const QString &motivo) {
@@ -282,24 +322,16 @@ void CierreDiario::despuesDelCierre(bool parcial, Entorno &entorno, qint64 desde
         informe(true, QStringLiteral("Anulaciones"), entorno.Anulaciones(fecha));
     entorno.MostrarProgreso(QStringLiteral("Limpiando datos de registro"));
 
-    const QString contable = QStringLiteral("Cierre contable del mes");
-    entorno.MostrarProgreso(contable);
-    paso(contable, [] { return HistorialCierre().CierreMes(); });
-    const QString utilidad = QStringLiteral("Registrando Contabilidad Utilidad Neta");
-    entorno.MostrarProgreso(utilidad);
-    paso(utilidad, [] {
-        return CierreContable().RegistrarUtilidadEjercicio(SentenciasCierre::diaTrabajo());
-    });
-
-    const QString buffer = QStringLiteral("Poniendo la información en el buffer del servidor");
-    entorno.MostrarProgreso(buffer);
-    paso(buffer, [parcial, desde] {
-        BufferServidor servidor;
-        return (parcial || servidor.registrarControl()) && servidor.registrarDia(desde)
-               && (parcial || servidor.EnviarRventServidor());
-    });
+    paso(CierresPendientes::Paso::CierreMes);
+    paso(CierresPendientes::Paso::Utilidad);
+    paso(CierresPendientes::Paso::Servidor);
 
     const QString finalizando = QStringLiteral("Finalizando cierre");
     entorno.MostrarProgreso(finalizando);
-    paso(finalizando, [] { return BufferServidor().limpiar(); });
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    QString numero;
+    QString texto;
+    if (!BufferServidor().limpiar() || !t.commitSinAviso(&numero, &texto))
+        falla(finalizando, texto.isEmpty() ? db.lastError() : texto);
 }

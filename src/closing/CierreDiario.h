@@ -8,12 +8,13 @@
 // the copy of the period into the history, the sales summary, the side dishes, (final close) the
 // journal postings, production, stock consumption and costs, the emptying of the day tables, the
 // stock movements moved into history and the control row (opening cash, first invoice, and in
-// the final close the next working date and the ticket counter back to 1). A failure anywhere
-// there leaves the database exactly as it was and the day open. What follows the commit (the
-// supplies' balances, the closing prints, the month summary, the profit of the year, the outbox
-// and its pruning) runs step by step: a step that fails is named in the result and the close
-// stands. On a "MAESTRO" station the synchroniser is stopped for the close and started again at
-// the end, whatever the outcome.
+// the final close the next working date and the ticket counter back to 1), and the record of
+// what must follow the commit (CierresPendientes). A failure anywhere there leaves the database
+// exactly as it was and the day open. What follows the commit (the supplies' balances, the
+// closing prints, the month summary, the profit of the year, the outbox and its pruning) runs
+// step by step: a step that fails is named in the result, the close stands and the step stays
+// pending; a close first completes what an earlier one left pending. On a "MAESTRO" station the
+// synchroniser is stopped for the close and started again at the end, whatever the outcome.
 class CierreDiario {
 public:
     // What the close asks of whoever runs it: its screen shows the captions and prints the
@@ -62,6 +63,7 @@ public:
     Resultado ejecutar(bool parcial, Entorno &entorno);
 
 private:
-    bool enTransaccion(bool parcial, Entorno &entorno, qint64 desde, QString *paso);
-    void despuesDelCierre(bool parcial, Entorno &entorno, qint64 desde, Resultado &r);
+    bool enTransaccion(bool parcial, Entorno &entorno, qint64 desde, QString *paso,
+                       qint64 *pendiente);
+    void despuesDelCierre(Entorno &entorno, qint64 pendiente, Resultado &r);
 };

@@ -6,16 +6,19 @@ class QString;
 
 // The journal lines (Konta) that the final close posts for the working date when the accounting
 // module is active, inside the close's transaction, from the open journals, the payables ledger
-// and the sales summary: sales, discounts, tips, delivery charges, the money received per means,
-// the sales tax in the regime "Comun", purchases, expenses and transfers with their payments and
-// purchase tax, supplier payments, and the cost of what was sold. Every line is dated the working
-// date under the voucher "Aut" and the date, kind "Diario"; the party is the counterparty's
-// document, empty when there is none.
+// and the sales summary: sales, discounts, the withholdings customers made, tips, delivery
+// charges, the money received per means, the sales tax in the regime "Comun", purchases,
+// expenses and transfers with their payments and purchase tax, supplier payments, the credit
+// sales paid that day, and the cost of what was sold. Every line is dated the working date under
+// the voucher "Aut" and the date, kind "Diario"; the party is the counterparty's document, empty
+// when there is none.
 //
-// Each side of the day goes to the account it belongs to, so the day's lines balance: a credit
-// purchase is owed to the suppliers (220101001), and the supplier payments move the same rows
-// between the suppliers and the till or the bank. It holds no state; a writer answers false when
-// a statement failed (the close's transaction is then doomed).
+// Each side of the day goes to the account it belongs to (CuentasContables), so the day's lines
+// balance to the peso: a row of either sign posts on the side its sign gives, amounts post as
+// they are kept (never rounded line by line), a customer's credit is a receivable (130505001)
+// that its payment clears, a credit purchase is owed to the suppliers (220101001), and a
+// withholding a customer made is an advance on the business's own taxes (1355). It holds no
+// state; a writer answers false when a statement failed (the close's transaction is then doomed).
 class ContabilidadCierre {
 public:
     using Progreso = std::function<void(const QString &)>;

@@ -37,7 +37,6 @@ QString iso(const QString &fecha)
     return leida ? leida->date().toString(Qt::ISODate) : QString();
 }
 
-
 using Periodo = PeriodoFechas;
 
 const QStringList kMeses = {QStringLiteral("Ene"), QStringLiteral("Feb"), QStringLiteral("Mar"),
@@ -673,22 +672,22 @@ bool DAO_Rvent::setImpuestosAreaCategoria()
     const QString destino = QStringLiteral(
         "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) ");
     return ejecutar({
-        {destino +
-             QStringLiteral("SELECT 'Impuestos por Area ' || C.ImpX, %1, COUNT(*), "
-                            "%3, SUM(%2), ?, 67 FROM COMANDAS C "
-                            "WHERE C.Concepto = 'Ventas' AND C.BImp IS NOT NULL "
-                            "GROUP BY %1, C.ImpX")
-                 .arg(oNulo(QStringLiteral("C.Negocio")), enteroPar(QStringLiteral("C.BImp")),
-                      diezmilesimos(QStringLiteral("SUM(C.ImpVr)"))),
+        {destino + QStringLiteral("SELECT 'Impuestos por Area ' || C.ImpX, %1, COUNT(*), "
+                                  "%3, SUM(%2), ?, 67 FROM COMANDAS C "
+                                  "WHERE C.Concepto = 'Ventas' AND C.BImp IS NOT NULL "
+                                  "GROUP BY %1, C.ImpX")
+                       .arg(oNulo(QStringLiteral("C.Negocio")), enteroPar(QStringLiteral("C.BImp")),
+                            diezmilesimos(QStringLiteral("SUM(C.ImpVr)"))),
          {fechaTrabajo()}},
-        // Every line with a base, whatever its kind: courtesies carry their taxes too.
-        {destino +
-             QStringLiteral("SELECT 'Impuesto por Categoria ' || C.ImpX, %1, COUNT(*), "
-                            "%3, SUM(%2), ?, 68 FROM COMANDAS C "
-                            "INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
-                            "WHERE C.BImp IS NOT NULL GROUP BY %1, C.ImpX")
-                 .arg(oNulo(QStringLiteral("P.Categoria")), enteroPar(QStringLiteral("C.BImp")),
-                      diezmilesimos(QStringLiteral("SUM(C.ImpVr)"))),
+        // The sale lines alone, as by area: a courtesy brought in no tax.
+        {destino + QStringLiteral("SELECT 'Impuesto por Categoria ' || C.ImpX, %1, COUNT(*), "
+                                  "%3, SUM(%2), ?, 68 FROM COMANDAS C "
+                                  "INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
+                                  "WHERE C.Concepto = 'Ventas' AND C.BImp IS NOT NULL "
+                                  "GROUP BY %1, C.ImpX")
+                       .arg(oNulo(QStringLiteral("P.Categoria")),
+                            enteroPar(QStringLiteral("C.BImp")),
+                            diezmilesimos(QStringLiteral("SUM(C.ImpVr)"))),
          {fechaTrabajo()}},
     });
 }

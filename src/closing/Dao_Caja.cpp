@@ -37,6 +37,18 @@ bool esCortesia(const QString &concepto)
     return concepto.startsWith(QStringLiteral("Cortesia"), Qt::CaseInsensitive);
 }
 
+// The cost of a purchase summary row: its value when no purchase line of the day stands behind
+// it, all its lines' cost when it summarises them all, else its share of that cost by value.
+double costoDeCompra(const Recordset &compra)
+{
+    const double valor = compra.numero(QStringLiteral("Valor"));
+    const double valorLineas = compra.numero(QStringLiteral("ValorLineas"));
+    if (compra.Fields(QStringLiteral("CostoLineas")).isNull() || valorLineas == 0)
+        return valor;
+    const double costoLineas = compra.numero(QStringLiteral("CostoLineas"));
+    return valor == valorLineas ? costoLineas : valor * costoLineas / valorLineas;
+}
+
 } // namespace
 
 // ---- Cash totals -------------------------------------------------------------------------------
@@ -61,8 +73,13 @@ double Dao_Caja::getEgresosEfectivo()
 
 double Dao_Caja::getPagos()
 {
-    return std::abs(total(QStringLiteral("SELECT COALESCE(SUM(Valor), 0) AS total FROM COMANCYG "
-                                         "WHERE Especie = 'Efectivo' AND Valor > 0")));
+    // What the till paid out to pay: purchases and expenses (stored positive) and what a party
+    // was paid through the ledger (stored negative). Money that came in, cash handed over and
+    // the discounts are no payment.
+    return total(QStringLiteral(
+        "SELECT COALESCE(SUM(ABS(Valor)), 0) AS total FROM COMANCYG WHERE Especie = 'Efectivo' "
+        "AND ((Valor > 0 AND Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos en "
+        "Ventas') OR (Valor < 0 AND Concepto = 'Pago Proveedores'))"));
 }
 
 // ---- Production batches ------------------------------------------------------------------------
@@ -130,10 +147,12 @@ bool Dao_Caja::FinProduccion()
             }
         }
 
-        Recordset receta =
-            db.Query(QStringLiteral("SELECT IdInsumo, Insumo, Producto, Cantidad FROM RZS WHERE "
-                                    "IdProducto = ? AND Tipo = 'FIJO' ORDER BY Insumo"),
-                     {codigo});
+        Recordset receta = db.Query(
+            QStringLiteral("SELECT R.IdInsumo, R.Insumo, R.Producto, R.Cantidad, COALESCE(I.Costo, "
+                           "0) AS CostoInsumo FROM RZS R LEFT JOIN INSUMOS I ON I.Codigo = "
+                           "R.IdInsumo WHERE R.IdProducto = ? AND R.Tipo = 'FIJO' ORDER BY "
+                           "R.Insumo"),
+            {codigo});
         if (!receta.ok())
             return false;
         if (receta.eof()) {
@@ -152,12 +171,14 @@ bool Dao_Caja::FinProduccion()
                 DAO_MovInv::codigoMovimiento(receta.texto(QStringLiteral("IdInsumo")), insumo);
             if (!componente)
                 return false;
-            // The supply's own cost is filled in by the close's cost update.
+            // What the batch took leaves at each supply's own unit cost, as the batch enters
+            // at its own.
             FichaMovimiento m;
             m.Codigo = *componente;
             m.Nombre = insumo;
             m.Concepto = QStringLiteral("Preparado de produccion");
             m.Cantidad = -(receta.numero(QStringLiteral("Cantidad")) * cantidad);
+            m.Costo = receta.numero(QStringLiteral("CostoInsumo"));
             m.Detalle = QStringLiteral("Produccion de ") + receta.texto(QStringLiteral("Producto"));
             m.Usuario = usuarioLote;
             m.Control = QStringLiteral("General");
@@ -244,11 +265,19 @@ bool Dao_Caja::Actuainventarios()
     if (!movimientos.registrarMovimientos(porRegistrar))
         return false;
 
+    // What each summary row cost is the part of its value that its purchase lines of the day
+    // (the same product, code and account) say is cost: the purchases' one rule, COSTOCOMPRAS.
+    // A row summarised in two closes of the day takes its share of the lines by its value.
+    const QString lineas = QStringLiteral(
+        "FROM COSTOCOMPRAS K WHERE K.Abierta = 0 AND K.Fecha = R.Fecha AND K.Codigo = R.Codigo "
+        "AND K.Nombre = R.NombreProducto AND COALESCE(K.CodigoC, '') = COALESCE(R.CodigoC, '')");
     Recordset compras = db.Query(
         QStringLiteral("SELECT I.Codigo, I.Padre, I.Cantidad AS Contenido, I.Inventario, "
-                       "R.Cantidad, R.Valor FROM RVENT R INNER JOIN INSUMOS I ON I.Codigo = "
-                       "R.Codigo WHERE R.Fecha = ? AND R.Concepto = 'Compras y Gastos' AND "
-                       "LENGTH(TRIM(I.Codigo)) = 8 ORDER BY I.Codigo, R.id"),
+                       "R.Cantidad, R.Valor, (SELECT SUM(K.Costo) %1) AS CostoLineas, (SELECT "
+                       "SUM(K.Valor) %1) AS ValorLineas FROM RVENT R INNER JOIN INSUMOS I ON "
+                       "I.Codigo = R.Codigo WHERE R.Fecha = ? AND R.Concepto = 'Compras y Gastos' "
+                       "AND LENGTH(TRIM(I.Codigo)) = 8 ORDER BY I.Codigo, R.id")
+            .arg(lineas),
         {fecha});
     if (!compras.ok())
         return false;
@@ -256,7 +285,7 @@ bool Dao_Caja::Actuainventarios()
         const QString codigo = compras.texto(QStringLiteral("Codigo"));
         const QString padre = compras.texto(QStringLiteral("Padre"));
         const double cantidad = compras.numero(QStringLiteral("Cantidad"));
-        const double valor = compras.numero(QStringLiteral("Valor"));
+        const double valor = costoDeCompra(compras);
         if (!movimientos.setCompra(codigo, cantidad, valor))
             return false;
         // setCompra itself posts a presentation on no count list to its base item; the others

@@ -17,7 +17,8 @@ public:
     // Cash paid out: cash purchases and expenses (sales discounts left out) and the cash supplier
     // payments and transfers that took cash out, as positive amounts.
     double getEgresosEfectivo();
-    // Every positive cash row of the outflows journal, whatever its kind, as a positive amount.
+    // The cash the till paid out to pay: purchases, expenses and parties paid through the
+    // ledger, as a positive amount.
     double getPagos();
 
     // Closes every open production batch: what it produced ("Producido", and "Producido " for

@@ -1,6 +1,7 @@
 #include "Dao_ConGen.h"
 
 #include "FacturaHistorica.h"
+#include "SentenciasCierre.h"
 #include "SumaImpuestos.h"
 
 #include "data/Configuracion.h"
@@ -15,6 +16,7 @@
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 #include "orders/CuadrosCaja.h"
+#include "orders/ReglasCuenta.h"
 #include "orders/RepartoPropinas.h"
 #include "parties/DAO_Terceros.h"
 
@@ -274,12 +276,13 @@ Recordset Dao_ConGen::FacturasDia(QString &fechaInicial, QString &fechaFinal)
             "SELECT G.IdMesa, G.IdFactura, G.Total, G.SubTotal, G.Impuesto, G.Hrs, G.Fecha, "
             "T.Nombre, T.IdDocumento, T.Direccion, T.Telefono1, G.Especie FROM "
             "(SELECT IdMesa, IdFactura, Fecha, Especie, Tercero, SUM(Valor) AS Total, "
-            "SUM(Valor - COALESCE(ImpVr, 0)) AS SubTotal, SUM(ImpVr) AS Impuesto, "
+            "SUM(Valor - %1) AS SubTotal, SUM(%1) AS Impuesto, "
             "MAX(Hora) AS Hrs FROM CONGEN WHERE (Concepto = 'Ventas' OR Especie = 'Cortesia') "
             "AND Valor <> 0 AND IdFactura <> '0' AND Fecha >= ? AND Fecha <= ? "
             "AND BImp IS NOT NULL GROUP BY IdFactura, IdMesa, Fecha, Especie, Tercero) G "
             "LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = G.Tercero "
-            "ORDER BY G.IdMesa, G.Fecha"),
+            "ORDER BY G.IdMesa, G.Fecha")
+            .arg(SentenciasCierre::impuestoRecibido()),
         {r.desde, r.hasta});
     if (!rs.ok()) {
         return rs;
@@ -418,13 +421,13 @@ Recordset Dao_ConGen::RelacionFacturas(QString &Fecha)
     Recordset rs = ConexionBD().Query(
         QStringLiteral(
             "SELECT IdFactura, "
-            "SUM(CASE WHEN Concepto = 'Ventas' THEN Valor - COALESCE(ImpVr, 0) ELSE 0 END) AS "
-            "BASE, "
-            "SUM(CASE WHEN Concepto = 'Ventas' THEN COALESCE(ImpVr, 0) ELSE 0 END) AS IMPUESTO, "
+            "SUM(CASE WHEN Concepto = 'Ventas' THEN Valor ELSE 0 END - %1) AS BASE, "
+            "SUM(%1) AS IMPUESTO, "
             "SUM(CASE WHEN Concepto = 'Ventas' THEN Valor ELSE 0 END) AS TOTAL, "
             "SUM(CASE WHEN NombreProducto = 'Descuentos en Ventas' THEN ABS(Valor) ELSE 0 END) "
             "AS DESCUENTO FROM CONGEN WHERE Fecha = ? AND (Concepto = 'Ventas' OR "
-            "NombreProducto = 'Descuentos en Ventas') GROUP BY IdFactura"),
+            "NombreProducto = 'Descuentos en Ventas') GROUP BY IdFactura")
+            .arg(SentenciasCierre::impuestoRecibido()),
         {iso(Fecha)});
     if (!rs.ok()) {
         return rs;
@@ -651,10 +654,11 @@ Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fec
     Recordset rs = ConexionBD().Query(
         comun ? QStringLiteral(
                     "SELECT IdFactura, IdMesa, Especie, SUM(Valor) AS TOTAL, "
-                    "SUM(Valor - COALESCE(ImpVr, 0)) AS BASE, SUM(COALESCE(ImpVr, 0)) AS IMPUESTO "
+                    "SUM(Valor - %1) AS BASE, SUM(%1) AS IMPUESTO "
                     "FROM CONGEN WHERE IdFactura <> '0' AND (Concepto = 'Ventas' OR Especie = "
                     "'Cortesia') AND Valor <> 0 AND Fecha >= ? AND Fecha <= ? "
                     "GROUP BY IdFactura, IdMesa, Especie ORDER BY IdMesa, Especie")
+                    .arg(SentenciasCierre::impuestoRecibido())
               : QStringLiteral(
                     "SELECT IdFactura, IdMesa, Especie, ABS(SUM(Valor)) AS TOTAL FROM CONGEN "
                     "WHERE Estado = 'Cancelado' AND (Concepto = 'Ventas' OR Especie = "
@@ -795,9 +799,10 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
         for (qsizetype i = 1; i < c.lineas.size(); ++i) {
             c.subtotal += c.lineas.at(i).valor;
         }
-        c.totalPagar = c.subtotal - c.valorDescuento;
+        c.totalPagar = ReglasCuenta::totalPagar(c.subtotal, c.valorDescuento, 0, false);
     }
     c.tienePagos = true;
+    c.tipoCuenta = Utilidades::TipoCuenta(mesa);
     QStringList medios;
     c.pagos = f.pagos(mesa, &medios);
     if (!c.pagos.at(0).descripcion.isEmpty()) {
@@ -812,7 +817,9 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
             if (p.descripcion.contains(QStringLiteral("Efectivo"))) {
                 c.efectivoRecibido += p.valor;
             }
-            if (p.descripcion.contains(QStringLiteral("propina"))) {
+            // A delivery's charge is received as its tip, as the day's invoice reads it.
+            if (p.descripcion.contains(QStringLiteral("propina")) ||
+                p.descripcion.contains(QStringLiteral("domicilio"))) {
                 c.propina += p.valor;
             } else {
                 c.pagado += p.valor;
@@ -827,23 +834,8 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
     c.fecha = fecha;
     c.hora = idfactura == 0 ? Utilidades::Ahora() : f.ultimaHora();
     if (c.lineas.size() > 1) {
-        const double cuenta = FormatoFijo::leerNumero(mesa).value_or(0);
-        const double servicio = cfg().cfgServicio;
-        if (cuenta > 1000 && cuenta < 2000) {
-            c.propinaSugerida = 0;
-        } else if (cfg().cfgRegimen != QStringLiteral("Comun")) {
-            c.propinaSugerida =
-                std::trunc(std::llround(servicio / 100.0 * c.totalPagar * 10000.0) / 10000.0);
-        } else {
-            // The tip on the taxable base, cut down to a multiple of 100.
-            double bases = 0;
-            for (const ImpuestoCuenta &i : c.impuestos) {
-                bases += i.base;
-            }
-            c.propinaSugerida =
-                std::trunc(std::llround(bases * servicio / 100.0 / 100.0 * 10000.0) / 10000.0) *
-                100.0;
-        }
+        // The rule of the open day: what the invoice showed when it was settled.
+        c.propinaSugerida = ReglasCuenta::propinaSugerida(mesa, f.baseVentas(mesa));
     }
     c.tercero = DAO_Terceros().getTercero(f.tercero());
     return c;

@@ -1,12 +1,11 @@
 #include "FacturaHistorica.h"
 
-#include "SumaImpuestos.h"
-
 #include "data/FormatoFijo.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
 #include <QHash>
+#include <QMap>
 #include <QTime>
 
 #include <cmath>
@@ -129,14 +128,40 @@ QList<LineaComanda> FacturaHistorica::lineas(const QString &mesa) const
 
 QList<ImpuestoCuenta> FacturaHistorica::impuestos(const QString &mesa) const
 {
-    SumaImpuestos suma;
+    // The bases as the settlement stored them, added up as the day's invoice adds them, so that a
+    // reprint shows the invoice's own figures.
+    QMap<QString, ImpuestoCuenta> porNombre;
     for (const Fila &f : m_filas) {
         if (igual(f.concepto, kVentas) && igual(f.estado, QStringLiteral("Cancelado")) &&
             !f.impx.isEmpty() && deLaMesa(f, mesa)) {
-            suma.agregar(f.impx, f.bimp, f.impvr);
+            ImpuestoCuenta &i = porNombre[f.impx.toCaseFolded()];
+            if (i.nombre.isEmpty()) {
+                i.nombre = f.impx;
+            }
+            bool esNumero = false;
+            const double base = f.bimp.toDouble(&esNumero);
+            i.base += esNumero ? base : 0;
+            i.valor += f.impvr;
         }
     }
-    return suma.lista();
+    QList<ImpuestoCuenta> impuestos = porNombre.values();
+    if (impuestos.isEmpty()) {
+        impuestos.append(ImpuestoCuenta{});
+    }
+    return impuestos;
+}
+
+double FacturaHistorica::baseVentas(const QString &mesa) const
+{
+    double base = 0;
+    for (const Fila &f : m_filas) {
+        if (igual(f.concepto, kVentas) && deLaMesa(f, mesa)) {
+            bool esNumero = false;
+            const double b = f.bimp.toDouble(&esNumero);
+            base += esNumero ? b : 0;
+        }
+    }
+    return base;
 }
 
 QList<PagoCuenta> FacturaHistorica::pagos(const QString &mesa, QStringList *medios) const

@@ -270,7 +270,11 @@ bool HistorialCierre::resumir(const Efectivo &efectivo,
 
 bool HistorialCierre::CierreMes()
 {
-    const QDate trabajo = SentenciasCierre::diaTrabajo();
+    return CierreMes(SentenciasCierre::diaTrabajo());
+}
+
+bool HistorialCierre::CierreMes(const QDate &trabajo)
+{
     if (!trabajo.isValid() || trabajo.day() != 1)
         return true;
     const QDate anterior = trabajo.addDays(-1);

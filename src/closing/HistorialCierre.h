@@ -2,6 +2,7 @@
 
 #include "data/RegistroResumen.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -49,6 +50,8 @@ public:
     // the first of a month (December of the year before on 1 January); nothing on other days.
     // It replaces that month's rows, so a second close of the day leaves one set.
     bool CierreMes();
+    // The same for the close of that working date.
+    bool CierreMes(const QDate &trabajo);
 
 private:
     bool filasDelDia(const Progreso &progreso);

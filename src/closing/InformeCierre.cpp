@@ -82,6 +82,11 @@ void InformeCierre::seccionesFijas(const Grupo &g)
         sumar(7, g, igual(n, QStringLiteral("Tarjeta")) ? QStringLiteral("Tarjeta") : n, c,
               g.valor);
     }
+    // The sales by means of payment are always there: a closing report without its sales says
+    // nothing of the day. Received amounts are stored negative and shown positive.
+    if (igual(c, QStringLiteral("Valor recibido ventas"))) {
+        sumar(9, g, n, c, g.valorAbsoluto);
+    }
     if (igual(c, QStringLiteral("Impuestos Recibidos"))) {
         sumar(10, g, n, c, g.valor);
     }
@@ -150,10 +155,8 @@ void InformeCierre::seccionesElegidas(const Grupo &g)
     if (s.terceros && igual(c, QStringLiteral("Pago Proveedores")) && !igual(n, kEfectivo)) {
         sumar(8, g, n, QStringLiteral("Movimiento Terceros"), g.valor);
     }
-    if (s.medios && (igual(c, QStringLiteral("Valor recibido ventas")) ||
-                     igual(c, QStringLiteral("Valor recibido propinas")) ||
+    if (s.medios && (igual(c, QStringLiteral("Valor recibido propinas")) ||
                      igual(c, QStringLiteral("Valor recibido domicilio")))) {
-        // Received amounts are stored negative and shown positive.
         sumar(9, g, n, c, g.valorAbsoluto);
     }
 }

@@ -28,7 +28,7 @@ public:
         bool comprasProveedores = false;   // 5, expenses by counterparty
         bool traslados = false;            // 6
         bool terceros = false;             // 8
-        bool medios = false;               // 9
+        bool medios = false;               // 9, tips and delivery charges (sales: always)
 
         // The switches of the running program (cfg()).
         static Secciones actuales();

@@ -34,6 +34,12 @@ QString diezmilesimos(const QString &expresion)
     return QStringLiteral("ROUND(CAST(%1 AS NUMERIC), 4)").arg(expresion);
 }
 
+QString impuestoRecibido(const QString &alias)
+{
+    return QStringLiteral("CASE WHEN %1Concepto = 'Ventas' THEN COALESCE(%1ImpVr, 0) ELSE 0 END")
+        .arg(alias);
+}
+
 QString fechaTrabajo()
 {
     return cfg().FechaTrabajoTexto;

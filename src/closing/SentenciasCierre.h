@@ -27,6 +27,11 @@ QString enteroPar(const QString &expresion);
 // A sum of amounts kept to the ten-thousandth of a peso, to that ten-thousandth: adding many
 // binary fractions leaves noise in the last digits, and each engine adds in its own order.
 QString diezmilesimos(const QString &expresion);
+// The tax a line of the day journal or of the history brought in: its tax when it is a sale
+// ("Ventas"), none for any other line. A courtesy keeps the tax it was priced with, but nobody
+// paid it: every summary of taxes received adds this, never the stored tax alone. The alias is
+// the table's, with its dot ("C."), or empty.
+QString impuestoRecibido(const QString &alias = QString());
 // The working date as the open journals and the history store it (ISO text).
 QString fechaTrabajo();
 // The same as a date; invalid when the text holds no date.

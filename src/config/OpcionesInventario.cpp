@@ -1,7 +1,7 @@
 #include "OpcionesInventario.h"
 
+#include "stock/ContadorDocumento.h"
 #include "stock/DAO_Inventar.h"
-#include "stock/DAO_MovInv.h"
 
 #include "data/DAO_XX0100.h"
 #include "data/ModuleMsg.h"
@@ -15,8 +15,8 @@
 
 namespace {
 
-const QString kRemision = QStringLiteral("Numero de Remision");
-const QString kRecibo = QStringLiteral("Numero de Recibo Productos y/o Insumos");
+const QString &kRemision = ContadorDocumento::kRemision;
+const QString &kRecibo = ContadorDocumento::kRecibo;
 
 QString unoCero(bool valor)
 {
@@ -72,9 +72,8 @@ DatosOpcionesInventario OpcionesInventario::cargar(const TablaXX0100 &t)
     d.sinPresentaciones = uno("Manejo Inventario Sin Presentaciones");
     d.noComandaNegativo = uno("No Comanda Inventario Negativo");
     d.cierreSaldoNegativo = uno("Cierre Saldo Negativo");
-    DAO_MovInv movimientos;
-    d.numeroRemision = QString::number(movimientos.NuevoNumeroRemision() - 1);
-    d.numeroRecibo = QString::number(movimientos.NuevoNumeroRecibo() - 1);
+    d.numeroRemision = ContadorDocumento::leer(kRemision).texto;
+    d.numeroRecibo = ContadorDocumento::leer(kRecibo).texto;
     d.remisionCargada = d.numeroRemision;
     d.reciboCargado = d.numeroRecibo;
     return d;
@@ -114,7 +113,6 @@ void OpcionesInventario::escribirListas(const DatosOpcionesInventario &d)
 std::optional<ErrorConfiguracion>
 OpcionesInventario::escribirContadores(const DatosOpcionesInventario &d)
 {
-    clsConnAdmin &db = ConexionBD();
     for (const Contador &c : contadores(d)) {
         if (c.mostrado == c.cargado) {
             continue;
@@ -122,23 +120,13 @@ OpcionesInventario::escribirContadores(const DatosOpcionesInventario &d)
         const auto nuevo = contador(c.mostrado);
         if (!nuevo) {
             continue; // revisar refused it already
-            // Writing the row first locks it: a station taking a number waits for this transaction.
-            db.comando(
-                QStringLiteral("UPDATE XX0100 SET Descripcion = Descripcion WHERE Nombre = ?"),
-                {c.clave()});
         }
-        DAO_MovInv movimientos;
-        const qint64 usado =
-            (c.remision ? movimientos.NuevoNumeroRemision() : movimientos.NuevoNumeroRecibo()) - 1;
-        if (*nuevo < usado) {
-            return ErrorConfiguracion{
-                kPestana, QString::fromLatin1(c.control),
-                QStringLiteral("El \"%1\" no puede ser menor que %2, el último número ya usado: "
-                               "un número de documento nunca se entrega dos veces.")
-                    .arg(QString::fromUtf8(c.etiqueta))
-                    .arg(usado)};
+        // Re-read under the counter's lock: only upwards, never over a counter without a number.
+        const QString rechazo =
+            ContadorDocumento::elevar(c.clave(), *nuevo, QString::fromUtf8(c.etiqueta));
+        if (!rechazo.isEmpty()) {
+            return ErrorConfiguracion{kPestana, QString::fromLatin1(c.control), rechazo};
         }
-        DAO_XX0100().setVariable(c.clave(), QString::number(*nuevo));
     }
     return std::nullopt;
 }

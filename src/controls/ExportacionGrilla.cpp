@@ -56,19 +56,26 @@ QString ExportacionGrilla::tablaHtml(const GrillaExportable &g, const QString &t
 }
 
 QString ExportacionGrilla::escribirHtml(QString &html, const QString &title,
-                                        const QString &extension, const QString &marcaHora)
+                                        const QString &extension)
 {
-    const QString ruta = Utilidades::CarpetaTemporal() + QStringLiteral("/ReportZafiroPOS ") +
-                         marcaHora + u'.' + extension;
     html = QStringLiteral("<html><head><meta charset=\"utf-8\">") + estiloHtml() +
            QStringLiteral("<title>") + title.toHtmlEscaped() +
            QStringLiteral("</title></head><body>") + html + QStringLiteral("</body></html>");
+    QString error;
+    const QString ruta =
+        Utilidades::ArchivoInforme(QStringLiteral("ReportZafiroPOS"), extension, &error);
+    if (ruta.isEmpty()) {
+        ModuleMsg::MensajeError(error);
+        return {};
+    }
     QFile archivo(ruta);
     const QByteArray bytes = html.toUtf8() + "\r\n";
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         archivo.write(bytes) != bytes.size() || !archivo.flush()) {
         ModuleMsg::MensajeError(QStringLiteral("No se pudo guardar el archivo ") + ruta +
                                 QStringLiteral(": ") + archivo.errorString());
+        archivo.close();
+        QFile::remove(ruta);
         return {};
     }
     archivo.close();

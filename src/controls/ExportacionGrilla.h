@@ -12,8 +12,8 @@ public:
     static QString textoPortapapeles(const GrillaExportable &g);
     // The title as a heading and the grid as an HTML table, texts escaped.
     static QString tablaHtml(const GrillaExportable &g, const QString &titulo);
-    // Wraps html into a whole page (html holds it afterwards) and writes it to a temporary file
-    // named with marcaHora; returns the path, or empty after telling the operator.
-    static QString escribirHtml(QString &html, const QString &title, const QString &extension,
-                                const QString &marcaHora);
+    // Wraps html into a whole page (html holds it afterwards) and writes it to a new report file
+    // "ReportZafiroPOS" (Utilidades::ArchivoInforme); returns the path, or empty after telling
+    // the operator.
+    static QString escribirHtml(QString &html, const QString &title, const QString &extension);
 };

@@ -24,6 +24,7 @@
 #include "platform/Clock.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -1231,7 +1232,7 @@ QString FlexGridReport::ConvertirHtml() const
 
 QString FlexGridReport::WriteHtml(QString &html, const QString &title, const QString &extension)
 {
-    return ExportacionGrilla::escribirHtml(html, title, extension, marcaHora());
+    return ExportacionGrilla::escribirHtml(html, title, extension);
 }
 
 void FlexGridReport::abrir(const QString &ruta)
@@ -1267,8 +1268,17 @@ bool FlexGridReport::ExportarExcel2(QString &ruta)
     const QString nombre = QStringLiteral("Reporte ZafiroPOS ") + marcaHora();
     if (NombreArchivo.isEmpty())
         NombreArchivo = nombre;
-    if (ruta.isEmpty())
-        ruta = Utilidades::CarpetaTemporal() + u'/' + nombre + QStringLiteral(".xlsx");
+    // Without a path the workbook is a report file of its own, which no other report takes.
+    const bool reservado = ruta.isEmpty();
+    if (reservado) {
+        QString error;
+        ruta = Utilidades::ArchivoInforme(QStringLiteral("Reporte ZafiroPOS"),
+                                          QStringLiteral("xlsx"), &error);
+        if (ruta.isEmpty()) {
+            ModuleMsg::MensajeError(error);
+            return false;
+        }
+    }
     m_barra->setValue(0);
     m_barra->show();
     BarraAvance avance(m_barra);
@@ -1277,6 +1287,8 @@ bool FlexGridReport::ExportarExcel2(QString &ruta)
         ModuleMsg::MensajeInformacion(QStringLiteral("Datos totalmente exportados"),
                                       QStringLiteral("Proceso completo"));
         abrir(ruta);
+    } else if (reservado) {
+        QFile::remove(ruta); // the empty file that held the name
     }
     m_barra->setValue(0);
     m_barra->hide();

@@ -140,7 +140,8 @@ public:
     void EliminaColumna(const QVariant &Columna);
     // Removes the current visible row (the argument is not consulted).
     void EliminarFila(int fila = 0);
-    // Writes a workbook; an empty path becomes a file in the temporary folder and comes back.
+    // Writes a workbook; an empty path becomes a new report file "Reporte ZafiroPOS" in the
+    // temporary folder (Utilidades::ArchivoInforme) and comes back.
     bool ExportarExcel2(QString &ruta);
     [[nodiscard]] QProgressBar *ProgressBar() const { return m_barra; }
     void ProgressBar(QProgressBar *) {}

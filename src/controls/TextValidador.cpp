@@ -1,6 +1,7 @@
 #include "TextValidador.h"
 
 #include "data/ModuleMsg.h"
+#include "data/RevisionMonto.h"
 #include "data/TextoNumerico.h"
 
 #include <QApplication>
@@ -33,6 +34,29 @@ int codigoTecla(const QKeyEvent *e)
 bool esDigito(int tecla)
 {
     return tecla >= '0' && tecla <= '9';
+}
+
+// A whole amount with cents as it is being typed: the whole part grouped, the decimals kept as
+// typed (the comma and what follows it), so a half-typed "12," stays.
+QString montoAgrupado(const QString &texto)
+{
+    const QLocale &loc = TextoNumerico::regional();
+    const QChar coma = loc.decimalPoint().at(0);
+    const qsizetype posicion = texto.indexOf(coma);
+    QString entero;
+    for (const QChar c : posicion < 0 ? texto : texto.left(posicion)) {
+        if (c.isDigit()) {
+            entero += c;
+        }
+    }
+    while (entero.size() > 1 && entero.startsWith(u'0')) {
+        entero.remove(0, 1);
+    }
+    QString agrupado = entero.isEmpty() ? QStringLiteral("0") : entero;
+    for (qsizetype i = agrupado.size() - 3; i > 0; i -= 3) {
+        agrupado.insert(i, loc.groupSeparator());
+    }
+    return posicion < 0 ? agrupado : agrupado + texto.mid(posicion);
 }
 
 } // namespace
@@ -210,6 +234,35 @@ QString TextValidador::motivoRechazo(const QString &texto) const
     return {};
 }
 
+QString TextValidador::soloNumeros() const
+{
+    return QStringLiteral("El campo \"%1\" solo admite números").arg(NombreCampo());
+}
+
+std::optional<double> TextValidador::Leer()
+{
+    const QString texto = Text();
+    if (texto.isEmpty()) {
+        return std::nullopt;
+    }
+    // Grouped as the box shows it, or typed with its decimals: the regional reading.
+    const std::optional<double> numero = TextoNumerico::aNumero(texto);
+    QString motivo;
+    if (!numero) {
+        motivo = soloNumeros() + QStringLiteral(": \"%1\" no es un número").arg(texto);
+    } else if (esNumerico()) {
+        motivo = motivoRechazo(texto);
+    }
+    if (motivo.isEmpty()) {
+        motivo = RevisionMonto::motivo(NombreCampo(), *numero);
+    }
+    if (!motivo.isEmpty()) {
+        rechazar(motivo);
+        return std::nullopt;
+    }
+    return numero;
+}
+
 QString TextValidador::conInsercion(const QString &insertado) const
 {
     QString t = m_principal->text();
@@ -230,15 +283,25 @@ void TextValidador::rechazar(const QString &motivo)
 void TextValidador::pegarFiltrado(const QString &texto)
 {
     QString filtrado;
-    for (const QChar c : texto) {
-        const int tecla = filtrarTecla(c.unicode());
-        if (tecla != 0 && tecla != 13 && tecla != 8)
+    bool rechazado = false;
+    const QString limpio = texto.trimmed();
+    for (qsizetype i = 0; i < limpio.size(); ++i) {
+        const int tecla = filtrarTecla(limpio.at(i).unicode());
+        if (tecla != 0 && tecla != 13 && tecla != 8) {
             filtrado += QChar(tecla);
+        } else if (!(i == 0 && limpio.at(i) == u'-')) {
+            // A leading sign is told below, as the field's own refusal.
+            rechazado = true;
+        }
+    }
+    // Its digits alone would make another number: "12a3" is not 123.
+    if (rechazado && esNumerico()) {
+        return rechazar(soloNumeros() + QStringLiteral(": \"%1\" no es un número").arg(texto));
     }
     if (filtrado.isEmpty())
         return;
     // A pasted negative number loses nothing silently either.
-    const QString conSigno = texto.trimmed().startsWith(u'-') ? u'-' + filtrado : filtrado;
+    const QString conSigno = limpio.startsWith(u'-') ? u'-' + filtrado : filtrado;
     if (esNumerico()) {
         const QString motivo = motivoRechazo(conInsercion(conSigno));
         if (!motivo.isEmpty())
@@ -266,12 +329,16 @@ bool TextValidador::eventFilter(QObject *watched, QEvent *event)
         // digit is told, never dropped silently.
         QString motivo;
         if (esNumerico() && original != 13 && original != 8 && !EsParNumerico()) {
-            if (tecla == 0 && original == '-')
+            if (tecla == 0 && original == '-') {
                 motivo = motivoRechazo(conInsercion(QStringLiteral("-")));
-            else if (tecla != 0)
+            } else if (tecla == 0) {
+                motivo = soloNumeros();
+            } else {
                 motivo = motivoRechazo(conInsercion(QString(QChar(tecla))));
-            if (!motivo.isEmpty())
+            }
+            if (!motivo.isEmpty()) {
                 tecla = 0;
+            }
         }
         emit KeyPress(tecla);
         if (!motivo.isEmpty()) {
@@ -314,9 +381,10 @@ void TextValidador::alCambiar(const QString &texto)
             // A number beyond whole 64-bit amounts is left as it stands, never wrapped around.
             if (numero && std::abs(*numero) < 1e15) {
                 const QLocale &loc = TextoNumerico::regional();
-                const QString nuevo = m_tipo == 1
-                                          ? loc.toString(TextoNumerico::redondearPar(*numero))
-                                          : loc.toCurrencyString(*numero);
+                const QString nuevo = m_tipo == 4 ? loc.toCurrencyString(*numero)
+                                      : Decimales() > 0
+                                          ? montoAgrupado(texto)
+                                          : loc.toString(TextoNumerico::redondearPar(*numero));
                 if (nuevo != texto) {
                     // The new text runs this handling again.
                     m_principal->setText(nuevo);

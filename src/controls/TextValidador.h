@@ -4,6 +4,8 @@
 #include <QVariantMap>
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 
@@ -14,9 +16,11 @@ class QLineEdit;
 //   properties. Kinds 1 to 4 filter every key, and pasted or dropped text goes through the same
 //   filter, so a numeric box never holds letters.
 // A numeric box never changes a typed number behind the operator's back: a key or a paste that
-// would give a number its field cannot hold (a sign, more decimals than the field keeps, a number
-// above its largest) is refused with a message that names the field (its caption unless named
-// otherwise). A text box stops typing at the length its field stores.
+// would give a number its field cannot hold (a letter, a sign, more decimals than the field
+// keeps, a number above its largest) is refused with a message that names the field (its caption
+// unless named otherwise); a pasted text that is no number is refused whole. It is the one box
+// of every amount the operator types: the screen takes its number with Leer(). A text box stops
+// typing at the length its field stores.
 class TextValidador : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +57,11 @@ public:
     void NombreCampo(const QString &nombre) { m_nombreCampo = nombre; }
     // Why the text cannot stand in a numeric box of this field (empty when it can).
     [[nodiscard]] QString motivoRechazo(const QString &texto) const;
+    // The number the box holds, for the screen to use: empty for an empty box, and, told with
+    // the field's name (the focus back on the box), for a text that is no number, has a sign or
+    // is beyond the field or the money type (RevisionMonto). A whole amount whose field keeps
+    // decimals (Limites) shows its thousands grouped and its decimals as typed.
+    [[nodiscard]] std::optional<double> Leer();
     // The most characters a text box takes (0: no limit).
     void MaxLength(int largo);
     [[nodiscard]] int MaxLength() const;
@@ -73,6 +82,7 @@ private:
     // The box's text with the selection replaced by what is typed or pasted.
     [[nodiscard]] QString conInsercion(const QString &insertado) const;
     void rechazar(const QString &motivo);
+    [[nodiscard]] QString soloNumeros() const;
     [[nodiscard]] int FiltrarNumero(int tecla) const;
     [[nodiscard]] int FiltrarDigitosGuion(int tecla) const;
     void alCambiar(const QString &texto);

@@ -175,14 +175,17 @@ void LlenarComboTiposInventario(QComboBox *combo)
     if (!combo)
         return;
     combo->clear();
-    const QStringList listas = DAO_XX0100().lista_categoria_inv();
-    if (listas.size() == 1 && listas.first().isEmpty()) {
-        mostrarTexto(combo, QStringLiteral("no hay tipo"));
-        return;
+    // Each list under its own number, which is what a supply stores: the numbers may have gaps.
+    const QMap<qint64, QString> listas = DAO_XX0100().getListasInventarioPorNumero();
+    for (auto i = listas.cbegin(); i != listas.cend(); ++i) {
+        if (i.value().isEmpty())
+            continue;
+        if (combo->count() == 0)
+            combo->addItem(QStringLiteral("NINGUNO"), 0);
+        combo->addItem(i.value(), int(i.key()));
     }
-    combo->addItem(QStringLiteral("NINGUNO"));
-    combo->addItems(listas);
-    mostrarTexto(combo, QStringLiteral("Seleccione Uno"));
+    mostrarTexto(combo, combo->count() == 0 ? QStringLiteral("no hay tipo")
+                                            : QStringLiteral("Seleccione Uno"));
 }
 
 QString TextoPortapapeles(const QAbstractItemModel *grilla, int primeraColumna)

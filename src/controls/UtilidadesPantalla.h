@@ -42,8 +42,8 @@ void LlenarComboCategorias(QComboBox *combo);
 // As LlenarComboCategorias, then shows "Seleccione Uno".
 void LlenarComboCategoriasSel(QComboBox *combo);
 // Clears the combo; with no inventory list it shows "no hay tipo" and stays empty, otherwise it
-// shows "Seleccione Uno" and gets "NINGUNO" followed by every list in order, so that an entry's
-// index is its list's number.
+// shows "Seleccione Uno" and gets "NINGUNO" (item data 0) followed by every list in the order of
+// their numbers, each carrying its list's number as its item data (the numbers may have gaps).
 void LlenarComboTiposInventario(QComboBox *combo);
 
 // Copies any grid to the clipboard as text: the header row and then every row, each cell

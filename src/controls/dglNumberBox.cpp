@@ -2,6 +2,7 @@
 
 #include "xcKeypadMax.h"
 
+#include "data/Dinero.h"
 #include "data/ModuleMsg.h"
 
 #include <QApplication>
@@ -158,7 +159,9 @@ void dglNumberBox::confirmar()
     const std::optional<double> valor = valorDeTexto(txtCantidad->text());
     if (!valor)
         return;
-    if (m_limite > 0 && *valor > double(m_limite)) {
+    // Beyond what an amount can hold no number serves: a quantity that large makes a line no
+    // invoice can carry.
+    if ((m_limite > 0 && *valor > double(m_limite)) || !Dinero::cabe(*valor)) {
         ModuleMsg::MensajeError(QString::fromLatin1(kMensajeLimite), QStringLiteral("Error"));
         return;
     }

@@ -10,7 +10,8 @@ class xcKeypadMax;
 
 // The program's number entry box: a prompt, a large text box and a large keypad, with the comma
 // as the decimal mark. Filled by the dialog module (cargar), then shown modally. Enter (the
-// keyboard's or the keypad's) accepts a number that is not above the limit; closing the box with
+// keyboard's or the keypad's) accepts a number that is not above the limit nor beyond what an
+// amount can hold (Dinero::cabe); closing the box with
 // its close box or Escape cancels it, and then there is no number (resultado() is empty), so the
 // caller that asked does nothing.
 //

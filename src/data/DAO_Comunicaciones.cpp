@@ -265,12 +265,12 @@ bool DAO_Comunicaciones::setSaldoInusmos()
     return insertarComunicaciones(rs, SaldoInsumos, QStringLiteral("A"), kServidorCentral);
 }
 
-bool DAO_Comunicaciones::setAllCostos()
+bool DAO_Comunicaciones::setAllCostos(const QString &fecha)
 {
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT IdRegistro, Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, "
                        "CostoPEPS FROM costos WHERE FECHA = ?"),
-        {cfg().FechaTrabajoTexto});
+        {fecha.isEmpty() ? cfg().FechaTrabajoTexto : fecha});
     if (!rs.ok())
         return false;
     return insertarComunicaciones(rs, Costos, QStringLiteral("A"), kServidorCentral);
@@ -281,6 +281,17 @@ bool DAO_Comunicaciones::setConGen(qint64 desde)
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT * FROM CONGEN WHERE FECHA = ? AND IdComanda > ? ORDER BY IdComanda"),
         {cfg().FechaTrabajoTexto, desde});
+    if (!rs.ok())
+        return false;
+    return registrarLista(rs, Congen, QStringLiteral("A"), kServidorCentral);
+}
+
+bool DAO_Comunicaciones::setConGen(const QString &fecha, qint64 desde, qint64 hasta)
+{
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT * FROM CONGEN WHERE FECHA = ? AND IdComanda > ? AND IdComanda <= ? "
+                       "ORDER BY IdComanda"),
+        {fecha, desde, hasta});
     if (!rs.ok())
         return false;
     return registrarLista(rs, Congen, QStringLiteral("A"), kServidorCentral);

@@ -59,10 +59,14 @@ public:
     bool setListaInusmos(Recordset rs);
     bool setListaProductos(Recordset rs);
     bool setListaRzs(Recordset rs);
-    bool setAllCostos();
+    // The cost rows of the working date, or of the date given (ISO).
+    bool setAllCostos(const QString &fecha = {});
     // The working date's history rows (CONGEN) above the key desde, with the copies the
     // replication mode asks for: a close queues the rows it has just copied.
     bool setConGen(qint64 desde = 0);
+    // The history rows of that date (ISO) with a key above desde and up to hasta: exactly the
+    // rows one close copied, also when it is queued later than the close.
+    bool setConGen(const QString &fecha, qint64 desde, qint64 hasta);
     bool setEMailSoporte(const QString &cliente, const QString &mensaje, const QString &Telefono);
 
     // One data row from the current row of rs.

@@ -48,8 +48,9 @@ public:
     Recordset getCortesias(const QDate &fechaInicial, const QDate &fechaFinal);
     // One row per courtesy: fecha, DETALLE, VALOR TOTAL, IdCortesia, HORA, Imprimir, Responsable.
     Recordset getListaCortesias(const QDate &fechaInicial, const QDate &fechaFinal);
-    // The deleted lines and reversal rows of an invoice (borradas true) or its courtesy rows, as
-    // an account whose lines start at index 0.
+    // The deleted lines and reversal rows of an invoice (borradas true), dated by the latest
+    // reversal (its date and the time it was made), or its courtesy rows, as an account whose
+    // lines start at index 0.
     CuentaFactura getCorreccionesFactura(qint32 IdFactura, bool borradas);
     // One courtesy as an account whose lines start at index 1.
     CuentaFactura getCortesia(qint32 IdCortesia, const QDate &fecha, const QString &concepto,

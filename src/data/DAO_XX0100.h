@@ -125,6 +125,9 @@ public:
     bool VariablesEntornoCompleto();
     // Re-reads the working date; its text (ISO "yyyy-MM-dd", or "" when there is none).
     QString RefrescarFechaSistema();
+    // The date text of the day journal's control row as it is stored, "" when there is none;
+    // empty on a failure.
+    std::optional<QString> leerFechaControl();
 
     // A seam: the second settings group holds the area printer table, which the printing engine
     // builds by its own rules (printer positions, the invoice printer's fallback) from the rows
@@ -137,6 +140,4 @@ private:
     TablaXX0100 filasConPrefijo(const QString &prefijo, const QString &columnas = {});
     bool borrarConPrefijo(const QString &prefijo);
     std::optional<TablaXX0100> leerTodo();
-    // The date text of the day journal's control row, "" when there is none; empty on a failure.
-    std::optional<QString> leerFechaControl();
 };

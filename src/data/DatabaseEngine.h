@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 // What differs between the two engines the program runs on, in one place: how a database is
 // named and opened, how a transaction starts, the DDL of the neutral schema types, and how a
@@ -36,8 +37,10 @@ public:
     [[nodiscard]] virtual QString writeLockSql() const = 0;
     // Turns the neutral schema text ({TEXT}, {AUTONUMBER}, …) into this engine's DDL.
     [[nodiscard]] virtual QString translateDdl(const QString &neutral) const = 0;
-    // The column that the database numbers by itself, or empty.
-    [[nodiscard]] virtual QString autonumberColumn(QSqlDatabase &db, const QString &table) const = 0;
+    // The column that the database numbers by itself, or empty when it numbers none; nothing
+    // when the catalogue could not be read (the answer is then unknown, not "none").
+    [[nodiscard]] virtual std::optional<QString> autonumberColumn(QSqlDatabase &db,
+                                                                  const QString &table) const = 0;
     [[nodiscard]] virtual QStringList primaryKey(QSqlDatabase &db, const QString &table) const = 0;
     [[nodiscard]] virtual bool tableExists(QSqlDatabase &db, const QString &table) const = 0;
     // Serialises schema upgrades between stations; runs inside the upgrade's transaction.

@@ -6,9 +6,6 @@
 
 namespace {
 
-// The largest amount held: well inside 64 bits once multiplied by 10000.
-constexpr double kLimite = 9.0e14;
-
 constexpr qint64 potencia(int decimales)
 {
     qint64 p = 1;
@@ -19,10 +16,24 @@ constexpr qint64 potencia(int decimales)
 
 } // namespace
 
+bool Dinero::cabe(double valor)
+{
+    return std::isfinite(valor) && std::abs(valor) <= kMaximo;
+}
+
+std::optional<Dinero> Dinero::leer(double valor)
+{
+    if (!cabe(valor)) {
+        return std::nullopt;
+    }
+    return desde(valor);
+}
+
 Dinero Dinero::desde(double valor)
 {
-    if (!std::isfinite(valor) || std::abs(valor) > kLimite)
+    if (!cabe(valor)) {
         return {};
+    }
     // std::round takes halves away from zero; the product is first brought back from the
     // binary noise of its last bits (1.00005 * 10000 is 10000.499999999998).
     const double escalado = valor * 10000.0;

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <compare>
+#include <optional>
 
 // An amount of money held exactly, in ten-thousandths of the currency unit in 64 bits, so that
 // amounts typed with two decimals add up to the amount they make (3333.37 + 6666.73 is exactly
@@ -12,9 +13,17 @@ class Dinero {
 public:
     constexpr Dinero() = default;
 
+    // The largest amount held, of either sign: well inside 64 bits once in ten-thousandths.
+    static constexpr double kMaximo = 9.0e14;
+
+    // Whether valor is an amount this type holds: a finite number no further from 0 than
+    // kMaximo. Every amount from outside is checked so before it is used (RevisionMonto).
+    [[nodiscard]] static bool cabe(double valor);
     // The amount nearest to valor, halves away from zero (1.00005 is 1.0001); a value that is
-    // not finite or beyond the range held reads 0.
+    // not finite or beyond the range held reads 0: check it first (cabe, leer).
     static Dinero desde(double valor);
+    // valor as an amount; empty when the type does not hold it, never read as 0.
+    [[nodiscard]] static std::optional<Dinero> leer(double valor);
     static constexpr Dinero desdeDiezmilesimas(qint64 diezmilesimas)
     {
         Dinero d;

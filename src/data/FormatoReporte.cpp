@@ -1,5 +1,7 @@
 #include "FormatoReporte.h"
 
+#include "Utilidades.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -45,6 +47,15 @@ QString entero(double valor)
 QString pesos(double valor)
 {
     return QLatin1Char('$') + miles(valor);
+}
+
+QString fecha(const QVariant &valor)
+{
+    const std::optional<QDateTime> leida = Utilidades::LeerFechaHora(valor);
+    if (!leida || !leida->date().isValid()) {
+        return valor.toString();
+    }
+    return leida->date().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 } // namespace FormatoReporte

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 // The texts of the formats that report and list queries give their amounts, in the Colombian
 // notation (es_CO: "." groups thousands, "," separates decimals), whatever the station's own
@@ -20,5 +21,9 @@ QString miles(double valor);
 QString entero(double valor);
 // "$###,###,###": the same after the peso sign; 0 gives "$" alone.
 QString pesos(double valor);
+// A date as the operator reads it, "dd/mm/yyyy" ("29/02/2024"), from a date or any date text the
+// program holds (ISO as stored, "yyyy/mm/dd", with or without a time); the text as given when
+// it holds no date.
+QString fecha(const QVariant &valor);
 
 } // namespace FormatoReporte

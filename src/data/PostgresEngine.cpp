@@ -4,6 +4,7 @@
 
 #include "platform/Clock.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -23,6 +24,46 @@ QString PostgresEngine::describe(const QString &target) const
     return PostgresUri::describir(target);
 }
 
+namespace {
+
+// What a station asks of the link unless its address says otherwise: a server that does not
+// answer the connection within 5 s is not there; a connection idle for 5 s is probed every 2 s
+// and given up after 3 probes unanswered; data the server has not acknowledged for 10 s ends the
+// connection. Each is libpq's own parameter, given in the address by its name.
+const QList<QPair<QString, QString>> &enlacePorDefecto()
+{
+    static const QList<QPair<QString, QString>> valores{
+        {QStringLiteral("connect_timeout"), QStringLiteral("5")},
+        {QStringLiteral("keepalives"), QStringLiteral("1")},
+        {QStringLiteral("keepalives_idle"), QStringLiteral("5")},
+        {QStringLiteral("keepalives_interval"), QStringLiteral("2")},
+        {QStringLiteral("keepalives_count"), QStringLiteral("3")},
+        {QStringLiteral("tcp_user_timeout"), QStringLiteral("10000")},
+    };
+    return valores;
+}
+
+// No statement runs longer on the server than this (the address's statement_timeout, as the
+// server writes times: 15s, 500ms, 2min; 0 for no limit). As SQLite's wait for a busy file.
+const QString kLimiteSentencia = QStringLiteral("15s");
+
+bool esTiempo(const QString &valor)
+{
+    static const QRegularExpression forma(QStringLiteral("^[0-9]+(ms|s|min|h)?$"));
+    return forma.match(valor).hasMatch();
+}
+
+QString citado(QString v)
+{
+    // Quoted for the connection string the driver builds, so a blank or a quote stays in its
+    // value.
+    v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    v.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + v + QLatin1Char('\'');
+}
+
+} // namespace
+
 bool PostgresEngine::configure(QSqlDatabase &db, const QString &target, QString *error) const
 {
     const auto uri = PostgresUri::leer(target, error);
@@ -34,18 +75,34 @@ bool PostgresEngine::configure(QSqlDatabase &db, const QString &target, QString 
     db.setUserName(uri->user);
     db.setPassword(uri->password);
     QStringList options;
-    bool conPlazo = false;
+    QStringList dados;
+    QString opcionesServidor;
+    QString limite = kLimiteSentencia;
     for (const auto &[nombre, valor] : uri->options) {
-        // Quoted for the connection string the driver builds, so a blank or a quote stays in
-        // its value.
-        QString v = valor;
-        v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-        v.replace(QLatin1Char('\''), QStringLiteral("\\'"));
-        options << nombre + QStringLiteral("='") + v + QLatin1Char('\'');
-        conPlazo = conPlazo || nombre.compare(QStringLiteral("connect_timeout"), Qt::CaseInsensitive) == 0;
+        const QString clave = nombre.toLower();
+        if (clave == u"statement_timeout") {
+            if (!esTiempo(valor)) {
+                *error = QStringLiteral("el parámetro statement_timeout no es un tiempo: "
+                                        "escríbalo como 15s, 500ms o 2min (0 quita el límite)");
+                return false;
+            }
+            limite = valor;
+        } else if (clave == u"options") {
+            opcionesServidor = valor;
+        } else {
+            options << nombre + QLatin1Char('=') + citado(valor);
+            dados << clave;
+        }
     }
-    if (!conPlazo)
-        options << QStringLiteral("connect_timeout=10");
+    for (const auto &[nombre, valor] : enlacePorDefecto())
+        if (!dados.contains(nombre))
+            options << nombre + QLatin1Char('=') + citado(valor);
+    // The limit travels with the server's own options, set before the first statement; a limit
+    // written there by hand is left as it is.
+    if (!opcionesServidor.contains(QStringLiteral("statement_timeout")))
+        opcionesServidor = (opcionesServidor.isEmpty() ? QString() : opcionesServidor + u' ') +
+                           QStringLiteral("-c statement_timeout=") + limite;
+    options << QStringLiteral("options=") + citado(opcionesServidor);
     db.setConnectOptions(options.join(QLatin1Char(';')));
     return true;
 }
@@ -90,15 +147,16 @@ QString PostgresEngine::translateDdl(const QString &neutral) const
     return s;
 }
 
-QString PostgresEngine::autonumberColumn(QSqlDatabase &db, const QString &table) const
+std::optional<QString> PostgresEngine::autonumberColumn(QSqlDatabase &db,
+                                                        const QString &table) const
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT a.attname FROM pg_attribute a "
                              "WHERE a.attrelid = to_regclass(?) AND a.attidentity IN ('a', 'd')"));
     q.addBindValue(regclassName(table));
-    if (q.exec() && q.next())
-        return q.value(0).toString();
-    return {};
+    if (!q.exec())
+        return std::nullopt;
+    return q.next() ? q.value(0).toString() : QString();
 }
 
 QStringList PostgresEngine::primaryKey(QSqlDatabase &db, const QString &table) const

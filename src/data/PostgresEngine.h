@@ -19,7 +19,8 @@ public:
         return QStringLiteral("SELECT pg_advisory_xact_lock(7263542)");
     }
     [[nodiscard]] QString translateDdl(const QString &neutral) const override;
-    [[nodiscard]] QString autonumberColumn(QSqlDatabase &db, const QString &table) const override;
+    [[nodiscard]] std::optional<QString> autonumberColumn(QSqlDatabase &db,
+                                                          const QString &table) const override;
     [[nodiscard]] QStringList primaryKey(QSqlDatabase &db, const QString &table) const override;
     [[nodiscard]] bool tableExists(QSqlDatabase &db, const QString &table) const override;
     [[nodiscard]] QString schemaLockSql() const override

@@ -1,6 +1,8 @@
 #include "SchemaMigrator.h"
 
+#include "ClaveCifrada.h"
 #include "DatabaseEngine.h"
+#include "RevisionBaseDatos.h"
 #include "clsConnAdmin.h"
 
 #include "platform/Clock.h"
@@ -11,6 +13,18 @@
 
 namespace {
 const QString kCarpeta = QStringLiteral(":/schema");
+
+// The migrations whose work SQL cannot do alone: the program's code runs right after their
+// statements, inside their transaction, and the migration is recorded only when both succeed.
+bool pasoEnCodigo(int version, clsConnAdmin &conn, QString *error)
+{
+    switch (version) {
+    case 91:
+        return ClaveCifrada::cifrarExistentes(conn, error);
+    default:
+        return true;
+    }
+}
 } // namespace
 
 SchemaMigrator::SchemaMigrator(clsConnAdmin &conn) : m_conn(conn) {}
@@ -63,6 +77,20 @@ bool SchemaMigrator::actualizar()
         m_error = m_conn.openError();
         return false;
     }
+    // A database that a newer program has brought further is not touched: this program would
+    // run on tables it does not know, and could undo nothing of what it wrote.
+    if (m_conn.TableExists(QStringLiteral("zafiro_schema"))) {
+        Recordset rs = m_conn.Query(
+            QStringLiteral("SELECT COALESCE(MAX(version), 0) AS ultima FROM zafiro_schema"));
+        if (!rs.ok()) {
+            m_error = rs.errorText();
+            return false;
+        }
+        m_error = RevisionBaseDatos::versionMasNueva(m_conn.target(),
+                                                     int(rs.entero(QStringLiteral("ultima"))));
+        if (!m_error.isEmpty())
+            return false;
+    }
     if (!crearTablaDeVersiones())
         return false;
     for (const QString &name : disponibles()) {
@@ -85,17 +113,26 @@ bool SchemaMigrator::crearTablaDeVersiones()
     QString err;
     const QString lock = m_conn.engine().schemaLockSql();
     const bool ok =
-        m_conn.execRaw(m_conn.engine().beginTransactionSql(), &err)
-        && (lock.isEmpty() || m_conn.execRaw(lock, &err))
-        && m_conn.execRaw(QStringLiteral("CREATE TABLE IF NOT EXISTS zafiro_schema ("
-                                         "version INTEGER PRIMARY KEY, nombre TEXT, aplicada TEXT)"),
-                          &err)
-        && m_conn.execRaw(QStringLiteral("COMMIT"), &err);
+        m_conn.execRaw(m_conn.engine().beginTransactionSql(), &err) && sinLimiteDeTiempo(&err) &&
+        (lock.isEmpty() || m_conn.execRaw(lock, &err)) &&
+        m_conn.execRaw(QStringLiteral("CREATE TABLE IF NOT EXISTS zafiro_schema ("
+                                      "version INTEGER PRIMARY KEY, nombre TEXT, aplicada TEXT)"),
+                       &err) &&
+        m_conn.execRaw(QStringLiteral("COMMIT"), &err);
     if (!ok) {
         m_conn.execRaw(QStringLiteral("ROLLBACK"));
         m_error = QStringLiteral("No se pudo crear la tabla de versiones: %1").arg(err);
     }
     return ok;
+}
+
+bool SchemaMigrator::sinLimiteDeTiempo(QString *error)
+{
+    // The station's limit on a statement's run is for the operator's actions: bringing a year of
+    // data to a new schema may take longer, and a start-up that gives up halfway helps no one.
+    // Another station's migration is still waited for no longer than any lock.
+    return !m_conn.isPostgres() ||
+           m_conn.execRaw(QStringLiteral("SET LOCAL statement_timeout TO 0"), error);
 }
 
 bool SchemaMigrator::aplicar(int version, const QString &nombre, const QString &script)
@@ -110,6 +147,8 @@ bool SchemaMigrator::aplicar(int version, const QString &nombre, const QString &
         m_error = QStringLiteral("La migración %1 falló: %2").arg(nombre, why);
         return false;
     };
+    if (!sinLimiteDeTiempo(&err))
+        return fail(err);
     const QString lock = m_conn.engine().schemaLockSql();
     if (!lock.isEmpty() && !m_conn.execRaw(lock, &err))
         return fail(err);
@@ -128,6 +167,8 @@ bool SchemaMigrator::aplicar(int version, const QString &nombre, const QString &
         if (!m_conn.execRaw(statement, &err))
             return fail(err + QStringLiteral(" | ") + statement.left(200));
     }
+    if (!pasoEnCodigo(version, m_conn, &err))
+        return fail(err);
     const QString when = platform::Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!m_conn.Query(QStringLiteral("INSERT INTO zafiro_schema (version, nombre, aplicada) "
                                      "VALUES (?, ?, ?) RETURNING version"),

@@ -14,7 +14,8 @@ public:
     explicit SchemaMigrator(clsConnAdmin &conn);
 
     // False with error() set when a migration failed; the database keeps the migrations that
-    // completed before it.
+    // completed before it. A database whose schema is newer than the program's is refused before
+    // anything is written to it.
     bool actualizar();
     [[nodiscard]] QString error() const { return m_error; }
     // The migrations compiled into the program, in order ("001_base", …).
@@ -25,6 +26,8 @@ public:
 private:
     bool crearTablaDeVersiones();
     bool aplicar(int version, const QString &nombre, const QString &script);
+    // Inside a migration's transaction: no limit on how long its statements run.
+    bool sinLimiteDeTiempo(QString *error);
 
     clsConnAdmin &m_conn;
     QString m_error;

@@ -1,5 +1,7 @@
 #include "SqliteEngine.h"
 
+#include "PatronLike.h"
+
 #include "platform/Clock.h"
 
 #include <QDeadlineTimer>
@@ -14,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -66,42 +69,6 @@ int foldCompare(void *, int lenA, const void *a, int lenB, const void *b)
     return sa.compare(sb);
 }
 
-// LIKE with % and _ over case-folded text; the third argument, when given, is the escape
-// character.
-bool likeMatch(const QString &pattern, const QString &text, QChar escape, qsizetype p = 0,
-               qsizetype t = 0)
-{
-    while (p < pattern.size()) {
-        const QChar pc = pattern.at(p);
-        if (!escape.isNull() && pc == escape && p + 1 < pattern.size()) {
-            if (t >= text.size() || text.at(t) != pattern.at(p + 1))
-                return false;
-            p += 2;
-            ++t;
-        } else if (pc == QLatin1Char('%')) {
-            while (p < pattern.size() && pattern.at(p) == QLatin1Char('%'))
-                ++p;
-            if (p == pattern.size())
-                return true;
-            for (qsizetype k = t; k <= text.size(); ++k)
-                if (likeMatch(pattern, text, escape, p, k))
-                    return true;
-            return false;
-        } else if (pc == QLatin1Char('_')) {
-            if (t >= text.size())
-                return false;
-            ++p;
-            ++t;
-        } else {
-            if (t >= text.size() || text.at(t) != pc)
-                return false;
-            ++p;
-            ++t;
-        }
-    }
-    return t == text.size();
-}
-
 bool esAscii(const unsigned char *s, int n)
 {
     for (int i = 0; i < n; ++i)
@@ -110,47 +77,13 @@ bool esAscii(const unsigned char *s, int n)
     return true;
 }
 
-unsigned char plegar(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') ? c + 32 : c;
-}
-
-// The same LIKE over plain ASCII bytes, letters folded as they are compared: nearly every stored
-// text and pattern is ASCII, and then nothing is decoded or copied.
-bool likeAscii(const unsigned char *p, int pn, const unsigned char *t, int tn, int escape)
-{
-    int i = 0;
-    int j = 0;
-    while (i < pn) {
-        const unsigned char pc = p[i];
-        if (escape >= 0 && pc == escape && i + 1 < pn) {
-            if (j >= tn || plegar(t[j]) != plegar(p[i + 1]))
-                return false;
-            i += 2;
-            ++j;
-        } else if (pc == '%') {
-            while (i < pn && p[i] == '%')
-                ++i;
-            if (i == pn)
-                return true;
-            for (int k = j; k <= tn; ++k)
-                if (likeAscii(p + i, pn - i, t + k, tn - k, escape))
-                    return true;
-            return false;
-        } else if (pc == '_') {
-            if (j >= tn)
-                return false;
-            ++i;
-            ++j;
-        } else {
-            if (j >= tn || plegar(t[j]) != plegar(pc))
-                return false;
-            ++i;
-            ++j;
-        }
-    }
-    return j == tn;
-}
+// A pattern read once for every row of a statement: SQLite keeps it beside the statement's
+// pattern argument while that argument stays the same.
+struct PatronGuardado {
+    QByteArray texto;
+    char32_t escape;
+    PatronLike patron;
+};
 
 void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
@@ -160,27 +93,36 @@ void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     }
     // Without an ESCAPE clause the backslash escapes, as PostgreSQL's LIKE does by default: a
     // pattern made by TextoLike::literal means the same on both engines, with or without it.
-    QChar escape = QLatin1Char('\\');
+    char32_t escape = U'\\';
     if (argc == 3 && sqlite3_value_type(argv[2]) != SQLITE_NULL) {
         const QString e = fromSqlite(sqlite3_value_text(argv[2]), sqlite3_value_bytes(argv[2]));
-        if (e.size() != 1) {
+        if (e.size() != 1 && !(e.size() == 2 && e.at(0).isHighSurrogate())) {
             sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
             return;
         }
-        escape = e.at(0);
+        escape =
+            e.size() == 1 ? char32_t(e.at(0).unicode()) : QChar::surrogateToUcs4(e.at(0), e.at(1));
     }
-    const unsigned char *patron = sqlite3_value_text(argv[0]);
+    const auto *crudo = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
     const int largoPatron = sqlite3_value_bytes(argv[0]);
+    const auto *guardado = static_cast<const PatronGuardado *>(sqlite3_get_auxdata(ctx, 0));
+    std::unique_ptr<PatronGuardado> nuevo;
+    if (!guardado || guardado->escape != escape ||
+        guardado->texto != QByteArrayView(crudo, largoPatron)) {
+        nuevo.reset(new PatronGuardado{QByteArray(crudo, largoPatron), escape,
+                                       PatronLike(QString::fromUtf8(crudo, largoPatron), escape)});
+        guardado = nuevo.get();
+    }
     const unsigned char *texto = sqlite3_value_text(argv[1]);
     const int largoTexto = sqlite3_value_bytes(argv[1]);
-    if (escape.unicode() < 0x80 && esAscii(patron, largoPatron) && esAscii(texto, largoTexto)) {
-        sqlite3_result_int(
-            ctx, likeAscii(patron, largoPatron, texto, largoTexto, escape.unicode()) ? 1 : 0);
-        return;
-    }
-    const QString pattern = fromSqlite(patron, largoPatron).toCaseFolded();
-    const QString text = fromSqlite(texto, largoTexto).toCaseFolded();
-    sqlite3_result_int(ctx, likeMatch(pattern, text, escape) ? 1 : 0);
+    const PatronLike &patron = guardado->patron;
+    sqlite3_result_int(ctx, patron.esAscii() && esAscii(texto, largoTexto)
+                                ? patron.coincideAscii(texto, largoTexto)
+                                : patron.coincide(fromSqlite(texto, largoTexto)));
+    // Handed over last: SQLite may free it before this call returns.
+    if (nuevo)
+        sqlite3_set_auxdata(ctx, 0, nuevo.release(),
+                            [](void *p) { delete static_cast<PatronGuardado *>(p); });
 }
 
 template <bool Upper>
@@ -316,11 +258,11 @@ QString quotedName(QString table)
 }
 } // namespace
 
-QString SqliteEngine::autonumberColumn(QSqlDatabase &db, const QString &table) const
+std::optional<QString> SqliteEngine::autonumberColumn(QSqlDatabase &db, const QString &table) const
 {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(table))))
-        return {};
+        return std::nullopt;
     int pkCount = 0;
     QString candidate;
     while (q.next()) {

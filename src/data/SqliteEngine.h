@@ -19,7 +19,8 @@ public:
     }
     [[nodiscard]] QString writeLockSql() const override { return {}; }
     [[nodiscard]] QString translateDdl(const QString &neutral) const override;
-    [[nodiscard]] QString autonumberColumn(QSqlDatabase &db, const QString &table) const override;
+    [[nodiscard]] std::optional<QString> autonumberColumn(QSqlDatabase &db,
+                                                          const QString &table) const override;
     [[nodiscard]] QStringList primaryKey(QSqlDatabase &db, const QString &table) const override;
     [[nodiscard]] bool tableExists(QSqlDatabase &db, const QString &table) const override;
     [[nodiscard]] QString schemaLockSql() const override { return {}; }

@@ -6,7 +6,9 @@
 // seventh character on with no Enter. The set of these texts is kept free of prefixes: no user's
 // text equals, begins with or is the beginning of another's, or the look-up would take one user
 // for the other (code 1030 with "999" and code 103 with "0999" both type "1030999"). Every write
-// that gives a user a password or a code asks here first, inside its own transaction.
+// that gives a user a password or a code asks here first, inside its own transaction. The other
+// users' passwords are known only by their hashes and lengths (ClaveCifrada): where a text covers
+// another's password only in part, the two are taken as confusable.
 class TextoIngreso {
 public:
     // Empty when the text of code and password is nobody else's, nor the beginning of one, nor

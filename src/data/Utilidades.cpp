@@ -163,31 +163,49 @@ QString CarpetaTemporal()
     return platform::Paths::tempFolder();
 }
 
+QString ArchivoInforme(const QString &nombre, const QString &extension, QString *error)
+{
+    const QString base = CarpetaTemporal() + u'/' + nombre + u' ' +
+                         platform::Clock::now().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
+    QString ruta;
+    QString motivo;
+    for (int n = 1; n <= 10000; ++n) {
+        ruta = base + QStringLiteral("-%1.").arg(n) + extension;
+        QFile archivo(ruta);
+        // Checking and creating in one step: two reports can never share a file.
+        if (archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            return ruta;
+        }
+        motivo = archivo.errorString();
+        if (!QFileInfo::exists(ruta)) {
+            break;
+        }
+    }
+    if (error) {
+        *error = QStringLiteral("No se pudo crear el archivo %1: %2").arg(ruta, motivo);
+    }
+    return {};
+}
+
 QString MostrarHtml(const QString &html)
 {
-    const QString base = CarpetaTemporal() + QStringLiteral("/ReportZafiroPOS ") +
-                         platform::Clock::now().toString(QStringLiteral("HHmmss"));
+    const QString ruta = ArchivoInforme(QStringLiteral("ReportZafiroPOS"), QStringLiteral("html"));
+    if (ruta.isEmpty()) {
+        return {};
+    }
     QByteArray contenido("\xEF\xBB\xBF");
     contenido += html.toUtf8();
     contenido += '\n';
-
-    for (int n = 1; n < 10000; ++n) {
-        const QString ruta =
-            n == 1 ? base + QStringLiteral(".html") : base + QStringLiteral("-%1.html").arg(n);
-        QFile archivo(ruta);
-        // Checking and creating in one step: two reports can never share a file.
-        if (!archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (archivo.exists())
-                continue;
-            return {};
-        }
-        if (archivo.write(contenido) != contenido.size() || !archivo.flush())
-            return {};
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        archivo.write(contenido) != contenido.size() || !archivo.flush()) {
         archivo.close();
-        AbrirArchivo(ruta);
-        return ruta;
+        QFile::remove(ruta);
+        return {};
     }
-    return {};
+    archivo.close();
+    AbrirArchivo(ruta);
+    return ruta;
 }
 
 bool AbrirArchivo(const QString &ruta)

@@ -28,10 +28,17 @@ QStringList LeerLineasArchivo(const QString &ruta);
 // A folder where the program may create files, without a trailing separator: the system's
 // temporary folder ($TMPDIR, else /tmp).
 QString CarpetaTemporal();
+// Creates a new, empty report file in the temporary folder and returns its path: the name, a
+// blank, today's date and the time as "yyyy-MM-dd HHmmss", "-" and a counter, "." and the
+// extension ("ReportZafiroPOS 2024-03-05 123045-1.html"). The counter is the first from 1 whose
+// name nothing in the folder holds; the file is created in the same step as its name is taken,
+// so no report, of this program or another, ever takes a name another report has. Every report
+// file the program writes is named here. The empty text, with the reason in *error, when the
+// folder takes no file.
+QString ArchivoInforme(const QString &nombre, const QString &extension, QString *error = nullptr);
 // Writes the page (UTF-8 with a byte-order mark, so every browser reads the accents) to a new
-// report file "ReportZafiroPOS HHmmss.html" in the temporary folder and opens it. A second report
-// within the same second gets "ReportZafiroPOS HHmmss-2.html" and so on: no report ever
-// overwrites another. Returns the file's path, or the empty text when it could not be written.
+// report file named "ReportZafiroPOS" by ArchivoInforme and opens it. Returns the file's path,
+// or the empty text when it could not be written.
 QString MostrarHtml(const QString &html);
 // Opens a file or an address with the desktop's handler; false when the desktop refused.
 bool AbrirArchivo(const QString &ruta);

@@ -5,11 +5,13 @@
 #include "ModuleMsg.h"
 #include "ResultadoPg.h"
 #include "SqlStatement.h"
+#include "VigiaConexion.h"
 
 #include "platform/Clipboard.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -22,6 +24,9 @@
 
 #include <libpq-fe.h>
 
+#include <poll.h>
+
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cstdlib>
@@ -35,6 +40,40 @@ Q_LOGGING_CATEGORY(lcDb, "zafiro.db")
 namespace {
 
 const QString kTituloPrograma = QStringLiteral("Zafiro POS");
+
+// A statement that has waited this long for its server makes the watch ask the server, on a
+// second connection, whether it is still working on it; the question itself may take this long.
+// A frozen link is thus told within some 13 seconds.
+constexpr std::chrono::seconds kEsperaVigilada{8};
+constexpr std::chrono::seconds kPlazoPregunta{5};
+
+// The number a lost connection is reported under (SQLSTATE connection_failure).
+const QString kNumeroPerdida = QStringLiteral("08006");
+
+// The first word of a statement, in capitals: how a statement that ends a transaction is known.
+QString verbo(const QString &sql)
+{
+    const QString t = sql.trimmed();
+    qsizetype fin = 0;
+    while (fin < t.size() && t.at(fin).isLetter())
+        ++fin;
+    return t.left(fin).toUpper();
+}
+
+bool terminaTransaccion(const QString &v)
+{
+    return v == u"COMMIT" || v == u"END" || v == u"ROLLBACK" || v == u"ABORT";
+}
+
+bool seDeshace(const QString &v)
+{
+    return v == u"ROLLBACK" || v == u"ABORT";
+}
+
+bool sesionEnTransaccion(int estado)
+{
+    return estado == PQTRANS_ACTIVE || estado == PQTRANS_INTRANS || estado == PQTRANS_INERROR;
+}
 
 std::atomic<int> connectionCounter{0};
 
@@ -77,6 +116,58 @@ QVariant bindable(const QVariant &element, bool postgres)
     default:
         return element;
     }
+}
+
+// A control character that no text of the program holds: PostgreSQL cannot store a NUL at all,
+// and the others are keystrokes of a scanner or bytes of a pasted file, never part of a name.
+// Tab, line feed and carriage return are ordinary characters of a text.
+bool esControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0x7F;
+}
+
+// Why a text cannot go to the database, or empty when it can: the text as the operator would
+// recognise it, each control character shown by its picture (NUL as U+2400), around the first.
+QString rechazoDeControl(const QString &texto)
+{
+    const qsizetype primero =
+        std::find_if(texto.cbegin(), texto.cend(), esControl) - texto.cbegin();
+    if (primero == texto.size())
+        return {};
+    constexpr qsizetype kAlrededor = 30;
+    const qsizetype desde = qMax<qsizetype>(0, primero - kAlrededor);
+    const qsizetype hasta = qMin(texto.size(), primero + kAlrededor);
+    QString visto;
+    if (desde > 0)
+        visto += QStringLiteral("…");
+    for (qsizetype i = desde; i < hasta; ++i) {
+        const QChar c = texto.at(i);
+        visto += !esControl(c) ? c : QChar(c.unicode() == 0x7F ? 0x2421 : 0x2400 + c.unicode());
+    }
+    if (hasta < texto.size())
+        visto += QStringLiteral("…");
+    return QStringLiteral("El texto «%1» lleva un carácter de control que la base de datos no "
+                          "puede guardar ni buscar: quítelo y vuelva a intentarlo.")
+        .arg(visto);
+}
+
+// The refusal of the first value of the statement (or of the statement itself, where an old
+// caller pasted a text into it) that holds a control character.
+QString rechazoDeControl(const QString &sql, const QList<Parametros> &lotes)
+{
+    for (const Parametros &parametros : lotes) {
+        for (const QVariant &v : parametros) {
+            QString rechazo;
+            if (v.typeId() == QMetaType::QString)
+                rechazo = rechazoDeControl(v.toString());
+            else if (v.typeId() == qMetaTypeId<ParametroNombrado>())
+                rechazo = rechazoDeControl(v.value<ParametroNombrado>().valor);
+            if (!rechazo.isEmpty())
+                return rechazo;
+        }
+    }
+    return rechazoDeControl(sql);
 }
 
 // A value in the text form of COPY: what bindable() binds, written as the server reads it from
@@ -328,6 +419,8 @@ clsConnAdmin::clsConnAdmin(const QString &target)
         m_openError = QStringLiteral("No se pudo abrir la base de datos (%1): %2")
                           .arg(m_engine->describe(m_target), reason);
         qCWarning(lcDb).noquote() << m_openError;
+    } else if (isPostgres()) {
+        m_vigia = std::make_unique<VigiaConexion>(kEsperaVigilada, kPlazoPregunta);
     }
 }
 
@@ -338,8 +431,9 @@ clsConnAdmin::~clsConnAdmin()
 
 bool clsConnAdmin::isOpen() const
 {
-    return QSqlDatabase::contains(m_connectionName) &&
-           QSqlDatabase::database(m_connectionName, false).isOpen();
+    // A lost server connection is still the station's: the next statement opens it again.
+    return m_perdida || (QSqlDatabase::contains(m_connectionName) &&
+                         QSqlDatabase::database(m_connectionName, false).isOpen());
 }
 
 bool clsConnAdmin::isPostgres() const
@@ -353,28 +447,200 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const Parametro
     return execute(sSql, QList<Parametros>{parametros}, rows);
 }
 
-bool clsConnAdmin::listoParaSentencia(Outcome &out) const
+// One statement on its way: libpq's transaction status of the session before it (whether a loss
+// takes a transaction with it), and the watch over its wait.
+class clsConnAdmin::Envio {
+public:
+    explicit Envio(clsConnAdmin &c) : m_c(c)
+    {
+        if (!m_c.isPostgres())
+            return;
+        m_pg = m_c.conexionPg();
+        if (!m_pg)
+            return;
+        m_estado = PQtransactionStatus(m_pg);
+        if (m_c.m_vigia)
+            m_c.m_vigia->vigilar(m_pg);
+        m_reloj.start();
+    }
+    ~Envio() { soltar(); }
+    Envio(const Envio &) = delete;
+    Envio &operator=(const Envio &) = delete;
+
+    void fallo(const QString &sql, Outcome &out)
+    {
+        soltar();
+        if (m_pg)
+            m_c.despuesDeFallar(sql, m_estado, m_reloj.elapsed(), out);
+    }
+
+private:
+    void soltar()
+    {
+        if (m_pg && m_c.m_vigia && !m_suelto)
+            m_c.m_vigia->soltar();
+        m_suelto = true;
+    }
+
+    clsConnAdmin &m_c;
+    PGconn *m_pg = nullptr;
+    int m_estado = PQTRANS_IDLE;
+    QElapsedTimer m_reloj;
+    bool m_suelto = false;
+};
+
+bool clsConnAdmin::listoParaSentencia(const QString &sql, Outcome &out)
 {
+    if (m_failed) {
+        out.errorNumber = m_failedNumber;
+        out.errorText = QStringLiteral("La transacción ya falló: %1").arg(m_failedText);
+        return false;
+    }
+    return conexionLista(sql, out);
+}
+
+bool clsConnAdmin::conexionLista(const QString &sql, Outcome &out)
+{
+    if (!m_perdida && m_vigia) {
+        if (PGconn *pg = conexionPg()) {
+            // What the server sent while the station was idle: a goodbye and the end of the
+            // stream when it stopped or restarted. Reading it costs no round trip.
+            const int estado = PQtransactionStatus(pg);
+            pollfd listo{PQsocket(pg), POLLIN, 0};
+            for (int vuelta = 0; vuelta < 4 && PQstatus(pg) == CONNECTION_OK && listo.fd >= 0 &&
+                                 ::poll(&listo, 1, 0) > 0;
+                 ++vuelta)
+                PQconsumeInput(pg);
+            if (PQstatus(pg) == CONNECTION_BAD)
+                notarPerdida(sql, estado, false, QString::fromUtf8(PQerrorMessage(pg)).simplified(),
+                             0);
+        }
+    }
+    if (m_perdida)
+        return recuperar(sql, out);
     if (!isOpen()) {
         out.errorNumber = QStringLiteral("-1");
         out.errorText = m_openError.isEmpty() ? QStringLiteral("La base de datos no está abierta")
                                               : m_openError;
         return false;
     }
-    if (m_failed) {
-        out.errorNumber = m_failedNumber;
-        out.errorText = QStringLiteral("La transacción ya falló: %1").arg(m_failedText);
+    return true;
+}
+
+bool clsConnAdmin::recuperar(const QString &sql, Outcome &out)
+{
+    out.errorNumber = kNumeroPerdida;
+    const QString v = verbo(sql);
+    if (m_transaccionPerdida) {
+        // The server ended that transaction when the connection went: its ROLLBACK has nothing
+        // left to do, its COMMIT nothing to keep, and no statement of it may run alone on a new
+        // connection.
+        if (terminaTransaccion(v))
+            m_transaccionPerdida = false;
+        out.ok = seDeshace(v);
+        out.errorText = out.ok ? QString() : m_textoPerdida;
+        return false;
+    }
+    if (!m_reintento.hasExpired()) {
+        out.errorText = m_textoSinServidor.isEmpty() ? m_textoPerdida : m_textoSinServidor;
+        return false;
+    }
+    QString motivo;
+    if (reabrir(&motivo)) {
+        m_perdida = false;
+        qCInfo(lcDb).noquote() << "connection opened again:" << m_engine->describe(m_target);
+        return true;
+    }
+    m_reintento = QDeadlineTimer(kPausaReconexion);
+    m_textoSinServidor = QStringLiteral("No hay conexión con el servidor de la base de datos (%1): "
+                                        "el servidor no responde. Se intentará conectar de nuevo "
+                                        "en la próxima acción. Motivo técnico: %2")
+                             .arg(m_engine->describe(m_target), motivo.simplified());
+    qCWarning(lcDb).noquote() << m_textoSinServidor;
+    out.errorText = m_textoSinServidor;
+    return false;
+}
+
+bool clsConnAdmin::reabrir(QString *motivo)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    db.close();
+    // The statements the old session had prepared went with it.
+    m_sinLiberar.clear();
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        *motivo = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+        return false;
+    }
+    if (!m_engine->prepareSession(db, motivo)) {
+        db.close();
         return false;
     }
     return true;
+}
+
+void clsConnAdmin::notarPerdida(const QString &sql, int estadoSesion, bool enMedio,
+                                const QString &tecnico, int segundos)
+{
+    m_perdida = true;
+    m_transaccionPerdida = sesionEnTransaccion(estadoSesion);
+    m_reintento = QDeadlineTimer(enMedio ? kPausaReconexion : 0);
+    m_textoSinServidor.clear();
+    QString texto =
+        QStringLiteral("Se perdió la conexión con el servidor de la base de datos (%1): ")
+            .arg(m_engine->describe(m_target));
+    texto += segundos > 0 ? QStringLiteral("el servidor no respondió en %1 segundos.").arg(segundos)
+                          : QStringLiteral("el servidor no responde.");
+    if (enMedio && verbo(sql) == u"COMMIT")
+        texto += QStringLiteral(" La operación se estaba confirmando: puede que haya quedado "
+                                "guardada o no; revísela antes de hacerla de nuevo.");
+    else if (m_transaccionPerdida || m_depth > 0)
+        texto += QStringLiteral(" La operación en curso se deshizo y no se guardó nada de ella; "
+                                "hágala de nuevo cuando el servidor responda.");
+    else
+        texto += QStringLiteral(" La acción no se pudo terminar; el programa se conectará de "
+                                "nuevo en la próxima acción.");
+    if (!tecnico.isEmpty())
+        texto += QStringLiteral(" Motivo técnico: ") + tecnico;
+    m_textoPerdida = texto;
+    qCWarning(lcDb).noquote() << m_textoPerdida;
+}
+
+void clsConnAdmin::despuesDeFallar(const QString &sql, int estadoSesion, qint64 msEspera,
+                                   Outcome &out)
+{
+    PGconn *pg = conexionPg();
+    const bool cortada = m_vigia && m_vigia->cortoLaUltima();
+    if (cortada || (pg && PQstatus(pg) == CONNECTION_BAD)) {
+        const int segundos = cortada ? int((msEspera + 500) / 1000) : 0;
+        QString tecnico = cortada ? QStringLiteral("sin respuesta del servidor en %1 segundos; "
+                                                   "la conexión se cerró")
+                                        .arg(segundos)
+                                  : QString::fromUtf8(pg ? PQerrorMessage(pg) : "").simplified();
+        if (tecnico.isEmpty())
+            tecnico = out.errorText.simplified();
+        notarPerdida(sql, estadoSesion, true, tecnico, segundos);
+        out.errorNumber = kNumeroPerdida;
+        out.errorText = m_textoPerdida;
+        return;
+    }
+    if (out.errorNumber == u"57014")
+        out.errorText = QStringLiteral("El servidor de la base de datos (%1) canceló la sentencia "
+                                       "porque tardó más de lo permitido. Motivo técnico: %2")
+                            .arg(m_engine->describe(m_target), out.errorText.simplified());
 }
 
 clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const QList<Parametros> &lotes,
                                             Recordset *rows)
 {
     Outcome out;
-    if (!listoParaSentencia(out))
+    if (!listoParaSentencia(sSql, out))
         return out;
+    out.errorText = rechazoDeControl(sSql, lotes);
+    if (!out.errorText.isEmpty()) {
+        out.errorNumber = QStringLiteral("-1");
+        return out;
+    }
     const SqlStatement stmt(sSql);
     for (const Parametros &parametros : lotes)
         if (stmt.parameterCount() != parametros.size()) {
@@ -385,6 +651,17 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const QList<Par
             return out;
         }
 
+    Envio envio(*this);
+    out = enviar(sSql, stmt, lotes, rows);
+    if (!out.ok)
+        envio.fallo(sSql, out);
+    return out;
+}
+
+clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStatement &stmt,
+                                           const QList<Parametros> &lotes, Recordset *rows)
+{
+    Outcome out;
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!rows && stmt.parameterCount() > 0 && isPostgres())
         if (PGconn *pg = conexionPg())
@@ -512,7 +789,11 @@ Recordset clsConnAdmin::QueryUpdate(const QString &sSql, const Parametros &param
         return rs;
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     const QString autonumber = autonumberColumn(table);
-    QStringList keys = m_engine->primaryKey(db, table);
+    QStringList keys;
+    {
+        Envio envio(*this);
+        keys = m_engine->primaryKey(db, table);
+    }
     rs.makeUpdatable(this, table, keys, autonumber);
     return rs;
 }
@@ -736,9 +1017,12 @@ clsConnAdmin::Outcome clsConnAdmin::copiar(const QString &sql, int columnas,
                                            const QList<Parametros> &filas)
 {
     Outcome out;
-    if (!listoParaSentencia(out))
+    if (!listoParaSentencia(sql, out))
         return out;
     out.errorNumber = QStringLiteral("-1");
+    out.errorText = rechazoDeControl(sql, filas);
+    if (!out.errorText.isEmpty())
+        return out;
     for (const Parametros &fila : filas)
         if (fila.size() != columnas) {
             out.errorText = QStringLiteral("La sentencia espera %1 parámetros y recibió %2")
@@ -755,6 +1039,7 @@ clsConnAdmin::Outcome clsConnAdmin::copiar(const QString &sql, int columnas,
     if (m_observador)
         for (const Parametros &fila : filas)
             m_observador(sql, fila);
+    Envio envio(*this);
 
     // The server's answer to the statement that ends the copy (or refuses it).
     const auto resultado = [&](PGresult *r, ExecStatusType esperado) {
@@ -771,8 +1056,10 @@ clsConnAdmin::Outcome clsConnAdmin::copiar(const QString &sql, int columnas,
         PQclear(r);
         return bien;
     };
-    if (!resultado(PQexec(pg, sql.toUtf8().constData()), PGRES_COPY_IN))
+    if (!resultado(PQexec(pg, sql.toUtf8().constData()), PGRES_COPY_IN)) {
+        envio.fallo(sql, out);
         return out;
+    }
     QByteArray datos;
     datos.reserve(1 << 17);
     bool enviado = true;
@@ -808,6 +1095,8 @@ clsConnAdmin::Outcome clsConnAdmin::copiar(const QString &sql, int columnas,
         out.rowsAffected = int(filas.size());
     else if (out.errorText.isEmpty())
         out.errorText = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+    if (!out.ok)
+        envio.fallo(sql, out);
     return out;
 }
 
@@ -845,9 +1134,11 @@ QString clsConnAdmin::ValidarSql(const QString &sSql)
 
 bool clsConnAdmin::TableExists(const QString &tableName)
 {
-    if (!isOpen())
+    Outcome out;
+    if (!conexionLista(QString(), out))
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    Envio envio(*this);
     return m_engine->tableExists(db, tableName);
 }
 
@@ -857,12 +1148,17 @@ void clsConnAdmin::cerrar()
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-        if (m_depth > 0 && db.isOpen()) {
+        if (m_depth > 0 && db.isOpen() && !m_perdida) {
+            // Watched as any statement: a frozen link must not hold the program at its exit.
+            Envio envio(*this);
             QSqlQuery q(db);
             q.exec(QStringLiteral("ROLLBACK"));
         }
+        m_vigia.reset();
         db.close();
     }
+    m_perdida = false;
+    m_transaccionPerdida = false;
     m_depth = 0;
     m_afterCommit.clear();
     m_afterTransaction.clear();
@@ -877,12 +1173,11 @@ void clsConnAdmin::BeginTrans()
     m_failed = false;
     m_failureReported = false;
     for (const QString &sql : {m_engine->beginTransactionSql(), m_engine->writeLockSql()}) {
-        QString error;
-        if (sql.isEmpty() || execRaw(sql, &error))
+        if (sql.isEmpty())
             continue;
-        Outcome out;
-        out.errorNumber = QStringLiteral("-1");
-        out.errorText = error;
+        const Outcome out = ejecutarCrudo(sql);
+        if (out.ok)
+            continue;
         noteFailure(out, sql);
         return;
     }
@@ -905,8 +1200,8 @@ bool clsConnAdmin::commitir(bool avisar, QString *numero, QString *texto)
     if (--m_depth > 0)
         return !m_failed;
     if (!m_failed) {
-        QString error;
-        if (execRaw(QStringLiteral("COMMIT"), &error)) {
+        const Outcome confirmado = ejecutarCrudo(QStringLiteral("COMMIT"));
+        if (confirmado.ok) {
             // Taken first: an action may begin a transaction of its own.
             const auto acciones = std::exchange(m_afterCommit, {});
             for (const auto &accion : acciones)
@@ -915,8 +1210,8 @@ bool clsConnAdmin::commitir(bool avisar, QString *numero, QString *texto)
             return true;
         }
         m_failed = true;
-        m_failedNumber = QStringLiteral("-1");
-        m_failedText = error;
+        m_failedNumber = confirmado.errorNumber;
+        m_failedText = confirmado.errorText;
         m_failedSql = QStringLiteral("COMMIT");
     }
     execRaw(QStringLiteral("ROLLBACK"));
@@ -986,18 +1281,31 @@ void clsConnAdmin::afterCommit(std::function<void()> accion)
 
 bool clsConnAdmin::execRaw(const QString &sql, QString *error)
 {
-    if (!isOpen()) {
-        if (error)
-            *error = m_openError;
-        return false;
+    const Outcome out = ejecutarCrudo(sql);
+    if (!out.ok && error)
+        *error = out.errorText;
+    return out.ok;
+}
+
+clsConnAdmin::Outcome clsConnAdmin::ejecutarCrudo(const QString &sql)
+{
+    Outcome out;
+    if (!conexionLista(sql, out)) {
+        if (!out.ok && out.errorText.isEmpty())
+            out.errorText = m_openError;
+        return out;
     }
+    Envio envio(*this);
     QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
-    if (q.exec(sql))
-        return true;
-    if (error)
-        *error = q.lastError().databaseText().isEmpty() ? q.lastError().text()
-                                                        : q.lastError().databaseText();
-    return false;
+    if (q.exec(sql)) {
+        out.ok = true;
+        return out;
+    }
+    const QSqlError e = q.lastError();
+    out.errorNumber = e.nativeErrorCode().isEmpty() ? QStringLiteral("-1") : e.nativeErrorCode();
+    out.errorText = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    envio.fallo(sql, out);
+    return out;
 }
 
 QString clsConnAdmin::autonumberColumn(const QString &table)
@@ -1006,12 +1314,20 @@ QString clsConnAdmin::autonumberColumn(const QString &table)
     auto it = m_autonumberCache.constFind(key);
     if (it != m_autonumberCache.constEnd())
         return *it;
-    if (!isOpen())
+    // A failed transaction refuses the look-up too (on PostgreSQL): the statement that wanted
+    // the key is refused anyway, and the next one looks again. Only an answer is kept.
+    Outcome out;
+    if (m_failed || !conexionLista(QString(), out))
         return {};
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    const QString column = m_engine->autonumberColumn(db, table);
-    m_autonumberCache.insert(key, column);
-    return column;
+    Envio envio(*this);
+    const std::optional<QString> column = m_engine->autonumberColumn(db, table);
+    if (!column) {
+        envio.fallo(QString(), out);
+        return {};
+    }
+    m_autonumberCache.insert(key, *column);
+    return *column;
 }
 
 bool clsConnAdmin::insertRow(const QString &table, const QStringList &columns,

@@ -2,6 +2,7 @@
 
 #include "Recordset.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
@@ -13,6 +14,7 @@
 
 class DatabaseEngine;
 class SqlStatement;
+class VigiaConexion;
 struct pg_conn;
 
 // Parameters of a statement, one element per placeholder in order of first appearance. An element
@@ -41,6 +43,12 @@ inline QVariant Nombrado(const QString &nombre, const QString &valor)
 // Failures are values: Query gives a recordset whose ok() is false, comando and Insert give -1
 // after telling the operator. Inside a transaction the first failure dooms it: later statements do
 // nothing and fail, and CommitTrans rolls everything back and reports the failure once.
+//
+// A server connection that is lost (the server restarted, the link went down or froze) is noticed
+// before the next statement goes out, or by the statement that meets it: that statement fails
+// with the fault in Spanish, and the next one outside a transaction opens the connection again.
+// A transaction that the loss cut is over: its statements fail until it ends, it commits nothing,
+// it is told once, and nothing of it is ever sent again by itself.
 class clsConnAdmin {
 public:
     // Opens the database named by target (a file path or a postgresql:// URI) at once.
@@ -48,6 +56,11 @@ public:
     ~clsConnAdmin();
     clsConnAdmin(const clsConnAdmin &) = delete;
     clsConnAdmin &operator=(const clsConnAdmin &) = delete;
+
+    // After the connection to the server was lost in the middle of a statement, or an attempt to
+    // open it again failed, no new attempt is made for this long (ms): the rest of the action in
+    // progress fails at once, and the operator's next action tries again.
+    static constexpr int kPausaReconexion = 2000;
 
     [[nodiscard]] bool isOpen() const;
     // Why the database could not be opened: the engine, the file or server, and the reason.
@@ -135,12 +148,34 @@ private:
         QString errorNumber;
         QString errorText;
     };
-    // Whether a statement may run now: the database open and the transaction not failed; out
-    // says why not.
-    bool listoParaSentencia(Outcome &out) const;
+    // One statement on its way to the server: what the session was doing before it, watched
+    // while it waits for its answer.
+    class Envio;
+
+    // Whether a statement may run now: the database open (opened again where the connection was
+    // lost and may be) and the transaction not failed; out says why not.
+    bool listoParaSentencia(const QString &sql, Outcome &out);
+    // The same without the transaction's state, for the statements that end it. False with out
+    // holding the result when the statement must not go out: out.ok is then true only for the
+    // ROLLBACK of a transaction that the loss of the connection already ended.
+    bool conexionLista(const QString &sql, Outcome &out);
+    // The lost connection: the statement is refused, or the connection is opened again.
+    bool recuperar(const QString &sql, Outcome &out);
+    bool reabrir(QString *motivo);
+    // The connection is gone: what the session held went with it (estadoSesion is libpq's
+    // transaction status before the statement). enMedio: a statement met it, so no new attempt
+    // is made before the pause; segundos: the watch cut a statement that waited that long.
+    void notarPerdida(const QString &sql, int estadoSesion, bool enMedio, const QString &tecnico,
+                      int segundos);
+    // After a failed statement: the loss of the connection, or a statement the server ended for
+    // taking too long, put in the operator's words in out.
+    void despuesDeFallar(const QString &sql, int estadoSesion, qint64 msEspera, Outcome &out);
+    Outcome ejecutarCrudo(const QString &sql);
     Outcome execute(const QString &sSql, const Parametros &parametros, Recordset *rows);
     // The statement prepared once and run for each set of values; rows come from the last.
     Outcome execute(const QString &sSql, const QList<Parametros> &lotes, Recordset *rows);
+    Outcome enviar(const QString &sSql, const SqlStatement &stmt, const QList<Parametros> &lotes,
+                   Recordset *rows);
     // libpq's connection under Qt's PostgreSQL driver; null on SQLite.
     pg_conn *conexionPg() const;
     // An action statement on PostgreSQL sent with its values in one round trip each (Qt's
@@ -182,6 +217,14 @@ private:
     quint64 m_lecturas = 0;
     QList<QByteArray> m_sinLiberar;
     Observador m_observador;
+    // The server connection (PostgreSQL) is lost; the transaction its session held, if any, has
+    // not been ended by the program yet.
+    bool m_perdida = false;
+    bool m_transaccionPerdida = false;
+    QString m_textoPerdida;
+    QString m_textoSinServidor;
+    QDeadlineTimer m_reintento;
+    std::unique_ptr<VigiaConexion> m_vigia;
 };
 
 // The shared connection of the running program. Start-up (or a test) installs it; until then a

@@ -1,5 +1,6 @@
 #include "clsUsuario.h"
 
+#include "ClaveCifrada.h"
 #include "TextoIngreso.h"
 #include "Transaccion.h"
 #include "clsConnAdmin.h"
@@ -33,8 +34,9 @@ bool clsUsuario::Modificar(QString *motivo)
             *motivo = choque;
         return false;
     }
+    // The password is stored as its hash, never as typed.
     const int filas =
         ConexionBD().comando(QStringLiteral("UPDATE PW SET PW = ? WHERE IDTERCERO = ?"),
-                             {m_pw, m_id});
+                             {ClaveCifrada::cifrar(m_pw), m_id});
     return t.commit() && filas > 0;
 }

@@ -1,8 +1,12 @@
 #include "LibroXlsx.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTime>
 #include <QXmlStreamReader>
 
 #include <zip.h>
@@ -128,6 +132,93 @@ bool leerDireccion(QStringView ref, int &fila, int &columna)
     return true;
 }
 
+// Whether a number format shows a date or a time of day: the spreadsheet's own date and time
+// formats (14 to 22, 27 to 36 and 50 to 58 for Asian locales, 45 and 47), or a code whose first
+// section, without its quoted texts, escaped characters and bracketed parts, has days, years,
+// hours or seconds. Elapsed times ("[h]:mm") are durations, not moments.
+bool esFormatoFecha(int id, const QString &codigo)
+{
+    if (codigo.isEmpty()) {
+        return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 50 && id <= 58) ||
+               id == 45 || id == 47;
+    }
+    static const QRegularExpression transcurrido(QStringLiteral("^(h+|m+|s+)$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    QString limpio;
+    for (qsizetype i = 0; i < codigo.size(); ++i) {
+        const QChar ch = codigo.at(i);
+        if (ch == u'"') {
+            const qsizetype fin = codigo.indexOf(u'"', i + 1);
+            i = fin < 0 ? codigo.size() : fin;
+        } else if (ch == u'[') {
+            const qsizetype fin = codigo.indexOf(u']', i + 1);
+            const QString dentro = codigo.mid(i + 1, fin < 0 ? -1 : fin - i - 1);
+            if (transcurrido.match(dentro).hasMatch()) {
+                return false;
+            }
+            i = fin < 0 ? codigo.size() : fin;
+        } else if (ch == u'\\' || ch == u'_' || ch == u'*') {
+            ++i; // the next character is shown as it is, or stands for its width
+        } else if (ch == u';') {
+            break;
+        } else {
+            limpio += ch.toLower();
+        }
+    }
+    return limpio.contains(u'd') || limpio.contains(u'y') || limpio.contains(u'h') ||
+           limpio.contains(u's');
+}
+
+// For each cell style of a styles part, in its order, whether it formats a date.
+QList<bool> estilosDeFecha(const QByteArray &xml)
+{
+    QHash<int, QString> codigos;
+    QList<bool> estilos;
+    QXmlStreamReader r(xml);
+    bool enCeldas = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("numFmt")) {
+            const auto a = r.attributes();
+            codigos.insert(a.value(QStringLiteral("numFmtId")).toInt(),
+                           a.value(QStringLiteral("formatCode")).toString());
+        } else if (r.isStartElement() && r.name() == QLatin1String("cellXfs")) {
+            enCeldas = true;
+        } else if (r.isEndElement() && r.name() == QLatin1String("cellXfs")) {
+            enCeldas = false;
+        } else if (enCeldas && r.isStartElement() && r.name() == QLatin1String("xf")) {
+            const int id = r.attributes().value(QStringLiteral("numFmtId")).toInt();
+            estilos << esFormatoFecha(id, codigos.value(id));
+        }
+    }
+    return estilos;
+}
+
+// The date and time of a serial number of days: from 1899-12-30 (the 1900 system, whose
+// serials below 61 count from 1899-12-31, as it holds a 29 February 1900 that never was) or
+// from 1904-01-01. Nothing for a serial beyond the year 9999 or below 0.
+QString textoFecha(double serie, bool desde1904)
+{
+    if (!std::isfinite(serie) || serie < 0 || serie >= 2958466) {
+        return {};
+    }
+    auto dias = qint64(std::floor(serie));
+    qint64 segundos = std::llround((serie - double(dias)) * 86400.0);
+    if (segundos == 86400) {
+        ++dias;
+        segundos = 0;
+    }
+    const QDate base = desde1904                 ? QDate(1904, 1, 1)
+                       : (dias > 0 && dias < 61) ? QDate(1899, 12, 31)
+                                                 : QDate(1899, 12, 30);
+    const QDate dia = base.addDays(dias);
+    if (segundos == 0) {
+        return dia.toString(Qt::ISODate);
+    }
+    return dia.toString(Qt::ISODate) + u' ' +
+           QTime(0, 0).addSecs(int(segundos)).toString(QStringLiteral("HH:mm:ss"));
+}
+
 } // namespace
 
 QString LibroXlsx::textoNumero(const QString &valor)
@@ -151,6 +242,7 @@ bool LibroXlsx::abrir(const QString &ruta)
     m_error.clear();
     m_celdas.clear();
     m_numeros.clear();
+    m_fechas.clear();
     m_ultimaFila = 0;
     if (!QFileInfo(ruta).isFile()) {
         m_error = QStringLiteral("No existe el archivo ") + ruta;
@@ -172,10 +264,15 @@ bool LibroXlsx::abrir(const QString &ruta)
         return false;
     }
     QString idHoja;
+    bool desde1904 = false;
     {
         QXmlStreamReader r(*libro);
         while (!r.atEnd() && idHoja.isEmpty()) {
             r.readNext();
+            if (r.isStartElement() && r.name() == QLatin1String("workbookPr")) {
+                const auto d = r.attributes().value(QStringLiteral("date1904"));
+                desde1904 = d == QLatin1String("1") || d == QLatin1String("true");
+            }
             if (!r.isStartElement() || r.name() != QLatin1String("sheet"))
                 continue;
             // r:id, in the transitional namespace or (strict files) in another one.
@@ -190,6 +287,7 @@ bool LibroXlsx::abrir(const QString &ruta)
     }
     QString rutaHoja;
     QString rutaCadenas;
+    QString rutaEstilos;
     {
         QXmlStreamReader r(*relaciones);
         while (!r.atEnd()) {
@@ -203,6 +301,8 @@ bool LibroXlsx::abrir(const QString &ruta)
                 rutaHoja = destino;
             else if (a.value(QStringLiteral("Type")).endsWith(QLatin1String("/sharedStrings")))
                 rutaCadenas = destino;
+            else if (a.value(QStringLiteral("Type")).endsWith(QLatin1String("/styles")))
+                rutaEstilos = destino;
         }
     }
     if (idHoja.isEmpty() || rutaHoja.isEmpty()) {
@@ -226,6 +326,14 @@ bool LibroXlsx::abrir(const QString &ruta)
         if (r.hasError()) {
             m_error = QStringLiteral("Los textos del libro están dañados: ") + r.errorString();
             return false;
+        }
+    }
+
+    // Styles tell dates from other numbers; a workbook without them has numbers only.
+    QList<bool> fechas;
+    if (!rutaEstilos.isEmpty()) {
+        if (const auto xml = leerParte(zip.get(), rutaEstilos)) {
+            fechas = estilosDeFecha(*xml);
         }
     }
 
@@ -261,6 +369,7 @@ bool LibroXlsx::abrir(const QString &ruta)
         }
         columnaSiguiente = columna + 1;
         const QString tipo = a.value(QStringLiteral("t")).toString();
+        const bool estiloFecha = fechas.value(a.value(QStringLiteral("s")).toInt(), false);
         QString valor;
         bool hayValor = false;
         while (!r.atEnd()) {
@@ -295,6 +404,11 @@ bool LibroXlsx::abrir(const QString &ruta)
                                                           : QStringLiteral("FALSE");
         } else if (tipo == QLatin1String("e") || tipo == QLatin1String("d")) {
             texto = valor;
+        } else if (const QString fecha =
+                       estiloFecha ? textoFecha(valor.trimmed().toDouble(), desde1904) : QString();
+                   !fecha.isEmpty()) {
+            texto = fecha;
+            m_fechas.insert(clave(fila, columna));
         } else {
             texto = textoNumero(valor);
             if (texto.isEmpty())
@@ -311,6 +425,7 @@ bool LibroXlsx::abrir(const QString &ruta)
         m_error = QStringLiteral("La primera hoja del libro está dañada: ") + r.errorString();
         m_celdas.clear();
         m_numeros.clear();
+        m_fechas.clear();
         m_ultimaFila = 0;
         return false;
     }

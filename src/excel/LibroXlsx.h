@@ -8,7 +8,9 @@
 // workbook part names its sheets in order and the relationships part says where each one lives;
 // cells hold numbers, shared strings, inline strings, booleans or cached formula results.
 // Every cell comes back as text: strings exactly as stored (a code "0012" stays "0012"), numbers
-// in a form that does not depend on the station's locale ("1500", "1500.5", "-0.25").
+// in a form that does not depend on the station's locale ("1500", "1500.5", "-0.25"), and a
+// number whose style formats it as a date (the spreadsheet's own date formats, or a format code
+// of days, years, hours or seconds) as that date, "2024-03-15" or "2024-03-15 10:30:00".
 class LibroXlsx {
 public:
     // Reads the workbook at the path. False, with error() saying why, when the file is missing,
@@ -25,6 +27,11 @@ public:
     {
         return m_numeros.contains(clave(fila, columna));
     }
+    // True when the cell holds a date (its text is then "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss").
+    [[nodiscard]] bool esFecha(int fila, int columna) const
+    {
+        return m_fechas.contains(clave(fila, columna));
+    }
 
     // The text form of a number as a cell stores it: a whole number without decimals, any other
     // with a point and at most 15 significant digits. Empty when the text is no number.
@@ -36,5 +43,6 @@ private:
     QString m_error;
     QHash<quint64, QString> m_celdas;
     QSet<quint64> m_numeros;
+    QSet<quint64> m_fechas;
     int m_ultimaFila = 0;
 };

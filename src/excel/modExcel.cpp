@@ -12,6 +12,7 @@
 #include "data/Utilidades.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,13 +43,64 @@ bool esCodigo(const QString &texto)
     return t.size() > 1 && t.front() == u'0' && t.at(1).isDigit();
 }
 
-// A text holding a day ("15/03/2024", "2024-03-15", with or without a time); a time alone
-// ("10:30") is no day and stays a text.
-bool pareceFecha(const QString &texto)
+// The day (and time) a grid text holds, as the grids write one: "15/03/2024", "2024-03-15",
+// "2024/03/15", the regional short form "15/03/24" of a date read from the database, each with
+// an optional time "10:30" or "10:30:45" after a blank (or a "T", as ISO writes it). A two-digit
+// year is taken from 1930 to 2029, as the stations' regional settings took it. A time alone
+// ("10:30"), a day that does not exist ("31/02/2024") or any other text hold no day.
+struct FechaDeGrilla {
+    QDateTime momento;
+    bool conHora = false;
+};
+
+std::optional<FechaDeGrilla> leerFecha(const QString &texto)
 {
-    static const QRegularExpression dia(
-        QStringLiteral("^\\s*\\d{1,4}[/-]\\d{1,2}[/-]\\d{1,4}(\\s|$)"));
-    return dia.match(texto).hasMatch();
+    static const QRegularExpression patron(
+        QStringLiteral("^\\s*(\\d{1,4})([/-])(\\d{1,2})\\2(\\d{1,4})"
+                       "(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?\\s*$"));
+    const QRegularExpressionMatch m = patron.match(texto);
+    if (!m.hasMatch()) {
+        return std::nullopt;
+    }
+    const QString primero = m.captured(1);
+    const QString ultimo = m.captured(4);
+    const int mes = m.captured(3).toInt();
+    int anio = 0;
+    int dia = 0;
+    if (primero.size() == 4 && ultimo.size() <= 2) {
+        anio = primero.toInt();
+        dia = ultimo.toInt();
+    } else if (primero.size() <= 2 && ultimo.size() == 4) {
+        anio = ultimo.toInt();
+        dia = primero.toInt();
+    } else if (primero.size() <= 2 && ultimo.size() == 2 && m.captured(2) == QLatin1String("/")) {
+        const int corto = ultimo.toInt();
+        anio = corto < 30 ? 2000 + corto : 1900 + corto;
+        dia = primero.toInt();
+    } else {
+        return std::nullopt;
+    }
+    // The workbook counts its days from 1900 on.
+    const QDate fecha(anio, mes, dia);
+    if (!fecha.isValid() || anio < 1900) {
+        return std::nullopt;
+    }
+    FechaDeGrilla f{QDateTime(fecha, QTime(0, 0)), m.hasCaptured(5)};
+    if (f.conHora) {
+        const QTime hora(m.captured(5).toInt(), m.captured(6).toInt(), m.captured(7).toInt());
+        if (!hora.isValid()) {
+            return std::nullopt;
+        }
+        f.momento.setTime(hora);
+    }
+    return f;
+}
+
+lxw_datetime fechaDelLibro(const QDateTime &momento)
+{
+    const QDate d = momento.date();
+    const QTime t = momento.time();
+    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), double(t.second())};
 }
 
 // Unique, non-empty column names, as a spreadsheet table requires.
@@ -105,6 +157,11 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
     }
     lxw_worksheet *hoja = marco.hoja();
     lxw_format *normal = marco.formato({.puntos = 9});
+    // Days and moments are date cells, so that a spreadsheet can sort, filter and count on them.
+    lxw_format *formatoDia = marco.formato({.puntos = 9});
+    format_set_num_format(formatoDia, "dd/mm/yyyy");
+    lxw_format *formatoMomento = marco.formato({.puntos = 9});
+    format_set_num_format(formatoMomento, "dd/mm/yyyy hh:mm");
     lxw_format *formatoTitulo = marco.formato({.puntos = 16,
                                                .horizontal = LXW_ALIGN_LEFT,
                                                .vertical = LXW_ALIGN_VERTICAL_BOTTOM,
@@ -144,9 +201,10 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
                 worksheet_write_string(hoja, fila, col, t.toUtf8().constData(), normal);
             } else if (const auto numero = TextoNumerico::aNumero(t)) {
                 worksheet_write_number(hoja, fila, col, *numero, normal);
-            } else if (const QString fecha = pareceFecha(t) ? Utilidades::FechaSql(t) : QString();
-                       !fecha.isEmpty()) {
-                worksheet_write_string(hoja, fila, col, fecha.toUtf8().constData(), normal);
+            } else if (const auto fecha = leerFecha(t)) {
+                lxw_datetime momento = fechaDelLibro(fecha->momento);
+                worksheet_write_datetime(hoja, fila, col, &momento,
+                                         fecha->conHora ? formatoMomento : formatoDia);
             } else {
                 // A text stays the text it is ("a=b", "10:30"): a string cell is never a formula.
                 worksheet_write_string(hoja, fila, col, t.toUtf8().constData(), normal);
@@ -256,10 +314,16 @@ Recordset ImportarTablaExcel(const QString &ruta, Avance *barra)
         QVariantList fila;
         fila.reserve(campos.size());
         for (int c = 1; c <= campos.size(); ++c) {
-            if (libro.esNumero(r, c))
+            if (libro.esNumero(r, c)) {
                 fila << libro.celda(r, c).toDouble(); // the point notation, whatever the locale
-            else
+            } else if (libro.esFecha(r, c)) {
+                const QString fecha = libro.celda(r, c);
+                fila << (fecha.size() > 10 ? QVariant(QDateTime::fromString(
+                                                 fecha, QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                                           : QVariant(QDate::fromString(fecha, Qt::ISODate)));
+            } else {
                 fila << libro.celda(r, c).trimmed();
+            }
         }
         filas << fila;
         const int leidas = r - kFilaTitulos;

@@ -1,8 +1,10 @@
 #include "Dao_Pw.h"
 
 #include "DAO_Accesos.h"
+#include "IntentosIngreso.h"
 #include "TercerosUsuario.h"
 
+#include "data/ClaveCifrada.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/ModuleMsg.h"
@@ -104,18 +106,58 @@ QByteArray Dao_Pw::bytesImagen(const QImage &imagen)
     return bytes;
 }
 
-clsUsuario Dao_Pw::getUsuarioClave(const QString &Clave)
+Dao_Pw::Ingreso Dao_Pw::buscarIngreso(const QString &Clave)
 {
-    // The typed text is bound, never pasted into the statement. When two rows give the same text
-    // (a three-digit code with a four-character password and a four-digit code with three), the
+    Ingreso r;
+    // Every user whose code begins the text, lower codes first: when two texts match (a
+    // three-digit code with a four-character password and a four-digit code with three), the
     // lower code wins, whatever order the table keeps its rows in.
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT * FROM PW WHERE CAST(IdEmpleado AS TEXT) || CAST(COALESCE(Pw, '') AS TEXT) = ? "
-                       "AND NOT Nombre = '*' ORDER BY IdEmpleado LIMIT 1"),
-        {Clave});
-    clsUsuario usuario;
+        QStringLiteral("SELECT IdTercero, IdEmpleado, Pw FROM PW WHERE NOT Nombre = '*' AND "
+                       "IdEmpleado IS NOT NULL ORDER BY IdEmpleado"));
+    QList<int> equivocados;
+    int idTercero = 0;
+    int codigoHallado = 0;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        const int codigo = int(rs.entero(QStringLiteral("IdEmpleado")));
+        const QString prefijo = QString::number(codigo);
+        if (!Clave.startsWith(prefijo))
+            continue;
+        const QString pin = Clave.mid(prefijo.size());
+        const QString guardada = rs.texto(QStringLiteral("Pw"));
+        // Only a PIN of the stored length is tried: a shorter one is still being typed, and a
+        // longer one is no PIN of this user.
+        if (pin.size() != ClaveCifrada::largo(guardada))
+            continue;
+        if (const int segundos = IntentosIngreso::espera(codigo); segundos > 0) {
+            if (r.codigoEnEspera == 0) {
+                r.codigoEnEspera = codigo;
+                r.segundos = segundos;
+            }
+            continue;
+        }
+        if (ClaveCifrada::verificar(pin, guardada)) {
+            idTercero = int(rs.entero(QStringLiteral("IdTercero")));
+            codigoHallado = codigo;
+            break;
+        }
+        equivocados << codigo;
+    }
+    if (idTercero == 0) {
+        for (int codigo : equivocados) {
+            const int segundos = IntentosIngreso::fallo(codigo);
+            if (segundos > 0 && r.codigoEnEspera == 0) {
+                r.codigoEnEspera = codigo;
+                r.segundos = segundos;
+            }
+        }
+        return r;
+    }
+    IntentosIngreso::acierto(codigoHallado);
+    rs = ConexionBD().Query(QStringLiteral("SELECT * FROM PW WHERE IdTercero = ?"), {idTercero});
     if (!rs.ok() || rs.eof())
-        return usuario;
+        return r;
+    clsUsuario &usuario = r.usuario;
     usuario.setNombre(rs.texto(QStringLiteral("Nombre")));
     usuario.setNick(rs.texto(QStringLiteral("nick")));
     usuario.setDocumento(rs.texto(QStringLiteral("Documento")));
@@ -127,7 +169,12 @@ clsUsuario Dao_Pw::getUsuarioClave(const QString &Clave)
     usuario.acceso().setEntidades(accesos.getListaEntidades(perfil));
     QImage foto = leerImagen(rs.Fields(QStringLiteral("Imagen")));
     usuario.setImagen(foto.isNull() ? imagenPorDefecto() : foto);
-    return usuario;
+    return r;
+}
+
+clsUsuario Dao_Pw::getUsuarioClave(const QString &Clave)
+{
+    return buscarIngreso(Clave).usuario;
 }
 
 Recordset Dao_Pw::Usuarios()
@@ -239,8 +286,8 @@ bool Dao_Pw::InicializarClave(int idTercero, QString *motivo)
             *motivo = choque;
         return false;
     }
-    const int filas = ConexionBD().comando(
-        QStringLiteral("UPDATE PW SET PW = ? WHERE IdTercero = ?"), {kClavePorDefecto, idTercero});
+    const int filas = ConexionBD().comando(QStringLiteral("UPDATE PW SET PW = ? WHERE IdTercero = ?"),
+                                           {ClaveCifrada::cifrar(kClavePorDefecto), idTercero});
     return t.commit() && filas > 0;
 }
 
@@ -307,15 +354,22 @@ FichaUsuario Dao_Pw::getUsuarioCodigoClave(const QString &texto)
     const int codigo = texto.left(3).toInt(&esNumero);
     if (!esNumero)
         return {};
+    const QString pin = texto.mid(3);
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ? AND Pw = ? ORDER BY IdTercero"),
-        {codigo, texto.mid(3)});
-    if (!rs.ok() || rs.eof())
+        QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ? ORDER BY IdTercero"), {codigo});
+    if (!rs.ok() || rs.eof() || IntentosIngreso::espera(codigo) > 0)
         return {};
-    FichaUsuario f = fichaCompleta(rs);
-    f.idTercero = 0;
-    f.Documento.clear();
-    return f;
+    for (; !rs.eof(); rs.MoveNext()) {
+        if (!ClaveCifrada::verificar(pin, rs.texto(QStringLiteral("Pw"))))
+            continue;
+        IntentosIngreso::acierto(codigo);
+        FichaUsuario f = fichaCompleta(rs);
+        f.idTercero = 0;
+        f.Documento.clear();
+        return f;
+    }
+    IntentosIngreso::fallo(codigo);
+    return {};
 }
 
 FichaUsuario Dao_Pw::getPw(int idTercero)
@@ -409,7 +463,7 @@ double Dao_Pw::setUsuario(FichaUsuario &ficha, const QImage *imagen, QString *mo
                        ficha.IdEmpleado, ficha.labor, QStringLiteral("COLOMBIA"), ficha.nick,
                        ficha.Nombre.toUpper(), ficha.Documento,
                        ficha.Direccion + QLatin1Char(' '), ficha.Telefono + QLatin1Char(' '),
-                       kClavePorDefecto, QStringLiteral("X")};
+                       ClaveCifrada::cifrar(kClavePorDefecto), QStringLiteral("X")};
     if (conFoto) {
         columnas += QStringLiteral(", Imagen");
         marcas += QStringLiteral(", ?");

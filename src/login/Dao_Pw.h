@@ -19,9 +19,20 @@ class Dao_Pw {
 public:
     // ---- Published operations ----
 
+    // What the login look-up found: the user (empty when nobody), and when the text names a code
+    // that has to wait after too many wrong PINs, that code and the seconds left.
+    struct Ingreso {
+        clsUsuario usuario;
+        int codigoEnEspera = 0;
+        int segundos = 0;
+    };
     // The login look-up: the user whose employee code followed by the password is exactly Clave,
-    // with the rights of its profile and its photo (the default photo when it has none). An
-    // empty user (empty Nombre, id 0) when nobody matches.
+    // the password checked against its stored hash, with the rights of its profile and its photo
+    // (the default photo when it has none). A PIN of the stored length that is wrong counts
+    // against its code (IntentosIngreso); a code that waits is not tried. When two users' texts
+    // match, the lower code wins.
+    Ingreso buscarIngreso(const QString &Clave);
+    // The user of buscarIngreso; an empty user (empty Nombre, id 0) when nobody matches.
     clsUsuario getUsuarioClave(const QString &Clave);
     // Every name but the placeholder's; a failed read shows its error and gives a failed set.
     Recordset Usuarios();
@@ -39,7 +50,7 @@ public:
     Recordset ListaTercerosAcceso();
     // True when the code is free or belongs to the person idTercero.
     bool ValidaIdEmpleado(int idTercero, int IdEmpleado);
-    // Puts the default password back; true when a row changed. Refused (false, the reason in
+    // Puts the default password back (as its hash); true when a row changed. Refused (false, the reason in
     // motivo) when the code followed by the default password would be taken for another user's
     // login text.
     bool InicializarClave(int idTercero, QString *motivo = nullptr);
@@ -54,7 +65,8 @@ public:
 
     // ---- For the program's own components ----
 
-    // The approval look-up: the first three characters are the code, the rest the password.
+    // The approval look-up: the first three characters are the code, the rest the password,
+    // checked against the stored hash and counted as buscarIngreso counts.
     FichaUsuario getUsuarioCodigoClave(const QString &texto);
     FichaUsuario getPw(int idTercero);
     Recordset getUsuariosNombreDocumento(const QString &nombre, const QString &documento);

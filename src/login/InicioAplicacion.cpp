@@ -7,6 +7,7 @@
 #include "data/DAO_XX0100.h"
 #include "data/DatabaseEngine.h"
 #include "data/Estacion.h"
+#include "data/RevisionBaseDatos.h"
 #include "data/SchemaMigrator.h"
 #include "data/clsConnAdmin.h"
 
@@ -39,13 +40,20 @@ bool InicioAplicacion::CargarConfiguracionInicial(QString *error, Avisos &avisos
     const QString datos = platform::Paths::isWritableFolder(programa)
                               ? programa
                               : platform::Paths::userDataFolder();
-    ArchivoAcceso::leer(programa, datos);
+    if (!ArchivoAcceso::leer(programa, datos, error))
+        return false;
 
     const QString ruta = Estacion::RutaBaseDatos;
     if (!DatabaseEngine::isServerUri(ruta) && requiereCompactacion(QFileInfo(ruta).size())
         && avisos.ofrecerCompactacion()) {
         error->clear();
         return false;
+    }
+    // A file that is not what it seems is refused before anything opens it for writing.
+    if (!DatabaseEngine::isServerUri(ruta)) {
+        *error = RevisionBaseDatos::revisarArchivo(ruta);
+        if (!error->isEmpty())
+            return false;
     }
 
     auto conexion = std::make_unique<clsConnAdmin>(ruta);
@@ -59,7 +67,26 @@ bool InicioAplicacion::CargarConfiguracionInicial(QString *error, Avisos &avisos
         return false;
     }
     setConexionBD(std::move(conexion));
-    DAO_XX0100().VariablesEntorno();
+    if (!DAO_XX0100().VariablesEntorno()) {
+        *error = QStringLiteral("No se pudieron leer los ajustes de la base de datos: %1")
+                     .arg(ConexionBD().lastError());
+        setConexionBD(nullptr);
+        return false;
+    }
+    // Sales would be written without a date, and the close would refuse the day.
+    if (!cfg().FechaTrabajo.isValid()) {
+        const std::optional<QString> fecha = DAO_XX0100().leerFechaControl();
+        const QString valor = fecha && !fecha->trimmed().isEmpty()
+                                  ? QStringLiteral("\"%1\"").arg(*fecha)
+                                  : QStringLiteral("vacía");
+        *error = QStringLiteral("La fecha de trabajo del registro de control (%1) no es una fecha: "
+                                "el programa no arranca con ella, porque las ventas se "
+                                "registrarían sin fecha. Corrija la fecha del registro de control "
+                                "en la base de datos.")
+                     .arg(valor);
+        setConexionBD(nullptr);
+        return false;
+    }
     return true;
 }
 

@@ -66,6 +66,21 @@ bool DAO_Acompanamientos::registrar(qint32 idcomanda, qint32 CodProducto, qint32
     if (receta.eof())
         return true; // the product does not offer that side dish: nothing to record
 
+    // The product as a stock item names whose side dish it is; a product that is no stock item
+    // is named as the catalogue sells it, so its stock movements still say it.
+    QString nombreProducto = producto.Nombre;
+    if (nombreProducto.isEmpty()) {
+        const Recordset vendido =
+            db.Query(QStringLiteral("SELECT NombreProducto FROM PRODUCTOS WHERE CodigoAB = ?"),
+                     {QString::number(CodProducto)});
+        if (!vendido.ok()) {
+            return false;
+        }
+        if (!vendido.eof()) {
+            nombreProducto = vendido.texto(QStringLiteral("NombreProducto"));
+        }
+    }
+
     cantidad = std::abs(receta.numero(QStringLiteral("Cantidad")) * cantidad);
     const double costo = cfg().cfgModoFuncionamiento == 3 ? cantidad * acompanamiento.CostoEstimado
                                                           : acompanamiento.Costo * cantidad;
@@ -73,7 +88,7 @@ bool DAO_Acompanamientos::registrar(qint32 idcomanda, qint32 CodProducto, qint32
     const int id = db.Insert(
         QStringLiteral("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, "
                        "ACOMPANAMIENTO, CODINSUMO, CANTIDAD, COSTO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {idcomanda, producto.Nombre, CodProducto, acompanamiento.Nombre, CodInsumo, cantidad,
+        {idcomanda, nombreProducto, CodProducto, acompanamiento.Nombre, CodInsumo, cantidad,
          costo});
     if (id <= 0)
         return false;

@@ -22,7 +22,8 @@ class DAO_Acompanamientos {
 public:
     // Records one side dish of a stored order line: cantidad comes in as the absolute line
     // quantity and goes out as the quantity recorded (recipe quantity x line quantity), costed
-    // at the item's cost (its estimated cost in salon mode). Row and outbox row are one
+    // at the item's cost (its estimated cost in salon mode). The row names the product by its
+    // stock item, or by its name in the catalogue when it is none. Row and outbox row are one
     // transaction (the caller's, when there is one). A side dish that the product's recipe does
     // not offer records nothing and is no failure; false only when a write failed.
     bool registrar(qint32 idcomanda, qint32 CodProducto, qint32 CodInsumo, double &cantidad);

@@ -10,12 +10,17 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace {
 
 const QString kControl = QStringLiteral("NombreProducto = 'Registro de Control'");
+// The rows of one invoice. The control row keeps the next invoice number in its IdFactura, so
+// on the day that number is asked for it would pass for a row of the invoice.
+const QString kFilasFactura =
+    QStringLiteral("IdFactura = ? AND NombreProducto <> 'Registro de Control'");
 
 // Why no invoice number could be taken after a few tries.
 const QString kSinNumeroFactura = QStringLiteral(
@@ -187,18 +192,23 @@ double ControlComandas::getFacturaInicial()
 double ControlComandas::getFacturaUltima()
 {
     clsConnAdmin &db = ConexionBD();
-    const Recordset maximo = db.Query(QStringLiteral(
-        "SELECT MAX(IdFactura) AS id FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
-    double candidato = 1;
-    if (maximo.ok() && !maximo.eof() && !maximo.Fields(QStringLiteral("id")).isNull()) {
-        candidato = maximo.numero(QStringLiteral("id"));
-    } else {
-        const Recordset control =
-            db.Query(QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE ") + kControl);
-        if (control.ok() && !control.eof())
-            candidato = control.numero(QStringLiteral("IdFactura")) - 1;
-    }
-    return candidato != 0 ? candidato : getFacturaInicial();
+    // Open accounts carry 0 until they are numbered: that is no invoice.
+    const Recordset maximo =
+        db.Query(QStringLiteral("SELECT MAX(IdFactura) AS id FROM COMANDAS WHERE NombreProducto <> "
+                                "'Registro de Control' AND IdFactura <> 0"));
+    if (maximo.ok() && !maximo.eof() && !maximo.Fields(QStringLiteral("id")).isNull())
+        return maximo.numero(QStringLiteral("id"));
+    const Recordset control =
+        db.Query(QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE ") + kControl);
+    if (control.ok() && !control.eof())
+        return std::max(0.0, control.numero(QStringLiteral("IdFactura")) - 1);
+    return 0;
+}
+
+qint32 ControlComandas::FacturaAnunciada(const QString &Mesa)
+{
+    const qint32 propia = IdFacturaCuenta(Mesa, false);
+    return propia > 0 ? propia : getIdFacturaActual();
 }
 
 qint32 ControlComandas::SetIdComandServer(qint32 idfactura)
@@ -207,8 +217,8 @@ qint32 ControlComandas::SetIdComandServer(qint32 idfactura)
         return 0; // lines of open accounts carry 0: they are no invoice
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    const Recordset rs = db.Query(QStringLiteral("SELECT idComandServer FROM COMANDAS WHERE "
-                                                 "IdFactura = ? ORDER BY IdComanda LIMIT 1"),
+    const Recordset rs = db.Query(QStringLiteral("SELECT idComandServer FROM COMANDAS WHERE ") +
+                                      kFilasFactura + QStringLiteral(" ORDER BY IdComanda LIMIT 1"),
                                   {idfactura});
     if (!rs.ok() || rs.eof())
         return 0;
@@ -224,7 +234,7 @@ qint32 ControlComandas::SetIdComandServer(qint32 idfactura)
     if (!control.ok() || control.eof())
         return 0;
     const qint32 numero = qint32(control.entero(QStringLiteral("idComandServer"))) - 1;
-    db.comando(QStringLiteral("UPDATE COMANDAS SET idComandServer = ? WHERE IdFactura = ?"),
+    db.comando(QStringLiteral("UPDATE COMANDAS SET idComandServer = ? WHERE ") + kFilasFactura,
                {numero, idfactura});
     return t.commit() ? numero : 0;
 }
@@ -233,9 +243,10 @@ qint32 ControlComandas::getIdComandServer(qint32 idfactura)
 {
     clsConnAdmin &db = ConexionBD();
     if (idfactura > 0) {
-        const Recordset rs = db.Query(QStringLiteral("SELECT idComandServer FROM COMANDAS WHERE "
-                                                     "IdFactura = ? ORDER BY IdComanda LIMIT 1"),
-                                      {idfactura});
+        const Recordset rs =
+            db.Query(QStringLiteral("SELECT idComandServer FROM COMANDAS WHERE ") + kFilasFactura +
+                         QStringLiteral(" ORDER BY IdComanda LIMIT 1"),
+                     {idfactura});
         if (rs.ok() && !rs.eof() && rs.entero(QStringLiteral("idComandServer")) != 0)
             return qint32(rs.entero(QStringLiteral("idComandServer")));
     }

@@ -41,9 +41,12 @@ public:
     // control row.
     std::array<qint32, 2> LimiteFacturas();
     double getFacturaInicial();
-    // The last invoice number of the day: the largest on the journal's rows; without any, the next
-    // number minus 1; the first of the day when that comes to 0.
+    // The last invoice number given: the largest the journal's rows carry (0 on a row is no
+    // number yet); without any, the next number minus 1, which is 0 before the first invoice.
     double getFacturaUltima();
+    // The number the account's settlement will take, taking none: the one its pending lines
+    // already carry, else the next of the numbering.
+    qint32 FacturaAnunciada(const QString &Mesa);
     // Gives the invoice its number of the second numbering (keeping the one it has); 0 when no
     // row carries that invoice number.
     qint32 SetIdComandServer(qint32 idfactura);

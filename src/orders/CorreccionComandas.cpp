@@ -12,6 +12,8 @@
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
+#include <QHash>
+
 namespace {
 
 const QString kPendiente = QStringLiteral("Pendiente");
@@ -31,6 +33,15 @@ CorreccionComandas::EliminarMarcados(const QList<LineaMarcada> &lineas,
 {
     Resultado resultado;
     DAO_Comandas comandas;
+    // The print mark each line had, to give it back when the line stays: a ticket still due
+    // must still print.
+    QHash<qint32, QString> marcas;
+    for (const LineaMarcada &l : lineas) {
+        const Recordset rs = ConexionBD().Query(
+            QStringLiteral("SELECT ImprM FROM COMANDAS WHERE IdComanda = ?"), {l.idcomanda});
+        if (rs.ok() && !rs.eof())
+            marcas.insert(l.idcomanda, rs.texto(QStringLiteral("ImprM")));
+    }
     if (cfg().cfgValeAnulacionComandas) {
         // Every line is marked before the first ticket: an account's tickets carry all of its
         // lines at once.
@@ -47,8 +58,9 @@ CorreccionComandas::EliminarMarcados(const QList<LineaMarcada> &lineas,
     for (const LineaMarcada &l : lineas) {
         if (eliminarLinea(l.idcomanda, justificacion))
             continue;
-        // The line stays in its account as an ordinary line, not as one still to cancel.
-        (void)comandas.DesmarcarImpresionComanda(l.idcomanda);
+        // The line stays in its account as it was, not as one still to cancel.
+        if (marcas.contains(l.idcomanda))
+            (void)comandas.RestituirMarcaComanda(l.idcomanda, marcas.value(l.idcomanda));
         resultado.noEliminadas << l;
     }
     return resultado;

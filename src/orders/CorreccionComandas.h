@@ -43,7 +43,8 @@ public:
 
     // Deletes the lines with the justification as their audit detail; with the setting on, the
     // lines are marked and each account's tickets printed first, accounts in the order of their
-    // first line. A line that is no longer pending is not deleted.
+    // first line. A line that is no longer pending is not deleted; a line that stays gets back
+    // the print mark it had before the deletion began.
     Resultado EliminarMarcados(const QList<LineaMarcada> &lineas, const QString &justificacion,
                                const ImpresionAnulaciones &imprimir);
 

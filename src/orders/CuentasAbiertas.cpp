@@ -196,20 +196,19 @@ bool CuentasAbiertas::TrasladarProducto(qint32 idcomanda, const QString &Mesa, d
     };
 
     if (q > 0 && -c != q) {
-        // The rest stays on the line; the moved units become a line of the destination, priced
-        // by the unit amounts of the line as stored.
+        // The moved units become a line of the destination, priced by the unit amounts of the
+        // line as stored and rounded to whole units; the line keeps exactly the rest, so that the
+        // two parts add up to the line's value, base and tax and no tax is made or lost.
         const double base = linea.numero(QStringLiteral("BImp"));
         const double impuesto = linea.numero(QStringLiteral("ImpVr"));
         const double valor = linea.numero(QStringLiteral("Valor"));
-        const double ub = -base / c;
-        const double ut = -impuesto / c;
-        const double uv = -valor / c;
-        const double resta = c + q;
-        const double valorResta = -(resta * uv);
-        const double baseResta = Utilidades::RedondearValor(-(resta * ub), false);
-        if (db.comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = ?, Valor = ?, BImp = ?, "
-                                      "ImpVr = ? WHERE IdComanda = ?"),
-                       {resta, valorResta, baseResta, valorResta - baseResta, idcomanda}) != 1)
+        const double valorSale = std::nearbyint(-valor / c * q);
+        const double ivaSale = std::nearbyint(-impuesto / c * q);
+        const double baseSale = valorSale - ivaSale;
+        if (db.comando(
+                QStringLiteral("UPDATE COMANDAS SET Cantidad = ?, Valor = ?, BImp = ?, "
+                               "ImpVr = ? WHERE IdComanda = ?"),
+                {c + q, valor - valorSale, base - baseSale, impuesto - ivaSale, idcomanda}) != 1)
             return false;
         const int nueva = db.Insert(
             QStringLiteral(
@@ -221,9 +220,8 @@ bool CuentasAbiertas::TrasladarProducto(qint32 idcomanda, const QString &Mesa, d
             {linea.texto(QStringLiteral("CodigoAB")), Mesa, nombre, -q, cfg().FechaTrabajoTexto,
              linea.texto(QStringLiteral("Mesero")), linea.texto(QStringLiteral("Nick")),
              linea.texto(QStringLiteral("negocio")), linea.Fields(QStringLiteral("IdProducto")),
-             linea.texto(QStringLiteral("Hora")), std::nearbyint(uv * q),
-             linea.texto(QStringLiteral("Detalle")), std::nearbyint(ub * q),
-             linea.texto(QStringLiteral("Impx")), std::nearbyint(ut * q), n,
+             linea.texto(QStringLiteral("Hora")), valorSale, linea.texto(QStringLiteral("Detalle")),
+             baseSale, linea.texto(QStringLiteral("Impx")), ivaSale, n,
              linea.texto(QStringLiteral("Tercero"))});
         if (nueva <= 0 || !encolar(nueva)) {
             t.rollback();

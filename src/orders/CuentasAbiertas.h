@@ -29,8 +29,10 @@ public:
     Recordset getTiemposMesaRs();
     // Moves units of one order line to another account, in one transaction: the line keeps the
     // rest (or moves whole when cantidad is all of it, or not above 0), the moved units become a
-    // new line of the destination, both are queued, one audit row. Refused (false, the operator
-    // told why) for more units than the line holds; false when the line does not exist.
+    // new line of the destination (value, base and tax to whole units), both are queued, one
+    // audit row; the two parts add up exactly to the line's value, base and tax. Refused (false,
+    // the operator told why) for more units than the line holds; false when the line does not
+    // exist.
     bool TrasladarProducto(qint32 idcomanda, const QString &Mesa, double cantidad);
     // Moves every pending row of an account to another, in one transaction with its two audit
     // rows and the outbox rows of the destination's pending rows.

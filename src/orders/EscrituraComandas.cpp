@@ -43,10 +43,12 @@ qint32 marcarCuenta(const QString &columna, qint32 idTercero, qint32 idfactura, 
     const QString sql = QStringLiteral("UPDATE COMANDAS SET %1 = ? ").arg(columna);
     const QString tercero = QString::number(idTercero);
     if (idfactura > 0) {
+        // The control row keeps the next invoice number: it is no row of that invoice.
+        const QString factura =
+            QStringLiteral("WHERE IdFactura = ? AND NombreProducto <> 'Registro de Control'");
         if (Mesa.isEmpty())
-            return ConexionBD().comando(sql + QStringLiteral("WHERE IdFactura = ?"),
-                                        {tercero, idfactura});
-        return ConexionBD().comando(sql + QStringLiteral("WHERE IdFactura = ? AND idmesa = ?"),
+            return ConexionBD().comando(sql + factura, {tercero, idfactura});
+        return ConexionBD().comando(sql + factura + QStringLiteral(" AND idmesa = ?"),
                                     {tercero, idfactura, Mesa});
     }
     if (Mesa.isEmpty())

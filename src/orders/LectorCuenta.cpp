@@ -433,16 +433,6 @@ CuentaFactura LectorCuenta::getCuenta(qint32 &idFactura, QString &mesa, double d
         cuenta.descuentoLineas += numero(l.descuento).value_or(0);
     cuenta.valorPago = getPagoFactura(idFactura, mesa);
 
-    const bool hayLineas = !lineas.isEmpty();
-    double factor = 1;
-    if (hayLineas) {
-        for (const Linea &l : lineas)
-            cuenta.subtotal += l.linea.valor;
-        factor = ReglasCuenta::factorDescuento(cuenta.subtotal, cuenta.valorDescuento,
-                                               cuenta.descuentoLineas);
-        cuenta.totalPagar = cuenta.subtotal - cuenta.valorDescuento;
-    }
-
     cuenta.pagos = getPagosFactura(idFactura, mesa);
     cuenta.tienePagos = !cuenta.pagos.first().descripcion.isEmpty();
     if (cuenta.tienePagos) {
@@ -462,56 +452,60 @@ CuentaFactura LectorCuenta::getCuenta(qint32 &idFactura, QString &mesa, double d
         }
         cuenta.cambio = getCambioFactura(idFactura);
         cuenta.efectivoRecibido += cuenta.cambio;
-        factor = 1; // a paid invoice's bases and taxes already carry its discount
     }
-    cuenta.impuestos = getImpuestosFactura(idFactura, mesa, factor);
     cuenta.personas = getPersonasFactura(mesa, idFactura);
     cuenta.mesero = idFactura != 0 ? MeseroFactura(idFactura) : getMeseroMesaPendiente(mesa);
     cuenta.permanencia = getPermanenciaFactura(mesa, idFactura);
     cuenta.fecha = getFechaCuenta(idFactura, mesa);
     cuenta.hora = getHoraFactura(idFactura, mesa);
     cuenta.tipoCuenta = Utilidades::TipoCuenta(mesa);
-
-    // The tax base (value minus tax, as each line stores it) after the line's own discount and
-    // the account's, the way the settlement rescales and stores it; a paid invoice holds it so.
-    double base = 0;
-    for (const Linea &l : lineas) {
-        if (cuenta.tienePagos) {
-            base += l.base;
-            continue;
-        }
-        const LineaComanda &c = l.linea;
-        base += ReglasCuenta::baseConDescuento(l.base, c.valor, numero(c.descuento).value_or(0));
-    }
-    base *= factor;
-    if (hayLineas) {
-        switch (cuenta.tipoCuenta) {
-        case 0:
-            cuenta.propinaSugerida = 0;
-            break;
-        case 2:
-            cuenta.propinaSugerida = cfg().cfgValorDomicilio;
-            break;
-        default:
-            cuenta.propinaSugerida = ReglasCuenta::propinaSugerida(base);
-        }
-    }
-
     const qint32 idTercero = getTerceroFactura(idFactura, mesa);
     if (idTercero > 0)
         cuenta.tercero = DAO_Terceros().getTercero(idTercero);
     cuenta.datosDomicilio = EscrituraComandas().getDetalleDomicilio(mesa);
 
-    if (ReglasCuenta::aplicaRetencion(cuenta.tercero)) {
-        if (idFactura < 1) {
-            cuenta.retencion = ReglasCuenta::retencion(cuenta.tercero, base).valor;
-        } else {
+    if (!cuenta.tienePagos) {
+        // An account still to settle is figured by the account rules from its lines, as the
+        // order screen and the payment panel figure it: the pre-bill asks for what they charge.
+        QList<ReglasCuenta::LineaCifras> figuras;
+        for (const Linea &l : lineas) {
+            const LineaComanda &c = l.linea;
+            figuras.append({c.ImpX, c.valor, c.ImpVr, l.base, numero(c.descuento).value_or(0)});
+        }
+        const ReglasCuenta::Cifras cifras =
+            ReglasCuenta::cifras(figuras, cuenta.valorDescuento, mesa, cuenta.tercero);
+        cuenta.subtotal = cifras.subtotal;
+        cuenta.totalPagar = cifras.totalPagar;
+        cuenta.retencion = cifras.retencion.valor;
+        cuenta.propinaSugerida = cifras.propinaSugerida;
+        cuenta.impuestos.clear();
+        for (const ImpuestoCuenta &i : cifras.impuestos) {
+            if (!i.nombre.isEmpty())
+                cuenta.impuestos << i;
+        }
+        if (cuenta.impuestos.isEmpty())
+            cuenta.impuestos << ImpuestoCuenta{};
+    } else {
+        // A settled invoice: its bases and taxes were stored with its discounts, its discount
+        // row holds the account's and the lines' together, its withholding row what was kept.
+        double base = 0;
+        for (const Linea &l : lineas) {
+            cuenta.subtotal += l.linea.valor;
+            base += l.base;
+        }
+        cuenta.impuestos = getImpuestosFactura(idFactura, mesa, 0);
+        const bool conRetencion = ReglasCuenta::aplicaRetencion(cuenta.tercero);
+        if (conRetencion) {
             // Whichever of the two rows the settlement wrote.
             cuenta.retencion = comancyg.getRteFteFactura(idFactura);
             if (cuenta.retencion == 0)
                 cuenta.retencion = comancyg.getRteIcaFactura(idFactura);
         }
-        cuenta.totalPagar = std::trunc(cuenta.totalPagar - cuenta.retencion);
+        if (!lineas.isEmpty()) {
+            cuenta.totalPagar = ReglasCuenta::totalPagar(cuenta.subtotal, cuenta.valorDescuento,
+                                                         cuenta.retencion, conRetencion);
+            cuenta.propinaSugerida = ReglasCuenta::propinaSugerida(mesa, base);
+        }
     }
     cuenta.fechaLimitePago = DAO_CxPg().getFechaLimitePago(idFactura, cuenta.fecha);
     return cuenta;

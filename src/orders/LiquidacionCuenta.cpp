@@ -16,6 +16,7 @@
 #include "data/ModuleMsg.h"
 #include "data/RegistroComanCyG.h"
 #include "data/PuntosPausa.h"
+#include "data/RevisionMonto.h"
 #include "data/Transaccion.h"
 #include "data/UsuarioActual.h"
 #include "data/Utilidades.h"
@@ -24,6 +25,7 @@
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -59,10 +61,52 @@ QString cuentaRetencion(const ReglasCuenta::Retencion &r, double tasaFuente)
 }
 
 // Two sums of money that come to the same invoice amount (whole pesos, or cents with
-// "Facturacion Decimales").
+// "Facturacion Decimales"). A figure the money type does not hold never balances.
 bool cuadra(double a, double b)
 {
-    return Dinero::compararEnMoneda(Dinero::desde(a), Dinero::desde(b)) == 0;
+    const std::optional<Dinero> x = Dinero::leer(a);
+    const std::optional<Dinero> y = Dinero::leer(b);
+    return x && y && Dinero::compararEnMoneda(*x, *y) == 0;
+}
+
+// Why the account's figures cannot be invoiced: one the money type does not hold (a line of
+// 1e15, or an infinite one, would otherwise be read as 0 and balance against nothing), or a
+// payment below 0 when the payments are the cashier's. Empty when they can.
+QString cifrasFueraDeRango(const CuentaFactura &c, RevisionMonto::Signo signoPagos)
+{
+    using Signo = RevisionMonto::Signo;
+    QList<std::tuple<QString, double, Signo>> cifras;
+    for (qsizetype i = 1; i < c.lineas.size(); ++i) {
+        const LineaComanda &l = c.lineas.at(i);
+        cifras.append({QStringLiteral("Valor de ") + l.NombreProducto, l.valor, Signo::ConSigno});
+        cifras.append(
+            {QStringLiteral("Impuesto de ") + l.NombreProducto, l.ImpVr, Signo::ConSigno});
+    }
+    for (const ImpuestoCuenta &i : c.impuestos) {
+        cifras.append({QStringLiteral("Base ") + i.nombre, i.base, Signo::ConSigno});
+        cifras.append({i.nombre, i.iva, Signo::ConSigno});
+    }
+    cifras.append({QStringLiteral("Subtotal"), c.subtotal, Signo::ConSigno});
+    cifras.append({QStringLiteral("Descuento"), c.valorDescuento, Signo::ConSigno});
+    cifras.append({QStringLiteral("Descuento de las líneas"), c.descuentoLineas, Signo::ConSigno});
+    cifras.append({QStringLiteral("Total a Pagar"), c.totalPagar, Signo::ConSigno});
+    cifras.append({QStringLiteral("Propina"), c.propina, Signo::ConSigno});
+    cifras.append({QStringLiteral("Cambio"), c.cambio, Signo::ConSigno});
+    for (const PagoCuenta &p : c.pagos) {
+        cifras.append({QStringLiteral("Pago ") + p.descripcion, p.valor, signoPagos});
+    }
+    for (const auto &[campo, valor, signo] : std::as_const(cifras)) {
+        QString motivo = RevisionMonto::motivo(campo, valor, signo);
+        if (!motivo.isEmpty()) {
+            return motivo;
+        }
+    }
+    return {};
+}
+
+QString etiquetaCuenta(const QString &mesa)
+{
+    return Utilidades::EtiquetaNombreMesa(mesa).trimmed();
 }
 
 // Rescales the tax bases of the account's pending lines for the line discounts and for the
@@ -85,23 +129,20 @@ std::optional<double> rescalarLineas(const QString &mesa, double descuentoLineas
     double baseCuenta = 0;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         const double valor = rs.numero(QStringLiteral("Valor"));
-        double base = rs.numero(QStringLiteral("BImp"));
-        double impuesto = rs.numero(QStringLiteral("ImpVr"));
-        bool cambia = false;
-        const auto propio = FormatoFijo::leerNumero(rs.texto(QStringLiteral("Detalle1")));
-        if (descuentoLineas > 0 && propio) {
-            base = ReglasCuenta::baseConDescuento(base, valor, *propio);
-            impuesto = impuesto > 0 ? ReglasCuenta::baseConDescuento(impuesto, valor, *propio) : 0;
-            cambia = true;
-        }
-        if (valorDescuento > 0) {
-            base *= factor;
-            impuesto = impuesto > 0 ? impuesto * factor : 0;
-            cambia = true;
-        }
-        if (cambia && db.comando(QStringLiteral("UPDATE COMANDAS SET BImp = ?, ImpVr = ? "
-                                                "WHERE IdComanda = ?"),
-                                 {base, impuesto, rs.Fields(QStringLiteral("IdComanda"))}) < 0) {
+        const double propio =
+            descuentoLineas > 0
+                ? FormatoFijo::leerNumero(rs.texto(QStringLiteral("Detalle1"))).value_or(0)
+                : 0;
+        const double f = valorDescuento > 0 ? factor : 1;
+        // The rule the account's figures were shown and charged by, line by line.
+        const ReglasCuenta::BaseImpuesto b =
+            ReglasCuenta::lineaDescontada(rs.numero(QStringLiteral("BImp")),
+                                          rs.numero(QStringLiteral("ImpVr")), valor, propio, f);
+        const double base = b.base;
+        if ((propio != 0 || f != 1) &&
+            db.comando(QStringLiteral("UPDATE COMANDAS SET BImp = ?, ImpVr = ? "
+                                      "WHERE IdComanda = ?"),
+                       {b.base, b.iva, rs.Fields(QStringLiteral("IdComanda"))}) < 0) {
             return std::nullopt;
         }
         if (valor != 0 && rs.entero(QStringLiteral("Catalogo")) == 1) {
@@ -147,10 +188,14 @@ bool filaDeCaja(const QString &mesa, qint32 factura, const QString &nombre, doub
 
 } // namespace
 
-qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &responsable)
+qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &responsable,
+                                         bool *pagadaEnOtraEstacion)
 {
     clsConnAdmin &db = ConexionBD();
     const QString mesa = cuenta.mesa;
+    if (pagadaEnOtraEstacion) {
+        *pagadaEnOtraEstacion = false;
+    }
     Transaccion t(db);
     const auto avisar = [&cuenta] {
         ModuleMsg::MensajeError(
@@ -164,6 +209,40 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
         avisar();
         return 0;
     };
+    const auto fueraDeRango = [&](const QString &motivo) -> qint32 {
+        t.rollback();
+        ModuleMsg::MensajeError(QStringLiteral("La cuenta de %1 no se puede facturar: %2")
+                                    .arg(etiquetaCuenta(mesa), motivo),
+                                cfg().cfgNombreEstablecimiento);
+        return 0;
+    };
+    // The cashier who loses the race for an account finds nothing pending on it.
+    const auto yaPagada = [&]() -> qint32 {
+        t.rollback();
+        if (pagadaEnOtraEstacion) {
+            *pagadaEnOtraEstacion = true;
+        }
+        ModuleMsg::MensajeError(QStringLiteral("La cuenta de %1 ya fue pagada en otra estación: "
+                                               "no queda nada por cobrar en ella.")
+                                    .arg(etiquetaCuenta(mesa)),
+                                cfg().cfgNombreEstablecimiento);
+        return 0;
+    };
+
+    if (const QString motivo = cifrasFueraDeRango(cuenta, RevisionMonto::Signo::SinNegativos);
+        !motivo.isEmpty()) {
+        return fueraDeRango(motivo);
+    }
+    const Recordset pendientes =
+        db.Query(QStringLiteral("SELECT COUNT(*) AS n FROM COMANDAS WHERE Estado = 'Pendiente' AND "
+                                "idmesa = ?"),
+                 {mesa});
+    if (!pendientes.ok()) {
+        return fallar();
+    }
+    if (pendientes.entero(QStringLiteral("n")) == 0) {
+        return yaPagada();
+    }
 
     // Taken inside the transaction: a settlement that fails gives its number back.
     const qint32 factura = ControlComandas().IdFacturaCuenta(mesa, true);
@@ -218,10 +297,10 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     // settlement does not touch were queued by the reversal and must not travel a second time.
     QVariantList yaEnviadas;
     {
-        Recordset previas = db.Query(
-            QStringLiteral("SELECT IdComanda FROM COMANDAS WHERE IdFactura = ? AND NOT "
-                           "(Estado = 'Pendiente' AND idmesa = ?) ORDER BY IdComanda"),
-            {factura, mesa});
+        Recordset previas =
+            db.Query(QStringLiteral("SELECT IdComanda FROM COMANDAS WHERE IdFactura = ? AND NOT "
+                                    "(Estado = 'Pendiente' AND idmesa = ?) ORDER BY IdComanda"),
+                     {factura, mesa});
         if (!previas.ok()) {
             return fallar();
         }
@@ -235,10 +314,15 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
                    {QString::number(cuenta.tercero.idTercero), mesa}) < 0) {
         return fallar();
     }
-    if (db.comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, "
+    const int cerradas =
+        db.comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, "
                                   "Especie = ? WHERE Estado = 'Pendiente' AND idmesa = ?"),
-                   {factura, especie, mesa}) < 0) {
+                   {factura, especie, mesa});
+    if (cerradas < 0) {
         return fallar();
+    }
+    if (cerradas == 0) {
+        return yaPagada(); // settled by another station since it was counted above
     }
     PuntosPausa::llegar(QStringLiteral("liquidacion-comandas"));
 
@@ -273,10 +357,10 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     if (cuenta.idReserva > 0) {
         // A deposit pays one invoice: only a reservation still pending is marked, and when
         // another station used it meanwhile nothing of this settlement is kept.
-        const int marcada = db.comando(
-            QStringLiteral("UPDATE RESERVAS SET IdFactura = ?, Estado = 'Cumplida' "
-                           "WHERE IdCodigo = ? AND Estado = 'Pendiente'"),
-            {factura, cuenta.idReserva});
+        const int marcada =
+            db.comando(QStringLiteral("UPDATE RESERVAS SET IdFactura = ?, Estado = 'Cumplida' "
+                                      "WHERE IdCodigo = ? AND Estado = 'Pendiente'"),
+                       {factura, cuenta.idReserva});
         if (marcada < 0) {
             return fallar();
         }
@@ -297,6 +381,12 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     qint32 idFactura = factura;
     QString cuentaLeida = mesa;
     cuenta = LectorCuenta().getCuenta(idFactura, cuentaLeida, 0);
+    if (t.sana()) {
+        if (const QString motivo = cifrasFueraDeRango(cuenta, RevisionMonto::Signo::ConSigno);
+            !motivo.isEmpty()) {
+            return fueraDeRango(motivo);
+        }
+    }
     if (!t.sana() || !cuadra(cuenta.totalPagar, cuenta.pagado)) {
         return fallar();
     }
@@ -326,8 +416,8 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
         otras = QStringLiteral(" AND IdComanda NOT IN (%1)")
                     .arg(QStringList(yaEnviadas.size(), QStringLiteral("?")).join(u','));
     }
-    Recordset filas = db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ?") + otras
-                                   + QStringLiteral(" ORDER BY IdComanda"),
+    Recordset filas = db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ?") +
+                                   otras + QStringLiteral(" ORDER BY IdComanda"),
                                QVariantList{factura} + yaEnviadas);
     if (!filas.ok() ||
         !outbox.registrarLista(filas, DAO_Comunicaciones::Comandas, QStringLiteral("A"),

@@ -24,6 +24,10 @@ public:
     // payments lose what paid the tip, and from the reload on it holds the invoice as stored.
     // responsable: the user who authorised a change of the tip, or "".
     // The invoice number; 0 when nothing was settled (the operator has been told why, and the
-    // account stays open for another try).
-    qint32 CancelarCuenta(CuentaFactura &cuenta, const QString &responsable);
+    // account stays open for another try). An account whose figures the money type does not
+    // hold (RevisionMonto) is refused, before and after the reload. An account with no pending
+    // line left, because another station settled it meanwhile, is told as such and
+    // *pagadaEnOtraEstacion becomes true: nothing is left to charge on it.
+    qint32 CancelarCuenta(CuentaFactura &cuenta, const QString &responsable,
+                          bool *pagadaEnOtraEstacion = nullptr);
 };

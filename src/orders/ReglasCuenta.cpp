@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ReglasCuenta {
 
@@ -38,9 +39,91 @@ double baseConDescuento(double base, double valor, double descuento)
     return std::round(base * (1 - descuento / valor));
 }
 
-double propinaSugerida(double base)
+BaseImpuesto lineaDescontada(double base, double iva, double valor, double descuento, double factor)
 {
-    return Utilidades::RedondearValor(base * cfg().cfgServicio / 100.0, false);
+    BaseImpuesto r{base, iva};
+    if (descuento != 0) {
+        r.base = baseConDescuento(base, valor, descuento);
+        r.iva = iva > 0 ? baseConDescuento(iva, valor, descuento) : 0;
+    }
+    if (factor != 1) {
+        r.base *= factor;
+        r.iva = r.iva > 0 ? r.iva * factor : 0;
+    }
+    return r;
+}
+
+double neto(const QList<LineaCifras> &lineas)
+{
+    double n = 0;
+    for (const LineaCifras &l : lineas) {
+        n += l.valor - l.descuento;
+    }
+    return n;
+}
+
+double descuentoPorcentaje(double neto, double porcentaje)
+{
+    return porcentaje > 0 ? aDiezMilesimas(neto * porcentaje / 100) : 0;
+}
+
+double totalPagar(double subtotal, double descuentos, double retencion, bool conRetencion)
+{
+    const double total = subtotal - descuentos - retencion;
+    return conRetencion ? std::trunc(total) : total;
+}
+
+bool esDomicilio(const QString &mesa)
+{
+    return Utilidades::TipoCuenta(mesa) == 2 || mesa == QStringLiteral("DOMICILIO");
+}
+
+double propinaSugerida(const QString &mesa, double base)
+{
+    const Configuracion &c = cfg();
+    if (esDomicilio(mesa)) {
+        return c.cfgValorDomicilio;
+    }
+    if (!c.cfgPropina || !llevaPropina(mesa)) {
+        return 0;
+    }
+    return Utilidades::RedondearValor(base * c.cfgServicio / 100.0, false);
+}
+
+Cifras cifras(const QList<LineaCifras> &lineas, double descuentoCuenta, const QString &mesa,
+              const FichaTercero &cliente)
+{
+    Cifras r;
+    if (lineas.isEmpty()) {
+        return r;
+    }
+    for (const LineaCifras &l : lineas) {
+        r.subtotal += l.valor;
+        r.descuentoLineas += l.descuento;
+    }
+    r.descuentoCuenta = std::max(0.0, descuentoCuenta);
+    const double factor = factorDescuento(r.subtotal, r.descuentoCuenta, r.descuentoLineas);
+    // Lines of one tax name together, names in ascending order, each group as one entry.
+    QList<LineaCifras> ordenadas = lineas;
+    std::stable_sort(ordenadas.begin(), ordenadas.end(),
+                     [](const LineaCifras &a, const LineaCifras &b) {
+                         return a.impuesto.compare(b.impuesto) < 0;
+                     });
+    for (const LineaCifras &l : std::as_const(ordenadas)) {
+        if (r.impuestos.isEmpty() || r.impuestos.last().nombre != l.impuesto) {
+            r.impuestos.append(ImpuestoCuenta{l.impuesto});
+        }
+        const BaseImpuesto b = lineaDescontada(l.base, l.iva, l.valor, l.descuento, factor);
+        r.impuestos.last().base += b.base;
+        r.impuestos.last().valor += b.iva;
+        r.base += b.base;
+        r.impuesto += b.iva;
+    }
+    r.retencion = retencion(cliente, r.base);
+    r.totalPagar = totalPagar(r.subtotal, r.descuentoLineas + r.descuentoCuenta, r.retencion.valor,
+                              aplicaRetencion(cliente));
+    r.propinaSugerida = propinaSugerida(mesa, r.base);
+    return r;
 }
 
 bool cuentaMostrador(const QString &mesa)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ImpuestoCuenta.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -20,10 +22,44 @@ double factorDescuento(double subtotal, double valorDescuento, double descuentoL
 // when the line has no discount or no value to take it on.
 double baseConDescuento(double base, double valor, double descuento);
 
-// The suggested tip (service charge) on a tax base: "Servicio" percent of it, rounded as money.
-// Each caller keeps its own rules by kind of account (none on the counter, the delivery charge
-// on a delivery).
-double propinaSugerida(double base);
+// The tax base and tax of one line after its own discount and the account's, as the settlement
+// stores them: the line's discount takes them down by the share of the value it takes, each
+// rounded to whole units (baseConDescuento); the account's factor then scales both, unrounded. A
+// tax that is not above 0 stays 0 once a discount touches it.
+struct BaseImpuesto {
+    double base = 0;
+    double iva = 0;
+};
+BaseImpuesto lineaDescontada(double base, double iva, double valor, double descuento,
+                             double factor);
+
+// One line as the account rules read it, wherever it comes from (the order grid, the day
+// journal): its value with its tax, the tax it holds, its tax base and its own discount.
+struct LineaCifras {
+    QString impuesto; // tax name; empty for none
+    double valor = 0;
+    double iva = 0;
+    double base = 0;
+    double descuento = 0;
+};
+// What the lines come to before the account's discount: their values less their own discounts.
+double neto(const QList<LineaCifras> &lineas);
+// An account discount given as a percentage, in money: that share of the neto, to the
+// ten-thousandth, so that a value typed and turned into a percentage comes back as typed.
+double descuentoPorcentaje(double neto, double porcentaje);
+
+// The total to pay: the line values less both discounts and the withholding; whole units when
+// the customer falls under the withholding rules (aplicaRetencion), as the settlement checks it.
+double totalPagar(double subtotal, double descuentos, double retencion, bool conRetencion);
+
+// A delivery account: numbered from 2000 on, or the new delivery not numbered yet ("DOMICILIO").
+bool esDomicilio(const QString &mesa);
+// The tip an account is offered on its tax base after discounts: a delivery carries the
+// delivery charge ("Valor Domicilio") instead; an account carries no tip while "Propina" is off
+// or when it takes none (llevaPropina); any other gets "Servicio" percent of the base, rounded as
+// money. The one rule of the order screen, the payment panel, the pre-bill, the invoice, the
+// settlement's audit of a changed tip and the history of closed days.
+double propinaSugerida(const QString &mesa, double base);
 
 // A counter account: its label names the counter, so the accounts 1000 to 1999 and the counter
 // sale not numbered yet ("MOSTRADOR").
@@ -44,6 +80,24 @@ struct Retencion {
 Retencion retencion(const FichaTercero &cliente, double base);
 // Whether the withholding rules apply to the customer at all (both regimes "Comun").
 bool aplicaRetencion(const FichaTercero &cliente);
+
+// Every figure of an account still to settle, from its lines, its discount in money and its
+// customer: the one computation the order screen's totals, the payment panel, the pre-bill and
+// the settlement share. Taxes come one entry per tax name (the empty name among them), in
+// ascending order of name, after both discounts; the suggested tip is 0 without lines.
+struct Cifras {
+    double subtotal = 0;        // the line values
+    double descuentoLineas = 0; // the lines' own discounts
+    double descuentoCuenta = 0; // the account's discount
+    double base = 0;            // tax base after both discounts
+    double impuesto = 0;        // tax after both discounts
+    QList<ImpuestoCuenta> impuestos;
+    Retencion retencion;
+    double totalPagar = 0;
+    double propinaSugerida = 0; // or the delivery charge
+};
+Cifras cifras(const QList<LineaCifras> &lineas, double descuentoCuenta, const QString &mesa,
+              const FichaTercero &cliente);
 
 // The waiter credited with an account: the one whose lines add up to the largest value, ties
 // by name; names compare without regard to case and blank names do not count. "NN" when none.

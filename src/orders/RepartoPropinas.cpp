@@ -42,11 +42,12 @@ Recordset RepartoPropinas::recordset() const
         for (const Venta &v : ventas) {
             total += v.venta;
         }
+        if (total == 0) {
+            // Sales that cancel out leave no proportion to follow, so no waiter's share.
+            continue;
+        }
         for (const Venta &v : ventas) {
-            // Sales that cancel out leave no proportion to follow: the tip goes in equal parts.
-            const double parte =
-                total != 0 ? p.valor * v.venta / total : p.valor / double(ventas.size());
-            partes.append(Parte{v.mesero, v.area, std::abs(parte)});
+            partes.append(Parte{v.mesero, v.area, std::abs(p.valor * v.venta / total)});
         }
     }
     std::stable_sort(partes.begin(), partes.end(), [](const Parte &a, const Parte &b) {

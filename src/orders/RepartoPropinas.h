@@ -7,8 +7,8 @@
 class Recordset;
 
 // The tips of a period shared among the waiters who served each invoice, in proportion to each
-// waiter's sales of each area on it; an invoice whose sales add up to 0 shares its tip equally
-// among its waiter and area rows. Invoices are told apart by date and number, so the same number
+// waiter's sales of each area on it; an invoice whose sales add up to 0 gives no share of its
+// tip to anyone. Invoices are told apart by date and number, so the same number
 // on two days is two invoices. Computed in memory: no work table is created in the database.
 class RepartoPropinas {
 public:

@@ -8,15 +8,7 @@
 #include "data/TextoNumerico.h"
 #include "data/Utilidades.h"
 
-#include <algorithm>
-
 namespace {
-
-struct GrupoImpuesto {
-    QString nombre;
-    double base = 0;
-    double impuesto = 0;
-};
 
 // Lines without a tax: the cell empty, or the "0" and blank that stored lines carry.
 QString nombreImpuesto(const QString &celda)
@@ -27,6 +19,21 @@ QString nombreImpuesto(const QString &celda)
 
 } // namespace
 
+QList<ReglasCuenta::LineaCifras> LineasCuenta(const GrillaPedido &grilla)
+{
+    QList<ReglasCuenta::LineaCifras> lineas;
+    for (int i = 1; i < grilla.Filas(); ++i) {
+        ReglasCuenta::LineaCifras l;
+        l.impuesto = nombreImpuesto(grilla.Texto(i, QStringLiteral("Impuesto Nombre")));
+        l.valor = grilla.Numero(i, QStringLiteral("Valor")).value_or(0);
+        l.iva = grilla.Numero(i, QStringLiteral("Impuesto Valor")).value_or(0);
+        l.base = l.valor - l.iva;
+        l.descuento = grilla.Numero(i, QStringLiteral("Descuento")).value_or(0);
+        lineas.append(l);
+    }
+    return lineas;
+}
+
 TotalesCuenta CalculoTotalesCuenta(const GrillaPedido &grilla, const CuentaEnPantalla &cuenta,
                                    double propinaFijada)
 {
@@ -36,79 +43,42 @@ TotalesCuenta CalculoTotalesCuenta(const GrillaPedido &grilla, const CuentaEnPan
     const Configuracion &c = cfg();
     const double p = cuenta.porcentajeDescuento;
 
-    // Lines of one tax name together, in ascending order of name, each group as one total.
-    struct Linea {
-        QString impuesto;
-        double valor = 0;
-        double iva = 0;
-        std::optional<double> descuento;
-    };
-    QList<Linea> lineas;
-    for (int i = 1; i < grilla.Filas(); ++i)
-        lineas.append({nombreImpuesto(grilla.Texto(i, QStringLiteral("Impuesto Nombre"))),
-                       grilla.Numero(i, QStringLiteral("Valor")).value_or(0),
-                       grilla.Numero(i, QStringLiteral("Impuesto Valor")).value_or(0),
-                       grilla.Numero(i, QStringLiteral("Descuento"))});
-    std::stable_sort(lineas.begin(), lineas.end(), [](const Linea &a, const Linea &b) {
-        return a.impuesto.compare(b.impuesto) < 0;
-    });
-
-    QList<GrupoImpuesto> grupos{{lineas.first().impuesto, 0, 0}};
-    double total = 0;
-    double impuesto = 0;
-    for (const Linea &l : lineas) {
-        if (l.impuesto != grupos.last().nombre)
-            grupos.append({l.impuesto, 0, 0});
-        const double d = l.descuento.value_or(0);
-        // A line of no value has nothing to discount.
-        const double f = l.valor != 0 ? 1 - d / l.valor : 1;
-        if (l.descuento)
-            r.descuentoProductos += *l.descuento;
-        double k = f;
-        if (p > 0) {
-            k = f * (100 - p) / 100;
-            r.valorDescuento += l.valor * f * p / 100;
-        }
-        grupos.last().impuesto += l.iva * k;
-        grupos.last().base += (l.valor - l.iva) * k;
-        total += l.valor * k;
-        impuesto += l.iva * k;
-    }
+    // The figures the pre-bill, the payment panel and the settlement take: one computation.
+    const QList<ReglasCuenta::LineaCifras> lineas = LineasCuenta(grilla);
+    const ReglasCuenta::Cifras cifras = ReglasCuenta::cifras(
+        lineas, ReglasCuenta::descuentoPorcentaje(ReglasCuenta::neto(lineas), p), cuenta.mesaActual,
+        cuenta.terceroCuenta);
+    r.descuentoProductos = cifras.descuentoLineas;
+    r.valorDescuento = cifras.descuentoCuenta;
+    const double total = cifras.totalPagar;
 
     if (r.descuentoProductos > 0)
         r.filas.append({QStringLiteral("Descuento por producto"), r.descuentoProductos});
     if (p > 0)
         r.filas.append(
             {QStringLiteral("Descuento %1%").arg(Utilidades::FormatoMoneda(p)), r.valorDescuento});
-    if (!grupos.first().nombre.isEmpty()) {
-        for (const GrupoImpuesto &g : grupos) {
+    // An account that holds a line without a tax shows no bases: that line's group sorts first.
+    if (!cifras.impuestos.first().nombre.isEmpty()) {
+        for (const ImpuestoCuenta &g : cifras.impuestos) {
             r.filas.append({QStringLiteral("Base ") + g.nombre, g.base});
-            if (g.impuesto > 0)
-                r.filas.append({g.nombre, g.impuesto});
+            if (g.valor > 0)
+                r.filas.append({g.nombre, g.valor});
         }
     }
-
     // The withholding the settlement will store, one row at most.
-    const ReglasCuenta::Retencion retencion =
-        ReglasCuenta::retencion(cuenta.terceroCuenta, total - impuesto);
-    if (retencion.valor > 0) {
-        r.filas.append({QStringLiteral("Rte. Fuente"), -retencion.valor});
-        total -= retencion.valor;
-    }
+    if (cifras.retencion.valor > 0)
+        r.filas.append({QStringLiteral("Rte. Fuente"), -cifras.retencion.valor});
     r.filas.append({QStringLiteral("Total Cuenta"), total});
 
     double propina = 0;
-    const bool domicilio = Utilidades::TipoCuenta(cuenta.mesaActual) == 2 ||
-                           cuenta.mesaActual == QStringLiteral("DOMICILIO");
-    if (domicilio) {
-        propina = c.cfgValorDomicilio;
-        r.filas.append({QStringLiteral("Valor Domiciio"), c.cfgValorDomicilio});
-        r.filas.append({QStringLiteral("Valor Cuenta mas Domicilio"), total + c.cfgValorDomicilio});
+    if (ReglasCuenta::esDomicilio(cuenta.mesaActual)) {
+        propina = cifras.propinaSugerida;
+        r.filas.append({QStringLiteral("Valor Domiciio"), propina});
+        r.filas.append({QStringLiteral("Valor Cuenta mas Domicilio"), total + propina});
     } else if (c.cfgPropina && ReglasCuenta::llevaPropina(cuenta.mesaActual)) {
         // The tip handed to the payment panel is the one shown here: a counter account without
         // "Propina Mostrador" shows none and so is charged none.
-        propina =
-            propinaFijada >= 0 ? propinaFijada : ReglasCuenta::propinaSugerida(total - impuesto);
+        propina = propinaFijada >= 0 ? propinaFijada : cifras.propinaSugerida;
         const double propinaGroupon = cuenta.cuponesGroupon * cuenta.propinaPorCupon;
         propina += propinaGroupon;
         if (propina > 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orders/ReglasCuenta.h"
+
 #include "data/FichaTercero.h"
 
 #include <QList>
@@ -32,11 +34,14 @@ struct TotalesCuenta {
     double descuentoProductos = 0; // the sum of the line discounts
 };
 
-// The totals of the lines of the order grid. Prices include their tax: a line discount scales its
-// line's value, tax and base by the share of the value that remains, the account discount then
-// scales every line alike, and the taxes are summed per tax name in ascending order of name.
-// The withholding and the suggested tip follow the account rules the settlement uses
-// (ReglasCuenta); they alone are rounded. A delivery account carries the delivery charge
+// The grid's lines as the account rules read them: value, tax, base (value minus tax), tax name
+// ("0" and blank as none) and own discount (any text that is no number as none).
+QList<ReglasCuenta::LineaCifras> LineasCuenta(const GrillaPedido &grilla);
+
+// The totals of the lines of the order grid, figured by the account rules (ReglasCuenta::cifras)
+// as the pre-bill, the payment panel and the settlement figure them: the lines' own discounts,
+// then the account's percentage of what they leave, the taxes per tax name in ascending order
+// of name, the withholding and the suggested tip. A delivery account carries the delivery charge
 // instead of a tip, a counter account without "Propina Mostrador" none at all. propinaFijada
 // below 0 asks for the suggested tip; 0 or more is the tip.
 TotalesCuenta CalculoTotalesCuenta(const GrillaPedido &grilla, const CuentaEnPantalla &cuenta,

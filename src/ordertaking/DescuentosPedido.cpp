@@ -1,6 +1,9 @@
 #include "DescuentosPedido.h"
 
+#include "CalculoTotalesCuenta.h"
 #include "GrillaPedido.h"
+
+#include "orders/ReglasCuenta.h"
 
 #include <cmath>
 
@@ -37,8 +40,5 @@ double DescuentosPedido::porcentajeCuenta(double porcentaje, double valor, doubl
 
 double DescuentosPedido::totalLineas(const GrillaPedido &grilla)
 {
-    double total = 0;
-    for (int i = 1; i < grilla.Filas(); ++i)
-        total += grilla.Numero(i, QStringLiteral("Valor")).value_or(0);
-    return total;
+    return ReglasCuenta::neto(LineasCuenta(grilla));
 }

@@ -479,6 +479,17 @@ bool DAO_CxPg::setCerrarRegistro(qint32 id, const QString &especie)
         t.rollback();
         return false;
     }
+    // The ledger row's notice once more after its till row's: the receiver applies the row, the
+    // till row, and the row again as it stands settled.
+    const Recordset saldada =
+        db.Query(QStringLiteral("SELECT * FROM CXPG WHERE IdComanda = ?"), {id});
+    if (!saldada.ok() || saldada.eof() ||
+        !DAO_Comunicaciones().registrarCambio(saldada, DAO_Comunicaciones::Cxpg,
+                                              QStringLiteral("A"),
+                                              DAO_Comunicaciones::kServidorCentral)) {
+        t.rollback();
+        return false;
+    }
     return t.commit();
 }
 

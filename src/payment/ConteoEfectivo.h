@@ -22,8 +22,12 @@ public:
                                                             1000,  500,   200,   100,  50};
 
     // Counts cantidad pieces (the text as typed; a blank text is a count of 0) of the
-    // denomination. True when it replaced the line that denomination had.
+    // denomination. True when it replaced the line that denomination had. A count that
+    // motivoCantidad refuses changes nothing.
     bool registrar(qint32 denominacion, const QString &cantidad);
+    // Why the text is no count of pieces (a whole number, 0 or more, that the money type holds),
+    // naming the box "Cantidad"; empty when it is one. A blank text is a count of 0.
+    [[nodiscard]] static QString motivoCantidad(const QString &cantidad);
     void limpiar();
 
     [[nodiscard]] const QList<Linea> &lineas() const { return m_lineas; }

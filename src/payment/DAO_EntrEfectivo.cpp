@@ -115,11 +115,11 @@ bool DAO_EntrEfectivo::registrarEntregaTotal(double SaldoRegistrado, const QStri
     const double porFacturar = comandas.VentasPorFacturar();
     const double gastos = egresos.totalCyG(kDiaCompleto);
 
-    // The balance of the cash in the till: supplier payments are stored negative, transfers
-    // with their sign.
-    const double saldoCaja =
-        exacto(ventasEfectivo + inicial - gastosEfectivo + traslados + pagos.Efectivo);
-    const double saldoActual = exacto(saldoCaja + propinas.Efectivo);
+    // The cash the till should hold is the one balance the cash screen, the slips and the close
+    // use: every cash receipt of the day (sales, tips, delivery charges) counts in it. The mail
+    // gives it without the cash tips.
+    const double saldoActual = exacto(comandas.saldoActual());
+    const double saldoCaja = exacto(saldoActual - propinas.Efectivo);
     const double valores[] = {
         inicial,
         ventasEfectivo,

@@ -25,7 +25,8 @@ public:
     double saldoEntrega();
     // The sixteen summary rows of a counted total, the day's figures read before the first of
     // them is written; the "Observaciones" row holds the comment trimmed and cut to 149
-    // characters in Aprueba. With "Email Entrega de Caja" on, the hand-over's e-mail request
+    // characters in Aprueba. "Saldo actual" is the till's one cash balance
+    // (DAO_Comandas::saldoActual). With "Email Entrega de Caja" on, the hand-over's e-mail request
     // (kind 18) follows with the comment whole. False when something could not be written.
     bool registrarEntregaTotal(double SaldoRegistrado, const QString &Aprueba,
                                const QString &Observaciones);

@@ -56,6 +56,7 @@ QString guardarCuenta(const QString &mesa, const QString &clave, const QList<cls
 qint32 GrabacionPago::Grabar(Pago &pago)
 {
     const Configuracion &c = cfg();
+    pago.pagadaEnOtraEstacion = false;
     QString clave = pago.mesa;
     if (c.cfgFacturacionLocalizador) {
         if (!FormatoFijo::leerNumero(pago.localizador)) {
@@ -93,7 +94,8 @@ qint32 GrabacionPago::Grabar(Pago &pago)
     if (cuenta.tercero.idTercero <= 0)
         cuenta.tercero.idTercero = pago.idTercero;
 
-    const qint32 factura = comandas.CancelarCuenta(cuenta, pago.responsable);
+    const qint32 factura =
+        comandas.CancelarCuenta(cuenta, pago.responsable, &pago.pagadaEnOtraEstacion);
     if (factura <= 0)
         return 0;
     if (pago.cargo) {

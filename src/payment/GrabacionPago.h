@@ -47,6 +47,9 @@ public:
         qint32 idReserva = 0;
         QString responsable; // who authorised a change of the tip
         std::optional<Cargo> cargo;
+        // Set by Grabar: nothing was stored because another station settled the account
+        // meanwhile (the cashier has been told so).
+        bool pagadaEnOtraEstacion = false;
     };
 
     // The invoice number; 0 when nothing was stored (the operator has been told why). A locator

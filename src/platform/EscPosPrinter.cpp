@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 constexpr char ESC = 0x1B;
 constexpr char GS = 0x1D;
+constexpr char FS = 0x1C;
 
 // The printer's state of modes, so that a command goes out only when a line changes it.
 struct Modes {
@@ -78,6 +79,10 @@ QByteArray EscPosPrinter::documentBytes(const PrintLines &lines, const PrinterPr
     QByteArray bytes;
     bytes += ESC;
     bytes += '@';
+    // Some printers start in Kanji mode, and ESC @ leaves them in it: they read each accented
+    // byte as half of a Chinese character. FS . cancels that mode; printers without it skip it.
+    bytes += FS;
+    bytes += '.';
     const char table = profile.codeTable == PrinterProfile::CodeTable::Pc850 ? 2 : 16;
     bytes += command(ESC, 't', table);
     Modes current; // ESC @ leaves every mode off

@@ -25,8 +25,8 @@ public:
 
     // ESC p 0 25 250: a 50 ms pulse on drawer pin 2, then 500 ms off.
     static QByteArray drawerPulse();
-    // The bytes of a document: initialise, code table, each line in its modes, feed and partial
-    // cut.
+    // The bytes of a document: initialise (ESC @), cancel Kanji mode (FS .), code table, each
+    // line in its modes, feed and partial cut.
     static QByteArray documentBytes(const PrintLines &lines, const PrinterProfile &profile = {});
     // The text in the code table; a character the table lacks becomes "?".
     static QByteArray encode(const QString &text, PrinterProfile::CodeTable table);

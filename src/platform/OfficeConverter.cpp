@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QScopeGuard>
 #include <QUrl>
 
 namespace platform {
@@ -14,6 +16,8 @@ namespace platform {
 namespace {
 // A first start of LibreOffice builds its profile, which takes a while on a slow station.
 constexpr int kConversionTimeoutMs = 180000;
+
+QMutex profileMutex;
 
 bool fail(QString *error, const QString &why)
 {
@@ -36,10 +40,13 @@ bool OfficeConverter::toPdf(const QString &input, const QString &outputFolder, Q
     QFile::remove(pdf);
 
     // A profile of this program's own keeps the conversion apart from a LibreOffice the operator
-    // has open and from another station's program on the same machine; it is built on the first
-    // conversion and reused by the next ones.
+    // has open and from another station's program on the same machine. It weighs half a
+    // megabyte, so it goes when the conversion ends, whatever the outcome; one LibreOffice at a
+    // time may use it.
+    const QMutexLocker oneAtATime(&profileMutex);
     const QString profile = Paths::tempFolder() + QStringLiteral("/zafiro-libreoffice-") +
                             QString::number(QCoreApplication::applicationPid());
+    const auto removeProfile = qScopeGuard([&profile] { QDir(profile).removeRecursively(); });
     const QStringList arguments = {QStringLiteral("-env:UserInstallation=") +
                                        QUrl::fromLocalFile(profile).toString(),
                                    QStringLiteral("--headless"),

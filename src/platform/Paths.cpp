@@ -39,7 +39,13 @@ QString Paths::userDataFolder()
     return QDir::cleanPath(folder);
 }
 
-QString Paths::tempFolder() { return QDir::cleanPath(QDir::tempPath()); }
+QString Paths::tempFolder()
+{
+    // Qt answers the empty text when $TMPDIR names no folder; a file name put after it would
+    // then land in the root folder.
+    const QString temporal = QDir::tempPath();
+    return temporal.isEmpty() ? QStringLiteral("/tmp") : QDir::cleanPath(temporal);
+}
 
 QString Paths::documentsFolder()
 {

@@ -12,7 +12,7 @@ public:
     static void setProgramFolder(const QString &folder);
     // The user's own data folder, created when missing.
     static QString userDataFolder();
-    // A folder where temporary files can be created.
+    // A folder where temporary files can be created: $TMPDIR when it names a folder, else /tmp.
     static QString tempFolder();
     // Where the program saves the documents it hands to the operator (workbooks to print): the
     // program folder, or the user's data folder when the program folder cannot be written.

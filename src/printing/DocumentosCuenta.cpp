@@ -222,7 +222,9 @@ void DocumentosCuenta::componerPreFactura(imprimir &imp, CuentaFactura cuenta,
 
     imp.DetalleProductos(cuenta.lineas, false);
     if (datos.descuento != 0) {
-        lineaMascara(imp, QStringLiteral("SUB TOTAL"), cuenta.subtotal);
+        // As the invoice prints it: the account's discount is taken on what the lines' own
+        // discounts, printed under each line, leave.
+        lineaMascara(imp, QStringLiteral("SUB TOTAL"), cuenta.subtotal - cuenta.descuentoLineas);
         lineaMascara(imp, QStringLiteral("Descuento en Ventas"), -datos.descuento);
     }
     cuenta.cuponesGroupon = datos.cntGroupones;

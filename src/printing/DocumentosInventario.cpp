@@ -4,6 +4,7 @@
 #include "stock/DAO_MovInv.h"
 
 #include "data/Configuracion.h"
+#include "data/FormatoReporte.h"
 #include "data/FichaTercero.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
@@ -221,7 +222,7 @@ void DocumentosInventario::encabezadoConteo(const QStringList &titulos)
     const QDateTime ahora = platform::Clock::now();
     doc.texto(ahora.toString(QStringLiteral("HH:mm:ss")));
     doc.tab(22);
-    doc.texto(QStringLiteral("Fecha ") + ahora.toString(QStringLiteral("dd/MM/yyyy")));
+    doc.texto(QStringLiteral("Fecha ") + FormatoReporte::fecha(ahora.date()));
     doc.finLinea();
     doc.setNegrita(false);
     doc.setTamanoFuente(10);
@@ -236,11 +237,29 @@ void DocumentosInventario::lineaConteo(const QString &nombre, const QString &can
     doc.texto(nombre.left(caben));
     doc.tab(imprimir::ColumnaDerecha(cantidad, 30));
     doc.texto(cantidad);
-    doc.tab(imprimir::ColumnaDerecha(unidad, imprimir::kAncho));
-    doc.texto(unidad);
+    // A supply without a unit prints nothing after its quantity.
+    if (!unidad.isEmpty()) {
+        doc.tab(imprimir::ColumnaDerecha(unidad, imprimir::kAncho));
+        doc.texto(unidad);
+    }
     doc.finLinea();
     if (nombre.trimmed().size() > caben)
         m_imp.Linea(nombre.mid(caben));
+}
+
+void DocumentosInventario::tituloConcepto(const QString &texto, double puntos, bool cierra)
+{
+    DocumentoRollo &doc = m_imp.documento();
+    doc.setTamanoFuente(10);
+    doc.setNegrita(false);
+    m_imp.Linea(imprimir::kSeparador);
+    doc.setTamanoFuente(puntos);
+    doc.setNegrita(true);
+    m_imp.Linea(texto);
+    doc.setTamanoFuente(10);
+    doc.setNegrita(false);
+    if (cierra)
+        m_imp.Linea(imprimir::kSeparador);
 }
 
 DocumentosInventario::Estado DocumentosInventario::RegistroInventario(qint16 filtro,
@@ -253,8 +272,10 @@ DocumentosInventario::Estado DocumentosInventario::RegistroInventario(qint16 fil
         return Estado::NoImpreso;
     encabezadoConteo({QStringLiteral("Registro de Inventario de "), tipoInventario});
     for (; !filas.eof(); filas.MoveNext()) {
-        const QVariant porcion = filas.Fields(QStringLiteral("PORCION"));
-        QString unidad = porcion.isNull() ? QStringLiteral("Unidad") : porcion.toString();
+        // A count without its unit counted units.
+        QString unidad = filas.texto(QStringLiteral("PORCION")).trimmed();
+        if (unidad.isEmpty())
+            unidad = QStringLiteral("Unidad");
         if (unidad == QLatin1String("Centimetos Cubicos"))
             unidad = QStringLiteral("cc");
         lineaConteo(filas.texto(QStringLiteral("NOMBRE")),
@@ -272,9 +293,10 @@ DocumentosInventario::InconsistenciasInventario(qint16 filtro, const QString &ti
         return Estado::SinContenido;
     if (!m_imp.PrepararImpresoraFactura())
         return Estado::NoImpreso;
-    const QDate dia = cfg().FechaTrabajo.addDays(-1);
+    // The day the differences were counted, whatever day the slip is printed.
+    const QString dia = FormatoReporte::fecha(DAO_Inventar().getFechaUltimoRegistroSaldo(filtro));
     encabezadoConteo({QStringLiteral("Inconsistencias de Inventario "), tipoInventario,
-                      QStringLiteral("Dia ") + dia.toString(QStringLiteral("dd/MM/yyyy"))});
+                      QStringLiteral("Dia ") + dia});
     DocumentoRollo &doc = m_imp.documento();
     QString concepto;
     bool primera = true;
@@ -283,13 +305,7 @@ DocumentosInventario::InconsistenciasInventario(qint16 filtro, const QString &ti
         if (primera || actual != concepto) {
             primera = false;
             concepto = actual;
-            m_imp.Linea(imprimir::kSeparador);
-            doc.setTamanoFuente(14);
-            doc.setNegrita(true);
-            m_imp.Linea(actual.toUpper());
-            doc.setTamanoFuente(10);
-            doc.setNegrita(false);
-            m_imp.Linea(imprimir::kSeparador);
+            tituloConcepto(actual.toUpper(), 14, true);
         }
         QString unidad = filas.texto(QStringLiteral("MEDIDA"));
         if (unidad == QLatin1String("Centimetos Cubicos"))
@@ -298,6 +314,49 @@ DocumentosInventario::InconsistenciasInventario(qint16 filtro, const QString &ti
                     textoDiferencia(filas.numero(QStringLiteral("CANTIDAD"))), unidad);
     }
     doc.setTamanoFuente(10);
+    m_imp.InfoZafiro();
+    return m_imp.FinDocumento() ? Estado::Impreso : Estado::NoImpreso;
+}
+
+DocumentosInventario::Estado
+DocumentosInventario::InconsistenciasInventarioMes(qint16 filtro, const QString &tipoInventario,
+                                                   qint16 mes)
+{
+    Recordset filas =
+        DAO_MovInv().InconsistenciasMes(filtro, mes, qint16(cfg().FechaTrabajo.year()));
+    if (!filas.ok() || filas.eof())
+        return Estado::SinContenido;
+    if (!m_imp.PrepararImpresoraFactura())
+        return Estado::NoImpreso;
+    encabezadoConteo({QStringLiteral("Inconsistencias de Inventario ") + tipoInventario});
+    DocumentoRollo &doc = m_imp.documento();
+    QString dia;
+    QString concepto;
+    for (; !filas.eof(); filas.MoveNext()) {
+        const QString fecha = FormatoReporte::fecha(filas.texto(QStringLiteral("FECHA")));
+        if (fecha != dia) {
+            tituloConcepto(QStringLiteral("Dia ") + fecha, 16, false);
+            dia = fecha;
+        }
+        // The concept heading changes with the concept alone, across the days.
+        const QString actual = filas.texto(QStringLiteral("CONCEPTO"));
+        if (actual != concepto) {
+            tituloConcepto(actual.toUpper(), 12, true);
+            concepto = actual;
+        }
+        // An item without its measure is counted in units as they are.
+        const double medida = filas.numero(QStringLiteral("CANTIDADMEDIDA"));
+        const double cantidad =
+            filas.numero(QStringLiteral("CANTIDAD")) / (medida != 0 ? medida : 1.0);
+        const QString texto =
+            cantidad < 1 ? textoDiferencia(cantidad) : FormatoReporte::estandar(cantidad);
+        const QString nombre = filas.texto(QStringLiteral("NOMBRE"));
+        doc.texto(nombre.left(20));
+        doc.tab(imprimir::ColumnaDerecha(texto, imprimir::kAncho));
+        m_imp.Linea(texto);
+        if (nombre.size() > 20)
+            m_imp.Linea(nombre.mid(20));
+    }
     m_imp.InfoZafiro();
     return m_imp.FinDocumento() ? Estado::Impreso : Estado::NoImpreso;
 }

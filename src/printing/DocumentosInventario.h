@@ -35,9 +35,13 @@ public:
     // supply of the latest count with its counted quantity and unit. No count: nothing printed
     // (SinContenido).
     Estado RegistroInventario(qint16 filtro, const QString &tipoInventario);
-    // The shortages and surpluses of the latest count of the list, FALTANTE then SOBRANTE, each
-    // supply with its quantity and unit. No difference: nothing printed (SinContenido).
+    // The shortages and surpluses of the latest count of the list (filtro 0: of every list),
+    // FALTANTE then SOBRANTE, each supply with its quantity and unit, headed by the day of that
+    // count. No difference: nothing printed (SinContenido).
     Estado InconsistenciasInventario(qint16 filtro, const QString &tipoInventario);
+    // The same for a month of the working date's year, day by day, the quantities in the item's
+    // own measure (an item without one as counted).
+    Estado InconsistenciasInventarioMes(qint16 filtro, const QString &tipoInventario, qint16 mes);
 
     // The quantity of a stock balance as the list prints it.
     static QString textoSaldo(double cantidad);
@@ -52,8 +56,11 @@ private:
     // separators.
     void encabezadoConteo(const QStringList &titulos);
     // A supply's line: the name's leading words that fit in 20 columns, the quantity ending in
-    // column 29 and the unit in column 39; the rest of the name on the next line.
+    // column 29 and the unit (when it has one) in column 39; the rest of the name on the next
+    // line.
     void lineaConteo(const QString &nombre, const QString &cantidad, const QString &unidad);
+    // A rule, the heading at that size in bold, and when it closes another rule.
+    void tituloConcepto(const QString &texto, double puntos, bool cierra);
 
     imprimir &m_imp;
 };

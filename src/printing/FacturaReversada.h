@@ -5,8 +5,8 @@
 #include <QtGlobal>
 
 // An invoice of the open day that was reversed and not paid again, as its documents show it: its
-// lines are the copies the reversal kept in the audit log; when it was served, on which account
-// and by whom are still those of the journal's rows, which keep its number.
+// lines are the copies the reversal kept in the audit log, dated by the reversal; who served it
+// is still that of the journal's rows, which keep its number.
 namespace FacturaReversada {
 
 // The reversed invoice's account, from the journal's reading of the same number (delDia).

@@ -10,6 +10,7 @@
 
 #include "closing/Dao_ConGen.h"
 #include "orders/DAO_Comandas.h"
+#include "orders/ReglasCuenta.h"
 
 #include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
@@ -42,12 +43,6 @@ int posicion(const QStringList &instaladas, const QString &nombre)
 // The amount each GROUPON coupon adds as tip. Nothing in the program sets one, so the coupons
 // add no tip and an account with coupons totals as one without.
 constexpr double kPropinaPorGroupon = 0;
-
-// The numeric value of an account number, or nothing for a named account ("ESPERA1").
-std::optional<double> numeroCuenta(const QString &mesa)
-{
-    return FormatoFijo::leerNumero(mesa);
-}
 
 } // namespace
 
@@ -478,9 +473,11 @@ void imprimir::TotalesCuenta(CuentaFactura &cuenta)
 {
     const Configuracion &c = cfg();
     const double propinaGroupon = cuenta.cuponesGroupon * kPropinaPorGroupon;
+    // A delivery's charge is asked for as the order screen charges it, tips handled or not.
+    const bool domicilioAbierto = !cuenta.tienePagos && ReglasCuenta::esDomicilio(cuenta.mesa);
     const bool conPropina =
         (cuenta.propinaSugerida > 0 || cuenta.propina > 0 || cuenta.cuponesGroupon > 0) &&
-        c.cfgPropina && c.cfgServicio > 0;
+        ((c.cfgPropina && c.cfgServicio > 0) || domicilioAbierto || cuenta.tipoCuenta == 2);
 
     const auto resaltado = [&](const QString &texto) {
         m_documento.setTamanoFuente(15);
@@ -492,7 +489,9 @@ void imprimir::TotalesCuenta(CuentaFactura &cuenta)
 
     if (conPropina) {
         if (cuenta.tienePagos) {
-            if (cuenta.pagado + cuenta.propina - cuenta.subtotal > 0) {
+            // The payments exceed what was to pay: a tip or a charge was paid with it. (The lines'
+            // values would hide the tip of a discounted invoice.)
+            if (cuenta.pagado + cuenta.propina - cuenta.totalPagar > 0) {
                 LineaMonto(QStringLiteral("SUB TOTAL"), cuenta.totalPagar);
                 if (cuenta.tipoCuenta == 2) {
                     LineaMonto(c.cfgConceptoDomicilio.toUpper(), cuenta.propina);
@@ -505,11 +504,12 @@ void imprimir::TotalesCuenta(CuentaFactura &cuenta)
             }
         } else {
             LineaMonto(QStringLiteral("SUB TOTAL"), cuenta.totalPagar);
-            const auto n = numeroCuenta(cuenta.mesa);
-            if (n && *n > 2000) {
+            if (domicilioAbierto) {
+                // The charge by the account rules, whatever the record was handed.
+                cuenta.propinaSugerida =
+                    ReglasCuenta::propinaSugerida(cuenta.mesa, cuenta.totalPagar);
                 LineaMonto(c.cfgConceptoDomicilio.toUpper() + QLatin1Char(' '),
-                           c.cfgValorDomicilio);
-                cuenta.propinaSugerida = c.cfgValorDomicilio;
+                           cuenta.propinaSugerida);
             } else if (c.cfgOpcionPropina5y10) {
                 LineaMonto(QStringLiteral("__ APRUEBA PROPINA 10% "), cuenta.propinaSugerida);
                 LineaMonto(QStringLiteral("__ APRUEBA PROPINA 5% "), cuenta.propinaSugerida / 2);
@@ -619,9 +619,10 @@ imprimir::EstadoDocumento imprimir::imprimirPreFactura(const CuentaFactura &cuen
         }
     }
     const Configuracion &c = cfg();
+    // Without a number of its own yet, the one its settlement will take.
     const double numero = c.cfgNumeracionServer ? comandas.getIdComandServer(numeroCuenta)
                           : c.cfgNumeracionCuentasAbiertas ? double(numeroCuenta)
-                                                           : comandas.getFacturaUltima() + 1;
+                                                           : comandas.FacturaAnunciada(idmesa);
     DocumentosCuenta::componerPreFactura(
         *this, cuenta, {idmesa, descuento, conPropina, medioPago, cntGroupones}, numero);
     if (!FinDocumento()) {
@@ -679,8 +680,7 @@ imprimir::EstadoDocumento imprimir::Factura(qint32 idfactura, const QString &mes
         QString motivo;
         const QString libro =
             modExcel::FacturaExcel(idfactura, archivada, cuenta.tercero.Nombre,
-                                   c.cfgTamanoDeFactura == QStringLiteral("carta"), &motivo,
-                                   fecha);
+                                   c.cfgTamanoDeFactura == QStringLiteral("carta"), &motivo, fecha);
         if (libro.isEmpty() || !Utilidades::ImprimirArchivo(libro, &motivo)) {
             m_error = motivo;
             return EstadoDocumento::NoImpreso;

@@ -141,7 +141,9 @@ public:
     void DetalleProductos(const QList<LineaComanda> &lineas, bool soloCantidades);
     // The totals block: subtotal, tip or delivery charge (or the tip approval lines of an open
     // account), the total and, for the regime "Comun", the taxes. An open delivery account gets
-    // the delivery value as its suggested tip.
+    // the delivery charge of the account rules as its suggested tip, and asks for it whether or
+    // not tips are handled; a settled invoice shows its tip once its payments exceed what was
+    // to pay.
     void TotalesCuenta(CuentaFactura &cuenta);
 
     // ---- Account documents ----

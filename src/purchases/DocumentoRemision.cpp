@@ -145,8 +145,17 @@ qint32 DocumentoRemision::Crear(bool esRemision, const QString &numeroRecibo,
         }
         valor += m.Costo;
     }
-    if (!DAO_CxPg().RegistrarCredito(tercero.idTercero, UsuarioActual().Nombre(), valor, kRemision,
-                                     QStringLiteral("ND"), documento, 0, QString())) {
+    // Goods received are owed to the counterparty; goods sent are owed by the one that received
+    // them, never by the business.
+    DAO_CxPg cuentas;
+    const QString supervisor = UsuarioActual().Nombre();
+    const bool cuenta =
+        esRemision ? tercero.idTercero <= 0 ||
+                         cuentas.RegistrarDebito(tercero.idTercero, supervisor, valor, kRemision,
+                                                 QStringLiteral("ND"), documento, 0, QString())
+                   : cuentas.RegistrarCredito(tercero.idTercero, supervisor, valor, kRemision,
+                                              QStringLiteral("ND"), documento, 0, QString());
+    if (!cuenta) {
         t.rollback();
         return -1;
     }

@@ -46,8 +46,9 @@ public:
     // Writes a new document: a remission numbered by the remission counter, or a receipt of the
     // counterparty's document number under the next receipt number; one line per row whose code
     // and quantity are numbers, queued for the installation's code ("Clave") followed by the
-    // counterparty's branch, and its value as a payable of the counterparty ("Remision"; a
-    // remission's payable carries its own number, a receipt's the counterparty's). A document
+    // counterparty's branch, and its value in the counterparty's account ("Remision"): a
+    // receipt's as a payable to the counterparty under the counterparty's number, a remission's
+    // as a receivable of the counterparty that received the goods under its own number. A document
     // without such a row, or with a row of quantity 0 (named), is refused before anything is
     // written. The document's own number, or -1 when nothing was written (the operator has been
     // told why).

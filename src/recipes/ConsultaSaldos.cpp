@@ -88,7 +88,7 @@ ConsultaSaldos::Tabla ConsultaSaldos::Saldos(qint16 inventario, Lista lista,
             if (l.saldo > i.Stock)
                 continue;
             // Not rounded and without a floor: a maximum below the balance suggests less.
-            const double sugerida = i.StockMx - l.saldo;
+            const double sugerida = Utilidades::RedondearCantidad(i.StockMx - l.saldo);
             t.filas << QStringList{i.Nombre,          ReglaA(l.saldo),
                                    ReglaB(i.Stock),   ReglaB(i.StockMx),
                                    ReglaC(sugerida),  monedaFacturacion(sugerida * i.Costo)};

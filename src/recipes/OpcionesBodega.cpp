@@ -1,6 +1,6 @@
 #include "OpcionesBodega.h"
 
-#include "stock/DAO_MovInv.h"
+#include "stock/ContadorDocumento.h"
 
 #include "data/DAO_XX0100.h"
 #include "data/ModuleMsg.h"
@@ -9,14 +9,14 @@
 
 #include <QRegularExpression>
 
+#include <tuple>
+
 namespace {
 
 const QString kRegistroCompleto = QStringLiteral("Registro Completo Inventario");
 const QString kSinPresentaciones = QStringLiteral("Manejo Inventario Sin Presentaciones");
 const QString kNoComandaNegativo = QStringLiteral("No Comanda Inventario Negativo");
 const QString kCierreNegativo = QStringLiteral("Cierre Saldo Negativo");
-const QString kNumeroRemision = QStringLiteral("Numero de Remision");
-const QString kNumeroRecibo = QStringLiteral("Numero de Recibo Productos y/o Insumos");
 
 QString interruptor(bool encendido)
 {
@@ -45,16 +45,21 @@ OpcionesBodega::Datos OpcionesBodega::cargar()
     d.ManejoInventarioSinPresentaciones = encendido(kSinPresentaciones);
     d.NoComandaInventarioNegativo = encendido(kNoComandaNegativo);
     d.CierreSaldoNegativo = encendido(kCierreNegativo);
-    DAO_MovInv movimientos;
-    d.NumeroRemision = QString::number(movimientos.NuevoNumeroRemision() - 1);
-    d.NumeroRecibo = QString::number(movimientos.NuevoNumeroRecibo() - 1);
+    d.NumeroRemision = ContadorDocumento::leer(ContadorDocumento::kRemision).texto;
+    d.NumeroRecibo = ContadorDocumento::leer(ContadorDocumento::kRecibo).texto;
+    d.RemisionCargada = d.NumeroRemision;
+    d.ReciboCargado = d.NumeroRecibo;
     return d;
 }
 
 QString OpcionesBodega::validar(const Datos &datos)
 {
     // The counters are read back as whole numbers to draw the next document's number.
-    if (!esEnteroNoNegativo(datos.NumeroRemision) || !esEnteroNoNegativo(datos.NumeroRecibo))
+    const auto mal = [](const QString &tecleado, const QString &cargado) {
+        return tecleado != cargado && !esEnteroNoNegativo(tecleado);
+    };
+    if (mal(datos.NumeroRemision, datos.RemisionCargada) ||
+        mal(datos.NumeroRecibo, datos.ReciboCargado))
         return QStringLiteral("Los consecutivos de remision y recibo deben ser numeros enteros "
                               "de cero en adelante");
     return {};
@@ -81,7 +86,20 @@ bool OpcionesBodega::guardar(const Datos &datos)
     settings.setVariable(kSinPresentaciones, interruptor(datos.ManejoInventarioSinPresentaciones));
     settings.setVariable(kNoComandaNegativo, interruptor(datos.NoComandaInventarioNegativo));
     settings.setVariable(kCierreNegativo, interruptor(datos.CierreSaldoNegativo));
-    settings.setVariable(kNumeroRemision, datos.NumeroRemision.trimmed());
-    settings.setVariable(kNumeroRecibo, datos.NumeroRecibo.trimmed());
+    // Only what the operator edited, and only upwards: a document saved by another station
+    // since the window opened keeps its number.
+    for (const auto &[contador, tecleado, cargado] :
+         {std::tuple{ContadorDocumento::kRemision, datos.NumeroRemision, datos.RemisionCargada},
+          std::tuple{ContadorDocumento::kRecibo, datos.NumeroRecibo, datos.ReciboCargado}}) {
+        if (tecleado == cargado)
+            continue;
+        const QString rechazo =
+            ContadorDocumento::elevar(contador, tecleado.trimmed().toLongLong());
+        if (!rechazo.isEmpty()) {
+            t.rollback();
+            ModuleMsg::MensajeError(rechazo);
+            return false;
+        }
+    }
     return t.commit();
 }

@@ -19,20 +19,26 @@ public:
         bool ManejoInventarioSinPresentaciones = false;
         bool NoComandaInventarioNegativo = false;
         bool CierreSaldoNegativo = false;
-        // The last numbers used, as text: the next document takes this number plus 1.
+        // The last numbers used, as text: the next document takes this number plus 1; and as
+        // they were loaded, since a counter is written only when it was edited.
         QString NumeroRemision;
         QString NumeroRecibo;
+        QString RemisionCargada;
+        QString ReciboCargado;
     };
 
-    // What is stored now; a missing counter reads "0", a switch is on only when stored as "1".
+    // What is stored now; a missing counter reads "0", one that holds no number reads as it is
+    // held; a switch is on only when stored as "1".
     [[nodiscard]] static Datos cargar();
 
-    // Empty when the data can be kept; otherwise the text that tells the operator why not (a
-    // counter that is no whole number of zero or more).
+    // Empty when the data can be kept; otherwise the text that tells the operator why not (an
+    // edited counter that is no whole number of zero or more).
     [[nodiscard]] static QString validar(const Datos &datos);
 
-    // Replaces the lists and writes the switches and counters in one transaction: the names in
-    // capitals under "Inventario" + their row's number, empty rows stored as no list. Nothing is
-    // written when validar refuses or any statement fails (the operator is told); false then.
+    // Replaces the lists and writes the switches and the edited counters in one transaction: the
+    // names in capitals under "Inventario" + their row's number, empty rows stored as no list; a
+    // counter only raised, never below the last number used, and never over one that holds no
+    // number (ContadorDocumento). Nothing is written when validar or a counter refuses or any
+    // statement fails (the operator is told); false then.
     [[nodiscard]] static bool guardar(const Datos &datos);
 };

@@ -1,5 +1,6 @@
 #include "TrasladoInventario.h"
 
+#include "stock/ConceptoMovimiento.h"
 #include "stock/DAO_Inventar.h"
 #include "stock/DAO_MovInv.h"
 
@@ -128,5 +129,32 @@ QString TrasladoInventario::Registrar(Operacion operacion, const FichaInsumo &in
         return operacion == Operacion::Abierto ? QStringLiteral("Hay un error en los datos ingresados")
                                                : QStringLiteral("No se guardo el movimiento: ") +
                                                      texto;
+    return {};
+}
+
+QString TrasladoInventario::NoSeElimina(qint32 id)
+{
+    const FichaMovimiento m = DAO_MovInv().getMovimientoHoy(id);
+    if (m.Concepto.isEmpty())
+        return QStringLiteral("El movimiento ya no existe");
+    if (!ConceptoMovimiento::Traslados.contains(m.Concepto))
+        return QStringLiteral(
+                   "El movimiento \"%1\" de %2 no es un traslado: solo se eliminan "
+                   "aquí los traslados, los demás movimientos tienen sus propias cuentas")
+            .arg(m.Concepto, m.Nombre);
+    return {};
+}
+
+QString TrasladoInventario::Eliminar(qint32 id)
+{
+    Transaccion t(ConexionBD());
+    if (const QString motivo = NoSeElimina(id); !motivo.isEmpty()) {
+        t.rollback();
+        return motivo;
+    }
+    QString numero;
+    QString texto;
+    if (!DAO_MovInv().EliminarRegistro(id) || !t.commitSinAviso(&numero, &texto))
+        return QStringLiteral("No se elimino el movimiento: ") + texto;
     return {};
 }

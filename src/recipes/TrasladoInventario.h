@@ -37,4 +37,13 @@ public:
     [[nodiscard]] static QString Registrar(Operacion operacion, const FichaInsumo &insumo,
                                            const QString &cantidad, const QString &detalle,
                                            const ExplosionReceta &explotar);
+
+    // Why the open day's movement of that ID may not be deleted from the transfers screen (empty
+    // when it may): only the movements that screen writes are deleted there; a remission, a
+    // receipt, a purchase or any other movement keeps the accounts it goes with.
+    [[nodiscard]] static QString NoSeElimina(qint32 id);
+    // Deletes the movement, with its audit row and delete notice, when NoSeElimina allows it,
+    // asked again inside the deletion's transaction. Empty when it was deleted; otherwise why
+    // not, nothing deleted.
+    [[nodiscard]] static QString Eliminar(qint32 id);
 };

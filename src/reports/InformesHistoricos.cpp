@@ -96,7 +96,7 @@ InformesHistoricos::Estado InformesHistoricos::imprimirCierreDiario3(Recordset r
     m_imp.EncabezadoNegocio(true);
     doc.texto(hora());
     doc.tab(22);
-    m_imp.Linea(QStringLiteral("Fecha ") + fecha);
+    m_imp.Linea(QStringLiteral("Fecha ") + FormatoReporte::fecha(fecha));
     m_imp.Linea(imprimir::kSeparador);
     m_imp.Linea(QStringLiteral(" "));
     bool resumen = false;
@@ -193,7 +193,7 @@ void InformesHistoricos::cabeceraHistorica(const QString &titulo, const QString 
     m_imp.imprimeLineas(titulo, imprimir::kAncho, 2, 0);
     m_imp.Linea(QString());
     m_imp.Linea(UsuarioActual().Nombre());
-    m_imp.Linea(fecha);
+    m_imp.Linea(FormatoReporte::fecha(fecha));
 }
 
 InformesHistoricos::Estado InformesHistoricos::VentaDiariaHistorico(QString &fecha)

@@ -7,6 +7,7 @@
 #include "orderoptions/DAO_Acompanamientos.h"
 #include "orders/DAO_ComanCyG.h"
 #include "orders/DAO_Comandas.h"
+#include "statistics/ComprobanteCaja.h"
 
 #include "data/Configuracion.h"
 #include "data/FormatoReporte.h"
@@ -453,7 +454,7 @@ InformesImpresos::Estado InformesImpresos::VentaDiariaConAcompanamientos(const Q
     m_imp.imprimeLineas(QStringLiteral("SALIDAS POR VENTAS"), kAncho, 2, 0);
     doc.finLinea();
     m_imp.Linea(UsuarioActual().Nombre());
-    m_imp.Linea(Fecha);
+    m_imp.Linea(FormatoReporte::fecha(Fecha));
     doc.finLinea();
     doc.texto(QStringLiteral("DESCRIPCION"));
     doc.tab(imprimir::ColumnaDerecha(QStringLiteral("CANT"), 38));
@@ -572,9 +573,10 @@ InformesImpresos::Estado InformesImpresos::RelacionFacturas(bool agrupa, const Q
     doc.finLinea();
     m_imp.imprimeLineas(QStringLiteral("RELACION DE FACTURAS"), kAncho, 2, 0);
     if (rango) {
-        m_imp.Linea(desde == hasta ? QStringLiteral("Fecha consulta ") + desde
-                                   : QStringLiteral("De la Fecha ") + desde +
-                                         QStringLiteral(" a la Fecha ") + hasta);
+        m_imp.Linea(desde == hasta
+                        ? QStringLiteral("Fecha consulta ") + FormatoReporte::fecha(desde)
+                        : QStringLiteral("De la Fecha ") + FormatoReporte::fecha(desde) +
+                              QStringLiteral(" a la Fecha ") + FormatoReporte::fecha(hasta));
     }
     lineas(2);
 
@@ -716,9 +718,12 @@ InformesImpresos::Estado InformesImpresos::cierreDiario(const QString &fecha, co
 {
     QString desde = fecha.trimmed().isEmpty() ? cfg().FechaTrabajoTexto : fecha;
     QString hasta = fecha1.trimmed().isEmpty() ? desde : fecha1;
-    Recordset datos = DAO_Rvent().DatosCierre(desde, hasta);
-    if (!datos.ok()) {
-        return sinDatos(datos);
+    // The slip and the closings browser group and total the same rows the same way.
+    QString error;
+    const QList<ComprobanteCaja::Grupo> grupos = ComprobanteCaja::grupos(desde, hasta, &error);
+    if (!error.isEmpty()) {
+        m_error = QStringLiteral("No se pudieron leer sus datos: ") + error;
+        return Estado::NoImpreso;
     }
     if (!m_imp.PrepararImpresoraFactura()) {
         return sinImpresora();
@@ -728,49 +733,43 @@ InformesImpresos::Estado InformesImpresos::cierreDiario(const QString &fecha, co
     if (desde == hasta) {
         doc.texto(hora());
         doc.tab(22);
-        m_imp.Linea(QStringLiteral("Fecha ") + desde);
+        m_imp.Linea(QStringLiteral("Fecha ") + FormatoReporte::fecha(desde));
     } else {
-        m_imp.Linea(QStringLiteral("De la fecha ") + desde + QStringLiteral(" a la Fecha ") +
-                    hasta);
+        m_imp.Linea(QStringLiteral("De la fecha ") + FormatoReporte::fecha(desde) +
+                    QStringLiteral(" a la Fecha ") + FormatoReporte::fecha(hasta));
     }
     doc.finLinea();
     m_imp.imprimeLineas(QStringLiteral("COMPROBANTE DE INFORME DIARIO CAJA ") +
                             cfg().cfgCodigoSucursalesYAgencias.right(3),
                         kAncho, 2, 0);
     m_imp.Linea(imprimir::kSeparador);
-    QString grupo;
-    double total = 0;
-    for (datos.MoveFirst(); !datos.eof(); datos.MoveNext()) {
-        const QString concepto = datos.texto(QStringLiteral("Concepto"));
-        if (concepto != grupo) {
-            if (!grupo.isEmpty()) {
-                lineaDerecha(QStringLiteral("TOTAL ") + grupo, FormatoReporte::entero(total));
-                m_imp.Linea(imprimir::kSeparador);
+    for (const ComprobanteCaja::Grupo &grupo : grupos) {
+        m_imp.Linea(grupo.concepto.toUpper());
+        const bool cortesias = grupo.concepto == QStringLiteral("Cortesias");
+        for (const ComprobanteCaja::Linea &linea : grupo.lineas) {
+            const QString &nombre = linea.nombre;
+            const qint16 caben = imprimir::PalabrasQueCaben(nombre, cortesias ? 33 : 17);
+            doc.texto(nombre.left(caben));
+            const double cantidad = std::abs(linea.cantidad);
+            const QString textoCantidad = DocumentoRollo::textoNumero(cantidad).trimmed();
+            if (cortesias) {
+                doc.tab(imprimir::ColumnaDerecha(textoCantidad, kAncho));
+                doc.numero(cantidad);
+                doc.finLinea();
+            } else {
+                doc.tab(imprimir::ColumnaDerecha(textoCantidad, 28));
+                doc.numero(cantidad);
+                lineaDerecha(QString(), FormatoReporte::entero(linea.valor));
             }
-            grupo = concepto;
-            m_imp.Linea(grupo.toUpper());
-            total = 0;
+            if (nombre.size() > caben) {
+                m_imp.Linea(nombre.mid(caben));
+            }
         }
-        const QString nombre = datos.Fields(0).toString();
-        const bool cortesias = grupo == QStringLiteral("Cortesias");
-        const qint16 caben = imprimir::PalabrasQueCaben(nombre, cortesias ? 33 : 17);
-        doc.texto(nombre.left(caben));
-        const double cantidad = std::abs(datos.numero(QStringLiteral("CANT")));
-        const QString textoCantidad = DocumentoRollo::textoNumero(cantidad).trimmed();
-        const double valor = datos.numero(QStringLiteral("VAL"));
-        if (cortesias) {
-            doc.tab(imprimir::ColumnaDerecha(textoCantidad, kAncho));
-            doc.numero(cantidad);
-            doc.finLinea();
-        } else {
-            doc.tab(imprimir::ColumnaDerecha(textoCantidad, 28));
-            doc.numero(cantidad);
-            lineaDerecha(QString(), FormatoReporte::entero(valor));
+        for (const ComprobanteCaja::Total &total : grupo.totales) {
+            lineaDerecha(QStringLiteral("TOTAL ") + total.nombre,
+                         FormatoReporte::entero(total.valor));
         }
-        if (nombre.size() > caben) {
-            m_imp.Linea(nombre.mid(caben));
-        }
-        total += valor;
+        m_imp.Linea(imprimir::kSeparador);
     }
     lineas(25);
     return terminar();

@@ -7,16 +7,46 @@
 #include "platform/CodePage.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr auto kWindows1252 = platform::PrinterProfile::CodeTable::Wpc1252;
+const QString kSinRespuesta = QStringLiteral("Sin respuesta del servidor");
+
+// "1 segundo", "15 segundos", "0,3 segundos".
+QString segundos(int ms)
+{
+    const QString numero = QString::number(ms / 1000.0, 'g', 4).replace(u'.', u',');
+    return numero + (ms == 1000 ? QStringLiteral(" segundo") : QStringLiteral(" segundos"));
+}
 } // namespace
 
 IntercambioServidor::IntercambioServidor(QString direccion, quint16 puerto, QObject *parent)
     : QObject(parent), m_direccion(std::move(direccion)), m_puerto(puerto),
-      m_socket(new QTcpSocket(this))
+      m_socket(new QTcpSocket(this)), m_espera(new QTimer(this)), m_total(new QTimer(this))
 {
+    m_espera->setSingleShot(true);
+    m_total->setSingleShot(true);
+    // The socket itself keeps no more than the cap: past it the server has to wait.
+    m_socket->setReadBufferSize(kLimiteRespuesta + 1);
+    connect(m_espera, &QTimer::timeout, this, [this] {
+        if (m_socket->state() == QAbstractSocket::ConnectedState)
+            cortar(QStringLiteral("Error de conexion: el servidor no envió datos en %1; se cerró "
+                                  "la conexión")
+                       .arg(segundos(m_silencioMs)),
+                   kSinRespuesta);
+        else
+            cortar(QStringLiteral("Error de conexion: el servidor no respondió en %1")
+                       .arg(segundos(m_conectarMs)),
+                   kSinRespuesta);
+    });
+    connect(m_total, &QTimer::timeout, this, [this] {
+        cortar(QStringLiteral("Error de conexion: la respuesta no terminó en %1; se cerró la "
+                              "conexión")
+                   .arg(segundos(m_totalMs)),
+               kSinRespuesta);
+    });
     m_http.setMetodo(QStringLiteral("POST"));
     m_http.setHost(QStringLiteral("localhost"));
     m_http.setURI(QStringLiteral("/winsock/"));
@@ -95,7 +125,31 @@ void IntercambioServidor::enviarPeticion()
     emit entrada(peticion + QStringLiteral("--"));
     emit entrada(QStringLiteral("Conectandose al servidor..."));
     m_socket->abort();
+    m_espera->start(m_conectarMs);
     m_socket->connectToHost(m_direccion, m_puerto);
+}
+
+void IntercambioServidor::setTiempos(int conectarMs, int silencioMs, int totalMs)
+{
+    m_conectarMs = conectarMs;
+    m_silencioMs = silencioMs;
+    m_totalMs = totalMs;
+}
+
+void IntercambioServidor::cortar(const QString &motivo, const QString &etiqueta)
+{
+    if (m_abandonado)
+        return;
+    m_espera->stop();
+    m_total->stop();
+    m_intentoTerminado = true;
+    m_abandonado = true;
+    m_socket->disconnect(this);
+    m_socket->abort();
+    m_respuesta.clear();
+    emit entrada(motivo);
+    emit estado(etiqueta);
+    emit finalizado();
 }
 
 void IntercambioServidor::abandonar()
@@ -103,6 +157,8 @@ void IntercambioServidor::abandonar()
     if (m_abandonado)
         return;
     m_abandonado = true;
+    m_espera->stop();
+    m_total->stop();
     m_socket->disconnect(this);
     m_socket->abort();
 }
@@ -112,6 +168,8 @@ void IntercambioServidor::conectado()
     if (m_abandonado)
         return;
     m_intentoTerminado = true;
+    m_espera->start(m_silencioMs);
+    m_total->start(m_totalMs);
     emit estado(QString::number(numeroEstado(m_socket->state())));
     emit entrada(QStringLiteral("Conectado, enviando datos..."));
     m_socket->write(m_peticion);
@@ -126,6 +184,8 @@ void IntercambioServidor::fallo(QAbstractSocket::SocketError error)
         return;
     const bool duranteIntento = !m_intentoTerminado;
     m_intentoTerminado = true;
+    if (duranteIntento)
+        m_espera->stop();
     emit entrada(QStringLiteral("Error de conexion (") + QString::number(int(error)) +
                  QStringLiteral("): ") + m_socket->errorString());
     if (duranteIntento) {
@@ -139,7 +199,19 @@ void IntercambioServidor::datosRecibidos()
 {
     if (m_abandonado)
         return;
-    m_respuesta += platform::CodePage::decode(m_socket->readAll(), kWindows1252);
+    // Read no more than the cap allows: a reply past it is not read at all.
+    const QByteArray llegado = m_socket->read(kLimiteRespuesta + 1 - m_respuesta.size());
+    m_leidos += llegado.size();
+    m_respuesta += llegado;
+    if (m_respuesta.size() > kLimiteRespuesta) {
+        cortar(QStringLiteral("La respuesta del servidor pasa de %1 MB: se dejó de leer y se "
+                              "cerró la conexión")
+                   .arg(kLimiteRespuesta / (1024 * 1024)),
+               QStringLiteral("Respuesta demasiado grande"));
+        return;
+    }
+    if (m_intentoTerminado)
+        m_espera->start(m_silencioMs);
 }
 
 void IntercambioServidor::cerrado()
@@ -147,8 +219,12 @@ void IntercambioServidor::cerrado()
     if (m_abandonado)
         return;
     datosRecibidos();
+    if (m_abandonado)
+        return;
+    m_espera->stop();
+    m_total->stop();
     if (!m_respuesta.isEmpty()) {
-        const QString respuesta = m_respuesta;
+        const QString respuesta = platform::CodePage::decode(m_respuesta, kWindows1252);
         m_respuesta.clear();
         procesarRespuesta(respuesta);
     }

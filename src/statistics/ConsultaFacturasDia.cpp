@@ -237,6 +237,7 @@ QList<ConsultaFacturasDia::Factura> ConsultaFacturasDia::lista()
 
 qint32 ConsultaFacturasDia::asignarCliente(qint32 idTercero)
 {
+    // Only a settled invoice takes a customer.
     if (idTercero <= 0 || !pagada()) {
         return 0;
     }
@@ -248,7 +249,8 @@ qint32 ConsultaFacturasDia::asignarCliente(qint32 idTercero)
         return cambiadas;
     }
     Recordset filas =
-        db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IdComanda"),
+        db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? AND NombreProducto "
+                                "<> 'Registro de Control' ORDER BY IdComanda"),
                  {m_numero});
     if (!DAO_Comunicaciones().insertarComunicaciones(filas, DAO_Comunicaciones::Comandas,
                                                      QStringLiteral("A"),

@@ -15,6 +15,19 @@ inline const QString Sobrante = QStringLiteral("Sobrante");
 inline const QString ProductoVendido = QStringLiteral("Producto Vendido");
 inline const QString ProductoPreparado = QStringLiteral("Producto Preparado");
 
+// The movements the transfers screen writes (a presentation opened, stock sent, received or
+// written off, and the recipe components of a product that moved): the only ones it may delete.
+// Compared exactly.
+inline const QStringList Traslados = {
+    QStringLiteral("Abierto"),
+    QStringLiteral("De Baja"),
+    QStringLiteral("Inventario Abierto POS"),
+    QStringLiteral("Inventario De Baja POS"),
+    QStringLiteral("Inventario Enviado POS"),
+    QStringLiteral("Inventario Recibido POS"),
+    QStringLiteral("Produccion"),
+};
+
 // The concepts that stay on this installation: a client terminal sends every other movement to
 // its station server as well. Compared exactly: "de baja" is no internal concept.
 inline const QStringList Internos = {

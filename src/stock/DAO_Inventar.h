@@ -104,7 +104,8 @@ public:
     };
     // The products with fixed ("FIJO") recipe lines: the ones that have a recipe cost.
     QStringList getProductosRecetaFija();
-    // The closing unit costs: every supply takes its cost of COSTOFINALINSUMOS, then every
+    // The closing unit costs: every supply takes its cost of COSTOFINALINSUMOS (that of its
+    // latest purchase day in the stock ledger, the close's purchase rows included), then every
     // product of costosReceta that has fixed recipe lines takes its recipe cost (built by the
     // caller on the costs just written). A product with side-dish or relation lines only keeps
     // its cost. One transaction: false, nothing kept, when a write failed.
@@ -293,8 +294,9 @@ public:
     // Nombre, Cantd), each day closed by a "Total Venta" row painted cyan.
     void cargarConsumoDiarioItem(const FichaItemInventar &item, const QString &desde,
                                  const QString &hasta, GrillaReporte &grilla);
-    // The average unit cost, net of tax, of the history's purchase lines of that name: the four
-    // latest, or every one strictly between the dates when a start is given; 0 when none.
+    // The average unit cost (COSTOCOMPRAS: net of a recoverable tax) of the history's purchase
+    // lines of that name: the four latest, or every one strictly between the dates when a start
+    // is given; 0 when none.
     double getCostoPromedioCompras(const QString &nombre, const QString &desde,
                                    const QString &hasta);
     // The costs of one supply of CONSULTACOSTOS: CostoEstimado, CostoP (average), Costo (last-in);

@@ -514,19 +514,19 @@ double DAO_Inventar::getCostoPromedioCompras(const QString &nombre, const QStrin
 {
     if (nombre.isEmpty())
         return 0;
-    // Lines of quantity 0 have no unit cost to average.
-    QString sql = QStringLiteral("SELECT (Valor - COALESCE(ImpVr, 0)) / cantidad AS unitario FROM "
-                                 "CONGEN WHERE NombreProducto = ? AND concepto = 'Compras y "
-                                 "Gastos' AND cantidad <> 0");
+    // The purchase lines of closed days at their unit cost by the purchases' one rule; lines of
+    // quantity 0 have no unit cost to average.
+    QString sql = QStringLiteral("SELECT Unitario AS unitario FROM COSTOCOMPRAS WHERE Nombre = ? "
+                                 "AND Abierta = 0 AND Cantidad <> 0");
     Parametros p{nombre};
     const QDate inicio = fechaDe(desde);
     if (inicio.isValid()) {
-        sql += QStringLiteral(" AND fecha > ? AND fecha < ?");
+        sql += QStringLiteral(" AND Fecha > ? AND Fecha < ?");
         const QDate fin = fechaDe(hasta);
         p << iso(inicio) << (fin.isValid() ? iso(fin) : QStringLiteral("9999-12-31"));
-        sql += QStringLiteral(" ORDER BY fecha DESC, IdComanda DESC");
+        sql += QStringLiteral(" ORDER BY Fecha DESC, Orden DESC");
     } else {
-        sql += QStringLiteral(" ORDER BY fecha DESC, IdComanda DESC LIMIT 4");
+        sql += QStringLiteral(" ORDER BY Fecha DESC, Orden DESC LIMIT 4");
     }
     Recordset rs = ConexionBD().Query(sql, p);
     double suma = 0;
@@ -583,7 +583,8 @@ QList<LineaConsumoItem> DAO_Inventar::consumoRecetas(const FichaItemInventar &it
     QList<LineaConsumoItem> lineas{LineaConsumoItem{}};
     for (; rs.ok() && !rs.eof(); rs.MoveNext())
         lineas << LineaConsumoItem{rs.texto(QStringLiteral("NOMBRE")),
-                                   numeroCampo(rs, QStringLiteral("NUMB")) * factor / m / d};
+                                   Utilidades::RedondearCantidad(
+                                       numeroCampo(rs, QStringLiteral("NUMB")) * factor / m / d)};
     return lineas;
 }
 

@@ -18,11 +18,12 @@
 
 namespace {
 
+// A piece of the balance holds its quantity as the ledger would store it.
 FichaInsumo pieza(const QString &codigo, double cantidad)
 {
     FichaInsumo f;
     f.Codigo = codigo;
-    f.Cantidad = cantidad;
+    f.Cantidad = Utilidades::RedondearCantidad(cantidad);
     return f;
 }
 
@@ -116,14 +117,18 @@ QList<FichaInsumo> DAO_Inventar::getComprasHoy()
 QList<FichaInsumo> DAO_Inventar::getProduccionAbierta(const ExplosionReceta &explotar)
 {
     // What is produced and not yet closed; a produced presentation also counts for its base
-    // supply (its content times the quantity).
+    // supply (its content times the quantity), as the close posts it: only what was made
+    // consumed its recipe.
     QList<FichaInsumo> produccion;
-    for (const DAO_Produccion::CantidadAbierta &a : DAO_Produccion().getCantidadProducidaAbierta()) {
+    for (const DAO_Produccion::CantidadAbierta &a :
+         DAO_Produccion().getCantidadProducidaAbierta()) {
         const QString &codigo = a.Codigo;
         if (codigo.trimmed().isEmpty())
             continue;
         const double abierta = a.Cantidad;
         produccion << pieza(codigo, abierta);
+        if (a.enBase)
+            continue;
         bool ok = false;
         const qint64 numero = codigo.trimmed().toLongLong(&ok);
         for (const FichaInsumo &e : explotar(ok ? QString::number(numero) : codigo, true)) {
@@ -131,7 +136,8 @@ QList<FichaInsumo> DAO_Inventar::getProduccionAbierta(const ExplosionReceta &exp
                 continue;
             // A component of no quantity still takes one per unit produced.
             FichaInsumo componente = e;
-            componente.Cantidad = -(abierta * (e.Cantidad == 0 ? 1.0 : e.Cantidad));
+            componente.Cantidad =
+                Utilidades::RedondearCantidad(-(abierta * (e.Cantidad == 0 ? 1.0 : e.Cantidad)));
             produccion << componente;
         }
     }

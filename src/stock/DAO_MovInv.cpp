@@ -1,6 +1,7 @@
 #include "DAO_MovInv.h"
 
 #include "ConceptoMovimiento.h"
+#include "ContadorDocumento.h"
 #include "DAO_Inventar.h"
 
 #include "data/Configuracion.h"
@@ -268,6 +269,22 @@ bool DAO_MovInv::EliminarRegistro(qint32 id)
                                  QStringLiteral("0"));
     db.comando(QStringLiteral("DELETE FROM movinvhoy WHERE ID = ?"), {id});
     return t.commit();
+}
+
+FichaMovimiento DAO_MovInv::getMovimientoHoy(qint32 id)
+{
+    FichaMovimiento m;
+    const Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT ID, Codigo, Nombre, Concepto, Cantidad FROM movinvhoy WHERE ID = ?"),
+        {id});
+    if (!rs.ok() || rs.eof())
+        return m;
+    m.ID = qint32(rs.entero(QStringLiteral("ID")));
+    m.Codigo = qint32(rs.texto(QStringLiteral("Codigo")).trimmed().toLongLong());
+    m.Nombre = rs.texto(QStringLiteral("Nombre"));
+    m.Concepto = rs.texto(QStringLiteral("Concepto"));
+    m.Cantidad = rs.numero(QStringLiteral("Cantidad"));
+    return m;
 }
 
 qint32 DAO_MovInv::MaxId()
@@ -749,63 +766,6 @@ bool DAO_MovInv::setCompra(const QString &codigo, double cantidad, double valor)
 
 // ---- Remissions and receipts ---------------------------------------------------------------
 
-namespace {
-
-const QString kContadorRemision = QStringLiteral("Numero de Remision");
-const QString kContadorRecibo = QStringLiteral("Numero de Recibo Productos y/o Insumos");
-
-// The last number a counter issued: empty when the counter is missing, 0 when it holds no text.
-std::optional<qint64> ultimoNumero(const QString &contador, bool *leido = nullptr)
-{
-    const Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = ? ORDER BY Nombre LIMIT 1"),
-        {contador});
-    if (leido)
-        *leido = rs.ok();
-    if (!rs.ok() || rs.eof())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 n = rs.texto(QStringLiteral("Descripcion")).trimmed().toLongLong(&ok);
-    return ok ? n : 0;
-}
-
-bool avanzar(const QString &contador)
-{
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    bool leido = false;
-    const std::optional<qint64> ultimo = ultimoNumero(contador, &leido);
-    if (!leido) {
-        t.rollback();
-        return false;
-    }
-    DAO_XX0100().setVariable(contador, QString::number(ultimo.value_or(0) + 1));
-    return t.commit();
-}
-
-qint32 tomar(const QString &contador)
-{
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    // Writing the row first locks it: a second station waits here until this transaction ends
-    // and then reads the number this one stored.
-    db.comando(QStringLiteral("UPDATE XX0100 SET Descripcion = Descripcion WHERE Nombre = ?"),
-               {contador});
-    bool leido = false;
-    const std::optional<qint64> ultimo = ultimoNumero(contador, &leido);
-    const qint64 numero = ultimo.value_or(0) + 1;
-    if (!leido || numero > std::numeric_limits<qint32>::max()) {
-        t.rollback();
-        ModuleMsg::MensajeError(
-            QStringLiteral("No fue posible tomar el siguiente numero de \"%1\"").arg(contador));
-        return -1;
-    }
-    DAO_XX0100().setVariable(contador, QString::number(numero));
-    return t.commit() ? qint32(numero) : -1;
-}
-
-} // namespace
-
 bool DAO_MovInv::registrarDocumento(const FichaMovimiento &L, const QString &destino, double item,
                                     const QString &fecha)
 {
@@ -818,8 +778,8 @@ bool DAO_MovInv::registrarDocumento(const FichaMovimiento &L, const QString &des
     const auto oTexto = [](const QString &texto, const QString &valor) {
         return texto.isEmpty() ? valor : texto;
     };
-    const double cantidad = L.Concepto == QLatin1String("Remision") ? -std::abs(L.Cantidad)
-                                                                     : std::abs(L.Cantidad);
+    const double cantidad = Utilidades::RedondearCantidad(
+        L.Concepto == QLatin1String("Remision") ? -std::abs(L.Cantidad) : std::abs(L.Cantidad));
     const double unitario = std::abs(L.Costo / L.Cantidad);
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
@@ -858,32 +818,32 @@ bool DAO_MovInv::registrarDocumento(const FichaMovimiento &L, const QString &des
 
 qint32 DAO_MovInv::NuevoNumeroRemision()
 {
-    return qint32(ultimoNumero(kContadorRemision).value_or(0) + 1);
+    return ContadorDocumento::siguiente(ContadorDocumento::kRemision);
 }
 
 qint32 DAO_MovInv::NuevoNumeroRecibo()
 {
-    return qint32(ultimoNumero(kContadorRecibo).value_or(0) + 1);
+    return ContadorDocumento::siguiente(ContadorDocumento::kRecibo);
 }
 
 bool DAO_MovInv::SecuenciaNumeroRemision()
 {
-    return avanzar(kContadorRemision);
+    return ContadorDocumento::tomar(ContadorDocumento::kRemision) > 0;
 }
 
 bool DAO_MovInv::SecuenciaNumeroRecibo()
 {
-    return avanzar(kContadorRecibo);
+    return ContadorDocumento::tomar(ContadorDocumento::kRecibo) > 0;
 }
 
 qint32 DAO_MovInv::TomarNumeroRemision()
 {
-    return tomar(kContadorRemision);
+    return ContadorDocumento::tomar(ContadorDocumento::kRemision);
 }
 
 qint32 DAO_MovInv::TomarNumeroRecibo()
 {
-    return tomar(kContadorRecibo);
+    return ContadorDocumento::tomar(ContadorDocumento::kRecibo);
 }
 
 QList<FichaMovimiento> DAO_MovInv::getDocumentoRs(const QString &numeroRR, bool esRecibo,

@@ -48,6 +48,7 @@ public:
     // and the row, in one transaction. False when there is no such row of the open day (nothing
     // done) or a write failed (nothing kept, the operator told).
     bool EliminarRegistro(qint32 id);
+    FichaMovimiento getMovimientoHoy(qint32 id);
     // The largest ID of the open day; 4 when the open day has no row or it cannot be read.
     qint32 MaxId();
 
@@ -160,8 +161,10 @@ public:
     Recordset getAllSaldoInsumoUltimoCierreRs();
 
     // Posts the purchase of a stock item at the close: one "Compra" movement with the absolute
-    // quantity and the unit cost |valor / cantidad|; for a presentation on no count list also one
-    // for its base item, in the base item's units (content x quantity at unit cost / content).
+    // quantity and the unit cost |valor / cantidad|, valor being what the purchase cost (the
+    // close gives the cost that COSTOCOMPRAS, the purchases' one rule, finds in its lines: the
+    // value less its recoverable tax, or the whole value); for a presentation on no count list also
+    // one for its base item, in the base item's units (content x quantity at unit cost / content).
     // A presentation whose base item does not exist becomes its own base item. An unknown item
     // or a quantity of 0 posts nothing. False, with the operator told why, when a movement was
     // refused or the code is no 32-bit whole number: nothing of it is kept.
@@ -193,18 +196,21 @@ public:
     bool registrarDocumento(const FichaMovimiento &linea, const QString &destino, double item,
                             const QString &fecha = {});
     // The next remission or receipt number: the last one issued (settings "Numero de Remision"
-    // and "Numero de Recibo Productos y/o Insumos") plus 1; 1 when none was issued. Nothing is
-    // stored: to number a document, take its number with TomarNumero* inside the transaction
-    // that writes it.
+    // and "Numero de Recibo Productos y/o Insumos") plus 1; 1 when none was issued, 0 when the
+    // counter holds no number. Nothing is stored: to number a document, take its number with
+    // TomarNumero* inside the transaction that writes it (the counters' one rule,
+    // ContadorDocumento).
     qint32 NuevoNumeroRemision();
     qint32 NuevoNumeroRecibo();
     // Advances the counter by one, creating it at 1 when it is missing. One transaction (the
-    // caller's, when there is one); false when it could not be written.
+    // caller's, when there is one); false when it could not be written or holds no number (the
+    // operator told which).
     bool SecuenciaNumeroRemision();
     bool SecuenciaNumeroRecibo();
     // Takes the next number and advances the counter in one step that no other station can
     // interleave; inside the caller's transaction a rollback gives the number back. -1 when
-    // the counter could not be read or written (the operator has been told why).
+    // the counter holds no number, could not be read or written (the operator has been told
+    // why).
     qint32 TomarNumeroRemision();
     qint32 TomarNumeroRecibo();
     // The lines of one document: from the open day when hoy, else from the history; of the

@@ -20,6 +20,8 @@ QHash<QString, double> porCodigo(const QList<FichaInsumo> &piezas, bool absoluto
     for (const FichaInsumo &p : piezas)
         if (!p.Codigo.isEmpty())
             suma[p.Codigo] += absoluto ? std::abs(p.Cantidad) : p.Cantidad;
+    for (double &q : suma)
+        q = Utilidades::RedondearCantidad(q);
     return suma;
 }
 

@@ -6,6 +6,7 @@
 #include "EstacionEnMarcha.h"
 #include "LibrosDelDia.h"
 
+#include "data/ClaveCifrada.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
@@ -276,13 +277,14 @@ protected:
         ejecutar("INSERT INTO TERCEROS (IdDocumento, TipoDocumento, Nombre, Persona, regimen, "
                  "proveedor) VALUES ('900123456', 'NIT', 'DISTRIBUIDORA EL CAMPO', 'Juridica', "
                  "'Simplificado', TRUE)");
-        // The cook and a cashier of the day share the commissions: both worked from 8 to 17.
+        // The cook and a cashier of the day share the commissions: both worked from 8 to 17. The
+        // passwords are stored as the program stores them, hashed.
         for (const auto &[tercero, empleado, nombre, cargo] :
              {std::tuple{41, 103, "PEDRO COCINERO", "COCINA"},
               std::tuple{42, 104, "ANA CAJERA", "CAJERO"}}) {
             ejecutar("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, Documento, acceso, "
-                     "labor) VALUES (?, ?, '9999', ?, ?, '', ?, ?)",
-                     {tercero, empleado, QString::fromLatin1(nombre),
+                     "labor) VALUES (?, ?, ?, ?, ?, '', ?, ?)",
+                     {tercero, empleado, ClaveCifrada::cifrar("9999"), QString::fromLatin1(nombre),
                       QString::fromLatin1(nombre).section(' ', 0, 0), QString::fromLatin1(cargo),
                       QString::fromLatin1(cargo)});
             ejecutar(
@@ -293,7 +295,8 @@ protected:
         }
         // The waiter of station B logs in with "1021234".
         ejecutar("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, Documento, acceso, labor) "
-                 "VALUES (40, 102, '1234', 'LUIS MESERO', 'LUIS', '', 'MAESTRO', 'MESERO')");
+                 "VALUES (40, 102, ?, 'LUIS MESERO', 'LUIS', '', 'MAESTRO', 'MESERO')",
+                 {ClaveCifrada::cifrar("1234")});
     }
 
     // The steps of an order on the order screen: the table, its products from the pads, the
@@ -561,8 +564,8 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     pasosB.insert(antesDePagar + 4, "boton FrmPedido/SSTMapaMesas 12");
     const int dividida = int(pasosB.indexOf("clic FrmPedido/cmdPagoTotal"));
     ASSERT_GT(dividida, 0);
-    pasosB.replace(dividida, "escribir FrmPedido/TxtPago 50000");
-    pasosB.insert(dividida + 1, "enter FrmPedido/TxtPago");
+    pasosB.replace(dividida, "escribir FrmPedido/TxtPago/TextPrincipal 50000");
+    pasosB.insert(dividida + 1, "enter FrmPedido/TxtPago/TextPrincipal");
     pasosB.insert(dividida + 2, "boton FrmPedido/mzMediosPago Tarjeta");
     pasosB.insert(dividida + 3, "clic FrmPedido/cmdPagoTotal");
     capturar(pasosB, "clic FrmPedido/cmdPagoTotal", dividida, "FrmPedido", "b-pago-dividido");
@@ -601,7 +604,7 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     pasosA << "clic frmCaja/facturax";
     for (const auto &[imagen, cantidad] : billetes)
         pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
-               << QStringLiteral("escribir Frame1/Text1 %1").arg(cantidad) << "enter Frame1/Text1";
+               << QStringLiteral("escribir Frame1/Text1/TextPrincipal %1").arg(cantidad) << "enter Frame1/Text1/TextPrincipal";
     pasosA << QStringLiteral("captura Frame1 %1a-entrega.png").arg(capturas) << "responder si"
            << "clic cmdRegistrar"
            << "clic frmCaja/cmdCerrar";
@@ -702,7 +705,7 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
            << "clic frmCaja/facturax";
     for (const auto &[imagen, cantidad] : {std::pair{0, 2}, std::pair{1, 1}, std::pair{4, 3}})
         pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
-               << QStringLiteral("escribir Frame1/Text1 %1").arg(cantidad) << "enter Frame1/Text1";
+               << QStringLiteral("escribir Frame1/Text1/TextPrincipal %1").arg(cantidad) << "enter Frame1/Text1/TextPrincipal";
     pasosA << QStringLiteral("captura Frame1 %1a-entrega2.png").arg(capturas) << "clave 1049999"
            << "clic cmdRegistrar";
     corridasB.last() << "marca dia" << "esperar fin" << "fin";

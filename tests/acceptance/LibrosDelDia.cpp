@@ -358,8 +358,9 @@ QStringList LibrosDelDia::faltasKonta(const QString &fecha) const
         {"tips", "Concepto = 'Propinas'",
          "SELECT COUNT(*) FROM CONGEN WHERE Fecha = ? AND Concepto = 'Caja Recibido' "
          "AND NombreProducto = 'Valor recibido propinas'"},
-        {"payments", "Debito > 0 AND Codigo IN ('110505001', '111005001', '220501001') "
-                     "AND NOT Concepto IN ('Compras y Gastos', 'Traslado Efectivo')",
+        {"payments", "Codigo IN ('110505001', '111005001', '130505001') AND Concepto IN "
+                     "('Valor recibido ventas', 'Valor recibido propinas', "
+                     "'Valor recibido domicilio', 'Clientes Nacionales')",
          "SELECT COUNT(*) FROM CONGEN WHERE Fecha = ? AND Concepto = 'Caja Recibido' AND NOT Valor = 0"},
         {"sales tax", "Concepto = 'Impuesto Ventas'",
          "SELECT COUNT(*) FROM (SELECT DISTINCT ImpX, IdFactura, Tercero FROM CONGEN "

@@ -80,8 +80,7 @@ TEST_F(CierreMensualTest, DiciembreLlevaSoloElBalanceAlPrimeroDeEneroYElAnioSigu
     linea("2023-12-02", "140505001", 0, 400);
     ASSERT_TRUE(CierreContable().RegenerarSaldosIniciales(2023, 12));
     const QStringList diciembre = saldos().filter("2024-01-01");
-    EXPECT_THAT(diciembre,
-                ElementsAre("2024-01-01 110505001 1000", "2024-01-01 140505001 -400"));
+    EXPECT_THAT(diciembre, ElementsAre("2024-01-01 110505001 1000", "2024-01-01 140505001 -400"));
 
     linea("2024-01-15", "110505001", 0, 200);
     ASSERT_TRUE(CierreContable().RegenerarSaldosIniciales(2024, 1));
@@ -119,8 +118,7 @@ TEST_F(CierreMensualTest, ElResultadoDelDiaSumaLasClasesCuatroASeis)
     EXPECT_EQ(suma("SELECT SUM(Credito) FROM Konta WHERE Codigo = '360501001' AND "
                    "Concepto = 'UTILIDAD DEL EJERCICIO' AND Fecha = '2024-03-05'"),
               300);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 27 AND Funcion = 'E'"),
-              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 27 AND Funcion = 'E'"), 1);
 
     ASSERT_TRUE(CierreContable().RegistrarUtilidadEjercicio(QDate(2024, 3, 6)));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Konta WHERE Codigo = '360501001' AND "
@@ -146,9 +144,9 @@ TEST_F(CierreMensualTest, UnMesGeneradoCuadraYEneroEmpiezaResultadosEnCero)
         const QString desde = QDate(anio, mes, 1).toString(Qt::ISODate);
         const QString hasta = QDate(anio, mes, 1).addMonths(1).toString(Qt::ISODate);
         EXPECT_DOUBLE_EQ(total(E::EstadoResultados, mes, anio).at(0),
-                         -suma("SELECT SUM(Credito) FROM Konta WHERE Concepto = "
-                               "'UTILIDAD DEL EJERCICIO' AND Fecha >= ? AND Fecha < ?",
-                               {desde, hasta}));
+                         suma("SELECT SUM(Credito) FROM Konta WHERE Concepto = "
+                              "'UTILIDAD DEL EJERCICIO' AND Fecha >= ? AND Fecha < ?",
+                              {desde, hasta}));
     }
     EXPECT_EQ(suma("SELECT SUM(\"centro de costo\") FROM Konta WHERE Fecha = '2024-01-01' AND "
                    "SUBSTR(Codigo, 1, 1) IN ('4', '5', '6')"),

@@ -63,8 +63,7 @@ protected:
                impvr > 0 ? QStringLiteral("IVA 19%") : QString(), impvr, "7");
     }
     static void movimiento(int parte, const QString &nombre, double valor, const QString &estado,
-                           const QString &factura, const QString &concepto,
-                           const QString &especie)
+                           const QString &factura, const QString &concepto, const QString &especie)
     {
         ASSERT_GT(ConexionBD().Insert(
                       "INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, Fecha, "
@@ -102,12 +101,11 @@ TEST_F(ComprobanteDocumentoTest, UnaVentaAcreditaProductosPropinaEImpuestosYDebi
 
     EXPECT_EQ(r.titulo, "Factura de venta No. 120");
     EXPECT_EQ(r.mensaje, QString());
-    EXPECT_THAT(lineas(r), ElementsAre("414015001|HAMBURGUESA|0|10.000|",
-                                       "414015001|GASEOSA|0|5.000|",
-                                       "237095001|Propina|0|1.500|",
-                                       "240801001|IVA 19%|0|1.900|",
-                                       "110505001| ventas Efectivo|16.900|0|",
-                                       "111005001| propinas Tarjeta|1.500|0|"));
+    EXPECT_THAT(lineas(r),
+                ElementsAre("414015001|HAMBURGUESA|0|10.000|", "414015001|GASEOSA|0|5.000|",
+                            "237095001|Propina|0|1.500|", "240801001|IVA 19%|0|1.900|",
+                            "110505001| ventas Efectivo|16.900|0|",
+                            "111005001| propinas Tarjeta|1.500|0|"));
     EXPECT_EQ(sumas(r), std::make_pair(18400LL, 18400LL));
 }
 
@@ -117,8 +115,7 @@ TEST_F(ComprobanteDocumentoTest, UnaCompraPagadaEnDosEspeciesLlevaUnaLineaPorEsp
 
     EXPECT_EQ(r.titulo, "Factura de compra No. F-1 de ACME");
     EXPECT_THAT(lineas(r), ElementsAre("140505001|HARINA|10.000|0|", "140505001|AZUCAR|2.000|0|",
-                                       "240801003|IVA 19%|2.280|0|",
-                                       "220101001|Crédito|0|2.380|",
+                                       "240801003|IVA 19%|2.280|0|", "220101001|Crédito|0|2.380|",
                                        "110505001|Efectivo|0|11.900|"));
     EXPECT_EQ(sumas(r), std::make_pair(14280LL, 14280LL));
     EXPECT_THAT(lineas(C::Construir(C::FacturaCompra, "F-2", acme)),
@@ -127,7 +124,8 @@ TEST_F(ComprobanteDocumentoTest, UnaCompraPagadaEnDosEspeciesLlevaUnaLineaPorEsp
 }
 
 // The payment voucher of a settled supplier invoice and the cash receipt of a settled sale on
-// credit: the counterparty against the till when settled exactly "Efectivo", else the bank.
+// credit: the supplier's or the customer's account against the till when settled exactly
+// "Efectivo", else the bank.
 struct CasoLiquidado {
     const char *nombre;
     int tipo;
@@ -154,37 +152,36 @@ TEST_P(ComprobanteLiquidadoTest, LaContrapartidaVaALaCajaSoloConEfectivoExacto)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ComprobanteLiquidadoTest,
-    ::testing::Values(
-        CasoLiquidado{"EgresoEnEfectivo",
-                      C::ComprobanteEgreso,
-                      "Compras y Gastos",
-                      "Efectivo",
-                      {"220101001|ACME|14.280|0|2024-03-01",
-                       "110505001|Caja Principal|0|14.280|2024-03-05"}},
-        CasoLiquidado{"EgresoEnMinusculaEsBanco",
-                      C::ComprobanteEgreso,
-                      "Compras y Gastos",
-                      "efectivo",
-                      {"220101001|ACME|14.280|0|2024-03-01",
-                       "111005001|Bancos|0|14.280|2024-03-05"}},
-        CasoLiquidado{"EgresoPorAbonosSinEspecie",
-                      C::ComprobanteEgreso,
-                      "Compras y Gastos",
-                      "",
-                      {"220101001|ACME|14.280|0|2024-03-01",
-                       "111005001|Bancos|0|14.280|2024-03-05"}},
-        CasoLiquidado{"ReciboConTarjeta",
-                      C::ReciboCaja,
-                      "Consumo Factura N° 130",
-                      "Tarjeta",
-                      {"220101001|LUIS PEREZ|0|50.000|2024-03-01",
-                       "111005001|Bancos|50.000|0|2024-03-05"}},
-        CasoLiquidado{"ReciboDeCortesiaEnEfectivo",
-                      C::ReciboCaja,
-                      "Cortesia Factura N° 130",
-                      "Efectivo",
-                      {"220101001|LUIS PEREZ|0|50.000|2024-03-01",
-                       "110505001|Caja Principal|50.000|0|2024-03-05"}}),
+    ::testing::Values(CasoLiquidado{"EgresoEnEfectivo",
+                                    C::ComprobanteEgreso,
+                                    "Compras y Gastos",
+                                    "Efectivo",
+                                    {"220101001|ACME|14.280|0|01/03/2024",
+                                     "110505001|Caja Principal|0|14.280|05/03/2024"}},
+                      CasoLiquidado{"EgresoEnMinusculaEsBanco",
+                                    C::ComprobanteEgreso,
+                                    "Compras y Gastos",
+                                    "efectivo",
+                                    {"220101001|ACME|14.280|0|01/03/2024",
+                                     "111005001|Bancos|0|14.280|05/03/2024"}},
+                      CasoLiquidado{"EgresoPorAbonosSinEspecie",
+                                    C::ComprobanteEgreso,
+                                    "Compras y Gastos",
+                                    "",
+                                    {"220101001|ACME|14.280|0|01/03/2024",
+                                     "111005001|Bancos|0|14.280|05/03/2024"}},
+                      CasoLiquidado{"ReciboConTarjeta",
+                                    C::ReciboCaja,
+                                    "Consumo Factura N° 130",
+                                    "Tarjeta",
+                                    {"130505001|LUIS PEREZ|0|50.000|01/03/2024",
+                                     "111005001|Bancos|50.000|0|05/03/2024"}},
+                      CasoLiquidado{"ReciboDeCortesiaEnEfectivo",
+                                    C::ReciboCaja,
+                                    "Cortesia Factura N° 130",
+                                    "Efectivo",
+                                    {"130505001|LUIS PEREZ|0|50.000|01/03/2024",
+                                     "110505001|Caja Principal|50.000|0|05/03/2024"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // What a search that finds nothing says, and the title it leaves to the grid's exports.
@@ -227,8 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoSinLineas{"VentaConLetras", C::FacturaVenta, "12A", false, "", ""},
         CasoSinLineas{"VentaVacia", C::FacturaVenta, "", false, "", ""},
-        CasoSinLineas{"VentaDesconocida", C::FacturaVenta, "99", false,
-                      "Factura de venta No. 99", "No se encontro la factura"},
+        CasoSinLineas{"VentaDesconocida", C::FacturaVenta, "99", false, "Factura de venta No. 99",
+                      "No se encontro la factura"},
         // 2^32 + 120: cut to 32 bits it would be sale 120.
         CasoSinLineas{"VentaMasAllaDe32Bits", C::FacturaVenta, "4294967416", false,
                       "Factura de venta No. 4294967416", "No se encontro la factura"},
@@ -249,12 +246,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSinLineas{"EgresoSinProveedor", C::ComprobanteEgreso, "F-1", false, "",
                       "Debe seleccionar un proveedor"},
         CasoSinLineas{"EgresoAunPendiente", C::ComprobanteEgreso, "F-2", true,
-                      "Comprobante de Egreso Factura No. F-2 de ACME",
-                      "No se encontro la factura"},
+                      "Comprobante de Egreso Factura No. F-2 de ACME", "No se encontro la factura"},
         CasoSinLineas{"OtroTipo", 7, "120", true, "", ""}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
-// The account of a means of payment; letter case counts and cash is looked for first.
+// The account of a means of payment; letter case counts and cash is looked for first. What a
+// customer buys on credit is owed by the customer, what the business buys on credit is owed to
+// the supplier.
 struct CasoMedio {
     const char *nombre;
     const char *medio;
@@ -276,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoMedio{"Efectivo", " ventas Efectivo", false, "110505001"},
                       CasoMedio{"EfectivoEnMinuscula", " ventas efectivo", false, "111005001"},
                       CasoMedio{"EfectivoAntesQueCredito", "Credito Efectivo", false, "110505001"},
-                      CasoMedio{"Credito", " ventas Credito", false, "220101001"},
+                      CasoMedio{"Credito", " ventas Credito", false, "130505001"},
                       CasoMedio{"CreditoConTildeEnVenta", " ventas Crédito", false, "111005001"},
                       CasoMedio{"CreditoConTildeEnCompra", "Crédito", true, "220101001"},
                       CasoMedio{"Tarjeta", " ventas Tarjeta", false, "111005001"}),

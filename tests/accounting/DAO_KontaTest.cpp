@@ -123,8 +123,8 @@ TEST_F(DAO_KontaTest, ElComprobanteDelDiaSumaPorConceptoYCuenta)
     linea("2024-03-10", "414015001", 0, 200000, "Ventas");
     linea("2024-03-11", "414015001", 0, 1, "Ventas");
     EXPECT_THAT(filas(DAO_Konta().getComprobante(QDate(2024, 3, 10))),
-                ElementsAre("2024-03-10|110505001|Ventas|$200.000,00|$0,00",
-                            "2024-03-10|414015001|Ventas|$0,00|$200.000,00"));
+                ElementsAre("10/03/2024|110505001|Ventas|$200.000,00|$0,00",
+                            "10/03/2024|414015001|Ventas|$0,00|$200.000,00"));
     EXPECT_THAT(filas(DAO_Konta().getComprobante(QDate(2024, 3, 12))), IsEmpty());
     EXPECT_FALSE(DAO_Konta().getBalanceComprobacion(2024).isValid());
 }

@@ -48,16 +48,14 @@ TEST_F(EstadosMensualesTest, ElBalanceDePruebaDeMarzoSumaPorNivelYTotaliza)
     EXPECT_EQ(rs.FieldName(2), QStringLiteral("SALDO INICIAL"));
     EXPECT_EQ(rs.FieldName(3), QStringLiteral("DÉBITO"));
     EXPECT_EQ(rs.FieldName(5), QStringLiteral("NUEVO SALDO"));
-    EXPECT_THAT(estado(E::BalancePrueba),
-                ElementsAre("1|ACTIVO|500.000|200.000|0|700.000",
-                            "11|DISPONIBLE|500.000|200.000|0|700.000",
-                            "1105|CAJA|500.000|200.000|0|700.000",
-                            "110505|CAJA GENERAL|500.000|200.000|0|700.000",
-                            "4|INGRESOS|0|0|200.000|-200.000",
-                            "41|OPERACIONALES|0|0|200.000|-200.000",
-                            "4140|HOTELES Y RESTAURANTES|0|0|200.000|-200.000",
-                            "414015|RESTAURANTES|0|0|200.000|-200.000",
-                            "9|TOTAL|0|200.000|200.000|500.000"));
+    EXPECT_THAT(
+        estado(E::BalancePrueba),
+        ElementsAre(
+            "1|ACTIVO|500.000|200.000|0|700.000", "11|DISPONIBLE|500.000|200.000|0|700.000",
+            "1105|CAJA|500.000|200.000|0|700.000", "110505|CAJA GENERAL|500.000|200.000|0|700.000",
+            "4|INGRESOS|0|0|200.000|-200.000", "41|OPERACIONALES|0|0|200.000|-200.000",
+            "4140|HOTELES Y RESTAURANTES|0|0|200.000|-200.000",
+            "414015|RESTAURANTES|0|0|200.000|-200.000", "9|TOTAL|0|200.000|200.000|500.000"));
 }
 
 TEST_F(EstadosMensualesTest, ElBalanceGeneralYElEstadoDeResultadosTomanSusClases)
@@ -70,10 +68,10 @@ TEST_F(EstadosMensualesTest, ElBalanceGeneralYElEstadoDeResultadosTomanSusClases
                             "3605|UTILIDAD DEL EJERCICIO|-200.000",
                             "360501|UTILIDAD DEL EJERCICIO|-200.000", "9|TOTAL|-200.000"));
     EXPECT_THAT(estado(E::EstadoResultados),
-                ElementsAre("4|INGRESOS|-200.000|-200.000", "41|OPERACIONALES|-200.000|-200.000",
-                            "4140|HOTELES Y RESTAURANTES|-200.000|-200.000",
-                            "414015|RESTAURANTES|-200.000|-200.000",
-                            "9|UTILIDAD OPERATIVA|-200.000|-200.000"));
+                ElementsAre("4|INGRESOS|200.000|200.000", "41|OPERACIONALES|200.000|200.000",
+                            "4140|HOTELES Y RESTAURANTES|200.000|200.000",
+                            "414015|RESTAURANTES|200.000|200.000",
+                            "9|UTILIDAD OPERATIVA|200.000|200.000"));
 }
 
 TEST_F(EstadosMensualesTest, OtroMesSoloTieneElTotalYLasLineasFueraDelMesNoCuentan)
@@ -82,10 +80,35 @@ TEST_F(EstadosMensualesTest, OtroMesSoloTieneElTotalYLasLineasFueraDelMesNoCuent
     linea("2024-02-29", "110505001", 9, 0);
     EXPECT_THAT(estado(E::BalancePrueba, 1), ElementsAre("9|TOTAL|0|-|-|-"));
     EXPECT_THAT(estado(E::EstadoResultados, 3),
-                ElementsAre("4|INGRESOS|-200.000|-200.000", "41|OPERACIONALES|-200.000|-200.000",
-                            "4140|HOTELES Y RESTAURANTES|-200.000|-200.000",
-                            "414015|RESTAURANTES|-200.000|-200.000",
-                            "9|UTILIDAD OPERATIVA|-200.000|-200.000"));
+                ElementsAre("4|INGRESOS|200.000|200.000", "41|OPERACIONALES|200.000|200.000",
+                            "4140|HOTELES Y RESTAURANTES|200.000|200.000",
+                            "414015|RESTAURANTES|200.000|200.000",
+                            "9|UTILIDAD OPERATIVA|200.000|200.000"));
+}
+
+// A day that sold 96,000 with 7,111.26 of tax and spent 120,001.74 lost 31,113: the income
+// statement reads as the result it gives, income positive and the loss negative, and each of its
+// figures is the trial balance's own with the sign of the result.
+TEST_F(EstadosMensualesTest, ElEstadoDeResultadosMuestraIngresosPositivosYLaPerdidaComoPerdida)
+{
+    ConexionBD().comando("DELETE FROM Konta");
+    linea("2024-03-12", "110505001", 96000, 0);
+    linea("2024-03-12", "414015001", 0, 88888.74);
+    linea("2024-03-12", "240801001", 0, 7111.26);
+    linea("2024-03-12", "519505001", 120001.74, 0);
+    linea("2024-03-12", "110505001", 0, 120001.74);
+
+    EXPECT_THAT(estado(E::EstadoResultados),
+                ElementsAre("4|INGRESOS|88.889|88.889", "41|OPERACIONALES|88.889|88.889",
+                            "4140|HOTELES Y RESTAURANTES|88.889|88.889",
+                            "414015|RESTAURANTES|88.889|88.889", "5|GASTOS|-120.002|-120.002",
+                            "51|OPERACIONALES DE ADMINISTRACION|-120.002|-120.002",
+                            "5195|DIVERSOS|-120.002|-120.002",
+                            "519505|COMISIONES|-120.002|-120.002",
+                            "9|UTILIDAD OPERATIVA|-31.113|-31.113"));
+    QStringList prueba = estado(E::BalancePrueba);
+    EXPECT_THAT(prueba.filter(QRegularExpression("^[45]\\|")),
+                ElementsAre("4|INGRESOS|0|0|88.889|-88.889", "5|GASTOS|0|120.002|0|120.002"));
 }
 
 TEST_F(EstadosMensualesTest, ElTotalVaDespuesDeLaClaseNueveYUnCodigoCortoNoSeRepite)
@@ -136,19 +159,20 @@ TEST_P(LeerAnioTest, SoloUnNumeroDeAnio)
 INSTANTIATE_TEST_SUITE_P(Casos, LeerAnioTest,
                          ::testing::Values(CasoAnio{"Anio", "2024", 2024},
                                            CasoAnio{"ConBlancos", " 2024 ", 2024},
-                                           CasoAnio{"Vacio", "", 0},
-                                           CasoAnio{"Letras", "20a4", 0},
+                                           CasoAnio{"Vacio", "", 0}, CasoAnio{"Letras", "20a4", 0},
                                            CasoAnio{"Corto", "24", 0},
                                            CasoAnio{"Enorme", "99999999999", 0}),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
-TEST(EstadosMensualesTitulos, LlevanElUltimoDiaDelMesElegido)
+TEST(EstadosMensualesTitulos, LlevanElUltimoDiaDelMesElegidoComoLoLeeElOperador)
 {
     const QDate fin(2024, 2, 29);
     EXPECT_EQ(EstadosMensuales::Titulo(E::BalancePrueba, fin),
-              QStringLiteral("Balance de prueba al 2024-02-29"));
+              QStringLiteral("Balance de prueba al 29/02/2024"));
+    EXPECT_EQ(EstadosMensuales::Titulo(E::BalanceGeneral, fin),
+              QStringLiteral("Balance general al 29/02/2024"));
     EXPECT_EQ(EstadosMensuales::Titulo(E::EstadoResultados, fin),
-              QStringLiteral("Estado de Resultados al 2024-02-29"));
+              QStringLiteral("Estado de Resultados al 29/02/2024"));
     EXPECT_EQ(EstadosMensuales::Encabezado(E::EstadoResultados, fin),
               QStringLiteral("Estado de Resultados mes a mes de Contabilidad 29/02/2024"));
     EXPECT_EQ(EstadosMensuales::Encabezado(E::BalanceGeneral, fin),

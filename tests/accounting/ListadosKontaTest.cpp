@@ -45,9 +45,9 @@ TEST_F(ListadosKontaTest, ElAuxiliarDeUnaCuentaAbreMueveYCierraElMesDeSuAnio)
     EXPECT_THAT(marzo.encabezados,
                 ElementsAre("Fecha", "Nombre", "Debito", "Credito", "Saldo", ""));
     EXPECT_THAT(filas(marzo),
-                ElementsAre("2024-03-01|Saldo Inicial... |||500.000|0",
-                            "2024-03-10|Ventas|250.000|||10", "2024-03-20|Pago||50.000||20",
-                            "2024-03-31|Saldo al Cierrre... |||700.000|50"));
+                ElementsAre("01/03/2024|Saldo Inicial... |||500.000|0",
+                            "10/03/2024|Ventas|250.000|||10", "20/03/2024|Pago||50.000||20",
+                            "31/03/2024|Saldo al Cierrre... |||700.000|50"));
     EXPECT_EQ(marzo.anchos.last(), 0) << "the sort key stays hidden";
 }
 
@@ -55,7 +55,7 @@ TEST_F(ListadosKontaTest, EneroSinSaldoArrastradoAbreVacioYSinCierreLoDice)
 {
     EXPECT_THAT(
         filas(L::AuxiliarCuentaMes("110505001", 1, 2024)),
-        ElementsAre("2024-01-01|Saldo Inicial... ||||0", "2024-01-31|Saldo al Cierre... ||||50"));
+        ElementsAre("01/01/2024|Saldo Inicial... ||||0", "31/01/2024|Saldo al Cierre... ||||50"));
 }
 
 TEST_F(ListadosKontaTest, ElAuxiliarDelMesListaCadaCuentaUnaVez)
@@ -76,8 +76,8 @@ TEST_F(ListadosKontaTest, ElMayorDeUnaCuentaTomaElMesSiguienteYElSaldoDelDia)
     const L::Listado mayor = L::MayorCuenta(cuenta, QDate(2024, 3, 1), QDate(2024, 3, 15));
 
     EXPECT_THAT(filas(mayor),
-                ElementsAre("2024-03-01|Saldo Inicial|||500.000", "2024-04-02|Retiro||30|",
-                            "2024-04-10|Abono|100||", "2024-03-15| Totales |100|30|500.070"));
+                ElementsAre("01/03/2024|Saldo Inicial|||500.000", "02/04/2024|Retiro||30|",
+                            "10/04/2024|Abono|100||", "15/03/2024| Totales |100|30|500.070"));
 }
 
 TEST_F(ListadosKontaTest, ElListadoDeLaFuenteVaPorFechaConSusTotales)
@@ -86,12 +86,12 @@ TEST_F(ListadosKontaTest, ElListadoDeLaFuenteVaPorFechaConSusTotales)
 
     const L::Listado l = L::ListarMovimientos(mes, QDate(2024, 3, 15));
 
-    EXPECT_THAT(filas(l), ElementsAre("2024-03-01|Saldo al cierre ***|||110505001",
-                                      "2024-03-10|Ventas|250.000||110505001",
-                                      "2024-03-10|Ventas||250.000|414015001",
-                                      "2024-03-20|Pago||50.000|110505001",
-                                      "2024-03-20|Pago|50.000||510595001",
-                                      "2024-03-15| Totales |300.000|300.000|"));
+    EXPECT_THAT(filas(l), ElementsAre("01/03/2024|Saldo al cierre ***|||110505001",
+                                      "10/03/2024|Ventas|250.000||110505001",
+                                      "10/03/2024|Ventas||250.000|414015001",
+                                      "20/03/2024|Pago||50.000|110505001",
+                                      "20/03/2024|Pago|50.000||510595001",
+                                      "15/03/2024| Totales |300.000|300.000|"));
 }
 
 // The voucher of one day.

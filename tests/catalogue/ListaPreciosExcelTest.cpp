@@ -172,6 +172,38 @@ TEST_F(ListaPreciosExcelTest, CadaFilaCreaActualizaUOmiteSegunSuCodigoNombreYCat
                             "12|CAFE|BEBIDAS|COCINA|2500.5|0|0|0||CAFE"));
 }
 
+// A price the money type does not hold, or below 0, refuses its row, named, and the product
+// keeps its prices; the rows around it go on.
+TEST_F(ListaPreciosExcelTest, UnPrecioNegativoOEnormeOmiteSuFilaYLaNombra)
+{
+    const QStringList antes = catalogo();
+    const QString destino =
+        libro("precios.xlsx",
+              {
+                  {"10010001", "BANDEJA", "-5000", "PLATOS", "COCINA", "", "", ""},
+                  {"12", "CAFE", "2600", "BEBIDAS", "COCINA", "1e300", "", ""},
+                  {"10010090", "JUGO", "1e300", "BEBIDAS", "BAR", "", "", ""},
+                  {"0012", "PAN", "1600", "PANADERIA", "HORNO", "", "", "-1"},
+              },
+              {0, 1, 3, 4});
+    dialogos->expectMessage(Kind::Plain);
+
+    const ListaPreciosExcel::Resultado r =
+        ListaPreciosExcel::ImportarListaPrecios(destino, nullptr);
+
+    EXPECT_EQ(r.creados, 0);
+    EXPECT_EQ(r.actualizados, 0);
+    EXPECT_EQ(r.omitidos, 4);
+    EXPECT_THAT(r.motivos,
+                ElementsAre("Fila 8: el campo \"Precio\" no admite números negativos (-5000)",
+                            "Fila 9: el campo \"Precio 1\" no admite números mayores que "
+                            "900.000.000.000.000 (1e+300)",
+                            "Fila 10: el campo \"Precio\" no admite números mayores que "
+                            "900.000.000.000.000 (1e+300)",
+                            "Fila 11: el campo \"Precio 3\" no admite números negativos (-1)"));
+    EXPECT_EQ(catalogo(), antes);
+}
+
 TEST_F(ListaPreciosExcelTest, UnLibroQueNoEsListaDePreciosNoCambiaNada)
 {
     const QStringList antes = catalogo();

@@ -3,12 +3,17 @@
 #include "PruebaCierre.h"
 
 #include "data/Estacion.h"
+#include "data/FichaTercero.h"
 #include "data/clsAccesoUsuario.h"
+
+#include "orders/DAO_ComanCyG.h"
+#include "parties/DAO_CxPg.h"
 
 #include "platform/Paths.h"
 
 #include "support/FakeProcesses.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,6 +22,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <tuple>
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -309,7 +315,7 @@ TEST_F(CierreDiarioTest, LaContabilidadDelDiaCuadraYDaLaUtilidad)
                               "240801001|IVA 19%||0|958|Impuesto Ventas|101",
                               "414015001|HAMBURGUESA|900123|0|12000|Venta Diaria|102",
                               "237095001|Valor recibido propinas||0|1000|Propinas|102",
-                              "220501001|Valor recibido ventas||4000|0|Proveedores Nacionales|105",
+                              "130505001|Valor recibido ventas||4000|0|Clientes Nacionales|105",
                               "110505001|Valor recibido ventas||6000|0|Valor recibido ventas|101",
                               "143010001|QUESO|900123|3000|0|Compras y Gastos|0",
                               "220101001|Compras y Gastos|900123|0|3000|Proveedores Nacionales|0",
@@ -324,6 +330,129 @@ TEST_F(CierreDiarioTest, LaContabilidadDelDiaCuadraYDaLaUtilidad)
               QStringList{"360501001|0|19042"})
         << "sales 5,042 + 12,000 + 4,000 less the 2,000 expense";
 }
+
+// A day with everything the books meet in their first month, closed in each regime: a sale on
+// credit, a sale of 1,000,000 with 35,000 withheld, a credit sale of another day paid today, a
+// party's 40,000 brought into the till (a negative supplier payment), a purchase with IVA on
+// credit with its withholding and one without IVA in cash, and the production of a base supply
+// and of its pack. The journal of the day balances to the peso, and each thing lands on its
+// account.
+class DiaCompletoTest : public CierreDiarioTest,
+                        public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(DiaCompletoTest, ElDiarioDelCierreCuadraAlPeso)
+{
+    cfg().cfgRegimen = QString::fromLatin1(GetParam());
+    FichaTercero lacteos;
+    lacteos.idTercero = 8;
+    lacteos.Nombre = QStringLiteral("LACTEOS");
+    lacteos.regimen = QStringLiteral("COMUN");
+    FichaTercero fruver;
+    fruver.idTercero = 9;
+    fruver.Nombre = QStringLiteral("FRUVER");
+    fila("TERCEROS", {{"idTercero", 8}, {"IdDocumento", "800200"}, {"Nombre", "LACTEOS"}});
+    fila("TERCEROS", {{"idTercero", 9}, {"IdDocumento", "71000"}, {"Nombre", "FRUVER"}});
+
+    venta({{"IdFactura", 105},
+           {"idmesa", "1003"},
+           {"CodigoAB", "1001"},
+           {"NombreProducto", "TINTO"},
+           {"Cantidad", -1},
+           {"Valor", 4000},
+           {"BImp", 3703.7037},
+           {"ImpVr", 296.2963},
+           {"Impx", "INC 8%"},
+           {"Tercero", "7"}});
+    pago(105, "1003", "Valor recibido ventas", "Tarjeta", "CREDITO CLIENTES", 4000, "2");
+    ASSERT_TRUE(DAO_CxPg().RegistrarDebito(7, "CAJERO UNO", 4000, "Consumo Factura N° 105", "ND",
+                                           "105", 0, QString()));
+    venta({{"IdFactura", 106},
+           {"idmesa", "1004"},
+           {"CodigoAB", "2002"},
+           {"NombreProducto", "EVENTO"},
+           {"Cantidad", -1},
+           {"Valor", 1000000},
+           {"BImp", 840336.1345},
+           {"ImpVr", 159663.8655},
+           {"Impx", "IVA 19%"},
+           {"Tercero", "7"}});
+    pago(106, "1004", "Valor recibido ventas", "Efectivo", "Efectivo", 965000, "0");
+    fila("COMANCYG", {{"IdMesa", "87"},
+                      {"NombreProducto", "Retencion Fuente"},
+                      {"Concepto", "Descuentos en Ventas"},
+                      {"Cantidad", 1},
+                      {"Valor", 35000},
+                      {"Fecha", "2024-03-15"},
+                      {"Especie", "Efectivo"},
+                      {"Estado", "Cancelado"},
+                      {"IdFactura", "106"},
+                      {"idproducto", "12"},
+                      {"CodigoC", "236540001"}});
+    const qint64 fiado = ConexionBD().Insert(
+        "INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, Fecha, Nombre, Estado, "
+        "IdFactura, Concepto, ok, idproducto, Tercero) VALUES (7, 'Cuenta Por Cobrar', 1, 25000, "
+        "'2024-03-10', 'ACME', 'Pendiente', '90', 'Consumo Factura N° 90', 0, 'ND', '900123')");
+    ASSERT_GT(fiado, 0);
+    ASSERT_TRUE(DAO_CxPg().setCerrarRegistro(qint32(fiado), "Efectivo"));
+    ASSERT_TRUE(DAO_CxPg().RegistrarCredito(8, "CAJERO UNO", 40000, "Pago Proveedores", "Efectivo",
+                                            QString(), 0, QString()));
+    DAO_ComanCyG compras;
+    ASSERT_EQ(compras.RegistrarCompraGasto(lacteos, "20020001", "LECHE", 100000, 119000, 10,
+                                           "Crédito", "LACTEOS", "F-1", "IVA 19%", "Unidad",
+                                           "143010001", "19%"),
+              0);
+    ASSERT_EQ(compras.RegistrarCompraGasto(lacteos, "0", "Retencion Fuente", 2500, -2500, 1,
+                                           "Crédito", "LACTEOS", "F-1", "0", QString(), "236540003",
+                                           "0"),
+              0);
+    ASSERT_EQ(compras.RegistrarCompraGasto(fruver, "20030001", "TOMATE", 5000, 5000, 2, "Efectivo",
+                                           "FRUVER", "R-7", QString(), "Kilo", "143010001", "0"),
+              0);
+    insumo({.codigo = "20040001", .nombre = "SALSA BASE", .costo = 100});
+    insumo({.codigo = "20040002",
+            .nombre = "SALSA X 24",
+            .padre = "20040001",
+            .cantidad = 24,
+            .costo = 2400});
+    for (const auto &[codigo, nombre, cantidad] :
+         {std::tuple{"20040001", "SALSA BASE", 5.0}, std::tuple{"20040002", "SALSA X 24", 1.0}})
+        fila("Produccion", {{"IdProducto", codigo},
+                            {"Nombre", nombre},
+                            {"Cantidad", cantidad},
+                            {"Costo", 0},
+                            {"Usuario", "COCINERO"},
+                            {"Fecha", "2024-03-15"},
+                            {"Estado", "Abierto"},
+                            {"Concepto", "Produccion"}});
+
+    {
+        const auto rr = cerrar(false);
+        ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
+    }
+
+    const QString delDia = "FROM Konta WHERE Fecha = '2024-03-15' AND Concepto <> "
+                           "'UTILIDAD DEL EJERCICIO' AND Concepto <> 'Saldo al cierre ***'";
+    Recordset sumas = ConexionBD().Query("SELECT COUNT(*), SUM(Debito), SUM(Credito) " + delDia);
+    ASSERT_TRUE(sumas.ok() && !sumas.eof()) << sumas.errorText().toStdString();
+    EXPECT_GT(sumas.Fields(0).toInt(), 20);
+    EXPECT_LT(std::abs(sumas.Fields(1).toDouble() - sumas.Fields(2).toDouble()), 0.005)
+        << filas("SELECT Codigo, Nombre, Debito, Credito, Concepto " + delDia)
+               .join('\n')
+               .toStdString();
+    EXPECT_EQ(filas("SELECT Codigo, SUM(Debito), SUM(Credito) " + delDia +
+                    " AND Codigo IN ('130505001', '135515001', '236540003') GROUP BY Codigo "
+                    "ORDER BY Codigo"),
+              (QStringList{"130505001|4000|25000", "135515001|35000|0", "236540003|0|2500"}))
+        << "the credit sale and the one paid, the withholding suffered, the one made";
+    EXPECT_THAT(
+        filas("SELECT Codigo, Nombre, Debito, Credito " + delDia +
+              " AND Concepto = 'Pago Proveedores'"),
+        IsSupersetOf({"220101001|Cuenta Por Pagar|0|40000", "110505001|Cuenta Por Pagar|40000|0"}));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO'"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Regimenes, DiaCompletoTest, ::testing::Values("Comun", "Simplificado"),
+                         [](const auto &info) { return std::string(info.param); });
 
 // Another station runs the close on this database and loses its power inside the transaction:
 // the day is exactly as before, and the next close of the day goes through.
@@ -353,6 +482,57 @@ INSTANTIATE_TEST_SUITE_P(Cierre, CierreInterrumpidoTest, ::testing::Values(false
                          [](const auto &info) {
                              return std::string(info.param ? "Parcial" : "Final");
                          });
+
+// Two stations press "Cierre Final" on the same day: the second waits for the first's
+// transaction and, once the first has committed, finds the day already closed. It refuses,
+// saying so, and writes nothing: no second set of summary rows, no second copy of the day's
+// history in the outbox, no second day added to the working date.
+TEST_F(CierreDiarioTest, DosEstacionesCierranElMismoDiaYSoloUnaLoHace)
+{
+    const auto arrancar = [this](const char *punto) {
+        auto p = std::make_unique<QProcess>();
+        p->start(QStringLiteral(ZAFIRO_CIERRE_PAUSADO),
+                 {base->destino(), "2024-03-15", "final", QString::fromLatin1(punto)});
+        return p;
+    };
+    const auto esperarLinea = [](QProcess &p, const QString &buscada) {
+        for (;;) {
+            while (!p.canReadLine())
+                if (!p.waitForReadyRead(60000))
+                    return QString::fromUtf8(p.readAllStandardError());
+            const QString l = QString::fromUtf8(p.readLine()).trimmed();
+            if (l.startsWith(buscada))
+                return l;
+        }
+    };
+    auto primera = arrancar("cierre-confirmar");
+    ASSERT_EQ(esperarLinea(*primera, "PAUSA"), "PAUSA cierre-confirmar");
+    // The second one reads what it reads before its transaction, then waits for the first's.
+    auto segunda = arrancar("-");
+    ASSERT_EQ(esperarLinea(*segunda, "LISTO"), "LISTO");
+    QElapsedTimer espera;
+    espera.start();
+    while (espera.elapsed() < 1500)
+        segunda->waitForReadyRead(100);
+    ASSERT_FALSE(segunda->canReadLine() && segunda->peek(6) == "HECHO ")
+        << "the second close did not wait for the first";
+
+    primera->write("\n");
+    ASSERT_TRUE(primera->waitForFinished(60000));
+    EXPECT_EQ(primera->exitCode(), 0) << primera->readAllStandardOutput().toStdString();
+    ASSERT_TRUE(segunda->waitForFinished(60000));
+    const QString hecho = esperarLinea(*segunda, "HECHO");
+
+    EXPECT_EQ(hecho.toStdString(),
+              "HECHO El día 2024-03-15 ya fue cerrado desde otra estación (la fecha de trabajo es "
+              "ahora 2024-03-16): salga del programa y vuelva a entrar.");
+    EXPECT_EQ(control("Fecha").toString(), "2024-03-16") << "one day further, not two";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RVENT WHERE NombreProducto = 'Nuevo Saldo'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 24"), 8);
+    EXPECT_EQ(contar("SELECT COUNT(DISTINCT Campo1) FROM COMUNICACIONES WHERE Tabla = 24"), 8);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CIERRESPENDIENTES"), 0);
+}
 
 // The synchroniser of a "MAESTRO" station is stopped for the close and started again from the
 // program's folder, also when the close failed.
@@ -434,6 +614,51 @@ TEST_F(CierreDiarioTest, UnPasoDespuesDelCierreQueFallaSeNombraYElCierreQueda)
             .isEmpty());
     EXPECT_EQ(control("Fecha").toString(), "2024-03-16") << "the close stands";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS"), 1);
+}
+
+// What failed after the commit is not lost: it stays pending, and the next close does it first,
+// once, for the day it belongs to.
+TEST_F(CierreDiarioTest, LoQueFallaDespuesDelCierreLoHaceElSiguienteCierreUnaVez)
+{
+    fallaLaTabla("COMUNICACIONES");
+    const CierreDiario::Resultado r = cerrar(false);
+    ASSERT_TRUE(r.cerrado);
+    ASSERT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+    EXPECT_EQ(filas("SELECT Fecha, Parcial, SaldosInsumos, CierreMes, Utilidad, Servidor FROM "
+                    "CIERRESPENDIENTES"),
+              QStringList{"2024-03-15|0|0|0|1|1"})
+        << "the supplies' balances and the month went through; the steps that queue did not";
+
+    reparaLasTablas();
+    cfg().FechaTrabajoTexto = "2024-03-16";
+    cfg().FechaTrabajo = QDate(2024, 3, 16);
+    venta({{"IdFactura", 103}, {"idmesa", "5"}, {"CodigoAB", "1001"}, {"Fecha", "2024-03-16"},
+           {"NombreProducto", "TINTO"}, {"Cantidad", -1}, {"Valor", 3000}, {"BImp", 3000}});
+    const CierreDiario::Resultado siguiente = cerrar(false);
+    ASSERT_TRUE(siguiente.cerrado) << siguiente.textoError.toStdString();
+    EXPECT_TRUE(siguiente.pasosFallidos.isEmpty())
+        << siguiente.pasosFallidos.join("; ").toStdString();
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CIERRESPENDIENTES"), 0);
+    // The history of each day once, the summary rows of each day once with their own date, the
+    // control row once per final close, and the journal request of each close.
+    EXPECT_EQ(filas("SELECT Campo7, COUNT(*) FROM COMUNICACIONES WHERE Tabla = 7 GROUP BY Campo7 "
+                    "ORDER BY Campo7"),
+              (QStringList{QStringLiteral("2024-03-15|%1").arg(contar(
+                               "SELECT COUNT(*) FROM RVENT WHERE Fecha = '2024-03-15'")),
+                           QStringLiteral("2024-03-16|%1").arg(contar(
+                               "SELECT COUNT(*) FROM RVENT WHERE Fecha = '2024-03-16'"))}));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 24"),
+              contar("SELECT COUNT(*) FROM CONGEN"));
+    EXPECT_EQ(contar("SELECT COUNT(DISTINCT Campo1) FROM COMUNICACIONES WHERE Tabla = 24"),
+              contar("SELECT COUNT(*) FROM CONGEN"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6"), 2);
+    EXPECT_EQ(filas("SELECT Campo2 FROM COMUNICACIONES WHERE Servicio = 1 AND Tabla = 27"),
+              (QStringList{"2024", "2024"}));
+    EXPECT_EQ(filas("SELECT Fecha, Credito FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO' "
+                    "ORDER BY Fecha"),
+              (QStringList{"2024-03-15|15042", "2024-03-16|3000"}))
+        << "each day's profit once, the day that failed on its own date";
 }
 
 // A statement refused at one place of the transaction: nothing of the close is kept, the day

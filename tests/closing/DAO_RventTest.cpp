@@ -158,7 +158,7 @@ TEST_F(DAO_RventTest, LosImpuestosRedondeanCadaBaseAlParAntesDeSumar)
     comanda({.codigo = "10010001", .bimp = 5042.5, .impvr = 958.08});
     comanda({.codigo = "10010001", .bimp = 5043.5, .impvr = 958.27});
     comanda({.codigo = "10010001", .bimp = 100.4, .impx = "IMPOCONSUMO", .impvr = 8});
-    // A courtesy line counts for its category, not for its area.
+    // A courtesy line carries no tax received: neither its area nor its category counts it.
     comanda(
         {.codigo = "10010001", .concepto = "Cortesia Gerencia", .bimp = 2520.5, .impvr = 478.9});
 
@@ -169,7 +169,7 @@ TEST_F(DAO_RventTest, LosImpuestosRedondeanCadaBaseAlParAntesDeSumar)
                 ElementsAre("Impuestos por Area IMPOCONSUMO|COCINA|1|8|100|67",
                             "Impuestos por Area IVA 19%|COCINA|2|1916.35|10086|67",
                             "Impuesto por Categoria IMPOCONSUMO|BEBIDAS|1|8|100|68",
-                            "Impuesto por Categoria IVA 19%|BEBIDAS|3|2395.25|12606|68"));
+                            "Impuesto por Categoria IVA 19%|BEBIDAS|2|1916.35|10086|68"));
 }
 
 TEST_F(DAO_RventTest, LosImpuestosSumadosQuedanAlDiezmilesimoEnCualquierOrdenDeSuma)
@@ -182,12 +182,13 @@ TEST_F(DAO_RventTest, LosImpuestosSumadosQuedanAlDiezmilesimoEnCualquierOrdenDeS
 
     ASSERT_TRUE(dao.setImpuestosAreaCategoria());
 
-    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT Item, Valor FROM RVENT ORDER BY Item"));
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT Item, Valor FROM RVENT ORDER BY Item"));
     ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
     QStringList valores;
     for (; !rs.eof(); rs.MoveNext())
-        valores << rs.Fields(0).toString() + QLatin1Char('|')
-                       + QString::number(rs.Fields(1).toDouble(), 'g', 17);
+        valores << rs.Fields(0).toString() + QLatin1Char('|') +
+                       QString::number(rs.Fields(1).toDouble(), 'g', 17);
     EXPECT_EQ(valores, (QStringList{"67|6386.5546000000004", "68|6386.5546000000004"}));
 }
 
@@ -391,6 +392,8 @@ protected:
         resumen({.concepto = "Devolucion Mercancia", .nombre = "FRUVER", .valor = 4000});
         resumen({.concepto = "Pago Proveedores", .nombre = "CAJERO UNO", .valor = -8000});
         resumen({.concepto = "Valor recibido ventas", .nombre = "Efectivo", .valor = -26000});
+        resumen({.concepto = "Valor recibido ventas", .nombre = "Tarjeta", .valor = -54000});
+        resumen({.concepto = "Valor recibido propinas", .nombre = "Tarjeta", .valor = -3000});
     }
     static void efectivo(const QString &nombre, double valor,
                          const QString &fecha = QStringLiteral("2024-03-15"))
@@ -407,7 +410,8 @@ protected:
         static const QStringList fijas = {"-1", "0", "7", "10", "11", "12", "13"};
         QStringList r;
         for (const QString &f : filas) {
-            if (!fijas.contains(f.section('|', -1))) {
+            if (!fijas.contains(f.section('|', -1)) &&
+                f.section('|', 2, 2) != QLatin1String("Valor recibido ventas")) {
                 r << f;
             }
         }
@@ -415,6 +419,7 @@ protected:
     }
 };
 
+// The sales by means of payment are the heart of the closing report: they are always there.
 TEST_F(DatosCierreTest, SinSeccionesElegidasSoloQuedanLasFijasEnSuOrden)
 {
     QString fecha = "15/03/2024";
@@ -428,12 +433,14 @@ TEST_F(DatosCierreTest, SinSeccionesElegidasSoloQuedanLasFijasEnSuOrden)
                 ElementsAre("NOMBREPRODUCTO", "CANT", "Concepto", "VAL", "identificador"));
     EXPECT_THAT(
         filas(rs),
-        ElementsAre("CAFE|1|Anulacion|3000|-1", "SOPA|2||500|0", "PAN|1| Gerencia|1000|0",
-                    "Efectivo|1|Descuentos en Ventas|1500|7",
-                    "Tarjeta|1|Descuentos en Ventas|500|7", "IVA 19%|3|Impuestos Recibidos|1916|10",
-                    "Comensales Hoy|12|Efectivo|0|11", "Egresos Efectivo|1|Efectivo|30000|11",
-                    "Ingresos Efectivo|1|Efectivo|120000|11", "Pagos Efectivo|1|Efectivo|20000|11",
-                    "Saldo Inicial|1|Efectivo|50000|12", "Saldo al Cierre|1|Efectivo|140000|13"));
+        ElementsAre(
+            "CAFE|1|Anulacion|3000|-1", "SOPA|2||500|0", "PAN|1| Gerencia|1000|0",
+            "Efectivo|1|Descuentos en Ventas|1500|7", "Tarjeta|1|Descuentos en Ventas|500|7",
+            "Efectivo|1|Valor recibido ventas|26000|9", "Tarjeta|1|Valor recibido ventas|54000|9",
+            "IVA 19%|3|Impuestos Recibidos|1916|10", "Comensales Hoy|12|Efectivo|0|11",
+            "Egresos Efectivo|1|Efectivo|30000|11", "Ingresos Efectivo|1|Efectivo|120000|11",
+            "Pagos Efectivo|1|Efectivo|20000|11", "Saldo Inicial|1|Efectivo|50000|12",
+            "Saldo al Cierre|1|Efectivo|140000|13"));
 }
 
 struct CasoSecciones {
@@ -510,7 +517,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"CAJERO UNO|1|Movimiento Terceros|-8000|8"}},
         CasoSecciones{"Medios",
                       [](Configuracion &c) { c.cfgImprimirConsolidadoCierreMedios = true; },
-                      {"Efectivo|1|Valor recibido ventas|26000|9"}}),
+                      {"Tarjeta|1|Valor recibido propinas|3000|9"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(DatosCierreTest, UnRangoSumaSusDiasYTomaLosSaldosDeSusExtremos)
@@ -696,9 +703,8 @@ TEST_F(ConsultasResumenTest, LasVentasDelAnoVanPorMesEnLasDoceColumnas)
 
     const Recordset ano = dao.UnidadesVendidasProductoMes(0, 2024, {});
 
-    EXPECT_THAT(columnas(ano),
-                ElementsAre("NombreProducto", "total", "Ene", "Feb", "Mar", "Abr", "May", "Jun",
-                            "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"));
+    EXPECT_THAT(columnas(ano), ElementsAre("NombreProducto", "total", "Ene", "Feb", "Mar", "Abr",
+                                           "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"));
     EXPECT_THAT(filas(ano), ElementsAre("CAFE|5.75|||3.75|||||||||2", "PAN|3|||3|||||||||"));
 }
 
@@ -829,9 +835,9 @@ TEST_F(ConsultasResumenTest, ElResumenYLasCortesiasDelMes)
                   0);
     }
 
-    EXPECT_THAT(filas(dao.ResumenVentas(3, 2024)),
-                ElementsAre("CAFE|3.75|$7.500,00|$500,00|$7.000,00",
-                            "PAN|3|$1.234,50|$0,00|$1.234,50"));
+    EXPECT_THAT(
+        filas(dao.ResumenVentas(3, 2024)),
+        ElementsAre("CAFE|3.75|$7.500,00|$500,00|$7.000,00", "PAN|3|$1.234,50|$0,00|$1.234,50"));
     const Recordset cortesias = dao.Cortesias("3", "2024");
     EXPECT_THAT(columnas(cortesias), ElementsAre("nombre", "Consumo Empleados",
                                                  "Cortesia - Gerencia", "Inventario Cortesia"));

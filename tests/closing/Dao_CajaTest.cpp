@@ -3,6 +3,8 @@
 #include "PruebaCierre.h"
 
 #include "closing/DAO_Rvent.h"
+#include "stock/DAO_Inventar.h"
+#include "stock/DAO_MovInv.h"
 
 #include "data/Transaccion.h"
 
@@ -60,15 +62,31 @@ TEST_F(Dao_CajaTest, ElEfectivoRecibidoPagadoYDeCajaSaleDeAmbosDiarios)
 
     EXPECT_EQ(caja.getIngresosEfectivo(), 70000);
     EXPECT_EQ(caja.getEgresosEfectivo(), 30000);
-    EXPECT_EQ(caja.getPagos(), 20000);
+    EXPECT_EQ(caja.getPagos(), 0) << "cash received and cash handed over are no payment";
 
-    // A cash expense and a cash sales discount: the discount is no cash paid out, but the till
-    // paid it.
+    // A cash expense and a cash sales discount: the discount is no cash paid out.
     egreso({.nombre = "PAPA", .valor = 7000});
     egreso({.nombre = "Descuentos en Ventas", .valor = 1500});
 
     EXPECT_EQ(caja.getEgresosEfectivo(), 37000);
-    EXPECT_EQ(caja.getPagos(), 28500);
+    EXPECT_EQ(caja.getPagos(), 7000);
+}
+
+// What the till paid: purchases and expenses, and what it paid to a party through the ledger; a
+// deposit a party brought in is money received, never a payment.
+TEST_F(Dao_CajaTest, LosPagosSonLoQueSalioDeLaCajaParaPagar)
+{
+    egreso({.nombre = "PAPA", .valor = 7000});
+    egreso({.nombre = "Pago Proveedores", .concepto = "Pago Proveedores", .valor = -8000});
+    egreso({.nombre = "Cuenta Por Pagar", .concepto = "Pago Proveedores", .valor = 20000});
+    egreso({.nombre = "Pago Proveedores",
+            .concepto = "Pago Proveedores",
+            .valor = -9000,
+            .especie = "Tarjeta"});
+
+    EXPECT_EQ(caja.getPagos(), 15000);
+    EXPECT_EQ(caja.getIngresosEfectivo(), 20000);
+    EXPECT_EQ(caja.getEgresosEfectivo(), 15000);
 }
 
 TEST_F(Dao_CajaTest, LasCifrasDeEfectivoSonExactasMasAllaDeLaPrecisionSencilla)
@@ -99,6 +117,22 @@ TEST_F(Dao_CajaTest, UnLoteProduceYConsumeSuRecetaYQuedaCerrado)
                             "20010001|TOMATE|Preparado de produccion|0|-6|0|Produccion de "
                             "PRODUCTO|COCINERO|General"));
     EXPECT_THAT(filas("SELECT Estado FROM Produccion"), ElementsAre("Cerrado"));
+}
+
+TEST_F(Dao_CajaTest, LosComponentesDeUnLoteSalenAlCostoUnitarioDeCadaUno)
+{
+    insumo({.codigo = "30010001", .nombre = "SALSA", .categoria = "Producto Terminado"});
+    insumo({.codigo = "20010001", .nombre = "TOMATE", .costo = 800});
+    insumo({.codigo = "20010002", .nombre = "AJO", .costo = 3000});
+    receta("30010001", "20010001", "TOMATE", 1.5);
+    receta("30010001", "20010002", "AJO", 0.2);
+    lote("30010001", "SALSA", 4, 10000);
+
+    ASSERT_TRUE(caja.FinProduccion());
+
+    EXPECT_THAT(filas("SELECT Nombre, Concepto, Cantidad, Costo FROM movinvhoy ORDER BY ID"),
+                ElementsAre("SALSA|Producido|4|2500", "AJO|Preparado de produccion|-0.8|3000",
+                            "TOMATE|Preparado de produccion|-6|800"));
 }
 
 TEST_F(Dao_CajaTest, UnLoteDePresentacionEntraTambienASuBaseYSinRecetaDejaLaMarca)
@@ -248,6 +282,62 @@ TEST_F(Dao_CajaTest, CadaCompraDeUnaPresentacionEntraUnaVezASuBase)
                             "20010003|Compra|2|2|3000|Compra Insumos 15/03/2024",
                             "20010001|Compra|2|12|500|Compra Insumos 15/03/2024"));
 }
+
+// 10 units bought at 10,000 plus 1,900 of IVA (11,900): an establishment of the common regime
+// recovers the IVA, so a unit costs 1,000; one of the simplified regime pays it, 1,190. The
+// close's purchase row, the supply's closing cost, the cost at the date, the cost list and the
+// history row that the kardex reads all say the same.
+struct CasoRegimen {
+    const char *regimen;
+    double unitario;
+};
+
+void PrintTo(const CasoRegimen &c, std::ostream *os)
+{
+    *os << c.regimen;
+}
+
+class CostoCompraTest : public Dao_CajaTest, public ::testing::WithParamInterface<CasoRegimen> {};
+
+TEST_P(CostoCompraTest, UnaCompraConIvaTieneUnSoloCostoUnitario)
+{
+    cfg().cfgRegimen = QString::fromLatin1(GetParam().regimen);
+    fila("XX0100", {{"NOMBRE", "Regimen"}, {"DESCRIPCION", GetParam().regimen}});
+    insumo({.codigo = "20010001", .nombre = "TOMATE", .costo = 700});
+    // The purchase line as the close copied it into history, and its summary row.
+    fila("CONGEN", {{"NombreProducto", "TOMATE"},
+                    {"CodigoAB", "20010001"},
+                    {"concepto", "Compras y Gastos"},
+                    {"cantidad", 10},
+                    {"Valor", 11900},
+                    {"ImpVr", 1900},
+                    {"fecha", "2024-03-15"}});
+    resumen({.concepto = "Compras y Gastos",
+             .nombre = "TOMATE",
+             .cantidad = 10,
+             .valor = 11900,
+             .subtotal = 11900,
+             .codigo = "20010001"});
+    const double u = GetParam().unitario;
+
+    ASSERT_TRUE(caja.Actuainventarios());
+    ASSERT_TRUE(DAO_Inventar().ActualizaCostos({}));
+
+    EXPECT_THAT(filas("SELECT Concepto, Cantidad, Costo FROM movinvhoy"),
+                ElementsAre(QStringLiteral("Compra|10|%1").arg(u)));
+    EXPECT_EQ(filas("SELECT Costo FROM INSUMOS"), QStringList{QString::number(u)});
+    EXPECT_EQ(filas("SELECT iueps, ipromedio FROM CONSULTACOSTOS"),
+              QStringList{QStringLiteral("%1|%1").arg(u)});
+    ASSERT_TRUE(DAO_MovInv().trasladarDiaAlHistorial());
+    EXPECT_EQ(DAO_Inventar().getCostoFecha("20010001", "2024-03-15"), u);
+    EXPECT_EQ(filas("SELECT Cantidad, Costo FROM movinv WHERE Concepto = 'Compra'"),
+              QStringList{QStringLiteral("10|%1").arg(u)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Regimenes, CostoCompraTest,
+                         ::testing::Values(CasoRegimen{"Comun", 1000},
+                                           CasoRegimen{"Simplificado", 1190}),
+                         [](const auto &i) { return std::string(i.param.regimen); });
 
 // ---- All or nothing ----------------------------------------------------------------------------
 

@@ -106,6 +106,8 @@ TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)
 {
     const int cliente = tercero("ANA CLIENTE");
     cfg().cfgServicio = 10;
+    cfg().cfgPropina = true;
+    cfg().cfgRedondearValores = true;
     insertar({.nombre = "CAFE",
               .cantidad = -2,
               .valor = 6000,
@@ -177,9 +179,9 @@ TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)
     EXPECT_EQ(c.lineas.at(2).descuento, "0");
     ASSERT_EQ(c.impuestos.size(), 2);
     EXPECT_EQ(c.impuestos.at(0).nombre, "IMPOCONSUMO 8%");
-    EXPECT_EQ(c.impuestos.at(0).base, 926) << "925.5 rounds to the even 926";
+    EXPECT_EQ(c.impuestos.at(0).base, 925.5) << "the bases as stored, as the day's invoice";
     EXPECT_EQ(c.impuestos.at(1).nombre, "IVA 19%");
-    EXPECT_EQ(c.impuestos.at(1).base, 7562) << "5042.5 -> 5042 and 2520.5 -> 2520";
+    EXPECT_EQ(c.impuestos.at(1).base, 7563) << "5042.5 + 2520.5, not each to the unit";
     EXPECT_EQ(c.impuestos.at(1).valor, 1437);
     EXPECT_EQ(c.valorDescuento, 1000);
     EXPECT_EQ(c.descuentoLineas, 500);
@@ -201,7 +203,7 @@ TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)
     EXPECT_EQ(c.permanencia, 52);
     EXPECT_EQ(c.fecha, "2024/03/01");
     EXPECT_EQ(c.hora, "12:45:00");
-    EXPECT_EQ(c.propinaSugerida, 800) << "10 % of the bases 8488, cut to the hundred";
+    EXPECT_EQ(c.propinaSugerida, 800) << "10 % of the bases 8488.5, rounded as money (to 50)";
     EXPECT_EQ(c.tercero.idTercero, cliente);
     EXPECT_EQ(c.tercero.Nombre, "ANA CLIENTE");
 }
@@ -221,6 +223,29 @@ TEST_F(Dao_ConGenTest, ElEfectivoRecibidoSumaElCambio)
     EXPECT_EQ(c.pagado, 26000);
     EXPECT_EQ(c.subtotal, 0) << "no sale rows";
     EXPECT_EQ(c.propinaSugerida, 0);
+}
+
+// A closed delivery reads as it read on its day, so its reprint is its invoice: the delivery
+// charge received is its charge, and the account is a delivery.
+TEST_F(Dao_ConGenTest, UnDomicilioCerradoLlevaSuCargoComoElDelDia)
+{
+    insertar({.idmesa = "2005", .valor = 25000, .bimp = 21008, .impx = "IVA 19%", .impvr = 3992});
+    Fila ventas = pago("ventas", "Efectivo", 25000);
+    ventas.idmesa = "2005";
+    ventas.detalle2 = "25000";
+    insertar(ventas);
+    Fila cargo = pago("domicilio", "Efectivo", 3000);
+    cargo.idmesa = "2005";
+    insertar(cargo);
+
+    QString mesa;
+    const CuentaFactura c = dao.CargarFacturaHistorico(100, mesa, "2024-03-01");
+
+    EXPECT_EQ(c.tipoCuenta, 2);
+    EXPECT_EQ(c.propina, 3000);
+    EXPECT_EQ(c.pagado, 25000);
+    EXPECT_EQ(c.efectivoRecibido, 28000);
+    EXPECT_EQ(c.totalPagar, 25000);
 }
 
 TEST_F(Dao_ConGenTest, SinMesaSeDevuelveLaDeLaPrimeraVentaDeEsaFecha)
@@ -307,11 +332,16 @@ struct CasoSugerida {
 class PropinaSugeridaTest : public Dao_ConGenTest,
                             public ::testing::WithParamInterface<CasoSugerida> {};
 
-TEST_P(PropinaSugeridaTest, SeCalculaSegunLaCuentaYElRegimen)
+// The same rule as the open day's: the tip on the invoice's tax base rounded to the fifty as
+// money is kept, none on the counter, the delivery charge on a delivery.
+TEST_P(PropinaSugeridaTest, SeCalculaConLaReglaDelDia)
 {
     const CasoSugerida c = GetParam();
     cfg().cfgRegimen = c.regimen;
     cfg().cfgServicio = 10;
+    cfg().cfgPropina = true;
+    cfg().cfgRedondearValores = true;
+    cfg().cfgValorDomicilio = 3000;
     insertar({.idmesa = c.mesa, .valor = 54357, .bimp = 45678, .impx = "IVA 19%", .impvr = 8679});
 
     QString mesa = c.mesa;
@@ -320,11 +350,11 @@ TEST_P(PropinaSugeridaTest, SeCalculaSegunLaCuentaYElRegimen)
 
 INSTANTIATE_TEST_SUITE_P(Casos, PropinaSugeridaTest,
                          ::testing::Values(CasoSugerida{"MostradorSinPropina", "1500", "Comun", 0},
-                                           CasoSugerida{"ComunSobreLaBase", "5", "Comun", 4500},
-                                           CasoSugerida{"Domicilio", "2100", "Comun", 4500},
-                                           CasoSugerida{"Mesa1000", "1000", "Comun", 4500},
-                                           CasoSugerida{"SimplificadoSobreElTotal", "5",
-                                                        "Simplificado", 5435}),
+                                           CasoSugerida{"SobreLaBase", "5", "Comun", 4550},
+                                           CasoSugerida{"Domicilio", "2100", "Comun", 3000},
+                                           CasoSugerida{"MilEsMostrador", "1000", "Comun", 0},
+                                           CasoSugerida{"SimplificadoSobreLaBase", "5",
+                                                        "Simplificado", 4550}),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(Dao_ConGenTest, SinFechaSeReunenTodosLosDiasDeLaFactura)
@@ -446,6 +476,28 @@ TEST_F(Dao_ConGenTest, LasFacturasDelDiaFiltranYTraenAlCliente)
     EXPECT_THAT(filas(rs, {"id", "Total", "SubTotal", "Impuesto", "Hrs", "Nombre", "Telefono"}),
                 ElementsAre("9|$3.000,00|$3.000,00|$0,00|12:00:00||",
                             "10|$17.850,00|$15.000,00|$2.850,00|13:15:00|ANA CLIENTE|555"));
+}
+
+// A courtesy keeps the tax its lines were priced with, but nobody paid it: the listings of
+// invoices show it with no tax, its whole value as the base.
+TEST_F(Dao_ConGenTest, UnaCortesiaNoTraeImpuestoRecibidoALosListados)
+{
+    insertar({.valor = 11900, .idfactura = "10", .bimp = 10000, .impvr = 1900});
+    insertar({.valor = 5950,
+              .especie = "Cortesia",
+              .idfactura = "9",
+              .concepto = "Cortesia Gerencia",
+              .bimp = 5000,
+              .impvr = 950});
+
+    QString desde = "2024-03-01";
+    QString hasta;
+    EXPECT_THAT(filas(dao.FacturasDia(desde, hasta), {"id", "Total", "SubTotal", "Impuesto"}),
+                ElementsAre("9|$5.950,00|$5.950,00|$0,00", "10|$11.900,00|$10.000,00|$1.900,00"));
+    QString f1 = "2024-03-01";
+    QString f2;
+    EXPECT_THAT(filas(dao.RelacionFaturas(f1, false, f2), {"IDFACTURA", "BASE", "IMPUESTO"}),
+                ElementsAre("9|5950|0", "10|10000|1900"));
 }
 
 TEST_F(Dao_ConGenTest, ExisteFacturaCompraSoloParaElMismoProveedor)

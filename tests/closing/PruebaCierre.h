@@ -196,7 +196,7 @@ protected:
         for (const char *tabla :
              {"COMANDAS", "COMANCYG", "CONGEN", "RVENT", "RVMES", "Konta", "movinv", "movinv2",
               "movinvhoy", "CXPG", "Comisiones", "COMUNICACIONES", "INSUMOS", "Produccion",
-              "CORRECCIONES", "Program", "ACOMPANAMIENTOS"}) {
+              "CORRECCIONES", "Program", "ACOMPANAMIENTOS", "CIERRESPENDIENTES"}) {
             QStringList filasTabla = filas(QStringLiteral("SELECT * FROM %1").arg(tabla));
             filasTabla.sort();
             for (const QString &f : filasTabla)

@@ -114,6 +114,38 @@ TEST_F(OpcionesInventarioTest, UnContadorEditadoDaElNumeroSiguienteAlDocumento)
     EXPECT_EQ(DAO_MovInv().NuevoNumeroRemision(), 1);
 }
 
+TEST_F(OpcionesInventarioTest, UnContadorSinNumeroSeNombraAlEditarloYSinEditarSeDejaComoEsta)
+{
+    guardar("Numero de Recibo Productos y/o Insumos", "abc");
+    guardar("Direccion", "Calle 1");
+    DatosOpcionesInventario d = leer();
+    ASSERT_EQ(d.numeroRecibo, "abc") << "shown as it is held";
+
+    // Untouched, it stays as it is and the rest is saved.
+    DatosConfiguracionGeneral todo = ConfiguracionGeneral::cargar();
+    todo.inventario = d;
+    todo.direccion = "Calle 2";
+    QString error;
+    ASSERT_TRUE(ConfiguracionGeneral::aplicar(todo, &error)) << error.toStdString();
+    EXPECT_EQ(valor("Numero de Recibo Productos y/o Insumos"), "abc");
+    EXPECT_EQ(valor("Direccion"), "Calle 2");
+
+    // Edited, the counter's last number is unknown: nothing is saved and the counter is named.
+    const QStringList antes = volcado();
+    todo = ConfiguracionGeneral::cargar();
+    todo.inventario.numeroRecibo = "50";
+    todo.direccion = "Calle 3";
+    std::optional<ErrorConfiguracion> campo;
+    EXPECT_FALSE(ConfiguracionGeneral::aplicar(todo, &error, &campo));
+    ASSERT_TRUE(campo.has_value());
+    EXPECT_EQ(*campo,
+              (ErrorConfiguracion{8, "txtNumeroRecibo",
+                                  "El consecutivo \"Numero de Recibo Productos y/o Insumos\" "
+                                  "guarda \"abc\", que no es un número: no se grabó nada. "
+                                  "Corrija el consecutivo antes de seguir."}));
+    EXPECT_EQ(volcado(), antes);
+}
+
 TEST_F(OpcionesInventarioTest, UnInsumoTomaElNumeroDeSuListaAlMomentoYSeEncola)
 {
     insumo("10010001", "CAFE", 0);

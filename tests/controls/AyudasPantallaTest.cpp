@@ -240,6 +240,14 @@ TEST_F(LlenadoresDeListas, TiposDeInventarioConUnaListaDanNingunoYEsaYSinNinguna
     EXPECT_THAT(entradas(combo), ElementsAre("NINGUNO", "BAR"));
     EXPECT_EQ(combo.placeholderText(), QStringLiteral("Seleccione Uno"));
     EXPECT_EQ(combo.currentIndex(), -1);
+
+    // Each entry carries its list's own number, gaps and all.
+    ajuste(QStringLiteral("Inventario4"), QStringLiteral("COCINA"));
+    Utilidades::LlenarComboTiposInventario(&combo);
+    EXPECT_THAT(entradas(combo), ElementsAre("NINGUNO", "BAR", "COCINA"));
+    EXPECT_EQ(combo.itemData(0).toInt(), 0);
+    EXPECT_EQ(combo.itemData(1).toInt(), 1);
+    EXPECT_EQ(combo.itemData(2).toInt(), 4);
 }
 
 TEST_F(LlenadoresDeListas, NegociosCategoriasEImpuestosVienenDeSusDatos)

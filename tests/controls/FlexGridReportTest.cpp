@@ -8,9 +8,11 @@
 #include "data/Configuracion.h"
 #include "data/DatabaseEngine.h"
 #include "data/Recordset.h"
+#include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 
 #include "platform/Clipboard.h"
+#include "platform/Clock.h"
 #include "platform/Shell.h"
 
 #include "support/FakeShell.h"
@@ -571,9 +573,10 @@ TEST_F(GrillaConBase, ExportacionHtmlEscapadaEnUtf8ConSuJuegoDeCaracteres)
     qputenv("TMPDIR", tmpAnterior);
     EXPECT_EQ(avisos, 1);
     EXPECT_EQ(g.NombreArchivo, QStringLiteral("Reporte ZafiroPOS 123045"));
-    const QString xls = carpeta.path() + QStringLiteral("/ReportZafiroPOS 123045.xls");
+    const QString xls = carpeta.path() + QStringLiteral("/ReportZafiroPOS 2024-03-05 123045-1.xls");
     ASSERT_THAT(shell->opened,
-                ElementsAre(xls, carpeta.path() + QStringLiteral("/ReportZafiroPOS 123045.html")));
+                ElementsAre(xls, carpeta.path() +
+                                     QStringLiteral("/ReportZafiroPOS 2024-03-05 123045-1.html")));
     QFile archivo(xls);
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     const QString pagina = QString::fromUtf8(archivo.readAll());
@@ -584,6 +587,43 @@ TEST_F(GrillaConBase, ExportacionHtmlEscapadaEnUtf8ConSuJuegoDeCaracteres)
                 HasSubstr("<tr><th>Id</th><th>Nombre</th><th>Valor</th></tr>"));
     EXPECT_THAT(pagina.toStdString(), HasSubstr("<td>&lt;b&gt;Té &amp; pan&lt;/b&gt;</td>"));
     EXPECT_THAT(pagina.toStdString(), HasSubstr("<td>CAFÉ CON LECHE</td>"));
+}
+
+TEST_F(GrillaConBase, NingunInformeTomaElArchivoDeOtro)
+{
+    QTemporaryDir carpeta;
+    const QByteArray tmpAnterior = qgetenv("TMPDIR");
+    qputenv("TMPDIR", carpeta.path().toUtf8());
+    auto shell = std::make_shared<FakeShell>();
+    platform::Shell::install(shell);
+    FlexGridReport g;
+    cargarCafes(g);
+
+    // The daily report and the grid's exports in one second; the next day at the same time.
+    const QString informe = Utilidades::MostrarHtml(QStringLiteral("<p>Informe diario</p>"));
+    g.ExportarWeb();
+    g.ExportarExcel();
+    g.ExportarWeb();
+    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 6), QTime(12, 30, 45)));
+    g.ExportarWeb();
+    const QString manana = Utilidades::MostrarHtml(QStringLiteral("<p>Otro día</p>"));
+
+    qputenv("TMPDIR", tmpAnterior);
+    const QString base = carpeta.path() + QStringLiteral("/");
+    EXPECT_EQ(informe, base + QStringLiteral("ReportZafiroPOS 2024-03-05 123045-1.html"));
+    EXPECT_THAT(shell->opened,
+                ElementsAre(informe,
+                            base + QStringLiteral("ReportZafiroPOS 2024-03-05 123045-2.html"),
+                            base + QStringLiteral("ReportZafiroPOS 2024-03-05 123045-1.xls"),
+                            base + QStringLiteral("ReportZafiroPOS 2024-03-05 123045-3.html"),
+                            base + QStringLiteral("ReportZafiroPOS 2024-03-06 123045-1.html"),
+                            base + QStringLiteral("ReportZafiroPOS 2024-03-06 123045-2.html")));
+    EXPECT_EQ(manana, shell->opened.last());
+    QFile primero(informe);
+    ASSERT_TRUE(primero.open(QIODevice::ReadOnly));
+    EXPECT_EQ(primero.readAll().toStdString(), "\xEF\xBB\xBF<p>Informe diario</p>\n")
+        << "no later report wrote over it";
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files).size(), 6);
 }
 
 TEST_F(GrillaConBase, LaGrillaFiltradaSinSuFilaBorradaLlegaAlLibroComoTabla2)
@@ -649,10 +689,11 @@ TEST_F(GrillaConBase, LaGrillaFiltradaSinSuFilaBorradaLlegaAlLibroComoTabla2)
 
 TEST_F(GrillaConBase, UnLibroQueNoSePudoEscribirNoSeDaPorHecho)
 {
-    // Without a path the workbook goes to the temporary folder under the report's name, here
-    // taken by a folder that no workbook can replace.
+    // Without a path the workbook goes to the temporary folder as a report file of its own; a
+    // folder in the place of the file it is written to first leaves it unwritten.
     QTemporaryDir carpeta;
-    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("Reporte ZafiroPOS 123045.xlsx")));
+    ASSERT_TRUE(QDir(carpeta.path())
+                    .mkdir(QStringLiteral("Reporte ZafiroPOS 2024-03-05 123045-1.xlsx.parcial")));
     const QByteArray tmpAnterior = qgetenv("TMPDIR");
     qputenv("TMPDIR", carpeta.path().toUtf8());
     auto shell = std::make_shared<FakeShell>();
@@ -666,9 +707,12 @@ TEST_F(GrillaConBase, UnLibroQueNoSePudoEscribirNoSeDaPorHecho)
 
     qputenv("TMPDIR", tmpAnterior);
     EXPECT_FALSE(ok);
-    EXPECT_EQ(ruta, carpeta.filePath(QStringLiteral("Reporte ZafiroPOS 123045.xlsx")));
-    EXPECT_THAT(dialogos->shown().at(0).text.toStdString(), HasSubstr("No se pudo reemplazar"));
+    EXPECT_EQ(ruta, carpeta.filePath(QStringLiteral("Reporte ZafiroPOS 2024-03-05 123045-1.xlsx")));
+    EXPECT_THAT(dialogos->shown().at(0).text.toStdString(),
+                HasSubstr("No se pudo guardar el libro " + ruta.toStdString()));
     EXPECT_TRUE(shell->opened.isEmpty());
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList())
+        << "the empty file that held the name goes too";
     EXPECT_FALSE(g.ProgressBar()->isVisible());
 }
 

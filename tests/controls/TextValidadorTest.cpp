@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -89,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "El campo \"Valor producto\" admite a lo sumo 4 decimales"},
         CasoLimite{"DosComas", 3, "1,2,", "1,2",
                    "El campo \"Valor producto\" admite un solo separador decimal"},
+        CasoLimite{"LetraEnNumero", 3, "1a", "1",
+                   "El campo \"Valor producto\" solo admite números"},
+        CasoLimite{"LetraEnEntero", 1, "x", "", "El campo \"Valor producto\" solo admite números"},
         CasoLimite{"Moneda", 3, "1500,25", "1500,25", ""},
         CasoLimite{"EnteroAgrupado", 1, "2500000", "2.500.000", ""}),
     [](const auto &i) { return std::string(i.param.nombre); });
@@ -178,15 +183,113 @@ TEST(TextValidador, UnParDeNumerosAceptaCifrasPeroNoLetras)
     EXPECT_TRUE(v.caja.EsParNumerico());
 }
 
+// A pasted text that is no number is refused whole and told: its digits alone would make
+// another number ("12a3.5" is not 123,5).
 TEST(TextValidador, PegarEnUnaCajaNumericaPasaPorElFiltro)
 {
+    auto dialogos = std::make_shared<ScriptedPresenter>();
+    ModuleMsg::setPresenter(dialogos);
     Validador v(3);
+    v.caja.Caption(QStringLiteral("Cantidad"));
+    dialogos->expectMessage(MessagePresenter::Kind::Error);
     QApplication::clipboard()->setText(QStringLiteral("12a3.5"));
 
     QKeyEvent pegar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
     QApplication::sendEvent(v.linea(), &pegar);
 
-    EXPECT_EQ(v.caja.Text(), QStringLiteral("123,5"));
+    EXPECT_EQ(v.caja.Text(), QString());
+    EXPECT_THAT(dialogos->texts(),
+                ElementsAre("El campo \"Cantidad\" solo admite números: \"12a3.5\" no es un "
+                            "número"));
+
+    QApplication::clipboard()->setText(QStringLiteral("12.5"));
+    QApplication::sendEvent(v.linea(), &pegar);
+    EXPECT_EQ(v.caja.Text(), QStringLiteral("12,5")) << "a number passes, its point a comma";
+}
+
+// Typed into an amount box, "abc-5000" is four refused keys, each told with the field's name;
+// what stands in the box is only what was accepted.
+TEST(TextValidador, CadaTeclaRechazadaEnUnMontoSeDiceConElNombreDelCampo)
+{
+    auto dialogos = std::make_shared<ScriptedPresenter>();
+    ModuleMsg::setPresenter(dialogos);
+    Validador v(1);
+    v.caja.NombreCampo(QStringLiteral("Valor Recibido"));
+    for (int i = 0; i < 4; ++i)
+        dialogos->expectMessage(MessagePresenter::Kind::Error);
+
+    v.teclear(QStringLiteral("abc-5000"));
+
+    EXPECT_THAT(dialogos->texts(),
+                ElementsAre("El campo \"Valor Recibido\" solo admite números",
+                            "El campo \"Valor Recibido\" solo admite números",
+                            "El campo \"Valor Recibido\" solo admite números",
+                            "El campo \"Valor Recibido\" no admite números negativos"));
+    EXPECT_EQ(v.caja.Text(), QStringLiteral("5.000"));
+    EXPECT_EQ(dialogos->pending(), 0);
+}
+
+// What the box holds when the screen takes it: the number, or the refusal told with the field's
+// name (a text set by the screen never went through the keys).
+struct CasoLeer {
+    const char *nombre;
+    int tipo;
+    const char *texto;
+    std::optional<double> numero;
+    const char *mensaje;
+};
+
+class LeerElMonto : public ::testing::TestWithParam<CasoLeer> {};
+
+TEST_P(LeerElMonto, DaElNumeroONombraElCampo)
+{
+    const CasoLeer &c = GetParam();
+    auto dialogos = std::make_shared<ScriptedPresenter>();
+    ModuleMsg::setPresenter(dialogos);
+    TextValidador caja;
+    caja.tipo(c.tipo);
+    caja.Limites(999999999999.0, 2);
+    caja.NombreCampo(QStringLiteral("Valor Recibido"));
+    caja.Text(QString::fromUtf8(c.texto));
+    if (*c.mensaje)
+        dialogos->expectMessage(MessagePresenter::Kind::Error);
+
+    EXPECT_EQ(caja.Leer(), c.numero);
+
+    EXPECT_EQ(dialogos->texts(),
+              *c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LeerElMonto,
+    ::testing::Values(CasoLeer{"Agrupado", 1, "15.000", 15000, ""},
+                      CasoLeer{"ConCentavos", 1, "1.234,56", 1234.56, ""},
+                      CasoLeer{"Vacio", 1, "", std::nullopt, ""},
+                      CasoLeer{
+                          "LetrasYSigno", 3, "abc-5000", std::nullopt,
+                          "El campo \"Valor Recibido\" solo admite números: \"abc-5000\" no es un "
+                          "número"},
+                      CasoLeer{"Negativo", 3, "-5000", std::nullopt,
+                               "El campo \"Valor Recibido\" no admite números negativos"},
+                      CasoLeer{"TresDecimales", 3, "1,005", std::nullopt,
+                               "El campo \"Valor Recibido\" admite a lo sumo 2 decimales"},
+                      CasoLeer{"Enorme", 3, "1e300", std::nullopt,
+                               "El campo \"Valor Recibido\" no admite números mayores que "
+                               "999.999.999.999"}),
+    [](const auto &i) { return std::string(i.param.nombre); });
+
+TEST(TextValidador, UnMontoEnteroConCentavosAgrupaLosMilesYDejaLosCentavosComoSeTeclean)
+{
+    Validador v(1);
+    v.caja.Limites(999999999999.0, 2);
+
+    v.teclear(QStringLiteral("1234,5"));
+    EXPECT_EQ(v.caja.Text(), QStringLiteral("1.234,5"));
+    v.teclear(QStringLiteral("6"));
+    EXPECT_EQ(v.caja.Text(), QStringLiteral("1.234,56"));
+    v.caja.Text(QString());
+    v.teclear(QStringLiteral("15000"));
+    EXPECT_EQ(v.caja.Text(), QStringLiteral("15.000"));
 }
 
 TEST(TextValidador, ElTextoSeDevuelveSinBlancosYVacioMuestraElTitulo)

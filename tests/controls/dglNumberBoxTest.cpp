@@ -138,6 +138,23 @@ TEST_F(dglNumberBoxTest, KeyboardEnterOverTheLimitIsRefusedToo)
     box.reject();
 }
 
+// With no limit of its own, the box still takes no number beyond what an amount can hold: a
+// quantity of 10^15 would make a line no invoice can carry.
+TEST_F(dglNumberBoxTest, WithoutALimitANumberBeyondAnyAmountIsRefused)
+{
+    dialogos->expectMessage(MessagePresenter::Kind::Error);
+    abrir(1, 0);
+
+    teclear(QStringLiteral("1000000000000000\r"));
+
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(dialogos->texts(), QStringList{QStringLiteral("El numero ingresado no es valido")});
+    txt()->setText(QStringLiteral("100000000000000"));
+    teclear(QStringLiteral("\r"));
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.resultado(), std::optional<double>(100000000000000));
+}
+
 TEST_F(dglNumberBoxTest, ClosingOrCancellingGivesNoNumber)
 {
     struct Caso {

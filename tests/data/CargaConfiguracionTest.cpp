@@ -638,7 +638,9 @@ TEST_F(CargaConfiguracionTest, UnaLecturaFallidaDejaLosValoresComoEstaban)
     fila("Nombre Establecimiento", "La Esquina");
     fila("Numero Copias Facturas", "3");
     ASSERT_TRUE(dao.VariablesEntornoCompleto());
-    ConexionBD().execRaw("DROP TABLE XX0100");
+    // Out of reach by another name: a view that reads the settings keeps the table from being
+    // dropped on PostgreSQL.
+    ConexionBD().execRaw("ALTER TABLE XX0100 RENAME TO XX0100_fuera");
 
     EXPECT_FALSE(dao.VariablesEntorno());
     EXPECT_FALSE(dao.VariablesEntorno2());

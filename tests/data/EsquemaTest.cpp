@@ -1,5 +1,6 @@
 // The database that the migrations build: tables and their fixed column order, defaults, keys,
 // views and the rows a new database starts with, on both engines.
+#include "data/ClaveCifrada.h"
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"
@@ -515,6 +516,8 @@ TEST_F(EsquemaTest, ComprasDeHoyCuentanTambienParaElInsumoBaseDeUnaPresentacion)
 
 TEST_F(EsquemaTest, CostosDeCompraYDeRecetaDeCadaInsumo)
 {
+    // An establishment of the common regime: a purchase costs its value less its tax.
+    ejecutar("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Regimen', 'Comun')");
     ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Medida, CostoEstimado, Costo) VALUES "
              "('10010001', 'ARROZ', 'GRAMOS', 110, 90)");
     ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Costo) VALUES ('10010002', 'SAL', 7)");
@@ -528,6 +531,13 @@ TEST_F(EsquemaTest, CostosDeCompraYDeRecetaDeCadaInsumo)
              "('10010001', 'Compras y Gastos', 0, 500, 0, '2024-03-04')");
     ejecutar("INSERT INTO COMANCYG (CodigoAB, Concepto, Cantidad, Valor, ImpVr, Fecha) VALUES "
              "('10010001', 'Compras y Gastos', 30, 3600, 0, '2024-03-05')");
+    // The purchase rows the closes wrote into the stock ledger, at their unit costs: two on the
+    // latest purchase day.
+    ejecutar("INSERT INTO movinv (Codigo, Concepto, Fecha, Cantidad, Costo) VALUES "
+             "('10010001', 'Compra', '2024-03-01', 10, 90), "
+             "('10010001', 'Compra', '2024-03-04', 2, 100), "
+             "('10010001', 'Compra', '2024-03-04', 2, 120), "
+             "('10010001', 'Producido', '2024-03-05', 2, 500)");
 
     Recordset costos = consultar("SELECT * FROM CONSULTACOSTOS ORDER BY Codigo");
     Recordset finales = consultar("SELECT * FROM COSTOFINALINSUMOS ORDER BY Codigo");
@@ -549,7 +559,7 @@ TEST_F(EsquemaTest, CostosDeCompraYDeRecetaDeCadaInsumo)
     EXPECT_EQ(costos.numero("ipromedio"), 0.0);
 
     ASSERT_EQ(finales.RecordCount(), 4);
-    EXPECT_NEAR(finales.numero("cVAlor"), 100.0, 1e-9);  // latest history line with a quantity
+    EXPECT_NEAR(finales.numero("cVAlor"), 110.0, 1e-9); // its latest purchase day, weighted
     finales.MoveNext();
     EXPECT_EQ(finales.numero("cVAlor"), 7.0);            // never bought: keeps its cost
     finales.MoveNext();
@@ -703,11 +713,13 @@ TEST_F(EsquemaTest, FuncionesActivasYElPerfilMaestroConTodas)
 
 TEST_F(EsquemaTest, ElPrimerUsuarioEntraConSuCodigoYLaClavePorDefecto)
 {
-    Recordset usuario = consultar("SELECT * FROM PW WHERE IdEmpleado = ? AND Pw = ?",
-                                  {101, QStringLiteral("9582")});
+    Recordset usuario = consultar("SELECT * FROM PW WHERE IdEmpleado = ?", {101});
     Recordset tercero = consultar("SELECT * FROM TERCEROS WHERE idTercero = 3");
 
     ASSERT_EQ(usuario.RecordCount(), 1);
+    // The default password, stored as its hash: never in clear.
+    EXPECT_TRUE(ClaveCifrada::verificar(QStringLiteral("9582"), usuario.texto("Pw")));
+    EXPECT_NE(usuario.texto("Pw"), QStringLiteral("9582"));
     EXPECT_EQ(usuario.entero("IdTercero"), 3);
     EXPECT_EQ(usuario.texto("Nombre"), QStringLiteral("ADMINISTRADOR"));
     EXPECT_EQ(usuario.texto("nick"), QStringLiteral("ADMIN"));

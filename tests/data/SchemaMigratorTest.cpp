@@ -71,4 +71,25 @@ TEST_F(SchemaMigratorTest, DosEstacionesQueArrancanALaVezSobreUnaBaseNuevaLaMigr
     }
 }
 
+// The station's limit on a statement's run guards the operator's actions; bringing a year of data
+// to a new schema at start-up may take longer, and a start-up that gives up halfway is worse.
+TEST_F(SchemaMigratorTest, LasMigracionesNoTienenElLimiteDeTiempoDeLasSentencias)
+{
+    if (!base->esPostgres())
+        GTEST_SKIP() << "the limit is the server's";
+    const QString esperada = semilla(ConexionBD());
+    BaseDatosPrueba nueva(BaseDatosPrueba::Inicio::Vacia);
+    ASSERT_TRUE(nueva.error().isEmpty()) << nueva.error().toStdString();
+    clsConnAdmin conn(nueva.destino() + QStringLiteral("?statement_timeout=20ms"));
+    ASSERT_TRUE(conn.isOpen()) << conn.openError().toStdString();
+
+    SchemaMigrator migrador(conn);
+    EXPECT_TRUE(migrador.actualizar()) << migrador.error().toStdString();
+
+    EXPECT_EQ(semilla(conn), esperada);
+    EXPECT_FALSE(conn.Query(QStringLiteral("SELECT pg_sleep(0.2)")).ok())
+        << "the limit still holds for everything else";
+    conn.cerrar();
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "data/ClaveCifrada.h"
 #include "data/TextoIngreso.h"
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
@@ -15,13 +16,20 @@ protected:
     void SetUp() override
     {
         PruebaConBase::SetUp();
-        // Code 1030 with "999" types "1030999", as code 103 with "0999" would.
+        // Code 1030 with "999" types "1030999", as code 103 with "0999" would. The passwords
+        // are stored as the program stores them.
         ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre) "
-                                       "VALUES (30, 1030, '999', 'MIL TREINTA')"),
+                                       "VALUES (30, 1030, ?, 'MIL TREINTA')",
+                                       {ClaveCifrada::cifrar("999", 1000)}),
                   1);
         ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre) "
-                                       "VALUES (31, 103, '4444', 'CIENTO TRES')"),
+                                       "VALUES (31, 103, ?, 'CIENTO TRES')",
+                                       {ClaveCifrada::cifrar("4444", 1000)}),
                   1);
+    }
+    static QString claveDe(int idTercero)
+    {
+        return ConexionBD().Query("SELECT Pw FROM PW WHERE IdTercero = ?", {idTercero}).texto("Pw");
     }
 };
 
@@ -87,10 +95,11 @@ TEST_F(TextoIngresoTest, CambiarLaClaveAUnaQueSeConfundeNoEscribeNadaYDiceElMoti
     EXPECT_FALSE(u.Modificar(&motivo));
 
     EXPECT_THAT(motivo.toStdString(), HasSubstr("El código 103 seguido de esa clave"));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM PW WHERE IdTercero = 31 AND Pw = '4444'"), 1);
+    EXPECT_TRUE(ClaveCifrada::verificar("4444", claveDe(31)));
     u.setPw(QStringLiteral("0998"));
     EXPECT_TRUE(u.Modificar(&motivo));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM PW WHERE IdTercero = 31 AND Pw = '0998'"), 1);
+    EXPECT_TRUE(ClaveCifrada::verificar("0998", claveDe(31))) << "stored as its hash";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PW WHERE Pw = '0998'"), 0);
 }
 
 } // namespace

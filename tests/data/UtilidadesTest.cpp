@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -346,8 +347,10 @@ TEST_F(UtilidadesTest, DosInformesDelMismoSegundoNoSePisan)
     const QString segundo = Utilidades::MostrarHtml(QStringLiteral("<p>Otro</p>"));
 
     qputenv("TMPDIR", tmpAnterior);
-    EXPECT_EQ(primero, carpeta.filePath(QStringLiteral("ReportZafiroPOS 123045.html")));
-    EXPECT_EQ(segundo, carpeta.filePath(QStringLiteral("ReportZafiroPOS 123045-2.html")));
+    EXPECT_EQ(primero,
+              carpeta.filePath(QStringLiteral("ReportZafiroPOS 2024-03-05 123045-1.html")));
+    EXPECT_EQ(segundo,
+              carpeta.filePath(QStringLiteral("ReportZafiroPOS 2024-03-05 123045-2.html")));
     QFile a(primero);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), QByteArray("\xEF\xBB\xBF<p>Cierre a\xC3\xB1o</p>\n"));
@@ -355,6 +358,51 @@ TEST_F(UtilidadesTest, DosInformesDelMismoSegundoNoSePisan)
     ASSERT_TRUE(b.open(QIODevice::ReadOnly));
     EXPECT_EQ(b.readAll(), QByteArray("\xEF\xBB\xBF<p>Otro</p>\n"));
     EXPECT_THAT(shell->opened, ElementsAre(primero, segundo));
+}
+
+TEST_F(UtilidadesTest, ArchivoInformeTomaElPrimerNombreLibreYLoCrea)
+{
+    const QByteArray tmpAnterior = qgetenv("TMPDIR");
+    qputenv("TMPDIR", carpeta.path().toLocal8Bit());
+    QFile ocupado(carpeta.filePath(QStringLiteral("Ventas Marzo 2024-03-05 123045-1.xlsx")));
+    ASSERT_TRUE(ocupado.open(QIODevice::WriteOnly));
+    ocupado.write("otro informe");
+    ocupado.close();
+    ASSERT_TRUE(
+        QDir(carpeta.path()).mkdir(QStringLiteral("Ventas Marzo 2024-03-05 123045-2.xlsx")));
+    QString error;
+
+    const QString ruta =
+        Utilidades::ArchivoInforme(QStringLiteral("Ventas Marzo"), QStringLiteral("xlsx"), &error);
+    const QString otraExtension =
+        Utilidades::ArchivoInforme(QStringLiteral("Ventas Marzo"), QStringLiteral("html"));
+    qputenv("TMPDIR", ocupado.fileName().toLocal8Bit()); // a file, where a folder should be
+    const QString sinCarpeta =
+        Utilidades::ArchivoInforme(QStringLiteral("Ventas Marzo"), QStringLiteral("xlsx"), &error);
+
+    qputenv("TMPDIR", tmpAnterior);
+    EXPECT_EQ(ruta, carpeta.filePath(QStringLiteral("Ventas Marzo 2024-03-05 123045-3.xlsx")));
+    EXPECT_EQ(QFileInfo(ruta).size(), 0) << "created, empty, so that no other report takes it";
+    EXPECT_EQ(otraExtension,
+              carpeta.filePath(QStringLiteral("Ventas Marzo 2024-03-05 123045-1.html")));
+    EXPECT_TRUE(QFileInfo(otraExtension).isFile());
+    ASSERT_TRUE(ocupado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ocupado.readAll(), QByteArray("otro informe"));
+    EXPECT_EQ(sinCarpeta, QString());
+    EXPECT_THAT(error.toStdString(),
+                HasSubstr("No se pudo crear el archivo " + ocupado.fileName().toStdString() +
+                          "/Ventas Marzo 2024-03-05 123045-1.xlsx"));
+}
+
+TEST_F(UtilidadesTest, SinLaCarpetaDeTmpdirLaCarpetaTemporalEsTmp)
+{
+    const QByteArray tmpAnterior = qgetenv("TMPDIR");
+    qputenv("TMPDIR", carpeta.filePath(QStringLiteral("no-existe")).toLocal8Bit());
+
+    const QString temporal = Utilidades::CarpetaTemporal();
+
+    qputenv("TMPDIR", tmpAnterior);
+    EXPECT_EQ(temporal, QStringLiteral("/tmp")) << "never the empty text, which is the root";
 }
 
 TEST_F(UtilidadesTest, ImprimirArchivoQueFallaLoDiceYNoImprimeOtroArchivo)

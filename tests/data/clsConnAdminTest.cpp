@@ -104,6 +104,38 @@ TEST_F(ConexionTest, InsertFallidoDevuelveMenosUnoAunqueHubieraClavesAntes)
               -1);
 }
 
+// On PostgreSQL a failed transaction refuses every statement until it ends, the look-up of a
+// table's key column included: a key column looked up there must not be taken for "none" for
+// the rest of the connection's life.
+TEST_F(ConexionTest, UnaTransaccionFallidaNoDejaSinClaveALaTablaQueToca)
+{
+    const QString sql = QStringLiteral("INSERT INTO CORRECCIONES (idmesa) VALUES (?)");
+    dialogos->expectMessage(Kind::Plain);
+    {
+        Transaccion fallida(ConexionBD());
+        EXPECT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NoExiste) VALUES (1)"), -1);
+        EXPECT_EQ(ConexionBD().Insert(sql, {QStringLiteral("dentro")}), -1);
+        EXPECT_FALSE(fallida.commit());
+    }
+    ASSERT_EQ(dialogos->shown().size(), 1);
+
+    int enTransaccion = 0;
+    {
+        Transaccion t(ConexionBD());
+        enTransaccion = ConexionBD().Insert(sql, {QStringLiteral("nueva")});
+        EXPECT_TRUE(t.commit());
+    }
+    const int fuera = ConexionBD().Insert(sql, {QStringLiteral("fuera")});
+
+    EXPECT_GT(enTransaccion, 0);
+    EXPECT_EQ(fuera, enTransaccion + 1);
+    EXPECT_EQ(ConexionBD()
+                  .Query("SELECT idmesa FROM CORRECCIONES WHERE IdComanda = ?", {fuera})
+                  .texto("idmesa"),
+              QStringLiteral("fuera"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 2);
+}
+
 TEST_F(ConexionTest, InsertEnTablaSinAutonumeroDevuelveCero)
 {
     EXPECT_EQ(
@@ -252,7 +284,7 @@ TEST_F(ConexionTest, ElOrdenYLosGruposDeTextosSiguenElPlegadoDeMayusculas)
 {
     ConexionBD().execRaw(base->esPostgres() ? "CREATE TABLE plegado (x citext)"
                                             : "CREATE TABLE plegado (x TEXT COLLATE NOCASE)");
-    for (const char *x : {"b", "A", "Z", "a", "\u00C1", "ab", "AB", "_x", "\u00E1", "abc"})
+    for (const char *x : {"b", "A", "Z", "a", "\u00C1", "ab", "AB", "_x", "á", "abc"})
         ConexionBD().comando("INSERT INTO plegado (x) VALUES (?)", {QString::fromUtf8(x)});
 
     Recordset rs = ConexionBD().Query(
@@ -262,7 +294,7 @@ TEST_F(ConexionTest, ElOrdenYLosGruposDeTextosSiguenElPlegadoDeMayusculas)
     for (; !rs.eof(); rs.MoveNext())
         grupos << rs.texto("x").toCaseFolded() + ":" + rs.texto("n");
     EXPECT_EQ(grupos, QStringList({"_x:1", "a:2", "ab:2", "abc:1", "b:1", "z:1",
-                                   QString::fromUtf8("\u00E1:2")}));
+                                   QString::fromUtf8("á:2")}));
 }
 
 TEST_F(ConexionTest, LosBooleanosLleganComoBooleanosEnAmbosMotores)
@@ -639,6 +671,97 @@ TEST_F(ConexionTest, LasFilasLeidasSeCambianYSeLeenComoValoresPropios)
     EXPECT_EQ(leidas.texto(QStringLiteral("IDMESA")), QStringLiteral("14"));
     EXPECT_EQ(leidas.numero(QStringLiteral("valor")), 400.0);
     EXPECT_TRUE(leidas.value(3, 0).isNull());
+}
+
+// A control character in a text (a NUL that a scanner or a pasted text brings) is refused before
+// anything is sent, the same on both engines: PostgreSQL cannot store a NUL at all, and a NUL
+// cut the value short or broke the statement there, while SQLite stored it. Tab, line feed and
+// carriage return are ordinary characters of a text.
+struct TextoConControl {
+    const char *nombre;
+    QString texto;
+    const char *visto; // as the message shows it
+
+    friend void PrintTo(const TextoConControl &caso, std::ostream *os) { *os << caso.nombre; }
+};
+
+class TextoConControlTest : public ConexionTest,
+                            public ::testing::WithParamInterface<TextoConControl> {
+protected:
+    static std::string esperado(const char *visto)
+    {
+        return QStringLiteral("El texto «%1» lleva un carácter de control que la "
+                              "base de datos no puede guardar ni buscar: quítelo y vuelva a "
+                              "intentarlo.")
+            .arg(QString::fromUtf8(visto))
+            .toStdString();
+    }
+};
+
+TEST_P(TextoConControlTest, SeRechazaConUnMensajeSinTocarLaBase)
+{
+    const TextoConControl &caso = GetParam();
+    const std::string mensaje = esperado(caso.visto);
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)",
+                                   {QStringLiteral("Producto"), caso.texto}),
+              -1);
+    ASSERT_EQ(dialogos->shown().size(), 1);
+    EXPECT_EQ(dialogos->shown().at(0).text.toStdString(),
+              "Error -1 " + mensaje + " Error en el comando ejecutado");
+
+    const Recordset leido =
+        ConexionBD().Query("SELECT COUNT(*) FROM XX0100 WHERE DESCRIPCION = ?", {caso.texto});
+    EXPECT_FALSE(leido.ok());
+    EXPECT_EQ(leido.errorText().toStdString(), mensaje);
+
+    // Pasted into the statement itself, apostrophes doubled as the old callers do.
+    const Recordset pegado =
+        ConexionBD().Query("SELECT COUNT(*) FROM XX0100 WHERE DESCRIPCION = '" +
+                           clsConnAdmin::ValidarSql(caso.texto) + "'");
+    EXPECT_FALSE(pegado.ok());
+
+    Recordset rs = ConexionBD().QueryUpdate("XX0100");
+    rs.AddNew();
+    rs.setField("NOMBRE", QStringLiteral("Otro"));
+    rs.setField("DESCRIPCION", caso.texto);
+    EXPECT_FALSE(rs.Update());
+
+    QList<Parametros> filas;
+    for (int i = 0; i < clsConnAdmin::kFilasCopia + 4; ++i)
+        filas << Parametros{QStringLiteral("Fila %1").arg(i),
+                            i == 7 ? caso.texto : QStringLiteral("bien")};
+    dialogos->expectMessage(Kind::Plain);
+    EXPECT_FALSE(ConexionBD().copiarFilas(QStringLiteral("XX0100"),
+                                          {QStringLiteral("NOMBRE"), QStringLiteral("DESCRIPCION")},
+                                          filas));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100"), 3) << "nothing was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caracteres, TextoConControlTest,
+    ::testing::Values(
+        TextoConControl{"NulEnMedio", QStringLiteral("Cola") + QChar(0) + QStringLiteral("Zero"),
+                        "Cola␀Zero"},
+        TextoConControl{"NulAlFinal", QStringLiteral("Gaseosa") + QChar(0), "Gaseosa␀"},
+        TextoConControl{"Escape", QStringLiteral("Pan") + QChar(0x1B) + QStringLiteral("@"),
+                        "Pan␛@"},
+        TextoConControl{"Borrado", QStringLiteral("Te") + QChar(0x7F), "Te␡"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(ConexionTest, TabuladorYSaltosDeLineaSonTextoComun)
+{
+    const QString texto = QStringLiteral("uno\tdos\ntres\r\ncuatro");
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)",
+                                   {QStringLiteral("Nota"), texto}),
+              1);
+
+    EXPECT_EQ(ConexionBD()
+                  .Query("SELECT DESCRIPCION FROM XX0100 WHERE DESCRIPCION = ?", {texto})
+                  .texto("DESCRIPCION"),
+              texto);
 }
 
 TEST_F(ConexionTest, ValidarSqlDuplicaCadaApostrofo)

@@ -9,6 +9,7 @@
 
 #include "support/PruebaConBase.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -41,9 +42,9 @@ bool escribirZip(const QString &ruta, const QMap<QString, QByteArray> &partes)
 }
 
 // A workbook whose only sheet is "worksheets/datos.xml", with the given sheet data and shared
-// strings, in the strict relationship namespace when asked.
+// strings, in the strict relationship namespace when asked, and the given cell styles.
 QMap<QString, QByteArray> libroMinimo(const QByteArray &filas, const QByteArray &compartidas,
-                                      bool estricto = false)
+                                      bool estricto = false, const QByteArray &estilos = {})
 {
     const QByteArray nsRel =
         estricto ? "http://purl.oclc.org/ooxml/officeDocument/relationships"
@@ -59,7 +60,11 @@ QMap<QString, QByteArray> libroMinimo(const QByteArray &filas, const QByteArray 
         "<Relationship Id=\"rIdOtra\" Type=\"t/worksheet\" Target=\"worksheets/otra.xml\"/>"
         "<Relationship Id=\"rIdCad\" Type=\"http://x/sharedStrings\" Target=\"/xl/cadenas.xml\"/>"
         "<Relationship Id=\"rIdHoja\" Type=\"t/worksheet\" Target=\"worksheets/datos.xml\"/>"
+        "<Relationship Id=\"rIdEst\" Type=\"http://x/styles\" Target=\"estilos.xml\"/>"
         "</Relationships>";
+    if (!estilos.isEmpty())
+        p[QStringLiteral("xl/estilos.xml")] =
+            "<?xml version=\"1.0\"?><styleSheet>" + estilos + "</styleSheet>";
     p[QStringLiteral("xl/cadenas.xml")] = "<?xml version=\"1.0\"?><sst>" + compartidas + "</sst>";
     p[QStringLiteral("xl/worksheets/datos.xml")] =
         "<?xml version=\"1.0\"?><worksheet><sheetData>" + filas + "</sheetData></worksheet>";
@@ -115,6 +120,52 @@ TEST_F(LibroXlsxTest, LeeLaPrimeraHojaConTextosCompartidosEnLineaYNumerosSinLoca
     EXPECT_EQ(libro.celda(9, 5), QStringLiteral("ab"));
     EXPECT_EQ(libro.celda(1, 1), QString()); // the second sheet's A1 is not read
     EXPECT_EQ(libro.ultimaFila(), 9);
+}
+
+TEST_F(LibroXlsxTest, LasCeldasConFormatoDeFechaSeLeenComoFechas)
+{
+    // Styles 1 to 5: the spreadsheet's own short date (14), a day with its time, an amount, a
+    // date of another program with its locale and escapes, and a time alone.
+    const QByteArray estilos =
+        "<numFmts count=\"4\"><numFmt numFmtId=\"164\" formatCode=\"dd/mm/yyyy hh:mm\"/>"
+        "<numFmt numFmtId=\"165\" formatCode=\"#,##0.00_);[Red]\\(#,##0.00\\)\"/>"
+        "<numFmt numFmtId=\"166\" formatCode=\"[$-409]d\\-mmm\\-yy;@\"/>"
+        "<numFmt numFmtId=\"167\" formatCode=\"&quot;Día &quot;0\"/></numFmts>"
+        "<cellXfs count=\"6\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/>"
+        "<xf numFmtId=\"165\"/><xf numFmtId=\"166\"/><xf numFmtId=\"167\"/></cellXfs>";
+    const QByteArray filas = "<row r=\"2\"><c r=\"A2\" s=\"1\"><v>45366</v></c>"
+                             "<c r=\"B2\" s=\"2\"><v>45366.4375</v></c>"
+                             "<c r=\"C2\" s=\"3\"><v>45366</v></c>"
+                             "<c r=\"D2\" s=\"4\"><v>31121</v></c>"
+                             "<c r=\"E2\" s=\"5\"><v>45366</v></c>"
+                             "<c r=\"F2\"><v>45366</v></c>"
+                             "<c r=\"G2\" s=\"1\"><v>59</v></c></row>";
+    ASSERT_TRUE(
+        escribirZip(ruta(QStringLiteral("fechas.xlsx")), libroMinimo(filas, "", false, estilos)));
+    LibroXlsx libro;
+
+    ASSERT_TRUE(libro.abrir(ruta(QStringLiteral("fechas.xlsx")))) << libro.error().toStdString();
+
+    const struct {
+        int columna;
+        const char *texto;
+        bool fecha;
+    } casos[] = {{1, "2024-03-15", true}, {2, "2024-03-15 10:30:00", true}, {3, "45366", false},
+                 {4, "1985-03-15", true}, {5, "45366", false} /* "Día " */, {6, "45366", false},
+                 {7, "1900-02-28", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.columna);
+        EXPECT_EQ(libro.celda(2, c.columna), QString::fromUtf8(c.texto));
+        EXPECT_EQ(libro.esFecha(2, c.columna), c.fecha);
+        EXPECT_EQ(libro.esNumero(2, c.columna), !c.fecha);
+    }
+    // A workbook of the 1904 system counts its days from 1904-01-01.
+    QMap<QString, QByteArray> partes = libroMinimo(filas, "", false, estilos);
+    partes[QStringLiteral("xl/workbook.xml")].replace("<sheets>",
+                                                      "<workbookPr date1904=\"1\"/><sheets>");
+    ASSERT_TRUE(escribirZip(ruta(QStringLiteral("1904.xlsx")), partes));
+    ASSERT_TRUE(libro.abrir(ruta(QStringLiteral("1904.xlsx")))) << libro.error().toStdString();
+    EXPECT_EQ(libro.celda(2, 1), QStringLiteral("2028-03-16"));
 }
 
 TEST_F(LibroXlsxTest, LibroConElEspacioDeNombresEstrictoTambienSeLee)
@@ -193,6 +244,25 @@ TEST_F(LibroXlsxTest, LaTablaExportadaVuelveConSusTitulosYSusFilasHastaLaPrimera
     EXPECT_EQ(rs.texto(QStringLiteral("Precio")), QStringLiteral("2000"));
     EXPECT_EQ(barra.maximo(), 2);
     EXPECT_EQ(barra.valor(), 2);
+}
+
+TEST_F(LibroXlsxTest, LasFechasExportadasVuelvenComoFechas)
+{
+    GrillaFija grilla({{QStringLiteral("Producto"), QStringLiteral("Dia"), QStringLiteral("Hora")},
+                       {QStringLiteral("PAN"), QStringLiteral("15/03/2024"),
+                        QStringLiteral("15/03/2024 10:30")}});
+    QString destino = ruta(QStringLiteral("fechas.xlsx"));
+    QString titulo = QStringLiteral("Ventas");
+    ASSERT_TRUE(modExcel::ExportarTablaExcel(destino, grilla, titulo, nullptr));
+
+    Recordset rs = modExcel::ImportarTablaExcel(destino, nullptr);
+
+    ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+    ASSERT_EQ(rs.RecordCount(), 1);
+    rs.MoveFirst();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Dia")), QVariant(QDate(2024, 3, 15)));
+    EXPECT_EQ(rs.Fields(QStringLiteral("Hora")),
+              QVariant(QDateTime(QDate(2024, 3, 15), QTime(10, 30))));
 }
 
 TEST_F(LibroXlsxTest, DosTitulosIgualesYUnaHojaSinFilasDeDatos)

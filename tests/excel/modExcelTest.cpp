@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <iterator>
+
 #include <gmock/gmock.h>
 
 using Kind = MessagePresenter::Kind;
@@ -65,15 +67,74 @@ TEST_F(LibroConBase, CadaTextoSeEscribeComoNumeroFechaOElTextoQueEs)
     LectorXlsx libro(destino);
     EXPECT_EQ(libro.celda(QStringLiteral("A8")), QStringLiteral("0012")) << "a code stays a text";
     EXPECT_FALSE(libro.esNumero(QStringLiteral("A8")));
-    EXPECT_EQ(libro.celda(QStringLiteral("B8")), QStringLiteral("2024/03/15"));
+    EXPECT_EQ(libro.celda(QStringLiteral("B8")), QStringLiteral("45366")) << "a day, 2024-03-15";
+    EXPECT_EQ(libro.formatoNumero(QStringLiteral("B8")), QStringLiteral("dd/mm/yyyy"));
     EXPECT_EQ(libro.celda(QStringLiteral("A9")), QStringLiteral("a=b"));
     EXPECT_EQ(libro.celda(QStringLiteral("B9")), QStringLiteral("10:30")) << "a time is no day";
     EXPECT_TRUE(libro.esNumero(QStringLiteral("A10")));
     EXPECT_EQ(libro.celda(QStringLiteral("A10")), QStringLiteral("1234.5"));
-    EXPECT_EQ(libro.celda(QStringLiteral("B10")), QStringLiteral("2024/03/15"));
+    EXPECT_EQ(libro.celda(QStringLiteral("B10")), QStringLiteral("45366"));
     EXPECT_EQ(libro.celda(QStringLiteral("A1")), QStringLiteral("CAFÉ CENTRAL"));
     EXPECT_EQ(barra.maximo(), 5);
     EXPECT_EQ(barra.valor(), 3); // step 0: one for each of the three rows
+}
+
+// A grid text, the cell the workbook holds for it (its value as stored and its number format)
+// and the cell as LibreOffice shows it.
+struct CasoFecha {
+    const char *texto;
+    const char *valor;
+    const char *formato; // "" for a text cell
+    const char *mostrado;
+};
+
+constexpr CasoFecha kCasosFecha[] = {
+    {"15/03/2024", "45366", "dd/mm/yyyy", "15/03/2024"},
+    {"2024-03-15", "45366", "dd/mm/yyyy", "15/03/2024"},
+    {"2024/03/15", "45366", "dd/mm/yyyy", "15/03/2024"},
+    // The regional short form the grids give a date read from the database, its two-digit
+    // year taken from 1930 to 2029.
+    {"5/03/24", "45356", "dd/mm/yyyy", "05/03/2024"},
+    {"15/03/85", "31121", "dd/mm/yyyy", "15/03/1985"},
+    {"15/03/2024 10:30", "45366.4375", "dd/mm/yyyy hh:mm", "15/03/2024 10:30"},
+    {"2024-03-15T10:30:00", "45366.4375", "dd/mm/yyyy hh:mm", "15/03/2024 10:30"},
+    {"15/03/24 10:30:00", "45366.4375", "dd/mm/yyyy hh:mm", "15/03/2024 10:30"},
+    // No day: texts as they are.
+    {"31/02/2024", "31/02/2024", "", "31/02/2024"},
+    {"10:30", "10:30", "", "10:30"},
+    {"10-20-30", "10-20-30", "", "10-20-30"},
+};
+
+TEST_F(LibroConBase, LasFechasSonCeldasDeFechaYLosCodigosTextos)
+{
+    QList<QStringList> filas = {{QStringLiteral("Codigo"), QStringLiteral("Fecha")}};
+    for (const CasoFecha &c : kCasosFecha)
+        filas << QStringList{QStringLiteral("0012"), QString::fromUtf8(c.texto)};
+    GrillaFija grilla(filas, {1000, 1000});
+    QString destino = ruta(QStringLiteral("fechas.xlsx"));
+    QString titulo = QStringLiteral("Fechas");
+
+    ASSERT_TRUE(modExcel::ExportarTablaExcel(destino, grilla, titulo, nullptr));
+
+    LectorXlsx libro(destino);
+    const std::optional<QStringList> csv = csvDeLibreOffice(destino);
+    for (int i = 0; i < int(std::size(kCasosFecha)); ++i) {
+        const CasoFecha &c = kCasosFecha[i];
+        const QString fila = QString::number(8 + i);
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(libro.celda("B" + fila), QString::fromUtf8(c.valor));
+        EXPECT_EQ(libro.esNumero("B" + fila), *c.formato != '\0');
+        EXPECT_EQ(libro.formatoNumero("B" + fila), QString::fromUtf8(c.formato));
+        EXPECT_EQ(libro.celda("A" + fila), QStringLiteral("0012")) << "a code stays a text";
+        EXPECT_FALSE(libro.esNumero("A" + fila));
+        if (csv) {
+            EXPECT_EQ(csv->value(7 + i), QStringLiteral("0012,") + QString::fromUtf8(c.mostrado));
+        }
+    }
+    if (!csv) {
+        GTEST_SKIP() << "libreoffice is not installed (scripts/install-deps.sh installs "
+                        "libreoffice-calc-nogui): the dates were not read by LibreOffice";
+    }
 }
 
 TEST_F(LibroConBase, LineasDelEstablecimientoEnMayusculasYFormulasDeValorEnElModoCuatro)

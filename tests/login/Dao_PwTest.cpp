@@ -1,9 +1,14 @@
 #include "login/Dao_Pw.h"
 
+#include "login/IntentosIngreso.h"
+
+#include "data/ClaveCifrada.h"
 #include "data/Configuracion.h"
+#include "data/SchemaMigrator.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
+#include "platform/Clock.h"
 #include "platform/Paths.h"
 
 #include "support/PruebaConBase.h"
@@ -29,14 +34,24 @@ protected:
         ConexionBD().comando("DELETE FROM COMUNICACIONES");
         usuario(0, 0, "", "*");
     }
+    // A user whose password is stored as the program stores it (a hash of few iterations, so
+    // that the cases stay quick).
     void usuario(int idTercero, int codigo, const QString &clave, const QString &nombre,
                  const QString &acceso = {}, const QString &labor = {})
     {
         ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, "
                                        "acceso, labor) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                                       {idTercero, codigo, clave, nombre, nombre.left(4), acceso,
-                                        labor}),
+                                       {idTercero, codigo,
+                                        clave.isEmpty() ? QVariant()
+                                                        : QVariant(ClaveCifrada::cifrar(clave, 1000)),
+                                        nombre, nombre.left(4), acceso, labor}),
                   1);
+    }
+    static QString claveDe(int idTercero)
+    {
+        return ConexionBD()
+            .Query("SELECT Pw FROM PW WHERE IdTercero = ?", {idTercero})
+            .texto("Pw");
     }
 
     Dao_Pw dao;
@@ -174,7 +189,8 @@ TEST_F(Dao_PwTest, CrearUsuarioEscribeSuFilaSuTerceroYSusAvisosJuntos)
     EXPECT_EQ(f.IdEmpleado, 101) << "a record without a code gets the next free one";
     Recordset pw = ConexionBD().Query("SELECT * FROM PW WHERE IdTercero = ?", {f.idTercero});
     EXPECT_EQ(pw.texto("Nombre"), "ANA PEREZ ");
-    EXPECT_EQ(pw.texto("Pw"), "9582");
+    EXPECT_TRUE(pw.texto("Pw").startsWith("pbkdf2-sha256$100000$4$")) << pw.texto("Pw").toStdString();
+    EXPECT_TRUE(ClaveCifrada::verificar("9582", pw.texto("Pw"))) << "the default password, hashed";
     EXPECT_EQ(pw.texto("lugar"), "COLOMBIA");
     EXPECT_EQ(pw.texto("Fecha"), "2024-03-05");
     EXPECT_EQ(pw.texto("Actualiza"), "X");
@@ -271,9 +287,9 @@ TEST_F(Dao_PwTest, LaClaveInicialNoPuedeConfundirseConLaDeOtroUsuario)
     motivo.clear();
     EXPECT_FALSE(dao.InicializarClave(31, &motivo));
     EXPECT_THAT(motivo.toStdString(), ::testing::HasSubstr("El código 103 seguido de esa clave"));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM PW WHERE IdTercero = 31 AND Pw = '4444'"), 1);
+    EXPECT_TRUE(ClaveCifrada::verificar("4444", claveDe(31))) << "refused: the password stays";
     EXPECT_TRUE(dao.InicializarClave(33));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM PW WHERE IdTercero = 33 AND Pw = '9582'"), 1);
+    EXPECT_TRUE(ClaveCifrada::verificar("9582", claveDe(33)));
 }
 
 TEST_F(Dao_PwTest, ElFiltroDeUsuariosTomaPorcentajeYGuionBajoComoLetras)
@@ -389,6 +405,173 @@ TEST_F(Dao_PwTest, ClaveInicialYListas)
     EXPECT_TRUE(dao.ValidaIdEmpleado(0, 105));
     EXPECT_TRUE(dao.ValidaIdEmpleado(4, 102));
     EXPECT_FALSE(dao.ValidaIdEmpleado(0, 102));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Passwords as hashes
+
+TEST_F(Dao_PwTest, LaClaveSeGuardaCifradaYUnaClaveEnClaroNoAbreNada)
+{
+    usuario(3, 101, "9582", "ADMINISTRADOR");
+    // A row written by hand with the password in clear, as an old program would.
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre) VALUES (4, "
+                                   "102, '4321', 'EN CLARO')"),
+              1);
+
+    EXPECT_EQ(dao.getUsuarioClave("1019582").Nombre(), "ADMINISTRADOR");
+    EXPECT_TRUE(dao.getUsuarioClave("1024321").Nombre().isEmpty());
+    EXPECT_NE(claveDe(3), "9582");
+    EXPECT_TRUE(claveDe(3).startsWith("pbkdf2-sha256$1000$4$")) << claveDe(3).toStdString();
+    // The same password twice: two salts, two hashes.
+    const QString otra = ClaveCifrada::cifrar("9582", 1000);
+    EXPECT_NE(otra, claveDe(3));
+    EXPECT_TRUE(ClaveCifrada::verificar("9582", otra));
+    EXPECT_FALSE(ClaveCifrada::verificar("9583", otra));
+    EXPECT_FALSE(ClaveCifrada::verificar("958", otra));
+    EXPECT_FALSE(ClaveCifrada::verificar("9582", "9582"));
+}
+
+// A database written before the hashes: the next start turns every password in clear into its
+// hash, once, and everybody logs in with the password they had.
+TEST_F(Dao_PwTest, UnaBaseAntiguaQuedaConSusClavesCifradasYSeEntraIgual)
+{
+    for (const char *fila : {"(3, 101, '9582', 'ADMINISTRADOR')", "(4, 102, '777', 'BETO')",
+                             "(5, NULL, NULL, 'CLIENTE SIN CLAVE')"})
+        ASSERT_EQ(ConexionBD().comando(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Pw, "
+                                                      "Nombre) VALUES %1")
+                                           .arg(QString::fromLatin1(fila))),
+                  1);
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM zafiro_schema WHERE version = 91"), 1);
+    QString error;
+    ASSERT_TRUE(ConexionBD().execRaw("DROP TABLE INGRESOSFALLIDOS", &error)) << error.toStdString();
+
+    SchemaMigrator migraciones(ConexionBD());
+    ASSERT_TRUE(migraciones.actualizar()) << migraciones.error().toStdString();
+
+    EXPECT_TRUE(ClaveCifrada::verificar("9582", claveDe(3)));
+    EXPECT_TRUE(ClaveCifrada::verificar("777", claveDe(4)));
+    EXPECT_TRUE(claveDe(5).isEmpty());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PW WHERE Pw IN ('9582', '777')"), 0);
+    EXPECT_EQ(dao.getUsuarioClave("1019582").Nombre(), "ADMINISTRADOR");
+    EXPECT_EQ(dao.getUsuarioClave("102777").Nombre(), "BETO");
+    const QString hash = claveDe(3);
+    ASSERT_TRUE(migraciones.actualizar());
+    EXPECT_EQ(claveDe(3), hash) << "a hash is never hashed again";
+}
+
+// Five wrong PINs in a row for one code: that code waits 30 seconds, even with its right PIN,
+// and then logs in; the right PIN starts the count again. Other codes are not held up.
+TEST_F(Dao_PwTest, CincoClavesEquivocadasHacenEsperarTreintaSegundosAlCodigo)
+{
+    usuario(3, 101, "9582", "ADMINISTRADOR");
+    usuario(4, 102, "1111", "BETO");
+    const QDateTime inicio(QDate(2024, 3, 5), QTime(12, 0, 0));
+    platform::Clock::setFixed(inicio);
+
+    EXPECT_TRUE(dao.getUsuarioClave("101958").Nombre().isEmpty()) << "still typing: not counted";
+    for (int i = 1; i <= 4; ++i) {
+        const Dao_Pw::Ingreso r = dao.buscarIngreso("1010000");
+        EXPECT_TRUE(r.usuario.Nombre().isEmpty());
+        EXPECT_EQ(r.codigoEnEspera, 0) << "failure " << i;
+    }
+    const Dao_Pw::Ingreso quinta = dao.buscarIngreso("1011234");
+    EXPECT_EQ(quinta.codigoEnEspera, 101);
+    EXPECT_EQ(quinta.segundos, 30);
+
+    const Dao_Pw::Ingreso bloqueado = dao.buscarIngreso("1019582");
+    EXPECT_TRUE(bloqueado.usuario.Nombre().isEmpty()) << "the right PIN waits too";
+    EXPECT_EQ(bloqueado.codigoEnEspera, 101);
+    EXPECT_EQ(bloqueado.segundos, 30);
+    EXPECT_EQ(IntentosIngreso::mensajeEspera(101, 30),
+              "El código 101 tuvo 5 claves equivocadas seguidas: espere 30 segundos para "
+              "intentarlo de nuevo.");
+    EXPECT_EQ(dao.getUsuarioClave("1021111").Nombre(), "BETO") << "another code is not held up";
+    EXPECT_TRUE(dao.getUsuarioCodigoClave("1019582").Nombre.isEmpty())
+        << "nor does the approval of a cash hand-over try it";
+
+    platform::Clock::setFixed(inicio.addSecs(29));
+    EXPECT_EQ(dao.buscarIngreso("1019582").segundos, 1);
+    EXPECT_EQ(IntentosIngreso::mensajeEspera(101, 1),
+              "El código 101 tuvo 5 claves equivocadas seguidas: espere 1 segundo para "
+              "intentarlo de nuevo.");
+
+    platform::Clock::setFixed(inicio.addSecs(30));
+    EXPECT_EQ(dao.getUsuarioClave("1019582").Nombre(), "ADMINISTRADOR");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM INGRESOSFALLIDOS"), 0) << "the right PIN clears it";
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(dao.buscarIngreso("1010000").codigoEnEspera, 0) << "a new count: failure " << i;
+    EXPECT_EQ(dao.getUsuarioClave("1019582").Nombre(), "ADMINISTRADOR");
+}
+
+// The approval of a cash hand-over (code of three digits, then the PIN) counts as the login does.
+TEST_F(Dao_PwTest, LaAprobacionCuentaLasClavesEquivocadas)
+{
+    usuario(3, 101, "9582", "ADMINISTRADOR", "MAESTRO");
+    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 0, 0)));
+
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(dao.getUsuarioCodigoClave("1010000").Nombre.isEmpty());
+
+    EXPECT_EQ(IntentosIngreso::espera(101), 30);
+    EXPECT_TRUE(dao.getUsuarioCodigoClave("1019582").Nombre.isEmpty());
+}
+
+// Whatever a user's password goes through (the new user, a reset, a change, an edit, the
+// deletion), no row of the outbox carries it: the user's row travels with the hash.
+TEST_F(Dao_PwTest, NingunaFilaDeLaBandejaLlevaUnaClave)
+{
+    FichaUsuario f;
+    f.Nombre = "ANA";
+    f.Documento = "52123";
+    ASSERT_GT(dao.setUsuario(f), 0);
+    clsUsuario ana;
+    ana.setId(f.idTercero);
+    ana.setPw("4321");
+    ASSERT_TRUE(ana.Modificar());
+    f.labor = "CAJERO";
+    ASSERT_TRUE(dao.actualizarUsuario(f));
+    ASSERT_TRUE(dao.InicializarClave(f.idTercero));
+    ASSERT_TRUE(dao.actualizarUsuario(f));
+    dao.Eliminar(QVariant(f.IdEmpleado));
+
+    QStringList campos;
+    for (int i = 1; i <= 40; ++i)
+        campos << QStringLiteral("COALESCE(Campo%1, '')").arg(i);
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Tabla, Funcion, %1 FROM COMUNICACIONES ORDER BY Id")
+            .arg(campos.join(", ")));
+    ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+    QStringList filasPw;
+    for (; !rs.eof(); rs.MoveNext()) {
+        for (int c = 2; c < rs.FieldCount(); ++c) {
+            const QString valor = rs.Fields(c).toString();
+            EXPECT_FALSE(valor == "9582" || valor == "4321")
+                << "outbox row of table " << rs.texto("Tabla").toStdString() << ": "
+                << valor.toStdString();
+        }
+        if (rs.entero("Tabla") == 25) {
+            // The user's columns in table order: IdTercero, IdEmpleado, Pw, ...
+            const QString pw = rs.Fields(4).toString();
+            const QString clave = ClaveCifrada::verificar("9582", pw)   ? QStringLiteral("9582")
+                                  : ClaveCifrada::verificar("4321", pw) ? QStringLiteral("4321")
+                                                                        : QStringLiteral("?");
+            filasPw << rs.texto("Funcion") + " " + clave;
+        }
+    }
+    // Each row of the user carries the hash of the password it had when it was queued.
+    EXPECT_EQ(filasPw, (QStringList{"A 9582", "A 4321", "A 9582", "E 9582"}));
+}
+
+// The README's way out when nobody remembers a password: this hash of 9582 written into the
+// user's row lets the user in with the default password.
+TEST_F(Dao_PwTest, ElHashDeRescateDelReadmeEntraConLaClavePorDefecto)
+{
+    usuario(3, 101, "olvidada", "ADMINISTRADOR");
+    ASSERT_EQ(ConexionBD().comando("UPDATE PW SET Pw = 'pbkdf2-sha256$100000$4$8jVQT1qs+cOhjN2KL+1Lrw=="
+                                   "$zGR03KZxW/HHLy9pPvKhWNDfaH3PBd3IY5blFQ6v0+A=' WHERE IdEmpleado = 101"),
+              1);
+
+    EXPECT_EQ(dao.getUsuarioClave("1019582").Nombre(), "ADMINISTRADOR");
 }
 
 } // namespace

@@ -229,6 +229,37 @@ TEST_F(DAO_AcompanamientosTest, UnaLineaConvertidaDescargaSusAcompanamientosConS
     EXPECT_EQ(rs.numero("Cantidad"), -2);
 }
 
+// A sandwich of the catalogue is no stock item: its side dishes still say whose they are, in the
+// stock movements of a conversion and of the close alike.
+TEST_F(DAO_AcompanamientosTest, UnProductoQueNoEsInsumoNombraSusAcompanamientos)
+{
+    producto("1005", "SANDWICH", "COCINA");
+    receta("1005", "20010001", 1, "VARIABLE 1");
+    const int convertida = linea("5", -1);
+    const int vendida = linea("6", -1);
+    for (const int id : {convertida, vendida}) {
+        double cantidad = 1;
+        ASSERT_TRUE(DAO_Acompanamientos().registrar(id, 1005, 20010001, cantidad));
+    }
+
+    ASSERT_TRUE(DAO_Acompanamientos().ConsolidaComanda(convertida, "Gasto Personal"));
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM ACOMPANAMIENTOS WHERE IDCOMANDA = ?",
+                                   {convertida}),
+              1);
+    ASSERT_TRUE(DAO_Acompanamientos().ConsolidarCierre());
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ACOMPANAMIENTOS WHERE NOMBREPRODUCTO = 'SANDWICH'"),
+              1);
+    Recordset rs =
+        ConexionBD().Query("SELECT Concepto, Detalle FROM movinvhoy ORDER BY ID");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.texto("Concepto"), QStringLiteral("Consumo Acompañamiento Gasto Personal"));
+    EXPECT_EQ(rs.texto("Detalle"), QStringLiteral("Acompañamiento de SANDWICH"));
+    rs.MoveNext();
+    EXPECT_EQ(rs.texto("Concepto"), QStringLiteral("Consumo Acompañamiento"));
+    EXPECT_EQ(rs.texto("Detalle"), QStringLiteral("Acompañamiento de SANDWICH"));
+}
+
 TEST_F(DAO_AcompanamientosTest, LasUnidadesVendidasDelDiaSumanProductosYAcompanamientos)
 {
     ConexionBD().comando("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Concepto) "

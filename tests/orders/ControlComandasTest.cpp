@@ -186,6 +186,39 @@ TEST_F(ControlComandasTest, LaSegundaNumeracionSeDaUnaVezPorFacturaYSeMuestraAnt
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '7' AND idComandServer = 0"), 1);
 }
 
+// The control row carries the next invoice number in IdFactura: when that is the number asked
+// for, it is still no row of the invoice.
+TEST_F(ControlComandasTest, LaFilaDeControlNoCuentaComoFilaDeLaFactura)
+{
+    ConexionBD().comando("UPDATE COMANDAS SET IdFactura = 40, idComandServer = 5 "
+                         "WHERE NombreProducto = 'Registro de Control'");
+    linea("5", "TINTO", -1, 2500, "Cancelado", 40);
+    linea("5", "PAN", -1, 1000, "Cancelado", 40);
+    DAO_Comandas dao;
+
+    EXPECT_EQ(dao.getIdComandServer(40), 5) << "what SetIdComandServer will give";
+    EXPECT_EQ(dao.SetIdComandServer(40), 5);
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 40 AND idComandServer = 5 "
+                     "AND NombreProducto <> 'Registro de Control'"),
+              2);
+    EXPECT_EQ(control("idComandServer").toInt(), 6);
+    EXPECT_EQ(control("IdFactura").toInt(), 40);
+    EXPECT_EQ(dao.getIdComandServer(40), 5) << "the invoice's own number";
+    EXPECT_EQ(dao.SetIdComandServer(40), 5) << "kept";
+    EXPECT_EQ(control("idComandServer").toInt(), 6);
+}
+
+TEST_F(ControlComandasTest, UnNumeroSinFilasPropiasNoTomaLaFilaDeControl)
+{
+    ConexionBD().comando("UPDATE COMANDAS SET IdFactura = 40, idComandServer = 5 "
+                         "WHERE NombreProducto = 'Registro de Control'");
+    DAO_Comandas dao;
+
+    EXPECT_EQ(dao.SetIdComandServer(40), 0) << "no row of invoice 40";
+    EXPECT_EQ(control("idComandServer").toInt(), 5);
+}
+
 struct CasoUltima {
     const char *nombre;
     QList<int> facturas; // invoice numbers on the journal's rows
@@ -221,8 +254,11 @@ TEST_P(FacturaUltimaTest, LaUltimaFacturaDelDia)
 INSTANTIATE_TEST_SUITE_P(Casos, FacturaUltimaTest,
                          ::testing::Values(CasoUltima{"SoloControl", {}, 57, 56},
                                            CasoUltima{"FacturasDelDia", {55, 56, 0}, 57, 56},
-                                           CasoUltima{"TodasEnCero", {0, 0}, 57, 50},
-                                           CasoUltima{"PrimeraDeLaInstalacion", {}, 1, 50}),
+                                           // An invoice number of 0 is none yet: the last
+                                           // invoice is the one before the next.
+                                           CasoUltima{"TodasEnCero", {0, 0}, 57, 56},
+                                           CasoUltima{"PrimeraDeLaInstalacion", {}, 1, 0},
+                                           CasoUltima{"AbiertasSinNumero", {0}, 1, 0}),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(ControlComandasTest, ElSaldoInicialEsElValorDeLaFilaDeControl)

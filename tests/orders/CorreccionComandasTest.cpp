@@ -2,6 +2,7 @@
 
 #include "PruebaComandas.h"
 
+#include "data/ClaveCifrada.h"
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
 
@@ -56,7 +57,8 @@ protected:
     {
         ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw) "
                                        "VALUES (?, ?, ?, ?)",
-                                       {idTercero, idEmpleado, nombre, pw}),
+                                       {idTercero, idEmpleado, nombre,
+                                        ClaveCifrada::cifrar(pw, 1000)}),
                   1);
     }
 
@@ -123,12 +125,53 @@ TEST_F(CorreccionComandasTest, UnaLineaQueNoSePuedeBorrarSeQuedaYLasOtrasSiguen)
 
     ASSERT_EQ(r.noEliminadas.size(), 1);
     EXPECT_EQ(r.noEliminadas[0].producto, QStringLiteral("CAFE"));
-    EXPECT_THAT(lineasYMarcas(), ElementsAre("CAFE: ")) << "an ordinary line again, not \"E\"";
+    EXPECT_THAT(lineasYMarcas(), ElementsAre("CAFE:X"))
+        << "its ticket still due, as it was before the deletion, not \"E\"";
     EXPECT_THAT(auditoria(),
                 ElementsAre("5|AJIACO|Comandas|Comanda Borrada|12|sin stock|CAJERO UNO",
                             "12|JUGO|Comandas|Comanda Borrada|12|sin stock|CAJERO UNO"))
         << "no audit row of the line that stayed";
 }
+
+// A deletion that fails leaves the line's print mark as it found it, whatever the mark and
+// whether or not its cancellation ticket was marked first: a ticket still due still prints.
+struct CasoMarca {
+    const char *nombre;
+    bool conVale;
+    const char *marca;
+};
+
+void PrintTo(const CasoMarca &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class MarcaTrasFalloTest : public CorreccionComandasTest,
+                           public ::testing::WithParamInterface<CasoMarca> {};
+
+TEST_P(MarcaTrasFalloTest, UnBorradoFallidoDejaLaMarcaComoEstaba)
+{
+    const CasoMarca &caso = GetParam();
+    cfg().cfgValeAnulacionComandas = caso.conVale;
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET ImprM = ? WHERE IdComanda = ?",
+                                   {QString::fromLatin1(caso.marca), cafe}),
+              1);
+    fallaLaTabla("COMANDAS", "DELETE", QStringLiteral("OLD.IdComanda = %1").arg(cafe));
+    dialogos->expectMessage(Kind::Plain);
+
+    const auto r = correccion.EliminarMarcados({{cafe, "12", "CAFE"}}, "sin stock", imprimir);
+
+    ASSERT_EQ(r.noEliminadas.size(), 1);
+    EXPECT_THAT(lineasYMarcas(),
+                ElementsAre("AJIACO:X", QStringLiteral("CAFE:") + caso.marca, "JUGO:X"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, MarcaTrasFalloTest,
+                         ::testing::Values(CasoMarca{"PorImprimirSinVale", false, "X"},
+                                           CasoMarca{"PorImprimirConVale", true, "X"},
+                                           CasoMarca{"ReimpresionPedidaConVale", true, "C"},
+                                           CasoMarca{"ImpresaSinVale", false, " "}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(CorreccionComandasTest, UnaLineaYaPagadaNoSeBorra)
 {

@@ -90,6 +90,68 @@ TEST_F(TrasladoTest, TrasladarUnaUnidadDejaElRestoYCreaUnaLineaEnElDestino)
     EXPECT_EQ(salida.texto("Campo1"), QString::number(id));
 }
 
+// Part of a taxed line moved to another table: the part that stays and the part that leaves add
+// up exactly to the line's value, base and tax, whatever "Redondear Valores" says, so that the
+// account's taxes do not change by moving consumption.
+struct CasoParte {
+    const char *nombre;
+    bool redondear;
+    double cantidad, valor, base, iva; // the line
+    double movidas;
+    double valorQueda, baseQueda, ivaQueda;
+    double valorSale, baseSale, ivaSale;
+};
+
+void PrintTo(const CasoParte &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class TrasladoParcialTest : public CuentasAbiertasTest,
+                            public ::testing::WithParamInterface<CasoParte> {};
+
+TEST_P(TrasladoParcialTest, LasDosPartesSumanLaLineaOriginal)
+{
+    const CasoParte &c = GetParam();
+    cfg().cfgRedondearValores = c.redondear;
+    const int id = abierta("5", {{"Cantidad", -c.cantidad},
+                                 {"Valor", c.valor},
+                                 {"BImp", c.base},
+                                 {"ImpVr", c.iva},
+                                 {"Impx", "IVA"}});
+
+    ASSERT_TRUE(DAO_Comandas().TrasladarProducto(id, "9", c.movidas));
+
+    const Recordset queda = ConexionBD().Query(
+        "SELECT Cantidad, Valor, BImp, ImpVr FROM COMANDAS WHERE IdComanda = ?", {id});
+    const Recordset sale =
+        ConexionBD().Query("SELECT Cantidad, Valor, BImp, ImpVr FROM COMANDAS WHERE idmesa = '9'");
+    ASSERT_EQ(sale.RecordCount(), 1);
+    EXPECT_EQ(queda.numero("Cantidad"), c.movidas - c.cantidad);
+    EXPECT_EQ(sale.numero("Cantidad"), -c.movidas);
+    EXPECT_EQ(queda.numero("Valor"), c.valorQueda);
+    EXPECT_EQ(queda.numero("BImp"), c.baseQueda);
+    EXPECT_EQ(queda.numero("ImpVr"), c.ivaQueda);
+    EXPECT_EQ(sale.numero("Valor"), c.valorSale);
+    EXPECT_EQ(sale.numero("BImp"), c.baseSale);
+    EXPECT_EQ(sale.numero("ImpVr"), c.ivaSale);
+    EXPECT_EQ(queda.numero("BImp") + sale.numero("BImp"), c.base);
+    EXPECT_EQ(queda.numero("ImpVr") + sale.numero("ImpVr"), c.iva);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TrasladoParcialTest,
+    ::testing::Values(CasoParte{"UnoDeTresSinRedondeo", false, 3, 30000, 25210, 4790, 1, 20000,
+                                16807, 3193, 10000, 8403, 1597},
+                      CasoParte{"UnoDeTresRedondeandoAlCincuenta", true, 3, 30000, 25210, 4790, 1,
+                                20000, 16807, 3193, 10000, 8403, 1597},
+                      CasoParte{"DosDeSiete", true, 7, 70000, 58824, 11176, 2, 50000, 42017, 7983,
+                                20000, 16807, 3193},
+                      // Halves on both sides: rounded apart, both would take the even neighbour.
+                      CasoParte{"MitadesEnLasDosPartes", false, 2, 30000, 25211, 4789, 1, 15000,
+                                12605, 2395, 15000, 12606, 2394}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
 TEST_F(TrasladoTest, LaLineaEnteraCambiaDeCuentaYTomaSuFactura)
 {
     abierta("9", {{"IdFactura", 57}});

@@ -269,6 +269,20 @@ TEST_F(EscrituraComandasTest, ElClienteSeEscribeEnLaFacturaOEnLasLineasPendiente
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Tercero = '79' AND Usuario = '12'"), 1);
 }
 
+// The control row keeps the next invoice number, 41 here: that number has no row yet.
+TEST_F(EscrituraComandasTest, ElClienteDeLaSiguienteFacturaNoTocaLaFilaDeControl)
+{
+    ConexionBD().comando("UPDATE COMANDAS SET IdFactura = 41 WHERE NombreProducto = "
+                         "'Registro de Control'");
+    DAO_Comandas dao;
+
+    EXPECT_EQ(dao.setClienteFactura(77, 41, ""), 0);
+    EXPECT_EQ(dao.setRecomendadorFactura(12, 41, ""), 0);
+
+    EXPECT_EQ(control("Tercero").toString(), "");
+    EXPECT_EQ(control("Usuario").toString(), "");
+}
+
 TEST_F(EscrituraComandasTest, ElCambioDePreciosReescribeValorImpuestoYBase)
 {
     const int id = linea("5", "TINTO", -1, 2500);

@@ -18,6 +18,7 @@ protected:
         producto("1001", "TINTO");
         producto("1002", "HAMBURGUESA", "COCINA", "PLATOS");
         cfg().cfgServicio = 10;
+        cfg().cfgPropina = true;
         cfg().cfgValorDomicilio = 3000;
     }
 
@@ -115,6 +116,54 @@ TEST_F(LectorCuentaTest, ElDescuentoDeUnaCuentaAbiertaEscalaSusImpuestos)
     EXPECT_DOUBLE_EQ(c.impuestos[0].base, 81 * 0.9);
     EXPECT_DOUBLE_EQ(c.impuestos[0].valor, 19 * 0.9);
 }
+
+// The lines' own discounts come off the total to pay, their bases and their taxes, as the order
+// screen shows them and the settlement stores them; the account's discount then falls on what
+// they leave.
+struct CasoDescuentos {
+    const char *nombre;
+    double descuentoCuenta;
+    double totalPagar;
+    double base; // of the taxed line
+    double iva;
+    double propinaSugerida;
+};
+
+void PrintTo(const CasoDescuentos &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class DescuentosDeLineaTest : public LectorCuentaTest,
+                              public ::testing::WithParamInterface<CasoDescuentos> {};
+
+TEST_P(DescuentosDeLineaTest, UnaCuentaAbiertaRestaLosDescuentosDeSusLineas)
+{
+    const CasoDescuentos &caso = GetParam();
+    venta("5", "1002", -1, 10000, 1597, {{"Detalle1", "1000"}});
+    venta("5", "1001", -2, 5000, 0);
+
+    const CuentaFactura c = cuenta(0, "5", caso.descuentoCuenta);
+
+    EXPECT_EQ(c.subtotal, 15000);
+    EXPECT_EQ(c.descuentoLineas, 1000);
+    EXPECT_EQ(c.valorDescuento, caso.descuentoCuenta);
+    EXPECT_DOUBLE_EQ(c.totalPagar, caso.totalPagar);
+    ASSERT_EQ(c.impuestos.size(), 1);
+    EXPECT_EQ(c.impuestos[0].nombre, QStringLiteral("IVA"));
+    EXPECT_DOUBLE_EQ(c.impuestos[0].base, caso.base);
+    EXPECT_DOUBLE_EQ(c.impuestos[0].valor, caso.iva);
+    EXPECT_EQ(c.propinaSugerida, caso.propinaSugerida);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DescuentosDeLineaTest,
+    // The taxed line keeps 9/10 of its base 8403 and tax 1597, each to the whole unit; the
+    // account discount of 2800 leaves 0.8 of the 14000 the lines' discounts leave.
+    ::testing::Values(CasoDescuentos{"SoloDeLinea", 0, 14000, 7563, 1437, 1256},
+                      CasoDescuentos{"ConDescuentoDeLaCuenta", 2800, 11200, 7563 * 0.8, 1437 * 0.8,
+                                     1005}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 // A settled invoice 40 of table 5: two lines, its payments and the discount it was given.
 class FacturaPagadaTest : public LectorCuentaTest {
@@ -214,6 +263,8 @@ struct CasoCargos {
     double propinaSugerida;
     double retencion;
     double totalPagar;
+    bool propinaMostrador = false;
+    bool propinas = true;
 };
 
 void PrintTo(const CasoCargos &caso, std::ostream *os)
@@ -227,6 +278,8 @@ TEST_P(CargosTest, PropinaSugeridaYRetencionDeUnaCuentaAbierta)
 {
     const CasoCargos &caso = GetParam();
     cfg().cfgRegimen = caso.regimen;
+    cfg().cfgPropinaMostrador = caso.propinaMostrador;
+    cfg().cfgPropina = caso.propinas;
     QVariantMap otras;
     if (!caso.regimenCliente.isEmpty())
         otras["Tercero"] = QString::number(cliente(caso.regimenCliente, caso.rteFte, caso.ica));
@@ -251,7 +304,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCargos{"RegimenSimplificado", "5", "Simplificado", "COMUN", 0.035, 0, 900000, 90000, 0,
                    900000},
         CasoCargos{"RegimenEnMayusculas", "5", "COMUN", "COMUN", 0.035, 0, 900000, 90000, 0,
-                   900000}),
+                   900000},
+        // The counter takes the tip the order screen shows it once "Propina Mostrador" is on;
+        // with "Propina" off no account is offered one, but a delivery keeps its charge.
+        CasoCargos{"MostradorConPropinaDeMostrador", "1002", "Comun", "", 0, 0, 45678, 4568, 0,
+                   45678, true},
+        CasoCargos{"SinPropinas", "5", "Comun", "", 0, 0, 45678, 0, 0, 45678, false, false},
+        CasoCargos{"DomicilioSinPropinas", "2001", "Comun", "", 0, 0, 45678, 3000, 0, 45678, false,
+                   false}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(LectorCuentaTest, UnaFacturaRecargaLaRetencionQueSeLeEscribio)

@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 
 using Kind = MessagePresenter::Kind;
 using ::testing::ElementsAre;
@@ -22,7 +23,8 @@ using ::testing::ElementsAre;
 namespace {
 
 // The settlement of an account on a day whose next invoice number is 1200, with "Redondear
-// Valores" on, a service charge of 10 % and the establishment in the common regime.
+// Valores" on, tips handled with a service charge of 10 % and the establishment in the common
+// regime.
 class LiquidacionCuentaTest : public PruebaComandas {
 protected:
     void SetUp() override
@@ -30,6 +32,7 @@ protected:
         PruebaComandas::SetUp();
         producto("1001", "TINTO");
         producto("1002", "HAMBURGUESA", "COCINA", "PLATOS");
+        cfg().cfgPropina = true;
         cfg().cfgServicio = 10;
         cfg().cfgRedondearValores = true;
         cfg().cfgRegimen = QStringLiteral("Comun");
@@ -141,8 +144,8 @@ TEST_F(LiquidacionCuentaTest, UnaFacturaReversadaPagadaDeNuevoEnviaSoloLoQueCamb
         "SELECT C.NombreProducto, C.Valor, C.Estado FROM COMUNICACIONES B INNER JOIN COMANDAS C "
         "ON CAST(C.IdComanda AS VARCHAR(20)) = B.Campo1 WHERE B.Tabla = 6 ORDER BY B.Id");
     for (; !rs.eof(); rs.MoveNext())
-        enviadas << rs.texto("NombreProducto") + u'|' + FormatoFijo::numero(rs.numero("Valor"))
-                        + u'|' + rs.texto("Estado");
+        enviadas << rs.texto("NombreProducto") + u'|' + FormatoFijo::numero(rs.numero("Valor")) +
+                        u'|' + rs.texto("Estado");
     EXPECT_THAT(enviadas, ElementsAre("HAMBURGUESA|50000|Cancelado",
                                       "Valor recibido ventas|-50000|Cancelado"))
         << "the cancelled payments travelled with the reversal and are not sent again";
@@ -318,6 +321,22 @@ TEST_F(LiquidacionCuentaTest, LosDescuentosReescalanLasBasesYElCargoSugeridoEsEl
     EXPECT_EQ(outbox(9), 1);
 }
 
+// Without tips no tip is suggested, so an invoice paid without one is no change of the tip.
+TEST_F(LiquidacionCuentaTest, SinPropinasNoSeAuditaNingunCambioDePropina)
+{
+    cfg().cfgPropina = false;
+    venta("7", "1002", -1, 50000, 3704, {{"Impx", "INC"}});
+    CuentaFactura c = abierta("7");
+    EXPECT_EQ(c.propinaSugerida, 0);
+    c.pagos = {{0, "Efectivo", 50000, {}, {}}};
+
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
+
+    EXPECT_EQ(c.propinaSugerida, 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Modificacion Propina'"),
+              0);
+}
+
 TEST_F(LiquidacionCuentaTest, SinDescuentosNoHayAsientoNiReescalado)
 {
     venta("7", "1002", -1, 50000, 8000);
@@ -448,7 +467,7 @@ TEST_F(LiquidacionCuentaTest, LaReservaUsadaQuedaCumplidaConSuFacturaYSusAbonosS
     caja.MoveNext();
     EXPECT_EQ(caja.numero("Valor"), -10000);
     EXPECT_EQ(caja.texto("Especie"), "Tarjeta");
-    EXPECT_EQ(outbox(11), 2);
+    EXPECT_EQ(outbox(11), 4) << "each deposit's notice before and after its till row";
     EXPECT_EQ(outbox(9), 2);
 }
 
@@ -625,6 +644,79 @@ TEST_F(LiquidacionCuentaTest, LaEstacionQueTerminaSuLiquidacionLaDejaGuardada)
               2);
     EXPECT_EQ(control("IdFactura").toInt(), 1201);
 }
+
+// The cashier of this station loaded table 7 while another station settled it.
+TEST_F(LiquidacionCuentaTest, LaCuentaQueOtraEstacionYaPagoSeDiceYNoTomaNumero)
+{
+    venta("7", "1002", -1, 50000, 3704, {{"Impx", "INC"}});
+    CuentaFactura c = abierta("7");
+    c.pagos = {{0, "Efectivo", 50000, {}, {}}};
+    QString pausa;
+    auto estacion = escrituraPausada({"liquidar", "7", "50000"}, &pausa);
+    ASSERT_EQ(pausa, "PAUSA 1200");
+    estacion->write("\n");
+    ASSERT_TRUE(estacion->waitForFinished(30000));
+    const QStringList antes = estado();
+    dialogos->expectMessage(Kind::Error);
+    bool yaPagada = false;
+
+    EXPECT_EQ(DAO_Comandas().CancelarCuenta(c, QString(), &yaPagada), 0);
+
+    EXPECT_TRUE(yaPagada);
+    EXPECT_THAT(dialogos->texts(),
+                ElementsAre("La cuenta de Mesa 7 ya fue pagada en otra estación: no queda nada "
+                            "por cobrar en ella."));
+    EXPECT_EQ(dialogos->shown().at(0).title, "LA FONDA");
+    EXPECT_EQ(estado(), antes) << "no number taken, no audit row";
+    EXPECT_EQ(control("IdFactura").toInt(), 1201);
+}
+
+// Figures the money type does not hold would pass the balance test as 0 = 0: a line of 1e15
+// invoiced with nothing paid, an infinite one stored as 0 against a payment of -inf.
+struct CasoRango {
+    const char *nombre;
+    double valorLinea;
+    double pago;
+    const char *motivo;
+};
+
+class CifrasFueraDeRangoTest : public LiquidacionCuentaTest,
+                               public ::testing::WithParamInterface<CasoRango> {};
+
+TEST_P(CifrasFueraDeRangoTest, NoSeFacturanYSeDiceCual)
+{
+    const CasoRango &caso = GetParam();
+    venta("7", "1002", -1, caso.valorLinea, 0);
+    CuentaFactura c = abierta("7");
+    c.pagos = {{0, "Efectivo", caso.pago, {}, {}}};
+    const QStringList antes = estado();
+    dialogos->expectMessage(Kind::Error);
+    bool yaPagada = true;
+
+    EXPECT_EQ(DAO_Comandas().CancelarCuenta(c, QString(), &yaPagada), 0);
+
+    EXPECT_FALSE(yaPagada);
+    EXPECT_THAT(dialogos->texts(),
+                ElementsAre(QStringLiteral("La cuenta de Mesa 7 no se puede facturar: ") +
+                            QString::fromUtf8(caso.motivo)));
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(control("IdFactura").toInt(), 1200);
+}
+
+constexpr double kInfinito = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CifrasFueraDeRangoTest,
+    ::testing::Values(CasoRango{"UnaLineaDeUnBillonSinPago", 1e15, 0,
+                                "El campo \"Valor de HAMBURGUESA\" no admite números mayores que "
+                                "900.000.000.000.000"},
+                      CasoRango{"UnaLineaInfinita", kInfinito, kInfinito,
+                                "El campo \"Valor de HAMBURGUESA\" no tiene un número válido"},
+                      CasoRango{"UnPagoInfinito", 50000, kInfinito,
+                                "El campo \"Pago Efectivo\" no tiene un número válido"},
+                      CasoRango{"UnPagoNegativo", 50000, -50000,
+                                "El campo \"Pago Efectivo\" no admite números negativos"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(LiquidacionCuentaTest, SinPagosNoSeLiquida)
 {

@@ -31,20 +31,23 @@ TEST(RepartoPropinasTest, LaPropinaSeRepartePorVentasDeCadaMeseroYArea)
     EXPECT_TRUE(rs.Fields("K").isNull());
 }
 
-TEST(RepartoPropinasTest, UnaFacturaDeVentasQueSumanCeroRepartePorIgual)
+// Sales that cancel out leave no share to give: such an invoice's tip goes to no waiter, and the
+// other invoices are shared as ever.
+TEST(RepartoPropinasTest, UnaFacturaDeVentasQueSumanCeroNoDaParteDeSuPropina)
 {
     RepartoPropinas r;
     r.agregarVenta("2024-03-01", "7", "ANA", "", 5000);
     r.agregarVenta("2024-03-01", "7", "LUIS", "BAR", -5000);
     r.agregarPropina("2024-03-01", "7", -3000);
+    r.agregarVenta("2024-03-01", "8", "ANA", "", 1000);
+    r.agregarPropina("2024-03-01", "8", -500);
 
     Recordset rs = r.recordset();
 
-    ASSERT_EQ(rs.RecordCount(), 2);
+    ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.texto("MESERO").toStdString(), "ANA");
-    EXPECT_EQ(rs.texto("OTROS").toStdString(), "$1.500,00") << "a line without area";
-    rs.MoveNext();
-    EXPECT_EQ(rs.texto("BAR").toStdString(), "$1.500,00");
+    EXPECT_EQ(rs.texto("OTROS").toStdString(), "$500,00") << "a line without area";
+    EXPECT_EQ(rs.texto("TOTAL PROPINA").toStdString(), "$500,00");
 }
 
 TEST(RepartoPropinasTest, ElMismoNumeroEnDosFechasSonDosFacturas)

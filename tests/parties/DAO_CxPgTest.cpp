@@ -12,6 +12,7 @@
 #include "data/clsUsuario.h"
 
 #include "support/PruebaConBase.h"
+#include "support/TextoLegible.h"
 
 #include <gmock/gmock.h>
 
@@ -109,8 +110,37 @@ TEST_F(LiquidacionCxPgTest, SaldarUnMovimientoPasaSuValorPorLaCajaConSuSigno)
     caja.MoveNext();
     EXPECT_EQ(caja.numero("Valor"), -30000) << "money out of the till";
     EXPECT_EQ(caja.texto("Especie"), "Tarjeta");
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 11"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 11"), 4)
+        << "each ledger row's notice before and after its till row";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 9"), 2);
+}
+
+TEST_F(LiquidacionCxPgTest, SaldarUnMovimientoAvisaLaFilaLaCajaYLaFilaOtraVez)
+{
+    const int cobro = movimiento(40, "LUIS PEREZ", 50000, "77", "Consumo Factura N° 77");
+    ASSERT_GE(ConexionBD().comando("DELETE FROM COMUNICACIONES"), 0);
+
+    ASSERT_TRUE(DAO_CxPg().setCerrarRegistro(cobro, "Efectivo"));
+
+    const Recordset caja = ConexionBD().Query("SELECT IdComanda FROM COMANCYG");
+    ASSERT_EQ(caja.RecordCount(), 1);
+    QStringList avisos;
+    for (Recordset rs = ConexionBD().Query(
+             "SELECT Tabla, Funcion, Destino, Campo1 FROM COMUNICACIONES ORDER BY Id");
+         !rs.eof(); rs.MoveNext())
+        avisos << QStringLiteral("%1|%2|%3|%4")
+                      .arg(rs.entero("Tabla"))
+                      .arg(rs.texto("Funcion"), rs.texto("Destino"), rs.texto("Campo1"));
+    const QString fila = QStringLiteral("11|A|000000000000000|%1").arg(cobro);
+    EXPECT_THAT(
+        avisos,
+        ::testing::ElementsAre(
+            fila, QStringLiteral("9|A|000000000000000|%1").arg(caja.entero("IdComanda")), fila));
+    EXPECT_EQ(contar("SELECT COUNT(DISTINCT Campo1 || Campo2 || Campo3 || Campo4 || Campo5 || "
+                     "Campo6 || Campo7 || Campo8 || Campo9 || Campo10) FROM COMUNICACIONES "
+                     "WHERE Tabla = 11"),
+              1)
+        << "both ledger notices carry the settled row";
 }
 
 TEST_F(LiquidacionCxPgTest, UnMovimientoQueNoExisteNoEscribeNada)

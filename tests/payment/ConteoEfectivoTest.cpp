@@ -46,4 +46,37 @@ TEST(ConteoEfectivoTest, LasLineasQuedanDeMayorAMenorDenominacion)
     EXPECT_EQ(c.total(), 0);
 }
 
+// A count is a whole number of pieces, 0 or more: anything else is refused with the box's name
+// and counts nothing (it never becomes 0).
+struct CasoCantidad {
+    const char *nombre;
+    const char *cantidad;
+    const char *motivo;
+};
+
+class CantidadContada : public ::testing::TestWithParam<CasoCantidad> {};
+
+TEST_P(CantidadContada, SoloPiezasEnterasCuentan)
+{
+    const CasoCantidad &c = GetParam();
+    ConteoEfectivo conteo;
+
+    conteo.registrar(20000, QString::fromUtf8(c.cantidad));
+
+    EXPECT_EQ(ConteoEfectivo::motivoCantidad(QString::fromUtf8(c.cantidad)),
+              QString::fromUtf8(c.motivo));
+    EXPECT_EQ(conteo.lineas().size(), *c.motivo ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CantidadContada,
+    ::testing::Values(
+        CasoCantidad{"Entera", "3", ""}, CasoCantidad{"Vacia", "", ""},
+        CasoCantidad{"Agrupada", "1.200", ""},
+        CasoCantidad{"Letras", "abc",
+                     "El campo \"Cantidad\" solo admite números: \"abc\" no es un número"},
+        CasoCantidad{"Negativa", "-2", "El campo \"Cantidad\" no admite números negativos"},
+        CasoCantidad{"Fraccion", "1,5", "El campo \"Cantidad\" no admite decimales"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "payment/DAO_EntrEfectivo.h"
 
+#include "orders/DAO_Comandas.h"
+
 #include "PruebaPago.h"
 
 #include <gmock/gmock.h>
@@ -85,6 +87,25 @@ TEST_F(DAO_EntrEfectivoTest, ElResumenPoneElConteoJuntoALasCifrasDeTodoElDia)
               1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 18"), 16);
     EXPECT_TRUE(correos().isEmpty());
+}
+
+// A delivery of 10.000 with its charge of 3.000, both paid in cash, adds 13.000 to the till: the
+// hand-over expects the same cash as the cash screen, the slips and the close.
+TEST_F(DAO_EntrEfectivoTest, ElCargoDeUnDomicilioEnEfectivoEstaEnElSaldoActual)
+{
+    cfg().cfgEmailEntregaDeCaja = true;
+    pago("Valor recibido ventas", "Efectivo", 10000);
+    pago("Valor recibido domicilio", "Efectivo", 3000);
+    ASSERT_EQ(DAO_Comandas().saldoActual(), 145000);
+
+    ASSERT_TRUE(DAO_EntrEfectivo().registrarEntregaTotal(145000, "LUIS CAJERO", ""));
+
+    const QStringList filas = entregas();
+    EXPECT_EQ(filas.at(1), "Total Ventas Efectivo|67000.00|LUIS CAJERO");
+    EXPECT_EQ(filas.at(13), "Saldo actual|145000.00|LUIS CAJERO");
+    EXPECT_EQ(filas.at(14), "Diferencia|0.00|LUIS CAJERO");
+    // The mail's balance leaves the 5.000 of cash tips out, and only them.
+    EXPECT_THAT(correos(), ElementsAre("18|140000|145000|5000||ANA CAJERA"));
 }
 
 TEST_F(DAO_EntrEfectivoTest, ElCorreoLlevaElSaldoSinPropinasYElComentarioEntero)

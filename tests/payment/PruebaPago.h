@@ -2,6 +2,7 @@
 
 #include "login/Dao_Pw.h"
 
+#include "data/ClaveCifrada.h"
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
@@ -65,7 +66,8 @@ protected:
         ASSERT_EQ(ConexionBD().comando(
                       "INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, "
                       "Documento, acceso, labor) VALUES (?, ?, ?, ?, ?, '', ?, ?)",
-                      {idTercero, codigo, pw, nombre, nombre.section(' ', 0, 0), acceso, acceso}),
+                      {idTercero, codigo, ClaveCifrada::cifrar(pw, 1000), nombre,
+                       nombre.section(' ', 0, 0), acceso, acceso}),
                   1);
     }
 

@@ -135,8 +135,9 @@ TEST_F(Impresoras, ElDispositivoEscPosRecibeLosBytesExactos)
     ASSERT_TRUE(impresora.printDocument({QStringLiteral("Año €"), QStringLiteral("ok")}));
     ASSERT_TRUE(impresora.kickDrawer());
 
-    // Initialise, code table 1252, the lines in it, cut; then the drawer pulse.
-    const QByteArray esperado = QByteArray::fromHex("1b40 1b7410"
+    // Initialise, leave the Kanji mode some printers start in (FS .), code table 1252, the
+    // lines in it, cut; then the drawer pulse.
+    const QByteArray esperado = QByteArray::fromHex("1b40 1c2e 1b7410"
                                                     "41f16f2080 0a 6f6b 0a"
                                                     "1d564200"
                                                     "1b700019fa");
@@ -162,7 +163,7 @@ TEST_P(TablasDeCaracteres, LasLetrasDelEspanolSalenEnLaTablaDelPerfil)
         platform::EscPosPrinter::documentBytes({linea(QStringLiteral("ñÑóº°¿á€"))}, perfil);
 
     EXPECT_EQ(bytes.toHex(' ').toStdString(),
-              QByteArray::fromHex(QByteArray("1b40") + c.seleccion + c.bytes + "0a 1d564200")
+              QByteArray::fromHex(QByteArray("1b40 1c2e") + c.seleccion + c.bytes + "0a 1d564200")
                   .toHex(' ')
                   .toStdString());
 }
@@ -203,7 +204,7 @@ TEST_F(Impresoras, LaFuenteDeCadaLineaSeVuelveModosDeLaImpresora)
 
     const QByteArray bytes = platform::EscPosPrinter::documentBytes(lineas);
 
-    EXPECT_EQ(bytes.toHex(' ').toStdString(), QByteArray::fromHex("1b40 1b7410"
+    EXPECT_EQ(bytes.toHex(' ').toStdString(), QByteArray::fromHex("1b40 1c2e 1b7410"
                                                                   "61 0a"
                                                                   "1d2101 1b4501 62 0a"
                                                                   "1b4500 63 0a"
@@ -222,8 +223,9 @@ TEST_F(Impresoras, UnRolloDe58mmImprimeLosDocumentosEnLaFuenteCondensada)
 
     const QByteArray bytes = platform::EscPosPrinter::documentBytes({linea("x")}, perfil);
 
-    EXPECT_EQ(bytes.toHex(' ').toStdString(),
-              QByteArray::fromHex("1b40 1b7410 1b4d01 78 0a 1d564200").toHex(' ').toStdString());
+    EXPECT_EQ(
+        bytes.toHex(' ').toStdString(),
+        QByteArray::fromHex("1b40 1c2e 1b7410 1b4d01 78 0a 1d564200").toHex(' ').toStdString());
 }
 
 TEST_F(Impresoras, UnArchivoDeDispositivoRecibeElPulso)

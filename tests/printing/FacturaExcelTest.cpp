@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using ::testing::HasSubstr;
 
 namespace {
@@ -240,7 +242,11 @@ TEST_F(FacturaExcelTest, LibreOfficeAbreLaFacturaConSusValoresYSusPaginas)
                 {"-layout", salida.filePath("Factura 1532.pdf"), "-"});
     ASSERT_TRUE(texto.waitForFinished(30000));
     const std::string pdf = QString::fromUtf8(texto.readAllStandardOutput()).toStdString();
-    EXPECT_THAT(pdf, ::testing::ContainsRegex("Pagina 1/[0-9]"));
+    // One page with its total: the workbook's "Calibri" is laid out in Carlito, of the same
+    // widths (fonts-crosextra-carlito); a wider stand-in pushes the total onto a second page.
+    EXPECT_EQ(std::count(pdf.begin(), pdf.end(), '\f'), 1) << pdf;
+    EXPECT_THAT(pdf, HasSubstr("Pagina 1/1"));
+    EXPECT_THAT(pdf, ::testing::ContainsRegex("TOTAL FACTURA +50[.,]000"));
     EXPECT_THAT(pdf, HasSubstr("FE-1532"));
     EXPECT_THAT(pdf, HasSubstr("Gracias por su compra"));
 }

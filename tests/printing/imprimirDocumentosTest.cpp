@@ -120,9 +120,9 @@ protected:
         for (int i = 0; i < 2; ++i) {
             ASSERT_EQ(ConexionBD().comando(
                           "INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, "
-                          "Fecha, Hora, Estado, Concepto, IdFactura) VALUES ('7', 'Ajiaco', -1, "
-                          "25000, '2024-03-05', '13:00:00', 'Factura Reversada', "
-                          "'Factura Anulada', 1532)"),
+                          "Fecha, Hora, Estado, Concepto, IdFactura, horacorrec) VALUES ('7', "
+                          "'Ajiaco', -1, 25000, '2024-03-05', '13:00:00', 'Factura Reversada', "
+                          "'Factura Anulada', 1532, '15:20:05')"),
                       1);
         }
         ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Valor = 0 WHERE IdFactura = 1532 "
@@ -157,6 +157,88 @@ TEST_F(imprimirDocumentosTest, LaPreFacturaReservaSuNumeroYMarcaLaCuentaAlImprim
     EXPECT_EQ(columna("SELECT Concepto FROM CORRECCIONES WHERE NombreProducto = "
                       "'Impresion Cuenta Mesa 5'"),
               QStringLiteral("Impresion Cuenta"));
+}
+
+// With "Numeracion Cuentas Abiertas" off the pre-bill announces the number the account's
+// settlement will take: the next of the numbering, or the one its lines already carry.
+struct CasoAnunciado {
+    const char *nombre;
+    int siguiente;       // the control row's next invoice number
+    QList<int> facturas; // invoices settled today
+    int reservada;       // the number table 5's lines carry; 0 for none
+    const char *titulo;
+};
+
+void PrintTo(const CasoAnunciado &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class NumeroAnunciadoTest : public imprimirDocumentosTest,
+                            public ::testing::WithParamInterface<CasoAnunciado> {};
+
+TEST_P(NumeroAnunciadoTest, LaPreFacturaAnunciaElNumeroQueTomaraSuFactura)
+{
+    const CasoAnunciado &caso = GetParam();
+    cfg().cfgFacturaPrefijo = "FE";
+    siguienteFactura(caso.siguiente);
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET IdProducto = 1 "
+                                   "WHERE NombreProducto = 'Registro de Control'"),
+              1);
+    for (int factura : caso.facturas)
+        linea("3", "103", "Ajiaco", -1, 25000, factura);
+    mesa5();
+    ConexionBD().comando("UPDATE COMANDAS SET IdFactura = ? WHERE idmesa = '5'", {caso.reservada});
+
+    ASSERT_EQ(impresion.PreFactura("5", 0, 0, false, true, "", false, 0, 0), Estado::Impreso);
+
+    const QStringList texto = impresoras->documents("Caja").first().split('\n');
+    EXPECT_THAT(texto, Contains(QString::fromLatin1(caso.titulo)));
+    EXPECT_EQ(contar("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = "
+                     "'Registro de Control'"),
+              caso.siguiente)
+        << "announced, not taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NumeroAnunciadoTest,
+    ::testing::Values(CasoAnunciado{"PrimeraDelDia", 1, {}, 0, "Pre Factura No FE-1"},
+                      CasoAnunciado{"TrasLasDelDia", 58, {56, 57}, 0, "Pre Factura No FE-58"},
+                      CasoAnunciado{"CuentaConNumero", 61, {}, 60, "Pre Factura No FE-60"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// The lines' own discounts come off what the pre-bill asks for, as on the order screen and the
+// payment panel; the account's discount is printed on what they leave.
+TEST_F(imprimirDocumentosTest, LaPreFacturaRestaLosDescuentosDeLasLineas)
+{
+    linea("5", "103", "Ajiaco", -1, 10000);
+    ConexionBD().comando("UPDATE COMANDAS SET Detalle1 = '1000' WHERE idmesa = '5'");
+
+    ASSERT_EQ(impresion.PreFactura("5", 0, 0, false, true, "", false, 0, 0), Estado::Impreso);
+    ASSERT_EQ(impresion.PreFactura("5", 2000, 0, false, true, "", false, 0, 0), Estado::Impreso);
+
+    const QList<QStringList> documentos = documentosCaja();
+    ASSERT_EQ(documentos.size(), 2);
+    EXPECT_THAT(documentos[0], IsSupersetOf({derecha("      Descuento Ajiaco...", "-1.000"),
+                                             derecha("TOTAL ", "9.000")}));
+    EXPECT_THAT(documentos[0], Not(Contains(derecha("TOTAL ", "10.000"))));
+    EXPECT_THAT(documentos[1], IsSupersetOf({derecha("SUB TOTAL", "9.000"),
+                                             derecha("Descuento en Ventas", "-2.000"),
+                                             derecha("TOTAL ", "7.000")}));
+}
+
+// A delivery carries its charge on the order screen and the payment panel whether or not tips
+// are handled: its pre-bill asks for the same.
+TEST_F(imprimirDocumentosTest, LaPreFacturaDeUnDomicilioLlevaSuCargoSinPropinas)
+{
+    cfg().cfgPropina = false;
+    linea("2003", "103", "Ajiaco", -1, 25000);
+
+    ASSERT_EQ(impresion.PreFactura("2003", 0, 0, false, true, "", false, 0, 0), Estado::Impreso);
+
+    EXPECT_THAT(impresoras->documents("Caja").first().split('\n'),
+                IsSupersetOf({derecha("SUB TOTAL", "25.000"), derecha("DOMICILIO ", "3.000"),
+                              derecha("TOTAL", "28.000")}));
 }
 
 TEST_F(imprimirDocumentosTest, UnaCuentaSinValorNoImprimeNiMarcaNada)
@@ -328,6 +410,18 @@ TEST_F(imprimirDocumentosTest, UnaFacturaReversadaSeReconocePorSusFilasDeAuditor
     const QStringList texto = impresoras->documents("Caja").first().split('\n');
     EXPECT_THAT(texto, Contains(QString(11, ' ') + "FACTURA REVERSADA"));
     EXPECT_EQ(texto.count(" 1    Ajiaco                     25.000"), 2) << "both reversed lines";
+}
+
+TEST_F(imprimirDocumentosTest, UnaFacturaReversadaLlevaLaFechaYLaHoraDeLaReversion)
+{
+    cfg().cfgHoraFactura = true;
+    factura1532();
+    reversada1532();
+
+    ASSERT_EQ(impresion.Factura(1532, "", "", "", "", ""), Estado::Impreso);
+
+    EXPECT_THAT(impresoras->documents("Caja").first().split('\n'),
+                Contains("Fecha 05/03/2024 Hora 15:20:05"));
 }
 
 TEST_F(imprimirDocumentosTest, UnaFacturaReversadaYPagadaOtraVezSeImprimeComoFactura)

@@ -186,9 +186,10 @@ TEST_F(DocumentoRemisionTest, CrearUnaRemisionTomaSuNumeroYCargaElValorAlTercero
                      "Destino = 'CLAVE0500100001'"),
               1)
         << "the installation's own code before the branch";
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE Concepto = 'Remision' AND Valor = -12000 "
-                     "AND IdFactura = '1'"),
-              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE Concepto = 'Remision' AND Valor = 12000 "
+                     "AND NombreProducto = 'Cuenta Por Cobrar' AND IdFactura = '1'"),
+              1)
+        << "the goods sent are owed by the receiver";
     EXPECT_EQ(DAO_MovInv().NuevoNumeroRemision(), 2);
 }
 
@@ -307,7 +308,7 @@ protected:
     std::shared_ptr<FakePrinters> impresoras;
 };
 
-TEST_F(GrabarRemisionTest, UnaRemisionEscribeSusLineasSuCuentaPorPagarYSuNumero)
+TEST_F(GrabarRemisionTest, UnaRemisionEscribeSusLineasLaCuentaPorCobrarDelTerceroYSuNumero)
 {
     dialogos->answerQuestion(true);
 
@@ -341,8 +342,8 @@ TEST_F(GrabarRemisionTest, UnaRemisionEscribeSusLineasSuCuentaPorPagarYSuNumero)
               2);
     Recordset cxpg = ConexionBD().Query("SELECT * FROM CXPG");
     ASSERT_EQ(cxpg.RecordCount(), 1);
-    EXPECT_EQ(cxpg.numero("Valor"), -9000);
-    EXPECT_EQ(cxpg.texto("NombreProducto"), "Cuenta Por Pagar");
+    EXPECT_EQ(cxpg.numero("Valor"), 9000) << "the receiver owes the goods sent";
+    EXPECT_EQ(cxpg.texto("NombreProducto"), "Cuenta Por Cobrar");
     EXPECT_EQ(cxpg.texto("Concepto"), "Remision");
     EXPECT_EQ(cxpg.texto("idproducto"), "ND");
     EXPECT_EQ(cxpg.texto("Estado"), "Pendiente");
@@ -410,6 +411,102 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRechazo{"SinConcepto", false, false, "5", true,
                                   "Debe seleccionar un concepto", Kind::Information,
                                   R::FaltaConcepto}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// A counter whose row holds no number gives none: the document is refused, the counter named,
+// and nothing is written (neither lines nor the counterparty's account).
+struct CasoContadorSinNumero {
+    const char *nombre;
+    bool remision;
+    const char *contador;
+    const char *guardado;
+};
+
+void PrintTo(const CasoContadorSinNumero &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
+
+class ContadorSinNumeroTest : public GrabarRemisionTest,
+                              public ::testing::WithParamInterface<CasoContadorSinNumero> {};
+
+TEST_P(ContadorSinNumeroTest, ElDocumentoSeRechazaNombrandoElContador)
+{
+    const CasoContadorSinNumero c = GetParam();
+    ConexionBD().comando("UPDATE XX0100 SET Descripcion = ? WHERE Nombre = ?",
+                         {QString::fromUtf8(c.guardado), QString::fromUtf8(c.contador)});
+    DocumentoRemision::Solicitud s = remision();
+    s.remision = c.remision;
+    s.recibo = !c.remision;
+    s.numeroCaja = "F-88";
+    const QStringList antes = estado();
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_EQ(DocumentoRemision::Grabar(s).resultado, R::NoGuardado);
+
+    EXPECT_THAT(dialogos->texts(),
+                ::testing::ElementsAre(QStringLiteral("El consecutivo \"%1\" guarda \"%2\", "
+                                                      "que no es un número: no se grabó nada. "
+                                                      "Corrija el consecutivo antes de seguir.")
+                                           .arg(c.contador, c.guardado)));
+    EXPECT_EQ(estado(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ContadorSinNumeroTest,
+    ::testing::Values(
+        CasoContadorSinNumero{"RemisionConTexto", true, "Numero de Remision", "abc"},
+        CasoContadorSinNumero{"RemisionConDecimales", true, "Numero de Remision", "41,5"},
+        CasoContadorSinNumero{"ReciboVacio", false, "Numero de Recibo Productos y/o Insumos", ""},
+        CasoContadorSinNumero{"ReciboNegativo", false, "Numero de Recibo Productos y/o Insumos",
+                              "-3"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// Goods received are owed to the counterparty (a payable, negative); goods sent are owed by it
+// (a receivable, positive): the document's value of 3 x 6,000 + 2 x 3,000 = 9,000 either way.
+struct CasoDireccion {
+    const char *nombre;
+    bool remision;
+    const char *cuenta;
+    double valor;
+    const char *documento;
+};
+
+void PrintTo(const CasoDireccion &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
+
+class DireccionDocumentoTest : public GrabarRemisionTest,
+                               public ::testing::WithParamInterface<CasoDireccion> {};
+
+TEST_P(DireccionDocumentoTest, ElTerceroQuedaDebiendoOAcreedorSegunLaDireccion)
+{
+    const CasoDireccion c = GetParam();
+    DocumentoRemision::Solicitud s = remision();
+    s.remision = c.remision;
+    s.recibo = !c.remision;
+    s.numeroCaja = "F-88";
+    dialogos->answerQuestion(false);
+
+    ASSERT_EQ(DocumentoRemision::Grabar(s).resultado, R::Guardado);
+
+    Recordset cxpg = ConexionBD().Query("SELECT * FROM CXPG");
+    ASSERT_EQ(cxpg.RecordCount(), 1);
+    EXPECT_EQ(cxpg.texto("NombreProducto"), QString::fromLatin1(c.cuenta));
+    EXPECT_EQ(cxpg.numero("Valor"), c.valor);
+    EXPECT_EQ(cxpg.entero("IdEmpleado"), 57);
+    EXPECT_EQ(cxpg.texto("Concepto"), "Remision");
+    EXPECT_EQ(cxpg.texto("Estado"), "Pendiente");
+    EXPECT_EQ(cxpg.texto("IdFactura"), QString::fromLatin1(c.documento));
+    EXPECT_EQ(cxpg.texto("Supervisor"), "CAJERO UNO");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG"), 0) << "no money through the till";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DireccionDocumentoTest,
+    ::testing::Values(CasoDireccion{"Enviado", true, "Cuenta Por Cobrar", 9000, "42"},
+                      CasoDireccion{"Recibido", false, "Cuenta Por Pagar", -9000, "F-88"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(GrabarRemisionTest, SinInsumosOConUnaCantidadCeroNoSeTomaNumero)

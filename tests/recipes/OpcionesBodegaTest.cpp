@@ -116,6 +116,94 @@ INSTANTIATE_TEST_SUITE_P(Casos, ConsecutivoRechazadoTest,
                                            CasoConsecutivo{"Vacio", "41", ""}),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
+TEST_F(OpcionesBodegaTest, UnaRemisionGrabadaConLaVentanaAbiertaConservaSuNumero)
+{
+    OpcionesBodega::Datos d = OpcionesBodega::cargar();
+    // Another station saves remission 42 while the window is open.
+    ASSERT_EQ(DAO_MovInv().TomarNumeroRemision(), 42);
+    d.listas[0] = QStringLiteral("OTRA");
+
+    ASSERT_TRUE(OpcionesBodega::guardar(d));
+
+    EXPECT_EQ(DAO_MovInv().NuevoNumeroRemision(), 43) << "42 is never given again";
+    EXPECT_EQ(DAO_MovInv().NuevoNumeroRecibo(), 1);
+    EXPECT_THAT(listas(), ElementsAre("1=OTRA", "2=BAR", "3=LICORES"));
+}
+
+// The window opened on remission 41; another station then saved 42. What the operator types
+// into the remission counter: a number below 42 is refused with nothing saved, 42 or more is
+// stored; a counter that holds no number is refused, named, whatever is typed.
+struct CasoContador {
+    const char *nombre;
+    const char *guardado; // the counter when the window opened
+    const char *tecleado;
+    const char *mensaje; // empty: saved
+    qint32 siguiente;    // the next remission afterwards
+};
+
+void PrintTo(const CasoContador &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
+
+class ContadorEditadoTest : public OpcionesBodegaTest,
+                            public ::testing::WithParamInterface<CasoContador> {};
+
+TEST_P(ContadorEditadoTest, SoloSubeSobreElUltimoNumeroUsado)
+{
+    const CasoContador c = GetParam();
+    ConexionBD().comando("UPDATE XX0100 SET DESCRIPCION = ? WHERE NOMBRE = 'Numero de Remision'",
+                         {QString::fromUtf8(c.guardado)});
+    OpcionesBodega::Datos d = OpcionesBodega::cargar();
+    if (QByteArray(c.guardado) == "41") {
+        ASSERT_EQ(DAO_MovInv().TomarNumeroRemision(), 42);
+    }
+    d.listas[0] = QStringLiteral("OTRA");
+    d.NumeroRemision = QString::fromUtf8(c.tecleado);
+    const bool refused = *c.mensaje != 0;
+    if (refused)
+        dialogos->expectMessage(Kind::Error);
+
+    EXPECT_EQ(OpcionesBodega::guardar(d), !refused);
+
+    if (refused) {
+        EXPECT_THAT(dialogos->texts(), ElementsAre(QString::fromUtf8(c.mensaje)));
+        EXPECT_THAT(listas(), ElementsAre("1=COCINA", "2=BAR", "3=LICORES"));
+    } else {
+        EXPECT_THAT(listas(), ElementsAre("1=OTRA", "2=BAR", "3=LICORES"));
+    }
+    EXPECT_EQ(DAO_MovInv().NuevoNumeroRemision(), c.siguiente);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ContadorEditadoTest,
+    ::testing::Values(
+        CasoContador{"PorDebajo", "41", "40",
+                     "El \"Numero de Remision\" no puede ser menor que 42, el último número ya "
+                     "usado: un número de documento nunca se entrega dos veces.",
+                     43},
+        CasoContador{"ElMismoUltimo", "41", "42", "", 43},
+        CasoContador{"PorEncima", "41", "100", "", 101},
+        CasoContador{"SinNumero", "abc", "50",
+                     "El consecutivo \"Numero de Remision\" guarda \"abc\", que no es un "
+                     "número: no se grabó nada. Corrija el consecutivo antes de seguir.",
+                     0}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(OpcionesBodegaTest, UnContadorSinNumeroSinTocarSeMuestraYSeDejaComoEsta)
+{
+    ConexionBD().comando(
+        "UPDATE XX0100 SET DESCRIPCION = 'abc' WHERE NOMBRE = 'Numero de Remision'");
+    OpcionesBodega::Datos d = OpcionesBodega::cargar();
+    ASSERT_EQ(d.NumeroRemision, "abc") << "shown as it is held";
+    d.listas[0] = QStringLiteral("OTRA");
+
+    ASSERT_TRUE(OpcionesBodega::guardar(d));
+
+    EXPECT_EQ(DAO_XX0100().ObtenerVariable("Numero de Remision"), "abc");
+    EXPECT_THAT(listas(), ElementsAre("1=OTRA", "2=BAR", "3=LICORES"));
+}
+
 TEST_F(OpcionesBodegaTest, UnGuardadoQueFallaDejaLasListasComoEstaban)
 {
     OpcionesBodega::Datos d = OpcionesBodega::cargar();

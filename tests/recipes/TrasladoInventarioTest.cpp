@@ -140,3 +140,71 @@ TEST_F(TrasladoInventarioTest, UnaFilaQueFallaDejaLaOperacionSinEscribir)
 }
 
 } // namespace
+
+namespace {
+
+// A movement of the open day and whether the transfers screen may delete it: only what the
+// screen itself writes (a case opened, stock sent, received or written off, and the components
+// of a product that moved); documents, sales, purchases and returns have their own accounts and
+// stay, the operator told why.
+struct CasoEliminar {
+    const char *concepto;
+    bool seElimina;
+};
+
+void PrintTo(const CasoEliminar &c, std::ostream *os)
+{
+    *os << c.concepto;
+}
+
+class EliminarMovimientoTest : public TrasladoInventarioTest,
+                               public ::testing::WithParamInterface<CasoEliminar> {};
+
+TEST_P(EliminarMovimientoTest, SoloSeEliminanLosTraslados)
+{
+    const int id = ConexionBD().Insert(
+        "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Fecha, Cantidad, NumeroRR) VALUES "
+        "('20010003', 'RON', ?, '2024-03-15', -2, '7')",
+        {QString::fromUtf8(GetParam().concepto)});
+    ASSERT_GT(id, 0);
+
+    const QString motivo = TrasladoInventario::Eliminar(id);
+
+    if (GetParam().seElimina) {
+        EXPECT_TRUE(motivo.isEmpty()) << motivo.toStdString();
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES WHERE Estado = 'Traslado Insumos'"), 1);
+    } else {
+        EXPECT_EQ(motivo,
+                  QStringLiteral("El movimiento \"%1\" de RON no es un traslado: solo se eliminan "
+                                 "aquí los traslados, los demás movimientos tienen sus propias "
+                                 "cuentas")
+                      .arg(GetParam().concepto));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy"), 1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conceptos, EliminarMovimientoTest,
+    ::testing::Values(CasoEliminar{"Abierto", true}, CasoEliminar{"De Baja", true},
+                      CasoEliminar{"Inventario Enviado POS", true},
+                      CasoEliminar{"Inventario Recibido POS", true},
+                      CasoEliminar{"Produccion", true}, CasoEliminar{"Remision", false},
+                      CasoEliminar{"Recibo", false}, CasoEliminar{"Compra", false},
+                      CasoEliminar{"Devolucion", false}, CasoEliminar{"Producido", false},
+                      CasoEliminar{"de baja", false}),
+    [](const auto &info) {
+        QString n = QString::fromUtf8(info.param.concepto);
+        n.remove(QLatin1Char(' '));
+        return (n == QStringLiteral("debaja") ? QStringLiteral("debajaMinusculas") : n)
+            .toStdString();
+    });
+
+TEST_F(TrasladoInventarioTest, UnMovimientoQueYaNoEstaNoSeElimina)
+{
+    EXPECT_EQ(TrasladoInventario::Eliminar(77), QStringLiteral("El movimiento ya no existe"));
+}
+
+} // namespace

@@ -119,8 +119,8 @@ TEST_F(InformesHistoricosTest, ElCierreAntiguoSinFilasSoloTieneSuMarco)
     EXPECT_EQ(hasta, "2024/03/15");
     const QStringList lineas = impreso();
     EXPECT_THAT(
-        tramo(colocar({{1, "12:30:45"}, {22, "Fecha 2024/03/15"}}), "").mid(0, 5),
-        ElementsAre(colocar({{1, "12:30:45"}, {22, "Fecha 2024/03/15"}}), kSep, " ", kSep, ""));
+        tramo(colocar({{1, "12:30:45"}, {22, "Fecha 15/03/2024"}}), "").mid(0, 5),
+        ElementsAre(colocar({{1, "12:30:45"}, {22, "Fecha 15/03/2024"}}), kSep, " ", kSep, ""));
     EXPECT_EQ(lineas.size() - lineas.lastIndexOf(kSep), 26) << "the rule and 25 empty lines";
 }
 

@@ -472,10 +472,10 @@ TEST_P(FechasRelacionTest, UnRangoDiceSusFechas)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FechasRelacionTest,
-    ::testing::Values(CasoFechas{"UnDia", "05/03/2024", "05/03/2024", "Fecha consulta 2024/03/05"},
-                      CasoFechas{"SinFinal", "2024-03-05", "", "Fecha consulta 2024/03/05"},
+    ::testing::Values(CasoFechas{"UnDia", "05/03/2024", "05/03/2024", "Fecha consulta 05/03/2024"},
+                      CasoFechas{"SinFinal", "2024-03-05", "", "Fecha consulta 05/03/2024"},
                       CasoFechas{"Rango", "01/03/2024", "05/03/2024",
-                                 "De la Fecha 2024/03/01 a la Fecha 2024/03/05"}),
+                                 "De la Fecha 01/03/2024 a la Fecha 05/03/2024"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // Closed invoices of the common regime: 900 taxed, 901 a courtesy.
@@ -511,15 +511,16 @@ TEST_F(RelacionComunTest, NumeradaLaCortesiaNoSuma)
                 Contains(colocar({{1, "TOTAL"}, {12, "10.000"}, {22, "1.900"}, {34, "11.900"}})));
 }
 
+// Grouped, the courtesy sums as an invoice, but with no tax received: nobody paid it.
 TEST_F(RelacionComunTest, AgrupadaLaCortesiaSumaComoFactura)
 {
     ASSERT_EQ(informes.RelacionFacturas(true, "04/03/2024", ""), Estado::Impreso);
 
     EXPECT_THAT(impreso(),
-                Contains(colocar({{1, "901"}, {12, "5.000"}, {25, "950"}, {35, "5.950"}})));
+                Contains(colocar({{1, "901"}, {12, "5.950"}, {27, "0"}, {35, "5.950"}})));
     EXPECT_THAT(impreso(), Contains(derecha("Total Ventas Mostrador", "5.950")));
     EXPECT_THAT(impreso(),
-                Contains(colocar({{1, "TOTAL"}, {12, "15.000"}, {22, "2.850"}, {34, "17.850"}})));
+                Contains(colocar({{1, "TOTAL"}, {12, "15.950"}, {22, "1.900"}, {34, "17.850"}})));
 }
 
 // ---- Daily closing slip -------------------------------------------------------------------------
@@ -552,7 +553,9 @@ TEST_F(CierreDiarioTest, ElCierreDiarioDeLaCarpeta)
     comoElPatron("cierre-diario.txt", unicoDeCarpeta(carpeta));
 }
 
-TEST_F(CierreDiarioTest, CadaGrupoCierraConSuTotalMenosElUltimo)
+// Each group closes with its total and a rule, the last one too; the cash balance is no sum: its
+// group closes with the rule alone.
+TEST_F(CierreDiarioTest, CadaGrupoCierraConSuTotalYLaCajaSinSuma)
 {
     ASSERT_EQ(informes.cierreDiario("2024-03-04", "2024-03-04"), Estado::Impreso);
 
@@ -565,9 +568,13 @@ TEST_F(CierreDiarioTest, CadaGrupoCierraConSuTotalMenosElUltimo)
     const QStringList lineas = impreso();
     EXPECT_EQ(lineas.indexOf(derecha("TOTAL Anulacion", "5.000")) + 1,
               lineas.indexOf(kSep, lineas.indexOf(derecha("TOTAL Anulacion", "5.000"))));
-    EXPECT_FALSE(contiene(lineas, "TOTAL Efectivo")) << "the last group has no total";
+    EXPECT_FALSE(contiene(lineas, "TOTAL Efectivo")) << "opening, income and closing add nothing";
     EXPECT_THAT(lineas, Contains(colocar({{1, "Saldo al Cierre"}, {27, " 1 "}, {33, "184.000"}})));
-    EXPECT_THAT(lineas, Contains(colocar({{1, "12:30:45"}, {22, "Fecha 2024/03/04"}})));
+    EXPECT_EQ(
+        lineas.at(lineas.indexOf(colocar({{1, "Saldo al Cierre"}, {27, " 1 "}, {33, "184.000"}})) +
+                  1),
+        kSep);
+    EXPECT_THAT(lineas, Contains(colocar({{1, "12:30:45"}, {22, "Fecha 04/03/2024"}})));
     EXPECT_THAT(lineas, Contains("COMPROBANTE DE INFORME DIARIO CAJA 001"));
 }
 
@@ -576,8 +583,8 @@ TEST_F(InformesImpresosTest, UnCierreDeUnRangoSinFilasSoloTieneSuCabecera)
     ASSERT_EQ(informes.cierreDiario("01/03/2024", "04/03/2024"), Estado::Impreso);
 
     const QStringList lineas = impreso();
-    EXPECT_THAT(tramo("De la fecha 2024/03/01 a la Fecha 2024/03/04", "").mid(0, 5),
-                ElementsAre("De la fecha 2024/03/01 a la Fecha 2024/03/04", "",
+    EXPECT_THAT(tramo("De la fecha 01/03/2024 a la Fecha 04/03/2024", "").mid(0, 5),
+                ElementsAre("De la fecha 01/03/2024 a la Fecha 04/03/2024", "",
                             "  COMPROBANTE DE INFORME DIARIO CAJA", kSep, ""));
     EXPECT_EQ(lineas.size() - lineas.indexOf(kSep, 2), 26) << "the rule and 25 empty lines";
 }
@@ -593,7 +600,7 @@ TEST_F(InformesImpresosTest, SinFechasElCierreDelDiaDeTrabajoConLaSucursal)
     ASSERT_EQ(informes.cierreDiario("", ""), Estado::Impreso);
 
     const QStringList lineas = impreso();
-    EXPECT_THAT(lineas, Contains(colocar({{1, "12:30:45"}, {22, "Fecha 2024/03/15"}})));
+    EXPECT_THAT(lineas, Contains(colocar({{1, "12:30:45"}, {22, "Fecha 15/03/2024"}})));
     EXPECT_THAT(lineas, Contains("COMPROBANTE DE INFORME DIARIO CAJA 101"));
     EXPECT_TRUE(contiene(lineas, "TINTO"));
     EXPECT_FALSE(contiene(lineas, "PAN")) << "the working date alone";
@@ -614,9 +621,10 @@ TEST_P(EtiquetaCierreTest, LaEtiquetaCabeEnSuColumnaOSigueDebajo)
 
     ASSERT_EQ(informes.cierreDiario("2024-03-04", ""), Estado::Impreso);
 
-    EXPECT_EQ(tramo("ANULACION", "").mid(1, GetParam().lineas.size() + 1),
-              GetParam().lineas + QStringList{""})
-        << "the last group ends without a total";
+    const QStringList cierre{derecha("TOTAL Anulacion", "1.000"), kSep, ""};
+    EXPECT_EQ(tramo("ANULACION", "").mid(1, GetParam().lineas.size() + 3),
+              GetParam().lineas + cierre)
+        << "the last group ends with its total, as the closings browser shows it";
 }
 
 INSTANTIATE_TEST_SUITE_P(

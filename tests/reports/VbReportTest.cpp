@@ -155,9 +155,8 @@ TEST_F(VbReportTest, ElInformeSeEscribeYSeAbre)
     const QString ruta = informe.ventas(QDate(2024, 3, 4), QDate(2024, 3, 4));
 
     ASSERT_FALSE(ruta.isEmpty());
-    // Named by the clock; another page of the same second takes the next free name.
-    EXPECT_TRUE(ruta.contains("/ReportZafiroPOS 123045") && ruta.endsWith(".html"))
-        << ruta.toStdString();
+    // Named by the clock and the first free counter.
+    EXPECT_TRUE(ruta.endsWith("/ReportZafiroPOS 2024-03-05 123045-1.html")) << ruta.toStdString();
     QFile archivo(ruta);
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(archivo.readAll());

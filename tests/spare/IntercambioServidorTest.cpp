@@ -5,6 +5,8 @@
 #include "data/Configuracion.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include "support/TextoLegible.h"
 
@@ -194,6 +196,135 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoSaltos{"LfCr", "\n\r", "\r\n\r\n"},
                       CasoSaltos{"DosCr", "\r\r\n", "\r\n\r\n"}),
     [](const ::testing::TestParamInfo<CasoSaltos> &info) { return info.param.nombre; });
+
+// ---------------------------------------------------------------------------------------------
+// A server that misbehaves: the exchange reads no more than its cap, waits no longer than its
+// times, closes the connection and says why in the console and the state label.
+
+// A server on 127.0.0.1 that reads the request and then writes what it is told: a reply of a
+// given size that never ends, a few bytes now and then, or nothing at all; it never closes.
+class ServidorQueNoCierra : public QObject {
+public:
+    ServidorQueNoCierra(qint64 bytes, int cadaMs) : m_bytes(bytes)
+    {
+        m_servidor.listen(QHostAddress::LocalHost, 0);
+        connect(&m_servidor, &QTcpServer::newConnection, this, [this, cadaMs] {
+            m_socket = m_servidor.nextPendingConnection();
+            connect(m_socket, &QTcpSocket::readyRead, this, [this, cadaMs] {
+                m_socket->readAll();
+                if (m_bytes > 0) {
+                    m_socket->write(QByteArray("HTTP/1.0 200 OK\r\n\r\ndato=")
+                                    + QByteArray(m_bytes, 'x'));
+                }
+                if (cadaMs > 0) {
+                    m_goteo.start(cadaMs);
+                    connect(&m_goteo, &QTimer::timeout, m_socket, [this] {
+                        m_socket->write("x");
+                    });
+                }
+            });
+            connect(m_socket, &QTcpSocket::disconnected, this, [this] { cerrada = true; });
+        });
+    }
+    [[nodiscard]] quint16 puerto() const { return m_servidor.serverPort(); }
+    bool cerrada = false;
+
+private:
+    QTcpServer m_servidor;
+    QTcpSocket *m_socket = nullptr;
+    QTimer m_goteo;
+    qint64 m_bytes;
+};
+
+TEST_F(IntercambioServidorTest, UnaRespuestaDeMasDeCuatroMegasSeCortaYSeDice)
+{
+    EXPECT_EQ(IntercambioServidor::kLimiteRespuesta, 4 * 1024 * 1024);
+    ServidorQueNoCierra grande(6 * 1024 * 1024, 0);
+    intercambio = std::make_unique<IntercambioServidor>(QStringLiteral("127.0.0.1"),
+                                                        grande.puerto());
+    conectar();
+
+    intercambio->enviarPeticion();
+    ASSERT_TRUE(esperarHasta([this] { return terminado; })) << consola.join('\n').toStdString();
+
+    EXPECT_EQ(consola.last(), QStringLiteral("La respuesta del servidor pasa de 4 MB: se dejó de "
+                                             "leer y se cerró la conexión"));
+    EXPECT_FALSE(consola.contains(QStringLiteral("Respuesta: ")));
+    EXPECT_EQ(estados.last(), QStringLiteral("Respuesta demasiado grande"));
+    EXPECT_LE(intercambio->bytesRecibidos(), IntercambioServidor::kLimiteRespuesta + 65536)
+        << "no more than the cap and the last chunk";
+    EXPECT_TRUE(esperarHasta([&grande] { return grande.cerrada; })) << "the connection is closed";
+}
+
+struct CasoEspera {
+    const char *nombre;
+    qint64 bytes;   // written at once after the request
+    int cadaMs;     // then one byte every so often (0: never)
+    bool sinServidor; // a port whose backlog is full: the connection is never accepted
+    const char *consola;
+    const char *estado;
+};
+
+class EsperaServidorTest : public IntercambioServidorTest,
+                           public ::testing::WithParamInterface<CasoEspera> {};
+
+// The times of the test: a second to connect, 300 ms of silence, 1.5 s in all.
+TEST_P(EsperaServidorTest, ElIntercambioNoEsperaParaSiempre)
+{
+    const CasoEspera &c = GetParam();
+    std::unique_ptr<ServidorQueNoCierra> servidor;
+    std::unique_ptr<ColaLlena> llena;
+    quint16 puerto = 0;
+    if (c.sinServidor) {
+        llena = std::make_unique<ColaLlena>();
+        ASSERT_TRUE(llena->lista()) << "no port with a full backlog could be made";
+        puerto = llena->puerto();
+    } else {
+        servidor = std::make_unique<ServidorQueNoCierra>(c.bytes, c.cadaMs);
+        puerto = servidor->puerto();
+    }
+    intercambio = std::make_unique<IntercambioServidor>(QStringLiteral("127.0.0.1"), puerto);
+    intercambio->setTiempos(1000, 300, 1500);
+    conectar();
+    QElapsedTimer reloj;
+    reloj.start();
+
+    intercambio->enviarPeticion();
+    ASSERT_TRUE(esperarHasta([this] { return terminado; })) << consola.join('\n').toStdString();
+
+    EXPECT_EQ(consola.last(), QString::fromUtf8(c.consola));
+    EXPECT_EQ(estados.last(), QString::fromUtf8(c.estado));
+    EXPECT_LT(reloj.elapsed(), 4000);
+    if (servidor)
+        EXPECT_TRUE(esperarHasta([&servidor] { return servidor->cerrada; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EsperaServidorTest,
+    ::testing::Values(
+        CasoEspera{"NoAceptaLaConexion", 0, 0, true,
+                   "Error de conexion: el servidor no respondió en 1 segundo",
+                   "Sin respuesta del servidor"},
+        CasoEspera{"NoEnviaNada", 0, 0, false,
+                   "Error de conexion: el servidor no envió datos en 0,3 segundos; se cerró la "
+                   "conexión",
+                   "Sin respuesta del servidor"},
+        CasoEspera{"EnviaUnPocoYSeCalla", 100, 0, false,
+                   "Error de conexion: el servidor no envió datos en 0,3 segundos; se cerró la "
+                   "conexión",
+                   "Sin respuesta del servidor"},
+        CasoEspera{"GoteaSinTerminar", 10, 100, false,
+                   "Error de conexion: la respuesta no terminó en 1,5 segundos; se cerró la "
+                   "conexión",
+                   "Sin respuesta del servidor"}),
+    [](const ::testing::TestParamInfo<CasoEspera> &info) { return info.param.nombre; });
+
+TEST(IntercambioServidorTiempos, LosTiemposDeUnaEstacion)
+{
+    EXPECT_EQ(IntercambioServidor::kConectarMs, 10000);
+    EXPECT_EQ(IntercambioServidor::kSilencioMs, 15000);
+    EXPECT_EQ(IntercambioServidor::kTotalMs, 60000);
+}
 
 TEST(IntercambioServidorEstados, TheOldControlsStateNumbers)
 {

@@ -2,6 +2,8 @@
 
 #include "statistics/ComprobanteCaja.h"
 
+#include "data/Configuracion.h"
+
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
@@ -29,9 +31,7 @@ TEST_F(ComprobanteCajaTest, CadaGrupoTerminaConSuTotalEntreSeparadoresTambienElU
 {
     resumen("2024-03-04", "Anulacion", "TINTO", -2, 5000);
     resumen("2024-03-04", "Anulacion", "ARROZ", 1, 0.4);
-    resumen("2024-03-04", "Descuentos en Ventas", "Efectivo", 1, -1234567);
-    resumen("2024-03-04", "Efectivo", "Saldo Inicial", 1, 100000);
-    resumen("2024-03-04", "Efectivo", "Nuevo Saldo", 1, 99000);
+    resumen("2024-03-04", "Impuestos Recibidos", "IVA 19%", 3, 7111.26);
 
     QString error;
     const QList<Fila> filas = ComprobanteCaja::filas("04/03/2024", "04/03/2024", &error);
@@ -40,14 +40,58 @@ TEST_F(ComprobanteCajaTest, CadaGrupoTerminaConSuTotalEntreSeparadoresTambienElU
     EXPECT_THAT(celdas(filas),
                 ElementsAre(QStringList{"ARROZ", "1", ""}, QStringList{"TINTO", "2", "5.000"}, kSep,
                             QStringList{"Total Anulacion", "", "5.000"}, kSep,
-                            QStringList{"Efectivo", "1", "-1.234.567"}, kSep,
-                            QStringList{"Total Descuentos en Ventas", "", "-1.234.567"}, kSep,
-                            QStringList{"Saldo Inicial", "1", "100.000"},
-                            QStringList{"Saldo al Cierre", "1", "99.000"}, kSep,
-                            QStringList{"Total Efectivo", "", "199.000"}, kSep));
+                            QStringList{"IVA 19%", "3", "7.111"}, kSep,
+                            QStringList{"Total Impuestos Recibidos", "", "7.111"}, kSep));
     ASSERT_GE(filas.size(), 4);
     EXPECT_EQ(filas.at(2).tipo, Fila::Tipo::Separador);
     EXPECT_EQ(filas.at(3).tipo, Fila::Tipo::Total);
+}
+
+// The day of the first owner: 96,000 of sales, 54,000 of them by card; a deposit of 20,000
+// received and 220,000 paid to suppliers; the cash balance. The sales show by means of payment,
+// each total adds one kind of one sign, and the cash balance is no sum.
+TEST_F(ComprobanteCajaTest, LasVentasPorMedioYTotalesDeUnaClaseYUnSigno)
+{
+    cfg().cfgImprimirConsolidadoCierreTerceros = true;
+    resumen("2024-03-04", "Valor recibido ventas", "Efectivo", 0, -42000);
+    resumen("2024-03-04", "Valor recibido ventas", "Tarjeta", 0, -54000);
+    resumen("2024-03-04", "Pago Proveedores", "CENTRAL RESERVAS", 1, 20000);
+    resumen("2024-03-04", "Pago Proveedores", "LACTEOS", 1, -220000);
+    resumen("2024-03-04", "Efectivo", "Saldo Inicial", 1, 100000);
+    resumen("2024-03-04", "Efectivo", "Ingresos Efectivo", 1, 62000);
+    resumen("2024-03-04", "Efectivo", "Egresos Efectivo", 1, 220000);
+    resumen("2024-03-04", "Efectivo", "Pagos Efectivo", 1, 220000);
+    resumen("2024-03-04", "Efectivo", "Nuevo Saldo", 1, -58000);
+
+    EXPECT_THAT(celdas(ComprobanteCaja::filas("04/03/2024", "04/03/2024")),
+                ElementsAre(QStringList{"CENTRAL RESERVAS", "1", "20.000"},
+                            QStringList{"LACTEOS", "1", "-220.000"}, kSep,
+                            QStringList{"Total Movimiento Terceros (+)", "", "20.000"},
+                            QStringList{"Total Movimiento Terceros (-)", "", "-220.000"}, kSep,
+                            QStringList{"Efectivo", "0", "42.000"},
+                            QStringList{"Tarjeta", "0", "54.000"}, kSep,
+                            QStringList{"Total Valor recibido ventas", "", "96.000"}, kSep,
+                            QStringList{"Egresos Efectivo", "1", "220.000"},
+                            QStringList{"Ingresos Efectivo", "1", "62.000"},
+                            QStringList{"Pagos Efectivo", "1", "220.000"},
+                            QStringList{"Saldo Inicial", "1", "100.000"},
+                            QStringList{"Saldo al Cierre", "1", "-58.000"}, kSep));
+}
+
+// A category's base, tax and discount lie side by side: adding them would mean nothing.
+TEST_F(ComprobanteCajaTest, UnGrupoDeVariasClasesNoSeTotaliza)
+{
+    cfg().cfgImprimirConsolidadoCierreCategorias = true;
+    cfg().cfgImprimirConsolidadoCierreCategoriasImpuestos = true;
+    cfg().cfgImprimirConsolidadoCierreCategoriasDescuentos = true;
+    resumen("2024-03-04", "Impuesto por Categoria IVA 19%", "BEBIDAS", 2, 958);
+    resumen("2024-03-04", "Descuento por Categoria", "BEBIDAS", 1, 1000);
+
+    const QList<Fila> filas = ComprobanteCaja::filas("04/03/2024", "04/03/2024");
+
+    EXPECT_THAT(celdas(filas), ElementsAre(QStringList{"-BASE IVA 19%", "2", "958"},
+                                           QStringList{"-VALOR IVA 19%", "2", "958"},
+                                           QStringList{"Descuento", "1", "1.000"}, kSep));
 }
 
 TEST_F(ComprobanteCajaTest, UnTotalEnCeroMuestraCeroYUnValorEnCeroNada)

@@ -82,6 +82,7 @@ TEST_F(ConsultaHistoricoFacturasTest, LaBusquedaSoloTomaNumerosYUnNumeroDesconoc
 
 TEST_F(ConsultaHistoricoFacturasTest, ConPropinaSugeridaElSubtotalLaPropinaYElTotalAPagar)
 {
+    cfg().cfgPropina = true;
     cfg().cfgServicio = 10;
     archivada(10, "2024-03-04", "5", {{"BANDEJA", -1, 30000, 0}},
               {{"ventas", "Efectivo", 30000, 5000}});
@@ -143,7 +144,7 @@ TEST_F(ConsultaHistoricoFacturasTest, UnaFacturaReversadaSeArmaDelRegistroDeCorr
     EXPECT_EQ(d->conImpuestos, std::nullopt);
     EXPECT_THAT(d->detalles, ElementsAre(QStringList{"Numero personas", "0"},
                                          QStringList{"Permanencia", "0 min"}));
-    EXPECT_EQ(d->fecha, "");
+    EXPECT_EQ(d->fecha, "04/03/2024") << "the day it was reversed";
     EXPECT_EQ(d->hora, "");
     EXPECT_EQ(d->nombreCliente, "");
     EXPECT_EQ(d->etiquetaMesa, "Mesa 7");

@@ -165,7 +165,8 @@ TEST_F(ReversionFacturaTest, LaJustificacionVaPorCorreoQuedaEnLaAuditoriaYSeImpr
     EXPECT_THAT(impresos.first(), Contains("     HORA ANULACIÓN 12:30:45"));
 }
 
-// The slip of a reversal tells when the invoice was served and by whom, as the invoice did.
+// The slip of a reversal is dated by the reversal and names who served the invoice, as the
+// invoice did.
 TEST_F(ReversionFacturaTest, ElComprobanteDeLaReversionLlevaLaFechaLaHoraYElMeseroDeLaFactura)
 {
     cfg().cfgHoraFactura = true;

@@ -511,8 +511,9 @@ TEST_F(DAO_InventarTest, LosCostosDelCierreTomanLaUltimaCompraYLaRecetaFija)
     fila("10010002", "SAL", "10010002");           // never bought: keeps 1500
     fila("10010050", "PAN", "10010050");           // fixed recipe: its recipe cost
     fila("10010060", "HAMBURGUESA", "10010060");   // side dishes only: keeps its cost
-    ConexionBD().comando("INSERT INTO CONGEN (concepto, CodigoAB, cantidad, Valor, ImpVr, fecha) "
-                         "VALUES ('Compras y Gastos', '10010001', 4, 10000, 800, '2024-03-04')");
+    // The close's purchase row in the stock ledger: 4 at a unit cost of 2300.
+    ConexionBD().comando("INSERT INTO movinv (Codigo, Concepto, Fecha, Cantidad, Costo) VALUES "
+                         "('10010001', 'Compra', '2024-03-04', 4, 2300)");
     ConexionBD().comando(
         "INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES "
         "('10010050', '10010001', 0.5, 'FIJO'), ('10010060', '10010002', 1, 'VARIABLE 1'), "

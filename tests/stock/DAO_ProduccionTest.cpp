@@ -26,7 +26,10 @@ protected:
         QStringList r;
         for (const DAO_Produccion::CantidadAbierta &a :
              DAO_Produccion().getCantidadProducidaAbierta())
-            r << QStringLiteral("%1=%2").arg(a.Codigo).arg(a.Cantidad);
+            r << QStringLiteral("%1=%2%3")
+                     .arg(a.Codigo)
+                     .arg(a.Cantidad)
+                     .arg(a.enBase ? QStringLiteral(" base") : QString());
         return r;
     }
 };
@@ -42,8 +45,22 @@ TEST_F(DAO_ProduccionTest, UnaPresentacionAbiertaCuentaTambienEnLasUnidadesDeSuB
     produccion("20010003", 1, "Abierto");
     produccion("20010003", 50, "Cerrado");
 
-    EXPECT_THAT(abiertas(), ElementsAre("20010001=48", "20010002=2", "20010003=4"))
+    EXPECT_THAT(abiertas(), ElementsAre("20010001=48 base", "20010002=2", "20010003=4"))
         << "an earlier day's open batch counts; a closed one does not; identical rows merge";
+}
+
+TEST_F(DAO_ProduccionTest, UnaBaseProducidaConSuPresentacionCuentaCadaLoteUnaVez)
+{
+    // The base (its own parent) made 24 times and one pack of 24: two rows of 24, neither the
+    // base's batch counted again as a pack's nor the two merged.
+    ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Padre, Cantidad) VALUES "
+                         "('20010001', 'BOTELLA', '20010001', 1), ('20010002', 'CAJA X24', "
+                         "'20010001', 24)");
+    produccion("20010001", 20, "Abierto");
+    produccion("20010001", 4, "Abierto");
+    produccion("20010002", 1, "Abierto");
+
+    EXPECT_THAT(abiertas(), ElementsAre("20010001=24", "20010001=24 base", "20010002=1"));
 }
 
 TEST_F(DAO_ProduccionTest, SinProduccionAbiertaUnElementoVacio)

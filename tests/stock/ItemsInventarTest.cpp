@@ -208,6 +208,8 @@ TEST_F(ItemsInventarTest, LaUnidadFundamentalSeRecuerdaHastaQueSePideOtra)
 
 TEST_F(ItemsInventarTest, LosCostosDeUnInsumoSalenDeLaConsultaDeCostos)
 {
+    // An establishment of the common regime: a purchase costs its value less its tax.
+    ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Regimen', 'Comun')");
     ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, CostoEstimado) VALUES "
                          "('20010001', 'TOMATE', 500)");
     ConexionBD().comando("INSERT INTO CONGEN (NombreProducto, concepto, cantidad, Valor, ImpVr, "

@@ -178,6 +178,133 @@ TEST_F(SaldoVivoTest, ElSaldoVivoJuntaLasPiezasPorCodigo)
     EXPECT_DOUBLE_EQ(m.saldo, 11.9);
 }
 
+// A base B (list 1, its own parent, 0.5 of C per unit) and its pack X of 24 (list 1, one M per
+// pack) both produced on one day: 5 of B and 1 of X. The day's close posts B +5 and +24 (the
+// pack's content), X +1, C -2.5 and M -1; the live balance and the sold-out view must show the
+// same. Starting stock: B 0, X 0, C 20 (its close), M 10 (counted yesterday).
+TEST_F(SaldoVivoTest, UnaBaseYSuPresentacionProducidasElMismoDiaCuentanCadaLoteUnaVez)
+{
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Fecha = '2024-03-15' WHERE "
+                                   "NombreProducto = 'Registro de Control'"),
+              1);
+    ConexionBD().comando(
+        "INSERT INTO INSUMOS (Codigo, Nombre, Inventario, Medida, Cantidad, Padre, CantKal) "
+        "VALUES ('20010005', 'B', 1, 'Unidad', 1, '20010005', 0), "
+        "('20010006', 'X', 1, 'Unidad', 24, '20010005', 0)");
+    ConexionBD().comando("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES "
+                         "('20010005', '20010003', 0.5, 'FIJO'), "
+                         "('20010006', '20010001', 1, 'FIJO')");
+    ConexionBD().comando("INSERT INTO Produccion (IdProducto, Nombre, Cantidad, Concepto, "
+                         "Estado) VALUES ('20010005', 'B', 5, 'Produccion', 'Abierto'), "
+                         "('20010006', 'X', 1, 'Produccion', 'Abierto')");
+
+    QMap<QString, double> vivo;
+    QMap<QString, double> produccion;
+    for (const SaldoVivo::Linea &l : SaldoVivo::Calcular(1, receta())) {
+        vivo[l.insumo.Codigo] = l.saldo;
+        produccion[l.insumo.Codigo] = l.produccion;
+    }
+    QMap<QString, double> agotados;
+    for (Recordset rs = ConexionBD().Query("SELECT CODIGO, TOTAL FROM INSUMOSAGOTADOS"); !rs.eof();
+         rs.MoveNext())
+        agotados[rs.texto("CODIGO")] = rs.numero("TOTAL");
+
+    const QMap<QString, double> esperado = {
+        {"20010001", 9}, {"20010003", 17.5}, {"20010005", 29}, {"20010006", 1}};
+    const QMap<QString, double> producido = {
+        {"20010001", -1}, {"20010003", -2.5}, {"20010005", 29}, {"20010006", 1}};
+    EXPECT_EQ(produccion, producido) << "the live balance's production";
+    EXPECT_EQ(vivo, esperado) << "the live balance";
+    agotados.remove("20010004");
+    EXPECT_EQ(agotados, esperado) << "the sold-out view";
+}
+
+// Quantities computed from tenths, each taken three times: the live balance's pieces hold the
+// quantity the ledger would store (rounded to its decimals), 0.3 and not 0.30000000000000004.
+// Q (in no list) takes 0.1 of C per unit sold; K takes 0.1 of C per unit produced; the box of
+// C (in no list) holds 0.1 of C.
+struct CasoDecimas {
+    const char *nombre;
+    const char *sql;
+    QList<FichaInsumo> (*piezas)(DAO_Inventar &, const ExplosionReceta &);
+    double esperado;
+    double SaldoVivo::Linea::*campo; // the live balance's column of that piece
+};
+
+void PrintTo(const CasoDecimas &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
+
+class SaldoVivoDecimasTest : public SaldoVivoTest,
+                             public ::testing::WithParamInterface<CasoDecimas> {};
+
+TEST_P(SaldoVivoDecimasTest, TresVecesUnaDecimaSonTresDecimas)
+{
+    ConexionBD().comando(
+        "INSERT INTO INSUMOS (Codigo, Nombre, Inventario, Cantidad, Padre) VALUES "
+        "('20010007', 'Q', 0, 1, '20010007'), ('20010008', 'CAJA C', 0, 0.1, '20010003')");
+    ConexionBD().comando("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES "
+                         "('20010007', '20010003', 0.1, 'FIJO'), "
+                         "('20010004', '20010003', 0.1, 'FIJO')");
+    ASSERT_GE(ConexionBD().comando(QString::fromLatin1(GetParam().sql)), 1);
+
+    double c = 0;
+    for (const FichaInsumo &f : GetParam().piezas(dao, receta()))
+        if (f.Codigo == "20010003")
+            c += f.Cantidad;
+    EXPECT_EQ(c, GetParam().esperado) << QString::number(c, 'g', 17).toStdString();
+    for (const SaldoVivo::Linea &l : SaldoVivo::Calcular(1, receta())) {
+        if (l.insumo.Codigo != "20010003")
+            continue;
+        const double columna = l.*GetParam().campo;
+        EXPECT_EQ(columna, GetParam().esperado) << QString::number(columna, 'g', 17).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Piezas, SaldoVivoDecimasTest,
+    ::testing::Values(
+        CasoDecimas{"Vendido",
+                    "INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Concepto) VALUES "
+                    "('20010007', 'Q', -1, 'Ventas'), ('20010007', 'Q', -1, 'Ventas'), "
+                    "('20010007', 'Q', -1, 'Ventas')",
+                    [](DAO_Inventar &d, const ExplosionReceta &e) { return d.getConsumoHoy(e); },
+                    0.3, &SaldoVivo::Linea::consumo},
+        CasoDecimas{
+            "Producido",
+            "INSERT INTO Produccion (IdProducto, Nombre, Cantidad, Concepto, Estado) "
+            "VALUES ('20010004', 'K', 3, 'Produccion', 'Abierto')",
+            [](DAO_Inventar &d, const ExplosionReceta &e) { return d.getProduccionAbierta(e); },
+            -0.3, &SaldoVivo::Linea::produccion},
+        CasoDecimas{"Comprado",
+                    "INSERT INTO COMANCYG (CodigoAB, NombreProducto, Cantidad, Concepto) VALUES "
+                    "('20010008', 'CAJA C', 3, 'Compras y Gastos')",
+                    [](DAO_Inventar &d, const ExplosionReceta &) { return d.getComprasHoy(); }, 0.3,
+                    &SaldoVivo::Linea::compras}),
+    [](const ::testing::TestParamInfo<CasoDecimas> &i) { return std::string(i.param.nombre); });
+
+TEST_F(SaldoVivoTest, UnInsumoQueSeAcabaConDecimasQuedaEnCeroEnLaVistaDeAgotados)
+{
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Fecha = '2024-03-15' WHERE "
+                                   "NombreProducto = 'Registro de Control'"),
+              1);
+    ConexionBD().comando("UPDATE INSUMOS SET CantKal = 0.3 WHERE Codigo = '20010003'");
+    ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Inventario, Cantidad, Padre) VALUES "
+                         "('20010007', 'Q', 0, 1, '20010007')");
+    ConexionBD().comando("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES "
+                         "('20010007', '20010003', 0.1, 'FIJO')");
+    for (int i = 0; i < 3; ++i)
+        venta("20010007", -1);
+
+    Recordset rs =
+        ConexionBD().Query("SELECT TOTAL FROM INSUMOSAGOTADOS WHERE CODIGO = '20010003'");
+
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.numero("TOTAL"), 0.0)
+        << QString::number(rs.numero("TOTAL"), 'g', 17).toStdString();
+}
+
 TEST_F(SaldoVivoTest, LaListaDeCostosMarcaLoCompradoComoMateriaPrima)
 {
     ConexionBD().comando("UPDATE INSUMOS SET CostoEstimado = 80 WHERE Codigo = '20010001'");

@@ -29,6 +29,32 @@ QStringList leerCadenasCompartidas(const QByteArray &xml)
     return cadenas;
 }
 
+// The number format of each cell style, in the order of cellXfs.
+QStringList leerFormatosDeEstilos(const QByteArray &xml)
+{
+    QHash<int, QString> propios;
+    QStringList formatos;
+    QXmlStreamReader r(xml);
+    bool enCeldas = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("numFmt")) {
+            propios.insert(r.attributes().value(QLatin1String("numFmtId")).toInt(),
+                           r.attributes().value(QLatin1String("formatCode")).toString());
+        } else if (r.isStartElement() && r.name() == QLatin1String("cellXfs")) {
+            enCeldas = true;
+        } else if (r.isEndElement() && r.name() == QLatin1String("cellXfs")) {
+            enCeldas = false;
+        } else if (enCeldas && r.isStartElement() && r.name() == QLatin1String("xf")) {
+            const int id = r.attributes().value(QLatin1String("numFmtId")).toInt();
+            formatos << (propios.contains(id) ? propios.value(id)
+                         : id == 0            ? QString()
+                                              : QStringLiteral("builtin %1").arg(id));
+        }
+    }
+    return formatos;
+}
+
 } // namespace
 
 LectorXlsx::LectorXlsx(const QString &ruta)
@@ -56,6 +82,8 @@ LectorXlsx::LectorXlsx(const QString &ruta)
 
     const QStringList compartidas =
         leerCadenasCompartidas(m_partes.value(QStringLiteral("xl/sharedStrings.xml")));
+    const QStringList formatos =
+        leerFormatosDeEstilos(m_partes.value(QStringLiteral("xl/styles.xml")));
     QXmlStreamReader r(m_partes.value(QStringLiteral("xl/worksheets/sheet1.xml")));
     QString direccion;
     QString tipo;
@@ -66,6 +94,10 @@ LectorXlsx::LectorXlsx(const QString &ruta)
         if (r.name() == QLatin1String("c")) {
             direccion = r.attributes().value(QLatin1String("r")).toString();
             tipo = r.attributes().value(QLatin1String("t")).toString();
+            const QString formato =
+                formatos.value(r.attributes().value(QLatin1String("s")).toInt());
+            if (!formato.isEmpty())
+                m_formatos.insert(direccion, formato);
         } else if (r.name() == QLatin1String("f")) {
             m_formulas.insert(direccion, r.readElementText());
         } else if (r.name() == QLatin1String("v")) {

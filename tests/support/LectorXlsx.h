@@ -25,6 +25,12 @@ public:
     {
         return m_numeros.contains(direccion);
     }
+    // The number format of the cell's style: its code when the workbook defines it
+    // ("dd/mm/yyyy"), "builtin N" for one of the spreadsheet's own, "" for General.
+    [[nodiscard]] QString formatoNumero(const QString &direccion) const
+    {
+        return m_formatos.value(direccion);
+    }
     // An attribute of the first element of that name in a part ("" when absent).
     [[nodiscard]] QString atributo(const QString &parte, const QString &elemento,
                                    const QString &nombre) const;
@@ -36,4 +42,5 @@ private:
     QHash<QString, QString> m_celdas;
     QHash<QString, QString> m_formulas;
     QHash<QString, bool> m_numeros;
+    QHash<QString, QString> m_formatos;
 };

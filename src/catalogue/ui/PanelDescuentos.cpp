@@ -68,6 +68,18 @@ QLabel *ayuda(const QString &nombre, const QString &texto, QWidget *padre)
     return l;
 }
 
+// Said where the owner sets these discounts: no sale applies them.
+QLabel *avisoSinAplicar(const QString &nombre, const QString &texto, QWidget *padre)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setFont(fuente(11, true));
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("color: #8B0000; background: #FFF4D6; "
+                                    "border: 1px solid #D0A040; padding: 6px;"));
+    return l;
+}
+
 QLineEdit *cajaHora(const QString &nombre, QWidget *padre)
 {
     auto *c = new QLineEdit(QStringLiteral("00"), padre);
@@ -269,11 +281,19 @@ QWidget *PanelDescuentos::crearHoraFeliz()
     stbDescuentos->addTab(msgHoraFelizDiaSemana, QStringLiteral("Día de la semana"));
     stbDescuentos->addTab(msgHoraFelizCategorias, QStringLiteral("Categoria Productos"));
 
-    auto *l = new QHBoxLayout(p);
+    auto *columnas = new QHBoxLayout;
+    columnas->setSpacing(14);
+    columnas->addLayout(izquierda, 2);
+    columnas->addWidget(stbDescuentos, 3);
+    auto *l = new QVBoxLayout(p);
     l->setContentsMargins(10, 10, 10, 10);
-    l->setSpacing(14);
-    l->addLayout(izquierda, 2);
-    l->addWidget(stbDescuentos, 3);
+    l->setSpacing(8);
+    l->addWidget(avisoSinAplicar(
+        QStringLiteral("LblAvisoHoraFeliz"),
+        QStringLiteral("La hora feliz se guarda y se calcula, pero las ventas de esta estación "
+                       "no la aplican: ninguna cuenta recibe este descuento."),
+        p));
+    l->addLayout(columnas, 1);
 
     for (QObject *o :
          {static_cast<QObject *>(TxtDesde), static_cast<QObject *>(TxtHasta),
@@ -347,11 +367,19 @@ QWidget *PanelDescuentos::crearConvenios()
     sstDescuentoConvenio->addTab(msgDtoConvenioCategorias,
                                  QStringLiteral("Categorias de Productos"));
 
-    auto *l = new QHBoxLayout(p);
+    auto *columnas = new QHBoxLayout;
+    columnas->setSpacing(14);
+    columnas->addLayout(izquierda, 2);
+    columnas->addWidget(sstDescuentoConvenio, 3);
+    auto *l = new QVBoxLayout(p);
     l->setContentsMargins(10, 10, 10, 10);
-    l->setSpacing(14);
-    l->addLayout(izquierda, 2);
-    l->addWidget(sstDescuentoConvenio, 3);
+    l->setSpacing(8);
+    l->addWidget(avisoSinAplicar(
+        QStringLiteral("LblAvisoConvenios"),
+        QStringLiteral("Los convenios se guardan y se calculan, pero las ventas de esta estación "
+                       "no los aplican: ninguna cuenta recibe estos descuentos."),
+        p));
+    l->addLayout(columnas, 1);
 
     connect(msgDtoConvenioNombres, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { MostrarConvenio(item->text()); });

@@ -24,7 +24,8 @@ class TextValidador;
 // categories) and "Convenios" (the agreement discounts). Each window lays the pages into a tab
 // strip of its own; the controls carry their documented names. The first two pages keep their
 // edits until the window stores them (datos()); the agreement buttons store at once, each in one
-// transaction, through ConfiguracionDescuentos.
+// transaction, through ConfiguracionDescuentos. The happy hour and the agreements are stored and
+// computed, but no sale of the station applies them: their pages say so at the top.
 class PanelDescuentos : public QObject {
     Q_OBJECT
 public:

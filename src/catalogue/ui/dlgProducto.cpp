@@ -32,6 +32,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTituloRegistro = QStringLiteral("Registro de producto");
@@ -387,7 +389,7 @@ void dlgProducto::CargarItem(const QString &codigo)
         chkCuento->setChecked(true);
         if (cboListaInventario->count() > 0)
             cboListaInventario->setCurrentIndex(
-                f.Inventario < cboListaInventario->count() ? f.Inventario : 0);
+                std::max(0, cboListaInventario->findData(int(f.Inventario))));
     }
     txtStockMax->Text(f.StockMax);
     txtStockMin->Text(f.StockMin);
@@ -458,7 +460,8 @@ FichaItem dlgProducto::leerFicha() const
     f.EsPresentacion = m_esPresentacion;
     f.Combo = chkCombo->isChecked();
     f.Medida = cboUnidadMedidida->currentText();
-    f.Inventario = cboListaInventario->currentIndex();
+    f.Inventario =
+        cboListaInventario->currentIndex() < 0 ? -1 : cboListaInventario->currentData().toInt();
     f.StockMin = txtStockMin->Text();
     f.StockMax = txtStockMax->Text();
     f.Precio = txtPrecio->Text();

@@ -6,6 +6,7 @@
 #include "controls/xcKeypadMax.h"
 #include "login/DAO_Mensaje.h"
 #include "login/Dao_Pw.h"
+#include "login/IntentosIngreso.h"
 #include "login/LogicaIngreso.h"
 #include "login/ModuleEjecutables.h"
 #include "staff/DAO_Program.h"
@@ -178,9 +179,32 @@ void Frmmesero::construir()
     m_keypad = new xcKeypadMax(this);
     m_keypad->setObjectName(QStringLiteral("xcKeypad"));
     connect(m_keypad, &xcKeypad::KeyPress, this, &Frmmesero::xcKeypad_KeyPress);
+    // The wait of a code after too many wrong PINs.
+    m_lblEspera = etiqueta(QStringLiteral("lblEspera"), QString(), this);
+    m_lblEspera->setWordWrap(true);
+    m_lblEspera->setAlignment(Qt::AlignCenter);
+    m_lblEspera->setStyleSheet(QStringLiteral(
+        "QLabel { background: #fde8e8; color: #a40000; font: bold 14pt; border: 2px solid "
+        "#a40000; border-radius: 8px; padding: 8px; }"));
+    m_lblEspera->hide();
+    m_trmEspera = new QTimer(this);
+    m_trmEspera->setObjectName(QStringLiteral("trmEspera"));
+    m_trmEspera->setInterval(1000);
+    connect(m_trmEspera, &QTimer::timeout, this, &Frmmesero::RefrescarEspera);
+    // Beside the keypad, where the room is while nobody is logged in: under the login text it
+    // would push the keypad's last row out of a 768-pixel screen.
+    m_lblEspera->setFixedWidth(300);
+    QSizePolicy reservado = m_lblEspera->sizePolicy();
+    reservado.setRetainSizeWhenHidden(true);
+    m_lblEspera->setSizePolicy(reservado);
+    auto *teclado = new QHBoxLayout;
+    teclado->setSpacing(16);
+    teclado->addWidget(m_keypad, 0, Qt::AlignLeft | Qt::AlignTop);
+    teclado->addWidget(m_lblEspera, 0, Qt::AlignTop);
+    teclado->addStretch(1);
     ingreso->addWidget(m_imgClave, 0, 0);
     ingreso->addWidget(m_txtpw, 0, 1);
-    ingreso->addWidget(m_keypad, 1, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+    ingreso->addLayout(teclado, 1, 0, 1, 2);
     auto *columnaIngreso = new QVBoxLayout;
     columnaIngreso->addStretch(1);
     columnaIngreso->addLayout(ingreso);
@@ -336,8 +360,14 @@ void Frmmesero::ValidarIngreso()
     if (texto.size() < LogicaIngreso::kLargoMinimo || m_validando)
         return;
     m_validando = true;
-    setUsuarioActual(Dao_Pw().getUsuarioClave(texto));
+    const Dao_Pw::Ingreso ingreso = Dao_Pw().buscarIngreso(texto);
+    setUsuarioActual(ingreso.usuario);
+    if (ingreso.codigoEnEspera > 0) {
+        m_codigoEnEspera = ingreso.codigoEnEspera;
+        mostrarEspera(ingreso.segundos);
+    }
     if (!UsuarioActual().Nombre().isEmpty()) {
+        mostrarEspera(0);
         if (!LogicaIngreso::pideClaveAdicional(UsuarioActual(), cfg().cfgClaveAdicional)
             || ValidarClaveAdicional())
             EntrarSistema();
@@ -345,6 +375,25 @@ void Frmmesero::ValidarIngreso()
             CerrarSesion();
     }
     m_validando = false;
+}
+
+void Frmmesero::mostrarEspera(int segundos)
+{
+    if (segundos <= 0) {
+        m_trmEspera->stop();
+        m_lblEspera->clear();
+        m_lblEspera->hide();
+        return;
+    }
+    m_lblEspera->setText(IntentosIngreso::mensajeEspera(m_codigoEnEspera, segundos));
+    m_lblEspera->show();
+    if (!m_trmEspera->isActive())
+        m_trmEspera->start();
+}
+
+void Frmmesero::RefrescarEspera()
+{
+    mostrarEspera(IntentosIngreso::espera(m_codigoEnEspera));
 }
 
 bool Frmmesero::ValidarClaveAdicional()

@@ -53,6 +53,8 @@ public:
     [[nodiscard]] MatrizBotones *frmSubMenu2() const { return m_frmSubMenu2; }
     [[nodiscard]] const MenuOpciones &menu() const { return m_menu; }
     [[nodiscard]] QTimer *trmProcesos() const { return m_trmProcesos; }
+    // The count-down of a code that waits after too many wrong PINs, shown under the login text.
+    [[nodiscard]] QTimer *trmEspera() const { return m_trmEspera; }
 
 signals:
     // A login on a "TERMINAL" station opened the order screen.
@@ -77,6 +79,10 @@ private:
     // Sizes a column for its entries, within the height the screen leaves it.
     void ajustarAlto(MatrizBotones *columna, int entradas);
     void RefrescarMensajes();
+    // Shows how long the code of the last attempt still waits (hidden at 0); the timer counts
+    // the seconds down with the program's clock.
+    void mostrarEspera(int segundos);
+    void RefrescarEspera();
     void Img_Click(int index);
     void enfocar();
 
@@ -96,6 +102,9 @@ private:
     QLabel *m_lblFechaSistem = nullptr;
     QLabel *m_textHoraSistema = nullptr;
     QTimer *m_trmProcesos = nullptr;
+    QLabel *m_lblEspera = nullptr;
+    QTimer *m_trmEspera = nullptr;
+    int m_codigoEnEspera = 0;
 
     MenuOpciones m_menu;
     Menu m_menuPrincipal;

@@ -4,6 +4,7 @@
 #include "dlgCompactarBd.h"
 #include "frmPreLoad.h"
 
+#include "closing/CierresPendientes.h"
 #include "controls/EstiloTactil.h"
 #include "controls/ImagenesPrograma.h"
 #include "controls/TraduccionQt.h"
@@ -79,10 +80,11 @@ void MDIForm1::prepararAspecto(QApplication &aplicacion)
 
 void MDIForm1::mensajeEstandar(bool critico, const QString &texto)
 {
-    QMessageBox caja(critico ? QMessageBox::Critical : QMessageBox::Warning, kTituloPrograma,
-                     texto, QMessageBox::Ok);
-    caja.setStyleSheet(QStringLiteral("QLabel { font: 14pt; } "
-                                      "QPushButton { font: 14pt; min-height: 48px; min-width: 140px; }"));
+    QMessageBox caja(critico ? QMessageBox::Critical : QMessageBox::Warning, kTituloPrograma, texto,
+                     QMessageBox::Ok);
+    caja.setStyleSheet(
+        QStringLiteral("QLabel { font: 14pt; } "
+                       "QPushButton { font: 14pt; min-height: 48px; min-width: 140px; }"));
     caja.exec();
 }
 
@@ -98,8 +100,23 @@ bool MDIForm1::CargarConfiguracionInicial()
         return false;
     }
     setWindowTitle(InicioAplicacion::tituloPrincipal());
+    CompletarCierresPendientes();
     m_preLoad = new frmPreLoad(this);
     return true;
+}
+
+void MDIForm1::CompletarCierresPendientes()
+{
+    // A close that was cut short after its commit (a power cut, a killed program) left steps to
+    // do; they are done now, once, before anyone works on the new day.
+    const QStringList fallidos = CierresPendientes().completarTodos();
+    if (fallidos.isEmpty())
+        return;
+    mensajeEstandar(false,
+                    QStringLiteral("No se pudieron completar pasos de un cierre anterior:\n") +
+                        fallidos.join(QLatin1Char('\n')) +
+                        QStringLiteral("\nSe intentarán de nuevo en el próximo arranque y "
+                                       "en el próximo cierre."));
 }
 
 bool MDIForm1::Load()

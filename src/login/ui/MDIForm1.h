@@ -48,6 +48,8 @@ public:
 
 private:
     bool CargarConfiguracionInicial();
+    // Completes what an earlier close left pending; tells the operator what still failed.
+    void CompletarCierresPendientes();
 
     std::unique_ptr<Frmmesero> m_login;
     QPointer<frmPreLoad> m_preLoad;

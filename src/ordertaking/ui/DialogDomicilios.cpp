@@ -1,5 +1,7 @@
 #include "DialogDomicilios.h"
 
+#include "parties/ui/DialogClienteFactura.h"
+
 #include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
 #include "controls/TextSearch.h"
@@ -47,9 +49,14 @@ void configurarBusqueda(TextSearch *caja, const QString &consulta, int columnaFi
 
 DialogDomicilios::DialogoClienteFactura &DialogDomicilios::dialogoClienteFactura()
 {
-    static DialogoClienteFactura instalado = [](QWidget *) {
-        ModuleMsg::NoDisponible(QStringLiteral("Agregar Cliente"));
-        return ClienteFactura{};
+    static DialogoClienteFactura instalado = [](QWidget *padre) {
+        DialogClienteFactura dialogo(padre);
+        dialogo.exec();
+        if (dialogo.Cerrado != 1 || dialogo.idTercero <= 0) {
+            return ClienteFactura{};
+        }
+        return ClienteFactura{dialogo.idTercero, dialogo.NombreCliente, dialogo.Telefono,
+                              dialogo.Direccion};
     };
     return instalado;
 }
@@ -187,11 +194,17 @@ void DialogDomicilios::ImageSelectCliente_Click()
     const ClienteFactura c = dialogoClienteFactura()(this);
     if (c.NombreCliente.isEmpty())
         return;
+    // The customer saved there is the one chosen here: its key is known before the name box
+    // changes, and filling the boxes opens no result list.
     fichaCliente = m_terceros.getTercero(c.idTercero);
     idCliente = fichaCliente.idTercero;
+    m_txtNombre->NumeroResultados(0);
+    m_txtTelefono->NumeroResultados(0);
     m_txtNombre->Text(c.NombreCliente);
     m_txtTelefono->Text(c.Telefono);
     m_txtDireccion->Text(c.Direccion);
+    m_txtNombre->NumeroResultados(5);
+    m_txtTelefono->NumeroResultados(5);
     CommandCargarRegistro->show();
     CommandCargarRegistro->setFocus();
 }

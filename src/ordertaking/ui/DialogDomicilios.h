@@ -24,8 +24,9 @@ class TextValidador;
 class DialogDomicilios : public QDialog {
     Q_OBJECT
 public:
-    // The invoice-customer dialog behind ImageSelectCliente belongs to payment: the program
-    // installs it. It answers the customer chosen or registered there; an empty name when none.
+    // The invoice-customer dialog behind ImageSelectCliente ("Seleccion y Registro de
+    // Terceros"), shown modally: the customer chosen or registered there; an empty name when it
+    // was cancelled. A test may put a scripted answer in its place.
     struct ClienteFactura {
         qint32 idTercero = 0;
         QString NombreCliente;

@@ -10,6 +10,7 @@
 #include "reports/ImpresionCajaInformes.h"
 
 #include "controls/BtnGeneral.h"
+#include "controls/TextValidador.h"
 #include "controls/ModuleInboxPw.h"
 #include "controls/WindowsKeys.h"
 #include "controls/xcKeypad.h"
@@ -156,13 +157,16 @@ QFrame *FrmEntregaDCaja::construirPanelConteo()
     Label1->setFont(EstiloCaja::arial(13.5));
     Label1->adjustSize();
     Label1->hide();
-    Text1 = new QLineEdit(Frame1);
+    // The count of pieces: a whole number, refused naming the box when it is not one.
+    Text1 = new TextValidador(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->tipo(1);
+    Text1->Limites(99999, 0);
+    Text1->NombreCampo(QStringLiteral("Cantidad"));
     Text1->setFont(EstiloCaja::arial(13.5));
-    Text1->setMaxLength(6);
-    Text1->setAlignment(Qt::AlignRight);
+    Text1->cajaTexto()->setAlignment(Qt::AlignRight);
     Text1->resize(140, 48);
-    Text1->installEventFilter(this);
+    Text1->cajaTexto()->installEventFilter(this);
     Text1->hide();
 
     // The keypad of the amount boxes types into the quantity box as the keyboard would, so the
@@ -298,21 +302,18 @@ bool FrmEntregaDCaja::eventFilter(QObject *watched, QEvent *event)
         // Nothing is ever typed into the catcher.
         return true;
     }
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+    if (watched == Text1->cajaTexto() && event->type() == QEvent::KeyPress) {
         auto *tecla = static_cast<QKeyEvent *>(event);
         if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
             focusNextChild();
-            if (Text1->text().trimmed().isEmpty()) {
-                Text1->setText(QStringLiteral("0"));
+            if (Text1->Text().isEmpty()) {
+                Text1->Text(QStringLiteral("0"));
             }
             RegistrarCantidad();
             return true;
         }
-        const QString texto = tecla->text();
-        if (texto.isEmpty() || tecla->key() == Qt::Key_Backspace) {
-            return false;
-        }
-        return !Text1_KeyPress(texto.at(0).unicode());
+        // Every other key is the box's: a refused one is told with its name.
+        return false;
     }
     const qsizetype indice = Image1.indexOf(qobject_cast<QLabel *>(watched));
     if (indice >= 0) {
@@ -341,7 +342,7 @@ void FrmEntregaDCaja::PrepararPantalla()
 
 void FrmEntregaDCaja::ReiniciarCaptura()
 {
-    Text1->clear();
+    Text1->Text(QString());
     for (QLabel *imagen : std::as_const(Image1)) {
         imagen->show();
     }
@@ -420,16 +421,6 @@ void FrmEntregaDCaja::Txt_KeyDown(int codigo)
     ResaltarSeleccion();
 }
 
-bool FrmEntregaDCaja::Text1_KeyPress(int tecla)
-{
-    // Counts of pieces: digits only.
-    if (tecla >= '0' && tecla <= '9') {
-        return true;
-    }
-    QApplication::beep();
-    return false;
-}
-
 void FrmEntregaDCaja::Image1_MouseMove(int indice)
 {
     if (m_entrada) {
@@ -444,8 +435,8 @@ void FrmEntregaDCaja::Image1_MouseMove(int indice)
 void FrmEntregaDCaja::Command1_Click()
 {
     if (m_porClic) {
-        if (Text1->text().trimmed().isEmpty()) {
-            Text1->setText(QStringLiteral("0"));
+        if (Text1->Text().isEmpty()) {
+            Text1->Text(QStringLiteral("0"));
         }
         RegistrarCantidad();
         return;
@@ -471,7 +462,7 @@ void FrmEntregaDCaja::xcKeypadCantidad_KeyPress(const QVariant &tecla)
 {
     const QString texto = tecla.toString();
     if (texto == QStringLiteral("Clear")) {
-        Text1->clear();
+        Text1->Text(QString());
         Text1->setFocus();
         return;
     }
@@ -480,13 +471,20 @@ void FrmEntregaDCaja::xcKeypadCantidad_KeyPress(const QVariant &tecla)
         enter ? int(Qt::Key_Return) : (texto.isEmpty() ? 0 : int(texto.at(0).unicode()));
     QKeyEvent presion(QEvent::KeyPress, codigo, Qt::NoModifier,
                       enter ? QStringLiteral("\r") : texto);
-    QApplication::sendEvent(Text1, &presion);
+    QApplication::sendEvent(Text1->cajaTexto(), &presion);
 }
 
 void FrmEntregaDCaja::RegistrarCantidad()
 {
     const qint32 denominacion = ConteoEfectivo::kDenominaciones.at(m_seleccion);
-    if (m_conteo.registrar(denominacion, Text1->text())) {
+    // A count that is not one is told and stays in its box to be mended: it never counts as 0.
+    const QString motivo = ConteoEfectivo::motivoCantidad(Text1->Text());
+    if (!motivo.isEmpty()) {
+        ModuleMsg::MensajeError(motivo);
+        Text1->setFocus();
+        return;
+    }
+    if (m_conteo.registrar(denominacion, Text1->Text())) {
         ModuleMsg::MensajeSimple(QStringLiteral("Este registro reemplazara el existente!\r\n"
                                                 "siempre mantenga ordenado el dinero"),
                                  cfg().cfgNombreEstablecimiento);

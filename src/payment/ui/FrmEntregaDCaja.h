@@ -12,6 +12,7 @@ class ImpresionCaja;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class TextValidador;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
@@ -62,8 +63,6 @@ private:
     bool RegistrarEntrega(const QString &aprueba, bool fijarSaldoInicial);
 
     void Txt_KeyDown(int codigo);
-    // True when the key stays in the quantity box.
-    bool Text1_KeyPress(int tecla);
     void Image1_MouseMove(int indice);
     void xcKeypadCantidad_KeyPress(const QVariant &tecla);
     void Command1_Click();
@@ -83,7 +82,7 @@ private:
     QList<QLabel *> Image1;
     QPushButton *Command1 = nullptr;
     QLabel *Label1 = nullptr;
-    QLineEdit *Text1 = nullptr;
+    TextValidador *Text1 = nullptr;
     xcKeypad *xcKeypadCantidad = nullptr;
     QLineEdit *Txt = nullptr;
     QTableWidget *MSFlexGrid1 = nullptr;

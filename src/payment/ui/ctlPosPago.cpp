@@ -20,6 +20,7 @@
 #include "data/Configuracion.h"
 #include "data/MedioPago.h"
 #include "data/ModuleMsg.h"
+#include "data/RevisionMonto.h"
 #include "data/TextoNumerico.h"
 #include "data/UsuarioActual.h"
 #include "data/Utilidades.h"
@@ -47,6 +48,7 @@ const QString kReservas = QStringLiteral("Reservas");
 const QString kFidelizacion = QStringLiteral("Fidelizacion Cliente");
 const QString kNinguno = QStringLiteral("Ninguno");
 const QString kGrabarSaldo = QStringLiteral("Grabar el Saldo");
+const QString kValorRecibido = QStringLiteral("Valor Recibido");
 
 QString dinero(Dinero valor)
 {
@@ -107,34 +109,6 @@ void celda(QTableWidget *g, int fila, int columna, const QString &texto)
     if (columna == 1)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->setItem(fila, columna, item);
-}
-
-// An amount as it is being typed: its whole part grouped, the decimals kept as typed.
-QString montoEnEdicion(const QString &texto)
-{
-    QString entero;
-    QString decimales;
-    bool coma = false;
-    for (const QChar c : texto) {
-        if (c == QLatin1Char(',') && !coma) {
-            coma = true;
-        } else if (c.isDigit()) {
-            (coma ? decimales : entero) += c;
-        }
-    }
-    while (entero.size() > 1 && entero.startsWith(QLatin1Char('0')))
-        entero.remove(0, 1);
-    if (entero.isEmpty() && !coma)
-        return {};
-    QString agrupado;
-    for (qsizetype i = 0; i < entero.size(); ++i) {
-        if (i > 0 && (entero.size() - i) % 3 == 0)
-            agrupado += QLatin1Char('.');
-        agrupado += entero.at(i);
-    }
-    if (agrupado.isEmpty())
-        agrupado = QStringLiteral("0");
-    return coma ? agrupado + QLatin1Char(',') + decimales : agrupado;
 }
 
 } // namespace
@@ -254,12 +228,17 @@ QGroupBox *ctlPosPago::construirValorRecibido()
 {
     FrmValorRecibido = new QGroupBox(QStringLiteral("Valor Recibido"), this);
     FrmValorRecibido->setObjectName(QStringLiteral("FrmValorRecibido"));
-    TxtPago = new QLineEdit(FrmValorRecibido);
+    // The amount box: a whole amount grouped as it is typed, its cents kept; a key, a paste or a
+    // text that is no amount is refused naming it.
+    TxtPago = new TextValidador(FrmValorRecibido);
     TxtPago->setObjectName(QStringLiteral("TxtPago"));
+    TxtPago->tipo(1);
+    TxtPago->Limites(999999999999.0, 2);
+    TxtPago->NombreCampo(kValorRecibido);
     TxtPago->setFont(EstiloCaja::arial(20.25, true));
-    TxtPago->setAlignment(Qt::AlignRight);
+    TxtPago->cajaTexto()->setAlignment(Qt::AlignRight);
     TxtPago->setMinimumHeight(48);
-    TxtPago->installEventFilter(this);
+    TxtPago->cajaTexto()->installEventFilter(this);
     xcKeypadPago = new xcKeypad(FrmValorRecibido);
     xcKeypadPago->setObjectName(QStringLiteral("xcKeypadPago"));
     auto *l = new QVBoxLayout(FrmValorRecibido);
@@ -286,7 +265,6 @@ void ctlPosPago::conectar()
     connect(cmdPagoTotal, &QPushButton::clicked, this, &ctlPosPago::cmdPagoTotal_Click);
     connect(cmdPagoParcial, &QPushButton::clicked, this, &ctlPosPago::cmdPagoParcial_Click);
     connect(xcKeypadPago, &xcKeypad::KeyPress, this, &ctlPosPago::xcKeypadPago_KeyPress);
-    connect(TxtPago, &QLineEdit::textEdited, this, &ctlPosPago::textoPagoEditado);
     connect(FlexPago, &QTableWidget::cellClicked, this,
             [this](int fila, int) { FlexPago_Click(fila); });
     connect(txtPivotePropina, &TextValidador::KeyPress, this, [this](int &tecla) {
@@ -357,7 +335,7 @@ void ctlPosPago::CargaCuenta(QString &mesa, qint32 &idTercero, qint32 &idRecomen
     mostrarResumen();
     if (mzMediosPago->NumeroElementos() > 0)
         mzMediosPago->selectIndex(0);
-    TxtPago->clear();
+    TxtPago->Text(QString());
 }
 
 void ctlPosPago::mostrarResumen()
@@ -481,53 +459,67 @@ void ctlPosPago::mostrarLineas()
 
 // ---- Amounts ---------------------------------------------------------------------------------
 
-void ctlPosPago::textoPagoEditado(const QString &texto)
-{
-    const QString formateado = montoEnEdicion(texto);
-    if (formateado == texto)
-        return;
-    TxtPago->setText(formateado);
-    TxtPago->setCursorPosition(int(formateado.size()));
-}
-
 void ctlPosPago::ValidarMedioPago(const QString &monto)
 {
     const std::optional<double> valor = TextoNumerico::aNumero(monto);
     if (m_medio.isEmpty() || !valor) {
-        TxtPago->clear();
+        TxtPago->Text(QString());
         ModuleMsg::MensajeSimple(QStringLiteral("Antes Escoja un Medio de Pago "),
                                  cfg().cfgNombreEstablecimiento);
         return;
     }
+    if (const QString motivo = RevisionMonto::motivo(kValorRecibido, *valor); !motivo.isEmpty()) {
+        TxtPago->Text(QString());
+        ModuleMsg::MensajeError(motivo);
+        return;
+    }
+    const EstadoPago antes = m_estado;
     m_estado.sumar(m_medio, codigoElegido(), Dinero::desde(*valor));
     mostrarLineas();
     if (!m_estado.completo())
         MostrarEstadoPago();
     else
-        ConfirmarPago();
+        ConfirmarPago(antes);
 }
 
 void ctlPosPago::xcKeypadPago_KeyPress(const QVariant &tecla)
 {
-    if (!TxtPago->text().isEmpty() && TxtPago->selectedText() == TxtPago->text())
-        TxtPago->clear();
+    QLineEdit *caja = TxtPago->cajaTexto();
     const QString t = tecla.toString();
     if (tecla.typeId() == QMetaType::Int || t == QStringLiteral(",")) {
-        const QString nuevo = montoEnEdicion(TxtPago->text() + t);
-        TxtPago->setText(nuevo);
+        // A key of the keypad is a key typed at the end of the box, under the box's own rules.
+        if (!caja->text().isEmpty() && caja->selectedText() == caja->text()) {
+            TxtPago->Text(QString());
+        }
+        caja->end(false);
+        const int codigo = t == QStringLiteral(",") ? int(Qt::Key_Comma) : Qt::Key_0 + t.toInt();
+        QKeyEvent presion(QEvent::KeyPress, codigo, Qt::NoModifier, t);
+        QApplication::sendEvent(caja, &presion);
     } else if (t == QStringLiteral("Clear")) {
-        TxtPago->clear();
-    } else if (TextoNumerico::esNumerico(TxtPago->text())) {
-        ValidarMedioPago(TxtPago->text());
-        TxtPago->clear();
+        TxtPago->Text(QString());
+    } else {
+        aceptarMonto();
     }
+}
+
+void ctlPosPago::aceptarMonto()
+{
+    if (TxtPago->Text().isEmpty()) {
+        return;
+    }
+    // Refused with the box's name, the text stays for the cashier to mend.
+    if (!TxtPago->Leer()) {
+        return;
+    }
+    ValidarMedioPago(TxtPago->Text());
+    TxtPago->Text(QString());
 }
 
 void ctlPosPago::Image1_Click(int indice)
 {
     if (indice < 0 || indice >= MarcoBilletes::Valores().size())
         return;
-    TxtPago->setText(Utilidades::FormatoMoneda(MarcoBilletes::Valores().at(indice)));
+    TxtPago->Text(Utilidades::FormatoMoneda(MarcoBilletes::Valores().at(indice)));
     ValidarMedioPago(QString::number(MarcoBilletes::Valores().at(indice)));
 }
 
@@ -543,11 +535,12 @@ bool ctlPosPago::localizadorValido()
 
 void ctlPosPago::pagarSaldo()
 {
+    const EstadoPago antes = m_estado;
     cmdPagoTotal->setEnabled(false);
     cmdPagoParcial->setEnabled(false);
     m_estado.pagarSaldo(m_medio, codigoElegido());
     mostrarLineas();
-    ConfirmarPago();
+    ConfirmarPago(antes);
 }
 
 void ctlPosPago::cmdPagoTotal_Click()
@@ -561,26 +554,31 @@ void ctlPosPago::cmdPagoParcial_Click()
 {
     if (m_medio.isEmpty())
         return;
+    const EstadoPago antes = m_estado;
     cmdPagoTotal->setEnabled(false);
     cmdPagoParcial->setEnabled(false);
     m_estado.pagarSinPropina(m_medio, codigoElegido());
     mostrarLineas();
-    ConfirmarPago();
+    ConfirmarPago(antes);
 }
 
 // ---- Confirming and recording ----------------------------------------------------------------
 
-void ctlPosPago::ConfirmarPago()
+void ctlPosPago::ConfirmarPago(const EstadoPago &antes)
 {
     switch (m_estado.confirmar()) {
     case EstadoPago::Confirmacion::Grabar:
-        GrabarPag();
+        if (GrabarPag() <= 0 && !m_finalizado) {
+            volverAlPago(antes);
+        }
         return;
     case EstadoPago::Confirmacion::PreguntarCambio: {
         if (ModuleMsg::Pregunta(m_estado.preguntaCambio(),
                                 QStringLiteral("Confirmacion de Pago"))) {
-            TxtPago->clear();
-            GrabarPag();
+            TxtPago->Text(QString());
+            if (GrabarPag() <= 0 && !m_finalizado) {
+                volverAlPago(antes);
+            }
         } else {
             finalizar(false);
         }
@@ -618,8 +616,14 @@ qint32 ctlPosPago::GrabarPag()
         pago.cargo = cargo;
     }
     const qint32 factura = GrabacionPago::Grabar(pago);
-    if (factura <= 0)
+    if (factura <= 0) {
+        // Paid at another station: nothing is left to charge, and the order screen goes back to
+        // its map, where the table shows as it now is.
+        if (pago.pagadaEnOtraEstacion) {
+            finalizar(false);
+        }
         return 0;
+    }
     m_factura = factura;
     m_mesa = pago.mesa;
     m_adicionales = pago.adicionales;
@@ -627,6 +631,15 @@ qint32 ctlPosPago::GrabarPag()
                                       m_fechaCredito);
     finalizar(true);
     return factura;
+}
+
+void ctlPosPago::volverAlPago(const EstadoPago &antes)
+{
+    m_estado = antes;
+    cmdPagoTotal->setEnabled(true);
+    cmdPagoParcial->setEnabled(true);
+    mostrarLineas();
+    MostrarEstadoPago();
 }
 
 void ctlPosPago::finalizar(bool pagada)
@@ -715,10 +728,10 @@ void ctlPosPago::ctrListaReservas_Seleccionar()
         return;
     ctrListaReservas->hide();
     m_idReserva = qint32(ctrListaReservas->IdReserva());
-    TxtPago->setText(Utilidades::FormatoMoneda(abono.aDouble()));
+    TxtPago->Text(Utilidades::FormatoMoneda(abono.aDouble()));
     // In the regional notation the amount box reads, cents included.
     ValidarMedioPago(TextoNumerico::textoPorDefecto(abono.aDouble()));
-    TxtPago->clear();
+    TxtPago->Text(QString());
     if (m_finalizado || !mzMediosPago->isVisible())
         return;
     // A deposit pays once.
@@ -780,10 +793,15 @@ void ctlPosPago::FlexPago_Click(int fila)
 
 void ctlPosPago::txtPivotePropina_Enter()
 {
-    const std::optional<double> tecleado = TextoNumerico::aNumero(txtPivotePropina->Text());
-    txtPivotePropina->hide();
-    if (!tecleado)
+    // A text that is no amount is told with the box's name and the editor stays open.
+    const std::optional<double> tecleado = txtPivotePropina->Leer();
+    if (!tecleado) {
+        if (txtPivotePropina->Text().isEmpty()) {
+            txtPivotePropina->hide();
+        }
         return;
+    }
+    txtPivotePropina->hide();
     const Dinero valor = Dinero::desde(*tecleado);
     Dinero propina = valor;
     if (m_filaPropina == 2) {
@@ -805,31 +823,16 @@ void ctlPosPago::txtPivotePropina_Enter()
 
 bool ctlPosPago::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == TxtPago && event->type() == QEvent::KeyPress) {
+    // Enter takes the amount and "k" goes to the means; every other key is the box's.
+    if (watched == TxtPago->cajaTexto() && event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (TextoNumerico::esNumerico(TxtPago->text())) {
-                ValidarMedioPago(TxtPago->text());
-                TxtPago->clear();
-            }
+            aceptarMonto();
             return true;
         }
-        const QString texto = k->text();
-        if (texto.compare(QStringLiteral("k"), Qt::CaseInsensitive) == 0) {
+        if (k->text().compare(QStringLiteral("k"), Qt::CaseInsensitive) == 0) {
             mzMediosPago->setFocus();
             return true;
-        }
-        if (texto.size() == 1 && texto.at(0).isPrint()) {
-            int tecla = texto.at(0).unicode();
-            const int original = tecla;
-            Utilidades::ValidarTeclaNumero(tecla, false);
-            if (tecla == 0)
-                return true;
-            if (tecla != original) {
-                TxtPago->insert(QString(QChar(tecla)));
-                textoPagoEditado(TxtPago->text());
-                return true;
-            }
         }
     }
     return PanelPago::eventFilter(watched, event);

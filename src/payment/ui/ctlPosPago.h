@@ -92,8 +92,13 @@ private:
     void MostrarEstadoPago();
     void mostrarLineas();
     void mostrarResumen();
-    void ConfirmarPago();
+    // Records, asks for the change or refuses the payment the lines now make; antes is the
+    // payment as it was before the entry that completed it.
+    void ConfirmarPago(const EstadoPago &antes);
     qint32 GrabarPag();
+    // A settlement that was not stored: the payment as it was before that entry, both payment
+    // buttons enabled, so that the same payment can be made again.
+    void volverAlPago(const EstadoPago &antes);
     void finalizar(bool pagada);
     void RegistrarConsumoCredito(const MedioPago &medio);
     void RegistrarCortesia();
@@ -103,7 +108,8 @@ private:
     bool localizadorValido();
     void pagarSaldo();
     bool autorizarCambioPropina();
-    void textoPagoEditado(const QString &texto);
+    // Enter on the amount box: its amount for the means chosen, or the refusal told.
+    void aceptarMonto();
 
     std::shared_ptr<DialogosPago> m_dialogos;
 
@@ -142,7 +148,7 @@ private:
     QGroupBox *frmLocalizador = nullptr;
     QLineEdit *txtLocalizador = nullptr;
     QGroupBox *FrmValorRecibido = nullptr;
-    QLineEdit *TxtPago = nullptr;
+    TextValidador *TxtPago = nullptr;
     xcKeypad *xcKeypadPago = nullptr;
     QPushButton *cmdPagoTotal = nullptr;
     QPushButton *cmdPagoParcial = nullptr;

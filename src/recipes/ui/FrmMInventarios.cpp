@@ -322,11 +322,16 @@ void FrmMInventarios::ListaMov_DblClick()
     const int fila = ListaMov->currentRow();
     if (fila < 0)
         return;
+    const qint32 id = qint32(ListaMov->item(fila, 0)->text().toLongLong());
+    if (const QString motivo = TrasladoInventario::NoSeElimina(id); !motivo.isEmpty()) {
+        mensajeError(motivo);
+        return;
+    }
     if (!ModuleMsg::Pregunta(QStringLiteral("¿Esta seguro que desea eliminar el registro?"),
                              cfg().cfgNombreEstablecimiento))
         return;
-    const qint32 id = qint32(ListaMov->item(fila, 0)->text().toLongLong());
-    DAO_MovInv().EliminarRegistro(id);
+    if (const QString motivo = TrasladoInventario::Eliminar(id); !motivo.isEmpty())
+        mensajeError(motivo);
     CargarMovimientosHoy();
 }
 

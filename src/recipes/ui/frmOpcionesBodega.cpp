@@ -134,7 +134,8 @@ void frmOpcionesBodega::showEvent(QShowEvent *event)
 
 void frmOpcionesBodega::Cargar()
 {
-    const OpcionesBodega::Datos d = OpcionesBodega::cargar();
+    m_cargados = OpcionesBodega::cargar();
+    const OpcionesBodega::Datos &d = m_cargados;
     msgTipoInv->setRowCount(0);
     modTabla::PonerFilas(msgTipoInv, OpcionesBodega::kListas + 1);
     for (int n = 1; n <= OpcionesBodega::kListas; ++n) {
@@ -172,7 +173,9 @@ void frmOpcionesBodega::TxtInventario_Enter()
 
 void frmOpcionesBodega::ButtonAplicar_Click()
 {
-    OpcionesBodega::Datos d;
+    // What was loaded: a counter is written only when its box was edited.
+    OpcionesBodega::Datos d = m_cargados;
+    d.listas.clear();
     for (int n = 1; n <= OpcionesBodega::kListas; ++n)
         d.listas << modTabla::Texto(msgTipoInv, n, 1);
     d.RegistroCompletoInventario = chkRegistroCompletoInventario->isChecked();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recipes/OpcionesBodega.h"
+
 #include <QWidget>
 
 class BtnGeneral;
@@ -27,6 +29,7 @@ private:
     void ButtonAplicar_Click();
 
     bool m_cargado = false;
+    OpcionesBodega::Datos m_cargados; // as the window loaded them
     QTableWidget *msgTipoInv = nullptr;
     QLineEdit *TxtInventario = nullptr;
     QCheckBox *chkRegistroCompletoInventario = nullptr;

@@ -22,6 +22,7 @@
 #include "data/Utilidades.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -163,11 +164,17 @@ void DialogRventas::CargarResumenMes()
 bool DialogRventas::Exportar()
 {
     const QString mes = ComboMes->currentText();
-    QString ruta = Utilidades::CarpetaTemporal() + QStringLiteral("/Ventas") + mes +
-                   QStringLiteral(".xlsx");
+    QString error;
+    QString ruta =
+        Utilidades::ArchivoInforme(QStringLiteral("Ventas") + mes, QStringLiteral("xlsx"), &error);
+    if (ruta.isEmpty()) {
+        ModuleMsg::MensajeError(error);
+        return false;
+    }
     QString titulo = QStringLiteral("Ventas ") + mes;
     // A workbook that could not be written has been explained to the operator already.
     if (!modExcel::ExportarTablaExcel(ruta, GrillaTabla(TablaVentas), titulo, nullptr)) {
+        QFile::remove(ruta); // the empty file that held the name
         return false;
     }
     ModuleMsg::MensajeInformacion(QStringLiteral("Datos totalmente exportados"),

@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -314,11 +315,17 @@ void DialogUnidadesVendidas::ButtonTransparentVentasDia_Click()
 
 bool DialogUnidadesVendidas::ExportarUnidadesExcel()
 {
-    QString ruta = Utilidades::CarpetaTemporal() + QStringLiteral("/unidades Vendidas ") +
-                   m_textoExportacion + QStringLiteral(".xlsx");
+    QString error;
+    QString ruta = Utilidades::ArchivoInforme(
+        QStringLiteral("unidades Vendidas ") + m_textoExportacion, QStringLiteral("xlsx"), &error);
+    if (ruta.isEmpty()) {
+        ModuleMsg::MensajeError(error);
+        return false;
+    }
     QString titulo = QStringLiteral("Unidades Vendidas ") + m_textoExportacion;
     // A workbook that could not be written has been explained to the operator already.
     if (!modExcel::ExportarTablaExcel(ruta, TablaResultado->grillaVisible(), titulo, nullptr)) {
+        QFile::remove(ruta); // the empty file that held the name
         return false;
     }
     Utilidades::AbrirArchivo(ruta);

@@ -374,8 +374,8 @@ void FrmCFacturas::msgListaFacturas_PrintClick()
 
 void FrmCFacturas::bntGuardar_Click()
 {
-    if (!m_consulta.pagada() ||
-        !EstiloFacturas::registrarCliente(this, m_elegirCliente, [this](qint32 idTercero) {
+    // A number without a settled invoice takes no customer, and the operator is told so.
+    if (!EstiloFacturas::registrarCliente(this, m_elegirCliente, [this](qint32 idTercero) {
             return m_consulta.asignarCliente(idTercero);
         })) {
         return;

@@ -119,17 +119,17 @@ TEST_F(ConsultasFrmRMesTest, ElAuxiliarDeLaCuentaElegidaVaALaSegundaGrillaBajoSu
 
     pantalla->OpcionMenu(1);
     pantalla->AuxiliarCuentaMes();
-    EXPECT_THAT(filas(grilla("msgAuxiliar")), ElementsAre("2024-01-01|Saldo Inicial... ||||0",
-                                                          "2024-01-31|Saldo al Cierre... ||||50"))
+    EXPECT_THAT(filas(grilla("msgAuxiliar")), ElementsAre("01/01/2024|Saldo Inicial... ||||0",
+                                                          "31/01/2024|Saldo al Cierre... ||||50"))
         << "January opens with an empty cell";
     EXPECT_EQ(pantalla->fechaFinMesAnterior(), QDate(2024, 1, 1));
 
     pantalla->OpcionMenu(3);
     pantalla->AuxiliarCuentaMes();
     EXPECT_THAT(filas(grilla("msgAuxiliar")),
-                ElementsAre("2024-03-01|Saldo Inicial... |||500.000|0",
-                            "2024-03-10|Ventas|200.000|||10",
-                            "2024-03-31|Saldo al Cierre... ||||50"));
+                ElementsAre("01/03/2024|Saldo Inicial... |||500.000|0",
+                            "10/03/2024|Ventas|200.000|||10",
+                            "31/03/2024|Saldo al Cierre... ||||50"));
     EXPECT_EQ(pantalla->findChild<QLabel *>("lblTituloCuenta")->text(),
               QStringLiteral("ACTIVO\nDISPONIBLE\nCAJA\nCAJA GENERAL\nCAJA GENERAL   \n\n\n\n\n"));
     EXPECT_EQ(pantalla->TextoEncabezadoReporte(),
@@ -211,7 +211,7 @@ TEST_F(ConsultasFrmRMesTest, ElComprobanteDelDiaAnteriorYElDeUnaFecha)
 
     EXPECT_EQ(pantalla->findChild<QDateEdit *>("dtpFecha")->date(), QDate(2024, 3, 14));
     EXPECT_EQ(pantalla->ModoBusqueda(), 10);
-    EXPECT_THAT(filas(grilla()), ElementsAre("2024-03-14|110505001|Ventas|$7.000,00|$0,00"));
+    EXPECT_THAT(filas(grilla()), ElementsAre("14/03/2024|110505001|Ventas|$7.000,00|$0,00"));
 }
 
 TEST_F(ConsultasFrmRMesTest, ElCalendarioSeMueveDeMesEnMes)

@@ -132,7 +132,7 @@ TEST_F(FrmRMesTest, ElBalanceDePruebaSeMuestraFormateadoConElFinDelMesElegido)
             "4|INGRESOS|0|0|200.000|-200.000", "41|OPERACIONALES|0|0|200.000|-200.000",
             "4140|HOTELES Y RESTAURANTES|0|0|200.000|-200.000",
             "414015|RESTAURANTES|0|0|200.000|-200.000", "9|TOTAL|0|200.000|200.000|500.000"));
-    EXPECT_EQ(texto("lblTituloConsulta"), QStringLiteral("Balance de prueba al 2024-03-31"));
+    EXPECT_EQ(texto("lblTituloConsulta"), QStringLiteral("Balance de prueba al 31/03/2024"));
     EXPECT_EQ(texto("Label2"), QStringLiteral("LA ESQUINA\nRESTAURANTE\nNIT  900123456\n"
                                               "Balance de Comprobacion "));
     EXPECT_EQ(grilla()->ColWidth(1), 4500);
@@ -145,7 +145,7 @@ TEST_F(FrmRMesTest, ElBalanceDePruebaSeMuestraFormateadoConElFinDelMesElegido)
     pantalla->findChild<QComboBox *>("cboMes")->setCurrentIndex(1);
     pulsar("cmdPyG");
     EXPECT_THAT(filas(), ElementsAre("Codigo|Nombre|periodo|Acumulado", "9|UTILIDAD OPERATIVA||"));
-    EXPECT_EQ(texto("lblTituloConsulta"), QStringLiteral("Estado de Resultados al 2024-02-29"));
+    EXPECT_EQ(texto("lblTituloConsulta"), QStringLiteral("Estado de Resultados al 29/02/2024"));
     EXPECT_TRUE(
         texto("Label2").endsWith("Estado de Resultados mes a mes de Contabilidad 29/02/2024"));
 }

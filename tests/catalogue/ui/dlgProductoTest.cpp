@@ -341,6 +341,42 @@ TEST_F(dlgProductoTest, LoCuentoSinListaDeInventarioSeRechazaYDiceDondeSeConfigu
     EXPECT_EQ(control<QComboBox>("cboListaInventario")->currentText(), QStringLiteral("BAR"));
 }
 
+// The lists keep their numbers with gaps (COCINA is 1, BAR is 3): the box carries each list's
+// number, so choosing BAR stores 3, and a supply on list 3 opens on BAR and saves unchanged.
+TEST_F(dlgProductoTest, LaListaDeInventarioSeGuardaYSeMuestraPorSuNumero)
+{
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES "
+                                   "('Inventario1', 'COCINA', ' ', 0), "
+                                   "('Inventario3', 'BAR', ' ', 0)"),
+              2);
+    abrir();
+    escribir("txtNombre", "Gaseosa");
+    marcar("chkCompro");
+    marcar("chkCuento");
+    auto *listas = control<QComboBox>("cboListaInventario");
+    ASSERT_EQ(listas->count(), 3);
+    EXPECT_THAT(QStringList({listas->itemText(0), listas->itemText(1), listas->itemText(2)}),
+                ElementsAre("NINGUNO", "COCINA", "BAR"));
+    listas->setCurrentIndex(listas->findText("BAR"));
+    dialogos->expectMessage(Kind::Information);
+
+    pulsar("cmdGrabar");
+
+    const QString codigo =
+        columna("SELECT Codigo FROM INSUMOS WHERE Nombre = 'GASEOSA'", "Codigo").value(0);
+    ASSERT_FALSE(codigo.isEmpty());
+    EXPECT_EQ(contar("SELECT Inventario FROM INSUMOS WHERE Codigo = ?", {codigo}), 3);
+    dialogos->clear();
+    abrir(codigo);
+    EXPECT_EQ(control<QComboBox>("cboListaInventario")->currentText(), QStringLiteral("BAR"));
+    dialogos->expectMessage(Kind::Information);
+
+    pulsar("cmdGrabar");
+
+    EXPECT_EQ(dialogos->texts().size(), 1) << "saved as it was, not refused";
+    EXPECT_EQ(contar("SELECT Inventario FROM INSUMOS WHERE Codigo = ?", {codigo}), 3);
+}
+
 // On a new database no category exists yet: the first one is typed in the combo, as an area is.
 TEST_F(dlgProductoTest, UnaCategoriaNuevaSeEscribeEnSuListaComoUnArea)
 {

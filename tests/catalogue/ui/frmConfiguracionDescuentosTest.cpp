@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -115,6 +116,32 @@ protected:
 
     std::unique_ptr<frmConfiguracionDescuentos> form;
 };
+
+// No sale applies the happy hour or the agreements: where the owner sets them, the screen says
+// so on each page, in view.
+TEST_F(frmConfiguracionDescuentosTest, LasPaginasDicenQueLasVentasNoAplicanEstosDescuentos)
+{
+    const struct {
+        int pagina;
+        const char *aviso;
+        const char *texto;
+    } casos[] = {
+        {1, "LblAvisoHoraFeliz",
+         "La hora feliz se guarda y se calcula, pero las ventas de esta estación no la "
+         "aplican: ninguna cuenta recibe este descuento."},
+        {2, "LblAvisoConvenios",
+         "Los convenios se guardan y se calculan, pero las ventas de esta estación no los "
+         "aplican: ninguna cuenta recibe estos descuentos."},
+    };
+    for (const auto &c : casos) {
+        control<QTabWidget>("sstabDescuentos")->setCurrentIndex(c.pagina);
+
+        auto *aviso = control<QLabel>(c.aviso);
+        ASSERT_NE(aviso, nullptr);
+        EXPECT_EQ(aviso->text(), QString::fromUtf8(c.texto));
+        EXPECT_TRUE(aviso->isVisible()) << c.aviso;
+    }
+}
 
 TEST_F(frmConfiguracionDescuentosTest, LaHoraFelizDelLunesLlegaAlCargadorDeConfiguracion)
 {

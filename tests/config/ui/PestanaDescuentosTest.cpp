@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 using ::testing::ElementsAre;
 using Kind = MessagePresenter::Kind;
 
@@ -128,6 +130,25 @@ protected:
         ASSERT_TRUE(ConfiguracionDescuentos().grabarConvenio(c));
     }
 };
+
+// The general configuration's tab says it too, beside the same settings.
+TEST_F(PestanaDescuentosTest, LaHoraFelizYLosConveniosDicenQueLasVentasNoLosAplican)
+{
+    for (const auto &[pagina, aviso, texto] :
+         {std::tuple{1, "LblAvisoHoraFeliz",
+                     "La hora feliz se guarda y se calcula, pero las ventas de esta estación no "
+                     "la aplican: ninguna cuenta recibe este descuento."},
+          std::tuple{2, "LblAvisoConvenios",
+                     "Los convenios se guardan y se calculan, pero las ventas de esta estación "
+                     "no los aplican: ninguna cuenta recibe estos descuentos."}}) {
+        abrirEn(pagina);
+
+        auto *etiqueta = control<QLabel>(aviso);
+        ASSERT_NE(etiqueta, nullptr);
+        EXPECT_TRUE(etiqueta->isVisible()) << aviso;
+        EXPECT_EQ(etiqueta->text(), QString::fromUtf8(texto));
+    }
+}
 
 TEST_F(PestanaDescuentosTest, LaHoraFelizSeGuardaComoLaLeeElCargadorDeConfiguracion)
 {

@@ -2,6 +2,7 @@
 
 #include "login/Dao_Pw.h"
 
+#include "data/ClaveCifrada.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
@@ -69,7 +70,7 @@ TEST_F(FrmClaveTest, UnaClaveCortaOLaDeFabricaNoEsSegura)
         EXPECT_TRUE(enPrimerPaso());
         EXPECT_TRUE(txt1->text().isEmpty());
     }
-    EXPECT_EQ(claveGuardada(), QStringLiteral("9582"));
+    EXPECT_TRUE(ClaveCifrada::verificar(QStringLiteral("9582"), claveGuardada()));
     EXPECT_EQ(finales, 0);
 }
 
@@ -88,7 +89,8 @@ TEST_F(FrmClaveTest, UnaClaveConfirmadaSeGuardaYElProgramaTermina)
 
     aceptar->click();
 
-    EXPECT_EQ(claveGuardada(), QStringLiteral("123"));
+    EXPECT_TRUE(ClaveCifrada::verificar(QStringLiteral("123"), claveGuardada()))
+        << "stored as its hash, never as typed";
     EXPECT_EQ(dialogos->texts(), QStringList{"ADMIN  su Clave se ha cambiado con exito!  "});
     EXPECT_EQ(finales, 1);
     EXPECT_EQ(Dao_Pw().getUsuarioClave(QStringLiteral("101123")).Nombre(),
@@ -108,7 +110,7 @@ TEST_F(FrmClaveTest, UnaRepeticionDistintaVuelveAEmpezarSinGuardar)
     EXPECT_TRUE(enPrimerPaso());
     EXPECT_TRUE(txt1->text().isEmpty());
     EXPECT_TRUE(txt2->text().isEmpty());
-    EXPECT_EQ(claveGuardada(), QStringLiteral("9582"));
+    EXPECT_TRUE(ClaveCifrada::verificar(QStringLiteral("9582"), claveGuardada()));
     EXPECT_EQ(finales, 0);
 }
 
@@ -140,9 +142,12 @@ namespace {
 // Code 1030 with "999" and code 103 with "0999" would both type "1030999" at login.
 TEST_F(FrmClaveTest, UnaClaveQueSeConfundeConLaDeOtroUsuarioSeRechazaSinTerminar)
 {
-    ASSERT_EQ(ConexionBD().comando(QStringLiteral(
-                  "INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick) VALUES "
-                  "(30, 1030, '999', 'MIL TREINTA', 'MIL'), (31, 103, '4444', 'CIENTO TRES', 'CIEN')")),
+    ASSERT_EQ(ConexionBD().comando(
+                  QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick) VALUES "
+                                 "(30, 1030, ?, 'MIL TREINTA', 'MIL'), (31, 103, ?, 'CIENTO TRES', "
+                                 "'CIEN')"),
+                  {ClaveCifrada::cifrar(QStringLiteral("999"), 1000),
+                   ClaveCifrada::cifrar(QStringLiteral("4444"), 1000)}),
               2);
     setUsuarioActual(Dao_Pw().getUsuarioClave(QStringLiteral("1034444")));
     ASSERT_EQ(UsuarioActual().nick(), QStringLiteral("CIEN"));

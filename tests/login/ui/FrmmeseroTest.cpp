@@ -8,6 +8,7 @@
 #include "login/ui/MenuOpciones.h"
 #include "login/ui/frmPreLoad.h"
 
+#include "data/ClaveCifrada.h"
 #include "data/Configuracion.h"
 #include "data/Estacion.h"
 #include "data/ModuleMsg.h"
@@ -30,6 +31,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,6 +199,103 @@ TEST_F(FrmmeseroTest, ArrancaEnUnaBaseNuevaYElUsuarioSembradoEntraConElTeclado)
     EXPECT_FALSE(login->frmBotones()->isVisible());
 }
 
+// The final close of 4 March was committed and the station died before it queued the day: the
+// next start queues the day's history and summary rows once, posts the day's profit and leaves
+// nothing pending; a second start adds nothing.
+TEST_F(FrmmeseroTest, ElArranqueTerminaUnaVezLoQueUnCierreCortadoDejo)
+{
+    baseLista([](clsConnAdmin &c) {
+        for (const char *nombre : {"TINTO", "SANDUCHE", "Valor recibido ventas"})
+            ASSERT_EQ(c.comando("INSERT INTO CONGEN (NombreProducto, fecha, concepto) VALUES (?, "
+                                "'2024-03-04', 'Ventas')",
+                                {QString::fromUtf8(nombre)}),
+                      1);
+        ASSERT_EQ(c.comando("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha, "
+                            "Item) VALUES ('Venta Diaria', 'Total Ventas', -2, 12000, "
+                            "'2024-03-04', 1), ('Ventas', 'TINTO', -1, 4000, '2024-03-03', 1)"),
+                  2);
+        ASSERT_EQ(c.comando("INSERT INTO Konta (Fecha, Codigo, Nombre, Debito, Credito, Concepto) "
+                            "VALUES ('2024-03-04', '414015001', 'VENTAS', 0, 12000, 'Venta')"),
+                  1);
+        ASSERT_EQ(c.comando("INSERT INTO CIERRESPENDIENTES (Fecha, Parcial, Desde, Hasta, "
+                            "SaldosInsumos, CierreMes, Utilidad, Servidor) VALUES ('2024-03-04', "
+                            "0, 0, 3, 0, 1, 1, 1)"),
+                  1);
+    });
+
+    arrancar();
+
+    auto conn = base->abrirConexion();
+    const auto lista = [&conn](const QString &sql) {
+        QStringList r;
+        Recordset rs = conn->Query(sql);
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+            r << rs.Fields(0).toString();
+        return r;
+    };
+    const QStringList esperado = {"27|", "6|", "24|1", "24|2", "24|3", "7|2024-03-04"};
+    const QString bandeja = QStringLiteral(
+        "SELECT CAST(Tabla AS TEXT) || '|' || COALESCE(CASE WHEN Tabla = 24 THEN Campo1 WHEN "
+        "Tabla = 7 THEN Campo7 END, '') FROM COMUNICACIONES WHERE Tabla IN (24, 6, 7) OR "
+        "(Tabla = 27 AND Servicio = 1) ORDER BY Id");
+    EXPECT_EQ(lista(bandeja), esperado);
+    EXPECT_EQ(lista("SELECT Credito FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO' AND "
+                    "Fecha = '2024-03-04'"),
+              QStringList{"12000"});
+    EXPECT_EQ(lista("SELECT COUNT(*) FROM CIERRESPENDIENTES"), QStringList{"0"});
+
+    principal.reset();
+    arrancar();
+    EXPECT_EQ(lista(bandeja), esperado) << "done once: a second start queues nothing again";
+}
+
+// Five wrong PINs for code 101 on the keypad: the screen says under the login text that the code
+// waits 30 seconds, counts them down with the clock, refuses even the right PIN meanwhile, and
+// lets it in once they are over.
+TEST_F(FrmmeseroTest, CincoClavesEquivocadasHacenEsperarAlCodigoYLaPantallaLoDice)
+{
+    baseLista();
+    arrancar();
+    const QDateTime inicio(QDate(2024, 3, 5), QTime(12, 30, 0));
+    platform::Clock::setFixed(inicio);
+    auto *espera = login->findChild<QLabel *>("lblEspera");
+    ASSERT_NE(espera, nullptr);
+
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(espera->isVisible()) << "after " << i << " wrong PINs";
+        teclear("101000" + QString::number(i));
+        EXPECT_TRUE(UsuarioActual().Nombre().isEmpty());
+        tecla("cmdBack")->click();
+    }
+    EXPECT_TRUE(espera->isVisible());
+    EXPECT_EQ(espera->text().toStdString(),
+              "El código 101 tuvo 5 claves equivocadas seguidas: espere 30 segundos para "
+              "intentarlo de nuevo.");
+    EXPECT_TRUE(login->trmEspera()->isActive());
+
+    teclear("1019582");
+    EXPECT_TRUE(UsuarioActual().Nombre().isEmpty()) << "the right PIN waits too";
+    platform::Clock::setFixed(inicio.addSecs(18));
+    QMetaObject::invokeMethod(login->trmEspera(), "timeout");
+    EXPECT_EQ(espera->text().toStdString(),
+              "El código 101 tuvo 5 claves equivocadas seguidas: espere 12 segundos para "
+              "intentarlo de nuevo.");
+    const QString captura = qEnvironmentVariable("ZAFIRO_CAPTURAS");
+    if (!captura.isEmpty()) {
+        login->resize(1024, 768);
+        login->grab().save(QDir(captura).filePath("login-espera.png"));
+    }
+
+    platform::Clock::setFixed(inicio.addSecs(30));
+    QMetaObject::invokeMethod(login->trmEspera(), "timeout");
+    EXPECT_FALSE(espera->isVisible());
+    EXPECT_FALSE(login->trmEspera()->isActive());
+    tecla("cmdBack")->click();
+    entrarConSaludo("1019582");
+    EXPECT_EQ(UsuarioActual().Nombre(), "ADMINISTRADOR");
+}
+
 TEST_F(FrmmeseroTest, ComaYEnterNoCambianElTextoYCLoBorra)
 {
     baseLista();
@@ -312,7 +411,8 @@ TEST_F(FrmmeseroTest, LaborMaestroEnMinusculasYRegimenDeLaConfiguracion)
 {
     baseLista([](clsConnAdmin &c) {
         c.comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Clave Adicional', '1', ' ', 0), ('Regimen', 'Comun', ' ', 0)");
-        c.comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, acceso, labor) VALUES (90, 190, '1234', 'CAJERO', 'CAJ', 'CAJERO', 'maestro')");
+        c.comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, acceso, labor) VALUES (90, 190, ?, 'CAJERO', 'CAJ', 'CAJERO', 'maestro')",
+                  {ClaveCifrada::cifrar("1234", 1000)});
         c.comando("INSERT INTO MENSAJE (DESTINO, mensaje, PRIORIDAD) VALUES ('CAJ', 'Revisar caja', 1), ('CAJ', 'Llamar al proveedor', -2), ('OTRO', 'No es suyo', 1)");
     });
     arrancar();
@@ -392,7 +492,8 @@ TEST_F(FrmmeseroTest, UnPerfilSinDerechosRecorreSuMenuYSusSubmenus)
 {
     baseLista([](clsConnAdmin &c) {
         c.comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, acceso, labor) VALUES "
-                  "(91, 191, '4321', 'INVITADO', 'INV', 'SIN DERECHOS', 'MESERO')");
+                  "(91, 191, ?, 'INVITADO', 'INV', 'SIN DERECHOS', 'MESERO')",
+                  {ClaveCifrada::cifrar("4321", 1000)});
     });
     arrancar();
     entrarConSaludo("1914321");

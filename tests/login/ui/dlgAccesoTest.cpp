@@ -4,6 +4,7 @@
 #include "controls/TextSearch.h"
 #include "login/Dao_Pw.h"
 
+#include "data/ClaveCifrada.h"
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
@@ -182,7 +183,8 @@ TEST_F(dlgAccesoTest, ModificarConservaElLugarYNadieCambiaSuPropioPerfil)
 
 TEST_F(dlgAccesoTest, LaClaveSoloSeReiniciaYSeAnunciaParaUnUsuarioGuardado)
 {
-    ASSERT_EQ(ConexionBD().comando(QStringLiteral("UPDATE PW SET Pw = '4321' WHERE IdTercero = 3")),
+    ASSERT_EQ(ConexionBD().comando(QStringLiteral("UPDATE PW SET Pw = ? WHERE IdTercero = 3"),
+                                   {ClaveCifrada::cifrar(QStringLiteral("4321"), 1000)}),
               1);
     abrir(0);
     dialogos->expectMessage(Kind::Error);
@@ -196,15 +198,19 @@ TEST_F(dlgAccesoTest, LaClaveSoloSeReiniciaYSeAnunciaParaUnUsuarioGuardado)
     control<QPushButton>("Command10")->click();
 
     EXPECT_EQ(dialogos->texts(), QStringList{"Clave inicializada '9582'"});
-    EXPECT_EQ(campo(QStringLiteral("Pw"), 3), QStringLiteral("9582"));
+    EXPECT_TRUE(ClaveCifrada::verificar(QStringLiteral("9582"), campo(QStringLiteral("Pw"), 3)))
+        << "the default password, stored as its hash";
 }
 
 TEST_F(dlgAccesoTest, ReiniciarUnaClaveQueSeConfundiriaConLaDeOtroSeRechazaConSuMotivo)
 {
     // 1039 with "582" types "1039582", which code 103 with the default password would too.
-    ASSERT_EQ(ConexionBD().comando(QStringLiteral(
-                  "INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre) VALUES "
-                  "(30, 1039, '582', 'MIL TREINTA Y NUEVE'), (31, 103, '4444', 'CIENTO TRES')")),
+    ASSERT_EQ(ConexionBD().comando(
+                  QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre) VALUES "
+                                 "(30, 1039, ?, 'MIL TREINTA Y NUEVE'), (31, 103, ?, "
+                                 "'CIENTO TRES')"),
+                  {ClaveCifrada::cifrar(QStringLiteral("582"), 1000),
+                   ClaveCifrada::cifrar(QStringLiteral("4444"), 1000)}),
               2);
     abrir(31);
     dialogos->expectMessage(Kind::Error);
@@ -214,7 +220,7 @@ TEST_F(dlgAccesoTest, ReiniciarUnaClaveQueSeConfundiriaConLaDeOtroSeRechazaConSu
     ASSERT_EQ(dialogos->texts().size(), 1);
     EXPECT_TRUE(dialogos->texts().at(0).startsWith(
         QStringLiteral("La clave no se inicializó: El código 103 seguido de esa clave")));
-    EXPECT_EQ(campo(QStringLiteral("Pw"), 31), QStringLiteral("4444"));
+    EXPECT_TRUE(ClaveCifrada::verificar(QStringLiteral("4444"), campo(QStringLiteral("Pw"), 31)));
 }
 
 TEST_F(dlgAccesoTest, SinCodigosLibresUnUsuarioNuevoSeRechazaConUnMensajeClaro)

@@ -4,6 +4,7 @@
 
 #include "controls/modTabla.h"
 
+#include "data/ClaveCifrada.h"
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
@@ -71,7 +72,8 @@ protected:
     {
         ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw) "
                                        "VALUES (?, ?, ?, ?)",
-                                       {idTercero, idEmpleado, nombre, pw}),
+                                       {idTercero, idEmpleado, nombre,
+                                        ClaveCifrada::cifrar(pw, 1000)}),
                   1);
     }
     static void entrar(bool conDerecho)
@@ -216,9 +218,8 @@ TEST_F(FrmCorrTest, SinImpresionPropiaElValeSaleEnLaImpresoraDelArea)
         base->carpeta() + "/impresoras", QStringList{"Caja", "Cocina"}, QStringLiteral("Caja"));
     platform::Printers::install(impresoras);
     cfg().cfgImprimirFacturaEn = QStringLiteral("Caja");
-    cfg().cfgTablaImpresoras =
-        imprimir().ArmarTablaImpresoras({{QStringLiteral("COCINA"), QStringLiteral("Cocina"),
-                                          QStringLiteral("Ninguna")}});
+    cfg().cfgTablaImpresoras = imprimir().ArmarTablaImpresoras(
+        {{QStringLiteral("COCINA"), QStringLiteral("Cocina"), QStringLiteral("Ninguna")}});
     entrar(true);
     pantalla = std::make_unique<FrmCorr>();
     pantalla->show();
@@ -308,7 +309,7 @@ TEST_F(FrmCorrTest, UnaLineaQueNoSePudoBorrarSeNombraYLasDemasSeBorran)
                              "impresora: 5"));
     EXPECT_EQ(dialogos->shown().last().text,
               QStringLiteral("No se pudieron eliminar estos productos:\nMesa 12: CAFE"));
-    EXPECT_THAT(marcas(), ElementsAre("CAFE: ", "PAN:X"));
+    EXPECT_THAT(marcas(), ElementsAre("CAFE:X", "PAN:X")) << "the line that stays keeps its mark";
     EXPECT_EQ(auditoria().size(), 2);
 }
 

@@ -1,5 +1,7 @@
 #include "ordertaking/ui/DialogDomicilios.h"
 
+#include "parties/ui/DialogClienteFactura.h"
+
 #include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
 #include "controls/TextSearch.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -30,12 +33,12 @@ protected:
         PruebaConBase::SetUp();
         for (const auto &[id, telefono] :
              {std::pair{40, "3001112233"}, std::pair{41, "3109998877"}})
-            ASSERT_GE(ConexionBD().Insert("INSERT INTO TERCEROS (idTercero, Nombre, Telefono1, "
-                                          "Direccion, IdDocumento, cliente) VALUES (?, 'ANA LOPEZ', "
-                                          "?, 'CALLE 1', ?, TRUE)",
-                                          {id, QString::fromUtf8(telefono),
-                                           QString::fromUtf8(telefono)}),
-                      0);
+            ASSERT_GE(
+                ConexionBD().Insert("INSERT INTO TERCEROS (idTercero, Nombre, Telefono1, "
+                                    "Direccion, IdDocumento, cliente) VALUES (?, 'ANA LOPEZ', "
+                                    "?, 'CALLE 1', ?, TRUE)",
+                                    {id, QString::fromUtf8(telefono), QString::fromUtf8(telefono)}),
+                0);
         ASSERT_GE(ConexionBD().Insert("INSERT INTO COMANDAS (NombreProducto, Cantidad, Valor, "
                                       "Concepto, Tercero, idmesa, Fecha) VALUES ('SOPA', -2, 8000, "
                                       "'Ventas', '40', '2001', '2024-03-05')"),
@@ -101,9 +104,8 @@ TEST_F(DialogDomiciliosTest, CadaDatoQueFaltaSeDiceEnOrden)
 
 TEST_F(DialogDomiciliosTest, ElegidoPorTelefonoSeActualizaEseYNoSuHomonimo)
 {
-    dialogo.ElegirResultado({QStringLiteral("41"), QStringLiteral("ANA LOPEZ"),
-                             QStringLiteral("3109998877")},
-                            true);
+    dialogo.ElegirResultado(
+        {QStringLiteral("41"), QStringLiteral("ANA LOPEZ"), QStringLiteral("3109998877")}, true);
     EXPECT_EQ(dialogo.txtNombre()->Text(), QStringLiteral("ANA LOPEZ"));
     EXPECT_EQ(dialogo.txtDireccion()->Text(), QStringLiteral("CALLE 1"));
     EXPECT_TRUE(guardar()->isVisible());
@@ -112,8 +114,8 @@ TEST_F(DialogDomiciliosTest, ElegidoPorTelefonoSeActualizaEseYNoSuHomonimo)
     ASSERT_TRUE(dialogo.Grabar());
 
     EXPECT_EQ(dialogo.idCliente, 41);
-    EXPECT_THAT(tercero(41), ElementsAre("ANA LOPEZ", "3109998877", "CARRERA 9 # 12-30",
-                                         "3109998877"));
+    EXPECT_THAT(tercero(41),
+                ElementsAre("ANA LOPEZ", "3109998877", "CARRERA 9 # 12-30", "3109998877"));
     EXPECT_THAT(tercero(40), ElementsAre("ANA LOPEZ", "3001112233", "CALLE 1", "3001112233"));
     EXPECT_FALSE(dialogo.isVisible());
 }
@@ -147,6 +149,42 @@ TEST_F(DialogDomiciliosTest, ElegirMuestraLoQueSueleComprarYOtroNombreEsOtroClie
 
     escribirNombre(QStringLiteral("ANA MARIA LOPEZ"));
     EXPECT_EQ(dialogo.idCliente, 0);
+}
+
+// "+" opens the invoice-customer dialog: the customer registered there is the one this dialog
+// then holds, and saving it keeps that counterparty instead of registering a second one.
+TEST_F(DialogDomiciliosTest, ElClienteRegistradoConElMasQuedaElegido)
+{
+    QString titulo;
+    QTimer::singleShot(0, [&titulo] {
+        auto *cliente = qobject_cast<DialogClienteFactura *>(QApplication::activeModalWidget());
+        if (!cliente)
+            return;
+        titulo = cliente->windowTitle();
+        cliente->findChild<TextSearch *>(QStringLiteral("TextDocumento"))->Text("1017");
+        cliente->findChild<TextSearch *>(QStringLiteral("TextNombre"))->Text("PEDRO DIAZ");
+        cliente->findChild<QLineEdit *>(QStringLiteral("TextTelefono"))->setText("3205556677");
+        cliente->findChild<QLineEdit *>(QStringLiteral("TextDireccion"))->setText("CALLE 9");
+        emit cliente->findChild<BtnGeneral *>(QStringLiteral("OKButton"))->Click();
+    });
+
+    dialogo.findChild<QPushButton *>(QStringLiteral("ImageSelectCliente"))->click();
+
+    EXPECT_EQ(titulo, "Seleccion y Registro de Terceros");
+    const int nuevo = contar("SELECT idTercero FROM TERCEROS WHERE IdDocumento = '1017'");
+    ASSERT_GT(nuevo, 0);
+    EXPECT_EQ(dialogo.idCliente, nuevo);
+    EXPECT_EQ(dialogo.txtNombre()->Text().trimmed(), "PEDRO DIAZ");
+    EXPECT_EQ(dialogo.txtTelefono()->Text().trimmed(), "3205556677");
+    EXPECT_EQ(dialogo.txtDireccion()->Text(), "CALLE 9");
+    EXPECT_TRUE(guardar()->isVisible());
+
+    ASSERT_TRUE(dialogo.Grabar());
+
+    EXPECT_EQ(dialogo.idCliente, nuevo);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS WHERE Nombre = 'PEDRO DIAZ'"), 1);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM TERCEROS WHERE cliente = TRUE AND idTercero = ?", {nuevo}), 1);
 }
 
 TEST_F(DialogDomiciliosTest, CerrarloNoDejaCliente)

@@ -11,6 +11,7 @@
 #include "controls/MatrizBotones.h"
 #include "controls/TextValidador.h"
 
+#include "data/ClaveCifrada.h"
 #include "data/MedioPago.h"
 
 #include "support/FakePrinters.h"
@@ -107,7 +108,7 @@ protected:
     // An amount typed in the amount box and confirmed with Enter.
     void teclearPago(const QString &monto)
     {
-        QLineEdit *caja = hijo<QLineEdit>("TxtPago");
+        QLineEdit *caja = hijo<TextValidador>("TxtPago")->cajaTexto();
         caja->clear();
         tocar::teclear(caja, monto);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -213,6 +214,61 @@ TEST_F(FrmPedidoPagoTest, EfectivoDeMasPreguntaElCambioGrabaUnaVezYAbreElCajon)
     EXPECT_EQ(pendientes("7"), 0);
     EXPECT_TRUE(form->mesaActual().isEmpty()) << "the screen went back to its start";
     EXPECT_FALSE(panel->isVisible());
+}
+
+// A settlement that could not be stored leaves the panel where the cashier can make the same
+// payment again, with the same button.
+TEST_F(FrmPedidoPagoTest, UnPagoQueNoSeGraboSeHaceDeNuevoConElMismoBoton)
+{
+    pagarMesa(80000);
+    fallaLaTabla(QStringLiteral("COMUNICACIONES"));
+    dialogos->expectMessage(Kind::Error);
+    dialogos->expectMessage(Kind::Plain); // the database's own words, once all is rolled back
+
+    hijo<QPushButton>("cmdPagoTotal")->click();
+
+    EXPECT_TRUE(dialogos->shown().first().text.startsWith(
+        "Hubo un error en el procedimiento de cancelación de la cuenta"));
+    EXPECT_TRUE(finalizados.isEmpty());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(hijo("cmdPagoTotal")->isEnabled());
+    EXPECT_TRUE(hijo("cmdPagoParcial")->isEnabled());
+    EXPECT_TRUE(lineas().isEmpty()) << "the line of the failed attempt is gone";
+    EXPECT_EQ(texto("LblXPagar"), "Por pagar 80.000");
+    EXPECT_EQ(hijo<QPushButton>("cmdPagoTotal")->text(), "Grabar el Saldo\nEfectivo 80.000");
+    EXPECT_TRUE(filasDeCaja().isEmpty());
+    EXPECT_EQ(pendientes("7"), 1);
+
+    reparaLasTablas();
+    hijo<QPushButton>("cmdPagoTotal")->click();
+
+    EXPECT_THAT(finalizados, ElementsAre(true));
+    EXPECT_THAT(filasDeCaja(),
+                ElementsAre("Valor recibido ventas|-80000|Efectivo|Efectivo|0|0|80000"));
+    EXPECT_EQ(pendientes("7"), 0);
+}
+
+// Another station settled table 7 while this cashier had it on the panel.
+TEST_F(FrmPedidoPagoTest, LaCuentaQueOtraEstacionPagoSeDiceYLaMesaSeVeLibre)
+{
+    pagarMesa(80000);
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = 1 "
+                                   "WHERE idmesa = '7' AND Estado = 'Pendiente'"),
+              1);
+    dialogos->expectMessage(Kind::Error);
+
+    hijo<QPushButton>("cmdPagoTotal")->click();
+
+    EXPECT_THAT(dialogos->texts(),
+                ElementsAre("La cuenta de Mesa 7 ya fue pagada en otra estación: no queda nada "
+                            "por cobrar en ella."));
+    EXPECT_THAT(finalizados, ElementsAre(false));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(form->mesaActual().isEmpty()) << "the screen went back to its map";
+    EXPECT_EQ(botonMesa(QStringLiteral("7"))->property("BackColor").value<QColor>(),
+              QColor(0, 255, 0))
+        << "free";
+    EXPECT_TRUE(filasDeCaja().isEmpty());
 }
 
 TEST_F(FrmPedidoPagoTest, UnaTarjetaDeMasNoDaCambioYNoGrabaNada)
@@ -345,8 +401,9 @@ TEST_P(ClavePropinaTest, SoloQuienTieneElDerechoAutoriza)
 {
     const CasoClave c = GetParam();
     ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, "
-                                   "Documento, acceso, labor) VALUES (40, 240, '4321', 'LUIS "
-                                   "MESERO', 'LUIS', '', 'MESERO', 'MESERO')"),
+                                   "Documento, acceso, labor) VALUES (40, 240, ?, 'LUIS "
+                                   "MESERO', 'LUIS', '', 'MESERO', 'MESERO')",
+                                   {ClaveCifrada::cifrar("4321", 1000)}),
               1);
     pagarMesa(40000);
     dialogos->answerMasked(c.clave);

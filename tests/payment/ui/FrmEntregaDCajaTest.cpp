@@ -3,6 +3,7 @@
 #include "ImpresionRegistrada.h"
 
 #include "controls/BtnGeneral.h"
+#include "controls/TextValidador.h"
 #include "login/ui/FinPrograma.h"
 
 #include "controls/EventosGrilla.h"
@@ -51,7 +52,9 @@ protected:
         form->setImpresion(impresion);
         form->show();
         txt = form->findChild<QLineEdit *>(QStringLiteral("Txt"));
-        text1 = form->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        cantidad = form->findChild<TextValidador *>(QStringLiteral("Text1"));
+        ASSERT_NE(cantidad, nullptr);
+        text1 = cantidad->cajaTexto();
         grilla = form->findChild<QTableWidget *>(QStringLiteral("MSFlexGrid1"));
         ASSERT_NE(txt, nullptr);
         ASSERT_NE(text1, nullptr);
@@ -103,6 +106,7 @@ protected:
     std::shared_ptr<ImpresionRegistrada> impresion = std::make_shared<ImpresionRegistrada>();
     std::unique_ptr<FrmEntregaDCaja> form;
     QLineEdit *txt = nullptr;
+    TextValidador *cantidad = nullptr;
     QLineEdit *text1 = nullptr;
     QTableWidget *grilla = nullptr;
     int finales = 0;
@@ -146,11 +150,33 @@ TEST_F(FrmEntregaDCajaTest, UnaLetraEnLaCantidadNoEntra)
 {
     eventos::enter(txt);
     ASSERT_TRUE(text1->isVisible());
+    dialogos->expectMessage(Kind::Error);
+    dialogos->expectMessage(Kind::Error);
 
     eventos::teclear(text1, "1a2,");
     eventos::tecla(text1, Qt::Key_Backspace, "\b");
 
     EXPECT_EQ(text1->text(), "1");
+    EXPECT_THAT(dialogos->texts(), ElementsAre("El campo \"Cantidad\" solo admite números",
+                                               "El campo \"Cantidad\" no admite decimales"));
+}
+
+// A count set in the box that is no whole number of pieces is refused naming the box, never
+// counted as 0.
+TEST_F(FrmEntregaDCajaTest, UnaCantidadQueNoEsNumeroSeRechazaYNoCuenta)
+{
+    eventos::enter(txt);
+    cantidad->Text("abc");
+    dialogos->expectMessage(Kind::Error);
+
+    eventos::enter(text1);
+
+    EXPECT_THAT(dialogos->texts(),
+                ElementsAre("El campo \"Cantidad\" solo admite números: \"abc\" no es un "
+                            "número"));
+    EXPECT_TRUE(lineas().isEmpty());
+    EXPECT_EQ(total(), "$ ");
+    EXPECT_TRUE(text1->isVisible()) << "the box stays open for the count";
 }
 
 // A touch screen has no keyboard: the quantity box comes with the keypad of the amount boxes.

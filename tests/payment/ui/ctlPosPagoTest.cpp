@@ -1,6 +1,7 @@
 #include "payment/ui/ctlPosPago.h"
 
 #include "controls/MatrizBotones.h"
+#include "controls/TextValidador.h"
 #include "controls/xcKeypad.h"
 
 #include "data/Configuracion.h"
@@ -9,6 +10,7 @@
 #include "support/PruebaConBase.h"
 #include "support/ui/TocarPantalla.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +71,13 @@ protected:
         return r;
     }
     void tecla(const QVariant &t) { emit hijo<xcKeypad>("xcKeypadPago")->KeyPress(t); }
+    // The amount box the cashier types into.
+    QLineEdit *caja() { return hijo<TextValidador>("TxtPago")->cajaTexto(); }
+    void enter()
+    {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(caja(), &e);
+    }
 
     ctlPosPago panel;
 };
@@ -166,33 +175,65 @@ TEST_F(ctlPosPagoTest, ElTecladoYLosBilletesEntranMontos)
     tecla(2);
     tecla(QStringLiteral(","));
     tecla(5);
-    EXPECT_EQ(hijo<QLineEdit>("TxtPago")->text(), "12,5");
+    EXPECT_EQ(caja()->text(), "12,5");
     tecla(QStringLiteral("Clear"));
-    EXPECT_TRUE(hijo<QLineEdit>("TxtPago")->text().isEmpty());
+    EXPECT_TRUE(caja()->text().isEmpty());
     for (int d : {1, 5, 0, 0, 0})
         tecla(d);
-    EXPECT_EQ(hijo<QLineEdit>("TxtPago")->text(), "15.000");
+    EXPECT_EQ(caja()->text(), "15.000");
     tecla(QStringLiteral("Sign"));
     hijo<QPushButton>("Image1_2")->click();
 
     EXPECT_THAT(lineas(), ElementsAre("Efectivo|25.000"));
-    EXPECT_EQ(hijo<QLineEdit>("TxtPago")->text(), "10.000") << "a banknote's value stays shown";
+    EXPECT_EQ(caja()->text(), "10.000") << "a banknote's value stays shown";
     EXPECT_EQ(hijo<QLabel>("LblXPagar")->text(), "Por pagar 19.000");
 }
 
 TEST_F(ctlPosPagoTest, LaKLlevaAlosMediosYLasLetrasNoEntran)
 {
     cargar();
-    QLineEdit *caja = hijo<QLineEdit>("TxtPago");
+    QLineEdit *caja = this->caja();
     caja->setFocus();
+    dialogos->expectMessage(Kind::Error);
 
     tocar::teclear(caja, "1a2.");
     EXPECT_EQ(caja->text(), "12,");
+    EXPECT_THAT(dialogos->texts(), ElementsAre("El campo \"Valor Recibido\" solo admite números"));
     tocar::teclear(caja, "k");
 
     EXPECT_EQ(caja->text(), "12,");
     EXPECT_TRUE(hijo("mzMediosPago")->isAncestorOf(QApplication::focusWidget()) ||
                 QApplication::focusWidget() == hijo("mzMediosPago"));
+}
+
+// "abc-5000" in the amount box is no amount: it is refused with the box's name and nothing is
+// paid. Typed, each refused key is told as it comes.
+TEST_F(ctlPosPagoTest, UnMontoQueNoEsNumeroSeRechazaNombrandoLaCaja)
+{
+    cargar();
+    hijo<TextValidador>("TxtPago")->Text("abc-5000");
+    dialogos->expectMessage(Kind::Error);
+
+    enter();
+
+    EXPECT_THAT(dialogos->texts(),
+                ElementsAre("El campo \"Valor Recibido\" solo admite números: \"abc-5000\" no "
+                            "es un número"));
+    EXPECT_TRUE(lineas().isEmpty());
+    EXPECT_EQ(hijo<QLabel>("LblXPagar")->text(), "Por pagar 44.000");
+
+    dialogos->clear();
+    hijo<TextValidador>("TxtPago")->Text(QString());
+    for (int i = 0; i < 4; ++i)
+        dialogos->expectMessage(Kind::Error);
+    tocar::teclear(caja(), "abc-");
+    EXPECT_THAT(dialogos->texts(),
+                ElementsAre("El campo \"Valor Recibido\" solo admite números",
+                            "El campo \"Valor Recibido\" solo admite números",
+                            "El campo \"Valor Recibido\" solo admite números",
+                            "El campo \"Valor Recibido\" no admite números negativos"));
+    EXPECT_TRUE(caja()->text().isEmpty());
+    EXPECT_TRUE(lineas().isEmpty());
 }
 
 TEST_F(ctlPosPagoTest, SinCuentaNiMedioUnMontoPideEscogerElMedio)

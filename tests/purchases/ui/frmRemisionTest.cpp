@@ -147,7 +147,10 @@ TEST_F(frmRemisionTest, UnaRemisionTecleadaSeGuardaSeImprimeYLaPantallaQuedaNuev
               2);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy WHERE Cantidad = -3 AND Costo = 2000"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy WHERE Cantidad = -2 AND Costo = 1500"), 1);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE Valor = -9000 AND IdFactura = '42'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE Valor = 9000 AND IdFactura = '42' AND "
+                     "NombreProducto = 'Cuenta Por Cobrar'"),
+              1)
+        << "the receiver owes the goods sent";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 16 AND "
                      "Destino = 'K770500101'"),
               2);

@@ -133,4 +133,27 @@ TEST_F(FrmMInventariosTest, UnDobleClicConElDerechoBorraElMovimiento)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES WHERE Estado = 'Traslado Insumos'"), 1);
 }
 
+TEST_F(FrmMInventariosTest, UnaRemisionDelDiaNoSeBorraDesdeLosTraslados)
+{
+    ConexionBD().comando("INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Fecha, Cantidad, "
+                         "Usuario, NumeroRR) VALUES ('20010003', 'RON', 'Remision', "
+                         "'2024-03-15', -4, 'BODEGA', '12')");
+    elegir(1, "20010003", "RON");
+    cantidad("3");
+    control<QLineEdit>(&form, "TxtDetalle")->setText(QStringLiteral("x"));
+    pulsar(&form, "CmdAceptar");
+    ASSERT_EQ(modTabla::Filas(lista), 3);
+    ASSERT_EQ(modTabla::Texto(lista, 2, 3), "Remision");
+    dialogos->expectMessage(Kind::Error);
+
+    tocar::dobleCelda(lista, 1, 2);
+
+    EXPECT_THAT(dialogos->texts(),
+                ElementsAre("El movimiento \"Remision\" de RON no es un traslado: solo se "
+                            "eliminan aquí los traslados, los demás movimientos tienen sus "
+                            "propias cuentas"));
+    EXPECT_THAT(conceptos(), ElementsAre("Inventario Enviado POS|-3", "Remision|-4"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy WHERE Concepto = 'Remision'"), 1);
+}
+
 } // namespace

@@ -85,7 +85,7 @@ TEST_F(DialogRventasTest, ExportarEscribeElLibroDelMesYLoAbre)
 
     ASSERT_TRUE(form->Exportar());
 
-    const QString ruta = carpeta() + "/VentasMarzo.xlsx";
+    const QString ruta = carpeta() + "/VentasMarzo 2024-03-05 123045-1.xlsx";
     ASSERT_EQ(dialogos->shown().size(), 1);
     EXPECT_EQ(dialogos->shown().at(0).text, "Datos totalmente exportados");
     EXPECT_EQ(dialogos->shown().at(0).title, "Proceso completo");

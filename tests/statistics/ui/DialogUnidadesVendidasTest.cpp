@@ -166,7 +166,7 @@ TEST_F(DialogUnidadesVendidasTest, LaExportacionEscribeUnLibroConLaGrillaYLoAbre
 
     ASSERT_TRUE(form->ExportarUnidadesExcel());
 
-    const QString ruta = carpeta() + "/unidades Vendidas Marzo.xlsx";
+    const QString ruta = carpeta() + "/unidades Vendidas Marzo 2024-03-05 123045-1.xlsx";
     EXPECT_THAT(shell->opened, ElementsAre(ruta));
     const LectorXlsx libro(ruta);
     ASSERT_TRUE(libro.abierto());

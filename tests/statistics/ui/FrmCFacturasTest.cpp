@@ -215,6 +215,27 @@ TEST_F(FrmCFacturasTest, ElClienteElegidoQuedaEnLaFactura)
     EXPECT_EQ(texto("lblIdentificacionCliente"), "43123456");
 }
 
+// 1201 is the next invoice number, kept by the control row: no row of the day is of that invoice.
+TEST_F(FrmCFacturasTest, UnNumeroSinFacturaNoTomaClienteYLoDice)
+{
+    facturaPagada();
+    ASSERT_GE(ConexionBD().Insert("INSERT INTO TERCEROS (idTercero, Nombre, IdDocumento) VALUES "
+                                  "(42, 'LUISA ROJAS', '43123456')"),
+              0);
+    abrir();
+    control<QLineEdit>("Text3")->setText("1201");
+    ASSERT_EQ(texto("lblNoHayRegistro"), "No hay Registro");
+    form->setElegirCliente([](QWidget *) { return 42; });
+    dialogos->expectMessage(Kind::Error);
+
+    pulsarGeneral("bntGuardar");
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre("Hubo un error en el registro de cliente"));
+    EXPECT_EQ(dialogos->shown().at(0).title, "La Fonda");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Tercero = '42'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+}
+
 TEST_F(FrmCFacturasTest, ElDialogoDeTercerosCerradoSinElegirNoCambiaNada)
 {
     facturaPagada();

@@ -86,6 +86,7 @@ protected:
 
 const QString kSep(57, QLatin1Char('='));
 
+// The cash balance closes its group with a rule alone: opening and closing cash add to nothing.
 TEST_F(FrmRVentasTest, ConsultarAgrupaPorConceptoYCadaGrupoCierraConSuTotal)
 {
     EXPECT_EQ(control<QDateEdit>("DTPickerFecha")->date(), QDate(2024, 3, 4));
@@ -96,10 +97,9 @@ TEST_F(FrmRVentasTest, ConsultarAgrupaPorConceptoYCadaGrupoCierraConSuTotal)
     pulsarGeneral("cmdCierre");
 
     const QString sep = QStringList{kSep, kSep, kSep}.join('|');
-    EXPECT_THAT(filas(),
-                ElementsAre("Nombre producto|Cantidad|Valor", "TINTO|2|5.000", sep,
-                            "Total Anulacion||5.000", sep, "Saldo Inicial|1|100.000",
-                            "Saldo al Cierre|1|184.000", sep, "Total Efectivo||284.000", sep));
+    EXPECT_THAT(filas(), ElementsAre("Nombre producto|Cantidad|Valor", "TINTO|2|5.000", sep,
+                                     "Total Anulacion||5.000", sep, "Saldo Inicial|1|100.000",
+                                     "Saldo al Cierre|1|184.000", sep));
     auto *tabla = resumenCaja()->findChild<QTableView *>(QStringLiteral("TablaConsulta"));
     EXPECT_EQ(tabla->columnSpan(1, 1), 3) << "a separator shows as one line";
     EXPECT_EQ(tabla->columnSpan(0, 1), 1);
@@ -110,7 +110,7 @@ TEST_F(FrmRVentasTest, ElPrimerDiaLimpiaLaGrillaYElUltimoNo)
     pulsarGeneral("cmdCierre");
 
     control<QDateEdit>("DTPicker1")->setDate(QDate(2024, 3, 3));
-    EXPECT_EQ(resumenCaja()->rows(), 10);
+    EXPECT_EQ(resumenCaja()->rows(), 8);
 
     control<QDateEdit>("DTPickerFecha")->setDate(QDate(2024, 3, 1));
     EXPECT_EQ(resumenCaja()->rows(), 1);
@@ -153,7 +153,7 @@ TEST_P(CorridaImpresionTest, ImprimeLosComprobantesEncendidosYSiempreElCierreDia
     EXPECT_EQ(slipsImpresos(), GetParam().slips);
     const QStringList documentos = impresoras->documents("Caja");
     ASSERT_FALSE(documentos.isEmpty());
-    EXPECT_TRUE(documentos.last().contains("De la fecha 2024/03/01 a la Fecha 2024/03/04"));
+    EXPECT_TRUE(documentos.last().contains("De la fecha 01/03/2024 a la Fecha 04/03/2024"));
     EXPECT_TRUE(documentos.last().contains("TINTO"));
 }
 

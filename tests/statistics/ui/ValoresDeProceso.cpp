@@ -1,8 +1,14 @@
-// The seams the invoice screens fill, put back around every test with the other process-wide
-// values (ValoresProceso).
+// The seams the invoice screens fill, and the order screen's values a test of a sale's whole road
+// sets, put back around every test with the other process-wide values (ValoresProceso).
 #include "ordertaking/ui/DialogosPedido.h"
 
 #include "login/ui/MenuOpciones.h"
+
+#include "ordertaking/ModuleMesas.h"
+
+#include "orders/EnlaceImpresionComandas.h"
+
+#include "catalogue/ProductosVenta.h"
 
 #include "support/ValoresProceso.h"
 
@@ -11,6 +17,10 @@ namespace {
 const bool registrado = ValoresProceso::agregar([] {
     DialogosPedido::pantallaFacturas() = {};
     MenuOpciones::Enlaces::actuales() = MenuOpciones::Enlaces();
+    setListaZonas({});
+    setListaMesas({});
+    setProductosVenta({}, {});
+    EnlaceImpresionComandas::setComandaFactura({});
 });
 
 } // namespace

@@ -1,0 +1,98 @@
+# Precompiled headers, one per band of targets. Parsing the same Qt, GoogleTest and standard
+# headers again in every file was most of the build's time; each band now parses them once, in a
+# small target of its own, and every target of the band reuses that one result. A header in these
+# lists is one that most files of the band include anyway, so a file never sees a name it did not
+# already see through its own includes in practice; each file still includes what it uses.
+#
+# GCC accepts a reused header only when the macros it tested are defined alike: the bands differ
+# in the Qt modules they link (each adds its QT_<MODULE>_LIB), which no header below tests.
+
+set(ZAFIRO_PCH_LOGICA
+  <QByteArray> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QLocale> <QMap>
+  <QObject> <QRegularExpression> <QSet> <QString> <QStringList> <QTime> <QVariant>
+  <algorithm> <array> <cmath> <functional> <limits> <memory> <optional> <utility> <vector>)
+
+set(ZAFIRO_PCH_PANTALLAS
+  <QApplication> <QCheckBox> <QComboBox> <QDateEdit> <QDialog> <QEvent> <QFont> <QFrame>
+  <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView> <QKeyEvent> <QLabel> <QLineEdit>
+  <QMouseEvent> <QPainter> <QPixmap> <QPointer> <QPushButton> <QScrollBar> <QTabWidget>
+  <QTableWidget> <QTimer> <QVBoxLayout> <QWidget>)
+
+set(ZAFIRO_PCH_PRUEBAS
+  <gmock/gmock.h> <gtest/gtest.h> <QCoreApplication> <QElapsedTimer> <QProcess> <QSqlDatabase>
+  <QSqlQuery> <QSqlRecord> <QTemporaryDir>)
+
+# The four bands: logic libraries, screen libraries, test programs of logic and of screens.
+function(zafiro_portador_pch nombre)
+  cmake_parse_arguments(ARG "" "" "LIBS;HEADERS" ${ARGN})
+  set(fuente ${CMAKE_BINARY_DIR}/pch/${nombre}.cpp)
+  file(CONFIGURE OUTPUT ${fuente} CONTENT "// Holds the precompiled headers of a band.\n")
+  add_library(${nombre} STATIC ${fuente})
+  target_link_libraries(${nombre} PRIVATE ${ARG_LIBS})
+  target_precompile_headers(${nombre} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+# Every target defined under a folder, its subfolders included.
+function(zafiro_objetivos_de carpeta salida)
+  get_property(objetivos DIRECTORY ${carpeta} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subcarpetas DIRECTORY ${carpeta} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subcarpetas})
+    zafiro_objetivos_de(${sub} mas)
+    list(APPEND objetivos ${mas})
+  endforeach()
+  set(${salida} ${objetivos} PARENT_SCOPE)
+endfunction()
+
+function(zafiro_precompilar)
+  zafiro_portador_pch(zafiro_pch_logica LIBS Qt6::Core HEADERS ${ZAFIRO_PCH_LOGICA})
+  zafiro_portador_pch(zafiro_pch_pantallas LIBS Qt6::Widgets
+    HEADERS ${ZAFIRO_PCH_LOGICA} ${ZAFIRO_PCH_PANTALLAS})
+  # A header is reused only with the debug information it was built with.
+  if(ZAFIRO_DEBUG_COMPLETO)
+    target_compile_options(zafiro_pch_logica PRIVATE -g)
+    target_compile_options(zafiro_pch_pantallas PRIVATE -g)
+  endif()
+  if(TARGET GTest::gmock)
+    zafiro_portador_pch(zafiro_pch_pruebas LIBS Qt6::Core Qt6::Sql GTest::gtest GTest::gmock
+      HEADERS ${ZAFIRO_PCH_LOGICA} ${ZAFIRO_PCH_PRUEBAS})
+    zafiro_portador_pch(zafiro_pch_pruebas_pantallas
+      LIBS Qt6::Widgets Qt6::Sql GTest::gtest GTest::gmock
+      HEADERS ${ZAFIRO_PCH_LOGICA} ${ZAFIRO_PCH_PANTALLAS} ${ZAFIRO_PCH_PRUEBAS})
+  endif()
+
+  zafiro_objetivos_de(${PROJECT_SOURCE_DIR} objetivos)
+  foreach(objetivo ${objetivos})
+    get_target_property(tipo ${objetivo} TYPE)
+    if(NOT tipo MATCHES "STATIC_LIBRARY|EXECUTABLE" OR objetivo MATCHES "^zafiro_pch_")
+      continue()
+    endif()
+    get_target_property(carpeta ${objetivo} SOURCE_DIR)
+    file(RELATIVE_PATH relativa ${PROJECT_SOURCE_DIR} ${carpeta})
+    # A target reaches Qt Widgets when it or a library below it links them.
+    get_target_property(enlaces ${objetivo} LINK_LIBRARIES)
+    set(pantallas OFF)
+    if(objetivo MATCHES "_ui(_tests)?$|^zafiro_controls|^zafiro_app|^zafiro$|^zafiro_estacion_dia"
+       OR "${enlaces}" MATCHES "_ui|zafiro_controls|Qt6::Widgets|zafiro_test_main_ui")
+      set(pantallas ON)
+    endif()
+    # Test programs and benchmarks stand on the test support (and so on GoogleTest); the other
+    # programs of tests/ (the stations that tests start) are built as the program is.
+    set(pruebas OFF)
+    if(relativa MATCHES "^(tests|bench)" AND TARGET zafiro_pch_pruebas
+       AND "${enlaces}" MATCHES "zafiro_test_|GTest::")
+      set(pruebas ON)
+    endif()
+    if(pruebas)
+      if(pantallas)
+        set(portador zafiro_pch_pruebas_pantallas)
+      else()
+        set(portador zafiro_pch_pruebas)
+      endif()
+    elseif(pantallas)
+      set(portador zafiro_pch_pantallas)
+    else()
+      set(portador zafiro_pch_logica)
+    endif()
+    target_precompile_headers(${objetivo} REUSE_FROM ${portador})
+  endforeach()
+endfunction()

@@ -1,0 +1,156 @@
+#include "orders/ReglasCuenta.h"
+
+#include "data/Configuracion.h"
+#include "data/FichaTercero.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+// The tip an account is offered on a tax base, by the kind of account and the settings.
+struct CasoPropina {
+    const char *nombre;
+    const char *mesa;
+    double base;
+    bool propinas;
+    bool propinaMostrador;
+    bool redondear;
+    double esperada;
+};
+
+void PrintTo(const CasoPropina &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class PropinaSugeridaTest : public ::testing::TestWithParam<CasoPropina> {};
+
+TEST_P(PropinaSugeridaTest, UnaSolaReglaPorTipoDeCuenta)
+{
+    const CasoPropina &c = GetParam();
+    Configuracion &ajustes = cfg();
+    ajustes.cfgServicio = 10;
+    ajustes.cfgValorDomicilio = 3000;
+    ajustes.cfgPropina = c.propinas;
+    ajustes.cfgPropinaMostrador = c.propinaMostrador;
+    ajustes.cfgRedondearValores = c.redondear;
+
+    EXPECT_EQ(ReglasCuenta::propinaSugerida(QString::fromLatin1(c.mesa), c.base), c.esperada);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PropinaSugeridaTest,
+    ::testing::Values(CasoPropina{"MesaAlCincuenta", "5", 45678, true, false, true, 4550},
+                      CasoPropina{"MesaSinRedondeo", "5", 45678, true, false, false, 4568},
+                      CasoPropina{"MesaConNombre", "ESPERA 2", 45678, true, false, true, 4550},
+                      CasoPropina{"MostradorSinSuAjuste", "1005", 45678, true, false, true, 0},
+                      CasoPropina{"VentaDeMostradorSinSuAjuste", "MOSTRADOR", 45678, true, false,
+                                  true, 0},
+                      CasoPropina{"MostradorConSuAjuste", "1005", 45678, true, true, true, 4550},
+                      CasoPropina{"SinPropinas", "5", 45678, false, true, true, 0},
+                      CasoPropina{"Domicilio", "2003", 45678, true, false, true, 3000},
+                      CasoPropina{"DomicilioNuevo", "DOMICILIO", 45678, true, false, true, 3000},
+                      CasoPropina{"DomicilioSinPropinas", "2003", 45678, false, false, true, 3000}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// What an account still to settle comes to: its lines' own discounts, its discount in money, its
+// customer's withholding, its taxes per name and its tip.
+struct CasoCifras {
+    const char *nombre;
+    QList<ReglasCuenta::LineaCifras> lineas;
+    double descuentoCuenta;
+    const char *regimenCliente;
+    double subtotal, descuentoLineas, base, impuesto, retencion, totalPagar, propina;
+    QList<ImpuestoCuenta> impuestos; // name, tax, base
+};
+
+void PrintTo(const CasoCifras &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class CifrasTest : public ::testing::TestWithParam<CasoCifras> {};
+
+TEST_P(CifrasTest, UnaCuentaPorAbonar)
+{
+    const CasoCifras &c = GetParam();
+    Configuracion &ajustes = cfg();
+    ajustes.cfgServicio = 10;
+    ajustes.cfgPropina = true;
+    ajustes.cfgRedondearValores = true;
+    ajustes.cfgRegimen = QStringLiteral("Comun");
+    FichaTercero cliente;
+    cliente.regimen = QString::fromLatin1(c.regimenCliente);
+    cliente.TasaRteFte = 0.035;
+
+    const ReglasCuenta::Cifras r =
+        ReglasCuenta::cifras(c.lineas, c.descuentoCuenta, QStringLiteral("5"), cliente);
+
+    EXPECT_EQ(r.subtotal, c.subtotal);
+    EXPECT_EQ(r.descuentoLineas, c.descuentoLineas);
+    EXPECT_EQ(r.descuentoCuenta, c.lineas.isEmpty() ? 0 : c.descuentoCuenta)
+        << "no discount without lines to take it on";
+    EXPECT_DOUBLE_EQ(r.base, c.base);
+    EXPECT_DOUBLE_EQ(r.impuesto, c.impuesto);
+    EXPECT_EQ(r.retencion.valor, c.retencion);
+    EXPECT_EQ(r.totalPagar, c.totalPagar);
+    EXPECT_EQ(r.propinaSugerida, c.propina);
+    ASSERT_EQ(r.impuestos.size(), c.impuestos.size());
+    for (qsizetype i = 0; i < c.impuestos.size(); ++i) {
+        EXPECT_EQ(r.impuestos[i].nombre, c.impuestos[i].nombre) << i;
+        EXPECT_DOUBLE_EQ(r.impuestos[i].valor, c.impuestos[i].valor) << i;
+        EXPECT_DOUBLE_EQ(r.impuestos[i].base, c.impuestos[i].base) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CifrasTest,
+    ::testing::Values(
+        // Two lines of 25,000 (base 21,008, tax 3,992), one with 10,000 off, and 5,000 off the
+        // account: the line keeps 0.6 of its base and tax to the unit (12,605 and 2,395), then
+        // both lines 0.875 of theirs. The tip, 10 % of 29,411.375, rounds to the fifty.
+        CasoCifras{"DescuentosDeLineaYDeCuenta",
+                   {{"IVA", 25000, 3992, 21008, 10000}, {"IVA", 25000, 3992, 21008, 0}},
+                   5000,
+                   "",
+                   50000,
+                   10000,
+                   (12605 + 21008) * 0.875,
+                   (2395 + 3992) * 0.875,
+                   0,
+                   35000,
+                   2900,
+                   {{"IVA", (2395 + 3992) * 0.875, (12605 + 21008) * 0.875}}},
+        // Taxes per name in ascending order, the line without a tax among them.
+        CasoCifras{
+            "ImpuestosPorNombre",
+            {{"INC", 10800, 800, 10000, 0}, {"", 2000, 0, 2000, 0}, {"IVA", 11900, 1900, 10000, 0}},
+            0,
+            "",
+            24700,
+            0,
+            22000,
+            2700,
+            0,
+            24700,
+            2200,
+            {{"", 0, 2000}, {"INC", 800, 10000}, {"IVA", 1900, 10000}}},
+        // The withholding comes off the total; the tip is on the base before it.
+        CasoCifras{"ConRetencion",
+                   {{"", 1000000, 0, 1000000, 0}},
+                   0,
+                   "COMUN",
+                   1000000,
+                   0,
+                   1000000,
+                   0,
+                   35000,
+                   965000,
+                   100000,
+                   {{"", 0, 1000000}}},
+        CasoCifras{"SinLineas", {}, 5000, "", 0, 0, 0, 0, 0, 0, 0, {}}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+} // namespace

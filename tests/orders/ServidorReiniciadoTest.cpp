@@ -1,0 +1,213 @@
+#include "orders/DAO_Comandas.h"
+
+#include "data/ModuleMsg.h"
+#include "data/PuntosPausa.h"
+#include "data/Recordset.h"
+#include "data/SchemaMigrator.h"
+#include "data/clsConnAdmin.h"
+
+#include "PruebaComandas.h"
+
+#include "support/ServidorPostgres.h"
+#include "support/TextoLegible.h"
+
+#include <QThread>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+namespace {
+
+// Every box the station shows, none refused: how many a settlement showed is what the test
+// reads.
+class Registro final : public MessagePresenter {
+public:
+    bool show(Kind, const QString &text, const QString &) override
+    {
+        textos << text;
+        return true;
+    }
+    std::optional<double> askNumber(const QString &, const QString &, double, int, double) override
+    {
+        return std::nullopt;
+    }
+    std::optional<double> askQuantity() override { return std::nullopt; }
+    std::optional<QString> askMasked(const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    void showList(const QString &, const Recordset &, const QString &) override {}
+
+    QStringList textos;
+};
+
+// A cashier's station on a PostgreSQL server of the test's own, settling one table after
+// another while the server is stopped and started again three times: once cleanly between two
+// settlements, once in the middle of one (at the point where its lines are being closed), and
+// once as a crash. The station is never started again.
+class ServidorReiniciadoTest : public PruebaComandas {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (BaseDatosPrueba::motorPostgres())
+            servidor = new ServidorPostgres;
+    }
+    static void TearDownTestSuite()
+    {
+        delete servidor;
+        servidor = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!BaseDatosPrueba::motorPostgres())
+            GTEST_SKIP() << "only a server can stop and start again under a running station";
+        PruebaComandas::SetUp();
+        ASSERT_TRUE(servidor->error().isEmpty()) << servidor->error().toStdString();
+        const QString destino = servidor->crearBase(QStringLiteral("caja_%1").arg(++bases));
+        ASSERT_FALSE(destino.isEmpty()) << servidor->error().toStdString();
+        auto conn = std::make_unique<clsConnAdmin>(destino);
+        ASSERT_TRUE(conn->isOpen()) << conn->openError().toStdString();
+        SchemaMigrator migraciones(*conn);
+        ASSERT_TRUE(migraciones.actualizar()) << migraciones.error().toStdString();
+        setConexionBD(std::move(conn));
+        ModuleMsg::setPresenter(registro);
+
+        producto("1002", "HAMBURGUESA", "COCINA", "PLATOS");
+        cfg().cfgServicio = 10;
+        cfg().cfgRedondearValores = true;
+        cfg().cfgRegimen = QStringLiteral("Comun");
+        cfg().cfgNombreEstablecimiento = QStringLiteral("LA FONDA");
+        ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET IdFactura = 1200 "
+                                       "WHERE NombreProducto = 'Registro de Control'"),
+                  1);
+        clsUsuario cajero;
+        cajero.setNombre(QStringLiteral("CAJERO UNO"));
+        cajero.setNick(QStringLiteral("CAJ"));
+        setUsuarioActual(cajero);
+    }
+
+    void TearDown() override
+    {
+        if (!BaseDatosPrueba::motorPostgres())
+            return;
+        PuntosPausa::instalar({});
+        if (servidor)
+            servidor->arrancar();
+        PruebaComandas::TearDown();
+    }
+
+    static QString mesa(int i) { return QStringLiteral("M%1").arg(i, 2, 10, QLatin1Char('0')); }
+
+    // The open account of the table as the payment panel reads it, paid in cash.
+    static CuentaFactura pagada(const QString &m)
+    {
+        qint32 factura = 0;
+        QString cuenta = m;
+        CuentaFactura c = DAO_Comandas().getCuenta(factura, cuenta, 0);
+        c.pagos = {{0, "Efectivo", c.totalPagar, {}, {}}};
+        return c;
+    }
+
+    static inline ServidorPostgres *servidor = nullptr;
+    static inline int bases = 0;
+    std::shared_ptr<Registro> registro = std::make_shared<Registro>();
+};
+
+TEST_F(ServidorReiniciadoTest, CadaLiquidacionSeGuardaUnaVezOSeRechazaConMensajeSinReiniciar)
+{
+    constexpr int kMesas = 18;
+    QList<CuentaFactura> cuentas;
+    for (int i = 0; i < kMesas; ++i) {
+        venta(mesa(i), "1002", -1, 50000, 3704, {{"Impx", "INC"}});
+        cuentas << pagada(mesa(i));
+    }
+    // What happens to the server before settlement i: stopped cleanly before the fourth, in the
+    // middle of the eighth (while its lines are being closed), and as a crash before the
+    // fourteenth; started again before the sixth, the ninth and the sixteenth.
+    const auto antes = [](int i) {
+        switch (i) {
+        case 3:
+            return servidor->detener(QStringLiteral("fast"));
+        case 13:
+            return servidor->detener(QStringLiteral("immediate"));
+        case 5:
+        case 8:
+        case 15:
+            return servidor->arrancar();
+        default:
+            return true;
+        }
+    };
+    int actual = -1;
+    PuntosPausa::instalar([&actual](const QString &punto) {
+        if (punto == u"liquidacion-comandas" && actual == 7)
+            servidor->detener(QStringLiteral("fast"));
+    });
+
+    // What one settlement queues for the central server and writes to the audit list.
+    const auto escritas = [] {
+        return QStringLiteral("%1|%2")
+            .arg(contar("SELECT COUNT(*) FROM COMUNICACIONES"))
+            .arg(contar("SELECT COUNT(*) FROM CORRECCIONES"));
+    };
+    const QString alEmpezar = escritas();
+    QString trasLaPrimera;
+
+    QList<qint32> facturas;
+    QList<QStringList> avisos;
+    for (actual = 0; actual < kMesas; ++actual) {
+        ASSERT_TRUE(antes(actual)) << servidor->error().toStdString();
+        const qsizetype mostrados = registro->textos.size();
+        facturas << DAO_Comandas().CancelarCuenta(cuentas[actual], QString());
+        avisos << registro->textos.mid(mostrados);
+        if (actual == 0)
+            trasLaPrimera = escritas();
+        // A refused table is taken up again by the cashier a moment later.
+        if (facturas.last() == 0)
+            QThread::msleep(clsConnAdmin::kPausaReconexion + 100);
+    }
+    PuntosPausa::instalar({});
+
+    // Every settlement took the next number, or was refused with a message and kept nothing.
+    EXPECT_EQ(facturas, QList<qint32>({1200, 1201, 1202, 0, 0, 1203, 1204, 0, 1205, 1206, 1207,
+                                       1208, 1209, 0, 0, 1210, 1211, 1212}));
+    for (int i = 0; i < kMesas; ++i) {
+        if (facturas[i] > 0)
+            EXPECT_TRUE(avisos[i].isEmpty()) << i << ": " << avisos[i].join('|').toStdString();
+        else
+            EXPECT_FALSE(avisos[i].filter(QStringLiteral("Error 08006 ")).isEmpty())
+                << i << ": " << avisos[i].join('|').toStdString();
+    }
+    EXPECT_FALSE(avisos[3].filter(QStringLiteral("No hay conexión con el servidor")).isEmpty());
+    EXPECT_FALSE(avisos[7].filter(QStringLiteral("La operación en curso se deshizo")).isEmpty());
+    EXPECT_FALSE(avisos[13].filter(QStringLiteral("No hay conexión con el servidor")).isEmpty());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Estado = 'Pendiente'"), 5);
+
+    // The refused ones, settled again now, take the numbers that follow: nothing of them was
+    // kept, and nothing was sent twice.
+    ASSERT_TRUE(servidor->arrancar());
+    qint32 siguiente = 1213;
+    for (const int i : {3, 4, 7, 13, 14}) {
+        CuentaFactura otra = pagada(mesa(i));
+        EXPECT_EQ(DAO_Comandas().CancelarCuenta(otra, QString()), siguiente++) << "table " << i;
+    }
+    EXPECT_EQ(contar("SELECT COUNT(DISTINCT IdFactura) FROM COMANDAS WHERE Concepto = 'Ventas' "
+                     "AND Estado = 'Cancelado'"),
+              kMesas);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Caja Recibido'"), kMesas);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Estado = 'Pendiente'"), 0);
+    const auto veces = [](const QString &a, const QString &b, int n) {
+        return QStringLiteral("%1|%2")
+            .arg(a.section(u'|', 0, 0).toInt() +
+                 n * (b.section(u'|', 0, 0).toInt() - a.section(u'|', 0, 0).toInt()))
+            .arg(a.section(u'|', 1, 1).toInt() +
+                 n * (b.section(u'|', 1, 1).toInt() - a.section(u'|', 1, 1).toInt()));
+    };
+    EXPECT_EQ(escritas(), veces(alEmpezar, trasLaPrimera, kMesas))
+        << "every settlement queued and audited once, the refused ones not at all";
+    EXPECT_EQ(control("IdFactura").toInt(), 1200 + kMesas);
+}
+
+} // namespace
