@@ -195,9 +195,12 @@ TEST_F(FrmEntregaDCajaTest, LaCantidadSeEscribeConElTecladoEnPantalla)
         teclado->findChild<QPushButton *>(QString::fromLatin1(nombre))->click();
     };
 
+    dialogos->expectMessage(Kind::Error);
     for (const char *nombre : {"cmdNum_1", "cmdNum_2", "cmdDot", "cmdBack", "cmdNum_3", "cmdNum_0"})
         tecla(nombre);
-    EXPECT_EQ(text1->text(), "30") << "counts of pieces are whole: the comma does not enter";
+    // Counts of pieces are whole: the keypad's comma is refused aloud, as the keyboard's is.
+    EXPECT_EQ(text1->text(), "30");
+    EXPECT_THAT(dialogos->texts(), ElementsAre("El campo \"Cantidad\" no admite decimales"));
     tecla("cmdSign");
 
     EXPECT_THAT(lineas(), ElementsAre("10.000|30|300.000"));
