@@ -130,8 +130,8 @@ QWidget *FrmEVentas::construirMeses()
                                      cfg().FechaTrabajo.year());
     txtYear->setFixedWidth(80);
     fila->setColumnStretch(kPorFila, 1);
-    fila->addWidget(Label5, 0, kPorFila + 1, 2, 1);
-    fila->addWidget(txtYear, 0, kPorFila + 2, 2, 1);
+    fila->addWidget(Label5, 0, kPorFila + 1, 2, 1, Qt::AlignVCenter);
+    fila->addWidget(txtYear, 0, kPorFila + 2, 2, 1, Qt::AlignVCenter);
     return frmSeleccionMes;
 }
 
