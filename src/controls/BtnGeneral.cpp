@@ -220,6 +220,14 @@ BtnGeneral::BtnGeneral(int tipo, const QString &caption, QWidget *parent)
     aplicarTipo();
 }
 
+BtnGeneral *BtnGeneral::salir(QWidget *ventana)
+{
+    auto *boton = new BtnGeneral(Cerrar, QString(), ventana);
+    boton->setObjectName(QStringLiteral("cmdSalir"));
+    connect(boton, &BtnGeneral::Click, ventana, &QWidget::close);
+    return boton;
+}
+
 void BtnGeneral::setTipo(int tipo)
 {
     m_tipo = tipo;

@@ -41,6 +41,10 @@ public:
 
     static constexpr QSize kTamano{105, 57};
 
+    // The exit button ("cmdSalir", "Salir") of a window that a finger must be able to close:
+    // the title bar's close box is too small to hit. A touch closes the window.
+    [[nodiscard]] static BtnGeneral *salir(QWidget *ventana);
+
 signals:
     void Click();
 

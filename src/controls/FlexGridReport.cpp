@@ -36,6 +36,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -165,6 +166,17 @@ void FlexGridReport::construirPartes()
     connect(m_proxy, &QAbstractItemModel::rowsInserted, this, recombinar);
     connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, recombinar);
     connect(m_proxy, &QAbstractItemModel::dataChanged, this, recombinar);
+    // Rows written after the widths were given widen their columns too, once the writing is
+    // over.
+    m_ajusteAnchos = new QTimer(this);
+    m_ajusteAnchos->setSingleShot(true);
+    m_ajusteAnchos->setInterval(0);
+    connect(m_ajusteAnchos, &QTimer::timeout, this, &FlexGridReport::aplicarAnchos);
+    const auto ajustar = [this] { m_ajusteAnchos->start(); };
+    connect(m_proxy, &QAbstractItemModel::layoutChanged, this, ajustar);
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, ajustar);
+    connect(m_proxy, &QAbstractItemModel::rowsInserted, this, ajustar);
+    connect(m_proxy, &QAbstractItemModel::dataChanged, this, ajustar);
     m_tabla->viewport()->installEventFilter(this);
     m_tabla->viewport()->setMouseTracking(true);
     connect(m_tabla, &QTableView::clicked, this,
@@ -491,9 +503,35 @@ void FlexGridReport::aplicarAncho(int columna)
     m_ajustandoAnchos = true;
     const int twips = columna == 0 ? 0 : m_anchos.at(columna);
     m_tabla->setColumnHidden(columna, twips == 0);
+    // A text is never shown cut ("ADMINIS…", "12:16…"): a column given less room than its
+    // widest text is drawn as wide as that text. The width asked for stays the column's width
+    // (ColWidth, the exports).
     if (twips > 0)
-        m_tabla->setColumnWidth(columna, modTabla::aPixeles(twips));
+        m_tabla->setColumnWidth(columna, std::max(modTabla::aPixeles(twips), anchoTextos(columna)));
     m_ajustandoAnchos = false;
+}
+
+int FlexGridReport::anchoTextos(int columna) const
+{
+    // The header in the header's font; the cells in the grid's font made bold, as a title row
+    // shows them; as far as the first rows of a long list, as Qt's own column fitting does.
+    constexpr int kFilasMedidas = 1000;
+    constexpr int kRelleno = 14; // the cell's margins and grid line
+    QFont negrita = m_tabla->font();
+    negrita.setBold(true);
+    const QFontMetrics gruesa(negrita);
+    int ancho = QFontMetrics(m_tabla->horizontalHeader()->font())
+                    .horizontalAdvance(m_modelo->encabezados().value(columna)) +
+                kRelleno;
+    const int filas = std::min(m_modelo->rowCount(), kFilasMedidas);
+    for (int f = 0; f < filas; ++f) {
+        const QString texto = m_modelo->texto(f, columna);
+        if (texto.isEmpty())
+            continue;
+        for (const QString &linea : texto.split(QLatin1Char('\n')))
+            ancho = std::max(ancho, gruesa.horizontalAdvance(linea) + kRelleno);
+    }
+    return ancho;
 }
 
 void FlexGridReport::aplicarAnchos()

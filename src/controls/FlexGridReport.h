@@ -26,6 +26,7 @@ class QProgressBar;
 class ColumnasFijas;
 class QTableView;
 class QTableWidget;
+class QTimer;
 class QToolButton;
 class Recordset;
 class TextValidador;
@@ -188,6 +189,8 @@ private:
     // The spans of the rows set by MergeRow, for the rows the grid shows now.
     void aplicarCombinaciones();
     void aplicarAncho(int columna);
+    // The pixels the widest text of the column needs, its header included.
+    [[nodiscard]] int anchoTextos(int columna) const;
     [[nodiscard]] int columnaGrilla(const QVariant &Columna) const;
     [[nodiscard]] int columnaPorNombre(QString nombre) const;
     [[nodiscard]] int filaModelo(int filaVisible) const;
@@ -223,6 +226,7 @@ private:
     TextValidador *m_txtPivote = nullptr;
     QComboBox *m_combo = nullptr;
     clsMW *m_rueda = nullptr;
+    QTimer *m_ajusteAnchos = nullptr;
     std::unique_ptr<Visible> m_visible;
 
     bool m_filtro = false;

@@ -2,6 +2,7 @@
 
 #include "ModuleComponentes.h"
 #include "OleColor.h"
+#include "PulsacionLarga.h"
 #include "WindowsKeys.h"
 #include "clasBackGround.h"
 
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -386,6 +388,8 @@ MatrizBotones::Boton *MatrizBotones::crearBoton(int set, int index)
     }
     b->hide();
     b->installEventFilter(this);
+    if (m_pulsacionLarga)
+        m_pulsacionLarga->vigilar(b);
     connect(b, &QAbstractButton::clicked, this, [this, index] { pulsar(index); });
     return b;
 }
@@ -720,6 +724,24 @@ QVariantMap MatrizBotones::GuardarPropiedades() const
     if (m_fontSize != 10)
         p.insert(QStringLiteral("fontSize"), m_fontSize);
     return p;
+}
+
+void MatrizBotones::connectNotify(const QMetaMethod &signal)
+{
+    QWidget::connectNotify(signal);
+    // A finger held on a button is the right button of a mouse, for a screen that answers the
+    // right button; on any other matrix a slow touch is still a touch.
+    if (signal != QMetaMethod::fromSignal(&MatrizBotones::MouseUp) || m_pulsacionLarga)
+        return;
+    m_pulsacionLarga = new PulsacionLarga(this);
+    connect(m_pulsacionLarga, &PulsacionLarga::larga, this, [this](QWidget *w) {
+        auto *b = static_cast<Boton *>(w);
+        if (conjunto().contains(b))
+            emit MouseUp(b == pivote() ? m_seleccion : b->indice());
+    });
+    for (const QList<Boton *> &set : m_conjuntos)
+        for (Boton *b : set)
+            m_pulsacionLarga->vigilar(b);
 }
 
 void MatrizBotones::resizeEvent(QResizeEvent *event)

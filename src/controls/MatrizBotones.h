@@ -12,6 +12,7 @@ class QAbstractButton;
 class QFrame;
 class QLineEdit;
 class QPushButton;
+class PulsacionLarga;
 
 // A block of large touch buttons that the control builds and lays out at run time. The screen says
 // how many buttons it needs (NumeroElementos), optionally the rows or columns and how many may be
@@ -125,12 +126,13 @@ signals:
     void KeyDown(int &KeyCode);
     // A button was pressed (touch, Enter or selectIndex); Index is the selected button.
     void ClickRight(int Index);
-    // The right mouse button was released over button Index.
+    // The right mouse button was released over button Index, or a finger held on it was lifted.
     void MouseUp(int Index);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -180,4 +182,5 @@ private:
     QFrame *VScroll = nullptr;
     QPushButton *cmdUp = nullptr;
     QPushButton *cmdDown = nullptr;
+    PulsacionLarga *m_pulsacionLarga = nullptr;
 };

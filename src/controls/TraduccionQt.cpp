@@ -10,6 +10,10 @@ Q_LOGGING_CATEGORY(lcTraduccion, "zafiro.controls.traduccion")
 
 bool TraduccionQt::instalar(QCoreApplication &aplicacion)
 {
+    // Every widget takes the default locale when it is made: the calendars name the months and
+    // days, and the date and number boxes write their values, in Colombian Spanish on a station
+    // whose system speaks another language (a bare C.UTF-8 locale is common on a till).
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Colombia));
     // qtbase holds the texts of the widgets and dialogs; Qt's "qt_es" file gathers the modules.
     auto *traductor = new QTranslator(&aplicacion);
     const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

@@ -1,6 +1,7 @@
 #include "FacturaExcel.h"
 
 #include "DocumentosCuenta.h"
+#include "FacturaReversada.h"
 
 #include "excel/LibroExcel.h"
 
@@ -34,9 +35,7 @@ CuentaFactura leerCuenta(qint32 idfactura, bool archivada, const QString &fecha,
     // Reversed and not paid again: what it was is in the audit log.
     if (!cuenta.tienePagos && DAO_Correcciones().FacturaReversada(idfactura)) {
         *reversada = true;
-        cuenta = DAO_Correcciones().getCorreccionesFactura(idfactura, true);
-        // Its reversed lines count from the first, as every account's lines do.
-        cuenta.lineas.prepend(LineaComanda{});
+        cuenta = FacturaReversada::cuenta(idfactura, cuenta);
     }
     return cuenta;
 }

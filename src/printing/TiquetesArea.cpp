@@ -357,8 +357,8 @@ TiquetesArea::Resultado TiquetesArea::ronda(Clase clase, const QString &Mesa, co
         std::sort(numeros.begin(), numeros.end());
         const ImpresoraCategoria &e = tabla.at(i);
         QString motivo;
-        if (!imprimirPases(e, componerAcompanamientos(propios, Mesa, Mesero, numeros), nullptr,
-                           mensajes, &motivo)) {
+        if (!imprimirPases(e, componerAcompanamientos(propios, e.Negocio, Mesa, Mesero, numeros),
+                           nullptr, mensajes, &motivo)) {
             // Its lines are printed again with it, rather than their side dishes lost.
             for (const LineaComanda &a : propios) {
                 pendientes.insert(a.id);
@@ -373,8 +373,8 @@ TiquetesArea::Resultado TiquetesArea::ronda(Clase clase, const QString &Mesa, co
         if (ticket.numero > 0) {
             const platform::PrintLines cuerpo =
                 clase == Clase::Anulacion
-                    ? componerAnulacion(ticket.lineas, Mesa)
-                    : componerComanda(ticket.lineas, Mesa, Mesero, ticket.numero);
+                    ? componerAnulacion(ticket.lineas, e.Negocio, Mesa)
+                    : componerComanda(ticket.lineas, e.Negocio, Mesa, Mesero, ticket.numero);
             ticket.impreso = imprimirPases(e, cuerpo, &*ticket.pase, mensajes, &motivo);
         }
         if (ticket.impreso) {
@@ -439,6 +439,11 @@ QString TiquetesArea::lineaCuenta(const QString &mesa, bool conLocalizador)
     if (n && *n > 2000) {
         return QStringLiteral("Domicilio Nº: ") + DocumentoRollo::textoNumero(*n - 2000);
     }
+    // A counter account, named as the order screen names it ("Mostrador 2"): the kitchen never
+    // looks for a table 1002.
+    if (n && *n >= 1000) {
+        return QStringLiteral("MOSTRADOR Nº: ") + DocumentoRollo::textoNumero(*n - 1000);
+    }
     return QStringLiteral("MESA Nº: ") + mesa;
 }
 
@@ -449,7 +454,7 @@ platform::PrintLines TiquetesArea::tomarDocumento()
     return lineas;
 }
 
-void TiquetesArea::encabezado(const QString &titulo, double puntosTitulo,
+void TiquetesArea::encabezado(const QString &titulo, double puntosTitulo, const QString &area,
                               const QString &cuentaLinea)
 {
     DocumentoRollo &doc = m_imp.documento();
@@ -469,6 +474,7 @@ void TiquetesArea::encabezado(const QString &titulo, double puntosTitulo,
         }
     }
     doc.setTamanoFuente(16);
+    m_imp.Linea(area.toUpper());
     m_imp.Linea(cuentaLinea);
     doc.setTamanoFuente(10);
     m_imp.Linea(kBarras);
@@ -509,10 +515,10 @@ void TiquetesArea::pie(const QString &responsable, const QString &pedido, const 
 }
 
 platform::PrintLines TiquetesArea::componerComanda(const QList<LineaComanda> &lineas,
-                                                   const QString &Mesa, const QString &Mesero,
-                                                   qint32 numero)
+                                                   const QString &area, const QString &Mesa,
+                                                   const QString &Mesero, qint32 numero)
 {
-    encabezado(QString(), 16, lineaCuenta(Mesa, true));
+    encabezado(QString(), 16, area, lineaCuenta(Mesa, true));
     lineasPedido(lineas);
     pie(QStringLiteral("Atiende: ") + Mesero, QStringLiteral("Pedido ") + QString::number(numero),
         horaTiquete());
@@ -521,10 +527,10 @@ platform::PrintLines TiquetesArea::componerComanda(const QList<LineaComanda> &li
 
 platform::PrintLines
 TiquetesArea::componerAcompanamientos(const QList<LineaComanda> &acompanamientos,
-                                      const QString &Mesa, const QString &Mesero,
-                                      const QList<qint32> &numeros)
+                                      const QString &area, const QString &Mesa,
+                                      const QString &Mesero, const QList<qint32> &numeros)
 {
-    encabezado(QStringLiteral("Acompañamiento"), 16, lineaCuenta(Mesa, true));
+    encabezado(QStringLiteral("Acompañamiento"), 16, area, lineaCuenta(Mesa, true));
     for (const LineaComanda &a : acompanamientos) {
         fuenteTiquete(m_imp.documento(), 12);
         if (a.NombreProducto.isEmpty()) {
@@ -545,9 +551,9 @@ TiquetesArea::componerAcompanamientos(const QList<LineaComanda> &acompanamientos
 }
 
 platform::PrintLines TiquetesArea::componerAnulacion(const QList<LineaComanda> &lineas,
-                                                     const QString &Mesa)
+                                                     const QString &area, const QString &Mesa)
 {
-    encabezado(QStringLiteral("ANULADO !!!!"), 20, lineaCuenta(Mesa, false));
+    encabezado(QStringLiteral("ANULADO !!!!"), 20, area, lineaCuenta(Mesa, false));
     lineasPedido(lineas);
     pie(QStringLiteral("Responsable: ") + DAO_Correcciones::nombreUsuarioActual(), QString(),
         horaTiquete());

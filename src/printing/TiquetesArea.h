@@ -49,8 +49,9 @@ public:
 
     // The account line of the tickets: "LOCALIZADOR Nº: " with the key (conLocalizador and
     // "Facturacion Localizador" on), "TURNO Nº: " and the turn of a counter account 1001 to 1999
-    // ("Imprimir Turno" on), "Domicilio Nº: " and the number of a delivery above 2000, else
-    // "MESA Nº: " and the key; numbers as number items (" 4 ").
+    // ("Imprimir Turno" on), "Domicilio Nº: " and the number of a delivery above 2000,
+    // "MOSTRADOR Nº: " and the number of any other counter account (1000 to 2000, as the screens
+    // name it), else "MESA Nº: " and the key; numbers as number items (" 4 ").
     static QString lineaCuenta(const QString &mesa, bool conLocalizador);
 
 private:
@@ -69,13 +70,18 @@ private:
     bool imprimirPases(const ImpresoraCategoria &entrada, const platform::PrintLines &cuerpo,
                        Pase *primero, Mensajes &mensajes, QString *motivo);
 
-    platform::PrintLines componerComanda(const QList<LineaComanda> &lineas, const QString &Mesa,
-                                         const QString &Mesero, qint32 numero);
+    // Each ticket names its preparation area (area) above the account line, so a ticket that
+    // reaches the wrong printer is still told apart.
+    platform::PrintLines componerComanda(const QList<LineaComanda> &lineas, const QString &area,
+                                         const QString &Mesa, const QString &Mesero, qint32 numero);
     platform::PrintLines componerAcompanamientos(const QList<LineaComanda> &acompanamientos,
-                                                 const QString &Mesa, const QString &Mesero,
+                                                 const QString &area, const QString &Mesa,
+                                                 const QString &Mesero,
                                                  const QList<qint32> &numeros);
-    platform::PrintLines componerAnulacion(const QList<LineaComanda> &lineas, const QString &Mesa);
-    void encabezado(const QString &titulo, double puntosTitulo, const QString &cuentaLinea);
+    platform::PrintLines componerAnulacion(const QList<LineaComanda> &lineas, const QString &area,
+                                           const QString &Mesa);
+    void encabezado(const QString &titulo, double puntosTitulo, const QString &area,
+                    const QString &cuentaLinea);
     void lineasPedido(const QList<LineaComanda> &lineas);
     void pie(const QString &responsable, const QString &pedido, const QString &hora);
     platform::PrintLines tomarDocumento();

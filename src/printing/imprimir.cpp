@@ -5,6 +5,7 @@
 #include "DocumentosTerceros.h"
 #include "DocumentosVenta.h"
 #include "FacturaExcel.h"
+#include "FacturaReversada.h"
 #include "TiquetesArea.h"
 
 #include "closing/Dao_ConGen.h"
@@ -666,9 +667,7 @@ imprimir::EstadoDocumento imprimir::Factura(qint32 idfactura, const QString &mes
         cuenta = comandas.getCuenta(factura, cuentaMesa, 0);
         // Reversed and not paid again: what it was is in the audit log.
         if (!cuenta.tienePagos && DAO_Correcciones().FacturaReversada(idfactura)) {
-            cuenta = DAO_Correcciones().getCorreccionesFactura(idfactura, true);
-            // Its reversed lines count from the first, as every account's lines do.
-            cuenta.lineas.prepend(LineaComanda{});
+            cuenta = FacturaReversada::cuenta(idfactura, cuenta);
             tituloImpreso = QStringLiteral("Factura Reversada");
         }
     }

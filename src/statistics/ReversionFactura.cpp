@@ -238,7 +238,7 @@ bool ReversionFactura::pideJustificacion()
 
 QString ReversionFactura::observaciones(const QString &justificacion, const QString &hora)
 {
-    return justificacion + QStringLiteral("\r\nhora anulación") + hora;
+    return justificacion + QStringLiteral("\r\nhora anulación ") + hora;
 }
 
 ReversionFactura::Resultado ReversionFactura::Reversar(qint32 idfactura)

@@ -41,6 +41,6 @@ public:
     bool ReversarFactura(qint32 idfactura, const QString &justificacion, QString *error);
 
     // The observations printed under the reversed invoice: the justification, a line break and
-    // "hora anulación" with the time.
+    // "hora anulación", a blank and the time.
     static QString observaciones(const QString &justificacion, const QString &hora);
 };

@@ -452,6 +452,37 @@ TEST(FlexGridReportAnchos, LosAnchosFijosVanPorElTextoExactoDelEncabezado)
     EXPECT_EQ(g.ColWidth(2), 900);
 }
 
+// Users, audit lines and categories read whole: a column given less room than its texts is
+// drawn as wide as they need, whether the rows came before or after its width; the width it was
+// given is still its width for the exports.
+TEST(FlexGridReportAnchos, NingunTextoSeMuestraCortado)
+{
+    FlexGridReport g;
+    g.resize(600, 300);
+    g.show();
+    g.Cols(4);
+    for (int c = 1; c < 4; ++c)
+        g.TextMatrix(0, c, QStringList{"", "Nombre", "Categoria", "Hora"}.at(c));
+    g.AddItem(QStringLiteral("ANA\tPLATOS\t9:05"));
+    for (int c = 1; c < 4; ++c)
+        g.ColWidth(c, 600); // 40 pixels
+
+    g.AddItem(QStringLiteral("ADMINISTRADOR\tPLATOS CALIENTES\t12:16:05 p. m."));
+    QCoreApplication::processEvents();
+
+    QFont negrita = tabla(g)->font();
+    negrita.setBold(true);
+    const QFontMetrics medida(negrita);
+    for (const auto &[columna, texto] :
+         {std::pair{1, "ADMINISTRADOR"}, std::pair{2, "PLATOS CALIENTES"},
+          std::pair{3, "12:16:05 p. m."}}) {
+        EXPECT_GT(tabla(g)->columnWidth(columna),
+                  medida.horizontalAdvance(QString::fromUtf8(texto)))
+            << texto;
+        EXPECT_EQ(g.ColWidth(columna), 600) << texto;
+    }
+}
+
 TEST(FlexGridReportCeldas, AccesoPorTextoDeEncabezadoYMarcadores)
 {
     FlexGridReport g;

@@ -1,6 +1,9 @@
 #include "PruebaControles.h"
 
 #include "controls/MatrizBotones.h"
+#include "controls/PulsacionLarga.h"
+
+#include "support/ui/TocarPantalla.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -323,6 +326,31 @@ TEST_F(MatrizBotonesPrueba, RightButtonReleaseRaisesMouseUpWithTheButtonUnderIt)
 
     EXPECT_THAT(soltados, ElementsAre(2, 1));
     EXPECT_THAT(clics, ElementsAre(1));
+}
+
+TEST_F(MatrizBotonesPrueba, AFingerHeldOnAButtonRaisesMouseUpAndNoClick)
+{
+    distribuir(4);
+    QList<int> soltados;
+    QObject::connect(matriz.get(), &MatrizBotones::MouseUp, [&](int i) { soltados.append(i); });
+    matriz->selectIndex(1);
+    clics.clear();
+
+    tocar::mantener(boton(QStringLiteral("BtnMenu_3")), PulsacionLarga::kMilisegundos);
+    tocar::mantener(pivote(), 2000); // the pivot stands for the selected button
+    tocar::mantener(boton(QStringLiteral("BtnMenu_2")), 150);
+
+    EXPECT_THAT(soltados, ElementsAre(3, 1));
+    EXPECT_THAT(clics, ElementsAre(2));
+}
+
+TEST_F(MatrizBotonesPrueba, ASlowTouchStillPressesAButtonOfAMatrixWithoutRightButton)
+{
+    distribuir(4);
+
+    tocar::mantener(boton(QStringLiteral("BtnMenu_3")), 1500);
+
+    EXPECT_THAT(clics, ElementsAre(3));
 }
 
 TEST_F(MatrizBotonesPrueba, PagingThroughSevenRowsInPagesOfFour)

@@ -45,20 +45,22 @@ TEST_F(TiquetesAreaTest, DosAreasConLineasNuevasTomanNumerosSeguidosCadaUnaEnSuI
 
     ASSERT_THAT(tiquetes("Cocina"), SizeIs(1));
     EXPECT_EQ(tiquetes("Cocina").first(),
-              QStringList({"", kBarras, " ", " ", " ", "MESA Nº: 5", kBarras, kGuiones,
+              QStringList({"", kBarras, " ", " ", " ", "COCINA", "MESA Nº: 5", kBarras, kGuiones,
                            "2 BANDEJA PAISA", "-> SIN CEBOLLA", "-> TERMINO MEDIO", kBarras,
                            "Atiende: ANA", "Pedido 42", "Fecha\\Hora: ", "2024-03-05 12:30:45"}) +
                   kOchoBlancos);
     ASSERT_THAT(tiquetes("Bar"), SizeIs(1));
+    EXPECT_EQ(tiquetes("Bar").first().mid(5, 2), QStringList({"BAR", "MESA Nº: 5"}));
     EXPECT_THAT(tiquetes("Bar").first(), Contains("Pedido 43"));
     EXPECT_THAT(tiquetes("Bar").first(), Contains("1 LIMONADA DE COCO"));
     EXPECT_THAT(tiquetes("Caja"), IsEmpty());
     EXPECT_THAT(marcasDe("5"), ElementsAre(" ", " "));
     EXPECT_EQ(contadorActual(), 43);
     const platform::PrintLines cocina = impresoras->printed("Cocina").value(0);
-    ASSERT_THAT(cocina, SizeIs(24));
+    ASSERT_THAT(cocina, SizeIs(25));
     EXPECT_EQ(cocina.at(5).font, (platform::PrintFont{"Courier 17 CPI", 16, false, false}));
-    EXPECT_EQ(cocina.at(8).font, (platform::PrintFont{"Courier 17 CPI", 12, false, false}));
+    EXPECT_EQ(cocina.at(6).font, (platform::PrintFont{"Courier 17 CPI", 16, false, false}));
+    EXPECT_EQ(cocina.at(9).font, (platform::PrintFont{"Courier 17 CPI", 12, false, false}));
     EXPECT_EQ(cocina.at(1).font, (platform::PrintFont{"Courier 17 CPI", 10, false, false}));
 }
 
@@ -343,9 +345,9 @@ TEST_F(TiquetesAreaTest, ElAcompanamientoDeOtraAreaSaleAntesYLlevaElNumeroDelPed
 
     ASSERT_THAT(tiquetes("Cocina"), SizeIs(2));
     const QStringList lado = tiquetes("Cocina").at(0);
-    EXPECT_EQ(lado.mid(0, 8),
-              QStringList({"", kBarras, " ", " ", " ", "Acompañamiento", "MESA Nº: 5", kBarras}));
-    EXPECT_EQ(lado.mid(8, 8), QStringList({kGuiones, "2 PAPAS A LA FRANCESA", "ACOMPAÑANTE DE",
+    EXPECT_EQ(lado.mid(0, 9), QStringList({"", kBarras, " ", " ", " ", "Acompañamiento", "FRITOS",
+                                           "MESA Nº: 5", kBarras}));
+    EXPECT_EQ(lado.mid(9, 8), QStringList({kGuiones, "2 PAPAS A LA FRANCESA", "ACOMPAÑANTE DE",
                                            "BANDEJA PAISA", kGuiones, "1 PAPAS A LA FRANCESA",
                                            "ACOMPAÑANTE DE", "LIMONADA DE COCO"}));
     EXPECT_THAT(lado, Contains("Pedido 42, 43"));
@@ -431,9 +433,10 @@ TEST_F(TiquetesImpresos, LosBytesEscPosDelAcompanamientoYLaComanda)
     ASSERT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 42);
 
     const QByteArray bytes = leerArchivo(captura);
-    // "Nº" and "ñ" in Windows-1252; the account line at 16 points is double height, the lines
-    // are in the condensed font.
-    EXPECT_TRUE(bytes.contains(QByteArray("\x1D!\x01MESA N\xBA: 5\n")));
+    // "Nº" and "ñ" in Windows-1252; the area and the account lines at 16 points are double
+    // height, the lines are in the condensed font.
+    EXPECT_TRUE(bytes.contains(QByteArray("\x1D!\x01"
+                                          "COCINA\nMESA N\xBA: 5\n")));
     EXPECT_TRUE(bytes.contains(QByteArray("Acompa\xF1") + "amiento\n"));
     EXPECT_TRUE(bytes.contains(QByteArray("\x1BM\x01")));
     comoElPatron("comanda-escpos.bin", bytes);
@@ -511,7 +514,10 @@ INSTANTIATE_TEST_SUITE_P(
     Tiquetes, LineaDeCuenta,
     ::testing::Values(
         CasoCuenta{"Turno", "1005", true, false, "TURNO Nº:  4 ", "TURNO Nº:  4 "},
-        CasoCuenta{"MostradorSinTurno", "1005", false, false, "MESA Nº: 1005", "MESA Nº: 1005"},
+        CasoCuenta{"MostradorSinTurno", "1005", false, false, "MOSTRADOR Nº:  5 ",
+                   "MOSTRADOR Nº:  5 "},
+        CasoCuenta{"MostradorConLocalizador", "1002", false, true, "LOCALIZADOR Nº: 1002",
+                   "MOSTRADOR Nº:  2 "},
         CasoCuenta{"MesaConTurno", "15", true, false, "MESA Nº: 15", "MESA Nº: 15"},
         CasoCuenta{"DomicilioConTurno", "2003", true, false, "Domicilio Nº:  3 ",
                    "Domicilio Nº:  3 "},
@@ -534,7 +540,7 @@ TEST_F(TiquetesAreaTest, LasLineasMarcadasParaBorrarDanUnAnuladoPorAreaAntesDeBo
 
     ASSERT_THAT(tiquetes("Cocina"), SizeIs(1));
     EXPECT_EQ(tiquetes("Cocina").first(),
-              QStringList({"", kBarras, "ANULADO !!!!", "MESA Nº: 5", kBarras, kGuiones,
+              QStringList({"", kBarras, "ANULADO !!!!", "COCINA", "MESA Nº: 5", kBarras, kGuiones,
                            "2 BANDEJA PAISA", "-> SIN CEBOLLA", kBarras, "Responsable: CAJERO UNO",
                            "Fecha\\Hora: ", "2024-03-05 12:30:45"}) +
                   kOchoBlancos);

@@ -162,7 +162,29 @@ TEST_F(ReversionFacturaTest, LaJustificacionVaPorCorreoQuedaEnLaAuditoriaYSeImpr
     ASSERT_THAT(impresos, SizeIs(1));
     EXPECT_THAT(impresos.first(), Contains(QString(11, ' ') + "FACTURA REVERSADA"));
     EXPECT_THAT(impresos.first(), Contains("         CLIENTE RECLAMO"));
-    EXPECT_THAT(impresos.first(), Contains("     HORA ANULACIÓN12:30:45"));
+    EXPECT_THAT(impresos.first(), Contains("     HORA ANULACIÓN 12:30:45"));
+}
+
+// The slip of a reversal is dated by the reversal and names who served the invoice, as the
+// invoice did.
+TEST_F(ReversionFacturaTest, ElComprobanteDeLaReversionLlevaLaFechaLaHoraYElMeseroDeLaFactura)
+{
+    cfg().cfgHoraFactura = true;
+    cfg().cfgNombreMeseroFactura = true;
+    cfg().cfgTituloDelVendedor = QStringLiteral("Mesero");
+    facturaPagada();
+    ASSERT_EQ(imprimir().Factura(1200, "", "", "", "", ""), imprimir::EstadoDocumento::Impreso);
+    dialogos->answerQuestion(true);
+
+    ASSERT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
+
+    const QList<QStringList> impresos = documentosCaja();
+    ASSERT_THAT(impresos, SizeIs(2));
+    for (const QStringList &documento : impresos) {
+        EXPECT_THAT(documento, Contains("Fecha 05/03/2024 Hora 12:30:45"));
+        EXPECT_THAT(documento, Contains("Mesero  ANA"));
+    }
+    EXPECT_THAT(impresos.at(1), Contains(QString(11, ' ') + "FACTURA REVERSADA"));
 }
 
 TEST_F(ReversionFacturaTest, SinJustificacionNoSeEscribeNadaNiSeRefresca)
@@ -197,9 +219,10 @@ TEST_F(ReversionFacturaTest, ConNoNiSePideLaJustificacionNiSeEscribe)
 
 TEST_F(ReversionFacturaTest, SinInterruptoresLasObservacionesSonSoloLaHora)
 {
-    EXPECT_EQ(ReversionFactura::observaciones(QString(), "12:30:45"), "\r\nhora anulación12:30:45");
+    EXPECT_EQ(ReversionFactura::observaciones(QString(), "12:30:45"),
+              "\r\nhora anulación 12:30:45");
     EXPECT_EQ(ReversionFactura::observaciones("cliente reclamo", "12:30:45"),
-              "cliente reclamo\r\nhora anulación12:30:45");
+              "cliente reclamo\r\nhora anulación 12:30:45");
 }
 
 // ---- Refusals -----------------------------------------------------------------------------------

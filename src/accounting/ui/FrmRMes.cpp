@@ -185,6 +185,8 @@ QWidget *FrmRMes::construirEstados()
     arriba->addWidget(cmdBalanceGeneral);
     arriba->addWidget(cmdBalancePrueba);
     arriba->addStretch(1);
+    // The title bar's close box is too small for a finger.
+    arriba->addWidget(BtnGeneral::salir(this));
 
     auto *l = new QVBoxLayout(frmComprobantes);
     l->addLayout(arriba);

@@ -99,10 +99,10 @@ frmCaja::frmCaja(QWidget *parent)
     m_panel->hide();
     m_panel->setFixedWidth(330);
 
-    // Out of sight, first in the tab order: Enter or Space opens the cash hand-over.
+    // First in the tab order: Enter or Space opens the cash hand-over, and so does a touch on
+    // it at the foot of the screen.
     facturax->setObjectName(QStringLiteral("facturax"));
     facturax->setAutoDefault(true);
-    facturax->setGeometry(-400, 0, 80, 48);
     construirCierre();
     setTabOrder(facturax, m_principal);
 
@@ -259,6 +259,9 @@ QWidget *frmCaja::construirPie()
     CmdCierre->setObjectName(QStringLiteral("CmdCierre"));
     cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
     auto *botones = new QHBoxLayout;
+    facturax->setFixedHeight(BtnGeneral::kTamano.height());
+    facturax->setFont(EstiloCaja::arial(10, true));
+    botones->addWidget(facturax);
     botones->addStretch();
     for (QPushButton *b : {cmdCierreParcial, CmdCierre}) {
         b->setFixedSize(BtnGeneral::kTamano);

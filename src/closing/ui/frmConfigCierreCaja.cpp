@@ -3,6 +3,7 @@
 #include "PanelCierreCaja.h"
 
 #include "closing/ConfiguracionCierre.h"
+#include "controls/AreaDesplazable.h"
 #include "controls/BtnGeneral.h"
 
 #include "data/ModuleMsg.h"
@@ -29,7 +30,8 @@ frmConfigCierreCaja::frmConfigCierreCaja(QWidget *parent) : QWidget(parent, Qt::
 
     auto *todo = new QVBoxLayout(this);
     todo->setContentsMargins(12, 10, 12, 8);
-    todo->addWidget(m_panel, 1);
+    // The settings scroll on a screen too low for them all; the buttons stay in sight.
+    todo->addWidget(new AreaDesplazable(m_panel, this), 1);
     todo->addLayout(botones);
     resize(1000, 700);
 

@@ -2,6 +2,8 @@
 
 #include "printing/ui/ControlesAjustes.h"
 
+#include "controls/AreaDesplazable.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,11 +13,7 @@
 
 QScrollArea *DisenoConfiguracion::desplazable(QWidget *contenido)
 {
-    auto *area = new QScrollArea;
-    area->setWidget(contenido);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    return area;
+    return new AreaDesplazable(contenido);
 }
 
 void DisenoConfiguracion::campo(QGridLayout *rejilla, int fila, int columna,

@@ -5,6 +5,7 @@
 #include "frmPreLoad.h"
 
 #include "closing/CierresPendientes.h"
+#include "controls/EstiloTactil.h"
 #include "controls/ImagenesPrograma.h"
 #include "controls/TraduccionQt.h"
 #include "controls/WidgetMessagePresenter.h"
@@ -56,7 +57,7 @@ int MDIForm1::ejecutar(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZafiroPOS"));
     QApplication::setApplicationDisplayName(kTituloPrograma);
-    TraduccionQt::instalar(app);
+    prepararAspecto(app);
     ModuleMsg::setPresenter(std::make_shared<WidgetMessagePresenter>());
 
     InstanciaUnica guardia;
@@ -71,12 +72,19 @@ int MDIForm1::ejecutar(int argc, char **argv)
     return rc;
 }
 
+void MDIForm1::prepararAspecto(QApplication &aplicacion)
+{
+    TraduccionQt::instalar(aplicacion);
+    EstiloTactil::instalar(aplicacion);
+}
+
 void MDIForm1::mensajeEstandar(bool critico, const QString &texto)
 {
-    QMessageBox caja(critico ? QMessageBox::Critical : QMessageBox::Warning, kTituloPrograma,
-                     texto, QMessageBox::Ok);
-    caja.setStyleSheet(QStringLiteral("QLabel { font: 14pt; } "
-                                      "QPushButton { font: 14pt; min-height: 48px; min-width: 140px; }"));
+    QMessageBox caja(critico ? QMessageBox::Critical : QMessageBox::Warning, kTituloPrograma, texto,
+                     QMessageBox::Ok);
+    caja.setStyleSheet(
+        QStringLiteral("QLabel { font: 14pt; } "
+                       "QPushButton { font: 14pt; min-height: 48px; min-width: 140px; }"));
     caja.exec();
 }
 
@@ -104,10 +112,11 @@ void MDIForm1::CompletarCierresPendientes()
     const QStringList fallidos = CierresPendientes().completarTodos();
     if (fallidos.isEmpty())
         return;
-    mensajeEstandar(false, QStringLiteral("No se pudieron completar pasos de un cierre anterior:\n")
-                               + fallidos.join(QLatin1Char('\n'))
-                               + QStringLiteral("\nSe intentarán de nuevo en el próximo arranque y "
-                                                "en el próximo cierre."));
+    mensajeEstandar(false,
+                    QStringLiteral("No se pudieron completar pasos de un cierre anterior:\n") +
+                        fallidos.join(QLatin1Char('\n')) +
+                        QStringLiteral("\nSe intentarán de nuevo en el próximo arranque y "
+                                       "en el próximo cierre."));
 }
 
 bool MDIForm1::Load()

@@ -11,6 +11,7 @@
 #include <memory>
 
 class Frmmesero;
+class QApplication;
 
 // The master window: white, maximised, without a menu. Its Load runs the start-up of the station
 // (InicioAplicacion, which reaches the operator through this window's dialogs) and shows the
@@ -25,6 +26,9 @@ public:
     // The whole program: the application, the program's dialogs, the single-instance guard and
     // this window; returns the process's exit code.
     static int ejecutar(int argc, char **argv);
+    // The station's look, whatever the system's: Spanish (Colombia) for Qt's texts, dates and
+    // numbers, touch-sized targets and every window within the screen.
+    static void prepararAspecto(QApplication &aplicacion);
     // A standard message box titled "Zafiro POS" (the warning or critical icon), its button
     // sized for a finger.
     static void mensajeEstandar(bool critico, const QString &texto);

@@ -5,6 +5,10 @@
 #include "controls/ModuleComponentes.h"
 #include "recipes/DAO_Rzs.h"
 
+#include "catalogue/DAO_Productos.h"
+
+#include "data/Recordset.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -117,7 +121,11 @@ bool DialogOpcionesComanda::Cargar()
     }
     m_captions << m_captions.first();
 
-    setWindowTitle(QStringLiteral("OPCIONES DE ") + producto);
+    // Titled with the product's name: the waiter knows the dish, not its catalogue code.
+    const Recordset ficha = DAO_Productos().getProductoRs(producto);
+    const QString nombre =
+        ficha.ok() && !ficha.eof() ? ficha.texto(QStringLiteral("NombreProducto")) : QString();
+    setWindowTitle(QStringLiteral("OPCIONES DE ") + (nombre.isEmpty() ? producto : nombre));
     LabelTitulo->setText(m_opciones.first().NombreGrupo);
     layout()->activate();
     distribuir();

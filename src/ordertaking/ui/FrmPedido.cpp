@@ -491,6 +491,7 @@ void FrmPedido::Reinicio()
     m_mapa->pintarZona(Qt::white);
     m_cltAviso->hide();
     m_pctCuenta->TxtOp()->hide();
+    m_pctCuenta->TxtOp()->setProperty("fila", 0);
     if (cfg().cfgComandaCodigos || industrial()) {
         m_modoPantalla = 3;
         CargarVistaCodigos();
@@ -934,9 +935,17 @@ void FrmPedido::msgPedido_DblClick()
         return;
     const int fila = actual.row() + 1;
     const int numeroFila = m_grilla.Texto(fila, QStringLiteral("Fila")).toInt();
+    const QString quitada = m_grilla.Texto(fila, QStringLiteral("Cnt")) + QLatin1Char(' ') +
+                            m_grilla.Texto(fila, QStringLiteral("Nombre"));
+    // The first tap of the two may have opened the note editor over this row: it goes with the
+    // row, or a note typed next would land on the line that moves up into its place.
+    m_pctCuenta->TxtOp()->hide();
+    m_pctCuenta->TxtOp()->setProperty("fila", 0);
     m_acompanamientosCuenta.removeIf(
         [numeroFila](const clsAcompanamientos &a) { return a.fila == numeroFila; });
     m_grilla.EliminarFila(fila);
     m_cuponesGroupon = m_grilla.CuponesGroupon();
     CalculoTotalesCuenta(-1);
+    // Nothing asks before a new line goes: the banner says which one went.
+    aviso(QStringLiteral("Se quitó del pedido: ") + quitada);
 }

@@ -184,8 +184,16 @@ void FrmPedido::EditarPreferencias()
         return;
     const QString categoria = m_grilla.Texto(ultima, QStringLiteral("Categoria"));
     const QString nombre = m_grilla.Texto(ultima, QStringLiteral("Nombre"));
-    if (!DAO_PreferenciasX().TienePreferencias(categoria, nombre))
+    if (!DAO_PreferenciasX().TienePreferencias(categoria, nombre)) {
+        // The editor of the lists is reached from the pads only: the operator is told how.
+        ModuleMsg::MensajeSimple(
+            nombre + QStringLiteral(" no tiene preferencias definidas.\n"
+                                    "Para definirlas, mantenga el dedo sobre el botón del "
+                                    "producto o de su categoría (o púlselo con el botón "
+                                    "derecho del ratón) y escriba sus preferencias."),
+            QStringLiteral("Preferencias"));
         return;
+    }
     const QString detalle = m_dialogos->componerDetalle(nombre, categoria);
     if (!detalle.isEmpty())
         m_grilla.AgregarDetalle(ultima, detalle);

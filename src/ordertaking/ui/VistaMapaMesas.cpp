@@ -2,6 +2,8 @@
 
 #include "ControlesPedido.h"
 
+#include "controls/PulsacionLarga.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -52,6 +54,10 @@ QWidget *leyenda(const QColor &color, const QString &texto, QWidget *padre)
 VistaMapaMesas::VistaMapaMesas(QWidget *parent) : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("SSTMapaMesas"));
+    // A finger held on a table is the right button: the account on screen moves there.
+    m_pulsacionLarga = new PulsacionLarga(this);
+    connect(m_pulsacionLarga, &PulsacionLarga::larga, this,
+            [this](QWidget *boton) { emit mesaClicDerecho(boton->property(kIndice).toInt()); });
     // Tabs a finger can take.
     setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 44px; min-width: 160px; "
                                  "font-size: 12pt; font-weight: bold; }"));
@@ -172,6 +178,7 @@ void VistaMapaMesas::conectarBotones()
             if (mesa) {
                 connect(b, &QPushButton::clicked, this, [this, i] { emit mesaPulsada(i); });
                 b->installEventFilter(this);
+                m_pulsacionLarga->vigilar(b);
             } else {
                 connect(b, &QPushButton::clicked, this, [this, i] { emit zonaPulsada(i); });
             }

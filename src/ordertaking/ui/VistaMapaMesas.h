@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class PulsacionLarga;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +52,7 @@ public:
 
 signals:
     void mesaPulsada(int indice);
+    // The right button released over a table, or a finger held on it lifted.
     void mesaClicDerecho(int indice);
     void zonaPulsada(int indice);
     // A row of a list other than its header, counted from 1.
@@ -80,4 +82,5 @@ private:
     QLabel *m_labelDireccion = nullptr;
     QLabel *m_labelTelefono = nullptr;
     QPushButton *m_btnSalidaDomicilio = nullptr;
+    PulsacionLarga *m_pulsacionLarga = nullptr;
 };

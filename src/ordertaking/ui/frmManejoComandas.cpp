@@ -4,6 +4,7 @@
 
 #include "ordertaking/OpcionesComanda.h"
 
+#include "controls/AreaDesplazable.h"
 #include "controls/BtnGeneral.h"
 #include "controls/ImagenesPrograma.h"
 
@@ -30,7 +31,8 @@ frmManejoComandas::frmManejoComandas(QWidget *parent) : QDialog(parent)
     botones->addWidget(ButtonSalir);
     auto *todo = new QVBoxLayout(this);
     todo->setContentsMargins(12, 10, 12, 10);
-    todo->addWidget(m_opciones);
+    // The options scroll on a screen too low for them all; the buttons stay in sight.
+    todo->addWidget(new AreaDesplazable(m_opciones, this), 1);
     todo->addLayout(botones);
 
     connect(ButtonAplicar, &BtnGeneral::Click, this, [this] {

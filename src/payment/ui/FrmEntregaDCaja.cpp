@@ -13,6 +13,7 @@
 #include "controls/TextValidador.h"
 #include "controls/ModuleInboxPw.h"
 #include "controls/WindowsKeys.h"
+#include "controls/xcKeypad.h"
 #include "login/ui/FinPrograma.h"
 #include "orders/DAO_Comandas.h"
 
@@ -113,7 +114,8 @@ QFrame *FrmEntregaDCaja::construirPanelConteo()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     EstiloCaja::fondoBlanco(Frame1);
     Frame1->setFrameShape(QFrame::StyledPanel);
-    Frame1->setMinimumSize(600, 320);
+    // Room for the quantity box with its keypad under it.
+    Frame1->setMinimumSize(600, 400);
 
     // Three rows: the large notes, the small notes, the coins.
     auto *filas = new QVBoxLayout(Frame1);
@@ -166,6 +168,14 @@ QFrame *FrmEntregaDCaja::construirPanelConteo()
     Text1->resize(140, 48);
     Text1->cajaTexto()->installEventFilter(this);
     Text1->hide();
+
+    // The keypad of the amount boxes types into the quantity box as the keyboard would, so the
+    // box's own rules (digits only, Enter registers) hold for both.
+    xcKeypadCantidad = new xcKeypad(Frame1);
+    xcKeypadCantidad->setObjectName(QStringLiteral("xcKeypadCantidad"));
+    xcKeypadCantidad->hide();
+    connect(xcKeypadCantidad, &xcKeypad::KeyPress, this,
+            &FrmEntregaDCaja::xcKeypadCantidad_KeyPress);
 
     // Holds the focus while choosing, out of sight in a corner of the frame.
     Txt = new QLineEdit(Frame1);
@@ -338,6 +348,7 @@ void FrmEntregaDCaja::ReiniciarCaptura()
     }
     Text1->hide();
     Label1->hide();
+    xcKeypadCantidad->hide();
     m_entrada = false;
     m_porClic = false;
     mostrarTotal();
@@ -371,6 +382,10 @@ void FrmEntregaDCaja::colocarResaltado()
         const int arriba = int(tamano.height() / 2.5);
         Label1->move(tamano.width() + 13, arriba);
         Text1->move(Label1->x() + Label1->width() + 10, arriba - 10);
+        // Under "Cantidad" and its box.
+        xcKeypadCantidad->setGeometry(QRect(QPoint(Label1->x(), Text1->geometry().bottom() + 12),
+                                            xcKeypadCantidad->sizeHint()));
+        xcKeypadCantidad->raise();
     } else {
         Frame1->layout()->activate();
         const QRect r = Image1.at(m_seleccion)->geometry();
@@ -438,8 +453,25 @@ void FrmEntregaDCaja::abrirEntrada()
     }
     Label1->show();
     Text1->show();
+    xcKeypadCantidad->show();
     colocarResaltado();
     Text1->setFocus();
+}
+
+void FrmEntregaDCaja::xcKeypadCantidad_KeyPress(const QVariant &tecla)
+{
+    const QString texto = tecla.toString();
+    if (texto == QStringLiteral("Clear")) {
+        Text1->Text(QString());
+        Text1->setFocus();
+        return;
+    }
+    const bool enter = texto == QStringLiteral("Sign");
+    const int codigo =
+        enter ? int(Qt::Key_Return) : (texto.isEmpty() ? 0 : int(texto.at(0).unicode()));
+    QKeyEvent presion(QEvent::KeyPress, codigo, Qt::NoModifier,
+                      enter ? QStringLiteral("\r") : texto);
+    QApplication::sendEvent(Text1->cajaTexto(), &presion);
 }
 
 void FrmEntregaDCaja::RegistrarCantidad()

@@ -16,6 +16,8 @@ class TextValidador;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QVariant;
+class xcKeypad;
 
 // The cash hand-over ("Inventario de Valores en Efectivo"): the cashier counts the till by
 // banknote and coin and registers the count. The first hand-over of the working day is confirmed
@@ -28,8 +30,8 @@ class QTableWidget;
 // Choosing: the ten pictures with the highlight (Command1) over the selected one; the arrow keys
 // in the key catcher (Txt) move it, Enter or a touch on the highlight opens the quantity box,
 // a touch on another picture selects it and opens the box at once. Entering: the highlight at
-// the top left, "Cantidad" and the quantity box (Text1); Enter, or a touch on the highlight,
-// registers the line.
+// the top left, "Cantidad", the quantity box (Text1) and its keypad (xcKeypadCantidad); Enter,
+// the keypad's Enter or a touch on the highlight registers the line.
 class FrmEntregaDCaja : public QDialog {
     Q_OBJECT
 public:
@@ -62,6 +64,7 @@ private:
 
     void Txt_KeyDown(int codigo);
     void Image1_MouseMove(int indice);
+    void xcKeypadCantidad_KeyPress(const QVariant &tecla);
     void Command1_Click();
     void cmdRegistrar_Click();
     void cmdRegistroFinal_Click();
@@ -80,6 +83,7 @@ private:
     QPushButton *Command1 = nullptr;
     QLabel *Label1 = nullptr;
     TextValidador *Text1 = nullptr;
+    xcKeypad *xcKeypadCantidad = nullptr;
     QLineEdit *Txt = nullptr;
     QTableWidget *MSFlexGrid1 = nullptr;
     QLabel *Label3 = nullptr;

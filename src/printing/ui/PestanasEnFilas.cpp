@@ -2,6 +2,8 @@
 
 #include "ControlesAjustes.h"
 
+#include "controls/AreaDesplazable.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QPushButton>
@@ -25,7 +27,14 @@ PestanasEnFilas::PestanasEnFilas(const QString &nombre, int porFila, QWidget *pa
 
 void PestanasEnFilas::agregarPestana(QWidget *pagina, const QString &titulo)
 {
-    const int indice = m_paginas->addWidget(pagina);
+    // A page taller than the room left under the tabs scrolls, so the window keeps to the
+    // screen and its buttons below the pages stay in sight.
+    QWidget *hoja = pagina;
+    if (!qobject_cast<QAbstractScrollArea *>(pagina)) {
+        hoja = new AreaDesplazable(pagina);
+        hoja->setObjectName(QStringLiteral("%1_hoja%2").arg(objectName()).arg(m_paginas->count()));
+    }
+    const int indice = m_paginas->addWidget(hoja);
     auto *boton = new QPushButton(titulo, this);
     boton->setObjectName(QStringLiteral("%1_%2").arg(objectName()).arg(indice));
     boton->setCheckable(true);

@@ -7,7 +7,9 @@ class QGridLayout;
 class QStackedWidget;
 
 // A tab strip whose tabs wrap into rows of a fixed number, as large buttons for fingers, over the
-// pages they show. Each tab button is named after the strip and its index ("Strip_0").
+// pages they show. Each tab button is named after the strip and its index ("Strip_0"). A page
+// scrolls when it is taller than the room under the tabs (a page that scrolls by itself is kept
+// as it is).
 class PestanasEnFilas : public QWidget {
     Q_OBJECT
 public:

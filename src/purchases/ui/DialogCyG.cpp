@@ -329,17 +329,9 @@ void DialogCyG::LimpiarFormulario()
     m_reglas.impuestos = RegistroFacturaCompra::TiposImpuesto();
     m_reglas.establecimientoComun = c.cfgRegimen.toUpper() == QLatin1String("COMUN");
     m_reglas.decimales = c.cfgFacturacionDecimales ? 2 : 0;
-    DAO_Terceros terceros;
-    m_proveedor = terceros.getTercero(0);
+    m_proveedor = DAO_Terceros().getTercero(0);
 
-    Recordset proveedores = terceros.ListaProveedores();
-    txtProveedor->CargarRecordSet(proveedores);
-    txtProveedor->ColumnaFiltro(1);
-    txtProveedor->ColumnaFiltro(2);
-    const int anchos[] = {0, 1200, 3500, 0};
-    for (int i = 0; i < 4; ++i)
-        txtProveedor->ColWidth(i, anchos[i]);
-    txtProveedor->NumeroResultados(10);
+    CargarProveedores();
     txtProveedor->Enabled(true);
     txtProveedor->Text(QString());
     txtProveedor->setVisible(true);
@@ -370,6 +362,18 @@ void DialogCyG::LimpiarFormulario()
 
     Utilidades::LlenarComboImpuestos(ComboImpuesto);
     ConfigurarTablaFactura();
+}
+
+void DialogCyG::CargarProveedores()
+{
+    Recordset proveedores = DAO_Terceros().ListaProveedores();
+    txtProveedor->CargarRecordSet(proveedores);
+    txtProveedor->ColumnaFiltro(1);
+    txtProveedor->ColumnaFiltro(2);
+    const int anchos[] = {0, 1200, 3500, 0};
+    for (int i = 0; i < 4; ++i)
+        txtProveedor->ColWidth(i, anchos[i]);
+    txtProveedor->NumeroResultados(10);
 }
 
 void DialogCyG::ConfigurarTablaFactura()
@@ -734,6 +738,8 @@ void DialogCyG::cmdNuevoProveedor_Click()
     dlgProveedor dialogo(this);
     dialogo.idCliente = 0;
     dialogo.exec();
+    // The supplier just registered is searched for next, in this same purchase.
+    CargarProveedores();
 }
 
 void DialogCyG::CommandRegistrarInsumo_Click()

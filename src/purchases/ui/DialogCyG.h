@@ -29,6 +29,8 @@ public:
     explicit DialogCyG(QWidget *parent = nullptr);
 
     void LimpiarFormulario();
+    // The suppliers the search line offers, read again (after one was registered here).
+    void CargarProveedores();
     void ConfigurarTablaFactura();
     void GrabarFactura();
     void CargarFacturaRegistrada(const QString &idFactura);

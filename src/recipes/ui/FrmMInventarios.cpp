@@ -132,6 +132,8 @@ QWidget *FrmMInventarios::construirEntrada()
     boton->addWidget(CmdAceptar);
     l->addLayout(boton);
     l->addStretch(1);
+    // The title bar's close box is too small for a finger.
+    l->addWidget(BtnGeneral::salir(this), 0, Qt::AlignRight);
 
     connect(txtNombreInsumo, &TextSearch::SelectOption, this,
             [this](QStringList &fila) { txtNombreInsumo_SelectOption(fila); });

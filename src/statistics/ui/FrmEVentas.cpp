@@ -9,6 +9,7 @@
 
 #include "payment/ui/EstiloCaja.h"
 
+#include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
 #include "controls/MatrizBotones.h"
 #include "controls/TextValidador.h"
@@ -27,6 +28,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -103,9 +105,13 @@ QWidget *FrmEVentas::construirMeses()
 {
     frmSeleccionMes = new QFrame(m_controles);
     frmSeleccionMes->setObjectName(QStringLiteral("frmSeleccionMes"));
-    auto *fila = new QHBoxLayout(frmSeleccionMes);
+    // Two rows of six: twelve months with finger-sized marks do not fit one row of a 1024-pixel
+    // screen.
+    constexpr int kPorFila = 6;
+    auto *fila = new QGridLayout(frmSeleccionMes);
     fila->setContentsMargins(0, 0, 0, 0);
-    fila->setSpacing(4);
+    fila->setHorizontalSpacing(4);
+    fila->setVerticalSpacing(0);
     m_meses = new QButtonGroup(this);
     const QStringList nombres = Utilidades::ListaMeses();
     for (int i = 0; i < 12; ++i) {
@@ -115,7 +121,7 @@ QWidget *FrmEVentas::construirMeses()
         opcion->setFont(EstiloCaja::arial(9));
         m_meses->addButton(opcion, i);
         OptMes << opcion;
-        fila->addWidget(opcion);
+        fila->addWidget(opcion, i / kPorFila, i % kPorFila);
     }
     connect(m_meses, &QButtonGroup::idClicked, this, &FrmEVentas::OptMes_Click);
     Label5 = EstiloEstadistica::etiqueta(QStringLiteral("Label5"), QStringLiteral("Año"),
@@ -123,9 +129,9 @@ QWidget *FrmEVentas::construirMeses()
     txtYear = EstiloEstadistica::ano(QStringLiteral("txtYear"), frmSeleccionMes,
                                      cfg().FechaTrabajo.year());
     txtYear->setFixedWidth(80);
-    fila->addStretch(1);
-    fila->addWidget(Label5);
-    fila->addWidget(txtYear);
+    fila->setColumnStretch(kPorFila, 1);
+    fila->addWidget(Label5, 0, kPorFila + 1, 2, 1, Qt::AlignVCenter);
+    fila->addWidget(txtYear, 0, kPorFila + 2, 2, 1, Qt::AlignVCenter);
     return frmSeleccionMes;
 }
 
@@ -160,6 +166,8 @@ QWidget *FrmEVentas::construirPie()
         botones->addWidget(b);
     }
     botones->addStretch(1);
+    // The title bar's close box is too small for a finger.
+    botones->addWidget(BtnGeneral::salir(this), 0, Qt::AlignRight);
     connect(cmdMediosPago, &QPushButton::clicked, this, &FrmEVentas::cmdMediosPago_Click);
     connect(cmdVentasProducto, &QPushButton::clicked, this, [this] {
         seleccionarGrupos(QStringLiteral("Ventas"), QStringLiteral("Ventas"),
@@ -195,7 +203,8 @@ void FrmEVentas::construirGrupos()
     Filtro << primera;
     m_cajasGrupos->addWidget(primera);
     connect(primera, &QCheckBox::clicked, this, &FrmEVentas::ActualizarBotonGenerar);
-    CmdTodos = botonVista(QStringLiteral("CmdTodos"), QStringLiteral("Lista Completa"), FrameFiltro);
+    CmdTodos =
+        botonVista(QStringLiteral("CmdTodos"), QStringLiteral("Lista Completa"), FrameFiltro);
     connect(CmdTodos, &QPushButton::clicked, this, &FrmEVentas::CmdTodos_Click);
     auto *panel = new QVBoxLayout(FrameFiltro);
     panel->setContentsMargins(16, 12, 16, 12);
@@ -343,7 +352,8 @@ void FrmEVentas::MBtnOpcionesGrafica_ClickRight(int indice)
 bool FrmEVentas::cargarConTotales(Recordset rs)
 {
     if (!rs.ok()) {
-        ModuleMsg::MensajeError(QStringLiteral("No se pudo leer la estadística: ") + rs.errorText());
+        ModuleMsg::MensajeError(QStringLiteral("No se pudo leer la estadística: ") +
+                                rs.errorText());
         return false;
     }
     FlexDatos->CargarTabla(rs);

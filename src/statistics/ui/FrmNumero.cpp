@@ -8,6 +8,7 @@
 
 #include "payment/ui/EstiloCaja.h"
 
+#include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
 #include "controls/TextValidador.h"
 #include "controls/UtilidadesPantalla.h"
@@ -77,6 +78,8 @@ void FrmNumero::construir()
     derecha->addWidget(cmdFacturacion);
     derecha->addWidget(Label1);
     derecha->addStretch(1);
+    // The title bar's close box is too small for a finger.
+    derecha->addWidget(BtnGeneral::salir(this), 0, Qt::AlignRight);
 
     auto *todo = new QHBoxLayout(m_controles);
     todo->setContentsMargins(8, 8, 8, 8);

@@ -12,6 +12,7 @@
 #include "PruebaFrmRMes.h"
 
 #include "support/TextoLegible.h"
+#include "support/ui/CapturaPantalla.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -120,6 +121,7 @@ TEST_F(FrmRMesTest, AbreEnElMesDeTrabajoConLosPanelesOcultos)
 TEST_F(FrmRMesTest, ElBalanceDePruebaSeMuestraFormateadoConElFinDelMesElegido)
 {
     pulsar("cmdBalancePrueba");
+    captura::pantalla(QStringLiteral("contabilidad balance de prueba"));
 
     EXPECT_THAT(
         filas(),

@@ -5,6 +5,7 @@
 #include "controls/BtnGeneral.h"
 
 #include "support/TextoLegible.h"
+#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QApplication>
@@ -222,6 +223,23 @@ TEST_F(frmCajaTest, EnterAlAbrirLlevaAlRegistroDeEntregaDeEfectivo)
 
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(form->focusWidget(), &enter);
+
+    EXPECT_THAT(abiertas, ElementsAre(frmCaja::Pantalla::FrmEntregaDCaja));
+}
+
+// The count of the till is reached by a touch too, not only by Enter.
+TEST_F(frmCajaTest, ElRegistroDeEntregaDeEfectivoTieneSuBotonALaVista)
+{
+    abrir();
+    QPushButton *registro = boton(form.get(), "facturax");
+    captura::pantalla(QStringLiteral("movimiento de caja"));
+
+    EXPECT_EQ(registro->text(), QStringLiteral("Registro Entrega Efectivo"));
+    EXPECT_TRUE(registro->isVisible());
+    EXPECT_TRUE(
+        form->rect().contains(QRect(registro->mapTo(form.get(), QPoint()), registro->size())));
+    EXPECT_GE(registro->height(), 44);
+    tocar::en(registro, registro->rect().center());
 
     EXPECT_THAT(abiertas, ElementsAre(frmCaja::Pantalla::FrmEntregaDCaja));
 }

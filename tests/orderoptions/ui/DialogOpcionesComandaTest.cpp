@@ -4,6 +4,8 @@
 
 #include "data/Configuracion.h"
 
+#include "support/ui/CapturaPantalla.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,8 +72,10 @@ protected:
 TEST_F(DialogOpcionesComandaTest, UnaOpcionPulsadaDevuelveSuCodigoNombreYCantidadDeReceta)
 {
     abrir("VARIABLE 1");
+    captura::pantalla(QStringLiteral("opciones de pedido"));
 
-    EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("OPCIONES DE 1002"));
+    // The waiter knows the product by its name, not by its catalogue code.
+    EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("OPCIONES DE HAMBURGUESA"));
     EXPECT_EQ(dialogo->findChild<QLabel *>("LabelTitulo")->text(), QStringLiteral("Acompañantes"));
     EXPECT_THAT(botones(), ElementsAre("ENSALADA", "PAPA FRANCESA", "YUCA (bloqueado)"));
     EXPECT_TRUE(opcion(0)->isVisible());

@@ -230,7 +230,7 @@ TEST_F(FrmCorrTest, SinImpresionPropiaElValeSaleEnLaImpresoraDelArea)
 
     ASSERT_EQ(impresoras->documents("Cocina").size(), 1);
     const QString vale = impresoras->documents("Cocina").first();
-    EXPECT_TRUE(vale.contains("\nANULADO !!!!\nMESA Nº: 5\n")) << vale.toStdString();
+    EXPECT_TRUE(vale.contains("\nANULADO !!!!\nCOCINA\nMESA Nº: 5\n")) << vale.toStdString();
     EXPECT_TRUE(vale.contains("\n1 AJIACO\n")) << vale.toStdString();
     EXPECT_TRUE(impresoras->documents("Caja").isEmpty());
     EXPECT_THAT(marcas(), ElementsAre("CAFE:X", "JUGO:X", "PAN:X"));

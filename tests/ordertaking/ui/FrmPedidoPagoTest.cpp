@@ -15,6 +15,7 @@
 #include "data/MedioPago.h"
 
 #include "support/FakePrinters.h"
+#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TocarPantalla.h"
 
 #include "platform/FolderPrinter.h"
@@ -178,6 +179,7 @@ protected:
 TEST_F(FrmPedidoPagoTest, DosMontosDelMismoMedioSonUnaLineaYMuestranLoQueFalta)
 {
     pagarMesa(80000);
+    captura::pantalla(QStringLiteral("pedido panel de pago"));
     EXPECT_TRUE(hijo("frmBilletes")->isVisible()) << "the first means is cash";
     EXPECT_EQ(hijo<QPushButton>("cmdPagoTotal")->text(), "Grabar el Saldo\nEfectivo 80.000");
 

@@ -10,6 +10,8 @@
 #include "data/Recordset.h"
 
 #include "support/FakePrinters.h"
+#include "support/ui/CapturaPantalla.h"
+#include "support/TextoLegible.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QFrame>
@@ -469,6 +471,21 @@ TEST_F(FrmPedidoTest, ElClicDerechoMueveLaCuentaSoloSiTieneValor)
     EXPECT_EQ(form->mesaActual(), QStringLiteral("7"));
 }
 
+// A touch screen has no right button: a finger held on the table does the move, and does not
+// open the table as a tap would.
+TEST_F(FrmPedidoTest, ElDedoSostenidoSobreUnaMesaMueveLaCuentaComoElClicDerecho)
+{
+    salon();
+    lineaPendiente(QStringLiteral("5"));
+    abrir();
+    botonMesa(QStringLiteral("5"))->click();
+
+    tocar::mantener(botonMesa(QStringLiteral("7")), 800);
+
+    EXPECT_THAT(unidades(), ElementsAre("7:1"));
+    EXPECT_EQ(form->mesaActual(), QStringLiteral("7"));
+}
+
 // ---- Order entry ---------------------------------------------------------------------------
 
 TEST_F(FrmPedidoTest, UnProductoDePrecioCeroSeRechaza)
@@ -566,6 +583,32 @@ TEST_F(FrmPedidoTest, ElDobleClicQuitaUnaLineaNuevaPeroNoUnaGuardada)
     EXPECT_THAT(columnaPedido(QStringLiteral("Fila")), ElementsAre("2", "3"));
 }
 
+// In the detail view the first tap of a double tap on a note opens the note editor; the line
+// goes, and so does the editor: a note typed then must not land on the line that moved up.
+TEST_F(FrmPedidoTest, ElDobleToqueEnLaNotaQuitaLaLineaCierraElEditorYLaNombra)
+{
+    abrir();
+    form->OpcionTopMenu(QStringLiteral("Mostrador"));
+    form->AgregarProducto(producto(QStringLiteral("1"), QStringLiteral("SOPA"), 1000));
+    form->AgregarProducto(producto(QStringLiteral("2"), QStringLiteral("JUGO"), 3000));
+    form->cmdDetallePedido_Click();
+    auto *pedido = hijo<QTableView>(QStringLiteral("msgPedido"));
+    auto *editor = hijo<QPlainTextEdit>(QStringLiteral("TxtOp"));
+    auto *aviso = hijo<CltAviso>(QStringLiteral("CltAviso"));
+
+    tocar::dobleCelda(pedido, 0, GrillaPedido::Columna(QStringLiteral("Detalle")));
+
+    EXPECT_THAT(columnaPedido(QStringLiteral("Nombre")), ElementsAre("JUGO"));
+    captura::pantalla(QStringLiteral("pedido linea quitada"));
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(aviso->isVisible());
+    EXPECT_EQ(aviso->Caption(), QStringLiteral("Se quitó del pedido: 1 SOPA"));
+    tocar::teclear(editor, QStringLiteral("SIN SAL"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(editor, &enter);
+    EXPECT_THAT(columnaPedido(QStringLiteral("Detalle")), ElementsAre(""));
+}
+
 TEST_F(FrmPedidoTest, QuitarLaUltimaLineaDejaSinTotales)
 {
     abrir();
@@ -651,6 +694,39 @@ TEST_F(FrmPedidoTest, ElBotonDerechoDeUnProductoAbreSusPreferencias)
     emit hijo<MatrizBotones>(QStringLiteral("mzProductos"))->MouseUp(0);
 
     EXPECT_THAT(dialogosPedido->llamadas, ElementsAre("preferencias SOPA|PLATOS"));
+}
+
+TEST_F(FrmPedidoTest, ElDedoSostenidoSobreUnProductoAbreSusPreferenciasSinAgregarlo)
+{
+    setProductosVenta({producto(QStringLiteral("1"), QStringLiteral("SOPA"), 1000)}, {});
+    ASSERT_GE(ConexionBD().Insert("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, "
+                                  "PrecioUnidad) VALUES ('1', 'SOPA', 'PLATOS', 1000)"),
+              0);
+    abrir();
+    form->OpcionTopMenu(QStringLiteral("Mostrador"));
+    auto *productos = hijo<MatrizBotones>(QStringLiteral("mzProductos"));
+    ASSERT_EQ(productos->Caption(0), QStringLiteral("SOPA"));
+
+    tocar::mantener(productos->boton(0), 700);
+
+    EXPECT_THAT(dialogosPedido->llamadas, ElementsAre("preferencias SOPA|PLATOS"));
+    EXPECT_EQ(form->grilla().Filas(), 1) << "no line added";
+}
+
+TEST_F(FrmPedidoTest, PreferenciasSinNingunaDefinidaDiceComoDefinirlas)
+{
+    abrir();
+    form->OpcionTopMenu(QStringLiteral("Mostrador"));
+    form->AgregarProducto(producto(QStringLiteral("1"), QStringLiteral("SOPA"), 1000));
+    dialogos->expectMessage(Kind::Plain);
+
+    form->OpcionTopMenu(QStringLiteral("Preferencias"));
+
+    EXPECT_THAT(dialogos->texts(),
+                ElementsAre("SOPA no tiene preferencias definidas.\nPara definirlas, mantenga el "
+                            "dedo sobre el botón del producto o de su categoría (o púlselo con "
+                            "el botón derecho del ratón) y escriba sus preferencias."));
+    EXPECT_TRUE(dialogosPedido->llamadas.isEmpty());
 }
 
 // ---- The payment panel and the menu strip --------------------------------------------------

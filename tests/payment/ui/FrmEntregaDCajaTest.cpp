@@ -9,6 +9,8 @@
 #include "controls/EventosGrilla.h"
 #include "payment/PruebaPago.h"
 
+#include "support/ui/CapturaPantalla.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -175,6 +177,36 @@ TEST_F(FrmEntregaDCajaTest, UnaCantidadQueNoEsNumeroSeRechazaYNoCuenta)
     EXPECT_TRUE(lineas().isEmpty());
     EXPECT_EQ(total(), "$ ");
     EXPECT_TRUE(text1->isVisible()) << "the box stays open for the count";
+}
+
+// A touch screen has no keyboard: the quantity box comes with the keypad of the amount boxes.
+TEST_F(FrmEntregaDCajaTest, LaCantidadSeEscribeConElTecladoEnPantalla)
+{
+    auto *teclado = form->findChild<QWidget *>(QStringLiteral("xcKeypadCantidad"));
+    ASSERT_NE(teclado, nullptr);
+    EXPECT_FALSE(teclado->isVisible());
+    eventos::clic(imagen(2), QPoint(5, 5));
+    ASSERT_TRUE(text1->isVisible());
+    ASSERT_TRUE(teclado->isVisible());
+    captura::pantalla(QStringLiteral("entrega de efectivo con teclado"));
+    auto *marco = form->findChild<QWidget *>(QStringLiteral("Frame1"));
+    EXPECT_TRUE(marco->rect().contains(QRect(teclado->mapTo(marco, QPoint()), teclado->size())));
+    const auto tecla = [teclado](const char *nombre) {
+        teclado->findChild<QPushButton *>(QString::fromLatin1(nombre))->click();
+    };
+
+    dialogos->expectMessage(Kind::Error);
+    for (const char *nombre : {"cmdNum_1", "cmdNum_2", "cmdDot", "cmdBack", "cmdNum_3", "cmdNum_0"})
+        tecla(nombre);
+    // Counts of pieces are whole: the keypad's comma is refused aloud, as the keyboard's is.
+    EXPECT_EQ(text1->text(), "30");
+    EXPECT_THAT(dialogos->texts(), ElementsAre("El campo \"Cantidad\" no admite decimales"));
+    tecla("cmdSign");
+
+    EXPECT_THAT(lineas(), ElementsAre("10.000|30|300.000"));
+    EXPECT_EQ(total(), "$ 300.000");
+    EXPECT_FALSE(teclado->isVisible());
+    EXPECT_EQ(form->focusWidget(), txt);
 }
 
 struct CasoTecla {

@@ -2,12 +2,15 @@
 
 #include "PruebaCompras.h"
 
+#include "parties/ui/dlgProveedor.h"
+
 #include "controls/TextSearch.h"
 #include "controls/TextValidador.h"
 
 #include "data/Recordset.h"
 
 #include "support/TextoLegible.h"
+#include "support/ui/CapturaPantalla.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -15,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -202,6 +206,33 @@ TEST_F(DialogCyGTest, UnProveedorEscritoSeConvierteConElDerechoDeRegistrar)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS WHERE idTercero = 50 AND proveedor = TRUE"), 1);
     EXPECT_TRUE(visible("FrameNumeroFactura"));
     EXPECT_EQ(tabla()->columnCount(), 9) << "no tax columns for this regime";
+}
+
+// The supplier registered from the purchase is found in it at once, without reopening it.
+TEST_F(DialogCyGTest, UnProveedorNuevoSeEncuentraEnLaMismaCompra)
+{
+    auto *proveedor = control<TextSearch>(form.get(), "txtProveedor");
+    proveedor->BuscarCoincidencias("LACTEOS");
+    ASSERT_EQ(proveedor->NumeroResultados(), 0);
+    dialogos->expectMessage(Kind::Information);
+    bool registrado = false;
+    QTimer::singleShot(0, [&registrado] {
+        auto *ficha = qobject_cast<dlgProveedor *>(QApplication::activeModalWidget());
+        ASSERT_NE(ficha, nullptr) << "the supplier's record";
+        control<TextSearch>(ficha, "txtsNombre")->Text("Lacteos del Sur");
+        control<TextSearch>(ficha, "txtsDocumento")->Text("900777");
+        pulsar(ficha, "cmdAceptar");
+        registrado = true;
+    });
+
+    pulsar(form.get(), "cmdNuevoProveedor");
+
+    ASSERT_TRUE(registrado);
+    EXPECT_THAT(dialogos->texts(), ElementsAre("Registro de informacion correcta"));
+    proveedor->BuscarCoincidencias("LACTEOS");
+    ASSERT_EQ(proveedor->NumeroResultados(), 1);
+    captura::pantalla(QStringLiteral("compra proveedor nuevo"));
+    EXPECT_EQ(proveedor->valor(0).value(2), QStringLiteral("LACTEOS DEL SUR"));
 }
 
 } // namespace

@@ -28,6 +28,22 @@ inline void celda(QAbstractItemView *vista, int fila, int columna)
     en(vista->viewport(), r.center());
 }
 
+// A finger held on the widget for that long before it is lifted, moved by `recorrido` on the
+// way; the events carry their times, as a touch screen's do.
+inline void mantener(QWidget *w, int milisegundos, QPoint recorrido = {})
+{
+    const QPointF p(w->rect().center());
+    QMouseEvent presion(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    presion.setTimestamp(100000);
+    QApplication::sendEvent(w, &presion);
+    const QPointF q = p + QPointF(recorrido);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, q, w->mapToGlobal(q), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+    suelta.setTimestamp(100000 + quint64(milisegundos));
+    QApplication::sendEvent(w, &suelta);
+}
+
 inline void dobleCelda(QAbstractItemView *vista, int fila, int columna)
 {
     const QPointF p(vista->visualRect(vista->model()->index(fila, columna)).center());

@@ -1,0 +1,28 @@
+// The seams and the look the program's installation fills, put back around every test with the
+// other process-wide values (ValoresProceso).
+#include "controls/VentanasEnPantalla.h"
+
+#include "login/ui/MenuOpciones.h"
+
+#include "support/ValoresProceso.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
+
+namespace {
+
+const bool registrado = ValoresProceso::agregar([] {
+    MenuOpciones::Enlaces::actuales() = MenuOpciones::Enlaces();
+    const QObjectList hijos = qApp->children();
+    for (QObject *hijo : hijos) {
+        if (qobject_cast<VentanasEnPantalla *>(hijo) || qobject_cast<QTranslator *>(hijo)) {
+            delete hijo;
+        }
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QLocale::setDefault(QLocale::system());
+});
+
+} // namespace
