@@ -312,9 +312,11 @@ void FrmRMes::construirConsultas()
     auto *marco = static_cast<QVBoxLayout *>(frmComprobantes->layout());
     marco->insertWidget(marco->indexOf(Label2) + 1, lblTituloComprobante);
     auto *lado = new QVBoxLayout;
+    lado->setObjectName(QStringLiteral("ladoAuxiliar"));
     lado->addWidget(lblTituloCuenta);
     lado->addWidget(msgAuxiliar, 1);
-    frmComprobantes->findChild<QHBoxLayout *>(QStringLiteral("zonaGrillas"))->addLayout(lado, 1);
+    // Until an account's auxiliary is asked for, the statement has the whole width.
+    frmComprobantes->findChild<QHBoxLayout *>(QStringLiteral("zonaGrillas"))->addLayout(lado, 0);
     dtpFecha = new QDateEdit(this);
     dtpFecha->setObjectName(QStringLiteral("dtpFecha"));
     dtpFecha->setCalendarPopup(true);
@@ -657,6 +659,9 @@ void FrmRMes::AuxiliarCuentaMes()
                    ListadosKonta::AuxiliarCuentaMes(codigo, mes, m_fechaFinMesAnterior.year()),
                    true);
     lblTituloCuenta->show();
+    auto *zona = frmComprobantes->findChild<QHBoxLayout *>(QStringLiteral("zonaGrillas"));
+    zona->setStretchFactor(
+        frmComprobantes->findChild<QVBoxLayout *>(QStringLiteral("ladoAuxiliar")), 1);
 }
 
 void FrmRMes::TituloCuentaPuc()

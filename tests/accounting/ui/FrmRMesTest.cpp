@@ -136,6 +136,7 @@ TEST_F(FrmRMesTest, ElBalanceDePruebaSeMuestraFormateadoConElFinDelMesElegido)
     EXPECT_EQ(texto("Label2"), QStringLiteral("LA ESQUINA\nRESTAURANTE\nNIT  900123456\n"
                                               "Balance de Comprobacion "));
     EXPECT_EQ(grilla()->ColWidth(1), 4500);
+    EXPECT_GE(grilla()->width(), 950) << "the statement takes the window's width";
     grilla()->row(1);
     grilla()->Col(1);
     EXPECT_TRUE(grilla()->CellFontBold()) << "a class is a title row";
