@@ -15,8 +15,8 @@
 #include "data/clsUsuario.h"
 
 #include "platform/Clock.h"
-#include "platform/Printers.h"
 #include "platform/LocalPrinters.h"
+#include "platform/Printers.h"
 
 #include "CorridaBench.h"
 #include "PisoDesnudo.h"
