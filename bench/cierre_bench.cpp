@@ -20,7 +20,7 @@
 #include "data/clsUsuario.h"
 
 #include "platform/Clock.h"
-#include "platform/SystemPrinters.h"
+#include "platform/LocalPrinters.h"
 
 #include "CorridaBench.h"
 #include "ImpresorasDeCarpeta.h"
@@ -362,11 +362,11 @@ int main(int argc, char **argv)
 {
     platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(23, 30, 0)));
     const int salida = correrBench(argc, argv, QDate(2024, 3, 5), [] {
-        platform::Printers::install(std::make_shared<platform::SystemPrinters>(
+        platform::Printers::install(std::make_shared<platform::LocalPrinters>(
             carpetaBench().filePath(QStringLiteral("rollos"))));
         Configuracion &c = cfg();
         c.cfgRegimen = QStringLiteral("Comun");
-        c.cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
+        c.cfgImprimirFacturaEn = platform::LocalPrinters::folderPrinterName();
         c.cfgImprimirCuadreCaja = true;
         c.cfgImprimirVentasLinea = true;
         c.cfgImprimirAnulacionesCierre = true;

@@ -11,7 +11,7 @@
 #include "data/Configuracion.h"
 #include "data/clsConnAdmin.h"
 
-#include "platform/SystemPrinters.h"
+#include "platform/LocalPrinters.h"
 
 #include "support/BaseDatosPrueba.h"
 
@@ -104,13 +104,13 @@ int main(int argc, char **argv)
     }
     setConexionBD(base.abrirConexion());
     platform::Printers::install(
-        std::make_shared<platform::SystemPrinters>(carpeta().filePath(QStringLiteral("rollos"))));
+        std::make_shared<platform::LocalPrinters>(carpeta().filePath(QStringLiteral("rollos"))));
     Configuracion &c = cfg();
     c.FechaTrabajoTexto = QStringLiteral("2024-03-05");
     c.cfgRegimen = QStringLiteral("Comun");
     c.cfgNombreFacturaCerrada = QStringLiteral("Factura");
     c.cfgTamanoDeFactura = QStringLiteral("rollo");
-    c.cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
+    c.cfgImprimirFacturaEn = platform::LocalPrinters::folderPrinterName();
     if (!llenarFactura(kFactura))
         return 1;
     std::fprintf(stderr, "engine: %s\n", base.esPostgres() ? "postgresql" : "sqlite");

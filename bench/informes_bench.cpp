@@ -15,8 +15,8 @@
 #include "data/clsUsuario.h"
 
 #include "platform/Clock.h"
+#include "platform/LocalPrinters.h"
 #include "platform/Printers.h"
-#include "platform/SystemPrinters.h"
 
 #include "CorridaBench.h"
 #include "PisoDesnudo.h"
@@ -210,10 +210,10 @@ QString prepararDia()
 {
     static QTemporaryDir carpeta;
     gCarpeta = carpeta.path();
-    platform::Printers::install(std::make_shared<platform::SystemPrinters>(gCarpeta));
+    platform::Printers::install(std::make_shared<platform::LocalPrinters>(gCarpeta));
     Configuracion &c = cfg();
     c.cfgRegimen = QStringLiteral("Comun");
-    c.cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
+    c.cfgImprimirFacturaEn = platform::LocalPrinters::folderPrinterName();
     c.cfgAgrupaVentasLinea = true;
     c.cfgNombreEstablecimiento = QStringLiteral("La Fonda");
     clsUsuario cajero;

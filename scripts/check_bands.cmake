@@ -1,9 +1,12 @@
-# Checks the two bands of libraries on the link graph that CMake itself reports (--graphviz):
+# Checks the two bands of targets on the link graph that CMake itself reports (--graphviz):
 #  - no cycle among the project's targets;
-#  - no logic library reaches Qt6::Widgets: neither through its own links nor through the usage
-#    requirements (public and interface links) of what it links. The platform layer links print
-#    support privately; that private link is not followed.
-# Logic libraries are the zafiro_* static libraries other than zafiro_controls and zafiro_*_ui.
+#  - no target of the logic band reaches Qt6::Widgets by any link, public, interface or private:
+#    a private link still puts the library into every program that links the target.
+# The screens band is the touch controls, the screen libraries (zafiro_*_ui), the printers of the
+# system's print service (zafiro_platform_print: Qt Print Support brings Qt Widgets), the
+# executable and what installs the screens for it, and the test programs, test mains, stations
+# and precompiled-header holders of those. Every other project target is of the logic band: its
+# libraries, their test programs, the stations and runners the tests start.
 # Run by CTest (test "bands"):  cmake -DSOURCE_DIR=<source> -DWORK_DIR=<scratch> -P check_bands.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -24,22 +27,33 @@ endif()
 
 file(STRINGS "${WORK_DIR}/zafiro.dot" lineas)
 set(nodos "")
+set(programas "")
 foreach(linea IN LISTS lineas)
-  if(linea MATCHES "^ *\"(node[0-9]+)\" \\[ label = \"([^\"]+)\"")
+  if(linea MATCHES "^ *\"(node[0-9]+)\" \\[ label = \"([^\"]+)\", shape = ([a-z]+)")
     set(nombre_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
     list(APPEND nodos "${CMAKE_MATCH_1}")
-  elseif(linea MATCHES "^ *\"(node[0-9]+)\" -> \"(node[0-9]+)\"(.*)$")
-    set(desde "${CMAKE_MATCH_1}")
-    set(hacia "${CMAKE_MATCH_2}")
-    # No style: a public link; dashed: an interface link; dotted: a private link.
-    if(CMAKE_MATCH_3 MATCHES "dotted")
-      list(APPEND privados_${desde} "${hacia}")
-    else()
-      list(APPEND publicos_${desde} "${hacia}")
+    # An executable is never linked: an edge to one is a build order (a test program that
+    # starts a station), not a link.
+    if(CMAKE_MATCH_3 STREQUAL "egg")
+      list(APPEND programas "${CMAKE_MATCH_1}")
     endif()
-    list(APPEND todos_${desde} "${hacia}")
   endif()
 endforeach()
+foreach(linea IN LISTS lineas)
+  if(linea MATCHES "^ *\"(node[0-9]+)\" -> \"(node[0-9]+)\"")
+    set(desde "${CMAKE_MATCH_1}")
+    set(hacia "${CMAKE_MATCH_2}")
+    list(APPEND todos_${desde} "${hacia}")
+    # Public, interface and private links alike: each of them ends up in the programs.
+    if(NOT hacia IN_LIST programas)
+      list(APPEND enlaces_${desde} "${hacia}")
+    endif()
+  endif()
+endforeach()
+
+set(pantallas "^zafiro$|^zafiro_app_(ui|tests)$|^zafiro_controls(_tests)?$|_ui(_tests)?$")
+string(APPEND pantallas "|^zafiro_platform_print(_tests)?$|^zafiro_test_main_ui$")
+string(APPEND pantallas "|^zafiro_estacion_dia$|^zafiro_pch_(pantallas|pruebas_pantallas)$")
 
 set(fallas "")
 set(logicas "")
@@ -48,8 +62,7 @@ foreach(n IN LISTS nodos)
   set(nombre "${nombre_${n}}")
   if(nombre MATCHES "^zafiro")
     list(APPEND proyecto "${n}")
-    if(nombre MATCHES "^zafiro_[a-z]+$" AND NOT nombre STREQUAL "zafiro_controls"
-       AND NOT nombre MATCHES "_tests$")
+    if(NOT nombre MATCHES "${pantallas}")
       list(APPEND logicas "${n}")
     endif()
   endif()
@@ -58,19 +71,14 @@ foreach(n IN LISTS nodos)
   endif()
 endforeach()
 if(NOT logicas)
-  message(FATAL_ERROR "check_bands: no logic library found in the graph")
+  message(FATAL_ERROR "check_bands: no logic target found in the graph")
 endif()
 
-# Logic libraries: what their sources see.
+# Logic targets: everything they link, and everything that links.
 foreach(n IN LISTS logicas)
-  set(inicio "${publicos_${n}}")
-  if(NOT nombre_${n} STREQUAL "zafiro_platform")
-    list(APPEND inicio ${privados_${n}})
-  endif()
   set(vistos "")
-  set(pendientes "${inicio}")
-  set(camino_${n} "${nombre_${n}}")
-  foreach(p IN LISTS inicio)
+  set(pendientes "${enlaces_${n}}")
+  foreach(p IN LISTS pendientes)
     set(camino_${p} "${nombre_${n}} -> ${nombre_${p}}")
   endforeach()
   while(pendientes)
@@ -83,7 +91,7 @@ foreach(n IN LISTS logicas)
       list(APPEND fallas "${camino_${actual}}")
       break()
     endif()
-    foreach(siguiente IN LISTS publicos_${actual})
+    foreach(siguiente IN LISTS enlaces_${actual})
       if(NOT siguiente IN_LIST vistos)
         set(camino_${siguiente} "${camino_${actual}} -> ${nombre_${siguiente}}")
         list(APPEND pendientes "${siguiente}")
@@ -148,4 +156,4 @@ if(fallas)
   message(FATAL_ERROR "check_bands: the bands are broken:\n  ${texto}")
 endif()
 message(STATUS "check_bands: ${cuantos} targets without a cycle; "
-               "${cuantas} logic libraries without Qt6::Widgets")
+               "${cuantas} logic targets without Qt6::Widgets")

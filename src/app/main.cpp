@@ -1,11 +1,14 @@
 // Zafiro POS: the executable. Installs what lower layers reach through their documented seams
-// and hands over to the master window, which starts the station.
+// and the print service's printers as the station's, and hands over to the master window, which
+// starts the station.
 #include "EnlacesPrograma.h"
 
 #include "login/ui/MDIForm1.h"
+#include "platform/print/SystemPrinters.h"
 
 int main(int argc, char **argv)
 {
+    platform::SystemPrinters::installForStation();
     EnlacesPrograma::instalar();
     return MDIForm1::ejecutar(argc, argv);
 }

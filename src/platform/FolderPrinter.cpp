@@ -1,8 +1,8 @@
 #include "FolderPrinter.h"
 
 #include "Clock.h"
-#include "PainterPrinter.h"
 #include "Paths.h"
+#include "PdfRollPrinter.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +50,7 @@ bool FolderPrinter::printDocument(const PrintLines &lines)
         // The PDF is drawn while the text file holds the name, and before the text is written:
         // a document whose copy failed leaves no text that looks printed.
         if (profile().pdfCopy) {
-            PainterPrinter pdf = PainterPrinter::toPdf(path.chopped(4) + QStringLiteral(".pdf"));
+            PdfRollPrinter pdf(path.chopped(4) + QStringLiteral(".pdf"));
             pdf.setProfile(profile());
             if (!pdf.printDocument(lines)) {
                 file.remove();

@@ -1,36 +1,60 @@
 #include "Printers.h"
 
-#include "SystemPrinters.h"
+#include "LocalPrinters.h"
 
 namespace platform {
 
 namespace {
-std::shared_ptr<Printers> &installedPrinters()
+struct Installed {
+    std::shared_ptr<Printers> printers;
+    // The printers were made as the station's, not installed.
+    bool station = false;
+    Printers::Maker make;
+};
+
+Installed &installedPrinters()
 {
-    static std::shared_ptr<Printers> printers;
-    return printers;
+    static Installed installed;
+    return installed;
 }
 } // namespace
 
 QString Printers::nameOrDefault(const QString &name) const
 {
-    if (!name.isEmpty() && installed().contains(name, Qt::CaseSensitive))
+    if (!name.isEmpty() && installed().contains(name, Qt::CaseSensitive)) {
         return name;
+    }
     return defaultPrinter();
 }
 
 Printers &Printers::current()
 {
-    if (!installedPrinters())
-        installedPrinters() = std::make_shared<SystemPrinters>();
-    return *installedPrinters();
+    Installed &installed = installedPrinters();
+    if (!installed.printers) {
+        installed.printers = installed.make ? installed.make() : std::make_shared<LocalPrinters>();
+        installed.station = true;
+    }
+    return *installed.printers;
 }
 
 std::shared_ptr<Printers> Printers::install(std::shared_ptr<Printers> printers)
 {
-    std::shared_ptr<Printers> previous = std::move(installedPrinters());
-    installedPrinters() = std::move(printers);
+    Installed &installed = installedPrinters();
+    std::shared_ptr<Printers> previous = std::move(installed.printers);
+    installed.printers = std::move(printers);
+    installed.station = false;
     return previous;
+}
+
+void Printers::setStationPrinters(Maker make)
+{
+    Installed &installed = installedPrinters();
+    installed.make = std::move(make);
+    // Station printers made the old way give way to the new; installed ones stay.
+    if (installed.station) {
+        installed.printers.reset();
+        installed.station = false;
+    }
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -31,9 +32,18 @@ public:
     // a printer named in the settings is found.
     [[nodiscard]] QString nameOrDefault(const QString &name) const;
 
+    // The installed printers; with none installed, the station's printers (made when first
+    // asked for).
     static Printers &current();
-    // Installs printers (nullptr goes back to the system's); returns the ones it replaces.
+    // Installs printers (nullptr goes back to the station's); returns the ones it replaces.
     static std::shared_ptr<Printers> install(std::shared_ptr<Printers> printers);
+
+    // How the station's printers are made: by default the printers a program reaches without
+    // the print service (LocalPrinters: USB receipt printers and the folder printer); the
+    // programs that link the print service install its queues once at start
+    // (SystemPrinters::installForStation). An empty function goes back to the default.
+    using Maker = std::function<std::shared_ptr<Printers>()>;
+    static void setStationPrinters(Maker make);
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "data/clsConnAdmin.h"
 
 #include "platform/Clipboard.h"
+#include "platform/print/SystemPrinters.h"
 
 #include "support/FakePrinters.h"
 #include "support/PruebaConBase.h"
@@ -172,6 +173,26 @@ TEST(LlenarComboImpresoras, NingunaThenTheInstalledPrintersAndTheInvitation)
     EXPECT_EQ(lista.placeholderText(), QStringLiteral("Seleccione Una Impresora"));
     EXPECT_EQ(editable.count(), 4); // not cleared first
     EXPECT_EQ(editable.currentText(), QStringLiteral("Seleccione Una Impresora"));
+}
+
+// A screen with no printers installed lists the station's as the executable installs them: the
+// print service's queues, then the USB receipt printers and the folder printer.
+TEST(LlenarComboImpresoras, SinImpresorasInstaladasListaLasDelSistema)
+{
+    platform::Printers::install(nullptr);
+    QComboBox lista;
+
+    Utilidades::LlenarComboImpresoras(&lista);
+
+    EXPECT_NE(dynamic_cast<const platform::SystemPrinters *>(&platform::Printers::current()),
+              nullptr);
+    QStringList listadas;
+    for (int i = 0; i < lista.count(); ++i) {
+        listadas << lista.itemText(i);
+    }
+    EXPECT_EQ(listadas,
+              QStringList{QStringLiteral("Ninguna")} + platform::SystemPrinters().installed());
+    EXPECT_EQ(listadas.last(), platform::SystemPrinters::folderPrinterName());
 }
 
 TEST(AjustarImagen, StretchesThePictureOverTheWholeBox)

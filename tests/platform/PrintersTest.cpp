@@ -1,14 +1,12 @@
-#include "platform/Clock.h"
+#include "platform/ImpresorasDePrueba.h"
 
 #include "platform/EscPosPrinter.h"
 #include "platform/FolderPrinter.h"
-#include "platform/PainterPrinter.h"
-#include "platform/SystemPrinters.h"
+#include "platform/LocalPrinters.h"
+#include "platform/Paths.h"
+#include "platform/PdfRollPrinter.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -18,69 +16,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-QByteArray leer(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList documentos(const QString &carpeta)
-{
-    QStringList textos;
-    const QDir dir(carpeta);
-    for (const QString &f : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
-        textos << QString::fromUtf8(leer(dir.filePath(f)));
-    return textos;
-}
-
-// The text of a PDF as pdftotext lays it out.
-QString textoPdf(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-platform::PrintLine linea(const QString &texto, double tamano = 10, bool negrita = false,
-                          bool subrayado = false, const QString &fuente = {})
-{
-    return {texto, {fuente, tamano, negrita, subrayado}};
-}
-
-class Impresoras : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(carpeta.isValid());
-        platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
-    }
-
-    // A stand-in for a command: records its arguments and what it read, prints `salida` and
-    // exits with the code.
-    QString comandoFalso(const QString &nombre, int codigo, const QString &salida = {})
-    {
-        const QString ruta = carpeta.filePath(nombre);
-        QFile f(ruta);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QStringLiteral("#!/bin/sh\nprintf '%s ' \"$@\" > '%1'\ncat > '%2'\nprintf '%4'\n"
-                               "exit %3\n")
-                    .arg(carpeta.filePath(nombre + QStringLiteral(".argumentos")),
-                         carpeta.filePath(nombre + QStringLiteral(".entrada")))
-                    .arg(codigo)
-                    .arg(salida)
-                    .toUtf8());
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return ruta;
-    }
-    QByteArray argumentos(const QString &nombre)
-    {
-        return leer(carpeta.filePath(nombre + QStringLiteral(".argumentos")));
-    }
-
-    QTemporaryDir carpeta;
-};
+using namespace impresoras_prueba;
 
 TEST_F(Impresoras, LaImpresoraDeCarpetaEscribeCadaDocumentoEnSuPropioArchivo)
 {
@@ -245,14 +181,6 @@ TEST_F(Impresoras, UnDispositivoEscPosQueNoExisteNoEstaListo)
     EXPECT_FALSE(impresora.kickDrawer());
 }
 
-TEST_F(Impresoras, UnaImpresoraDePaginaNoInstaladaLoDice)
-{
-    platform::PainterPrinter impresora(QStringLiteral("Impresora que no existe"));
-
-    EXPECT_FALSE(impresora.printDocument({QStringLiteral("x")}));
-    EXPECT_THAT(impresora.errorString().toStdString(), HasSubstr("no está instalada"));
-}
-
 TEST_F(Impresoras, UnaColaCrudaDeCupsRecibeElPulsoPorLp)
 {
     platform::EscPosPrinter impresora(QStringLiteral("Caja"), comandoFalso("lp", 0));
@@ -273,57 +201,10 @@ TEST_F(Impresoras, UnaColaQueRechazaElTrabajoDevuelveFalso)
                 HasSubstr("No se pudo enviar a la impresora Caja"));
 }
 
-struct CasoCola {
-    const char *nombre;
-    int codigo;
-    const char *salida;
-    bool lista;
-    const char *motivo;
-};
-
-class EstadoDeLaCola : public Impresoras, public ::testing::WithParamInterface<CasoCola> {};
-
-TEST_P(EstadoDeLaCola, SoloUnaColaHabilitadaQueAceptaTrabajosEstaLista)
-{
-    const CasoCola &c = GetParam();
-    const QString lpstat = comandoFalso(QStringLiteral("lpstat"), c.codigo, c.salida);
-    platform::EscPosPrinter cruda(QStringLiteral("Caja"), QStringLiteral("lp"), lpstat);
-    platform::PainterPrinter pagina(QStringLiteral("Caja"), QStringLiteral("lp"), lpstat);
-
-    EXPECT_EQ(cruda.probe(), c.lista);
-    EXPECT_EQ(pagina.probe(), c.lista);
-
-    EXPECT_EQ(argumentos("lpstat"), QByteArray("-p Caja -a Caja "));
-    EXPECT_THAT(cruda.errorString().toStdString(), HasSubstr(c.motivo));
-    EXPECT_EQ(pagina.errorString(), cruda.errorString());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cups, EstadoDeLaCola,
-    ::testing::Values(
-        CasoCola{"Libre", 0,
-                 "printer Caja is idle.  enabled since Tue 05 Mar 2024\\nCaja accepting requests "
-                 "since Tue 05 Mar 2024\\n",
-                 true, ""},
-        CasoCola{"Imprimiendo", 0,
-                 "printer Caja now printing Caja-12.  enabled since Tue\\nCaja accepting "
-                 "requests since Tue\\n",
-                 true, ""},
-        CasoCola{"Detenida", 0,
-                 "printer Caja disabled since Tue 05 Mar 2024 -\\n\\tPaper out\\nCaja accepting "
-                 "requests since Tue\\n",
-                 false, "está detenida"},
-        CasoCola{"NoAceptaTrabajos", 0,
-                 "printer Caja is idle.  enabled since Tue\\nCaja not accepting requests since "
-                 "Tue -\\n\\tRejecting Jobs\\n",
-                 false, "no acepta trabajos"},
-        CasoCola{"NoExiste", 1, "", false, "no responde"}),
-    [](const auto &info) { return std::string(info.param.nombre); });
-
 TEST_F(Impresoras, LaImpresoraDePaginaDibujaElRolloEnUnPdfYNoTieneCajon)
 {
     const QString pdf = carpeta.filePath(QStringLiteral("factura.pdf"));
-    platform::PainterPrinter impresora = platform::PainterPrinter::toPdf(pdf);
+    platform::PdfRollPrinter impresora(pdf);
     platform::PrintLines lineas;
     for (int i = 0; i < 150; ++i)
         lineas << linea(QStringLiteral("%1 ARROZ CON POLLO             12.500").arg(i, 3));
@@ -343,21 +224,139 @@ TEST_F(Impresoras, LaImpresoraDePaginaDibujaElRolloEnUnPdfYNoTieneCajon)
     EXPECT_FALSE(impresora.kickDrawer());
 }
 
-TEST_F(Impresoras, ElSistemaSiempreTieneLaImpresoraDeCarpeta)
-{
-    platform::SystemPrinters sistema(carpeta.filePath(QStringLiteral("impresiones")));
-    const QString carpetaZafiro = platform::SystemPrinters::folderPrinterName();
+// The roll's page as the page printers drew it before the PDF had a writer of its own: the
+// same lines must give the same page, in PostScript points.
+struct CasoRollo {
+    const char *nombre;
+    int articulos;
+    int columnas;
+    const char *pagina; // the MediaBox
+};
 
-    EXPECT_EQ(sistema.installed().last(), carpetaZafiro);
-    EXPECT_EQ(sistema.nameOrDefault(carpetaZafiro), carpetaZafiro);
-    EXPECT_EQ(sistema.nameOrDefault(QStringLiteral("No instalada")), sistema.defaultPrinter());
-    EXPECT_EQ(sistema.folderPrinterFolder(), carpeta.filePath(QStringLiteral("impresiones")));
-    EXPECT_EQ(sistema.open(QStringLiteral("No instalada")), nullptr);
-    const auto impresora = sistema.open(carpetaZafiro);
-    ASSERT_NE(impresora, nullptr);
+class RolloEnPdf : public Impresoras, public ::testing::WithParamInterface<CasoRollo> {};
+
+TEST_P(RolloEnPdf, LaPaginaMideOchentaMilimetrosYLoQueMideElDocumento)
+{
+    const CasoRollo &c = GetParam();
+    platform::PrintLines lineas;
+    for (int i = 0; i < c.articulos; ++i) {
+        lineas << linea(QStringLiteral("%1 ARROZ CON POLLO             12.500").arg(i, 3));
+    }
+    lineas << linea(QStringLiteral("** TOTAL **"), 15, true);
+    lineas << linea(QStringLiteral("doble"), 20, false, true);
+    lineas << linea(QStringLiteral("condensada 17"), 12, false, false,
+                    QStringLiteral("Courier 17 CPI"));
+    platform::PrinterProfile perfil;
+    perfil.columns = c.columnas;
+    const QString pdf = carpeta.filePath(QStringLiteral("rollo.pdf"));
+    platform::PdfRollPrinter impresora(pdf);
+    impresora.setProfile(perfil);
+
+    ASSERT_TRUE(impresora.printDocument(lineas)) << impresora.errorString().toStdString();
+
+    const QRegularExpressionMatch caja =
+        QRegularExpression(QStringLiteral("/MediaBox \\[([^\\]]*)\\]"))
+            .match(QString::fromLatin1(leer(pdf)));
+    EXPECT_EQ(caja.captured(1), QString::fromLatin1(c.pagina));
+    const QString texto = textoPdf(pdf);
+    EXPECT_THAT(texto.toStdString(), ContainsRegex(QStringLiteral("%1 ARROZ CON POLLO +12\\.500\n")
+                                                       .arg(c.articulos - 1, 3)
+                                                       .toStdString()));
+    EXPECT_THAT(texto.toStdString(), HasSubstr("condensada 17"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pdf, RolloEnPdf,
+    ::testing::Values(CasoRollo{"UnArticulo", 1, 40, "0 0 227.000000 82.000000"},
+                      // A 58 mm roll's 32 columns still lay the document out in 40.
+                      CasoRollo{"TresArticulosEnRolloAngosto", 3, 32, "0 0 227.000000 101.000000"},
+                      // 48 columns take a smaller font, and so shorter lines.
+                      CasoRollo{"TresArticulosEn48Columnas", 3, 48, "0 0 227.000000 88.000000"},
+                      CasoRollo{"CientoCincuentaArticulos", 150, 40, "0 0 227.000000 1549.000000"},
+                      CasoRollo{"CientoCincuentaArticulosEn48Columnas", 150, 48,
+                                "0 0 227.000000 1289.000000"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(Impresoras, SinElServicioDeImpresionHayLosDispositivosUsbYLaCarpeta)
+{
+    const platform::LocalPrinters locales(carpeta.filePath(QStringLiteral("impresiones")));
+    const QString carpetaZafiro = platform::LocalPrinters::folderPrinterName();
+
+    const QStringList instaladas = locales.installed();
+    ASSERT_FALSE(instaladas.isEmpty());
+    EXPECT_EQ(instaladas.last(), carpetaZafiro);
+    for (const QString &usb : instaladas.mid(0, instaladas.size() - 1)) {
+        EXPECT_THAT(usb.toStdString(), ::testing::StartsWith("/dev/usb/lp"));
+    }
+    EXPECT_EQ(locales.defaultPrinter(), carpetaZafiro);
+    EXPECT_EQ(locales.nameOrDefault(QStringLiteral("Caja")), carpetaZafiro);
+    EXPECT_EQ(locales.defaultPagePrinter(), QString());
+    // A print service's queue is not reached from here.
+    EXPECT_EQ(locales.open(QStringLiteral("Caja")), nullptr);
+    const auto usb = locales.open(QStringLiteral("/dev/null"));
+    ASSERT_NE(dynamic_cast<platform::EscPosPrinter *>(usb.get()), nullptr);
+    EXPECT_TRUE(usb->probe()) << usb->errorString().toStdString();
+    const auto impresora = locales.open(carpetaZafiro);
+    ASSERT_NE(dynamic_cast<platform::FolderPrinter *>(impresora.get()), nullptr);
     ASSERT_TRUE(impresora->printDocument(QStringList{QStringLiteral("prueba")}));
     EXPECT_THAT(documentos(carpeta.filePath(QStringLiteral("impresiones"))),
                 ElementsAre(QStringLiteral("prueba\n")));
+}
+
+// A station's printers that a test tells apart.
+class ImpresorasDeEstacion final : public platform::LocalPrinters {
+public:
+    explicit ImpresorasDeEstacion(const QString &carpeta) : LocalPrinters(carpeta) {}
+};
+
+class ImpresorasDeLaEstacion : public Impresoras {
+protected:
+    void TearDown() override
+    {
+        platform::Printers::setStationPrinters({});
+        platform::Printers::install(nullptr);
+    }
+};
+
+TEST_F(ImpresorasDeLaEstacion, UnProgramaDeLaLogicaImprimeEnLaCarpetaDelUsuario)
+{
+    platform::Printers::install(nullptr);
+
+    const platform::Printers &actuales = platform::Printers::current();
+
+    EXPECT_NE(dynamic_cast<const platform::LocalPrinters *>(&actuales), nullptr);
+    EXPECT_EQ(actuales.defaultPrinter(), platform::LocalPrinters::folderPrinterName());
+    EXPECT_EQ(actuales.folderPrinterFolder(),
+              platform::Paths::userDataFolder() + QStringLiteral("/Impresiones"));
+    EXPECT_EQ(&platform::Printers::current(), &actuales) << "made once";
+}
+
+TEST_F(ImpresorasDeLaEstacion, LasQueSeInstalanParaLaEstacionReemplazanLasHechasAntes)
+{
+    platform::Printers::install(nullptr);
+    ASSERT_NE(dynamic_cast<const platform::LocalPrinters *>(&platform::Printers::current()),
+              nullptr);
+    const QString carpetaEstacion = carpeta.filePath(QStringLiteral("estacion"));
+
+    platform::Printers::setStationPrinters(
+        [carpetaEstacion] { return std::make_shared<ImpresorasDeEstacion>(carpetaEstacion); });
+
+    const platform::Printers *estacion = &platform::Printers::current();
+    EXPECT_NE(dynamic_cast<const ImpresorasDeEstacion *>(estacion), nullptr);
+    EXPECT_EQ(estacion->folderPrinterFolder(), carpetaEstacion);
+    // Printers a test installs stay until it takes them away; then the station's come back.
+    auto propias = std::make_shared<platform::LocalPrinters>(carpeta.filePath("propias"));
+    platform::Printers::install(propias);
+    platform::Printers::setStationPrinters(
+        [carpetaEstacion] { return std::make_shared<ImpresorasDeEstacion>(carpetaEstacion); });
+    EXPECT_EQ(&platform::Printers::current(), propias.get());
+    EXPECT_EQ(platform::Printers::install(nullptr), propias);
+    EXPECT_NE(dynamic_cast<const ImpresorasDeEstacion *>(&platform::Printers::current()), nullptr);
+    // An empty maker goes back to the printers reached without the print service.
+    platform::Printers::setStationPrinters({});
+    const platform::Printers &actuales = platform::Printers::current();
+    EXPECT_EQ(dynamic_cast<const ImpresorasDeEstacion *>(&actuales), nullptr);
+    EXPECT_NE(dynamic_cast<const platform::LocalPrinters *>(&actuales), nullptr);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "data/DAO_XX0100.h"
 #include "data/FichaTercero.h"
 
-#include "platform/SystemPrinters.h"
+#include "platform/LocalPrinters.h"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 
 #include "data/DAO_XX0100.h"
 
-#include "platform/SystemPrinters.h"
+#include "platform/LocalPrinters.h"
 
 #include <gmock/gmock.h>
 

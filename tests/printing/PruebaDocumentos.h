@@ -9,7 +9,7 @@
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
-#include "platform/SystemPrinters.h"
+#include "platform/LocalPrinters.h"
 
 #include <QDate>
 
@@ -101,8 +101,8 @@ protected:
     QString impresoraDeCarpeta()
     {
         const QString carpeta = base->carpeta() + "/rollos";
-        platform::Printers::install(std::make_shared<platform::SystemPrinters>(carpeta));
-        cfg().cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
+        platform::Printers::install(std::make_shared<platform::LocalPrinters>(carpeta));
+        cfg().cfgImprimirFacturaEn = platform::LocalPrinters::folderPrinterName();
         cfg().cfgNombreEstablecimiento = "La Fonda Paisa";
         DAO_XX0100().setVariable("Nombre Establecimiento", "La Fonda Paisa");
         DAO_XX0100().SetVisible("Nombre Establecimiento", true);

@@ -7,7 +7,7 @@
 
 #include "data/DAO_XX0100.h"
 
-#include "platform/SystemPrinters.h"
+#include "platform/LocalPrinters.h"
 
 #include "support/EstacionesJuntas.h"
 
@@ -396,9 +396,9 @@ protected:
 TEST_F(TiquetesImpresos, ElAcompanamientoYLaComandaEnLaImpresoraDeCarpeta)
 {
     const QString carpeta = base->carpeta() + "/rollos";
-    platform::Printers::install(std::make_shared<platform::SystemPrinters>(carpeta));
-    cfg().cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
-    pedidoConAcompanamiento(platform::SystemPrinters::folderPrinterName());
+    platform::Printers::install(std::make_shared<platform::LocalPrinters>(carpeta));
+    cfg().cfgImprimirFacturaEn = platform::LocalPrinters::folderPrinterName();
+    pedidoConAcompanamiento(platform::LocalPrinters::folderPrinterName());
 
     ASSERT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 42);
 
@@ -411,9 +411,9 @@ TEST_F(TiquetesImpresos, ElAcompanamientoYLaComandaEnLaImpresoraDeCarpeta)
 TEST_F(TiquetesImpresos, LaAnulacionEnLaImpresoraDeCarpeta)
 {
     const QString carpeta = base->carpeta() + "/rollos";
-    platform::Printers::install(std::make_shared<platform::SystemPrinters>(carpeta));
-    cfg().cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
-    areas({{"COCINA", platform::SystemPrinters::folderPrinterName(), "Ninguna"}});
+    platform::Printers::install(std::make_shared<platform::LocalPrinters>(carpeta));
+    cfg().cfgImprimirFacturaEn = platform::LocalPrinters::folderPrinterName();
+    areas({{"COCINA", platform::LocalPrinters::folderPrinterName(), "Ninguna"}});
     cfg().cfgImprimirTurno = true;
     pedido("1005", "201", "Bandeja paisa", -2, "Sin cebolla", 700, "E");
 

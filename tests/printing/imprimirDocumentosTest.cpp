@@ -7,7 +7,7 @@
 #include "platform/FolderPrinter.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
-#include "platform/SystemPrinters.h"
+#include "platform/LocalPrinters.h"
 #include "platform/SystemShell.h"
 
 #include "support/FakeShell.h"
@@ -340,8 +340,8 @@ TEST_F(imprimirDocumentosTest, LaPreFacturaEnLaImpresoraDeCarpetaEsComoElPatron)
     siguienteFactura(57);
     mesa5();
     const QString carpeta = base->carpeta() + "/rollos";
-    platform::Printers::install(std::make_shared<platform::SystemPrinters>(carpeta));
-    cfg().cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
+    platform::Printers::install(std::make_shared<platform::LocalPrinters>(carpeta));
+    cfg().cfgImprimirFacturaEn = platform::LocalPrinters::folderPrinterName();
 
     ASSERT_EQ(impresion.PreFactura("5", 5000, 0, false, true, "", false, 0, 0), Estado::Impreso)
         << impresion.error().toStdString();
@@ -389,8 +389,8 @@ TEST_F(imprimirDocumentosTest, LaFacturaEnLaImpresoraDeCarpetaEsComoElPatron)
     negocio();
     factura1532();
     const QString carpeta = base->carpeta() + "/rollos";
-    platform::Printers::install(std::make_shared<platform::SystemPrinters>(carpeta));
-    cfg().cfgImprimirFacturaEn = platform::SystemPrinters::folderPrinterName();
+    platform::Printers::install(std::make_shared<platform::LocalPrinters>(carpeta));
+    cfg().cfgImprimirFacturaEn = platform::LocalPrinters::folderPrinterName();
 
     ASSERT_EQ(impresion.Factura(1532, "", "", "", "Cliente frecuente", ""), Estado::Impreso)
         << impresion.error().toStdString();

@@ -1,11 +1,14 @@
 // The main of every test executable, on the offscreen platform (clipboard, fonts and timers work
 // without a display; so do widgets in the screen tests), then GoogleTest. The tests of logic
-// libraries run under a QGuiApplication: they link no widget library. Every test starts and ends
-// with the process-wide values and seams of a fresh process.
+// libraries run under a QGuiApplication: they link no widget library (nor the print service's
+// printers, which bring it). Every test starts and ends with the process-wide values and seams
+// of a fresh process.
 #include "support/BaseDatosPrueba.h"
 #include "support/ValoresProceso.h"
 
 #ifdef ZAFIRO_PRUEBAS_PANTALLAS
+#include "platform/print/SystemPrinters.h"
+
 #include <QApplication>
 using Aplicacion = QApplication;
 #else
@@ -29,6 +32,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Aplicacion app(argc, argv);
+#ifdef ZAFIRO_PRUEBAS_PANTALLAS
+    // The screens run on the station's printers as the executable installs them; the logic
+    // band's programs keep the printers the platform layer reaches by itself.
+    platform::SystemPrinters::installForStation();
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new Restablecimiento);
     const int check = BaseDatosPrueba::comprobarMotor();
