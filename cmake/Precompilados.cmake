@@ -32,17 +32,6 @@ function(zafiro_portador_pch nombre)
   target_precompile_headers(${nombre} PRIVATE ${ARG_HEADERS})
 endfunction()
 
-# Every target defined under a folder, its subfolders included.
-function(zafiro_objetivos_de carpeta salida)
-  get_property(objetivos DIRECTORY ${carpeta} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subcarpetas DIRECTORY ${carpeta} PROPERTY SUBDIRECTORIES)
-  foreach(sub ${subcarpetas})
-    zafiro_objetivos_de(${sub} mas)
-    list(APPEND objetivos ${mas})
-  endforeach()
-  set(${salida} ${objetivos} PARENT_SCOPE)
-endfunction()
-
 function(zafiro_precompilar)
   zafiro_portador_pch(zafiro_pch_logica LIBS Qt6::Core HEADERS ${ZAFIRO_PCH_LOGICA})
   zafiro_portador_pch(zafiro_pch_pantallas LIBS Qt6::Widgets

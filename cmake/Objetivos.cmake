@@ -1,0 +1,10 @@
+# Every target defined under a folder, its subfolders included.
+function(zafiro_objetivos_de carpeta salida)
+  get_property(objetivos DIRECTORY ${carpeta} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subcarpetas DIRECTORY ${carpeta} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subcarpetas})
+    zafiro_objetivos_de(${sub} mas)
+    list(APPEND objetivos ${mas})
+  endforeach()
+  set(${salida} ${objetivos} PARENT_SCOPE)
+endfunction()
