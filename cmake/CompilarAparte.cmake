@@ -7,6 +7,7 @@ set(ZAFIRO_COMPILAR_APARTE
   src/closing/CierresPendientes.cpp       # Paso
   src/closing/DAO_Rvent.cpp               # iso
   src/closing/InformeCierre.cpp           # igual
+  src/closing/MovimientoCaja.cpp          # numero
   src/config/OpcionesAdicionales.cpp      # soloDigitos
   src/controls/ModuleComponentes.cpp      # techo
   src/controls/clasBackGround.cpp         # tamanoLogico

@@ -30,6 +30,7 @@ function(zafiro_portador_pch nombre)
   add_library(${nombre} STATIC ${fuente})
   target_link_libraries(${nombre} PRIVATE ${ARG_LIBS})
   target_precompile_headers(${nombre} PRIVATE ${ARG_HEADERS})
+  set_target_properties(${nombre} PROPERTIES AUTOMOC OFF)
 endfunction()
 
 function(zafiro_precompilar)
