@@ -48,6 +48,8 @@ function(zafiro_precompilar)
     zafiro_portador_pch(zafiro_pch_pruebas_pantallas
       LIBS Qt6::Widgets Qt6::Sql GTest::gtest GTest::gmock
       HEADERS ${ZAFIRO_PCH_LOGICA} ${ZAFIRO_PCH_PANTALLAS} ${ZAFIRO_PCH_PRUEBAS})
+    target_compile_options(zafiro_pch_pruebas PRIVATE ${ZAFIRO_OPT_PRUEBAS})
+    target_compile_options(zafiro_pch_pruebas_pantallas PRIVATE ${ZAFIRO_OPT_PRUEBAS})
   endif()
 
   zafiro_objetivos_de(${PROJECT_SOURCE_DIR} objetivos)
@@ -65,11 +67,12 @@ function(zafiro_precompilar)
        OR "${enlaces}" MATCHES "_ui|zafiro_controls|Qt6::Widgets|zafiro_test_main_ui")
       set(pantallas ON)
     endif()
-    # Test programs and benchmarks stand on the test support (and so on GoogleTest); the other
-    # programs of tests/ (the stations that tests start) are built as the program is.
+    # Test programs are compiled with their own optimisation (ZAFIRO_OPT_PRUEBAS) and stand on
+    # GoogleTest; the test support, the benchmarks and the stations that tests start are built
+    # as the program is, with the headers of their band.
     set(pruebas OFF)
-    if(relativa MATCHES "^(tests|bench)" AND TARGET zafiro_pch_pruebas
-       AND "${enlaces}" MATCHES "zafiro_test_|GTest::")
+    get_target_property(opciones ${objetivo} COMPILE_OPTIONS)
+    if(TARGET zafiro_pch_pruebas AND "${opciones}" MATCHES "${ZAFIRO_OPT_PRUEBAS}")
       set(pruebas ON)
     endif()
     if(pruebas)
