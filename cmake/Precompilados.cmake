@@ -30,17 +30,7 @@ function(zafiro_portador_pch nombre)
   add_library(${nombre} STATIC ${fuente})
   target_link_libraries(${nombre} PRIVATE ${ARG_LIBS})
   target_precompile_headers(${nombre} PRIVATE ${ARG_HEADERS})
-endfunction()
-
-# Every target defined under a folder, its subfolders included.
-function(zafiro_objetivos_de carpeta salida)
-  get_property(objetivos DIRECTORY ${carpeta} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subcarpetas DIRECTORY ${carpeta} PROPERTY SUBDIRECTORIES)
-  foreach(sub ${subcarpetas})
-    zafiro_objetivos_de(${sub} mas)
-    list(APPEND objetivos ${mas})
-  endforeach()
-  set(${salida} ${objetivos} PARENT_SCOPE)
+  set_target_properties(${nombre} PROPERTIES AUTOMOC OFF)
 endfunction()
 
 function(zafiro_precompilar)
@@ -58,6 +48,8 @@ function(zafiro_precompilar)
     zafiro_portador_pch(zafiro_pch_pruebas_pantallas
       LIBS Qt6::Widgets Qt6::Sql GTest::gtest GTest::gmock
       HEADERS ${ZAFIRO_PCH_LOGICA} ${ZAFIRO_PCH_PANTALLAS} ${ZAFIRO_PCH_PRUEBAS})
+    target_compile_options(zafiro_pch_pruebas PRIVATE ${ZAFIRO_OPT_PRUEBAS})
+    target_compile_options(zafiro_pch_pruebas_pantallas PRIVATE ${ZAFIRO_OPT_PRUEBAS})
   endif()
 
   zafiro_objetivos_de(${PROJECT_SOURCE_DIR} objetivos)
@@ -75,11 +67,12 @@ function(zafiro_precompilar)
        OR "${enlaces}" MATCHES "_ui|zafiro_controls|Qt6::Widgets|zafiro_test_main_ui")
       set(pantallas ON)
     endif()
-    # Test programs and benchmarks stand on the test support (and so on GoogleTest); the other
-    # programs of tests/ (the stations that tests start) are built as the program is.
+    # Test programs are compiled with their own optimisation (ZAFIRO_OPT_PRUEBAS) and stand on
+    # GoogleTest; the test support, the benchmarks and the stations that tests start are built
+    # as the program is, with the headers of their band.
     set(pruebas OFF)
-    if(relativa MATCHES "^(tests|bench)" AND TARGET zafiro_pch_pruebas
-       AND "${enlaces}" MATCHES "zafiro_test_|GTest::")
+    get_target_property(opciones ${objetivo} COMPILE_OPTIONS)
+    if(TARGET zafiro_pch_pruebas AND "${opciones}" MATCHES "${ZAFIRO_OPT_PRUEBAS}")
       set(pruebas ON)
     endif()
     if(pruebas)

@@ -3,17 +3,9 @@
 #include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
+#include "data/Utilidades.h"
 
 #include <QRegularExpression>
-
-namespace {
-
-QString iso(const QDate &d)
-{
-    return d.toString(Qt::ISODate);
-}
-
-} // namespace
 
 Recordset DAO_Konta::CuentasArbolPuc(const QString &cuenta)
 {
@@ -87,14 +79,14 @@ Recordset DAO_Konta::DiarioMes(int mes, int anio)
     const QDate inicio(anio, mes, 1);
     return ConexionBD().Query(QStringLiteral("SELECT * FROM Konta WHERE Fecha >= ? AND Fecha < ? "
                                              "ORDER BY Fecha, Codigo"),
-                              {iso(inicio), iso(inicio.addMonths(1))});
+                              {Utilidades::FechaIso(inicio), Utilidades::FechaIso(inicio.addMonths(1))});
 }
 
 Recordset DAO_Konta::DiarioFecha(const QDate &fecha)
 {
     return ConexionBD().Query(
         QStringLiteral("SELECT * FROM Konta WHERE Fecha = ? ORDER BY Codigo, Concepto"),
-        {iso(fecha)});
+        {Utilidades::FechaIso(fecha)});
 }
 
 Recordset DAO_Konta::DiarioCuenta(const QString &codigo)
@@ -109,14 +101,14 @@ Recordset DAO_Konta::MovimientosCuentaMes(const QString &codigo, int mes, int an
     return ConexionBD().Query(
         QStringLiteral("SELECT * FROM Konta WHERE Codigo = ? AND Fecha >= ? AND Fecha < ? AND "
                        "(Concepto IS NULL OR Concepto <> 'Saldo al cierre ***') ORDER BY Fecha"),
-        {codigo, iso(inicio), iso(inicio.addMonths(1))});
+        {codigo, Utilidades::FechaIso(inicio), Utilidades::FechaIso(inicio.addMonths(1))});
 }
 
 Recordset DAO_Konta::SaldoCierreCuenta(const QString &codigo, const QDate &fecha)
 {
     return ConexionBD().Query(QStringLiteral("SELECT * FROM Konta WHERE Codigo = ? AND Fecha = ? "
                                              "AND Concepto = 'Saldo al cierre ***'"),
-                              {codigo, iso(fecha)});
+                              {codigo, Utilidades::FechaIso(fecha)});
 }
 
 Recordset DAO_Konta::getComprobante(const QDate &fecha)

@@ -5,6 +5,7 @@
 
 #include "data/FormatoReporte.h"
 #include "data/Recordset.h"
+#include "data/Utilidades.h"
 
 #include <QSet>
 
@@ -17,10 +18,6 @@ const QString kCierre = QStringLiteral("Saldo al cierre ***");
 const QString kNoEncuentro = QStringLiteral("No encuentro ese nombre");
 constexpr int kLimite = 50;
 
-QString iso(const QDate &d)
-{
-    return d.toString(Qt::ISODate);
-}
 QString corta(const QDate &d)
 {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -144,7 +141,7 @@ ListadosKonta::Listado ListadosKonta::MayorCuenta(Recordset &lineasCuenta, const
     ordenarPorFecha(l.filas);
     l.filas.prepend(
         {fechaApertura, QStringLiteral("Saldo Inicial"), QString(), QString(), Monto(apertura)});
-    l.filas << QStringList{iso(fechaTrabajo), QStringLiteral(" Totales "), Monto(totalDebito),
+    l.filas << QStringList{Utilidades::FechaIso(fechaTrabajo), QStringLiteral(" Totales "), Monto(totalDebito),
                            Monto(totalCredito), Monto(apertura + totalDebito - totalCredito)};
     fechasLegibles(l.filas);
     return l;
@@ -167,7 +164,7 @@ ListadosKonta::Listado ListadosKonta::ListarMovimientos(Recordset &origen,
         totalCredito += credito(origen);
     }
     ordenarPorFecha(l.filas);
-    l.filas << QStringList{iso(fechaTrabajo), QStringLiteral(" Totales "), Monto(totalDebito),
+    l.filas << QStringList{Utilidades::FechaIso(fechaTrabajo), QStringLiteral(" Totales "), Monto(totalDebito),
                            Monto(totalCredito), QString()};
     fechasLegibles(l.filas);
     return l;
@@ -184,7 +181,7 @@ ListadosKonta::Listado ListadosKonta::AuxiliarCuentaMes(const QString &codigo, i
     DAO_Konta konta;
     // The month opens with what the account carried into its first day and closes with what it
     // carries into the next month's first day.
-    l.filas << QStringList{iso(inicio),
+    l.filas << QStringList{Utilidades::FechaIso(inicio),
                            QStringLiteral("Saldo Inicial... "),
                            QString(),
                            QString(),
@@ -202,7 +199,7 @@ ListadosKonta::Listado ListadosKonta::AuxiliarCuentaMes(const QString &codigo, i
     }
     const Recordset cierre = konta.SaldoCierreCuenta(codigo, siguiente);
     const bool conCierre = cierre.ok() && cierre.RecordCount() > 0;
-    l.filas << QStringList{iso(siguiente.addDays(-1)),
+    l.filas << QStringList{Utilidades::FechaIso(siguiente.addDays(-1)),
                            conCierre ? QStringLiteral("Saldo al Cierrre... ")
                                      : QStringLiteral("Saldo al Cierre... "),
                            QString(),
@@ -226,7 +223,7 @@ ListadosKonta::Listado ListadosKonta::ComprobanteDiario(Recordset &lineasDia, co
     double totalDebito = 0;
     double totalCredito = 0;
     for (lineasDia.MoveFirst(); lineasDia.ok() && !lineasDia.eof(); lineasDia.MoveNext()) {
-        if (::fecha(lineasDia) != iso(fecha) || esCierre(lineasDia))
+        if (::fecha(lineasDia) != Utilidades::FechaIso(fecha) || esCierre(lineasDia))
             continue;
         l.filas << QStringList{lineasDia.texto(QStringLiteral("Codigo")),
                                lineasDia.texto(QStringLiteral("Nombre")),

@@ -5,6 +5,7 @@
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
+#include "data/Utilidades.h"
 
 #include <QHash>
 #include <QMap>
@@ -12,8 +13,6 @@
 #include <array>
 
 namespace {
-
-QString iso(const QDate &d) { return d.toString(Qt::ISODate); }
 
 bool balance(const QString &codigo)
 {
@@ -72,7 +71,7 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
     // The rows of the year, the 1 January row of the next year included (the December pass).
     if (conn.comando(QStringLiteral("DELETE FROM Konta WHERE Concepto = 'Saldo al cierre ***' "
                                     "AND Fecha >= ? AND Fecha <= ?"),
-                     {iso(inicio), iso(siguiente)})
+                     {Utilidades::FechaIso(inicio), Utilidades::FechaIso(siguiente)})
         < 0)
         return false;
 
@@ -83,7 +82,7 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
                                              "IN ('1', '2', '3') AND (Concepto IS NULL OR "
                                              "Concepto <> 'Saldo al cierre ***') "
                                              "GROUP BY Codigo"),
-                              {iso(inicio)});
+                              {Utilidades::FechaIso(inicio)});
     if (!rs.ok())
         return false;
     for (; !rs.eof(); rs.MoveNext())
@@ -100,7 +99,7 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
                                    "SUM(Debito - Credito) AS saldo FROM Konta "
                                    "WHERE Fecha >= ? AND Fecha < ? AND Codigo IS NOT NULL "
                                    "AND Codigo <> '' GROUP BY Codigo, SUBSTR(Fecha, 6, 2)"),
-                    {iso(inicio), iso(fin)});
+                    {Utilidades::FechaIso(inicio), Utilidades::FechaIso(fin)});
     if (!rs.ok())
         return false;
     for (; !rs.eof(); rs.MoveNext()) {
@@ -115,7 +114,7 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
     QList<FilaCierre> filas;
     for (auto it = arrastre.cbegin(); it != arrastre.cend(); ++it)
         if (!it.key().isEmpty())
-            filas.append({iso(inicio), it.key(), it.value()});
+            filas.append({Utilidades::FechaIso(inicio), it.key(), it.value()});
 
     QStringList codigos = arrastre.keys();
     for (auto it = meses.cbegin(); it != meses.cend(); ++it)
@@ -129,7 +128,7 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
     // Month by month, so that a caller sees the rebuild move.
     for (int c = 1; c <= mes; ++c) {
         filas.clear();
-        const QString fecha = iso(c == 12 ? siguiente : QDate(anio, c + 1, 1));
+        const QString fecha = Utilidades::FechaIso(c == 12 ? siguiente : QDate(anio, c + 1, 1));
         for (const QString &codigo : codigos) {
             const bool deBalance = balance(codigo);
             if (c == 12 && !deBalance)
@@ -165,7 +164,7 @@ bool CierreContable::utilidadDelDia(const QDate &fecha)
                               "0, SUM(Credito - Debito), 'UTILIDAD DEL EJERCICIO', '1' "
                               "FROM Konta WHERE Fecha = ? AND SUBSTR(Codigo, 1, 1) IN "
                               "('4', '5', '6') GROUP BY Fecha"),
-               {QStringLiteral("Aut") + iso(fecha), iso(fecha), iso(fecha)})
+               {QStringLiteral("Aut") + Utilidades::FechaIso(fecha), Utilidades::FechaIso(fecha), Utilidades::FechaIso(fecha)})
            >= 0;
 }
 
@@ -187,7 +186,7 @@ bool CierreContable::RegistrarUtilidadEjercicio(const QDate &fechaTrabajo)
                               fechaTrabajo.year()))
             return false;
         Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM Konta WHERE Fecha >= ?"),
-                                          {iso(fechaTrabajo)});
+                                          {Utilidades::FechaIso(fechaTrabajo)});
         return rs.ok()
                && com.registrarLista(rs, DAO_Comunicaciones::Konta, QStringLiteral("A"), servidor);
     });

@@ -13,17 +13,13 @@
 #include "data/TablaXX0100.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
+#include "data/Utilidades.h"
 
 #include <QRegularExpression>
 
 namespace {
 
 const QString kAplica = QStringLiteral("Aplica");
-
-QString unoCero(bool valor)
-{
-    return valor ? QStringLiteral("1") : QStringLiteral("0");
-}
 
 bool soloDigitos(const QString &texto)
 {
@@ -316,17 +312,17 @@ bool ConfiguracionGeneral::aplicar(const DatosConfiguracionGeneral &d, QString *
 
     OpcionesComanda::escribir(d.comandas);
     ConfiguracionImpresoras::escribir(d.impresoras);
-    poner("Vale Promocion", unoCero(d.valePromocion));
+    poner("Vale Promocion", Utilidades::UnoCero(d.valePromocion));
 
     poner("Propina", d.propina ? kAplica : QStringLiteral("No Aplica"));
-    poner("Opcion Propina 5% y 10%", unoCero(d.opcionPropina5y10));
-    poner("Cobro Propina Total", unoCero(d.propinaTotal));
-    poner("Propina Antes Imprimir", unoCero(d.propinaAntesImprimir));
-    poner("Propina Mostrador", unoCero(d.propinaMostrador));
-    poner("Abrir Cajon Por Pago Efectivo", unoCero(d.abrirCajon));
-    poner("Clave Adicional", unoCero(d.claveAdicional));
-    poner("Asignar Cliente Todas Cuentas", unoCero(d.asignarClienteTodas));
-    poner("Registro de comandas abierto", unoCero(d.registroComandasAbierto));
+    poner("Opcion Propina 5% y 10%", Utilidades::UnoCero(d.opcionPropina5y10));
+    poner("Cobro Propina Total", Utilidades::UnoCero(d.propinaTotal));
+    poner("Propina Antes Imprimir", Utilidades::UnoCero(d.propinaAntesImprimir));
+    poner("Propina Mostrador", Utilidades::UnoCero(d.propinaMostrador));
+    poner("Abrir Cajon Por Pago Efectivo", Utilidades::UnoCero(d.abrirCajon));
+    poner("Clave Adicional", Utilidades::UnoCero(d.claveAdicional));
+    poner("Asignar Cliente Todas Cuentas", Utilidades::UnoCero(d.asignarClienteTodas));
+    poner("Registro de comandas abierto", Utilidades::UnoCero(d.registroComandasAbierto));
 
     OpcionesInventario::escribirListas(d.inventario);
     RegistroImpuestos::escribirSlots(d.impuestos);

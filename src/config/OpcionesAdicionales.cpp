@@ -4,6 +4,7 @@
 #include "data/DAO_XX0100.h"
 #include "data/FormatoFijo.h"
 #include "data/TablaXX0100.h"
+#include "data/Utilidades.h"
 
 #include <QRegularExpression>
 
@@ -22,11 +23,6 @@ bool soloDigitos(const QString &texto)
 {
     static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
     return digitos.match(texto).hasMatch();
-}
-
-QString unoCero(bool valor)
-{
-    return valor ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 } // namespace
@@ -118,7 +114,7 @@ void OpcionesAdicionales::escribir(const DatosOpcionesAdicionales &d)
                         QString::number(d.valorDomicilio.trimmed().toLongLong()));
     ajustes.setVariable(QStringLiteral("Concepto Domicilio"), d.conceptoDomicilio);
     const auto poner = [&](const char *clave, bool valor) {
-        ajustes.setVariable(QString::fromUtf8(clave), unoCero(valor));
+        ajustes.setVariable(QString::fromUtf8(clave), Utilidades::UnoCero(valor));
     };
     poner("Cupo Crediticio Clientes", d.cupoCrediticioClientes);
     poner("Fecha Pago Credito Ventas", d.fechaPagoCreditoVentas);

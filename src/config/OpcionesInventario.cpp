@@ -8,6 +8,7 @@
 #include "data/Recordset.h"
 #include "data/TablaXX0100.h"
 #include "data/clsConnAdmin.h"
+#include "data/Utilidades.h"
 
 #include <QRegularExpression>
 
@@ -17,11 +18,6 @@ namespace {
 
 const QString &kRemision = ContadorDocumento::kRemision;
 const QString &kRecibo = ContadorDocumento::kRecibo;
-
-QString unoCero(bool valor)
-{
-    return valor ? QStringLiteral("1") : QStringLiteral("0");
-}
 
 // A counter as typed: a whole number that a document number can hold.
 std::optional<qint64> contador(const QString &texto)
@@ -102,12 +98,12 @@ void OpcionesInventario::escribirListas(const DatosOpcionesInventario &d)
         }
     }
     ajustes.setVariable(QStringLiteral("Registro Completo Inventario"),
-                        unoCero(d.registroCompleto));
+                        Utilidades::UnoCero(d.registroCompleto));
     ajustes.setVariable(QStringLiteral("Manejo Inventario Sin Presentaciones"),
-                        unoCero(d.sinPresentaciones));
+                        Utilidades::UnoCero(d.sinPresentaciones));
     ajustes.setVariable(QStringLiteral("No Comanda Inventario Negativo"),
-                        unoCero(d.noComandaNegativo));
-    ajustes.setVariable(QStringLiteral("Cierre Saldo Negativo"), unoCero(d.cierreSaldoNegativo));
+                        Utilidades::UnoCero(d.noComandaNegativo));
+    ajustes.setVariable(QStringLiteral("Cierre Saldo Negativo"), Utilidades::UnoCero(d.cierreSaldoNegativo));
 }
 
 std::optional<ErrorConfiguracion>

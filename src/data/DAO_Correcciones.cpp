@@ -15,11 +15,6 @@
 
 namespace {
 
-QString iso(const QDate &d)
-{
-    return d.toString(Qt::ISODate);
-}
-
 // An invoice number given as text: its number, or Null when the text holds none.
 QVariant numeroONulo(const QString &texto)
 {
@@ -94,11 +89,11 @@ Recordset DAO_Correcciones::ListaCorrecionesDia(const QDate &fechaInicial, const
         return ConexionBD().Query(
             QStringLiteral("SELECT * FROM CORRECCIONES WHERE (FECHA >= ? AND FECHA <= ?) "
                            "AND Estado = ? ORDER BY IdComanda"),
-            {iso(fechaInicial), iso(fechaFinal), consulta});
+            {Utilidades::FechaIso(fechaInicial), Utilidades::FechaIso(fechaFinal), consulta});
     return ConexionBD().Query(
         QStringLiteral("SELECT * FROM CORRECCIONES WHERE (FECHA >= ? AND FECHA <= ?) "
                        "AND Concepto LIKE ? ESCAPE '\\' ORDER BY IdComanda"),
-        {iso(fechaInicial), iso(fechaFinal), TextoLike::literal(consulta) + QLatin1Char('%')});
+        {Utilidades::FechaIso(fechaInicial), Utilidades::FechaIso(fechaFinal), TextoLike::literal(consulta) + QLatin1Char('%')});
 }
 
 bool DAO_Correcciones::registrar(const QString &NombreProducto, const QString &Concepto,
@@ -205,7 +200,7 @@ Recordset DAO_Correcciones::getCortesias(const QDate &fechaInicial, const QDate 
                        "SUM(Valor) AS VALOR FROM CORRECCIONES "
                        "WHERE Estado = 'Enviado Cortesia' AND Fecha >= ? AND Fecha <= ? "
                        "GROUP BY NombreProducto, Concepto ORDER BY NombreProducto, Concepto"),
-        {iso(fechaInicial), iso(fechaFinal)});
+        {Utilidades::FechaIso(fechaInicial), Utilidades::FechaIso(fechaFinal)});
     if (!rs.ok())
         return rs;
     QList<QVariantList> filas;
@@ -227,7 +222,7 @@ Recordset DAO_Correcciones::getListaCortesias(const QDate &fechaInicial, const Q
                        "WHERE Estado = 'Enviado Cortesia' AND Fecha >= ? AND Fecha <= ? "
                        "GROUP BY Concepto, IdProducto, IdFactura, responsable, horacorrec, Fecha "
                        "ORDER BY Fecha, horacorrec, IdProducto"),
-        {iso(fechaInicial), iso(fechaFinal)});
+        {Utilidades::FechaIso(fechaInicial), Utilidades::FechaIso(fechaFinal)});
     if (!rs.ok())
         return rs;
     QList<QVariantList> filas;
@@ -278,7 +273,7 @@ CuentaFactura DAO_Correcciones::getCortesia(qint32 IdCortesia, const QDate &fech
         QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdProducto = ? AND Estado = 'Enviado "
                        "Cortesia' AND Fecha = ? AND Concepto = ? AND horacorrec = ? "
                        "ORDER BY IdComanda"),
-        {IdCortesia, iso(fecha), concepto, horaRegistro});
+        {IdCortesia, Utilidades::FechaIso(fecha), concepto, horaRegistro});
     CuentaFactura cuenta;
     if (!rs.ok() || rs.RecordCount() == 0)
         return cuenta;
@@ -287,7 +282,7 @@ CuentaFactura DAO_Correcciones::getCortesia(qint32 IdCortesia, const QDate &fech
     cuenta.medioCredito = rs.texto(QStringLiteral("Concepto"));
     cuenta.mesero = rs.texto(QStringLiteral("responsable"));
     cuenta.hora = rs.texto(QStringLiteral("horacorrec"));
-    cuenta.fecha = iso(fecha);
+    cuenta.fecha = Utilidades::FechaIso(fecha);
     agregarLineas(rs, cuenta);
     return cuenta;
 }
@@ -328,7 +323,7 @@ QList<LineaComanda> DAO_Correcciones::getComandasBorradasDia(const QDate &fecha)
         QStringLiteral("SELECT NombreProducto, SUM(Cantidad) AS CNT, SUM(Valor) AS TOTAL "
                        "FROM CORRECCIONES WHERE Concepto = 'Comanda Borrada' AND Fecha = ? "
                        "GROUP BY NombreProducto ORDER BY NombreProducto"),
-        {iso(fecha)});
+        {Utilidades::FechaIso(fecha)});
     QList<LineaComanda> lineas;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         LineaComanda l;

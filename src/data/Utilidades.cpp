@@ -277,6 +277,22 @@ std::optional<QDateTime> LeerFechaHora(const QVariant &valor)
     return std::nullopt;
 }
 
+QDate LeerFecha(const QVariant &valor)
+{
+    const std::optional<QDateTime> fecha = LeerFechaHora(valor);
+    return fecha ? fecha->date() : QDate();
+}
+
+QString FechaIso(const QDate &fecha)
+{
+    return fecha.toString(Qt::ISODate);
+}
+
+QString UnoCero(bool valor)
+{
+    return valor ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 QString FechaSql(const QVariant &valor)
 {
     const std::optional<QDateTime> fh = LeerFechaHora(valor);

@@ -55,6 +55,12 @@ bool TerminarProceso(const QString &ejecutable);
 // 1899-12-30), or a text "yyyy-mm-dd" or "yyyy/mm/dd" (each with an optional time
 // "HH:mm[:ss]"), ISO "yyyy-mm-ddTHH:mm:ss", the regional "d/m/yyyy", or a time alone.
 std::optional<QDateTime> LeerFechaHora(const QVariant &valor);
+// The date of a value as LeerFechaHora reads it; an invalid date when it reads as none.
+QDate LeerFecha(const QVariant &valor);
+// A date as statements bind it and the database stores it: "yyyy-mm-dd".
+QString FechaIso(const QDate &fecha);
+// A flag as the settings table stores it: "1" on, "0" off.
+QString UnoCero(bool valor);
 // The date as "yyyy/mm/dd" (plain year, two-digit month and day); the empty text when the value
 // reads as no date. It is the display and legacy form only: statements bind dates as parameters
 // and the database stores them as ISO text.

@@ -4,15 +4,7 @@
 #include "data/FormatoFijo.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
-
-namespace {
-
-QString unoCero(bool valor)
-{
-    return valor ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-} // namespace
+#include "data/Utilidades.h"
 
 DatosOpcionesComanda OpcionesComanda::cargar()
 {
@@ -56,25 +48,25 @@ void OpcionesComanda::escribir(const DatosOpcionesComanda &d)
     const auto poner = [&](const char *clave, const QString &valor) {
         ajustes.setVariable(QString::fromUtf8(clave), valor);
     };
-    poner("Preferencias automaticas", unoCero(d.preferencias));
-    poner("Despachar Comandas Sin Validacion", unoCero(d.despacharSinValidacion));
-    poner("Asignar Ventas A Empleado", unoCero(d.asignarVentas));
-    poner("Asigna Venta Mostrador", unoCero(d.asignaVentaMostrador));
-    poner("Asigna Recomendador", unoCero(d.asignaRecomendador));
-    poner("Numero Personas Comanda", unoCero(d.numeroPersonas));
-    poner("Facturacion Decimales", unoCero(d.facturacionDecimales));
-    poner("Comanda Codigos", unoCero(d.comandaCodigos));
-    poner("Agrupar productos comanda", unoCero(d.agruparProductos));
-    poner("Imprimir Turno", unoCero(d.imprimirTurno));
-    poner("Facturacion Localizador", unoCero(d.facturacionLocalizador));
-    poner("Comanda Mesa Variable", unoCero(d.comandaMesaVariable));
-    poner("Comanda solo mostrador", unoCero(d.comandaSoloMostrador));
-    poner("Medio Pago PreCuenta", unoCero(d.medioPagoPreCuenta));
+    poner("Preferencias automaticas", Utilidades::UnoCero(d.preferencias));
+    poner("Despachar Comandas Sin Validacion", Utilidades::UnoCero(d.despacharSinValidacion));
+    poner("Asignar Ventas A Empleado", Utilidades::UnoCero(d.asignarVentas));
+    poner("Asigna Venta Mostrador", Utilidades::UnoCero(d.asignaVentaMostrador));
+    poner("Asigna Recomendador", Utilidades::UnoCero(d.asignaRecomendador));
+    poner("Numero Personas Comanda", Utilidades::UnoCero(d.numeroPersonas));
+    poner("Facturacion Decimales", Utilidades::UnoCero(d.facturacionDecimales));
+    poner("Comanda Codigos", Utilidades::UnoCero(d.comandaCodigos));
+    poner("Agrupar productos comanda", Utilidades::UnoCero(d.agruparProductos));
+    poner("Imprimir Turno", Utilidades::UnoCero(d.imprimirTurno));
+    poner("Facturacion Localizador", Utilidades::UnoCero(d.facturacionLocalizador));
+    poner("Comanda Mesa Variable", Utilidades::UnoCero(d.comandaMesaVariable));
+    poner("Comanda solo mostrador", Utilidades::UnoCero(d.comandaSoloMostrador));
+    poner("Medio Pago PreCuenta", Utilidades::UnoCero(d.medioPagoPreCuenta));
     poner("Limite Columnas Categoria", d.limiteColumnasCategoria);
     poner("Limite Filas Categoria", d.limiteFilasCategoria);
     poner("Limite Columnas Productos", d.limiteColumnasProductos);
     poner("Limite Filas Productos", d.limiteFilasProductos);
-    poner("Redondear Valores", unoCero(d.redondearValores));
+    poner("Redondear Valores", Utilidades::UnoCero(d.redondearValores));
 }
 
 bool OpcionesComanda::guardar(const DatosOpcionesComanda &datos, QString *error)

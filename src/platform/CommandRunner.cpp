@@ -1,4 +1,5 @@
 #include "CommandRunner.h"
+#include "FailureReport.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -10,13 +11,6 @@ namespace platform {
 namespace {
 constexpr int kTimeoutMs = 30000;
 
-bool fail(QString *error, const QString &why)
-{
-    if (error)
-        *error = why;
-    return false;
-}
-
 bool execute(const QString &program, const QStringList &arguments, const QByteArray &input,
              QByteArray *output, QString *error, int timeoutMs, bool cLocale)
 {
@@ -24,7 +18,7 @@ bool execute(const QString &program, const QStringList &arguments, const QByteAr
                                    ? (QFileInfo(program).isExecutable() ? program : QString())
                                    : QStandardPaths::findExecutable(program);
     if (executable.isEmpty())
-        return fail(error,
+        return failWith(error,
                     QStringLiteral("No se encontró el programa %1 en este equipo").arg(program));
 
     QProcess process;
@@ -35,7 +29,7 @@ bool execute(const QString &program, const QStringList &arguments, const QByteAr
     }
     process.start(executable, arguments);
     if (!process.waitForStarted(timeoutMs))
-        return fail(
+        return failWith(
             error, QStringLiteral("No se pudo iniciar %1: %2").arg(program, process.errorString()));
     if (!input.isEmpty())
         process.write(input);
@@ -43,13 +37,13 @@ bool execute(const QString &program, const QStringList &arguments, const QByteAr
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
-        return fail(error, QStringLiteral("%1 no terminó a tiempo").arg(program));
+        return failWith(error, QStringLiteral("%1 no terminó a tiempo").arg(program));
     }
     if (output)
         *output = process.readAllStandardOutput();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString detail = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-        return fail(error, QStringLiteral("%1 falló (código %2)%3")
+        return failWith(error, QStringLiteral("%1 falló (código %2)%3")
                                .arg(program)
                                .arg(process.exitCode())
                                .arg(detail.isEmpty() ? QString() : QStringLiteral(": ") + detail));

@@ -1,17 +1,9 @@
 #include "CupsQueue.h"
 
 #include "CommandRunner.h"
+#include "FailureReport.h"
 
 namespace platform {
-
-namespace {
-bool fail(QString *why, const QString &text)
-{
-    if (why)
-        *why = text;
-    return false;
-}
-} // namespace
 
 bool CupsQueue::ready(const QString &queue, const QString &statusCommand, QString *why)
 {
@@ -21,7 +13,7 @@ bool CupsQueue::ready(const QString &queue, const QString &statusCommand, QStrin
     if (!CommandRunner::capture(statusCommand,
                                 {QStringLiteral("-p"), queue, QStringLiteral("-a"), queue}, &output,
                                 &error))
-        return fail(why, QStringLiteral("La impresora %1 no responde: %2").arg(queue, error));
+        return failWith(why, QStringLiteral("La impresora %1 no responde: %2").arg(queue, error));
     const QString status = QString::fromLocal8Bit(output);
     bool enabled = false;
     bool accepting = false;
@@ -33,9 +25,9 @@ bool CupsQueue::ready(const QString &queue, const QString &statusCommand, QStrin
                         !line.contains(QStringLiteral("not accepting"));
     }
     if (!enabled)
-        return fail(why, QStringLiteral("La impresora %1 está detenida").arg(queue));
+        return failWith(why, QStringLiteral("La impresora %1 está detenida").arg(queue));
     if (!accepting)
-        return fail(why, QStringLiteral("La impresora %1 no acepta trabajos").arg(queue));
+        return failWith(why, QStringLiteral("La impresora %1 no acepta trabajos").arg(queue));
     return true;
 }
 

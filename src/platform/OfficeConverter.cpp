@@ -2,6 +2,7 @@
 
 #include "CommandRunner.h"
 #include "Paths.h"
+#include "FailureReport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,12 +20,6 @@ constexpr int kConversionTimeoutMs = 180000;
 
 QMutex profileMutex;
 
-bool fail(QString *error, const QString &why)
-{
-    if (error)
-        *error = why;
-    return false;
-}
 } // namespace
 
 bool OfficeConverter::toPdf(const QString &input, const QString &outputFolder, QString *pdfPath,
@@ -32,9 +27,9 @@ bool OfficeConverter::toPdf(const QString &input, const QString &outputFolder, Q
 {
     const QFileInfo source(input);
     if (!source.isFile())
-        return fail(error, QStringLiteral("No existe el archivo %1").arg(input));
+        return failWith(error, QStringLiteral("No existe el archivo %1").arg(input));
     if (!QDir().mkpath(outputFolder))
-        return fail(error, QStringLiteral("No se pudo crear la carpeta %1").arg(outputFolder));
+        return failWith(error, QStringLiteral("No se pudo crear la carpeta %1").arg(outputFolder));
     const QString pdf =
         QDir(outputFolder).filePath(source.completeBaseName() + QStringLiteral(".pdf"));
     QFile::remove(pdf);
@@ -57,11 +52,11 @@ bool OfficeConverter::toPdf(const QString &input, const QString &outputFolder, Q
                                    source.absoluteFilePath()};
     QString why;
     if (!CommandRunner::capture(command, arguments, nullptr, &why, kConversionTimeoutMs))
-        return fail(
+        return failWith(
             error, QStringLiteral("No se pudo convertir %1 a PDF: %2").arg(source.fileName(), why));
     // LibreOffice answers 0 even when it could not read the file: only the PDF tells.
     if (!QFileInfo(pdf).isFile() || QFileInfo(pdf).size() == 0)
-        return fail(error, QStringLiteral("No se pudo convertir %1 a PDF").arg(source.fileName()));
+        return failWith(error, QStringLiteral("No se pudo convertir %1 a PDF").arg(source.fileName()));
     if (pdfPath)
         *pdfPath = pdf;
     return true;

@@ -4,6 +4,7 @@
 #include "OfficeConverter.h"
 #include "Paths.h"
 #include "Printers.h"
+#include "FailureReport.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -16,13 +17,6 @@
 namespace platform {
 
 namespace {
-bool fail(QString *error, const QString &why)
-{
-    if (error)
-        *error = why;
-    return false;
-}
-
 // What CUPS prints as it is; anything else (a workbook) goes through the office converter.
 bool printableAsIs(const QFileInfo &file)
 {
@@ -51,13 +45,13 @@ bool SystemShell::print(const QString &path, QString *error)
 {
     const QFileInfo file(path);
     if (!file.isFile())
-        return fail(error, QStringLiteral("No existe el archivo %1").arg(path));
+        return failWith(error, QStringLiteral("No existe el archivo %1").arg(path));
     QString printable = file.absoluteFilePath();
     // The PDF of a conversion lives only until it has been handed on.
     const QTemporaryDir conversion(Paths::tempFolder() + QStringLiteral("/zafiro-pdf-XXXXXX"));
     if (!printableAsIs(file)) {
         if (!conversion.isValid())
-            return fail(error, QStringLiteral("No se pudo crear una carpeta temporal para %1")
+            return failWith(error, QStringLiteral("No se pudo crear una carpeta temporal para %1")
                                    .arg(file.fileName()));
         if (!OfficeConverter::toPdf(printable, conversion.path(), &printable, error,
                                     m_officeCommand))
@@ -72,7 +66,7 @@ bool SystemShell::print(const QString &path, QString *error)
         // A second print of one document replaces its file, as a printer would print it again.
         QFile::remove(target);
         if (!QDir().mkpath(folder) || !QFile::copy(printable, target))
-            return fail(error, QStringLiteral("No se pudo dejar %1 en la carpeta %2")
+            return failWith(error, QStringLiteral("No se pudo dejar %1 en la carpeta %2")
                                    .arg(QFileInfo(printable).fileName(), folder));
         return true;
     }

@@ -8,13 +8,9 @@
 #include "data/clsConnAdmin.h"
 
 #include "platform/Printers.h"
+#include "data/Utilidades.h"
 
 namespace {
-
-QString unoCero(bool valor)
-{
-    return valor ? QStringLiteral("1") : QStringLiteral("0");
-}
 
 bool esNumero(const QString &texto)
 {
@@ -108,13 +104,13 @@ void ConfiguracionImpresoras::escribir(const DatosImpresoras &d)
     poner("Imprimir Factura En", d.imprimirFacturaEn);
     poner("Marca Impresora", d.marcaImpresora);
     poner("Imprimir Remision En", d.imprimirRemisionEn);
-    poner("Imprimir Copia Comanda Respaldo", unoCero(d.copiaRespaldo));
+    poner("Imprimir Copia Comanda Respaldo", Utilidades::UnoCero(d.copiaRespaldo));
     for (const AsignacionImpresora &a : d.asignaciones)
         ajustes.setAsignacionImpresora(a.area, a.principal, a.respaldo);
-    poner("Activar envio de mensajes", unoCero(d.mensajes));
-    poner("Vale Anulacion Comandas", unoCero(d.valeAnulacion));
-    poner("Imprimir Recibo de Pago", unoCero(d.imprimirReciboPago));
-    poner("Preguntar Copia Factura", unoCero(d.preguntarCopiaFactura));
+    poner("Activar envio de mensajes", Utilidades::UnoCero(d.mensajes));
+    poner("Vale Anulacion Comandas", Utilidades::UnoCero(d.valeAnulacion));
+    poner("Imprimir Recibo de Pago", Utilidades::UnoCero(d.imprimirReciboPago));
+    poner("Preguntar Copia Factura", Utilidades::UnoCero(d.preguntarCopiaFactura));
     poner("Numero Copias Facturas",
           esNumero(d.numeroCopiasFacturas) ? d.numeroCopiasFacturas : QStringLiteral("1"));
     poner("Numero De Comandas",
@@ -123,7 +119,7 @@ void ConfiguracionImpresoras::escribir(const DatosImpresoras &d)
           d.imprimirAlGrabar ? QStringLiteral("Aplica") : QStringLiteral("No Aplica"));
     poner("Imprimir Comanda",
           d.imprimirComandaMesa ? QStringLiteral("Impresora") : QStringLiteral("Pantalla"));
-    poner("Imprimir Comanda Mostrador", unoCero(d.imprimirComandaMostrador));
+    poner("Imprimir Comanda Mostrador", Utilidades::UnoCero(d.imprimirComandaMostrador));
     for (const PerfilDeImpresora &p : d.perfiles)
         ajustes.setPerfilImpresora(p.impresora, p.perfil);
 }

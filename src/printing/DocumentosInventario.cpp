@@ -11,18 +11,13 @@
 #include "data/clsUsuario.h"
 
 #include "platform/Clock.h"
+#include "data/TextoNumerico.h"
 
 #include <QLocale>
 
 #include <cmath>
 
 namespace {
-
-const QLocale &colombia()
-{
-    static const QLocale local(QLocale::Spanish, QLocale::Colombia);
-    return local;
-}
 
 // The lines of the counterparty in capitals: of its chosen branch when it has one chosen (none
 // when no branch carries that code), else its own.
@@ -56,9 +51,9 @@ QString DocumentosInventario::textoSaldo(double cantidad)
 {
     // Only a positive fraction shows decimals; a negative balance prints whole.
     if (cantidad - std::trunc(cantidad) > 0) {
-        return colombia().toString(cantidad, 'f', 2);
+        return TextoNumerico::regional().toString(cantidad, 'f', 2);
     }
-    return colombia().toString(qint64(std::llround(cantidad)));
+    return TextoNumerico::regional().toString(qint64(std::llround(cantidad)));
 }
 
 DocumentosInventario::Estado DocumentosInventario::traslados(const QString &concepto,
@@ -74,7 +69,7 @@ DocumentosInventario::Estado DocumentosInventario::traslados(const QString &conc
     m_imp.Linea(imprimir::kSeparador);
     m_imp.imprimeLineas(detalle, imprimir::kAncho, 0, 0);
     doc.finLinea();
-    m_imp.Linea(colombia().toCurrencyString(valor, QStringLiteral("$"), 0));
+    m_imp.Linea(TextoNumerico::regional().toCurrencyString(valor, QStringLiteral("$"), 0));
     m_imp.Linea(imprimir::kSeparador);
     for (int i = 0; i < 5; ++i) {
         doc.finLinea();
@@ -166,7 +161,7 @@ DocumentosInventario::Remision(qint32 numero, const FichaTercero &tercero, bool 
     for (const FichaMovimiento &m : lineas) {
         doc.numero(m.Codigo);
         doc.finLinea();
-        const QString cantidad = colombia().toString(std::abs(m.Cantidad), 'f', 2);
+        const QString cantidad = TextoNumerico::regional().toString(std::abs(m.Cantidad), 'f', 2);
         doc.texto(m.Nombre);
         doc.tab(imprimir::ColumnaDerecha(cantidad, 30));
         doc.texto(cantidad);
@@ -191,8 +186,8 @@ QString DocumentosInventario::textoConteo(double cantidad)
 {
     const double tamano = std::abs(cantidad);
     const QString texto = tamano > 0 && tamano < 1
-                              ? colombia().toString(tamano, 'f', 4)
-                              : colombia().toString(qint64(std::llround(tamano)));
+                              ? TextoNumerico::regional().toString(tamano, 'f', 4)
+                              : TextoNumerico::regional().toString(qint64(std::llround(tamano)));
     return cantidad < 0 ? QLatin1Char('(') + texto + QLatin1Char(')') : texto;
 }
 
@@ -206,9 +201,9 @@ QString DocumentosInventario::textoDiferencia(double cantidad)
             texto.chop(1);
         if (texto.endsWith(QLatin1Char('.')))
             texto.chop(1);
-        return texto.replace(QLatin1Char('.'), colombia().decimalPoint());
+        return texto.replace(QLatin1Char('.'), TextoNumerico::regional().decimalPoint());
     }
-    return colombia().toString(qint64(std::llround(cantidad)));
+    return TextoNumerico::regional().toString(qint64(std::llround(cantidad)));
 }
 
 void DocumentosInventario::encabezadoConteo(const QStringList &titulos)

@@ -17,6 +17,7 @@
 #include "data/clsUsuario.h"
 
 #include "platform/Clock.h"
+#include "data/TextoNumerico.h"
 
 #include <QLocale>
 
@@ -24,16 +25,10 @@
 
 namespace {
 
-const QLocale &colombia()
-{
-    static const QLocale local(QLocale::Spanish, QLocale::Colombia);
-    return local;
-}
-
 // A whole number grouped as the region groups it, halves away from zero.
 QString entero(double valor)
 {
-    return colombia().toString(qint64(std::llround(valor)));
+    return TextoNumerico::regional().toString(qint64(std::llround(valor)));
 }
 
 // The amount of a currency text of the purchases journal ("$1.234,50").
@@ -41,7 +36,7 @@ double deMoneda(QString texto)
 {
     texto.remove(QLatin1Char('$')).remove(QLatin1Char(' '));
     bool ok = false;
-    const double valor = colombia().toDouble(texto, &ok);
+    const double valor = TextoNumerico::regional().toDouble(texto, &ok);
     return ok ? valor : 0;
 }
 
@@ -53,12 +48,6 @@ QString especieCxPg(const QString &codigo)
     if (codigo == QStringLiteral("NC"))
         return QStringLiteral("Nota Credito");
     return codigo;
-}
-
-QDate dia(const QString &fecha)
-{
-    const auto leida = Utilidades::LeerFechaHora(fecha);
-    return leida ? leida->date() : QDate();
 }
 
 } // namespace
@@ -248,7 +237,7 @@ DocumentosTerceros::CuentaTercero(qint32 idTercero, const QString &nombre, const
     }
     double suma = 0;
     for (; !filas.eof(); filas.MoveNext()) {
-        const QDate cuando = dia(filas.texto(QStringLiteral("fecha")));
+        const QDate cuando = Utilidades::LeerFecha(filas.texto(QStringLiteral("fecha")));
         const QString concepto = filas.texto(QStringLiteral("concepto"));
         const double valor = filas.numero(QStringLiteral("valor"));
         const QString monto = FormatoReporte::moneda(valor);
@@ -286,7 +275,7 @@ DocumentosTerceros::Estado DocumentosTerceros::ReciboVentaCredito(const QString 
     Q_UNUSED(nombre);
     qint32 numero = idfactura.trimmed().toInt();
     QString mesa;
-    const QDate delDia = dia(fecha);
+    const QDate delDia = Utilidades::LeerFecha(fecha);
     // Compared as dates: the list hands the date in its own notation.
     const CuentaFactura cuenta = delDia.isValid() && delDia != cfg().FechaTrabajo
                                      ? Dao_ConGen().CargarFacturaHistorico(numero, mesa, fecha)

@@ -30,12 +30,6 @@ QString lineaFecha(const QString &fecha, const QString &hora)
     return linea;
 }
 
-QDate dia(const QString &fecha)
-{
-    const auto leida = Utilidades::LeerFechaHora(fecha);
-    return leida ? leida->date() : QDate();
-}
-
 } // namespace
 
 DocumentosVenta::DocumentosVenta(imprimir &imp) : m_imp(imp) {}
@@ -107,7 +101,7 @@ DocumentosVenta::Estado DocumentosVenta::CuentaCortesia(qint32 id, const QString
                                                         const QString &concepto,
                                                         const QString &hora)
 {
-    const CuentaFactura cortesia = DAO_Correcciones().getCortesia(id, dia(fecha), concepto, hora);
+    const CuentaFactura cortesia = DAO_Correcciones().getCortesia(id, Utilidades::LeerFecha(fecha), concepto, hora);
     if (!m_imp.PrepararImpresoraFactura()) {
         return Estado::NoImpreso;
     }
@@ -231,7 +225,7 @@ DocumentosVenta::Estado DocumentosVenta::Anulaciones(const QString &fecha)
     }
     DocumentoRollo &doc = m_imp.documento();
     m_imp.EncabezadoNegocio(true);
-    const QList<LineaComanda> borradas = DAO_Correcciones().getComandasBorradasDia(dia(fecha));
+    const QList<LineaComanda> borradas = DAO_Correcciones().getComandasBorradasDia(Utilidades::LeerFecha(fecha));
     m_imp.Linea(QStringLiteral(" "));
     m_imp.imprimeLineas(QStringLiteral("LISTA DE ANULACIONES"), imprimir::kAncho, 2, 0);
     m_imp.Linea(imprimir::kSeparador);

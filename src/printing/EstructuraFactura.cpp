@@ -4,17 +4,13 @@
 #include "data/DAO_XX0100.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
+#include "data/Utilidades.h"
 
 namespace {
 
 const QString kAplica = QStringLiteral("Aplica");
 const QString kCarta = QStringLiteral("carta");
 const QString kMediaCarta = QStringLiteral("media carta");
-
-QString unoCero(bool valor)
-{
-    return valor ? QStringLiteral("1") : QStringLiteral("0");
-}
 
 QString aplica(bool valor)
 {
@@ -123,12 +119,12 @@ void EstructuraFactura::escribir(const DatosEstructuraFactura &d)
     visible("Factura Final", d.facturaInicialFinal);
     visible("Factura Inicial", d.facturaInicialFinal);
 
-    poner("ResaltarTotal Cuenta", unoCero(d.resaltarTotal));
-    poner("Numero Mesa Factura", unoCero(d.numeroMesa));
-    poner("Hora Factura", unoCero(d.hora));
-    poner("Permanencia Factura", unoCero(d.permanencia));
-    poner("Personas Factura", unoCero(d.personas));
-    poner("Nombre Mesero Factura", unoCero(d.nombreMesero));
+    poner("ResaltarTotal Cuenta", Utilidades::UnoCero(d.resaltarTotal));
+    poner("Numero Mesa Factura", Utilidades::UnoCero(d.numeroMesa));
+    poner("Hora Factura", Utilidades::UnoCero(d.hora));
+    poner("Permanencia Factura", Utilidades::UnoCero(d.permanencia));
+    poner("Personas Factura", Utilidades::UnoCero(d.personas));
+    poner("Nombre Mesero Factura", Utilidades::UnoCero(d.nombreMesero));
     poner("Presentacion Productos Cuenta",
           d.compuesto ? QStringLiteral("Compuesto") : QStringLiteral("Simple"));
 
@@ -152,10 +148,10 @@ void EstructuraFactura::escribir(const DatosEstructuraFactura &d)
     ajustes.setLongVariable(QStringLiteral("Pie de Factura"), d.pieFactura);
     ajustes.setLongVariable(QStringLiteral("Encabezado de Factura"), d.encabezadoFactura);
 
-    poner("Imprimie Espacio Cliente Cuenta", unoCero(d.espacioCliente));
-    poner("Imprimie Leyenda Propina Cuenta", unoCero(d.leyendaPropina));
-    poner("Imprimie Leyenda Propina Cuenta No Cerrada", unoCero(d.leyendaPropinaNoCerrada));
-    poner("Imprimie Espacio Cliente Cuenta No Cerrada", unoCero(d.espacioClienteNoCerrada));
+    poner("Imprimie Espacio Cliente Cuenta", Utilidades::UnoCero(d.espacioCliente));
+    poner("Imprimie Leyenda Propina Cuenta", Utilidades::UnoCero(d.leyendaPropina));
+    poner("Imprimie Leyenda Propina Cuenta No Cerrada", Utilidades::UnoCero(d.leyendaPropinaNoCerrada));
+    poner("Imprimie Espacio Cliente Cuenta No Cerrada", Utilidades::UnoCero(d.espacioClienteNoCerrada));
     poner("Titulo del Vendedor",
           d.tituloVendedor.isEmpty() ? QStringLiteral("Mesero") : d.tituloVendedor);
 }

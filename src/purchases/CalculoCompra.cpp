@@ -74,14 +74,9 @@ struct Numeros {
     }
 };
 
-QString plano(double valor)
-{
-    return TextoNumerico::textoPorDefecto(valor);
-}
-
 QString descuentoTexto(const Numeros &n)
 {
-    return plano(n.d) + (n.porcentaje ? QStringLiteral("%") : QString());
+    return TextoNumerico::textoPorDefecto(n.d) + (n.porcentaje ? QStringLiteral("%") : QString());
 }
 
 // The column right of that one in the layout of the supplier's regime.
@@ -151,10 +146,10 @@ CalculoLinea CalcularLineaComun(LineaCompra &linea, const QString &columna, cons
         unitario = n.baseCosto(reglas.establecimientoComun) / n.q;
     }
 
-    linea.Cantidad = plano(n.q);
+    linea.Cantidad = TextoNumerico::textoPorDefecto(n.q);
     linea.Impuesto = n.impuesto;
-    linea.ValorImpuesto = plano(n.v) + (n.r > 0 ? QStringLiteral("%") : QString());
-    linea.ImpX = plano(n.r);
+    linea.ValorImpuesto = TextoNumerico::textoPorDefecto(n.v) + (n.r > 0 ? QStringLiteral("%") : QString());
+    linea.ImpX = TextoNumerico::textoPorDefecto(n.r);
     linea.SubTotal = MontoCompra(n.s, 0);
     linea.Total = MontoCompra(n.t, 0);
     linea.CostoUnidad = MontoCompra(unitario, 0);
@@ -214,7 +209,7 @@ CalculoLinea CalcularLineaSimplificado(LineaCompra &linea, const QString &column
         unitario = n.baseCosto(reglas.establecimientoComun) / n.q;
     }
 
-    linea.Cantidad = plano(n.q);
+    linea.Cantidad = TextoNumerico::textoPorDefecto(n.q);
     linea.SubTotal = MontoCompra(n.s, reglas.decimales);
     linea.Total = MontoCompra(n.t, reglas.decimales);
     linea.CostoUnidad = MontoCompra(unitario, reglas.decimales);

@@ -55,12 +55,6 @@ struct Registro {
     QString idfactura;
 };
 
-QDate fechaDe(const QVariant &v)
-{
-    const auto f = Utilidades::LeerFechaHora(v);
-    return f ? f->date() : QDate();
-}
-
 QList<Registro> leer(Recordset &rs)
 {
     QList<Registro> r;
@@ -74,17 +68,12 @@ QList<Registro> leer(Recordset &rs)
         x.especie = rs.texto(QStringLiteral("ESPECIE"));
         x.idcomanda = rs.texto(QStringLiteral("IDCOMANDA"));
         x.mesero = rs.texto(QStringLiteral("MESERO"));
-        x.fecha = fechaDe(rs.Fields(QStringLiteral("FECHA")));
+        x.fecha = Utilidades::LeerFecha(rs.Fields(QStringLiteral("FECHA")));
         x.concepto = rs.texto(QStringLiteral("CONCEPTO"));
         x.idfactura = rs.texto(QStringLiteral("idfactura"));
         r.append(x);
     }
     return r;
-}
-
-QString plano(double n)
-{
-    return TextoNumerico::textoPorDefecto(n);
 }
 
 // A group: its rows, its sums, then its total row in its colour and an empty row.
@@ -107,7 +96,7 @@ public:
     }
     void cerrar(const QString &titulo)
     {
-        QStringList total{plano(m_cantidad), titulo, FormatoReporte::miles(m_valor)};
+        QStringList total{TextoNumerico::textoPorDefecto(m_cantidad), titulo, FormatoReporte::miles(m_valor)};
         while (total.size() < m_columnas)
             total << QString();
         m_destino.append({total, m_color, false, false});
@@ -174,7 +163,7 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Dia(const QDate &dia)
                 compras ? Utilidades::FormatoMoneda(r.valor) : FormatoReporte::miles(r.valor);
             const QString imprimir =
                 pagos && diaAbierto && !r.idcomanda.isEmpty() ? kImprimir : QString();
-            const QStringList celdas = {plano(r.cantidad), r.producto,  valor,       r.hora,
+            const QStringList celdas = {TextoNumerico::textoPorDefecto(r.cantidad), r.producto,  valor,       r.hora,
                                         r.detalle,         r.especie,   r.idcomanda, cpg[g],
                                         r.mesero,          r.idfactura, imprimir};
             if (!compras) {
@@ -224,7 +213,7 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Mes(int mes, int ano)
         for (const Registro &r : registros) {
             if (!p.regla(r))
                 continue;
-            grupo.agregar({plano(r.cantidad), r.producto, FormatoReporte::miles(r.valor), fecha(r),
+            grupo.agregar({TextoNumerico::textoPorDefecto(r.cantidad), r.producto, FormatoReporte::miles(r.valor), fecha(r),
                            r.detalle, r.especie, r.idcomanda, p.cpg, r.mesero},
                           p.color, false, false, true, r.cantidad, r.valor);
         }
@@ -236,8 +225,8 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Mes(int mes, int ano)
         const double valor = pagos.numero(QStringLiteral("VALOR"));
         const QString producto = pagos.texto(QStringLiteral("NOMBREPRODUCTO"));
         proveedores.agregar(
-            {plano(cantidad), producto, FormatoReporte::miles(valor),
-             fechaDe(pagos.Fields(QStringLiteral("FECHA"))).toString(QStringLiteral("dd/MM/yyyy")),
+            {TextoNumerico::textoPorDefecto(cantidad), producto, FormatoReporte::miles(valor),
+             Utilidades::LeerFecha(pagos.Fields(QStringLiteral("FECHA"))).toString(QStringLiteral("dd/MM/yyyy")),
              producto},
             kRojoClaro, false, false, true, cantidad, valor);
     }

@@ -52,11 +52,6 @@ QString fmt(double valor)
     return FormatoReporte::entero(valor);
 }
 
-QString plano(double valor)
-{
-    return TextoNumerico::textoPorDefecto(valor);
-}
-
 QString texto(const QString &t)
 {
     return t.toHtmlEscaped();
@@ -133,7 +128,7 @@ struct Estilos {
 
 QString mostrar(Forma forma, double valor)
 {
-    return forma == Forma::Cantidad ? centrado(plano(valor)) : fmt(valor);
+    return forma == Forma::Cantidad ? centrado(TextoNumerico::textoPorDefecto(valor)) : fmt(valor);
 }
 
 // A section: its title, a header of the columns, one row per record taken (all when tomar is

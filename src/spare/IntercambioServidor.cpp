@@ -5,13 +5,12 @@
 #include "data/Configuracion.h"
 
 #include "platform/CodePage.h"
+#include "TextoHttp.h"
 
 #include <QTcpSocket>
 #include <QTimer>
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-constexpr auto kWindows1252 = platform::PrinterProfile::CodeTable::Wpc1252;
 const QString kSinRespuesta = QStringLiteral("Sin respuesta del servidor");
 
 // "1 segundo", "15 segundos", "0,3 segundos".

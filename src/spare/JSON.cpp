@@ -4,13 +4,13 @@
 #include "JsonLista.h"
 #include "JsonMapa.h"
 #include "cStringBuilder.h"
+#include "TextoHttp.h"
 
 namespace {
 
 // The error text of the last reading, for the whole process.
 QString g_errores;
 
-const QString kCrLf = QStringLiteral("\r\n");
 
 bool esCaracterNumero(QChar c)
 {

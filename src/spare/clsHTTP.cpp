@@ -3,11 +3,9 @@
 #include "DigitoHexadecimal.h"
 
 #include "platform/CodePage.h"
+#include "TextoHttp.h"
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-constexpr auto kWindows1252 = platform::PrinterProfile::CodeTable::Wpc1252;
 
 bool letraODigito(char byte)
 {

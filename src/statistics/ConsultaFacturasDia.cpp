@@ -25,16 +25,6 @@ namespace {
 
 const QString kBalance = QStringLiteral("Balance Inconsistente Factura ");
 
-QString plano(double valor)
-{
-    return TextoNumerico::textoPorDefecto(valor);
-}
-
-QString moneda(double valor)
-{
-    return Utilidades::FormatoMoneda(valor);
-}
-
 // Money compared to the cent.
 bool distintos(double a, double b)
 {
@@ -175,40 +165,40 @@ ConsultaFacturasDia::Detalle ConsultaFacturasDia::detalle()
     d.pagada = c.tienePagos;
     for (qsizetype i = 1; i < c.lineas.size(); ++i) {
         const LineaComanda &l = c.lineas.at(i);
-        d.productos << QStringList{l.NombreProducto, plano(-l.cantidad), moneda(l.valor),
+        d.productos << QStringList{l.NombreProducto, TextoNumerico::textoPorDefecto(-l.cantidad), Utilidades::FormatoMoneda(l.valor),
                                    l.Hora,           l.Mesero,           l.ImpX,
-                                   plano(l.ImpVr)};
+                                   TextoNumerico::textoPorDefecto(l.ImpVr)};
     }
     if (c.valorDescuento > 0) {
-        d.totales << QStringList{QStringLiteral("Descuento en Ventas"), moneda(c.valorDescuento)};
+        d.totales << QStringList{QStringLiteral("Descuento en Ventas"), Utilidades::FormatoMoneda(c.valorDescuento)};
     }
     if (!c.impuestos.value(0).nombre.isEmpty()) {
         for (const ImpuestoCuenta &i : c.impuestos) {
-            d.totales << QStringList{QStringLiteral("Base Impuesto ") + i.nombre, moneda(i.base)};
-            d.totales << QStringList{QStringLiteral("Impuesto ") + i.nombre, moneda(i.valor)};
+            d.totales << QStringList{QStringLiteral("Base Impuesto ") + i.nombre, Utilidades::FormatoMoneda(i.base)};
+            d.totales << QStringList{QStringLiteral("Impuesto ") + i.nombre, Utilidades::FormatoMoneda(i.valor)};
         }
     }
     if (c.retencion > 0) {
         d.totales << QStringList{QStringLiteral("Rte. Fuente"),
-                                 QLatin1Char('(') + moneda(c.retencion) + QLatin1Char(')')};
+                                 QLatin1Char('(') + Utilidades::FormatoMoneda(c.retencion) + QLatin1Char(')')};
     }
-    d.totales << QStringList{QStringLiteral("Valor a Pagar"), moneda(c.totalPagar)};
+    d.totales << QStringList{QStringLiteral("Valor a Pagar"), Utilidades::FormatoMoneda(c.totalPagar)};
     if (!c.pagos.value(0).descripcion.isEmpty()) {
         for (const PagoCuenta &p : c.pagos) {
-            d.adicionales << QStringList{p.concepto, moneda(p.valor), p.descripcion};
+            d.adicionales << QStringList{p.concepto, Utilidades::FormatoMoneda(p.valor), p.descripcion};
         }
     }
     if (c.cambio > 0) {
         d.adicionales << QStringList{QString(), QString(), QString()};
         d.adicionales << QStringList{QStringLiteral("Recibido en Efectivo "),
-                                     moneda(c.efectivoRecibido), QString()};
-        d.adicionales << QStringList{QStringLiteral("Cambio en Efectivo "), moneda(c.cambio),
+                                     Utilidades::FormatoMoneda(c.efectivoRecibido), QString()};
+        d.adicionales << QStringList{QStringLiteral("Cambio en Efectivo "), Utilidades::FormatoMoneda(c.cambio),
                                      QString()};
     }
     if (d.pagada) {
-        d.adicionales << QStringList{QStringLiteral("Permanencia "), plano(c.permanencia),
+        d.adicionales << QStringList{QStringLiteral("Permanencia "), TextoNumerico::textoPorDefecto(c.permanencia),
                                      QString()};
-        d.adicionales << QStringList{QStringLiteral("Numero de Personas  "), plano(c.personas),
+        d.adicionales << QStringList{QStringLiteral("Numero de Personas  "), TextoNumerico::textoPorDefecto(c.personas),
                                      QString()};
         if (c.tercero.idTercero > 0 && !c.tercero.Nombre.isEmpty()) {
             d.nombreCliente = c.tercero.Nombre;
@@ -226,11 +216,11 @@ QList<ConsultaFacturasDia::Factura> ConsultaFacturasDia::lista()
 {
     QList<Factura> filas;
     for (const CuentaFactura &c : DAO_Comandas().getListaFacturas()) {
-        filas << Factura{QString::number(c.idFactura), c.mesa, moneda(c.pagado),
+        filas << Factura{QString::number(c.idFactura), c.mesa, Utilidades::FormatoMoneda(c.pagado),
                          distintos(c.subtotal - c.pagado - c.valorDescuento, 0)};
     }
     if (filas.isEmpty()) {
-        filas << Factura{QStringLiteral("0"), QString(), moneda(0), false};
+        filas << Factura{QStringLiteral("0"), QString(), Utilidades::FormatoMoneda(0), false};
     }
     return filas;
 }

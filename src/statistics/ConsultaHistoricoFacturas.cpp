@@ -18,16 +18,6 @@
 
 namespace {
 
-QString moneda(double valor)
-{
-    return Utilidades::FormatoMoneda(valor);
-}
-
-QString plano(double valor)
-{
-    return TextoNumerico::textoPorDefecto(valor);
-}
-
 QString iso(const QString &fecha)
 {
     const auto leida = Utilidades::LeerFechaHora(fecha);
@@ -45,10 +35,10 @@ QString etiquetaMesa(const QString &mesa)
 {
     const std::optional<double> n = FormatoFijo::leerNumero(mesa);
     if (n && *n > 1000 && *n < 2000) {
-        return QStringLiteral("MOSTRADOR # ") + plano(*n - 1000);
+        return QStringLiteral("MOSTRADOR # ") + TextoNumerico::textoPorDefecto(*n - 1000);
     }
     if (n && *n > 2000 && *n < 3000) {
-        return QStringLiteral("DOMICILIO # ") + plano(*n - 2000);
+        return QStringLiteral("DOMICILIO # ") + TextoNumerico::textoPorDefecto(*n - 2000);
     }
     return QStringLiteral("Mesa ") + mesa;
 }
@@ -186,40 +176,40 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
     d.identidad = Identidad{numero, m_actual.fecha, mesa};
     for (qsizetype i = 1; i < c.lineas.size(); ++i) {
         const LineaComanda &l = c.lineas.at(i);
-        d.productos << QStringList{l.NombreProducto, plano(l.cantidad), moneda(l.valor)};
+        d.productos << QStringList{l.NombreProducto, TextoNumerico::textoPorDefecto(l.cantidad), Utilidades::FormatoMoneda(l.valor)};
     }
     d.lineas = int(c.lineas.size()) - 1;
     if (c.valorDescuento > 0) {
         d.productos << QStringList{QStringLiteral("Descuento en ventas"), QString(),
-                                   moneda(c.valorDescuento)};
+                                   Utilidades::FormatoMoneda(c.valorDescuento)};
     }
     if (c.propinaSugerida > 0) {
-        d.medios << QStringList{QStringLiteral("SubTotal"), moneda(c.totalPagar)};
-        d.medios << QStringList{QStringLiteral("Propina Sugerida"), moneda(c.propinaSugerida)};
+        d.medios << QStringList{QStringLiteral("SubTotal"), Utilidades::FormatoMoneda(c.totalPagar)};
+        d.medios << QStringList{QStringLiteral("Propina Sugerida"), Utilidades::FormatoMoneda(c.propinaSugerida)};
     }
     d.medios << QStringList{QStringLiteral("Total a Pagar"),
-                            moneda(c.totalPagar + c.propinaSugerida)};
+                            Utilidades::FormatoMoneda(c.totalPagar + c.propinaSugerida)};
     d.medios << QStringList{QString(), QString()};
     if (c.pagado != 0) {
         for (const PagoCuenta &p : c.pagos) {
-            d.medios << QStringList{p.descripcion, moneda(p.valor)};
+            d.medios << QStringList{p.descripcion, Utilidades::FormatoMoneda(p.valor)};
         }
         d.conImpuestos = !c.impuestos.value(0).nombre.isEmpty();
         if (*d.conImpuestos) {
             for (const ImpuestoCuenta &i : c.impuestos) {
-                d.impuestos << QStringList{QStringLiteral("Base ") + i.nombre, moneda(i.base)};
-                d.impuestos << QStringList{i.nombre, moneda(i.valor)};
+                d.impuestos << QStringList{QStringLiteral("Base ") + i.nombre, Utilidades::FormatoMoneda(i.base)};
+                d.impuestos << QStringList{i.nombre, Utilidades::FormatoMoneda(i.valor)};
             }
         }
     }
     if (c.efectivoRecibido > 0) {
-        d.detalles << QStringList{QStringLiteral("Efectivo Recibido"), moneda(c.efectivoRecibido)};
-        d.detalles << QStringList{QStringLiteral("Cambio Efectivo"), moneda(c.cambio)};
+        d.detalles << QStringList{QStringLiteral("Efectivo Recibido"), Utilidades::FormatoMoneda(c.efectivoRecibido)};
+        d.detalles << QStringList{QStringLiteral("Cambio Efectivo"), Utilidades::FormatoMoneda(c.cambio)};
         d.detalles << QStringList{QString(), QString()};
     }
-    d.detalles << QStringList{QStringLiteral("Numero personas"), plano(c.personas)};
+    d.detalles << QStringList{QStringLiteral("Numero personas"), TextoNumerico::textoPorDefecto(c.personas)};
     d.detalles << QStringList{QStringLiteral("Permanencia"),
-                              plano(c.permanencia) + QStringLiteral(" min")};
+                              TextoNumerico::textoPorDefecto(c.permanencia) + QStringLiteral(" min")};
     d.fecha = c.fecha.isEmpty() ? QString() : corta(c.fecha);
     d.hora = c.hora;
     d.etiquetaMesa = etiquetaMesa(mesa);

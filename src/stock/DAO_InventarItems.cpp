@@ -32,17 +32,6 @@ QString contiene(const QString &texto)
     return QLatin1Char('%') + TextoLike::literal(texto) + QLatin1Char('%');
 }
 
-QDate fechaDe(const QVariant &v)
-{
-    const std::optional<QDateTime> f = Utilidades::LeerFechaHora(v);
-    return f ? f->date() : QDate();
-}
-
-QString iso(const QDate &fecha)
-{
-    return fecha.toString(Qt::ISODate);
-}
-
 // The texts of one column of the rows, from element 0; one empty element when there is none.
 QStringList desdeCero(Recordset rs, const QString &campo)
 {
@@ -89,13 +78,13 @@ std::optional<std::pair<QDate, double>> ultimoConteo(const QString &nombre, cons
     Parametros p{nombre};
     if (hasta.isValid()) {
         sql += QStringLiteral(" AND Fecha <= ?");
-        p << iso(hasta);
+        p << Utilidades::FechaIso(hasta);
     }
     Recordset rs =
         ConexionBD().Query(sql + QStringLiteral(" ORDER BY Fecha DESC, id DESC LIMIT 1"), p);
     if (!rs.ok() || rs.eof())
         return std::nullopt;
-    return std::pair{fechaDe(rs.Fields(QStringLiteral("Fecha"))),
+    return std::pair{Utilidades::LeerFecha(rs.Fields(QStringLiteral("Fecha"))),
                      numeroCampo(rs, QStringLiteral("Cantidad"))};
 }
 
@@ -210,7 +199,7 @@ bool DAO_Inventar::RegistrarEgreso(const FichaItemInventar &item)
             QStringLiteral("INSERT INTO INVENTAR (Codigo, Nombre, Porcion, Tipo, Fecha, "
                            "Cantidad, Medida, CantidadMedida, Filtro, Control) VALUES (?, ?, "
                            "'UNIDAD', ?, ?, 0, 'UNIDAD', 1, 0, 1)"),
-            {item.Codigo, item.Nombre, item.Tipo, iso(platform::Clock::now().date())}) != 1)
+            {item.Codigo, item.Nombre, item.Tipo, Utilidades::FechaIso(platform::Clock::now().date())}) != 1)
         return false;
     return t.commit();
 }
@@ -241,7 +230,7 @@ Recordset DAO_Inventar::getHistoricoGastos(const QString &nombre)
                        "valor, Fecha AS FECHA FROM COMANCYG WHERE NombreProducto = ? UNION ALL "
                        "SELECT NombreProducto, Cantidad, Valor, Fecha FROM RVENT WHERE "
                        "NombreProducto = ? AND Fecha >= ? ORDER BY 4, 1"),
-        {nombre, nombre, iso(cfg().FechaTrabajo.addDays(-90))});
+        {nombre, nombre, Utilidades::FechaIso(cfg().FechaTrabajo.addDays(-90))});
     if (!rs.ok())
         return rs;
     QList<QVariantList> filas;
@@ -354,11 +343,11 @@ SaldoItemInventar DAO_Inventar::getSaldoItemVacio(const FichaItemInventar &, con
 
 double DAO_Inventar::getSaldoActualItem(const FichaItemInventar &item)
 {
-    const QDate desde = fechaDe(item.Fecha);
+    const QDate desde = Utilidades::LeerFecha(item.Fecha);
     return item.Cantidad +
            sumaResumen(QStringLiteral("NombreProducto = ? AND Fecha > ? AND Concepto <> 'Registro "
                                       "Inventario'"),
-                       {item.Nombre, desde.isValid() ? iso(desde) : QStringLiteral("0000-00-00")});
+                       {item.Nombre, desde.isValid() ? Utilidades::FechaIso(desde) : QStringLiteral("0000-00-00")});
 }
 
 SaldoItemInventar DAO_Inventar::getUltimoConteoItem(const FichaItemInventar &item,
@@ -369,7 +358,7 @@ SaldoItemInventar DAO_Inventar::getUltimoConteoItem(const FichaItemInventar &ite
     s.Porcion = item.Porcion;
     s.Medida = item.Medida;
     s.CantidadMedida = item.CantidadMedida;
-    if (const auto conteo = ultimoConteo(item.Nombre, fechaDe(fecha))) {
+    if (const auto conteo = ultimoConteo(item.Nombre, Utilidades::LeerFecha(fecha))) {
         s.FechaConteo = DAO_MovInv::fechaCorta(conteo->first);
         s.CantidadConteo = conteo->second;
     } else {
@@ -387,15 +376,15 @@ SaldoItemInventar DAO_Inventar::getMovimientosItem(const FichaItemInventar &item
     s.Porcion = item.Porcion;
     s.Medida = item.Medida;
     s.CantidadMedida = item.CantidadMedida;
-    const QDate inicio = fechaDe(desde);
-    const QDate fin = hasta.isEmpty() ? inicio : fechaDe(hasta);
+    const QDate inicio = Utilidades::LeerFecha(desde);
+    const QDate fin = hasta.isEmpty() ? inicio : Utilidades::LeerFecha(hasta);
     if (!inicio.isValid() || !fin.isValid())
         return s;
 
     // The recipes' period is read as "after the first date", the others include it.
     const QList<LineaConsumoItem> consumos =
-        inicio == fin ? getConsumoRecetasItem(item, iso(inicio), iso(inicio))
-                      : getConsumoRecetasItem(item, iso(inicio.addDays(-1)), iso(fin));
+        inicio == fin ? getConsumoRecetasItem(item, Utilidades::FechaIso(inicio), Utilidades::FechaIso(inicio))
+                      : getConsumoRecetasItem(item, Utilidades::FechaIso(inicio.addDays(-1)), Utilidades::FechaIso(fin));
     bool vendidoComoReceta = false;
     for (const LineaConsumoItem &l : consumos) {
         if (l.Nombre.isEmpty())
@@ -404,7 +393,7 @@ SaldoItemInventar DAO_Inventar::getMovimientosItem(const FichaItemInventar &item
         s.ConsumoRecetas += l.Cantidad;
         vendidoComoReceta |= l.Nombre.compare(item.Nombre, Qt::CaseInsensitive) == 0;
     }
-    const Parametros rango{item.Nombre, iso(inicio), iso(fin)};
+    const Parametros rango{item.Nombre, Utilidades::FechaIso(inicio), Utilidades::FechaIso(fin)};
     if (!vendidoComoReceta)
         s.Ventas = std::abs(sumaResumen(QStringLiteral("NombreProducto = ? AND Fecha >= ? AND "
                                                        "Fecha <= ? AND (Concepto = 'Ventas' OR "
@@ -414,7 +403,7 @@ SaldoItemInventar DAO_Inventar::getMovimientosItem(const FichaItemInventar &item
                                            "Concepto = 'Compras y Gastos' AND Cantidad <> 0"),
                             rango);
     s.Movimientos =
-        DAO_MovInv().MovimientoDesdeHasta(item.Nombre, iso(inicio.addDays(-1)), iso(fin));
+        DAO_MovInv().MovimientoDesdeHasta(item.Nombre, Utilidades::FechaIso(inicio.addDays(-1)), Utilidades::FechaIso(fin));
     s.SaldoTeorico = s.Movimientos + s.ConsumoRecetas - s.Ventas + s.Compras;
     return s;
 }
@@ -423,12 +412,12 @@ SaldoItemInventar DAO_Inventar::getDiferenciaConteoItem(const FichaItemInventar 
                                                         const QString &fecha)
 {
     const SaldoItemInventar conteo = getUltimoConteoItem(item, fecha);
-    const QDate diaConteo = fechaDe(conteo.FechaConteo);
+    const QDate diaConteo = Utilidades::LeerFecha(conteo.FechaConteo);
     // The period runs from the day after the count before this one (from the start of the year
     // when there was none) up to this count, and starts from that count's quantity.
     const auto anterior = ultimoConteo(item.Nombre, diaConteo.addDays(-1));
     const QDate desde = anterior ? anterior->first.addDays(1) : QDate(diaConteo.year(), 1, 1);
-    SaldoItemInventar s = getMovimientosItem(item, iso(desde), iso(diaConteo));
+    SaldoItemInventar s = getMovimientosItem(item, Utilidades::FechaIso(desde), Utilidades::FechaIso(diaConteo));
     s.FechaConteo = conteo.FechaConteo;
     s.CantidadConteo = conteo.CantidadConteo;
     s.SaldoTeorico += anterior ? anterior->second : 0.0;
@@ -440,15 +429,15 @@ SaldoItemInventar DAO_Inventar::getResumenItem(const FichaItemInventar &item, co
                                                const QString &hasta)
 {
     SaldoItemInventar s = getMovimientosItem(item, desde, hasta);
-    const QDate dia = fechaDe(desde);
+    const QDate dia = Utilidades::LeerFecha(desde);
     if (!dia.isValid())
         return s;
     Recordset conteo = ConexionBD().Query(
         QStringLiteral("SELECT id FROM RVENT WHERE Concepto = 'Registro Inventario' AND "
                        "NombreProducto = ? AND Fecha = ?"),
-        {item.Nombre, iso(dia)});
+        {item.Nombre, Utilidades::FechaIso(dia)});
     if (conteo.ok() && !conteo.eof()) {
-        const SaldoItemInventar d = getDiferenciaConteoItem(item, iso(dia));
+        const SaldoItemInventar d = getDiferenciaConteoItem(item, Utilidades::FechaIso(dia));
         s.FechaConteo = d.FechaConteo;
         s.CantidadConteo = d.CantidadConteo;
         s.SaldoTeorico = d.SaldoTeorico;
@@ -459,7 +448,7 @@ SaldoItemInventar DAO_Inventar::getResumenItem(const FichaItemInventar &item, co
 
 bool DAO_Inventar::registrarConteoItem(const FichaItemInventar &item, double conteo)
 {
-    const QString dia = iso(cfg().FechaTrabajo.addDays(-1));
+    const QString dia = Utilidades::FechaIso(cfg().FechaTrabajo.addDays(-1));
     const double cantidad = Utilidades::RedondearCantidad(conteo * item.CantidadMedida);
     const double costo = conteo * item.Costo;
     clsConnAdmin &db = ConexionBD();
@@ -485,11 +474,11 @@ void DAO_Inventar::cargarConsumoDiarioItem(const FichaItemInventar &item, const 
     grilla.Limpiar();
     QList<QVariantList> filas;
     QList<int> totales;
-    QDate dia = fechaDe(desde);
-    const QDate fin = hasta.isEmpty() ? dia : fechaDe(hasta);
+    QDate dia = Utilidades::LeerFecha(desde);
+    const QDate fin = hasta.isEmpty() ? dia : Utilidades::LeerFecha(hasta);
     for (; dia.isValid() && fin.isValid() && dia <= fin; dia = dia.addDays(1)) {
         double total = 0;
-        for (const LineaConsumoItem &l : getConsumoRecetasItem(item, iso(dia), iso(dia))) {
+        for (const LineaConsumoItem &l : getConsumoRecetasItem(item, Utilidades::FechaIso(dia), Utilidades::FechaIso(dia))) {
             if (l.Nombre.isEmpty())
                 continue;
             filas << QVariantList{DAO_MovInv::fechaCorta(dia), l.Nombre, std::abs(l.Cantidad)};
@@ -519,11 +508,11 @@ double DAO_Inventar::getCostoPromedioCompras(const QString &nombre, const QStrin
     QString sql = QStringLiteral("SELECT Unitario AS unitario FROM COSTOCOMPRAS WHERE Nombre = ? "
                                  "AND Abierta = 0 AND Cantidad <> 0");
     Parametros p{nombre};
-    const QDate inicio = fechaDe(desde);
+    const QDate inicio = Utilidades::LeerFecha(desde);
     if (inicio.isValid()) {
         sql += QStringLiteral(" AND Fecha > ? AND Fecha < ?");
-        const QDate fin = fechaDe(hasta);
-        p << iso(inicio) << (fin.isValid() ? iso(fin) : QStringLiteral("9999-12-31"));
+        const QDate fin = Utilidades::LeerFecha(hasta);
+        p << Utilidades::FechaIso(inicio) << (fin.isValid() ? Utilidades::FechaIso(fin) : QStringLiteral("9999-12-31"));
         sql += QStringLiteral(" ORDER BY Fecha DESC, Orden DESC");
     } else {
         sql += QStringLiteral(" ORDER BY Fecha DESC, Orden DESC LIMIT 4");
@@ -592,13 +581,13 @@ QList<LineaConsumoItem> DAO_Inventar::getConsumoRecetasItem(const FichaItemInven
                                                             const QString &desde,
                                                             const QString &hasta)
 {
-    const QString inicio = iso(fechaDe(desde));
+    const QString inicio = Utilidades::FechaIso(Utilidades::LeerFecha(desde));
     const QString ventas =
         QStringLiteral("(RV.Concepto = 'Ventas' OR RV.Concepto = 'Inventario Cortesia') AND ");
     if (hasta.isEmpty())
         return consumoRecetas(item, QStringLiteral("RVENT"),
                               ventas + QStringLiteral("RV.Fecha >= ?"), {inicio});
-    const QString fin = iso(fechaDe(hasta));
+    const QString fin = Utilidades::FechaIso(Utilidades::LeerFecha(hasta));
     if (fin == inicio)
         return consumoRecetas(item, QStringLiteral("RVENT"),
                               ventas + QStringLiteral("RV.Fecha = ?"), {inicio});

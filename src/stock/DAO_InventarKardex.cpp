@@ -21,17 +21,6 @@
 
 namespace {
 
-QDate fechaDe(const QVariant &v)
-{
-    const std::optional<QDateTime> f = Utilidades::LeerFechaHora(v);
-    return f ? f->date() : QDate();
-}
-
-QString iso(const QDate &fecha)
-{
-    return fecha.toString(Qt::ISODate);
-}
-
 const QString kDiferencias = QStringLiteral("(M.Concepto = 'Faltante' OR M.Concepto = 'Sobrante')");
 
 // The shortage and surplus rows under a condition, each with its group of the chart (the class
@@ -53,12 +42,12 @@ Recordset diferenciasConGrupo(const QString &condicion, const Parametros &p)
 
 bool DAO_Inventar::esFechaRegistro(QString &Fecha, const QString &insumo)
 {
-    const QDate dia = fechaDe(Fecha);
+    const QDate dia = Utilidades::LeerFecha(Fecha);
     Fecha = Utilidades::FechaSql(Fecha);
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Fecha FROM RVENT WHERE Concepto = 'Registro Inventario' AND "
                        "NombreProducto = ? AND Fecha = ?"),
-        {insumo, iso(dia)});
+        {insumo, Utilidades::FechaIso(dia)});
     return rs.ok() && !rs.eof();
 }
 
@@ -66,7 +55,7 @@ QString DAO_Inventar::MaxFechaRegistro()
 {
     Recordset rs = ConexionBD().Query(QStringLiteral(
         "SELECT MAX(Fecha) AS fech FROM RVENT WHERE Concepto = 'Registro Inventario'"));
-    const QDate fecha = rs.ok() && !rs.eof() ? fechaDe(rs.Fields(QStringLiteral("fech"))) : QDate();
+    const QDate fecha = rs.ok() && !rs.eof() ? Utilidades::LeerFecha(rs.Fields(QStringLiteral("fech"))) : QDate();
     return fecha.isValid() ? DAO_MovInv::fechaCorta(fecha) : QStringLiteral("01/01/1986");
 }
 
@@ -90,12 +79,12 @@ Recordset DAO_Inventar::InventarioRegistrado(qint16 Filtro)
 Recordset DAO_Inventar::getInconsistencias(qint16 Mes, qint16 anio, const QString &Dia)
 {
     Recordset rs;
-    if (const QDate dia = fechaDe(Dia); dia.isValid()) {
-        rs = diferenciasConGrupo(QStringLiteral("M.Fecha = ?"), {iso(dia)});
+    if (const QDate dia = Utilidades::LeerFecha(Dia); dia.isValid()) {
+        rs = diferenciasConGrupo(QStringLiteral("M.Fecha = ?"), {Utilidades::FechaIso(dia)});
     } else {
         const QDate desde(anio, Mes, 1);
         rs = diferenciasConGrupo(QStringLiteral("M.Fecha >= ? AND M.Fecha < ?"),
-                                 {iso(desde), iso(desde.isValid() ? desde.addMonths(1) : desde)});
+                                 {Utilidades::FechaIso(desde), Utilidades::FechaIso(desde.isValid() ? desde.addMonths(1) : desde)});
     }
     if (!rs.ok())
         ModuleMsg::MensajeSimple(QStringLiteral("Error ") + rs.errorNumber() +
@@ -111,9 +100,9 @@ Recordset DAO_Inventar::getFaltantesSobrantesRs()
     Recordset ultima = ConexionBD().Query(
         QStringLiteral("SELECT MAX(Fecha) AS fecha FROM movinv AS M WHERE ") + kDiferencias);
     const QDate fecha =
-        ultima.ok() && !ultima.eof() ? fechaDe(ultima.Fields(QStringLiteral("fecha"))) : QDate();
+        ultima.ok() && !ultima.eof() ? Utilidades::LeerFecha(ultima.Fields(QStringLiteral("fecha"))) : QDate();
     return diferenciasConGrupo(QStringLiteral("M.Fecha = ?"),
-                               {fecha.isValid() ? iso(fecha) : QStringLiteral("2001-01-01")});
+                               {fecha.isValid() ? Utilidades::FechaIso(fecha) : QStringLiteral("2001-01-01")});
 }
 
 double DAO_Inventar::getCostoFecha(const QString &Codigo, const QString &Fecha)
@@ -121,7 +110,7 @@ double DAO_Inventar::getCostoFecha(const QString &Codigo, const QString &Fecha)
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Costo FROM movinv WHERE Concepto = 'Compra' AND Fecha <= ? AND "
                        "Codigo = ? ORDER BY Fecha DESC, ID DESC LIMIT 1"),
-        {iso(fechaDe(Fecha)), Codigo});
+        {Utilidades::FechaIso(Utilidades::LeerFecha(Fecha)), Codigo});
     if (!rs.ok() || rs.eof())
         return 0;
     bool ok = false;
@@ -146,7 +135,7 @@ Recordset DAO_Inventar::getSaldoFecha(const QString &Fecha, const QString &Codig
                            "'Registro Inventario' AND Codigo = :codigo AND Fecha = ") +
             ancla + QStringLiteral(" ORDER BY 3, 1"),
         {Nombrado(QStringLiteral("codigo"), Codigo),
-         Nombrado(QStringLiteral("fecha"), iso(fechaDe(Fecha)))});
+         Nombrado(QStringLiteral("fecha"), Utilidades::FechaIso(Utilidades::LeerFecha(Fecha)))});
 }
 
 // ---- The kardex
@@ -159,7 +148,7 @@ void DAO_Inventar::cargarKardex(const FichaInsumo &insumo, GrillaReporte &grilla
     QString referencia = fecha;
     const qint32 numero = qint32(insumo.Codigo.trimmed().toLongLong());
     const QDate ancla = DAO_MovInv().getUltimosRegistros(numero, referencia).UInvF;
-    const QString d = iso(ancla);
+    const QString d = Utilidades::FechaIso(ancla);
     const Parametros p{d, insumo.Codigo};
 
     // The four kinds of row: 1 the anchoring count, 2 movements, 3 later counts, 4 shortages and
@@ -192,7 +181,7 @@ void DAO_Inventar::cargarKardex(const FichaInsumo &insumo, GrillaReporte &grilla
         const int tipo = int(rs.entero(QStringLiteral("identificador")));
         const double q = rs.numero(QStringLiteral("Cantidad"));
         const double costo = rs.numero(QStringLiteral("Costo"));
-        QVariantList fila{tipo, DAO_MovInv::fechaCorta(fechaDe(rs.Fields(QStringLiteral("Fecha")))),
+        QVariantList fila{tipo, DAO_MovInv::fechaCorta(Utilidades::LeerFecha(rs.Fields(QStringLiteral("Fecha")))),
                           rs.texto(QStringLiteral("Detalle"))};
         // Movements keep the grid's green, which each row carries too (a grid drawn by its style
         // sheet keeps its own background).

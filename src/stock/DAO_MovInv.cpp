@@ -54,12 +54,6 @@ QString fechaIso(const QString &texto)
     return f ? f->date().toString(Qt::ISODate) : QString();
 }
 
-QDate fechaDe(const QVariant &v)
-{
-    const std::optional<QDateTime> f = Utilidades::LeerFechaHora(v);
-    return f ? f->date() : QDate();
-}
-
 QString fechaTrabajo()
 {
     return cfg().FechaTrabajo.toString(Qt::ISODate);
@@ -376,7 +370,7 @@ QStringList DAO_MovInv::FechasMovimiento(qint16 mes, qint16 ano)
     }
     QStringList dias;
     for (; !rs.eof(); rs.MoveNext()) {
-        const QString dia = QString::number(fechaDe(rs.Fields(QStringLiteral("Fecha"))).day());
+        const QString dia = QString::number(Utilidades::LeerFecha(rs.Fields(QStringLiteral("Fecha"))).day());
         if (!dias.contains(dia))
             dias << dia;
     }
@@ -512,7 +506,7 @@ FichaInsumo DAO_MovInv::getUltimoRegistro(const QString &codigo)
         {codigo});
     FichaInsumo f;
     if (rs.ok() && !rs.eof()) {
-        f.UInvF = fechaDe(rs.Fields(QStringLiteral("Fecha")));
+        f.UInvF = Utilidades::LeerFecha(rs.Fields(QStringLiteral("Fecha")));
         f.UInvC = rs.numero(QStringLiteral("Cantidad"));
     } else {
         f.UInvF = QDate(platform::Clock::now().date().year(), 1, 1);
@@ -545,14 +539,14 @@ FichaInsumo DAO_MovInv::getUltimosRegistros(qint32 codigo, QString &referencia)
     f.Codigo = rs.texto(QStringLiteral("Codigo"));
     f.Nombre = rs.texto(QStringLiteral("Nombre"));
     f.Cantidad = rs.numero(QStringLiteral("Cantidad"));
-    f.UInvF = fechaDe(rs.Fields(QStringLiteral("Fecha")));
+    f.UInvF = Utilidades::LeerFecha(rs.Fields(QStringLiteral("Fecha")));
     return f;
 }
 
 QString DAO_MovInv::getFechaUltimoRegistroSaldo()
 {
     Recordset rs = ConexionBD().Query(QStringLiteral("SELECT MAX(UInvF) AS fech FROM INSUMOS"));
-    const QDate fecha = rs.ok() && !rs.eof() ? fechaDe(rs.Fields(QStringLiteral("fech"))) : QDate();
+    const QDate fecha = rs.ok() && !rs.eof() ? Utilidades::LeerFecha(rs.Fields(QStringLiteral("fech"))) : QDate();
     return fecha.isValid() ? fecha.toString(Qt::ISODate) : primeroDelAno();
 }
 
@@ -606,7 +600,7 @@ QList<FichaMovimiento> listaDiferencias(const QString &condicion, const Parametr
         m.Nombre = rs.texto(QStringLiteral("nomb"));
         m.Concepto = rs.texto(QStringLiteral("concepto"));
         m.Cantidad = rs.numero(QStringLiteral("cant"));
-        m.Fecha = fechaDe(rs.Fields(QStringLiteral("fecht"))).toString(Qt::ISODate);
+        m.Fecha = Utilidades::LeerFecha(rs.Fields(QStringLiteral("fecht"))).toString(Qt::ISODate);
         if (conAntecedente)
             m.Antecedente = rs.texto(QStringLiteral("antecedente"));
         lista << m;
@@ -690,7 +684,7 @@ bool DAO_MovInv::recalcularDiferencias(const FichaInsumo &insumo)
         diferencias << Parametros{
             codigo, insumo.Nombre,
             x > 0 ? ConceptoMovimiento::Faltante : ConceptoMovimiento::Sobrante,
-            fechaDe(conteos.Fields(QStringLiteral("Fecha"))).toString(Qt::ISODate),
+            Utilidades::LeerFecha(conteos.Fields(QStringLiteral("Fecha"))).toString(Qt::ISODate),
             Utilidades::Ahora(), std::abs(x), detalle, usuario, QString::number(insumo.Inventario)};
     }
     db.insertarFilas(QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Hora, "
@@ -1088,7 +1082,7 @@ bool DAO_MovInv::correccionCortesias()
         const QString producto = filas.texto(QStringLiteral("NombreProducto"));
         const QString concepto = filas.texto(QStringLiteral("Concepto"));
         const double cantidad = filas.numero(QStringLiteral("Cantidad"));
-        const QDate fecha = fechaDe(filas.Fields(QStringLiteral("Fecha")));
+        const QDate fecha = Utilidades::LeerFecha(filas.Fields(QStringLiteral("Fecha")));
         const std::optional<qint32> numero = codigoMovimiento(codigo, producto);
         if (!numero)
             return false;

@@ -35,7 +35,8 @@ constexpr qsizetype kTramo = 200;
 // The new ledger rows of one insert on SQLite.
 constexpr qsizetype kFilasSqlite = 20;
 
-const QString kSinConteos = QStringLiteral("'Registro Inventario', 'Faltante', 'Sobrante'");
+// The ledger concepts a count writes.
+const QString kConceptosDeConteo = QStringLiteral("'Registro Inventario', 'Faltante', 'Sobrante'");
 
 QString marcas(qsizetype n)
 {
@@ -77,17 +78,11 @@ struct Anterior {
     double movimientosDia = 0; // after the day of the count
 };
 
-QDate fechaDe(const QVariant &v)
-{
-    const std::optional<QDateTime> f = Utilidades::LeerFechaHora(v);
-    return f ? f->date() : QDate();
-}
-
 // A stored date that reads back as exactly that date: the balance compares stored dates with
 // the written one, so any other form is left to the one-by-one registration.
 bool fechaLimpia(const QVariant &v)
 {
-    const QDate d = fechaDe(v);
+    const QDate d = Utilidades::LeerFecha(v);
     return d.isValid() &&
            (v.typeId() == QMetaType::QDate || v.toString() == d.toString(Qt::ISODate));
 }
@@ -160,7 +155,7 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
     if (!porTramos(codigos, [&](const QStringList &parte) {
             Recordset rs =
                 db.Query(QStringLiteral("SELECT * FROM movinv WHERE Fecha = ? AND Concepto IN (") +
-                             kSinConteos + QStringLiteral(") AND Codigo IN (") +
+                             kConceptosDeConteo + QStringLiteral(") AND Codigo IN (") +
                              marcas(parte.size()) + QStringLiteral(") ORDER BY ID"),
                          Parametros{diaIso} + parametros(parte));
             if (!rs.ok())
@@ -207,7 +202,7 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
                     "mv.Fecha > ? AND mv.Concepto NOT IN (%1)) AS MovimientosDia "
                     "FROM (SELECT I.Codigo, (SELECT c.Fecha %2) AS Fecha, "
                     "(SELECT c.Cantidad %2) AS Cantidad FROM INSUMOS I WHERE I.Codigo IN (%3)) A")
-                    .arg(kSinConteos, ultimo, marcas(parte.size())),
+                    .arg(kConceptosDeConteo, ultimo, marcas(parte.size())),
                 Parametros{primeroDelAno, diaIso, diaIso, diaIso} + parametros(parte));
             if (!rs.ok())
                 return false;
@@ -217,7 +212,7 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
                 if (!fecha.isNull()) {
                     if (!fechaLimpia(fecha))
                         aplica = false;
-                    a.fecha = fechaDe(fecha);
+                    a.fecha = Utilidades::LeerFecha(fecha);
                     a.cantidad = rs.numero(QStringLiteral("Cantidad"));
                 }
                 a.movimientos = rs.numero(QStringLiteral("Movimientos"));

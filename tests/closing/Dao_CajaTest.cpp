@@ -287,17 +287,17 @@ TEST_F(Dao_CajaTest, CadaCompraDeUnaPresentacionEntraUnaVezASuBase)
 // recovers the IVA, so a unit costs 1,000; one of the simplified regime pays it, 1,190. The
 // close's purchase row, the supply's closing cost, the cost at the date, the cost list and the
 // history row that the kardex reads all say the same.
-struct CasoRegimen {
+struct CasoRegimenCaja {
     const char *regimen;
     double unitario;
 };
 
-void PrintTo(const CasoRegimen &c, std::ostream *os)
+void PrintTo(const CasoRegimenCaja &c, std::ostream *os)
 {
     *os << c.regimen;
 }
 
-class CostoCompraTest : public Dao_CajaTest, public ::testing::WithParamInterface<CasoRegimen> {};
+class CostoCompraTest : public Dao_CajaTest, public ::testing::WithParamInterface<CasoRegimenCaja> {};
 
 TEST_P(CostoCompraTest, UnaCompraConIvaTieneUnSoloCostoUnitario)
 {
@@ -335,8 +335,8 @@ TEST_P(CostoCompraTest, UnaCompraConIvaTieneUnSoloCostoUnitario)
 }
 
 INSTANTIATE_TEST_SUITE_P(Regimenes, CostoCompraTest,
-                         ::testing::Values(CasoRegimen{"Comun", 1000},
-                                           CasoRegimen{"Simplificado", 1190}),
+                         ::testing::Values(CasoRegimenCaja{"Comun", 1000},
+                                           CasoRegimenCaja{"Simplificado", 1190}),
                          [](const auto &i) { return std::string(i.param.regimen); });
 
 // ---- All or nothing ----------------------------------------------------------------------------

@@ -33,7 +33,7 @@ protected:
     }
 };
 
-struct CasoTexto {
+struct CasoTextoIngreso {
     const char *nombre;
     int codigo;
     const char *clave;
@@ -41,13 +41,13 @@ struct CasoTexto {
 };
 
 class TextoIngresoCasos : public TextoIngresoTest,
-                          public ::testing::WithParamInterface<CasoTexto> {};
+                          public ::testing::WithParamInterface<CasoTextoIngreso> {};
 
 // The texts of code 103 against code 1030 with "999" ("1030999") and the administrator of a new
 // database (101 with "9582": "1019582").
 TEST_P(TextoIngresoCasos, UnTextoQueSeConfundeConElDeOtroUsuarioSeRechaza)
 {
-    const CasoTexto &c = GetParam();
+    const CasoTextoIngreso &c = GetParam();
 
     const QString motivo =
         TextoIngreso::conflicto(c.codigo, QString::fromLatin1(c.clave), /*idTercero=*/31);
@@ -63,13 +63,13 @@ TEST_P(TextoIngresoCasos, UnTextoQueSeConfundeConElDeOtroUsuarioSeRechaza)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, TextoIngresoCasos,
-    ::testing::Values(CasoTexto{"Igual", 103, "0999", false},
-                      CasoTexto{"EsElComienzoDeOtro", 103, "09", false},
-                      CasoTexto{"EmpiezaComoOtro", 103, "09991", false},
-                      CasoTexto{"IgualAlDelAdministrador", 101, "9582", false},
-                      CasoTexto{"SuPropioTextoNoCuenta", 103, "4444", true},
-                      CasoTexto{"Distinto", 103, "0998", true},
-                      CasoTexto{"OtroCodigoMismaClave", 104, "999", true}),
+    ::testing::Values(CasoTextoIngreso{"Igual", 103, "0999", false},
+                      CasoTextoIngreso{"EsElComienzoDeOtro", 103, "09", false},
+                      CasoTextoIngreso{"EmpiezaComoOtro", 103, "09991", false},
+                      CasoTextoIngreso{"IgualAlDelAdministrador", 101, "9582", false},
+                      CasoTextoIngreso{"SuPropioTextoNoCuenta", 103, "4444", true},
+                      CasoTextoIngreso{"Distinto", 103, "0998", true},
+                      CasoTextoIngreso{"OtroCodigoMismaClave", 104, "999", true}),
     [](const auto &i) { return std::string(i.param.nombre); });
 
 TEST_F(TextoIngresoTest, LaSemillaDeUnaBaseNuevaNoTieneTextosQueSeConfundan)

@@ -6,19 +6,19 @@
 
 namespace {
 
-struct CasoFecha {
+struct CasoFechaIngreso {
     const char *nombre;
     int diasDespues;
     int hora;
     bool aviso;
 };
 
-class AvisoFechaTest : public ::testing::TestWithParam<CasoFecha> {};
+class AvisoFechaTest : public ::testing::TestWithParam<CasoFechaIngreso> {};
 
 TEST_P(AvisoFechaTest, AvisaSoloFueraDelDiaDeTrabajoYDelSiguiente)
 {
     const QDate trabajo(2024, 3, 5);
-    const CasoFecha &c = GetParam();
+    const CasoFechaIngreso &c = GetParam();
 
     EXPECT_EQ(LogicaIngreso::avisarFecha(
                   trabajo, QDateTime(trabajo.addDays(c.diasDespues), QTime(c.hora, 0))),
@@ -26,12 +26,12 @@ TEST_P(AvisoFechaTest, AvisaSoloFueraDelDiaDeTrabajoYDelSiguiente)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, AvisoFechaTest,
-                         ::testing::Values(CasoFecha{"MismoDia", 0, 23, false},
-                                           CasoFecha{"DiaSiguienteALasDiez", 1, 10, false},
-                                           CasoFecha{"DosDiasALasTres", 2, 3, false},
-                                           CasoFecha{"DosDiasALasCuatro", 2, 4, false},
-                                           CasoFecha{"DosDiasALasCinco", 2, 5, true},
-                                           CasoFecha{"DiaAnteriorALasNueve", -1, 9, true}),
+                         ::testing::Values(CasoFechaIngreso{"MismoDia", 0, 23, false},
+                                           CasoFechaIngreso{"DiaSiguienteALasDiez", 1, 10, false},
+                                           CasoFechaIngreso{"DosDiasALasTres", 2, 3, false},
+                                           CasoFechaIngreso{"DosDiasALasCuatro", 2, 4, false},
+                                           CasoFechaIngreso{"DosDiasALasCinco", 2, 5, true},
+                                           CasoFechaIngreso{"DiaAnteriorALasNueve", -1, 9, true}),
                          [](const auto &i) { return std::string(i.param.nombre); });
 
 TEST(LogicaIngresoTest, SoloElMaestroEnMayusculasPideLaClaveAdicionalCuandoEstaActiva)

@@ -540,18 +540,18 @@ TEST_F(DAO_ComanCyGTest, LosDescuentosYLosPagosPorEspecieLeenSoloSusFilas)
 }
 
 // The time filters count on the business-day clock, seconds included.
-struct CasoHora {
+struct CasoHoraCyG {
     const char *nombre;
     const char *hora;
     double total;
 };
 
 class FiltroHoraTotalesTest : public DAO_ComanCyGTest,
-                              public ::testing::WithParamInterface<CasoHora> {};
+                              public ::testing::WithParamInterface<CasoHoraCyG> {};
 
 TEST_P(FiltroHoraTotalesTest, CuentaLasFilasEscritasDespuesDeLaHora)
 {
-    const CasoHora c = GetParam();
+    const CasoHoraCyG c = GetParam();
     fila("Compras y Gastos", "A", 1, "Efectivo", "09:15:00");
     fila("Compras y Gastos", "B", 10, "Efectivo", "09:15:50");
     fila("Compras y Gastos", "C", 100, "Efectivo", "09:16:00");
@@ -564,13 +564,13 @@ TEST_P(FiltroHoraTotalesTest, CuentaLasFilasEscritasDespuesDeLaHora)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, FiltroHoraTotalesTest,
-                         ::testing::Values(CasoHora{"SinHora", "", 111111},
-                                           CasoHora{"DesdeElPrincipio", "00:00:00", 111111},
-                                           CasoHora{"ConSegundos", "09:15:40", 111110},
-                                           CasoHora{"MinutoExacto", "09:15", 111110},
-                                           CasoHora{"AntesDeMedianoche", "23:00:00", 111000},
-                                           CasoHora{"DespuesDeMedianoche", "01:00:00", 100000},
-                                           CasoHora{"AlFinalDeLaJornada", "04:59:59", 0}),
+                         ::testing::Values(CasoHoraCyG{"SinHora", "", 111111},
+                                           CasoHoraCyG{"DesdeElPrincipio", "00:00:00", 111111},
+                                           CasoHoraCyG{"ConSegundos", "09:15:40", 111110},
+                                           CasoHoraCyG{"MinutoExacto", "09:15", 111110},
+                                           CasoHoraCyG{"AntesDeMedianoche", "23:00:00", 111000},
+                                           CasoHoraCyG{"DespuesDeMedianoche", "01:00:00", 100000},
+                                           CasoHoraCyG{"AlFinalDeLaJornada", "04:59:59", 0}),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(DAO_ComanCyGTest, UnaHoraIlegibleSeAvisaConElTituloDelTotal)

@@ -13,7 +13,7 @@
 
 namespace {
 
-struct CasoLinea {
+struct CasoLineaDescuento {
     const char *nombre;
     double valorLinea;
     double porcentaje;
@@ -21,11 +21,11 @@ struct CasoLinea {
     std::optional<double> descuento; // empty: refused
 };
 
-class DescuentoLineaTest : public ::testing::TestWithParam<CasoLinea> {};
+class DescuentoLineaTest : public ::testing::TestWithParam<CasoLineaDescuento> {};
 
 TEST_P(DescuentoLineaTest, ElPorcentajeGanaYNuncaSuperaLaLinea)
 {
-    const CasoLinea &c = GetParam();
+    const CasoLineaDescuento &c = GetParam();
 
     const std::optional<double> d =
         DescuentosPedido::descuentoLinea(c.valorLinea, c.porcentaje, c.valor);
@@ -38,14 +38,14 @@ TEST_P(DescuentoLineaTest, ElPorcentajeGanaYNuncaSuperaLaLinea)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DescuentoLineaTest,
-    ::testing::Values(CasoLinea{"MitadDeDiezMil", 10000, 50, 0, 5000},
-                      CasoLinea{"PorcentajeAntesQueValor", 10000, 10, 3000, 1000},
-                      CasoLinea{"ValorDado", 10000, 0, 2500, 2500},
-                      CasoLinea{"ValorIgualALaLinea", 10000, 0, 10000, 10000},
-                      CasoLinea{"ValorMayorSeRechaza", 10000, 0, 12000, std::nullopt},
-                      CasoLinea{"NadaElegido", 10000, 0, 0, 0},
-                      CasoLinea{"LineaSinValorSinDescuento", 0, 0, 0, 0}),
-    [](const ::testing::TestParamInfo<CasoLinea> &i) { return std::string(i.param.nombre); });
+    ::testing::Values(CasoLineaDescuento{"MitadDeDiezMil", 10000, 50, 0, 5000},
+                      CasoLineaDescuento{"PorcentajeAntesQueValor", 10000, 10, 3000, 1000},
+                      CasoLineaDescuento{"ValorDado", 10000, 0, 2500, 2500},
+                      CasoLineaDescuento{"ValorIgualALaLinea", 10000, 0, 10000, 10000},
+                      CasoLineaDescuento{"ValorMayorSeRechaza", 10000, 0, 12000, std::nullopt},
+                      CasoLineaDescuento{"NadaElegido", 10000, 0, 0, 0},
+                      CasoLineaDescuento{"LineaSinValorSinDescuento", 0, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<CasoLineaDescuento> &i) { return std::string(i.param.nombre); });
 
 struct CasoCuenta {
     const char *nombre;

@@ -55,7 +55,7 @@ QString convertidorFalso(const QTemporaryDir &carpeta, bool escribe, int codigo 
     return ruta;
 }
 
-QByteArray leer(const QString &ruta)
+QByteArray leerArchivo(const QString &ruta)
 {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -89,7 +89,7 @@ TEST_F(SystemShell, ImprimeElArchivoEnLaImpresoraDePaginasPorSuRutaAbsoluta)
 
     EXPECT_TRUE(shell.print(informe, &error)) << error.toStdString();
 
-    EXPECT_EQ(leer(carpeta.filePath(QStringLiteral("argumentos"))),
+    EXPECT_EQ(leerArchivo(carpeta.filePath(QStringLiteral("argumentos"))),
               ("-d\nOficina\n" + informe + "\n").toUtf8());
 }
 
@@ -125,11 +125,11 @@ TEST_F(SystemShell, UnLibroSeConvierteAPdfAntesDeImprimirse)
     ASSERT_TRUE(shell.print(libro, &error)) << error.toStdString();
 
     const QStringList argumentos =
-        QString::fromUtf8(leer(carpeta.filePath(QStringLiteral("argumentos")))).split('\n');
+        QString::fromUtf8(leerArchivo(carpeta.filePath(QStringLiteral("argumentos")))).split('\n');
     ASSERT_GE(argumentos.size(), 3);
     EXPECT_EQ(argumentos.at(1), QStringLiteral("Oficina"));
     EXPECT_TRUE(argumentos.at(2).endsWith(QStringLiteral("/Factura 1532.pdf")));
-    EXPECT_EQ(leer(carpeta.filePath(QStringLiteral("copia"))), QByteArray("PDF de Factura 1532"));
+    EXPECT_EQ(leerArchivo(carpeta.filePath(QStringLiteral("copia"))), QByteArray("PDF de Factura 1532"));
     EXPECT_FALSE(QFile::exists(argumentos.at(2))) << "the converted PDF does not stay behind";
 }
 
@@ -144,7 +144,7 @@ TEST_F(SystemShell, SinImpresoraDePaginasElPdfQuedaEnLaCarpetaDeImpresiones)
     ASSERT_TRUE(shell.print(libro, &error)) << error.toStdString();
     ASSERT_TRUE(shell.print(libro, &error)) << "a second print replaces the first";
 
-    EXPECT_EQ(leer(carpeta.filePath(QStringLiteral("carpeta/Factura 1532.pdf"))),
+    EXPECT_EQ(leerArchivo(carpeta.filePath(QStringLiteral("carpeta/Factura 1532.pdf"))),
               QByteArray("PDF de Factura 1532"));
     EXPECT_FALSE(QFile::exists(carpeta.filePath(QStringLiteral("argumentos"))));
 }

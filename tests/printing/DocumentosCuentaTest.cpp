@@ -14,11 +14,6 @@ using ::testing::Not;
 namespace {
 
 // A label from column 1 and a text ending in column 39.
-QString derecha(const QString &etiqueta, const QString &texto)
-{
-    return etiqueta + QString(39 - texto.size() - etiqueta.size(), ' ') + texto;
-}
-
 LineaComanda lineaCuenta(double cantidad, const QString &nombre, double valor)
 {
     LineaComanda l;

@@ -345,12 +345,6 @@ QString colocar(std::initializer_list<std::pair<int, QString>> piezas)
 }
 
 // A label from column 1 and a text ending in column 39.
-QString derecha(const QString &etiqueta, const QString &texto)
-{
-    return etiqueta + QString(std::max<qsizetype>(0, 39 - texto.size() - etiqueta.size()), ' ') +
-           texto;
-}
-
 const QString kSep = QStringLiteral("===================================");
 
 // The stock of "La Fonda" on Friday 2024-03-15: the kitchen list (2) counted on Sunday the 10th

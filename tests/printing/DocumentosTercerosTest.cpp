@@ -18,11 +18,6 @@ using Estado = imprimir::EstadoDocumento;
 
 namespace {
 
-QString derecha(const QString &etiqueta, const QString &texto)
-{
-    return etiqueta + QString(39 - texto.size() - etiqueta.size(), ' ') + texto;
-}
-
 class DocumentosTercerosTest : public PruebaDocumentos {
 protected:
 

@@ -25,11 +25,6 @@ using Estado = imprimir::EstadoDocumento;
 namespace {
 
 // A label from column 1 and a text ending in column 39.
-QString derecha(const QString &etiqueta, const QString &texto)
-{
-    return etiqueta + QString(39 - texto.size() - etiqueta.size(), ' ') + texto;
-}
-
 class DocumentosVentaTest : public PruebaDocumentos {
 protected:
     // A line of the account deleted on that working date.

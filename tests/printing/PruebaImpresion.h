@@ -9,6 +9,16 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
+// A label and a figure on one line of 39 columns, the figure flush right, as the documents lay
+// out their totals.
+inline QString derecha(const QString &etiqueta, const QString &texto)
+{
+    return etiqueta + QString(std::max<qsizetype>(0, 39 - texto.size() - etiqueta.size()), ' ') +
+           texto;
+}
+
 // The installed printers of these tests: "Caja" is the first, "Bar" the default.
 class PruebaImpresion : public PruebaConBase {
 protected:

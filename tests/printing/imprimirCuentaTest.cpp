@@ -23,11 +23,6 @@ LineaComanda linea(double cantidad, const QString &nombre, double valor,
 }
 
 // A label from column 1 and a text ending in column 39.
-QString derecha(const QString &etiqueta, const QString &texto)
-{
-    return etiqueta + QString(40 - texto.size() - etiqueta.size() - 1, ' ') + texto;
-}
-
 using DetalleProductos = PruebaImpresion;
 
 TEST_F(DetalleProductos, TresColumnasConElRestoDelNombreEnLaColumna5YElDescuento)

@@ -29,11 +29,6 @@ using Estado = imprimir::EstadoDocumento;
 
 namespace {
 
-QString derecha(const QString &etiqueta, const QString &texto)
-{
-    return etiqueta + QString(39 - texto.size() - etiqueta.size(), ' ') + texto;
-}
-
 class imprimirDocumentosTest : public PruebaDocumentos {
 protected:
     void SetUp() override

@@ -13,7 +13,6 @@ using ::testing::Not;
 
 namespace {
 
-const QString kSep = QStringLiteral("===================================");
 
 class InformesImpresosTest : public PruebaInformes {};
 

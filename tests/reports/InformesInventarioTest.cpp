@@ -9,7 +9,6 @@ using ::testing::IsEmpty;
 
 namespace {
 
-const QString kSep = QStringLiteral("===================================");
 
 // The prices and the audit list of "La Fonda" on Friday 2024-03-15; the printed calendar date is
 // the clock's, 05/03/2024.
@@ -89,13 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- A printer that does not answer -------------------------------------------------------------
 
-struct CasoApagada {
+struct CasoApagadaInventario {
     const char *nombre;
     std::function<imprimir::EstadoDocumento(InformesInventario &)> informe;
 };
 
 class InventarioApagadaTest : public InformesInventarioTest,
-                              public ::testing::WithParamInterface<CasoApagada> {};
+                              public ::testing::WithParamInterface<CasoApagadaInventario> {};
 
 TEST_P(InventarioApagadaTest, NadaSeImprimeYElInformeDiceQueNo)
 {
@@ -109,7 +108,7 @@ TEST_P(InventarioApagadaTest, NadaSeImprimeYElInformeDiceQueNo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Informes, InventarioApagadaTest,
-                         ::testing::Values(CasoApagada{"listaPrecios",
+                         ::testing::Values(CasoApagadaInventario{"listaPrecios",
                                                        [](auto &i) { return i.listaPrecios(); }}),
                          [](const auto &info) { return std::string(info.param.nombre); });
 

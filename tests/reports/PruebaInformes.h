@@ -14,12 +14,8 @@
 
 #include <optional>
 
-// A label from column 1 and a text ending in column 39.
-inline QString derecha(const QString &etiqueta, const QString &texto)
-{
-    return etiqueta + QString(std::max<qsizetype>(0, 39 - texto.size() - etiqueta.size()), ' ') +
-           texto;
-}
+// The separator line of the printed reports.
+inline const QString kSep = QStringLiteral("===================================");
 
 // A line made of texts that start at the columns given (from 1), in order.
 inline QString colocar(std::initializer_list<std::pair<int, QString>> piezas)

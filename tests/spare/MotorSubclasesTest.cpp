@@ -48,10 +48,10 @@ private:
 
 // The owner: its last method is the callback (ordinal 1), the one before it adds two numbers
 // (ordinal 2).
-class Dueno : public QObject {
+class DuenoMotor : public QObject {
     Q_OBJECT
 public:
-    explicit Dueno(QStringList &log) : m_log(log) {}
+    explicit DuenoMotor(QStringList &log) : m_log(log) {}
     bool manejar = false;
     std::function<void(bool, QObject *, QEvent *)> alLlamar;
 
@@ -99,7 +99,7 @@ protected:
 
     std::shared_ptr<ScriptedPresenter> dialogos;
     QStringList log;
-    Dueno dueno{log};
+    DuenoMotor dueno{log};
     MotorSubclases motor{&dueno, QStringLiteral("cPrueba")};
     Ventana ventana{log};
 };
@@ -354,7 +354,7 @@ TEST_F(MotorSubclasesTest, CallbackEntriesRefuseANegativeCountAndAMissingMethod)
 TEST_F(MotorSubclasesTest, ACallbackEntryOfAGoneOwnerCallsNothing)
 {
     QStringList otroLog;
-    auto *otro = new Dueno(otroLog);
+    auto *otro = new DuenoMotor(otroLog);
     const MotorSubclases::LlamadaRegistrada *suma = motor.scb_SetCallbackAddr(2, 2, otro);
     ASSERT_NE(suma, nullptr);
 

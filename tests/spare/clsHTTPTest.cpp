@@ -112,7 +112,7 @@ TEST(clsHTTPTest, DecodingTurnsCodesBackAndDropsBrokenOnes)
     EXPECT_EQ(clsHTTP::decodificarParam(QStringLiteral("fin%2")), QStringLiteral("fin"));
 }
 
-struct CasoRespuesta {
+struct CasoRespuestaHttp {
     const char *nombre;
     const char *respuesta;
     int codigo;
@@ -120,11 +120,11 @@ struct CasoRespuesta {
     const char *cuerpo;
 };
 
-class RespuestaTest : public ::testing::TestWithParam<CasoRespuesta> {};
+class RespuestaTest : public ::testing::TestWithParam<CasoRespuestaHttp> {};
 
 TEST_P(RespuestaTest, SplitsAnyReplyWithoutFailing)
 {
-    const CasoRespuesta &c = GetParam();
+    const CasoRespuestaHttp &c = GetParam();
     clsHTTP http;
 
     http.convertirRespuesta(QString::fromUtf8(c.respuesta));
@@ -137,16 +137,16 @@ TEST_P(RespuestaTest, SplitsAnyReplyWithoutFailing)
 INSTANTIATE_TEST_SUITE_P(
     Casos, RespuestaTest,
     ::testing::Values(
-        CasoRespuesta{"Completa", "HTTP/1.0 200 OK\r\nServer: x\r\nA: b\r\n\r\ndato=1", 200,
+        CasoRespuestaHttp{"Completa", "HTTP/1.0 200 OK\r\nServer: x\r\nA: b\r\n\r\ndato=1", 200,
                       "Server: x\r\nA: b", "dato=1"},
-        CasoRespuesta{"SinCabeza", "HTTP/1.0 200 OK\r\n\r\ncuerpo", 200, "", "cuerpo"},
-        CasoRespuesta{"SinSaltoDeLinea", "HTTP/1.0 200 OK", 200, "", ""},
-        CasoRespuesta{"SinLineaEnBlanco", "HTTP/1.0 404 No\r\nServer: x", 404, "Server: x", ""},
-        CasoRespuesta{"CodigoSinTexto", "HTTP/1.0 301", 301, "", ""},
-        CasoRespuesta{"CodigoNoNumerico", "HTTP/1.0 abc def\r\n\r\n", 0, "", ""},
-        CasoRespuesta{"SinBlancos", "basura", 0, "", ""},
-        CasoRespuesta{"CodigoFueraDeRango", "HTTP/1.0 99999 X\r\n\r\n", 0, "", ""}),
-    [](const ::testing::TestParamInfo<CasoRespuesta> &info) { return info.param.nombre; });
+        CasoRespuestaHttp{"SinCabeza", "HTTP/1.0 200 OK\r\n\r\ncuerpo", 200, "", "cuerpo"},
+        CasoRespuestaHttp{"SinSaltoDeLinea", "HTTP/1.0 200 OK", 200, "", ""},
+        CasoRespuestaHttp{"SinLineaEnBlanco", "HTTP/1.0 404 No\r\nServer: x", 404, "Server: x", ""},
+        CasoRespuestaHttp{"CodigoSinTexto", "HTTP/1.0 301", 301, "", ""},
+        CasoRespuestaHttp{"CodigoNoNumerico", "HTTP/1.0 abc def\r\n\r\n", 0, "", ""},
+        CasoRespuestaHttp{"SinBlancos", "basura", 0, "", ""},
+        CasoRespuestaHttp{"CodigoFueraDeRango", "HTTP/1.0 99999 X\r\n\r\n", 0, "", ""}),
+    [](const ::testing::TestParamInfo<CasoRespuestaHttp> &info) { return info.param.nombre; });
 
 TEST(clsHTTPTest, BodyAndHeadValuesByKey)
 {

@@ -26,6 +26,7 @@
 #include "excel/modExcel.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "controls/modTabla.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,12 +47,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kTwip = 15; // twips per pixel
-
-} // namespace
 
 FrmRMes::FrmRMes(QWidget *parent) : QWidget(parent)
 {
@@ -215,7 +210,7 @@ void FrmRMes::construirPaneles()
     ProgressBar1->setMinimumHeight(32);
     auto *lc = new QVBoxLayout(cpxCierre);
     lc->addWidget(ProgressBar1);
-    cpxCierre->resize(7935 / kTwip, 1335 / kTwip);
+    cpxCierre->resize(7935 / modTabla::kTwipsPorPixel, 1335 / modTabla::kTwipsPorPixel);
     cpxCierre->hide();
 
     // The export to third-party accounting keeps its layout, hidden until it has a destination.
@@ -240,7 +235,7 @@ void FrmRMes::construirPaneles()
         boton->setObjectName(QStringLiteral("cmdExportar"));
         g->addWidget(boton, 4, 1);
     }
-    cpxExportar->setGeometry(5880 / kTwip, 3240 / kTwip, 5295 / kTwip, 1815 / kTwip);
+    cpxExportar->setGeometry(5880 / modTabla::kTwipsPorPixel, 3240 / modTabla::kTwipsPorPixel, 5295 / modTabla::kTwipsPorPixel, 1815 / modTabla::kTwipsPorPixel);
     cpxExportar->hide();
     connect(cpxExportar, &ControlPanelXP::MouseMove, this, [this] {
         cpxExportar->hide();
@@ -248,21 +243,21 @@ void FrmRMes::construirPaneles()
     });
 
     cxpFactura = new PanelComprobanteDocumento(this);
-    cxpFactura->move(240 / kTwip, 120 / kTwip + 24);
+    cxpFactura->move(240 / modTabla::kTwipsPorPixel, 120 / modTabla::kTwipsPorPixel + 24);
 
     // The counterparty movement panel and the tax forms: no control of the screen shows them.
     FrameTercero = new PanelMovimientoTercero(this);
-    FrameTercero->move(15120 / kTwip, 8400 / kTwip);
+    FrameTercero->move(15120 / modTabla::kTwipsPorPixel, 8400 / modTabla::kTwipsPorPixel);
     using F = PanelFormularioImpuesto::Formulario;
     for (F formulario : {F::Retencion350, F::Ica102, F::Iva300}) {
         auto *marco = new PanelFormularioImpuesto(formulario, this);
-        marco->move(15120 / kTwip, 0);
+        marco->move(15120 / modTabla::kTwipsPorPixel, 0);
         connect(marco, &PanelFormularioImpuesto::MarcarPosicion, this,
-                [this] { Label2->move(1140 / kTwip, 995 / kTwip); });
+                [this] { Label2->move(1140 / modTabla::kTwipsPorPixel, 995 / modTabla::kTwipsPorPixel); });
     }
     FrmTercero = new PanelRegistroTercero(this);
     connect(FrmTercero, &PanelRegistroTercero::Salir, this, [this] {
-        FrmTercero->move(FrmTercero->x(), 13000 / kTwip);
+        FrmTercero->move(FrmTercero->x(), 13000 / modTabla::kTwipsPorPixel);
         FrmTercero->hide();
         HabilitarGrupo();
         FrmTercero->findChild<QWidget *>(QStringLiteral("Txt1_0"))->setFocus();
@@ -520,7 +515,7 @@ void FrmRMes::RegenerarSaldosIniciales()
 
 void FrmRMes::MostrarPanelFactura(int tipo)
 {
-    cxpFactura->move(240 / kTwip, m_menu->height() + 120 / kTwip);
+    cxpFactura->move(240 / modTabla::kTwipsPorPixel, m_menu->height() + 120 / modTabla::kTwipsPorPixel);
     cxpFactura->Mostrar(tipo);
 }
 
@@ -580,7 +575,7 @@ void FrmRMes::habilitarGrupo(bool habilitado)
 void FrmRMes::AbrirRegistroTercero()
 {
     DeshabilitarGrupo();
-    FrmTercero->move(720 / kTwip, 600 / kTwip);
+    FrmTercero->move(720 / modTabla::kTwipsPorPixel, 600 / modTabla::kTwipsPorPixel);
     FrmTercero->show();
     FrmTercero->raise();
     FrmTercero->findChild<QWidget *>(QStringLiteral("Txt1_0"))->setFocus();
@@ -611,7 +606,7 @@ void FrmRMes::mostrarListado(FlexGridReport *grilla, const ListadosKonta::Listad
 void FrmRMes::altoGrilla(int twips)
 {
     // 0: the grid takes what the statements frame gives it again.
-    msgPrincipal->setMaximumHeight(twips > 0 ? twips / kTwip : QWIDGETSIZE_MAX);
+    msgPrincipal->setMaximumHeight(twips > 0 ? twips / modTabla::kTwipsPorPixel : QWIDGETSIZE_MAX);
 }
 
 void FrmRMes::AuxiliarContableMes()
@@ -767,8 +762,8 @@ void FrmRMes::BuscarCuentaNombre()
     const QString texto = txtBuscarNombre->text();
     lstCuentas->setVisible(!texto.isEmpty());
     lstCuentas->setRowCount(0);
-    lstCuentas->setColumnWidth(0, 3200 / kTwip);
-    lstCuentas->setColumnWidth(1, 1000 / kTwip);
+    lstCuentas->setColumnWidth(0, 3200 / modTabla::kTwipsPorPixel);
+    lstCuentas->setColumnWidth(1, 1000 / modTabla::kTwipsPorPixel);
     if (texto.isEmpty())
         return;
     OrigenRegistros plan;
@@ -793,8 +788,8 @@ void FrmRMes::BuscarCuentaCodigo()
         return;
     lstCuentas->show();
     lstCuentas->setRowCount(0);
-    lstCuentas->setColumnWidth(0, 3200 / kTwip);
-    lstCuentas->setColumnWidth(1, 1000 / kTwip);
+    lstCuentas->setColumnWidth(0, 3200 / modTabla::kTwipsPorPixel);
+    lstCuentas->setColumnWidth(1, 1000 / modTabla::kTwipsPorPixel);
     OrigenRegistros plan;
     plan.setRegistros(DAO_Konta().CuentasArbolPuc(QString()));
     for (const QStringList &f : ListadosKonta::CuentasPorCodigo(plan, texto)) {

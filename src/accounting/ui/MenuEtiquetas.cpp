@@ -1,4 +1,5 @@
 #include "MenuEtiquetas.h"
+#include "controls/modTabla.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kTwip = 15;
 constexpr int kEntradas[] = {1, 2, 3, 4, 5, 6, 8};
 
 } // namespace
@@ -172,7 +172,7 @@ void MenuEtiquetas::MostrarOpciones()
         // Under the entry's label: entries 6 and 8 measure their own label, the others the first.
         const QLabel *medida = (m_opcion == 6 || m_opcion == 8) ? l : etiqueta(1);
         const QPoint origen = l->mapTo(parentWidget(), QPoint(0, 0));
-        m_lista->move(origen.x(), origen.y() + medida->height() + 50 / kTwip);
+        m_lista->move(origen.x(), origen.y() + medida->height() + 50 / modTabla::kTwipsPorPixel);
         for (const QString &t : titulos) {
             const int fila = m_lista->rowCount();
             m_lista->insertRow(fila);

@@ -1,6 +1,7 @@
 #include "PanelFormularioImpuesto.h"
 
 #include "data/ModuleMsg.h"
+#include "controls/modTabla.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -11,8 +12,6 @@
 #include <QSvgRenderer>
 
 namespace {
-
-constexpr int kTwip = 15;
 
 // The pictures lay their boxes out on one grid: a box is 200 x 26 pixels, 205 apart across and
 // 28 apart down, from (15, 130); the number sits in its first 34 pixels, the figure after it.
@@ -144,7 +143,7 @@ bool PanelFormularioImpuesto::eventFilter(QObject *objeto, QEvent *evento)
     if (m_formulario != Formulario::Iva300)
         return QFrame::eventFilter(objeto, evento);
     if (objeto == m_imagen && evento->type() == QEvent::MouseMove) {
-        m_posicion = static_cast<QMouseEvent *>(evento)->position().toPoint() * kTwip;
+        m_posicion = static_cast<QMouseEvent *>(evento)->position().toPoint() * modTabla::kTwipsPorPixel;
     } else if (objeto == m_imagen && evento->type() == QEvent::MouseButtonPress) {
         emit MarcarPosicion();
         ModuleMsg::MensajeSimple(

@@ -5,6 +5,7 @@
 #include "data/Configuracion.h"
 #include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
+#include "controls/modTabla.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kTwip = 15;
 constexpr int kLimite = 50;
 
 } // namespace
@@ -57,7 +57,7 @@ PanelMovimientoTercero::PanelMovimientoTercero(QWidget *parent) : QGroupBox(pare
     l->addWidget(TxtDoc, 0, 1);
     l->addWidget(LblNomb, 0, 0, 1, 2);
     l->addWidget(Flex33, 1, 0, 1, 2);
-    resize(7095 / kTwip, 4335 / kTwip);
+    resize(7095 / modTabla::kTwipsPorPixel, 4335 / modTabla::kTwipsPorPixel);
 
     connect(TxtDoc, &QLineEdit::textChanged, this, &PanelMovimientoTercero::BuscarTercero);
     connect(Flex33, &QTableWidget::cellClicked, this,
@@ -82,8 +82,8 @@ bool PanelMovimientoTercero::enMovimientos() const
 void PanelMovimientoTercero::limpiarLista(int ancho1)
 {
     Flex33->setRowCount(0);
-    Flex33->setColumnWidth(0, 1500 / kTwip);
-    Flex33->setColumnWidth(1, ancho1 / kTwip);
+    Flex33->setColumnWidth(0, 1500 / modTabla::kTwipsPorPixel);
+    Flex33->setColumnWidth(1, ancho1 / modTabla::kTwipsPorPixel);
 }
 
 void PanelMovimientoTercero::BuscarTercero()

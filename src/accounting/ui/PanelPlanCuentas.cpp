@@ -8,6 +8,7 @@
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "controls/modTabla.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -21,13 +22,12 @@
 
 namespace {
 
-constexpr int kTwip = 15;
 const QString kRegresar = QStringLiteral("Regresar");
 const QString kPlanUnico = QStringLiteral("Plan Unico de Cuentas");
 
 int px(int twips)
 {
-    return twips / kTwip;
+    return twips / modTabla::kTwipsPorPixel;
 }
 
 // The level a level's list was chosen from (the parent's level); 0 above the classes.
@@ -182,11 +182,11 @@ ArregloBotones &PanelPlanCuentas::arreglo(int nivel)
 void PanelPlanCuentas::disponer()
 {
     QWidget *pantalla = parentWidget();
-    const int ancho = pantalla ? pantalla->width() * kTwip : 15240;
-    const int alto = pantalla ? pantalla->height() * kTwip : 9135;
+    const int ancho = pantalla ? pantalla->width() * modTabla::kTwipsPorPixel : 15240;
+    const int alto = pantalla ? pantalla->height() * modTabla::kTwipsPorPixel : 9135;
     setGeometry(px(100), px(300), px(ancho - 1200), px(alto - 300 - 2500));
-    const int anchoPanel = width() * kTwip;
-    const int altoPanel = height() * kTwip;
+    const int anchoPanel = width() * modTabla::kTwipsPorPixel;
+    const int altoPanel = height() * modTabla::kTwipsPorPixel;
     lblTituloCuentas->setGeometry(px(100), px(300), px(anchoPanel - 200), 32);
     LblCuenta->setGeometry(px(100), px(300) + 36, px(anchoPanel - 200), 32);
     Frame1A->setGeometry(px(120), px(1320), px(anchoPanel - 200), px(altoPanel / 2 - 500));

@@ -6,6 +6,7 @@
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
 #include "parties/DAO_Terceros.h"
+#include "controls/modTabla.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int kTwip = 15;
 constexpr int kLimiteLista = 25;
 constexpr int kFechaDesde = 9;
 constexpr int kFechaHasta = 11;
@@ -198,13 +198,13 @@ void PanelRegistroTercero::construir()
     auto *l = new QHBoxLayout(this);
     l->addLayout(izquierda, 1);
     l->addWidget(FlexTercero);
-    setFixedWidth(14535 / kTwip);
+    setFixedWidth(14535 / modTabla::kTwipsPorPixel);
 }
 
 void PanelRegistroTercero::AnchosLista()
 {
-    FlexTercero->setColumnWidth(0, 2000 / kTwip);
-    FlexTercero->setColumnWidth(1, 1500 / kTwip);
+    FlexTercero->setColumnWidth(0, 2000 / modTabla::kTwipsPorPixel);
+    FlexTercero->setColumnWidth(1, 1500 / modTabla::kTwipsPorPixel);
     FlexTercero->horizontalHeader()->setStretchLastSection(false);
 }
 

@@ -40,7 +40,6 @@ QLineEdit *caja(const QString &nombre, QWidget *padre)
     return c;
 }
 
-using Negrita::etiqueta;
 
 QFrame *muestra(const QColor &color, QWidget *padre)
 {
@@ -93,7 +92,7 @@ void DialogClienteFactura::construir()
           {QStringLiteral("Ciudad"), TextCiudad},
           {QStringLiteral("Telefono"), TextTelefono},
           {QStringLiteral("Direccion"), TextDireccion}}) {
-        izquierda->addWidget(etiqueta(texto, datos), fila++, 0);
+        izquierda->addWidget(Negrita::etiqueta(texto, datos), fila++, 0);
         izquierda->addWidget(control, fila++, 0);
     }
     izquierda->setRowStretch(fila, 1);
@@ -136,13 +135,13 @@ void DialogClienteFactura::construir()
     BtnGrabarSucursal->setMinimumHeight(kAlto);
     auto *panel = new QGridLayout(ControlPanel);
     panel->setContentsMargins(8, ControlPanelXP::kAltoCabecera + 6, 8, 8);
-    panel->addWidget(etiqueta(QStringLiteral("*Nombre"), ControlPanel), 0, 0);
+    panel->addWidget(Negrita::etiqueta(QStringLiteral("*Nombre"), ControlPanel), 0, 0);
     panel->addWidget(TextNombreSucursal, 0, 1);
-    panel->addWidget(etiqueta(QStringLiteral("*Direccion"), ControlPanel), 1, 0);
+    panel->addWidget(Negrita::etiqueta(QStringLiteral("*Direccion"), ControlPanel), 1, 0);
     panel->addWidget(TextDirSucursal, 1, 1);
-    panel->addWidget(etiqueta(QStringLiteral("Telefono"), ControlPanel), 2, 0);
+    panel->addWidget(Negrita::etiqueta(QStringLiteral("Telefono"), ControlPanel), 2, 0);
     panel->addWidget(TextTelSucursal, 2, 1);
-    panel->addWidget(etiqueta(QStringLiteral("*Ubicacion"), ControlPanel), 3, 0);
+    panel->addWidget(Negrita::etiqueta(QStringLiteral("*Ubicacion"), ControlPanel), 3, 0);
     panel->addWidget(TextUbicacion, 3, 1);
     panel->addWidget(BtnGrabarSucursal, 4, 1, Qt::AlignRight);
     // The panel keeps the height it is given in twips: the whole form, not its header alone.

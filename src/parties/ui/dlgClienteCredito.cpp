@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kAlto = 48;
 
-using Negrita::etiqueta;
 
 void prepararBusqueda(TextSearch *caja, Recordset &terceros, int filtro)
 {
@@ -69,16 +68,16 @@ dlgClienteCredito::dlgClienteCredito(QWidget *parent) : QDialog(parent)
                        static_cast<QWidget *>(TextTelefono), static_cast<QWidget *>(TextDireccion),
                        static_cast<QWidget *>(dtpFechaPago)})
         w->setMinimumHeight(kAlto);
-    lblFechaPago = etiqueta(QStringLiteral("Fecha de Pago"), marco);
+    lblFechaPago = Negrita::etiqueta(QStringLiteral("Fecha de Pago"), marco);
 
     auto *campos = new QGridLayout(marco);
-    campos->addWidget(etiqueta(QStringLiteral("* Documento"), marco), 0, 0);
+    campos->addWidget(Negrita::etiqueta(QStringLiteral("* Documento"), marco), 0, 0);
     campos->addWidget(TextDocumento, 1, 0);
-    campos->addWidget(etiqueta(QStringLiteral("Nombre del cliente"), marco), 0, 1);
+    campos->addWidget(Negrita::etiqueta(QStringLiteral("Nombre del cliente"), marco), 0, 1);
     campos->addWidget(TextNombre, 1, 1);
-    campos->addWidget(etiqueta(QStringLiteral("Telefono"), marco), 2, 0);
+    campos->addWidget(Negrita::etiqueta(QStringLiteral("Telefono"), marco), 2, 0);
     campos->addWidget(TextTelefono, 3, 0);
-    campos->addWidget(etiqueta(QStringLiteral("Direccion"), marco), 2, 1);
+    campos->addWidget(Negrita::etiqueta(QStringLiteral("Direccion"), marco), 2, 1);
     campos->addWidget(TextDireccion, 3, 1);
     campos->addWidget(lblFechaPago, 4, 0);
     campos->addWidget(dtpFechaPago, 5, 0);

@@ -58,12 +58,6 @@ QString fechaTexto(const QDate &fecha)
     return fecha.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-QDate fechaDeCelda(const QString &texto)
-{
-    const auto f = Utilidades::LeerFechaHora(texto);
-    return f ? f->date() : QDate();
-}
-
 void poner(QTableWidget *g, int fila, int columna, const QString &texto)
 {
     g->setItem(fila - 1, columna, new Celda(texto));
@@ -254,7 +248,7 @@ void FrmIInv::CargarRegistroInventario()
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         const int fila = g->rowCount() + 1;
         g->setRowCount(fila);
-        const QDate ultimo = fechaDeCelda(rs.texto(QStringLiteral("UINVF")));
+        const QDate ultimo = Utilidades::LeerFecha(rs.texto(QStringLiteral("UINVF")));
         poner(g, fila, UltimoInventario, fechaTexto(ultimo));
         poner(g, fila, Producto, rs.texto(QStringLiteral("NOMBRE")));
         poner(g, fila, Medida, rs.texto(QStringLiteral("MEDIDA")));
@@ -301,7 +295,7 @@ void FrmIInv::PintarFila(int fila)
         modTabla::ColorearFila(g, kContado, fila);
         return;
     }
-    const QDate ultimo = fechaDeCelda(modTabla::Texto(g, fila, UltimoInventario));
+    const QDate ultimo = Utilidades::LeerFecha(modTabla::Texto(g, fila, UltimoInventario));
     modTabla::ColorearFila(g, ultimo.isValid() && ultimo.daysTo(cfg().FechaTrabajo) >= kDiasViejo
                                   ? kViejo
                                   : QColor(Qt::white),

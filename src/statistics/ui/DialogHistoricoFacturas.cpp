@@ -28,7 +28,6 @@
 
 namespace {
 
-using EstiloFacturas::etiqueta;
 using EstiloFacturas::kAltoFila;
 using EstiloFacturas::llenar;
 using EstiloFacturas::selectorFecha;
@@ -51,7 +50,7 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget *parent)
 {
     EstiloCaja::prepararVentana(this, QStringLiteral("DialogHistoricoFacturas"),
                                 QStringLiteral("Historico de Facturacion"), true);
-    Label1 = etiqueta(QStringLiteral("Label1"), cfg().cfgNombreEstablecimiento, this, 14, true);
+    Label1 = EstiloFacturas::etiqueta(QStringLiteral("Label1"), cfg().cfgNombreEstablecimiento, this, 14, true);
     mfgFacturas = new FlexGridReport(this);
     mfgFacturas->setObjectName(QStringLiteral("mfgFacturas"));
     mfgFacturas->RowHeightMin(40 * 15);
@@ -86,7 +85,7 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget *parent)
 QWidget *DialogHistoricoFacturas::construirFiltro()
 {
     auto *panel = new QWidget(this);
-    auto *instruccion = etiqueta(
+    auto *instruccion = EstiloFacturas::etiqueta(
         QStringLiteral("lblGeneral_2"),
         QStringLiteral("Selecciona un rango de fechas y da clic en consultar para obtener la lista "
                        "de facturas de la fecha seleccionada"),
@@ -96,19 +95,19 @@ QWidget *DialogHistoricoFacturas::construirFiltro()
     dtpFechaFinal = selectorFecha(QStringLiteral("dtpFechaFinal"), panel);
     cmdConsultar = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Consultar"), panel);
     cmdConsultar->setObjectName(QStringLiteral("cmdConsultar"));
-    lblFechaSeleccionada = etiqueta(QStringLiteral("lblFechaSeleccionada"),
+    lblFechaSeleccionada = EstiloFacturas::etiqueta(QStringLiteral("lblFechaSeleccionada"),
                                     QStringLiteral("Fecha de Busqueda"), panel, 11, true);
-    lblDesdeHasta = etiqueta(QStringLiteral("lblDesdeHasta"),
+    lblDesdeHasta = EstiloFacturas::etiqueta(QStringLiteral("lblDesdeHasta"),
                              QStringLiteral("Factura XXXX desde XXXX hasta"), panel, 11, true);
 
     auto *fila = new QGridLayout(panel);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->addWidget(instruccion, 0, 0, 1, 5);
-    fila->addWidget(etiqueta(QStringLiteral("Label_FechaInicial"), QStringLiteral("Fecha Inicial"),
+    fila->addWidget(EstiloFacturas::etiqueta(QStringLiteral("Label_FechaInicial"), QStringLiteral("Fecha Inicial"),
                              panel, 10, true),
                     1, 0);
     fila->addWidget(dtpFechaInicial, 2, 0);
-    fila->addWidget(etiqueta(QStringLiteral("Label_FechaFinal"), QStringLiteral("Fecha Final"),
+    fila->addWidget(EstiloFacturas::etiqueta(QStringLiteral("Label_FechaFinal"), QStringLiteral("Fecha Final"),
                              panel, 10, true),
                     1, 1);
     fila->addWidget(dtpFechaFinal, 2, 1);
@@ -133,11 +132,11 @@ QWidget *DialogHistoricoFacturas::construirDetalle()
     desplazable->setWidgetResizable(true);
     desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *panel = new QWidget(desplazable);
-    auto *factura = etiqueta(QStringLiteral("Label2"), QStringLiteral("Factura"), panel, 11, true);
-    lblNFactura = etiqueta(QStringLiteral("lblNFactura"), QString(), panel, 14, true);
-    lblNMesa = etiqueta(QStringLiteral("lblNMesa"), QString(), panel, 11, true);
-    lblFecha = etiqueta(QStringLiteral("lblFecha"), QString(), panel, 11);
-    lblHora = etiqueta(QStringLiteral("lblHora"), QString(), panel, 11);
+    auto *factura = EstiloFacturas::etiqueta(QStringLiteral("Label2"), QStringLiteral("Factura"), panel, 11, true);
+    lblNFactura = EstiloFacturas::etiqueta(QStringLiteral("lblNFactura"), QString(), panel, 14, true);
+    lblNMesa = EstiloFacturas::etiqueta(QStringLiteral("lblNMesa"), QString(), panel, 11, true);
+    lblFecha = EstiloFacturas::etiqueta(QStringLiteral("lblFecha"), QString(), panel, 11);
+    lblHora = EstiloFacturas::etiqueta(QStringLiteral("lblHora"), QString(), panel, 11);
     auto *cabecera = new QGridLayout;
     cabecera->addWidget(factura, 0, 0);
     cabecera->addWidget(lblNFactura, 0, 1);
@@ -167,18 +166,18 @@ QWidget *DialogHistoricoFacturas::construirDetalle()
 
     frmDatosCliente = new QGroupBox(QStringLiteral("Datos Cliente"), columnaDetalle);
     frmDatosCliente->setObjectName(QStringLiteral("frmDatosCliente"));
-    lblNombreCliente = etiqueta(QStringLiteral("lblNombreCliente"), QString(), frmDatosCliente);
+    lblNombreCliente = EstiloFacturas::etiqueta(QStringLiteral("lblNombreCliente"), QString(), frmDatosCliente);
     lblIdentificacionCliente =
-        etiqueta(QStringLiteral("lblIdentificacionCliente"), QString(), frmDatosCliente);
+        EstiloFacturas::etiqueta(QStringLiteral("lblIdentificacionCliente"), QString(), frmDatosCliente);
     bntGuardar =
         new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Asignar Cliente"), frmDatosCliente);
     bntGuardar->setObjectName(QStringLiteral("bntGuardar"));
     auto *cliente = new QGridLayout(frmDatosCliente);
-    cliente->addWidget(etiqueta(QStringLiteral("lblCaption_0"), QStringLiteral("Nombre"),
+    cliente->addWidget(EstiloFacturas::etiqueta(QStringLiteral("lblCaption_0"), QStringLiteral("Nombre"),
                                 frmDatosCliente, 10, true),
                        0, 0);
     cliente->addWidget(lblNombreCliente, 0, 1);
-    cliente->addWidget(etiqueta(QStringLiteral("lblCaption_1"), QStringLiteral("Identificacion"),
+    cliente->addWidget(EstiloFacturas::etiqueta(QStringLiteral("lblCaption_1"), QStringLiteral("Identificacion"),
                                 frmDatosCliente, 10, true),
                        1, 0);
     cliente->addWidget(lblIdentificacionCliente, 1, 1);

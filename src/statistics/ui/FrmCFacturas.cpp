@@ -28,7 +28,6 @@
 
 namespace {
 
-using EstiloFacturas::etiqueta;
 using EstiloFacturas::kAltoFila;
 using EstiloFacturas::llenar;
 
@@ -48,8 +47,8 @@ FrmCFacturas::FrmCFacturas(QWidget *parent)
 
 void FrmCFacturas::construir()
 {
-    Label1 = etiqueta(QStringLiteral("Label1"), QString(), this, 14, true);
-    Label8 = etiqueta(QStringLiteral("Label8"), QString(), this, 10, true);
+    Label1 = EstiloFacturas::etiqueta(QStringLiteral("Label1"), QString(), this, 14, true);
+    Label8 = EstiloFacturas::etiqueta(QStringLiteral("Label8"), QString(), this, 10, true);
     auto *arriba = new QHBoxLayout;
     arriba->addWidget(Label1, 1);
     arriba->addWidget(Label8);
@@ -70,7 +69,7 @@ QWidget *FrmCFacturas::construirLista()
 {
     auto *panel = new QWidget(this);
     panel->setFixedWidth(300);
-    Label = etiqueta(QStringLiteral("Label"), QStringLiteral("Lista de Facturas"), panel, 12, true);
+    Label = EstiloFacturas::etiqueta(QStringLiteral("Label"), QStringLiteral("Lista de Facturas"), panel, 12, true);
     msgListaFacturas = new FlexGridReport(panel);
     msgListaFacturas->setObjectName(QStringLiteral("msgListaFacturas"));
     msgListaFacturas->Filtro(false);
@@ -84,7 +83,7 @@ QWidget *FrmCFacturas::construirLista()
     for (QPushButton *b : {Command1, Command2, Command3, Command4}) {
         pasos->addWidget(b);
     }
-    Label10 = etiqueta(QStringLiteral("Label10"), QStringLiteral("Buscar"), panel, 12, true);
+    Label10 = EstiloFacturas::etiqueta(QStringLiteral("Label10"), QStringLiteral("Buscar"), panel, 12, true);
     Text3 = new QLineEdit(panel);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setFont(EstiloCaja::arial(16));
@@ -118,11 +117,11 @@ QWidget *FrmCFacturas::construirLista()
 QWidget *FrmCFacturas::construirDetalle()
 {
     auto *panel = new QWidget(this);
-    lblFecha = etiqueta(QStringLiteral("lblFecha"), QString(), panel, 11, true);
-    lblNMesa = etiqueta(QStringLiteral("lblNMesa"), QString(), panel, 11, true);
-    Label2 = etiqueta(QStringLiteral("Label2"), QStringLiteral("Factura"), panel, 11, true);
-    lblFactura = etiqueta(QStringLiteral("lblFactura"), QString(), panel, 14, true);
-    LbLTipoMesa = etiqueta(QStringLiteral("LbLTipoMesa"), QString(), panel, 11, true);
+    lblFecha = EstiloFacturas::etiqueta(QStringLiteral("lblFecha"), QString(), panel, 11, true);
+    lblNMesa = EstiloFacturas::etiqueta(QStringLiteral("lblNMesa"), QString(), panel, 11, true);
+    Label2 = EstiloFacturas::etiqueta(QStringLiteral("Label2"), QStringLiteral("Factura"), panel, 11, true);
+    lblFactura = EstiloFacturas::etiqueta(QStringLiteral("lblFactura"), QString(), panel, 14, true);
+    LbLTipoMesa = EstiloFacturas::etiqueta(QStringLiteral("LbLTipoMesa"), QString(), panel, 11, true);
     auto *cabecera = new QHBoxLayout;
     cabecera->addWidget(lblFecha);
     cabecera->addWidget(lblNMesa);
@@ -131,10 +130,10 @@ QWidget *FrmCFacturas::construirDetalle()
     cabecera->addWidget(Label2);
     cabecera->addWidget(lblFactura);
 
-    lblNoHayRegistro = etiqueta(QStringLiteral("lblNoHayRegistro"),
+    lblNoHayRegistro = EstiloFacturas::etiqueta(QStringLiteral("lblNoHayRegistro"),
                                 QStringLiteral("No hay Registro"), panel, 14, true);
     lblNoHayRegistro->setStyleSheet(QStringLiteral("color: red;"));
-    lblBalanceInconsistente = etiqueta(QStringLiteral("lblBalanceInconsistente"),
+    lblBalanceInconsistente = EstiloFacturas::etiqueta(QStringLiteral("lblBalanceInconsistente"),
                                        QStringLiteral("Balance Inconsistente"), panel, 14, true);
     lblBalanceInconsistente->setStyleSheet(QStringLiteral("color: #800000;"));
     lblBalanceInconsistente->hide();
@@ -148,20 +147,20 @@ QWidget *FrmCFacturas::construirDetalle()
     msgImpuestos =
         EstiloFacturas::grillaDetalle(QStringLiteral("msgImpuestos"), {2000, 1500}, panel);
     msgImpuestos->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    LblCambio = etiqueta(QStringLiteral("LblCambio"), QStringLiteral("Label11"), panel);
-    Lbl6 = etiqueta(QStringLiteral("Lbl6"), QString(), panel);
+    LblCambio = EstiloFacturas::etiqueta(QStringLiteral("LblCambio"), QStringLiteral("Label11"), panel);
+    Lbl6 = EstiloFacturas::etiqueta(QStringLiteral("Lbl6"), QString(), panel);
     msgDatosAdicionales = EstiloFacturas::grillaDetalle(QStringLiteral("msgDatosAdicionales"),
                                                         {1800, 800, 2200, 0}, panel);
 
     frmDatosCliente = new QGroupBox(QStringLiteral("Datos Cliente"), panel);
     frmDatosCliente->setObjectName(QStringLiteral("frmDatosCliente"));
-    auto *nombre = etiqueta(QStringLiteral("lblCaption_0"), QStringLiteral("Nombre"),
+    auto *nombre = EstiloFacturas::etiqueta(QStringLiteral("lblCaption_0"), QStringLiteral("Nombre"),
                             frmDatosCliente, 10, true);
-    auto *identificacion = etiqueta(QStringLiteral("lblCaption_1"),
+    auto *identificacion = EstiloFacturas::etiqueta(QStringLiteral("lblCaption_1"),
                                     QStringLiteral("Identificacion"), frmDatosCliente, 10, true);
-    lblNombreCliente = etiqueta(QStringLiteral("lblNombreCliente"),
+    lblNombreCliente = EstiloFacturas::etiqueta(QStringLiteral("lblNombreCliente"),
                                 QStringLiteral("Nombre del cliente"), frmDatosCliente);
-    lblIdentificacionCliente = etiqueta(QStringLiteral("lblIdentificacionCliente"),
+    lblIdentificacionCliente = EstiloFacturas::etiqueta(QStringLiteral("lblIdentificacionCliente"),
                                         QStringLiteral("Identificacion Cliente"), frmDatosCliente);
     bntGuardar =
         new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Asignar Cliente"), frmDatosCliente);

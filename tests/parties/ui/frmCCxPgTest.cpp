@@ -89,8 +89,8 @@ protected:
     }
 };
 
-const QColor kRojo(255, 0, 0);
-const QColor kVerde(0, 255, 0);
+const QColor kRojoPuro(255, 0, 0);
+const QColor kVerdePuro(0, 255, 0);
 
 TEST_F(frmCCxPgTest, AlAbrirListaCadaSaldoConSuColorYElTotalAlFinal)
 {
@@ -102,9 +102,9 @@ TEST_F(frmCCxPgTest, AlAbrirListaCadaSaldoConSuColorYElTotalAlFinal)
                                       "15|CLIENTE UNO|800555|$30.000,00",
                                       "7|PROVEEDOR UNO|900123|$-100.000,00",
                                       "0|TOTAL|0|$-70.000,00"));
-    EXPECT_EQ(color(g, 1), kVerde) << "the customer owes the business";
-    EXPECT_EQ(color(g, 2), kRojo) << "the business owes the supplier";
-    EXPECT_EQ(color(g, 3), kRojo);
+    EXPECT_EQ(color(g, 1), kVerdePuro) << "the customer owes the business";
+    EXPECT_EQ(color(g, 2), kRojoPuro) << "the business owes the supplier";
+    EXPECT_EQ(color(g, 3), kRojoPuro);
     EXPECT_TRUE(control<QRadioButton>(pantalla, "Opt3_4")->isChecked()) << "Todos";
     EXPECT_FALSE(control<QCheckBox>(pantalla, "chkEdades")->isVisible())
         << "no due dates without \"Fecha Pago Credito Ventas\"";
@@ -138,7 +138,7 @@ TEST_F(frmCCxPgTest, UnaClaseElegidaSeLeeSoloAlRecargarLaLista)
                                       "16|CLIENTE DOS|800666|$12.500,00",
                                       "15|CLIENTE UNO|800555|$30.000,00",
                                       "0|TOTAL|0|$42.500,00"));
-    EXPECT_EQ(color(g, 3), kVerde);
+    EXPECT_EQ(color(g, 3), kVerdePuro);
 }
 
 TEST_F(frmCCxPgTest, UnaFilaAbreElEstadoDeEseTercero)
