@@ -7,7 +7,8 @@
 // and on PostgreSQL the round trips that crossed the wire ("idas", counted by a relay in front
 // of the server that sees everything the drivers send) and the time with the relay adding
 // 0, 1 and 5 ms to every round trip (".../demora_ms:N"). On SQLite there is no wire: the
-// statements and the time only. Runs on SQLite, or on PostgreSQL with
+// statements and the time only. With ZAFIRO_BENCH_SENTENCIAS set, the statements of each
+// operation's last pass are listed on the standard error. Runs on SQLite, or on PostgreSQL with
 // ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set (a server on 127.0.0.1).
 #include "ImpresorasDeCarpeta.h"
 #include "ProxyDemora.h"
@@ -154,6 +155,13 @@ class Medida {
 public:
     void empezar()
     {
+        if (qEnvironmentVariableIsSet("ZAFIRO_BENCH_SENTENCIAS")) {
+            // Lists what one pass sent, to see where the statements go.
+            m_enviadas.clear();
+            ConexionBD().observarSentencias([this](const QString &sql, const Parametros &) {
+                m_enviadas << sql.simplified().left(150);
+            });
+        }
         m_sentencias = ConexionBD().sentenciasEjecutadas();
         m_idas = proxy ? proxy->idas() : 0;
         m_reloj.start();
@@ -165,12 +173,20 @@ public:
         if (proxy) {
             state.counters["idas"] = double(proxy->idas() - m_idas);
         }
+        if (!m_enviadas.isEmpty()) {
+            ConexionBD().observarSentencias({});
+            if (++m_pasadas == 2) {
+                std::fprintf(stderr, "%s\n", qPrintable(m_enviadas.join('\n')));
+            }
+        }
     }
 
 private:
     quint64 m_sentencias = 0;
     std::uint64_t m_idas = 0;
     QElapsedTimer m_reloj;
+    QStringList m_enviadas;
+    int m_pasadas = 0;
 };
 
 void abrirMesa40(benchmark::State &state)
