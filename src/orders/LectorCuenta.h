@@ -67,12 +67,4 @@ public:
     QString MeseroFactura(qint32 idFactura);
     // The change given in cash on the invoice; 0 when none.
     double getCambioFactura(qint32 idFactura);
-
-private:
-    struct Linea {
-        LineaComanda linea;
-        double base = 0; // tax base as stored
-    };
-    QList<Linea> leerLineas(const QString &mesa, qint32 idFactura);
-    static QList<LineaComanda> agrupar(const QList<Linea> &lineas);
 };

@@ -244,6 +244,27 @@ TEST_F(FacturaPagadaTest, ConNumeracionDeCuentasAbiertasUnaCuentaNumeradaSeLeeCo
     EXPECT_EQ(c.permanencia, 0) << "from its first order to its last, not to midnight";
 }
 
+// The account is read from the journal at once: the open account in one statement, an invoice
+// in one more for what its rows point to outside the journal (its discount, withholding and
+// credit rows), and its customer as the counterparty book reads it (the record and its
+// branches).
+TEST_F(FacturaPagadaTest, UnaCuentaSeLeeDelDiarioDeUnaVez)
+{
+    const auto sentencias = [](qint32 factura, const QString &mesa) {
+        const quint64 antes = ConexionBD().sentenciasEjecutadas();
+        const CuentaFactura c = cuenta(factura, mesa);
+        EXPECT_GT(c.lineas.size(), 1);
+        return ConexionBD().sentenciasEjecutadas() - antes;
+    };
+
+    EXPECT_EQ(sentencias(0, "5"), 1u);
+    EXPECT_EQ(sentencias(40, "5"), 2u);
+    ConexionBD().comando("UPDATE COMANDAS SET Tercero = ? WHERE idmesa = '5'",
+                         {QString::number(cliente("COMUN", 0.035, 0))});
+    EXPECT_EQ(sentencias(0, "5"), 3u);
+    EXPECT_EQ(sentencias(40, "5"), 4u);
+}
+
 TEST_F(LectorCuentaTest, LaPermanenciaCruzaLaMedianoche)
 {
     venta("5", "1001", -1, 2500, 0, {{"Hora", "23:50:00"}, {"IdFactura", 7}});
@@ -430,5 +451,271 @@ TEST_F(LectorCuentaTest, LasConsultasSueltasDeUnaCuenta)
     EXPECT_EQ(dao.getMesaFactura(9), QStringLiteral("6"));
     EXPECT_FALSE(dao.estaImpresa("5"));
 }
+
+// Every figure of an account record, one per line, for comparing whole records.
+QStringList huella(const CuentaFactura &c)
+{
+    const auto n = [](double v) { return QString::number(v, 'f', 4); };
+    QStringList h{
+        "mesa " + c.mesa,
+        "idFactura " + QString::number(c.idFactura),
+        "medioCredito " + c.medioCredito,
+        "tienePagos " + QString::number(c.tienePagos),
+        "valorDescuento " + n(c.valorDescuento),
+        "descuentoLineas " + n(c.descuentoLineas),
+        "retencion " + n(c.retencion),
+        "permanencia " + QString::number(c.permanencia),
+        "mesero " + c.mesero,
+        "personas " + QString::number(c.personas),
+        "totalPagar " + n(c.totalPagar),
+        "propina " + n(c.propina),
+        "subtotal " + n(c.subtotal),
+        "pagado " + n(c.pagado),
+        "propinaSugerida " + n(c.propinaSugerida),
+        "fecha " + c.fecha,
+        "hora " + c.hora,
+        "efectivoRecibido " + n(c.efectivoRecibido),
+        "valorPago " + n(c.valorPago),
+        "cambio " + n(c.cambio),
+        "tercero " + QString(c.tercero.idTercero > 0 ? "ACME " : "") + c.tercero.Nombre,
+        "datosDomicilio " + c.datosDomicilio,
+        "fechaLimitePago " + c.fechaLimitePago,
+        "tipoCuenta " + QString::number(c.tipoCuenta),
+    };
+    for (qsizetype i = 1; i < c.lineas.size(); ++i) {
+        const LineaComanda &l = c.lineas.at(i);
+        h << QStringList{"linea",       l.NombreProducto, QString::number(l.CodigoAB),
+                         n(l.cantidad), n(l.valor),       l.Hora,
+                         l.Mesero,      l.detalle,        l.descuento,
+                         l.Categoria,   l.ImpX,           n(l.ImpVr)}
+                 .join(' ');
+    }
+    for (const ImpuestoCuenta &i : c.impuestos) {
+        h << QStringList{"impuesto", i.nombre, n(i.base), n(i.valor)}.join(' ');
+    }
+    for (const PagoCuenta &p : c.pagos) {
+        h << QStringList{"pago", p.concepto, p.descripcion, n(p.valor), p.hora}.join(' ');
+    }
+    return h;
+}
+
+// Accounts of every shape, each read whole and compared figure by figure with the record the
+// account reader gave when it assembled it from one query per field.
+struct CasoForma {
+    const char *nombre;
+    void (*preparar)();
+    qint32 factura;
+    const char *mesa;
+    double descuento;
+    bool agrupar;
+    const char *esperado;
+};
+
+void PrintTo(const CasoForma &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class FormasDeCuentaTest : public LectorCuentaTest,
+                           public ::testing::WithParamInterface<CasoForma> {
+public:
+    // Table 5: a line discount, persons, two waiters, a settled account of the same table earlier.
+    static void mesaConDescuentos()
+    {
+        venta("5", "1002", -1, 18000, 2874, {{"Detalle1", "1800"}, {"Detalle2", "2"}});
+        venta("5", "1001", -2, 5000, 0, {{"Mesero", "LUIS"}, {"Hora", "12:25:00"}});
+        venta("5", "1001", -1, 2500, 0, {{"Estado", "Cancelado"}, {"IdFactura", 30}});
+    }
+
+    // A delivery: its address and phone written on its lines, one of them settled earlier.
+    static void domicilioConNotas()
+    {
+        venta("2001", "1002", -1, 18000, 2874, {{"Detalle1", "CALLE 5 # 10-20"}});
+        venta("2001", "1001", -1, 2500, 0,
+              {{"Detalle1", "TEL 555"}, {"Estado", "Cancelado"}, {"IdFactura", 29}});
+        venta("2001", "1001", -1, 2500, 0, {{"Hora", "12:05:00"}});
+    }
+
+    // Invoice 41 of table 5 to a customer who bears withholding at source, paid on credit.
+    static void facturaConRetencion()
+    {
+        const QString idCliente = QString::number(cliente("COMUN", 0.035, 0.01));
+        const QVariantMap pagada{
+            {"Estado", "Cancelado"}, {"IdFactura", 41}, {"Tercero", idCliente}, {"Detalle2", "4"}};
+        venta("5", "1002", -2, 900000, 143697, pagada);
+        pago("5", 41, "Valor recibido ventas", "Credito EMPRESA", 868500, {{"Detalle2", "868500"}});
+        ConexionBD().comando("INSERT INTO COMANCYG (NombreProducto, Valor, IdFactura) "
+                             "VALUES ('Retencion Fuente', -26493, '41')");
+        ConexionBD().comando("INSERT INTO CXPG (IdFactura, Concepto, Fecha, FechaPago) VALUES "
+                             "('41', 'Consumo Factura N° 41', '2024-03-05', '2024-04-03')");
+        venta("5", "1001", -1, 2500, 0); // the table's next account
+    }
+
+    // Invoice 42 of table 7 with its lines grouped: a tip and the change of a cash payment, an
+    // account discount and a courtesy line of value 0.
+    static void facturaConPropina()
+    {
+        const QVariantMap pagada{
+            {"Estado", "Cancelado"}, {"IdFactura", 42}, {"Fecha", "2024-03-04"}};
+        venta("7", "1001", -1, 2500, 0, pagada);
+        QVariantMap otra = pagada;
+        otra["Hora"] = "12:20:00";
+        otra["Mesero"] = "LUIS";
+        venta("7", "1001", -1, 2500, 0, otra);
+        QVariantMap cortesia = pagada;
+        cortesia["Detalle"] = "Cortesia";
+        venta("7", "1002", -1, 0, 0, cortesia);
+        ConexionBD().comando("INSERT INTO COMANCYG (NombreProducto, Valor, IdFactura) "
+                             "VALUES ('Descuentos en Ventas', -500, '42')");
+        pago("7", 42, "Valor recibido ventas", "Efectivo", 4500,
+             {{"Detalle1", "5500"}, {"Detalle2", "4500"}});
+        pago("7", 42, "Valor recibido propinas", "Efectivo", 450, {{"Hora", "13:15:00"}});
+    }
+};
+
+TEST_P(FormasDeCuentaTest, LaCuentaDeUnaLecturaEsLaDeLasConsultasSueltas)
+{
+    const CasoForma &caso = GetParam();
+    cfg().cfgRegimen = "Comun";
+    cfg().cfgAgruparProductosCuenta = caso.agrupar;
+    caso.preparar();
+
+    const CuentaFactura c = cuenta(caso.factura, caso.mesa, caso.descuento);
+
+    EXPECT_EQ(huella(c).join('\n').toStdString(), std::string(caso.esperado));
+}
+
+// The records the reader gave, field by field, before it read an account in one statement.
+const char *const kMesaConDescuentos =
+    "mesa 5\n"
+    "idFactura 0\n"
+    "medioCredito \n"
+    "tienePagos 0\n"
+    "valorDescuento 1000.0000\n"
+    "descuentoLineas 1800.0000\n"
+    "retencion 0.0000\n"
+    "permanencia 25\n"
+    "mesero ANA\n"
+    "personas 2\n"
+    "totalPagar 20200.0000\n"
+    "propina 0.0000\n"
+    "subtotal 23000.0000\n"
+    "pagado 0.0000\n"
+    "propinaSugerida 1774.0000\n"
+    "fecha 2024-03-05\n"
+    "hora 12:30:45\n"
+    "efectivoRecibido 0.0000\n"
+    "valorPago 0.0000\n"
+    "cambio 0.0000\n"
+    "tercero \n"
+    "datosDomicilio  1800\n"
+    "fechaLimitePago \n"
+    "tipoCuenta 1\n"
+    "linea HAMBURGUESA 1002 -1.0000 18000.0000 12:00:00 ANA  1800 PLATOS IVA 2874.0000\n"
+    "linea TINTO 1001 -2.0000 5000.0000 12:25:00 LUIS  0 BEBIDAS  0.0000\n"
+    "impuesto IVA 12970.8774 2464.9717\n"
+    "pago   0.0000 ";
+
+const char *const kDomicilioConNotas =
+    "mesa 2001\n"
+    "idFactura 0\n"
+    "medioCredito \n"
+    "tienePagos 0\n"
+    "valorDescuento 0.0000\n"
+    "descuentoLineas 0.0000\n"
+    "retencion 0.0000\n"
+    "permanencia 5\n"
+    "mesero ANA\n"
+    "personas 0\n"
+    "totalPagar 20500.0000\n"
+    "propina 0.0000\n"
+    "subtotal 20500.0000\n"
+    "pagado 0.0000\n"
+    "propinaSugerida 3000.0000\n"
+    "fecha 2024-03-05\n"
+    "hora 12:30:45\n"
+    "efectivoRecibido 0.0000\n"
+    "valorPago 0.0000\n"
+    "cambio 0.0000\n"
+    "tercero \n"
+    "datosDomicilio  CALLE 5 # 10-20 TEL 555\n"
+    "fechaLimitePago \n"
+    "tipoCuenta 2\n"
+    "linea HAMBURGUESA 1002 -1.0000 18000.0000 12:00:00 ANA  0 PLATOS IVA 2874.0000\n"
+    "linea TINTO 1001 -1.0000 2500.0000 12:05:00 ANA  0 BEBIDAS  0.0000\n"
+    "impuesto IVA 15126.0000 2874.0000\n"
+    "pago   0.0000 ";
+
+const char *const kFacturaConRetencion =
+    "mesa 5\n"
+    "idFactura 41\n"
+    "medioCredito Credito EMPRESA\n"
+    "tienePagos 1\n"
+    "valorDescuento 0.0000\n"
+    "descuentoLineas 0.0000\n"
+    "retencion 26493.0000\n"
+    "permanencia 70\n"
+    "mesero ANA\n"
+    "personas 4\n"
+    "totalPagar 873507.0000\n"
+    "propina 0.0000\n"
+    "subtotal 900000.0000\n"
+    "pagado 868500.0000\n"
+    "propinaSugerida 75630.0000\n"
+    "fecha 2024-03-05\n"
+    "hora 13:10:00\n"
+    "efectivoRecibido 0.0000\n"
+    "valorPago 868500.0000\n"
+    "cambio 0.0000\n"
+    "tercero ACME ACME SAS\n"
+    "datosDomicilio \n"
+    "fechaLimitePago 2024-04-03\n"
+    "tipoCuenta 1\n"
+    "linea HAMBURGUESA 1002 -2.0000 900000.0000 12:00:00 ANA  0 PLATOS IVA 143697.0000\n"
+    "impuesto IVA 756303.0000 143697.0000\n"
+    "pago Valor recibido ventas  ventas Credito EMPRESA 868500.0000 13:10:00";
+
+const char *const kFacturaConPropina =
+    "mesa 7\n"
+    "idFactura 42\n"
+    "medioCredito \n"
+    "tienePagos 1\n"
+    "valorDescuento 500.0000\n"
+    "descuentoLineas 0.0000\n"
+    "retencion 0.0000\n"
+    "permanencia 75\n"
+    "mesero ANA\n"
+    "personas 0\n"
+    "totalPagar 4500.0000\n"
+    "propina 450.0000\n"
+    "subtotal 5000.0000\n"
+    "pagado 4500.0000\n"
+    "propinaSugerida 500.0000\n"
+    "fecha 2024-03-04\n"
+    "hora 13:15:00\n"
+    "efectivoRecibido 10450.0000\n"
+    "valorPago 4500.0000\n"
+    "cambio 5500.0000\n"
+    "tercero \n"
+    "datosDomicilio \n"
+    "fechaLimitePago \n"
+    "tipoCuenta 1\n"
+    "linea TINTO 1001 -2.0000 5000.0000 12:20:00 LUIS  0 BEBIDAS  0.0000\n"
+    "linea HAMBURGUESA 1002 -1.0000 0.0000 12:00:00 ANA  0 PLATOS  0.0000\n"
+    "impuesto  0.0000 0.0000\n"
+    "pago Valor recibido ventas  ventas Efectivo 4500.0000 13:10:00\n"
+    "pago Valor recibido propinas  propinas Efectivo 450.0000 13:15:00";
+
+INSTANTIATE_TEST_SUITE_P(
+    Formas, FormasDeCuentaTest,
+    ::testing::Values(CasoForma{"MesaConDescuentos", FormasDeCuentaTest::mesaConDescuentos, 0, "5",
+                                1000, false, kMesaConDescuentos},
+                      CasoForma{"DomicilioConNotas", FormasDeCuentaTest::domicilioConNotas, 0,
+                                "2001", 0, false, kDomicilioConNotas},
+                      CasoForma{"FacturaConRetencion", FormasDeCuentaTest::facturaConRetencion, 41,
+                                "5", 0, false, kFacturaConRetencion},
+                      CasoForma{"FacturaConPropina", FormasDeCuentaTest::facturaConPropina, 42, "",
+                                0, true, kFacturaConPropina}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace

@@ -1,0 +1,179 @@
+#include "ArmadoCuenta.h"
+
+#include "ReglasCuenta.h"
+
+#include "data/Configuracion.h"
+#include "data/FormatoFijo.h"
+#include "data/Utilidades.h"
+
+#include <cmath>
+
+namespace {
+
+std::optional<double> numero(const QString &texto)
+{
+    return FormatoFijo::leerNumero(texto);
+}
+
+QList<LineaComanda> agrupar(const QList<FilasCuenta::Linea> &lineas)
+{
+    QList<LineaComanda> grupos;
+    QList<QString> claves;
+    for (const FilasCuenta::Linea &l : lineas) {
+        const LineaComanda &c = l.linea;
+        const QString clave =
+            QStringList{c.NombreProducto, QString::number(c.CodigoAB), c.ImpX, c.Categoria}
+                .join(QChar(0x1f))
+                .toCaseFolded();
+        const qsizetype i = claves.indexOf(clave);
+        if (i < 0) {
+            claves << clave;
+            LineaComanda g = c;
+            g.detalle.clear();
+            grupos << g;
+            continue;
+        }
+        LineaComanda &g = grupos[i];
+        g.cantidad = std::round((g.cantidad + c.cantidad) * 10000) / 10000;
+        g.valor += c.valor;
+        g.ImpVr += c.ImpVr;
+        g.descuento =
+            FormatoFijo::numero(numero(g.descuento).value_or(0) + numero(c.descuento).value_or(0));
+        if (c.id > g.id) {
+            g.id = c.id;
+            g.Hora = c.Hora;
+        }
+        if (c.Mesero.compare(g.Mesero, Qt::CaseInsensitive) > 0) {
+            g.Mesero = c.Mesero;
+        }
+    }
+    return grupos;
+}
+
+// The money received: the credit means, the cash tendered, the tip or delivery charge apart
+// from what paid the sale.
+void sumarPagos(CuentaFactura &cuenta, double cambio)
+{
+    for (const PagoCuenta &pago : cuenta.pagos) {
+        if (cuenta.medioCredito.isEmpty() && pago.descripcion.contains(QStringLiteral("Credito"))) {
+            // The means name, as the payment row keeps it after its kind.
+            cuenta.medioCredito = pago.descripcion.mid(pago.concepto.mid(14).size() + 1).trimmed();
+        }
+        if (pago.descripcion.contains(QStringLiteral("Efectivo"))) {
+            cuenta.efectivoRecibido += pago.valor;
+        }
+        if (pago.descripcion.contains(QStringLiteral("domicilio")) ||
+            pago.descripcion.contains(QStringLiteral("propina"))) {
+            cuenta.propina += pago.valor;
+        } else {
+            cuenta.pagado += pago.valor;
+        }
+    }
+    cuenta.cambio = cambio;
+    cuenta.efectivoRecibido += cuenta.cambio;
+}
+
+// An account still to settle is figured by the account rules from its lines, as the order
+// screen and the payment panel figure it: the pre-bill asks for what they charge.
+void cifrarAbierta(CuentaFactura &cuenta, const QList<FilasCuenta::Linea> &lineas)
+{
+    QList<ReglasCuenta::LineaCifras> figuras;
+    for (const FilasCuenta::Linea &l : lineas) {
+        const LineaComanda &c = l.linea;
+        figuras.append({c.ImpX, c.valor, c.ImpVr, l.base, numero(c.descuento).value_or(0)});
+    }
+    const ReglasCuenta::Cifras cifras =
+        ReglasCuenta::cifras(figuras, cuenta.valorDescuento, cuenta.mesa, cuenta.tercero);
+    cuenta.subtotal = cifras.subtotal;
+    cuenta.totalPagar = cifras.totalPagar;
+    cuenta.retencion = cifras.retencion.valor;
+    cuenta.propinaSugerida = cifras.propinaSugerida;
+    cuenta.impuestos.clear();
+    for (const ImpuestoCuenta &i : cifras.impuestos) {
+        if (!i.nombre.isEmpty()) {
+            cuenta.impuestos << i;
+        }
+    }
+    if (cuenta.impuestos.isEmpty()) {
+        cuenta.impuestos << ImpuestoCuenta{};
+    }
+}
+
+// A settled invoice: its bases and taxes were stored with its discounts, its discount row holds
+// the account's and the lines' together, its withholding row what was kept.
+void cifrarFactura(CuentaFactura &cuenta, const FilasCuenta &filas,
+                   const QList<FilasCuenta::Linea> &lineas, const ArmadoCuenta::Externos &externos)
+{
+    double base = 0;
+    for (const FilasCuenta::Linea &l : lineas) {
+        cuenta.subtotal += l.linea.valor;
+        base += l.base;
+    }
+    cuenta.impuestos = filas.impuestosFactura(0);
+    const bool conRetencion = ReglasCuenta::aplicaRetencion(cuenta.tercero);
+    if (conRetencion) {
+        // Whichever of the two rows the settlement wrote.
+        cuenta.retencion = externos.retencionFuente;
+        if (cuenta.retencion == 0) {
+            cuenta.retencion = externos.retencionIca;
+        }
+    }
+    if (!lineas.isEmpty()) {
+        cuenta.totalPagar = ReglasCuenta::totalPagar(cuenta.subtotal, cuenta.valorDescuento,
+                                                     cuenta.retencion, conRetencion);
+        cuenta.propinaSugerida = ReglasCuenta::propinaSugerida(cuenta.mesa, base);
+    }
+}
+
+} // namespace
+
+QList<LineaComanda> ArmadoCuenta::lineasCuenta(const QList<FilasCuenta::Linea> &lineas,
+                                               bool agruparLineas)
+{
+    QList<LineaComanda> resultado{LineaComanda{}};
+    if (agruparLineas) {
+        resultado << agrupar(lineas);
+    } else {
+        for (const FilasCuenta::Linea &l : lineas) {
+            resultado << l.linea;
+        }
+    }
+    return resultado;
+}
+
+CuentaFactura ArmadoCuenta::armar(const FilasCuenta &filas, const Externos &externos,
+                                  const Configuracion &c, double descuento, const QString &ahora)
+{
+    const qint32 idFactura = filas.idFactura();
+    CuentaFactura cuenta;
+    cuenta.mesa = filas.mesa();
+    cuenta.idFactura = idFactura;
+    const QList<FilasCuenta::Linea> lineas = filas.lineas();
+    cuenta.lineas = lineasCuenta(lineas, c.cfgAgruparProductosCuenta);
+    cuenta.valorDescuento =
+        descuento != 0 ? descuento : (idFactura != 0 ? externos.descuentoFactura : 0);
+    for (const LineaComanda &l : cuenta.lineas) {
+        cuenta.descuentoLineas += numero(l.descuento).value_or(0);
+    }
+    cuenta.valorPago = filas.pagoFactura();
+    cuenta.pagos = filas.pagos();
+    cuenta.tienePagos = !cuenta.pagos.first().descripcion.isEmpty();
+    if (cuenta.tienePagos) {
+        sumarPagos(cuenta, filas.cambio());
+    }
+    cuenta.personas = filas.personas();
+    cuenta.mesero = filas.mesero();
+    cuenta.permanencia = filas.permanencia();
+    cuenta.fecha = filas.fecha(c.FechaTrabajoTexto);
+    cuenta.hora = idFactura == 0 ? ahora : filas.horaFactura();
+    cuenta.tipoCuenta = Utilidades::TipoCuenta(cuenta.mesa);
+    cuenta.tercero = externos.tercero;
+    cuenta.datosDomicilio = filas.datosDomicilio();
+    if (!cuenta.tienePagos) {
+        cifrarAbierta(cuenta, lineas);
+    } else {
+        cifrarFactura(cuenta, filas, lineas, externos);
+    }
+    cuenta.fechaLimitePago = externos.fechaLimitePago;
+    return cuenta;
+}

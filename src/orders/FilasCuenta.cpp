@@ -1,0 +1,358 @@
+#include "FilasCuenta.h"
+
+#include "ReglasCuenta.h"
+
+#include "data/FormatoFijo.h"
+#include "data/clsConnAdmin.h"
+
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+std::optional<double> numero(const QString &texto)
+{
+    return FormatoFijo::leerNumero(texto);
+}
+
+// The journal's texts compare as its columns do.
+bool es(const QString &texto, const QString &valor)
+{
+    return texto.compare(valor, Qt::CaseInsensitive) == 0;
+}
+
+bool esVenta(const FilasCuenta::Fila &f)
+{
+    return es(f.concepto, QStringLiteral("Ventas"));
+}
+
+bool esPago(const FilasCuenta::Fila &f)
+{
+    return es(f.concepto, QStringLiteral("Caja Recibido"));
+}
+
+bool pendiente(const FilasCuenta::Fila &f)
+{
+    return es(f.estado, QStringLiteral("Pendiente"));
+}
+
+// Minutes since midnight of a stored time "HH:mm:ss"; 0 when it holds none.
+int minutoDelDia(const QString &hora)
+{
+    const QTime t = QTime::fromString(hora.trimmed().left(5), QStringLiteral("HH:mm"));
+    return t.isValid() ? t.hour() * 60 + t.minute() : 0;
+}
+
+// The sale rows that carry a delivery note (Detalle1 is the line discount on other rows, "0"
+// when none), whatever their state: the delivery data reads them all.
+const QString kNotasDomicilio = QStringLiteral(
+    "(c.idmesa = ? AND c.Concepto = 'Ventas' AND c.Detalle1 <> '' AND c.Detalle1 <> '0')");
+
+} // namespace
+
+FilasCuenta FilasCuenta::leerAbierta(const QString &mesa)
+{
+    if (mesa.isEmpty()) {
+        return leer(QStringLiteral("c.Estado = 'Pendiente' OR ") + kNotasDomicilio, {mesa}, mesa,
+                    0);
+    }
+    return leer(
+        QStringLiteral("c.idmesa = ? AND (c.Estado = 'Pendiente' OR %1)").arg(kNotasDomicilio),
+        {mesa, mesa}, mesa, 0);
+}
+
+FilasCuenta FilasCuenta::leerFactura(qint32 idFactura, const QString &mesa)
+{
+    return leer(QStringLiteral("c.IdFactura = ? OR ") + kNotasDomicilio, {idFactura, mesa}, mesa,
+                idFactura);
+}
+
+FilasCuenta FilasCuenta::leer(const QString &condicion, const QList<QVariant> &valores,
+                              const QString &mesa, qint32 idFactura)
+{
+    Parametros p{mesa};
+    p << valores;
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral(
+            "SELECT c.IdComanda, c.idmesa, CASE WHEN c.idmesa = ? THEN 1 ELSE 0 END AS DeLaMesa, "
+            "c.IdFactura, c.Concepto, c.Estado, c.NombreProducto, c.Cantidad, c.Valor, c.Impx, "
+            "c.ImpVr, c.BImp, c.Detalle, c.Detalle1, c.Detalle2, c.Fecha, c.Hora, c.Mesero, "
+            "c.Tercero, CASE WHEN p.CodigoAB IS NULL THEN 0 ELSE 1 END AS EnCatalogo, "
+            "p.CodigoAB AS CodigoCatalogo, p.Categoria FROM COMANDAS c LEFT JOIN PRODUCTOS p "
+            "ON p.CodigoAB = c.CodigoAB WHERE %1 ORDER BY c.IdComanda")
+            .arg(condicion),
+        p);
+    FilasCuenta leidas;
+    leidas.m_mesa = mesa;
+    leidas.m_idFactura = idFactura;
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        Fila f;
+        f.id = qint32(rs.entero(QStringLiteral("IdComanda")));
+        f.idmesa = rs.texto(QStringLiteral("idmesa"));
+        f.deLaMesa = rs.entero(QStringLiteral("DeLaMesa")) != 0;
+        f.idFactura = qint32(rs.entero(QStringLiteral("IdFactura")));
+        f.concepto = rs.texto(QStringLiteral("Concepto"));
+        f.estado = rs.texto(QStringLiteral("Estado"));
+        f.nombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+        f.cantidad = rs.numero(QStringLiteral("Cantidad"));
+        f.valor = rs.numero(QStringLiteral("Valor"));
+        f.impx = rs.texto(QStringLiteral("Impx"));
+        f.impvr = rs.numero(QStringLiteral("ImpVr"));
+        f.bimp = rs.numero(QStringLiteral("BImp"));
+        f.detalle = rs.texto(QStringLiteral("Detalle"));
+        f.detalle1 = rs.texto(QStringLiteral("Detalle1"));
+        f.detalle2 = rs.texto(QStringLiteral("Detalle2"));
+        f.fecha = rs.texto(QStringLiteral("Fecha"));
+        f.hora = rs.texto(QStringLiteral("Hora"));
+        f.mesero = rs.texto(QStringLiteral("Mesero"));
+        f.tercero = rs.texto(QStringLiteral("Tercero"));
+        f.enCatalogo = rs.entero(QStringLiteral("EnCatalogo")) != 0;
+        f.codigoAB = rs.texto(QStringLiteral("CodigoCatalogo"));
+        f.categoria = rs.texto(QStringLiteral("Categoria"));
+        leidas.m_filas << f;
+    }
+    return leidas;
+}
+
+QList<FilasCuenta::Linea> FilasCuenta::lineas() const
+{
+    QList<Linea> lineas;
+    for (const Fila &f : m_filas) {
+        const bool esLinea =
+            m_idFactura == 0 ? pendiente(f) && f.valor != 0 : deFactura(f) && esVenta(f);
+        if (!f.deLaMesa || !f.enCatalogo || !esLinea) {
+            continue;
+        }
+        Linea l;
+        LineaComanda &c = l.linea;
+        c.id = f.id;
+        c.CodigoAB = f.codigoAB.trimmed().toInt();
+        c.NombreProducto = f.nombreProducto;
+        c.cantidad = std::round(f.cantidad * 10000) / 10000;
+        c.valor = f.valor;
+        c.ImpX = f.impx.size() > 1 ? f.impx : QString();
+        c.ImpVr = f.impvr;
+        c.detalle = f.detalle;
+        c.descuento = FormatoFijo::numero(numero(f.detalle1).value_or(0));
+        c.Hora = f.hora;
+        c.Categoria = f.categoria;
+        c.Mesero = f.mesero;
+        l.base = f.bimp;
+        lineas << l;
+    }
+    return lineas;
+}
+
+QList<ImpuestoCuenta> FilasCuenta::impuestosFactura(double factor) const
+{
+    QList<ImpuestoCuenta> impuestos;
+    QStringList claves;
+    for (const Fila &f : m_filas) {
+        if (!deFactura(f) || !deCuenta(f) || !esVenta(f) || f.impx.trimmed().isEmpty() ||
+            f.impx == QStringLiteral("0")) {
+            continue;
+        }
+        const QString clave = f.impx.toCaseFolded();
+        qsizetype i = claves.indexOf(clave);
+        if (i < 0) {
+            // In order of name, as the grouping by name orders them.
+            i = std::lower_bound(claves.begin(), claves.end(), clave) - claves.begin();
+            claves.insert(i, clave);
+            ImpuestoCuenta nuevo;
+            nuevo.nombre = f.impx;
+            impuestos.insert(i, nuevo);
+        }
+        impuestos[i].base += f.bimp;
+        impuestos[i].valor += f.impvr;
+    }
+    if (factor > 0) {
+        for (ImpuestoCuenta &i : impuestos) {
+            i.base *= factor;
+            i.valor *= factor;
+        }
+    }
+    if (impuestos.isEmpty()) {
+        impuestos << ImpuestoCuenta{};
+    }
+    return impuestos;
+}
+
+QList<PagoCuenta> FilasCuenta::pagos() const
+{
+    QList<PagoCuenta> pagos;
+    if (m_idFactura != 0) { // payment rows always carry their invoice number
+        for (const Fila &f : m_filas) {
+            if (!deFactura(f) || !deCuenta(f) || !esPago(f) || f.valor == 0) {
+                continue;
+            }
+            PagoCuenta pago;
+            pago.concepto = f.nombreProducto;
+            // "Valor recibido ventas" + "Efectivo" reads " ventas Efectivo".
+            pago.descripcion = pago.concepto.mid(14) + QLatin1Char(' ') + f.detalle;
+            pago.valor = std::abs(f.valor);
+            pago.hora = f.hora;
+            pagos << pago;
+        }
+    }
+    if (pagos.isEmpty()) {
+        pagos << PagoCuenta{};
+    }
+    return pagos;
+}
+
+double FilasCuenta::pagoFactura() const
+{
+    double pago = 0;
+    bool hay = false;
+    if (m_idFactura == 0) {
+        return 0;
+    }
+    for (const Fila &f : m_filas) {
+        if (deFactura(f) && deCuenta(f) && esPago(f) &&
+            es(f.nombreProducto, QStringLiteral("Valor recibido ventas"))) {
+            const double n = numero(f.detalle2).value_or(0);
+            pago = hay ? std::max(pago, n) : n;
+            hay = true;
+        }
+    }
+    return pago;
+}
+
+double FilasCuenta::cambio() const
+{
+    for (const Fila &f : m_filas) {
+        if (deFactura(f) && es(f.detalle, QStringLiteral("Efectivo")) && esPago(f) &&
+            (es(f.nombreProducto, QStringLiteral("Valor recibido ventas")) ||
+             es(f.nombreProducto, QStringLiteral("Valor recibido propinas"))) &&
+            numero(f.detalle2)) {
+            return numero(f.detalle1).value_or(0);
+        }
+    }
+    return 0;
+}
+
+qint16 FilasCuenta::personas() const
+{
+    double personas = 0;
+    for (const Fila &f : m_filas) {
+        const bool deEsta = m_idFactura <= 0 ? pendiente(f) : deFactura(f);
+        if (esVenta(f) && deCuenta(f) && deEsta && !f.detalle2.isEmpty()) {
+            personas += numero(f.detalle2).value_or(0);
+        }
+    }
+    return qint16(std::nearbyint(personas));
+}
+
+QString FilasCuenta::mesero() const
+{
+    QList<QPair<QString, double>> valores;
+    for (const Fila &f : m_filas) {
+        const bool deEsta = m_idFactura != 0 ? deFactura(f) : f.deLaMesa && pendiente(f);
+        if (deEsta && esVenta(f)) {
+            valores.append({f.mesero, f.valor});
+        }
+    }
+    return ReglasCuenta::meseroPrincipal(valores);
+}
+
+qint16 FilasCuenta::permanencia() const
+{
+    const auto hora = [this](bool venta, bool ultima) -> std::optional<QString> {
+        std::optional<QString> encontrada;
+        for (const Fila &f : m_filas) {
+            const bool deEsta = m_idFactura > 0 ? deFactura(f) : pendiente(f);
+            if (f.deLaMesa && deEsta && (venta ? esVenta(f) : esPago(f))) {
+                encontrada = f.hora;
+                if (!ultima) {
+                    break;
+                }
+            }
+        }
+        return encontrada;
+    };
+    const auto llegada = hora(true, false);
+    if (!llegada) {
+        return 0;
+    }
+    // An invoice ends with its last payment; one not paid yet, with its last order.
+    std::optional<QString> salida;
+    if (m_idFactura > 0) {
+        salida = hora(false, true);
+    }
+    if (!salida) {
+        salida = hora(true, true);
+    }
+    const int t1 = minutoDelDia(*llegada);
+    const int t2 = minutoDelDia(salida.value_or(QString()));
+    return qint16(t2 - t1 + (t2 < t1 ? 1440 : 0));
+}
+
+QString FilasCuenta::fecha(const QString &fechaTrabajo) const
+{
+    if (m_idFactura != 0) {
+        for (const Fila &f : m_filas) {
+            if (deFactura(f) && deCuenta(f)) {
+                return f.fecha.isEmpty() ? fechaTrabajo : f.fecha;
+            }
+        }
+    }
+    return fechaTrabajo;
+}
+
+QString FilasCuenta::horaFactura() const
+{
+    QString hora;
+    for (const Fila &f : m_filas) {
+        if (deFactura(f) && deCuenta(f)) {
+            hora = f.hora;
+        }
+    }
+    return hora.isEmpty() ? QStringLiteral("00:00:00") : hora;
+}
+
+qint32 FilasCuenta::tercero() const
+{
+    double mayor = 0;
+    for (const Fila &f : m_filas) {
+        const bool deEsta = m_idFactura > 0 ? deFactura(f) : pendiente(f);
+        if (deEsta && deCuenta(f)) {
+            mayor = std::max(mayor, numero(f.tercero).value_or(0));
+        }
+    }
+    return qint32(mayor);
+}
+
+QString FilasCuenta::datosDomicilio() const
+{
+    QString detalle;
+    for (const Fila &f : m_filas) {
+        if (f.deLaMesa && esVenta(f) && !f.detalle1.isEmpty() &&
+            f.detalle1 != QStringLiteral("0")) {
+            detalle += QLatin1Char(' ') + f.detalle1;
+        }
+    }
+    return detalle;
+}
+
+qint32 FilasCuenta::facturaDeLaMesa() const
+{
+    for (const Fila &f : m_filas) {
+        if (f.deLaMesa && pendiente(f) && esVenta(f)) {
+            return f.idFactura;
+        }
+    }
+    return 0;
+}
+
+QString FilasCuenta::mesaDeLaFactura() const
+{
+    for (const Fila &f : m_filas) {
+        if (deFactura(f) && (esVenta(f) || esPago(f))) {
+            return f.idmesa;
+        }
+    }
+    return {};
+}

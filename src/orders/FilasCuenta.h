@@ -1,0 +1,101 @@
+#pragma once
+
+#include "data/ImpuestoCuenta.h"
+#include "data/LineaComanda.h"
+#include "data/PagoCuenta.h"
+
+#include <QList>
+#include <QString>
+
+// The rows of the day journal one account is read from, read in one statement: an open
+// account's pending rows, or every row of an invoice; with both, the sale rows of the account
+// number whose Detalle1 holds a delivery note, whatever their state. Each reading rule of the
+// account is a view over these rows, in the very terms the account reader has always used:
+// "the account" narrows only when an account number is given (except where a rule names the
+// account number itself), "first" and "last" are by IdComanda, and the texts of the journal
+// compare without regard to case, as its columns do.
+class FilasCuenta {
+public:
+    struct Fila {
+        qint32 id = 0;
+        QString idmesa;
+        // idmesa is the account number asked for, as the database compares them.
+        bool deLaMesa = false;
+        qint32 idFactura = 0;
+        QString concepto;
+        QString estado;
+        QString nombreProducto;
+        double cantidad = 0;
+        double valor = 0;
+        QString impx;
+        double impvr = 0;
+        double bimp = 0;
+        QString detalle;
+        QString detalle1;
+        QString detalle2;
+        QString fecha;
+        QString hora;
+        QString mesero;
+        QString tercero;
+        // The product of the line is still in the catalogue: its code and category from there.
+        bool enCatalogo = false;
+        QString codigoAB;
+        QString categoria;
+    };
+    // A line of the account with the tax base its row stores.
+    struct Linea {
+        LineaComanda linea;
+        double base = 0;
+    };
+
+    // The open account's pending rows (every pending row of the day when mesa is empty).
+    static FilasCuenta leerAbierta(const QString &mesa);
+    // Every row of the invoice, whatever the account.
+    static FilasCuenta leerFactura(qint32 idFactura, const QString &mesa);
+
+    [[nodiscard]] const QString &mesa() const { return m_mesa; }
+    [[nodiscard]] qint32 idFactura() const { return m_idFactura; }
+    [[nodiscard]] const QList<Fila> &filas() const { return m_filas; }
+
+    // The account's lines: the open account's pending rows of value other than 0, or the
+    // invoice's sale rows of the account number; rows whose product left the catalogue drop out.
+    [[nodiscard]] QList<Linea> lineas() const;
+    // One entry per tax name of the invoice's sale rows with a tax, by name, base and tax scaled
+    // by factor when it is above 0; one empty entry when none.
+    [[nodiscard]] QList<ImpuestoCuenta> impuestosFactura(double factor) const;
+    // The money received for the invoice, in entry order; one empty entry when none.
+    [[nodiscard]] QList<PagoCuenta> pagos() const;
+    // The largest total to pay written with the invoice's sale payments; 0 when none.
+    [[nodiscard]] double pagoFactura() const;
+    // The change written on the invoice's first cash payment of sales or tips that has one.
+    [[nodiscard]] double cambio() const;
+    [[nodiscard]] qint16 personas() const;
+    // The waiter credited with the invoice, or with the open account number; "NN" when none.
+    [[nodiscard]] QString mesero() const;
+    // Minutes from the first order to the last (the pending ones of an open account) or, for an
+    // invoice, to its last payment (its last order while it has none), across midnight.
+    [[nodiscard]] qint16 permanencia() const;
+    // The date of the invoice's first row; fechaTrabajo for an open account or when none.
+    [[nodiscard]] QString fecha(const QString &fechaTrabajo) const;
+    // The time of the invoice's last row; "00:00:00" when none.
+    [[nodiscard]] QString horaFactura() const;
+    // The customer written on the rows (the greatest number); 0 when none.
+    [[nodiscard]] qint32 tercero() const;
+    // The delivery notes of the account number's sale rows, each after a blank.
+    [[nodiscard]] QString datosDomicilio() const;
+    // The invoice number the open account's first pending sale row carries; 0 when none.
+    [[nodiscard]] qint32 facturaDeLaMesa() const;
+    // The account of the invoice's first sale or payment row; "" when none.
+    [[nodiscard]] QString mesaDeLaFactura() const;
+
+private:
+    static FilasCuenta leer(const QString &condicion, const QList<QVariant> &valores,
+                            const QString &mesa, qint32 idFactura);
+    // A row of the account as the readers narrow it: any row without an account number.
+    [[nodiscard]] bool deCuenta(const Fila &f) const { return m_mesa.isEmpty() || f.deLaMesa; }
+    [[nodiscard]] bool deFactura(const Fila &f) const { return f.idFactura == m_idFactura; }
+
+    QString m_mesa;
+    qint32 m_idFactura = 0;
+    QList<Fila> m_filas;
+};
