@@ -7,6 +7,7 @@
 #include "data/CuentaFactura.h"
 #include "data/FichaTercero.h"
 #include "data/FormatoReporte.h"
+#include "data/MediosPago.h"
 #include "data/TextoNumerico.h"
 #include "parties/DAO_CxPg.h"
 
@@ -61,7 +62,7 @@ QString faltaProveedorONumero(const QString &numero, const FichaTercero &proveed
 // "Efectivo", the bank otherwise. Account and detail.
 std::pair<QString, QString> cajaOBanco(const QString &especie)
 {
-    if (especie == QLatin1String("Efectivo"))
+    if (MediosPago::esEspecieEfectivo(especie))
         return {QString::fromLatin1(CuentasContables::kCaja), QStringLiteral("Caja Principal")};
     return {QString::fromLatin1(CuentasContables::kBancos), QStringLiteral("Bancos")};
 }
