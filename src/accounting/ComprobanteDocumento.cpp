@@ -67,6 +67,17 @@ std::pair<QString, QString> cajaOBanco(const QString &especie)
     return {QString::fromLatin1(CuentasContables::kBancos), QStringLiteral("Bancos")};
 }
 
+// The account of a means that is not cash: the customers (on a purchase, the suppliers) when its
+// name holds "Credito" (or, on a purchase, "Crédito"), banks otherwise.
+QString cuentaSinCaja(const QString &medio, bool compra)
+{
+    if (medio.contains(QStringLiteral("Credito")) ||
+        (compra && medio.contains(QStringLiteral("Crédito"))))
+        return QString::fromLatin1(compra ? CuentasContables::kProveedores
+                                          : CuentasContables::kClientes);
+    return QString::fromLatin1(CuentasContables::kBancos);
+}
+
 } // namespace
 
 QString ComprobanteDocumento::Linea::fila() const
@@ -84,13 +95,9 @@ const QStringList &ComprobanteDocumento::Encabezados()
 
 QString ComprobanteDocumento::CuentaMedio(const QString &medio, bool compra)
 {
-    if (medio.contains(QStringLiteral("Efectivo")))
+    if (medio.contains(MediosPago::kEfectivo))
         return QString::fromLatin1(CuentasContables::kCaja);
-    if (medio.contains(QStringLiteral("Credito")) ||
-        (compra && medio.contains(QStringLiteral("Crédito"))))
-        return QString::fromLatin1(compra ? CuentasContables::kProveedores
-                                          : CuentasContables::kClientes);
-    return QString::fromLatin1(CuentasContables::kBancos);
+    return cuentaSinCaja(medio, compra);
 }
 
 ComprobanteDocumento::Resultado ComprobanteDocumento::Construir(int tipo, const QString &numero,
@@ -139,9 +146,14 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::venta(const QString &numer
     if (!c.impuestos.at(0).nombre.isEmpty())
         for (const ImpuestoCuenta &i : c.impuestos)
             r.lineas << credito(QString::fromLatin1(kImpuestoVentas), i.nombre, i.valor, c.fecha);
-    if (!c.pagos.at(0).descripcion.isEmpty())
-        for (const PagoCuenta &p : c.pagos)
-            r.lineas << debito(CuentaMedio(p.descripcion, false), p.descripcion, p.valor, c.fecha);
+    if (!c.pagos.at(0).descripcion.isEmpty()) {
+        // A sale's payment is cash by its means' code, whatever the means is called.
+        for (const PagoCuenta &p : c.pagos) {
+            r.lineas << debito(p.esEfectivo() ? QString::fromLatin1(CuentasContables::kCaja)
+                                              : cuentaSinCaja(p.descripcion, false),
+                               p.descripcion, p.valor, c.fecha);
+        }
+    }
     return r;
 }
 

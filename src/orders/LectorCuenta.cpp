@@ -11,6 +11,7 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
+#include "data/MediosPago.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
@@ -175,9 +176,10 @@ QList<PagoCuenta> LectorCuenta::getPagosFactura(qint32 idFactura, const QString 
         Parametros p{idFactura};
         const QString cuenta = deCuenta(mesa, p);
         Recordset rs = ConexionBD().Query(
-            QStringLiteral("SELECT NombreProducto, Hora, Detalle, ABS(Valor) AS VAL FROM COMANDAS "
-                           "WHERE Concepto = 'Caja Recibido' AND Valor <> 0 AND IdFactura = ?%1 "
-                           "ORDER BY IdComanda")
+            QStringLiteral(
+                "SELECT NombreProducto, Hora, Detalle, ok, ABS(Valor) AS VAL FROM COMANDAS "
+                "WHERE Concepto = 'Caja Recibido' AND Valor <> 0 AND IdFactura = ?%1 "
+                "ORDER BY IdComanda")
                 .arg(cuenta),
             p);
         for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
@@ -186,6 +188,8 @@ QList<PagoCuenta> LectorCuenta::getPagosFactura(qint32 idFactura, const QString 
             // "Valor recibido ventas" + "Efectivo" reads " ventas Efectivo".
             pago.descripcion =
                 pago.concepto.mid(14) + QLatin1Char(' ') + rs.texto(QStringLiteral("Detalle"));
+            pago.codigo = MediosPago::codigoDePago(rs.texto(QStringLiteral("ok")),
+                                                   rs.texto(QStringLiteral("Detalle")));
             pago.valor = rs.numero(QStringLiteral("VAL"));
             pago.hora = rs.texto(QStringLiteral("Hora"));
             pagos << pago;
@@ -357,14 +361,19 @@ QString LectorCuenta::getMeseroMesaPendiente(const QString &mesa)
 double LectorCuenta::getCambioFactura(qint32 idFactura)
 {
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT Detalle1, Detalle2 FROM COMANDAS WHERE Detalle = 'Efectivo' AND "
+        QStringLiteral("SELECT Detalle, ok, Detalle1, Detalle2 FROM COMANDAS WHERE "
                        "Concepto = 'Caja Recibido' AND (NombreProducto = 'Valor recibido ventas' "
                        "OR NombreProducto = 'Valor recibido propinas') AND IdFactura = ? "
                        "ORDER BY IdComanda"),
         {idFactura});
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
-        if (numero(rs.texto(QStringLiteral("Detalle2"))))
+    // The change is given in cash: the cash row that carries the total to pay holds it.
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        if (MediosPago::esEfectivo(MediosPago::codigoDePago(rs.texto(QStringLiteral("ok")),
+                                                            rs.texto(QStringLiteral("Detalle")))) &&
+            numero(rs.texto(QStringLiteral("Detalle2")))) {
             return numero(rs.texto(QStringLiteral("Detalle1"))).value_or(0);
+        }
+    }
     return 0;
 }
 
@@ -442,7 +451,7 @@ CuentaFactura LectorCuenta::getCuenta(qint32 &idFactura, QString &mesa, double d
                 // The means name, as the payment row keeps it after its kind.
                 cuenta.medioCredito =
                     pago.descripcion.mid(pago.concepto.mid(14).size() + 1).trimmed();
-            if (pago.descripcion.contains(QStringLiteral("Efectivo")))
+            if (pago.esEfectivo())
                 cuenta.efectivoRecibido += pago.valor;
             if (pago.descripcion.contains(QStringLiteral("domicilio")) ||
                 pago.descripcion.contains(QStringLiteral("propina")))
