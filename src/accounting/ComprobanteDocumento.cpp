@@ -7,6 +7,7 @@
 #include "data/CuentaFactura.h"
 #include "data/FichaTercero.h"
 #include "data/FormatoReporte.h"
+#include "data/MediosPago.h"
 #include "data/TextoNumerico.h"
 #include "parties/DAO_CxPg.h"
 
@@ -61,9 +62,20 @@ QString faltaProveedorONumero(const QString &numero, const FichaTercero &proveed
 // "Efectivo", the bank otherwise. Account and detail.
 std::pair<QString, QString> cajaOBanco(const QString &especie)
 {
-    if (especie == QLatin1String("Efectivo"))
+    if (MediosPago::esEspecieEfectivo(especie))
         return {QString::fromLatin1(CuentasContables::kCaja), QStringLiteral("Caja Principal")};
     return {QString::fromLatin1(CuentasContables::kBancos), QStringLiteral("Bancos")};
+}
+
+// The account of a means that is not cash: the customers (on a purchase, the suppliers) when its
+// name holds "Credito" (or, on a purchase, "Crédito"), banks otherwise.
+QString cuentaSinCaja(const QString &medio, bool compra)
+{
+    if (medio.contains(QStringLiteral("Credito")) ||
+        (compra && medio.contains(QStringLiteral("Crédito"))))
+        return QString::fromLatin1(compra ? CuentasContables::kProveedores
+                                          : CuentasContables::kClientes);
+    return QString::fromLatin1(CuentasContables::kBancos);
 }
 
 } // namespace
@@ -83,13 +95,9 @@ const QStringList &ComprobanteDocumento::Encabezados()
 
 QString ComprobanteDocumento::CuentaMedio(const QString &medio, bool compra)
 {
-    if (medio.contains(QStringLiteral("Efectivo")))
+    if (medio.contains(MediosPago::kEfectivo))
         return QString::fromLatin1(CuentasContables::kCaja);
-    if (medio.contains(QStringLiteral("Credito")) ||
-        (compra && medio.contains(QStringLiteral("Crédito"))))
-        return QString::fromLatin1(compra ? CuentasContables::kProveedores
-                                          : CuentasContables::kClientes);
-    return QString::fromLatin1(CuentasContables::kBancos);
+    return cuentaSinCaja(medio, compra);
 }
 
 ComprobanteDocumento::Resultado ComprobanteDocumento::Construir(int tipo, const QString &numero,
@@ -138,9 +146,14 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::venta(const QString &numer
     if (!c.impuestos.at(0).nombre.isEmpty())
         for (const ImpuestoCuenta &i : c.impuestos)
             r.lineas << credito(QString::fromLatin1(kImpuestoVentas), i.nombre, i.valor, c.fecha);
-    if (!c.pagos.at(0).descripcion.isEmpty())
-        for (const PagoCuenta &p : c.pagos)
-            r.lineas << debito(CuentaMedio(p.descripcion, false), p.descripcion, p.valor, c.fecha);
+    if (!c.pagos.at(0).descripcion.isEmpty()) {
+        // A sale's payment is cash by its means' code, whatever the means is called.
+        for (const PagoCuenta &p : c.pagos) {
+            r.lineas << debito(p.esEfectivo() ? QString::fromLatin1(CuentasContables::kCaja)
+                                              : cuentaSinCaja(p.descripcion, false),
+                               p.descripcion, p.valor, c.fecha);
+        }
+    }
     return r;
 }
 

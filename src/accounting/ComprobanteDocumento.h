@@ -42,9 +42,10 @@ public:
     // picked (idTercero 0: none), read by the two supplier kinds only.
     static Resultado Construir(int tipo, const QString &numero, const FichaTercero &proveedor);
 
-    // The account of a means of payment: cash when its name holds "Efectivo", the customers
-    // (on a purchase, the suppliers) when it holds "Credito" (or, on a purchase, "Crédito"),
-    // banks otherwise; letter case counts and cash is looked for first.
+    // The account of a means of payment by its stored kind (a purchase's Especie): cash when it
+    // holds "Efectivo", the customers (on a purchase, the suppliers) when it holds "Credito" (or,
+    // on a purchase, "Crédito"), banks otherwise; letter case counts and cash is looked for
+    // first. A sale's payment is cash by the code of its means instead (MediosPago).
     static QString CuentaMedio(const QString &medio, bool compra);
 
     static constexpr const char *kIngresos = "414015001";

@@ -814,7 +814,7 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
             }
         }
         for (const PagoCuenta &p : c.pagos) {
-            if (p.descripcion.contains(QStringLiteral("Efectivo"))) {
+            if (p.esEfectivo()) {
                 c.efectivoRecibido += p.valor;
             }
             // A delivery's charge is received as its tip, as the day's invoice reads it.

@@ -2,6 +2,7 @@
 
 #include "data/Configuracion.h"
 #include "data/FormatoFijo.h"
+#include "data/MediosPago.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
@@ -47,7 +48,8 @@ int minutosDelDia(const QString &hora)
 
 bool pagoEnEfectivoDeVentaOPropina(const FacturaHistorica::Fila &f)
 {
-    return igual(f.concepto, kCajaRecibido) && igual(f.detalle, QStringLiteral("Efectivo")) &&
+    return igual(f.concepto, kCajaRecibido) &&
+           MediosPago::esEfectivo(MediosPago::codigoDePago(f.ok, f.detalle)) &&
            (igual(f.NombreProducto, kRecibidoVentas) || igual(f.NombreProducto, kRecibidoPropinas));
 }
 
@@ -61,7 +63,7 @@ FacturaHistorica FacturaHistorica::leer(qint32 idfactura, const QString &fechaIs
     // invoice, a credit paid, a reservation) and are no part of it.
     QString sql = QStringLiteral(
         "SELECT idmesa, NombreProducto, cantidad, Valor, hora, mesero, estado, concepto, Detalle, "
-        "detalle1, detalle2, BImp, Impx, ImpVr, Tercero FROM CONGEN WHERE idfactura = ? AND "
+        "ok, detalle1, detalle2, BImp, Impx, ImpVr, Tercero FROM CONGEN WHERE idfactura = ? AND "
         "(concepto IN ('Ventas', 'Caja Recibido') OR NombreProducto = 'Descuentos en Ventas')");
     Parametros parametros{QString::number(idfactura)};
     if (!fechaIso.isEmpty()) {
@@ -80,6 +82,7 @@ FacturaHistorica FacturaHistorica::leer(qint32 idfactura, const QString &fechaIs
         f.estado = rs.texto(QStringLiteral("estado"));
         f.concepto = rs.texto(QStringLiteral("concepto"));
         f.detalle = rs.texto(QStringLiteral("Detalle"));
+        f.ok = rs.texto(QStringLiteral("ok"));
         f.detalle1 = rs.texto(QStringLiteral("detalle1"));
         f.detalle2 = rs.texto(QStringLiteral("detalle2"));
         f.bimp = rs.Fields(QStringLiteral("BImp"));
@@ -189,6 +192,7 @@ QList<PagoCuenta> FacturaHistorica::pagos(const QString &mesa, QStringList *medi
         PagoCuenta p;
         // "Valor recibido ventas" from its 15th character: " ventas", then the means.
         p.descripcion = f.NombreProducto.mid(14) + QLatin1Char(' ') + f.detalle;
+        p.codigo = MediosPago::codigoDePago(f.ok, f.detalle);
         p.valor = std::abs(f.valor);
         pagos.append(p);
         if (medios) {

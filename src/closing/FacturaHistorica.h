@@ -26,6 +26,7 @@ public:
         QString estado;
         QString concepto;
         QString detalle;
+        QString ok;
         QString detalle1;
         QString detalle2;
         QVariant bimp; // Null when the line carries no tax base

@@ -4,6 +4,7 @@
 #include "SentenciasCierre.h"
 
 #include "data/Configuracion.h"
+#include "data/MediosPago.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
@@ -259,7 +260,7 @@ bool HistorialCierre::resumir(const Efectivo &efectivo, const QList<RegistroResu
     };
     for (const auto &fila : caja) {
         RegistroResumen r;
-        r.Concepto = QStringLiteral("Efectivo");
+        r.Concepto = MediosPago::kEfectivo;
         r.NombreProducto = QString::fromUtf8(fila.nombre);
         r.Cantidad = 1;
         r.Valor = fila.valor;

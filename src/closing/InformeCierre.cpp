@@ -1,6 +1,7 @@
 #include "InformeCierre.h"
 
 #include "data/Configuracion.h"
+#include "data/MediosPago.h"
 
 #include <QSet>
 
@@ -24,7 +25,13 @@ QString plegar(const QString &texto)
     return texto.toCaseFolded();
 }
 
-const QString kEfectivo = QStringLiteral("Efectivo");
+const QString &kEfectivo = MediosPago::kEfectivo;
+
+// A kind stored as cash, in any case.
+bool esEfectivo(const QString &especie)
+{
+    return MediosPago::esEspecieEfectivo(especie, Qt::CaseInsensitive);
+}
 
 } // namespace
 
@@ -79,8 +86,8 @@ void InformeCierre::seccionesFijas(const Grupo &g)
         sumar(0, g, n, c.mid(10), g.subtotal);
     }
     if (igual(c, QStringLiteral("Descuentos en Ventas")) && !igual(n, c)) {
-        sumar(7, g, igual(n, QStringLiteral("Tarjeta")) ? QStringLiteral("Tarjeta") : n, c,
-              g.valor);
+        sumar(7, g, MediosPago::esEspecieTarjeta(n, Qt::CaseInsensitive) ? MediosPago::kTarjeta : n,
+              c, g.valor);
     }
     // The sales by means of payment are always there: a closing report without its sales says
     // nothing of the day. Received amounts are stored negative and shown positive.
@@ -90,7 +97,7 @@ void InformeCierre::seccionesFijas(const Grupo &g)
     if (igual(c, QStringLiteral("Impuestos Recibidos"))) {
         sumar(10, g, n, c, g.valor);
     }
-    if ((igual(c, kEfectivo) || igual(c, QStringLiteral("Ocupacion"))) &&
+    if ((esEfectivo(c) || igual(c, QStringLiteral("Ocupacion"))) &&
         !igual(n, QStringLiteral("Saldo Inicial")) && !igual(n, QStringLiteral("Nuevo Saldo"))) {
         sumar(11, g, n, kEfectivo, g.valor);
     }
@@ -101,7 +108,7 @@ void InformeCierre::seccionesElegidas(const Grupo &g)
     const Secciones &s = m_secciones;
     const QString &c = g.concepto;
     const QString &n = g.nombre;
-    if (s.productos && igual(c, QStringLiteral("Ventas")) && !igual(n, kEfectivo)) {
+    if (s.productos && igual(c, QStringLiteral("Ventas")) && !esEfectivo(n)) {
         sumar(1, g, n, c, g.valor);
     }
     if (s.mesa && igual(c, QStringLiteral("Clasificacion Ventas"))) {
@@ -152,7 +159,7 @@ void InformeCierre::seccionesElegidas(const Grupo &g)
                         igual(c, QStringLiteral("RECIBIR EFECTIVO")))) {
         sumar(6, g, n, c, g.valor);
     }
-    if (s.terceros && igual(c, QStringLiteral("Pago Proveedores")) && !igual(n, kEfectivo)) {
+    if (s.terceros && igual(c, QStringLiteral("Pago Proveedores")) && !esEfectivo(n)) {
         sumar(8, g, n, QStringLiteral("Movimiento Terceros"), g.valor);
     }
     if (s.medios && (igual(c, QStringLiteral("Valor recibido propinas")) ||

@@ -5,6 +5,7 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
+#include "data/MediosPago.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
 #include "data/Utilidades.h"
@@ -57,7 +58,7 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
                                 quien);
         for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             const double v = rs.numero(QStringLiteral("valor"));
-            if (rs.texto(QStringLiteral("Especie")) == QLatin1String("Efectivo"))
+            if (MediosPago::esEspecieEfectivo(rs.texto(QStringLiteral("Especie"))))
                 c.descuentosEfectivo += v;
             else
                 c.descuentosOtros += v;
@@ -100,8 +101,8 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
                     c.personas += int(personas * filas);
                 continue;
             }
-            const bool efectivo = especie == QLatin1String("Efectivo");
-            const bool tarjeta = especie == QLatin1String("Tarjeta");
+            const bool efectivo = MediosPago::esEspecieEfectivo(especie);
+            const bool tarjeta = MediosPago::esEspecieTarjeta(especie);
             if (nombre == QLatin1String("Valor recibido ventas")
                 || nombre == QLatin1String("Valor recibido Reservas")) {
                 if (efectivo)
@@ -146,7 +147,7 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
         const QString concepto = rs.texto(QStringLiteral("Concepto"));
         const QString especie = rs.texto(QStringLiteral("Especie"));
         const double valor = rs.numero(QStringLiteral("valor"));
-        const bool efectivo = especie == QLatin1String("Efectivo");
+        const bool efectivo = MediosPago::esEspecieEfectivo(especie);
         if (concepto == QLatin1String("Compras y Gastos")
             && rs.texto(QStringLiteral("NombreProducto")) != QLatin1String("Descuentos en Ventas")) {
             const bool compra = rs.texto(QStringLiteral("CodigoC")) == QLatin1String("143010001");
@@ -154,8 +155,8 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
                     : (efectivo ? c.gastosEfectivo : c.gastosOtros)) += valor;
         } else if (concepto == QLatin1String("Traslado Efectivo")) {
             c.traslados += valor;
-        } else if (concepto == QLatin1String("Pago Proveedores")
-                   && especie != QLatin1String("Tarjeta")) {
+        } else if (concepto == QLatin1String("Pago Proveedores") &&
+                   !MediosPago::esEspecieTarjeta(especie)) {
             pagosProveedores += valor;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormatoFijo.h"
+#include "MediosPago.h"
 #include "PagoCuenta.h"
 
 #include <QByteArray>
@@ -28,10 +29,6 @@ struct MedioPago {
 
     // The code a payment by this means is stored under (its Vr as a whole number); -1 when Vr
     // holds no number.
-    [[nodiscard]] qint32 codigo() const
-    {
-        const std::optional<double> n = FormatoFijo::leerNumero(Vr);
-        return n ? qint32(std::llround(*n)) : -1;
-    }
-    [[nodiscard]] bool esEfectivo() const { return PagoCuenta::esEfectivo(codigo()); }
+    [[nodiscard]] qint32 codigo() const { return MediosPago::codigo(Vr); }
+    [[nodiscard]] bool esEfectivo() const { return MediosPago::esEfectivo(codigo()); }
 };

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "MediosPago.h"
+
 #include <QString>
 
 // One sum received for an account.
 struct PagoCuenta {
-    // The one rule of cash: a payment is cash when its means is coded 0 (the seed's "Efectivo"),
-    // whatever the means is called.
-    static constexpr qint32 kCodigoEfectivo = 0;
+    // A payment is cash by the code of its means, whatever the means is called.
     [[nodiscard]] static constexpr bool esEfectivo(qint32 codigoMedio)
     {
-        return codigoMedio == kCodigoEfectivo;
+        return MediosPago::esEfectivo(codigoMedio);
     }
     [[nodiscard]] bool esEfectivo() const { return esEfectivo(codigo); }
 

@@ -59,7 +59,7 @@ void sumarPagos(CuentaFactura &cuenta, double cambio)
             // The means name, as the payment row keeps it after its kind.
             cuenta.medioCredito = pago.descripcion.mid(pago.concepto.mid(14).size() + 1).trimmed();
         }
-        if (pago.descripcion.contains(QStringLiteral("Efectivo"))) {
+        if (pago.esEfectivo()) {
             cuenta.efectivoRecibido += pago.valor;
         }
         if (pago.descripcion.contains(QStringLiteral("domicilio")) ||

@@ -6,6 +6,7 @@
 
 #include "data/FiltroHoraJornada.h"
 #include "data/FormatoReporte.h"
+#include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
@@ -65,10 +66,16 @@ double CifrasCaja::totalTarjeta(const QString &hora)
 double CifrasCaja::saldoActual()
 {
     DAO_ComanCyG comancyg;
+    // The money received in cash, by the code of its means whatever the means is called.
     double recibido = 0;
-    for (const LineaComanda &l : ConsultasVentas().getRecibidoPorMedio()) {
-        if (l.detalle.compare(QStringLiteral("Efectivo"), Qt::CaseInsensitive) == 0) {
-            recibido += l.valor;
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT ok, CASE WHEN Detalle = '' THEN Especie ELSE Detalle END AS MEDIO, "
+        "SUM(ABS(Valor)) AS VAL FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND Valor < 0 "
+        "GROUP BY ok, CASE WHEN Detalle = '' THEN Especie ELSE Detalle END"));
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        if (MediosPago::esEfectivo(MediosPago::codigoDePago(rs.texto(QStringLiteral("ok")),
+                                                            rs.texto(QStringLiteral("MEDIO"))))) {
+            recibido += rs.numero(QStringLiteral("VAL"));
         }
     }
     return ControlComandas().saldoInicial() - comancyg.ComprasGastosPorEspecie().Efectivo +

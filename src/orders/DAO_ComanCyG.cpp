@@ -11,6 +11,7 @@
 #include "data/FiltroHoraJornada.h"
 #include "data/FormatoFijo.h"
 #include "data/FormatoReporte.h"
+#include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
@@ -291,7 +292,7 @@ bool DAO_ComanCyG::RegistrarTraslado(const QString &NombreProducto, double Valor
     RegistroComanCyG f;
     f.NombreProducto = NombreProducto;
     f.Valor = NombreProducto == kEntregar ? -std::abs(Valor) : std::abs(Valor);
-    f.Especie = QStringLiteral("Efectivo");
+    f.Especie = MediosPago::kEfectivo;
     f.Concepto = QStringLiteral("Traslado Efectivo");
     f.Detalle = Detalle.left(50);
     f.ImpX = QStringLiteral("0");
@@ -305,7 +306,7 @@ bool DAO_ComanCyG::RegistrarDevolucionMercancia(double Valor, const QString &Det
     RegistroComanCyG f;
     f.NombreProducto = QStringLiteral("Devolucion Mercancia");
     f.Valor = std::abs(Valor);
-    f.Especie = QStringLiteral("Efectivo");
+    f.Especie = MediosPago::kEfectivo;
     f.IdFactura = IdFactura;
     f.Concepto = QStringLiteral("Traslado Efectivo");
     f.Detalle = Detalle;
@@ -426,7 +427,7 @@ qint16 DAO_ComanCyG::RegistrarCompraGasto(const FichaTercero &proveedor, const Q
     f.Medida = Medida;
     f.MedidaRegistro = Medida;
     f.Valor = total * (1.0 - proveedor.Sangre);
-    f.Especie = traslado ? QStringLiteral("Efectivo") : Especie;
+    f.Especie = traslado ? MediosPago::kEfectivo : Especie;
     f.IdFactura = IdFactura;
     f.Concepto =
         traslado ? QStringLiteral("Traslado Efectivo") : QStringLiteral("Compras y Gastos");

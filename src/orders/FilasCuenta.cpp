@@ -3,6 +3,7 @@
 #include "ReglasCuenta.h"
 
 #include "data/FormatoFijo.h"
+#include "data/MediosPago.h"
 #include "data/clsConnAdmin.h"
 
 #include <QTime>
@@ -79,7 +80,7 @@ FilasCuenta FilasCuenta::leer(const QString &condicion, const QList<QVariant> &v
         QStringLiteral(
             "SELECT c.IdComanda, c.idmesa, CASE WHEN c.idmesa = ? THEN 1 ELSE 0 END AS DeLaMesa, "
             "c.IdFactura, c.Concepto, c.Estado, c.NombreProducto, c.Cantidad, c.Valor, c.Impx, "
-            "c.ImpVr, c.BImp, c.Detalle, c.Detalle1, c.Detalle2, c.Fecha, c.Hora, c.Mesero, "
+            "c.ImpVr, c.BImp, c.Detalle, c.ok, c.Detalle1, c.Detalle2, c.Fecha, c.Hora, c.Mesero, "
             "c.Tercero, CASE WHEN p.CodigoAB IS NULL THEN 0 ELSE 1 END AS EnCatalogo, "
             "p.CodigoAB AS CodigoCatalogo, p.Categoria FROM COMANDAS c LEFT JOIN PRODUCTOS p "
             "ON p.CodigoAB = c.CodigoAB WHERE %1 ORDER BY c.IdComanda")
@@ -103,6 +104,7 @@ FilasCuenta FilasCuenta::leer(const QString &condicion, const QList<QVariant> &v
         f.impvr = rs.numero(QStringLiteral("ImpVr"));
         f.bimp = rs.numero(QStringLiteral("BImp"));
         f.detalle = rs.texto(QStringLiteral("Detalle"));
+        f.ok = rs.texto(QStringLiteral("ok"));
         f.detalle1 = rs.texto(QStringLiteral("Detalle1"));
         f.detalle2 = rs.texto(QStringLiteral("Detalle2"));
         f.fecha = rs.texto(QStringLiteral("Fecha"));
@@ -192,6 +194,7 @@ QList<PagoCuenta> FilasCuenta::pagos() const
             pago.concepto = f.nombreProducto;
             // "Valor recibido ventas" + "Efectivo" reads " ventas Efectivo".
             pago.descripcion = pago.concepto.mid(14) + QLatin1Char(' ') + f.detalle;
+            pago.codigo = MediosPago::codigoDePago(f.ok, f.detalle);
             pago.valor = std::abs(f.valor);
             pago.hora = f.hora;
             pagos << pago;
@@ -224,7 +227,9 @@ double FilasCuenta::pagoFactura() const
 double FilasCuenta::cambio() const
 {
     for (const Fila &f : m_filas) {
-        if (deFactura(f) && es(f.detalle, QStringLiteral("Efectivo")) && esPago(f) &&
+        // The change is given in cash: the cash row that carries the total to pay holds it.
+        if (deFactura(f) && MediosPago::esEfectivo(MediosPago::codigoDePago(f.ok, f.detalle)) &&
+            esPago(f) &&
             (es(f.nombreProducto, QStringLiteral("Valor recibido ventas")) ||
              es(f.nombreProducto, QStringLiteral("Valor recibido propinas"))) &&
             numero(f.detalle2)) {

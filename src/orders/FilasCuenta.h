@@ -31,6 +31,8 @@ public:
         double impvr = 0;
         double bimp = 0;
         QString detalle;
+        // The payment row's means of payment by code ("ok"), as the settlement wrote it.
+        QString ok;
         QString detalle1;
         QString detalle2;
         QString fecha;

@@ -13,6 +13,7 @@
 #include "data/DAO_Comunicaciones.h"
 #include "data/Dinero.h"
 #include "data/FormatoFijo.h"
+#include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/RegistroComanCyG.h"
 #include "data/PuntosPausa.h"
@@ -30,8 +31,6 @@
 
 namespace {
 
-const QString kEfectivo = QStringLiteral("Efectivo");
-const QString kTarjeta = QStringLiteral("Tarjeta");
 const QString kDescuentos = QStringLiteral("Descuentos en Ventas");
 
 // The kind of payment of the invoice: a first payment by any means but cash makes it a card
@@ -39,9 +38,9 @@ const QString kDescuentos = QStringLiteral("Descuentos en Ventas");
 QString especieFactura(const QList<PagoCuenta> &pagos)
 {
     if (!pagos.first().esEfectivo()) {
-        return kTarjeta;
+        return MediosPago::kTarjeta;
     }
-    return pagos.size() > 1 ? QStringLiteral("Mixto") : kEfectivo;
+    return pagos.size() > 1 ? QStringLiteral("Mixto") : MediosPago::kEfectivo;
 }
 
 // The ledger account a withholding posts to.
@@ -157,7 +156,7 @@ std::optional<double> rescalarLineas(const QString &mesa, double descuentoLineas
 bool filaDeCaja(const QString &mesa, qint32 factura, const QString &nombre, double valor,
                 const PagoCuenta &pago, const std::optional<std::pair<double, double>> &venta)
 {
-    const QString especie = pago.esEfectivo() ? kEfectivo : kTarjeta;
+    const QString &especie = MediosPago::especieDe(pago.codigo);
     Parametros p{-valor,
                  nombre,
                  mesa,
@@ -251,7 +250,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     }
     PuntosPausa::llegar(QStringLiteral("liquidacion-numero"));
     const QString especie = especieFactura(cuenta.pagos);
-    const bool enEfectivo = especie == kEfectivo;
+    const bool enEfectivo = MediosPago::esEspecieEfectivo(especie);
 
     const double factor = ReglasCuenta::factorDescuento(cuenta.subtotal, cuenta.valorDescuento,
                                                         cuenta.descuentoLineas);
@@ -263,7 +262,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     RegistroComanCyG asiento;
     asiento.IdMesa = QStringLiteral("87");
     asiento.Estado = QStringLiteral("Cancelado");
-    asiento.Especie = enEfectivo ? kEfectivo : kTarjeta;
+    asiento.Especie = enEfectivo ? MediosPago::kEfectivo : MediosPago::kTarjeta;
     asiento.Mesero = UsuarioActual().Nombre();
     asiento.Concepto = kDescuentos;
     asiento.Detalle = QStringLiteral("Fact N° %1 %2").arg(factura).arg(cuenta.detalleDescuento);

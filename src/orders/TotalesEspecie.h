@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/MediosPago.h"
+
 #include <QString>
 
 // Totals by kind of payment; a kind that was not read or had no row is 0.
@@ -14,9 +16,9 @@ struct TotalesEspecie {
     void sumar(const QString &especie, double valor)
     {
         const QString e = especie.trimmed();
-        if (e.compare(QStringLiteral("Efectivo"), Qt::CaseInsensitive) == 0) {
+        if (MediosPago::esEspecieEfectivo(e, Qt::CaseInsensitive)) {
             Efectivo += valor;
-        } else if (e.compare(QStringLiteral("Tarjeta"), Qt::CaseInsensitive) == 0) {
+        } else if (MediosPago::esEspecieTarjeta(e, Qt::CaseInsensitive)) {
             Tarjeta += valor;
         } else if (e.compare(QStringLiteral("Crédito"), Qt::CaseInsensitive) == 0) {
             Credito += valor;

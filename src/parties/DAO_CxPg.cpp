@@ -10,6 +10,7 @@
 #include "data/EscrituraComanCyG.h"
 #include "data/FichaTercero.h"
 #include "data/FormatoReporte.h"
+#include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/TextoLike.h"
@@ -717,7 +718,7 @@ bool DAO_CxPg::registrarMovimiento(bool porPagar, qint32 idTercero, const QStrin
         db.Query(QStringLiteral("SELECT * FROM CXPG WHERE IdComanda = ?"), {clave});
     DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::Cxpg, QStringLiteral("A"),
                                          DAO_Comunicaciones::kServidorCentral);
-    if (especie == QLatin1String("Tarjeta") || especie == QLatin1String("Efectivo")) {
+    if (MediosPago::pasaPorCaja(especie)) {
         RegistroComanCyG caja;
         caja.IdMesa.clear();
         caja.NombreProducto = clase;

@@ -3,6 +3,7 @@
 #include "parties/DAO_CxPg.h"
 
 #include "data/Dinero.h"
+#include "data/MediosPago.h"
 #include "data/TextoNumerico.h"
 #include "data/UsuarioActual.h"
 #include "data/clsUsuario.h"
@@ -37,9 +38,8 @@ bool AbonosPrePago::Registrar(const Abono &abono)
     const double valor = TextoNumerico::aNumero(abono.valor).value_or(0);
     return DAO_CxPg().RegistrarCredito(kTerceroPrePago, UsuarioActual().Nombre(), valor,
                                        Clave(CodigoTipo(abono.tipo), abono.numero),
-                                       abono.especie == 0 ? QStringLiteral("Efectivo")
-                                                          : QStringLiteral("Tarjeta"),
-                                       QString(), 0, QString());
+                                       MediosPago::especieDe(abono.especie), QString(), 0,
+                                       QString());
 }
 
 double AbonosPrePago::SaldoCliente(const FichaTercero &cliente, double pendiente, bool conCupo)

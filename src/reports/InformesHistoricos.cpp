@@ -6,6 +6,7 @@
 #include "data/Configuracion.h"
 #include "data/FormatoReporte.h"
 #include "data/LineaComanda.h"
+#include "data/MediosPago.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
 #include "data/clsUsuario.h"
@@ -120,7 +121,7 @@ InformesHistoricos::Estado InformesHistoricos::imprimirCierreDiario3(Recordset r
         // How many characters of the label the line holds; the rest follows below.
         int cortado = -1;
         if (concepto.toUpper().startsWith(QStringLiteral("VALOR RECIBIDO")) ||
-            concepto == QStringLiteral("Efectivo")) {
+            MediosPago::esEspecieEfectivo(concepto)) {
             if (monto > 0) {
                 doc.texto(concepto.mid(15) + QLatin1Char(' ') + nombre);
                 aLaDerecha(mascara(monto), imprimir::kAncho);

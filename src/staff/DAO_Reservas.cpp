@@ -8,6 +8,7 @@
 #include "data/EscrituraComanCyG.h"
 #include "data/FichaTercero.h"
 #include "data/FormatoReporte.h"
+#include "data/MediosPago.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/UsuarioActual.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-const QString kEfectivo = QStringLiteral("Efectivo");
-const QString kTarjeta = QStringLiteral("Tarjeta");
 const QString kConsignacion = QStringLiteral("Consignacion");
 // The deposit rows of one reservation in the ledger: payables of the reservations party under
 // the reservation's number.
@@ -113,9 +112,9 @@ Abonos abonosDe(qint32 numero)
     for (; filas.ok() && !filas.eof(); filas.MoveNext()) {
         const Dinero valor = Dinero::desde(std::abs(filas.numero(QStringLiteral("Val"))));
         const QString medio = filas.texto(QStringLiteral("idproducto"));
-        if (medio == kEfectivo) {
+        if (MediosPago::esEspecieEfectivo(medio)) {
             a.efectivo += valor;
-        } else if (medio == kTarjeta) {
+        } else if (MediosPago::esEspecieTarjeta(medio)) {
             a.tarjeta += valor;
         } else {
             a.consignacion += valor;
@@ -131,8 +130,9 @@ bool asentarAbonos(qint32 numero, const QDate &dia, Dinero efectivo, Dinero tarj
     const QString concepto =
         QStringLiteral("Abono Reserva ") + dia.toString(QStringLiteral("dd/MM/yyyy"));
     DAO_CxPg cxpg;
-    for (const auto &[medio, monto] : {std::pair{kEfectivo, efectivo}, std::pair{kTarjeta, tarjeta},
-                                       std::pair{kConsignacion, consignacion}}) {
+    for (const auto &[medio, monto] :
+         {std::pair{MediosPago::kEfectivo, efectivo}, std::pair{MediosPago::kTarjeta, tarjeta},
+          std::pair{kConsignacion, consignacion}}) {
         if (monto <= Dinero()) {
             continue;
         }
@@ -155,10 +155,10 @@ QString DAO_Reservas::EspecieAbono(Dinero efectivo, Dinero tarjeta, Dinero consi
         return kConsignacion;
     }
     if ((efectivo + consignacion).esCero()) {
-        return kTarjeta;
+        return MediosPago::kTarjeta;
     }
     if ((tarjeta + consignacion).esCero()) {
-        return kEfectivo;
+        return MediosPago::kEfectivo;
     }
     return QStringLiteral("Mixto");
 }
@@ -296,7 +296,7 @@ bool DAO_Reservas::Cumplir(qint32 IdReserva, qint32 idfactura)
         caja.Mesero = abonos.texto(QStringLiteral("Nombre")) + QLatin1Char(' ') +
                       QString::number(abonos.entero(QStringLiteral("IdEmpleado")));
         caja.Detalle = QString::number(idfactura);
-        caja.Especie = kTarjeta;
+        caja.Especie = MediosPago::kTarjeta;
         caja.IdFactura = numero;
         caja.Concepto = QStringLiteral("Pago Proveedores");
         if (EscrituraComanCyG::registrar(caja) < 0) {

@@ -1,6 +1,7 @@
 #include "RelacionFacturasMes.h"
 
 #include "data/FormatoReporte.h"
+#include "data/MediosPago.h"
 #include "data/PeriodoFechas.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
@@ -98,7 +99,7 @@ RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
         const double base = total * proporcion.value(clave(factura, fecha), 1.0);
         const double iva = total - base;
         QString especie = pagos.texto(QStringLiteral("Especie"));
-        const bool esTarjeta = especie == QLatin1String("Tarjeta");
+        const bool esTarjeta = MediosPago::esEspecieTarjeta(especie);
         if (esTarjeta) {
             listado.filasTarjeta << int(filas.size());
             tarjeta.agregar(base, iva, total);
@@ -119,8 +120,8 @@ RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
                   QString(), QString()});
     Suma todo = tarjeta;
     todo.agregar(efectivo.base, efectivo.iva, efectivo.total);
-    filas.append(filaTotales(QStringLiteral("Tarjeta"), QStringLiteral("---->"), tarjeta));
-    filas.append(filaTotales(QStringLiteral("Efectivo"), QStringLiteral("--->"), efectivo));
+    filas.append(filaTotales(MediosPago::kTarjeta, QStringLiteral("---->"), tarjeta));
+    filas.append(filaTotales(MediosPago::kEfectivo, QStringLiteral("--->"), efectivo));
     filas.append(filaTotales(QStringLiteral("Total"), QStringLiteral("---->"), todo));
     listado.tabla = Recordset::fromRows({QStringLiteral("Fecha"), QStringLiteral("Mesa"),
                                          QStringLiteral("Base"), QStringLiteral("Iva"),
