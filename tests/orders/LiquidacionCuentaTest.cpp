@@ -425,6 +425,55 @@ INSTANTIATE_TEST_SUITE_P(
                                     1000000, "", 0, ""}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
+// A customer under the withholding rules pays the total cut to the currency unit: whole pesos,
+// or cents with "Facturacion Decimales", where the till keeps the cents the lines carry and a
+// cut to pesos would leave the invoice short of its own lines.
+struct CasoCorteTotal {
+    const char *nombre;
+    bool decimales;
+    double valor;     // the one line
+    double retencion; // 3.5 % at source, from 803331 on
+    double aPagar;
+};
+
+void PrintTo(const CasoCorteTotal &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class CorteTotalLiquidacionTest : public LiquidacionCuentaTest,
+                                  public ::testing::WithParamInterface<CasoCorteTotal> {};
+
+TEST_P(CorteTotalLiquidacionTest, ElClienteDelRegimenComunPagaElTotalEnLaUnidadDeLaMoneda)
+{
+    const CasoCorteTotal &caso = GetParam();
+    cfg().cfgFacturacionDecimales = caso.decimales;
+    const int idCliente = cliente("COMUN", 0.035, 0);
+    venta("7", "1001", -1, caso.valor, 0, {{"Tercero", QString::number(idCliente)}});
+    CuentaFactura c = abierta("7");
+    EXPECT_EQ(c.retencion, caso.retencion);
+    EXPECT_EQ(c.totalPagar, caso.aPagar) << "what the panel asks for";
+    c.pagos = {{0, "Efectivo", caso.aPagar, {}, {}}};
+
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND "
+                     "NombreProducto = 'Valor recibido ventas' AND ABS(Valor + ?) < 0.001",
+                     {caso.aPagar}),
+              1);
+    EXPECT_EQ(c.totalPagar, caso.aPagar) << "the reload reads the same total";
+    EXPECT_EQ(c.pagado, caso.aPagar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CorteTotalLiquidacionTest,
+    ::testing::Values(CasoCorteTotal{"SinDecimalesAlPeso", false, 21282.5, 0, 21282},
+                      CasoCorteTotal{"ConDecimalesAlCentavo", true, 21282.5, 0, 21282.5},
+                      CasoCorteTotal{"ConDecimalesCentavosSinRuido", true, 21282.29, 0, 21282.29},
+                      CasoCorteTotal{"ConDecimalesYRetencion", true, 1000000.75, 35000, 965000.75},
+                      CasoCorteTotal{"SinDecimalesYRetencion", false, 1000000.75, 35000, 965000}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
 // ---- Reservation ----
 
 TEST_F(LiquidacionCuentaTest, LaReservaUsadaQuedaCumplidaConSuFacturaYSusAbonosSaldados)
