@@ -81,6 +81,12 @@ double totalPagar(double subtotal, double descuentos, double retencion, bool con
     return std::trunc(diezMilesimas / (10000 / unidades)) / unidades;
 }
 
+double recorteTotal(double subtotal, double descuentos, double retencion, bool conRetencion)
+{
+    return aDiezMilesimas(subtotal - descuentos - retencion -
+                          totalPagar(subtotal, descuentos, retencion, conRetencion));
+}
+
 bool esDomicilio(const QString &mesa)
 {
     return Utilidades::TipoCuenta(mesa) == 2 || mesa == QStringLiteral("DOMICILIO");

@@ -381,7 +381,9 @@ TEST_P(RetencionLiquidacionTest, SeRetieneLoQueLaReglaDeLaCuentaDice)
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
 
-    Recordset rs = ConexionBD().Query("SELECT * FROM COMANCYG");
+    // The cents a cut total leaves unpaid go to a discount row of their own (see below).
+    Recordset rs =
+        ConexionBD().Query("SELECT * FROM COMANCYG WHERE NombreProducto <> 'Descuentos en Ventas'");
     if (QString::fromLatin1(caso.concepto).isEmpty()) {
         EXPECT_EQ(rs.RecordCount(), 0);
     } else {
@@ -427,13 +429,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A customer under the withholding rules pays the total cut to the currency unit: whole pesos,
 // or cents with "Facturacion Decimales", where the till keeps the cents the lines carry and a
-// cut to pesos would leave the invoice short of its own lines.
+// cut to pesos would leave the invoice short of its own lines. What the cut leaves unpaid is
+// granted as discount, so that the lines less the discounts and the withholding are the money
+// received, as the cash screen and the day's journal require.
 struct CasoCorteTotal {
     const char *nombre;
     bool decimales;
     double valor;     // the one line
+    double descuento; // the account's discount, in money
     double retencion; // 3.5 % at source, from 803331 on
     double aPagar;
+    double recorte; // the part of a unit the cut leaves unpaid
 };
 
 void PrintTo(const CasoCorteTotal &caso, std::ostream *os)
@@ -450,7 +456,7 @@ TEST_P(CorteTotalLiquidacionTest, ElClienteDelRegimenComunPagaElTotalEnLaUnidadD
     cfg().cfgFacturacionDecimales = caso.decimales;
     const int idCliente = cliente("COMUN", 0.035, 0);
     venta("7", "1001", -1, caso.valor, 0, {{"Tercero", QString::number(idCliente)}});
-    CuentaFactura c = abierta("7");
+    CuentaFactura c = abierta("7", caso.descuento);
     EXPECT_EQ(c.retencion, caso.retencion);
     EXPECT_EQ(c.totalPagar, caso.aPagar) << "what the panel asks for";
     c.pagos = {{0, "Efectivo", caso.aPagar, {}, {}}};
@@ -463,15 +469,30 @@ TEST_P(CorteTotalLiquidacionTest, ElClienteDelRegimenComunPagaElTotalEnLaUnidadD
               1);
     EXPECT_EQ(c.totalPagar, caso.aPagar) << "the reload reads the same total";
     EXPECT_EQ(c.pagado, caso.aPagar);
+    EXPECT_NEAR(c.valorDescuento, caso.descuento + caso.recorte, 1e-9);
+    const double descuentos =
+        ConexionBD()
+            .Query("SELECT COALESCE(SUM(Valor), 0) AS v FROM COMANCYG WHERE NombreProducto = "
+                   "'Descuentos en Ventas'")
+            .numero("v");
+    EXPECT_NEAR(descuentos, caso.descuento + caso.recorte, 1e-9);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG WHERE NombreProducto = 'Descuentos en "
+                     "Ventas'"),
+              caso.descuento + caso.recorte > 0 ? 1 : 0);
+    EXPECT_NEAR(caso.valor - descuentos - caso.retencion, caso.aPagar, 1e-9)
+        << "the invoice balances";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CorteTotalLiquidacionTest,
-    ::testing::Values(CasoCorteTotal{"SinDecimalesAlPeso", false, 21282.5, 0, 21282},
-                      CasoCorteTotal{"ConDecimalesAlCentavo", true, 21282.5, 0, 21282.5},
-                      CasoCorteTotal{"ConDecimalesCentavosSinRuido", true, 21282.29, 0, 21282.29},
-                      CasoCorteTotal{"ConDecimalesYRetencion", true, 1000000.75, 35000, 965000.75},
-                      CasoCorteTotal{"SinDecimalesYRetencion", false, 1000000.75, 35000, 965000}),
+    ::testing::Values(
+        CasoCorteTotal{"SinDecimalesAlPeso", false, 21282.5, 0, 0, 21282, 0.5},
+        CasoCorteTotal{"ConDecimalesAlCentavo", true, 21282.5, 0, 0, 21282.5, 0},
+        CasoCorteTotal{"ConDecimalesCentavosSinRuido", true, 21282.29, 0, 0, 21282.29, 0},
+        CasoCorteTotal{"ConDecimalesBajoElCentavo", true, 17300.5, 2595.075, 0, 14705.42, 0.005},
+        CasoCorteTotal{"SinDecimalesConDescuento", false, 77650, 3882.5, 0, 73767, 0.5},
+        CasoCorteTotal{"ConDecimalesYRetencion", true, 1000000.75, 0, 35000, 965000.75, 0},
+        CasoCorteTotal{"SinDecimalesYRetencion", false, 1000000.75, 0, 35000, 965000, 0.75}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // ---- Reservation ----
