@@ -1,3 +1,4 @@
+#include "orders/CifrasCaja.h"
 #include "orders/DAO_Comandas.h"
 
 #include "parties/DAO_Terceros.h"
@@ -523,22 +524,47 @@ TEST_F(LiquidacionCuentaTest, LaReservaUsadaQuedaCumplidaConSuFacturaYSusAbonosS
     EXPECT_EQ(reserva.entero("IdFactura"), 1200);
     EXPECT_EQ(reserva.entero("IdTercero"), 55) << "the customer is kept";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE Estado = 'Cancelado' AND Especie = "
-                     "idproducto AND FechaPago = '2024-03-05' AND Supervisor = 'CAJERO UNO'"),
+                     "'Tarjeta' AND FechaPago = '2024-03-05' AND Supervisor = 'CAJERO UNO'"),
               2)
-        << "the whole deposit the bill took, each part by the means it came in with";
+        << "the whole deposit the bill took, as the bill's own non-cash payment";
     Recordset caja = ConexionBD().Query("SELECT * FROM COMANCYG ORDER BY IdComanda");
     ASSERT_EQ(caja.RecordCount(), 2);
     EXPECT_EQ(caja.texto("NombreProducto"), "Pago Proveedores");
     EXPECT_EQ(caja.texto("IdMesa"), "88");
     EXPECT_EQ(caja.numero("Valor"), -20000);
     EXPECT_EQ(caja.texto("Mesero"), "CENTRAL RESERVAS 1");
-    EXPECT_EQ(caja.texto("Especie"), "Efectivo");
+    EXPECT_EQ(caja.texto("Especie"), "Tarjeta");
     EXPECT_EQ(caja.texto("IdFactura"), "12");
     caja.MoveNext();
     EXPECT_EQ(caja.numero("Valor"), -10000);
     EXPECT_EQ(caja.texto("Especie"), "Tarjeta");
     EXPECT_EQ(outbox(11), 4) << "each deposit's notice before and after its till row";
     EXPECT_EQ(outbox(9), 2);
+}
+
+// A deposit taken on an earlier day is in the till's history, not in today's drawer: the bill it
+// pays takes its part as a non-cash payment, and settling the deposit must not take that cash
+// out of today's till a second time, whatever means the deposit came in with.
+TEST_F(LiquidacionCuentaTest, UnAbonoEnEfectivoQuePagaUnaFacturaNoSacaEfectivoDeLaCaja)
+{
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO RESERVAS (IdCodigo, Fecha, Nombre, Abono, "
+                                   "Especie, Estado, IdTercero) VALUES (12, '2024-03-01', "
+                                   "'LUISA', 35000, 'Efectivo', 'Pendiente', 55)"),
+              1);
+    ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, Fecha, "
+                         "Nombre, Estado, IdFactura, Concepto, ok, idproducto) VALUES (1, "
+                         "'Cuenta Por Pagar', 1, -35000, '2024-03-01', 'CENTRAL RESERVAS', "
+                         "'Pendiente', '12', 'Abono Reserva 2024-03-05', 0, 'Efectivo')");
+    venta("7", "1001", -1, 105150, 0);
+    CuentaFactura c = abierta("7");
+    c.idReserva = 12;
+    c.pagos = {{0, "Efectivo", 70150, {}, {}}, {9, "Reservas", 35000, {}, {}}};
+    const double antes = CifrasCaja().saldoActual();
+
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
+
+    EXPECT_EQ(CifrasCaja().saldoActual(), antes + 70150) << "only the cash the customer paid";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG WHERE Especie = 'Efectivo'"), 0);
 }
 
 TEST_F(LiquidacionCuentaTest, UnAbonoDeReservaPagaUnaSolaFacturaConSusCentavos)
