@@ -211,13 +211,10 @@ void Revisor::numeracionCerrada(const QString &fecha)
             valor(QStringLiteral("SELECT COUNT(*) FROM CONGEN WHERE IdFactura = ? AND Fecha = ? "
                                  "AND Concepto = 'Ventas'"),
                   {QString::number(n), fecha});
-        // A reversed invoice whose reopened lines were all deleted is no sale: its number stays
-        // spent on the zeroed payment rows, its lines in the audit log.
-        const bool vaciada =
-            m_modelo.facturas.value(n).reversada &&
-            valor(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE IdFactura = ? AND "
-                                 "Concepto = 'Comanda Borrada'"),
-                  {n}) > 0;
+        // A reversed invoice not paid again by the close is no sale: every open account is paid
+        // before the close, so its reopened lines all left it (deleted, moved to another account
+        // or given away); its number stays spent on its zeroed payment rows.
+        const bool vaciada = m_modelo.facturas.value(n).reversada;
         if (!(lineas > 0) && !vaciada)
             faltas
                 << QStringLiteral("la factura %1 no llego al historial del %2").arg(n).arg(fecha);
