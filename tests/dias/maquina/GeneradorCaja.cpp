@@ -233,7 +233,9 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
             continue;
         }
         if (ultima) {
-            if (c.propina == 2) {
+            // The tip is refused only while the parts already paid leave some of the account
+            // itself to pay: the panel gives no change on a card.
+            if (c.propina == 2 && estado.pagado().aDouble() < t.valorCuenta) {
                 estado.pagarSinPropina(m.nombre, m.codigo);
             } else if (m.efectivo && c.entregado > 0) {
                 // Cash handed over above what is due: the change is confirmed.
@@ -250,8 +252,12 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
     }
     const EstadoPago::Confirmacion confirmacion = estado.confirmar();
     if (confirmacion == EstadoPago::Confirmacion::SinCambio) {
-        anotar(QStringLiteral("el panel no permite ese cambio: debido %1 pagado %2")
-                   .arg(numero(estado.debido().aDouble()), numero(estado.pagado().aDouble())));
+        QStringList partes;
+        for (const EstadoPago::Linea &l : estado.lineas())
+            partes << QStringLiteral("%1 %2").arg(l.medio, numero(l.valor.aDouble()));
+        anotar(QStringLiteral("el panel no permite ese cambio: debido %1 pagado %2 (%3)")
+                   .arg(numero(estado.debido().aDouble()), numero(estado.pagado().aDouble()),
+                        partes.join(QStringLiteral(", "))));
         return false;
     }
 
