@@ -210,9 +210,13 @@ QList<PagoCuenta> FacturaHistorica::pagos(const QString &mesa, QStringList *medi
 
 double FacturaHistorica::pagoEfectivo(const QString &mesa) const
 {
+    // The sales payment rows carry the total to pay; a reversal renames the rows it zeroes
+    // ("Valor recibido ventas..-77500"), so an invoice paid again reads the settlement that
+    // stands, as the day's invoice does.
     double mayor = 0;
     for (const Fila &f : m_filas) {
-        if (igual(f.concepto, kCajaRecibido) && deLaMesa(f, mesa)) {
+        if (igual(f.concepto, kCajaRecibido) && igual(f.NombreProducto, kRecibidoVentas) &&
+            deLaMesa(f, mesa)) {
             mayor = std::max(mayor, numero(f.detalle2).value_or(0));
         }
     }

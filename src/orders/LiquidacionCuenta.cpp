@@ -270,7 +270,14 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     asiento.IdFactura = QString::number(factura);
     asiento.ok = enEfectivo ? QStringLiteral("0") : QStringLiteral("99");
     DAO_ComanCyG comancyg;
-    const double descuento = cuenta.valorDescuento + cuenta.descuentoLineas;
+    // The same rule as the account reader: what the screen showed is what is posted.
+    const ReglasCuenta::Retencion retencion = ReglasCuenta::retencion(cuenta.tercero, *base);
+    // The part of a unit the total's cut leaves unpaid is granted with the discounts: without
+    // it the invoice would hold more in lines than it received, and no row would say why.
+    const double descuento =
+        cuenta.valorDescuento + cuenta.descuentoLineas +
+        ReglasCuenta::recorteTotal(cuenta.subtotal, cuenta.valorDescuento + cuenta.descuentoLineas,
+                                   retencion.valor, ReglasCuenta::aplicaRetencion(cuenta.tercero));
     if (descuento > 0) {
         RegistroComanCyG fila = asiento;
         fila.NombreProducto = kDescuentos;
@@ -280,8 +287,6 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
             return fallar();
         }
     }
-    // The same rule as the account reader: what the screen showed is what is posted.
-    const ReglasCuenta::Retencion retencion = ReglasCuenta::retencion(cuenta.tercero, *base);
     if (!retencion.concepto.isEmpty()) {
         RegistroComanCyG fila = asiento;
         fila.NombreProducto = retencion.concepto;

@@ -70,7 +70,21 @@ double descuentoPorcentaje(double neto, double porcentaje)
 double totalPagar(double subtotal, double descuentos, double retencion, bool conRetencion)
 {
     const double total = subtotal - descuentos - retencion;
-    return conRetencion ? std::trunc(total) : total;
+    if (!conRetencion) {
+        return total;
+    }
+    // Cut toward zero to the currency unit the till keeps: with cents on, a cut to whole pesos
+    // would charge less than the lines, and no row would hold the difference. The total is
+    // first taken to the ten-thousandth, so that 21282.29 is not read as 21282.289999.
+    const double unidades = cfg().cfgFacturacionDecimales ? 100 : 1;
+    const double diezMilesimas = std::round(total * 10000);
+    return std::trunc(diezMilesimas / (10000 / unidades)) / unidades;
+}
+
+double recorteTotal(double subtotal, double descuentos, double retencion, bool conRetencion)
+{
+    return aDiezMilesimas(subtotal - descuentos - retencion -
+                          totalPagar(subtotal, descuentos, retencion, conRetencion));
 }
 
 bool esDomicilio(const QString &mesa)

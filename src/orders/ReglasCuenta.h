@@ -48,9 +48,13 @@ double neto(const QList<LineaCifras> &lineas);
 // ten-thousandth, so that a value typed and turned into a percentage comes back as typed.
 double descuentoPorcentaje(double neto, double porcentaje);
 
-// The total to pay: the line values less both discounts and the withholding; whole units when
-// the customer falls under the withholding rules (aplicaRetencion), as the settlement checks it.
+// The total to pay: the line values less both discounts and the withholding; cut toward zero to
+// the currency unit (whole pesos, or cents with "Facturacion Decimales") when the customer falls
+// under the withholding rules (aplicaRetencion), as the settlement checks it.
 double totalPagar(double subtotal, double descuentos, double retencion, bool conRetencion);
+// What that cut leaves unpaid (under a unit; 0 without the cut): the settlement grants it as
+// discount, so that the lines less the discounts and the withholding are the money received.
+double recorteTotal(double subtotal, double descuentos, double retencion, bool conRetencion);
 
 // A delivery account: numbered from 2000 on, or the new delivery not numbered yet ("DOMICILIO").
 bool esDomicilio(const QString &mesa);

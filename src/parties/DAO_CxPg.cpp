@@ -502,7 +502,7 @@ bool DAO_CxPg::cerrarAbonoReserva(qint32 codReserva)
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     Recordset abonos =
-        db.Query(QStringLiteral("SELECT IdComanda, idproducto FROM CXPG WHERE Concepto LIKE "
+        db.Query(QStringLiteral("SELECT IdComanda FROM CXPG WHERE Concepto LIKE "
                                 "'Abono Reserva%' AND IdFactura = ? AND Estado = 'Pendiente' "
                                 "ORDER BY IdComanda"),
                  {QString::number(codReserva)});
@@ -510,11 +510,13 @@ bool DAO_CxPg::cerrarAbonoReserva(qint32 codReserva)
         t.rollback();
         return false;
     }
-    // Each deposit is paid out of the till by the means it came in with, so the till rows of
-    // cash and card each match what was taken that way.
+    // The bill takes the deposit as a payment that is not cash ("Tarjeta" in the till), so every
+    // part of it is settled as "Tarjeta" too, whatever means it came in with: the two rows
+    // cancel in the same kind, and the cash a deposit brought in on its own day is not taken out
+    // of the drawer again on the day it is used.
     for (abonos.MoveFirst(); !abonos.eof(); abonos.MoveNext()) {
         if (!setCerrarRegistro(qint32(abonos.entero(QStringLiteral("IdComanda"))),
-                               abonos.texto(QStringLiteral("idproducto")))) {
+                               QStringLiteral("Tarjeta"))) {
             t.rollback();
             return false;
         }

@@ -257,6 +257,30 @@ TEST_F(Dao_ConGenTest, ElEfectivoRecibidoSumaElCambio)
     EXPECT_EQ(c.propinaSugerida, 0);
 }
 
+// An invoice reversed, changed and paid again under its number keeps the reversed payment rows,
+// zeroed and renamed with their old amount; the amount to pay at settlement is that of the
+// settlement that stands, as the day's invoice reads it.
+TEST_F(Dao_ConGenTest, UnaFacturaReversadaYPagadaDeNuevoLeeElValorAPagarVigente)
+{
+    insertar({.idmesa = "1005", .valor = 54000});
+    Fila anulada = pago("ventas", "Efectivo", 0);
+    anulada.idmesa = "1005";
+    anulada.nombre = "Valor recibido ventas..-77500";
+    anulada.detalle2 = "77500";
+    insertar(anulada);
+    Fila vigente = pago("ventas", "Tarjeta", 54000, "12:50:00");
+    vigente.idmesa = "1005";
+    vigente.detalle2 = "54000";
+    insertar(vigente);
+
+    QString mesa = "1005";
+    const CuentaFactura c = dao.CargarFacturaHistorico(100, mesa, "2024-03-01");
+
+    EXPECT_EQ(c.valorPago, 54000);
+    EXPECT_EQ(c.totalPagar, 54000);
+    EXPECT_EQ(c.pagado, 54000);
+}
+
 // A closed delivery reads as it read on its day, so its reprint is its invoice: the delivery
 // charge received is its charge, and the account is a delivery.
 TEST_F(Dao_ConGenTest, UnDomicilioCerradoLlevaSuCargoComoElDelDia)

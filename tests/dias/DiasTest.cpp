@@ -24,14 +24,13 @@ const Corrida kCorridas[] = {
     {"FinDeSemestre", 3, 5},
 };
 
-// Invariants whose findings on these days are not yet told apart into faults of the program and
-// faults of the generator's own model: their findings are written to the log, counted, and do
-// not fail the run. Every other invariant must hold at every check.
+// Invariants whose findings are not yet mended: their findings are written to the log, counted,
+// and do not fail the run. Every other invariant must hold at every check. The day's journal
+// misses the sales of a period ended by a partial close (that close posts nothing, the final
+// close posts only its own period), and it posts as a sale an account left open with all its
+// lines discounted away.
 const QStringList kEnObservacion = {
-    QStringLiteral("historia-factura"),    QStringLiteral("konta-dia"),
-    QStringLiteral("numeracion-facturas"), QStringLiteral("precuenta-panel"),
-    QStringLiteral("reversion-factura"),   QStringLiteral("saldo-caja"),
-    QStringLiteral("operacion"),           QStringLiteral("identidad-factura"),
+    QStringLiteral("konta-dia"),
 };
 
 class Dias : public ::testing::TestWithParam<Corrida> {};

@@ -1,3 +1,4 @@
+#include "orders/CifrasCaja.h"
 #include "orders/DAO_Comandas.h"
 
 #include "parties/DAO_Terceros.h"
@@ -381,7 +382,9 @@ TEST_P(RetencionLiquidacionTest, SeRetieneLoQueLaReglaDeLaCuentaDice)
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
 
-    Recordset rs = ConexionBD().Query("SELECT * FROM COMANCYG");
+    // The cents a cut total leaves unpaid go to a discount row of their own (see below).
+    Recordset rs =
+        ConexionBD().Query("SELECT * FROM COMANCYG WHERE NombreProducto <> 'Descuentos en Ventas'");
     if (QString::fromLatin1(caso.concepto).isEmpty()) {
         EXPECT_EQ(rs.RecordCount(), 0);
     } else {
@@ -425,6 +428,74 @@ INSTANTIATE_TEST_SUITE_P(
                                     1000000, "", 0, ""}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
+// A customer under the withholding rules pays the total cut to the currency unit: whole pesos,
+// or cents with "Facturacion Decimales", where the till keeps the cents the lines carry and a
+// cut to pesos would leave the invoice short of its own lines. What the cut leaves unpaid is
+// granted as discount, so that the lines less the discounts and the withholding are the money
+// received, as the cash screen and the day's journal require.
+struct CasoCorteTotal {
+    const char *nombre;
+    bool decimales;
+    double valor;     // the one line
+    double descuento; // the account's discount, in money
+    double retencion; // 3.5 % at source, from 803331 on
+    double aPagar;
+    double recorte; // the part of a unit the cut leaves unpaid
+};
+
+void PrintTo(const CasoCorteTotal &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class CorteTotalLiquidacionTest : public LiquidacionCuentaTest,
+                                  public ::testing::WithParamInterface<CasoCorteTotal> {};
+
+TEST_P(CorteTotalLiquidacionTest, ElClienteDelRegimenComunPagaElTotalEnLaUnidadDeLaMoneda)
+{
+    const CasoCorteTotal &caso = GetParam();
+    cfg().cfgFacturacionDecimales = caso.decimales;
+    const int idCliente = cliente("COMUN", 0.035, 0);
+    venta("7", "1001", -1, caso.valor, 0, {{"Tercero", QString::number(idCliente)}});
+    CuentaFactura c = abierta("7", caso.descuento);
+    EXPECT_EQ(c.retencion, caso.retencion);
+    EXPECT_EQ(c.totalPagar, caso.aPagar) << "what the panel asks for";
+    c.pagos = {{0, "Efectivo", caso.aPagar, {}, {}}};
+
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND "
+                     "NombreProducto = 'Valor recibido ventas' AND ABS(Valor + ?) < 0.001",
+                     {caso.aPagar}),
+              1);
+    EXPECT_EQ(c.totalPagar, caso.aPagar) << "the reload reads the same total";
+    EXPECT_EQ(c.pagado, caso.aPagar);
+    EXPECT_NEAR(c.valorDescuento, caso.descuento + caso.recorte, 1e-9);
+    const double descuentos =
+        ConexionBD()
+            .Query("SELECT COALESCE(SUM(Valor), 0) AS v FROM COMANCYG WHERE NombreProducto = "
+                   "'Descuentos en Ventas'")
+            .numero("v");
+    EXPECT_NEAR(descuentos, caso.descuento + caso.recorte, 1e-9);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG WHERE NombreProducto = 'Descuentos en "
+                     "Ventas'"),
+              caso.descuento + caso.recorte > 0 ? 1 : 0);
+    EXPECT_NEAR(caso.valor - descuentos - caso.retencion, caso.aPagar, 1e-9)
+        << "the invoice balances";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CorteTotalLiquidacionTest,
+    ::testing::Values(
+        CasoCorteTotal{"SinDecimalesAlPeso", false, 21282.5, 0, 0, 21282, 0.5},
+        CasoCorteTotal{"ConDecimalesAlCentavo", true, 21282.5, 0, 0, 21282.5, 0},
+        CasoCorteTotal{"ConDecimalesCentavosSinRuido", true, 21282.29, 0, 0, 21282.29, 0},
+        CasoCorteTotal{"ConDecimalesBajoElCentavo", true, 17300.5, 2595.075, 0, 14705.42, 0.005},
+        CasoCorteTotal{"SinDecimalesConDescuento", false, 77650, 3882.5, 0, 73767, 0.5},
+        CasoCorteTotal{"ConDecimalesYRetencion", true, 1000000.75, 0, 35000, 965000.75, 0},
+        CasoCorteTotal{"SinDecimalesYRetencion", false, 1000000.75, 0, 35000, 965000, 0.75}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
 // ---- Reservation ----
 
 TEST_F(LiquidacionCuentaTest, LaReservaUsadaQuedaCumplidaConSuFacturaYSusAbonosSaldados)
@@ -453,22 +524,47 @@ TEST_F(LiquidacionCuentaTest, LaReservaUsadaQuedaCumplidaConSuFacturaYSusAbonosS
     EXPECT_EQ(reserva.entero("IdFactura"), 1200);
     EXPECT_EQ(reserva.entero("IdTercero"), 55) << "the customer is kept";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE Estado = 'Cancelado' AND Especie = "
-                     "idproducto AND FechaPago = '2024-03-05' AND Supervisor = 'CAJERO UNO'"),
+                     "'Tarjeta' AND FechaPago = '2024-03-05' AND Supervisor = 'CAJERO UNO'"),
               2)
-        << "the whole deposit the bill took, each part by the means it came in with";
+        << "the whole deposit the bill took, as the bill's own non-cash payment";
     Recordset caja = ConexionBD().Query("SELECT * FROM COMANCYG ORDER BY IdComanda");
     ASSERT_EQ(caja.RecordCount(), 2);
     EXPECT_EQ(caja.texto("NombreProducto"), "Pago Proveedores");
     EXPECT_EQ(caja.texto("IdMesa"), "88");
     EXPECT_EQ(caja.numero("Valor"), -20000);
     EXPECT_EQ(caja.texto("Mesero"), "CENTRAL RESERVAS 1");
-    EXPECT_EQ(caja.texto("Especie"), "Efectivo");
+    EXPECT_EQ(caja.texto("Especie"), "Tarjeta");
     EXPECT_EQ(caja.texto("IdFactura"), "12");
     caja.MoveNext();
     EXPECT_EQ(caja.numero("Valor"), -10000);
     EXPECT_EQ(caja.texto("Especie"), "Tarjeta");
     EXPECT_EQ(outbox(11), 4) << "each deposit's notice before and after its till row";
     EXPECT_EQ(outbox(9), 2);
+}
+
+// A deposit taken on an earlier day is in the till's history, not in today's drawer: the bill it
+// pays takes its part as a non-cash payment, and settling the deposit must not take that cash
+// out of today's till a second time, whatever means the deposit came in with.
+TEST_F(LiquidacionCuentaTest, UnAbonoEnEfectivoQuePagaUnaFacturaNoSacaEfectivoDeLaCaja)
+{
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO RESERVAS (IdCodigo, Fecha, Nombre, Abono, "
+                                   "Especie, Estado, IdTercero) VALUES (12, '2024-03-01', "
+                                   "'LUISA', 35000, 'Efectivo', 'Pendiente', 55)"),
+              1);
+    ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, Fecha, "
+                         "Nombre, Estado, IdFactura, Concepto, ok, idproducto) VALUES (1, "
+                         "'Cuenta Por Pagar', 1, -35000, '2024-03-01', 'CENTRAL RESERVAS', "
+                         "'Pendiente', '12', 'Abono Reserva 2024-03-05', 0, 'Efectivo')");
+    venta("7", "1001", -1, 105150, 0);
+    CuentaFactura c = abierta("7");
+    c.idReserva = 12;
+    c.pagos = {{0, "Efectivo", 70150, {}, {}}, {9, "Reservas", 35000, {}, {}}};
+    const double antes = CifrasCaja().saldoActual();
+
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
+
+    EXPECT_EQ(CifrasCaja().saldoActual(), antes + 70150) << "only the cash the customer paid";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG WHERE Especie = 'Efectivo'"), 0);
 }
 
 TEST_F(LiquidacionCuentaTest, UnAbonoDeReservaPagaUnaSolaFacturaConSusCentavos)

@@ -778,7 +778,7 @@ TEST_F(LibroCxPgTest, UnMovimientoYaSaldadoNoSePagaDosVeces)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE Especie = 'Efectivo'"), 1);
 }
 
-TEST_F(LibroCxPgTest, ElAbonoDeUnaReservaSeSaldaEnteroCadaParteConSuMedio)
+TEST_F(LibroCxPgTest, ElAbonoDeUnaReservaSeSaldaEnteroComoPagoQueNoEsEfectivo)
 {
     movimiento(1, -20000, "2024-05-10", "Abono Reserva 2024-05-20", "31", "Efectivo");
     movimiento(1, -30000, "2024-05-10", "Abono Reserva 2024-05-20", "31", "Tarjeta");
@@ -793,8 +793,9 @@ TEST_F(LibroCxPgTest, ElAbonoDeUnaReservaSeSaldaEnteroCadaParteConSuMedio)
         caja << QStringLiteral("%1 %2 %3 %4")
                     .arg(rs.numero("Valor"))
                     .arg(rs.texto("Especie"), rs.texto("Mesero"), rs.texto("IdFactura"));
-    EXPECT_EQ(caja, (QStringList{"-20000 Efectivo CENTRAL RESERVAS 1 31",
-                                 "-30000 Tarjeta CENTRAL RESERVAS 1 31"}));
+    EXPECT_EQ(caja, (QStringList{"-20000 Tarjeta CENTRAL RESERVAS 1 31",
+                                 "-30000 Tarjeta CENTRAL RESERVAS 1 31"}))
+        << "the bill took the deposit as a card payment: no cash leaves the drawer";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE Estado = 'Pendiente'"), 1)
         << "another reservation's deposit";
     EXPECT_TRUE(DAO_CxPg().cerrarAbonoReserva(77)) << "nothing pending is no failure";

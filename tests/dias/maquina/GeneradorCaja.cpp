@@ -23,6 +23,8 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
+#include "data/Recordset.h"
+#include "data/clsConnAdmin.h"
 #include "data/UsuarioActual.h"
 #include "data/Utilidades.h"
 #include "data/clsUsuario.h"
@@ -44,6 +46,24 @@ bool mismoDinero(double a, double b)
 {
     const double unidad = cfg().cfgFacturacionDecimales ? 0.01 : 1;
     return std::abs(a - b) < unidad / 2;
+}
+
+// The sale lines an invoice number holds (open or settled), each as product, quantity, value
+// and own discount: what the floor can change on a reopened account.
+QString lineasDeFactura(qint32 factura)
+{
+    QStringList filas;
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT NombreProducto, Cantidad, Valor, Detalle1 FROM COMANDAS WHERE "
+                       "IdFactura = ? AND Concepto = 'Ventas' ORDER BY IdComanda"),
+        {factura});
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        filas << QStringLiteral("%1|%2|%3|%4")
+                     .arg(rs.texto(QStringLiteral("NombreProducto")),
+                          numero(rs.numero(QStringLiteral("Cantidad"))),
+                          numero(rs.numero(QStringLiteral("Valor"))),
+                          rs.texto(QStringLiteral("Detalle1")).trimmed());
+    return filas.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -213,7 +233,9 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
             continue;
         }
         if (ultima) {
-            if (c.propina == 2) {
+            // The tip is refused only while the parts already paid leave some of the account
+            // itself to pay: the panel gives no change on a card.
+            if (c.propina == 2 && estado.pagado().aDouble() < t.valorCuenta) {
                 estado.pagarSinPropina(m.nombre, m.codigo);
             } else if (m.efectivo && c.entregado > 0) {
                 // Cash handed over above what is due: the change is confirmed.
@@ -230,8 +252,12 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
     }
     const EstadoPago::Confirmacion confirmacion = estado.confirmar();
     if (confirmacion == EstadoPago::Confirmacion::SinCambio) {
-        anotar(QStringLiteral("el panel no permite ese cambio: debido %1 pagado %2")
-                   .arg(numero(estado.debido().aDouble()), numero(estado.pagado().aDouble())));
+        QStringList partes;
+        for (const EstadoPago::Linea &l : estado.lineas())
+            partes << QStringLiteral("%1 %2").arg(l.medio, numero(l.valor.aDouble()));
+        anotar(QStringLiteral("el panel no permite ese cambio: debido %1 pagado %2 (%3)")
+                   .arg(numero(estado.debido().aDouble()), numero(estado.pagado().aDouble()),
+                        partes.join(QStringLiteral(", "))));
         return false;
     }
 
@@ -316,7 +342,10 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
                         numero(estado.pagado().aDouble()), numero(pago.cambio),
                         numero(s.totalPagar), numero(s.propina), numero(s.pagado)));
 
-    if (facturaReversada > 0) {
+    // The account reopened by a reversal and paid again as it was is the same invoice; one
+    // changed on the floor in between (lines added, deleted, moved, discounted) is another.
+    if (facturaReversada > 0 &&
+        lineasDeFactura(facturaReversada) == m_modelo.facturas[facturaReversada].reabiertas) {
         Modelo::Factura &original = m_modelo.facturas[facturaReversada];
         const CuentaFactura &o = original.liquidada;
         QStringList diferencias;
@@ -337,15 +366,27 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
             if (a.nombre != b.nombre)
                 diferencias
                     << QStringLiteral("impuesto %1 antes, %2 ahora").arg(a.nombre, b.nombre);
-            comparar("base", a.base, b.base);
-            comparar("impuesto", a.valor, b.valor);
+            // The reversal rebuilds each line's base from its value in whole units, its tax
+            // the rest: per tax name, base and tax may each move by half a unit a line, their
+            // sum not at all.
+            const double lineas =
+                std::max<double>(1, original.reabiertas.count(QLatin1Char('\n')) + 1);
+            const auto cerca = [&](const char *nombre, double x, double y) {
+                if (std::abs(x - y) > 0.5 * lineas + 0.01)
+                    diferencias << QStringLiteral("%1 %2 antes, %3 ahora")
+                                       .arg(QString::fromLatin1(nombre), numero(x), numero(y));
+            };
+            cerca("base", a.base, b.base);
+            cerca("impuesto", a.valor, b.valor);
+            comparar("base mas impuesto", a.base + a.valor, b.base + b.valor);
         }
         m_revision(QStringLiteral("reversion-factura"), diferencias.isEmpty(),
                    QStringLiteral("factura %1 pagada de nuevo no es la que era: %2")
                        .arg(facturaReversada)
                        .arg(diferencias.join(QStringLiteral("; "))));
-        f.repagos = original.repagos + 1;
     }
+    if (facturaReversada > 0)
+        f.repagos = m_modelo.facturas[facturaReversada].repagos + 1;
     m_modelo.facturas.insert(factura, f);
     if (!m_modelo.facturasDelDia.contains(factura))
         m_modelo.facturasDelDia << factura;
@@ -376,6 +417,19 @@ bool Generador::reversar(Azar &azar)
         return false;
     Modelo::Factura &f = m_modelo.facturas[n];
     f.reversada = true;
+    // The reversal reopens the invoice's lines on its account, under its number.
+    f.reabiertas = lineasDeFactura(n);
+    double reabierto = 0;
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Valor FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Ventas' "
+                       "AND Estado = 'Pendiente'"),
+        {n});
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        reabierto += rs.numero(QStringLiteral("Valor"));
+    m_revision(QStringLiteral("reversion-factura"), mismoDinero(reabierto, f.liquidada.subtotal),
+               QStringLiteral("la factura %1 de %2 se reabrio con lineas por %3")
+                   .arg(n)
+                   .arg(numero(f.liquidada.subtotal), numero(reabierto)));
     double efectivo = 0;
     for (const PagoCuenta &p : f.pagos)
         if (PagoCuenta::esEfectivo(p.codigo))

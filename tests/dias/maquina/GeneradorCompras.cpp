@@ -180,8 +180,12 @@ bool Generador::cuadreCaja()
         if (m.hasMatch())
             impreso = montoImpreso(m.captured(1).trimmed());
     }
+    // The slip prints money in the currency unit (whole pesos unless "Facturacion Decimales"),
+    // so a till holding half a peso prints it rounded: the figure printed is the balance to
+    // half a unit, that half included.
+    const double unidad = cfg().cfgFacturacionDecimales ? 0.01 : 1;
     m_revision(QStringLiteral("saldo-caja"),
-               impreso && mismoDinero(*impreso, m_modelo.efectivoEsperado),
+               impreso && std::abs(*impreso - m_modelo.efectivoEsperado) <= unidad / 2 + 1e-6,
                QStringLiteral("el cuadre de caja imprime SALDO ACTUAL %1; la caja tiene %2")
                    .arg(impreso ? numero(*impreso) : QStringLiteral("(nada)"),
                         numero(m_modelo.efectivoEsperado)));

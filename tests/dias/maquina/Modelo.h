@@ -91,6 +91,7 @@ struct Modelo {
         QList<PagoCuenta> pagos; // as the panel handed them over
         bool reversada = false;  // reversed and not yet paid again
         int repagos = 0;         // times paid again after a reversal
+        QString reabiertas;      // its sale lines as the reversal reopened them
         double cargo = 0;        // charged to a customer's account (credit or own balance)
         int titularCargo = 0;    // the customer charged
         qint32 idReserva = 0;    // the reservation whose deposit paid a part

@@ -132,10 +132,23 @@ void Revisor::numeracionDelDia()
             "'Registro de Control' AND (Concepto = 'Ventas' OR Concepto = 'Caja Recibido')"));
         for (; rs.ok() && !rs.eof(); rs.MoveNext())
             usados.insert(rs.Fields(0).toLongLong());
+        // A number the pre-bill took for an open account (with "Numeracion Cuentas Abiertas")
+        // is spent: it was printed on the pre-bill, and when the account's lines are later
+        // deleted or given away as a courtesy nothing gives it back. Such a number is accounted
+        // for by its audit rows: the taking, and the lines that left under it.
+        const auto gastado = [](qint64 n) {
+            return valor(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = "
+                                        "'Asignacion idFactura' AND IdFactura = ?"),
+                         {n}) > 0 &&
+                   valor(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE IdFactura = ? "
+                                        "AND (Concepto = 'Comanda Borrada' OR Estado = 'Enviado "
+                                        "Cortesia')"),
+                         {n}) > 0;
+        };
         // A gap is told once: the steps after it would only repeat it.
         QList<qint64> huecos;
         for (qint64 n = primera; n < siguiente; ++n)
-            if (!usados.contains(n) && !m_huecosDichos.contains(n)) {
+            if (!usados.contains(n) && !m_huecosDichos.contains(n) && !gastado(n)) {
                 huecos << n;
                 m_huecosDichos.insert(n);
             }
@@ -198,7 +211,11 @@ void Revisor::numeracionCerrada(const QString &fecha)
             valor(QStringLiteral("SELECT COUNT(*) FROM CONGEN WHERE IdFactura = ? AND Fecha = ? "
                                  "AND Concepto = 'Ventas'"),
                   {QString::number(n), fecha});
-        if (!(lineas > 0))
+        // A reversed invoice not paid again by the close is no sale: every open account is paid
+        // before the close, so its reopened lines all left it (deleted, moved to another account
+        // or given away); its number stays spent on its zeroed payment rows.
+        const bool vaciada = m_modelo.facturas.value(n).reversada;
+        if (!(lineas > 0) && !vaciada)
             faltas
                 << QStringLiteral("la factura %1 no llego al historial del %2").arg(n).arg(fecha);
         if (m_numerosCerrados.contains(n) && m_numerosCerrados.value(n) != fecha)
