@@ -10,11 +10,6 @@
 
 namespace {
 
-std::optional<double> numero(const QString &texto)
-{
-    return FormatoFijo::leerNumero(texto);
-}
-
 QList<LineaComanda> agrupar(const QList<FilasCuenta::Linea> &lineas)
 {
     QList<LineaComanda> grupos;
@@ -38,7 +33,7 @@ QList<LineaComanda> agrupar(const QList<FilasCuenta::Linea> &lineas)
         g.valor += c.valor;
         g.ImpVr += c.ImpVr;
         g.descuento =
-            FormatoFijo::numero(numero(g.descuento).value_or(0) + numero(c.descuento).value_or(0));
+            FormatoFijo::numero(FormatoFijo::leerNumero(g.descuento).value_or(0) + FormatoFijo::leerNumero(c.descuento).value_or(0));
         if (c.id > g.id) {
             g.id = c.id;
             g.Hora = c.Hora;
@@ -80,7 +75,7 @@ void cifrarAbierta(CuentaFactura &cuenta, const QList<FilasCuenta::Linea> &linea
     QList<ReglasCuenta::LineaCifras> figuras;
     for (const FilasCuenta::Linea &l : lineas) {
         const LineaComanda &c = l.linea;
-        figuras.append({c.ImpX, c.valor, c.ImpVr, l.base, numero(c.descuento).value_or(0)});
+        figuras.append({c.ImpX, c.valor, c.ImpVr, l.base, FormatoFijo::leerNumero(c.descuento).value_or(0)});
     }
     const ReglasCuenta::Cifras cifras =
         ReglasCuenta::cifras(figuras, cuenta.valorDescuento, cuenta.mesa, cuenta.tercero);
@@ -153,7 +148,7 @@ CuentaFactura ArmadoCuenta::armar(const FilasCuenta &filas, const Externos &exte
     cuenta.valorDescuento =
         descuento != 0 ? descuento : (idFactura != 0 ? externos.descuentoFactura : 0);
     for (const LineaComanda &l : cuenta.lineas) {
-        cuenta.descuentoLineas += numero(l.descuento).value_or(0);
+        cuenta.descuentoLineas += FormatoFijo::leerNumero(l.descuento).value_or(0);
     }
     cuenta.valorPago = filas.pagoFactura();
     cuenta.pagos = filas.pagos();

@@ -22,11 +22,6 @@
 
 namespace {
 
-std::optional<double> numero(const QString &texto)
-{
-    return FormatoFijo::leerNumero(texto);
-}
-
 int minutoDelDia(const QString &hora)
 {
     const QTime t = QTime::fromString(hora.trimmed().left(5), QStringLiteral("HH:mm"));
@@ -35,7 +30,7 @@ int minutoDelDia(const QString &hora)
 
 bool cuentaEntre(const QString &idmesa, double desde, double hasta, qint32 *n)
 {
-    const auto valor = numero(idmesa);
+    const auto valor = FormatoFijo::leerNumero(idmesa);
     if (!valor || *valor <= desde || *valor >= hasta)
         return false;
     *n = qint32(std::nearbyint(*valor));
@@ -110,7 +105,7 @@ QList<clsMesa> CuentasAbiertas::getMesasPendientes(bool Espera)
             impresiones = 0;
         }
         meseros.append({rs.texto(QStringLiteral("Mesero")), rs.numero(QStringLiteral("Valor"))});
-        impresiones += numero(rs.texto(QStringLiteral("ok"))).value_or(0);
+        impresiones += FormatoFijo::leerNumero(rs.texto(QStringLiteral("ok"))).value_or(0);
     }
     cerrar();
     return mesas;
@@ -153,7 +148,7 @@ Recordset CuentasAbiertas::getTiemposMesaRs()
             llegada = rs.texto(QStringLiteral("Hora"));
         }
         consumo += rs.numero(QStringLiteral("Valor"));
-        personas += numero(rs.texto(QStringLiteral("detalle2"))).value_or(0);
+        personas += FormatoFijo::leerNumero(rs.texto(QStringLiteral("detalle2"))).value_or(0);
         ultimo = rs.texto(QStringLiteral("Hora"));
     }
     cerrar();
@@ -351,7 +346,7 @@ qint32 CuentasAbiertas::getOcupacionClientes()
         "SELECT Detalle2 FROM COMANDAS WHERE Estado = 'Pendiente' AND Detalle2 <> ''"));
     double personas = 0;
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
-        personas += numero(rs.texto(QStringLiteral("Detalle2"))).value_or(0);
+        personas += FormatoFijo::leerNumero(rs.texto(QStringLiteral("Detalle2"))).value_or(0);
     return qint32(std::nearbyint(personas));
 }
 
@@ -369,7 +364,7 @@ qint32 CuentasAbiertas::BuscarMesaDomicilio()
         "SELECT DISTINCT idmesa FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY idmesa"));
     if (!rs.ok() || rs.RecordCount() == 0)
         return 1;
-    const auto de = [](const QString &cuenta) { return qint32(numero(cuenta).value_or(0)); };
+    const auto de = [](const QString &cuenta) { return qint32(FormatoFijo::leerNumero(cuenta).value_or(0)); };
     rs.MoveLast();
     const qint32 ultima = de(rs.texto(QStringLiteral("idmesa")));
     if (ultima != 50)

@@ -14,11 +14,6 @@
 
 namespace {
 
-std::optional<double> numero(const QString &texto)
-{
-    return FormatoFijo::leerNumero(texto);
-}
-
 // The journal's texts compare as its columns do.
 bool es(const QString &texto, const QString &valor)
 {
@@ -138,7 +133,7 @@ QList<FilasCuenta::Linea> FilasCuenta::lineas() const
         c.ImpX = f.impx.size() > 1 ? f.impx : QString();
         c.ImpVr = f.impvr;
         c.detalle = f.detalle;
-        c.descuento = FormatoFijo::numero(numero(f.detalle1).value_or(0));
+        c.descuento = FormatoFijo::numero(FormatoFijo::leerNumero(f.detalle1).value_or(0));
         c.Hora = f.hora;
         c.Categoria = f.categoria;
         c.Mesero = f.mesero;
@@ -216,7 +211,7 @@ double FilasCuenta::pagoFactura() const
     for (const Fila &f : m_filas) {
         if (deFactura(f) && deCuenta(f) && esPago(f) &&
             es(f.nombreProducto, QStringLiteral("Valor recibido ventas"))) {
-            const double n = numero(f.detalle2).value_or(0);
+            const double n = FormatoFijo::leerNumero(f.detalle2).value_or(0);
             pago = hay ? std::max(pago, n) : n;
             hay = true;
         }
@@ -232,8 +227,8 @@ double FilasCuenta::cambio() const
             esPago(f) &&
             (es(f.nombreProducto, QStringLiteral("Valor recibido ventas")) ||
              es(f.nombreProducto, QStringLiteral("Valor recibido propinas"))) &&
-            numero(f.detalle2)) {
-            return numero(f.detalle1).value_or(0);
+            FormatoFijo::leerNumero(f.detalle2)) {
+            return FormatoFijo::leerNumero(f.detalle1).value_or(0);
         }
     }
     return 0;
@@ -245,7 +240,7 @@ qint16 FilasCuenta::personas() const
     for (const Fila &f : m_filas) {
         const bool deEsta = m_idFactura <= 0 ? pendiente(f) : deFactura(f);
         if (esVenta(f) && deCuenta(f) && deEsta && !f.detalle2.isEmpty()) {
-            personas += numero(f.detalle2).value_or(0);
+            personas += FormatoFijo::leerNumero(f.detalle2).value_or(0);
         }
     }
     return qint16(std::nearbyint(personas));
@@ -324,7 +319,7 @@ qint32 FilasCuenta::tercero() const
     for (const Fila &f : m_filas) {
         const bool deEsta = m_idFactura > 0 ? deFactura(f) : pendiente(f);
         if (deEsta && deCuenta(f)) {
-            mayor = std::max(mayor, numero(f.tercero).value_or(0));
+            mayor = std::max(mayor, FormatoFijo::leerNumero(f.tercero).value_or(0));
         }
     }
     return qint32(mayor);

@@ -516,7 +516,7 @@ bool DAO_CxPg::cerrarAbonoReserva(qint32 codReserva)
     // of the drawer again on the day it is used.
     for (abonos.MoveFirst(); !abonos.eof(); abonos.MoveNext()) {
         if (!setCerrarRegistro(qint32(abonos.entero(QStringLiteral("IdComanda"))),
-                               QStringLiteral("Tarjeta"))) {
+                               MediosPago::kTarjeta)) {
             t.rollback();
             return false;
         }
