@@ -60,8 +60,12 @@ function(zafiro_precompilar)
     endif()
     get_target_property(carpeta ${objetivo} SOURCE_DIR)
     file(RELATIVE_PATH relativa ${PROJECT_SOURCE_DIR} ${carpeta})
-    # A target reaches Qt Widgets when it or a library below it links them.
+    # A target reaches Qt Widgets when it or a library below it links them. A program that links
+    # neither Qt nor a library of ours (a network relay of the benchmarks) has no use for them.
     get_target_property(enlaces ${objetivo} LINK_LIBRARIES)
+    if(NOT "${enlaces}" MATCHES "Qt6::|zafiro_|GTest::")
+      continue()
+    endif()
     set(pantallas OFF)
     if(objetivo MATCHES "_ui(_tests)?$|^zafiro_controls|^zafiro_app|^zafiro$|^zafiro_estacion_dia"
        OR "${enlaces}" MATCHES "_ui|zafiro_controls|Qt6::Widgets|zafiro_test_main_ui")
