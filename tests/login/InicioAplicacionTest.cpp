@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
             "permiso de escritura sobre el archivo al usuario del programa."},
         CasoArchivoMalo{
             "AccesoConNul", [](const QString &r) { baseDelPrograma(r); },
-            QByteArray("{B}\0x\nESTACION-BAR:MAESTRO\n", 29),
+            QByteArray("{B}") + '\0' + "x\nESTACION-BAR:MAESTRO\n",
             "El archivo {A} tiene en la línea 1 un carácter de control (código 0, posición "
             "{POS}): el programa no arranca con él. La línea 1 lleva la ruta de la base de datos "
             "o su dirección postgresql://, y la línea 2 la etiqueta y el rol de la estación."},
