@@ -156,16 +156,24 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
 
 bool CierreContable::utilidadDelDia(const QDate &fecha)
 {
-    // Rows without an account never enter the result.
-    return ConexionBD().comando(
-               QStringLiteral("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, "
-                              "Tercero, Debito, Credito, Concepto, \"or\") "
-                              "SELECT ?, 'Diario', ?, '360501001', 'UTILIDAD DEL EJERCICIO', '0', "
-                              "0, SUM(Credito - Debito), 'UTILIDAD DEL EJERCICIO', '1' "
-                              "FROM Konta WHERE Fecha = ? AND SUBSTR(Codigo, 1, 1) IN "
-                              "('4', '5', '6') GROUP BY Fecha"),
-               {QStringLiteral("Aut") + Utilidades::FechaIso(fecha), Utilidades::FechaIso(fecha), Utilidades::FechaIso(fecha)})
-           >= 0;
+    // The day's result is one line over all the day's lines: a date closed more than once (a
+    // partial close, then the final one) or a step run again replaces it. The balance rows
+    // dated on a month's first day are no lines of that day, and rows without an account never
+    // enter the result.
+    clsConnAdmin &conn = ConexionBD();
+    const QString dia = Utilidades::FechaIso(fecha);
+    return conn.comando(QStringLiteral("DELETE FROM Konta WHERE Fecha = ? AND Concepto = "
+                                       "'UTILIDAD DEL EJERCICIO'"),
+                        {dia}) >= 0 &&
+           conn.comando(
+               QStringLiteral(
+                   "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, "
+                   "Debito, Credito, Concepto, \"or\") "
+                   "SELECT ?, 'Diario', ?, '360501001', 'UTILIDAD DEL EJERCICIO', '0', 0, "
+                   "SUM(COALESCE(Credito, 0) - COALESCE(Debito, 0)), 'UTILIDAD DEL EJERCICIO', "
+                   "'1' FROM Konta WHERE Fecha = ? AND SUBSTR(Codigo, 1, 1) IN ('4', '5', '6') "
+                   "AND COALESCE(Concepto, '') <> 'Saldo al cierre ***' GROUP BY Fecha"),
+               {QStringLiteral("Aut") + dia, dia, dia}) >= 0;
 }
 
 bool CierreContable::RegistrarUtilidadEjercicio(const QDate &fechaTrabajo)

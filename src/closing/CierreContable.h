@@ -30,7 +30,8 @@ public:
     bool RegenerarSaldosIniciales(int anio, int mes, Avance *avance = nullptr);
 
     // The daily close's accounting step for the working date: the day's result of classes 4 to
-    // 6 as one "UTILIDAD DEL EJERCICIO" line on 360501001 (none when the day has no such lines),
+    // 6 as one "UTILIDAD DEL EJERCICIO" line on 360501001 (none when the day has no such lines;
+    // a later close of the same date replaces it),
     // the year's closing balances rebuilt through the date's month, and the journal queued for
     // the central server (a request "E" with the year, then every line dated from that day), all
     // in one transaction. False when nothing was written.

@@ -167,7 +167,10 @@ bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, Q
 {
     DAO_Accesos accesos;
     const bool conInventario = accesos.getModulo(QStringLiteral("Inventario"));
-    const bool contabilidad = !parcial && accesos.getModulo(QStringLiteral("Contabilidad"));
+    // Every close posts the period it empties; what the journal takes by date goes with the
+    // final close.
+    const bool contabilidad = accesos.getModulo(QStringLiteral("Contabilidad"));
+    const bool contabilidadFinal = contabilidad && !parcial;
     const bool inventario = !parcial && conInventario;
     const auto progreso = [&entorno](const QString &texto) { entorno.MostrarProgreso(texto); };
 
@@ -214,7 +217,11 @@ bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, Q
              return true;
          }},
         {{},
-         [&] { return !contabilidad || contabilidadCierre.registrarDia(progreso); }},
+         [&] {
+             return !contabilidad ||
+                    (contabilidadCierre.registrarPeriodo(progreso) &&
+                     (!contabilidadFinal || contabilidadCierre.registrarCartera(progreso)));
+         }},
         {inventario ? QStringLiteral("Calculando saldos de producción") : QString(),
          [&] { return !inventario || Dao_Caja().FinProduccion(); }},
         {inventario ? QStringLiteral("Calculando saldos de inventario") : QString(),
@@ -231,9 +238,8 @@ bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, Q
         {inventario ? QStringLiteral("Calculando Costos movimientos de inventario") : QString(),
          [&] { return !inventario || DAO_Rvent().ActualizarCostoVentas(); }},
         {QStringLiteral("Calculando Costos ventas"),
-         [&] { return !contabilidad || contabilidadCierre.registrarCostoVentas(progreso); }},
-        {{},
-         [&] { return comandas.InicializarTabla() && DAO_ComanCyG().InicializarTabla(); }},
+         [&] { return !contabilidadFinal || contabilidadCierre.registrarCostoVentas(progreso); }},
+        {{}, [&] { return comandas.InicializarTabla() && DAO_ComanCyG().InicializarTabla(); }},
         {{}, [] { return DAO_MovInv().trasladarDiaAlHistorial(); }},
         // The next period opens with the closing balance and the next invoice as its first; a
         // final close also opens the next date with the ticket counter at 1.

@@ -59,9 +59,21 @@ QString impuestoCompra(bool comun)
         .arg(retencionCompra());
 }
 
+// A sale line of the day journal that was sold: an account still open at the close holds lines
+// nobody paid and no invoice takes, so they are no sale, nor a tax received.
+QString vendida()
+{
+    return QStringLiteral("X.Concepto = 'Ventas' AND COALESCE(X.Estado, '') <> 'Pendiente'");
+}
+
 } // namespace
 
 bool ContabilidadCierre::registrarDia(const Progreso &progreso)
+{
+    return registrarPeriodo(progreso) && registrarCartera(progreso);
+}
+
+bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
 {
     const QString cobro = QStringLiteral("FROM COMANDAS X WHERE X.Concepto = 'Caja Recibido' AND "
                                          "X.NombreProducto = '%1' AND X.Fecha = ?");
@@ -73,10 +85,11 @@ bool ContabilidadCierre::registrarDia(const Progreso &progreso)
     if (!ejecutar({asiento(conTercero(
             QStringLiteral("SELECT X.Fecha AS Fecha, '414015001' AS Codigo, X.NombreProducto AS "
                            "Nombre, {TERCERO} AS Tercero, %1, 'Venta Diaria' AS Concepto, "
-                           "CAST(X.IdFactura AS TEXT) AS Orden FROM COMANDAS X WHERE "
-                           "X.Concepto = 'Ventas' AND X.Fecha = ?")
+                           "CAST(X.IdFactura AS TEXT) AS Orden FROM COMANDAS X WHERE %2 AND "
+                           "X.Fecha = ?")
                 .arg(lados(comun ? QStringLiteral("-(X.Valor - COALESCE(X.ImpVr, 0))")
-                                 : QStringLiteral("-X.Valor")))))}))
+                                 : QStringLiteral("-X.Valor")),
+                     vendida())))}))
         return false;
 
     progreso(QStringLiteral("Registrando Contabilidad descuentos"));
@@ -138,10 +151,9 @@ bool ContabilidadCierre::registrarDia(const Progreso &progreso)
         if (!ejecutar({asiento(conTercero(
                 QStringLiteral("SELECT X.Fecha AS Fecha, '240801001' AS Codigo, X.ImpX AS Nombre, "
                                "{TERCERO} AS Tercero, %1, 'Impuesto Ventas' AS Concepto, "
-                               "CAST(X.IdFactura AS TEXT) AS Orden FROM COMANDAS X WHERE "
-                               "X.Concepto = 'Ventas' AND X.Fecha = ? "
-                               "GROUP BY X.Fecha, X.ImpX, X.IdFactura, X.Tercero")
-                    .arg(lados(QStringLiteral("-SUM(COALESCE(X.ImpVr, 0))")))))}))
+                               "CAST(X.IdFactura AS TEXT) AS Orden FROM COMANDAS X WHERE %2 AND "
+                               "X.Fecha = ? GROUP BY X.Fecha, X.ImpX, X.IdFactura, X.Tercero")
+                    .arg(lados(QStringLiteral("-SUM(COALESCE(X.ImpVr, 0))")), vendida())))}))
             return false;
     }
 
@@ -200,6 +212,11 @@ bool ContabilidadCierre::registrarDia(const Progreso &progreso)
             return false;
     }
 
+    return true;
+}
+
+bool ContabilidadCierre::registrarCartera(const Progreso &progreso)
+{
     // Supplier payments of the ledger move money between the suppliers and the till or the
     // bank: a positive row pays a supplier, a negative one brings money in from one.
     progreso(QStringLiteral("Registrando Contabilidad proveedores"));

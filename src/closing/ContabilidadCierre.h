@@ -4,14 +4,17 @@
 
 class QString;
 
-// The journal lines (Konta) that the final close posts for the working date when the accounting
+// The journal lines (Konta) that the daily close posts for the working date when the accounting
 // module is active, inside the close's transaction, from the open journals, the payables ledger
-// and the sales summary: sales, discounts, the withholdings customers made, tips, delivery
-// charges, the money received per means, the sales tax in the regime "Comun", purchases,
-// expenses and transfers with their payments and purchase tax, supplier payments, the credit
-// sales paid that day, and the cost of what was sold. Every line is dated the working date under
-// the voucher "Aut" and the date, kind "Diario"; the party is the counterparty's document, empty
-// when there is none.
+// and the sales summary. Every close, partial or final, posts the period it closes (what the open
+// journals hold, which the close then empties), so each period of a date reaches the journal
+// once; what is kept by date rather than by period (the payables ledger, the day's summary) is
+// posted once, by the final close. The postings: sales, discounts, the withholdings customers made,
+// tips, delivery charges, the money received per means, the sales tax in the regime "Comun",
+// purchases, expenses and transfers with their payments and purchase tax, supplier payments, the
+// credit sales paid that day, and the cost of what was sold. Every line is dated the working date
+// under the voucher "Aut" and the date, kind "Diario"; the party is the counterparty's document,
+// empty when there is none.
 //
 // Each side of the day goes to the account it belongs to (CuentasContables), so the day's lines
 // balance to the peso: a row of either sign posts on the side its sign gives, amounts post as
@@ -23,8 +26,15 @@ class ContabilidadCierre {
 public:
     using Progreso = std::function<void(const QString &)>;
 
-    // Everything but the cost of sales, in the fixed order, with its captions.
+    // Everything but the cost of sales, in the fixed order, with its captions: the period, then
+    // the ledger.
     bool registrarDia(const Progreso &progreso);
+    // What the open journals hold: the period the close empties. Only the lines of settled
+    // accounts are sales; an account still open at the close sold nothing.
+    bool registrarPeriodo(const Progreso &progreso);
+    // The payables ledger of the working date: supplier payments, and the credit sales paid
+    // that day.
+    bool registrarCartera(const Progreso &progreso);
     // The cost of what was sold, from the unit costs of the working date's "Ventas" summary rows:
     // debit 613575001 and credit 143010001 of the same amount. Run after the costs are filled.
     bool registrarCostoVentas(const Progreso &progreso);

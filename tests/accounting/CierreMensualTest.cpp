@@ -127,6 +127,38 @@ TEST_F(CierreMensualTest, ElResultadoDelDiaSumaLasClasesCuatroASeis)
         << "a day without income, expenses or costs has no result line";
 }
 
+// The first of a month holds the balance rows of the month before under its own date, and a
+// date closed more than once runs the step more than once: the day's result is still one line,
+// of the day's own lines.
+TEST_F(CierreMensualTest, ElResultadoDelDiaEsUnaLineaAunqueElPasoSeRepita)
+{
+    linea("2024-03-20", "414015001", 0, 50000);
+    ASSERT_TRUE(CierreContable().RegistrarUtilidadEjercicio(QDate(2024, 3, 20)));
+    ASSERT_EQ(suma("SELECT COUNT(*) FROM Konta WHERE Fecha = '2024-04-01' AND Concepto = "
+                   "'Saldo al cierre ***' AND Codigo = '414015001'"),
+              1);
+
+    ASSERT_TRUE(CierreContable().RegistrarUtilidadEjercicio(QDate(2024, 4, 1)));
+    EXPECT_EQ(suma("SELECT COUNT(*) FROM Konta WHERE Fecha = '2024-04-01' AND Concepto = "
+                   "'UTILIDAD DEL EJERCICIO'"),
+              0)
+        << "the balance rows are no lines of the day";
+
+    linea("2024-04-01", "414015001", 0, 7000);
+    ASSERT_TRUE(CierreContable().RegistrarUtilidadEjercicio(QDate(2024, 4, 1)));
+    linea("2024-04-01", "613575001", 2500, 0);
+    ASSERT_TRUE(CierreContable().RegistrarUtilidadEjercicio(QDate(2024, 4, 1)));
+    EXPECT_EQ(suma("SELECT COUNT(*) FROM Konta WHERE Fecha = '2024-04-01' AND Concepto = "
+                   "'UTILIDAD DEL EJERCICIO'"),
+              1);
+    EXPECT_EQ(suma("SELECT Credito FROM Konta WHERE Fecha = '2024-04-01' AND Concepto = "
+                   "'UTILIDAD DEL EJERCICIO'"),
+              4500);
+    EXPECT_EQ(suma("SELECT Credito FROM Konta WHERE Fecha = '2024-03-20' AND Concepto = "
+                   "'UTILIDAD DEL EJERCICIO'"),
+              50000);
+}
+
 TEST_F(CierreMensualTest, UnMesGeneradoCuadraYEneroEmpiezaResultadosEnCero)
 {
     for (QDate d(2023, 12, 1); d <= QDate(2023, 12, 30); d = d.addDays(1))

@@ -1,4 +1,5 @@
 #include "closing/CierreDiario.h"
+#include "closing/CierreContable.h"
 
 #include "PruebaCierre.h"
 
@@ -238,7 +239,7 @@ TEST_F(CierreDiarioTest, LosPasosSeMuestranEnSuOrden)
               entorno.pasos.indexOf("Calculando Costos ventas"));
 }
 
-TEST_F(CierreDiarioTest, ElCierreParcialConservaLaFechaYNoContabiliza)
+TEST_F(CierreDiarioTest, ElCierreParcialConservaLaFechaYContabilizaSuPeriodo)
 {
     const CierreDiario::Resultado r = cerrar(true);
 
@@ -247,7 +248,12 @@ TEST_F(CierreDiarioTest, ElCierreParcialConservaLaFechaYNoContabiliza)
     EXPECT_EQ(control("Valor").toDouble(), 94000);
     EXPECT_EQ(control("IdProducto").toInt(), 103);
     EXPECT_EQ(control("Cantidad").toInt(), 25) << "only the final close resets the counter";
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM Konta WHERE Concepto <> 'Saldo al cierre ***'"), 0);
+    EXPECT_EQ(filas("SELECT SUM(Debito), SUM(Credito) FROM Konta WHERE Concepto <> 'Saldo al "
+                    "cierre ***' AND Concepto <> 'UTILIDAD DEL EJERCICIO'"),
+              QStringList{"31000|31000"})
+        << "the period it empties reaches the journal now, or never";
+    EXPECT_EQ(filas("SELECT Credito FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO'"),
+              QStringList{"16000"});
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 7"), 0)
         << "the summary rows go out with the final close";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6"), 0);
@@ -278,6 +284,112 @@ TEST_F(CierreDiarioTest, DosParcialesYUnFinalDejanTresGruposYMuevenLaFechaUnaVez
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 7"),
               contar("SELECT COUNT(*) FROM RVENT WHERE Fecha = '2024-03-15'"))
         << "the final close sends every summary row of the date";
+}
+
+// The journal of a date closed in two periods: the partial close posts what its period sold and
+// spent, the final close its own period, and the date's result is one line over both.
+TEST_F(CierreDiarioTest, ElDiarioDeUnDiaConCierreParcialLlevaLasVentasDeAmbosPeriodos)
+{
+    ASSERT_TRUE(cerrar(true).cerrado);
+    venta({{"IdFactura", 103},
+           {"idmesa", "5"},
+           {"CodigoAB", "1001"},
+           {"NombreProducto", "TINTO"},
+           {"Cantidad", -1},
+           {"Valor", 3000},
+           {"BImp", 3000}});
+    pago(103, "5", "Valor recibido ventas", "Efectivo", "Efectivo", 3000, "0");
+    {
+        const auto rr = cerrar(false);
+        ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
+    }
+
+    const QString delDia = "FROM Konta WHERE Fecha = '2024-03-15' AND Concepto <> "
+                           "'UTILIDAD DEL EJERCICIO' AND Concepto <> 'Saldo al cierre ***'";
+    EXPECT_EQ(filas("SELECT Nombre, Credito, \"or\" " + delDia +
+                    " AND Concepto = 'Venta Diaria' ORDER BY \"or\""),
+              (QStringList{"TINTO|6000|101", "HAMBURGUESA|12000|102", "TINTO|3000|103"}));
+    EXPECT_EQ(filas("SELECT SUM(Debito), SUM(Credito) " + delDia), QStringList{"34000|34000"});
+    EXPECT_EQ(filas("SELECT Codigo, Debito, Credito FROM Konta WHERE Concepto = "
+                    "'UTILIDAD DEL EJERCICIO'"),
+              QStringList{"360501001|0|19000"})
+        << "sales 6,000 + 12,000 + 3,000 less the 2,000 expense, on one line";
+}
+
+// An account whose only line was discounted to nothing was never paid: it holds no invoice, and
+// what it served is no sale of the day.
+TEST_F(CierreDiarioTest, UnaCuentaSinPagarNoEsUnaVentaDelDiario)
+{
+    venta({{"IdFactura", 0},
+           {"idmesa", "7"},
+           {"CodigoAB", "1001"},
+           {"NombreProducto", "TINTO"},
+           {"Cantidad", -1},
+           {"Valor", 3000},
+           {"BImp", 3000},
+           {"Estado", "Pendiente"},
+           {"Detalle1", "3000"}});
+    {
+        const auto rr = cerrar(false);
+        ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
+    }
+
+    const QString delDia = "FROM Konta WHERE Fecha = '2024-03-15' AND Concepto <> "
+                           "'UTILIDAD DEL EJERCICIO' AND Concepto <> 'Saldo al cierre ***'";
+    EXPECT_EQ(filas("SELECT Nombre, Credito, \"or\" " + delDia +
+                    " AND Concepto = 'Venta Diaria' ORDER BY \"or\""),
+              (QStringList{"TINTO|6000|101", "HAMBURGUESA|12000|102"}));
+    EXPECT_EQ(filas("SELECT SUM(Debito), SUM(Credito) " + delDia), QStringList{"31000|31000"});
+    EXPECT_EQ(filas("SELECT Credito FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO'"),
+              QStringList{"16000"});
+    EXPECT_EQ(filas("SELECT Estado, Valor FROM CONGEN WHERE idmesa = '7'"),
+              QStringList{"Pendiente|3000"})
+        << "the history keeps the open account as it was";
+}
+
+// The first day of a month carries the balance rows of the month before, dated that day: the
+// result of the day is its own lines, one line, however many closes the day has.
+TEST_F(CierreDiarioTest, ElPrimerDiaDelMesConCierreParcialTieneUnaLineaDeUtilidad)
+{
+    ASSERT_GE(ConexionBD().comando("UPDATE COMANDAS SET Fecha = '2024-04-01'"), 1);
+    ASSERT_GE(ConexionBD().comando("UPDATE COMANCYG SET Fecha = '2024-04-01'"), 1);
+    cfg().FechaTrabajo = QDate(2024, 4, 1);
+    cfg().FechaTrabajoTexto = QStringLiteral("2024-04-01");
+    fila("Konta", {{"Fecha", "2024-03-20"},
+                   {"Codigo", "414015001"},
+                   {"Nombre", "VENTA"},
+                   {"Debito", 0},
+                   {"Credito", 50000},
+                   {"Concepto", "Venta Diaria"}});
+    ASSERT_TRUE(CierreContable().RegistrarUtilidadEjercicio(QDate(2024, 3, 20)));
+    ASSERT_EQ(contar("SELECT COUNT(*) FROM Konta WHERE Fecha = '2024-04-01' AND Codigo = "
+                     "'414015001' AND Concepto = 'Saldo al cierre ***'"),
+              1);
+
+    ASSERT_TRUE(cerrar(true).cerrado);
+    venta({{"IdFactura", 103},
+           {"idmesa", "5"},
+           {"CodigoAB", "1001"},
+           {"Fecha", "2024-04-01"},
+           {"NombreProducto", "TINTO"},
+           {"Cantidad", -1},
+           {"Valor", 3000},
+           {"BImp", 3000}});
+    pago(103, "5", "Valor recibido ventas", "Efectivo", "Efectivo", 3000, "0");
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Fecha = '2024-04-01' WHERE IdFactura = "
+                                   "103 AND Concepto = 'Caja Recibido'"),
+              1);
+    {
+        const auto rr = cerrar(false);
+        ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
+    }
+
+    EXPECT_EQ(filas("SELECT Debito, Credito FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO' "
+                    "AND Fecha = '2024-04-01'"),
+              QStringList{"0|19000"});
+    EXPECT_EQ(filas("SELECT Credito FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO' AND "
+                    "Fecha = '2024-03-20'"),
+              QStringList{"50000"});
 }
 
 TEST_F(CierreDiarioTest, UnDiaSinVentasTambienSeCierra)

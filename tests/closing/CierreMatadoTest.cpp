@@ -173,10 +173,10 @@ TEST_P(CierreMatadoDespuesDelCommitTest, ElSiguienteCierreTerminaLoQueQuedoUnaVe
     EXPECT_EQ(noUnaVez("SELECT IdComanda FROM CONGEN ORDER BY IdComanda", 24), QStringList{});
     EXPECT_EQ(noUnaVez("SELECT id FROM RVENT WHERE Fecha >= '2024-04-01' ORDER BY id", 7),
               QStringList{});
-    // The profit of each close of the day (the partial one and the final one) once.
+    // The day's profit on one line, whether the day had a partial close or not.
     EXPECT_EQ(filas("SELECT Credito FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO' AND "
                     "Fecha = '2024-04-01'"),
-              c.parcial ? QStringList({"23000", "23000"}) : QStringList{"23000"});
+              QStringList{"23000"});
     // March summarised once, on its last day.
     EXPECT_EQ(filas("SELECT Concepto, NombreProducto, Cantidad, Valor FROM RVMES WHERE Fecha = "
                     "'2024-03-31' AND Concepto = 'Ventas'"),

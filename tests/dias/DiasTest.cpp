@@ -25,13 +25,9 @@ const Corrida kCorridas[] = {
 };
 
 // Invariants whose findings are not yet mended: their findings are written to the log, counted,
-// and do not fail the run. Every other invariant must hold at every check. The day's journal
-// misses the sales of a period ended by a partial close (that close posts nothing, the final
-// close posts only its own period), and it posts as a sale an account left open with all its
-// lines discounted away.
-const QStringList kEnObservacion = {
-    QStringLiteral("konta-dia"),
-};
+// and do not fail the run. Every other invariant must hold at every check; none is under watch
+// now.
+const QStringList kEnObservacion = {};
 
 class Dias : public ::testing::TestWithParam<Corrida> {};
 

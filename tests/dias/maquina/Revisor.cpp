@@ -506,8 +506,11 @@ void Revisor::kontaDelDia(const QString &fecha)
         const char *origen;
     };
     const Grupo grupos[] = {
+        // An account left open at the close sold nothing: its lines go to the history as they
+        // were, and the journal has no sale for them.
         {"ventas", "Concepto = 'Venta Diaria'",
-         "SELECT COUNT(*) FROM CONGEN WHERE Fecha = ? AND Concepto = 'Ventas'"},
+         "SELECT COUNT(*) FROM CONGEN WHERE Fecha = ? AND Concepto = 'Ventas' AND "
+         "COALESCE(Estado, '') <> 'Pendiente'"},
         {"propinas", "Concepto = 'Propinas'",
          "SELECT COUNT(*) FROM CONGEN WHERE Fecha = ? AND Concepto = 'Caja Recibido' "
          "AND NombreProducto = 'Valor recibido propinas'"},
