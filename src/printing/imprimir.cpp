@@ -13,7 +13,6 @@
 #include "orders/ReglasCuenta.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_XX0100.h"
 #include "data/FormatoFijo.h"
 #include "data/DAO_Correcciones.h"
 #include "data/ModuleMsg.h"
@@ -236,7 +235,7 @@ bool imprimir::EnviarLineas(const platform::PrintLines &lineas)
         nombre.isEmpty() ? nullptr : platform::Printers::current().open(nombre);
     if (!dispositivo)
         return fallo(QStringLiteral("La impresora elegida ya no está instalada"));
-    dispositivo->setProfile(DAO_XX0100().getPerfilImpresora(nombre));
+    dispositivo->setProfile(cfg().perfilImpresora(nombre));
     if (!dispositivo->printDocument(lineas))
         return fallo(dispositivo->errorString());
     return true;
@@ -319,7 +318,6 @@ qint16 imprimir::ColumnaPorDigitos(double valor)
 QStringList imprimir::lineasNegocio()
 {
     const Configuracion &c = cfg();
-    DAO_XX0100 ajustes;
     const QString representante =
         QStringList{c.cfgNombreRepresentanteLegal, c.cfgApellido1RepresentanteLegal,
                     c.cfgApellido2RepresentanteLegal}
@@ -328,23 +326,23 @@ QStringList imprimir::lineasNegocio()
     // nothing: a new database shows its lines before the owner has typed them, and a lone "TEL"
     // or "NIT" says nothing.
     const struct {
-        const char *clave;
+        bool visible;
         QString dato;
         QString texto;
     } lineas[] = {
-        {"Nombre Establecimiento", c.cfgNombreEstablecimiento, c.cfgNombreEstablecimiento},
-        {"Actividad Economica", c.cfgActividadEconomica, c.cfgActividadEconomica},
-        {"Codigo Actividad Economica", c.cfgCodigoActividadEconomica,
+        {c.cfgVisibleNombreEstablecimiento, c.cfgNombreEstablecimiento, c.cfgNombreEstablecimiento},
+        {c.cfgVisibleActividadEconomica, c.cfgActividadEconomica, c.cfgActividadEconomica},
+        {c.cfgVisibleCodigoActividadEconomica, c.cfgCodigoActividadEconomica,
          QStringLiteral("Codigo Actividad Economica ") + c.cfgCodigoActividadEconomica},
-        {"Numero Identificacion", c.cfgNumeroIdentificacion,
+        {c.cfgVisibleNumeroIdentificacion, c.cfgNumeroIdentificacion,
          c.cfgNit + QLatin1Char(' ') + c.cfgNumeroIdentificacion},
-        {"Nombre Representante Legal", representante, representante},
-        {"Direccion", c.cfgDireccion, c.cfgDireccion},
-        {"Telefono 1", c.cfgTelefono1, QStringLiteral("Tel ") + c.cfgTelefono1},
+        {c.cfgVisibleNombreRepresentanteLegal, representante, representante},
+        {c.cfgVisibleDireccion, c.cfgDireccion, c.cfgDireccion},
+        {c.cfgVisibleTelefono1, c.cfgTelefono1, QStringLiteral("Tel ") + c.cfgTelefono1},
     };
     QStringList visibles;
     for (const auto &l : lineas) {
-        if (!l.dato.trimmed().isEmpty() && ajustes.EsVisible(QString::fromUtf8(l.clave)))
+        if (l.visible && !l.dato.trimmed().isEmpty())
             visibles << l.texto;
     }
     return visibles;
@@ -363,18 +361,17 @@ void imprimir::EncabezadoNegocio(bool conFecha)
 void imprimir::PieResolucion()
 {
     const Configuracion &c = cfg();
-    DAO_XX0100 ajustes;
     Linea(kSeparador);
-    const std::pair<const char *, QString> lineas[] = {
-        {"Regimen", QStringLiteral("Regimen ") + c.cfgRegimen},
-        {"Resolucion Dian Facturacion",
+    const std::pair<bool, QString> lineas[] = {
+        {c.cfgVisibleRegimen, QStringLiteral("Regimen ") + c.cfgRegimen},
+        {c.cfgVisibleResolucionDianFacturacion,
          QStringLiteral("Resolucion DIAN ") + c.cfgResolucionDianFacturacion},
-        {"Resolucion Dian Fecha", QStringLiteral(" Del ") + c.cfgResolucionDianFecha},
-        {"Factura Inicial", QStringLiteral("Desde ") + c.cfgFacturaInicial +
-                                QStringLiteral(" Hasta ") + c.cfgFacturaFinal},
+        {c.cfgVisibleResolucionDianFecha, QStringLiteral(" Del ") + c.cfgResolucionDianFecha},
+        {c.cfgVisibleFacturaInicial, QStringLiteral("Desde ") + c.cfgFacturaInicial +
+                                         QStringLiteral(" Hasta ") + c.cfgFacturaFinal},
     };
-    for (const auto &[clave, texto] : lineas) {
-        if (ajustes.EsVisible(QString::fromUtf8(clave)))
+    for (const auto &[visible, texto] : lineas) {
+        if (visible)
             imprimeLineas(texto, kAncho, 2, 0);
     }
     Linea(kSeparador);
