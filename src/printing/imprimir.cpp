@@ -646,27 +646,48 @@ imprimir::EstadoDocumento imprimir::Factura(qint32 idfactura, const QString &mes
                                             const QString &observaciones, const QString &fechaPago)
 {
     m_error.clear();
-    const Configuracion &c = cfg();
-    DAO_Comandas comandas;
     const bool archivada = !fecha.isEmpty();
-    const double numero =
-        !archivada && c.cfgNumeracionServer ? comandas.getIdComandServer(idfactura) : idfactura;
+    const double numero = !archivada && cfg().cfgNumeracionServer
+                              ? DAO_Comandas().getIdComandServer(idfactura)
+                              : idfactura;
     if (!PrepararImpresoraFactura())
         return EstadoDocumento::NoImpreso;
 
     QString cuentaMesa = mesa;
-    QString tituloImpreso = titulo;
     CuentaFactura cuenta;
     if (archivada) {
         cuenta = Dao_ConGen().CargarFacturaHistorico(idfactura, cuentaMesa, fecha);
     } else {
         qint32 factura = idfactura;
-        cuenta = comandas.getCuenta(factura, cuentaMesa, 0);
-        // Reversed and not paid again: what it was is in the audit log.
-        if (!cuenta.tienePagos && DAO_Correcciones().FacturaReversada(idfactura)) {
-            cuenta = FacturaReversada::cuenta(idfactura, cuenta);
-            tituloImpreso = QStringLiteral("Factura Reversada");
-        }
+        cuenta = DAO_Comandas().getCuenta(factura, cuentaMesa, 0);
+    }
+    return imprimirFactura(cuenta, idfactura, fecha, titulo, observaciones, fechaPago, numero);
+}
+
+imprimir::EstadoDocumento imprimir::Factura(const CuentaFactura &cuenta, const QString &titulo,
+                                            const QString &observaciones, const QString &fechaPago)
+{
+    m_error.clear();
+    const double numero = cfg().cfgNumeracionServer
+                              ? DAO_Comandas().getIdComandServer(cuenta.idFactura)
+                              : cuenta.idFactura;
+    if (!PrepararImpresoraFactura())
+        return EstadoDocumento::NoImpreso;
+    return imprimirFactura(cuenta, cuenta.idFactura, QString(), titulo, observaciones, fechaPago,
+                           numero);
+}
+
+imprimir::EstadoDocumento imprimir::imprimirFactura(CuentaFactura cuenta, qint32 idfactura,
+                                                    const QString &fecha, QString titulo,
+                                                    const QString &observaciones,
+                                                    const QString &fechaPago, double numero)
+{
+    const Configuracion &c = cfg();
+    const bool archivada = !fecha.isEmpty();
+    // Reversed and not paid again: what it was is in the audit log.
+    if (!archivada && !cuenta.tienePagos && DAO_Correcciones().FacturaReversada(idfactura)) {
+        cuenta = FacturaReversada::cuenta(idfactura, cuenta);
+        titulo = QStringLiteral("Factura Reversada");
     }
     double groupones = 0;
     for (qsizetype i = 1; i < cuenta.lineas.size(); ++i) {
@@ -694,8 +715,7 @@ imprimir::EstadoDocumento imprimir::Factura(qint32 idfactura, const QString &mes
         return EstadoDocumento::Impreso;
     }
 
-    DocumentosCuenta::componerFactura(*this, cuenta, {tituloImpreso, observaciones, fechaPago},
-                                      numero);
+    DocumentosCuenta::componerFactura(*this, cuenta, {titulo, observaciones, fechaPago}, numero);
     return FinDocumento() ? EstadoDocumento::Impreso : EstadoDocumento::NoImpreso;
 }
 
