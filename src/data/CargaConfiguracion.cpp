@@ -70,6 +70,19 @@ int CargaConfiguracion::diaSemana(const QDate &fecha)
     return fecha.isValid() ? fecha.dayOfWeek() % 7 + 1 : 0;
 }
 
+const QString CargaConfiguracion::kPrefijoPerfilImpresora = QStringLiteral("Perfil Impresora ");
+
+platform::PrinterProfile CargaConfiguracion::perfilImpresora(const FilaXX0100 &fila)
+{
+    platform::PrinterProfile perfil;
+    const auto columnas = numeroEntero(fila.DESCRIPCION);
+    if (columnas && platform::PrinterProfile::validColumns(*columnas))
+        perfil.columns = int(*columnas);
+    perfil.codeTable = platform::PrinterProfile::codeTableFromName(fila.VR);
+    perfil.pdfCopy = fila.Vr2.toDouble() == 1;
+    return perfil;
+}
+
 QString CargaConfiguracion::texto(const QString &clave) const
 {
     return m_tabla.getVariable(clave);
@@ -366,4 +379,27 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     c.cfgFechaPagoCreditoVentas = bandera1(QStringLiteral("Fecha Pago Credito Ventas"));
     c.cfgCupoCrediticioClientes = bandera1(QStringLiteral("Cupo Crediticio Clientes"));
     c.cfgConceptosCortesias = m_tabla.getConceptosCortesias();
+    // Every document's header and foot, and the profile of the printer it goes to, come from
+    // here: a document reads no settings row of its own.
+    c.cfgVisibleNombreEstablecimiento = m_tabla.EsVisible(QStringLiteral("Nombre Establecimiento"));
+    c.cfgVisibleActividadEconomica = m_tabla.EsVisible(QStringLiteral("Actividad Economica"));
+    c.cfgVisibleCodigoActividadEconomica =
+        m_tabla.EsVisible(QStringLiteral("Codigo Actividad Economica"));
+    c.cfgVisibleNumeroIdentificacion = m_tabla.EsVisible(QStringLiteral("Numero Identificacion"));
+    c.cfgVisibleNombreRepresentanteLegal =
+        m_tabla.EsVisible(QStringLiteral("Nombre Representante Legal"));
+    c.cfgVisibleDireccion = m_tabla.EsVisible(QStringLiteral("Direccion"));
+    c.cfgVisibleTelefono1 = m_tabla.EsVisible(QStringLiteral("Telefono 1"));
+    c.cfgVisibleRegimen = m_tabla.EsVisible(QStringLiteral("Regimen"));
+    c.cfgVisibleResolucionDianFacturacion =
+        m_tabla.EsVisible(QStringLiteral("Resolucion Dian Facturacion"));
+    c.cfgVisibleResolucionDianFecha = m_tabla.EsVisible(QStringLiteral("Resolucion Dian Fecha"));
+    c.cfgVisibleFacturaInicial = m_tabla.EsVisible(QStringLiteral("Factura Inicial"));
+    c.cfgPerfilesImpresora.clear();
+    for (const FilaXX0100 &f : m_tabla.conPrefijo(kPrefijoPerfilImpresora)) {
+        // The first row of a device is the one its reader takes.
+        const QString dispositivo = f.NOMBRE.mid(kPrefijoPerfilImpresora.size()).toCaseFolded();
+        if (!c.cfgPerfilesImpresora.contains(dispositivo))
+            c.cfgPerfilesImpresora.insert(dispositivo, perfilImpresora(f));
+    }
 }

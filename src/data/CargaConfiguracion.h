@@ -1,6 +1,9 @@
 #pragma once
 
+#include "FilaXX0100.h"
 #include "ImpresoraCategoria.h"
+
+#include "platform/PrinterProfile.h"
 
 #include <QDate>
 #include <QList>
@@ -42,6 +45,11 @@ public:
     static void ponerFechaTrabajo(Configuracion &destino, const QString &texto);
     // Sunday = 1 ... Saturday = 7; 0 for an invalid date.
     static int diaSemana(const QDate &fecha);
+    // The printer profile a "Perfil Impresora" row keeps: DESCRIPCION the columns (a whole number
+    // a roll can hold, else 40), VR the code table, Vr2 1 for a PDF copy.
+    static platform::PrinterProfile perfilImpresora(const FilaXX0100 &fila);
+    // The prefix of the printer profile rows; the device name follows it.
+    static const QString kPrefijoPerfilImpresora; // "Perfil Impresora "
 
 private:
     [[nodiscard]] QString texto(const QString &clave) const;

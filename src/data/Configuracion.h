@@ -3,7 +3,10 @@
 #include "ImpresoraCategoria.h"
 #include "MedioPago.h"
 
+#include "platform/PrinterProfile.h"
+
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -202,6 +205,29 @@ public:
     // The courtesy concepts ("Cortesia" + n rows) in the order of their numbers; the three
     // concepts of a new installation when none is stored.
     QStringList cfgConceptosCortesias;
+    // The VISIBLE flag of each business and resolution line the documents print (the header's
+    // establishment lines, the foot's regime and invoice resolution lines): on exactly when the
+    // row of that key is marked visible.
+    bool cfgVisibleNombreEstablecimiento = false;     // "Nombre Establecimiento"
+    bool cfgVisibleActividadEconomica = false;        // "Actividad Economica"
+    bool cfgVisibleCodigoActividadEconomica = false;  // "Codigo Actividad Economica"
+    bool cfgVisibleNumeroIdentificacion = false;      // "Numero Identificacion"
+    bool cfgVisibleNombreRepresentanteLegal = false;  // "Nombre Representante Legal"
+    bool cfgVisibleDireccion = false;                 // "Direccion"
+    bool cfgVisibleTelefono1 = false;                 // "Telefono 1"
+    bool cfgVisibleRegimen = false;                   // "Regimen"
+    bool cfgVisibleResolucionDianFacturacion = false; // "Resolucion Dian Facturacion"
+    bool cfgVisibleResolucionDianFecha = false;       // "Resolucion Dian Fecha"
+    bool cfgVisibleFacturaInicial = false;            // "Factura Inicial"
+    // The profile of each printer that has one ("Perfil Impresora " + device name rows), by the
+    // case-folded device name, as the table's keys compare.
+    QHash<QString, platform::PrinterProfile> cfgPerfilesImpresora;
+
+    // The profile the printer of that device name prints in: its stored one, else the default.
+    [[nodiscard]] platform::PrinterProfile perfilImpresora(const QString &dispositivo) const
+    {
+        return cfgPerfilesImpresora.value(dispositivo.toCaseFolded());
+    }
 };
 
 // The one instance of the running program.

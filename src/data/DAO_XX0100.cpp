@@ -467,18 +467,10 @@ void DAO_XX0100::setAsignacionImpresora(const QString &area, const QString &prin
 
 platform::PrinterProfile DAO_XX0100::getPerfilImpresora(const QString &dispositivo)
 {
-    platform::PrinterProfile perfil;
     const QString clave = clavePerfilImpresora(dispositivo);
     const TablaXX0100 filas = filasConNombre(clave);
     const FilaXX0100 *fila = filas.primera(clave);
-    if (!fila)
-        return perfil;
-    const auto columnas = CargaConfiguracion::numeroEntero(fila->DESCRIPCION);
-    if (columnas && platform::PrinterProfile::validColumns(*columnas))
-        perfil.columns = int(*columnas);
-    perfil.codeTable = platform::PrinterProfile::codeTableFromName(fila->VR);
-    perfil.pdfCopy = fila->Vr2.toDouble() == 1;
-    return perfil;
+    return fila ? CargaConfiguracion::perfilImpresora(*fila) : platform::PrinterProfile();
 }
 
 bool DAO_XX0100::setPerfilImpresora(const QString &dispositivo,

@@ -94,7 +94,7 @@ public:
     bool setPerfilImpresora(const QString &dispositivo, const platform::PrinterProfile &perfil);
     static QString clavePerfilImpresora(const QString &dispositivo)
     {
-        return QStringLiteral("Perfil Impresora ") + dispositivo;
+        return CargaConfiguracion::kPrefijoPerfilImpresora + dispositivo;
     }
     qint16 getPuertoBascula();
     void setPuertoBascula(const QVariant &puerto);

@@ -20,6 +20,8 @@
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
+#include <QDate>
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -683,17 +685,23 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString &idfactura, const QString &es
                                QStringLiteral("abonarCuentaProveedor"));
 }
 
+QString DAO_CxPg::fechaVencimiento(const QString &fechaPago)
+{
+    if (!cfg().cfgFechaPagoCreditoVentas)
+        return {};
+    const auto fecha = Utilidades::LeerFechaHora(fechaPago);
+    return fecha ? fecha->date().toString(Qt::ISODate) : QString();
+}
+
 bool DAO_CxPg::registrarMovimiento(bool porPagar, qint32 idTercero, const QString &supervisor,
                                    double valor, const QString &Concepto, const QString &especie,
                                    const QString &idfactura, double Codigo,
                                    const QString &fechaPago)
 {
     const FichaTercero parte = DAO_Terceros().getTercero(idTercero);
-    QVariant vence;
-    if (cfg().cfgFechaPagoCreditoVentas) {
-        if (const auto fecha = Utilidades::LeerFechaHora(fechaPago))
-            vence = fecha->date();
-    }
+    const QString fechaVence = fechaVencimiento(fechaPago);
+    const QVariant vence =
+        fechaVence.isEmpty() ? QVariant() : QVariant(QDate::fromString(fechaVence, Qt::ISODate));
     // The kind of the row gives the sign, whatever sign the caller gives: a payable is owed by
     // the business (negative), a receivable by the party (positive); money through the till
     // goes the other way.

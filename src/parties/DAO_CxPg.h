@@ -81,6 +81,9 @@ public:
     bool RegistrarDebito(qint32 IdEmpleado, const QString &Supervisor, double valor,
                          const QString &Concepto, const QString &especie, const QString &idfactura,
                          double Codigo, const QString &fechaPago);
+    // The due date a row of the payables and receivables keeps for the date the cashier gave:
+    // that date ("yyyy-MM-dd") with "Fecha Pago Credito Ventas" on, else none ("").
+    static QString fechaVencimiento(const QString &fechaPago);
     // Removes the credit-sale charge ("Consumo Factura N° " and the number) of one sales invoice
     // to that party, each row queued as a deletion for the central server, in one transaction
     // (the caller's, when there is one). False when a write failed.

@@ -17,9 +17,13 @@
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
+#include <functional>
+
 namespace {
 
 const QString kMostrador = QStringLiteral("MOSTRADOR");
+// The concept of a credit sale's receivable, before the invoice number.
+const QString kConsumo = QStringLiteral("Consumo Factura N°");
 
 // Inside the caller's transaction: the key the account is stored and settled under (a counter
 // sale takes its number), its new lines stored under it, and, with a locator, the lines already
@@ -108,16 +112,24 @@ qint32 GrabacionPago::Grabar(Pago &pago)
                 QStringLiteral("No se pudo registrar el cargo a la cuenta: el pago no se grabó"));
             return 0;
         }
+        // A credit sale's invoice shows the due date its receivable keeps.
+        if (cargo.concepto.startsWith(kConsumo))
+            cuenta.fechaLimitePago = DAO_CxPg::fechaVencimiento(cargo.fechaPago);
     }
     if (!t.commit())
         return 0;
     pago.mesa = clave;
     pago.adicionales = adicionales;
+    pago.liquidada = cuenta;
     return factura;
 }
 
-void GrabacionPago::ImprimirDocumentos(qint32 factura, const QString &mesa, bool conEfectivo,
-                                       bool cortesia, const QString &fechaPago, bool conRecibo)
+namespace {
+
+// The documents after an invoice; imprimirFactura prints the invoice once on the printer given.
+void imprimirDespues(qint32 factura, const QString &mesa, bool conEfectivo, bool cortesia,
+                     bool conRecibo,
+                     const std::function<imprimir::EstadoDocumento(imprimir &)> &imprimirFactura)
 {
     const Configuracion &c = cfg();
     if (conEfectivo && c.cfgAbrirCajonPorPagoEfectivo) {
@@ -127,8 +139,7 @@ void GrabacionPago::ImprimirDocumentos(qint32 factura, const QString &mesa, bool
     }
     imprimir impresion;
     const auto factura1 = [&] {
-        if (impresion.Factura(factura, mesa, QString(), QString(), QString(), fechaPago) !=
-            imprimir::EstadoDocumento::NoImpreso)
+        if (imprimirFactura(impresion) != imprimir::EstadoDocumento::NoImpreso)
             return true;
         ModuleMsg::MensajeError(QStringLiteral("La factura %1 no se imprimió: ").arg(factura) +
                                 impresion.error());
@@ -148,6 +159,25 @@ void GrabacionPago::ImprimirDocumentos(qint32 factura, const QString &mesa, bool
         ModuleMsg::MensajeError(
             QStringLiteral("El recibo de la factura %1 no se imprimió: ").arg(factura) +
             impresion.error());
+}
+
+} // namespace
+
+void GrabacionPago::ImprimirDocumentos(qint32 factura, const QString &mesa, bool conEfectivo,
+                                       bool cortesia, const QString &fechaPago, bool conRecibo)
+{
+    imprimirDespues(factura, mesa, conEfectivo, cortesia, conRecibo, [&](imprimir &impresion) {
+        return impresion.Factura(factura, mesa, QString(), QString(), QString(), fechaPago);
+    });
+}
+
+void GrabacionPago::ImprimirDocumentos(const CuentaFactura &liquidada, bool conEfectivo,
+                                       bool cortesia, const QString &fechaPago, bool conRecibo)
+{
+    imprimirDespues(liquidada.idFactura, liquidada.mesa, conEfectivo, cortesia, conRecibo,
+                    [&](imprimir &impresion) {
+                        return impresion.Factura(liquidada, QString(), QString(), fechaPago);
+                    });
 }
 
 qint32 GrabacionPago::Cortesia(QString &mesa, const QString &concepto, QList<clsComandas> pedido,

@@ -4,6 +4,7 @@
 
 #include "orderoptions/clsAcompanamientos.h"
 
+#include "data/CuentaFactura.h"
 #include "data/PagoCuenta.h"
 
 #include <QList>
@@ -16,7 +17,8 @@
 // counter sale, with its counter number; a waiting account; a sale under its locator number),
 // the new prices of a price list, the settlement, and the charge to an account holder are all
 // stored, or none of them is. The account is always read from the journal inside that
-// transaction, so what is settled is what is stored. The documents print after the commit.
+// transaction, so what is settled is what is stored. The documents print after the commit, the
+// invoice from the account the settlement read back.
 class GrabacionPago {
 public:
     // A charge to the account of the customer or employee who pays with an account means, or of
@@ -50,6 +52,8 @@ public:
         // Set by Grabar: nothing was stored because another station settled the account
         // meanwhile (the cashier has been told so).
         bool pagadaEnOtraEstacion = false;
+        // Set by Grabar: the invoice as it was stored, what its documents print.
+        CuentaFactura liquidada;
     };
 
     // The invoice number; 0 when nothing was stored (the operator has been told why). A locator
@@ -63,6 +67,10 @@ public:
     // out whatever the setting.
     static void ImprimirDocumentos(qint32 factura, const QString &mesa, bool conEfectivo,
                                    bool cortesia, const QString &fechaPago, bool conRecibo = true);
+    // The same for the invoice Grabar has just stored (Pago::liquidada): the invoice prints from
+    // that account, not read again.
+    static void ImprimirDocumentos(const CuentaFactura &liquidada, bool conEfectivo, bool cortesia,
+                                   const QString &fechaPago, bool conRecibo = true);
     // Gives the account away under the concept: a counter sale ("MOSTRADOR") first takes its
     // counter number and stores its lines (persons 0). The courtesy number; 0 when nothing was
     // recorded (the operator has been told why). mesa becomes the key given away.

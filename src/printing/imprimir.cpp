@@ -13,7 +13,6 @@
 #include "orders/ReglasCuenta.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_XX0100.h"
 #include "data/FormatoFijo.h"
 #include "data/DAO_Correcciones.h"
 #include "data/ModuleMsg.h"
@@ -236,7 +235,7 @@ bool imprimir::EnviarLineas(const platform::PrintLines &lineas)
         nombre.isEmpty() ? nullptr : platform::Printers::current().open(nombre);
     if (!dispositivo)
         return fallo(QStringLiteral("La impresora elegida ya no está instalada"));
-    dispositivo->setProfile(DAO_XX0100().getPerfilImpresora(nombre));
+    dispositivo->setProfile(cfg().perfilImpresora(nombre));
     if (!dispositivo->printDocument(lineas))
         return fallo(dispositivo->errorString());
     return true;
@@ -319,7 +318,6 @@ qint16 imprimir::ColumnaPorDigitos(double valor)
 QStringList imprimir::lineasNegocio()
 {
     const Configuracion &c = cfg();
-    DAO_XX0100 ajustes;
     const QString representante =
         QStringList{c.cfgNombreRepresentanteLegal, c.cfgApellido1RepresentanteLegal,
                     c.cfgApellido2RepresentanteLegal}
@@ -328,23 +326,23 @@ QStringList imprimir::lineasNegocio()
     // nothing: a new database shows its lines before the owner has typed them, and a lone "TEL"
     // or "NIT" says nothing.
     const struct {
-        const char *clave;
+        bool visible;
         QString dato;
         QString texto;
     } lineas[] = {
-        {"Nombre Establecimiento", c.cfgNombreEstablecimiento, c.cfgNombreEstablecimiento},
-        {"Actividad Economica", c.cfgActividadEconomica, c.cfgActividadEconomica},
-        {"Codigo Actividad Economica", c.cfgCodigoActividadEconomica,
+        {c.cfgVisibleNombreEstablecimiento, c.cfgNombreEstablecimiento, c.cfgNombreEstablecimiento},
+        {c.cfgVisibleActividadEconomica, c.cfgActividadEconomica, c.cfgActividadEconomica},
+        {c.cfgVisibleCodigoActividadEconomica, c.cfgCodigoActividadEconomica,
          QStringLiteral("Codigo Actividad Economica ") + c.cfgCodigoActividadEconomica},
-        {"Numero Identificacion", c.cfgNumeroIdentificacion,
+        {c.cfgVisibleNumeroIdentificacion, c.cfgNumeroIdentificacion,
          c.cfgNit + QLatin1Char(' ') + c.cfgNumeroIdentificacion},
-        {"Nombre Representante Legal", representante, representante},
-        {"Direccion", c.cfgDireccion, c.cfgDireccion},
-        {"Telefono 1", c.cfgTelefono1, QStringLiteral("Tel ") + c.cfgTelefono1},
+        {c.cfgVisibleNombreRepresentanteLegal, representante, representante},
+        {c.cfgVisibleDireccion, c.cfgDireccion, c.cfgDireccion},
+        {c.cfgVisibleTelefono1, c.cfgTelefono1, QStringLiteral("Tel ") + c.cfgTelefono1},
     };
     QStringList visibles;
     for (const auto &l : lineas) {
-        if (!l.dato.trimmed().isEmpty() && ajustes.EsVisible(QString::fromUtf8(l.clave)))
+        if (l.visible && !l.dato.trimmed().isEmpty())
             visibles << l.texto;
     }
     return visibles;
@@ -363,18 +361,17 @@ void imprimir::EncabezadoNegocio(bool conFecha)
 void imprimir::PieResolucion()
 {
     const Configuracion &c = cfg();
-    DAO_XX0100 ajustes;
     Linea(kSeparador);
-    const std::pair<const char *, QString> lineas[] = {
-        {"Regimen", QStringLiteral("Regimen ") + c.cfgRegimen},
-        {"Resolucion Dian Facturacion",
+    const std::pair<bool, QString> lineas[] = {
+        {c.cfgVisibleRegimen, QStringLiteral("Regimen ") + c.cfgRegimen},
+        {c.cfgVisibleResolucionDianFacturacion,
          QStringLiteral("Resolucion DIAN ") + c.cfgResolucionDianFacturacion},
-        {"Resolucion Dian Fecha", QStringLiteral(" Del ") + c.cfgResolucionDianFecha},
-        {"Factura Inicial", QStringLiteral("Desde ") + c.cfgFacturaInicial +
-                                QStringLiteral(" Hasta ") + c.cfgFacturaFinal},
+        {c.cfgVisibleResolucionDianFecha, QStringLiteral(" Del ") + c.cfgResolucionDianFecha},
+        {c.cfgVisibleFacturaInicial, QStringLiteral("Desde ") + c.cfgFacturaInicial +
+                                         QStringLiteral(" Hasta ") + c.cfgFacturaFinal},
     };
-    for (const auto &[clave, texto] : lineas) {
-        if (ajustes.EsVisible(QString::fromUtf8(clave)))
+    for (const auto &[visible, texto] : lineas) {
+        if (visible)
             imprimeLineas(texto, kAncho, 2, 0);
     }
     Linea(kSeparador);
@@ -649,27 +646,48 @@ imprimir::EstadoDocumento imprimir::Factura(qint32 idfactura, const QString &mes
                                             const QString &observaciones, const QString &fechaPago)
 {
     m_error.clear();
-    const Configuracion &c = cfg();
-    DAO_Comandas comandas;
     const bool archivada = !fecha.isEmpty();
-    const double numero =
-        !archivada && c.cfgNumeracionServer ? comandas.getIdComandServer(idfactura) : idfactura;
+    const double numero = !archivada && cfg().cfgNumeracionServer
+                              ? DAO_Comandas().getIdComandServer(idfactura)
+                              : idfactura;
     if (!PrepararImpresoraFactura())
         return EstadoDocumento::NoImpreso;
 
     QString cuentaMesa = mesa;
-    QString tituloImpreso = titulo;
     CuentaFactura cuenta;
     if (archivada) {
         cuenta = Dao_ConGen().CargarFacturaHistorico(idfactura, cuentaMesa, fecha);
     } else {
         qint32 factura = idfactura;
-        cuenta = comandas.getCuenta(factura, cuentaMesa, 0);
-        // Reversed and not paid again: what it was is in the audit log.
-        if (!cuenta.tienePagos && DAO_Correcciones().FacturaReversada(idfactura)) {
-            cuenta = FacturaReversada::cuenta(idfactura, cuenta);
-            tituloImpreso = QStringLiteral("Factura Reversada");
-        }
+        cuenta = DAO_Comandas().getCuenta(factura, cuentaMesa, 0);
+    }
+    return imprimirFactura(cuenta, idfactura, fecha, titulo, observaciones, fechaPago, numero);
+}
+
+imprimir::EstadoDocumento imprimir::Factura(const CuentaFactura &cuenta, const QString &titulo,
+                                            const QString &observaciones, const QString &fechaPago)
+{
+    m_error.clear();
+    const double numero = cfg().cfgNumeracionServer
+                              ? DAO_Comandas().getIdComandServer(cuenta.idFactura)
+                              : cuenta.idFactura;
+    if (!PrepararImpresoraFactura())
+        return EstadoDocumento::NoImpreso;
+    return imprimirFactura(cuenta, cuenta.idFactura, QString(), titulo, observaciones, fechaPago,
+                           numero);
+}
+
+imprimir::EstadoDocumento imprimir::imprimirFactura(CuentaFactura cuenta, qint32 idfactura,
+                                                    const QString &fecha, QString titulo,
+                                                    const QString &observaciones,
+                                                    const QString &fechaPago, double numero)
+{
+    const Configuracion &c = cfg();
+    const bool archivada = !fecha.isEmpty();
+    // Reversed and not paid again: what it was is in the audit log.
+    if (!archivada && !cuenta.tienePagos && DAO_Correcciones().FacturaReversada(idfactura)) {
+        cuenta = FacturaReversada::cuenta(idfactura, cuenta);
+        titulo = QStringLiteral("Factura Reversada");
     }
     double groupones = 0;
     for (qsizetype i = 1; i < cuenta.lineas.size(); ++i) {
@@ -697,8 +715,7 @@ imprimir::EstadoDocumento imprimir::Factura(qint32 idfactura, const QString &mes
         return EstadoDocumento::Impreso;
     }
 
-    DocumentosCuenta::componerFactura(*this, cuenta, {tituloImpreso, observaciones, fechaPago},
-                                      numero);
+    DocumentosCuenta::componerFactura(*this, cuenta, {titulo, observaciones, fechaPago}, numero);
     return FinDocumento() ? EstadoDocumento::Impreso : EstadoDocumento::NoImpreso;
 }
 

@@ -164,6 +164,11 @@ public:
     EstadoDocumento Factura(qint32 idfactura, const QString &mesa, const QString &fecha,
                             const QString &titulo, const QString &observaciones,
                             const QString &fechaPago);
+    // The invoice of an account of the open day already read, as the settlement that just stored
+    // it holds it: printed as the invoice of its number would print (the same document, byte for
+    // byte), without reading it again.
+    EstadoDocumento Factura(const CuentaFactura &cuenta, const QString &titulo,
+                            const QString &observaciones, const QString &fechaPago);
 
     // ---- Tickets of the preparation areas ----
     // The order tickets of an account, per preparation area, with the side-dish tickets of the
@@ -242,6 +247,11 @@ private:
     EstadoDocumento imprimirPreFactura(const CuentaFactura &cuenta, const QString &idmesa,
                                        double descuento, bool conPropina, const QString &medioPago,
                                        bool esCortesia, qint16 cntGroupones);
+    // The invoice of an account read, on the invoice printer already prepared: fecha is the date
+    // of the history it was read from, empty for the open day.
+    EstadoDocumento imprimirFactura(CuentaFactura cuenta, qint32 idfactura, const QString &fecha,
+                                    QString titulo, const QString &observaciones,
+                                    const QString &fechaPago, double numero);
 
     qint16 m_actual = -1; // -1: none selected yet
     DocumentoRollo m_documento;

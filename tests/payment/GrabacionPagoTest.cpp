@@ -202,6 +202,76 @@ TEST_F(GrabacionPagoTest, UnaCortesiaDeMostradorTomaSuNumeroYSeRegalaEntera)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Caja Recibido'"), 0);
 }
 
+// A sale's invoice as the payment panel prints it once the sale is stored.
+struct CasoFacturaDeLaVenta {
+    const char *nombre;
+    const char *mesa;  // "MOSTRADOR": the lines go with the payment
+    const char *medio; // paid whole by this means
+    int codigo;
+    double entregado; // cash handed over; 0: what is due
+    bool credito;     // charged to a customer, due on 2024-03-20
+    const char *impreso;
+};
+
+class FacturaDeLaVentaTest : public GrabacionPagoTest,
+                             public ::testing::WithParamInterface<CasoFacturaDeLaVenta> {};
+
+// The invoice printed from the account the settlement read back is the very document a reprint
+// of its number prints, and printing it sends nothing to the database: neither the account nor a
+// settings row is read again.
+TEST_P(FacturaDeLaVentaTest, SeImprimeDeLaCuentaLiquidadaSinLeerNadaYEsLaDeSuNumero)
+{
+    const CasoFacturaDeLaVenta c = GetParam();
+    Configuracion &ajustes = cfg();
+    ajustes.cfgImprimirAlGrabar = QStringLiteral("Aplica");
+    ajustes.cfgVisibleNombreEstablecimiento = true;
+    ajustes.cfgFechaPagoCreditoVentas = true;
+    const QString mesa = QString::fromLatin1(c.mesa);
+    if (mesa != "MOSTRADOR") {
+        venta(mesa, "1002", -1, 20000, 0);
+        venta(mesa, "1001", -2, 5000, 0);
+    }
+    EstadoPago cobro;
+    cobro.cargar(25000, 0);
+    if (c.entregado > 0) {
+        cobro.sumar(QString::fromLatin1(c.medio), c.codigo, Dinero::desde(c.entregado));
+    } else {
+        cobro.pagarSaldo(QString::fromLatin1(c.medio), c.codigo);
+    }
+    GrabacionPago::Pago pago = pagoDe(mesa, cobro);
+    if (mesa == "MOSTRADOR") {
+        pago.pedido = {nueva("1002", -1, 20000, 1), nueva("1001", -2, 5000, 2)};
+    }
+    if (c.credito) {
+        pago.cargo = GrabacionPago::Cargo{PruebaComandas::cliente("Simplificado", 0, 0),
+                                          "Consumo Factura N° ", 25000, "2024-03-20"};
+    }
+    ASSERT_EQ(GrabacionPago::Grabar(pago), 1200);
+    ASSERT_EQ(pago.liquidada.idFactura, 1200);
+
+    const quint64 antes = ConexionBD().sentenciasEjecutadas();
+    GrabacionPago::ImprimirDocumentos(pago.liquidada, pago.conEfectivo, false, QString());
+    EXPECT_EQ(ConexionBD().sentenciasEjecutadas() - antes, 0u);
+    GrabacionPago::ImprimirDocumentos(1200, pago.mesa, pago.conEfectivo, false, QString());
+
+    const QStringList impresos = impresoras->documents("Caja");
+    ASSERT_EQ(impresos.size(), 2);
+    EXPECT_EQ(impresos.at(0), impresos.at(1));
+    EXPECT_THAT(impresos.at(0).toStdString(), ::testing::HasSubstr("LA FONDA"));
+    EXPECT_THAT(impresos.at(0).toStdString(), ::testing::HasSubstr(c.impreso));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FacturaDeLaVentaTest,
+    ::testing::Values(
+        CasoFacturaDeLaVenta{"MostradorEnEfectivoConCambio", "MOSTRADOR", "Efectivo", 0, 30000,
+                             false, "Cambio Entregado                  5.000"},
+        CasoFacturaDeLaVenta{"MesaConTarjeta", "7", "Tarjeta", 1, 0, false,
+                             " ventas Tarjeta                  25.000"},
+        CasoFacturaDeLaVenta{"MesaACreditoConSuFechaDePago", "7", "Credito Cliente", 3, 0, true,
+                             "Fecha para pago 2024-03-20"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
 // What prints after an invoice, by the settings.
 struct CasoDocumentos {
     const char *nombre;

@@ -22,6 +22,11 @@ protected:
     {
         PruebaImpresion::SetUp();
         Configuracion &c = cfg();
+        // The header lines a new database marks visible.
+        c.cfgVisibleNombreEstablecimiento = true;
+        c.cfgVisibleNumeroIdentificacion = true;
+        c.cfgVisibleDireccion = true;
+        c.cfgVisibleTelefono1 = true;
         c.FechaTrabajo = QDate(2024, 3, 5);
         c.FechaTrabajoTexto = QStringLiteral("2024-03-05");
         c.cfgImprimirFacturaEn = QStringLiteral("Caja");

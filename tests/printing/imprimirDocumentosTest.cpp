@@ -72,6 +72,14 @@ protected:
         c.cfgResolucionDianFecha = "2024/01/15";
         c.cfgFacturaInicial = "1";
         c.cfgFacturaFinal = "5000";
+        c.cfgVisibleNombreEstablecimiento = true;
+        c.cfgVisibleNumeroIdentificacion = true;
+        c.cfgVisibleDireccion = true;
+        c.cfgVisibleTelefono1 = true;
+        c.cfgVisibleRegimen = true;
+        c.cfgVisibleResolucionDianFacturacion = true;
+        c.cfgVisibleResolucionDianFecha = true;
+        c.cfgVisibleFacturaInicial = true;
         c.cfgFacturaPrefijo = "FE";
         c.cfgNumeroMesaFactura = true;
         c.cfgHoraFactura = true;

@@ -168,6 +168,7 @@ TEST_F(imprimirTest, CadaTrabajoSaleConElPerfilDeSuImpresora)
     perfil.columns = 32;
     perfil.codeTable = platform::PrinterProfile::CodeTable::Pc850;
     ASSERT_TRUE(DAO_XX0100().setPerfilImpresora("Cocina", perfil));
+    DAO_XX0100().VariablesEntorno2();
     impresion.SeleccionarImpresora(1);
     impresion.Linea("x");
 
@@ -363,6 +364,7 @@ TEST_F(imprimirTest, ImprimeLineasNoCambiaElTextoDelQueLlama)
 {
     DAO_XX0100().setVariable("Nombre Establecimiento", "La Fonda");
     DAO_XX0100().SetVisible("Nombre Establecimiento", true);
+    DAO_XX0100().VariablesEntorno2();
     cfg().cfgNombreEstablecimiento = "La Fonda";
 
     impresion.EncabezadoNegocio(false);
@@ -392,6 +394,7 @@ protected:
     {
         DAO_XX0100().setVariable(clave, valor);
         DAO_XX0100().SetVisible(clave, visible);
+        DAO_XX0100().VariablesEntorno2();
     }
 };
 
@@ -446,7 +449,7 @@ TEST_F(EncabezadoYPie, UnaBaseNuevaImprimeNombreNitDireccionYTelefono)
     ajustes.setVariable("Numero Identificacion", "900123456-7");
     ajustes.setVariable("Direccion", "Calle 10 # 5-20");
     ajustes.setVariable("Telefono 1", "6041234567");
-    ajustes.VariablesEntorno();
+    ajustes.VariablesEntornoCompleto();
 
     impresion.EncabezadoNegocio(false);
 

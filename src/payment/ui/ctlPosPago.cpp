@@ -627,7 +627,7 @@ qint32 ctlPosPago::GrabarPag()
     m_factura = factura;
     m_mesa = pago.mesa;
     m_adicionales = pago.adicionales;
-    GrabacionPago::ImprimirDocumentos(factura, m_mesa, pago.conEfectivo, m_medio == kCortesia,
+    GrabacionPago::ImprimirDocumentos(pago.liquidada, pago.conEfectivo, m_medio == kCortesia,
                                       m_fechaCredito);
     finalizar(true);
     return factura;

@@ -240,7 +240,7 @@ void dlgPagoCuenta::grabar()
     if (m_factura <= 0)
         return;
     // This screen neither opens the drawer nor prints a receipt.
-    GrabacionPago::ImprimirDocumentos(m_factura, MesaEs, false,
-                                      m_medio == QStringLiteral("Cortesia"), QString(), false);
+    GrabacionPago::ImprimirDocumentos(pago.liquidada, false, m_medio == QStringLiteral("Cortesia"),
+                                      QString(), false);
     accept();
 }

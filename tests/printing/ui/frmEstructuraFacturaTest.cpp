@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
@@ -99,6 +101,45 @@ TEST_F(frmEstructuraFacturaTest, LoGuardadoSeVuelveAMostrarYLosDocumentosLoUsanE
     EXPECT_TRUE(control<QRadioButton>("OptionImpresionMediaCarta")->isChecked());
     EXPECT_EQ(control<QPlainTextEdit>("TextPieFactura")->toPlainText(), pie);
     EXPECT_EQ(control<QLineEdit>("txtTituloVendedor")->text(), QStringLiteral("Mesero"));
+}
+
+// The header and foot lines a save marks are on the next document, and the ones it clears are
+// gone from it, without starting the program again.
+TEST_F(frmEstructuraFacturaTest, LasLineasGuardadasSalenEnElSiguienteDocumento)
+{
+    cfg().cfgNombreEstablecimiento = QStringLiteral("La Fonda");
+    cfg().cfgResolucionDianFacturacion = QStringLiteral("18764000012345");
+    const auto centrado = [](const QString &t) {
+        return QString(int(std::nearbyint((40 - t.size()) / 2.0)) - 1, ' ') + t;
+    };
+    const auto documento = [] {
+        imprimir impresion;
+        impresion.EncabezadoNegocio(false);
+        impresion.PieResolucion();
+        QStringList textos;
+        for (const platform::PrintLine &l : impresion.documento().lineas())
+            textos << l.text;
+        return textos;
+    };
+    abrir();
+    casilla("chkNombreEstablecimientoFactura")->setChecked(true);
+    casilla("chkResolucionDian")->setChecked(true);
+    dialogos->expectMessage(Kind::Information);
+    pulsar("ButtonAplicar");
+
+    EXPECT_THAT(documento(), ElementsAre(imprimir::kSeparador, centrado("LA FONDA"),
+                                         imprimir::kSeparador,
+                                         centrado("RESOLUCION DIAN 18764000012345"),
+                                         imprimir::kSeparador));
+
+    abrir();
+    casilla("chkNombreEstablecimientoFactura")->setChecked(false);
+    dialogos->expectMessage(Kind::Information);
+    pulsar("ButtonAplicar");
+
+    EXPECT_THAT(documento(), ElementsAre(imprimir::kSeparador, imprimir::kSeparador,
+                                         centrado("RESOLUCION DIAN 18764000012345"),
+                                         imprimir::kSeparador));
 }
 
 TEST_F(frmEstructuraFacturaTest, SinPresentacionGuardadaSeEnmarcaLaSimpleYSeGuardaSimple)

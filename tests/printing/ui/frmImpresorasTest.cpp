@@ -130,6 +130,26 @@ TEST_F(frmImpresorasTest, AplicarGuardaTodoYReconstruyeLaTablaDeAreas)
     EXPECT_EQ(control<QComboBox>("cboTablaCaracteres_1")->currentText(), QStringLiteral("PC850"));
 }
 
+// A printer's profile saved on this screen is the one its next job goes out in.
+TEST_F(frmImpresorasTest, ElPerfilGuardadoEsElDelSiguienteTrabajo)
+{
+    abrir();
+    control<QComboBox>("cboColumnas_1")->setCurrentText("32"); // "Cocina"
+    control<QComboBox>("cboTablaCaracteres_1")->setCurrentText("PC850");
+    dialogos->expectMessage(Kind::Information);
+    pulsar("ButtonAplicar");
+
+    imprimir impresion;
+    impresion.SeleccionarImpresora(1);
+    impresion.Linea("x");
+    ASSERT_TRUE(impresion.FinDocumento()) << impresion.error().toStdString();
+
+    platform::PrinterProfile angosta;
+    angosta.columns = 32;
+    angosta.codeTable = platform::PrinterProfile::CodeTable::Pc850;
+    EXPECT_EQ(impresoras->profile("Cocina"), angosta);
+}
+
 TEST_F(frmImpresorasTest, LaComandaEnPantallaDeshabilitaElNumeroHastaQueSeToqueUnaCasilla)
 {
     abrir();
