@@ -11,6 +11,7 @@
 #include "orders/clsComandas.h"
 
 #include "controls/MatrizBotones.h"
+#include "controls/TextValidador.h"
 
 #include "data/Configuracion.h"
 #include "data/MedioPago.h"
@@ -111,7 +112,8 @@ void BM_PagoMostrador(benchmark::State &state)
     panel.resize(1024, 700);
     panel.show();
     QApplication::processEvents();
-    auto *caja = panel.findChild<QLineEdit *>(QStringLiteral("TxtPago"));
+    // The amount box is a validated field; keys go to the line edit inside it.
+    QLineEdit *caja = panel.findChild<TextValidador *>(QStringLiteral("TxtPago"))->cajaTexto();
     auto *medios = panel.findChild<MatrizBotones *>(QStringLiteral("mzMediosPago"));
     int finalizadas = 0;
     QObject::connect(&panel, &PanelPago::Finalizar, [&](bool pagada) { finalizadas += pagada; });
