@@ -305,8 +305,20 @@ bool DAO_Terceros::Eliminar(int idTercero)
 
 FichaTercero DAO_Terceros::getTercero(int idTercero)
 {
-    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM TERCEROS WHERE idTercero = ?"),
-                                      {idTercero});
+    // The record and its branches in one read: the record's columns repeat on each branch row,
+    // and a record without branches comes back once with the branch columns empty. Branches
+    // belong to the document, not to the key, and only those of a known municipality count.
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral(
+            "SELECT T.*, B.SucId, B.SucIdTercero, B.SucTercero, B.SucIdSyA, B.SucNombre, "
+            "B.SucDireccion, B.SucTelefono, B.SucMunicipio, B.SucDpto, B.SucCodigo "
+            "FROM TERCEROS T LEFT JOIN (SELECT S.ID AS SucId, S.idTercero AS SucIdTercero, "
+            "S.Tercero AS SucTercero, S.IdSyA AS SucIdSyA, S.Nombre AS SucNombre, S.Direccion AS "
+            "SucDireccion, S.Telefono AS SucTelefono, PA.NombreMunicipio AS SucMunicipio, "
+            "PA.NombreDpto AS SucDpto, PA.Codigo AS SucCodigo FROM SUCYAGEN S INNER JOIN PSyAG PA "
+            "ON SUBSTR(S.IdSyA, 1, 5) = PA.Codigo) B ON B.SucTercero = COALESCE(T.IdDocumento, '') "
+            "WHERE T.idTercero = ? ORDER BY B.SucId"),
+        {idTercero});
     FichaTercero f;
     if (!rs.ok() || rs.eof()) {
         return f;
@@ -345,24 +357,20 @@ FichaTercero DAO_Terceros::getTercero(int idTercero)
     f.TasaRteFte = rs.numero(QStringLiteral("TasaRteFte"));
     f.TasaIca = rs.numero(QStringLiteral("TasaIca"));
 
-    // Branches belong to the document, not to the key.
-    Recordset s = ConexionBD().Query(
-        QStringLiteral("SELECT S.idTercero, S.Tercero, S.IdSyA, S.Nombre, S.Direccion, "
-                       "S.Telefono, PA.NombreMunicipio, PA.NombreDpto, PA.Codigo FROM SUCYAGEN S "
-                       "INNER JOIN PSyAG PA ON SUBSTR(S.IdSyA, 1, 5) = PA.Codigo "
-                       "WHERE S.Tercero = ? ORDER BY S.ID"),
-        {f.IdDocumento});
-    for (; s.ok() && !s.eof(); s.MoveNext()) {
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        if (rs.Fields(QStringLiteral("SucId")).isNull()) {
+            continue;
+        }
         FichaSucursal b;
-        b.idTercero = int(s.entero(QStringLiteral("idTercero")));
-        b.Tercero = s.texto(QStringLiteral("Tercero"));
-        b.IdSyA = s.texto(QStringLiteral("IdSyA"));
-        b.Nombre = s.texto(QStringLiteral("Nombre"));
-        b.Direccion = s.texto(QStringLiteral("Direccion"));
-        b.Telefono = s.texto(QStringLiteral("Telefono"));
-        b.NombreMunicipio = s.texto(QStringLiteral("NombreMunicipio"));
-        b.NombreDpto = s.texto(QStringLiteral("NombreDpto"));
-        b.Codigo = s.texto(QStringLiteral("Codigo"));
+        b.idTercero = int(rs.entero(QStringLiteral("SucIdTercero")));
+        b.Tercero = rs.texto(QStringLiteral("SucTercero"));
+        b.IdSyA = rs.texto(QStringLiteral("SucIdSyA"));
+        b.Nombre = rs.texto(QStringLiteral("SucNombre"));
+        b.Direccion = rs.texto(QStringLiteral("SucDireccion"));
+        b.Telefono = rs.texto(QStringLiteral("SucTelefono"));
+        b.NombreMunicipio = rs.texto(QStringLiteral("SucMunicipio"));
+        b.NombreDpto = rs.texto(QStringLiteral("SucDpto"));
+        b.Codigo = rs.texto(QStringLiteral("SucCodigo"));
         f.Sucursales.append(b);
     }
     if (f.Sucursales.isEmpty()) {

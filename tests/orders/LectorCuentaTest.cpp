@@ -246,8 +246,8 @@ TEST_F(FacturaPagadaTest, ConNumeracionDeCuentasAbiertasUnaCuentaNumeradaSeLeeCo
 
 // The account is read from the journal at once: the open account in one statement, an invoice
 // in one more for what its rows point to outside the journal (its discount, withholding and
-// credit rows), and its customer as the counterparty book reads it (the record and its
-// branches).
+// credit rows), and its customer in one more, as the counterparty book reads it (the record
+// with its branches).
 TEST_F(FacturaPagadaTest, UnaCuentaSeLeeDelDiarioDeUnaVez)
 {
     const auto sentencias = [](qint32 factura, const QString &mesa) {
@@ -261,8 +261,8 @@ TEST_F(FacturaPagadaTest, UnaCuentaSeLeeDelDiarioDeUnaVez)
     EXPECT_EQ(sentencias(40, "5"), 2u);
     ConexionBD().comando("UPDATE COMANDAS SET Tercero = ? WHERE idmesa = '5'",
                          {QString::number(cliente("COMUN", 0.035, 0))});
-    EXPECT_EQ(sentencias(0, "5"), 3u);
-    EXPECT_EQ(sentencias(40, "5"), 4u);
+    EXPECT_EQ(sentencias(0, "5"), 2u);
+    EXPECT_EQ(sentencias(40, "5"), 3u);
 }
 
 TEST_F(LectorCuentaTest, LaPermanenciaCruzaLaMedianoche)

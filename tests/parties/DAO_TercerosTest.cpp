@@ -197,12 +197,22 @@ TEST_F(DAO_TercerosTest, LasSucursalesSeLeenPorDocumentoConSuMunicipio)
                          "'MEDELLIN', 'ANTIOQUIA'), ('11001', 'BOGOTA', 'CUNDINAMARCA')");
     ConexionBD().comando(
         "INSERT INTO SUCYAGEN (idTercero, Tercero, IdSyA, Nombre, Direccion) VALUES (?, '900100', "
-        "'0500100001', 'CENTRO', 'CRA 1'), (?, '900100', '1100100001', 'NORTE', NULL)",
-        {id, id});
+        "'0500100001', 'CENTRO', 'CRA 1'), (?, '900100', '1100100001', 'NORTE', NULL), "
+        "(?, '900100', '9999900001', 'SIN MUNICIPIO', NULL), (?, '800200', '0500100001', 'OTRO', "
+        "NULL)",
+        {id, id, id, id});
 
+    const quint64 antes = ConexionBD().sentenciasEjecutadas();
     const FichaTercero leido = dao.getTercero(id);
 
-    ASSERT_EQ(leido.Sucursales.size(), 2);
+    EXPECT_EQ(ConexionBD().sentenciasEjecutadas() - antes, 1u) << "the record with its branches";
+    EXPECT_EQ(leido.Nombre, "CADENA");
+    EXPECT_EQ(leido.IdDocumento, "900100");
+    ASSERT_EQ(leido.Sucursales.size(), 2) << "only the document's, of a known municipality";
+    EXPECT_EQ(leido.Sucursales.at(0).Nombre, "CENTRO");
+    EXPECT_EQ(leido.Sucursales.at(0).Direccion, "CRA 1");
+    EXPECT_EQ(leido.Sucursales.at(0).Codigo, "05001");
+    EXPECT_EQ(leido.Sucursales.at(1).IdSyA, "1100100001");
     EXPECT_EQ(leido.Sucursales.at(0).NombreMunicipio, "MEDELLIN");
     EXPECT_EQ(leido.Sucursales.at(1).NombreDpto, "CUNDINAMARCA");
     EXPECT_TRUE(leido.Sucursales.at(1).Direccion.isEmpty());
