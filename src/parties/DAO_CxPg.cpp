@@ -339,6 +339,16 @@ bool DAO_CxPg::EliminarVenta(qint32 idfactura, qint32 IdEmpleado)
     return t.commit();
 }
 
+qint32 DAO_CxPg::getTitularVenta(qint32 idfactura, qint32 sinCargo)
+{
+    const QString numero = QString::number(idfactura);
+    const Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdEmpleado FROM CXPG WHERE IdFactura = ? AND Concepto = ? ORDER BY "
+                       "IdComanda"),
+        {numero, QStringLiteral("Consumo Factura N° ") + numero});
+    return rs.ok() && !rs.eof() ? qint32(rs.entero(QStringLiteral("IdEmpleado"))) : sinCargo;
+}
+
 bool DAO_CxPg::EliminarCompra(const QString &idfactura, qint32 idProveedor)
 {
     clsConnAdmin &db = ConexionBD();

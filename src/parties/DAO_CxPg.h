@@ -85,6 +85,10 @@ public:
     // to that party, each row queued as a deletion for the central server, in one transaction
     // (the caller's, when there is one). False when a write failed.
     bool EliminarVenta(qint32 idfactura, qint32 IdEmpleado);
+    // The party the credit-sale charge of a sales invoice was made to: the credit means charges
+    // the customer named at the payment, who need not be the account's customer. sinCargo when
+    // the invoice was not sold on credit.
+    qint32 getTitularVenta(qint32 idfactura, qint32 sinCargo);
     // Removes the purchase payables ("Compras y Gastos", pending or settled) of one supplier
     // invoice of that supplier, each announced as a deletion, before an edited purchase is saved
     // again; its partial payments stay. One transaction (the caller's, when there is one); false

@@ -2,6 +2,8 @@
 
 #include "statistics/ReversionFactura.h"
 
+#include "parties/DAO_CxPg.h"
+
 #include "printing/imprimir.h"
 
 #include <gmock/gmock.h>
@@ -327,6 +329,29 @@ TEST_F(ReversionFacturaTest, ElDescuentoLaReservaYElCreditoSeDeshacen)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM RESERVAS WHERE Estado = 'Pendiente' AND "
                      "IdFactura = 0"),
               1);
+}
+
+TEST_F(ReversionFacturaTest, ElCreditoSeDeshaceAunqueLaCuentaNoTuvieraCliente)
+{
+    // The credit means charges the customer named at the payment, while the account's lines keep
+    // no customer: the charge is undone by whom it was made to.
+    mesaSiete();
+    ASSERT_EQ(liquidar("7", {{0, "Efectivo", 32500, {}, {}}}), 1200);
+    const int cliente = ConexionBD().Insert(
+        "INSERT INTO TERCEROS (Nombre, IdDocumento) VALUES ('LUISA ROJAS', '4312')");
+    const QString cargo = QStringLiteral(
+        "INSERT INTO CXPG (IdEmpleado, NombreProducto, Nombre, Concepto, Valor, Estado, IdFactura, "
+        "Fecha) VALUES (?, 'Cuenta Por Cobrar', 'LUISA ROJAS', ?, ?, 'Pendiente', ?, "
+        "'2024-03-05')");
+    ASSERT_GT(ConexionBD().Insert(cargo, {cliente, "Consumo Factura N° 1200", 21700.5, "1200"}), 0);
+    ASSERT_GT(ConexionBD().Insert(cargo, {cliente, "Consumo Factura N° 1199", 16200, "1199"}), 0);
+    dialogos->answerQuestion(true);
+
+    ASSERT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
+
+    EXPECT_THAT(filas("SELECT IdFactura, Valor FROM CXPG ORDER BY IdComanda"),
+                ElementsAre("1199|16200"));
+    EXPECT_EQ(DAO_CxPg().getSaldoTercero(cliente), 16200);
 }
 
 TEST_F(ReversionFacturaTest, PagadaOtraVezLaFacturaConservaSuNumeroYSeReimprimeComoFactura)

@@ -793,7 +793,14 @@ void Revisor::bandejaSalida()
                                   .arg(tabla);
                     continue;
                 }
-                if (existe) {
+                // The side dishes leave the central server's copy with their deleted line,
+                // while their rows stay here.
+                const bool dejada =
+                    existe && ultimo.funcion == QLatin1String("E") &&
+                    tabla == QLatin1String("ACOMPANAMIENTOS") &&
+                    !(valor(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdComanda = ?"),
+                            {fila.Fields(QStringLiteral("IDCOMANDA"))}) > 0);
+                if (existe && !dejada) {
                     // But for the ticket mark (see filasPorClave).
                     QStringList diferentes;
                     for (int i = 0; i < valores.size(); ++i)
