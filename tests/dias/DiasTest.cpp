@@ -34,8 +34,7 @@ const Corrida kCorridas[] = {
 // account, of a pre-bill printed, of a table or lines moved, of the payments received, of
 // courtesies and staff consumption carry no notice; neither do the pre-bill mark of the journal,
 // the lines' invoice number and "ok" mark given at the pre-bill and the payment, a note or the
-// announced means of a delivery written on a line after its notice. A settled ledger row is
-// announced twice with the same values (once settled, once more after its till row).
+// announced means of a delivery written on a line after its notice.
 const QStringList kEnObservacion = {
     QStringLiteral("konta-dia"),
     QStringLiteral("bandeja-salida"),

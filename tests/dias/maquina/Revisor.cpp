@@ -819,9 +819,18 @@ void Revisor::bandejaSalida()
                                       .arg(tabla, d.key(), diferentes.join(QStringLiteral(", ")));
                 }
                 // The same values announced twice over to one receiver.
+                // A settled ledger row is announced again after its till row, on purpose: the
+                // receiver applies the row, the till row, and the row as it stands settled.
+                const auto trasCaja = [&](qint64 a, qint64 b) {
+                    return r.codigo == 11 &&
+                           valor(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE "
+                                                "Tabla = 9 AND Id > ? AND Id < ?"),
+                                 {a, b}) > 0;
+                };
                 for (qsizetype i = 1; i < lista.size(); ++i)
                     if (lista.at(i).funcion == lista.at(i - 1).funcion &&
-                        lista.at(i).valores == lista.at(i - 1).valores)
+                        lista.at(i).valores == lista.at(i - 1).valores &&
+                        !trasCaja(lista.at(i - 1).id, lista.at(i).id))
                         faltas << QStringLiteral("los avisos %1 y %2 de la fila %3 de %4 a %5 son "
                                                  "iguales")
                                       .arg(lista.at(i - 1).id)
