@@ -10,6 +10,8 @@
 #include "data/Configuracion.h"
 #include "data/clsConnAdmin.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -137,7 +139,11 @@ TEST_P(FallasSembradas, LaMaquinaLaReportaEnElPasoQueLaDejo)
     o.semilla = 7;
     o.dias = 2;
     o.motor = qEnvironmentVariable("ZAFIRO_TEST_ENGINE", QStringLiteral("sqlite"));
-    const Maquina::Resultado limpio = Maquina(o).correr();
+    // The run without a fault is the same for every row: it is run once per engine.
+    static QHash<QString, Maquina::Resultado> limpios;
+    if (!limpios.contains(o.motor))
+        limpios.insert(o.motor, Maquina(o).correr());
+    const Maquina::Resultado limpio = limpios.value(o.motor);
     ASSERT_TRUE(limpio.error.isEmpty()) << limpio.error.toStdString();
 
     Lugar sembrado{0, 0};
