@@ -32,9 +32,10 @@ const Corrida kCorridas[] = {
 //
 // The outbox misses changes of several writers: the audit rows of an invoice number given to an
 // account, of a pre-bill printed, of a table or lines moved, of the payments received, of
-// courtesies and staff consumption carry no notice; neither do the pre-bill mark of the journal,
-// the lines' invoice number and "ok" mark given at the pre-bill and the payment, a note or the
-// announced means of a delivery written on a line after its notice.
+// courtesies and staff consumption carry no notice, nor do the rows a reversal writes to the
+// audit log; neither do the pre-bill mark of the journal, the lines' invoice number and "ok"
+// mark given at the pre-bill and the payment, a line's discount or note, or the announced means
+// of a delivery written on a line after its notice.
 const QStringList kEnObservacion = {
     QStringLiteral("konta-dia"),
     QStringLiteral("bandeja-salida"),
