@@ -256,7 +256,7 @@ bool CortesiasComandas::AnularFactura(qint32 idfactura, const QString &Justifica
     }
     if (!DAO_ComanCyG().EliminarAsientosFactura(idfactura) ||
         !DAO_Reservas().ReversarReserva(idfactura) ||
-        !DAO_CxPg().EliminarVenta(idfactura, cliente)) {
+        !DAO_CxPg().EliminarVenta(idfactura, DAO_CxPg().getTitularVenta(idfactura, cliente))) {
         t.rollback();
         return false;
     }

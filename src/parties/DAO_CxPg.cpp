@@ -330,15 +330,27 @@ bool DAO_CxPg::EliminarVenta(qint32 idfactura, qint32 IdEmpleado)
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     const QString numero = QString::number(idfactura);
-    Recordset filas =
-        db.Query(QStringLiteral("SELECT * FROM CXPG WHERE IdFactura = ? AND "
-                                "IdEmpleado = ? AND Concepto = ? ORDER BY IdComanda"),
-                 {numero, IdEmpleado, QStringLiteral("Consumo Factura N° ") + numero});
+    Recordset filas = db.Query(
+        QStringLiteral("SELECT * FROM CXPG WHERE IdFactura = ? AND IdEmpleado = ? AND Concepto "
+                       "IN (?, ?) ORDER BY IdComanda"),
+        {numero, IdEmpleado, QStringLiteral("Consumo Factura N° ") + numero,
+         QStringLiteral("Pago por abono Factura ") + numero});
     if (!BorradoAnunciado::borrar(filas, QStringLiteral("CXPG"), DAO_Comunicaciones::Cxpg)) {
         t.rollback();
         return false;
     }
     return t.commit();
+}
+
+qint32 DAO_CxPg::getTitularVenta(qint32 idfactura, qint32 sinCargo)
+{
+    const QString numero = QString::number(idfactura);
+    const Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdEmpleado FROM CXPG WHERE IdFactura = ? AND Concepto IN (?, ?) "
+                       "ORDER BY IdComanda"),
+        {numero, QStringLiteral("Consumo Factura N° ") + numero,
+         QStringLiteral("Pago por abono Factura ") + numero});
+    return rs.ok() && !rs.eof() ? qint32(rs.entero(QStringLiteral("IdEmpleado"))) : sinCargo;
 }
 
 bool DAO_CxPg::EliminarCompra(const QString &idfactura, qint32 idProveedor)

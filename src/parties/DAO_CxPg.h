@@ -85,9 +85,14 @@ public:
     // that date ("yyyy-MM-dd") with "Fecha Pago Credito Ventas" on, else none ("").
     static QString fechaVencimiento(const QString &fechaPago);
     // Removes the credit-sale charge ("Consumo Factura N° " and the number) of one sales invoice
-    // to that party, each row queued as a deletion for the central server, in one transaction
-    // (the caller's, when there is one). False when a write failed.
+    // to that party, and the charge against the party's own prepaid balance ("Pago por abono
+    // Factura " and the number), each row queued as a deletion for the central server, in one
+    // transaction (the caller's, when there is one). False when a write failed.
     bool EliminarVenta(qint32 idfactura, qint32 IdEmpleado);
+    // The party the charge of a sales invoice (on credit, or against the party's own prepaid
+    // balance) was made to: the means charges the customer named at the payment, who need not be
+    // the account's customer. sinCargo when the invoice charged nobody.
+    qint32 getTitularVenta(qint32 idfactura, qint32 sinCargo);
     // Removes the purchase payables ("Compras y Gastos", pending or settled) of one supplier
     // invoice of that supplier, each announced as a deletion, before an edited purchase is saved
     // again; its partial payments stay. One transaction (the caller's, when there is one); false

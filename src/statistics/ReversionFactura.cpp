@@ -399,7 +399,7 @@ bool ReversionFactura::ReversarFactura(qint32 idfactura, const QString &justific
     // The discount and withholding postings go too: settling the invoice again writes them anew.
     if (!DAO_ComanCyG().EliminarAsientosFactura(idfactura) ||
         !DAO_Reservas().ReversarReserva(idfactura) ||
-        !DAO_CxPg().EliminarVenta(idfactura, cliente)) {
+        !DAO_CxPg().EliminarVenta(idfactura, DAO_CxPg().getTitularVenta(idfactura, cliente))) {
         return falla(db.lastError());
     }
     QString numero;

@@ -5,8 +5,12 @@
 
 #include "orders/DAO_ComanCyG.h"
 
+#include "parties/DAO_CxPg.h"
+
 #include "data/Configuracion.h"
 #include "data/clsConnAdmin.h"
+
+#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +79,44 @@ const Sembrado kSembrados[] = {
                     {cfg().FechaTrabajoTexto}) > 0;
      },
      "consecutivos"},
+    {"CargoQueNadieHizo", "Pagar",
+     [] {
+         // A receivable the day did not charge, written as the ledger writes one.
+         const double cliente = ConexionBD()
+                                    .Query(QStringLiteral("SELECT MIN(idTercero) FROM TERCEROS "
+                                                          "WHERE idTercero > 2"))
+                                    .Fields(0)
+                                    .toDouble();
+         return cliente > 0 &&
+                DAO_CxPg().RegistrarDebito(qint32(cliente), QStringLiteral("X"), 7000,
+                                           QStringLiteral("PRESTAMO"), QStringLiteral("ND"),
+                                           QString(), 0, QString());
+     },
+     "saldos-terceros"},
+    {"LineaCambiadaSinAviso", "Agregar lineas",
+     [] {
+         return cambia(QStringLiteral(
+             "UPDATE COMANDAS SET Valor = Valor + 100 WHERE IdComanda = (SELECT MAX(IdComanda) "
+             "FROM COMANDAS WHERE Concepto = 'Ventas')"));
+     },
+     "bandeja-salida"},
+    {"RemisionConNumeroDado", "Pagar",
+     [] {
+         const QString sql = QStringLiteral(
+             "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Fecha, Cantidad, IdTercero, SyA, "
+             "NumeroRR, Control) VALUES ('0', 'AZUCAR', 'Remision', ?, 1, ?, '0', '7', '7')");
+         return ConexionBD().comando(sql, {cfg().FechaTrabajoTexto, QStringLiteral("900100")}) >
+                    0 &&
+                ConexionBD().comando(sql, {cfg().FechaTrabajoTexto, QStringLiteral("900200")}) > 0;
+     },
+     "consecutivos-documentos"},
+    {"LineaImpresaConOtraCantidad", "Abrir cuenta",
+     [] {
+         return cambia(
+             QStringLiteral("UPDATE COMANDAS SET Cantidad = Cantidad + 1 WHERE IdComanda = (SELECT "
+                            "MAX(IdComanda) FROM COMANDAS WHERE Concepto = 'Ventas')"));
+     },
+     "tiquetes-area"},
 };
 
 using Lugar = QPair<int, int>;
@@ -97,7 +139,11 @@ TEST_P(FallasSembradas, LaMaquinaLaReportaEnElPasoQueLaDejo)
     o.semilla = 7;
     o.dias = 2;
     o.motor = qEnvironmentVariable("ZAFIRO_TEST_ENGINE", QStringLiteral("sqlite"));
-    const Maquina::Resultado limpio = Maquina(o).correr();
+    // The run without a fault is the same for every row: it is run once per engine.
+    static QHash<QString, Maquina::Resultado> limpios;
+    if (!limpios.contains(o.motor))
+        limpios.insert(o.motor, Maquina(o).correr());
+    const Maquina::Resultado limpio = limpios.value(o.motor);
     ASSERT_TRUE(limpio.error.isEmpty()) << limpio.error.toStdString();
 
     Lugar sembrado{0, 0};

@@ -2,6 +2,8 @@
 
 #include "statistics/ReversionFactura.h"
 
+#include "parties/DAO_CxPg.h"
+
 #include "printing/imprimir.h"
 
 #include <gmock/gmock.h>
@@ -328,6 +330,46 @@ TEST_F(ReversionFacturaTest, ElDescuentoLaReservaYElCreditoSeDeshacen)
                      "IdFactura = 0"),
               1);
 }
+
+// What a credit means charged at the payment: a sale on credit, or the customer's own prepaid
+// balance.
+struct CasoCargo {
+    const char *nombre;
+    const char *concepto; // followed by the invoice number
+};
+
+class CargoReversionTest : public ReversionFacturaTest,
+                           public ::testing::WithParamInterface<CasoCargo> {};
+
+TEST_P(CargoReversionTest, ElCargoSeDeshaceAunqueLaCuentaNoTuvieraCliente)
+{
+    // The means charges the customer named at the payment, while the account's lines keep no
+    // customer: the charge is undone by whom it was made to.
+    mesaSiete();
+    ASSERT_EQ(liquidar("7", {{0, "Efectivo", 32500, {}, {}}}), 1200);
+    const int cliente = ConexionBD().Insert(
+        "INSERT INTO TERCEROS (Nombre, IdDocumento) VALUES ('LUISA ROJAS', '4312')");
+    const QString cargo = QStringLiteral(
+        "INSERT INTO CXPG (IdEmpleado, NombreProducto, Nombre, Concepto, Valor, Estado, IdFactura, "
+        "Fecha) VALUES (?, 'Cuenta Por Cobrar', 'LUISA ROJAS', ?, ?, 'Pendiente', ?, "
+        "'2024-03-05')");
+    const QString concepto = QString::fromUtf8(GetParam().concepto);
+    ASSERT_GT(ConexionBD().Insert(cargo, {cliente, "ABONO", -50000, "0"}), 0);
+    ASSERT_GT(ConexionBD().Insert(cargo, {cliente, concepto + "1200", 21700.5, "1200"}), 0);
+    ASSERT_GT(ConexionBD().Insert(cargo, {cliente, concepto + "1199", 16200, "1199"}), 0);
+    dialogos->answerQuestion(true);
+
+    ASSERT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
+
+    EXPECT_THAT(filas("SELECT IdFactura, Valor FROM CXPG ORDER BY IdComanda"),
+                ElementsAre("0|-50000", "1199|16200"));
+    EXPECT_EQ(DAO_CxPg().getSaldoTercero(cliente), -33800);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cargos, CargoReversionTest,
+                         ::testing::Values(CasoCargo{"VentaACredito", "Consumo Factura N° "},
+                                           CasoCargo{"SaldoPrepagado", "Pago por abono Factura "}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(ReversionFacturaTest, PagadaOtraVezLaFacturaConservaSuNumeroYSeReimprimeComoFactura)
 {

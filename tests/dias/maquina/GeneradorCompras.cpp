@@ -265,7 +265,7 @@ bool Generador::compra(Azar &azar)
     anotar(QStringLiteral("valor %1").arg(numero(r.valor)));
     if (f.especie == QLatin1String("Efectivo"))
         m_modelo.efectivoEsperado -= r.valor;
-    if (f.especie == QLatin1String("Crédito")) {
+    if (f.especie == QStringLiteral("Crédito")) {
         m_modelo.saldoTerceros[p.id] -= r.valor;
         m_modelo.comprasCredito << Modelo::CompraCredito{f.idFactura, p.id, -r.valor};
     }

@@ -7,11 +7,15 @@
 
 #include "orders/DAO_Comandas.h"
 
+#include "parties/DAO_CxPg.h"
+
 #include "data/Configuracion.h"
+#include "data/FormatoFijo.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
 #include <QMap>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -49,10 +53,18 @@ double valor(const QString &sql, const QVariantList &p = {})
 const QStringList &Revisor::invariantes()
 {
     static const QStringList lista = {
-        QStringLiteral("numeracion-facturas"), QStringLiteral("identidad-factura"),
-        QStringLiteral("historia-factura"),    QStringLiteral("reversion-factura"),
-        QStringLiteral("precuenta-panel"),     QStringLiteral("saldo-caja"),
-        QStringLiteral("konta-dia"),           QStringLiteral("consecutivos"),
+        QStringLiteral("numeracion-facturas"),
+        QStringLiteral("identidad-factura"),
+        QStringLiteral("historia-factura"),
+        QStringLiteral("reversion-factura"),
+        QStringLiteral("precuenta-panel"),
+        QStringLiteral("saldo-caja"),
+        QStringLiteral("konta-dia"),
+        QStringLiteral("consecutivos"),
+        QStringLiteral("consecutivos-documentos"),
+        QStringLiteral("saldos-terceros"),
+        QStringLiteral("bandeja-salida"),
+        QStringLiteral("tiquetes-area"),
         QStringLiteral("operacion"),
     };
     return lista;
@@ -67,6 +79,9 @@ void Revisor::inicio()
 {
     m_numerosCerrados.clear();
     m_huecosDichos.clear();
+    m_saldadas.clear();
+    marcarBandeja();
+    marcarTiquetes();
 }
 
 void Revisor::despuesDePaso()
@@ -75,6 +90,10 @@ void Revisor::despuesDePaso()
     identidadFacturas();
     saldoCaja();
     cuentasDelDia();
+    saldosTerceros();
+    bandejaSalida();
+    tiquetesArea();
+    documentosInventario();
 }
 
 void Revisor::despuesDeCierre(bool parcial, const QString &fecha)
@@ -84,6 +103,11 @@ void Revisor::despuesDeCierre(bool parcial, const QString &fecha)
     if (!parcial)
         kontaDelDia(fecha);
     saldoCaja();
+    saldosTerceros();
+    // The close empties the day's journal and queues the history without a notice per row gone:
+    // the outbox and the tickets are checked again from where the close left them.
+    marcarBandeja();
+    marcarTiquetes();
 }
 
 // ---- Invoice numbers ----------------------------------------------------------------------
@@ -528,4 +552,478 @@ void Revisor::kontaDelDia(const QString &fecha)
                           .arg(enHistoria);
     }
     revisar(QStringLiteral("konta-dia"), faltas.isEmpty(), faltas.join(QStringLiteral("; ")));
+}
+
+// ---- Payables and receivables -------------------------------------------------------------
+
+void Revisor::saldosTerceros()
+{
+    QStringList faltas;
+    // The rule is about the rows: a party's balance is the sum of its pending rows.
+    QMap<qint64, double> porFilas;
+    Recordset rs = leer(QStringLiteral("SELECT IdEmpleado, SUM(Valor) FROM CXPG WHERE Estado = "
+                                       "'Pendiente' GROUP BY IdEmpleado"));
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        porFilas.insert(rs.Fields(0).toLongLong(), rs.Fields(1).toDouble());
+    QMap<qint64, bool> terceros;
+    for (auto it = porFilas.cbegin(); it != porFilas.cend(); ++it)
+        terceros.insert(it.key(), true);
+    for (auto it = m_modelo.saldoTerceros.cbegin(); it != m_modelo.saldoTerceros.cend(); ++it)
+        terceros.insert(it.key(), true);
+    DAO_CxPg cxpg;
+    for (auto it = terceros.cbegin(); it != terceros.cend(); ++it) {
+        const qint64 id = it.key();
+        const double filas = porFilas.value(id, 0);
+        const double lector = cxpg.getSaldoTercero(qint32(id));
+        if (!mismoDinero(lector, filas))
+            faltas << QStringLiteral("el saldo del tercero %1 se lee %2, sus filas pendientes "
+                                     "suman %3")
+                          .arg(id)
+                          .arg(n2(lector), n2(filas));
+        const double movido = m_modelo.saldoTerceros.value(int(id), 0);
+        if (!mismoDinero(movido, filas)) {
+            faltas << QStringLiteral("al tercero %1 se le cargo y abono %2, sus filas pendientes "
+                                     "suman %3")
+                          .arg(id)
+                          .arg(n2(movido), n2(filas));
+            // A difference is told once: from here on the party owes what its rows say.
+            m_modelo.saldoTerceros[int(id)] = filas;
+        }
+    }
+    // The debtors' list shows each party's balance and their total.
+    Recordset lista = cxpg.ListaDeudas(false, false, false, false);
+    double total = 0;
+    for (auto it = porFilas.cbegin(); it != porFilas.cend(); ++it)
+        total += it.value();
+    for (; lista.ok() && !lista.eof(); lista.MoveNext()) {
+        const qint64 id = lista.entero(QStringLiteral("IDEMPLEADO"));
+        const double saldo = lista.numero(QStringLiteral("Saldo"));
+        const double esperado = id == 0 ? total : porFilas.value(id, 0);
+        if (!(id == 0 && lista.Fields(QStringLiteral("Saldo")).isNull() && esperado == 0) &&
+            !mismoDinero(saldo, esperado))
+            faltas << QStringLiteral("la lista de deudas muestra %1 para %2, las filas suman %3")
+                          .arg(n2(saldo),
+                               id == 0 ? QStringLiteral("el total")
+                                       : QStringLiteral("el tercero %1").arg(id),
+                               n2(esperado));
+    }
+    // A settled row is settled once: its settlement never changes while it stays settled.
+    QHash<qint64, QString> saldadas;
+    Recordset s = leer(QStringLiteral("SELECT IdComanda, Valor, Especie, FechaPago, Supervisor "
+                                      "FROM CXPG WHERE Estado = 'Cancelado' ORDER BY IdComanda"));
+    for (; s.ok() && !s.eof(); s.MoveNext()) {
+        const qint64 id = s.entero(QStringLiteral("IdComanda"));
+        const QString firma =
+            QStringLiteral("%1 en %2 el %3 por %4")
+                .arg(n2(s.numero(QStringLiteral("Valor"))), s.texto(QStringLiteral("Especie")),
+                     s.texto(QStringLiteral("FechaPago")), s.texto(QStringLiteral("Supervisor")));
+        const auto antes = m_saldadas.constFind(id);
+        if (antes != m_saldadas.cend() && *antes != firma)
+            faltas << QStringLiteral("la fila %1 saldada (%2) se salda de nuevo (%3)")
+                          .arg(id)
+                          .arg(*antes, firma);
+        saldadas.insert(id, firma);
+    }
+    m_saldadas = saldadas;
+    revisar(QStringLiteral("saldos-terceros"), faltas.isEmpty(), faltas.join(QStringLiteral("; ")));
+}
+
+// ---- The outbox ---------------------------------------------------------------------------
+
+namespace {
+
+// The replicated tables the day writes, with their key and their outbox code.
+struct Replicada {
+    const char *tabla;
+    const char *clave;
+    int codigo;
+    // Its rows change after they are written (else only new rows are looked at).
+    bool cambia;
+};
+const Replicada kReplicadas[] = {
+    {"COMANDAS", "IdComanda", 6, true},  {"COMANCYG", "IdComanda", 9, false},
+    {"ACOMPANAMIENTOS", "ID", 10, true}, {"CXPG", "IdComanda", 11, true},
+    {"EntrEfectivo", "Id", 18, false},   {"CORRECCIONES", "IdComanda", 28, false},
+};
+
+// Every row of a table by key, each value in the outbox's text form, but for the ticket mark:
+// it is the printing station's own queue, cleared as the ticket goes out in the printer's
+// transaction and announced to nobody; the central server prints no order ticket of the branch.
+QHash<qint64, QStringList> filasPorClave(const QString &tabla, const QString &clave)
+{
+    QHash<qint64, QStringList> filas;
+    Recordset rs = leer(QStringLiteral("SELECT * FROM %1").arg(tabla));
+    int posicion = -1;
+    int marca = -1;
+    for (int i = 0; i < rs.FieldCount(); ++i) {
+        if (rs.FieldName(i).compare(clave, Qt::CaseInsensitive) == 0)
+            posicion = i;
+        if (rs.FieldName(i).compare(QLatin1String("ImprM"), Qt::CaseInsensitive) == 0)
+            marca = i;
+    }
+    for (; posicion >= 0 && rs.ok() && !rs.eof(); rs.MoveNext()) {
+        QStringList valores;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            valores << (i == marca ? QString() : FormatoFijo::texto(rs.Fields(i)));
+        filas.insert(rs.Fields(posicion).toLongLong(), valores);
+    }
+    return filas;
+}
+
+// What a row is, for a finding: its kind and concept where the table has them.
+QString describir(const Recordset &fila)
+{
+    QStringList t;
+    for (const char *c : {"NombreProducto", "Concepto"})
+        for (int i = 0; i < fila.FieldCount(); ++i)
+            if (fila.FieldName(i).compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+                t << fila.Fields(i).toString();
+    return t.join(QStringLiteral(" / "));
+}
+
+} // namespace
+
+void Revisor::marcarBandeja()
+{
+    const double aviso = valor(QStringLiteral("SELECT COALESCE(MAX(Id), 0) FROM COMUNICACIONES"));
+    m_ultimoAviso = std::isfinite(aviso) ? qint64(aviso) : 0;
+    for (const Replicada &r : kReplicadas) {
+        const QString tabla = QString::fromLatin1(r.tabla);
+        const double clave = valor(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2")
+                                       .arg(QString::fromLatin1(r.clave), tabla));
+        m_ultimaClave.insert(tabla, std::isfinite(clave) ? qint64(clave) : 0);
+        if (r.cambia)
+            m_filasReplicadas.insert(tabla, filasPorClave(tabla, QString::fromLatin1(r.clave)));
+    }
+}
+
+void Revisor::bandejaSalida()
+{
+    QStringList faltas;
+    for (const Replicada &r : kReplicadas) {
+        const QString tabla = QString::fromLatin1(r.tabla);
+        const QString clave = QString::fromLatin1(r.clave);
+        // Where the key travels among the row's values.
+        const Recordset forma = leer(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tabla));
+        int posicion = -1;
+        for (int i = 0; i < forma.FieldCount(); ++i)
+            if (forma.FieldName(i).compare(clave, Qt::CaseInsensitive) == 0)
+                posicion = i;
+        if (posicion < 0) {
+            faltas << QStringLiteral("%1 no tiene la columna %2").arg(tabla, clave);
+            continue;
+        }
+        // The notices queued since the last check, per row and receiver, in the order queued.
+        struct Aviso {
+            qint64 id;
+            QString funcion;
+            QStringList valores;
+        };
+        QMap<qint64, QMap<QString, QList<Aviso>>> avisos;
+        Recordset rs = leer(QStringLiteral("SELECT * FROM COMUNICACIONES WHERE Servicio = 2 AND "
+                                           "Tabla = ? AND Id > ? ORDER BY Id"),
+                            {r.codigo, m_ultimoAviso});
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+            Aviso a;
+            a.id = rs.entero(QStringLiteral("Id"));
+            a.funcion = rs.texto(QStringLiteral("Funcion"));
+            for (int i = 1; i <= forma.FieldCount(); ++i)
+                a.valores << rs.texto(QStringLiteral("Campo%1").arg(i));
+            const qint64 fila = a.valores.at(posicion).toLongLong();
+            avisos[fila][rs.texto(QStringLiteral("Destino"))] << a;
+        }
+        // Every row written since: the notices of its key, and the new rows.
+        QMap<qint64, bool> filas;
+        for (auto it = avisos.cbegin(); it != avisos.cend(); ++it)
+            filas.insert(it.key(), true);
+        Recordset nuevas = leer(QStringLiteral("SELECT %1 FROM %2 WHERE %1 > ?").arg(clave, tabla),
+                                {m_ultimaClave.value(tabla)});
+        for (; nuevas.ok() && !nuevas.eof(); nuevas.MoveNext())
+            filas.insert(nuevas.Fields(0).toLongLong(), true);
+        // And the rows changed or deleted since, in the tables whose rows change.
+        if (r.cambia) {
+            const QHash<qint64, QStringList> ahora = filasPorClave(tabla, clave);
+            const QHash<qint64, QStringList> antes = m_filasReplicadas.value(tabla);
+            for (auto it = ahora.cbegin(); it != ahora.cend(); ++it)
+                if (antes.value(it.key()) != it.value())
+                    filas.insert(it.key(), true);
+            for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+                if (!ahora.contains(it.key()) && !avisos.contains(it.key()))
+                    faltas << QStringLiteral("la fila %1 de %2 se borro sin aviso")
+                                  .arg(it.key())
+                                  .arg(tabla);
+        }
+        for (auto f = filas.cbegin(); f != filas.cend(); ++f) {
+            const qint64 k = f.key();
+            const Recordset fila =
+                leer(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(tabla, clave), {k});
+            const bool existe = fila.ok() && !fila.eof();
+            const QMap<QString, QList<Aviso>> porDestino = avisos.value(k);
+            if (porDestino.isEmpty()) {
+                // The control row is announced only by the final close.
+                if (existe && describir(fila).startsWith(QLatin1String("Registro de Control")))
+                    continue;
+                if (existe) {
+                    QStringList cambiadas;
+                    const QStringList antes = m_filasReplicadas.value(tabla).value(k);
+                    for (int i = 0; i < antes.size() && i < fila.FieldCount(); ++i)
+                        if (antes.at(i) != FormatoFijo::texto(fila.Fields(i)) &&
+                            fila.FieldName(i).compare(QLatin1String("ImprM"),
+                                                      Qt::CaseInsensitive) != 0)
+                            cambiadas << fila.FieldName(i);
+                    faltas << QStringLiteral("la fila %1 de %2 (%3) se escribio sin aviso%4")
+                                  .arg(k)
+                                  .arg(tabla, describir(fila),
+                                       cambiadas.isEmpty() ? QString()
+                                                           : QStringLiteral(": ") +
+                                                                 cambiadas.join(QLatin1Char(',')));
+                }
+                continue;
+            }
+            QStringList valores;
+            if (existe)
+                for (int i = 0; i < fila.FieldCount(); ++i)
+                    valores << FormatoFijo::texto(fila.Fields(i));
+            for (auto d = porDestino.cbegin(); d != porDestino.cend(); ++d) {
+                const QList<Aviso> &lista = d.value();
+                const Aviso &ultimo = lista.last();
+                if (!existe && ultimo.funcion != QLatin1String("E")) {
+                    faltas << QStringLiteral("el aviso %1 a %2 es de una fila %3 de %4 que no "
+                                             "esta")
+                                  .arg(ultimo.id)
+                                  .arg(d.key())
+                                  .arg(k)
+                                  .arg(tabla);
+                    continue;
+                }
+                // The side dishes leave the central server's copy with their deleted line,
+                // while their rows stay here.
+                const bool dejada =
+                    existe && ultimo.funcion == QLatin1String("E") &&
+                    tabla == QLatin1String("ACOMPANAMIENTOS") &&
+                    !(valor(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdComanda = ?"),
+                            {fila.Fields(QStringLiteral("IDCOMANDA"))}) > 0);
+                if (existe && !dejada) {
+                    // But for the ticket mark (see filasPorClave).
+                    QStringList diferentes;
+                    for (int i = 0; i < valores.size(); ++i)
+                        if (valores.at(i) != ultimo.valores.value(i) &&
+                            fila.FieldName(i).compare(QLatin1String("ImprM"),
+                                                      Qt::CaseInsensitive) != 0)
+                            diferentes << QStringLiteral("%1 '%2' en vez de '%3'")
+                                              .arg(fila.FieldName(i), ultimo.valores.value(i),
+                                                   valores.at(i));
+                    if (ultimo.funcion != QLatin1String("A") || !diferentes.isEmpty())
+                        faltas << QStringLiteral("el aviso %1 (%2) de la fila %3 de %4 a %5 "
+                                                 "lleva %6")
+                                      .arg(ultimo.id)
+                                      .arg(ultimo.funcion)
+                                      .arg(k)
+                                      .arg(tabla, d.key(), diferentes.join(QStringLiteral(", ")));
+                }
+                // The same values announced twice over to one receiver.
+                // A settled ledger row is announced again after its till row, on purpose: the
+                // receiver applies the row, the till row, and the row as it stands settled.
+                const auto trasCaja = [&](qint64 a, qint64 b) {
+                    return r.codigo == 11 &&
+                           valor(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE "
+                                                "Tabla = 9 AND Id > ? AND Id < ?"),
+                                 {a, b}) > 0;
+                };
+                for (qsizetype i = 1; i < lista.size(); ++i)
+                    if (lista.at(i).funcion == lista.at(i - 1).funcion &&
+                        lista.at(i).valores == lista.at(i - 1).valores &&
+                        !trasCaja(lista.at(i - 1).id, lista.at(i).id))
+                        faltas << QStringLiteral("los avisos %1 y %2 de la fila %3 de %4 a %5 son "
+                                                 "iguales")
+                                      .arg(lista.at(i - 1).id)
+                                      .arg(lista.at(i).id)
+                                      .arg(k)
+                                      .arg(tabla, d.key());
+            }
+        }
+    }
+    revisar(QStringLiteral("bandeja-salida"), faltas.isEmpty(), faltas.join(QStringLiteral("; ")));
+    marcarBandeja();
+}
+
+// ---- The order tickets of the preparation areas -------------------------------------------
+
+void Revisor::marcarTiquetes()
+{
+    m_marcas.clear();
+    Recordset rs = leer(QStringLiteral("SELECT IdComanda, ImprM FROM COMANDAS"));
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        m_marcas.insert(rs.Fields(0).toLongLong(), rs.Fields(1).toString());
+    for (const QString &impresora : m_impresoras.installed())
+        m_documentosLeidos.insert(impresora, m_impresoras.documents(impresora).size());
+}
+
+QList<Revisor::Tiquete> Revisor::tiquetesNuevos()
+{
+    static const QRegularExpression pedido(QStringLiteral("^Pedido (\\d+)$"));
+    const QString barras(23, QLatin1Char('/'));
+    const QString guiones(43, QLatin1Char('-'));
+    QList<Tiquete> tiquetes;
+    for (const QString &impresora : m_impresoras.installed()) {
+        const QStringList documentos = m_impresoras.documents(impresora);
+        for (qsizetype d = m_documentosLeidos.value(impresora); d < documentos.size(); ++d) {
+            const QStringList lineas = documentos.at(d).split(QLatin1Char('\n'));
+            qsizetype inicio = 0;
+            while (inicio < lineas.size() && lineas.at(inicio).trimmed().isEmpty())
+                ++inicio;
+            if (inicio == lineas.size() || lineas.at(inicio).trimmed() != barras)
+                continue;
+            Tiquete t;
+            bool titulo = false;
+            int cuerpo = 0;
+            for (qsizetype i = inicio + 1; i < lineas.size(); ++i) {
+                const QString l = lineas.at(i).trimmed();
+                if (cuerpo == 0 && !l.isEmpty()) {
+                    // An order ticket has no title: its first line is the area.
+                    if (l == QLatin1String("ANULADO !!!!") || l == QStringLiteral("Acompañamiento"))
+                        titulo = true;
+                    t.area = l;
+                    cuerpo = 1;
+                } else if (l == guiones && i + 1 < lineas.size()) {
+                    t.lineas << lineas.at(i + 1).simplified();
+                }
+                const QRegularExpressionMatch m = pedido.match(l);
+                if (m.hasMatch())
+                    t.numero = m.captured(1).toInt();
+            }
+            if (titulo || t.numero == 0)
+                continue;
+            t.texto = documentos.at(d);
+            tiquetes << t;
+        }
+        m_documentosLeidos.insert(impresora, documentos.size());
+    }
+    return tiquetes;
+}
+
+void Revisor::tiquetesArea()
+{
+    QStringList faltas;
+    QStringList numeros;
+    // The lines whose ticket went out since the last check: due then (or new), printed now.
+    QHash<QString, QStringList> impresas;
+    QHash<qint64, QString> marcas;
+    Recordset rs = leer(QStringLiteral(
+        "SELECT c.IdComanda, c.ImprM, c.Cantidad, p.NombreProducto, p.Negocio FROM COMANDAS c "
+        "INNER JOIN PRODUCTOS p ON c.CodigoAB = p.CodigoAB ORDER BY c.IdComanda"));
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        const qint64 id = rs.Fields(0).toLongLong();
+        const QString marca = rs.Fields(1).toString();
+        const auto antes = m_marcas.constFind(id);
+        const bool debida = antes == m_marcas.cend() || *antes == QLatin1String("X") ||
+                            *antes == QLatin1String("C");
+        if (marca.trimmed().isEmpty() && debida)
+            impresas[rs.Fields(4).toString().toUpper()]
+                << (QLatin1Char(' ') + QString::number(std::abs(rs.Fields(2).toDouble()), 'g', 15) +
+                    QStringLiteral("   ") + rs.Fields(3).toString())
+                       .toUpper()
+                       .simplified();
+        marcas.insert(id, marca);
+    }
+    m_marcas = marcas;
+
+    if (m_fechaTiquetes != cfg().FechaTrabajoTexto) {
+        m_fechaTiquetes = cfg().FechaTrabajoTexto;
+        m_numerosTiquete.clear();
+    }
+    // Each ticket once per number, in as many copies as the area prints.
+    QMap<qint32, Tiquete> distintos;
+    QMap<qint32, int> copias;
+    for (const Tiquete &t : tiquetesNuevos()) {
+        const auto visto = m_numerosTiquete.constFind(t.numero);
+        if (visto != m_numerosTiquete.cend() && *visto != t.texto && !distintos.contains(t.numero))
+            numeros << QStringLiteral("el pedido %1 (%2) ya se habia dado a otro tiquete del %3")
+                           .arg(t.numero)
+                           .arg(t.area, m_fechaTiquetes);
+        if (distintos.contains(t.numero) && distintos.value(t.numero).texto != t.texto)
+            numeros << QStringLiteral("el pedido %1 salio en dos tiquetes distintos (%2 y %3)")
+                           .arg(t.numero)
+                           .arg(distintos.value(t.numero).area, t.area);
+        if (!distintos.contains(t.numero))
+            distintos.insert(t.numero, t);
+        ++copias[t.numero];
+        m_numerosTiquete.insert(t.numero, t.texto);
+    }
+    const int porImpresora = std::max(1, cfg().cfgNumeroDeComandas);
+    QHash<QString, QStringList> enTiquetes;
+    QHash<QString, QList<qint32>> deTiquete;
+    for (auto it = distintos.cbegin(); it != distintos.cend(); ++it) {
+        const Tiquete &t = it.value();
+        bool respaldo = false;
+        for (const ImpresoraCategoria &e : cfg().cfgTablaImpresoras)
+            if (e.Negocio.toUpper() == t.area.toUpper())
+                respaldo = cfg().cfgImprimirCopiaComandaRespaldo &&
+                           e.ImpresoraRespaldo != QLatin1String("Ninguna");
+        const int esperadas = porImpresora * (respaldo ? 2 : 1);
+        if (copias.value(it.key()) != esperadas)
+            faltas << QStringLiteral("el pedido %1 de %2 salio %3 veces, se esperaban %4")
+                          .arg(it.key())
+                          .arg(t.area)
+                          .arg(copias.value(it.key()))
+                          .arg(esperadas);
+        for (const QString &l : t.lineas) {
+            enTiquetes[t.area.toUpper()] << l;
+            deTiquete[t.area.toUpper()] << it.key();
+        }
+    }
+    // Every line marked printed is on one ticket of its area; every ticket's line is a line
+    // marked printed.
+    QStringList areas = impresas.keys();
+    for (const QString &a : enTiquetes.keys())
+        if (!areas.contains(a))
+            areas << a;
+    areas.sort();
+    for (const QString &area : areas) {
+        QStringList esperadas = impresas.value(area);
+        const QStringList impresos = enTiquetes.value(area);
+        for (qsizetype i = 0; i < impresos.size(); ++i) {
+            const QString &p = impresos.at(i);
+            qsizetype encontrada = -1;
+            for (qsizetype j = 0; j < esperadas.size() && encontrada < 0; ++j)
+                if (!p.isEmpty() && esperadas.at(j).startsWith(p))
+                    encontrada = j;
+            if (encontrada >= 0)
+                esperadas.removeAt(encontrada);
+            else
+                faltas << QStringLiteral("el pedido %1 de %2 imprime '%3' sin una linea que se "
+                                         "marcara impresa")
+                              .arg(deTiquete.value(area).at(i))
+                              .arg(area, p);
+        }
+        for (const QString &e : esperadas)
+            faltas << QStringLiteral("'%1' de %2 se marco impresa sin tiquete").arg(e, area);
+    }
+    revisar(QStringLiteral("tiquetes-area"), faltas.isEmpty(), faltas.join(QStringLiteral("; ")));
+    revisar(QStringLiteral("consecutivos-documentos"), numeros.isEmpty(),
+            numeros.join(QStringLiteral("; ")));
+}
+
+// ---- Remissions and receipts --------------------------------------------------------------
+
+void Revisor::documentosInventario()
+{
+    // A remission or receipt number is one document: one counterparty's branch, one day, open
+    // or closed.
+    QStringList faltas;
+    Recordset rs = leer(QStringLiteral(
+        "SELECT Concepto, Control, COUNT(DISTINCT Documento) FROM (SELECT Concepto, Control, "
+        "IdTercero || '/' || SyA || '/' || CAST(Fecha AS TEXT) AS Documento FROM movinvhoy WHERE "
+        "Concepto IN ('Remision', 'Recibo') UNION ALL SELECT Concepto, Control, IdTercero || '/' "
+        "|| SyA || '/' || CAST(Fecha AS TEXT) AS Documento FROM movinv2 WHERE Concepto IN "
+        "('Remision', 'Recibo')) d GROUP BY Concepto, Control HAVING COUNT(DISTINCT Documento) > "
+        "1"));
+    if (!rs.ok())
+        faltas << QStringLiteral("no se pudieron leer los documentos: ") + rs.errorText();
+    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        faltas << QStringLiteral("el numero %1 de %2 se dio a %3 documentos")
+                      .arg(rs.Fields(1).toString(), rs.Fields(0).toString())
+                      .arg(rs.Fields(2).toLongLong());
+    revisar(QStringLiteral("consecutivos-documentos"), faltas.isEmpty(),
+            faltas.join(QStringLiteral("; ")));
 }

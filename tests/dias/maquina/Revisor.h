@@ -40,6 +40,21 @@ private:
     void kontaDelDia(const QString &fecha);
     void historiaFacturas(const QString &fecha);
     void numeracionCerrada(const QString &fecha);
+    void saldosTerceros();
+    void bandejaSalida();
+    void marcarBandeja();
+    void tiquetesArea();
+    void documentosInventario();
+    void marcarTiquetes();
+
+    // A ticket of a preparation area as a printer got it.
+    struct Tiquete {
+        QString area;
+        qint32 numero = 0;
+        QStringList lineas; // the first printed line of each order line, trimmed
+        QString texto;      // the whole ticket but for its time
+    };
+    QList<Tiquete> tiquetesNuevos();
 
     void revisar(const QString &invariante, bool ok, const QString &detalle)
     {
@@ -53,4 +68,18 @@ private:
     QHash<qint32, QString> m_numerosCerrados;
     // The gaps in the numbering already told.
     QSet<qint64> m_huecosDichos;
+    // The ledger rows settled, each with its settlement as first seen.
+    QHash<qint64, QString> m_saldadas;
+    // The outbox and the replicated tables as the last check left them: the last notice read and
+    // the largest key of each table.
+    qint64 m_ultimoAviso = 0;
+    QHash<QString, qint64> m_ultimaClave;
+    // The rows of the tables whose rows change after written, as the last check left them.
+    QHash<QString, QHash<qint64, QStringList>> m_filasReplicadas;
+    // The ticket mark of each order line, and the documents of each printer already read.
+    QHash<qint64, QString> m_marcas;
+    QHash<QString, qsizetype> m_documentosLeidos;
+    // The order-ticket numbers of the working date, each with the ticket that took it.
+    QString m_fechaTiquetes;
+    QHash<qint32, QString> m_numerosTiquete;
 };
