@@ -32,7 +32,9 @@ const Corrida kCorridas[] = {
 // courtesies and staff consumption carry no notice, nor do the rows a reversal writes to the
 // audit log; neither do the pre-bill mark of the journal, the lines' invoice number and "ok"
 // mark given at the pre-bill and the payment, a line's discount or note, or the announced means
-// of a delivery written on a line after its notice.
+// of a delivery written on a line after its notice. Some of these are unannounced by design (the
+// general audit writer queues no outbox row): each writer is still to be sorted into a fault to
+// mend or a row the check must not ask for.
 const QStringList kEnObservacion = {
     QStringLiteral("bandeja-salida"),
 };
