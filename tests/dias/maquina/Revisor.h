@@ -40,6 +40,9 @@ private:
     void kontaDelDia(const QString &fecha);
     void historiaFacturas(const QString &fecha);
     void numeracionCerrada(const QString &fecha);
+    void resumenContraHistoria(const QString &fecha);
+    void estadisticasDelMes(const QString &fecha);
+    void balancesDelMes(const QString &fecha);
 
     void revisar(const QString &invariante, bool ok, const QString &detalle)
     {
