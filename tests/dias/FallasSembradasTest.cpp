@@ -89,6 +89,16 @@ const Sembrado kSembrados[] = {
              "(SELECT MAX(id) FROM RVENT WHERE Concepto = 'Venta Diaria')"));
      },
      "estadisticas-mes"},
+    // A month summarised before the first day run: its summary holds a sale no day of it made.
+    {"MesConUnaVentaDeMas", "Cierre final",
+     [] {
+         return cambia(QStringLiteral(
+             "INSERT INTO RVMES (CONCEPTO, NOMBREPRODUCTO, CANTIDAD, VALOR, FECHA, CODIGO, "
+             "CODIGOC) SELECT 'Ventas', 'FANTASMA', 1, 1000, '2024-11-30', '', '' FROM RVENT "
+             "WHERE Concepto = 'Venta Diaria' AND Fecha < '2025-01-01' AND id = (SELECT MIN(id) "
+             "FROM RVENT WHERE Concepto = 'Venta Diaria')"));
+     },
+     "estadisticas-mes"},
     {"CajaSinContrapartida", "Cierre final",
      [] {
          return cambia(QStringLiteral(

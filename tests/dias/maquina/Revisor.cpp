@@ -724,9 +724,19 @@ void Revisor::estadisticasDelMes(const QString &fecha)
         faltas << QStringLiteral("la estadistica del mes no tiene el dia %1").arg(dd);
 
     // The first close of a month summarises the month before: the month's summary is the sum of
-    // its days' sales, as the history holds them, and each of its figures is there once.
+    // its days' sales, as the history holds them, and each of its figures is there once. Every
+    // other close looks again at the latest month summarised, which no later close may change.
+    QDate finMes;
     if (dia.day() == 1) {
-        const QDate anterior = dia.addDays(-1);
+        finMes = dia.addDays(-1);
+    } else {
+        const Recordset ultimo =
+            leer(QStringLiteral("SELECT MAX(FECHA) FROM RVMES WHERE FECHA < ?"), {fecha});
+        if (ultimo.ok() && !ultimo.eof())
+            finMes = QDate::fromString(ultimo.Fields(0).toString().left(10), Qt::ISODate);
+    }
+    if (finMes.isValid()) {
+        const QDate anterior = finMes;
         const auto [desde, hasta] = mesDe(anterior);
         const QString fin = anterior.toString(Qt::ISODate);
         faltas << diferencias(
