@@ -89,6 +89,13 @@ const Sembrado kSembrados[] = {
              "(SELECT MAX(id) FROM RVENT WHERE Concepto = 'Venta Diaria')"));
      },
      "estadisticas-mes"},
+    {"ProductoDeOtraCifraEnElMes", "Cierre final",
+     [] {
+         return cambia(QStringLiteral(
+             "UPDATE RVENT SET Valor = Valor + 1000, SubTotal = SubTotal + 1000 WHERE Concepto = "
+             "'Ventas' AND id = (SELECT MIN(id) FROM RVENT WHERE Concepto = 'Ventas')"));
+     },
+     "estadisticas-mes"},
     // A month summarised before the first day run: its summary holds a sale no day of it made.
     {"MesConUnaVentaDeMas", "Cierre final",
      [] {

@@ -723,6 +723,53 @@ void Revisor::estadisticasDelMes(const QString &fecha)
                    {fecha}) > 0)
         faltas << QStringLiteral("la estadistica del mes no tiene el dia %1").arg(dd);
 
+    // The products' grid of the month: each product's month total, and its cell of the day
+    // closed, are its days' sales as the history holds them.
+    {
+        const auto [desde, hasta] = mesDe(dia);
+        QStringList grupos;
+        Recordset g = leer(QStringLiteral("SELECT DISTINCT SUBSTR(CodigoAB, 1, 3) FROM PRODUCTOS "
+                                          "WHERE CodigoAB IS NOT NULL"));
+        for (; g.ok() && !g.eof(); g.MoveNext())
+            grupos << g.Fields(0).toString();
+        // Per product and day, as the grid adds them: each day's sales of the product.
+        QMap<QString, double> mes;
+        QMap<QString, double> delDia;
+        Recordset h = leer(QStringLiteral("SELECT NombreProducto, Fecha, SUM(Valor) FROM CONGEN "
+                                          "WHERE Fecha >= ? AND Fecha < ? AND Fecha <= ? AND ") +
+                               vendida + QStringLiteral(" GROUP BY NombreProducto, Fecha"),
+                           {desde, hasta, fecha});
+        for (; h.ok() && !h.eof(); h.MoveNext()) {
+            const QString producto = h.Fields(0).toString();
+            const double v = std::abs(h.Fields(2).toDouble());
+            mes[producto] += v;
+            if (h.Fields(1).toString().left(10) == fecha)
+                delDia[producto] += v;
+        }
+        Recordset cruce = EstadisticaVentas().CruceProductos(dia.month(), dia.year(),
+                                                             QStringLiteral("Ventas"), grupos);
+        QSet<QString> vistos;
+        for (; cruce.ok() && !cruce.eof(); cruce.MoveNext()) {
+            const QString producto = cruce.texto(QStringLiteral("NombreProducto"));
+            vistos.insert(producto);
+            const QString total = cruce.Fields(QStringLiteral("Total Ventas")).toString();
+            const QString celdaDia = cruce.Fields(dd).toString();
+            if (total != FormatoReporte::miles(mes.value(producto)) ||
+                celdaDia != FormatoReporte::miles(delDia.value(producto)))
+                faltas << QStringLiteral("%1 en la estadistica del mes: total \"%2\" y el dia %3 "
+                                         "\"%4\", el historial da %5 y %6")
+                              .arg(producto, total, dd, celdaDia, n2(mes.value(producto)),
+                                   n2(delDia.value(producto)));
+        }
+        if (!cruce.ok())
+            faltas << QStringLiteral("no se pudo leer la estadistica por producto: ") +
+                          cruce.errorText();
+        for (auto it = mes.cbegin(); it != mes.cend(); ++it)
+            if (!vistos.contains(it.key()) && !FormatoReporte::miles(it.value()).isEmpty())
+                faltas << QStringLiteral("%1 vendio %2 en el mes y no esta en la estadistica")
+                              .arg(it.key(), n2(it.value()));
+    }
+
     // The first close of a month summarises the month before: the month's summary is the sum of
     // its days' sales, as the history holds them, and each of its figures is there once. Every
     // other close looks again at the latest month summarised, which no later close may change.
