@@ -59,11 +59,9 @@ QString impuestoCompra(bool comun)
         .arg(retencionCompra());
 }
 
-// A sale line of the day journal that was sold: an account still open at the close holds lines
-// nobody paid and no invoice takes, so they are no sale, nor a tax received.
 QString vendida()
 {
-    return QStringLiteral("X.Concepto = 'Ventas' AND COALESCE(X.Estado, '') <> 'Pendiente'");
+    return SentenciasCierre::lineaVendida(QStringLiteral("X."));
 }
 
 } // namespace

@@ -28,6 +28,7 @@ using SentenciasCierre::diezmilesimos;
 using SentenciasCierre::ejecutar;
 using SentenciasCierre::enteroPar;
 using SentenciasCierre::fechaTrabajo;
+using SentenciasCierre::lineaVendida;
 using SentenciasCierre::oNulo;
 
 // A date as the callers hold it, as the stored ISO text; empty when it names no date.
@@ -599,12 +600,13 @@ bool DAO_Rvent::setVentasHora()
     return ejecutar({
         {QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "
                         "SELECT 'Ventas Hora', %1, SUM(Valor), Fecha, 200 FROM COMANDAS "
-                        "WHERE Concepto = 'Ventas' AND Fecha = ? GROUP BY %1, Fecha")
-             .arg(hora),
+                        "WHERE %2 AND Fecha = ? GROUP BY %1, Fecha")
+             .arg(hora, lineaVendida()),
          {fechaTrabajo()}},
         {QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "
                         "SELECT 'Ventas Mesa', idMesa, SUM(Valor), Fecha, 201 FROM COMANDAS "
-                        "WHERE Concepto = 'Ventas' AND Fecha = ? GROUP BY idMesa, Fecha"),
+                        "WHERE %1 AND Fecha = ? GROUP BY idMesa, Fecha")
+             .arg(lineaVendida()),
          {fechaTrabajo()}},
     });
 }
@@ -628,15 +630,15 @@ bool DAO_Rvent::setVentasAreaCategoria()
         {QStringLiteral(
              "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Cantidad, Fecha, Item) "
              "SELECT 'Ventas por Area de Preparacion', %1, SUM(Valor), SUM(Cantidad), "
-             "?, 202 FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY %1")
-             .arg(oNulo(QStringLiteral("Negocio"))),
+             "?, 202 FROM COMANDAS WHERE %2 GROUP BY %1")
+             .arg(oNulo(QStringLiteral("Negocio")), lineaVendida()),
          {fechaTrabajo()}},
         {QStringLiteral(
              "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Cantidad, Fecha, Item) "
              "SELECT 'Ventas por Categoria', %1, SUM(C.Valor), SUM(C.Cantidad), ?, 203 "
              "FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
-             "WHERE C.Concepto = 'Ventas' GROUP BY %1")
-             .arg(oNulo(QStringLiteral("P.Categoria"))),
+             "WHERE %2 GROUP BY %1")
+             .arg(oNulo(QStringLiteral("P.Categoria")), lineaVendida(QStringLiteral("C."))),
          {fechaTrabajo()}},
     });
 }
@@ -674,20 +676,22 @@ bool DAO_Rvent::setImpuestosAreaCategoria()
     return ejecutar({
         {destino + QStringLiteral("SELECT 'Impuestos por Area ' || C.ImpX, %1, COUNT(*), "
                                   "%3, SUM(%2), ?, 67 FROM COMANDAS C "
-                                  "WHERE C.Concepto = 'Ventas' AND C.BImp IS NOT NULL "
+                                  "WHERE %4 AND C.BImp IS NOT NULL "
                                   "GROUP BY %1, C.ImpX")
                        .arg(oNulo(QStringLiteral("C.Negocio")), enteroPar(QStringLiteral("C.BImp")),
-                            diezmilesimos(QStringLiteral("SUM(C.ImpVr)"))),
+                            diezmilesimos(QStringLiteral("SUM(C.ImpVr)")),
+                            lineaVendida(QStringLiteral("C."))),
          {fechaTrabajo()}},
         // The sale lines alone, as by area: a courtesy brought in no tax.
         {destino + QStringLiteral("SELECT 'Impuesto por Categoria ' || C.ImpX, %1, COUNT(*), "
                                   "%3, SUM(%2), ?, 68 FROM COMANDAS C "
                                   "INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
-                                  "WHERE C.Concepto = 'Ventas' AND C.BImp IS NOT NULL "
+                                  "WHERE %4 AND C.BImp IS NOT NULL "
                                   "GROUP BY %1, C.ImpX")
                        .arg(oNulo(QStringLiteral("P.Categoria")),
                             enteroPar(QStringLiteral("C.BImp")),
-                            diezmilesimos(QStringLiteral("SUM(C.ImpVr)"))),
+                            diezmilesimos(QStringLiteral("SUM(C.ImpVr)")),
+                            lineaVendida(QStringLiteral("C."))),
          {fechaTrabajo()}},
     });
 }

@@ -111,11 +111,12 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
             resumen(QStringLiteral("SELECT 'Ventas', C.NombreProducto, SUM(C.Cantidad), "
                                    "SUM(C.Valor), SUM(C.ImpVr + C.BImp), MAX(C.Hora), C.Fecha, 1, "
                                    "C.CodigoAB, '', C.Negocio, P.Categoria, NULL, 0 ") +
-                    grupoVenta.arg(QStringLiteral("C.Concepto = 'Ventas'"))),
+                    grupoVenta.arg(SentenciasCierre::lineaVendida(QStringLiteral("C.")))),
             resumen(QStringLiteral("SELECT 'Venta Diaria', 'Total Ventas', SUM(Cantidad), "
                                    "SUM(Valor), SUM(Valor), MAX(Hora), Fecha, 1, NULL, NULL, "
-                                   "NULL, NULL, NULL, 0 FROM COMANDAS WHERE Concepto = 'Ventas' "
-                                   "AND Fecha = ? GROUP BY Fecha")),
+                                   "NULL, NULL, NULL, 0 FROM COMANDAS WHERE %1 AND Fecha = ? "
+                                   "GROUP BY Fecha")
+                        .arg(SentenciasCierre::lineaVendida())),
         }))
         return false;
 
@@ -164,9 +165,10 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
                 QStringLiteral(
                     "SELECT 'Impuestos Recibidos', Impx, COUNT(*), %1, SUM(BImp), "
                     "MAX(Hora), Fecha, 47, '', '', NULL, NULL, NULL, 0 FROM COMANDAS WHERE "
-                    "Concepto = 'Ventas' AND TRIM(COALESCE(Impx, '')) <> '' AND Fecha = ? "
+                    "%2 AND TRIM(COALESCE(Impx, '')) <> '' AND Fecha = ? "
                     "GROUP BY Fecha, Impx ORDER BY Impx")
-                    .arg(diezmilesimos(QStringLiteral("SUM(ImpVr)"))))}))
+                    .arg(diezmilesimos(QStringLiteral("SUM(ImpVr)")),
+                         SentenciasCierre::lineaVendida()))}))
             return false;
     }
 

@@ -40,6 +40,12 @@ QString impuestoRecibido(const QString &alias)
         .arg(alias);
 }
 
+QString lineaVendida(const QString &alias)
+{
+    return QStringLiteral("%1Concepto = 'Ventas' AND COALESCE(%1Estado, '') <> 'Pendiente'")
+        .arg(alias);
+}
+
 QString fechaTrabajo()
 {
     return cfg().FechaTrabajoTexto;

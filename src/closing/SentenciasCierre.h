@@ -32,6 +32,11 @@ QString diezmilesimos(const QString &expresion);
 // paid it: every summary of taxes received adds this, never the stored tax alone. The alias is
 // the table's, with its dot ("C."), or empty.
 QString impuestoRecibido(const QString &alias = QString());
+// A sale line of the day journal that was sold: an account still open at the close holds lines
+// nobody paid and no invoice takes, so they are no sale, nor a tax received. The day's summary,
+// its statistics and the journal all count what was sold by this one rule. The alias is the
+// table's, with its dot ("C."), or empty.
+QString lineaVendida(const QString &alias = QString());
 // The working date as the open journals and the history store it (ISO text).
 QString fechaTrabajo();
 // The same as a date; invalid when the text holds no date.

@@ -347,6 +347,50 @@ TEST_F(CierreDiarioTest, UnaCuentaSinPagarNoEsUnaVentaDelDiario)
         << "the history keeps the open account as it was";
 }
 
+// The day's summary tells what was sold as the journal does: the lines of an account still open
+// at the close (discounted to nothing, so the close let it through) were never paid, and no
+// summary row counts them as sold.
+TEST_F(CierreDiarioTest, UnaCuentaSinPagarNoEsUnaVentaDelResumen)
+{
+    venta({{"IdFactura", 0},
+           {"idmesa", "7"},
+           {"CodigoAB", "1001"},
+           {"NombreProducto", "TINTO"},
+           {"Cantidad", -1},
+           {"Valor", 3000},
+           {"BImp", 2521},
+           {"ImpVr", 479},
+           {"Impx", "IVA 19%"},
+           {"negocio", "BAR"},
+           {"Estado", "Pendiente"},
+           {"Detalle1", "3000"}});
+    {
+        const auto rr = cerrar(false);
+        ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
+    }
+
+    EXPECT_EQ(
+        filas("SELECT Concepto, NombreProducto, Cantidad, Valor FROM RVENT WHERE Concepto "
+              "IN ('Ventas', 'Venta Diaria', 'Ventas Hora', 'Ventas Mesa', 'Ventas por "
+              "Area de Preparacion', 'Ventas por Categoria') ORDER BY Concepto, "
+              "NombreProducto"),
+        (QStringList{"Venta Diaria|Total Ventas|-3|18000", "Ventas|HAMBURGUESA|-1|12000",
+                     "Ventas|TINTO|-2|6000", "Ventas Hora|12||18000", "Ventas Mesa|1002||12000",
+                     "Ventas Mesa|5||6000", "Ventas por Area de Preparacion|BAR|-2|6000",
+                     "Ventas por Area de Preparacion|NULL|-1|12000",
+                     "Ventas por Categoria|BEBIDAS|-2|6000",
+                     "Ventas por Categoria|COMIDAS|-1|12000"}));
+    EXPECT_EQ(
+        filas("SELECT Concepto, NombreProducto, Cantidad, Valor FROM RVENT WHERE Concepto "
+              "LIKE 'Impuest%' ORDER BY Concepto, NombreProducto"),
+        (QStringList{"Impuesto por Categoria  |COMIDAS|1|0",
+                     "Impuesto por Categoria IVA 19%|BEBIDAS|1|958",
+                     "Impuestos por Area  |NULL|1|0", "Impuestos por Area IVA 19%|BAR|1|958"}));
+    EXPECT_EQ(filas("SELECT Estado, Valor FROM CONGEN WHERE idmesa = '7'"),
+              QStringList{"Pendiente|3000"})
+        << "the history keeps the open account as it was";
+}
+
 // The first day of a month carries the balance rows of the month before, dated that day: the
 // result of the day is its own lines, one line, however many closes the day has.
 TEST_F(CierreDiarioTest, ElPrimerDiaDelMesConCierreParcialTieneUnaLineaDeUtilidad)

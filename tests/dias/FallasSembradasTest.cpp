@@ -117,6 +117,53 @@ const Sembrado kSembrados[] = {
                             "MAX(IdComanda) FROM COMANDAS WHERE Concepto = 'Ventas')"));
      },
      "tiquetes-area"},
+    {"ResumenDeOtraVenta", "Cierre final",
+     [] {
+         return cambia(QStringLiteral(
+             "UPDATE RVENT SET Valor = Valor + 1000 WHERE Concepto = 'Ventas' AND id = (SELECT "
+             "MAX(id) FROM RVENT WHERE Concepto = 'Ventas')"));
+     },
+     "rvent-congen"},
+    {"EstadisticaDeOtroDia", "Cierre final",
+     [] {
+         return cambia(QStringLiteral(
+             "UPDATE RVENT SET Valor = Valor + 1000 WHERE Concepto = 'Venta Diaria' AND id = "
+             "(SELECT MAX(id) FROM RVENT WHERE Concepto = 'Venta Diaria')"));
+     },
+     "estadisticas-mes"},
+    {"ProductoDeOtraCifraEnElMes", "Cierre final",
+     [] {
+         return cambia(QStringLiteral(
+             "UPDATE RVENT SET Valor = Valor + 1000, SubTotal = SubTotal + 1000 WHERE Concepto = "
+             "'Ventas' AND id = (SELECT MIN(id) FROM RVENT WHERE Concepto = 'Ventas')"));
+     },
+     "estadisticas-mes"},
+    // A month summarised before the first day run: its summary holds a sale no day of it made.
+    {"MesConUnaVentaDeMas", "Cierre final",
+     [] {
+         return cambia(QStringLiteral(
+             "INSERT INTO RVMES (CONCEPTO, NOMBREPRODUCTO, CANTIDAD, VALOR, FECHA, CODIGO, "
+             "CODIGOC) SELECT 'Ventas', 'FANTASMA', 1, 1000, '2024-11-30', '', '' FROM RVENT "
+             "WHERE Concepto = 'Venta Diaria' AND Fecha < '2025-01-01' AND id = (SELECT MIN(id) "
+             "FROM RVENT WHERE Concepto = 'Venta Diaria')"));
+     },
+     "estadisticas-mes"},
+    {"CajaSinContrapartida", "Cierre final",
+     [] {
+         return cambia(QStringLiteral(
+             "UPDATE Konta SET Debito = Debito + 100 WHERE Codigo LIKE '1%' AND Debito > 0 AND "
+             "Fecha = (SELECT MAX(Fecha) FROM Konta WHERE Concepto = 'Venta Diaria')"));
+     },
+     "balance-prueba"},
+    // Equity is outside the trial balance: only the balance sheet sees a lone equity line.
+    {"AporteSinContrapartida", "Cierre final",
+     [] {
+         return cambia(QStringLiteral(
+             "INSERT INTO Konta (Fecha, Codigo, Nombre, Debito, Credito, Concepto) SELECT "
+             "MAX(Fecha), '310505001', 'APORTE', 0, 5000, 'Aporte' FROM Konta WHERE Concepto = "
+             "'Venta Diaria'"));
+     },
+     "balance-prueba"},
 };
 
 using Lugar = QPair<int, int>;

@@ -55,6 +55,9 @@ private:
         QString texto;      // the whole ticket but for its time
     };
     QList<Tiquete> tiquetesNuevos();
+    void resumenContraHistoria(const QString &fecha);
+    void estadisticasDelMes(const QString &fecha);
+    void balancesDelMes(const QString &fecha);
 
     void revisar(const QString &invariante, bool ok, const QString &detalle)
     {
