@@ -61,9 +61,11 @@ TEST_P(Dias, CadaInvarianteSeCumpleTrasCadaPaso)
     std::printf("%s\n", qPrintable(r.tanteo.tabla().join(QLatin1Char('\n'))));
     // The checks that every day runs were run (a reversal, and so its check, is drawn on some
     // days only).
-    for (const QString &i : Revisor::invariantes())
-        if (i != QLatin1String("reversion-factura"))
+    for (const QString &i : Revisor::invariantes()) {
+        if (i != QLatin1String("reversion-factura")) {
             EXPECT_GT(r.tanteo.cuentas().value(i).revisiones, 0) << qPrintable(i);
+        }
+    }
     EXPECT_EQ(hallazgos, QStringList());
 }
 
