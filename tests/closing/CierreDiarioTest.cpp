@@ -36,6 +36,12 @@ using ::testing::IsSupersetOf;
 
 namespace {
 
+// The day's own postings: the journal of the test's working date without its result line and
+// the balances carried in.
+const QString kDelDia = QStringLiteral("FROM Konta WHERE Fecha = '2024-03-15' AND Concepto <> "
+                                       "'UTILIDAD DEL EJERCICIO' AND Concepto <> 'Saldo al cierre "
+                                       "***'");
+
 // What the close told and printed.
 class EntornoGrabado : public CierreDiario::Entorno {
 public:
@@ -304,12 +310,10 @@ TEST_F(CierreDiarioTest, ElDiarioDeUnDiaConCierreParcialLlevaLasVentasDeAmbosPer
         ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
     }
 
-    const QString delDia = "FROM Konta WHERE Fecha = '2024-03-15' AND Concepto <> "
-                           "'UTILIDAD DEL EJERCICIO' AND Concepto <> 'Saldo al cierre ***'";
-    EXPECT_EQ(filas("SELECT Nombre, Credito, \"or\" " + delDia +
+    EXPECT_EQ(filas("SELECT Nombre, Credito, \"or\" " + kDelDia +
                     " AND Concepto = 'Venta Diaria' ORDER BY \"or\""),
               (QStringList{"TINTO|6000|101", "HAMBURGUESA|12000|102", "TINTO|3000|103"}));
-    EXPECT_EQ(filas("SELECT SUM(Debito), SUM(Credito) " + delDia), QStringList{"34000|34000"});
+    EXPECT_EQ(filas("SELECT SUM(Debito), SUM(Credito) " + kDelDia), QStringList{"34000|34000"});
     EXPECT_EQ(filas("SELECT Codigo, Debito, Credito FROM Konta WHERE Concepto = "
                     "'UTILIDAD DEL EJERCICIO'"),
               QStringList{"360501001|0|19000"})
@@ -334,12 +338,10 @@ TEST_F(CierreDiarioTest, UnaCuentaSinPagarNoEsUnaVentaDelDiario)
         ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
     }
 
-    const QString delDia = "FROM Konta WHERE Fecha = '2024-03-15' AND Concepto <> "
-                           "'UTILIDAD DEL EJERCICIO' AND Concepto <> 'Saldo al cierre ***'";
-    EXPECT_EQ(filas("SELECT Nombre, Credito, \"or\" " + delDia +
+    EXPECT_EQ(filas("SELECT Nombre, Credito, \"or\" " + kDelDia +
                     " AND Concepto = 'Venta Diaria' ORDER BY \"or\""),
               (QStringList{"TINTO|6000|101", "HAMBURGUESA|12000|102"}));
-    EXPECT_EQ(filas("SELECT SUM(Debito), SUM(Credito) " + delDia), QStringList{"31000|31000"});
+    EXPECT_EQ(filas("SELECT SUM(Debito), SUM(Credito) " + kDelDia), QStringList{"31000|31000"});
     EXPECT_EQ(filas("SELECT Credito FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO'"),
               QStringList{"16000"});
     EXPECT_EQ(filas("SELECT Estado, Valor FROM CONGEN WHERE idmesa = '7'"),
@@ -467,11 +469,9 @@ TEST_F(CierreDiarioTest, LaContabilidadDelDiaCuadraYDaLaUtilidad)
 
     { const auto rr = cerrar(false); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
 
-    const QString delDia = "FROM Konta WHERE Fecha = '2024-03-15' AND Concepto <> "
-                           "'UTILIDAD DEL EJERCICIO' AND Concepto <> 'Saldo al cierre ***'";
-    EXPECT_EQ(filas("SELECT SUM(Debito), SUM(Credito) " + delDia), QStringList{"43700|43700"});
+    EXPECT_EQ(filas("SELECT SUM(Debito), SUM(Credito) " + kDelDia), QStringList{"43700|43700"});
     EXPECT_THAT(filas("SELECT Codigo, Nombre, Tercero, Debito, Credito, Concepto, \"or\" " +
-                      delDia),
+                      kDelDia),
                 IsSupersetOf({"414015001|TINTO||0|5042|Venta Diaria|101",
                               "240801001|IVA 19%||0|958|Impuesto Ventas|101",
                               "414015001|HAMBURGUESA|900123|0|12000|Venta Diaria|102",
@@ -607,22 +607,20 @@ TEST_P(DiaCompletoTest, ElDiarioDelCierreCuadraAlPeso)
         ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
     }
 
-    const QString delDia = "FROM Konta WHERE Fecha = '2024-03-15' AND Concepto <> "
-                           "'UTILIDAD DEL EJERCICIO' AND Concepto <> 'Saldo al cierre ***'";
-    Recordset sumas = ConexionBD().Query("SELECT COUNT(*), SUM(Debito), SUM(Credito) " + delDia);
+    Recordset sumas = ConexionBD().Query("SELECT COUNT(*), SUM(Debito), SUM(Credito) " + kDelDia);
     ASSERT_TRUE(sumas.ok() && !sumas.eof()) << sumas.errorText().toStdString();
     EXPECT_GT(sumas.Fields(0).toInt(), 20);
     EXPECT_LT(std::abs(sumas.Fields(1).toDouble() - sumas.Fields(2).toDouble()), 0.005)
-        << filas("SELECT Codigo, Nombre, Debito, Credito, Concepto " + delDia)
+        << filas("SELECT Codigo, Nombre, Debito, Credito, Concepto " + kDelDia)
                .join('\n')
                .toStdString();
-    EXPECT_EQ(filas("SELECT Codigo, SUM(Debito), SUM(Credito) " + delDia +
+    EXPECT_EQ(filas("SELECT Codigo, SUM(Debito), SUM(Credito) " + kDelDia +
                     " AND Codigo IN ('130505001', '135515001', '236540003') GROUP BY Codigo "
                     "ORDER BY Codigo"),
               (QStringList{"130505001|4000|25000", "135515001|35000|0", "236540003|0|2500"}))
         << "the credit sale and the one paid, the withholding suffered, the one made";
     EXPECT_THAT(
-        filas("SELECT Codigo, Nombre, Debito, Credito " + delDia +
+        filas("SELECT Codigo, Nombre, Debito, Credito " + kDelDia +
               " AND Concepto = 'Pago Proveedores'"),
         IsSupersetOf({"220101001|Cuenta Por Pagar|0|40000", "110505001|Cuenta Por Pagar|40000|0"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO'"), 1);
