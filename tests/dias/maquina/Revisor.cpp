@@ -92,15 +92,6 @@ QStringList diferencias(const QString &que, const Cifras &a, const QString &nomb
     return d;
 }
 
-// A whole-unit cell of a statistics grid ("12.500") as a number; an empty cell is 0.
-double celda(const QVariant &v)
-{
-    QString t = v.toString().trimmed();
-    t.remove(QLatin1Char('.'));
-    t.remove(QLatin1Char(','));
-    return t.isEmpty() ? 0 : t.toDouble();
-}
-
 // The first and last-plus-one day of a month, ISO.
 QPair<QString, QString> mesDe(const QDate &d)
 {
