@@ -76,4 +76,11 @@ psql_pg -d zafiro_test -c "CREATE EXTENSION citext"
 
 export ZAFIRO_TEST_PG="postgresql://postgres@127.0.0.1:$port/zafiro_test"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# The tests wait on the servers, stations and timers they start far more than they compute: on
+# two cores, 64 minutes of tests one after another used 12 minutes of processor. A small machine
+# runs twice as many at once as it has cores; a large one already runs enough.
+jobs="$(nproc)"
+if [ "$jobs" -lt 4 ]; then
+  jobs=$((jobs * 2))
+fi
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
