@@ -1,7 +1,8 @@
 # Checks that the means of payment are known from one place: no logic source outside
 # src/data/MediosPago.* compares the texts "Efectivo" or "Tarjeta" itself in C++ (==, !=,
-# compare, contains, startsWith, endsWith, the case-blind helpers) nor keeps its own copy of
-# them; it asks MediosPago, by code or by stored kind. Screens (src/*/ui) may show the texts as
+# compare, contains, startsWith, endsWith, the case-blind helpers) nor in SQL ('Efectivo'), nor
+# keeps its own copy of them; it asks MediosPago, by code, by stored kind or for the kind's SQL
+# literal, or binds the kind as a value. Screens (src/*/ui) may show the texts as
 # captions. A line at a time: a comparison split over lines is not seen.
 # Run by CTest (test "medios_pago"):  cmake -DSOURCE_DIR=<source> -P check_medios_pago.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -15,7 +16,8 @@ set(compara "(==|!=|compare\\(|contains\\(|startsWith\\(|endsWith\\(|igual\\(|em
 set(patrones
   "${compara}[^;]*\"${texto}\""
   "\"${texto}\"\\)?[^;]*(==|!=)"
-  "k${texto} *= *Q")
+  "k${texto} *= *Q"
+  "'${texto}'")
 
 file(GLOB_RECURSE fuentes RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
 set(faltas "")

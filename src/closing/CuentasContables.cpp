@@ -1,5 +1,7 @@
 #include "CuentasContables.h"
 
+#include "data/MediosPago.h"
+
 #include <QStringList>
 
 namespace {
@@ -49,6 +51,6 @@ QString CuentasContables::esRetencionSufridaSql(const QString &columna)
 
 QString CuentasContables::cajaOBancoSql(const QString &columna)
 {
-    return QStringLiteral("CASE WHEN %1 = 'Efectivo' THEN '%2' ELSE '%3' END")
-        .arg(columna, QLatin1String(kCaja), QLatin1String(kBancos));
+    return QStringLiteral("CASE WHEN %1 = %2 THEN '%3' ELSE '%4' END")
+        .arg(columna, MediosPago::sqlEfectivo(), QLatin1String(kCaja), QLatin1String(kBancos));
 }

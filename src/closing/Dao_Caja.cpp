@@ -7,6 +7,7 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FichaInsumo.h"
+#include "data/MediosPago.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
@@ -56,19 +57,21 @@ double costoDeCompra(const Recordset &compra)
 double Dao_Caja::getIngresosEfectivo()
 {
     return total(QStringLiteral(
-        "SELECT (SELECT COALESCE(SUM(ABS(Valor)), 0) FROM COMANDAS WHERE Especie = 'Efectivo' "
+        "SELECT (SELECT COALESCE(SUM(ABS(Valor)), 0) FROM COMANDAS WHERE Especie = %1 "
         "AND Concepto = 'Caja Recibido') + (SELECT COALESCE(SUM(ABS(Valor)), 0) FROM COMANCYG "
-        "WHERE Especie = 'Efectivo' AND Valor > 0 AND (Concepto = 'Pago Proveedores' OR "
-        "Concepto = 'Traslado Efectivo')) AS total"));
+        "WHERE Especie = %1 AND Valor > 0 AND (Concepto = 'Pago Proveedores' OR "
+        "Concepto = 'Traslado Efectivo')) AS total")
+                     .arg(MediosPago::sqlEfectivo()));
 }
 
 double Dao_Caja::getEgresosEfectivo()
 {
     return total(QStringLiteral(
-        "SELECT COALESCE(SUM(ABS(Valor)), 0) AS total FROM COMANCYG WHERE Especie = 'Efectivo' "
+        "SELECT COALESCE(SUM(ABS(Valor)), 0) AS total FROM COMANCYG WHERE Especie = %1 "
         "AND ((Valor > 0 AND Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos en "
         "Ventas') OR (Valor < 0 AND (Concepto = 'Pago Proveedores' OR Concepto = 'Traslado "
-        "Efectivo')))"));
+        "Efectivo')))")
+                     .arg(MediosPago::sqlEfectivo()));
 }
 
 double Dao_Caja::getPagos()
@@ -77,9 +80,10 @@ double Dao_Caja::getPagos()
     // was paid through the ledger (stored negative). Money that came in, cash handed over and
     // the discounts are no payment.
     return total(QStringLiteral(
-        "SELECT COALESCE(SUM(ABS(Valor)), 0) AS total FROM COMANCYG WHERE Especie = 'Efectivo' "
+        "SELECT COALESCE(SUM(ABS(Valor)), 0) AS total FROM COMANCYG WHERE Especie = %1 "
         "AND ((Valor > 0 AND Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos en "
-        "Ventas') OR (Valor < 0 AND Concepto = 'Pago Proveedores'))"));
+        "Ventas') OR (Valor < 0 AND Concepto = 'Pago Proveedores'))")
+                     .arg(MediosPago::sqlEfectivo()));
 }
 
 // ---- Production batches ------------------------------------------------------------------------

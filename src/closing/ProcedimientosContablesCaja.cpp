@@ -6,6 +6,7 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
+#include "data/MediosPago.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
@@ -200,10 +201,11 @@ bool ProcedimientosContablesCaja::ContabilizarCompras()
          {fecha}},
         {destino
              + QStringLiteral("SELECT 0, 'Aut' || C.fecha, 'Diario', C.fecha, CASE WHEN "
-                              "C.Especie = 'Efectivo' THEN '110505001' WHEN C.Especie = "
+                              "C.Especie = %1 THEN '110505001' WHEN C.Especie = "
                               "'Crédito' THEN '220101001' ELSE '111005001' END, "
                               "'Compras y Gastos ' || C.Especie, COALESCE(T.IdDocumento, ''), 0, "
                               "SUM(C.Valor), C.Detalle ")
+                   .arg(MediosPago::sqlEfectivo())
              + compras
              + QStringLiteral(" GROUP BY T.IdDocumento, C.Detalle, C.Especie, C.concepto, "
                               "C.fecha ORDER BY C.fecha, C.concepto"),

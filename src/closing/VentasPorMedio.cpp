@@ -2,6 +2,7 @@
 
 #include "orders/DAO_Comandas.h"
 
+#include "data/MediosPago.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
@@ -30,10 +31,10 @@ QList<VentasPorMedio::PagoTarjeta> VentasPorMedio::pagosConTarjeta()
 {
     // The card sales and card tips of the rows of alias a.
     const auto tarjeta = [](const char *a) {
-        return QStringLiteral("%1.Concepto = 'Caja Recibido' AND %1.Especie = 'Tarjeta' AND "
+        return QStringLiteral("%1.Concepto = 'Caja Recibido' AND %1.Especie = %2 AND "
                               "%1.NombreProducto IN ('Valor recibido ventas', "
                               "'Valor recibido propinas')")
-            .arg(QLatin1String(a));
+            .arg(QLatin1String(a), MediosPago::sqlTarjeta());
     };
     // The time and the cashier of each invoice's last card row, with the invoice's card money.
     QList<PagoTarjeta> pagos;

@@ -37,3 +37,13 @@ bool MediosPago::pasaPorCaja(const QString &especie)
 {
     return esEspecieEfectivo(especie) || esEspecieTarjeta(especie);
 }
+
+QString MediosPago::sqlEfectivo()
+{
+    return QLatin1Char('\'') + kEfectivo + QLatin1Char('\'');
+}
+
+QString MediosPago::sqlTarjeta()
+{
+    return QLatin1Char('\'') + kTarjeta + QLatin1Char('\'');
+}

@@ -38,4 +38,10 @@ public:
     // Money that went through the till: a kind exactly cash or card (a credit, a bank deposit
     // or a mixed settlement did not).
     [[nodiscard]] static bool pasaPorCaja(const QString &especie);
+
+    // The two kinds as SQL literals ('Efectivo', 'Tarjeta'), for the statements that filter,
+    // group or post rows by kind where no value can be bound (a summing helper, a CASE in a
+    // column list): their text comes from here as every other use of it does.
+    [[nodiscard]] static QString sqlEfectivo();
+    [[nodiscard]] static QString sqlTarjeta();
 };

@@ -47,19 +47,22 @@ double CifrasCaja::totalEfectivo(const QString &hora)
     const QString titulo = QStringLiteral("Error Total Efectivo");
     if (hora.trimmed().isEmpty()) {
         return sumaPositiva(QStringLiteral("SELECT SUM(ABS(Valor)) AS Valor FROM COMANDAS WHERE "
-                                           "Concepto = 'Ventas' AND Especie = 'Efectivo'"),
+                                           "Concepto = 'Ventas' AND Especie = %1")
+                                .arg(MediosPago::sqlEfectivo()),
                             QString(), titulo);
     }
     return sumaPositiva(QStringLiteral("SELECT SUM(ABS(Valor)) AS Valor FROM COMANDAS WHERE "
                                        "NombreProducto = 'Valor recibido ventas' AND "
-                                       "Especie = 'Efectivo'"),
+                                       "Especie = %1")
+                            .arg(MediosPago::sqlEfectivo()),
                         hora, titulo);
 }
 
 double CifrasCaja::totalTarjeta(const QString &hora)
 {
-    return sumaPositiva(QStringLiteral("SELECT Valor FROM COMANDAS WHERE Especie = 'Tarjeta' AND "
-                                       "NombreProducto = 'Valor recibido ventas'"),
+    return sumaPositiva(QStringLiteral("SELECT Valor FROM COMANDAS WHERE Especie = %1 AND "
+                                       "NombreProducto = 'Valor recibido ventas'")
+                            .arg(MediosPago::sqlTarjeta()),
                         hora, QStringLiteral("Error Total Tarjeta"));
 }
 
@@ -101,8 +104,9 @@ QString CifrasCaja::MensajePropinas()
 {
     Recordset rs = ConexionBD().Query(QStringLiteral(
         "SELECT Especie, SUM(Valor) AS VAL FROM COMANDAS WHERE NombreProducto = 'Valor recibido "
-        "propinas' AND (Especie = 'Efectivo' OR Especie = 'Tarjeta') GROUP BY Especie "
-        "ORDER BY Especie"));
+        "propinas' AND (Especie = %1 OR Especie = %2) GROUP BY Especie "
+        "ORDER BY Especie")
+        .arg(MediosPago::sqlEfectivo(), MediosPago::sqlTarjeta()));
     if (!rs.ok()) {
         ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Valor de Propinas"));
         return {};

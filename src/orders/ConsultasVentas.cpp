@@ -8,6 +8,7 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
+#include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/TablaCruzada.h"
@@ -163,8 +164,9 @@ Recordset ConsultasVentas::getRendimientoEstilistaRs(QString &fInicial, QString 
     };
     const QString columnas = QStringLiteral(
         "C.Mesero AS \"MESERO\", C.NombreProducto AS \"NOMBREPRODUCTO\", C.Cantidad AS \"CNT\", "
-        "CASE WHEN C.Especie = 'Efectivo' THEN C.BImp + C.ImpVr ELSE 0 END AS \"EFECTIVO\", "
-        "CASE WHEN C.Especie <> 'Efectivo' THEN C.BImp + C.ImpVr ELSE 0 END AS \"TARJETA\", ");
+        "CASE WHEN C.Especie = %1 THEN C.BImp + C.ImpVr ELSE 0 END AS \"EFECTIVO\", "
+        "CASE WHEN C.Especie <> %1 THEN C.BImp + C.ImpVr ELSE 0 END AS \"TARJETA\", ")
+        .arg(MediosPago::sqlEfectivo());
     QString sql = QStringLiteral("SELECT C.IdComanda AS \"IDCOMANDA\", ") + columnas +
                   QStringLiteral("C.Fecha AS \"fecha\", 0 AS \"DESCUENTO\" FROM CONGEN C WHERE "
                                  "C.Concepto = 'Ventas' AND C.Fecha >= ? AND C.Fecha <= ?");

@@ -197,7 +197,8 @@ double DAO_ComanCyG::totalEfectivo(const QString &hora)
 {
     const Recordset rs = FiltroHoraJornada::filas(
         QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y "
-                       "Gastos' AND Especie = 'Efectivo' AND Estado = 'Cancelado'"),
+                       "Gastos' AND Especie = %1 AND Estado = 'Cancelado'")
+            .arg(MediosPago::sqlEfectivo()),
         hora, QStringLiteral("Error Compras y Gastos Efectivo "));
     return rs.ok() ? sumaDeValores(rs, false) : 0;
 }
@@ -206,7 +207,8 @@ double DAO_ComanCyG::totalTarjeta(const QString &hora)
 {
     const Recordset rs = FiltroHoraJornada::filas(
         QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y "
-                       "Gastos' AND Especie = 'Tarjeta' AND Estado = 'Cancelado'"),
+                       "Gastos' AND Especie = %1 AND Estado = 'Cancelado'")
+            .arg(MediosPago::sqlTarjeta()),
         hora, QStringLiteral("Error Compras y Gastos Tarjeta"));
     return rs.ok() ? sumaDeValores(rs, true) : 0;
 }
@@ -635,18 +637,21 @@ Recordset DAO_ComanCyG::getListaFacturasRs()
 
 double DAO_ComanCyG::getTotalComprasEfectivo()
 {
-    return sumaSimple(QStringLiteral("Concepto = 'Compras y Gastos' AND Especie = 'Efectivo' "
-                                     "AND CodigoC = '143010001'"));
+    return sumaSimple(QStringLiteral("Concepto = 'Compras y Gastos' AND Especie = %1 "
+                                     "AND CodigoC = '143010001'")
+                          .arg(MediosPago::sqlEfectivo()));
 }
 
 double DAO_ComanCyG::getTotalComprasTarjeta()
 {
-    return sumaSimple(QStringLiteral("Concepto = 'Compras y Gastos' AND Especie <> 'Efectivo' "
-                                     "AND CodigoC = '143010001'"));
+    return sumaSimple(QStringLiteral("Concepto = 'Compras y Gastos' AND Especie <> %1 "
+                                     "AND CodigoC = '143010001'")
+                          .arg(MediosPago::sqlEfectivo()));
 }
 
 double DAO_ComanCyG::getTotalEgresosEfectivo()
 {
-    return sumaSimple(QStringLiteral("Concepto = 'Compras y Gastos' AND Especie = 'Efectivo' "
-                                     "AND CodigoC <> '143010001'"));
+    return sumaSimple(QStringLiteral("Concepto = 'Compras y Gastos' AND Especie = %1 "
+                                     "AND CodigoC <> '143010001'")
+                          .arg(MediosPago::sqlEfectivo()));
 }

@@ -274,9 +274,8 @@ bool DAO_CxPg::RegistrarCredito(qint32 idTercero, const QString &Supervisor, dou
 QVariant DAO_CxPg::totalCxPg(const QString &Fecha)
 {
     const Recordset rs = consultaAvisada(
-        QStringLiteral("SELECT SUM(Valor) FROM CXPG WHERE idproducto = 'Efectivo' AND "
-                       "Fecha = ?"),
-        {diaIso(Fecha).value_or(QString())}, QStringLiteral("Error pago proveedores en CxPg"));
+        QStringLiteral("SELECT SUM(Valor) FROM CXPG WHERE idproducto = ? AND Fecha = ?"),
+        {MediosPago::kEfectivo, diaIso(Fecha).value_or(QString())}, QStringLiteral("Error pago proveedores en CxPg"));
     if (!rs.ok()) {
         return {};
     }

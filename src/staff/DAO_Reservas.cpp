@@ -272,9 +272,9 @@ bool DAO_Reservas::Cumplir(qint32 IdReserva, qint32 idfactura)
     }
     if (abono > Dinero()) {
         const QString numero = QString::number(IdReserva);
-        if (db.comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = 'Tarjeta', "
+        if (db.comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = ?, "
                                       "FechaPago = ? WHERE IdFactura = ? AND IdEmpleado = 1"),
-                       {cfg().FechaTrabajoTexto, numero}) < 0) {
+                       {MediosPago::kTarjeta, cfg().FechaTrabajoTexto, numero}) < 0) {
             t.rollback();
             return false;
         }
