@@ -1,6 +1,8 @@
 #include "ControlComandas.h"
 
+#include "data/CambioAnunciado.h"
 #include "data/Configuracion.h"
+#include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
@@ -234,8 +236,11 @@ qint32 ControlComandas::SetIdComandServer(qint32 idfactura)
     if (!control.ok() || control.eof())
         return 0;
     const qint32 numero = qint32(control.entero(QStringLiteral("idComandServer"))) - 1;
-    db.comando(QStringLiteral("UPDATE COMANDAS SET idComandServer = ? WHERE ") + kFilasFactura,
-               {numero, idfactura});
+    // The invoice's rows were announced when it was settled: their second number follows them.
+    if (CambioAnunciado::actualizar(QStringLiteral("COMANDAS"), DAO_Comunicaciones::Comandas,
+                                    QStringLiteral("idComandServer = ?"), {numero}, kFilasFactura,
+                                    {idfactura}) < 0)
+        return 0;
     return t.commit() ? numero : 0;
 }
 

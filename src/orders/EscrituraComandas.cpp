@@ -6,6 +6,7 @@
 #include "catalogue/DAO_Productos.h"
 #include "orderoptions/DAO_Acompanamientos.h"
 
+#include "data/CambioAnunciado.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
@@ -36,25 +37,34 @@ bool imprimeAlGuardar(const QString &mesa)
     }
 }
 
+// A change of day-journal rows that reaches the central server with them: an open account's
+// line edited after it was announced would otherwise stay there as it was first written.
+int diario(const QString &asignaciones, const QVariantList &valores, const QString &donde,
+           const QVariantList &parametros)
+{
+    return CambioAnunciado::actualizar(QStringLiteral("COMANDAS"), DAO_Comunicaciones::Comandas,
+                                       asignaciones, valores, donde, parametros);
+}
+
 // Updates a column of an invoice's rows (of one account when given) or of an account's pending
-// rows; the rows changed or -1.
+// rows, each row changed announced as it then stands; the rows changed or -1.
 qint32 marcarCuenta(const QString &columna, qint32 idTercero, qint32 idfactura, const QString &Mesa)
 {
-    const QString sql = QStringLiteral("UPDATE COMANDAS SET %1 = ? ").arg(columna);
-    const QString tercero = QString::number(idTercero);
+    const QString asignacion = QStringLiteral("%1 = ?").arg(columna);
+    const QVariantList tercero = {QString::number(idTercero)};
     if (idfactura > 0) {
         // The control row keeps the next invoice number: it is no row of that invoice.
         const QString factura =
-            QStringLiteral("WHERE IdFactura = ? AND NombreProducto <> 'Registro de Control'");
+            QStringLiteral("IdFactura = ? AND NombreProducto <> 'Registro de Control'");
         if (Mesa.isEmpty())
-            return ConexionBD().comando(sql + factura, {tercero, idfactura});
-        return ConexionBD().comando(sql + factura + QStringLiteral(" AND idmesa = ?"),
-                                    {tercero, idfactura, Mesa});
+            return diario(asignacion, tercero, factura, {idfactura});
+        return diario(asignacion, tercero, factura + QStringLiteral(" AND idmesa = ?"),
+                      {idfactura, Mesa});
     }
     if (Mesa.isEmpty())
         return 0;
-    return ConexionBD().comando(sql + QStringLiteral("WHERE idmesa = ? AND Estado = 'Pendiente'"),
-                                {tercero, Mesa});
+    return diario(asignacion, tercero, QStringLiteral("idmesa = ? AND Estado = 'Pendiente'"),
+                  {Mesa});
 }
 
 } // namespace
@@ -147,25 +157,22 @@ bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QS
 
 bool EscrituraComandas::setDetalleComanda(qint32 idcomanda, const QString &detalle)
 {
-    return ConexionBD().comando(
-               QStringLiteral("UPDATE COMANDAS SET Detalle = ? WHERE IdComanda = ?"),
-               {detalle.left(100), idcomanda}) >= 0;
+    return diario(QStringLiteral("Detalle = ?"), {detalle.left(100)},
+                  QStringLiteral("IdComanda = ?"), {idcomanda}) >= 0;
 }
 
 bool EscrituraComandas::setDescuentoComanda(qint32 idcomanda, double descuento)
 {
-    return ConexionBD().comando(
-               QStringLiteral("UPDATE COMANDAS SET Detalle1 = ? WHERE IdComanda = ?"),
-               {textoDescuento(descuento), idcomanda}) >= 0;
+    return diario(QStringLiteral("Detalle1 = ?"), {textoDescuento(descuento)},
+                  QStringLiteral("IdComanda = ?"), {idcomanda}) >= 0;
 }
 
 bool EscrituraComandas::setDetalleDomicilio(const QString &domicilio, const QString &detalle)
 {
-    return ConexionBD().comando(
-               QStringLiteral("UPDATE COMANDAS SET Detalle1 = ? WHERE IdComanda = "
-                              "(SELECT MIN(IdComanda) FROM COMANDAS WHERE Concepto = 'Ventas' "
-                              "AND idmesa = ?)"),
-               {detalle.left(49), domicilio}) >= 0;
+    return diario(QStringLiteral("Detalle1 = ?"), {detalle.left(49)},
+                  QStringLiteral("IdComanda = (SELECT MIN(IdComanda) FROM COMANDAS WHERE "
+                                 "Concepto = 'Ventas' AND idmesa = ?)"),
+                  {domicilio}) >= 0;
 }
 
 QString EscrituraComandas::getDetalleDomicilio(const QString &domicilio)
@@ -196,9 +203,8 @@ qint32 EscrituraComandas::setRecomendadorFactura(qint32 idTercero, qint32 idfact
 
 bool EscrituraComandas::setPrePagoFactura(qint32 idfactura, const QString &idPrePago)
 {
-    return ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET Detalle2 = ? WHERE "
-                                               "Concepto = 'Ventas' AND IdFactura = ?"),
-                                {QStringLiteral("P") + idPrePago, idfactura}) >= 0;
+    return diario(QStringLiteral("Detalle2 = ?"), {QStringLiteral("P") + idPrePago},
+                  QStringLiteral("Concepto = 'Ventas' AND IdFactura = ?"), {idfactura}) >= 0;
 }
 
 bool EscrituraComandas::setCambioPreciosComanda(const QString &idmesa,
@@ -209,9 +215,8 @@ bool EscrituraComandas::setCambioPreciosComanda(const QString &idmesa,
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     for (const clsComandas &c : pedido)
-        if (db.comando(QStringLiteral("UPDATE COMANDAS SET Valor = ?, ImpVr = ?, BImp = ? "
-                                      "WHERE IdComanda = ?"),
-                       {c.valor(), c.ImpVr(), c.BImp(), c.id()}) < 0)
+        if (diario(QStringLiteral("Valor = ?, ImpVr = ?, BImp = ?"),
+                   {c.valor(), c.ImpVr(), c.BImp()}, QStringLiteral("IdComanda = ?"), {c.id()}) < 0)
             return false;
     return t.commit();
 }

@@ -6,7 +6,9 @@
 
 #include "parties/DAO_Terceros.h"
 
+#include "data/CambioAnunciado.h"
 #include "data/Configuracion.h"
+#include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
 #include "data/Transaccion.h"
@@ -230,22 +232,25 @@ qint32 LectorCuenta::MarcarImpresion(const QString &Mesa)
         cfg().cfgNumeracionCuentasAbiertas ? ControlComandas().IdFacturaCuenta(Mesa, true) : 0;
     const QString cuenta = QStringLiteral(
         "OK = CAST(CAST(CASE WHEN TRIM(ok) = '' THEN '0' ELSE ok END AS INTEGER) + 1 AS TEXT)");
+    // The count, the number taken and the mark reach the central server with the print: its copy
+    // of the account would otherwise show it neither pre-billed nor numbered.
+    const QString pendientes = QStringLiteral("idmesa = ? AND Estado = 'Pendiente'");
     const int contadas =
-        n > 0 ? db.comando(QStringLiteral("UPDATE COMANDAS SET %1, IdFactura = ? "
-                                          "WHERE idmesa = ? AND Estado = 'Pendiente'")
-                               .arg(cuenta),
-                           {n, Mesa})
-              : db.comando(QStringLiteral("UPDATE COMANDAS SET %1 "
-                                          "WHERE idmesa = ? AND Estado = 'Pendiente'")
-                               .arg(cuenta),
-                           {Mesa});
+        n > 0
+            ? CambioAnunciado::actualizar(QStringLiteral("COMANDAS"), DAO_Comunicaciones::Comandas,
+                                          cuenta + QStringLiteral(", IdFactura = ?"), {n},
+                                          pendientes, {Mesa})
+            : CambioAnunciado::actualizar(QStringLiteral("COMANDAS"), DAO_Comunicaciones::Comandas,
+                                          cuenta, {}, pendientes, {Mesa});
     if (contadas < 0)
         return 0;
-    if (db.comando(QStringLiteral("INSERT INTO COMANDAS (idmesa, NombreProducto, Concepto, Fecha, "
-                                  "Hora, Mesero, ok) VALUES (?, 'Impresion Cuenta', 'Impresion', "
-                                  "?, ?, ?, '')"),
-                   {Mesa, cfg().FechaTrabajoTexto, Utilidades::Ahora(),
-                    DAO_Correcciones::nombreUsuarioActual()}) < 0)
+    const int marca = db.Insert(QStringLiteral("INSERT INTO COMANDAS (idmesa, NombreProducto, "
+                                               "Concepto, Fecha, Hora, Mesero, ok) VALUES (?, "
+                                               "'Impresion Cuenta', 'Impresion', ?, ?, ?, '')"),
+                                {Mesa, cfg().FechaTrabajoTexto, Utilidades::Ahora(),
+                                 DAO_Correcciones::nombreUsuarioActual()});
+    if (marca <= 0 || !CambioAnunciado::anunciar(QStringLiteral("COMANDAS"),
+                                                 DAO_Comunicaciones::Comandas, {marca}))
         return 0;
     if (!DAO_Correcciones().registrar(QStringLiteral("Impresion Cuenta Mesa ") + Mesa,
                                       QStringLiteral("Impresion Cuenta"),

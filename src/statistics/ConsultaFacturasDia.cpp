@@ -7,11 +7,9 @@
 
 #include "data/Configuracion.h"
 #include "data/CuentaFactura.h"
-#include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
-#include "data/Transaccion.h"
 #include "data/UsuarioActual.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
@@ -227,28 +225,11 @@ QList<ConsultaFacturasDia::Factura> ConsultaFacturasDia::lista()
 
 qint32 ConsultaFacturasDia::asignarCliente(qint32 idTercero)
 {
-    // Only a settled invoice takes a customer.
+    // Only a settled invoice takes a customer; the writer announces every row it changes.
     if (idTercero <= 0 || !pagada()) {
         return 0;
     }
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    const qint32 cambiadas = DAO_Comandas().setClienteFactura(idTercero, m_numero, QString());
-    if (cambiadas <= 0) {
-        t.rollback();
-        return cambiadas;
-    }
-    Recordset filas =
-        db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? AND NombreProducto "
-                                "<> 'Registro de Control' ORDER BY IdComanda"),
-                 {m_numero});
-    if (!DAO_Comunicaciones().insertarComunicaciones(filas, DAO_Comunicaciones::Comandas,
-                                                     QStringLiteral("A"),
-                                                     DAO_Comunicaciones::kServidorCentral)) {
-        t.rollback();
-        return -1;
-    }
-    return t.commit() ? cambiadas : -1;
+    return DAO_Comandas().setClienteFactura(idTercero, m_numero, QString());
 }
 
 bool ConsultaFacturasDia::convertirGastoPersonal()

@@ -25,19 +25,8 @@ const Corrida kCorridas[] = {
 };
 
 // Invariants whose findings are not yet mended: their findings are written to the log, counted,
-// and do not fail the run. Every other invariant must hold at every check.
-//
-// The outbox misses changes of several writers: the audit rows of an invoice number given to an
-// account, of a pre-bill printed, of a table or lines moved, of the payments received, of
-// courtesies and staff consumption carry no notice, nor do the rows a reversal writes to the
-// audit log; neither do the pre-bill mark of the journal, the lines' invoice number and "ok"
-// mark given at the pre-bill and the payment, a line's discount or note, or the announced means
-// of a delivery written on a line after its notice. Some of these are unannounced by design (the
-// general audit writer queues no outbox row): each writer is still to be sorted into a fault to
-// mend or a row the check must not ask for.
-const QStringList kEnObservacion = {
-    QStringLiteral("bandeja-salida"),
-};
+// and do not fail the run. Every other invariant must hold at every check. None at present.
+const QStringList kEnObservacion = {};
 
 class Dias : public ::testing::TestWithParam<Corrida> {};
 

@@ -186,6 +186,25 @@ TEST_F(ControlComandasTest, LaSegundaNumeracionSeDaUnaVezPorFacturaYSeMuestraAnt
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '7' AND idComandServer = 0"), 1);
 }
 
+// The invoice's rows reached the central server when it was settled: the second number given
+// later reaches it with each of them, and an open account's row gets no notice.
+TEST_F(ControlComandasTest, LaSegundaNumeracionLlegaAlServidorCentralConLasFilasDeLaFactura)
+{
+    const int tinto = linea("5", "TINTO", -1, 2500, "Cancelado", 40);
+    const int pan = linea("5", "PAN", -1, 1000, "Cancelado", 40);
+    const int abierta = linea("7", "TINTO", -1, 2500);
+    DAO_Comandas dao;
+
+    ASSERT_EQ(dao.SetIdComandServer(40), 1);
+    ASSERT_EQ(dao.SetIdComandServer(40), 1) << "kept, nothing written again";
+
+    for (const int id : {tinto, pan}) {
+        EXPECT_EQ(avisosDe(id), QStringList{comoAviso(id)});
+        EXPECT_EQ(contar("SELECT idComandServer FROM COMANDAS WHERE IdComanda = ?", {id}), 1);
+    }
+    EXPECT_EQ(avisosDe(abierta), QStringList());
+}
+
 // The control row carries the next invoice number in IdFactura: when that is the number asked
 // for, it is still no row of the invoice.
 TEST_F(ControlComandasTest, LaFilaDeControlNoCuentaComoFilaDeLaFactura)

@@ -79,12 +79,13 @@ TEST_F(DosEstacionesTest, DosEstacionesAlMismoTiempoNuncaTomanElMismoNumeroNiDej
     EXPECT_EQ(numeros["M"], consecutivos(1002, 2 * kRondas)) << "counter accounts";
     EXPECT_EQ(numeros["S"], consecutivos(1, 2 * kRondas)) << "second numbering";
 
-    // Every outbox row and every side dish belongs to the line it was written for.
+    // Every outbox row and every side dish belongs to the line it was written for: each line is
+    // announced when stored and again with the second number its invoice takes.
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas'"), 4 * kRondas);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES S INNER JOIN COMANDAS C "
                      "ON S.Campo1 = CAST(C.IdComanda AS TEXT) WHERE S.Tabla = 6 "
                      "AND S.Campo2 = C.CodigoAB AND S.Campo6 = C.idmesa"),
-              4 * kRondas);
+              2 * 4 * kRondas);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ACOMPANAMIENTOS A INNER JOIN COMANDAS C "
                      "ON C.IdComanda = A.IDCOMANDA WHERE CAST(A.CODPRODUCTO AS TEXT) = C.CodigoAB"),
               4 * kRondas);

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using ::testing::ElementsAre;
 using Kind = MessagePresenter::Kind;
 
@@ -332,5 +334,129 @@ TEST_F(EscrituraComandasTest, RegistrarProductoReparteLaNotaYSuGemeloLaDaPorServ
     EXPECT_EQ(rs.texto("Mesero"), QStringLiteral("LUIS"));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
 }
+
+// A line written again with the values it has is no change: the central server already has it.
+// A price list tried on a pre-bill and rolled back leaves no notice either.
+TEST_F(EscrituraComandasTest, UnaLineaQueNoCambiaNoSeAnunciaOtraVez)
+{
+    ASSERT_TRUE(
+        DAO_Comandas().setCuentaMesa(tresLineas(), "5", sinAcompanamientos, 0, 0, 0, false));
+    const int id = contar("SELECT MAX(IdComanda) FROM COMANDAS WHERE idmesa = '5'");
+    DAO_Comandas dao;
+
+    ASSERT_TRUE(dao.setDescuentoComanda(id, 1500));
+    ASSERT_TRUE(dao.setDescuentoComanda(id, 1500));
+    {
+        Transaccion t(ConexionBD());
+        clsComandas c;
+        c.setId(id);
+        c.setValor(1000);
+        c.setImpVr(0);
+        c.setBImp(1000);
+        ASSERT_TRUE(dao.setCambioPreciosComanda("5", {c}, true));
+        t.rollback();
+    }
+
+    const QStringList avisos = avisosDe(id);
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_EQ(avisos.last(), comoAviso(id));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE IdComanda = ? AND Detalle1 = '1500' AND "
+                     "Valor = 2500",
+                     {id}),
+              1);
+}
+
+// An edit of an open account's stored lines, as the order screen makes it.
+struct EdicionDeCuenta {
+    const char *nombre;
+    // The edit, given the keys of the account's three lines in their order.
+    std::function<bool(const QList<int> &)> editar;
+    // The line it changes (-1: every line), the column and the value it leaves there.
+    int linea;
+    const char *columna;
+    const char *valor;
+};
+
+void PrintTo(const EdicionDeCuenta &e, std::ostream *os)
+{
+    *os << e.nombre;
+}
+
+class EdicionAnunciadaTest : public EscrituraComandasTest,
+                             public ::testing::WithParamInterface<EdicionDeCuenta> {};
+
+// The central server got the lines when they were stored: every later edit of a line reaches it
+// too, with the line as it now stands, and the lines the edit did not touch get no notice.
+TEST_P(EdicionAnunciadaTest, LaLineaEditadaLlegaAlServidorCentralComoQuedo)
+{
+    ASSERT_TRUE(
+        DAO_Comandas().setCuentaMesa(tresLineas(), "2001", sinAcompanamientos, 0, 1, 0, true));
+    QList<int> lineas;
+    Recordset rs = ConexionBD().Query("SELECT IdComanda FROM COMANDAS WHERE idmesa = '2001' "
+                                      "ORDER BY IdComanda");
+    for (; !rs.eof(); rs.MoveNext())
+        lineas << int(rs.entero("IdComanda"));
+    ASSERT_EQ(lineas.size(), 3);
+
+    ASSERT_TRUE(GetParam().editar(lineas));
+
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        const int id = lineas.at(i);
+        const bool editada = GetParam().linea < 0 || GetParam().linea == i;
+        const QStringList avisos = avisosDe(id);
+        ASSERT_EQ(avisos.size(), editada ? 2 : 1) << "line " << i;
+        EXPECT_EQ(avisos.last(), comoAviso(id)) << "line " << i;
+        const Recordset fila =
+            ConexionBD().Query(QStringLiteral("SELECT %1 FROM COMANDAS WHERE IdComanda = ?")
+                                   .arg(QString::fromLatin1(GetParam().columna)),
+                               {id});
+        if (editada) {
+            EXPECT_EQ(FormatoFijo::texto(fila.Fields(0)), QString::fromUtf8(GetParam().valor))
+                << "line " << i;
+        }
+    }
+}
+
+// A stored line at another price list's price, as the payment panel hands it over.
+clsComandas conPrecio(int id, double valor, double impuesto)
+{
+    clsComandas c;
+    c.setId(id);
+    c.setValor(valor);
+    c.setImpVr(impuesto);
+    c.setBImp(valor - impuesto);
+    return c;
+}
+
+const EdicionDeCuenta kEdiciones[] = {
+    {"Nota",
+     [](const QList<int> &l) { return DAO_Comandas().setDetalleComanda(l[1], "SIN CEBOLLA\r\n"); },
+     1, "Detalle", "SIN CEBOLLA\r\n"},
+    {"Descuento",
+     [](const QList<int> &l) { return DAO_Comandas().setDescuentoComanda(l[2], 1500); }, 2,
+     "Detalle1", "1500"},
+    {"DatosDelDomicilio",
+     [](const QList<int> &) {
+         return DAO_Comandas().setDetalleDomicilio("2001", "Pago en Tarjeta");
+     },
+     0, "Detalle1", "Pago en Tarjeta"},
+    {"Cliente",
+     [](const QList<int> &) { return DAO_Comandas().setClienteFactura(77, 0, "2001") == 3; }, -1,
+     "Tercero", "77"},
+    {"Recomendador",
+     [](const QList<int> &) { return DAO_Comandas().setRecomendadorFactura(12, 0, "2001") == 3; },
+     -1, "Usuario", "12"},
+    {"Precios",
+     [](const QList<int> &l) {
+         return DAO_Comandas().setCambioPreciosComanda("2001", {conPrecio(l[1], 16000, 2555)},
+                                                       false);
+     },
+     1, "ImpVr", "2555"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ediciones, EdicionAnunciadaTest, ::testing::ValuesIn(kEdiciones),
+                         [](const ::testing::TestParamInfo<EdicionDeCuenta> &i) {
+                             return std::string(i.param.nombre);
+                         });
 
 } // namespace

@@ -400,6 +400,37 @@ TEST_F(LectorCuentaTest, ConNumeracionDeCuentasAbiertasLaPrecuentaTomaElNumeroDe
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 3) << "one number, two prints";
 }
 
+// The central server holds the account's lines as they were stored: the print count, the invoice
+// number the pre-bill gives and the pre-bill's own mark reach it with the print, each row once.
+TEST_F(LectorCuentaTest, LaPrecuentaLlegaAlServidorCentralConSuCuentaSuNumeroYSuMarca)
+{
+    cfg().cfgNumeracionCuentasAbiertas = true;
+    const int tinto = venta("5", "1001", -1, 2500, 0);
+    const int hamburguesa = venta("5", "1002", -1, 18000, 2874);
+    const int otra = venta("6", "1001", -1, 2500, 0);
+    DAO_Comandas dao;
+
+    ASSERT_EQ(dao.MarcarImpresion("5"), 1);
+
+    for (const int id : {tinto, hamburguesa}) {
+        EXPECT_EQ(avisosDe(id), QStringList{comoAviso(id)});
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE IdComanda = ? AND ok = '1' AND "
+                         "IdFactura = 1",
+                         {id}),
+                  1);
+    }
+    EXPECT_EQ(avisosDe(otra), QStringList()) << "another account";
+    const int marca = contar("SELECT IdComanda FROM COMANDAS WHERE NombreProducto = "
+                             "'Impresion Cuenta'");
+    EXPECT_EQ(avisosDe(marca), QStringList{comoAviso(marca)});
+
+    ASSERT_EQ(dao.MarcarImpresion("5"), 1);
+    ASSERT_EQ(avisosDe(tinto).size(), 2);
+    EXPECT_EQ(avisosDe(tinto).last(), comoAviso(tinto)) << "ok 2";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Servicio = 2 AND Tabla = 6"), 6)
+        << "two lines and a mark per print";
+}
+
 TEST_F(LectorCuentaTest, UnaPrecuentaQueNoSePuedeAuditarNoCuentaNada)
 {
     venta("5", "1001", -1, 2500, 0);
@@ -410,6 +441,7 @@ TEST_F(LectorCuentaTest, UnaPrecuentaQueNoSePuedeAuditarNoCuentaNada)
 
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE ok = '0' AND idmesa = '5'"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto = 'Impresion Cuenta'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0) << "nothing announced";
 }
 
 TEST_F(LectorCuentaTest, ElMeseroDeUnaCuentaEsElDeMayorTotalYEnEmpateElPrimeroPorNombre)

@@ -216,6 +216,36 @@ protected:
         return filas;
     }
 
+    // The notices queued for the journal row of that key, in order, each as its function and
+    // the values it carries joined by "|"; comparable with "A|" + the row as filasDe gives it.
+    static QStringList avisosDe(int id)
+    {
+        const int columnas =
+            ConexionBD().Query(QStringLiteral("SELECT * FROM COMANDAS WHERE 1 = 0")).FieldCount();
+        Recordset rs = ConexionBD().Query(
+            QStringLiteral("SELECT * FROM COMUNICACIONES WHERE Servicio = 2 AND Tabla = 6 AND "
+                           "Campo1 = ? ORDER BY Id"),
+            {QString::number(id)});
+        QStringList avisos;
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+            QStringList valores{rs.texto(QStringLiteral("Funcion"))};
+            for (int i = 1; i <= columnas; ++i)
+                valores << rs.texto(QStringLiteral("Campo%1").arg(i));
+            avisos << valores.join(QLatin1Char('|'));
+        }
+        return avisos;
+    }
+
+    // The journal row of that key as its notice must carry it: "A|" and its values.
+    static QString comoAviso(int id)
+    {
+        return QStringLiteral("A|") +
+               filasDe(ConexionBD().Query(QStringLiteral("SELECT * FROM COMANDAS WHERE "
+                                                         "IdComanda = ?"),
+                                          {id}))
+                   .value(0);
+    }
+
     static QStringList columnasDe(const Recordset &rs)
     {
         QStringList nombres;

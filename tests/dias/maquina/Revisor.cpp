@@ -738,6 +738,31 @@ QString describir(const Recordset &fila)
     return t.join(QStringLiteral(" / "));
 }
 
+// The audit rows their writers queue for nobody, each writer as it is meant to: the general audit
+// writer's (an invoice number given to an account, a pre-bill, a move, a reprint, a cash
+// mismatch: value 0, and no waiter, time of correction, product or reservation number, the
+// columns every other writer fills), the copies of the lines of a courtesy and of a staff expense
+// (their journal rows travel instead; a voided invoice's copies do travel), and a reversal's
+// copies and justification (the reversal queues every row of the invoice as it leaves it). Every
+// other audit row (a deleted line, a tip changed at payment, a voided invoice, a reservation
+// changed) must have its notice.
+bool auditoriaSinAviso(const QString &tabla, const Recordset &fila)
+{
+    if (tabla != QLatin1String("CORRECCIONES"))
+        return false;
+    const QString estado = fila.texto(QStringLiteral("Estado"));
+    if (estado == QLatin1String("Factura Reversada") ||
+        estado == QLatin1String("Justificacion - Factura Reversada"))
+        return true;
+    if (estado == QLatin1String("Enviado Cortesia"))
+        return fila.texto(QStringLiteral("Concepto")) != QLatin1String("Factura Anulada");
+    return fila.numero(QStringLiteral("Valor")) == 0 &&
+           fila.texto(QStringLiteral("Mesero")).isEmpty() &&
+           fila.texto(QStringLiteral("horacorrec")).isEmpty() &&
+           fila.Fields(QStringLiteral("IdProducto")).isNull() &&
+           fila.Fields(QStringLiteral("idgenerado")).isNull();
+}
+
 } // namespace
 
 void Revisor::marcarBandeja()
@@ -819,6 +844,8 @@ void Revisor::bandejaSalida()
             if (porDestino.isEmpty()) {
                 // The control row is announced only by the final close.
                 if (existe && describir(fila).startsWith(QLatin1String("Registro de Control")))
+                    continue;
+                if (existe && auditoriaSinAviso(tabla, fila))
                     continue;
                 if (existe) {
                     QStringList cambiadas;
