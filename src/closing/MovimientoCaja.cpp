@@ -32,8 +32,10 @@ double numero(const QString &texto)
 
 bool MovimientoCaja::mismoValor(double a, double b)
 {
-    const double unidades = cfg().cfgFacturacionDecimales ? 100.0 : 1.0;
-    return std::llround(a * unidades) == std::llround(b * unidades);
+    // Each amount rounded on its own would part two equal sums that land on a half unit, one a
+    // hair above it and the other a hair below: the difference is what is weighed.
+    const double unidad = cfg().cfgFacturacionDecimales ? 0.01 : 1.0;
+    return std::abs(a - b) < unidad / 2;
 }
 
 MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
@@ -50,12 +52,12 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
 
     // Discounts.
     {
-        Recordset rs = db.Query(QStringLiteral("SELECT Especie, SUM(Valor) AS valor FROM COMANCYG "
-                                               "WHERE Concepto = 'Descuentos en Ventas'%1 "
-                                               "GROUP BY Especie")
-                                    .arg(c.restringido ? QStringLiteral(" AND Mesero = ?")
-                                                       : QString()),
-                                quien);
+        Recordset rs =
+            db.Query(QStringLiteral("SELECT Especie, SUM(Valor) AS valor FROM COMANCYG "
+                                    "WHERE Concepto = 'Descuentos en Ventas'%1 "
+                                    "GROUP BY Especie")
+                         .arg(c.restringido ? QStringLiteral(" AND Mesero = ?") : QString()),
+                     quien);
         for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             const double v = rs.numero(QStringLiteral("valor"));
             if (MediosPago::esEspecieEfectivo(rs.texto(QStringLiteral("Especie"))))
@@ -63,9 +65,8 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
             else
                 c.descuentosOtros += v;
         }
-        c.hayDescuentos = c.restringido
-                              ? !mismoValor(c.descuentosEfectivo, 0)
-                              : !mismoValor(c.descuentosEfectivo + c.descuentosOtros, 0);
+        c.hayDescuentos = c.restringido ? !mismoValor(c.descuentosEfectivo, 0)
+                                        : !mismoValor(c.descuentosEfectivo + c.descuentosOtros, 0);
     }
 
     // The day's lines, grouped by what decides how they count: the same discount and persons
@@ -85,16 +86,17 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
             const double filas = rs.numero(QStringLiteral("filas"));
             const double valor = rs.numero(QStringLiteral("valor"));
             if (concepto == QLatin1String("Ventas")) {
-                const bool abierta = rs.texto(QStringLiteral("Estado")) == QLatin1String("Pendiente");
+                const bool abierta =
+                    rs.texto(QStringLiteral("Estado")) == QLatin1String("Pendiente");
                 const double descuento = numero(rs.texto(QStringLiteral("Detalle1")));
                 const double neto = valor - descuento * filas;
                 c.ventasTotal += abierta ? neto : valor;
                 if (abierta) {
                     c.porFacturar += neto;
                     c.hayPorFacturar =
-                        c.hayPorFacturar
-                        || !mismoValor(rs.numero(QStringLiteral("menor")) - descuento, 0)
-                        || !mismoValor(rs.numero(QStringLiteral("mayor")) - descuento, 0);
+                        c.hayPorFacturar ||
+                        !mismoValor(rs.numero(QStringLiteral("menor")) - descuento, 0) ||
+                        !mismoValor(rs.numero(QStringLiteral("mayor")) - descuento, 0);
                 }
                 const double personas = numero(rs.texto(QStringLiteral("Detalle2")));
                 if (personas >= 1)
@@ -103,8 +105,8 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
             }
             const bool efectivo = MediosPago::esEspecieEfectivo(especie);
             const bool tarjeta = MediosPago::esEspecieTarjeta(especie);
-            if (nombre == QLatin1String("Valor recibido ventas")
-                || nombre == QLatin1String("Valor recibido Reservas")) {
+            if (nombre == QLatin1String("Valor recibido ventas") ||
+                nombre == QLatin1String("Valor recibido Reservas")) {
                 if (efectivo)
                     c.recibidoEfectivo -= valor;
                 else if (tarjeta)
@@ -130,7 +132,8 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
     Recordset rs = db.Query(QStringLiteral(
         "SELECT Valor, IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"));
     if (rs.ok() && !rs.eof()) {
-        c.saldoInicial = c.restringido ? control.saldoInicial() : rs.numero(QStringLiteral("Valor"));
+        c.saldoInicial =
+            c.restringido ? control.saldoInicial() : rs.numero(QStringLiteral("Valor"));
         c.ultimaFactura = rs.numero(QStringLiteral("IdFactura")) - 1;
     }
 
@@ -148,8 +151,8 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
         const QString especie = rs.texto(QStringLiteral("Especie"));
         const double valor = rs.numero(QStringLiteral("valor"));
         const bool efectivo = MediosPago::esEspecieEfectivo(especie);
-        if (concepto == QLatin1String("Compras y Gastos")
-            && rs.texto(QStringLiteral("NombreProducto")) != QLatin1String("Descuentos en Ventas")) {
+        if (concepto == QLatin1String("Compras y Gastos") &&
+            rs.texto(QStringLiteral("NombreProducto")) != QLatin1String("Descuentos en Ventas")) {
             const bool compra = rs.texto(QStringLiteral("CodigoC")) == QLatin1String("143010001");
             (compra ? (efectivo ? comprasEfectivo : comprasOtros)
                     : (efectivo ? c.gastosEfectivo : c.gastosOtros)) += valor;
@@ -173,8 +176,8 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
 
     // The check, at the currency unit.
     c.a = c.porFacturar + c.recibidoVentas;
-    c.b = c.ventasTotal
-          - (c.restringido ? c.descuentosEfectivo : c.descuentosEfectivo + c.descuentosOtros);
+    c.b = c.ventasTotal -
+          (c.restringido ? c.descuentosEfectivo : c.descuentosEfectivo + c.descuentosOtros);
     c.cuadra = mismoValor(c.a, c.b);
     return c;
 }

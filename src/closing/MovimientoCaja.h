@@ -56,7 +56,7 @@ public:
     // time). False when it could not be written.
     bool registrarDescuadre();
 
-    // Two amounts are the same money when they agree at the currency unit: whole pesos, or cents
-    // with "Facturacion Decimales".
+    // Two amounts are the same money when they lie less than half a currency unit apart: whole
+    // pesos, or cents with "Facturacion Decimales".
     static bool mismoValor(double a, double b);
 };

@@ -17,28 +17,43 @@ protected:
     static void linea(const char *estado, double valor, const char *descuento = "0",
                       const char *personas = "", const char *mesero = "ANA")
     {
-        fila("COMANDAS", {{"NombreProducto", "TINTO"}, {"Concepto", "Ventas"},
-                          {"Estado", estado}, {"Valor", valor}, {"Detalle1", descuento},
-                          {"Detalle2", personas}, {"Mesero", mesero}, {"Cantidad", -1}});
+        fila("COMANDAS", {{"NombreProducto", "TINTO"},
+                          {"Concepto", "Ventas"},
+                          {"Estado", estado},
+                          {"Valor", valor},
+                          {"Detalle1", descuento},
+                          {"Detalle2", personas},
+                          {"Mesero", mesero},
+                          {"Cantidad", -1}});
     }
     static void recibido(const char *nombre, const char *especie, double valor,
                          const char *mesero = "CAJERO UNO")
     {
-        fila("COMANDAS", {{"NombreProducto", nombre}, {"Concepto", "Caja Recibido"},
-                          {"Estado", "Cancelado"}, {"Especie", especie}, {"Detalle", especie},
-                          {"Valor", -valor}, {"Mesero", mesero}});
+        fila("COMANDAS", {{"NombreProducto", nombre},
+                          {"Concepto", "Caja Recibido"},
+                          {"Estado", "Cancelado"},
+                          {"Especie", especie},
+                          {"Detalle", especie},
+                          {"Valor", -valor},
+                          {"Mesero", mesero}});
     }
     static void descuento(const char *especie, double valor, const char *mesero = "CAJERO UNO")
     {
         fila("COMANCYG", {{"NombreProducto", "Descuentos en Ventas"},
-                          {"Concepto", "Descuentos en Ventas"}, {"Especie", especie},
-                          {"Valor", valor}, {"IdFactura", "40"}, {"Mesero", mesero}});
+                          {"Concepto", "Descuentos en Ventas"},
+                          {"Especie", especie},
+                          {"Valor", valor},
+                          {"IdFactura", "40"},
+                          {"Mesero", mesero}});
     }
-    static void egreso(const char *concepto, const char *especie, double valor,
-                       const char *codigoc, const char *mesero = "CAJERO UNO")
+    static void egreso(const char *concepto, const char *especie, double valor, const char *codigoc,
+                       const char *mesero = "CAJERO UNO")
     {
-        fila("COMANCYG", {{"NombreProducto", "PAPA"}, {"Concepto", concepto},
-                          {"Especie", especie}, {"Valor", valor}, {"CodigoC", codigoc},
+        fila("COMANCYG", {{"NombreProducto", "PAPA"},
+                          {"Concepto", concepto},
+                          {"Especie", especie},
+                          {"Valor", valor},
+                          {"CodigoC", codigoc},
                           {"Mesero", mesero}});
     }
 };
@@ -137,6 +152,26 @@ TEST_F(MovimientoCajaTest, ElDescuadreSeCompruebaALaUnidadDeLaMoneda)
     EXPECT_FALSE(MovimientoCaja().CargarMovimientoCaja().cuadra);
 }
 
+// With cents, a quarter kilo of a product of 104,000.50 is open at 26,000.125, and an invoice of
+// 9,000.70 with 4,087.57 of discount was paid 4,913.13: both sides hold 30,913.255, one summed a
+// hair above the half cent and the other a hair below. The same money squares.
+TEST_F(MovimientoCajaTest, LaMismaCifraEnElMedioCentavoCuadra)
+{
+    cfg().cfgFacturacionDecimales = true;
+    linea("Cancelado", 9000.7);
+    descuento("Tarjeta", 4087.57);
+    recibido("Valor recibido ventas", "Tarjeta", 4913.13);
+    linea("Pendiente", 26000.125);
+
+    const MovimientoCaja::Cifras c = MovimientoCaja().CargarMovimientoCaja();
+
+    EXPECT_NEAR(c.a, 30913.255, 1e-6) << "26,000.125 open and 4,913.13 received";
+    EXPECT_NEAR(c.b, 30913.255, 1e-6) << "35,000.825 sold less the 4,087.57 discount";
+    EXPECT_TRUE(c.cuadra);
+    EXPECT_TRUE(MovimientoCaja::mismoValor(30913.255, 30913.254999999997));
+    EXPECT_FALSE(MovimientoCaja::mismoValor(30913.25, 30913.26));
+}
+
 TEST_F(MovimientoCajaTest, ElCajeroAuxiliarVeSoloLoSuyoYSusDescuentosEnEfectivo)
 {
     clsUsuario auxiliar;
@@ -165,9 +200,10 @@ TEST_F(MovimientoCajaTest, ElDescuadreDejaSuFilaDeAuditoria)
 {
     ASSERT_TRUE(MovimientoCaja().registrarDescuadre());
 
-    EXPECT_EQ(filas("SELECT NombreProducto, Concepto, Estado, Cantidad, IdFactura, idmesa "
-                    "FROM CORRECCIONES"),
-              QStringList{"Balance Inconsistente|Balance Inconsistente Hora 12:30:45|Comandas|0|0|0"});
+    EXPECT_EQ(
+        filas("SELECT NombreProducto, Concepto, Estado, Cantidad, IdFactura, idmesa "
+              "FROM CORRECCIONES"),
+        QStringList{"Balance Inconsistente|Balance Inconsistente Hora 12:30:45|Comandas|0|0|0"});
 }
 
 } // namespace

@@ -182,8 +182,9 @@ class FallasSembradas : public ::testing::TestWithParam<Sembrado> {};
 TEST_P(FallasSembradas, LaMaquinaLaReportaEnElPasoQueLaDejo)
 {
     const Sembrado &s = GetParam();
+    // Two days from 29 December that draw every step a row plants after, a courtesy among them.
     Maquina::Opciones o;
-    o.semilla = 7;
+    o.semilla = 14;
     o.dias = 2;
     o.motor = qEnvironmentVariable("ZAFIRO_TEST_ENGINE", QStringLiteral("sqlite"));
     // The run without a fault is the same for every row: it is run once per engine.

@@ -179,6 +179,10 @@ void Generador::correrDia(Azar &azar, int dia)
     if (azar.probable(0.6))
         m_paso(QStringLiteral("Entrega de caja al abrir"), true,
                [&] { return entrega(azar, true); });
+    // Some mornings a list is counted before the first sale.
+    if (azar.probable(0.15))
+        m_paso(QStringLiteral("Conteo de inventario al abrir"), true,
+               [&] { return conteo(azar, true); });
 
     struct Opcion {
         const char *nombre;
@@ -282,6 +286,35 @@ void Generador::correrDia(Azar &azar, int dia)
          }},
         {"reserva", 0.6,
          [&] { m_paso(QStringLiteral("Reserva con abono"), true, [&] { return reserva(azar); }); }},
+        {"produccion", 0.8,
+         [&] {
+             m_paso(QStringLiteral("Registro de produccion"), true,
+                    [&] { return produccion(azar); });
+         }},
+        {"conteo", 0.15,
+         [&] {
+             // Once the day has sold, only a profile that allows it counts.
+             usarCajero();
+             if (UsuarioActual().FuncionActiva(
+                     QStringLiteral("Registrar Saldo despues de la primera venta")))
+                 m_paso(QStringLiteral("Conteo de inventario"), true,
+                        [&] { return conteo(azar, false); });
+         }},
+        {"remision", 0.5,
+         [&] {
+             m_paso(QStringLiteral("Remision de insumos"), true,
+                    [&] { return remision(azar, false); });
+         }},
+        {"recibo", 0.5,
+         [&] {
+             m_paso(QStringLiteral("Recibo de insumos"), true,
+                    [&] { return remision(azar, true); });
+         }},
+        {"traslado inventario", 0.4,
+         [&] {
+             m_paso(QStringLiteral("Traslado de inventario"), true,
+                    [&] { return trasladoInventario(azar); });
+         }},
         {"parcial", 0.4,
          [&] {
              if (cfg().cfgCierreParcial && cuentasAbiertas().isEmpty())

@@ -65,6 +65,12 @@ public:
     bool notaTercero(Azar &azar);
     bool pagoCredito(Azar &azar);
     bool reserva(Azar &azar);
+    bool produccion(Azar &azar);
+    // The count of an inventory list; alAbrir: before the day's first sale, which every operator
+    // who counts may do; later only one whose profile lets them count after a sale.
+    bool conteo(Azar &azar, bool alAbrir);
+    bool remision(Azar &azar, bool recibo);
+    bool trasladoInventario(Azar &azar);
 
     // A close took the period's invoices into the history: none is left to pay again.
     void periodoCerrado();

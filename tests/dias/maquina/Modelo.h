@@ -42,6 +42,15 @@ struct Modelo {
         QList<Opcion> receta; // the fixed recipe
     };
     QList<Insumo> insumos;
+    // A pack of a base made in house: a stock item of its own that holds contenido units of its
+    // base, made by production as the base is.
+    struct Paquete {
+        QString codigo;
+        QString nombre;
+        QString base; // the base's code
+        double contenido = 0;
+    };
+    QList<Paquete> paquetes;
     QList<Producto> productos;
     // The taxes of the slots 1 to 4: name and rate.
     QList<QPair<QString, double>> impuestos;
@@ -125,6 +134,12 @@ struct Modelo {
         QString dia; // the day reserved, ISO
     };
     QList<Reserva> reservas;
+
+    // ---- Stock documents ----
+    // The last remission and receipt numbers the counters gave (0 before the first).
+    qint32 ultimaRemision = 0;
+    qint32 ultimoRecibo = 0;
+    int remisionesRecibidas = 0; // the senders' document numbers typed on receipts
 
     // ---- Expense concepts ----
     struct Gasto {

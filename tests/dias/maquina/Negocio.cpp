@@ -139,6 +139,9 @@ QStringList Negocio::ajustar(Azar &azar, Modelo &modelo)
     d.inventario.listas[2] = QStringLiteral("BAR");
     d.inventario.registroCompleto = azar.probable(0.5);
     anotar(QStringLiteral("Registro Completo Inventario"), sino(d.inventario.registroCompleto));
+    d.impresoras.imprimirRemisionEn =
+        azar.probable(0.6) ? QStringLiteral("Facturacion") : QStringLiteral("Predeterminada Carta");
+    anotar(QStringLiteral("Imprimir Remision En"), d.impresoras.imprimirRemisionEn);
 
     // The taxes of the country: IVA 19, 5 and 0, and the consumption tax of 8.
     modelo.impuestos = {{QStringLiteral("IVA 19%"), 19},
@@ -235,11 +238,25 @@ bool Negocio::crear(Azar &azar, Modelo &modelo, QString *error)
         f.Inventario = 1;
         f.Medida = QStringLiteral("Kilo");
         f.Receta = {linea(QStringLiteral("TOMATE"), 0.8), linea(QStringLiteral("AZUCAR"), 0.05)};
+        // It is also put up in jars of five, made in the kitchen as the base is.
+        f.Presentacion = true;
+        f.Presentaciones = {{QString(), QStringLiteral("SALSA DE LA CASA X 5"), texto(5),
+                             QStringLiteral("Unidad")}};
         if (!RegistroItem::Guardar(f, {})) {
             *error = QStringLiteral("base no se guardo");
             return false;
         }
         modelo.insumos << Modelo::Insumo{f.Codigo, f.Nombre, f.Medida, 1, f.CostoCalculado(), true};
+        const FichaInsumo guardada = DAO_Inventar().cargarInsumo(f.Codigo, true);
+        for (const FichaPresentacion &p : guardada.Presentaciones) {
+            if (!p.Codigo.isEmpty()) {
+                modelo.paquetes << Modelo::Paquete{p.Codigo, p.Nombre, f.Codigo, 5};
+            }
+        }
+        if (modelo.paquetes.isEmpty()) {
+            *error = QStringLiteral("el paquete de la base no se guardo");
+            return false;
+        }
     }
 
     // ---- Products ----
