@@ -112,6 +112,11 @@ bool DAO_MovInv::esConceptoInterno(const QString &concepto)
     return ConceptoMovimiento::Internos.contains(concepto, Qt::CaseSensitive);
 }
 
+QString DAO_MovInv::lineaConAcompanamientosPorRegistrar(const QString &alias)
+{
+    return QStringLiteral("%1.Concepto = 'Ventas' AND %1.Especie <> 'Cortesia'").arg(alias);
+}
+
 QString DAO_MovInv::fechaCorta(const QDate &fecha)
 {
     return fecha.toString(QStringLiteral("dd/MM/yyyy"));

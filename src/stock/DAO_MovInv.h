@@ -245,6 +245,11 @@ public:
 
     // True for the concepts that never go to a station server (compared exactly).
     static bool esConceptoInterno(const QString &concepto);
+    // The condition on an open-day order line (of the table alias given) whose side dishes the
+    // ledger does not hold yet: a sale line. A line given away as a courtesy posted its side
+    // dishes to the ledger when it was given away. The close posts these, the live balance
+    // counts them.
+    static QString lineaConAcompanamientosPorRegistrar(const QString &alias);
     // A stock item's code as the whole number a movement stores; empty, with the operator told
     // which item it is, when it is no 32-bit whole number.
     static std::optional<qint32> codigoMovimiento(const QString &codigo, const QString &nombre);
