@@ -164,6 +164,21 @@ const Sembrado kSembrados[] = {
              "'Venta Diaria'"));
      },
      "balance-prueba"},
+    // The latest purchase entered at a unit cost its purchase lines do not say.
+    {"CompraConOtroCosto", "Cierre final",
+     [] {
+         return cambia(QStringLiteral("UPDATE movinv SET Costo = Costo + 1 WHERE ID = (SELECT "
+                                      "MAX(ID) FROM movinv WHERE Concepto = 'Compra')"));
+     },
+     "existencias"},
+    // One supply more taken by a recipe than the day sold: the balance is off by a unit.
+    {"ConsumoDeMas", "Cierre final",
+     [] {
+         return cambia(QStringLiteral(
+             "UPDATE movinv SET Cantidad = Cantidad - 1 WHERE ID = (SELECT MAX(ID) FROM movinv "
+             "WHERE Concepto = 'Producto Preparado para la Venta')"));
+     },
+     "existencias"},
 };
 
 using Lugar = QPair<int, int>;
