@@ -75,8 +75,8 @@ QList<FichaInsumo> DAO_Inventar::getConsumoHoy(const ExplosionReceta &explotar)
 {
     // Three sources, every row of each kept: the open day's order lines, the side dishes of
     // those lines that the ledger does not hold yet (the side-dish table keeps the rows of
-    // closed days as well, and a courtesy posts its own to the ledger), and the sales a partial
-    // close already summarised for the working date.
+    // closed days as well, and a courtesy posts its own to the ledger), and the sales and
+    // courtesies a partial close already summarised for the working date.
     Recordset rs = ConexionBD().Query(
         QStringLiteral(
             "SELECT C.CodigoAB AS codigo, SUM(ABS(C.Cantidad)) AS NUM, COALESCE(I.Inventario, 0) "
@@ -90,8 +90,9 @@ QList<FichaInsumo> DAO_Inventar::getConsumoHoy(const ExplosionReceta &explotar)
             QStringLiteral(
                 " GROUP BY A.CodInsumo, I.Inventario "
                 "UNION ALL SELECT R.Codigo, SUM(ABS(R.Cantidad)), COALESCE(I.Inventario, 0) FROM "
-                "RVENT AS R INNER JOIN INSUMOS AS I ON I.Codigo = R.Codigo WHERE R.Concepto = "
-                "'Ventas' AND R.Fecha = ? GROUP BY R.Codigo, I.Inventario"),
+                "RVENT AS R INNER JOIN INSUMOS AS I ON I.Codigo = R.Codigo WHERE ") +
+            DAO_MovInv::resumenQueConsume(QStringLiteral("R")) +
+            QStringLiteral(" AND R.Fecha = ? GROUP BY R.Codigo, I.Inventario"),
         {cfg().FechaTrabajo.toString(Qt::ISODate)});
     QList<FichaInsumo> consumo;
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {

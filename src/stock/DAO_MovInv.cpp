@@ -117,6 +117,11 @@ QString DAO_MovInv::lineaConAcompanamientosPorRegistrar(const QString &alias)
     return QStringLiteral("%1.Concepto = 'Ventas' AND %1.Especie <> 'Cortesia'").arg(alias);
 }
 
+QString DAO_MovInv::resumenQueConsume(const QString &alias)
+{
+    return QStringLiteral("(%1.Concepto = 'Ventas' OR %1.Concepto LIKE 'Cortesia%')").arg(alias);
+}
+
 QString DAO_MovInv::fechaCorta(const QDate &fecha)
 {
     return fecha.toString(QStringLiteral("dd/MM/yyyy"));

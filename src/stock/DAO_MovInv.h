@@ -250,6 +250,10 @@ public:
     // dishes to the ledger when it was given away. The close posts these, the live balance
     // counts them.
     static QString lineaConAcompanamientosPorRegistrar(const QString &alias);
+    // The condition on a sales summary row (of the table alias given) whose products the final
+    // close takes from stock: a sale, or a courtesy ("Cortesia - " and its concept). The live
+    // balance counts the rows a partial close wrote for the working date by the same rule.
+    static QString resumenQueConsume(const QString &alias);
     // A stock item's code as the whole number a movement stores; empty, with the operator told
     // which item it is, when it is no 32-bit whole number.
     static std::optional<qint32> codigoMovimiento(const QString &codigo, const QString &nombre);
