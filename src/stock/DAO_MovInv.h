@@ -169,10 +169,11 @@ public:
     // or a quantity of 0 posts nothing. False, with the operator told why, when a movement was
     // refused or the code is no 32-bit whole number: nothing of it is kept.
     bool setCompra(const QString &codigo, double cantidad, double valor);
-    // Fills the unit cost of the working date's open-day movements that carry none with their
-    // supply's current unit cost, and queues each row that took a cost again ("A", to the
-    // destinations it was first queued to) as it now stands. One transaction; false when a
-    // write failed.
+    // Fills the unit cost of the working date's movements that carry none with their supply's
+    // current unit cost: the open day's, and those a partial close of the date moved into
+    // history (its copies and its grouped rows); queues each open-day row and each copy that
+    // took a cost again ("A", to the destinations it was first queued to) as it now stands.
+    // Counts and differences are left alone. One transaction; false when a write failed.
     bool ActualizaCostos();
     // Repair of the courtesies and staff consumption of the sales summary: gives each such row
     // the code of the supply of its product's name, then posts it and its fixed recipe to the
