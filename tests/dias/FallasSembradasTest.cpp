@@ -164,11 +164,12 @@ const Sembrado kSembrados[] = {
              "'Venta Diaria'"));
      },
      "balance-prueba"},
-    // The latest purchase entered at a unit cost its purchase lines do not say.
-    {"CompraConOtroCosto", "Cierre final",
+    // A movement of the day kept in history at another unit cost than the day wrote it with.
+    {"MovimientoConOtroCosto", "Cierre final",
      [] {
-         return cambia(QStringLiteral("UPDATE movinv SET Costo = Costo + 1 WHERE ID = (SELECT "
-                                      "MAX(ID) FROM movinv WHERE Concepto = 'Compra')"));
+         return cambia(QStringLiteral(
+             "UPDATE movinv SET Costo = Costo + 1 WHERE ID = (SELECT MAX(ID) FROM movinv WHERE "
+             "Concepto = 'Producto Preparado para la Venta')"));
      },
      "existencias"},
     // One supply more taken by a recipe than the day sold: the balance is off by a unit.

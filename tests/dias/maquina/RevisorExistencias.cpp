@@ -158,9 +158,38 @@ double costoCompraAl(const Compras &compras, const QString &codigo, const QStrin
 
 void Revisor::antesDeCierre()
 {
-    m_saldosAntesDeCierre = DAO_Accesos().getModulo(QStringLiteral("Inventario"))
-                                ? saldosVivos()
-                                : QHash<QString, double>();
+    m_saldosAntesDeCierre.clear();
+    if (!DAO_Accesos().getModulo(QStringLiteral("Inventario"))) {
+        return;
+    }
+    m_saldosAntesDeCierre = saldosVivos();
+    // An account still open at the close sells nothing (its lines go to the history as pending):
+    // what its lines and their side dishes took from the live balance comes back. Each is taken
+    // as the live balance takes it: an item counted in a list as itself, any other as the
+    // supplies of its recipe.
+    const ExplosionReceta explotar = [](const QString &codigo, bool sinExistencias) {
+        return DAO_Productos().getInsumosProducto(codigo, sinExistencias, 0, {});
+    };
+    Recordset rs = leer(QStringLiteral(
+        "SELECT L.CodigoAB, ABS(L.Cantidad), COALESCE(I.Inventario, 0) FROM COMANDAS L INNER "
+        "JOIN INSUMOS I ON I.Codigo = L.CodigoAB WHERE L.Concepto = 'Ventas' AND L.Estado = "
+        "'Pendiente' UNION ALL SELECT CAST(A.CODINSUMO AS TEXT), ABS(A.CANTIDAD), "
+        "COALESCE(I.Inventario, 0) FROM ACOMPANAMIENTOS A INNER JOIN COMANDAS L ON L.IdComanda = "
+        "A.IDCOMANDA INNER JOIN INSUMOS I ON I.Codigo = CAST(A.CODINSUMO AS TEXT) WHERE "
+        "L.Concepto = 'Ventas' AND L.Estado = 'Pendiente'"));
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        const QString codigo = rs.Fields(0).toString();
+        const double q = rs.Fields(1).toDouble();
+        if (rs.Fields(2).toInt() != 0) {
+            m_saldosAntesDeCierre[codigo] += q;
+            continue;
+        }
+        for (const FichaInsumo &e : explotar(codigo, true)) {
+            if (!e.Codigo.isEmpty()) {
+                m_saldosAntesDeCierre[e.Codigo] += q * e.Cantidad;
+            }
+        }
+    }
 }
 
 void Revisor::existencias(bool parcial, const QString &fecha)
