@@ -211,8 +211,9 @@ bool Dao_Caja::Actuainventarios()
     Recordset ventas = db.Query(
         QStringLiteral("SELECT R.Codigo, R.NombreProducto, R.Cantidad, R.Concepto, I.Categoria, "
                        "I.Inventario FROM RVENT R INNER JOIN INSUMOS I ON I.Codigo = R.Codigo "
-                       "WHERE R.Fecha = ? AND (R.Concepto = 'Ventas' OR R.Concepto LIKE "
-                       "'Cortesia%') AND R.Codigo <> '' ORDER BY R.Codigo, R.id"),
+                       "WHERE R.Fecha = ? AND ") +
+            DAO_MovInv::resumenQueConsume(QStringLiteral("R")) +
+            QStringLiteral(" AND R.Codigo <> '' ORDER BY R.Codigo, R.id"),
         {fecha});
     if (!ventas.ok())
         return false;

@@ -172,9 +172,9 @@ bool DAO_Acompanamientos::ConsolidarCierre()
         QStringLiteral("SELECT A.CODPRODUCTO, A.NOMBREPRODUCTO, A.CODINSUMO, A.ACOMPANAMIENTO, "
                        "SUM(A.CANTIDAD) AS NUM, I.Inventario, I.Categoria "
                        "FROM ACOMPANAMIENTOS A INNER JOIN COMANDAS C ON C.IdComanda = A.IDCOMANDA "
-                       "INNER JOIN INSUMOS I ON I.Codigo = CAST(A.CODINSUMO AS TEXT) "
-                       "WHERE C.Concepto = 'Ventas' AND C.Especie <> 'Cortesia' "
-                       "GROUP BY A.CODPRODUCTO, A.NOMBREPRODUCTO, A.CODINSUMO, A.ACOMPANAMIENTO, "
+                       "INNER JOIN INSUMOS I ON I.Codigo = CAST(A.CODINSUMO AS TEXT) WHERE ") +
+        DAO_MovInv::lineaConAcompanamientosPorRegistrar(QStringLiteral("C")) +
+        QStringLiteral(" GROUP BY A.CODPRODUCTO, A.NOMBREPRODUCTO, A.CODINSUMO, A.ACOMPANAMIENTO, "
                        "I.Inventario, I.Categoria "
                        "ORDER BY A.CODPRODUCTO, A.CODINSUMO"));
     if (!rs.ok())

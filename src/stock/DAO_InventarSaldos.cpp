@@ -3,6 +3,7 @@
 // (its own file, so the catalogue's writers stay readable).
 #include "DAO_Inventar.h"
 
+#include "DAO_MovInv.h"
 #include "DAO_Produccion.h"
 #include "NumeroCampo.h"
 
@@ -73,8 +74,9 @@ QList<FichaInsumo> DAO_Inventar::getInsumosInventario(qint16 inventario)
 QList<FichaInsumo> DAO_Inventar::getConsumoHoy(const ExplosionReceta &explotar)
 {
     // Three sources, every row of each kept: the open day's order lines, the side dishes of
-    // those lines (the side-dish table keeps the rows of closed days as well), and the sales a
-    // partial close already summarised for the working date.
+    // those lines that the ledger does not hold yet (the side-dish table keeps the rows of
+    // closed days as well, and a courtesy posts its own to the ledger), and the sales and
+    // courtesies a partial close already summarised for the working date.
     Recordset rs = ConexionBD().Query(
         QStringLiteral(
             "SELECT C.CodigoAB AS codigo, SUM(ABS(C.Cantidad)) AS NUM, COALESCE(I.Inventario, 0) "
@@ -83,10 +85,14 @@ QList<FichaInsumo> DAO_Inventar::getConsumoHoy(const ExplosionReceta &explotar)
             "UNION ALL SELECT CAST(A.CodInsumo AS TEXT), SUM(ABS(A.Cantidad)), "
             "COALESCE(I.Inventario, 0) FROM ACOMPANAMIENTOS AS A INNER JOIN COMANDAS AS L ON "
             "L.IdComanda = A.IdComanda INNER JOIN INSUMOS AS I ON I.Codigo = CAST(A.CodInsumo "
-            "AS TEXT) GROUP BY A.CodInsumo, I.Inventario "
-            "UNION ALL SELECT R.Codigo, SUM(ABS(R.Cantidad)), COALESCE(I.Inventario, 0) FROM "
-            "RVENT AS R INNER JOIN INSUMOS AS I ON I.Codigo = R.Codigo WHERE R.Concepto = "
-            "'Ventas' AND R.Fecha = ? GROUP BY R.Codigo, I.Inventario"),
+            "AS TEXT) WHERE ") +
+            DAO_MovInv::lineaConAcompanamientosPorRegistrar(QStringLiteral("L")) +
+            QStringLiteral(
+                " GROUP BY A.CodInsumo, I.Inventario "
+                "UNION ALL SELECT R.Codigo, SUM(ABS(R.Cantidad)), COALESCE(I.Inventario, 0) FROM "
+                "RVENT AS R INNER JOIN INSUMOS AS I ON I.Codigo = R.Codigo WHERE ") +
+            DAO_MovInv::resumenQueConsume(QStringLiteral("R")) +
+            QStringLiteral(" AND R.Fecha = ? GROUP BY R.Codigo, I.Inventario"),
         {cfg().FechaTrabajo.toString(Qt::ISODate)});
     QList<FichaInsumo> consumo;
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {

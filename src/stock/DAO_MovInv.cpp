@@ -112,6 +112,16 @@ bool DAO_MovInv::esConceptoInterno(const QString &concepto)
     return ConceptoMovimiento::Internos.contains(concepto, Qt::CaseSensitive);
 }
 
+QString DAO_MovInv::lineaConAcompanamientosPorRegistrar(const QString &alias)
+{
+    return QStringLiteral("%1.Concepto = 'Ventas' AND %1.Especie <> 'Cortesia'").arg(alias);
+}
+
+QString DAO_MovInv::resumenQueConsume(const QString &alias)
+{
+    return QStringLiteral("(%1.Concepto = 'Ventas' OR %1.Concepto LIKE 'Cortesia%')").arg(alias);
+}
+
 QString DAO_MovInv::fechaCorta(const QDate &fecha)
 {
     return fecha.toString(QStringLiteral("dd/MM/yyyy"));
@@ -1005,55 +1015,67 @@ bool DAO_MovInv::ActualizaCostos()
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     const QString fecha = cfg().FechaTrabajoTexto;
-    // The rows that take a cost were queued without it when they were written: each goes out
-    // again as changed, or the central server would keep them at cost 0. A row whose supply has
-    // no cost either is left as it was and is not queued again.
-    Recordset cambian = db.Query(
-        QStringLiteral("SELECT M.ID FROM movinvhoy AS M WHERE M.Fecha = ? AND COALESCE(M.Costo, "
-                       "0) = 0 AND EXISTS (SELECT 'X' FROM INSUMOS AS C WHERE C.Codigo = "
-                       "M.Codigo AND COALESCE(C.Costo, 0) <> 0) ORDER BY M.ID"),
-        {fecha});
-    if (!cambian.ok()) {
-        t.rollback();
-        return false;
-    }
-    QVariantList ids;
-    for (; !cambian.eof(); cambian.MoveNext())
-        ids << cambian.Fields(QStringLiteral("ID"));
-    // A row's cost is a unit cost: a row that carries none takes its supply's.
-    if (db.comando(
-            QStringLiteral(
-                "UPDATE movinvhoy SET Costo = (SELECT COALESCE(C.Costo, 0) FROM INSUMOS AS C "
-                "WHERE C.Codigo = movinvhoy.Codigo) WHERE Fecha = ? AND COALESCE(Costo, 0) = 0 "
-                "AND EXISTS (SELECT 'X' FROM INSUMOS AS C WHERE C.Codigo = movinvhoy.Codigo)"),
-            {fecha})
-        < 0) {
-        t.rollback();
-        return false;
-    }
+    // The working date's movements that carry no cost take their supply's: those of the open
+    // day, and those a partial close of the date already moved into history (its copy of each
+    // row and its grouped rows), which were written before the day's costs were known. The rows
+    // that take a cost were queued without it when they were written: each goes out again as
+    // changed (the history's copy of a row keeps the row's ID), or the central server would keep
+    // them at cost 0. A row whose supply has no cost either is left as it was and is not queued
+    // again.
+    const QString sinCosto = QStringLiteral(
+        "Fecha = ? AND COALESCE(Costo, 0) = 0 AND Concepto NOT IN ('Registro Inventario', "
+        "'Faltante', 'Sobrante') AND EXISTS (SELECT 'X' FROM INSUMOS AS C WHERE C.Codigo = "
+        "%1.Codigo AND COALESCE(C.Costo, 0) <> 0)");
     constexpr qsizetype kPorSentencia = 200;
     DAO_Comunicaciones outbox;
-    for (qsizetype desde = 0; desde < ids.size(); desde += kPorSentencia) {
-        const QVariantList lote = ids.mid(desde, kPorSentencia);
-        QStringList marcas(lote.size(), QStringLiteral("?"));
-        Recordset filas = db.Query(QStringLiteral("SELECT * FROM movinvhoy WHERE ID IN (")
-                                       + marcas.join(u',') + QStringLiteral(") ORDER BY ID"),
-                                   lote);
-        if (!filas.ok() || filas.RecordCount() != lote.size()) {
+    for (const QString &tabla :
+         {QStringLiteral("movinvhoy"), QStringLiteral("movinv2"), QStringLiteral("movinv")}) {
+        const bool anunciada = tabla != QLatin1String("movinv");
+        QVariantList ids;
+        if (anunciada) {
+            Recordset cambian =
+                db.Query(QStringLiteral("SELECT ID FROM %1 WHERE ").arg(tabla) +
+                             sinCosto.arg(tabla) + QStringLiteral(" ORDER BY ID"),
+                         {fecha});
+            if (!cambian.ok()) {
+                t.rollback();
+                return false;
+            }
+            for (; !cambian.eof(); cambian.MoveNext()) {
+                ids << cambian.Fields(QStringLiteral("ID"));
+            }
+        }
+        // A row's cost is a unit cost: a row that carries none takes its supply's.
+        if (db.comando(QStringLiteral("UPDATE %1 SET Costo = (SELECT COALESCE(C.Costo, 0) FROM "
+                                      "INSUMOS AS C WHERE C.Codigo = %1.Codigo) WHERE ")
+                               .arg(tabla) +
+                           sinCosto.arg(tabla),
+                       {fecha}) < 0) {
             t.rollback();
             return false;
         }
-        QList<QStringList> destinos;
-        for (; !filas.eof(); filas.MoveNext()) {
-            FichaMovimiento m;
-            m.Concepto = filas.texto(QStringLiteral("Concepto"));
-            destinos << destinosMovimiento(m);
-        }
-        filas.MoveFirst();
-        if (!outbox.insertarComunicaciones(filas, DAO_Comunicaciones::MovInv, QStringLiteral("A"),
-                                           destinos)) {
-            t.rollback();
-            return false;
+        for (qsizetype desde = 0; desde < ids.size(); desde += kPorSentencia) {
+            const QVariantList lote = ids.mid(desde, kPorSentencia);
+            QStringList marcas(lote.size(), QStringLiteral("?"));
+            Recordset filas = db.Query(QStringLiteral("SELECT * FROM %1 WHERE ID IN (").arg(tabla)
+                                           + marcas.join(u',') + QStringLiteral(") ORDER BY ID"),
+                                       lote);
+            if (!filas.ok() || filas.RecordCount() != lote.size()) {
+                t.rollback();
+                return false;
+            }
+            QList<QStringList> destinos;
+            for (; !filas.eof(); filas.MoveNext()) {
+                FichaMovimiento m;
+                m.Concepto = filas.texto(QStringLiteral("Concepto"));
+                destinos << destinosMovimiento(m);
+            }
+            filas.MoveFirst();
+            if (!outbox.insertarComunicaciones(filas, DAO_Comunicaciones::MovInv,
+                                               QStringLiteral("A"), destinos)) {
+                t.rollback();
+                return false;
+            }
         }
     }
     return t.commit();

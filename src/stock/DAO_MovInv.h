@@ -169,10 +169,11 @@ public:
     // or a quantity of 0 posts nothing. False, with the operator told why, when a movement was
     // refused or the code is no 32-bit whole number: nothing of it is kept.
     bool setCompra(const QString &codigo, double cantidad, double valor);
-    // Fills the unit cost of the working date's open-day movements that carry none with their
-    // supply's current unit cost, and queues each row that took a cost again ("A", to the
-    // destinations it was first queued to) as it now stands. One transaction; false when a
-    // write failed.
+    // Fills the unit cost of the working date's movements that carry none with their supply's
+    // current unit cost: the open day's, and those a partial close of the date moved into
+    // history (its copies and its grouped rows); queues each open-day row and each copy that
+    // took a cost again ("A", to the destinations it was first queued to) as it now stands.
+    // Counts and differences are left alone. One transaction; false when a write failed.
     bool ActualizaCostos();
     // Repair of the courtesies and staff consumption of the sales summary: gives each such row
     // the code of the supply of its product's name, then posts it and its fixed recipe to the
@@ -245,6 +246,15 @@ public:
 
     // True for the concepts that never go to a station server (compared exactly).
     static bool esConceptoInterno(const QString &concepto);
+    // The condition on an open-day order line (of the table alias given) whose side dishes the
+    // ledger does not hold yet: a sale line. A line given away as a courtesy posted its side
+    // dishes to the ledger when it was given away. The close posts these, the live balance
+    // counts them.
+    static QString lineaConAcompanamientosPorRegistrar(const QString &alias);
+    // The condition on a sales summary row (of the table alias given) whose products the final
+    // close takes from stock: a sale, or a courtesy ("Cortesia - " and its concept). The live
+    // balance counts the rows a partial close wrote for the working date by the same rule.
+    static QString resumenQueConsume(const QString &alias);
     // A stock item's code as the whole number a movement stores; empty, with the operator told
     // which item it is, when it is no 32-bit whole number.
     static std::optional<qint32> codigoMovimiento(const QString &codigo, const QString &nombre);

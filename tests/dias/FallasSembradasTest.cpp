@@ -164,6 +164,22 @@ const Sembrado kSembrados[] = {
              "'Venta Diaria'"));
      },
      "balance-prueba"},
+    // A movement of the day kept in history at another unit cost than the day wrote it with.
+    {"MovimientoConOtroCosto", "Cierre final",
+     [] {
+         return cambia(QStringLiteral(
+             "UPDATE movinv SET Costo = Costo + 1 WHERE ID = (SELECT MAX(ID) FROM movinv WHERE "
+             "Concepto = 'Producto Preparado para la Venta')"));
+     },
+     "existencias"},
+    // One supply more taken by a recipe than the day sold: the balance is off by a unit.
+    {"ConsumoDeMas", "Cierre final",
+     [] {
+         return cambia(QStringLiteral(
+             "UPDATE movinv SET Cantidad = Cantidad - 1 WHERE ID = (SELECT MAX(ID) FROM movinv "
+             "WHERE Concepto = 'Producto Preparado para la Venta')"));
+     },
+     "existencias"},
 };
 
 using Lugar = QPair<int, int>;

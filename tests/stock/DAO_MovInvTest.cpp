@@ -896,6 +896,37 @@ TEST_F(LecturasTest, LosCostosDelDiaLlenanLosVaciosConElCostoUnitarioDelInsumo)
         << "another date and a code without supply keep none";
 }
 
+// A partial close moves the day's movements into history before the final close knows the day's
+// costs: the final close gives those of the working date that carry none the supply's cost too,
+// in the day's copy and in the grouped history, as it gives the open day's.
+TEST_F(LecturasTest, LoQueUnCierreParcialLlevoAlHistorialTomaElCostoDelDia)
+{
+    insumo("20010001", "HARINA", 2, "2024-03-10", 10, 1800);
+    historia("20010001", "HARINA", "Consumo Acompañamiento", -4, "2024-03-14");
+    hoy("20010001", "HARINA", "Consumo Acompañamiento", -2.5);
+    ASSERT_TRUE(DAO_MovInv().trasladarDiaAlHistorial());
+    hoy("20010001", "HARINA", "Consumo Acompañamiento", -1);
+
+    ASSERT_TRUE(DAO_MovInv().ActualizaCostos());
+
+    const auto filas = [](const char *tabla) {
+        QStringList r;
+        Recordset rs = ConexionBD().Query(
+            QStringLiteral("SELECT Fecha, Cantidad, Costo FROM %1 ORDER BY Fecha, ID").arg(tabla));
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+            r << QStringLiteral("%1|%2|%3")
+                     .arg(rs.texto("Fecha"))
+                     .arg(rs.numero("Cantidad"))
+                     .arg(rs.numero("Costo"));
+        }
+        return r;
+    };
+    EXPECT_EQ(filas("movinvhoy"), (QStringList{"2024-03-15|-1|1800"}));
+    EXPECT_EQ(filas("movinv2"), (QStringList{"2024-03-15|-2.5|1800"}));
+    EXPECT_EQ(filas("movinv"), (QStringList{"2024-03-14|-4|0", "2024-03-15|-2.5|1800"}))
+        << "another day keeps what it has";
+}
+
 TEST_F(LecturasTest, UnMovimientoQueTomaSuCostoViajaDeNuevoConElCosto)
 {
     cfg().cfgTerminalCliente = true;

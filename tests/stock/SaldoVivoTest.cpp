@@ -1,6 +1,7 @@
 #include "stock/SaldoVivo.h"
 
 #include "stock/DAO_Inventar.h"
+#include "stock/DAO_MovInv.h"
 
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
@@ -87,6 +88,57 @@ TEST_F(SaldoVivoTest, LoVendidoAntesYDespuesDeUnCierreParcialCuentaEnAmbasPartes
     EXPECT_THAT(piezas(dao.getConsumoHoy(receta())),
                 UnorderedElementsAre("20010004=3", "20010004=2", "20010003=0.5"))
         << "equal rows of two sources both stay; a side dish of a closed line does not count";
+}
+
+// A line given away as a courtesy posts its side dishes to the ledger as it is given away (the
+// close leaves them out): the live balance counts them there, once, and a sale line's side dish
+// still as consumption.
+TEST_F(SaldoVivoTest, ElAcompanamientoDeUnaCortesiaCuentaUnaVez)
+{
+    const int cortesia = ConexionBD().Insert(
+        "INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Concepto, Especie, Estado) "
+        "VALUES ('20010004', 'K', -1, 'CORTESIA', 'Cortesia', 'Cancelado')");
+    const int venta = ConexionBD().Insert("INSERT INTO COMANDAS (CodigoAB, NombreProducto, "
+                                          "Cantidad, Concepto) VALUES ('20010004', 'K', -1, "
+                                          "'Ventas')");
+    ASSERT_GT(cortesia, 0);
+    ASSERT_GT(venta, 0);
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, CODINSUMO, CANTIDAD) "
+                                   "VALUES (?, 20010003, 0.5), (?, 20010003, 0.25)",
+                                   {cortesia, venta}),
+              2);
+    FichaMovimiento m;
+    m.Codigo = 20010003;
+    m.Nombre = QStringLiteral("C");
+    m.Concepto = QStringLiteral("Consumo Acompañamiento CORTESIA");
+    m.Cantidad = -0.5;
+    ASSERT_TRUE(DAO_MovInv().registrarMovimiento(m, 0));
+
+    QStringList c;
+    for (const SaldoVivo::Linea &l : SaldoVivo::Calcular(1, receta())) {
+        if (l.insumo.Codigo == "20010003") {
+            c << QStringLiteral("inicial %1 consumo %2 movimientos %3 saldo %4")
+                     .arg(l.inicial)
+                     .arg(l.consumo)
+                     .arg(l.movimientos)
+                     .arg(l.saldo);
+        }
+    }
+    EXPECT_THAT(c, ElementsAre("inicial 20 consumo 0.25 movimientos -0.5 saldo 19.25"));
+}
+
+// A partial close summarises a courtesy as "Cortesia - " and its concept: what it gave away still
+// leaves the stock at the final close, so the live balance keeps counting it.
+TEST_F(SaldoVivoTest, UnaCortesiaResumidaPorUnCierreParcialSigueConsumiendo)
+{
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO RVENT (Concepto, Codigo, Cantidad, Fecha) VALUES "
+                                   "('Ventas', '20010004', -2, '2024-03-15'), ('Cortesia - "
+                                   "CORTESIA', '20010004', -3, '2024-03-15'), ('Cortesia - "
+                                   "CORTESIA', '20010004', -9, '2024-03-14')"),
+              3);
+
+    EXPECT_THAT(piezas(dao.getConsumoHoy(receta())), ElementsAre("20010004=5"))
+        << "the day's sale and courtesy, 2 + 3; not the courtesy of the day before";
 }
 
 TEST_F(SaldoVivoTest, LaProduccionAbiertaSumaLoProducidoYRestaSusComponentes)

@@ -212,6 +212,10 @@ Maquina::Resultado Maquina::correr()
                               .arg(c.paso, 3)
                               .arg(c.hora.toString(QStringLiteral("HH:mm")), nombre));
         c.dialogos->clear();
+        const bool cierre = nombre.startsWith(QStringLiteral("Cierre"));
+        if (cierre) {
+            revisor.antesDeCierre();
+        }
         testing::TestPartResultArray cajas;
         bool ok = false;
         {
@@ -244,7 +248,6 @@ Maquina::Resultado Maquina::correr()
         c.dialogos->clear();
         if (c.opciones.despuesDePaso)
             c.opciones.despuesDePaso(c.dia, c.paso, nombre);
-        const bool cierre = nombre.startsWith(QStringLiteral("Cierre"));
         if (cierre) {
             revisor.despuesDeCierre(nombre == QLatin1String("Cierre parcial"), fecha);
             if (generadorDelDia)

@@ -120,6 +120,7 @@ const QStringList &Revisor::invariantes()
         QStringLiteral("rvent-congen"),
         QStringLiteral("estadisticas-mes"),
         QStringLiteral("balance-prueba"),
+        QStringLiteral("existencias"),
     };
     return lista;
 }
@@ -165,6 +166,7 @@ void Revisor::despuesDeCierre(bool parcial, const QString &fecha)
     resumenContraHistoria(fecha);
     estadisticasDelMes(fecha);
     balancesDelMes(fecha);
+    existencias(parcial, fecha);
 }
 
 // ---- Invoice numbers ----------------------------------------------------------------------

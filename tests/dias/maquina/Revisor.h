@@ -3,6 +3,7 @@
 #include "Modelo.h"
 
 #include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,8 @@ public:
     void despuesDePaso();
     // After a close of the period that ran on the working date fecha.
     void despuesDeCierre(bool parcial, const QString &fecha);
+    // Right before a close: where the stock stands, which the close must leave as it is.
+    void antesDeCierre();
 
     // The invariants by name, in the order the README lists them.
     static const QStringList &invariantes();
@@ -58,6 +61,7 @@ private:
     void resumenContraHistoria(const QString &fecha);
     void estadisticasDelMes(const QString &fecha);
     void balancesDelMes(const QString &fecha);
+    void existencias(bool parcial, const QString &fecha);
 
     void revisar(const QString &invariante, bool ok, const QString &detalle)
     {
@@ -85,4 +89,9 @@ private:
     // The order-ticket numbers of the working date, each with the ticket that took it.
     QString m_fechaTiquetes;
     QHash<qint32, QString> m_numerosTiquete;
+    // The live balance of each counted supply right before the close under way, by code.
+    QHash<QString, double> m_saldosAntesDeCierre;
+    // At each final close, each counted supply's book balance and the unit cost of its latest
+    // purchase, by code, by the date closed.
+    QHash<QString, QHash<QString, QPair<double, double>>> m_existenciasCierres;
 };

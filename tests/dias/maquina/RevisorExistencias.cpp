@@ -1,0 +1,519 @@
+// The supplies' stock, checked after every close. A close writes down what the day did to the
+// stock and changes none of it: the live balance the stock inquiry shows (put together from the
+// open day's lines, side dishes, purchases and production) is the same right before the close
+// and right after it, where it comes from the ledger. Every reader of a balance (the book
+// balance at the close and the one kept on the supply, the kardex, the live inquiry, the inquiry
+// at the close of a date, today's and one of a few days before) gives the balance the ledger's
+// rows make: the supply's latest count and its movements since, to the ledger's millionth. And a
+// movement has one unit cost: the day's movements keep their value when the close groups them
+// into history; a purchase enters at what its purchase lines cost; what the day consumed leaves
+// at the supply's closing cost, which is its latest purchase's; the kardex values each movement
+// at it and the inquiry at a date shows it.
+#include "Revisor.h"
+
+#include "catalogue/DAO_Productos.h"
+#include "login/DAO_Accesos.h"
+#include "recipes/ConsultaSaldos.h"
+#include "stock/DAO_Inventar.h"
+#include "stock/SaldoVivo.h"
+
+#include "data/Configuracion.h"
+#include "data/FormatoReporte.h"
+#include "data/GrillaReporte.h"
+#include "data/Recordset.h"
+#include "data/Utilidades.h"
+#include "data/clsConnAdmin.h"
+
+#include <QMap>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kExistencias = QStringLiteral("existencias");
+
+// The ledger stores a quantity to the millionth.
+bool mismaCantidad(double a, double b)
+{
+    return std::abs(a - b) < 5e-7;
+}
+
+// A unit cost is a quotient: two roads to the same cost differ only in their last digits.
+bool mismoCosto(double a, double b)
+{
+    return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(b));
+}
+
+// A value (unit cost times quantity) to the cent.
+bool mismoValor(double a, double b)
+{
+    return std::abs(a - b) < 0.005 + 1e-9 * std::abs(b);
+}
+
+QString q6(double v)
+{
+    return QString::number(v, 'f', 6);
+}
+
+Recordset leer(const QString &sql, const QVariantList &p = {})
+{
+    return ConexionBD().Query(sql, p);
+}
+
+QString iso(const QVariant &fecha)
+{
+    return Utilidades::FechaIso(Utilidades::LeerFecha(fecha));
+}
+
+// A figure as a reader shows it: the text the figure gives, or the one a hair either side of it
+// gives (a figure that lies on a rounding boundary is no disagreement).
+bool mismoTexto(const QString &texto, double v, const std::function<QString(double)> &formato,
+                double holgura)
+{
+    return texto == formato(v) || texto == formato(v - holgura) || texto == formato(v + holgura);
+}
+
+// The live balance of every counted supply, as the stock inquiry puts it together, by code.
+QHash<QString, double> saldosVivos()
+{
+    const ExplosionReceta explotar = [](const QString &codigo, bool sinExistencias) {
+        return DAO_Productos().getInsumosProducto(codigo, sinExistencias, 0, {});
+    };
+    QHash<QString, double> saldos;
+    for (const SaldoVivo::Linea &l : SaldoVivo::Calcular(-1, explotar)) {
+        if (!l.insumo.Codigo.isEmpty()) {
+            saldos.insert(l.insumo.Codigo, l.saldo);
+        }
+    }
+    return saldos;
+}
+
+// The kardex as its screen gets it: the texts of each row.
+class GrillaKardex : public GrillaReporte {
+public:
+    struct Fila {
+        int tipo = 0;
+        qint64 id = 0;
+        QString entrada;
+        QString salida;
+        QString saldo;
+    };
+    void Limpiar() override { filas.clear(); }
+    bool CargarTabla(Recordset &rs) override
+    {
+        filas.clear();
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+            filas << Fila{
+                int(rs.entero(QStringLiteral("identificador"))), rs.entero(QStringLiteral("id")),
+                rs.texto(QStringLiteral("Entrada Valor")), rs.texto(QStringLiteral("Salida Valor")),
+                rs.texto(QStringLiteral("Saldo Cantidad"))};
+        }
+        return true;
+    }
+    void AddItem(const QString &) override {}
+    void ColWidth(const QVariant &, int) override {}
+    QList<Fila> filas;
+};
+
+// Money as the inquiry at a date shows a cost: with the invoices' decimals.
+QString monedaFacturacion(double v)
+{
+    return FormatoReporte::moneda(v, cfg().cfgFacturacionDecimales ? 2 : 0);
+}
+
+// What the purchase lines of closed days say each supply's purchases were, by supply and date:
+// quantity and cost (the purchases' one rule, COSTOCOMPRAS).
+using Compras = QMap<QString, QMap<QString, QPair<double, double>>>;
+
+Compras comprasPorDia()
+{
+    Compras c;
+    Recordset rs = leer(QStringLiteral(
+        "SELECT K.Codigo, K.Fecha, SUM(K.Cantidad), SUM(K.Costo) FROM COSTOCOMPRAS K INNER JOIN "
+        "INSUMOS I ON I.Codigo = K.Codigo WHERE K.Abierta = 0 AND LENGTH(TRIM(I.Codigo)) = 8 "
+        "GROUP BY K.Codigo, K.Fecha"));
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        QPair<double, double> &f = c[rs.Fields(0).toString()][iso(rs.Fields(1))];
+        f.first += rs.Fields(2).toDouble();
+        f.second += rs.Fields(3).toDouble();
+    }
+    return c;
+}
+
+// The unit cost of the supply's latest purchase day up to the date; 0 when it was never bought.
+double costoCompraAl(const Compras &compras, const QString &codigo, const QString &fecha)
+{
+    const auto dias = compras.value(codigo);
+    for (auto it = dias.cend(); it != dias.cbegin();) {
+        --it;
+        if (it.key() <= fecha && !mismaCantidad(it.value().first, 0)) {
+            return it.value().second / it.value().first;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void Revisor::antesDeCierre()
+{
+    m_saldosAntesDeCierre.clear();
+    if (!DAO_Accesos().getModulo(QStringLiteral("Inventario"))) {
+        return;
+    }
+    m_saldosAntesDeCierre = saldosVivos();
+    // An account still open at the close sells nothing (its lines go to the history as pending):
+    // what its lines and their side dishes took from the live balance comes back. Each is taken
+    // as the live balance takes it: an item counted in a list as itself, any other as the
+    // supplies of its recipe.
+    const ExplosionReceta explotar = [](const QString &codigo, bool sinExistencias) {
+        return DAO_Productos().getInsumosProducto(codigo, sinExistencias, 0, {});
+    };
+    Recordset rs = leer(QStringLiteral(
+        "SELECT L.CodigoAB, ABS(L.Cantidad), COALESCE(I.Inventario, 0) FROM COMANDAS L INNER "
+        "JOIN INSUMOS I ON I.Codigo = L.CodigoAB WHERE L.Concepto = 'Ventas' AND L.Estado = "
+        "'Pendiente' UNION ALL SELECT CAST(A.CODINSUMO AS TEXT), ABS(A.CANTIDAD), "
+        "COALESCE(I.Inventario, 0) FROM ACOMPANAMIENTOS A INNER JOIN COMANDAS L ON L.IdComanda = "
+        "A.IDCOMANDA INNER JOIN INSUMOS I ON I.Codigo = CAST(A.CODINSUMO AS TEXT) WHERE "
+        "L.Concepto = 'Ventas' AND L.Estado = 'Pendiente'"));
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        const QString codigo = rs.Fields(0).toString();
+        const double q = rs.Fields(1).toDouble();
+        if (rs.Fields(2).toInt() != 0) {
+            m_saldosAntesDeCierre[codigo] += q;
+            continue;
+        }
+        for (const FichaInsumo &e : explotar(codigo, true)) {
+            if (!e.Codigo.isEmpty()) {
+                m_saldosAntesDeCierre[e.Codigo] += q * e.Cantidad;
+            }
+        }
+    }
+}
+
+void Revisor::existencias(bool parcial, const QString &fecha)
+{
+    // Without the stock module the closes keep no stock.
+    if (!DAO_Accesos().getModulo(QStringLiteral("Inventario"))) {
+        return;
+    }
+    QStringList faltas;
+    const QString hoy = cfg().FechaTrabajo.toString(Qt::ISODate);
+
+    // The book: each counted supply's latest count and its movements dated after it; with the
+    // book balance at the close as the system keeps it (its saved query, and on the supply), and
+    // what the kardex runs over when no count anchors it (the movements of the last 12 months).
+    struct Libro {
+        QString nombre;
+        int lista = 0;
+        double saldo = 0;
+        bool contado = false;
+        double ventana = 0;
+    };
+    QMap<QString, Libro> libro;
+    const QString movimientos = QStringLiteral(
+        "FROM movinv M WHERE M.Codigo = I.Codigo AND M.Concepto NOT IN ('Registro Inventario', "
+        "'Faltante', 'Sobrante')");
+    const QString ultimoConteo = QStringLiteral(
+        "(SELECT MAX(C.Fecha) FROM movinv C WHERE C.Codigo = I.Codigo AND C.Concepto = 'Registro "
+        "Inventario')");
+    Recordset rs = leer(
+        QStringLiteral(
+            "SELECT I.Codigo, I.Nombre, I.Inventario, COALESCE((SELECT C.Cantidad FROM movinv C "
+            "WHERE C.Codigo = I.Codigo AND C.Concepto = 'Registro Inventario' ORDER BY C.Fecha "
+            "DESC, C.ID DESC LIMIT 1), 0) + COALESCE((SELECT SUM(M.Cantidad) %1 AND M.Fecha > "
+            "COALESCE(%2, '0000-00-00')), 0), %2, COALESCE((SELECT SUM(M.Cantidad) %1 AND M.Fecha "
+            "> ?), 0), (SELECT S.Saldo FROM SaldoInsumosUltimoCierre S WHERE S.Codigo = I.Codigo), "
+            "I.CantKal FROM INSUMOS I WHERE I.Inventario > 0 ORDER BY I.Codigo")
+            .arg(movimientos, ultimoConteo),
+        {cfg().FechaTrabajo.addMonths(-12).toString(Qt::ISODate)});
+    if (!rs.ok()) {
+        faltas << QStringLiteral("no se pudo leer el libro: ") + rs.errorText();
+    }
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        const QString codigo = rs.Fields(0).toString();
+        Libro &l = libro[codigo];
+        l.nombre = rs.Fields(1).toString();
+        l.lista = rs.Fields(2).toInt();
+        l.saldo = rs.Fields(3).toDouble();
+        l.contado = !rs.Fields(4).isNull() && !rs.Fields(4).toString().isEmpty();
+        l.ventana = rs.Fields(5).toDouble();
+        // A supply without movements after its count may be left out of the saved query.
+        const double vista = rs.Fields(6).isNull() ? l.saldo : rs.Fields(6).toDouble();
+        if (!mismaCantidad(vista, l.saldo)) {
+            faltas << QStringLiteral("%1: el saldo al ultimo cierre es %2, el libro da %3")
+                          .arg(l.nombre, q6(vista), q6(l.saldo));
+        }
+        if (!mismaCantidad(rs.Fields(7).toDouble(), l.saldo)) {
+            faltas << QStringLiteral(
+                          "%1: el insumo guarda %2 como saldo del cierre, el libro da %3")
+                          .arg(l.nombre, q6(rs.Fields(7).toDouble()), q6(l.saldo));
+        }
+    }
+
+    // The close leaves the live balance as it found it; after the final close nothing is open
+    // and the live balance is the book's.
+    const QHash<QString, double> vivos = saldosVivos();
+    for (auto it = libro.cbegin(); it != libro.cend(); ++it) {
+        const double vivo = vivos.value(it.key());
+        if (m_saldosAntesDeCierre.contains(it.key()) &&
+            !mismaCantidad(m_saldosAntesDeCierre.value(it.key()), vivo)) {
+            faltas << QStringLiteral("%1: el saldo en vivo era %2 antes del cierre y es %3 despues")
+                          .arg(it->nombre, q6(m_saldosAntesDeCierre.value(it.key())), q6(vivo));
+        }
+        if (!parcial && !mismaCantidad(vivo, it->saldo)) {
+            faltas << QStringLiteral("%1: el saldo en vivo es %2, el libro da %3")
+                          .arg(it->nombre, q6(vivo), q6(it->saldo));
+        }
+    }
+    m_saldosAntesDeCierre.clear();
+    if (parcial) {
+        revisar(kExistencias, faltas.isEmpty(), faltas.join(QStringLiteral("; ")));
+        return;
+    }
+
+    // ---- The day's movements in the ledger ----
+    // Grouped into history, each supply's movements of a concept keep their quantity and, when
+    // they all go one way, their value.
+    {
+        struct Suma {
+            double cantidad = 0;
+            double valor = 0;
+            bool entradas = false;
+            bool salidas = false;
+        };
+        QMap<QString, Suma> dia;
+        QMap<QString, Suma> historia;
+        const auto sumar = [&](const QString &tabla, QMap<QString, Suma> &s) {
+            Recordset r =
+                leer(QStringLiteral("SELECT Codigo, Nombre, Concepto, Cantidad, COALESCE(Costo, 0) "
+                                    "FROM %1 WHERE Fecha = ? AND Concepto NOT IN ('Registro "
+                                    "Inventario', 'Faltante', 'Sobrante')")
+                         .arg(tabla),
+                     {fecha});
+            if (!r.ok()) {
+                faltas << QStringLiteral("no se pudo leer %1: %2").arg(tabla, r.errorText());
+            }
+            for (; r.ok() && !r.eof(); r.MoveNext()) {
+                Suma &m =
+                    s[r.Fields(1).toString() + QStringLiteral(" / ") + r.Fields(2).toString() +
+                      QStringLiteral(" (") + r.Fields(0).toString() + QLatin1Char(')')];
+                const double q = r.Fields(3).toDouble();
+                m.cantidad += q;
+                m.valor += std::abs(q) * r.Fields(4).toDouble();
+                m.entradas = m.entradas || q > 0;
+                m.salidas = m.salidas || q < 0;
+            }
+        };
+        sumar(QStringLiteral("movinv2"), dia);
+        sumar(QStringLiteral("movinv"), historia);
+        QStringList claves = dia.keys() + historia.keys();
+        claves.removeDuplicates();
+        for (const QString &k : std::as_const(claves)) {
+            const Suma a = dia.value(k);
+            const Suma b = historia.value(k);
+            if (!mismaCantidad(a.cantidad, b.cantidad)) {
+                faltas << QStringLiteral("%1 del %2: el dia movio %3, la historia guarda %4")
+                              .arg(k, fecha, q6(a.cantidad), q6(b.cantidad));
+            } else if (!(a.entradas && a.salidas) && !mismoValor(a.valor, b.valor)) {
+                faltas << QStringLiteral("%1 del %2: el dia valia %3, la historia %4")
+                              .arg(k, fecha, QString::number(a.valor, 'f', 2),
+                                   QString::number(b.valor, 'f', 2));
+            }
+        }
+    }
+
+    // What the close takes from stock for the day's sales and side dishes leaves at the
+    // supply's closing cost.
+    {
+        Recordset r =
+            leer(QStringLiteral("SELECT M.ID, M.Nombre, M.Concepto, COALESCE(M.Costo, 0), "
+                                "COALESCE(I.Costo, 0) FROM movinv2 M INNER JOIN INSUMOS I ON "
+                                "I.Codigo = M.Codigo WHERE M.Fecha = ? AND M.Concepto IN "
+                                "('Producto Vendido', 'Producto Preparado para la Venta', "
+                                "'Consumo Acompañamiento') ORDER BY M.ID"),
+                 {fecha});
+        int otros = 0;
+        for (; r.ok() && !r.eof(); r.MoveNext()) {
+            if (mismoCosto(r.Fields(3).toDouble(), r.Fields(4).toDouble())) {
+                continue;
+            }
+            // The first few say enough.
+            if (++otros <= 3) {
+                faltas << QStringLiteral("el movimiento %1 (%2, %3) del %4 sale a %5; el costo "
+                                         "del insumo al cierre es %6")
+                              .arg(r.Fields(0).toString(), r.Fields(2).toString(),
+                                   r.Fields(1).toString(), fecha, q6(r.Fields(3).toDouble()),
+                                   q6(r.Fields(4).toDouble()));
+            }
+        }
+        if (otros > 3) {
+            faltas << QStringLiteral("y %1 movimientos mas del %2 con otro costo")
+                          .arg(otros - 3)
+                          .arg(fecha);
+        }
+    }
+
+    // ---- Purchases: every day's purchase rows against their purchase lines ----
+    const Compras compras = comprasPorDia();
+    {
+        Compras libroCompras;
+        Recordset r = leer(QStringLiteral(
+            "SELECT Codigo, Fecha, SUM(Cantidad), SUM(ABS(Cantidad) * COALESCE(Costo, 0)) FROM "
+            "movinv WHERE Concepto = 'Compra' GROUP BY Codigo, Fecha"));
+        if (!r.ok()) {
+            faltas << QStringLiteral("no se pudieron leer las compras: ") + r.errorText();
+        }
+        for (; r.ok() && !r.eof(); r.MoveNext()) {
+            QPair<double, double> &f = libroCompras[r.Fields(0).toString()][iso(r.Fields(1))];
+            f.first += r.Fields(2).toDouble();
+            f.second += r.Fields(3).toDouble();
+        }
+        QStringList codigos = compras.keys() + libroCompras.keys();
+        codigos.removeDuplicates();
+        for (const QString &codigo : std::as_const(codigos)) {
+            QStringList dias = compras.value(codigo).keys() + libroCompras.value(codigo).keys();
+            dias.removeDuplicates();
+            for (const QString &d : std::as_const(dias)) {
+                if (d > fecha) {
+                    continue;
+                }
+                const auto lineas = compras.value(codigo).value(d);
+                const auto filas = libroCompras.value(codigo).value(d);
+                const QString nombre =
+                    libro.value(codigo).nombre.isEmpty() ? codigo : libro.value(codigo).nombre;
+                if (!mismaCantidad(lineas.first, filas.first)) {
+                    faltas << QStringLiteral("%1 del %2: se compraron %3, el libro entro %4")
+                                  .arg(nombre, d, q6(lineas.first), q6(filas.first));
+                } else if (!mismaCantidad(filas.first, 0) &&
+                           !mismoCosto(filas.second / filas.first, lineas.second / lineas.first)) {
+                    faltas << QStringLiteral("%1 del %2: la compra costo %3 la unidad, el libro "
+                                             "la entro a %4")
+                                  .arg(nombre, d, q6(lineas.second / lineas.first),
+                                       q6(filas.second / filas.first));
+                }
+            }
+        }
+    }
+
+    // A supply bought and made by no recipe costs what its latest purchase cost: the cost the
+    // live inquiry values its balance at.
+    {
+        Recordset r = leer(QStringLiteral(
+            "SELECT I.Codigo, I.Nombre, COALESCE(I.Costo, 0) FROM INSUMOS I WHERE LENGTH(TRIM("
+            "I.Codigo)) = 8 AND NOT EXISTS (SELECT 1 FROM RZS Z WHERE Z.IdProducto = I.Codigo AND "
+            "Z.Tipo = 'FIJO')"));
+        for (; r.ok() && !r.eof(); r.MoveNext()) {
+            const QString codigo = r.Fields(0).toString();
+            const double compra = costoCompraAl(compras, codigo, fecha);
+            if (compra != 0 && !mismoCosto(r.Fields(2).toDouble(), compra)) {
+                faltas << QStringLiteral("%1 cuesta %2 tras el cierre; su ultima compra costo %3 "
+                                         "la unidad")
+                              .arg(r.Fields(1).toString(), q6(r.Fields(2).toDouble()), q6(compra));
+            }
+        }
+    }
+
+    // ---- The kardex of each counted supply ----
+    // Its last balance is the book's (from the movements of 12 months when no count anchors
+    // it); each of the day's movements is valued at the ledger's unit cost.
+    {
+        QHash<qint64, QPair<double, double>> delDia;
+        Recordset r = leer(
+            QStringLiteral("SELECT ID, Cantidad, COALESCE(Costo, 0) FROM movinv WHERE Fecha = ?"),
+            {fecha});
+        for (; r.ok() && !r.eof(); r.MoveNext()) {
+            delDia.insert(r.Fields(0).toLongLong(),
+                          {r.Fields(1).toDouble(), r.Fields(2).toDouble()});
+        }
+        const auto dinero = [](double v) { return Utilidades::FormatoMoneda(v); };
+        for (auto it = libro.cbegin(); it != libro.cend(); ++it) {
+            FichaInsumo insumo;
+            insumo.Codigo = it.key();
+            insumo.Nombre = it->nombre;
+            GrillaKardex grilla;
+            DAO_Inventar().cargarKardex(insumo, grilla, hoy, false);
+            double saldo = 0;
+            QString texto = QStringLiteral("0");
+            for (const GrillaKardex::Fila &f : std::as_const(grilla.filas)) {
+                if (f.tipo != 4) {
+                    texto = f.saldo;
+                    saldo = f.saldo.toDouble();
+                }
+                if (f.tipo != 2 || !delDia.contains(f.id)) {
+                    continue;
+                }
+                const auto [q, c] = delDia.value(f.id);
+                const QString &valor = q > 0 ? f.entrada : f.salida;
+                if (!mismoTexto(valor, c * std::abs(q), dinero, 1e-6 * std::abs(c * q) + 1e-9)) {
+                    faltas << QStringLiteral("kardex de %1: el movimiento %2 (%3 a %4) vale %5")
+                                  .arg(it->nombre, QString::number(f.id), q6(q), q6(c), valor);
+                }
+            }
+            const double esperado = it->contado ? it->saldo : it->ventana;
+            // The kardex shows six significant digits.
+            const double holgura =
+                std::abs(esperado) < 1
+                    ? 1e-6
+                    : 0.5 * std::pow(10.0, std::floor(std::log10(std::abs(esperado))) - 5) + 1e-6;
+            if (std::abs(saldo - esperado) > holgura) {
+                faltas << QStringLiteral("kardex de %1: termina en %2, el libro da %3")
+                              .arg(it->nombre, texto, q6(esperado));
+            }
+        }
+    }
+
+    // ---- The inquiry at the close of a date: today, and a close of a few days before ----
+    QHash<QString, QPair<double, double>> alCierre;
+    for (auto it = libro.cbegin(); it != libro.cend(); ++it) {
+        alCierre.insert(it.key(), {it->saldo, costoCompraAl(compras, it.key(), fecha)});
+    }
+    m_existenciasCierres.insert(fecha, alCierre);
+    QStringList fechas{fecha};
+    {
+        QStringList cerradas = m_existenciasCierres.keys();
+        cerradas.sort();
+        if (cerradas.size() > 1) {
+            fechas << cerradas.at(std::max<qsizetype>(0, cerradas.size() - 4));
+        }
+    }
+    QList<int> listas;
+    for (const Libro &l : std::as_const(libro)) {
+        if (!listas.contains(l.lista)) {
+            listas << l.lista;
+        }
+    }
+    for (const QString &f : std::as_const(fechas)) {
+        const auto esperado = m_existenciasCierres.value(f);
+        const QDate dia = QDate::fromString(f, Qt::ISODate);
+        for (int lista : std::as_const(listas)) {
+            const ConsultaSaldos::Tabla t =
+                ConsultaSaldos::SaldosFecha(qint16(lista), dia, QString::number(lista));
+            for (const QStringList &fila : t.filas) {
+                QString codigo;
+                for (auto it = libro.cbegin(); it != libro.cend(); ++it) {
+                    if (it->nombre == fila.value(1)) {
+                        codigo = it.key();
+                    }
+                }
+                if (codigo.isEmpty() || !esperado.contains(codigo)) {
+                    continue;
+                }
+                const auto [saldo, costo] = esperado.value(codigo);
+                if (!mismoTexto(fila.value(6), saldo, &ConsultaSaldos::ReglaB, 5e-7)) {
+                    faltas << QStringLiteral("la consulta al %1 da a %2 un saldo de %3; el libro "
+                                             "dio %4")
+                                  .arg(f, fila.value(1), fila.value(6), q6(saldo));
+                }
+                if (!mismoTexto(fila.value(7), costo, &monedaFacturacion,
+                                1e-6 * std::max(1.0, std::abs(costo)))) {
+                    faltas << QStringLiteral("la consulta al %1 da a %2 un costo de %3; su "
+                                             "ultima compra costo %4")
+                                  .arg(f, fila.value(1), fila.value(7), q6(costo));
+                }
+            }
+        }
+    }
+    revisar(kExistencias, faltas.isEmpty(), faltas.join(QStringLiteral("; ")));
+}
