@@ -217,16 +217,23 @@ void Revisor::numeracionDelDia()
             usados.insert(rs.Fields(0).toLongLong());
         // A number the pre-bill took for an open account (with "Numeracion Cuentas Abiertas")
         // is spent: it was printed on the pre-bill, and when the account's lines are later
-        // deleted or given away as a courtesy nothing gives it back. Such a number is accounted
-        // for by its audit rows: the taking, and the lines that left under it.
+        // deleted, given away as a courtesy or moved to a table that holds a number of its own,
+        // nothing gives it back. Such a number is accounted for by its audit rows: the taking
+        // (at its table), and the lines that left under it or out of that table.
         const auto gastado = [](qint64 n) {
             return valor(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = "
                                         "'Asignacion idFactura' AND IdFactura = ?"),
                          {n}) > 0 &&
-                   valor(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE IdFactura = ? "
-                                        "AND (Concepto = 'Comanda Borrada' OR Estado = 'Enviado "
-                                        "Cortesia')"),
-                         {n}) > 0;
+                   (valor(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE IdFactura = ? "
+                                         "AND (Concepto = 'Comanda Borrada' OR Estado = "
+                                         "'Enviado Cortesia')"),
+                          {n}) > 0 ||
+                    valor(QStringLiteral(
+                              "SELECT COUNT(*) FROM CORRECCIONES A JOIN CORRECCIONES T ON "
+                              "T.Concepto LIKE 'Traslado%' AND T.Concepto LIKE '%de la mesa ' "
+                              "|| A.idmesa || ' a la mesa %' WHERE A.Concepto = 'Asignacion "
+                              "idFactura' AND A.IdFactura = ?"),
+                          {n}) > 0);
         };
         // A gap is told once: the steps after it would only repeat it.
         QList<qint64> huecos;
