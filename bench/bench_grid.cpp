@@ -160,8 +160,8 @@ void BM_CargarTablaSql_piso(benchmark::State &state)
         return;
     }
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("piso"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("piso"));
         db.setDatabaseName(archivo);
         if (!db.open()) {
             state.SkipWithError("no bare connection");

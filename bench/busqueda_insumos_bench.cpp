@@ -96,8 +96,7 @@ void BM_BusquedaInsumos_Piso(benchmark::State &state, const char *tecleado, bool
         filas = piso::leerTodo(sentencia.sql(), valores);
     state.counters["filas"] = filas;
 }
-BENCHMARK_CAPTURE(BM_BusquedaInsumos_Piso, palabra, "queso", false)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusquedaInsumos_Piso, palabra, "queso", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BusquedaInsumos_Piso, letra, "a", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BusquedaInsumos_Piso, letra_raiz, "a", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BusquedaInsumos_Piso, ninguna, "zzz", false)->Unit(benchmark::kMillisecond);

@@ -34,7 +34,8 @@ bool llenarCatalogo()
     QList<Parametros> lados;
     for (int i = 1; i <= kProductos; ++i) {
         const QString codigo = QString::number(10010000 + i);
-        productos << Parametros{codigo, QStringLiteral("PRODUCTO %1").arg(i, 5, 10, QLatin1Char('0')),
+        productos << Parametros{codigo,
+                                QStringLiteral("PRODUCTO %1").arg(i, 5, 10, QLatin1Char('0')),
                                 QStringLiteral("GRUPO %1 > CATEGORIA %2").arg(i % 7).arg(i % 23),
                                 double(1000 + i), i % 3 == 0 ? double(900 + i) : 0.0};
         if (i % 2 == 0)
@@ -46,10 +47,10 @@ bool llenarCatalogo()
                           "PrecioUnidad, Precio1, Precio2, Precio3, Precio4, Precio5, Precio6, "
                           "Precio7, Precio8, Precio9, ImpX, ImpVr, Bloquear, Actualiza) VALUES ",
                           "(?, ?, ?, 'COCINA', ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, FALSE, 'X')",
-                          productos)
-        || !db.insertarFilas("INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, "
-                             "Medida, Tipo, NombreGrupo) VALUES ",
-                             "(?, '', ?, '', 1, 'PORCION', ?, '')", lados))
+                          productos) ||
+        !db.insertarFilas("INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, "
+                          "Medida, Tipo, NombreGrupo) VALUES ",
+                          "(?, '', ?, '', 1, 'PORCION', ?, '')", lados))
         return false;
     return t.commit();
 }
@@ -79,7 +80,10 @@ void BM_CargarListaProductosVenta_Piso(benchmark::State &state)
     }
     state.counters["sentencias"] = double(sentencias.size());
 }
-BENCHMARK(BM_CargarListaProductosVenta_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_CargarListaProductosVenta_Piso)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 } // namespace
 

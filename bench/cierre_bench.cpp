@@ -3,9 +3,9 @@
 // summary's figures of that day. Beside each, its floor: the heaviest statements of the close
 // (the history copy, the sales summary and its journal lines, the emptying, the control row and
 // the outbox rows of the copied history and of the journal, in one COPY on PostgreSQL and one
-// prepared statement a row on SQLite, as the data layer does) and the statements of the figures, through
-// a bare Qt connection to the same database in one transaction that is rolled back. The day is
-// put back, outside the clock, before each close. Runs on SQLite, or on PostgreSQL with
+// prepared statement a row on SQLite, as the data layer does) and the statements of the figures,
+// through a bare Qt connection to the same database in one transaction that is rolled back. The day
+// is put back, outside the clock, before each close. Runs on SQLite, or on PostgreSQL with
 // ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
 #include "closing/CierreDiario.h"
 #include "closing/MovimientoCaja.h"

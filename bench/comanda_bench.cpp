@@ -112,8 +112,7 @@ void BM_ComandaFactura_piso(benchmark::State &state)
         db.transaction();
         for (const QString &area : kAreas) {
             QString texto;
-            for (const QString &nombre :
-                 piso::lineasTiquete(db, QStringLiteral("12"), area, 750))
+            for (const QString &nombre : piso::lineasTiquete(db, QStringLiteral("12"), area, 750))
                 texto += QStringLiteral("-------------------------------------------\n1 %1\n"
                                         "-> SIN CEBOLLA\n-> BIEN ASADO\n")
                              .arg(nombre);

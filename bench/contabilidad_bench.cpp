@@ -59,8 +59,8 @@ bool generarAnio()
         for (int i = 0; i < enLote; ++i)
             grupos << QStringLiteral("(?, 'Diario', ?, ?, 'detalle', '0', ?, ?, ?, '1')");
         db.comando(QStringLiteral("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, "
-                                  "Nombre, Tercero, Debito, Credito, Concepto, \"or\") VALUES ")
-                       + grupos.join(','),
+                                  "Nombre, Tercero, Debito, Credito, Concepto, \"or\") VALUES ") +
+                       grupos.join(','),
                    valores);
         valores.clear();
         enLote = 0;
@@ -128,12 +128,30 @@ void piso(benchmark::State &state, E cual)
         piso::leerTodo(EstadosMensuales::Sentencia(cual), valoresMes(6));
 }
 
-void BM_BalancePrueba(benchmark::State &s) { estado(s, E::BalancePrueba); }
-void BM_BalancePrueba_Piso(benchmark::State &s) { piso(s, E::BalancePrueba); }
-void BM_BalanceGeneral(benchmark::State &s) { estado(s, E::BalanceGeneral); }
-void BM_BalanceGeneral_Piso(benchmark::State &s) { piso(s, E::BalanceGeneral); }
-void BM_EstadoResultados(benchmark::State &s) { estado(s, E::EstadoResultados); }
-void BM_EstadoResultados_Piso(benchmark::State &s) { piso(s, E::EstadoResultados); }
+void BM_BalancePrueba(benchmark::State &s)
+{
+    estado(s, E::BalancePrueba);
+}
+void BM_BalancePrueba_Piso(benchmark::State &s)
+{
+    piso(s, E::BalancePrueba);
+}
+void BM_BalanceGeneral(benchmark::State &s)
+{
+    estado(s, E::BalanceGeneral);
+}
+void BM_BalanceGeneral_Piso(benchmark::State &s)
+{
+    piso(s, E::BalanceGeneral);
+}
+void BM_EstadoResultados(benchmark::State &s)
+{
+    estado(s, E::EstadoResultados);
+}
+void BM_EstadoResultados_Piso(benchmark::State &s)
+{
+    piso(s, E::EstadoResultados);
+}
 BENCHMARK(BM_BalancePrueba)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_BalancePrueba_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_BalanceGeneral)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);

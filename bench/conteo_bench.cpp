@@ -67,8 +67,7 @@ bool generar()
         const bool compra = n % 5 == 0;
         valores << codigo(i) << QStringLiteral("INSUMO %1").arg(i + 1)
                 << (compra ? QStringLiteral("Compra") : QStringLiteral("Producto Vendido"))
-                << (compra ? 2 : 3)
-                << inicio.addDays((n / kInsumos) % 180).toString(Qt::ISODate)
+                << (compra ? 2 : 3) << inicio.addDays((n / kInsumos) % 180).toString(Qt::ISODate)
                 << (compra ? 4.0 : -0.75);
         if (++filas == 100)
             vaciar();
@@ -328,9 +327,8 @@ int main(int argc, char **argv)
         clsUsuario bodeguero;
         bodeguero.setNombre(QStringLiteral("BODEGA"));
         setUsuarioActual(bodeguero);
-        return generar() ? QStringLiteral("supplies: %1, movements: %2")
-                               .arg(kInsumos)
-                               .arg(kMovimientos)
-                         : QString();
+        return generar()
+                   ? QStringLiteral("supplies: %1, movements: %2").arg(kInsumos).arg(kMovimientos)
+                   : QString();
     });
 }

@@ -38,13 +38,14 @@ bool generar()
         const bool saldado = i >= kPendientes;
         const QDate dia = QDate(2024, 1, 1).addDays(i % 360);
         const bool cobro = i % 3 == 0;
-        filas.append({kTercero,
-                      cobro ? QStringLiteral("Cuenta Por Cobrar") : QStringLiteral("Cuenta Por Pagar"),
-                      (cobro ? 1 : -1) * (1000.0 + i % 89 * 250), dia.toString(Qt::ISODate),
-                      saldado ? QStringLiteral("Cancelado") : QStringLiteral("Pendiente"),
-                      QStringLiteral("Movimiento %1").arg(i),
-                      saldado ? QVariant(QDate(2024, 1, 1).addDays(i % 200).toString(Qt::ISODate))
-                              : QVariant()});
+        filas.append(
+            {kTercero,
+             cobro ? QStringLiteral("Cuenta Por Cobrar") : QStringLiteral("Cuenta Por Pagar"),
+             (cobro ? 1 : -1) * (1000.0 + i % 89 * 250), dia.toString(Qt::ISODate),
+             saldado ? QStringLiteral("Cancelado") : QStringLiteral("Pendiente"),
+             QStringLiteral("Movimiento %1").arg(i),
+             saldado ? QVariant(QDate(2024, 1, 1).addDays(i % 200).toString(Qt::ISODate))
+                     : QVariant()});
     }
     bien = bien && db.insertarFilas(
                        QStringLiteral("INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, "

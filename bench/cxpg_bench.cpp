@@ -96,7 +96,9 @@ void BM_ListaDeudas_Piso(benchmark::State &state, bool clientes)
     state.counters["filas"] = filas;
 }
 BENCHMARK_CAPTURE(BM_ListaDeudas_Piso, todos, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_ListaDeudas_Piso, clientes, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ListaDeudas_Piso, clientes, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -15,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 using namespace historico;
@@ -51,7 +50,10 @@ void BM_CargarFacturaHistorico_Piso(benchmark::State &state)
         piso::leerTodo(kSqlTercero, {11});
     }
 }
-BENCHMARK(BM_CargarFacturaHistorico_Piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_CargarFacturaHistorico_Piso)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1.0);
 
 // ---- A month of history ------------------------------------------------------------------------
 

@@ -68,7 +68,10 @@ void BM_ComponerEImprimirEnCarpeta(benchmark::State &state)
             state.SkipWithError("the invoice was not printed");
     }
 }
-BENCHMARK(BM_ComponerEImprimirEnCarpeta)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_ComponerEImprimirEnCarpeta)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1.0);
 
 // The floor: 200 lines of 39 characters written as one new file, as a bare Qt program would.
 void BM_ComponerEImprimirEnCarpeta_piso(benchmark::State &state)
@@ -87,7 +90,10 @@ void BM_ComponerEImprimirEnCarpeta_piso(benchmark::State &state)
             state.SkipWithError("the file was not written");
     }
 }
-BENCHMARK(BM_ComponerEImprimirEnCarpeta_piso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_ComponerEImprimirEnCarpeta_piso)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1.0);
 
 } // namespace
 

@@ -13,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 constexpr int kObjetos = 20000;
@@ -29,21 +28,22 @@ const QString &texto()
         for (int i = 0; i < kObjetos; ++i) {
             if (i > 0)
                 s += QStringLiteral(",\n");
-            s += QStringLiteral(
-                     "{\"id\":%1,\"codigo\":\"05001%2\",\"nombre\":\"PRODUCTO %1 CAFE CON LECHE\","
-                     "\"categoria\":\"BEBIDAS CALIENTES\",\"precio\":%3.5,\"impuesto\":0.19,"
-                     "\"activo\":%4,\"notas\":null,\"existencias\":[%5,%6,%7],"
-                     "\"descripcion\":\"%8\"}")
-                     .arg(i)
-                     .arg(i, 5, 10, QLatin1Char('0'))
-                     .arg(1000 + i % 977)
-                     .arg(i % 3 == 0 ? QStringLiteral("true") : QStringLiteral("false"))
-                     .arg(i % 11)
-                     .arg(i % 13)
-                     .arg(i % 17)
-                     .arg(i % 10 == 0 ? QStringLiteral("Caf\\u00e9 de origen \\\"Huila\\\", tostado")
-                                      : QStringLiteral("Cafe de origen Huila, tostado medio y "
-                                                       "molido fino"));
+            s +=
+                QStringLiteral(
+                    "{\"id\":%1,\"codigo\":\"05001%2\",\"nombre\":\"PRODUCTO %1 CAFE CON LECHE\","
+                    "\"categoria\":\"BEBIDAS CALIENTES\",\"precio\":%3.5,\"impuesto\":0.19,"
+                    "\"activo\":%4,\"notas\":null,\"existencias\":[%5,%6,%7],"
+                    "\"descripcion\":\"%8\"}")
+                    .arg(i)
+                    .arg(i, 5, 10, QLatin1Char('0'))
+                    .arg(1000 + i % 977)
+                    .arg(i % 3 == 0 ? QStringLiteral("true") : QStringLiteral("false"))
+                    .arg(i % 11)
+                    .arg(i % 13)
+                    .arg(i % 17)
+                    .arg(i % 10 == 0 ? QStringLiteral("Caf\\u00e9 de origen \\\"Huila\\\", tostado")
+                                     : QStringLiteral("Cafe de origen Huila, tostado medio y "
+                                                      "molido fino"));
         }
         s += u']';
         return s;

@@ -222,7 +222,8 @@ void BM_GrabarPedido10(benchmark::State &state)
         QApplication::processEvents();
         state.PauseTiming();
         sentencias = int(ConexionBD().sentenciasEjecutadas() - enviadas);
-        tiquetes = int(QDir(carpetaBench().filePath(QStringLiteral("COCINA"))).entryList({"*.txt"}).size());
+        tiquetes = int(
+            QDir(carpetaBench().filePath(QStringLiteral("COCINA"))).entryList({"*.txt"}).size());
         if (ultimaLinea() - antes < 10 || !pantalla->mesaActual().isEmpty() || tiquetes != 1) {
             std::fprintf(stderr, "lines %d, account '%s', tickets %d\n", ultimaLinea() - antes,
                          qPrintable(pantalla->mesaActual()), tiquetes);

@@ -173,12 +173,14 @@ void BM_ComisionesCierre_piso(benchmark::State &state)
         piso::enElPrograma("INSERT INTO Comisiones (IDEMPLEADO, EMPLEADO, NOMBREPRODUCTO, VENTA, "
                            "DESCUENTOS, COMISION, TURNO, FECHA) SELECT P.IdTercero, R.MESERO, "
                            "R.NOMBREPRODUCTO, R.EFECTIVO + R.TARJETA, R.DESCUENTOS, R.COMISION, "
-                           "R.TURNO, ? " + de,
+                           "R.TURNO, ? " +
+                               de,
                            {kTrabajo.toString(Qt::ISODate)});
-        QSqlQuery q = piso::enElPrograma("SELECT P.IdTercero AS IDTERCERO, SUM(R.TURNO) AS VALOR, "
-                                         "P.Nombre AS NOMBRE " + de
-                                             + "GROUP BY P.IdTercero, P.Nombre ORDER BY P.Nombre",
-                                         {});
+        QSqlQuery q =
+            piso::enElPrograma("SELECT P.IdTercero AS IDTERCERO, SUM(R.TURNO) AS VALOR, "
+                               "P.Nombre AS NOMBRE " +
+                                   de + "GROUP BY P.IdTercero, P.Nombre ORDER BY P.Nombre",
+                               {});
         leer(q);
         piso::enElPrograma("ROLLBACK", {});
     }

@@ -112,12 +112,13 @@ void BM_Recalcular_Piso(benchmark::State &state)
     // among them), driven bare.
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::connectionNames().first(), false);
     for (auto _ : state) {
-        QSqlQuery lista = piso::enElPrograma(QStringLiteral("SELECT I.Nombre, I.Codigo, I.EsProducto, I.Medida, "
-                                      "I.Categoria FROM INSUMOS AS I INNER JOIN movinv AS M ON "
-                                      "M.Codigo = I.Codigo WHERE M.Concepto = 'Registro "
-                                      "Inventario' GROUP BY I.Codigo, I.Nombre, I.EsProducto, "
-                                      "I.Medida, I.Categoria ORDER BY I.Codigo"),
-                       {});
+        QSqlQuery lista = piso::enElPrograma(
+            QStringLiteral("SELECT I.Nombre, I.Codigo, I.EsProducto, I.Medida, "
+                           "I.Categoria FROM INSUMOS AS I INNER JOIN movinv AS M ON "
+                           "M.Codigo = I.Codigo WHERE M.Concepto = 'Registro "
+                           "Inventario' GROUP BY I.Codigo, I.Nombre, I.EsProducto, "
+                           "I.Medida, I.Categoria ORDER BY I.Codigo"),
+            {});
         // Read whole: the program reads every supply before the first is recalculated.
         while (lista.next())
             benchmark::DoNotOptimize(lista.value(1));
@@ -153,7 +154,8 @@ void BM_Recalcular_Piso(benchmark::State &state)
             while (c.next()) {
                 if (c.value(3).isNull())
                     continue;
-                const double x = c.value(2).toDouble() + c.value(4).toDouble() - c.value(1).toDouble();
+                const double x =
+                    c.value(2).toDouble() + c.value(4).toDouble() - c.value(1).toDouble();
                 if (std::abs(x) < 1e-9)
                     continue;
                 valores << codigo(i) << nombre(i)

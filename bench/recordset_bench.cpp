@@ -56,9 +56,8 @@ QTemporaryDir &carpeta()
 bool preparar()
 {
     static bool hecho = [] {
-        const QString destino = baseDelServidor()
-                                    ? baseDelServidor()->destino()
-                                    : carpeta().filePath(QStringLiteral("bench.db"));
+        const QString destino = baseDelServidor() ? baseDelServidor()->destino()
+                                                  : carpeta().filePath(QStringLiteral("bench.db"));
         auto conn = std::make_unique<clsConnAdmin>(destino);
         if (!conn->isOpen())
             return false;
@@ -75,14 +74,16 @@ bool preparar()
             for (int i = 0; i < kPorSentencia; ++i)
                 grupos << QStringLiteral("(?, ?, ?, ?)");
             QSqlQuery q(db);
-            q.prepare(QStringLiteral("INSERT INTO BENCH (Id, Nombre, Valor, Fecha) VALUES ")
-                      + grupos.join(QLatin1Char(',')));
+            q.prepare(QStringLiteral("INSERT INTO BENCH (Id, Nombre, Valor, Fecha) VALUES ") +
+                      grupos.join(QLatin1Char(',')));
             for (int desde = 1; desde <= kFilas; desde += kPorSentencia) {
                 for (int i = desde; i < desde + kPorSentencia; ++i) {
                     q.addBindValue(i);
-                    q.addBindValue(QStringLiteral("PRODUCTO %1 CAFE CON LECHE %2").arg(i).arg(i % 97));
+                    q.addBindValue(
+                        QStringLiteral("PRODUCTO %1 CAFE CON LECHE %2").arg(i).arg(i % 97));
                     q.addBindValue(1000.0 + (i % 977) * 12.5);
-                    q.addBindValue(QStringLiteral("2024-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
+                    q.addBindValue(
+                        QStringLiteral("2024-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
                 }
                 if (!q.exec())
                     return false;
@@ -150,8 +151,14 @@ void correr(benchmark::State &state, const QString &sql)
     tiempos.contadores(state, "recordset", "piso");
 }
 
-void BM_LeerCienMilFilas(benchmark::State &state) { correr(state, kLectura); }
-void BM_BuscarConLike(benchmark::State &state) { correr(state, kBusqueda); }
+void BM_LeerCienMilFilas(benchmark::State &state)
+{
+    correr(state, kLectura);
+}
+void BM_BuscarConLike(benchmark::State &state)
+{
+    correr(state, kBusqueda);
+}
 
 BENCHMARK(BM_LeerCienMilFilas)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_BuscarConLike)->Unit(benchmark::kMillisecond)->Iterations(15);

@@ -157,10 +157,10 @@ void BM_RegistrarReservaConTresAbonos(benchmark::State &state)
     for (auto _ : state) {
         tiempos.pasada(
             [&] {
-                fallidas += dao.RegistrarReserva(cliente(), QDate(2024, 3, 20),
-                                                 QStringLiteral("20:00"), 4, QStringLiteral("7"),
-                                                 QString(), Dinero::desde(10000),
-                                                 Dinero::desde(20000), Dinero::desde(30000)) <= 0;
+                fallidas +=
+                    dao.RegistrarReserva(cliente(), QDate(2024, 3, 20), QStringLiteral("20:00"), 4,
+                                         QStringLiteral("7"), QString(), Dinero::desde(10000),
+                                         Dinero::desde(20000), Dinero::desde(30000)) <= 0;
             },
             [&] { registrarDesnudo(pg); });
     }

@@ -266,9 +266,8 @@ void BM_ListaSaldos(benchmark::State &state)
     grilla.resize(1000, 600);
     int filas = 0;
     for (auto _ : state) {
-        const ConsultaSaldos::Tabla t =
-            ConsultaSaldos::Saldos(-1, ConsultaSaldos::Lista::Saldos, QStringLiteral("TODO"),
-                                   explotar);
+        const ConsultaSaldos::Tabla t = ConsultaSaldos::Saldos(-1, ConsultaSaldos::Lista::Saldos,
+                                                               QStringLiteral("TODO"), explotar);
         QStringList titulos;
         for (const ConsultaSaldos::Columna &c : t.columnas)
             titulos << c.titulo;

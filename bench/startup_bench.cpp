@@ -183,12 +183,13 @@ int main(int argc, char **argv)
             return 1;
         }
         QFile acceso(programa().filePath(QStringLiteral("acceso")));
-        if (!acceso.open(QIODevice::WriteOnly)
-            || acceso.write((base.destino() + QStringLiteral("\nESTACION-BAR:MAESTRO\n")).toUtf8())
-                   < 0)
+        if (!acceso.open(QIODevice::WriteOnly) ||
+            acceso.write((base.destino() + QStringLiteral("\nESTACION-BAR:MAESTRO\n")).toUtf8()) <
+                0)
             return 1;
     }
-    std::fprintf(stderr, "engine: %s\n", BaseDatosPrueba::motorPostgres() ? "postgresql" : "sqlite");
+    std::fprintf(stderr, "engine: %s\n",
+                 BaseDatosPrueba::motorPostgres() ? "postgresql" : "sqlite");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     piso::cerrar();

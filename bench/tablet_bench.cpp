@@ -61,15 +61,15 @@ QString generar()
     db.comando("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, nick, Pw) VALUES "
                "(7, 107, 'ANA GOMEZ', 'ANA', '1234')");
     for (int i = 0; i < kFilasDelDia; ++i)
-        db.comando("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
-                   "Fecha, Hora, Mesero, Estado, Concepto, IdProducto, IdFactura, ok, desp, "
-                   "despCoc, ImprM, negocio, Tercero) VALUES ('10010001', 'SOPA DEL DIA', -1, "
-                   "12000, ?, '2024-03-05', '11:00:00', 'ANA', ?, 'Ventas', 660, ?, '1', 'S', "
-                   "'S', ' ', 'COCINA', '0')",
-                   {QString::number(1 + i % 40),
-                    i < kFilasDelDia - 200 ? QStringLiteral("Cancelado")
-                                           : QStringLiteral("Pendiente"),
-                    100 + i / 10});
+        db.comando(
+            "INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
+            "Fecha, Hora, Mesero, Estado, Concepto, IdProducto, IdFactura, ok, desp, "
+            "despCoc, ImprM, negocio, Tercero) VALUES ('10010001', 'SOPA DEL DIA', -1, "
+            "12000, ?, '2024-03-05', '11:00:00', 'ANA', ?, 'Ventas', 660, ?, '1', 'S', "
+            "'S', ' ', 'COCINA', '0')",
+            {QString::number(1 + i % 40),
+             i < kFilasDelDia - 200 ? QStringLiteral("Cancelado") : QStringLiteral("Pendiente"),
+             100 + i / 10});
     if (!t.commit())
         return {};
     return QStringLiteral("%1 journal rows, bursts of %2 inbox rows from %3 tables")
@@ -146,9 +146,8 @@ void BM_Rafaga200(benchmark::State &state)
         reloj.setInterval(kTimerUi);
         QElapsedTimer desde;
         double tarde = 0;
-        QObject::connect(&reloj, &QTimer::timeout, [&] {
-            tarde = std::max(tarde, double(desde.restart()) - kTimerUi);
-        });
+        QObject::connect(&reloj, &QTimer::timeout,
+                         [&] { tarde = std::max(tarde, double(desde.restart()) - kTimerUi); });
         QEventLoop bucle;
         QObject::connect(&estacion, &EstacionTablet::sondeoTerminado, &bucle, [&](int trabajo) {
             if (trabajo == 0)
@@ -201,12 +200,13 @@ void BM_Rafaga200Piso(benchmark::State &state)
             borrar.addBindValue(id);
             borrar.exec();
             QSqlQuery linea(db);
-            linea.prepare("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
-                          "Fecha, Hora, Mesero, Nick, Estado, Concepto, IdProducto, ImprM, "
-                          "negocio, Detalle, BImp, ImpVr, Tercero) VALUES ('10010001', "
-                          "'SOPA DEL DIA', -1, 12000, ?, '2024-03-05', '12:30:45', 'ANA GOMEZ', "
-                          "'ANA', 'Pendiente', 'Ventas', 750, 'X', 'COCINA', 'sin hielo', 12000, "
-                          "0, '0')");
+            linea.prepare(
+                "INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
+                "Fecha, Hora, Mesero, Nick, Estado, Concepto, IdProducto, ImprM, "
+                "negocio, Detalle, BImp, ImpVr, Tercero) VALUES ('10010001', "
+                "'SOPA DEL DIA', -1, 12000, ?, '2024-03-05', '12:30:45', 'ANA GOMEZ', "
+                "'ANA', 'Pendiente', 'Ventas', 750, 'X', 'COCINA', 'sin hielo', 12000, "
+                "0, '0')");
             linea.addBindValue(mesa);
             linea.exec();
             QSqlQuery salida(db);
@@ -219,12 +219,12 @@ void BM_Rafaga200Piso(benchmark::State &state)
         }
         for (int m = 1; m <= kMesas; ++m)
             for (const char *area : {"COCINA", "BAR"}) {
-                const QStringList nombres = piso::lineasTiquete(
-                    db, QString::number(m), QString::fromLatin1(area), 750);
+                const QStringList nombres =
+                    piso::lineasTiquete(db, QString::number(m), QString::fromLatin1(area), 750);
                 QFile f(carpetaBench().filePath(QStringLiteral("piso-%1-%2-%3.txt")
-                                               .arg(ronda)
-                                               .arg(m)
-                                               .arg(QString::fromLatin1(area))));
+                                                    .arg(ronda)
+                                                    .arg(m)
+                                                    .arg(QString::fromLatin1(area))));
                 if (f.open(QIODevice::WriteOnly))
                     f.write(nombres.join(QLatin1Char('\n')).toUtf8());
             }

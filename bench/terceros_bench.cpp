@@ -106,10 +106,12 @@ int main(int argc, char **argv)
     for (const Busqueda &b : kBusquedas) {
         benchmark::RegisterBenchmark((std::string("BM_BusquedaTerceros/") + b.nombre).c_str(),
                                      BM_BusquedaTerceros, b)
-            ->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark((std::string("BM_BusquedaTerceros_Piso/") + b.nombre).c_str(),
                                      BM_BusquedaTerceros_Piso, b)
-            ->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
     return correrBench(argc, argv, QDate(2024, 5, 15), [] {
         return generar()

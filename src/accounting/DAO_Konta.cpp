@@ -77,9 +77,10 @@ bool DAO_Konta::RegistrarCuentaPuc(const QString &codigo, const QString &nombre,
 Recordset DAO_Konta::DiarioMes(int mes, int anio)
 {
     const QDate inicio(anio, mes, 1);
-    return ConexionBD().Query(QStringLiteral("SELECT * FROM Konta WHERE Fecha >= ? AND Fecha < ? "
-                                             "ORDER BY Fecha, Codigo"),
-                              {Utilidades::FechaIso(inicio), Utilidades::FechaIso(inicio.addMonths(1))});
+    return ConexionBD().Query(
+        QStringLiteral("SELECT * FROM Konta WHERE Fecha >= ? AND Fecha < ? "
+                       "ORDER BY Fecha, Codigo"),
+        {Utilidades::FechaIso(inicio), Utilidades::FechaIso(inicio.addMonths(1))});
 }
 
 Recordset DAO_Konta::DiarioFecha(const QDate &fecha)

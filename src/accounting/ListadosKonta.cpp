@@ -141,8 +141,9 @@ ListadosKonta::Listado ListadosKonta::MayorCuenta(Recordset &lineasCuenta, const
     ordenarPorFecha(l.filas);
     l.filas.prepend(
         {fechaApertura, QStringLiteral("Saldo Inicial"), QString(), QString(), Monto(apertura)});
-    l.filas << QStringList{Utilidades::FechaIso(fechaTrabajo), QStringLiteral(" Totales "), Monto(totalDebito),
-                           Monto(totalCredito), Monto(apertura + totalDebito - totalCredito)};
+    l.filas << QStringList{Utilidades::FechaIso(fechaTrabajo), QStringLiteral(" Totales "),
+                           Monto(totalDebito), Monto(totalCredito),
+                           Monto(apertura + totalDebito - totalCredito)};
     fechasLegibles(l.filas);
     return l;
 }
@@ -164,8 +165,8 @@ ListadosKonta::Listado ListadosKonta::ListarMovimientos(Recordset &origen,
         totalCredito += credito(origen);
     }
     ordenarPorFecha(l.filas);
-    l.filas << QStringList{Utilidades::FechaIso(fechaTrabajo), QStringLiteral(" Totales "), Monto(totalDebito),
-                           Monto(totalCredito), QString()};
+    l.filas << QStringList{Utilidades::FechaIso(fechaTrabajo), QStringLiteral(" Totales "),
+                           Monto(totalDebito), Monto(totalCredito), QString()};
     fechasLegibles(l.filas);
     return l;
 }

@@ -77,11 +77,10 @@ QString revisarDias(const std::array<DiaDescuento, 7> &dias, const QString &sufi
         const auto pct = ConfiguracionDescuentos::numero(d.descuento);
         if (d.descuento.trimmed().isEmpty() || (pct && *pct == 0))
             continue;
-        for (const QString &motivo :
-             {convenio ? revisarPorcentajeConvenio(d.descuento, donde)
-                       : revisarPorcentaje(d.descuento, donde),
-              revisarHora(d.inicio, QStringLiteral("de inicio ") + donde),
-              revisarHora(d.fin, QStringLiteral("de fin ") + donde)}) {
+        for (const QString &motivo : {convenio ? revisarPorcentajeConvenio(d.descuento, donde)
+                                               : revisarPorcentaje(d.descuento, donde),
+                                      revisarHora(d.inicio, QStringLiteral("de inicio ") + donde),
+                                      revisarHora(d.fin, QStringLiteral("de fin ") + donde)}) {
             if (!motivo.isEmpty()) {
                 if (fila)
                     *fila = i;
@@ -110,7 +109,8 @@ QString ConfiguracionDescuentos::revisar(const DatosDescuentos &d, QString *cont
              : QStringLiteral("El \"Porcentaje tope de Descuentos\" \"%1\" no es válido: va de "
                               "0 a menos de 90.")
                    .arg(d.valorDescuento.trimmed())},
-        {QStringLiteral("TxtDesde"), revisarHora(d.desde, QStringLiteral("de inicio ") + horaFeliz)},
+        {QStringLiteral("TxtDesde"),
+         revisarHora(d.desde, QStringLiteral("de inicio ") + horaFeliz)},
         {QStringLiteral("TxtHasta"), revisarHora(d.hasta, QStringLiteral("de fin ") + horaFeliz)},
         {QStringLiteral("TxtHFDcto"), revisarPorcentaje(d.descuentoHoraFeliz, horaFeliz)},
         {QStringLiteral("msgHoraFelizDiaSemana"),

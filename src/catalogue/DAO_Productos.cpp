@@ -131,8 +131,7 @@ FichaProducto DAO_Productos::getProducto(const QString &codigo)
     return leerProducto(codigo, nullptr);
 }
 
-FichaProducto DAO_Productos::getProductoParaEditar(const QString &codigo,
-                                                   QString *impuestoFaltante)
+FichaProducto DAO_Productos::getProductoParaEditar(const QString &codigo, QString *impuestoFaltante)
 {
     QString faltante;
     FichaProducto f = leerProducto(codigo, &faltante);

@@ -86,8 +86,7 @@ FichaItem RegistroItem::Cargar(const QString &codigo)
     const FichaInsumo insumo = inventario.cargarInsumo(codigo, true);
     const QString guardado = insumo.Nombre.isEmpty() ? codigo : CodigoInsumoActual();
     QString impuestoFaltante;
-    const FichaProducto producto =
-        DAO_Productos().getProductoParaEditar(codigo, &impuestoFaltante);
+    const FichaProducto producto = DAO_Productos().getProductoParaEditar(codigo, &impuestoFaltante);
     DAO_Rzs rzs;
     const QList<LineaReceta> receta = rzs.getRecetaFija(codigo, false);
     const QList<LineaReceta> adicionales = rzs.getFormulacion(codigo, QString(), true);

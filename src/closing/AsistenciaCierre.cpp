@@ -61,8 +61,8 @@ QString AsistenciaCierre::propuesta(const QString &entrada, const QString &salid
     // A last login after midnight belongs to the working day.
     if (*x < 5)
         *x += 24;
-    const bool trabajo = *x - *e >= 8 && lugar.toString() != QLatin1String("XX")
-                         && accesos.toInt() >= 2;
+    const bool trabajo =
+        *x - *e >= 8 && lugar.toString() != QLatin1String("XX") && accesos.toInt() >= 2;
     return trabajo ? QStringLiteral("Si") : QStringLiteral("No");
 }
 
@@ -82,10 +82,10 @@ QList<AsistenciaCierre::Fila> AsistenciaCierre::cargar()
         Fila f;
         f.nombre = rs.texto(QStringLiteral("Nombre"));
         f.notas = rs.texto(QStringLiteral("detalle"));
-        f.estado = propuesta(rs.texto(QStringLiteral("Entrada")), rs.texto(QStringLiteral("Salida")),
-                             rs.Fields(QStringLiteral("lugar")),
-                             rs.Fields(QStringLiteral("Accesos")),
-                             rs.texto(QStringLiteral("Confirmacion")));
+        f.estado =
+            propuesta(rs.texto(QStringLiteral("Entrada")), rs.texto(QStringLiteral("Salida")),
+                      rs.Fields(QStringLiteral("lugar")), rs.Fields(QStringLiteral("Accesos")),
+                      rs.texto(QStringLiteral("Confirmacion")));
         filas << f;
     }
     return filas;
@@ -106,8 +106,8 @@ int AsistenciaCierre::confirmar(const QList<Fila> &filas)
             QStringLiteral("SELECT Confirmacion FROM Program WHERE Nombre = ? AND Fecha = ?"),
             {f.nombre, fechaTrabajo()});
         const bool confirmadaAntes =
-            antes.ok() && !antes.eof()
-            && !antes.texto(QStringLiteral("Confirmacion")).trimmed().isEmpty();
+            antes.ok() && !antes.eof() &&
+            !antes.texto(QStringLiteral("Confirmacion")).trimmed().isEmpty();
         // The "x" goes once, and the confirming user's stamp stays whole.
         QString detalle = notaGuardada(f.notas, confirmadaAntes);
         if (f.nombre == usuario)
@@ -116,12 +116,10 @@ int AsistenciaCierre::confirmar(const QList<Fila> &filas)
                                   "Dia = 'Cerrado' WHERE Nombre = ? AND Fecha = ?"),
                    {detalle, f.estado, f.nombre, fechaTrabajo()});
     }
-    const QString siguiente = QDate::fromString(fechaTrabajo().left(10), Qt::ISODate)
-                                  .addDays(1)
-                                  .toString(Qt::ISODate);
-    Recordset hay =
-        db.Query(QStringLiteral("SELECT COUNT(*) AS filas FROM Program WHERE Fecha = ?"),
-                 {siguiente});
+    const QString siguiente =
+        QDate::fromString(fechaTrabajo().left(10), Qt::ISODate).addDays(1).toString(Qt::ISODate);
+    Recordset hay = db.Query(
+        QStringLiteral("SELECT COUNT(*) AS filas FROM Program WHERE Fecha = ?"), {siguiente});
     if (hay.ok() && hay.entero(QStringLiteral("filas")) == 0)
         db.comando(QStringLiteral("INSERT INTO Program (Fecha, Nombre, Dia, lugar) "
                                   "VALUES (?, ?, 'Abierto', 'XX')"),

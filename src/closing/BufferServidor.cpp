@@ -27,9 +27,9 @@ bool BufferServidor::registrarControl()
 {
     const Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT * FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"));
-    return rs.ok() && !rs.eof()
-           && DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::Comandas,
-                                                   QStringLiteral("A"), central());
+    return rs.ok() && !rs.eof() &&
+           DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::Comandas,
+                                                QStringLiteral("A"), central());
 }
 
 bool BufferServidor::registrarDia(qint64 desde)
@@ -47,8 +47,8 @@ bool BufferServidor::registrarDia(const QString &fecha, qint64 desde, qint64 has
 {
     Transaccion t(ConexionBD());
     DAO_Comunicaciones outbox;
-    if (!outbox.setSaldoInusmos() || !outbox.setConGen(fecha, desde, hasta)
-        || !outbox.setAllCostos(fecha)) {
+    if (!outbox.setSaldoInusmos() || !outbox.setConGen(fecha, desde, hasta) ||
+        !outbox.setAllCostos(fecha)) {
         t.rollback();
         return false;
     }

@@ -71,8 +71,7 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
     // The rows of the year, the 1 January row of the next year included (the December pass).
     if (conn.comando(QStringLiteral("DELETE FROM Konta WHERE Concepto = 'Saldo al cierre ***' "
                                     "AND Fecha >= ? AND Fecha <= ?"),
-                     {Utilidades::FechaIso(inicio), Utilidades::FechaIso(siguiente)})
-        < 0)
+                     {Utilidades::FechaIso(inicio), Utilidades::FechaIso(siguiente)}) < 0)
         return false;
 
     // What classes 1 to 3 carry from the years before.
@@ -185,8 +184,8 @@ bool CierreContable::RegistrarUtilidadEjercicio(const QDate &fechaTrabajo)
     }
     // The journal reaches the central server as it was rebuilt, or not at all.
     return enTransaccion([&] {
-        if (!utilidadDelDia(fechaTrabajo)
-            || !reconstruir(fechaTrabajo.year(), fechaTrabajo.month()))
+        if (!utilidadDelDia(fechaTrabajo) ||
+            !reconstruir(fechaTrabajo.year(), fechaTrabajo.month()))
             return false;
         DAO_Comunicaciones com;
         const QString servidor = DAO_Comunicaciones::kServidorCentral;
@@ -195,7 +194,7 @@ bool CierreContable::RegistrarUtilidadEjercicio(const QDate &fechaTrabajo)
             return false;
         Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM Konta WHERE Fecha >= ?"),
                                           {Utilidades::FechaIso(fechaTrabajo)});
-        return rs.ok()
-               && com.registrarLista(rs, DAO_Comunicaciones::Konta, QStringLiteral("A"), servidor);
+        return rs.ok() &&
+               com.registrarLista(rs, DAO_Comunicaciones::Konta, QStringLiteral("A"), servidor);
     });
 }

@@ -118,8 +118,7 @@ CierreDiario::Resultado CierreDiario::ejecutar(bool parcial, Entorno &entorno)
         // while this one waited has moved the history, and may have closed this very day.
         const qint64 desde = HistorialCierre::ultimaFilaHistorial();
         const std::optional<QString> control = DAO_XX0100().leerFechaControl();
-        const QDate enLaBase =
-            control ? CargaConfiguracion::fechaDeTexto(*control) : QDate();
+        const QDate enLaBase = control ? CargaConfiguracion::fechaDeTexto(*control) : QDate();
         if (desde < 0 || !control) {
             t.rollback();
             r.numeroError = QStringLiteral("-1");
@@ -186,8 +185,8 @@ bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, Q
         // The commissions go with the close: a close that fails pays nothing, a retry once.
         {{},
          [&] {
-             return !ComisionesCierre::seLiquidan()
-                    || ComisionesCierre().LiquidarComisiones(parcial);
+             return !ComisionesCierre::seLiquidan() ||
+                    ComisionesCierre().LiquidarComisiones(parcial);
          }},
         {{},
          [&] {
@@ -230,8 +229,8 @@ bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, Q
         // sales is posted on them.
         {inventario ? QStringLiteral("Calculando Costos") : QString(),
          [&] {
-             return !inventario
-                    || (inventar.ActualizaCostos({}) && inventar.ActualizaCostos(costosReceta()));
+             return !inventario ||
+                    (inventar.ActualizaCostos({}) && inventar.ActualizaCostos(costosReceta()));
          }},
         {inventario ? QStringLiteral("Calculando Costos insumos") : QString(),
          [&] { return !inventario || DAO_MovInv().ActualizaCostos(); }},
@@ -245,23 +244,20 @@ bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, Q
         // final close also opens the next date with the ticket counter at 1.
         {{},
          [&] {
-             const QString control =
-                 QStringLiteral("WHERE NombreProducto = 'Registro de Control'");
+             const QString control = QStringLiteral("WHERE NombreProducto = 'Registro de Control'");
              clsConnAdmin &db = ConexionBD();
              if (db.comando(QStringLiteral("UPDATE COMANDAS SET Valor = ?, IdProducto = "
-                                           "IdFactura ")
-                                + control,
-                            {efectivo.nuevoSaldo})
-                 != 1)
+                                           "IdFactura ") +
+                                control,
+                            {efectivo.nuevoSaldo}) != 1)
                  return false;
              if (parcial)
                  return true;
              const QString siguiente =
                  SentenciasCierre::diaTrabajo().addDays(1).toString(Qt::ISODate);
              return db.comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? ") + control,
-                               {siguiente})
-                        == 1
-                    && comandas.ReiniciarConsecutivo();
+                               {siguiente}) == 1 &&
+                    comandas.ReiniciarConsecutivo();
          }},
         // What must follow the commit is recorded with it: a close that is committed always
         // leaves its steps behind it, to be done once even when the program dies right after.
@@ -321,8 +317,8 @@ void CierreDiario::despuesDelCierre(Entorno &entorno, qint64 pendiente, Resultad
         if (activo && !motivo.isEmpty())
             falla(nombre, motivo);
     };
-    if (c.cfgImprimirConsolidadoCierre
-        && UsuarioActual().FuncionActiva(QStringLiteral("Consultar Saldo Caja")))
+    if (c.cfgImprimirConsolidadoCierre &&
+        UsuarioActual().FuncionActiva(QStringLiteral("Consultar Saldo Caja")))
         informe(true, QStringLiteral("Informe diario de caja"), entorno.cierreDiario(fecha));
     if (c.cfgImprimirAnulacionesCierre)
         informe(true, QStringLiteral("Anulaciones"), entorno.Anulaciones(fecha));

@@ -55,8 +55,8 @@ bool ComisionesCierre::LiquidarComisiones(bool copiarFilas)
     QList<qint32> personas;
     for (; !confirmados.eof(); confirmados.MoveNext()) {
         const QString cargo = confirmados.texto(QStringLiteral("cargo")).trimmed();
-        if (cargo == QLatin1String("CAJERO") || cargo == QLatin1String("MESERO")
-            || cargo == QLatin1String("COCINA"))
+        if (cargo == QLatin1String("CAJERO") || cargo == QLatin1String("MESERO") ||
+            cargo == QLatin1String("COCINA"))
             personas << qint32(confirmados.entero(QStringLiteral("idTercero")));
     }
     if (personas.isEmpty())

@@ -56,22 +56,25 @@ double costoDeCompra(const Recordset &compra)
 
 double Dao_Caja::getIngresosEfectivo()
 {
-    return total(QStringLiteral(
-        "SELECT (SELECT COALESCE(SUM(ABS(Valor)), 0) FROM COMANDAS WHERE Especie = %1 "
-        "AND Concepto = 'Caja Recibido') + (SELECT COALESCE(SUM(ABS(Valor)), 0) FROM COMANCYG "
-        "WHERE Especie = %1 AND Valor > 0 AND (Concepto = 'Pago Proveedores' OR "
-        "Concepto = 'Traslado Efectivo')) AS total")
-                     .arg(MediosPago::sqlEfectivo()));
+    return total(
+        QStringLiteral(
+            "SELECT (SELECT COALESCE(SUM(ABS(Valor)), 0) FROM COMANDAS WHERE Especie = %1 "
+            "AND Concepto = 'Caja Recibido') + (SELECT COALESCE(SUM(ABS(Valor)), 0) FROM COMANCYG "
+            "WHERE Especie = %1 AND Valor > 0 AND (Concepto = 'Pago Proveedores' OR "
+            "Concepto = 'Traslado Efectivo')) AS total")
+            .arg(MediosPago::sqlEfectivo()));
 }
 
 double Dao_Caja::getEgresosEfectivo()
 {
-    return total(QStringLiteral(
-        "SELECT COALESCE(SUM(ABS(Valor)), 0) AS total FROM COMANCYG WHERE Especie = %1 "
-        "AND ((Valor > 0 AND Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos en "
-        "Ventas') OR (Valor < 0 AND (Concepto = 'Pago Proveedores' OR Concepto = 'Traslado "
-        "Efectivo')))")
-                     .arg(MediosPago::sqlEfectivo()));
+    return total(
+        QStringLiteral(
+            "SELECT COALESCE(SUM(ABS(Valor)), 0) AS total FROM COMANCYG WHERE Especie = %1 "
+            "AND ((Valor > 0 AND Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos "
+            "en "
+            "Ventas') OR (Valor < 0 AND (Concepto = 'Pago Proveedores' OR Concepto = 'Traslado "
+            "Efectivo')))")
+            .arg(MediosPago::sqlEfectivo()));
 }
 
 double Dao_Caja::getPagos()
@@ -79,11 +82,13 @@ double Dao_Caja::getPagos()
     // What the till paid out to pay: purchases and expenses (stored positive) and what a party
     // was paid through the ledger (stored negative). Money that came in, cash handed over and
     // the discounts are no payment.
-    return total(QStringLiteral(
-        "SELECT COALESCE(SUM(ABS(Valor)), 0) AS total FROM COMANCYG WHERE Especie = %1 "
-        "AND ((Valor > 0 AND Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos en "
-        "Ventas') OR (Valor < 0 AND Concepto = 'Pago Proveedores'))")
-                     .arg(MediosPago::sqlEfectivo()));
+    return total(
+        QStringLiteral(
+            "SELECT COALESCE(SUM(ABS(Valor)), 0) AS total FROM COMANCYG WHERE Especie = %1 "
+            "AND ((Valor > 0 AND Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos "
+            "en "
+            "Ventas') OR (Valor < 0 AND Concepto = 'Pago Proveedores'))")
+            .arg(MediosPago::sqlEfectivo()));
 }
 
 // ---- Production batches ------------------------------------------------------------------------

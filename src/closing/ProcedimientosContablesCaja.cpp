@@ -40,15 +40,15 @@ bool ProcedimientosContablesCaja::ContabilizarNotasCxPg()
         const double valor = -notas.numero(QStringLiteral("Valor"));
         const double debito = valor > 0 ? valor : 0;
         const double credito = valor < 0 ? -valor : 0;
-        const QString concepto = notas.texto(QStringLiteral("idproducto")) + QLatin1Char(' ')
-                                 + notas.texto(QStringLiteral("Concepto")) + QLatin1Char(' ')
-                                 + notas.texto(QStringLiteral("Fecha"));
+        const QString concepto = notas.texto(QStringLiteral("idproducto")) + QLatin1Char(' ') +
+                                 notas.texto(QStringLiteral("Concepto")) + QLatin1Char(' ') +
+                                 notas.texto(QStringLiteral("Fecha"));
         const QString nombre = notas.texto(QStringLiteral("Nombre"));
         db.comando(linea, {QStringLiteral("Aut") + fecha, fecha, QStringLiteral("220101001"),
                            nombre, debito, credito, concepto});
-        db.comando(linea, {QStringLiteral("Aut") + fecha, fecha,
-                           notas.texto(QStringLiteral("Codigo")), nombre, credito, debito,
-                           concepto});
+        db.comando(linea,
+                   {QStringLiteral("Aut") + fecha, fecha, notas.texto(QStringLiteral("Codigo")),
+                    nombre, credito, debito, concepto});
         const QString hora = notas.texto(QStringLiteral("Hora")).trimmed();
         db.comando(QStringLiteral("UPDATE CXPG SET Hora = ? WHERE IdComanda = ?"),
                    {hora.left(hora.size() - 2), notas.Fields(QStringLiteral("IdComanda"))});
@@ -57,8 +57,8 @@ bool ProcedimientosContablesCaja::ContabilizarNotasCxPg()
                                               "SUM(Credito) AS credito FROM Konta WHERE Fecha = ?"),
                                {fecha});
     if (sumas.ok() && sumas.entero(QStringLiteral("lineas")) > 0) {
-        const double diferencia = double(std::llround(sumas.numero(QStringLiteral("debito"))))
-                                  - double(std::llround(sumas.numero(QStringLiteral("credito"))));
+        const double diferencia = double(std::llround(sumas.numero(QStringLiteral("debito")))) -
+                                  double(std::llround(sumas.numero(QStringLiteral("credito"))));
         const QString usuario = DAO_Correcciones::nombreUsuarioActual();
         db.comando(QStringLiteral("INSERT INTO CORRECCIONES (Fecha, NombreProducto, Cantidad, "
                                   "Valor, Hora, Mesero, responsable, Especie, Concepto) "
@@ -74,10 +74,10 @@ ProcedimientosContablesCaja::CargarMovimientoContable(const QList<Movimiento> &m
                                                       const QString &titulo)
 {
     const auto cuentaDeInsumo = [](const QString &producto) {
-        Recordset rs = ConexionBD().Query(
-            QStringLiteral("SELECT Codigo FROM INSUMOS WHERE Nombre = ? AND "
-                           "LENGTH(TRIM(Codigo)) = 8 ORDER BY Codigo LIMIT 1"),
-            {producto});
+        Recordset rs =
+            ConexionBD().Query(QStringLiteral("SELECT Codigo FROM INSUMOS WHERE Nombre = ? AND "
+                                              "LENGTH(TRIM(Codigo)) = 8 ORDER BY Codigo LIMIT 1"),
+                               {producto});
         return rs.ok() && !rs.eof();
     };
     const int decimales = cfg().cfgFacturacionDecimales ? 2 : 0;
@@ -88,18 +88,18 @@ ProcedimientosContablesCaja::CargarMovimientoContable(const QList<Movimiento> &m
         double cantidad = 0;
         double valor = 0;
         qsizetype j = i;
-        for (; j < movimientos.size() && movimientos.at(j).Concepto == primero.Concepto
-               && movimientos.at(j).NombreProducto == primero.NombreProducto;
+        for (; j < movimientos.size() && movimientos.at(j).Concepto == primero.Concepto &&
+               movimientos.at(j).NombreProducto == primero.NombreProducto;
              ++j) {
             cantidad += movimientos.at(j).Cantidad;
             valor += movimientos.at(j).Valor;
         }
         QString cuenta = primero.CodigoC;
-        if (!lineas.isEmpty()
-            && (primero.Concepto == QLatin1String("Ventas")
-                || cuentaDeInsumo(primero.NombreProducto)))
+        if (!lineas.isEmpty() &&
+            (primero.Concepto == QLatin1String("Ventas") || cuentaDeInsumo(primero.NombreProducto)))
             cuenta.clear();
-        lineas.append({primero.Concepto, primero.NombreProducto, Utilidades::FormatoNumero(cantidad, 2),
+        lineas.append({primero.Concepto, primero.NombreProducto,
+                       Utilidades::FormatoNumero(cantidad, 2),
                        Utilidades::FormatoNumero(valor, decimales), primero.CodigoAB, cuenta});
         ultimo = valor;
         i = j;
@@ -120,9 +120,9 @@ bool ProcedimientosContablesCaja::ConsolidarCxPg()
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    Recordset rs = db.Query(QStringLiteral(
-        "SELECT IdComanda, Nombre, idproducto, Fecha, Cantidad, Valor FROM CXPG "
-        "WHERE COALESCE(idproducto, '') <> '' ORDER BY idproducto, IdComanda"));
+    Recordset rs = db.Query(
+        QStringLiteral("SELECT IdComanda, Nombre, idproducto, Fecha, Cantidad, Valor FROM CXPG "
+                       "WHERE COALESCE(idproducto, '') <> '' ORDER BY idproducto, IdComanda"));
     if (!rs.ok()) {
         t.rollback();
         return false;
@@ -137,9 +137,9 @@ bool ProcedimientosContablesCaja::ConsolidarCxPg()
     QHash<QString, Grupo> grupos;
     for (; !rs.eof(); rs.MoveNext()) {
         // The day and month of the date, whatever its year.
-        const QString clave = rs.texto(QStringLiteral("Nombre")) + QChar(0x1F)
-                              + rs.texto(QStringLiteral("idproducto")) + QChar(0x1F)
-                              + rs.texto(QStringLiteral("Fecha")).mid(5, 5);
+        const QString clave = rs.texto(QStringLiteral("Nombre")) + QChar(0x1F) +
+                              rs.texto(QStringLiteral("idproducto")) + QChar(0x1F) +
+                              rs.texto(QStringLiteral("Fecha")).mid(5, 5);
         const qint64 id = rs.entero(QStringLiteral("IdComanda"));
         auto it = grupos.find(clave);
         if (it == grupos.end()) {
@@ -182,33 +182,32 @@ bool ProcedimientosContablesCaja::ContabilizarCompras()
         "INSERT INTO Konta (Id, NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, "
         "Credito, Concepto) ");
     return SentenciasCierre::ejecutar({
-        {QStringLiteral("DELETE FROM Konta WHERE NOT Nombre LIKE 'Venta%' AND Fecha = ?"),
+        {QStringLiteral("DELETE FROM Konta WHERE NOT Nombre LIKE 'Venta%' AND Fecha = ?"), {fecha}},
+        {destino +
+             QStringLiteral("SELECT 0, 'Aut' || C.fecha, 'Diario', C.fecha, CASE WHEN C.Impx = "
+                            "'Iva 16' THEN '240801005' WHEN C.Impx = 'Iva 10' THEN '240801010' "
+                            "ELSE '240801015' END, C.Impx, COALESCE(T.IdDocumento, ''), "
+                            "C.ImpVr, 0, C.Detalle ") +
+             compras + QStringLiteral(" AND C.ImpVr > 0 ORDER BY C.fecha, C.concepto"),
          {fecha}},
-        {destino
-             + QStringLiteral("SELECT 0, 'Aut' || C.fecha, 'Diario', C.fecha, CASE WHEN C.Impx = "
-                              "'Iva 16' THEN '240801005' WHEN C.Impx = 'Iva 10' THEN '240801010' "
-                              "ELSE '240801015' END, C.Impx, COALESCE(T.IdDocumento, ''), "
-                              "C.ImpVr, 0, C.Detalle ")
-             + compras + QStringLiteral(" AND C.ImpVr > 0 ORDER BY C.fecha, C.concepto"),
+        {destino +
+             QStringLiteral("SELECT 0, 'Aut' || C.fecha, 'Diario', C.fecha, C.CODIGOC, "
+                            "C.NombreProducto, COALESCE(T.IdDocumento, ''), "
+                            "SUM(C.Valor - COALESCE(C.ImpVr, 0)), 0, C.Detalle ") +
+             compras +
+             QStringLiteral(" GROUP BY T.IdDocumento, C.Detalle, C.NombreProducto, C.Especie, "
+                            "C.CODIGOC, C.concepto, C.fecha ORDER BY C.fecha, C.concepto"),
          {fecha}},
-        {destino
-             + QStringLiteral("SELECT 0, 'Aut' || C.fecha, 'Diario', C.fecha, C.CODIGOC, "
-                              "C.NombreProducto, COALESCE(T.IdDocumento, ''), "
-                              "SUM(C.Valor - COALESCE(C.ImpVr, 0)), 0, C.Detalle ")
-             + compras
-             + QStringLiteral(" GROUP BY T.IdDocumento, C.Detalle, C.NombreProducto, C.Especie, "
-                              "C.CODIGOC, C.concepto, C.fecha ORDER BY C.fecha, C.concepto"),
-         {fecha}},
-        {destino
-             + QStringLiteral("SELECT 0, 'Aut' || C.fecha, 'Diario', C.fecha, CASE WHEN "
-                              "C.Especie = %1 THEN '110505001' WHEN C.Especie = "
-                              "'Crédito' THEN '220101001' ELSE '111005001' END, "
-                              "'Compras y Gastos ' || C.Especie, COALESCE(T.IdDocumento, ''), 0, "
-                              "SUM(C.Valor), C.Detalle ")
-                   .arg(MediosPago::sqlEfectivo())
-             + compras
-             + QStringLiteral(" GROUP BY T.IdDocumento, C.Detalle, C.Especie, C.concepto, "
-                              "C.fecha ORDER BY C.fecha, C.concepto"),
+        {destino +
+             QStringLiteral("SELECT 0, 'Aut' || C.fecha, 'Diario', C.fecha, CASE WHEN "
+                            "C.Especie = %1 THEN '110505001' WHEN C.Especie = "
+                            "'Crédito' THEN '220101001' ELSE '111005001' END, "
+                            "'Compras y Gastos ' || C.Especie, COALESCE(T.IdDocumento, ''), 0, "
+                            "SUM(C.Valor), C.Detalle ")
+                 .arg(MediosPago::sqlEfectivo()) +
+             compras +
+             QStringLiteral(" GROUP BY T.IdDocumento, C.Detalle, C.Especie, C.concepto, "
+                            "C.fecha ORDER BY C.fecha, C.concepto"),
          {fecha}},
     });
 }

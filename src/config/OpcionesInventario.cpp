@@ -103,7 +103,8 @@ void OpcionesInventario::escribirListas(const DatosOpcionesInventario &d)
                         Utilidades::UnoCero(d.sinPresentaciones));
     ajustes.setVariable(QStringLiteral("No Comanda Inventario Negativo"),
                         Utilidades::UnoCero(d.noComandaNegativo));
-    ajustes.setVariable(QStringLiteral("Cierre Saldo Negativo"), Utilidades::UnoCero(d.cierreSaldoNegativo));
+    ajustes.setVariable(QStringLiteral("Cierre Saldo Negativo"),
+                        Utilidades::UnoCero(d.cierreSaldoNegativo));
 }
 
 std::optional<ErrorConfiguracion>

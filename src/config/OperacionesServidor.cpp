@@ -41,10 +41,11 @@ bool OperacionesServidor::SubirDatos()
     return true;
 }
 
-OperacionesServidor::Registro
-OperacionesServidor::RegistrarSucursal(const QString &documento, const QString &direccion,
-                                       const QString &telefono, const QString &codigo,
-                                       const QString &nombre)
+OperacionesServidor::Registro OperacionesServidor::RegistrarSucursal(const QString &documento,
+                                                                     const QString &direccion,
+                                                                     const QString &telefono,
+                                                                     const QString &codigo,
+                                                                     const QString &nombre)
 {
     DAO_Terceros terceros;
     FichaTercero establecimiento = terceros.getIdTerceroPorDocumento(documento);
@@ -68,9 +69,8 @@ OperacionesServidor::RegistrarSucursal(const QString &documento, const QString &
     }
     FichaSucursal encontrada = terceros.getSucursal(codigo, documento);
     const bool nueva = encontrada.Nombre.isEmpty();
-    if (!nueva &&
-        !ModuleMsg::Pregunta(
-            QStringLiteral("la sucursal que va registrar ya existe, desea sobreescribirla?"))) {
+    if (!nueva && !ModuleMsg::Pregunta(QStringLiteral(
+                      "la sucursal que va registrar ya existe, desea sobreescribirla?"))) {
         return Registro::Conservada;
     }
     encontrada.IdSyA = codigo;

@@ -16,7 +16,14 @@ public:
     // with nothing queued, when a read or a write failed.
     static bool SubirDatos();
 
-    enum class Registro { Incompleto, NombreRepetido, Registrada, Sobrescrita, Conservada, Fallida };
+    enum class Registro {
+        Incompleto,
+        NombreRepetido,
+        Registrada,
+        Sobrescrita,
+        Conservada,
+        Fallida
+    };
     // Registers the branch `codigo` (its first five characters are the municipality's code) named
     // `nombre` of the establishment identified by `documento`, with the establishment's address
     // and telephone. An existing code is overwritten only when the operator agrees.

@@ -4,8 +4,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-ColumnasFijas::ColumnasFijas(QTableView *principal)
-    : QTableView(principal), m_principal(principal)
+ColumnasFijas::ColumnasFijas(QTableView *principal) : QTableView(principal), m_principal(principal)
 {
     setObjectName(QStringLiteral("TablaColumnasFijas"));
     setModel(principal->model());
@@ -64,12 +63,12 @@ void ColumnasFijas::sincronizar()
     // header's font once polished, so its weight is said there too.
     const QFont encabezado = m_principal->horizontalHeader()->font();
     const QString estilo =
-        m_principal->styleSheet()
-        + QStringLiteral(" QTableView#TablaColumnasFijas { border: none; border-right: 2px solid "
-                         "rgb(150, 150, 150); } QTableView#TablaColumnasFijas QHeaderView "
-                         "{ font-weight: %1; font-size: %2pt; }")
-              .arg(encabezado.bold() ? QStringLiteral("bold") : QStringLiteral("normal"))
-              .arg(encabezado.pointSizeF());
+        m_principal->styleSheet() +
+        QStringLiteral(" QTableView#TablaColumnasFijas { border: none; border-right: 2px solid "
+                       "rgb(150, 150, 150); } QTableView#TablaColumnasFijas QHeaderView "
+                       "{ font-weight: %1; font-size: %2pt; }")
+            .arg(encabezado.bold() ? QStringLiteral("bold") : QStringLiteral("normal"))
+            .arg(encabezado.pointSizeF());
     if (styleSheet() != estilo)
         setStyleSheet(estilo);
     setFont(m_principal->font());
@@ -108,9 +107,9 @@ void ColumnasFijas::ubicar()
 
 bool ColumnasFijas::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_principal && m_columnas > 0
-        && (event->type() == QEvent::Resize || event->type() == QEvent::Show
-            || event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+    if (watched == m_principal && m_columnas > 0 &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+         event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
         sincronizar();
     return QTableView::eventFilter(watched, event);
 }

@@ -667,8 +667,8 @@ void FlexGridReport::aplicarCombinaciones()
             const QString texto = m_proxy->index(r, c).data().toString();
             int fin = c + 1;
             // A run stops at a hidden column: what is not shown is never joined.
-            while (fin < columnas && !m_tabla->isColumnHidden(fin) && !m_tabla->isColumnHidden(c)
-                   && m_proxy->index(r, fin).data().toString() == texto)
+            while (fin < columnas && !m_tabla->isColumnHidden(fin) && !m_tabla->isColumnHidden(c) &&
+                   m_proxy->index(r, fin).data().toString() == texto)
                 ++fin;
             if (fin - c > 1)
                 m_tabla->setSpan(r, c, 1, fin - c);

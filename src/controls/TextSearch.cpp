@@ -299,9 +299,8 @@ void TextSearch::BuscarCoincidencias(const QString &texto)
         QStringList palabras = texto.split(u' ', Qt::SkipEmptyParts);
         for (QString &palabra : palabras)
             palabra = TextoLike::literal(palabra);
-        const QString patron = palabras.isEmpty()
-                                   ? QStringLiteral("%")
-                                   : u'%' + palabras.join(u'%') + u'%';
+        const QString patron =
+            palabras.isEmpty() ? QStringLiteral("%") : u'%' + palabras.join(u'%') + u'%';
         buscarEnBase(m_consulta, {Nombrado(QStringLiteral("Item"), patron)});
     }
 

@@ -124,7 +124,7 @@ std::optional<QString> WidgetMessagePresenter::askMasked(const QString &prompt,
 }
 
 std::optional<QString> WidgetMessagePresenter::askText(const QString &prompt, const QString &title,
-                                                      const QString &initial)
+                                                       const QString &initial)
 {
     return pedirTexto(prompt, title, false, initial);
 }

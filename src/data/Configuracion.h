@@ -92,20 +92,20 @@ public:
     bool cfgDatoFacturaEmpleadoCedula = false;    // flag Aplica
     bool cfgNumeroMesaFactura = false;            // flag 1
     QString cfgTamanoDeFactura;                   // "Tamaño de Factura"
-    QString cfgNombreFacturaNoCerrada;    // empty: "Pre Factura" ("Comun") / "Pre Boleto Fiscal"
-    QString cfgNombreFacturaCerrada;      // empty: "Factura" ("Comun") / "Boleto Fiscal"
-    QString cfgTituloDelVendedor;         // empty: "Mesero"
-    int cfgServicio = 0;                  // whole number, default 0
-    bool cfgPropina = false;              // flag Aplica
-    bool cfgOpcionPropina5y10 = false;    // "Opcion Propina 5% y 10%", flag 1
-    bool cfgPropinaAntesImprimir = false; // flag 1
-    bool cfgPropinaMostrador = false;     // flag 1
-    bool cfgRedondearValores = false;     // flag unless 0
-    int cfgLimiteColumnasCategoria = 0;   // whole number, default 0
-    int cfgLimiteFilasCategoria = 0;      // whole number, default 0
-    int cfgLimiteColumnasProductos = 0;   // whole number, default 0
-    int cfgLimiteFilasProductos = 0;      // whole number, default 0
-    bool cfgImprimirCierrePublico = false;     // flag 1; shown and stored, read by nothing
+    QString cfgNombreFacturaNoCerrada;     // empty: "Pre Factura" ("Comun") / "Pre Boleto Fiscal"
+    QString cfgNombreFacturaCerrada;       // empty: "Factura" ("Comun") / "Boleto Fiscal"
+    QString cfgTituloDelVendedor;          // empty: "Mesero"
+    int cfgServicio = 0;                   // whole number, default 0
+    bool cfgPropina = false;               // flag Aplica
+    bool cfgOpcionPropina5y10 = false;     // "Opcion Propina 5% y 10%", flag 1
+    bool cfgPropinaAntesImprimir = false;  // flag 1
+    bool cfgPropinaMostrador = false;      // flag 1
+    bool cfgRedondearValores = false;      // flag unless 0
+    int cfgLimiteColumnasCategoria = 0;    // whole number, default 0
+    int cfgLimiteFilasCategoria = 0;       // whole number, default 0
+    int cfgLimiteColumnasProductos = 0;    // whole number, default 0
+    int cfgLimiteFilasProductos = 0;       // whole number, default 0
+    bool cfgImprimirCierrePublico = false; // flag 1; shown and stored, read by nothing
     bool cfgImprimirConsolidadoCierre = false; // flag 1 (this and the next 23)
     bool cfgImprimirConsolidadoCierreProductos = false;
     bool cfgImprimirConsolidadoCierreCategorias = false;
@@ -139,12 +139,12 @@ public:
     QString cfgHoraFelizInicio; // "HH:mm:ss"
     QString cfgHoraFelizFin;    // "HH:mm:ss"
     double cfgHoraFelizDescuento = 0;
-    bool cfgHoraFelizActiva = false; // VISIBLE of "Hora Feliz Aplica A": the happy hour is on
-    QString cfgHoraFelizAplicaA;     // "Hora Feliz Aplica A": what the happy hour covers
-    QString cfgPieDeFactura;                               // long text
-    QString cfgEncabezadoDeFactura;                        // long text
-    QString cfgPieDePreFactura;                            // long text
-    QString cfgEncabezadoDePreFactura;                     // long text
+    bool cfgHoraFelizActiva = false;   // VISIBLE of "Hora Feliz Aplica A": the happy hour is on
+    QString cfgHoraFelizAplicaA;       // "Hora Feliz Aplica A": what the happy hour covers
+    QString cfgPieDeFactura;           // long text
+    QString cfgEncabezadoDeFactura;    // long text
+    QString cfgPieDePreFactura;        // long text
+    QString cfgEncabezadoDePreFactura; // long text
     bool cfgImprimieLeyendaPropinaCuentaNoCerrada = false; // flag 1
     bool cfgImprimieLeyendaPropinaCuenta = false;          // flag 1
     bool cfgImprimieEspacioClienteCuentaNoCerrada = false; // flag 1

@@ -127,8 +127,7 @@ bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla, con
     return t.commit();
 }
 
-bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla,
-                                                const QString &Funcion,
+bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla, const QString &Funcion,
                                                 const QStringList &destinos)
 {
     if (!rs.ok())
@@ -143,8 +142,7 @@ bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla,
     return insertar(rs.FieldCount(), filas);
 }
 
-bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla,
-                                                const QString &Funcion,
+bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla, const QString &Funcion,
                                                 const QList<QStringList> &destinos)
 {
     if (!rs.ok())

@@ -93,7 +93,8 @@ Recordset DAO_Correcciones::ListaCorrecionesDia(const QDate &fechaInicial, const
     return ConexionBD().Query(
         QStringLiteral("SELECT * FROM CORRECCIONES WHERE (FECHA >= ? AND FECHA <= ?) "
                        "AND Concepto LIKE ? ESCAPE '\\' ORDER BY IdComanda"),
-        {Utilidades::FechaIso(fechaInicial), Utilidades::FechaIso(fechaFinal), TextoLike::literal(consulta) + QLatin1Char('%')});
+        {Utilidades::FechaIso(fechaInicial), Utilidades::FechaIso(fechaFinal),
+         TextoLike::literal(consulta) + QLatin1Char('%')});
 }
 
 bool DAO_Correcciones::registrar(const QString &NombreProducto, const QString &Concepto,

@@ -404,8 +404,8 @@ int DAO_XX0100::setMedioPago(const MedioPago &medio, bool conImagen)
         return db.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, Vr2 = ?, Usuario = ?, "
                                          "VISIBLE = ?, acceso = ?, Imagen = ? "
                                          "WHERE NOMBRE = ? AND VR = ?"),
-                          {medio.descripcion, medio.Vr2, medio.Usuario, medio.visible,
-                           medio.acceso, medio.Imagen, medio.Nombre, medio.Vr});
+                          {medio.descripcion, medio.Vr2, medio.Usuario, medio.visible, medio.acceso,
+                           medio.Imagen, medio.Nombre, medio.Vr});
     return db.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, Vr2 = ?, Usuario = ?, "
                                      "VISIBLE = ?, acceso = ? WHERE NOMBRE = ? AND VR = ?"),
                       {medio.descripcion, medio.Vr2, medio.Usuario, medio.visible, medio.acceso,

@@ -112,13 +112,13 @@ bool PostgresEngine::prepareSession(QSqlDatabase &db, QString *error) const
     QSqlQuery q(db);
     // Writers queue one at a time; a station that waits longer than SQLite's busy timeout gives
     // up with a message instead of freezing behind a transaction that does not end.
-    if (!q.exec(QStringLiteral("SET client_encoding TO 'UTF8'"))
-        || !q.exec(QStringLiteral("SET lock_timeout TO '15s'"))) {
+    if (!q.exec(QStringLiteral("SET client_encoding TO 'UTF8'")) ||
+        !q.exec(QStringLiteral("SET lock_timeout TO '15s'"))) {
         *error = q.lastError().text();
         return false;
     }
-    if (!q.exec(QStringLiteral("SHOW server_encoding")) || !q.next()
-        || q.value(0).toString().compare(QStringLiteral("UTF8"), Qt::CaseInsensitive) != 0) {
+    if (!q.exec(QStringLiteral("SHOW server_encoding")) || !q.next() ||
+        q.value(0).toString().compare(QStringLiteral("UTF8"), Qt::CaseInsensitive) != 0) {
         *error = QStringLiteral("La base de datos debe estar en UTF8 para comparar textos sin "
                                 "distinguir mayúsculas");
         return false;
@@ -138,11 +138,12 @@ QString PostgresEngine::translateDdl(const QString &neutral) const
     s.replace(QStringLiteral("{TIME}"), QStringLiteral("text"));
     s.replace(QStringLiteral("{BOOLEAN}"), QStringLiteral("boolean"));
     s.replace(QStringLiteral("{BLOB}"), QStringLiteral("bytea"));
-    s.replace(QStringLiteral("{WD_MINUS_1}"), QStringLiteral("to_char(wd.f::date - 1, 'YYYY-MM-DD')"));
+    s.replace(QStringLiteral("{WD_MINUS_1}"),
+              QStringLiteral("to_char(wd.f::date - 1, 'YYYY-MM-DD')"));
     // The installation day as the program's clock tells it (the station's own day, fixed in tests).
-    s.replace(QStringLiteral("{HOY}"),
-              QLatin1Char('\'') + platform::Clock::now().date().toString(Qt::ISODate)
-                  + QLatin1Char('\''));
+    s.replace(QStringLiteral("{HOY}"), QLatin1Char('\'') +
+                                           platform::Clock::now().date().toString(Qt::ISODate) +
+                                           QLatin1Char('\''));
     s.replace(QStringLiteral("{PG_ONLY}"), QString());
     return s;
 }

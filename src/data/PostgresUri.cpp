@@ -35,11 +35,11 @@ bool decodificar(const QString &part, QString *out)
 QString falla(const QString &porque)
 {
     // Joined, not formatted: the codes below would be read as place markers.
-    return QStringLiteral("La dirección del servidor PostgreSQL no es válida: ") + porque
-           + QStringLiteral(". Se espera ") + kForma
-           + QStringLiteral("; los caracteres especiales del usuario, la clave o la base se "
-                            "escriben con su código: # como %23, / como %2F, @ como %40, : como "
-                            "%3A, % como %25, ? como %3F.");
+    return QStringLiteral("La dirección del servidor PostgreSQL no es válida: ") + porque +
+           QStringLiteral(". Se espera ") + kForma +
+           QStringLiteral("; los caracteres especiales del usuario, la clave o la base se "
+                          "escriben con su código: # como %23, / como %2F, @ como %40, : como "
+                          "%3A, % como %25, ? como %3F.");
 }
 
 } // namespace
@@ -47,8 +47,8 @@ QString falla(const QString &porque)
 bool PostgresUri::esDireccion(const QString &text)
 {
     const QString t = text.trimmed();
-    return t.startsWith(QStringLiteral("postgresql://"), Qt::CaseInsensitive)
-           || t.startsWith(QStringLiteral("postgres://"), Qt::CaseInsensitive);
+    return t.startsWith(QStringLiteral("postgresql://"), Qt::CaseInsensitive) ||
+           t.startsWith(QStringLiteral("postgres://"), Qt::CaseInsensitive);
 }
 
 std::optional<PostgresUri> PostgresUri::leer(const QString &text, QString *fault)
@@ -149,8 +149,8 @@ std::optional<PostgresUri> PostgresUri::leer(const QString &text, QString *fault
         const qsizetype igual = par.indexOf(QLatin1Char('='));
         QString nombre;
         QString valor;
-        if (igual <= 0 || !decodificar(par.left(igual), &nombre)
-            || !decodificar(par.mid(igual + 1), &valor))
+        if (igual <= 0 || !decodificar(par.left(igual), &nombre) ||
+            !decodificar(par.mid(igual + 1), &valor))
             return fallar(QStringLiteral("el parámetro %1 después de \"?\" no tiene la forma "
                                          "nombre=valor con sus caracteres especiales codificados")
                               .arg(indice));

@@ -12,7 +12,10 @@ PuntosPausa::Oyente &oyente()
 
 namespace PuntosPausa {
 
-void instalar(Oyente nuevo) { oyente() = std::move(nuevo); }
+void instalar(Oyente nuevo)
+{
+    oyente() = std::move(nuevo);
+}
 
 void llegar(const QString &punto)
 {

@@ -155,18 +155,48 @@ void Recordset::makeUpdatable(clsConnAdmin *conn, const QString &table,
     d->autonumberColumn = autonumberColumn;
 }
 
-void Recordset::appendRow(const QVariantList &row) { d->append(row); }
+void Recordset::appendRow(const QVariantList &row)
+{
+    d->append(row);
+}
 
-bool Recordset::isOpen() const { return d->open; }
-bool Recordset::ok() const { return d->ok; }
-QString Recordset::errorText() const { return d->errorText; }
-QString Recordset::errorNumber() const { return d->errorNumber; }
-int Recordset::RecordCount() const { return d->count; }
-bool Recordset::eof() const { return d->count == 0 || d->pos >= d->count; }
-bool Recordset::bof() const { return d->count == 0 || d->pos < 0; }
-int Recordset::position() const { return d->pos; }
+bool Recordset::isOpen() const
+{
+    return d->open;
+}
+bool Recordset::ok() const
+{
+    return d->ok;
+}
+QString Recordset::errorText() const
+{
+    return d->errorText;
+}
+QString Recordset::errorNumber() const
+{
+    return d->errorNumber;
+}
+int Recordset::RecordCount() const
+{
+    return d->count;
+}
+bool Recordset::eof() const
+{
+    return d->count == 0 || d->pos >= d->count;
+}
+bool Recordset::bof() const
+{
+    return d->count == 0 || d->pos < 0;
+}
+int Recordset::position() const
+{
+    return d->pos;
+}
 
-void Recordset::MoveFirst() { d->pos = d->count == 0 ? -1 : 0; }
+void Recordset::MoveFirst()
+{
+    d->pos = d->count == 0 ? -1 : 0;
+}
 
 void Recordset::MoveNext()
 {
@@ -180,16 +210,25 @@ void Recordset::MovePrevious()
         --d->pos;
 }
 
-void Recordset::MoveLast() { d->pos = d->count - 1; }
+void Recordset::MoveLast()
+{
+    d->pos = d->count - 1;
+}
 
 void Recordset::Move(int absoluteRow)
 {
     d->pos = qBound(-1, absoluteRow, d->count);
 }
 
-int Recordset::FieldCount() const { return int(d->columns.size()); }
+int Recordset::FieldCount() const
+{
+    return int(d->columns.size());
+}
 
-QString Recordset::FieldName(int index) const { return d->columns.value(index); }
+QString Recordset::FieldName(int index) const
+{
+    return d->columns.value(index);
+}
 
 int Recordset::fieldIndex(const QString &name) const
 {
@@ -207,7 +246,10 @@ int Recordset::fieldIndex(const QString &name) const
     return column;
 }
 
-bool Recordset::hasField(const QString &name) const { return fieldIndex(name) >= 0; }
+bool Recordset::hasField(const QString &name) const
+{
+    return fieldIndex(name) >= 0;
+}
 
 QVariant Recordset::Fields(int index) const
 {
@@ -222,7 +264,10 @@ QVariant Recordset::Fields(int index) const
     return d->at(d->pos, index);
 }
 
-QVariant Recordset::Fields(const QString &name) const { return Fields(fieldIndex(name)); }
+QVariant Recordset::Fields(const QString &name) const
+{
+    return Fields(fieldIndex(name));
+}
 
 QVariant Recordset::value(int row, int column) const
 {
@@ -251,7 +296,10 @@ qint64 Recordset::entero(const QString &name) const
     return qint64(numero(name));
 }
 
-bool Recordset::isUpdatable() const { return d->conn != nullptr; }
+bool Recordset::isUpdatable() const
+{
+    return d->conn != nullptr;
+}
 
 void Recordset::AddNew()
 {
@@ -305,8 +353,8 @@ bool Recordset::Update()
 
     if (d->adding) {
         QVariant key;
-        const bool ok = d->conn->insertRow(d->table, names, values, d->autonumberColumn, &key,
-                                           &d->errorText);
+        const bool ok =
+            d->conn->insertRow(d->table, names, values, d->autonumberColumn, &key, &d->errorText);
         if (!ok)
             return false;
         if (!d->autonumberColumn.isEmpty() && key.isValid()) {
@@ -324,9 +372,8 @@ bool Recordset::Update()
             whereNames << k;
             whereValues << d->original.value(fieldIndex(k));
         }
-        if (!names.isEmpty()
-            && !d->conn->updateRow(d->table, names, values, whereNames, whereValues,
-                                   &d->errorText))
+        if (!names.isEmpty() &&
+            !d->conn->updateRow(d->table, names, values, whereNames, whereValues, &d->errorText))
             return false;
         d->replace(d->pos, d->pending);
     }

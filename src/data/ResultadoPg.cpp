@@ -19,7 +19,10 @@ ResultadoPg::ResultadoPg(PGresult *resultado) : m_resultado(resultado)
         m_tipos.push_back(tipoColumna(PQftype(m_resultado, c)));
 }
 
-ResultadoPg::~ResultadoPg() { PQclear(m_resultado); }
+ResultadoPg::~ResultadoPg()
+{
+    PQclear(m_resultado);
+}
 
 QStringList ResultadoPg::columnas() const
 {
@@ -29,7 +32,10 @@ QStringList ResultadoPg::columnas() const
     return nombres;
 }
 
-int ResultadoPg::filas() const { return PQntuples(m_resultado); }
+int ResultadoPg::filas() const
+{
+    return PQntuples(m_resultado);
+}
 
 QVariant ResultadoPg::celda(int fila, int columna) const
 {
@@ -46,19 +52,19 @@ QMetaType ResultadoPg::tipoColumna(unsigned int tipo)
         return QMetaType(QMetaType::Bool);
     case 20: // int8
         return QMetaType(QMetaType::LongLong);
-    case 21: // int2
-    case 23: // int4
-    case 24: // regproc
-    case 28: // xid
-    case 29: // cid
+    case 21:   // int2
+    case 23:   // int4
+    case 24:   // regproc
+    case 28:   // xid
+    case 29:   // cid
     case 2278: // void
         return QMetaType(QMetaType::Int);
-    case 700: // float4
-    case 701: // float8
+    case 700:  // float4
+    case 701:  // float8
     case 1700: // numeric
         return QMetaType(QMetaType::Double);
-    case 702: // abstime
-    case 703: // reltime
+    case 702:  // abstime
+    case 703:  // reltime
     case 1082: // date
         return QMetaType(QMetaType::QDate);
     case 1083: // time
@@ -119,7 +125,8 @@ QVariant ResultadoPg::valor(const QMetaType &tipo, const char *val)
     }
     case QMetaType::QByteArray: {
         size_t largo = 0;
-        unsigned char *datos = PQunescapeBytea(reinterpret_cast<const unsigned char *>(val), &largo);
+        unsigned char *datos =
+            PQunescapeBytea(reinterpret_cast<const unsigned char *>(val), &largo);
         QByteArray bytes(reinterpret_cast<const char *>(datos), qsizetype(largo));
         PQfreemem(datos);
         return bytes;

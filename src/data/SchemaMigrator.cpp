@@ -32,8 +32,8 @@ SchemaMigrator::SchemaMigrator(clsConnAdmin &conn) : m_conn(conn) {}
 
 QStringList SchemaMigrator::disponibles()
 {
-    QStringList names = QDir(kCarpeta).entryList({QStringLiteral("*.sql")}, QDir::Files,
-                                                 QDir::Name);
+    QStringList names =
+        QDir(kCarpeta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     for (QString &n : names)
         n.chop(4);
     return names;
@@ -179,9 +179,8 @@ bool SchemaMigrator::aplicar(int version, const QString &nombre, const QString &
     if (!lock.isEmpty() && !m_conn.execRaw(lock, &err))
         return fail(err);
     // Another station may have applied it while this one waited for the lock.
-    Recordset done =
-        m_conn.Query(QStringLiteral("SELECT version FROM zafiro_schema WHERE version = ?"),
-                     {version});
+    Recordset done = m_conn.Query(
+        QStringLiteral("SELECT version FROM zafiro_schema WHERE version = ?"), {version});
     if (!done.ok())
         return fail(done.errorText());
     if (!done.eof()) {
@@ -196,9 +195,10 @@ bool SchemaMigrator::aplicar(int version, const QString &nombre, const QString &
     if (!pasoEnCodigo(version, m_conn, &err))
         return fail(err);
     const QString when = platform::Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!m_conn.Query(QStringLiteral("INSERT INTO zafiro_schema (version, nombre, aplicada) "
-                                     "VALUES (?, ?, ?) RETURNING version"),
-                      {version, nombre, when})
+    if (!m_conn
+             .Query(QStringLiteral("INSERT INTO zafiro_schema (version, nombre, aplicada) "
+                                   "VALUES (?, ?, ?) RETURNING version"),
+                    {version, nombre, when})
              .ok())
         return fail(m_conn.lastError());
     if (!m_conn.execRaw(QStringLiteral("COMMIT"), &err))

@@ -1,7 +1,10 @@
 #include "SqlStatement.h"
 
 namespace {
-bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
 } // namespace
 
 SqlStatement::SqlStatement(const QString &sql)
@@ -54,9 +57,9 @@ SqlStatement::SqlStatement(const QString &sql)
             m_slots << int(m_names.size()) - 1;
             m_sql += QLatin1Char('?');
             ++i;
-        } else if ((c == QLatin1Char('@') || c == QLatin1Char(':')) && i + 1 < n
-                   && (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_'))
-                   && (i == 0 || !isNameChar(sql.at(i - 1)))) {
+        } else if ((c == QLatin1Char('@') || c == QLatin1Char(':')) && i + 1 < n &&
+                   (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_')) &&
+                   (i == 0 || !isNameChar(sql.at(i - 1)))) {
             qsizetype j = i + 1;
             while (j < n && isNameChar(sql.at(j)))
                 ++j;
@@ -69,8 +72,8 @@ SqlStatement::SqlStatement(const QString &sql)
             m_slots << index;
             m_sql += QLatin1Char('?');
             i = j;
-        } else if (c == QLatin1Char('@') && (i + 1 == n || !isNameChar(sql.at(i + 1)))
-                   && (i == 0 || !isNameChar(sql.at(i - 1)))) {
+        } else if (c == QLatin1Char('@') && (i + 1 == n || !isNameChar(sql.at(i + 1))) &&
+                   (i == 0 || !isNameChar(sql.at(i - 1)))) {
             // The bare "@" of the old search statements: one unnamed value, the same at every
             // occurrence.
             const QString name = QStringLiteral("@");

@@ -125,8 +125,7 @@ void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
                             [](void *p) { delete static_cast<PatronGuardado *>(p); });
 }
 
-template <bool Upper>
-void caseFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+template <bool Upper> void caseFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
@@ -163,8 +162,8 @@ bool execEsperando(QSqlQuery &q, const QString &sql)
         if (q.exec(sql))
             return true;
         const QString codigo = q.lastError().nativeErrorCode();
-        const bool ocupada = codigo == QString::number(SQLITE_BUSY)
-                             || codigo == QString::number(SQLITE_LOCKED);
+        const bool ocupada =
+            codigo == QString::number(SQLITE_BUSY) || codigo == QString::number(SQLITE_LOCKED);
         if (!ocupada || plazo.hasExpired())
             return false;
         QThread::msleep(10);
@@ -220,8 +219,8 @@ bool SqliteEngine::prepareSession(QSqlDatabase &db, QString *error) const
         return false;
     }
     QSqlQuery q(db);
-    for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                               "PRAGMA foreign_keys=OFF"}) {
+    for (const char *pragma :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=OFF"}) {
         if (!execEsperando(q, QString::fromLatin1(pragma))) {
             *error = q.lastError().text();
             return false;
@@ -243,9 +242,9 @@ QString SqliteEngine::translateDdl(const QString &neutral) const
     s.replace(QStringLiteral("{BLOB}"), QStringLiteral("BLOB"));
     s.replace(QStringLiteral("{WD_MINUS_1}"), QStringLiteral("date(wd.f, '-1 day')"));
     // The installation day as the program's clock tells it (the station's own day, fixed in tests).
-    s.replace(QStringLiteral("{HOY}"),
-              QLatin1Char('\'') + platform::Clock::now().date().toString(Qt::ISODate)
-                  + QLatin1Char('\''));
+    s.replace(QStringLiteral("{HOY}"), QLatin1Char('\'') +
+                                           platform::Clock::now().date().toString(Qt::ISODate) +
+                                           QLatin1Char('\''));
     s.replace(QStringLiteral("{PG_ONLY}"), QStringLiteral("--"));
     return s;
 }

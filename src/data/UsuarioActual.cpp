@@ -10,6 +10,12 @@ clsUsuario &actual()
 }
 } // namespace
 
-const clsUsuario &UsuarioActual() { return actual(); }
+const clsUsuario &UsuarioActual()
+{
+    return actual();
+}
 
-void setUsuarioActual(const clsUsuario &usuario) { actual() = usuario; }
+void setUsuarioActual(const clsUsuario &usuario)
+{
+    actual() = usuario;
+}

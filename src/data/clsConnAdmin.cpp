@@ -272,8 +272,7 @@ struct ValorPg {
 
 ValorPg valorPg(const QVariant &element)
 {
-    constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt4 = 23, kFloat8 = 701,
-                  kNumeric = 1700;
+    constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt4 = 23, kFloat8 = 701, kNumeric = 1700;
     ValorPg r;
     const QVariant v = bindable(element, true);
     if (!v.isValid() || v.isNull()) {
@@ -704,7 +703,8 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
         return out;
     }
     out.ok = true;
-    out.rowsAffected = q.isSelect() ? 0 : (stmt.parameterCount() == 0 ? qMax(0, q.numRowsAffected()) : afectadas);
+    out.rowsAffected =
+        q.isSelect() ? 0 : (stmt.parameterCount() == 0 ? qMax(0, q.numRowsAffected()) : afectadas);
     if (rows) {
         const QSqlRecord rec = q.record();
         QStringList columns;
@@ -843,8 +843,8 @@ bool clsConnAdmin::insertarFilas(const QString &cabeza, const QString &fila,
         return out.ok;
     };
     const qsizetype enteras = filas.size() - filas.size() % porSentencia;
-    return correr(0, enteras, porSentencia)
-           && correr(enteras, filas.size(), filas.size() - enteras);
+    return correr(0, enteras, porSentencia) &&
+           correr(enteras, filas.size(), filas.size() - enteras);
 }
 
 PGconn *clsConnAdmin::conexionPg() const
@@ -876,14 +876,14 @@ clsConnAdmin::Outcome clsConnAdmin::ejecutarPg(PGconn *pg, const QString &sSql,
             tipos[i] = valores[i].tipo;
             textos[i] = valores[i].nulo ? nullptr : valores[i].texto.constData();
         }
-        PGresult *r = PQexecParams(pg, sql.constData(), n, tipos.data(), textos.data(), nullptr,
-                                   nullptr, 0);
+        PGresult *r =
+            PQexecParams(pg, sql.constData(), n, tipos.data(), textos.data(), nullptr, nullptr, 0);
         const ExecStatusType estado = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
         if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) {
             // The same number and text as Qt's driver gives for a failed statement.
             const char *codigo = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-            out.errorNumber = codigo && *codigo ? QString::fromLatin1(codigo)
-                                                : QStringLiteral("-1");
+            out.errorNumber =
+                codigo && *codigo ? QString::fromLatin1(codigo) : QStringLiteral("-1");
             out.errorText = QString::fromUtf8(PQerrorMessage(pg));
             if (codigo && *codigo)
                 out.errorText += QStringLiteral("(%1)").arg(out.errorNumber);
@@ -927,8 +927,8 @@ clsConnAdmin::Outcome clsConnAdmin::leerPg(PGconn *pg, const QString &sSql,
         for (qsizetype i = 0; i < orden.size(); ++i) {
             const QVariant v = bindable(parametros.at(orden.at(i)), true);
             campo.setMetaType(v.metaType());
-            if (!v.isValid() || v.isNull()
-                || (v.typeId() == QMetaType::QByteArray && v.toByteArray().isNull()))
+            if (!v.isValid() || v.isNull() ||
+                (v.typeId() == QMetaType::QByteArray && v.toByteArray().isNull()))
                 campo.clear();
             else
                 campo.setValue(v);
@@ -936,8 +936,8 @@ clsConnAdmin::Outcome clsConnAdmin::leerPg(PGconn *pg, const QString &sSql,
                 valores += QStringLiteral(", ");
             valores += driver->formatValue(campo);
         }
-        lote += "PREPARE " + nombre + " AS " + numerarMarcas(sentencia) + "\n;EXECUTE " + nombre
-                + " (" + valores.toUtf8() + ");DEALLOCATE " + nombre;
+        lote += "PREPARE " + nombre + " AS " + numerarMarcas(sentencia) + "\n;EXECUTE " + nombre +
+                " (" + valores.toUtf8() + ");DEALLOCATE " + nombre;
     }
 
     if (PQsendQuery(pg, lote.constData()) != 1) {
@@ -951,10 +951,11 @@ clsConnAdmin::Outcome clsConnAdmin::leerPg(PGconn *pg, const QString &sSql,
     qsizetype n = 0;
     while (PGresult *r = PQgetResult(pg)) {
         const ExecStatusType estado = PQresultStatus(r);
-        if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK
-            && estado != PGRES_EMPTY_QUERY && out.errorNumber.isEmpty()) {
+        if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK &&
+            estado != PGRES_EMPTY_QUERY && out.errorNumber.isEmpty()) {
             const char *codigo = PQresultErrorField(r, PG_DIAG_SQLSTATE);
-            out.errorNumber = codigo && *codigo ? QString::fromLatin1(codigo) : QStringLiteral("-1");
+            out.errorNumber =
+                codigo && *codigo ? QString::fromLatin1(codigo) : QStringLiteral("-1");
             out.errorText = QString::fromUtf8(PQresultErrorMessage(r));
             if (codigo && *codigo)
                 out.errorText += QStringLiteral("(%1)").arg(out.errorNumber);
@@ -998,14 +999,13 @@ bool clsConnAdmin::copiarFilas(const QString &tabla, const QStringList &columnas
     // A COPY costs two round trips: a few rows go quicker in one insert.
     if (!isPostgres() || filas.size() < kFilasCopia) {
         QStringList marcas(columnas.size(), QStringLiteral("?"));
-        return insertarFilas(QStringLiteral("INSERT INTO %1 (%2) VALUES ")
-                                 .arg(tabla, columnas.join(QStringLiteral(", "))),
-                             QLatin1Char('(') + marcas.join(QStringLiteral(", ")) +
-                                 QLatin1Char(')'),
-                             filas);
+        return insertarFilas(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES ")
+                .arg(tabla, columnas.join(QStringLiteral(", "))),
+            QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'), filas);
     }
-    const QString sql = QStringLiteral("COPY %1 (%2) FROM STDIN")
-                            .arg(tabla, columnas.join(QStringLiteral(", ")));
+    const QString sql =
+        QStringLiteral("COPY %1 (%2) FROM STDIN").arg(tabla, columnas.join(QStringLiteral(", ")));
     const bool wasFailed = m_failed;
     const Outcome out = copiar(sql, int(columnas.size()), filas);
     if (!out.ok)
@@ -1049,9 +1049,8 @@ clsConnAdmin::Outcome clsConnAdmin::copiar(const QString &sql, int columnas,
             if (estado && *estado)
                 out.errorNumber = QString::fromLatin1(estado);
             const char *primario = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-            out.errorText = QString::fromUtf8(primario && *primario ? primario
-                                                                    : PQerrorMessage(pg))
-                                .trimmed();
+            out.errorText =
+                QString::fromUtf8(primario && *primario ? primario : PQerrorMessage(pg)).trimmed();
         }
         PQclear(r);
         return bien;

@@ -22,8 +22,8 @@ bool clsUsuario::Modificar(QString *motivo)
     // clashing text between them. A password change travels to no other station: no outbox row
     // is queued for it.
     Transaccion t(ConexionBD());
-    Recordset fila = ConexionBD().Query(
-        QStringLiteral("SELECT IdEmpleado FROM PW WHERE IdTercero = ?"), {m_id});
+    Recordset fila =
+        ConexionBD().Query(QStringLiteral("SELECT IdEmpleado FROM PW WHERE IdTercero = ?"), {m_id});
     if (!fila.ok() || fila.eof())
         return false;
     const QString choque =

@@ -85,8 +85,7 @@ lxw_format *LibroExcel::formato(const Estilo &estilo)
 
 void LibroExcel::texto(int fila, int columna, const QString &texto, lxw_format *formato)
 {
-    worksheet_write_string(m_hoja, fila0(fila), columna0(columna), u8(texto).constData(),
-                           formato);
+    worksheet_write_string(m_hoja, fila0(fila), columna0(columna), u8(texto).constData(), formato);
 }
 
 void LibroExcel::numero(int fila, int columna, double valor, lxw_format *formato)

@@ -96,7 +96,8 @@ bool ArchivoAcceso::leer(const QString &carpetaPrograma, const QString &carpetaD
         return true;
     }
     // A path written with either separator.
-    const qsizetype corte = qMax(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype corte =
+        qMax(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
     Estacion::CarpetaBaseDatos = ruta.left(corte + 1);
     Estacion::ArchivoBaseDatos = ruta.mid(corte + 1);
     return true;

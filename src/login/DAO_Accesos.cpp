@@ -71,8 +71,8 @@ clsAccesoUsuario::ListaEntidades DAO_Accesos::getListaEntidades(const QString &a
         {acceso});
     clsAccesoUsuario::ListaEntidades lista;
     for (; rs.ok() && !rs.eof(); rs.MoveNext())
-        lista.append({rs.texto(QStringLiteral("entidad")),
-                      tiene && rs.entero(QStringLiteral("VALOR")) > 0});
+        lista.append(
+            {rs.texto(QStringLiteral("entidad")), tiene && rs.entero(QStringLiteral("VALOR")) > 0});
     return lista;
 }
 
@@ -112,7 +112,8 @@ bool DAO_Accesos::getModulo(const QString &modulo)
         parametros << entidad;
     }
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT COUNT(*) AS CNT FROM FUNCIONES WHERE Activa = TRUE AND ENTIDAD IN (%1)")
+        QStringLiteral(
+            "SELECT COUNT(*) AS CNT FROM FUNCIONES WHERE Activa = TRUE AND ENTIDAD IN (%1)")
             .arg(marcas.join(QStringLiteral(", "))),
         parametros);
     return rs.ok() && rs.entero(QStringLiteral("CNT")) > 0;

@@ -179,7 +179,8 @@ clsUsuario Dao_Pw::getUsuarioClave(const QString &Clave)
 
 Recordset Dao_Pw::Usuarios()
 {
-    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT Nombre FROM PW WHERE NOT Nombre = '*'"));
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT Nombre FROM PW WHERE NOT Nombre = '*'"));
     if (!rs.ok())
         avisarError(rs, QStringLiteral("dao_pw Usuarios"));
     return rs;
@@ -189,8 +190,8 @@ Recordset Dao_Pw::UsuariosFiltro(const QString &texto)
 {
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Nombre, CASE WHEN Acceso = 'PROVEEDOR' THEN 'PROVEEDOR' ELSE "
-                       "'FUNCIONARIO' END AS tipo FROM PW WHERE Nombre LIKE ")
-            + kContiene,
+                       "'FUNCIONARIO' END AS tipo FROM PW WHERE Nombre LIKE ") +
+            kContiene,
         {contiene(texto)});
     if (!rs.ok())
         avisarError(rs, QStringLiteral("Error dao_pw UsuariosFiltro"));
@@ -210,13 +211,15 @@ QStringList Dao_Pw::ListaTerceros(const QString &nombre, const QString &cargo)
 {
     Recordset rs;
     if (!cargo.isEmpty())
-        rs = ConexionBD().Query(QStringLiteral("SELECT Nombre FROM PW WHERE Nombre LIKE ") + kContiene
-                                    + QStringLiteral(" AND Acceso = ? AND NOT Nombre = '*' "
-                                                     "ORDER BY NOMBRE"),
+        rs = ConexionBD().Query(QStringLiteral("SELECT Nombre FROM PW WHERE Nombre LIKE ") +
+                                    kContiene +
+                                    QStringLiteral(" AND Acceso = ? AND NOT Nombre = '*' "
+                                                   "ORDER BY NOMBRE"),
                                 {contiene(nombre), cargo});
     else
-        rs = ConexionBD().Query(QStringLiteral("SELECT Nombre FROM PW WHERE Nombre LIKE ") + kContiene
-                                    + QStringLiteral(" AND NOT Nombre = '*' ORDER BY NOMBRE"),
+        rs = ConexionBD().Query(QStringLiteral("SELECT Nombre FROM PW WHERE Nombre LIKE ") +
+                                    kContiene +
+                                    QStringLiteral(" AND NOT Nombre = '*' ORDER BY NOMBRE"),
                                 {contiene(nombre)});
     QStringList lista{QString()};
     for (; rs.ok() && !rs.eof(); rs.MoveNext())
@@ -286,16 +289,17 @@ bool Dao_Pw::InicializarClave(int idTercero, QString *motivo)
             *motivo = choque;
         return false;
     }
-    const int filas = ConexionBD().comando(QStringLiteral("UPDATE PW SET PW = ? WHERE IdTercero = ?"),
-                                           {ClaveCifrada::cifrar(kClavePorDefecto), idTercero});
+    const int filas =
+        ConexionBD().comando(QStringLiteral("UPDATE PW SET PW = ? WHERE IdTercero = ?"),
+                             {ClaveCifrada::cifrar(kClavePorDefecto), idTercero});
     return t.commit() && filas > 0;
 }
 
 QStringList Dao_Pw::ListaTercerosIII(const QString &nombre, const QString &)
 {
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT Nombre, IdDocumento FROM TERCEROS WHERE Nombre LIKE ") + kContiene
-            + QStringLiteral(" AND NOT Nombre = '*' ORDER BY NOMBRE"),
+        QStringLiteral("SELECT Nombre, IdDocumento FROM TERCEROS WHERE Nombre LIKE ") + kContiene +
+            QStringLiteral(" AND NOT Nombre = '*' ORDER BY NOMBRE"),
         {contiene(nombre)});
     QStringList lista;
     for (; rs.ok() && !rs.eof(); rs.MoveNext())
@@ -325,8 +329,8 @@ void Dao_Pw::Eliminar(const QVariant &IdEmpleado)
     // Every row that goes is announced to the other stations first, and the announcements and
     // the deletion stand or fall together.
     Transaccion t(ConexionBD());
-    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ?"),
-                                      {codigo});
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ?"), {codigo});
     if (!rs.ok() || rs.eof())
         return;
     for (; !rs.eof(); rs.MoveNext())
@@ -394,8 +398,8 @@ Recordset Dao_Pw::getUsuariosNombreDocumento(const QString &nombre, const QStrin
 {
     return ConexionBD().Query(
         QStringLiteral("SELECT IDTERCERO, NOMBRE, DOCUMENTO, ACCESO AS ACCION FROM PW WHERE "
-                       "NOMBRE LIKE ")
-            + kContiene + QStringLiteral(" OR DOCUMENTO LIKE ? ESCAPE '\\'"),
+                       "NOMBRE LIKE ") +
+            kContiene + QStringLiteral(" OR DOCUMENTO LIKE ? ESCAPE '\\'"),
         {contiene(nombre), TextoLike::literal(documento)});
 }
 
@@ -403,8 +407,8 @@ void Dao_Pw::getImagenUsuario(const QString &nombre, QImage &imagen)
 {
     Recordset rs =
         ConexionBD().Query(QStringLiteral("SELECT Imagen FROM PW WHERE Nombre = ?"), {nombre});
-    const QImage foto = rs.ok() && !rs.eof() ? leerImagen(rs.Fields(QStringLiteral("Imagen")))
-                                             : QImage();
+    const QImage foto =
+        rs.ok() && !rs.eof() ? leerImagen(rs.Fields(QStringLiteral("Imagen"))) : QImage();
     imagen = foto.isNull() ? imagenPorDefecto() : foto;
 }
 
@@ -414,8 +418,8 @@ void Dao_Pw::getImagenUsuarioDocumento(const QString &nombre, const QString &doc
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Imagen FROM PW WHERE Documento = ? AND Nombre = ?"),
         {documento, nombre});
-    const QImage foto = rs.ok() && !rs.eof() ? leerImagen(rs.Fields(QStringLiteral("Imagen")))
-                                             : QImage();
+    const QImage foto =
+        rs.ok() && !rs.eof() ? leerImagen(rs.Fields(QStringLiteral("Imagen"))) : QImage();
     imagen = foto.isNull() ? imagenPorDefecto() : foto;
 }
 
@@ -459,18 +463,27 @@ double Dao_Pw::setUsuario(FichaUsuario &ficha, const QImage *imagen, QString *mo
         "IdTercero, acceso, Base, Fecha, IdEmpleado, labor, lugar, nick, Nombre, Documento, "
         "Direccion, Telefono, Pw, Actualiza");
     QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
-    Parametros valores{ficha.idTercero, ficha.acceso, ficha.Base, cfg().FechaTrabajoTexto,
-                       ficha.IdEmpleado, ficha.labor, QStringLiteral("COLOMBIA"), ficha.nick,
-                       ficha.Nombre.toUpper(), ficha.Documento,
-                       ficha.Direccion + QLatin1Char(' '), ficha.Telefono + QLatin1Char(' '),
-                       ClaveCifrada::cifrar(kClavePorDefecto), QStringLiteral("X")};
+    Parametros valores{ficha.idTercero,
+                       ficha.acceso,
+                       ficha.Base,
+                       cfg().FechaTrabajoTexto,
+                       ficha.IdEmpleado,
+                       ficha.labor,
+                       QStringLiteral("COLOMBIA"),
+                       ficha.nick,
+                       ficha.Nombre.toUpper(),
+                       ficha.Documento,
+                       ficha.Direccion + QLatin1Char(' '),
+                       ficha.Telefono + QLatin1Char(' '),
+                       ClaveCifrada::cifrar(kClavePorDefecto),
+                       QStringLiteral("X")};
     if (conFoto) {
         columnas += QStringLiteral(", Imagen");
         marcas += QStringLiteral(", ?");
         valores << bytesImagen(*imagen);
     }
-    ConexionBD().comando(
-        QStringLiteral("INSERT INTO PW (%1) VALUES (%2)").arg(columnas, marcas), valores);
+    ConexionBD().comando(QStringLiteral("INSERT INTO PW (%1) VALUES (%2)").arg(columnas, marcas),
+                         valores);
     Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM PW WHERE IdTercero = ?"),
                                       {ficha.idTercero});
     if (rs.ok() && !rs.eof())
@@ -501,9 +514,16 @@ bool Dao_Pw::actualizarUsuario(const FichaUsuario &ficha, const QImage *imagen)
     QString asignaciones = QStringLiteral(
         "acceso = ?, Base = ?, labor = ?, lugar = ?, nick = ?, Nombre = ?, Documento = ?, "
         "IdEmpleado = ?, Direccion = ?, Telefono = ?");
-    Parametros valores{ficha.acceso, ficha.Base, ficha.labor, ficha.lugar, ficha.nick,
-                       ficha.Nombre.trimmed().toUpper(), ficha.Documento.trimmed(),
-                       ficha.IdEmpleado, ficha.Direccion, ficha.Telefono};
+    Parametros valores{ficha.acceso,
+                       ficha.Base,
+                       ficha.labor,
+                       ficha.lugar,
+                       ficha.nick,
+                       ficha.Nombre.trimmed().toUpper(),
+                       ficha.Documento.trimmed(),
+                       ficha.IdEmpleado,
+                       ficha.Direccion,
+                       ficha.Telefono};
     if (imagen && !imagen->isNull()) {
         asignaciones += QStringLiteral(", Imagen = ?");
         valores << bytesImagen(*imagen);
@@ -552,8 +572,8 @@ QList<clsUsuario> Dao_Pw::ListaEmpleadosLabor(const QString &labores)
             condiciones << QStringLiteral("LABOR = ?");
             valores << labor.trimmed();
         }
-        rs = ConexionBD().Query(QStringLiteral("SELECT IdTercero, Nombre, Imagen FROM PW WHERE ")
-                                    + condiciones.join(QStringLiteral(" OR ")),
+        rs = ConexionBD().Query(QStringLiteral("SELECT IdTercero, Nombre, Imagen FROM PW WHERE ") +
+                                    condiciones.join(QStringLiteral(" OR ")),
                                 valores);
     }
     QList<clsUsuario> lista;
@@ -574,13 +594,13 @@ QList<FichaUsuario> Dao_Pw::ListaUsuarios(const QString &texto, const QString &a
         "FROM PW WHERE Nombre LIKE ");
     Recordset rs;
     if (!acceso.isEmpty())
-        rs = ConexionBD().Query(columnas + kContiene
-                                    + QStringLiteral(" AND Acceso = ? AND NOT Nombre = '*' "
-                                                     "ORDER BY IdEmpleado"),
+        rs = ConexionBD().Query(columnas + kContiene +
+                                    QStringLiteral(" AND Acceso = ? AND NOT Nombre = '*' "
+                                                   "ORDER BY IdEmpleado"),
                                 {contiene(texto), acceso});
     else
-        rs = ConexionBD().Query(columnas + kContiene
-                                    + QStringLiteral(" AND NOT Nombre = '*' ORDER BY IdEmpleado"),
+        rs = ConexionBD().Query(columnas + kContiene +
+                                    QStringLiteral(" AND NOT Nombre = '*' ORDER BY IdEmpleado"),
                                 {contiene(texto)});
     QList<FichaUsuario> lista;
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {

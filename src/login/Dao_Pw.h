@@ -50,9 +50,9 @@ public:
     Recordset ListaTercerosAcceso();
     // True when the code is free or belongs to the person idTercero.
     bool ValidaIdEmpleado(int idTercero, int IdEmpleado);
-    // Puts the default password back (as its hash); true when a row changed. Refused (false, the reason in
-    // motivo) when the code followed by the default password would be taken for another user's
-    // login text.
+    // Puts the default password back (as its hash); true when a row changed. Refused (false, the
+    // reason in motivo) when the code followed by the default password would be taken for another
+    // user's login text.
     bool InicializarClave(int idTercero, QString *motivo = nullptr);
     // Names of counterparties containing the fragment; cargo is not used.
     QStringList ListaTercerosIII(const QString &nombre, const QString &cargo);

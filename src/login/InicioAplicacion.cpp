@@ -37,15 +37,14 @@ bool InicioAplicacion::CargarConfiguracionInicial(QString *error, Avisos &avisos
     const QString programa = platform::Paths::programFolder();
     // Where the default database goes when no `acceso` names one: beside the program, or in the
     // user's data folder when the program folder is read-only (an installed package).
-    const QString datos = platform::Paths::isWritableFolder(programa)
-                              ? programa
-                              : platform::Paths::userDataFolder();
+    const QString datos =
+        platform::Paths::isWritableFolder(programa) ? programa : platform::Paths::userDataFolder();
     if (!ArchivoAcceso::leer(programa, datos, error))
         return false;
 
     const QString ruta = Estacion::RutaBaseDatos;
-    if (!DatabaseEngine::isServerUri(ruta) && requiereCompactacion(QFileInfo(ruta).size())
-        && avisos.ofrecerCompactacion()) {
+    if (!DatabaseEngine::isServerUri(ruta) && requiereCompactacion(QFileInfo(ruta).size()) &&
+        avisos.ofrecerCompactacion()) {
         error->clear();
         return false;
     }

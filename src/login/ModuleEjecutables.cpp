@@ -34,8 +34,8 @@ void rechazar(const QString &clave, const QString &valor, const QString &motivo)
 
 bool esNombreSimple(const QString &nombre)
 {
-    return !nombre.contains(QLatin1Char('/')) && !nombre.contains(QLatin1Char('\\'))
-           && !nombre.contains(QStringLiteral("..")) && nombre != QStringLiteral(".");
+    return !nombre.contains(QLatin1Char('/')) && !nombre.contains(QLatin1Char('\\')) &&
+           !nombre.contains(QStringLiteral("..")) && nombre != QStringLiteral(".");
 }
 
 // Why the file cannot be started, or empty when it can.

@@ -32,8 +32,8 @@ QList<LineaComanda> agrupar(const QList<FilasCuenta::Linea> &lineas)
         g.cantidad = std::round((g.cantidad + c.cantidad) * 10000) / 10000;
         g.valor += c.valor;
         g.ImpVr += c.ImpVr;
-        g.descuento =
-            FormatoFijo::numero(FormatoFijo::leerNumero(g.descuento).value_or(0) + FormatoFijo::leerNumero(c.descuento).value_or(0));
+        g.descuento = FormatoFijo::numero(FormatoFijo::leerNumero(g.descuento).value_or(0) +
+                                          FormatoFijo::leerNumero(c.descuento).value_or(0));
         if (c.id > g.id) {
             g.id = c.id;
             g.Hora = c.Hora;
@@ -75,7 +75,8 @@ void cifrarAbierta(CuentaFactura &cuenta, const QList<FilasCuenta::Linea> &linea
     QList<ReglasCuenta::LineaCifras> figuras;
     for (const FilasCuenta::Linea &l : lineas) {
         const LineaComanda &c = l.linea;
-        figuras.append({c.ImpX, c.valor, c.ImpVr, l.base, FormatoFijo::leerNumero(c.descuento).value_or(0)});
+        figuras.append(
+            {c.ImpX, c.valor, c.ImpVr, l.base, FormatoFijo::leerNumero(c.descuento).value_or(0)});
     }
     const ReglasCuenta::Cifras cifras =
         ReglasCuenta::cifras(figuras, cuenta.valorDescuento, cuenta.mesa, cuenta.tercero);

@@ -102,11 +102,12 @@ TotalesEspecie CifrasCaja::totalPropinas(const QString &hora)
 
 QString CifrasCaja::MensajePropinas()
 {
-    Recordset rs = ConexionBD().Query(QStringLiteral(
-        "SELECT Especie, SUM(Valor) AS VAL FROM COMANDAS WHERE NombreProducto = 'Valor recibido "
-        "propinas' AND (Especie = %1 OR Especie = %2) GROUP BY Especie "
-        "ORDER BY Especie")
-        .arg(MediosPago::sqlEfectivo(), MediosPago::sqlTarjeta()));
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Especie, SUM(Valor) AS VAL FROM COMANDAS WHERE NombreProducto = "
+                       "'Valor recibido "
+                       "propinas' AND (Especie = %1 OR Especie = %2) GROUP BY Especie "
+                       "ORDER BY Especie")
+            .arg(MediosPago::sqlEfectivo(), MediosPago::sqlTarjeta()));
     if (!rs.ok()) {
         ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Valor de Propinas"));
         return {};

@@ -162,11 +162,13 @@ Recordset ConsultasVentas::getRendimientoEstilistaRs(QString &fInicial, QString 
         const auto leida = Utilidades::LeerFechaHora(fecha);
         return leida ? leida->date().toString(Qt::ISODate) : QString();
     };
-    const QString columnas = QStringLiteral(
-        "C.Mesero AS \"MESERO\", C.NombreProducto AS \"NOMBREPRODUCTO\", C.Cantidad AS \"CNT\", "
-        "CASE WHEN C.Especie = %1 THEN C.BImp + C.ImpVr ELSE 0 END AS \"EFECTIVO\", "
-        "CASE WHEN C.Especie <> %1 THEN C.BImp + C.ImpVr ELSE 0 END AS \"TARJETA\", ")
-        .arg(MediosPago::sqlEfectivo());
+    const QString columnas =
+        QStringLiteral(
+            "C.Mesero AS \"MESERO\", C.NombreProducto AS \"NOMBREPRODUCTO\", C.Cantidad AS "
+            "\"CNT\", "
+            "CASE WHEN C.Especie = %1 THEN C.BImp + C.ImpVr ELSE 0 END AS \"EFECTIVO\", "
+            "CASE WHEN C.Especie <> %1 THEN C.BImp + C.ImpVr ELSE 0 END AS \"TARJETA\", ")
+            .arg(MediosPago::sqlEfectivo());
     QString sql = QStringLiteral("SELECT C.IdComanda AS \"IDCOMANDA\", ") + columnas +
                   QStringLiteral("C.Fecha AS \"fecha\", 0 AS \"DESCUENTO\" FROM CONGEN C WHERE "
                                  "C.Concepto = 'Ventas' AND C.Fecha >= ? AND C.Fecha <= ?");

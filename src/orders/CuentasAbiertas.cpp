@@ -364,7 +364,9 @@ qint32 CuentasAbiertas::BuscarMesaDomicilio()
         "SELECT DISTINCT idmesa FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY idmesa"));
     if (!rs.ok() || rs.RecordCount() == 0)
         return 1;
-    const auto de = [](const QString &cuenta) { return qint32(FormatoFijo::leerNumero(cuenta).value_or(0)); };
+    const auto de = [](const QString &cuenta) {
+        return qint32(FormatoFijo::leerNumero(cuenta).value_or(0));
+    };
     rs.MoveLast();
     const qint32 ultima = de(rs.texto(QStringLiteral("idmesa")));
     if (ultima != 50)

@@ -173,7 +173,8 @@ bool LectorCuenta::estaImpresa(const QString &mesa)
         QStringLiteral("SELECT ok FROM COMANDAS WHERE Estado = 'Pendiente' AND "
                        "Concepto = 'Ventas' AND idmesa = ? ORDER BY IdComanda LIMIT 1"),
         {mesa});
-    return rs.ok() && !rs.eof() && FormatoFijo::leerNumero(rs.texto(QStringLiteral("ok"))).value_or(0) > 0;
+    return rs.ok() && !rs.eof() &&
+           FormatoFijo::leerNumero(rs.texto(QStringLiteral("ok"))).value_or(0) > 0;
 }
 
 Recordset LectorCuenta::ImpuestosPreFactura(const QString &mesa)
@@ -193,7 +194,9 @@ qint32 LectorCuenta::NumeroPersonasFacturas(qint32 idfactura)
         {idfactura});
     if (!rs.ok() || rs.eof())
         return 0;
-    return qint32(FormatoFijo::leerNumero(QStringLiteral("0") + rs.texto(QStringLiteral("Detalle2"))).value_or(0));
+    return qint32(
+        FormatoFijo::leerNumero(QStringLiteral("0") + rs.texto(QStringLiteral("Detalle2")))
+            .value_or(0));
 }
 
 CuentaFactura LectorCuenta::getCuenta(qint32 &idFactura, QString &mesa, double descuento)

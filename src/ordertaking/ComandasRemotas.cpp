@@ -33,8 +33,7 @@ std::optional<double> numeroRecibido(QString texto)
 // took it first, Fallida when the statement failed.
 std::optional<ComandasRemotas::Resultado> reclamar(qint32 id)
 {
-    const int n =
-        ConexionBD().comando(QStringLiteral("DELETE FROM tablet WHERE id = ?"), {id});
+    const int n = ConexionBD().comando(QStringLiteral("DELETE FROM tablet WHERE id = ?"), {id});
     if (n == 1)
         return std::nullopt;
     return n == 0 ? ComandasRemotas::Resultado::Tomada : ComandasRemotas::Resultado::Fallida;
@@ -170,8 +169,7 @@ ComandasRemotas::Manejo ComandasRemotas::guardar(const FilaTablet &fila,
     m.codigo = fila.texto(2);
     const qint64 idMesero = std::llround(numeroRecibido(fila.texto(4)).value_or(0));
     const FichaUsuario mesero = Dao_Pw().getPw(int(idMesero));
-    const clsComandas linea =
-        lineaPedida(fila, producto, mesero, qint32(NewVB::MinutosJornada()));
+    const clsComandas linea = lineaPedida(fila, producto, mesero, qint32(NewVB::MinutosJornada()));
     QList<clsAcompanamientos> acompanamientos = acompanamientosPedidos(fila, linea);
 
     Transaccion t(ConexionBD());

@@ -10,8 +10,8 @@ QList<Interfaz> InterfacesEstacion()
     for (const QNetworkInterface &red : QNetworkInterface::allInterfaces()) {
         Interfaz i;
         const auto flags = red.flags();
-        i.activa = flags.testFlag(QNetworkInterface::IsUp) &&
-                   flags.testFlag(QNetworkInterface::IsRunning);
+        i.activa =
+            flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning);
         i.loopback = flags.testFlag(QNetworkInterface::IsLoopBack);
         for (const QNetworkAddressEntry &entrada : red.addressEntries())
             i.direcciones << entrada.ip();

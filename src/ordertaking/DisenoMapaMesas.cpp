@@ -42,8 +42,7 @@ void DisenoMapaMesas::Cargar(QList<FichaZona> zonas, QList<FichaMesa> mesas)
     // The readers' record of "none": one element without a name, and no id or not kept.
     const bool sinZonas = zonas.isEmpty() || (zonas.size() == 1 && zonas.first().Nombre.isEmpty() &&
                                               zonas.first().id.isEmpty());
-    const bool sinMesas = mesas.isEmpty() || (mesas.size() == 1 &&
-                                              mesas.first().idmesa.isEmpty() &&
+    const bool sinMesas = mesas.isEmpty() || (mesas.size() == 1 && mesas.first().idmesa.isEmpty() &&
                                               !mesas.first().activa);
     m_zonas = std::move(zonas);
     m_mesas = std::move(mesas);
@@ -111,13 +110,13 @@ QRectF DisenoMapaMesas::manija(Manija m) const
 FichaMesa *DisenoMapaMesas::seleccionada()
 {
     return m_seleccionada >= 0 && m_seleccionada < m_mesas.size() ? &m_mesas[m_seleccionada]
-                                                                   : nullptr;
+                                                                  : nullptr;
 }
 
 const FichaMesa *DisenoMapaMesas::seleccionada() const
 {
     return m_seleccionada >= 0 && m_seleccionada < m_mesas.size() ? &m_mesas.at(m_seleccionada)
-                                                                   : nullptr;
+                                                                  : nullptr;
 }
 
 // ---- Zones ----

@@ -92,9 +92,8 @@ void EstacionTablet::avisar(const QStringList &avisos)
     for (const QString &texto : avisos) {
         qCInfo(lcTablet).noquote() << texto;
         if (m_avisados.size() > 500)
-            m_avisados.removeIf([](const auto &par) {
-                return par.value().hasExpired(kRepeticionAvisoMs);
-            });
+            m_avisados.removeIf(
+                [](const auto &par) { return par.value().hasExpired(kRepeticionAvisoMs); });
         // A server's message may name a statement anew each time after its first line.
         const QString clave = texto.section(QLatin1Char('\n'), 0, 0);
         auto it = m_avisados.find(clave);

@@ -27,8 +27,8 @@ QList<Fila> Filas(Recordset &tiempos)
         Fila f;
         f.celdas << texto("IdMesa")
                  << Utilidades::FormatoMoneda(tiempos.Fields(QStringLiteral("CONSUMO")))
-                 << texto("LLEGADA") << texto("PERMANENCIA") << texto("personas")
-                 << texto("ULTIMO") << texto("PEDIDO");
+                 << texto("LLEGADA") << texto("PERMANENCIA") << texto("personas") << texto("ULTIMO")
+                 << texto("PEDIDO");
         f.color = ColorFila(tiempos.numero(QStringLiteral("PEDIDO")));
         filas << f;
     }

@@ -21,8 +21,8 @@ constexpr double kMinutosAmarillo = 30;
 constexpr double kMinutosRojo = 60;
 
 struct Fila {
-    QStringList celdas;            // the seven columns
-    std::optional<quint32> color;  // none below 30 minutes without an order
+    QStringList celdas;           // the seven columns
+    std::optional<quint32> color; // none below 30 minutes without an order
 };
 
 // The colour of a row by its minutes without an order (PEDIDO).

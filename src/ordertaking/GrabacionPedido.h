@@ -16,11 +16,11 @@ class GrabacionPedido {
 public:
     struct Pedido {
         QList<clsComandas> lineas;
-        QString mesa;              // the account key on screen
-        qint32 idTercero = 0;      // the account's customer
-        qint16 personas = 0;       // persons at a table opened now, 0 when not asked
-        qint32 idRecomendado = 0;  // who recommended the customer
-        QString medioPago;         // means chosen for a delivery; empty when none
+        QString mesa;             // the account key on screen
+        qint32 idTercero = 0;     // the account's customer
+        qint16 personas = 0;      // persons at a table opened now, 0 when not asked
+        qint32 idRecomendado = 0; // who recommended the customer
+        QString medioPago;        // means chosen for a delivery; empty when none
     };
 
     // The account key the lines were stored under ("2005" for a new delivery); empty when

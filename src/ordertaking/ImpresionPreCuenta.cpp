@@ -5,9 +5,8 @@
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
-imprimir::EstadoDocumento ImpresionPreCuenta::Imprimir(const Datos &d,
-                                                       const QList<clsComandas> &precios,
-                                                       QString *error)
+imprimir::EstadoDocumento
+ImpresionPreCuenta::Imprimir(const Datos &d, const QList<clsComandas> &precios, QString *error)
 {
     imprimir imp;
     const auto preFactura = [&] {

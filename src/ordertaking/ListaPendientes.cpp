@@ -1,6 +1,5 @@
 #include "ListaPendientes.h"
 
-
 #include <algorithm>
 
 std::optional<ListaPendientes::Estado> ListaPendientes::EstadoLinea(const QString &desp,
@@ -16,15 +15,15 @@ std::optional<ListaPendientes::Estado> ListaPendientes::EstadoLinea(const QStrin
 }
 
 QList<ListaPendientes::Fila> ListaPendientes::Filas(const QList<clsComandas> &lineas,
-                                                   double minutoActual)
+                                                    double minutoActual)
 {
     QList<Fila> filas;
     for (const clsComandas &l : lineas) {
         const std::optional<Estado> estado = EstadoLinea(l.desp(), l.despCoc());
         if (!estado)
             continue;
-        filas.append({l.idmesa(), -l.cantidad(), l.NombreProducto(),
-                      minutoActual - l.IdProducto(), l.id(), l.nick(), *estado});
+        filas.append({l.idmesa(), -l.cantidad(), l.NombreProducto(), minutoActual - l.IdProducto(),
+                      l.id(), l.nick(), *estado});
     }
     std::stable_sort(filas.begin(), filas.end(),
                      [](const Fila &a, const Fila &b) { return a.minutos > b.minutos; });

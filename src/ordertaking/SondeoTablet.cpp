@@ -195,8 +195,8 @@ void SondeoTablet::pasoPreCuenta(const QString &cuenta)
         imprimir impresion;
         if (impresion.PreFactura(cuenta, 0, 0, true, true, QString(), false, 0, 0) ==
             imprimir::EstadoDocumento::NoImpreso) {
-            m_avisos << QStringLiteral("La cuenta %1 no se imprimió: %2")
-                            .arg(cuenta, impresion.error());
+            m_avisos
+                << QStringLiteral("La cuenta %1 no se imprimió: %2").arg(cuenta, impresion.error());
             return;
         }
     }

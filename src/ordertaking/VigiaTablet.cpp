@@ -15,8 +15,8 @@ VigiaTablet::VigiaTablet(QString destino, QObject *parent)
 VigiaTablet::~VigiaTablet()
 {
     // A database connection is closed by the thread that opened it.
-    QMetaObject::invokeMethod(m_contexto, [this] { m_conexion.reset(); },
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_contexto, [this] { m_conexion.reset(); }, Qt::BlockingQueuedConnection);
     m_hilo.quit();
     m_hilo.wait();
     delete m_contexto;
@@ -24,7 +24,8 @@ VigiaTablet::~VigiaTablet()
 
 void VigiaTablet::solicitar()
 {
-    QMetaObject::invokeMethod(m_contexto, [this] { preguntar(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_contexto, [this] { preguntar(); }, Qt::QueuedConnection);
 }
 
 void VigiaTablet::preguntar()

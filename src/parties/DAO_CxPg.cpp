@@ -275,7 +275,8 @@ QVariant DAO_CxPg::totalCxPg(const QString &Fecha)
 {
     const Recordset rs = consultaAvisada(
         QStringLiteral("SELECT SUM(Valor) FROM CXPG WHERE idproducto = ? AND Fecha = ?"),
-        {MediosPago::kEfectivo, diaIso(Fecha).value_or(QString())}, QStringLiteral("Error pago proveedores en CxPg"));
+        {MediosPago::kEfectivo, diaIso(Fecha).value_or(QString())},
+        QStringLiteral("Error pago proveedores en CxPg"));
     if (!rs.ok()) {
         return {};
     }

@@ -188,13 +188,13 @@ int DAO_Terceros::registrarTercero(const FichaTercero &f)
     // A key given by hand does not move PostgreSQL's key sequence: left behind, the next
     // counterparty registered without a key would be handed this one and refused.
     // (Never moved back either: another station may hold a higher number not yet committed.)
-    if (f.idTercero > 0 && ConexionBD().isPostgres()
-        && !ConexionBD()
-                .Query(QStringLiteral(
-                    "SELECT setval(q.s, GREATEST((SELECT MAX(idTercero) FROM TERCEROS), "
-                    "COALESCE(pg_sequence_last_value(q.s::regclass), 1))) "
-                    "FROM (SELECT pg_get_serial_sequence('terceros', 'idtercero') AS s) q"))
-                .ok()) {
+    if (f.idTercero > 0 && ConexionBD().isPostgres() &&
+        !ConexionBD()
+             .Query(QStringLiteral(
+                 "SELECT setval(q.s, GREATEST((SELECT MAX(idTercero) FROM TERCEROS), "
+                 "COALESCE(pg_sequence_last_value(q.s::regclass), 1))) "
+                 "FROM (SELECT pg_get_serial_sequence('terceros', 'idtercero') AS s) q"))
+             .ok()) {
         t.rollback();
         return -1;
     }

@@ -19,10 +19,19 @@ QDateTime Clock::now()
     return QDateTime::currentDateTime();
 }
 
-void Clock::setFixed(const QDateTime &fixed) { fixedNow() = fixed; }
+void Clock::setFixed(const QDateTime &fixed)
+{
+    fixedNow() = fixed;
+}
 
-void Clock::clearFixed() { fixedNow().reset(); }
+void Clock::clearFixed()
+{
+    fixedNow().reset();
+}
 
-bool Clock::isFixed() { return fixedNow().has_value(); }
+bool Clock::isFixed()
+{
+    return fixedNow().has_value();
+}
 
 } // namespace platform

@@ -18,8 +18,8 @@ bool execute(const QString &program, const QStringList &arguments, const QByteAr
                                    ? (QFileInfo(program).isExecutable() ? program : QString())
                                    : QStandardPaths::findExecutable(program);
     if (executable.isEmpty())
-        return failWith(error,
-                    QStringLiteral("No se encontró el programa %1 en este equipo").arg(program));
+        return failWith(
+            error, QStringLiteral("No se encontró el programa %1 en este equipo").arg(program));
 
     QProcess process;
     if (cLocale) {
@@ -43,10 +43,11 @@ bool execute(const QString &program, const QStringList &arguments, const QByteAr
         *output = process.readAllStandardOutput();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString detail = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-        return failWith(error, QStringLiteral("%1 falló (código %2)%3")
-                               .arg(program)
-                               .arg(process.exitCode())
-                               .arg(detail.isEmpty() ? QString() : QStringLiteral(": ") + detail));
+        return failWith(error,
+                        QStringLiteral("%1 falló (código %2)%3")
+                            .arg(program)
+                            .arg(process.exitCode())
+                            .arg(detail.isEmpty() ? QString() : QStringLiteral(": ") + detail));
     }
     return true;
 }

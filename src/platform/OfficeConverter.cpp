@@ -56,7 +56,8 @@ bool OfficeConverter::toPdf(const QString &input, const QString &outputFolder, Q
             error, QStringLiteral("No se pudo convertir %1 a PDF: %2").arg(source.fileName(), why));
     // LibreOffice answers 0 even when it could not read the file: only the PDF tells.
     if (!QFileInfo(pdf).isFile() || QFileInfo(pdf).size() == 0)
-        return failWith(error, QStringLiteral("No se pudo convertir %1 a PDF").arg(source.fileName()));
+        return failWith(error,
+                        QStringLiteral("No se pudo convertir %1 a PDF").arg(source.fileName()));
     if (pdfPath)
         *pdfPath = pdf;
     return true;

@@ -40,11 +40,10 @@ bool ScalePort::open(int comPort)
         return false;
     }
     // The line settings go after opening: a port applies them to the open device.
-    const bool set = m_port->setBaudRate(QSerialPort::Baud9600) &&
-                     m_port->setDataBits(QSerialPort::Data8) &&
-                     m_port->setParity(QSerialPort::NoParity) &&
-                     m_port->setStopBits(QSerialPort::OneStop) &&
-                     m_port->setFlowControl(QSerialPort::NoFlowControl);
+    const bool set =
+        m_port->setBaudRate(QSerialPort::Baud9600) && m_port->setDataBits(QSerialPort::Data8) &&
+        m_port->setParity(QSerialPort::NoParity) && m_port->setStopBits(QSerialPort::OneStop) &&
+        m_port->setFlowControl(QSerialPort::NoFlowControl);
     if (!set) {
         m_error = device + QStringLiteral(": ") + m_port->errorString();
         m_port->close();

@@ -52,7 +52,7 @@ bool SystemShell::print(const QString &path, QString *error)
     if (!printableAsIs(file)) {
         if (!conversion.isValid())
             return failWith(error, QStringLiteral("No se pudo crear una carpeta temporal para %1")
-                                   .arg(file.fileName()));
+                                       .arg(file.fileName()));
         if (!OfficeConverter::toPdf(printable, conversion.path(), &printable, error,
                                     m_officeCommand))
             return false;
@@ -67,7 +67,7 @@ bool SystemShell::print(const QString &path, QString *error)
         QFile::remove(target);
         if (!QDir().mkpath(folder) || !QFile::copy(printable, target))
             return failWith(error, QStringLiteral("No se pudo dejar %1 en la carpeta %2")
-                                   .arg(QFileInfo(printable).fileName(), folder));
+                                       .arg(QFileInfo(printable).fileName(), folder));
         return true;
     }
     // An absolute path can never be taken for an option of the command.

@@ -101,7 +101,8 @@ DocumentosVenta::Estado DocumentosVenta::CuentaCortesia(qint32 id, const QString
                                                         const QString &concepto,
                                                         const QString &hora)
 {
-    const CuentaFactura cortesia = DAO_Correcciones().getCortesia(id, Utilidades::LeerFecha(fecha), concepto, hora);
+    const CuentaFactura cortesia =
+        DAO_Correcciones().getCortesia(id, Utilidades::LeerFecha(fecha), concepto, hora);
     if (!m_imp.PrepararImpresoraFactura()) {
         return Estado::NoImpreso;
     }
@@ -225,7 +226,8 @@ DocumentosVenta::Estado DocumentosVenta::Anulaciones(const QString &fecha)
     }
     DocumentoRollo &doc = m_imp.documento();
     m_imp.EncabezadoNegocio(true);
-    const QList<LineaComanda> borradas = DAO_Correcciones().getComandasBorradasDia(Utilidades::LeerFecha(fecha));
+    const QList<LineaComanda> borradas =
+        DAO_Correcciones().getComandasBorradasDia(Utilidades::LeerFecha(fecha));
     m_imp.Linea(QStringLiteral(" "));
     m_imp.imprimeLineas(QStringLiteral("LISTA DE ANULACIONES"), imprimir::kAncho, 2, 0);
     m_imp.Linea(imprimir::kSeparador);

@@ -150,8 +150,10 @@ void EstructuraFactura::escribir(const DatosEstructuraFactura &d)
 
     poner("Imprimie Espacio Cliente Cuenta", Utilidades::UnoCero(d.espacioCliente));
     poner("Imprimie Leyenda Propina Cuenta", Utilidades::UnoCero(d.leyendaPropina));
-    poner("Imprimie Leyenda Propina Cuenta No Cerrada", Utilidades::UnoCero(d.leyendaPropinaNoCerrada));
-    poner("Imprimie Espacio Cliente Cuenta No Cerrada", Utilidades::UnoCero(d.espacioClienteNoCerrada));
+    poner("Imprimie Leyenda Propina Cuenta No Cerrada",
+          Utilidades::UnoCero(d.leyendaPropinaNoCerrada));
+    poner("Imprimie Espacio Cliente Cuenta No Cerrada",
+          Utilidades::UnoCero(d.espacioClienteNoCerrada));
     poner("Titulo del Vendedor",
           d.tituloVendedor.isEmpty() ? QStringLiteral("Mesero") : d.tituloVendedor);
 }

@@ -77,8 +77,7 @@ QString FacturaExcel(qint32 idfactura, bool archivada, const QString &nombreClie
     lxw_format *contableDerecha = estilo({.horizontal = LXW_ALIGN_RIGHT, .contable = true});
     // A quantity with a fraction keeps it: the mask without decimals would show 0,5 as 1.
     lxw_format *fraccionCentro = estilo({.horizontal = LXW_ALIGN_CENTER});
-    format_set_num_format(fraccionCentro,
-                          "_(* #,##0.00_);_(* (#,##0.00);_(* \"-\"??_);_(@_)");
+    format_set_num_format(fraccionCentro, "_(* #,##0.00_);_(* (#,##0.00);_(* \"-\"??_);_(@_)");
 
     // The sheet's own font size for the cells nothing else formats.
     const double anchos[] = {8, 30, 10, 10, 10, 10};
@@ -108,8 +107,7 @@ QString FacturaExcel(qint32 idfactura, bool archivada, const QString &nombreClie
     const FichaTercero &cliente = cuenta.tercero;
     if (!cliente.Nombre.isEmpty()) {
         marco.texto(7, 1, nombreCliente.toUpper(), normal);
-        marco.texto(7, 5, (QStringLiteral("Nit/Cedula: ") + cliente.IdDocumento).toUpper(),
-                    normal);
+        marco.texto(7, 5, (QStringLiteral("Nit/Cedula: ") + cliente.IdDocumento).toUpper(), normal);
         marco.texto(8, 1, (QStringLiteral("Dirección: ") + cliente.Direccion).toUpper(), normal);
         marco.texto(8, 3, QStringLiteral("CLIENTE: %1").arg(cliente.idTercero), normal);
         marco.texto(8, 5, (QStringLiteral("Telefono: ") + cliente.Telefono1).toUpper(), normal);
@@ -183,10 +181,9 @@ QString FacturaExcel(qint32 idfactura, bool archivada, const QString &nombreClie
     marco.texto(total + 3, 4, linea, normal);
     marco.texto(total + 4, 1, QStringLiteral("FIRMA Y SELLO DEL EMISOR"), normal);
     marco.texto(total + 4, 4, QStringLiteral("ACEPTADA POR"), normal);
-    worksheet_merge_range(
-        marco.hoja(), lxw_row_t(total + 5), 0, lxw_row_t(total + 9), 5,
-        c.cfgPieDeFactura.toUtf8().constData(),
-        estilo({.puntos = 7, .horizontal = LXW_ALIGN_LEFT, .ajustar = true}));
+    worksheet_merge_range(marco.hoja(), lxw_row_t(total + 5), 0, lxw_row_t(total + 9), 5,
+                          c.cfgPieDeFactura.toUtf8().constData(),
+                          estilo({.puntos = 7, .horizontal = LXW_ALIGN_LEFT, .ajustar = true}));
 
     if (!marco.guardar()) {
         fallo(error, marco.error());

@@ -148,7 +148,8 @@ CalculoLinea CalcularLineaComun(LineaCompra &linea, const QString &columna, cons
 
     linea.Cantidad = TextoNumerico::textoPorDefecto(n.q);
     linea.Impuesto = n.impuesto;
-    linea.ValorImpuesto = TextoNumerico::textoPorDefecto(n.v) + (n.r > 0 ? QStringLiteral("%") : QString());
+    linea.ValorImpuesto =
+        TextoNumerico::textoPorDefecto(n.v) + (n.r > 0 ? QStringLiteral("%") : QString());
     linea.ImpX = TextoNumerico::textoPorDefecto(n.r);
     linea.SubTotal = MontoCompra(n.s, 0);
     linea.Total = MontoCompra(n.t, 0);

@@ -96,7 +96,8 @@ public:
     }
     void cerrar(const QString &titulo)
     {
-        QStringList total{TextoNumerico::textoPorDefecto(m_cantidad), titulo, FormatoReporte::miles(m_valor)};
+        QStringList total{TextoNumerico::textoPorDefecto(m_cantidad), titulo,
+                          FormatoReporte::miles(m_valor)};
         while (total.size() < m_columnas)
             total << QString();
         m_destino.append({total, m_color, false, false});
@@ -163,9 +164,17 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Dia(const QDate &dia)
                 compras ? Utilidades::FormatoMoneda(r.valor) : FormatoReporte::miles(r.valor);
             const QString imprimir =
                 pagos && diaAbierto && !r.idcomanda.isEmpty() ? kImprimir : QString();
-            const QStringList celdas = {TextoNumerico::textoPorDefecto(r.cantidad), r.producto,  valor,       r.hora,
-                                        r.detalle,         r.especie,   r.idcomanda, cpg[g],
-                                        r.mesero,          r.idfactura, imprimir};
+            const QStringList celdas = {TextoNumerico::textoPorDefecto(r.cantidad),
+                                        r.producto,
+                                        valor,
+                                        r.hora,
+                                        r.detalle,
+                                        r.especie,
+                                        r.idcomanda,
+                                        cpg[g],
+                                        r.mesero,
+                                        r.idfactura,
+                                        imprimir};
             if (!compras) {
                 grupo.agregar(celdas, p.color, false, false, true, r.cantidad, r.valor);
             } else if (r.detalle.startsWith(kEncabezado)) {
@@ -213,8 +222,9 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Mes(int mes, int ano)
         for (const Registro &r : registros) {
             if (!p.regla(r))
                 continue;
-            grupo.agregar({TextoNumerico::textoPorDefecto(r.cantidad), r.producto, FormatoReporte::miles(r.valor), fecha(r),
-                           r.detalle, r.especie, r.idcomanda, p.cpg, r.mesero},
+            grupo.agregar({TextoNumerico::textoPorDefecto(r.cantidad), r.producto,
+                           FormatoReporte::miles(r.valor), fecha(r), r.detalle, r.especie,
+                           r.idcomanda, p.cpg, r.mesero},
                           p.color, false, false, true, r.cantidad, r.valor);
         }
         grupo.cerrar(p.titulo);
@@ -224,11 +234,12 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Mes(int mes, int ano)
         const double cantidad = pagos.numero(QStringLiteral("CANTIDAD"));
         const double valor = pagos.numero(QStringLiteral("VALOR"));
         const QString producto = pagos.texto(QStringLiteral("NOMBREPRODUCTO"));
-        proveedores.agregar(
-            {TextoNumerico::textoPorDefecto(cantidad), producto, FormatoReporte::miles(valor),
-             Utilidades::LeerFecha(pagos.Fields(QStringLiteral("FECHA"))).toString(QStringLiteral("dd/MM/yyyy")),
-             producto},
-            kRojoClaro, false, false, true, cantidad, valor);
+        proveedores.agregar({TextoNumerico::textoPorDefecto(cantidad), producto,
+                             FormatoReporte::miles(valor),
+                             Utilidades::LeerFecha(pagos.Fields(QStringLiteral("FECHA")))
+                                 .toString(QStringLiteral("dd/MM/yyyy")),
+                             producto},
+                            kRojoClaro, false, false, true, cantidad, valor);
     }
     proveedores.cerrar(QStringLiteral("Valor Neto Pago Proveedores "));
     c.ok = true;

@@ -57,7 +57,8 @@ QString DocumentoProveedorExcel(const QString &idfactura, qint32 idTercero, QStr
 {
     const Configuracion &c = cfg();
     const bool compra = c.cfgRegimen.toUpper() == QStringLiteral("COMUN");
-    const QString ruta = LibroExcel::rutaDocumento(nombreDocumentoProveedorExcel(idfactura, compra));
+    const QString ruta =
+        LibroExcel::rutaDocumento(nombreDocumentoProveedorExcel(idfactura, compra));
     const QList<LineaCompraGasto> lineas =
         DAO_ComanCyG().ConsultarFacturaRegistrada(idfactura, idTercero);
     const FichaTercero proveedor = DAO_Terceros().getTercero(idTercero);
@@ -92,8 +93,7 @@ QString DocumentoProveedorExcel(const QString &idfactura, qint32 idTercero, QStr
     // The business block and the document block.
     h.establecimiento(2, 2, estilo({.puntos = 8, .horizontal = LXW_ALIGN_CENTER}), 4, true);
     lxw_format *documento8 = estilo({.puntos = 8, .horizontal = LXW_ALIGN_RIGHT});
-    h.texto(2, 6,
-            QStringLiteral("FECHA: ") + c.FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy")),
+    h.texto(2, 6, QStringLiteral("FECHA: ") + c.FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy")),
             documento8);
     h.texto(3, 6, compra ? QStringLiteral("FACTURA DE COMPRA") : QStringLiteral("REMISION"),
             documento8);

@@ -63,22 +63,24 @@ ConsultaSaldos::Tabla ConsultaSaldos::Saldos(qint16 inventario, Lista lista,
         return t;
     if (lista == Lista::Mercado) {
         t.NombreArchivo = QStringLiteral("Lista de mercado ") + nombreLista;
-        t.columnas = {{QStringLiteral("Nombre"), -6500},       {QStringLiteral("Saldo Actual"), 1200},
-                      {QStringLiteral("Stock Minimo"), 1200},  {QStringLiteral("Stock Maximo"), 1200},
-                      {QStringLiteral("Compra sugerida"), 1200}, {QStringLiteral("Valor Compra"), 1200}};
+        t.columnas = {
+            {QStringLiteral("Nombre"), -6500},         {QStringLiteral("Saldo Actual"), 1200},
+            {QStringLiteral("Stock Minimo"), 1200},    {QStringLiteral("Stock Maximo"), 1200},
+            {QStringLiteral("Compra sugerida"), 1200}, {QStringLiteral("Valor Compra"), 1200}};
     } else {
         t.NombreArchivo = QStringLiteral("Saldos de ") + nombreLista;
-        t.columnas = {{QStringLiteral("Fecha Ultimo") + kSalto + QStringLiteral("Registro Saldo"), 1200},
-                      {QStringLiteral("Nombre"), -10600},
-                      {QStringLiteral("Saldo") + kSalto + QStringLiteral("Ultimo cierre"), 1200},
-                      {QStringLiteral("Traslados") + kSalto + QStringLiteral("Hoy"), 1200},
-                      {QStringLiteral("Compra") + kSalto + QStringLiteral("Hoy"), 1200},
-                      {QStringLiteral("Venta") + kSalto + QStringLiteral("Hoy"), 1200},
-                      {QStringLiteral("Saldo"), 1200},
-                      {QStringLiteral("Unidad"), 1200},
-                      {QStringLiteral("Medida"), 1},
-                      {QStringLiteral("CantidadMedida"), 1},
-                      {QStringLiteral("Costo"), 1700}};
+        t.columnas = {
+            {QStringLiteral("Fecha Ultimo") + kSalto + QStringLiteral("Registro Saldo"), 1200},
+            {QStringLiteral("Nombre"), -10600},
+            {QStringLiteral("Saldo") + kSalto + QStringLiteral("Ultimo cierre"), 1200},
+            {QStringLiteral("Traslados") + kSalto + QStringLiteral("Hoy"), 1200},
+            {QStringLiteral("Compra") + kSalto + QStringLiteral("Hoy"), 1200},
+            {QStringLiteral("Venta") + kSalto + QStringLiteral("Hoy"), 1200},
+            {QStringLiteral("Saldo"), 1200},
+            {QStringLiteral("Unidad"), 1200},
+            {QStringLiteral("Medida"), 1},
+            {QStringLiteral("CantidadMedida"), 1},
+            {QStringLiteral("Costo"), 1700}};
     }
     for (const SaldoVivo::Linea &l : lineas) {
         const FichaInsumo &i = l.insumo;
@@ -89,9 +91,9 @@ ConsultaSaldos::Tabla ConsultaSaldos::Saldos(qint16 inventario, Lista lista,
                 continue;
             // Not rounded and without a floor: a maximum below the balance suggests less.
             const double sugerida = Utilidades::RedondearCantidad(i.StockMx - l.saldo);
-            t.filas << QStringList{i.Nombre,          ReglaA(l.saldo),
-                                   ReglaB(i.Stock),   ReglaB(i.StockMx),
-                                   ReglaC(sugerida),  monedaFacturacion(sugerida * i.Costo)};
+            t.filas << QStringList{i.Nombre,         ReglaA(l.saldo),
+                                   ReglaB(i.Stock),  ReglaB(i.StockMx),
+                                   ReglaC(sugerida), monedaFacturacion(sugerida * i.Costo)};
             continue;
         }
         if (lista == Lista::Agotados && l.saldo > 0)
@@ -125,16 +127,17 @@ ConsultaSaldos::Tabla ConsultaSaldos::SaldosFecha(qint16 inventario, const QDate
         return t;
     t.NombreArchivo = QStringLiteral("Saldos de ") + nombreLista + QStringLiteral(" Fecha ") +
                       fecha.toString(QStringLiteral("dd-MM-yyyy"));
-    t.columnas = {{QStringLiteral("Fecha Ultimo") + kSalto + QStringLiteral("Registro Inventario"), 1200},
-                  {QStringLiteral("Nombre"), -10000},
-                  {QStringLiteral("Cantidad") + kSalto + QStringLiteral("Registrada "), 1200},
-                  {QStringLiteral("Traslados"), 1200},
-                  {QStringLiteral("Compra"), 1200},
-                  {QStringLiteral("Venta"), 1200},
-                  {TituloSaldoFecha(fecha), 1200},
-                  {QStringLiteral("Costo"), 1200},
-                  {QStringLiteral("Unidad"), 1200},
-                  {QStringLiteral("CantidadMedida"), 1}};
+    t.columnas = {
+        {QStringLiteral("Fecha Ultimo") + kSalto + QStringLiteral("Registro Inventario"), 1200},
+        {QStringLiteral("Nombre"), -10000},
+        {QStringLiteral("Cantidad") + kSalto + QStringLiteral("Registrada "), 1200},
+        {QStringLiteral("Traslados"), 1200},
+        {QStringLiteral("Compra"), 1200},
+        {QStringLiteral("Venta"), 1200},
+        {TituloSaldoFecha(fecha), 1200},
+        {QStringLiteral("Costo"), 1200},
+        {QStringLiteral("Unidad"), 1200},
+        {QStringLiteral("CantidadMedida"), 1}};
     const QString dia = fecha.toString(Qt::ISODate);
     for (const FichaInsumo &i : insumos) {
         if (i.Nombre.isEmpty())
@@ -164,16 +167,12 @@ ConsultaSaldos::Tabla ConsultaSaldos::SaldosFecha(qint16 inventario, const QDate
             }
         }
         const double saldo = contado + ventas + compras + traslados;
-        t.filas << QStringList{fechaCorta(conteo),
-                               i.Nombre,
-                               ReglaA(contado),
-                               ReglaB(traslados),
-                               ReglaB(compras),
-                               ReglaC(ventas),
-                               ReglaB(saldo),
-                               monedaFacturacion(inventar.getCostoFecha(i.Codigo, dia)),
-                               i.Medida,
-                               QStringLiteral("1")};
+        t.filas << QStringList{
+            fechaCorta(conteo), i.Nombre,
+            ReglaA(contado),    ReglaB(traslados),
+            ReglaB(compras),    ReglaC(ventas),
+            ReglaB(saldo),      monedaFacturacion(inventar.getCostoFecha(i.Codigo, dia)),
+            i.Medida,           QStringLiteral("1")};
     }
     return t;
 }

@@ -70,9 +70,8 @@ QString insumoRepetido(const QList<LineaReceta> &lineas, bool porGrupo)
     for (const LineaReceta &l : lineas) {
         if (l.Insumo.trimmed().isEmpty())
             continue;
-        const QString clave =
-            (porGrupo ? l.Tipo.trimmed().toUpper() : QString()) + QLatin1Char('|') +
-            QString::number(l.IdInsumo);
+        const QString clave = (porGrupo ? l.Tipo.trimmed().toUpper() : QString()) +
+                              QLatin1Char('|') + QString::number(l.IdInsumo);
         if (vistos.contains(clave))
             return l.Insumo.trimmed();
         vistos.insert(clave);
@@ -345,15 +344,17 @@ bool DAO_Rzs::registrarRelacion(const QList<LineaReceta> &lineas)
     clsConnAdmin &db = ConexionBD();
     const QString insumo = QString::number(lineas.first().IdInsumo);
     Transaccion t(db);
-    db.comando(QStringLiteral("DELETE FROM RZS WHERE IdInsumo = ? AND Tipo = 'RELACION'"), {insumo});
+    db.comando(QStringLiteral("DELETE FROM RZS WHERE IdInsumo = ? AND Tipo = 'RELACION'"),
+               {insumo});
     for (const LineaReceta &l : lineas) {
         if (l.Insumo.trimmed().isEmpty())
             continue;
-        db.comando(QStringLiteral("INSERT INTO RZS (IdInsumo, IdProducto, Producto, Insumo, Medida, "
-                                  "Cantidad, Tipo, Actualiza) VALUES (?, ?, ?, ?, ?, ?, "
-                                  "'RELACION', 'X')"),
-                   {QString::number(l.IdInsumo), QString::number(l.IdProducto), l.Producto,
-                    l.Insumo.trimmed(), l.Medida, l.Cantidad});
+        db.comando(
+            QStringLiteral("INSERT INTO RZS (IdInsumo, IdProducto, Producto, Insumo, Medida, "
+                           "Cantidad, Tipo, Actualiza) VALUES (?, ?, ?, ?, ?, ?, "
+                           "'RELACION', 'X')"),
+            {QString::number(l.IdInsumo), QString::number(l.IdProducto), l.Producto,
+             l.Insumo.trimmed(), l.Medida, l.Cantidad});
         auditarLinea(l, QStringLiteral("Modificacion Receta ") + l.Producto);
     }
     return t.commit();
@@ -391,9 +392,8 @@ bool DAO_Rzs::registrar_proucto_compuesto(const QString &producto, const QString
 
 bool DAO_Rzs::EliminarProductoCompuesto(const QString &producto, const QString &insumo)
 {
-    return ConexionBD().comando(
-               QStringLiteral("DELETE FROM RZS WHERE Producto = ? AND Insumo = ?"),
-               {producto, insumo}) >= 0;
+    return ConexionBD().comando(QStringLiteral("DELETE FROM RZS WHERE Producto = ? AND Insumo = ?"),
+                                {producto, insumo}) >= 0;
 }
 
 bool DAO_Rzs::correccionInventario(const QString &insumo)

@@ -20,14 +20,13 @@ namespace {
 // The synchroniser of the master station stays stopped while this object lives.
 class SincronizadorDetenido {
 public:
-    SincronizadorDetenido()
-        : m_maestro(Estacion::RolEstacion.trimmed() == QLatin1String("MAESTRO"))
+    SincronizadorDetenido() : m_maestro(Estacion::RolEstacion.trimmed() == QLatin1String("MAESTRO"))
     {
         if (!m_maestro)
             return;
         ModuleEjecutables::DetenerSincronizador();
-        m_detenido = ModuleEjecutables::EsperarSincronizadorDetenido(
-            RegistroConteo::kEsperaSincronizador);
+        m_detenido =
+            ModuleEjecutables::EsperarSincronizadorDetenido(RegistroConteo::kEsperaSincronizador);
     }
     ~SincronizadorDetenido()
     {

@@ -17,9 +17,9 @@ QString unidad(const QString &medida)
     return medida.isEmpty() ? QStringLiteral("Unidad") : medida;
 }
 
-TrasladoInventario::Fila fila(const QString &codigo, const QString &nombre,
-                              const QString &concepto, double cantidad, const QString &medida,
-                              const QString &detalle, double item, const QString &usuario = {})
+TrasladoInventario::Fila fila(const QString &codigo, const QString &nombre, const QString &concepto,
+                              double cantidad, const QString &medida, const QString &detalle,
+                              double item, const QString &usuario = {})
 {
     TrasladoInventario::Fila f;
     f.movimiento.Codigo = qint32(codigo.trimmed().toLongLong());
@@ -77,10 +77,9 @@ TrasladoInventario::Filas(Operacion operacion, const FichaInsumo &insumo, const 
 
     if (baja && sinLista) {
         for (const FichaInsumo &e : componentes)
-            filas << fila(e.Codigo, e.Nombre, QStringLiteral("De Baja"), -(q * e.Cantidad),
-                          unidad(e.Medida),
-                          QStringLiteral("De Baja ") + insumo.Nombre + QLatin1Char(' ') + detalle,
-                          3);
+            filas << fila(
+                e.Codigo, e.Nombre, QStringLiteral("De Baja"), -(q * e.Cantidad), unidad(e.Medida),
+                QStringLiteral("De Baja ") + insumo.Nombre + QLatin1Char(' ') + detalle, 3);
         filas << fila(insumo.Codigo, insumo.Nombre, QStringLiteral("De Baja"), -q, insumo.Medida,
                       detalle, 3);
         return filas;
@@ -126,9 +125,9 @@ QString TrasladoInventario::Registrar(Operacion operacion, const FichaInsumo &in
     QString numero;
     QString texto;
     if (!t.commitSinAviso(&numero, &texto))
-        return operacion == Operacion::Abierto ? QStringLiteral("Hay un error en los datos ingresados")
-                                               : QStringLiteral("No se guardo el movimiento: ") +
-                                                     texto;
+        return operacion == Operacion::Abierto
+                   ? QStringLiteral("Hay un error en los datos ingresados")
+                   : QStringLiteral("No se guardo el movimiento: ") + texto;
     return {};
 }
 

@@ -34,7 +34,8 @@ TiqueteReserva::Estado TiqueteReserva::reserva(qint32 IdReserva)
         doc.setTamanoFuente(puntos);
         m_imp.Linea(texto);
     };
-    linea(18, QStringLiteral("Reserva Dia ") + fechaCorta(rs.Fields(QStringLiteral("fecha reserva"))));
+    linea(18,
+          QStringLiteral("Reserva Dia ") + fechaCorta(rs.Fields(QStringLiteral("fecha reserva"))));
     linea(14, QString(26, QLatin1Char('=')));
     linea(14, QStringLiteral("Cliente: "));
     linea(14, QStringLiteral("   ") + rs.texto(QStringLiteral("Nombre")).toUpper());

@@ -24,8 +24,8 @@ public:
     // Looks at the 8 slots from `inicio`: the first non-zero one whose code begins with 0xE9 or
     // 0x33 gives `entrada` (the slot's own address) and `firma` (that byte). False, with both
     // left as they were, when none does.
-    static bool BuscarEntradaMetodo(const LectorMemoria &memoria, quint32 inicio,
-                                    quint32 &entrada, quint8 &firma);
+    static bool BuscarEntradaMetodo(const LectorMemoria &memoria, quint32 inicio, quint32 &entrada,
+                                    quint8 &firma);
     // The code address of the operation `ordinal` places before the end of the run that follows
     // the first probe that succeeds; 0 when no probe does or the run does not end within 256
     // slots.

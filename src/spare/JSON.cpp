@@ -11,7 +11,6 @@ namespace {
 // The error text of the last reading, for the whole process.
 QString g_errores;
 
-
 bool esCaracterNumero(QChar c)
 {
     const char16_t u = c.unicode();
@@ -40,10 +39,7 @@ public:
     [[nodiscard]] const QString &errores() const { return m_errores; }
 
 private:
-    [[nodiscard]] QChar caracter(qsizetype i) const
-    {
-        return i < m_n ? m_texto[i] : QChar();
-    }
+    [[nodiscard]] QChar caracter(qsizetype i) const { return i < m_n ? m_texto[i] : QChar(); }
     static QString posicion(qsizetype i) { return QString::number(i + 1); }
     void agregar(const QString &mensaje) { m_errores += mensaje + kCrLf; }
     [[nodiscard]] bool empiezaCon(qsizetype i, QLatin1String palabra) const

@@ -17,8 +17,8 @@ namespace {
 const char *const kPropiedadId = "zafiroIdVentana";
 
 // The callback's parameter types, in order.
-const QList<QByteArray> kFirmaCallback = {"bool",    "bool&", "int&", "QObject*",
-                                          "int",     "QEvent*", "int&"};
+const QList<QByteArray> kFirmaCallback = {"bool", "bool&",   "int&", "QObject*",
+                                          "int",  "QEvent*", "int&"};
 
 bool firmaDeCallback(const QMetaMethod &m)
 {
@@ -170,14 +170,14 @@ void MotorSubclases::soltar(Bloque &b)
     m_activos.remove(b.crudo);
 }
 
-void MotorSubclases::llamar(Bloque &b, bool antes, bool &manejado, int &resultado,
-                            QObject *ventana, QEvent *evento)
+void MotorSubclases::llamar(Bloque &b, bool antes, bool &manejado, int &resultado, QObject *ventana,
+                            QEvent *evento)
 {
     if (!b.propietario || !b.callback.isValid())
         return;
     int mensaje = int(evento->type());
-    void *argumentos[] = {nullptr, &antes, &manejado, &resultado, &ventana,
-                          &mensaje, &evento, &b.valor};
+    void *argumentos[] = {nullptr,  &antes,   &manejado, &resultado,
+                          &ventana, &mensaje, &evento,   &b.valor};
     QMetaObject::metacall(b.propietario.data(), QMetaObject::InvokeMetaMethod,
                           b.callback.methodIndex(), argumentos);
 }
@@ -270,7 +270,8 @@ MotorSubclases::Thunk *MotorSubclases::zMap_VFunction(qint64 id, int tipo)
         registro = &m_subclases;
         break;
     default:
-        ReportarError(QStringLiteral("zMap_Vfunction"), QStringLiteral("Invalid thunk type passed"));
+        ReportarError(QStringLiteral("zMap_Vfunction"),
+                      QStringLiteral("Invalid thunk type passed"));
         return nullptr;
     }
     if (!*registro) {

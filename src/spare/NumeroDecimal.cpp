@@ -32,7 +32,10 @@ quint32 dividirDiez(quint32 (&m)[3])
     return quint32(resto);
 }
 
-bool esCero(const quint32 (&m)[3]) { return m[0] == 0 && m[1] == 0 && m[2] == 0; }
+bool esCero(const quint32 (&m)[3])
+{
+    return m[0] == 0 && m[1] == 0 && m[2] == 0;
+}
 
 // Rounds the digit string half to even after dropping its last `quitar` digits.
 QString redondear(const QString &digitos, qsizetype quitar)

@@ -79,12 +79,14 @@ QString cJSONScript::ejecutarComando(const QString &nombre, const JsonValor &val
 
     if (comando == QLatin1String("alert")) {
         // A bare text is the message itself.
-        const QString mensaje = args ? argumento(args, QStringLiteral("message")) : textoPlano(valor);
+        const QString mensaje =
+            args ? argumento(args, QStringLiteral("message")) : textoPlano(valor);
         ModuleMsg::MensajeInformacion(mensaje, argumento(args, QStringLiteral("title")));
         return QString();
     }
     if (comando == QLatin1String("input")) {
-        const QString pregunta = args ? argumento(args, QStringLiteral("prompt")) : textoPlano(valor);
+        const QString pregunta =
+            args ? argumento(args, QStringLiteral("prompt")) : textoPlano(valor);
         const QString titulo = argumento(args, QStringLiteral("title"));
         const QString inicial = argumento(args, QStringLiteral("default"));
         return ModuleMsg::PedirTexto(pregunta, titulo, inicial).value_or(QString());

@@ -80,8 +80,8 @@ bool cStringBuilder::Remove(int iIndex, int lLen)
 int cStringBuilder::Find(const QString &sToFind, int lStartIndex, int compare) const
 {
     const qsizetype desde = lStartIndex > 0 ? lStartIndex - 1 : 0;
-    const qsizetype en = m_buffer.indexOf(sToFind, desde,
-                                          compare == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    const qsizetype en =
+        m_buffer.indexOf(sToFind, desde, compare == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive);
     return en < 0 ? 0 : int(en + 1);
 }
 

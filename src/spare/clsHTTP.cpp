@@ -60,8 +60,8 @@ QString clsHTTP::generarPeticion()
     QString cuerpo;
     if (m_metodo == QLatin1String("POST")) {
         cuerpo = m_formulario;
-        addParam(QStringLiteral("Content-Type"), QStringLiteral("application/x-www-form-urlencoded"),
-                 QStringLiteral("HEADER"));
+        addParam(QStringLiteral("Content-Type"),
+                 QStringLiteral("application/x-www-form-urlencoded"), QStringLiteral("HEADER"));
         addParam(QStringLiteral("Content-Length"), QString::number(cuerpo.size()),
                  QStringLiteral("HEADER"));
     }
@@ -95,8 +95,8 @@ qint16 clsHTTP::getResponseCode() const
     if (blanco < 0)
         return 0;
     const qsizetype siguiente = mResCod.indexOf(u' ', blanco + 2);
-    const QString codigo = siguiente < 0 ? mResCod.mid(blanco + 1)
-                                         : mResCod.mid(blanco + 1, siguiente - blanco - 1);
+    const QString codigo =
+        siguiente < 0 ? mResCod.mid(blanco + 1) : mResCod.mid(blanco + 1, siguiente - blanco - 1);
     bool ok = false;
     const short numero = codigo.toShort(&ok);
     return ok ? qint16(numero) : qint16(0);
@@ -108,8 +108,7 @@ qsizetype clsHTTP::buscarClave(const QString &texto, const QString &key, QString
     if (key.isEmpty())
         return -1;
     for (qsizetype p = texto.indexOf(key); p >= 0; p = texto.indexOf(key, p + 1)) {
-        const bool alComienzo =
-            p == 0 || texto[p - 1] == u'\n' || antes.contains(texto[p - 1]);
+        const bool alComienzo = p == 0 || texto[p - 1] == u'\n' || antes.contains(texto[p - 1]);
         const qsizetype fin = p + key.size();
         if (alComienzo && fin < texto.size() && separadores.contains(texto[fin]))
             return fin;
@@ -149,8 +148,8 @@ QString clsHTTP::codificarParam(const QString &valor)
         if (letraODigito(byte)) {
             salida += QLatin1Char(byte);
         } else {
-            salida += QStringLiteral("%%1").arg(static_cast<unsigned char>(byte), 2, 16,
-                                                 QLatin1Char('0'))
+            salida += QStringLiteral("%%1")
+                          .arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0'))
                           .toUpper();
         }
     }

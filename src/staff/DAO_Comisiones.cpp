@@ -19,30 +19,30 @@ const char *const kLineasConPersona =
 bool DAO_Comisiones::setComisionesDia()
 {
     return ConexionBD().comando(
-               QStringLiteral("INSERT INTO Comisiones (IDEMPLEADO, EMPLEADO, NOMBREPRODUCTO, VENTA, "
-                              "DESCUENTOS, COMISION, TURNO, FECHA) SELECT P.IdTercero, R.MESERO, "
-                              "R.NOMBREPRODUCTO, R.EFECTIVO + R.TARJETA, R.DESCUENTOS, R.COMISION, "
-                              "R.TURNO, ? ")
-                   + QLatin1String(kLineasConPersona),
-               {cfg().FechaTrabajo.toString(Qt::ISODate)})
-           >= 0;
+               QStringLiteral(
+                   "INSERT INTO Comisiones (IDEMPLEADO, EMPLEADO, NOMBREPRODUCTO, VENTA, "
+                   "DESCUENTOS, COMISION, TURNO, FECHA) SELECT P.IdTercero, R.MESERO, "
+                   "R.NOMBREPRODUCTO, R.EFECTIVO + R.TARJETA, R.DESCUENTOS, R.COMISION, "
+                   "R.TURNO, ? ") +
+                   QLatin1String(kLineasConPersona),
+               {cfg().FechaTrabajo.toString(Qt::ISODate)}) >= 0;
 }
 
 Recordset DAO_Comisiones::getComisionesDiaRs()
 {
     return ConexionBD().Query(QStringLiteral("SELECT P.IdTercero AS IDTERCERO, SUM(R.TURNO) AS "
-                                             "VALOR, P.Nombre AS NOMBRE ")
-                              + QLatin1String(kLineasConPersona)
-                              + QStringLiteral("GROUP BY P.IdTercero, P.Nombre ORDER BY P.Nombre"));
+                                             "VALOR, P.Nombre AS NOMBRE ") +
+                              QLatin1String(kLineasConPersona) +
+                              QStringLiteral("GROUP BY P.IdTercero, P.Nombre ORDER BY P.Nombre"));
 }
 
 Recordset DAO_Comisiones::getComisionesHistoricasRs(QString &fechaInicial, QString &fechaFinal)
 {
     fechaInicial = Utilidades::FechaSql(fechaInicial);
     fechaFinal = Utilidades::FechaSql(fechaFinal);
-    const QStringList columnas{QStringLiteral("EMPLEADO"),  QStringLiteral("CONCEPTO"),
-                               QStringLiteral("VENDIDO"),   QStringLiteral("DESCUENTO"),
-                               QStringLiteral("COMISION"),  QStringLiteral("HONORARIOS")};
+    const QStringList columnas{QStringLiteral("EMPLEADO"), QStringLiteral("CONCEPTO"),
+                               QStringLiteral("VENDIDO"),  QStringLiteral("DESCUENTO"),
+                               QStringLiteral("COMISION"), QStringLiteral("HONORARIOS")};
     const QDate desde = QDate::fromString(fechaInicial, QStringLiteral("yyyy/MM/dd"));
     const QDate hasta = QDate::fromString(fechaFinal, QStringLiteral("yyyy/MM/dd"));
     if (!desde.isValid() || !hasta.isValid())
@@ -74,11 +74,10 @@ Recordset DAO_Comisiones::getComisionesHistoricasRs(QString &fechaInicial, QStri
         const auto fecha = Utilidades::LeerFechaHora(rs.Fields(QStringLiteral("FECHAMOV")));
         if (fecha)
             concepto += QLatin1Char(' ') + fecha->date().toString(QStringLiteral("dd/MM/yyyy"));
-        filas << QVariantList{rs.Fields(QStringLiteral("EMPLEADO")), concepto,
-                              rs.Fields(QStringLiteral("VENDIDO")),
-                              rs.Fields(QStringLiteral("DESCUENTO")),
-                              rs.Fields(QStringLiteral("COMISION")),
-                              rs.Fields(QStringLiteral("HONORARIOS"))};
+        filas << QVariantList{
+            rs.Fields(QStringLiteral("EMPLEADO")), concepto,
+            rs.Fields(QStringLiteral("VENDIDO")),  rs.Fields(QStringLiteral("DESCUENTO")),
+            rs.Fields(QStringLiteral("COMISION")), rs.Fields(QStringLiteral("HONORARIOS"))};
     }
     return Recordset::fromRows(columnas, filas);
 }

@@ -103,10 +103,10 @@ struct Abonos {
 Abonos abonosDe(qint32 numero)
 {
     Abonos a;
-    const Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT idproducto, SUM(Valor) AS Val FROM CXPG WHERE ") + kAbonosDe +
-            QStringLiteral(" GROUP BY idproducto"),
-        {QString::number(numero)});
+    const Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT idproducto, SUM(Valor) AS Val FROM CXPG WHERE ") +
+                               kAbonosDe + QStringLiteral(" GROUP BY idproducto"),
+                           {QString::number(numero)});
     a.ok = rs.ok();
     Recordset filas = rs;
     for (; filas.ok() && !filas.eof(); filas.MoveNext()) {
@@ -232,7 +232,8 @@ Recordset DAO_Reservas::ConsultarDia(const QString &Fecha, bool soloValidas)
 QList<clsReserva> DAO_Reservas::RegistroDia(const QString &Fecha)
 {
     return lista(ConexionBD().Query(
-        QStringLiteral("SELECT * FROM RESERVAS WHERE Fecha = ? ORDER BY IdCodigo"), {isoDe(Fecha)}));
+        QStringLiteral("SELECT * FROM RESERVAS WHERE Fecha = ? ORDER BY IdCodigo"),
+        {isoDe(Fecha)}));
 }
 
 qint32 DAO_Reservas::NuevoIdReserva()
@@ -283,8 +284,8 @@ bool DAO_Reservas::Cumplir(qint32 IdReserva, qint32 idfactura)
                                     {numero});
         if (!abonos.ok() || abonos.eof() ||
             !DAO_Comunicaciones().registrarLista(abonos, DAO_Comunicaciones::Cxpg,
-                                                         QStringLiteral("A"),
-                                                         DAO_Comunicaciones::kServidorCentral)) {
+                                                 QStringLiteral("A"),
+                                                 DAO_Comunicaciones::kServidorCentral)) {
             t.rollback();
             return false;
         }
@@ -382,8 +383,8 @@ qint32 DAO_Reservas::RegistrarReserva(const FichaTercero &cliente, const QDate &
                                       Dinero consignacion)
 {
     const QString horaFija = horaGuardada(hora);
-    if (!dia.isValid() || horaFija.isEmpty() || !personasValidas(personas) ||
-        efectivo < Dinero() || tarjeta < Dinero() || consignacion < Dinero()) {
+    if (!dia.isValid() || horaFija.isEmpty() || !personasValidas(personas) || efectivo < Dinero() ||
+        tarjeta < Dinero() || consignacion < Dinero()) {
         return 0;
     }
     clsConnAdmin &db = ConexionBD();
@@ -411,8 +412,8 @@ bool DAO_Reservas::ModificarReserva(qint32 numero, const FichaTercero &cliente, 
                                     Dinero tarjeta, Dinero consignacion)
 {
     const QString horaFija = horaGuardada(hora);
-    if (!dia.isValid() || horaFija.isEmpty() || !personasValidas(personas) ||
-        efectivo < Dinero() || tarjeta < Dinero() || consignacion < Dinero()) {
+    if (!dia.isValid() || horaFija.isEmpty() || !personasValidas(personas) || efectivo < Dinero() ||
+        tarjeta < Dinero() || consignacion < Dinero()) {
         return false;
     }
     clsConnAdmin &db = ConexionBD();
@@ -429,9 +430,9 @@ bool DAO_Reservas::ModificarReserva(qint32 numero, const FichaTercero &cliente, 
     }
     const QString texto = QString::number(numero);
     const QString usuario = UsuarioActual().Nombre();
-    const QString cambio = QStringLiteral("Cambio Reserva - ") +
-                           fechaDe(antes, QStringLiteral("fecha reserva"))
-                               .toString(QStringLiteral("dd/MM/yyyy"));
+    const QString cambio =
+        QStringLiteral("Cambio Reserva - ") +
+        fechaDe(antes, QStringLiteral("fecha reserva")).toString(QStringLiteral("dd/MM/yyyy"));
     const int auditoria = db.Insert(
         QStringLiteral("INSERT INTO CORRECCIONES (idgenerado, NombreProducto, Cantidad, Valor, "
                        "Hora, Mesero, Especie, Estado, Concepto, horacorrec, responsable, Fecha) "

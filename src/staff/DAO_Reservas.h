@@ -75,8 +75,8 @@ public:
     // when the reservation is not pending, a value is out of range or a write failed.
     bool ModificarReserva(qint32 numero, const FichaTercero &cliente, const QDate &dia,
                           const QString &hora, qint32 personas, const QString &mesa,
-                          const QString &detalles, bool acumular, Dinero efectivo,
-                          Dinero tarjeta, Dinero consignacion);
+                          const QString &detalles, bool acumular, Dinero efectivo, Dinero tarjeta,
+                          Dinero consignacion);
     // The reservations of the working date as text: "Las Reservas para hoy son :", then per
     // reservation a line with its hour, name (10 characters), persons and notes (60 characters);
     // lines end in a carriage return and line feed.

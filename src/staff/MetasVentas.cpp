@@ -77,9 +77,8 @@ bool grabar(const QList<DiaMeta> &dias)
         const std::optional<double> leido = TextoNumerico::aNumero(texto);
         if (!leido)
             continue;
-        const double valor = cfg().cfgFacturacionDecimales
-                                 ? *leido
-                                 : double(TextoNumerico::redondearPar(*leido));
+        const double valor =
+            cfg().cfgFacturacionDecimales ? *leido : double(TextoNumerico::redondearPar(*leido));
         const QString iso = fecha.toString(Qt::ISODate);
         const int cambiadas = ConexionBD().comando(
             QStringLiteral("UPDATE Program SET Comision = ? WHERE Nombre = ? AND Fecha = ?"),

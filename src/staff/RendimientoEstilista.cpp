@@ -44,8 +44,8 @@ QString dinero(double valor)
 
 QStringList columnasDia()
 {
-    return {QStringLiteral("ID"),       QStringLiteral("Nombre"),   QStringLiteral("Cnt"),
-            QStringLiteral("Valor"),    QStringLiteral("Efectivo"), QStringLiteral("Tarjeta"),
+    return {QStringLiteral("ID"),        QStringLiteral("Nombre"),   QStringLiteral("Cnt"),
+            QStringLiteral("Valor"),     QStringLiteral("Efectivo"), QStringLiteral("Tarjeta"),
             QStringLiteral("Descuento"), QStringLiteral("Comision"), QStringLiteral("Total")};
 }
 
@@ -69,9 +69,11 @@ QList<Fila> filasDia(Recordset &rs)
     const auto subtotal = [&] {
         Fila s;
         s.tipo = TipoFila::Subtotal;
-        s.celdas = {QString(),           QStringLiteral("Total Empleado"), QString(),
-                    dinero(efectivo + tarjeta), dinero(efectivo), dinero(tarjeta),
-                    dinero(descuento),   QString(),                        dinero(turno)};
+        s.celdas = {QString(),         QStringLiteral("Total Empleado"),
+                    QString(),         dinero(efectivo + tarjeta),
+                    dinero(efectivo),  dinero(tarjeta),
+                    dinero(descuento), QString(),
+                    dinero(turno)};
         filas << s;
     };
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
@@ -144,7 +146,8 @@ QList<Fila> filasHistorico(Recordset &rs)
         }
         const double h = rs.numero(QStringLiteral("HONORARIOS"));
         Fila l;
-        l.celdas = {rs.texto(QStringLiteral("CONCEPTO")), dinero(rs.numero(QStringLiteral("VENDIDO"))),
+        l.celdas = {rs.texto(QStringLiteral("CONCEPTO")),
+                    dinero(rs.numero(QStringLiteral("VENDIDO"))),
                     dinero(rs.numero(QStringLiteral("DESCUENTO"))),
                     tasa(rs.numero(QStringLiteral("COMISION"))), dinero(h)};
         filas << l;

@@ -23,8 +23,8 @@ bool esDiaAbierto(const QDate &desde, const QDate &hasta, const QDate &trabajo)
 
 QString avisoDiaAbierto(const QDate &desde, const QDate &hasta, const QDate &trabajo)
 {
-    if (!trabajo.isValid() || esDiaAbierto(desde, hasta, trabajo) || trabajo < desde
-        || trabajo > hasta)
+    if (!trabajo.isValid() || esDiaAbierto(desde, hasta, trabajo) || trabajo < desde ||
+        trabajo > hasta)
         return {};
     return QStringLiteral("El día de trabajo abierto (%1) aún no está en el histórico: la "
                           "consulta no lo incluye")

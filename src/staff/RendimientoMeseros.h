@@ -23,7 +23,6 @@ inline const QString kAnoInvalido =
 
 // The warning for a range that holds the working date and other days: the history does not yet
 // hold the open day. Empty when there is nothing to say.
-[[nodiscard]] QString avisoDiaAbierto(const QDate &desde, const QDate &hasta,
-                                      const QDate &trabajo);
+[[nodiscard]] QString avisoDiaAbierto(const QDate &desde, const QDate &hasta, const QDate &trabajo);
 
 } // namespace RendimientoMeseros

@@ -10,7 +10,8 @@ std::optional<int> AnoConsulta::leer(const QString &texto)
     const QString ano = texto.trimmed();
     if (!cuatroDigitos.match(ano).hasMatch()) {
         ModuleMsg::MensajeError(
-            QStringLiteral("Escriba el año de la consulta con sus cuatro dígitos, por ejemplo 2024"),
+            QStringLiteral(
+                "Escriba el año de la consulta con sus cuatro dígitos, por ejemplo 2024"),
             QStringLiteral("Error en los datos"));
         return std::nullopt;
     }

@@ -163,41 +163,51 @@ ConsultaFacturasDia::Detalle ConsultaFacturasDia::detalle()
     d.pagada = c.tienePagos;
     for (qsizetype i = 1; i < c.lineas.size(); ++i) {
         const LineaComanda &l = c.lineas.at(i);
-        d.productos << QStringList{l.NombreProducto, TextoNumerico::textoPorDefecto(-l.cantidad), Utilidades::FormatoMoneda(l.valor),
-                                   l.Hora,           l.Mesero,           l.ImpX,
+        d.productos << QStringList{l.NombreProducto,
+                                   TextoNumerico::textoPorDefecto(-l.cantidad),
+                                   Utilidades::FormatoMoneda(l.valor),
+                                   l.Hora,
+                                   l.Mesero,
+                                   l.ImpX,
                                    TextoNumerico::textoPorDefecto(l.ImpVr)};
     }
     if (c.valorDescuento > 0) {
-        d.totales << QStringList{QStringLiteral("Descuento en Ventas"), Utilidades::FormatoMoneda(c.valorDescuento)};
+        d.totales << QStringList{QStringLiteral("Descuento en Ventas"),
+                                 Utilidades::FormatoMoneda(c.valorDescuento)};
     }
     if (!c.impuestos.value(0).nombre.isEmpty()) {
         for (const ImpuestoCuenta &i : c.impuestos) {
-            d.totales << QStringList{QStringLiteral("Base Impuesto ") + i.nombre, Utilidades::FormatoMoneda(i.base)};
-            d.totales << QStringList{QStringLiteral("Impuesto ") + i.nombre, Utilidades::FormatoMoneda(i.valor)};
+            d.totales << QStringList{QStringLiteral("Base Impuesto ") + i.nombre,
+                                     Utilidades::FormatoMoneda(i.base)};
+            d.totales << QStringList{QStringLiteral("Impuesto ") + i.nombre,
+                                     Utilidades::FormatoMoneda(i.valor)};
         }
     }
     if (c.retencion > 0) {
         d.totales << QStringList{QStringLiteral("Rte. Fuente"),
-                                 QLatin1Char('(') + Utilidades::FormatoMoneda(c.retencion) + QLatin1Char(')')};
+                                 QLatin1Char('(') + Utilidades::FormatoMoneda(c.retencion) +
+                                     QLatin1Char(')')};
     }
-    d.totales << QStringList{QStringLiteral("Valor a Pagar"), Utilidades::FormatoMoneda(c.totalPagar)};
+    d.totales << QStringList{QStringLiteral("Valor a Pagar"),
+                             Utilidades::FormatoMoneda(c.totalPagar)};
     if (!c.pagos.value(0).descripcion.isEmpty()) {
         for (const PagoCuenta &p : c.pagos) {
-            d.adicionales << QStringList{p.concepto, Utilidades::FormatoMoneda(p.valor), p.descripcion};
+            d.adicionales << QStringList{p.concepto, Utilidades::FormatoMoneda(p.valor),
+                                         p.descripcion};
         }
     }
     if (c.cambio > 0) {
         d.adicionales << QStringList{QString(), QString(), QString()};
         d.adicionales << QStringList{QStringLiteral("Recibido en Efectivo "),
                                      Utilidades::FormatoMoneda(c.efectivoRecibido), QString()};
-        d.adicionales << QStringList{QStringLiteral("Cambio en Efectivo "), Utilidades::FormatoMoneda(c.cambio),
-                                     QString()};
+        d.adicionales << QStringList{QStringLiteral("Cambio en Efectivo "),
+                                     Utilidades::FormatoMoneda(c.cambio), QString()};
     }
     if (d.pagada) {
-        d.adicionales << QStringList{QStringLiteral("Permanencia "), TextoNumerico::textoPorDefecto(c.permanencia),
-                                     QString()};
-        d.adicionales << QStringList{QStringLiteral("Numero de Personas  "), TextoNumerico::textoPorDefecto(c.personas),
-                                     QString()};
+        d.adicionales << QStringList{QStringLiteral("Permanencia "),
+                                     TextoNumerico::textoPorDefecto(c.permanencia), QString()};
+        d.adicionales << QStringList{QStringLiteral("Numero de Personas  "),
+                                     TextoNumerico::textoPorDefecto(c.personas), QString()};
         if (c.tercero.idTercero > 0 && !c.tercero.Nombre.isEmpty()) {
             d.nombreCliente = c.tercero.Nombre;
             d.documentoCliente = c.tercero.IdDocumento;

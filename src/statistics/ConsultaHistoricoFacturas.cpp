@@ -176,7 +176,8 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
     d.identidad = Identidad{numero, m_actual.fecha, mesa};
     for (qsizetype i = 1; i < c.lineas.size(); ++i) {
         const LineaComanda &l = c.lineas.at(i);
-        d.productos << QStringList{l.NombreProducto, TextoNumerico::textoPorDefecto(l.cantidad), Utilidades::FormatoMoneda(l.valor)};
+        d.productos << QStringList{l.NombreProducto, TextoNumerico::textoPorDefecto(l.cantidad),
+                                   Utilidades::FormatoMoneda(l.valor)};
     }
     d.lineas = int(c.lineas.size()) - 1;
     if (c.valorDescuento > 0) {
@@ -184,8 +185,10 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
                                    Utilidades::FormatoMoneda(c.valorDescuento)};
     }
     if (c.propinaSugerida > 0) {
-        d.medios << QStringList{QStringLiteral("SubTotal"), Utilidades::FormatoMoneda(c.totalPagar)};
-        d.medios << QStringList{QStringLiteral("Propina Sugerida"), Utilidades::FormatoMoneda(c.propinaSugerida)};
+        d.medios << QStringList{QStringLiteral("SubTotal"),
+                                Utilidades::FormatoMoneda(c.totalPagar)};
+        d.medios << QStringList{QStringLiteral("Propina Sugerida"),
+                                Utilidades::FormatoMoneda(c.propinaSugerida)};
     }
     d.medios << QStringList{QStringLiteral("Total a Pagar"),
                             Utilidades::FormatoMoneda(c.totalPagar + c.propinaSugerida)};
@@ -197,19 +200,24 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
         d.conImpuestos = !c.impuestos.value(0).nombre.isEmpty();
         if (*d.conImpuestos) {
             for (const ImpuestoCuenta &i : c.impuestos) {
-                d.impuestos << QStringList{QStringLiteral("Base ") + i.nombre, Utilidades::FormatoMoneda(i.base)};
+                d.impuestos << QStringList{QStringLiteral("Base ") + i.nombre,
+                                           Utilidades::FormatoMoneda(i.base)};
                 d.impuestos << QStringList{i.nombre, Utilidades::FormatoMoneda(i.valor)};
             }
         }
     }
     if (c.efectivoRecibido > 0) {
-        d.detalles << QStringList{QStringLiteral("Efectivo Recibido"), Utilidades::FormatoMoneda(c.efectivoRecibido)};
-        d.detalles << QStringList{QStringLiteral("Cambio Efectivo"), Utilidades::FormatoMoneda(c.cambio)};
+        d.detalles << QStringList{QStringLiteral("Efectivo Recibido"),
+                                  Utilidades::FormatoMoneda(c.efectivoRecibido)};
+        d.detalles << QStringList{QStringLiteral("Cambio Efectivo"),
+                                  Utilidades::FormatoMoneda(c.cambio)};
         d.detalles << QStringList{QString(), QString()};
     }
-    d.detalles << QStringList{QStringLiteral("Numero personas"), TextoNumerico::textoPorDefecto(c.personas)};
+    d.detalles << QStringList{QStringLiteral("Numero personas"),
+                              TextoNumerico::textoPorDefecto(c.personas)};
     d.detalles << QStringList{QStringLiteral("Permanencia"),
-                              TextoNumerico::textoPorDefecto(c.permanencia) + QStringLiteral(" min")};
+                              TextoNumerico::textoPorDefecto(c.permanencia) +
+                                  QStringLiteral(" min")};
     d.fecha = c.fecha.isEmpty() ? QString() : corta(c.fecha);
     d.hora = c.hora;
     d.etiquetaMesa = etiquetaMesa(mesa);

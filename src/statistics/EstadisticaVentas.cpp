@@ -84,9 +84,12 @@ Recordset EstadisticaVentas::VentasMedioPago(int mes, int ano)
         d.medios[plegado] += valor;
     }
 
-    QStringList columnas{QStringLiteral("Dia"),       QStringLiteral("Total Venta Bruta"),
-                         QStringLiteral("Total Venta Neta"), QStringLiteral("OCUPACION"),
-                         QStringLiteral("Propinas"),  QStringLiteral("Descuentos")};
+    QStringList columnas{QStringLiteral("Dia"),
+                         QStringLiteral("Total Venta Bruta"),
+                         QStringLiteral("Total Venta Neta"),
+                         QStringLiteral("OCUPACION"),
+                         QStringLiteral("Propinas"),
+                         QStringLiteral("Descuentos")};
     columnas << titulos.values();
     QList<QVariantList> filas;
     filas.reserve(dias.size());

@@ -23,6 +23,5 @@ public:
     // classification groups given (three-character codes that begin the item's code), in
     // ascending order of name: "NombreProducto", "Total Ventas" (the month's amount), then "01"
     // to "31" for the days that have such rows. Without groups there are no rows.
-    Recordset CruceProductos(int mes, int ano, const QString &concepto,
-                             const QStringList &grupos);
+    Recordset CruceProductos(int mes, int ano, const QString &concepto, const QStringList &grupos);
 };

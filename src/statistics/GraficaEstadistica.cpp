@@ -11,7 +11,9 @@ GraficaEstadistica GraficaEstadistica::deColumna(const QString &encabezado,
     const bool comensales =
         encabezado.trimmed().compare(QLatin1String("OCUPACION"), Qt::CaseInsensitive) == 0;
     GraficaEstadistica g{QStringLiteral("Comportamiento ") + encabezado,
-                         encabezado + QStringLiteral(" por día"), etiquetas, {}};
+                         encabezado + QStringLiteral(" por día"),
+                         etiquetas,
+                         {}};
     g.valores.reserve(celdas.size());
     for (const QString &celda : celdas) {
         const double valor = TextoNumerico::aNumero(celda).value_or(0.0);

@@ -48,18 +48,19 @@ RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
     Listado listado;
     const PeriodoFechas periodo = PeriodoFechas::mes(ano, mes);
     if (!periodo.valido()) {
-        listado.tabla = Recordset::failed(QStringLiteral("-1"), QStringLiteral("Mes o año no válido"));
+        listado.tabla =
+            Recordset::failed(QStringLiteral("-1"), QStringLiteral("Mes o año no válido"));
         return listado;
     }
     const Parametros mesConsulta{periodo.desde, periodo.hasta};
     clsConnAdmin &db = ConexionBD();
     // The share of the tax base in what each invoice's settled sale lines of a date carried.
-    Recordset impuestos = db.Query(
-        QStringLiteral("SELECT IdFactura, Fecha, SUM(COALESCE(BImp, 0)) AS B, "
-                       "SUM(COALESCE(BImp, 0) + COALESCE(ImpVr, 0)) AS T FROM CONGEN "
-                       "WHERE Concepto = 'Ventas' AND Estado = 'Cancelado' "
-                       "AND Fecha >= ? AND Fecha <= ? GROUP BY IdFactura, Fecha"),
-        mesConsulta);
+    Recordset impuestos =
+        db.Query(QStringLiteral("SELECT IdFactura, Fecha, SUM(COALESCE(BImp, 0)) AS B, "
+                                "SUM(COALESCE(BImp, 0) + COALESCE(ImpVr, 0)) AS T FROM CONGEN "
+                                "WHERE Concepto = 'Ventas' AND Estado = 'Cancelado' "
+                                "AND Fecha >= ? AND Fecha <= ? GROUP BY IdFactura, Fecha"),
+                 mesConsulta);
     if (!impuestos.ok()) {
         listado.tabla = impuestos;
         return listado;
@@ -109,11 +110,10 @@ RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
                 especie += QStringLiteral(" ojo");
             }
         }
-        filas.append({QDate::fromString(fecha.left(10), Qt::ISODate)
-                          .toString(QStringLiteral("dd/MM/yyyy")),
-                      pagos.texto(QStringLiteral("IdMesa")), Utilidades::FormatoMoneda(base),
-                      Utilidades::FormatoMoneda(iva), Utilidades::FormatoMoneda(total), especie,
-                      factura});
+        filas.append(
+            {QDate::fromString(fecha.left(10), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")),
+             pagos.texto(QStringLiteral("IdMesa")), Utilidades::FormatoMoneda(base),
+             Utilidades::FormatoMoneda(iva), Utilidades::FormatoMoneda(total), especie, factura});
     }
     listado.filaSeleccion = int(filas.size());
     filas.append({QStringLiteral("Selección"), QString(), QString(), QString(), QString(),
@@ -123,10 +123,10 @@ RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
     filas.append(filaTotales(MediosPago::kTarjeta, QStringLiteral("---->"), tarjeta));
     filas.append(filaTotales(MediosPago::kEfectivo, QStringLiteral("--->"), efectivo));
     filas.append(filaTotales(QStringLiteral("Total"), QStringLiteral("---->"), todo));
-    listado.tabla = Recordset::fromRows({QStringLiteral("Fecha"), QStringLiteral("Mesa"),
-                                         QStringLiteral("Base"), QStringLiteral("Iva"),
-                                         QStringLiteral("Total"), QStringLiteral("Especie"),
-                                         QStringLiteral("No Factura")},
-                                        filas);
+    listado.tabla =
+        Recordset::fromRows({QStringLiteral("Fecha"), QStringLiteral("Mesa"),
+                             QStringLiteral("Base"), QStringLiteral("Iva"), QStringLiteral("Total"),
+                             QStringLiteral("Especie"), QStringLiteral("No Factura")},
+                            filas);
     return listado;
 }

@@ -205,10 +205,10 @@ QString ReversionFactura::cuentaActiva(qint32 idfactura)
     // as one statement the server may walk every pending line of the day against the invoice's
     // rows, which a day of reopened accounts makes slow.
     clsConnAdmin &db = ConexionBD();
-    Recordset cuentas = db.Query(
-        QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS WHERE IdFactura = ? AND "
-                       "NombreProducto <> 'Registro de Control' AND idmesa IS NOT NULL"),
-        {idfactura});
+    Recordset cuentas =
+        db.Query(QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS WHERE IdFactura = ? AND "
+                                "NombreProducto <> 'Registro de Control' AND idmesa IS NOT NULL"),
+                 {idfactura});
     QVariantList mesas;
     for (cuentas.MoveFirst(); cuentas.ok() && !cuentas.eof(); cuentas.MoveNext())
         mesas << cuentas.texto(QStringLiteral("idmesa"));

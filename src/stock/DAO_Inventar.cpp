@@ -203,9 +203,8 @@ qint32 DAO_Inventar::NuevoCodigo(const QString &prefijo)
     const qint64 primero = clase ? *clase * escala + 1 : 0;
     const qint64 ultimo = clase ? *clase * escala + escala - 1 : 0;
     const auto sinCodigo = [&] {
-        ModuleMsg::MensajeError(
-            QStringLiteral("No hay un código libre para la clase ") + prefijo,
-            QStringLiteral("Error codificación de insumos"));
+        ModuleMsg::MensajeError(QStringLiteral("No hay un código libre para la clase ") + prefijo,
+                                QStringLiteral("Error codificación de insumos"));
         return -1;
     };
     if (!clase || *clase < 0 || ultimo > std::numeric_limits<qint32>::max())
@@ -219,9 +218,8 @@ qint32 DAO_Inventar::NuevoCodigo(const QString &prefijo)
     const QString hasta = QString::number(ultimo);
     const QString desdeCeros = prefijo.trimmed() + desde.right(digitos);
     const QString hastaCeros = prefijo.trimmed() + hasta.right(digitos);
-    const QString rango = QStringLiteral(
-        "((Codigo >= ? AND Codigo <= ? AND LENGTH(Codigo) = ?) OR "
-        "(Codigo >= ? AND Codigo <= ? AND LENGTH(Codigo) = ?))");
+    const QString rango = QStringLiteral("((Codigo >= ? AND Codigo <= ? AND LENGTH(Codigo) = ?) OR "
+                                         "(Codigo >= ? AND Codigo <= ? AND LENGTH(Codigo) = ?))");
     const Parametros p = {desde,      hasta,      int(desde.size()),
                           desdeCeros, hastaCeros, int(desdeCeros.size())};
     Recordset rs = ConexionBD().Query(
@@ -265,7 +263,8 @@ qint32 DAO_Inventar::registrarInsumo(const FichaInsumo &ficha)
         return -1;
 
     const QString cod = QString::number(codigo);
-    Recordset existe = db.Query(QStringLiteral("SELECT Codigo FROM INSUMOS WHERE Codigo = ?"), {cod});
+    Recordset existe =
+        db.Query(QStringLiteral("SELECT Codigo FROM INSUMOS WHERE Codigo = ?"), {cod});
     if (!existe.ok())
         return -1;
     if (!existe.eof()) {
@@ -513,8 +512,7 @@ QString DAO_Inventar::getNombresInsumosSql(int resultados, bool Raiz)
         QStringLiteral("WITH primeras AS MATERIALIZED (SELECT Codigo, Nombre, Medida, Categoria, "
                        "Padre, (SELECT COUNT(*) FROM PRODUCTOS WHERE PRODUCTOS.CodigoAB = "
                        "INSUMOS.Codigo) > 0 AS producto FROM INSUMOS WHERE ") +
-        coincide +
-        (Raiz ? QStringLiteral("AND ") + coincideNombre + QLatin1Char(' ') : QString()) +
+        coincide + (Raiz ? QStringLiteral("AND ") + coincideNombre + QLatin1Char(' ') : QString()) +
         QStringLiteral("ORDER BY Nombre, Codigo LIMIT %1), bastan AS MATERIALIZED (SELECT ")
             .arg(previas) +
         (Raiz ? QString() : QStringLiteral("COUNT(*) < %1 OR ").arg(previas)) +
@@ -534,19 +532,16 @@ QString DAO_Inventar::getNombresInsumosSql(int resultados, bool Raiz)
         for (int rangoFila : Raiz ? QList<int>{1, 2} : QList<int>{2}) {
             QString rango;
             if (Raiz)
-                rango = rangoFila == 1 ? QStringLiteral("AND ") + coincideNombre +
-                                             QLatin1Char(' ')
+                rango = rangoFila == 1 ? QStringLiteral("AND ") + coincideNombre + QLatin1Char(' ')
                                        : QStringLiteral("AND CASE WHEN ") + coincideNombre +
                                              QStringLiteral(" THEN 1 ELSE 2 END = 2 ");
-            caminos << QStringLiteral("SELECT * FROM (") + columnas(producto, rangoFila) +
-                           QStringLiteral("FROM INSUMOS WHERE ") + coincide + rango +
-                           QStringLiteral("AND ") +
-                           (producto ? QString() : QStringLiteral("NOT ")) + esProducto +
-                           QLatin1Char(' ') + (producto ? QString() : base) +
-                           corte(false, cuantas) +
-                           QStringLiteral(") AS camino%1%2")
-                               .arg(nombreParte(producto))
-                               .arg(rangoFila);
+            caminos
+                << QStringLiteral("SELECT * FROM (") + columnas(producto, rangoFila) +
+                       QStringLiteral("FROM INSUMOS WHERE ") + coincide + rango +
+                       QStringLiteral("AND ") + (producto ? QString() : QStringLiteral("NOT ")) +
+                       esProducto + QLatin1Char(' ') + (producto ? QString() : base) +
+                       corte(false, cuantas) +
+                       QStringLiteral(") AS camino%1%2").arg(nombreParte(producto)).arg(rangoFila);
         }
         if (caminos.size() == 1)
             return caminos.first();
@@ -559,9 +554,8 @@ QString DAO_Inventar::getNombresInsumosSql(int resultados, bool Raiz)
     // A union is sorted as one (SQLite would keep a sorted table for each of its members).
     return primeras + QStringLiteral("SELECT * FROM (") + dePrimeras(false, filas) +
            QStringLiteral(" UNION ALL ") + dePrimeras(true, limite) +
-           QStringLiteral(" UNION ALL ") + caminando(false, filas) +
-           QStringLiteral(" UNION ALL ") + caminando(true, limite) +
-           QStringLiteral(") AS busqueda ") + orden.arg(filas);
+           QStringLiteral(" UNION ALL ") + caminando(false, filas) + QStringLiteral(" UNION ALL ") +
+           caminando(true, limite) + QStringLiteral(") AS busqueda ") + orden.arg(filas);
 }
 
 bool DAO_Inventar::setCostoUEPS(double costo, const QString &Codigo)
@@ -739,7 +733,8 @@ QString DAO_Inventar::getFechaUltimoRegistroSaldo(qint16 Filtro)
         p << int(Filtro);
     }
     Recordset rs = ConexionBD().Query(sql, p);
-    const QDate fecha = rs.ok() && !rs.eof() ? fechaDe(rs.Fields(QStringLiteral("Fecha"))) : QDate();
+    const QDate fecha =
+        rs.ok() && !rs.eof() ? fechaDe(rs.Fields(QStringLiteral("Fecha"))) : QDate();
     return fecha.isValid() ? fecha.toString(Qt::ISODate) : kFechaRegistro;
 }
 

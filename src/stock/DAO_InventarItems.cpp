@@ -199,7 +199,8 @@ bool DAO_Inventar::RegistrarEgreso(const FichaItemInventar &item)
             QStringLiteral("INSERT INTO INVENTAR (Codigo, Nombre, Porcion, Tipo, Fecha, "
                            "Cantidad, Medida, CantidadMedida, Filtro, Control) VALUES (?, ?, "
                            "'UNIDAD', ?, ?, 0, 'UNIDAD', 1, 0, 1)"),
-            {item.Codigo, item.Nombre, item.Tipo, Utilidades::FechaIso(platform::Clock::now().date())}) != 1)
+            {item.Codigo, item.Nombre, item.Tipo,
+             Utilidades::FechaIso(platform::Clock::now().date())}) != 1)
         return false;
     return t.commit();
 }
@@ -347,7 +348,8 @@ double DAO_Inventar::getSaldoActualItem(const FichaItemInventar &item)
     return item.Cantidad +
            sumaResumen(QStringLiteral("NombreProducto = ? AND Fecha > ? AND Concepto <> 'Registro "
                                       "Inventario'"),
-                       {item.Nombre, desde.isValid() ? Utilidades::FechaIso(desde) : QStringLiteral("0000-00-00")});
+                       {item.Nombre, desde.isValid() ? Utilidades::FechaIso(desde)
+                                                     : QStringLiteral("0000-00-00")});
 }
 
 SaldoItemInventar DAO_Inventar::getUltimoConteoItem(const FichaItemInventar &item,
@@ -383,8 +385,10 @@ SaldoItemInventar DAO_Inventar::getMovimientosItem(const FichaItemInventar &item
 
     // The recipes' period is read as "after the first date", the others include it.
     const QList<LineaConsumoItem> consumos =
-        inicio == fin ? getConsumoRecetasItem(item, Utilidades::FechaIso(inicio), Utilidades::FechaIso(inicio))
-                      : getConsumoRecetasItem(item, Utilidades::FechaIso(inicio.addDays(-1)), Utilidades::FechaIso(fin));
+        inicio == fin ? getConsumoRecetasItem(item, Utilidades::FechaIso(inicio),
+                                              Utilidades::FechaIso(inicio))
+                      : getConsumoRecetasItem(item, Utilidades::FechaIso(inicio.addDays(-1)),
+                                              Utilidades::FechaIso(fin));
     bool vendidoComoReceta = false;
     for (const LineaConsumoItem &l : consumos) {
         if (l.Nombre.isEmpty())
@@ -402,8 +406,8 @@ SaldoItemInventar DAO_Inventar::getMovimientosItem(const FichaItemInventar &item
     s.Compras = sumaResumen(QStringLiteral("NombreProducto = ? AND Fecha >= ? AND Fecha <= ? AND "
                                            "Concepto = 'Compras y Gastos' AND Cantidad <> 0"),
                             rango);
-    s.Movimientos =
-        DAO_MovInv().MovimientoDesdeHasta(item.Nombre, Utilidades::FechaIso(inicio.addDays(-1)), Utilidades::FechaIso(fin));
+    s.Movimientos = DAO_MovInv().MovimientoDesdeHasta(
+        item.Nombre, Utilidades::FechaIso(inicio.addDays(-1)), Utilidades::FechaIso(fin));
     s.SaldoTeorico = s.Movimientos + s.ConsumoRecetas - s.Ventas + s.Compras;
     return s;
 }
@@ -417,7 +421,8 @@ SaldoItemInventar DAO_Inventar::getDiferenciaConteoItem(const FichaItemInventar 
     // when there was none) up to this count, and starts from that count's quantity.
     const auto anterior = ultimoConteo(item.Nombre, diaConteo.addDays(-1));
     const QDate desde = anterior ? anterior->first.addDays(1) : QDate(diaConteo.year(), 1, 1);
-    SaldoItemInventar s = getMovimientosItem(item, Utilidades::FechaIso(desde), Utilidades::FechaIso(diaConteo));
+    SaldoItemInventar s =
+        getMovimientosItem(item, Utilidades::FechaIso(desde), Utilidades::FechaIso(diaConteo));
     s.FechaConteo = conteo.FechaConteo;
     s.CantidadConteo = conteo.CantidadConteo;
     s.SaldoTeorico += anterior ? anterior->second : 0.0;
@@ -478,7 +483,8 @@ void DAO_Inventar::cargarConsumoDiarioItem(const FichaItemInventar &item, const 
     const QDate fin = hasta.isEmpty() ? dia : Utilidades::LeerFecha(hasta);
     for (; dia.isValid() && fin.isValid() && dia <= fin; dia = dia.addDays(1)) {
         double total = 0;
-        for (const LineaConsumoItem &l : getConsumoRecetasItem(item, Utilidades::FechaIso(dia), Utilidades::FechaIso(dia))) {
+        for (const LineaConsumoItem &l :
+             getConsumoRecetasItem(item, Utilidades::FechaIso(dia), Utilidades::FechaIso(dia))) {
             if (l.Nombre.isEmpty())
                 continue;
             filas << QVariantList{DAO_MovInv::fechaCorta(dia), l.Nombre, std::abs(l.Cantidad)};
@@ -512,7 +518,8 @@ double DAO_Inventar::getCostoPromedioCompras(const QString &nombre, const QStrin
     if (inicio.isValid()) {
         sql += QStringLiteral(" AND Fecha > ? AND Fecha < ?");
         const QDate fin = Utilidades::LeerFecha(hasta);
-        p << Utilidades::FechaIso(inicio) << (fin.isValid() ? Utilidades::FechaIso(fin) : QStringLiteral("9999-12-31"));
+        p << Utilidades::FechaIso(inicio)
+          << (fin.isValid() ? Utilidades::FechaIso(fin) : QStringLiteral("9999-12-31"));
         sql += QStringLiteral(" ORDER BY Fecha DESC, Orden DESC");
     } else {
         sql += QStringLiteral(" ORDER BY Fecha DESC, Orden DESC LIMIT 4");

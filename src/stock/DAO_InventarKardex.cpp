@@ -55,7 +55,8 @@ QString DAO_Inventar::MaxFechaRegistro()
 {
     Recordset rs = ConexionBD().Query(QStringLiteral(
         "SELECT MAX(Fecha) AS fech FROM RVENT WHERE Concepto = 'Registro Inventario'"));
-    const QDate fecha = rs.ok() && !rs.eof() ? Utilidades::LeerFecha(rs.Fields(QStringLiteral("fech"))) : QDate();
+    const QDate fecha =
+        rs.ok() && !rs.eof() ? Utilidades::LeerFecha(rs.Fields(QStringLiteral("fech"))) : QDate();
     return fecha.isValid() ? DAO_MovInv::fechaCorta(fecha) : QStringLiteral("01/01/1986");
 }
 
@@ -83,8 +84,10 @@ Recordset DAO_Inventar::getInconsistencias(qint16 Mes, qint16 anio, const QStrin
         rs = diferenciasConGrupo(QStringLiteral("M.Fecha = ?"), {Utilidades::FechaIso(dia)});
     } else {
         const QDate desde(anio, Mes, 1);
-        rs = diferenciasConGrupo(QStringLiteral("M.Fecha >= ? AND M.Fecha < ?"),
-                                 {Utilidades::FechaIso(desde), Utilidades::FechaIso(desde.isValid() ? desde.addMonths(1) : desde)});
+        rs = diferenciasConGrupo(
+            QStringLiteral("M.Fecha >= ? AND M.Fecha < ?"),
+            {Utilidades::FechaIso(desde),
+             Utilidades::FechaIso(desde.isValid() ? desde.addMonths(1) : desde)});
     }
     if (!rs.ok())
         ModuleMsg::MensajeSimple(QStringLiteral("Error ") + rs.errorNumber() +
@@ -99,10 +102,12 @@ Recordset DAO_Inventar::getFaltantesSobrantesRs()
 {
     Recordset ultima = ConexionBD().Query(
         QStringLiteral("SELECT MAX(Fecha) AS fecha FROM movinv AS M WHERE ") + kDiferencias);
-    const QDate fecha =
-        ultima.ok() && !ultima.eof() ? Utilidades::LeerFecha(ultima.Fields(QStringLiteral("fecha"))) : QDate();
-    return diferenciasConGrupo(QStringLiteral("M.Fecha = ?"),
-                               {fecha.isValid() ? Utilidades::FechaIso(fecha) : QStringLiteral("2001-01-01")});
+    const QDate fecha = ultima.ok() && !ultima.eof()
+                            ? Utilidades::LeerFecha(ultima.Fields(QStringLiteral("fecha")))
+                            : QDate();
+    return diferenciasConGrupo(
+        QStringLiteral("M.Fecha = ?"),
+        {fecha.isValid() ? Utilidades::FechaIso(fecha) : QStringLiteral("2001-01-01")});
 }
 
 double DAO_Inventar::getCostoFecha(const QString &Codigo, const QString &Fecha)
@@ -181,8 +186,9 @@ void DAO_Inventar::cargarKardex(const FichaInsumo &insumo, GrillaReporte &grilla
         const int tipo = int(rs.entero(QStringLiteral("identificador")));
         const double q = rs.numero(QStringLiteral("Cantidad"));
         const double costo = rs.numero(QStringLiteral("Costo"));
-        QVariantList fila{tipo, DAO_MovInv::fechaCorta(Utilidades::LeerFecha(rs.Fields(QStringLiteral("Fecha")))),
-                          rs.texto(QStringLiteral("Detalle"))};
+        QVariantList fila{
+            tipo, DAO_MovInv::fechaCorta(Utilidades::LeerFecha(rs.Fields(QStringLiteral("Fecha")))),
+            rs.texto(QStringLiteral("Detalle"))};
         // Movements keep the grid's green, which each row carries too (a grid drawn by its style
         // sheet keeps its own background).
         QColor color(192, 255, 192);

@@ -25,10 +25,8 @@
 
 namespace {
 
-
 // Leaves out the rows whose quantity is no signed movement.
-const QString kSinDiferencias =
-    QStringLiteral("Concepto <> 'Faltante' AND Concepto <> 'Sobrante'");
+const QString kSinDiferencias = QStringLiteral("Concepto <> 'Faltante' AND Concepto <> 'Sobrante'");
 const QString kSinConteos = QStringLiteral(
     "Concepto <> 'Faltante' AND Concepto <> 'Sobrante' AND Concepto <> 'Registro Inventario'");
 
@@ -151,8 +149,7 @@ namespace {
 const QString kInsertarMovimiento = QStringLiteral(
     "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, "
     "Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, Costo) VALUES ");
-const QString kValoresMovimiento =
-    QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kValoresMovimiento = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 // The values of a movement's row, in the order of kInsertarMovimiento.
 Parametros valoresMovimiento(const FichaMovimiento &m, double item, const QString &fecha)
@@ -162,12 +159,21 @@ Parametros valoresMovimiento(const FichaMovimiento &m, double item, const QStrin
     };
     const QString usuario =
         m.Usuario.isEmpty() ? DAO_Correcciones::nombreUsuarioActual() : m.Usuario;
-    return {QString::number(m.Codigo), m.Nombre, m.Concepto, qint64(item), Utilidades::Ahora(),
+    return {QString::number(m.Codigo),
+            m.Nombre,
+            m.Concepto,
+            qint64(item),
+            Utilidades::Ahora(),
             fecha.isEmpty() ? cfg().FechaTrabajoTexto : fecha,
-            Utilidades::RedondearCantidad(m.Cantidad), m.Detalle, usuario,
-            oCero(m.Unidad, QStringLiteral("Unidad")), m.IdTercero,
-            oCero(m.SyA, QStringLiteral("0")), oCero(m.NumeroRR, QStringLiteral("0")),
-            m.Control.isEmpty() ? QVariant() : QVariant(m.Control), m.Costo};
+            Utilidades::RedondearCantidad(m.Cantidad),
+            m.Detalle,
+            usuario,
+            oCero(m.Unidad, QStringLiteral("Unidad")),
+            m.IdTercero,
+            oCero(m.SyA, QStringLiteral("0")),
+            oCero(m.NumeroRR, QStringLiteral("0")),
+            m.Control.isEmpty() ? QVariant() : QVariant(m.Control),
+            m.Costo};
 }
 
 // Where a movement's outbox row goes: the central server, and a client terminal's own server
@@ -203,8 +209,8 @@ bool DAO_MovInv::registrarMovimientos(const QList<MovimientoPorRegistrar> &movim
             destinos << destinosMovimiento(p.movimiento);
         }
         Recordset escritas = db.Query(
-            kInsertarMovimiento + QStringList(hasta - desde, kValoresMovimiento).join(u',')
-                + QStringLiteral(" RETURNING *"),
+            kInsertarMovimiento + QStringList(hasta - desde, kValoresMovimiento).join(u',') +
+                QStringLiteral(" RETURNING *"),
             valores);
         if (!escritas.ok() || escritas.RecordCount() != hasta - desde) {
             t.rollback();
@@ -240,9 +246,9 @@ bool DAO_MovInv::registrarMovimiento(const FichaMovimiento &m, double item, cons
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     // The stored row comes back with the insert itself: its outbox row needs every column.
-    Recordset fila = db.Query(kInsertarMovimiento + kValoresMovimiento
-                                  + QStringLiteral(" RETURNING *"),
-                              valoresMovimiento(m, item, fecha));
+    Recordset fila =
+        db.Query(kInsertarMovimiento + kValoresMovimiento + QStringLiteral(" RETURNING *"),
+                 valoresMovimiento(m, item, fecha));
     DAO_Comunicaciones outbox;
     bool ok = fila.ok() && !fila.eof() &&
               outbox.registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("A"),
@@ -266,11 +272,10 @@ bool DAO_MovInv::EliminarRegistro(qint32 id)
         return false;
     DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("E"),
                                          DAO_Comunicaciones::kServidorCentral);
-    DAO_Correcciones().registrar(fila.texto(QStringLiteral("Nombre")),
-                                 fila.texto(QStringLiteral("Concepto")),
-                                 QStringLiteral("Traslado Insumos"),
-                                 fila.numero(QStringLiteral("Cantidad")), QStringLiteral("0"),
-                                 QStringLiteral("0"));
+    DAO_Correcciones().registrar(
+        fila.texto(QStringLiteral("Nombre")), fila.texto(QStringLiteral("Concepto")),
+        QStringLiteral("Traslado Insumos"), fila.numero(QStringLiteral("Cantidad")),
+        QStringLiteral("0"), QStringLiteral("0"));
     db.comando(QStringLiteral("DELETE FROM movinvhoy WHERE ID = ?"), {id});
     return t.commit();
 }
@@ -299,7 +304,8 @@ qint32 DAO_MovInv::MaxId()
     return rs.entero(QStringLiteral("numero"));
 }
 
-// ---- Reads ----------------------------------------------------------------------------------------
+// ---- Reads
+// ----------------------------------------------------------------------------------------
 
 Recordset DAO_MovInv::getMovimientoHoyRs()
 {
@@ -343,7 +349,7 @@ Recordset DAO_MovInv::historialMovimiento(const QString &fInicial, const QString
         {fechaIso(fInicial), fechaIso(fFinal)});
     if (!rs.ok())
         ModuleMsg::MensajeSimple(rs.errorText(),
-                                      QStringLiteral("Error movinv Historial Movimiento"));
+                                 QStringLiteral("Error movinv Historial Movimiento"));
     return rs;
 }
 
@@ -374,13 +380,13 @@ QStringList DAO_MovInv::FechasMovimiento(qint16 mes, qint16 ano)
             kSinDiferencias + QStringLiteral(" GROUP BY Fecha ORDER BY Fecha"),
         {desde.toString(Qt::ISODate), desde.addMonths(1).toString(Qt::ISODate)});
     if (!rs.ok()) {
-        ModuleMsg::MensajeSimple(rs.errorText(),
-                                      QStringLiteral("Error movinv Fechas Movimiento"));
+        ModuleMsg::MensajeSimple(rs.errorText(), QStringLiteral("Error movinv Fechas Movimiento"));
         return {};
     }
     QStringList dias;
     for (; !rs.eof(); rs.MoveNext()) {
-        const QString dia = QString::number(Utilidades::LeerFecha(rs.Fields(QStringLiteral("Fecha"))).day());
+        const QString dia =
+            QString::number(Utilidades::LeerFecha(rs.Fields(QStringLiteral("Fecha"))).day());
         if (!dias.contains(dia))
             dias << dia;
     }
@@ -393,7 +399,8 @@ bool DAO_MovInv::LegalizarFaltante(const QString &antecedente, qint32 id)
                                 {antecedente, id}) > 0;
 }
 
-// ---- Moving the open day into history ------------------------------------------------------------
+// ---- Moving the open day into history
+// ------------------------------------------------------------
 
 bool DAO_MovInv::trasladarDiaAlHistorial()
 {
@@ -447,7 +454,8 @@ bool DAO_MovInv::eliminarRegistroInventario(const QString &codigo)
             return false;
         if (fila.eof())
             continue;
-        outbox.registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("E"), DAO_Comunicaciones::kServidorCentral);
+        outbox.registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("E"),
+                               DAO_Comunicaciones::kServidorCentral);
         db.comando(QStringLiteral("DELETE FROM movinv WHERE ID = ?"),
                    {fila.entero(QStringLiteral("ID"))});
     }
@@ -502,8 +510,7 @@ bool DAO_MovInv::registrarInventario(const QString &codigo, double cantidad, boo
     const double diferencia = Utilidades::RedondearCantidad(saldo - contado);
     if (diferencia != 0 &&
         !fila(diferencia > 0 ? ConceptoMovimiento::Faltante : ConceptoMovimiento::Sobrante,
-              std::abs(diferencia),
-              QStringLiteral("Diferencias Inventario ") + fechaCorta(dia)))
+              std::abs(diferencia), QStringLiteral("Diferencias Inventario ") + fechaCorta(dia)))
         return false;
     return t.commit();
 }
@@ -556,7 +563,8 @@ FichaInsumo DAO_MovInv::getUltimosRegistros(qint32 codigo, QString &referencia)
 QString DAO_MovInv::getFechaUltimoRegistroSaldo()
 {
     Recordset rs = ConexionBD().Query(QStringLiteral("SELECT MAX(UInvF) AS fech FROM INSUMOS"));
-    const QDate fecha = rs.ok() && !rs.eof() ? Utilidades::LeerFecha(rs.Fields(QStringLiteral("fech"))) : QDate();
+    const QDate fecha =
+        rs.ok() && !rs.eof() ? Utilidades::LeerFecha(rs.Fields(QStringLiteral("fech"))) : QDate();
     return fecha.isValid() ? fecha.toString(Qt::ISODate) : primeroDelAno();
 }
 
@@ -622,8 +630,7 @@ QList<FichaMovimiento> listaDiferencias(const QString &condicion, const Parametr
 Parametros mesDelAno(qint16 inventario, qint16 mes)
 {
     const QDate desde(cfg().FechaTrabajo.year(), qBound<int>(1, mes, 12), 1);
-    return {int(inventario), desde.toString(Qt::ISODate),
-            desde.addMonths(1).toString(Qt::ISODate)};
+    return {int(inventario), desde.toString(Qt::ISODate), desde.addMonths(1).toString(Qt::ISODate)};
 }
 
 } // namespace
@@ -655,8 +662,7 @@ bool DAO_MovInv::recalcularDiferencias(const FichaInsumo &insumo)
     const auto numero = entero32(codigo);
     if (!numero)
         return false;
-    const QString ancla =
-        getUltimosRegistros(*numero, referencia).UInvF.toString(Qt::ISODate);
+    const QString ancla = getUltimosRegistros(*numero, referencia).UInvF.toString(Qt::ISODate);
 
     Transaccion t(db);
     db.comando(QStringLiteral("DELETE FROM movinv WHERE Fecha > ? AND Codigo = ? AND (Concepto = "
@@ -692,10 +698,15 @@ bool DAO_MovInv::recalcularDiferencias(const FichaInsumo &insumo)
         if (x == 0)
             continue;
         diferencias << Parametros{
-            codigo, insumo.Nombre,
+            codigo,
+            insumo.Nombre,
             x > 0 ? ConceptoMovimiento::Faltante : ConceptoMovimiento::Sobrante,
             Utilidades::LeerFecha(conteos.Fields(QStringLiteral("Fecha"))).toString(Qt::ISODate),
-            Utilidades::Ahora(), std::abs(x), detalle, usuario, QString::number(insumo.Inventario)};
+            Utilidades::Ahora(),
+            std::abs(x),
+            detalle,
+            usuario,
+            QString::number(insumo.Inventario)};
     }
     db.insertarFilas(QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Hora, "
                                     "Cantidad, Detalle, Usuario, Control) VALUES "),
@@ -724,7 +735,8 @@ bool DAO_MovInv::setCompra(const QString &codigo, double cantidad, double valor)
     DAO_Inventar inventario;
     FichaInsumo item = inventario.cargarInsumo(codigo, false);
     // A purchase of nothing moves no stock and has no unit cost to divide.
-    if (item.Codigo.isEmpty() || item.Nombre.isEmpty() || Utilidades::RedondearCantidad(cantidad) == 0)
+    if (item.Codigo.isEmpty() || item.Nombre.isEmpty() ||
+        Utilidades::RedondearCantidad(cantidad) == 0)
         return true;
     const std::optional<qint32> numero = codigoMovimiento(item.Codigo, item.Nombre);
     if (!numero)
@@ -789,17 +801,18 @@ bool DAO_MovInv::registrarDocumento(const FichaMovimiento &L, const QString &des
     const double unitario = std::abs(L.Costo / L.Cantidad);
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    const int id = db.Insert(
-        QStringLiteral("INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, "
-                       "Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, "
-                       "Costo, Confirmado) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {QString::number(L.Codigo), L.Nombre, L.Concepto,
-         item > 0 ? QVariant(qint64(item)) : QVariant(), Utilidades::Ahora(),
-         fecha.isEmpty() ? cfg().FechaTrabajoTexto : fecha, cantidad, L.Detalle,
-         L.Usuario.isEmpty() ? DAO_Correcciones::nombreUsuarioActual() : L.Usuario,
-         oTexto(L.Unidad, QStringLiteral("Unidad")), L.IdTercero, oTexto(L.SyA, QStringLiteral("0")),
-         L.NumeroRR, L.Control.isEmpty() ? QVariant() : QVariant(L.Control), unitario,
-         L.Confirmado});
+    const int id =
+        db.Insert(QStringLiteral(
+                      "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, "
+                      "Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, "
+                      "Costo, Confirmado) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {QString::number(L.Codigo), L.Nombre, L.Concepto,
+                   item > 0 ? QVariant(qint64(item)) : QVariant(), Utilidades::Ahora(),
+                   fecha.isEmpty() ? cfg().FechaTrabajoTexto : fecha, cantidad, L.Detalle,
+                   L.Usuario.isEmpty() ? DAO_Correcciones::nombreUsuarioActual() : L.Usuario,
+                   oTexto(L.Unidad, QStringLiteral("Unidad")), L.IdTercero,
+                   oTexto(L.SyA, QStringLiteral("0")), L.NumeroRR,
+                   L.Control.isEmpty() ? QVariant() : QVariant(L.Control), unitario, L.Confirmado});
     if (id <= 0)
         return false;
     // A line that carries no cost (a return of an announced receipt) says nothing of what the
@@ -964,7 +977,8 @@ Recordset DAO_MovInv::getHistoricoRemisionesRs(QString &fechaInicial, QString &f
         "NumeroRR AS \"Documento\", Detalle AS \"DETALLE\", IdTercero AS \"idTercero\", "
         "SyA AS \"SyA\" FROM %1 WHERE %2 AND (Concepto = 'Recibo' OR Concepto = 'Remision') "
         "GROUP BY NumeroRR, Concepto, Detalle, IdTercero, SyA, Fecha");
-    QString sql = seleccion.arg(QStringLiteral("movinv"), QStringLiteral("Fecha >= ? AND Fecha <= ?"));
+    QString sql =
+        seleccion.arg(QStringLiteral("movinv"), QStringLiteral("Fecha >= ? AND Fecha <= ?"));
     Parametros p{inicio.toString(Qt::ISODate), fin.toString(Qt::ISODate)};
     // The open day is part of any period that holds the working date, whichever day it starts.
     const QDate hoy = cfg().FechaTrabajo;
@@ -1033,10 +1047,9 @@ bool DAO_MovInv::ActualizaCostos()
         const bool anunciada = tabla != QLatin1String("movinv");
         QVariantList ids;
         if (anunciada) {
-            Recordset cambian =
-                db.Query(QStringLiteral("SELECT ID FROM %1 WHERE ").arg(tabla) +
-                             sinCosto.arg(tabla) + QStringLiteral(" ORDER BY ID"),
-                         {fecha});
+            Recordset cambian = db.Query(QStringLiteral("SELECT ID FROM %1 WHERE ").arg(tabla) +
+                                             sinCosto.arg(tabla) + QStringLiteral(" ORDER BY ID"),
+                                         {fecha});
             if (!cambian.ok()) {
                 t.rollback();
                 return false;
@@ -1057,8 +1070,8 @@ bool DAO_MovInv::ActualizaCostos()
         for (qsizetype desde = 0; desde < ids.size(); desde += kPorSentencia) {
             const QVariantList lote = ids.mid(desde, kPorSentencia);
             QStringList marcas(lote.size(), QStringLiteral("?"));
-            Recordset filas = db.Query(QStringLiteral("SELECT * FROM %1 WHERE ID IN (").arg(tabla)
-                                           + marcas.join(u',') + QStringLiteral(") ORDER BY ID"),
+            Recordset filas = db.Query(QStringLiteral("SELECT * FROM %1 WHERE ID IN (").arg(tabla) +
+                                           marcas.join(u',') + QStringLiteral(") ORDER BY ID"),
                                        lote);
             if (!filas.ok() || filas.RecordCount() != lote.size()) {
                 t.rollback();
@@ -1085,18 +1098,18 @@ bool DAO_MovInv::correccionCortesias()
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    const QString conceptos = QStringLiteral(
-        "Concepto IN ('Inventario Cortesia', 'Cortesia', 'Consumo Empleados', "
-        "'Consumo Adiministrativo')");
+    const QString conceptos =
+        QStringLiteral("Concepto IN ('Inventario Cortesia', 'Cortesia', 'Consumo Empleados', "
+                       "'Consumo Adiministrativo')");
     db.comando(QStringLiteral("UPDATE RVENT SET Codigo = (SELECT MIN(I.Codigo) FROM INSUMOS AS I "
                               "WHERE I.Nombre = RVENT.NombreProducto) WHERE ") +
                conceptos +
                QStringLiteral(" AND EXISTS (SELECT 'X' FROM INSUMOS AS I WHERE I.Nombre = "
                               "RVENT.NombreProducto)"));
-    Recordset filas = db.Query(QStringLiteral("SELECT Codigo, NombreProducto, Concepto, Cantidad, "
-                                              "Fecha FROM RVENT WHERE ") +
-                               conceptos +
-                               QStringLiteral(" AND COALESCE(Codigo, '') <> '' ORDER BY id"));
+    Recordset filas =
+        db.Query(QStringLiteral("SELECT Codigo, NombreProducto, Concepto, Cantidad, "
+                                "Fecha FROM RVENT WHERE ") +
+                 conceptos + QStringLiteral(" AND COALESCE(Codigo, '') <> '' ORDER BY id"));
     if (!filas.ok())
         return false;
     for (; !filas.eof(); filas.MoveNext()) {
@@ -1113,7 +1126,8 @@ bool DAO_MovInv::correccionCortesias()
         vendido.Nombre = producto;
         vendido.Concepto = ConceptoMovimiento::ProductoVendido + QLatin1Char(' ') + concepto;
         vendido.Cantidad = cantidad;
-        vendido.Detalle = ConceptoMovimiento::ProductoVendido + QLatin1Char(' ') + fechaCorta(fecha);
+        vendido.Detalle =
+            ConceptoMovimiento::ProductoVendido + QLatin1Char(' ') + fechaCorta(fecha);
         if (!registrarMovimiento(vendido, 5, fecha.toString(Qt::ISODate)))
             return false;
         Recordset receta = db.Query(QStringLiteral("SELECT IdInsumo, Insumo, Cantidad FROM RZS "
@@ -1131,8 +1145,8 @@ bool DAO_MovInv::correccionCortesias()
             preparado.Concepto =
                 ConceptoMovimiento::ProductoPreparado + QLatin1Char(' ') + concepto;
             preparado.Cantidad = receta.numero(QStringLiteral("Cantidad")) * cantidad;
-            preparado.Detalle = QStringLiteral("Insumo de ") + producto + QLatin1Char(' ') +
-                                fechaDetalle();
+            preparado.Detalle =
+                QStringLiteral("Insumo de ") + producto + QLatin1Char(' ') + fechaDetalle();
             if (!registrarMovimiento(preparado, 5, fecha.toString(Qt::ISODate)))
                 return false;
         }

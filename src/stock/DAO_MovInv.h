@@ -80,7 +80,8 @@ public:
     // has that id or the write failed.
     bool LegalizarFaltante(const QString &antecedente, qint32 id);
 
-    // ---- Moving the open day into history --------------------------------------------------------
+    // ---- Moving the open day into history
+    // --------------------------------------------------------
 
     // What the daily close does with the open day, in one transaction: an exact copy of every
     // row into movinv2; one movinv row per supply, concept, item, date, user, control, unit and
@@ -92,7 +93,8 @@ public:
     // before the working date removed; one transaction. No road of the program calls it.
     bool setHistoricos();
 
-    // ---- Physical counts, shortages and surpluses ------------------------------------------------
+    // ---- Physical counts, shortages and surpluses
+    // ------------------------------------------------
 
     // Registers a count of the supply at the end of the day before the working date W: that
     // day's earlier count and newest difference are removed first (and the previous count put
@@ -218,7 +220,8 @@ public:
     // counterparty's document and, when its branch field (CodSucursal) is given, of the lines
     // whose branch ends with it. Each line with ID, Codigo, Nombre, Concepto, Fecha, the
     // absolute Cantidad, Unidad, IdTercero and NumeroRR ("0" when empty), Confirmado, Costo (the
-    // line's total: |Cantidad| x the stored unit cost) and the number asked for in Control. One empty line when the document has none.
+    // line's total: |Cantidad| x the stored unit cost) and the number asked for in Control. One
+    // empty line when the document has none.
     QList<FichaMovimiento> getDocumentoRs(const QString &numeroRR, bool esRecibo,
                                           const FichaTercero &tercero, bool hoy);
     // The receipt lines of the working date announced under a counterparty's document number,

@@ -51,8 +51,7 @@ int bloqueTercero(LibroExcel &h, const FichaTercero &t, lxw_format *f)
 
 QString nombreRemisionExcel(const QString &numero, bool esRecibo)
 {
-    return (esRecibo ? QStringLiteral("Recepcion ") : QString()) + numero +
-           QStringLiteral(".xlsx");
+    return (esRecibo ? QStringLiteral("Recepcion ") : QString()) + numero + QStringLiteral(".xlsx");
 }
 
 QString RemisionExcel(const QString &numero, const FichaTercero &tercero, bool esRecibo,

@@ -135,7 +135,10 @@ struct Venta {
 
     // The tax in a line's price (IVA 19 %), in ten-thousandths of a peso: 19/119 of the price
     // rounded half up.
-    static qint64 impuestoLinea(qint64 precio) { return (2 * precio * 19 * 10000 + 119) / (2 * 119); }
+    static qint64 impuestoLinea(qint64 precio)
+    {
+        return (2 * precio * 19 * 10000 + 119) / (2 * 119);
+    }
 
     // The suggested tip, 10 % of the account's base before tax, taken down to a multiple of 50
     // pesos (up to the next 50 from a remainder of 50 on).
@@ -169,7 +172,8 @@ protected:
         for (const char *impresora : {"cocina", "cocina2", "bar", "bar2", "caja"})
             ASSERT_TRUE(QDir().mkpath(artefactos + "/impresoras/" + impresora));
         sembrar();
-        n0 = entero("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'") - 1;
+        n0 = entero("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'") -
+             1;
         a = std::make_unique<EstacionEnMarcha>("A", "MAESTRO", artefactos + "/estacion-a",
                                                base->destino(), artefactos + "/impresoras", kFecha);
         b = std::make_unique<EstacionEnMarcha>("B", "TERMINAL", artefactos + "/estacion-b",
@@ -189,11 +193,13 @@ protected:
         ASSERT_GE(conn->comando(sql, valores), 0) << sql.toStdString();
     }
 
-    void ajuste(const QString &nombre, const QString &descripcion, const QString &vr = QStringLiteral(" "))
+    void ajuste(const QString &nombre, const QString &descripcion,
+                const QString &vr = QStringLiteral(" "))
     {
         ejecutar("DELETE FROM XX0100 WHERE NOMBRE = ?", {nombre});
-        ejecutar("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2, VISIBLE) VALUES (?, ?, ?, 0, TRUE)",
-                 {nombre, descripcion, vr});
+        ejecutar(
+            "INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2, VISIBLE) VALUES (?, ?, ?, 0, TRUE)",
+            {nombre, descripcion, vr});
     }
 
     double numero(const QString &sql, const QVariantList &valores = {})
@@ -215,7 +221,8 @@ protected:
     // date.
     void sembrar()
     {
-        ejecutar("UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = 'Registro de Control'", {kFecha});
+        ejecutar("UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = 'Registro de Control'",
+                 {kFecha});
         ajuste("Nombre Establecimiento", "LA BRASA");
         ajuste("Imprimir al grabar", "Aplica");
         ajuste("Preferencias automaticas", "1");
@@ -294,9 +301,10 @@ protected:
                 {kFecha, QString::fromLatin1(nombre), QString::fromLatin1(cargo)});
         }
         // The waiter of station B logs in with "1021234".
-        ejecutar("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, Documento, acceso, labor) "
-                 "VALUES (40, 102, ?, 'LUIS MESERO', 'LUIS', '', 'MAESTRO', 'MESERO')",
-                 {ClaveCifrada::cifrar("1234")});
+        ejecutar(
+            "INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, Documento, acceso, labor) "
+            "VALUES (40, 102, ?, 'LUIS MESERO', 'LUIS', '', 'MAESTRO', 'MESERO')",
+            {ClaveCifrada::cifrar("1234")});
     }
 
     // The steps of an order on the order screen: the table, its products from the pads, the
@@ -343,8 +351,8 @@ protected:
         if (!v.mesaComanda.isEmpty())
             return pasosPago(v.mesa, QStringLiteral("turno%1").arg(turno),
                              QStringLiteral("venta%1").arg(turno));
-        return pasosPedido(v, QStringLiteral("turno%1").arg(turno), {})
-               + pasosPago(v.mesa, {}, QStringLiteral("venta%1").arg(turno));
+        return pasosPedido(v, QStringLiteral("turno%1").arg(turno), {}) +
+               pasosPago(v.mesa, {}, QStringLiteral("venta%1").arg(turno));
     }
 
     // The order lines printed in an area's folders (primary and backup), as
@@ -575,10 +583,13 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     {
         QStringList p = pasosPedido(cortesia, "cortesia", {});
         p.insert(1, "boton FrmPedido/frmZonas TERRAZA");
-        pasosA << p << "boton FrmPedido/frmZonas TERRAZA" << "boton FrmPedido/SSTMapaMesas 21"
+        pasosA << p << "boton FrmPedido/frmZonas TERRAZA"
+               << "boton FrmPedido/SSTMapaMesas 21"
                << "boton FrmPedido/OptionMenuSuperior Pagar"
-               << "boton FrmPedido/mzMediosPago Cortesia" << "boton mtzCortesias CORTESIA"
-               << "boton FrmPedido/frmZonas SALON" << "marca cortesia";
+               << "boton FrmPedido/mzMediosPago Cortesia"
+               << "boton mtzCortesias CORTESIA"
+               << "boton FrmPedido/frmZonas SALON"
+               << "marca cortesia";
     }
     // A sent line deleted on A: table 16's coffee, "sin stock"; the rest of the table is paid.
     const Venta dieciseis{'A', "16", {"AJIACO", "CAFE"}, 2};
@@ -604,7 +615,8 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     pasosA << "clic frmCaja/facturax";
     for (const auto &[imagen, cantidad] : billetes)
         pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
-               << QStringLiteral("escribir Frame1/Text1/TextPrincipal %1").arg(cantidad) << "enter Frame1/Text1/TextPrincipal";
+               << QStringLiteral("escribir Frame1/Text1/TextPrincipal %1").arg(cantidad)
+               << "enter Frame1/Text1/TextPrincipal";
     pasosA << QStringLiteral("captura Frame1 %1a-entrega.png").arg(capturas) << "responder si"
            << "clic cmdRegistrar"
            << "clic frmCaja/cmdCerrar";
@@ -630,11 +642,13 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
            << "clic DialogCyG/cmdSalir" << pasosPago("17", {}, "reversada");
     // A counter sale on A, paid exactly; the counter prints no order tickets.
     const Venta mostrador{'A', "MOSTRADOR", {"ENSALADA", "JUGO NATURAL", "CAFE"}, 1};
-    pasosA << "esperar mostrador" << "boton FrmPedido/OptionMenuSuperior Mostrador";
+    pasosA << "esperar mostrador"
+           << "boton FrmPedido/OptionMenuSuperior Mostrador";
     for (const QString &nombre : mostrador.productos)
         pasosA << QStringLiteral("boton FrmPedido/mzCategorias %1").arg(producto(nombre).categoria)
                << QStringLiteral("boton FrmPedido/mzProductos %1").arg(nombre);
-    pasosA << "boton FrmPedido/OptionMenuSuperior Pagar" << "clic FrmPedido/cmdPagoTotal"
+    pasosA << "boton FrmPedido/OptionMenuSuperior Pagar"
+           << "clic FrmPedido/cmdPagoTotal"
            << "marca mostrador";
     // The final close on A once B has gone home, the attendance confirmed in its panel first.
     // A dies inside the close's transaction at each of its pause points and is started again;
@@ -657,20 +671,22 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
           << QStringLiteral("esperar cerrar%1").arg(intento);
         if (!pausa.isEmpty())
             p << QStringLiteral("pausar ") + pausa;
-        p << "responder si" << "clic frmCaja/CmdCierre";
+        p << "responder si"
+          << "clic frmCaja/CmdCierre";
         if (!pausa.isEmpty())
             p << "esperar nunca";
         return p;
     };
-    const QStringList cierreA = QStringList{"marca dia", "esperar cierre"}
-                                + pasosCierre(0, puntosCierre.first());
+    const QStringList cierreA =
+        QStringList{"marca dia", "esperar cierre"} + pasosCierre(0, puntosCierre.first());
 
     // Then B dies inside the settlement of table 14, once at each pause point, while A settles
     // table 17: A waits for B's transaction and takes the next number once B is gone; B, started
     // again, finds table 14 as it was and pays it under the number after A's.
     QStringList puntos;
     for (int vez = 0; vez < veces; ++vez)
-        puntos << QStringList{"liquidacion-numero", "liquidacion-comandas", "liquidacion-confirmar"};
+        puntos << QStringList{"liquidacion-numero", "liquidacion-comandas",
+                              "liquidacion-confirmar"};
     const Venta catorce{'B', "14", {"AJIACO", "JUGO NATURAL"}, 2};
     const Venta diecisiete{'A', "17", {"SOPA DEL DIA", "CAFE"}, 1};
     QList<QStringList> corridasB = {pasosB2};
@@ -682,11 +698,10 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         corridasB.last() << pasosPedido(catorce, QStringLiteral("pedir14-%1").arg(i),
                                         QStringLiteral("pedido14-%1").arg(i))
                          << QStringLiteral("esperar pagar14-%1").arg(i)
-                         << QStringLiteral("pausar ") + puntos.at(i)
-                         << pasosPago("14", {}, {}) << "esperar nunca";
-        corridasB << (QStringList{entrarB}
-                      << pasosPago("14", QStringLiteral("repagar14-%1").arg(i),
-                                   QStringLiteral("repagado14-%1").arg(i)));
+                         << QStringLiteral("pausar ") + puntos.at(i) << pasosPago("14", {}, {})
+                         << "esperar nunca";
+        corridasB << (QStringList{entrarB} << pasosPago("14", QStringLiteral("repagar14-%1").arg(i),
+                                                        QStringLiteral("repagado14-%1").arg(i)));
     }
     pasosA << cierreA;
     // Later the cashier hands the till over again, approved by the cash desk's other cashier
@@ -705,10 +720,13 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
            << "clic frmCaja/facturax";
     for (const auto &[imagen, cantidad] : {std::pair{0, 2}, std::pair{1, 1}, std::pair{4, 3}})
         pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
-               << QStringLiteral("escribir Frame1/Text1/TextPrincipal %1").arg(cantidad) << "enter Frame1/Text1/TextPrincipal";
+               << QStringLiteral("escribir Frame1/Text1/TextPrincipal %1").arg(cantidad)
+               << "enter Frame1/Text1/TextPrincipal";
     pasosA << QStringLiteral("captura Frame1 %1a-entrega2.png").arg(capturas) << "clave 1049999"
            << "clic cmdRegistrar";
-    corridasB.last() << "marca dia" << "esperar fin" << "fin";
+    corridasB.last() << "marca dia"
+                     << "esperar fin"
+                     << "fin";
     pasosB2 = corridasB.takeFirst();
 
     ASSERT_TRUE(a->arrancar(pasosA)) << a->error().toStdString();
@@ -754,7 +772,8 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         }
         e.decir(QStringLiteral("turno%1").arg(t));
         ASSERT_TRUE(e.esperarMarca(QStringLiteral("venta%1").arg(t)))
-            << e.error().toStdString() << "\n" << e.lineas().join('\n').toStdString();
+            << e.error().toStdString() << "\n"
+            << e.lineas().join('\n').toStdString();
         if (t == sinBar) {
             ASSERT_TRUE(QFile::remove(bar));
             ASSERT_TRUE(QDir().rename(bar + "-fuera", bar));
@@ -846,8 +865,8 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         ASSERT_TRUE(a->esperarMarca("pedido17-" + n)) << a->error().toStdString();
         b->decir("pedir14-" + n);
         ASSERT_TRUE(b->esperarMarca("pedido14-" + n)) << b->error().toStdString();
-        const qint64 siguiente = entero(
-            "SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'");
+        const qint64 siguiente =
+            entero("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'");
         const qsizetype impresas = facturasImpresas().size();
         const LibrosDelDia::Marca antesDelIntento = libros.marca();
         b->decir("pagar14-" + n);
@@ -888,7 +907,8 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     QFile tiqueteRespaldo(respaldo.filePath(enRespaldo.first()));
     ASSERT_TRUE(tiqueteRespaldo.open(QIODevice::ReadOnly));
     const QString textoRespaldo = QString::fromUtf8(tiqueteRespaldo.readAll());
-    EXPECT_TRUE(textoRespaldo.startsWith("\nError en Impresora bar2\n")) << textoRespaldo.toStdString();
+    EXPECT_TRUE(textoRespaldo.startsWith("\nError en Impresora bar2\n"))
+        << textoRespaldo.toStdString();
     EXPECT_TRUE(textoRespaldo.contains("MESA Nº: 15\n")) << textoRespaldo.toStdString();
     EXPECT_EQ(a->dialogos().filter("Error en Impresora").join('\n'),
               "aviso|Error en Impresora bar: se imprime en bar2");
@@ -898,7 +918,8 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     const int k = ventas.size();
     Recordset rs = conn->Query(
         "SELECT IdFactura, COUNT(DISTINCT idmesa) AS cuentas, SUM(Valor) AS total FROM COMANDAS "
-        "WHERE IdFactura > 0 AND Concepto = 'Ventas' AND NOT NombreProducto = 'Registro de Control' "
+        "WHERE IdFactura > 0 AND Concepto = 'Ventas' AND NOT NombreProducto = 'Registro de "
+        "Control' "
         "GROUP BY IdFactura ORDER BY IdFactura");
     ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
     QList<qint64> numeros;
@@ -938,11 +959,12 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                        .arg(pagos.texto("NombreProducto"), pagos.texto("Especie"))
                        .arg(-pagos.Fields(2).toLongLong());
     const qint64 propina12 = ventas.first().propina();
-    EXPECT_EQ(pagos12, (QStringList{
-                           QStringLiteral("Valor recibido propinas|Efectivo|%1").arg(propina12),
-                           QStringLiteral("Valor recibido ventas|Efectivo|%1").arg(50000 - propina12),
-                           QStringLiteral("Valor recibido ventas|Tarjeta|%1")
-                               .arg(ventas.first().total() + propina12 - 50000)}));
+    EXPECT_EQ(
+        pagos12,
+        (QStringList{QStringLiteral("Valor recibido propinas|Efectivo|%1").arg(propina12),
+                     QStringLiteral("Valor recibido ventas|Efectivo|%1").arg(50000 - propina12),
+                     QStringLiteral("Valor recibido ventas|Tarjeta|%1")
+                         .arg(ventas.first().total() + propina12 - 50000)}));
 
     // Each invoice printed once at the cash desk, under its own number.
     QStringList impresas = facturasImpresas();
@@ -985,8 +1007,8 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     for (int intento = 0; intento <= puntosCierre.size(); ++intento) {
         const QString n = QString::number(intento);
         if (intento > 0) {
-            ASSERT_TRUE(a->arrancar(QStringList{"teclas Frmmesero/xcKeypad 1019582"}
-                                    + pasosCierre(intento, puntosCierre.value(intento))))
+            ASSERT_TRUE(a->arrancar(QStringList{"teclas Frmmesero/xcKeypad 1019582"} +
+                                    pasosCierre(intento, puntosCierre.value(intento))))
                 << a->error().toStdString();
         }
         ASSERT_TRUE(a->esperarMarca("listo-cierre" + n)) << a->error().toStdString();
@@ -995,7 +1017,8 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         if (intento == puntosCierre.size())
             break;
         SCOPED_TRACE(puntosCierre.at(intento).toStdString());
-        ASSERT_TRUE(a->esperarLinea("PAUSA " + puntosCierre.at(intento))) << a->error().toStdString();
+        ASSERT_TRUE(a->esperarLinea("PAUSA " + puntosCierre.at(intento)))
+            << a->error().toStdString();
         a->matar();
         const QMap<QString, QStringList> despues = volcado();
         for (auto it = antes.cbegin(); it != antes.cend(); ++it)
@@ -1010,17 +1033,17 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     libros.observar("cierre");
     EXPECT_EQ(libros.faltasBandeja().join('\n'), QString());
     EXPECT_EQ(libros.faltasKonta(kFecha).join('\n'), QString());
-    EXPECT_EQ(llround(libros.konta(kFecha, "Venta Diaria", false)
-                      + libros.konta(kFecha, "Impuesto Ventas", false)),
+    EXPECT_EQ(llround(libros.konta(kFecha, "Venta Diaria", false) +
+                      libros.konta(kFecha, "Impuesto Ventas", false)),
               libro);
     EXPECT_EQ(llround(libros.konta(kFecha, "Propinas", false)), propinas);
     EXPECT_EQ(libros.asignacionesSinFactura().join('\n'), QString());
     EXPECT_EQ(entero("SELECT SUM(Valor) FROM RVENT WHERE Concepto = 'Venta Diaria' AND Fecha = ?",
                      {kFecha}),
               libro);
-    EXPECT_EQ(entero("SELECT SUM(Valor) FROM CONGEN WHERE Concepto = 'Ventas' AND Fecha = ?",
-                     {kFecha}),
-              libro);
+    EXPECT_EQ(
+        entero("SELECT SUM(Valor) FROM CONGEN WHERE Concepto = 'Ventas' AND Fecha = ?", {kFecha}),
+        libro);
     EXPECT_EQ(entero("SELECT SUM(Cantidad) FROM RVENT WHERE Concepto = 'Clasificacion Ventas' "
                      "AND Fecha = ?",
                      {kFecha}),
@@ -1046,9 +1069,10 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     }
     // The courtesy went to history only under its concept, at no value, and is no sale.
     QStringList cortesias;
-    Recordset rv = conn->Query("SELECT Concepto, NombreProducto, Cantidad, Valor FROM RVENT "
-                               "WHERE Fecha = ? AND Concepto LIKE '%ortesia%' ORDER BY NombreProducto",
-                               {kFecha});
+    Recordset rv =
+        conn->Query("SELECT Concepto, NombreProducto, Cantidad, Valor FROM RVENT "
+                    "WHERE Fecha = ? AND Concepto LIKE '%ortesia%' ORDER BY NombreProducto",
+                    {kFecha});
     for (; rv.ok() && !rv.eof(); rv.MoveNext())
         cortesias << QStringLiteral("%1|%2|%3|%4")
                          .arg(rv.texto("Concepto"), rv.texto("NombreProducto"))
@@ -1072,7 +1096,9 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                                      "Concepto = 'Impuestos Recibidos' AND Fecha = ?",
                                      {kFecha})),
               impuesto);
-    EXPECT_EQ(entero("SELECT COUNT(*) FROM COMANDAS WHERE NOT NombreProducto = 'Registro de Control'"), 0);
+    EXPECT_EQ(
+        entero("SELECT COUNT(*) FROM COMANDAS WHERE NOT NombreProducto = 'Registro de Control'"),
+        0);
     EXPECT_EQ(entero("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto = 'Registro de Control' "
                      "AND Fecha = '2024-03-06'"),
               1);
@@ -1125,8 +1151,8 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                               "             4.000\n"))
         << vale.toStdString();
     // The pre-bill of table 12: its lines' subtotal and its suggested tip.
-    static const QRegularExpression propinaImpresa(
-        QStringLiteral("^PROPINA SUGERIDA +(\\S+)$"), QRegularExpression::MultilineOption);
+    static const QRegularExpression propinaImpresa(QStringLiteral("^PROPINA SUGERIDA +(\\S+)$"),
+                                                   QRegularExpression::MultilineOption);
     static const QRegularExpression subtotalImpreso(QStringLiteral("^SUB TOTAL +(\\S+)$"),
                                                     QRegularExpression::MultilineOption);
     EXPECT_TRUE(prefactura.contains("\nPre Factura No FE-")) << prefactura.toStdString();
@@ -1210,14 +1236,13 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
             ultimaImpresion[m.captured(1)] = texto;
     }
     ASSERT_EQ(ultimaImpresion.size(), k);
-    ASSERT_TRUE(a->arrancar({"teclas Frmmesero/xcKeypad 1019582",
-                             "boton Frmmesero/frmBotones Estadisticas",
-                             "boton Frmmesero/frmSubMenu Estadistica de Ventas",
-                             "boton Frmmesero/frmSubMenu2 Historico de Facturas",
-                             QStringLiteral("captura DialogHistoricoFacturas %1a-historico.png")
-                                 .arg(capturas),
-                             "clic DialogHistoricoFacturas/cmdImprimirTodos", "marca reimpresas",
-                             "esperar fin", "fin"}))
+    ASSERT_TRUE(a->arrancar(
+        {"teclas Frmmesero/xcKeypad 1019582", "boton Frmmesero/frmBotones Estadisticas",
+         "boton Frmmesero/frmSubMenu Estadistica de Ventas",
+         "boton Frmmesero/frmSubMenu2 Historico de Facturas",
+         QStringLiteral("captura DialogHistoricoFacturas %1a-historico.png").arg(capturas),
+         "clic DialogHistoricoFacturas/cmdImprimirTodos", "marca reimpresas", "esperar fin",
+         "fin"}))
         << a->error().toStdString();
     ASSERT_TRUE(a->esperarMarca("reimpresas")) << a->error().toStdString() << "\n"
                                                << a->lineas().join('\n').toStdString();

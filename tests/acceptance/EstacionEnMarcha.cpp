@@ -55,9 +55,11 @@ bool EstacionEnMarcha::leerHasta(const std::function<bool(const QString &)> &bus
             QFile salida(m_carpeta + QStringLiteral("/salida.txt"));
             if (salida.open(QIODevice::Append))
                 salida.write((linea + QLatin1Char('\n')).toUtf8());
-            if (linea.startsWith(QStringLiteral("FALLA")) || linea.startsWith(QStringLiteral("SIN_GUION"))) {
+            if (linea.startsWith(QStringLiteral("FALLA")) ||
+                linea.startsWith(QStringLiteral("SIN_GUION"))) {
                 m_proceso->waitForFinished(5000);
-                m_error = linea + QLatin1Char('\n') + QString::fromUtf8(m_proceso->readAllStandardError());
+                m_error = linea + QLatin1Char('\n') +
+                          QString::fromUtf8(m_proceso->readAllStandardError());
                 return false;
             }
             if (buscado(linea))

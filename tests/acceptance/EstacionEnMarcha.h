@@ -13,8 +13,8 @@
 // the words it waits for, and can kill it and start it again with other steps.
 class EstacionEnMarcha {
 public:
-    EstacionEnMarcha(QString nombre, QString rol, QString carpeta, QString base,
-                     QString impresoras, QString fecha);
+    EstacionEnMarcha(QString nombre, QString rol, QString carpeta, QString base, QString impresoras,
+                     QString fecha);
     ~EstacionEnMarcha();
 
     // Starts the program with these steps; false (and the reason in error()) when it did not get

@@ -20,18 +20,18 @@ struct Replicada {
     int codigo;
 };
 const Replicada kReplicadas[] = {
-    {"COMANDAS", 6},    {"COMANCYG", 9}, {"CORRECCIONES", 28}, {"EntrEfectivo", 18},
-    {"movinvhoy", 8},   {"movinv2", 8},   {"CXPG", 11},         {"CONGEN", 24},
-    {"RVENT", 7},       {"Konta", 27},   {"XX0100", 26},
+    {"COMANDAS", 6},  {"COMANCYG", 9}, {"CORRECCIONES", 28}, {"EntrEfectivo", 18},
+    {"movinvhoy", 8}, {"movinv2", 8},  {"CXPG", 11},         {"CONGEN", 24},
+    {"RVENT", 7},     {"Konta", 27},   {"XX0100", 26},
 };
 
 // Every table an outbox data row copies, by its code: their keys are left out of the dump.
 const Replicada kCopiadas[] = {
-    {"INSUMOS", 1},   {"PRODUCTOS", 2},     {"RZS", 3},         {"COMANDAS", 6},
-    {"RVENT", 7},     {"movinv", 8},        {"COMANCYG", 9},    {"ACOMPANAMIENTOS", 10},
-    {"CXPG", 11},     {"TERCEROS", 12},     {"SUCYAGEN", 13},   {"Program", 15},
-    {"movinvhoy", 16}, {"COSTOS", 17},      {"EntrEfectivo", 18}, {"CONGEN", 24},
-    {"PW", 25},       {"XX0100", 26},       {"Konta", 27},      {"CORRECCIONES", 28},
+    {"INSUMOS", 1},    {"PRODUCTOS", 2}, {"RZS", 3},           {"COMANDAS", 6},
+    {"RVENT", 7},      {"movinv", 8},    {"COMANCYG", 9},      {"ACOMPANAMIENTOS", 10},
+    {"CXPG", 11},      {"TERCEROS", 12}, {"SUCYAGEN", 13},     {"Program", 15},
+    {"movinvhoy", 16}, {"COSTOS", 17},   {"EntrEfectivo", 18}, {"CONGEN", 24},
+    {"PW", 25},        {"XX0100", 26},   {"Konta", 27},        {"CORRECCIONES", 28},
 };
 
 // The journal's marks that only this installation's stations read travel with no outbox row of
@@ -102,7 +102,8 @@ QStringList LibrosDelDia::estados(const QString &tabla) const
 QStringList LibrosDelDia::columnas(const QString &tabla) const
 {
     QStringList r;
-    Recordset rs = m_conn.Query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(nombreSql(tabla)));
+    Recordset rs =
+        m_conn.Query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(nombreSql(tabla)));
     for (int c = 0; rs.ok() && c < rs.FieldCount(); ++c)
         r << rs.FieldName(c).toLower();
     return r;
@@ -143,9 +144,9 @@ bool LibrosDelDia::viaja(const QString &tabla, const QString &estado) const
     if (tabla == QLatin1String("CORRECCIONES")) {
         const int i = int(m_columnasAuditoria.indexOf(QLatin1String("concepto")));
         const QString concepto = estado.section(kSeparador, i, i);
-        return concepto == QLatin1String("Comanda Borrada")
-               || concepto == QLatin1String("Factura Anulada")
-               || concepto == QLatin1String("Modificacion Propina");
+        return concepto == QLatin1String("Comanda Borrada") ||
+               concepto == QLatin1String("Factura Anulada") ||
+               concepto == QLatin1String("Modificacion Propina");
     }
     return true;
 }
@@ -177,8 +178,8 @@ void LibrosDelDia::observar(const QString &momento)
             // The journal's control row holds the day's counters: it travels once, after the
             // final close, with the new working date; its states of the day do not.
             const QString comparado = sinMarcasLocales(tabla, estado);
-            if (tabla == QLatin1String("COMANDAS")
-                && estado.section(kSeparador, 2, 2) == QLatin1String("Registro de Control")) {
+            if (tabla == QLatin1String("COMANDAS") &&
+                estado.section(kSeparador, 2, 2) == QLatin1String("Registro de Control")) {
                 if (!antes.contains(estado))
                     m_control = {comparado, Vista{momento, 1}};
                 continue;
@@ -217,9 +218,10 @@ QStringList LibrosDelDia::faltasBandeja() const
         for (int i = 0; i < anchos.value(codigo); ++i)
             valores << FormatoFijo::texto(rs.Fields(2 + i));
         const QString tabla = codigo == DAO_Comunicaciones::Comandas ? QStringLiteral("COMANDAS")
-                              : codigo == DAO_Comunicaciones::Rvent ? QStringLiteral("RVENT")
-                                                                    : QString();
-        ++bandeja[codigo][sinMarcasLocales(tabla, valores.join(kSeparador))][rs.Fields(1).toString()];
+                              : codigo == DAO_Comunicaciones::Rvent  ? QStringLiteral("RVENT")
+                                                                     : QString();
+        ++bandeja[codigo][sinMarcasLocales(tabla, valores.join(kSeparador))]
+                 [rs.Fields(1).toString()];
     }
     QStringList faltas;
     for (const Replicada &r : kReplicadas) {
@@ -239,7 +241,8 @@ QStringList LibrosDelDia::faltasBandeja() const
                     if (f.key().startsWith(clave))
                         enLugar << QStringLiteral("\n    outbox has: ") + legible(f.key());
                 faltas << QStringLiteral("%1 (seen at %2) not in the outbox: %3%4")
-                              .arg(tabla, vista.momento, legible(it.key()), enLugar.join(QString()));
+                              .arg(tabla, vista.momento, legible(it.key()),
+                                   enLugar.join(QString()));
             }
             for (auto d = destinos.cbegin(); d != destinos.cend(); ++d)
                 if (d.value() != vista.filas)
@@ -256,20 +259,23 @@ QStringList LibrosDelDia::faltasBandeja() const
 
 LibrosDelDia::Marca LibrosDelDia::marca() const
 {
-    return {qMax<qint64>(0, numero(QStringLiteral("SELECT COALESCE(MAX(Id), 0) FROM COMUNICACIONES"))),
-            qMax<qint64>(0, numero(QStringLiteral(
-                                "SELECT COALESCE(MAX(IdComanda), 0) FROM CORRECCIONES")))};
+    return {
+        qMax<qint64>(0, numero(QStringLiteral("SELECT COALESCE(MAX(Id), 0) FROM COMUNICACIONES"))),
+        qMax<qint64>(
+            0, numero(QStringLiteral("SELECT COALESCE(MAX(IdComanda), 0) FROM CORRECCIONES")))};
 }
 
 QStringList LibrosDelDia::rastrosDeMesa(const Marca &desde, const QString &mesa) const
 {
     QStringList r;
-    const int enComandas = int(columnas(QStringLiteral("COMANDAS")).indexOf(QStringLiteral("idmesa")));
+    const int enComandas =
+        int(columnas(QStringLiteral("COMANDAS")).indexOf(QStringLiteral("idmesa")));
     const int enCorrecciones =
         int(columnas(QStringLiteral("CORRECCIONES")).indexOf(QStringLiteral("idmesa")));
     Recordset rs = m_conn.Query(
-        QStringLiteral("SELECT Tabla, Funcion, %1 FROM COMUNICACIONES WHERE Id > ? AND Servicio = 2 "
-                       "AND ((Tabla = 6 AND Campo%2 = ?) OR (Tabla = 28 AND Campo%3 = ?)) ORDER BY Id")
+        QStringLiteral(
+            "SELECT Tabla, Funcion, %1 FROM COMUNICACIONES WHERE Id > ? AND Servicio = 2 "
+            "AND ((Tabla = 6 AND Campo%2 = ?) OR (Tabla = 28 AND Campo%3 = ?)) ORDER BY Id")
             .arg(camposSelect())
             .arg(enComandas + 1)
             .arg(enCorrecciones + 1),
@@ -279,7 +285,8 @@ QStringList LibrosDelDia::rastrosDeMesa(const Marca &desde, const QString &mesa)
     for (; !rs.eof(); rs.MoveNext())
         r << QStringLiteral("outbox: ") + textosFila(rs).join(QLatin1Char('|'));
     Recordset auditoria = m_conn.Query(
-        QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdComanda > ? AND idmesa = ? ORDER BY IdComanda"),
+        QStringLiteral(
+            "SELECT * FROM CORRECCIONES WHERE IdComanda > ? AND idmesa = ? ORDER BY IdComanda"),
         {desde.correcciones, mesa});
     if (!auditoria.ok())
         return {QStringLiteral("the audit log could not be read: ") + auditoria.errorText()};
@@ -304,8 +311,8 @@ QStringList LibrosDelDia::faltasKonta(const QString &fecha) const
     const QString asiento = QStringLiteral(
         "Fecha = ? AND NOT Concepto IN ('UTILIDAD DEL EJERCICIO', 'Saldo al cierre ***')");
     Recordset suma = m_conn.Query(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(Debito), 0), "
-                                                 "COALESCE(SUM(Credito), 0) FROM Konta WHERE ")
-                                      + asiento,
+                                                 "COALESCE(SUM(Credito), 0) FROM Konta WHERE ") +
+                                      asiento,
                                   {fecha});
     if (!suma.ok() || suma.eof())
         return {QStringLiteral("the postings could not be read: ") + suma.errorText()};
@@ -317,16 +324,17 @@ QStringList LibrosDelDia::faltasKonta(const QString &fecha) const
     const QString resultado = QStringLiteral("Concepto = 'UTILIDAD DEL EJERCICIO'");
     const double delDia = [&] {
         Recordset rs = m_conn.Query(
-            QStringLiteral("SELECT COALESCE(SUM(Credito - Debito), 0) FROM Konta WHERE Fecha = ? "
-                           "AND NOT %1 AND (Codigo LIKE '4%' OR Codigo LIKE '5%' OR Codigo LIKE '6%')")
+            QStringLiteral(
+                "SELECT COALESCE(SUM(Credito - Debito), 0) FROM Konta WHERE Fecha = ? "
+                "AND NOT %1 AND (Codigo LIKE '4%' OR Codigo LIKE '5%' OR Codigo LIKE '6%')")
                 .arg(resultado),
             {fecha});
         return rs.ok() && !rs.eof() ? rs.Fields(0).toDouble() : std::nan("");
     }();
-    const double anotado = konta(fecha, QStringLiteral("UTILIDAD DEL EJERCICIO"), false)
-                           - konta(fecha, QStringLiteral("UTILIDAD DEL EJERCICIO"), true);
-    const qint64 lineasResultado =
-        numero(QStringLiteral("SELECT COUNT(*) FROM Konta WHERE Fecha = ? AND ") + resultado, {fecha});
+    const double anotado = konta(fecha, QStringLiteral("UTILIDAD DEL EJERCICIO"), false) -
+                           konta(fecha, QStringLiteral("UTILIDAD DEL EJERCICIO"), true);
+    const qint64 lineasResultado = numero(
+        QStringLiteral("SELECT COUNT(*) FROM Konta WHERE Fecha = ? AND ") + resultado, {fecha});
     if (lineasResultado != 1 || !(std::fabs(anotado - delDia) < 0.5))
         faltas << QStringLiteral("%1 result lines for %2, booking %3 for a result of %4")
                       .arg(lineasResultado)
@@ -338,8 +346,9 @@ QStringList LibrosDelDia::faltasKonta(const QString &fecha) const
                             .arg(FormatoFijo::numero(debitos), FormatoFijo::numero(creditos),
                                  FormatoFijo::numero(debitos - creditos));
         Recordset conceptos = m_conn.Query(
-            QStringLiteral("SELECT Concepto, Codigo, COUNT(*), SUM(Debito), SUM(Credito) FROM Konta "
-                           "WHERE Fecha = ? GROUP BY Concepto, Codigo ORDER BY Concepto, Codigo"),
+            QStringLiteral(
+                "SELECT Concepto, Codigo, COUNT(*), SUM(Debito), SUM(Credito) FROM Konta "
+                "WHERE Fecha = ? GROUP BY Concepto, Codigo ORDER BY Concepto, Codigo"),
             {fecha});
         for (; conceptos.ok() && !conceptos.eof(); conceptos.MoveNext())
             texto += QStringLiteral("\n  ") + textosFila(conceptos).join(QLatin1Char('|'));
@@ -354,22 +363,26 @@ QStringList LibrosDelDia::faltasKonta(const QString &fecha) const
         const char *origen;
     };
     const Grupo grupos[] = {
-        {"sales", "Concepto = 'Venta Diaria'", "SELECT COUNT(*) FROM CONGEN WHERE Fecha = ? AND Concepto = 'Ventas'"},
+        {"sales", "Concepto = 'Venta Diaria'",
+         "SELECT COUNT(*) FROM CONGEN WHERE Fecha = ? AND Concepto = 'Ventas'"},
         {"tips", "Concepto = 'Propinas'",
          "SELECT COUNT(*) FROM CONGEN WHERE Fecha = ? AND Concepto = 'Caja Recibido' "
          "AND NombreProducto = 'Valor recibido propinas'"},
-        {"payments", "Codigo IN ('110505001', '111005001', '130505001') AND Concepto IN "
-                     "('Valor recibido ventas', 'Valor recibido propinas', "
-                     "'Valor recibido domicilio', 'Clientes Nacionales')",
-         "SELECT COUNT(*) FROM CONGEN WHERE Fecha = ? AND Concepto = 'Caja Recibido' AND NOT Valor = 0"},
+        {"payments",
+         "Codigo IN ('110505001', '111005001', '130505001') AND Concepto IN "
+         "('Valor recibido ventas', 'Valor recibido propinas', "
+         "'Valor recibido domicilio', 'Clientes Nacionales')",
+         "SELECT COUNT(*) FROM CONGEN WHERE Fecha = ? AND Concepto = 'Caja Recibido' AND NOT Valor "
+         "= 0"},
         {"sales tax", "Concepto = 'Impuesto Ventas'",
          "SELECT COUNT(*) FROM (SELECT DISTINCT ImpX, IdFactura, Tercero FROM CONGEN "
          "WHERE Fecha = ? AND Concepto = 'Ventas') AS grupos"},
     };
     for (const Grupo &g : grupos) {
-        const qint64 enKonta = numero(
-            QStringLiteral("SELECT COUNT(*) FROM Konta WHERE Fecha = ? AND ") + QLatin1String(g.asientos),
-            {fecha});
+        const qint64 enKonta =
+            numero(QStringLiteral("SELECT COUNT(*) FROM Konta WHERE Fecha = ? AND ") +
+                       QLatin1String(g.asientos),
+                   {fecha});
         const qint64 enHistoria = numero(QString::fromLatin1(g.origen), {fecha});
         if (enKonta != enHistoria)
             faltas << QStringLiteral("%1: %2 postings for %3 history rows")
@@ -383,14 +396,14 @@ QStringList LibrosDelDia::faltasKonta(const QString &fecha) const
 QStringList LibrosDelDia::asignacionesSinFactura() const
 {
     QStringList r;
-    Recordset rs = m_conn.Query(
-        QStringLiteral("SELECT C.IdFactura, C.idmesa, C.Fecha FROM CORRECCIONES C "
-                       "WHERE C.Concepto = 'Asignacion idFactura' AND NOT EXISTS (SELECT 1 FROM "
-                       "COMANDAS X WHERE X.IdFactura = C.IdFactura AND X.Estado <> 'Pendiente' "
-                       "AND X.NombreProducto <> 'Registro de Control') AND NOT EXISTS (SELECT 1 "
-                       "FROM CONGEN H WHERE CAST(H.IdFactura AS TEXT) = CAST(C.IdFactura AS TEXT) AND "
-                       "H.Fecha = C.Fecha) "
-                       "ORDER BY C.IdComanda"));
+    Recordset rs = m_conn.Query(QStringLiteral(
+        "SELECT C.IdFactura, C.idmesa, C.Fecha FROM CORRECCIONES C "
+        "WHERE C.Concepto = 'Asignacion idFactura' AND NOT EXISTS (SELECT 1 FROM "
+        "COMANDAS X WHERE X.IdFactura = C.IdFactura AND X.Estado <> 'Pendiente' "
+        "AND X.NombreProducto <> 'Registro de Control') AND NOT EXISTS (SELECT 1 "
+        "FROM CONGEN H WHERE CAST(H.IdFactura AS TEXT) = CAST(C.IdFactura AS TEXT) AND "
+        "H.Fecha = C.Fecha) "
+        "ORDER BY C.IdComanda"));
     if (!rs.ok())
         return {QStringLiteral("the audit log could not be read: ") + rs.errorText()};
     for (; !rs.eof(); rs.MoveNext())
@@ -427,22 +440,25 @@ QMap<QString, QStringList> LibrosDelDia::tablasNormalizadas() const
     for (const QString &tabla : nombres) {
         const QStringList cols = columnas(tabla);
         // movinv2 keeps the keys of the day's movements as they were numbered.
-        const int clave = int(cols.indexOf(tabla.compare(QLatin1String("movinv2"), Qt::CaseInsensitive) == 0
-                                               ? QStringLiteral("id")
-                                               : m_conn.autonumberColumn(tabla).toLower()));
-        const bool bandeja = tabla.compare(QStringLiteral("COMUNICACIONES"), Qt::CaseInsensitive) == 0;
+        const int clave =
+            int(cols.indexOf(tabla.compare(QLatin1String("movinv2"), Qt::CaseInsensitive) == 0
+                                 ? QStringLiteral("id")
+                                 : m_conn.autonumberColumn(tabla).toLower()));
+        const bool bandeja =
+            tabla.compare(QStringLiteral("COMUNICACIONES"), Qt::CaseInsensitive) == 0;
         const int servicio = int(cols.indexOf(QStringLiteral("servicio")));
         const int codigo = int(cols.indexOf(QStringLiteral("tabla")));
         const int campo1 = int(cols.indexOf(QStringLiteral("campo1")));
         QStringList cabeza = cols;
         if (clave >= 0)
             cabeza.removeAt(clave);
-        QStringList filas{QStringLiteral("## %1: %2").arg(tabla.toLower(), cabeza.join(QLatin1Char('|')))};
+        QStringList filas{
+            QStringLiteral("## %1: %2").arg(tabla.toLower(), cabeza.join(QLatin1Char('|')))};
         Recordset rs = m_conn.Query(QStringLiteral("SELECT * FROM %1").arg(nombreSql(tabla)));
         for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             QStringList valores = textosFila(rs);
-            if (bandeja && servicio >= 0 && codigo >= 0 && campo1 >= 0
-                && valores.at(servicio) == QStringLiteral("2")) {
+            if (bandeja && servicio >= 0 && codigo >= 0 && campo1 >= 0 &&
+                valores.at(servicio) == QStringLiteral("2")) {
                 const int enCampo = claveCopiada.value(valores.at(codigo).toInt(), -1);
                 if (enCampo >= 0 && campo1 + enCampo < valores.size())
                     valores[campo1 + enCampo] = QStringLiteral("<clave>");
@@ -516,7 +532,8 @@ QMap<QString, QStringList> LibrosDelDia::leerVolcado(const QString &archivo, QSt
     return r;
 }
 
-QStringList LibrosDelDia::diferencias(const QMap<QString, QStringList> &uno, const QString &nombreUno,
+QStringList LibrosDelDia::diferencias(const QMap<QString, QStringList> &uno,
+                                      const QString &nombreUno,
                                       const QMap<QString, QStringList> &otro,
                                       const QString &nombreOtro)
 {
@@ -526,7 +543,8 @@ QStringList LibrosDelDia::diferencias(const QMap<QString, QStringList> &uno, con
     tablas.sort();
     for (const QString &tabla : tablas) {
         if (!uno.contains(tabla) || !otro.contains(tabla)) {
-            r << QStringLiteral("%1: only on %2").arg(tabla, uno.contains(tabla) ? nombreUno : nombreOtro);
+            r << QStringLiteral("%1: only on %2")
+                     .arg(tabla, uno.contains(tabla) ? nombreUno : nombreOtro);
             continue;
         }
         const QStringList &a = uno[tabla];

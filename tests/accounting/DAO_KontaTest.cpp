@@ -50,11 +50,10 @@ TEST_F(DAO_KontaTest, ElPlanTieneCadaPadreYLasCuentasQueElProgramaUsa)
                     << c.toStdString() << " without " << c.left(largo).toStdString();
     }
     for (const char *usada :
-         {"110505001", "111005001", "132505001", "140505001", "143010001", "220101001",
-          "220501001", "236540001", "236540002", "236540003", "236801001", "237095001",
-          "240801001", "240801005", "240801010", "240801015", "240811001", "360501001",
-          "414015001", "417501001", "423510001", "429505001", "429506001", "510595001",
-          "511095001", "613575001"})
+         {"110505001", "111005001", "132505001", "140505001", "143010001", "220101001", "220501001",
+          "236540001", "236540002", "236540003", "236801001", "237095001", "240801001", "240801005",
+          "240801010", "240801015", "240811001", "360501001", "414015001", "417501001", "423510001",
+          "429505001", "429506001", "510595001", "511095001", "613575001"})
         EXPECT_TRUE(puc.contains(QString::fromLatin1(usada))) << usada;
     EXPECT_EQ(puc.value("1"), QStringLiteral("ACTIVO"));
     EXPECT_EQ(puc.value("6"), QStringLiteral("COSTOS DE VENTAS"));
@@ -69,14 +68,14 @@ TEST_F(DAO_KontaTest, ElPlanEsElArchivoDeReferenciaSinCambiarLosNombresSembrados
     ASSERT_EQ(lineas.size(), 2503);
     const QHash<QString, QString> puc = plan();
     // The names the program seeds for the accounts it posts to stay as seeded.
-    const QSet<QString> sembradas{"1105", "110505", "1110", "111005", "2201", "220101", "2205",
-                                  "220501", "2365", "236540", "2370", "237095", "24",
-                                  "2408", "240801", "240811", "36", "3605", "360501", "4175",
-                                  "417501", "4235", "423510", "4295", "429505", "429506",
-                                  "5105", "510595", "5110", "511095", "6135", "613575", "1325",
-                                  "132505", "14", "1405", "140505", "1430", "143010", "22",
-                                  "23", "2368", "236801", "13", "11", "41", "4140", "414015",
-                                  "42", "51", "61", "1", "2", "3", "4", "5", "6"};
+    const QSet<QString> sembradas{
+        "1105",   "110505", "1110",   "111005", "2201",   "220101", "2205",   "220501", "2365",
+        "236540", "2370",   "237095", "24",     "2408",   "240801", "240811", "36",     "3605",
+        "360501", "4175",   "417501", "4235",   "423510", "4295",   "429505", "429506", "5105",
+        "510595", "5110",   "511095", "6135",   "613575", "1325",   "132505", "14",     "1405",
+        "140505", "1430",   "143010", "22",     "23",     "2368",   "236801", "13",     "11",
+        "41",     "4140",   "414015", "42",     "51",     "61",     "1",      "2",      "3",
+        "4",      "5",      "6"};
     int iguales = 0;
     for (int i = 1; i < lineas.size(); ++i) {
         const QString codigo = lineas.at(i).section(';', 0, 0);
@@ -94,8 +93,7 @@ TEST_F(DAO_KontaTest, ElArbolVaEnOrdenDeTextoYEscondeLosAjustesPorInflacion)
 {
     const QStringList arbol = codigos(DAO_Konta().CuentasArbolPuc("1"));
     ASSERT_GT(arbol.size(), 600);
-    EXPECT_THAT(arbol.mid(0, 6),
-                ElementsAre("1", "11", "1105", "110505", "110505001", "110510"));
+    EXPECT_THAT(arbol.mid(0, 6), ElementsAre("1", "11", "1105", "110505", "110505001", "110510"));
     for (int i = 1; i < arbol.size(); ++i) {
         EXPECT_TRUE(arbol.at(i).startsWith('1'));
         EXPECT_LT(arbol.at(i - 1), arbol.at(i));

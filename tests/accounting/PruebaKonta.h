@@ -43,8 +43,8 @@ protected:
             EXPECT_EQ(rs.entero("Id"), 99);
             EXPECT_EQ(rs.texto("Nombre"), QStringLiteral("Saldo Inicial"));
             EXPECT_EQ(rs.numero("Debito") + rs.numero("Credito"), 0);
-            r << rs.texto("Fecha").left(10) + " " + rs.texto("Codigo") + " "
-                     + QString::number(rs.numero("s"), 'f', 0);
+            r << rs.texto("Fecha").left(10) + " " + rs.texto("Codigo") + " " +
+                     QString::number(rs.numero("s"), 'f', 0);
         }
         return r;
     }

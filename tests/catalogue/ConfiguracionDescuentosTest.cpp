@@ -196,9 +196,8 @@ TEST_F(ConfiguracionDescuentosTest, UnConvenioSoloGuardaPorcentajesEnterosDe1a99
         QString porcentaje;
         bool guardado;
     };
-    const Caso casos[] = {{"1", true},      {"99", true},    {"0,5", false},
-                          {"12.5", false},  {"100", false},  {"-3", false},
-                          {"diez", false}};
+    const Caso casos[] = {{"1", true},    {"99", true},  {"0,5", false}, {"12.5", false},
+                          {"100", false}, {"-3", false}, {"diez", false}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.porcentaje.toStdString());
         ConvenioDescuento c;

@@ -45,7 +45,7 @@ TEST_F(RecetasDeProductosTest, LaRecetaConvertidaLlevaCadaCantidadALaMedidaDeSuA
     receta("900", "TORTA", "harina", 2, "LIBRA");
     receta("900", "TORTA", "LECHE", 0.5, "BOTELLA");
     receta("900", "TORTA", "HUEVO", 3, "UNIDAD");
-    receta("900", "TORTA", "CANELA", 1, "GRAMOS");  // not an item of the older table
+    receta("900", "TORTA", "CANELA", 1, "GRAMOS"); // not an item of the older table
     receta("900", "TORTA", "HARINA", 9, "LIBRA", "VARIABLE 1");
 
     const QList<FichaInsumo> lineas = DAO_Productos().getInsumosRecetaConvertidos("900");
@@ -85,8 +85,9 @@ TEST_F(RecetasDeProductosTest, LosCompuestosSonLosCincoPrimerosConRecetaQueLleva
 
 TEST_F(RecetasDeProductosTest, ElCostoDePorcionEsElUltimoRegistradoHastaLaFecha)
 {
-    for (const auto &[fecha, costo] : {std::pair{"2024-01-10", 1000.0}, std::pair{"2024-02-20", 1200.0},
-                                       std::pair{"2024-03-30", 1500.0}})
+    for (const auto &[fecha, costo] :
+         {std::pair{"2024-01-10", 1000.0}, std::pair{"2024-02-20", 1200.0},
+          std::pair{"2024-03-30", 1500.0}})
         ASSERT_EQ(ConexionBD().comando("INSERT INTO COSTOS (Fecha, Codigo, Nombre, Medida, CostoP) "
                                        "VALUES (?, '501', 'HARINA', 'GRAMOS', ?)",
                                        {QString::fromLatin1(fecha), costo}),

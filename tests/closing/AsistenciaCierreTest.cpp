@@ -25,8 +25,7 @@ TEST_P(PropuestaTest, VerdeSiTrabajoOchoHorasConDosIngresos)
 {
     const CasoPropuesta c = GetParam();
 
-    EXPECT_EQ(AsistenciaCierre::propuesta(c.entrada, c.salida, c.lugar, c.accesos,
-                                          c.confirmacion),
+    EXPECT_EQ(AsistenciaCierre::propuesta(c.entrada, c.salida, c.lugar, c.accesos, c.confirmacion),
               c.esperado);
 }
 
@@ -55,12 +54,17 @@ protected:
         PruebaCierre::SetUp();
         persona("ANA", "08:59:00", "16:00:00", 2);
         persona("LUIS", "10:00:00", "", 1);
-        fila("Program", {{"Fecha", "2024-03-15"}, {"Nombre", "Meta Asignada"}, {"Comision", 500000}});
+        fila("Program",
+             {{"Fecha", "2024-03-15"}, {"Nombre", "Meta Asignada"}, {"Comision", 500000}});
     }
     static void persona(const char *nombre, const char *entrada, const char *salida, int accesos)
     {
-        fila("Program", {{"Fecha", "2024-03-15"}, {"Nombre", nombre}, {"lugar", "LA BRASA"},
-                         {"Entrada", entrada}, {"Salida", salida}, {"Accesos", accesos},
+        fila("Program", {{"Fecha", "2024-03-15"},
+                         {"Nombre", nombre},
+                         {"lugar", "LA BRASA"},
+                         {"Entrada", entrada},
+                         {"Salida", salida},
+                         {"Accesos", accesos},
                          {"Dia", "Abierto"}});
     }
     static QStringList panel(const QList<AsistenciaCierre::Fila> &filas)

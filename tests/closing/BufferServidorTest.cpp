@@ -33,11 +33,20 @@ TEST_F(BufferServidorTest, LaRemisionDeLasComprasDelDiaAlServidorPropio)
 {
     cfg().cfgNumeroIdentificacion = "800100200";
     insumo({.codigo = "10010001", .nombre = "CAFE", .costo = 100});
-    fila("COMANCYG", {{"NombreProducto", "CAFE"}, {"Concepto", "Compras y Gastos"},
-                      {"CodigoAB", "10010001"}, {"Cantidad", 4}, {"Medida", "KILO"},
-                      {"IdFactura", "F-7"}, {"Imp", 2000}, {"Valor", 2000}});
-    fila("COMANCYG", {{"NombreProducto", "PAPELERIA"}, {"Concepto", "Compras y Gastos"},
-                      {"CodigoAB", "0"}, {"Cantidad", 1}, {"Imp", 900}, {"Valor", 900}});
+    fila("COMANCYG", {{"NombreProducto", "CAFE"},
+                      {"Concepto", "Compras y Gastos"},
+                      {"CodigoAB", "10010001"},
+                      {"Cantidad", 4},
+                      {"Medida", "KILO"},
+                      {"IdFactura", "F-7"},
+                      {"Imp", 2000},
+                      {"Valor", 2000}});
+    fila("COMANCYG", {{"NombreProducto", "PAPELERIA"},
+                      {"Concepto", "Compras y Gastos"},
+                      {"CodigoAB", "0"},
+                      {"Cantidad", 1},
+                      {"Imp", 900},
+                      {"Valor", 900}});
 
     ASSERT_TRUE(BufferServidor().RegistrarRemisionCompras());
 

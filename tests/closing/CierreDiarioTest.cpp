@@ -102,16 +102,37 @@ protected:
         producto("2002", "HAMBURGUESA", "COMIDAS", "COCINA");
         fila("TERCEROS", {{"idTercero", 7}, {"IdDocumento", "900123"}, {"Nombre", "ACME"}});
 
-        venta({{"IdFactura", 101}, {"idmesa", "5"}, {"CodigoAB", "1001"},
-               {"NombreProducto", "TINTO"}, {"Cantidad", -2}, {"Valor", 6000},
-               {"BImp", 5042}, {"ImpVr", 958}, {"Impx", "IVA 19%"}, {"negocio", "BAR"},
-               {"Especie", "Efectivo"}, {"Detalle2", "3"}});
-        venta({{"IdFactura", 102}, {"idmesa", "1002"}, {"CodigoAB", "2002"},
-               {"NombreProducto", "HAMBURGUESA"}, {"Cantidad", -1}, {"Valor", 12000},
-               {"BImp", 12000}, {"Especie", "Tarjeta"}, {"Detalle2", "2"}, {"Tercero", "7"}});
-        venta({{"IdFactura", 0}, {"idmesa", "9"}, {"CodigoAB", "2002"},
-               {"NombreProducto", "HAMBURGUESA"}, {"Cantidad", -1}, {"Valor", 12000},
-               {"BImp", 12000}, {"Especie", "Cortesia"}, {"Concepto", "Cortesia Especial"},
+        venta({{"IdFactura", 101},
+               {"idmesa", "5"},
+               {"CodigoAB", "1001"},
+               {"NombreProducto", "TINTO"},
+               {"Cantidad", -2},
+               {"Valor", 6000},
+               {"BImp", 5042},
+               {"ImpVr", 958},
+               {"Impx", "IVA 19%"},
+               {"negocio", "BAR"},
+               {"Especie", "Efectivo"},
+               {"Detalle2", "3"}});
+        venta({{"IdFactura", 102},
+               {"idmesa", "1002"},
+               {"CodigoAB", "2002"},
+               {"NombreProducto", "HAMBURGUESA"},
+               {"Cantidad", -1},
+               {"Valor", 12000},
+               {"BImp", 12000},
+               {"Especie", "Tarjeta"},
+               {"Detalle2", "2"},
+               {"Tercero", "7"}});
+        venta({{"IdFactura", 0},
+               {"idmesa", "9"},
+               {"CodigoAB", "2002"},
+               {"NombreProducto", "HAMBURGUESA"},
+               {"Cantidad", -1},
+               {"Valor", 12000},
+               {"BImp", 12000},
+               {"Especie", "Cortesia"},
+               {"Concepto", "Cortesia Especial"},
                {"negocio", "COCINA"}});
         pago(101, "5", "Valor recibido ventas", "Efectivo", "Efectivo", 6000, "0");
         pago(102, "1002", "Valor recibido ventas", "Tarjeta", "Tarjeta", 12000, "1");
@@ -199,22 +220,23 @@ TEST_F(CierreDiarioTest, ElCierreFinalPasaElDiaAlHistorialYAbreElSiguiente)
 
 TEST_F(CierreDiarioTest, ElResumenDelDiaConSusFilasDeEfectivoYLaCortesia)
 {
-    { const auto rr = cerrar(false); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+    {
+        const auto rr = cerrar(false);
+        ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
+    }
 
     EXPECT_THAT(
         filas("SELECT Concepto, NombreProducto, Cantidad, Valor, SubTotal, Item FROM RVENT "
               "WHERE Fecha = '2024-03-15'"),
-        IsSupersetOf({"Cortesia - Cortesia Especial|HAMBURGUESA|-1|0|12000|1",
-                      "Ventas|TINTO|-2|6000|6000|1", "Ventas|HAMBURGUESA|-1|12000|12000|1",
-                      "Venta Diaria|Total Ventas|-3|18000|18000|1",
-                      "Efectivo|Saldo Inicial|1|100000|0|49",
-                      "Efectivo|Ingresos Efectivo|1|6000|0|50",
-                      "Efectivo|Egresos Efectivo|1|12000|0|51",
-                      "Efectivo|Pagos Efectivo|1|2000|0|52", "Efectivo|Nuevo Saldo|1|94000|0|51",
-                      "Ocupacion|Comensales Hoy|5|0|0|50",
-                      "Valor recibido ventas|Efectivo|0|-6000|0|2",
-                      "Valor recibido propinas|Tarjeta|0|-1000|0|2",
-                      "ENTREGAR EFECTIVO|BANCO|1|-10000|0|49"}));
+        IsSupersetOf(
+            {"Cortesia - Cortesia Especial|HAMBURGUESA|-1|0|12000|1", "Ventas|TINTO|-2|6000|6000|1",
+             "Ventas|HAMBURGUESA|-1|12000|12000|1", "Venta Diaria|Total Ventas|-3|18000|18000|1",
+             "Efectivo|Saldo Inicial|1|100000|0|49", "Efectivo|Ingresos Efectivo|1|6000|0|50",
+             "Efectivo|Egresos Efectivo|1|12000|0|51", "Efectivo|Pagos Efectivo|1|2000|0|52",
+             "Efectivo|Nuevo Saldo|1|94000|0|51", "Ocupacion|Comensales Hoy|5|0|0|50",
+             "Valor recibido ventas|Efectivo|0|-6000|0|2",
+             "Valor recibido propinas|Tarjeta|0|-1000|0|2",
+             "ENTREGAR EFECTIVO|BANCO|1|-10000|0|49"}));
     EXPECT_EQ(filas("SELECT NombreProducto, Codigo, Area, Categoria FROM RVENT WHERE Concepto = "
                     "'Cortesia - Cortesia Especial'"),
               QStringList{"HAMBURGUESA|2002|COCINA|COMIDAS"});
@@ -227,16 +249,18 @@ TEST_F(CierreDiarioTest, LosPasosSeMuestranEnSuOrden)
 {
     cfg().cfgRegimen = "Simplificado";
 
-    { const auto rr = cerrar(false); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+    {
+        const auto rr = cerrar(false);
+        ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
+    }
 
-    EXPECT_THAT(entorno.pasos,
-                IsSupersetOf({"Imprimiendo informes", "Trasladando datos al historial comandas",
-                              "Trasladando datos al historial compras y gastos",
-                              "Consolidando informacion de ventas",
-                              "Registrando Contabilidad ventas", "Calculando Costos",
-                              "Cierre contable del mes",
-                              "Poniendo la información en el buffer del servidor",
-                              "Finalizando cierre"}));
+    EXPECT_THAT(
+        entorno.pasos,
+        IsSupersetOf({"Imprimiendo informes", "Trasladando datos al historial comandas",
+                      "Trasladando datos al historial compras y gastos",
+                      "Consolidando informacion de ventas", "Registrando Contabilidad ventas",
+                      "Calculando Costos", "Cierre contable del mes",
+                      "Poniendo la información en el buffer del servidor", "Finalizando cierre"}));
     EXPECT_THAT(entorno.pasos, ::testing::Not(Contains("Consolidando informacion de impuestos")))
         << "the tax summary is for the regime \"Comun\"";
     EXPECT_LT(entorno.pasos.indexOf("Trasladando datos al historial comandas"),
@@ -269,14 +293,27 @@ TEST_F(CierreDiarioTest, ElCierreParcialConservaLaFechaYContabilizaSuPeriodo)
 TEST_F(CierreDiarioTest, DosParcialesYUnFinalDejanTresGruposYMuevenLaFechaUnaVez)
 {
     ASSERT_TRUE(cerrar(true).cerrado);
-    venta({{"IdFactura", 103}, {"idmesa", "5"}, {"CodigoAB", "1001"},
-           {"NombreProducto", "TINTO"}, {"Cantidad", -1}, {"Valor", 3000}, {"BImp", 3000}});
+    venta({{"IdFactura", 103},
+           {"idmesa", "5"},
+           {"CodigoAB", "1001"},
+           {"NombreProducto", "TINTO"},
+           {"Cantidad", -1},
+           {"Valor", 3000},
+           {"BImp", 3000}});
     pago(103, "5", "Valor recibido ventas", "Efectivo", "Efectivo", 3000, "0");
     ASSERT_TRUE(cerrar(true).cerrado);
-    venta({{"IdFactura", 104}, {"idmesa", "5"}, {"CodigoAB", "1001"},
-           {"NombreProducto", "TINTO"}, {"Cantidad", -1}, {"Valor", 3000}, {"BImp", 3000}});
+    venta({{"IdFactura", 104},
+           {"idmesa", "5"},
+           {"CodigoAB", "1001"},
+           {"NombreProducto", "TINTO"},
+           {"Cantidad", -1},
+           {"Valor", 3000},
+           {"BImp", 3000}});
     pago(104, "5", "Valor recibido ventas", "Efectivo", "Efectivo", 3000, "0");
-    { const auto rr = cerrar(false); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+    {
+        const auto rr = cerrar(false);
+        ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
+    }
 
     EXPECT_EQ(control("Fecha").toString(), "2024-03-16");
     EXPECT_EQ(control("Valor").toDouble(), 100000);
@@ -443,7 +480,10 @@ TEST_F(CierreDiarioTest, UnDiaSinVentasTambienSeCierra)
     ConexionBD().comando("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'");
     ConexionBD().comando("DELETE FROM COMANCYG");
 
-    { const auto rr = cerrar(false); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+    {
+        const auto rr = cerrar(false);
+        ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
+    }
 
     EXPECT_EQ(filas("SELECT Concepto, NombreProducto, Valor FROM RVENT ORDER BY id"),
               (QStringList{"Efectivo|Saldo Inicial|100000", "Efectivo|Ingresos Efectivo|0",
@@ -455,37 +495,55 @@ TEST_F(CierreDiarioTest, UnDiaSinVentasTambienSeCierra)
 TEST_F(CierreDiarioTest, LaContabilidadDelDiaCuadraYDaLaUtilidad)
 {
     cfg().cfgRegimen = "Comun";
-    egreso({.nombre = "QUESO", .valor = 3000, .especie = "Crédito", .tercero = "7",
+    egreso({.nombre = "QUESO",
+            .valor = 3000,
+            .especie = "Crédito",
+            .tercero = "7",
             .codigoc = "143010001"});
-    egreso({.nombre = "RECIBIR EFECTIVO", .concepto = "Traslado Efectivo", .valor = 5000,
-            .detalle = "CAJA MENOR", .codigoc = "132505001"});
+    egreso({.nombre = "RECIBIR EFECTIVO",
+            .concepto = "Traslado Efectivo",
+            .valor = 5000,
+            .detalle = "CAJA MENOR",
+            .codigoc = "132505001"});
     pago(105, "1003", "Valor recibido ventas", "Tarjeta", "CREDITO CLIENTES", 4000, "2");
-    venta({{"IdFactura", 105}, {"idmesa", "1003"}, {"CodigoAB", "1001"},
-           {"NombreProducto", "TINTO"}, {"Cantidad", -1}, {"Valor", 4000}, {"BImp", 4000}});
-    fila("CXPG", {{"IdEmpleado", 7}, {"NombreProducto", "Cuenta Por Cobrar"}, {"Valor", 700},
-                  {"Fecha", "2024-03-15"}, {"Estado", "Cancelado"},
-                  {"Concepto", "Pago Proveedores"}, {"idproducto", "Efectivo"},
+    venta({{"IdFactura", 105},
+           {"idmesa", "1003"},
+           {"CodigoAB", "1001"},
+           {"NombreProducto", "TINTO"},
+           {"Cantidad", -1},
+           {"Valor", 4000},
+           {"BImp", 4000}});
+    fila("CXPG", {{"IdEmpleado", 7},
+                  {"NombreProducto", "Cuenta Por Cobrar"},
+                  {"Valor", 700},
+                  {"Fecha", "2024-03-15"},
+                  {"Estado", "Cancelado"},
+                  {"Concepto", "Pago Proveedores"},
+                  {"idproducto", "Efectivo"},
                   {"Tercero", "900123"}});
 
-    { const auto rr = cerrar(false); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+    {
+        const auto rr = cerrar(false);
+        ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
+    }
 
     EXPECT_EQ(filas("SELECT SUM(Debito), SUM(Credito) " + kDelDia), QStringList{"43700|43700"});
-    EXPECT_THAT(filas("SELECT Codigo, Nombre, Tercero, Debito, Credito, Concepto, \"or\" " +
-                      kDelDia),
-                IsSupersetOf({"414015001|TINTO||0|5042|Venta Diaria|101",
-                              "240801001|IVA 19%||0|958|Impuesto Ventas|101",
-                              "414015001|HAMBURGUESA|900123|0|12000|Venta Diaria|102",
-                              "237095001|Valor recibido propinas||0|1000|Propinas|102",
-                              "130505001|Valor recibido ventas||4000|0|Clientes Nacionales|105",
-                              "110505001|Valor recibido ventas||6000|0|Valor recibido ventas|101",
-                              "143010001|QUESO|900123|3000|0|Compras y Gastos|0",
-                              "220101001|Compras y Gastos|900123|0|3000|Proveedores Nacionales|0",
-                              "132505001|ENTREGAR EFECTIVO||10000|0|Traslado Efectivo|1",
-                              "110505001|Traslado Efectivo||0|10000|Traslado Efectivo|1",
-                              "132505001|RECIBIR EFECTIVO||0|5000|Traslado Efectivo|1",
-                              "110505001|Traslado Efectivo||5000|0|Traslado Efectivo|1",
-                              "220101001|Cuenta Por Cobrar|900123|700|0|Pago Proveedores|1",
-                              "110505001|Cuenta Por Cobrar|900123|0|700|Pago Proveedores|1"}));
+    EXPECT_THAT(
+        filas("SELECT Codigo, Nombre, Tercero, Debito, Credito, Concepto, \"or\" " + kDelDia),
+        IsSupersetOf({"414015001|TINTO||0|5042|Venta Diaria|101",
+                      "240801001|IVA 19%||0|958|Impuesto Ventas|101",
+                      "414015001|HAMBURGUESA|900123|0|12000|Venta Diaria|102",
+                      "237095001|Valor recibido propinas||0|1000|Propinas|102",
+                      "130505001|Valor recibido ventas||4000|0|Clientes Nacionales|105",
+                      "110505001|Valor recibido ventas||6000|0|Valor recibido ventas|101",
+                      "143010001|QUESO|900123|3000|0|Compras y Gastos|0",
+                      "220101001|Compras y Gastos|900123|0|3000|Proveedores Nacionales|0",
+                      "132505001|ENTREGAR EFECTIVO||10000|0|Traslado Efectivo|1",
+                      "110505001|Traslado Efectivo||0|10000|Traslado Efectivo|1",
+                      "132505001|RECIBIR EFECTIVO||0|5000|Traslado Efectivo|1",
+                      "110505001|Traslado Efectivo||5000|0|Traslado Efectivo|1",
+                      "220101001|Cuenta Por Cobrar|900123|700|0|Pago Proveedores|1",
+                      "110505001|Cuenta Por Cobrar|900123|0|700|Pago Proveedores|1"}));
     EXPECT_EQ(filas("SELECT Codigo, Debito, Credito FROM Konta WHERE Concepto = "
                     "'UTILIDAD DEL EJERCICIO'"),
               QStringList{"360501001|0|19042"})
@@ -731,7 +789,8 @@ INSTANTIATE_TEST_SUITE_P(Regimenes, DiaCompletoTest, ::testing::Values("Comun", 
 
 // Another station runs the close on this database and loses its power inside the transaction:
 // the day is exactly as before, and the next close of the day goes through.
-class CierreInterrumpidoTest : public CierreDiarioTest, public ::testing::WithParamInterface<bool> {};
+class CierreInterrumpidoTest : public CierreDiarioTest,
+                               public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CierreInterrumpidoTest, LaEstacionMuertaNoDejaNadaDelCierre)
 {
@@ -749,7 +808,10 @@ TEST_P(CierreInterrumpidoTest, LaEstacionMuertaNoDejaNadaDelCierre)
     EXPECT_EQ(estacion.exitStatus(), QProcess::CrashExit);
 
     EXPECT_EQ(estado(), antes);
-    { const auto rr = cerrar(GetParam()); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+    {
+        const auto rr = cerrar(GetParam());
+        ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
+    }
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CONGEN"), 8);
 }
 
@@ -842,7 +904,10 @@ TEST_F(CierreDiarioTest, OtraEstacionNoTocaElSincronizador)
     Estacion::RolEstacion = "TERMINAL";
     procesos->running << "SincronizadorZafiro";
 
-    { const auto rr = cerrar(false); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+    {
+        const auto rr = cerrar(false);
+        ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
+    }
 
     EXPECT_TRUE(procesos->terminated.isEmpty());
     EXPECT_EQ(procesos->running, QStringList{"SincronizadorZafiro"});
@@ -862,7 +927,10 @@ TEST_F(CierreDiarioTest, LosInformesSeImprimenSegunSusInterruptores)
     cajero.setNombre("CAJERO UNO");
     setUsuarioActual(cajero); // without "Consultar Saldo Caja": no closing report
 
-    { const auto rr = cerrar(false); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+    {
+        const auto rr = cerrar(false);
+        ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
+    }
 
     EXPECT_THAT(entorno.impresos,
                 ElementsAre("CuadreCaja", "RelacionFacturas 1", "VentaDiariaConAcompanamientos",
@@ -883,10 +951,10 @@ TEST_F(CierreDiarioTest, UnPasoDespuesDelCierreQueFallaSeNombraYElCierreQueda)
     EXPECT_TRUE(r.pasosFallidos.contains("Cuadre de caja: Sin papel"))
         << r.pasosFallidos.join("; ").toStdString();
     EXPECT_TRUE(r.pasosFallidos.contains("Anulaciones: La impresora no esta disponible"));
-    EXPECT_FALSE(
-        r.pasosFallidos.filter(QRegularExpression("^Poniendo la información en el buffer del "
-                                                  "servidor: .+"))
-            .isEmpty());
+    EXPECT_FALSE(r.pasosFallidos
+                     .filter(QRegularExpression("^Poniendo la información en el buffer del "
+                                                "servidor: .+"))
+                     .isEmpty());
     EXPECT_EQ(control("Fecha").toString(), "2024-03-16") << "the close stands";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS"), 1);
 }
@@ -907,8 +975,14 @@ TEST_F(CierreDiarioTest, LoQueFallaDespuesDelCierreLoHaceElSiguienteCierreUnaVez
     reparaLasTablas();
     cfg().FechaTrabajoTexto = "2024-03-16";
     cfg().FechaTrabajo = QDate(2024, 3, 16);
-    venta({{"IdFactura", 103}, {"idmesa", "5"}, {"CodigoAB", "1001"}, {"Fecha", "2024-03-16"},
-           {"NombreProducto", "TINTO"}, {"Cantidad", -1}, {"Valor", 3000}, {"BImp", 3000}});
+    venta({{"IdFactura", 103},
+           {"idmesa", "5"},
+           {"CodigoAB", "1001"},
+           {"Fecha", "2024-03-16"},
+           {"NombreProducto", "TINTO"},
+           {"Cantidad", -1},
+           {"Valor", 3000},
+           {"BImp", 3000}});
     const CierreDiario::Resultado siguiente = cerrar(false);
     ASSERT_TRUE(siguiente.cerrado) << siguiente.textoError.toStdString();
     EXPECT_TRUE(siguiente.pasosFallidos.isEmpty())
@@ -917,12 +991,13 @@ TEST_F(CierreDiarioTest, LoQueFallaDespuesDelCierreLoHaceElSiguienteCierreUnaVez
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CIERRESPENDIENTES"), 0);
     // The history of each day once, the summary rows of each day once with their own date, the
     // control row once per final close, and the journal request of each close.
-    EXPECT_EQ(filas("SELECT Campo7, COUNT(*) FROM COMUNICACIONES WHERE Tabla = 7 GROUP BY Campo7 "
-                    "ORDER BY Campo7"),
-              (QStringList{QStringLiteral("2024-03-15|%1").arg(contar(
-                               "SELECT COUNT(*) FROM RVENT WHERE Fecha = '2024-03-15'")),
-                           QStringLiteral("2024-03-16|%1").arg(contar(
-                               "SELECT COUNT(*) FROM RVENT WHERE Fecha = '2024-03-16'"))}));
+    EXPECT_EQ(
+        filas("SELECT Campo7, COUNT(*) FROM COMUNICACIONES WHERE Tabla = 7 GROUP BY Campo7 "
+              "ORDER BY Campo7"),
+        (QStringList{QStringLiteral("2024-03-15|%1")
+                         .arg(contar("SELECT COUNT(*) FROM RVENT WHERE Fecha = '2024-03-15'")),
+                     QStringLiteral("2024-03-16|%1")
+                         .arg(contar("SELECT COUNT(*) FROM RVENT WHERE Fecha = '2024-03-16'"))}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 24"),
               contar("SELECT COUNT(*) FROM CONGEN"));
     EXPECT_EQ(contar("SELECT COUNT(DISTINCT Campo1) FROM COMUNICACIONES WHERE Tabla = 24"),
@@ -955,10 +1030,18 @@ TEST_P(CierreQueFallaTest, NadaQuedaYElReintentoPagaUnaVez)
     cfg().cfgLiquidarComisionCierre = true;
     fila("PW", {{"IdTercero", 30}, {"IdEmpleado", 130}, {"Nombre", "ANA"}, {"acceso", "MESERO"}});
     fila("Program", {{"Fecha", "2024-03-15"}, {"Nombre", "ANA"}, {"Confirmacion", "Si"}});
-    fila("INSUMOS", {{"Codigo", "10010001"}, {"Nombre", "CAFE"}, {"Costo", 50},
-                     {"Padre", "10010001"}, {"Cantidad", 1}, {"Inventario", 1}});
-    fila("movinvhoy", {{"Codigo", "10010001"}, {"Nombre", "CAFE"}, {"Concepto", "Compra"},
-                       {"Fecha", "2024-03-15"}, {"Cantidad", 10}, {"Costo", 0}});
+    fila("INSUMOS", {{"Codigo", "10010001"},
+                     {"Nombre", "CAFE"},
+                     {"Costo", 50},
+                     {"Padre", "10010001"},
+                     {"Cantidad", 1},
+                     {"Inventario", 1}});
+    fila("movinvhoy", {{"Codigo", "10010001"},
+                       {"Nombre", "CAFE"},
+                       {"Concepto", "Compra"},
+                       {"Fecha", "2024-03-15"},
+                       {"Cantidad", 10},
+                       {"Costo", 0}});
     const QStringList antes = estado();
     fallaLaTabla(c.tabla, c.sentencia, c.condicion);
 
@@ -969,7 +1052,10 @@ TEST_P(CierreQueFallaTest, NadaQuedaYElReintentoPagaUnaVez)
     EXPECT_EQ(estado(), antes);
 
     reparaLasTablas();
-    { const auto rr = cerrar(false); ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString(); }
+    {
+        const auto rr = cerrar(false);
+        ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
+    }
     EXPECT_EQ(filas("SELECT IdEmpleado, Valor, Concepto, idproducto FROM CXPG"),
               QStringList{"30|-180|COMISION|NC"})
         << "1 % of sales 18,000 to the one confirmed waiter, once";
@@ -982,8 +1068,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFalla{"CopiaDeComandas", "CONGEN", "INSERT", ""},
                       CasoFalla{"CopiaDeEgresos", "CONGEN", "INSERT", "NEW.idmesa = '87'"},
                       CasoFalla{"Resumen", "RVENT", "INSERT", ""},
-                      CasoFalla{"FilasDeEfectivo", "RVENT", "INSERT",
-                                "NEW.Concepto = 'Efectivo'"},
+                      CasoFalla{"FilasDeEfectivo", "RVENT", "INSERT", "NEW.Concepto = 'Efectivo'"},
                       CasoFalla{"Contabilidad", "Konta", "INSERT", ""},
                       CasoFalla{"Costos", "INSUMOS", "UPDATE", ""},
                       CasoFalla{"VaciarComandas", "COMANDAS", "DELETE", ""},

@@ -28,8 +28,10 @@ protected:
         for (const auto &[especie, valor] :
              {std::pair{"Efectivo", 6000}, {"Tarjeta", 4000}, {"Crédito", 1000}})
             fila("COMANCYG", {{"NombreProducto", "Descuentos en Ventas"},
-                              {"Concepto", "Descuentos en Ventas"}, {"Especie", especie},
-                              {"Valor", valor}, {"IdFactura", "9"}});
+                              {"Concepto", "Descuentos en Ventas"},
+                              {"Especie", especie},
+                              {"Valor", valor},
+                              {"IdFactura", "9"}});
     }
 };
 
@@ -51,12 +53,12 @@ TEST_P(ComisionesCierreTest, UnPorCientoRepartidoEntreLosConfirmados)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ComisionesCierreTest,
-    ::testing::Values(
-        CasoComision{"NadieConfirmado", {}, {}},
-        CasoComision{"OtrosPerfiles", {"ANA:MAESTRO", "LUIS:ADMINISTRADOR"}, {}},
-        CasoComision{"TresQueGanan", {"ANA:MESERO", "LUIS:CAJERO", "EVA:COCINA", "JUAN:MAESTRO"},
-                     {"41|-1000", "42|-1000", "43|-1000"}},
-        CasoComision{"UnoSolo", {"EVA:MESERO"}, {"43|-3000"}}),
+    ::testing::Values(CasoComision{"NadieConfirmado", {}, {}},
+                      CasoComision{"OtrosPerfiles", {"ANA:MAESTRO", "LUIS:ADMINISTRADOR"}, {}},
+                      CasoComision{"TresQueGanan",
+                                   {"ANA:MESERO", "LUIS:CAJERO", "EVA:COCINA", "JUAN:MAESTRO"},
+                                   {"41|-1000", "42|-1000", "43|-1000"}},
+                      CasoComision{"UnoSolo", {"EVA:MESERO"}, {"43|-3000"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST(ComisionesCierreCuandoTest, SeLiquidanConElInterruptorOEnModoSalon)
@@ -91,8 +93,10 @@ protected:
                   0);
         fila("PW", {{"IdTercero", 51}, {"IdEmpleado", 151}, {"Nombre", "LINA"}});
         for (double valor : {12345.0, 10000.0})
-            fila("COMANDAS", {{"NombreProducto", "CORTE"}, {"Concepto", "Ventas"},
-                              {"Valor", valor}, {"Mesero", "LINA"}});
+            fila("COMANDAS", {{"NombreProducto", "CORTE"},
+                              {"Concepto", "Ventas"},
+                              {"Valor", valor},
+                              {"Mesero", "LINA"}});
     }
 };
 

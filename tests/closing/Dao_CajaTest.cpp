@@ -297,7 +297,8 @@ void PrintTo(const CasoRegimenCaja &c, std::ostream *os)
     *os << c.regimen;
 }
 
-class CostoCompraTest : public Dao_CajaTest, public ::testing::WithParamInterface<CasoRegimenCaja> {};
+class CostoCompraTest : public Dao_CajaTest,
+                        public ::testing::WithParamInterface<CasoRegimenCaja> {};
 
 TEST_P(CostoCompraTest, UnaCompraConIvaTieneUnSoloCostoUnitario)
 {

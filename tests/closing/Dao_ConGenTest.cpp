@@ -107,11 +107,17 @@ protected:
 // entry per product.
 TEST_F(Dao_ConGenTest, LasLineasSeAgrupanSoloComoLasAgrupaLaFacturaDelDia)
 {
-    insertar({.nombre = "CAFE", .cantidad = -2, .valor = 6000, .hora = "11:50:00",
-              .detalle = "SIN AZUCAR", .detalle1 = "500", .impx = "IVA 19%", .impvr = 958});
+    insertar({.nombre = "CAFE",
+              .cantidad = -2,
+              .valor = 6000,
+              .hora = "11:50:00",
+              .detalle = "SIN AZUCAR",
+              .detalle1 = "500",
+              .impx = "IVA 19%",
+              .impvr = 958});
     insertar({.nombre = "PAN", .valor = 2000, .hora = "11:55:00"});
-    insertar({.nombre = "cafe", .valor = 3000, .hora = "12:10:00", .impx = "IVA 19%",
-              .impvr = 479});
+    insertar(
+        {.nombre = "cafe", .valor = 3000, .hora = "12:10:00", .impx = "IVA 19%", .impvr = 479});
     const auto resumen = [this](bool agrupar) {
         cfg().cfgAgruparProductosCuenta = agrupar;
         QString mesa = "5";
@@ -129,8 +135,7 @@ TEST_F(Dao_ConGenTest, LasLineasSeAgrupanSoloComoLasAgrupaLaFacturaDelDia)
     };
     EXPECT_EQ(resumen(false), (QStringList{"CAFE|-2|6000|500|SIN AZUCAR|11:50:00",
                                            "PAN|-1|2000|0||11:55:00", "cafe|-1|3000|0||12:10:00"}));
-    EXPECT_EQ(resumen(true),
-              (QStringList{"CAFE|-3|9000|500||", "PAN|-1|2000|0||"}));
+    EXPECT_EQ(resumen(true), (QStringList{"CAFE|-3|9000|500||", "PAN|-1|2000|0||"}));
 }
 
 TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)

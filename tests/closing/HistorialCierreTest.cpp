@@ -37,8 +37,8 @@ TEST_F(HistorialCierreTest, LosImpuestosRecibidosQuedanAlDiezmilesimo)
 
     ASSERT_TRUE(HistorialCierre().resumir({}, {}, [](const QString &) {}));
 
-    Recordset rs = ConexionBD().Query(QStringLiteral(
-        "SELECT Cantidad, Valor FROM RVENT WHERE Concepto = 'Impuestos Recibidos'"));
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT Cantidad, Valor FROM RVENT WHERE Concepto = 'Impuestos Recibidos'"));
     ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.Fields(0).toDouble(), 4);
@@ -48,10 +48,13 @@ TEST_F(HistorialCierreTest, LosImpuestosRecibidosQuedanAlDiezmilesimo)
 TEST_F(HistorialCierreTest, ElDocumentoDelClienteSoloEnLasFilasQueSeCopian)
 {
     fila("TERCEROS", {{"idTercero", 7}, {"IdDocumento", "900123"}});
-    fila("CONGEN", {{"NombreProducto", "ANTES"}, {"fecha", "2024-03-15"}, {"Tercero", "7"},
-                    {"usuario", "X"}});
+    fila(
+        "CONGEN",
+        {{"NombreProducto", "ANTES"}, {"fecha", "2024-03-15"}, {"Tercero", "7"}, {"usuario", "X"}});
     const qint64 desde = HistorialCierre::ultimaFilaHistorial();
-    fila("COMANDAS", {{"NombreProducto", "TINTO"}, {"Concepto", "Ventas"}, {"Tercero", "7"},
+    fila("COMANDAS", {{"NombreProducto", "TINTO"},
+                      {"Concepto", "Ventas"},
+                      {"Tercero", "7"},
                       {"Fecha", "2024-03-14"}});
     fila("COMANDAS", {{"NombreProducto", "PAN"}, {"Concepto", "Ventas"}, {"Tercero", "0"}});
 

@@ -8,9 +8,14 @@ class ProcedimientosContablesCajaTest : public PruebaCierre {
 protected:
     static void nota(const char *idproducto, double valor, const char *hora, int codigo)
     {
-        fila("CXPG", {{"IdEmpleado", 7}, {"Nombre", "ACME"}, {"Concepto", "Ajuste"},
-                      {"idproducto", idproducto}, {"Valor", valor}, {"Hora", hora},
-                      {"Fecha", "2024-03-10"}, {"Codigo", codigo}});
+        fila("CXPG", {{"IdEmpleado", 7},
+                      {"Nombre", "ACME"},
+                      {"Concepto", "Ajuste"},
+                      {"idproducto", idproducto},
+                      {"Valor", valor},
+                      {"Hora", hora},
+                      {"Fecha", "2024-03-10"},
+                      {"Codigo", codigo}});
     }
 };
 
@@ -55,12 +60,23 @@ TEST_F(ProcedimientosContablesCajaTest, LosMovimientosSeAgrupanConSuCuenta)
 
 TEST_F(ProcedimientosContablesCajaTest, LasFilasDeUnaParteDelMismoDiaSeFunden)
 {
-    for (const auto &[fecha, valor] : {std::pair{"2024-03-10", -100.0}, {"2024-03-10", -50.0},
-                                       {"2023-03-10", -25.0}, {"2024-03-11", -7.0}})
-        fila("CXPG", {{"IdEmpleado", 7}, {"Nombre", "ACME"}, {"idproducto", "ND"},
-                      {"Fecha", fecha}, {"Cantidad", 1}, {"Valor", valor}, {"IdFactura", "F"}});
-    fila("CXPG", {{"IdEmpleado", 8}, {"Nombre", "OTRO"}, {"idproducto", ""},
-                  {"Fecha", "2024-03-10"}, {"Cantidad", 1}, {"Valor", -1.0}});
+    for (const auto &[fecha, valor] : {std::pair{"2024-03-10", -100.0},
+                                       {"2024-03-10", -50.0},
+                                       {"2023-03-10", -25.0},
+                                       {"2024-03-11", -7.0}})
+        fila("CXPG", {{"IdEmpleado", 7},
+                      {"Nombre", "ACME"},
+                      {"idproducto", "ND"},
+                      {"Fecha", fecha},
+                      {"Cantidad", 1},
+                      {"Valor", valor},
+                      {"IdFactura", "F"}});
+    fila("CXPG", {{"IdEmpleado", 8},
+                  {"Nombre", "OTRO"},
+                  {"idproducto", ""},
+                  {"Fecha", "2024-03-10"},
+                  {"Cantidad", 1},
+                  {"Valor", -1.0}});
 
     ASSERT_TRUE(ProcedimientosContablesCaja().ConsolidarCxPg());
 
@@ -76,19 +92,26 @@ TEST_F(ProcedimientosContablesCajaTest, LasComprasDelDiaSeContabilizanDeNuevo)
     fila("TERCEROS", {{"idTercero", 7}, {"IdDocumento", "900123"}});
     fila("Konta", {{"Fecha", "2024-03-15"}, {"Nombre", "Venta Diaria"}, {"Credito", 100}});
     fila("Konta", {{"Fecha", "2024-03-15"}, {"Nombre", "PAPA"}, {"Debito", 999}});
-    fila("CONGEN", {{"fecha", "2024-03-15"}, {"concepto", "Compras y Gastos"},
-                    {"NombreProducto", "PAPA"}, {"Valor", 1190}, {"ImpVr", 190},
-                    {"Impx", "Iva 16"}, {"Especie", "Crédito"}, {"Tercero", "7"},
-                    {"Detalle", "ACME"}, {"CODIGOC", "143010001"}});
+    fila("CONGEN", {{"fecha", "2024-03-15"},
+                    {"concepto", "Compras y Gastos"},
+                    {"NombreProducto", "PAPA"},
+                    {"Valor", 1190},
+                    {"ImpVr", 190},
+                    {"Impx", "Iva 16"},
+                    {"Especie", "Crédito"},
+                    {"Tercero", "7"},
+                    {"Detalle", "ACME"},
+                    {"CODIGOC", "143010001"}});
 
     ASSERT_TRUE(ProcedimientosContablesCaja().ContabilizarCompras());
 
-    EXPECT_EQ(filas("SELECT Codigo, Nombre, Tercero, Debito, Credito, Concepto FROM Konta "
-                    "ORDER BY Debito, Credito"),
-              (QStringList{"|Venta Diaria||0|100|", "220101001|Compras y Gastos Crédito|900123|0|"
-                                                    "1190|ACME",
-                           "240801005|Iva 16|900123|190|0|ACME",
-                           "143010001|PAPA|900123|1000|0|ACME"}));
+    EXPECT_EQ(
+        filas("SELECT Codigo, Nombre, Tercero, Debito, Credito, Concepto FROM Konta "
+              "ORDER BY Debito, Credito"),
+        (QStringList{"|Venta Diaria||0|100|",
+                     "220101001|Compras y Gastos Crédito|900123|0|"
+                     "1190|ACME",
+                     "240801005|Iva 16|900123|190|0|ACME", "143010001|PAPA|900123|1000|0|ACME"}));
 }
 
 } // namespace

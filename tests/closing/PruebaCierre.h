@@ -180,11 +180,11 @@ protected:
             marcas << QStringLiteral("?");
             valores << it.value();
         }
-        ASSERT_EQ(ConexionBD().comando(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                           .arg(tabla, columnas.keys().join(", "),
-                                                marcas.join(", ")),
-                                       valores),
-                  1)
+        ASSERT_EQ(
+            ConexionBD().comando(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(tabla, columnas.keys().join(", "), marcas.join(", ")),
+                                 valores),
+            1)
             << tabla.toStdString();
     }
 

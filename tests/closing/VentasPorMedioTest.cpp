@@ -9,9 +9,15 @@ protected:
     static void pago(int factura, const char *nombre, const char *especie, const char *medio,
                      double valor, const char *hora, const char *cajero, const char *ok = "0")
     {
-        fila("COMANDAS", {{"IdFactura", factura}, {"NombreProducto", nombre},
-                          {"Concepto", "Caja Recibido"}, {"Especie", especie}, {"Detalle", medio},
-                          {"Valor", -valor}, {"Hora", hora}, {"Mesero", cajero}, {"ok", ok}});
+        fila("COMANDAS", {{"IdFactura", factura},
+                          {"NombreProducto", nombre},
+                          {"Concepto", "Caja Recibido"},
+                          {"Especie", especie},
+                          {"Detalle", medio},
+                          {"Valor", -valor},
+                          {"Hora", hora},
+                          {"Mesero", cajero},
+                          {"ok", ok}});
     }
 };
 

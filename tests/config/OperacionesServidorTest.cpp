@@ -56,9 +56,8 @@ protected:
         Recordset rs = ConexionBD().Query("SELECT Tercero, IdSyA, Nombre, Direccion, Telefono, "
                                           "idCliente FROM SUCYAGEN ORDER BY ID");
         for (; !rs.eof(); rs.MoveNext())
-            filas << QStringList{rs.texto("Tercero"), rs.texto("IdSyA"), rs.texto("Nombre"),
-                                 rs.texto("Direccion"), rs.texto("Telefono"),
-                                 rs.texto("idCliente")}
+            filas << QStringList{rs.texto("Tercero"),   rs.texto("IdSyA"),    rs.texto("Nombre"),
+                                 rs.texto("Direccion"), rs.texto("Telefono"), rs.texto("idCliente")}
                          .join(u'|');
         return filas;
     }
@@ -91,7 +90,8 @@ TEST_F(OperacionesServidorTest, SubirDatosAsksForDeletionsThenQueuesEverySupplyP
         esperado << "2 1 A";
     for (int i = 0; i < productos; ++i)
         esperado << "2 2 A";
-    esperado << "2 3 A" << "2 3 A";
+    esperado << "2 3 A"
+             << "2 3 A";
     EXPECT_EQ(outbox(), esperado);
     EXPECT_EQ(dialogos->texts(), QStringList{"Datos Subidos Correctamente"});
 }
@@ -130,12 +130,13 @@ TEST_P(RegistroIncompletoTest, NothingIsWritten)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, RegistroIncompletoTest,
-    ::testing::Values(CasoIncompleto{"SinNombre", "0500100001", ""},
-                      CasoIncompleto{"NombreEnBlanco", "0500100001", "   "},
-                      CasoIncompleto{"SinCodigo", "", "CENTRO"}),
-    [](const ::testing::TestParamInfo<CasoIncompleto> &info) { return info.param.nombre; });
+INSTANTIATE_TEST_SUITE_P(Casos, RegistroIncompletoTest,
+                         ::testing::Values(CasoIncompleto{"SinNombre", "0500100001", ""},
+                                           CasoIncompleto{"NombreEnBlanco", "0500100001", "   "},
+                                           CasoIncompleto{"SinCodigo", "", "CENTRO"}),
+                         [](const ::testing::TestParamInfo<CasoIncompleto> &info) {
+                             return info.param.nombre;
+                         });
 
 TEST_F(OperacionesServidorTest, ANewBranchIsStoredAnnouncedAndConfirmedAfterwards)
 {

@@ -220,7 +220,8 @@ protected:
         PruebaConBase::SetUp();
         ASSERT_TRUE(ConexionBD().execRaw(QStringLiteral(
             "DELETE FROM XX0100 WHERE NOMBRE LIKE 'Inventario%' OR NOMBRE LIKE 'Impuesto%'")));
-        ASSERT_TRUE(ConexionBD().execRaw(QStringLiteral("DELETE FROM PRODUCTOS WHERE NOT NombreProducto = '*'")));
+        ASSERT_TRUE(ConexionBD().execRaw(
+            QStringLiteral("DELETE FROM PRODUCTOS WHERE NOT NombreProducto = '*'")));
     }
     static void ajuste(const QString &nombre, const QString &descripcion, const QString &vr = " ")
     {
@@ -308,10 +309,10 @@ TEST_F(LlenadoresDeListas, CopiarUnaGrillaCualquieraAlPortapapeles)
     Utilidades::CopiarGrillaPortapapeles(&grilla);
     EXPECT_EQ(dialogos->texts(), QStringList{" No hay datos en el FlexGrid para copiar"});
 
-    grilla.appendRow({new QStandardItem("CAFE"), new QStandardItem("1.500"),
-                      new QStandardItem("con\r\nleche")});
-    grilla.appendRow({new QStandardItem("PAN"), new QStandardItem("2.500,50"),
-                      new QStandardItem("")});
+    grilla.appendRow(
+        {new QStandardItem("CAFE"), new QStandardItem("1.500"), new QStandardItem("con\r\nleche")});
+    grilla.appendRow(
+        {new QStandardItem("PAN"), new QStandardItem("2.500,50"), new QStandardItem("")});
     dialogos->clear();
     dialogos->expectMessage(MessagePresenter::Kind::Information);
 

@@ -67,16 +67,50 @@ protected:
 
 TEST_F(EsquemaTest, ExistenTodasLasTablasYNingunaTablaDeTrabajo)
 {
-    const QStringList tablas = {
-        "ACCESOS",      "\"acceso-funcion\"", "ACOMPANAMIENTOS", "Clientes",     "COMANCYG",
-        "COMANDAS",     "Comisiones",         "COMUNICACIONES",  "CONGEN",       "CONVERSION",
-        "CORRECCIONES", "COSTOS",             "CXPG",            "EntrEfectivo", "FUNCIONES",
-        "INSUMOS",      "INVENTAR",           "Konta",           "MENSAJE",      "MESAS",
-        "movinv",       "movinv2",            "movinvhoy",       "Preferenciasx", "PrePago",
-        "PREPARACIONES", "Produccion",        "PRODUCTOS",       "Program",      "promociones",
-        "PSyAG",        "PUAB",               "PUC",             "PW",           "RESERVAS",
-        "RVENT",        "RVMES",              "RZS",             "SUCYAGEN",     "tablet",
-        "TERCEROS",     "Valeras",            "XX0100",          "ZONAS"};
+    const QStringList tablas = {"ACCESOS",
+                                "\"acceso-funcion\"",
+                                "ACOMPANAMIENTOS",
+                                "Clientes",
+                                "COMANCYG",
+                                "COMANDAS",
+                                "Comisiones",
+                                "COMUNICACIONES",
+                                "CONGEN",
+                                "CONVERSION",
+                                "CORRECCIONES",
+                                "COSTOS",
+                                "CXPG",
+                                "EntrEfectivo",
+                                "FUNCIONES",
+                                "INSUMOS",
+                                "INVENTAR",
+                                "Konta",
+                                "MENSAJE",
+                                "MESAS",
+                                "movinv",
+                                "movinv2",
+                                "movinvhoy",
+                                "Preferenciasx",
+                                "PrePago",
+                                "PREPARACIONES",
+                                "Produccion",
+                                "PRODUCTOS",
+                                "Program",
+                                "promociones",
+                                "PSyAG",
+                                "PUAB",
+                                "PUC",
+                                "PW",
+                                "RESERVAS",
+                                "RVENT",
+                                "RVMES",
+                                "RZS",
+                                "SUCYAGEN",
+                                "tablet",
+                                "TERCEROS",
+                                "Valeras",
+                                "XX0100",
+                                "ZONAS"};
 
     for (const QString &t : tablas) {
         EXPECT_TRUE(ConexionBD().TableExists(t)) << t.toStdString();
@@ -94,43 +128,73 @@ struct OrdenDeColumnas {
     QStringList columnas;
 };
 
-const QStringList kColumnasKardex = {
-    "ID",        "Codigo",   "Nombre",  "Concepto", "Item",      "Hora",
-    "Fecha",     "Cantidad", "Detalle", "Usuario",  "Unidad",    "IdTercero",
-    "SyA",       "NumeroRR", "Control", "Costo",    "Antecedente", "Confirmado"};
+const QStringList kColumnasKardex = {"ID",     "Codigo",      "Nombre",    "Concepto", "Item",
+                                     "Hora",   "Fecha",       "Cantidad",  "Detalle",  "Usuario",
+                                     "Unidad", "IdTercero",   "SyA",       "NumeroRR", "Control",
+                                     "Costo",  "Antecedente", "Confirmado"};
 
 const QList<OrdenDeColumnas> kOrdenes = {
     {"COMANDAS",
-     {"IdComanda", "CodigoAB", "NombreProducto", "Cantidad", "Valor", "idmesa", "Fecha", "Hora",
-      "Mesero", "Nick", "Estado", "Concepto", "Especie", "IdProducto", "IdFactura", "Detalle",
-      "Detalle1", "Detalle2", "ok", "desp", "despCoc", "tdc", "tdm", "negocio", "tin", "ImprCoc",
-      "ImprM", "BImp", "Impx", "ImpVr", "Tercero", "Usuario", "ESTADOSERVER", "idComandServer"}},
+     {"IdComanda", "CodigoAB",   "NombreProducto", "Cantidad",      "Valor",    "idmesa",
+      "Fecha",     "Hora",       "Mesero",         "Nick",          "Estado",   "Concepto",
+      "Especie",   "IdProducto", "IdFactura",      "Detalle",       "Detalle1", "Detalle2",
+      "ok",        "desp",       "despCoc",        "tdc",           "tdm",      "negocio",
+      "tin",       "ImprCoc",    "ImprM",          "BImp",          "Impx",     "ImpVr",
+      "Tercero",   "Usuario",    "ESTADOSERVER",   "idComandServer"}},
     {"CONGEN",
-     {"IdComanda", "idmesa", "NombreProducto", "cantidad", "Valor", "fecha", "hora", "mesero",
-      "Especie", "estado", "idfactura", "concepto", "ok", "idproducto", "Detalle", "detalle1",
-      "detalle2", "CodigoAB", "BImp", "tdc", "tdm", "Impx", "ImpVr", "Tercero", "CODIGOC",
-      "usuario", "CantidadRegistro", "MedidaRegistro", "Imp"}},
-    {"TERCEROS",
-     {"idTercero", "IdDocumento", "TipoDocumento", "Nombre", "representante", "Persona",
-      "regimen", "GranContribuyente", "Autorretenedor", "proveedor", "cliente", "empleado",
-      "SOCIO", "OTRO", "SyA", "Direccion", "Ciudad", "Telefono1", "Telefono2", "Mail", "Sangre",
-      "Comentarios", "idCliente", "Cupo", "FNacimiento", "FIngreso", "FRetiro", "TasaRteFte",
-      "TasaIca"}},
-    {"INSUMOS",
-     {"Codigo", "Nombre", "Tipo", "Categoria", "Medida", "Cantidad", "Padre", "Empaque",
-      "Inventario", "Stock", "StockMx", "EsProducto", "Costo", "CostoEstimado", "tipo costo",
-      "Standar", "lProduccion", "UInvF", "UInvC", "CantKal", "Filtro"}},
+     {"IdComanda",
+      "idmesa",
+      "NombreProducto",
+      "cantidad",
+      "Valor",
+      "fecha",
+      "hora",
+      "mesero",
+      "Especie",
+      "estado",
+      "idfactura",
+      "concepto",
+      "ok",
+      "idproducto",
+      "Detalle",
+      "detalle1",
+      "detalle2",
+      "CodigoAB",
+      "BImp",
+      "tdc",
+      "tdm",
+      "Impx",
+      "ImpVr",
+      "Tercero",
+      "CODIGOC",
+      "usuario",
+      "CantidadRegistro",
+      "MedidaRegistro",
+      "Imp"}},
+    {"TERCEROS", {"idTercero",      "IdDocumento", "TipoDocumento", "Nombre",
+                  "representante",  "Persona",     "regimen",       "GranContribuyente",
+                  "Autorretenedor", "proveedor",   "cliente",       "empleado",
+                  "SOCIO",          "OTRO",        "SyA",           "Direccion",
+                  "Ciudad",         "Telefono1",   "Telefono2",     "Mail",
+                  "Sangre",         "Comentarios", "idCliente",     "Cupo",
+                  "FNacimiento",    "FIngreso",    "FRetiro",       "TasaRteFte",
+                  "TasaIca"}},
+    {"INSUMOS", {"Codigo", "Nombre",        "Tipo",       "Categoria", "Medida",      "Cantidad",
+                 "Padre",  "Empaque",       "Inventario", "Stock",     "StockMx",     "EsProducto",
+                 "Costo",  "CostoEstimado", "tipo costo", "Standar",   "lProduccion", "UInvF",
+                 "UInvC",  "CantKal",       "Filtro"}},
     {"COMANCYG",
-     {"IdComanda", "IdMesa", "NombreProducto", "Cantidad", "Medida", "Valor", "Fecha", "Hora",
-      "Mesero", "Especie", "Estado", "IdFactura", "Concepto", "ok", "idproducto", "Detalle",
-      "Imp", "Codigo", "ImpX", "ImpVr", "CantidadRegistro", "MedidaRegistro", "CodigoC",
-      "CodigoAB", "Tercero", "usuario"}},
+     {"IdComanda", "IdMesa", "NombreProducto",   "Cantidad",       "Medida",  "Valor",
+      "Fecha",     "Hora",   "Mesero",           "Especie",        "Estado",  "IdFactura",
+      "Concepto",  "ok",     "idproducto",       "Detalle",        "Imp",     "Codigo",
+      "ImpX",      "ImpVr",  "CantidadRegistro", "MedidaRegistro", "CodigoC", "CodigoAB",
+      "Tercero",   "usuario"}},
     {"PW",
      {"IdTercero", "IdEmpleado", "Pw", "Nombre", "nick", "Documento", "acceso", "labor", "lugar",
       "Base", "Fecha", "Direccion", "Telefono", "Imagen", "Mesero", "Actualiza"}},
     {"Konta",
-     {"Id", "NumeroComp", "TipoComp", "Fecha", "Codigo", "Nombre", "Tercero", "Debito",
-      "Credito", "Concepto", "or", "centro de costo"}},
+     {"Id", "NumeroComp", "TipoComp", "Fecha", "Codigo", "Nombre", "Tercero", "Debito", "Credito",
+      "Concepto", "or", "centro de costo"}},
     {"RESERVAS",
      {"IdCodigo", "Fecha", "Nombre", "Telefono", "fecha reserva", "Hora", "Personas", "Mesa",
       "Abono", "Detalles", "Especie", "Estado", "IdTercero", "IdFactura"}},
@@ -187,9 +251,9 @@ TEST_F(EsquemaTest, UnaLineaDeComandasLeeVacioYCeroEnLoQueNoSeEscribio)
 
     Recordset rs = consultar("SELECT * FROM COMANDAS WHERE NombreProducto = 'CAFE'");
     ASSERT_EQ(rs.RecordCount(), 1);
-    const QStringList numeros = enMinusculas(
-        {"IdComanda", "Cantidad", "Valor", "IdProducto", "IdFactura", "tdc", "tdm", "BImp",
-         "ImpVr", "idComandServer"});
+    const QStringList numeros =
+        enMinusculas({"IdComanda", "Cantidad", "Valor", "IdProducto", "IdFactura", "tdc", "tdm",
+                      "BImp", "ImpVr", "idComandServer"});
     ASSERT_EQ(rs.FieldCount(), 34);
     for (int c = 0; c < rs.FieldCount(); ++c) {
         const QString nombre = rs.FieldName(c).toLower();
@@ -363,7 +427,8 @@ TEST_F(EsquemaTest, PendientesDaLasLineasAbiertasSinDistinguirMayusculas)
     for (const QVariantList &f : filas)
         ASSERT_EQ(ConexionBD().comando(linea, f), 1);
 
-    Recordset rs = consultar("SELECT IdMesa, Hora, Valor, detalle2 FROM PENDIENTES ORDER BY IdComanda");
+    Recordset rs =
+        consultar("SELECT IdMesa, Hora, Valor, detalle2 FROM PENDIENTES ORDER BY IdComanda");
 
     ASSERT_EQ(rs.RecordCount(), 3);
     EXPECT_EQ(rs.texto("IdMesa"), QStringLiteral("5"));
@@ -372,10 +437,9 @@ TEST_F(EsquemaTest, PendientesDaLasLineasAbiertasSinDistinguirMayusculas)
     EXPECT_EQ(rs.texto("IdMesa"), QStringLiteral("Terraza Ñandú"));
     EXPECT_EQ(rs.numero("Valor"), 6000.0);
     // The latest order of an account is the line entered last, whatever its time says.
-    Recordset ultima = consultar(
-        "SELECT Hora FROM PENDIENTES WHERE IdComanda = "
-        "(SELECT MAX(IdComanda) FROM PENDIENTES WHERE IdMesa = ?)",
-        {QStringLiteral("5")});
+    Recordset ultima = consultar("SELECT Hora FROM PENDIENTES WHERE IdComanda = "
+                                 "(SELECT MAX(IdComanda) FROM PENDIENTES WHERE IdMesa = ?)",
+                                 {QStringLiteral("5")});
     EXPECT_EQ(ultima.texto("Hora"), QStringLiteral("00:10:00"));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PENDIENTES WHERE IdMesa = ?",
                      {QStringLiteral("TERRAZA ÑANDÚ")}),
@@ -391,17 +455,17 @@ TEST_F(EsquemaTest, SaldoDelUltimoCierreSumaLosMovimientosPosterioresAlConteo)
              "('10010001', 'ARROZ', 'GRAMOS', '2024-03-01', 10)");
     ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Medida) VALUES ('10010002', 'SAL', 'GRAMOS')");
     ejecutar("INSERT INTO INSUMOS (Codigo, Nombre) VALUES ('1001', 'GRUPO')");
-    const QString mov =
-        QStringLiteral("INSERT INTO movinv (Codigo, Concepto, Fecha, Cantidad) VALUES (?, ?, ?, ?)");
+    const QString mov = QStringLiteral(
+        "INSERT INTO movinv (Codigo, Concepto, Fecha, Cantidad) VALUES (?, ?, ?, ?)");
     const QList<QVariantList> movimientos = {
-        {"10010001", "Compra", "2024-02-28", 50.0},             // before the count
-        {"10010001", "Compra", "2024-03-01", 40.0},             // the count's own day
+        {"10010001", "Compra", "2024-02-28", 50.0}, // before the count
+        {"10010001", "Compra", "2024-03-01", 40.0}, // the count's own day
         {"10010001", "Compra", "2024-03-02", 5.0},
         {"10010001", "Producto Vendido", "2024-03-03", -2.0},
         {"10010001", "Registro Inventario", "2024-03-03", 99.0},
         {"10010001", "Faltante", "2024-03-03", 1.0},
         {"10010001", "sobrante", "2024-03-03", 1.0},
-        {"10010002", "Compra", "2024-01-01", 7.0},              // never counted: every move
+        {"10010002", "Compra", "2024-01-01", 7.0}, // never counted: every move
         {"1001", "Compra", "2024-03-02", 1.0},
     };
     for (const QVariantList &m : movimientos)
@@ -428,13 +492,13 @@ TEST_F(EsquemaTest, SaldoDelUltimoCierreSumaLosMovimientosPosterioresAlConteo)
 TEST_F(EsquemaTest, InsumosAgotadosDaLaExistenciaDeHoyDeLosInsumosContados)
 {
     fijarFechaDeTrabajo("2024-03-05");
-    const QString insumo = QStringLiteral(
-        "INSERT INTO INSUMOS (Codigo, Nombre, Inventario, UInvF, UInvC, CantKal) "
-        "VALUES (?, ?, ?, ?, ?, ?)");
+    const QString insumo =
+        QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Inventario, UInvF, UInvC, CantKal) "
+                       "VALUES (?, ?, ?, ?, ?, ?)");
     const QList<QVariantList> insumos = {
-        {"10010001", "ARROZ", 1, "2024-03-04", 8.0, 20.0},  // counted for the last closed day
-        {"10010002", "SAL", 1, "2024-02-01", 99.0, 10.0},   // older count: close balance
-        {"10010003", "ACEITE", 0, "2024-03-04", 5.0, 5.0},  // not counted
+        {"10010001", "ARROZ", 1, "2024-03-04", 8.0, 20.0}, // counted for the last closed day
+        {"10010002", "SAL", 1, "2024-02-01", 99.0, 10.0},  // older count: close balance
+        {"10010003", "ACEITE", 0, "2024-03-04", 5.0, 5.0}, // not counted
         {"20010001", "ARROZ CON POLLO", 0, QVariant(), QVariant(), QVariant()},
         // Every product is a stock item: its row is what says it is counted in no list.
         {"20010002", "ARROZ SOLO", 0, QVariant(), QVariant(), QVariant()},
@@ -444,9 +508,9 @@ TEST_F(EsquemaTest, InsumosAgotadosDaLaExistenciaDeHoyDeLosInsumosContados)
     const QString receta = QStringLiteral(
         "INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES (?, ?, ?, ?)");
     for (const QVariantList &f : QList<QVariantList>{{"20010001", "10010001", 0.5, "FIJO"},
-                                                    {"20010001", "10010002", 0.1, "FIJO"},
-                                                    {"20010001", "10010002", 5.0, "VARIABLE 1"},
-                                                    {"20010002", "10010001", 1.0, "FIJO"}})
+                                                     {"20010001", "10010002", 0.1, "FIJO"},
+                                                     {"20010001", "10010002", 5.0, "VARIABLE 1"},
+                                                     {"20010002", "10010001", 1.0, "FIJO"}})
         ASSERT_EQ(ConexionBD().comando(receta, f), 1);
     const QString venta = QStringLiteral(
         "INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Concepto, Estado) "
@@ -509,7 +573,7 @@ TEST_F(EsquemaTest, ComprasDeHoyCuentanTambienParaElInsumoBaseDeUnaPresentacion)
 
     ASSERT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs.texto("Codigo"), QStringLiteral("10010001"));
-    EXPECT_EQ(rs.numero("c"), 153.0);  // 3 + 2 x 50 + 1 x 50
+    EXPECT_EQ(rs.numero("c"), 153.0); // 3 + 2 x 50 + 1 x 50
     rs.MoveNext();
     EXPECT_EQ(rs.numero("c"), 3.0);
 }
@@ -544,7 +608,7 @@ TEST_F(EsquemaTest, CostosDeCompraYDeRecetaDeCadaInsumo)
 
     ASSERT_EQ(costos.RecordCount(), 4);
     EXPECT_EQ(costos.numero("estimado"), 110.0);
-    EXPECT_NEAR(costos.numero("ipromedio"), 115.0, 1e-9);  // (1000 + 3600) / 40
+    EXPECT_NEAR(costos.numero("ipromedio"), 115.0, 1e-9); // (1000 + 3600) / 40
     EXPECT_NEAR(costos.numero("iueps"), 120.0, 1e-9);
     EXPECT_EQ(costos.numero("rpromedio"), 0.0);
     costos.Move(2);
@@ -561,7 +625,7 @@ TEST_F(EsquemaTest, CostosDeCompraYDeRecetaDeCadaInsumo)
     ASSERT_EQ(finales.RecordCount(), 4);
     EXPECT_NEAR(finales.numero("cVAlor"), 110.0, 1e-9); // its latest purchase day, weighted
     finales.MoveNext();
-    EXPECT_EQ(finales.numero("cVAlor"), 7.0);            // never bought: keeps its cost
+    EXPECT_EQ(finales.numero("cVAlor"), 7.0); // never bought: keeps its cost
     finales.MoveNext();
     EXPECT_FALSE(finales.Fields("cVAlor").isNull());
     EXPECT_EQ(finales.numero("cVAlor"), 0.0);
@@ -577,17 +641,17 @@ TEST_F(EsquemaTest, RendimientoPreferenciasYCostoEstimadoSobreUnasFilas)
     const QString linea = QStringLiteral(
         "INSERT INTO COMANDAS (NombreProducto, Mesero, Cantidad, Concepto, Estado, Especie, "
         "BImp, ImpVr, Tercero) VALUES (?, 'ANA', -1, 'Ventas', ?, ?, ?, ?, ?)");
-    const int corte = ConexionBD().Insert(
-        linea, {"CORTE", "Cancelado", "Efectivo", 1000.0, 190.0, tercero});
+    const int corte =
+        ConexionBD().Insert(linea, {"CORTE", "Cancelado", "Efectivo", 1000.0, 190.0, tercero});
     ASSERT_GT(corte, 0);
     ASSERT_GT(ConexionBD().Insert(linea, {"TINTE", "Cancelado", "Tarjeta", 2000.0, 380.0, ""}), 0);
     ASSERT_GT(ConexionBD().Insert(linea, {"CAFE", "Cancelado", "Cortesia", 500.0, 0.0, ""}), 0);
     ASSERT_GT(ConexionBD().Insert(linea, {"PEINADO", "Pendiente", "", 800.0, 0.0, ""}), 0);
-    ASSERT_EQ(ConexionBD().comando(
-                  "INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, CODINSUMO, CANTIDAD, COSTO) "
-                  "VALUES (?, 10010001, 1, 50)",
-                  {corte}),
-              1);
+    ASSERT_EQ(
+        ConexionBD().comando("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, CODINSUMO, CANTIDAD, COSTO) "
+                             "VALUES (?, 10010001, 1, 50)",
+                             {corte}),
+        1);
     ASSERT_EQ(ConexionBD().comando(
                   "INSERT INTO CONGEN (NombreProducto, cantidad, Valor, concepto, Tercero) "
                   "VALUES ('CORTE', -1, 1190, 'Ventas', ?)",
@@ -605,13 +669,12 @@ TEST_F(EsquemaTest, RendimientoPreferenciasYCostoEstimadoSobreUnasFilas)
              "VALUES ('Ventas', '20010003', 'GASEOSA', 1, 3000, '2024-03-04')");
 
     Recordset rendimiento = consultar("SELECT * FROM RendimientoEmpleado ORDER BY IDCOMANDA");
-    Recordset preferencias = consultar(
-        "SELECT * FROM preferenciasClientes WHERE telefono = ? AND nombre = ?",
-        {QStringLiteral("3001234567"), QStringLiteral("luisa")});
-    Recordset estimado = consultar(
-        "SELECT CODIGO, CostoEstimado FROM CostoVentaEstimado "
-        "WHERE Fecha >= ? AND Fecha <= ? ORDER BY CODIGO",
-        {QStringLiteral("2024-03-01"), QStringLiteral("2024-03-05")});
+    Recordset preferencias =
+        consultar("SELECT * FROM preferenciasClientes WHERE telefono = ? AND nombre = ?",
+                  {QStringLiteral("3001234567"), QStringLiteral("luisa")});
+    Recordset estimado = consultar("SELECT CODIGO, CostoEstimado FROM CostoVentaEstimado "
+                                   "WHERE Fecha >= ? AND Fecha <= ? ORDER BY CODIGO",
+                                   {QStringLiteral("2024-03-01"), QStringLiteral("2024-03-05")});
 
     ASSERT_EQ(rendimiento.RecordCount(), 2);
     EXPECT_EQ(rendimiento.texto("MESERO"), QStringLiteral("ANA"));
@@ -628,9 +691,9 @@ TEST_F(EsquemaTest, RendimientoPreferenciasYCostoEstimadoSobreUnasFilas)
     EXPECT_EQ(preferencias.texto("Producto"), QStringLiteral("CORTE"));
 
     ASSERT_EQ(estimado.RecordCount(), 2);
-    EXPECT_NEAR(estimado.numero("CostoEstimado"), 50.0, 1e-9);  // from its recipe
+    EXPECT_NEAR(estimado.numero("CostoEstimado"), 50.0, 1e-9); // from its recipe
     estimado.MoveNext();
-    EXPECT_EQ(estimado.numero("CostoEstimado"), 30.0);          // its own
+    EXPECT_EQ(estimado.numero("CostoEstimado"), 30.0); // its own
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -817,11 +880,10 @@ TEST_F(EsquemaTest, LosAjustesQueNingunaPantallaCreaVienenConLaBase)
 TEST_F(EsquemaTest, CadaCuentaQueSeContabilizaTieneTodosSusAncestros)
 {
     const QStringList cuentas = {
-        "110505001", "111005001", "132505001", "140505001", "143010001", "220101001",
-        "220501001", "236540001", "236540002", "236540003", "236801001", "237095001",
-        "240801001", "240801005", "240801010", "240801015", "240811001", "360501001",
-        "414015001", "417501001", "423510001", "429505001", "429506001", "510595001",
-        "511095001", "613575001"};
+        "110505001", "111005001", "132505001", "140505001", "143010001", "220101001", "220501001",
+        "236540001", "236540002", "236540003", "236801001", "237095001", "240801001", "240801005",
+        "240801010", "240801015", "240811001", "360501001", "414015001", "417501001", "423510001",
+        "429505001", "429506001", "510595001", "511095001", "613575001"};
 
     for (const QString &cuenta : cuentas) {
         for (int largo : {1, 2, 4, 6, 9}) {
@@ -836,11 +898,10 @@ TEST_F(EsquemaTest, CadaCuentaQueSeContabilizaTieneTodosSusAncestros)
     QStringList nombres;
     for (; !clases.eof(); clases.MoveNext())
         nombres << clases.texto("Codigo") + QLatin1Char(' ') + clases.texto("Nombre");
-    EXPECT_EQ(nombres, QStringList({"1 ACTIVO", "2 PASIVO", "3 PATRIMONIO", "4 INGRESOS",
-                                    "5 GASTOS", "6 COSTOS DE VENTAS",
-                                    "7 COSTOS DE PRODUCCIÓN O DE OPERACIÓN",
-                                    "8 CUENTAS DE ORDEN DEUDORAS",
-                                    "9 CUENTAS DE ORDEN ACREEDORAS"}));
+    EXPECT_EQ(nombres,
+              QStringList({"1 ACTIVO", "2 PASIVO", "3 PATRIMONIO", "4 INGRESOS", "5 GASTOS",
+                           "6 COSTOS DE VENTAS", "7 COSTOS DE PRODUCCIÓN O DE OPERACIÓN",
+                           "8 CUENTAS DE ORDEN DEUDORAS", "9 CUENTAS DE ORDEN ACREEDORAS"}));
 
     // A class with a four-digit code and a name, so that new codes have a prefix.
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PUAB"), 4);

@@ -25,7 +25,8 @@ class PeriodoFechasTest : public ::testing::TestWithParam<CasoPeriodo> {};
 TEST_P(PeriodoFechasTest, ElPeriodoVaDelPrimeroAlUltimoDia)
 {
     const CasoPeriodo &c = GetParam();
-    const PeriodoFechas p = c.mes == 0 ? PeriodoFechas::anio(c.ano) : PeriodoFechas::mes(c.ano, c.mes);
+    const PeriodoFechas p =
+        c.mes == 0 ? PeriodoFechas::anio(c.ano) : PeriodoFechas::mes(c.ano, c.mes);
     EXPECT_EQ(p.desde, QString::fromLatin1(c.desde));
     EXPECT_EQ(p.hasta, QString::fromLatin1(c.hasta));
     EXPECT_EQ(p.valido(), *c.desde != '\0');

@@ -85,29 +85,29 @@ TEST_P(DireccionInvalida, SeRechazaNombrandoLaFallaSinElSecreto)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DireccionInvalida,
-    ::testing::Values(
-        CasoInvalido{"Almohadilla", "postgresql://alice:4711#x@db.local/z", "4711",
-                     "lleva el carácter \"#\""},
-        CasoInvalido{"BarraEnLaClave", "postgresql://alice:98/76@db.local/z", "98/76",
-                     "hay una \"@\" después de la primera \"/\""},
-        CasoInvalido{"DosArrobas", "postgresql://alice:p@ss@db.local/z", "p@ss",
-                     "hay más de una \"@\""},
-        CasoInvalido{"SinArroba", "postgresql://alice:s3cr3t/z", "s3cr3t",
-                     "el puerto no es un número"},
-        CasoInvalido{"CodigoRoto", "postgresql://alice:ab%zzcd@h/z", "ab%zzcd",
-                     "la clave lleva un \"%\""},
-        CasoInvalido{"SinBase", "postgresql://alice:s3cr3t@h:5432", "s3cr3t",
-                     "falta el nombre de la base"},
-        CasoInvalido{"ParametroSinIgual", "postgresql://u@h/z?password", "password",
-                     "el parámetro 1"},
-        CasoInvalido{"Espacio", "postgresql://alice:mi clave@h/z", "mi clave",
-                     "lleva espacios"}),
+    ::testing::Values(CasoInvalido{"Almohadilla", "postgresql://alice:4711#x@db.local/z", "4711",
+                                   "lleva el carácter \"#\""},
+                      CasoInvalido{"BarraEnLaClave", "postgresql://alice:98/76@db.local/z", "98/76",
+                                   "hay una \"@\" después de la primera \"/\""},
+                      CasoInvalido{"DosArrobas", "postgresql://alice:p@ss@db.local/z", "p@ss",
+                                   "hay más de una \"@\""},
+                      CasoInvalido{"SinArroba", "postgresql://alice:s3cr3t/z", "s3cr3t",
+                                   "el puerto no es un número"},
+                      CasoInvalido{"CodigoRoto", "postgresql://alice:ab%zzcd@h/z", "ab%zzcd",
+                                   "la clave lleva un \"%\""},
+                      CasoInvalido{"SinBase", "postgresql://alice:s3cr3t@h:5432", "s3cr3t",
+                                   "falta el nombre de la base"},
+                      CasoInvalido{"ParametroSinIgual", "postgresql://u@h/z?password", "password",
+                                   "el parámetro 1"},
+                      CasoInvalido{"Espacio", "postgresql://alice:mi clave@h/z", "mi clave",
+                                   "lleva espacios"}),
     [](const auto &i) { return std::string(i.param.nombre); });
 
 TEST(DescripcionDeLaDireccion, NombraServidorBaseYUsuarioNuncaLaClave)
 {
-    EXPECT_EQ(PostgresUri::describir("postgresql://alice:4711%23x@db.local:5433/zafiro?password=otra"),
-              QStringLiteral("PostgreSQL, servidor db.local:5433, base de datos zafiro, usuario alice"));
+    EXPECT_EQ(
+        PostgresUri::describir("postgresql://alice:4711%23x@db.local:5433/zafiro?password=otra"),
+        QStringLiteral("PostgreSQL, servidor db.local:5433, base de datos zafiro, usuario alice"));
 }
 
 // Every text that leaves the connection (its error, the log, the clipboard) is free of the
@@ -122,7 +122,8 @@ TEST(AperturaConClave, NingunMensajeRegistroNiPortapapelesLlevaLaClave)
 
     for (const char *texto :
          {"postgresql://alice:4711%23x@127.0.0.1:1/z", "postgresql://alice:4711#x@127.0.0.1:1/z",
-          "postgresql://alice:98/4711@127.0.0.1:1/z", "postgresql://alice@127.0.0.1:1/z?password=4711"}) {
+          "postgresql://alice:98/4711@127.0.0.1:1/z",
+          "postgresql://alice@127.0.0.1:1/z?password=4711"}) {
         SCOPED_TRACE(texto);
         clsConnAdmin conn{QString::fromUtf8(texto)};
 

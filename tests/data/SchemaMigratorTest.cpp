@@ -35,8 +35,8 @@ protected:
         QStringList cuentas;
         for (const char *tabla : {"zafiro_schema", "PW", "TERCEROS", "XX0100", "FUNCIONES",
                                   "ACCESOS", "COMANDAS", "PRODUCTOS"}) {
-            Recordset rs = conn.Query(QStringLiteral("SELECT COUNT(*) AS n FROM %1")
-                                          .arg(QString::fromLatin1(tabla)));
+            Recordset rs = conn.Query(
+                QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QString::fromLatin1(tabla)));
             cuentas << QStringLiteral("%1=%2").arg(QString::fromLatin1(tabla),
                                                    rs.ok() ? rs.texto(QStringLiteral("n"))
                                                            : rs.errorText());

@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TextoIngresoTest, LaSemillaDeUnaBaseNuevaNoTieneTextosQueSeConfundan)
 {
     ASSERT_EQ(ConexionBD().comando("DELETE FROM PW WHERE IdTercero IN (30, 31)"), 2);
-    Recordset rs = ConexionBD().Query("SELECT IdTercero, IdEmpleado, Pw FROM PW WHERE NOT Nombre = '*'");
+    Recordset rs =
+        ConexionBD().Query("SELECT IdTercero, IdEmpleado, Pw FROM PW WHERE NOT Nombre = '*'");
     ASSERT_TRUE(rs.ok());
     ASSERT_FALSE(rs.eof());
 

@@ -15,8 +15,8 @@ class TextoLikeTest : public PruebaConBase {};
 // "\" finds only itself, whatever else the table holds.
 TEST_F(TextoLikeTest, UnTextoConComodinesSeBuscaTalCual)
 {
-    const QStringList nombres{"50% DCTO", "50X DCTO", "A_B", "AXB", "C:\\RUTA", "C:RUTA",
-                              "c:\\ruta baja"};
+    const QStringList nombres{"50% DCTO", "50X DCTO", "A_B",          "AXB",
+                              "C:\\RUTA", "C:RUTA",   "c:\\ruta baja"};
     ASSERT_TRUE(ConexionBD().execRaw(QStringLiteral("DELETE FROM CONVERSION")));
     for (const QString &n : nombres)
         ASSERT_EQ(ConexionBD().comando("INSERT INTO CONVERSION (Unidad) VALUES (?)", {n}), 1);
@@ -34,8 +34,8 @@ TEST_F(TextoLikeTest, UnTextoConComodinesSeBuscaTalCual)
     for (const char *clausula : {" ESCAPE '\\'", ""}) {
         for (const Caso &c : casos) {
             Recordset rs = ConexionBD().Query(
-                QStringLiteral("SELECT Unidad FROM CONVERSION WHERE Unidad LIKE ?")
-                    + QString::fromLatin1(clausula),
+                QStringLiteral("SELECT Unidad FROM CONVERSION WHERE Unidad LIKE ?") +
+                    QString::fromLatin1(clausula),
                 {TextoLike::literal(c.buscado) + QLatin1Char('%')});
 
             ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();

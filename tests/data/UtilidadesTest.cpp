@@ -99,9 +99,15 @@ TEST_F(UtilidadesTest, AhoraEsLaHoraDelRelojConDosCifras)
 TEST_F(UtilidadesTest, RedondearValorSinRedondeoDeValoresVaAlEnteroParMasCercano)
 {
     cfg().cfgRedondearValores = false;
-    const std::pair<double, double> casos[] = {{2.5, 2},        {3.5, 4},       {1250.5, 1250},
-                                               {2346.5, 2346},  {2347.5, 2348}, {-2.5, -2},
-                                               {1249.99, 1250}, {0.49, 0},      {12345.51, 12346},
+    const std::pair<double, double> casos[] = {{2.5, 2},
+                                               {3.5, 4},
+                                               {1250.5, 1250},
+                                               {2346.5, 2346},
+                                               {2347.5, 2348},
+                                               {-2.5, -2},
+                                               {1249.99, 1250},
+                                               {0.49, 0},
+                                               {12345.51, 12346},
                                                // 115.5 as computed: 115.49999999999999
                                                {165 * 0.7, 116}};
     for (const auto &[valor, esperado] : casos) {
@@ -119,13 +125,23 @@ TEST_F(UtilidadesTest, RedondearValorConRedondeoBajaAlMultiploDeCincuenta)
         double esperado;
     };
     const Caso casos[] = {
-        {1249.99, false, 1200}, {1250, false, 1250},   {1299, false, 1250}, {1300, false, 1300},
-        {49, false, 0},         {50, false, 50},       {199, false, 150},   {100, false, 100},
-        {-1275, false, -1200},  {-1250, false, -1200}, {1220, true, 1250},  {1219.99, true, 1200},
+        {1249.99, false, 1200},
+        {1250, false, 1250},
+        {1299, false, 1250},
+        {1300, false, 1300},
+        {49, false, 0},
+        {50, false, 50},
+        {199, false, 150},
+        {100, false, 100},
+        {-1275, false, -1200},
+        {-1250, false, -1200},
+        {1220, true, 1250},
+        {1219.99, true, 1200},
         {1270, true, 1250},
         // Computed prices that carry the error of binary fractions: 7350 arrives as
         // 7349.999999999999, 1820 as 1819.9999999999998.
-        {10000.0 * 105.0 / 100.0 * 0.7, false, 7350}, {2600 * 0.7, true, 1850},
+        {10000.0 * 105.0 / 100.0 * 0.7, false, 7350},
+        {2600 * 0.7, true, 1850},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(Utilidades::RedondearValor(c.valor, c.umbralInferior), c.esperado)

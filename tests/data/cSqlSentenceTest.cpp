@@ -64,8 +64,7 @@ TEST(cSqlSentence, PorcentajeYGuionBajoTecleadosSonLetras)
 {
     const cSqlSentence::Busqueda b = insumos().SentenciaBusqueda(QStringLiteral("50% A_B"));
 
-    EXPECT_THAT(b.parametros,
-                ElementsAre(QStringLiteral("%50\\%%"), QStringLiteral("%A\\_B%")));
+    EXPECT_THAT(b.parametros, ElementsAre(QStringLiteral("%50\\%%"), QStringLiteral("%A\\_B%")));
 }
 
 TEST(cSqlSentence, SinColumnasNoHaySentencia)

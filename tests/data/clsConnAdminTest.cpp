@@ -161,10 +161,10 @@ TEST_F(ConexionTest, UnaArrobaSolaEsUnParametroAunqueSeRepita)
 
 TEST_F(ConexionTest, MayusculasYMinusculasDeTextoSimpleYConTildes)
 {
-    Recordset rs = ConexionBD().Query(
-        "SELECT UPPER(?) AS A, LOWER(?) AS B, UPPER(?) AS C, LOWER(?) AS D",
-        {QStringLiteral("maria lopez 7-b"), QStringLiteral("MARIA Lopez 7-B"),
-         QStringLiteral("tamaño ñandú"), QStringLiteral("ÁRBOL ÑANDÚ")});
+    Recordset rs =
+        ConexionBD().Query("SELECT UPPER(?) AS A, LOWER(?) AS B, UPPER(?) AS C, LOWER(?) AS D",
+                           {QStringLiteral("maria lopez 7-b"), QStringLiteral("MARIA Lopez 7-B"),
+                            QStringLiteral("tamaño ñandú"), QStringLiteral("ÁRBOL ÑANDÚ")});
 
     ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
     EXPECT_EQ(rs.texto("A"), QStringLiteral("MARIA LOPEZ 7-B"));
@@ -287,8 +287,7 @@ TEST_F(ConexionTest, ElOrdenYLosGruposDeTextosSiguenElPlegadoDeMayusculas)
     for (const char *x : {"b", "A", "Z", "a", "\u00C1", "ab", "AB", "_x", "á", "abc"})
         ConexionBD().comando("INSERT INTO plegado (x) VALUES (?)", {QString::fromUtf8(x)});
 
-    Recordset rs = ConexionBD().Query(
-        "SELECT x, COUNT(*) AS n FROM plegado GROUP BY x ORDER BY x");
+    Recordset rs = ConexionBD().Query("SELECT x, COUNT(*) AS n FROM plegado GROUP BY x ORDER BY x");
 
     QStringList grupos;
     for (; !rs.eof(); rs.MoveNext())
@@ -635,8 +634,8 @@ TEST_F(ConexionTest, LasFilasLeidasSeCambianYSeLeenComoValoresPropios)
         const int mesa = copia.fieldIndex(QStringLiteral("idmesa"));
         QStringList vistas;
         for (int f = 0; f < copia.RecordCount(); ++f)
-            vistas << copia.value(f, mesa).toString() + QLatin1Char('=')
-                          + QString::number(copia.value(f, valor).toDouble());
+            vistas << copia.value(f, mesa).toString() + QLatin1Char('=') +
+                          QString::number(copia.value(f, valor).toDouble());
         return vistas.join(QLatin1Char(' '));
     };
     EXPECT_EQ(cambiar([](Recordset &rs) {
@@ -874,12 +873,12 @@ QString descrito(const QVariant &v)
     else if (v.typeId() == QMetaType::QByteArray)
         valor = QString::fromLatin1(v.toByteArray().toHex());
     else if (v.typeId() == QMetaType::QDateTime)
-        valor = v.toDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ')
-                + QString::number(int(v.toDateTime().timeSpec()));
+        valor = v.toDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ') +
+                QString::number(int(v.toDateTime().timeSpec()));
     else
         valor = v.toString();
-    return QString::fromLatin1(v.metaType().name() ? v.metaType().name() : "invalid")
-           + QLatin1Char(' ') + valor;
+    return QString::fromLatin1(v.metaType().name() ? v.metaType().name() : "invalid") +
+           QLatin1Char(' ') + valor;
 }
 
 struct LecturaComparada {
@@ -957,8 +956,8 @@ protected:
     // the statement under the name it was prepared with).
     static QStringList fallo(const QString &codigo, const QString &texto)
     {
-        return {QStringLiteral("falla ") + codigo + QLatin1Char(' ')
-                + texto.section(QLatin1Char('\n'), 0, 0)};
+        return {QStringLiteral("falla ") + codigo + QLatin1Char(' ') +
+                texto.section(QLatin1Char('\n'), 0, 0)};
     }
 
     static inline const QString kNombre = QStringLiteral("controlador-desnudo");
@@ -1019,11 +1018,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "UPDATE XX0100 SET Vr2 = ?, VR = ? WHERE NOMBRE <> ? "
                          "RETURNING NOMBRE, VR, Vr2",
                          {0.30000000000000004, qlonglong(19), QStringLiteral("impuesto2")}},
-        LecturaComparada{"ComentarioAlFinal",
-                         "SELECT ? AS x, '?;' AS y /* ?; */ -- ¿otra?", {qlonglong(3)}},
+        LecturaComparada{
+            "ComentarioAlFinal", "SELECT ? AS x, '?;' AS y /* ?; */ -- ¿otra?", {qlonglong(3)}},
         LecturaComparada{"PuntoYComaAlFinal", "SELECT ? + 1 AS y ;\n", {qlonglong(3)}},
-        LecturaComparada{"UnaSentenciaQueFalla",
-                         "SELECT 10 / ? AS cociente", {qlonglong(0)}},
+        LecturaComparada{"UnaSentenciaQueFalla", "SELECT 10 / ? AS cociente", {qlonglong(0)}},
         LecturaComparada{"UnaSentenciaMalEscrita", "SELEC ? AS x", {qlonglong(1)}}),
     [](const ::testing::TestParamInfo<LecturaComparada> &info) {
         return std::string(info.param.nombre);

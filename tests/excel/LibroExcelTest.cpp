@@ -102,15 +102,15 @@ TEST_P(LineasEstablecimiento, EnMayusculasConAcentosYElSegundoTelefonoSiSePide)
 
 INSTANTIATE_TEST_SUITE_P(
     LibroExcel, LineasEstablecimiento,
-    ::testing::Values(
-        CasoEstablecimiento{"UnTelefono",
-                            false,
-                            {"CAFÉ NIÑO", "NIT: 900123456-7 DV", "CALLE 10 # 5-20 (ESQUINA)",
-                             "TELEFONO: 604 1234 EXT"}},
-        CasoEstablecimiento{"DosTelefonos",
-                            true,
-                            {"CAFÉ NIÑO", "NIT: 900123456-7 DV", "CALLE 10 # 5-20 (ESQUINA)",
-                             "TELEFONO: 604 1234 EXT - 300 111"}}),
+    ::testing::Values(CasoEstablecimiento{"UnTelefono",
+                                          false,
+                                          {"CAFÉ NIÑO", "NIT: 900123456-7 DV",
+                                           "CALLE 10 # 5-20 (ESQUINA)", "TELEFONO: 604 1234 EXT"}},
+                      CasoEstablecimiento{"DosTelefonos",
+                                          true,
+                                          {"CAFÉ NIÑO", "NIT: 900123456-7 DV",
+                                           "CALLE 10 # 5-20 (ESQUINA)",
+                                           "TELEFONO: 604 1234 EXT - 300 111"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // The size of the picture drawn on the sheet, in points (12700 EMU to the point).
@@ -188,8 +188,7 @@ TEST_F(LibroExcelTest, LaFilaDeTitulosYLaPaginaDelDocumento)
                                 "bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"));
     EXPECT_THAT(hoja, HasSubstr("paperSize=\"10\" orientation=\"portrait\""));
     EXPECT_THAT(hoja, HasSubstr("<oddHeader>&amp;RPagina &amp;P/&amp;N</oddHeader>"));
-    EXPECT_THAT(libro.parte("xl/workbook.xml").toStdString(),
-                HasSubstr("!$1:$10</definedName>"));
+    EXPECT_THAT(libro.parte("xl/workbook.xml").toStdString(), HasSubstr("!$1:$10</definedName>"));
 }
 
 } // namespace

@@ -43,9 +43,10 @@ protected:
     }
     void enlazar(const char *acceso, int id)
     {
-        ASSERT_EQ(ConexionBD().comando("INSERT INTO [Acceso-Funcion] (ACCESO, IDFUNCION) VALUES (?, ?)",
-                                       {QString::fromUtf8(acceso), id}),
-                  1);
+        ASSERT_EQ(
+            ConexionBD().comando("INSERT INTO [Acceso-Funcion] (ACCESO, IDFUNCION) VALUES (?, ?)",
+                                 {QString::fromUtf8(acceso), id}),
+            1);
     }
     clsUsuario usuarioDe(const QString &perfil)
     {
@@ -73,7 +74,8 @@ TEST_F(DAO_AccesosTest, ListaFuncionesDaElCatalogoActivoConLoHabilitadoDelPerfil
 
     QStringList vistos;
     for (const clsFuncion &f : lista)
-        vistos << QStringLiteral("%1/%2/%3/%4").arg(f.entidad, f.Funcion).arg(f.id).arg(f.Habilitado);
+        vistos
+            << QStringLiteral("%1/%2/%3/%4").arg(f.entidad, f.Funcion).arg(f.id).arg(f.Habilitado);
     EXPECT_EQ(vistos, QStringList({"Caja/Cierre/1/1", "Caja/Modificar Propina/2/0",
                                    "Contabilidad/Contabilidad/5/0",
                                    "Inventarios/Registrar Saldo Insumos/3/0"}));

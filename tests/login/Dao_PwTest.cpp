@@ -39,19 +39,17 @@ protected:
     void usuario(int idTercero, int codigo, const QString &clave, const QString &nombre,
                  const QString &acceso = {}, const QString &labor = {})
     {
-        ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, "
-                                       "acceso, labor) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                                       {idTercero, codigo,
-                                        clave.isEmpty() ? QVariant()
-                                                        : QVariant(ClaveCifrada::cifrar(clave, 1000)),
-                                        nombre, nombre.left(4), acceso, labor}),
+        ASSERT_EQ(ConexionBD().comando(
+                      "INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, "
+                      "acceso, labor) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                      {idTercero, codigo,
+                       clave.isEmpty() ? QVariant() : QVariant(ClaveCifrada::cifrar(clave, 1000)),
+                       nombre, nombre.left(4), acceso, labor}),
                   1);
     }
     static QString claveDe(int idTercero)
     {
-        return ConexionBD()
-            .Query("SELECT Pw FROM PW WHERE IdTercero = ?", {idTercero})
-            .texto("Pw");
+        return ConexionBD().Query("SELECT Pw FROM PW WHERE IdTercero = ?", {idTercero}).texto("Pw");
     }
 
     Dao_Pw dao;
@@ -59,7 +57,8 @@ protected:
 
 TEST_F(Dao_PwTest, ElTextoDeCodigoYClaveEncuentraAlUsuarioConSusDerechos)
 {
-    ConexionBD().comando("INSERT INTO FUNCIONES (ID, FUNCION, ENTIDAD, Activa) VALUES (900, 'Prueba', 'Pruebas', TRUE)");
+    ConexionBD().comando("INSERT INTO FUNCIONES (ID, FUNCION, ENTIDAD, Activa) VALUES (900, "
+                         "'Prueba', 'Pruebas', TRUE)");
     ConexionBD().comando("INSERT INTO [Acceso-Funcion] (ACCESO, IDFUNCION) VALUES ('PRUEBA', 900)");
     usuario(3, 101, "9582", "ADMINISTRADOR", "PRUEBA", "MAESTRO");
 
@@ -87,7 +86,8 @@ TEST_F(Dao_PwTest, SinFotoPropiaElUsuarioTraeLaFotoPorDefecto)
     usuario(4, 102, "9582", "BETO");
     QImage propia(30, 40, QImage::Format_RGB32);
     propia.fill(Qt::red);
-    ConexionBD().comando("UPDATE PW SET Imagen = ? WHERE IdTercero = 4", {Dao_Pw::bytesImagen(propia)});
+    ConexionBD().comando("UPDATE PW SET Imagen = ? WHERE IdTercero = 4",
+                         {Dao_Pw::bytesImagen(propia)});
 
     EXPECT_EQ(dao.getUsuarioClave("1019582").Imagen().size(), QSize(12, 9));
     EXPECT_EQ(dao.getUsuarioClave("1029582").Imagen().size(), QSize(30, 40));
@@ -189,7 +189,8 @@ TEST_F(Dao_PwTest, CrearUsuarioEscribeSuFilaSuTerceroYSusAvisosJuntos)
     EXPECT_EQ(f.IdEmpleado, 101) << "a record without a code gets the next free one";
     Recordset pw = ConexionBD().Query("SELECT * FROM PW WHERE IdTercero = ?", {f.idTercero});
     EXPECT_EQ(pw.texto("Nombre"), "ANA PEREZ ");
-    EXPECT_TRUE(pw.texto("Pw").startsWith("pbkdf2-sha256$100000$4$")) << pw.texto("Pw").toStdString();
+    EXPECT_TRUE(pw.texto("Pw").startsWith("pbkdf2-sha256$100000$4$"))
+        << pw.texto("Pw").toStdString();
     EXPECT_TRUE(ClaveCifrada::verificar("9582", pw.texto("Pw"))) << "the default password, hashed";
     EXPECT_EQ(pw.texto("lugar"), "COLOMBIA");
     EXPECT_EQ(pw.texto("Fecha"), "2024-03-05");
@@ -197,8 +198,8 @@ TEST_F(Dao_PwTest, CrearUsuarioEscribeSuFilaSuTerceroYSusAvisosJuntos)
     EXPECT_EQ(pw.texto("Direccion"), "Calle 1 ");
     EXPECT_EQ(pw.texto("Telefono"), " ");
     EXPECT_EQ(pw.numero("Base"), 20000);
-    Recordset t = ConexionBD().Query("SELECT Nombre, empleado, IdDocumento FROM TERCEROS WHERE idTercero = ?",
-                                     {f.idTercero});
+    Recordset t = ConexionBD().Query(
+        "SELECT Nombre, empleado, IdDocumento FROM TERCEROS WHERE idTercero = ?", {f.idTercero});
     EXPECT_EQ(t.texto("Nombre"), "ANA PEREZ");
     EXPECT_TRUE(t.Fields("empleado").toBool());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 12 AND Funcion = 'A'"), 1);
@@ -230,7 +231,10 @@ TEST_F(Dao_PwTest, DosEstacionesNoGuardanElMismoCodigo)
 {
     // The other station saved code 101 after this one proposed it.
     auto otra = base->abrirConexion();
-    ASSERT_EQ(otra->comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre) VALUES (50, 101, '1234', 'OTRA')"), 1);
+    ASSERT_EQ(
+        otra->comando(
+            "INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre) VALUES (50, 101, '1234', 'OTRA')"),
+        1);
     FichaUsuario f;
     f.Nombre = "ESTA";
     f.IdEmpleado = dao.NuevoIdempleado();
@@ -333,8 +337,8 @@ TEST_F(Dao_PwTest, ActualizarConservaLoQueElTerceroTieneFueraDelUsuario)
     EXPECT_EQ(pw.texto("Nombre"), "ANA MARIA");
     EXPECT_EQ(pw.texto("Documento"), "52124");
     EXPECT_EQ(pw.texto("labor"), "CAJERO");
-    Recordset t = ConexionBD().Query("SELECT cliente, empleado, Cupo FROM TERCEROS WHERE idTercero = ?",
-                                     {f.idTercero});
+    Recordset t = ConexionBD().Query(
+        "SELECT cliente, empleado, Cupo FROM TERCEROS WHERE idTercero = ?", {f.idTercero});
     EXPECT_TRUE(t.Fields("cliente").toBool());
     EXPECT_TRUE(t.Fields("empleado").toBool());
     EXPECT_EQ(t.numero("Cupo"), 50000);
@@ -354,16 +358,20 @@ TEST_F(Dao_PwTest, EliminarAvisaLaFilaAntesDeBorrarlaYNadaCuandoNoExiste)
     dao.Eliminar(QVariant(777));
 
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PW WHERE IdEmpleado = 101"), 0);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 25 AND Funcion = 'E' AND Campo1 = '3'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 25 AND Funcion = 'E' AND "
+                     "Campo1 = '3'"),
+              1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 1);
 }
 
 TEST_F(Dao_PwTest, RendimientoDelDiaConservaFilasIgualesYNiegaLasDeudas)
 {
     for (const char *fecha : {"2024-03-05", "2024-03-05", "2024-03-04"})
-        ASSERT_EQ(ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, NombreProducto, Valor, Fecha, Nombre, Estado, Concepto) "
-                                       "VALUES (3, 'Cuenta Por Cobrar', 1500, ?, 'ANA', 'Pendiente', 'Anticipo')",
-                                       {QString::fromLatin1(fecha)}),
+        ASSERT_EQ(ConexionBD().comando(
+                      "INSERT INTO CXPG (IdEmpleado, NombreProducto, Valor, Fecha, Nombre, Estado, "
+                      "Concepto) "
+                      "VALUES (3, 'Cuenta Por Cobrar', 1500, ?, 'ANA', 'Pendiente', 'Anticipo')",
+                      {QString::fromLatin1(fecha)}),
                   1);
 
     Recordset rs = dao.getValorTurnosRs();
@@ -393,7 +401,8 @@ TEST_F(Dao_PwTest, ClaveInicialYListas)
         nombres << u.Nombre();
     nombres.sort();
     EXPECT_EQ(nombres, QStringList({"ADMINISTRADOR", "BETO"}));
-    EXPECT_EQ(dao.ListaEmpleadosLabor("").size(), 3) << "everyone but the customer and the placeholder without a profile";
+    EXPECT_EQ(dao.ListaEmpleadosLabor("").size(), 3)
+        << "everyone but the customer and the placeholder without a profile";
 
     const QList<FichaUsuario> lista = dao.ListaUsuarios("", "");
     ASSERT_EQ(lista.size(), 4);
@@ -567,8 +576,9 @@ TEST_F(Dao_PwTest, NingunaFilaDeLaBandejaLlevaUnaClave)
 TEST_F(Dao_PwTest, ElHashDeRescateDelReadmeEntraConLaClavePorDefecto)
 {
     usuario(3, 101, "olvidada", "ADMINISTRADOR");
-    ASSERT_EQ(ConexionBD().comando("UPDATE PW SET Pw = 'pbkdf2-sha256$100000$4$8jVQT1qs+cOhjN2KL+1Lrw=="
-                                   "$zGR03KZxW/HHLy9pPvKhWNDfaH3PBd3IY5blFQ6v0+A=' WHERE IdEmpleado = 101"),
+    ASSERT_EQ(ConexionBD().comando(
+                  "UPDATE PW SET Pw = 'pbkdf2-sha256$100000$4$8jVQT1qs+cOhjN2KL+1Lrw=="
+                  "$zGR03KZxW/HHLy9pPvKhWNDfaH3PBd3IY5blFQ6v0+A=' WHERE IdEmpleado = 101"),
               1);
 
     EXPECT_EQ(dao.getUsuarioClave("1019582").Nombre(), "ADMINISTRADOR");

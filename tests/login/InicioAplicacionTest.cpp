@@ -286,9 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
             "El archivo {A} tiene en la línea 2 un carácter de control (código 27, posición "
             "18): el programa no arranca con él. La línea 1 lleva la ruta de la base de datos "
             "o su dirección postgresql://, y la línea 2 la etiqueta y el rol de la estación."}),
-    [](const ::testing::TestParamInfo<CasoArchivoMalo> &i) {
-        return std::string(i.param.nombre);
-    });
+    [](const ::testing::TestParamInfo<CasoArchivoMalo> &i) { return std::string(i.param.nombre); });
 
 // ---------------------------------------------------------------------------------------------
 // A database that opens but cannot be worked on: start-up refuses it and names why.
@@ -329,7 +327,8 @@ protected:
 QStringList versiones(clsConnAdmin &conn)
 {
     QStringList r;
-    Recordset rs = conn.Query("SELECT version, nombre, aplicada FROM zafiro_schema ORDER BY version");
+    Recordset rs =
+        conn.Query("SELECT version, nombre, aplicada FROM zafiro_schema ORDER BY version");
     for (; rs.ok() && !rs.eof(); rs.MoveNext())
         r << rs.texto("version") + "|" + rs.texto("nombre") + "|" + rs.texto("aplicada");
     return r;
@@ -408,7 +407,8 @@ TEST_F(BaseQueNoSirveTest, UnaFechaDeTrabajoValidaArranca)
     AvisosAnotados avisos;
     QString error;
 
-    ASSERT_TRUE(InicioAplicacion::CargarConfiguracionInicial(&error, avisos)) << error.toStdString();
+    ASSERT_TRUE(InicioAplicacion::CargarConfiguracionInicial(&error, avisos))
+        << error.toStdString();
 
     EXPECT_EQ(cfg().FechaTrabajoTexto, "2024-02-29");
 }

@@ -131,18 +131,18 @@ TEST_P(NombreSincronizadorRechazado, NoSeArrancaYSeRegistraUnaSolaVez)
 
     EXPECT_TRUE(procesos->running.isEmpty()) << procesos->running.join(", ").toStdString();
     ASSERT_EQ(registro().size(), 1) << registro().join("\n").toStdString();
-    EXPECT_THAT(registro().at(0).toStdString(),
-                ::testing::HasSubstr("No se inicia el programa del ajuste \"Nombre Sincronizador\""));
+    EXPECT_THAT(
+        registro().at(0).toStdString(),
+        ::testing::HasSubstr("No se inicia el programa del ajuste \"Nombre Sincronizador\""));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, NombreSincronizadorRechazado,
-    ::testing::Values(CasoNombre{"SubeCarpetas", "../../../x/y.sh"},
-                      CasoNombre{"RutaAbsoluta", "FUERA/y.sh"},
-                      CasoNombre{"Subcarpeta", "sub/x"},
-                      CasoNombre{"BarraInvertida", "sub\\x"},
-                      CasoNombre{"PuntoPunto", ".."}),
-    [](const auto &i) { return std::string(i.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, NombreSincronizadorRechazado,
+                         ::testing::Values(CasoNombre{"SubeCarpetas", "../../../x/y.sh"},
+                                           CasoNombre{"RutaAbsoluta", "FUERA/y.sh"},
+                                           CasoNombre{"Subcarpeta", "sub/x"},
+                                           CasoNombre{"BarraInvertida", "sub\\x"},
+                                           CasoNombre{"PuntoPunto", ".."}),
+                         [](const auto &i) { return std::string(i.param.nombre); });
 
 struct CasoRuta {
     const char *nombre;
@@ -159,11 +159,22 @@ TEST_P(RutaDeProgramaGuardada, SoloUnaRutaCompletaAUnEjecutableSeArranca)
 {
     QString ruta;
     switch (GetParam().tipo) {
-    case 0: ruta = "wamp-manager"; crear("wamp-manager"); break;
-    case 1: ruta = programa.path() + "/no-existe"; break;
-    case 2: ruta = programa.path(); break;
-    case 3: ruta = crear("wamp-texto", false); break;
-    default: ruta = crear("wamp-manager"); break;
+    case 0:
+        ruta = "wamp-manager";
+        crear("wamp-manager");
+        break;
+    case 1:
+        ruta = programa.path() + "/no-existe";
+        break;
+    case 2:
+        ruta = programa.path();
+        break;
+    case 3:
+        ruta = crear("wamp-texto", false);
+        break;
+    default:
+        ruta = crear("wamp-manager");
+        break;
     }
     cfg().cfgDireccionWamp = ruta;
     crear("SincronizadorZafiro.exe", false); // present but not executable: skipped, logged
@@ -181,11 +192,12 @@ TEST_P(RutaDeProgramaGuardada, SoloUnaRutaCompletaAUnEjecutableSeArranca)
               !GetParam().arranca);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, RutaDeProgramaGuardada,
-    ::testing::Values(CasoRuta{"Relativa", 0, false}, CasoRuta{"NoExiste", 1, false},
-                      CasoRuta{"EsUnaCarpeta", 2, false}, CasoRuta{"NoEjecutable", 3, false},
-                      CasoRuta{"EjecutableCompleto", 4, true}),
-    [](const auto &i) { return std::string(i.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, RutaDeProgramaGuardada,
+                         ::testing::Values(CasoRuta{"Relativa", 0, false},
+                                           CasoRuta{"NoExiste", 1, false},
+                                           CasoRuta{"EsUnaCarpeta", 2, false},
+                                           CasoRuta{"NoEjecutable", 3, false},
+                                           CasoRuta{"EjecutableCompleto", 4, true}),
+                         [](const auto &i) { return std::string(i.param.nombre); });
 
 } // namespace

@@ -243,15 +243,12 @@ TEST_F(DAO_AcompanamientosTest, UnProductoQueNoEsInsumoNombraSusAcompanamientos)
     }
 
     ASSERT_TRUE(DAO_Acompanamientos().ConsolidaComanda(convertida, "Gasto Personal"));
-    ASSERT_EQ(ConexionBD().comando("DELETE FROM ACOMPANAMIENTOS WHERE IDCOMANDA = ?",
-                                   {convertida}),
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM ACOMPANAMIENTOS WHERE IDCOMANDA = ?", {convertida}),
               1);
     ASSERT_TRUE(DAO_Acompanamientos().ConsolidarCierre());
 
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM ACOMPANAMIENTOS WHERE NOMBREPRODUCTO = 'SANDWICH'"),
-              1);
-    Recordset rs =
-        ConexionBD().Query("SELECT Concepto, Detalle FROM movinvhoy ORDER BY ID");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ACOMPANAMIENTOS WHERE NOMBREPRODUCTO = 'SANDWICH'"), 1);
+    Recordset rs = ConexionBD().Query("SELECT Concepto, Detalle FROM movinvhoy ORDER BY ID");
     ASSERT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs.texto("Concepto"), QStringLiteral("Consumo Acompañamiento Gasto Personal"));
     EXPECT_EQ(rs.texto("Detalle"), QStringLiteral("Acompañamiento de SANDWICH"));

@@ -55,11 +55,11 @@ protected:
     }
     static void usuario(int idTercero, int idEmpleado, const QString &nombre, const QString &pw)
     {
-        ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw) "
-                                       "VALUES (?, ?, ?, ?)",
-                                       {idTercero, idEmpleado, nombre,
-                                        ClaveCifrada::cifrar(pw, 1000)}),
-                  1);
+        ASSERT_EQ(
+            ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw) "
+                                 "VALUES (?, ?, ?, ?)",
+                                 {idTercero, idEmpleado, nombre, ClaveCifrada::cifrar(pw, 1000)}),
+            1);
     }
 
     int sopa = 0;

@@ -71,8 +71,8 @@ TEST_F(RegistroFormulacionTest, LoUsadoQuedaComoAcompanamientoYLaLineaDejaDeEspe
 
 TEST_F(RegistroFormulacionTest, NadaUsadoSoloQuitaLaMarca)
 {
-    EXPECT_TRUE(RegistroFormulacion::Grabar("7", "40010001", {{"20010001", "TINTE", "0"}})
-                    .isEmpty());
+    EXPECT_TRUE(
+        RegistroFormulacion::Grabar("7", "40010001", {{"20010001", "TINTE", "0"}}).isEmpty());
 
     EXPECT_TRUE(acompanamientos().isEmpty());
     EXPECT_EQ(marca(), "");

@@ -54,8 +54,8 @@ TEST_F(ComandasRemotasTest, CadaFilaEsUnaLineaYLasCuentasSalenEnElOrdenDeSuPrime
 
     EXPECT_THAT(lector.getComandasRemotas(), ElementsAre("5", "7"));
 
-    EXPECT_THAT(lineas(), ElementsAre("5|10010001|-2|24000", "5|10010002|-1|5000",
-                                      "7|10010001|-1|12000"));
+    EXPECT_THAT(lineas(),
+                ElementsAre("5|10010001|-2|24000", "5|10010002|-1|5000", "7|10010001|-1|12000"));
     EXPECT_EQ(enBandeja(), 0);
     // Tablet lines are due on their order tickets, marked as the journal's own.
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas' AND ImprM = 'X' "
@@ -135,11 +135,10 @@ TEST_P(AcompanamientosDeTablet, SeLeenHastaLaPrimeraColumnaVacia)
 
 INSTANTIATE_TEST_SUITE_P(
     Tablet, AcompanamientosDeTablet,
-    ::testing::Values(
-        CasoAcompanamientos{"DosYUnaVacia", {"12", "15", ""}, {"12", "15"}},
-        CasoAcompanamientos{"TrasLaVaciaNoSigue", {"12", "", "15"}, {"12"}},
-        CasoAcompanamientos{"NulaTermina", {"15", QVariant(), "12"}, {"15"}},
-        CasoAcompanamientos{"PrimeraVaciaNinguno", {"", "12"}, {}}),
+    ::testing::Values(CasoAcompanamientos{"DosYUnaVacia", {"12", "15", ""}, {"12", "15"}},
+                      CasoAcompanamientos{"TrasLaVaciaNoSigue", {"12", "", "15"}, {"12"}},
+                      CasoAcompanamientos{"NulaTermina", {"15", QVariant(), "12"}, {"15"}},
+                      CasoAcompanamientos{"PrimeraVaciaNinguno", {"", "12"}, {}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // ---- The line a row becomes ----
@@ -199,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinea{"MenosDosEsDos", "-2", QVariant(), "4", -2, 24000, "", 4},
         CasoLinea{"ComaDecimal", "1,5", "sin%20sal", "x", -1.5, 18000, "sin sal", 0},
         CasoLinea{"PuntoDecimal", "0.5", "  con+hielo ", "2", -0.5, 6000, "con+hielo", 2},
-        CasoLinea{"NotaEnUtf8", "1", "poca%20pi%C3%B1a", "", -1, 12000,
-                  QStringLiteral("poca piña"), 0},
+        CasoLinea{"NotaEnUtf8", "1", "poca%20pi%C3%B1a", "", -1, 12000, QStringLiteral("poca piña"),
+                  0},
         // The 250 characters are counted before decoding: the escape is cut in its middle.
         CasoLinea{"NotaCortadaAntesDeDecodificar", "1", kNotaLarga, "", -1, 12000,
                   QString(249, QLatin1Char('a')) + QStringLiteral("%"), 0}),
@@ -259,11 +258,11 @@ TEST_P(FilaApartada, NoSePierdeNiGuardaNadaYDiceCodigoYCuenta)
 
 INSTANTIATE_TEST_SUITE_P(
     Tablet, FilaApartada,
-    ::testing::Values(
-        CasoApartado{"ProductoQueNoExiste", "5", "99990001", "1",
-                     "el producto 99990001 no está en el catálogo"},
-        CasoApartado{"SinCuenta", " ", "10010001", "1", "el pedido no tiene cuenta"},
-        CasoApartado{"SinCantidad", "5", "10010001", "dos", "la cantidad \"dos\" no es válida"}),
+    ::testing::Values(CasoApartado{"ProductoQueNoExiste", "5", "99990001", "1",
+                                   "el producto 99990001 no está en el catálogo"},
+                      CasoApartado{"SinCuenta", " ", "10010001", "1", "el pedido no tiene cuenta"},
+                      CasoApartado{"SinCantidad", "5", "10010001", "dos",
+                                   "la cantidad \"dos\" no es válida"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(ComandasRemotasTest, UnaFilaQueNoSePudoGuardarQuedaEnLaBandejaSinMensajes)

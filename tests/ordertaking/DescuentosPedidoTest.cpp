@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLineaDescuento{"ValorMayorSeRechaza", 10000, 0, 12000, std::nullopt},
                       CasoLineaDescuento{"NadaElegido", 10000, 0, 0, 0},
                       CasoLineaDescuento{"LineaSinValorSinDescuento", 0, 0, 0, 0}),
-    [](const ::testing::TestParamInfo<CasoLineaDescuento> &i) { return std::string(i.param.nombre); });
+    [](const ::testing::TestParamInfo<CasoLineaDescuento> &i) {
+        return std::string(i.param.nombre);
+    });
 
 struct CasoCuenta {
     const char *nombre;

@@ -37,15 +37,15 @@ INSTANTIATE_TEST_SUITE_P(
                       {interfaz(true, true, {"127.0.0.1", "::1"}),
                        interfaz(true, false, {"fe80::1", "192.168.1.10", "10.0.0.5"})},
                       "192.168.1.10:8080"},
-        CasoDireccion{"InterfazCaidaSeSalta",
-                      {interfaz(false, false, {"10.1.1.1"}),
-                       interfaz(true, false, {"192.168.1.10"})},
-                      "192.168.1.10:8080"},
+        CasoDireccion{
+            "InterfazCaidaSeSalta",
+            {interfaz(false, false, {"10.1.1.1"}), interfaz(true, false, {"192.168.1.10"})},
+            "192.168.1.10:8080"},
         CasoDireccion{"SoloIPv6",
                       {interfaz(true, false, {"fe80::1"}), interfaz(true, false, {"172.16.0.2"})},
                       "172.16.0.2:8080"},
-        CasoDireccion{"SinRedLaDelPropioEquipo", {interfaz(true, true, {"127.0.0.1"})},
-                      "127.0.0.1:8080"}),
+        CasoDireccion{
+            "SinRedLaDelPropioEquipo", {interfaz(true, true, {"127.0.0.1"})}, "127.0.0.1:8080"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace

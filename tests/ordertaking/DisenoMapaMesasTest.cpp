@@ -37,7 +37,6 @@ QString geometria(const FichaMesa &m)
 
 class DisenoMapaMesasTest : public PruebaPedido {
 protected:
-
     DisenoMapaMesas d;
 };
 
@@ -219,8 +218,8 @@ struct CasoManija {
     const char *resultado;
 };
 
-class SoltarManija : public DisenoMapaMesasTest, public ::testing::WithParamInterface<CasoManija> {
-};
+class SoltarManija : public DisenoMapaMesasTest,
+                     public ::testing::WithParamInterface<CasoManija> {};
 
 // The table stands at left 2000, top 1000, 1500 x 800.
 TEST_P(SoltarManija, LaMesaTomaLaGeometriaQueLaManijaPide)
@@ -283,8 +282,8 @@ TEST_F(DisenoMapaMesasTest, LaCuadriculaReemplazaLasMesasDeLaZonaYNoReusaIndices
 
     EXPECT_EQ(agregada, 2);
     EXPECT_FALSE(d.mesas().at(agregada).activa);
-    EXPECT_THAT(mesasGuardables(d), ElementsAre("20 0,0 1000x1000 z1", "5 0,0 4500x7500 z0",
-                                                "6 4500,0 4500x7500 z0"));
+    EXPECT_THAT(mesasGuardables(d),
+                ElementsAre("20 0,0 1000x1000 z1", "5 0,0 4500x7500 z0", "6 4500,0 4500x7500 z0"));
 }
 
 struct CasoCuadricula {

@@ -89,16 +89,16 @@ TEST_P(SondeoDeTrabajo, UnaSolaSentenciaDiceQueEspera)
 
 INSTANTIATE_TEST_SUITE_P(
     Tablet, SondeoDeTrabajo,
-    ::testing::Values(
-        CasoSondeo{"Nada", LineaSinMarca, 0},
-        CasoSondeo{"UnPedido", Pedido, SondeoTablet::Bandeja},
-        CasoSondeo{"SoloApartadas", Apartada, 0},
-        CasoSondeo{"PreCuentaDomicilio", PreCuentaDomicilio, SondeoTablet::PreCuentas},
-        CasoSondeo{"PreCuentaDeMesaNoEsDeLaEstacion", PreCuentaMesa, 0},
-        CasoSondeo{"Reimpresion", Reimpresion, SondeoTablet::Reimpresiones},
-        CasoSondeo{"Eliminacion", Eliminacion, SondeoTablet::Eliminaciones},
-        CasoSondeo{"Todo", Pedido | PreCuentaDomicilio | Reimpresion | Eliminacion,
-                   SondeoTablet::kTodo}),
+    ::testing::Values(CasoSondeo{"Nada", LineaSinMarca, 0},
+                      CasoSondeo{"UnPedido", Pedido, SondeoTablet::Bandeja},
+                      CasoSondeo{"SoloApartadas", Apartada, 0},
+                      CasoSondeo{"PreCuentaDomicilio", PreCuentaDomicilio,
+                                 SondeoTablet::PreCuentas},
+                      CasoSondeo{"PreCuentaDeMesaNoEsDeLaEstacion", PreCuentaMesa, 0},
+                      CasoSondeo{"Reimpresion", Reimpresion, SondeoTablet::Reimpresiones},
+                      CasoSondeo{"Eliminacion", Eliminacion, SondeoTablet::Eliminaciones},
+                      CasoSondeo{"Todo", Pedido | PreCuentaDomicilio | Reimpresion | Eliminacion,
+                                 SondeoTablet::kTodo}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // ---- One poll ----
@@ -115,8 +115,7 @@ TEST_F(EstacionTabletTest, UnPedidoDeTabletSaleEnLaComandaDeSuAreaEnElMismoSonde
     EXPECT_THAT(cocina.first().toStdString(), HasSubstr("SOPA"));
     EXPECT_THAT(cocina.first().toStdString(), HasSubstr("SIN SAL"));
     EXPECT_THAT(impresoras->documents("Bar"), IsEmpty());
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE ImprM = 'X' AND Concepto = 'Ventas'"),
-              0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE ImprM = 'X' AND Concepto = 'Ventas'"), 0);
 }
 
 TEST_F(EstacionTabletTest, UnaPreCuentaDeDomicilioPedidaEnElDiarioSaleEnDosCopias)

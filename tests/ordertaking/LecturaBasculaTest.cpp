@@ -47,10 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "BBg - KD - TAC - 30",
                     {"W 0", ".4", "5", "0kg"},
                     {"0", "0,4", "0,45", "0,450"}},
-        CasoBascula{"KdGuardaLaAnterior",
-                    "BBg - KD - TAC - 30",
-                    {"1.250", " GS"},
-                    {"1,250", "="}},
+        CasoBascula{"KdGuardaLaAnterior", "BBg - KD - TAC - 30", {"1.250", " GS"}, {"1,250", "="}},
         CasoBascula{"KdNumeroCorto", "BBg - KD - TAC - 30", {"x 12"}, {"12"}},
         // Any other model, even one letter off, reads nothing.
         CasoBascula{"OtroModelo", "BBG - S2", {"ST, 0.450 kg"}, {"="}},

@@ -38,8 +38,8 @@ TEST_P(EstadoLineaTest, LasMarcasDeServicioDanElEstadoYSuColor)
 {
     const CasoEstado &c = GetParam();
 
-    const auto e = ListaPendientes::EstadoLinea(QString::fromUtf8(c.desp),
-                                                QString::fromUtf8(c.despCoc));
+    const auto e =
+        ListaPendientes::EstadoLinea(QString::fromUtf8(c.desp), QString::fromUtf8(c.despCoc));
 
     if (*c.texto == '\0') {
         EXPECT_FALSE(e.has_value());

@@ -6,31 +6,29 @@
 
 #include <gmock/gmock.h>
 
-
 namespace {
 
 const QStringList &claves()
 {
-    static const QStringList c{
-        QStringLiteral("Preferencias automaticas"),
-        QStringLiteral("Despachar Comandas Sin Validacion"),
-        QStringLiteral("Asignar Ventas A Empleado"),
-        QStringLiteral("Asigna Venta Mostrador"),
-        QStringLiteral("Asigna Recomendador"),
-        QStringLiteral("Numero Personas Comanda"),
-        QStringLiteral("Facturacion Decimales"),
-        QStringLiteral("Comanda Codigos"),
-        QStringLiteral("Agrupar productos comanda"),
-        QStringLiteral("Imprimir Turno"),
-        QStringLiteral("Facturacion Localizador"),
-        QStringLiteral("Comanda Mesa Variable"),
-        QStringLiteral("Comanda solo mostrador"),
-        QStringLiteral("Medio Pago PreCuenta"),
-        QStringLiteral("Limite Columnas Categoria"),
-        QStringLiteral("Limite Filas Categoria"),
-        QStringLiteral("Limite Columnas Productos"),
-        QStringLiteral("Limite Filas Productos"),
-        QStringLiteral("Redondear Valores")};
+    static const QStringList c{QStringLiteral("Preferencias automaticas"),
+                               QStringLiteral("Despachar Comandas Sin Validacion"),
+                               QStringLiteral("Asignar Ventas A Empleado"),
+                               QStringLiteral("Asigna Venta Mostrador"),
+                               QStringLiteral("Asigna Recomendador"),
+                               QStringLiteral("Numero Personas Comanda"),
+                               QStringLiteral("Facturacion Decimales"),
+                               QStringLiteral("Comanda Codigos"),
+                               QStringLiteral("Agrupar productos comanda"),
+                               QStringLiteral("Imprimir Turno"),
+                               QStringLiteral("Facturacion Localizador"),
+                               QStringLiteral("Comanda Mesa Variable"),
+                               QStringLiteral("Comanda solo mostrador"),
+                               QStringLiteral("Medio Pago PreCuenta"),
+                               QStringLiteral("Limite Columnas Categoria"),
+                               QStringLiteral("Limite Filas Categoria"),
+                               QStringLiteral("Limite Columnas Productos"),
+                               QStringLiteral("Limite Filas Productos"),
+                               QStringLiteral("Redondear Valores")};
     return c;
 }
 

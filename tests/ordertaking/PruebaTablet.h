@@ -41,10 +41,10 @@ protected:
         productoDe(kSopa, "SOPA", "COCINA", 12000);
         productoDe(kLimonada, "LIMONADA", "BAR", 5000);
         for (const char *acompanamiento : {"12", "15"})
-            ASSERT_EQ(ConexionBD().comando("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, "
-                                           "Tipo) VALUES (?, ?, 1, 'Acompañamiento')",
-                                           {QString::fromLatin1(kSopa),
-                                            QString::fromLatin1(acompanamiento)}),
+            ASSERT_EQ(ConexionBD().comando(
+                          "INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, "
+                          "Tipo) VALUES (?, ?, 1, 'Acompañamiento')",
+                          {QString::fromLatin1(kSopa), QString::fromLatin1(acompanamiento)}),
                       1);
         ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, nick, Pw) "
                                        "VALUES (7, 107, 'ANA GOMEZ', 'ANA', '1234')"),
@@ -85,8 +85,8 @@ protected:
                       const QString &nota = {}, const QString &personas = {},
                       const QStringList &acompanamientos = {})
     {
-        QVariantList campos{cuenta, codigo, cantidad, QStringLiteral("7"), QString(), nota,
-                            personas};
+        QVariantList campos{cuenta,    codigo, cantidad, QStringLiteral("7"),
+                            QString(), nota,   personas};
         for (const QString &a : acompanamientos)
             campos << a;
         return fila(QStringLiteral("A"), campos);
@@ -94,8 +94,7 @@ protected:
 
     // A pending line of the account carrying that print mark; its IdComanda.
     static int lineaMarcada(const QString &cuenta, const QString &marca,
-                            const QString &producto = QStringLiteral("SOPA"),
-                            double valor = 12000)
+                            const QString &producto = QStringLiteral("SOPA"), double valor = 12000)
     {
         const int id = ConexionBD().Insert(
             "INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, Fecha, Hora, "

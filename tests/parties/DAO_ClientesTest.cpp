@@ -112,8 +112,7 @@ TEST_F(RegistroClientesTest, UnClienteNuevoNoQuedaComoUsuarioQuePuedaEntrar)
 
     ASSERT_GT(id, 0);
     EXPECT_EQ(nuevo.idTercero, id);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS WHERE idTercero = ? AND cliente = TRUE",
-                     {id}),
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS WHERE idTercero = ? AND cliente = TRUE", {id}),
               1);
     Recordset pw = ConexionBD().Query(
         "SELECT IdEmpleado, Pw, acceso, labor, Nombre FROM PW WHERE IdTercero = ?", {id});
@@ -160,7 +159,8 @@ TEST_F(RegistroClientesTest, LasConsultasLlevanSusValoresComoDatos)
     EXPECT_EQ(ficha(dao.getCliente(maria, false)), "50|MARIA D'ANGELO|CL 8 # 2-10|310'55|52000");
     EXPECT_EQ(ficha(dao.getClientePorNombre("MARIA D'ANGELO")),
               "50|MARIA D'ANGELO|CL 8 # 2-10|310'55|52000");
-    EXPECT_EQ(ficha(dao.getClientePorDocumento("52000")), "0|MARIA D'ANGELO|CL 8 # 2-10|310'55|52000");
+    EXPECT_EQ(ficha(dao.getClientePorDocumento("52000")),
+              "0|MARIA D'ANGELO|CL 8 # 2-10|310'55|52000");
     EXPECT_EQ(ficha(dao.getClientePorDocumento("52000' OR '1'='1")), "0||||");
 
     Recordset porTelefono = dao.ConsultarClientes("310'55");
@@ -169,7 +169,8 @@ TEST_F(RegistroClientesTest, LasConsultasLlevanSusValoresComoDatos)
 
     Recordset lista = dao.ListaTelefonoNombre();
     ASSERT_EQ(lista.RecordCount(), 1);
-    EXPECT_EQ(lista.texto("telefono") + '|' + lista.texto("nombre") + '|' + lista.texto("direccion"),
+    EXPECT_EQ(lista.texto("telefono") + '|' + lista.texto("nombre") + '|' +
+                  lista.texto("direccion"),
               "310'55|MARIA D'ANGELO|CL 8 # 2-10");
 
     ClienteDomicilio mario;
@@ -192,19 +193,19 @@ TEST_P(BusquedaClientesTest, BuscaPorNombreYDocumento)
 {
     const CasoBusqueda c = GetParam();
     QStringList filas;
-    for (Recordset rs = dao.ConsultarClientesNombreDocumento(QString::fromUtf8(c.texto));
-         !rs.eof(); rs.MoveNext())
+    for (Recordset rs = dao.ConsultarClientesNombreDocumento(QString::fromUtf8(c.texto)); !rs.eof();
+         rs.MoveNext())
         filas << QString::number(rs.entero("IDTERCERO")) + '|' + rs.texto("ACCION");
     EXPECT_EQ(filas.join(';'), QString::fromUtf8(c.esperado));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, BusquedaClientesTest,
-    ::testing::Values(CasoBusqueda{"NombreEnMinusculas", "d'angelo", "50|CLIENTE"},
-                      CasoBusqueda{"Documento", "52000", "50|CLIENTE"},
-                      CasoBusqueda{"SoloUnaPersona", "ruiz", "51|OTROS"},
-                      CasoBusqueda{"AmbosSonPersonas", "MARI", "50|CLIENTE"},
-                      CasoBusqueda{"Comodin", "%", ""}),
-    [](const auto &info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, BusquedaClientesTest,
+                         ::testing::Values(CasoBusqueda{"NombreEnMinusculas", "d'angelo",
+                                                        "50|CLIENTE"},
+                                           CasoBusqueda{"Documento", "52000", "50|CLIENTE"},
+                                           CasoBusqueda{"SoloUnaPersona", "ruiz", "51|OTROS"},
+                                           CasoBusqueda{"AmbosSonPersonas", "MARI", "50|CLIENTE"},
+                                           CasoBusqueda{"Comodin", "%", ""}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace

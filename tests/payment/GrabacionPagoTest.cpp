@@ -263,13 +263,13 @@ TEST_P(FacturaDeLaVentaTest, SeImprimeDeLaCuentaLiquidadaSinLeerNadaYEsLaDeSuNum
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FacturaDeLaVentaTest,
-    ::testing::Values(
-        CasoFacturaDeLaVenta{"MostradorEnEfectivoConCambio", "MOSTRADOR", "Efectivo", 0, 30000,
-                             false, "Cambio Entregado                  5.000"},
-        CasoFacturaDeLaVenta{"MesaConTarjeta", "7", "Tarjeta", 1, 0, false,
-                             " ventas Tarjeta                  25.000"},
-        CasoFacturaDeLaVenta{"MesaACreditoConSuFechaDePago", "7", "Credito Cliente", 3, 0, true,
-                             "Fecha para pago 2024-03-20"}),
+    ::testing::Values(CasoFacturaDeLaVenta{"MostradorEnEfectivoConCambio", "MOSTRADOR", "Efectivo",
+                                           0, 30000, false,
+                                           "Cambio Entregado                  5.000"},
+                      CasoFacturaDeLaVenta{"MesaConTarjeta", "7", "Tarjeta", 1, 0, false,
+                                           " ventas Tarjeta                  25.000"},
+                      CasoFacturaDeLaVenta{"MesaACreditoConSuFechaDePago", "7", "Credito Cliente",
+                                           3, 0, true, "Fecha para pago 2024-03-20"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // What prints after an invoice, by the settings.

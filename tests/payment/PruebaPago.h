@@ -63,11 +63,10 @@ protected:
     static void usuario(int idTercero, int codigo, const QString &pw, const QString &nombre,
                         const QString &acceso)
     {
-        ASSERT_EQ(ConexionBD().comando(
-                      "INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, "
-                      "Documento, acceso, labor) VALUES (?, ?, ?, ?, ?, '', ?, ?)",
-                      {idTercero, codigo, ClaveCifrada::cifrar(pw, 1000), nombre,
-                       nombre.section(' ', 0, 0), acceso, acceso}),
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, "
+                                       "Documento, acceso, labor) VALUES (?, ?, ?, ?, ?, '', ?, ?)",
+                                       {idTercero, codigo, ClaveCifrada::cifrar(pw, 1000), nombre,
+                                        nombre.section(' ', 0, 0), acceso, acceso}),
                   1);
     }
 

@@ -71,7 +71,8 @@ TEST(SystemProcesses, NuncaSeEncuentraASiMismo)
     const QString propio = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 
     // Other copies may exist for a moment (a child between fork and exec); this one never counts.
-    EXPECT_FALSE(platform::SystemProcesses::find(propio).contains(QCoreApplication::applicationPid()));
+    EXPECT_FALSE(
+        platform::SystemProcesses::find(propio).contains(QCoreApplication::applicationPid()));
 }
 
 } // namespace

@@ -129,7 +129,8 @@ TEST_F(SystemShell, UnLibroSeConvierteAPdfAntesDeImprimirse)
     ASSERT_GE(argumentos.size(), 3);
     EXPECT_EQ(argumentos.at(1), QStringLiteral("Oficina"));
     EXPECT_TRUE(argumentos.at(2).endsWith(QStringLiteral("/Factura 1532.pdf")));
-    EXPECT_EQ(leerArchivo(carpeta.filePath(QStringLiteral("copia"))), QByteArray("PDF de Factura 1532"));
+    EXPECT_EQ(leerArchivo(carpeta.filePath(QStringLiteral("copia"))),
+              QByteArray("PDF de Factura 1532"));
     EXPECT_FALSE(QFile::exists(argumentos.at(2))) << "the converted PDF does not stay behind";
 }
 

@@ -20,7 +20,6 @@ namespace {
 
 class DocumentosTercerosTest : public PruebaDocumentos {
 protected:
-
     // The supplier "Lácteos del Valle"; its idTercero.
     static int proveedor()
     {

@@ -135,11 +135,10 @@ TEST_F(DocumentosVentaTest, UnaCortesiaSinClienteDejaLosEspaciosParaSusDatosYLle
     const QStringList texto = impresoDesde("Cortesia Especial No 17");
     ASSERT_THAT(texto, SizeIs(Gt(12)));
     EXPECT_THAT(texto.mid(1, 2), ElementsAre("Mesa 5", "Fecha 05/03/2024"));
-    EXPECT_THAT(texto, IsSupersetOf(
-                           {QString(11, ' ') + "CORTESIA ESPECIAL",
-                            QString("NOMBRE: _____________________________"),
-                            QString("CEDULA: _____________________________"),
-                            QString("DIRECCION: __________________________")}));
+    EXPECT_THAT(texto, IsSupersetOf({QString(11, ' ') + "CORTESIA ESPECIAL",
+                                     QString("NOMBRE: _____________________________"),
+                                     QString("CEDULA: _____________________________"),
+                                     QString("DIRECCION: __________________________")}));
     EXPECT_FALSE(algunaEmpiezaCon(texto, "TOTAL CUENTA"));
 }
 
@@ -174,17 +173,23 @@ TEST_P(ClienteCortesia, ElBloqueDelClienteSegunSusInterruptores)
 
 INSTANTIATE_TEST_SUITE_P(
     DocumentosVenta, ClienteCortesia,
-    ::testing::Values(
-        CasoClienteCortesia{"OtroTerceroConInterruptoresDeCliente", "5", false,
-                            {"Nombre: LUISA GÓMEZ", "Dirección: CRA 43 # 10-5", " ", " ", " ", " ",
-                             "FIRMA: _____________________________",
-                             "C.C.: ______________________________"}},
-        CasoClienteCortesia{"MarcadoClienteConInterruptoresDeEmpleado", "5", true,
-                            {"Documento: CC 71234", " ", " ", " ", " ",
-                             "FIRMA: _____________________________"}},
-        CasoClienteCortesia{"DomicilioConSusDatosYSinFirma", "2005", false,
-                            {"DATOS DOMICILIO", "Nombre: Luisa Gómez", "Direccion: CRA 43 # 10-5",
-                             "Telefono: 3001234567", " "}}),
+    ::testing::Values(CasoClienteCortesia{"OtroTerceroConInterruptoresDeCliente",
+                                          "5",
+                                          false,
+                                          {"Nombre: LUISA GÓMEZ", "Dirección: CRA 43 # 10-5", " ",
+                                           " ", " ", " ", "FIRMA: _____________________________",
+                                           "C.C.: ______________________________"}},
+                      CasoClienteCortesia{"MarcadoClienteConInterruptoresDeEmpleado",
+                                          "5",
+                                          true,
+                                          {"Documento: CC 71234", " ", " ", " ", " ",
+                                           "FIRMA: _____________________________"}},
+                      CasoClienteCortesia{"DomicilioConSusDatosYSinFirma",
+                                          "2005",
+                                          false,
+                                          {"DATOS DOMICILIO", "Nombre: Luisa Gómez",
+                                           "Direccion: CRA 43 # 10-5", "Telefono: 3001234567",
+                                           " "}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(DocumentosVentaTest, RegalarUnaCuentaImprimeSuValeConSuNumeroYSusLineasDeAntes)
@@ -265,10 +270,9 @@ TEST_F(DocumentosVentaTest, ElValeDePromocionLlevaLaFechaDelCalendarioYSuLetraDe
     EXPECT_EQ(lineas.first().font, (platform::PrintFont{"Courier 14 CPI", 10, false, false}));
     const QStringList texto = impresoDesde("POSTRE GRATIS");
     EXPECT_THAT(texto, ElementsAre("POSTRE GRATIS", "===================================",
-                                   "VALIDO EN SU PROXIMA VISITA", "Fecha - Hora: ",
-                                   "05/03/2024 - 12:30:45", _, _,
-                                   _, _, " ", " ", " ", " ", " ", " ", " ",
-                                   " "));
+                                   "VALIDO EN SU PROXIMA VISITA",
+                                   "Fecha - Hora: ", "05/03/2024 - 12:30:45", _, _, _, _, " ", " ",
+                                   " ", " ", " ", " ", " ", " "));
     for (const platform::PrintLine &l : lineas) {
         if (l.text == QStringLiteral("POSTRE GRATIS")) {
             EXPECT_EQ(l.font, (platform::PrintFont{"Courier 17 CPI", 16, false, false}));
@@ -296,7 +300,8 @@ struct CasoRecibo {
     QString lineaPropina;
 };
 
-class ReciboDePago : public DocumentosVentaTest, public ::testing::WithParamInterface<CasoRecibo> {};
+class ReciboDePago : public DocumentosVentaTest,
+                     public ::testing::WithParamInterface<CasoRecibo> {};
 
 TEST_P(ReciboDePago, LaFacturaYLaPropinaComoLaCuentaLasPide)
 {
@@ -308,7 +313,8 @@ TEST_P(ReciboDePago, LaFacturaYLaPropinaComoLaCuentaLasPide)
     pago(120, caso.mesa, "propinas", "Efectivo", 5000);
 
     // As the invoice lookup passes it: no account number, the loader finds it.
-    ASSERT_EQ(impresion.Recibo(120, "", "", ""), Estado::Impreso) << impresion.error().toStdString();
+    ASSERT_EQ(impresion.Recibo(120, "", "", ""), Estado::Impreso)
+        << impresion.error().toStdString();
 
     const QStringList texto = impresoDesde(caso.lineaFactura);
     ASSERT_THAT(texto, SizeIs(Gt(1)));

@@ -185,14 +185,14 @@ TEST_F(FacturaExcelTest, UnaFacturaDeLaHistoriaMuestraSuPropioDiaYSusFracciones)
     for (const auto &[nombre, cantidad, valor, concepto] :
          {std::tuple{"CAFE", -1.5, 6000.0, "Ventas"},
           std::tuple{"Valor recibido ventas", 1.0, -6000.0, "Caja Recibido"}})
-        ASSERT_GT(ConexionBD().Insert(
-                      "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, "
-                      "mesero, Especie, estado, idfactura, concepto, Detalle, Tercero) VALUES "
-                      "('5', ?, ?, ?, '2024-03-01', '12:00:00', 'LUIS', 'Efectivo', "
-                      "'Cancelado', '100', ?, 'Efectivo', '0')",
-                      {QString::fromLatin1(nombre), cantidad, valor,
-                       QString::fromLatin1(concepto)}),
-                  0);
+        ASSERT_GT(
+            ConexionBD().Insert(
+                "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, "
+                "mesero, Especie, estado, idfactura, concepto, Detalle, Tercero) VALUES "
+                "('5', ?, ?, ?, '2024-03-01', '12:00:00', 'LUIS', 'Efectivo', "
+                "'Cancelado', '100', ?, 'Efectivo', '0')",
+                {QString::fromLatin1(nombre), cantidad, valor, QString::fromLatin1(concepto)}),
+            0);
     QString error;
 
     const QString ruta = modExcel::FacturaExcel(100, true, QString(), true, &error, "2024-03-01");
@@ -238,8 +238,7 @@ TEST_F(FacturaExcelTest, LibreOfficeAbreLaFacturaConSusValoresYSusPaginas)
               "--outdir", salida.path(), ruta});
     ASSERT_TRUE(lo.waitForFinished(120000));
     QProcess texto;
-    texto.start(QStringLiteral("pdftotext"),
-                {"-layout", salida.filePath("Factura 1532.pdf"), "-"});
+    texto.start(QStringLiteral("pdftotext"), {"-layout", salida.filePath("Factura 1532.pdf"), "-"});
     ASSERT_TRUE(texto.waitForFinished(30000));
     const std::string pdf = QString::fromUtf8(texto.readAllStandardOutput()).toStdString();
     // One page with its total: the workbook's "Calibri" is laid out in Carlito, of the same

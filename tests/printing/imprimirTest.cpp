@@ -456,9 +456,9 @@ TEST_F(EncabezadoYPie, UnaBaseNuevaImprimeNombreNitDireccionYTelefono)
     const auto centrado = [](const QString &t) {
         return QString(int(std::nearbyint((40 - t.size()) / 2.0)) - 1, ' ') + t;
     };
-    EXPECT_THAT(lineas(), ElementsAre(imprimir::kSeparador, centrado("LA FONDA"),
-                                      centrado("NIT 900123456-7"), centrado("CALLE 10 # 5-20"),
-                                      centrado("TEL 6041234567")));
+    EXPECT_THAT(lineas(),
+                ElementsAre(imprimir::kSeparador, centrado("LA FONDA"), centrado("NIT 900123456-7"),
+                            centrado("CALLE 10 # 5-20"), centrado("TEL 6041234567")));
 }
 
 // Nothing typed yet: a visible line without its datum prints nothing, not a lone "TEL" or "NIT".

@@ -55,18 +55,18 @@ protected:
                              {id, regimen});
     }
     // One line of invoice FC-88 of supplier 41: its total and its tax amount.
-    static void linea(const QString &codigo, const QString &nombre, double cantidad,
-                      double total, const QString &impuesto, double valorImpuesto)
+    static void linea(const QString &codigo, const QString &nombre, double cantidad, double total,
+                      const QString &impuesto, double valorImpuesto)
     {
-        ASSERT_EQ(ConexionBD().comando(
-                      "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, "
-                      "Hora, Especie, IdFactura, Concepto, Imp, ImpX, ImpVr, CantidadRegistro, "
-                      "MedidaRegistro, CodigoAB, Tercero) VALUES ('0', ?, ?, ?, '2024-03-15', "
-                      "'09:00:00', 'Credito', 'FC-88', 'Compras y Gastos', ?, ?, ?, ?, 'Unidad', "
-                      "?, '41')",
-                      {nombre, cantidad, -total, -total, impuesto, -valorImpuesto, cantidad,
-                       codigo}),
-                  1);
+        ASSERT_EQ(
+            ConexionBD().comando(
+                "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, "
+                "Hora, Especie, IdFactura, Concepto, Imp, ImpX, ImpVr, CantidadRegistro, "
+                "MedidaRegistro, CodigoAB, Tercero) VALUES ('0', ?, ?, ?, '2024-03-15', "
+                "'09:00:00', 'Credito', 'FC-88', 'Compras y Gastos', ?, ?, ?, ?, 'Unidad', "
+                "?, '41')",
+                {nombre, cantidad, -total, -total, impuesto, -valorImpuesto, cantidad, codigo}),
+            1);
     }
     static void retencion(const QString &nombre, double valor)
     {
@@ -146,10 +146,9 @@ TEST_F(DocumentoProveedorExcelTest, FacturaDeCompraConDosImpuestosYLasDosRetenci
 
     // Row 15 empty, the totals from the bordered row 16: each tax's base and tax in the order
     // of the lines, ICA before source, and the total net of both withholdings.
-    EXPECT_EQ(totales(l, 15, 23),
-              (QStringList{"=", "Base IVA 19%=30000", "IVA 19%=5700", "Base IVA 5%=12000",
-                           "IVA 5%=600", "Rte. ICA=-250", "Rte. Fuente=-1100",
-                           "TOTAL =46950", "="}));
+    EXPECT_EQ(totales(l, 15, 23), (QStringList{"=", "Base IVA 19%=30000", "IVA 19%=5700",
+                                               "Base IVA 5%=12000", "IVA 5%=600", "Rte. ICA=-250",
+                                               "Rte. Fuente=-1100", "TOTAL =46950", "="}));
     EXPECT_EQ(l.celda("A25"), QString(36, '_'));
     EXPECT_EQ(l.celda("D25"), QString(36, '_'));
     EXPECT_EQ(l.celda("A26"), QStringLiteral("FIRMA Y SELLO DEL EMISOR"));
@@ -211,28 +210,48 @@ TEST_P(Variante, LasColumnasElResumenYElCierreSegunLosRegimenes)
     }
 }
 
-const QStringList kCompra = {"COD. REF", "DESCRIPCIÓN", "CANTIDAD", "VLR. UNITARIO", "IMPUESTO",
-                             "TOTAL"};
-const QStringList kRemision = {"COD. REF", "DESCRIPCIÓN", "", "CANTIDAD", "VLR. UNITARIO",
-                               "VALOR TOTAL"};
+const QStringList kCompra = {"COD. REF",      "DESCRIPCIÓN", "CANTIDAD",
+                             "VLR. UNITARIO", "IMPUESTO",    "TOTAL"};
+const QStringList kRemision = {"COD. REF", "DESCRIPCIÓN",   "",
+                               "CANTIDAD", "VLR. UNITARIO", "VALOR TOTAL"};
 
 INSTANTIATE_TEST_SUITE_P(
     DocumentoProveedorExcel, Variante,
-    ::testing::Values(
-        CasoVariante{"AmbosComunes", "COMUN", "comun", "Factura de compra FC-88.xlsx", 10, kCompra,
-                     {"Base IVA 19%=20000", "IVA 19%=3800", "Base IVA 5%=10000", "IVA 5%=500",
-                      "Rte. Fuente=-1100", "TOTAL =33200"},
-                     "Resolución DIAN 1876"},
-        // The supplier outside the common regime: no tax summary, the withholding still shown
-        // because the total subtracts it.
-        CasoVariante{"ProveedorSimplificado", "Comun", "Simplificado",
-                     "Factura de compra FC-88.xlsx", 10, kCompra,
-                     {"Rte. Fuente=-1100", "TOTAL =33200"}, "Resolución DIAN 1876"},
-        CasoVariante{"NegocioSimplificado", "Simplificado", "Comun", "Remision FC-88.xlsx", 10,
-                     kRemision, {"Rte. Fuente=-1100", "TOTAL =33200"},
-                     "MERCANCIA EN CONSIGNACIÓN"},
-        CasoVariante{"SinProveedor", "Comun", "", "Factura de compra FC-88.xlsx", 7, kCompra,
-                     {"Rte. Fuente=-1100", "TOTAL =33200"}, "Resolución DIAN 1876"}),
+    ::testing::Values(CasoVariante{"AmbosComunes",
+                                   "COMUN",
+                                   "comun",
+                                   "Factura de compra FC-88.xlsx",
+                                   10,
+                                   kCompra,
+                                   {"Base IVA 19%=20000", "IVA 19%=3800", "Base IVA 5%=10000",
+                                    "IVA 5%=500", "Rte. Fuente=-1100", "TOTAL =33200"},
+                                   "Resolución DIAN 1876"},
+                      // The supplier outside the common regime: no tax summary, the withholding
+                      // still shown because the total subtracts it.
+                      CasoVariante{"ProveedorSimplificado",
+                                   "Comun",
+                                   "Simplificado",
+                                   "Factura de compra FC-88.xlsx",
+                                   10,
+                                   kCompra,
+                                   {"Rte. Fuente=-1100", "TOTAL =33200"},
+                                   "Resolución DIAN 1876"},
+                      CasoVariante{"NegocioSimplificado",
+                                   "Simplificado",
+                                   "Comun",
+                                   "Remision FC-88.xlsx",
+                                   10,
+                                   kRemision,
+                                   {"Rte. Fuente=-1100", "TOTAL =33200"},
+                                   "MERCANCIA EN CONSIGNACIÓN"},
+                      CasoVariante{"SinProveedor",
+                                   "Comun",
+                                   "",
+                                   "Factura de compra FC-88.xlsx",
+                                   7,
+                                   kCompra,
+                                   {"Rte. Fuente=-1100", "TOTAL =33200"},
+                                   "Resolución DIAN 1876"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(DocumentoProveedorExcelTest, UnaFacturaSinLineasEsUnaFilaVaciaYLosNombresNoSeCruzan)
@@ -291,8 +310,7 @@ TEST_F(DocumentoProveedorExcelTest, LibreOfficeAbreElLibroConSusValoresYSusPagin
                 {"-layout", salida.filePath("Factura de compra FC-88.pdf"), "-"});
     ASSERT_TRUE(texto.waitForFinished(30000));
     const std::string pdf = QString::fromUtf8(texto.readAllStandardOutput()).toStdString();
-    EXPECT_THAT(pdf, ::testing::ContainsRegex("Pagina 1/[0-9]"))
-        << "the page codes of the header";
+    EXPECT_THAT(pdf, ::testing::ContainsRegex("Pagina 1/[0-9]")) << "the page codes of the header";
     EXPECT_THAT(pdf, HasSubstr("FACTURA DE COMPRA"));
     EXPECT_THAT(pdf, HasSubstr("Rte. ICA"));
 }

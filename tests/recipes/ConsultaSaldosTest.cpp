@@ -88,9 +88,8 @@ TEST_F(ConsultaSaldosTest, LosSaldosDelDiaConSusPartesPorSeparado)
     EXPECT_EQ(t.columnas.at(0).titulo, "Fecha Ultimo\r\nRegistro Saldo");
     EXPECT_EQ(t.columnas.at(1).ancho, -10600);
     EXPECT_THAT(columna(t, 1), ElementsAre("ARROZ", "CAL", "FRIJOL", "SAL"));
-    EXPECT_THAT(t.filas.at(0),
-                ElementsAre("01/03/2024", "ARROZ", "10,00", "5,00", "0,0000", "0,0000", "15,00",
-                            "Kilo", "Kilo", "1", "$15.000,00"))
+    EXPECT_THAT(t.filas.at(0), ElementsAre("01/03/2024", "ARROZ", "10,00", "5,00", "0,0000",
+                                           "0,0000", "15,00", "Kilo", "Kilo", "1", "$15.000,00"))
         << "transfers and open production together";
     EXPECT_EQ(t.filas.at(2).at(2), "0,5000") << "counted for the last closed day";
     EXPECT_EQ(t.filas.at(3).at(2), "0,00");
@@ -157,9 +156,8 @@ TEST_F(ConsultaSaldosTest, ElSaldoAlCierreDeUnaFechaSaleDelHistorial)
     EXPECT_EQ(t.NombreArchivo, "Saldos de COCINA Fecha 05-03-2024");
     ASSERT_EQ(t.columnas.size(), 10);
     EXPECT_EQ(t.columnas.at(6).titulo, "Saldo al cierre 05/03/2024");
-    EXPECT_THAT(t.filas.at(0),
-                ElementsAre("01/03/2024", "ARROZ", "10,00", "-2,00", "7,00", "-3,00", "12,00",
-                            "$900", "Kilo", "1"))
+    EXPECT_THAT(t.filas.at(0), ElementsAre("01/03/2024", "ARROZ", "10,00", "-2,00", "7,00", "-3,00",
+                                           "12,00", "$900", "Kilo", "1"))
         << "the count of the day itself is no start; \"producto vendido\" in small letters is a "
            "transfer; a returned purchase still adds; the cost is the latest \"Compra\"";
     EXPECT_THAT(t.filas.at(1), ElementsAre("01/01/2001", "CAL", "0,00", "0,0000", "0,0000",

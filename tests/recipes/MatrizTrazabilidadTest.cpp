@@ -31,27 +31,20 @@ TEST_P(ColorTrazabilidad, ElColorDependeDeLaCategoriaYLaMarca)
 
 INSTANTIATE_TEST_SUITE_P(
     Tabla, ColorTrazabilidad,
-    ::testing::Values(Celda{"Compras", "Materia Prima", W, R},
-                      Celda{"Compras", "Producto en Proceso", R, W},
-                      Celda{"Compras", "Producto Terminado", R, W},
-                      Celda{"Componente", "Materia Prima", W, Y},
-                      Celda{"Componente", "Producto en Proceso", W, Y},
-                      Celda{"Componente", "Producto Terminado", Y, W},
-                      Celda{"Movimiento", "Materia Prima", W, R},
-                      Celda{"Movimiento", "Producto en Proceso", W, W},
-                      Celda{"Movimiento", "Producto Terminado", Y, W},
-                      Celda{"Producido", "Materia Prima", R, W},
-                      Celda{"Producido", "Producto en Proceso", R, W},
-                      Celda{"Producido", "Producto Terminado", R, W},
-                      Celda{"Receta", "Materia Prima", W, R},
-                      Celda{"Receta", "Producto en Proceso", R, W},
-                      Celda{"Receta", "Producto Terminado", W, R},
-                      Celda{"Inventario", "Materia Prima", W, R},
-                      Celda{"Inventario", "Producto en Proceso", W, Y},
-                      Celda{"Inventario", "Producto Terminado", R, W},
-                      Celda{"Venta", "Materia Prima", Y, W},
-                      Celda{"Venta", "Producto en Proceso", Y, W},
-                      Celda{"Venta", "Producto Terminado", W, R}),
+    ::testing::Values(
+        Celda{"Compras", "Materia Prima", W, R}, Celda{"Compras", "Producto en Proceso", R, W},
+        Celda{"Compras", "Producto Terminado", R, W}, Celda{"Componente", "Materia Prima", W, Y},
+        Celda{"Componente", "Producto en Proceso", W, Y},
+        Celda{"Componente", "Producto Terminado", Y, W}, Celda{"Movimiento", "Materia Prima", W, R},
+        Celda{"Movimiento", "Producto en Proceso", W, W},
+        Celda{"Movimiento", "Producto Terminado", Y, W}, Celda{"Producido", "Materia Prima", R, W},
+        Celda{"Producido", "Producto en Proceso", R, W},
+        Celda{"Producido", "Producto Terminado", R, W}, Celda{"Receta", "Materia Prima", W, R},
+        Celda{"Receta", "Producto en Proceso", R, W}, Celda{"Receta", "Producto Terminado", W, R},
+        Celda{"Inventario", "Materia Prima", W, R},
+        Celda{"Inventario", "Producto en Proceso", W, Y},
+        Celda{"Inventario", "Producto Terminado", R, W}, Celda{"Venta", "Materia Prima", Y, W},
+        Celda{"Venta", "Producto en Proceso", Y, W}, Celda{"Venta", "Producto Terminado", W, R}),
     [](const auto &i) {
         QString n = QString::fromLatin1(i.param.columna) + QString::fromLatin1(i.param.categoria);
         n.remove(u' ');
@@ -77,10 +70,10 @@ TEST(MatrizTrazabilidad, LasColumnasSiguenElOrdenDeLaMatriz)
 
 TEST(MatrizTrazabilidad, DosInsumosSeguidosDelMismoNombreCompartenFilaConLosColoresDelSegundo)
 {
-    const QList<MatrizTrazabilidad::Fila> filas = MatrizTrazabilidad::filas(
-        "Materia Prima", {insumo("20010001", "SAL", false, false),
-                          insumo("20010002", "SAL", true, true),
-                          insumo("20010003", "AZUCAR", true, false)});
+    const QList<MatrizTrazabilidad::Fila> filas =
+        MatrizTrazabilidad::filas("Materia Prima", {insumo("20010001", "SAL", false, false),
+                                                    insumo("20010002", "SAL", true, true),
+                                                    insumo("20010003", "AZUCAR", true, false)});
 
     ASSERT_EQ(filas.size(), 2);
     EXPECT_EQ(filas.at(0).Codigo, "20010001");

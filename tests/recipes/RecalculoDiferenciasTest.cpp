@@ -66,8 +66,8 @@ TEST_F(RecalculoDiferenciasTest, RehaceLasDiferenciasDeCadaInsumoContadoYAvisaEl
     QList<int> avances;
     int ultimo = -2;
 
-    const int n = RecalculoDiferencias::ejecutar([&](int u) { ultimo = u; },
-                                                 [&](int i) { avances << i; });
+    const int n =
+        RecalculoDiferencias::ejecutar([&](int u) { ultimo = u; }, [&](int i) { avances << i; });
 
     EXPECT_EQ(n, 3);
     EXPECT_EQ(ultimo, 2);

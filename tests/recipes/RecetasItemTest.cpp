@@ -115,7 +115,6 @@ TEST_F(RecetasItemTest, EnModoSalonLaFormulacionEsTodaLaMateriaPrima)
     EXPECT_DOUBLE_EQ(f.first().CostoEstimado, 50);
 }
 
-
 // ---- A supply named twice ---------------------------------------------------------------------
 
 struct CasoRepetido {

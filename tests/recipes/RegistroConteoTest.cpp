@@ -70,9 +70,9 @@ protected:
 
 TEST_F(RegistroConteoTest, UnConteoQuedaDelDiaAnteriorConSuDiferenciaYSusSaldosEnviados)
 {
-    const QString falla = RegistroConteo::Grabar({fila("20010001", "HARINA", "7"),
-                                                  fila("20010002", "SAL", ""),
-                                                  fila("20010003", "AZUCAR", "", "14/03/2024")});
+    const QString falla =
+        RegistroConteo::Grabar({fila("20010001", "HARINA", "7"), fila("20010002", "SAL", ""),
+                                fila("20010003", "AZUCAR", "", "14/03/2024")});
 
     EXPECT_TRUE(falla.isEmpty()) << falla.toStdString();
     EXPECT_THAT(contados(),
@@ -91,10 +91,10 @@ TEST_F(RegistroConteoTest, UnSegundoConteoReemplazaElPrimeroYConTodoElInventario
     ASSERT_TRUE(RegistroConteo::Grabar({fila("20010001", "HARINA", "7")}).isEmpty());
     cfg().cfgRegistroCompletoInventario = true;
 
-    ASSERT_TRUE(RegistroConteo::Grabar({fila("20010001", "HARINA", "12"),
-                                        fila("20010002", "SAL", ""),
-                                        fila("20010003", "AZUCAR", "", "14/03/2024")})
-                    .isEmpty());
+    ASSERT_TRUE(
+        RegistroConteo::Grabar({fila("20010001", "HARINA", "12"), fila("20010002", "SAL", ""),
+                                fila("20010003", "AZUCAR", "", "14/03/2024")})
+            .isEmpty());
 
     EXPECT_THAT(contados(),
                 ElementsAre("AZUCAR|Registro Inventario|6|",
@@ -137,9 +137,9 @@ TEST_F(RegistroConteoTest, UnConteoQueFallaEnElTercerInsumoNoDejaNadaYElSincroni
     fallaLaTabla("movinv", "INSERT", "NEW.Codigo = '20010003'");
     dialogos->expectMessage(Kind::Plain);
 
-    const QString falla = RegistroConteo::Grabar({fila("20010001", "HARINA", "7"),
-                                                  fila("20010002", "SAL", "3"),
-                                                  fila("20010003", "AZUCAR", "5")});
+    const QString falla =
+        RegistroConteo::Grabar({fila("20010001", "HARINA", "7"), fila("20010002", "SAL", "3"),
+                                fila("20010003", "AZUCAR", "5")});
 
     EXPECT_EQ(falla, "No se guardo el inventario: fallo el registro de AZUCAR");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM movinv"), movimientos);

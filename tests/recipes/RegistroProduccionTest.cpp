@@ -20,11 +20,11 @@ protected:
 
 TEST_F(RegistroProduccionTest, CadaLineaConCodigoQuedaAbiertaEnElDiaDeTrabajo)
 {
-    const QString falla = RegistroProduccion::Grabar(
-        {{"20010003", "BANDEJA", "3", "Unidad", "1500"},
-         {"20010004", "SALSA", "0,5", "Unidad", "no es numero"},
-         {"20010003", "BANDEJA", "1", "Unidad", "1500"},
-         {"", "", "", "", ""}});
+    const QString falla =
+        RegistroProduccion::Grabar({{"20010003", "BANDEJA", "3", "Unidad", "1500"},
+                                    {"20010004", "SALSA", "0,5", "Unidad", "no es numero"},
+                                    {"20010003", "BANDEJA", "1", "Unidad", "1500"},
+                                    {"", "", "", "", ""}});
 
     EXPECT_TRUE(falla.isEmpty()) << falla.toStdString();
     EXPECT_THAT(produccion(),
@@ -46,9 +46,9 @@ class CantidadRechazadaTest : public RegistroProduccionTest,
 
 TEST_P(CantidadRechazadaTest, NombraLaLineaYNoGuardaNinguna)
 {
-    const QString falla = RegistroProduccion::Grabar(
-        {{"20010003", "BANDEJA", "3", "Unidad", "1500"},
-         {"20010004", "SALSA", GetParam().cantidad, "Unidad", "800"}});
+    const QString falla =
+        RegistroProduccion::Grabar({{"20010003", "BANDEJA", "3", "Unidad", "1500"},
+                                    {"20010004", "SALSA", GetParam().cantidad, "Unidad", "800"}});
 
     EXPECT_EQ(falla, "Escriba una cantidad mayor que cero para:\nSALSA");
     EXPECT_TRUE(produccion().isEmpty());

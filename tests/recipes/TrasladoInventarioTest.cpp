@@ -37,8 +37,7 @@ protected:
     {
         const FichaInsumo insumo = DAO_Inventar().cargarInsumo(codigo, true);
         return TrasladoInventario::Registrar(TrasladoInventario::desdeCaption(operacion), insumo,
-                                             cantidad, detalle,
-                                             explosionDeRecetasFijas());
+                                             cantidad, detalle, explosionDeRecetasFijas());
     }
     static QStringList movimientos()
     {
@@ -52,7 +51,7 @@ TEST_F(TrasladoInventarioTest, AbrirDosCajasDaSuContenidoALaBotella)
     EXPECT_TRUE(registrar("Abierto", "20010002", "2", "Abierto para BOTELLA").isEmpty());
 
     EXPECT_THAT(movimientos(), ElementsAre("20010001|Abierto|48|Unidad|Abierto de CAJA X24|BODEGA",
-                                     "20010002|Abierto|-2|Caja|Abierto para BOTELLA|BODEGA"));
+                                           "20010002|Abierto|-2|Caja|Abierto para BOTELLA|BODEGA"));
 }
 
 struct CasoContado {
@@ -118,13 +117,11 @@ TEST_P(TrasladoRechazadoTest, NoSeEscribeNada)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, TrasladoRechazadoTest,
-    ::testing::Values(CasoRechazo{"SinInsumo", "", "3", "Debe seleccionar un insumo"},
-                      CasoRechazo{"CantidadVacia", "20010003", "",
-                                  "Escriba una cantidad mayor que cero"},
-                      CasoRechazo{"CantidadCero", "20010003", "0",
-                                  "Escriba una cantidad mayor que cero"},
-                      CasoRechazo{"SoloComa", "20010003", ",",
-                                  "Escriba una cantidad mayor que cero"}),
+    ::testing::Values(
+        CasoRechazo{"SinInsumo", "", "3", "Debe seleccionar un insumo"},
+        CasoRechazo{"CantidadVacia", "20010003", "", "Escriba una cantidad mayor que cero"},
+        CasoRechazo{"CantidadCero", "20010003", "0", "Escriba una cantidad mayor que cero"},
+        CasoRechazo{"SoloComa", "20010003", ",", "Escriba una cantidad mayor que cero"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(TrasladoInventarioTest, UnaFilaQueFallaDejaLaOperacionSinEscribir)

@@ -10,7 +10,6 @@ using ::testing::IsEmpty;
 
 namespace {
 
-
 // The listings of Thursday 2024-03-14, closed, printed on Friday the 15th by "CAJERO UNO" of
 // "La Fonda" (NIT 900123456), whose invoices carry the prefix "FE".
 class InformesHistoricosTest : public PruebaInformes {

@@ -13,7 +13,6 @@ using ::testing::Not;
 
 namespace {
 
-
 class InformesImpresosTest : public PruebaInformes {};
 
 // ---- Partial close ------------------------------------------------------------------------------

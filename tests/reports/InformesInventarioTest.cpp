@@ -9,7 +9,6 @@ using ::testing::IsEmpty;
 
 namespace {
 
-
 // The prices and the audit list of "La Fonda" on Friday 2024-03-15; the printed calendar date is
 // the clock's, 05/03/2024.
 class InformesInventarioTest : public PruebaInformes {
@@ -108,8 +107,8 @@ TEST_P(InventarioApagadaTest, NadaSeImprimeYElInformeDiceQueNo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Informes, InventarioApagadaTest,
-                         ::testing::Values(CasoApagadaInventario{"listaPrecios",
-                                                       [](auto &i) { return i.listaPrecios(); }}),
+                         ::testing::Values(CasoApagadaInventario{
+                             "listaPrecios", [](auto &i) { return i.listaPrecios(); }}),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace

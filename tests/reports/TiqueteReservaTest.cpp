@@ -55,24 +55,13 @@ TEST_F(TiqueteReservaTest, ConAbonoLleva18LineasSinEncabezadoNiPie)
 
     EXPECT_EQ(tiquete.reserva(5), Estado::Impreso);
 
-    EXPECT_EQ(conTamanos(), QStringList({"18|Reserva Dia 20/03/2024",
-                                         "14|" + QString(26, '='),
-                                         "14|Cliente: ",
-                                         "14|   LUISA GOMEZ",
-                                         "14|Telefono: ",
-                                         "14|   300 123 4567",
-                                         "14|" + kPuntos,
-                                         "14|Hora: 20:30:00",
-                                         "14|Mesa: 7 y 8",
-                                         "14|CUMPLEAÑOS DE ANA",
-                                         "14|" + kPuntos,
-                                         "17|Abono: $50.000,00",
-                                         "17|Efectivo",
-                                         "14|" + kPuntos,
-                                         "14|Responsable: ",
-                                         "14|MARTA RUIZ",
-                                         "14|Registro Realizado el: 15/03/2024",
-                                         "14|" + QString(27, '=')}));
+    EXPECT_EQ(conTamanos(),
+              QStringList({"18|Reserva Dia 20/03/2024", "14|" + QString(26, '='), "14|Cliente: ",
+                           "14|   LUISA GOMEZ", "14|Telefono: ", "14|   300 123 4567",
+                           "14|" + kPuntos, "14|Hora: 20:30:00", "14|Mesa: 7 y 8",
+                           "14|CUMPLEAÑOS DE ANA", "14|" + kPuntos, "17|Abono: $50.000,00",
+                           "17|Efectivo", "14|" + kPuntos, "14|Responsable: ", "14|MARTA RUIZ",
+                           "14|Registro Realizado el: 15/03/2024", "14|" + QString(27, '=')}));
     const auto trabajos = impresoras->printed("Caja");
     ASSERT_EQ(trabajos.size(), 1);
     for (const platform::PrintLine &l : trabajos.first()) {
@@ -88,8 +77,8 @@ TEST_F(TiqueteReservaTest, SinAbonoNiNotasQuedanDosLineasDePuntos)
     EXPECT_EQ(tiquete.reserva(5), Estado::Impreso);
 
     EXPECT_THAT(impreso(),
-                ElementsAre("Reserva Dia 20/03/2024", QString(26, '='), "Cliente: ",
-                            "   LUISA GOMEZ", "Telefono: ", "   300 123 4567", kPuntos,
+                ElementsAre("Reserva Dia 20/03/2024", QString(26, '='),
+                            "Cliente: ", "   LUISA GOMEZ", "Telefono: ", "   300 123 4567", kPuntos,
                             "Hora: 20:30:00", "Mesa: 7 y 8", kPuntos, "Responsable: ", "MARTA RUIZ",
                             "Registro Realizado el: 15/03/2024", QString(27, '=')));
 }

@@ -205,12 +205,12 @@ TEST_F(VbReportTest, ChromiumMuestraLasDiezSeccionesYLosNombresComoTexto)
         GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh installs it): the "
                         "page was not rendered";
     }
-    for (const char *titulo :
-         {"Ventas", "Ventas por Area de Preparacion", "Ventas por Cajero", "Ventas por Mesero",
-          "Venta por Area de Servicio", "Descuentos", "Compras y Gastos", "Cortesias",
-          "Anulaciones", "Costo de Venta"}) {
+    for (const char *titulo : {"Ventas", "Ventas por Area de Preparacion", "Ventas por Cajero",
+                               "Ventas por Mesero", "Venta por Area de Servicio", "Descuentos",
+                               "Compras y Gastos", "Cortesias", "Anulaciones", "Costo de Venta"}) {
         EXPECT_TRUE(dom->contains(QStringLiteral("<h2>%1</h2>").arg(QLatin1String(titulo))))
-            << titulo << "\n" << dom->left(400).toStdString();
+            << titulo << "\n"
+            << dom->left(400).toStdString();
     }
     // The browser's own tree: the waiters' crosstab has a column per area, the zone of table 5
     // is named, and the product's name is text, not markup.
@@ -221,8 +221,8 @@ TEST_F(VbReportTest, ChromiumMuestraLasDiezSeccionesYLosNombresComoTexto)
 
     const QString imagen = carpeta.filePath(QStringLiteral("informe.png"));
     const std::optional<QString> foto =
-        chromium(carpeta, {"--screenshot=" + imagen, "--window-size=1024,768",
-                           "--hide-scrollbars", QStringLiteral("file://") + ruta});
+        chromium(carpeta, {"--screenshot=" + imagen, "--window-size=1024,768", "--hide-scrollbars",
+                           QStringLiteral("file://") + ruta});
     ASSERT_TRUE(foto && !foto->startsWith("(error")) << foto.value_or("").toStdString();
     const QImage pantalla(imagen);
     EXPECT_EQ(pantalla.width(), 1024);

@@ -150,6 +150,7 @@ signals:
     void senal();
 public slots:
     void ranura() {}
+
 private:
     Q_INVOKABLE void ultimo() {}
 };

@@ -12,7 +12,6 @@
 
 #include <gmock/gmock.h>
 
-
 using ::testing::ElementsAre;
 
 namespace {
@@ -30,8 +29,8 @@ protected:
     bool intercambiar(const QByteArray &respuesta)
     {
         servidor = std::make_unique<ServidorPrueba>(respuesta);
-        intercambio = std::make_unique<IntercambioServidor>(QStringLiteral("127.0.0.1"),
-                                                            servidor->puerto());
+        intercambio =
+            std::make_unique<IntercambioServidor>(QStringLiteral("127.0.0.1"), servidor->puerto());
         conectar();
         intercambio->enviarPeticion();
         return esperarHasta([this] { return terminado; });
@@ -95,7 +94,7 @@ TEST_F(IntercambioServidorTest, CodesOutsideLettersAndDigitsTravelPercentEncoded
 struct CasoRespuesta {
     const char *nombre;
     const char *respuesta;
-    const char *tras;    // entries after the reply, joined by "|"
+    const char *tras; // entries after the reply, joined by "|"
     bool satisfactoria;
 };
 
@@ -115,14 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, RespuestaServidorTest,
     ::testing::Values(
         CasoRespuesta{"Objeto", "HTTP/1.0 200 OK\r\n\r\ndato={'a':1}", "", true},
-        CasoRespuesta{"Lista", "HTTP/1.0 200 OK\r\nServer: x\r\n\r\nid=1&dato=[1,2]\r\n", "",
-                      true},
+        CasoRespuesta{"Lista", "HTTP/1.0 200 OK\r\nServer: x\r\n\r\nid=1&dato=[1,2]\r\n", "", true},
         CasoRespuesta{"NoEncontrado", "HTTP/1.0 404 Not Found\r\n\r\ndato={}",
                       "Ninguna accion realizada", false},
         CasoRespuesta{"DatoQueNoEsJson", "HTTP/1.0 200 OK\r\n\r\ndato=hello", "Invalid JSON",
                       false},
         CasoRespuesta{"SinDato", "HTTP/1.0 200 OK\r\n\r\notro=1", "Invalid JSON", false},
-        CasoRespuesta{"DatoRoto", "HTTP/1.0 200 OK\r\n\r\ndato=[1,", "Missing ']': [1,\r\n", false}),
+        CasoRespuesta{"DatoRoto", "HTTP/1.0 200 OK\r\n\r\ndato=[1,", "Missing ']': [1,\r\n",
+                      false}),
     [](const ::testing::TestParamInfo<CasoRespuesta> &info) { return info.param.nombre; });
 
 TEST_F(IntercambioServidorTest, AReplyWithLoneLineFeedsIsShownWithCrLf)
@@ -163,8 +162,8 @@ TEST_F(IntercambioServidorTest, AServerThatClosesWithoutAnswerLeavesTheConnected
 TEST_F(IntercambioServidorTest, AbandoningWhileConnectingStopsTheAttempt)
 {
     servidor = std::make_unique<ServidorPrueba>("HTTP/1.0 200 OK\r\n\r\ndato=[1]");
-    intercambio = std::make_unique<IntercambioServidor>(QStringLiteral("127.0.0.1"),
-                                                        servidor->puerto());
+    intercambio =
+        std::make_unique<IntercambioServidor>(QStringLiteral("127.0.0.1"), servidor->puerto());
     conectar();
 
     intercambio->enviarPeticion();
@@ -189,13 +188,16 @@ TEST_P(SaltosTest, EveryLineBreakBecomesCrLf)
               QString::fromLatin1(GetParam().normalizado));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, SaltosTest,
-    ::testing::Values(CasoSaltos{"CrLf", "a\r\nb", "a\r\nb"}, CasoSaltos{"SoloLf", "a\nb", "a\r\nb"},
-                      CasoSaltos{"SoloCr", "a\rb", "a\r\nb"}, CasoSaltos{"CrAlFinal", "a\r", "a\r\n"},
-                      CasoSaltos{"LfCr", "\n\r", "\r\n\r\n"},
-                      CasoSaltos{"DosCr", "\r\r\n", "\r\n\r\n"}),
-    [](const ::testing::TestParamInfo<CasoSaltos> &info) { return info.param.nombre; });
+INSTANTIATE_TEST_SUITE_P(Casos, SaltosTest,
+                         ::testing::Values(CasoSaltos{"CrLf", "a\r\nb", "a\r\nb"},
+                                           CasoSaltos{"SoloLf", "a\nb", "a\r\nb"},
+                                           CasoSaltos{"SoloCr", "a\rb", "a\r\nb"},
+                                           CasoSaltos{"CrAlFinal", "a\r", "a\r\n"},
+                                           CasoSaltos{"LfCr", "\n\r", "\r\n\r\n"},
+                                           CasoSaltos{"DosCr", "\r\r\n", "\r\n\r\n"}),
+                         [](const ::testing::TestParamInfo<CasoSaltos> &info) {
+                             return info.param.nombre;
+                         });
 
 // ---------------------------------------------------------------------------------------------
 // A server that misbehaves: the exchange reads no more than its cap, waits no longer than its
@@ -213,14 +215,12 @@ public:
             connect(m_socket, &QTcpSocket::readyRead, this, [this, cadaMs] {
                 m_socket->readAll();
                 if (m_bytes > 0) {
-                    m_socket->write(QByteArray("HTTP/1.0 200 OK\r\n\r\ndato=")
-                                    + QByteArray(m_bytes, 'x'));
+                    m_socket->write(QByteArray("HTTP/1.0 200 OK\r\n\r\ndato=") +
+                                    QByteArray(m_bytes, 'x'));
                 }
                 if (cadaMs > 0) {
                     m_goteo.start(cadaMs);
-                    connect(&m_goteo, &QTimer::timeout, m_socket, [this] {
-                        m_socket->write("x");
-                    });
+                    connect(&m_goteo, &QTimer::timeout, m_socket, [this] { m_socket->write("x"); });
                 }
             });
             connect(m_socket, &QTcpSocket::disconnected, this, [this] { cerrada = true; });
@@ -240,8 +240,8 @@ TEST_F(IntercambioServidorTest, UnaRespuestaDeMasDeCuatroMegasSeCortaYSeDice)
 {
     EXPECT_EQ(IntercambioServidor::kLimiteRespuesta, 4 * 1024 * 1024);
     ServidorQueNoCierra grande(6 * 1024 * 1024, 0);
-    intercambio = std::make_unique<IntercambioServidor>(QStringLiteral("127.0.0.1"),
-                                                        grande.puerto());
+    intercambio =
+        std::make_unique<IntercambioServidor>(QStringLiteral("127.0.0.1"), grande.puerto());
     conectar();
 
     intercambio->enviarPeticion();
@@ -258,8 +258,8 @@ TEST_F(IntercambioServidorTest, UnaRespuestaDeMasDeCuatroMegasSeCortaYSeDice)
 
 struct CasoEspera {
     const char *nombre;
-    qint64 bytes;   // written at once after the request
-    int cadaMs;     // then one byte every so often (0: never)
+    qint64 bytes;     // written at once after the request
+    int cadaMs;       // then one byte every so often (0: never)
     bool sinServidor; // a port whose backlog is full: the connection is never accepted
     const char *consola;
     const char *estado;

@@ -23,7 +23,10 @@ const QEvent::Type kUno = QEvent::Type(QEvent::User + 1);
 const QEvent::Type kDos = QEvent::Type(QEvent::User + 2);
 const QEvent::Type kTres = QEvent::Type(QEvent::User + 3);
 
-QString numero(QEvent::Type t) { return QString::number(int(t) - QEvent::User); }
+QString numero(QEvent::Type t)
+{
+    return QString::number(int(t) - QEvent::User);
+}
 
 // An object whose own handling of an event is written to the log; it may run something while
 // handling one.
@@ -184,8 +187,8 @@ TEST_P(RechazoTest, NothingIsRoutedAndTheReasonIsReported)
 {
     esperarInforme();
 
-    EXPECT_FALSE(motor.ssc_Subclass(GetParam().sinVentana ? nullptr : &ventana, 0,
-                                    GetParam().ordinal));
+    EXPECT_FALSE(
+        motor.ssc_Subclass(GetParam().sinVentana ? nullptr : &ventana, 0, GetParam().ordinal));
 
     EXPECT_EQ(ultimoInforme(), QString::fromUtf8(GetParam().informe));
     EXPECT_FALSE(motor.enrutado(&ventana));
@@ -194,12 +197,12 @@ TEST_P(RechazoTest, NothingIsRoutedAndTheReasonIsReported)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, RechazoTest,
-    ::testing::Values(
-        CasoRechazo{"SinVentana", 1, true, "Error in cPrueba.ssc_Subclass|Invalid window handle."},
-        CasoRechazo{"OrdinalSinMetodo", 3, false,
-                    "Error in cPrueba.ssc_Subclass|Callback method not found."},
-        CasoRechazo{"MetodoQueNoEsCallback", 2, false,
-                    "Error in cPrueba.ssc_Subclass|Callback method not found."}),
+    ::testing::Values(CasoRechazo{"SinVentana", 1, true,
+                                  "Error in cPrueba.ssc_Subclass|Invalid window handle."},
+                      CasoRechazo{"OrdinalSinMetodo", 3, false,
+                                  "Error in cPrueba.ssc_Subclass|Callback method not found."},
+                      CasoRechazo{"MetodoQueNoEsCallback", 2, false,
+                                  "Error in cPrueba.ssc_Subclass|Callback method not found."}),
     [](const ::testing::TestParamInfo<CasoRechazo> &info) { return info.param.nombre; });
 
 TEST_F(MotorSubclasesTest, AMessageTableHolds32EntriesReusingRemovedPlacesBelowThat)
@@ -283,8 +286,8 @@ TEST_F(MotorSubclasesTest, AReleaseAskedWhileNestedWaitsForTheOutermostEvent)
     const bool enrutadoDespues = motor.enrutado(&ventana);
     enviar(&ventana, kUno);
 
-    EXPECT_THAT(log.mid(0, 4), ElementsAre("antes 1 valor 0", "propio 1", "antes 2 valor 0",
-                                           "propio 2"))
+    EXPECT_THAT(log.mid(0, 4),
+                ElementsAre("antes 1 valor 0", "propio 1", "antes 2 valor 0", "propio 2"))
         << "the nested event still reached the object, and nothing more was routed";
     EXPECT_EQ(log.size(), 6);
     EXPECT_THAT(log.mid(4), ElementsAre("propio 1", "propio 2"));

@@ -85,9 +85,9 @@ public:
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t largo = sizeof(a);
-        if (m_escucha < 0 || ::bind(m_escucha, reinterpret_cast<sockaddr *>(&a), largo) != 0
-            || ::listen(m_escucha, 0) != 0
-            || ::getsockname(m_escucha, reinterpret_cast<sockaddr *>(&a), &largo) != 0)
+        if (m_escucha < 0 || ::bind(m_escucha, reinterpret_cast<sockaddr *>(&a), largo) != 0 ||
+            ::listen(m_escucha, 0) != 0 ||
+            ::getsockname(m_escucha, reinterpret_cast<sockaddr *>(&a), &largo) != 0)
             return;
         m_puerto = ntohs(a.sin_port);
         // Connections that fill the backlog; the last one no longer gets through.

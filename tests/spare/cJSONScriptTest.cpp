@@ -98,8 +98,8 @@ TEST_F(cJSONScriptTest, DecimalsShowAPointUnderACommaLocale)
 // A list holding n - 1 nested lists around 'x': 'x' is evaluated at level n.
 QString anidado(int niveles)
 {
-    return u'[' + QString(niveles - 1, u'[') + QStringLiteral("'x'") +
-           QString(niveles - 1, u']') + u']';
+    return u'[' + QString(niveles - 1, u'[') + QStringLiteral("'x'") + QString(niveles - 1, u']') +
+           u']';
 }
 
 TEST_F(cJSONScriptTest, TheFortySecondNestedLevelIsReplacedByTheNestingMessage)
@@ -150,9 +150,9 @@ TEST_F(cJSONScriptTest, InputOutputsTheAnswerStartingFromTheDefault)
     dialogos->answerText(QStringLiteral("Ana"));
     dialogos->answerText(std::nullopt);
 
-    const QString salida = guion.Eval(QStringLiteral(
-        "[{'input':{'prompt':'Nombre','title':'Cliente','default':'x'}},'|',"
-        "{'input':{'prompt':'Otro'}}]"));
+    const QString salida = guion.Eval(
+        QStringLiteral("[{'input':{'prompt':'Nombre','title':'Cliente','default':'x'}},'|',"
+                       "{'input':{'prompt':'Otro'}}]"));
 
     EXPECT_EQ(salida, QStringLiteral("Ana|"));
     EXPECT_EQ(dialogos->shown()[0].text, QStringLiteral("Nombre"));
@@ -173,9 +173,9 @@ TEST_F(cJSONScriptTest, SwitchEvaluatesItsDefaultEvenWhenAnItemMatches)
 {
     dialogos->expectMessage(Kind::Information);
 
-    const QString salida = guion.Eval(QStringLiteral(
-        "[{'switch':{'case':'a','default':{'alert':{'message':'d'}},"
-        "'items':[{'case':'A','return':'uno'}]}}]"));
+    const QString salida =
+        guion.Eval(QStringLiteral("[{'switch':{'case':'a','default':{'alert':{'message':'d'}},"
+                                  "'items':[{'case':'A','return':'uno'}]}}]"));
 
     EXPECT_EQ(salida, QStringLiteral("uno"));
     EXPECT_EQ(dialogos->texts(), QStringList{QStringLiteral("d")});

@@ -80,8 +80,8 @@ struct CasoEdicion {
     const char *inicial;
     bool insertar; // else remove
     int indice;
-    int largo;          // characters removed
-    const char *texto;  // text inserted
+    int largo;         // characters removed
+    const char *texto; // text inserted
     bool aceptado;
     const char *final;
 };
@@ -94,8 +94,8 @@ TEST_P(EdicionTest, InsertAndRemoveWithinTheContentOnly)
     cStringBuilder sb;
     sb.Append(QString::fromUtf8(c.inicial));
 
-    const bool aceptado = c.insertar ? sb.Insert(c.indice, QString::fromUtf8(c.texto))
-                                     : sb.Remove(c.indice, c.largo);
+    const bool aceptado =
+        c.insertar ? sb.Insert(c.indice, QString::fromUtf8(c.texto)) : sb.Remove(c.indice, c.largo);
 
     EXPECT_EQ(aceptado, c.aceptado);
     EXPECT_EQ(sb.toString(), QString::fromUtf8(c.final));

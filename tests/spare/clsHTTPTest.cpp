@@ -40,8 +40,9 @@ TEST(clsHTTPTest, GetCarriesItsQueryEncodedAndNoBody)
     http.addParam(QStringLiteral("X-Uno"), QStringLiteral("1"), QStringLiteral("header"));
     http.addParam(QStringLiteral("z"), QStringLiteral("nada"), QStringLiteral("Put"));
 
-    EXPECT_EQ(http.generarPeticion(),
-              QStringLiteral("GET /x?q=a%20b%2Fc&n=%F1 HTTP/1.0\r\nX-Uno: 1\r\nHost: h\r\n\r\n\r\n"));
+    EXPECT_EQ(
+        http.generarPeticion(),
+        QStringLiteral("GET /x?q=a%20b%2Fc&n=%F1 HTTP/1.0\r\nX-Uno: 1\r\nHost: h\r\n\r\n\r\n"));
 }
 
 TEST(clsHTTPTest, AnEmptyPostHasLengthZeroAndASecondRequestRepeatsTheHeaders)
@@ -97,10 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, CodificacionTest,
     ::testing::Values(CasoCodigo{"LetrasYDigitos", "Az09", "Az09"},
                       CasoCodigo{"BlancoYBarra", "a b/c", "a%20b%2Fc"},
-                      CasoCodigo{"Tabulador", "\t", "%09"},
-                      CasoCodigo{"Enie", "ñÑ", "%F1%D1"},
-                      CasoCodigo{"Euro", "€", "%80"},
-                      CasoCodigo{"FueraDeLaPagina", "中", "%3F"},
+                      CasoCodigo{"Tabulador", "\t", "%09"}, CasoCodigo{"Enie", "ñÑ", "%F1%D1"},
+                      CasoCodigo{"Euro", "€", "%80"}, CasoCodigo{"FueraDeLaPagina", "中", "%3F"},
                       CasoCodigo{"SignosSinReservar", "-._~", "%2D%2E%5F%7E"}),
     [](const ::testing::TestParamInfo<CasoCodigo> &info) { return info.param.nombre; });
 
@@ -138,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, RespuestaTest,
     ::testing::Values(
         CasoRespuestaHttp{"Completa", "HTTP/1.0 200 OK\r\nServer: x\r\nA: b\r\n\r\ndato=1", 200,
-                      "Server: x\r\nA: b", "dato=1"},
+                          "Server: x\r\nA: b", "dato=1"},
         CasoRespuestaHttp{"SinCabeza", "HTTP/1.0 200 OK\r\n\r\ncuerpo", 200, "", "cuerpo"},
         CasoRespuestaHttp{"SinSaltoDeLinea", "HTTP/1.0 200 OK", 200, "", ""},
         CasoRespuestaHttp{"SinLineaEnBlanco", "HTTP/1.0 404 No\r\nServer: x", 404, "Server: x", ""},

@@ -101,12 +101,12 @@ TEST_F(ComisionesTest, LaCopiaDelDiaFechadaYUnaFilaPorLinea)
 {
     ASSERT_TRUE(DAO_Comisiones().setComisionesDia());
 
-    EXPECT_EQ(filas(ConexionBD().Query("SELECT IDEMPLEADO, EMPLEADO, NOMBREPRODUCTO, VENTA, "
-                                       "COMISION, TURNO, FECHA FROM Comisiones "
-                                       "ORDER BY NOMBREPRODUCTO")),
-              (QStringList{"10|ANA|CAFE|5000|0.1|500|2024-03-05",
-                           "20|PEDRO|PAN|2000|0.1|200|2024-03-05",
-                           "10|ANA|TINTO|10000|0.1|1000|2024-03-05"}));
+    EXPECT_EQ(
+        filas(ConexionBD().Query("SELECT IDEMPLEADO, EMPLEADO, NOMBREPRODUCTO, VENTA, "
+                                 "COMISION, TURNO, FECHA FROM Comisiones "
+                                 "ORDER BY NOMBREPRODUCTO")),
+        (QStringList{"10|ANA|CAFE|5000|0.1|500|2024-03-05", "20|PEDRO|PAN|2000|0.1|200|2024-03-05",
+                     "10|ANA|TINTO|10000|0.1|1000|2024-03-05"}));
 }
 
 TEST_F(ComisionesTest, ElHonorarioDeCadaPersonaUnaVez)
@@ -135,8 +135,8 @@ protected:
         movimiento(20, "PEDRO", "ANTICIPO", 3000, "2024-03-03");
         movimiento(40, "LUIS", "ANTICIPO", 4000, "2024-03-03");
     }
-    static void copia(int id, const char *nombre, const char *producto, double venta,
-                      double tasa, double turno, const char *fecha)
+    static void copia(int id, const char *nombre, const char *producto, double venta, double tasa,
+                      double turno, const char *fecha)
     {
         ASSERT_EQ(ConexionBD().comando(
                       "INSERT INTO Comisiones (IDEMPLEADO, EMPLEADO, NOMBREPRODUCTO, VENTA, "

@@ -30,9 +30,10 @@ protected:
     }
     void fila(const char *fecha, const char *nombre, const char *dia, const QVariant &entrada = {})
     {
-        ASSERT_EQ(ConexionBD().comando("INSERT INTO Program (Fecha, Nombre, Dia, Entrada) VALUES (?, ?, ?, ?)",
-                                       {QString::fromLatin1(fecha), QString::fromLatin1(nombre),
-                                        QString::fromLatin1(dia), entrada}),
+        ASSERT_EQ(ConexionBD().comando(
+                      "INSERT INTO Program (Fecha, Nombre, Dia, Entrada) VALUES (?, ?, ?, ?)",
+                      {QString::fromLatin1(fecha), QString::fromLatin1(nombre),
+                       QString::fromLatin1(dia), entrada}),
                   1);
     }
     Recordset filaDe(const char *fecha)
@@ -42,7 +43,8 @@ protected:
     }
     int avisos()
     {
-        Recordset rs = ConexionBD().Query("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 15 AND Funcion = 'A'");
+        Recordset rs = ConexionBD().Query(
+            "SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 15 AND Funcion = 'A'");
         return int(rs.Fields(0).toLongLong());
     }
 
@@ -58,9 +60,10 @@ TEST_F(DAO_ProgramTest, PrimerIngresoSaludaYLosSiguientesMuevenLaSalida)
 
     ASSERT_EQ(dialogos->shown().size(), 1);
     EXPECT_EQ(dialogos->shown().at(0).title, "Bienvenida!");
-    EXPECT_EQ(dialogos->shown().at(0).text,
-              "    Hoy sera una jornada muy productiva \r\n  Contagiare a todos con mi buena energia \r\n"
-              "Mi alegria y entusiasmo solo generaran Calidad \r\n\r\n      ANA");
+    EXPECT_EQ(
+        dialogos->shown().at(0).text,
+        "    Hoy sera una jornada muy productiva \r\n  Contagiare a todos con mi buena energia \r\n"
+        "Mi alegria y entusiasmo solo generaran Calidad \r\n\r\n      ANA");
     Recordset rs = filaDe("2024-03-05");
     ASSERT_FALSE(rs.eof()) << "a goal row keeps the attendance on the working date";
     EXPECT_EQ(rs.texto("Entrada"), "12:30:45");
@@ -99,7 +102,9 @@ TEST_F(DAO_ProgramTest, SinFilasCuentaParaElDiaDeTrabajoYConDiaCerradoParaElSigu
 TEST_F(DAO_ProgramTest, UnaFilaPreparadaSeCompletaConElPrimerIngreso)
 {
     fila("2024-03-05", "BETO", "Abierto", "08:00:00");
-    ASSERT_EQ(ConexionBD().comando("INSERT INTO Program (Fecha, Nombre, Dia, lugar, Accesos) VALUES ('2024-03-05', 'ANA', 'Abierto', 'XX', 7)"), 1);
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO Program (Fecha, Nombre, Dia, lugar, Accesos) "
+                                   "VALUES ('2024-03-05', 'ANA', 'Abierto', 'XX', 7)"),
+              1);
     dialogos->expectMessage(Kind::Plain);
 
     dao.setIngreso();
@@ -121,7 +126,8 @@ TEST_F(DAO_ProgramTest, UnNombreConApostrofeNoRompeNada)
     dao.setIngreso();
     dao.setIngreso();
 
-    Recordset rs = ConexionBD().Query("SELECT Accesos FROM Program WHERE Nombre = ?", {QString("D'ANGELO")});
+    Recordset rs =
+        ConexionBD().Query("SELECT Accesos FROM Program WHERE Nombre = ?", {QString("D'ANGELO")});
     EXPECT_EQ(rs.entero("Accesos"), 2);
 }
 
@@ -168,9 +174,9 @@ TEST_F(AsistenciaTest, ElIngresoQueSeHaceFilaSeEncolaParaElServidorCentral)
     EXPECT_EQ(rs.entero("Tabla"), 15);
     EXPECT_EQ(rs.texto("Funcion"), "A");
     EXPECT_EQ(rs.texto("Destino"), "000000000000000");
-    EXPECT_THAT(QStringList({rs.texto("Campo1"), rs.texto("Campo2")}).join('|').toStdString(),
-                ::testing::AllOf(::testing::HasSubstr("2024-03-15"),
-                                 ::testing::HasSubstr("MESERO O'UNO")));
+    EXPECT_THAT(
+        QStringList({rs.texto("Campo1"), rs.texto("Campo2")}).join('|').toStdString(),
+        ::testing::AllOf(::testing::HasSubstr("2024-03-15"), ::testing::HasSubstr("MESERO O'UNO")));
 }
 
 TEST_F(AsistenciaTest, DosEstacionesQueAnotanALaMismaPersonaALaVezDejanUnaFilaConLosDosIngresos)
@@ -191,8 +197,8 @@ TEST_F(AsistenciaTest, DosEstacionesQueAnotanALaMismaPersonaALaVezDejanUnaFilaCo
     dao.setIngreso();
 
     ASSERT_TRUE(rival);
-    Recordset rs = ConexionBD().Query("SELECT * FROM Program WHERE Nombre = ?",
-                                      {QString("MESERO O'UNO")});
+    Recordset rs =
+        ConexionBD().Query("SELECT * FROM Program WHERE Nombre = ?", {QString("MESERO O'UNO")});
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.texto("Entrada"), "12:30:40");
     EXPECT_EQ(rs.texto("Salida"), "12:30:45") << "this login stands as a later one";
@@ -240,9 +246,9 @@ TEST_F(AsistenciaTest, ElMesDeUnaPersonaEsElMesYElAnoDeTrabajoPorFecha)
                       .arg(a.Fecha().toString(Qt::ISODate), a.Dia(), a.Nombre(), a.Entrada(),
                            a.Salida())
                       .arg(a.Accesos());
-    EXPECT_EQ(leidas, (QStringList{"2024-03-13 Miercoles ANA 8:00:00  1",
-                                   "2024-03-16 Sabado ANA   0",
-                                   "2024-03-17 Domingo ANA 17:45:00 02:10:00 3"}));
+    EXPECT_EQ(leidas,
+              (QStringList{"2024-03-13 Miercoles ANA 8:00:00  1", "2024-03-16 Sabado ANA   0",
+                           "2024-03-17 Domingo ANA 17:45:00 02:10:00 3"}));
     EXPECT_TRUE(dao.getAsistenciaIndividual("NADIE").isEmpty());
 }
 
@@ -305,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTiempo{"SegundosIgnorados", "07:45:10", "16:20:00", "8:35"},
                       CasoTiempo{"NocheHastaLaUnaYMedia", "18:00:00", "01:30:00", "7:30"},
                       CasoTiempo{"HoraSinCero", "7:05:00", "11:09:00", "4:04"},
-                      CasoTiempo{"FechaYHora", "1899-12-30 22:00:00", "1899-12-30 06:05:59", "8:05"},
+                      CasoTiempo{"FechaYHora", "1899-12-30 22:00:00", "1899-12-30 06:05:59",
+                                 "8:05"},
                       CasoTiempo{"SinSalida", "08:00:00", "", "---"},
                       CasoTiempo{"SinEntrada", "", "17:00:00", "---"},
                       CasoTiempo{"NoEsHora", "ocho", "17:00:00", "---"}),

@@ -64,8 +64,7 @@ TEST_F(DAO_ReservasTest, LasValidasDelDiaSonLasPendientesDeEseDiaReservado)
     const QStringList validas = columnas(DAO_Reservas().ConsultarDia("2024-03-05", true),
                                          {"idcodigo", "Nombre", "Pago", "Mesa", "Fecha Registro"});
 
-    EXPECT_EQ(validas,
-              QStringList({"1|LUIS|$0,00|7|2024-03-04", "3|ANA|$30.000,50|7|2024-03-01"}));
+    EXPECT_EQ(validas, QStringList({"1|LUIS|$0,00|7|2024-03-04", "3|ANA|$30.000,50|7|2024-03-01"}));
     EXPECT_EQ(DAO_Reservas().ConsultarDia("5/3/2024", true).RecordCount(), 2)
         << "the regional date form names the same day";
     EXPECT_EQ(columnas(DAO_Reservas().ConsultarDia("2024-03-05", false),
@@ -159,7 +158,8 @@ TEST_F(DAO_ReservasTest, LosCentavosDeUnAbonoLlegamExactosAlLibroYALaCaja)
     const qint32 numero = registrar(30000.5, 0.25);
 
     EXPECT_EQ(DAO_Reservas().getReserva(numero).Abono(), Dinero::desdeDiezmilesimas(300007500));
-    EXPECT_EQ(filas("SELECT Valor FROM CXPG ORDER BY IdComanda"), QStringList({"-30000.5", "-0.25"}));
+    EXPECT_EQ(filas("SELECT Valor FROM CXPG ORDER BY IdComanda"),
+              QStringList({"-30000.5", "-0.25"}));
     EXPECT_EQ(filas("SELECT Valor FROM COMANCYG ORDER BY IdComanda"),
               QStringList({"30000.5", "0.25"}));
 }
@@ -253,8 +253,8 @@ struct CasoCambio {
     const char *especie;
 };
 
-class CambioAbonoTest : public DAO_ReservasTest, public ::testing::WithParamInterface<CasoCambio> {
-};
+class CambioAbonoTest : public DAO_ReservasTest,
+                        public ::testing::WithParamInterface<CasoCambio> {};
 
 TEST_P(CambioAbonoTest, ElAbonoYSuMedioSiguenALoAsentado)
 {
@@ -360,8 +360,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, FallaRegistroTest,
                                            CasoFalla{"LosAvisos", "COMUNICACIONES", "INSERT"}),
                          nombreFalla);
 
-class FallaCambioTest : public DAO_ReservasTest, public ::testing::WithParamInterface<CasoFalla> {
-};
+class FallaCambioTest : public DAO_ReservasTest, public ::testing::WithParamInterface<CasoFalla> {};
 
 TEST_P(FallaCambioTest, UnCambioQueFallaNoDejaNada)
 {
@@ -407,8 +406,8 @@ TEST_F(DAO_ReservasTest, ElMesDaCadaDiaReservadoUnaVezEnCualquierEstado)
 TEST_F(DAO_ReservasTest, LasSinCumplirSonLasQuinceMasRecientesDeDiasAnteriores)
 {
     for (int i = 1; i <= 20; ++i) {
-        reserva(i, QStringLiteral("CLIENTE %1").arg(i), "2024-03-25", i % 2 ? 0 : 1000,
-                "Pendiente", QDate(2024, 2, 20).addDays(i).toString(Qt::ISODate));
+        reserva(i, QStringLiteral("CLIENTE %1").arg(i), "2024-03-25", i % 2 ? 0 : 1000, "Pendiente",
+                QDate(2024, 2, 20).addDays(i).toString(Qt::ISODate));
     }
     reserva(21, "HOY", "2024-03-25", 0, "Pendiente", "2024-03-15");
     reserva(22, "CUMPLIDA", "2024-03-25", 0, "Cumplida", "2024-03-14");
@@ -419,8 +418,7 @@ TEST_F(DAO_ReservasTest, LasSinCumplirSonLasQuinceMasRecientesDeDiasAnteriores)
     QList<qint32> numeros;
     for (const clsReserva &r : pendientes)
         numeros << r.idCodigo();
-    EXPECT_EQ(numeros,
-              QList<qint32>({20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6}));
+    EXPECT_EQ(numeros, QList<qint32>({20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6}));
     ASSERT_FALSE(pendientes.isEmpty());
     EXPECT_EQ(pendientes.first().Mesa(), "");
     EXPECT_EQ(pendientes.first().Abono(), pesos(1000));

@@ -78,8 +78,8 @@ TEST_F(MetasVentasTest, SeGuardanLasMetasEscritasEnNotacionRegional)
                                      dia("13/03/2024", ""), dia("14/03/2024", "Sin Asignar"),
                                      dia("", "9.999"), dia("15/03/2024", "mucho")}));
 
-    EXPECT_EQ(guardadas(), (QStringList{"2024-03-11=1500000.00", "2024-03-12=2000.00",
-                                        "2024-03-13=200.00"}));
+    EXPECT_EQ(guardadas(),
+              (QStringList{"2024-03-11=1500000.00", "2024-03-12=2000.00", "2024-03-13=200.00"}));
 }
 
 TEST_F(MetasVentasTest, ConDecimalesLaMetaConservaSusDecimales)

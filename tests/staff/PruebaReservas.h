@@ -48,20 +48,18 @@ protected:
     // A reservation of Luisa for the 20th at 20:00 for 4 at table "7", with these deposits.
     static qint32 registrar(double efectivo, double tarjeta = 0, double consignacion = 0)
     {
-        return DAO_Reservas().RegistrarReserva(luisa(), veinte(), QStringLiteral("20:00"), 4,
-                                               QStringLiteral("7"), QStringLiteral("CUMPLEAÑOS"),
-                                               pesos(efectivo), pesos(tarjeta),
-                                               pesos(consignacion));
+        return DAO_Reservas().RegistrarReserva(
+            luisa(), veinte(), QStringLiteral("20:00"), 4, QStringLiteral("7"),
+            QStringLiteral("CUMPLEAÑOS"), pesos(efectivo), pesos(tarjeta), pesos(consignacion));
     }
     // The same reservation, changed.
     static bool modificar(qint32 numero, bool acumular, double efectivo, double tarjeta = 0,
                           double consignacion = 0)
     {
-        return DAO_Reservas().ModificarReserva(numero, luisa(), veinte(), QStringLiteral("21:30:00"),
-                                               6, QStringLiteral("7 y 8"),
-                                               QStringLiteral("CUMPLEAÑOS"), acumular,
-                                               pesos(efectivo), pesos(tarjeta),
-                                               pesos(consignacion));
+        return DAO_Reservas().ModificarReserva(
+            numero, luisa(), veinte(), QStringLiteral("21:30:00"), 6, QStringLiteral("7 y 8"),
+            QStringLiteral("CUMPLEAÑOS"), acumular, pesos(efectivo), pesos(tarjeta),
+            pesos(consignacion));
     }
 
     // The rows of a query, each its columns joined by "|".

@@ -74,11 +74,11 @@ TEST_F(RendimientoEstilistaTest, ElDiaDeUnaEstilistaConSuServicioSuAnticipoYSuTo
 {
     Recordset rs = Dao_Pw().getValorTurnosRs();
 
-    EXPECT_EQ(texto(RendimientoEstilista::filasDia(rs)),
-              (QStringList{"T:|ESTILISTA UNO|||||||",
-                           "L:501|CORTE|1|$30.000|$30.000|$0|$8.500|0%|$0",
-                           "L:0|ANTICIPO|0|$0|$0|$0|$0|0%|$-10.000",
-                           "S:|Total Empleado||$30.000|$30.000|$0|$8.500||$-10.000"}));
+    EXPECT_EQ(
+        texto(RendimientoEstilista::filasDia(rs)),
+        (QStringList{"T:|ESTILISTA UNO|||||||", "L:501|CORTE|1|$30.000|$30.000|$0|$8.500|0%|$0",
+                     "L:0|ANTICIPO|0|$0|$0|$0|$0|0%|$-10.000",
+                     "S:|Total Empleado||$30.000|$30.000|$0|$8.500||$-10.000"}));
 }
 
 TEST_F(RendimientoEstilistaTest, DosEstilistasSeSeparanYLosDecimalesSiguenElAjuste)
@@ -123,12 +123,12 @@ TEST_F(RendimientoEstilistaTest, ElHistoricoPorEmpleadoConSusHonorarios)
 
     Recordset rs = DAO_Comisiones().getComisionesHistoricasRs(desde, hasta);
 
-    EXPECT_EQ(texto(RendimientoEstilista::filasHistorico(rs)),
-              (QStringList{"T:ESTILISTA DOS||||", "L:TINTE|$50.000|$0|12,5%|$6.250",
-                           "S:Total Empleado||||$6.250", "-:||||",
-                           "T:ESTILISTA UNO||||", "L:CORTE|$30.000|$8.500|40%|$12.000",
-                           "L:ANTICIPO 15/03/2024|$0|$0|0%|$-10.000",
-                           "S:Total Empleado||||$2.000"}));
+    EXPECT_EQ(
+        texto(RendimientoEstilista::filasHistorico(rs)),
+        (QStringList{"T:ESTILISTA DOS||||", "L:TINTE|$50.000|$0|12,5%|$6.250",
+                     "S:Total Empleado||||$6.250", "-:||||", "T:ESTILISTA UNO||||",
+                     "L:CORTE|$30.000|$8.500|40%|$12.000",
+                     "L:ANTICIPO 15/03/2024|$0|$0|0%|$-10.000", "S:Total Empleado||||$2.000"}));
 }
 
 } // namespace

@@ -40,15 +40,14 @@ TEST_P(AnoConsultaTest, SoloCuatroDigitosDanUnAno)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, AnoConsultaTest,
-    ::testing::Values(CasoAno{"CuatroDigitos", "2024", 2024},
-                      CasoAno{"BlancosAlrededor", " 2023 ", 2023},
-                      CasoAno{"DosDigitos", "24", std::nullopt},
-                      CasoAno{"ConPuntoDeMiles", "2.024", std::nullopt},
-                      CasoAno{"LetraEnVezDeCero", "2O24", std::nullopt},
-                      CasoAno{"CincoDigitos", "20245", std::nullopt},
-                      CasoAno{"Vacio", "", std::nullopt}),
-    [](const auto &info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, AnoConsultaTest,
+                         ::testing::Values(CasoAno{"CuatroDigitos", "2024", 2024},
+                                           CasoAno{"BlancosAlrededor", " 2023 ", 2023},
+                                           CasoAno{"DosDigitos", "24", std::nullopt},
+                                           CasoAno{"ConPuntoDeMiles", "2.024", std::nullopt},
+                                           CasoAno{"LetraEnVezDeCero", "2O24", std::nullopt},
+                                           CasoAno{"CincoDigitos", "20245", std::nullopt},
+                                           CasoAno{"Vacio", "", std::nullopt}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace

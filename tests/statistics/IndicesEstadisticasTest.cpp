@@ -48,8 +48,9 @@ protected:
     static QList<Sentencia> sentenciasDe(const std::function<void()> &trabajo)
     {
         QList<Sentencia> leidas;
-        static const QRegularExpression tablas(QStringLiteral("\\b(CONGEN|RVENT|CostoVentaEstimado)\\b"),
-                                               QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression tablas(
+            QStringLiteral("\\b(CONGEN|RVENT|CostoVentaEstimado)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
         ConexionBD().observarSentencias([&](const QString &sql, const Parametros &p) {
             if (tablas.match(sql).hasMatch()) {
                 leidas.append({sql, p});
@@ -62,8 +63,8 @@ protected:
 
     static QStringList plan(const Sentencia &s)
     {
-        Recordset rs = ConexionBD().Query(QStringLiteral("EXPLAIN QUERY PLAN ") + s.sql,
-                                          s.parametros);
+        Recordset rs =
+            ConexionBD().Query(QStringLiteral("EXPLAIN QUERY PLAN ") + s.sql, s.parametros);
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
         QStringList pasos;
         for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
@@ -77,8 +78,8 @@ TEST_P(IndicesEstadisticasTest, NingunaLecturaRecorreTodaLaHistoria)
 {
     // A full read of either table, under its name or an alias ("SCAN CONGEN", "SCAN C",
     // "SCAN R USING INDEX ..." walks the whole table through an index just the same).
-    static const QRegularExpression recorrido(
-        QStringLiteral("^SCAN (CONGEN|RVENT|C|R)\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression recorrido(QStringLiteral("^SCAN (CONGEN|RVENT|C|R)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
 
     const QList<Sentencia> sentencias = sentenciasDe(GetParam().consultar);
 
@@ -102,12 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPlan{"MediosDePagoDelMes", [] { EstadisticaVentas().VentasMedioPago(6, 2024); },
                  "ix_rvent_fecha_concepto"},
         CasoPlan{"CruceDeProductosDelMes",
-                 [] { EstadisticaVentas().CruceProductos(6, 2024, "Ventas", {"101", "102"}); },
+                 [] {
+                     EstadisticaVentas().CruceProductos(6, 2024, "Ventas", {"101", "102"});
+                 },
                  "ix_rvent_concepto_fecha"},
         CasoPlan{"RelacionDeFacturasDelMes", [] { RelacionFacturasMes::Cargar(6, 2024); },
                  "ix_congen_concepto_fecha"},
-        CasoPlan{"UnidadesPorDia",
-                 [] { DAO_Rvent().UnidadesVendidasProductoMes(6, 2024, {}); },
+        CasoPlan{"UnidadesPorDia", [] { DAO_Rvent().UnidadesVendidasProductoMes(6, 2024, {}); },
                  "ix_rvent_concepto_fecha"},
         CasoPlan{"ValoresPorDiaDeUnArea",
                  [] { DAO_Rvent().ValorVendidasProductoMes(6, 2024, "BAR"); },
@@ -124,8 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "ix_rvent_concepto_fecha"},
         CasoPlan{"GastosDelAno", [] { DAO_Rvent().getUnidadesGastosMes(2024, 0, 0); },
                  "ix_rvent_concepto_fecha"},
-        CasoPlan{"ComprasYGastosDelAno",
-                 [] { DAO_Rvent().getValorCompraGastosMes(2024, 0, 0); },
+        CasoPlan{"ComprasYGastosDelAno", [] { DAO_Rvent().getValorCompraGastosMes(2024, 0, 0); },
                  "ix_rvent_concepto_fecha"},
         CasoPlan{"CostoCalculadoDelAno",
                  [] { DAO_Rvent().TablaCostoUtilidad("2024-01-01", "2024-12-31"); },

@@ -53,9 +53,9 @@ protected:
 
     static void grupo(const QString &codigo, const QString &nombre)
     {
-        ASSERT_GE(ConexionBD().comando(
-                      QStringLiteral("INSERT INTO PUAB (Codigo, Nombre) VALUES (?, ?)"),
-                      {codigo, nombre}),
-                  0);
+        ASSERT_GE(
+            ConexionBD().comando(QStringLiteral("INSERT INTO PUAB (Codigo, Nombre) VALUES (?, ?)"),
+                                 {codigo, nombre}),
+            0);
     }
 };

@@ -31,10 +31,10 @@ TEST_F(RelacionFacturasMesTest, LaBaseYElIvaSalenDelImpuestoRegistradoEnLaFactur
 
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
-    EXPECT_THAT(filas(l.tabla), ElementsAre("11/03/2024|5|21.667|1.733|23.400|Tarjeta|100",
-                                            "Selección||||||",
-                                            "Tarjeta|---->|21.667|1.733|23.400||",
-                                            "Efectivo|--->|||||", "Total|---->|21.667|1.733|23.400||"));
+    EXPECT_THAT(filas(l.tabla),
+                ElementsAre("11/03/2024|5|21.667|1.733|23.400|Tarjeta|100", "Selección||||||",
+                            "Tarjeta|---->|21.667|1.733|23.400||", "Efectivo|--->|||||",
+                            "Total|---->|21.667|1.733|23.400||"));
     EXPECT_THAT(l.filasTarjeta, ElementsAre(0));
     EXPECT_EQ(l.filaSeleccion, 1);
 }
@@ -54,8 +54,9 @@ TEST_F(RelacionFacturasMesTest, UnaFacturaAlDiecinueveNoSeDivideEntreUnoPuntoCer
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
     ASSERT_GE(l.tabla.RecordCount(), 2);
-    EXPECT_THAT(filas(l.tabla).mid(0, 2), ElementsAre("11/03/2024|5|10.000|1.900|11.900|Efectivo|200",
-                                                      "11/03/2024|5|5.000|0|5.000|Efectivo|300"));
+    EXPECT_THAT(filas(l.tabla).mid(0, 2),
+                ElementsAre("11/03/2024|5|10.000|1.900|11.900|Efectivo|200",
+                            "11/03/2024|5|5.000|0|5.000|Efectivo|300"));
 }
 
 TEST_F(RelacionFacturasMesTest, TarjetaYEfectivoDeUnaFacturaSonDosFilasUnaEnCadaTotal)

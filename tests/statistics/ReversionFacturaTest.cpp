@@ -251,18 +251,14 @@ TEST_F(ReversionFacturaTest, LaCuentaActivaEsSoloUnaDeLasCuentasDeLaFactura)
     const QVariantMap facturada{{"Estado", "Cancelado"}, {"IdFactura", 1300}};
     venta("3", "1001", -1, 2500, 0, facturada);
     venta("4", "1001", -1, 2500, 0, facturada);
-    venta("9", "1001", 0, 0, 0,
-          {{"NombreProducto", "Registro de Control"}, {"Estado", "Cancelado"},
-           {"IdFactura", 1300}});
+    venta(
+        "9", "1001", 0, 0, 0,
+        {{"NombreProducto", "Registro de Control"}, {"Estado", "Cancelado"}, {"IdFactura", 1300}});
     const struct {
         QStringList pendientes; // accounts given a pending line, in this order
         QString activa;
     } casos[] = {
-        {{}, ""},
-        {{"8"}, ""},
-        {{"9"}, ""},
-        {{"8", "4", "3"}, "4"},
-        {{"3", "4"}, "3"},
+        {{}, ""}, {{"8"}, ""}, {{"9"}, ""}, {{"8", "4", "3"}, "4"}, {{"3", "4"}, "3"},
     };
     for (const auto &caso : casos) {
         ConexionBD().comando("DELETE FROM COMANDAS WHERE Estado = 'Pendiente'");

@@ -121,7 +121,8 @@ void PrintTo(const CasoCodigo &caso, std::ostream *os)
     *os << caso.nombre;
 }
 
-class NuevoCodigoTest : public DAO_InventarTest, public ::testing::WithParamInterface<CasoCodigo> {};
+class NuevoCodigoTest : public DAO_InventarTest,
+                        public ::testing::WithParamInterface<CasoCodigo> {};
 
 TEST_P(NuevoCodigoTest, ElSiguienteCodigoEsElMayorNumeroDeLaClaseMasUno)
 {
@@ -142,12 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCodigo{"ClaseVacia", "1201", {}, {}, 12010001},
         CasoCodigo{"SiguienteSerial", "1201", {"12010001", "12010002"}, {}, 12010003},
         CasoCodigo{"LaFilaDeLaClaseNoCuenta", "1201", {"1201"}, {}, 12010001},
-        CasoCodigo{"UnCodigoViejoMasCortoNuncaGana", "1201", {"12010002", "120199"}, {},
-                   12010003},
+        CasoCodigo{"UnCodigoViejoMasCortoNuncaGana", "1201", {"12010002", "120199"}, {}, 12010003},
         CasoCodigo{"NumericoNoTexto", "1201", {"12010009", "12010010"}, {}, 12010011},
         CasoCodigo{"OtraClaseNoCuenta", "1201", {"12020001", "12000009"}, {}, 12010001},
-        CasoCodigo{"ElCodigoDeUnInsumoBorradoNoVuelve", "1201", {"12010001"}, {"12010007"},
-                   12010008},
+        CasoCodigo{
+            "ElCodigoDeUnInsumoBorradoNoVuelve", "1201", {"12010001"}, {"12010007"}, 12010008},
         CasoCodigo{"PrefijoConCeroInicial", "0111", {"1110004"}, {}, 1110005},
         CasoCodigo{"PrefijoConCeroGuardadoConCeros", "0111", {"01110006"}, {}, 1110007}),
     [](const auto &info) { return std::string(info.param.nombre); });
@@ -375,12 +375,11 @@ protected:
     void SetUp() override
     {
         DAO_InventarTest::SetUp();
-        ConexionBD().comando(
-            "INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Medida) VALUES "
-            "('2001', 'GRUPO', 'Materia Prima', 'Unidad'), "
-            "('20010001', 'TOMATE', 'Materia Prima', 'Kilo'), "
-            "('20010002', 'HUEVO', 'Materia Prima', 'Unidad'), "
-            "('20010003', 'SALSA', 'Producto Terminado', 'Unidad')");
+        ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Medida) VALUES "
+                             "('2001', 'GRUPO', 'Materia Prima', 'Unidad'), "
+                             "('20010001', 'TOMATE', 'Materia Prima', 'Kilo'), "
+                             "('20010002', 'HUEVO', 'Materia Prima', 'Unidad'), "
+                             "('20010003', 'SALSA', 'Producto Terminado', 'Unidad')");
         ConexionBD().comando("INSERT INTO INVENTAR (Nombre, Codigo, Control) VALUES "
                              "('SERVICIOS', 519530001, 3), ('ARRIENDO', 512010001, 7)");
     }
@@ -507,10 +506,10 @@ TEST_F(DAO_InventarTest, ElUltimoConteoSeGuardaSoloEnUnInsumoQueExiste)
 
 TEST_F(DAO_InventarTest, LosCostosDelCierreTomanLaUltimaCompraYLaRecetaFija)
 {
-    fila("10010001", "HARINA", "10010001");        // bought: its purchase gives its cost
-    fila("10010002", "SAL", "10010002");           // never bought: keeps 1500
-    fila("10010050", "PAN", "10010050");           // fixed recipe: its recipe cost
-    fila("10010060", "HAMBURGUESA", "10010060");   // side dishes only: keeps its cost
+    fila("10010001", "HARINA", "10010001");      // bought: its purchase gives its cost
+    fila("10010002", "SAL", "10010002");         // never bought: keeps 1500
+    fila("10010050", "PAN", "10010050");         // fixed recipe: its recipe cost
+    fila("10010060", "HAMBURGUESA", "10010060"); // side dishes only: keeps its cost
     // The close's purchase row in the stock ledger: 4 at a unit cost of 2300.
     ConexionBD().comando("INSERT INTO movinv (Codigo, Concepto, Fecha, Cantidad, Costo) VALUES "
                          "('10010001', 'Compra', '2024-03-04', 4, 2300)");
@@ -523,8 +522,7 @@ TEST_F(DAO_InventarTest, LosCostosDelCierreTomanLaUltimaCompraYLaRecetaFija)
 
     EXPECT_THAT(columna("SELECT Codigo || '=' || CAST(Costo AS INTEGER) FROM INSUMOS ORDER BY "
                         "Codigo"),
-                ElementsAre("10010001=2300", "10010002=1500", "10010050=1150",
-                            "10010060=1500"));
+                ElementsAre("10010001=2300", "10010002=1500", "10010050=1150", "10010060=1500"));
     EXPECT_THAT(dao.getProductosRecetaFija(), ElementsAre("10010050"));
 }
 

@@ -121,8 +121,8 @@ QStringList volcadoMovimientos()
     Recordset mov = ConexionBD().Query("SELECT * FROM movinvhoy ORDER BY ID");
     const qint64 primero = mov.entero("ID");
     const auto celda = [](const QVariant &v) {
-        return QString::fromLatin1(v.metaType().name() ? v.metaType().name() : "-") + u':'
-               + (v.isNull() ? QStringLiteral("Null") : v.toString());
+        return QString::fromLatin1(v.metaType().name() ? v.metaType().name() : "-") + u':' +
+               (v.isNull() ? QStringLiteral("Null") : v.toString());
     };
     for (; !mov.eof(); mov.MoveNext()) {
         QStringList celdas{QString::number(mov.entero("ID") - primero)};
@@ -367,8 +367,8 @@ TEST_P(RegistroDocumentoTest, LaCantidadLlevaElSignoDelDocumentoYElCostoEsElUnit
 {
     const CasoDocumento c = GetParam();
 
-    ASSERT_TRUE(DAO_MovInv().registrarDocumento(linea(c.concepto, c.cantidad, 12000),
-                                                "ABC0500100001", 0));
+    ASSERT_TRUE(
+        DAO_MovInv().registrarDocumento(linea(c.concepto, c.cantidad, 12000), "ABC0500100001", 0));
 
     Recordset rs = ConexionBD().Query("SELECT * FROM movinvhoy");
     ASSERT_EQ(rs.RecordCount(), 1);
@@ -379,8 +379,7 @@ TEST_P(RegistroDocumentoTest, LaCantidadLlevaElSignoDelDocumentoYElCostoEsElUnit
     EXPECT_TRUE(rs.Fields("Confirmado").toBool());
     EXPECT_EQ(rs.texto("NumeroRR"), "15");
     EXPECT_EQ(rs.texto("Usuario"), "CAJERO 'A'");
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM INSUMOS WHERE Codigo = '20010001' AND Costo = 3000"),
-              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM INSUMOS WHERE Codigo = '20010001' AND Costo = 3000"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 16 AND "
                      "Destino = 'ABC0500100001'"),
               1);
@@ -678,7 +677,8 @@ TEST_F(DAO_MovInvTest, UnaCantidadCalculadaSeGuardaRedondeadaASeisDecimales)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy WHERE Cantidad = -0.9"), 1);
 }
 
-// ---- Removing a movement of the open day ---------------------------------------------------------
+// ---- Removing a movement of the open day
+// ---------------------------------------------------------
 
 TEST_F(DAO_MovInvTest, EliminarUnMovimientoDejaSuAvisoYSuAuditoria)
 {
@@ -724,7 +724,8 @@ TEST_F(DAO_MovInvTest, UnaEliminacionQueFallaNoCambiaNinguna_Tabla)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 1) << "only the row's own 'A'";
 }
 
-// ---- Reads of the open day and of history ----------------------------------------------------------
+// ---- Reads of the open day and of history
+// ----------------------------------------------------------
 
 class LecturasTest : public DAO_MovInvTest {
 protected:
@@ -767,8 +768,7 @@ protected:
 
 TEST_F(LecturasTest, ElMovimientoDeHoySumaPorInsumoSinConteosNiDiferencias)
 {
-    EXPECT_THAT(comoTexto(DAO_MovInv().getMovimientoHoyPorInsumo()),
-                ::testing::ElementsAre("||0"))
+    EXPECT_THAT(comoTexto(DAO_MovInv().getMovimientoHoyPorInsumo()), ::testing::ElementsAre("||0"))
         << "no movement: one blank entry";
     hoy("20010001", "HARINA", "Compra", 10);
     hoy("20010001", "HARINA", "Producto Preparado para la Venta", -2.5);
@@ -828,8 +828,8 @@ TEST_F(LecturasTest, LasSumasDeHistoriaDejanFueraLasDiferencias)
     QStringList filas;
     for (; !rs.eof(); rs.MoveNext())
         filas << rs.texto("Nombre") + "|" + rs.texto("Concepto") + "|" + rs.texto("UNIDAD");
-    EXPECT_THAT(filas, ::testing::ElementsAre("HARINA|Compra|", "HARINA|Producto Vendido|",
-                                              "SAL|Compra|"));
+    EXPECT_THAT(
+        filas, ::testing::ElementsAre("HARINA|Compra|", "HARINA|Producto Vendido|", "SAL|Compra|"));
     EXPECT_THAT(dao.FechasMovimiento(3, 2024), ::testing::ElementsAre("10", "11", "12"));
     EXPECT_THAT(dao.FechasMovimiento(4, 2024), ::testing::ElementsAre(""));
 }
@@ -964,16 +964,17 @@ TEST_F(LecturasTest, UnMovimientoQueTomaSuCostoViajaDeNuevoConElCosto)
                       .arg(rs.texto("Campo1").toLongLong() - primero)
                       .arg(rs.numero(campoCosto))
                       .arg(rs.texto("Funcion"), rs.texto("Destino"));
-    EXPECT_EQ(salida, (QStringList{"0|0|A|000000000000000", "0|0|A|ABC007",
-                                   "1|0|A|000000000000000", "2|0|A|000000000000000",
-                                   "2|0|A|ABC007", "3|900|A|000000000000000", "3|900|A|ABC007",
-                                   "0|1800|A|000000000000000", "0|1800|A|ABC007",
-                                   "1|1800|A|000000000000000"}))
+    EXPECT_EQ(salida,
+              (QStringList{"0|0|A|000000000000000", "0|0|A|ABC007", "1|0|A|000000000000000",
+                           "2|0|A|000000000000000", "2|0|A|ABC007", "3|900|A|000000000000000",
+                           "3|900|A|ABC007", "0|1800|A|000000000000000", "0|1800|A|ABC007",
+                           "1|1800|A|000000000000000"}))
         << "the supply without cost and the purchase with its own are not sent again";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy WHERE Costo = 1800"), 2);
 }
 
-// ---- Physical counts -----------------------------------------------------------------------------
+// ---- Physical counts
+// -----------------------------------------------------------------------------
 
 class ConteoTest : public LecturasTest {
 protected:
@@ -989,8 +990,8 @@ protected:
     static QStringList filasDelDia()
     {
         QStringList r;
-        Recordset rs = ConexionBD().Query(
-            "SELECT Concepto, Cantidad, Control FROM movinv WHERE Fecha = '2024-03-14' ORDER BY ID");
+        Recordset rs = ConexionBD().Query("SELECT Concepto, Cantidad, Control FROM movinv WHERE "
+                                          "Fecha = '2024-03-14' ORDER BY ID");
         for (; !rs.eof(); rs.MoveNext())
             r << QStringLiteral("%1|%2|%3")
                      .arg(rs.texto("Concepto"))
@@ -1041,7 +1042,8 @@ TEST_F(ConteoTest, ElConteoGuardaSusTextosYSuUsuario)
 {
     ASSERT_TRUE(DAO_MovInv().registrarInventario("20010001", 5));
 
-    Recordset rs = ConexionBD().Query("SELECT * FROM movinv WHERE Fecha = '2024-03-14' ORDER BY ID");
+    Recordset rs =
+        ConexionBD().Query("SELECT * FROM movinv WHERE Fecha = '2024-03-14' ORDER BY ID");
     ASSERT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs.texto("Nombre"), QStringLiteral("HARINA"));
     EXPECT_EQ(rs.texto("Detalle"), QStringLiteral("Realizado 15/03/2024 a las  12:30:45"));
@@ -1057,15 +1059,15 @@ TEST_F(ConteoTest, ElConteoGuardaSusTextosYSuUsuario)
 TEST_F(ConteoTest, UnSegundoConteoDelDiaReemplazaAlPrimeroYSuDiferencia)
 {
     ASSERT_TRUE(DAO_MovInv().registrarInventario("20010001", 5));
-    const QString conteo = QString::number(contar("SELECT ID FROM movinv WHERE Concepto = "
-                                                  "'Registro Inventario' AND Fecha = '2024-03-14'"));
+    const QString conteo =
+        QString::number(contar("SELECT ID FROM movinv WHERE Concepto = "
+                               "'Registro Inventario' AND Fecha = '2024-03-14'"));
     const QString faltante =
         QString::number(contar("SELECT ID FROM movinv WHERE Concepto = 'Faltante'"));
 
     ASSERT_TRUE(DAO_MovInv().registrarInventario("20010001", 9));
 
-    EXPECT_THAT(filasDelDia(),
-                ::testing::ElementsAre("Registro Inventario|9|2", "Sobrante|2|2"));
+    EXPECT_THAT(filasDelDia(), ::testing::ElementsAre("Registro Inventario|9|2", "Sobrante|2|2"));
     EXPECT_THAT(
         [] {
             QStringList r;
@@ -1114,7 +1116,8 @@ TEST_P(ConteoFalloTest, UnConteoQueFallaNoCambiaNingunaTabla)
         for (const char *sql :
              {"SELECT COUNT(*) FROM movinv", "SELECT COUNT(*) FROM COMUNICACIONES",
               "SELECT COUNT(*) FROM CORRECCIONES", "SELECT SUM(Cantidad) FROM movinv",
-              "SELECT UInvC FROM INSUMOS", "SELECT COUNT(*) FROM INSUMOS WHERE UInvF = '2024-03-14'"})
+              "SELECT UInvC FROM INSUMOS",
+              "SELECT COUNT(*) FROM INSUMOS WHERE UInvF = '2024-03-14'"})
             r << QString::number(contar(sql));
         return r;
     };
@@ -1127,13 +1130,13 @@ TEST_P(ConteoFalloTest, UnConteoQueFallaNoCambiaNingunaTabla)
     EXPECT_EQ(foto(), antes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ConteoFalloTest,
-    ::testing::Values(CasoFallo{"LaDiferencia", "movinv", "INSERT", "NEW.Concepto = 'Sobrante'"},
-                      CasoFallo{"ElInsumo", "INSUMOS", "UPDATE", ""},
-                      CasoFallo{"ElBorradoDelPrimero", "movinv", "DELETE", ""},
-                      CasoFallo{"ElAviso", "COMUNICACIONES", "INSERT", ""}),
-    [](const auto &info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, ConteoFalloTest,
+                         ::testing::Values(CasoFallo{"LaDiferencia", "movinv", "INSERT",
+                                                     "NEW.Concepto = 'Sobrante'"},
+                                           CasoFallo{"ElInsumo", "INSUMOS", "UPDATE", ""},
+                                           CasoFallo{"ElBorradoDelPrimero", "movinv", "DELETE", ""},
+                                           CasoFallo{"ElAviso", "COMUNICACIONES", "INSERT", ""}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(ConteoTest, UnInsumoQueNoExisteNoSeCuenta)
 {
@@ -1238,7 +1241,8 @@ TEST_F(ConteoTest, RecalcularComparaCadaParDeConteosSeguidosConLoMovidoEntreEllo
     EXPECT_THAT(vistas, ::testing::ElementsAre("Faltante|2024-03-14|1", "Sobrante|2024-03-16|1"));
 }
 
-// ---- Closing balances -------------------------------------------------------------------------------
+// ---- Closing balances
+// -------------------------------------------------------------------------------
 
 TEST_F(ConteoTest, ElSaldoDelCierreEsElConteoMasLoMovidoDespues)
 {

@@ -132,12 +132,12 @@ TEST_F(InsumosEditorTest, LaBusquedaDeInsumosDaLasMismasFilasConPocasOMuchasCoin
     QStringList productos;
     QVariantList valoresInsumos;
     QVariantList valoresProductos;
-    for (const auto &[palabra, serie, cada] :
-         {std::tuple{QStringLiteral("VINO"), 40010000, 10},
-          std::tuple{QStringLiteral("RON"), 40020000, 20}}) {
+    for (const auto &[palabra, serie, cada] : {std::tuple{QStringLiteral("VINO"), 40010000, 10},
+                                               std::tuple{QStringLiteral("RON"), 40020000, 20}}) {
         for (int n = 1; n <= 120; ++n) {
             const QString codigo = QString::number(serie + n);
-            const QString nombre = QStringLiteral("%1 %2").arg(palabra).arg(n, 3, 10, QLatin1Char('0'));
+            const QString nombre =
+                QStringLiteral("%1 %2").arg(palabra).arg(n, 3, 10, QLatin1Char('0'));
             const bool presentacion = palabra == QLatin1String("VINO") && n == 30;
             insumos << QStringLiteral("(?, ?, 'Materia Prima', 'Unidad', 1, ?)");
             valoresInsumos << codigo << nombre
@@ -149,11 +149,13 @@ TEST_F(InsumosEditorTest, LaBusquedaDeInsumosDaLasMismasFilasConPocasOMuchasCoin
         }
     }
     ASSERT_EQ(ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Medida, "
-                                   "Cantidad, Padre) VALUES " + insumos.join(','),
+                                   "Cantidad, Padre) VALUES " +
+                                       insumos.join(','),
                                    valoresInsumos),
               240);
     ASSERT_EQ(ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria) "
-                                   "VALUES " + productos.join(','),
+                                   "VALUES " +
+                                       productos.join(','),
                                    valoresProductos),
               222);
 
@@ -181,8 +183,9 @@ TEST_F(InsumosEditorTest, LaBusquedaDeInsumosDaLasMismasFilasConPocasOMuchasCoin
     };
     for (const Caso &c : casos) {
         QStringList vistas;
-        Recordset rs = ConexionBD().Query(dao.getNombresInsumosSql(c.resultados, c.raiz),
-                                          {Nombrado("Item", QStringLiteral("%%1%").arg(c.tecleado))});
+        Recordset rs =
+            ConexionBD().Query(dao.getNombresInsumosSql(c.resultados, c.raiz),
+                               {Nombrado("Item", QStringLiteral("%%1%").arg(c.tecleado))});
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
         for (; !rs.eof(); rs.MoveNext())
             vistas << rs.texto("NOMBRE") + (rs.texto("ESPRODUCTO") == "True" ? "P" : "");
@@ -213,8 +216,8 @@ TEST_F(InsumosEditorTest, LaBusquedaDeInsumosDistingueAcentosYTomaComodinesComoL
     const QString sql = dao.getNombresInsumosSql(0, false);
     const auto nombres = [&](const QString &tecleado) {
         QStringList r;
-        Recordset rs = ConexionBD().Query(
-            sql, {Nombrado("Item", '%' + TextoLike::literal(tecleado) + '%')});
+        Recordset rs =
+            ConexionBD().Query(sql, {Nombrado("Item", '%' + TextoLike::literal(tecleado) + '%')});
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
         for (; !rs.eof(); rs.MoveNext())
             r << rs.texto("NOMBRE") + (rs.texto("ESPRODUCTO") == "True" ? " P" : "");

@@ -16,7 +16,10 @@
 namespace {
 std::atomic<int> databaseCounter{0};
 
-QString serverUri() { return qEnvironmentVariable("ZAFIRO_TEST_PG"); }
+QString serverUri()
+{
+    return qEnvironmentVariable("ZAFIRO_TEST_PG");
+}
 
 QString withDatabase(const QString &uri, const QString &database)
 {
@@ -94,17 +97,17 @@ QString postgresTemplate(clsConnAdmin &admin, QString *error)
     // Test processes run side by side: one builds the template while the others wait.
     if (!admin.execRaw(QStringLiteral("SELECT pg_advisory_lock(7263542)"), error))
         return {};
-    Recordset exists = admin.Query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"),
-                                   {candidate});
+    Recordset exists =
+        admin.Query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {candidate});
     bool ok = exists.ok();
     if (ok && exists.eof()) {
-        ok = admin.execRaw(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'")
-                               .arg(candidate),
-                           error);
+        ok = admin.execRaw(
+            QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(candidate),
+            error);
         if (ok) {
             clsConnAdmin conn(withDatabase(serverUri(), candidate));
-            ok = conn.execRaw(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"), error)
-                 && migrate(conn, error);
+            ok = conn.execRaw(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"), error) &&
+                 migrate(conn, error);
             conn.cerrar();
             if (!ok)
                 admin.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(candidate));
@@ -121,9 +124,8 @@ QString postgresTemplate(clsConnAdmin &admin, QString *error)
 
 bool BaseDatosPrueba::motorPostgres()
 {
-    return qEnvironmentVariable("ZAFIRO_TEST_ENGINE").compare(QStringLiteral("postgresql"),
-                                                              Qt::CaseInsensitive)
-           == 0;
+    return qEnvironmentVariable("ZAFIRO_TEST_ENGINE")
+               .compare(QStringLiteral("postgresql"), Qt::CaseInsensitive) == 0;
 }
 
 int BaseDatosPrueba::comprobarMotor()

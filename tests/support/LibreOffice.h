@@ -14,8 +14,7 @@
 // (formatted by its number format) or, when comoSeMuestran is false, its value (numbers in the
 // plain point notation). Nothing when LibreOffice is not installed; a line "(error ...)" when it
 // failed.
-inline std::optional<QStringList> csvDeLibreOffice(const QString &libro,
-                                                   bool comoSeMuestran = true)
+inline std::optional<QStringList> csvDeLibreOffice(const QString &libro, bool comoSeMuestran = true)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
     if (soffice.isEmpty()) {
@@ -31,8 +30,7 @@ inline std::optional<QStringList> csvDeLibreOffice(const QString &libro,
               // The ninth token: save the cells as shown.
               QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,") +
                   (comoSeMuestran ? QStringLiteral("true") : QStringLiteral("false")),
-              "--outdir",
-              info.absolutePath(), libro});
+              "--outdir", info.absolutePath(), libro});
     if (!lo.waitForFinished(120000) || lo.exitCode() != 0) {
         return QStringList{QStringLiteral("(error ") +
                            QString::fromUtf8(lo.readAllStandardError()) + QLatin1Char(')')};

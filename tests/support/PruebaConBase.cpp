@@ -72,9 +72,9 @@ void PruebaConBase::reparaLasTablas()
     ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
     for (; !rs.eof(); rs.MoveNext()) {
         const QString nombre = rs.texto(QStringLiteral("nombre"));
-        ASSERT_TRUE(ConexionBD().execRaw(
-            base->esPostgres()
-                ? QStringLiteral("DROP TRIGGER %1 ON %2").arg(nombre, rs.texto(QStringLiteral("tabla")))
-                : QStringLiteral("DROP TRIGGER %1").arg(nombre)));
+        ASSERT_TRUE(ConexionBD().execRaw(base->esPostgres()
+                                             ? QStringLiteral("DROP TRIGGER %1 ON %2")
+                                                   .arg(nombre, rs.texto(QStringLiteral("tabla")))
+                                             : QStringLiteral("DROP TRIGGER %1").arg(nombre)));
     }
 }

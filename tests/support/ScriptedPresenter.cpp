@@ -128,7 +128,7 @@ std::optional<QString> ScriptedPresenter::askMasked(const QString &prompt, const
 }
 
 std::optional<QString> ScriptedPresenter::askText(const QString &prompt, const QString &title,
-                                                 const QString &initial)
+                                                  const QString &initial)
 {
     m_shown.append({Kind::Question, prompt, title});
     m_lastInitial = initial;

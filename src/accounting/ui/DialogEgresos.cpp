@@ -142,8 +142,8 @@ void DialogEgresos::Reiniciar()
     ButtonGrabar->hide();
     ComboTipoGasto->clear();
     txtNombre->CargarArray(m_inventar.ListaNombresGastos(QString()));
-    ComboTipoGasto->addItems({QStringLiteral("ACTIVOS"), QStringLiteral("GASTOS"),
-                              QStringLiteral("PATRIMONIO")});
+    ComboTipoGasto->addItems(
+        {QStringLiteral("ACTIVOS"), QStringLiteral("GASTOS"), QStringLiteral("PATRIMONIO")});
     ComboTipoGasto->setPlaceholderText(kSeleccione);
     ComboTipoGasto->setCurrentIndex(-1);
     listaCodigoContable->clear();
@@ -211,7 +211,8 @@ void DialogEgresos::CargarCuentasClase(int clase)
     Recordset rs = m_konta.CuentasArbolPuc(m_codigoCuenta);
     listaCodigoContable->clear();
     listaCodigoContable->setColumnCount(2);
-    listaCodigoContable->setHorizontalHeaderLabels({QStringLiteral("codigo"), QStringLiteral("nombre")});
+    listaCodigoContable->setHorizontalHeaderLabels(
+        {QStringLiteral("codigo"), QStringLiteral("nombre")});
     listaCodigoContable->setColumnWidth(0, 110);
     listaCodigoContable->setRowCount(rs.ok() ? rs.RecordCount() : 0);
     for (int f = 0; rs.ok() && !rs.eof(); rs.MoveNext(), ++f) {
@@ -243,8 +244,8 @@ void DialogEgresos::CuentaElegida(int fila)
 void DialogEgresos::Grabar()
 {
     // A sub-account is stored as its first auxiliary, an auxiliary as it is.
-    const QString codigo = m_codigoCuenta.size() < 7 ? m_codigoCuenta + QStringLiteral("001")
-                                                     : m_codigoCuenta;
+    const QString codigo =
+        m_codigoCuenta.size() < 7 ? m_codigoCuenta + QStringLiteral("001") : m_codigoCuenta;
     const QString tipo = ComboTipoGasto->currentText();
     if (m_modo == QLatin1String("Inventario")) {
         FichaItemInventar item;

@@ -13,10 +13,13 @@ FrmPuc::FrmPuc(QWidget *parent) : QWidget(parent)
     m_marco = new QFrame(this);
     m_marco->setObjectName(QStringLiteral("Frame1"));
     auto *fila = new QHBoxLayout(m_marco);
-    const QStringList textos{QStringLiteral("Nuevo Insumo"),       QStringLiteral("Receta"),
+    const QStringList textos{QStringLiteral("Nuevo Insumo"),
+                             QStringLiteral("Receta"),
                              QStringLiteral("Gestion de Produccion"),
-                             QStringLiteral("Remision Productos"), QStringLiteral("Recepcion Insumos"),
-                             QStringLiteral("Cierre"),             QStringLiteral("Dinamica"),
+                             QStringLiteral("Remision Productos"),
+                             QStringLiteral("Recepcion Insumos"),
+                             QStringLiteral("Cierre"),
+                             QStringLiteral("Dinamica"),
                              QStringLiteral("7")};
     for (int i = 0; i < textos.size(); ++i) {
         auto *b = new QPushButton(textos.at(i), m_marco);

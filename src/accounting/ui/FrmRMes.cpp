@@ -235,7 +235,8 @@ void FrmRMes::construirPaneles()
         boton->setObjectName(QStringLiteral("cmdExportar"));
         g->addWidget(boton, 4, 1);
     }
-    cpxExportar->setGeometry(5880 / modTabla::kTwipsPorPixel, 3240 / modTabla::kTwipsPorPixel, 5295 / modTabla::kTwipsPorPixel, 1815 / modTabla::kTwipsPorPixel);
+    cpxExportar->setGeometry(5880 / modTabla::kTwipsPorPixel, 3240 / modTabla::kTwipsPorPixel,
+                             5295 / modTabla::kTwipsPorPixel, 1815 / modTabla::kTwipsPorPixel);
     cpxExportar->hide();
     connect(cpxExportar, &ControlPanelXP::MouseMove, this, [this] {
         cpxExportar->hide();
@@ -252,8 +253,9 @@ void FrmRMes::construirPaneles()
     for (F formulario : {F::Retencion350, F::Ica102, F::Iva300}) {
         auto *marco = new PanelFormularioImpuesto(formulario, this);
         marco->move(15120 / modTabla::kTwipsPorPixel, 0);
-        connect(marco, &PanelFormularioImpuesto::MarcarPosicion, this,
-                [this] { Label2->move(1140 / modTabla::kTwipsPorPixel, 995 / modTabla::kTwipsPorPixel); });
+        connect(marco, &PanelFormularioImpuesto::MarcarPosicion, this, [this] {
+            Label2->move(1140 / modTabla::kTwipsPorPixel, 995 / modTabla::kTwipsPorPixel);
+        });
     }
     FrmTercero = new PanelRegistroTercero(this);
     connect(FrmTercero, &PanelRegistroTercero::Salir, this, [this] {
@@ -515,7 +517,8 @@ void FrmRMes::RegenerarSaldosIniciales()
 
 void FrmRMes::MostrarPanelFactura(int tipo)
 {
-    cxpFactura->move(240 / modTabla::kTwipsPorPixel, m_menu->height() + 120 / modTabla::kTwipsPorPixel);
+    cxpFactura->move(240 / modTabla::kTwipsPorPixel,
+                     m_menu->height() + 120 / modTabla::kTwipsPorPixel);
     cxpFactura->Mostrar(tipo);
 }
 

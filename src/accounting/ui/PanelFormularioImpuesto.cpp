@@ -143,7 +143,8 @@ bool PanelFormularioImpuesto::eventFilter(QObject *objeto, QEvent *evento)
     if (m_formulario != Formulario::Iva300)
         return QFrame::eventFilter(objeto, evento);
     if (objeto == m_imagen && evento->type() == QEvent::MouseMove) {
-        m_posicion = static_cast<QMouseEvent *>(evento)->position().toPoint() * modTabla::kTwipsPorPixel;
+        m_posicion =
+            static_cast<QMouseEvent *>(evento)->position().toPoint() * modTabla::kTwipsPorPixel;
     } else if (objeto == m_imagen && evento->type() == QEvent::MouseButtonPress) {
         emit MarcarPosicion();
         ModuleMsg::MensajeSimple(

@@ -39,7 +39,7 @@ namespace {
 const QString kTituloRegistro = QStringLiteral("Registro de producto");
 const QString kSeleccione = QStringLiteral("Seleccione Uno");
 constexpr qint64 kLimiteImagen = 5000; // bytes
-constexpr int kLargoNombre = 200;       // characters the stock item and the product keep
+constexpr int kLargoNombre = 200;      // characters the stock item and the product keep
 constexpr double kMayorPrecio = 999999999999.0;
 
 } // namespace

@@ -263,10 +263,9 @@ void dlgPromocion::cmdGuardar_Click()
         txtValor->setFocus();
         return;
     }
-    const bool guardado =
-        DAO_Comandas().setPromocion(idPromocion, txtPromocion->toPlainText(),
-                                    txtCondicion->toPlainText(),
-                                    dtpHoraInicial->time(), dtpHoraFinal->time(), *valor);
+    const bool guardado = DAO_Comandas().setPromocion(
+        idPromocion, txtPromocion->toPlainText(), txtCondicion->toPlainText(),
+        dtpHoraInicial->time(), dtpHoraFinal->time(), *valor);
     if (!guardado) {
         ModuleMsg::MensajeError(QStringLiteral("Error en el registro"));
         return;

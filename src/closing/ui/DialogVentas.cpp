@@ -62,11 +62,11 @@ QLabel *titulo(const char *nombre, const QString &texto)
 
 DialogVentas::DialogVentas(QWidget *parent)
     : QDialog(parent), m_impresion(std::make_shared<ImpresionCajaInformes>()),
-      FlexMediosdePago(grilla("FlexMediosdePago",
-                              {QStringLiteral("Factura"), QStringLiteral("Valor"),
-                               QStringLiteral("hora"), QStringLiteral("Medio"),
-                               QStringLiteral("Cajero")},
-                              {60, 90, 70, 110, 120})),
+      FlexMediosdePago(
+          grilla("FlexMediosdePago",
+                 {QStringLiteral("Factura"), QStringLiteral("Valor"), QStringLiteral("hora"),
+                  QStringLiteral("Medio"), QStringLiteral("Cajero")},
+                 {60, 90, 70, 110, 120})),
       MSFlexGrid1(grilla("MSFlexGrid1",
                          {QStringLiteral("Factura"), QStringLiteral("Valor"),
                           QStringLiteral("hora"), QStringLiteral("Cajero")},
@@ -102,8 +102,8 @@ DialogVentas::DialogVentas(QWidget *parent)
             [this](int fila, int) { FlexMediosdePago_Click(fila); });
     connect(ButtonImprimir, &BtnGeneral::Click, this, [this] {
         if (!m_impresion->VentaDiaria({}, {}))
-            ModuleMsg::MensajeError(QStringLiteral("No se imprimió Ventas por línea: ")
-                                    + m_impresion->motivo());
+            ModuleMsg::MensajeError(QStringLiteral("No se imprimió Ventas por línea: ") +
+                                    m_impresion->motivo());
     });
     connect(ButtonSalir, &BtnGeneral::Click, this, &QDialog::reject);
 }
@@ -133,8 +133,8 @@ void DialogVentas::cargarTarjetas()
 {
     MSFlexGrid1->setRowCount(0);
     for (const VentasPorMedio::PagoTarjeta &p : VentasPorMedio().pagosConTarjeta())
-        agregar(MSFlexGrid1, {QString::number(p.factura), FormatoReporte::miles(p.valor), p.hora,
-                              p.cajero});
+        agregar(MSFlexGrid1,
+                {QString::number(p.factura), FormatoReporte::miles(p.valor), p.hora, p.cajero});
 }
 
 void DialogVentas::CargarMediosPago()
@@ -144,9 +144,9 @@ void DialogVentas::CargarMediosPago()
     bool lila = true;
     for (const VentasPorMedio::Medio &m : VentasPorMedio().mediosDePago()) {
         for (const VentasPorMedio::Pago &p : m.pagos) {
-            const int fila = agregar(FlexMediosdePago,
-                                     {QString::number(p.factura), Utilidades::FormatoMoneda(p.valor),
-                                      p.hora, p.medio, p.cajero});
+            const int fila = agregar(FlexMediosdePago, {QString::number(p.factura),
+                                                        Utilidades::FormatoMoneda(p.valor), p.hora,
+                                                        p.medio, p.cajero});
             for (int c = 0; c < FlexMediosdePago->columnCount(); ++c)
                 FlexMediosdePago->item(fila, c)->setBackground(lila ? kLila : kCeleste);
             lila = !lila;
@@ -170,10 +170,10 @@ void DialogVentas::cargarProductos()
     msgProductos->setColumnWidth(0, 50);
     msgProductos->setColumnWidth(1, 180);
     for (qsizetype i = 1; i < lineas.size(); ++i)
-        agregar(msgProductos, {QString::number(lineas.at(i).cantidad),
-                               lineas.at(i).NombreProducto,
+        agregar(msgProductos, {QString::number(lineas.at(i).cantidad), lineas.at(i).NombreProducto,
                                FormatoReporte::moneda(lineas.at(i).valor)});
-    agregar(msgProductos, {QString(), QStringLiteral("Total Ventas"), FormatoReporte::moneda(total)});
+    agregar(msgProductos,
+            {QString(), QStringLiteral("Total Ventas"), FormatoReporte::moneda(total)});
 }
 
 void DialogVentas::FlexMediosdePago_Click(int fila)

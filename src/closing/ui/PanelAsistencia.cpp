@@ -53,8 +53,7 @@ PanelAsistencia::PanelAsistencia(QWidget *parent)
     capa->addWidget(msgAsistencia, 1);
     capa->addWidget(Command2, 0, Qt::AlignHCenter);
 
-    connect(msgAsistencia, &QTableWidget::cellClicked, this,
-            &PanelAsistencia::msgAsistencia_Click);
+    connect(msgAsistencia, &QTableWidget::cellClicked, this, &PanelAsistencia::msgAsistencia_Click);
     connect(Command2, &QPushButton::clicked, this, &PanelAsistencia::confirmada);
 }
 
@@ -99,7 +98,7 @@ void PanelAsistencia::msgAsistencia_Click(int fila, int columna)
     }
     QTableWidgetItem *estado = msgAsistencia->item(fila, 0);
     estado->setText(estado->text() == QLatin1String("Si") ? QStringLiteral("No")
-                                                            : QStringLiteral("Si"));
+                                                          : QStringLiteral("Si"));
     colorear(fila);
     msgAsistencia->setCurrentCell(fila, 2);
 }
@@ -126,12 +125,12 @@ bool PanelAsistencia::eventFilter(QObject *watched, QEvent *event)
                 celda->setText(celda->text() + texto);
             return true;
         }
-        return tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Up
-               && tecla->key() != Qt::Key_Down && tecla->key() != Qt::Key_Left
-               && tecla->key() != Qt::Key_Right;
+        return tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Up &&
+               tecla->key() != Qt::Key_Down && tecla->key() != Qt::Key_Left &&
+               tecla->key() != Qt::Key_Right;
     }
-    if (event->type() == QEvent::KeyRelease
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+    if (event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
         if (celda)
             celda->setText(QString());
         return true;

@@ -44,13 +44,24 @@ constexpr int kAnchoCifra = 132;
 constexpr int kPasosCierre = 45;
 
 // The eighteen figures and the five buttons behind figures, by name.
-const char *const kValores[] = {
-    "CmdSaldoI",          "cmdVentasEfectivo",        "cmdVentasOtros",
-    "cmdComprasEfectivo", "cmdComprasOtros",          "cmdCyGEfectivo",
-    "cmdCyGOtros",        "cmdTraslados",             "cmdValorPropinasEfectivo",
-    "cmdValorPropinasOtros", "cmdValorPropina",       "CmdDomiciliosEfectivo",
-    "CmdDomiciliosOtros", "CmdDomicilios",            "CmdSaldo",
-    "cmdDescuentosEfectivo", "cmdDescuentosOtros",    "cmdDescuentos"};
+const char *const kValores[] = {"CmdSaldoI",
+                                "cmdVentasEfectivo",
+                                "cmdVentasOtros",
+                                "cmdComprasEfectivo",
+                                "cmdComprasOtros",
+                                "cmdCyGEfectivo",
+                                "cmdCyGOtros",
+                                "cmdTraslados",
+                                "cmdValorPropinasEfectivo",
+                                "cmdValorPropinasOtros",
+                                "cmdValorPropina",
+                                "CmdDomiciliosEfectivo",
+                                "CmdDomiciliosOtros",
+                                "CmdDomicilios",
+                                "CmdSaldo",
+                                "cmdDescuentosEfectivo",
+                                "cmdDescuentosOtros",
+                                "cmdDescuentos"};
 const char *const kBotones[] = {"CmdFacturar", "CmdFacturas", "CmdVentas", "CmdCyG",
                                 "cmdComprasTotal"};
 
@@ -68,9 +79,9 @@ frmCaja::Enlaces &frmCaja::Enlaces::actuales()
 }
 
 frmCaja::frmCaja(QWidget *parent)
-    : QWidget(parent), m_impresion(std::make_shared<ImpresionCajaInformes>()), m_principal(new QWidget),
-      Label12(new QLabel(QStringLiteral("Ocupacion"))), Lblfact(new QLabel),
-      Label13(new QLabel(QStringLiteral("Hasta Mañana y Muchas Gracias!"))),
+    : QWidget(parent), m_impresion(std::make_shared<ImpresionCajaInformes>()),
+      m_principal(new QWidget), Label12(new QLabel(QStringLiteral("Ocupacion"))),
+      Lblfact(new QLabel), Label13(new QLabel(QStringLiteral("Hasta Mañana y Muchas Gracias!"))),
       cmdCierreParcial(new QPushButton(QStringLiteral("Cierre Parcial"))),
       CmdCierre(new QPushButton(QStringLiteral("Cierre Final"))),
       cmdCerrar(new BtnGeneral(BtnGeneral::Cerrar, QString())),
@@ -218,8 +229,10 @@ void frmCaja::construirCifras(QGridLayout *g)
         ->setToolTip(QStringLiteral("Facturas de ventas canceladas"));
 
     const QList<std::pair<const char *, Pantalla>> pantallas = {
-        {"CmdFacturar", Pantalla::Frmmesas},  {"CmdVentas", Pantalla::DialogVentas},
-        {"CmdCyG", Pantalla::frmEgresos},     {"cmdComprasTotal", Pantalla::frmCompras}};
+        {"CmdFacturar", Pantalla::Frmmesas},
+        {"CmdVentas", Pantalla::DialogVentas},
+        {"CmdCyG", Pantalla::frmEgresos},
+        {"cmdComprasTotal", Pantalla::frmCompras}};
     for (const auto &[nombre, pantalla] : pantallas) {
         const Pantalla p = pantalla;
         connect(findChild<QPushButton *>(QString::fromLatin1(nombre)), &QPushButton::clicked, this,
@@ -346,8 +359,8 @@ void frmCaja::CargarMovimientoCaja()
             true);
     if (saldo) {
         mostrar({"CmdFacturar", "CmdSaldo", "CmdSaldoI", "CmdVentas", "cmdVentasEfectivo",
-                 "cmdVentasOtros", "CmdCyG", "cmdCyGEfectivo", "cmdCyGOtros",
-                 "cmdComprasEfectivo", "cmdComprasOtros", "cmdComprasTotal"},
+                 "cmdVentasOtros", "CmdCyG", "cmdCyGEfectivo", "cmdCyGOtros", "cmdComprasEfectivo",
+                 "cmdComprasOtros", "cmdComprasTotal"},
                 true);
         if (u.FuncionActiva(QStringLiteral("Consultar Valor Propinas")))
             mostrar({"cmdValorPropina", "cmdValorPropinasOtros", "cmdValorPropinasEfectivo"}, true);
@@ -366,8 +379,10 @@ void frmCaja::CargarMovimientoCaja()
     mostrarCifras(c);
 
     if (!saldo) {
-        findChild<QPushButton *>(QStringLiteral("CmdVentas"))->setText(QStringLiteral("Movimiento"));
-        findChild<QPushButton *>(QStringLiteral("CmdFacturas"))->setText(QStringLiteral("Facturas"));
+        findChild<QPushButton *>(QStringLiteral("CmdVentas"))
+            ->setText(QStringLiteral("Movimiento"));
+        findChild<QPushButton *>(QStringLiteral("CmdFacturas"))
+            ->setText(QStringLiteral("Facturas"));
     }
     if (c.hayPorFacturar) {
         CmdCierre->hide();
@@ -421,8 +436,8 @@ void frmCaja::mostrarCifras(const MovimientoCaja::Cifras &c)
     poner("CmdVentas", moneda(std::abs(c.porFacturar) + std::abs(c.recibidoVentas)));
     poner("CmdSaldoI", moneda(c.saldoInicial));
     Lblfact->setText(QString::number(qint64(c.ultimaFactura)));
-    Label12->setText(Label12->text() + QStringLiteral("  ") + QString::number(c.personas)
-                     + QStringLiteral("  Personas"));
+    Label12->setText(Label12->text() + QStringLiteral("  ") + QString::number(c.personas) +
+                     QStringLiteral("  Personas"));
     poner("cmdTraslados", moneda(c.traslados));
     poner("CmdFacturas", moneda(c.recibidoVentas));
     poner("CmdSaldo", moneda(c.saldoActual));
@@ -490,19 +505,18 @@ void frmCaja::abrirPorDefecto(Pantalla pantalla)
 
 bool frmCaja::confirmarCierre()
 {
-    return ModuleMsg::Pregunta(QStringLiteral("¿Esta seguro de Hacer Cierre Final?\n")
-                                   + cfg().FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy"))
-                                   + QString(20, QLatin1Char(' ')),
+    return ModuleMsg::Pregunta(QStringLiteral("¿Esta seguro de Hacer Cierre Final?\n") +
+                                   cfg().FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy")) +
+                                   QString(20, QLatin1Char(' ')),
                                QStringLiteral("Confirmacion Cierre Diario"));
 }
 
 void frmCaja::cmdCierreParcial_Click()
 {
-    for (const char *n :
-         {"cmdValorPropinasEfectivo", "cmdCyGEfectivo", "CmdSaldo", "CmdSaldoI",
-          "cmdVentasEfectivo", "cmdVentasOtros", "cmdTraslados", "CmdFacturar", "CmdFacturas",
-          "CmdVentas", "Label5", "Label3", "Label12", "Label4", "Label7", "Label8", "Label10",
-          "Label9", "Label11"})
+    for (const char *n : {"cmdValorPropinasEfectivo", "cmdCyGEfectivo", "CmdSaldo", "CmdSaldoI",
+                          "cmdVentasEfectivo", "cmdVentasOtros", "cmdTraslados", "CmdFacturar",
+                          "CmdFacturas", "CmdVentas", "Label5", "Label3", "Label12", "Label4",
+                          "Label7", "Label8", "Label10", "Label9", "Label11"})
         findChild<QWidget *>(QString::fromLatin1(n))->hide();
     cmdCierreParcial->hide();
     CmdCierre->hide();
@@ -517,8 +531,8 @@ void frmCaja::cmdCierreParcial_Click()
 
 void frmCaja::CmdCierre_Click()
 {
-    if (m_estadoAsistencia == QLatin1String("No")
-        && UsuarioActual().EntidadActiva(QStringLiteral("Asistencia"))) {
+    if (m_estadoAsistencia == QLatin1String("No") &&
+        UsuarioActual().EntidadActiva(QStringLiteral("Asistencia"))) {
         ModuleMsg::MensajeSimple(QStringLiteral("Antes de hacer Cierre debe \n"
                                                 "Confirmar asistencia del personal"),
                                  cfg().cfgNombreEstablecimiento);
@@ -550,8 +564,8 @@ void frmCaja::CierreDiario(bool parcial)
     }
     if (!r.pasosFallidos.isEmpty())
         ModuleMsg::MensajeError(
-            QStringLiteral("El cierre quedó registrado, pero estos pasos no se completaron:\n")
-            + r.pasosFallidos.join(QLatin1Char('\n')));
+            QStringLiteral("El cierre quedó registrado, pero estos pasos no se completaron:\n") +
+            r.pasosFallidos.join(QLatin1Char('\n')));
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Label13->setText(QStringLiteral("Hasta Mañana y Muchas Gracias!"));
     Label13->show();
@@ -584,8 +598,7 @@ QString frmCaja::VentaDiaria()
 
 QString frmCaja::VentaDiariaConAcompanamientos()
 {
-    return m_impresion->VentaDiariaConAcompanamientos({}, {}) ? QString()
-                                                              : m_impresion->motivo();
+    return m_impresion->VentaDiariaConAcompanamientos({}, {}) ? QString() : m_impresion->motivo();
 }
 
 QString frmCaja::cierreDiario(const QString &fecha)
@@ -599,7 +612,7 @@ QString frmCaja::Anulaciones(const QString &fecha)
 {
     imprimir impresora;
     return impresora.Anulaciones(fecha) == imprimir::EstadoDocumento::NoImpreso ? impresora.error()
-                                                                                 : QString();
+                                                                                : QString();
 }
 
 // ---- Attendance --------------------------------------------------------------------------------
@@ -616,7 +629,8 @@ void frmCaja::Command2_Click()
     if (sinConfirmar < 0)
         return; // nothing was written: the panel stays with what the cashier set
     if (sinConfirmar > 0)
-        ModuleMsg::MensajeSimple(QString::number(sinConfirmar) + QStringLiteral(" hay sin confirmar "),
+        ModuleMsg::MensajeSimple(QString::number(sinConfirmar) +
+                                     QStringLiteral(" hay sin confirmar "),
                                  QStringLiteral("Zafiro POS"));
     else
         m_estadoAsistencia = QStringLiteral("Si");

@@ -30,8 +30,14 @@ class frmCaja : public QWidget, private CierreDiario::Entorno {
     Q_OBJECT
 public:
     // The screens the cash summary opens, each modal over it.
-    enum class Pantalla { Frmmesas, FrmCFacturas, DialogVentas, frmEgresos, frmCompras,
-                          FrmEntregaDCaja };
+    enum class Pantalla {
+        Frmmesas,
+        FrmCFacturas,
+        DialogVentas,
+        frmEgresos,
+        frmCompras,
+        FrmEntregaDCaja
+    };
     // The screens of other subsystems above this one and the daily closing report, installed by
     // the executable; one that is not installed answers that it is not available yet.
     struct Enlaces {

@@ -28,9 +28,8 @@ void DialogConfiguracion::SubirDatos()
 
 void DialogConfiguracion::RegistrarSucursal(const QString &codigo, const QString &nombre)
 {
-    OperacionesServidor::RegistrarSucursal(TextNumeroIdentificacion->text(),
-                                           TextDireccion->text(), TextTelefono1->text(), codigo,
-                                           nombre);
+    OperacionesServidor::RegistrarSucursal(TextNumeroIdentificacion->text(), TextDireccion->text(),
+                                           TextTelefono1->text(), codigo, nombre);
 }
 
 void DialogConfiguracion::ConectarServidor(const QString &direccion, quint16 puerto)

@@ -172,8 +172,8 @@ void Frmmesero::construir()
     m_txtpw->setAcceptDrops(false);
     m_txtpw->setAlignment(Qt::AlignCenter);
     m_txtpw->setMinimumHeight(80);
-    m_txtpw->setStyleSheet(QStringLiteral(
-        "QLineEdit { font: 36pt; border: 2px solid #1f3b5a; border-radius: 8px; }"));
+    m_txtpw->setStyleSheet(
+        QStringLiteral("QLineEdit { font: 36pt; border: 2px solid #1f3b5a; border-radius: 8px; }"));
     m_txtpw->installEventFilter(this);
     connect(m_txtpw, &QLineEdit::textChanged, this, &Frmmesero::Txtpw_Change);
     m_keypad = new xcKeypadMax(this);
@@ -260,7 +260,8 @@ void Frmmesero::construir()
                                               "QLabel { font: 14pt; }"));
     auto *abajo = new QHBoxLayout(m_pctFooter);
     abajo->setContentsMargins(16, 6, 16, 6);
-    m_lblFechaSistem = etiqueta(QStringLiteral("lblFechaSistem"), QStringLiteral("Fecha"), m_pctFooter);
+    m_lblFechaSistem =
+        etiqueta(QStringLiteral("lblFechaSistem"), QStringLiteral("Fecha"), m_pctFooter);
     m_lblFechaSistem->setMinimumHeight(48);
     m_lblFechaSistem->setCursor(Qt::PointingHandCursor);
     m_lblFechaSistem->installEventFilter(this);
@@ -368,8 +369,8 @@ void Frmmesero::ValidarIngreso()
     }
     if (!UsuarioActual().Nombre().isEmpty()) {
         mostrarEspera(0);
-        if (!LogicaIngreso::pideClaveAdicional(UsuarioActual(), cfg().cfgClaveAdicional)
-            || ValidarClaveAdicional())
+        if (!LogicaIngreso::pideClaveAdicional(UsuarioActual(), cfg().cfgClaveAdicional) ||
+            ValidarClaveAdicional())
             EntrarSistema();
         else
             CerrarSesion();
@@ -546,8 +547,9 @@ void Frmmesero::CerrarSesion()
 void Frmmesero::Fechando()
 {
     if (LogicaIngreso::avisarFecha(cfg().FechaTrabajo, platform::Clock::now()))
-        ModuleMsg::MensajeSimple(QStringLiteral("La fecha de trabajo no coincide con la del PC Ajuste! "),
-                                 cfg().cfgNombreEstablecimiento);
+        ModuleMsg::MensajeSimple(
+            QStringLiteral("La fecha de trabajo no coincide con la del PC Ajuste! "),
+            cfg().cfgNombreEstablecimiento);
 }
 
 void Frmmesero::RefrescarMensajes()
@@ -573,8 +575,8 @@ void Frmmesero::Img_Click(int index)
         if (!herramienta.isEmpty())
             platform::Processes::current().startDetached(herramienta);
         else
-            ModuleMsg::MensajeSimple(QStringLiteral("La ubicación del archivo no ha sido configurada"),
-                                     kTituloPrograma);
+            ModuleMsg::MensajeSimple(
+                QStringLiteral("La ubicación del archivo no ha sido configurada"), kTituloPrograma);
         break;
     }
     case 3: {

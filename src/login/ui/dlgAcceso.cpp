@@ -381,8 +381,8 @@ void dlgAcceso::RegistrarUsuario()
         return;
     }
     // Code 0 is the placeholder's: a new user never takes it.
-    if (!codigo(&codigoEmpleado) || codigoEmpleado == 0
-        || !Dao_Pw().ValidaIdEmpleado(0, codigoEmpleado))
+    if (!codigo(&codigoEmpleado) || codigoEmpleado == 0 ||
+        !Dao_Pw().ValidaIdEmpleado(0, codigoEmpleado))
         return codigoInvalido();
 
     FichaUsuario f;

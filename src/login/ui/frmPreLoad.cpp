@@ -46,10 +46,10 @@ void frmPreLoad::pulso()
         DAO_Productos().CargarListaProductosVenta();
     const QString rol = Estacion::RolEstacion;
     const EnlacesInicio &enlaces = EnlacesInicio::actuales();
-    if (cfg().cfgComandaTablet
-        && (rol == QStringLiteral("MAESTRO") ||
-            rol.compare(QStringLiteral("SOPORTE"), Qt::CaseInsensitive) == 0)
-        && enlaces.cargarComandaTablet)
+    if (cfg().cfgComandaTablet &&
+        (rol == QStringLiteral("MAESTRO") ||
+         rol.compare(QStringLiteral("SOPORTE"), Qt::CaseInsensitive) == 0) &&
+        enlaces.cargarComandaTablet)
         enlaces.cargarComandaTablet();
     ModuleEjecutables::VerificarProgramasHermanos();
     enCurso = false;

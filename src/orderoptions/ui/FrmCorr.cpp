@@ -55,8 +55,7 @@ bool imprimirAnulaciones(const QString &cuenta, const QString &justificacion)
 {
     Q_UNUSED(justificacion);
     imprimir impresion;
-    return impresion.EliminaComandaFactura(cuenta, UsuarioActual().Nombre(), 0, false)
-        .has_value();
+    return impresion.EliminaComandaFactura(cuenta, UsuarioActual().Nombre(), 0, false).has_value();
 }
 
 QString numero(double valor)

@@ -109,8 +109,8 @@ DialogConfigMesas::ElegirArchivo &DialogConfigMesas::elegirArchivo()
 {
     static ElegirArchivo elegir = [](QWidget *padre, const QString &carpeta,
                                      const QString &filtro) {
-        return QFileDialog::getOpenFileName(padre, QStringLiteral("Seleccione una imagen"),
-                                            carpeta, filtro);
+        return QFileDialog::getOpenFileName(padre, QStringLiteral("Seleccione una imagen"), carpeta,
+                                            filtro);
     };
     return elegir;
 }
@@ -206,8 +206,8 @@ QWidget *DialogConfigMesas::construirPisos()
 {
     auto *marco = new QGroupBox(QStringLiteral("Datos de Pisos"), this);
     marco->setObjectName(QStringLiteral("FramePisos"));
-    TextNombrePiso = caja(QStringLiteral("TextNombrePiso"), QStringLiteral("Nombre del Piso"),
-                          marco);
+    TextNombrePiso =
+        caja(QStringLiteral("TextNombrePiso"), QStringLiteral("Nombre del Piso"), marco);
     cmdAgregarZona = boton(QStringLiteral("cmdAgregarZona"), QStringLiteral("Agregar Zona"), marco);
     cmdCargarImagen =
         boton(QStringLiteral("cmdCargarImagen"), QStringLiteral("Cargar Imagen"), marco);
@@ -677,8 +677,9 @@ void DialogConfigMesas::BtnCuadricula_Click()
 {
     if (!m_diseno.GenerarCuadricula(TextFilas->text(), TextColumnas->text(),
                                     TextMesaInicial->text())) {
-        ModuleMsg::MensajeError(QStringLiteral("Hay una insconsistencia en los datos suministrados"),
-                                cfg().cfgNombreEstablecimiento);
+        ModuleMsg::MensajeError(
+            QStringLiteral("Hay una insconsistencia en los datos suministrados"),
+            cfg().cfgNombreEstablecimiento);
         return;
     }
     mostrarMesas();

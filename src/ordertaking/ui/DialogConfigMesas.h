@@ -59,8 +59,8 @@ private:
     QWidget *construirPisos();
     QWidget *construirPanelMesa();
     QWidget *construirMovimiento(const QString &titulo, QLineEdit *&caja1, QScrollBar *&barra1,
-                                 const QString &etiqueta1, QLineEdit *&caja2,
-                                 QScrollBar *&barra2, const QString &etiqueta2);
+                                 const QString &etiqueta1, QLineEdit *&caja2, QScrollBar *&barra2,
+                                 const QString &etiqueta2);
     QWidget *construirCuadricula();
     QWidget *construirMapa();
 

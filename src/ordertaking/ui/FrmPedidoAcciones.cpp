@@ -131,9 +131,8 @@ bool FrmPedido::GrabarPedido()
     if (m_mesaActual == QStringLiteral("DOMICILIO")) {
         pedido.medioPago = m_dialogos->medioPago();
     } else if (c.cfgNumeroPersonasComanda && m_cuentaNueva) {
-        const std::optional<double> personas =
-            ModuleMsg::PedirNumero(QStringLiteral("Numero de personas"),
-                                   QStringLiteral("Numero de personas"), 1, 0, 0);
+        const std::optional<double> personas = ModuleMsg::PedirNumero(
+            QStringLiteral("Numero de personas"), QStringLiteral("Numero de personas"), 1, 0, 0);
         if (personas)
             pedido.personas = qint16(TextoNumerico::redondearPar(*personas));
     }
@@ -219,8 +218,9 @@ void FrmPedido::ImprimirPreCuenta()
     datos.descuento = m_valorDescuento;
     datos.cupones = m_cuponesGroupon;
     // A delivery carries its delivery charge: nothing to ask.
-    datos.conPropina = Utilidades::TipoCuenta(m_mesaActual) == 2 || !c.cfgPropinaAntesImprimir ||
-                       ModuleMsg::Pregunta(QStringLiteral("¿Desea incluir la propina en la cuenta?"));
+    datos.conPropina =
+        Utilidades::TipoCuenta(m_mesaActual) == 2 || !c.cfgPropinaAntesImprimir ||
+        ModuleMsg::Pregunta(QStringLiteral("¿Desea incluir la propina en la cuenta?"));
     if (c.cfgMedioPagoPreCuenta)
         datos.medioPago = m_dialogos->medioPago();
     QList<clsComandas> precios;
@@ -361,10 +361,9 @@ void FrmPedido::cmdDetallePedido_Click()
 std::optional<double> FrmPedido::pedirCantidad()
 {
     const std::optional<double> cantidad =
-        cfg().cfgCantidadBascula
-            ? ModuleMsg::PedirCantidad()
-            : ModuleMsg::PedirNumero(QStringLiteral("Cantidad"), QStringLiteral("Cantidad"), 1, 0,
-                                     0);
+        cfg().cfgCantidadBascula ? ModuleMsg::PedirCantidad()
+                                 : ModuleMsg::PedirNumero(QStringLiteral("Cantidad"),
+                                                          QStringLiteral("Cantidad"), 1, 0, 0);
     if (!cantidad)
         return std::nullopt;
     if (*cantidad <= 0) {
@@ -397,11 +396,11 @@ void FrmPedido::msgPedido_Click(int fila, int columna)
         else
             m_lineasTraslado.append(linea);
         QLabel *pista = m_mapa->Txtoo();
-        const QString renglon = m_grilla.Texto(fila, QStringLiteral("Cnt")) +
-                                QLatin1Char('\t') + m_grilla.Texto(fila, 0);
-        pista->setText((m_lineasTraslado.size() == 1 ? QStringLiteral("Trasladando ")
-                                                     : pista->text()) +
-                       QStringLiteral("\r\n") + renglon);
+        const QString renglon = m_grilla.Texto(fila, QStringLiteral("Cnt")) + QLatin1Char('\t') +
+                                m_grilla.Texto(fila, 0);
+        pista->setText(
+            (m_lineasTraslado.size() == 1 ? QStringLiteral("Trasladando ") : pista->text()) +
+            QStringLiteral("\r\n") + renglon);
         pista->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_grilla.ColorearFila(fila, kColorLineaTrasladada);
         return;

@@ -94,8 +94,8 @@ QWidget *Frmmesas::construirLeyenda()
         auto *Shape = new QLabel(leyenda);
         Shape->setObjectName(QStringLiteral("Shape_%1").arg(i));
         Shape->setFixedSize(36, 20);
-        Shape->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray;")
-                                 .arg(color(e.color).name()));
+        Shape->setStyleSheet(
+            QStringLiteral("background: %1; border: 1px solid gray;").arg(color(e.color).name()));
         auto *Label = new QLabel(QString::fromUtf8(e.texto), leyenda);
         Label->setObjectName(QStringLiteral("Label_%1").arg(i));
         fila->addWidget(Shape);

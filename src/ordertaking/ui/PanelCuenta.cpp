@@ -226,8 +226,8 @@ void PanelCuenta::mostrarDetalle(bool detalle, int anchoCuenta)
         m_msgPedido->setColumnHidden(descuentoCol, false);
         m_msgPedido->setColumnWidth(descuentoCol, ControlesPedido::px(1200));
     }
-    const int alto = std::max(ControlesPedido::px(detalle ? 1000 : 500),
-                              ControlesPedido::kAltoTactil);
+    const int alto =
+        std::max(ControlesPedido::px(detalle ? 1000 : 500), ControlesPedido::kAltoTactil);
     m_msgPedido->verticalHeader()->setDefaultSectionSize(alto);
     for (int r = 0; r < m_msgPedido->model()->rowCount(); ++r)
         m_msgPedido->setRowHeight(r, alto);

@@ -50,6 +50,6 @@ dlgRedTablet::dlgRedTablet(QWidget *parent) : QDialog(parent)
     connect(cmdCerrar, &BtnGeneral::Click, this, &QDialog::accept);
 
     const FuenteInterfaces &fuenteInterfaces = interfaces();
-    m_ip->setText(DireccionTablet::Direccion(fuenteInterfaces ? fuenteInterfaces()
-                                                              : QList<DireccionTablet::Interfaz>{}));
+    m_ip->setText(DireccionTablet::Direccion(
+        fuenteInterfaces ? fuenteInterfaces() : QList<DireccionTablet::Interfaz>{}));
 }

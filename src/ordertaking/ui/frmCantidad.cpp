@@ -29,8 +29,7 @@ QFont arial(int puntos, bool negrita)
 
 } // namespace
 
-frmCantidad::frmCantidad(QWidget *parent)
-    : QDialog(parent), m_lectura(QString())
+frmCantidad::frmCantidad(QWidget *parent) : QDialog(parent), m_lectura(QString())
 {
     setObjectName(QStringLiteral("frmCantidad"));
     setWindowTitle(QStringLiteral("Ingrese la cantidad"));

@@ -37,11 +37,8 @@ const Columna kPendientes[] = {{"Mesa", 100},
                                {"Mesero", 140},
                                {"", 36},
                                {"Estado", 110}};
-const Columna kFormulacion[] = {{"ID", 0},
-                                {"Producto", 200},
-                                {"Estilista", 200},
-                                {"Hora", 110},
-                                {"Codigo", 0}};
+const Columna kFormulacion[] = {
+    {"ID", 0}, {"Producto", 200}, {"Estilista", 200}, {"Hora", 110}, {"Codigo", 0}};
 
 template <size_t N> void disponer(QTableWidget *g, const Columna (&columnas)[N])
 {
@@ -155,8 +152,8 @@ void frmPendientesComanda::cargarFormulacion()
     m_grilla->setRowCount(int(lineas.size()));
     for (int i = 0; i < lineas.size(); ++i) {
         const clsComandas &l = lineas.at(i);
-        const QStringList textos{QString::number(l.id()), l.NombreProducto(), l.Mesero(),
-                                 l.Hora(), l.CodigoAB()};
+        const QStringList textos{QString::number(l.id()), l.NombreProducto(), l.Mesero(), l.Hora(),
+                                 l.CodigoAB()};
         for (int c = 0; c < textos.size(); ++c)
             m_grilla->setItem(i, c, celda(textos.at(c)));
     }

@@ -40,7 +40,6 @@ QLineEdit *caja(const QString &nombre, QWidget *padre)
     return c;
 }
 
-
 QFrame *muestra(const QColor &color, QWidget *padre)
 {
     auto *m = new QFrame(padre);

@@ -187,8 +187,8 @@ void FrmCProvee::CargarEstadoCuenta(qint32 id, const QString &nombre)
     QTableWidget *g = msgDetalleCuenta;
     g->clear();
     g->setRowCount(0);
-    Recordset rs = DAO_CxPg().CuentaTercero(
-        id, DTPickerFecha->date().toString(QStringLiteral("yyyy-MM-dd")));
+    Recordset rs =
+        DAO_CxPg().CuentaTercero(id, DTPickerFecha->date().toString(QStringLiteral("yyyy-MM-dd")));
     const QStringList titulos{"idcomanda", "idempleado", "fecha", "concepto",
                               "valor",     "Supervisor", "Hora",  ""};
     g->setColumnCount(int(titulos.size()));
@@ -237,7 +237,8 @@ void FrmCProvee::CargarEstadoCuenta(qint32 id, const QString &nombre)
     cmdImprimir->setEnabled(true);
     // Leaving the window settles nothing: "Salir" needs no right.
     cmdReiniciar->setEnabled(true);
-    const bool derecho = UsuarioActual().FuncionActiva(QStringLiteral("Registrar Cuentas por Pagar"));
+    const bool derecho =
+        UsuarioActual().FuncionActiva(QStringLiteral("Registrar Cuentas por Pagar"));
     cmdPagar->setEnabled(derecho);
     Command6->setEnabled(derecho);
 }

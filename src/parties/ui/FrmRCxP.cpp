@@ -138,16 +138,15 @@ FrmRCxP::FrmRCxP(QWidget *parent) : QDialog(parent)
     frmSigno->setObjectName(QStringLiteral("frmSigno"));
     auto *signo = new QVBoxLayout(frmSigno);
     const QString crlf = QStringLiteral("\r\n");
-    const QString lados[] = {
-        QStringList{QStringLiteral("- Honorarios a empleados "),
-                    QStringLiteral("- Horas Extra a empleados "),
-                    QStringLiteral("- Abonos a ventas credito "),
-                    QStringLiteral("- Reconocimientos a empleados")}
-            .join(crlf),
-        QStringList{QStringLiteral("- Prestamos a empleados "),
-                    QStringLiteral("- Abonos a compras a credito"),
-                    QStringLiteral("- Multas a empleados ")}
-            .join(crlf)};
+    const QString lados[] = {QStringList{QStringLiteral("- Honorarios a empleados "),
+                                         QStringLiteral("- Horas Extra a empleados "),
+                                         QStringLiteral("- Abonos a ventas credito "),
+                                         QStringLiteral("- Reconocimientos a empleados")}
+                                 .join(crlf),
+                             QStringList{QStringLiteral("- Prestamos a empleados "),
+                                         QStringLiteral("- Abonos a compras a credito"),
+                                         QStringLiteral("- Multas a empleados ")}
+                                 .join(crlf)};
     for (int i = 0; i < 2; ++i) {
         MatOp[i] = new QRadioButton(frmSigno);
         MatOp[i]->setObjectName(QStringLiteral("MatOp_%1").arg(i));
@@ -327,8 +326,9 @@ void FrmRCxP::elegirTercero(const QStringList &fila)
     m_nombre = fila.value(2);
     if (m_id == UsuarioActual().id()) {
         mensaje([] {
-            ModuleMsg::MensajeInformacion(QStringLiteral("No se puede anotar una cuenta a si mismo"),
-                                          cfg().cfgNombreEstablecimiento);
+            ModuleMsg::MensajeInformacion(
+                QStringLiteral("No se puede anotar una cuenta a si mismo"),
+                cfg().cfgNombreEstablecimiento);
         });
         return;
     }
@@ -552,7 +552,8 @@ void FrmRCxP::cmdGrabar_Click()
     const QString titulo = cfg().cfgNombreEstablecimiento;
     const auto valor = leerValor(TextValor->Text());
     if (!valor) {
-        mensaje([] { ModuleMsg::MensajeInformacion(QStringLiteral("Debe escribir un valor valido")); });
+        mensaje(
+            [] { ModuleMsg::MensajeInformacion(QStringLiteral("Debe escribir un valor valido")); });
         return;
     }
     if (TextConcepto->text().trimmed().size() <= 3) {
@@ -563,8 +564,8 @@ void FrmRCxP::cmdGrabar_Click()
     }
     if (txtNombreTercero->Text() == UsuarioActual().Nombre()) {
         mensaje([&] {
-            ModuleMsg::MensajeInformacion(QStringLiteral("No puede hacer registros a su misma cuenta"),
-                                          titulo);
+            ModuleMsg::MensajeInformacion(
+                QStringLiteral("No puede hacer registros a su misma cuenta"), titulo);
         });
         return;
     }

@@ -11,12 +11,9 @@ namespace GrillaAsistencia {
 
 namespace {
 
-const QStringList kEncabezados{QStringLiteral("Fecha"),
-                               QStringLiteral("Entrada"),
-                               QStringLiteral("Salida"),
-                               QStringLiteral("Perma\r\nnencia"),
-                               QStringLiteral("Acce\r\nsos"),
-                               QStringLiteral("Nº")};
+const QStringList kEncabezados{QStringLiteral("Fecha"),       QStringLiteral("Entrada"),
+                               QStringLiteral("Salida"),      QStringLiteral("Perma\r\nnencia"),
+                               QStringLiteral("Acce\r\nsos"), QStringLiteral("Nº")};
 const int kAnchos[] = {1000, 800, 800, 900, 800, 300};
 constexpr int kDerecha = 7; // right, centred vertically
 constexpr int kCentro = 4;

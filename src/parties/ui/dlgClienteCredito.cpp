@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kAlto = 48;
 
-
 void prepararBusqueda(TextSearch *caja, Recordset &terceros, int filtro)
 {
     caja->CargarRecordSet(terceros);

@@ -21,8 +21,8 @@ namespace {
 
 QDateEdit *fecha(const QString &nombre, QWidget *padre)
 {
-    auto *d = new QDateEdit(cfg().FechaTrabajo.isValid() ? cfg().FechaTrabajo : QDate::currentDate(),
-                            padre);
+    auto *d = new QDateEdit(
+        cfg().FechaTrabajo.isValid() ? cfg().FechaTrabajo : QDate::currentDate(), padre);
     d->setObjectName(nombre);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-
 namespace {
 
 using FormularioTercero::caja;

@@ -33,8 +33,8 @@ const QString kFactura = QStringLiteral("FACTURA N°");
 
 QDateEdit *fecha(const QString &nombre, QWidget *padre)
 {
-    auto *d = new QDateEdit(cfg().FechaTrabajo.isValid() ? cfg().FechaTrabajo : QDate::currentDate(),
-                            padre);
+    auto *d = new QDateEdit(
+        cfg().FechaTrabajo.isValid() ? cfg().FechaTrabajo : QDate::currentDate(), padre);
     d->setObjectName(nombre);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -250,9 +250,8 @@ void frmCreditos::Pagar(const QString &especie, const QString &pregunta, bool re
         ButtonReporte_Click();
         return;
     }
-    ModuleMsg::MensajeInformacion(QStringLiteral("Factura ") + factura +
-                                      QStringLiteral(" correctamente legalizada"),
-                                  titulo);
+    ModuleMsg::MensajeInformacion(
+        QStringLiteral("Factura ") + factura + QStringLiteral(" correctamente legalizada"), titulo);
     if (recibo && cfg().cfgImprimirNotificacionesCreditos) {
         // The payment stands whatever the printer does; the operator is only told.
         imprimir impresion;

@@ -55,7 +55,7 @@ private:
     FichaSucursal m_sucursal;
     QString m_tipoGuardado;
     QString m_numeroGuardado; // the number the saved document's lines carry
-    QString m_modo; // "Creacion" or "Modificacion"
+    QString m_modo;           // "Creacion" or "Modificacion"
     bool m_hoy = false;
     bool m_conDocumento = false;
     bool m_cargado = false;

@@ -95,8 +95,8 @@ void DialogDtllMovInsumo::showEvent(QShowEvent *event)
 
 void DialogDtllMovInsumo::CargarLista()
 {
-    Recordset rs = DAO_MovInv().historialMovimiento(
-        dtpFechaInicial->date().toString(Qt::ISODate), dtpFechaFinal->date().toString(Qt::ISODate));
+    Recordset rs = DAO_MovInv().historialMovimiento(dtpFechaInicial->date().toString(Qt::ISODate),
+                                                    dtpFechaFinal->date().toString(Qt::ISODate));
     // A failed query has been told; the list is left empty.
     if (!rs.ok()) {
         fgrListaMov->Limpiar();

@@ -197,8 +197,8 @@ void DialogInconsistenciasInventario::showEvent(QShowEvent *event)
         const QSignalBlocker bloqueo(DTPicker1);
         DTPicker1->setDate(cfg().FechaTrabajo);
         cmdReCalcular->show();
-        DTPicker1->setDate(QDate::fromString(DAO_MovInv().getFechaUltimoRegistroSaldo(),
-                                             Qt::ISODate));
+        DTPicker1->setDate(
+            QDate::fromString(DAO_MovInv().getFechaUltimoRegistroSaldo(), Qt::ISODate));
     }
     LlenarDiferencias();
 }
@@ -223,10 +223,10 @@ void DialogInconsistenciasInventario::LlenarDiferencias()
     FlexDifer->Cols(5);
     FlexDifer->hide();
     const QDate dia = DTPicker1->date();
-    Recordset rs = Opt1[0]->isChecked()
-                       ? DAO_Inventar().getInconsistencias(qint16(dia.month()),
-                                                           qint16(dia.year()), QString())
-                       : DAO_Inventar().getInconsistencias(0, 0, dia.toString(Qt::ISODate));
+    Recordset rs =
+        Opt1[0]->isChecked()
+            ? DAO_Inventar().getInconsistencias(qint16(dia.month()), qint16(dia.year()), QString())
+            : DAO_Inventar().getInconsistencias(0, 0, dia.toString(Qt::ISODate));
     const QStringList titulos{QStringLiteral("Codigo"), QStringLiteral("Fecha"),
                               QStringLiteral("Nombre"), QStringLiteral("Concepto"),
                               QStringLiteral("Cantidad")};
@@ -261,7 +261,8 @@ void DialogInconsistenciasInventario::Opt_Click(int indice)
         LlenarTrazabilidad(kCategorias.at(indice - 1));
 }
 
-// ---- Traceability --------------------------------------------------------------------------------
+// ---- Traceability
+// --------------------------------------------------------------------------------
 
 void DialogInconsistenciasInventario::LlenarTrazabilidad(const QString &categoria)
 {
@@ -299,7 +300,8 @@ void DialogInconsistenciasInventario::LlenarTrazabilidad(const QString &categori
         FlexDifer->ColWidth(c, 1000);
 }
 
-// ---- A picked supply -------------------------------------------------------------------------------
+// ---- A picked supply
+// -------------------------------------------------------------------------------
 
 void DialogInconsistenciasInventario::FlexDifer_SelectRow()
 {
@@ -356,7 +358,8 @@ void DialogInconsistenciasInventario::cargarComponenteDe(const QString &codigo)
     LblComp->show();
 }
 
-// ---- Recalculation and printing --------------------------------------------------------------------
+// ---- Recalculation and printing
+// --------------------------------------------------------------------
 
 void DialogInconsistenciasInventario::cmdReCalcular_Click()
 {
@@ -387,8 +390,7 @@ void DialogInconsistenciasInventario::FlexDifer_PrintClick()
     imprimir impresion;
     for (auto it = listas.cbegin(); it != listas.cend(); ++it) {
         const qint16 k = qint16(it.key());
-        if (impresion.RegistroInventario(k, it.value()) ==
-            imprimir::EstadoDocumento::NoImpreso) {
+        if (impresion.RegistroInventario(k, it.value()) == imprimir::EstadoDocumento::NoImpreso) {
             ModuleMsg::MensajeError(QStringLiteral("No se imprimió el registro de inventario: ") +
                                     impresion.error());
             return;

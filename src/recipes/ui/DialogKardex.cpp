@@ -60,12 +60,11 @@ DialogKardex::DialogKardex(QWidget *parent)
     FlexGridKardex->Filtro(true);
 
     auto *busqueda = new QGridLayout;
-    busqueda->addWidget(etiqueta(QStringLiteral("lblNombreInsumo"),
-                                 QStringLiteral("Nombre del Insumo")),
-                        0, 0);
+    busqueda->addWidget(
+        etiqueta(QStringLiteral("lblNombreInsumo"), QStringLiteral("Nombre del Insumo")), 0, 0);
     busqueda->addWidget(txtNombreInsumo, 0, 1);
-    busqueda->addWidget(etiqueta(QStringLiteral("lblFechaInicial"), QStringLiteral("Fecha Inicial")),
-                        1, 0);
+    busqueda->addWidget(
+        etiqueta(QStringLiteral("lblFechaInicial"), QStringLiteral("Fecha Inicial")), 1, 0);
     busqueda->addWidget(DTPickerFechaInicial, 1, 1, Qt::AlignLeft);
     busqueda->addWidget(chkMostrarValores, 1, 2);
     busqueda->addWidget(ButtonKardex, 0, 3, 2, 1, Qt::AlignVCenter);
@@ -80,7 +79,8 @@ DialogKardex::DialogKardex(QWidget *parent)
     leyenda->addStretch(1);
     leyenda->addWidget(muestra(Qt::white, QStringLiteral("Registro Manual"), this));
     leyenda->addWidget(muestra(QColor(192, 255, 192), QStringLiteral("Registro Automatico"), this));
-    leyenda->addWidget(muestra(QColor(255, 128, 128), QStringLiteral("Diferencia Calculada"), this));
+    leyenda->addWidget(
+        muestra(QColor(255, 128, 128), QStringLiteral("Diferencia Calculada"), this));
     leyenda->addSpacing(16);
     leyenda->addWidget(btnCerrar);
 
@@ -94,8 +94,9 @@ DialogKardex::DialogKardex(QWidget *parent)
             [this](QStringList &fila) { txtNombreInsumo_SelectOption(fila); });
     connect(ButtonKardex, &BtnGeneral::Click, this, &DialogKardex::MostrarKardex);
     connect(btnCerrar, &BtnGeneral::Click, this, &QWidget::close);
-    connect(FlexGridKardex, &FlexGridReport::BeforeExport, this,
-            [this](QString &titulo) { titulo = QStringLiteral("Kardex ") + txtNombreInsumo->Text(); });
+    connect(FlexGridKardex, &FlexGridReport::BeforeExport, this, [this](QString &titulo) {
+        titulo = QStringLiteral("Kardex ") + txtNombreInsumo->Text();
+    });
 }
 
 void DialogKardex::showEvent(QShowEvent *event)

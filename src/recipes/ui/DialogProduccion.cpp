@@ -213,11 +213,10 @@ void DialogProduccion::GrabarProduccion()
 {
     QList<RegistroProduccion::Linea> lineas;
     for (int f = 1; f < modTabla::Filas(MSFlexGrid); ++f)
-        lineas << RegistroProduccion::Linea{modTabla::Texto(MSFlexGrid, f, Codigo),
-                                            modTabla::Texto(MSFlexGrid, f, Nombre),
-                                            modTabla::Texto(MSFlexGrid, f, Cantidad),
-                                            modTabla::Texto(MSFlexGrid, f, Medida),
-                                            modTabla::Texto(MSFlexGrid, f, Costo)};
+        lineas << RegistroProduccion::Linea{
+            modTabla::Texto(MSFlexGrid, f, Codigo), modTabla::Texto(MSFlexGrid, f, Nombre),
+            modTabla::Texto(MSFlexGrid, f, Cantidad), modTabla::Texto(MSFlexGrid, f, Medida),
+            modTabla::Texto(MSFlexGrid, f, Costo)};
     const QString falla = RegistroProduccion::Grabar(lineas);
     if (!falla.isEmpty()) {
         // The list stays as typed, to be mended and stored again.

@@ -296,9 +296,10 @@ void FrmIInv::PintarFila(int fila)
         return;
     }
     const QDate ultimo = Utilidades::LeerFecha(modTabla::Texto(g, fila, UltimoInventario));
-    modTabla::ColorearFila(g, ultimo.isValid() && ultimo.daysTo(cfg().FechaTrabajo) >= kDiasViejo
-                                  ? kViejo
-                                  : QColor(Qt::white),
+    modTabla::ColorearFila(g,
+                           ultimo.isValid() && ultimo.daysTo(cfg().FechaTrabajo) >= kDiasViejo
+                               ? kViejo
+                               : QColor(Qt::white),
                            fila);
 }
 
@@ -347,8 +348,8 @@ void FrmIInv::moverEditor(int paso)
 void FrmIInv::ordenar(int columna)
 {
     txtPivote->hide();
-    mshTablaRegistro->sortItems(columna, m_ordenDescendente ? Qt::DescendingOrder
-                                                            : Qt::AscendingOrder);
+    mshTablaRegistro->sortItems(columna,
+                                m_ordenDescendente ? Qt::DescendingOrder : Qt::AscendingOrder);
     m_ordenDescendente = !m_ordenDescendente;
 }
 

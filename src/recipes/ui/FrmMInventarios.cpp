@@ -90,8 +90,8 @@ QWidget *FrmMInventarios::construirEntrada()
     const auto muestra = [&](const QColor &color, const QString &texto) {
         auto *cuadro = new QLabel(Frame);
         cuadro->setFixedSize(18, 18);
-        cuadro->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #808080;")
-                                  .arg(color.name()));
+        cuadro->setStyleSheet(
+            QStringLiteral("background-color: %1; border: 1px solid #808080;").arg(color.name()));
         leyenda->addWidget(cuadro, n / 2, (n % 2) * 2);
         leyenda->addWidget(new QLabel(texto, Frame), n / 2, (n % 2) * 2 + 1);
         ++n;
@@ -288,8 +288,8 @@ void FrmMInventarios::CargarMovimientosHoy()
     for (; rs.ok() && !rs.eof() && ListaMov->rowCount() < kMovimientos; rs.MoveNext()) {
         const int r = ListaMov->rowCount();
         ListaMov->insertRow(r);
-        const QDate fecha = QDate::fromString(rs.texto(QStringLiteral("Fecha")).left(10),
-                                              Qt::ISODate);
+        const QDate fecha =
+            QDate::fromString(rs.texto(QStringLiteral("Fecha")).left(10), Qt::ISODate);
         const bool hoy = fecha == cfg().FechaTrabajo;
         for (int c = 0; c < campos.size(); ++c) {
             QString texto = rs.texto(campos.at(c));
@@ -301,10 +301,9 @@ void FrmMInventarios::CargarMovimientosHoy()
             ListaMov->setItem(r, c, celda);
         }
     }
-    ListaMov->setHorizontalHeaderLabels({QString(), QStringLiteral("Fecha"),
-                                         QStringLiteral("Insumo O Producto"),
-                                         QStringLiteral("Concepto"), QStringLiteral("Cantidad"),
-                                         QStringLiteral("Usuario")});
+    ListaMov->setHorizontalHeaderLabels(
+        {QString(), QStringLiteral("Fecha"), QStringLiteral("Insumo O Producto"),
+         QStringLiteral("Concepto"), QStringLiteral("Cantidad"), QStringLiteral("Usuario")});
     modTabla::FormatoEncabezadoGrilla(ListaMov, 8);
     const int anchos[] = {0, 1000, 3000, 2000, 1000, 2500};
     for (int c = 0; c < 6; ++c) {

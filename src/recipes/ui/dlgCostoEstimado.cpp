@@ -50,8 +50,9 @@ dlgCostoEstimado::dlgCostoEstimado(QWidget *parent)
     });
     connect(fgrListaCostos, &FlexGridReport::TextPivoteKeyPress, this,
             &dlgCostoEstimado::fgrListaCostos_TextPivoteKeyPress);
-    connect(fgrListaCostos, &FlexGridReport::BeforeExport, this,
-            [this](QString &) { fgrListaCostos->NombreArchivo = QStringLiteral("Lista de costos"); });
+    connect(fgrListaCostos, &FlexGridReport::BeforeExport, this, [this](QString &) {
+        fgrListaCostos->NombreArchivo = QStringLiteral("Lista de costos");
+    });
     connect(btnCerrar, &BtnGeneral::Click, this, &QWidget::close);
 }
 
@@ -77,10 +78,9 @@ void dlgCostoEstimado::CargarLista()
     for (const clsInsumos &c : DAO_Inventar().getListaCostos()) {
         if (c.Categoria() != QLatin1String("Materia Prima"))
             continue;
-        fgrListaCostos->AddItem(QStringList{c.Codigo(), c.Nombre(),
-                                            Utilidades::FormatoMoneda(c.CostoUEPS()),
-                                            Utilidades::FormatoMoneda(c.CostoP()),
-                                            Utilidades::FormatoMoneda(c.CostoEstimado())}
+        fgrListaCostos->AddItem(QStringList{
+            c.Codigo(), c.Nombre(), Utilidades::FormatoMoneda(c.CostoUEPS()),
+            Utilidades::FormatoMoneda(c.CostoP()), Utilidades::FormatoMoneda(c.CostoEstimado())}
                                     .join(QLatin1Char('\t')));
     }
     // The name is 4500 twips wide; the other columns share what is left of the grid.
@@ -110,8 +110,8 @@ void dlgCostoEstimado::fgrListaCostos_TextPivoteKeyPress(int &tecla)
             editor->Text(texto);
         return;
     }
-    DAO_Inventar().setCostoEstimado(*costo,
-                                    fgrListaCostos->TextMatrix(m_filaEditor, QStringLiteral("Codigo")));
+    DAO_Inventar().setCostoEstimado(
+        *costo, fgrListaCostos->TextMatrix(m_filaEditor, QStringLiteral("Codigo")));
     if (m_filaEditor + 1 < fgrListaCostos->rows()) {
         ++m_filaEditor;
         abrirEditor();

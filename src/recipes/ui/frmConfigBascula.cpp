@@ -35,8 +35,8 @@ frmConfigBascula::frmConfigBascula(QWidget *parent)
     cboPuerto = new QComboBox(marco);
     cboPuerto->setObjectName(QStringLiteral("cboPuerto"));
     for (int n = 1; n <= kPuertos; ++n)
-        cboPuerto->addItem(QStringLiteral("COM%1  (%2)").arg(n).arg(platform::ScalePort::devicePath(n)),
-                           n);
+        cboPuerto->addItem(
+            QStringLiteral("COM%1  (%2)").arg(n).arg(platform::ScalePort::devicePath(n)), n);
     cboPuerto->setMinimumHeight(48);
     auto *rejilla = new QGridLayout(marco);
     rejilla->addWidget(new QLabel(QStringLiteral("Referencia"), marco), 0, 0);

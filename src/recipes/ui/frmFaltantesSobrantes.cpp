@@ -68,12 +68,12 @@ frmFaltantesSobrantes::frmFaltantesSobrantes(QWidget *parent)
     frmIndicadores->setFrameShape(QFrame::NoFrame);
     auto *leyenda = new QVBoxLayout(frmIndicadores);
     leyenda->setContentsMargins(0, 0, 0, 0);
-    leyenda->addWidget(muestra(QColor(255, 255, 255), QStringLiteral("Registro Manual"),
-                               frmIndicadores));
-    leyenda->addWidget(muestra(QColor(192, 255, 192), QStringLiteral("Registro Automatico"),
-                               frmIndicadores));
-    leyenda->addWidget(muestra(QColor(255, 0, 0), QStringLiteral("Diferencia Calculada"),
-                               frmIndicadores));
+    leyenda->addWidget(
+        muestra(QColor(255, 255, 255), QStringLiteral("Registro Manual"), frmIndicadores));
+    leyenda->addWidget(
+        muestra(QColor(192, 255, 192), QStringLiteral("Registro Automatico"), frmIndicadores));
+    leyenda->addWidget(
+        muestra(QColor(255, 0, 0), QStringLiteral("Diferencia Calculada"), frmIndicadores));
     cmdSalr = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Salir"), this);
     cmdSalr->setObjectName(QStringLiteral("cmdSalr"));
 
@@ -130,8 +130,8 @@ void frmFaltantesSobrantes::CargarLista()
     for (int c = 0; c < titulos.size(); ++c)
         FlexDifer->TextMatrix(0, c, titulos.at(c));
     // The date of a row is kept for its kardex, not shown.
-    FlexDifer->colsWidth({{QStringLiteral("Fecha"), 0},
-                          {QStringLiteral("Nombre"), FlexDifer->Width() / 3 + 1000}});
+    FlexDifer->colsWidth(
+        {{QStringLiteral("Fecha"), 0}, {QStringLiteral("Nombre"), FlexDifer->Width() / 3 + 1000}});
     for (const DiferenciasAgrupadas::Fila &f : filas) {
         FlexDifer->AddItem(f.celdas.join(QLatin1Char('\t')));
         if (f.grupo) {
@@ -162,6 +162,6 @@ void frmFaltantesSobrantes::FlexDifer_SelectRow()
     // A supply that no longer exists has no kardex to show.
     if (insumo.Codigo.isEmpty())
         return;
-    inventario.cargarKardex(insumo, *fgrKardex, FlexDifer->TextMatrix(fila, QStringLiteral("Fecha")),
-                            true);
+    inventario.cargarKardex(insumo, *fgrKardex,
+                            FlexDifer->TextMatrix(fila, QStringLiteral("Fecha")), true);
 }

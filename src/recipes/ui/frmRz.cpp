@@ -62,9 +62,9 @@ frmRz::Enlaces &frmRz::Enlaces::actuales()
     static Enlaces enlaces = [] {
         Enlaces e;
         e.elegirArchivo = [](QWidget *padre) {
-            QString ruta = QFileDialog::getSaveFileName(padre, QStringLiteral("Exportar Todas"),
-                                                        QString(),
-                                                        QStringLiteral("Archivos xlsx (*.xlsx)"));
+            QString ruta =
+                QFileDialog::getSaveFileName(padre, QStringLiteral("Exportar Todas"), QString(),
+                                             QStringLiteral("Archivos xlsx (*.xlsx)"));
             if (!ruta.isEmpty() && !ruta.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
                 ruta += QStringLiteral(".xlsx");
             return ruta;
@@ -136,13 +136,11 @@ frmRz::frmRz(QWidget *parent)
     cabeza->setColumnStretch(1, 1);
 
     auto *totales = new QGridLayout;
-    totales->addWidget(etiqueta(QStringLiteral("lblCostoCalculado"),
-                                QStringLiteral("Costo Calculado")),
-                       0, 0);
+    totales->addWidget(
+        etiqueta(QStringLiteral("lblCostoCalculado"), QStringLiteral("Costo Calculado")), 0, 0);
     totales->addWidget(lblTotalReceta, 0, 1);
-    totales->addWidget(etiqueta(QStringLiteral("lblCostoEstimado"),
-                                QStringLiteral("Costo Estimado")),
-                       1, 0);
+    totales->addWidget(
+        etiqueta(QStringLiteral("lblCostoEstimado"), QStringLiteral("Costo Estimado")), 1, 0);
     totales->addWidget(lblTotalCostoEstimado, 1, 1);
 
     auto *leyenda = new QVBoxLayout;
@@ -235,7 +233,8 @@ bool frmRz::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-// ---- Cells ---------------------------------------------------------------------------------------
+// ---- Cells
+// ---------------------------------------------------------------------------------------
 
 int frmRz::columna(const QString &nombre) const
 {
@@ -260,7 +259,8 @@ int frmRz::filaActual() const
     return modTabla::FilaActual(TablaReceta);
 }
 
-// ---- Product and recipe --------------------------------------------------------------------------
+// ---- Product and recipe
+// --------------------------------------------------------------------------
 
 void frmRz::txtNombreProducto_SelectOption(const QStringList &fila)
 {
@@ -344,7 +344,8 @@ void frmRz::CalcularTotales()
     lblTotalCostoEstimado->setText(Utilidades::FormatoMoneda(estimado));
 }
 
-// ---- Editing -------------------------------------------------------------------------------------
+// ---- Editing
+// -------------------------------------------------------------------------------------
 
 void frmRz::TablaReceta_Click(int filaVista, int columnaVista)
 {
@@ -464,7 +465,8 @@ void frmRz::aplicarCantidad(const QString &texto)
     bntGrabar->show();
 }
 
-// ---- Reset, save, export -------------------------------------------------------------------------
+// ---- Reset, save, export
+// -------------------------------------------------------------------------
 
 void frmRz::Reiniciar()
 {

@@ -22,8 +22,8 @@ public:
     explicit ClassBotones(QObject *parent = nullptr);
 
     // Binds and draws the button; nothing when a box is bound already.
-    void Init(QLabel *El_Picturebox, const QString &Caption, const QColor &FontColor,
-              int FontSize, const QColor &FontColorDown, const QColor &BorderColorUp,
+    void Init(QLabel *El_Picturebox, const QString &Caption, const QColor &FontColor, int FontSize,
+              const QColor &FontColorDown, const QColor &BorderColorUp,
               const QColor &BorderColorDown);
 
 protected:

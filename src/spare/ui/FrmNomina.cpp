@@ -77,8 +77,8 @@ void FrmNomina::cargarNomina()
     MSFlexGrid1->setRowCount(int(nombres.size()));
     for (int fila = 0; fila < nombres.size(); ++fila) {
         for (int columna = 0; columna < MSFlexGrid1->columnCount(); ++columna)
-            MSFlexGrid1->setItem(fila, columna, new QTableWidgetItem(columna == 0 ? nombres[fila]
-                                                                                  : QString()));
+            MSFlexGrid1->setItem(fila, columna,
+                                 new QTableWidgetItem(columna == 0 ? nombres[fila] : QString()));
     }
     MSFlexGrid1->setColumnWidth(0, 167);
 }

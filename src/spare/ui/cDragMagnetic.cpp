@@ -10,8 +10,14 @@
 namespace {
 
 // Right and bottom edges as the platform counts them: one past the last pixel.
-int derecha(const QRect &r) { return r.x() + r.width(); }
-int abajo(const QRect &r) { return r.y() + r.height(); }
+int derecha(const QRect &r)
+{
+    return r.x() + r.width();
+}
+int abajo(const QRect &r)
+{
+    return r.y() + r.height();
+}
 
 } // namespace
 
@@ -187,8 +193,8 @@ std::optional<QPoint> cDragMagnetic::MoverVentana(const QRect &padre, const QSiz
             Y = PY + PH - H;
     }
     // Small movements near the press leave an unsnapped widget where it is.
-    if (imanes.MagneticControls && X == X0 && Y == Y0 &&
-        std::abs(cursor.x() - inicio.x()) <= L && std::abs(cursor.y() - inicio.y()) <= L) {
+    if (imanes.MagneticControls && X == X0 && Y == Y0 && std::abs(cursor.x() - inicio.x()) <= L &&
+        std::abs(cursor.y() - inicio.y()) <= L) {
         return std::nullopt;
     }
     return QPoint(X, Y);

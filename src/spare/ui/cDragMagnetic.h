@@ -94,6 +94,6 @@ private:
     QPointer<QGraphicsEffect> m_transparencia;
 
     // The router's callback: it must stay the last method of the class (ordinal 1).
-    Q_INVOKABLE void ProcesarMensaje(bool antes, bool &manejado, int &resultado,
-                                     QObject *ventana, int mensaje, QEvent *evento, int &valor);
+    Q_INVOKABLE void ProcesarMensaje(bool antes, bool &manejado, int &resultado, QObject *ventana,
+                                     int mensaje, QEvent *evento, int &valor);
 };

@@ -39,10 +39,11 @@ dlgSoporte::dlgSoporte(QWidget *parent)
     setWindowIcon(ImagenesPrograma::icono());
     setAttribute(Qt::WA_DeleteOnClose);
 
-    lblExplicacion[3] = etiqueta(3,
-                                 QStringLiteral("Este mensaje sera enviado por correo electrónico y "
-                                                "contestado via telefonica por nuestros tecnicos"),
-                                 this);
+    lblExplicacion[3] =
+        etiqueta(3,
+                 QStringLiteral("Este mensaje sera enviado por correo electrónico y "
+                                "contestado via telefonica por nuestros tecnicos"),
+                 this);
     lblExplicacion[1] = etiqueta(1, QStringLiteral("Tu nombre (opcional)"), this);
     lblExplicacion[2] = etiqueta(2, QStringLiteral("Telefono de contacto (opcional)"), this);
     lblExplicacion[0] = etiqueta(0, QStringLiteral("* Duda o comentario (Obligatorio)"), this);

@@ -25,8 +25,8 @@ xcKeyboard::xcKeyboard(QWidget *parent) : QWidget(parent)
     QPushButton *cero = agregar(QStringLiteral("cmdNumeric_0"), QStringLiteral("0"),
                                 {8640, 0, kAnchoTecla, kAltoTecla});
     connect(cero, &QPushButton::clicked, this, [this] { enviar(QStringLiteral("0")); });
-    QPushButton *borrar = agregar(QStringLiteral("cmdBackSpace"), QStringLiteral("⌫"),
-                                  {9600, 0, 1215, kAltoTecla});
+    QPushButton *borrar =
+        agregar(QStringLiteral("cmdBackSpace"), QStringLiteral("⌫"), {9600, 0, 1215, kAltoTecla});
     connect(borrar, &QPushButton::clicked, this, [this] { enviar(QStringLiteral("BS")); });
 
     // The letters, each under its place in the alphabet.

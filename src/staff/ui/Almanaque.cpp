@@ -150,9 +150,8 @@ Almanaque::Almanaque(QWidget *parent) : QWidget(parent), m_value(hoy())
     lstYear->hide();
     lstYear->installEventFilter(this);
     QScroller::grabGesture(lstYear->viewport(), QScroller::LeftMouseButtonGesture);
-    connect(lstYear, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        lstYear_Click(item->data(Qt::UserRole).toInt());
-    });
+    connect(lstYear, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { lstYear_Click(item->data(Qt::UserRole).toInt()); });
 
     connect(MonthDn, &QPushButton::clicked, this, &Almanaque::MonthDn_Click);
     connect(MonthUp, &QPushButton::clicked, this, &Almanaque::MonthUp_Click);
@@ -321,8 +320,9 @@ void Almanaque::mostrarListaAnios(bool visible)
 
 void Almanaque::escribirMesAnio()
 {
-    MonthYearLabel->setText(QLocale(QLocale::Spanish, QLocale::Colombia).monthName(m_mostrado.month()) +
-                            QLatin1Char(' ') + QString::number(m_mostrado.year()));
+    MonthYearLabel->setText(
+        QLocale(QLocale::Spanish, QLocale::Colombia).monthName(m_mostrado.month()) +
+        QLatin1Char(' ') + QString::number(m_mostrado.year()));
 }
 
 void Almanaque::DibujarMes()

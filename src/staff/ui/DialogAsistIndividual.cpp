@@ -153,8 +153,8 @@ void DialogAsistIndividual::DibujarMes()
     }
     const QDate primero(m_fecha.year(), m_fecha.month(), 1);
     const int dias = primero.daysInMonth();
-    Frame1->setTitle(nombreMes(m_fecha.month()) + QStringLiteral("   ")
-                     + QString::number(m_fecha.year()));
+    Frame1->setTitle(nombreMes(m_fecha.month()) + QStringLiteral("   ") +
+                     QString::number(m_fecha.year()));
     const int hoy = platform::Clock::now().date().day();
     int columna = primero.dayOfWeek() - 1; // Monday the first column
     int semana = 1;
@@ -205,7 +205,8 @@ void DialogAsistIndividual::MarcarYListar(const QDate &dia)
     for (; programados.ok() && !programados.eof(); programados.MoveNext()) {
         const int fila = MSFlexGrid1->rowCount();
         MSFlexGrid1->insertRow(fila);
-        MSFlexGrid1->setItem(fila, 0, new QTableWidgetItem(programados.texto(QStringLiteral("Nombre"))));
+        MSFlexGrid1->setItem(fila, 0,
+                             new QTableWidgetItem(programados.texto(QStringLiteral("Nombre"))));
         MSFlexGrid1->setItem(fila, 1,
                              new QTableWidgetItem(programados.texto(QStringLiteral("Funcion"))));
     }
@@ -227,8 +228,8 @@ void DialogAsistIndividual::ListarMes()
     const QList<int> anchos{1000, 800, 800, 800};
     for (int c = 0; c < 4; ++c)
         MSFlexGrid3->setColumnWidth(c, anchos.at(c) / modTabla::kTwipsPorPixel + 16);
-    lblNombre->setText(QStringLiteral("Asistencia ") + nombre + QLatin1Char('\n')
-                       + nombreMes(m_fecha.month()));
+    lblNombre->setText(QStringLiteral("Asistencia ") + nombre + QLatin1Char('\n') +
+                       nombreMes(m_fecha.month()));
     for (const clsAsistencia &a : DAO_Program().getAsistenciaIndividual(nombre, m_fecha)) {
         const int fila = MSFlexGrid3->rowCount();
         MSFlexGrid3->insertRow(fila);

@@ -126,8 +126,8 @@ QWidget *DialogRendimientoMeseros::tabVentas()
     TextAno->Text(QString::number(cfg().FechaTrabajo.year()));
     TextAno->setMinimumHeight(kToque);
     TextAno->setMinimumWidth(100);
-    ButtonConsultarVentas = consulta(QStringLiteral("ButtonConsultarVentas"),
-                                     QStringLiteral("Ventas"), tab);
+    ButtonConsultarVentas =
+        consulta(QStringLiteral("ButtonConsultarVentas"), QStringLiteral("Ventas"), tab);
     connect(ButtonConsultarVentas, &BtnGeneral::Click, this,
             &DialogRendimientoMeseros::ButtonConsultarVentas_Click);
     return fila({{QStringLiteral("Mes"), ComboMes}, {QStringLiteral("Año"), TextAno}},
@@ -137,8 +137,8 @@ QWidget *DialogRendimientoMeseros::tabVentas()
 QWidget *DialogRendimientoMeseros::tabProductos()
 {
     auto *tab = new QWidget;
-    dtpFechaInicial = EstiloRendimiento::fecha(QStringLiteral("dtpFechaInicial"), tab,
-                                               cfg().FechaTrabajo);
+    dtpFechaInicial =
+        EstiloRendimiento::fecha(QStringLiteral("dtpFechaInicial"), tab, cfg().FechaTrabajo);
     dtpFechaFinal =
         EstiloRendimiento::fecha(QStringLiteral("dtpFechaFinal"), tab, cfg().FechaTrabajo);
     ComboNegocios = new QComboBox(tab);
@@ -147,8 +147,8 @@ QWidget *DialogRendimientoMeseros::tabProductos()
     ComboNegocios->setMinimumWidth(160);
     Utilidades::LlenarComboNegocios(ComboNegocios);
     ComboNegocios->setCurrentIndex(-1);
-    btnConsultaVentaEmpleados = consulta(QStringLiteral("btnConsultaVentaEmpleados"),
-                                         QStringLiteral("Consultar"), tab);
+    btnConsultaVentaEmpleados =
+        consulta(QStringLiteral("btnConsultaVentaEmpleados"), QStringLiteral("Consultar"), tab);
     connect(btnConsultaVentaEmpleados, &BtnGeneral::Click, this,
             &DialogRendimientoMeseros::btnConsultaVentaEmpleados_Click);
     return fila({{QStringLiteral("Fecha Inicial"), dtpFechaInicial},
@@ -160,8 +160,8 @@ QWidget *DialogRendimientoMeseros::tabProductos()
 QWidget *DialogRendimientoMeseros::tabPropinas()
 {
     auto *tab = new QWidget;
-    dtpFinicialPropina = EstiloRendimiento::fecha(QStringLiteral("dtpFinicialPropina"), tab,
-                                                  cfg().FechaTrabajo);
+    dtpFinicialPropina =
+        EstiloRendimiento::fecha(QStringLiteral("dtpFinicialPropina"), tab, cfg().FechaTrabajo);
     dtpFFinalPropina =
         EstiloRendimiento::fecha(QStringLiteral("dtpFFinalPropina"), tab, cfg().FechaTrabajo);
     cmdPropinas = consulta(QStringLiteral("cmdPropinas"), QStringLiteral("Propina"), tab);
@@ -177,8 +177,8 @@ QWidget *DialogRendimientoMeseros::tabPropinas()
 QWidget *DialogRendimientoMeseros::tabCajero()
 {
     auto *tab = new QWidget;
-    dtpFechaVentaCajero = EstiloRendimiento::fecha(QStringLiteral("dtpFechaVentaCajero"), tab,
-                                                   cfg().FechaTrabajo);
+    dtpFechaVentaCajero =
+        EstiloRendimiento::fecha(QStringLiteral("dtpFechaVentaCajero"), tab, cfg().FechaTrabajo);
     cmdVentaCajero =
         consulta(QStringLiteral("cmdVentaCajero"), QStringLiteral("Venta por Cajero"), tab);
     connect(cmdVentaCajero, &BtnGeneral::Click, this,
@@ -189,11 +189,10 @@ QWidget *DialogRendimientoMeseros::tabCajero()
 QWidget *DialogRendimientoMeseros::tabArea()
 {
     auto *tab = new QWidget;
-    dtpFechaVentaArea = EstiloRendimiento::fecha(QStringLiteral("dtpFechaVentaArea"), tab,
-                                                 cfg().FechaTrabajo);
+    dtpFechaVentaArea =
+        EstiloRendimiento::fecha(QStringLiteral("dtpFechaVentaArea"), tab, cfg().FechaTrabajo);
     cmdVentaArea = consulta(QStringLiteral("cmdVentaArea"), QStringLiteral("Venta por Area"), tab);
-    connect(cmdVentaArea, &BtnGeneral::Click, this,
-            &DialogRendimientoMeseros::cmdVentaArea_Click);
+    connect(cmdVentaArea, &BtnGeneral::Click, this, &DialogRendimientoMeseros::cmdVentaArea_Click);
     return fila({{QStringLiteral("Fecha"), dtpFechaVentaArea}}, {cmdVentaArea}, tab);
 }
 
@@ -214,9 +213,8 @@ void DialogRendimientoMeseros::ButtonConsultarVentas_Click()
     Recordset rs = Dao_ConGen().VentasMeseroMes(qint16(mes), qint16(*ano));
     TablaResultado->CargarTabla(rs);
     fijarColumnas();
-    LabelTitulo->setText(QStringLiteral("Ventas Empleado por dia %1 de %2")
-                             .arg(mes)
-                             .arg(TextAno->Text()));
+    LabelTitulo->setText(
+        QStringLiteral("Ventas Empleado por dia %1 de %2").arg(mes).arg(TextAno->Text()));
 }
 
 void DialogRendimientoMeseros::btnConsultaVentaEmpleados_Click()
@@ -231,7 +229,7 @@ void DialogRendimientoMeseros::btnConsultaVentaEmpleados_Click()
         rs = ConsultasVentas().ProductosMeseros(negocio);
     } else {
         const QString aviso = RendimientoMeseros::avisoDiaAbierto(dtpFechaInicial->date(),
-                                                                   dtpFechaFinal->date(), trabajo);
+                                                                  dtpFechaFinal->date(), trabajo);
         if (!aviso.isEmpty())
             ModuleMsg::MensajeInformacion(aviso);
         QString desde = textoFecha(dtpFechaInicial);
@@ -244,8 +242,8 @@ void DialogRendimientoMeseros::btnConsultaVentaEmpleados_Click()
         for (int c = 2; c < TablaResultado->Cols(); ++c)
             TablaResultado->ColWidth(c, 1000);
     }
-    LabelTitulo->setText(QStringLiteral("Ventas Producto/Empleado ")
-                         + dtpFechaInicial->date().toString(QStringLiteral("dd/MM/yyyy")));
+    LabelTitulo->setText(QStringLiteral("Ventas Producto/Empleado ") +
+                         dtpFechaInicial->date().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void DialogRendimientoMeseros::cmdPropinas_Click()

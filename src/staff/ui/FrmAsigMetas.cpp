@@ -122,8 +122,8 @@ void FrmAsigMetas::txtMeta_KeyPress(int &tecla)
 
 bool FrmAsigMetas::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == msgMetas && event->type() == QEvent::KeyRelease
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+    if (watched == msgMetas && event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
         if (QTableWidgetItem *celda = msgMetas->currentItem())
             celda->setText(QString());
         return true;

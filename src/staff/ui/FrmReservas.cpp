@@ -173,7 +173,8 @@ FrmReservas::FrmReservas(QWidget *parent) : QWidget(parent, Qt::Window)
     tabReservas->addTab(registro, QStringLiteral("Registrar o Modificar"));
     tabReservas->addTab(consulta, QStringLiteral("Consulta"));
     tabReservas->addTab(pendientes, QStringLiteral("Sin Cumplirr"));
-    tabReservas->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 40px; padding: 0 16px; }"));
+    tabReservas->setStyleSheet(
+        QStringLiteral("QTabBar::tab { min-height: 40px; padding: 0 16px; }"));
     construirRegistro(registro);
     construirConsulta(consulta);
     construirPendientes(pendientes);
@@ -184,8 +185,8 @@ FrmReservas::FrmReservas(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *pie = new QHBoxLayout(esquina);
     pie->setContentsMargins(0, 0, 0, 2);
     pie->addWidget(construirLeyenda());
-    cmdCerrar = boton(QStringLiteral("cmdCerrar"), BtnGeneral::Cerrar, QStringLiteral("Salir"),
-                      esquina);
+    cmdCerrar =
+        boton(QStringLiteral("cmdCerrar"), BtnGeneral::Cerrar, QStringLiteral("Salir"), esquina);
     pie->addWidget(cmdCerrar);
     tabReservas->setCornerWidget(esquina, Qt::TopRightCorner);
 
@@ -205,12 +206,13 @@ QWidget *FrmReservas::construirLeyenda()
     fila->setContentsMargins(0, 0, 0, 0);
     for (const auto &[color, texto, nombre] :
          {std::tuple{kRosado, QStringLiteral("Reserva Pendiente"), QStringLiteral("Shape1_0")},
-          std::tuple{kVerdeClaro, QStringLiteral("Reserva Cumplida"), QStringLiteral("Shape1_1")}}) {
+          std::tuple{kVerdeClaro, QStringLiteral("Reserva Cumplida"),
+                     QStringLiteral("Shape1_1")}}) {
         auto *cuadro = new QLabel(leyenda);
         cuadro->setObjectName(nombre);
         cuadro->setFixedSize(20, 20);
-        cuadro->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray;")
-                                  .arg(color.name()));
+        cuadro->setStyleSheet(
+            QStringLiteral("background: %1; border: 1px solid gray;").arg(color.name()));
         fila->addWidget(cuadro);
         fila->addWidget(new QLabel(texto, leyenda));
         fila->addSpacing(16);
@@ -306,9 +308,9 @@ void FrmReservas::construirRegistro(QWidget *pagina)
     setTabOrder(dtpHora, TextPersonas);
     setTabOrder(TextPersonas, TextMesa);
     setTabOrder(TextMesa, TextDetalles);
-    for (QObject *o : {static_cast<QObject *>(TextNombreCliente), static_cast<QObject *>(TextTelefono),
-                       static_cast<QObject *>(dtpFecha), static_cast<QObject *>(TextPersonas),
-                       static_cast<QObject *>(TextMesa),
+    for (QObject *o : {static_cast<QObject *>(TextNombreCliente),
+                       static_cast<QObject *>(TextTelefono), static_cast<QObject *>(dtpFecha),
+                       static_cast<QObject *>(TextPersonas), static_cast<QObject *>(TextMesa),
                        static_cast<QObject *>(txtAbonoEfectivo->cajaTexto())}) {
         o->installEventFilter(this);
     }
@@ -428,9 +430,9 @@ void FrmReservas::showEvent(QShowEvent *event)
     setWindowIcon(QApplication::windowIcon());
     dtpAlmanaque->setValue(cfg().FechaTrabajo);
     const int tipo = cfg().cfgFacturacionDecimales ? 3 : 1;
-    for (TextValidador *t : {txtAbonoEfectivo, txtAbonoTarjeta, txtAbonoConsignacion,
-                             txtAbonoEfectivoConsulta, txtAbonoTarjetaConsulta,
-                             txtAbonoConsignacionConsulta}) {
+    for (TextValidador *t :
+         {txtAbonoEfectivo, txtAbonoTarjeta, txtAbonoConsignacion, txtAbonoEfectivoConsulta,
+          txtAbonoTarjetaConsulta, txtAbonoConsignacionConsulta}) {
         t->tipo(tipo);
         if (tipo == 3) {
             t->Limites(1e12, 2);
@@ -448,14 +450,14 @@ void FrmReservas::LimpiarCampos()
     m_clienteReserva = FichaTercero();
     m_clienteReserva.cliente = true;
     const QTime hora = QTime::fromString(horaDeHoy(), QStringLiteral("HH:mm:ss"));
-    for (QLineEdit *c : {TextNombreCliente, TextTelefono, TextPersonas, TextMesa, TextDetalles,
-                         txtClienteConsulta, txtTelefonoConsulta, txtPersonasConsulta,
-                         txtMesaConsulta, txtDetalleConsulta}) {
+    for (QLineEdit *c :
+         {TextNombreCliente, TextTelefono, TextPersonas, TextMesa, TextDetalles, txtClienteConsulta,
+          txtTelefonoConsulta, txtPersonasConsulta, txtMesaConsulta, txtDetalleConsulta}) {
         c->clear();
     }
-    for (TextValidador *t : {txtAbonoEfectivo, txtAbonoTarjeta, txtAbonoConsignacion,
-                             txtAbonoEfectivoConsulta, txtAbonoTarjetaConsulta,
-                             txtAbonoConsignacionConsulta}) {
+    for (TextValidador *t :
+         {txtAbonoEfectivo, txtAbonoTarjeta, txtAbonoConsignacion, txtAbonoEfectivoConsulta,
+          txtAbonoTarjetaConsulta, txtAbonoConsignacionConsulta}) {
         t->Text(QString());
     }
     dtpHora->setTime(hora);
@@ -654,10 +656,10 @@ void FrmReservas::chkEstado_Click()
     if (m_idReservaActual == 0) {
         return;
     }
-    const Dinero abono = Dinero::desde(
-        TextoNumerico::aNumero(txtAbonoEfectivo->Text()).value_or(0) +
-        TextoNumerico::aNumero(txtAbonoTarjeta->Text()).value_or(0) +
-        TextoNumerico::aNumero(txtAbonoConsignacion->Text()).value_or(0));
+    const Dinero abono =
+        Dinero::desde(TextoNumerico::aNumero(txtAbonoEfectivo->Text()).value_or(0) +
+                      TextoNumerico::aNumero(txtAbonoTarjeta->Text()).value_or(0) +
+                      TextoNumerico::aNumero(txtAbonoConsignacion->Text()).value_or(0));
     if (abono > Dinero()) {
         ModuleMsg::MensajeInformacion(QStringLiteral("No puede cumplir una reserva con abono "
                                                      "hasta que el cliente la haga efectiva"),
@@ -824,9 +826,9 @@ void FrmReservas::fgrListaPendientes_Click(int fila, const QString &columna)
 
 void FrmReservas::MostrarDiaSemana()
 {
-    static const QStringList dias{QStringLiteral("Domingo "),   QStringLiteral("Lunes "),
-                                  QStringLiteral("Martes "),    QStringLiteral("Miercoles "),
-                                  QStringLiteral("Jueves "),    QStringLiteral("Viernes "),
+    static const QStringList dias{QStringLiteral("Domingo "), QStringLiteral("Lunes "),
+                                  QStringLiteral("Martes "),  QStringLiteral("Miercoles "),
+                                  QStringLiteral("Jueves "),  QStringLiteral("Viernes "),
                                   QStringLiteral("Sabado ")};
     Label7->clear();
     const QDate d = dtpFecha->date();

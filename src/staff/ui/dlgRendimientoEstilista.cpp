@@ -108,10 +108,10 @@ QWidget *dlgRendimientoEstilista::construirHoy()
 QWidget *dlgRendimientoEstilista::construirHistorico()
 {
     auto *historico = new QWidget;
-    dtpFechaInicial = EstiloRendimiento::fecha(QStringLiteral("dtpFechaInicial"), historico,
-                                               cfg().FechaTrabajo);
-    dtpFechaFinal = EstiloRendimiento::fecha(QStringLiteral("dtpFechaFinal"), historico,
-                                             cfg().FechaTrabajo);
+    dtpFechaInicial =
+        EstiloRendimiento::fecha(QStringLiteral("dtpFechaInicial"), historico, cfg().FechaTrabajo);
+    dtpFechaFinal =
+        EstiloRendimiento::fecha(QStringLiteral("dtpFechaFinal"), historico, cfg().FechaTrabajo);
     cmdConsultar = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Consultar"), historico);
     cmdConsultar->setObjectName(QStringLiteral("cmdConsultar"));
     connect(cmdConsultar, &BtnGeneral::Click, this, &dlgRendimientoEstilista::cmdConsultar_Click);
@@ -194,8 +194,7 @@ void dlgRendimientoEstilista::cmdConsultar_Click()
         return; // the grid keeps what it showed
     fgrHistorico->Limpiar();
     fgrHistorico->NombreArchivo = kExportacion;
-    EstiloRendimiento::escribir(*fgrHistorico, RendimientoEstilista::columnasHistorico(), filas,
-                                0);
+    EstiloRendimiento::escribir(*fgrHistorico, RendimientoEstilista::columnasHistorico(), filas, 0);
     fgrHistorico->FormatoTabla();
     fgrHistorico->ColWidth(QStringLiteral("NOMBRE"), 3800);
 }

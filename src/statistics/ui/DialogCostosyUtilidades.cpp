@@ -66,15 +66,14 @@ void DialogCostosyUtilidades::construir()
 
     const QDate trabajo = cfg().FechaTrabajo;
     const QDate primero(trabajo.year(), trabajo.month(), 1);
-    lblCaption_0 = etiqueta(QStringLiteral("lblCaption_0"), QStringLiteral("Fecha Inicial"),
-                            m_controles);
+    lblCaption_0 =
+        etiqueta(QStringLiteral("lblCaption_0"), QStringLiteral("Fecha Inicial"), m_controles);
     dtpFechaInicialEstimado =
         EstiloEstadistica::fecha(QStringLiteral("dtpFechaInicialEstimado"), m_controles, primero);
-    lblCaption_1 = etiqueta(QStringLiteral("lblCaption_1"), QStringLiteral("Fecha Final"),
-                            m_controles);
+    lblCaption_1 =
+        etiqueta(QStringLiteral("lblCaption_1"), QStringLiteral("Fecha Final"), m_controles);
     dtpFechaFinalEstimado = EstiloEstadistica::fecha(QStringLiteral("dtpFechaFinalEstimado"),
-                                                     m_controles,
-                                                     primero.addMonths(1).addDays(-1));
+                                                     m_controles, primero.addMonths(1).addDays(-1));
     btnConsultar = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Consultar"), m_controles);
     btnConsultar->setObjectName(QStringLiteral("btnConsultar"));
     connect(btnConsultar, &BtnGeneral::Click, this, &DialogCostosyUtilidades::btnConsultar_Click);
@@ -101,10 +100,9 @@ void DialogCostosyUtilidades::construir()
     connect(ButtonSalir, &BtnGeneral::Click, this, &QDialog::close);
 
     auto *rango = new QHBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(lblCaption_0),
-                       static_cast<QWidget *>(dtpFechaInicialEstimado),
-                       static_cast<QWidget *>(lblCaption_1),
-                       static_cast<QWidget *>(dtpFechaFinalEstimado)}) {
+    for (QWidget *w :
+         {static_cast<QWidget *>(lblCaption_0), static_cast<QWidget *>(dtpFechaInicialEstimado),
+          static_cast<QWidget *>(lblCaption_1), static_cast<QWidget *>(dtpFechaFinalEstimado)}) {
         rango->addWidget(w);
     }
     rango->addSpacing(12);
@@ -180,6 +178,6 @@ void DialogCostosyUtilidades::btnConsultar_Click()
     }
     anchoColumna(QStringLiteral("% UTILIDAD"),
                  fgrTablaCostoCalculado->ColWidth(QStringLiteral("% UTILIDAD")));
-    fgrTablaCostoCalculado->NombreArchivo = QStringLiteral("Costo de venta del ") + desde +
-                                            QStringLiteral(" al ") + hasta + u' ';
+    fgrTablaCostoCalculado->NombreArchivo =
+        QStringLiteral("Costo de venta del ") + desde + QStringLiteral(" al ") + hasta + u' ';
 }

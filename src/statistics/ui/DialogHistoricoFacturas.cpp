@@ -50,7 +50,8 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget *parent)
 {
     EstiloCaja::prepararVentana(this, QStringLiteral("DialogHistoricoFacturas"),
                                 QStringLiteral("Historico de Facturacion"), true);
-    Label1 = EstiloFacturas::etiqueta(QStringLiteral("Label1"), cfg().cfgNombreEstablecimiento, this, 14, true);
+    Label1 = EstiloFacturas::etiqueta(QStringLiteral("Label1"), cfg().cfgNombreEstablecimiento,
+                                      this, 14, true);
     mfgFacturas = new FlexGridReport(this);
     mfgFacturas->setObjectName(QStringLiteral("mfgFacturas"));
     mfgFacturas->RowHeightMin(40 * 15);
@@ -95,20 +96,22 @@ QWidget *DialogHistoricoFacturas::construirFiltro()
     dtpFechaFinal = selectorFecha(QStringLiteral("dtpFechaFinal"), panel);
     cmdConsultar = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Consultar"), panel);
     cmdConsultar->setObjectName(QStringLiteral("cmdConsultar"));
-    lblFechaSeleccionada = EstiloFacturas::etiqueta(QStringLiteral("lblFechaSeleccionada"),
-                                    QStringLiteral("Fecha de Busqueda"), panel, 11, true);
-    lblDesdeHasta = EstiloFacturas::etiqueta(QStringLiteral("lblDesdeHasta"),
-                             QStringLiteral("Factura XXXX desde XXXX hasta"), panel, 11, true);
+    lblFechaSeleccionada =
+        EstiloFacturas::etiqueta(QStringLiteral("lblFechaSeleccionada"),
+                                 QStringLiteral("Fecha de Busqueda"), panel, 11, true);
+    lblDesdeHasta =
+        EstiloFacturas::etiqueta(QStringLiteral("lblDesdeHasta"),
+                                 QStringLiteral("Factura XXXX desde XXXX hasta"), panel, 11, true);
 
     auto *fila = new QGridLayout(panel);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->addWidget(instruccion, 0, 0, 1, 5);
-    fila->addWidget(EstiloFacturas::etiqueta(QStringLiteral("Label_FechaInicial"), QStringLiteral("Fecha Inicial"),
-                             panel, 10, true),
+    fila->addWidget(EstiloFacturas::etiqueta(QStringLiteral("Label_FechaInicial"),
+                                             QStringLiteral("Fecha Inicial"), panel, 10, true),
                     1, 0);
     fila->addWidget(dtpFechaInicial, 2, 0);
-    fila->addWidget(EstiloFacturas::etiqueta(QStringLiteral("Label_FechaFinal"), QStringLiteral("Fecha Final"),
-                             panel, 10, true),
+    fila->addWidget(EstiloFacturas::etiqueta(QStringLiteral("Label_FechaFinal"),
+                                             QStringLiteral("Fecha Final"), panel, 10, true),
                     1, 1);
     fila->addWidget(dtpFechaFinal, 2, 1);
     fila->addWidget(cmdConsultar, 1, 2, 2, 1);
@@ -132,8 +135,10 @@ QWidget *DialogHistoricoFacturas::construirDetalle()
     desplazable->setWidgetResizable(true);
     desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *panel = new QWidget(desplazable);
-    auto *factura = EstiloFacturas::etiqueta(QStringLiteral("Label2"), QStringLiteral("Factura"), panel, 11, true);
-    lblNFactura = EstiloFacturas::etiqueta(QStringLiteral("lblNFactura"), QString(), panel, 14, true);
+    auto *factura = EstiloFacturas::etiqueta(QStringLiteral("Label2"), QStringLiteral("Factura"),
+                                             panel, 11, true);
+    lblNFactura =
+        EstiloFacturas::etiqueta(QStringLiteral("lblNFactura"), QString(), panel, 14, true);
     lblNMesa = EstiloFacturas::etiqueta(QStringLiteral("lblNMesa"), QString(), panel, 11, true);
     lblFecha = EstiloFacturas::etiqueta(QStringLiteral("lblFecha"), QString(), panel, 11);
     lblHora = EstiloFacturas::etiqueta(QStringLiteral("lblHora"), QString(), panel, 11);
@@ -166,19 +171,22 @@ QWidget *DialogHistoricoFacturas::construirDetalle()
 
     frmDatosCliente = new QGroupBox(QStringLiteral("Datos Cliente"), columnaDetalle);
     frmDatosCliente->setObjectName(QStringLiteral("frmDatosCliente"));
-    lblNombreCliente = EstiloFacturas::etiqueta(QStringLiteral("lblNombreCliente"), QString(), frmDatosCliente);
-    lblIdentificacionCliente =
-        EstiloFacturas::etiqueta(QStringLiteral("lblIdentificacionCliente"), QString(), frmDatosCliente);
+    lblNombreCliente =
+        EstiloFacturas::etiqueta(QStringLiteral("lblNombreCliente"), QString(), frmDatosCliente);
+    lblIdentificacionCliente = EstiloFacturas::etiqueta(QStringLiteral("lblIdentificacionCliente"),
+                                                        QString(), frmDatosCliente);
     bntGuardar =
         new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Asignar Cliente"), frmDatosCliente);
     bntGuardar->setObjectName(QStringLiteral("bntGuardar"));
     auto *cliente = new QGridLayout(frmDatosCliente);
-    cliente->addWidget(EstiloFacturas::etiqueta(QStringLiteral("lblCaption_0"), QStringLiteral("Nombre"),
-                                frmDatosCliente, 10, true),
+    cliente->addWidget(EstiloFacturas::etiqueta(QStringLiteral("lblCaption_0"),
+                                                QStringLiteral("Nombre"), frmDatosCliente, 10,
+                                                true),
                        0, 0);
     cliente->addWidget(lblNombreCliente, 0, 1);
-    cliente->addWidget(EstiloFacturas::etiqueta(QStringLiteral("lblCaption_1"), QStringLiteral("Identificacion"),
-                                frmDatosCliente, 10, true),
+    cliente->addWidget(EstiloFacturas::etiqueta(QStringLiteral("lblCaption_1"),
+                                                QStringLiteral("Identificacion"), frmDatosCliente,
+                                                10, true),
                        1, 0);
     cliente->addWidget(lblIdentificacionCliente, 1, 1);
     cliente->addWidget(bntGuardar, 0, 2, 2, 1);

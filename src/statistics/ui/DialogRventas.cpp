@@ -50,7 +50,7 @@ public:
     [[nodiscard]] int anchoColumna(int columna) const override
     {
         return m_tabla->isColumnHidden(columna) ? 0
-                                                 : modTabla::aTwips(m_tabla->columnWidth(columna));
+                                                : modTabla::aTwips(m_tabla->columnWidth(columna));
     }
 
 private:
@@ -84,8 +84,8 @@ void DialogRventas::construir()
     marco->setContentsMargins(0, 0, 0, 0);
     marco->addWidget(m_controles);
 
-    TextAno = EstiloEstadistica::ano(QStringLiteral("TextAno"), m_controles,
-                                     cfg().FechaTrabajo.year());
+    TextAno =
+        EstiloEstadistica::ano(QStringLiteral("TextAno"), m_controles, cfg().FechaTrabajo.year());
     ComboMes = EstiloEstadistica::meses(QStringLiteral("ComboMes"), m_controles);
     CommandButton1 = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Consultar"), m_controles);
     CommandButton1->setObjectName(QStringLiteral("CommandButton1"));

@@ -45,11 +45,10 @@ QHash<QString, int> anchosMovimiento(bool valores)
                                {QStringLiteral("Tipo"), 900},
                                {QStringLiteral("total"), valores ? 1700 : 900}};
     for (int dia = 1; dia <= 31; ++dia) {
-        anchos.insert(QStringLiteral("%1").arg(dia, 2, 10, QLatin1Char('0')),
-                      valores ? 1500 : 700);
+        anchos.insert(QStringLiteral("%1").arg(dia, 2, 10, QLatin1Char('0')), valores ? 1500 : 700);
     }
-    for (const QString &mes : {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep",
-                               "Oct", "Nov", "Dic"}) {
+    for (const QString &mes :
+         {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"}) {
         anchos.insert(mes, valores ? 1600 : 800);
     }
     for (int hora = 0; hora < 24; ++hora) {
@@ -109,8 +108,8 @@ QGroupBox *DialogUnidadesVendidas::construirVentas()
     cboNegocios->setMinimumHeight(kToque);
     cboNegocios->setMinimumWidth(170);
     cboMesVentas = EstiloEstadistica::meses(QStringLiteral("cboMesVentas"), Mes, true, true);
-    txtAnoVentas = EstiloEstadistica::ano(QStringLiteral("txtAnoVentas"), Mes,
-                                          cfg().FechaTrabajo.year());
+    txtAnoVentas =
+        EstiloEstadistica::ano(QStringLiteral("txtAnoVentas"), Mes, cfg().FechaTrabajo.year());
     dtprDia = EstiloEstadistica::fecha(QStringLiteral("dtprDia"), Mes, cfg().FechaTrabajo);
     ButtonConsultarVentas =
         new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Ver Cantidades"), Mes);
@@ -126,9 +125,9 @@ QGroupBox *DialogUnidadesVendidas::construirVentas()
             &DialogUnidadesVendidas::ButtonTransparentVentasDia_Click);
 
     auto *g = new QGridLayout(Mes);
-    g->addWidget(etiqueta(QStringLiteral("lblNegocio"), QStringLiteral("Seleccione el Negocio "),
-                          Mes),
-                 0, 0);
+    g->addWidget(
+        etiqueta(QStringLiteral("lblNegocio"), QStringLiteral("Seleccione el Negocio "), Mes), 0,
+        0);
     g->addWidget(cboNegocios, 1, 0);
     g->addWidget(etiqueta(QStringLiteral("lblMesVentas"), QStringLiteral("Mes"), Mes), 0, 1);
     g->addWidget(cboMesVentas, 1, 1);
@@ -157,29 +156,29 @@ QGroupBox *DialogUnidadesVendidas::construirCompras()
     cboFiltroInsumo->setCurrentIndex(-1);
     cboFiltroInsumo->setMinimumHeight(kToque);
     cboFiltroInsumo->setMinimumWidth(170);
-    cmbMesCompras = EstiloEstadistica::meses(QStringLiteral("cmbMesCompras"), FrameCompras, true,
-                                             true);
+    cmbMesCompras =
+        EstiloEstadistica::meses(QStringLiteral("cmbMesCompras"), FrameCompras, true, true);
     txtAnoCompras = EstiloEstadistica::ano(QStringLiteral("txtAnoCompras"), FrameCompras,
                                            cfg().FechaTrabajo.year());
     cmdCyGCantidades =
         new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Ver Cantidades"), FrameCompras);
     cmdCyGCantidades->setObjectName(QStringLiteral("cmdCyGCantidades"));
-    cmdCyGValores = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Ver Valores"),
-                                   FrameCompras);
+    cmdCyGValores =
+        new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Ver Valores"), FrameCompras);
     cmdCyGValores->setObjectName(QStringLiteral("cmdCyGValores"));
     connect(cmdCyGCantidades, &BtnGeneral::Click, this, [this] { consultarCompras(false); });
     connect(cmdCyGValores, &BtnGeneral::Click, this, [this] { consultarCompras(true); });
 
     auto *g = new QGridLayout(FrameCompras);
-    g->addWidget(etiqueta(QStringLiteral("lblFiltro"), QStringLiteral("Seleccione el Filtro"),
-                          FrameCompras),
-                 0, 0);
+    g->addWidget(
+        etiqueta(QStringLiteral("lblFiltro"), QStringLiteral("Seleccione el Filtro"), FrameCompras),
+        0, 0);
     g->addWidget(cboFiltroInsumo, 1, 0);
-    g->addWidget(etiqueta(QStringLiteral("lblMesCompras"), QStringLiteral("Mes"), FrameCompras),
-                 0, 1);
+    g->addWidget(etiqueta(QStringLiteral("lblMesCompras"), QStringLiteral("Mes"), FrameCompras), 0,
+                 1);
     g->addWidget(cmbMesCompras, 1, 1);
-    g->addWidget(etiqueta(QStringLiteral("lblAnoCompras"), QStringLiteral("Ano"), FrameCompras),
-                 0, 2);
+    g->addWidget(etiqueta(QStringLiteral("lblAnoCompras"), QStringLiteral("Ano"), FrameCompras), 0,
+                 2);
     g->addWidget(txtAnoCompras, 1, 2);
     auto *botones = new QHBoxLayout;
     botones->addWidget(cmdCyGCantidades);
@@ -209,7 +208,7 @@ void DialogUnidadesVendidas::CargarValoresIniciales()
 QString DialogUnidadesVendidas::negocio() const
 {
     return EstiloEstadistica::indiceElegido(cboNegocios) >= 0 ? cboNegocios->currentText()
-                                                               : QString();
+                                                              : QString();
 }
 
 void DialogUnidadesVendidas::consultarVentas(bool valores)

@@ -15,8 +15,8 @@ namespace EstiloEstadistica {
 
 constexpr int kToque = 48; // the smallest height a finger hits reliably
 
-QLabel *etiqueta(const QString &nombre, const QString &texto, QWidget *padre,
-                 double puntos = 9.75, bool negrita = true);
+QLabel *etiqueta(const QString &nombre, const QString &texto, QWidget *padre, double puntos = 9.75,
+                 bool negrita = true);
 // The twelve month names with the working date's month chosen, "Todos" after them with conTodos;
 // an editable list takes typed text.
 QComboBox *meses(const QString &nombre, QWidget *padre, bool conTodos = false,

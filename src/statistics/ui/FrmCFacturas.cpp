@@ -69,7 +69,8 @@ QWidget *FrmCFacturas::construirLista()
 {
     auto *panel = new QWidget(this);
     panel->setFixedWidth(300);
-    Label = EstiloFacturas::etiqueta(QStringLiteral("Label"), QStringLiteral("Lista de Facturas"), panel, 12, true);
+    Label = EstiloFacturas::etiqueta(QStringLiteral("Label"), QStringLiteral("Lista de Facturas"),
+                                     panel, 12, true);
     msgListaFacturas = new FlexGridReport(panel);
     msgListaFacturas->setObjectName(QStringLiteral("msgListaFacturas"));
     msgListaFacturas->Filtro(false);
@@ -83,7 +84,8 @@ QWidget *FrmCFacturas::construirLista()
     for (QPushButton *b : {Command1, Command2, Command3, Command4}) {
         pasos->addWidget(b);
     }
-    Label10 = EstiloFacturas::etiqueta(QStringLiteral("Label10"), QStringLiteral("Buscar"), panel, 12, true);
+    Label10 = EstiloFacturas::etiqueta(QStringLiteral("Label10"), QStringLiteral("Buscar"), panel,
+                                       12, true);
     Text3 = new QLineEdit(panel);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setFont(EstiloCaja::arial(16));
@@ -119,9 +121,11 @@ QWidget *FrmCFacturas::construirDetalle()
     auto *panel = new QWidget(this);
     lblFecha = EstiloFacturas::etiqueta(QStringLiteral("lblFecha"), QString(), panel, 11, true);
     lblNMesa = EstiloFacturas::etiqueta(QStringLiteral("lblNMesa"), QString(), panel, 11, true);
-    Label2 = EstiloFacturas::etiqueta(QStringLiteral("Label2"), QStringLiteral("Factura"), panel, 11, true);
+    Label2 = EstiloFacturas::etiqueta(QStringLiteral("Label2"), QStringLiteral("Factura"), panel,
+                                      11, true);
     lblFactura = EstiloFacturas::etiqueta(QStringLiteral("lblFactura"), QString(), panel, 14, true);
-    LbLTipoMesa = EstiloFacturas::etiqueta(QStringLiteral("LbLTipoMesa"), QString(), panel, 11, true);
+    LbLTipoMesa =
+        EstiloFacturas::etiqueta(QStringLiteral("LbLTipoMesa"), QString(), panel, 11, true);
     auto *cabecera = new QHBoxLayout;
     cabecera->addWidget(lblFecha);
     cabecera->addWidget(lblNMesa);
@@ -131,10 +135,11 @@ QWidget *FrmCFacturas::construirDetalle()
     cabecera->addWidget(lblFactura);
 
     lblNoHayRegistro = EstiloFacturas::etiqueta(QStringLiteral("lblNoHayRegistro"),
-                                QStringLiteral("No hay Registro"), panel, 14, true);
+                                                QStringLiteral("No hay Registro"), panel, 14, true);
     lblNoHayRegistro->setStyleSheet(QStringLiteral("color: red;"));
-    lblBalanceInconsistente = EstiloFacturas::etiqueta(QStringLiteral("lblBalanceInconsistente"),
-                                       QStringLiteral("Balance Inconsistente"), panel, 14, true);
+    lblBalanceInconsistente =
+        EstiloFacturas::etiqueta(QStringLiteral("lblBalanceInconsistente"),
+                                 QStringLiteral("Balance Inconsistente"), panel, 14, true);
     lblBalanceInconsistente->setStyleSheet(QStringLiteral("color: #800000;"));
     lblBalanceInconsistente->hide();
     auto *avisos = new QHBoxLayout;
@@ -147,21 +152,24 @@ QWidget *FrmCFacturas::construirDetalle()
     msgImpuestos =
         EstiloFacturas::grillaDetalle(QStringLiteral("msgImpuestos"), {2000, 1500}, panel);
     msgImpuestos->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    LblCambio = EstiloFacturas::etiqueta(QStringLiteral("LblCambio"), QStringLiteral("Label11"), panel);
+    LblCambio =
+        EstiloFacturas::etiqueta(QStringLiteral("LblCambio"), QStringLiteral("Label11"), panel);
     Lbl6 = EstiloFacturas::etiqueta(QStringLiteral("Lbl6"), QString(), panel);
     msgDatosAdicionales = EstiloFacturas::grillaDetalle(QStringLiteral("msgDatosAdicionales"),
                                                         {1800, 800, 2200, 0}, panel);
 
     frmDatosCliente = new QGroupBox(QStringLiteral("Datos Cliente"), panel);
     frmDatosCliente->setObjectName(QStringLiteral("frmDatosCliente"));
-    auto *nombre = EstiloFacturas::etiqueta(QStringLiteral("lblCaption_0"), QStringLiteral("Nombre"),
-                            frmDatosCliente, 10, true);
-    auto *identificacion = EstiloFacturas::etiqueta(QStringLiteral("lblCaption_1"),
-                                    QStringLiteral("Identificacion"), frmDatosCliente, 10, true);
-    lblNombreCliente = EstiloFacturas::etiqueta(QStringLiteral("lblNombreCliente"),
-                                QStringLiteral("Nombre del cliente"), frmDatosCliente);
-    lblIdentificacionCliente = EstiloFacturas::etiqueta(QStringLiteral("lblIdentificacionCliente"),
-                                        QStringLiteral("Identificacion Cliente"), frmDatosCliente);
+    auto *nombre = EstiloFacturas::etiqueta(QStringLiteral("lblCaption_0"),
+                                            QStringLiteral("Nombre"), frmDatosCliente, 10, true);
+    auto *identificacion =
+        EstiloFacturas::etiqueta(QStringLiteral("lblCaption_1"), QStringLiteral("Identificacion"),
+                                 frmDatosCliente, 10, true);
+    lblNombreCliente = EstiloFacturas::etiqueta(
+        QStringLiteral("lblNombreCliente"), QStringLiteral("Nombre del cliente"), frmDatosCliente);
+    lblIdentificacionCliente =
+        EstiloFacturas::etiqueta(QStringLiteral("lblIdentificacionCliente"),
+                                 QStringLiteral("Identificacion Cliente"), frmDatosCliente);
     bntGuardar =
         new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Asignar Cliente"), frmDatosCliente);
     bntGuardar->setObjectName(QStringLiteral("bntGuardar"));

@@ -64,7 +64,8 @@ void FrmNumero::construir()
     cmdFacturacion->setMinimumHeight(kToque + 8);
     cmdFacturacion->setFont(EstiloCaja::arial(10, true));
     connect(cmdFacturacion, &QPushButton::clicked, this, &FrmNumero::CargarRelacionFacturas);
-    Label1 = etiqueta(QStringLiteral("Label1"), QStringLiteral("Espere!"), m_controles, 9.75, false);
+    Label1 =
+        etiqueta(QStringLiteral("Label1"), QStringLiteral("Espere!"), m_controles, 9.75, false);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->hide();
 

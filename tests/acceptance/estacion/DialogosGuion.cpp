@@ -4,7 +4,8 @@ namespace {
 
 QString unaLinea(QString texto)
 {
-    return texto.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return texto.replace(QLatin1Char('\r'), QString())
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
 }
 
 QString nombreTipo(MessagePresenter::Kind kind)
@@ -37,15 +38,16 @@ std::optional<QString> DialogosGuion::tomar(const QString &caja)
 
 bool DialogosGuion::show(Kind kind, const QString &text, const QString &title)
 {
-    m_informar(QStringLiteral("DIALOGO %1|%2|%3").arg(nombreTipo(kind), unaLinea(title), unaLinea(text)));
+    m_informar(
+        QStringLiteral("DIALOGO %1|%2|%3").arg(nombreTipo(kind), unaLinea(title), unaLinea(text)));
     if (kind != Kind::Question)
         return true;
     const std::optional<QString> r = tomar(text);
     return r && *r == QStringLiteral("si");
 }
 
-std::optional<double> DialogosGuion::askNumber(const QString &prompt, const QString &title,
-                                               double, int, double)
+std::optional<double> DialogosGuion::askNumber(const QString &prompt, const QString &title, double,
+                                               int, double)
 {
     m_informar(QStringLiteral("DIALOGO numero|%1|%2").arg(unaLinea(title), unaLinea(prompt)));
     const std::optional<QString> r = tomar(prompt);

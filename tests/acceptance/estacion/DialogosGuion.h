@@ -24,7 +24,10 @@ public:
     {
     }
 
-    void responder(bool si) { m_respuestas.push_back(si ? QStringLiteral("si") : QStringLiteral("no")); }
+    void responder(bool si)
+    {
+        m_respuestas.push_back(si ? QStringLiteral("si") : QStringLiteral("no"));
+    }
     void numero(double valor) { m_respuestas.push_back(QString::number(valor, 'g', 15)); }
     void texto(const QString &valor) { m_respuestas.push_back(valor); }
     [[nodiscard]] int pendientes() const { return int(m_respuestas.size()); }

@@ -56,7 +56,8 @@ public:
     {
         if (!m_nombres.contains(nombre))
             return nullptr;
-        return std::make_unique<platform::FolderPrinter>(nombre, m_carpeta + QLatin1Char('/') + nombre);
+        return std::make_unique<platform::FolderPrinter>(nombre,
+                                                         m_carpeta + QLatin1Char('/') + nombre);
     }
     QString defaultPagePrinter() const override { return {}; }
     QString folderPrinterFolder() const override { return m_carpeta + QStringLiteral("/caja"); }

@@ -30,7 +30,10 @@ namespace {
 // loaded server takes seconds, not tens of them.
 constexpr int kEsperaMaxima = 20000;
 
-bool visible(const QWidget *w) { return w && w->isVisible() && w->isEnabled(); }
+bool visible(const QWidget *w)
+{
+    return w && w->isVisible() && w->isEnabled();
+}
 
 // The widget at the path: the first segment names a visible window (the top of the modal stack
 // first), each later one a visible descendant.
@@ -156,7 +159,8 @@ void GuionEstacion::fallar(const QString &motivo)
         std::fprintf(stderr, "window %s: %s\n", qPrintable(w->objectName()),
                      qPrintable(nombres.join(QLatin1Char(' '))));
     }
-    m_informar(QStringLiteral("FALLA %1 %2: %3").arg(m_actual + 1).arg(m_pasos.value(m_actual), motivo));
+    m_informar(
+        QStringLiteral("FALLA %1 %2: %3").arg(m_actual + 1).arg(m_pasos.value(m_actual), motivo));
     QCoreApplication::exit(3);
     ::_exit(3);
 }
@@ -263,9 +267,9 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
         for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
             if (visible(b) && sinSaltos(b->text()) == argumento)
                 return hecho([b = QPointer<QAbstractButton>(b)] {
-            if (b)
-                b->click();
-        });
+                    if (b)
+                        b->click();
+                });
         }
         *motivo = QStringLiteral("no button \"%1\" in %2").arg(argumento, ruta);
         return Resultado::Esperar;

@@ -29,11 +29,11 @@ protected:
     void SetUp() override
     {
         PruebaConBase::SetUp();
-        ASSERT_EQ(ConexionBD().comando(
-                      "INSERT INTO INVENTAR (Codigo, Nombre, Porcion, Tipo, Medida, "
-                      "CantidadMedida, Filtro, StockMin, StockMax) VALUES (511095001, "
-                      "'HONORARIOS', 'CAJA', 'GASTOS', 'PAQUETE', 12, 3, 2, 9)"),
-                  1);
+        ASSERT_EQ(
+            ConexionBD().comando("INSERT INTO INVENTAR (Codigo, Nombre, Porcion, Tipo, Medida, "
+                                 "CantidadMedida, Filtro, StockMin, StockMax) VALUES (511095001, "
+                                 "'HONORARIOS', 'CAJA', 'GASTOS', 'PAQUETE', 12, 3, 2, 9)"),
+            1);
         dialogo = std::make_unique<DialogEgresos>();
         dialogo->show();
     }
@@ -69,10 +69,11 @@ protected:
     static QStringList inventar()
     {
         QStringList r;
-        Recordset rs = ConexionBD().Query("SELECT Codigo, Nombre, Porcion, Tipo, Medida, "
-                                          "CantidadMedida, Filtro, COALESCE(StockMin, 0), COALESCE(StockMax, 0) FROM "
-                                          "INVENTAR WHERE Nombre NOT IN ('*', 'RECIBIR EFECTIVO', "
-                                          "'ENTREGAR EFECTIVO') ORDER BY idrg");
+        Recordset rs = ConexionBD().Query(
+            "SELECT Codigo, Nombre, Porcion, Tipo, Medida, "
+            "CantidadMedida, Filtro, COALESCE(StockMin, 0), COALESCE(StockMax, 0) FROM "
+            "INVENTAR WHERE Nombre NOT IN ('*', 'RECIBIR EFECTIVO', "
+            "'ENTREGAR EFECTIVO') ORDER BY idrg");
         for (; !rs.eof(); rs.MoveNext()) {
             QStringList v;
             for (int c = 0; c < rs.FieldCount(); ++c)
@@ -90,7 +91,8 @@ TEST_F(DialogEgresosTest, UnConceptoNuevoSeGuardaEnSuPrimeraAuxiliarConSuTipo)
     EXPECT_FALSE(visible("Frame"));
     nombre("papeleria");
     EXPECT_EQ(dialogo->modo(), QStringLiteral("Inventario"));
-    EXPECT_EQ(dialogo->findChild<QLabel *>("LabelCinsumoSelec")->text(), QStringLiteral("PAPELERIA"));
+    EXPECT_EQ(dialogo->findChild<QLabel *>("LabelCinsumoSelec")->text(),
+              QStringLiteral("PAPELERIA"));
     EXPECT_TRUE(visible("Frame"));
     EXPECT_FALSE(visible("ButtonGrabar")) << "nothing to save before an account";
 

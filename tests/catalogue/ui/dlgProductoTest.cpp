@@ -215,7 +215,8 @@ TEST_F(dlgProductoTest, LosGruposSeLeenEnElOrdenDeSuNumeroYUnProductoDePrecioCer
                           "producto, o quite la marca \"Lo vendo\"."});
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(dlg->focusWidget(), control<TextValidador>("txtPrecio")->cajaTexto());
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM RZS WHERE Tipo = 'VARIABLE 10'"), 1) << "nothing written";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RZS WHERE Tipo = 'VARIABLE 10'"), 1)
+        << "nothing written";
     escribir("txtPrecio", "9000");
     dialogos->expectMessage(Kind::Information);
 
@@ -323,7 +324,8 @@ TEST_F(dlgProductoTest, LoCuentoSinListaDeInventarioSeRechazaYDiceDondeSeConfigu
     marcar("chkCompro");
     marcar("chkCuento");
     listas = control<QComboBox>("cboListaInventario");
-    EXPECT_THAT(QStringList({listas->itemText(0), listas->itemText(1)}), ElementsAre("NINGUNO", "BAR"));
+    EXPECT_THAT(QStringList({listas->itemText(0), listas->itemText(1)}),
+                ElementsAre("NINGUNO", "BAR"));
     EXPECT_EQ(listas->currentIndex(), 0);
     dialogos->expectMessage(Kind::Error);
     pulsar("cmdGrabar");
@@ -333,7 +335,8 @@ TEST_F(dlgProductoTest, LoCuentoSinListaDeInventarioSeRechazaYDiceDondeSeConfigu
 
     pulsar("cmdGrabar");
 
-    const QString codigo = columna("SELECT Codigo FROM INSUMOS WHERE Nombre = 'GASEOSA'", "Codigo").value(0);
+    const QString codigo =
+        columna("SELECT Codigo FROM INSUMOS WHERE Nombre = 'GASEOSA'", "Codigo").value(0);
     EXPECT_EQ(contar("SELECT Inventario FROM INSUMOS WHERE Codigo = ?", {codigo}), 1);
     dialogos->clear();
     abrir(codigo);

@@ -103,13 +103,15 @@ TEST_F(dlgPromocionTest, HorasIgualesSeAceptanYElTextoSeDetieneEnDoscientos)
     const QString largo = QString(250, QLatin1Char('p'));
     abrir();
     llenar(largo, QStringLiteral("Válido hoy"), QTime(10, 0), QTime(10, 0), QStringLiteral("0"));
-    EXPECT_EQ(control<QPlainTextEdit>("txtPromocion")->toPlainText(), QString(200, QLatin1Char('p')));
+    EXPECT_EQ(control<QPlainTextEdit>("txtPromocion")->toPlainText(),
+              QString(200, QLatin1Char('p')));
     EXPECT_EQ(control<QLabel>("lblLimitePromocion")->text(), QStringLiteral("200/200"));
     EXPECT_EQ(control<QLabel>("lblLimiteCondicion")->text(), QStringLiteral("10/200"));
     EXPECT_EQ(dialogos->notices(),
               QStringList{"El texto de la promoción guarda hasta 200 caracteres"});
     tocar::teclear(control<QPlainTextEdit>("txtPromocion"), QStringLiteral("qq"));
-    EXPECT_EQ(control<QPlainTextEdit>("txtPromocion")->toPlainText(), QString(200, QLatin1Char('p')))
+    EXPECT_EQ(control<QPlainTextEdit>("txtPromocion")->toPlainText(),
+              QString(200, QLatin1Char('p')))
         << "typing stops at 200";
     dialogos->expectMessage(Kind::Information);
 

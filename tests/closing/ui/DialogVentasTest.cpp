@@ -25,10 +25,7 @@ public:
         pedidos << QStringLiteral("VentaDiaria('%1', '%2')").arg(desde, hasta);
         return true;
     }
-    bool VentaDiariaConAcompanamientos(const QString &, const QString &) override
-    {
-        return false;
-    }
+    bool VentaDiariaConAcompanamientos(const QString &, const QString &) override { return false; }
     bool traslados(const QString &, const QString &, double) override { return false; }
     [[nodiscard]] QString motivo() const override { return {}; }
 
@@ -79,8 +76,8 @@ TEST_F(DialogVentasTest, CadaMedioEsUnTotalQueMuestraYEscondeSusPagos)
     abrir();
     QTableWidget *medios = grilla("FlexMediosdePago");
 
-    EXPECT_EQ(vistas(medios), (QStringList{"Total|22.000|******|Datafono|",
-                                           "Total|9.000|******|Efectivo|"}));
+    EXPECT_EQ(vistas(medios),
+              (QStringList{"Total|22.000|******|Datafono|", "Total|9.000|******|Efectivo|"}));
     EXPECT_EQ(medios->item(0, 0)->background().color(), QColor(192, 192, 255));
     EXPECT_EQ(medios->item(1, 0)->background().color(), QColor(128, 255, 255));
 
@@ -107,7 +104,8 @@ TEST_F(DialogVentasTest, LasFacturasConTarjetaTienenSuLugar)
 
 TEST_F(DialogVentasTest, LosProductosConElTotalDeVentasEImprimir)
 {
-    fila("PRODUCTOS", {{"CodigoAB", "1001"}, {"NombreProducto", "TINTO"}, {"Categoria", "BEBIDAS"}});
+    fila("PRODUCTOS",
+         {{"CodigoAB", "1001"}, {"NombreProducto", "TINTO"}, {"Categoria", "BEBIDAS"}});
     linea("Cancelado", 3000);
     linea("Pendiente", 3500.5);
     abrir();

@@ -47,25 +47,39 @@ protected:
 
     static void linea(const char *estado, double valor, int factura = 0)
     {
-        fila("COMANDAS", {{"NombreProducto", "TINTO"}, {"CodigoAB", "1001"},
-                          {"Concepto", "Ventas"}, {"Estado", estado}, {"Valor", valor},
-                          {"Cantidad", -1}, {"IdFactura", factura}, {"Fecha", "2024-03-15"},
-                          {"Detalle1", "0"}, {"Detalle2", "2"}});
+        fila("COMANDAS", {{"NombreProducto", "TINTO"},
+                          {"CodigoAB", "1001"},
+                          {"Concepto", "Ventas"},
+                          {"Estado", estado},
+                          {"Valor", valor},
+                          {"Cantidad", -1},
+                          {"IdFactura", factura},
+                          {"Fecha", "2024-03-15"},
+                          {"Detalle1", "0"},
+                          {"Detalle2", "2"}});
     }
     static void pago(const char *nombre, const char *especie, double valor, int factura,
                      const char *medio = nullptr, const char *hora = "13:00:00")
     {
-        fila("COMANDAS", {{"NombreProducto", nombre}, {"Concepto", "Caja Recibido"},
-                          {"Estado", "Cancelado"}, {"Especie", especie},
-                          {"Detalle", medio ? medio : especie}, {"Valor", -valor},
-                          {"IdFactura", factura}, {"Fecha", "2024-03-15"}, {"Hora", hora},
-                          {"Mesero", "CAJERO UNO"}, {"ok", "0"}});
+        fila("COMANDAS", {{"NombreProducto", nombre},
+                          {"Concepto", "Caja Recibido"},
+                          {"Estado", "Cancelado"},
+                          {"Especie", especie},
+                          {"Detalle", medio ? medio : especie},
+                          {"Valor", -valor},
+                          {"IdFactura", factura},
+                          {"Fecha", "2024-03-15"},
+                          {"Hora", hora},
+                          {"Mesero", "CAJERO UNO"},
+                          {"ok", "0"}});
     }
     static void descuento(double valor, int factura)
     {
         fila("COMANCYG", {{"NombreProducto", "Descuentos en Ventas"},
-                          {"Concepto", "Descuentos en Ventas"}, {"Especie", "Efectivo"},
-                          {"Valor", valor}, {"IdFactura", QString::number(factura)},
+                          {"Concepto", "Descuentos en Ventas"},
+                          {"Especie", "Efectivo"},
+                          {"Valor", valor},
+                          {"IdFactura", QString::number(factura)},
                           {"Fecha", "2024-03-15"}});
     }
     static QPushButton *boton(const QWidget *w, const char *nombre)

@@ -127,17 +127,35 @@ TEST_P(DerechosCajaTest, CadaPerfilVeLoQueSusDerechosPermiten)
 
     abrir();
 
-    const QStringList nombres = {
-        "CmdSaldoI",      "cmdVentasEfectivo",        "cmdVentasOtros",
-        "cmdComprasEfectivo", "cmdComprasOtros",      "cmdComprasTotal",
-        "cmdCyGEfectivo", "cmdCyGOtros",              "CmdCyG",
-        "cmdTraslados",   "cmdValorPropinasEfectivo", "cmdValorPropinasOtros",
-        "cmdValorPropina", "CmdDomiciliosEfectivo",   "CmdDomiciliosOtros",
-        "CmdDomicilios",  "CmdSaldo",                 "cmdDescuentosEfectivo",
-        "cmdDescuentosOtros", "cmdDescuentos",        "CmdFacturar",
-        "CmdFacturas",    "CmdVentas",                "CmdCierre",
-        "cmdCierreParcial", "facturax",               "Label12",
-        "Label6",         "Lblfact"};
+    const QStringList nombres = {"CmdSaldoI",
+                                 "cmdVentasEfectivo",
+                                 "cmdVentasOtros",
+                                 "cmdComprasEfectivo",
+                                 "cmdComprasOtros",
+                                 "cmdComprasTotal",
+                                 "cmdCyGEfectivo",
+                                 "cmdCyGOtros",
+                                 "CmdCyG",
+                                 "cmdTraslados",
+                                 "cmdValorPropinasEfectivo",
+                                 "cmdValorPropinasOtros",
+                                 "cmdValorPropina",
+                                 "CmdDomiciliosEfectivo",
+                                 "CmdDomiciliosOtros",
+                                 "CmdDomicilios",
+                                 "CmdSaldo",
+                                 "cmdDescuentosEfectivo",
+                                 "cmdDescuentosOtros",
+                                 "cmdDescuentos",
+                                 "CmdFacturar",
+                                 "CmdFacturas",
+                                 "CmdVentas",
+                                 "CmdCierre",
+                                 "cmdCierreParcial",
+                                 "facturax",
+                                 "Label12",
+                                 "Label6",
+                                 "Lblfact"};
     QStringList esperados = c.visibles;
     esperados.removeDuplicates();
     esperados.sort();
@@ -149,16 +167,32 @@ TEST_P(DerechosCajaTest, CadaPerfilVeLoQueSusDerechosPermiten)
     EXPECT_EQ(texto("CmdVentas") == "Movimiento", !saldo);
 }
 
-const QStringList kComunes = {"CmdFacturar", "CmdFacturas", "facturax", "Label12", "Label6",
-                              "Lblfact"};
-const QStringList kSaldo = {"CmdSaldoI",        "cmdVentasEfectivo",  "cmdVentasOtros",
-                            "cmdComprasEfectivo", "cmdComprasOtros",  "cmdComprasTotal",
-                            "cmdCyGEfectivo",   "cmdCyGOtros",        "CmdCyG",
-                            "cmdTraslados",     "CmdDomiciliosEfectivo", "CmdDomiciliosOtros",
-                            "CmdDomicilios",    "CmdSaldo",           "cmdDescuentosEfectivo",
-                            "cmdDescuentosOtros", "cmdDescuentos",    "CmdFacturar",
-                            "CmdFacturas",      "CmdVentas",          "facturax",
-                            "Label12",          "Label6",             "Lblfact"};
+const QStringList kComunes = {"CmdFacturar", "CmdFacturas", "facturax",
+                              "Label12",     "Label6",      "Lblfact"};
+const QStringList kSaldo = {"CmdSaldoI",
+                            "cmdVentasEfectivo",
+                            "cmdVentasOtros",
+                            "cmdComprasEfectivo",
+                            "cmdComprasOtros",
+                            "cmdComprasTotal",
+                            "cmdCyGEfectivo",
+                            "cmdCyGOtros",
+                            "CmdCyG",
+                            "cmdTraslados",
+                            "CmdDomiciliosEfectivo",
+                            "CmdDomiciliosOtros",
+                            "CmdDomicilios",
+                            "CmdSaldo",
+                            "cmdDescuentosEfectivo",
+                            "cmdDescuentosOtros",
+                            "cmdDescuentos",
+                            "CmdFacturar",
+                            "CmdFacturas",
+                            "CmdVentas",
+                            "facturax",
+                            "Label12",
+                            "Label6",
+                            "Lblfact"};
 
 QStringList sin(QStringList lista, const QStringList &quitar)
 {
@@ -177,13 +211,16 @@ INSTANTIATE_TEST_SUITE_P(
     Perfiles, DerechosCajaTest,
     ::testing::Values(
         CasoDerechos{"SinDerechos", {}, false, false, kComunes},
-        CasoDerechos{"SinDerechosConDescuentos",
-                     {},
-                     false,
+        CasoDerechos{
+            "SinDerechosConDescuentos",
+            {},
+            false,
+            true,
+            con(kComunes, {"cmdDescuentosEfectivo", "cmdDescuentosOtros", "cmdDescuentos"})},
+        CasoDerechos{"SoloCierre",
+                     {"Cierre"},
                      true,
-                     con(kComunes, {"cmdDescuentosEfectivo", "cmdDescuentosOtros",
-                                    "cmdDescuentos"})},
-        CasoDerechos{"SoloCierre", {"Cierre"}, true, false,
+                     false,
                      con(kComunes, {"CmdCierre", "cmdCierreParcial"})},
         CasoDerechos{"CierreSinParcial", {"Cierre"}, false, false, con(kComunes, {"CmdCierre"})},
         CasoDerechos{"SaldoSinPropinas", {"Consultar Saldo Caja"}, false, false, kSaldo},
@@ -254,8 +291,7 @@ TEST_F(frmCajaTest, LasCifrasAbrenSusPantallasYLasFacturasPidenSuDerecho)
     conDerechos({"Consultar Saldo Caja", "Consultar Facturas"});
     tocar::en(boton(form.get(), "CmdFacturas"), {5, 5});
 
-    EXPECT_THAT(abiertas, ElementsAre(frmCaja::Pantalla::Frmmesas,
-                                      frmCaja::Pantalla::DialogVentas,
+    EXPECT_THAT(abiertas, ElementsAre(frmCaja::Pantalla::Frmmesas, frmCaja::Pantalla::DialogVentas,
                                       frmCaja::Pantalla::frmEgresos, frmCaja::Pantalla::frmCompras,
                                       frmCaja::Pantalla::FrmCFacturas));
 }
@@ -319,8 +355,12 @@ protected:
     }
     static void persona(const char *nombre, const char *entrada, const char *salida, int accesos)
     {
-        fila("Program", {{"Fecha", "2024-03-15"}, {"Nombre", nombre}, {"lugar", "LA BRASA"},
-                         {"Entrada", entrada}, {"Salida", salida}, {"Accesos", accesos},
+        fila("Program", {{"Fecha", "2024-03-15"},
+                         {"Nombre", nombre},
+                         {"lugar", "LA BRASA"},
+                         {"Entrada", entrada},
+                         {"Salida", salida},
+                         {"Accesos", accesos},
                          {"Dia", "Abierto"}});
     }
     QStringList panel() const
@@ -328,8 +368,8 @@ protected:
         QStringList r;
         QTableWidget *g = asistencia();
         for (int f = 0; f < g->rowCount(); ++f)
-            r << g->item(f, 0)->text() + "|" + g->item(f, 1)->text() + "|"
-                     + g->item(f, 0)->background().color().name();
+            r << g->item(f, 0)->text() + "|" + g->item(f, 1)->text() + "|" +
+                     g->item(f, 0)->background().color().name();
         return r;
     }
 };
@@ -368,8 +408,7 @@ TEST_F(CierreCajaTest, ConfirmadaLaAsistenciaElCierreFinalTerminaElPrograma)
     EXPECT_FALSE(asistencia()->isVisible());
     EXPECT_EQ(filas("SELECT Nombre, Confirmacion, Dia, detalle FROM Program WHERE Fecha = "
                     "'2024-03-15' ORDER BY Nombre"),
-              (QStringList{"ANA|Si|Cerrado|x", "LUIS|Si|Cerrado|x",
-                           "PEDRO|No|Cerrado|xpermiso"}));
+              (QStringList{"ANA|Si|Cerrado|x", "LUIS|Si|Cerrado|x", "PEDRO|No|Cerrado|xpermiso"}));
     EXPECT_EQ(filas("SELECT Nombre, lugar FROM Program WHERE Fecha = '2024-03-16'"),
               QStringList{"CAJERO UNO|XX"});
 

@@ -59,9 +59,9 @@ protected:
     {
         PruebaConBase::SetUp();
         // A database that holds none of the close's switches (a new one has the closing slip on).
-        ASSERT_EQ(ConexionBD().comando(
-                      "DELETE FROM XX0100 WHERE NOMBRE = 'Imprimir Consolidado Cierre'"),
-                  1);
+        ASSERT_EQ(
+            ConexionBD().comando("DELETE FROM XX0100 WHERE NOMBRE = 'Imprimir Consolidado Cierre'"),
+            1);
         Recordset rs = ConexionBD().Query("SELECT NOMBRE FROM XX0100");
         for (; !rs.eof(); rs.MoveNext()) {
             ASSERT_FALSE(kClavesCierre.contains(rs.texto("NOMBRE"), Qt::CaseInsensitive))

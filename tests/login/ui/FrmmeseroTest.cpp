@@ -83,7 +83,8 @@ protected:
     {
         auto conn = base->abrirConexion();
         ASSERT_TRUE(conn->isOpen());
-        conn->comando("UPDATE COMANDAS SET Fecha = '2024-03-05' WHERE NombreProducto = 'Registro de Control'");
+        conn->comando("UPDATE COMANDAS SET Fecha = '2024-03-05' WHERE NombreProducto = 'Registro "
+                      "de Control'");
         if (preparar)
             preparar(*conn);
         escribirAcceso(base->destino(), rol);
@@ -153,7 +154,8 @@ TEST_F(FrmmeseroTest, ArrancaEnUnaBaseNuevaYElUsuarioSembradoEntraConElTeclado)
     if (base->esPostgres()) {
         baseNueva = QStringLiteral("zn_%1").arg(QCoreApplication::applicationPid());
         ASSERT_TRUE(base->abrirConexion()->execRaw(
-            QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(baseNueva)));
+            QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'")
+                .arg(baseNueva)));
         QUrl url(base->destino());
         url.setPath("/" + baseNueva);
         escribirAcceso(url.toString(), {});
@@ -353,9 +355,12 @@ TEST_F(FrmmeseroTest, SinPantallaDePedidosLaTerminalYLaRedTabletAvisanQueNoEstan
 {
     EnlacesInicio::actuales().abrirPedido = nullptr;
     EnlacesInicio::actuales().mostrarRedTablet = nullptr;
-    baseLista([](clsConnAdmin &c) {
-        c.comando("UPDATE XX0100 SET DESCRIPCION = 'LA BRASA' WHERE NOMBRE = 'Nombre Establecimiento'");
-    }, "TERMINAL");
+    baseLista(
+        [](clsConnAdmin &c) {
+            c.comando("UPDATE XX0100 SET DESCRIPCION = 'LA BRASA' WHERE NOMBRE = 'Nombre "
+                      "Establecimiento'");
+        },
+        "TERMINAL");
     arrancar();
     dialogos->expectMessage(Kind::Plain);
     dialogos->expectMessage(Kind::Plain);
@@ -374,7 +379,8 @@ TEST_F(FrmmeseroTest, SinPantallaDePedidosLaTerminalYLaRedTabletAvisanQueNoEstan
 TEST_F(FrmmeseroTest, ElMaestroTecleaLaClaveAdicionalCuandoEstaActiva)
 {
     baseLista([](clsConnAdmin &c) {
-        c.comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Clave Adicional', '1', ' ', 0)");
+        c.comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Clave Adicional', "
+                  "'1', ' ', 0)");
     });
     arrancar(false);
 
@@ -410,10 +416,13 @@ TEST_F(FrmmeseroTest, ElMaestroTecleaLaClaveAdicionalCuandoEstaActiva)
 TEST_F(FrmmeseroTest, LaborMaestroEnMinusculasYRegimenDeLaConfiguracion)
 {
     baseLista([](clsConnAdmin &c) {
-        c.comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Clave Adicional', '1', ' ', 0), ('Regimen', 'Comun', ' ', 0)");
-        c.comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, acceso, labor) VALUES (90, 190, ?, 'CAJERO', 'CAJ', 'CAJERO', 'maestro')",
+        c.comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Clave Adicional', "
+                  "'1', ' ', 0), ('Regimen', 'Comun', ' ', 0)");
+        c.comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, acceso, labor) VALUES "
+                  "(90, 190, ?, 'CAJERO', 'CAJ', 'CAJERO', 'maestro')",
                   {ClaveCifrada::cifrar("1234", 1000)});
-        c.comando("INSERT INTO MENSAJE (DESTINO, mensaje, PRIORIDAD) VALUES ('CAJ', 'Revisar caja', 1), ('CAJ', 'Llamar al proveedor', -2), ('OTRO', 'No es suyo', 1)");
+        c.comando("INSERT INTO MENSAJE (DESTINO, mensaje, PRIORIDAD) VALUES ('CAJ', 'Revisar "
+                  "caja', 1), ('CAJ', 'Llamar al proveedor', -2), ('OTRO', 'No es suyo', 1)");
     });
     arrancar();
 
@@ -421,7 +430,8 @@ TEST_F(FrmmeseroTest, LaborMaestroEnMinusculasYRegimenDeLaConfiguracion)
 
     EXPECT_EQ(UsuarioActual().Nombre(), "CAJERO") << "no additional code for \"maestro\"";
     EXPECT_EQ(cfg().cfgRegimen, "Comun") << "the regime never depends on the user's name";
-    EXPECT_EQ(login->findChild<QLabel *>("Label3")->text(), "Llamar al proveedor / Revisar caja / ");
+    EXPECT_EQ(login->findChild<QLabel *>("Label3")->text(),
+              "Llamar al proveedor / Revisar caja / ");
 }
 
 TEST_F(FrmmeseroTest, CerrarSesionCierraLasPantallasDelUsuario)
@@ -465,15 +475,18 @@ TEST_F(FrmmeseroTest, BotonesDeImagenAbrenElManualYAvisanSinSoporteRemoto)
 TEST_F(FrmmeseroTest, AvisaCuandoLaFechaDeTrabajoNoEsLaDelComputador)
 {
     baseLista([](clsConnAdmin &c) {
-        c.comando("UPDATE COMANDAS SET Fecha = '2024-03-01' WHERE NombreProducto = 'Registro de Control'");
-        c.comando("UPDATE XX0100 SET DESCRIPCION = 'LA BRASA' WHERE NOMBRE = 'Nombre Establecimiento'");
+        c.comando("UPDATE COMANDAS SET Fecha = '2024-03-01' WHERE NombreProducto = 'Registro de "
+                  "Control'");
+        c.comando(
+            "UPDATE XX0100 SET DESCRIPCION = 'LA BRASA' WHERE NOMBRE = 'Nombre Establecimiento'");
     });
     dialogos->expectMessage(Kind::Plain);
 
     arrancar();
 
     ASSERT_EQ(dialogos->shown().size(), 1);
-    EXPECT_EQ(dialogos->shown().at(0).text, "La fecha de trabajo no coincide con la del PC Ajuste! ");
+    EXPECT_EQ(dialogos->shown().at(0).text,
+              "La fecha de trabajo no coincide con la del PC Ajuste! ");
     EXPECT_EQ(dialogos->shown().at(0).title, "LA BRASA");
     EXPECT_EQ(login->findChild<QLabel *>("lblFechaSistem")->text(), "2024-03-01");
 }
@@ -510,9 +523,9 @@ TEST_F(FrmmeseroTest, UnPerfilSinDerechosRecorreSuMenuYSusSubmenus)
 
     login->frmSubMenu()->selectIndex(0);
     ASSERT_TRUE(login->frmSubMenu2()->isVisible());
-    EXPECT_THAT(columna(login->frmSubMenu2()),
-                ::testing::ElementsAre("Bonos de Fidelización", "Estructura de la factura",
-                                       "Impresoras"));
+    EXPECT_THAT(
+        columna(login->frmSubMenu2()),
+        ::testing::ElementsAre("Bonos de Fidelización", "Estructura de la factura", "Impresoras"));
 
     login->frmBotones()->selectIndex(1);
     EXPECT_FALSE(login->frmSubMenu2()->isVisible()) << "a press in the main column hides the rest";

@@ -13,18 +13,18 @@
 
 namespace {
 
-const bool registrado = ValoresProceso::agregar(
-    [abrirEditor = FrmAcceso::abrirEditor(), terminar = FrmClave::terminarPrograma(),
-     elegirFoto = dlgAcceso::elegirArchivo()] {
-        EnlacesInicio::actuales() = EnlacesInicio();
-        MenuOpciones::Enlaces::actuales() = MenuOpciones::Enlaces();
-        FrmAcceso::abrirEditor() = abrirEditor;
-        FrmClave::terminarPrograma() = terminar;
-        dlgAcceso::elegirArchivo() = elegirFoto;
-        dlgAcceso::idTercero = 0;
-        CompactacionBaseDatos::fallaInyectada() = {};
-        setProductosVenta({}, {});
-        setListaZonas({});
-    });
+const bool registrado = ValoresProceso::agregar([abrirEditor = FrmAcceso::abrirEditor(),
+                                                 terminar = FrmClave::terminarPrograma(),
+                                                 elegirFoto = dlgAcceso::elegirArchivo()] {
+    EnlacesInicio::actuales() = EnlacesInicio();
+    MenuOpciones::Enlaces::actuales() = MenuOpciones::Enlaces();
+    FrmAcceso::abrirEditor() = abrirEditor;
+    FrmClave::terminarPrograma() = terminar;
+    dlgAcceso::elegirArchivo() = elegirFoto;
+    dlgAcceso::idTercero = 0;
+    CompactacionBaseDatos::fallaInyectada() = {};
+    setProductosVenta({}, {});
+    setListaZonas({});
+});
 
 } // namespace

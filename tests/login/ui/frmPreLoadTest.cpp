@@ -29,8 +29,10 @@ class PulsoTest : public PruebaConBase, public ::testing::WithParamInterface<Cas
 TEST_P(PulsoTest, CargaLoQueElModoYElRolPiden)
 {
     const CasoPulso &c = GetParam();
-    ConexionBD().comando("DELETE FROM XX0100 WHERE NOMBRE IN ('Modo Funcionamiento', 'Comanda Tablet')");
-    ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Modo Funcionamiento', ?, ' ', 0), ('Comanda Tablet', ?, ' ', 0)",
+    ConexionBD().comando(
+        "DELETE FROM XX0100 WHERE NOMBRE IN ('Modo Funcionamiento', 'Comanda Tablet')");
+    ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Modo "
+                         "Funcionamiento', ?, ' ', 0), ('Comanda Tablet', ?, ' ', 0)",
                          {QString::fromLatin1(c.modo), QString::fromLatin1(c.comandaTablet)});
     ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
                          "PrecioUnidad, ImpX, ImpVr, Bloquear) VALUES ('10010001', 'TINTO', "

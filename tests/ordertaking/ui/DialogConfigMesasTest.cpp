@@ -199,7 +199,8 @@ TEST_F(DialogConfigMesasTest, UnaCuadriculaSinFilasAvisaLaInconsistenciaConElNom
 
     pulsar("BtnCuadricula");
 
-    EXPECT_EQ(dialogos->shown().value(0).text, "Hay una insconsistencia en los datos suministrados");
+    EXPECT_EQ(dialogos->shown().value(0).text,
+              "Hay una insconsistencia en los datos suministrados");
     EXPECT_EQ(dialogos->shown().value(0).title, "El Rincon");
     EXPECT_TRUE(visibles().isEmpty());
 }

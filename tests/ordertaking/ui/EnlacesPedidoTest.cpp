@@ -95,8 +95,8 @@ struct CasoMenu {
     std::function<bool(QWidget *)> esLaPantalla;
 };
 
-class PantallasDelMenu : public EnlacesPedidoTest, public ::testing::WithParamInterface<CasoMenu> {
-};
+class PantallasDelMenu : public EnlacesPedidoTest,
+                         public ::testing::WithParamInterface<CasoMenu> {};
 
 TEST_P(PantallasDelMenu, LaOpcionAbreSuPantallaSinEsperar)
 {

@@ -1027,9 +1027,8 @@ TEST_F(FrmPedidoTest, UnDescuentoDeLineaEnElMapaSeGuardaAlMomento)
 
     tocar::celda(pedido, 0, columna);
     EXPECT_THAT(columnaPedido(QStringLiteral("Descuento")), ElementsAre("5.000"));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE IdComanda = ? AND Detalle1 = '5000'",
-                     {id}),
-              1);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM COMANDAS WHERE IdComanda = ? AND Detalle1 = '5000'", {id}), 1);
 
     dialogosPedido->elDescuento = {0, 12000};
     dialogos->expectMessage(Kind::Error);
@@ -1038,9 +1037,8 @@ TEST_F(FrmPedidoTest, UnDescuentoDeLineaEnElMapaSeGuardaAlMomento)
     EXPECT_THAT(dialogos->texts(),
                 ElementsAre("Esta haciendo un descuento por un valor mayor al del producto "));
     EXPECT_THAT(columnaPedido(QStringLiteral("Descuento")), ElementsAre("5.000"));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE IdComanda = ? AND Detalle1 = '5000'",
-                     {id}),
-              1);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM COMANDAS WHERE IdComanda = ? AND Detalle1 = '5000'", {id}), 1);
 }
 
 // ---- Pre-bill --------------------------------------------------------------------------------
@@ -1080,8 +1078,7 @@ TEST_F(PreCuentaTest, UnDomicilioNoPreguntaLaPropinaYConLaListaDosGuardaLosPreci
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '2005' AND "
                      "NombreProducto = 'SOPA' AND Valor = 20000"),
               1);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto = 'Impresion Cuenta'"),
-              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto = 'Impresion Cuenta'"), 1);
     EXPECT_THAT(columnaPedido(QStringLiteral("Valor")), ElementsAre("20.400"));
     EXPECT_FALSE(ConexionBD().inTransaction());
 }
@@ -1101,8 +1098,7 @@ TEST_F(PreCuentaTest, UnaMesaPreguntaLaPropinaYLaListaCeroImprimeLoGuardado)
     const QStringList impreso = impresoras->documents(QStringLiteral("Caja"));
     ASSERT_EQ(impreso.size(), 1);
     EXPECT_THAT(impreso.first().toStdString(), ::testing::HasSubstr("20.000"));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto = 'Impresion Cuenta'"),
-              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto = 'Impresion Cuenta'"), 1);
 }
 
 TEST_F(PreCuentaTest, UltimaFacturaReimprimeLaUltimaDelDia)

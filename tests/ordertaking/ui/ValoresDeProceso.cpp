@@ -27,8 +27,7 @@ const bool registrado = ValoresProceso::agregar(
     [teclado = DialogDetalleComanda::teclado(),
      clienteFactura = DialogDomicilios::dialogoClienteFactura(),
      formulacion = frmPendientesComanda::formulacion(),
-     elegirArchivo = DialogConfigMesas::elegirArchivo(),
-     interfaces = dlgRedTablet::interfaces()] {
+     elegirArchivo = DialogConfigMesas::elegirArchivo(), interfaces = dlgRedTablet::interfaces()] {
         // A station loaded by a test must not poll the next test's database.
         delete EnlacesPedido::estacionTablet().data();
         EnlacesInicio::actuales() = EnlacesInicio();

@@ -136,7 +136,8 @@ TEST_F(frmCantidadTest, SinLecturaPesoBasculaPideVerificarYNoCierra)
 
     EXPECT_TRUE(caja("txtBascula")->text().isEmpty());
     ASSERT_EQ(dialogos->shown().size(), 1);
-    EXPECT_EQ(dialogos->shown().first().text, QStringLiteral("Verifique la conexion de la bascula"));
+    EXPECT_EQ(dialogos->shown().first().text,
+              QStringLiteral("Verifique la conexion de la bascula"));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->valor, 0);
 }

@@ -20,12 +20,21 @@ using Kind = MessagePresenter::Kind;
 
 namespace {
 
-const char *const kInterruptores[] = {
-    "chkPreferencias",         "CheckAgruparProductosComanda", "chkDespacharComandasSinValidacion",
-    "chkAsignaVentaMostrador", "CheckAsignarVentas",           "chkAsignaRecomendador",
-    "chkNumeroPersonasComanda", "chkComandaCodigos",           "chkComandaSoloMostrador",
-    "chkFacturacionLocalizador", "chkImprimeTurno",            "chkComandaMesasVariables",
-    "chkFacturacionDecimales", "chkMedioPagoPreCuenta",        "chkRedondearValores"};
+const char *const kInterruptores[] = {"chkPreferencias",
+                                      "CheckAgruparProductosComanda",
+                                      "chkDespacharComandasSinValidacion",
+                                      "chkAsignaVentaMostrador",
+                                      "CheckAsignarVentas",
+                                      "chkAsignaRecomendador",
+                                      "chkNumeroPersonasComanda",
+                                      "chkComandaCodigos",
+                                      "chkComandaSoloMostrador",
+                                      "chkFacturacionLocalizador",
+                                      "chkImprimeTurno",
+                                      "chkComandaMesasVariables",
+                                      "chkFacturacionDecimales",
+                                      "chkMedioPagoPreCuenta",
+                                      "chkRedondearValores"};
 
 // A settings table without any order-taking key.
 class frmManejoComandasTest : public PruebaConBase {
@@ -33,9 +42,8 @@ protected:
     void SetUp() override
     {
         PruebaConBase::SetUp();
-        ASSERT_GE(ConexionBD().comando(
-                      "DELETE FROM XX0100 WHERE NOMBRE IN ('Redondear Valores', "
-                      "'Numero Personas Comanda')"),
+        ASSERT_GE(ConexionBD().comando("DELETE FROM XX0100 WHERE NOMBRE IN ('Redondear Valores', "
+                                       "'Numero Personas Comanda')"),
                   0);
         filasAntes = contar("SELECT COUNT(*) FROM XX0100");
         form = new frmManejoComandas;

@@ -48,7 +48,8 @@ protected:
         const int id = ConexionBD().Insert(
             "INSERT INTO COMANDAS (NombreProducto, Cantidad, Valor, idmesa, Fecha, Hora, Mesero, "
             "Nick, Estado, Concepto, IdFactura, desp, despCoc, IdProducto, tdm, tdc) VALUES (?, "
-            "-2, ?, ?, '2024-03-05', '20:00:00', 'MESERO', ?, 'Pendiente', 'Ventas', 0, ?, ?, ?, 0, "
+            "-2, ?, ?, '2024-03-05', '20:00:00', 'MESERO', ?, 'Pendiente', 'Ventas', 0, ?, ?, ?, "
+            "0, "
             "0)",
             {producto, valor, mesa, nick, QString::fromUtf8(desp), QString::fromUtf8(despCoc),
              minuto});
@@ -108,8 +109,8 @@ TEST_F(frmPendientesComandaTest, SinPendientesLaGrillaNoSeVe)
 
 TEST_F(frmPendientesComandaTest, LaLineaDeOtroUsuarioNoSeMarca)
 {
-    const int id = linea(QStringLiteral("7"), QStringLiteral("JUGO"), 1120, "X", "Y",
-                         QStringLiteral("LUIS"));
+    const int id =
+        linea(QStringLiteral("7"), QStringLiteral("JUGO"), 1120, "X", "Y", QStringLiteral("LUIS"));
     abrir();
     dialogos->expectMessage(Kind::Error);
 
@@ -136,8 +137,8 @@ TEST_F(frmPendientesComandaTest, LaPropiaSeMarcaServidaYQuedaEnLaMesa)
 TEST_F(frmPendientesComandaTest, SinValidacionCualquieraMarcaYSaleDeLaLista)
 {
     cfg().cfgDespacharComandasSinValidacion = true;
-    const int id = linea(QStringLiteral("7"), QStringLiteral("JUGO"), 1120, "X", "Y",
-                         QStringLiteral("LUIS"));
+    const int id =
+        linea(QStringLiteral("7"), QStringLiteral("JUGO"), 1120, "X", "Y", QStringLiteral("LUIS"));
     abrir();
 
     form->msgListaPendientes_Click(1);

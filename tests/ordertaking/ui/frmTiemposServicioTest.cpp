@@ -57,9 +57,9 @@ TEST_F(frmTiemposServicioTest, HoyMuestraMaximoMinimoPromedioYDatosPorProducto)
     EXPECT_EQ(pantalla.SSTab()->currentIndex(), 0);
     EXPECT_EQ(pantalla.SSTab()->tabText(0), "Hoy");
     EXPECT_EQ(pantalla.SSTab()->tabText(1), "Historico");
-    EXPECT_THAT(encabezados(pantalla.fgrServicioHoy()),
-                ElementsAre("NOMBREPRODUCTO", "'TIEMPO MAXIMO'", "'TIEMPO MINIMO'", "PROMEDIO",
-                            "DATOS"));
+    EXPECT_THAT(
+        encabezados(pantalla.fgrServicioHoy()),
+        ElementsAre("NOMBREPRODUCTO", "'TIEMPO MAXIMO'", "'TIEMPO MINIMO'", "PROMEDIO", "DATOS"));
     EXPECT_THAT(fila(pantalla.fgrServicioHoy(), 2), ElementsAre("SOPA", "20", "10", "15", "2"));
     EXPECT_EQ(pantalla.dtpFechaInicial()->date(), QDate(2024, 2, 20));
     EXPECT_EQ(pantalla.dtpFechaFinal()->date(), QDate(2024, 2, 20));
@@ -76,9 +76,9 @@ TEST_F(frmTiemposServicioTest, ElHistoricoConsultaElRangoDeFechasElegido)
 
     pantalla.cmdConsultar_Click();
 
-    EXPECT_THAT(encabezados(pantalla.frgServicioHistorico()),
-                ElementsAre("NOMBREPRODUCTO", "'TIEMPO MAXIMO'", "'TIEMPO MINIMO'", "PROMEDIO",
-                            "DATOS"));
+    EXPECT_THAT(
+        encabezados(pantalla.frgServicioHistorico()),
+        ElementsAre("NOMBREPRODUCTO", "'TIEMPO MAXIMO'", "'TIEMPO MINIMO'", "PROMEDIO", "DATOS"));
     EXPECT_THAT(fila(pantalla.frgServicioHistorico(), 1),
                 ElementsAre("SOPA", "30", "10", "20", "2"));
 

@@ -51,7 +51,10 @@ protected:
         platform::Shell::install(nullptr);
         PruebaCuentasTercero::TearDown();
     }
-    FlexGridReport *grilla(const char *nombre) { return control<FlexGridReport>(form.get(), nombre); }
+    FlexGridReport *grilla(const char *nombre)
+    {
+        return control<FlexGridReport>(form.get(), nombre);
+    }
     // Clicks the row of the grid whose column reads the text.
     void tocarFila(const char *nombre, const QString &columna, const QString &texto)
     {
@@ -64,10 +67,7 @@ protected:
         ADD_FAILURE() << texto.toStdString() << " not in " << nombre;
     }
     void proveedor(const QString &nombre) { tocarFila("msgCuentasProveedores", "NOMBRE", nombre); }
-    void factura(const QString &numero)
-    {
-        tocarFila("TablaFacturas", "NUMERO FACTURA", numero);
-    }
+    void factura(const QString &numero) { tocarFila("TablaFacturas", "NUMERO FACTURA", numero); }
     void pagar(const QString &valor, int medio = 0)
     {
         emit control<BtnGeneral>(form.get(), "cmdPagar")->Click();
@@ -163,11 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{"SinFactura", false, false, "5000", {kSinFactura}},
         CasoRechazo{"FacturaDeOtroProveedor", true, true, "5000", {kSinFactura}},
         CasoRechazo{"SinValor", true, false, "", {"Debe escribir un valor valido"}},
-        CasoRechazo{"Cero",
-                    true,
-                    false,
-                    "0",
-                    {"Debe escribir un valor valido", "Error en el Proceso"}},
+        CasoRechazo{
+            "Cero", true, false, "0", {"Debe escribir un valor valido", "Error en el Proceso"}},
         CasoRechazo{"MasDeLoDebido",
                     true,
                     false,
@@ -206,7 +203,8 @@ TEST_F(DialogCxPProveedoresTest, ImprimirMandaElDocumentoDeLaFacturaYUnFalloSeDi
     factura("F-100");
     emit control<BtnGeneral>(form.get(), "cmdImprimir")->Click();
     ASSERT_EQ(shell->printed.size(), 1);
-    EXPECT_TRUE(shell->printed.first().endsWith("F-100.xlsx")) << shell->printed.first().toStdString();
+    EXPECT_TRUE(shell->printed.first().endsWith("F-100.xlsx"))
+        << shell->printed.first().toStdString();
 
     shell->printFailure = "La impresora no tiene papel";
     dialogos->expectMessage(Kind::Error);

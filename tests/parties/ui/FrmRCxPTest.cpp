@@ -65,8 +65,7 @@ struct CasoCero {
     QStringList escrito; // the ledger rows added after the pending -50 000
 };
 
-class PreguntaSaldoCeroTest : public FrmRCxPTest,
-                              public ::testing::WithParamInterface<CasoCero> {};
+class PreguntaSaldoCeroTest : public FrmRCxPTest, public ::testing::WithParamInterface<CasoCero> {};
 
 TEST_P(PreguntaSaldoCeroTest, SoloLoQueDejaElSaldoEnCeroPregunta)
 {
@@ -121,8 +120,9 @@ TEST_F(FrmRCxPTest, UnCreditoEnEfectivoEsUnaCuentaPorPagarYSuSalidaDeCaja)
 
     grabar();
 
-    EXPECT_THAT(libro(),
-                ElementsAre("Cuenta Por Pagar|-20000|Pendiente|0|Efectivo|0|||Horas extra de mayo"));
+    EXPECT_THAT(
+        libro(),
+        ElementsAre("Cuenta Por Pagar|-20000|Pendiente|0|Efectivo|0|||Horas extra de mayo"));
     EXPECT_THAT(caja(), ElementsAre("|Cuenta Por Pagar|20000|Pago Proveedores|Cancelado|Efectivo"));
     EXPECT_TRUE(dialogos->shown().isEmpty());
 }
@@ -230,15 +230,14 @@ TEST_P(RevisionGrabarTest, UnaRevisionFallidaDejaLaVentanaComoEstaba)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, RevisionGrabarTest,
-    ::testing::Values(
-        CasoRevision{"SinValor", "", "abc", "CAJERO UNO", Kind::Information,
-                     "Debe escribir un valor valido"},
-        CasoRevision{"ConceptoDeTres", "5000", "abc", "EMPLEADO DOS", Kind::Information,
-                     "Debe escribir un concepto valido"},
-        CasoRevision{"SuMismaCuenta", "0", "Prestamo", "EMPLEADO DOS", Kind::Information,
-                     "No puede hacer registros a su misma cuenta"},
-        CasoRevision{"ValorCero", "0", "Prestamo", "CAJERO UNO", Kind::Error,
-                     "Debe Agregar un valor de registro"}),
+    ::testing::Values(CasoRevision{"SinValor", "", "abc", "CAJERO UNO", Kind::Information,
+                                   "Debe escribir un valor valido"},
+                      CasoRevision{"ConceptoDeTres", "5000", "abc", "EMPLEADO DOS",
+                                   Kind::Information, "Debe escribir un concepto valido"},
+                      CasoRevision{"SuMismaCuenta", "0", "Prestamo", "EMPLEADO DOS",
+                                   Kind::Information, "No puede hacer registros a su misma cuenta"},
+                      CasoRevision{"ValorCero", "0", "Prestamo", "CAJERO UNO", Kind::Error,
+                                   "Debe Agregar un valor de registro"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(FrmRCxPTest, LaBusquedaPintaUsuariosClientesYLosDemas)
@@ -258,12 +257,11 @@ TEST_F(FrmRCxPTest, LaBusquedaPintaUsuariosClientesYLosDemas)
     ASSERT_NE(lista, nullptr);
     QStringList pintadas;
     for (int r = 0; r < caja->NumeroResultados(); ++r) {
-        pintadas << caja->valor(r).value(2) + "=" +
-                        lista->item(r, 1)->background().color().name();
+        pintadas << caja->valor(r).value(2) + "=" + lista->item(r, 1)->background().color().name();
     }
     pintadas.sort();
-    EXPECT_THAT(pintadas, ElementsAre("CAJERO UNO=#ff8080", "CLIENTE UNO=#c0c0ff",
-                                      "PROVEEDOR UNO=#ffffff"));
+    EXPECT_THAT(pintadas,
+                ElementsAre("CAJERO UNO=#ff8080", "CLIENTE UNO=#c0c0ff", "PROVEEDOR UNO=#ffffff"));
 }
 
 TEST_F(FrmRCxPTest, NadiePuedeAnotarseUnaCuentaASiMismo)
@@ -311,9 +309,10 @@ TEST_P(EstadoCuentaTest, ElSaldoDaLaEtiquetaYElColor)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, EstadoCuentaTest,
-    ::testing::Values(CasoEstado{"Debe", {-80000, 30000}, "Valor a Pagar es ", "$-50.000,00", kRojo},
-                      CasoEstado{"LeDeben", {12500}, "Valor a Cobrar  es ", "$12.500,00", kVerde},
-                      CasoEstado{"Nada", {}, "", "$0,00", QColor()}),
+    ::testing::Values(
+        CasoEstado{"Debe", {-80000, 30000}, "Valor a Pagar es ", "$-50.000,00", kRojo},
+        CasoEstado{"LeDeben", {12500}, "Valor a Cobrar  es ", "$12.500,00", kVerde},
+        CasoEstado{"Nada", {}, "", "$0,00", QColor()}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(FrmRCxPTest, LosPagosSeAgrupanPorFechaDePagoConSuTotal)

@@ -71,10 +71,10 @@ TEST_F(GrillaAsistenciaTest, UnaFilaPorDiaDelMesConSuPermanencia)
 {
     GrillaAsistencia::CargarAsistencia(&grilla, QStringLiteral("  ANA "));
 
-    EXPECT_THAT(filas(), ElementsAre(kEncabezado, "01/03/2024|18:00:00|01:30:00|7:30|4|1",
-                                     "02/03/2024|09:00:00||---|1|2",
-                                     "03/03/2024|07:45:10|16:20:00|8:35|3|3",
-                                     "04/03/2024|07:05:00|11:09:00|4:04|2|4"));
+    EXPECT_THAT(filas(),
+                ElementsAre(kEncabezado, "01/03/2024|18:00:00|01:30:00|7:30|4|1",
+                            "02/03/2024|09:00:00||---|1|2", "03/03/2024|07:45:10|16:20:00|8:35|3|3",
+                            "04/03/2024|07:05:00|11:09:00|4:04|2|4"));
     EXPECT_EQ(celda(1, 3).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
               Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(celda(1, 4).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);

@@ -38,9 +38,9 @@ protected:
         clsUsuario cajero;
         cajero.setNombre(QStringLiteral("CAJERO UNO"));
         cajero.setId(30);
-        cajero.acceso().setFunciones({{liquida, 46, QStringLiteral("Cuentas por Pagar"),
-                                       QStringLiteral("Registrar Cuentas por Pagar"),
-                                       QStringLiteral("CAJA")}});
+        cajero.acceso().setFunciones(
+            {{liquida, 46, QStringLiteral("Cuentas por Pagar"),
+              QStringLiteral("Registrar Cuentas por Pagar"), QStringLiteral("CAJA")}});
         setUsuarioActual(cajero);
     }
     // A ledger row of the party, pending unless a payment date is given.
@@ -54,7 +54,8 @@ protected:
             "Estado, IdFactura, Concepto, idproducto, Supervisor, FechaPago, ok) VALUES (?, "
             "?, ?, 1, ?, ?, "
             "'09:00:00', ?, ?, ?, 'ND', 'ANA', ?, 0)",
-            {parte, valor < 0 ? "Cuenta Por Pagar" : "Cuenta Por Cobrar", parte == 7 ? "PROVEEDOR UNO" : "EMPLEADO DOS", valor, fecha,
+            {parte, valor < 0 ? "Cuenta Por Pagar" : "Cuenta Por Cobrar",
+             parte == 7 ? "PROVEEDOR UNO" : "EMPLEADO DOS", valor, fecha,
              pagado.isEmpty() ? "Pendiente" : "Cancelado", factura, concepto,
              pagado.isEmpty() ? QVariant() : QVariant(pagado)});
     }

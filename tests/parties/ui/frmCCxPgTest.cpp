@@ -98,10 +98,9 @@ TEST_F(frmCCxPgTest, AlAbrirListaCadaSaldoConSuColorYElTotalAlFinal)
     pantalla.show();
 
     FlexGridReport *g = control<FlexGridReport>(pantalla, "mfgListaTerceros");
-    EXPECT_THAT(filas(g), ElementsAre("IDEMPLEADO|NOMBRE|Documento|TOTAL",
-                                      "15|CLIENTE UNO|800555|$30.000,00",
-                                      "7|PROVEEDOR UNO|900123|$-100.000,00",
-                                      "0|TOTAL|0|$-70.000,00"));
+    EXPECT_THAT(filas(g),
+                ElementsAre("IDEMPLEADO|NOMBRE|Documento|TOTAL", "15|CLIENTE UNO|800555|$30.000,00",
+                            "7|PROVEEDOR UNO|900123|$-100.000,00", "0|TOTAL|0|$-70.000,00"));
     EXPECT_EQ(color(g, 1), kVerdePuro) << "the customer owes the business";
     EXPECT_EQ(color(g, 2), kRojoPuro) << "the business owes the supplier";
     EXPECT_EQ(color(g, 3), kRojoPuro);
@@ -134,10 +133,9 @@ TEST_F(frmCCxPgTest, UnaClaseElegidaSeLeeSoloAlRecargarLaLista)
 
     EXPECT_EQ(registros, 1);
     EXPECT_EQ(pantalla.findChild<FrmCProvee *>()->windowTitle(), "Poveedores");
-    EXPECT_THAT(filas(g), ElementsAre("IDEMPLEADO|NOMBRE|Documento|TOTAL",
-                                      "16|CLIENTE DOS|800666|$12.500,00",
-                                      "15|CLIENTE UNO|800555|$30.000,00",
-                                      "0|TOTAL|0|$42.500,00"));
+    EXPECT_THAT(filas(g),
+                ElementsAre("IDEMPLEADO|NOMBRE|Documento|TOTAL", "16|CLIENTE DOS|800666|$12.500,00",
+                            "15|CLIENTE UNO|800555|$30.000,00", "0|TOTAL|0|$42.500,00"));
     EXPECT_EQ(color(g, 3), kVerdePuro);
 }
 

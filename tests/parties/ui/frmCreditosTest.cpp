@@ -203,10 +203,10 @@ TEST_F(frmCreditosTest, LaFacturaDelDiaConPropinaSumaSubTotalYPropina)
     elegir("123");
 
     EXPECT_EQ(control<QLabel>("lblConcepto")->text(), "Consumo Factura N° 123");
-    EXPECT_THAT(detalle(), ElementsAre("Mesa:|12|", "Hora:|13:40:00|", "||",
-                                       "Nombre|Cantidad|Valor", "Ajiaco|-2|30.000",
-                                       "Limonada|-1|6.000", "||", "Sub Total||36.000",
-                                       "Propina||5.000", "Total Cuenta||41.000"));
+    EXPECT_THAT(detalle(),
+                ElementsAre("Mesa:|12|", "Hora:|13:40:00|", "||", "Nombre|Cantidad|Valor",
+                            "Ajiaco|-2|30.000", "Limonada|-1|6.000", "||", "Sub Total||36.000",
+                            "Propina||5.000", "Total Cuenta||41.000"));
     EXPECT_TRUE(control<QPushButton>("cmdPagoEfectivo")->isVisible());
     EXPECT_TRUE(control<QPushButton>("cmdPagoTarjeta")->isVisible());
 }
@@ -256,8 +256,7 @@ TEST_F(frmCreditosTest, EnEfectivoConRecibosSeLegalizaYSeImprime)
     EXPECT_EQ(caja.texto("Concepto"), "Pago Proveedores");
     EXPECT_EQ(caja.texto("IdFactura"), "123");
     ASSERT_EQ(impresoras->documents("Caja").size(), 1);
-    EXPECT_THAT(impresoras->documents("Caja").first().toStdString(),
-                HasSubstr("FACTURA No. 123"));
+    EXPECT_THAT(impresoras->documents("Caja").first().toStdString(), HasSubstr("FACTURA No. 123"));
     EXPECT_THAT(filas(), ElementsAre("NOMBRE|DEUDA|FACTURA N°|CONCEPTO",
                                      "PEDRO|6.000|90|Consumo Factura N° 90",
                                      "LUISA|49.000| 7|Cortesia Factura N° 7"))
@@ -290,23 +289,21 @@ TEST_P(PagoCreditoTest, SoloElEfectivoConSuAjusteImprime)
 
     EXPECT_EQ(dialogos->texts(), (QStringList{c.pregunta, "Factura 90 correctamente legalizada"}));
     EXPECT_EQ(estadoDe(idAyer), QStringLiteral("Cancelado|%1|CAJERO UNO").arg(c.especie));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG WHERE IdMesa = '88' AND Especie = ?",
-                     {c.especie}),
-              1);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM COMANCYG WHERE IdMesa = '88' AND Especie = ?", {c.especie}),
+        1);
     EXPECT_EQ(impresoras->documents("Caja").size(), c.impresos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, PagoCreditoTest,
-    ::testing::Values(CasoPago{"TarjetaConRecibos", "cmdPagoTarjeta",
-                               "Esta seguro que esea cerrar esta cuenta en Tarjeta", true,
-                               "Tarjeta", 0},
-                      CasoPago{"EfectivoSinRecibos", "cmdPagoEfectivo",
-                               "Esta seguro que esea cerrar esta cuenta en efectivo", false,
-                               "Efectivo", 0},
-                      CasoPago{"EfectivoConRecibos", "cmdPagoEfectivo",
-                               "Esta seguro que esea cerrar esta cuenta en efectivo", true,
-                               "Efectivo", 1}),
+    ::testing::Values(
+        CasoPago{"TarjetaConRecibos", "cmdPagoTarjeta",
+                 "Esta seguro que esea cerrar esta cuenta en Tarjeta", true, "Tarjeta", 0},
+        CasoPago{"EfectivoSinRecibos", "cmdPagoEfectivo",
+                 "Esta seguro que esea cerrar esta cuenta en efectivo", false, "Efectivo", 0},
+        CasoPago{"EfectivoConRecibos", "cmdPagoEfectivo",
+                 "Esta seguro que esea cerrar esta cuenta en efectivo", true, "Efectivo", 1}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(frmCreditosTest, DecirNoNoCambiaNadaYDejaElDetalle)

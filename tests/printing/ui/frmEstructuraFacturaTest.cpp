@@ -127,19 +127,18 @@ TEST_F(frmEstructuraFacturaTest, LasLineasGuardadasSalenEnElSiguienteDocumento)
     dialogos->expectMessage(Kind::Information);
     pulsar("ButtonAplicar");
 
-    EXPECT_THAT(documento(), ElementsAre(imprimir::kSeparador, centrado("LA FONDA"),
-                                         imprimir::kSeparador,
-                                         centrado("RESOLUCION DIAN 18764000012345"),
-                                         imprimir::kSeparador));
+    EXPECT_THAT(documento(),
+                ElementsAre(imprimir::kSeparador, centrado("LA FONDA"), imprimir::kSeparador,
+                            centrado("RESOLUCION DIAN 18764000012345"), imprimir::kSeparador));
 
     abrir();
     casilla("chkNombreEstablecimientoFactura")->setChecked(false);
     dialogos->expectMessage(Kind::Information);
     pulsar("ButtonAplicar");
 
-    EXPECT_THAT(documento(), ElementsAre(imprimir::kSeparador, imprimir::kSeparador,
-                                         centrado("RESOLUCION DIAN 18764000012345"),
-                                         imprimir::kSeparador));
+    EXPECT_THAT(documento(),
+                ElementsAre(imprimir::kSeparador, imprimir::kSeparador,
+                            centrado("RESOLUCION DIAN 18764000012345"), imprimir::kSeparador));
 }
 
 TEST_F(frmEstructuraFacturaTest, SinPresentacionGuardadaSeEnmarcaLaSimpleYSeGuardaSimple)

@@ -36,8 +36,8 @@ protected:
                       "CantidadRegistro, MedidaRegistro, Especie, Estado) VALUES ('87', ?, ?, ?, "
                       "?, 'Compras y Gastos', ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Efectivo', "
                       "'Cancelado')",
-                      {producto, cantidad, medida, valor, proveedor, factura, tercero, codigoC, impx,
-                       imp - valor / 1.19, imp, cantidad, medida}),
+                      {producto, cantidad, medida, valor, proveedor, factura, tercero, codigoC,
+                       impx, imp - valor / 1.19, imp, cantidad, medida}),
                   1);
     }
     FlexGridReport *grilla(const QString &n) const { return control<FlexGridReport>(&form, n); }

@@ -24,7 +24,8 @@ protected:
         ConexionBD().comando(
             "INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, Unidad, Detalle, "
             "Usuario) VALUES "
-            "('20010001', 'QUESO', 'Registro Inventario', '2024-03-14', 9, 'Kilo', 'Conteo', 'ANA'), "
+            "('20010001', 'QUESO', 'Registro Inventario', '2024-03-14', 9, 'Kilo', 'Conteo', "
+            "'ANA'), "
             "('20010001', 'QUESO', 'Producto Vendido', '2024-03-15', -2, 'Kilo', 'Venta', 'ANA'), "
             "('20010002', 'LECHE', 'Compra', '2024-03-14', 12, 'Litro', 'Compra', 'LUIS'), "
             "('20010001', 'QUESO', 'Faltante', '2024-03-14', 1, 'Kilo', 'Diferencia', 'ANA'), "

@@ -86,21 +86,21 @@ TEST_F(DialogInconsistenciasInventarioTest, AlAbrirMuestraElDiaDelUltimoConteoPo
     EXPECT_EQ(control<QDateEdit>(&form, "DTPicker1")->date(), QDate(2024, 3, 14));
     EXPECT_TRUE(control<QRadioButton>(&form, "Opt1_1")->isChecked()) << "\"Dia\"";
     EXPECT_TRUE(control<QPushButton>(&form, "cmdReCalcular")->isVisible());
-    EXPECT_THAT(filas(), ElementsAre("Codigo|Fecha|Nombre|Concepto|Cantidad",
-                                     "200||LACTEOS||", "20010001|2024-03-14|QUESO|Faltante|0,5",
-                                     "20010002|2024-03-14|LECHE|Sobrante|2,5",
-                                     "300||PANADERIA||", "30010001|2024-03-14|PAN|Faltante|3"));
+    EXPECT_THAT(filas(), ElementsAre("Codigo|Fecha|Nombre|Concepto|Cantidad", "200||LACTEOS||",
+                                     "20010001|2024-03-14|QUESO|Faltante|0,5",
+                                     "20010002|2024-03-14|LECHE|Sobrante|2,5", "300||PANADERIA||",
+                                     "30010001|2024-03-14|PAN|Faltante|3"));
 }
 
 TEST_F(DialogInconsistenciasInventarioTest, MesMuestraTodoElMesDeLaFecha)
 {
     control<QRadioButton>(&form, "Opt1_0")->click();
 
-    EXPECT_THAT(filas(), ElementsAre("Codigo|Fecha|Nombre|Concepto|Cantidad",
-                                     "200||LACTEOS||", "20010001|2024-03-14|QUESO|Faltante|0,5",
+    EXPECT_THAT(filas(), ElementsAre("Codigo|Fecha|Nombre|Concepto|Cantidad", "200||LACTEOS||",
+                                     "20010001|2024-03-14|QUESO|Faltante|0,5",
                                      "20010002|2024-03-14|LECHE|Sobrante|2,5",
-                                     "20010002|2024-03-02|LECHE|Faltante|1",
-                                     "300||PANADERIA||", "30010001|2024-03-14|PAN|Faltante|3"));
+                                     "20010002|2024-03-02|LECHE|Faltante|1", "300||PANADERIA||",
+                                     "30010001|2024-03-14|PAN|Faltante|3"));
 }
 
 TEST_F(DialogInconsistenciasInventarioTest, UnInsumoMuestraKardexRecetaYRecetasQueLoUsan)

@@ -80,7 +80,8 @@ TEST_F(DialogKardexTest, VerCostosMuestraLosValoresAlVolverAPedirElKardex)
 {
     elegir();
     control<QCheckBox>(&form, "chkMostrarValores")->setChecked(true);
-    EXPECT_EQ(grilla->ColWidth(QStringLiteral("Entrada Valor")), 0) << "the tick alone redraws nothing";
+    EXPECT_EQ(grilla->ColWidth(QStringLiteral("Entrada Valor")), 0)
+        << "the tick alone redraws nothing";
 
     pulsar(&form, "ButtonKardex");
 

@@ -54,7 +54,10 @@ protected:
     {
         control<TextValidador>(&form, "txtCantidad")->Text(texto);
     }
-    bool visible(const QString &nombre) const { return control<QWidget>(&form, nombre)->isVisible(); }
+    bool visible(const QString &nombre) const
+    {
+        return control<QWidget>(&form, nombre)->isVisible();
+    }
     QStringList conceptos() const
     {
         QStringList r;

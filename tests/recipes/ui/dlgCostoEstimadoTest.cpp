@@ -79,9 +79,9 @@ TEST_F(dlgCostoEstimadoTest, ListaSoloLasMateriasPrimasConSusCostos)
             c << grilla->TextMatrix(f, col);
         vistas << c.join("|");
     }
-    EXPECT_THAT(vistas, ElementsAre("Codigo|Nombre|Costo UEPS|Costo Promedio|Costo estimado",
-                                    "20010001|HARINA|10.000|9.000|8.500",
-                                    "20010002|SAL|300|300|250"));
+    EXPECT_THAT(vistas,
+                ElementsAre("Codigo|Nombre|Costo UEPS|Costo Promedio|Costo estimado",
+                            "20010001|HARINA|10.000|9.000|8.500", "20010002|SAL|300|300|250"));
     EXPECT_EQ(form.windowTitle(), "Lista Costo de venta");
 }
 

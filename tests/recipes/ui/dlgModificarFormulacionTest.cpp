@@ -44,7 +44,8 @@ protected:
         dialogo.idcomanda = QStringLiteral("7");
         // Tied to the dialog: a dialog that never shows takes its steps away with it.
         QTimer::singleShot(0, &dialogo, [&] {
-            if (auto *d = qobject_cast<dlgModificarFormulacion *>(QApplication::activeModalWidget()))
+            if (auto *d =
+                    qobject_cast<dlgModificarFormulacion *>(QApplication::activeModalWidget()))
                 pasos(d);
         });
         return dialogo.exec();
@@ -79,9 +80,7 @@ TEST_F(dlgModificarFormulacionTest, LoTecleadoSeGuardaAunqueElFiltroLoOculte)
         EXPECT_EQ(g->TextMatrix(1, "Costo"), "50") << "the unit estimated cost";
         g->TextMatrix(1, "Cantidad", "1,5");
         g->Filtrar("CREMA", "Nombre");
-        d->findChild<QWidget *>("cmdGrabar")
-            ->findChild<QAbstractButton *>("cmdGeneral")
-            ->click();
+        d->findChild<QWidget *>("cmdGrabar")->findChild<QAbstractButton *>("cmdGeneral")->click();
     });
 
     EXPECT_EQ(r, QDialog::Accepted);

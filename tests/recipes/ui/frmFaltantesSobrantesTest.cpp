@@ -72,11 +72,9 @@ TEST_F(frmFaltantesSobrantesTest, ListaLasDiferenciasDelUltimoDiaPorGrupo)
 
     EXPECT_EQ(etiqueta(form, "lblTitulo"), "Lista de inconsistenacias dia 14/03/2024");
     EXPECT_THAT(lista(control<FlexGridReport>(&form, "FlexDifer")),
-                ElementsAre("Codigo|Fecha|Nombre|Concepto|Cantidad|Medida",
-                            "200||LACTEOS|||",
+                ElementsAre("Codigo|Fecha|Nombre|Concepto|Cantidad|Medida", "200||LACTEOS|||",
                             "20010001|2024-03-14|QUESO|Faltante|0,5000|Kilo",
-                            "20010002|2024-03-14|LECHE|Sobrante|2,50|Litro",
-                            "300||PANADERIA|||",
+                            "20010002|2024-03-14|LECHE|Sobrante|2,50|Litro", "300||PANADERIA|||",
                             "30010001|2024-03-14|PAN|Faltante|3|Unidad"));
     EXPECT_EQ(control<FlexGridReport>(&form, "FlexDifer")->ColWidth(QStringLiteral("Fecha")), 0);
 }

@@ -120,8 +120,8 @@ TEST_F(frmRzTest, ElProductoMuestraSusLineasYTotalesSinTocarSusCostos)
 TEST_F(frmRzTest, ElPropioProductoOUnInsumoDeOtraFilaSeRechazan)
 {
     elegirProducto();
-    for (const auto &[codigo, nombre] : {std::pair{"30010001", "PAN DE QUESO"},
-                                         std::pair{"20010001", "HARINA"}}) {
+    for (const auto &[codigo, nombre] :
+         {std::pair{"30010001", "PAN DE QUESO"}, std::pair{"20010001", "HARINA"}}) {
         tocar(3, "Insumo");
         dialogos->expectMessage(Kind::Information);
 

@@ -52,8 +52,9 @@ protected:
                          [this](QWidget *, const QString &d, double x, double y) {
                              eventos.append({QStringLiteral("EndDrag"), d, x, y});
                          });
-        QObject::connect(&iman, &cDragMagnetic::StarDrag,
-                         [this] { eventos.append({QStringLiteral("StarDrag"), {}, 0, 0}); });
+        QObject::connect(&iman, &cDragMagnetic::StarDrag, [this] {
+            eventos.append({QStringLiteral("StarDrag"), {}, 0, 0});
+        });
     }
     void TearDown() override { EXPECT_EQ(dialogos->pending(), 0); }
 
@@ -79,9 +80,9 @@ TEST_F(cDragMagneticTest, EachMovementRunsTheStepTwiceWithTheSamePlaceAndTheDrop
     raton::mover(a, {50, 40});
     raton::soltar(a, {10, 10});
 
-    EXPECT_THAT(eventos, ::testing::ElementsAre(Evento{"Dragin", "7", 60, 50},
-                                                Evento{"Dragin", "7", 60, 50},
-                                                Evento{"EndDrag", "7", 60, 50}));
+    EXPECT_THAT(eventos,
+                ::testing::ElementsAre(Evento{"Dragin", "7", 60, 50}, Evento{"Dragin", "7", 60, 50},
+                                       Evento{"EndDrag", "7", 60, 50}));
     EXPECT_EQ(a->pos(), QPoint(60, 50));
     EXPECT_EQ(a->parentWidget(), &padre);
 }
@@ -181,7 +182,7 @@ TEST_F(cDragMagneticTest, AWidgetIsRegisteredOnceAndANameMustBeANumber)
 struct CasoIman {
     const char *nombre;
     cDragMagnetic::Imanes imanes;
-    QPoint cursor;   // the press was at (100, 100), 10 px into the widget from its top-left
+    QPoint cursor; // the press was at (100, 100), 10 px into the widget from its top-left
     QList<QRect> otras;
     std::optional<QPoint> destino;
 };
@@ -207,12 +208,17 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, MoverVentanaTest,
     ::testing::Values(
         // The wanted left edge is the cursor's x - 10; another widget's right edge at 200.
-        CasoIman{"NueveDelBordeSePega", kPorDefecto, {219, 150}, {{150, 0, 50, 20}}, QPoint(200, 140)},
-        CasoIman{"DiezDelBordeNoSePega", kPorDefecto, {220, 150}, {{150, 0, 50, 20}}, QPoint(210, 140)},
+        CasoIman{
+            "NueveDelBordeSePega", kPorDefecto, {219, 150}, {{150, 0, 50, 20}}, QPoint(200, 140)},
+        CasoIman{
+            "DiezDelBordeNoSePega", kPorDefecto, {220, 150}, {{150, 0, 50, 20}}, QPoint(210, 140)},
         CasoIman{"ZonaMuerta", kPorDefecto, {110, 90}, {}, std::nullopt},
         CasoIman{"SinImanesNoHayZonaMuerta", kSinImanes, {105, 100}, {}, QPoint(95, 90)},
-        CasoIman{"ElUltimoQueCoincideGana", kPorDefecto, {219, 150},
-                 {{150, 0, 50, 20}, {205, 0, 10, 20}}, QPoint(205, 140)},
+        CasoIman{"ElUltimoQueCoincideGana",
+                 kPorDefecto,
+                 {219, 150},
+                 {{150, 0, 50, 20}, {205, 0, 10, 20}},
+                 QPoint(205, 140)},
         CasoIman{"BordeIzquierdoDelPadre", kPorDefecto, {15, 150}, {}, QPoint(0, 140)},
         CasoIman{"BordeDerechoDelPadre", kPorDefecto, {365, 150}, {}, QPoint(350, 140)},
         CasoIman{"SoloAreaIzquierda", kSoloArea, {-40, 150}, {}, QPoint(0, 140)},

@@ -84,8 +84,9 @@ TEST_F(dlgSoporteTest, AMessageIsQueuedAsASupportEmailThenConfirmed)
 
     control<QPushButton>("cmdEnviar")->click();
 
-    EXPECT_THAT(correos(), ::testing::ElementsAre(
-                               "4 20 000000000000000 Ana|La impresora no corta|LA CASA|3001234567"));
+    EXPECT_THAT(correos(),
+                ::testing::ElementsAre(
+                    "4 20 000000000000000 Ana|La impresora no corta|LA CASA|3001234567"));
     EXPECT_EQ(dialogos->texts(), QStringList{"Tu mensaje ha sido enviado"});
     EXPECT_TRUE(cerrado());
 }
@@ -140,8 +141,7 @@ TEST_F(dlgSoporteTest, TheChatOpensInTheBrowserOnlyWhenItsAddressIsSet)
     abrir();
     control<QPushButton>("WebBrowser")->click();
 
-    EXPECT_THAT(shell->opened,
-                ::testing::ElementsAre("https://chat.example.com/widget?key=ABC"));
+    EXPECT_THAT(shell->opened, ::testing::ElementsAre("https://chat.example.com/widget?key=ABC"));
 }
 
 } // namespace

@@ -32,9 +32,9 @@ protected:
 
 TEST_F(xcKeyboardTest, EveryKeySendsItsText)
 {
-    for (const char *n : {"cmdNumeric_1", "cmdNumeric_0", "cmdAlpha_1", "cmdAlpha_26",
-                          "cmdAlpha_17", "cmdSpace", "cmdBackSpace", "cmdEnter", "cmdComma",
-                          "cmdDot", "cmdHyphen", "cmdApost"})
+    for (const char *n :
+         {"cmdNumeric_1", "cmdNumeric_0", "cmdAlpha_1", "cmdAlpha_26", "cmdAlpha_17", "cmdSpace",
+          "cmdBackSpace", "cmdEnter", "cmdComma", "cmdDot", "cmdHyphen", "cmdApost"})
         tocar(QString::fromLatin1(n));
 
     EXPECT_THAT(enviadas,
@@ -110,8 +110,7 @@ TEST_F(xcKeyboardTest, KeysAreFingerSizedAtTheDesignedSize)
 
     EXPECT_GE(tecla("cmdAlpha_1")->height(), 48);
     EXPECT_GE(tecla("cmdAlpha_1")->width(), 48);
-    EXPECT_NEAR(tecla("cmdEnter")->geometry().bottom(), tecla("cmdAlpha_1")->geometry().bottom(),
-                1)
+    EXPECT_NEAR(tecla("cmdEnter")->geometry().bottom(), tecla("cmdAlpha_1")->geometry().bottom(), 1)
         << "Enter reaches down into the row of A";
     EXPECT_EQ(tecla("cmdEnter")->y(), tecla("cmdAlpha_17")->y());
     EXPECT_LE(teclado.width(), 1024);

@@ -54,10 +54,9 @@ int main(int argc, char **argv)
     QTextStream(stdin).readLine();
     DAO_Reservas dao;
     for (int i = 0; i < rondas; ++i) {
-        const qint32 numero =
-            dao.RegistrarReserva(cliente, QDate(2024, 3, 20), QStringLiteral("20:00"), 4,
-                                 QString::number(i + 1), QString(), Dinero::desde(10000),
-                                 Dinero::desde(5000), Dinero());
+        const qint32 numero = dao.RegistrarReserva(
+            cliente, QDate(2024, 3, 20), QStringLiteral("20:00"), 4, QString::number(i + 1),
+            QString(), Dinero::desde(10000), Dinero::desde(5000), Dinero());
         if (numero <= 0) {
             return 4;
         }

@@ -86,16 +86,15 @@ TEST_P(MesAlmanaqueTest, CadaDiaCaeBajoSuDiaDeLaSemana)
     EXPECT_EQ(shown.last(), QStringLiteral("%1:%2").arg(c.primerBoton + c.dias - 1).arg(c.dias));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, MesAlmanaqueTest,
-    ::testing::Values(CasoMes{"EmpiezaEnDomingo", 2024, 9, 0, 30},
-                      CasoMes{"TreintaYUnoDesdeSabado", 2020, 8, 6, 31},
-                      CasoMes{"FebreroBisiesto2024", 2024, 2, 4, 29},
-                      CasoMes{"FebreroBisiesto2000", 2000, 2, 2, 29},
-                      CasoMes{"FebreroComun2100", 2100, 2, 1, 28},
-                      CasoMes{"FebreroComun2023", 2023, 2, 3, 28},
-                      CasoMes{"PrimerMesDeLaLista", 1899, 1, 0, 31}),
-    [](const auto &info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, MesAlmanaqueTest,
+                         ::testing::Values(CasoMes{"EmpiezaEnDomingo", 2024, 9, 0, 30},
+                                           CasoMes{"TreintaYUnoDesdeSabado", 2020, 8, 6, 31},
+                                           CasoMes{"FebreroBisiesto2024", 2024, 2, 4, 29},
+                                           CasoMes{"FebreroBisiesto2000", 2000, 2, 2, 29},
+                                           CasoMes{"FebreroComun2100", 2100, 2, 1, 28},
+                                           CasoMes{"FebreroComun2023", 2023, 2, 3, 28},
+                                           CasoMes{"PrimerMesDeLaLista", 1899, 1, 0, 31}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(AlmanaqueTest, LosDiasDeUnaCifraLlevanDosBlancosDelante)
 {

@@ -63,7 +63,10 @@ protected:
         dialogo = std::make_unique<DialogAsistIndividual>();
         dialogo->show();
     }
-    QLabel *dia(int i) const { return dialogo->findChild<QLabel *>(QStringLiteral("MatCal_%1").arg(i)); }
+    QLabel *dia(int i) const
+    {
+        return dialogo->findChild<QLabel *>(QStringLiteral("MatCal_%1").arg(i));
+    }
     QTableWidget *grilla(const char *nombre) const
     {
         return dialogo->findChild<QTableWidget *>(QString::fromLatin1(nombre));

@@ -49,7 +49,10 @@ protected:
             ->findChild<QPushButton *>()
             ->click();
     }
-    FlexGridReport *grilla() const { return dialogo->findChild<FlexGridReport *>("TablaResultado"); }
+    FlexGridReport *grilla() const
+    {
+        return dialogo->findChild<FlexGridReport *>("TablaResultado");
+    }
     QString titulo() const { return dialogo->findChild<QLabel *>("LabelTitulo")->text(); }
 
     std::unique_ptr<DialogRendimientoMeseros> dialogo;

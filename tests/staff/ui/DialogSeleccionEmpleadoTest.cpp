@@ -113,9 +113,8 @@ TEST_F(DialogSeleccionEmpleadoTest, DiezEmpleadosEnTresColumnasYCuatroFilasConSu
         QBuffer b(&png);
         b.open(QIODevice::WriteOnly);
         foto.save(&b, "PNG");
-        ASSERT_EQ(ConexionBD().comando("UPDATE PW SET Imagen = ? WHERE IdTercero = ?",
-                                       {png, 40 + i}),
-                  1);
+        ASSERT_EQ(
+            ConexionBD().comando("UPDATE PW SET Imagen = ? WHERE IdTercero = ?", {png, 40 + i}), 1);
     }
     dialogo.Accesos = "MESERO";
 

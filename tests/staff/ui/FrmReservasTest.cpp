@@ -70,10 +70,7 @@ protected:
         escribir("TextDetalles", "CUMPLEAÑOS");
     }
     // The 20th pressed on the calendar of the "Consulta" tab (March 2024: button 24).
-    void dtpAlmanaqueElegirVeinte() const
-    {
-        hijo<Almanaque>("dtpAlmanaque")->dateLabel_Click(24);
-    }
+    void dtpAlmanaqueElegirVeinte() const { hijo<Almanaque>("dtpAlmanaque")->dateLabel_Click(24); }
     QString ultimo() const
     {
         return dialogos->shown().isEmpty() ? QString() : dialogos->shown().last().text;
@@ -118,19 +115,54 @@ TEST_P(RechazoReservaTest, UnDatoQueFaltaSeDiceYNadaSeGuarda)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, RechazoReservaTest,
-    ::testing::Values(
-        CasoRechazo{"SinCliente", " ", "4", "7", {2024, 3, 20}, Kind::Information,
-                    "Debe seleccionar un cliente para la reserva", ""},
-        CasoRechazo{"PersonasConLetras", "LUISA", "4a", "7", {2024, 3, 20}, Kind::Information,
-                    "Falta el Numero de Personas", "TextPersonas"},
-        CasoRechazo{"PersonasDeMas", "LUISA", "32768", "7", {2024, 3, 20}, Kind::Information,
-                    "Falta el Numero de Personas", "TextPersonas"},
-        CasoRechazo{"PersonasConComa", "LUISA", "4,5", "7", {2024, 3, 20}, Kind::Information,
-                    "Falta el Numero de Personas", "TextPersonas"},
-        CasoRechazo{"SinMesa", "LUISA", "4", "", {2024, 3, 20}, Kind::Information,
-                    "Falta el Numero de la mesa", "TextMesa"},
-        CasoRechazo{"DiaPasado", "LUISA", "4", "7", {2024, 3, 14}, Kind::Error,
-                    "Fecha de la reserva no puede ser menor a la fecha del sistema", "dtpFecha"}),
+    ::testing::Values(CasoRechazo{"SinCliente",
+                                  " ",
+                                  "4",
+                                  "7",
+                                  {2024, 3, 20},
+                                  Kind::Information,
+                                  "Debe seleccionar un cliente para la reserva",
+                                  ""},
+                      CasoRechazo{"PersonasConLetras",
+                                  "LUISA",
+                                  "4a",
+                                  "7",
+                                  {2024, 3, 20},
+                                  Kind::Information,
+                                  "Falta el Numero de Personas",
+                                  "TextPersonas"},
+                      CasoRechazo{"PersonasDeMas",
+                                  "LUISA",
+                                  "32768",
+                                  "7",
+                                  {2024, 3, 20},
+                                  Kind::Information,
+                                  "Falta el Numero de Personas",
+                                  "TextPersonas"},
+                      CasoRechazo{"PersonasConComa",
+                                  "LUISA",
+                                  "4,5",
+                                  "7",
+                                  {2024, 3, 20},
+                                  Kind::Information,
+                                  "Falta el Numero de Personas",
+                                  "TextPersonas"},
+                      CasoRechazo{"SinMesa",
+                                  "LUISA",
+                                  "4",
+                                  "",
+                                  {2024, 3, 20},
+                                  Kind::Information,
+                                  "Falta el Numero de la mesa",
+                                  "TextMesa"},
+                      CasoRechazo{"DiaPasado",
+                                  "LUISA",
+                                  "4",
+                                  "7",
+                                  {2024, 3, 14},
+                                  Kind::Error,
+                                  "Fecha de la reserva no puede ser menor a la fecha del sistema",
+                                  "dtpFecha"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(FrmReservasTest, UnaReservaNuevaSeRegistraConSuAbonoYSuTiquete)
@@ -184,7 +216,8 @@ TEST_F(FrmReservasTest, UnTiqueteQueNoSaleSeDice)
 
     pulsar("BtnRegistrar");
 
-    EXPECT_TRUE(ultimo().startsWith("El tiquete de la reserva 1 no se imprimió: ")) << ultimo().toStdString();
+    EXPECT_TRUE(ultimo().startsWith("El tiquete de la reserva 1 no se imprimió: "))
+        << ultimo().toStdString();
     EXPECT_EQ(contar("SELECT COUNT(*) FROM RESERVAS"), 1) << "the reservation stands";
 }
 

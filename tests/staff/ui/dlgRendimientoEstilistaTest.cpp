@@ -78,8 +78,7 @@ TEST_F(dlgRendimientoEstilistaTest, ElDiaPorEstilistaYElDetalleDeUnServicio)
     EXPECT_EQ(dia->NombreArchivo, "Rendimiento estilista");
     EXPECT_EQ(filas(dia, 9),
               (QStringList{"ID|Nombre|Cnt|Valor|Efectivo|Tarjeta|Descuento|Comision|Total",
-                           "|ESTILISTA UNO|||||||",
-                           "501|CORTE|1|$30.000|$30.000|$0|$8.500|0%|$0",
+                           "|ESTILISTA UNO|||||||", "501|CORTE|1|$30.000|$30.000|$0|$8.500|0%|$0",
                            "0|ANTICIPO|0|$0|$0|$0|$0|0%|$-10.000",
                            "|Total Empleado||$30.000|$30.000|$0|$8.500||$-10.000"}));
     EXPECT_EQ(dia->ColWidth(QStringLiteral("ID")), 0);
@@ -92,10 +91,10 @@ TEST_F(dlgRendimientoEstilistaTest, ElDiaPorEstilistaYElDetalleDeUnServicio)
     auto *detalle = dialogo->findChild<QTableWidget *>("msgDetalleCostos");
     QStringList leidas;
     for (int f = 0; f < detalle->rowCount(); ++f)
-        leidas << detalle->item(f, 0)->text() + "|" + detalle->item(f, 1)->text() + "|"
-                      + detalle->item(f, 2)->text();
-    EXPECT_EQ(leidas, (QStringList{"CORTE|1|$30.000", "TINTE RUBIO|1|$-8.000",
-                                   "GUANTES|2|$-500", "TOTAL||$21.500"}));
+        leidas << detalle->item(f, 0)->text() + "|" + detalle->item(f, 1)->text() + "|" +
+                      detalle->item(f, 2)->text();
+    EXPECT_EQ(leidas, (QStringList{"CORTE|1|$30.000", "TINTE RUBIO|1|$-8.000", "GUANTES|2|$-500",
+                                   "TOTAL||$21.500"}));
 
     tocar::celda(vista, 2, 2); // the advance: no implements
     EXPECT_FALSE(panel->isVisible());

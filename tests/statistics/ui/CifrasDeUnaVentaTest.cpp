@@ -1,9 +1,10 @@
 // One account on its whole road, read at every place the customer or the cashier sees its
 // figures: the order screen's totals, the pre-bill, the payment panel, the invoice, the cash
-// hand-over, and, once the day is in the history, the invoice history's panel and its reprint. The account holds a line
-// with its own discount, a discount on the whole account typed as a value, part of a taxed line
-// moved in from another table, and its tip or, on a delivery, its delivery charge, paid in cash.
-// Every figure is worked out here from the menu, so each document is held to the same peso.
+// hand-over, and, once the day is in the history, the invoice history's panel and its reprint. The
+// account holds a line with its own discount, a discount on the whole account typed as a value,
+// part of a taxed line moved in from another table, and its tip or, on a delivery, its delivery
+// charge, paid in cash. Every figure is worked out here from the menu, so each document is held to
+// the same peso.
 #include "ordertaking/ui/PruebaFrmPedido.h"
 
 #include "statistics/ConsultaHistoricoFacturas.h"

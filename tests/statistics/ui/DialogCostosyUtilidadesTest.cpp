@@ -25,15 +25,34 @@ protected:
     {
         PruebaPantallaEstadistica::SetUp();
         // Ten coffees sold on two days for 50000 in all, costed at 1800 and at 2000.
-        resumen({.concepto = "Ventas", .nombre = "CAFE", .cantidad = -4, .subtotal = 20000,
-                 .fecha = "2024-03-01", .codigo = "1", .costo = 1800});
-        resumen({.concepto = "Ventas", .nombre = "CAFE", .cantidad = -6, .subtotal = 30000,
-                 .fecha = "2024-03-31", .codigo = "1", .costo = 2000});
+        resumen({.concepto = "Ventas",
+                 .nombre = "CAFE",
+                 .cantidad = -4,
+                 .subtotal = 20000,
+                 .fecha = "2024-03-01",
+                 .codigo = "1",
+                 .costo = 1800});
+        resumen({.concepto = "Ventas",
+                 .nombre = "CAFE",
+                 .cantidad = -6,
+                 .subtotal = 30000,
+                 .fecha = "2024-03-31",
+                 .codigo = "1",
+                 .costo = 2000});
         // A gift: no units and no sale; and a day outside the range.
-        resumen({.concepto = "Ventas", .nombre = "REGALO", .cantidad = 0, .fecha = "2024-03-10",
-                 .codigo = "9", .costo = 100});
-        resumen({.concepto = "Ventas", .nombre = "CAFE", .cantidad = -1, .subtotal = 9000,
-                 .fecha = "2024-04-01", .codigo = "1", .costo = 9000});
+        resumen({.concepto = "Ventas",
+                 .nombre = "REGALO",
+                 .cantidad = 0,
+                 .fecha = "2024-03-10",
+                 .codigo = "9",
+                 .costo = 100});
+        resumen({.concepto = "Ventas",
+                 .nombre = "CAFE",
+                 .cantidad = -1,
+                 .subtotal = 9000,
+                 .fecha = "2024-04-01",
+                 .codigo = "1",
+                 .costo = 9000});
     }
 
     FlexGridReport *calculado() const { return control<FlexGridReport>("fgrTablaCostoCalculado"); }
@@ -113,7 +132,8 @@ TEST_F(DialogCostosyUtilidadesTest, SinLaVistaDelEstimadoSeDiceYElCalculadoCarga
     consultar();
 
     ASSERT_EQ(dialogos->shown().size(), 1);
-    EXPECT_TRUE(dialogos->shown().at(0).text.startsWith("No se pudo leer la tabla de costo estimado"));
+    EXPECT_TRUE(
+        dialogos->shown().at(0).text.startsWith("No se pudo leer la tabla de costo estimado"));
     EXPECT_EQ(estimado()->rows(), 1);
     EXPECT_EQ(calculado()->rows(), 3);
     // The screen stays usable: another press reads again and says it again.

@@ -22,13 +22,21 @@ protected:
     void SetUp() override
     {
         PruebaPantallaEstadistica::SetUp();
-        resumen({.concepto = "Ventas", .nombre = "CAFE", .cantidad = 3, .valor = 7500,
-                 .subtotal = 7500, .fecha = "2024-03-05"});
-        resumen({.concepto = "Ventas", .nombre = "PAN", .cantidad = 2, .valor = 1190,
-                 .subtotal = 1190, .fecha = "2024-03-07"});
+        resumen({.concepto = "Ventas",
+                 .nombre = "CAFE",
+                 .cantidad = 3,
+                 .valor = 7500,
+                 .subtotal = 7500,
+                 .fecha = "2024-03-05"});
+        resumen({.concepto = "Ventas",
+                 .nombre = "PAN",
+                 .cantidad = 2,
+                 .valor = 1190,
+                 .subtotal = 1190,
+                 .fecha = "2024-03-07"});
         // The bread's lines carried 19 % tax.
-        historia({.nombre = "PAN", .valor = 1190, .fecha = "2024-03-07", .bimp = 1000,
-                  .impvr = 190});
+        historia(
+            {.nombre = "PAN", .valor = 1190, .fecha = "2024-03-07", .bimp = 1000, .impvr = 190});
     }
 
     static QStringList filas(const QTableWidget *t)
@@ -63,7 +71,8 @@ TEST_F(DialogRventasTest, ElImpuestoSaleDeLasLineasYElValorSinIvaLoDescuenta)
     EXPECT_EQ(control<QComboBox>("ComboMes")->currentText(), "Marzo");
     EXPECT_THAT(filas(control<QTableWidget>("TablaVentas")),
                 ElementsAre("Nombre Producto|Cantidad|Valor|Impuesto|Valor sin\n   Iva",
-                            "CAFE|3|$7.500,00|$0,00|$7.500,00", "PAN|2|$1.190,00|$190,00|$1.000,00"));
+                            "CAFE|3|$7.500,00|$0,00|$7.500,00",
+                            "PAN|2|$1.190,00|$190,00|$1.000,00"));
     EXPECT_THAT(totales(), ElementsAre("TOTALES", "", "$8.690,00", "$190,00", "$8.500,00"));
 }
 

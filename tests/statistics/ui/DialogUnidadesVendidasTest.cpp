@@ -24,17 +24,34 @@ protected:
         PruebaPantallaEstadistica::SetUp();
         producto("1", "CAFE", "BEBIDAS", "BAR");
         producto("2", "PAN", "PANADERIA", "HORNO");
-        resumen({.concepto = "Ventas", .nombre = "CAFE", .cantidad = 3, .valor = 7500,
+        resumen({.concepto = "Ventas",
+                 .nombre = "CAFE",
+                 .cantidad = 3,
+                 .valor = 7500,
                  .fecha = "2024-03-05"});
-        resumen({.concepto = "Ventas", .nombre = "PAN", .cantidad = 2, .valor = 1000,
+        resumen({.concepto = "Ventas",
+                 .nombre = "PAN",
+                 .cantidad = 2,
+                 .valor = 1000,
                  .fecha = "2024-03-07"});
-        resumen({.concepto = "Ventas", .nombre = "CAFE", .cantidad = 1, .valor = 2500,
+        resumen({.concepto = "Ventas",
+                 .nombre = "CAFE",
+                 .cantidad = 1,
+                 .valor = 2500,
                  .fecha = "2024-11-20"});
         // The close now writes the account of each purchase or expense.
-        resumen({.concepto = "Compras y Gastos", .nombre = "LECHE", .cantidad = 6, .valor = 18000,
-                 .fecha = "2024-03-05", .codigoc = "143010001"});
-        resumen({.concepto = "Compras y Gastos", .nombre = "ARRIENDO", .cantidad = 1,
-                 .valor = 900000, .fecha = "2024-02-01", .codigoc = "512010001"});
+        resumen({.concepto = "Compras y Gastos",
+                 .nombre = "LECHE",
+                 .cantidad = 6,
+                 .valor = 18000,
+                 .fecha = "2024-03-05",
+                 .codigoc = "143010001"});
+        resumen({.concepto = "Compras y Gastos",
+                 .nombre = "ARRIENDO",
+                 .cantidad = 1,
+                 .valor = 900000,
+                 .fecha = "2024-02-01",
+                 .codigoc = "512010001"});
     }
 
     FlexGridReport *grilla() const { return control<FlexGridReport>("TablaResultado"); }
@@ -126,8 +143,9 @@ TEST_F(DialogUnidadesVendidasTest, LasHorasDespuesDeMedianocheVanPrimero)
 
     pulsar("ButtonTransparentVentasDia");
 
-    EXPECT_THAT(filasGrilla(grilla()),
-                ElementsAre("NombreProducto|total|00 Hrs|04 Hrs|10 Hrs|23 Hrs", "CAFE|-4|-1|-1|-1|-1"));
+    EXPECT_THAT(
+        filasGrilla(grilla()),
+        ElementsAre("NombreProducto|total|00 Hrs|04 Hrs|10 Hrs|23 Hrs", "CAFE|-4|-1|-1|-1|-1"));
     EXPECT_EQ(grilla()->NombreArchivo, "Ventas registradas día 14/03/2024");
 }
 
@@ -152,7 +170,8 @@ TEST_F(DialogUnidadesVendidasTest, LasSalidasDelAnoSeSeparanPorLaCuentaYTienenDo
     filtro->setCurrentIndex(filtro->findText("Gastos"));
     pulsar("cmdCyGValores");
     EXPECT_EQ(encabezado().size(), 14);
-    EXPECT_THAT(filasGrilla(grilla()).mid(1), ElementsAre("ARRIENDO|900.000,00||900.000,00||||||||||"));
+    EXPECT_THAT(filasGrilla(grilla()).mid(1),
+                ElementsAre("ARRIENDO|900.000,00||900.000,00||||||||||"));
 
     filtro->setCurrentIndex(filtro->findText("Compras y Gastos"));
     pulsar("cmdCyGCantidades");

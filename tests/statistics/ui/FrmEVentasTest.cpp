@@ -35,36 +35,55 @@ protected:
         medios("2024-04-02", 20000, 20000, 0, 4, 0, 0);
         // The classification: one group of drinks besides the seed's general one.
         grupo("101", "BEBIDAS");
-        resumen({.concepto = "Ventas", .nombre = "CAFE", .valor = 12000, .fecha = "2024-03-05",
+        resumen({.concepto = "Ventas",
+                 .nombre = "CAFE",
+                 .valor = 12000,
+                 .fecha = "2024-03-05",
                  .codigo = "1010001"});
-        resumen({.concepto = "Ventas", .nombre = "AGUA", .valor = 3000, .fecha = "2024-03-06",
+        resumen({.concepto = "Ventas",
+                 .nombre = "AGUA",
+                 .valor = 3000,
+                 .fecha = "2024-03-06",
                  .codigo = "1010002"});
-        resumen({.concepto = "Ventas", .nombre = "TE", .valor = 7000, .fecha = "2024-04-02",
+        resumen({.concepto = "Ventas",
+                 .nombre = "TE",
+                 .valor = 7000,
+                 .fecha = "2024-04-02",
                  .codigo = "1010003"});
     }
 
     static void medios(const QString &fecha, double bruta, double efectivo, double tarjeta,
                        double comensales, double propinas, double descuentos)
     {
-        resumen({.concepto = "Venta Diaria", .nombre = "Total Ventas", .valor = bruta,
-                 .fecha = fecha});
-        resumen({.concepto = "Valor recibido ventas", .nombre = "Efectivo", .valor = -efectivo,
+        resumen(
+            {.concepto = "Venta Diaria", .nombre = "Total Ventas", .valor = bruta, .fecha = fecha});
+        resumen({.concepto = "Valor recibido ventas",
+                 .nombre = "Efectivo",
+                 .valor = -efectivo,
                  .fecha = fecha});
         if (tarjeta != 0) {
-            resumen({.concepto = "Valor recibido ventas", .nombre = "Tarjeta",
-                     .valor = -tarjeta, .fecha = fecha});
+            resumen({.concepto = "Valor recibido ventas",
+                     .nombre = "Tarjeta",
+                     .valor = -tarjeta,
+                     .fecha = fecha});
         }
         if (comensales != 0) {
-            resumen({.concepto = "Ocupacion", .nombre = "Comensales Hoy",
-                     .cantidad = comensales, .fecha = fecha});
+            resumen({.concepto = "Ocupacion",
+                     .nombre = "Comensales Hoy",
+                     .cantidad = comensales,
+                     .fecha = fecha});
         }
         if (propinas != 0) {
-            resumen({.concepto = "Valor recibido propinas", .nombre = "Efectivo",
-                     .valor = -propinas, .fecha = fecha});
+            resumen({.concepto = "Valor recibido propinas",
+                     .nombre = "Efectivo",
+                     .valor = -propinas,
+                     .fecha = fecha});
         }
         if (descuentos != 0) {
-            resumen({.concepto = "Descuentos en Ventas Diario", .nombre = "Descuentos en Ventas",
-                     .valor = descuentos, .fecha = fecha});
+            resumen({.concepto = "Descuentos en Ventas Diario",
+                     .nombre = "Descuentos en Ventas",
+                     .valor = descuentos,
+                     .fecha = fecha});
         }
     }
 

@@ -49,8 +49,8 @@ TEST_F(FrmNumeroTest, LaRelacionDelMesConSusColoresYTotales)
     EXPECT_THAT(filasGrilla(grilla()),
                 ElementsAre("Fecha|Mesa|Base|Iva|Total|Especie|No Factura",
                             "11/03/2024|5|21.667|1.733|23.400|Tarjeta|100",
-                            "11/03/2024|5|10.000|1.900|11.900|Efectivo ojo|101",
-                            "Selección||||||", "Tarjeta|---->|21.667|1.733|23.400||",
+                            "11/03/2024|5|10.000|1.900|11.900|Efectivo ojo|101", "Selección||||||",
+                            "Tarjeta|---->|21.667|1.733|23.400||",
                             "Efectivo|--->|10.000|1.900|11.900||",
                             "Total|---->|31.667|3.633|35.300||"));
     EXPECT_EQ(fondo(1, 6), QColor(0, 255, 255));

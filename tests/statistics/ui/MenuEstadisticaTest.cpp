@@ -25,7 +25,7 @@ void PrintTo(const CasoMenu &c, std::ostream *os)
 }
 
 class MenuEstadisticaTest : public PruebaEstadisticas,
-                                 public ::testing::WithParamInterface<CasoMenu> {};
+                            public ::testing::WithParamInterface<CasoMenu> {};
 
 TEST_P(MenuEstadisticaTest, LaOpcionDelMenuAbreSuPantalla)
 {
