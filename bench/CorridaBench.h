@@ -28,8 +28,9 @@ inline int correrBench(int argc, char **argv, const QDate &fechaTrabajo,
 {
     Aplicacion app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (BaseDatosPrueba::comprobarMotor() != 0)
+    if (BaseDatosPrueba::comprobarMotor() != 0) {
         return 1;
+    }
     BaseDatosPrueba base;
     if (!base.error().isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(base.error()));
@@ -40,14 +41,16 @@ inline int correrBench(int argc, char **argv, const QDate &fechaTrabajo,
     cfg().FechaTrabajo = fechaTrabajo;
     cfg().FechaTrabajoTexto = fechaTrabajo.toString(Qt::ISODate);
     const QString datos = generar();
-    if (datos.isEmpty())
+    if (datos.isEmpty()) {
         return 1;
+    }
     std::fprintf(stderr, "engine: %s, %s\n", base.esPostgres() ? "postgresql" : "sqlite",
                  qPrintable(datos));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (terminar)
+    if (terminar) {
         terminar();
+    }
     piso::cerrar();
     setConexionBD(nullptr);
     return 0;

@@ -23,11 +23,12 @@ inline bool llenarDiaDeVentas()
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    for (int p = 0; p < 20; ++p)
+    for (int p = 0; p < 20; ++p) {
         db.comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
                    "PrecioUnidad) VALUES (?, ?, 'PLATOS', 'COCINA', 11900)",
                    {QString::number(1001 + p), QStringLiteral("PRODUCTO %1").arg(p)});
-    for (int i = 0; i < 3000; ++i)
+    }
+    for (int i = 0; i < 3000; ++i) {
         db.comando("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
                    "Fecha, Hora, Mesero, Nick, Estado, Concepto, IdProducto, IdFactura, ok, desp, "
                    "despCoc, ImprM, BImp, Impx, ImpVr, Tercero, Detalle1, Detalle2) VALUES (?, ?, "
@@ -36,6 +37,7 @@ inline bool llenarDiaDeVentas()
                    {QString::number(1001 + i % 20), QStringLiteral("PRODUCTO %1").arg(i % 20),
                     QString::number(1 + i % 60), QStringLiteral("MESERO %1").arg(i % 4),
                     100 + i / 10});
+    }
     return t.commit();
 }
 
@@ -43,13 +45,15 @@ inline int correrBenchDelDia(int argc, char **argv, bool (*llenarDia)())
 {
     // A benchmark of screens makes its QApplication first.
     std::optional<QCoreApplication> app;
-    if (QCoreApplication::instance() == nullptr)
+    if (QCoreApplication::instance() == nullptr) {
         app.emplace(argc, argv);
+    }
     benchmark::Initialize(&argc, argv);
     // The day of the tests: a database made here may become the template the tests copy.
     platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
-    if (BaseDatosPrueba::comprobarMotor() != 0)
+    if (BaseDatosPrueba::comprobarMotor() != 0) {
         return 1;
+    }
     BaseDatosPrueba base;
     if (!base.error().isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(base.error()));
@@ -62,8 +66,9 @@ inline int correrBenchDelDia(int argc, char **argv, bool (*llenarDia)())
     clsUsuario cajero;
     cajero.setNombre(QStringLiteral("CAJERO"));
     setUsuarioActual(cajero);
-    if (!llenarDia())
+    if (!llenarDia()) {
         return 1;
+    }
     std::fprintf(stderr, "engine: %s\n", base.esPostgres() ? "postgresql" : "sqlite");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

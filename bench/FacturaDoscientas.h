@@ -14,12 +14,13 @@ inline bool llenarFactura(qint32 factura)
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    for (int p = 0; p < 50; ++p)
+    for (int p = 0; p < 50; ++p) {
         db.comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
                    "PrecioUnidad) VALUES (?, ?, 'PLATOS', 'COCINA', 10000)",
                    {QString::number(1001 + p),
                     QStringLiteral("PRODUCTO DE LA CARTA NUMERO %1 CON ADICIONES").arg(p)});
-    for (int i = 0; i < kLineasFactura; ++i)
+    }
+    for (int i = 0; i < kLineasFactura; ++i) {
         db.comando("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
                    "Fecha, Hora, Mesero, Estado, Concepto, IdFactura, ok, BImp, Impx, ImpVr, "
                    "Tercero, Detalle1) VALUES (?, ?, -1, 11900, '12', '2024-03-05', '12:00:00', "
@@ -27,6 +28,7 @@ inline bool llenarFactura(qint32 factura)
                    {QString::number(1001 + i % 50),
                     QStringLiteral("PRODUCTO DE LA CARTA NUMERO %1 CON ADICIONES").arg(i % 50),
                     factura});
+    }
     db.comando("INSERT INTO COMANDAS (NombreProducto, Cantidad, Valor, idmesa, Fecha, Hora, "
                "Mesero, Estado, Concepto, IdFactura, Detalle, Tercero) VALUES ('Valor recibido "
                "ventas', 1, ?, '12', '2024-03-05', '12:40:00', 'ANA', 'Facturado', "

@@ -31,10 +31,11 @@ QList<QVariantList> filasGeneradas()
     static const QList<QVariantList> filas = [] {
         QList<QVariantList> f;
         f.reserve(kFilas);
-        for (int i = 1; i <= kFilas; ++i)
+        for (int i = 1; i <= kFilas; ++i) {
             f.append({i, QStringLiteral("PRODUCTO %1 CAFE CON LECHE").arg(i),
                       1000.0 + (i % 977) * 12.5,
                       QStringLiteral("2024-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))});
+        }
         return f;
     }();
     return filas;
@@ -77,8 +78,9 @@ public:
     }
     QVariant data(const QModelIndex &i, int rol) const override
     {
-        if (rol != Qt::DisplayRole)
+        if (rol != Qt::DisplayRole) {
             return {};
+        }
         return m_filas.at(i.row()).at(i.column());
     }
 
@@ -100,8 +102,9 @@ void BM_CargarTablaDesdeRecordset_piso(benchmark::State &state)
         for (const QVariantList &f : filasGeneradas()) {
             QStringList fila;
             fila.reserve(f.size());
-            for (const QVariant &v : f)
+            for (const QVariant &v : f) {
                 fila << v.toString();
+            }
             textos << fila;
         }
         modelo.cargar(std::move(textos), int(kCampos.size()));
@@ -118,16 +121,18 @@ QString archivoDeFilas()
     static const bool hecho = [] {
         auto conexion =
             std::make_unique<clsConnAdmin>(carpeta.filePath(QStringLiteral("bench.db")));
-        if (!conexion->isOpen())
+        if (!conexion->isOpen()) {
             return false;
+        }
         setConexionBD(std::move(conexion));
         ConexionBD().execRaw(ConexionBD().engine().translateDdl(QStringLiteral(
             "CREATE TABLE BENCH (Id {INTEGER}, Nombre {TEXT}, Valor {REAL}, Fecha {DATE})")));
         Transaccion t(ConexionBD());
-        for (const QVariantList &f : filasGeneradas())
+        for (const QVariantList &f : filasGeneradas()) {
             ConexionBD().comando(
                 QStringLiteral("INSERT INTO BENCH (Id, Nombre, Valor, Fecha) VALUES (?, ?, ?, ?)"),
                 f);
+        }
         return t.commit();
     }();
     return hecho ? carpeta.filePath(QStringLiteral("bench.db")) : QString();
@@ -179,9 +184,10 @@ void BM_CargarTablaSql_piso(benchmark::State &state)
             q.addBindValue(0);
             q.exec();
             QList<QStringList> textos;
-            while (q.next())
+            while (q.next()) {
                 textos << QStringList{q.value(0).toString(), q.value(1).toString(),
                                       q.value(2).toString(), q.value(3).toString()};
+            }
             modelo.cargar(std::move(textos), int(kCampos.size()));
             QCoreApplication::processEvents();
             benchmark::DoNotOptimize(modelo.rowCount());
@@ -231,12 +237,14 @@ BENCHMARK(BM_OrdenarPorValor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     setConexionBD(nullptr);

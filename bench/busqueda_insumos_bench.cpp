@@ -32,8 +32,9 @@ bool generar()
     QVariantList valores;
     int filas = 0;
     const auto vaciar = [&] {
-        if (filas == 0)
+        if (filas == 0) {
             return;
+        }
         QStringList grupos(filas, QStringLiteral("(?, ?, 'Materia Prima', 'Kilo', ?, 1)"));
         db.comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Medida, Padre, "
                                   "Cantidad) VALUES ") +
@@ -48,14 +49,16 @@ bool generar()
         valores << codigo
                 << QStringLiteral("%1 %2").arg(QString::fromLatin1(kPalabras[i % 20])).arg(i)
                 << codigo;
-        if (++filas == 200)
+        if (++filas == 200) {
             vaciar();
+        }
     }
     vaciar();
-    for (int i = kInsumos; i < kInsumos + kProductos; ++i)
+    for (int i = kInsumos; i < kInsumos + kProductos; ++i) {
         db.comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria) "
                                   "VALUES (?, ?, 'PLATOS')"),
                    {QString::number(20010000 + i), QStringLiteral("PRODUCTO %1").arg(i)});
+    }
     return t.commit();
 }
 
@@ -73,8 +76,9 @@ void BM_BusquedaInsumos(benchmark::State &state, const char *tecleado, bool raiz
         Recordset rs = ConexionBD().Query(sql, {Nombrado("Item", patron(tecleado))});
         filas = 0;
         for (; !rs.eof(); rs.MoveNext()) {
-            for (int c = 0; c < rs.FieldCount(); ++c)
+            for (int c = 0; c < rs.FieldCount(); ++c) {
                 benchmark::DoNotOptimize(rs.Fields(c));
+            }
             ++filas;
         }
     }
@@ -89,11 +93,13 @@ void BM_BusquedaInsumos_Piso(benchmark::State &state, const char *tecleado, bool
 {
     const SqlStatement sentencia(DAO_Inventar().getNombresInsumosSql(0, raiz));
     QVariantList valores;
-    for (int i = 0; i < sentencia.bindOrder().size(); ++i)
+    for (int i = 0; i < sentencia.bindOrder().size(); ++i) {
         valores << patron(tecleado);
+    }
     int filas = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         filas = piso::leerTodo(sentencia.sql(), valores);
+    }
     state.counters["filas"] = filas;
 }
 BENCHMARK_CAPTURE(BM_BusquedaInsumos_Piso, palabra, "queso", false)->Unit(benchmark::kMillisecond);

@@ -38,10 +38,12 @@ bool llenarCatalogo()
                                 QStringLiteral("PRODUCTO %1").arg(i, 5, 10, QLatin1Char('0')),
                                 QStringLiteral("GRUPO %1 > CATEGORIA %2").arg(i % 7).arg(i % 23),
                                 double(1000 + i), i % 3 == 0 ? double(900 + i) : 0.0};
-        if (i % 2 == 0)
-            for (int linea = 0; linea < 4; ++linea)
+        if (i % 2 == 0) {
+            for (int linea = 0; linea < 4; ++linea) {
                 lados << Parametros{codigo, QString::number(20010000 + linea),
                                     QStringLiteral("VARIABLE %1").arg(1 + linea % 2)};
+            }
+        }
     }
     if (!db.insertarFilas("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
                           "PrecioUnidad, Precio1, Precio2, Precio3, Precio4, Precio5, Precio6, "
@@ -50,8 +52,9 @@ bool llenarCatalogo()
                           productos) ||
         !db.insertarFilas("INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, "
                           "Medida, Tipo, NombreGrupo) VALUES ",
-                          "(?, '', ?, '', 1, 'PORCION', ?, '')", lados))
+                          "(?, '', ?, '', 1, 'PORCION', ?, '')", lados)) {
         return false;
+    }
     return t.commit();
 }
 
@@ -62,8 +65,9 @@ void BM_CargarListaProductosVenta(benchmark::State &state)
         dao.CargarListaProductosVenta();
         benchmark::DoNotOptimize(ProductosVenta().size());
     }
-    if (ProductosVenta().size() != kProductos)
+    if (ProductosVenta().size() != kProductos) {
         state.SkipWithError("the list does not hold every product");
+    }
     state.counters["productos"] = double(ProductosVenta().size());
 }
 BENCHMARK(BM_CargarListaProductosVenta)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
@@ -91,8 +95,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (BaseDatosPrueba::comprobarMotor() != 0)
+    if (BaseDatosPrueba::comprobarMotor() != 0) {
         return 1;
+    }
     BaseDatosPrueba base;
     if (!base.error().isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(base.error()));
@@ -101,8 +106,9 @@ int main(int argc, char **argv)
     setConexionBD(base.abrirConexion());
     piso::destino() = base.destino();
     cfg().cfgRegimen = QStringLiteral("Comun");
-    if (!llenarCatalogo())
+    if (!llenarCatalogo()) {
         return 1;
+    }
     std::fprintf(stderr, "engine: %s\n", base.esPostgres() ? "postgresql" : "sqlite");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -55,11 +55,12 @@ bool llenarDia()
     Transaccion t(db);
     db.comando("UPDATE COMANDAS SET Fecha = '2024-03-05', Valor = 200000, IdFactura = 1501, "
                "IdProducto = 1001 WHERE NombreProducto = 'Registro de Control'");
-    for (int i = 0; i < kInsumos; ++i)
+    for (int i = 0; i < kInsumos; ++i) {
         db.comando(
             "INSERT INTO INSUMOS (Codigo, Nombre, Costo, Inventario, Categoria, Cantidad, "
             "Padre, Medida) VALUES (?, ?, ?, 1, 'Materia Prima', 1, ?, 'Unidad')",
             {codigoInsumo(i), QStringLiteral("INSUMO %1").arg(i), 100.0 + i, codigoInsumo(i)});
+    }
     for (int p = 0; p < kProductos; ++p) {
         const QString codigo = QString::number(1001 + p);
         db.comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
@@ -104,14 +105,15 @@ bool llenarDia()
                    "'Cancelado', 'Caja Recibido', ?, ?, ?, ?, '0')",
                    {-11900.0 * kLineasPorFactura, QString::number(1 + f % 40), especie, especie,
                     factura, especie == QLatin1String("Efectivo") ? "0" : "1"});
-        if (f % 5 == 0)
+        if (f % 5 == 0) {
             db.comando("INSERT INTO COMANDAS (NombreProducto, Cantidad, Valor, idmesa, Fecha, "
                        "Hora, Mesero, Estado, Concepto, Especie, Detalle, IdFactura, ok, "
                        "Tercero) VALUES ('Valor recibido propinas', 0, -5000, ?, '2024-03-05', "
                        "'23:00:00', 'CAJERO', 'Cancelado', 'Caja Recibido', ?, ?, ?, '0', '0')",
                        {QString::number(1 + f % 40), especie, especie, factura});
+        }
     }
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 40; ++i) {
         db.comando("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, "
                    "Mesero, Especie, Estado, IdFactura, Concepto, ok, idproducto, Detalle, ImpX, "
                    "ImpVr, CantidadRegistro, CodigoC, CodigoAB, Tercero) VALUES ('87', ?, 4, "
@@ -123,13 +125,17 @@ bool llenarDia()
                     QStringLiteral("F-%1").arg(i), 760.0,
                     i < 30 ? QStringLiteral("143010001") : QStringLiteral("519595001"),
                     i < 30 ? codigoInsumo(i % kInsumos) : QStringLiteral("0")});
-    if (!t.commit())
+    }
+    if (!t.commit()) {
         return false;
+    }
     // The day as it stands, to put back before each close.
-    for (const char *tabla : {"COMANDAS", "COMANCYG"})
+    for (const char *tabla : {"COMANDAS", "COMANCYG"}) {
         if (db.comando(QStringLiteral("CREATE TABLE semilla_%1 AS SELECT * FROM %1")
-                           .arg(QLatin1String(tabla))) < 0)
+                           .arg(QLatin1String(tabla))) < 0) {
             return false;
+        }
+    }
     return true;
 }
 
@@ -137,11 +143,13 @@ bool reponerDia()
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    for (const char *tabla : kTablasDelCierre)
+    for (const char *tabla : kTablasDelCierre) {
         db.comando(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
-    for (const char *tabla : {"COMANDAS", "COMANCYG"})
+    }
+    for (const char *tabla : {"COMANDAS", "COMANCYG"}) {
         db.comando(
             QStringLiteral("INSERT INTO %1 SELECT * FROM semilla_%1").arg(QLatin1String(tabla)));
+    }
     return t.commit();
 }
 
@@ -154,8 +162,9 @@ void copiarAlBuzon(const char *sql, const QVariantList &valores, int tabla)
     QSqlQuery leer(db);
     leer.setForwardOnly(true);
     leer.prepare(QString::fromLatin1(sql));
-    for (const QVariant &v : valores)
+    for (const QVariant &v : valores) {
         leer.addBindValue(v);
+    }
     if (!leer.exec()) {
         std::fprintf(stderr, "floor: %s\n", qPrintable(leer.lastError().text()));
         return;
@@ -164,14 +173,16 @@ void copiarAlBuzon(const char *sql, const QVariantList &valores, int tabla)
     QList<QStringList> filas;
     while (leer.next()) {
         QStringList fila;
-        for (int c = 0; c < columnas; ++c)
+        for (int c = 0; c < columnas; ++c) {
             fila << leer.value(c).toString();
+        }
         filas << fila;
     }
     leer.finish();
     QStringList campos;
-    for (int c = 1; c <= columnas; ++c)
+    for (int c = 1; c <= columnas; ++c) {
         campos << QStringLiteral("Campo%1").arg(c);
+    }
     const QString cabeza = QStringLiteral("COMUNICACIONES (Servicio, Tabla, Origen, Destino, "
                                           "Funcion, %1)")
                                .arg(campos.join(QStringLiteral(", ")));
@@ -184,8 +195,9 @@ void copiarAlBuzon(const char *sql, const QVariantList &valores, int tabla)
                              .arg(tabla)
                              .arg(QString(", ?").repeated(columnas)));
         for (const QStringList &fila : filas) {
-            for (int c = 0; c < columnas; ++c)
+            for (int c = 0; c < columnas; ++c) {
                 insertar.bindValue(c, fila.at(c));
+            }
             insertar.exec();
         }
         return;
@@ -205,8 +217,9 @@ void copiarAlBuzon(const char *sql, const QVariantList &valores, int tabla)
     PQputCopyData(pg, datos.constData(), int(datos.size()));
     PQputCopyEnd(pg, nullptr);
     while (PGresult *r = PQgetResult(pg)) {
-        if (PQresultStatus(r) != PGRES_COMMAND_OK)
+        if (PQresultStatus(r) != PGRES_COMMAND_OK) {
             std::fprintf(stderr, "floor: %s\n", PQresultErrorMessage(r));
+        }
         PQclear(r);
     }
 }
@@ -327,8 +340,9 @@ void BM_CargarMovimientoCaja(benchmark::State &state)
     reponerDia();
     for (auto _ : state) {
         const MovimientoCaja::Cifras c = MovimientoCaja().CargarMovimientoCaja();
-        if (!c.cuadra)
+        if (!c.cuadra) {
             state.SkipWithError("the day does not square");
+        }
         benchmark::DoNotOptimize(c.saldoActual);
     }
 }

@@ -40,8 +40,9 @@ const QStringList kAreas = {QStringLiteral("COCINA"), QStringLiteral("BAR"),
 QStringList impresoras()
 {
     QStringList nombres;
-    for (const QString &area : kAreas)
+    for (const QString &area : kAreas) {
         nombres << area << area + QStringLiteral(" RESPALDO");
+    }
     return nombres;
 }
 
@@ -49,13 +50,14 @@ bool llenarCuenta()
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    for (int p = 0; p < 20; ++p)
+    for (int p = 0; p < 20; ++p) {
         db.comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
                    "PrecioUnidad) VALUES (?, ?, 'PLATOS', ?, 10000)",
                    {QString::number(1001 + p),
                     QStringLiteral("PRODUCTO DE LA CARTA %1 CON ADICIONES").arg(p),
                     kAreas.at(p % kAreas.size())});
-    for (int i = 0; i < kLineas; ++i)
+    }
+    for (int i = 0; i < kLineas; ++i) {
         db.comando("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
                    "Fecha, Hora, Mesero, Estado, Concepto, IdProducto, Detalle, ImprM, negocio, "
                    "Tercero) VALUES (?, ?, -1, 11900, '12', '2024-03-05', '12:30:00', 'ANA', "
@@ -63,6 +65,7 @@ bool llenarCuenta()
                    {QString::number(1001 + i % 20),
                     QStringLiteral("PRODUCTO DE LA CARTA %1 CON ADICIONES").arg(i % 20),
                     kAreas.at(i % 20 % kAreas.size())});
+    }
     return t.commit();
 }
 
@@ -70,8 +73,9 @@ bool llenarCuenta()
 void reiniciar()
 {
     ConexionBD().comando("UPDATE COMANDAS SET ImprM = 'X' WHERE idmesa = '12'");
-    for (const QString &nombre : impresoras())
+    for (const QString &nombre : impresoras()) {
         QDir(carpetaBench().filePath(nombre)).removeRecursively();
+    }
 }
 
 void BM_ComandaFactura(benchmark::State &state)
@@ -83,12 +87,14 @@ void BM_ComandaFactura(benchmark::State &state)
         state.ResumeTiming();
         imprimir impresion;
         if (!impresion.ComandaFactura(QStringLiteral("12"), QStringLiteral("ANA"), 0, false)
-                 .value_or(0))
+                 .value_or(0)) {
             state.SkipWithError("no ticket was printed");
+        }
         state.PauseTiming();
         tiquetes = 0;
-        for (const QString &nombre : impresoras())
+        for (const QString &nombre : impresoras()) {
             tiquetes += int(QDir(carpetaBench().filePath(nombre)).entryList({"*.txt"}).size());
+        }
         state.ResumeTiming();
     }
     state.counters["tiquetes"] = tiquetes;
@@ -112,10 +118,11 @@ void BM_ComandaFactura_piso(benchmark::State &state)
         db.transaction();
         for (const QString &area : kAreas) {
             QString texto;
-            for (const QString &nombre : piso::lineasTiquete(db, QStringLiteral("12"), area, 750))
+            for (const QString &nombre : piso::lineasTiquete(db, QStringLiteral("12"), area, 750)) {
                 texto += QStringLiteral("-------------------------------------------\n1 %1\n"
                                         "-> SIN CEBOLLA\n-> BIEN ASADO\n")
                              .arg(nombre);
+            }
             QSqlQuery c(db);
             c.exec("UPDATE COMANDAS SET Cantidad = Cantidad + 1 "
                    "WHERE NombreProducto = 'Registro de Control'");
@@ -123,8 +130,9 @@ void BM_ComandaFactura_piso(benchmark::State &state)
             for (int copia = 0; copia < 4; ++copia) {
                 QFile f(QStringLiteral("%1/%2.txt").arg(destino).arg(++n));
                 if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-                    f.write(texto.toUtf8()) < 0)
+                    f.write(texto.toUtf8()) < 0) {
                     state.SkipWithError("the file was not written");
+                }
             }
         }
         db.commit();
@@ -138,8 +146,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (BaseDatosPrueba::comprobarMotor() != 0)
+    if (BaseDatosPrueba::comprobarMotor() != 0) {
         return 1;
+    }
     BaseDatosPrueba base;
     if (!base.error().isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(base.error()));
@@ -154,11 +163,13 @@ int main(int argc, char **argv)
     c.cfgNumeroDeComandas = 2;
     c.cfgImprimirCopiaComandaRespaldo = true;
     QList<FilaImpresoraArea> filas;
-    for (const QString &area : kAreas)
+    for (const QString &area : kAreas) {
         filas.append({area, area, area + QStringLiteral(" RESPALDO")});
+    }
     c.cfgTablaImpresoras = imprimir().ArmarTablaImpresoras(filas);
-    if (!llenarCuenta())
+    if (!llenarCuenta()) {
         return 1;
+    }
     std::fprintf(stderr, "engine: %s\n", base.esPostgres() ? "postgresql" : "sqlite");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -60,10 +60,12 @@ bool llenarDia()
                    {QString::number(1001 + i % 20), QStringLiteral("PRODUCTO %1").arg(i % 20), mesa,
                     QStringLiteral("MESERO %1").arg(i % 4), estado, factura});
     };
-    for (int i = 0; i < kFilasDelDia - kLineasCuenta; ++i)
+    for (int i = 0; i < kFilasDelDia - kLineasCuenta; ++i) {
         linea(QString::number(1 + i % 60), i, QStringLiteral("Cancelado"), 100 + i / 10);
-    for (int i = 0; i < kLineasCuenta; ++i)
+    }
+    for (int i = 0; i < kLineasCuenta; ++i) {
         linea(QStringLiteral("500"), i, QStringLiteral("Pendiente"), 0);
+    }
     return t.commit();
 }
 
@@ -90,8 +92,9 @@ QList<clsComandas> pedido()
 QList<clsAcompanamientos> lados()
 {
     QList<clsAcompanamientos> lista;
-    for (int i = 0; i < kLineasPedido; ++i)
+    for (int i = 0; i < kLineasPedido; ++i) {
         lista << clsAcompanamientos{0, 0, 1001 + i, 20010001, 0.5, 0, qint16(i + 1), {}, {}, false};
+    }
     return lista;
 }
 
@@ -102,8 +105,9 @@ void BM_getCuenta(benchmark::State &state)
         qint32 factura = 0;
         QString mesa = QStringLiteral("500");
         const CuentaFactura c = dao.getCuenta(factura, mesa, 0);
-        if (c.lineas.size() != kLineasCuenta + 1)
+        if (c.lineas.size() != kLineasCuenta + 1) {
             state.SkipWithError("the account does not hold its 40 lines");
+        }
         benchmark::DoNotOptimize(c.totalPagar);
     }
 }
@@ -119,8 +123,9 @@ void BM_getCuenta_piso(benchmark::State &state)
             q.prepare(sql);
             q.addBindValue(QStringLiteral("500"));
             q.exec();
-            while (q.next())
+            while (q.next()) {
                 benchmark::DoNotOptimize(q.value(0));
+            }
         }
         QSqlQuery q(db);
         q.exec("SELECT FechaPago FROM CXPG WHERE IdFactura = '0' AND Concepto LIKE "
@@ -137,8 +142,9 @@ void BM_setCuentaMesa(benchmark::State &state)
     const QList<clsComandas> lineas = pedido();
     for (auto _ : state) {
         QList<clsAcompanamientos> acompanamientos = lados();
-        if (!dao.setCuentaMesa(lineas, QString::number(++cuenta), acompanamientos, 0, 2, 0, true))
+        if (!dao.setCuentaMesa(lineas, QString::number(++cuenta), acompanamientos, 0, 2, 0, true)) {
             state.SkipWithError("the order was not stored");
+        }
     }
 }
 BENCHMARK(BM_setCuentaMesa)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
@@ -154,8 +160,9 @@ void BM_setCuentaMesa_piso(benchmark::State &state)
         const QString mesa = QString::number(++cuenta);
         QSqlQuery q(db);
         q.exec(pg ? "BEGIN" : "BEGIN IMMEDIATE");
-        if (pg)
+        if (pg) {
             q.exec("SELECT pg_advisory_xact_lock(7263542)");
+        }
         q.prepare("SELECT IdFactura FROM COMANDAS WHERE idmesa = ? AND Estado = 'Pendiente' "
                   "ORDER BY IdComanda LIMIT 1");
         q.addBindValue(mesa);
@@ -173,17 +180,19 @@ void BM_setCuentaMesa_piso(benchmark::State &state)
             q.addBindValue(QStringLiteral("PRODUCTO %1").arg(i));
             q.exec();
             qint64 id = 0;
-            if (pg && q.next())
+            if (pg && q.next()) {
                 id = q.value(0).toLongLong();
-            else
+            } else {
                 id = q.lastInsertId().toLongLong();
+            }
             q.prepare("SELECT * FROM COMANDAS WHERE IdComanda = ?");
             q.addBindValue(id);
             q.exec();
             q.next();
             QVariantList campos;
-            for (int c = 0; c < q.record().count(); ++c)
+            for (int c = 0; c < q.record().count(); ++c) {
                 campos << q.value(c);
+            }
             const auto outbox = [&](int tabla, const QVariantList &valores) {
                 QSqlQuery o(db);
                 QStringList marcas;
@@ -197,8 +206,9 @@ void BM_setCuentaMesa_piso(benchmark::State &state)
                                          "'000000000000000', 'A', %2)")
                               .arg(columnas.join(", "), marcas.join(", ")));
                 o.addBindValue(tabla);
-                for (const QVariant &v : valores)
+                for (const QVariant &v : valores) {
                     o.addBindValue(v.toString());
+                }
                 o.exec();
             };
             outbox(6, campos);
@@ -227,8 +237,9 @@ void BM_setCuentaMesa_piso(benchmark::State &state)
             q.exec();
             q.next();
             QVariantList ladoCampos;
-            for (int c = 0; c < q.record().count(); ++c)
+            for (int c = 0; c < q.record().count(); ++c) {
                 ladoCampos << q.value(c);
+            }
             outbox(10, ladoCampos);
         }
         q.exec("COMMIT");

@@ -38,8 +38,9 @@ QStringList auxiliares(const QString &clase, int cuantas)
     Recordset rs = ConexionBD().Query(QStringLiteral("SELECT Codigo FROM PUC WHERE Codigo LIKE ? "
                                                      "AND LENGTH(Codigo) = 6 ORDER BY Codigo"),
                                       {clase + QLatin1Char('%')});
-    for (; !rs.eof() && r.size() < cuantas; rs.MoveNext())
+    for (; !rs.eof() && r.size() < cuantas; rs.MoveNext()) {
         r << rs.texto(QStringLiteral("Codigo")) + QStringLiteral("001");
+    }
     return r;
 }
 
@@ -53,11 +54,13 @@ bool generarAnio()
     QVariantList valores;
     int enLote = 0;
     const auto vaciar = [&] {
-        if (enLote == 0)
+        if (enLote == 0) {
             return;
+        }
         QStringList grupos;
-        for (int i = 0; i < enLote; ++i)
+        for (int i = 0; i < enLote; ++i) {
             grupos << QStringLiteral("(?, 'Diario', ?, ?, 'detalle', '0', ?, ?, ?, '1')");
+        }
         db.comando(QStringLiteral("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, "
                                   "Nombre, Tercero, Debito, Credito, Concepto, \"or\") VALUES ") +
                        grupos.join(','),
@@ -69,8 +72,9 @@ bool generarAnio()
     const auto linea = [&](const QString &codigo, double d, double c) {
         valores << QStringLiteral("Aut") + fecha << fecha << codigo << d << c
                 << QStringLiteral("Ventas");
-        if (++enLote == 100)
+        if (++enLote == 100) {
             vaciar();
+        }
     };
     for (QDate dia = kInicio; dia <= kFin; dia = dia.addDays(1)) {
         Transaccion t(db);
@@ -95,11 +99,13 @@ bool generarAnio()
         // The day's result line, as the close writes it.
         linea(QStringLiteral("360501001"), 0, utilidad);
         vaciar();
-        if (!t.commit())
+        if (!t.commit()) {
             return false;
+        }
     }
-    if (!CierreContable().RegenerarSaldosIniciales(2024, 12))
+    if (!CierreContable().RegenerarSaldosIniciales(2024, 12)) {
         return false;
+    }
     gLineas = int(db.Query(QStringLiteral("SELECT COUNT(*) AS n FROM Konta")).entero("n"));
     db.execRaw(QStringLiteral("ANALYZE"));
     return true;
@@ -109,23 +115,26 @@ QVariantList valoresMes(int mes)
 {
     const QDate desde(2024, mes, 1);
     QVariantList v;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         v << desde.toString(Qt::ISODate) << desde.addMonths(1).toString(Qt::ISODate);
+    }
     return v;
 }
 
 void estado(benchmark::State &state, E cual)
 {
     int filas = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         filas = EstadosMensuales().Consultar(cual, 6, 2024).RecordCount();
+    }
     state.counters["filas"] = filas;
 }
 
 void piso(benchmark::State &state, E cual)
 {
-    for (auto _ : state)
+    for (auto _ : state) {
         piso::leerTodo(EstadosMensuales::Sentencia(cual), valoresMes(6));
+    }
 }
 
 void BM_BalancePrueba(benchmark::State &s)
@@ -162,9 +171,11 @@ BENCHMARK(BM_EstadoResultados_Piso)->Unit(benchmark::kMillisecond)->UseRealTime(
 // The rebuild that every close of a December runs.
 void BM_SaldosDiciembre(benchmark::State &state)
 {
-    for (auto _ : state)
-        if (!CierreContable().RegenerarSaldosIniciales(2024, 12))
+    for (auto _ : state) {
+        if (!CierreContable().RegenerarSaldosIniciales(2024, 12)) {
             state.SkipWithError("the rebuild failed");
+        }
+    }
 }
 BENCHMARK(BM_SaldosDiciembre)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
@@ -203,8 +214,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (BaseDatosPrueba::comprobarMotor() != 0)
+    if (BaseDatosPrueba::comprobarMotor() != 0) {
         return 1;
+    }
     BaseDatosPrueba base;
     if (!base.error().isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(base.error()));
@@ -212,8 +224,9 @@ int main(int argc, char **argv)
     }
     setConexionBD(base.abrirConexion());
     piso::destino() = base.destino();
-    if (!generarAnio())
+    if (!generarAnio()) {
         return 1;
+    }
     std::fprintf(stderr, "engine: %s, Konta lines: %d\n",
                  base.esPostgres() ? "postgresql" : "sqlite", gLineas);
     benchmark::RunSpecifiedBenchmarks();

@@ -41,19 +41,21 @@ bool generar()
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    for (int i = 0; i < kInsumos; ++i)
+    for (int i = 0; i < kInsumos; ++i) {
         db.comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Medida, Cantidad, Padre, "
                                   "Inventario, UInvF, UInvC, Costo) VALUES (?, ?, 'Kilo', 1, ?, "
                                   "1, ?, 50, 1000)"),
                    {codigo(i), QStringLiteral("INSUMO %1").arg(i + 1), codigo(i),
                     kConteoAnterior.toString(Qt::ISODate)});
+    }
     // 100,000 movements over the half year before the count, spread over every supply.
     const QDate inicio(2023, 9, 15);
     QVariantList valores;
     int filas = 0;
     const auto vaciar = [&] {
-        if (filas == 0)
+        if (filas == 0) {
             return;
+        }
         QStringList grupos(filas, QStringLiteral("(?, ?, ?, ?, ?, ?, 'Unidad', 0)"));
         db.comando(QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Item, Fecha, "
                                   "Cantidad, Unidad, Costo) VALUES ") +
@@ -69,8 +71,9 @@ bool generar()
                 << (compra ? QStringLiteral("Compra") : QStringLiteral("Producto Vendido"))
                 << (compra ? 2 : 3) << inicio.addDays((n / kInsumos) % 180).toString(Qt::ISODate)
                 << (compra ? 4.0 : -0.75);
-        if (++filas == 100)
+        if (++filas == 100) {
             vaciar();
+        }
     }
     vaciar();
     return t.commit();
@@ -100,9 +103,10 @@ void guardarConteos(benchmark::State &state, QString (*grabar)(const QList<Regis
     for (auto _ : state) {
         ++ronda;
         QList<RegistroConteo::Fila> filas;
-        for (int i = 0; i < kInsumos; ++i)
+        for (int i = 0; i < kInsumos; ++i) {
             filas << RegistroConteo::Fila{codigo(i), QStringLiteral("INSUMO %1").arg(i + 1),
                                           codigo(i), QString::number((i + ronda) % 40), QString()};
+        }
         const QString falla = grabar(filas);
         if (!falla.isEmpty()) {
             state.SkipWithError(qPrintable(falla));
@@ -146,8 +150,9 @@ void BM_GuardarConteoDeLaVentana_Piso(benchmark::State &state)
             QSqlQuery q(piso::conexion());
             q.prepare(cabeza + grupo);
             for (const QVariantList &f : filas) {
-                for (const QVariant &v : f)
+                for (const QVariant &v : f) {
                     q.addBindValue(v);
+                }
                 q.exec();
             }
             return;
@@ -157,8 +162,9 @@ void BM_GuardarConteoDeLaVentana_Piso(benchmark::State &state)
         for (qsizetype i = 0; i < filas.size(); i += porSentencia) {
             const QList<QVariantList> parte = filas.mid(i, porSentencia);
             QVariantList valores;
-            for (const QVariantList &f : parte)
+            for (const QVariantList &f : parte) {
                 valores += f;
+            }
             piso::leerTodo(cabeza + marcas(int(parte.size()), grupo) +
                                (devolver ? QStringLiteral(" RETURNING *") : QString()),
                            valores);
@@ -169,8 +175,9 @@ void BM_GuardarConteoDeLaVentana_Piso(benchmark::State &state)
         db.transaction();
         for (int desde = 0; desde < kInsumos; desde += 200) {
             QVariantList codigos;
-            for (int i = desde; i < std::min(kInsumos, desde + 200); ++i)
+            for (int i = desde; i < std::min(kInsumos, desde + 200); ++i) {
                 codigos << codigo(i);
+            }
             const QString en = marcas(int(codigos.size()), QStringLiteral("?"));
             piso::leerTodo(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo IN (") + en + ")",
                            codigos);
@@ -196,9 +203,9 @@ void BM_GuardarConteoDeLaVentana_Piso(benchmark::State &state)
                 QVariantList{QStringLiteral("2024-01-01"), dia, dia, dia} + codigos);
         }
         QList<QVariantList> filas;
-        for (int vuelta = 0; vuelta < 2; ++vuelta)
-            for (int i = 0; i < kInsumos; ++i)
-                for (const char *concepto : {"Registro Inventario", "Faltante"})
+        for (int vuelta = 0; vuelta < 2; ++vuelta) {
+            for (int i = 0; i < kInsumos; ++i) {
+                for (const char *concepto : {"Registro Inventario", "Faltante"}) {
                     filas << QVariantList{codigo(i),
                                           QStringLiteral("PISO"),
                                           QString::fromLatin1(concepto),
@@ -209,6 +216,9 @@ void BM_GuardarConteoDeLaVentana_Piso(benchmark::State &state)
                                           QStringLiteral("12:00:00"),
                                           QStringLiteral("1"),
                                           QStringLiteral("Kilo")};
+                }
+            }
+        }
         QSqlQuery mayor(db);
         mayor.exec(QStringLiteral("SELECT MAX(ID) FROM movinv"));
         const qint64 primera = mayor.next() ? mayor.value(0).toLongLong() : 0;
@@ -232,12 +242,13 @@ void BM_GuardarConteoDeLaVentana_Piso(benchmark::State &state)
             for (const QVariant &v :
                  QVariantList{QStringLiteral("INSUMO %1").arg(i + 1), QString(), 1,
                               QStringLiteral("Kilo"), 1.0, 0.0, 0.0, 1000.0, QString(), QString(),
-                              QString(), false, double(i % 40), dia, 0.0, codigo(i), codigo(i)})
+                              QString(), false, double(i % 40), dia, 0.0, codigo(i), codigo(i)}) {
                 u.addBindValue(v);
+            }
             u.exec();
         }
         QList<QVariantList> auditoria;
-        for (int i = 0; i < kInsumos * 2; ++i)
+        for (int i = 0; i < kInsumos * 2; ++i) {
             auditoria << QVariantList{QStringLiteral("12:00:00"),
                                       dia,
                                       codigo(i % kInsumos) + QStringLiteral(" - INSUMO"),
@@ -247,14 +258,16 @@ void BM_GuardarConteoDeLaVentana_Piso(benchmark::State &state)
                                       QStringLiteral("Insumos"),
                                       0,
                                       QStringLiteral("0")};
+        }
         insertar(QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, "
                                 "Cantidad, Concepto, responsable, Estado, IdFactura, idmesa) "
                                 "VALUES "),
                  QStringLiteral("(?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"), auditoria, false);
         for (int desde = 0; desde < kInsumos; desde += 200) {
             QVariantList codigos;
-            for (int i = desde; i < std::min(kInsumos, desde + 200); ++i)
+            for (int i = desde; i < std::min(kInsumos, desde + 200); ++i) {
                 codigos << codigo(i);
+            }
             piso::leerTodo(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo IN (") +
                                marcas(int(codigos.size()), QStringLiteral("?")) + ")",
                            codigos);
@@ -269,13 +282,15 @@ void BM_GuardarConteoDeLaVentana_Piso(benchmark::State &state)
         for (int n = 0; n < kInsumos * 2 * 5 + kInsumos; ++n) {
             QVariantList f{2, 8, QStringLiteral("0010"), QStringLiteral("000000000000000"),
                            QStringLiteral("A")};
-            for (int c = 0; c < 23; ++c)
+            for (int c = 0; c < 23; ++c) {
                 f << QStringLiteral("campo %1").arg(c);
+            }
             cola << f;
         }
         QString campos;
-        for (int c = 1; c <= 23; ++c)
+        for (int c = 1; c <= 23; ++c) {
             campos += QStringLiteral(", Campo%1").arg(c);
+        }
         insertar(QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, "
                                 "Funcion") +
                      campos + QStringLiteral(") VALUES "),
@@ -303,8 +318,9 @@ void BM_ConteoDeUnaLista_Piso(benchmark::State &state)
                 q.prepare(QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, "
                                          "Cantidad) VALUES (?, ?, ?, ?, ?)"));
                 for (const QVariant &v : QVariantList{codigo(i), QStringLiteral("PISO"),
-                                                      QString::fromLatin1(concepto), dia, 1.0})
+                                                      QString::fromLatin1(concepto), dia, 1.0}) {
                     q.addBindValue(v);
+                }
                 q.exec();
             }
             QSqlQuery u(db);

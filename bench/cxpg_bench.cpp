@@ -65,8 +65,9 @@ void BM_ListaDeudas(benchmark::State &state, bool clientes)
         Recordset rs = DAO_CxPg().ListaDeudas(clientes, false, false, false);
         filas = 0;
         for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-            for (int c = 0; c < rs.FieldCount(); ++c)
+            for (int c = 0; c < rs.FieldCount(); ++c) {
                 benchmark::DoNotOptimize(rs.Fields(c));
+            }
             ++filas;
         }
     }
@@ -91,8 +92,9 @@ void BM_ListaDeudas_Piso(benchmark::State &state, bool clientes)
 {
     const QString sql = sentenciaLista(clientes);
     int filas = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         filas = piso::leerTodo(sql, {});
+    }
     state.counters["filas"] = filas;
 }
 BENCHMARK_CAPTURE(BM_ListaDeudas_Piso, todos, false)->Unit(benchmark::kMillisecond)->UseRealTime();

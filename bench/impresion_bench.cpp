@@ -42,8 +42,9 @@ void BM_FacturaEnCarpeta(benchmark::State &state)
     for (auto _ : state) {
         imprimir impresion;
         if (impresion.Factura(kFactura, QString(), QString(), QString(), QString(), QString()) !=
-            imprimir::EstadoDocumento::Impreso)
+            imprimir::EstadoDocumento::Impreso) {
             state.SkipWithError("the invoice was not printed");
+        }
     }
 }
 BENCHMARK(BM_FacturaEnCarpeta)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
@@ -64,8 +65,9 @@ void BM_ComponerEImprimirEnCarpeta(benchmark::State &state)
             return;
         }
         DocumentosCuenta::componerFactura(impresion, cuenta, {}, kFactura);
-        if (!impresion.FinDocumento())
+        if (!impresion.FinDocumento()) {
             state.SkipWithError("the invoice was not printed");
+        }
     }
 }
 BENCHMARK(BM_ComponerEImprimirEnCarpeta)
@@ -81,13 +83,15 @@ void BM_ComponerEImprimirEnCarpeta_piso(benchmark::State &state)
     static int n = 0;
     for (auto _ : state) {
         QString texto;
-        for (int i = 0; i < kLineas; ++i)
+        for (int i = 0; i < kLineas; ++i) {
             texto += QStringLiteral(" 1    PRODUCTO DE LA CARTA %1 %2\n")
                          .arg(i % 50, 3)
                          .arg(QStringLiteral("11.900"), 10);
+        }
         QFile f(QStringLiteral("%1/%2.txt").arg(destino).arg(++n));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(texto.toUtf8()) < 0)
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(texto.toUtf8()) < 0) {
             state.SkipWithError("the file was not written");
+        }
     }
 }
 BENCHMARK(BM_ComponerEImprimirEnCarpeta_piso)
@@ -101,8 +105,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (BaseDatosPrueba::comprobarMotor() != 0)
+    if (BaseDatosPrueba::comprobarMotor() != 0) {
         return 1;
+    }
     BaseDatosPrueba base;
     if (!base.error().isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(base.error()));
@@ -117,8 +122,9 @@ int main(int argc, char **argv)
     c.cfgNombreFacturaCerrada = QStringLiteral("Factura");
     c.cfgTamanoDeFactura = QStringLiteral("rollo");
     c.cfgImprimirFacturaEn = platform::LocalPrinters::folderPrinterName();
-    if (!llenarFactura(kFactura))
+    if (!llenarFactura(kFactura)) {
         return 1;
+    }
     std::fprintf(stderr, "engine: %s\n", base.esPostgres() ? "postgresql" : "sqlite");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -26,8 +26,9 @@ const QString &texto()
         s.reserve(kObjetos * 270);
         s += u'[';
         for (int i = 0; i < kObjetos; ++i) {
-            if (i > 0)
+            if (i > 0) {
                 s += QStringLiteral(",\n");
+            }
             s +=
                 QStringLiteral(
                     "{\"id\":%1,\"codigo\":\"05001%2\",\"nombre\":\"PRODUCTO %1 CAFE CON LECHE\","

@@ -28,8 +28,9 @@ bool generar()
 void BM_LikeNuevePalabras(benchmark::State &state, const char *patron)
 {
     qint64 n = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         n = ConexionBD().Query(kSql, {QString::fromLatin1(patron)}).Fields(0).toLongLong();
+    }
     state.counters["coincidencias"] = double(n);
 }
 BENCHMARK_CAPTURE(BM_LikeNuevePalabras, ninguna, "%a%a%a%a%a%a%a%a%b%")
@@ -40,8 +41,9 @@ BENCHMARK_CAPTURE(BM_LikeNuevePalabras, todas, "%papas%a%la%con%salsa%de%la%casa
 void BM_LikeNuevePalabras_Piso(benchmark::State &state, const char *patron)
 {
     int filas = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         filas = piso::leerTodo(kSql, {QString::fromLatin1(patron)});
+    }
     state.counters["filas"] = filas;
 }
 BENCHMARK_CAPTURE(BM_LikeNuevePalabras_Piso, ninguna, "%a%a%a%a%a%a%a%a%b%")

@@ -47,7 +47,7 @@ QString abrirCuenta()
     const QString mesa = QStringLiteral("B%1").arg(++cuentas);
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    for (int i = 0; i < kLineasCuenta; ++i)
+    for (int i = 0; i < kLineasCuenta; ++i) {
         db.comando("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
                    "Fecha, Hora, Mesero, Nick, Estado, Concepto, IdProducto, IdFactura, ok, desp, "
                    "despCoc, ImprM, BImp, Impx, ImpVr, Tercero, Detalle1, Detalle2) VALUES (?, ?, "
@@ -56,6 +56,7 @@ QString abrirCuenta()
                    {QString::number(1001 + i), QStringLiteral("PRODUCTO %1").arg(i), kValorLinea,
                     mesa, kValorLinea - kImpuestoLinea, kImpuestoLinea,
                     i == 4 ? QStringLiteral("1000") : QStringLiteral("0")});
+    }
     return t.commit() ? mesa : QString();
 }
 
@@ -84,8 +85,9 @@ void BM_CancelarCuenta(benchmark::State &state)
         reloj.start();
         const qint32 factura = dao.CancelarCuenta(c, QString());
         state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
-        if (factura <= 0)
+        if (factura <= 0) {
             state.SkipWithError("the account was not settled");
+        }
     }
 }
 BENCHMARK(BM_CancelarCuenta)
@@ -98,17 +100,20 @@ BENCHMARK(BM_CancelarCuenta)
 void leer(QSqlQuery &q)
 {
     const int columnas = q.record().count();
-    while (q.next())
-        for (int c = 0; c < columnas; ++c)
+    while (q.next()) {
+        for (int c = 0; c < columnas; ++c) {
             benchmark::DoNotOptimize(q.value(c));
+        }
+    }
 }
 
 qint64 insertar(const QString &sql, const QVariantList &valores, bool pg)
 {
     QSqlQuery q = piso::enElPrograma(
         sql + (pg ? QStringLiteral(" RETURNING IdComanda") : QString()), valores);
-    if (pg)
+    if (pg) {
         return q.next() ? q.value(0).toLongLong() : 0;
+    }
     return q.lastInsertId().toLongLong();
 }
 
@@ -135,8 +140,9 @@ void alBuzon(const QSqlQuery &fila, int tabla)
 void liquidarDesnudo(const QString &mesa, const CuentaFactura &c, bool pg)
 {
     piso::enElPrograma(pg ? "BEGIN" : "BEGIN IMMEDIATE", {});
-    if (pg)
+    if (pg) {
         piso::enElPrograma("SELECT pg_advisory_xact_lock(7263542)", {});
+    }
     QSqlQuery q = piso::enElPrograma("SELECT IdFactura FROM COMANDAS WHERE idmesa = ? AND Estado = "
                                      "'Pendiente' ORDER BY IdComanda LIMIT 1",
                                      {mesa});
@@ -169,8 +175,9 @@ void liquidarDesnudo(const QString &mesa, const CuentaFactura &c, bool pg)
                       std::round(q.value(3).toDouble() * (1 - propio / valor)) * factor,
                       q.value(0)});
     }
-    for (const QVariantList &b : bases)
+    for (const QVariantList &b : bases) {
         piso::enElPrograma("UPDATE COMANDAS SET BImp = ?, ImpVr = ? WHERE IdComanda = ?", b);
+    }
 
     const qint64 asiento = insertar(
         "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Medida, Valor, Fecha, Hora, "
@@ -204,8 +211,9 @@ void liquidarDesnudo(const QString &mesa, const CuentaFactura &c, bool pg)
          QVariant()},
         pg);
     q = piso::enElPrograma("SELECT * FROM COMANCYG WHERE IdComanda = ?", {asiento});
-    if (q.next())
+    if (q.next()) {
         alBuzon(q, 9);
+    }
     piso::enElPrograma("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = ? WHERE "
                        "Estado = 'Pendiente' AND idmesa = ?",
                        {factura, "Mixto", mesa});
@@ -283,8 +291,9 @@ void liquidarDesnudo(const QString &mesa, const CuentaFactura &c, bool pg)
 
     q = piso::enElPrograma("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IdComanda",
                            {factura});
-    while (q.next())
+    while (q.next()) {
         alBuzon(q, 6);
+    }
     piso::enElPrograma("COMMIT", {});
 }
 

@@ -136,8 +136,9 @@ void BM_PagoMostrador(benchmark::State &state)
         reloj.start();
         teclear(caja, QString::number(kCuenta - kEfectivo));
         state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
-        if (finalizadas != antes + 1)
+        if (finalizadas != antes + 1) {
             state.SkipWithError("the sale was not invoiced");
+        }
     }
 }
 BENCHMARK(BM_PagoMostrador)
@@ -155,7 +156,7 @@ void pagarDesnudo(bool pg)
     const QString mesa = QStringLiteral("P%1").arg(++cuentasPiso);
     const int factura = 5000 + cuentasPiso;
     piso::enElPrograma(pg ? "BEGIN" : "BEGIN IMMEDIATE", {});
-    for (int i = 0; i < kLineas; ++i)
+    for (int i = 0; i < kLineas; ++i) {
         piso::enElPrograma(
             "INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
             "Fecha, Hora, Mesero, Nick, Estado, Concepto, IdProducto, IdFactura, ok, desp, "
@@ -164,14 +165,16 @@ void pagarDesnudo(bool pg)
             "0, '0', 'X', 'Y', ' ', ?, 'IVA', ?, '0', '0', '')",
             {QString::number(1001 + i), QStringLiteral("PRODUCTO %1").arg(i), kValorLinea, mesa,
              kValorLinea - kImpuestoLinea, kImpuestoLinea});
+    }
     QSqlQuery q =
         piso::enElPrograma("SELECT c.CodigoAB, c.NombreProducto, c.Cantidad, c.Valor, p.Categoria "
                            "FROM COMANDAS c INNER JOIN PRODUCTOS p ON p.CodigoAB = c.CodigoAB "
                            "WHERE c.idmesa = ? AND c.Estado = 'Pendiente' ORDER BY c.IdComanda",
                            {mesa});
     QStringList texto;
-    while (q.next())
+    while (q.next()) {
         texto << QStringLiteral(" 1    %1 %2").arg(q.value(1).toString(), q.value(3).toString());
+    }
     piso::enElPrograma(
         "UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = 'Mixto' WHERE "
         "Estado = 'Pendiente' AND idmesa = ?",
@@ -188,8 +191,9 @@ void pagarDesnudo(bool pg)
                               QString::number(kCuenta), "1"});
     piso::enElPrograma("COMMIT", {});
     QFile archivo(carpetaBench().filePath(QStringLiteral("piso-%1.txt").arg(factura)));
-    if (archivo.open(QIODevice::WriteOnly))
+    if (archivo.open(QIODevice::WriteOnly)) {
         archivo.write(texto.join('\n').toUtf8());
+    }
 }
 
 void BM_PagoMostrador_piso(benchmark::State &state)

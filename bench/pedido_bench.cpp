@@ -60,15 +60,17 @@ bool llenarDia()
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     db.comando("INSERT INTO ZONAS (id, Nombre) VALUES ('0', 'SALON')");
-    for (int m = 1; m <= 60; ++m)
+    for (int m = 1; m <= 60; ++m) {
         db.comando("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, ancho, Alto) "
                    "VALUES (?, 0, ?, ?, 600, 600)",
                    {QString::number(m == 60 ? 500 : m), 300 + (m - 1) / 10 * 1100,
                     200 + (m - 1) % 10 * 850});
-    for (int p = 0; p < kProductos; ++p)
+    }
+    for (int p = 0; p < kProductos; ++p) {
         db.comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
                    "PrecioUnidad) VALUES (?, ?, 'PLATOS', 'COCINA', 11900)",
                    {QString::number(1001 + p), QStringLiteral("PRODUCTO %1").arg(p)});
+    }
     const auto linea = [&](const QString &mesa, int i, const QString &estado, int factura) {
         db.comando("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
                    "Fecha, Hora, Mesero, Nick, Estado, Concepto, IdProducto, IdFactura, ok, "
@@ -78,10 +80,12 @@ bool llenarDia()
                    {QString::number(1001 + i % kProductos),
                     QStringLiteral("PRODUCTO %1").arg(i % kProductos), mesa, estado, factura});
     };
-    for (int i = 0; i < kFilasDelDia - kLineasCuenta; ++i)
+    for (int i = 0; i < kFilasDelDia - kLineasCuenta; ++i) {
         linea(QString::number(1 + i % 59), i, QStringLiteral("Cancelado"), 100 + i / 10);
-    for (int i = 0; i < kLineasCuenta; ++i)
+    }
+    for (int i = 0; i < kLineasCuenta; ++i) {
         linea(QStringLiteral("500"), i, QStringLiteral("Pendiente"), 0);
+    }
     return t.commit();
 }
 
@@ -105,8 +109,9 @@ void BM_AbrirMesa40(benchmark::State &state)
     for (auto _ : state) {
         pantalla->cmdMesa_Click(indiceMesa);
         QApplication::processEvents();
-        if (pantalla->grilla().Filas() != kLineasCuenta + 1)
+        if (pantalla->grilla().Filas() != kLineasCuenta + 1) {
             state.SkipWithError("the table does not show its 40 lines");
+        }
     }
 }
 BENCHMARK(BM_AbrirMesa40)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
@@ -129,15 +134,19 @@ void BM_AbrirMesa40_piso(benchmark::State &state)
             q.prepare(sql);
             q.addBindValue(QStringLiteral("500"));
             q.exec();
-            while (q.next())
-                if (filas.size() < kLineasCuenta)
+            while (q.next()) {
+                if (filas.size() < kLineasCuenta) {
                     filas << QVariantList{q.value(7), q.value(5), q.value(6)};
+                }
+            }
         }
         grilla->setRowCount(0);
         grilla->setRowCount(int(filas.size()));
-        for (int r = 0; r < filas.size(); ++r)
-            for (int c = 0; c < kColumnas; ++c)
+        for (int r = 0; r < filas.size(); ++r) {
+            for (int c = 0; c < kColumnas; ++c) {
                 grilla->setItem(r, c, new QTableWidgetItem(filas.at(r).value(c % 3).toString()));
+            }
+        }
         QApplication::processEvents();
     }
 }
@@ -154,8 +163,9 @@ void BM_AgregarProducto(benchmark::State &state)
         pantalla->AgregarProducto(producto);
         QApplication::processEvents();
         state.PauseTiming();
-        if (pantalla->grilla().Filas() != kLineasCuenta + 2)
+        if (pantalla->grilla().Filas() != kLineasCuenta + 2) {
             state.SkipWithError("the product was not added");
+        }
         pantalla->grilla().EliminarFila(pantalla->grilla().Filas() - 1);
         QApplication::processEvents();
         state.ResumeTiming();
@@ -172,20 +182,24 @@ void BM_AgregarProducto_piso(benchmark::State &state)
     auto *totales = new QTableWidget(0, 2, &ventana);
     grilla->setGeometry(0, 0, 333, 500);
     totales->setGeometry(0, 500, 333, 200);
-    for (int r = 0; r < kLineasCuenta; ++r)
-        for (int c = 0; c < kColumnas; ++c)
+    for (int r = 0; r < kLineasCuenta; ++r) {
+        for (int c = 0; c < kColumnas; ++c) {
             grilla->setItem(r, c, new QTableWidgetItem(QStringLiteral("11900")));
+        }
+    }
     ventana.setGeometry(0, 0, 1024, 768);
     ventana.show();
     QApplication::processEvents();
     for (auto _ : state) {
         const int r = grilla->rowCount();
         grilla->insertRow(r);
-        for (int c = 0; c < kColumnas; ++c)
+        for (int c = 0; c < kColumnas; ++c) {
             grilla->setItem(r, c, new QTableWidgetItem(QStringLiteral("11900")));
+        }
         double total = 0;
-        for (int i = 0; i < grilla->rowCount(); ++i)
+        for (int i = 0; i < grilla->rowCount(); ++i) {
             total += grilla->item(i, 3)->text().toDouble();
+        }
         totales->setRowCount(0);
         totales->setRowCount(5);
         for (int i = 0; i < 5; ++i) {
@@ -213,8 +227,9 @@ void BM_GrabarPedido10(benchmark::State &state)
         quitarLineasNuevas(antes);
         pantalla->cmdMesa_Click(indiceMesa);
         pantalla->OpcionTopMenu(QStringLiteral("Cargar Productos"));
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < 10; ++i) {
             pantalla->AgregarProducto(producto);
+        }
         QApplication::processEvents();
         const quint64 enviadas = ConexionBD().sentenciasEjecutadas();
         state.ResumeTiming();
@@ -295,30 +310,34 @@ void BM_GrabarPedido10_piso(benchmark::State &state)
                                      "Destino, Funcion%1) VALUES (2, 6, '', '000000000000000', "
                                      "'A'%2)")
                           .arg(columnas, marcas));
-            for (int c = 0; c < n; ++c)
+            for (int c = 0; c < n; ++c) {
                 o.addBindValue(r.value(c).toString());
+            }
             o.exec();
         }
         db.commit();
         db.transaction();
         QString texto;
         for (const QString &nombre :
-             piso::lineasTiquete(db, QStringLiteral("500"), QStringLiteral("COCINA"), 750))
+             piso::lineasTiquete(db, QStringLiteral("500"), QStringLiteral("COCINA"), 750)) {
             texto += QStringLiteral("1 %1\n").arg(nombre);
+        }
         QSqlQuery c(db);
         c.exec("UPDATE COMANDAS SET Cantidad = Cantidad + 1 "
                "WHERE NombreProducto = 'Registro de Control'");
         c.exec("SELECT Cantidad FROM COMANDAS WHERE NombreProducto = 'Registro de Control'");
         db.commit();
         QFile f(QStringLiteral("%1/%2.txt").arg(destino).arg(++n));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(texto.toUtf8()) < 0)
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(texto.toUtf8()) < 0) {
             state.SkipWithError("the file was not written");
+        }
         QSqlQuery pendientes(db);
         pendientes.exec("SELECT idmesa, Mesero, Valor, ok FROM COMANDAS WHERE Estado = "
                         "'Pendiente' AND Concepto = 'Ventas' ORDER BY idmesa, IdComanda");
         QSet<QString> abiertas;
-        while (pendientes.next())
+        while (pendientes.next()) {
             abiertas.insert(pendientes.value(0).toString());
+        }
         for (QPushButton *b : std::as_const(mesas)) {
             QPalette p = b->palette();
             p.setColor(QPalette::Button, abiertas.contains(b->text()) ? Qt::red : Qt::green);
@@ -334,14 +353,16 @@ BENCHMARK(BM_GrabarPedido10_piso)->Unit(benchmark::kMillisecond)->UseRealTime()-
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     // The day of the tests: a database made here may become the template the tests copy.
     platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
-    if (BaseDatosPrueba::comprobarMotor() != 0)
+    if (BaseDatosPrueba::comprobarMotor() != 0) {
         return 1;
+    }
     BaseDatosPrueba base;
     if (!base.error().isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(base.error()));
@@ -355,8 +376,9 @@ int main(int argc, char **argv)
     clsUsuario cajero;
     cajero.setNombre(QStringLiteral("CAJERO"));
     setUsuarioActual(cajero);
-    if (!llenarDia())
+    if (!llenarDia()) {
         return 1;
+    }
     DAO_Productos().CargarListaProductosVenta();
     // Order tickets of dining tables on the kitchen's folder printer.
     EnlacesImpresion::instalar();
@@ -373,9 +395,11 @@ int main(int argc, char **argv)
     frm->show();
     QApplication::processEvents();
     pantalla = frm.get();
-    for (QPushButton *b : frm->findChildren<QPushButton *>())
-        if (b->objectName().startsWith(QStringLiteral("cmdMesa_")) && b->text() == "500")
+    for (QPushButton *b : frm->findChildren<QPushButton *>()) {
+        if (b->objectName().startsWith(QStringLiteral("cmdMesa_")) && b->text() == "500") {
             indiceMesa = b->objectName().mid(8).toInt();
+        }
+    }
     if (indiceMesa < 0) {
         std::fprintf(stderr, "table 500 is not on the map\n");
         return 1;

@@ -41,28 +41,32 @@ bool generar()
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     QList<Parametros> pw;
-    for (int i = 0; i < kPersonas; ++i)
+    for (int i = 0; i < kPersonas; ++i) {
         pw << Parametros{100 + i, 200 + i, persona(i)};
+    }
     db.insertarFilas(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, acceso, "
                                     "labor) VALUES "),
                      QStringLiteral("(?, ?, ?, 'MESERO', 'MESERO')"), pw);
     QList<Parametros> filas;
     const QDate desde = kTrabajo.addDays(-(kDias - 1));
-    for (QDate d = desde; d <= kTrabajo; d = d.addDays(1))
-        for (int i = 0; i < kPersonas; ++i)
+    for (QDate d = desde; d <= kTrabajo; d = d.addDays(1)) {
+        for (int i = 0; i < kPersonas; ++i) {
             filas << Parametros{d.toString(Qt::ISODate), persona(i),
                                 d == kTrabajo ? QStringLiteral("Abierto")
                                               : QStringLiteral("Cerrado")};
+        }
+    }
     db.insertarFilas(QStringLiteral("INSERT INTO Program (Fecha, Nombre, lugar, Entrada, Salida, "
                                     "Accesos, Dia, Confirmacion) VALUES "),
                      QStringLiteral("(?, ?, 'LA BRASA', '08:00:00', '17:00:00', 2, ?, 'Si')"),
                      filas);
     QList<Parametros> lineas;
-    for (int l = 0; l < kLineas; ++l)
+    for (int l = 0; l < kLineas; ++l) {
         lineas << Parametros{kPrimeraLinea + l, persona(l % kPersonas),
                              QStringLiteral("SERVICIO %1").arg(l % 50),
                              l % 3 == 0 ? QStringLiteral("Tarjeta") : QStringLiteral("Efectivo"),
                              10000.0 + (l % 7) * 1000};
+    }
     db.insertarFilas(QStringLiteral("INSERT INTO COMANDAS (IdComanda, Mesero, NombreProducto, "
                                     "Especie, BImp, Cantidad, ImpVr, Valor, Concepto, Estado, "
                                     "Fecha) VALUES "),
@@ -70,8 +74,9 @@ bool generar()
                                     "'2024-03-15')"),
                      lineas);
     QList<Parametros> acompanamientos;
-    for (int l = 0; l < kLineas; ++l)
+    for (int l = 0; l < kLineas; ++l) {
         acompanamientos << Parametros{kPrimeraLinea + l};
+    }
     db.insertarFilas(QStringLiteral("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, "
                                     "CODPRODUCTO, ACOMPANAMIENTO, CODINSUMO, CANTIDAD, COSTO) "
                                     "VALUES "),
@@ -101,9 +106,11 @@ BENCHMARK(BM_setIngreso)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(
 void leer(QSqlQuery &q)
 {
     const int columnas = q.record().count();
-    while (q.next())
-        for (int c = 0; c < columnas; ++c)
+    while (q.next()) {
+        for (int c = 0; c < columnas; ++c) {
             benchmark::DoNotOptimize(q.value(c));
+        }
+    }
 }
 
 void BM_setIngreso_piso(benchmark::State &state)
@@ -152,11 +159,13 @@ void BM_ComisionesCierre(benchmark::State &state)
     DAO_Comisiones dao;
     for (auto _ : state) {
         Transaccion t(ConexionBD());
-        if (!dao.setComisionesDia())
+        if (!dao.setComisionesDia()) {
             state.SkipWithError("the copy failed");
+        }
         Recordset rs = dao.getComisionesDiaRs();
-        if (rs.RecordCount() != kPersonas)
+        if (rs.RecordCount() != kPersonas) {
             state.SkipWithError("the fee list is not one row per person");
+        }
         t.rollback();
     }
 }

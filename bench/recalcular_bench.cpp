@@ -44,16 +44,18 @@ bool generar()
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    for (int i = 0; i < kInsumos; ++i)
+    for (int i = 0; i < kInsumos; ++i) {
         db.comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Medida, Cantidad, Padre, "
                                   "Inventario, UInvF, Costo) VALUES (?, ?, 'Kilo', 1, ?, 1, ?, "
                                   "1000)"),
                    {codigo(i), nombre(i), codigo(i), kTrabajo.addDays(-1).toString(Qt::ISODate)});
+    }
     QVariantList valores;
     int filas = 0;
     const auto vaciar = [&] {
-        if (filas == 0)
+        if (filas == 0) {
             return;
+        }
         QStringList grupos(filas, QStringLiteral("(?, ?, ?, ?, ?, 'Kilo', 0)"));
         db.comando(QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, "
                                   "Cantidad, Unidad, Costo) VALUES ") +
@@ -64,8 +66,9 @@ bool generar()
     };
     const auto fila = [&](int i, const QString &concepto, const QDate &fecha, double cantidad) {
         valores << codigo(i) << nombre(i) << concepto << fecha.toString(Qt::ISODate) << cantidad;
-        if (++filas == 100)
+        if (++filas == 100) {
             vaciar();
+        }
     };
     // The year before: purchases and sales of every supply.
     for (int n = 0; n < kHistoria; ++n) {
@@ -104,8 +107,9 @@ void BM_Recalcular_Piso(benchmark::State &state)
     const QString referencia = kTrabajo.addDays(-90).toString(Qt::ISODate);
     const QString ancla12 = kTrabajo.addMonths(-12).toString(Qt::ISODate);
     const auto ejecutar = [](QSqlQuery &q, const QVariantList &valores) {
-        for (const QVariant &v : valores)
+        for (const QVariant &v : valores) {
             q.addBindValue(v);
+        }
         q.exec();
     };
     // The program's own connection, with its session settings (the synchronous level of SQLite
@@ -120,21 +124,24 @@ void BM_Recalcular_Piso(benchmark::State &state)
                            "I.Medida, I.Categoria ORDER BY I.Codigo"),
             {});
         // Read whole: the program reads every supply before the first is recalculated.
-        while (lista.next())
+        while (lista.next()) {
             benchmark::DoNotOptimize(lista.value(1));
+        }
         // A twentieth of the list per transaction, as the program writes it.
         const int paso = std::max(1, (kInsumos - 1) / 20);
         for (int i = 0; i < kInsumos; ++i) {
-            if (i % paso == 0)
+            if (i % paso == 0) {
                 db.transaction();
+            }
             QSqlQuery a(db);
             a.prepare(QStringLiteral("SELECT Codigo, Nombre, Fecha, Cantidad FROM movinv WHERE "
                                      "Concepto = 'Registro Inventario' AND Codigo = ? AND Fecha "
                                      "<= ? ORDER BY Fecha DESC, ID DESC LIMIT 2"));
             ejecutar(a, {codigo(i), referencia});
             QString ancla = ancla12;
-            while (a.next())
+            while (a.next()) {
                 ancla = a.value(2).toString();
+            }
             QSqlQuery d(db);
             d.prepare(QStringLiteral("DELETE FROM movinv WHERE Fecha > ? AND Codigo = ? AND "
                                      "(Concepto = 'Faltante' OR Concepto = 'Sobrante')"));
@@ -152,12 +159,14 @@ void BM_Recalcular_Piso(benchmark::State &state)
             QVariantList valores;
             int filas = 0;
             while (c.next()) {
-                if (c.value(3).isNull())
+                if (c.value(3).isNull()) {
                     continue;
+                }
                 const double x =
                     c.value(2).toDouble() + c.value(4).toDouble() - c.value(1).toDouble();
-                if (std::abs(x) < 1e-9)
+                if (std::abs(x) < 1e-9) {
                     continue;
+                }
                 valores << codigo(i) << nombre(i)
                         << (x > 0 ? QStringLiteral("Faltante") : QStringLiteral("Sobrante"))
                         << c.value(0).toString() << QStringLiteral("12:00:00") << std::abs(x)
@@ -173,8 +182,9 @@ void BM_Recalcular_Piso(benchmark::State &state)
                           grupos.join(QLatin1Char(',')));
                 ejecutar(w, valores);
             }
-            if (i % paso == paso - 1 || i == kInsumos - 1)
+            if (i % paso == paso - 1 || i == kInsumos - 1) {
                 db.commit();
+            }
         }
     }
 }
@@ -188,8 +198,9 @@ int main(int argc, char **argv)
         clsUsuario bodeguero;
         bodeguero.setNombre(QStringLiteral("BODEGA"));
         setUsuarioActual(bodeguero);
-        if (!generar())
+        if (!generar()) {
             return QString();
+        }
         return QStringLiteral("%1 supplies with %2 counts each, %3 movements")
             .arg(kInsumos)
             .arg(kConteos)

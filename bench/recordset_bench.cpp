@@ -59,20 +59,23 @@ bool preparar()
         const QString destino = baseDelServidor() ? baseDelServidor()->destino()
                                                   : carpeta().filePath(QStringLiteral("bench.db"));
         auto conn = std::make_unique<clsConnAdmin>(destino);
-        if (!conn->isOpen())
+        if (!conn->isOpen()) {
             return false;
+        }
         conn->execRaw(conn->engine().translateDdl(QStringLiteral(
             "CREATE TABLE BENCH (Id {INTEGER}, Nombre {TEXT}, Valor {REAL}, Fecha {DATE})")));
         piso::destino() = destino;
         // Written on a bare connection that is closed again, so the floor reads on a fresh one.
         const auto escribir = [] {
             QSqlDatabase db = piso::conexion();
-            if (!db.isOpen() || !db.transaction())
+            if (!db.isOpen() || !db.transaction()) {
                 return false;
+            }
             constexpr int kPorSentencia = 250;
             QStringList grupos;
-            for (int i = 0; i < kPorSentencia; ++i)
+            for (int i = 0; i < kPorSentencia; ++i) {
                 grupos << QStringLiteral("(?, ?, ?, ?)");
+            }
             QSqlQuery q(db);
             q.prepare(QStringLiteral("INSERT INTO BENCH (Id, Nombre, Valor, Fecha) VALUES ") +
                       grupos.join(QLatin1Char(',')));
@@ -85,17 +88,20 @@ bool preparar()
                     q.addBindValue(
                         QStringLiteral("2024-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
                 }
-                if (!q.exec())
+                if (!q.exec()) {
                     return false;
+                }
             }
             return db.commit();
         };
         const bool escrito = escribir();
         piso::cerrar();
-        if (!escrito)
+        if (!escrito) {
             return false;
-        if (baseDelServidor())
+        }
+        if (baseDelServidor()) {
             conn->execRaw(QStringLiteral("ANALYZE BENCH"));
+        }
         setConexionBD(std::move(conn));
         return true;
     }();
@@ -169,8 +175,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (BaseDatosPrueba::comprobarMotor() != 0)
+    if (BaseDatosPrueba::comprobarMotor() != 0) {
         return 1;
+    }
     if (BaseDatosPrueba::motorPostgres()) {
         const BaseDatosPrueba &base = baseDelServidor().emplace();
         if (!base.error().isEmpty()) {

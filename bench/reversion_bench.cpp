@@ -118,8 +118,9 @@ void reversarDesnudo(qint32 factura, bool pg)
                                      "NOT NULL",
                                      {factura});
     QVariantList mesas;
-    while (q.next())
+    while (q.next()) {
         mesas << q.value(0).toString();
+    }
     q = piso::enElPrograma(QStringLiteral("SELECT idmesa FROM COMANDAS WHERE Estado = 'Pendiente' "
                                           "AND idmesa IN (%1) ORDER BY IdComanda LIMIT 1")
                                .arg(QStringList(mesas.size(), QStringLiteral("?")).join(", ")),

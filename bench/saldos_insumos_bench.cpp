@@ -53,13 +53,15 @@ public:
     void agregar(const QVariantList &fila)
     {
         m_valores << fila;
-        if (++m_filas == 200)
+        if (++m_filas == 200) {
             vaciar();
+        }
     }
     void vaciar()
     {
-        if (m_filas == 0)
+        if (m_filas == 0) {
             return;
+        }
         ConexionBD().comando(m_inicio + QStringList(m_filas, m_grupo).join(QLatin1Char(',')),
                              m_valores);
         m_valores.clear();
@@ -82,18 +84,22 @@ bool generar()
     Bloques insumos("INSERT INTO INSUMOS (Codigo, Nombre, Inventario, Medida, Cantidad, Padre, "
                     "UInvF, UInvC, CantKal, Costo) VALUES ",
                     "(?, ?, ?, 'Kilo', 1, ?, ?, 40, 55, 1000)");
-    for (int i = 1; i <= kInsumos; ++i)
+    for (int i = 1; i <= kInsumos; ++i) {
         insumos.agregar({insumo(i), QStringLiteral("INSUMO %1").arg(i), 1 + i % 3, insumo(i),
                          i % 2 ? QStringLiteral("2024-03-14") : QStringLiteral("2024-01-31")});
-    for (int p = 1; p <= kProductos; ++p)
+    }
+    for (int p = 1; p <= kProductos; ++p) {
         insumos.agregar({producto(p), QStringLiteral("PLATO %1").arg(p), 0, producto(p),
                          QStringLiteral("2001-01-01")});
+    }
     insumos.vaciar();
     Bloques recetas("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES ",
                     "(?, ?, ?, 'FIJO')");
-    for (int p = 1; p <= kProductos; ++p)
-        for (int l = 0; l < 3; ++l)
+    for (int p = 1; p <= kProductos; ++p) {
+        for (int l = 0; l < 3; ++l) {
             recetas.agregar({producto(p), insumo(1 + (p * 7 + l * 13) % kInsumos), 0.25 * (l + 1)});
+        }
+    }
     recetas.vaciar();
 
     // A year of history: counts at the month ends, purchases and sales in between.
@@ -120,28 +126,32 @@ bool generar()
                                     "Concepto, Estado, Fecha) VALUES (?, 'L', -1, 'Ventas', "
                                     "'Pendiente', ?)",
                                     {codigo, kHoy.toString(Qt::ISODate)});
-        if (n % 3 == 0)
+        if (n % 3 == 0) {
             db.comando("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, CODINSUMO, CANTIDAD) VALUES (?, "
                        "?, 0.5)",
                        {linea, 20010000 + 1 + (n * 11) % kInsumos});
+        }
     }
     Bloques compras("INSERT INTO COMANCYG (CodigoAB, NombreProducto, Cantidad, Concepto, "
                     "CodigoC) VALUES ",
                     "(?, 'C', 4, 'Compras y Gastos', '143010001')");
-    for (int n = 0; n < 300; ++n)
+    for (int n = 0; n < 300; ++n) {
         compras.agregar({insumo(1 + (n * 17) % kInsumos)});
+    }
     compras.vaciar();
     Bloques movimientos("INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Fecha, Cantidad) "
                         "VALUES ",
                         "(?, 'M', 'Inventario Recibido POS', ?, 2)");
-    for (int n = 0; n < 2000; ++n)
+    for (int n = 0; n < 2000; ++n) {
         movimientos.agregar({insumo(1 + (n * 5) % kInsumos), kHoy.toString(Qt::ISODate)});
+    }
     movimientos.vaciar();
     Bloques produccion("INSERT INTO Produccion (IdProducto, Nombre, Cantidad, Concepto, Estado) "
                        "VALUES ",
                        "(?, 'P', 3, 'Produccion', 'Abierto')");
-    for (int n = 0; n < 50; ++n)
+    for (int n = 0; n < 50; ++n) {
         produccion.agregar({producto(1 + n)});
+    }
     produccion.vaciar();
     return t.commit();
 }
@@ -166,8 +176,9 @@ void BM_Kardex(benchmark::State &state)
     f.Codigo = insumo(777);
     DAO_Inventar dao;
     GrillaMuda grilla;
-    for (auto _ : state)
+    for (auto _ : state) {
         dao.cargarKardex(f, grilla, kHoy.toString(Qt::ISODate), false);
+    }
     state.counters["filas"] = grilla.filas;
 }
 BENCHMARK(BM_Kardex)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -206,8 +217,9 @@ void BM_SaldoVivo(benchmark::State &state)
         return DAO_Productos().getInsumosProducto(codigo, sinExistencias, 0, {});
     };
     int lineas = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         lineas = int(SaldoVivo::Calcular(-1, explotar).size());
+    }
     state.counters["insumos"] = lineas;
 }
 BENCHMARK(BM_SaldoVivo)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -241,18 +253,20 @@ void pisoSaldoVivo()
                                   "WHERE Concepto = 'Produccion' AND Estado = 'Abierto' GROUP "
                                   "BY IdProducto, Nombre"),
                    {});
-    for (int p = 1; p <= kProductos + 50; ++p)
+    for (int p = 1; p <= kProductos + 50; ++p) {
         piso::leerTodo(QStringLiteral("SELECT I.Codigo, R.Cantidad, I.Costo, I.Inventario, "
                                       "I.Cantidad, I.Medida, I.Nombre FROM INSUMOS AS I "
                                       "INNER JOIN RZS AS R ON I.Codigo = R.IdInsumo WHERE "
                                       "R.IdProducto = ? AND R.Tipo = 'FIJO'"),
                        {producto(1 + (p - 1) % kProductos)});
+    }
 }
 
 void BM_SaldoVivo_Piso(benchmark::State &state)
 {
-    for (auto _ : state)
+    for (auto _ : state) {
         pisoSaldoVivo();
+    }
 }
 BENCHMARK(BM_SaldoVivo_Piso)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -269,11 +283,13 @@ void BM_ListaSaldos(benchmark::State &state)
         const ConsultaSaldos::Tabla t = ConsultaSaldos::Saldos(-1, ConsultaSaldos::Lista::Saldos,
                                                                QStringLiteral("TODO"), explotar);
         QStringList titulos;
-        for (const ConsultaSaldos::Columna &c : t.columnas)
+        for (const ConsultaSaldos::Columna &c : t.columnas) {
             titulos << c.titulo;
+        }
         QList<QVariantList> datos;
-        for (const QStringList &f : t.filas)
+        for (const QStringList &f : t.filas) {
             datos << QVariantList(f.cbegin(), f.cend());
+        }
         Recordset rs = Recordset::fromRows(titulos, std::move(datos));
         grilla.Limpiar();
         grilla.CargarTabla(rs);
@@ -292,9 +308,11 @@ void BM_ListaSaldos_Piso(benchmark::State &state)
         tabla.clear();
         tabla.setRowCount(kInsumos);
         tabla.setColumnCount(11);
-        for (int r = 0; r < kInsumos; ++r)
-            for (int c = 0; c < 11; ++c)
+        for (int r = 0; r < kInsumos; ++r) {
+            for (int c = 0; c < 11; ++c) {
                 tabla.setItem(r, c, new QTableWidgetItem(QString::number(r * 11 + c)));
+            }
+        }
     }
     state.counters["filas"] = tabla.rowCount();
 }
@@ -305,8 +323,9 @@ BENCHMARK(BM_ListaSaldos_Piso)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char **argv)
 {
     // The report grid is a widget: an offscreen window system unless one is given.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     return correrBench<QApplication>(argc, argv, kHoy, [] {
         return generar() ? QStringLiteral("supplies: %1, history: %2 movements, day: 5000 lines")
                                .arg(kInsumos)

@@ -57,12 +57,14 @@ bool llenarCatalogo()
                    {codigo, QStringLiteral("PRODUCTO %1").arg(i, 5, 10, QLatin1Char('0')),
                     QStringLiteral("GRUPO %1 > CATEGORIA %2").arg(i % 7).arg(i % 23),
                     i % 2 ? QStringLiteral("COCINA") : QStringLiteral("BAR"), double(1000 + i)});
-        if (i % 2 == 0)
-            for (int linea = 0; linea < 4; ++linea)
+        if (i % 2 == 0) {
+            for (int linea = 0; linea < 4; ++linea) {
                 db.comando("INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, "
                            "Medida, Tipo, NombreGrupo) VALUES (?, '', ?, '', 1, 'PORCION', ?, '')",
                            {codigo, QString::number(20010000 + linea),
                             QStringLiteral("VARIABLE %1").arg(1 + linea % 2)});
+            }
+        }
     }
     return t.commit();
 }
@@ -131,8 +133,9 @@ void BM_ArranqueHastaElIngreso(benchmark::State &state)
         ConexionBD().cerrar();
         setConexionBD(nullptr);
     }
-    if (productos != kProductos)
+    if (productos != kProductos) {
         state.SkipWithError("the pulse did not load every product on sale");
+    }
     state.counters["productos_en_venta"] = productos;
 }
 BENCHMARK(BM_ArranqueHastaElIngreso)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -152,8 +155,9 @@ void BM_ArranqueHastaElIngreso_piso(benchmark::State &state)
             QWidget ventana;
             auto *rejilla = new QGridLayout(&ventana);
             rejilla->addWidget(new QLineEdit(&ventana), 0, 0, 1, 3);
-            for (int i = 0; i < 12; ++i)
+            for (int i = 0; i < 12; ++i) {
                 rejilla->addWidget(new QPushButton(QString::number(i), &ventana), 1 + i / 3, i % 3);
+            }
             ventana.resize(1024, 768);
             ventana.show();
             QCoreApplication::processEvents();
@@ -169,12 +173,14 @@ BENCHMARK(BM_ArranqueHastaElIngreso_piso)->Unit(benchmark::kMillisecond)->Iterat
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (BaseDatosPrueba::comprobarMotor() != 0)
+    if (BaseDatosPrueba::comprobarMotor() != 0) {
         return 1;
+    }
     if (BaseDatosPrueba::motorPostgres()) {
         // A station of a server: its database made by the migrations, named in `acceso`.
         BaseDatosPrueba &base = baseDelServidor().emplace();
@@ -185,8 +191,9 @@ int main(int argc, char **argv)
         QFile acceso(programa().filePath(QStringLiteral("acceso")));
         if (!acceso.open(QIODevice::WriteOnly) ||
             acceso.write((base.destino() + QStringLiteral("\nESTACION-BAR:MAESTRO\n")).toUtf8()) <
-                0)
+                0) {
             return 1;
+        }
     }
     std::fprintf(stderr, "engine: %s\n",
                  BaseDatosPrueba::motorPostgres() ? "postgresql" : "sqlite");

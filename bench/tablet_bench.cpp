@@ -60,7 +60,7 @@ QString generar()
                "('10010002', 'LIMONADA DE COCO', 'BEBIDAS', 'BAR', 6000, 1, 0)");
     db.comando("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, nick, Pw) VALUES "
                "(7, 107, 'ANA GOMEZ', 'ANA', '1234')");
-    for (int i = 0; i < kFilasDelDia; ++i)
+    for (int i = 0; i < kFilasDelDia; ++i) {
         db.comando(
             "INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
             "Fecha, Hora, Mesero, Estado, Concepto, IdProducto, IdFactura, ok, desp, "
@@ -70,8 +70,10 @@ QString generar()
             {QString::number(1 + i % 40),
              i < kFilasDelDia - 200 ? QStringLiteral("Cancelado") : QStringLiteral("Pendiente"),
              100 + i / 10});
-    if (!t.commit())
+    }
+    if (!t.commit()) {
         return {};
+    }
     return QStringLiteral("%1 journal rows, bursts of %2 inbox rows from %3 tables")
         .arg(kFilasDelDia)
         .arg(kRafaga)
@@ -83,11 +85,12 @@ bool llenarBandeja()
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    for (int i = 0; i < kRafaga; ++i)
+    for (int i = 0; i < kRafaga; ++i) {
         db.comando("INSERT INTO tablet (Tabla, Funcion, Campo1, Campo2, Campo3, Campo4, Campo6, "
                    "Campo7) VALUES (23, 'A', ?, ?, '1', '7', 'sin%20hielo', '2')",
                    {QString::number(1 + i % kMesas),
                     i % 2 == 0 ? QStringLiteral("10010001") : QStringLiteral("10010002")});
+    }
     return t.commit();
 }
 
@@ -107,8 +110,9 @@ void BM_SondeoOcioso(benchmark::State &state)
 void BM_SondeoOciosoPiso(benchmark::State &state)
 {
     const QString &sql = SondeoTablet::Sentencia();
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(piso::leerTodo(sql, {23}));
+    }
 }
 
 // What an idle tick costs the user-interface thread: the tick hands the question to the watcher
@@ -150,8 +154,9 @@ void BM_Rafaga200(benchmark::State &state)
                          [&] { tarde = std::max(tarde, double(desde.restart()) - kTimerUi); });
         QEventLoop bucle;
         QObject::connect(&estacion, &EstacionTablet::sondeoTerminado, &bucle, [&](int trabajo) {
-            if (trabajo == 0)
+            if (trabajo == 0) {
                 bucle.quit(); // the inbox is empty and nothing else waits
+            }
         });
         state.ResumeTiming();
         desde.start();
@@ -173,8 +178,9 @@ void BM_Rafaga200Piso(benchmark::State &state)
 {
     QSqlDatabase db = piso::conexion();
     // The same durability as the program's own SQLite connection.
-    if (db.driverName() == QStringLiteral("QSQLITE"))
+    if (db.driverName() == QStringLiteral("QSQLITE")) {
         QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    }
     int ronda = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -191,8 +197,9 @@ void BM_Rafaga200Piso(benchmark::State &state)
         QSqlQuery leer(db);
         leer.exec("SELECT * FROM tablet WHERE Funcion <> 'X' AND Tabla = 23 ORDER BY id");
         QList<QPair<int, QString>> leidas;
-        while (leer.next())
+        while (leer.next()) {
             leidas.append({leer.value(0).toInt(), leer.value(QStringLiteral("Campo1")).toString()});
+        }
         for (const auto &[id, mesa] : leidas) {
             db.transaction();
             QSqlQuery borrar(db);
@@ -217,7 +224,7 @@ void BM_Rafaga200Piso(benchmark::State &state)
             salida.exec();
             db.commit();
         }
-        for (int m = 1; m <= kMesas; ++m)
+        for (int m = 1; m <= kMesas; ++m) {
             for (const char *area : {"COCINA", "BAR"}) {
                 const QStringList nombres =
                     piso::lineasTiquete(db, QString::number(m), QString::fromLatin1(area), 750);
@@ -225,9 +232,11 @@ void BM_Rafaga200Piso(benchmark::State &state)
                                                     .arg(ronda)
                                                     .arg(m)
                                                     .arg(QString::fromLatin1(area))));
-                if (f.open(QIODevice::WriteOnly))
+                if (f.open(QIODevice::WriteOnly)) {
                     f.write(nombres.join(QLatin1Char('\n')).toUtf8());
+                }
             }
+        }
         ++ronda;
     }
 }

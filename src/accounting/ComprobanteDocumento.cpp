@@ -26,11 +26,14 @@ const QString kNoFactura = QStringLiteral("No se encontro la factura");
 std::optional<qint32> numeroDocumento(const QString &texto)
 {
     const std::optional<double> n = TextoNumerico::aNumero(texto);
-    if (!n)
+    if (!n) {
         return std::nullopt;
+    }
     const qint64 entero = TextoNumerico::redondearPar(*n);
-    if (entero < std::numeric_limits<qint32>::min() || entero > std::numeric_limits<qint32>::max())
+    if (entero < std::numeric_limits<qint32>::min() ||
+        entero > std::numeric_limits<qint32>::max()) {
         return 0;
+    }
     return qint32(entero);
 }
 
@@ -51,10 +54,12 @@ ComprobanteDocumento::Linea credito(const QString &codigo, const QString &detall
 // The check of the two supplier kinds: a supplier picked, then a number typed.
 QString faltaProveedorONumero(const QString &numero, const FichaTercero &proveedor)
 {
-    if (proveedor.idTercero == 0)
+    if (proveedor.idTercero == 0) {
         return QStringLiteral("Debe seleccionar un proveedor");
-    if (numero.isEmpty())
+    }
+    if (numero.isEmpty()) {
         return QStringLiteral("Debe escribir un numero de factura");
+    }
     return {};
 }
 
@@ -62,8 +67,9 @@ QString faltaProveedorONumero(const QString &numero, const FichaTercero &proveed
 // "Efectivo", the bank otherwise. Account and detail.
 std::pair<QString, QString> cajaOBanco(const QString &especie)
 {
-    if (MediosPago::esEspecieEfectivo(especie))
+    if (MediosPago::esEspecieEfectivo(especie)) {
         return {QString::fromLatin1(CuentasContables::kCaja), QStringLiteral("Caja Principal")};
+    }
     return {QString::fromLatin1(CuentasContables::kBancos), QStringLiteral("Bancos")};
 }
 
@@ -72,9 +78,10 @@ std::pair<QString, QString> cajaOBanco(const QString &especie)
 QString cuentaSinCaja(const QString &medio, bool compra)
 {
     if (medio.contains(QStringLiteral("Credito")) ||
-        (compra && medio.contains(QStringLiteral("Crédito"))))
+        (compra && medio.contains(QStringLiteral("Crédito")))) {
         return QString::fromLatin1(compra ? CuentasContables::kProveedores
                                           : CuentasContables::kClientes);
+    }
     return QString::fromLatin1(CuentasContables::kBancos);
 }
 
@@ -95,8 +102,9 @@ const QStringList &ComprobanteDocumento::Encabezados()
 
 QString ComprobanteDocumento::CuentaMedio(const QString &medio, bool compra)
 {
-    if (medio.contains(MediosPago::kEfectivo))
+    if (medio.contains(MediosPago::kEfectivo)) {
         return QString::fromLatin1(CuentasContables::kCaja);
+    }
     return cuentaSinCaja(medio, compra);
 }
 
@@ -110,8 +118,9 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::Construir(int tipo, const 
     case ComprobanteEgreso: {
         // Both supplier kinds ask for a supplier first, then for a number.
         const QString falta = faltaProveedorONumero(numero, proveedor);
-        if (!falta.isEmpty())
+        if (!falta.isEmpty()) {
             return {QString(), falta, {}};
+        }
         return tipo == FacturaCompra ? compra(numero, proveedor) : egreso(numero, proveedor);
     }
     case ReciboCaja:
@@ -125,8 +134,9 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::venta(const QString &numer
 {
     Resultado r;
     const std::optional<qint32> factura = numeroDocumento(numero);
-    if (!factura)
+    if (!factura) {
         return r;
+    }
     r.titulo = QStringLiteral("Factura de venta No. ") + numero;
     QString mesa;
     const CuentaFactura c =
@@ -140,12 +150,15 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::venta(const QString &numer
         r.lineas << credito(QString::fromLatin1(kIngresos), l.NombreProducto, l.valor - l.ImpVr,
                             c.fecha);
     }
-    if (c.propina > 0)
+    if (c.propina > 0) {
         r.lineas << credito(QString::fromLatin1(kPropinas), QStringLiteral("Propina"), c.propina,
                             c.fecha);
-    if (!c.impuestos.at(0).nombre.isEmpty())
-        for (const ImpuestoCuenta &i : c.impuestos)
+    }
+    if (!c.impuestos.at(0).nombre.isEmpty()) {
+        for (const ImpuestoCuenta &i : c.impuestos) {
             r.lineas << credito(QString::fromLatin1(kImpuestoVentas), i.nombre, i.valor, c.fecha);
+        }
+    }
     if (!c.pagos.at(0).descripcion.isEmpty()) {
         // A sale's payment is cash by its means' code, whatever the means is called.
         for (const PagoCuenta &p : c.pagos) {
@@ -170,15 +183,20 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::compra(const QString &nume
         r.mensaje = kNoFactura;
         return r;
     }
-    for (const LineaCompraGasto &l : d.lineas)
+    for (const LineaCompraGasto &l : d.lineas) {
         r.lineas << debito(QString::fromLatin1(kInventario), l.NombreProducto, l.Base, fecha);
-    if (!d.impuestos.at(0).nombre.isEmpty())
-        for (const ImpuestoCuenta &i : d.impuestos)
+    }
+    if (!d.impuestos.at(0).nombre.isEmpty()) {
+        for (const ImpuestoCuenta &i : d.impuestos) {
             r.lineas << debito(QStringLiteral("24080100") + QString::number(std::llround(i.iva)),
                                i.nombre, i.valor, fecha);
-    if (!d.pagos.at(0).descripcion.isEmpty())
-        for (const PagoCuenta &p : d.pagos)
+        }
+    }
+    if (!d.pagos.at(0).descripcion.isEmpty()) {
+        for (const PagoCuenta &p : d.pagos) {
             r.lineas << credito(CuentaMedio(p.descripcion, true), p.descripcion, p.valor, fecha);
+        }
+    }
     return r;
 }
 
@@ -205,8 +223,9 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::recibo(const QString &nume
 {
     Resultado r;
     const std::optional<qint32> factura = numeroDocumento(numero);
-    if (!factura)
+    if (!factura) {
         return r;
+    }
     r.titulo = QStringLiteral("Recibo de Caja de Factura No. ") + numero;
     const FichaCxPg pago = *factura == 0 ? FichaCxPg{} : DAO_CxPg().getPagoFacturaCredito(*factura);
     if (pago.Valor == 0) {

@@ -37,8 +37,9 @@ QStringList DAO_Konta::CodigosPuc(const QString &base, int largo)
                                                      "ORDER BY Codigo"),
                                       {largo, base + QLatin1Char('%')});
     QStringList codigos;
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         codigos << rs.texto(QStringLiteral("Codigo"));
+    }
     return codigos;
 }
 
@@ -52,25 +53,31 @@ QString DAO_Konta::NombrePuc(const QString &codigo)
 bool DAO_Konta::RegistrarCuentaPuc(const QString &codigo, const QString &nombre, QString *error)
 {
     const auto rechazar = [error](const QString &motivo) {
-        if (error)
+        if (error) {
             *error = motivo;
+        }
         return false;
     };
     static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
-    if (!digitos.match(codigo).hasMatch())
+    if (!digitos.match(codigo).hasMatch()) {
         return rechazar(QStringLiteral("No hay un codigo para la nueva cuenta"));
-    if (nombre.trimmed().isEmpty())
+    }
+    if (nombre.trimmed().isEmpty()) {
         return rechazar(QStringLiteral("Escriba el nombre de la nueva cuenta"));
+    }
     clsConnAdmin &conn = ConexionBD();
     const Recordset existe =
         conn.Query(QStringLiteral("SELECT Codigo FROM PUC WHERE Codigo = ?"), {codigo});
-    if (!existe.ok())
+    if (!existe.ok()) {
         return rechazar(existe.errorText());
-    if (!existe.eof())
+    }
+    if (!existe.eof()) {
         return rechazar(QStringLiteral("La cuenta %1 ya existe en el plan de cuentas").arg(codigo));
+    }
     if (conn.comando(QStringLiteral("INSERT INTO PUC (Codigo, Nombre) VALUES (?, ?)"),
-                     {codigo, nombre.trimmed()}) != 1)
+                     {codigo, nombre.trimmed()}) != 1) {
         return rechazar(conn.lastError());
+    }
     return true;
 }
 
@@ -119,13 +126,15 @@ Recordset DAO_Konta::getComprobante(const QDate &fecha)
                        "SUM(Credito) AS h FROM Konta WHERE Fecha = ? "
                        "GROUP BY Concepto, Codigo, Fecha ORDER BY Codigo, Concepto"),
         {fecha.toString(Qt::ISODate)});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return rs;
+    }
     QList<QVariantList> filas;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         filas.append({FormatoReporte::fecha(rs.Fields(0)), rs.Fields(1), rs.Fields(2),
                       FormatoReporte::moneda(rs.numero(QStringLiteral("d"))),
                       FormatoReporte::moneda(rs.numero(QStringLiteral("h")))});
+    }
     return Recordset::fromRows({QStringLiteral("FECHA"), QStringLiteral("CODIGO"),
                                 QStringLiteral("CONCEPTO"), QStringLiteral("Débito"),
                                 QStringLiteral("Crédito")},

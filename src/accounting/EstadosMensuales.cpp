@@ -76,7 +76,7 @@ QString EstadosMensuales::Sentencia(Estado estado)
     QStringList ramas;
     // A level branch joins each line to the chart row of its leading characters; the chart row
     // must be of that very length, so a short journal code never shows twice.
-    for (int largo : kNiveles)
+    for (int largo : kNiveles) {
         ramas << QStringLiteral(
                      "SELECT p.Codigo AS \"Codigo\", p.Nombre AS \"Nombre\", %1, 0 AS orden "
                      "FROM Konta k INNER JOIN PUC p ON SUBSTR(k.Codigo, 1, %2) = "
@@ -85,6 +85,7 @@ QString EstadosMensuales::Sentencia(Estado estado)
                      .arg(f.columnas)
                      .arg(largo)
                      .arg(f.filtro);
+    }
     // The total counts the lines whose class is in the chart.
     ramas << QStringLiteral("SELECT '9', %1, 1 FROM Konta k INNER JOIN PUC p ON "
                             "SUBSTR(k.Codigo, 1, 1) = p.Codigo WHERE k.Fecha >= ? AND "
@@ -92,8 +93,9 @@ QString EstadosMensuales::Sentencia(Estado estado)
                  .arg(f.total, f.filtroTotal);
     const QStringList columnas = nombresColumnas(estado);
     QStringList salida;
-    for (const QString &c : columnas)
+    for (const QString &c : columnas) {
         salida << QLatin1Char('"') + c + QLatin1Char('"');
+    }
     // The total row "9" comes after every class-9 row.
     return QStringLiteral("SELECT %1 FROM (%2) e ORDER BY orden, \"Codigo\"")
         .arg(salida.join(QStringLiteral(", ")), ramas.join(QStringLiteral(" UNION ")));
@@ -101,14 +103,16 @@ QString EstadosMensuales::Sentencia(Estado estado)
 
 Recordset EstadosMensuales::Consultar(Estado estado, int mes, int anio)
 {
-    if (mes < 1 || mes > 12 || anio < 1900 || anio > 9998)
+    if (mes < 1 || mes > 12 || anio < 1900 || anio > 9998) {
         return Recordset::failed(QString(), QStringLiteral("Mes o año fuera de rango"));
+    }
     const QDate desde(anio, mes, 1);
     const QString inicio = desde.toString(Qt::ISODate);
     const QString fin = desde.addMonths(1).toString(Qt::ISODate);
     Parametros p;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         p << inicio << fin;
+    }
     return ConexionBD().Query(Sentencia(estado), p);
 }
 

@@ -43,8 +43,9 @@ double credito(const Recordset &rs)
 double saldo(Recordset rs)
 {
     double s = 0;
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         s += rs.numero(QStringLiteral("centro de costo"));
+    }
     return s;
 }
 
@@ -55,8 +56,9 @@ void ordenarPorClave(QList<QStringList> &filas, int columna)
                      [columna](const QStringList &a, const QStringList &b) {
                          const QString ka = a.value(columna);
                          const QString kb = b.value(columna);
-                         if (ka.isEmpty() || kb.isEmpty())
+                         if (ka.isEmpty() || kb.isEmpty()) {
                              return !ka.isEmpty() && kb.isEmpty();
+                         }
                          return ka.toLongLong() < kb.toLongLong();
                      });
 }
@@ -72,9 +74,11 @@ void ordenarPorFecha(QList<QStringList> &filas)
 // their order.
 void fechasLegibles(QList<QStringList> &filas)
 {
-    for (QStringList &f : filas)
-        if (!f.isEmpty())
+    for (QStringList &f : filas) {
+        if (!f.isEmpty()) {
             f[0] = FormatoReporte::fecha(f.at(0));
+        }
+    }
 }
 
 bool iguales(double a, double b)
@@ -98,14 +102,16 @@ ListadosKonta::Listado ListadosKonta::AuxiliarContableMes(Recordset &lineasMes)
     QSet<QString> vistos;
     for (lineasMes.MoveFirst(); lineasMes.ok() && !lineasMes.eof(); lineasMes.MoveNext()) {
         const QString codigo = lineasMes.texto(QStringLiteral("Codigo"));
-        if (esCierre(lineasMes) || vistos.contains(codigo))
+        if (esCierre(lineasMes) || vistos.contains(codigo)) {
             continue;
+        }
         vistos.insert(codigo);
         QString nombre = lineasMes.texto(QStringLiteral("Nombre"));
-        if (codigo == QLatin1String("62"))
+        if (codigo == QLatin1String("62")) {
             nombre = QStringLiteral("Compras");
-        else if (codigo == QLatin1String("5"))
+        } else if (codigo == QLatin1String("5")) {
             nombre = QStringLiteral("Gastos");
+        }
         l.filas << QStringList{nombre, codigo, QString()};
     }
     l.filas << QStringList{QStringLiteral("General"), QStringLiteral("999999"),
@@ -224,8 +230,9 @@ ListadosKonta::Listado ListadosKonta::ComprobanteDiario(Recordset &lineasDia, co
     double totalDebito = 0;
     double totalCredito = 0;
     for (lineasDia.MoveFirst(); lineasDia.ok() && !lineasDia.eof(); lineasDia.MoveNext()) {
-        if (::fecha(lineasDia) != Utilidades::FechaIso(fecha) || esCierre(lineasDia))
+        if (::fecha(lineasDia) != Utilidades::FechaIso(fecha) || esCierre(lineasDia)) {
             continue;
+        }
         l.filas << QStringList{lineasDia.texto(QStringLiteral("Codigo")),
                                lineasDia.texto(QStringLiteral("Nombre")),
                                Monto(debito(lineasDia)),
@@ -249,14 +256,18 @@ ListadosKonta::Listado ListadosKonta::ComprobanteDiario(Recordset &lineasDia, co
                                clave(3)};
         l.filas << QStringList{vacia, vacia, vacia, vacia, vacia, clave(4)};
         l.filas << QStringList(6, QString());
-        if (!iguales(totalDebito, totalCredito))
+        if (!iguales(totalDebito, totalCredito)) {
             l.mensajes << QStringLiteral(" Este comprobante no esta Balanceado  ") + corta(fecha);
+        }
     }
     ordenarPorClave(l.filas, 5);
-    if (!l.mensajes.isEmpty())
-        for (int i = 0; i < l.filas.size(); ++i)
-            if (l.filas.at(i).at(5) == clave(3))
+    if (!l.mensajes.isEmpty()) {
+        for (int i = 0; i < l.filas.size(); ++i) {
+            if (l.filas.at(i).at(5) == clave(3)) {
                 l.filaActual = i + 1;
+            }
+        }
+    }
     return l;
 }
 
@@ -281,10 +292,12 @@ ListadosKonta::Listado ListadosKonta::BuscarMovimientoMes(OrigenRegistros &orige
             l.filas << fila;
         }
     }
-    if (l.filas.isEmpty())
+    if (l.filas.isEmpty()) {
         l.mensajes << kNoEncuentro;
-    if (texto.size() > 100)
+    }
+    if (texto.size() > 100) {
         l.mensajes << QStringLiteral("No puede escribri mas ..");
+    }
     return l;
 }
 
@@ -296,13 +309,15 @@ QList<QStringList> ListadosKonta::CuentasPorNombre(OrigenRegistros &plan, const 
     };
     QList<QStringList> filas;
     bool encontrado = plan.FindFirst(criterio);
-    if (hallado)
+    if (hallado) {
         *hallado = encontrado;
+    }
     // "x" runs the search and lists nothing.
     for (; encontrado && filas.size() < kLimite && texto != QLatin1String("x");
-         encontrado = plan.FindNext(criterio))
+         encontrado = plan.FindNext(criterio)) {
         filas << QStringList{plan.registros().texto(QStringLiteral("Nombre")),
                              plan.registros().texto(QStringLiteral("Codigo"))};
+    }
     return filas;
 }
 
@@ -310,10 +325,12 @@ QList<QStringList> ListadosKonta::CuentasPorCodigo(OrigenRegistros &plan, const 
 {
     QList<QStringList> filas;
     Recordset &rs = plan.registros();
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
-        if (rs.texto(QStringLiteral("Codigo")).startsWith(texto))
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        if (rs.texto(QStringLiteral("Codigo")).startsWith(texto)) {
             filas << QStringList{rs.texto(QStringLiteral("Nombre")),
                                  rs.texto(QStringLiteral("Codigo"))};
+        }
+    }
     return filas;
 }
 
@@ -330,8 +347,9 @@ ListadosKonta::Titulo ListadosKonta::TituloCuentaPuc(const QString &codigo)
     // Each shorter prefix goes in front: the class comes first, the account itself last.
     for (qsizetype largo = c.size() - 1; largo >= 1; --largo) {
         const QString nombre = konta.NombrePuc(c.left(largo));
-        if (nombre.isEmpty())
+        if (nombre.isEmpty()) {
             continue;
+        }
         t.caption = nombre + QLatin1Char('\n') + t.caption + QLatin1Char('\n');
         t.encabezado = nombre + QStringLiteral("  ") + t.encabezado;
     }
@@ -343,11 +361,13 @@ QString ListadosKonta::NombreCuentaPuc(const QString &codigo)
     QString nombre;
     DAO_Konta konta;
     for (int largo = 9; largo >= 5; --largo) {
-        if (codigo.size() < largo)
+        if (codigo.size() < largo) {
             continue;
+        }
         const QString n = konta.NombrePuc(codigo.left(largo));
-        if (!n.isEmpty())
+        if (!n.isEmpty()) {
             nombre = n;
+        }
     }
     return nombre;
 }

@@ -7,14 +7,17 @@ QString PlanCuentas::SiguienteCodigo(const QString &base, int digitos, const QSt
     const int maximo = digitos == 3 ? 999 : 99;
     int k = 1;
     for (const QString &hijo : hijos) {
-        if (hijo.size() != base.size() + digitos || !hijo.startsWith(base))
+        if (hijo.size() != base.size() + digitos || !hijo.startsWith(base)) {
             continue;
-        if (hijo.right(digitos).toInt() != k)
+        }
+        if (hijo.right(digitos).toInt() != k) {
             break;
+        }
         ++k;
     }
-    if (k > maximo)
+    if (k > maximo) {
         return {};
+    }
     return base + QStringLiteral("%1").arg(k, digitos, 10, QLatin1Char('0'));
 }
 

@@ -14,42 +14,51 @@ const QString RegistroTercero::kSinFecha = QStringLiteral("dd/mm/aa");
 QString RegistroTercero::AyudaFecha(const QString &texto)
 {
     QString t = texto;
-    if (t.size() > 8 && !t.startsWith(QLatin1Char('d')))
+    if (t.size() > 8 && !t.startsWith(QLatin1Char('d'))) {
         t = t.left(1);
+    }
     const qsizetype largo = t.trimmed().size();
-    if (largo == 2 || largo == 5)
+    if (largo == 2 || largo == 5) {
         t += QLatin1Char('/');
+    }
     return t;
 }
 
 QString RegistroTercero::BarraTeclado(const QString &texto)
 {
     QString t = texto;
-    if (t.trimmed().size() == 3)
+    if (t.trimmed().size() == 3) {
         t = AyudaFecha(QStringLiteral("0") + t.left(1));
-    if (t.trimmed().size() == 6)
+    }
+    if (t.trimmed().size() == 6) {
         t = AyudaFecha(t.left(3) + QStringLiteral("0") + t.mid(3, 1));
-    if (t.endsWith(QStringLiteral("//")))
+    }
+    if (t.endsWith(QStringLiteral("//"))) {
         t = AyudaFecha(t.chopped(1));
+    }
     return t;
 }
 
 std::optional<QDate> RegistroTercero::LeerFecha(const QString &texto)
 {
     const QString t = texto.trimmed();
-    if (t.isEmpty() || t == kSinFecha || Valor(t).isEmpty())
+    if (t.isEmpty() || t == kSinFecha || Valor(t).isEmpty()) {
         return QDate();
+    }
     static const QRegularExpression forma(
         QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})$"));
     const QRegularExpressionMatch m = forma.match(t);
-    if (!m.hasMatch())
+    if (!m.hasMatch()) {
         return std::nullopt;
+    }
     int anio = m.captured(3).toInt();
-    if (m.captured(3).size() == 2)
+    if (m.captured(3).size() == 2) {
         anio += anio < 30 ? 2000 : 1900;
+    }
     const QDate fecha(anio, m.captured(2).toInt(), m.captured(1).toInt());
-    if (!fecha.isValid())
+    if (!fecha.isValid()) {
         return std::nullopt;
+    }
     return fecha;
 }
 
@@ -67,8 +76,9 @@ QList<RegistroTercero::Coincidencia> RegistroTercero::Buscar(const QString &text
                                                              int limite)
 {
     QList<Coincidencia> r;
-    if (texto.isEmpty())
+    if (texto.isEmpty()) {
         return r;
+    }
     Recordset rs = DAO_Terceros().ListaProveedores();
     for (; rs.ok() && !rs.eof() && (limite <= 0 || r.size() < limite); rs.MoveNext()) {
         Coincidencia c{int(rs.entero(QStringLiteral("IDTERCERO"))),
@@ -76,8 +86,9 @@ QList<RegistroTercero::Coincidencia> RegistroTercero::Buscar(const QString &text
         const QString donde = campo == Campo::Nombre      ? c.Nombre
                               : campo == Campo::Documento ? c.IdDocumento
                                                           : c.IdDocumento + c.Nombre;
-        if (donde.contains(texto, Qt::CaseInsensitive))
+        if (donde.contains(texto, Qt::CaseInsensitive)) {
             r << c;
+        }
     }
     return r;
 }
@@ -90,8 +101,9 @@ QList<std::pair<QString, double>> RegistroTercero::Movimientos(int idTercero)
                        "IdComanda"),
         {QString::number(idTercero)});
     QList<std::pair<QString, double>> r;
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         r.append({rs.texto(QStringLiteral("Concepto")), rs.numero(QStringLiteral("Valor"))});
+    }
     return r;
 }
 
@@ -102,8 +114,9 @@ QStringList RegistroTercero::Municipios(const QString &texto, int limite)
         QStringLiteral("SELECT NombreMunicipio FROM PSyAG WHERE NombreMunicipio LIKE ? "
                        "ORDER BY NombreMunicipio LIMIT ?"),
         {QLatin1Char('%') + TextoLike::literal(texto) + QLatin1Char('%'), limite});
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         r << rs.texto(QStringLiteral("NombreMunicipio"));
+    }
     return r;
 }
 
@@ -126,8 +139,9 @@ bool RegistroTercero::Guardar(const FichaTercero &ficha, QString *error)
         escrito = terceros.actualizarTercero(ficha);
     }
     if (!escrito || !t.sana()) {
-        if (error)
+        if (error) {
             *error = conn.lastError();
+        }
         t.rollback();
         return false;
     }

@@ -18,9 +18,11 @@ const QString kAplica = QStringLiteral("Aplica");
 QStringList sinVacios(const QStringList &lista)
 {
     QStringList r;
-    for (const QString &s : lista)
-        if (!s.isEmpty())
+    for (const QString &s : lista) {
+        if (!s.isEmpty()) {
             r << s;
+        }
+    }
     return r;
 }
 
@@ -42,15 +44,17 @@ QString revisarHora(const QString &texto, const QString &donde)
     const QString t = texto.trimmed();
     bool ok = false;
     const int h = t.toInt(&ok);
-    if (ok && h >= 0 && h <= 23)
+    if (ok && h >= 0 && h <= 23) {
         return {};
+    }
     return QStringLiteral("La hora \"%1\" %2 no es válida: las horas van de 0 a 23.").arg(t, donde);
 }
 
 QString revisarPorcentaje(const QString &texto, const QString &donde)
 {
-    if (ConfiguracionDescuentos::porcentajeValido(texto))
+    if (ConfiguracionDescuentos::porcentajeValido(texto)) {
         return {};
+    }
     return QStringLiteral("El porcentaje \"%1\" %2 no es válido: va de 0 a menos de 90.")
         .arg(texto.trimmed(), donde);
 }
@@ -59,8 +63,9 @@ QString revisarPorcentaje(const QString &texto, const QString &donde)
 QString revisarPorcentajeConvenio(const QString &texto, const QString &donde)
 {
     const auto v = ConfiguracionDescuentos::numero(texto);
-    if (v && *v >= 1 && *v <= 99 && *v == std::floor(*v))
+    if (v && *v >= 1 && *v <= 99 && *v == std::floor(*v)) {
         return {};
+    }
     return QStringLiteral("El porcentaje \"%1\" %2 no es válido: debe ser un número entero de 1 a "
                           "99.")
         .arg(texto.trimmed(), donde);
@@ -75,15 +80,17 @@ QString revisarDias(const std::array<DiaDescuento, 7> &dias, const QString &sufi
         const DiaDescuento &d = dias[size_t(i)];
         const QString donde = QStringLiteral("del %1%2").arg(kDias.at(i), sufijo);
         const auto pct = ConfiguracionDescuentos::numero(d.descuento);
-        if (d.descuento.trimmed().isEmpty() || (pct && *pct == 0))
+        if (d.descuento.trimmed().isEmpty() || (pct && *pct == 0)) {
             continue;
+        }
         for (const QString &motivo : {convenio ? revisarPorcentajeConvenio(d.descuento, donde)
                                                : revisarPorcentaje(d.descuento, donde),
                                       revisarHora(d.inicio, QStringLiteral("de inicio ") + donde),
                                       revisarHora(d.fin, QStringLiteral("de fin ") + donde)}) {
             if (!motivo.isEmpty()) {
-                if (fila)
+                if (fila) {
                     *fila = i;
+                }
                 return motivo;
             }
         }
@@ -117,10 +124,12 @@ QString ConfiguracionDescuentos::revisar(const DatosDescuentos &d, QString *cont
          revisarDias(d.dias, QStringLiteral(" de la Hora Feliz"), false)},
     };
     for (const auto &paso : pasos) {
-        if (paso.second.isEmpty())
+        if (paso.second.isEmpty()) {
             continue;
-        if (control)
+        }
+        if (control) {
             *control = paso.first;
+        }
         return paso.second;
     }
     return {};
@@ -138,12 +147,14 @@ const QString ConfiguracionDescuentos::kErrorGrabar =
 
 std::optional<double> ConfiguracionDescuentos::numero(const QString &texto)
 {
-    if (const auto v = FormatoFijo::leerNumero(texto))
+    if (const auto v = FormatoFijo::leerNumero(texto)) {
         return v;
+    }
     // Otherwise the program's regional notation, decimal comma and all.
     const auto v = TextoNumerico::aNumero(texto);
-    if (!v || !std::isfinite(*v))
+    if (!v || !std::isfinite(*v)) {
         return std::nullopt;
+    }
     return v;
 }
 
@@ -157,17 +168,20 @@ QString ConfiguracionDescuentos::hora(const QString &texto)
     const QString t = texto.trimmed();
     bool ok = false;
     const int h = t.toInt(&ok);
-    if (ok && h >= 0 && h <= 23)
+    if (ok && h >= 0 && h <= 23) {
         return QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0'));
+    }
     return t;
 }
 
 QString ConfiguracionDescuentos::porcentaje(const QString &texto)
 {
-    if (FormatoFijo::leerNumero(texto))
+    if (FormatoFijo::leerNumero(texto)) {
         return texto.trimmed();
-    if (const auto v = numero(texto))
+    }
+    if (const auto v = numero(texto)) {
         return FormatoFijo::numero(*v);
+    }
     return texto;
 }
 
@@ -192,8 +206,9 @@ DatosDescuentos ConfiguracionDescuentos::cargar()
     for (int i = 1; i <= 7; ++i) {
         const QString nombre = QStringLiteral("Hora Feliz Dia %1").arg(i);
         const QString vr = dao.getValor(nombre, QString()).trimmed();
-        if (!porcentajePositivo(vr))
+        if (!porcentajePositivo(vr)) {
             continue;
+        }
         const QStringList partes = dao.getVariable(nombre).split(kSeparador);
         d.dias[i - 1] = {partes.value(0), partes.value(1), vr};
     }
@@ -214,8 +229,9 @@ bool ConfiguracionDescuentos::grabar(const DatosDescuentos &d)
     }
     Transaccion t(ConexionBD());
     escribir(d);
-    if (!t.commit())
+    if (!t.commit()) {
         return false;
+    }
     DAO_XX0100().VariablesEntorno2();
     return true;
 }
@@ -238,14 +254,16 @@ void ConfiguracionDescuentos::escribir(const DatosDescuentos &d)
     dao.LimpiarHoraFelizDia();
     for (int i = 1; i <= 7; ++i) {
         const DiaDescuento &dia = d.dias[i - 1];
-        if (!porcentajePositivo(dia.descuento))
+        if (!porcentajePositivo(dia.descuento)) {
             continue;
+        }
         dao.setVariable(QStringLiteral("Hora Feliz Dia %1").arg(i),
                         hora(dia.inicio) + kSeparador + hora(dia.fin), porcentaje(dia.descuento));
     }
     dao.LimpiarHoraFelizCategoria();
-    for (const QString &categoria : d.categoriasHoraFeliz)
+    for (const QString &categoria : d.categoriasHoraFeliz) {
         dao.setVariable(QStringLiteral("HFC ") + categoria, kAplica);
+    }
 }
 
 QStringList ConfiguracionDescuentos::nombresConvenios()
@@ -276,8 +294,9 @@ ConvenioDescuento ConfiguracionDescuentos::cargarConvenio(const QString &nombre)
 bool ConfiguracionDescuentos::grabarConvenio(const ConvenioDescuento &convenio)
 {
     const QString nombre = convenio.nombre.toUpper().trimmed();
-    if (nombre.isEmpty())
+    if (nombre.isEmpty()) {
         return false;
+    }
     if (const QString motivo = revisar(convenio); !motivo.isEmpty()) {
         ModuleMsg::MensajeError(motivo);
         return false;
@@ -289,16 +308,18 @@ bool ConfiguracionDescuentos::grabarConvenio(const ConvenioDescuento &convenio)
     for (int i = 1; i <= 7; ++i) {
         const DiaDescuento &dia = convenio.dias[i - 1];
         const auto pct = numero(dia.descuento);
-        if (!pct || *pct <= 0)
+        if (!pct || *pct <= 0) {
             continue;
+        }
         // A whole percent, as revisar allows.
         db.comando(
             QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES (?, ?, ?, ?)"),
             {QStringLiteral("DtoCD ") + nombre, QString::number(i),
              hora(dia.inicio) + kSeparador + hora(dia.fin), qint64(std::lround(*pct))});
     }
-    for (const QString &categoria : convenio.categorias)
+    for (const QString &categoria : convenio.categorias) {
         dao.setVariable(QStringLiteral("DtoCC ") + nombre, categoria, kAplica);
+    }
     return t.commit();
 }
 

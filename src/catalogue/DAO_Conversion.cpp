@@ -23,8 +23,9 @@ double DAO_Conversion::conversion(const QString &unidad, const QString &medida, 
         QStringLiteral("SELECT Cantidad FROM conversion WHERE Unidad = ? AND Medida = ? "
                        "ORDER BY Cantidad LIMIT 1"),
         {unidad.trimmed(), medida.trimmed()});
-    if (!rs.ok() || rs.eof() || rs.Fields(QStringLiteral("Cantidad")).isNull())
+    if (!rs.ok() || rs.eof() || rs.Fields(QStringLiteral("Cantidad")).isNull()) {
         return cantidad;
+    }
     return cantidad * rs.numero(QStringLiteral("Cantidad"));
 }
 
@@ -41,7 +42,8 @@ QString DAO_Conversion::Fundamental(const QString &unidad)
         gramos = gramos || medida == QStringLiteral("GRAMOS");
         cc = cc || medida == QStringLiteral("CC");
     }
-    if (gramos)
+    if (gramos) {
         return QStringLiteral("GRAMOS");
+    }
     return cc ? QStringLiteral("CC") : QStringLiteral("UNIDAD");
 }

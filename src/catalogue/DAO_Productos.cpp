@@ -57,8 +57,9 @@ double tasaDe(const QVariant &v)
 // The tax contained in a tax-inclusive price at a rate in percent.
 double impuestoContenido(double precio, double tasa)
 {
-    if (100.0 + tasa == 0.0)
+    if (100.0 + tasa == 0.0) {
         return 0.0;
+    }
     const double v = precio * tasa / (100.0 + tasa);
     return std::isfinite(v) ? v : 0.0;
 }
@@ -71,8 +72,9 @@ double redondearMoneda(double v)
 
 void leerPrecios(const Recordset &rs, FichaProducto &f)
 {
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 9; ++i) {
         f.PreciosBase[i] = rs.numero(kColumnasPrecio.at(i));
+    }
 }
 
 // In the "Comun" regime a product is sold with the tax of its row; without that row it must not
@@ -80,14 +82,17 @@ void leerPrecios(const Recordset &rs, FichaProducto &f)
 // operator is told.
 bool impuestoConfigurado(qint16 impx, const QString &nombre)
 {
-    if (!regimenComun())
+    if (!regimenComun()) {
         return true;
+    }
     Recordset rs = ConexionBD().Query(QStringLiteral("SELECT NOMBRE FROM XX0100 WHERE NOMBRE = ?"),
                                       {QStringLiteral("Impuesto%1").arg(impx)});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
-    if (!rs.eof())
+    }
+    if (!rs.eof()) {
         return true;
+    }
     ModuleMsg::MensajeError(QStringLiteral("El producto %1 no tiene su impuesto configurado (falta "
                                            "Impuesto%2 en la configuración de impuestos)")
                                 .arg(nombre)
@@ -117,11 +122,12 @@ void encolarProducto(const Recordset &rs, const QString &funcion)
 
 Recordset DAO_Productos::getProductoRs(const QString &codigo)
 {
-    if (regimenComun())
+    if (regimenComun()) {
         return ConexionBD().Query(
             QStringLiteral("SELECT P.*, X.* FROM PRODUCTOS AS P %1 WHERE P.CodigoAB = ?")
                 .arg(kUnionImpuesto),
             {codigo});
+    }
     return ConexionBD().Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"),
                               {codigo});
 }
@@ -135,8 +141,9 @@ FichaProducto DAO_Productos::getProductoParaEditar(const QString &codigo, QStrin
 {
     QString faltante;
     FichaProducto f = leerProducto(codigo, &faltante);
-    if (impuestoFaltante)
+    if (impuestoFaltante) {
         *impuestoFaltante = faltante;
+    }
     return f;
 }
 
@@ -176,8 +183,9 @@ FichaProducto DAO_Productos::leerProducto(const QString &codigo, QString *impues
 
     if (!regimenComun()) {
         double precio = f.PrecioUnidad;
-        if (cfg().cfgModoFuncionamiento == 4)
+        if (cfg().cfgModoFuncionamiento == 4) {
             precio /= f.PreciosBase[0] != 0 ? f.PreciosBase[0] : 1.0;
+        }
         f.PrecioVenta = redondearMoneda(precio);
         return f;
     }
@@ -195,12 +203,13 @@ FichaProducto DAO_Productos::leerProducto(const QString &codigo, QString *impues
         return f;
     }
     if (imp.eof()) {
-        if (imp.ok())
+        if (imp.ok()) {
             ModuleMsg::MensajeError(
                 QStringLiteral("El producto %1 no tiene su impuesto configurado (falta Impuesto%2 "
                                "en la configuración de impuestos): no se puede vender")
                     .arg(f.NombreProducto)
                     .arg(rs.texto(QStringLiteral("ImpX"))));
+        }
         return FichaProducto();
     }
     f.ImpX = qint16(imp.entero(QStringLiteral("ImpX")));
@@ -208,34 +217,39 @@ FichaProducto DAO_Productos::leerProducto(const QString &codigo, QString *impues
     const double vr = tasaDe(imp.Fields(QStringLiteral("VR")));
     if (cfg().cfgModoFuncionamiento == 4) {
         f.PrecioVenta = f.PrecioUnidad * (100.0 + vr) / 100.0;
-        if (f.PreciosBase[0] > 0)
+        if (f.PreciosBase[0] > 0) {
             f.PrecioVenta = Utilidades::RedondearValor(f.PrecioVenta * f.PreciosBase[0], false);
+        }
         f.ImpVr =
             vr > 0 ? impuestoContenido(f.PrecioVenta, vr) : imp.numero(QStringLiteral("ImpVr"));
         return f;
     }
     // The price of the day: Precio1 on Sundays ... Precio7 on Saturdays, when it is set.
     double delDia = 0;
-    if (cfg().FechaTrabajo.isValid())
+    if (cfg().FechaTrabajo.isValid()) {
         delDia = f.PreciosBase[cfg().FechaTrabajo.dayOfWeek() % 7];
+    }
     f.PrecioVenta = delDia != 0 ? delDia : f.PrecioUnidad;
     if (vr > 0) {
         f.ImpVr = impuestoContenido(f.PrecioUnidad, vr);
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < 9; ++i) {
             f.ImpuestosBase[i] = impuestoContenido(f.PreciosBase[i], vr);
+        }
     }
     return f;
 }
 
 FichaProducto DAO_Productos::getCodigoPorBarras(const QString &codigoBarras)
 {
-    if (codigoBarras.isEmpty())
+    if (codigoBarras.isEmpty()) {
         return {};
+    }
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT CodigoAB FROM PRODUCTOS WHERE CodigoBarras = ? ORDER BY CodigoAB"),
         {codigoBarras});
-    if (rs.eof())
+    if (rs.eof()) {
         return {};
+    }
     return getProducto(rs.texto(QStringLiteral("CodigoAB")));
 }
 
@@ -244,8 +258,9 @@ FichaProducto DAO_Productos::getProductoPorNombre(const QString &nombre)
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT CodigoAB FROM PRODUCTOS WHERE NombreProducto = ? ORDER BY CodigoAB"),
         {nombre.toUpper()});
-    if (rs.eof())
+    if (rs.eof()) {
         return {};
+    }
     return getProducto(rs.texto(QStringLiteral("CodigoAB")));
 }
 
@@ -261,13 +276,15 @@ qint32 DAO_Productos::registrarProducto(FichaProducto &ficha, const QString &rut
     }
     const qint16 impx = regimenComun() && ficha.ImpX == 0 ? qint16(1) : ficha.ImpX;
     const QString nombre = ficha.NombreProducto.toUpper();
-    if (!impuestoConfigurado(impx, nombre))
+    if (!impuestoConfigurado(impx, nombre)) {
         return -1;
+    }
     std::optional<QByteArray> imagen;
     if (!rutaImagen.isEmpty()) {
         imagen = leerArchivo(rutaImagen);
-        if (!imagen)
+        if (!imagen) {
             return -1;
+        }
     }
 
     clsConnAdmin &db = ConexionBD();
@@ -275,13 +292,15 @@ qint32 DAO_Productos::registrarProducto(FichaProducto &ficha, const QString &rut
     Transaccion t(db);
     if (cfg().cfgDigitosPrefijoInv > 0 && nueva.CodigoAB.size() == cfg().cfgDigitosPrefijoInv) {
         const qint32 siguiente = DAO_Inventar().NuevoCodigo(nueva.CodigoAB);
-        if (siguiente < 0)
+        if (siguiente < 0) {
             return -1;
+        }
         nueva.CodigoAB = QString::number(siguiente);
     }
     const qint32 codigo = InsumosDeProductos::registrarInsumoProducto(nueva);
-    if (codigo < 0)
+    if (codigo < 0) {
         return -1;
+    }
     nueva.CodigoAB = QString::number(codigo);
 
     const QString negocio =
@@ -294,8 +313,9 @@ qint32 DAO_Productos::registrarProducto(FichaProducto &ficha, const QString &rut
                          int(impx),
                          nueva.ImpVr,
                          nueva.CodigoBarras};
-    for (double p : nueva.PreciosBase)
+    for (double p : nueva.PreciosBase) {
         valores << p;
+    }
     valores << (imagen ? QVariant(*imagen) : QVariant());
     db.comando(
         QStringLiteral("INSERT INTO PRODUCTOS (Categoria, Negocio, NombreProducto, "
@@ -308,8 +328,9 @@ qint32 DAO_Productos::registrarProducto(FichaProducto &ficha, const QString &rut
                                  QStringLiteral("Nuevo Producto"), QStringLiteral("Productos"), 1,
                                  QStringLiteral("0"), QStringLiteral("0"));
     encolarProducto(getProductoRs(nueva.CodigoAB), QStringLiteral("A"));
-    if (!t.commit())
+    if (!t.commit()) {
         return -1;
+    }
     ficha.CodigoAB = nueva.CodigoAB;
     return codigo;
 }
@@ -317,19 +338,22 @@ qint32 DAO_Productos::registrarProducto(FichaProducto &ficha, const QString &rut
 bool DAO_Productos::actualizarProducto(const FichaProducto &ficha, const QString &rutaImagen)
 {
     const QString nombre = ficha.NombreProducto.toUpper();
-    if (!impuestoConfigurado(ficha.ImpX, nombre))
+    if (!impuestoConfigurado(ficha.ImpX, nombre)) {
         return false;
+    }
     std::optional<QByteArray> imagen;
     if (!rutaImagen.isEmpty()) {
         imagen = leerArchivo(rutaImagen);
-        if (!imagen)
+        if (!imagen) {
             return false;
+        }
     }
 
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    if (!InsumosDeProductos::renombrarInsumoProducto(ficha.CodigoAB, nombre))
+    if (!InsumosDeProductos::renombrarInsumoProducto(ficha.CodigoAB, nombre)) {
         return false;
+    }
     // An emptied category or area is stored empty: no text stands in for "none".
     db.comando(
         QStringLiteral("UPDATE PRODUCTOS SET Categoria = ?, Negocio = ?, NombreProducto = ?, "
@@ -338,9 +362,10 @@ bool DAO_Productos::actualizarProducto(const FichaProducto &ficha, const QString
         {ficha.Categoria.toUpper(), ficha.Negocio.toUpper(), nombre, ficha.PrecioUnidad,
          ficha.CodigoAB, int(ficha.ImpX), ficha.ImpVr, ficha.CodigoBarras, ficha.PreciosBase[0],
          ficha.PreciosBase[1], ficha.PreciosBase[2], ficha.CodigoAB});
-    if (imagen)
+    if (imagen) {
         db.comando(QStringLiteral("UPDATE PRODUCTOS SET Imagen = ? WHERE CodigoAB = ?"),
                    {*imagen, ficha.CodigoAB});
+    }
     encolarProducto(
         db.Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {ficha.CodigoAB}),
         QStringLiteral("A"));
@@ -352,8 +377,9 @@ int DAO_Productos::setImpuesto(const QString &codigo, qint16 impx)
     clsConnAdmin &db = ConexionBD();
     const int n = db.comando(QStringLiteral("UPDATE PRODUCTOS SET ImpX = ? WHERE CodigoAB = ?"),
                              {int(impx), codigo});
-    if (n <= 0)
+    if (n <= 0) {
         return n;
+    }
     encolarProducto(
         db.Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo}),
         QStringLiteral("A"));
@@ -366,16 +392,19 @@ bool DAO_Productos::Eliminar(const QString &Codigo, bool total)
     Transaccion t(db);
     Recordset producto = getProductoRs(Codigo);
     // A product whose tax row is missing is still deleted: its own row goes to the outbox.
-    if (producto.ok() && producto.eof())
+    if (producto.ok() && producto.eof()) {
         producto = db.Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {Codigo});
-    if (!producto.ok() || producto.eof())
+    }
+    if (!producto.ok() || producto.eof()) {
         return false;
+    }
     db.comando(QStringLiteral("DELETE FROM Preferenciasx WHERE Categoria = ?"),
                {producto.texto(QStringLiteral("NombreProducto"))});
     encolarProducto(producto, QStringLiteral("E"));
     db.comando(QStringLiteral("DELETE FROM PRODUCTOS WHERE CodigoAB = ?"), {Codigo});
-    if (!InsumosDeProductos::liberarInsumoProducto(Codigo, total))
+    if (!InsumosDeProductos::liberarInsumoProducto(Codigo, total)) {
         return false;
+    }
     return t.commit();
 }
 
@@ -399,9 +428,10 @@ Recordset DAO_Productos::getAllNombresRs()
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT CodigoAB, NombreProducto FROM PRODUCTOS WHERE NombreProducto LIKE "
                        "'%%' AND NOT NombreProducto = '*' ORDER BY NombreProducto"));
-    if (!rs.ok())
+    if (!rs.ok()) {
         ModuleMsg::MensajeError(rs.errorText(),
                                 QStringLiteral("Error dao_productos lista_productos"));
+    }
     return rs;
 }
 
@@ -420,9 +450,10 @@ Recordset DAO_Productos::getAllRs()
 {
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT * FROM PRODUCTOS WHERE NOT NombreProducto = '*' ORDER BY CodigoAB"));
-    if (!rs.ok())
+    if (!rs.ok()) {
         ModuleMsg::MensajeError(rs.errorText(),
                                 QStringLiteral("Error dao_productos lista_productos"));
+    }
     return rs;
 }
 
@@ -445,8 +476,9 @@ QList<FichaProducto> DAO_Productos::getListaProductosTop(const QString &texto, i
         f.CodigoAB = rs.texto(QStringLiteral("CodigoAB"));
         lista << f;
     }
-    if (lista.isEmpty())
+    if (lista.isEmpty()) {
         lista << FichaProducto();
+    }
     return lista;
 }
 
@@ -456,8 +488,9 @@ QStringList DAO_Productos::lista_negocio()
         QStringLiteral("SELECT Negocio FROM PRODUCTOS WHERE NOT NombreProducto = '*' "
                        "GROUP BY Negocio ORDER BY Negocio"));
     QStringList areas{QString()};
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         areas << rs.texto(QStringLiteral("Negocio"));
+    }
     return areas;
 }
 
@@ -474,11 +507,13 @@ QStringList DAO_Productos::getGrupos()
         // The text up to and including the first ">", less the blank and the ">" before it.
         const QString hasta = categoria.left(categoria.indexOf(QLatin1Char('>')) + 1);
         const QString grupo = hasta.left(hasta.size() - 2).trimmed();
-        if (!grupos.contains(hasta.toCaseFolded()))
+        if (!grupos.contains(hasta.toCaseFolded())) {
             grupos.insert(hasta.toCaseFolded(), grupo);
+        }
     }
-    if (grupos.isEmpty())
+    if (grupos.isEmpty()) {
         return {QString()};
+    }
     return QStringList{QStringLiteral("OTROS")} + grupos.values();
 }
 
@@ -504,10 +539,12 @@ QStringList DAO_Productos::getCategorias(const QString &grupo)
         return {QString()};
     }
     QStringList categorias;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         categorias << rs.texto(QStringLiteral("Categoria"));
-    if (categorias.isEmpty())
+    }
+    if (categorias.isEmpty()) {
         categorias << QString();
+    }
     return categorias;
 }
 
@@ -521,9 +558,11 @@ void DAO_Productos::CargarListaProductosVenta()
     // The first entry of a code wins, as a scan from the first entry would find it.
     QHash<QString, const QStringList *> porCodigo;
     porCodigo.reserve(variables.size());
-    for (const ProductoVariable &v : variables)
-        if (!porCodigo.contains(v.Codigo))
+    for (const ProductoVariable &v : variables) {
+        if (!porCodigo.contains(v.Codigo)) {
             porCodigo.insert(v.Codigo, &v.Tipos);
+        }
+    }
     for (FichaProducto &p : productos) {
         const auto it = porCodigo.constFind(p.CodigoAB);
         p.GruposAcompanamiento = it != porCodigo.cend() ? **it : QStringList{QString()};
@@ -574,8 +613,9 @@ QList<FichaProducto> DAO_Productos::getProductosVenta()
         const double r = comun ? tasaDe(rs.Fields(cVr)) : 0.0;
         for (int i = 0; i < 9; ++i) {
             f.PreciosBase[i] = rs.Fields(cPrecio1 + i).toDouble();
-            if (comun)
+            if (comun) {
                 f.ImpuestosBase[i] = impuestoContenido(f.PreciosBase[i], r);
+            }
         }
         if (comun) {
             f.ImpVr = impuestoContenido(f.PrecioUnidad, r);
@@ -591,8 +631,9 @@ QList<FichaProducto> DAO_Productos::getProductosVenta()
         f.TieneImagen = RstADO::LeerImagenCampo(rs.Fields(cImagen), f.Imagen);
         lista << std::move(f);
     }
-    if (lista.isEmpty())
+    if (lista.isEmpty()) {
         lista << FichaProducto();
+    }
     return lista;
 }
 
@@ -609,9 +650,11 @@ QList<qint16> DAO_Productos::getListasPrecioEnUso()
         return {};
     }
     QList<qint16> usadas;
-    for (qint16 i = 1; i <= 3; ++i)
-        if (rs.numero(QStringLiteral("p%1").arg(i)) > 0)
+    for (qint16 i = 1; i <= 3; ++i) {
+        if (rs.numero(QStringLiteral("p%1").arg(i)) > 0) {
             usadas << i;
+        }
+    }
     return usadas;
 }
 
@@ -632,19 +675,21 @@ Recordset DAO_Productos::getDetalleProductosRs()
     Recordset rs = ConexionBD().Query(QStringLiteral(
         "SELECT CodigoAB, NombreProducto, PrecioUnidad, Categoria, Negocio, Precio1, "
         "Precio2, Precio3 FROM PRODUCTOS WHERE NOT NombreProducto = '*'"));
-    if (!rs.ok())
+    if (!rs.ok()) {
         return rs;
+    }
     const QLocale colombia(QLocale::Spanish, QLocale::Colombia);
     auto precio = [&](const QString &columna) {
         return colombia.toString(rs.numero(columna), 'f', 2);
     };
     QList<QVariantList> filas;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         filas << QVariantList{
             rs.Fields(QStringLiteral("CodigoAB")),  rs.Fields(QStringLiteral("NombreProducto")),
             precio(QStringLiteral("PrecioUnidad")), rs.Fields(QStringLiteral("Categoria")),
             rs.Fields(QStringLiteral("Negocio")),   precio(QStringLiteral("Precio1")),
             precio(QStringLiteral("Precio2")),      precio(QStringLiteral("Precio3"))};
+    }
     return Recordset::fromRows({QStringLiteral("CODIGOAB"), QStringLiteral("Nombre Producto"),
                                 QStringLiteral("Precio"), QStringLiteral("CATEGORIA"),
                                 QStringLiteral("NEGOCIO"), QStringLiteral("Precio 1"),
@@ -663,10 +708,12 @@ QList<QPair<QString, QString>> DAO_Productos::ListaClasificacionAB(const QString
     Recordset rs =
         ConexionBD().Query(QStringLiteral("SELECT Codigo, Nombre FROM PUAB ORDER BY Codigo"));
     QList<QPair<QString, QString>> clases;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         clases.append({rs.texto(QStringLiteral("Codigo")), rs.texto(QStringLiteral("Nombre"))});
-    if (clases.isEmpty())
+    }
+    if (clases.isEmpty()) {
         clases.append({QString(), QString()});
+    }
     return clases;
 }
 
@@ -688,8 +735,9 @@ struct ItemStock {
 
 std::optional<double> numeroDe(const QVariant &v)
 {
-    if (v.isNull())
+    if (v.isNull()) {
         return std::nullopt;
+    }
     bool ok = false;
     const double d = v.toString().trimmed().toDouble(&ok);
     return ok ? std::optional<double>(d) : std::nullopt;
@@ -702,8 +750,9 @@ ItemStock leerItemStock(const QString &codigo)
                        "Codigo = ?"),
         {codigo});
     ItemStock item;
-    if (rs.eof())
+    if (rs.eof()) {
         return item;
+    }
     item.existe = true;
     const QString guardado = rs.texto(QStringLiteral("Codigo"));
     bool ok = false;
@@ -737,8 +786,9 @@ QPair<QString, double> primeraPresentacion(const QString &codigo)
         QStringLiteral("SELECT Codigo, Cantidad FROM INSUMOS WHERE Padre = ? AND NOT Codigo = "
                        "Padre ORDER BY Codigo LIMIT 1"),
         {codigo});
-    if (rs.eof())
+    if (rs.eof()) {
         return {codigo, 1.0};
+    }
     return {rs.texto(QStringLiteral("Codigo")),
             numeroDe(rs.Fields(QStringLiteral("Cantidad"))).value_or(1.0)};
 }
@@ -773,13 +823,15 @@ QList<FichaInsumo> DAO_Productos::getInsumosProducto(const QString &codigo, bool
                                                      double ratio, const QString &padre)
 {
     QStringList camino;
-    if (!padre.isEmpty() && padre != codigo)
+    if (!padre.isEmpty() && padre != codigo) {
         camino << padre.trimmed();
+    }
     QStringList circulo;
     QList<FichaInsumo> resultado =
         explotarReceta(codigo, sinExistencias, ratio, padre, camino, circulo);
-    if (circulo.isEmpty())
+    if (circulo.isEmpty()) {
         return resultado;
+    }
     avisarCirculo(codigo, circulo);
     return {FichaInsumo()};
 }
@@ -791,8 +843,9 @@ QList<FichaInsumo> DAO_Productos::explotarReceta(const QString &codigo, bool sin
     // 1. A product counted in stock under a code written differently stands for itself.
     if (padre.isEmpty() && !sinExistencias) {
         const ItemStock item = leerItemStock(codigo);
-        if (item.existe && item.codigo != codigo && item.inventario != 0)
+        if (item.existe && item.codigo != codigo && item.inventario != 0) {
             return {entrada(codigo, item.nombre, item.cantidad, item.medida, 0)};
+        }
     }
     // 2. The product asked for as its own presentation.
     if (padre == codigo) {
@@ -811,8 +864,9 @@ QList<FichaInsumo> DAO_Productos::explotarReceta(const QString &codigo, bool sin
     if (rs.eof()) {
         // 4. No recipe: the product itself, or nothing.
         const ItemStock item = leerItemStock(codigo);
-        if (item.existe)
+        if (item.existe) {
             return {entrada(codigo, item.nombre, item.cantidad, item.medida, 0)};
+        }
         return {FichaInsumo()};
     }
 
@@ -826,8 +880,9 @@ QList<FichaInsumo> DAO_Productos::explotarReceta(const QString &codigo, bool sin
             return {};
         }
         double contenido = numeroDe(rs.Fields(QStringLiteral("Cantidad"))).value_or(1.0);
-        if (contenido == 0)
+        if (contenido == 0) {
             contenido = 1;
+        }
         // The recipe quantity in units of the supply.
         const double num = rs.numero(QStringLiteral("CantidadReceta")) / contenido;
 
@@ -846,15 +901,17 @@ QList<FichaInsumo> DAO_Productos::explotarReceta(const QString &codigo, bool sin
                 }
                 const QList<FichaInsumo> sub =
                     explotarReceta(presentacion, true, num, codigo, camino, circulo);
-                if (!circulo.isEmpty())
+                if (!circulo.isEmpty()) {
                     return {};
+                }
                 const double escala = num / (lote != 0 ? lote : 1.0);
                 for (const FichaInsumo &e : sub) {
-                    if (e.Codigo.isEmpty())
+                    if (e.Codigo.isEmpty()) {
                         salida << FichaInsumo();
-                    else
+                    } else {
                         salida << entrada(e.Codigo, e.Nombre, e.Cantidad * escala, e.Medida,
                                           e.Costo * escala);
+                    }
                 }
                 continue;
             }
@@ -882,10 +939,12 @@ namespace {
 QStringList textosDe(Recordset rs, const QString &campo, const QString &siNinguno)
 {
     QStringList textos;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         textos << rs.texto(campo);
-    if (textos.isEmpty())
+    }
+    if (textos.isEmpty()) {
         textos << siNinguno;
+    }
     return textos;
 }
 
@@ -927,10 +986,11 @@ bool DAO_Productos::EliminarPreferencia(const QString &CategoriaoProducto,
 
 Recordset DAO_Productos::ProductosBloqueados(const QString &Filtro)
 {
-    if (Filtro.isEmpty() || Filtro == QLatin1String("TODAS"))
+    if (Filtro.isEmpty() || Filtro == QLatin1String("TODAS")) {
         return ConexionBD().Query(
             QStringLiteral("SELECT Categoria, NombreProducto, Bloquear FROM PRODUCTOS WHERE "
                            "Categoria <> 'NN' ORDER BY Categoria"));
+    }
     return ConexionBD().Query(
         QStringLiteral("SELECT Categoria, NombreProducto, Bloquear FROM PRODUCTOS WHERE "
                        "Categoria = ? AND Categoria <> 'NN' ORDER BY NombreProducto"),

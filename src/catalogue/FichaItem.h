@@ -72,8 +72,9 @@ struct FichaItem {
     [[nodiscard]] double CostoCalculado() const
     {
         double total = 0;
-        for (const LineaReceta &l : Receta)
+        for (const LineaReceta &l : Receta) {
             total += l.Costo;
+        }
         return total;
     }
 };

@@ -10,20 +10,23 @@ qint32 InsumosDeProductos::registrarInsumoProducto(const FichaProducto &ficha)
 {
     DAO_Inventar inventario;
     FichaInsumo insumo;
-    if (!ficha.CodigoAB.isEmpty())
+    if (!ficha.CodigoAB.isEmpty()) {
         insumo = inventario.cargarInsumo(ficha.CodigoAB, false);
+    }
     if (!insumo.Nombre.isEmpty()) {
         insumo.Nombre = ficha.NombreProducto.toUpper();
         insumo.EsProducto = true;
         if (cfg().cfgModoFuncionamiento == 4) {
             insumo.Costo = ficha.PrecioUnidad;
             const qint16 lista = inventario.getCodigoInvetario(ficha.Categoria);
-            if (lista < 0)
+            if (lista < 0) {
                 return -1;
+            }
             insumo.Inventario = lista;
         }
-        if (!inventario.modificarInsumo(insumo, false))
+        if (!inventario.modificarInsumo(insumo, false)) {
             return -1;
+        }
         return qint32(insumo.Codigo.toLongLong());
     }
     FichaInsumo nuevo;
@@ -40,8 +43,9 @@ bool InsumosDeProductos::renombrarInsumoProducto(const QString &codigo, const QS
 {
     DAO_Inventar inventario;
     FichaInsumo insumo = inventario.cargarInsumo(codigo, true);
-    if (insumo.Nombre.isEmpty())
+    if (insumo.Nombre.isEmpty()) {
         return false;
+    }
     // The load writes the code as a number; the row to rewrite is the stored one ("0012" read
     // as a number is the code of another item, "12").
     insumo.Codigo = CodigoInsumoActual();
@@ -52,11 +56,13 @@ bool InsumosDeProductos::renombrarInsumoProducto(const QString &codigo, const QS
 bool InsumosDeProductos::liberarInsumoProducto(const QString &codigo, bool total)
 {
     DAO_Inventar inventario;
-    if (total)
+    if (total) {
         return inventario.EliminarInsumo(codigo);
+    }
     FichaInsumo insumo = inventario.cargarInsumo(codigo, false);
-    if (insumo.Nombre.isEmpty())
+    if (insumo.Nombre.isEmpty()) {
         return true;
+    }
     insumo.EsProducto = false;
     return inventario.modificarInsumo(insumo, false);
 }

@@ -34,9 +34,11 @@ bool exportar(QString &ruta, Recordset rs, const QString &tituloLibro,
     }
     GrillaRecordset grilla(rs);
     QList<int> texto;
-    for (const QString &nombre : columnasTexto)
-        if (const int c = grilla.columna(nombre); c >= 0)
+    for (const QString &nombre : columnasTexto) {
+        if (const int c = grilla.columna(nombre); c >= 0) {
             texto << c;
+        }
+    }
     QString titulo = tituloLibro;
     return modExcel::ExportarTablaExcel(ruta, grilla, titulo, barra, texto);
 }
@@ -58,8 +60,9 @@ QString precioRechazado(const QString &columna, const std::optional<double> &pre
 
 void avanzar(Avance *barra, int valor)
 {
-    if (!barra)
+    if (!barra) {
         return;
+    }
     barra->setValor(valor);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -76,10 +79,12 @@ QString ListaPreciosExcel::Resultado::mensaje() const
             .arg(omitidos);
     // Each skipped row with its reason; a long list is cut so that the box still fits a screen.
     constexpr int kMostradas = 20;
-    for (int i = 0; i < motivos.size() && i < kMostradas; ++i)
+    for (int i = 0; i < motivos.size() && i < kMostradas; ++i) {
         texto += QLatin1Char('\n') + motivos.at(i);
-    if (motivos.size() > kMostradas)
+    }
+    if (motivos.size() > kMostradas) {
         texto += QStringLiteral("\n… y %1 filas más").arg(motivos.size() - kMostradas);
+    }
     return texto;
 }
 
@@ -98,14 +103,17 @@ bool ListaPreciosExcel::ExportarRecetas(QString &ruta, Avance *barra)
 std::optional<double> ListaPreciosExcel::leerPrecio(const QVariant &celda)
 {
     if (celda.typeId() == QMetaType::Double || celda.typeId() == QMetaType::Int ||
-        celda.typeId() == QMetaType::LongLong)
+        celda.typeId() == QMetaType::LongLong) {
         return celda.toDouble();
+    }
     const QString texto = celda.toString().trimmed();
-    if (texto.isEmpty())
+    if (texto.isEmpty()) {
         return std::nullopt;
+    }
     static const QRegularExpression puntoDecimal(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]+)?$"));
-    if (puntoDecimal.match(texto).hasMatch())
+    if (puntoDecimal.match(texto).hasMatch()) {
         return texto.toDouble();
+    }
     return TextoNumerico::aNumero(texto);
 }
 
@@ -119,9 +127,11 @@ ListaPreciosExcel::Resultado ListaPreciosExcel::ImportarListaPrecios(const QStri
         return {};
     }
     QStringList faltan;
-    for (const QString &c : kColumnas)
-        if (!filas.hasField(c))
+    for (const QString &c : kColumnas) {
+        if (!filas.hasField(c)) {
             faltan << c;
+        }
+    }
     if (!faltan.isEmpty()) {
         ModuleMsg::MensajeError(
             QStringLiteral(
@@ -144,8 +154,9 @@ ListaPreciosExcel::Resultado ListaPreciosExcel::AplicarFilas(Recordset &filas, A
         barra->setRango(0, r.filas);
         barra->setValor(0);
     }
-    if (r.filas == 0)
+    if (r.filas == 0) {
         return r;
+    }
 
     static const QRegularExpression soloDigitos(QStringLiteral("^[0-9]+$"));
     static const QRegularExpression soloCeros(QStringLiteral("^0+$"));
@@ -162,8 +173,9 @@ ListaPreciosExcel::Resultado ListaPreciosExcel::AplicarFilas(Recordset &filas, A
         const QString negocio = filas.texto(QStringLiteral("Negocio")).trimmed();
         const auto precio = leerPrecio(filas.Fields(QStringLiteral("Precio")));
         std::optional<double> lista[3];
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 3; ++k) {
             lista[k] = leerPrecio(filas.Fields(QStringLiteral("Precio %1").arg(k + 1)));
+        }
 
         // The code "0" is the placeholder row of the catalogue, never a product to write.
         bool escrito = false;
@@ -188,12 +200,13 @@ ListaPreciosExcel::Resultado ListaPreciosExcel::AplicarFilas(Recordset &filas, A
                 motivo = QStringLiteral("no se pudo leer el producto %1").arg(codigo);
             } else if (!existe) {
                 // A new code with leading zeros would be stored as another product's number.
-                if (nombre.isEmpty())
+                if (nombre.isEmpty()) {
                     motivo = QStringLiteral("el producto nuevo %1 no tiene nombre").arg(codigo);
-                else if (categoria.isEmpty())
+                } else if (categoria.isEmpty()) {
                     motivo = QStringLiteral("el producto nuevo %1 no tiene categoría").arg(codigo);
-                else if (codigo.startsWith(QLatin1Char('0')))
+                } else if (codigo.startsWith(QLatin1Char('0'))) {
                     motivo = QStringLiteral("el código nuevo %1 empieza por 0").arg(codigo);
+                }
                 if (motivo.isEmpty()) {
                     FichaProducto nuevo;
                     nuevo.NombreProducto = nombre;
@@ -202,38 +215,46 @@ ListaPreciosExcel::Resultado ListaPreciosExcel::AplicarFilas(Recordset &filas, A
                     nuevo.PrecioUnidad = precio.value_or(0);
                     nuevo.Negocio = negocio;
                     nuevo.Categoria = categoria;
-                    for (int k = 0; k < 3; ++k)
+                    for (int k = 0; k < 3; ++k) {
                         nuevo.PreciosBase[size_t(k)] = lista[k].value_or(0);
+                    }
                     escrito = dao.registrarProducto(nuevo, QString()) >= 0;
                 }
             } else if (categoria.isEmpty()) {
                 motivo = QStringLiteral("el producto %1 no tiene categoría").arg(codigo);
             } else {
                 // An empty name cell leaves the product's name as it is.
-                if (!nombre.isEmpty())
+                if (!nombre.isEmpty()) {
                     guardado.NombreProducto = nombre;
-                if (precio)
+                }
+                if (precio) {
                     guardado.PrecioUnidad = *precio;
+                }
                 guardado.Categoria = categoria;
                 guardado.Negocio = negocio;
-                for (int k = 0; k < 3; ++k)
-                    if (lista[k])
+                for (int k = 0; k < 3; ++k) {
+                    if (lista[k]) {
                         guardado.PreciosBase[size_t(k)] = *lista[k];
+                    }
+                }
                 escrito = actualizado = dao.actualizarProducto(guardado, QString());
             }
         }
-        if (!escrito && motivo.isEmpty())
+        if (!escrito && motivo.isEmpty()) {
             motivo = QStringLiteral("no se pudo guardar el producto %1").arg(codigo);
+        }
         if (!escrito) {
             ++r.omitidos;
             // Titles in row 7, the first product in row 8.
             r.motivos << QStringLiteral("Fila %1: %2").arg(filaPrimerProducto + i - 1).arg(motivo);
-        } else if (actualizado)
+        } else if (actualizado) {
             ++r.actualizados;
-        else
+        } else {
             ++r.creados;
-        if (i % 20 == 0 || i == r.filas)
+        }
+        if (i % 20 == 0 || i == r.filas) {
             avanzar(barra, i);
+        }
     }
     return r;
 }

@@ -45,8 +45,9 @@ void llenarVenta(const FichaItem &f, double precio, FichaProducto &p)
     const qint16 impuesto = cfg().cfgRegimen == QLatin1String("Comun") ? qint16(f.Impuesto) : 0;
     p.ImpX = impuesto;
     p.ImpXVenta = impuesto;
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i) {
         p.PreciosBase[i] = RegistroItem::numero(f.PreciosOpcionales[i]);
+    }
     p.CodigoBarras = f.CodigoBarras;
 }
 
@@ -62,8 +63,9 @@ void llenarInventario(const FichaItem &f, FichaInsumo &insumo)
 double RegistroItem::numero(const QString &texto, bool *ok)
 {
     const auto n = TextoNumerico::aNumero(texto);
-    if (ok)
+    if (ok) {
         *ok = n.has_value();
+    }
     return n.value_or(0.0);
 }
 
@@ -103,14 +105,16 @@ FichaItem RegistroItem::Cargar(const QString &codigo)
         f.Categoria = producto.Categoria;
         f.CodigoBarras = producto.CodigoBarras;
         f.Imagen = producto.Imagen;
-        for (size_t i = 0; i < 3; ++i)
+        for (size_t i = 0; i < 3; ++i) {
             f.PreciosOpcionales[i] = texto(producto.PreciosBase[i]);
+        }
         // A tax row that no longer exists leaves the tax to be chosen again.
         f.ImpuestoFaltante = impuestoFaltante;
         f.Impuesto = impuestoFaltante.isEmpty() ? std::max<int>(0, producto.ImpX) : 0;
         for (const LineaReceta &l : adicionales) {
-            if (l.Insumo.isEmpty())
+            if (l.Insumo.isEmpty()) {
                 continue;
+            }
             f.Adicionales << FichaItem::LineaAdicional{QString::number(l.IdInsumo), l.Insumo,
                                                        texto(l.Cantidad), l.Medida, l.NombreGrupo};
         }
@@ -125,17 +129,19 @@ FichaItem RegistroItem::Cargar(const QString &codigo)
 
     if (!insumo.Presentaciones.isEmpty() && !insumo.Presentaciones.first().Nombre.isEmpty()) {
         f.Presentacion = true;
-        for (const FichaPresentacion &p : insumo.Presentaciones)
+        for (const FichaPresentacion &p : insumo.Presentaciones) {
             f.Presentaciones << FichaItem::LineaPresentacion{
                 p.Codigo, p.Nombre, texto(std::round(p.Cantidad.toDouble())), insumo.Medida};
+        }
     }
 
     if (!receta.isEmpty() && !receta.first().Insumo.isEmpty()) {
         f.Preparo = true;
         f.Compro = false;
-        for (const LineaReceta &l : receta)
+        for (const LineaReceta &l : receta) {
             f.Receta << FichaItem::LineaReceta{QString::number(l.IdInsumo), l.Insumo,
                                                texto(l.Cantidad), l.Medida, l.Costo};
+        }
     }
     return f;
 }
@@ -143,18 +149,22 @@ FichaItem RegistroItem::Cargar(const QString &codigo)
 QStringList RegistroItem::OrdenGrupos(const QList<FichaItem::LineaAdicional> &filas)
 {
     QStringList orden;
-    for (int i = 0; i < filas.size(); ++i)
-        if (i == 0 || filas.at(i).Grupo != filas.at(i - 1).Grupo)
+    for (int i = 0; i < filas.size(); ++i) {
+        if (i == 0 || filas.at(i).Grupo != filas.at(i - 1).Grupo) {
             orden << filas.at(i).Grupo;
+        }
+    }
     return orden;
 }
 
 QStringList RegistroItem::Grupos(const QList<FichaItem::LineaAdicional> &filas)
 {
     QStringList grupos;
-    for (const FichaItem::LineaAdicional &f : filas)
-        if (!grupos.contains(f.Grupo))
+    for (const FichaItem::LineaAdicional &f : filas) {
+        if (!grupos.contains(f.Grupo)) {
             grupos << f.Grupo;
+        }
+    }
     return grupos;
 }
 
@@ -167,13 +177,16 @@ QList<LineaReceta> RegistroItem::LineasAdicionales(const FichaItem &ficha)
     QList<Fila> filas;
     for (const FichaItem::LineaAdicional &a : ficha.Adicionales) {
         // A row added and never saved from the panel has no supply.
-        if (a.Nombre.trimmed().isEmpty())
+        if (a.Nombre.trimmed().isEmpty()) {
             continue;
+        }
         Fila f{a, 0};
         // A group listed more than once takes its last position.
-        for (int k = 0; k < ficha.OrdenGrupos.size(); ++k)
-            if (ficha.OrdenGrupos.at(k) == a.Grupo)
+        for (int k = 0; k < ficha.OrdenGrupos.size(); ++k) {
+            if (ficha.OrdenGrupos.at(k) == a.Grupo) {
                 f.orden = k + 1;
+            }
+        }
         filas << f;
     }
     std::stable_sort(filas.begin(), filas.end(),
@@ -184,8 +197,9 @@ QList<LineaReceta> RegistroItem::LineasAdicionales(const FichaItem &ficha)
     int grupo = 1;
     for (int i = 0; i < filas.size(); ++i) {
         const FichaItem::LineaAdicional &a = filas.at(i).datos;
-        if (i > 0 && a.Grupo != filas.at(i - 1).datos.Grupo)
+        if (i > 0 && a.Grupo != filas.at(i - 1).datos.Grupo) {
             ++grupo;
+        }
         LineaReceta l;
         l.IdProducto = producto;
         l.IdInsumo = entero(a.Codigo);
@@ -208,26 +222,30 @@ QList<LineaReceta> RegistroItem::LineasAdicionales(const FichaItem &ficha)
 QString RegistroItem::Revisar(const FichaItem &f, QString *campo)
 {
     auto en = [campo](const QString &control, const QString &motivo) {
-        if (campo)
+        if (campo) {
             *campo = control;
+        }
         return motivo;
     };
-    if (f.Vendo && numero(f.Precio) <= 0)
+    if (f.Vendo && numero(f.Precio) <= 0) {
         return en(QStringLiteral("txtPrecio"),
                   QStringLiteral("Un producto que se vende necesita su precio: escriba el valor "
                                  "del producto, o quite la marca \"Lo vendo\"."));
-    if (f.Vendo && cfg().cfgRegimen == QLatin1String("Comun") && f.Impuesto < 1)
+    }
+    if (f.Vendo && cfg().cfgRegimen == QLatin1String("Comun") && f.Impuesto < 1) {
         return en(QStringLiteral("CboImpuestos"),
                   f.ImpuestoFaltante.isEmpty()
                       ? QStringLiteral("Elija el impuesto del producto.")
                       : QStringLiteral("El impuesto del producto (%1) ya no existe en la "
                                        "configuración de impuestos: elija otro.")
                             .arg(f.ImpuestoFaltante));
-    if (f.Cuento && f.Inventario < 1)
+    }
+    if (f.Cuento && f.Inventario < 1) {
         return en(QStringLiteral("cboListaInventario"),
                   QStringLiteral("Para contar el insumo elija su lista de inventario (NINGUNO no "
                                  "cuenta). Las listas de inventario se crean en Configuracion > "
                                  "Opciones de Bodega."));
+    }
     return {};
 }
 
@@ -246,8 +264,9 @@ bool RegistroItem::Guardar(FichaItem &f, const QString &rutaImagen)
     }
     bool precioValido = false;
     const double precio = numero(f.Precio, &precioValido);
-    if (!precioValido)
+    if (!precioValido) {
         f.Precio = QStringLiteral("0");
+    }
 
     DAO_Inventar inventario;
     DAO_Productos productos;
@@ -268,18 +287,22 @@ bool RegistroItem::Guardar(FichaItem &f, const QString &rutaImagen)
         FichaProducto producto;
         producto.CodigoClase = entero(f.Codigo);
         producto.NombreProducto = insumo.Nombre;
-        if (f.Vendo)
+        if (f.Vendo) {
             llenarVenta(f, precio, producto);
-        if (f.Cuento)
+        }
+        if (f.Cuento) {
             llenarInventario(f, insumo);
+        }
         const qint32 nuevoCodigo = inventario.registrarInsumo(insumo);
-        if (nuevoCodigo < 0)
+        if (nuevoCodigo < 0) {
             return fallo();
+        }
         codigo = QString::number(nuevoCodigo);
         producto.CodigoAB = codigo;
         // A product row only for an item that is sold, with a price.
-        if (f.Vendo && precio > 0 && productos.registrarProducto(producto, rutaImagen) < 0)
+        if (f.Vendo && precio > 0 && productos.registrarProducto(producto, rutaImagen) < 0) {
             return fallo();
+        }
     } else {
         codigo = f.Codigo.trimmed();
         FichaInsumo insumo = inventario.cargarInsumo(codigo, true);
@@ -291,28 +314,33 @@ bool RegistroItem::Guardar(FichaItem &f, const QString &rutaImagen)
         insumo.Codigo = CodigoInsumoActual();
         QString sinImpuesto;
         FichaProducto producto = productos.getProductoParaEditar(codigo, &sinImpuesto);
-        if (producto.CodigoAB.isEmpty())
+        if (producto.CodigoAB.isEmpty()) {
             return fallo(); // a product that cannot be read is not rewritten (already told)
+        }
         const bool tieneProducto = existeProducto(producto);
         insumo.Nombre = f.Nombre.trimmed();
         producto.NombreProducto = f.Vendo ? f.Nombre.trimmed() : QString();
         insumo.Medida = f.Medida;
         insumo.Categoria = f.Compro ? kMateriaPrima : kProductoTerminado;
-        if (f.Vendo)
+        if (f.Vendo) {
             llenarVenta(f, precio, producto);
-        if (f.Cuento)
+        }
+        if (f.Cuento) {
             llenarInventario(f, insumo);
-        else
+        } else {
             insumo.Inventario = 0;
-        if (!inventario.modificarInsumo(insumo, false))
+        }
+        if (!inventario.modificarInsumo(insumo, false)) {
             return fallo();
+        }
         if (f.Vendo) {
             if (!tieneProducto) {
                 if (precio > 0) {
                     producto.CodigoAB = codigo;
                     producto.NombreProducto = insumo.Nombre;
-                    if (productos.registrarProducto(producto, rutaImagen) < 0)
+                    if (productos.registrarProducto(producto, rutaImagen) < 0) {
                         return fallo();
+                    }
                 }
             } else if (!productos.actualizarProducto(producto, rutaImagen)) {
                 return fallo();
@@ -324,16 +352,18 @@ bool RegistroItem::Guardar(FichaItem &f, const QString &rutaImagen)
     f.Codigo = codigo;
 
     // Side dishes, whatever "Combo" says: the grid is what the product offers.
-    if (!rzs.registrarRecetaVariable(LineasAdicionales(f)))
+    if (!rzs.registrarRecetaVariable(LineasAdicionales(f))) {
         return fallo();
+    }
 
     // The recipe and the calculated cost.
     QList<LineaReceta> receta;
     const qint32 producto = entero(codigo);
     if (f.Preparo) {
         for (const FichaItem::LineaReceta &r : f.Receta) {
-            if (r.Nombre.trimmed().isEmpty())
+            if (r.Nombre.trimmed().isEmpty()) {
                 continue;
+            }
             LineaReceta l;
             l.IdProducto = producto;
             l.IdInsumo = entero(r.Codigo);
@@ -351,10 +381,12 @@ bool RegistroItem::Guardar(FichaItem &f, const QString &rutaImagen)
         borrar.Producto = f.Nombre.trimmed();
         receta << borrar;
     }
-    if (!rzs.registrarRecetaFija(receta))
+    if (!rzs.registrarRecetaFija(receta)) {
         return fallo();
-    if (f.Preparo && !inventario.setCostoUEPS(f.CostoCalculado(), codigo))
+    }
+    if (f.Preparo && !inventario.setCostoUEPS(f.CostoCalculado(), codigo)) {
         return fallo();
+    }
 
     // Presentations: the item read again, as the writes above left it.
     if (f.Presentacion && !f.EsPresentacion && !f.Presentaciones.isEmpty()) {
@@ -363,8 +395,9 @@ bool RegistroItem::Guardar(FichaItem &f, const QString &rutaImagen)
         item.Padre = item.Codigo;
         item.Presentaciones.clear();
         for (const FichaItem::LineaPresentacion &r : f.Presentaciones) {
-            if (r.Nombre.trimmed().isEmpty())
+            if (r.Nombre.trimmed().isEmpty()) {
                 continue;
+            }
             FichaPresentacion p;
             p.Nombre = r.Nombre.trimmed().toUpper();
             p.Codigo = r.Codigo.trimmed();
@@ -372,21 +405,25 @@ bool RegistroItem::Guardar(FichaItem &f, const QString &rutaImagen)
             p.Medida = QStringLiteral("Unidad");
             p.Cantidad = texto(numero(r.Cantidad)).replace(',', '.');
             FichaInsumo existente;
-            if (!p.Codigo.isEmpty())
+            if (!p.Codigo.isEmpty()) {
                 existente = inventario.cargarInsumo(p.Codigo, false);
+            }
             const FichaInsumo &fuente = existente.Nombre.isEmpty() ? item : existente;
             p.Categoria = fuente.Categoria;
             p.Tipo = fuente.Tipo;
             p.Inventario = fuente.Inventario;
             item.Presentaciones << p;
         }
-        if (item.Presentaciones.isEmpty())
+        if (item.Presentaciones.isEmpty()) {
             item.Presentaciones << FichaPresentacion();
+        }
         item.Cantidad = 1;
-        if (f.Preparo)
+        if (f.Preparo) {
             item.Costo = f.CostoCalculado();
-        if (!inventario.modificarInsumo(item, true))
+        }
+        if (!inventario.modificarInsumo(item, true)) {
             return fallo();
+        }
     }
     return t.commit();
 }
@@ -395,22 +432,29 @@ RegistroItem::ResultadoEliminacion RegistroItem::Eliminar(const QString &codigo,
                                                           QStringList *usadoEn)
 {
     DAO_Inventar inventario;
-    if (inventario.getUsoHoy(codigo))
+    if (inventario.getUsoHoy(codigo)) {
         return ResultadoEliminacion::EnUso;
+    }
     const FichaInsumo insumo = inventario.cargarInsumo(codigo, true);
     QStringList familia{codigo};
-    for (const FichaPresentacion &p : insumo.Presentaciones)
-        if (!p.Codigo.isEmpty())
+    for (const FichaPresentacion &p : insumo.Presentaciones) {
+        if (!p.Codigo.isEmpty()) {
             familia << p.Codigo;
+        }
+    }
     DAO_Rzs rzs;
     QStringList usos;
-    for (const QString &c : familia)
-        for (const QString &u : rzs.getProductosQueUsan(c))
-            if (!familia.contains(u.section(' ', 0, 0)) && !usos.contains(u))
+    for (const QString &c : familia) {
+        for (const QString &u : rzs.getProductosQueUsan(c)) {
+            if (!familia.contains(u.section(' ', 0, 0)) && !usos.contains(u)) {
                 usos << u;
+            }
+        }
+    }
     if (!usos.isEmpty()) {
-        if (usadoEn)
+        if (usadoEn) {
             *usadoEn = usos;
+        }
         return ResultadoEliminacion::EnRecetas;
     }
 
@@ -418,13 +462,15 @@ RegistroItem::ResultadoEliminacion RegistroItem::Eliminar(const QString &codigo,
     // A product whose tax row is gone can still be deleted.
     QString sinImpuesto;
     const FichaProducto producto = productos.getProductoParaEditar(codigo, &sinImpuesto);
-    if (producto.CodigoAB.isEmpty())
+    if (producto.CodigoAB.isEmpty()) {
         return ResultadoEliminacion::Fallo;
+    }
     Transaccion t(ConexionBD());
     bool ok = existeProducto(producto) ? productos.Eliminar(codigo, true)
                                        : inventario.EliminarInsumo(codigo);
-    for (const QString &c : familia)
+    for (const QString &c : familia) {
         ok = ok && rzs.EliminarLineasProducto(c);
+    }
     if (!ok) {
         t.rollback();
         return ResultadoEliminacion::Fallo;

@@ -22,10 +22,11 @@ std::optional<int> hora(const QString &texto)
     const QString t = texto.trimmed();
     bool ok = false;
     int h = 0;
-    if (t.size() == 8)
+    if (t.size() == 8) {
         h = t.left(2).toInt(&ok);
-    else if (t.size() == 7)
+    } else if (t.size() == 7) {
         h = t.left(1).toInt(&ok);
+    }
     return ok ? std::optional<int>(h) : std::nullopt;
 }
 
@@ -41,8 +42,9 @@ QString notaGuardada(QString nota, bool confirmadaAntes)
     static const QRegularExpression sello(
         QStringLiteral("\\s*Confirmo a las \\d{1,2}:\\d{2}:\\d{2}$"));
     nota.remove(sello);
-    if (confirmadaAntes && nota.startsWith(QLatin1Char('x')))
+    if (confirmadaAntes && nota.startsWith(QLatin1Char('x'))) {
         return nota;
+    }
     return QStringLiteral("x") + nota;
 }
 
@@ -52,15 +54,18 @@ QString AsistenciaCierre::propuesta(const QString &entrada, const QString &salid
                                     const QVariant &lugar, const QVariant &accesos,
                                     const QString &confirmacion)
 {
-    if (confirmacion.size() == 2)
+    if (confirmacion.size() == 2) {
         return confirmacion;
+    }
     const std::optional<int> e = hora(entrada);
     std::optional<int> x = hora(salida);
-    if (!e || !x || lugar.isNull() || accesos.isNull())
+    if (!e || !x || lugar.isNull() || accesos.isNull()) {
         return QStringLiteral("No");
+    }
     // A last login after midnight belongs to the working day.
-    if (*x < 5)
+    if (*x < 5) {
         *x += 24;
+    }
     const bool trabajo =
         *x - *e >= 8 && lugar.toString() != QLatin1String("XX") && accesos.toInt() >= 2;
     return trabajo ? QStringLiteral("Si") : QStringLiteral("No");
@@ -98,10 +103,12 @@ int AsistenciaCierre::confirmar(const QList<Fila> &filas)
     Transaccion t(db);
     int sinConfirmar = 0;
     for (const Fila &f : filas) {
-        if (sinJustificar(f))
+        if (sinJustificar(f)) {
             ++sinConfirmar;
-        if (f.nombre == kMeta)
+        }
+        if (f.nombre == kMeta) {
             continue;
+        }
         Recordset antes = db.Query(
             QStringLiteral("SELECT Confirmacion FROM Program WHERE Nombre = ? AND Fecha = ?"),
             {f.nombre, fechaTrabajo()});
@@ -110,8 +117,9 @@ int AsistenciaCierre::confirmar(const QList<Fila> &filas)
             !antes.texto(QStringLiteral("Confirmacion")).trimmed().isEmpty();
         // The "x" goes once, and the confirming user's stamp stays whole.
         QString detalle = notaGuardada(f.notas, confirmadaAntes);
-        if (f.nombre == usuario)
+        if (f.nombre == usuario) {
             detalle += QStringLiteral("  Confirmo a las ") + Utilidades::Ahora();
+        }
         db.comando(QStringLiteral("UPDATE Program SET detalle = ?, Confirmacion = ?, "
                                   "Dia = 'Cerrado' WHERE Nombre = ? AND Fecha = ?"),
                    {detalle, f.estado, f.nombre, fechaTrabajo()});
@@ -120,9 +128,10 @@ int AsistenciaCierre::confirmar(const QList<Fila> &filas)
         QDate::fromString(fechaTrabajo().left(10), Qt::ISODate).addDays(1).toString(Qt::ISODate);
     Recordset hay = db.Query(
         QStringLiteral("SELECT COUNT(*) AS filas FROM Program WHERE Fecha = ?"), {siguiente});
-    if (hay.ok() && hay.entero(QStringLiteral("filas")) == 0)
+    if (hay.ok() && hay.entero(QStringLiteral("filas")) == 0) {
         db.comando(QStringLiteral("INSERT INTO Program (Fecha, Nombre, Dia, lugar) "
                                   "VALUES (?, ?, 'Abierto', 'XX')"),
                    {siguiente, usuario});
+    }
     return t.commit() ? sinConfirmar : -1;
 }

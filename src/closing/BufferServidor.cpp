@@ -64,12 +64,14 @@ bool BufferServidor::EnviarRventServidor(const QString &fecha)
                        "Item, Costo, SubTotal, Codigo, Tercero FROM RVENT WHERE Fecha = ? "
                        "ORDER BY Item, id"),
         {dia, dia});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
+    }
     // Each row to the central server, and on a client terminal a second copy to its own.
     QStringList destinos{central()};
-    if (cfg().cfgTerminalCliente)
+    if (cfg().cfgTerminalCliente) {
         destinos << servidorPropio();
+    }
     return DAO_Comunicaciones().insertarComunicaciones(rs, DAO_Comunicaciones::Rvent,
                                                        QStringLiteral("A"), destinos);
 }
@@ -95,8 +97,9 @@ bool BufferServidor::RegistrarRemisionCompras()
     for (; !rs.eof(); rs.MoveNext()) {
         bool numero = false;
         const qint32 codigo = rs.texto(QStringLiteral("CodigoAB")).toInt(&numero);
-        if (!numero)
+        if (!numero) {
             continue;
+        }
         FichaMovimiento linea;
         linea.Codigo = codigo;
         linea.Nombre = rs.texto(QStringLiteral("NombreProducto"));

@@ -29,8 +29,9 @@ struct FilaCierre {
 bool insertar(clsConnAdmin &conn, const QList<FilaCierre> &filas)
 {
     QList<Parametros> valores;
-    for (const FilaCierre &f : filas)
+    for (const FilaCierre &f : filas) {
         valores << Parametros{f.fecha, f.codigo, f.saldo};
+    }
     return conn.insertarFilas(QStringLiteral("INSERT INTO Konta (Id, Fecha, Codigo, Nombre, "
                                              "\"centro de costo\", Concepto) VALUES "),
                               QStringLiteral("(99, ?, ?, 'Saldo Inicial', ?, "
@@ -71,8 +72,9 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
     // The rows of the year, the 1 January row of the next year included (the December pass).
     if (conn.comando(QStringLiteral("DELETE FROM Konta WHERE Concepto = 'Saldo al cierre ***' "
                                     "AND Fecha >= ? AND Fecha <= ?"),
-                     {Utilidades::FechaIso(inicio), Utilidades::FechaIso(siguiente)}) < 0)
+                     {Utilidades::FechaIso(inicio), Utilidades::FechaIso(siguiente)}) < 0) {
         return false;
+    }
 
     // What classes 1 to 3 carry from the years before.
     QMap<QString, double> arrastre;
@@ -82,10 +84,12 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
                                              "Concepto <> 'Saldo al cierre ***') "
                                              "GROUP BY Codigo"),
                               {Utilidades::FechaIso(inicio)});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
-    for (; !rs.eof(); rs.MoveNext())
+    }
+    for (; !rs.eof(); rs.MoveNext()) {
         arrastre.insert(rs.texto(QStringLiteral("Codigo")), rs.numero(QStringLiteral("saldo")));
+    }
 
     // Debits minus credits of each code per month of the year, through the last month closed.
     struct Meses {
@@ -99,56 +103,68 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
                                    "WHERE Fecha >= ? AND Fecha < ? AND Codigo IS NOT NULL "
                                    "AND Codigo <> '' GROUP BY Codigo, SUBSTR(Fecha, 6, 2)"),
                     {Utilidades::FechaIso(inicio), Utilidades::FechaIso(fin)});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
+    }
     for (; !rs.eof(); rs.MoveNext()) {
         const int m = rs.texto(QStringLiteral("mes")).toInt();
-        if (m < 1 || m > 12)
+        if (m < 1 || m > 12) {
             continue;
+        }
         Meses &de = meses[rs.texto(QStringLiteral("Codigo"))];
         de.saldo[m] += rs.numero(QStringLiteral("saldo"));
         de.lineas[m] = true;
     }
 
     QList<FilaCierre> filas;
-    for (auto it = arrastre.cbegin(); it != arrastre.cend(); ++it)
-        if (!it.key().isEmpty())
+    for (auto it = arrastre.cbegin(); it != arrastre.cend(); ++it) {
+        if (!it.key().isEmpty()) {
             filas.append({Utilidades::FechaIso(inicio), it.key(), it.value()});
+        }
+    }
 
     QStringList codigos = arrastre.keys();
-    for (auto it = meses.cbegin(); it != meses.cend(); ++it)
-        if (!arrastre.contains(it.key()))
+    for (auto it = meses.cbegin(); it != meses.cend(); ++it) {
+        if (!arrastre.contains(it.key())) {
             codigos << it.key();
+        }
+    }
     codigos.removeAll(QString());
     codigos.sort();
 
-    if (!insertar(conn, filas))
+    if (!insertar(conn, filas)) {
         return false;
+    }
     // Month by month, so that a caller sees the rebuild move.
     for (int c = 1; c <= mes; ++c) {
         filas.clear();
         const QString fecha = Utilidades::FechaIso(c == 12 ? siguiente : QDate(anio, c + 1, 1));
         for (const QString &codigo : codigos) {
             const bool deBalance = balance(codigo);
-            if (c == 12 && !deBalance)
+            if (c == 12 && !deBalance) {
                 continue;
+            }
             const bool arrastrado = deBalance && arrastre.contains(codigo);
             bool conLineas = false;
             double saldo = arrastrado ? arrastre.value(codigo) : 0;
             const auto m = meses.constFind(codigo);
-            if (m != meses.cend())
+            if (m != meses.cend()) {
                 for (int k = 1; k <= c; ++k) {
                     saldo += m->saldo[k];
                     conLineas = conLineas || m->lineas[k];
                 }
+            }
             // A code whose first line comes after this month has no row yet.
-            if (conLineas || arrastrado)
+            if (conLineas || arrastrado) {
                 filas.append({fecha, codigo, saldo});
+            }
         }
-        if (!insertar(conn, filas))
+        if (!insertar(conn, filas)) {
             return false;
-        if (avance)
+        }
+        if (avance) {
             avance->setValor(c);
+        }
     }
     return true;
 }
@@ -185,13 +201,15 @@ bool CierreContable::RegistrarUtilidadEjercicio(const QDate &fechaTrabajo)
     // The journal reaches the central server as it was rebuilt, or not at all.
     return enTransaccion([&] {
         if (!utilidadDelDia(fechaTrabajo) ||
-            !reconstruir(fechaTrabajo.year(), fechaTrabajo.month()))
+            !reconstruir(fechaTrabajo.year(), fechaTrabajo.month())) {
             return false;
+        }
         DAO_Comunicaciones com;
         const QString servidor = DAO_Comunicaciones::kServidorCentral;
         if (!com.setSolicitud(DAO_Comunicaciones::Konta, QStringLiteral("E"), servidor,
-                              fechaTrabajo.year()))
+                              fechaTrabajo.year())) {
             return false;
+        }
         Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM Konta WHERE Fecha >= ?"),
                                           {Utilidades::FechaIso(fechaTrabajo)});
         return rs.ok() &&

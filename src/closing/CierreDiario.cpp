@@ -48,11 +48,13 @@ QList<DAO_Inventar::CostoReceta> costosReceta()
     DAO_Productos productos;
     for (const QString &codigo : DAO_Inventar().getProductosRecetaFija()) {
         const QList<FichaInsumo> insumos = productos.getInsumosProducto(codigo, false, 0, {});
-        if (insumos.isEmpty() || insumos.first().Nombre.isEmpty())
+        if (insumos.isEmpty() || insumos.first().Nombre.isEmpty()) {
             continue;
+        }
         double valor = 0;
-        for (const FichaInsumo &i : insumos)
+        for (const FichaInsumo &i : insumos) {
             valor += i.Costo;
+        }
         costos.append({codigo, valor});
     }
     return costos;
@@ -79,8 +81,9 @@ CierreDiario::Resultado CierreDiario::ejecutar(bool parcial, Entorno &entorno)
 
     // The synchroniser reads and marks the outbox: it must not run while the close writes it.
     const bool maestra = estacionMaestra();
-    if (maestra)
+    if (maestra) {
         ModuleEjecutables::DetenerSincronizador();
+    }
 
     // What an earlier close left to do goes first, so that its rows reach the outbox before
     // this close's, and no step of it is ever skipped.
@@ -92,11 +95,13 @@ CierreDiario::Resultado CierreDiario::ejecutar(bool parcial, Entorno &entorno)
     QStringList sinImprimir;
     const auto informe = [&sinImprimir](bool activo, const QString &nombre,
                                         const std::function<QString()> &imprimir) {
-        if (!activo)
+        if (!activo) {
             return;
+        }
         const QString motivo = imprimir();
-        if (!motivo.isEmpty())
+        if (!motivo.isEmpty()) {
             sinImprimir << nombre + QStringLiteral(": ") + motivo;
+        }
     };
     informe(c.cfgImprimirCuadreCaja, QStringLiteral("Cuadre de caja"),
             [&] { return entorno.CuadreCaja(); });
@@ -156,8 +161,9 @@ CierreDiario::Resultado CierreDiario::ejecutar(bool parcial, Entorno &entorno)
         qCWarning(lcCierre) << "close rolled back:" << r.numeroError << r.textoError;
     }
 
-    if (maestra)
+    if (maestra) {
         ModuleEjecutables::IniciarSincronizador();
+    }
     return r;
 }
 
@@ -249,10 +255,12 @@ bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, Q
              if (db.comando(QStringLiteral("UPDATE COMANDAS SET Valor = ?, IdProducto = "
                                            "IdFactura ") +
                                 control,
-                            {efectivo.nuevoSaldo}) != 1)
+                            {efectivo.nuevoSaldo}) != 1) {
                  return false;
-             if (parcial)
+             }
+             if (parcial) {
                  return true;
+             }
              const QString siguiente =
                  SentenciasCierre::diaTrabajo().addDays(1).toString(Qt::ISODate);
              return db.comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? ") + control,
@@ -264,8 +272,9 @@ bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, Q
         {{},
          [&] {
              const qint64 hasta = HistorialCierre::ultimaFilaHistorial();
-             if (hasta < 0)
+             if (hasta < 0) {
                  return false;
+             }
              CierresPendientes::Cierre cierre;
              cierre.fecha = SentenciasCierre::diaTrabajo();
              cierre.parcial = parcial;
@@ -281,8 +290,9 @@ bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, Q
             *paso = p.caption;
             entorno.MostrarProgreso(p.caption);
         }
-        if (!p.hacer())
+        if (!p.hacer()) {
             return false;
+        }
     }
     PuntosPausa::llegar(QStringLiteral("cierre-confirmar"));
     entorno.antesDeConfirmar();
@@ -300,11 +310,13 @@ void CierreDiario::despuesDelCierre(Entorno &entorno, qint64 pendiente, Resultad
     CierresPendientes pendientes;
     const auto paso = [&](CierresPendientes::Paso p, bool mostrar = true) {
         const QString caption = CierresPendientes::caption(p);
-        if (mostrar)
+        if (mostrar) {
             entorno.MostrarProgreso(caption);
+        }
         QString motivo;
-        if (!pendientes.completar(pendiente, p, &motivo))
+        if (!pendientes.completar(pendiente, p, &motivo)) {
             falla(caption, motivo);
+        }
     };
     const Configuracion &c = cfg();
     const QString fecha = c.FechaTrabajoTexto;
@@ -314,14 +326,17 @@ void CierreDiario::despuesDelCierre(Entorno &entorno, qint64 pendiente, Resultad
 
     entorno.MostrarProgreso(QStringLiteral("Imprimiendo informes"));
     const auto informe = [&falla](bool activo, const QString &nombre, const QString &motivo) {
-        if (activo && !motivo.isEmpty())
+        if (activo && !motivo.isEmpty()) {
             falla(nombre, motivo);
+        }
     };
     if (c.cfgImprimirConsolidadoCierre &&
-        UsuarioActual().FuncionActiva(QStringLiteral("Consultar Saldo Caja")))
+        UsuarioActual().FuncionActiva(QStringLiteral("Consultar Saldo Caja"))) {
         informe(true, QStringLiteral("Informe diario de caja"), entorno.cierreDiario(fecha));
-    if (c.cfgImprimirAnulacionesCierre)
+    }
+    if (c.cfgImprimirAnulacionesCierre) {
         informe(true, QStringLiteral("Anulaciones"), entorno.Anulaciones(fecha));
+    }
     entorno.MostrarProgreso(QStringLiteral("Limpiando datos de registro"));
 
     paso(CierresPendientes::Paso::CierreMes);
@@ -334,6 +349,7 @@ void CierreDiario::despuesDelCierre(Entorno &entorno, qint64 pendiente, Resultad
     Transaccion t(db);
     QString numero;
     QString texto;
-    if (!BufferServidor().limpiar() || !t.commitSinAviso(&numero, &texto))
+    if (!BufferServidor().limpiar() || !t.commitSinAviso(&numero, &texto)) {
         falla(finalizando, texto.isEmpty() ? db.lastError() : texto);
+    }
 }

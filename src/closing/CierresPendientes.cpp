@@ -68,8 +68,9 @@ bool hacer(Paso paso, const CierresPendientes::Cierre &c, QString *motivo)
     case Paso::Utilidad: {
         CierreContable contable;
         const bool ok = contable.RegistrarUtilidadEjercicio(c.fecha);
-        if (!ok)
+        if (!ok) {
             *motivo = contable.error();
+        }
         return ok;
     }
     case Paso::Servidor: {
@@ -153,8 +154,9 @@ bool CierresPendientes::completar(qint64 id, Paso paso, QString *motivo)
                                    "SaldosInsumos = 0 AND CierreMes = 0 AND Utilidad = 0 "
                                    "AND Servidor = 0"),
                     {id}) >= 0;
-    if (ok)
+    if (ok) {
         PuntosPausa::llegar(puntoEscrito(paso));
+    }
     QString numero;
     QString texto;
     if (ok && t.commitSinAviso(&numero, &texto)) {
@@ -162,10 +164,11 @@ bool CierresPendientes::completar(qint64 id, Paso paso, QString *motivo)
         return true;
     }
     if (!ok) {
-        if (db.transactionFailed())
+        if (db.transactionFailed()) {
             (void)t.commitSinAviso(&numero, &texto);
-        else
+        } else {
             t.rollback();
+        }
     }
     *motivo = !texto.isEmpty() ? texto : !razon.isEmpty() ? razon : db.lastError();
     qCWarning(lcPendientes) << "step" << marca << "of the close" << id << "failed:" << *motivo;
@@ -183,25 +186,30 @@ QStringList CierresPendientes::completarTodos(const std::function<void(const QSt
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Id, Fecha, SaldosInsumos, CierreMes, Utilidad, Servidor FROM "
                        "CIERRESPENDIENTES ORDER BY Id"));
-    if (!rs.ok())
+    if (!rs.ok()) {
         return {QStringLiteral("Pasos pendientes de cierres anteriores: ") + rs.errorText()};
+    }
     for (; !rs.eof(); rs.MoveNext()) {
         Fila f{rs.entero(QStringLiteral("Id")), rs.texto(QStringLiteral("Fecha")), {}};
-        for (size_t i = 0; i < kPasos.size(); ++i)
+        for (size_t i = 0; i < kPasos.size(); ++i) {
             f.pendiente[i] = rs.entero(columna(kPasos[i])) != 0;
+        }
         filas << f;
     }
     QStringList fallidos;
     for (const Fila &f : filas) {
         for (size_t i = 0; i < kPasos.size(); ++i) {
-            if (!f.pendiente[i])
+            if (!f.pendiente[i]) {
                 continue;
-            if (progreso)
+            }
+            if (progreso) {
                 progreso(caption(kPasos[i]));
+            }
             QString motivo;
-            if (!completar(f.id, kPasos[i], &motivo))
+            if (!completar(f.id, kPasos[i], &motivo)) {
                 fallidos << QStringLiteral("%1 (cierre del %2): %3")
                                 .arg(caption(kPasos[i]), f.fecha, motivo);
+            }
         }
     }
     return fallidos;

@@ -34,39 +34,48 @@ bool ComisionesCierre::LiquidarComisiones(bool copiarFilas)
 {
     DAO_Comisiones comisiones;
     if (cfg().cfgModoFuncionamiento == kModoSalon) {
-        if (!comisiones.setComisionesDia())
+        if (!comisiones.setComisionesDia()) {
             return false;
+        }
         Recordset rs = comisiones.getComisionesDiaRs();
-        if (!rs.ok())
+        if (!rs.ok()) {
             return false;
+        }
         for (; !rs.eof(); rs.MoveNext()) {
             const double valor = Utilidades::RedondearValor(rs.numero(QStringLiteral("VALOR")));
-            if (!acreditar(qint32(rs.entero(QStringLiteral("IDTERCERO"))), valor))
+            if (!acreditar(qint32(rs.entero(QStringLiteral("IDTERCERO"))), valor)) {
                 return false;
+            }
         }
         return true;
     }
 
-    if (copiarFilas && !comisiones.setComisionesDia())
+    if (copiarFilas && !comisiones.setComisionesDia()) {
         return false;
+    }
     Recordset confirmados = DAO_Program().listaConfirmados();
-    if (!confirmados.ok())
+    if (!confirmados.ok()) {
         return false;
+    }
     QList<qint32> personas;
     for (; !confirmados.eof(); confirmados.MoveNext()) {
         const QString cargo = confirmados.texto(QStringLiteral("cargo")).trimmed();
         if (cargo == QLatin1String("CAJERO") || cargo == QLatin1String("MESERO") ||
-            cargo == QLatin1String("COCINA"))
+            cargo == QLatin1String("COCINA")) {
             personas << qint32(confirmados.entero(QStringLiteral("idTercero")));
+        }
     }
-    if (personas.isEmpty())
+    if (personas.isEmpty()) {
         return true;
+    }
     const TotalesEspecie descuentos = DAO_ComanCyG().DescuentosPorEspecie();
     const double base =
         DAO_Comandas().totalVentas(QString()) + descuentos.Efectivo + descuentos.Tarjeta;
     const double parte = base / personas.size() / 100;
-    for (const qint32 persona : personas)
-        if (!acreditar(persona, parte))
+    for (const qint32 persona : personas) {
+        if (!acreditar(persona, parte)) {
             return false;
+        }
+    }
     return true;
 }

@@ -87,8 +87,9 @@ bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
                            "X.Fecha = ?")
                 .arg(lados(comun ? QStringLiteral("-(X.Valor - COALESCE(X.ImpVr, 0))")
                                  : QStringLiteral("-X.Valor")),
-                     vendida())))}))
+                     vendida())))})) {
         return false;
+    }
 
     progreso(QStringLiteral("Registrando Contabilidad descuentos"));
     if (!ejecutar({asiento(conTercero(
@@ -96,8 +97,9 @@ bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
                            "Nombre, {TERCERO} AS Tercero, %1, X.Concepto AS Concepto, "
                            "X.IdFactura AS Orden FROM COMANCYG X WHERE X.NombreProducto = "
                            "'Descuentos en Ventas' AND X.Fecha = ?")
-                .arg(lados(QStringLiteral("X.Valor")))))}))
+                .arg(lados(QStringLiteral("X.Valor")))))})) {
         return false;
+    }
     // What a customer withholds was not paid in money: it is an advance on the business's own
     // taxes, so the day's payments and withholdings together meet its sales.
     if (!ejecutar({asiento(conTercero(
@@ -108,8 +110,9 @@ bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
                 .arg(CuentasContables::retencionSufridaSql(QStringLiteral("X.NombreProducto")),
                      lados(QStringLiteral("X.Valor")),
                      CuentasContables::esRetencionSufridaSql(
-                         QStringLiteral("X.NombreProducto")))))}))
+                         QStringLiteral("X.NombreProducto")))))})) {
         return false;
+    }
 
     // Money received is stored negative.
     progreso(QStringLiteral("Registrando propinas"));
@@ -118,8 +121,9 @@ bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
                            "Nombre, {TERCERO} AS Tercero, %1, 'Propinas' AS Concepto, "
                            "CAST(X.IdFactura AS TEXT) AS Orden ")
                 .arg(lados(QStringLiteral("X.Valor"))) +
-            cobro.arg(QStringLiteral("Valor recibido propinas"))))}))
+            cobro.arg(QStringLiteral("Valor recibido propinas"))))})) {
         return false;
+    }
 
     progreso(QStringLiteral("Registrando domicilios"));
     if (!ejecutar({asiento(conTercero(
@@ -127,8 +131,9 @@ bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
                            "Nombre, {TERCERO} AS Tercero, %1, 'Domicilios' AS Concepto, "
                            "CAST(X.IdFactura AS TEXT) AS Orden ")
                 .arg(lados(QStringLiteral("X.Valor"))) +
-            cobro.arg(QStringLiteral("Valor recibido domicilio"))))}))
+            cobro.arg(QStringLiteral("Valor recibido domicilio"))))})) {
         return false;
+    }
 
     // A customer's credit (a means whose name begins "CREDITO") is what the customer owes.
     progreso(QStringLiteral("Registrando medios de pago ventas"));
@@ -141,8 +146,9 @@ bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
                            "WHERE X.Concepto = 'Caja Recibido' AND X.Valor <> 0 AND X.Fecha = ?")
                 .arg(fiado, QLatin1String(CuentasContables::kClientes),
                      CuentasContables::cajaOBancoSql(QStringLiteral("X.Especie")),
-                     lados(QStringLiteral("-X.Valor")))))}))
+                     lados(QStringLiteral("-X.Valor")))))})) {
         return false;
+    }
 
     if (comun) {
         progreso(QStringLiteral("Registrando Contabilidad impuestos ventas"));
@@ -151,8 +157,9 @@ bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
                                "{TERCERO} AS Tercero, %1, 'Impuesto Ventas' AS Concepto, "
                                "CAST(X.IdFactura AS TEXT) AS Orden FROM COMANDAS X WHERE %2 AND "
                                "X.Fecha = ? GROUP BY X.Fecha, X.ImpX, X.IdFactura, X.Tercero")
-                    .arg(lados(QStringLiteral("-SUM(COALESCE(X.ImpVr, 0))")), vendida())))}))
+                    .arg(lados(QStringLiteral("-SUM(COALESCE(X.ImpVr, 0))")), vendida())))})) {
             return false;
+        }
     }
 
     // Purchases and expenses are bought (debit) and paid (credit); a transfer moves cash between
@@ -178,8 +185,9 @@ bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
                 .arg(lados(QStringLiteral("CASE WHEN %1 THEN -X.Valor ELSE X.Valor - %2 END")
                                .arg(traslado, impuesto)),
                      orden) +
-            compras))}))
+            compras))})) {
         return false;
+    }
 
     progreso(QStringLiteral("Registrando medios de pago compras"));
     if (!ejecutar({asiento(conTercero(
@@ -195,8 +203,9 @@ bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
             compras +
             QStringLiteral(" GROUP BY X.Fecha, X.IdFactura, X.Concepto, X.Detalle, X.Especie, "
                            "X.Tercero, %1")
-                .arg(entra)))}))
+                .arg(entra)))})) {
         return false;
+    }
 
     if (comun) {
         progreso(QStringLiteral("Registrando Contabilidad impuestos de compras"));
@@ -206,8 +215,10 @@ bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
                                "X.IdFactura AS Orden FROM COMANCYG X WHERE X.Concepto = "
                                "'Compras y Gastos' AND NOT %2 AND X.Fecha = ? "
                                "GROUP BY X.Fecha, X.ImpX, X.IdFactura")
-                    .arg(lados(QStringLiteral("SUM(COALESCE(X.ImpVr, 0))")), retencionCompra()))}))
+                    .arg(lados(QStringLiteral("SUM(COALESCE(X.ImpVr, 0))")),
+                         retencionCompra()))})) {
             return false;
+        }
     }
 
     return true;
@@ -234,8 +245,9 @@ bool ContabilidadCierre::registrarCartera(const Progreso &progreso)
                         .arg(CuentasContables::cajaOBancoSql(QStringLiteral("X.idproducto")),
                              lados(QStringLiteral("-X.Valor"))) +
                     pagos),
-        }))
+        })) {
         return false;
+    }
 
     // A credit sale paid today leaves the customers' account for the till or the bank, whatever
     // day it was sold.
@@ -268,8 +280,9 @@ bool ContabilidadCierre::registrarCostoVentas(const Progreso &progreso)
     const QString importe = QStringLiteral("ABS(SUM(COALESCE(R.Costo, 0) * R.Cantidad))");
     if (!ejecutar({asiento(
             costo.arg(QStringLiteral("613575001"), QStringLiteral("Preparación de alimentos"),
-                      importe, QStringLiteral("0"), QStringLiteral("Alimentos preparados")))}))
+                      importe, QStringLiteral("0"), QStringLiteral("Alimentos preparados")))})) {
         return false;
+    }
     progreso(QStringLiteral("Contabilidad Costos compras"));
     return ejecutar({asiento(
         costo.arg(QStringLiteral("143010001"), QStringLiteral("Productos Alimenticios"),

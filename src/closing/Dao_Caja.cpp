@@ -44,8 +44,9 @@ double costoDeCompra(const Recordset &compra)
 {
     const double valor = compra.numero(QStringLiteral("Valor"));
     const double valorLineas = compra.numero(QStringLiteral("ValorLineas"));
-    if (compra.Fields(QStringLiteral("CostoLineas")).isNull() || valorLineas == 0)
+    if (compra.Fields(QStringLiteral("CostoLineas")).isNull() || valorLineas == 0) {
         return valor;
+    }
     const double costoLineas = compra.numero(QStringLiteral("CostoLineas"));
     return valor == valorLineas ? costoLineas : valor * costoLineas / valorLineas;
 }
@@ -100,8 +101,9 @@ bool Dao_Caja::FinProduccion()
     Recordset lotes = db.Query(
         QStringLiteral("SELECT IdProducto, Nombre, Cantidad, Costo, Usuario FROM Produccion "
                        "WHERE Estado = 'Abierto' ORDER BY Nombre"));
-    if (!lotes.ok())
+    if (!lotes.ok()) {
         return false;
+    }
 
     DAO_MovInv movimientos;
     DAO_Inventar inventario;
@@ -114,8 +116,9 @@ bool Dao_Caja::FinProduccion()
         const double cantidad = lotes.numero(QStringLiteral("Cantidad"));
         const double costoLote = lotes.numero(QStringLiteral("Costo"));
         const std::optional<qint32> numero = DAO_MovInv::codigoMovimiento(codigo, nombre);
-        if (!numero)
+        if (!numero) {
             return false;
+        }
 
         // Each movement carries the cost of one unit of its own item, as every movement does.
         FichaMovimiento producido;
@@ -127,8 +130,9 @@ bool Dao_Caja::FinProduccion()
         producido.Detalle = detalle;
         producido.Usuario = usuarioActual;
         producido.Control = QStringLiteral("General");
-        if (!movimientos.registrarMovimiento(producido, 0))
+        if (!movimientos.registrarMovimiento(producido, 0)) {
             return false;
+        }
         FichaMovimiento anterior = producido;
 
         // A presentation's batch also enters its base item, in the base item's units.
@@ -141,8 +145,9 @@ bool Dao_Caja::FinProduccion()
             if (numerico) {
                 const std::optional<qint32> numeroBase =
                     DAO_MovInv::codigoMovimiento(base.Codigo, base.Nombre);
-                if (!numeroBase)
+                if (!numeroBase) {
                     return false;
+                }
                 FichaMovimiento m = producido;
                 m.Codigo = *numeroBase;
                 m.Nombre = base.Nombre;
@@ -150,8 +155,9 @@ bool Dao_Caja::FinProduccion()
                 m.Cantidad = enBase;
                 m.Costo = enBase == 0 ? 0.0 : costoLote / enBase;
                 m.Usuario = usuarioLote;
-                if (!movimientos.registrarMovimiento(m, 0))
+                if (!movimientos.registrarMovimiento(m, 0)) {
                     return false;
+                }
                 anterior = m;
             }
         }
@@ -162,8 +168,9 @@ bool Dao_Caja::FinProduccion()
                            "R.IdInsumo WHERE R.IdProducto = ? AND R.Tipo = 'FIJO' ORDER BY "
                            "R.Insumo"),
             {codigo});
-        if (!receta.ok())
+        if (!receta.ok()) {
             return false;
+        }
         if (receta.eof()) {
             // Nothing says what the batch consumed: a marker for whoever checks the stock.
             FichaMovimiento marca = anterior;
@@ -171,15 +178,17 @@ bool Dao_Caja::FinProduccion()
             marca.Nombre = nombre;
             marca.Concepto = QStringLiteral("=ojo=Producto sin Receta=ojo=");
             marca.Control = QStringLiteral("General");
-            if (!movimientos.registrarMovimiento(marca, 0))
+            if (!movimientos.registrarMovimiento(marca, 0)) {
                 return false;
+            }
         }
         for (; !receta.eof(); receta.MoveNext()) {
             const QString insumo = receta.texto(QStringLiteral("Insumo"));
             const std::optional<qint32> componente =
                 DAO_MovInv::codigoMovimiento(receta.texto(QStringLiteral("IdInsumo")), insumo);
-            if (!componente)
+            if (!componente) {
                 return false;
+            }
             // What the batch took leaves at each supply's own unit cost, as the batch enters
             // at its own.
             FichaMovimiento m;
@@ -191,16 +200,18 @@ bool Dao_Caja::FinProduccion()
             m.Detalle = QStringLiteral("Produccion de ") + receta.texto(QStringLiteral("Producto"));
             m.Usuario = usuarioLote;
             m.Control = QStringLiteral("General");
-            if (!movimientos.registrarMovimiento(m, 0))
+            if (!movimientos.registrarMovimiento(m, 0)) {
                 return false;
+            }
         }
     }
 
     if (db.comando(QStringLiteral("UPDATE movinv SET Control = 'Cierre' WHERE Control = "
                                   "'General'")) < 0 ||
         db.comando(QStringLiteral("UPDATE Produccion SET Estado = 'Cerrado' WHERE Estado = "
-                                  "'Abierto'")) < 0)
+                                  "'Abierto'")) < 0) {
         return false;
+    }
     return t.commit();
 }
 
@@ -220,8 +231,9 @@ bool Dao_Caja::Actuainventarios()
             DAO_MovInv::resumenQueConsume(QStringLiteral("R")) +
             QStringLiteral(" AND R.Codigo <> '' ORDER BY R.Codigo, R.id"),
         {fecha});
-    if (!ventas.ok())
+    if (!ventas.ok()) {
         return false;
+    }
     DAO_Productos productos;
     // The sales' movements are written together once every sale is read.
     QList<DAO_MovInv::MovimientoPorRegistrar> porRegistrar;
@@ -232,8 +244,9 @@ bool Dao_Caja::Actuainventarios()
         const double cantidad = ventas.numero(QStringLiteral("Cantidad"));
         const bool cortesia = esCortesia(concepto);
         const std::optional<qint32> numero = DAO_MovInv::codigoMovimiento(codigo, nombre);
-        if (!numero)
+        if (!numero) {
             return false;
+        }
 
         FichaMovimiento vendido;
         vendido.Codigo = *numero;
@@ -249,18 +262,21 @@ bool Dao_Caja::Actuainventarios()
             ventas.texto(QStringLiteral("Categoria"))
                     .compare(QStringLiteral("Producto Terminado"), Qt::CaseInsensitive) == 0 ||
             ventas.entero(QStringLiteral("Inventario")) == 0;
-        if (!explotar)
+        if (!explotar) {
             continue;
+        }
         const QList<FichaInsumo> insumos = productos.getInsumosProducto(codigo, false, 0, {});
         for (const FichaInsumo &e : insumos) {
             // The product itself (no recipe), or nothing at all (a recipe refused as circular,
             // which the operator has been told of), consumes no supply.
-            if (e.Codigo.trimmed().isEmpty() || mismoCodigo(e.Codigo, codigo))
+            if (e.Codigo.trimmed().isEmpty() || mismoCodigo(e.Codigo, codigo)) {
                 continue;
+            }
             const std::optional<qint32> componente =
                 DAO_MovInv::codigoMovimiento(e.Codigo, e.Nombre);
-            if (!componente)
+            if (!componente) {
                 return false;
+            }
             FichaMovimiento m;
             m.Codigo = *componente;
             m.Nombre = e.Nombre;
@@ -272,8 +288,9 @@ bool Dao_Caja::Actuainventarios()
             porRegistrar.append({m, 4, {}});
         }
     }
-    if (!movimientos.registrarMovimientos(porRegistrar))
+    if (!movimientos.registrarMovimientos(porRegistrar)) {
         return false;
+    }
 
     // What each summary row cost is the part of its value that its purchase lines of the day
     // (the same product, code and account) say is cost: the purchases' one rule, COSTOCOMPRAS.
@@ -289,22 +306,25 @@ bool Dao_Caja::Actuainventarios()
                        "AND LENGTH(TRIM(I.Codigo)) = 8 ORDER BY I.Codigo, R.id")
             .arg(lineas),
         {fecha});
-    if (!compras.ok())
+    if (!compras.ok()) {
         return false;
+    }
     for (; !compras.eof(); compras.MoveNext()) {
         const QString codigo = compras.texto(QStringLiteral("Codigo"));
         const QString padre = compras.texto(QStringLiteral("Padre"));
         const double cantidad = compras.numero(QStringLiteral("Cantidad"));
         const double valor = costoDeCompra(compras);
-        if (!movimientos.setCompra(codigo, cantidad, valor))
+        if (!movimientos.setCompra(codigo, cantidad, valor)) {
             return false;
+        }
         // setCompra itself posts a presentation on no count list to its base item; the others
         // reach their base item here, so each purchase enters the base item once.
         const bool presentacion = !padre.trimmed().isEmpty() && !mismoCodigo(padre, codigo);
         if (presentacion && compras.entero(QStringLiteral("Inventario")) != 0 &&
             !movimientos.setCompra(padre, compras.numero(QStringLiteral("Contenido")) * cantidad,
-                                   valor))
+                                   valor)) {
             return false;
+        }
     }
     return t.commit();
 }

@@ -1129,8 +1129,9 @@ TotalesEspecie Dao_ConGen::PagosProveedoresPorEspecieRango(const QString &fechaI
 Recordset Dao_ConGen::getEgresosMesRs(qint16 Mes, qint16 ano)
 {
     const QDate primero(ano, Mes, 1);
-    if (!primero.isValid())
+    if (!primero.isValid()) {
         return Recordset::failed(QStringLiteral("-1"), QStringLiteral("Mes o año no válido"));
+    }
     return ConexionBD().Query(
         QStringLiteral("SELECT cantidad AS \"CANTIDAD\", NombreProducto AS \"NOMBREPRODUCTO\", "
                        "Valor AS \"VALOR\", fecha AS \"FECHA\", Detalle AS \"DETALLE\", "

@@ -103,8 +103,9 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
                                    "C.CodigoAB, '', C.Negocio, P.Categoria, NULL, 0 ") +
                     grupoVenta.arg(QStringLiteral("C.Especie = 'Cortesia'")) +
                     QStringLiteral(", C.Concepto")),
-        }))
+        })) {
         return false;
+    }
 
     progreso(QStringLiteral("Consolidando informacion de ventas"));
     if (!ejecutar({
@@ -117,8 +118,9 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
                                    "NULL, NULL, NULL, 0 FROM COMANDAS WHERE %1 AND Fecha = ? "
                                    "GROUP BY Fecha")
                         .arg(SentenciasCierre::lineaVendida())),
-        }))
+        })) {
         return false;
+    }
 
     // The account of each purchase goes with its rows, so the statistics tell stock purchases
     // from expenses.
@@ -134,8 +136,9 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
                 "SUM(Valor), MAX(Hora), Fecha, 1, NULL, NULL, NULL, NULL, CodigoC, 0 "
                 "FROM COMANCYG WHERE Concepto = 'Compras y Gastos' AND Fecha = ? "
                 "GROUP BY Fecha, CodigoC")),
-        }))
+        })) {
         return false;
+    }
 
     progreso(QStringLiteral("Consolidando informacion de descuentos"));
     const QString descuentos = QStringLiteral(
@@ -149,15 +152,17 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
             resumen(QStringLiteral("SELECT 'Descuentos en Ventas Diario', "
                                    "'Descuentos en Ventas', ") +
                     descuentos),
-        }))
+        })) {
         return false;
+    }
 
     progreso(QStringLiteral("Consolidando informacion de medios de pago"));
     if (!ejecutar({resumen(QStringLiteral(
             "SELECT NombreProducto, Detalle, SUM(Cantidad), SUM(Valor), 0, MAX(Hora), Fecha, 2, "
             "'', '', NULL, NULL, NULL, 0 FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND "
-            "Fecha = ? GROUP BY Fecha, NombreProducto, Detalle"))}))
+            "Fecha = ? GROUP BY Fecha, NombreProducto, Detalle"))})) {
         return false;
+    }
 
     if (cfg().cfgRegimen == QLatin1String("Comun")) {
         progreso(QStringLiteral("Consolidando informacion de impuestos"));
@@ -168,23 +173,26 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
                     "%2 AND TRIM(COALESCE(Impx, '')) <> '' AND Fecha = ? "
                     "GROUP BY Fecha, Impx ORDER BY Impx")
                     .arg(diezmilesimos(QStringLiteral("SUM(ImpVr)")),
-                         SentenciasCierre::lineaVendida()))}))
+                         SentenciasCierre::lineaVendida()))})) {
             return false;
+        }
     }
 
     progreso(QStringLiteral("Consolidando informacion de pago a proveedores"));
     if (!ejecutar({resumen(QStringLiteral(
             "SELECT 'Pago Proveedores', Mesero, COUNT(*), SUM(Valor), 0, MAX(Hora), Fecha, 48, "
             "'', '', NULL, NULL, NULL, 0 FROM COMANCYG WHERE Concepto = 'Pago Proveedores' AND "
-            "Fecha = ? GROUP BY Mesero, Fecha, ImpX"))}))
+            "Fecha = ? GROUP BY Mesero, Fecha, ImpX"))})) {
         return false;
+    }
 
     progreso(QStringLiteral("Consolidando informacion de traslados de efectivo"));
     if (!ejecutar({resumen(QStringLiteral(
             "SELECT NombreProducto, Detalle, COUNT(*), SUM(Valor), 0, MAX(Hora), Fecha, 49, '', "
             "'', NULL, NULL, NULL, 0 FROM COMANCYG WHERE Concepto = 'Traslado Efectivo' AND "
-            "Fecha = ? GROUP BY Detalle, NombreProducto, Fecha"))}))
+            "Fecha = ? GROUP BY Detalle, NombreProducto, Fecha"))})) {
         return false;
+    }
 
     progreso(QStringLiteral("Consolidando informacion de ocupación"));
     return comensales();
@@ -200,8 +208,9 @@ bool HistorialCierre::comensales()
                        "WHERE Concepto = 'Ventas' AND Fecha = ? AND TRIM(COALESCE(Detalle2, '')) "
                        "<> '' GROUP BY Detalle2"),
         {fechaTrabajo()});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
+    }
     double personas = 0;
     QString hora;
     bool alguna = false;
@@ -209,14 +218,16 @@ bool HistorialCierre::comensales()
         bool numero = false;
         const double n =
             QLocale::c().toDouble(rs.texto(QStringLiteral("Detalle2")).trimmed(), &numero);
-        if (!numero)
+        if (!numero) {
             continue;
+        }
         alguna = true;
         personas += n * rs.numero(QStringLiteral("lineas"));
         hora = std::max(hora, rs.texto(QStringLiteral("hora")));
     }
-    if (!alguna)
+    if (!alguna) {
         return true;
+    }
     return ejecutar({{QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, "
                                      "Valor, SubTotal, Hora, Fecha, Item, Codigo, Tercero, Costo) "
                                      "VALUES ('Ocupacion', 'Comensales Hoy', ?, 0, 0, ?, ?, 50, "
@@ -227,28 +238,34 @@ bool HistorialCierre::comensales()
 bool HistorialCierre::resumir(const Efectivo &efectivo, const QList<RegistroResumen> &clasificacion,
                               const Progreso &progreso)
 {
-    if (!filasDelDia(progreso))
+    if (!filasDelDia(progreso)) {
         return false;
+    }
 
     DAO_Rvent rvent;
     progreso(
         QStringLiteral("Consolidando informacion de ventas por area de preparación y categoria"));
-    if (!rvent.setVentasAreaCategoria())
+    if (!rvent.setVentasAreaCategoria()) {
         return false;
+    }
     progreso(QStringLiteral(
         "Consolidando informacion de descuentos por area de preparación y categoria"));
-    if (!rvent.setDescuentosAreaCategoria())
+    if (!rvent.setDescuentosAreaCategoria()) {
         return false;
+    }
     progreso(QStringLiteral(
         "Consolidando informacion de impuestos por area de preparación y categoria"));
-    if (!rvent.setImpuestosAreaCategoria())
+    if (!rvent.setImpuestosAreaCategoria()) {
         return false;
+    }
     progreso(QStringLiteral("Consolidando informacion de ventas por hora"));
-    if (!rvent.setVentasHora())
+    if (!rvent.setVentasHora()) {
         return false;
+    }
     progreso(QStringLiteral("Consolidando informacion de compras por proveedor"));
-    if (!rvent.setComprasProveedor())
+    if (!rvent.setComprasProveedor()) {
         return false;
+    }
 
     progreso(QStringLiteral("Consolidando informacion de movimientos en efectivo"));
     const struct {
@@ -266,16 +283,20 @@ bool HistorialCierre::resumir(const Efectivo &efectivo, const QList<RegistroResu
         r.NombreProducto = QString::fromUtf8(fila.nombre);
         r.Cantidad = 1;
         r.Valor = fila.valor;
-        if (!rvent.InsertarResumen(r, fila.item))
+        if (!rvent.InsertarResumen(r, fila.item)) {
             return false;
+        }
     }
 
     progreso(QStringLiteral("Consolidando de ventas a por mesa, mostrador y domicilio"));
-    if (clasificacion.isEmpty() || clasificacion.first().Concepto.isEmpty())
+    if (clasificacion.isEmpty() || clasificacion.first().Concepto.isEmpty()) {
         return true;
-    for (const RegistroResumen &r : clasificacion)
-        if (!rvent.InsertarResumen(r, 47.2))
+    }
+    for (const RegistroResumen &r : clasificacion) {
+        if (!rvent.InsertarResumen(r, 47.2)) {
             return false;
+        }
+    }
     return true;
 }
 
@@ -286,8 +307,9 @@ bool HistorialCierre::CierreMes()
 
 bool HistorialCierre::CierreMes(const QDate &trabajo)
 {
-    if (!trabajo.isValid() || trabajo.day() != 1)
+    if (!trabajo.isValid() || trabajo.day() != 1) {
         return true;
+    }
     const QDate anterior = trabajo.addDays(-1);
     return DAO_Rvent().setCierreMes(qint16(anterior.month()), qint16(anterior.year()));
 }

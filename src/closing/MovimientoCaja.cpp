@@ -60,10 +60,11 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
                      quien);
         for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             const double v = rs.numero(QStringLiteral("valor"));
-            if (MediosPago::esEspecieEfectivo(rs.texto(QStringLiteral("Especie"))))
+            if (MediosPago::esEspecieEfectivo(rs.texto(QStringLiteral("Especie")))) {
                 c.descuentosEfectivo += v;
-            else
+            } else {
                 c.descuentosOtros += v;
+            }
         }
         c.hayDescuentos = c.restringido ? !mismoValor(c.descuentosEfectivo, 0)
                                         : !mismoValor(c.descuentosEfectivo + c.descuentosOtros, 0);
@@ -99,30 +100,35 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
                         !mismoValor(rs.numero(QStringLiteral("mayor")) - descuento, 0);
                 }
                 const double personas = numero(rs.texto(QStringLiteral("Detalle2")));
-                if (personas >= 1)
+                if (personas >= 1) {
                     c.personas += int(personas * filas);
+                }
                 continue;
             }
             const bool efectivo = MediosPago::esEspecieEfectivo(especie);
             const bool tarjeta = MediosPago::esEspecieTarjeta(especie);
             if (nombre == QLatin1String("Valor recibido ventas") ||
                 nombre == QLatin1String("Valor recibido Reservas")) {
-                if (efectivo)
+                if (efectivo) {
                     c.recibidoEfectivo -= valor;
-                else if (tarjeta)
+                } else if (tarjeta) {
                     c.recibidoTarjeta -= valor;
-                if (nombre == QLatin1String("Valor recibido ventas"))
+                }
+                if (nombre == QLatin1String("Valor recibido ventas")) {
                     c.recibidoVentas -= valor;
+                }
             } else if (nombre == QLatin1String("Valor recibido propinas")) {
-                if (efectivo)
+                if (efectivo) {
                     c.propinasEfectivo -= valor;
-                else if (tarjeta)
+                } else if (tarjeta) {
                     c.propinasTarjeta -= valor;
+                }
             } else if (nombre == QLatin1String("Valor recibido domicilio")) {
-                if (efectivo)
+                if (efectivo) {
                     c.domiciliosEfectivo -= valor;
-                else if (tarjeta)
+                } else if (tarjeta) {
                     c.domiciliosTarjeta -= valor;
+                }
             }
         }
     }

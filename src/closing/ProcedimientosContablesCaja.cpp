@@ -95,9 +95,10 @@ ProcedimientosContablesCaja::CargarMovimientoContable(const QList<Movimiento> &m
             valor += movimientos.at(j).Valor;
         }
         QString cuenta = primero.CodigoC;
-        if (!lineas.isEmpty() &&
-            (primero.Concepto == QLatin1String("Ventas") || cuentaDeInsumo(primero.NombreProducto)))
+        if (!lineas.isEmpty() && (primero.Concepto == QLatin1String("Ventas") ||
+                                  cuentaDeInsumo(primero.NombreProducto))) {
             cuenta.clear();
+        }
         lineas.append({primero.Concepto, primero.NombreProducto,
                        Utilidades::FormatoNumero(cantidad, 2),
                        Utilidades::FormatoNumero(valor, decimales), primero.CodigoAB, cuenta});
@@ -106,10 +107,11 @@ ProcedimientosContablesCaja::CargarMovimientoContable(const QList<Movimiento> &m
     }
     if (!lineas.isEmpty()) {
         QString cuenta;
-        if (titulo == QLatin1String("Venta Diaria"))
+        if (titulo == QLatin1String("Venta Diaria")) {
             cuenta = QStringLiteral("414015001");
-        else if (titulo == QLatin1String("Compras y Gastos Diario"))
+        } else if (titulo == QLatin1String("Compras y Gastos Diario")) {
             cuenta = QStringLiteral("143010001");
+        }
         lineas.append({titulo, QString(), QString(), Utilidades::FormatoNumero(ultimo, decimales),
                        QString(), cuenta});
     }
@@ -154,8 +156,9 @@ bool ProcedimientosContablesCaja::ConsolidarCxPg()
     DAO_Comunicaciones outbox;
     for (const QString &clave : orden) {
         const Grupo &g = grupos.value(clave);
-        if (g.otras.isEmpty())
+        if (g.otras.isEmpty()) {
             continue;
+        }
         db.comando(QStringLiteral("UPDATE CXPG SET Cantidad = ?, Valor = ?, IdFactura = '0' "
                                   "WHERE IdComanda = ?"),
                    {g.cantidad, g.valor, g.primera});

@@ -19,8 +19,9 @@ QList<VentasPorMedio::Medio> VentasPorMedio::mediosDePago()
         p.hora = rs.texto(QStringLiteral("Hora"));
         p.medio = rs.texto(QStringLiteral("Detalle"));
         p.cajero = rs.texto(QStringLiteral("Mesero"));
-        if (medios.isEmpty() || medios.last().nombre != p.medio)
+        if (medios.isEmpty() || medios.last().nombre != p.medio) {
             medios.append({p.medio, 0, {}});
+        }
         medios.last().total += p.valor;
         medios.last().pagos.append(p);
     }
@@ -45,10 +46,11 @@ QList<VentasPorMedio::PagoTarjeta> VentasPorMedio::pagosConTarjeta()
                        "%1) WHERE %2 GROUP BY C.IdFactura, U.Hora, U.Mesero "
                        "HAVING SUM(C.Valor) <> 0 ORDER BY C.IdFactura")
             .arg(tarjeta("L"), tarjeta("C")));
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         pagos.append({qint32(rs.entero(QStringLiteral("IdFactura"))),
                       rs.numero(QStringLiteral("valor")), rs.texto(QStringLiteral("Hora")),
                       rs.texto(QStringLiteral("Mesero"))});
+    }
     return pagos;
 }
 
@@ -56,9 +58,11 @@ QList<LineaComanda> VentasPorMedio::productos(double *total)
 {
     const QList<LineaComanda> lineas = DAO_Comandas().getVentasProducto();
     double suma = 0;
-    for (qsizetype i = 1; i < lineas.size(); ++i)
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
         suma += lineas.at(i).valor;
-    if (total)
+    }
+    if (total) {
         *total = suma;
+    }
     return lineas;
 }

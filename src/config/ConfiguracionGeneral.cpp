@@ -249,8 +249,9 @@ std::optional<ErrorConfiguracion> ConfiguracionGeneral::validar(const DatosConfi
     }
     QString control;
     if (const QString motivo = ConfiguracionDescuentos::revisar(d.descuentos, &control);
-        !motivo.isEmpty())
+        !motivo.isEmpty()) {
         return ErrorConfiguracion{kPestanaDescuentos, control, motivo};
+    }
     if (auto e = OpcionesInventario::revisar(d.inventario)) {
         return e;
     }

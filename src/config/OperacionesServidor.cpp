@@ -35,8 +35,9 @@ bool OperacionesServidor::SubirDatos()
         t.rollback();
         return false;
     }
-    if (!t.commit())
+    if (!t.commit()) {
         return false;
+    }
     ModuleMsg::MensajeInformacion(QStringLiteral("Datos Subidos Correctamente"));
     return true;
 }
@@ -81,8 +82,9 @@ OperacionesServidor::Registro OperacionesServidor::RegistrarSucursal(const QStri
     encontrada.idCliente = cfg().cfgClaveInstalacion;
     const bool escrito = nueva ? terceros.registrarSucursal(establecimiento, encontrada)
                                : terceros.actualizarSucursal(encontrada);
-    if (!escrito)
+    if (!escrito) {
         return Registro::Fallida;
+    }
     ModuleMsg::MensajeInformacion(QStringLiteral("Informacion cargada correctamente"));
     return nueva ? Registro::Registrada : Registro::Sobrescrita;
 }

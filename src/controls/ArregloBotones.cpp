@@ -20,8 +20,9 @@ int ArregloBotones::ultimo() const
 {
     for (auto it = m_elementos.cend(); it != m_elementos.cbegin();) {
         --it;
-        if (it.value())
+        if (it.value()) {
             return it.key();
+        }
     }
     return -1;
 }
@@ -29,16 +30,19 @@ int ArregloBotones::ultimo() const
 QList<int> ArregloBotones::indices() const
 {
     QList<int> resultado;
-    for (auto it = m_elementos.cbegin(); it != m_elementos.cend(); ++it)
-        if (it.value())
+    for (auto it = m_elementos.cbegin(); it != m_elementos.cend(); ++it) {
+        if (it.value()) {
             resultado.append(it.key());
+        }
+    }
     return resultado;
 }
 
 QPushButton *ArregloBotones::crear(int indice)
 {
-    if (QPushButton *existente = elemento(indice))
+    if (QPushButton *existente = elemento(indice)) {
         return existente;
+    }
     QPushButton *modelo = elemento(m_primero);
     auto *nuevo = new QPushButton(modelo ? modelo->parentWidget() : nullptr);
     nuevo->setObjectName(QStringLiteral("%1_%2").arg(m_nombre).arg(indice));
@@ -62,8 +66,10 @@ QPushButton *ArregloBotones::crear(int indice)
 
 void ArregloBotones::quitar(int indice)
 {
-    if (indice == m_primero)
+    if (indice == m_primero) {
         return;
-    if (QPushButton *b = m_elementos.take(indice).data())
+    }
+    if (QPushButton *b = m_elementos.take(indice).data()) {
         delete b;
+    }
 }

@@ -29,8 +29,9 @@ void dibujarEliminar(QPainter &p)
     p.drawLine(QPointF(13, 4), QPointF(19, 4));
     p.drawPolygon(QPolygonF({QPointF(8, 11), QPointF(24, 11), QPointF(22, 29), QPointF(10, 29)}));
     p.setPen(trazo(QColor(200, 40, 40), 2));
-    for (qreal x : {13.0, 16.0, 19.0})
+    for (qreal x : {13.0, 16.0, 19.0}) {
         p.drawLine(QPointF(x, 14), QPointF(x, 26));
+    }
 }
 
 void dibujarGuardar(QPainter &p)
@@ -129,10 +130,12 @@ void dibujarExcel(QPainter &p)
     p.setBrush(QColor(30, 130, 70));
     p.drawRect(QRectF(4, 4, 24, 6));
     p.setPen(trazo(QColor(30, 130, 70), 1));
-    for (qreal y : {16.0, 22.0})
+    for (qreal y : {16.0, 22.0}) {
         p.drawLine(QPointF(4, y), QPointF(28, y));
-    for (qreal x : {12.0, 20.0})
+    }
+    for (qreal x : {12.0, 20.0}) {
         p.drawLine(QPointF(x, 10), QPointF(x, 28));
+    }
 }
 
 void dibujarModificar(QPainter &p)
@@ -180,8 +183,9 @@ QIcon iconoDeTipo(int tipo)
     static constexpr Dibujo dibujos[] = {
         dibujarEliminar, dibujarGuardar,   dibujarAceptar, dibujarCerrar,    dibujarConsulta,
         dibujarImprimir, dibujarRefrescar, dibujarExcel,   dibujarModificar, dibujarNuevo};
-    if (tipo < 0 || tipo >= int(std::size(dibujos)))
+    if (tipo < 0 || tipo >= int(std::size(dibujos))) {
         return {};
+    }
     QIcon icono;
     for (qreal escala : {1.0, 2.0}) {
         QPixmap pixmap(QSize(kLadoIcono, kLadoIcono) * escala);
@@ -242,10 +246,12 @@ void BtnGeneral::setCaption(const QString &nCaption)
 
 QString BtnGeneral::captionMostrado(int tipo, const QString &caption)
 {
-    if (tipo == Cerrar)
+    if (tipo == Cerrar) {
         return QStringLiteral("Salir");
-    if (!caption.isEmpty())
+    }
+    if (!caption.isEmpty()) {
         return caption;
+    }
     switch (tipo) {
     case Eliminar:
         return QStringLiteral("Elminar");

@@ -52,8 +52,9 @@ void CltAviso::arrancarTemporizador()
 {
     // Started once and never stopped: a later showing or sizing does not push the next TimeOut
     // back.
-    if (!trmOculta->isActive())
+    if (!trmOculta->isActive()) {
         trmOculta->start();
+    }
 }
 
 void CltAviso::showEvent(QShowEvent *event)

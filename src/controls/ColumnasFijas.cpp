@@ -69,8 +69,9 @@ void ColumnasFijas::sincronizar()
                        "{ font-weight: %1; font-size: %2pt; }")
             .arg(encabezado.bold() ? QStringLiteral("bold") : QStringLiteral("normal"))
             .arg(encabezado.pointSizeF());
-    if (styleSheet() != estilo)
+    if (styleSheet() != estilo) {
         setStyleSheet(estilo);
+    }
     setFont(m_principal->font());
     setPalette(m_principal->palette());
     setWordWrap(m_principal->wordWrap());
@@ -81,13 +82,15 @@ void ColumnasFijas::sincronizar()
     for (int c = 0; c < columnasModelo; ++c) {
         const bool fija = c < m_columnas;
         setColumnHidden(c, !fija || m_principal->isColumnHidden(c));
-        if (fija)
+        if (fija) {
             setColumnWidth(c, m_principal->columnWidth(c));
+        }
     }
     verticalHeader()->setDefaultSectionSize(m_principal->verticalHeader()->defaultSectionSize());
     const int filas = model() ? model()->rowCount() : 0;
-    for (int r = 0; r < filas; ++r)
+    for (int r = 0; r < filas; ++r) {
         setRowHeight(r, m_principal->rowHeight(r));
+    }
     ubicar();
     show();
     raise();
@@ -96,9 +99,11 @@ void ColumnasFijas::sincronizar()
 void ColumnasFijas::ubicar()
 {
     int ancho = 0;
-    for (int c = 0; c < m_columnas && model() && c < model()->columnCount(); ++c)
-        if (!isColumnHidden(c))
+    for (int c = 0; c < m_columnas && model() && c < model()->columnCount(); ++c) {
+        if (!isColumnHidden(c)) {
             ancho += columnWidth(c);
+        }
+    }
     const int marco = m_principal->frameWidth();
     setGeometry(m_principal->verticalHeader()->width() + marco, marco, ancho + 2,
                 m_principal->viewport()->height() + m_principal->horizontalHeader()->height());
@@ -109,7 +114,8 @@ bool ColumnasFijas::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_principal && m_columnas > 0 &&
         (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
-         event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+         event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
         sincronizar();
+    }
     return QTableView::eventFilter(watched, event);
 }

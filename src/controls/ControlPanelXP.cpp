@@ -48,12 +48,13 @@ protected:
         p.drawRoundedRect(cuadro.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
         const QPointF c = cuadro.center();
         QPolygonF flecha;
-        if (abierto)
+        if (abierto) {
             flecha << QPointF(c.x() - 3.5, c.y() + 2) << QPointF(c.x() + 3.5, c.y() + 2)
                    << QPointF(c.x(), c.y() - 2);
-        else
+        } else {
             flecha << QPointF(c.x() - 3.5, c.y() - 2) << QPointF(c.x() + 3.5, c.y() - 2)
                    << QPointF(c.x(), c.y() + 2);
+        }
         p.setPen(Qt::NoPen);
         p.setBrush(palette().color(QPalette::ButtonText));
         p.drawPolygon(flecha);
@@ -177,8 +178,9 @@ void ControlPanelXP::redimensionar()
     const int alto = m_panelOpen
                          ? int(std::lround(m_sizeHeight / ModuleComponentes::kTwipsPorPixel))
                          : kAltoCerrado;
-    if (height() != alto || minimumHeight() != alto || maximumHeight() != alto)
+    if (height() != alto || minimumHeight() != alto || maximumHeight() != alto) {
         setFixedHeight(alto);
+    }
     Picture1->abierto = m_panelOpen;
     Picture1->update();
     // The small button of the header sits at W - 24; its touch area reaches around it.
@@ -202,9 +204,11 @@ void ControlPanelXP::showEvent(QShowEvent *event)
 void ControlPanelXP::mouseMoveEvent(QMouseEvent *event)
 {
     int boton = 0;
-    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-        if (event->buttons() & b)
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        if (event->buttons() & b) {
             boton |= WindowsKeys::buttonCode(b);
+        }
+    }
     emit MouseMove(boton, WindowsKeys::shiftMask(event->modifiers()), float(event->position().x()),
                    float(event->position().y()));
 }
@@ -218,8 +222,9 @@ void ControlPanelXP::paintEvent(QPaintEvent *)
 
     // Body: the panel's colour, or the picture tiled over it.
     p.fillRect(rect(), fondo);
-    if (!m_pictureBack.isNull())
+    if (!m_pictureBack.isNull()) {
         p.fillRect(QRect(QPoint(0, kAltoCabecera), QPoint(W, H)), QBrush(m_pictureBack));
+    }
 
     // Header: lightest at the top.
     const QColor cabecera = color(m_headerColor);
@@ -275,27 +280,38 @@ void ControlPanelXP::LeerPropiedades(const QVariantMap &p)
 QVariantMap ControlPanelXP::GuardarPropiedades() const
 {
     QVariantMap p;
-    if (m_caption != objectName())
+    if (m_caption != objectName()) {
         p.insert(QStringLiteral("Caption"), m_caption);
-    if (!m_icon.isNull())
+    }
+    if (!m_icon.isNull()) {
         p.insert(QStringLiteral("Icon"), m_icon);
-    if (!m_pictureBack.isNull())
+    }
+    if (!m_pictureBack.isNull()) {
         p.insert(QStringLiteral("PictureBack"), m_pictureBack);
-    if (m_backColor != kBackColorInicial)
+    }
+    if (m_backColor != kBackColorInicial) {
         p.insert(QStringLiteral("BackColor"), m_backColor);
-    if (m_textColor != 0)
+    }
+    if (m_textColor != 0) {
         p.insert(QStringLiteral("TextColor"), m_textColor);
-    if (m_headerColor != kHeaderColorInicial)
+    }
+    if (m_headerColor != kHeaderColorInicial) {
         p.insert(QStringLiteral("HeaderColor"), m_headerColor);
-    if (!m_panelOpen)
+    }
+    if (!m_panelOpen) {
         p.insert(QStringLiteral("PanelOpen"), m_panelOpen);
-    if (!m_canExpand)
+    }
+    if (!m_canExpand) {
         p.insert(QStringLiteral("CanExpand"), m_canExpand);
-    if (m_sizeHeight != 1000)
+    }
+    if (m_sizeHeight != 1000) {
         p.insert(QStringLiteral("Height"), m_sizeHeight);
-    if (m_brightness != 4)
+    }
+    if (m_brightness != 4) {
         p.insert(QStringLiteral("Brightness"), m_brightness);
-    if (m_enabled)
+    }
+    if (m_enabled) {
         p.insert(QStringLiteral("Enabled"), m_enabled);
+    }
     return p;
 }

@@ -45,8 +45,9 @@ void DelegadoMarcadores::paint(QPainter *painter, const QStyleOptionViewItem &op
 {
     QStyledItemDelegate::paint(painter, option, index);
     const QVariant marcador = index.data(ModeloGrillaReporte::RolMarcador);
-    if (!marcador.isValid())
+    if (!marcador.isValid()) {
         return;
+    }
     static const QHash<QString, QPixmap> pixmaps = {
         {QStringLiteral("(v)"), pixmapMarcador(QStringLiteral("(v)"))},
         {QStringLiteral("(x)"), pixmapMarcador(QStringLiteral("(x)"))},

@@ -29,8 +29,9 @@ QString ExportacionGrilla::textoPortapapeles(const GrillaExportable &g)
     QString texto;
     const int columnas = g.columnas();
     for (int r = 0; r < g.filas(); ++r) {
-        for (int c = 1; c < columnas; ++c)
+        for (int c = 1; c < columnas; ++c) {
             texto += Utilidades::CeldaPortapapeles(g.texto(r, c));
+        }
         texto += QStringLiteral("\r\n");
     }
     return texto;
@@ -41,14 +42,16 @@ QString ExportacionGrilla::tablaHtml(const GrillaExportable &g, const QString &t
     const int columnas = g.columnas();
     QString html =
         QStringLiteral("<h1>") + titulo.toHtmlEscaped() + QStringLiteral("</h1><table><tr>");
-    for (int c = 1; c < columnas; ++c)
+    for (int c = 1; c < columnas; ++c) {
         html += QStringLiteral("<th>") + g.texto(0, c).toHtmlEscaped() + QStringLiteral("</th>");
+    }
     html += QStringLiteral("</tr>");
     for (int r = 1; r < g.filas(); ++r) {
         html += QStringLiteral("<tr>");
-        for (int c = 1; c < columnas; ++c)
+        for (int c = 1; c < columnas; ++c) {
             html +=
                 QStringLiteral("<td>") + g.texto(r, c).toHtmlEscaped() + QStringLiteral("</td>");
+        }
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");

@@ -49,8 +49,9 @@ constexpr int kAltoBoton = 48;      // touch buttons
 
 bool esNumeroVariant(const QVariant &v)
 {
-    if (v.typeId() == QMetaType::QString)
+    if (v.typeId() == QMetaType::QString) {
         return TextoNumerico::esNumerico(v.toString());
+    }
     bool ok = false;
     v.toDouble(&ok);
     return ok && v.isValid() && !v.isNull();
@@ -158,8 +159,9 @@ void FlexGridReport::construirPartes()
     m_tabla->setColumnHidden(0, true);
     // Merged rows follow what the grid shows after every load, filter and sort.
     const auto recombinar = [this] {
-        if (!m_filasCombinadas.isEmpty())
+        if (!m_filasCombinadas.isEmpty()) {
             aplicarCombinaciones();
+        }
     };
     connect(m_proxy, &QAbstractItemModel::layoutChanged, this, recombinar);
     connect(m_proxy, &QAbstractItemModel::modelReset, this, recombinar);
@@ -189,8 +191,9 @@ void FlexGridReport::construirPartes()
             &FlexGridReport::alHacerDobleClicEncabezado);
     connect(m_tabla->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int columna, int, int nuevo) {
-                if (m_ajustandoAnchos || columna <= 0 || columna >= m_anchos.size())
+                if (m_ajustandoAnchos || columna <= 0 || columna >= m_anchos.size()) {
                     return;
+                }
                 m_anchos[columna] = modTabla::aTwips(nuevo);
             });
     connect(m_tabla->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -304,10 +307,12 @@ int FlexGridReport::filaModelo(int filaVisible) const
 
 QString FlexGridReport::textoVisible(int fila, int columna) const
 {
-    if (columna < 0 || columna >= m_modelo->columnCount())
+    if (columna < 0 || columna >= m_modelo->columnCount()) {
         return {};
-    if (fila == 0)
+    }
+    if (fila == 0) {
         return m_modelo->encabezados().value(columna);
+    }
     const int f = filaModelo(fila);
     return f < 0 ? QString() : ModeloGrillaReporte::textoVisible(m_modelo->texto(f, columna));
 }
@@ -315,11 +320,13 @@ QString FlexGridReport::textoVisible(int fila, int columna) const
 void FlexGridReport::escribirCelda(int filaModelo, int columna, const QString &valor)
 {
     ModeloGrillaReporte::Celda *c = m_modelo->celdaEditable(filaModelo, columna);
-    if (!c)
+    if (!c) {
         return;
+    }
     c->texto = valor;
-    if (!TextoNumerico::esNumerico(valor))
+    if (!TextoNumerico::esNumerico(valor)) {
         c->alineacion = 1;
+    }
     m_modelo->avisarCambio(filaModelo, columna, columna);
 }
 
@@ -345,10 +352,12 @@ void FlexGridReport::rows(int filas)
         return;
     }
     const int buscadas = filas - 1;
-    while (m_proxy->rowCount() > buscadas)
+    while (m_proxy->rowCount() > buscadas) {
         m_modelo->eliminarFila(m_proxy->filaModelo(m_proxy->rowCount() - 1));
-    while (m_proxy->rowCount() < buscadas)
+    }
+    while (m_proxy->rowCount() < buscadas) {
         m_modelo->agregarFila({});
+    }
 }
 
 int FlexGridReport::Cols() const
@@ -360,8 +369,9 @@ void FlexGridReport::Cols(int columnas)
 {
     const int total = std::max(1, columnas + 1);
     m_modelo->setColumnas(total);
-    while (m_anchos.size() < total)
+    while (m_anchos.size() < total) {
         m_anchos.append(kAnchoInicial);
+    }
     m_anchos.resize(total);
     aplicarAnchos();
 }
@@ -381,10 +391,11 @@ void FlexGridReport::setCeldaActual(int fila, int columna)
 {
     m_filaActual = fila;
     m_columnaActual = columna;
-    if (fila >= 1 && fila < rows())
+    if (fila >= 1 && fila < rows()) {
         m_tabla->setCurrentIndex(m_proxy->index(fila - 1, std::max(0, columna)));
-    else
+    } else {
         m_tabla->setCurrentIndex({});
+    }
     m_filaActual = fila;
     m_columnaActual = columna;
 }
@@ -397,8 +408,9 @@ QString FlexGridReport::Col() const
 void FlexGridReport::Col(const QVariant &columna)
 {
     const int c = columnaGrilla(columna);
-    if (c >= 0 && c < m_modelo->columnCount())
+    if (c >= 0 && c < m_modelo->columnCount()) {
         setCeldaActual(m_filaActual, c);
+    }
 }
 
 QString FlexGridReport::Text() const
@@ -408,10 +420,11 @@ QString FlexGridReport::Text() const
 
 void FlexGridReport::Text(const QString &texto)
 {
-    if (m_filaActual == 0)
+    if (m_filaActual == 0) {
         m_modelo->setEncabezado(m_columnaActual, texto);
-    else if (const int f = filaModelo(m_filaActual); f >= 0)
+    } else if (const int f = filaModelo(m_filaActual); f >= 0) {
         m_modelo->setTexto(f, m_columnaActual, texto);
+    }
 }
 
 // ---------------------------------------------------------------- cell access
@@ -419,18 +432,21 @@ void FlexGridReport::Text(const QString &texto)
 QString FlexGridReport::TextMatrix(int fila, const QVariant &Columna) const
 {
     const int c = columnaGrilla(Columna);
-    if (c <= 0 && !esNumeroVariant(Columna))
+    if (c <= 0 && !esNumeroVariant(Columna)) {
         return {};
+    }
     return textoVisible(fila, c);
 }
 
 void FlexGridReport::TextMatrix(int fila, const QVariant &Columna, const QString &valor)
 {
-    if (fila < 0 || fila >= rows())
+    if (fila < 0 || fila >= rows()) {
         return;
+    }
     const int c = columnaGrilla(Columna);
-    if (c < 0 || c >= m_modelo->columnCount())
+    if (c < 0 || c >= m_modelo->columnCount()) {
         return;
+    }
     if (fila == 0) {
         m_modelo->setEncabezado(c, valor);
         return;
@@ -446,12 +462,14 @@ QVariant FlexGridReport::valor(int fila, const QVariant &Columna) const
 void FlexGridReport::ValorSConsulta(int fila, const QVariant &Columna, const QVariant &value)
 {
     const int c = columnaGrilla(Columna);
-    if (c < 0 || c >= m_modelo->columnCount())
+    if (c < 0 || c >= m_modelo->columnCount()) {
         return;
-    if (fila == 0)
+    }
+    if (fila == 0) {
         m_modelo->setEncabezado(c, value.toString());
-    else if (const int f = filaModelo(fila); f >= 0)
+    } else if (const int f = filaModelo(fila); f >= 0) {
         m_modelo->setTexto(f, c, value.toString());
+    }
 }
 
 void FlexGridReport::ValorS(int fila, const QVariant &Columna, const QVariant &value)
@@ -463,21 +481,25 @@ void FlexGridReport::ValorS(int fila, const QVariant &Columna, const QVariant &v
 void FlexGridReport::ValorSAuxiliar(int fila, const QVariant &Columna, const QVariant &value)
 {
     const int c = columnaGrilla(Columna);
-    if (c < 0 || c >= m_modelo->columnCount())
+    if (c < 0 || c >= m_modelo->columnCount()) {
         return;
-    if (fila == 0)
+    }
+    if (fila == 0) {
         m_modelo->setEncabezado(c, value.toString());
-    else
+    } else {
         m_modelo->setTexto(fila - 1, c, value.toString());
+    }
 }
 
 QVariant FlexGridReport::ValorAuxiliar(int fila, const QVariant &Columna) const
 {
     const int c = columnaGrilla(Columna);
-    if (c < 0 || c >= m_modelo->columnCount())
+    if (c < 0 || c >= m_modelo->columnCount()) {
         return {};
-    if (fila == 0)
+    }
+    if (fila == 0) {
         return m_modelo->encabezados().value(c);
+    }
     return m_modelo->texto(fila - 1, c);
 }
 
@@ -490,24 +512,27 @@ int FlexGridReport::ColWidth(const QVariant &Columna) const
 void FlexGridReport::ColWidth(const QVariant &Columna, int ancho)
 {
     const int c = columnaGrilla(Columna);
-    if (c < 0 || c >= m_anchos.size() || (c == 0 && !esNumeroVariant(Columna)))
+    if (c < 0 || c >= m_anchos.size() || (c == 0 && !esNumeroVariant(Columna))) {
         return;
+    }
     m_anchos[c] = std::abs(ancho);
     aplicarAncho(c);
 }
 
 void FlexGridReport::aplicarAncho(int columna)
 {
-    if (columna < 0 || columna >= m_anchos.size())
+    if (columna < 0 || columna >= m_anchos.size()) {
         return;
+    }
     m_ajustandoAnchos = true;
     const int twips = columna == 0 ? 0 : m_anchos.at(columna);
     m_tabla->setColumnHidden(columna, twips == 0);
     // A text is never shown cut ("ADMINIS…", "12:16…"): a column given less room than its
     // widest text is drawn as wide as that text. The width asked for stays the column's width
     // (ColWidth, the exports).
-    if (twips > 0)
+    if (twips > 0) {
         m_tabla->setColumnWidth(columna, std::max(modTabla::aPixeles(twips), anchoTextos(columna)));
+    }
     m_ajustandoAnchos = false;
 }
 
@@ -526,26 +551,30 @@ int FlexGridReport::anchoTextos(int columna) const
     const int filas = std::min(m_modelo->rowCount(), kFilasMedidas);
     for (int f = 0; f < filas; ++f) {
         const QString texto = m_modelo->texto(f, columna);
-        if (texto.isEmpty())
+        if (texto.isEmpty()) {
             continue;
-        for (const QString &linea : texto.split(QLatin1Char('\n')))
+        }
+        for (const QString &linea : texto.split(QLatin1Char('\n'))) {
             ancho = std::max(ancho, gruesa.horizontalAdvance(linea) + kRelleno);
+        }
     }
     return ancho;
 }
 
 void FlexGridReport::aplicarAnchos()
 {
-    for (int c = 0; c < m_anchos.size(); ++c)
+    for (int c = 0; c < m_anchos.size(); ++c) {
         aplicarAncho(c);
+    }
 }
 
 void FlexGridReport::EliminaColumna(const QVariant &Columna)
 {
     const int c = esNumeroVariant(Columna) ? columnaGrilla(Columna) - 1
                                            : columnaPorNombre(Columna.toString());
-    if (c < 0 || c >= m_anchos.size())
+    if (c < 0 || c >= m_anchos.size()) {
         return;
+    }
     m_anchos[c] = 0;
     aplicarAncho(c);
 }
@@ -605,19 +634,23 @@ void FlexGridReport::BackColor(const QColor &color)
 
 void FlexGridReport::FixedCols(int columnas)
 {
-    if (columnas >= m_modelo->columnCount() || rows() <= 2)
+    if (columnas >= m_modelo->columnCount() || rows() <= 2) {
         return;
+    }
     m_fixedCols = std::max(0, columnas);
-    if (!m_columnasFijas && m_fixedCols > 0)
+    if (!m_columnasFijas && m_fixedCols > 0) {
         m_columnasFijas = new ColumnasFijas(m_tabla);
-    if (m_columnasFijas)
+    }
+    if (m_columnasFijas) {
         m_columnasFijas->fijar(m_fixedCols);
+    }
 }
 
 void FlexGridReport::Sort(int orden)
 {
-    if (orden < 1 || orden > 8)
+    if (orden < 1 || orden > 8) {
         return;
+    }
     m_modelo->ordenar(m_columnaActual, orden % 2 == 1);
 }
 
@@ -625,31 +658,35 @@ void FlexGridReport::RowHeightMin(int twips)
 {
     const int px = modTabla::aPixeles(twips);
     m_tabla->verticalHeader()->setMinimumSectionSize(px);
-    if (m_tabla->verticalHeader()->defaultSectionSize() < px)
+    if (m_tabla->verticalHeader()->defaultSectionSize() < px) {
         m_tabla->verticalHeader()->setDefaultSectionSize(px);
+    }
 }
 
 int FlexGridReport::RowHeight(int fila) const
 {
-    if (fila == 0)
+    if (fila == 0) {
         return modTabla::aTwips(m_tabla->horizontalHeader()->height());
+    }
     return modTabla::aTwips(m_tabla->rowHeight(fila - 1));
 }
 
 void FlexGridReport::RowHeight(int fila, int twips)
 {
-    if (fila == 0)
+    if (fila == 0) {
         m_tabla->horizontalHeader()->setFixedHeight(modTabla::aPixeles(twips));
-    else
+    } else {
         m_tabla->setRowHeight(fila - 1, modTabla::aPixeles(twips));
+    }
 }
 
 void FlexGridReport::MergeRow(int indice, bool estado)
 {
-    if (estado)
+    if (estado) {
         m_filasCombinadas.insert(indice);
-    else
+    } else {
         m_filasCombinadas.remove(indice);
+    }
     aplicarCombinaciones();
 }
 
@@ -659,8 +696,9 @@ void FlexGridReport::aplicarCombinaciones()
     const int columnas = m_proxy->columnCount();
     for (const int fila : std::as_const(m_filasCombinadas)) {
         // The header row has no cells to join; a row beyond the grid has nothing to show.
-        if (fila < 1 || fila >= rows())
+        if (fila < 1 || fila >= rows()) {
             continue;
+        }
         const int r = fila - 1;
         int c = 1;
         while (c < columnas) {
@@ -668,10 +706,12 @@ void FlexGridReport::aplicarCombinaciones()
             int fin = c + 1;
             // A run stops at a hidden column: what is not shown is never joined.
             while (fin < columnas && !m_tabla->isColumnHidden(fin) && !m_tabla->isColumnHidden(c) &&
-                   m_proxy->index(r, fin).data().toString() == texto)
+                   m_proxy->index(r, fin).data().toString() == texto) {
                 ++fin;
-            if (fin - c > 1)
+            }
+            if (fin - c > 1) {
                 m_tabla->setSpan(r, c, 1, fin - c);
+            }
             c = fin;
         }
     }
@@ -684,8 +724,9 @@ double FlexGridReport::FontSize() const
 
 void FlexGridReport::FontSize(double tamano)
 {
-    if (tamano <= 0)
+    if (tamano <= 0) {
         return;
+    }
     m_fuente.setPointSizeF(tamano);
     m_tabla->setFont(m_fuente);
     m_modelo->setFuenteBase(m_fuente);
@@ -768,8 +809,9 @@ void FlexGridReport::PintarFila(int fila, const QColor &Color)
 {
     const int visible = fila == -1 ? rows() - 1 : fila;
     const int f = filaModelo(visible);
-    if (f < 0)
+    if (f < 0) {
         return;
+    }
     for (int c = 0; c < m_modelo->columnCount(); ++c) {
         auto *celda = m_modelo->celdaEditable(f, c);
         celda->fondo = Color.rgb();
@@ -792,15 +834,19 @@ void FlexGridReport::ColorearCelda(const QColor &Color, int fila, const QVariant
 void FlexGridReport::ColorearFilaColumna(QTableWidget *Tabla, const QColor &Color, int &fila,
                                          int &Columna, int desdeFila, int desdeColumna)
 {
-    if (!Tabla)
+    if (!Tabla) {
         return;
-    if (fila == -1)
+    }
+    if (fila == -1) {
         fila = modTabla::Filas(Tabla) - 1;
-    if (Columna == -1)
+    }
+    if (Columna == -1) {
         Columna = Tabla->columnCount() - 1;
+    }
     const auto pintar = [Tabla, &Color](int r, int c) {
-        if (r < 1 || r >= modTabla::Filas(Tabla) || c < 0 || c >= Tabla->columnCount())
+        if (r < 1 || r >= modTabla::Filas(Tabla) || c < 0 || c >= Tabla->columnCount()) {
             return;
+        }
         QTableWidgetItem *item = Tabla->item(r - 1, c);
         if (!item) {
             item = new QTableWidgetItem();
@@ -808,17 +854,20 @@ void FlexGridReport::ColorearFilaColumna(QTableWidget *Tabla, const QColor &Colo
         }
         item->setBackground(Color);
     };
-    for (int c = desdeFila; c <= Columna; ++c)
+    for (int c = desdeFila; c <= Columna; ++c) {
         pintar(fila, c);
-    for (int r = desdeColumna; r <= fila; ++r)
+    }
+    for (int r = desdeColumna; r <= fila; ++r) {
         pintar(r, Columna);
+    }
 }
 
 void FlexGridReport::Titulo1(int fila)
 {
     const int f = filaModelo(fila);
-    if (f < 0)
+    if (f < 0) {
         return;
+    }
     setCeldaActual(fila, m_columnaActual);
     for (int c = 1; c < m_modelo->columnCount(); ++c) {
         auto *celda = m_modelo->celdaEditable(f, c);
@@ -845,13 +894,15 @@ void FlexGridReport::Limpiar()
 
 bool FlexGridReport::CargarTabla(Recordset &rs)
 {
-    if (m_cargando)
+    if (m_cargando) {
         return false;
+    }
     m_cargando = true;
     Redraw(false);
     Limpiar();
-    if (rs.isOpen() && !rs.eof())
+    if (rs.isOpen() && !rs.eof()) {
         LlenarTabla(rs, true);
+    }
     Redraw(true);
     m_cargando = false;
     return true;
@@ -859,17 +910,19 @@ bool FlexGridReport::CargarTabla(Recordset &rs)
 
 bool FlexGridReport::CargarTablaSql(const QString &consulta, const Parametros &parametros)
 {
-    if (m_cargando)
+    if (m_cargando) {
         return false;
+    }
     m_cargando = true;
     Redraw(false);
     ConexionBD().QueryProgres(consulta, m_rstSet, parametros);
     Limpiar();
     const bool ok = m_rstSet.ok();
-    if (!ok)
+    if (!ok) {
         qCWarning(lcGrilla).noquote() << "la consulta de la grilla falló:" << m_rstSet.errorText();
-    else if (!m_rstSet.eof())
+    } else if (!m_rstSet.eof()) {
         LlenarTabla(m_rstSet, true);
+    }
     Redraw(true);
     m_cargando = false;
     return ok;
@@ -877,12 +930,14 @@ bool FlexGridReport::CargarTablaSql(const QString &consulta, const Parametros &p
 
 bool FlexGridReport::CargarTablaAuxiliar(Recordset &rs)
 {
-    if (m_cargando)
+    if (m_cargando) {
         return false;
+    }
     m_cargando = true;
     Limpiar();
-    if (rs.isOpen() && !rs.eof())
+    if (rs.isOpen() && !rs.eof()) {
         LlenarTabla(rs, false);
+    }
     m_cargando = false;
     return true;
 }
@@ -893,8 +948,9 @@ void FlexGridReport::LlenarTabla(Recordset &rs, bool mostradas)
     QStringList encabezados;
     encabezados.reserve(campos + 1);
     encabezados << QString();
-    for (int j = 0; j < campos; ++j)
+    for (int j = 0; j < campos; ++j) {
         encabezados << rs.FieldName(j);
+    }
 
     const int total = rs.RecordCount() - std::max(0, rs.position());
     m_barra->setMaximum(std::max(1, total));
@@ -914,20 +970,23 @@ void FlexGridReport::LlenarTabla(Recordset &rs, bool mostradas)
         fila.celdas[0].texto = QString::number(n);
         for (int j = 0; j < campos; ++j) {
             const QVariant v = rs.Fields(j);
-            if (v.isValid() && !v.isNull())
+            if (v.isValid() && !v.isNull()) {
                 fila.celdas[j + 1].texto = TextoNumerico::textoDeValor(v);
+            }
         }
         filas.append(std::move(fila));
         ++n;
-        if (n % 100 == 0)
+        if (n % 100 == 0) {
             m_barra->setValue(std::min(n, m_barra->maximum()));
+        }
     }
     m_barra->hide();
     rs.Close();
 
     m_modelo->reemplazar(std::move(encabezados), std::move(filas));
-    while (m_anchos.size() < campos + 1)
+    while (m_anchos.size() < campos + 1) {
         m_anchos.append(kAnchoInicial);
+    }
     m_anchos.resize(campos + 1);
     aplicarAnchos();
     FormatearGrilla(true);
@@ -953,8 +1012,9 @@ void FlexGridReport::FormatearGrilla(bool visible)
 {
     // The rows behind the grid have no appearance of their own; only the visible grid is formatted,
     // and not while it shows no data row.
-    if (!visible || rows() <= 1)
+    if (!visible || rows() <= 1) {
         return;
+    }
     QHeaderView *encabezado = m_tabla->horizontalHeader();
     // The operator may widen a column with the mouse or a finger.
     encabezado->setSectionResizeMode(QHeaderView::Interactive);
@@ -990,9 +1050,11 @@ void FlexGridReport::FormatearGrilla(bool visible)
     const int libres = int(std::count(libre.begin() + 1, libre.end(), true));
     if (libres > 0) {
         const double resto = std::abs(Width() - FontSize() * 40 - fijo) / double(libres);
-        for (int u = 1; u < columnas; ++u)
-            if (libre.at(u))
+        for (int u = 1; u < columnas; ++u) {
+            if (libre.at(u)) {
                 m_anchos[u] = int(TextoNumerico::redondearPar(resto));
+            }
+        }
     }
     aplicarAnchos();
     m_fuente.setFamily(QStringLiteral("Arial"));
@@ -1004,12 +1066,14 @@ void FlexGridReport::FormatearGrilla(bool visible)
 void FlexGridReport::Filtrar(const QString &Clave, const QString &Columna)
 {
     int columna = 0;
-    if (TextoNumerico::esNumerico(Columna))
+    if (TextoNumerico::esNumerico(Columna)) {
         columna = int(TextoNumerico::redondearPar(*TextoNumerico::aNumero(Columna)));
-    else
+    } else {
         columna = columnaPorNombre(Columna);
-    if (columna >= m_modelo->columnCount())
+    }
+    if (columna >= m_modelo->columnCount()) {
         return;
+    }
 
     QString patron = Clave.toUpper();
     patron.replace(u' ', u'*');
@@ -1017,9 +1081,11 @@ void FlexGridReport::Filtrar(const QString &Clave, const QString &Columna)
     QList<bool> marcas(m_modelo->rowCount(), true);
     // A column that is not there or a malformed pattern keeps every row, as the operator would
     // rather see too much than lose rows.
-    if (columna >= 0 && like.valido())
-        for (int r = 0; r < m_modelo->rowCount(); ++r)
+    if (columna >= 0 && like.valido()) {
+        for (int r = 0; r < m_modelo->rowCount(); ++r) {
             marcas[r] = like.coincide(m_modelo->texto(r, columna).toUpper()).value_or(true);
+        }
+    }
     m_tabla->setUpdatesEnabled(false);
     m_modelo->setMostradas(marcas);
     FormatearGrilla(true);
@@ -1028,16 +1094,18 @@ void FlexGridReport::Filtrar(const QString &Clave, const QString &Columna)
 
 void FlexGridReport::filtrarDesdeCaja()
 {
-    if (!m_columnaFiltro.isEmpty())
+    if (!m_columnaFiltro.isEmpty()) {
         Filtrar(m_textBuscar->text(), m_columnaFiltro);
+    }
 }
 
 void FlexGridReport::alHacerClicEncabezado(int columna)
 {
     m_filaRaton = 0;
     m_columnaRaton = columna;
-    if (!m_filtro)
+    if (!m_filtro) {
         return;
+    }
     m_columnaFiltro = m_modelo->encabezados().value(columna);
     m_textBuscar->setFocus();
     m_labelFiltro->setText(QStringLiteral("Filtro ") + m_columnaFiltro);
@@ -1053,26 +1121,30 @@ void FlexGridReport::alHacerDobleClicEncabezado(int columna)
 
 void FlexGridReport::alHacerClic(int filaVisible, int columna)
 {
-    if (filaVisible == 0)
+    if (filaVisible == 0) {
         return;
+    }
     m_filaRaton = filaVisible;
     m_columnaRaton = columna;
     const int columnas = m_modelo->columnCount();
     m_textosFila = QStringList(columnas, QString());
-    for (int i = 1; i < columnas; ++i)
+    for (int i = 1; i < columnas; ++i) {
         m_textosFila[i - 1] = textoVisible(filaVisible, i);
+    }
     m_filaEdicion = filaVisible;
     m_columnaEdicion = columna;
-    if (rows() > 1)
+    if (rows() > 1) {
         emit SelectRow();
+    }
 }
 
 void FlexGridReport::elegirColumnaEdicion(const QString &Columna)
 {
     if (TextoNumerico::esNumerico(Columna)) {
         const double n = *TextoNumerico::aNumero(Columna);
-        if (n > -1)
+        if (n > -1) {
             m_columnaEdicion = int(TextoNumerico::redondearPar(n)) + 1;
+        }
     } else if (!Columna.isEmpty()) {
         m_columnaEdicion = columnaPorNombre(Columna);
     }
@@ -1091,11 +1163,13 @@ void FlexGridReport::mostrarEditor(QWidget *editor)
 
 void FlexGridReport::UbicarTextBox(const QString &Columna)
 {
-    if (m_modelo->columnCount() <= 1)
+    if (m_modelo->columnCount() <= 1) {
         return;
+    }
     elegirColumnaEdicion(Columna);
-    if (m_columnaEdicion <= 0 || m_filaEdicion < 1 || m_filaEdicion >= rows())
+    if (m_columnaEdicion <= 0 || m_filaEdicion < 1 || m_filaEdicion >= rows()) {
         return;
+    }
     m_txtPivote->Text(textoVisible(m_filaEdicion, m_columnaEdicion));
     m_txtPivote->resize(m_txtPivote->width(), m_tabla->rowHeight(m_filaEdicion - 1));
     mostrarEditor(m_txtPivote);
@@ -1103,11 +1177,13 @@ void FlexGridReport::UbicarTextBox(const QString &Columna)
 
 void FlexGridReport::UbicarComboboxTabla(const QString &Columna)
 {
-    if (m_modelo->columnCount() <= 1)
+    if (m_modelo->columnCount() <= 1) {
         return;
+    }
     elegirColumnaEdicion(Columna);
-    if (m_columnaEdicion <= 0 || m_filaEdicion < 1 || m_filaEdicion >= rows())
+    if (m_columnaEdicion <= 0 || m_filaEdicion < 1 || m_filaEdicion >= rows()) {
         return;
+    }
     m_combo->setCurrentText(textoVisible(m_filaEdicion, m_columnaEdicion));
     m_combo->lineEdit()->selectAll();
     mostrarEditor(m_combo);
@@ -1125,8 +1201,9 @@ void FlexGridReport::ComboClear()
 void FlexGridReport::escribirEdicion(const QString &texto)
 {
     // The cell that was opened, wherever filtering or sorting has moved its row since.
-    if (m_celdaEdicion.isValid())
+    if (m_celdaEdicion.isValid()) {
         escribirCelda(m_celdaEdicion.row(), m_celdaEdicion.column(), texto);
+    }
 }
 
 void FlexGridReport::alPulsarTeclaPivote(int &tecla)
@@ -1158,8 +1235,9 @@ void FlexGridReport::alDesplazar()
 void FlexGridReport::EliminarFila(int)
 {
     const int f = filaModelo(m_filaActual);
-    if (f >= 0)
+    if (f >= 0) {
         m_modelo->eliminarFila(f);
+    }
     m_txtPivote->hide();
 }
 
@@ -1177,29 +1255,33 @@ bool FlexGridReport::eventFilter(QObject *watched, QEvent *event)
             FormatoTabla();
         }
     } else if (watched == m_textBuscar) {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn) {
             m_textBuscar->clear();
-        else if (event->type() == QEvent::KeyRelease) {
+        } else if (event->type() == QEvent::KeyRelease) {
             const int k = static_cast<QKeyEvent *>(event)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter)
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
                 filtrarDesdeCaja();
+            }
         }
     } else if ((watched == m_combo || watched == m_combo->lineEdit()) &&
                event->type() == QEvent::KeyPress) {
         auto *e = static_cast<QKeyEvent *>(event);
         int tecla = 0;
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
             tecla = 13;
-        else if (e->key() == Qt::Key_Backspace)
+        } else if (e->key() == Qt::Key_Backspace) {
             tecla = 8;
-        else if (!e->text().isEmpty() && e->text().at(0).isPrint())
+        } else if (!e->text().isEmpty() && e->text().at(0).isPrint()) {
             tecla = e->text().at(0).unicode();
-        if (tecla == 0)
+        }
+        if (tecla == 0) {
             return false;
+        }
         const int original = tecla;
         alPulsarTeclaCombo(tecla);
-        if (tecla == 0 || original == 13)
+        if (tecla == 0 || original == 13) {
             return true;
+        }
         if (tecla != original) {
             m_combo->lineEdit()->insert(QString(QChar(tecla)));
             return true;
@@ -1237,37 +1319,43 @@ QString FlexGridReport::WriteHtml(QString &html, const QString &title, const QSt
 
 void FlexGridReport::abrir(const QString &ruta)
 {
-    if (!Utilidades::AbrirArchivo(ruta))
+    if (!Utilidades::AbrirArchivo(ruta)) {
         ModuleMsg::MensajeError(QStringLiteral("No se pudo abrir el archivo ") + ruta);
+    }
 }
 
 void FlexGridReport::ExportarExcel()
 {
     emit BeforeExport(NombreArchivo);
-    if (NombreArchivo.isEmpty())
+    if (NombreArchivo.isEmpty()) {
         NombreArchivo = QStringLiteral("Reporte ZafiroPOS ") + marcaHora();
+    }
     QString html = ConvertirHtml();
     const QString ruta = WriteHtml(html, NombreArchivo, QStringLiteral("xls"));
-    if (!ruta.isEmpty())
+    if (!ruta.isEmpty()) {
         abrir(ruta);
+    }
 }
 
 void FlexGridReport::ExportarWeb()
 {
-    if (NombreArchivo.isEmpty())
+    if (NombreArchivo.isEmpty()) {
         NombreArchivo = QStringLiteral("Reporte ZafiroPOS ") + marcaHora();
+    }
     QString html = ConvertirHtml();
     const QString ruta = WriteHtml(html, NombreArchivo, QStringLiteral("html"));
-    if (!ruta.isEmpty())
+    if (!ruta.isEmpty()) {
         abrir(ruta);
+    }
 }
 
 bool FlexGridReport::ExportarExcel2(QString &ruta)
 {
     emit BeforeExport(NombreArchivo);
     const QString nombre = QStringLiteral("Reporte ZafiroPOS ") + marcaHora();
-    if (NombreArchivo.isEmpty())
+    if (NombreArchivo.isEmpty()) {
         NombreArchivo = nombre;
+    }
     // Without a path the workbook is a report file of its own, which no other report takes.
     const bool reservado = ruta.isEmpty();
     if (reservado) {

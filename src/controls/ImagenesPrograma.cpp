@@ -8,8 +8,9 @@ QPixmap ImagenesPrograma::dibujar(const QString &recurso, int lado)
 {
     static QHash<QString, QPixmap> hechas;
     const QString clave = recurso + QLatin1Char('@') + QString::number(lado);
-    if (const auto it = hechas.constFind(clave); it != hechas.constEnd())
+    if (const auto it = hechas.constFind(clave); it != hechas.constEnd()) {
         return *it;
+    }
     QSvgRenderer svg(recurso);
     QPixmap p(lado, lado);
     p.fill(Qt::transparent);
@@ -25,8 +26,9 @@ QPixmap ImagenesPrograma::dibujar(const QString &recurso, int lado)
 QIcon ImagenesPrograma::icono()
 {
     QIcon i;
-    for (int lado : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int lado : {16, 22, 24, 32, 48, 64, 128, 256}) {
         i.addPixmap(dibujar(QStringLiteral(":/imagenes/icono.svg"), lado));
+    }
     return i;
 }
 
@@ -42,8 +44,9 @@ QPixmap ImagenesPrograma::eliminar(int lado)
 
 QPixmap ImagenesPrograma::imgList(int indice, int lado)
 {
-    if (indice < 1 || indice > kCantidadLista)
+    if (indice < 1 || indice > kCantidadLista) {
         return {};
+    }
     return dibujar(QStringLiteral(":/imagenes/lista_%1.svg").arg(indice, 2, 10, QLatin1Char('0')),
                    lado);
 }
@@ -51,7 +54,8 @@ QPixmap ImagenesPrograma::imgList(int indice, int lado)
 QList<QPixmap> ImagenesPrograma::lista(int lado)
 {
     QList<QPixmap> l;
-    for (int i = 1; i <= kCantidadLista; ++i)
+    for (int i = 1; i <= kCantidadLista; ++i) {
         l << imgList(i, lado);
+    }
     return l;
 }

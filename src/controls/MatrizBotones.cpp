@@ -111,8 +111,9 @@ void MatrizBotones::Boton::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
 
     QColor fondo = m_fondo;
-    if (isDown())
+    if (isDown()) {
         fondo = fondo.darker(130);
+    }
     QColor tinta = colorTexto(fondo);
     if (!isEnabled()) {
         const QColor gris(160, 160, 160);
@@ -126,12 +127,14 @@ void MatrizBotones::Boton::paintEvent(QPaintEvent *)
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 
     const QRect area = rect().adjusted(kMargen, kMargen, -kMargen, -kMargen);
-    if (area.isEmpty())
+    if (area.isEmpty()) {
         return;
+    }
     const QString texto = text();
     QPixmap imagen = m_imagen;
-    if (!isEnabled() && !imagen.isNull())
+    if (!isEnabled() && !imagen.isNull()) {
         imagen = QIcon(imagen).pixmap(tamanoLogico(imagen), QIcon::Disabled);
+    }
     QSize tamImagen = imagen.isNull() ? QSize() : tamanoLogico(imagen);
     // A word wider than the button is drawn in a smaller font rather than cut.
     QFont letra = font();
@@ -139,20 +142,23 @@ void MatrizBotones::Boton::paintEvent(QPaintEvent *)
     const auto masAncha = [&palabras](const QFont &f) {
         const QFontMetrics m(f);
         int ancho = 0;
-        for (const QString &w : palabras)
+        for (const QString &w : palabras) {
             ancho = std::max(ancho, m.horizontalAdvance(w));
+        }
         return ancho;
     };
-    while (letra.pointSizeF() > 6 && masAncha(letra) > area.width())
+    while (letra.pointSizeF() > 6 && masAncha(letra) > area.width()) {
         letra.setPointSizeF(letra.pointSizeF() - 0.5);
+    }
     const QFontMetrics fm(letra);
     const int banderas = Qt::TextWordWrap | Qt::AlignCenter;
     p.setPen(tinta);
     p.setFont(letra);
 
     auto ajustar = [&](QSize maximo) {
-        if (tamImagen.width() > maximo.width() || tamImagen.height() > maximo.height())
+        if (tamImagen.width() > maximo.width() || tamImagen.height() > maximo.height()) {
             tamImagen = tamImagen.scaled(maximo.expandedTo(QSize(0, 0)), Qt::KeepAspectRatio);
+        }
     };
     auto dibujarImagen = [&](const QRect &r) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -166,8 +172,9 @@ void MatrizBotones::Boton::paintEvent(QPaintEvent *)
             r.moveCenter(area.center());
             dibujarImagen(r);
         }
-        if (!texto.isEmpty())
+        if (!texto.isEmpty()) {
             p.drawText(area, banderas, texto);
+        }
         return;
     }
 
@@ -192,10 +199,11 @@ void MatrizBotones::Boton::paintEvent(QPaintEvent *)
         const int bloque = tamImagen.height() + kMargen + th;
         const int y0 = area.top() + (area.height() - bloque) / 2;
         int x = area.left() + (area.width() - tamImagen.width()) / 2;
-        if (alineacion == 0)
+        if (alineacion == 0) {
             x = area.left();
-        else if (alineacion == 2)
+        } else if (alineacion == 2) {
             x = area.right() + 1 - tamImagen.width();
+        }
         QRect rImagen(QPoint(x, lado == 2 ? y0 : y0 + th + kMargen), tamImagen);
         QRect rTexto(area.left(), lado == 2 ? y0 + tamImagen.height() + kMargen : y0, area.width(),
                      th);
@@ -216,10 +224,11 @@ void MatrizBotones::Boton::paintEvent(QPaintEvent *)
     const int x0 = area.left() + (area.width() - bloqueAncho) / 2;
     const int y0 = area.top() + (area.height() - bloqueAlto) / 2;
     int yImagen = y0 + (bloqueAlto - tamImagen.height()) / 2;
-    if (alineacion == 0)
+    if (alineacion == 0) {
         yImagen = y0;
-    else if (alineacion == 2)
+    } else if (alineacion == 2) {
         yImagen = y0 + bloqueAlto - tamImagen.height();
+    }
     const int xImagen = lado == 0 ? x0 : x0 + tw + kMargen;
     const int xTexto = lado == 0 ? x0 + tamImagen.width() + kMargen : x0;
     dibujarImagen(QRect(QPoint(xImagen, yImagen), tamImagen));
@@ -234,26 +243,30 @@ MatrizBotones::Distribucion MatrizBotones::DistribuirComponentes(int n, int fila
                                                                  double alto, double anchoBarra)
 {
     Distribucion d;
-    if (n <= 0)
+    if (n <= 0) {
         return d;
+    }
 
     if (filas > 0) {
         columnas = techo(n, filas);
-        if (limiteColumnas > 0 && limiteColumnas < columnas)
+        if (limiteColumnas > 0 && limiteColumnas < columnas) {
             columnas = limiteColumnas;
+        }
     } else if (columnas > 0) {
         filas = techo(n, columnas);
     } else {
         filas = raizRedondeadaArriba(n);
         columnas = techo(n, filas);
-        if (limiteColumnas > 0 && limiteColumnas < columnas)
+        if (limiteColumnas > 0 && limiteColumnas < columnas) {
             columnas = limiteColumnas;
+        }
     }
     // Rows are not recomputed after the columns are cut: the heights are for `filas` rows and the
     // buttons may fill more, below the visible area.
     d.barraVisible = limiteFilas > 0 && limiteFilas < filas;
-    if (d.barraVisible)
+    if (d.barraVisible) {
         filas = limiteFilas;
+    }
     d.filas = filas;
     d.columnas = columnas;
     d.ancho = (ancho - (d.barraVisible ? anchoBarra : 0) - columnas * separador) / columnas;
@@ -285,22 +298,26 @@ MatrizBotones::Distribucion MatrizBotones::DistribuirComponentes(int n, int fila
 std::optional<int> MatrizBotones::DesplazamientoMatrizTeclado(int codigoTecla, const Tabla &tabla,
                                                               int seleccionado)
 {
-    if (tabla.isEmpty() || tabla.first().isEmpty())
+    if (tabla.isEmpty() || tabla.first().isEmpty()) {
         return std::nullopt;
-    if (codigoTecla < WindowsKeys::kLeft || codigoTecla > WindowsKeys::kDown)
+    }
+    if (codigoTecla < WindowsKeys::kLeft || codigoTecla > WindowsKeys::kDown) {
         return seleccionado;
+    }
     const int R = int(tabla.size()) - 1;
     const int K = int(tabla.first().size()) - 1;
     int r = 0;
     int c = 0;
     bool hallado = false;
-    for (int i = 0; i <= R && !hallado; ++i)
-        for (int j = 0; j <= K && !hallado; ++j)
+    for (int i = 0; i <= R && !hallado; ++i) {
+        for (int j = 0; j <= K && !hallado; ++j) {
             if (tabla.at(i).at(j) == seleccionado) {
                 r = i;
                 c = j;
                 hallado = true;
             }
+        }
+    }
     const auto celda = [&](int i, int j) { return tabla.at(i).at(j); };
 
     switch (codigoTecla) {
@@ -309,19 +326,25 @@ std::optional<int> MatrizBotones::DesplazamientoMatrizTeclado(int codigoTecla, c
     case WindowsKeys::kDown:
         return r + 1 <= R && celda(r + 1, c) != 0 ? celda(r + 1, c) : celda(0, c);
     case WindowsKeys::kLeft:
-        if (c > 0)
+        if (c > 0) {
             return celda(r, c - 1);
-        for (int j = K; j > 0; --j) // the last button of the row
-            if (celda(r, j) != 0)
+        }
+        for (int j = K; j > 0; --j) { // the last button of the row
+            if (celda(r, j) != 0) {
                 return celda(r, j);
+            }
+        }
         return celda(r, 0);
     case WindowsKeys::kUp:
     default:
-        if (r > 0)
+        if (r > 0) {
             return celda(r - 1, c);
-        for (int i = R; i > 0; --i) // the last button of the column
-            if (celda(i, c) != 0)
+        }
+        for (int i = R; i > 0; --i) { // the last button of the column
+            if (celda(i, c) != 0) {
                 return celda(i, c);
+            }
+        }
         return celda(0, c);
     }
 }
@@ -388,8 +411,9 @@ MatrizBotones::Boton *MatrizBotones::crearBoton(int set, int index)
     }
     b->hide();
     b->installEventFilter(this);
-    if (m_pulsacionLarga)
+    if (m_pulsacionLarga) {
         m_pulsacionLarga->vigilar(b);
+    }
     connect(b, &QAbstractButton::clicked, this, [this, index] { pulsar(index); });
     return b;
 }
@@ -397,11 +421,13 @@ MatrizBotones::Boton *MatrizBotones::crearBoton(int set, int index)
 MatrizBotones::Boton *MatrizBotones::elemento(int index) const
 {
     const QList<Boton *> &set = conjunto();
-    if (index < 0 || index >= set.size())
+    if (index < 0 || index >= set.size()) {
         return nullptr;
+    }
     // Before the first layout only element 0 exists; after an empty one, nothing is shown.
-    if (m_nDistribuido <= 0 && index > 0)
+    if (m_nDistribuido <= 0 && index > 0) {
         return nullptr;
+    }
     return set.at(index);
 }
 
@@ -432,8 +458,9 @@ void MatrizBotones::Distribuir(int componente, int PicturePosition)
     m_posicionImagen = PicturePosition;
 
     for (QList<Boton *> &set : m_conjuntos) {
-        while (set.size() > 1)
+        while (set.size() > 1) {
             delete set.takeLast();
+        }
         Boton *primero = set.first();
         primero->setImagen(QPixmap());
         // A new list starts with every button enabled, whatever the last list left on button 0.
@@ -454,8 +481,9 @@ void MatrizBotones::Distribuir(int componente, int PicturePosition)
         return;
     }
 
-    for (int i = 1; i <= m_nDistribuido; ++i)
+    for (int i = 1; i <= m_nDistribuido; ++i) {
         m_conjuntos[set].append(crearBoton(set, i));
+    }
     colocar();
 
     Boton *primero = m_conjuntos[set].first();
@@ -483,8 +511,9 @@ void MatrizBotones::colocar()
                               m_limiteColumnas, width(), height(), barra);
     m_tabla = m_distribucion.tabla;
     VScroll->setVisible(m_distribucion.barraVisible);
-    if (m_distribucion.barraVisible)
+    if (m_distribucion.barraVisible) {
         VScroll->raise();
+    }
     m_desplazamiento = 0;
     cmdUp->setEnabled(false);
     cmdDown->setEnabled(true);
@@ -497,8 +526,9 @@ void MatrizBotones::colocar()
         b->setFondo(normal);
         b->show();
     }
-    if (pivote() && m_seleccion >= 0 && m_seleccion < n)
+    if (pivote() && m_seleccion >= 0 && m_seleccion < n) {
         m_rectPivote = conjunto().at(m_seleccion)->rect0;
+    }
     aplicarGeometria();
 }
 
@@ -509,16 +539,18 @@ void MatrizBotones::aplicarGeometria()
         Boton *b = conjunto().at(i);
         b->setGeometry(redondear(b->rect0.translated(0, m_desplazamiento)));
     }
-    if (Boton *piv = pivote())
+    if (Boton *piv = pivote()) {
         piv->setGeometry(redondear(m_rectPivote.translated(0, m_desplazamiento)));
+    }
 }
 
 void MatrizBotones::copiarAlPivote(int index, bool conTamano)
 {
     Boton *piv = pivote();
     Boton *b = elemento(index);
-    if (!piv || !b || piv == b)
+    if (!piv || !b || piv == b) {
         return;
+    }
     piv->hide();
     piv->setText(b->text());
     m_rectPivote = conTamano ? b->rect0 : QRectF(b->rect0.topLeft(), m_rectPivote.size());
@@ -542,8 +574,9 @@ void MatrizBotones::pulsar(int index)
 
 void MatrizBotones::selectIndex(int index)
 {
-    if (index < 0 || index > indicePivote())
+    if (index < 0 || index > indicePivote()) {
         return;
+    }
     pulsar(index);
 }
 
@@ -570,29 +603,33 @@ double MatrizBotones::altoPagina() const
 void MatrizBotones::bajarPagina()
 {
     const int n = m_nDistribuido;
-    if (n <= 0)
+    if (n <= 0) {
         return;
+    }
     const QRectF ultimo = conjunto().at(n - 1)->rect0.translated(0, m_desplazamiento);
     if (ultimo.top() + ultimo.height() > height()) {
         m_desplazamiento -= altoPagina();
         aplicarGeometria();
     }
     cmdUp->setEnabled(true);
-    if (conjunto().at(n - 1)->rect0.top() + m_desplazamiento < height())
+    if (conjunto().at(n - 1)->rect0.top() + m_desplazamiento < height()) {
         cmdDown->setEnabled(false);
+    }
 }
 
 void MatrizBotones::subirPagina()
 {
     const int n = m_nDistribuido;
-    if (n <= 0)
+    if (n <= 0) {
         return;
+    }
     if (conjunto().first()->rect0.top() + m_desplazamiento < -1e-6) {
         m_desplazamiento += altoPagina();
         aplicarGeometria();
     }
-    if (std::abs(conjunto().first()->rect0.top() + m_desplazamiento) < 1e-6)
+    if (std::abs(conjunto().first()->rect0.top() + m_desplazamiento) < 1e-6) {
         cmdUp->setEnabled(false);
+    }
     cmdDown->setEnabled(true);
 }
 
@@ -605,12 +642,15 @@ QString MatrizBotones::Caption(int index) const
 void MatrizBotones::setCaption(int index, const QString &caption)
 {
     Boton *b = elemento(index);
-    if (!b)
+    if (!b) {
         return;
+    }
     b->setText(caption);
-    if (index == 0)
-        if (Boton *piv = pivote())
+    if (index == 0) {
+        if (Boton *piv = pivote()) {
             piv->setText(caption);
+        }
+    }
 }
 
 void MatrizBotones::setBgBotonNormal(quint32 color)
@@ -618,18 +658,22 @@ void MatrizBotones::setBgBotonNormal(quint32 color)
     m_bgNormal = color;
     const QColor c = OleColor::toColor(color, palette());
     Boton *piv = pivote();
-    for (Boton *b : conjunto())
-        if (b != piv) // the pivot keeps its own colour, or the selection would vanish
+    for (Boton *b : conjunto()) {
+        if (b != piv) { // the pivot keeps its own colour, or the selection would vanish
             b->setFondo(c);
-    if (!piv && !conjunto().isEmpty())
+        }
+    }
+    if (!piv && !conjunto().isEmpty()) {
         conjunto().first()->setFondo(c);
+    }
 }
 
 void MatrizBotones::setBgBotonPivote(quint32 color)
 {
     m_bgPivote = color;
-    if (Boton *piv = pivote())
+    if (Boton *piv = pivote()) {
         piv->setFondo(OleColor::toColor(color, palette()));
+    }
 }
 
 void MatrizBotones::setFontSize(int puntos)
@@ -652,12 +696,15 @@ bool MatrizBotones::Enabled(int index) const
 void MatrizBotones::setEnabled(int index, bool enabled)
 {
     Boton *b = elemento(index);
-    if (!b)
+    if (!b) {
         return;
+    }
     b->setEnabled(enabled);
-    if (index == m_seleccion)
-        if (Boton *piv = pivote(); piv && piv != b)
+    if (index == m_seleccion) {
+        if (Boton *piv = pivote(); piv && piv != b) {
             piv->setEnabled(enabled);
+        }
+    }
 }
 
 QPixmap MatrizBotones::Picture(int index) const
@@ -675,14 +722,16 @@ QPixmap MatrizBotones::Picture(int index) const
 void MatrizBotones::setPicture(int index, const QPixmap &picture)
 {
     Boton *b = elemento(index);
-    if (!b)
+    if (!b) {
         return; // no such button: nothing to draw on
+    }
     if (m_componente) {
         b->setImagen(picture);
         return;
     }
-    if (m_escalaImagen == 0)
+    if (m_escalaImagen == 0) {
         m_escalaImagen = 0.7;
+    }
     const QSize lienzo(int(b->width() * m_escalaImagen), int(b->height() * m_escalaImagen));
     // The enabled state is the screen's to set: a picture does not re-enable a disabled button.
     b->setImagen(clasBackGround::Dibujar(picture, lienzo, QColor(), true));
@@ -711,18 +760,24 @@ void MatrizBotones::LeerPropiedades(const QVariantMap &p)
 QVariantMap MatrizBotones::GuardarPropiedades() const
 {
     QVariantMap p;
-    if (m_bgNormal != kBgBotonNormalInicial)
+    if (m_bgNormal != kBgBotonNormalInicial) {
         p.insert(QStringLiteral("BgBotonNormal"), m_bgNormal);
-    if (m_bgPivote != kBgBotonPivoteInicial)
+    }
+    if (m_bgPivote != kBgBotonPivoteInicial) {
         p.insert(QStringLiteral("BgBotonPivote"), m_bgPivote);
-    if (m_separador != 100)
+    }
+    if (m_separador != 100) {
         p.insert(QStringLiteral("separador"), m_separador);
-    if (m_limiteFilas != 0)
+    }
+    if (m_limiteFilas != 0) {
         p.insert(QStringLiteral("limiteFilas"), m_limiteFilas);
-    if (m_limiteColumnas != 0)
+    }
+    if (m_limiteColumnas != 0) {
         p.insert(QStringLiteral("limiteColumnas"), m_limiteColumnas);
-    if (m_fontSize != 10)
+    }
+    if (m_fontSize != 10) {
         p.insert(QStringLiteral("fontSize"), m_fontSize);
+    }
     return p;
 }
 
@@ -731,17 +786,21 @@ void MatrizBotones::connectNotify(const QMetaMethod &signal)
     QWidget::connectNotify(signal);
     // A finger held on a button is the right button of a mouse, for a screen that answers the
     // right button; on any other matrix a slow touch is still a touch.
-    if (signal != QMetaMethod::fromSignal(&MatrizBotones::MouseUp) || m_pulsacionLarga)
+    if (signal != QMetaMethod::fromSignal(&MatrizBotones::MouseUp) || m_pulsacionLarga) {
         return;
+    }
     m_pulsacionLarga = new PulsacionLarga(this);
     connect(m_pulsacionLarga, &PulsacionLarga::larga, this, [this](QWidget *w) {
         auto *b = static_cast<Boton *>(w);
-        if (conjunto().contains(b))
+        if (conjunto().contains(b)) {
             emit MouseUp(b == pivote() ? m_seleccion : b->indice());
+        }
     });
-    for (const QList<Boton *> &set : m_conjuntos)
-        for (Boton *b : set)
+    for (const QList<Boton *> &set : m_conjuntos) {
+        for (Boton *b : set) {
             m_pulsacionLarga->vigilar(b);
+        }
+    }
 }
 
 void MatrizBotones::resizeEvent(QResizeEvent *event)
@@ -756,11 +815,14 @@ void MatrizBotones::resizeEvent(QResizeEvent *event)
     VScroll->setGeometry(int(std::lround(w - barra)), 0, int(std::lround(barra)), h);
     cmdUp->setGeometry(0, 0, VScroll->width(), h / 2);
     cmdDown->setGeometry(0, h / 2, VScroll->width(), h - h / 2);
-    for (QList<Boton *> &set : m_conjuntos)
-        if (&set != &conjunto())
+    for (QList<Boton *> &set : m_conjuntos) {
+        if (&set != &conjunto()) {
             set.first()->hide();
-    if (m_nDistribuido > 0)
+        }
+    }
+    if (m_nDistribuido > 0) {
         colocar(); // the pivot follows the selected button to its new place
+    }
 }
 
 void MatrizBotones::showEvent(QShowEvent *event)
@@ -773,16 +835,18 @@ bool MatrizBotones::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtDesplazamiento && event->type() == QEvent::KeyPress) {
         auto *ke = static_cast<QKeyEvent *>(event);
-        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
+        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) {
             return false;
+        }
         int codigo = WindowsKeys::keyCode(*ke);
         emit KeyDown(codigo);
         if (codigo >= WindowsKeys::kLeft && codigo <= WindowsKeys::kDown) {
             moverSeleccion(codigo);
         } else if (codigo == WindowsKeys::kEnter) {
             // Enter presses the selected button only when a touch could.
-            if (Boton *b = elemento(m_seleccion); b && b->isEnabled() && indicePivote() > 0)
+            if (Boton *b = elemento(m_seleccion); b && b->isEnabled() && indicePivote() > 0) {
                 pulsar(m_seleccion);
+            }
         }
         return true;
     }

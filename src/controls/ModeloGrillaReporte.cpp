@@ -39,8 +39,9 @@ ModeloGrillaReporte::Fila filaVacia(int columnas, qint64 id)
 {
     ModeloGrillaReporte::Fila f;
     f.celdas.resize(columnas);
-    if (columnas > 0)
+    if (columnas > 0) {
         f.celdas[0].texto = QString::number(id);
+    }
     return f;
 }
 
@@ -75,27 +76,31 @@ QString ModeloGrillaReporte::textoVisible(const QString &texto)
 
 const ModeloGrillaReporte::Celda *ModeloGrillaReporte::celda(int fila, int columna) const
 {
-    if (fila < 0 || fila >= m_filas.size() || columna < 0 || columna >= m_columnas)
+    if (fila < 0 || fila >= m_filas.size() || columna < 0 || columna >= m_columnas) {
         return nullptr;
+    }
     const Fila &f = m_filas.at(fila);
     return columna < f.celdas.size() ? &f.celdas.at(columna) : nullptr;
 }
 
 ModeloGrillaReporte::Celda *ModeloGrillaReporte::celdaEditable(int fila, int columna)
 {
-    if (fila < 0 || fila >= m_filas.size() || columna < 0 || columna >= m_columnas)
+    if (fila < 0 || fila >= m_filas.size() || columna < 0 || columna >= m_columnas) {
         return nullptr;
+    }
     Fila &f = m_filas[fila];
-    if (f.celdas.size() < m_columnas)
+    if (f.celdas.size() < m_columnas) {
         f.celdas.resize(m_columnas);
+    }
     return &f.celdas[columna];
 }
 
 QVariant ModeloGrillaReporte::data(const QModelIndex &index, int role) const
 {
     const Celda *c = celda(index.row(), index.column());
-    if (!c)
+    if (!c) {
         return {};
+    }
     switch (role) {
     case Qt::DisplayRole:
         return esMarcador(c->texto) ? QString() : c->texto;
@@ -111,23 +116,28 @@ QVariant ModeloGrillaReporte::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
         return c->tieneFrente ? QVariant(QColor::fromRgb(c->frente)) : QVariant();
     case Qt::TextAlignmentRole: {
-        if (c->alineacion >= 0 && c->alineacion <= 8)
+        if (c->alineacion >= 0 && c->alineacion <= 8) {
             return QVariant::fromValue(alineacionQt(c->alineacion));
-        if (esMarcador(c->texto))
+        }
+        if (esMarcador(c->texto)) {
             return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+        }
         // The grid's general alignment: numbers to the right, texts to the left.
         return QVariant::fromValue(TextoNumerico::esNumerico(c->texto)
                                        ? Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)
                                        : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     }
     case Qt::FontRole: {
-        if (c->negrita < 0 && c->tamano == 0)
+        if (c->negrita < 0 && c->tamano == 0) {
             return {};
+        }
         QFont f = m_fuente;
-        if (c->negrita >= 0)
+        if (c->negrita >= 0) {
             f.setBold(c->negrita > 0);
-        if (c->tamano > 0)
+        }
+        if (c->tamano > 0) {
             f.setPointSize(c->tamano);
+        }
         return f;
     }
     default:
@@ -137,21 +147,25 @@ QVariant ModeloGrillaReporte::data(const QModelIndex &index, int role) const
 
 bool ModeloGrillaReporte::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != Qt::EditRole && role != RolTexto)
+    if (role != Qt::EditRole && role != RolTexto) {
         return false;
-    if (!celda(index.row(), index.column()))
+    }
+    if (!celda(index.row(), index.column())) {
         return false;
+    }
     setTexto(index.row(), index.column(), value.toString());
     return true;
 }
 
 QVariant ModeloGrillaReporte::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= m_encabezados.size())
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_encabezados.size()) {
         return {};
+    }
     if (role == Qt::DisplayRole || role == Qt::EditRole || role == RolTexto ||
-        role == RolTextoVisible)
+        role == RolTextoVisible) {
         return m_encabezados.at(section);
+    }
     return {};
 }
 
@@ -167,9 +181,11 @@ void ModeloGrillaReporte::reemplazar(QStringList encabezados, QList<Fila> filas)
     m_encabezados = std::move(encabezados);
     m_filas = std::move(filas);
     m_siguienteId = 1;
-    for (const Fila &f : std::as_const(m_filas))
-        if (!f.celdas.isEmpty())
+    for (const Fila &f : std::as_const(m_filas)) {
+        if (!f.celdas.isEmpty()) {
             m_siguienteId = std::max(m_siguienteId, f.celdas.at(0).texto.toLongLong() + 1);
+        }
+    }
     endResetModel();
 }
 
@@ -185,8 +201,9 @@ void ModeloGrillaReporte::limpiar()
 void ModeloGrillaReporte::setColumnas(int columnas)
 {
     columnas = std::max(0, columnas);
-    if (columnas == m_columnas)
+    if (columnas == m_columnas) {
         return;
+    }
     if (columnas > m_columnas) {
         beginInsertColumns({}, m_columnas, columnas - 1);
         m_columnas = columnas;
@@ -196,9 +213,11 @@ void ModeloGrillaReporte::setColumnas(int columnas)
         beginRemoveColumns({}, columnas, m_columnas - 1);
         m_columnas = columnas;
         m_encabezados.resize(columnas);
-        for (Fila &f : m_filas)
-            if (f.celdas.size() > columnas)
+        for (Fila &f : m_filas) {
+            if (f.celdas.size() > columnas) {
                 f.celdas.resize(columnas);
+            }
+        }
         endRemoveColumns();
     }
 }
@@ -209,8 +228,9 @@ void ModeloGrillaReporte::setFilas(int filas)
     const int actuales = int(m_filas.size());
     if (filas > actuales) {
         beginInsertRows({}, actuales, filas - 1);
-        for (int i = actuales; i < filas; ++i)
+        for (int i = actuales; i < filas; ++i) {
             m_filas.append(filaVacia(m_columnas, m_siguienteId++));
+        }
         endInsertRows();
     } else if (filas < actuales) {
         beginRemoveRows({}, filas, actuales - 1);
@@ -223,8 +243,9 @@ int ModeloGrillaReporte::agregarFila(const QStringList &textos)
 {
     const int fila = int(m_filas.size());
     Fila f = filaVacia(m_columnas, m_siguienteId++);
-    for (int i = 0; i < textos.size() && i + 1 < m_columnas; ++i)
+    for (int i = 0; i < textos.size() && i + 1 < m_columnas; ++i) {
         f.celdas[i + 1].texto = textos.at(i);
+    }
     beginInsertRows({}, fila, fila);
     m_filas.append(std::move(f));
     endInsertRows();
@@ -233,8 +254,9 @@ int ModeloGrillaReporte::agregarFila(const QStringList &textos)
 
 void ModeloGrillaReporte::eliminarFila(int fila)
 {
-    if (fila < 0 || fila >= m_filas.size())
+    if (fila < 0 || fila >= m_filas.size()) {
         return;
+    }
     beginRemoveRows({}, fila, fila);
     m_filas.removeAt(fila);
     endRemoveRows();
@@ -242,8 +264,9 @@ void ModeloGrillaReporte::eliminarFila(int fila)
 
 void ModeloGrillaReporte::setEncabezado(int columna, const QString &texto)
 {
-    if (columna < 0 || columna >= m_columnas)
+    if (columna < 0 || columna >= m_columnas) {
         return;
+    }
     m_encabezados[columna] = texto;
     emit headerDataChanged(Qt::Horizontal, columna, columna);
 }
@@ -257,8 +280,9 @@ QString ModeloGrillaReporte::texto(int fila, int columna) const
 void ModeloGrillaReporte::setTexto(int fila, int columna, const QString &texto)
 {
     Celda *c = celdaEditable(fila, columna);
-    if (!c)
+    if (!c) {
         return;
+    }
     c->texto = texto;
     avisarCambio(fila, columna, columna);
 }
@@ -270,15 +294,17 @@ void ModeloGrillaReporte::avisarCambio(int fila, int columnaDesde, int columnaHa
 
 void ModeloGrillaReporte::setMostradas(const QList<bool> &marcas)
 {
-    for (int i = 0; i < m_filas.size() && i < marcas.size(); ++i)
+    for (int i = 0; i < m_filas.size() && i < marcas.size(); ++i) {
         m_filas[i].mostrada = marcas.at(i);
+    }
     emit marcasCambiadas();
 }
 
 void ModeloGrillaReporte::ordenar(int columna, bool ascendente)
 {
-    if (columna < 0 || columna >= m_columnas || m_filas.size() < 2)
+    if (columna < 0 || columna >= m_columnas || m_filas.size() < 2) {
         return;
+    }
     struct Clave {
         bool numero;
         double valor;
@@ -300,16 +326,19 @@ void ModeloGrillaReporte::ordenar(int columna, bool ascendente)
     auto menor = [&claves, &colacion](int a, int b) {
         const Clave &x = claves.at(a);
         const Clave &y = claves.at(b);
-        if (x.numero != y.numero)
+        if (x.numero != y.numero) {
             return x.numero;
-        if (x.numero)
+        }
+        if (x.numero) {
             return x.valor < y.valor;
+        }
         return colacion.compare(x.texto, y.texto) < 0;
     };
-    if (ascendente)
+    if (ascendente) {
         std::stable_sort(orden.begin(), orden.end(), menor);
-    else
+    } else {
         std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return menor(b, a); });
+    }
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     QList<int> nuevaPosicion(m_filas.size());
@@ -323,8 +352,9 @@ void ModeloGrillaReporte::ordenar(int columna, bool ascendente)
     const QModelIndexList viejos = persistentIndexList();
     QModelIndexList nuevos;
     nuevos.reserve(viejos.size());
-    for (const QModelIndex &i : viejos)
+    for (const QModelIndex &i : viejos) {
         nuevos.append(index(nuevaPosicion.at(i.row()), i.column()));
+    }
     changePersistentIndexList(viejos, nuevos);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

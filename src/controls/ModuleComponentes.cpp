@@ -19,8 +19,9 @@ int techo(int a, int b)
 
 bool tieneElemento(const MatrizPosiciones &m, int fila, int columna)
 {
-    if (fila < 0 || columna < 0 || fila >= m.size() || columna >= m.at(fila).size())
+    if (fila < 0 || columna < 0 || fila >= m.size() || columna >= m.at(fila).size()) {
         return false;
+    }
     return (fila == 0 && columna == 0) || m.at(fila).at(columna) != 0;
 }
 
@@ -35,8 +36,9 @@ Distribucion CalcularDistribucion(int n, double anchoContenedor, double altoCont
                                   double separacion, int filas, int primero)
 {
     Distribucion d;
-    if (n <= 0)
+    if (n <= 0) {
         return d;
+    }
 
     int columnas;
     if (filas > 0) {
@@ -75,8 +77,9 @@ MatrizPosiciones DistribuirBotones(ArregloBotones &arreglo, QWidget *contenedor,
                                    int separacion, int &filas, bool existen, int primero)
 {
     Q_UNUSED(existen)
-    if (n <= 0 || !contenedor)
+    if (n <= 0 || !contenedor) {
         return {};
+    }
     const Distribucion d =
         CalcularDistribucion(n, contenedor->width() * kTwipsPorPixel,
                              contenedor->height() * kTwipsPorPixel, separacion, filas, primero);
@@ -84,64 +87,78 @@ MatrizPosiciones DistribuirBotones(ArregloBotones &arreglo, QWidget *contenedor,
 
     for (const Colocacion &c : d.elementos) {
         QPushButton *b = c.indice == primero ? arreglo.elemento(primero) : arreglo.crear(c.indice);
-        if (!b)
+        if (!b) {
             continue;
+        }
         // Rounding both edges keeps the gaps even when the sizes are not whole pixels.
         const int x = pixeles(c.left);
         const int y = pixeles(c.top);
         QRect r(x, y, pixeles(c.left + d.ancho) - x, pixeles(c.top + d.alto) - y);
-        if (b->parentWidget() && b->parentWidget() != contenedor)
+        if (b->parentWidget() && b->parentWidget() != contenedor) {
             r.moveTopLeft(contenedor->mapTo(b->parentWidget(), r.topLeft()));
+        }
         b->setGeometry(r);
         // The first element's visibility is the screen's business.
-        if (c.indice != primero)
+        if (c.indice != primero) {
             b->show();
+        }
     }
     return d.matriz;
 }
 
 int NuevaSeleccion(int codigoTecla, const MatrizPosiciones &m, int seleccionado)
 {
-    if (m.isEmpty() || m.first().isEmpty())
+    if (m.isEmpty() || m.first().isEmpty()) {
         return seleccionado;
+    }
     const int ultimaFila = int(m.size()) - 1;
     const int ultimaColumna = int(m.first().size()) - 1;
 
     int fila = 0;
     int columna = 0;
     bool hallado = false;
-    for (int r = 0; r <= ultimaFila && !hallado; ++r)
-        for (int c = 0; c <= ultimaColumna && !hallado; ++c)
+    for (int r = 0; r <= ultimaFila && !hallado; ++r) {
+        for (int c = 0; c <= ultimaColumna && !hallado; ++c) {
             if (m.at(r).at(c) == seleccionado) {
                 fila = r;
                 columna = c;
                 hallado = true;
             }
+        }
+    }
 
     switch (codigoTecla) {
     case 39: // right
-        if (columna + 1 > ultimaColumna || !tieneElemento(m, fila, columna + 1))
+        if (columna + 1 > ultimaColumna || !tieneElemento(m, fila, columna + 1)) {
             return m.at(fila).at(0);
+        }
         return m.at(fila).at(columna + 1);
     case 37: // left
-        if (columna != 0)
+        if (columna != 0) {
             return m.at(fila).at(columna - 1);
-        for (int c = ultimaColumna; c > 0; --c)
-            if (tieneElemento(m, fila, c))
+        }
+        for (int c = ultimaColumna; c > 0; --c) {
+            if (tieneElemento(m, fila, c)) {
                 return m.at(fila).at(c);
+            }
+        }
         return m.at(fila).at(0);
     case 38: // up
-        if (fila != 0)
+        if (fila != 0) {
             return m.at(fila - 1).at(columna);
+        }
         // The lowest row that holds an element in this column: the layout's last row, or the row
         // above it when the last row is only partly filled.
-        for (int r = ultimaFila; r > 0; --r)
-            if (tieneElemento(m, r, columna))
+        for (int r = ultimaFila; r > 0; --r) {
+            if (tieneElemento(m, r, columna)) {
                 return m.at(r).at(columna);
+            }
+        }
         return m.at(0).at(columna);
     case 40: // down
-        if (fila + 1 > ultimaFila || !tieneElemento(m, fila + 1, columna))
+        if (fila + 1 > ultimaFila || !tieneElemento(m, fila + 1, columna)) {
             return m.at(0).at(columna);
+        }
         return m.at(fila + 1).at(columna);
     default:
         return seleccionado;

@@ -9,8 +9,9 @@ namespace ModuleInboxPw {
 std::optional<QString> InputBoxClave(const QString &texto)
 {
     QString titulo = QGuiApplication::applicationDisplayName();
-    if (titulo.isEmpty())
+    if (titulo.isEmpty()) {
         titulo = QGuiApplication::applicationName();
+    }
     return ModuleMsg::PedirTextoOculto(texto, titulo);
 }
 

@@ -8,8 +8,9 @@ QLabel *etiqueta(const QString &texto, QWidget *padre, int puntos)
 {
     auto *l = new QLabel(texto, padre);
     QFont f = l->font();
-    if (puntos > 0)
+    if (puntos > 0) {
         f.setPointSize(puntos);
+    }
     f.setBold(true);
     l->setFont(f);
     return l;

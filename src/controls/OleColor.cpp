@@ -58,8 +58,9 @@ QPalette::ColorRole roleOf(quint32 index)
 
 QColor toColor(quint32 value, const QPalette &palette)
 {
-    if (isSystem(value))
+    if (isSystem(value)) {
         return palette.color(QPalette::Active, roleOf(value & 0xFFu));
+    }
     return QColor(int(value & 0xFFu), int((value >> 8) & 0xFFu), int((value >> 16) & 0xFFu));
 }
 

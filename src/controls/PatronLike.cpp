@@ -5,8 +5,9 @@
 PatronLike::PatronLike(const QString &patron) : m_patron(patron)
 {
     for (qsizetype p = 0; p < m_patron.size(); ++p) {
-        if (m_patron.at(p) != u'[')
+        if (m_patron.at(p) != u'[') {
             continue;
+        }
         const qsizetype largo = largoLista(p);
         if (largo == 0) {
             m_valido = false;
@@ -19,8 +20,9 @@ PatronLike::PatronLike(const QString &patron) : m_patron(patron)
 qsizetype PatronLike::largoLista(qsizetype p) const
 {
     qsizetype q = p + 1;
-    if (q < m_patron.size() && m_patron.at(q) == u'!')
+    if (q < m_patron.size() && m_patron.at(q) == u'!') {
         ++q;
+    }
     const qsizetype cierre = m_patron.indexOf(u']', q);
     return cierre < 0 ? 0 : cierre - p + 1;
 }
@@ -39,12 +41,14 @@ bool PatronLike::enLista(QChar c, qsizetype p, qsizetype largo) const
         const QChar desdeC = m_patron.at(q);
         if (q + 2 < fin && m_patron.at(q + 1) == u'-') {
             const QChar hastaC = m_patron.at(q + 2);
-            if (c >= desdeC && c <= hastaC)
+            if (c >= desdeC && c <= hastaC) {
                 dentro = true;
+            }
             q += 3;
         } else {
-            if (c == desdeC)
+            if (c == desdeC) {
                 dentro = true;
+            }
             ++q;
         }
     }
@@ -53,8 +57,9 @@ bool PatronLike::enLista(QChar c, qsizetype p, qsizetype largo) const
 
 std::optional<bool> PatronLike::coincide(const QString &texto) const
 {
-    if (!m_valido)
+    if (!m_valido) {
         return std::nullopt;
+    }
     return desde(texto, 0, 0);
 }
 
@@ -90,12 +95,14 @@ bool PatronLike::desde(const QString &texto, qsizetype t, qsizetype p) const
                 continue;
             }
         }
-        if (estrellaP < 0)
+        if (estrellaP < 0) {
             return false;
+        }
         p = estrellaP;
         t = ++estrellaT;
     }
-    while (p < m_patron.size() && m_patron.at(p) == u'*')
+    while (p < m_patron.size() && m_patron.at(p) == u'*') {
         ++p;
+    }
     return p == m_patron.size();
 }

@@ -15,8 +15,9 @@ ProxyGrillaReporte::ProxyGrillaReporte(ModeloGrillaReporte *modelo, QObject *par
 
 int ProxyGrillaReporte::filaModelo(int filaVisible) const
 {
-    if (filaVisible < 0 || filaVisible >= rowCount())
+    if (filaVisible < 0 || filaVisible >= rowCount()) {
         return -1;
+    }
     return mapToSource(index(filaVisible, 0)).row();
 }
 

@@ -101,8 +101,9 @@ QuendaButton::Disposicion QuendaButton::CalculateLayout(QSize cliente, bool hayI
     d.imagen = imagenAnterior;
     // The caption is measured and centred first.
     d.texto = QRect(L + ((R - L) - CW) / 2, T + ((B - T) - CH) / 2, CW, CH);
-    if (!hayImagen)
+    if (!hayImagen) {
         return d;
+    }
     if (texto.isEmpty() || CW == 0) {
         d.imagen = QRect(L + (R - L - PW) / 2, T + (B - T - PH) / 2, PW, PH);
         return d;
@@ -164,8 +165,9 @@ void QuendaButton::ConvertRGB()
 void QuendaButton::Refresh()
 {
     const QSize tam = size();
-    if (tam.isEmpty())
+    if (tam.isEmpty()) {
         return;
+    }
     const qreal dpr = devicePixelRatioF();
     m_cara = QImage((QSizeF(tam) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     m_cara.setDevicePixelRatio(dpr);
@@ -187,10 +189,11 @@ void QuendaButton::Refresh()
         }
     }
     if (m_xpStyle && m_pressed) {
-        if (m_xpDefaultColors)
+        if (m_xpDefaultColors) {
             fondo = Aclarar(QColor(int(m_rojo), int(m_verde), int(m_azul)), kPasoPulsado);
-        else
+        } else {
             fondo = color(m_xpColorPressed);
+        }
     }
     m_fondoCara = fondo;
     m_cara.fill(fondo);
@@ -217,11 +220,13 @@ void QuendaButton::Refresh()
     // Picture, stretched into its box over the face's background.
     if (!m_picture.isNull()) {
         QRect caja = d.imagen;
-        if (m_pressed)
+        if (m_pressed) {
             caja.translate(1, 1);
+        }
         QPixmap imagen = m_picture;
-        if (!isEnabled())
+        if (!isEnabled()) {
             imagen = QIcon(m_picture).pixmap(m_picture.size(), QIcon::Disabled);
+        }
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(caja, imagen);
     }
@@ -235,8 +240,9 @@ void QuendaButton::Refresh()
     // Caption
     if (!m_caption.isEmpty()) {
         QRect r = d.texto.adjusted(1, 0, -1, 0);
-        if (m_pressed)
+        if (m_pressed) {
             r.translate(1, 1);
+        }
         if (isEnabled()) {
             p.setPen(tinta);
             p.drawText(r, kTextFlags, m_caption);
@@ -316,8 +322,9 @@ void QuendaButton::dibujarBordes(QPainter &p, const QColor &tinta) const
 
 void QuendaButton::paintEvent(QPaintEvent *)
 {
-    if (m_cara.isNull() || m_cara.deviceIndependentSize().toSize() != size())
+    if (m_cara.isNull() || m_cara.deviceIndependentSize().toSize() != size()) {
         Refresh();
+    }
     QPainter p(this);
     p.drawImage(0, 0, m_cara);
 }
@@ -337,8 +344,9 @@ void QuendaButton::resizeEvent(QResizeEvent *event)
 void QuendaButton::entrar(int shift)
 {
     m_hover = true;
-    if (!m_pictureHover.isNull())
+    if (!m_pictureHover.isNull()) {
         m_picture = m_pictureHover;
+    }
     emit MouseIn(shift);
     Refresh();
     PlayWave(m_soundOver);
@@ -363,22 +371,26 @@ void QuendaButton::mouseMoveEvent(QMouseEvent *event)
     const QPointF pos = event->position();
     const bool dentro = rect().contains(pos.toPoint());
     const int shift = WindowsKeys::shiftMask(event->modifiers());
-    if (dentro && !m_hover)
+    if (dentro && !m_hover) {
         entrar(shift);
-    else if (!dentro && m_hover)
+    } else if (!dentro && m_hover) {
         salir();
+    }
     int boton = 0;
-    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-        if (event->buttons() & b)
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        if (event->buttons() & b) {
             boton |= WindowsKeys::buttonCode(b);
+        }
+    }
     emit MouseMove(boton, shift, float(pos.x()), float(pos.y()));
 }
 
 void QuendaButton::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
-    if (m_hover)
+    if (m_hover) {
         salir();
+    }
 }
 
 void QuendaButton::pulsar(int boton, int shift, float x, float y)
@@ -457,8 +469,9 @@ void QuendaButton::keyPressEvent(QKeyEvent *event)
         }
     }
     emit KeyDown(codigo, WindowsKeys::shiftMask(event->modifiers()));
-    if (!event->text().isEmpty())
+    if (!event->text().isEmpty()) {
         emit KeyPress(event->text().at(0).unicode());
+    }
     event->accept();
 }
 
@@ -496,14 +509,16 @@ void QuendaButton::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange ||
-        event->type() == QEvent::PaletteChange)
+        event->type() == QEvent::PaletteChange) {
         Refresh();
+    }
 }
 
 void QuendaButton::teclaDeFormulario()
 {
-    if (!isEnabled())
+    if (!isEnabled()) {
         return;
+    }
     emit Click();
     GoToURL();
 }
@@ -519,8 +534,9 @@ void QuendaButton::setDefault(bool on)
         enter->setContext(Qt::WindowShortcut);
         connect(enter, &QShortcut::activated, this, &QuendaButton::teclaDeFormulario);
     }
-    if (m_atajoDefault)
+    if (m_atajoDefault) {
         m_atajoDefault->setEnabled(on);
+    }
     Refresh();
 }
 
@@ -532,39 +548,45 @@ void QuendaButton::setCancel(bool on)
         m_atajoCancel->setContext(Qt::WindowShortcut);
         connect(m_atajoCancel, &QShortcut::activated, this, &QuendaButton::teclaDeFormulario);
     }
-    if (m_atajoCancel)
+    if (m_atajoCancel) {
         m_atajoCancel->setEnabled(on);
+    }
 }
 
 // --- link and sounds ---------------------------------------------------------------------------
 
 void QuendaButton::GoToURL()
 {
-    if (m_url.isEmpty())
+    if (m_url.isEmpty()) {
         return;
+    }
     // "mailto:" goes to the mail program, any other address to the desktop's browser.
     platform::Shell::current().open(m_url);
 }
 
 bool QuendaButton::PlayWave(const QString &archivo)
 {
-    if (archivo.isEmpty())
+    if (archivo.isEmpty()) {
         return false;
+    }
     const QString ruta = QDir::isAbsolutePath(archivo)
                              ? archivo
                              : QDir(platform::Paths::programFolder()).filePath(archivo);
-    if (!QFileInfo(ruta).isFile())
+    if (!QFileInfo(ruta).isFile()) {
         return false;
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    }
+    if (QMediaDevices::defaultAudioOutput().isNull()) {
         return false;
+    }
     QSoundEffect *efecto = m_sonidos.value(ruta);
     if (!efecto) {
         efecto = new QSoundEffect(this);
         efecto->setSource(QUrl::fromLocalFile(ruta));
         m_sonidos.insert(ruta, efecto);
     }
-    if (efecto->status() == QSoundEffect::Error)
+    if (efecto->status() == QSoundEffect::Error) {
         return false;
+    }
     efecto->play();
     return true;
 }
@@ -676,12 +698,13 @@ void QuendaButton::setMouseIcon(const QPixmap &icono)
 
 void QuendaButton::aplicarCursor()
 {
-    if (m_mousePointer == 99 && !m_mouseIcon.isNull())
+    if (m_mousePointer == 99 && !m_mouseIcon.isNull()) {
         setCursor(QCursor(m_mouseIcon));
-    else if (m_mousePointer == 0)
+    } else if (m_mousePointer == 0) {
         unsetCursor();
-    else
+    } else {
         setCursor(cursorDe(m_mousePointer));
+    }
 }
 
 QString QuendaButton::version() const
@@ -705,8 +728,9 @@ void QuendaButton::LeerPropiedades(const QVariantMap &p)
     m_pictureSize = valor("PictureSize", 1).toInt();
     if (p.contains(QStringLiteral("Font"))) {
         QFont f;
-        if (f.fromString(p.value(QStringLiteral("Font")).toString()))
+        if (f.fromString(p.value(QStringLiteral("Font")).toString())) {
             setFont(f);
+        }
     }
     m_pictureHover = valor("PictureHover", QPixmap()).value<QPixmap>();
     m_pictureNormal = valor("Picture", QPixmap()).value<QPixmap>();
@@ -732,8 +756,9 @@ QVariantMap QuendaButton::GuardarPropiedades() const
 {
     QVariantMap p;
     const auto guardar = [&p](const char *clave, const QVariant &v, bool difiere) {
-        if (difiere)
+        if (difiere) {
             p.insert(QString::fromLatin1(clave), v);
+        }
     };
     const QFont ambiente = parentWidget() ? parentWidget()->font() : QApplication::font();
     guardar("Caption", m_caption, m_caption != objectName());

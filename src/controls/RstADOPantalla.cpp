@@ -8,11 +8,13 @@ namespace RstADO {
 
 bool CargarImagenCampo(const QVariant &campo, QLabel *cuadro)
 {
-    if (!cuadro || campo.isNull())
+    if (!cuadro || campo.isNull()) {
         return false;
+    }
     QPixmap imagen;
-    if (!imagen.loadFromData(campo.toByteArray()))
+    if (!imagen.loadFromData(campo.toByteArray())) {
         return false;
+    }
     cuadro->setPixmap(imagen);
     return true;
 }

@@ -79,8 +79,9 @@ TextSearch::~TextSearch()
     if (m_tabla1) {
         m_tabla1->removeEventFilter(this);
         // The list may lie over the window rather than inside this box.
-        if (m_tabla1->parentWidget() != this)
+        if (m_tabla1->parentWidget() != this) {
             delete m_tabla1.data();
+        }
     }
 }
 
@@ -96,18 +97,20 @@ void TextSearch::Enabled(bool habilitado)
 void TextSearch::ResaltarIgualQue(int Columna, const QString &patron, const QColor &Color)
 {
     const Regla regla{patron, Columna, Color};
-    if (m_reglas.last().campo == -1)
+    if (m_reglas.last().campo == -1) {
         m_reglas.last() = regla;
-    else
+    } else {
         m_reglas.append(regla);
+    }
 }
 
 void TextSearch::ColumnaFiltro(int Columna)
 {
-    if (m_columnasFiltro.last() == -1)
+    if (m_columnasFiltro.last() == -1) {
         m_columnasFiltro.last() = Columna + 1;
-    else
+    } else {
         m_columnasFiltro.append(Columna + 1);
+    }
 }
 
 void TextSearch::ColWidth(int Columna, int ancho)
@@ -134,10 +137,11 @@ QString TextSearch::Text() const
 void TextSearch::Text(const QString &texto)
 {
     m_texto = texto;
-    if (m_linea->text() == texto)
+    if (m_linea->text() == texto) {
         alCambiarTexto(texto);
-    else
+    } else {
         m_linea->setText(texto);
+    }
 }
 
 int TextSearch::NumeroResultados() const
@@ -182,9 +186,11 @@ void TextSearch::SelLength(double largo)
 bool TextSearch::Pertenece(int indice) const
 {
     const QString texto = m_linea->text();
-    for (const FilaLista &fila : m_lista)
-        if (indice >= 0 && indice < fila.size() && fila.at(indice).texto == texto)
+    for (const FilaLista &fila : m_lista) {
+        if (indice >= 0 && indice < fila.size() && fila.at(indice).texto == texto) {
             return true;
+        }
+    }
     return false;
 }
 
@@ -199,17 +205,20 @@ void TextSearch::Limpiar()
 int TextSearch::anchoColumna(int columna) const
 {
     // A width the screen fixed wins over the measured one, the last given first.
-    for (auto it = m_anchos.crbegin(); it != m_anchos.crend(); ++it)
-        if (it->first == columna)
+    for (auto it = m_anchos.crbegin(); it != m_anchos.crend(); ++it) {
+        if (it->first == columna) {
             return std::abs(it->second);
+        }
+    }
     return columna >= 0 && columna < m_anchosCalculados.size() ? m_anchosCalculados.at(columna) : 0;
 }
 
 void TextSearch::LlenarLista(Recordset &rs, QList<FilaLista> &destino)
 {
     destino.clear();
-    if (rs.eof())
+    if (rs.eof()) {
         return;
+    }
     const int campos = rs.FieldCount();
     m_columnas = campos + 1;
     const QFontMetrics fm(m_tabla1->font());
@@ -218,8 +227,9 @@ void TextSearch::LlenarLista(Recordset &rs, QList<FilaLista> &destino)
         FilaLista fila(m_columnas);
         for (int k = 0; k < campos; ++k) {
             const QVariant v = rs.Fields(k);
-            if (!v.isValid() || v.isNull())
+            if (!v.isValid() || v.isNull()) {
                 continue;
+            }
             fila[k + 1].texto = TextoNumerico::textoDeValor(v);
             anchoTexto[k + 1] = std::max(anchoTexto[k + 1],
                                          modTabla::aTwips(fm.horizontalAdvance(fila[k + 1].texto)));
@@ -227,20 +237,23 @@ void TextSearch::LlenarLista(Recordset &rs, QList<FilaLista> &destino)
         destino.append(std::move(fila));
     }
     m_anchosCalculados = QList<int>(m_columnas, 0);
-    for (int c = 1; c < m_columnas; ++c)
+    for (int c = 1; c < m_columnas; ++c) {
         m_anchosCalculados[c] = anchoTexto.at(c) + 240;
+    }
 }
 
 void TextSearch::CargarRecordSet(Recordset &rs, const QVariant &)
 {
     m_lista.clear();
     m_tabla1->setRowCount(0);
-    if (!rs.isOpen() || rs.eof())
+    if (!rs.isOpen() || rs.eof()) {
         return;
+    }
     LlenarLista(rs, m_lista);
     m_tabla1->setColumnCount(m_columnas);
-    for (int i = 0; i < m_lista.size(); ++i)
+    for (int i = 0; i < m_lista.size(); ++i) {
         copiarFila(i);
+    }
     rs.Close();
 }
 
@@ -249,10 +262,12 @@ void TextSearch::CargarArray(const QStringList &lista)
     Limpiar();
     m_columnas = 2;
     m_tabla1->setColumnCount(2);
-    if (lista.isEmpty() || lista.first().isEmpty())
+    if (lista.isEmpty() || lista.first().isEmpty()) {
         return;
-    for (const QString &elemento : lista)
+    }
+    for (const QString &elemento : lista) {
         m_lista.append(FilaLista{Celda{}, Celda{elemento, {}}});
+    }
     m_anchosCalculados = {0, modTabla::aTwips(m_linea->width())};
 }
 
@@ -281,8 +296,9 @@ void TextSearch::copiarFila(int filaLista)
     for (int c = 1; c < m_columnas && c < origen.size(); ++c) {
         auto *item = new QTableWidgetItem(origen.at(c).texto);
         item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        if (origen.at(c).fondo.isValid())
+        if (origen.at(c).fondo.isValid()) {
             item->setBackground(origen.at(c).fondo);
+        }
         m_tabla1->setItem(r, c, item);
     }
 }
@@ -297,8 +313,9 @@ void TextSearch::BuscarCoincidencias(const QString &texto)
     } else if (modoConsulta) {
         // The words in their order with anything between them; a typed "%" or "_" is a letter.
         QStringList palabras = texto.split(u' ', Qt::SkipEmptyParts);
-        for (QString &palabra : palabras)
+        for (QString &palabra : palabras) {
             palabra = TextoLike::literal(palabra);
+        }
         const QString patron =
             palabras.isEmpty() ? QStringLiteral("%") : u'%' + palabras.join(u'%') + u'%';
         buscarEnBase(m_consulta, {Nombrado(QStringLiteral("Item"), patron)});
@@ -322,26 +339,31 @@ void TextSearch::BuscarCoincidencias(const QString &texto)
             // A text that is no valid pattern (an unclosed "[") is looked for as it stands.
             const bool coincide =
                 like.valido() ? like.coincide(unido).value_or(false) : unido.contains(buscado);
-            if (coincide)
+            if (coincide) {
                 copiarFila(i);
+            }
         }
     } else {
-        for (int i = 0; i < m_lista.size() && i < limite; ++i)
+        for (int i = 0; i < m_lista.size() && i < limite; ++i) {
             copiarFila(i);
+        }
     }
     AplicarResaltados();
-    if (m_tabla1->rowCount() > 0)
+    if (m_tabla1->rowCount() > 0) {
         mostrarLista();
+    }
 }
 
 void TextSearch::AplicarResaltados()
 {
-    if (m_reglas.first().campo == -1 || !m_reglas.first().color.isValid())
+    if (m_reglas.first().campo == -1 || !m_reglas.first().color.isValid()) {
         return;
+    }
     for (int r = 0; r < m_tabla1->rowCount(); ++r) {
         for (const Regla &regla : std::as_const(m_reglas)) {
-            if (regla.campo < 0 || regla.campo + 1 >= m_tabla1->columnCount())
+            if (regla.campo < 0 || regla.campo + 1 >= m_tabla1->columnCount()) {
                 continue;
+            }
             const QTableWidgetItem *item = m_tabla1->item(r, regla.campo + 1);
             const QString celda = item ? item->text() : QString();
             bool coincide = false;
@@ -352,25 +374,31 @@ void TextSearch::AplicarResaltados()
             } else {
                 coincide = celda.toUpper() == regla.patron.toUpper();
             }
-            if (coincide)
+            if (coincide) {
                 PintarFila(r, regla.color);
+            }
         }
     }
 }
 
 void TextSearch::PintarFila(int fila, const QColor &Color)
 {
-    if (fila < 0 || fila >= m_tabla1->rowCount())
+    if (fila < 0 || fila >= m_tabla1->rowCount()) {
         return;
-    for (int c = 0; c < m_tabla1->columnCount(); ++c)
-        if (QTableWidgetItem *item = m_tabla1->item(fila, c))
+    }
+    for (int c = 0; c < m_tabla1->columnCount(); ++c) {
+        if (QTableWidgetItem *item = m_tabla1->item(fila, c)) {
             item->setBackground(Color);
+        }
+    }
     // The full-list row that this visible row shows keeps the colour for later searches.
     const QTableWidgetItem *enlace = m_tabla1->item(fila, 0);
     const int i = enlace ? enlace->text().toInt() : -1;
-    if (i >= 0 && i < m_lista.size())
-        for (Celda &celda : m_lista[i])
+    if (i >= 0 && i < m_lista.size()) {
+        for (Celda &celda : m_lista[i]) {
             celda.fondo = Color;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- the list on screen
@@ -390,13 +418,15 @@ void TextSearch::mostrarLista()
     // The list lies over the window below the line, as a drop-down does.
     QWidget *ventana = window();
     if (ventana == this) {
-        if (t->parentWidget() != this)
+        if (t->parentWidget() != this) {
             t->setParent(this);
+        }
         resize(std::max(width(), ancho), kAltoLinea + alto);
         t->setGeometry(0, kAltoLinea, ancho, alto);
     } else {
-        if (t->parentWidget() != ventana)
+        if (t->parentWidget() != ventana) {
             t->setParent(ventana);
+        }
         const QPoint esquina = mapTo(ventana, QPoint(0, m_linea->height()));
         alto = std::min(alto, std::max(kAltoFila * 3, ventana->height() - esquina.y()));
         ancho = std::min(ancho, std::max(m_linea->width(), ventana->width() - esquina.x()));
@@ -409,14 +439,16 @@ void TextSearch::mostrarLista()
 void TextSearch::ocultarLista()
 {
     m_tabla1->hide();
-    if (window() == this && height() != kAltoLinea)
+    if (window() == this && height() != kAltoLinea) {
         resize(width(), kAltoLinea);
+    }
 }
 
 void TextSearch::elegir(int filaVisible)
 {
-    if (filaVisible < 0 || filaVisible >= m_tabla1->rowCount())
+    if (filaVisible < 0 || filaVisible >= m_tabla1->rowCount()) {
         return;
+    }
     m_tabla1->setCurrentCell(filaVisible, 1);
     QStringList textos = valor(filaVisible);
     ocultarLista();
@@ -452,8 +484,9 @@ void TextSearch::alCambiarTexto(const QString &texto)
 void TextSearch::alVencerTemporizador()
 {
     m_temporizador->stop();
-    if (!m_linea->text().isEmpty())
+    if (!m_linea->text().isEmpty()) {
         BuscarCoincidencias(m_linea->text());
+    }
 }
 
 bool TextSearch::eventFilter(QObject *watched, QEvent *event)
@@ -463,13 +496,15 @@ bool TextSearch::eventFilter(QObject *watched, QEvent *event)
             m_linea->selectAll();
             return false;
         }
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress) {
             return false;
+        }
         auto *e = static_cast<QKeyEvent *>(event);
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
             BuscarCoincidencias(m_linea->text());
-            if (m_tabla1->rowCount() == 1)
+            if (m_tabla1->rowCount() == 1) {
                 elegir(0);
+            }
             int tecla = 13;
             TextBuscar_KeyPress(tecla);
             return true;
@@ -483,17 +518,20 @@ bool TextSearch::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         int tecla = 0;
-        if (e->key() == Qt::Key_Backspace)
+        if (e->key() == Qt::Key_Backspace) {
             tecla = 8;
-        else if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-                 !e->text().isEmpty() && e->text().at(0).isPrint())
+        } else if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                   !e->text().isEmpty() && e->text().at(0).isPrint()) {
             tecla = e->text().at(0).unicode();
-        if (tecla == 0)
+        }
+        if (tecla == 0) {
             return false;
+        }
         const int original = tecla;
         TextBuscar_KeyPress(tecla);
-        if (tecla == 0)
+        if (tecla == 0) {
             return true;
+        }
         if (tecla != original) {
             m_linea->insert(QString(QChar(tecla)));
             return true;

@@ -19,15 +19,19 @@ namespace {
 // Backspace 8; 0 for keys that type nothing (arrows, function keys).
 int codigoTecla(const QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         return 13;
-    if (e->key() == Qt::Key_Backspace)
+    }
+    if (e->key() == Qt::Key_Backspace) {
         return 8;
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    }
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return 0;
+    }
     const QString t = e->text();
-    if (t.isEmpty() || !t.at(0).isPrint())
+    if (t.isEmpty() || !t.at(0).isPrint()) {
         return 0;
+    }
     return t.at(0).unicode();
 }
 
@@ -86,10 +90,11 @@ void TextValidador::Caption(const QString &caption)
 void TextValidador::Text(const QString &texto)
 {
     m_texto = texto;
-    if (m_principal->text() == texto)
+    if (m_principal->text() == texto) {
         alCambiar(texto);
-    else
+    } else {
         m_principal->setText(texto);
+    }
 }
 
 bool TextValidador::Enabled() const
@@ -133,34 +138,42 @@ bool TextValidador::EsParNumerico() const
 
 int TextValidador::FiltrarNumero(int tecla) const
 {
-    if (tecla == '.')
+    if (tecla == '.') {
         tecla = ',';
-    if (tecla == 13 || tecla == 8 || tecla == '%' || tecla == ',' || esDigito(tecla))
+    }
+    if (tecla == 13 || tecla == 8 || tecla == '%' || tecla == ',' || esDigito(tecla)) {
         return tecla;
+    }
     // A pair of numbers set by the screen (10-20) may take a dash, never a letter.
-    if (tecla == '-' && EsParNumerico())
+    if (tecla == '-' && EsParNumerico()) {
         return tecla;
+    }
     return 0;
 }
 
 int TextValidador::FiltrarDigitosGuion(int tecla) const
 {
-    if (tecla == 13 || tecla == 8)
+    if (tecla == 13 || tecla == 8) {
         return tecla;
-    if (tecla != '-' && !esDigito(tecla))
+    }
+    if (tecla != '-' && !esDigito(tecla)) {
         return 0;
+    }
     const QString actual = m_principal->text();
     const QString con = actual + QChar(tecla);
-    if (TextoNumerico::esNumerico(con))
+    if (TextoNumerico::esNumerico(con)) {
         return tecla;
+    }
     // A number followed by its one dash (a trailing sign to the old number test) waits for the
     // second number.
-    if (tecla == '-' && !actual.contains(u'-') && TextoNumerico::esNumerico(actual))
+    if (tecla == '-' && !actual.contains(u'-') && TextoNumerico::esNumerico(actual)) {
         return tecla;
+    }
     const QStringList piezas = con.split(u'-');
     if (piezas.size() == 2 && TextoNumerico::esNumerico(piezas.at(0)) &&
-        TextoNumerico::esNumerico(piezas.at(1)))
+        TextoNumerico::esNumerico(piezas.at(1))) {
         return tecla;
+    }
     return 0;
 }
 
@@ -186,8 +199,9 @@ void TextValidador::Limites(double maximo, int decimales)
 
 int TextValidador::Decimales() const
 {
-    if (m_decimales >= 0)
+    if (m_decimales >= 0) {
         return m_decimales;
+    }
     return m_tipo == 1 ? 0 : (m_tipo == 4 ? 2 : 4);
 }
 
@@ -211,26 +225,33 @@ QString TextValidador::motivoRechazo(const QString &texto) const
     const QString campo = QStringLiteral("El campo \"%1\" ").arg(NombreCampo());
     QString t = texto.trimmed();
     // A percentage and a pair of numbers (10-20) set by the screen are not amounts.
-    if (t.isEmpty() || t.contains(u'%') || EsParNumerico())
+    if (t.isEmpty() || t.contains(u'%') || EsParNumerico()) {
         return {};
-    if (t.contains(u'-'))
+    }
+    if (t.contains(u'-')) {
         return campo + QStringLiteral("no admite números negativos");
+    }
     const QChar decimal = TextoNumerico::regional().decimalPoint().at(0);
     const qsizetype coma = t.indexOf(decimal);
     if (coma >= 0) {
-        if (Decimales() == 0)
+        if (Decimales() == 0) {
             return campo + QStringLiteral("no admite decimales");
-        if (t.indexOf(decimal, coma + 1) >= 0)
+        }
+        if (t.indexOf(decimal, coma + 1) >= 0) {
             return campo + QStringLiteral("admite un solo separador decimal");
-        if (t.size() - coma - 1 > Decimales())
+        }
+        if (t.size() - coma - 1 > Decimales()) {
             return campo + QStringLiteral("admite a lo sumo %1 decimales").arg(Decimales());
-        if (coma == t.size() - 1)
+        }
+        if (coma == t.size() - 1) {
             t.chop(1); // the decimals are still to come
+        }
     }
     const auto numero = TextoNumerico::aNumero(t);
-    if (numero && *numero > m_maximo)
+    if (numero && *numero > m_maximo) {
         return campo + QStringLiteral("no admite números mayores que %1")
                            .arg(TextoNumerico::regional().toString(m_maximo, 'f', 0));
+    }
     return {};
 }
 
@@ -298,22 +319,25 @@ void TextValidador::pegarFiltrado(const QString &texto)
     if (rechazado && esNumerico()) {
         return rechazar(soloNumeros() + QStringLiteral(": \"%1\" no es un número").arg(texto));
     }
-    if (filtrado.isEmpty())
+    if (filtrado.isEmpty()) {
         return;
+    }
     // A pasted negative number loses nothing silently either.
     const QString conSigno = limpio.startsWith(u'-') ? u'-' + filtrado : filtrado;
     if (esNumerico()) {
         const QString motivo = motivoRechazo(conInsercion(conSigno));
-        if (!motivo.isEmpty())
+        if (!motivo.isEmpty()) {
             return rechazar(motivo);
+        }
     }
     m_principal->insert(filtrado);
 }
 
 bool TextValidador::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_principal)
+    if (watched != m_principal) {
         return QWidget::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto *e = static_cast<QKeyEvent *>(event);
@@ -322,8 +346,9 @@ bool TextValidador::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         const int original = codigoTecla(e);
-        if (original == 0)
+        if (original == 0) {
             return false;
+        }
         int tecla = filtrarTecla(original);
         // What the key would leave in the box must fit the field: a refused sign, decimal or
         // digit is told, never dropped silently.
@@ -345,10 +370,12 @@ bool TextValidador::eventFilter(QObject *watched, QEvent *event)
             rechazar(motivo);
             return true;
         }
-        if (tecla == 0)
+        if (tecla == 0) {
             return true;
-        if (tecla == original)
+        }
+        if (tecla == original) {
             return false;
+        }
         m_principal->insert(QString(QChar(tecla)));
         return true;
     }

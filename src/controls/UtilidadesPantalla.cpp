@@ -33,8 +33,9 @@ namespace {
 // an edit field of their own.
 bool esContenedorSimple(const QWidget *w)
 {
-    if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w))
+    if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)) {
         return false;
+    }
     return QString::fromLatin1(w->metaObject()->className()).startsWith(QLatin1Char('Q'));
 }
 
@@ -42,11 +43,14 @@ bool esCajaSimple(QWidget *w, QWidget *form)
 {
     const char *clase = w->metaObject()->className();
     if (qstrcmp(clase, "QLineEdit") != 0 && qstrcmp(clase, "QTextEdit") != 0 &&
-        qstrcmp(clase, "QPlainTextEdit") != 0)
+        qstrcmp(clase, "QPlainTextEdit") != 0) {
         return false;
-    for (QWidget *p = w->parentWidget(); p && p != form; p = p->parentWidget())
-        if (!esContenedorSimple(p))
+    }
+    for (QWidget *p = w->parentWidget(); p && p != form; p = p->parentWidget()) {
+        if (!esContenedorSimple(p)) {
             return false;
+        }
+    }
     return true;
 }
 
@@ -66,25 +70,29 @@ void agregarCategorias(QComboBox *combo, bool conUnaVacia)
 {
     combo->clear();
     const QStringList categorias = DAO_Productos().getCategorias(QString());
-    if (!categorias.value(0).isEmpty() || (conUnaVacia && categorias.size() > 1))
+    if (!categorias.value(0).isEmpty() || (conUnaVacia && categorias.size() > 1)) {
         combo->addItems(categorias);
+    }
 }
 
 } // namespace
 
 void LimpiarTextos(QWidget *form)
 {
-    if (!form)
+    if (!form) {
         return;
+    }
     for (QWidget *w : form->findChildren<QWidget *>()) {
-        if (!esCajaSimple(w, form))
+        if (!esCajaSimple(w, form)) {
             continue;
-        if (auto *le = qobject_cast<QLineEdit *>(w))
+        }
+        if (auto *le = qobject_cast<QLineEdit *>(w)) {
             le->clear();
-        else if (auto *te = qobject_cast<QTextEdit *>(w))
+        } else if (auto *te = qobject_cast<QTextEdit *>(w)) {
             te->clear();
-        else if (auto *pe = qobject_cast<QPlainTextEdit *>(w))
+        } else if (auto *pe = qobject_cast<QPlainTextEdit *>(w)) {
             pe->clear();
+        }
     }
 }
 
@@ -107,19 +115,23 @@ QStringList ListaMeses()
 
 void LlenarComboMeses(QComboBox *combo, const QDate &fechaTrabajo)
 {
-    if (!combo)
+    if (!combo) {
         return;
+    }
     const QStringList meses = ListaMeses();
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 12; ++i) {
         combo->addItem(meses.at(i));
-    if (fechaTrabajo.isValid())
+    }
+    if (fechaTrabajo.isValid()) {
         combo->setCurrentIndex(fechaTrabajo.month() - 1);
+    }
 }
 
 void LlenarComboImpresoras(QComboBox *combo)
 {
-    if (!combo)
+    if (!combo) {
         return;
+    }
     combo->addItem(QStringLiteral("Ninguna"));
     combo->addItems(platform::Printers::current().installed());
     mostrarTexto(combo, QStringLiteral("Seleccione Una Impresora"));
@@ -127,61 +139,71 @@ void LlenarComboImpresoras(QComboBox *combo)
 
 void LlenarComboImpuestos(QComboBox *combo)
 {
-    if (!combo)
+    if (!combo) {
         return;
+    }
     combo->clear();
     // Each entry carries its tax number, so that the row left out never shifts the others.
     Recordset impuestos = DAO_XX0100().lista_Tipos_Impuesto();
     for (; impuestos.ok() && !impuestos.eof(); impuestos.MoveNext()) {
         const QString descripcion = impuestos.texto(QStringLiteral("descripcion"));
-        if (descripcion == QLatin1String("Ninguno"))
+        if (descripcion == QLatin1String("Ninguno")) {
             continue;
+        }
         const int numero = impuestos.texto(QStringLiteral("Nombre"))
                                .mid(QStringLiteral("Impuesto").size())
                                .toInt();
         combo->addItem(descripcion, numero);
     }
-    if (combo->count() > 0)
+    if (combo->count() > 0) {
         combo->setCurrentIndex(0);
+    }
 }
 
 void LlenarComboNegocios(QComboBox *combo)
 {
-    if (!combo)
+    if (!combo) {
         return;
+    }
     combo->clear();
     const QStringList areas = DAO_Productos().lista_negocio();
-    for (int i = 1; i < areas.size(); ++i)
+    for (int i = 1; i < areas.size(); ++i) {
         combo->addItem(areas.at(i));
+    }
 }
 
 void LlenarComboCategorias(QComboBox *combo)
 {
-    if (!combo)
+    if (!combo) {
         return;
+    }
     agregarCategorias(combo, false);
 }
 
 void LlenarComboCategoriasSel(QComboBox *combo)
 {
-    if (!combo)
+    if (!combo) {
         return;
+    }
     agregarCategorias(combo, true);
     mostrarTexto(combo, QStringLiteral("Seleccione Uno"));
 }
 
 void LlenarComboTiposInventario(QComboBox *combo)
 {
-    if (!combo)
+    if (!combo) {
         return;
+    }
     combo->clear();
     // Each list under its own number, which is what a supply stores: the numbers may have gaps.
     const QMap<qint64, QString> listas = DAO_XX0100().getListasInventarioPorNumero();
     for (auto i = listas.cbegin(); i != listas.cend(); ++i) {
-        if (i.value().isEmpty())
+        if (i.value().isEmpty()) {
             continue;
-        if (combo->count() == 0)
+        }
+        if (combo->count() == 0) {
             combo->addItem(QStringLiteral("NINGUNO"), 0);
+        }
         combo->addItem(i.value(), int(i.key()));
     }
     mostrarTexto(combo, combo->count() == 0 ? QStringLiteral("no hay tipo")
@@ -191,15 +213,18 @@ void LlenarComboTiposInventario(QComboBox *combo)
 QString TextoPortapapeles(const QAbstractItemModel *grilla, int primeraColumna)
 {
     QString texto;
-    if (!grilla)
+    if (!grilla) {
         return texto;
+    }
     const int columnas = grilla->columnCount();
-    for (int c = primeraColumna; c < columnas; ++c)
+    for (int c = primeraColumna; c < columnas; ++c) {
         texto += CeldaPortapapeles(grilla->headerData(c, Qt::Horizontal).toString());
+    }
     texto += QStringLiteral("\r\n");
     for (int r = 0; r < grilla->rowCount(); ++r) {
-        for (int c = primeraColumna; c < columnas; ++c)
+        for (int c = primeraColumna; c < columnas; ++c) {
             texto += CeldaPortapapeles(grilla->index(r, c).data().toString());
+        }
         texto += QStringLiteral("\r\n");
     }
     return texto;
@@ -207,8 +232,9 @@ QString TextoPortapapeles(const QAbstractItemModel *grilla, int primeraColumna)
 
 QString CeldaPortapapeles(QString celda)
 {
-    if (const auto n = TextoNumerico::aNumero(celda))
+    if (const auto n = TextoNumerico::aNumero(celda)) {
         celda = TextoNumerico::textoPorDefecto(*n);
+    }
     celda.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     celda.replace(u'\n', u' ');
     return celda + u'\t';
@@ -233,8 +259,9 @@ void CopiarGrillaPortapapeles(const QAbstractItemModel *grilla)
 
 void FormatoGrafica(QChart *grafica)
 {
-    if (!grafica)
+    if (!grafica) {
         return;
+    }
     QFont fuente = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     fuente.setPointSize(8);
     const QColor gris(192, 192, 192);
@@ -253,11 +280,13 @@ void FormatoGrafica(QChart *grafica)
         }
     }
     const QList<QAbstractSeries *> series = grafica->series();
-    if (series.isEmpty())
+    if (series.isEmpty()) {
         return;
+    }
     auto *barras = qobject_cast<QAbstractBarSeries *>(series.first());
-    if (!barras)
+    if (!barras) {
         return;
+    }
     barras->setLabelsVisible(true);
     barras->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     barras->setLabelsFormat(QStringLiteral("@value"));
@@ -272,12 +301,14 @@ void FormatoGrafica(QChart *grafica)
 
 void AjustarImagen(QLabel *caja)
 {
-    if (!caja)
+    if (!caja) {
         return;
+    }
     const QPixmap imagen = caja->pixmap();
     const QSize interior = caja->contentsRect().size();
-    if (imagen.isNull() || interior.isEmpty())
+    if (imagen.isNull() || interior.isEmpty()) {
         return;
+    }
     caja->setPixmap(imagen.scaled(interior, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 

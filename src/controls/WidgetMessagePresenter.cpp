@@ -79,8 +79,9 @@ std::optional<QString> pedirTexto(const QString &prompt, const QString &title, b
     box.resize(420, box.sizeHint().height());
     txtClave->setFocus();
 
-    if (box.exec() != QDialog::Accepted)
+    if (box.exec() != QDialog::Accepted) {
         return std::nullopt;
+    }
     return txtClave->text();
 }
 
@@ -111,8 +112,9 @@ WidgetMessagePresenter::FormularioCantidad &WidgetMessagePresenter::formularioCa
 
 std::optional<double> WidgetMessagePresenter::askQuantity()
 {
-    if (formularioCantidad())
+    if (formularioCantidad()) {
         return formularioCantidad()();
+    }
     return askNumber(QStringLiteral("Cantidad"), cfg().cfgNombreEstablecimiento, 1, 0, 0);
 }
 

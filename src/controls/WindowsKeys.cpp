@@ -6,10 +6,12 @@ namespace WindowsKeys {
 
 int keyCode(int k)
 {
-    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) {
         return k; // same codes
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) {
         return 112 + (k - Qt::Key_F1);
+    }
     switch (k) {
     case Qt::Key_Backspace:
         return 8;
@@ -79,12 +81,15 @@ int keyCode(const QKeyEvent &event)
     const int k = event.key();
     // Digits of the numeric pad have their own codes (96 to 105), and so have its separator and
     // its decimal point.
-    if ((event.modifiers() & Qt::KeypadModifier) && k >= Qt::Key_0 && k <= Qt::Key_9)
+    if ((event.modifiers() & Qt::KeypadModifier) && k >= Qt::Key_0 && k <= Qt::Key_9) {
         return 96 + (k - Qt::Key_0);
-    if ((event.modifiers() & Qt::KeypadModifier) && k == Qt::Key_Comma)
+    }
+    if ((event.modifiers() & Qt::KeypadModifier) && k == Qt::Key_Comma) {
         return 108;
-    if ((event.modifiers() & Qt::KeypadModifier) && k == Qt::Key_Period)
+    }
+    if ((event.modifiers() & Qt::KeypadModifier) && k == Qt::Key_Period) {
         return 110;
+    }
     return keyCode(k);
 }
 

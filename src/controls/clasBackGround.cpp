@@ -22,8 +22,9 @@ QSize tamanoLogico(const QPixmap &p)
 
 QRect clasBackGround::AreaAjustada(QSize imagen, QSize destino)
 {
-    if (imagen.isEmpty())
+    if (imagen.isEmpty()) {
         return {};
+    }
     const double rx = double(destino.width()) / imagen.width();
     const double ry = double(destino.height()) / imagen.height();
     const double s = ry >= rx ? rx : ry;
@@ -36,8 +37,9 @@ QRect clasBackGround::AreaAjustada(QSize imagen, QSize destino)
 
 QRect clasBackGround::AreaCentrada(QSize imagen, QSize destino)
 {
-    if (imagen.isEmpty())
+    if (imagen.isEmpty()) {
         return {};
+    }
     const int x = redondearPar((destino.width() - imagen.width()) / 2.0);
     const int y = redondearPar((destino.height() - imagen.height()) / 2.0);
     return QRect(QPoint(x, y), imagen);
@@ -46,16 +48,19 @@ QRect clasBackGround::AreaCentrada(QSize imagen, QSize destino)
 QPixmap clasBackGround::Dibujar(const QPixmap &imagen, QSize destino, const QColor &fondo,
                                 bool ajustar)
 {
-    if (destino.isEmpty())
+    if (destino.isEmpty()) {
         return {};
+    }
     QPixmap lienzo(destino);
     lienzo.fill(fondo.isValid() ? fondo : QColor(Qt::transparent));
-    if (imagen.isNull())
+    if (imagen.isNull()) {
         return lienzo;
+    }
     const QSize propio = tamanoLogico(imagen);
     const QRect area = ajustar ? AreaAjustada(propio, destino) : AreaCentrada(propio, destino);
-    if (area.isEmpty())
+    if (area.isEmpty()) {
         return lienzo;
+    }
     QPainter p(&lienzo);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(area, imagen);
@@ -80,8 +85,9 @@ void clasBackGround::Refresh2()
 
 void clasBackGround::dibujarEnForm(bool ajustar)
 {
-    if (!m_form)
+    if (!m_form) {
         return;
+    }
     const QSize destino = m_form->contentsRect().size();
     const QPixmap dibujo = Dibujar(m_imagen, destino, m_fondo, ajustar);
     if (auto *label = qobject_cast<QLabel *>(m_form.data())) {

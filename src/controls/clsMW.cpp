@@ -19,10 +19,12 @@ clsMW::~clsMW()
 {
     // The last made first, as the hooks were stacked.
     for (auto it = m_ganchos.crbegin(); it != m_ganchos.crend(); ++it) {
-        if (it->filtrado)
+        if (it->filtrado) {
             it->filtrado->removeEventFilter(this);
-        if (it->ventana)
+        }
+        if (it->ventana) {
             it->ventana->setProperty(kPropiedadGancho, QVariant());
+        }
     }
 }
 
@@ -51,8 +53,9 @@ void clsMW::InitMouseWheel(QWidget *ventana)
         }
     }
     QObject *filtrado = ventana;
-    if (auto *area = qobject_cast<QAbstractScrollArea *>(ventana))
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(ventana)) {
         filtrado = area->viewport();
+    }
     filtrado->installEventFilter(this);
     ventana->setProperty(kPropiedadGancho, true);
     m_ganchos.append({ventana, filtrado});
@@ -60,20 +63,25 @@ void clsMW::InitMouseWheel(QWidget *ventana)
 
 bool clsMW::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::Wheel)
+    if (event->type() != QEvent::Wheel) {
         return QObject::eventFilter(watched, event);
+    }
     auto *rueda = static_cast<QWheelEvent *>(event);
     const int delta = rueda->angleDelta().y();
-    if (delta == 0)
+    if (delta == 0) {
         return false; // a sideways wheel goes on to the widget
+    }
     for (const Gancho &g : std::as_const(m_ganchos)) {
-        if (g.filtrado != watched || !g.ventana)
+        if (g.filtrado != watched || !g.ventana) {
             continue;
+        }
         QScrollBar *barra = qobject_cast<QScrollBar *>(g.ventana.data());
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(g.ventana.data()))
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(g.ventana.data())) {
             barra = area->verticalScrollBar();
-        if (!barra)
+        }
+        if (!barra) {
             return false; // a widget without lines to scroll keeps its own wheel handling
+        }
         // Towards the user (negative) is one line down.
         barra->triggerAction(delta < 0 ? QAbstractSlider::SliderSingleStepAdd
                                        : QAbstractSlider::SliderSingleStepSub);

@@ -128,9 +128,10 @@ QPixmap dibujarCara(Cara cara)
         p.setPen(trazo(1.2));
         p.drawLine(QPointF(centro.x() - 15, centro.y() + 16),
                    QPointF(centro.x() + 15, centro.y() + 16));
-        for (qreal dx : {-8.0, 0.0, 8.0})
+        for (qreal dx : {-8.0, 0.0, 8.0}) {
             p.drawLine(QPointF(centro.x() + dx, centro.y() + 12),
                        QPointF(centro.x() + dx, centro.y() + 25));
+        }
         break;
     }
     }
@@ -249,8 +250,9 @@ void dglMsgBox::cargar(int tipo, const QString &texto, const QString &titulo)
     lblText->setFont(fuente);
     lblText->setText(texto);
 
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         imgIcono[i]->setVisible(i == tipo && tipo != Simple);
+    }
     frmBtn[0]->setVisible(tipo == Pregunta);
     frmBtn[1]->setVisible(tipo != Pregunta);
 
@@ -263,8 +265,9 @@ void dglMsgBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     (m_tipo == Pregunta ? OKButton : cmdAceptar)->setFocus(Qt::OtherFocusReason);
-    if (m_tipo == Informacion)
+    if (m_tipo == Informacion) {
         trmClose->start();
+    }
 }
 
 void dglMsgBox::paintEvent(QPaintEvent *event)

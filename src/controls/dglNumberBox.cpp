@@ -96,22 +96,25 @@ std::optional<double> dglNumberBox::valorDeTexto(const QString &texto)
     s.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double valor = QLocale::c().toDouble(s, &ok);
-    if (!ok || !std::isfinite(valor))
+    if (!ok || !std::isfinite(valor)) {
         return std::nullopt;
+    }
     return valor;
 }
 
 QString dglNumberBox::textoDeValor(double valor)
 {
-    if (!std::isfinite(valor))
+    if (!std::isfinite(valor)) {
         return QStringLiteral("0");
+    }
     return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 bool dglNumberBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != txtCantidad || event->type() != QEvent::KeyPress)
+    if (watched != txtCantidad || event->type() != QEvent::KeyPress) {
         return QDialog::eventFilter(watched, event);
+    }
     auto *tecla = static_cast<QKeyEvent *>(event);
     if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
         confirmar();
@@ -120,18 +123,21 @@ bool dglNumberBox::eventFilter(QObject *watched, QEvent *event)
     // Keys that write nothing (arrows, Delete, Backspace, Escape) and shortcuts such as copy
     // keep their usual meaning.
     const QString texto = tecla->text();
-    if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return false;
-    if (texto.size() != 1 || !texto.at(0).isPrint())
+    }
+    if (texto.size() != 1 || !texto.at(0).isPrint()) {
         return false;
+    }
     // Only digits and the decimal comma are written; "." is taken for the comma.
     const QChar c = texto.at(0);
     if (c == QLatin1Char('.')) {
         txtCantidad->insert(QStringLiteral(","));
         return true;
     }
-    if (esDigito(c) || c == QLatin1Char(','))
+    if (esDigito(c) || c == QLatin1Char(',')) {
         return false;
+    }
     return true;
 }
 
@@ -141,24 +147,27 @@ void dglNumberBox::xcKCantidad_KeyPress(const QVariant &KeyPressed)
     const QString clave = esTexto ? KeyPressed.toString() : QString();
     // The first key replaces a whole-selected text (the initial value as the box opens).
     if (clave != QLatin1String("Sign") &&
-        txtCantidad->selectedText().size() == txtCantidad->text().size())
+        txtCantidad->selectedText().size() == txtCantidad->text().size()) {
         txtCantidad->clear();
+    }
 
-    if (!esTexto)
+    if (!esTexto) {
         txtCantidad->setText(txtCantidad->text() + QString::number(KeyPressed.toInt()));
-    else if (clave == QLatin1String(","))
+    } else if (clave == QLatin1String(",")) {
         txtCantidad->setText(txtCantidad->text() + clave);
-    else if (clave == QLatin1String("Clear"))
+    } else if (clave == QLatin1String("Clear")) {
         txtCantidad->clear();
-    else
+    } else {
         confirmar();
+    }
 }
 
 void dglNumberBox::confirmar()
 {
     const std::optional<double> valor = valorDeTexto(txtCantidad->text());
-    if (!valor)
+    if (!valor) {
         return;
+    }
     // Beyond what an amount can hold no number serves: a quantity that large makes a line no
     // invoice can carry.
     if ((m_limite > 0 && *valor > double(m_limite)) || !Dinero::cabe(*valor)) {

@@ -68,12 +68,15 @@ void dlgMostrarLista::cargar(const QString &texto, const Recordset &rs, const QS
     grdLista->setColumnCount(columnas);
     grdLista->setRowCount(filas);
     QStringList encabezados;
-    for (int c = 0; c < columnas; ++c)
+    for (int c = 0; c < columnas; ++c) {
         encabezados << rs.FieldName(c);
+    }
     grdLista->setHorizontalHeaderLabels(encabezados);
     // Read by position, so the caller's recordset keeps its current row.
-    for (int f = 0; f < filas; ++f)
-        for (int c = 0; c < columnas; ++c)
+    for (int f = 0; f < filas; ++f) {
+        for (int c = 0; c < columnas; ++c) {
             grdLista->setItem(f, c, new QTableWidgetItem(rs.value(f, c).toString()));
+        }
+    }
     grdLista->resizeColumnsToContents();
 }

@@ -26,16 +26,18 @@ const char *const kPropiedadInterna = "_zafiro_grilla_interna";
 
 QTableWidgetItem *celda(QTableWidget *grilla, int fila, int columna)
 {
-    if (columna < 0 || columna >= grilla->columnCount() || fila < 0 || fila > grilla->rowCount())
+    if (columna < 0 || columna >= grilla->columnCount() || fila < 0 || fila > grilla->rowCount()) {
         return nullptr;
+    }
     QTableWidgetItem *item =
         fila == 0 ? grilla->horizontalHeaderItem(columna) : grilla->item(fila - 1, columna);
     if (!item) {
         item = new QTableWidgetItem();
-        if (fila == 0)
+        if (fila == 0) {
             grilla->setHorizontalHeaderItem(columna, item);
-        else
+        } else {
             grilla->setItem(fila - 1, columna, item);
+        }
     }
     return item;
 }
@@ -43,8 +45,9 @@ QTableWidgetItem *celda(QTableWidget *grilla, int fila, int columna)
 int anchoTexto(const QFontMetrics &fm, const QString &texto)
 {
     int ancho = 0;
-    for (const QString &linea : texto.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+    for (const QString &linea : texto.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
         ancho = std::max(ancho, fm.horizontalAdvance(linea));
+    }
     return aTwips(ancho);
 }
 
@@ -78,17 +81,21 @@ bool esValorNumerico(const QVariant &v)
 QString conFormato(double valor, const QString &formato)
 {
     QLocale loc = TextoNumerico::regional();
-    if (formato.compare(QStringLiteral("Scientific"), Qt::CaseInsensitive) == 0)
+    if (formato.compare(QStringLiteral("Scientific"), Qt::CaseInsensitive) == 0) {
         return loc.toString(valor, 'E', 2);
+    }
     const qsizetype punto = formato.indexOf(u'.');
     int decimales = 0;
-    if (punto >= 0)
+    if (punto >= 0) {
         while (punto + 1 + decimales < formato.size() &&
                (formato.at(punto + 1 + decimales) == u'0' ||
-                formato.at(punto + 1 + decimales) == u'#'))
+                formato.at(punto + 1 + decimales) == u'#')) {
             ++decimales;
-    if (!formato.contains(u','))
+        }
+    }
+    if (!formato.contains(u',')) {
         loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    }
     return loc.toString(valor, 'f', decimales);
 }
 
@@ -115,8 +122,9 @@ void PonerFilas(QTableWidget *grilla, int filas)
 
 QString Texto(const QTableWidget *grilla, int fila, int columna)
 {
-    if (columna < 0 || columna >= grilla->columnCount() || fila < 0 || fila > grilla->rowCount())
+    if (columna < 0 || columna >= grilla->columnCount() || fila < 0 || fila > grilla->rowCount()) {
         return {};
+    }
     const QTableWidgetItem *item =
         fila == 0 ? grilla->horizontalHeaderItem(columna) : grilla->item(fila - 1, columna);
     return item ? item->text() : QString();
@@ -124,8 +132,9 @@ QString Texto(const QTableWidget *grilla, int fila, int columna)
 
 void PonerTexto(QTableWidget *grilla, int fila, int columna, const QString &texto)
 {
-    if (QTableWidgetItem *item = celda(grilla, fila, columna))
+    if (QTableWidgetItem *item = celda(grilla, fila, columna)) {
         item->setText(texto);
+    }
 }
 
 int FilaActual(const QTableView *grilla)
@@ -164,13 +173,15 @@ void LlenarGrilla(Recordset &rs, QTableWidget *grilla, bool enteros, const QStri
         grilla->setRowCount(r + 1);
         for (int i = 0; i < columnas; ++i) {
             const QVariant v = rs.Fields(i);
-            if (!v.isValid() || v.isNull())
+            if (!v.isValid() || v.isNull()) {
                 continue;
+            }
             auto *item = new QTableWidgetItem();
             for (const FuenteColumna &f : fuentes) {
                 if (f.columna == i) {
-                    if (f.fuente)
+                    if (f.fuente) {
                         item->setFont(*f.fuente);
+                    }
                     break;
                 }
             }
@@ -203,8 +214,9 @@ void LlenarGrilla(Recordset &rs, QTableWidget *grilla, bool enteros, const QStri
             anchos[i] = std::max(anchos[i], ancho > 0 ? ancho : double(anchoTexto(fm, texto)));
         }
     }
-    for (int i = 0; i < columnas; ++i)
+    for (int i = 0; i < columnas; ++i) {
         grilla->setColumnWidth(i, aPixeles(double(TextoNumerico::redondearPar(anchos[i] + 240))));
+    }
     grilla->setUpdatesEnabled(true);
     rs.Close();
     FormatoEncabezadoGrilla(grilla, 8);
@@ -212,8 +224,9 @@ void LlenarGrilla(Recordset &rs, QTableWidget *grilla, bool enteros, const QStri
 
 void FormatoEncabezadoGrilla(QTableWidget *grilla, double tamano)
 {
-    if (Filas(grilla) <= 1)
+    if (Filas(grilla) <= 1) {
         return;
+    }
     // The operator may widen a column with the mouse or a finger.
     grilla->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grilla->horizontalHeader()->setVisible(true);
@@ -250,24 +263,28 @@ void FormatoEncabezadoGrilla(QTableWidget *grilla, double tamano)
 void ColorearFila(QTableWidget *grilla, const QColor &color, int fila)
 {
     const int r = fila == -1 ? Filas(grilla) - 1 : fila;
-    for (int i = 0; i < grilla->columnCount(); ++i)
-        if (QTableWidgetItem *item = celda(grilla, r, i))
+    for (int i = 0; i < grilla->columnCount(); ++i) {
+        if (QTableWidgetItem *item = celda(grilla, r, i)) {
             item->setBackground(color);
+        }
+    }
 }
 
 void EliminarFilaGrilla(QTableWidget *grilla)
 {
     const int r = FilaActual(grilla);
-    if (r >= 1)
+    if (r >= 1) {
         grilla->removeRow(r - 1);
+    }
 }
 
 void LimpiarGrilla(QTableWidget *grilla)
 {
     grilla->clearContents();
     grilla->setRowCount(0);
-    for (int i = 0; i < grilla->columnCount(); ++i)
+    for (int i = 0; i < grilla->columnCount(); ++i) {
         delete grilla->takeHorizontalHeaderItem(i);
+    }
 }
 
 void AjustarAnchoColumnas(QTableWidget *grilla)
@@ -275,8 +292,9 @@ void AjustarAnchoColumnas(QTableWidget *grilla)
     const QFontMetrics fm(grilla->font());
     for (int c = 0; c < grilla->columnCount(); ++c) {
         int ancho = anchoTexto(fm, Texto(grilla, 0, c));
-        for (int r = 1; r < Filas(grilla); ++r)
+        for (int r = 1; r < Filas(grilla); ++r) {
             ancho = std::max(ancho, anchoTexto(fm, Texto(grilla, r, c)));
+        }
         grilla->setColumnWidth(c, aPixeles(ancho + 240));
     }
 }
@@ -289,9 +307,11 @@ void MarcarGrillaInterna(QTableWidget *grilla)
 void LimpiarGrillasFormulario(QWidget *ventana)
 {
     const auto grillas = ventana->findChildren<QTableWidget *>();
-    for (QTableWidget *g : grillas)
-        if (!g->property(kPropiedadInterna).toBool())
+    for (QTableWidget *g : grillas) {
+        if (!g->property(kPropiedadInterna).toBool()) {
             LimpiarGrilla(g);
+        }
+    }
 }
 
 int ColumnaPorNombre(QString &nombre, const QStringList &encabezados)
@@ -302,8 +322,9 @@ int ColumnaPorNombre(QString &nombre, const QStringList &encabezados)
 int ColumnaPorNombre(QString &nombre, const QTableWidget *grilla)
 {
     QStringList encabezados;
-    for (int i = 0; i < grilla->columnCount(); ++i)
+    for (int i = 0; i < grilla->columnCount(); ++i) {
         encabezados << Texto(grilla, 0, i);
+    }
     return ColumnaPorNombre(nombre, encabezados);
 }
 
@@ -314,16 +335,19 @@ QString TextoEncabezado(int columna, const QTableWidget *grilla)
 
 void UbicarEditorCelda(QTableView *grilla, QWidget *editor, int fila, int columna)
 {
-    if (FilaActual(grilla) == 0 && fila < 1)
+    if (FilaActual(grilla) == 0 && fila < 1) {
         return;
+    }
     QAbstractItemModel *modelo = grilla->model();
-    if (!modelo)
+    if (!modelo) {
         return;
+    }
     const int r = fila >= 1 ? fila - 1 : grilla->currentIndex().row();
     const int c = columna >= 0 ? columna : grilla->currentIndex().column();
     const QModelIndex indice = modelo->index(r, c);
-    if (!indice.isValid())
+    if (!indice.isValid()) {
         return;
+    }
     grilla->setCurrentIndex(indice);
     grilla->scrollTo(indice);
     const QRect celdaRect = grilla->visualRect(indice);
@@ -339,8 +363,9 @@ void UbicarEditorCelda(QTableView *grilla, QWidget *editor, int fila, int column
 void EditarCeldaTexto(QTableWidget *grilla, QLineEdit *editor, int fila, int columna)
 {
     UbicarEditorCelda(grilla, editor, fila, columna);
-    if (FilaActual(grilla) == 0)
+    if (FilaActual(grilla) == 0) {
         return;
+    }
     const QModelIndex i = grilla->currentIndex();
     editor->resize(editor->width(), grilla->rowHeight(i.row()));
     editor->show();
@@ -353,8 +378,9 @@ void EditarCeldaCombo(QTableWidget *grilla, QComboBox *editor, int fila, int col
     UbicarEditorCelda(grilla, editor, fila, columna);
     editor->show();
     editor->setCurrentText(Texto(grilla, FilaActual(grilla), ColumnaActual(grilla)));
-    if (QLineEdit *linea = editor->lineEdit())
+    if (QLineEdit *linea = editor->lineEdit()) {
         linea->selectAll();
+    }
 }
 
 } // namespace modTabla

@@ -24,8 +24,9 @@ QString horaCompleta(const QString &hora)
     const QString h = hora.trimmed();
     bool ok = false;
     const int n = h.toInt(&ok);
-    if (ok && n >= 0 && n < 100)
+    if (ok && n >= 0 && n < 100) {
         return QStringLiteral("%1:00:00").arg(n, 2, 10, QLatin1Char('0'));
+    }
     return h + QStringLiteral(":00:00");
 }
 
@@ -39,13 +40,15 @@ CargaConfiguracion::CargaConfiguracion(const TablaXX0100 &tabla, Configuracion &
 std::optional<qint64> CargaConfiguracion::numeroEntero(const QString &texto)
 {
     const std::optional<double> v = FormatoFijo::leerNumero(texto);
-    if (!v)
+    if (!v) {
         return std::nullopt;
+    }
     // rint rounds with the default rounding mode: to nearest, halves to even.
     const double r = std::rint(*v);
     if (r < double(std::numeric_limits<qint64>::min()) ||
-        r > double(std::numeric_limits<qint64>::max()))
+        r > double(std::numeric_limits<qint64>::max())) {
         return std::nullopt;
+    }
     return qint64(r);
 }
 
@@ -53,8 +56,9 @@ QDate CargaConfiguracion::fechaDeTexto(const QString &texto)
 {
     const QString t = texto.trimmed();
     QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid())
+    if (!d.isValid()) {
         d = QDate::fromString(t, QStringLiteral("yyyy/MM/dd"));
+    }
     return d;
 }
 
@@ -76,8 +80,9 @@ platform::PrinterProfile CargaConfiguracion::perfilImpresora(const FilaXX0100 &f
 {
     platform::PrinterProfile perfil;
     const auto columnas = numeroEntero(fila.DESCRIPCION);
-    if (columnas && platform::PrinterProfile::validColumns(*columnas))
+    if (columnas && platform::PrinterProfile::validColumns(*columnas)) {
         perfil.columns = int(*columnas);
+    }
     perfil.codeTable = platform::PrinterProfile::codeTableFromName(fila.VR);
     perfil.pdfCopy = fila.Vr2.toDouble() == 1;
     return perfil;
@@ -107,9 +112,10 @@ int CargaConfiguracion::entero16(const QString &clave, int porDefecto) const
 {
     const auto v = numeroEntero(texto(clave));
     if (!v || *v < std::numeric_limits<qint16>::min() || *v > std::numeric_limits<qint16>::max()) {
-        if (!texto(clave).isEmpty())
+        if (!texto(clave).isEmpty()) {
             qCInfo(lcCarga).noquote() << "setting" << clave << "is not a usable whole number;"
                                       << "using" << porDefecto;
+        }
         return porDefecto;
     }
     return int(*v);
@@ -118,8 +124,9 @@ int CargaConfiguracion::entero16(const QString &clave, int porDefecto) const
 int CargaConfiguracion::entero32(const QString &clave, int porDefecto) const
 {
     const auto v = numeroEntero(texto(clave));
-    if (!v || *v < std::numeric_limits<qint32>::min() || *v > std::numeric_limits<qint32>::max())
+    if (!v || *v < std::numeric_limits<qint32>::min() || *v > std::numeric_limits<qint32>::max()) {
         return porDefecto;
+    }
     return int(*v);
 }
 
@@ -237,16 +244,19 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     c.cfgNumeroMesaFactura = bandera1(QStringLiteral("Numero Mesa Factura"));
     c.cfgTamanoDeFactura = texto(QStringLiteral("Tamaño de Factura"));
     c.cfgNombreFacturaNoCerrada = texto(QStringLiteral("Nombre factura no cerrada"));
-    if (c.cfgNombreFacturaNoCerrada.isEmpty())
+    if (c.cfgNombreFacturaNoCerrada.isEmpty()) {
         c.cfgNombreFacturaNoCerrada =
             comun ? QStringLiteral("Pre Factura") : QStringLiteral("Pre Boleto Fiscal");
+    }
     c.cfgNombreFacturaCerrada = texto(QStringLiteral("Nombre factura cerrada"));
-    if (c.cfgNombreFacturaCerrada.isEmpty())
+    if (c.cfgNombreFacturaCerrada.isEmpty()) {
         c.cfgNombreFacturaCerrada =
             comun ? QStringLiteral("Factura") : QStringLiteral("Boleto Fiscal");
+    }
     c.cfgTituloDelVendedor = texto(QStringLiteral("Titulo del Vendedor"));
-    if (c.cfgTituloDelVendedor.isEmpty())
+    if (c.cfgTituloDelVendedor.isEmpty()) {
         c.cfgTituloDelVendedor = QStringLiteral("Mesero");
+    }
     c.cfgServicio = entero16(QStringLiteral("Servicio"), 0);
     c.cfgPropina = banderaAplica(QStringLiteral("Propina"));
     c.cfgOpcionPropina5y10 = bandera1(QStringLiteral("Opcion Propina 5% y 10%"));
@@ -354,8 +364,9 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     c.cfgCantidadBascula = bandera1(QStringLiteral("Cantidad Bascula"));
     c.cfgValorDomicilio = monto(QStringLiteral("Valor Domicilio"), 3000);
     c.cfgConceptoDomicilio = texto(QStringLiteral("Concepto Domicilio"));
-    if (c.cfgConceptoDomicilio.isEmpty())
+    if (c.cfgConceptoDomicilio.isEmpty()) {
         c.cfgConceptoDomicilio = QStringLiteral("Domicilio");
+    }
     c.cfgDigitosGrupoInv = entero16(QStringLiteral("Digitos Grupo Inv"), 1);
     c.cfgDigitosSubGrupoInv = entero16(QStringLiteral("Digitos SubGrupo Inv"), 1);
     c.cfgDigitosCategoriaInv = entero16(QStringLiteral("Digitos Categoria Inv"), 1);
@@ -399,7 +410,8 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     for (const FilaXX0100 &f : m_tabla.conPrefijo(kPrefijoPerfilImpresora)) {
         // The first row of a device is the one its reader takes.
         const QString dispositivo = f.NOMBRE.mid(kPrefijoPerfilImpresora.size()).toCaseFolded();
-        if (!c.cfgPerfilesImpresora.contains(dispositivo))
+        if (!c.cfgPerfilesImpresora.contains(dispositivo)) {
             c.cfgPerfilesImpresora.insert(dispositivo, perfilImpresora(f));
+        }
     }
 }

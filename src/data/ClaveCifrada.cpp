@@ -24,8 +24,9 @@ struct Partes {
 bool leer(const QString &guardada, Partes *p)
 {
     const QStringList partes = guardada.split(QLatin1Char('$'));
-    if (partes.size() != 5 || partes.at(0) != kEsquema)
+    if (partes.size() != 5 || partes.at(0) != kEsquema) {
         return false;
+    }
     bool ok1 = false;
     bool ok2 = false;
     p->iteraciones = partes.at(1).toInt(&ok1);
@@ -45,11 +46,13 @@ QByteArray derivar(const QString &pin, const QByteArray &sal, int iteraciones)
 // Compares all the bytes whatever they hold, so that the time taken tells nothing.
 bool iguales(const QByteArray &a, const QByteArray &b)
 {
-    if (a.size() != b.size())
+    if (a.size() != b.size()) {
         return false;
+    }
     unsigned char diferencia = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
+    for (qsizetype i = 0; i < a.size(); ++i) {
         diferencia |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
+    }
     return diferencia == 0;
 }
 
@@ -71,8 +74,9 @@ QString ClaveCifrada::cifrar(const QString &pin, int iteraciones)
 bool ClaveCifrada::verificar(const QString &pin, const QString &guardada)
 {
     Partes p;
-    if (!leer(guardada, &p) || p.largo != pin.size())
+    if (!leer(guardada, &p) || p.largo != pin.size()) {
         return false;
+    }
     return iguales(derivar(pin, p.sal, p.iteraciones), p.clave);
 }
 
@@ -92,8 +96,9 @@ bool ClaveCifrada::cifrarExistentes(clsConnAdmin &conn, QString *error)
     }
     for (; !rs.eof(); rs.MoveNext()) {
         const QString pw = rs.texto(QStringLiteral("Pw"));
-        if (esCifrada(pw))
+        if (esCifrada(pw)) {
             continue;
+        }
         if (conn.comando(QStringLiteral("UPDATE PW SET Pw = ? WHERE IdTercero = ?"),
                          {cifrar(pw), rs.entero(QStringLiteral("IdTercero"))}) != 1) {
             *error = conn.lastError();

@@ -15,16 +15,18 @@ namespace {
 QString columnasCampo(int n)
 {
     QString columnas;
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1; i <= n; ++i) {
         columnas += QStringLiteral(", Campo%1").arg(i);
+    }
     return columnas;
 }
 
 QString marcas(int n)
 {
     QString m;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         m += QStringLiteral(", ?");
+    }
     return m;
 }
 
@@ -50,8 +52,9 @@ Parametros valoresFila(const Recordset &rs, qint16 tabla, const QString &origen,
     const int n = rs.FieldCount();
     Parametros valores{2, int(tabla), origen, destino, Funcion};
     valores.reserve(n + 5);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         valores << FormatoFijo::texto(rs.Fields(i));
+    }
     return valores;
 }
 
@@ -60,8 +63,9 @@ bool insertar(int campos, const QList<Parametros> &filas)
     QStringList columnas{QStringLiteral("Servicio"), QStringLiteral("Tabla"),
                          QStringLiteral("Origen"), QStringLiteral("Destino"),
                          QStringLiteral("Funcion")};
-    for (int i = 1; i <= campos; ++i)
+    for (int i = 1; i <= campos; ++i) {
         columnas << QStringLiteral("Campo%1").arg(i);
+    }
     return ConexionBD().copiarFilas(QStringLiteral("COMUNICACIONES"), columnas, filas);
 }
 
@@ -78,8 +82,9 @@ bool DAO_Comunicaciones::escribirFilas(Recordset &rs, qint16 tabla, const QStrin
 {
     const QString origen = remitente();
     QList<Parametros> filas;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         filas << valoresFila(rs, tabla, origen, destino, Funcion);
+    }
     rs.MoveFirst();
     return insertar(rs.FieldCount(), filas);
 }
@@ -92,36 +97,44 @@ Parametros DAO_Comunicaciones::filaDeDatos(const Recordset &rs, qint16 tabla,
 
 bool DAO_Comunicaciones::insertarFilasDeDatos(const QList<Parametros> &filas)
 {
-    if (filas.isEmpty())
+    if (filas.isEmpty()) {
         return true;
+    }
     // Five columns come before the fields.
     qsizetype ancho = 0;
-    for (const Parametros &f : filas)
+    for (const Parametros &f : filas) {
         ancho = std::max(ancho, f.size());
+    }
     QList<Parametros> iguales = filas;
-    for (Parametros &f : iguales)
-        while (f.size() < ancho)
+    for (Parametros &f : iguales) {
+        while (f.size() < ancho) {
             f << QVariant();
+        }
+    }
     return insertar(int(ancho) - 5, iguales);
 }
 
 bool DAO_Comunicaciones::insertarComunicacion(const Recordset &rs, qint16 tabla,
                                               const QString &Funcion, const QString &destino)
 {
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
-    if (destino.isEmpty() || rs.eof() || rs.bof())
+    }
+    if (destino.isEmpty() || rs.eof() || rs.bof()) {
         return true;
+    }
     return escribirFila(rs, tabla, Funcion, destino);
 }
 
 bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla, const QString &Funcion,
                                                 const QString &destino)
 {
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
-    if (destino.isEmpty() || rs.RecordCount() == 0)
+    }
+    if (destino.isEmpty() || rs.RecordCount() == 0) {
         return true;
+    }
     Transaccion t(ConexionBD());
     escribirFilas(rs, tabla, Funcion, destino);
     return t.commit();
@@ -130,14 +143,18 @@ bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla, con
 bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla, const QString &Funcion,
                                                 const QStringList &destinos)
 {
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
+    }
     const QString origen = remitente();
     QList<Parametros> filas;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
-        for (const QString &destino : destinos)
-            if (!destino.isEmpty())
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        for (const QString &destino : destinos) {
+            if (!destino.isEmpty()) {
                 filas << valoresFila(rs, tabla, origen, destino, Funcion);
+            }
+        }
+    }
     rs.MoveFirst();
     return insertar(rs.FieldCount(), filas);
 }
@@ -145,15 +162,19 @@ bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla, con
 bool DAO_Comunicaciones::insertarComunicaciones(Recordset &rs, qint16 tabla, const QString &Funcion,
                                                 const QList<QStringList> &destinos)
 {
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
+    }
     const QString origen = remitente();
     QList<Parametros> filas;
     qsizetype i = 0;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++i)
-        for (const QString &destino : destinos.value(i))
-            if (!destino.isEmpty())
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++i) {
+        for (const QString &destino : destinos.value(i)) {
+            if (!destino.isEmpty()) {
                 filas << valoresFila(rs, tabla, origen, destino, Funcion);
+            }
+        }
+    }
     rs.MoveFirst();
     return insertar(rs.FieldCount(), filas);
 }
@@ -164,20 +185,23 @@ bool DAO_Comunicaciones::replicarSucursales(const Recordset &rs, qint16 tabla,
     Recordset sucursales = ConexionBD().Query(
         QStringLiteral("SELECT IDSYA FROM SUCYAGEN WHERE IDCLIENTE = ? AND IDSYA <> ? ORDER BY ID"),
         {cfg().cfgClaveInstalacion, cfg().cfgCodigoSucursalesYAgencias});
-    if (!sucursales.ok())
+    if (!sucursales.ok()) {
         return false;
+    }
     Transaccion t(ConexionBD());
-    for (sucursales.MoveFirst(); !sucursales.eof(); sucursales.MoveNext())
+    for (sucursales.MoveFirst(); !sucursales.eof(); sucursales.MoveNext()) {
         insertarComunicacion(rs, tabla, Funcion,
                              cfg().cfgClaveInstalacion + sucursales.texto(QStringLiteral("IDSYA")));
+    }
     return t.commit();
 }
 
 bool DAO_Comunicaciones::registrarCambio(const Recordset &rs, qint16 tabla, const QString &Funcion,
                                          const QString &destino)
 {
-    if (tabla != Terceros)
+    if (tabla != Terceros) {
         return insertarComunicacion(rs, tabla, Funcion, destino);
+    }
     Transaccion t(ConexionBD());
     replicarSucursales(rs, tabla, Funcion);
     insertarComunicacion(rs, tabla, Funcion, destino);
@@ -189,17 +213,19 @@ bool DAO_Comunicaciones::registrarLista(Recordset &rs, qint16 tabla, const QStri
 {
     const Configuracion &c = cfg();
     QString copia;
-    if (c.cfgServidorUnoUno && esCodigo(tabla, {1, 2, 3, 6, 9, 10, 25}))
+    if (c.cfgServidorUnoUno && esCodigo(tabla, {1, 2, 3, 6, 9, 10, 25})) {
         copia = c.cfgClaveInstalacion + c.cfgCodigoServidor;
-    else if (c.cfgServidorUnoMuchos && esCodigo(tabla, {1, 2, 3, 6, 9, 10, 25}))
+    } else if (c.cfgServidorUnoMuchos && esCodigo(tabla, {1, 2, 3, 6, 9, 10, 25})) {
         copia = kServidorCentral;
-    else if (c.cfgTerminalCliente && esCodigo(tabla, {1, 2, 3, 6, 7, 9, 10, 11, 24, 25}))
+    } else if (c.cfgTerminalCliente && esCodigo(tabla, {1, 2, 3, 6, 7, 9, 10, 11, 24, 25})) {
         copia = c.cfgClaveInstalacion + c.cfgCodigoServidor;
+    }
     Transaccion t(ConexionBD());
     // The configured copy goes in addition to the given destination, also when both name the
     // same receiver.
-    if (!copia.isEmpty())
+    if (!copia.isEmpty()) {
         insertarComunicaciones(rs, tabla, Funcion, copia);
+    }
     insertarComunicaciones(rs, tabla, Funcion, destino);
     return t.commit();
 }
@@ -208,8 +234,9 @@ bool DAO_Comunicaciones::setEmail(qint16 ComTabla, const QVariantList &Campos)
 {
     const int n = int(Campos.size());
     QVariantList valores{remitente(), int(ComTabla)};
-    for (const QVariant &v : Campos)
+    for (const QVariant &v : Campos) {
         valores << FormatoFijo::texto(v);
+    }
     const QString sql =
         QStringLiteral("INSERT INTO COMUNICACIONES (Origen, Destino, Servicio, Tabla%1) "
                        "VALUES (?, '000000000000000', 4, ?%2)")
@@ -220,16 +247,18 @@ bool DAO_Comunicaciones::setEmail(qint16 ComTabla, const QVariantList &Campos)
 bool DAO_Comunicaciones::setSolicitud(qint16 ComTabla, const QString &Funcion,
                                       const QString &destino, const QVariant &Campo2)
 {
-    if (destino.isEmpty())
+    if (destino.isEmpty()) {
         return true;
+    }
     const Configuracion &c = cfg();
     QString solicitante;
-    if (c.cfgTerminalCliente)
+    if (c.cfgTerminalCliente) {
         solicitante = c.cfgClaveInstalacion + c.cfgCodigoServidor;
-    else if (c.cfgSucursalDependiente)
+    } else if (c.cfgSucursalDependiente) {
         solicitante = c.cfgClaveInstalacion;
-    else
+    } else {
         solicitante = c.cfgClaveInstalacion + c.cfgCodigoSucursalesYAgencias;
+    }
     return ConexionBD().comando(
                QStringLiteral(
                    "INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion, "
@@ -258,8 +287,9 @@ bool DAO_Comunicaciones::setSaldoInusmos()
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Codigo, Nombre, Medida, Cantidad_Movimientos, Cantidad_Inicial, "
                        "Saldo, UINVF FROM SaldoInsumosUltimoCierre ORDER BY Codigo"));
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
+    }
     return insertarComunicaciones(rs, SaldoInsumos, QStringLiteral("A"), kServidorCentral);
 }
 
@@ -269,8 +299,9 @@ bool DAO_Comunicaciones::setAllCostos(const QString &fecha)
         QStringLiteral("SELECT IdRegistro, Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, "
                        "CostoPEPS FROM costos WHERE FECHA = ?"),
         {fecha.isEmpty() ? cfg().FechaTrabajoTexto : fecha});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
+    }
     return insertarComunicaciones(rs, Costos, QStringLiteral("A"), kServidorCentral);
 }
 
@@ -279,8 +310,9 @@ bool DAO_Comunicaciones::setConGen(qint64 desde)
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT * FROM CONGEN WHERE FECHA = ? AND IdComanda > ? ORDER BY IdComanda"),
         {cfg().FechaTrabajoTexto, desde});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
+    }
     return registrarLista(rs, Congen, QStringLiteral("A"), kServidorCentral);
 }
 
@@ -290,15 +322,17 @@ bool DAO_Comunicaciones::setConGen(const QString &fecha, qint64 desde, qint64 ha
         QStringLiteral("SELECT * FROM CONGEN WHERE FECHA = ? AND IdComanda > ? AND IdComanda <= ? "
                        "ORDER BY IdComanda"),
         {fecha, desde, hasta});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
+    }
     return registrarLista(rs, Congen, QStringLiteral("A"), kServidorCentral);
 }
 
 bool DAO_Comunicaciones::lista(Recordset &rs, qint16 tabla)
 {
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
+    }
     return registrarLista(rs, tabla, QStringLiteral("A"), kServidorCentral);
 }
 
@@ -320,7 +354,8 @@ bool DAO_Comunicaciones::setListaRzs(Recordset rs)
 bool DAO_Comunicaciones::setEMailSoporte(const QString &cliente, const QString &mensaje,
                                          const QString &Telefono)
 {
-    if (mensaje.isEmpty())
+    if (mensaje.isEmpty()) {
         return true;
+    }
     return setEmail(20, {cliente, mensaje, cfg().cfgNombreEstablecimiento, Telefono});
 }

@@ -49,11 +49,13 @@ QString DAO_Correcciones::nombreUsuarioActual()
 QString DAO_Correcciones::formatoMiles(double valor)
 {
     const qint64 entero = std::llround(valor);
-    if (entero == 0)
+    if (entero == 0) {
         return {};
+    }
     QString digitos = QString::number(entero < 0 ? -entero : entero);
-    for (qsizetype i = digitos.size() - 3; i > 0; i -= 3)
+    for (qsizetype i = digitos.size() - 3; i > 0; i -= 3) {
         digitos.insert(i, QLatin1Char(','));
+    }
     return entero < 0 ? QLatin1Char('-') + digitos : digitos;
 }
 
@@ -85,11 +87,12 @@ bool DAO_Correcciones::registrar_conversion(const QString &Unidad, double Cantid
 Recordset DAO_Correcciones::ListaCorrecionesDia(const QDate &fechaInicial, const QDate &fechaFinal,
                                                 const QString &consulta)
 {
-    if (consulta == QStringLiteral("Factura Reversada"))
+    if (consulta == QStringLiteral("Factura Reversada")) {
         return ConexionBD().Query(
             QStringLiteral("SELECT * FROM CORRECCIONES WHERE (FECHA >= ? AND FECHA <= ?) "
                            "AND Estado = ? ORDER BY IdComanda"),
             {Utilidades::FechaIso(fechaInicial), Utilidades::FechaIso(fechaFinal), consulta});
+    }
     return ConexionBD().Query(
         QStringLiteral("SELECT * FROM CORRECCIONES WHERE (FECHA >= ? AND FECHA <= ?) "
                        "AND Concepto LIKE ? ESCAPE '\\' ORDER BY IdComanda"),
@@ -111,12 +114,13 @@ bool DAO_Correcciones::registrar(const QString &NombreProducto, const QString &C
 
 bool DAO_Correcciones::registrarVarios(const QList<Registro> &registros)
 {
-    if (registros.isEmpty())
+    if (registros.isEmpty()) {
         return true;
+    }
     const QString usuario = nombreUsuarioActual();
     QList<Parametros> filas;
     filas.reserve(registros.size());
-    for (const Registro &r : registros)
+    for (const Registro &r : registros) {
         filas << Parametros{Utilidades::Ahora(),
                             cfg().FechaTrabajoTexto,
                             r.NombreProducto,
@@ -126,6 +130,7 @@ bool DAO_Correcciones::registrarVarios(const QList<Registro> &registros)
                             r.Tabla,
                             numeroONulo(r.IdFactura),
                             r.idmesa};
+    }
     return ConexionBD().insertarFilas(
         QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, "
                        "Concepto, responsable, Estado, IdFactura, idmesa) VALUES "),
@@ -149,19 +154,21 @@ bool DAO_Correcciones::EliminacionComanda(qint32 idcomanda, const QString &detal
     Recordset acompanamientos =
         db.Query(QStringLiteral("SELECT * FROM ACOMPANAMIENTOS WHERE IDCOMANDA = ? ORDER BY ID"),
                  {idcomanda});
-    for (acompanamientos.MoveFirst(); !acompanamientos.eof(); acompanamientos.MoveNext())
+    for (acompanamientos.MoveFirst(); !acompanamientos.eof(); acompanamientos.MoveNext()) {
         outbox.registrarCambio(acompanamientos, DAO_Comunicaciones::Acompanamientos, funcionBorrado,
                                central);
+    }
     outbox.registrarCambio(linea, DAO_Comunicaciones::Comandas, funcionBorrado, central);
 
     const QString usuario = nombreUsuarioActual();
-    if (cfg().cfgEmailCorreccionComandas)
+    if (cfg().cfgEmailCorreccionComandas) {
         outbox.setEmail(
             6, {QStringLiteral("Correccion Comanda"), linea.Fields(QStringLiteral("idmesa")),
                 linea.Fields(QStringLiteral("NombreProducto")),
                 linea.Fields(QStringLiteral("Cantidad")), linea.Fields(QStringLiteral("Valor")),
                 linea.Fields(QStringLiteral("Hora")), linea.Fields(QStringLiteral("Mesero")),
                 linea.Fields(QStringLiteral("IdFactura")), usuario});
+    }
 
     // A ticket printed at least once ("ok" counts the prints) marks the row "Impreso".
     const QString ok = linea.texto(QStringLiteral("ok")).trimmed();
@@ -202,14 +209,16 @@ Recordset DAO_Correcciones::getCortesias(const QDate &fechaInicial, const QDate 
                        "WHERE Estado = 'Enviado Cortesia' AND Fecha >= ? AND Fecha <= ? "
                        "GROUP BY NombreProducto, Concepto ORDER BY NombreProducto, Concepto"),
         {Utilidades::FechaIso(fechaInicial), Utilidades::FechaIso(fechaFinal)});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return rs;
+    }
     QList<QVariantList> filas;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         filas.append({rs.texto(QStringLiteral("NombreProducto")),
                       rs.numero(QStringLiteral("CANTIDAD")),
                       formatoMiles(rs.numero(QStringLiteral("VALOR"))),
                       rs.texto(QStringLiteral("Concepto"))});
+    }
     return Recordset::fromRows({QStringLiteral("PRODUCTO"), QStringLiteral("CANTIDAD TOTAL"),
                                 QStringLiteral("VALOR TOTAL"), QStringLiteral("DETALLE")},
                                filas);
@@ -224,15 +233,17 @@ Recordset DAO_Correcciones::getListaCortesias(const QDate &fechaInicial, const Q
                        "GROUP BY Concepto, IdProducto, IdFactura, responsable, horacorrec, Fecha "
                        "ORDER BY Fecha, horacorrec, IdProducto"),
         {Utilidades::FechaIso(fechaInicial), Utilidades::FechaIso(fechaFinal)});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return rs;
+    }
     QList<QVariantList> filas;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         filas.append({rs.texto(QStringLiteral("Fecha")), rs.texto(QStringLiteral("Concepto")),
                       formatoMiles(rs.numero(QStringLiteral("VALOR"))),
                       rs.entero(QStringLiteral("IdProducto")),
                       rs.texto(QStringLiteral("horacorrec")), QStringLiteral("Imprimir"),
                       rs.texto(QStringLiteral("responsable"))});
+    }
     return Recordset::fromRows({QStringLiteral("fecha"), QStringLiteral("DETALLE"),
                                 QStringLiteral("VALOR TOTAL"), QStringLiteral("IdCortesia"),
                                 QStringLiteral("HORA"), QStringLiteral("Imprimir"),
@@ -250,8 +261,9 @@ CuentaFactura DAO_Correcciones::getCorreccionesFactura(qint32 IdFactura, bool bo
                                   "Estado = 'Enviado Cortesia' ORDER BY IdComanda"),
         {IdFactura});
     CuentaFactura cuenta;
-    if (!rs.ok() || rs.RecordCount() == 0)
+    if (!rs.ok() || rs.RecordCount() == 0) {
         return cuenta;
+    }
     cuenta.lineas.clear();
     if (borradas) {
         // A reversed invoice is dated by its reversal: the day and time it was reversed.
@@ -276,8 +288,9 @@ CuentaFactura DAO_Correcciones::getCortesia(qint32 IdCortesia, const QDate &fech
                        "ORDER BY IdComanda"),
         {IdCortesia, Utilidades::FechaIso(fecha), concepto, horaRegistro});
     CuentaFactura cuenta;
-    if (!rs.ok() || rs.RecordCount() == 0)
+    if (!rs.ok() || rs.RecordCount() == 0) {
         return cuenta;
+    }
     rs.MoveFirst();
     cuenta.idFactura = qint32(rs.entero(QStringLiteral("IdFactura")));
     cuenta.medioCredito = rs.texto(QStringLiteral("Concepto"));
@@ -312,8 +325,9 @@ qint32 DAO_Correcciones::getSiguenteBonoDevolucion()
     qint64 mayor = 0;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         const auto n = FormatoFijo::leerNumero(rs.texto(QStringLiteral("idmesa")));
-        if (n && *n > mayor)
+        if (n && *n > mayor) {
             mayor = qint64(*n);
+        }
     }
     return qint32(mayor + 1);
 }
@@ -333,7 +347,8 @@ QList<LineaComanda> DAO_Correcciones::getComandasBorradasDia(const QDate &fecha)
         l.valor = rs.numero(QStringLiteral("TOTAL"));
         lineas.append(l);
     }
-    if (lineas.isEmpty())
+    if (lineas.isEmpty()) {
         lineas.append(LineaComanda{});
+    }
     return lineas;
 }

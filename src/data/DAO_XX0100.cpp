@@ -32,8 +32,9 @@ QString patronPrefijo(const QString &prefijo)
 
 QStringList oVacia(QStringList lista)
 {
-    if (lista.isEmpty())
+    if (lista.isEmpty()) {
         lista << QString();
+    }
     return lista;
 }
 
@@ -41,9 +42,11 @@ QStringList oVacia(QStringList lista)
 QStringList distintosOrdenados(const QStringList &textos)
 {
     QMap<QString, QString> porClave;
-    for (const QString &t : textos)
-        if (!porClave.contains(t.toCaseFolded()))
+    for (const QString &t : textos) {
+        if (!porClave.contains(t.toCaseFolded())) {
             porClave.insert(t.toCaseFolded(), t);
+        }
+    }
     return porClave.values();
 }
 
@@ -59,8 +62,9 @@ QString horaBloqueo(const QString &parte)
     bool ok = false;
     const int n = h.toInt(&ok);
     // The business day runs to 05:00: the hours before it count from 24 on.
-    if (ok && n >= 0 && n <= 4)
+    if (ok && n >= 0 && n <= 4) {
         return QString::number(n + 24);
+    }
     return h;
 }
 
@@ -92,8 +96,9 @@ bool DAO_XX0100::borrarConPrefijo(const QString &prefijo)
 std::optional<TablaXX0100> DAO_XX0100::leerTodo()
 {
     const Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM XX0100"));
-    if (!rs.ok())
+    if (!rs.ok()) {
         return std::nullopt;
+    }
     return TablaXX0100(rs);
 }
 
@@ -144,28 +149,31 @@ void DAO_XX0100::setVariable(const QString &Nombre, const QString &valor, const 
             db.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ?, Vr2 = ? "
                                       "WHERE NOMBRE = ? AND DESCRIPCION = ? AND VR = ?"),
                        {valor, Valor2, double(Vr2), Nombre, valor, Valor2});
-        if (n == 0)
+        if (n == 0) {
             db.comando(QStringLiteral(
                            "INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES (?, ?, ?, ?)"),
                        {Nombre, valor, Valor2, double(Vr2)});
+        }
     } else if (Valor2.isEmpty()) {
         const int n = db.comando(
             QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ' ', Vr2 = 0 WHERE NOMBRE = ?"),
             {valor, Nombre});
         // A new row looks as an updated one would: a plain setting's VR is one blank.
-        if (n == 0)
+        if (n == 0) {
             db.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) "
                                       "VALUES (?, ?, ' ', 0)"),
                        {Nombre, valor});
+        }
     } else {
         const int n =
             db.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ?, Vr2 = 0 "
                                       "WHERE DESCRIPCION = ? AND NOMBRE = ?"),
                        {valor, Valor2, valor, Nombre});
-        if (n == 0)
+        if (n == 0) {
             db.comando(QStringLiteral(
                            "INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES (?, ?, ?, 0)"),
                        {Nombre, valor, Valor2});
+        }
     }
     (void)t.commit();
 }
@@ -178,8 +186,9 @@ bool DAO_XX0100::setLongVariable(const QString &Nombre, const QString &valor)
     const TablaXX0100 viejas = filasConPrefijo(Nombre + QLatin1Char(' '), QStringLiteral("NOMBRE"));
     QStringList borradas;
     for (const FilaXX0100 &f : viejas.filas()) {
-        if (!TablaXX0100::esPiezaDe(f.NOMBRE, Nombre, nullptr) || borradas.contains(f.NOMBRE))
+        if (!TablaXX0100::esPiezaDe(f.NOMBRE, Nombre, nullptr) || borradas.contains(f.NOMBRE)) {
             continue;
+        }
         borradas << f.NOMBRE;
         db.comando(QStringLiteral("DELETE FROM XX0100 WHERE NOMBRE = ?"), {f.NOMBRE});
     }
@@ -188,8 +197,9 @@ bool DAO_XX0100::setLongVariable(const QString &Nombre, const QString &valor)
         qsizetype largo = qMin(kLargoPieza, valor.size() - i);
         // A character outside the basic plane is two UTF-16 units: a piece never ends between
         // them, since half a character cannot be stored as text (PostgreSQL refuses it).
-        if (i + largo < valor.size() && valor.at(i + largo - 1).isHighSurrogate())
+        if (i + largo < valor.size() && valor.at(i + largo - 1).isHighSurrogate()) {
             --largo;
+        }
         db.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)"),
                    {QStringLiteral("%1 %2").arg(Nombre).arg(n), valor.mid(i, largo)});
         i += largo;
@@ -208,8 +218,9 @@ bool DAO_XX0100::GuardarVariableII(const QString &Nombre, const QString &valor)
     // The first row of that name, as the table returns it.
     Recordset rs =
         ConexionBD().QueryUpdate(QStringLiteral("SELECT * FROM XX0100 WHERE NOMBRE = ?"), {Nombre});
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return false;
+    }
     rs.setField(QStringLiteral("VR"), valor);
     return rs.Update();
 }
@@ -219,24 +230,27 @@ bool DAO_XX0100::GuardarVariableII(const QString &Nombre, const QString &valor)
 Recordset DAO_XX0100::getListaCategoriaInventarioRs()
 {
     QList<QVariantList> filas;
-    for (const auto &l : filasConPrefijo(QStringLiteral("Inventario")).getListasInventario())
+    for (const auto &l : filasConPrefijo(QStringLiteral("Inventario")).getListasInventario()) {
         filas.append({l.second});
+    }
     return Recordset::fromRows({QStringLiteral("Descripcion")}, filas);
 }
 
 QStringList DAO_XX0100::getListaCategoriaInventario()
 {
     QStringList r;
-    for (const auto &l : filasConPrefijo(QStringLiteral("Inventario")).getListasInventario())
+    for (const auto &l : filasConPrefijo(QStringLiteral("Inventario")).getListasInventario()) {
         r << l.second;
+    }
     return oVacia(r);
 }
 
 QMap<qint64, QString> DAO_XX0100::getListasInventarioPorNumero()
 {
     QMap<qint64, QString> r;
-    for (const auto &l : getListasInventario())
+    for (const auto &l : getListasInventario()) {
         r.insert(l.first, l.second);
+    }
     return r;
 }
 
@@ -258,8 +272,9 @@ void DAO_XX0100::LimpiarTipoInventarios()
 QStringList DAO_XX0100::lista_unidades()
 {
     QStringList r;
-    for (const FilaXX0100 &f : filasConNombre(QStringLiteral("Medida Insumos Recetas")).filas())
+    for (const FilaXX0100 &f : filasConNombre(QStringLiteral("Medida Insumos Recetas")).filas()) {
         r << f.DESCRIPCION;
+    }
     return oVacia(r);
 }
 
@@ -285,17 +300,19 @@ QStringList DAO_XX0100::ListaMedidaInsumosReceta(const QString &filtroMedida)
                                                            "ORDER BY UNIDAD"),
                                             {filtroMedida});
     QStringList r;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         r << rs.texto(QStringLiteral("UNIDAD"));
+    }
     return oVacia(r);
 }
 
 Recordset DAO_XX0100::TablaMedidas(const QString &tipo, const QString &unidad)
 {
     clsConnAdmin &db = ConexionBD();
-    if (!unidad.isEmpty())
+    if (!unidad.isEmpty()) {
         return db.Query(QStringLiteral("SELECT MEDIDA, CANTIDAD FROM CONVERSION WHERE UNIDAD = ?"),
                         {unidad});
+    }
     // A crosstab: one row per unit, one column per measure, each cell the sum of the factors.
     Recordset rs = tipo.isEmpty()
                        ? db.Query(QStringLiteral("SELECT UNIDAD, MEDIDA, SUM(CANTIDAD) AS TOTAL "
@@ -304,8 +321,9 @@ Recordset DAO_XX0100::TablaMedidas(const QString &tipo, const QString &unidad)
                                                  "FROM CONVERSION WHERE TIPO = ? "
                                                  "GROUP BY UNIDAD, MEDIDA"),
                                   {tipo});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return rs;
+    }
     QMap<QString, QString> medidas;               // folded -> as written, sorted
     QMap<QString, QString> unidades;              // folded -> as written, sorted
     QHash<QString, QHash<QString, double>> sumas; // folded unit -> folded measure -> sum
@@ -323,10 +341,11 @@ Recordset DAO_XX0100::TablaMedidas(const QString &tipo, const QString &unidad)
         QVariantList fila{u.value()};
         for (auto m = medidas.cbegin(); m != medidas.cend(); ++m) {
             const auto &porMedida = sumas.value(u.key());
-            if (porMedida.contains(m.key()))
+            if (porMedida.contains(m.key())) {
                 fila << FormatoFijo::numero(porMedida.value(m.key()));
-            else
+            } else {
                 fila << (tipo.isEmpty() ? QString() : QStringLiteral("0"));
+            }
         }
         filas.append(fila);
     }
@@ -343,19 +362,21 @@ Recordset DAO_XX0100::lista_Tipos_Impuesto()
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Nombre, descripcion, Vr FROM XX0100 WHERE NOMBRE LIKE 'Impuesto%' "
                        "GROUP BY Nombre, descripcion, Vr ORDER BY Nombre"));
-    if (!rs.ok())
+    if (!rs.ok()) {
         ModuleMsg::MensajeError(rs.errorText(),
                                 QStringLiteral("Error XX0100 lista Tipos Impuesto"));
+    }
     return rs;
 }
 
 void DAO_XX0100::CambiarRegimen(const QString &regimen)
 {
     // Exactly "Comun": "comun" is the other regime.
-    if (regimen == QStringLiteral("Comun"))
+    if (regimen == QStringLiteral("Comun")) {
         ConexionBD().comando(QStringLiteral("UPDATE PRODUCTOS SET IMPX = 1, ACTUALIZA = 'X'"));
-    else
+    } else {
         ConexionBD().comando(QStringLiteral("UPDATE PRODUCTOS SET IMPX = 0, ACTUALIZA = 'X'"));
+    }
 }
 
 QStringList DAO_XX0100::getListaPrecios()
@@ -400,12 +421,13 @@ void DAO_XX0100::setMedioPagoTarjeta(const MedioPago &medio)
 int DAO_XX0100::setMedioPago(const MedioPago &medio, bool conImagen)
 {
     clsConnAdmin &db = ConexionBD();
-    if (conImagen)
+    if (conImagen) {
         return db.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, Vr2 = ?, Usuario = ?, "
                                          "VISIBLE = ?, acceso = ?, Imagen = ? "
                                          "WHERE NOMBRE = ? AND VR = ?"),
                           {medio.descripcion, medio.Vr2, medio.Usuario, medio.visible, medio.acceso,
                            medio.Imagen, medio.Nombre, medio.Vr});
+    }
     return db.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, Vr2 = ?, Usuario = ?, "
                                      "VISIBLE = ?, acceso = ? WHERE NOMBRE = ? AND VR = ?"),
                       {medio.descripcion, medio.Vr2, medio.Usuario, medio.visible, medio.acceso,
@@ -416,8 +438,9 @@ Recordset DAO_XX0100::RsListaImpresoras()
 {
     const TablaXX0100 t = filasConPrefijo(QStringLiteral("IMPRIME"));
     QList<QVariantList> filas;
-    for (const FilaXX0100 &f : t.filas())
+    for (const FilaXX0100 &f : t.filas()) {
         filas.append({f.NOMBRE.mid(8), f.DESCRIPCION, f.VR});
+    }
     return Recordset::fromRows(
         {QStringLiteral("NOM"), QStringLiteral("DESCRIPCION"), QStringLiteral("VR")}, filas);
 }
@@ -431,20 +454,23 @@ void DAO_XX0100::reiniciarImpresoras()
 {
     const QStringList instaladas = platform::Printers::current().installed();
     // Without a printer to name, the old rows are better than none.
-    if (instaladas.isEmpty() || instaladas.first().isEmpty())
+    if (instaladas.isEmpty() || instaladas.first().isEmpty()) {
         return;
+    }
     const QString impresora = instaladas.first();
     clsConnAdmin &db = ConexionBD();
     Recordset areas = db.Query(QStringLiteral("SELECT NEGOCIO FROM PRODUCTOS WHERE LENGTH(NEGOCIO) "
                                               "> 2 GROUP BY NEGOCIO ORDER BY NEGOCIO"));
-    if (!areas.ok())
+    if (!areas.ok()) {
         return;
+    }
     Transaccion t(db);
     borrarConPrefijo(QStringLiteral("IMPRIME"));
-    for (areas.MoveFirst(); !areas.eof(); areas.MoveNext())
+    for (areas.MoveFirst(); !areas.eof(); areas.MoveNext()) {
         db.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES (?, ?, ?)"),
                    {QStringLiteral("IMPRIME ") + areas.texto(QStringLiteral("NEGOCIO")), impresora,
                     impresora});
+    }
     (void)t.commit();
 }
 
@@ -458,10 +484,11 @@ void DAO_XX0100::setAsignacionImpresora(const QString &area, const QString &prin
     const int n = db.comando(
         QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ?, Vr2 = 0 WHERE NOMBRE = ?"),
         valores);
-    if (n == 0)
+    if (n == 0) {
         db.comando(
             QStringLiteral("INSERT INTO XX0100 (DESCRIPCION, VR, Vr2, NOMBRE) VALUES (?, ?, 0, ?)"),
             valores);
+    }
     (void)t.commit();
 }
 
@@ -485,18 +512,20 @@ bool DAO_XX0100::setPerfilImpresora(const QString &dispositivo,
     const int n = db.comando(
         QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ?, Vr2 = ? WHERE NOMBRE = ?"),
         valores);
-    if (n == 0)
+    if (n == 0) {
         db.comando(
             QStringLiteral("INSERT INTO XX0100 (DESCRIPCION, VR, Vr2, NOMBRE) VALUES (?, ?, ?, ?)"),
             valores);
+    }
     return t.commit();
 }
 
 qint16 DAO_XX0100::getPuertoBascula()
 {
     const auto v = CargaConfiguracion::numeroEntero(getVariable(QStringLiteral("Puerto Bascula")));
-    if (!v || *v < std::numeric_limits<qint16>::min() || *v > std::numeric_limits<qint16>::max())
+    if (!v || *v < std::numeric_limits<qint16>::min() || *v > std::numeric_limits<qint16>::max()) {
         return 1;
+    }
     return qint16(*v);
 }
 
@@ -531,8 +560,9 @@ QStringList DAO_XX0100::getCategoriasHoraFeliz()
 {
     QStringList r;
     for (const FilaXX0100 &f :
-         filasConPrefijo(QStringLiteral("HFC"), QStringLiteral("NOMBRE")).filas())
+         filasConPrefijo(QStringLiteral("HFC"), QStringLiteral("NOMBRE")).filas()) {
         r << f.NOMBRE.mid(4);
+    }
     return oVacia(r);
 }
 
@@ -542,13 +572,17 @@ QStringList DAO_XX0100::getDtoConvenioNombres(bool SoloHoy)
     if (SoloHoy) {
         const QString dia = QString::number(CargaConfiguracion::diaSemana(
             CargaConfiguracion::fechaDeTexto(cfg().FechaTrabajoTexto)));
-        for (const FilaXX0100 &f : filasConPrefijo(QStringLiteral("DtoCD ")).filas())
-            if (f.DESCRIPCION == dia)
+        for (const FilaXX0100 &f : filasConPrefijo(QStringLiteral("DtoCD ")).filas()) {
+            if (f.DESCRIPCION == dia) {
                 nombres << f.NOMBRE.mid(5).trimmed();
+            }
+        }
     } else {
-        for (const QString &prefijo : {QStringLiteral("DtoCD "), QStringLiteral("DtoCC ")})
-            for (const FilaXX0100 &f : filasConPrefijo(prefijo, QStringLiteral("NOMBRE")).filas())
+        for (const QString &prefijo : {QStringLiteral("DtoCD "), QStringLiteral("DtoCC ")}) {
+            for (const FilaXX0100 &f : filasConPrefijo(prefijo, QStringLiteral("NOMBRE")).filas()) {
                 nombres << f.NOMBRE.mid(5).trimmed();
+            }
+        }
     }
     return oVacia(distintosOrdenados(nombres));
 }
@@ -557,8 +591,9 @@ QStringList DAO_XX0100::getCategoriasDtoConvenio(const QString &DtoConvenio)
 {
     QStringList r;
     const QString nombre = QStringLiteral("DtoCC ") + DtoConvenio.trimmed();
-    for (const FilaXX0100 &f : filasConNombre(nombre).filas())
+    for (const FilaXX0100 &f : filasConNombre(nombre).filas()) {
         r << f.DESCRIPCION.trimmed();
+    }
     return oVacia(r);
 }
 
@@ -589,8 +624,9 @@ QList<BloqueoCategoria> DAO_XX0100::getBloqueoCategorias()
         const QString fin = sep < 0 ? QString() : f.DESCRIPCION.mid(sep + 2);
         r.append({f.NOMBRE.mid(4), horaBloqueo(inicio), horaBloqueo(fin)});
     }
-    if (r.isEmpty())
+    if (r.isEmpty()) {
         r.append(BloqueoCategoria{});
+    }
     return r;
 }
 
@@ -605,8 +641,9 @@ std::optional<QString> DAO_XX0100::leerFechaControl()
 {
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Fecha FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"));
-    if (!rs.ok())
+    if (!rs.ok()) {
         return std::nullopt;
+    }
     return rs.eof() ? QString() : rs.texto(QStringLiteral("Fecha"));
 }
 
@@ -616,8 +653,9 @@ bool DAO_XX0100::VariablesEntorno()
 {
     const std::optional<TablaXX0100> tabla = leerTodo();
     const std::optional<QString> fecha = tabla ? leerFechaControl() : std::nullopt;
-    if (!tabla || !fecha)
+    if (!tabla || !fecha) {
         return false;
+    }
     CargaConfiguracion(*tabla, cfg()).primerGrupo(*fecha);
     return true;
 }
@@ -625,8 +663,9 @@ bool DAO_XX0100::VariablesEntorno()
 bool DAO_XX0100::VariablesEntorno2()
 {
     const std::optional<TablaXX0100> tabla = leerTodo();
-    if (!tabla)
+    if (!tabla) {
         return false;
+    }
     CargaConfiguracion(*tabla, cfg()).segundoGrupo(armadorInstalado());
     return true;
 }
@@ -635,8 +674,9 @@ bool DAO_XX0100::VariablesEntornoCompleto()
 {
     const std::optional<TablaXX0100> tabla = leerTodo();
     const std::optional<QString> fecha = tabla ? leerFechaControl() : std::nullopt;
-    if (!tabla || !fecha)
+    if (!tabla || !fecha) {
         return false;
+    }
     CargaConfiguracion carga(*tabla, cfg());
     carga.primerGrupo(*fecha);
     carga.segundoGrupo(armadorInstalado());
@@ -647,7 +687,8 @@ QString DAO_XX0100::RefrescarFechaSistema()
 {
     // Without a control row (or without a date in it) the working date stays as it was.
     const std::optional<QString> fecha = leerFechaControl();
-    if (fecha && !fecha->isEmpty())
+    if (fecha && !fecha->isEmpty()) {
         CargaConfiguracion::ponerFechaTrabajo(cfg(), *fecha);
+    }
     return cfg().FechaTrabajo.isValid() ? cfg().FechaTrabajo.toString(Qt::ISODate) : QString();
 }

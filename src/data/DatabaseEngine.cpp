@@ -11,7 +11,8 @@ bool DatabaseEngine::isServerUri(const QString &target)
 
 std::unique_ptr<DatabaseEngine> DatabaseEngine::forTarget(const QString &target)
 {
-    if (isServerUri(target))
+    if (isServerUri(target)) {
         return std::make_unique<PostgresEngine>();
+    }
     return std::make_unique<SqliteEngine>();
 }

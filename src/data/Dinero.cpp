@@ -9,8 +9,9 @@ namespace {
 constexpr qint64 potencia(int decimales)
 {
     qint64 p = 1;
-    for (int i = decimales; i < 4; ++i)
+    for (int i = decimales; i < 4; ++i) {
         p *= 10;
+    }
     return p;
 }
 
@@ -46,8 +47,9 @@ Dinero Dinero::redondeado(int decimales) const
     const qint64 unidad = potencia(qBound(0, decimales, 4));
     const qint64 resto = m_diezmilesimas % unidad;
     qint64 base = m_diezmilesimas - resto;
-    if (2 * std::abs(resto) >= unidad)
+    if (2 * std::abs(resto) >= unidad) {
         base += resto > 0 ? unidad : -unidad;
+    }
     return desdeDiezmilesimas(base);
 }
 

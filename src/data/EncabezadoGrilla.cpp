@@ -11,8 +11,9 @@ int ColumnaPorNombre(QString &nombre, const QStringList &encabezados)
         QString h = encabezados.at(i);
         h.remove(u'\r');
         h.remove(u'\n');
-        if (h.trimmed().toUpper() == buscado)
+        if (h.trimmed().toUpper() == buscado) {
             return i;
+        }
     }
     return -1;
 }

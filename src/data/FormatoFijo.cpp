@@ -13,15 +13,18 @@ namespace FormatoFijo {
 
 QString numero(double valor)
 {
-    if (!std::isfinite(valor))
+    if (!std::isfinite(valor)) {
         return {};
-    if (valor == 0)
+    }
+    if (valor == 0) {
         return QStringLiteral("0"); // also -0
+    }
     // The shortest fixed text that reads back as the same double.
     char buffer[400];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::fixed);
-    if (r.ec != std::errc())
+    if (r.ec != std::errc()) {
         return QString::number(valor, 'f', 6);
+    }
     return QString::fromLatin1(buffer, int(r.ptr - buffer));
 }
 
@@ -34,8 +37,9 @@ QString vacio()
 
 QString textoDe(const QVariant &valor)
 {
-    if (!valor.isValid() || valor.isNull())
+    if (!valor.isValid() || valor.isNull()) {
         return vacio();
+    }
     switch (valor.typeId()) {
     case QMetaType::QByteArray:
         return vacio();
@@ -75,8 +79,9 @@ QString texto(const QVariant &valor)
 std::optional<double> leerNumero(const QString &texto)
 {
     const QString t = texto.trimmed();
-    if (t.isEmpty())
+    if (t.isEmpty()) {
         return std::nullopt;
+    }
     static const QLocale c = [] {
         QLocale l = QLocale::c();
         l.setNumberOptions(QLocale::RejectGroupSeparator);
@@ -84,8 +89,9 @@ std::optional<double> leerNumero(const QString &texto)
     }();
     bool ok = false;
     const double v = c.toDouble(t, &ok);
-    if (!ok || !std::isfinite(v))
+    if (!ok || !std::isfinite(v)) {
         return std::nullopt;
+    }
     return v;
 }
 

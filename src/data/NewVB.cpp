@@ -14,22 +14,26 @@ double MinutosJornada(const QVariant &valor)
         hora = platform::Clock::now().time();
     } else {
         const std::optional<QDateTime> fh = Utilidades::LeerFechaHora(valor);
-        if (!fh)
+        if (!fh) {
             return -1;
+        }
         hora = fh->time();
     }
     int horas = hora.hour();
-    if (horas < 5)
+    if (horas < 5) {
         horas += 24;
+    }
     return horas * 60 + hora.minute();
 }
 
 QString SubcadenaEntre(const QString &texto, int inicio, int fin)
 {
-    if (fin == 0)
+    if (fin == 0) {
         fin = int(texto.size()) + 1;
-    if (inicio <= 0 || inicio >= fin)
+    }
+    if (inicio <= 0 || inicio >= fin) {
         return {};
+    }
     return texto.mid(inicio - 1, fin - inicio);
 }
 

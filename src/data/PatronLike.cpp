@@ -25,8 +25,9 @@ template <typename Hacer> void porCaracter(QStringView texto, Hacer hacer)
 
 char32_t PatronLike::plegar(char32_t c)
 {
-    if (c < 0x80)
+    if (c < 0x80) {
         return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+    }
     return QChar::toCaseFolded(c);
 }
 
@@ -36,9 +37,11 @@ PatronLike::Pieza::Pieza(std::vector<char32_t> s) : simbolos(std::move(s))
     palabras = std::max(1, (n + 63) / 64);
     mascaras.assign(std::size_t(palabras), 0);
     // Mask 0: the positions of "_", which accept any character.
-    for (int j = 0; j < n; ++j)
-        if (simbolos[std::size_t(j)] == kCualquiera)
+    for (int j = 0; j < n; ++j) {
+        if (simbolos[std::size_t(j)] == kCualquiera) {
             mascaras[std::size_t(j / 64)] |= std::uint64_t(1) << (j % 64);
+        }
+    }
     const std::vector<std::uint64_t> comodines = mascaras;
     const auto indice = [this, &comodines](char32_t c) {
         if (c < 128) {
@@ -51,8 +54,9 @@ PatronLike::Pieza::Pieza(std::vector<char32_t> s) : simbolos(std::move(s))
         const auto it =
             std::lower_bound(otros.begin(), otros.end(), std::pair{c, 0},
                              [](const auto &a, const auto &b) { return a.first < b.first; });
-        if (it != otros.end() && it->first == c)
+        if (it != otros.end() && it->first == c) {
             return it->second;
+        }
         const int nuevo = int(mascaras.size()) / palabras;
         mascaras.insert(mascaras.end(), comodines.begin(), comodines.end());
         otros.insert(it, {c, nuevo});
@@ -60,8 +64,9 @@ PatronLike::Pieza::Pieza(std::vector<char32_t> s) : simbolos(std::move(s))
     };
     for (int j = 0; j < n; ++j) {
         const char32_t c = simbolos[std::size_t(j)];
-        if (c == kCualquiera)
+        if (c == kCualquiera) {
             continue;
+        }
         const int k = indice(c);
         mascaras[std::size_t(k * palabras + j / 64)] |= std::uint64_t(1) << (j % 64);
     }
@@ -76,8 +81,9 @@ const std::uint64_t *PatronLike::Pieza::mascara(char32_t c) const
         const auto it =
             std::lower_bound(otros.begin(), otros.end(), std::pair{c, 0},
                              [](const auto &a, const auto &b) { return a.first < b.first; });
-        if (it != otros.end() && it->first == c)
+        if (it != otros.end() && it->first == c) {
             k = it->second;
+        }
     }
     return mascaras.data() + std::size_t(k) * std::size_t(palabras);
 }
@@ -104,18 +110,22 @@ PatronLike::PatronLike(QStringView patron, char32_t escape)
             trozos.back().push_back(plegar(c));
         }
     }
-    for (const auto &trozo : trozos)
-        for (const char32_t c : trozo)
+    for (const auto &trozo : trozos) {
+        for (const char32_t c : trozo) {
             m_ascii = m_ascii && (c == kCualquiera || c < 0x80);
+        }
+    }
     if (!m_conComodin) {
         m_piezas.emplace_back(std::move(trozos.front()));
         return;
     }
     // Runs of "%" are one: the segments between them that are empty go.
     m_piezas.emplace_back(std::move(trozos.front()));
-    for (std::size_t i = 1; i + 1 < trozos.size(); ++i)
-        if (!trozos[i].empty())
+    for (std::size_t i = 1; i + 1 < trozos.size(); ++i) {
+        if (!trozos[i].empty()) {
             m_piezas.emplace_back(std::move(trozos[i]));
+        }
+    }
     m_piezas.emplace_back(std::move(trozos.back()));
 }
 
@@ -125,8 +135,9 @@ bool PatronLike::igualEn(const Pieza &pieza, Leer &leer, std::size_t desde) cons
     for (std::size_t j = 0; j < pieza.simbolos.size(); ++j) {
         ++m_pasos;
         const char32_t s = pieza.simbolos[j];
-        if (s != kCualquiera && s != leer(desde + j))
+        if (s != kCualquiera && s != leer(desde + j)) {
             return false;
+        }
     }
     return true;
 }
@@ -157,8 +168,9 @@ std::size_t PatronLike::primeraDesde(const Pieza &pieza, Leer &leer, std::size_t
             d[k] = ((d[k] << 1) | acarreo) & b[k];
             acarreo = siguiente;
         }
-        if (d[ultima] & final)
+        if (d[ultima] & final) {
             return i + 1 - m;
+        }
     }
     return largo;
 }
@@ -172,20 +184,24 @@ template <typename Leer> bool PatronLike::buscar(Leer leer, std::size_t largo) c
     }
     const Pieza &primera = m_piezas.front();
     const Pieza &ultima = m_piezas.back();
-    if (primera.simbolos.size() + ultima.simbolos.size() > largo)
+    if (primera.simbolos.size() + ultima.simbolos.size() > largo) {
         return false;
-    if (!igualEn(primera, leer, 0))
+    }
+    if (!igualEn(primera, leer, 0)) {
         return false;
+    }
     std::size_t pos = primera.simbolos.size();
     // Each segment in the middle at its first place: any later place leaves less room for the
     // segments after it, so the first one found is never the wrong choice.
     for (std::size_t p = 1; p + 1 < m_piezas.size(); ++p) {
         const Pieza &pieza = m_piezas[p];
-        if (pos + pieza.simbolos.size() > largo)
+        if (pos + pieza.simbolos.size() > largo) {
             return false;
+        }
         const std::size_t en = primeraDesde(pieza, leer, pos, largo);
-        if (en == largo)
+        if (en == largo) {
             return false;
+        }
         pos = en + pieza.simbolos.size();
     }
     const std::size_t inicioUltima = largo - ultima.simbolos.size();

@@ -13,8 +13,9 @@ namespace {
 QString regclassName(QString table)
 {
     // Names created quoted ("acceso-funcion") keep their quotes; the rest fold to lower case.
-    if (table.contains(QLatin1Char('-')) || table.contains(QLatin1Char(' ')))
+    if (table.contains(QLatin1Char('-')) || table.contains(QLatin1Char(' '))) {
         return QLatin1Char('"') + table.remove(QLatin1Char('"')).toLower() + QLatin1Char('"');
+    }
     return table.remove(QLatin1Char('"'));
 }
 } // namespace
@@ -67,8 +68,9 @@ QString citado(QString v)
 bool PostgresEngine::configure(QSqlDatabase &db, const QString &target, QString *error) const
 {
     const auto uri = PostgresUri::leer(target, error);
-    if (!uri)
+    if (!uri) {
         return false;
+    }
     db.setHostName(uri->host);
     db.setPort(uri->port);
     db.setDatabaseName(uri->database);
@@ -94,14 +96,17 @@ bool PostgresEngine::configure(QSqlDatabase &db, const QString &target, QString 
             dados << clave;
         }
     }
-    for (const auto &[nombre, valor] : enlacePorDefecto())
-        if (!dados.contains(nombre))
+    for (const auto &[nombre, valor] : enlacePorDefecto()) {
+        if (!dados.contains(nombre)) {
             options << nombre + QLatin1Char('=') + citado(valor);
+        }
+    }
     // The limit travels with the server's own options, set before the first statement; a limit
     // written there by hand is left as it is.
-    if (!opcionesServidor.contains(QStringLiteral("statement_timeout")))
+    if (!opcionesServidor.contains(QStringLiteral("statement_timeout"))) {
         opcionesServidor = (opcionesServidor.isEmpty() ? QString() : opcionesServidor + u' ') +
                            QStringLiteral("-c statement_timeout=") + limite;
+    }
     options << QStringLiteral("options=") + citado(opcionesServidor);
     db.setConnectOptions(options.join(QLatin1Char(';')));
     return true;
@@ -155,8 +160,9 @@ std::optional<QString> PostgresEngine::autonumberColumn(QSqlDatabase &db,
     q.prepare(QStringLiteral("SELECT a.attname FROM pg_attribute a "
                              "WHERE a.attrelid = to_regclass(?) AND a.attidentity IN ('a', 'd')"));
     q.addBindValue(regclassName(table));
-    if (!q.exec())
+    if (!q.exec()) {
         return std::nullopt;
+    }
     return q.next() ? q.value(0).toString() : QString();
 }
 
@@ -169,9 +175,11 @@ QStringList PostgresEngine::primaryKey(QSqlDatabase &db, const QString &table) c
                              "ORDER BY a.attnum"));
     q.addBindValue(regclassName(table));
     QStringList keys;
-    if (q.exec())
-        while (q.next())
+    if (q.exec()) {
+        while (q.next()) {
             keys << q.value(0).toString();
+        }
+    }
     return keys;
 }
 

@@ -19,12 +19,14 @@ bool decodificar(const QString &part, QString *out)
             bytes.append(c);
             continue;
         }
-        if (i + 2 >= utf8.size())
+        if (i + 2 >= utf8.size()) {
             return false;
+        }
         bool ok = false;
         const int value = utf8.mid(i + 1, 2).toInt(&ok, 16);
-        if (!ok || !std::isxdigit(uchar(utf8.at(i + 1))) || !std::isxdigit(uchar(utf8.at(i + 2))))
+        if (!ok || !std::isxdigit(uchar(utf8.at(i + 1))) || !std::isxdigit(uchar(utf8.at(i + 2)))) {
             return false;
+        }
         bytes.append(char(value));
         i += 2;
     }
@@ -54,21 +56,25 @@ bool PostgresUri::esDireccion(const QString &text)
 std::optional<PostgresUri> PostgresUri::leer(const QString &text, QString *fault)
 {
     auto fallar = [fault](const QString &porque) -> std::optional<PostgresUri> {
-        if (fault)
+        if (fault) {
             *fault = falla(porque);
+        }
         return std::nullopt;
     };
     const QString t = text.trimmed();
-    if (!esDireccion(t))
+    if (!esDireccion(t)) {
         return fallar(QStringLiteral("no empieza por postgresql://"));
+    }
     QString resto = t.mid(t.indexOf(QStringLiteral("://")) + 3);
-    if (resto.contains(QLatin1Char('#')))
+    if (resto.contains(QLatin1Char('#'))) {
         return fallar(QStringLiteral("lleva el carácter \"#\", que en una dirección corta todo lo "
                                      "que le sigue"));
+    }
     for (const QChar c : resto) {
-        if (c.isSpace() || c.category() == QChar::Other_Control)
+        if (c.isSpace() || c.category() == QChar::Other_Control) {
             return fallar(QStringLiteral("lleva espacios o caracteres de control (escriba un "
                                          "espacio como %20)"));
+        }
     }
     QString consulta;
     const qsizetype pregunta = resto.indexOf(QLatin1Char('?'));
@@ -79,15 +85,18 @@ std::optional<PostgresUri> PostgresUri::leer(const QString &text, QString *fault
     const qsizetype barra = resto.indexOf(QLatin1Char('/'));
     const QString autoridad = barra >= 0 ? resto.left(barra) : resto;
     const QString ruta = barra >= 0 ? resto.mid(barra + 1) : QString();
-    if (ruta.contains(QLatin1Char('@')))
+    if (ruta.contains(QLatin1Char('@'))) {
         return fallar(QStringLiteral("hay una \"@\" después de la primera \"/\"; si la clave o el "
                                      "usuario llevan \"/\", escríbala como %2F"));
-    if (ruta.contains(QLatin1Char('/')))
+    }
+    if (ruta.contains(QLatin1Char('/'))) {
         return fallar(QStringLiteral("hay más de una \"/\" después del servidor; si la clave, el "
                                      "usuario o la base llevan \"/\", escríbala como %2F"));
-    if (autoridad.count(QLatin1Char('@')) > 1)
+    }
+    if (autoridad.count(QLatin1Char('@')) > 1) {
         return fallar(QStringLiteral("hay más de una \"@\"; si la clave o el usuario llevan "
                                      "\"@\", escríbala como %40"));
+    }
 
     PostgresUri uri;
     QString servidor = autoridad;
@@ -97,52 +106,62 @@ std::optional<PostgresUri> PostgresUri::leer(const QString &text, QString *fault
         servidor = autoridad.mid(arroba + 1);
         const qsizetype dosPuntos = credenciales.indexOf(QLatin1Char(':'));
         const QString usuario = dosPuntos >= 0 ? credenciales.left(dosPuntos) : credenciales;
-        if (!decodificar(usuario, &uri.user))
+        if (!decodificar(usuario, &uri.user)) {
             return fallar(QStringLiteral("el usuario lleva un \"%\" que no va seguido de dos "
                                          "cifras hexadecimales"));
-        if (dosPuntos >= 0 && !decodificar(credenciales.mid(dosPuntos + 1), &uri.password))
+        }
+        if (dosPuntos >= 0 && !decodificar(credenciales.mid(dosPuntos + 1), &uri.password)) {
             return fallar(QStringLiteral("la clave lleva un \"%\" que no va seguido de dos cifras "
                                          "hexadecimales"));
+        }
     }
-    if (servidor.contains(QLatin1Char(',')))
+    if (servidor.contains(QLatin1Char(','))) {
         return fallar(QStringLiteral("nombra varios servidores; se admite uno"));
+    }
     QString puerto;
     if (servidor.startsWith(QLatin1Char('['))) {
         const qsizetype cierre = servidor.indexOf(QLatin1Char(']'));
-        if (cierre < 0)
+        if (cierre < 0) {
             return fallar(QStringLiteral("una dirección IPv6 abre \"[\" y no la cierra"));
+        }
         uri.host = servidor.mid(1, cierre - 1);
         const QString tras = servidor.mid(cierre + 1);
-        if (!tras.isEmpty() && !tras.startsWith(QLatin1Char(':')))
+        if (!tras.isEmpty() && !tras.startsWith(QLatin1Char(':'))) {
             return fallar(QStringLiteral("tras la dirección IPv6 solo puede venir el puerto"));
+        }
         puerto = tras.mid(1);
-        if (tras.isEmpty())
+        if (tras.isEmpty()) {
             puerto.clear();
+        }
     } else {
         const qsizetype dosPuntos = servidor.indexOf(QLatin1Char(':'));
         if (dosPuntos >= 0) {
             puerto = servidor.mid(dosPuntos + 1);
             servidor.truncate(dosPuntos);
-            if (puerto.isEmpty())
+            if (puerto.isEmpty()) {
                 return fallar(QStringLiteral("falta el puerto después de \":\""));
+            }
         }
-        if (!decodificar(servidor, &uri.host))
+        if (!decodificar(servidor, &uri.host)) {
             return fallar(QStringLiteral("el servidor lleva un \"%\" que no va seguido de dos "
                                          "cifras hexadecimales"));
+        }
     }
     if (!puerto.isEmpty()) {
         bool ok = false;
         const int numero = puerto.toInt(&ok);
         // The port is not repeated: without its "@" a password would stand where it stands.
-        if (!ok || numero < 1 || numero > 65535 || puerto.startsWith(QLatin1Char('+')))
+        if (!ok || numero < 1 || numero > 65535 || puerto.startsWith(QLatin1Char('+'))) {
             return fallar(QStringLiteral("el puerto no es un número entre 1 y 65535 (si antes "
                                          "va el usuario y la clave, falta la \"@\" que los "
                                          "separa del servidor)"));
+        }
         uri.port = numero;
     }
-    if (!decodificar(ruta, &uri.database))
+    if (!decodificar(ruta, &uri.database)) {
         return fallar(QStringLiteral("el nombre de la base lleva un \"%\" que no va seguido de "
                                      "dos cifras hexadecimales"));
+    }
     int indice = 0;
     for (const QString &par : consulta.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
         ++indice;
@@ -150,16 +169,18 @@ std::optional<PostgresUri> PostgresUri::leer(const QString &text, QString *fault
         QString nombre;
         QString valor;
         if (igual <= 0 || !decodificar(par.left(igual), &nombre) ||
-            !decodificar(par.mid(igual + 1), &valor))
+            !decodificar(par.mid(igual + 1), &valor)) {
             return fallar(QStringLiteral("el parámetro %1 después de \"?\" no tiene la forma "
                                          "nombre=valor con sus caracteres especiales codificados")
                               .arg(indice));
+        }
         const QString clave = nombre.toLower();
         for (const QChar c : clave) {
-            if (!(c == QLatin1Char('_') || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))))
+            if (!(c == QLatin1Char('_') || (c >= QLatin1Char('a') && c <= QLatin1Char('z')))) {
                 return fallar(QStringLiteral("el nombre del parámetro %1 lleva caracteres que no "
                                              "son letras")
                                   .arg(indice));
+            }
         }
         if (clave == QStringLiteral("password")) {
             uri.password = valor;
@@ -172,33 +193,39 @@ std::optional<PostgresUri> PostgresUri::leer(const QString &text, QString *fault
         } else if (clave == QStringLiteral("port")) {
             bool ok = false;
             const int numero = valor.toInt(&ok);
-            if (!ok || numero < 1 || numero > 65535)
+            if (!ok || numero < 1 || numero > 65535) {
                 return fallar(QStringLiteral("el parámetro port no es un número entre 1 y 65535"));
+            }
             uri.port = numero;
         } else {
             // The driver joins the options with ";": a value cannot hold one.
-            if (valor.contains(QLatin1Char(';')) || nombre.contains(QLatin1Char(';')))
+            if (valor.contains(QLatin1Char(';')) || nombre.contains(QLatin1Char(';'))) {
                 return fallar(QStringLiteral("el parámetro %1 lleva \";\"").arg(indice));
+            }
             uri.options.append({nombre, valor});
         }
     }
-    if (uri.database.isEmpty())
+    if (uri.database.isEmpty()) {
         return fallar(QStringLiteral("falta el nombre de la base de datos después de la \"/\""));
-    if (uri.host.isEmpty())
+    }
+    if (uri.host.isEmpty()) {
         uri.host = QStringLiteral("localhost");
+    }
     return uri;
 }
 
 QString PostgresUri::describir(const QString &text)
 {
     const auto uri = leer(text, nullptr);
-    if (!uri)
+    if (!uri) {
         return QStringLiteral("PostgreSQL, dirección no válida");
+    }
     QString d = QStringLiteral("PostgreSQL, servidor %1:%2, base de datos %3")
                     .arg(uri->host)
                     .arg(uri->port)
                     .arg(uri->database);
-    if (!uri->user.isEmpty())
+    if (!uri->user.isEmpty()) {
         d += QStringLiteral(", usuario %1").arg(uri->user);
+    }
     return d;
 }

@@ -19,8 +19,9 @@ void instalar(Oyente nuevo)
 
 void llegar(const QString &punto)
 {
-    if (oyente())
+    if (oyente()) {
         oyente()(punto);
+    }
 }
 
 } // namespace PuntosPausa

@@ -34,8 +34,9 @@ struct Recordset::Data {
     [[nodiscard]] int width() const { return int(columns.size()); }
     [[nodiscard]] QVariant cell(int row, int column) const
     {
-        if (row < 0 || row >= count || column < 0 || column >= width())
+        if (row < 0 || row >= count || column < 0 || column >= width()) {
             return {};
+        }
         return at(row, column);
     }
     // A cell inside the result.
@@ -45,38 +46,44 @@ struct Recordset::Data {
     }
     [[nodiscard]] QVariantList row(int r) const
     {
-        if (!source)
+        if (!source) {
             return cells.mid(qsizetype(r) * width(), width());
+        }
         QVariantList fila;
         fila.reserve(width());
-        for (int c = 0; c < width(); ++c)
+        for (int c = 0; c < width(); ++c) {
             fila.append(source->celda(r, c));
+        }
         return fila;
     }
     // The rows as values of their own, before they change.
     void materialize()
     {
-        if (!source)
+        if (!source) {
             return;
+        }
         cells.clear();
         cells.reserve(qsizetype(count) * width());
-        for (int r = 0; r < count; ++r)
+        for (int r = 0; r < count; ++r) {
             cells.append(row(r));
+        }
         source.reset();
     }
     // A row of exactly the width: missing cells are Null, extra ones are not kept.
     void append(const QVariantList &row)
     {
         materialize();
-        for (int c = 0; c < width(); ++c)
+        for (int c = 0; c < width(); ++c) {
             cells.append(row.value(c));
+        }
         ++count;
     }
     void replace(int r, const QVariantList &row)
     {
         materialize();
-        for (int c = 0; c < width(); ++c)
+        for (int c = 0; c < width(); ++c) {
             cells[qsizetype(r) * width() + c] = row.value(c);
+        }
     }
     void remove(int r)
     {
@@ -105,12 +112,14 @@ Recordset Recordset::fromRows(const QStringList &columns, QList<QVariantList> ro
     rs.d->columns = columns;
     for (int i = 0; i < columns.size(); ++i) {
         const QString key = columns.at(i).toLower();
-        if (!rs.d->index.contains(key))
+        if (!rs.d->index.contains(key)) {
             rs.d->index.insert(key, i);
+        }
     }
     rs.d->cells.reserve(qsizetype(rows.size()) * columns.size());
-    for (const QVariantList &row : rows)
+    for (const QVariantList &row : rows) {
         rs.d->append(row);
+    }
     rs.d->pos = rs.d->count == 0 ? -1 : 0;
     return rs;
 }
@@ -200,14 +209,16 @@ void Recordset::MoveFirst()
 
 void Recordset::MoveNext()
 {
-    if (d->pos < d->count)
+    if (d->pos < d->count) {
         ++d->pos;
+    }
 }
 
 void Recordset::MovePrevious()
 {
-    if (d->pos >= 0)
+    if (d->pos >= 0) {
         --d->pos;
+    }
 }
 
 void Recordset::MoveLast()
@@ -232,9 +243,11 @@ QString Recordset::FieldName(int index) const
 
 int Recordset::fieldIndex(const QString &name) const
 {
-    for (const Data::Recent &r : d->recent)
-        if (!r.spelling.isNull() && r.spelling == name)
+    for (const Data::Recent &r : d->recent) {
+        if (!r.spelling.isNull() && r.spelling == name) {
             return r.column;
+        }
+    }
     int column;
     if (const auto it = d->spellings.constFind(name); it != d->spellings.constEnd()) {
         column = *it;
@@ -253,14 +266,18 @@ bool Recordset::hasField(const QString &name) const
 
 QVariant Recordset::Fields(int index) const
 {
-    if (index < 0 || index >= d->columns.size())
+    if (index < 0 || index >= d->columns.size()) {
         return {};
-    if (d->adding)
+    }
+    if (d->adding) {
         return d->pending.value(index);
-    if (d->pos < 0 || d->pos >= d->count)
+    }
+    if (d->pos < 0 || d->pos >= d->count) {
         return {};
-    if (!d->pending.isEmpty())
+    }
+    if (!d->pending.isEmpty()) {
         return d->pending.value(index);
+    }
     return d->at(d->pos, index);
 }
 
@@ -291,8 +308,9 @@ qint64 Recordset::entero(const QString &name) const
 {
     bool ok = false;
     const qint64 v = Fields(name).toLongLong(&ok);
-    if (ok)
+    if (ok) {
         return v;
+    }
     return qint64(numero(name));
 }
 
@@ -311,11 +329,13 @@ void Recordset::AddNew()
 bool Recordset::setField(const QString &name, const QVariant &value)
 {
     const int i = fieldIndex(name);
-    if (i < 0)
+    if (i < 0) {
         return false;
+    }
     if (!d->adding && d->pending.isEmpty()) {
-        if (d->pos < 0 || d->pos >= d->count)
+        if (d->pos < 0 || d->pos >= d->count) {
             return false;
+        }
         d->pending = d->row(d->pos);
         d->original = d->pending;
         d->changed = QList<bool>(d->columns.size(), false);
@@ -339,8 +359,9 @@ bool Recordset::Update()
         d->errorText = QStringLiteral("El resultado no se puede modificar");
         return false;
     }
-    if (d->pending.isEmpty())
+    if (d->pending.isEmpty()) {
         return true;
+    }
 
     QStringList names;
     QVariantList values;
@@ -355,12 +376,14 @@ bool Recordset::Update()
         QVariant key;
         const bool ok =
             d->conn->insertRow(d->table, names, values, d->autonumberColumn, &key, &d->errorText);
-        if (!ok)
+        if (!ok) {
             return false;
+        }
         if (!d->autonumberColumn.isEmpty() && key.isValid()) {
             const int k = fieldIndex(d->autonumberColumn);
-            if (k >= 0)
+            if (k >= 0) {
                 d->pending[k] = key;
+            }
         }
         d->append(d->pending);
         d->pos = d->count - 1;
@@ -373,8 +396,9 @@ bool Recordset::Update()
             whereValues << d->original.value(fieldIndex(k));
         }
         if (!names.isEmpty() &&
-            !d->conn->updateRow(d->table, names, values, whereNames, whereValues, &d->errorText))
+            !d->conn->updateRow(d->table, names, values, whereNames, whereValues, &d->errorText)) {
             return false;
+        }
         d->replace(d->pos, d->pending);
     }
     CancelUpdate();
@@ -383,8 +407,9 @@ bool Recordset::Update()
 
 bool Recordset::Delete()
 {
-    if (!d->conn || d->pos < 0 || d->pos >= d->count)
+    if (!d->conn || d->pos < 0 || d->pos >= d->count) {
         return false;
+    }
     const QVariantList row = d->row(d->pos);
     QStringList whereNames;
     QVariantList whereValues;
@@ -393,8 +418,9 @@ bool Recordset::Delete()
         whereNames << k;
         whereValues << row.value(fieldIndex(k));
     }
-    if (!d->conn->deleteRow(d->table, whereNames, whereValues, &d->errorText))
+    if (!d->conn->deleteRow(d->table, whereNames, whereValues, &d->errorText)) {
         return false;
+    }
     d->remove(d->pos);
     return true;
 }

@@ -15,8 +15,9 @@ ResultadoPg::ResultadoPg(PGresult *resultado) : m_resultado(resultado)
 {
     const int columnas = PQnfields(m_resultado);
     m_tipos.reserve(columnas);
-    for (int c = 0; c < columnas; ++c)
+    for (int c = 0; c < columnas; ++c) {
         m_tipos.push_back(tipoColumna(PQftype(m_resultado, c)));
+    }
 }
 
 ResultadoPg::~ResultadoPg()
@@ -27,8 +28,9 @@ ResultadoPg::~ResultadoPg()
 QStringList ResultadoPg::columnas() const
 {
     QStringList nombres;
-    for (int c = 0; c < int(m_tipos.size()); ++c)
+    for (int c = 0; c < int(m_tipos.size()); ++c) {
         nombres << QString::fromUtf8(PQfname(m_resultado, c));
+    }
     return nombres;
 }
 
@@ -40,8 +42,9 @@ int ResultadoPg::filas() const
 QVariant ResultadoPg::celda(int fila, int columna) const
 {
     const QMetaType &tipo = m_tipos[size_t(columna)];
-    if (PQgetisnull(m_resultado, fila, columna))
+    if (PQgetisnull(m_resultado, fila, columna)) {
         return QVariant(tipo, nullptr);
+    }
     return valor(tipo, PQgetvalue(m_resultado, fila, columna));
 }
 
@@ -98,14 +101,15 @@ QVariant ResultadoPg::valor(const QMetaType &tipo, const char *val)
         bool ok = false;
         double d = QByteArray::fromRawData(val, qstrlen(val)).toDouble(&ok);
         if (!ok) {
-            if (qstricmp(val, "NaN") == 0)
+            if (qstricmp(val, "NaN") == 0) {
                 d = std::numeric_limits<double>::quiet_NaN();
-            else if (qstricmp(val, "Infinity") == 0)
+            } else if (qstricmp(val, "Infinity") == 0) {
                 d = std::numeric_limits<double>::infinity();
-            else if (qstricmp(val, "-Infinity") == 0)
+            } else if (qstricmp(val, "-Infinity") == 0) {
                 d = -std::numeric_limits<double>::infinity();
-            else
+            } else {
                 return QVariant();
+            }
         }
         return d;
     }
@@ -116,11 +120,13 @@ QVariant ResultadoPg::valor(const QMetaType &tipo, const char *val)
     case QMetaType::QDateTime: {
         // In local time; an offset of hours alone ("+02") is completed for the ISO reading.
         QString texto = QString::fromLatin1(val);
-        if (texto.size() < 10)
+        if (texto.size() < 10) {
             return QDateTime();
+        }
         const QChar signo = texto.at(texto.size() - 3);
-        if (signo == u'-' || signo == u'+')
+        if (signo == u'-' || signo == u'+') {
             texto += QStringLiteral(":00");
+        }
         return QDateTime::fromString(texto, Qt::ISODate).toLocalTime();
     }
     case QMetaType::QByteArray: {

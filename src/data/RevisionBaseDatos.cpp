@@ -23,13 +23,15 @@ const QByteArray kCabeceraSqlite("SQLite format 3\0", 16);
 
 bool escribible(const QFileInfo &info)
 {
-    if (!info.isWritable())
+    if (!info.isWritable()) {
         return false;
+    }
 #ifdef Q_OS_UNIX
     // The administrator passes every access test: the owner's write permission still says
     // whether the file was meant to be written.
-    if (info.ownerId() == ::geteuid() && !(info.permissions() & QFileDevice::WriteOwner))
+    if (info.ownerId() == ::geteuid() && !(info.permissions() & QFileDevice::WriteOwner)) {
         return false;
+    }
 #endif
     return true;
 }
@@ -45,8 +47,9 @@ Sqlite abrirParaLeer(const QString &ruta, QString *error)
 {
     const bool enUso = QFile::exists(ruta + QStringLiteral("-wal"));
     QString uri = QUrl::fromLocalFile(ruta).toString(QUrl::FullyEncoded);
-    if (!enUso)
+    if (!enUso) {
         uri += QStringLiteral("?immutable=1");
+    }
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(uri.toUtf8().constData(), &db,
                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -64,9 +67,10 @@ bool leer(sqlite3 *db, const char *sql, QStringList *valores, QString *error)
     sqlite3_stmt *st = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
     if (rc == SQLITE_OK) {
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             *valores << QString::fromUtf8(
                 reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        }
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
@@ -88,11 +92,13 @@ QString danada(const QString &ruta, const QString &porque)
 
 QString RevisionBaseDatos::nombre(const QString &target)
 {
-    if (!DatabaseEngine::isServerUri(target))
+    if (!DatabaseEngine::isServerUri(target)) {
         return QFileInfo(target).absoluteFilePath();
+    }
     const auto uri = PostgresUri::leer(target, nullptr);
-    if (!uri)
+    if (!uri) {
         return QStringLiteral("(dirección no válida)");
+    }
     return QStringLiteral("%1 del servidor %2:%3").arg(uri->database, uri->host).arg(uri->port);
 }
 
@@ -105,8 +111,9 @@ int RevisionBaseDatos::versionPrograma()
 QString RevisionBaseDatos::versionMasNueva(const QString &target, int versionBase)
 {
     const int programa = versionPrograma();
-    if (versionBase <= programa)
+    if (versionBase <= programa) {
         return {};
+    }
     return QStringLiteral("La base de datos %1 es de una versión más nueva del programa (su "
                           "esquema llega a la versión %2 y este programa solo a la %3): el "
                           "programa no la usa. Instale la versión del programa que la creó.")
@@ -119,56 +126,68 @@ QString RevisionBaseDatos::revisarArchivo(const QString &ruta)
 {
     const QFileInfo info(ruta);
     const QString archivo = info.absoluteFilePath();
-    if (!info.exists())
+    if (!info.exists()) {
         return {};
-    if (!info.isFile())
+    }
+    if (!info.isFile()) {
         return QStringLiteral("La base de datos %1 no es un archivo: el programa no la usa. Revise "
                               "la línea 1 del archivo acceso.")
             .arg(archivo);
-    if (info.size() == 0)
+    }
+    if (info.size() == 0) {
         return QStringLiteral("La base de datos %1 está vacía (0 bytes): no es una base de datos "
                               "de Zafiro POS y el programa no la usa. Si es una instalación "
                               "nueva, borre el archivo y el programa creará la base de datos; si "
                               "no, recupere la base de datos de su copia de respaldo.")
             .arg(archivo);
+    }
     QFile f(archivo);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
         return QStringLiteral("No se pudo leer la base de datos %1: %2")
             .arg(archivo, f.errorString());
+    }
     const QByteArray cabecera = f.read(kCabeceraSqlite.size());
     f.close();
-    if (cabecera != kCabeceraSqlite)
+    if (cabecera != kCabeceraSqlite) {
         return QStringLiteral("El archivo %1 no es una base de datos (no comienza como una base de "
                               "datos SQLite): el programa no lo usa. Revise la línea 1 del archivo "
                               "acceso o recupere la base de datos de su copia de respaldo.")
             .arg(archivo);
-    if (!escribible(info))
+    }
+    if (!escribible(info)) {
         return QStringLiteral("La base de datos %1 es de solo lectura: el programa no podría "
                               "guardar en ella. Dé permiso de escritura sobre el archivo al "
                               "usuario del programa.")
             .arg(archivo);
+    }
 
     QString error;
     const Sqlite db = abrirParaLeer(archivo, &error);
-    if (!db)
+    if (!db) {
         return danada(archivo, error);
+    }
     QStringList revision;
-    if (!leer(db.get(), "PRAGMA quick_check", &revision, &error))
+    if (!leer(db.get(), "PRAGMA quick_check", &revision, &error)) {
         return danada(archivo, error);
-    if (revision != QStringList{QStringLiteral("ok")})
+    }
+    if (revision != QStringList{QStringLiteral("ok")}) {
         return danada(archivo, revision.value(0));
+    }
     QStringList tablas;
     if (!leer(db.get(),
               "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'zafiro_schema'",
-              &tablas, &error))
+              &tablas, &error)) {
         return danada(archivo, error);
-    if (tablas.isEmpty())
+    }
+    if (tablas.isEmpty()) {
         return QStringLiteral("El archivo %1 es una base de datos, pero no de Zafiro POS (no tiene "
                               "la tabla de versiones del programa): el programa no la usa. Revise "
                               "la línea 1 del archivo acceso.")
             .arg(archivo);
+    }
     QStringList version;
-    if (!leer(db.get(), "SELECT COALESCE(MAX(version), 0) FROM zafiro_schema", &version, &error))
+    if (!leer(db.get(), "SELECT COALESCE(MAX(version), 0) FROM zafiro_schema", &version, &error)) {
         return danada(archivo, error);
+    }
     return versionMasNueva(archivo, version.value(0).toInt());
 }

@@ -22,13 +22,15 @@ void CerrarRecordset(Recordset &rs)
 
 bool GuardarImagenCampo(Recordset &rs, const QString &campo, const QImage &imagen)
 {
-    if (imagen.isNull())
+    if (imagen.isNull()) {
         return false;
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!imagen.save(&buffer, "PNG") || bytes.isEmpty())
+    if (!imagen.save(&buffer, "PNG") || bytes.isEmpty()) {
         return false;
+    }
     return rs.setField(campo, bytes);
 }
 
@@ -36,8 +38,9 @@ bool GuardarArchivoCampo(const QString &sql, const QString &campo, const QString
                          const QVariantList &parametros)
 {
     Recordset rs = ConexionBD().QueryUpdate(sql, parametros);
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
+    }
     if (ruta.isEmpty()) {
         CerrarRecordset(rs);
         return true;
@@ -54,11 +57,13 @@ bool GuardarArchivoCampo(const QString &sql, const QString &campo, const QString
 
 bool LeerImagenCampo(const QVariant &campo, QImage &imagen)
 {
-    if (campo.isNull())
+    if (campo.isNull()) {
         return false;
+    }
     QImage leida;
-    if (!leida.loadFromData(campo.toByteArray()))
+    if (!leida.loadFromData(campo.toByteArray())) {
         return false;
+    }
     imagen = leida;
     return true;
 }

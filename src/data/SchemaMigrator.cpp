@@ -34,8 +34,9 @@ QStringList SchemaMigrator::disponibles()
 {
     QStringList names =
         QDir(kCarpeta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-    for (QString &n : names)
+    for (QString &n : names) {
         n.chop(4);
+    }
     return names;
 }
 
@@ -48,26 +49,30 @@ QStringList SchemaMigrator::sentencias(const QString &script)
         const QChar c = script.at(i);
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             qsizetype j = i + 1;
-            while (j < n && script.at(j) != c)
+            while (j < n && script.at(j) != c) {
                 ++j;
+            }
             current += script.mid(i, j - i + 1);
             i = j;
         } else if (c == QLatin1Char('-') && i + 1 < n && script.at(i + 1) == QLatin1Char('-')) {
             qsizetype j = script.indexOf(QLatin1Char('\n'), i);
-            if (j < 0)
+            if (j < 0) {
                 j = n;
+            }
             i = j;
             current += QLatin1Char('\n');
         } else if (c == QLatin1Char(';')) {
-            if (!current.trimmed().isEmpty())
+            if (!current.trimmed().isEmpty()) {
                 out << current.trimmed();
+            }
             current.clear();
         } else {
             current += c;
         }
     }
-    if (!current.trimmed().isEmpty())
+    if (!current.trimmed().isEmpty()) {
         out << current.trimmed();
+    }
     return out;
 }
 
@@ -89,8 +94,9 @@ bool SchemaMigrator::actualizar()
         }
         m_error = RevisionBaseDatos::versionMasNueva(m_conn.target(),
                                                      int(rs.entero(QStringLiteral("ultima"))));
-        if (!m_error.isEmpty())
+        if (!m_error.isEmpty()) {
             return false;
+        }
     }
     // Versions are recorded by number: of two files with one number only the first would ever
     // run, on every database, and which one depends on the database. A program built so starts
@@ -100,8 +106,9 @@ bool SchemaMigrator::actualizar()
         m_error = repetida;
         return false;
     }
-    if (!crearTablaDeVersiones())
+    if (!crearTablaDeVersiones()) {
         return false;
+    }
     for (const QString &name : disponibles()) {
         const int version = name.section(QLatin1Char('_'), 0, 0).toInt();
         QFile f(kCarpeta + QLatin1Char('/') + name + QStringLiteral(".sql"));
@@ -109,8 +116,9 @@ bool SchemaMigrator::actualizar()
             m_error = QStringLiteral("No se pudo leer la migración %1").arg(name);
             return false;
         }
-        if (!aplicar(version, name, QString::fromUtf8(f.readAll())))
+        if (!aplicar(version, name, QString::fromUtf8(f.readAll()))) {
             return false;
+        }
     }
     return true;
 }
@@ -173,35 +181,42 @@ bool SchemaMigrator::aplicar(int version, const QString &nombre, const QString &
         m_error = QStringLiteral("La migración %1 falló: %2").arg(nombre, why);
         return false;
     };
-    if (!sinLimiteDeTiempo(&err))
+    if (!sinLimiteDeTiempo(&err)) {
         return fail(err);
+    }
     const QString lock = m_conn.engine().schemaLockSql();
-    if (!lock.isEmpty() && !m_conn.execRaw(lock, &err))
+    if (!lock.isEmpty() && !m_conn.execRaw(lock, &err)) {
         return fail(err);
+    }
     // Another station may have applied it while this one waited for the lock.
     Recordset done = m_conn.Query(
         QStringLiteral("SELECT version FROM zafiro_schema WHERE version = ?"), {version});
-    if (!done.ok())
+    if (!done.ok()) {
         return fail(done.errorText());
+    }
     if (!done.eof()) {
         m_conn.execRaw(QStringLiteral("ROLLBACK"));
         return true;
     }
     const QString ddl = m_conn.engine().translateDdl(script);
     for (const QString &statement : sentencias(ddl)) {
-        if (!m_conn.execRaw(statement, &err))
+        if (!m_conn.execRaw(statement, &err)) {
             return fail(err + QStringLiteral(" | ") + statement.left(200));
+        }
     }
-    if (!pasoEnCodigo(version, m_conn, &err))
+    if (!pasoEnCodigo(version, m_conn, &err)) {
         return fail(err);
+    }
     const QString when = platform::Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!m_conn
              .Query(QStringLiteral("INSERT INTO zafiro_schema (version, nombre, aplicada) "
                                    "VALUES (?, ?, ?) RETURNING version"),
                     {version, nombre, when})
-             .ok())
+             .ok()) {
         return fail(m_conn.lastError());
-    if (!m_conn.execRaw(QStringLiteral("COMMIT"), &err))
+    }
+    if (!m_conn.execRaw(QStringLiteral("COMMIT"), &err)) {
         return fail(err);
+    }
     return true;
 }

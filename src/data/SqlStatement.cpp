@@ -40,8 +40,9 @@ SqlStatement::SqlStatement(const QString &sql)
             i = j + 1;
         } else if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
             qsizetype j = sql.indexOf(QLatin1Char('\n'), i);
-            if (j < 0)
+            if (j < 0) {
                 j = n;
+            }
             m_sql += sql.mid(i, j - i);
             i = j;
         } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
@@ -61,8 +62,9 @@ SqlStatement::SqlStatement(const QString &sql)
                    (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_')) &&
                    (i == 0 || !isNameChar(sql.at(i - 1)))) {
             qsizetype j = i + 1;
-            while (j < n && isNameChar(sql.at(j)))
+            while (j < n && isNameChar(sql.at(j))) {
                 ++j;
+            }
             const QString name = sql.mid(i + 1, j - i - 1).toLower();
             int index = int(m_names.indexOf(name));
             if (index < 0) {

@@ -71,9 +71,11 @@ int foldCompare(void *, int lenA, const void *a, int lenB, const void *b)
 
 bool esAscii(const unsigned char *s, int n)
 {
-    for (int i = 0; i < n; ++i)
-        if (s[i] & 0x80)
+    for (int i = 0; i < n; ++i) {
+        if (s[i] & 0x80) {
             return false;
+        }
+    }
     return true;
 }
 
@@ -120,9 +122,10 @@ void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
                                 ? patron.coincideAscii(texto, largoTexto)
                                 : patron.coincide(fromSqlite(texto, largoTexto)));
     // Handed over last: SQLite may free it before this call returns.
-    if (nuevo)
+    if (nuevo) {
         sqlite3_set_auxdata(ctx, 0, nuevo.release(),
                             [](void *p) { delete static_cast<PatronGuardado *>(p); });
+    }
 }
 
 template <bool Upper> void caseFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -159,13 +162,15 @@ bool execEsperando(QSqlQuery &q, const QString &sql)
 {
     QDeadlineTimer plazo(kEsperaOcupada);
     for (;;) {
-        if (q.exec(sql))
+        if (q.exec(sql)) {
             return true;
+        }
         const QString codigo = q.lastError().nativeErrorCode();
         const bool ocupada =
             codigo == QString::number(SQLITE_BUSY) || codigo == QString::number(SQLITE_LOCKED);
-        if (!ocupada || plazo.hasExpired())
+        if (!ocupada || plazo.hasExpired()) {
             return false;
+        }
         QThread::msleep(10);
     }
 }
@@ -173,8 +178,9 @@ bool execEsperando(QSqlQuery &q, const QString &sql)
 sqlite3 *handleOf(QSqlDatabase &db)
 {
     const QVariant v = db.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) {
         return nullptr;
+    }
     return *static_cast<sqlite3 *const *>(v.data());
 }
 
@@ -260,15 +266,18 @@ QString quotedName(QString table)
 std::optional<QString> SqliteEngine::autonumberColumn(QSqlDatabase &db, const QString &table) const
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(table))))
+    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(table)))) {
         return std::nullopt;
+    }
     int pkCount = 0;
     QString candidate;
     while (q.next()) {
         if (q.value(5).toInt() > 0) {
             ++pkCount;
-            if (q.value(2).toString().compare(QStringLiteral("INTEGER"), Qt::CaseInsensitive) == 0)
+            if (q.value(2).toString().compare(QStringLiteral("INTEGER"), Qt::CaseInsensitive) ==
+                0) {
                 candidate = q.value(1).toString();
+            }
         }
     }
     return pkCount == 1 ? candidate : QString();
@@ -278,15 +287,19 @@ QStringList SqliteEngine::primaryKey(QSqlDatabase &db, const QString &table) con
 {
     QSqlQuery q(db);
     QStringList keys;
-    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(table))))
+    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(table)))) {
         return keys;
+    }
     QList<QPair<int, QString>> ordered;
-    while (q.next())
-        if (q.value(5).toInt() > 0)
+    while (q.next()) {
+        if (q.value(5).toInt() > 0) {
             ordered.append({q.value(5).toInt(), q.value(1).toString()});
+        }
+    }
     std::sort(ordered.begin(), ordered.end());
-    for (const auto &p : ordered)
+    for (const auto &p : ordered) {
         keys << p.second;
+    }
     return keys;
 }
 

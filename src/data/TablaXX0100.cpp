@@ -10,16 +10,18 @@ namespace {
 
 QString textoDe(const Recordset &rs, int fila, int columna)
 {
-    if (columna < 0)
+    if (columna < 0) {
         return {};
+    }
     const QVariant v = rs.value(fila, columna);
     return v.isNull() ? QString() : v.toString();
 }
 
 bool soloDigitos(const QString &s)
 {
-    if (s.isEmpty())
+    if (s.isEmpty()) {
         return false;
+    }
     return std::all_of(s.cbegin(), s.cend(),
                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
@@ -28,8 +30,9 @@ bool soloDigitos(const QString &s)
 
 TablaXX0100::TablaXX0100(const Recordset &rs)
 {
-    if (!rs.ok())
+    if (!rs.ok()) {
         return;
+    }
     const int cNombre = rs.fieldIndex(QStringLiteral("NOMBRE"));
     const int cDescripcion = rs.fieldIndex(QStringLiteral("DESCRIPCION"));
     const int cVr = rs.fieldIndex(QStringLiteral("VR"));
@@ -46,19 +49,22 @@ TablaXX0100::TablaXX0100(const Recordset &rs)
         f.NOMBRE = textoDe(rs, i, cNombre);
         f.DESCRIPCION = textoDe(rs, i, cDescripcion);
         f.VR = textoDe(rs, i, cVr);
-        if (cVr2 >= 0)
+        if (cVr2 >= 0) {
             f.Vr2 = rs.value(i, cVr2);
+        }
         if (cVisible >= 0) {
             const QVariant v = rs.value(i, cVisible);
             f.VISIBLE = !v.isNull() && v.toBool();
         }
         f.Usuario = textoDe(rs, i, cUsuario);
         f.acceso = textoDe(rs, i, cAcceso);
-        if (cImagen >= 0)
+        if (cImagen >= 0) {
             f.Imagen = rs.value(i, cImagen).toByteArray();
+        }
         const QString clave = f.NOMBRE.toCaseFolded();
-        if (!m_primeraPorClave.contains(clave))
+        if (!m_primeraPorClave.contains(clave)) {
             m_primeraPorClave.insert(clave, int(m_filas.size()));
+        }
         m_filas.append(std::move(f));
     }
 }
@@ -76,17 +82,21 @@ bool TablaXX0100::empiezaCon(const QString &texto, const QString &prefijo)
 bool TablaXX0100::esPiezaDe(const QString &nombreFila, const QString &clave, int *pieza)
 {
     const QString prefijo = clave + QLatin1Char(' ');
-    if (nombreFila.size() <= prefijo.size() || !empiezaCon(nombreFila, prefijo))
+    if (nombreFila.size() <= prefijo.size() || !empiezaCon(nombreFila, prefijo)) {
         return false;
+    }
     const QString numero = nombreFila.mid(prefijo.size());
-    if (!soloDigitos(numero))
+    if (!soloDigitos(numero)) {
         return false;
+    }
     bool ok = false;
     const int n = numero.toInt(&ok);
-    if (!ok)
+    if (!ok) {
         return false;
-    if (pieza)
+    }
+    if (pieza) {
         *pieza = n;
+    }
     return true;
 }
 
@@ -101,9 +111,11 @@ QList<FilaXX0100> TablaXX0100::conPrefijo(const QString &prefijo) const
 {
     anotar(prefijo + QLatin1Char('*'));
     QList<FilaXX0100> r;
-    for (const FilaXX0100 &f : m_filas)
-        if (empiezaCon(f.NOMBRE, prefijo))
+    for (const FilaXX0100 &f : m_filas) {
+        if (empiezaCon(f.NOMBRE, prefijo)) {
             r.append(f);
+        }
+    }
     return r;
 }
 
@@ -119,10 +131,12 @@ const FilaXX0100 *filaDeValor(const QList<FilaXX0100> &filas, const QString &nom
 {
     const QString buscada = descripcion.trimmed();
     for (const FilaXX0100 &f : filas) {
-        if (!TablaXX0100::mismaClave(f.NOMBRE, nombre))
+        if (!TablaXX0100::mismaClave(f.NOMBRE, nombre)) {
             continue;
-        if (descripcion.isEmpty() || TablaXX0100::mismaClave(f.DESCRIPCION, buscada))
+        }
+        if (descripcion.isEmpty() || TablaXX0100::mismaClave(f.DESCRIPCION, buscada)) {
             return &f;
+        }
     }
     return nullptr;
 }
@@ -139,10 +153,12 @@ double TablaXX0100::getVr2(const QString &nombre, const QString &descripcion) co
 {
     anotar(nombre);
     const FilaXX0100 *f = filaDeValor(m_filas, nombre, descripcion);
-    if (!f || f->Vr2.isNull())
+    if (!f || f->Vr2.isNull()) {
         return 0;
-    if (f->Vr2.typeId() == QMetaType::QString)
+    }
+    if (f->Vr2.typeId() == QMetaType::QString) {
         return FormatoFijo::leerNumero(f->Vr2.toString()).value_or(0);
+    }
     bool ok = false;
     const double v = f->Vr2.toDouble(&ok);
     return ok ? v : 0;
@@ -160,14 +176,16 @@ QString TablaXX0100::getLongVariable(const QString &clave) const
     QList<QPair<int, QString>> piezas;
     for (const FilaXX0100 &f : m_filas) {
         int n = 0;
-        if (esPiezaDe(f.NOMBRE, clave, &n))
+        if (esPiezaDe(f.NOMBRE, clave, &n)) {
             piezas.append({n, f.DESCRIPCION});
+        }
     }
     std::stable_sort(piezas.begin(), piezas.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     QString texto;
-    for (const auto &p : piezas)
+    for (const auto &p : piezas) {
         texto += p.second;
+    }
     return texto;
 }
 
@@ -181,17 +199,20 @@ QStringList TablaXX0100::getListaPrecios() const
     bool alguna = false;
     for (const FilaXX0100 &f : conPrefijo(prefijo)) {
         const QString sufijo = f.NOMBRE.mid(prefijo.size()).trimmed();
-        if (!soloDigitos(sufijo))
+        if (!soloDigitos(sufijo)) {
             continue;
+        }
         const int i = sufijo.toInt();
-        if (i < 0 || i >= nombres.size() || !nombres.at(i).isEmpty())
+        if (i < 0 || i >= nombres.size() || !nombres.at(i).isEmpty()) {
             continue;
+        }
         nombres[i] = f.DESCRIPCION.isEmpty() ? nombrePorDefecto(i) : f.DESCRIPCION;
         alguna = true;
     }
     if (!alguna) {
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 5; ++i) {
             nombres[i] = nombrePorDefecto(i);
+        }
         nombres[5].clear();
     }
     return nombres;
@@ -210,8 +231,9 @@ QList<QPair<int, FilaXX0100>> numeradas(const QList<FilaXX0100> &filas, const QS
         r.append({ok ? n : -1, f});
     }
     std::stable_sort(r.begin(), r.end(), [](const auto &a, const auto &b) {
-        if ((a.first < 0) != (b.first < 0))
+        if ((a.first < 0) != (b.first < 0)) {
             return b.first < 0;
+        }
         return a.first < b.first;
     });
     return r;
@@ -222,11 +244,13 @@ QStringList TablaXX0100::getConceptosCortesias() const
 {
     static const QString prefijo = QStringLiteral("Cortesia");
     QStringList r;
-    for (const auto &f : numeradas(conPrefijo(prefijo), prefijo))
+    for (const auto &f : numeradas(conPrefijo(prefijo), prefijo)) {
         r << f.second.DESCRIPCION;
-    if (r.isEmpty())
+    }
+    if (r.isEmpty()) {
         r << QStringLiteral("Cortesia") << QStringLiteral("Consumo Administrativo")
           << QStringLiteral("Consumo Empleados");
+    }
     return r;
 }
 
@@ -234,9 +258,11 @@ QList<QPair<int, QString>> TablaXX0100::getListasInventario() const
 {
     static const QString prefijo = QStringLiteral("Inventario");
     QList<QPair<int, QString>> r;
-    for (const auto &f : numeradas(conPrefijo(prefijo), prefijo))
-        if (f.first >= 0)
+    for (const auto &f : numeradas(conPrefijo(prefijo), prefijo)) {
+        if (f.first >= 0) {
             r.append({f.first, f.second.DESCRIPCION});
+        }
+    }
     return r;
 }
 
@@ -248,8 +274,9 @@ QList<MedioPago> TablaXX0100::getMediosPago(bool soloVisibles) const
     };
     QList<Ordenado> lista;
     for (const FilaXX0100 &f : conPrefijo(QStringLiteral("Medios de Pago"))) {
-        if (soloVisibles && !f.VISIBLE)
+        if (soloVisibles && !f.VISIBLE) {
             continue;
+        }
         MedioPago m;
         m.Nombre = f.NOMBRE;
         m.descripcion = f.DESCRIPCION;
@@ -267,18 +294,21 @@ QList<MedioPago> TablaXX0100::getMediosPago(bool soloVisibles) const
     std::stable_sort(lista.begin(), lista.end(),
                      [](const Ordenado &a, const Ordenado &b) { return a.codigo < b.codigo; });
     QList<MedioPago> r;
-    for (const Ordenado &o : lista)
+    for (const Ordenado &o : lista) {
         r.append(o.medio);
-    if (r.isEmpty())
+    }
+    if (r.isEmpty()) {
         r.append(MedioPago{});
+    }
     return r;
 }
 
 QList<FilaImpresoraArea> TablaXX0100::filasImpresoras() const
 {
     QList<FilaImpresoraArea> r;
-    for (const FilaXX0100 &f : conPrefijo(QStringLiteral("IMPRIME")))
+    for (const FilaXX0100 &f : conPrefijo(QStringLiteral("IMPRIME"))) {
         r.append({f.NOMBRE.mid(8), f.DESCRIPCION, f.VR});
+    }
     std::stable_sort(r.begin(), r.end(),
                      [](const FilaImpresoraArea &a, const FilaImpresoraArea &b) {
                          return a.DESCRIPCION.toCaseFolded() < b.DESCRIPCION.toCaseFolded();

@@ -66,8 +66,9 @@ public:
 private:
     void anotar(const QString &clave) const
     {
-        if (m_lecturas)
+        if (m_lecturas) {
             m_lecturas->append(clave);
+        }
     }
 
     QList<FilaXX0100> m_filas;

@@ -22,15 +22,18 @@ std::optional<double> aNumero(const QString &texto)
     const QString moneda = loc.currencySymbol();
 
     QString s = texto.trimmed();
-    if (!moneda.isEmpty() && s.startsWith(moneda))
+    if (!moneda.isEmpty() && s.startsWith(moneda)) {
         s = s.mid(moneda.size()).trimmed();
+    }
     QString plano;
     plano.reserve(s.size());
     qsizetype i = 0;
-    if (i < s.size() && (s.at(i) == u'-' || s.at(i) == u'+'))
+    if (i < s.size() && (s.at(i) == u'-' || s.at(i) == u'+')) {
         plano += s.at(i++);
-    if (!moneda.isEmpty() && s.mid(i).startsWith(moneda))
+    }
+    if (!moneda.isEmpty() && s.mid(i).startsWith(moneda)) {
         i += moneda.size();
+    }
     bool digitos = false;
     bool conDecimal = false;
     for (; i < s.size(); ++i) {
@@ -39,8 +42,9 @@ std::optional<double> aNumero(const QString &texto)
             plano += c;
             digitos = true;
         } else if (QStringView(s).mid(i).startsWith(decimal)) {
-            if (conDecimal)
+            if (conDecimal) {
                 return std::nullopt;
+            }
             conDecimal = true;
             plano += u'.';
             i += decimal.size() - 1;
@@ -49,13 +53,17 @@ std::optional<double> aNumero(const QString &texto)
             i += grupo.size() - 1;
         } else if ((c == u'e' || c == u'E') && digitos) {
             QString exponente = s.mid(i + 1);
-            if (exponente.startsWith(u'+') || exponente.startsWith(u'-'))
+            if (exponente.startsWith(u'+') || exponente.startsWith(u'-')) {
                 exponente = exponente.mid(1);
-            if (exponente.isEmpty())
+            }
+            if (exponente.isEmpty()) {
                 return std::nullopt;
-            for (const QChar d : exponente)
-                if (!d.isDigit() || d.unicode() >= 128)
+            }
+            for (const QChar d : exponente) {
+                if (!d.isDigit() || d.unicode() >= 128) {
                     return std::nullopt;
+                }
+            }
             plano += u'e';
             plano += s.mid(i + 1);
             break;
@@ -63,12 +71,14 @@ std::optional<double> aNumero(const QString &texto)
             return std::nullopt;
         }
     }
-    if (!digitos)
+    if (!digitos) {
         return std::nullopt;
+    }
     bool ok = false;
     const double valor = QLocale::c().toDouble(plano, &ok);
-    if (!ok || !std::isfinite(valor))
+    if (!ok || !std::isfinite(valor)) {
         return std::nullopt;
+    }
     return valor;
 }
 
@@ -81,8 +91,9 @@ QString textoPorDefecto(double valor)
 {
     QLocale loc = regional();
     loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    if (valor == std::trunc(valor) && std::abs(valor) < 1e15)
+    if (valor == std::trunc(valor) && std::abs(valor) < 1e15) {
         return loc.toString(qint64(valor));
+    }
     return loc.toString(valor, 'g', 15);
 }
 
@@ -99,8 +110,9 @@ QString textoDeValor(const QVariant &v)
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
         QString t = regional().toString(dt.date(), QLocale::ShortFormat);
-        if (dt.time() != QTime(0, 0))
+        if (dt.time() != QTime(0, 0)) {
             t += u' ' + dt.time().toString(QStringLiteral("HH:mm:ss"));
+        }
         return t;
     }
     default:

@@ -35,13 +35,15 @@ bool textoNumerico(const QString &texto, double *valor)
 {
     static const QRegularExpression forma(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
     QString t = texto.trimmed();
-    if (!forma.match(t).hasMatch())
+    if (!forma.match(t).hasMatch()) {
         return false;
+    }
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double v = t.toDouble(&ok);
-    if (ok && valor)
+    if (ok && valor) {
         *valor = v;
+    }
     return ok;
 }
 
@@ -58,13 +60,16 @@ bool esNumero(const QVariant &valor, double *numero)
     case QMetaType::UShort:
     case QMetaType::Float:
     case QMetaType::Double: {
-        if (valor.isNull())
+        if (valor.isNull()) {
             return false;
+        }
         const double v = valor.toDouble();
-        if (!std::isfinite(v))
+        if (!std::isfinite(v)) {
             return false;
-        if (numero)
+        }
+        if (numero) {
             *numero = v;
+        }
         return true;
     }
     case QMetaType::QString:
@@ -84,20 +89,24 @@ double redondeoPar(double v)
 QString formatoNumero(double v, int decimales)
 {
     // An amount that rounds to zero is written without a minus sign.
-    if (std::fabs(v) < 0.5 * std::pow(10.0, -decimales))
+    if (std::fabs(v) < 0.5 * std::pow(10.0, -decimales)) {
         v = 0.0;
+    }
     return notacionColombiana().toString(v, 'f', decimales);
 }
 
 int digitoHex(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
+    if (u >= '0' && u <= '9') {
         return u - '0';
-    if (u >= 'a' && u <= 'f')
+    }
+    if (u >= 'a' && u <= 'f') {
         return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
+    }
+    if (u >= 'A' && u <= 'F') {
         return u - 'A' + 10;
+    }
     return -1;
 }
 
@@ -105,8 +114,9 @@ QString bytesComoTexto(const QByteArray &bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString texto = utf8.decode(bytes);
-    if (!utf8.hasError())
+    if (!utf8.hasError()) {
         return texto;
+    }
     return QString::fromLatin1(bytes);
 }
 
@@ -117,10 +127,12 @@ QString bytesComoTexto(const QByteArray &bytes)
 bool ExisteArchivo(const QString &ruta)
 {
     QString r = ruta;
-    if (r.size() > 3 && (r.endsWith(QLatin1Char('\\')) || r.endsWith(QLatin1Char('/'))))
+    if (r.size() > 3 && (r.endsWith(QLatin1Char('\\')) || r.endsWith(QLatin1Char('/')))) {
         r.chop(1);
-    if (r.isEmpty())
+    }
+    if (r.isEmpty()) {
         return false;
+    }
     if (r.contains(QLatin1Char('*')) || r.contains(QLatin1Char('?'))) {
         const QFileInfo patron(r);
         const QDir carpeta = patron.dir();
@@ -142,18 +154,21 @@ QString RutaAplicacion()
 QStringList LeerLineasArchivo(const QString &ruta)
 {
     QFile archivo(ruta);
-    if (!QFileInfo(ruta).isFile() || !archivo.open(QIODevice::ReadOnly))
+    if (!QFileInfo(ruta).isFile() || !archivo.open(QIODevice::ReadOnly)) {
         return {QString(), QString(), QString()};
+    }
     const QByteArray bytes = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError)
+    if (archivo.error() != QFileDevice::NoError) {
         return {QString(), QString(), QString()};
+    }
 
     const QString texto = bytesComoTexto(bytes);
     static const QRegularExpression finDeLinea(QStringLiteral("\r\n|\r|\n"));
     QStringList lineas = texto.split(finDeLinea);
     // The text after the last line end is a line only when it is not empty.
-    if (lineas.last().isEmpty())
+    if (lineas.last().isEmpty()) {
         lineas.removeLast();
+    }
     lineas.append(QString());
     return lineas;
 }
@@ -230,16 +245,19 @@ std::optional<QDateTime> LeerFechaHora(const QVariant &valor)
     static const QDate fechaCero(1899, 12, 30);
     switch (valor.metaType().id()) {
     case QMetaType::QDateTime:
-        if (valor.toDateTime().isValid())
+        if (valor.toDateTime().isValid()) {
             return valor.toDateTime();
+        }
         return std::nullopt;
     case QMetaType::QDate:
-        if (valor.toDate().isValid())
+        if (valor.toDate().isValid()) {
             return QDateTime(valor.toDate(), QTime(0, 0));
+        }
         return std::nullopt;
     case QMetaType::QTime:
-        if (valor.toTime().isValid())
+        if (valor.toTime().isValid()) {
             return QDateTime(fechaCero, valor.toTime());
+        }
         return std::nullopt;
     case QMetaType::QString:
     case QMetaType::QByteArray:
@@ -249,30 +267,35 @@ std::optional<QDateTime> LeerFechaHora(const QVariant &valor)
     }
 
     const QString texto = valor.toString().trimmed();
-    if (texto.isEmpty())
+    if (texto.isEmpty()) {
         return std::nullopt;
+    }
 
     const QDateTime iso = QDateTime::fromString(texto, Qt::ISODate);
-    if (iso.isValid())
+    if (iso.isValid()) {
         return iso;
+    }
 
     static const QStringList formatosFecha = {
         QStringLiteral("yyyy-M-d"), QStringLiteral("yyyy/M/d"), QStringLiteral("d/M/yyyy")};
     static const QStringList formatosHora = {QStringLiteral("H:mm:ss"), QStringLiteral("H:mm")};
     for (const QString &f : formatosFecha) {
         const QDate fecha = QDate::fromString(texto, f);
-        if (fecha.isValid())
+        if (fecha.isValid()) {
             return QDateTime(fecha, QTime(0, 0));
+        }
         for (const QString &h : formatosHora) {
             const QDateTime fh = QDateTime::fromString(texto, f + QLatin1Char(' ') + h);
-            if (fh.isValid())
+            if (fh.isValid()) {
                 return fh;
+            }
         }
     }
     for (const QString &h : formatosHora) {
         const QTime hora = QTime::fromString(texto, h);
-        if (hora.isValid())
+        if (hora.isValid()) {
             return QDateTime(fechaCero, hora);
+        }
     }
     return std::nullopt;
 }
@@ -296,8 +319,9 @@ QString UnoCero(bool valor)
 QString FechaSql(const QVariant &valor)
 {
     const std::optional<QDateTime> fh = LeerFechaHora(valor);
-    if (!fh)
+    if (!fh) {
         return {};
+    }
     const QDate d = fh->date();
     return QStringLiteral("%1/%2/%3")
         .arg(d.year())
@@ -310,21 +334,25 @@ bool ValidarTeclaNumero(int &KeyAscii, bool permitirNegativos)
     int separador = '-';
     if (!permitirNegativos) {
         separador = ',';
-        if (KeyAscii == '.')
+        if (KeyAscii == '.') {
             KeyAscii = ',';
+        }
     }
-    if (KeyAscii == separador || KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9'))
+    if (KeyAscii == separador || KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) {
         return true;
+    }
     KeyAscii = 0;
     return false;
 }
 
 bool EsNumeroORango(const QVariant &valor)
 {
-    if (esNumero(valor, nullptr))
+    if (esNumero(valor, nullptr)) {
         return true;
-    if (valor.metaType().id() != QMetaType::QString)
+    }
+    if (valor.metaType().id() != QMetaType::QString) {
         return false;
+    }
     const QStringList partes = valor.toString().split(QLatin1Char('-'));
     return partes.size() == 2 && textoNumerico(partes.at(0), nullptr) &&
            textoNumerico(partes.at(1), nullptr);
@@ -336,8 +364,9 @@ double RedondearValor(double valor, bool umbralInferior)
     // 10000 x 1.05 x 0.7 arrives as 7349.999999999999, and its remainder must count as the 50
     // (or the half unit) it is.
     valor = std::nearbyint(valor * 10000.0) / 10000.0;
-    if (!cfg().cfgRedondearValores)
+    if (!cfg().cfgRedondearValores) {
         return redondeoPar(valor);
+    }
     const double base = std::trunc(valor / 100.0) * 100.0;
     const double resto = valor - base;
     const double umbral = umbralInferior ? 20.0 : 50.0;
@@ -346,8 +375,9 @@ double RedondearValor(double valor, bool umbralInferior)
 
 double RedondearCantidad(double cantidad)
 {
-    if (!std::isfinite(cantidad))
+    if (!std::isfinite(cantidad)) {
         return cantidad;
+    }
     const double r = std::round(cantidad * 1e6) / 1e6;
     return r == 0.0 ? 0.0 : r; // no -0 stored
 }
@@ -355,8 +385,9 @@ double RedondearCantidad(double cantidad)
 QString FormatoMoneda(const QVariant &valor)
 {
     double v = 0.0;
-    if (!esNumero(valor, &v))
+    if (!esNumero(valor, &v)) {
         return {};
+    }
     return formatoNumero(v, cfg().cfgFacturacionDecimales ? 2 : 0);
 }
 
@@ -368,13 +399,15 @@ QString FormatoNumero(double valor, int decimales)
 QString FormatoCantidad(const QVariant &valor)
 {
     double v = 0.0;
-    if (!esNumero(valor, &v))
+    if (!esNumero(valor, &v)) {
         return {};
+    }
     int decimales = 0;
-    if (v > -1.0 && v < 1.0)
+    if (v > -1.0 && v < 1.0) {
         decimales = 4;
-    else if (v != std::trunc(v))
+    } else if (v != std::trunc(v)) {
         decimales = 2;
+    }
     return formatoNumero(v, decimales);
 }
 
@@ -403,8 +436,9 @@ QString DecodificarUrl(const QString &texto)
 
 QString LetraColumna(int indice)
 {
-    if (indice < 0)
+    if (indice < 0) {
         return {};
+    }
     // Bijective base 26: A..Z, then AA..ZZ, then AAA...
     QString letras;
     qint64 n = qint64(indice) + 1;
@@ -424,13 +458,15 @@ bool AbrirCajon(QString *error)
     const QString nombre = impresoras.nameOrDefault(cfg().cfgImprimirFacturaEn);
     const std::unique_ptr<platform::PrinterDevice> impresora = impresoras.open(nombre);
     if (!impresora) {
-        if (error)
+        if (error) {
             *error = QStringLiteral("No se encontró la impresora de facturas %1").arg(nombre);
+        }
         return false;
     }
     if (!impresora->kickDrawer()) {
-        if (error)
+        if (error) {
             *error = impresora->errorString();
+        }
         return false;
     }
     return true;
@@ -446,26 +482,32 @@ QString Ahora()
 int TipoCuenta(const QString &cuenta)
 {
     double valor = 0.0;
-    if (!textoNumerico(cuenta, &valor))
+    if (!textoNumerico(cuenta, &valor)) {
         return cuenta.startsWith(QStringLiteral("ESPERA"), Qt::CaseSensitive) ? 3 : 1;
+    }
     const double n = redondeoPar(valor);
-    if (n < 1000)
+    if (n < 1000) {
         return 1;
-    if (n < 2000)
+    }
+    if (n < 2000) {
         return 0;
+    }
     return 2;
 }
 
 QString EtiquetaNombreMesa(const QString &cuenta)
 {
     double valor = 0.0;
-    if (!textoNumerico(cuenta, &valor))
+    if (!textoNumerico(cuenta, &valor)) {
         return QStringLiteral(" Mesa ") + cuenta;
+    }
     const double n = redondeoPar(valor);
-    if (n > 2000)
+    if (n > 2000) {
         return QStringLiteral(" Domicilio ") + QString::number(n - 2000, 'f', 0);
-    if (valor >= 1000)
+    }
+    if (valor >= 1000) {
         return QStringLiteral("Mostrador ") + QString::number(n - 1000, 'f', 0);
+    }
     return QStringLiteral(" Mesa ") + cuenta;
 }
 

@@ -15,8 +15,9 @@ qint16 MinutoActualJornada()
 
 void Pausa(double veces)
 {
-    for (double i = 0; i <= veces; i += 1)
+    for (double i = 0; i <= veces; i += 1) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 } // namespace Variables

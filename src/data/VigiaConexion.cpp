@@ -25,8 +25,9 @@ QByteArray cadenaDe(PGconn *pg)
                                                                           &PQconninfoFree);
     for (const PQconninfoOption *o = opciones.get(); o && o->keyword; ++o) {
         if (!o->val || !*o->val || qstrcmp(o->keyword, "application_name") == 0 ||
-            qstrcmp(o->keyword, "fallback_application_name") == 0)
+            qstrcmp(o->keyword, "fallback_application_name") == 0) {
             continue;
+        }
         QByteArray valor(o->val);
         valor.replace('\\', "\\\\");
         valor.replace('\'', "\\'");
@@ -57,8 +58,9 @@ void VigiaConexion::vigilar(PGconn *pg)
     const int socket = PQsocket(pg);
     const int pid = PQbackendPID(pg);
     const std::lock_guard lk(m_mutex);
-    if (m_conexion.isEmpty())
+    if (m_conexion.isEmpty()) {
         m_conexion = cadenaDe(pg);
+    }
     m_generacion = ++m_siguiente;
     m_socket = socket;
     m_pid = pid;
@@ -85,8 +87,9 @@ void VigiaConexion::correr()
     while (!m_fin) {
         m_aviso.wait_for(lk, kRonda);
         if (m_fin || m_generacion == 0 || m_cortada || m_socket < 0 ||
-            Reloj::now() - m_desde < m_espera)
+            Reloj::now() - m_desde < m_espera) {
             continue;
+        }
         const std::uint64_t generacion = m_generacion;
         const int pid = m_pid;
         const QByteArray conexion = m_conexion;
@@ -94,8 +97,9 @@ void VigiaConexion::correr()
         const bool trabaja = servidorTrabaja(conexion, pid, m_plazoSonda);
         lk.lock();
         // The answer may have come meanwhile: only the same statement, still waiting, is cut.
-        if (m_fin || m_generacion != generacion)
+        if (m_fin || m_generacion != generacion) {
             continue;
+        }
         if (trabaja) {
             m_desde = Reloj::now();
             continue;
@@ -113,21 +117,25 @@ bool VigiaConexion::servidorTrabaja(const QByteArray &conexion, int pid, millise
         for (;;) {
             const auto queda =
                 std::chrono::duration_cast<milliseconds>(limite - Reloj::now()).count();
-            if (queda <= 0)
+            if (queda <= 0) {
                 return false;
+            }
             const int r = ::poll(&p, 1, int(queda));
-            if (r >= 0 || errno != EINTR)
+            if (r >= 0 || errno != EINTR) {
                 return r > 0;
+            }
         }
     };
     std::unique_ptr<PGconn, decltype(&PQfinish)> c(PQconnectStart(conexion.constData()), &PQfinish);
-    if (!c || PQstatus(c.get()) == CONNECTION_BAD)
+    if (!c || PQstatus(c.get()) == CONNECTION_BAD) {
         return false;
+    }
     PostgresPollingStatusType estado = PGRES_POLLING_WRITING;
     while (estado != PGRES_POLLING_OK) {
         if (estado == PGRES_POLLING_FAILED ||
-            !esperar(PQsocket(c.get()), estado == PGRES_POLLING_WRITING))
+            !esperar(PQsocket(c.get()), estado == PGRES_POLLING_WRITING)) {
             return false;
+        }
         estado = PQconnectPoll(c.get());
     }
     // Working: busy with a statement, and not waiting for the station to send (as a COPY whose
@@ -138,20 +146,24 @@ bool VigiaConexion::servidorTrabaja(const QByteArray &conexion, int pid, millise
     if (PQsendQueryParams(c.get(),
                           "SELECT state = 'active' AND wait_event IS DISTINCT FROM 'ClientRead' "
                           "FROM pg_stat_activity WHERE pid = $1::int",
-                          1, nullptr, valores, nullptr, nullptr, 0) != 1)
+                          1, nullptr, valores, nullptr, nullptr, 0) != 1) {
         return false;
+    }
     bool trabaja = false;
     for (;;) {
         // Never a call that waits without the deadline: each result is read once it is here.
         while (PQisBusy(c.get())) {
-            if (!esperar(PQsocket(c.get()), false) || PQconsumeInput(c.get()) != 1)
+            if (!esperar(PQsocket(c.get()), false) || PQconsumeInput(c.get()) != 1) {
                 return false;
+            }
         }
         PGresult *r = PQgetResult(c.get());
-        if (!r)
+        if (!r) {
             return trabaja;
-        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
+        }
+        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) {
             trabaja = PQgetisnull(r, 0, 0) || PQgetvalue(r, 0, 0)[0] == 't';
+        }
         PQclear(r);
     }
 }

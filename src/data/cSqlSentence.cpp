@@ -7,8 +7,9 @@
 cSqlSentence::Busqueda cSqlSentence::SentenciaBusqueda(const QString &texto) const
 {
     Busqueda b;
-    if (m_select.isEmpty())
+    if (m_select.isEmpty()) {
         return b;
+    }
 
     QString condiciones;
     const QStringList palabras = texto.split(QLatin1Char(' '));

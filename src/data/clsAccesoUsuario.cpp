@@ -4,8 +4,9 @@ void clsAccesoUsuario::setFunciones(const QList<clsFuncion> &funciones)
 {
     m_funciones.clear();
     m_indiceFunciones.clear();
-    for (const clsFuncion &f : funciones)
+    for (const clsFuncion &f : funciones) {
         addFuncion(f);
+    }
 }
 
 void clsAccesoUsuario::setEntidades(const ListaEntidades &entidades)
@@ -27,16 +28,18 @@ void clsAccesoUsuario::setEntidades(const ListaEntidades &entidades)
 std::optional<clsFuncion> clsAccesoUsuario::funcion(const QString &nombre) const
 {
     auto it = m_indiceFunciones.constFind(clave(nombre));
-    if (it == m_indiceFunciones.constEnd())
+    if (it == m_indiceFunciones.constEnd()) {
         return std::nullopt;
+    }
     return m_funciones.at(*it);
 }
 
 std::optional<bool> clsAccesoUsuario::entidad(const QString &nombre) const
 {
     auto it = m_indiceEntidades.constFind(clave(nombre));
-    if (it == m_indiceEntidades.constEnd())
+    if (it == m_indiceEntidades.constEnd()) {
         return std::nullopt;
+    }
     return m_entidades.at(*it).second;
 }
 

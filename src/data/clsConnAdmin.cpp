@@ -55,8 +55,9 @@ QString verbo(const QString &sql)
 {
     const QString t = sql.trimmed();
     qsizetype fin = 0;
-    while (fin < t.size() && t.at(fin).isLetter())
+    while (fin < t.size() && t.at(fin).isLetter()) {
         ++fin;
+    }
     return t.left(fin).toUpper();
 }
 
@@ -86,10 +87,12 @@ bool isAccessFile(const QString &target)
 // What is bound for one element of a parameter list.
 QVariant bindable(const QVariant &element, bool postgres)
 {
-    if (!element.isValid() || element.isNull())
+    if (!element.isValid() || element.isNull()) {
         return QVariant();
-    if (element.typeId() == qMetaTypeId<ParametroNombrado>())
+    }
+    if (element.typeId() == qMetaTypeId<ParametroNombrado>()) {
         return element.value<ParametroNombrado>().valor;
+    }
     switch (element.typeId()) {
     case QMetaType::QString: {
         // QString() is the code's usual empty text; only an empty QVariant means Null.
@@ -133,20 +136,23 @@ QString rechazoDeControl(const QString &texto)
 {
     const qsizetype primero =
         std::find_if(texto.cbegin(), texto.cend(), esControl) - texto.cbegin();
-    if (primero == texto.size())
+    if (primero == texto.size()) {
         return {};
+    }
     constexpr qsizetype kAlrededor = 30;
     const qsizetype desde = qMax<qsizetype>(0, primero - kAlrededor);
     const qsizetype hasta = qMin(texto.size(), primero + kAlrededor);
     QString visto;
-    if (desde > 0)
+    if (desde > 0) {
         visto += QStringLiteral("…");
+    }
     for (qsizetype i = desde; i < hasta; ++i) {
         const QChar c = texto.at(i);
         visto += !esControl(c) ? c : QChar(c.unicode() == 0x7F ? 0x2421 : 0x2400 + c.unicode());
     }
-    if (hasta < texto.size())
+    if (hasta < texto.size()) {
         visto += QStringLiteral("…");
+    }
     return QStringLiteral("El texto «%1» lleva un carácter de control que la base de datos no "
                           "puede guardar ni buscar: quítelo y vuelva a intentarlo.")
         .arg(visto);
@@ -159,12 +165,14 @@ QString rechazoDeControl(const QString &sql, const QList<Parametros> &lotes)
     for (const Parametros &parametros : lotes) {
         for (const QVariant &v : parametros) {
             QString rechazo;
-            if (v.typeId() == QMetaType::QString)
+            if (v.typeId() == QMetaType::QString) {
                 rechazo = rechazoDeControl(v.toString());
-            else if (v.typeId() == qMetaTypeId<ParametroNombrado>())
+            } else if (v.typeId() == qMetaTypeId<ParametroNombrado>()) {
                 rechazo = rechazoDeControl(v.value<ParametroNombrado>().valor);
-            if (!rechazo.isEmpty())
+            }
+            if (!rechazo.isEmpty()) {
                 return rechazo;
+            }
         }
     }
     return rechazoDeControl(sql);
@@ -321,8 +329,9 @@ ValorPg valorPg(const QVariant &element)
 QString sentenciaUnica(const QString &sql)
 {
     qsizetype fin = sql.size();
-    while (fin > 0 && (sql.at(fin - 1).isSpace() || sql.at(fin - 1) == u';'))
+    while (fin > 0 && (sql.at(fin - 1).isSpace() || sql.at(fin - 1) == u';')) {
         --fin;
+    }
     for (qsizetype i = 0; i < fin; ++i) {
         const QChar c = sql.at(i);
         qsizetype hasta = -1;
@@ -330,12 +339,14 @@ QString sentenciaUnica(const QString &sql)
             hasta = sql.indexOf(c, i + 1);
         } else if (c == u'-' && i + 1 < fin && sql.at(i + 1) == u'-') {
             hasta = sql.indexOf(u'\n', i);
-            if (hasta < 0 || hasta >= fin)
+            if (hasta < 0 || hasta >= fin) {
                 break; // a comment to the end: the batch goes on after a line break
+            }
         } else if (c == u'/' && i + 1 < fin && sql.at(i + 1) == u'*') {
             hasta = sql.indexOf(QStringLiteral("*/"), i + 2);
-            if (hasta >= 0)
+            if (hasta >= 0) {
                 ++hasta;
+            }
         } else if (c == u'$' && i + 1 < fin && sql.at(i + 1) == u'$') {
             return {};
         } else if (c == u';') {
@@ -343,8 +354,9 @@ QString sentenciaUnica(const QString &sql)
         } else {
             continue;
         }
-        if (hasta < 0 || hasta >= fin)
+        if (hasta < 0 || hasta >= fin) {
             return {};
+        }
         i = hasta;
     }
     return sql.left(fin);
@@ -372,11 +384,13 @@ QString tableOfSelect(const QString &sql)
         QStringLiteral("\\bFROM\\s+(\"[^\"]+\"|\\[[^\\]]+\\]|[\\w.]+)"),
         QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(sql);
-    if (!m.hasMatch())
+    if (!m.hasMatch()) {
         return {};
+    }
     QString t = m.captured(1);
-    if (t.startsWith(QLatin1Char('[')))
+    if (t.startsWith(QLatin1Char('['))) {
         t = QLatin1Char('"') + t.mid(1, t.size() - 2).toLower() + QLatin1Char('"');
+    }
     return t;
 }
 
@@ -409,10 +423,11 @@ clsConnAdmin::clsConnAdmin(const QString &target)
     if (!db.isValid()) {
         reason = QStringLiteral("falta el controlador %1 de Qt").arg(m_engine->driver());
     } else if (m_engine->configure(db, m_target, &reason)) {
-        if (!db.open())
+        if (!db.open()) {
             reason = db.lastError().text();
-        else if (!m_engine->prepareSession(db, &reason))
+        } else if (!m_engine->prepareSession(db, &reason)) {
             db.close();
+        }
     }
     if (!db.isOpen()) {
         m_openError = QStringLiteral("No se pudo abrir la base de datos (%1): %2")
@@ -452,14 +467,17 @@ class clsConnAdmin::Envio {
 public:
     explicit Envio(clsConnAdmin &c) : m_c(c)
     {
-        if (!m_c.isPostgres())
+        if (!m_c.isPostgres()) {
             return;
+        }
         m_pg = m_c.conexionPg();
-        if (!m_pg)
+        if (!m_pg) {
             return;
+        }
         m_estado = PQtransactionStatus(m_pg);
-        if (m_c.m_vigia)
+        if (m_c.m_vigia) {
             m_c.m_vigia->vigilar(m_pg);
+        }
         m_reloj.start();
     }
     ~Envio() { soltar(); }
@@ -469,15 +487,17 @@ public:
     void fallo(const QString &sql, Outcome &out)
     {
         soltar();
-        if (m_pg)
+        if (m_pg) {
             m_c.despuesDeFallar(sql, m_estado, m_reloj.elapsed(), out);
+        }
     }
 
 private:
     void soltar()
     {
-        if (m_pg && m_c.m_vigia && !m_suelto)
+        if (m_pg && m_c.m_vigia && !m_suelto) {
             m_c.m_vigia->soltar();
+        }
         m_suelto = true;
     }
 
@@ -508,15 +528,18 @@ bool clsConnAdmin::conexionLista(const QString &sql, Outcome &out)
             pollfd listo{PQsocket(pg), POLLIN, 0};
             for (int vuelta = 0; vuelta < 4 && PQstatus(pg) == CONNECTION_OK && listo.fd >= 0 &&
                                  ::poll(&listo, 1, 0) > 0;
-                 ++vuelta)
+                 ++vuelta) {
                 PQconsumeInput(pg);
-            if (PQstatus(pg) == CONNECTION_BAD)
+            }
+            if (PQstatus(pg) == CONNECTION_BAD) {
                 notarPerdida(sql, estado, false, QString::fromUtf8(PQerrorMessage(pg)).simplified(),
                              0);
+            }
         }
     }
-    if (m_perdida)
+    if (m_perdida) {
         return recuperar(sql, out);
+    }
     if (!isOpen()) {
         out.errorNumber = QStringLiteral("-1");
         out.errorText = m_openError.isEmpty() ? QStringLiteral("La base de datos no está abierta")
@@ -534,8 +557,9 @@ bool clsConnAdmin::recuperar(const QString &sql, Outcome &out)
         // The server ended that transaction when the connection went: its ROLLBACK has nothing
         // left to do, its COMMIT nothing to keep, and no statement of it may run alone on a new
         // connection.
-        if (terminaTransaccion(v))
+        if (terminaTransaccion(v)) {
             m_transaccionPerdida = false;
+        }
         out.ok = seDeshace(v);
         out.errorText = out.ok ? QString() : m_textoPerdida;
         return false;
@@ -590,17 +614,19 @@ void clsConnAdmin::notarPerdida(const QString &sql, int estadoSesion, bool enMed
             .arg(m_engine->describe(m_target));
     texto += segundos > 0 ? QStringLiteral("el servidor no respondió en %1 segundos.").arg(segundos)
                           : QStringLiteral("el servidor no responde.");
-    if (enMedio && verbo(sql) == u"COMMIT")
+    if (enMedio && verbo(sql) == u"COMMIT") {
         texto += QStringLiteral(" La operación se estaba confirmando: puede que haya quedado "
                                 "guardada o no; revísela antes de hacerla de nuevo.");
-    else if (m_transaccionPerdida || m_depth > 0)
+    } else if (m_transaccionPerdida || m_depth > 0) {
         texto += QStringLiteral(" La operación en curso se deshizo y no se guardó nada de ella; "
                                 "hágala de nuevo cuando el servidor responda.");
-    else
+    } else {
         texto += QStringLiteral(" La acción no se pudo terminar; el programa se conectará de "
                                 "nuevo en la próxima acción.");
-    if (!tecnico.isEmpty())
+    }
+    if (!tecnico.isEmpty()) {
         texto += QStringLiteral(" Motivo técnico: ") + tecnico;
+    }
     m_textoPerdida = texto;
     qCWarning(lcDb).noquote() << m_textoPerdida;
 }
@@ -616,32 +642,35 @@ void clsConnAdmin::despuesDeFallar(const QString &sql, int estadoSesion, qint64 
                                                    "la conexión se cerró")
                                         .arg(segundos)
                                   : QString::fromUtf8(pg ? PQerrorMessage(pg) : "").simplified();
-        if (tecnico.isEmpty())
+        if (tecnico.isEmpty()) {
             tecnico = out.errorText.simplified();
+        }
         notarPerdida(sql, estadoSesion, true, tecnico, segundos);
         out.errorNumber = kNumeroPerdida;
         out.errorText = m_textoPerdida;
         return;
     }
-    if (out.errorNumber == u"57014")
+    if (out.errorNumber == u"57014") {
         out.errorText = QStringLiteral("El servidor de la base de datos (%1) canceló la sentencia "
                                        "porque tardó más de lo permitido. Motivo técnico: %2")
                             .arg(m_engine->describe(m_target), out.errorText.simplified());
+    }
 }
 
 clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const QList<Parametros> &lotes,
                                             Recordset *rows)
 {
     Outcome out;
-    if (!listoParaSentencia(sSql, out))
+    if (!listoParaSentencia(sSql, out)) {
         return out;
+    }
     out.errorText = rechazoDeControl(sSql, lotes);
     if (!out.errorText.isEmpty()) {
         out.errorNumber = QStringLiteral("-1");
         return out;
     }
     const SqlStatement stmt(sSql);
-    for (const Parametros &parametros : lotes)
+    for (const Parametros &parametros : lotes) {
         if (stmt.parameterCount() != parametros.size()) {
             out.errorNumber = QStringLiteral("-1");
             out.errorText = QStringLiteral("La sentencia espera %1 parámetros y recibió %2")
@@ -649,11 +678,13 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const QList<Par
                                 .arg(parametros.size());
             return out;
         }
+    }
 
     Envio envio(*this);
     out = enviar(sSql, stmt, lotes, rows);
-    if (!out.ok)
+    if (!out.ok) {
         envio.fallo(sSql, out);
+    }
     return out;
 }
 
@@ -662,23 +693,28 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
 {
     Outcome out;
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    if (!rows && stmt.parameterCount() > 0 && isPostgres())
-        if (PGconn *pg = conexionPg())
+    if (!rows && stmt.parameterCount() > 0 && isPostgres()) {
+        if (PGconn *pg = conexionPg()) {
             return ejecutarPg(pg, sSql, stmt, lotes);
-    if (rows && lotes.size() == 1 && isPostgres())
+        }
+    }
+    if (rows && lotes.size() == 1 && isPostgres()) {
         if (PGconn *pg = conexionPg()) {
             const QString unica = sentenciaUnica(stmt.sql());
-            if (!unica.isEmpty())
+            if (!unica.isEmpty()) {
                 return leerPg(pg, sSql, unica, stmt.bindOrder(), lotes.first(), rows);
+            }
         }
+    }
     QSqlQuery q(db);
     q.setForwardOnly(true);
     bool ok;
     int afectadas = 0;
     if (stmt.parameterCount() == 0) {
         ++m_sentencias;
-        if (m_observador)
+        if (m_observador) {
             m_observador(sSql, {});
+        }
         ok = q.exec(stmt.sql());
     } else {
         // Prepared once, run for each set of values.
@@ -686,13 +722,16 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
         const QList<int> &orden = stmt.bindOrder();
         for (qsizetype l = 0; ok && l < lotes.size(); ++l) {
             ++m_sentencias;
-            if (m_observador)
+            if (m_observador) {
                 m_observador(sSql, lotes.at(l));
-            for (int i = 0; i < orden.size(); ++i)
+            }
+            for (int i = 0; i < orden.size(); ++i) {
                 q.bindValue(i, bindable(lotes.at(l).at(orden.at(i)), isPostgres()));
+            }
             ok = q.exec();
-            if (ok && !q.isSelect())
+            if (ok && !q.isSelect()) {
                 afectadas += qMax(0, q.numRowsAffected());
+            }
         }
     }
     if (!ok) {
@@ -719,8 +758,10 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
         while (q.next()) {
             for (int i = 0; i < n; ++i) {
                 QVariant v = q.value(i);
-                if (conBooleanos && booleans.at(i) && !v.isNull() && v.typeId() != QMetaType::Bool)
+                if (conBooleanos && booleans.at(i) && !v.isNull() &&
+                    v.typeId() != QMetaType::Bool) {
                     v = QVariant(v.toLongLong() != 0);
+                }
                 cells.append(std::move(v));
             }
         }
@@ -759,10 +800,12 @@ void clsConnAdmin::statementFailed(const Outcome &outcome, const QString &sSql, 
     noteFailure(outcome, sSql);
     // Inside a transaction the failure is told once, when the transaction ends; the support role
     // still gets the statement that doomed it.
-    if (m_depth == 0)
+    if (m_depth == 0) {
         reportFailure(outcome.errorNumber, outcome.errorText, sSql);
-    else if (!wasFailed && Estacion::RolEstacion.trimmed().toUpper() == QStringLiteral("SOPORTE"))
+    } else if (!wasFailed &&
+               Estacion::RolEstacion.trimmed().toUpper() == QStringLiteral("SOPORTE")) {
         platform::Clipboard::setText(sSql);
+    }
 }
 
 Recordset clsConnAdmin::Query(const QString &sSql, const Parametros &parametros)
@@ -782,11 +825,13 @@ Recordset clsConnAdmin::QueryUpdate(const QString &sSql, const Parametros &param
     const bool bareTable = !trimmed.contains(QRegularExpression(QStringLiteral("\\s")));
     const QString sql = bareTable ? QStringLiteral("SELECT * FROM %1").arg(trimmed) : trimmed;
     Recordset rs = Query(sql, parametros);
-    if (!rs.ok())
+    if (!rs.ok()) {
         return rs;
+    }
     const QString table = bareTable ? trimmed : tableOfSelect(sql);
-    if (table.isEmpty())
+    if (table.isEmpty()) {
         return rs;
+    }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     const QString autonumber = autonumberColumn(table);
     QStringList keys;
@@ -817,8 +862,9 @@ int clsConnAdmin::comando(const QString &sSql, const Parametros &parametros)
 bool clsConnAdmin::insertarFilas(const QString &cabeza, const QString &fila,
                                  const QList<Parametros> &filas)
 {
-    if (filas.isEmpty())
+    if (filas.isEmpty()) {
         return true;
+    }
     // Qt hands SQLite every placeholder under a name, and SQLite looks each name up among the
     // ones before it, so a statement costs there the square of its values: one row a statement,
     // prepared once, is the quickest. PostgreSQL pays a round trip a statement instead: some
@@ -826,20 +872,23 @@ bool clsConnAdmin::insertarFilas(const QString &cabeza, const QString &fila,
     const qsizetype porSentencia =
         isPostgres() ? qMax<qsizetype>(1, 800 / qMax<qsizetype>(1, filas.first().size())) : 1;
     const auto correr = [&](qsizetype desde, qsizetype hasta, qsizetype deA) {
-        if (desde >= hasta)
+        if (desde >= hasta) {
             return true;
+        }
         const QString sql = cabeza + QStringList(deA, fila).join(QLatin1Char(','));
         QList<Parametros> lotes;
         for (qsizetype i = desde; i < hasta; i += deA) {
             Parametros valores;
-            for (qsizetype k = i; k < i + deA; ++k)
+            for (qsizetype k = i; k < i + deA; ++k) {
                 valores += filas.at(k);
+            }
             lotes << valores;
         }
         const bool wasFailed = m_failed;
         const Outcome out = execute(sql, lotes, nullptr);
-        if (!out.ok)
+        if (!out.ok) {
             statementFailed(out, sql, wasFailed);
+        }
         return out.ok;
     };
     const qsizetype enteras = filas.size() - filas.size() % porSentencia;
@@ -869,8 +918,9 @@ clsConnAdmin::Outcome clsConnAdmin::ejecutarPg(PGconn *pg, const QString &sSql,
     std::vector<ValorPg> valores(n);
     for (const Parametros &parametros : lotes) {
         ++m_sentencias;
-        if (m_observador)
+        if (m_observador) {
             m_observador(sSql, parametros);
+        }
         for (int i = 0; i < n; ++i) {
             valores[i] = valorPg(parametros.at(orden.at(i)));
             tipos[i] = valores[i].tipo;
@@ -885,13 +935,15 @@ clsConnAdmin::Outcome clsConnAdmin::ejecutarPg(PGconn *pg, const QString &sSql,
             out.errorNumber =
                 codigo && *codigo ? QString::fromLatin1(codigo) : QStringLiteral("-1");
             out.errorText = QString::fromUtf8(PQerrorMessage(pg));
-            if (codigo && *codigo)
+            if (codigo && *codigo) {
                 out.errorText += QStringLiteral("(%1)").arg(out.errorNumber);
+            }
             PQclear(r);
             return out;
         }
-        if (estado == PGRES_COMMAND_OK)
+        if (estado == PGRES_COMMAND_OK) {
             out.rowsAffected += QByteArray(PQcmdTuples(r)).toInt();
+        }
         PQclear(r);
     }
     out.ok = true;
@@ -904,14 +956,16 @@ clsConnAdmin::Outcome clsConnAdmin::leerPg(PGconn *pg, const QString &sSql,
 {
     Outcome out;
     ++m_sentencias;
-    if (m_observador)
+    if (m_observador) {
         m_observador(sSql, parametros);
+    }
 
     // Statements left prepared by a failed execution go first.
     QByteArray lote;
     const qsizetype liberar = m_sinLiberar.size();
-    for (const QByteArray &nombre : std::as_const(m_sinLiberar))
+    for (const QByteArray &nombre : std::as_const(m_sinLiberar)) {
         lote += "DEALLOCATE " + nombre + ";\n";
+    }
     m_sinLiberar.clear();
     QByteArray nombre;
     if (orden.isEmpty()) {
@@ -928,12 +982,14 @@ clsConnAdmin::Outcome clsConnAdmin::leerPg(PGconn *pg, const QString &sSql,
             const QVariant v = bindable(parametros.at(orden.at(i)), true);
             campo.setMetaType(v.metaType());
             if (!v.isValid() || v.isNull() ||
-                (v.typeId() == QMetaType::QByteArray && v.toByteArray().isNull()))
+                (v.typeId() == QMetaType::QByteArray && v.toByteArray().isNull())) {
                 campo.clear();
-            else
+            } else {
                 campo.setValue(v);
-            if (i > 0)
+            }
+            if (i > 0) {
                 valores += QStringLiteral(", ");
+            }
             valores += driver->formatValue(campo);
         }
         lote += "PREPARE " + nombre + " AS " + numerarMarcas(sentencia) + "\n;EXECUTE " + nombre +
@@ -957,15 +1013,18 @@ clsConnAdmin::Outcome clsConnAdmin::leerPg(PGconn *pg, const QString &sSql,
             out.errorNumber =
                 codigo && *codigo ? QString::fromLatin1(codigo) : QStringLiteral("-1");
             out.errorText = QString::fromUtf8(PQresultErrorMessage(r));
-            if (codigo && *codigo)
+            if (codigo && *codigo) {
                 out.errorText += QStringLiteral("(%1)").arg(out.errorNumber);
-            if (n == filas && !nombre.isEmpty())
+            }
+            if (n == filas && !nombre.isEmpty()) {
                 m_sinLiberar << nombre;
+            }
         }
-        if (n == filas && out.errorNumber.isEmpty())
+        if (n == filas && out.errorNumber.isEmpty()) {
             datos = r;
-        else
+        } else {
             PQclear(r);
+        }
         ++n;
     }
     if (!out.errorNumber.isEmpty() || !datos) {
@@ -994,8 +1053,9 @@ clsConnAdmin::Outcome clsConnAdmin::leerPg(PGconn *pg, const QString &sSql,
 bool clsConnAdmin::copiarFilas(const QString &tabla, const QStringList &columnas,
                                const QList<Parametros> &filas)
 {
-    if (filas.isEmpty())
+    if (filas.isEmpty()) {
         return true;
+    }
     // A COPY costs two round trips: a few rows go quicker in one insert.
     if (!isPostgres() || filas.size() < kFilasCopia) {
         QStringList marcas(columnas.size(), QStringLiteral("?"));
@@ -1008,8 +1068,9 @@ bool clsConnAdmin::copiarFilas(const QString &tabla, const QStringList &columnas
         QStringLiteral("COPY %1 (%2) FROM STDIN").arg(tabla, columnas.join(QStringLiteral(", ")));
     const bool wasFailed = m_failed;
     const Outcome out = copiar(sql, int(columnas.size()), filas);
-    if (!out.ok)
+    if (!out.ok) {
         statementFailed(out, sql, wasFailed);
+    }
     return out.ok;
 }
 
@@ -1017,28 +1078,33 @@ clsConnAdmin::Outcome clsConnAdmin::copiar(const QString &sql, int columnas,
                                            const QList<Parametros> &filas)
 {
     Outcome out;
-    if (!listoParaSentencia(sql, out))
+    if (!listoParaSentencia(sql, out)) {
         return out;
+    }
     out.errorNumber = QStringLiteral("-1");
     out.errorText = rechazoDeControl(sql, filas);
-    if (!out.errorText.isEmpty())
+    if (!out.errorText.isEmpty()) {
         return out;
-    for (const Parametros &fila : filas)
+    }
+    for (const Parametros &fila : filas) {
         if (fila.size() != columnas) {
             out.errorText = QStringLiteral("La sentencia espera %1 parámetros y recibió %2")
                                 .arg(columnas)
                                 .arg(fila.size());
             return out;
         }
+    }
     PGconn *pg = conexionPg();
     if (!pg) {
         out.errorText = QStringLiteral("La conexión no da acceso al servidor PostgreSQL");
         return out;
     }
     ++m_sentencias;
-    if (m_observador)
-        for (const Parametros &fila : filas)
+    if (m_observador) {
+        for (const Parametros &fila : filas) {
             m_observador(sql, fila);
+        }
+    }
     Envio envio(*this);
 
     // The server's answer to the statement that ends the copy (or refuses it).
@@ -1046,8 +1112,9 @@ clsConnAdmin::Outcome clsConnAdmin::copiar(const QString &sql, int columnas,
         const bool bien = r && PQresultStatus(r) == esperado;
         if (!bien) {
             const char *estado = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-            if (estado && *estado)
+            if (estado && *estado) {
                 out.errorNumber = QString::fromLatin1(estado);
+            }
             const char *primario = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
             out.errorText =
                 QString::fromUtf8(primario && *primario ? primario : PQerrorMessage(pg)).trimmed();
@@ -1064,20 +1131,23 @@ clsConnAdmin::Outcome clsConnAdmin::copiar(const QString &sql, int columnas,
     bool enviado = true;
     for (const Parametros &fila : filas) {
         for (int c = 0; c < columnas; ++c) {
-            if (c > 0)
+            if (c > 0) {
                 datos += '\t';
+            }
             valorCopia(fila.at(c), datos);
         }
         datos += '\n';
         if (datos.size() >= (1 << 16)) {
             enviado = PQputCopyData(pg, datos.constData(), int(datos.size())) == 1;
             datos.clear();
-            if (!enviado)
+            if (!enviado) {
                 break;
+            }
         }
     }
-    if (enviado && !datos.isEmpty())
+    if (enviado && !datos.isEmpty()) {
         enviado = PQputCopyData(pg, datos.constData(), int(datos.size())) == 1;
+    }
     PQputCopyEnd(pg, enviado ? nullptr : "envío interrumpido");
     bool bien = true;
     bool primero = true;
@@ -1090,28 +1160,32 @@ clsConnAdmin::Outcome clsConnAdmin::copiar(const QString &sql, int columnas,
         }
     }
     out.ok = bien && !primero;
-    if (out.ok)
+    if (out.ok) {
         out.rowsAffected = int(filas.size());
-    else if (out.errorText.isEmpty())
+    } else if (out.errorText.isEmpty()) {
         out.errorText = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
-    if (!out.ok)
+    }
+    if (!out.ok) {
         envio.fallo(sql, out);
+    }
     return out;
 }
 
 int clsConnAdmin::Insert(const QString &sSql, const Parametros &parametros)
 {
     QString sql = sSql.trimmed();
-    while (sql.endsWith(QLatin1Char(';')))
+    while (sql.endsWith(QLatin1Char(';'))) {
         sql.chop(1);
+    }
     const QString table = tableOfInsert(sql);
     const QString key = table.isEmpty() ? QString() : autonumberColumn(table);
     const bool returning =
         !key.isEmpty() &&
         !sql.contains(QRegularExpression(QStringLiteral("\\bRETURNING\\b"),
                                          QRegularExpression::CaseInsensitiveOption));
-    if (returning)
+    if (returning) {
         sql += QStringLiteral(" RETURNING ") + quoteIdentifier(key);
+    }
 
     Recordset rs;
     const bool wasFailed = m_failed;
@@ -1120,8 +1194,9 @@ int clsConnAdmin::Insert(const QString &sSql, const Parametros &parametros)
         statementFailed(out, sSql, wasFailed);
         return -1;
     }
-    if (!returning || rs.eof())
+    if (!returning || rs.eof()) {
         return 0;
+    }
     return int(rs.Fields(0).toLongLong());
 }
 
@@ -1134,8 +1209,9 @@ QString clsConnAdmin::ValidarSql(const QString &sSql)
 bool clsConnAdmin::TableExists(const QString &tableName)
 {
     Outcome out;
-    if (!conexionLista(QString(), out))
+    if (!conexionLista(QString(), out)) {
         return false;
+    }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     Envio envio(*this);
     return m_engine->tableExists(db, tableName);
@@ -1143,8 +1219,9 @@ bool clsConnAdmin::TableExists(const QString &tableName)
 
 void clsConnAdmin::cerrar()
 {
-    if (!QSqlDatabase::contains(m_connectionName))
+    if (!QSqlDatabase::contains(m_connectionName)) {
         return;
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (m_depth > 0 && db.isOpen() && !m_perdida) {
@@ -1167,16 +1244,19 @@ void clsConnAdmin::cerrar()
 
 void clsConnAdmin::BeginTrans()
 {
-    if (m_depth++ > 0)
+    if (m_depth++ > 0) {
         return;
+    }
     m_failed = false;
     m_failureReported = false;
     for (const QString &sql : {m_engine->beginTransactionSql(), m_engine->writeLockSql()}) {
-        if (sql.isEmpty())
+        if (sql.isEmpty()) {
             continue;
+        }
         const Outcome out = ejecutarCrudo(sql);
-        if (out.ok)
+        if (out.ok) {
             continue;
+        }
         noteFailure(out, sql);
         return;
     }
@@ -1194,17 +1274,20 @@ bool clsConnAdmin::CommitTransSinAviso(QString *numero, QString *texto)
 
 bool clsConnAdmin::commitir(bool avisar, QString *numero, QString *texto)
 {
-    if (m_depth == 0)
+    if (m_depth == 0) {
         return false;
-    if (--m_depth > 0)
+    }
+    if (--m_depth > 0) {
         return !m_failed;
+    }
     if (!m_failed) {
         const Outcome confirmado = ejecutarCrudo(QStringLiteral("COMMIT"));
         if (confirmado.ok) {
             // Taken first: an action may begin a transaction of its own.
             const auto acciones = std::exchange(m_afterCommit, {});
-            for (const auto &accion : acciones)
+            for (const auto &accion : acciones) {
                 accion();
+            }
             runAfterTransaction();
             return true;
         }
@@ -1218,20 +1301,24 @@ bool clsConnAdmin::commitir(bool avisar, QString *numero, QString *texto)
     const bool report = avisar && !m_failureReported;
     m_failed = false;
     m_failureReported = false;
-    if (numero)
+    if (numero) {
         *numero = m_failedNumber;
-    if (texto)
+    }
+    if (texto) {
         *texto = m_failedText;
-    if (report)
+    }
+    if (report) {
         reportFailure(m_failedNumber, m_failedText, m_failedSql);
+    }
     runAfterTransaction();
     return false;
 }
 
 void clsConnAdmin::RollbackTrans()
 {
-    if (m_depth == 0)
+    if (m_depth == 0) {
         return;
+    }
     if (--m_depth > 0) {
         // An inner part gave up: the whole transaction must not be committed.
         if (!m_failed) {
@@ -1247,8 +1334,9 @@ void clsConnAdmin::RollbackTrans()
     const bool report = m_failed && !m_failureReported;
     m_failed = false;
     m_failureReported = false;
-    if (report)
+    if (report) {
         reportFailure(m_failedNumber, m_failedText, m_failedSql);
+    }
     runAfterTransaction();
 }
 
@@ -1265,8 +1353,9 @@ void clsConnAdmin::runAfterTransaction()
 {
     // Taken first: an action may begin a transaction of its own.
     const auto acciones = std::exchange(m_afterTransaction, {});
-    for (const auto &accion : acciones)
+    for (const auto &accion : acciones) {
         accion();
+    }
 }
 
 void clsConnAdmin::afterCommit(std::function<void()> accion)
@@ -1281,8 +1370,9 @@ void clsConnAdmin::afterCommit(std::function<void()> accion)
 bool clsConnAdmin::execRaw(const QString &sql, QString *error)
 {
     const Outcome out = ejecutarCrudo(sql);
-    if (!out.ok && error)
+    if (!out.ok && error) {
         *error = out.errorText;
+    }
     return out.ok;
 }
 
@@ -1290,8 +1380,9 @@ clsConnAdmin::Outcome clsConnAdmin::ejecutarCrudo(const QString &sql)
 {
     Outcome out;
     if (!conexionLista(sql, out)) {
-        if (!out.ok && out.errorText.isEmpty())
+        if (!out.ok && out.errorText.isEmpty()) {
             out.errorText = m_openError;
+        }
         return out;
     }
     Envio envio(*this);
@@ -1311,13 +1402,15 @@ QString clsConnAdmin::autonumberColumn(const QString &table)
 {
     const QString key = table.toLower();
     auto it = m_autonumberCache.constFind(key);
-    if (it != m_autonumberCache.constEnd())
+    if (it != m_autonumberCache.constEnd()) {
         return *it;
+    }
     // A failed transaction refuses the look-up too (on PostgreSQL): the statement that wanted
     // the key is refused anyway, and the next one looks again. Only an answer is kept.
     Outcome out;
-    if (m_failed || !conexionLista(QString(), out))
+    if (m_failed || !conexionLista(QString(), out)) {
         return {};
+    }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     Envio envio(*this);
     const std::optional<QString> column = m_engine->autonumberColumn(db, table);
@@ -1342,8 +1435,9 @@ bool clsConnAdmin::insertRow(const QString &table, const QStringList &columns,
                                     : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                           .arg(table, quoted.join(QStringLiteral(", ")),
                                                marks.join(QStringLiteral(", ")));
-    if (!autonumberColumn.isEmpty())
+    if (!autonumberColumn.isEmpty()) {
         sql += QStringLiteral(" RETURNING ") + quoteIdentifier(autonumberColumn);
+    }
     Recordset rs;
     const Outcome out = execute(sql, values, &rs);
     if (!out.ok) {
@@ -1351,8 +1445,9 @@ bool clsConnAdmin::insertRow(const QString &table, const QStringList &columns,
         *error = out.errorText;
         return false;
     }
-    if (key && !autonumberColumn.isEmpty() && !rs.eof())
+    if (key && !autonumberColumn.isEmpty() && !rs.eof()) {
         *key = rs.Fields(0);
+    }
     return true;
 }
 
@@ -1378,8 +1473,9 @@ bool clsConnAdmin::updateRow(const QString &table, const QStringList &columns,
 {
     QStringList sets;
     QVariantList params = values;
-    for (const QString &c : columns)
+    for (const QString &c : columns) {
         sets << quoteIdentifier(c) + QStringLiteral(" = ?");
+    }
     QStringList conditions;
     appendConditions(whereColumns, whereValues, &conditions, &params);
     const QString sql =
@@ -1413,8 +1509,9 @@ bool clsConnAdmin::deleteRow(const QString &table, const QStringList &whereColum
 
 clsConnAdmin &ConexionBD()
 {
-    if (!sharedConnection())
+    if (!sharedConnection()) {
         sharedConnection() = std::make_unique<clsConnAdmin>(QString());
+    }
     return *sharedConnection();
 }
 

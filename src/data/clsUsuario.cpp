@@ -24,14 +24,16 @@ bool clsUsuario::Modificar(QString *motivo)
     Transaccion t(ConexionBD());
     Recordset fila =
         ConexionBD().Query(QStringLiteral("SELECT IdEmpleado FROM PW WHERE IdTercero = ?"), {m_id});
-    if (!fila.ok() || fila.eof())
+    if (!fila.ok() || fila.eof()) {
         return false;
+    }
     const QString choque =
         TextoIngreso::conflicto(int(fila.entero(QStringLiteral("IdEmpleado"))), m_pw, m_id);
     if (!choque.isEmpty()) {
         t.rollback();
-        if (motivo)
+        if (motivo) {
             *motivo = choque;
+        }
         return false;
     }
     // The password is stored as its hash, never as typed.

@@ -37,8 +37,9 @@ QStringList LibroExcel::lineasEstablecimiento(bool conTelefono2)
 {
     const Configuracion &c = cfg();
     QString telefono = QStringLiteral("Telefono: ") + c.cfgTelefono1;
-    if (conTelefono2)
+    if (conTelefono2) {
         telefono += QStringLiteral(" - ") + c.cfgTelefono2;
+    }
     // QString::toUpper follows Unicode: "dirección" gives "DIRECCIÓN".
     return {c.cfgNombreEstablecimiento.toUpper(),
             (QStringLiteral("NIT: ") + c.cfgNumeroIdentificacion).toUpper(),
@@ -66,20 +67,27 @@ lxw_format *LibroExcel::formato(const Estilo &estilo)
 {
     lxw_format *f = workbook_add_format(m_libro);
     format_set_font_size(f, estilo.puntos);
-    if (estilo.horizontal != 0)
+    if (estilo.horizontal != 0) {
         format_set_align(f, estilo.horizontal);
-    if (estilo.vertical != 0)
+    }
+    if (estilo.vertical != 0) {
         format_set_align(f, estilo.vertical);
-    if (estilo.negrita)
+    }
+    if (estilo.negrita) {
         format_set_bold(f);
-    if (estilo.ajustar)
+    }
+    if (estilo.ajustar) {
         format_set_text_wrap(f);
-    if (estilo.contable)
+    }
+    if (estilo.contable) {
         format_set_num_format(f, kMascaraContable);
-    if (estilo.bordeSuperior != 0)
+    }
+    if (estilo.bordeSuperior != 0) {
         format_set_top(f, estilo.bordeSuperior);
-    if (estilo.bordeInferior != 0)
+    }
+    if (estilo.bordeInferior != 0) {
         format_set_bottom(f, estilo.bordeInferior);
+    }
     return f;
 }
 
@@ -115,10 +123,11 @@ void LibroExcel::establecimiento(int fila, int columna, lxw_format *formato, int
 {
     const QStringList lineas = lineasEstablecimiento(conTelefono2);
     for (int i = 0; i < lineas.size(); ++i) {
-        if (hasta > columna)
+        if (hasta > columna) {
             combinado(fila + i, columna, hasta, lineas.at(i), formato);
-        else
+        } else {
             texto(fila + i, columna, lineas.at(i), formato);
+        }
     }
 }
 
@@ -133,8 +142,9 @@ void LibroExcel::filaTitulos(int fila, const QList<Titulo> &titulos, bool cursiv
                                  .bordeInferior = borde});
         format_set_font_name(f, "Calibri");
         format_set_font_scheme(f, "minor");
-        if (cursiva)
+        if (cursiva) {
             format_set_italic(f);
+        }
         texto(fila, i + 1, titulos.at(i).texto, f);
     }
 }
@@ -144,8 +154,9 @@ bool LibroExcel::logo()
     const QString ruta = platform::Paths::programFolder() + QStringLiteral("/imagenes/ico.png");
     QImageReader lector(ruta);
     const QImage imagen = lector.read();
-    if (imagen.isNull() || imagen.width() <= 0 || imagen.height() <= 0)
+    if (imagen.isNull() || imagen.width() <= 0 || imagen.height() <= 0) {
         return false;
+    }
     // The writer places a picture by its pixels at its own resolution (96 when it states none):
     // 100 x 50 points are 100/72 x 50/72 inches at whatever resolution.
     const auto ppp = [](int puntosPorMetro) {
@@ -168,10 +179,12 @@ void LibroExcel::paginaDocumento(int filasTitulo, int papel)
     worksheet_set_margins(m_hoja, 0.7, 0.7, 0.75, 0.75);
     worksheet_set_portrait(m_hoja);
     worksheet_set_print_scale(m_hoja, 100);
-    if (papel > 0)
+    if (papel > 0) {
         worksheet_set_paper(m_hoja, uint8_t(papel));
-    if (filasTitulo > 0)
+    }
+    if (filasTitulo > 0) {
         worksheet_repeat_rows(m_hoja, 0, fila0(filasTitulo));
+    }
 }
 
 bool LibroExcel::guardar()

@@ -34,16 +34,19 @@ std::optional<QByteArray> leerParte(zip_t *zip, const QString &nombre)
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat(zip, n.constData(), ZIP_FL_ENC_UTF_8, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
-        st.size > kMaximoParte)
+        st.size > kMaximoParte) {
         return std::nullopt;
+    }
     zip_file_t *f = zip_fopen(zip, n.constData(), ZIP_FL_ENC_UTF_8);
-    if (!f)
+    if (!f) {
         return std::nullopt;
+    }
     QByteArray datos(qsizetype(st.size), '\0');
     const zip_int64_t leidos = zip_fread(f, datos.data(), st.size);
     zip_fclose(f);
-    if (leidos != zip_int64_t(st.size))
+    if (leidos != zip_int64_t(st.size)) {
         return std::nullopt;
+    }
     return datos;
 }
 
@@ -51,14 +54,16 @@ std::optional<QByteArray> leerParte(zip_t *zip, const QString &nombre)
 // names it, or from the root when it begins with "/".
 QString resolverDestino(const QString &carpeta, QString destino)
 {
-    if (destino.startsWith(u'/'))
+    if (destino.startsWith(u'/')) {
         return destino.mid(1);
+    }
     QStringList partes = carpeta.split(u'/', Qt::SkipEmptyParts);
     for (const QString &p : destino.split(u'/', Qt::SkipEmptyParts)) {
-        if (p == QLatin1String(".."))
+        if (p == QLatin1String("..")) {
             partes.removeLast();
-        else if (p != QLatin1String("."))
+        } else if (p != QLatin1String(".")) {
             partes << p;
+        }
     }
     return partes.join(u'/');
 }
@@ -66,8 +71,9 @@ QString resolverDestino(const QString &carpeta, QString destino)
 // Excel escapes characters that XML cannot carry as "_xHHHH_"; "_x005F_" escapes the underscore.
 QString desescapar(const QString &texto)
 {
-    if (!texto.contains(QLatin1String("_x")))
+    if (!texto.contains(QLatin1String("_x"))) {
         return texto;
+    }
     QString salida;
     salida.reserve(texto.size());
     for (qsizetype i = 0; i < texto.size(); ++i) {
@@ -96,15 +102,17 @@ QString leerItemTexto(QXmlStreamReader &r)
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement()) {
-            if (r.name() == QLatin1String("rPh"))
+            if (r.name() == QLatin1String("rPh")) {
                 ++profundidadFonetica;
-            else if (r.name() == QLatin1String("t") && profundidadFonetica == 0)
+            } else if (r.name() == QLatin1String("t") && profundidadFonetica == 0) {
                 texto += r.readElementText();
+            }
         } else if (r.isEndElement()) {
-            if (r.name() == QLatin1String("rPh"))
+            if (r.name() == QLatin1String("rPh")) {
                 --profundidadFonetica;
-            else if (r.name() == item)
+            } else if (r.name() == item) {
                 break;
+            }
         }
     }
     return desescapar(texto);
@@ -117,16 +125,19 @@ bool leerDireccion(QStringView ref, int &fila, int &columna)
     int c = 0;
     while (i < ref.size() && ref.at(i).isLetter()) {
         c = c * 26 + (ref.at(i).toUpper().unicode() - u'A' + 1);
-        if (c > kMaximaColumna)
+        if (c > kMaximaColumna) {
             return false;
+        }
         ++i;
     }
-    if (i == 0 || i == ref.size())
+    if (i == 0 || i == ref.size()) {
         return false;
+    }
     bool ok = false;
     const int f = ref.mid(i).toInt(&ok);
-    if (!ok || f < 1 || f > kMaximaFila)
+    if (!ok || f < 1 || f > kMaximaFila) {
         return false;
+    }
     fila = f;
     columna = c;
     return true;
@@ -225,10 +236,12 @@ QString LibroXlsx::textoNumero(const QString &valor)
 {
     bool ok = false;
     const double x = valor.trimmed().toDouble(&ok); // QString::toDouble reads the C notation
-    if (!ok || !std::isfinite(x))
+    if (!ok || !std::isfinite(x)) {
         return {};
-    if (x == std::floor(x) && std::fabs(x) < 1e15)
+    }
+    if (x == std::floor(x) && std::fabs(x) < 1e15) {
         return QString::number(qint64(x));
+    }
     return QString::number(x, 'g', 15);
 }
 
@@ -273,16 +286,20 @@ bool LibroXlsx::abrir(const QString &ruta)
                 const auto d = r.attributes().value(QStringLiteral("date1904"));
                 desde1904 = d == QLatin1String("1") || d == QLatin1String("true");
             }
-            if (!r.isStartElement() || r.name() != QLatin1String("sheet"))
+            if (!r.isStartElement() || r.name() != QLatin1String("sheet")) {
                 continue;
+            }
             // r:id, in the transitional namespace or (strict files) in another one.
             const auto a = r.attributes();
             idHoja = a.value(QLatin1String(kRelaciones), QStringLiteral("id")).toString();
-            for (qsizetype i = 0; idHoja.isEmpty() && i < a.size(); ++i)
-                if (a.at(i).name() == QLatin1String("id") && !a.at(i).namespaceUri().isEmpty())
+            for (qsizetype i = 0; idHoja.isEmpty() && i < a.size(); ++i) {
+                if (a.at(i).name() == QLatin1String("id") && !a.at(i).namespaceUri().isEmpty()) {
                     idHoja = a.at(i).value().toString();
-            if (idHoja.isEmpty())
+                }
+            }
+            if (idHoja.isEmpty()) {
                 break;
+            }
         }
     }
     QString rutaHoja;
@@ -292,17 +309,19 @@ bool LibroXlsx::abrir(const QString &ruta)
         QXmlStreamReader r(*relaciones);
         while (!r.atEnd()) {
             r.readNext();
-            if (!r.isStartElement() || r.name() != QLatin1String("Relationship"))
+            if (!r.isStartElement() || r.name() != QLatin1String("Relationship")) {
                 continue;
+            }
             const auto a = r.attributes();
             const QString destino =
                 resolverDestino(QStringLiteral("xl"), a.value(QStringLiteral("Target")).toString());
-            if (a.value(QStringLiteral("Id")) == idHoja)
+            if (a.value(QStringLiteral("Id")) == idHoja) {
                 rutaHoja = destino;
-            else if (a.value(QStringLiteral("Type")).endsWith(QLatin1String("/sharedStrings")))
+            } else if (a.value(QStringLiteral("Type")).endsWith(QLatin1String("/sharedStrings"))) {
                 rutaCadenas = destino;
-            else if (a.value(QStringLiteral("Type")).endsWith(QLatin1String("/styles")))
+            } else if (a.value(QStringLiteral("Type")).endsWith(QLatin1String("/styles"))) {
                 rutaEstilos = destino;
+            }
         }
     }
     if (idHoja.isEmpty() || rutaHoja.isEmpty()) {
@@ -320,8 +339,9 @@ bool LibroXlsx::abrir(const QString &ruta)
         QXmlStreamReader r(*xml);
         while (!r.atEnd()) {
             r.readNext();
-            if (r.isStartElement() && r.name() == QLatin1String("si"))
+            if (r.isStartElement() && r.name() == QLatin1String("si")) {
                 cadenas << leerItemTexto(r);
+            }
         }
         if (r.hasError()) {
             m_error = QStringLiteral("Los textos del libro están dañados: ") + r.errorString();
@@ -347,8 +367,9 @@ bool LibroXlsx::abrir(const QString &ruta)
     int columnaSiguiente = 1;
     while (!r.atEnd()) {
         r.readNext();
-        if (!r.isStartElement())
+        if (!r.isStartElement()) {
             continue;
+        }
         if (r.name() == QLatin1String("row")) {
             bool ok = false;
             const int f = r.attributes().value(QStringLiteral("r")).toInt(&ok);
@@ -356,8 +377,9 @@ bool LibroXlsx::abrir(const QString &ruta)
             columnaSiguiente = 1;
             continue;
         }
-        if (r.name() != QLatin1String("c"))
+        if (r.name() != QLatin1String("c")) {
             continue;
+        }
         const auto a = r.attributes();
         int fila = filaActual;
         int columna = columnaSiguiente;
@@ -374,10 +396,12 @@ bool LibroXlsx::abrir(const QString &ruta)
         bool hayValor = false;
         while (!r.atEnd()) {
             r.readNext();
-            if (r.isEndElement() && r.name() == QLatin1String("c"))
+            if (r.isEndElement() && r.name() == QLatin1String("c")) {
                 break;
-            if (!r.isStartElement())
+            }
+            if (!r.isStartElement()) {
                 continue;
+            }
             if (r.name() == QLatin1String("v")) {
                 valor = r.readElementText();
                 hayValor = true;
@@ -386,8 +410,9 @@ bool LibroXlsx::abrir(const QString &ruta)
                 hayValor = true;
             }
         }
-        if (!hayValor)
+        if (!hayValor) {
             continue;
+        }
         QString texto;
         if (tipo == QLatin1String("s")) {
             bool ok = false;
@@ -411,13 +436,15 @@ bool LibroXlsx::abrir(const QString &ruta)
             m_fechas.insert(clave(fila, columna));
         } else {
             texto = textoNumero(valor);
-            if (texto.isEmpty())
+            if (texto.isEmpty()) {
                 texto = valor;
-            else
+            } else {
                 m_numeros.insert(clave(fila, columna));
+            }
         }
-        if (texto.isEmpty())
+        if (texto.isEmpty()) {
             continue;
+        }
         m_celdas.insert(clave(fila, columna), texto);
         m_ultimaFila = std::max(m_ultimaFila, fila);
     }

@@ -114,11 +114,13 @@ std::vector<QByteArray> nombresTabla(const GrillaExportable &grilla)
         n.replace(u'\n', u' ');
         n.replace(u'\r', u' ');
         n = n.trimmed();
-        if (n.isEmpty())
+        if (n.isEmpty()) {
             n = QStringLiteral("Columna") + QString::number(c + 1);
+        }
         QString unico = n;
-        for (int k = 2; usados.contains(unico.toUpper()); ++k)
+        for (int k = 2; usados.contains(unico.toUpper()); ++k) {
             unico = n + QString::number(k);
+        }
         usados.insert(unico.toUpper());
         nombres.push_back(unico.toUtf8());
     }
@@ -134,8 +136,9 @@ QString textoEncabezadoPagina(const QString &texto)
 
 void avanzar(Avance *barra)
 {
-    if (barra && barra->valor() < 5)
+    if (barra && barra->valor() < 5) {
         barra->setValor(barra->valor() + 1);
+    }
 }
 
 } // namespace
@@ -174,13 +177,15 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
     const qint64 paso = TextoNumerico::redondearPar(filas / 5.0);
 
     // Row 7: the column titles; then the data from row 8 (sheet rows counted from 1 here).
-    for (int c = 0; c < columnas; ++c)
+    for (int c = 0; c < columnas; ++c) {
         worksheet_write_string(hoja, 6, lxw_col_t(c), grilla.texto(0, c).toUtf8().constData(),
                                normal);
+    }
     const bool conFormulas = cfg().cfgModoFuncionamiento == 4;
     std::vector<int> largo(size_t(columnas), 0);
-    for (int c = 0; c < columnas; ++c)
+    for (int c = 0; c < columnas; ++c) {
         largo[size_t(c)] = int(grilla.texto(0, c).size());
+    }
     for (int r = 8; r <= filas + 6; ++r) {
         const auto fila = lxw_row_t(r - 1);
         for (int c = 0; c < columnas; ++c) {
@@ -211,8 +216,9 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
             }
             largo[size_t(c)] = std::max(largo[size_t(c)], int(t.trimmed().size()));
         }
-        if (paso == 0 || r % paso == 0)
+        if (paso == 0 || r % paso == 0) {
             avanzar(barra);
+        }
     }
 
     // The table over the titles and the data; a grid without data rows gets one empty row.
@@ -237,8 +243,9 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
         const auto ultimaFila = lxw_row_t(std::max(filas + 5, 7));
         const lxw_error e =
             worksheet_add_table(hoja, 6, 0, ultimaFila, lxw_col_t(ultimaColumna), &opciones);
-        if (e != LXW_NO_ERROR)
+        if (e != LXW_NO_ERROR) {
             qCWarning(lcExcel) << "table not added:" << lxw_strerror(e);
+        }
     }
 
     // Columns: hidden ones stay hidden, the others as wide as their contents.
@@ -250,14 +257,16 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
             oculta.hidden = LXW_TRUE;
             worksheet_set_column_opt(hoja, lxw_col_t(c), lxw_col_t(c), 0, nullptr, &oculta);
         } else {
-            if (primeraVisible < 0)
+            if (primeraVisible < 0) {
                 primeraVisible = c;
+            }
             const double caracteres = std::clamp(largo[size_t(c)] * 1.1 + 2.0, 8.43, 255.0);
             worksheet_set_column(hoja, lxw_col_t(c), lxw_col_t(c), caracteres, nullptr);
         }
     }
-    if (primeraVisible < 0)
+    if (primeraVisible < 0) {
         primeraVisible = 0;
+    }
 
     // Page setup.
     worksheet_repeat_rows(hoja, 0, 6);
@@ -283,26 +292,30 @@ bool ExportarTablaExcel(QString &ruta, const GrillaExportable &grilla, QString &
 Recordset ImportarTablaExcel(const QString &ruta, Avance *barra)
 {
     LibroXlsx libro;
-    if (!libro.abrir(ruta))
+    if (!libro.abrir(ruta)) {
         return Recordset::failed(QString(), libro.error());
+    }
 
     constexpr int kFilaTitulos = 7;
     QStringList campos;
     QSet<QString> vistos;
     for (int c = 1;; ++c) {
         const QString titulo = libro.celda(kFilaTitulos, c).trimmed();
-        if (titulo.isEmpty())
+        if (titulo.isEmpty()) {
             break;
-        if (vistos.contains(titulo.toUpper()))
+        }
+        if (vistos.contains(titulo.toUpper())) {
             return Recordset::failed(
                 QString(), QStringLiteral("El libro tiene dos columnas llamadas ") + titulo);
+        }
         vistos.insert(titulo.toUpper());
         campos << titulo;
     }
 
     int ultima = kFilaTitulos;
-    while (!libro.celda(ultima + 1, 1).isEmpty() || !libro.celda(ultima + 1, 2).isEmpty())
+    while (!libro.celda(ultima + 1, 1).isEmpty() || !libro.celda(ultima + 1, 2).isEmpty()) {
         ++ultima;
+    }
     const int total = ultima - kFilaTitulos;
     if (barra) {
         barra->setRango(0, total);

@@ -14,8 +14,9 @@ constexpr int kLargoEtiqueta = 13;
 QStringList lineas(const QString &ruta)
 {
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return {};
+    }
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
 }
 
@@ -25,12 +26,14 @@ QString caracterIndebido(const QString &linea)
 {
     for (qsizetype i = 0; i < linea.size(); ++i) {
         const char16_t c = linea.at(i).unicode();
-        if (c < 0x20 || (c >= 0x7f && c <= 0x9f))
+        if (c < 0x20 || (c >= 0x7f && c <= 0x9f)) {
             return QStringLiteral("un carácter de control (código %1, posición %2)")
                 .arg(int(c))
                 .arg(i + 1);
-        if (c == 0xfffd)
+        }
+        if (c == 0xfffd) {
             return QStringLiteral("bytes que no son texto UTF-8 (posición %1)").arg(i + 1);
+        }
     }
     return {};
 }
@@ -56,20 +59,23 @@ bool ArchivoAcceso::leer(const QString &carpetaPrograma, const QString &carpetaD
     // A line ends in LF or CR LF: only the CR before the end belongs to the break.
     auto linea = [&l](int i) {
         QString t = i < l.size() ? l.at(i) : QString();
-        if (t.endsWith(QLatin1Char('\r')))
+        if (t.endsWith(QLatin1Char('\r'))) {
             t.chop(1);
+        }
         // The mark some editors put at the start of a UTF-8 file is no part of the path.
-        if (i == 0 && t.startsWith(QChar(0xfeff)))
+        if (i == 0 && t.startsWith(QChar(0xfeff))) {
             t.remove(0, 1);
+        }
         return t;
     };
     Estacion::RolEstacion.clear();
     for (int i = 0; i < 2; ++i) {
         const QString porque = caracterIndebido(linea(i));
-        if (porque.isEmpty())
+        if (porque.isEmpty()) {
             continue;
+        }
         porDefecto(carpetaDatos);
-        if (error)
+        if (error) {
             *error = QStringLiteral("El archivo %1 tiene en la línea %2 %3: el programa no arranca "
                                     "con él. La línea 1 lleva la ruta de la base de datos o su "
                                     "dirección postgresql://, y la línea 2 la etiqueta y el rol "
@@ -77,6 +83,7 @@ bool ArchivoAcceso::leer(const QString &carpetaPrograma, const QString &carpetaD
                          .arg(archivo)
                          .arg(i + 1)
                          .arg(porque);
+        }
         return false;
     }
     const QString ruta = linea(0).trimmed();

@@ -33,8 +33,9 @@ bool mismoArchivo(const QString &a, const QString &b)
 {
     const QFileInfo fa(a);
     const QFileInfo fb(b);
-    if (fa.exists() && fb.exists())
+    if (fa.exists() && fb.exists()) {
         return fa.canonicalFilePath() == fb.canonicalFilePath();
+    }
     return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
@@ -86,11 +87,13 @@ bool CompactacionBaseDatos::fallar(const QString &numero, const QString &descrip
 bool CompactacionBaseDatos::inyectada(Paso paso)
 {
     const auto &falla = fallaInyectada();
-    if (!falla)
+    if (!falla) {
         return false;
+    }
     const QString descripcion = falla(paso);
-    if (descripcion.isEmpty())
+    if (descripcion.isEmpty()) {
         return false;
+    }
     return !fallar(QStringLiteral("-1"), descripcion);
 }
 
@@ -98,8 +101,9 @@ bool CompactacionBaseDatos::eliminarConAnexos(const QString &ruta)
 {
     bool limpio = true;
     for (const QString &archivo : QStringList{ruta} + SqliteEngine::companionFiles(ruta)) {
-        if (QFileInfo::exists(archivo) && !QFile::remove(archivo))
+        if (QFileInfo::exists(archivo) && !QFile::remove(archivo)) {
             limpio = false;
+        }
     }
     return limpio;
 }
@@ -116,24 +120,28 @@ bool CompactacionBaseDatos::reabrirCompartida(const QString &ruta)
 bool CompactacionBaseDatos::ejecutar()
 {
     const QString copia = rutaCopia();
-    if (!QFileInfo(m_ruta).isFile())
+    if (!QFileInfo(m_ruta).isFile()) {
         return fallar(QStringLiteral("53"),
                       QStringLiteral("No se encontró el archivo %1").arg(m_ruta));
+    }
 
     // A backup of this same hour is an older state of a database compacted since: it goes.
     QFile::remove(rutaRespaldo());
 
     // A copy left by an earlier failure would be taken for this run's copy.
-    if (inyectada(Paso::EliminarCopiaAnterior))
+    if (inyectada(Paso::EliminarCopiaAnterior)) {
         return false;
-    if (!eliminarConAnexos(copia))
+    }
+    if (!eliminarConAnexos(copia)) {
         return fallar(QStringLiteral("75"),
                       QStringLiteral("No se pudo eliminar la copia anterior %1").arg(copia));
+    }
 
     // The copy is written through the program's own connection, whose text collation is the one
     // the copy's indexes must be built with.
-    if (inyectada(Paso::Compactar))
+    if (inyectada(Paso::Compactar)) {
         return false;
+    }
     clsConnAdmin *fuente = nullptr;
     m_compartida =
         hayConexionBD() && ConexionBD().isOpen() && mismoArchivo(ConexionBD().target(), m_ruta);
@@ -141,32 +149,39 @@ bool CompactacionBaseDatos::ejecutar()
         fuente = &ConexionBD();
     } else {
         m_propia = std::make_unique<clsConnAdmin>(m_ruta);
-        if (!m_propia->isOpen())
+        if (!m_propia->isOpen()) {
             return fallar(QStringLiteral("-1"), m_propia->openError());
+        }
         fuente = m_propia.get();
     }
     QString error;
-    if (!fuente->execRaw(SqliteEngine::compactIntoSql(copia), &error))
+    if (!fuente->execRaw(SqliteEngine::compactIntoSql(copia), &error)) {
         return fallar(QStringLiteral("-1"), error);
+    }
 
-    if (inyectada(Paso::VerificarCopia))
+    if (inyectada(Paso::VerificarCopia)) {
         return false;
+    }
     {
         clsConnAdmin revision(copia);
-        if (!revision.isOpen())
+        if (!revision.isOpen()) {
             return fallar(QStringLiteral("-1"), revision.openError());
+        }
         const Recordset rs = revision.Query(SqliteEngine::quickCheckSql());
-        if (!rs.ok())
+        if (!rs.ok()) {
             return fallar(rs.errorNumber(), rs.errorText());
-        if (rs.eof() || rs.Fields(0).toString() != QStringLiteral("ok"))
+        }
+        if (rs.eof() || rs.Fields(0).toString() != QStringLiteral("ok")) {
             return fallar(QStringLiteral("-1"),
                           QStringLiteral("La copia compactada no está íntegra"));
+        }
     }
 
     // Nothing may hold the database while its file changes name: a log of changes left beside
     // it would be applied to the compacted file.
-    if (inyectada(Paso::CerrarConexion))
+    if (inyectada(Paso::CerrarConexion)) {
         return false;
+    }
     m_propia.reset();
     if (m_compartida) {
         ConexionBD().cerrar();
@@ -177,33 +192,41 @@ bool CompactacionBaseDatos::ejecutar()
         clsConnAdmin vaciado(m_ruta);
         vaciado.execRaw(SqliteEngine::checkpointSql());
     }
-    if (QFileInfo::exists(registro))
+    if (QFileInfo::exists(registro)) {
         return fallar(QStringLiteral("70"),
                       QStringLiteral("La base de datos está abierta en otro programa o estación"));
+    }
 
-    if (inyectada(Paso::GuardarRespaldo))
+    if (inyectada(Paso::GuardarRespaldo)) {
         return false;
+    }
     m_respaldo = rutaRespaldo(); // the hour taken again, as the file changes name now
     QFile original(m_ruta);
-    if (!original.rename(m_respaldo))
+    if (!original.rename(m_respaldo)) {
         return fallar(QString::number(int(original.error())), original.errorString());
+    }
     m_originalMovido = true;
 
-    if (inyectada(Paso::ColocarCopia))
+    if (inyectada(Paso::ColocarCopia)) {
         return false;
+    }
     QFile compactada(copia);
-    if (!compactada.rename(m_ruta))
+    if (!compactada.rename(m_ruta)) {
         return fallar(QString::number(int(compactada.error())), compactada.errorString());
+    }
     m_copiaColocada = true;
 
-    if (inyectada(Paso::AbrirCompactada))
+    if (inyectada(Paso::AbrirCompactada)) {
         return false;
+    }
     auto nueva = std::make_unique<clsConnAdmin>(m_ruta);
-    if (!nueva->isOpen())
+    if (!nueva->isOpen()) {
         return fallar(QStringLiteral("-1"), nueva->openError());
+    }
     const Recordset prueba = nueva->Query(SqliteEngine::schemaProbeSql());
-    if (!prueba.ok())
+    if (!prueba.ok()) {
         return fallar(prueba.errorNumber(), prueba.errorText());
+    }
     if (m_compartida) {
         setConexionBD(std::move(nueva));
         m_compartidaCerrada = false;
@@ -218,13 +241,16 @@ void CompactacionBaseDatos::restaurar()
     bool restaurado = true;
     if (m_copiaColocada) {
         // The compacted file leaves the database's name before the original takes it back.
-        if (!QFile::rename(m_ruta, copia))
+        if (!QFile::rename(m_ruta, copia)) {
             QFile::remove(m_ruta);
-        for (const QString &a : SqliteEngine::companionFiles(m_ruta))
+        }
+        for (const QString &a : SqliteEngine::companionFiles(m_ruta)) {
             QFile::remove(a);
+        }
     }
-    if (m_originalMovido)
+    if (m_originalMovido) {
         restaurado = !QFileInfo::exists(m_ruta) && QFile::rename(m_respaldo, m_ruta);
+    }
     eliminarConAnexos(copia);
     if (restaurado) {
         m_error += QStringLiteral("\nLa base de datos no se modificó.");
@@ -232,8 +258,9 @@ void CompactacionBaseDatos::restaurar()
         m_error +=
             QStringLiteral("\nLa base de datos original quedó guardada como %1.").arg(m_respaldo);
     }
-    if (m_compartidaCerrada && !reabrirCompartida(m_ruta))
+    if (m_compartidaCerrada && !reabrirCompartida(m_ruta)) {
         qCWarning(lcCompactacion) << "the database could not be opened again:" << m_ruta;
+    }
     m_originalMovido = false;
     m_copiaColocada = false;
 }
@@ -246,8 +273,9 @@ bool CompactacionBaseDatos::CompactarBase()
     m_compartidaCerrada = false;
     m_originalMovido = false;
     m_copiaColocada = false;
-    if (esServidor())
+    if (esServidor()) {
         return false;
+    }
 
     if (!ejecutar()) {
         restaurar();

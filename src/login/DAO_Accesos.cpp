@@ -16,10 +16,11 @@ bool DAO_Accesos::registrar(const QList<clsFuncion> &lista, const QString &acces
     // Half a profile must never be left behind: the old rows go and the new ones come together.
     Transaccion t(ConexionBD());
     ConexionBD().comando(QStringLiteral("DELETE FROM [Acceso-Funcion] WHERE ACCESO = ?"), {acceso});
-    for (const clsFuncion &f : lista)
+    for (const clsFuncion &f : lista) {
         ConexionBD().comando(
             QStringLiteral("INSERT INTO [Acceso-Funcion] (ACCESO, IDFUNCION) VALUES (?, ?)"),
             {f.acceso, f.id});
+    }
     return t.commit();
 }
 
@@ -70,9 +71,10 @@ clsAccesoUsuario::ListaEntidades DAO_Accesos::getListaEntidades(const QString &a
                        "WHERE F.Activa = TRUE GROUP BY F.ENTIDAD ORDER BY F.ENTIDAD"),
         {acceso});
     clsAccesoUsuario::ListaEntidades lista;
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         lista.append(
             {rs.texto(QStringLiteral("entidad")), tiene && rs.entero(QStringLiteral("VALOR")) > 0});
+    }
     return lista;
 }
 
@@ -80,8 +82,9 @@ QStringList DAO_Accesos::getAccesos()
 {
     Recordset rs = ConexionBD().Query(QStringLiteral("SELECT acceso FROM ACCESOS"));
     QStringList lista;
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         lista.append(rs.texto(QStringLiteral("acceso")));
+    }
     return lista;
 }
 
@@ -101,8 +104,9 @@ bool DAO_Accesos::getModulo(const QString &modulo)
         {QStringLiteral("Web"), {QStringLiteral("Web")}},
     };
     auto it = modulos.constFind(modulo);
-    if (it == modulos.constEnd())
+    if (it == modulos.constEnd()) {
         return false;
+    }
     // A module is on when any function of its entities is active, whatever order the rows
     // come back in.
     QStringList marcas;

@@ -9,8 +9,9 @@ QString DAO_Mensaje::getMensaje()
     Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM MENSAJE WHERE DESTINO = ?"),
                                       {UsuarioActual().nick()});
     QString texto;
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         texto = rs.texto(QStringLiteral("mensaje")) + QStringLiteral(" / ") + texto;
+    }
     return texto;
 }
 

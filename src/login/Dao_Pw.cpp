@@ -121,14 +121,16 @@ Dao_Pw::Ingreso Dao_Pw::buscarIngreso(const QString &Clave)
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         const int codigo = int(rs.entero(QStringLiteral("IdEmpleado")));
         const QString prefijo = QString::number(codigo);
-        if (!Clave.startsWith(prefijo))
+        if (!Clave.startsWith(prefijo)) {
             continue;
+        }
         const QString pin = Clave.mid(prefijo.size());
         const QString guardada = rs.texto(QStringLiteral("Pw"));
         // Only a PIN of the stored length is tried: a shorter one is still being typed, and a
         // longer one is no PIN of this user.
-        if (pin.size() != ClaveCifrada::largo(guardada))
+        if (pin.size() != ClaveCifrada::largo(guardada)) {
             continue;
+        }
         if (const int segundos = IntentosIngreso::espera(codigo); segundos > 0) {
             if (r.codigoEnEspera == 0) {
                 r.codigoEnEspera = codigo;
@@ -155,8 +157,9 @@ Dao_Pw::Ingreso Dao_Pw::buscarIngreso(const QString &Clave)
     }
     IntentosIngreso::acierto(codigoHallado);
     rs = ConexionBD().Query(QStringLiteral("SELECT * FROM PW WHERE IdTercero = ?"), {idTercero});
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return r;
+    }
     clsUsuario &usuario = r.usuario;
     usuario.setNombre(rs.texto(QStringLiteral("Nombre")));
     usuario.setNick(rs.texto(QStringLiteral("nick")));
@@ -181,8 +184,9 @@ Recordset Dao_Pw::Usuarios()
 {
     Recordset rs =
         ConexionBD().Query(QStringLiteral("SELECT Nombre FROM PW WHERE NOT Nombre = '*'"));
-    if (!rs.ok())
+    if (!rs.ok()) {
         avisarError(rs, QStringLiteral("dao_pw Usuarios"));
+    }
     return rs;
 }
 
@@ -193,8 +197,9 @@ Recordset Dao_Pw::UsuariosFiltro(const QString &texto)
                        "'FUNCIONARIO' END AS tipo FROM PW WHERE Nombre LIKE ") +
             kContiene,
         {contiene(texto)});
-    if (!rs.ok())
+    if (!rs.ok()) {
         avisarError(rs, QStringLiteral("Error dao_pw UsuariosFiltro"));
+    }
     return rs;
 }
 
@@ -202,28 +207,31 @@ Recordset Dao_Pw::propieadadesUsuario(const QString &nombreUsuario)
 {
     Recordset rs =
         ConexionBD().Query(QStringLiteral("SELECT * FROM PW WHERE Nombre = ?"), {nombreUsuario});
-    if (!rs.ok())
+    if (!rs.ok()) {
         avisarError(rs, QStringLiteral("Error dao_pw propieadadesUsuario"));
+    }
     return rs;
 }
 
 QStringList Dao_Pw::ListaTerceros(const QString &nombre, const QString &cargo)
 {
     Recordset rs;
-    if (!cargo.isEmpty())
+    if (!cargo.isEmpty()) {
         rs = ConexionBD().Query(QStringLiteral("SELECT Nombre FROM PW WHERE Nombre LIKE ") +
                                     kContiene +
                                     QStringLiteral(" AND Acceso = ? AND NOT Nombre = '*' "
                                                    "ORDER BY NOMBRE"),
                                 {contiene(nombre), cargo});
-    else
+    } else {
         rs = ConexionBD().Query(QStringLiteral("SELECT Nombre FROM PW WHERE Nombre LIKE ") +
                                     kContiene +
                                     QStringLiteral(" AND NOT Nombre = '*' ORDER BY NOMBRE"),
                                 {contiene(nombre)});
+    }
     QStringList lista{QString()};
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         lista.append(rs.texto(QStringLiteral("Nombre")));
+    }
     return lista;
 }
 
@@ -235,14 +243,17 @@ int Dao_Pw::NuevoIdempleado()
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT IdEmpleado FROM PW WHERE NOT Nombre = '*' AND IdEmpleado >= 101 "
                        "GROUP BY IdEmpleado ORDER BY IdEmpleado"));
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return kPrimerCodigo;
+    }
     for (int candidato = kPrimerCodigo; candidato <= kUltimoCodigo; ++candidato) {
-        if (rs.entero(QStringLiteral("IdEmpleado")) != candidato)
+        if (rs.entero(QStringLiteral("IdEmpleado")) != candidato) {
             return candidato;
+        }
         rs.MoveNext();
-        if (rs.eof())
+        if (rs.eof()) {
             return candidato + 1;
+        }
     }
     return 0;
 }
@@ -252,8 +263,9 @@ QStringList Dao_Pw::ListaTercerosCodigo()
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT IDEMPLEADO FROM PW WHERE NOT Nombre = '*' ORDER BY IdEmpleado"));
     QStringList lista{QString()};
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         lista.append(rs.texto(QStringLiteral("IDEMPLEADO")));
+    }
     return lista;
 }
 
@@ -269,8 +281,9 @@ bool Dao_Pw::ValidaIdEmpleado(int idTercero, int IdEmpleado)
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT IdTercero FROM PW WHERE IdEmpleado = ? ORDER BY IdTercero"),
         {IdEmpleado});
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return true;
+    }
     return rs.entero(QStringLiteral("IdTercero")) == idTercero;
 }
 
@@ -279,14 +292,16 @@ bool Dao_Pw::InicializarClave(int idTercero, QString *motivo)
     Transaccion t(ConexionBD());
     Recordset fila = ConexionBD().Query(
         QStringLiteral("SELECT IdEmpleado FROM PW WHERE IdTercero = ?"), {idTercero});
-    if (!fila.ok() || fila.eof())
+    if (!fila.ok() || fila.eof()) {
         return false;
+    }
     const QString choque = TextoIngreso::conflicto(int(fila.entero(QStringLiteral("IdEmpleado"))),
                                                    kClavePorDefecto, idTercero);
     if (!choque.isEmpty()) {
         t.rollback();
-        if (motivo)
+        if (motivo) {
             *motivo = choque;
+        }
         return false;
     }
     const int filas =
@@ -302,10 +317,12 @@ QStringList Dao_Pw::ListaTercerosIII(const QString &nombre, const QString &)
             QStringLiteral(" AND NOT Nombre = '*' ORDER BY NOMBRE"),
         {contiene(nombre)});
     QStringList lista;
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         lista.append(rs.texto(QStringLiteral("Nombre")));
-    if (lista.isEmpty())
+    }
+    if (lista.isEmpty()) {
         lista.append(QString());
+    }
     return lista;
 }
 
@@ -313,10 +330,12 @@ QStringList Dao_Pw::getLabores()
 {
     Recordset rs = ConexionBD().Query(QStringLiteral("SELECT LABOR FROM PW GROUP BY LABOR"));
     QStringList lista;
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         lista.append(rs.texto(QStringLiteral("LABOR")));
-    if (lista.isEmpty())
+    }
+    if (lista.isEmpty()) {
         lista.append(QString());
+    }
     return lista;
 }
 
@@ -324,17 +343,20 @@ void Dao_Pw::Eliminar(const QVariant &IdEmpleado)
 {
     bool esNumero = false;
     const int codigo = IdEmpleado.toString().trimmed().toInt(&esNumero);
-    if (!esNumero)
+    if (!esNumero) {
         return;
+    }
     // Every row that goes is announced to the other stations first, and the announcements and
     // the deletion stand or fall together.
     Transaccion t(ConexionBD());
     Recordset rs =
         ConexionBD().Query(QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ?"), {codigo});
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return;
-    for (; !rs.eof(); rs.MoveNext())
+    }
+    for (; !rs.eof(); rs.MoveNext()) {
         encolar(rs, QStringLiteral("E"));
+    }
     ConexionBD().comando(QStringLiteral("DELETE FROM PW WHERE IdEmpleado = ?"), {codigo});
     (void)t.commit();
 }
@@ -356,16 +378,19 @@ FichaUsuario Dao_Pw::getUsuarioCodigoClave(const QString &texto)
 {
     bool esNumero = false;
     const int codigo = texto.left(3).toInt(&esNumero);
-    if (!esNumero)
+    if (!esNumero) {
         return {};
+    }
     const QString pin = texto.mid(3);
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ? ORDER BY IdTercero"), {codigo});
-    if (!rs.ok() || rs.eof() || IntentosIngreso::espera(codigo) > 0)
+    if (!rs.ok() || rs.eof() || IntentosIngreso::espera(codigo) > 0) {
         return {};
+    }
     for (; !rs.eof(); rs.MoveNext()) {
-        if (!ClaveCifrada::verificar(pin, rs.texto(QStringLiteral("Pw"))))
+        if (!ClaveCifrada::verificar(pin, rs.texto(QStringLiteral("Pw")))) {
             continue;
+        }
         IntentosIngreso::acierto(codigo);
         FichaUsuario f = fichaCompleta(rs);
         f.idTercero = 0;
@@ -387,8 +412,9 @@ FichaUsuario Dao_Pw::getPw(int idTercero)
                                  QStringLiteral("Zafiro POS"));
         return {};
     }
-    if (rs.eof())
+    if (rs.eof()) {
         return {};
+    }
     FichaUsuario f = fichaCompleta(rs);
     f.Imagen = leerImagen(rs.Fields(QStringLiteral("Imagen")));
     return f;
@@ -442,22 +468,26 @@ double Dao_Pw::setUsuario(FichaUsuario &ficha, const QImage *imagen, QString *mo
         }
         ficha.idTercero = id;
     }
-    if (ficha.IdEmpleado <= 0)
+    if (ficha.IdEmpleado <= 0) {
         ficha.IdEmpleado = NuevoIdempleado();
+    }
     auto rechazar = [&](const QString &porque) {
         t.rollback();
         ficha = original;
-        if (motivo)
+        if (motivo) {
             *motivo = porque;
+        }
         return -1.0;
     };
-    if (ficha.IdEmpleado <= 0)
+    if (ficha.IdEmpleado <= 0) {
         return rechazar(sinCodigosLibres());
+    }
     // A new user starts with the default password: its login text must not clash either.
     const QString choque =
         TextoIngreso::conflicto(ficha.IdEmpleado, kClavePorDefecto, ficha.idTercero);
-    if (!choque.isEmpty())
+    if (!choque.isEmpty()) {
         return rechazar(choque);
+    }
     const bool conFoto = imagen && !imagen->isNull();
     QString columnas = QStringLiteral(
         "IdTercero, acceso, Base, Fecha, IdEmpleado, labor, lugar, nick, Nombre, Documento, "
@@ -486,8 +516,9 @@ double Dao_Pw::setUsuario(FichaUsuario &ficha, const QImage *imagen, QString *mo
                          valores);
     Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM PW WHERE IdTercero = ?"),
                                       {ficha.idTercero});
-    if (rs.ok() && !rs.eof())
+    if (rs.ok() && !rs.eof()) {
         encolar(rs, QStringLiteral("A"));
+    }
     const double id = rs.ok() && !rs.eof() ? double(rs.entero(QStringLiteral("IdTercero"))) : -1;
     if (!t.commit() || id <= 0) {
         ficha = original;
@@ -502,15 +533,17 @@ bool Dao_Pw::actualizarUsuario(const FichaUsuario &ficha, const QImage *imagen)
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT IdTercero FROM PW WHERE IdEmpleado = ? ORDER BY IdTercero"),
         {ficha.IdEmpleado});
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return false;
+    }
     const int idFila = int(rs.entero(QStringLiteral("IdTercero")));
 
     Transaccion t(ConexionBD());
-    if (ficha.idTercero <= 0)
+    if (ficha.idTercero <= 0) {
         terceros.registrarTercero(datosTercero(ficha));
-    else
+    } else {
         terceros.actualizarTercero(datosTercero(ficha));
+    }
     QString asignaciones = QStringLiteral(
         "acceso = ?, Base = ?, labor = ?, lugar = ?, nick = ?, Nombre = ?, Documento = ?, "
         "IdEmpleado = ?, Direccion = ?, Telefono = ?");
@@ -533,8 +566,9 @@ bool Dao_Pw::actualizarUsuario(const FichaUsuario &ficha, const QImage *imagen)
                          valores);
     Recordset fila =
         ConexionBD().Query(QStringLiteral("SELECT * FROM PW WHERE IdTercero = ?"), {idFila});
-    if (fila.ok() && !fila.eof())
+    if (fila.ok() && !fila.eof()) {
         encolar(fila, QStringLiteral("A"));
+    }
     return t.commit();
 }
 
@@ -542,8 +576,9 @@ FichaUsuario Dao_Pw::getUsuarioNombre(const QString &nombre)
 {
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT * FROM PW WHERE Nombre = ? ORDER BY IdTercero"), {nombre});
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return {};
+    }
     FichaUsuario f = fichaCompleta(rs);
     f.Telefono.clear();
     f.Direccion.clear();
@@ -553,8 +588,9 @@ FichaUsuario Dao_Pw::getUsuarioNombre(const QString &nombre)
 int Dao_Pw::NuevoMesero()
 {
     Recordset rs = ConexionBD().Query(QStringLiteral("SELECT MAX(Mesero) AS num FROM PW"));
-    if (!rs.ok() || rs.eof() || rs.Fields(QStringLiteral("num")).isNull())
+    if (!rs.ok() || rs.eof() || rs.Fields(QStringLiteral("num")).isNull()) {
         return 101;
+    }
     return int(rs.entero(QStringLiteral("num"))) + 1;
 }
 
@@ -593,15 +629,16 @@ QList<FichaUsuario> Dao_Pw::ListaUsuarios(const QString &texto, const QString &a
         "SELECT IdTercero, IdEmpleado, Nombre, acceso, Documento, Telefono, Direccion, labor "
         "FROM PW WHERE Nombre LIKE ");
     Recordset rs;
-    if (!acceso.isEmpty())
+    if (!acceso.isEmpty()) {
         rs = ConexionBD().Query(columnas + kContiene +
                                     QStringLiteral(" AND Acceso = ? AND NOT Nombre = '*' "
                                                    "ORDER BY IdEmpleado"),
                                 {contiene(texto), acceso});
-    else
+    } else {
         rs = ConexionBD().Query(columnas + kContiene +
                                     QStringLiteral(" AND NOT Nombre = '*' ORDER BY IdEmpleado"),
                                 {contiene(texto)});
+    }
     QList<FichaUsuario> lista;
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         FichaUsuario f;
@@ -616,7 +653,8 @@ QList<FichaUsuario> Dao_Pw::ListaUsuarios(const QString &texto, const QString &a
         f.Direccion = rs.texto(QStringLiteral("Direccion"));
         lista.append(f);
     }
-    if (lista.isEmpty())
+    if (lista.isEmpty()) {
         lista.append(FichaUsuario());
+    }
     return lista;
 }

@@ -20,8 +20,9 @@
 
 bool InicioAplicacion::verificarInstancia(InstanciaUnica &guardia, Avisos &avisos)
 {
-    if (guardia.adquirir())
+    if (guardia.adquirir()) {
         return true;
+    }
     avisos.mensaje(false, QStringLiteral("La Aplicación ya esta en ejecución"));
     return false;
 }
@@ -39,8 +40,9 @@ bool InicioAplicacion::CargarConfiguracionInicial(QString *error, Avisos &avisos
     // user's data folder when the program folder is read-only (an installed package).
     const QString datos =
         platform::Paths::isWritableFolder(programa) ? programa : platform::Paths::userDataFolder();
-    if (!ArchivoAcceso::leer(programa, datos, error))
+    if (!ArchivoAcceso::leer(programa, datos, error)) {
         return false;
+    }
 
     const QString ruta = Estacion::RutaBaseDatos;
     if (!DatabaseEngine::isServerUri(ruta) && requiereCompactacion(QFileInfo(ruta).size()) &&
@@ -51,8 +53,9 @@ bool InicioAplicacion::CargarConfiguracionInicial(QString *error, Avisos &avisos
     // A file that is not what it seems is refused before anything opens it for writing.
     if (!DatabaseEngine::isServerUri(ruta)) {
         *error = RevisionBaseDatos::revisarArchivo(ruta);
-        if (!error->isEmpty())
+        if (!error->isEmpty()) {
             return false;
+        }
     }
 
     auto conexion = std::make_unique<clsConnAdmin>(ruta);

@@ -18,11 +18,13 @@ int IntentosIngreso::espera(int idEmpleado)
 {
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Hasta FROM INGRESOSFALLIDOS WHERE IdEmpleado = ?"), {idEmpleado});
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return 0;
+    }
     const QDateTime hasta = QDateTime::fromString(rs.texto(QStringLiteral("Hasta")), kFormato);
-    if (!hasta.isValid())
+    if (!hasta.isValid()) {
         return 0;
+    }
     const qint64 faltan = platform::Clock::now().secsTo(hasta);
     return faltan > 0 ? int(qMin<qint64>(faltan, kEsperaSegundos)) : 0;
 }
@@ -33,10 +35,11 @@ int IntentosIngreso::fallo(int idEmpleado)
     Transaccion t(db);
     if (db.comando(QStringLiteral("UPDATE INGRESOSFALLIDOS SET Fallidos = Fallidos + 1 WHERE "
                                   "IdEmpleado = ?"),
-                   {idEmpleado}) == 0)
+                   {idEmpleado}) == 0) {
         db.comando(QStringLiteral("INSERT INTO INGRESOSFALLIDOS (IdEmpleado, Fallidos) VALUES "
                                   "(?, 1)"),
                    {idEmpleado});
+    }
     Recordset rs = db.Query(
         QStringLiteral("SELECT Fallidos FROM INGRESOSFALLIDOS WHERE IdEmpleado = ?"), {idEmpleado});
     int segundos = 0;

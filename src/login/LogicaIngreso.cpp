@@ -16,7 +16,8 @@ bool LogicaIngreso::pideClaveAdicional(const clsUsuario &usuario, bool claveAdic
 QString LogicaIngreso::claveAdicional(const QDateTime &ahora)
 {
     QString codigo = ahora.time().toString(QStringLiteral("HHmm"));
-    for (QChar &c : codigo)
+    for (QChar &c : codigo) {
         c = QChar(u'0' + (9 - c.digitValue()));
+    }
     return codigo;
 }

@@ -24,8 +24,9 @@ void rechazar(const QString &clave, const QString &valor, const QString &motivo)
 {
     static QSet<QString> avisados;
     const QString marca = clave + QLatin1Char('\n') + valor + QLatin1Char('\n') + motivo;
-    if (avisados.contains(marca))
+    if (avisados.contains(marca)) {
         return;
+    }
     avisados.insert(marca);
     qCWarning(lcProgramas).noquote()
         << QStringLiteral("No se inicia el programa del ajuste \"%1\" (\"%2\"): %3")
@@ -42,12 +43,15 @@ bool esNombreSimple(const QString &nombre)
 QString motivoArchivo(const QString &ruta)
 {
     const QFileInfo info(ruta);
-    if (!info.exists())
+    if (!info.exists()) {
         return QStringLiteral("el archivo no existe");
-    if (!info.isFile())
+    }
+    if (!info.isFile()) {
         return QStringLiteral("no es un archivo");
-    if (!info.isExecutable())
+    }
+    if (!info.isExecutable()) {
         return QStringLiteral("el archivo no es ejecutable");
+    }
     return {};
 }
 
@@ -77,11 +81,13 @@ QString rutaSincronizador()
     // The executable as installed on this system, with or without the Windows ending.
     const QString base = platform::Paths::programFolder() + QLatin1Char('/') + nombre;
     for (const QString &ruta : {base, base + QStringLiteral(".exe")}) {
-        if (!QFileInfo::exists(ruta))
+        if (!QFileInfo::exists(ruta)) {
             continue;
+        }
         const QString motivo = motivoArchivo(ruta);
-        if (motivo.isEmpty())
+        if (motivo.isEmpty()) {
             return ruta;
+        }
         rechazar(clave, nombre, motivo);
         return {};
     }
@@ -96,15 +102,18 @@ int DetenerSincronizador()
 void IniciarSincronizador()
 {
     const QString sincronizador = rutaSincronizador();
-    if (!sincronizador.isEmpty() && !ProcesoActivo(nombreSincronizador() + QStringLiteral(".exe")))
+    if (!sincronizador.isEmpty() &&
+        !ProcesoActivo(nombreSincronizador() + QStringLiteral(".exe"))) {
         platform::Processes::current().startDetached(sincronizador);
+    }
 }
 
 QString programaConfigurado(const QString &clave, const QString &ruta)
 {
     const QString r = ruta.trimmed();
-    if (r.isEmpty())
+    if (r.isEmpty()) {
         return {};
+    }
     if (!QDir::isAbsolutePath(r)) {
         rechazar(clave, r, QStringLiteral("debe ser la ruta completa de un programa"));
         return {};
@@ -119,13 +128,15 @@ QString programaConfigurado(const QString &clave, const QString &ruta)
 
 void VerificarProgramasHermanos()
 {
-    if (Estacion::RolEstacion.trimmed() != QStringLiteral("MAESTRO"))
+    if (Estacion::RolEstacion.trimmed() != QStringLiteral("MAESTRO")) {
         return;
+    }
     IniciarSincronizador();
     const QString wamp =
         programaConfigurado(QStringLiteral("Direccion Wamp"), cfg().cfgDireccionWamp);
-    if (!wamp.isEmpty() && !ProcesoActivo(QStringLiteral("wampmanager.exe")))
+    if (!wamp.isEmpty() && !ProcesoActivo(QStringLiteral("wampmanager.exe"))) {
         platform::Processes::current().startDetached(wamp);
+    }
 }
 
 bool EsperarSincronizadorDetenido(int milisegundos)
@@ -133,8 +144,9 @@ bool EsperarSincronizadorDetenido(int milisegundos)
     QElapsedTimer reloj;
     reloj.start();
     while (ProcesoActivo(nombreSincronizador() + QStringLiteral(".exe"))) {
-        if (reloj.elapsed() >= milisegundos)
+        if (reloj.elapsed() >= milisegundos) {
             return false;
+        }
         QThread::msleep(50);
     }
     return true;

@@ -31,8 +31,9 @@ bool TercerosUsuario::actualizarTercero(const Datos &datos)
 {
     DAO_Terceros terceros;
     FichaTercero f = terceros.getTercero(datos.idTercero);
-    if (f.idTercero == 0)
+    if (f.idTercero == 0) {
         f.idTercero = datos.idTercero;
+    }
     ponerDatos(f, datos);
     return terceros.actualizarTercero(f);
 }

@@ -16,13 +16,16 @@ QList<BloqueoCategoria> BloqueoProductos::getVentanas(const QStringList &categor
     DAO_XX0100 ajustes;
     // The list of windows moves the early hours past midnight; the stored text keeps them.
     QStringList guardadas;
-    for (const BloqueoCategoria &b : ajustes.getBloqueoCategorias())
-        if (!b.categoria.isEmpty())
+    for (const BloqueoCategoria &b : ajustes.getBloqueoCategorias()) {
+        if (!b.categoria.isEmpty()) {
             guardadas << b.categoria;
+        }
+    }
     QList<BloqueoCategoria> ventanas;
     for (const QString &categoria : categorias) {
-        if (categoria.isEmpty() || !guardadas.contains(categoria, Qt::CaseInsensitive))
+        if (categoria.isEmpty() || !guardadas.contains(categoria, Qt::CaseInsensitive)) {
             continue;
+        }
         const QString texto = ajustes.getVariable(kPrefijo + categoria);
         const qsizetype sep = texto.indexOf(kSeparador);
         ventanas.append({categoria, sep < 0 ? texto : texto.left(sep),
@@ -47,31 +50,37 @@ bool BloqueoProductos::Guardar(const QList<MarcaProducto> &marcas,
                                const QList<BloqueoCategoria> &ventanas)
 {
     Transaccion t(ConexionBD());
-    if (guardarMarcas(marcas))
+    if (guardarMarcas(marcas)) {
         guardarVentanas(ventanas);
+    }
     return t.commit();
 }
 
 bool BloqueoProductos::guardarMarcas(const QList<MarcaProducto> &marcas)
 {
-    if (marcas.isEmpty())
+    if (marcas.isEmpty()) {
         return true;
+    }
     // Names are matched exactly, capitals included, as the screen shows them.
     QHash<QString, bool> porNombre;
-    for (const MarcaProducto &m : marcas)
+    for (const MarcaProducto &m : marcas) {
         porNombre.insert(m.first, m.second);
+    }
     clsConnAdmin &db = ConexionBD();
     Recordset rs = db.Query(QStringLiteral(
         "SELECT CodigoAB, NombreProducto FROM PRODUCTOS WHERE NombreProducto <> ' * '"));
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
+    }
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         const auto marca = porNombre.constFind(rs.texto(QStringLiteral("NombreProducto")));
-        if (marca == porNombre.constEnd())
+        if (marca == porNombre.constEnd()) {
             continue;
+        }
         if (db.comando(QStringLiteral("UPDATE PRODUCTOS SET Bloquear = ? WHERE CodigoAB = ?"),
-                       {*marca, rs.texto(QStringLiteral("CodigoAB"))}) < 0)
+                       {*marca, rs.texto(QStringLiteral("CodigoAB"))}) < 0) {
             return false;
+        }
     }
     return true;
 }
@@ -80,8 +89,10 @@ void BloqueoProductos::guardarVentanas(const QList<BloqueoCategoria> &ventanas)
 {
     DAO_XX0100 ajustes;
     ajustes.LimpiarBloqueoCategoria();
-    for (const BloqueoCategoria &v : ventanas)
-        if (VentanaActiva(v))
+    for (const BloqueoCategoria &v : ventanas) {
+        if (VentanaActiva(v)) {
             ajustes.setVariable(kPrefijo + v.categoria, v.horaInicio + kSeparador + v.horaFin,
                                 QString(), 0);
+        }
+    }
 }

@@ -38,8 +38,9 @@ QList<LineaComanda> unidadesPorCodigo(Recordset &rs)
         lista.append(l);
         ultimo = codigo;
     }
-    if (lista.isEmpty())
+    if (lista.isEmpty()) {
         lista.append(LineaComanda{});
+    }
     return lista;
 }
 
@@ -61,10 +62,12 @@ bool DAO_Acompanamientos::registrar(qint32 idcomanda, qint32 CodProducto, qint32
     const Recordset receta = db.Query(
         QStringLiteral("SELECT Cantidad FROM RZS WHERE IdProducto = ? AND IdInsumo = ? LIMIT 1"),
         {QString::number(CodProducto), QString::number(CodInsumo)});
-    if (!receta.ok())
+    if (!receta.ok()) {
         return false;
-    if (receta.eof())
+    }
+    if (receta.eof()) {
         return true; // the product does not offer that side dish: nothing to record
+    }
 
     // The product as a stock item names whose side dish it is; a product that is no stock item
     // is named as the catalogue sells it, so its stock movements still say it.
@@ -90,8 +93,9 @@ bool DAO_Acompanamientos::registrar(qint32 idcomanda, qint32 CodProducto, qint32
                        "ACOMPANAMIENTO, CODINSUMO, CANTIDAD, COSTO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
         {idcomanda, nombreProducto, CodProducto, acompanamiento.Nombre, CodInsumo, cantidad,
          costo});
-    if (id <= 0)
+    if (id <= 0) {
         return false;
+    }
     const Recordset fila =
         db.Query(QStringLiteral("SELECT * FROM ACOMPANAMIENTOS WHERE ID = ?"), {id});
     if (!fila.ok() || fila.eof() ||
@@ -132,8 +136,9 @@ QList<LineaComanda> DAO_Acompanamientos::getAcompanamientosMesa(const QString &c
             QStringLiteral("Acompañante de \r\n") + rs.texto(QStringLiteral("NOMBREPRODUCTO"));
         lista.append(l);
     }
-    if (lista.isEmpty())
+    if (lista.isEmpty()) {
         lista.append(LineaComanda{});
+    }
     return lista;
 }
 
@@ -158,8 +163,9 @@ QList<LineaAcompanamiento> DAO_Acompanamientos::getListaAcompanamientosComanda(q
         l.NombreProducto = rs.texto(QStringLiteral("NOMBREPRODUCTO"));
         lista.append(l);
     }
-    if (lista.isEmpty())
+    if (lista.isEmpty()) {
         lista.append(LineaAcompanamiento{});
+    }
     return lista;
 }
 
@@ -177,8 +183,9 @@ bool DAO_Acompanamientos::ConsolidarCierre()
         QStringLiteral(" GROUP BY A.CODPRODUCTO, A.NOMBREPRODUCTO, A.CODINSUMO, A.ACOMPANAMIENTO, "
                        "I.Inventario, I.Categoria "
                        "ORDER BY A.CODPRODUCTO, A.CODINSUMO"));
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
+    }
     Transaccion t(db);
     DAO_MovInv movimientos;
     const QString usuario = DAO_Correcciones::nombreUsuarioActual();
@@ -196,17 +203,20 @@ bool DAO_Acompanamientos::ConsolidarCierre()
         m.Detalle =
             QStringLiteral("Acompañamiento de ") + rs.texto(QStringLiteral("NOMBREPRODUCTO"));
         m.Usuario = usuario;
-        if (!movimientos.registrarMovimiento(m, 0))
+        if (!movimientos.registrarMovimiento(m, 0)) {
             return false;
+        }
 
         if (rs.entero(QStringLiteral("Inventario")) != 0 &&
-            rs.texto(QStringLiteral("Categoria")) != QStringLiteral("Producto Terminado"))
+            rs.texto(QStringLiteral("Categoria")) != QStringLiteral("Producto Terminado")) {
             continue;
+        }
         const QList<FichaInsumo> componentes =
             DAO_Productos().getInsumosProducto(QString::number(codigo), false, 0, QString());
         for (const FichaInsumo &componente : componentes) {
-            if (componente.Codigo.isEmpty() || componente.Codigo.toInt() == codigo)
+            if (componente.Codigo.isEmpty() || componente.Codigo.toInt() == codigo) {
                 continue;
+            }
             FichaMovimiento c;
             c.Codigo = componente.Codigo.toInt();
             c.Nombre = componente.Nombre;
@@ -214,8 +224,9 @@ bool DAO_Acompanamientos::ConsolidarCierre()
             c.Cantidad = componente.Cantidad * num * -1;
             c.Detalle = QStringLiteral("Insumo de ") + nombre + QLatin1Char(' ') + fecha;
             c.Usuario = usuario;
-            if (!movimientos.registrarMovimiento(c, 4))
+            if (!movimientos.registrarMovimiento(c, 4)) {
                 return false;
+            }
         }
     }
     return t.commit();
@@ -230,8 +241,9 @@ bool DAO_Acompanamientos::ConsolidaComanda(qint32 idcomanda, const QString &Conc
                                 "GROUP BY CODPRODUCTO, NOMBREPRODUCTO, CODINSUMO, ACOMPANAMIENTO "
                                 "ORDER BY CODPRODUCTO, CODINSUMO"),
                  {idcomanda});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
+    }
     Transaccion t(db);
     DAO_MovInv movimientos;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
@@ -242,8 +254,9 @@ bool DAO_Acompanamientos::ConsolidaComanda(qint32 idcomanda, const QString &Conc
         m.Cantidad = rs.numero(QStringLiteral("NUM")) * -1;
         m.Detalle =
             QStringLiteral("Acompañamiento de ") + rs.texto(QStringLiteral("NOMBREPRODUCTO"));
-        if (!movimientos.registrarMovimiento(m, 0))
+        if (!movimientos.registrarMovimiento(m, 0)) {
             return false;
+        }
     }
     return t.commit();
 }
@@ -308,8 +321,9 @@ bool DAO_Acompanamientos::GuardarBloqueos(const QList<QPair<QString, bool>> &cod
 {
     Transaccion t(ConexionBD());
     for (const auto &[codigo, bloqueado] : codigosBloqueados) {
-        if (!(bloqueado ? setBloquearAcompanamiento(codigo) : setHabilitarAcompanamiento(codigo)))
+        if (!(bloqueado ? setBloquearAcompanamiento(codigo) : setHabilitarAcompanamiento(codigo))) {
             break;
+        }
     }
     return t.commit();
 }

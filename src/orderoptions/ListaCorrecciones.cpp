@@ -66,27 +66,32 @@ const QStringList &ListaCorrecciones::Encabezados()
 
 QList<int> ListaCorrecciones::Anchos(int indiceConsulta)
 {
-    if (indiceConsulta <= kUltimaConsultaAncha)
+    if (indiceConsulta <= kUltimaConsultaAncha) {
         return {700, 3500, 500, 500, 1000, 1000, 1000, 1700, 0, 700, 700, 2500, 700};
+    }
     return {700, 3500, 0, 500, 0, 0, 0, 3000, 3500, 700, 0, 0, 700};
 }
 
 QStringList ListaCorrecciones::Fila(const Recordset &rs)
 {
     QStringList valores;
-    for (const QString &campo : kCampos)
+    for (const QString &campo : kCampos) {
         valores << TextoNumerico::textoDeValor(rs.Fields(campo));
+    }
     return valores;
 }
 
 QColor ListaCorrecciones::ColorEstado(const QString &estado)
 {
-    if (estado == QLatin1String("Enviado Cortesia"))
+    if (estado == QLatin1String("Enviado Cortesia")) {
         return {224, 224, 224};
-    if (estado == QLatin1String("Factura Reversada"))
+    }
+    if (estado == QLatin1String("Factura Reversada")) {
         return {255, 255, 128};
-    if (estado == QLatin1String("Justificacion - Factura Reversada"))
+    }
+    if (estado == QLatin1String("Justificacion - Factura Reversada")) {
         return {192, 192, 0};
+    }
     return {255, 255, 255};
 }
 

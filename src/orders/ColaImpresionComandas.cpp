@@ -33,8 +33,9 @@ QList<LineaComanda> ColaImpresionComandas::seleccionar(const QString &sql,
     Transaccion t(db);
     Recordset rs = db.Query(sql + QStringLiteral(" ORDER BY c.IdComanda"), parametros);
     QList<LineaComanda> lineas{LineaComanda{}};
-    if (!rs.ok())
+    if (!rs.ok()) {
         return lineas;
+    }
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         LineaComanda l;
         l.id = qint32(rs.entero(QStringLiteral("IdComanda")));
@@ -42,8 +43,9 @@ QList<LineaComanda> ColaImpresionComandas::seleccionar(const QString &sql,
         l.NombreProducto = rs.texto(QStringLiteral("NombreCatalogo"));
         l.detalle = rs.texto(QStringLiteral("Detalle"));
         if (db.comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE IdComanda = ?"),
-                       {l.id}) < 0)
+                       {l.id}) < 0) {
             return {LineaComanda{}};
+        }
         lineas << l;
     }
     return t.commit() ? lineas : QList<LineaComanda>{LineaComanda{}};
@@ -119,10 +121,12 @@ QList<qint32> ColaImpresionComandas::getPendienteEliminar()
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT IdComanda FROM COMANDAS WHERE ImprM = 'E' ORDER BY IdComanda"));
     QList<qint32> ids;
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         ids << qint32(rs.entero(QStringLiteral("IdComanda")));
-    if (ids.isEmpty())
+    }
+    if (ids.isEmpty()) {
         ids << 0;
+    }
     return ids;
 }
 
@@ -138,21 +142,26 @@ QStringList ColaImpresionComandas::getCuentasPorImprimir()
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         const QString cuenta = rs.texto(QStringLiteral("idmesa"));
         const auto n = FormatoFijo::leerNumero(cuenta);
-        if (!n || *n < 2000 || *n >= 3000)
+        if (!n || *n < 2000 || *n >= 3000) {
             continue;
+        }
         cuentas.try_emplace(qint32(std::nearbyint(*n)), cuenta);
         leidas << rs.Fields(QStringLiteral("IdComanda"));
     }
     // Only the requests read are cleared: one that arrives meanwhile waits for the next call.
-    for (const QVariant &id : std::as_const(leidas))
+    for (const QVariant &id : std::as_const(leidas)) {
         if (db.comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE IdComanda = ?"),
-                       {id}) < 0)
+                       {id}) < 0) {
             return {QString()};
+        }
+    }
     QStringList lista;
-    for (const auto &[numero, cuenta] : cuentas)
+    for (const auto &[numero, cuenta] : cuentas) {
         lista << cuenta;
-    if (!t.commit() || lista.isEmpty())
+    }
+    if (!t.commit() || lista.isEmpty()) {
         return {QString()};
+    }
     return lista;
 }
 
@@ -161,21 +170,24 @@ QStringList ColaImpresionComandas::getMesasImpresionC()
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS WHERE ImprM = 'C' ORDER BY idmesa"));
     QStringList cuentas;
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         cuentas << rs.texto(QStringLiteral("idmesa"));
-    if (cuentas.isEmpty())
+    }
+    if (cuentas.isEmpty()) {
         cuentas << QString();
+    }
     return cuentas;
 }
 
 bool ColaImpresionComandas::setDespachadoMesero(qint32 idcomanda)
 {
     const qint32 ahora = minutoActual();
-    if (cfg().cfgDespacharComandasSinValidacion)
+    if (cfg().cfgDespacharComandasSinValidacion) {
         return ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET desp = 'S', despCoc = 'S', "
                                                    "tdc = ? - IdProducto, tdm = ? - IdProducto "
                                                    "WHERE desp <> 'S' AND IdComanda = ?"),
                                     {ahora, ahora, idcomanda}) >= 0;
+    }
     return ConexionBD().comando(
                QStringLiteral("UPDATE COMANDAS SET desp = 'S', tdm = ? - IdProducto "
                               "WHERE desp <> 'S' AND IdComanda = ?"),
@@ -188,21 +200,24 @@ bool ColaImpresionComandas::MarcarDespachadoMesa(const QString &idmesa)
     Transaccion t(db);
     if (db.comando(QStringLiteral("UPDATE COMANDAS SET desp = 'S', tdm = ? "
                                   "WHERE Estado = 'Pendiente' AND idmesa = ?"),
-                   {qint32(Variables::MinutoActualJornada()), idmesa}) < 0)
+                   {qint32(Variables::MinutoActualJornada()), idmesa}) < 0) {
         return false;
+    }
     Recordset filas =
         db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE Estado = 'Pendiente' AND idmesa = ? "
                                 "ORDER BY IdComanda"),
                  {idmesa});
-    if (!filas.ok())
+    if (!filas.ok()) {
         return false;
+    }
     DAO_Comunicaciones outbox;
-    for (filas.MoveFirst(); !filas.eof(); filas.MoveNext())
+    for (filas.MoveFirst(); !filas.eof(); filas.MoveNext()) {
         if (!outbox.registrarCambio(filas, DAO_Comunicaciones::Comandas, QStringLiteral("A"),
                                     DAO_Comunicaciones::kServidorCentral)) {
             t.rollback();
             return false;
         }
+    }
     return t.commit();
 }
 

@@ -44,12 +44,14 @@ qint32 siguienteCuentaEntre(qint32 desde, qint32 hasta, const QString &cuentas,
     double mayor = desde;
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         const auto n = numeroDeCuenta(rs.texto(QStringLiteral("idmesa")));
-        if (n && *n > desde && *n<hasta && * n> mayor)
+        if (n && *n > desde && *n<hasta && * n> mayor) {
             mayor = *n;
+        }
     }
     const qint32 siguiente = qint32(std::floor(mayor)) + 1;
-    if (siguiente < hasta)
+    if (siguiente < hasta) {
         return siguiente;
+    }
     ModuleMsg::MensajeError(QStringLiteral("Se agotaron %1 del día (%2 a %3). Cierre cuentas "
                                            "pendientes o haga el cierre diario.")
                                 .arg(cuentas)
@@ -65,8 +67,9 @@ QString ControlComandas::fechaTrabajo()
 {
     Recordset rs =
         ConexionBD().Query(QStringLiteral("SELECT Fecha FROM COMANDAS WHERE ") + kControl);
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return {};
+    }
     const QDate fecha = QDate::fromString(rs.texto(QStringLiteral("Fecha")).trimmed(), Qt::ISODate);
     return fecha.isValid() ? fecha.toString(Qt::ISODate) : QString();
 }
@@ -98,12 +101,14 @@ qint32 ControlComandas::consecutivo()
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     if (db.comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = Cantidad + 1 WHERE ") +
-                   kControl) != 1)
+                   kControl) != 1) {
         return -1;
+    }
     const Recordset rs =
         db.Query(QStringLiteral("SELECT Cantidad FROM COMANDAS WHERE ") + kControl);
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return -1;
+    }
     const qint32 numero = qint32(rs.entero(QStringLiteral("Cantidad")));
     return t.commit() ? numero : -1;
 }
@@ -123,12 +128,14 @@ qint32 ControlComandas::siguienteIdFactura()
     const int filas = db.comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = IdFactura + 1 "
                                                 "WHERE IdFactura > 0 AND ") +
                                  kControl);
-    if (filas < 0)
+    if (filas < 0) {
         return -1;
+    }
     const Recordset rs =
         db.Query(QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE ") + kControl);
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return -1;
+    }
     const qint32 siguiente = qint32(rs.entero(QStringLiteral("IdFactura")));
     const qint32 numero = filas == 1 ? siguiente - 1 : siguiente;
     return t.commit() ? numero : -1;
@@ -144,17 +151,20 @@ qint32 ControlComandas::IdFacturaCuenta(const QString &Mesa, bool modificacion)
                      {Mesa});
         return rs.ok() && !rs.eof() ? qint32(rs.entero(QStringLiteral("IdFactura"))) : 0;
     };
-    if (!modificacion)
+    if (!modificacion) {
         return leido();
+    }
 
     // The look-up and the take are one step: no other station can number the account between.
     Transaccion t(db);
     const qint32 actual = leido();
-    if (actual != 0)
+    if (actual != 0) {
         return t.commit() ? actual : 0;
+    }
     qint32 numero = 0;
-    for (int intento = 0; intento < 3 && numero <= 0; ++intento)
+    for (int intento = 0; intento < 3 && numero <= 0; ++intento) {
         numero = siguienteIdFactura();
+    }
     if (numero <= 0) {
         t.rollback();
         ModuleMsg::MensajeError(kSinNumeroFactura, QStringLiteral("Numeración de facturas"));
@@ -162,8 +172,10 @@ qint32 ControlComandas::IdFacturaCuenta(const QString &Mesa, bool modificacion)
     }
     if (!DAO_Correcciones().registrar(QStringLiteral("Asignacion idFactura a la mesa  ") + Mesa,
                                       QStringLiteral("Asignacion idFactura"),
-                                      QStringLiteral("Comandas"), 1, QString::number(numero), Mesa))
+                                      QStringLiteral("Comandas"), 1, QString::number(numero),
+                                      Mesa)) {
         return 0;
+    }
     return t.commit() ? numero : 0;
 }
 
@@ -178,8 +190,9 @@ std::array<qint32, 2> ControlComandas::LimiteFacturas()
 {
     const Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT IdFactura, IdProducto FROM COMANDAS WHERE ") + kControl);
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return {0, 0};
+    }
     return {qint32(rs.entero(QStringLiteral("IdFactura"))),
             qint32(rs.entero(QStringLiteral("IdProducto")))};
 }
@@ -198,12 +211,14 @@ double ControlComandas::getFacturaUltima()
     const Recordset maximo =
         db.Query(QStringLiteral("SELECT MAX(IdFactura) AS id FROM COMANDAS WHERE NombreProducto <> "
                                 "'Registro de Control' AND IdFactura <> 0"));
-    if (maximo.ok() && !maximo.eof() && !maximo.Fields(QStringLiteral("id")).isNull())
+    if (maximo.ok() && !maximo.eof() && !maximo.Fields(QStringLiteral("id")).isNull()) {
         return maximo.numero(QStringLiteral("id"));
+    }
     const Recordset control =
         db.Query(QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE ") + kControl);
-    if (control.ok() && !control.eof())
+    if (control.ok() && !control.eof()) {
         return std::max(0.0, control.numero(QStringLiteral("IdFactura")) - 1);
+    }
     return 0;
 }
 
@@ -215,32 +230,38 @@ qint32 ControlComandas::FacturaAnunciada(const QString &Mesa)
 
 qint32 ControlComandas::SetIdComandServer(qint32 idfactura)
 {
-    if (idfactura <= 0)
+    if (idfactura <= 0) {
         return 0; // lines of open accounts carry 0: they are no invoice
+    }
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     const Recordset rs = db.Query(QStringLiteral("SELECT idComandServer FROM COMANDAS WHERE ") +
                                       kFilasFactura + QStringLiteral(" ORDER BY IdComanda LIMIT 1"),
                                   {idfactura});
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return 0;
+    }
     const qint32 dado = qint32(rs.entero(QStringLiteral("idComandServer")));
-    if (dado != 0)
+    if (dado != 0) {
         return t.commit() ? dado : 0;
+    }
     if (db.comando(QStringLiteral("UPDATE COMANDAS SET idComandServer = CASE WHEN "
                                   "idComandServer < 1 THEN 2 ELSE idComandServer + 1 END WHERE ") +
-                   kControl) != 1)
+                   kControl) != 1) {
         return 0;
+    }
     const Recordset control =
         db.Query(QStringLiteral("SELECT idComandServer FROM COMANDAS WHERE ") + kControl);
-    if (!control.ok() || control.eof())
+    if (!control.ok() || control.eof()) {
         return 0;
+    }
     const qint32 numero = qint32(control.entero(QStringLiteral("idComandServer"))) - 1;
     // The invoice's rows were announced when it was settled: their second number follows them.
     if (CambioAnunciado::actualizar(QStringLiteral("COMANDAS"), DAO_Comunicaciones::Comandas,
                                     QStringLiteral("idComandServer = ?"), {numero}, kFilasFactura,
-                                    {idfactura}) < 0)
+                                    {idfactura}) < 0) {
         return 0;
+    }
     return t.commit() ? numero : 0;
 }
 
@@ -252,13 +273,15 @@ qint32 ControlComandas::getIdComandServer(qint32 idfactura)
             db.Query(QStringLiteral("SELECT idComandServer FROM COMANDAS WHERE ") + kFilasFactura +
                          QStringLiteral(" ORDER BY IdComanda LIMIT 1"),
                      {idfactura});
-        if (rs.ok() && !rs.eof() && rs.entero(QStringLiteral("idComandServer")) != 0)
+        if (rs.ok() && !rs.eof() && rs.entero(QStringLiteral("idComandServer")) != 0) {
             return qint32(rs.entero(QStringLiteral("idComandServer")));
+        }
     }
     const Recordset control =
         db.Query(QStringLiteral("SELECT idComandServer FROM COMANDAS WHERE ") + kControl);
-    if (!control.ok() || control.eof())
+    if (!control.ok() || control.eof()) {
         return 1;
+    }
     return std::max<qint32>(1, qint32(control.entero(QStringLiteral("idComandServer"))));
 }
 
@@ -288,8 +311,9 @@ QString ControlComandas::getMesaEsperaSiguiente()
     double mayor = 0;
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         const auto n = numeroDeCuenta(rs.texto(QStringLiteral("idmesa")).mid(6));
-        if (n && *n > mayor)
+        if (n && *n > mayor) {
             mayor = *n;
+        }
     }
     return QStringLiteral("ESPERA ") + QString::number(qint64(std::floor(mayor)) + 1);
 }

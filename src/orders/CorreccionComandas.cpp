@@ -39,28 +39,33 @@ CorreccionComandas::EliminarMarcados(const QList<LineaMarcada> &lineas,
     for (const LineaMarcada &l : lineas) {
         const Recordset rs = ConexionBD().Query(
             QStringLiteral("SELECT ImprM FROM COMANDAS WHERE IdComanda = ?"), {l.idcomanda});
-        if (rs.ok() && !rs.eof())
+        if (rs.ok() && !rs.eof()) {
             marcas.insert(l.idcomanda, rs.texto(QStringLiteral("ImprM")));
+        }
     }
     if (cfg().cfgValeAnulacionComandas) {
         // Every line is marked before the first ticket: an account's tickets carry all of its
         // lines at once.
         QStringList cuentas;
         for (const LineaMarcada &l : lineas) {
-            if (comandas.setMarcaParaEliminar(l.idcomanda) && !cuentas.contains(l.cuenta))
+            if (comandas.setMarcaParaEliminar(l.idcomanda) && !cuentas.contains(l.cuenta)) {
                 cuentas << l.cuenta;
+            }
         }
         for (const QString &cuenta : cuentas) {
-            if (!imprimir || !imprimir(cuenta, justificacion))
+            if (!imprimir || !imprimir(cuenta, justificacion)) {
                 resultado.cuentasSinVale << cuenta;
+            }
         }
     }
     for (const LineaMarcada &l : lineas) {
-        if (eliminarLinea(l.idcomanda, justificacion))
+        if (eliminarLinea(l.idcomanda, justificacion)) {
             continue;
+        }
         // The line stays in its account as it was, not as one still to cancel.
-        if (marcas.contains(l.idcomanda))
+        if (marcas.contains(l.idcomanda)) {
             (void)comandas.RestituirMarcaComanda(l.idcomanda, marcas.value(l.idcomanda));
+        }
         resultado.noEliminadas << l;
     }
     return resultado;
@@ -100,8 +105,9 @@ std::optional<clsComandas> CorreccionComandas::leer(const QString &condicion,
         ConexionBD().Query(QStringLiteral("SELECT * FROM COMANDAS WHERE ") + condicion +
                                QStringLiteral(" ORDER BY ") + orden + QStringLiteral(" LIMIT 1"),
                            parametros);
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return std::nullopt;
+    }
     return CuentasAbiertas::lineaDe(rs);
 }
 
@@ -113,24 +119,27 @@ std::optional<clsComandas> CorreccionComandas::PrimeraPendiente()
 std::optional<clsComandas> CorreccionComandas::SiguientePendiente(qint32 idcomanda)
 {
     if (auto linea = leer(QStringLiteral("Estado = ? AND IdComanda > ?"), {kPendiente, idcomanda},
-                          QStringLiteral("IdComanda")))
+                          QStringLiteral("IdComanda"))) {
         return linea;
+    }
     return PrimeraPendiente();
 }
 
 std::optional<clsComandas> CorreccionComandas::AnteriorPendiente(qint32 idcomanda)
 {
     if (auto linea = leer(QStringLiteral("Estado = ? AND IdComanda < ?"), {kPendiente, idcomanda},
-                          QStringLiteral("IdComanda DESC")))
+                          QStringLiteral("IdComanda DESC"))) {
         return linea;
+    }
     return leer(QStringLiteral("Estado = ?"), {kPendiente}, QStringLiteral("IdComanda DESC"));
 }
 
 std::optional<clsComandas> CorreccionComandas::UltimaFila()
 {
     const auto ultima = leer(QStringLiteral("1 = 1"), {}, QStringLiteral("IdComanda DESC"));
-    if (ultima && ultima->estado().compare(kPendiente, Qt::CaseInsensitive) == 0)
+    if (ultima && ultima->estado().compare(kPendiente, Qt::CaseInsensitive) == 0) {
         return ultima;
+    }
     return PrimeraPendiente();
 }
 
@@ -146,8 +155,9 @@ CorreccionComandas::EliminarConClave(qint32 idcomanda, const QString &clave,
     ResultadoLinea r;
     const auto linea = leer(QStringLiteral("IdComanda = ? AND Estado = ?"), {idcomanda, kPendiente},
                             QStringLiteral("IdComanda"));
-    if (!linea)
+    if (!linea) {
         return r;
+    }
     if (Despachada(*linea)) {
         r.estado = Eliminacion::Despachada;
         return r;

@@ -31,8 +31,9 @@ int minutoDelDia(const QString &hora)
 bool cuentaEntre(const QString &idmesa, double desde, double hasta, qint32 *n)
 {
     const auto valor = FormatoFijo::leerNumero(idmesa);
-    if (!valor || *valor <= desde || *valor >= hasta)
+    if (!valor || *valor <= desde || *valor >= hasta) {
         return false;
+    }
     *n = qint32(std::nearbyint(*valor));
     return true;
 }
@@ -50,8 +51,9 @@ QList<clsComandas> CuentasAbiertas::getPendientes(const QString &nick)
     Recordset rs =
         ConexionBD().Query(sql + QStringLiteral(" ORDER BY idmesa, negocio, IdComanda"), p);
     QList<clsComandas> lineas;
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         lineas << lineaDe(rs);
+    }
     return lineas;
 }
 
@@ -81,15 +83,17 @@ QList<clsMesa> CuentasAbiertas::getMesasPendientes(bool Espera)
 {
     QString sql = QStringLiteral("SELECT idmesa, Mesero, Valor, ok FROM COMANDAS "
                                  "WHERE Estado = 'Pendiente' AND Concepto = 'Ventas'");
-    if (Espera)
+    if (Espera) {
         sql += QStringLiteral(" AND idmesa LIKE 'Espera%'");
+    }
     Recordset rs = ConexionBD().Query(sql + QStringLiteral(" ORDER BY idmesa, IdComanda"));
     QList<clsMesa> mesas;
     QList<QPair<QString, double>> meseros;
     double impresiones = 0;
     const auto cerrar = [&] {
-        if (mesas.isEmpty())
+        if (mesas.isEmpty()) {
             return;
+        }
         mesas.last().Impresa = impresiones > 0;
         mesas.last().Mesero = ReglasCuenta::meseroPrincipal(meseros);
     };
@@ -116,8 +120,9 @@ Recordset CuentasAbiertas::getTiemposMesaRs()
     Recordset rs =
         ConexionBD().Query(QStringLiteral("SELECT IdComanda, IdMesa, Valor, Hora, detalle2 FROM "
                                           "PENDIENTES ORDER BY IdMesa, IdComanda"));
-    if (!rs.ok())
+    if (!rs.ok()) {
         return rs;
+    }
     const QDateTime ahora = platform::Clock::now();
     const QString texto = ahora.time().toString(QStringLiteral("HH:mm:ss"));
     const int minuto = ahora.time().hour() * 60 + ahora.time().minute();
@@ -131,8 +136,9 @@ Recordset CuentasAbiertas::getTiemposMesaRs()
     QString llegada;
     QString ultimo;
     const auto cerrar = [&] {
-        if (cuenta.isNull())
+        if (cuenta.isNull()) {
             return;
+        }
         const int m = momento(ultimo);
         const int m2 = momento(llegada);
         filas.append({cuenta, consumo, ultimo, llegada, personas, m, m2, m2 - minutoDelDia(llegada),
@@ -166,8 +172,9 @@ bool CuentasAbiertas::TrasladarProducto(qint32 idcomanda, const QString &Mesa, d
     const qint32 n = ControlComandas().IdFacturaCuenta(Mesa, false);
     const Recordset linea =
         db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdComanda = ?"), {idcomanda});
-    if (!linea.ok() || linea.eof())
+    if (!linea.ok() || linea.eof()) {
         return false;
+    }
     const double c = linea.numero(QStringLiteral("Cantidad")); // negative on a sale
     const double q = cantidad;
     if (q > 0 && q > -c) {
@@ -203,8 +210,9 @@ bool CuentasAbiertas::TrasladarProducto(qint32 idcomanda, const QString &Mesa, d
         if (db.comando(
                 QStringLiteral("UPDATE COMANDAS SET Cantidad = ?, Valor = ?, BImp = ?, "
                                "ImpVr = ? WHERE IdComanda = ?"),
-                {c + q, valor - valorSale, base - baseSale, impuesto - ivaSale, idcomanda}) != 1)
+                {c + q, valor - valorSale, base - baseSale, impuesto - ivaSale, idcomanda}) != 1) {
             return false;
+        }
         const int nueva = db.Insert(
             QStringLiteral(
                 "INSERT INTO COMANDAS (CodigoAB, idmesa, NombreProducto, Cantidad, Fecha, Mesero, "
@@ -245,20 +253,24 @@ bool CuentasAbiertas::TransladarMesa(const QString &mesaOrigen, const QString &m
     Transaccion t(db);
     ControlComandas control;
     qint32 n = control.IdFacturaCuenta(mesaDestino, false);
-    if (n == 0)
+    if (n == 0) {
         n = control.IdFacturaCuenta(mesaOrigen, false);
+    }
     if (db.comando(QStringLiteral("UPDATE COMANDAS SET idmesa = ?, IdFactura = ? "
                                   "WHERE idmesa = ? AND Estado = 'Pendiente'"),
-                   {mesaDestino, n, mesaOrigen}) < 0)
+                   {mesaDestino, n, mesaOrigen}) < 0) {
         return false;
+    }
     DAO_Correcciones auditoria;
     const QString nombre = QStringLiteral("Traslado %1 a %2").arg(mesaOrigen, mesaDestino);
     const QString concepto =
         QStringLiteral("Traslado Completo de la mesa %1 a la mesa %2").arg(mesaOrigen, mesaDestino);
-    for (const QString &cuenta : {mesaOrigen, mesaDestino})
+    for (const QString &cuenta : {mesaOrigen, mesaDestino}) {
         if (!auditoria.registrar(nombre, concepto, QStringLiteral("Comandas"), 1,
-                                 QString::number(n), cuenta))
+                                 QString::number(n), cuenta)) {
             return false;
+        }
+    }
     Recordset filas =
         db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE idmesa = ? AND Estado = 'Pendiente' "
                                 "ORDER BY IdComanda"),
@@ -285,8 +297,9 @@ QList<LineaComanda> CuentasAbiertas::getMesasDomicilioPendientes()
     std::map<qint32, Domicilio> domicilios; // by number
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         qint32 cuenta = 0;
-        if (!cuentaEntre(rs.texto(QStringLiteral("idmesa")), 2000, 3000, &cuenta))
+        if (!cuentaEntre(rs.texto(QStringLiteral("idmesa")), 2000, 3000, &cuenta)) {
             continue;
+        }
         Domicilio &d = domicilios[cuenta];
         const qint32 tdm = qint32(rs.entero(QStringLiteral("tdm")));
         const qint32 minuto = qint32(rs.entero(QStringLiteral("IdProducto")));
@@ -301,8 +314,9 @@ QList<LineaComanda> CuentasAbiertas::getMesasDomicilioPendientes()
         l.idmesa = QString::number(cuenta - 2000);
         // Not left yet (0): no minutes on the way; left this very minute: 1.
         qint32 enCamino = d.salida;
-        if (d.salida > 0)
+        if (d.salida > 0) {
             enCamino = ahora - d.salida == 0 ? 1 : ahora - d.salida;
+        }
         l.minutosEnCamino = qint16(enCamino);
         l.minutosEspera = qint16(std::abs((ahora - d.pedido) - enCamino));
         tablero << l;
@@ -322,8 +336,9 @@ QList<LineaComanda> CuentasAbiertas::getCuentasMostradorPendientes()
     std::map<qint32, QString> cuentas; // number -> time of its first row
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         qint32 cuenta = 0;
-        if (cuentaEntre(rs.texto(QStringLiteral("idmesa")), 1000, 2000, &cuenta))
+        if (cuentaEntre(rs.texto(QStringLiteral("idmesa")), 1000, 2000, &cuenta)) {
             cuentas.try_emplace(cuenta, rs.texto(QStringLiteral("Hora")));
+        }
     }
     QList<LineaComanda> lista;
     for (const auto &[cuenta, hora] : cuentas) {
@@ -345,8 +360,9 @@ qint32 CuentasAbiertas::getOcupacionClientes()
     Recordset rs = ConexionBD().Query(QStringLiteral(
         "SELECT Detalle2 FROM COMANDAS WHERE Estado = 'Pendiente' AND Detalle2 <> ''"));
     double personas = 0;
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         personas += FormatoFijo::leerNumero(rs.texto(QStringLiteral("Detalle2"))).value_or(0);
+    }
     return qint32(std::nearbyint(personas));
 }
 
@@ -362,19 +378,23 @@ qint32 CuentasAbiertas::BuscarMesaDomicilio()
 {
     Recordset rs = ConexionBD().Query(QStringLiteral(
         "SELECT DISTINCT idmesa FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY idmesa"));
-    if (!rs.ok() || rs.RecordCount() == 0)
+    if (!rs.ok() || rs.RecordCount() == 0) {
         return 1;
+    }
     const auto de = [](const QString &cuenta) {
         return qint32(FormatoFijo::leerNumero(cuenta).value_or(0));
     };
     rs.MoveLast();
     const qint32 ultima = de(rs.texto(QStringLiteral("idmesa")));
-    if (ultima != 50)
+    if (ultima != 50) {
         return ultima + 1;
+    }
     qint32 i = 1;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++i)
-        if (de(rs.texto(QStringLiteral("idmesa"))) != i && i <= 50)
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++i) {
+        if (de(rs.texto(QStringLiteral("idmesa"))) != i && i <= 50) {
             return i;
+        }
+    }
     return ultima;
 }
 
@@ -391,13 +411,16 @@ QStringList CuentasAbiertas::getMesasImpresionPendiente()
     Recordset rs = db.Query(QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS WHERE "
                                            "ImprM = 'X' AND Estado = 'Pendiente' ORDER BY idmesa"));
     QStringList cuentas;
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         cuentas << rs.texto(QStringLiteral("idmesa"));
-    if (cuentas.isEmpty())
+    }
+    if (cuentas.isEmpty()) {
         return {QString()};
+    }
     if (db.comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE ImprM = 'X'")) < 0 ||
-        !t.commit())
+        !t.commit()) {
         return {QString()};
+    }
     return cuentas;
 }
 

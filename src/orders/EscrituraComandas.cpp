@@ -56,13 +56,15 @@ qint32 marcarCuenta(const QString &columna, qint32 idTercero, qint32 idfactura, 
         // The control row keeps the next invoice number: it is no row of that invoice.
         const QString factura =
             QStringLiteral("IdFactura = ? AND NombreProducto <> 'Registro de Control'");
-        if (Mesa.isEmpty())
+        if (Mesa.isEmpty()) {
             return diario(asignacion, tercero, factura, {idfactura});
+        }
         return diario(asignacion, tercero, factura + QStringLiteral(" AND idmesa = ?"),
                       {idfactura, Mesa});
     }
-    if (Mesa.isEmpty())
+    if (Mesa.isEmpty()) {
         return 0;
+    }
     return diario(asignacion, tercero, QStringLiteral("idmesa = ? AND Estado = 'Pendiente'"),
                   {Mesa});
 }
@@ -79,8 +81,9 @@ bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QS
                                       qint16 nPersonas, qint32 idRecomendado, bool remoto)
 {
     Q_UNUSED(idRecomendado); // the recommender is written by setRecomendadorFactura
-    if (pedido.isEmpty())
+    if (pedido.isEmpty()) {
         return true;
+    }
     if (Mesa.trimmed().isEmpty()) {
         ModuleMsg::MensajeError(QStringLiteral("El pedido no tiene cuenta: no se guardó."),
                                 QStringLiteral("Pedido"));
@@ -108,8 +111,9 @@ bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QS
              c.Mesero(), c.nick(), c.Negocio(), c.IdProducto(), hora, c.valor(), c.detalle(),
              c.BImp(), c.ImpX().isEmpty() ? QStringLiteral(" ") : c.ImpX(), c.ImpVr(), factura,
              QString::number(idTercero), personas, textoDescuento(c.descuento())});
-        if (id <= 0)
+        if (id <= 0) {
             return false;
+        }
         const Recordset fila =
             db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdComanda = ?"), {id});
         if (!fila.ok() || fila.eof() ||
@@ -121,8 +125,9 @@ bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QS
 
         for (qsizetype j = 0; j < Acompanamientos.size(); ++j) {
             const clsAcompanamientos &a = Acompanamientos.at(j);
-            if (a.fila != c.idComandServer() || tomados.contains(j))
+            if (a.fila != c.idComandServer() || tomados.contains(j)) {
                 continue;
+            }
             tomados << j;
             if (cfg().cfgModoFuncionamiento == 3) {
                 // Salon mode: the materials actually used are entered later for the line.
@@ -142,16 +147,19 @@ bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QS
 
     if (!remoto && imprimeAlGuardar(Mesa)) {
         QString mesero = pedido.last().nick();
-        if (mesero.isEmpty())
+        if (mesero.isEmpty()) {
             mesero = DAO_Correcciones::nombreUsuarioActual();
+        }
         // Tickets only for lines that are in the journal for good.
         db.afterCommit(
             [Mesa, mesero] { EnlaceImpresionComandas::comandaFactura(Mesa, mesero, 0, false); });
     }
-    if (!t.commit())
+    if (!t.commit()) {
         return false;
-    for (qsizetype j : tomados)
+    }
+    for (qsizetype j : tomados) {
         Acompanamientos[j].fila = -1;
+    }
     return true;
 }
 
@@ -184,8 +192,9 @@ QString EscrituraComandas::getDetalleDomicilio(const QString &domicilio)
     QString detalle;
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         const QString texto = rs.texto(QStringLiteral("Detalle1"));
-        if (texto != QStringLiteral("0"))
+        if (texto != QStringLiteral("0")) {
             detalle += QLatin1Char(' ') + texto;
+        }
     }
     return detalle;
 }
@@ -214,10 +223,13 @@ bool EscrituraComandas::setCambioPreciosComanda(const QString &idmesa,
     Q_UNUSED(rooback); // the caller that must undo the prices rolls back its own transaction
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    for (const clsComandas &c : pedido)
+    for (const clsComandas &c : pedido) {
         if (diario(QStringLiteral("Valor = ?, ImpVr = ?, BImp = ?"),
-                   {c.valor(), c.ImpVr(), c.BImp()}, QStringLiteral("IdComanda = ?"), {c.id()}) < 0)
+                   {c.valor(), c.ImpVr(), c.BImp()}, QStringLiteral("IdComanda = ?"),
+                   {c.id()}) < 0) {
             return false;
+        }
+    }
     return t.commit();
 }
 
@@ -241,8 +253,9 @@ bool EscrituraComandas::RegistrarComanda(const QString &Mesa, const QString &Nom
                                          const QString &observaciones, qint32 cantidad,
                                          const QString &Personas, const QString &Mesero)
 {
-    if (RegistrarProducto(Mesa, NombreProducto, observaciones, cantidad, Personas, Mesero))
+    if (RegistrarProducto(Mesa, NombreProducto, observaciones, cantidad, Personas, Mesero)) {
         return true;
+    }
     ModuleMsg::MensajeError(QStringLiteral("Error en el regsitro"), QStringLiteral("Error"));
     return false;
 }

@@ -192,8 +192,9 @@ qint32 LectorCuenta::NumeroPersonasFacturas(qint32 idfactura)
         QStringLiteral(
             "SELECT Detalle2 FROM COMANDAS WHERE IdFactura = ? ORDER BY IdComanda LIMIT 1"),
         {idfactura});
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return 0;
+    }
     return qint32(
         FormatoFijo::leerNumero(QStringLiteral("0") + rs.texto(QStringLiteral("Detalle2")))
             .value_or(0));
@@ -245,19 +246,22 @@ qint32 LectorCuenta::MarcarImpresion(const QString &Mesa)
                                           pendientes, {Mesa})
             : CambioAnunciado::actualizar(QStringLiteral("COMANDAS"), DAO_Comunicaciones::Comandas,
                                           cuenta, {}, pendientes, {Mesa});
-    if (contadas < 0)
+    if (contadas < 0) {
         return 0;
+    }
     const int marca = db.Insert(QStringLiteral("INSERT INTO COMANDAS (idmesa, NombreProducto, "
                                                "Concepto, Fecha, Hora, Mesero, ok) VALUES (?, "
                                                "'Impresion Cuenta', 'Impresion', ?, ?, ?, '')"),
                                 {Mesa, cfg().FechaTrabajoTexto, Utilidades::Ahora(),
                                  DAO_Correcciones::nombreUsuarioActual()});
     if (marca <= 0 || !CambioAnunciado::anunciar(QStringLiteral("COMANDAS"),
-                                                 DAO_Comunicaciones::Comandas, {marca}))
+                                                 DAO_Comunicaciones::Comandas, {marca})) {
         return 0;
+    }
     if (!DAO_Correcciones().registrar(QStringLiteral("Impresion Cuenta Mesa ") + Mesa,
                                       QStringLiteral("Impresion Cuenta"),
-                                      QStringLiteral("Comandas"), 1, QString::number(n), Mesa))
+                                      QStringLiteral("Comandas"), 1, QString::number(n), Mesa)) {
         return 0;
+    }
     return t.commit() ? n : 0;
 }

@@ -21,15 +21,18 @@ QString RegistroFormulacion::Grabar(const QString &idcomanda, const QString &cod
     QStringList ajenas;
     for (const Linea &l : lineas) {
         const double q = TextoNumerico::aNumero(l.Cantidad).value_or(0);
-        if (q == 0)
+        if (q == 0) {
             continue;
-        if (!recetas.existeLinea(codigoProducto, l.Codigo))
+        }
+        if (!recetas.existeLinea(codigoProducto, l.Codigo)) {
             ajenas << l.Nombre;
+        }
         usadas.append({l, q});
     }
-    if (!ajenas.isEmpty())
+    if (!ajenas.isEmpty()) {
         return QStringLiteral("Estos insumos no estan en la formulacion del producto:\n") +
                ajenas.join(QLatin1Char('\n'));
+    }
 
     const qint32 comanda = qint32(idcomanda.trimmed().toLongLong());
     const qint32 producto = qint32(codigoProducto.trimmed().toLongLong());
@@ -38,14 +41,17 @@ QString RegistroFormulacion::Grabar(const QString &idcomanda, const QString &cod
     for (const auto &[l, q] : usadas) {
         double cantidad = q;
         if (!acompanamientos.registrar(comanda, producto, qint32(l.Codigo.trimmed().toLongLong()),
-                                       cantidad))
+                                       cantidad)) {
             return QStringLiteral("No se guardo la formulacion: fallo el registro de ") + l.Nombre;
+        }
     }
-    if (!ColaImpresionComandas().setDesmarcarModificacionFormula(comanda))
+    if (!ColaImpresionComandas().setDesmarcarModificacionFormula(comanda)) {
         return QStringLiteral("No se guardo la formulacion");
+    }
     QString numero;
     QString texto;
-    if (!t.commitSinAviso(&numero, &texto))
+    if (!t.commitSinAviso(&numero, &texto)) {
         return QStringLiteral("No se guardo la formulacion: ") + texto;
+    }
     return {};
 }

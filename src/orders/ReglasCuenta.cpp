@@ -158,14 +158,17 @@ bool aplicaRetencion(const FichaTercero &cliente)
 
 Retencion retencion(const FichaTercero &cliente, double base)
 {
-    if (!aplicaRetencion(cliente) || base < kBaseMinimaRetencion)
+    if (!aplicaRetencion(cliente) || base < kBaseMinimaRetencion) {
         return {};
-    if (cliente.TasaRteFte > 0)
+    }
+    if (cliente.TasaRteFte > 0) {
         return {QStringLiteral("Retencion Fuente"),
                 Utilidades::RedondearValor(base * cliente.TasaRteFte, false)};
-    if (cliente.TasaIca > 0)
+    }
+    if (cliente.TasaIca > 0) {
         return {QStringLiteral("Retencion ICA"),
                 Utilidades::RedondearValor(base * cliente.TasaIca, false)};
+    }
     return {};
 }
 
@@ -173,24 +176,28 @@ QString meseroPrincipal(const QList<QPair<QString, double>> &lineas)
 {
     QList<QPair<QString, double>> totales;
     for (const auto &[mesero, valor] : lineas) {
-        if (mesero.trimmed().isEmpty())
+        if (mesero.trimmed().isEmpty()) {
             continue;
+        }
         auto it = std::find_if(totales.begin(), totales.end(), [&](const auto &t) {
             return t.first.compare(mesero, Qt::CaseInsensitive) == 0;
         });
-        if (it == totales.end())
+        if (it == totales.end()) {
             totales.append({mesero, valor});
-        else
+        } else {
             it->second += valor;
+        }
     }
-    if (totales.isEmpty())
+    if (totales.isEmpty()) {
         return QStringLiteral("NN");
+    }
     const auto mayor =
         std::min_element(totales.begin(), totales.end(), [](const auto &a, const auto &b) {
             const double x = aDiezMilesimas(a.second);
             const double y = aDiezMilesimas(b.second);
-            if (x != y)
+            if (x != y) {
                 return x > y;
+            }
             return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
         });
     return mayor->first;

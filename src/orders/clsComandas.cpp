@@ -23,8 +23,9 @@ double aNumero(const QVariant &valor)
         const QString texto = valor.toString().trimmed();
         bool ok = false;
         double numero = regional().toDouble(texto, &ok);
-        if (!ok) // a tablet or a file may still send "2.5"
+        if (!ok) { // a tablet or a file may still send "2.5"
             numero = QLocale::c().toDouble(texto, &ok);
+        }
         return ok && std::isfinite(numero) ? numero : 0;
     }
     bool ok = false;

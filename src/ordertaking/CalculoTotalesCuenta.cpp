@@ -38,8 +38,9 @@ TotalesCuenta CalculoTotalesCuenta(const GrillaPedido &grilla, const CuentaEnPan
                                    double propinaFijada)
 {
     TotalesCuenta r;
-    if (grilla.Filas() < 2)
+    if (grilla.Filas() < 2) {
         return r;
+    }
     const Configuracion &c = cfg();
     const double p = cuenta.porcentajeDescuento;
 
@@ -52,22 +53,26 @@ TotalesCuenta CalculoTotalesCuenta(const GrillaPedido &grilla, const CuentaEnPan
     r.valorDescuento = cifras.descuentoCuenta;
     const double total = cifras.totalPagar;
 
-    if (r.descuentoProductos > 0)
+    if (r.descuentoProductos > 0) {
         r.filas.append({QStringLiteral("Descuento por producto"), r.descuentoProductos});
-    if (p > 0)
+    }
+    if (p > 0) {
         r.filas.append(
             {QStringLiteral("Descuento %1%").arg(Utilidades::FormatoMoneda(p)), r.valorDescuento});
+    }
     // An account that holds a line without a tax shows no bases: that line's group sorts first.
     if (!cifras.impuestos.first().nombre.isEmpty()) {
         for (const ImpuestoCuenta &g : cifras.impuestos) {
             r.filas.append({QStringLiteral("Base ") + g.nombre, g.base});
-            if (g.valor > 0)
+            if (g.valor > 0) {
                 r.filas.append({g.nombre, g.valor});
+            }
         }
     }
     // The withholding the settlement will store, one row at most.
-    if (cifras.retencion.valor > 0)
+    if (cifras.retencion.valor > 0) {
         r.filas.append({QStringLiteral("Rte. Fuente"), -cifras.retencion.valor});
+    }
     r.filas.append({QStringLiteral("Total Cuenta"), total});
 
     double propina = 0;
@@ -82,8 +87,9 @@ TotalesCuenta CalculoTotalesCuenta(const GrillaPedido &grilla, const CuentaEnPan
         const double propinaGroupon = cuenta.cuponesGroupon * cuenta.propinaPorCupon;
         propina += propinaGroupon;
         if (propina > 0) {
-            if (cuenta.cuponesGroupon > 0)
+            if (cuenta.cuponesGroupon > 0) {
                 r.filas.append({QStringLiteral("Valor Propina Groupon"), propinaGroupon});
+            }
             r.filas.append({QStringLiteral("Valor Propina"), propina - propinaGroupon});
             r.filas.append({QStringLiteral("Valor Cuenta mas Propina"), total + propina});
         }

@@ -34,8 +34,9 @@ std::optional<double> numeroRecibido(QString texto)
 std::optional<ComandasRemotas::Resultado> reclamar(qint32 id)
 {
     const int n = ConexionBD().comando(QStringLiteral("DELETE FROM tablet WHERE id = ?"), {id});
-    if (n == 1)
+    if (n == 1) {
         return std::nullopt;
+    }
     return n == 0 ? ComandasRemotas::Resultado::Tomada : ComandasRemotas::Resultado::Fallida;
 }
 
@@ -45,8 +46,9 @@ bool ComandasRemotas::terminar(Transaccion &t, QString *motivo)
 {
     QString numero;
     QString texto;
-    if (t.commitSinAviso(&numero, &texto))
+    if (t.commitSinAviso(&numero, &texto)) {
         return true;
+    }
     // An inner part that gave up leaves only "cancelled"; the statement that failed says more.
     const QString ultimo = ConexionBD().lastError();
     *motivo = texto == QStringLiteral("Operación cancelada") && !ultimo.isEmpty() ? ultimo : texto;
@@ -60,8 +62,9 @@ QList<ComandasRemotas::FilaTablet> ComandasRemotas::leerBandeja(QString *error)
         {kTablaTablet});
     QList<FilaTablet> filas;
     if (!rs.ok()) {
-        if (error)
+        if (error) {
             *error = rs.errorText();
+        }
         return filas;
     }
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
@@ -69,8 +72,9 @@ QList<ComandasRemotas::FilaTablet> ComandasRemotas::leerBandeja(QString *error)
         f.id = qint32(rs.entero(QStringLiteral("id")));
         f.Funcion = rs.texto(QStringLiteral("Funcion"));
         f.campos.reserve(kCampos);
-        for (int n = 1; n <= kCampos; ++n)
+        for (int n = 1; n <= kCampos; ++n) {
             f.campos << rs.Fields(QStringLiteral("Campo%1").arg(n));
+        }
         filas << f;
     }
     return filas;
@@ -81,31 +85,38 @@ QStringList ComandasRemotas::getComandasRemotas(QList<Manejo> *manejos)
     QStringList cuentas;
     for (const FilaTablet &fila : leerBandeja()) {
         const Manejo m = manejar(fila);
-        if (m.resultado == Resultado::Guardada && !cuentas.contains(m.cuenta))
+        if (m.resultado == Resultado::Guardada && !cuentas.contains(m.cuenta)) {
             cuentas << m.cuenta;
-        if (manejos)
+        }
+        if (manejos) {
             manejos->append(m);
+        }
     }
     return cuentas;
 }
 
 ComandasRemotas::Manejo ComandasRemotas::manejar(const FilaTablet &fila)
 {
-    if (fila.Funcion.compare(QStringLiteral("A"), Qt::CaseInsensitive) != 0)
+    if (fila.Funcion.compare(QStringLiteral("A"), Qt::CaseInsensitive) != 0) {
         return quitar(fila, Resultado::Descartada);
-    if (fila.texto(2).compare(kImpresionCuenta, Qt::CaseInsensitive) == 0)
+    }
+    if (fila.texto(2).compare(kImpresionCuenta, Qt::CaseInsensitive) == 0) {
         return preCuenta(fila);
+    }
 
     const QString codigo = fila.texto(2);
-    if (fila.texto(1).trimmed().isEmpty())
+    if (fila.texto(1).trimmed().isEmpty()) {
         return aparcar(fila, codigo, QStringLiteral("el pedido no tiene cuenta"));
-    if (cantidadPedida(fila.texto(3)) == 0)
+    }
+    if (cantidadPedida(fila.texto(3)) == 0) {
         return aparcar(fila, codigo,
                        QStringLiteral("la cantidad \"%1\" no es válida").arg(fila.texto(3)));
+    }
     const FichaProducto producto = DAO_Productos().getProducto(codigo);
-    if (FormatoFijo::leerNumero(producto.CodigoAB).value_or(0) == 0)
+    if (FormatoFijo::leerNumero(producto.CodigoAB).value_or(0) == 0) {
         return aparcar(fila, codigo,
                        QStringLiteral("el producto %1 no está en el catálogo").arg(codigo));
+    }
     return guardar(fila, producto);
 }
 
@@ -116,16 +127,18 @@ ComandasRemotas::Manejo ComandasRemotas::quitar(const FilaTablet &fila, Resultad
     m.codigo = fila.texto(2);
     Transaccion t(ConexionBD());
     m.resultado = reclamar(fila.id).value_or(hecho);
-    if (!terminar(t, &m.motivo))
+    if (!terminar(t, &m.motivo)) {
         m.resultado = Resultado::Fallida;
+    }
     return m;
 }
 
 ComandasRemotas::Manejo ComandasRemotas::preCuenta(const FilaTablet &fila)
 {
     Manejo m = quitar(fila, Resultado::PreCuenta);
-    if (m.resultado != Resultado::PreCuenta)
+    if (m.resultado != Resultado::PreCuenta) {
         return m;
+    }
     // The request is taken: it prints once, here, whatever another station does.
     imprimir impresion;
     switch (impresion.PreFactura(m.cuenta, 0, 0, false, true, QString(), false, 0, 0)) {
@@ -175,8 +188,9 @@ ComandasRemotas::Manejo ComandasRemotas::guardar(const FilaTablet &fila,
     Transaccion t(ConexionBD());
     if (const auto otro = reclamar(fila.id)) {
         m.resultado = *otro;
-        if (!terminar(t, &m.motivo))
+        if (!terminar(t, &m.motivo)) {
             m.resultado = Resultado::Fallida;
+        }
         return m;
     }
     const bool guardada = EscrituraComandas().setCuentaMesa(
@@ -208,8 +222,9 @@ QString ComandasRemotas::notaPedida(const QVariant &campo6)
 qint16 ComandasRemotas::personasPedidas(const QString &campo7)
 {
     const std::optional<double> n = numeroRecibido(campo7);
-    if (!n || *n < 0 || *n > 32767)
+    if (!n || *n < 0 || *n > 32767) {
         return 0;
+    }
     return qint16(std::llround(*n));
 }
 
@@ -242,8 +257,9 @@ QList<clsAcompanamientos> ComandasRemotas::acompanamientosPedidos(const FilaTabl
     QList<clsAcompanamientos> lista;
     for (int n = 8; n <= kCampos; ++n) {
         const QVariant valor = fila.campo(n);
-        if (valor.isNull() || valor.toString().isEmpty())
+        if (valor.isNull() || valor.toString().isEmpty()) {
             break;
+        }
         clsAcompanamientos a;
         a.cantidad = linea.cantidad();
         a.CodigoProducto = linea.CodigoAB().toInt();

@@ -11,8 +11,9 @@ constexpr double kLadoPorDefecto = 1000;
 // A size never stored, or too small to be a button, reads as the default side.
 double lado(const QVariant &valor)
 {
-    if (valor.isNull())
+    if (valor.isNull()) {
         return kLadoPorDefecto;
+    }
     const double v = valor.toDouble();
     return v <= 0.5 ? kLadoPorDefecto : v;
 }
@@ -42,14 +43,16 @@ QList<FichaMesa> DAO_Mesas::getMesasConPedido()
     for (; !rs.eof(); rs.MoveNext()) {
         const QString idmesa = rs.texto(QStringLiteral("idmesa"));
         const std::optional<double> numero = TextoNumerico::aNumero(idmesa);
-        if (numero && *numero >= 1000)
+        if (numero && *numero >= 1000) {
             continue;
+        }
         FichaMesa m;
         m.idmesa = idmesa;
         mesas.append(m);
     }
-    if (mesas.isEmpty())
+    if (mesas.isEmpty()) {
         mesas.append(FichaMesa());
+    }
     return mesas;
 }
 
@@ -70,7 +73,8 @@ QList<FichaMesa> DAO_Mesas::getMesas()
         m.activa = true;
         mesas.append(m);
     }
-    if (mesas.isEmpty())
+    if (mesas.isEmpty()) {
         mesas.append(FichaMesa());
+    }
     return mesas;
 }

@@ -27,7 +27,8 @@ QList<FichaZona> DAO_Zonas::getZonas()
         z.Nombre = rs.texto(QStringLiteral("Nombre"));
         zonas.append(z);
     }
-    if (zonas.isEmpty())
+    if (zonas.isEmpty()) {
         zonas.append(FichaZona());
+    }
     return zonas;
 }

@@ -20,21 +20,25 @@ std::optional<double> DescuentosPedido::descuentoLinea(double valorLinea, double
                                                        double valor)
 {
     double d = 0;
-    if (porcentaje > 0)
+    if (porcentaje > 0) {
         d = valorLinea * (porcentaje / 100);
-    else if (valor > 0)
+    } else if (valor > 0) {
         d = valor;
-    if (alDiezMilesimo(d) > alDiezMilesimo(valorLinea))
+    }
+    if (alDiezMilesimo(d) > alDiezMilesimo(valorLinea)) {
         return std::nullopt;
+    }
     return d;
 }
 
 double DescuentosPedido::porcentajeCuenta(double porcentaje, double valor, double totalLineas)
 {
-    if (porcentaje > 0)
+    if (porcentaje > 0) {
         return porcentaje;
-    if (valor > 0 && totalLineas > 0)
+    }
+    if (valor > 0 && totalLineas > 0) {
         return valor * 100 / totalLineas;
+    }
     return 0;
 }
 

@@ -13,8 +13,9 @@ QList<Interfaz> InterfacesEstacion()
         i.activa =
             flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning);
         i.loopback = flags.testFlag(QNetworkInterface::IsLoopBack);
-        for (const QNetworkAddressEntry &entrada : red.addressEntries())
+        for (const QNetworkAddressEntry &entrada : red.addressEntries()) {
             i.direcciones << entrada.ip();
+        }
         lista << i;
     }
     return lista;
@@ -23,11 +24,14 @@ QList<Interfaz> InterfacesEstacion()
 QString DireccionLocal(const QList<Interfaz> &interfaces)
 {
     for (const Interfaz &i : interfaces) {
-        if (!i.activa || i.loopback)
+        if (!i.activa || i.loopback) {
             continue;
-        for (const QHostAddress &d : i.direcciones)
-            if (d.protocol() == QAbstractSocket::IPv4Protocol && !d.isLoopback())
+        }
+        for (const QHostAddress &d : i.direcciones) {
+            if (d.protocol() == QAbstractSocket::IPv4Protocol && !d.isLoopback()) {
                 return d.toString();
+            }
+        }
     }
     return QHostAddress(QHostAddress::LocalHost).toString();
 }

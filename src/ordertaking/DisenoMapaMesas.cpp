@@ -25,8 +25,9 @@ FichaZona zonaNueva(int indice)
 std::optional<qint64> entero(const QString &texto)
 {
     const std::optional<double> n = TextoNumerico::aNumero(texto);
-    if (!n || !std::isfinite(*n) || std::abs(*n) > 1e9)
+    if (!n || !std::isfinite(*n) || std::abs(*n) > 1e9) {
         return std::nullopt;
+    }
     return qint64(std::trunc(*n));
 }
 
@@ -49,12 +50,15 @@ void DisenoMapaMesas::Cargar(QList<FichaZona> zonas, QList<FichaMesa> mesas)
     if (sinZonas) {
         // Every zone the stored tables name gets its button back.
         int ultima = 0;
-        if (!sinMesas)
-            for (const FichaMesa &m : std::as_const(m_mesas))
+        if (!sinMesas) {
+            for (const FichaMesa &m : std::as_const(m_mesas)) {
                 ultima = std::max(ultima, int(m.Zona));
+            }
+        }
         m_zonas.clear();
-        for (int i = 0; i <= ultima; ++i)
+        for (int i = 0; i <= ultima; ++i) {
             m_zonas << zonaNueva(i);
+        }
     }
     if (sinMesas) {
         // The placeholder stands where a new map shows it; not kept, it is never saved.
@@ -76,8 +80,9 @@ void DisenoMapaMesas::Cargar(QList<FichaZona> zonas, QList<FichaMesa> mesas)
 
 bool DisenoMapaMesas::visible(int mesa) const
 {
-    if (mesa < 0 || mesa >= m_mesas.size())
+    if (mesa < 0 || mesa >= m_mesas.size()) {
         return false;
+    }
     const FichaMesa &m = m_mesas.at(mesa);
     return m.activa && m.Zona == m_zona;
 }
@@ -90,8 +95,9 @@ QRectF DisenoMapaMesas::rectangulo(const FichaMesa &mesa)
 QRectF DisenoMapaMesas::manija(Manija m) const
 {
     const FichaMesa *mesa = seleccionada();
-    if (!mesa)
+    if (!mesa) {
         return {};
+    }
     const QRectF r = rectangulo(*mesa);
     const double s = kLadoManija;
     switch (m) {
@@ -123,8 +129,9 @@ const FichaMesa *DisenoMapaMesas::seleccionada() const
 
 void DisenoMapaMesas::ElegirZona(int n)
 {
-    if (n < 0 || n >= m_zonas.size())
+    if (n < 0 || n >= m_zonas.size()) {
         return;
+    }
     m_zona = n;
     m_manijas = false;
 }
@@ -139,32 +146,37 @@ int DisenoMapaMesas::AgregarZona()
 
 void DisenoMapaMesas::RenombrarZona(const QString &nombre)
 {
-    if (m_zona >= 0 && m_zona < m_zonas.size())
+    if (m_zona >= 0 && m_zona < m_zonas.size()) {
         m_zonas[m_zona].Nombre = nombre;
+    }
 }
 
 void DisenoMapaMesas::ImagenZona(const QImage &imagen)
 {
-    if (m_zona < 0 || m_zona >= m_zonas.size())
+    if (m_zona < 0 || m_zona >= m_zonas.size()) {
         return;
+    }
     m_zonas[m_zona].imagen = imagen;
     m_zonas[m_zona].imagenCargada = true;
 }
 
 bool DisenoMapaMesas::EliminarZona()
 {
-    if (m_zonas.size() <= 1)
+    if (m_zonas.size() <= 1) {
         return false;
+    }
     const int borrada = m_zona;
     for (FichaMesa &m : m_mesas) {
-        if (m.Zona == borrada)
+        if (m.Zona == borrada) {
             m.activa = false;
-        else if (m.Zona > borrada)
+        } else if (m.Zona > borrada) {
             --m.Zona;
+        }
     }
     m_zonas.removeAt(borrada);
-    for (int i = borrada; i < m_zonas.size(); ++i)
+    for (int i = borrada; i < m_zonas.size(); ++i) {
         m_zonas[i].id = QString::number(i);
+    }
     ElegirZona(0);
     return true;
 }
@@ -183,8 +195,9 @@ void DisenoMapaMesas::redondearSeleccionada()
 
 void DisenoMapaMesas::Presionar(int mesa, double x, double y)
 {
-    if (mesa < 0 || mesa >= m_mesas.size())
+    if (mesa < 0 || mesa >= m_mesas.size()) {
         return;
+    }
     m_presionX = std::round(x);
     m_presionY = std::round(y);
     m_arrastrando = true;
@@ -196,8 +209,9 @@ void DisenoMapaMesas::Presionar(int mesa, double x, double y)
 void DisenoMapaMesas::Mover(double x, double y)
 {
     FichaMesa *m = seleccionada();
-    if (!m_arrastrando || !m)
+    if (!m_arrastrando || !m) {
         return;
+    }
     const double left = std::round(m->posicionY - (m_presionX - x));
     const double top = std::round(m->posicionX - (m_presionY - y));
     m->posicionX = top > 0 ? top : 0;
@@ -215,14 +229,16 @@ void DisenoMapaMesas::Soltar()
 
 void DisenoMapaMesas::RenombrarMesa(const QString &nombre)
 {
-    if (FichaMesa *m = seleccionada())
+    if (FichaMesa *m = seleccionada()) {
         m->idmesa = nombre;
+    }
 }
 
 void DisenoMapaMesas::ImagenMesa(const QString &ruta)
 {
-    if (FichaMesa *m = seleccionada())
+    if (FichaMesa *m = seleccionada()) {
         m->archivoImagen = ruta;
+    }
 }
 
 int DisenoMapaMesas::AgregarMesa()
@@ -241,16 +257,18 @@ int DisenoMapaMesas::AgregarMesa()
 
 void DisenoMapaMesas::EliminarMesa()
 {
-    if (FichaMesa *m = seleccionada())
+    if (FichaMesa *m = seleccionada()) {
         m->activa = false;
+    }
     m_manijas = false;
 }
 
 void DisenoMapaMesas::PonerMedida(Medida medida, double valor)
 {
     FichaMesa *m = seleccionada();
-    if (!m)
+    if (!m) {
         return;
+    }
     switch (medida) {
     case Medida::X:
         m->posicionY = valor;
@@ -270,8 +288,9 @@ void DisenoMapaMesas::PonerMedida(Medida medida, double valor)
 double DisenoMapaMesas::medida(Medida medida) const
 {
     const FichaMesa *m = seleccionada();
-    if (!m)
+    if (!m) {
         return 0;
+    }
     switch (medida) {
     case Medida::X:
         return m->posicionY;
@@ -288,8 +307,9 @@ double DisenoMapaMesas::medida(Medida medida) const
 void DisenoMapaMesas::SoltarManija(Manija manija, double x, double y)
 {
     FichaMesa *m = seleccionada();
-    if (!m)
+    if (!m) {
         return;
+    }
     const double s = kLadoManija;
     const double hx = std::max(0.0, x - s / 2);
     const double hy = std::max(0.0, y - s / 2);
@@ -331,12 +351,15 @@ bool DisenoMapaMesas::GenerarCuadricula(const QString &filas, const QString &col
     const std::optional<qint64> c = entero(columnas);
     const std::optional<qint64> primera = entero(inicial);
     if (!f || !c || !primera || *f < 1 || *c < 1 || *primera < 0 ||
-        m_mesas.size() + *f * *c > kMaximoMesas)
+        m_mesas.size() + *f * *c > kMaximoMesas) {
         return false;
+    }
 
-    for (FichaMesa &m : m_mesas)
-        if (m.Zona == m_zona)
+    for (FichaMesa &m : m_mesas) {
+        if (m.Zona == m_zona) {
             m.activa = false;
+        }
+    }
     const qint64 n = *f * *c;
     const double ancho = kAncho / double(*c);
     const double alto = kAlto / double(*f);
@@ -363,16 +386,20 @@ bool DisenoMapaMesas::Grabar(QString *motivo)
     // Every statement runs: the first that fails dooms the transaction, and the commit says so.
     (void)zonas.LimpiarZonas();
     (void)mesas.LipiarMesas();
-    for (const FichaZona &z : std::as_const(m_zonas))
+    for (const FichaZona &z : std::as_const(m_zonas)) {
         (void)zonas.guardarZonas(z);
-    for (const FichaMesa &m : std::as_const(m_mesas))
-        if (m.activa)
+    }
+    for (const FichaMesa &m : std::as_const(m_mesas)) {
+        if (m.activa) {
             (void)mesas.guardarMesas(m);
+        }
+    }
     QString numero;
     QString texto;
     if (!t.commitSinAviso(&numero, &texto)) {
-        if (motivo)
+        if (motivo) {
             *motivo = texto;
+        }
         return false;
     }
     // The start-up's zone list follows the map saved.

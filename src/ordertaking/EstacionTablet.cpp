@@ -33,8 +33,9 @@ void EstacionTablet::iniciar()
 
 void EstacionTablet::Timer2_Timer()
 {
-    if (m_ocupado)
+    if (m_ocupado) {
         return;
+    }
     m_ocupado = true;
     if (m_vigia) {
         m_vigia->solicitar();
@@ -48,8 +49,9 @@ void EstacionTablet::Timer2_Timer()
 void EstacionTablet::alResponder(int trabajo, const QString &error)
 {
     m_trabajo = trabajo;
-    if (trabajo < 0)
+    if (trabajo < 0) {
         avisar({QStringLiteral("No se pudo consultar la bandeja de las tablets: ") + error});
+    }
     if (trabajo <= 0) {
         terminar();
         return;
@@ -91,14 +93,16 @@ void EstacionTablet::avisar(const QStringList &avisos)
 {
     for (const QString &texto : avisos) {
         qCInfo(lcTablet).noquote() << texto;
-        if (m_avisados.size() > 500)
+        if (m_avisados.size() > 500) {
             m_avisados.removeIf(
                 [](const auto &par) { return par.value().hasExpired(kRepeticionAvisoMs); });
+        }
         // A server's message may name a statement anew each time after its first line.
         const QString clave = texto.section(QLatin1Char('\n'), 0, 0);
         auto it = m_avisados.find(clave);
-        if (it != m_avisados.end() && !it->hasExpired(kRepeticionAvisoMs))
+        if (it != m_avisados.end() && !it->hasExpired(kRepeticionAvisoMs)) {
             continue;
+        }
         QElapsedTimer desde;
         desde.start();
         m_avisados.insert(clave, desde);

@@ -8,18 +8,21 @@ namespace EstadoMesas {
 
 std::optional<quint32> ColorFila(double minutosSinPedido)
 {
-    if (minutosSinPedido >= kMinutosRojo)
+    if (minutosSinPedido >= kMinutosRojo) {
         return kColorMasDe1Hora;
-    if (minutosSinPedido >= kMinutosAmarillo)
+    }
+    if (minutosSinPedido >= kMinutosAmarillo) {
         return kColorMasDe30Min;
+    }
     return std::nullopt;
 }
 
 QList<Fila> Filas(Recordset &tiempos)
 {
     QList<Fila> filas;
-    if (!tiempos.ok())
+    if (!tiempos.ok()) {
         return filas;
+    }
     const auto texto = [&](const char *campo) {
         return TextoNumerico::textoDeValor(tiempos.Fields(QString::fromLatin1(campo)));
     };

@@ -66,10 +66,12 @@ const QStringList &GrillaPedido::Encabezados()
                       QStringLiteral("Categoria"),
                       QStringLiteral("PrecioBase"),
                       QStringLiteral("ImpuestoBase")};
-        for (int i = 1; i <= 9; ++i)
+        for (int i = 1; i <= 9; ++i) {
             h << QStringLiteral("PrecioBase%1").arg(i);
-        for (int i = 1; i <= 9; ++i)
+        }
+        for (int i = 1; i <= 9; ++i) {
             h << QStringLiteral("ImpuestoBase%1").arg(i);
+        }
         h << QStringLiteral("Mesero") << QStringLiteral("pDescuento");
         return h;
     }();
@@ -93,8 +95,9 @@ void GrillaPedido::Limpiar()
 
 QString GrillaPedido::Texto(int fila, int columna) const
 {
-    if (fila < 1 || fila >= Filas() || columna < 0 || columna >= kColumnas)
+    if (fila < 1 || fila >= Filas() || columna < 0 || columna >= kColumnas) {
         return {};
+    }
     return m_filas.at(fila - 1).celdas.at(columna);
 }
 
@@ -105,8 +108,9 @@ QString GrillaPedido::Texto(int fila, const QString &encabezado) const
 
 void GrillaPedido::PonerTexto(int fila, int columna, const QString &texto)
 {
-    if (fila < 1 || fila >= Filas() || columna < 0 || columna >= kColumnas)
+    if (fila < 1 || fila >= Filas() || columna < 0 || columna >= kColumnas) {
         return;
+    }
     m_filas[fila - 1].celdas[columna] = texto;
     const QModelIndex i = index(fila - 1, columna);
     emit dataChanged(i, i, {Qt::DisplayRole});
@@ -133,8 +137,9 @@ int GrillaPedido::AgregarFila()
 
 void GrillaPedido::EliminarFila(int fila)
 {
-    if (fila < 1 || fila >= Filas())
+    if (fila < 1 || fila >= Filas()) {
         return;
+    }
     beginRemoveRows({}, fila - 1, fila - 1);
     m_filas.removeAt(fila - 1);
     endRemoveRows();
@@ -142,15 +147,17 @@ void GrillaPedido::EliminarFila(int fila)
 
 QColor GrillaPedido::ColorFila(int fila) const
 {
-    if (fila < 1 || fila >= Filas())
+    if (fila < 1 || fila >= Filas()) {
         return {};
+    }
     return m_filas.at(fila - 1).color;
 }
 
 void GrillaPedido::ColorearFila(int fila, const QColor &color)
 {
-    if (fila < 1 || fila >= Filas())
+    if (fila < 1 || fila >= Filas()) {
         return;
+    }
     m_filas[fila - 1].color = color;
     emit dataChanged(index(fila - 1, 0), index(fila - 1, kColumnas - 1), {Qt::BackgroundRole});
 }
@@ -164,8 +171,9 @@ void GrillaPedido::OrdenarPorFila()
     const bool ordenadas =
         std::is_sorted(m_filas.cbegin(), m_filas.cend(),
                        [&](const Fila &a, const Fila &b) { return clave(a) < clave(b); });
-    if (ordenadas)
+    if (ordenadas) {
         return;
+    }
     emit layoutAboutToBeChanged();
     std::stable_sort(m_filas.begin(), m_filas.end(),
                      [&](const Fila &a, const Fila &b) { return clave(a) < clave(b); });
@@ -175,8 +183,9 @@ void GrillaPedido::OrdenarPorFila()
 int GrillaPedido::SiguienteFila() const
 {
     double mayor = 0;
-    for (const Fila &f : m_filas)
+    for (const Fila &f : m_filas) {
         mayor = std::max(mayor, TextoNumerico::aNumero(f.celdas.at(col().fila)).value_or(0));
+    }
     return std::max(int(std::floor(mayor)) + 1, Filas());
 }
 
@@ -245,8 +254,9 @@ void GrillaPedido::AplicarListaPrecio(int lista)
     };
     for (int fila = 1; fila < Filas(); ++fila) {
         if (lista <= 0 || lista > 9) {
-            if (TextoNumerico::aNumero(Texto(fila, c.precioBase)).value_or(0) > 0)
+            if (TextoNumerico::aNumero(Texto(fila, c.precioBase)).value_or(0) > 0) {
                 base(fila);
+            }
             continue;
         }
         const std::optional<double> precio =
@@ -282,8 +292,9 @@ int GrillaPedido::AgregarLineaCuenta(const LineaComanda &linea, const FichaProdu
     f.celdas[c.descuento] = linea.descuento.trimmed().isEmpty()
                                 ? linea.descuento
                                 : TextoNumerico::textoPorDefecto(descuento);
-    if (descuento > 0 && linea.valor != 0)
+    if (descuento > 0 && linea.valor != 0) {
         f.celdas[c.pDescuento] = numero(1 - descuento / linea.valor);
+    }
     f.celdas[c.categoria] = linea.Categoria;
     // A line of no units keeps its whole value as the unit price rather than dividing by zero.
     const double divisor = cantidad != 0 ? cantidad : 1;
@@ -296,8 +307,9 @@ qint16 GrillaPedido::CuponesGroupon() const
 {
     double cupones = 0;
     for (const Fila &f : m_filas) {
-        if (f.celdas.at(col().nombre).trimmed().toUpper() != QStringLiteral("GROUPON"))
+        if (f.celdas.at(col().nombre).trimmed().toUpper() != QStringLiteral("GROUPON")) {
             continue;
+        }
         cupones += TextoNumerico::aNumero(f.celdas.at(col().cnt)).value_or(0);
         cupones = double(TextoNumerico::redondearPar(cupones));
     }
@@ -316,8 +328,9 @@ int GrillaPedido::columnCount(const QModelIndex &parent) const
 
 QVariant GrillaPedido::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_filas.size())
+    if (!index.isValid() || index.row() >= m_filas.size()) {
         return {};
+    }
     const Fila &f = m_filas.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
@@ -325,10 +338,12 @@ QVariant GrillaPedido::data(const QModelIndex &index, int role) const
     case Qt::BackgroundRole:
         return f.color.isValid() ? QVariant(f.color) : QVariant();
     case Qt::TextAlignmentRole:
-        if (index.column() == col().cnt)
+        if (index.column() == col().cnt) {
             return int(Qt::AlignCenter);
-        if (index.column() == col().valor)
+        }
+        if (index.column() == col().valor) {
             return int(Qt::AlignRight | Qt::AlignVCenter);
+        }
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     default:
         return {};
@@ -338,7 +353,8 @@ QVariant GrillaPedido::data(const QModelIndex &index, int role) const
 QVariant GrillaPedido::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < kColumnas)
+        section < kColumnas) {
         return Encabezados().at(section);
+    }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -12,19 +12,22 @@ ImpresionPreCuenta::Imprimir(const Datos &d, const QList<clsComandas> &precios, 
     const auto preFactura = [&] {
         const imprimir::EstadoDocumento estado = imp.PreFactura(
             d.mesa, d.descuento, 0, false, d.conPropina, d.medioPago, false, d.cupones, 0);
-        if (error)
+        if (error) {
             *error = imp.error();
+        }
         return estado;
     };
-    if (precios.isEmpty())
+    if (precios.isEmpty()) {
         return preFactura();
+    }
 
     // Read at the list's prices inside the transaction; printed once it is rolled back.
     Transaccion t(ConexionBD());
     if (!DAO_Comandas().setCambioPreciosComanda(d.mesa, precios, true)) {
         t.rollback();
-        if (error)
+        if (error) {
             *error = ConexionBD().lastError();
+        }
         return imprimir::EstadoDocumento::NoImpreso;
     }
     const imprimir::EstadoDocumento estado = preFactura();

@@ -21,17 +21,21 @@ QString LecturaBascula::conComa(QString texto)
 
 std::optional<QString> LecturaBascula::recibir(const QString &chunk)
 {
-    if (m_referencia == kBbgS1)
+    if (m_referencia == kBbgS1) {
         return conComa(chunk.mid(4, 5));
-    if (m_referencia != kBbgKdTac30)
+    }
+    if (m_referencia != kBbgKdTac30) {
         return std::nullopt;
+    }
     m_lectura += chunk;
     // Everything up to the last blank is never read again.
     const qsizetype blanco = m_lectura.lastIndexOf(QLatin1Char(' '));
-    if (blanco >= 0)
+    if (blanco >= 0) {
         m_lectura = m_lectura.mid(blanco + 1);
+    }
     const QString campo = conComa(m_lectura).left(5);
-    if (TextoNumerico::esNumerico(campo))
+    if (TextoNumerico::esNumerico(campo)) {
         return campo;
+    }
     return std::nullopt;
 }

@@ -5,12 +5,15 @@
 std::optional<ListaPendientes::Estado> ListaPendientes::EstadoLinea(const QString &desp,
                                                                     const QString &despCoc)
 {
-    if (desp == QStringLiteral("X") && despCoc == QStringLiteral("Y"))
+    if (desp == QStringLiteral("X") && despCoc == QStringLiteral("Y")) {
         return Estado{QStringLiteral("Procesando"), qRgb(255, 0, 0)};
-    if (desp == QStringLiteral("X") && despCoc == QStringLiteral("S"))
+    }
+    if (desp == QStringLiteral("X") && despCoc == QStringLiteral("S")) {
         return Estado{QStringLiteral("Preparado"), qRgb(0, 255, 0)};
-    if (desp == QStringLiteral("S") && despCoc == QStringLiteral("Y"))
+    }
+    if (desp == QStringLiteral("S") && despCoc == QStringLiteral("Y")) {
         return Estado{QStringLiteral("En la Mesa"), qRgb(255, 255, 0)};
+    }
     return std::nullopt;
 }
 
@@ -20,8 +23,9 @@ QList<ListaPendientes::Fila> ListaPendientes::Filas(const QList<clsComandas> &li
     QList<Fila> filas;
     for (const clsComandas &l : lineas) {
         const std::optional<Estado> estado = EstadoLinea(l.desp(), l.despCoc());
-        if (!estado)
+        if (!estado) {
             continue;
+        }
         filas.append({l.idmesa(), -l.cantidad(), l.NombreProducto(), minutoActual - l.IdProducto(),
                       l.id(), l.nick(), *estado});
     }
@@ -47,8 +51,9 @@ QStringList ListaPendientes::InconsistentesNuevas(const QList<clsComandas> &line
 {
     QStringList mesas;
     for (const clsComandas &l : lineas) {
-        if (l.valor() > 0 || m_reportadas.contains(l.id()))
+        if (l.valor() > 0 || m_reportadas.contains(l.id())) {
             continue;
+        }
         m_reportadas.insert(l.id());
         mesas << l.idmesa();
     }

@@ -15,8 +15,9 @@ bool puedeEliminar(const clsUsuario &u)
 
 void agregar(QStringList &lista, const QString &opcion)
 {
-    if (!lista.contains(opcion))
+    if (!lista.contains(opcion)) {
         lista.append(opcion);
+    }
 }
 
 } // namespace
@@ -33,50 +34,66 @@ QStringList Opciones(int vista, const QString &mesaActual, double valorCuenta,
                 agregar(o, QStringLiteral("Trasladar toda la mesa"));
                 agregar(o, QStringLiteral("Trasladar productos"));
             }
-            if (u.FuncionActiva(QStringLiteral("Imprimir Pre-Cuenta")))
+            if (u.FuncionActiva(QStringLiteral("Imprimir Pre-Cuenta"))) {
                 agregar(o, QStringLiteral("Imprimir Cuenta"));
-            if (u.FuncionActiva(QStringLiteral("Registrar Descuento")))
+            }
+            if (u.FuncionActiva(QStringLiteral("Registrar Descuento"))) {
                 agregar(o, QStringLiteral("Descuento"));
-            if (u.FuncionActiva(QStringLiteral("Cerrar Cuentas")))
+            }
+            if (u.FuncionActiva(QStringLiteral("Cerrar Cuentas"))) {
                 agregar(o, QStringLiteral("Pagar"));
+            }
         } else if (!mesaActual.isEmpty()) {
             agregar(o, QStringLiteral("Grabar"));
         } else {
-            if (u.FuncionActiva(QStringLiteral("Registrar Domicilios")))
+            if (u.FuncionActiva(QStringLiteral("Registrar Domicilios"))) {
                 agregar(o, QStringLiteral("Domicilios"));
-            if (u.FuncionActiva(QStringLiteral("Cerrar Cuentas")))
+            }
+            if (u.FuncionActiva(QStringLiteral("Cerrar Cuentas"))) {
                 agregar(o, QStringLiteral("Mostrador"));
-            if (puedeEliminar(u))
+            }
+            if (puedeEliminar(u)) {
                 agregar(o, QStringLiteral("Corregir"));
-            if (u.FuncionActiva(QStringLiteral("Abrir Cajon Monedero")))
+            }
+            if (u.FuncionActiva(QStringLiteral("Abrir Cajon Monedero"))) {
                 agregar(o, QStringLiteral("Monedero"));
-            if (u.EntidadActiva(QStringLiteral("Reservas")))
+            }
+            if (u.EntidadActiva(QStringLiteral("Reservas"))) {
                 agregar(o, QStringLiteral("Reservas"));
+            }
             agregar(o, QStringLiteral("Pendientes"));
         }
     } else {
         const bool mostrador = mesaActual == QStringLiteral("MOSTRADOR");
-        if (!c.cfgPreferenciasAutomaticas)
+        if (!c.cfgPreferenciasAutomaticas) {
             agregar(o, QStringLiteral("Preferencias"));
+        }
         if (!mostrador) {
             agregar(o, QStringLiteral("Grabar"));
         } else {
-            if (u.FuncionActiva(QStringLiteral("Registrar Descuento")))
+            if (u.FuncionActiva(QStringLiteral("Registrar Descuento"))) {
                 agregar(o, QStringLiteral("Descuento"));
-            if (u.FuncionActiva(QStringLiteral("Cerrar Cuentas")))
+            }
+            if (u.FuncionActiva(QStringLiteral("Cerrar Cuentas"))) {
                 agregar(o, QStringLiteral("Pagar"));
-            if (puedeEliminar(u))
+            }
+            if (puedeEliminar(u)) {
                 agregar(o, QStringLiteral("Corregir"));
-            if (u.FuncionActiva(QStringLiteral("Abrir Cajon Monedero")))
+            }
+            if (u.FuncionActiva(QStringLiteral("Abrir Cajon Monedero"))) {
                 agregar(o, QStringLiteral("Monedero"));
+            }
         }
-        if (vista == 3 && puedeEliminar(u))
+        if (vista == 3 && puedeEliminar(u)) {
             agregar(o, QStringLiteral("Corregir"));
+        }
     }
-    if (u.FuncionActiva(QStringLiteral("Cerrar Cuentas")))
+    if (u.FuncionActiva(QStringLiteral("Cerrar Cuentas"))) {
         agregar(o, QStringLiteral("Ultima factura"));
-    if (u.FuncionActiva(QStringLiteral("Consultar Facturas")))
+    }
+    if (u.FuncionActiva(QStringLiteral("Consultar Facturas"))) {
         agregar(o, QStringLiteral("Lista facturas"));
+    }
     agregar(o, QStringLiteral("Reiniciar"));
     agregar(o, QStringLiteral("Salir"));
     return o;

@@ -31,8 +31,9 @@ const QList<FichaZona> &ListaZonas()
 
 void setListaZonas(QList<FichaZona> lista)
 {
-    if (lista.isEmpty())
+    if (lista.isEmpty()) {
         lista.append(FichaZona());
+    }
     zonas() = std::move(lista);
 }
 
@@ -43,8 +44,9 @@ const QList<FichaMesa> &ListaMesas()
 
 void setListaMesas(QList<FichaMesa> lista)
 {
-    if (lista.isEmpty())
+    if (lista.isEmpty()) {
         lista.append(FichaMesa());
+    }
     mesas() = std::move(lista);
 }
 
@@ -73,8 +75,9 @@ bool MesaEnZona(const FichaMesa &mesa, const QString &zona)
 
 EstadoMesa Estado(const clsMesa *cuenta)
 {
-    if (!cuenta)
+    if (!cuenta) {
         return EstadoMesa::Libre;
+    }
     return cuenta->Impresa ? EstadoMesa::PreCuentaImpresa : EstadoMesa::Abierta;
 }
 

@@ -76,8 +76,9 @@ bool OpcionesComanda::guardar(const DatosOpcionesComanda &datos, QString *error)
     QString numero;
     QString descripcion;
     if (!t.commitSinAviso(&numero, &descripcion)) {
-        if (error)
+        if (error) {
             *error = descripcion;
+        }
         return false;
     }
     DAO_XX0100().VariablesEntorno2();

@@ -4,12 +4,15 @@ namespace PadsPedido {
 
 PadCategorias TamanoCategorias(int categorias)
 {
-    if (categorias > 30)
+    if (categorias > 30) {
         return {4000, 5};
-    if (categorias >= 13)
+    }
+    if (categorias >= 13) {
         return {3000, 4};
-    if (categorias >= 5)
+    }
+    if (categorias >= 5) {
         return {2000, 3};
+    }
     return {1000, 1};
 }
 
@@ -18,11 +21,14 @@ QList<FichaProducto> ProductosCategoria(const QString &categoria,
 {
     const QString buscada = categoria.toUpper();
     QList<FichaProducto> lista;
-    for (const FichaProducto &p : productos)
-        if (!p.CodigoAB.isEmpty() && p.Categoria.toUpper() == buscada)
+    for (const FichaProducto &p : productos) {
+        if (!p.CodigoAB.isEmpty() && p.Categoria.toUpper() == buscada) {
             lista.append(p);
-    if (lista.isEmpty())
+        }
+    }
+    if (lista.isEmpty()) {
         lista.append(FichaProducto());
+    }
     return lista;
 }
 

@@ -44,19 +44,24 @@ std::optional<int> SondeoTablet::Sondear(clsConnAdmin &db, QString *error)
 {
     Recordset rs = db.Query(kSondeo, {ComandasRemotas::kTablaTablet});
     if (!rs.ok() || rs.eof()) {
-        if (error)
+        if (error) {
             *error = rs.errorText();
+        }
         return std::nullopt;
     }
     int trabajo = 0;
-    if (rs.entero(QStringLiteral("bandeja")) != 0)
+    if (rs.entero(QStringLiteral("bandeja")) != 0) {
         trabajo |= Bandeja;
-    if (rs.entero(QStringLiteral("precuentas")) != 0)
+    }
+    if (rs.entero(QStringLiteral("precuentas")) != 0) {
         trabajo |= PreCuentas;
-    if (rs.entero(QStringLiteral("reimpresiones")) != 0)
+    }
+    if (rs.entero(QStringLiteral("reimpresiones")) != 0) {
         trabajo |= Reimpresiones;
-    if (rs.entero(QStringLiteral("eliminaciones")) != 0)
+    }
+    if (rs.entero(QStringLiteral("eliminaciones")) != 0) {
         trabajo |= Eliminaciones;
+    }
     return trabajo;
 }
 
@@ -72,8 +77,9 @@ QString SondeoTablet::Aviso(const ComandasRemotas::Manejo &m)
                               "intentará de nuevo")
             .arg(m.cuenta, m.codigo, m.motivo);
     case R::PreCuenta:
-        if (!m.motivo.isEmpty())
+        if (!m.motivo.isEmpty()) {
             return QStringLiteral("La cuenta %1 no se imprimió: %2").arg(m.cuenta, m.motivo);
+        }
         return {};
     default:
         return {};
@@ -99,14 +105,18 @@ void SondeoTablet::ir(Fase fase)
 {
     m_indice = 0;
     m_fase = fase;
-    if (fase == Fase::LeerBandeja && !(m_trabajo & Bandeja))
+    if (fase == Fase::LeerBandeja && !(m_trabajo & Bandeja)) {
         m_fase = Fase::LeerPreCuentas;
-    if (m_fase == Fase::LeerPreCuentas && !(m_trabajo & PreCuentas))
+    }
+    if (m_fase == Fase::LeerPreCuentas && !(m_trabajo & PreCuentas)) {
         m_fase = Fase::LeerReimpresiones;
-    if (m_fase == Fase::LeerReimpresiones && !(m_trabajo & Reimpresiones))
+    }
+    if (m_fase == Fase::LeerReimpresiones && !(m_trabajo & Reimpresiones)) {
         m_fase = Fase::LeerEliminaciones;
-    if (m_fase == Fase::LeerEliminaciones && !(m_trabajo & Eliminaciones))
+    }
+    if (m_fase == Fase::LeerEliminaciones && !(m_trabajo & Eliminaciones)) {
         m_fase = Fase::Fin;
+    }
 }
 
 bool SondeoTablet::paso()
@@ -116,16 +126,18 @@ bool SondeoTablet::paso()
     case Fase::LeerBandeja: {
         QString error;
         m_filas = ComandasRemotas().leerBandeja(&error);
-        if (!error.isEmpty())
+        if (!error.isEmpty()) {
             m_avisos << QStringLiteral("No se pudo leer la bandeja de las tablets: ") + error;
+        }
         ir(Fase::Filas);
         break;
     }
     case Fase::Filas:
-        if (m_indice < m_filas.size())
+        if (m_indice < m_filas.size()) {
             pasoFila();
-        else
+        } else {
             ir(Fase::Tiquetes);
+        }
         break;
     case Fase::Tiquetes:
         if (m_indice < m_cuentas.size()) {
@@ -142,10 +154,11 @@ bool SondeoTablet::paso()
         ir(Fase::PreCuentas);
         break;
     case Fase::PreCuentas:
-        if (m_indice < m_lista.size())
+        if (m_indice < m_lista.size()) {
             pasoPreCuenta(m_lista.at(m_indice++));
-        else
+        } else {
             ir(Fase::LeerReimpresiones);
+        }
         break;
     case Fase::LeerReimpresiones:
         m_lista = comandas.getMesasImpresionC();
@@ -166,10 +179,11 @@ bool SondeoTablet::paso()
         ir(Fase::Eliminaciones);
         break;
     case Fase::Eliminaciones:
-        if (m_indice < m_eliminar.size())
+        if (m_indice < m_eliminar.size()) {
             pasoEliminacion(m_eliminar.at(m_indice++));
-        else
+        } else {
             ir(Fase::Fin);
+        }
         break;
     case Fase::Fin:
         return false;
@@ -180,11 +194,13 @@ bool SondeoTablet::paso()
 void SondeoTablet::pasoFila()
 {
     const ComandasRemotas::Manejo m = ComandasRemotas().manejar(m_filas.at(m_indice++));
-    if (m.resultado == ComandasRemotas::Resultado::Guardada && !m_cuentas.contains(m.cuenta))
+    if (m.resultado == ComandasRemotas::Resultado::Guardada && !m_cuentas.contains(m.cuenta)) {
         m_cuentas << m.cuenta;
+    }
     const QString aviso = Aviso(m);
-    if (!aviso.isEmpty())
+    if (!aviso.isEmpty()) {
         m_avisos << aviso;
+    }
 }
 
 void SondeoTablet::pasoPreCuenta(const QString &cuenta)
@@ -209,7 +225,8 @@ void SondeoTablet::pasoEliminacion(qint32 idcomanda)
     QString motivo;
     const bool escrita = ComandasRemotas::terminar(t, &motivo);
     // A line that another station deleted meanwhile is no failure.
-    if ((!eliminada || !escrita) && lineaExiste(idcomanda))
+    if ((!eliminada || !escrita) && lineaExiste(idcomanda)) {
         m_avisos << QStringLiteral("La comanda %1 no se pudo eliminar: %2")
                         .arg(QString::number(idcomanda), motivo);
+    }
 }

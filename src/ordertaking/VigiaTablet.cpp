@@ -32,8 +32,9 @@ void VigiaTablet::preguntar()
 {
     QString error;
     int trabajo = -1;
-    if (!m_conexion || !m_conexion->isOpen())
+    if (!m_conexion || !m_conexion->isOpen()) {
         m_conexion = std::make_unique<clsConnAdmin>(m_destino);
+    }
     if (!m_conexion->isOpen()) {
         error = m_conexion->openError();
         m_conexion.reset();

@@ -18,8 +18,9 @@ const QString kErrorLista = QStringLiteral("Error CLientes Lista Telefonos");
 Recordset avisada(const QString &sql, const Parametros &p, const QString &titulo)
 {
     Recordset rs = ConexionBD().Query(sql, p);
-    if (!rs.ok())
+    if (!rs.ok()) {
         ModuleMsg::MensajeError(rs.errorText(), titulo);
+    }
     return rs;
 }
 
@@ -70,8 +71,9 @@ Recordset DAO_Clientes::ConsultarClientesNombreDocumento(const QString &texto)
                        "P.IdTercero) AND ") +
             busqueda,
         {patron});
-    if (!clientes.ok() || !clientes.eof())
+    if (!clientes.ok() || !clientes.eof()) {
         return clientes;
+    }
     // Nobody registered as a customer matches: the persons that do are offered instead.
     return ConexionBD().Query(
         QStringLiteral("SELECT P.IdTercero AS \"IDTERCERO\", P.Nombre AS nombre, P.Documento AS "
@@ -138,8 +140,9 @@ ClienteDomicilio DAO_Clientes::getCliente(const ClienteDomicilio &cliente, bool 
         c.Imagen = rs.Fields(QStringLiteral("IMAGEN")).toByteArray();
         return c;
     }
-    if (!conPersona)
+    if (!conPersona) {
         return c;
+    }
     Recordset persona = ConexionBD().Query(
         QStringLiteral("SELECT Nombre, Documento, Imagen FROM PW WHERE IdTercero = ?"),
         {cliente.idTercero});

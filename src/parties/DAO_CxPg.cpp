@@ -79,8 +79,9 @@ FichaCxPg primerMovimiento(const QString &sql, const Parametros &parametros)
 {
     FichaCxPg f;
     const Recordset rs = ConexionBD().Query(sql, parametros);
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return f;
+    }
     const auto fecha = [&rs](const char *columna) {
         return rs.texto(QLatin1String(columna)).left(10);
     };
@@ -211,8 +212,9 @@ qint16 DAO_CxPg::consecutivo()
             (QStringLiteral("0") + rs.texto(QStringLiteral("IdFactura")).trimmed())
                 .toLongLong(&numero);
         if (numero && valor >= std::numeric_limits<qint16>::min() &&
-            valor <= std::numeric_limits<qint16>::max())
+            valor <= std::numeric_limits<qint16>::max()) {
             return qint16(valor);
+        }
         error = QStringLiteral("El documento \"%1\" no es un consecutivo")
                     .arg(rs.texto(QStringLiteral("IdFactura")));
     }
@@ -541,8 +543,9 @@ bool DAO_CxPg::cerrarAbonoReserva(qint32 codReserva)
 QString DAO_CxPg::getFechaLimitePago(qint32 idfactura, const QString &Fecha)
 {
     const auto fecha = Utilidades::LeerFechaHora(Fecha);
-    if (!fecha)
+    if (!fecha) {
         return {};
+    }
     const Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT FechaPago FROM CXPG WHERE IdFactura = ? AND Concepto LIKE ? "
                        "AND Fecha = ? ORDER BY IdComanda LIMIT 1"),
@@ -699,8 +702,9 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString &idfactura, const QString &es
 
 QString DAO_CxPg::fechaVencimiento(const QString &fechaPago)
 {
-    if (!cfg().cfgFechaPagoCreditoVentas)
+    if (!cfg().cfgFechaPagoCreditoVentas) {
         return {};
+    }
     const auto fecha = Utilidades::LeerFechaHora(fechaPago);
     return fecha ? fecha->date().toString(Qt::ISODate) : QString();
 }

@@ -42,10 +42,12 @@ bool anunciar(int idTercero, const QString &funcion = QStringLiteral("A"))
 {
     Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM TERCEROS WHERE idTercero = ?"),
                                       {idTercero});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
-    if (rs.eof())
+    }
+    if (rs.eof()) {
         return true;
+    }
     return DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::Terceros, funcion,
                                                 DAO_Comunicaciones::kServidorCentral);
 }
@@ -54,8 +56,9 @@ bool anunciar(int idTercero, const QString &funcion = QStringLiteral("A"))
 bool anunciarSucursal(int id)
 {
     Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM SUCYAGEN WHERE ID = ?"), {id});
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return false;
+    }
     return DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::SucYAgen,
                                                 QStringLiteral("A"),
                                                 DAO_Comunicaciones::kServidorCentral);
@@ -64,8 +67,9 @@ bool anunciarSucursal(int id)
 FichaTercero primero(const QString &sql, const QString &valor)
 {
     Recordset rs = ConexionBD().Query(sql, {valor});
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return {};
+    }
     return DAO_Terceros().getTercero(int(rs.entero(QStringLiteral("idTercero"))));
 }
 

@@ -16,8 +16,9 @@ FichaTercero sobreElRegistrado(const FichaTercero &registrado, const FichaTercer
 {
     FichaTercero t = registrado;
     const auto tomar = [](QString &destino, const QString &texto) {
-        if (!texto.trimmed().isEmpty())
+        if (!texto.trimmed().isEmpty()) {
             destino = texto;
+        }
     };
     tomar(t.Nombre, tecleado.Nombre);
     tomar(t.Direccion, tecleado.Direccion);
@@ -26,8 +27,9 @@ FichaTercero sobreElRegistrado(const FichaTercero &registrado, const FichaTercer
     tomar(t.Telefono2, tecleado.Telefono2);
     tomar(t.Mail, tecleado.Mail);
     tomar(t.Comentarios, tecleado.Comentarios);
-    if (tecleado.FNacimiento.isValid())
+    if (tecleado.FNacimiento.isValid()) {
         t.FNacimiento = tecleado.FNacimiento;
+    }
     return t;
 }
 
@@ -40,21 +42,25 @@ bool RegistroCliente::Guardar(FichaTercero &tercero)
     if (tercero.idTercero == 0 && !tercero.IdDocumento.trimmed().isEmpty()) {
         const FichaTercero registrado =
             terceros.getIdTerceroPorDocumento(tercero.IdDocumento.trimmed());
-        if (registrado.idTercero > 0)
+        if (registrado.idTercero > 0) {
             tercero = sobreElRegistrado(registrado, tercero);
+        }
     }
     tercero.cliente = true;
     if (tercero.idTercero != 0) {
-        if (!terceros.actualizarTercero(tercero))
+        if (!terceros.actualizarTercero(tercero)) {
             return false;
+        }
     } else {
         const int id = terceros.registrarTercero(tercero);
-        if (id <= 0)
+        if (id <= 0) {
             return false;
+        }
         tercero.idTercero = id;
     }
-    if (!terceros.setRolesTercero(tercero))
+    if (!terceros.setRolesTercero(tercero)) {
         return false;
+    }
     return t.commit();
 }
 
@@ -68,14 +74,17 @@ bool RegistroCliente::AgregarSucursal(FichaTercero &tercero, const FichaSucursal
         return false;
     }
     Transaccion t(ConexionBD());
-    if (!terceros.registrarSucursal(tercero, sucursal))
+    if (!terceros.registrarSucursal(tercero, sucursal)) {
         return false;
+    }
     FichaTercero releido = terceros.getTercero(tercero.idTercero);
     releido.SyA = true;
-    if (!terceros.actualizarTercero(releido))
+    if (!terceros.actualizarTercero(releido)) {
         return false;
-    if (!t.commit())
+    }
+    if (!t.commit()) {
         return false;
+    }
     tercero = terceros.getTercero(tercero.idTercero);
     return true;
 }

@@ -20,16 +20,20 @@ QString AbonosPrePago::Clave(const QString &codigoTipo, const QString &numero)
 
 AbonosPrePago::Verificacion AbonosPrePago::Verificar(const Abono &abono)
 {
-    if (abono.numero.trimmed().isEmpty())
+    if (abono.numero.trimmed().isEmpty()) {
         return {Campo::Numero, QStringLiteral("Debe escribir un numero de tarjeta o servicio")};
-    if (abono.especie < 0)
+    }
+    if (abono.especie < 0) {
         return {Campo::Especie, QStringLiteral("Debe seleccionar la especie del medio de pago")};
-    if (abono.tipo < 0)
+    }
+    if (abono.tipo < 0) {
         return {Campo::Tipo, QStringLiteral("Debe seleccionar un tipo prepago")};
+    }
     const std::optional<double> valor = TextoNumerico::aNumero(abono.valor);
     // A deposit of nothing is no deposit: it would only leave an empty row in the ledger.
-    if (!valor || Dinero::desde(*valor) <= Dinero())
+    if (!valor || Dinero::desde(*valor) <= Dinero()) {
         return {Campo::Valor, QStringLiteral("Error en el valor del abono")};
+    }
     return {};
 }
 

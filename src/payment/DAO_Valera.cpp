@@ -19,15 +19,17 @@ bool DAO_Valera::registrar(qint32 valor)
 QList<QStringList> DAO_Valera::ListaValeras(qint32 inicial, qint32 final)
 {
     QList<QStringList> lista(3);
-    if (final < inicial)
+    if (final < inicial) {
         return lista;
+    }
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT valera, Hora FROM Valeras WHERE valera >= ? AND valera <= ? AND "
                        "Fecha = ? ORDER BY valera"),
         {inicial, final, cfg().FechaTrabajoTexto});
     QHash<qint64, QString> registradas;
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         registradas.insert(rs.entero(QStringLiteral("valera")), rs.texto(QStringLiteral("Hora")));
+    }
     for (qint64 n = inicial; n <= final; ++n) {
         const bool hay = registradas.contains(n);
         lista[0] << QString::number(n);

@@ -35,16 +35,18 @@ void EstadoPago::pagarSaldo(const QString &medio, qint32 codigo)
 void EstadoPago::pagarSinPropina(const QString &medio, qint32 codigo)
 {
     const Dinero resto = m_valorCuenta - pagado();
-    if (resto > Dinero())
+    if (resto > Dinero()) {
         agregarLinea(medio, codigo, resto);
+    }
     m_propina = Dinero();
 }
 
 Dinero EstadoPago::pagado() const
 {
     Dinero total;
-    for (const Linea &l : m_lineas)
+    for (const Linea &l : m_lineas) {
         total += l.valor;
+    }
     return total;
 }
 
@@ -62,10 +64,12 @@ bool EstadoPago::tieneEfectivo() const
 EstadoPago::Confirmacion EstadoPago::confirmar() const
 {
     const int comparacion = Dinero::compararEnMoneda(pagado(), debido());
-    if (comparacion == 0)
+    if (comparacion == 0) {
         return Confirmacion::Grabar;
-    if (comparacion > 0 && tieneEfectivo())
+    }
+    if (comparacion > 0 && tieneEfectivo()) {
         return Confirmacion::PreguntarCambio;
+    }
     return Confirmacion::SinCambio;
 }
 
@@ -77,8 +81,9 @@ QList<PagoCuenta> EstadoPago::pagos() const
     // The change comes out of the cash received, the last cash line first.
     Dinero cambio = std::max(Dinero(), this->cambio());
     for (auto it = ordenadas.rbegin(); it != ordenadas.rend() && cambio > Dinero(); ++it) {
-        if (!PagoCuenta::esEfectivo(it->codigo))
+        if (!PagoCuenta::esEfectivo(it->codigo)) {
             continue;
+        }
         const Dinero parte = std::min(cambio, std::max(Dinero(), it->valor));
         it->valor -= parte;
         cambio -= parte;
@@ -97,16 +102,19 @@ QList<PagoCuenta> EstadoPago::pagos() const
 Dinero EstadoPago::pagadoCon(qint32 codigo) const
 {
     Dinero total;
-    for (const Linea &l : m_lineas)
-        if (l.codigo == codigo)
+    for (const Linea &l : m_lineas) {
+        if (l.codigo == codigo) {
             total += l.valor;
+        }
+    }
     return total;
 }
 
 Dinero EstadoPago::descuentoMedio(Dinero total, double porcentaje)
 {
-    if (porcentaje <= 0)
+    if (porcentaje <= 0) {
         return {};
+    }
     const Dinero descuento = Dinero::desde(total.aDouble() * porcentaje / 100.0);
     const qint64 centenas = 100 * 10000;
     const qint64 d = descuento.diezmilesimas();

@@ -38,20 +38,24 @@ QString guardarCuenta(const QString &mesa, const QString &clave, const QList<cls
     const bool mostrador = mesa == kMostrador;
     QList<clsComandas> nuevas = mostrador ? pedido : QList<clsComandas>();
     const QList<clsComandas> guardadas = mostrador ? QList<clsComandas>() : pedido;
-    for (clsComandas &c : nuevas)
+    for (clsComandas &c : nuevas) {
         c.setIdmesa(clave);
+    }
     if (!comandas.setCuentaMesa(nuevas, clave, adicionales, idTercero, personas, idRecomendado,
-                                false))
+                                false)) {
         return {};
+    }
     // The stored lines of the account at the prices of the list chosen.
     if (!guardadas.isEmpty() && ListasPrecioEnUso() > 0 &&
-        !comandas.setCambioPreciosComanda(clave, guardadas, false))
+        !comandas.setCambioPreciosComanda(clave, guardadas, false)) {
         return {};
+    }
     if (clave != mesa && !mostrador &&
         ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET idmesa = ? WHERE idmesa = ? "
                                             "AND Estado = 'Pendiente'"),
-                             {clave, mesa}) < 0)
+                             {clave, mesa}) < 0) {
         return {};
+    }
     return clave;
 }
 
@@ -74,14 +78,16 @@ qint32 GrabacionPago::Grabar(Pago &pago)
     Transaccion t(db);
     if (clave == kMostrador) {
         clave = comandas.getMesaMostradorSiguiente();
-        if (clave.isEmpty())
+        if (clave.isEmpty()) {
             return 0;
+        }
     }
     QList<clsAcompanamientos> adicionales = pago.adicionales;
     if (guardarCuenta(pago.mesa, clave, pago.pedido, adicionales, pago.idTercero,
                       pago.idRecomendado, 1)
-            .isEmpty())
+            .isEmpty()) {
         return 0;
+    }
 
     qint32 ninguna = 0;
     QString leida = clave;
@@ -89,19 +95,22 @@ qint32 GrabacionPago::Grabar(Pago &pago)
     CuentaFactura cuenta = comandas.getCuenta(ninguna, leida, pago.valorDescuento);
     cuenta.mesa = clave;
     cuenta.pagos = pago.pagos;
-    if (pago.conEfectivo)
+    if (pago.conEfectivo) {
         cuenta.cambio = pago.cambio;
+    }
     cuenta.propina = pago.propina;
     cuenta.porcentajeDescuento = pago.porcentajeDescuento;
     cuenta.detalleDescuento = pago.detalleDescuento;
     cuenta.idReserva = pago.idReserva;
-    if (cuenta.tercero.idTercero <= 0)
+    if (cuenta.tercero.idTercero <= 0) {
         cuenta.tercero.idTercero = pago.idTercero;
+    }
 
     const qint32 factura =
         comandas.CancelarCuenta(cuenta, pago.responsable, &pago.pagadaEnOtraEstacion);
-    if (factura <= 0)
+    if (factura <= 0) {
         return 0;
+    }
     if (pago.cargo) {
         const Cargo &cargo = *pago.cargo;
         if (!DAO_CxPg().RegistrarDebito(cargo.idTercero, UsuarioActual().Nombre(), cargo.valor,
@@ -113,11 +122,13 @@ qint32 GrabacionPago::Grabar(Pago &pago)
             return 0;
         }
         // A credit sale's invoice shows the due date its receivable keeps.
-        if (cargo.concepto.startsWith(kConsumo))
+        if (cargo.concepto.startsWith(kConsumo)) {
             cuenta.fechaLimitePago = DAO_CxPg::fechaVencimiento(cargo.fechaPago);
+        }
     }
-    if (!t.commit())
+    if (!t.commit()) {
         return 0;
+    }
     pago.mesa = clave;
     pago.adicionales = adicionales;
     pago.liquidada = cuenta;
@@ -134,31 +145,37 @@ void imprimirDespues(qint32 factura, const QString &mesa, bool conEfectivo, bool
     const Configuracion &c = cfg();
     if (conEfectivo && c.cfgAbrirCajonPorPagoEfectivo) {
         QString error;
-        if (!Utilidades::AbrirCajon(&error))
+        if (!Utilidades::AbrirCajon(&error)) {
             ModuleMsg::MensajeError(QStringLiteral("El cajón no se abrió: ") + error);
+        }
     }
     imprimir impresion;
     const auto factura1 = [&] {
-        if (imprimirFactura(impresion) != imprimir::EstadoDocumento::NoImpreso)
+        if (imprimirFactura(impresion) != imprimir::EstadoDocumento::NoImpreso) {
             return true;
+        }
         ModuleMsg::MensajeError(QStringLiteral("La factura %1 no se imprimió: ").arg(factura) +
                                 impresion.error());
         return false;
     };
     if (cortesia || c.cfgImprimirAlGrabar == QStringLiteral("Aplica")) {
-        for (int copia = 0; copia < c.cfgNumeroCopiasFacturas; ++copia)
-            if (!factura1())
+        for (int copia = 0; copia < c.cfgNumeroCopiasFacturas; ++copia) {
+            if (!factura1()) {
                 break;
+            }
+        }
     }
     if (c.cfgPreguntarCopiaFactura &&
-        ModuleMsg::Pregunta(QStringLiteral("Desea Imprimir una copia de la Factura")))
+        ModuleMsg::Pregunta(QStringLiteral("Desea Imprimir una copia de la Factura"))) {
         factura1();
+    }
     if (conRecibo && c.cfgImprimirReciboDePago &&
         impresion.Recibo(factura, mesa, QString(), QString()) ==
-            imprimir::EstadoDocumento::NoImpreso)
+            imprimir::EstadoDocumento::NoImpreso) {
         ModuleMsg::MensajeError(
             QStringLiteral("El recibo de la factura %1 no se imprimió: ").arg(factura) +
             impresion.error());
+    }
 }
 
 } // namespace
@@ -189,15 +206,18 @@ qint32 GrabacionPago::Cortesia(QString &mesa, const QString &concepto, QList<cls
     QString clave = mesa;
     if (clave == kMostrador) {
         clave = comandas.getMesaMostradorSiguiente();
-        if (clave.isEmpty())
+        if (clave.isEmpty()) {
             return 0;
+        }
     }
     QList<clsAcompanamientos> tomados = adicionales;
-    if (guardarCuenta(mesa, clave, pedido, tomados, idTercero, idRecomendado, 0).isEmpty())
+    if (guardarCuenta(mesa, clave, pedido, tomados, idTercero, idRecomendado, 0).isEmpty()) {
         return 0;
+    }
     const qint32 numero = comandas.ConvertirCortesia(clave, concepto, 0);
-    if (numero <= 0 || !t.commit())
+    if (numero <= 0 || !t.commit()) {
         return 0;
+    }
     mesa = clave;
     adicionales = tomados;
     return numero;

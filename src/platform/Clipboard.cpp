@@ -14,8 +14,9 @@ QString &memoryClipboard()
 
 QClipboard *systemClipboard()
 {
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         return QGuiApplication::clipboard();
+    }
     return nullptr;
 }
 } // namespace
@@ -23,22 +24,25 @@ QClipboard *systemClipboard()
 void Clipboard::setText(const QString &text)
 {
     memoryClipboard() = text;
-    if (QClipboard *cb = systemClipboard())
+    if (QClipboard *cb = systemClipboard()) {
         cb->setText(text);
+    }
 }
 
 QString Clipboard::text()
 {
-    if (QClipboard *cb = systemClipboard())
+    if (QClipboard *cb = systemClipboard()) {
         return cb->text();
+    }
     return memoryClipboard();
 }
 
 void Clipboard::clear()
 {
     memoryClipboard().clear();
-    if (QClipboard *cb = systemClipboard())
+    if (QClipboard *cb = systemClipboard()) {
         cb->clear();
+    }
 }
 
 } // namespace platform

@@ -14,8 +14,9 @@ std::optional<QDateTime> &fixedNow()
 
 QDateTime Clock::now()
 {
-    if (fixedNow())
+    if (fixedNow()) {
         return *fixedNow();
+    }
     return QDateTime::currentDateTime();
 }
 

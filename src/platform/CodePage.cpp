@@ -66,8 +66,9 @@ QByteArray CodePage::encode(const QString &text, PrinterProfile::CodeTable table
 QChar CodePage::decodeByte(char byte, PrinterProfile::CodeTable table)
 {
     const auto b = static_cast<unsigned char>(byte);
-    if (b < 0x80)
+    if (b < 0x80) {
         return QChar(char16_t(b));
+    }
     const char16_t u = upperHalf(table)[b - 0x80];
     return u == 0 ? QChar(QChar::ReplacementCharacter) : QChar(u);
 }
@@ -76,8 +77,9 @@ QString CodePage::decode(const QByteArray &bytes, PrinterProfile::CodeTable tabl
 {
     QString out;
     out.reserve(bytes.size());
-    for (const char b : bytes)
+    for (const char b : bytes) {
         out += decodeByte(b, table);
+    }
     return out;
 }
 

@@ -17,9 +17,10 @@ bool execute(const QString &program, const QStringList &arguments, const QByteAr
     const QString executable = QFileInfo(program).isAbsolute()
                                    ? (QFileInfo(program).isExecutable() ? program : QString())
                                    : QStandardPaths::findExecutable(program);
-    if (executable.isEmpty())
+    if (executable.isEmpty()) {
         return failWith(
             error, QStringLiteral("No se encontró el programa %1 en este equipo").arg(program));
+    }
 
     QProcess process;
     if (cLocale) {
@@ -28,19 +29,22 @@ bool execute(const QString &program, const QStringList &arguments, const QByteAr
         process.setProcessEnvironment(environment);
     }
     process.start(executable, arguments);
-    if (!process.waitForStarted(timeoutMs))
+    if (!process.waitForStarted(timeoutMs)) {
         return failWith(
             error, QStringLiteral("No se pudo iniciar %1: %2").arg(program, process.errorString()));
-    if (!input.isEmpty())
+    }
+    if (!input.isEmpty()) {
         process.write(input);
+    }
     process.closeWriteChannel();
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
         return failWith(error, QStringLiteral("%1 no terminó a tiempo").arg(program));
     }
-    if (output)
+    if (output) {
         *output = process.readAllStandardOutput();
+    }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString detail = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
         return failWith(error,

@@ -26,10 +26,11 @@ Modes modesOf(const PrintFont &font, const PrinterProfile &profile)
 {
     Modes m;
     m.condensed = profile.condensed() || font.name.contains(QStringLiteral("17"));
-    if (font.size >= 20)
+    if (font.size >= 20) {
         m.size = 0x11;
-    else if (font.size >= 15)
+    } else if (font.size >= 15) {
         m.size = 0x01;
+    }
     // The highlighted total of the account documents is printed at 15 points in bold.
     m.bold = font.bold || (font.size >= 15 && font.size < 16);
     m.underline = font.underline;
@@ -47,14 +48,18 @@ QByteArray command(char a, char b, char c)
 
 void changeModes(QByteArray &bytes, const Modes &from, const Modes &to)
 {
-    if (from.condensed != to.condensed)
+    if (from.condensed != to.condensed) {
         bytes += command(ESC, 'M', char(to.condensed ? 1 : 0));
-    if (from.size != to.size)
+    }
+    if (from.size != to.size) {
         bytes += command(GS, '!', to.size);
-    if (from.bold != to.bold)
+    }
+    if (from.bold != to.bold) {
         bytes += command(ESC, 'E', char(to.bold ? 1 : 0));
-    if (from.underline != to.underline)
+    }
+    if (from.underline != to.underline) {
         bytes += command(ESC, '-', char(to.underline ? 1 : 0));
+    }
 }
 } // namespace
 
@@ -104,9 +109,10 @@ bool EscPosPrinter::openDevice(QFile &device)
     const QIODevice::OpenMode mode = QFileInfo(m_target).isFile()
                                          ? QIODevice::Append
                                          : QIODevice::WriteOnly | QIODevice::Unbuffered;
-    if (!device.open(mode))
+    if (!device.open(mode)) {
         return fail(QStringLiteral("No se pudo abrir la impresora %1: %2")
                         .arg(m_target, device.errorString()));
+    }
     return true;
 }
 
@@ -115,8 +121,9 @@ bool EscPosPrinter::probe()
     clearError();
     if (!isDeviceFile()) {
         QString why;
-        if (!CupsQueue::ready(m_target, m_statusCommand, &why))
+        if (!CupsQueue::ready(m_target, m_statusCommand, &why)) {
             return fail(why);
+        }
         return true;
     }
     QFile device(m_target);
@@ -138,19 +145,22 @@ bool EscPosPrinter::sendRaw(const QByteArray &bytes)
     clearError();
     if (isDeviceFile()) {
         QFile device(m_target);
-        if (!openDevice(device))
+        if (!openDevice(device)) {
             return false;
-        if (device.write(bytes) != bytes.size() || !device.flush())
+        }
+        if (device.write(bytes) != bytes.size() || !device.flush()) {
             return fail(QStringLiteral("No se pudo escribir en la impresora %1: %2")
                             .arg(m_target, device.errorString()));
+        }
         return true;
     }
     QString why;
     if (!CommandRunner::run(
             m_printCommand,
             {QStringLiteral("-d"), m_target, QStringLiteral("-o"), QStringLiteral("raw")}, bytes,
-            &why))
+            &why)) {
         return fail(QStringLiteral("No se pudo enviar a la impresora %1: %2").arg(m_target, why));
+    }
     return true;
 }
 

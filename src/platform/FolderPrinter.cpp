@@ -17,22 +17,26 @@ FolderPrinter::FolderPrinter(QString name, QString folder)
 bool FolderPrinter::probe()
 {
     clearError();
-    if (!QDir().mkpath(m_folder))
+    if (!QDir().mkpath(m_folder)) {
         return fail(QStringLiteral("No se pudo crear la carpeta %1").arg(m_folder));
-    if (!Paths::isWritableFolder(m_folder))
+    }
+    if (!Paths::isWritableFolder(m_folder)) {
         return fail(QStringLiteral("No se puede escribir en la carpeta %1").arg(m_folder));
+    }
     return true;
 }
 
 bool FolderPrinter::printDocument(const PrintLines &lines)
 {
     clearError();
-    if (!QDir().mkpath(m_folder))
+    if (!QDir().mkpath(m_folder)) {
         return fail(QStringLiteral("No se pudo crear la carpeta %1").arg(m_folder));
+    }
 
     QByteArray text;
-    for (const PrintLine &line : lines)
+    for (const PrintLine &line : lines) {
         text += line.text.toUtf8() + '\n';
+    }
 
     // NewOnly makes the check and the creation one step, so two documents of the same second
     // (or two stations on one folder) each get their own file.
@@ -42,8 +46,9 @@ bool FolderPrinter::printDocument(const PrintLines &lines)
             QStringLiteral("%1/%2-%3.txt").arg(m_folder, stamp).arg(n, 5, 10, QLatin1Char('0'));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.exists())
+            if (file.exists()) {
                 continue;
+            }
             return fail(
                 QStringLiteral("No se pudo escribir en %1: %2").arg(path, file.errorString()));
         }

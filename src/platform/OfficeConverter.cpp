@@ -26,10 +26,12 @@ bool OfficeConverter::toPdf(const QString &input, const QString &outputFolder, Q
                             QString *error, const QString &command)
 {
     const QFileInfo source(input);
-    if (!source.isFile())
+    if (!source.isFile()) {
         return failWith(error, QStringLiteral("No existe el archivo %1").arg(input));
-    if (!QDir().mkpath(outputFolder))
+    }
+    if (!QDir().mkpath(outputFolder)) {
         return failWith(error, QStringLiteral("No se pudo crear la carpeta %1").arg(outputFolder));
+    }
     const QString pdf =
         QDir(outputFolder).filePath(source.completeBaseName() + QStringLiteral(".pdf"));
     QFile::remove(pdf);
@@ -51,15 +53,18 @@ bool OfficeConverter::toPdf(const QString &input, const QString &outputFolder, Q
                                    QFileInfo(outputFolder).absoluteFilePath(),
                                    source.absoluteFilePath()};
     QString why;
-    if (!CommandRunner::capture(command, arguments, nullptr, &why, kConversionTimeoutMs))
+    if (!CommandRunner::capture(command, arguments, nullptr, &why, kConversionTimeoutMs)) {
         return failWith(
             error, QStringLiteral("No se pudo convertir %1 a PDF: %2").arg(source.fileName(), why));
+    }
     // LibreOffice answers 0 even when it could not read the file: only the PDF tells.
-    if (!QFileInfo(pdf).isFile() || QFileInfo(pdf).size() == 0)
+    if (!QFileInfo(pdf).isFile() || QFileInfo(pdf).size() == 0) {
         return failWith(error,
                         QStringLiteral("No se pudo convertir %1 a PDF").arg(source.fileName()));
-    if (pdfPath)
+    }
+    if (pdfPath) {
         *pdfPath = pdf;
+    }
     return true;
 }
 

@@ -17,10 +17,12 @@ QString &programFolderOverride()
 
 QString Paths::programFolder()
 {
-    if (!programFolderOverride().isEmpty())
+    if (!programFolderOverride().isEmpty()) {
         return programFolderOverride();
-    if (QCoreApplication::instance())
+    }
+    if (QCoreApplication::instance()) {
         return QCoreApplication::applicationDirPath();
+    }
     return QDir::currentPath();
 }
 
@@ -33,8 +35,9 @@ void Paths::setProgramFolder(const QString &folder)
 QString Paths::userDataFolder()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
         folder = QDir::homePath() + QStringLiteral("/.local/share/ZafiroPOS");
+    }
     QDir().mkpath(folder);
     return QDir::cleanPath(folder);
 }

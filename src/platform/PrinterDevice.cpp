@@ -6,8 +6,9 @@ bool PrinterDevice::printDocument(const QStringList &lines)
 {
     PrintLines document;
     document.reserve(lines.size());
-    for (const QString &line : lines)
+    for (const QString &line : lines) {
         document.append({line, {}});
+    }
     return printDocument(document);
 }
 

@@ -13,16 +13,18 @@ std::shared_ptr<Processes> &installedProcesses()
 
 QString withoutExe(const QString &name)
 {
-    if (name.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+    if (name.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive)) {
         return name.left(name.size() - 4);
+    }
     return name;
 }
 } // namespace
 
 Processes &Processes::current()
 {
-    if (!installedProcesses())
+    if (!installedProcesses()) {
         installedProcesses() = std::make_shared<SystemProcesses>();
+    }
     return *installedProcesses();
 }
 
@@ -35,8 +37,9 @@ std::shared_ptr<Processes> Processes::install(std::shared_ptr<Processes> process
 
 bool Processes::sameExecutable(const QString &processName, const QString &asked)
 {
-    if (processName.isEmpty() || asked.isEmpty())
+    if (processName.isEmpty() || asked.isEmpty()) {
         return false;
+    }
     return withoutExe(processName).compare(withoutExe(asked), Qt::CaseInsensitive) == 0;
 }
 

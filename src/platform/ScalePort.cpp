@@ -16,12 +16,14 @@ ScalePort::~ScalePort()
 
 QString ScalePort::devicePath(int comPort)
 {
-    if (comPort < 1)
+    if (comPort < 1) {
         return {};
+    }
     const QByteArray variable = "ZAFIRO_COM" + QByteArray::number(comPort);
     const QString elsewhere = qEnvironmentVariable(variable.constData());
-    if (!elsewhere.isEmpty())
+    if (!elsewhere.isEmpty()) {
         return elsewhere;
+    }
     return QStringLiteral("/dev/ttyS%1").arg(comPort - 1);
 }
 
@@ -57,8 +59,9 @@ bool ScalePort::open(int comPort)
 
 void ScalePort::close()
 {
-    if (m_port->isOpen())
+    if (m_port->isOpen()) {
         m_port->close();
+    }
 }
 
 bool ScalePort::isOpen() const
@@ -69,8 +72,9 @@ bool ScalePort::isOpen() const
 void ScalePort::readWaiting()
 {
     const QByteArray data = m_port->readAll();
-    if (!data.isEmpty())
+    if (!data.isEmpty()) {
         emit received(data);
+    }
 }
 
 } // namespace platform

@@ -14,8 +14,9 @@ std::shared_ptr<Shell> &installedShell()
 
 Shell &Shell::current()
 {
-    if (!installedShell())
+    if (!installedShell()) {
         installedShell() = std::make_shared<SystemShell>();
+    }
     return *installedShell();
 }
 

@@ -17,8 +17,9 @@ namespace {
 QByteArray readProcFile(const QString &path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
         return {};
+    }
     return f.readAll();
 }
 
@@ -27,8 +28,9 @@ char processState(const QString &pid)
 {
     const QByteArray stat = readProcFile(QStringLiteral("/proc/%1/stat").arg(pid));
     const int close = stat.lastIndexOf(')');
-    if (close < 0 || close + 2 >= stat.size())
+    if (close < 0 || close + 2 >= stat.size()) {
         return '?';
+    }
     return stat.at(close + 2);
 }
 
@@ -37,15 +39,18 @@ QStringList processNames(const QString &pid)
 {
     QStringList names;
     const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-    if (!exe.isEmpty())
+    if (!exe.isEmpty()) {
         names << QFileInfo(exe).fileName();
+    }
     const QByteArray cmdline = readProcFile(QStringLiteral("/proc/%1/cmdline").arg(pid));
     const QByteArray argv0 = cmdline.left(cmdline.indexOf('\0'));
-    if (!argv0.isEmpty())
+    if (!argv0.isEmpty()) {
         names << QFileInfo(QString::fromLocal8Bit(argv0)).fileName();
+    }
     const QByteArray comm = readProcFile(QStringLiteral("/proc/%1/comm").arg(pid)).trimmed();
-    if (!comm.isEmpty())
+    if (!comm.isEmpty()) {
         names << QString::fromLocal8Bit(comm);
+    }
     return names;
 }
 } // namespace
@@ -59,10 +64,12 @@ QList<qint64> SystemProcesses::find(const QString &executable)
     for (const QString &entry : entries) {
         bool numeric = false;
         const qint64 pid = entry.toLongLong(&numeric);
-        if (!numeric || pid == self)
+        if (!numeric || pid == self) {
             continue;
-        if (processState(entry) == 'Z')
+        }
+        if (processState(entry) == 'Z') {
             continue;
+        }
         const QStringList names = processNames(entry);
         for (const QString &name : names) {
             if (sameExecutable(name, executable)) {
@@ -82,8 +89,9 @@ bool SystemProcesses::isRunning(const QString &executable) const
 int SystemProcesses::terminate(const QString &executable)
 {
     const QList<qint64> pids = find(executable);
-    for (qint64 pid : pids)
+    for (qint64 pid : pids) {
         ::kill(pid_t(pid), SIGTERM);
+    }
     return int(pids.size());
 }
 

@@ -33,8 +33,9 @@ SystemShell::SystemShell(QString printCommand, QString officeCommand)
 
 bool SystemShell::open(const QString &pathOrUrl)
 {
-    if (pathOrUrl.isEmpty() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    if (pathOrUrl.isEmpty() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         return false;
+    }
     // A scheme of one letter is a Windows drive ("C:"), not an address.
     const QUrl asUrl(pathOrUrl);
     const QUrl url = asUrl.scheme().size() > 1 ? asUrl : QUrl::fromLocalFile(pathOrUrl);
@@ -44,18 +45,21 @@ bool SystemShell::open(const QString &pathOrUrl)
 bool SystemShell::print(const QString &path, QString *error)
 {
     const QFileInfo file(path);
-    if (!file.isFile())
+    if (!file.isFile()) {
         return failWith(error, QStringLiteral("No existe el archivo %1").arg(path));
+    }
     QString printable = file.absoluteFilePath();
     // The PDF of a conversion lives only until it has been handed on.
     const QTemporaryDir conversion(Paths::tempFolder() + QStringLiteral("/zafiro-pdf-XXXXXX"));
     if (!printableAsIs(file)) {
-        if (!conversion.isValid())
+        if (!conversion.isValid()) {
             return failWith(error, QStringLiteral("No se pudo crear una carpeta temporal para %1")
                                        .arg(file.fileName()));
+        }
         if (!OfficeConverter::toPdf(printable, conversion.path(), &printable, error,
-                                    m_officeCommand))
+                                    m_officeCommand)) {
             return false;
+        }
     }
 
     const Printers &printers = Printers::current();
@@ -65,9 +69,10 @@ bool SystemShell::print(const QString &path, QString *error)
         const QString target = QDir(folder).filePath(QFileInfo(printable).fileName());
         // A second print of one document replaces its file, as a printer would print it again.
         QFile::remove(target);
-        if (!QDir().mkpath(folder) || !QFile::copy(printable, target))
+        if (!QDir().mkpath(folder) || !QFile::copy(printable, target)) {
             return failWith(error, QStringLiteral("No se pudo dejar %1 en la carpeta %2")
                                        .arg(QFileInfo(printable).fileName(), folder));
+        }
         return true;
     }
     // An absolute path can never be taken for an option of the command.

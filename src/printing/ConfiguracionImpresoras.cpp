@@ -23,9 +23,10 @@ QList<AsignacionImpresora> ConfiguracionImpresoras::asignaciones()
 {
     QList<AsignacionImpresora> filas;
     Recordset rs = DAO_XX0100().RsListaImpresoras();
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         filas.append({rs.texto(QStringLiteral("NOM")), rs.texto(QStringLiteral("DESCRIPCION")),
                       rs.texto(QStringLiteral("VR"))});
+    }
     return filas;
 }
 
@@ -33,9 +34,10 @@ bool ConfiguracionImpresoras::reiniciarAsignaciones(QString *motivo)
 {
     const QStringList instaladas = platform::Printers::current().installed();
     if (instaladas.isEmpty() || instaladas.first().isEmpty()) {
-        if (motivo)
+        if (motivo) {
             *motivo = QStringLiteral("No hay ninguna impresora instalada: la lista de impresoras "
                                      "de comandas no cambió.");
+        }
         return false;
     }
     DAO_XX0100().reiniciarImpresoras();
@@ -53,15 +55,17 @@ DatosImpresoras ConfiguracionImpresoras::cargar()
     DatosImpresoras d;
     d.imprimirFacturaEn = texto("Imprimir Factura En");
     d.marcaImpresora = texto("Marca Impresora");
-    if (d.marcaImpresora.isEmpty())
+    if (d.marcaImpresora.isEmpty()) {
         d.marcaImpresora = QStringLiteral("Bixolon");
+    }
     d.imprimirRemisionEn = texto("Imprimir Remision En");
     d.imprimirReciboPago = uno("Imprimir Recibo de Pago");
     d.imprimirAlGrabar = texto("Imprimir al grabar") == QStringLiteral("Aplica");
     d.preguntarCopiaFactura = uno("Preguntar Copia Factura");
     d.numeroCopiasFacturas = ajustes.getVariable(QStringLiteral("Numero Copias Facturas"));
-    if (!esNumero(d.numeroCopiasFacturas))
+    if (!esNumero(d.numeroCopiasFacturas)) {
         d.numeroCopiasFacturas = QStringLiteral("1");
+    }
     d.mensajes = FormatoFijo::leerNumero(texto("Activar envio de mensajes")) == 1.0;
     d.imprimirComandaMesa = texto("Imprimir Comanda") != QStringLiteral("Pantalla");
     d.numeroComandasActivo = texto("Imprimir Comanda") == QStringLiteral("Impresora");
@@ -70,11 +74,13 @@ DatosImpresoras ConfiguracionImpresoras::cargar()
     d.valeAnulacion = uno("Vale Anulacion Comandas");
     d.copiaRespaldo = uno("Imprimir Copia Comanda Respaldo");
 
-    if (ajustes.listaImpresorasVacia())
+    if (ajustes.listaImpresorasVacia()) {
         ajustes.reiniciarImpresoras();
+    }
     d.asignaciones = asignaciones();
-    for (const QString &impresora : platform::Printers::current().installed())
+    for (const QString &impresora : platform::Printers::current().installed()) {
         d.perfiles.append({impresora, ajustes.getPerfilImpresora(impresora)});
+    }
     return d;
 }
 
@@ -85,9 +91,10 @@ bool ConfiguracionImpresoras::grabar(const DatosImpresoras &d, QString *error)
     QString numero;
     QString descripcion;
     if (!t.commitSinAviso(&numero, &descripcion)) {
-        if (error)
+        if (error) {
             *error = QStringLiteral("Error %1 (%2) in procedure Grabar of Formulario frmImpresoras")
                          .arg(numero, descripcion);
+        }
         return false;
     }
     DAO_XX0100().VariablesEntorno2();
@@ -105,8 +112,9 @@ void ConfiguracionImpresoras::escribir(const DatosImpresoras &d)
     poner("Marca Impresora", d.marcaImpresora);
     poner("Imprimir Remision En", d.imprimirRemisionEn);
     poner("Imprimir Copia Comanda Respaldo", Utilidades::UnoCero(d.copiaRespaldo));
-    for (const AsignacionImpresora &a : d.asignaciones)
+    for (const AsignacionImpresora &a : d.asignaciones) {
         ajustes.setAsignacionImpresora(a.area, a.principal, a.respaldo);
+    }
     poner("Activar envio de mensajes", Utilidades::UnoCero(d.mensajes));
     poner("Vale Anulacion Comandas", Utilidades::UnoCero(d.valeAnulacion));
     poner("Imprimir Recibo de Pago", Utilidades::UnoCero(d.imprimirReciboPago));
@@ -120,6 +128,7 @@ void ConfiguracionImpresoras::escribir(const DatosImpresoras &d)
     poner("Imprimir Comanda",
           d.imprimirComandaMesa ? QStringLiteral("Impresora") : QStringLiteral("Pantalla"));
     poner("Imprimir Comanda Mostrador", Utilidades::UnoCero(d.imprimirComandaMostrador));
-    for (const PerfilDeImpresora &p : d.perfiles)
+    for (const PerfilDeImpresora &p : d.perfiles) {
         ajustes.setPerfilImpresora(p.impresora, p.perfil);
+    }
 }

@@ -17,8 +17,9 @@ QString DocumentoRollo::textoNumero(double valor)
         l.setNumberOptions(QLocale::OmitGroupSeparator);
         return l;
     }();
-    if (valor == 0)
+    if (valor == 0) {
         valor = 0; // no "-0"
+    }
     const QString digitos = regional.toString(std::abs(valor), 'g', QLocale::FloatingPointShortest);
     return (valor < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digitos + QLatin1Char(' ');
 }
@@ -34,8 +35,9 @@ void DocumentoRollo::tab(int columna)
     if (this->columna() > columna) {
         finLinea();
     }
-    if (this->columna() < columna)
+    if (this->columna() < columna) {
         m_linea += QString(columna - this->columna(), QLatin1Char(' '));
+    }
 }
 
 void DocumentoRollo::finLinea()
@@ -47,16 +49,18 @@ void DocumentoRollo::finLinea()
 platform::PrintLines DocumentoRollo::lineas() const
 {
     platform::PrintLines todas = m_lineas;
-    if (!m_linea.isEmpty())
+    if (!m_linea.isEmpty()) {
         todas.append({m_linea, m_fuente});
+    }
     return todas;
 }
 
 QString DocumentoRollo::textoPlano() const
 {
     QString texto;
-    for (const platform::PrintLine &linea : lineas())
+    for (const platform::PrintLine &linea : lineas()) {
         texto += linea.text + QLatin1Char('\n');
+    }
     return texto;
 }
 

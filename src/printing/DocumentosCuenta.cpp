@@ -26,8 +26,9 @@ std::optional<double> numeroCuenta(const QString &mesa)
 QString mascaraMiles(double valor)
 {
     const double entero = std::nearbyint(valor);
-    if (entero == 0)
+    if (entero == 0) {
         return {};
+    }
     static const QLocale colombia(QLocale::Spanish, QLocale::Colombia);
     return colombia.toString(qint64(entero));
 }
@@ -80,45 +81,52 @@ void datosCliente(imprimir &imp, const FichaTercero &cliente, const bool (&switc
     const QString valores[] = {cliente.Nombre, cliente.Direccion, cliente.Telefono1,
                                cliente.IdDocumento};
     for (int i = 0; i < 4; ++i) {
-        if (switches[i])
+        if (switches[i]) {
             imp.Linea(etiquetas[i] + valores[i].toUpper());
+        }
     }
 }
 
 void lineasFirma(imprimir &imp)
 {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         imp.Linea(QStringLiteral(" "));
+    }
     imp.Linea(kFirma);
     imp.Linea(kCedulaFirma);
 }
 
 void leyenda(imprimir &imp)
 {
-    for (const QString &l : DocumentosCuenta::leyendaPropina())
+    for (const QString &l : DocumentosCuenta::leyendaPropina()) {
         imp.Linea(l);
+    }
 }
 
 // A long text of the settings, after an empty line, centred in 35 columns.
 void textoCentrado(imprimir &imp, const QString &texto, bool lineaAntes)
 {
-    if (lineaAntes)
+    if (lineaAntes) {
         imp.documento().finLinea();
+    }
     imp.imprimeLineas(texto, 35, 2, 0);
 }
 
 void permanenciaYPersonas(imprimir &imp, const CuentaFactura &cuenta)
 {
-    if (cfg().cfgPermanenciaFactura)
+    if (cfg().cfgPermanenciaFactura) {
         imp.Linea(QStringLiteral("Permanencia  %1  Minutos ").arg(cuenta.permanencia));
-    if (cfg().cfgPersonasFactura)
+    }
+    if (cfg().cfgPersonasFactura) {
         imp.Linea(QStringLiteral("Personas %1").arg(cuenta.personas));
+    }
 }
 
 void lineasEnBlanco(imprimir &imp, int cuantas)
 {
-    for (int i = 0; i < cuantas; ++i)
+    for (int i = 0; i < cuantas; ++i) {
         imp.Linea(QStringLiteral(" "));
+    }
 }
 
 } // namespace
@@ -184,8 +192,9 @@ const QStringList &DocumentosCuenta::leyendaPropina()
 QString DocumentosCuenta::textoNumero(double numero)
 {
     const QString &prefijo = cfg().cfgFacturaPrefijo;
-    if (!prefijo.isEmpty())
+    if (!prefijo.isEmpty()) {
         return prefijo + QLatin1Char('-') + QString::number(qint64(std::nearbyint(numero)));
+    }
     return DocumentoRollo::textoNumero(numero);
 }
 
@@ -205,20 +214,24 @@ void DocumentosCuenta::componerPreFactura(imprimir &imp, CuentaFactura cuenta,
     const bool mesaOMostrador = !idmesa || *idmesa < 2000;
 
     imp.EncabezadoNegocio(false);
-    if (!c.cfgEncabezadoDePreFactura.isEmpty())
+    if (!c.cfgEncabezadoDePreFactura.isEmpty()) {
         textoCentrado(imp, c.cfgEncabezadoDePreFactura, false);
+    }
     imp.Linea((domicilio ? c.cfgNombreFacturaCerrada : c.cfgNombreFacturaNoCerrada) +
               QStringLiteral(" No ") + textoNumero(numero));
-    if (c.cfgNumeroMesaFactura)
+    if (c.cfgNumeroMesaFactura) {
         lineaTipo(imp, cuenta.mesa, false);
+    }
     QString fecha =
         QStringLiteral("Fecha ") + c.FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy"));
-    if (c.cfgHoraFactura)
+    if (c.cfgHoraFactura) {
         fecha +=
             QStringLiteral(" Hora ") + platform::Clock::now().toString(QStringLiteral("HH:mm:ss"));
+    }
     imp.Linea(fecha);
-    if (c.cfgNombreMeseroFactura)
+    if (c.cfgNombreMeseroFactura) {
         imp.Linea(c.cfgTituloDelVendedor + QStringLiteral("  ") + cuenta.mesero);
+    }
 
     imp.DetalleProductos(cuenta.lineas, false);
     if (datos.descuento != 0) {
@@ -228,13 +241,15 @@ void DocumentosCuenta::componerPreFactura(imprimir &imp, CuentaFactura cuenta,
         lineaMascara(imp, QStringLiteral("Descuento en Ventas"), -datos.descuento);
     }
     cuenta.cuponesGroupon = datos.cntGroupones;
-    if (!datos.conPropina)
+    if (!datos.conPropina) {
         cuenta.propinaSugerida = 0;
+    }
     imp.TotalesCuenta(cuenta);
 
     if (!datos.medioPago.isEmpty()) {
-        if (datos.conPropina)
+        if (datos.conPropina) {
             imp.LineaMonto(QStringLiteral("propinas ") + datos.medioPago, cuenta.propinaSugerida);
+        }
         imp.LineaMonto(QStringLiteral("ventas ") + datos.medioPago, cuenta.totalPagar);
         imp.documento().finLinea();
         imp.LineaMonto(QStringLiteral("TOTAL PAGADO"),
@@ -258,13 +273,16 @@ void DocumentosCuenta::componerPreFactura(imprimir &imp, CuentaFactura cuenta,
     }
 
     imp.PieResolucion();
-    if (c.cfgImprimieLeyendaPropinaCuentaNoCerrada && c.cfgPropina && mesaOMostrador)
+    if (c.cfgImprimieLeyendaPropinaCuentaNoCerrada && c.cfgPropina && mesaOMostrador) {
         leyenda(imp);
-    if (!c.cfgPieDePreFactura.isEmpty())
+    }
+    if (!c.cfgPieDePreFactura.isEmpty()) {
         textoCentrado(imp, c.cfgPieDePreFactura, true);
+    }
     imp.Linea(QStringLiteral(" "));
-    if (mesaOMostrador)
+    if (mesaOMostrador) {
         permanenciaYPersonas(imp, cuenta);
+    }
     imp.InfoZafiro();
     lineasEnBlanco(imp, 7);
 }
@@ -281,25 +299,29 @@ void DocumentosCuenta::componerFactura(imprimir &imp, CuentaFactura cuenta, cons
         imp.documento().finLinea();
         imp.imprimeLineas(datos.titulo, imprimir::kAncho, 2, 0);
     }
-    if (!c.cfgEncabezadoDeFactura.isEmpty())
+    if (!c.cfgEncabezadoDeFactura.isEmpty()) {
         textoCentrado(imp, c.cfgEncabezadoDeFactura, false);
+    }
     if (!cuenta.medioCredito.isEmpty()) {
         imp.imprimeLineas(cuenta.medioCredito.toUpper(), imprimir::kAncho, 2, 0);
         imp.Linea(QStringLiteral(" "));
     }
     imp.Linea(c.cfgNombreFacturaCerrada + QStringLiteral(" No ") + textoNumero(numero));
-    if (c.cfgFacturacionLocalizador)
+    if (c.cfgFacturacionLocalizador) {
         imp.Linea(QStringLiteral("Localizador ") + cuenta.mesa);
-    else
+    } else {
         lineaTipo(imp, cuenta.mesa, c.cfgImprimirTurno || !c.cfgNumeroMesaFactura);
+    }
     QString fecha = QStringLiteral("Fecha ") + fechaCorta(cuenta.fecha);
-    if (c.cfgHoraFactura)
+    if (c.cfgHoraFactura) {
         fecha += QStringLiteral(" Hora ") + cuenta.hora;
+    }
     imp.Linea(fecha);
-    if (c.cfgNombreMeseroFactura)
+    if (c.cfgNombreMeseroFactura) {
         imp.Linea(c.cfgImprimirTurno
                       ? cuenta.mesero
                       : c.cfgTituloDelVendedor + QStringLiteral("  ") + cuenta.mesero);
+    }
 
     imp.DetalleProductos(cuenta.lineas, false);
     const double descuentoCuenta = cuenta.valorDescuento - cuenta.descuentoLineas;
@@ -325,21 +347,26 @@ void DocumentosCuenta::componerFactura(imprimir &imp, CuentaFactura cuenta, cons
         imp.Linea(imprimir::kSeparador);
         bloqueTercero(imp, cliente, domicilio, true);
     }
-    if (cliente.Nombre.isEmpty() && c.cfgImprimieEspacioClienteCuenta)
+    if (cliente.Nombre.isEmpty() && c.cfgImprimieEspacioClienteCuenta) {
         DocumentosCuenta::espaciosCliente(imp);
+    }
 
     imp.PieResolucion();
-    if (c.cfgImprimieLeyendaPropinaCuenta && c.cfgPropina && cuenta.tipoCuenta != 2)
+    if (c.cfgImprimieLeyendaPropinaCuenta && c.cfgPropina && cuenta.tipoCuenta != 2) {
         leyenda(imp);
-    if (!c.cfgPieDeFactura.trimmed().isEmpty())
+    }
+    if (!c.cfgPieDeFactura.trimmed().isEmpty()) {
         textoCentrado(imp, c.cfgPieDeFactura, true);
-    if (!datos.observaciones.isEmpty())
+    }
+    if (!datos.observaciones.isEmpty()) {
         textoCentrado(imp, datos.observaciones, true);
+    }
     imp.Linea(QStringLiteral(" "));
     permanenciaYPersonas(imp, cuenta);
-    if (!datos.fechaPago.isEmpty() || !cuenta.fechaLimitePago.isEmpty())
+    if (!datos.fechaPago.isEmpty() || !cuenta.fechaLimitePago.isEmpty()) {
         imp.Linea(QStringLiteral("Fecha para pago ") +
                   (cuenta.fechaLimitePago.isEmpty() ? datos.fechaPago : cuenta.fechaLimitePago));
+    }
     imp.Linea(imprimir::kSeparador);
     imp.InfoZafiro();
     lineasEnBlanco(imp, 10);

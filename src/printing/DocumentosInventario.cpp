@@ -197,10 +197,12 @@ QString DocumentosInventario::textoDiferencia(double cantidad)
         QString texto = QLocale::c().toString(cantidad, 'f', 5);
         // Up to five decimals: the zeros after the last digit go, and the separator with them
         // when nothing is left after it.
-        while (texto.endsWith(QLatin1Char('0')))
+        while (texto.endsWith(QLatin1Char('0'))) {
             texto.chop(1);
-        if (texto.endsWith(QLatin1Char('.')))
+        }
+        if (texto.endsWith(QLatin1Char('.'))) {
             texto.chop(1);
+        }
         return texto.replace(QLatin1Char('.'), TextoNumerico::regional().decimalPoint());
     }
     return TextoNumerico::regional().toString(qint64(std::llround(cantidad)));
@@ -215,8 +217,9 @@ void DocumentosInventario::encabezadoConteo(const QStringList &titulos)
     const QString negocio = cfg().cfgNombreEstablecimiento;
     doc.tab(int(std::nearbyint((imprimir::kAncho - negocio.trimmed().size()) / 2.0)));
     m_imp.Linea(negocio);
-    for (const QString &t : titulos)
+    for (const QString &t : titulos) {
         m_imp.Linea(t);
+    }
     // The calendar's date and time: when the sheet was printed.
     const QDateTime ahora = platform::Clock::now();
     doc.texto(ahora.toString(QStringLiteral("HH:mm:ss")));
@@ -242,8 +245,9 @@ void DocumentosInventario::lineaConteo(const QString &nombre, const QString &can
         doc.texto(unidad);
     }
     doc.finLinea();
-    if (nombre.trimmed().size() > caben)
+    if (nombre.trimmed().size() > caben) {
         m_imp.Linea(nombre.mid(caben));
+    }
 }
 
 void DocumentosInventario::tituloConcepto(const QString &texto, double puntos, bool cierra)
@@ -257,26 +261,31 @@ void DocumentosInventario::tituloConcepto(const QString &texto, double puntos, b
     m_imp.Linea(texto);
     doc.setTamanoFuente(10);
     doc.setNegrita(false);
-    if (cierra)
+    if (cierra) {
         m_imp.Linea(imprimir::kSeparador);
+    }
 }
 
 DocumentosInventario::Estado DocumentosInventario::RegistroInventario(qint16 filtro,
                                                                       const QString &tipoInventario)
 {
     Recordset filas = DAO_Inventar().InventarioRegistrado(filtro);
-    if (!filas.ok() || filas.eof())
+    if (!filas.ok() || filas.eof()) {
         return Estado::SinContenido;
-    if (!m_imp.PrepararImpresoraFactura())
+    }
+    if (!m_imp.PrepararImpresoraFactura()) {
         return Estado::NoImpreso;
+    }
     encabezadoConteo({QStringLiteral("Registro de Inventario de "), tipoInventario});
     for (; !filas.eof(); filas.MoveNext()) {
         // A count without its unit counted units.
         QString unidad = filas.texto(QStringLiteral("PORCION")).trimmed();
-        if (unidad.isEmpty())
+        if (unidad.isEmpty()) {
             unidad = QStringLiteral("Unidad");
-        if (unidad == QLatin1String("Centimetos Cubicos"))
+        }
+        if (unidad == QLatin1String("Centimetos Cubicos")) {
             unidad = QStringLiteral("cc");
+        }
         lineaConteo(filas.texto(QStringLiteral("NOMBRE")),
                     textoConteo(filas.numero(QStringLiteral("CNT"))), unidad);
     }
@@ -288,10 +297,12 @@ DocumentosInventario::Estado
 DocumentosInventario::InconsistenciasInventario(qint16 filtro, const QString &tipoInventario)
 {
     Recordset filas = DAO_MovInv().InconsistenciasHoy(filtro);
-    if (!filas.ok() || filas.eof())
+    if (!filas.ok() || filas.eof()) {
         return Estado::SinContenido;
-    if (!m_imp.PrepararImpresoraFactura())
+    }
+    if (!m_imp.PrepararImpresoraFactura()) {
         return Estado::NoImpreso;
+    }
     // The day the differences were counted, whatever day the slip is printed.
     const QString dia = FormatoReporte::fecha(DAO_Inventar().getFechaUltimoRegistroSaldo(filtro));
     encabezadoConteo({QStringLiteral("Inconsistencias de Inventario "), tipoInventario,
@@ -307,8 +318,9 @@ DocumentosInventario::InconsistenciasInventario(qint16 filtro, const QString &ti
             tituloConcepto(actual.toUpper(), 14, true);
         }
         QString unidad = filas.texto(QStringLiteral("MEDIDA"));
-        if (unidad == QLatin1String("Centimetos Cubicos"))
+        if (unidad == QLatin1String("Centimetos Cubicos")) {
             unidad = QStringLiteral("CC");
+        }
         lineaConteo(filas.texto(QStringLiteral("NOMBRE")),
                     textoDiferencia(filas.numero(QStringLiteral("CANTIDAD"))), unidad);
     }
@@ -323,10 +335,12 @@ DocumentosInventario::InconsistenciasInventarioMes(qint16 filtro, const QString 
 {
     Recordset filas =
         DAO_MovInv().InconsistenciasMes(filtro, mes, qint16(cfg().FechaTrabajo.year()));
-    if (!filas.ok() || filas.eof())
+    if (!filas.ok() || filas.eof()) {
         return Estado::SinContenido;
-    if (!m_imp.PrepararImpresoraFactura())
+    }
+    if (!m_imp.PrepararImpresoraFactura()) {
         return Estado::NoImpreso;
+    }
     encabezadoConteo({QStringLiteral("Inconsistencias de Inventario ") + tipoInventario});
     DocumentoRollo &doc = m_imp.documento();
     QString dia;
@@ -353,8 +367,9 @@ DocumentosInventario::InconsistenciasInventarioMes(qint16 filtro, const QString 
         doc.texto(nombre.left(20));
         doc.tab(imprimir::ColumnaDerecha(texto, imprimir::kAncho));
         m_imp.Linea(texto);
-        if (nombre.size() > 20)
+        if (nombre.size() > 20) {
             m_imp.Linea(nombre.mid(20));
+        }
     }
     m_imp.InfoZafiro();
     return m_imp.FinDocumento() ? Estado::Impreso : Estado::NoImpreso;

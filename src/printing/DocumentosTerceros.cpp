@@ -43,10 +43,12 @@ double deMoneda(QString texto)
 // The means of a payables row as the slip names it.
 QString especieCxPg(const QString &codigo)
 {
-    if (codigo == QStringLiteral("ND"))
+    if (codigo == QStringLiteral("ND")) {
         return QStringLiteral("Nota Debito");
-    if (codigo == QStringLiteral("NC"))
+    }
+    if (codigo == QStringLiteral("NC")) {
         return QStringLiteral("Nota Credito");
+    }
     return codigo;
 }
 

@@ -74,8 +74,9 @@ DatosEstructuraFactura EstructuraFactura::cargar()
     d.leyendaPropina = uno("Imprimie Leyenda Propina Cuenta");
     d.espacioCliente = uno("Imprimie Espacio Cliente Cuenta");
     d.tituloVendedor = ajustes.ObtenerVariable(QStringLiteral("Titulo del vendedor"));
-    if (d.tituloVendedor.isEmpty())
+    if (d.tituloVendedor.isEmpty()) {
         d.tituloVendedor = QStringLiteral("Mesero");
+    }
     return d;
 }
 
@@ -86,10 +87,11 @@ bool EstructuraFactura::grabar(const DatosEstructuraFactura &d, QString *error)
     QString numero;
     QString descripcion;
     if (!t.commitSinAviso(&numero, &descripcion)) {
-        if (error)
+        if (error) {
             *error = QStringLiteral("Error %1 (%2) in procedure grabar of Formulario "
                                     "frmEstructuraFactura")
                          .arg(numero, descripcion);
+        }
         return false;
     }
     DAO_XX0100().VariablesEntorno2();

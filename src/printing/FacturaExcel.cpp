@@ -28,8 +28,9 @@ CuentaFactura leerCuenta(qint32 idfactura, bool archivada, const QString &fecha,
 {
     *reversada = false;
     QString mesa;
-    if (archivada)
+    if (archivada) {
         return Dao_ConGen().CargarFacturaHistorico(idfactura, mesa, fecha);
+    }
     qint32 factura = idfactura;
     CuentaFactura cuenta = DAO_Comandas().getCuenta(factura, mesa, 0);
     // Reversed and not paid again: what it was is in the audit log.
@@ -42,8 +43,9 @@ CuentaFactura leerCuenta(qint32 idfactura, bool archivada, const QString &fecha,
 
 bool fallo(QString *error, const QString &motivo)
 {
-    if (error)
+    if (error) {
         *error = motivo;
+    }
     return false;
 }
 
@@ -81,14 +83,16 @@ QString FacturaExcel(qint32 idfactura, bool archivada, const QString &nombreClie
 
     // The sheet's own font size for the cells nothing else formats.
     const double anchos[] = {8, 30, 10, 10, 10, 10};
-    for (int col = 1; col <= 6; ++col)
+    for (int col = 1; col <= 6; ++col) {
         marco.anchoColumna(col, anchos[col - 1], normal);
+    }
     marco.logo();
 
     // The business block and the document block.
-    if (reversada)
+    if (reversada) {
         marco.combinado(1, 2, 4, QStringLiteral("Factura Reversada"),
                         estilo({.puntos = 8, .horizontal = LXW_ALIGN_CENTER, .negrita = true}));
+    }
     marco.establecimiento(2, 2, estilo({.puntos = 8, .horizontal = LXW_ALIGN_CENTER}), 4, true);
     lxw_format *documento8 = estilo({.puntos = 8, .horizontal = LXW_ALIGN_RIGHT});
     // The invoice's own day: a reprint from the history shows when it was sold.
@@ -129,33 +133,38 @@ QString FacturaExcel(qint32 idfactura, bool archivada, const QString &nombreClie
     lxw_format *descripcion = estilo({.horizontal = LXW_ALIGN_LEFT, .ajustar = true});
     for (qsizetype i = 1; i < cuenta.lineas.size(); ++i, ++fila) {
         const LineaComanda &l = cuenta.lineas.at(i);
-        if (l.CodigoAB != 0)
+        if (l.CodigoAB != 0) {
             marco.texto(fila, 1, QString::number(l.CodigoAB), izquierda);
+        }
         marco.texto(fila, 2, l.NombreProducto, descripcion);
         const double cantidad = std::abs(l.cantidad);
         marco.numero(fila, 3, cantidad,
                      cantidad == std::floor(cantidad) ? contableCentro : fraccionCentro);
         // A line without a quantity has no unit value.
-        if (l.cantidad != 0)
+        if (l.cantidad != 0) {
             marco.numero(fila, 4, std::abs(l.valor / l.cantidad), contableCentro);
-        if (!l.ImpX.trimmed().isEmpty())
+        }
+        if (!l.ImpX.trimmed().isEmpty()) {
             marco.texto(fila, 5, l.ImpX, centro);
+        }
         marco.numero(fila, 6, std::abs(l.valor), contableDerecha);
     }
 
     // The totals block, after one empty row.
     ++fila;
     lxw_format *borde = estilo({.bordeSuperior = LXW_BORDER_THIN});
-    for (int col = 1; col <= 6; ++col)
+    for (int col = 1; col <= 6; ++col) {
         worksheet_write_blank(marco.hoja(), lxw_row_t(fila - 1), lxw_col_t(col - 1), borde);
+    }
     const auto lineaTotal = [&](const QString &etiqueta, double valor) {
         marco.altoFila(fila, kAltoFila);
         marco.texto(fila, 5, etiqueta, derecha);
         marco.numero(fila, 6, valor, contableDerecha);
         ++fila;
     };
-    if (cuenta.valorDescuento > 0)
+    if (cuenta.valorDescuento > 0) {
         lineaTotal(QStringLiteral("Descuento en ventas "), -cuenta.valorDescuento);
+    }
     if (c.cfgRegimen == QStringLiteral("Comun") && !cuenta.impuestos.isEmpty() &&
         !cuenta.impuestos.first().nombre.isEmpty()) {
         double bases = 0;
@@ -164,16 +173,18 @@ QString FacturaExcel(qint32 idfactura, bool archivada, const QString &nombreClie
             lineaTotal(impuesto.nombre, impuesto.valor);
             bases += impuesto.base;
         }
-        if (cliente.regimen.toUpper() == QStringLiteral("COMUN") && bases >= kBaseRetencion)
+        if (cliente.regimen.toUpper() == QStringLiteral("COMUN") && bases >= kBaseRetencion) {
             lineaTotal(QStringLiteral("Rte. Fuente"), -cuenta.retencion);
+        }
     }
     const int total = fila;
     marco.texto(total, 5, QStringLiteral("TOTAL FACTURA"),
                 estilo({.horizontal = LXW_ALIGN_RIGHT, .negrita = true}));
     marco.numero(total, 6, cuenta.totalPagar,
                  estilo({.horizontal = LXW_ALIGN_RIGHT, .negrita = true, .contable = true}));
-    for (int r = total; r <= total + 11; ++r)
+    for (int r = total; r <= total + 11; ++r) {
         marco.altoFila(r, kAltoFila);
+    }
 
     // Signatures and the invoice footer text.
     const QString linea(36, QLatin1Char('_'));

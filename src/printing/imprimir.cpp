@@ -84,8 +84,9 @@ QList<ImpresoraCategoria> imprimir::ArmarTablaImpresoras(const QList<FilaImpreso
     }
     const QStringList instaladas = platform::Printers::current().installed();
     for (const FilaImpresoraArea &f : filas) {
-        if (f.DESCRIPCION == kNinguna && f.VR == kNinguna)
+        if (f.DESCRIPCION == kNinguna && f.VR == kNinguna) {
             continue; // the area prints nowhere
+        }
         ImpresoraCategoria e;
         e.Negocio = f.NOM;
         e.Impresora = f.DESCRIPCION;
@@ -105,9 +106,10 @@ QList<ImpresoraCategoria> imprimir::CargarTablaImpresoras()
         ConexionBD().Query(QStringLiteral("SELECT NOMBRE, DESCRIPCION, VR FROM XX0100 WHERE NOMBRE "
                                           "LIKE 'IMPRIME%' ORDER BY DESCRIPCION"));
     QList<FilaImpresoraArea> filas;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         filas.append({rs.texto(QStringLiteral("NOMBRE")).mid(8),
                       rs.texto(QStringLiteral("DESCRIPCION")), rs.texto(QStringLiteral("VR"))});
+    }
     return ArmarTablaImpresoras(filas);
 }
 
@@ -138,14 +140,17 @@ bool imprimir::ImpresoraLista()
 {
     m_error.clear();
     const QString nombre = NombreImpresoraActual();
-    if (nombre.isEmpty())
+    if (nombre.isEmpty()) {
         return fallo(QStringLiteral("La impresora elegida ya no está instalada"));
+    }
     const std::unique_ptr<platform::PrinterDevice> dispositivo =
         platform::Printers::current().open(nombre);
-    if (!dispositivo)
+    if (!dispositivo) {
         return fallo(QStringLiteral("La impresora %1 no está instalada").arg(nombre));
-    if (!dispositivo->probe())
+    }
+    if (!dispositivo->probe()) {
         return fallo(dispositivo->errorString());
+    }
     return true;
 }
 
@@ -211,8 +216,9 @@ bool imprimir::PrepararImpresoraFactura()
 {
     SeleccionarImpresora(BuscarImpresora(QStringLiteral("Factura")));
     m_documento.limpiar();
-    if (!ImpresoraLista())
+    if (!ImpresoraLista()) {
         return false;
+    }
     m_documento.setNombreFuente(kFuenteFactura);
     m_documento.setTamanoFuente(10);
     m_documento.setNegrita(false);
@@ -233,11 +239,13 @@ bool imprimir::EnviarLineas(const platform::PrintLines &lineas)
     const QString nombre = NombreImpresoraActual();
     const std::unique_ptr<platform::PrinterDevice> dispositivo =
         nombre.isEmpty() ? nullptr : platform::Printers::current().open(nombre);
-    if (!dispositivo)
+    if (!dispositivo) {
         return fallo(QStringLiteral("La impresora elegida ya no está instalada"));
+    }
     dispositivo->setProfile(cfg().perfilImpresora(nombre));
-    if (!dispositivo->printDocument(lineas))
+    if (!dispositivo->printDocument(lineas)) {
         return fallo(dispositivo->errorString());
+    }
     return true;
 }
 
@@ -248,10 +256,12 @@ void imprimir::imprimeLineas(const QString &texto, qint16 ancho, qint32 Alineaci
     static const QRegularExpression finDeLinea(QStringLiteral("\r\n|\n|\r"));
     const QString mayusculas = texto.toUpper();
     for (QString linea : mayusculas.split(finDeLinea)) {
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 6; ++i) {
             linea.replace(QStringLiteral("  "), QStringLiteral(" "));
-        if (linea.trimmed().isEmpty())
+        }
+        if (linea.trimmed().isEmpty()) {
             continue;
+        }
         const QStringList palabras = linea.split(QLatin1Char(' '));
         qsizetype siguiente = 0;
         while (siguiente < palabras.size()) {
@@ -272,10 +282,11 @@ void imprimir::imprimeLineas(const QString &texto, qint16 ancho, qint32 Alineaci
                 ++siguiente;
             }
             const QString salida = tomadas.join(QLatin1Char(' ')).trimmed();
-            if (Alineacion == 2)
+            if (Alineacion == 2) {
                 m_documento.tab(int(std::nearbyint((ancho - salida.size()) / 2.0)));
-            else if (espacio > 0)
+            } else if (espacio > 0) {
                 m_documento.tab(espacio);
+            }
             m_documento.texto(salida);
             m_documento.finLinea();
         }
@@ -286,8 +297,9 @@ qint16 imprimir::PalabrasQueCaben(const QString &texto, qint16 ancho)
 {
     int cuenta = 0;
     for (const QString &palabra : texto.split(QLatin1Char(' '))) {
-        if (cuenta + palabra.size() >= ancho)
+        if (cuenta + palabra.size() >= ancho) {
             break;
+        }
         cuenta += int(palabra.size()) + 1;
     }
     return qint16(cuenta);
@@ -300,18 +312,24 @@ qint16 imprimir::ColumnaDerecha(const QString &texto, qint16 ancho)
 
 qint16 imprimir::ColumnaPorDigitos(double valor)
 {
-    if (valor > 9 && valor <= 99)
+    if (valor > 9 && valor <= 99) {
         return 35;
-    if (valor > 99 && valor <= 999)
+    }
+    if (valor > 99 && valor <= 999) {
         return 34;
-    if (valor > 999 && valor <= 9999)
+    }
+    if (valor > 999 && valor <= 9999) {
         return 32;
-    if (valor > 9999 && valor <= 99999)
+    }
+    if (valor > 9999 && valor <= 99999) {
         return 31;
-    if (valor > 99999 && valor <= 999999)
+    }
+    if (valor > 99999 && valor <= 999999) {
         return 30;
-    if (valor > 999999 && valor <= 9999999)
+    }
+    if (valor > 999999 && valor <= 9999999) {
         return 28;
+    }
     return 0;
 }
 
@@ -342,8 +360,9 @@ QStringList imprimir::lineasNegocio()
     };
     QStringList visibles;
     for (const auto &l : lineas) {
-        if (l.visible && !l.dato.trimmed().isEmpty())
+        if (l.visible && !l.dato.trimmed().isEmpty()) {
             visibles << l.texto;
+        }
     }
     return visibles;
 }
@@ -351,11 +370,13 @@ QStringList imprimir::lineasNegocio()
 void imprimir::EncabezadoNegocio(bool conFecha)
 {
     Linea(kSeparador);
-    for (const QString &texto : lineasNegocio())
+    for (const QString &texto : lineasNegocio()) {
         imprimeLineas(texto, kAncho, 2, 0);
-    if (conFecha)
+    }
+    if (conFecha) {
         Linea(QStringLiteral("Fecha ") + cfg().FechaTrabajoTexto + QStringLiteral(" Hora ") +
               platform::Clock::now().toString(QStringLiteral("HH:mm:ss")));
+    }
 }
 
 void imprimir::PieResolucion()
@@ -371,8 +392,9 @@ void imprimir::PieResolucion()
                                          QStringLiteral(" Hasta ") + c.cfgFacturaFinal},
     };
     for (const auto &[visible, texto] : lineas) {
-        if (visible)
+        if (visible) {
             imprimeLineas(texto, kAncho, 2, 0);
+        }
     }
     Linea(kSeparador);
 }
@@ -437,8 +459,9 @@ void imprimir::DetalleProductos(const QList<LineaComanda> &lineas, bool soloCant
 
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const LineaComanda &l = lineas.at(i);
-        if (!(l.valor > 0))
+        if (!(l.valor > 0)) {
             continue;
+        }
         const double cantidad = std::abs(l.cantidad);
         const QString nombre = l.NombreProducto;
         const qint16 cabe = PalabrasQueCaben(nombre, compuesto ? 13 : 18);
@@ -462,12 +485,14 @@ void imprimir::DetalleProductos(const QList<LineaComanda> &lineas, bool soloCant
         m_documento.tab(ColumnaDerecha(valor, kAncho));
         m_documento.texto(valor);
         m_documento.finLinea();
-        if (nombre.size() > cabe)
+        if (nombre.size() > cabe) {
             imprimeLineas(nombre.mid(cabe), kAncho, 0, compuesto ? 0 : 5);
+        }
         const auto descuento = FormatoFijo::leerNumero(l.descuento);
         if (descuento && *descuento > 0) {
-            if (!compuesto)
+            if (!compuesto) {
                 m_documento.tab(7);
+            }
             LineaMonto(QStringLiteral("Descuento ") + nombre.left(8) + QStringLiteral("..."),
                        -*descuento);
         }
@@ -578,13 +603,15 @@ imprimir::EstadoDocumento imprimir::PreFactura(const QString &idmesa, double des
     Q_UNUSED(domicilio);
     Q_UNUSED(listaPrecio);
     m_error.clear();
-    if (!PrepararImpresoraFactura())
+    if (!PrepararImpresoraFactura()) {
         return EstadoDocumento::NoImpreso;
+    }
     qint32 factura = 0;
     QString mesa = idmesa;
     const CuentaFactura cuenta = DAO_Comandas().getCuenta(factura, mesa, descuento);
-    if (cuenta.subtotal == 0)
+    if (cuenta.subtotal == 0) {
         return EstadoDocumento::SinContenido;
+    }
 
     clsConnAdmin &db = ConexionBD();
     if (db.inTransaction()) {
@@ -593,9 +620,11 @@ imprimir::EstadoDocumento imprimir::PreFactura(const QString &idmesa, double des
             imprimir despues;
             if (!despues.PrepararImpresoraFactura() ||
                 despues.imprimirPreFactura(cuenta, idmesa, descuento, conPropina, medioPago,
-                                           esCortesia, cntGroupones) == EstadoDocumento::NoImpreso)
+                                           esCortesia,
+                                           cntGroupones) == EstadoDocumento::NoImpreso) {
                 ModuleMsg::MensajeError(QStringLiteral("La cuenta ") + idmesa +
                                         QStringLiteral(" no se imprimió: ") + despues.error());
+            }
         });
         return EstadoDocumento::Pendiente;
     }
@@ -632,12 +661,14 @@ imprimir::EstadoDocumento imprimir::imprimirPreFactura(const CuentaFactura &cuen
     DocumentosCuenta::componerPreFactura(
         *this, cuenta, {idmesa, descuento, conPropina, medioPago, cntGroupones}, numero);
     if (!FinDocumento()) {
-        if (registrando)
+        if (registrando) {
             registro.rollback();
+        }
         return EstadoDocumento::NoImpreso;
     }
-    if (registrando)
+    if (registrando) {
         (void)registro.commit();
+    }
     return EstadoDocumento::Impreso;
 }
 
@@ -650,8 +681,9 @@ imprimir::EstadoDocumento imprimir::Factura(qint32 idfactura, const QString &mes
     const double numero = !archivada && cfg().cfgNumeracionServer
                               ? DAO_Comandas().getIdComandServer(idfactura)
                               : idfactura;
-    if (!PrepararImpresoraFactura())
+    if (!PrepararImpresoraFactura()) {
         return EstadoDocumento::NoImpreso;
+    }
 
     QString cuentaMesa = mesa;
     CuentaFactura cuenta;
@@ -671,8 +703,9 @@ imprimir::EstadoDocumento imprimir::Factura(const CuentaFactura &cuenta, const Q
     const double numero = cfg().cfgNumeracionServer
                               ? DAO_Comandas().getIdComandServer(cuenta.idFactura)
                               : cuenta.idFactura;
-    if (!PrepararImpresoraFactura())
+    if (!PrepararImpresoraFactura()) {
         return EstadoDocumento::NoImpreso;
+    }
     return imprimirFactura(cuenta, cuenta.idFactura, QString(), titulo, observaciones, fechaPago,
                            numero);
 }
@@ -691,8 +724,9 @@ imprimir::EstadoDocumento imprimir::imprimirFactura(CuentaFactura cuenta, qint32
     }
     double groupones = 0;
     for (qsizetype i = 1; i < cuenta.lineas.size(); ++i) {
-        if (cuenta.lineas.at(i).NombreProducto.trimmed().toUpper() == QStringLiteral("GROUPON"))
+        if (cuenta.lineas.at(i).NombreProducto.trimmed().toUpper() == QStringLiteral("GROUPON")) {
             groupones += std::abs(cuenta.lineas.at(i).cantidad);
+        }
     }
     cuenta.cuponesGroupon = qint16(groupones);
     if (cuenta.mesa.isEmpty()) {

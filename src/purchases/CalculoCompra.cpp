@@ -47,13 +47,15 @@ struct Numeros {
         t = LineaCompra::numero(l.Total);
         QString descuento = l.Descuento.trimmed();
         porcentaje = descuento.endsWith(QLatin1Char('%'));
-        if (porcentaje)
+        if (porcentaje) {
             descuento.chop(1);
+        }
         d = LineaCompra::numero(descuento);
         r = LineaCompra::numero(l.ImpX);
         QString valor = l.ValorImpuesto.trimmed();
-        if (valor.endsWith(QLatin1Char('%')))
+        if (valor.endsWith(QLatin1Char('%'))) {
             valor.chop(1);
+        }
         v = LineaCompra::numero(valor);
         u = LineaCompra::numero(l.UltimoCosto);
         impuesto = l.Impuesto;
@@ -62,8 +64,9 @@ struct Numeros {
     // The amount after discount.
     [[nodiscard]] double neto() const
     {
-        if (d > 0)
+        if (d > 0) {
             return porcentaje ? s * (1 - d / 100) : s - d;
+        }
         return s;
     }
     // What the unit cost is taken from: an establishment of the common regime recovers the tax,
@@ -196,8 +199,9 @@ CalculoLinea CalcularLineaSimplificado(LineaCompra &linea, const QString &column
         if (columna == LineaCompra::kSubTotal) {
             n.s = e.x;
             n.t = e.x;
-            if (n.d > 0)
+            if (n.d > 0) {
                 n.t = n.porcentaje ? e.x * (1 - n.d / 100) : e.x - n.d;
+            }
         } else if (esDescuento) {
             n.d = e.x;
             n.porcentaje = e.porcentaje;
@@ -245,12 +249,14 @@ TotalesCompra CalcularTotales(const QList<LineaCompra> &lineas, const ReglasComp
     QList<double> bases;
     QList<double> impuestos;
     for (const LineaCompra &l : lineas) {
-        if (l.NombreProducto.isEmpty())
+        if (l.NombreProducto.isEmpty()) {
             break;
+        }
         const double t = LineaCompra::numero(l.Total);
         r.total += t;
-        if (!reglas.proveedorComun)
+        if (!reglas.proveedorComun) {
             continue;
+        }
         const double a = l.montoNeto();
         int i = int(orden.indexOf(l.Impuesto));
         if (i < 0) {
@@ -270,16 +276,20 @@ TotalesCompra CalcularTotales(const QList<LineaCompra> &lineas, const ReglasComp
     }
 
     r.conResumen = true;
-    for (int i = 0; i < orden.size(); ++i)
+    for (int i = 0; i < orden.size(); ++i) {
         r.resumen.append({QStringLiteral("Total ") + orden.at(i),
                           MontoCompra(bases.at(i), reglas.decimales),
                           MontoCompra(impuestos.at(i), reglas.decimales)});
-    if (r.bases >= kBaseRetencion && tasaRteFte > 0)
+    }
+    if (r.bases >= kBaseRetencion && tasaRteFte > 0) {
         r.reteFuente = MontoCompra(r.bases * tasaRteFte, reglas.decimales);
-    if (!TextoNumerico::esNumerico(r.reteFuente))
+    }
+    if (!TextoNumerico::esNumerico(r.reteFuente)) {
         r.reteFuente = QStringLiteral("0");
-    if (!TextoNumerico::esNumerico(r.reteICA))
+    }
+    if (!TextoNumerico::esNumerico(r.reteICA)) {
         r.reteICA = QStringLiteral("0");
+    }
     r.neto = r.total - LineaCompra::numero(r.reteFuente) - LineaCompra::numero(r.reteICA);
     if (cree != 0) {
         // The rate as the operator reads it: 0.004 shows as 0.4.
@@ -303,16 +313,20 @@ std::optional<double> EvaluarExpresion(const QString &texto)
     };
     for (const QChar operador : {QLatin1Char('*'), QLatin1Char('/')}) {
         const QStringList partes = texto.split(operador);
-        if (partes.size() != 2)
+        if (partes.size() != 2) {
             continue;
+        }
         const auto a = numero(partes.at(0));
         const auto b = numero(partes.at(1));
-        if (!a || !b)
+        if (!a || !b) {
             return std::nullopt;
-        if (operador == QLatin1Char('*'))
+        }
+        if (operador == QLatin1Char('*')) {
             return *a * *b;
-        if (*b == 0)
+        }
+        if (*b == 0) {
             return std::nullopt;
+        }
         return *a / *b;
     }
     return numero(texto);

@@ -60,8 +60,9 @@ ComprasDelDia::Detalle ComprasDelDia::DetalleFactura(const QString &idfactura, q
             rs.texto(QStringLiteral("NOMBREPRODUCTO")),
             TextoNumerico::textoPorDefecto(rs.numero(QStringLiteral("CANTIDADREGISTRO"))),
             medida.isEmpty() ? QStringLiteral("Unidad") : medida};
-        if (comun)
+        if (comun) {
             fila << rs.texto(QStringLiteral("IMPX"));
+        }
         fila << Utilidades::FormatoMoneda(total);
         d.filas << fila;
         d.total += total;

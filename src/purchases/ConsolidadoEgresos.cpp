@@ -86,8 +86,9 @@ public:
     void agregar(QStringList celdas, const QColor &color, bool todas, bool oculta, bool suma,
                  double cantidad, double valor)
     {
-        while (celdas.size() < m_columnas)
+        while (celdas.size() < m_columnas) {
             celdas << QString();
+        }
         m_destino.append({celdas, color, todas, oculta});
         if (suma) {
             m_cantidad += cantidad;
@@ -98,8 +99,9 @@ public:
     {
         QStringList total{TextoNumerico::textoPorDefecto(m_cantidad), titulo,
                           FormatoReporte::miles(m_valor)};
-        while (total.size() < m_columnas)
+        while (total.size() < m_columnas) {
             total << QString();
+        }
         m_destino.append({total, m_color, false, false});
         m_destino.append({QStringList(m_columnas, QString()), QColor(), false, false});
     }
@@ -156,8 +158,9 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Dia(const QDate &dia)
         const Pasada &p = pasadas.at(g);
         Grupo grupo(c.filas, int(kTitulosDia.size()), p.color);
         for (const Registro &r : registros) {
-            if (r.fecha != dia || !p.regla(r))
+            if (r.fecha != dia || !p.regla(r)) {
                 continue;
+            }
             const bool compras = g == 0;
             const bool pagos = g >= 3;
             const QString valor =
@@ -220,8 +223,9 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Mes(int mes, int ano)
     for (const Pasada &p : pasadas) {
         Grupo grupo(c.filas, columnas, p.color);
         for (const Registro &r : registros) {
-            if (!p.regla(r))
+            if (!p.regla(r)) {
                 continue;
+            }
             grupo.agregar({TextoNumerico::textoPorDefecto(r.cantidad), r.producto,
                            FormatoReporte::miles(r.valor), fecha(r), r.detalle, r.especie,
                            r.idcomanda, p.cpg, r.mesero},
@@ -285,8 +289,9 @@ QStringList ConsolidadoEgresos::LineasLista(const QList<QStringList> &filas,
     DocumentoRollo d;
     componerLista(d, filas, fechaCalendario);
     QStringList lineas = d.textoPlano().split(QLatin1Char('\n'));
-    if (!lineas.isEmpty() && lineas.last().isEmpty())
+    if (!lineas.isEmpty() && lineas.last().isEmpty()) {
         lineas.removeLast();
+    }
     return lineas;
 }
 
@@ -297,10 +302,12 @@ bool ConsolidadoEgresos::ImprimirLista(const QList<QStringList> &filas,
     impresora.SeleccionarImpresora(impresora.BuscarImpresora(QStringLiteral("Factura")));
     if (impresora.ImpresoraLista()) {
         componerLista(impresora.documento(), filas, fechaCalendario);
-        if (impresora.FinDocumento())
+        if (impresora.FinDocumento()) {
             return true;
+        }
     }
-    if (error)
+    if (error) {
         *error = impresora.error();
+    }
     return false;
 }

@@ -32,8 +32,9 @@ struct GrupoImpuesto {
 
 QString fallo(QString *error, const QString &motivo)
 {
-    if (error)
+    if (error) {
         *error = motivo;
+    }
     return {};
 }
 
@@ -64,8 +65,9 @@ QString DocumentoProveedorExcel(const QString &idfactura, qint32 idTercero, QStr
     const FichaTercero proveedor = DAO_Terceros().getTercero(idTercero);
 
     LibroExcel h(ruta);
-    if (!h.abierto())
+    if (!h.abierto()) {
         return fallo(error, h.error());
+    }
     // The whole sheet is 9 points and centred vertically.
     const auto estilo = [&h](Estilo e) {
         e.vertical = LXW_ALIGN_VERTICAL_CENTER;
@@ -86,8 +88,9 @@ QString DocumentoProveedorExcel(const QString &idfactura, qint32 idTercero, QStr
     };
 
     const double anchos[] = {8, 30, 10, 10, 10, 10};
-    for (int col = 1; col <= 6; ++col)
+    for (int col = 1; col <= 6; ++col) {
         h.anchoColumna(col, anchos[col - 1], normal);
+    }
     h.logo();
 
     // The business block and the document block.
@@ -115,7 +118,7 @@ QString DocumentoProveedorExcel(const QString &idfactura, qint32 idTercero, QStr
     }
 
     // The table of lines.
-    if (compra)
+    if (compra) {
         h.filaTitulos(fila,
                       {{QStringLiteral("COD. REF"), LXW_ALIGN_LEFT},
                        {QStringLiteral("DESCRIPCIÓN"), LXW_ALIGN_CENTER},
@@ -124,7 +127,7 @@ QString DocumentoProveedorExcel(const QString &idfactura, qint32 idTercero, QStr
                        {QStringLiteral("IMPUESTO"), LXW_ALIGN_CENTER},
                        {QStringLiteral("TOTAL"), LXW_ALIGN_RIGHT}},
                       false, LXW_BORDER_THIN);
-    else
+    } else {
         h.filaTitulos(fila,
                       {{QStringLiteral("COD. REF"), LXW_ALIGN_LEFT},
                        {QStringLiteral("DESCRIPCIÓN"), LXW_ALIGN_CENTER},
@@ -133,6 +136,7 @@ QString DocumentoProveedorExcel(const QString &idfactura, qint32 idTercero, QStr
                        {QStringLiteral("VLR. UNITARIO"), LXW_ALIGN_CENTER},
                        {QStringLiteral("VALOR TOTAL"), LXW_ALIGN_RIGHT}},
                       false, LXW_BORDER_THIN);
+    }
     h.paginaDocumento(fila);
     ++fila;
 
@@ -150,8 +154,9 @@ QString DocumentoProveedorExcel(const QString &idfactura, qint32 idTercero, QStr
             retencionIca = l.Valor;
             continue;
         }
-        if (l.ImpX != grupos.last().nombre)
+        if (l.ImpX != grupos.last().nombre) {
             grupos.append({l.ImpX});
+        }
         grupos.last().impuesto += l.Valor - l.Base;
         grupos.last().base += l.Base;
 
@@ -160,10 +165,12 @@ QString DocumentoProveedorExcel(const QString &idfactura, qint32 idTercero, QStr
         // A line without a quantity has no unit value.
         const int columnaCantidad = compra ? 3 : 4;
         cantidad(fila, columnaCantidad, l.Cantidad);
-        if (l.Cantidad != 0)
+        if (l.Cantidad != 0) {
             h.numero(fila, columnaCantidad + 1, std::abs(l.Valor / l.Cantidad), contableCentro);
-        if (compra)
+        }
+        if (compra) {
             h.texto(fila, 5, l.NombreImpuesto, centro);
+        }
         h.numero(fila, 6, std::abs(l.Valor), contableDerecha);
         suma += std::abs(l.Valor);
         ++fila;
@@ -172,8 +179,9 @@ QString DocumentoProveedorExcel(const QString &idfactura, qint32 idTercero, QStr
     // The totals, after one empty row, from a row with a line along its top.
     ++fila;
     lxw_format *borde = estilo({.bordeSuperior = LXW_BORDER_THIN});
-    for (int col = 0; col < 6; ++col)
+    for (int col = 0; col < 6; ++col) {
         worksheet_write_blank(h.hoja(), lxw_row_t(fila - 1), lxw_col_t(col), borde);
+    }
     const auto lineaTotal = [&](const QString &etiqueta, double valor) {
         h.altoFila(fila, kAltoFila);
         h.texto(fila, 5, etiqueta, derecha);
@@ -188,17 +196,20 @@ QString DocumentoProveedorExcel(const QString &idfactura, qint32 idTercero, QStr
         }
     }
     // Every withholding the total subtracts is shown, so that the rows add up to it.
-    if (retencionIca != 0)
+    if (retencionIca != 0) {
         lineaTotal(QStringLiteral("Rte. ICA"), -retencionIca);
-    if (retencionFuente != 0)
+    }
+    if (retencionFuente != 0) {
         lineaTotal(QStringLiteral("Rte. Fuente"), -retencionFuente);
+    }
     const int total = fila;
     h.texto(total, 5, QStringLiteral("TOTAL "),
             estilo({.horizontal = LXW_ALIGN_RIGHT, .negrita = true}));
     h.numero(total, 6, suma - retencionIca - retencionFuente,
              estilo({.horizontal = LXW_ALIGN_RIGHT, .negrita = true, .contable = true}));
-    for (int r = total; r <= total + 11; ++r)
+    for (int r = total; r <= total + 11; ++r) {
         h.altoFila(r, kAltoFila);
+    }
 
     // Signatures and the closing text.
     const QString linea(36, QLatin1Char('_'));
@@ -206,15 +217,17 @@ QString DocumentoProveedorExcel(const QString &idfactura, qint32 idTercero, QStr
     h.texto(total + 3, 4, linea, normal);
     h.texto(total + 4, 1, QStringLiteral("FIRMA Y SELLO DEL EMISOR"), normal);
     h.texto(total + 4, 4, QStringLiteral("ACEPTADA POR"), normal);
-    if (compra)
+    if (compra) {
         worksheet_merge_range(h.hoja(), lxw_row_t(total + 5), 0, lxw_row_t(total + 9), 5,
                               c.cfgPieDeFactura.toUtf8().constData(),
                               estilo({.puntos = 7, .horizontal = LXW_ALIGN_LEFT, .ajustar = true}));
-    else
+    } else {
         h.texto(total + 6, 1, QStringLiteral("MERCANCIA EN CONSIGNACIÓN"), estilo({.puntos = 7}));
+    }
 
-    if (!h.guardar())
+    if (!h.guardar()) {
         return fallo(error, h.error());
+    }
     return ruta;
 }
 

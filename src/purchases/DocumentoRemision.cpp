@@ -76,8 +76,9 @@ DocumentoRemision::Vista DocumentoRemision::Cargar(const QString &numero, bool e
 bool DocumentoRemision::Imprimir(const QString &numero, const FichaTercero &tercero, bool esRecibo,
                                  bool hoy)
 {
-    if (cfg().cfgImprimirRemisionEn == QLatin1String("Facturacion"))
+    if (cfg().cfgImprimirRemisionEn == QLatin1String("Facturacion")) {
         return ImpresionCompras::Remision(qint32(numero.toLongLong()), tercero, esRecibo, hoy);
+    }
     QString motivo;
     const QString ruta = modExcel::RemisionExcel(numero, tercero, esRecibo, true, hoy, &motivo);
     if (ruta.isEmpty() || !Utilidades::ImprimirArchivo(ruta, &motivo)) {
@@ -97,8 +98,9 @@ lineasValidas(const QList<DocumentoRemision::Linea> &filas)
     const QString titulo = cfg().cfgNombreEstablecimiento;
     QList<DocumentoRemision::Linea> lineas;
     for (const DocumentoRemision::Linea &l : filas) {
-        if (!esNumero(l.codigo) || !esNumero(l.cantidad))
+        if (!esNumero(l.codigo) || !esNumero(l.cantidad)) {
             continue;
+        }
         if (TextoNumerico::aNumero(l.cantidad).value_or(0) == 0) {
             ModuleMsg::MensajeError(
                 QStringLiteral("La cantidad de %1 debe ser distinta de cero").arg(l.nombre),
@@ -125,15 +127,17 @@ qint32 DocumentoRemision::Crear(bool esRemision, const QString &numeroRecibo,
                                 const FichaTercero &tercero, const QList<Linea> &filas)
 {
     const std::optional<QList<Linea>> lineas = lineasValidas(filas);
-    if (!lineas)
+    if (!lineas) {
         return -1;
+    }
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     DAO_MovInv movimientos;
     const qint32 numero =
         esRemision ? movimientos.TomarNumeroRemision() : movimientos.TomarNumeroRecibo();
-    if (numero < 0)
+    if (numero < 0) {
         return -1;
+    }
     const QString documento = esRemision ? QString::number(numero) : numeroRecibo;
     double valor = 0;
     for (const Linea &l : *lineas) {
@@ -172,10 +176,12 @@ qint32 DocumentoRemision::Confirmar(const QString &numeroRecibo, const FichaTerc
     for (const Linea &l : lineas) {
         Recordset fila = db.Query(QStringLiteral("SELECT Confirmado FROM movinvhoy WHERE ID = ?"),
                                   {l.idMovimiento});
-        if (!fila.ok())
+        if (!fila.ok()) {
             return -1;
-        if (!fila.eof() && !fila.Fields(QStringLiteral("Confirmado")).toBool())
+        }
+        if (!fila.eof() && !fila.Fields(QStringLiteral("Confirmado")).toBool()) {
             pendientes << l;
+        }
     }
     if (pendientes.isEmpty()) {
         t.rollback();
@@ -183,8 +189,9 @@ qint32 DocumentoRemision::Confirmar(const QString &numeroRecibo, const FichaTerc
     }
     DAO_MovInv movimientos;
     const qint32 numero = movimientos.TomarNumeroRecibo();
-    if (numero < 0)
+    if (numero < 0) {
         return -1;
+    }
     for (const Linea &l : pendientes) {
         // What was not accepted goes back to the counterparty, at no cost.
         if (l.estado == QLatin1String("No Confirmado")) {
@@ -208,14 +215,16 @@ QList<FichaMovimiento> DocumentoRemision::Remitentes(const QString &numero)
 {
     QList<FichaMovimiento> remitentes;
     for (const FichaMovimiento &m : DAO_MovInv().getRecibosHoyRs(numero)) {
-        if (m.Concepto.isEmpty())
+        if (m.Concepto.isEmpty()) {
             continue;
+        }
         const bool visto =
             std::any_of(remitentes.cbegin(), remitentes.cend(), [&m](const FichaMovimiento &r) {
                 return r.IdTercero == m.IdTercero && r.SyA == m.SyA;
             });
-        if (!visto)
+        if (!visto) {
             remitentes << m;
+        }
     }
     return remitentes;
 }
@@ -270,20 +279,24 @@ DocumentoRemision::Grabacion DocumentoRemision::Grabar(const Solicitud &s)
     const QString numeroTercero = s.numeroCaja.trimmed();
     if (s.creacion) {
         const qint32 numero = Crear(s.remision, numeroTercero, s.tercero, s.lineas);
-        if (numero < 0)
+        if (numero < 0) {
             return g;
+        }
         g.resultado = Resultado::Guardado;
         g.numero = s.remision ? QString::number(numero) : numeroTercero;
         if (ModuleMsg::Pregunta(QStringLiteral("Registro correccto. Desea imprimir la remision"),
-                                titulo))
+                                titulo)) {
             Imprimir(g.numero, g.tercero, g.esRecibo, true);
+        }
         return g;
     }
 
     QList<Linea> anunciadas;
-    for (const Linea &l : s.lineas)
-        if (l.idMovimiento > 0)
+    for (const Linea &l : s.lineas) {
+        if (l.idMovimiento > 0) {
             anunciadas << l;
+        }
+    }
     if (anunciadas.isEmpty()) {
         ModuleMsg::MensajeError(QStringLiteral("Debe escribir un insumo para la remision"), titulo);
         return g;
@@ -301,8 +314,9 @@ DocumentoRemision::Grabacion DocumentoRemision::Grabar(const Solicitud &s)
         return g;
     }
     const qint32 numero = Confirmar(numeroTercero, s.tercero, anunciadas);
-    if (numero < 0)
+    if (numero < 0) {
         return g;
+    }
     if (numero == 0) {
         ModuleMsg::MensajeInformacion(QStringLiteral("La remision ya esta confirmada"), titulo);
         g.resultado = Resultado::SinPendientes;

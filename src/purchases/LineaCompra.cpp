@@ -17,10 +17,11 @@ const QString LineaCompra::kCodigo = QStringLiteral("Codigo");
 
 QStringList LineaCompra::columnas(bool proveedorComun)
 {
-    if (proveedorComun)
+    if (proveedorComun) {
         return {kNombreProducto, kUnidadMedida, kCantidad,  kImpuesto,
                 kValorImpuesto,  kSubTotal,     kDescuento, kTotal,
                 kCostoUnidad,    kUltimoCosto,  kImpX,      kCodigo};
+    }
     return {kNombreProducto, kUnidadMedida, kCantidad,    kSubTotal, kDescuento,
             kTotal,          kCostoUnidad,  kUltimoCosto, kCodigo};
 }
@@ -29,30 +30,42 @@ namespace {
 
 template <typename Linea> auto campo(Linea &l, const QString &titulo) -> decltype(&l.Codigo)
 {
-    if (titulo == LineaCompra::kNombreProducto)
+    if (titulo == LineaCompra::kNombreProducto) {
         return &l.NombreProducto;
-    if (titulo == LineaCompra::kUnidadMedida)
+    }
+    if (titulo == LineaCompra::kUnidadMedida) {
         return &l.UnidadMedida;
-    if (titulo == LineaCompra::kCantidad)
+    }
+    if (titulo == LineaCompra::kCantidad) {
         return &l.Cantidad;
-    if (titulo == LineaCompra::kImpuesto)
+    }
+    if (titulo == LineaCompra::kImpuesto) {
         return &l.Impuesto;
-    if (titulo == LineaCompra::kValorImpuesto)
+    }
+    if (titulo == LineaCompra::kValorImpuesto) {
         return &l.ValorImpuesto;
-    if (titulo == LineaCompra::kSubTotal)
+    }
+    if (titulo == LineaCompra::kSubTotal) {
         return &l.SubTotal;
-    if (titulo == LineaCompra::kDescuento)
+    }
+    if (titulo == LineaCompra::kDescuento) {
         return &l.Descuento;
-    if (titulo == LineaCompra::kTotal)
+    }
+    if (titulo == LineaCompra::kTotal) {
         return &l.Total;
-    if (titulo == LineaCompra::kCostoUnidad)
+    }
+    if (titulo == LineaCompra::kCostoUnidad) {
         return &l.CostoUnidad;
-    if (titulo == LineaCompra::kUltimoCosto)
+    }
+    if (titulo == LineaCompra::kUltimoCosto) {
         return &l.UltimoCosto;
-    if (titulo == LineaCompra::kImpX)
+    }
+    if (titulo == LineaCompra::kImpX) {
         return &l.ImpX;
-    if (titulo == LineaCompra::kCodigo)
+    }
+    if (titulo == LineaCompra::kCodigo) {
         return &l.Codigo;
+    }
     return nullptr;
 }
 
@@ -66,8 +79,9 @@ QString LineaCompra::celda(const QString &titulo) const
 
 void LineaCompra::setCelda(const QString &titulo, const QString &texto)
 {
-    if (QString *c = campo(*this, titulo))
+    if (QString *c = campo(*this, titulo)) {
         *c = texto;
+    }
 }
 
 double LineaCompra::numero(const QString &texto)
@@ -80,11 +94,13 @@ double LineaCompra::montoNeto() const
     const double s = numero(SubTotal);
     QString d = Descuento.trimmed();
     const bool porcentaje = d.endsWith(QLatin1Char('%'));
-    if (porcentaje)
+    if (porcentaje) {
         d.chop(1);
+    }
     const double descuento = numero(d);
-    if (descuento <= 0)
+    if (descuento <= 0) {
         return s;
+    }
     return porcentaje ? s * (1 - descuento / 100) : s - descuento;
 }
 

@@ -32,8 +32,9 @@ double retencion(const QString &texto)
 RegistroFacturaCompra::Resultado RegistroFacturaCompra::GrabarFactura(Factura f)
 {
     Resultado r;
-    if (f.idFactura.isEmpty() || f.proveedor.idTercero <= 0)
+    if (f.idFactura.isEmpty() || f.proveedor.idTercero <= 0) {
         return r;
+    }
     const bool comun = f.proveedor.regimen.toUpper() == QLatin1String("COMUN");
     const QString titulo = QStringLiteral("Registro de Compras y Gastos");
 
@@ -68,10 +69,12 @@ RegistroFacturaCompra::Resultado RegistroFacturaCompra::GrabarFactura(Factura f)
               cxpg.EliminarCompra(f.idFactura, f.proveedor.idTercero);
     double valor = 0;
     for (const LineaCompra &l : f.lineas) {
-        if (!ok)
+        if (!ok) {
             break;
-        if (l.NombreProducto.isEmpty())
+        }
+        if (l.NombreProducto.isEmpty()) {
             continue;
+        }
         const double cantidad = LineaCompra::numero(l.Cantidad);
         if (cantidad <= 0) {
             t.rollback();
@@ -105,8 +108,9 @@ RegistroFacturaCompra::Resultado RegistroFacturaCompra::GrabarFactura(Factura f)
         {QStringLiteral("Retencion ICA"), retencion(f.reteICA)},
         {QStringLiteral("Retencion Fuente"), retencion(f.reteFuente)}};
     for (const auto &[nombre, w] : retenciones) {
-        if (!ok || w <= 0)
+        if (!ok || w <= 0) {
             continue;
+        }
         const qint16 escrito = journal.RegistrarCompraGasto(
             f.proveedor, QStringLiteral("0"), nombre, w, -w, 1, f.especie, f.proveedor.Nombre,
             f.idFactura, QStringLiteral("0"), QString(), kCuentaRetencion, QStringLiteral("0"));
@@ -122,18 +126,20 @@ RegistroFacturaCompra::Resultado RegistroFacturaCompra::GrabarFactura(Factura f)
         ok = escrito == 0;
         valor -= w;
     }
-    if (ok && f.especie == kCredito)
+    if (ok && f.especie == kCredito) {
         ok = cxpg.RegistrarCredito(f.proveedor.idTercero, UsuarioActual().Nombre(), valor,
                                    QStringLiteral("Compras y Gastos"), QStringLiteral("ND"),
                                    f.idFactura, 0, QString());
+    }
     if (!ok) {
         t.rollback();
         ModuleMsg::MensajeError(QStringLiteral("La factura %1 no se registró").arg(f.idFactura),
                                 titulo);
         return r;
     }
-    if (!t.commit())
+    if (!t.commit()) {
         return r;
+    }
     r.grabada = true;
     r.valor = valor;
     return r;
@@ -143,10 +149,11 @@ QList<TipoImpuesto> RegistroFacturaCompra::TiposImpuesto()
 {
     QList<TipoImpuesto> tipos;
     Recordset rs = DAO_XX0100().lista_Tipos_Impuesto();
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         // Settings hold numbers in the fixed form ("2.5").
         tipos.append({rs.texto(QStringLiteral("descripcion")),
                       FormatoFijo::leerNumero(rs.texto(QStringLiteral("Vr"))).value_or(0)});
+    }
     return tipos;
 }
 
@@ -156,8 +163,9 @@ RegistroFacturaCompra::Registrada RegistroFacturaCompra::CargarFacturaRegistrada
     Registrada r;
     const QList<LineaCompraGasto> registradas =
         DAO_ComanCyG().ConsultarFacturaRegistrada(idFactura, proveedor.idTercero);
-    if (registradas.isEmpty() || registradas.first().NombreProducto.isEmpty())
+    if (registradas.isEmpty() || registradas.first().NombreProducto.isEmpty()) {
         return r;
+    }
     DAO_Inventar inventario;
     for (const LineaCompraGasto &g : registradas) {
         const QString nombre = g.NombreProducto.toUpper();

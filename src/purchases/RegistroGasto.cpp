@@ -11,8 +11,9 @@ RegistroGasto::Resultado RegistroGasto::Grabar(const FichaTercero &proveedor,
                                                const FichaItemInventar &concepto, QString &detalle,
                                                const QString &valor, const QString &boton)
 {
-    if (detalle.trimmed().isEmpty())
+    if (detalle.trimmed().isEmpty()) {
         detalle = QStringLiteral("Sin Detalle");
+    }
     const std::optional<double> monto = TextoNumerico::aNumero(valor);
     if (!monto || *monto <= 0) {
         ModuleMsg::MensajeError(QStringLiteral("Debe esribir un valor valido"));

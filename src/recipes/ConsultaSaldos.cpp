@@ -59,8 +59,9 @@ ConsultaSaldos::Tabla ConsultaSaldos::Saldos(qint16 inventario, Lista lista,
 {
     Tabla t;
     const QList<SaldoVivo::Linea> lineas = SaldoVivo::Calcular(inventario, explotar);
-    if (lineas.isEmpty())
+    if (lineas.isEmpty()) {
         return t;
+    }
     if (lista == Lista::Mercado) {
         t.NombreArchivo = QStringLiteral("Lista de mercado ") + nombreLista;
         t.columnas = {
@@ -84,11 +85,13 @@ ConsultaSaldos::Tabla ConsultaSaldos::Saldos(qint16 inventario, Lista lista,
     }
     for (const SaldoVivo::Linea &l : lineas) {
         const FichaInsumo &i = l.insumo;
-        if (i.Nombre.isEmpty())
+        if (i.Nombre.isEmpty()) {
             continue;
+        }
         if (lista == Lista::Mercado) {
-            if (l.saldo > i.Stock)
+            if (l.saldo > i.Stock) {
                 continue;
+            }
             // Not rounded and without a floor: a maximum below the balance suggests less.
             const double sugerida = Utilidades::RedondearCantidad(i.StockMx - l.saldo);
             t.filas << QStringList{i.Nombre,         ReglaA(l.saldo),
@@ -96,8 +99,9 @@ ConsultaSaldos::Tabla ConsultaSaldos::Saldos(qint16 inventario, Lista lista,
                                    ReglaC(sugerida), monedaFacturacion(sugerida * i.Costo)};
             continue;
         }
-        if (lista == Lista::Agotados && l.saldo > 0)
+        if (lista == Lista::Agotados && l.saldo > 0) {
             continue;
+        }
         // The sold-out list shows the ledger's transfers alone; open production still counts
         // in its balance.
         const double traslados =
@@ -123,8 +127,9 @@ ConsultaSaldos::Tabla ConsultaSaldos::SaldosFecha(qint16 inventario, const QDate
     Tabla t;
     DAO_Inventar inventar;
     const QList<FichaInsumo> insumos = inventar.getInsumosInventario(inventario);
-    if (insumos.isEmpty() || insumos.first().Nombre.isEmpty())
+    if (insumos.isEmpty() || insumos.first().Nombre.isEmpty()) {
         return t;
+    }
     t.NombreArchivo = QStringLiteral("Saldos de ") + nombreLista + QStringLiteral(" Fecha ") +
                       fecha.toString(QStringLiteral("dd-MM-yyyy"));
     t.columnas = {
@@ -140,8 +145,9 @@ ConsultaSaldos::Tabla ConsultaSaldos::SaldosFecha(qint16 inventario, const QDate
         {QStringLiteral("CantidadMedida"), 1}};
     const QString dia = fecha.toString(Qt::ISODate);
     for (const FichaInsumo &i : insumos) {
-        if (i.Nombre.isEmpty())
+        if (i.Nombre.isEmpty()) {
             continue;
+        }
         QDate conteo(2001, 1, 1);
         double contado = 0;
         double ventas = 0;
@@ -149,8 +155,9 @@ ConsultaSaldos::Tabla ConsultaSaldos::SaldosFecha(qint16 inventario, const QDate
         double traslados = 0;
         for (Recordset rs = inventar.getSaldoFecha(dia, i.Codigo); rs.ok() && !rs.eof();
              rs.MoveNext()) {
-            if (rs.texto(QStringLiteral("Codigo")) != i.Codigo)
+            if (rs.texto(QStringLiteral("Codigo")) != i.Codigo) {
                 continue;
+            }
             const QString concepto = rs.texto(QStringLiteral("Concepto"));
             const double cantidad = rs.numero(QStringLiteral("Cantidad"));
             if (concepto == QLatin1String("Producto Preparado para la Venta") ||
@@ -160,8 +167,9 @@ ConsultaSaldos::Tabla ConsultaSaldos::SaldosFecha(qint16 inventario, const QDate
                 compras += std::abs(cantidad);
             } else if (concepto == QLatin1String("Registro Inventario")) {
                 contado = cantidad;
-                if (const auto f = Utilidades::LeerFechaHora(rs.Fields(QStringLiteral("Fecha"))))
+                if (const auto f = Utilidades::LeerFechaHora(rs.Fields(QStringLiteral("Fecha")))) {
                     conteo = f->date();
+                }
             } else {
                 traslados += cantidad;
             }

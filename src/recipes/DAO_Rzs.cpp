@@ -30,10 +30,12 @@ QList<ProductoVariable> DAO_Rzs::getProductosVariables()
     const int cTipo = rs.fieldIndex(QStringLiteral("Tipo"));
     for (; !rs.eof(); rs.MoveNext()) {
         const QString codigo = rs.Fields(cProducto).toString();
-        if (codigo.isEmpty())
+        if (codigo.isEmpty()) {
             continue;
-        if (productos.isEmpty() || productos.last().Codigo != codigo)
+        }
+        if (productos.isEmpty() || productos.last().Codigo != codigo) {
             productos.append({codigo, {}});
+        }
         productos.last().Tipos << rs.Fields(cTipo).toString();
     }
     return productos;
@@ -68,12 +70,14 @@ QString insumoRepetido(const QList<LineaReceta> &lineas, bool porGrupo)
 {
     QSet<QString> vistos;
     for (const LineaReceta &l : lineas) {
-        if (l.Insumo.trimmed().isEmpty())
+        if (l.Insumo.trimmed().isEmpty()) {
             continue;
+        }
         const QString clave = (porGrupo ? l.Tipo.trimmed().toUpper() : QString()) +
                               QLatin1Char('|') + QString::number(l.IdInsumo);
-        if (vistos.contains(clave))
+        if (vistos.contains(clave)) {
             return l.Insumo.trimmed();
+        }
         vistos.insert(clave);
     }
     return {};
@@ -84,8 +88,9 @@ QString insumoRepetido(const QList<LineaReceta> &lineas, bool porGrupo)
 bool sinRepetidos(const QList<LineaReceta> &lineas, bool porGrupo)
 {
     const QString repetido = insumoRepetido(lineas, porGrupo);
-    if (repetido.isEmpty())
+    if (repetido.isEmpty()) {
         return true;
+    }
     ModuleMsg::MensajeError(
         QStringLiteral("El insumo %1 aparece dos veces en %2 de %3: quite una de las dos lineas. "
                        "La receta no se guardo.")
@@ -107,10 +112,12 @@ double numeroDe(const Recordset &rs, const QString &campo)
 
 bool DAO_Rzs::registrarRecetaFija(const QList<LineaReceta> &lineas)
 {
-    if (lineas.isEmpty())
+    if (lineas.isEmpty()) {
         return true;
-    if (lineas.first().IdInsumo > 0 && !sinRepetidos(lineas, false))
+    }
+    if (lineas.first().IdInsumo > 0 && !sinRepetidos(lineas, false)) {
         return false;
+    }
     clsConnAdmin &db = ConexionBD();
     const QString producto = QString::number(lineas.first().IdProducto);
     Transaccion t(db);
@@ -120,8 +127,9 @@ bool DAO_Rzs::registrarRecetaFija(const QList<LineaReceta> &lineas)
                {producto});
     if (lineas.first().IdInsumo > 0) {
         for (const LineaReceta &l : lineas) {
-            if (l.Insumo.trimmed().isEmpty())
+            if (l.Insumo.trimmed().isEmpty()) {
                 continue;
+            }
             const QString insumo = QString::number(l.IdInsumo);
             db.comando(QStringLiteral("INSERT INTO RZS (IdInsumo, IdProducto, Producto, Insumo, "
                                       "Medida, Cantidad, Tipo, Actualiza) VALUES (?, ?, ?, ?, ?, "
@@ -139,10 +147,12 @@ bool DAO_Rzs::registrarRecetaFija(const QList<LineaReceta> &lineas)
 
 bool DAO_Rzs::registrarRecetaVariable(const QList<LineaReceta> &lineas)
 {
-    if (lineas.isEmpty())
+    if (lineas.isEmpty()) {
         return true;
-    if (!lineas.first().Insumo.trimmed().isEmpty() && !sinRepetidos(lineas, true))
+    }
+    if (!lineas.first().Insumo.trimmed().isEmpty() && !sinRepetidos(lineas, true)) {
         return false;
+    }
     clsConnAdmin &db = ConexionBD();
     const QString producto = QString::number(lineas.first().IdProducto);
     Transaccion t(db);
@@ -205,8 +215,9 @@ QList<LineaReceta> DAO_Rzs::getRecetaFija(const QString &codigo, bool conSoloLin
             lineas << l;
         }
     }
-    if (lineas.isEmpty())
+    if (lineas.isEmpty()) {
         lineas << LineaReceta();
+    }
     return lineas;
 }
 
@@ -233,8 +244,9 @@ QList<LineaReceta> DAO_Rzs::getFormulacion(const QString &codigo, const QString 
         const QString filtroTipo = tipo.isEmpty() ? QStringLiteral("R.Tipo LIKE 'VARIABLE%'")
                                                   : QStringLiteral("R.Tipo = ?");
         Parametros p{codigo};
-        if (!tipo.isEmpty())
+        if (!tipo.isEmpty()) {
             p << tipo;
+        }
         Recordset rs = ConexionBD().Query(
             QStringLiteral("SELECT I.Codigo, I.Nombre, R.Tipo, R.Cantidad, R.Medida, "
                            "I.CostoEstimado, R.NombreGrupo, R.Actualiza, I.Empaque FROM RZS AS R "
@@ -273,10 +285,11 @@ QStringList DAO_Rzs::getProductosQueUsan(const QString &codigoInsumo)
                        "R.IdInsumo = ? AND NOT R.IdProducto = ? ORDER BY R.IdProducto"),
         {codigoInsumo, codigoInsumo});
     QStringList productos;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         productos << (rs.texto(QStringLiteral("IdProducto")) + QLatin1Char(' ') +
                       rs.texto(QStringLiteral("Nombre")))
                          .trimmed();
+    }
     productos.removeDuplicates();
     return productos;
 }
@@ -286,9 +299,10 @@ bool DAO_Rzs::EliminarLineasProducto(const QString &codigo)
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     Recordset lineas = db.Query(QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ?"), {codigo});
-    for (; !lineas.eof(); lineas.MoveNext())
+    for (; !lineas.eof(); lineas.MoveNext()) {
         DAO_Comunicaciones().registrarCambio(lineas, DAO_Comunicaciones::Rzs, QStringLiteral("E"),
                                              DAO_Comunicaciones::kServidorCentral);
+    }
     db.comando(QStringLiteral("DELETE FROM RZS WHERE IdProducto = ?"), {codigo});
     return t.commit();
 }
@@ -319,8 +333,9 @@ QList<LineaReceta> DAO_Rzs::getRecetasConInsumo(const QString &codigoInsumo)
         l.Tipo = kTipoFijo;
         lineas << l;
     }
-    if (lineas.isEmpty())
+    if (lineas.isEmpty()) {
         lineas << LineaReceta();
+    }
     return lineas;
 }
 
@@ -330,8 +345,9 @@ double DAO_Rzs::ValorReceta(const QString &codigo, const ExplosionReceta &explot
     const QList<FichaInsumo> insumos = explotar(codigo, false);
     if (!insumos.isEmpty() && !insumos.first().Nombre.isEmpty()) {
         double valor = 0;
-        for (const FichaInsumo &i : insumos)
+        for (const FichaInsumo &i : insumos) {
             valor += i.Costo;
+        }
         return valor;
     }
     return DAO_Inventar().cargarInsumo(codigo, false).Costo;
@@ -339,16 +355,18 @@ double DAO_Rzs::ValorReceta(const QString &codigo, const ExplosionReceta &explot
 
 bool DAO_Rzs::registrarRelacion(const QList<LineaReceta> &lineas)
 {
-    if (lineas.isEmpty())
+    if (lineas.isEmpty()) {
         return true;
+    }
     clsConnAdmin &db = ConexionBD();
     const QString insumo = QString::number(lineas.first().IdInsumo);
     Transaccion t(db);
     db.comando(QStringLiteral("DELETE FROM RZS WHERE IdInsumo = ? AND Tipo = 'RELACION'"),
                {insumo});
     for (const LineaReceta &l : lineas) {
-        if (l.Insumo.trimmed().isEmpty())
+        if (l.Insumo.trimmed().isEmpty()) {
             continue;
+        }
         db.comando(
             QStringLiteral("INSERT INTO RZS (IdInsumo, IdProducto, Producto, Insumo, Medida, "
                            "Cantidad, Tipo, Actualiza) VALUES (?, ?, ?, ?, ?, ?, "
@@ -374,9 +392,10 @@ QList<QStringList> DAO_Rzs::lista_producto_compuesto(const QString &nombre)
         return {QStringList{QString(), QString()}};
     }
     QList<QStringList> tabla{QStringList{QString(), QString()}};
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         tabla << QStringList{rs.texto(QStringLiteral("Insumo")),
                              rs.texto(QStringLiteral("Cantidad"))};
+    }
     return tabla;
 }
 
@@ -409,13 +428,14 @@ bool DAO_Rzs::correccionInventario(const QString &insumo)
         {insumo});
     for (; usan.ok() && !usan.eof(); usan.MoveNext()) {
         const QString producto = usan.texto(QStringLiteral("Producto"));
-        for (propias.MoveFirst(); propias.ok() && !propias.eof(); propias.MoveNext())
+        for (propias.MoveFirst(); propias.ok() && !propias.eof(); propias.MoveNext()) {
             db.comando(QStringLiteral("INSERT INTO RZS (Producto, Insumo, Medida, Cantidad, Tipo) "
                                       "VALUES (?, ?, ?, ?, ?)"),
                        {producto, propias.texto(QStringLiteral("Insumo")),
                         propias.texto(QStringLiteral("Medida")),
                         propias.numero(QStringLiteral("Cantidad")),
                         propias.texto(QStringLiteral("Tipo"))});
+        }
     }
     return t.commit();
 }

@@ -8,8 +8,9 @@ QList<DiferenciasAgrupadas::Fila> DiferenciasAgrupadas::filas(Recordset &rs, Can
                                                               bool conUnidad)
 {
     QList<Fila> filas;
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return filas;
+    }
     const int columnas = conUnidad ? 6 : 5;
     QString grupoActual;
     bool primera = true;
@@ -28,8 +29,9 @@ QList<DiferenciasAgrupadas::Fila> DiferenciasAgrupadas::filas(Recordset &rs, Can
                            rs.texto(QStringLiteral("nombre")), rs.texto(QStringLiteral("concepto")),
                            cantidad == Cantidad::Formateada ? Utilidades::FormatoCantidad(q)
                                                             : TextoNumerico::textoDeValor(q)};
-        if (conUnidad)
+        if (conUnidad) {
             celdas << rs.texto(QStringLiteral("Unidad"));
+        }
         filas << Fila{false, celdas};
     }
     return filas;

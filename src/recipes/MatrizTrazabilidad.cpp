@@ -30,12 +30,15 @@ const std::array<Regla, 7> &reglas()
 
 int indiceCategoria(const QString &categoria)
 {
-    if (categoria == QLatin1String("Materia Prima"))
+    if (categoria == QLatin1String("Materia Prima")) {
         return 0;
-    if (categoria == QLatin1String("Producto en Proceso"))
+    }
+    if (categoria == QLatin1String("Producto en Proceso")) {
         return 1;
-    if (categoria == QLatin1String("Producto Terminado"))
+    }
+    if (categoria == QLatin1String("Producto Terminado")) {
         return 2;
+    }
     return -1;
 }
 
@@ -45,8 +48,9 @@ const QStringList &MatrizTrazabilidad::columnas()
 {
     static const QStringList nombres = [] {
         QStringList n;
-        for (const Regla &r : reglas())
+        for (const Regla &r : reglas()) {
             n << QString::fromLatin1(r.columna);
+        }
         return n;
     }();
     return nombres;
@@ -55,11 +59,14 @@ const QStringList &MatrizTrazabilidad::columnas()
 QColor MatrizTrazabilidad::color(const QString &categoria, const QString &columna, bool marcada)
 {
     const int c = indiceCategoria(categoria);
-    if (c < 0)
+    if (c < 0) {
         return kBlanco;
-    for (const Regla &r : reglas())
-        if (columna == QLatin1String(r.columna))
+    }
+    for (const Regla &r : reglas()) {
+        if (columna == QLatin1String(r.columna)) {
             return *r.colores[c][marcada ? 0 : 1];
+        }
+    }
     return kBlanco;
 }
 
@@ -70,8 +77,9 @@ QList<MatrizTrazabilidad::Fila> MatrizTrazabilidad::filas(const QString &categor
     QString anterior;
     for (qsizetype i = 0; i < insumos.size(); ++i) {
         const clsInsumos &s = insumos.at(i);
-        if (i == 0 || s.Nombre() != anterior)
+        if (i == 0 || s.Nombre() != anterior) {
             filas << Fila{s.Codigo(), s.Nombre(), categoria, {}};
+        }
         anterior = s.Nombre();
         const std::array<bool, 7> marcas{s.trazabilidadCompras(),
                                          s.trazabilidadVenta(),
@@ -81,8 +89,9 @@ QList<MatrizTrazabilidad::Fila> MatrizTrazabilidad::filas(const QString &categor
                                          s.trazabilidadProducido(),
                                          s.trazabilidadComponenteDeProducto()};
         QList<QColor> colores;
-        for (int c = 0; c < 7; ++c)
+        for (int c = 0; c < 7; ++c) {
             colores << color(categoria, columnas().at(c), marcas.at(c));
+        }
         filas.last().colores = colores;
     }
     return filas;

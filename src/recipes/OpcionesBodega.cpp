@@ -36,8 +36,9 @@ OpcionesBodega::Datos OpcionesBodega::cargar()
     Datos d;
     DAO_XX0100 settings;
     const QMap<qint64, QString> porNumero = settings.getListasInventarioPorNumero();
-    for (int n = 1; n <= kListas; ++n)
+    for (int n = 1; n <= kListas; ++n) {
         d.listas << porNumero.value(n);
+    }
     const auto encendido = [&settings](const QString &clave) {
         return settings.ObtenerVariable(clave) == QLatin1String("1");
     };
@@ -59,9 +60,10 @@ QString OpcionesBodega::validar(const Datos &datos)
         return tecleado != cargado && !esEnteroNoNegativo(tecleado);
     };
     if (mal(datos.NumeroRemision, datos.RemisionCargada) ||
-        mal(datos.NumeroRecibo, datos.ReciboCargado))
+        mal(datos.NumeroRecibo, datos.ReciboCargado)) {
         return QStringLiteral("Los consecutivos de remision y recibo deben ser numeros enteros "
                               "de cero en adelante");
+    }
     return {};
 }
 
@@ -79,8 +81,9 @@ bool OpcionesBodega::guardar(const Datos &datos)
     // where they are, so the supplies that name them by number keep their list.
     for (int i = 0; i < datos.listas.size() && i < kListas; ++i) {
         const QString nombre = datos.listas.at(i).trimmed();
-        if (!nombre.isEmpty())
+        if (!nombre.isEmpty()) {
             settings.setVariable(QStringLiteral("Inventario%1").arg(i + 1), nombre.toUpper());
+        }
     }
     settings.setVariable(kRegistroCompleto, interruptor(datos.RegistroCompletoInventario));
     settings.setVariable(kSinPresentaciones, interruptor(datos.ManejoInventarioSinPresentaciones));
@@ -91,8 +94,9 @@ bool OpcionesBodega::guardar(const Datos &datos)
     for (const auto &[contador, tecleado, cargado] :
          {std::tuple{ContadorDocumento::kRemision, datos.NumeroRemision, datos.RemisionCargada},
           std::tuple{ContadorDocumento::kRecibo, datos.NumeroRecibo, datos.ReciboCargado}}) {
-        if (tecleado == cargado)
+        if (tecleado == cargado) {
             continue;
+        }
         const QString rechazo =
             ContadorDocumento::elevar(contador, tecleado.trimmed().toLongLong());
         if (!rechazo.isEmpty()) {

@@ -25,10 +25,12 @@ int RecalculoDiferencias::ejecutar(const std::function<void(int)> &inicio,
     const QList<FichaInsumo> insumos = DAO_Inventar().getInsumosConRegistro(
         false, 0, fechaDesde(cfg().FechaTrabajo).toString(Qt::ISODate));
     const int ultimo = int(insumos.size()) - 1;
-    if (inicio)
+    if (inicio) {
         inicio(ultimo);
-    if (insumos.isEmpty() || insumos.first().Nombre.isEmpty())
+    }
+    if (insumos.isEmpty() || insumos.first().Nombre.isEmpty()) {
         return 0;
+    }
     const int n = paso(ultimo);
     DAO_MovInv movimientos;
     // The supplies of one step are written together: a twentieth of the commits, and the events
@@ -36,13 +38,16 @@ int RecalculoDiferencias::ejecutar(const std::function<void(int)> &inicio,
     for (int desde = 0; desde <= ultimo; desde += n) {
         {
             Transaccion t(ConexionBD());
-            for (int i = desde; i <= std::min(ultimo, desde + n - 1); ++i)
+            for (int i = desde; i <= std::min(ultimo, desde + n - 1); ++i) {
                 movimientos.recalcularDiferencias(insumos.at(i));
-            if (!t.commit())
+            }
+            if (!t.commit()) {
                 return desde;
+            }
         }
-        if (avance)
+        if (avance) {
             avance(desde);
+        }
     }
     return ultimo + 1;
 }

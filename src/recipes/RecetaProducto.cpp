@@ -14,8 +14,9 @@ QList<LineaReceta> RecetaProducto::lineas(const FichaInsumo &producto,
     const qint32 idProducto = qint32(producto.Codigo.trimmed().toLongLong());
     QList<LineaReceta> resultado;
     for (const Fila &f : filas) {
-        if (f.Insumo.trimmed().isEmpty())
+        if (f.Insumo.trimmed().isEmpty()) {
             break;
+        }
         LineaReceta l;
         l.IdInsumo = qint32(f.Codigo.trimmed().toLongLong());
         l.IdProducto = idProducto;

@@ -22,16 +22,18 @@ class SincronizadorDetenido {
 public:
     SincronizadorDetenido() : m_maestro(Estacion::RolEstacion.trimmed() == QLatin1String("MAESTRO"))
     {
-        if (!m_maestro)
+        if (!m_maestro) {
             return;
+        }
         ModuleEjecutables::DetenerSincronizador();
         m_detenido =
             ModuleEjecutables::EsperarSincronizadorDetenido(RegistroConteo::kEsperaSincronizador);
     }
     ~SincronizadorDetenido()
     {
-        if (m_maestro)
+        if (m_maestro) {
             ModuleEjecutables::IniciarSincronizador();
+        }
     }
     SincronizadorDetenido(const SincronizadorDetenido &) = delete;
     SincronizadorDetenido &operator=(const SincronizadorDetenido &) = delete;
@@ -60,15 +62,17 @@ registros(const QList<RegistroConteo::Fila> &filas)
 {
     QList<QPair<const RegistroConteo::Fila *, double>> r;
     for (const RegistroConteo::Fila &f : filas) {
-        if (const auto q = conteo(f))
+        if (const auto q = conteo(f)) {
             r.append({&f, *q});
-        else if (!Utilidades::LeerFechaHora(f.Fecha) && cfg().cfgRegistroCompletoInventario)
+        } else if (!Utilidades::LeerFechaHora(f.Fecha) && cfg().cfgRegistroCompletoInventario) {
             r.append({&f, 0.0});
+        }
     }
     for (const RegistroConteo::Fila &f : filas) {
         const auto q = conteo(f);
-        if (q && f.Padre == f.Codigo)
+        if (q && f.Padre == f.Codigo) {
             r.append({&f, *q});
+        }
     }
     return r;
 }
@@ -82,8 +86,9 @@ QString alConfirmar(Transaccion &t)
 {
     QString numero;
     QString texto;
-    if (!t.commitSinAviso(&numero, &texto))
+    if (!t.commitSinAviso(&numero, &texto)) {
         return QStringLiteral("No se guardo el inventario: ") + texto;
+    }
     return {};
 }
 
@@ -92,11 +97,14 @@ QString grabarUnoAUno(const QList<RegistroConteo::Fila> &filas)
 {
     DAO_MovInv movimientos;
     Transaccion t(ConexionBD());
-    for (const auto &[f, cantidad] : registros(filas))
-        if (!movimientos.registrarInventario(f->Codigo, cantidad))
+    for (const auto &[f, cantidad] : registros(filas)) {
+        if (!movimientos.registrarInventario(f->Codigo, cantidad)) {
             return QStringLiteral("No se guardo el inventario: fallo el registro de ") + f->Nombre;
-    if (!DAO_Comunicaciones().setSaldoInusmos())
+        }
+    }
+    if (!DAO_Comunicaciones().setSaldoInusmos()) {
         return sinSaldos();
+    }
     return alConfirmar(t);
 }
 
@@ -105,18 +113,21 @@ QString grabarUnoAUno(const QList<RegistroConteo::Fila> &filas)
 QString RegistroConteo::Grabar(const QList<Fila> &filas)
 {
     const SincronizadorDetenido sincronizador;
-    if (!sincronizador.listo())
+    if (!sincronizador.listo()) {
         return QStringLiteral("El sincronizador no se detuvo: no se guardo el inventario");
+    }
 
     QList<DAO_MovInv::Conteo> conteos;
-    for (const auto &[f, cantidad] : registros(filas))
+    for (const auto &[f, cantidad] : registros(filas)) {
         conteos.append({f->Codigo, cantidad});
+    }
     clsConnAdmin &db = ConexionBD();
     {
         Transaccion t(db);
         if (DAO_MovInv().registrarInventarios(conteos) == DAO_MovInv::ConteoEnBloque::Registrado) {
-            if (!DAO_Comunicaciones().setSaldoInusmos())
+            if (!DAO_Comunicaciones().setSaldoInusmos()) {
                 return sinSaldos();
+            }
             return alConfirmar(t);
         }
         // Nothing of the attempt is kept, and a failed statement is not told twice: the count
@@ -135,7 +146,8 @@ QString RegistroConteo::Grabar(const QList<Fila> &filas)
 QString RegistroConteo::GrabarUnoAUno(const QList<Fila> &filas)
 {
     const SincronizadorDetenido sincronizador;
-    if (!sincronizador.listo())
+    if (!sincronizador.listo()) {
         return QStringLiteral("El sincronizador no se detuvo: no se guardo el inventario");
+    }
     return grabarUnoAUno(filas);
 }

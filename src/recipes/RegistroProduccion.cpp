@@ -13,34 +13,41 @@ QString RegistroProduccion::Grabar(const QList<Linea> &lineas)
 {
     QStringList sinCantidad;
     for (const Linea &l : lineas) {
-        if (l.Codigo.trimmed().isEmpty())
+        if (l.Codigo.trimmed().isEmpty()) {
             continue;
-        if (TextoNumerico::aNumero(l.Cantidad).value_or(0) <= 0)
+        }
+        if (TextoNumerico::aNumero(l.Cantidad).value_or(0) <= 0) {
             sinCantidad << l.Nombre;
+        }
     }
-    if (!sinCantidad.isEmpty())
+    if (!sinCantidad.isEmpty()) {
         return QStringLiteral("Escriba una cantidad mayor que cero para:\n") +
                sinCantidad.join(QLatin1Char('\n'));
+    }
 
     DAO_Inventar insumos;
     Transaccion t(ConexionBD());
     QStringList fallidas;
     for (const Linea &l : lineas) {
-        if (l.Codigo.trimmed().isEmpty())
+        if (l.Codigo.trimmed().isEmpty()) {
             continue;
+        }
         FichaInsumo item;
         item.Codigo = l.Codigo.trimmed();
         item.Nombre = l.Nombre;
         item.Medida = l.Medida;
         item.Costo = TextoNumerico::aNumero(l.Costo).value_or(0);
-        if (!insumos.registrarProduccion(item, *TextoNumerico::aNumero(l.Cantidad)))
+        if (!insumos.registrarProduccion(item, *TextoNumerico::aNumero(l.Cantidad))) {
             fallidas << l.Nombre;
+        }
     }
     QString numero;
     QString texto;
-    if (fallidas.isEmpty() && t.commitSinAviso(&numero, &texto))
+    if (fallidas.isEmpty() && t.commitSinAviso(&numero, &texto)) {
         return {};
-    if (!fallidas.isEmpty())
+    }
+    if (!fallidas.isEmpty()) {
         texto = fallidas.join(QLatin1Char('\n'));
+    }
     return QStringLiteral("No se guardo la produccion:\n") + texto;
 }

@@ -37,12 +37,15 @@ TrasladoInventario::Fila fila(const QString &codigo, const QString &nombre, cons
 
 TrasladoInventario::Operacion TrasladoInventario::desdeCaption(const QString &caption)
 {
-    if (caption == QLatin1String("Enviado"))
+    if (caption == QLatin1String("Enviado")) {
         return Operacion::Enviado;
-    if (caption == QLatin1String("Recibido"))
+    }
+    if (caption == QLatin1String("Recibido")) {
         return Operacion::Recibido;
-    if (caption == QLatin1String("De Baja"))
+    }
+    if (caption == QLatin1String("De Baja")) {
         return Operacion::DeBaja;
+    }
     return Operacion::Abierto;
 }
 
@@ -53,10 +56,11 @@ TrasladoInventario::Filas(Operacion operacion, const FichaInsumo &insumo, const 
     QList<Fila> filas;
     if (operacion == Operacion::Abierto) {
         // A presentation opened gives its content to the parent, under the parent's own code.
-        if (insumo.Codigo != insumo.Padre && !padre.Codigo.isEmpty())
+        if (insumo.Codigo != insumo.Padre && !padre.Codigo.isEmpty()) {
             filas << fila(padre.Codigo, padre.Nombre, QStringLiteral("Abierto"),
                           q * insumo.Cantidad, padre.Medida,
                           QStringLiteral("Abierto de ") + insumo.Nombre, 0);
+        }
         filas << fila(insumo.Codigo, insumo.Nombre, QStringLiteral("Abierto"), -q, insumo.Medida,
                       detalle, 0);
         return filas;
@@ -69,17 +73,21 @@ TrasladoInventario::Filas(Operacion operacion, const FichaInsumo &insumo, const 
     if (sinLista) {
         const QList<FichaInsumo> receta =
             explotar(QString::number(insumo.Codigo.trimmed().toLongLong()), true);
-        if (!receta.isEmpty() && !receta.first().Nombre.isEmpty())
-            for (const FichaInsumo &e : receta)
-                if (e.Codigo != insumo.Codigo)
+        if (!receta.isEmpty() && !receta.first().Nombre.isEmpty()) {
+            for (const FichaInsumo &e : receta) {
+                if (e.Codigo != insumo.Codigo) {
                     componentes << e;
+                }
+            }
+        }
     }
 
     if (baja && sinLista) {
-        for (const FichaInsumo &e : componentes)
+        for (const FichaInsumo &e : componentes) {
             filas << fila(
                 e.Codigo, e.Nombre, QStringLiteral("De Baja"), -(q * e.Cantidad), unidad(e.Medida),
                 QStringLiteral("De Baja ") + insumo.Nombre + QLatin1Char(' ') + detalle, 3);
+        }
         filas << fila(insumo.Codigo, insumo.Nombre, QStringLiteral("De Baja"), -q, insumo.Medida,
                       detalle, 3);
         return filas;
@@ -94,10 +102,11 @@ TrasladoInventario::Filas(Operacion operacion, const FichaInsumo &insumo, const 
                   signo * q, unidad(insumo.Medida), detalle, 0);
     // A product counted in no list moves its components: a receipt makes it from them, a
     // dispatch takes them out with it.
-    for (const FichaInsumo &e : componentes)
+    for (const FichaInsumo &e : componentes) {
         filas << fila(e.Codigo, e.Nombre, QStringLiteral("Produccion"), -(q * e.Cantidad),
                       unidad(e.Medida), QStringLiteral("Produccion de ") + insumo.Nombre, 0,
                       UsuarioActual().Nombre());
+    }
     return filas;
 }
 
@@ -105,42 +114,49 @@ QString TrasladoInventario::Registrar(Operacion operacion, const FichaInsumo &in
                                       const QString &cantidad, const QString &detalle,
                                       const ExplosionReceta &explotar)
 {
-    if (insumo.Codigo.trimmed().isEmpty() || insumo.Nombre.isEmpty())
+    if (insumo.Codigo.trimmed().isEmpty() || insumo.Nombre.isEmpty()) {
         return QStringLiteral("Debe seleccionar un insumo");
+    }
     const double q = TextoNumerico::aNumero(cantidad).value_or(0);
-    if (q <= 0)
+    if (q <= 0) {
         return QStringLiteral("Escriba una cantidad mayor que cero");
+    }
     FichaInsumo padre;
-    if (operacion == Operacion::Abierto && insumo.Codigo != insumo.Padre)
+    if (operacion == Operacion::Abierto && insumo.Codigo != insumo.Padre) {
         padre = DAO_Inventar().cargarInsumo(insumo.Padre, false);
+    }
 
     DAO_MovInv movimientos;
     Transaccion t(ConexionBD());
     for (const Fila &f : Filas(operacion, insumo, padre, q, detalle, explotar)) {
-        if (!movimientos.registrarMovimiento(f.movimiento, f.item))
+        if (!movimientos.registrarMovimiento(f.movimiento, f.item)) {
             return operacion == Operacion::Abierto
                        ? QStringLiteral("Hay un error en los datos ingresados")
                        : QStringLiteral("Error en el registro de ") + f.movimiento.Nombre;
+        }
     }
     QString numero;
     QString texto;
-    if (!t.commitSinAviso(&numero, &texto))
+    if (!t.commitSinAviso(&numero, &texto)) {
         return operacion == Operacion::Abierto
                    ? QStringLiteral("Hay un error en los datos ingresados")
                    : QStringLiteral("No se guardo el movimiento: ") + texto;
+    }
     return {};
 }
 
 QString TrasladoInventario::NoSeElimina(qint32 id)
 {
     const FichaMovimiento m = DAO_MovInv().getMovimientoHoy(id);
-    if (m.Concepto.isEmpty())
+    if (m.Concepto.isEmpty()) {
         return QStringLiteral("El movimiento ya no existe");
-    if (!ConceptoMovimiento::Traslados.contains(m.Concepto))
+    }
+    if (!ConceptoMovimiento::Traslados.contains(m.Concepto)) {
         return QStringLiteral(
                    "El movimiento \"%1\" de %2 no es un traslado: solo se eliminan "
                    "aquí los traslados, los demás movimientos tienen sus propias cuentas")
             .arg(m.Concepto, m.Nombre);
+    }
     return {};
 }
 
@@ -153,7 +169,8 @@ QString TrasladoInventario::Eliminar(qint32 id)
     }
     QString numero;
     QString texto;
-    if (!DAO_MovInv().EliminarRegistro(id) || !t.commitSinAviso(&numero, &texto))
+    if (!DAO_MovInv().EliminarRegistro(id) || !t.commitSinAviso(&numero, &texto)) {
         return QStringLiteral("No se elimino el movimiento: ") + texto;
+    }
     return {};
 }

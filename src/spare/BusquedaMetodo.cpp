@@ -11,8 +11,9 @@ bool BusquedaMetodo::BuscarEntradaMetodo(const LectorMemoria &memoria, quint32 i
     for (int i = 0; i < kSlotsPorSonda; ++i) {
         const quint32 slot = inicio + quint32(i) * 4;
         const quint32 valor = memoria.leer32(slot);
-        if (valor == 0)
+        if (valor == 0) {
             continue;
+        }
         const quint8 primero = memoria.leerByte(valor);
         if (primero == 0xE9 || primero == 0x33) {
             entrada = slot;
@@ -36,29 +37,34 @@ quint32 BusquedaMetodo::BuscarDireccionMetodo(const LectorMemoria &memoria, quin
             break;
         }
     }
-    if (!hallada)
+    if (!hallada) {
         return 0;
+    }
     quint32 slot = entrada + 4;
     for (int i = 0; i < kSlotsMaximos; ++i, slot += 4) {
         const quint32 valor = memoria.leer32(slot);
-        if (!memoria.esCodigo(valor) || memoria.leerByte(valor) != firma)
+        if (!memoria.esCodigo(valor) || memoria.leerByte(valor) != firma) {
             return memoria.leer32(slot - 4 * quint32(ordinal));
+        }
     }
     return 0;
 }
 
 QMetaMethod BusquedaMetodo::BuscarDireccionMetodo(const QObject *objeto, int ordinal)
 {
-    if (!objeto || ordinal < 1)
+    if (!objeto || ordinal < 1) {
         return {};
+    }
     const QMetaObject *meta = objeto->metaObject();
     QList<QMetaMethod> propios;
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
         const QMetaMethod m = meta->method(i);
-        if (m.methodType() == QMetaMethod::Method || m.methodType() == QMetaMethod::Slot)
+        if (m.methodType() == QMetaMethod::Method || m.methodType() == QMetaMethod::Slot) {
             propios.append(m);
+        }
     }
-    if (ordinal > propios.size())
+    if (ordinal > propios.size()) {
         return {};
+    }
     return propios[propios.size() - ordinal];
 }

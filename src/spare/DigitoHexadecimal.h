@@ -6,11 +6,14 @@
 inline int valorHexadecimal(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
+    if (u >= u'0' && u <= u'9') {
         return u - u'0';
-    if (u >= u'a' && u <= u'f')
+    }
+    if (u >= u'a' && u <= u'f') {
         return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
+    }
+    if (u >= u'A' && u <= u'F') {
         return u - u'A' + 10;
+    }
     return -1;
 }

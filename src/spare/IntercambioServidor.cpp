@@ -30,15 +30,16 @@ IntercambioServidor::IntercambioServidor(QString direccion, quint16 puerto, QObj
     // The socket itself keeps no more than the cap: past it the server has to wait.
     m_socket->setReadBufferSize(kLimiteRespuesta + 1);
     connect(m_espera, &QTimer::timeout, this, [this] {
-        if (m_socket->state() == QAbstractSocket::ConnectedState)
+        if (m_socket->state() == QAbstractSocket::ConnectedState) {
             cortar(QStringLiteral("Error de conexion: el servidor no envió datos en %1; se cerró "
                                   "la conexión")
                        .arg(segundos(m_silencioMs)),
                    kSinRespuesta);
-        else
+        } else {
             cortar(QStringLiteral("Error de conexion: el servidor no respondió en %1")
                        .arg(segundos(m_conectarMs)),
                    kSinRespuesta);
+        }
     });
     connect(m_total, &QTimer::timeout, this, [this] {
         cortar(QStringLiteral("Error de conexion: la respuesta no terminó en %1; se cerró la "
@@ -51,8 +52,9 @@ IntercambioServidor::IntercambioServidor(QString direccion, quint16 puerto, QObj
     m_http.setURI(QStringLiteral("/winsock/"));
     connect(m_socket, &QTcpSocket::stateChanged, this, [this](QAbstractSocket::SocketState s) {
         // The label follows the socket only while the attempt is under way.
-        if (!m_intentoTerminado && !m_abandonado)
+        if (!m_intentoTerminado && !m_abandonado) {
             emit estado(QString::number(numeroEstado(s)));
+        }
     });
     connect(m_socket, &QTcpSocket::connected, this, &IntercambioServidor::conectado);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &IntercambioServidor::fallo);
@@ -94,8 +96,9 @@ QString IntercambioServidor::normalizarSaltos(const QString &texto)
         const QChar c = texto[i];
         if (c == u'\r') {
             salida += kCrLf;
-            if (i + 1 < texto.size() && texto[i + 1] == u'\n')
+            if (i + 1 < texto.size() && texto[i + 1] == u'\n') {
                 ++i;
+            }
         } else if (c == u'\n') {
             salida += kCrLf;
         } else {
@@ -107,8 +110,9 @@ QString IntercambioServidor::normalizarSaltos(const QString &texto)
 
 void IntercambioServidor::enviarPeticion()
 {
-    if (m_enviada || m_abandonado)
+    if (m_enviada || m_abandonado) {
         return;
+    }
     m_enviada = true;
     emit entrada(QStringLiteral("Peticion HTTP: ") + kCrLf + QStringLiteral("--"));
     const Configuracion &c = cfg();
@@ -137,8 +141,9 @@ void IntercambioServidor::setTiempos(int conectarMs, int silencioMs, int totalMs
 
 void IntercambioServidor::cortar(const QString &motivo, const QString &etiqueta)
 {
-    if (m_abandonado)
+    if (m_abandonado) {
         return;
+    }
     m_espera->stop();
     m_total->stop();
     m_intentoTerminado = true;
@@ -153,8 +158,9 @@ void IntercambioServidor::cortar(const QString &motivo, const QString &etiqueta)
 
 void IntercambioServidor::abandonar()
 {
-    if (m_abandonado)
+    if (m_abandonado) {
         return;
+    }
     m_abandonado = true;
     m_espera->stop();
     m_total->stop();
@@ -164,8 +170,9 @@ void IntercambioServidor::abandonar()
 
 void IntercambioServidor::conectado()
 {
-    if (m_abandonado)
+    if (m_abandonado) {
         return;
+    }
     m_intentoTerminado = true;
     m_espera->start(m_silencioMs);
     m_total->start(m_totalMs);
@@ -176,15 +183,18 @@ void IntercambioServidor::conectado()
 
 void IntercambioServidor::fallo(QAbstractSocket::SocketError error)
 {
-    if (m_abandonado)
+    if (m_abandonado) {
         return;
+    }
     // The server closing the connection ends an HTTP/1.0 reply: that is no failure.
-    if (m_intentoTerminado && error == QAbstractSocket::RemoteHostClosedError)
+    if (m_intentoTerminado && error == QAbstractSocket::RemoteHostClosedError) {
         return;
+    }
     const bool duranteIntento = !m_intentoTerminado;
     m_intentoTerminado = true;
-    if (duranteIntento)
+    if (duranteIntento) {
         m_espera->stop();
+    }
     emit entrada(QStringLiteral("Error de conexion (") + QString::number(int(error)) +
                  QStringLiteral("): ") + m_socket->errorString());
     if (duranteIntento) {
@@ -196,8 +206,9 @@ void IntercambioServidor::fallo(QAbstractSocket::SocketError error)
 
 void IntercambioServidor::datosRecibidos()
 {
-    if (m_abandonado)
+    if (m_abandonado) {
         return;
+    }
     // Read no more than the cap allows: a reply past it is not read at all.
     const QByteArray llegado = m_socket->read(kLimiteRespuesta + 1 - m_respuesta.size());
     m_leidos += llegado.size();
@@ -209,17 +220,20 @@ void IntercambioServidor::datosRecibidos()
                QStringLiteral("Respuesta demasiado grande"));
         return;
     }
-    if (m_intentoTerminado)
+    if (m_intentoTerminado) {
         m_espera->start(m_silencioMs);
+    }
 }
 
 void IntercambioServidor::cerrado()
 {
-    if (m_abandonado)
+    if (m_abandonado) {
         return;
+    }
     datosRecibidos();
-    if (m_abandonado)
+    if (m_abandonado) {
         return;
+    }
     m_espera->stop();
     m_total->stop();
     if (!m_respuesta.isEmpty()) {

@@ -28,10 +28,12 @@ public:
     {
         qsizetype i = 0;
         JsonSkipSpaces(i);
-        if (caracter(i) == u'{')
+        if (caracter(i) == u'{') {
             return JsonParseObject(i);
-        if (caracter(i) == u'[')
+        }
+        if (caracter(i) == u'[') {
             return JsonParseArray(i);
+        }
         m_errores = QStringLiteral("Invalid JSON");
         return {};
     }
@@ -51,8 +53,9 @@ private:
     // deepest level.
     bool entrarNivel(qsizetype i)
     {
-        if (++m_nivel <= JSON::kNivelMaximo)
+        if (++m_nivel <= JSON::kNivelMaximo) {
             return true;
+        }
         agregar(QStringLiteral("Nesting deeper than %1 levels at position %2")
                     .arg(JSON::kNivelMaximo)
                     .arg(i + 1));
@@ -104,8 +107,9 @@ private:
             agregar(invalido + posicion(i) + QStringLiteral(" : ") + m_texto.mid(i, largoResto));
             return;
         }
-        if (!entrarNivel(i))
+        if (!entrarNivel(i)) {
             return;
+        }
         ++i;
         for (;;) {
             JsonSkipSpaces(i);
@@ -122,8 +126,9 @@ private:
                         m_texto.right(20));
                 break;
             }
-            if (!leer(i))
+            if (!leer(i)) {
                 break;
+            }
         }
         --m_nivel;
     }
@@ -145,8 +150,9 @@ private:
             agregar(fallo + QStringLiteral(": ") + clave);
             return false;
         }
-        if (m_detenido)
+        if (m_detenido) {
             return false;
+        }
         if (!mapa.Add(clave, std::move(valor))) {
             agregar(JSON::kClaveRepetida + QStringLiteral(": ") + clave);
             return false;
@@ -171,12 +177,14 @@ private:
             agregar(fallo + QStringLiteral(": ") + m_texto.mid(i, 20));
             return false;
         }
-        if (m_detenido)
+        if (m_detenido) {
             return false;
+        }
         // A literal that could not be read leaves the reading where it was, with its message:
         // reading on would meet it again without end.
-        if (i == antes && antes < m_n)
+        if (i == antes && antes < m_n) {
             return false;
+        }
         lista.Add(std::move(valor));
         return true;
     }
@@ -221,8 +229,9 @@ private:
                 i = k + 1;
                 return texto;
             }
-            if (c == u'\\')
+            if (c == u'\\') {
                 break;
+            }
         }
         cStringBuilder sb;
         while (i < m_n) {
@@ -262,8 +271,9 @@ private:
                     char16_t unidad = 0;
                     for (qsizetype k = i + 1; k < i + 5 && k < m_n; ++k) {
                         const int digito = valorHexadecimal(m_texto[k]);
-                        if (digito < 0)
+                        if (digito < 0) {
                             break;
+                        }
                         unidad = char16_t(unidad * 16 + digito);
                     }
                     sb.Append(QChar(unidad));
@@ -293,8 +303,9 @@ private:
             return true;
         }
         const qsizetype inicio = i;
-        while (i < m_n && esCaracterNumero(m_texto[i]))
+        while (i < m_n && esCaracterNumero(m_texto[i])) {
             ++i;
+        }
         NumeroDecimal::Fallo motivo = NumeroDecimal::Fallo::Ninguno;
         const std::optional<NumeroDecimal> numero =
             NumeroDecimal::desdeTexto(QStringView(m_texto).mid(inicio, i - inicio), &motivo);
@@ -357,8 +368,9 @@ private:
                 }
             } else if (c == u':') {
                 ++i;
-                if (!enComillas && !enApostrofos)
+                if (!enComillas && !enApostrofos) {
                     return clave;
+                }
                 clave += c;
             } else if (c == u'\r' || c == u'\n' || c == u'\t' || c == u' ') {
                 ++i;

@@ -27,11 +27,13 @@ bool firmaDeCallback(const QMetaMethod &m)
 
 bool firmaDeLlamada(const QMetaMethod &m, int cantidad)
 {
-    if (!m.isValid() || m.parameterCount() != cantidad)
+    if (!m.isValid() || m.parameterCount() != cantidad) {
         return false;
+    }
     for (const QByteArray &tipo : m.parameterTypes()) {
-        if (tipo != "int")
+        if (tipo != "int") {
             return false;
+        }
     }
     return m.returnType() == QMetaType::Int || m.returnType() == QMetaType::Void;
 }
@@ -40,26 +42,30 @@ bool firmaDeLlamada(const QMetaMethod &m, int cantidad)
 
 bool MotorSubclases::Tabla::selecciona(int mensaje) const
 {
-    if (cuenta == kTodos)
+    if (cuenta == kTodos) {
         return true;
+    }
     for (int i = 0; i < cuenta && i < kEntradas; ++i) {
-        if (mensajes[std::size_t(i)] == mensaje)
+        if (mensajes[std::size_t(i)] == mensaje) {
             return true;
+        }
     }
     return false;
 }
 
 int MotorSubclases::LlamadaRegistrada::operator()(const QList<int> &argumentos) const
 {
-    if (!m_propietario || argumentos.size() != m_cantidad)
+    if (!m_propietario || argumentos.size() != m_cantidad) {
         return 0;
+    }
     int resultado = 0;
     QList<int> copia = argumentos;
     std::vector<void *> punteros;
     punteros.reserve(std::size_t(copia.size()) + 1);
     punteros.push_back(m_metodo.returnType() == QMetaType::Int ? &resultado : nullptr);
-    for (int &a : copia)
+    for (int &a : copia) {
         punteros.push_back(&a);
+    }
     QMetaObject::metacall(m_propietario.data(), QMetaObject::InvokeMetaMethod,
                           m_metodo.methodIndex(), punteros.data());
     return resultado;
@@ -76,19 +82,22 @@ MotorSubclases::~MotorSubclases()
     LiberarTodasLasLlamadas();
     // Routes still waiting for their nested handling to end go now.
     for (const std::shared_ptr<Bloque> &b : m_activos) {
-        if (b->ventana)
+        if (b->ventana) {
             b->ventana->removeEventFilter(this);
+        }
     }
 }
 
 qint64 MotorSubclases::idVentana(QObject *ventana)
 {
     static std::atomic<qint64> siguiente{1};
-    if (!ventana)
+    if (!ventana) {
         return 0;
+    }
     const QVariant id = ventana->property(kPropiedadId);
-    if (id.isValid())
+    if (id.isValid()) {
         return id.toLongLong();
+    }
     const qint64 nuevo = siguiente++;
     ventana->setProperty(kPropiedadId, nuevo);
     return nuevo;
@@ -97,8 +106,9 @@ qint64 MotorSubclases::idVentana(QObject *ventana)
 qsizetype MotorSubclases::buscar(const Registro &registro, const QString &clave)
 {
     for (qsizetype i = 0; i < registro.size(); ++i) {
-        if (registro[i].first == clave)
+        if (registro[i].first == clave) {
             return i;
+        }
     }
     return -1;
 }
@@ -131,8 +141,9 @@ bool MotorSubclases::ssc_Subclass(QObject *ventana, int valor, int ordinal, QObj
         ReportarError(rutina, QStringLiteral("Callback method not found"));
         return false;
     }
-    if (!m_subclases)
+    if (!m_subclases) {
         m_subclases.emplace();
+    }
     const qint64 id = idVentana(ventana);
     if (buscar(*m_subclases, clave(id)) >= 0) {
         ReportarError(rutina, QStringLiteral("Window handle is already subclassed"));
@@ -152,20 +163,23 @@ bool MotorSubclases::ssc_Subclass(QObject *ventana, int valor, int ordinal, QObj
     b->destruccion = connect(ventana, &QObject::destroyed, this, [this, crudo] {
         crudo->liberacion = 2;
         crudo->ventana = nullptr;
-        if (crudo->anidamiento == 0)
+        if (crudo->anidamiento == 0) {
             soltar(*crudo);
+        }
     });
     return true;
 }
 
 void MotorSubclases::soltar(Bloque &b)
 {
-    if (!b.valido)
+    if (!b.valido) {
         return;
+    }
     b.valido = false;
     disconnect(b.destruccion);
-    if (b.ventana)
+    if (b.ventana) {
         b.ventana->removeEventFilter(this);
+    }
     // The last reference may be this one: the block goes when the caller's copy does.
     m_activos.remove(b.crudo);
 }
@@ -173,8 +187,9 @@ void MotorSubclases::soltar(Bloque &b)
 void MotorSubclases::llamar(Bloque &b, bool antes, bool &manejado, int &resultado, QObject *ventana,
                             QEvent *evento)
 {
-    if (!b.propietario || !b.callback.isValid())
+    if (!b.propietario || !b.callback.isValid()) {
         return;
+    }
     int mensaje = int(evento->type());
     void *argumentos[] = {nullptr,  &antes,   &manejado, &resultado,
                           &ventana, &mensaje, &evento,   &b.valor};
@@ -185,27 +200,31 @@ void MotorSubclases::llamar(Bloque &b, bool antes, bool &manejado, int &resultad
 bool MotorSubclases::eventFilter(QObject *observado, QEvent *evento)
 {
     const auto it = m_activos.constFind(observado);
-    if (it == m_activos.constEnd())
+    if (it == m_activos.constEnd()) {
         return false;
+    }
     // Held here: a release inside the handling must not free the block under this call.
     const std::shared_ptr<Bloque> b = *it;
     ++b->anidamiento;
     bool manejado = false;
     int resultado = 0;
     const int mensaje = int(evento->type());
-    if (b->antes.selecciona(mensaje))
+    if (b->antes.selecciona(mensaje)) {
         llamar(*b, true, manejado, resultado, observado, evento);
+    }
     if (!manejado && b->liberacion != 2) {
         resultado = observado->event(evento) ? 1 : 0;
         // A release asked meanwhile happens at the outermost level, without the after phase; a
         // destroyed object is not handed to anyone.
         const bool soltarAhora = b->anidamiento == 1 && b->liberacion != 0;
-        if (!soltarAhora && b->liberacion != 2 && b->despues.selecciona(mensaje))
+        if (!soltarAhora && b->liberacion != 2 && b->despues.selecciona(mensaje)) {
             llamar(*b, false, manejado, resultado, observado, evento);
+        }
     }
     --b->anidamiento;
-    if (b->anidamiento == 0 && b->liberacion != 0)
+    if (b->anidamiento == 0 && b->liberacion != 0) {
         soltar(*b);
+    }
     return true;
 }
 
@@ -228,8 +247,9 @@ void MotorSubclases::zAddMsg(int mensaje, Tabla &tabla)
             lugar = mensaje;
             return;
         }
-        if (lugar == mensaje)
+        if (lugar == mensaje) {
             return;
+        }
     }
     // A table that selected every message becomes a table of this one.
     const int nueva = tabla.cuenta < 0 ? 0 : tabla.cuenta;
@@ -301,47 +321,57 @@ MotorSubclases::Bloque *MotorSubclases::bloqueDe(QObject *ventana, bool informar
 void MotorSubclases::AgregarMensaje(QObject *ventana, int mensaje, int cuando)
 {
     Bloque *b = bloqueDe(ventana);
-    if (!b)
+    if (!b) {
         return;
-    if (cuando & Antes)
+    }
+    if (cuando & Antes) {
         zAddMsg(mensaje, b->antes);
-    if (cuando & Despues)
+    }
+    if (cuando & Despues) {
         zAddMsg(mensaje, b->despues);
+    }
 }
 
 void MotorSubclases::QuitarMensaje(QObject *ventana, int mensaje, int cuando)
 {
     Bloque *b = bloqueDe(ventana);
-    if (!b)
+    if (!b) {
         return;
-    if (cuando & Antes)
+    }
+    if (cuando & Antes) {
         zDelMsg(mensaje, b->antes);
-    if (cuando & Despues)
+    }
+    if (cuando & Despues) {
         zDelMsg(mensaje, b->despues);
+    }
 }
 
 int MotorSubclases::LlamarProcedimientoOriginal(QObject *ventana, QEvent *evento)
 {
-    if (!bloqueDe(ventana, false) || !evento)
+    if (!bloqueDe(ventana, false) || !evento) {
         return 0;
+    }
     return ventana->event(evento) ? 1 : 0;
 }
 
 int MotorSubclases::ValorUsuario(QObject *ventana, int tipo)
 {
-    if (tipo == Llamada)
+    if (tipo == Llamada) {
         return 0;
+    }
     auto *b = static_cast<Bloque *>(zMap_VFunction(idVentana(ventana), tipo));
     return b ? b->valor : 0;
 }
 
 void MotorSubclases::setValorUsuario(QObject *ventana, int tipo, int valor)
 {
-    if (tipo == Llamada)
+    if (tipo == Llamada) {
         return;
+    }
     auto *b = static_cast<Bloque *>(zMap_VFunction(idVentana(ventana), tipo));
-    if (b)
+    if (b) {
         b->valor = valor;
+    }
 }
 
 void MotorSubclases::QuitarSubclase(QObject *ventana)
@@ -360,11 +390,13 @@ MotorSubclases::scb_SetCallbackAddr(int cantidad, int ordinal, QObject *propieta
     const QString rutina = QStringLiteral("scb_SetCallbackAddr");
     if (m_llamadas) {
         const qsizetype i = buscar(*m_llamadas, clave(ordinal));
-        if (i >= 0)
+        if (i >= 0) {
             return &static_cast<ThunkLlamada *>((*m_llamadas)[i].second.get())->llamada;
+        }
     }
-    if (!m_llamadas)
+    if (!m_llamadas) {
         m_llamadas.emplace();
+    }
     if (cantidad < 0) {
         ReportarError(rutina, QStringLiteral("Invalid Parameter count"));
         return nullptr;
@@ -397,8 +429,9 @@ void MotorSubclases::LiberarTodasLasLlamadas()
 void MotorSubclases::LiberarThunk(qint64 id, int tipo)
 {
     Thunk *t = zMap_VFunction(id, tipo);
-    if (!t)
+    if (!t) {
         return;
+    }
     // Held until the entry is out of the registry.
     std::shared_ptr<Thunk> conservado;
     std::optional<Registro> &registro = tipo == Llamada ? m_llamadas : m_subclases;
@@ -411,8 +444,9 @@ void MotorSubclases::LiberarThunk(qint64 id, int tipo)
             zDelMsg(kTodos, b->antes);
             zDelMsg(kTodos, b->despues);
             // While the object's handling is nested, the outermost event releases it.
-            if (b->anidamiento == 0)
+            if (b->anidamiento == 0) {
                 soltar(*b);
+            }
         } else {
             t->valido = false;
         }
@@ -423,14 +457,17 @@ void MotorSubclases::LiberarThunk(qint64 id, int tipo)
 void MotorSubclases::LiberarThunksDeTipo(int tipo)
 {
     std::optional<Registro> &registro = tipo == Llamada ? m_llamadas : m_subclases;
-    if (!registro)
+    if (!registro) {
         return;
+    }
     for (qsizetype i = registro->size() - 1; i >= 0; --i) {
-        if (i >= registro->size())
+        if (i >= registro->size()) {
             continue;
+        }
         const std::shared_ptr<Thunk> t = (*registro)[i].second;
-        if (t->valido)
+        if (t->valido) {
             LiberarThunk(t->id, tipo);
+        }
     }
 }
 

@@ -40,10 +40,12 @@ bool esCero(const quint32 (&m)[3])
 // Rounds the digit string half to even after dropping its last `quitar` digits.
 QString redondear(const QString &digitos, qsizetype quitar)
 {
-    if (quitar <= 0)
+    if (quitar <= 0) {
         return digitos;
-    if (quitar > digitos.size())
+    }
+    if (quitar > digitos.size()) {
         return QString();
+    }
     QString conservados = digitos.left(digitos.size() - quitar);
     const QStringView caidos = QStringView(digitos).right(quitar);
     int comparacion = 0; // of the dropped digits with one half of the last kept unit
@@ -70,8 +72,9 @@ QString redondear(const QString &digitos, qsizetype quitar)
                 break;
             }
         }
-        if (i < 0)
+        if (i < 0) {
             conservados.prepend(u'1');
+        }
     }
     return conservados;
 }
@@ -89,18 +92,21 @@ NumeroDecimal::NumeroDecimal(qint64 entero)
 std::optional<NumeroDecimal> NumeroDecimal::desdeTexto(QStringView texto, Fallo *fallo)
 {
     auto fallar = [fallo](Fallo f) -> std::optional<NumeroDecimal> {
-        if (fallo)
+        if (fallo) {
             *fallo = f;
+        }
         return std::nullopt;
     };
-    if (fallo)
+    if (fallo) {
         *fallo = Fallo::Ninguno;
+    }
 
     qsizetype i = 0;
     const qsizetype n = texto.size();
     bool negativo = false;
-    if (i < n && (texto[i] == u'+' || texto[i] == u'-'))
+    if (i < n && (texto[i] == u'+' || texto[i] == u'-')) {
         negativo = texto[i++] == u'-';
+    }
     QString digitos;
     qsizetype decimales = 0;
     bool punto = false;
@@ -108,55 +114,66 @@ std::optional<NumeroDecimal> NumeroDecimal::desdeTexto(QStringView texto, Fallo 
         const QChar c = texto[i];
         if (c.isDigit() && c.unicode() < 128) {
             digitos += c;
-            if (punto)
+            if (punto) {
                 ++decimales;
+            }
         } else if (c == u'.' && !punto) {
             punto = true;
         } else {
             break;
         }
     }
-    if (digitos.isEmpty())
+    if (digitos.isEmpty()) {
         return fallar(Fallo::TipoIncorrecto);
+    }
     qint64 exponente = 0;
     if (i < n && (texto[i] == u'e' || texto[i] == u'E')) {
         ++i;
         bool expNegativo = false;
-        if (i < n && (texto[i] == u'+' || texto[i] == u'-'))
+        if (i < n && (texto[i] == u'+' || texto[i] == u'-')) {
             expNegativo = texto[i++] == u'-';
+        }
         const qsizetype inicio = i;
         for (; i < n && texto[i].unicode() >= u'0' && texto[i].unicode() <= u'9'; ++i) {
             // An exponent this large already says all there is to say.
-            if (exponente < 1000000)
+            if (exponente < 1000000) {
                 exponente = exponente * 10 + (texto[i].unicode() - u'0');
+            }
         }
-        if (i == inicio)
+        if (i == inicio) {
             return fallar(Fallo::TipoIncorrecto);
-        if (expNegativo)
+        }
+        if (expNegativo) {
             exponente = -exponente;
+        }
     }
-    if (i != n)
+    if (i != n) {
         return fallar(Fallo::TipoIncorrecto);
+    }
 
     // The value is digitos × 10^potencia.
     qint64 potencia = exponente - decimales;
     qsizetype primero = 0;
-    while (primero < digitos.size() - 1 && digitos[primero] == u'0')
+    while (primero < digitos.size() - 1 && digitos[primero] == u'0') {
         ++primero;
+    }
     digitos.remove(0, primero);
-    if (digitos == QLatin1String("0"))
+    if (digitos == QLatin1String("0")) {
         return NumeroDecimal();
+    }
 
     if (potencia >= 0) {
-        if (digitos.size() + potencia > kMaxDigitos)
+        if (digitos.size() + potencia > kMaxDigitos) {
             return fallar(Fallo::Desbordamiento);
+        }
         digitos += QString(qsizetype(potencia), u'0');
         potencia = 0;
     } else if (-potencia > kMaxEscala) {
         digitos = redondear(digitos, qsizetype(-potencia - kMaxEscala));
         potencia = -kMaxEscala;
-        if (digitos.isEmpty())
+        if (digitos.isEmpty()) {
             return NumeroDecimal();
+        }
     }
 
     NumeroDecimal d;
@@ -166,19 +183,22 @@ std::optional<NumeroDecimal> NumeroDecimal::desdeTexto(QStringView texto, Fallo 
     for (;;) {
         quint32 m[3] = {0, 0, 0};
         bool cabe = digitos.size() <= kMaxDigitos;
-        for (qsizetype k = 0; cabe && k < digitos.size(); ++k)
+        for (qsizetype k = 0; cabe && k < digitos.size(); ++k) {
             cabe = multiplicarSumar(m, quint32(digitos[k].unicode() - u'0'));
+        }
         if (cabe) {
             std::copy(std::begin(m), std::end(m), std::begin(d.m_palabras));
             break;
         }
-        if (d.m_escala == 0)
+        if (d.m_escala == 0) {
             return fallar(Fallo::Desbordamiento);
+        }
         digitos = redondear(digitos, 1);
         --d.m_escala;
     }
-    if (esCero(d.m_palabras))
+    if (esCero(d.m_palabras)) {
         d.m_negativo = false;
+    }
     return d;
 }
 
@@ -190,16 +210,20 @@ QString NumeroDecimal::aTexto() const
         digitos.prepend(QChar(u'0' + dividirDiez(m)));
     } while (!esCero(m));
     if (m_escala > 0) {
-        if (digitos.size() <= m_escala)
+        if (digitos.size() <= m_escala) {
             digitos.prepend(QString(m_escala - digitos.size() + 1, u'0'));
+        }
         digitos.insert(digitos.size() - m_escala, u'.');
-        while (digitos.endsWith(u'0'))
+        while (digitos.endsWith(u'0')) {
             digitos.chop(1);
-        if (digitos.endsWith(u'.'))
+        }
+        if (digitos.endsWith(u'.')) {
             digitos.chop(1);
+        }
     }
-    if (m_negativo && digitos != QLatin1String("0"))
+    if (m_negativo && digitos != QLatin1String("0")) {
         digitos.prepend(u'-');
+    }
     return digitos;
 }
 

@@ -18,19 +18,22 @@ QString cJSONScript::Eval(const QString &sJSON)
         return QString();
     }
     // A top-level object is one command map.
-    if (guion.tipo() == JsonValor::Tipo::Mapa)
+    if (guion.tipo() == JsonValor::Tipo::Mapa) {
         return ExecCommand(guion);
+    }
     cStringBuilder salida;
     const std::shared_ptr<JsonLista> elementos = guion.comoLista();
-    for (int i = 1; i <= elementos->Count(); ++i)
+    for (int i = 1; i <= elementos->Count(); ++i) {
         salida.Append(ExecCommand(elementos->Item(i)));
+    }
     return salida.toString();
 }
 
 QString cJSONScript::ExecCommand(const JsonValor &Obj)
 {
-    if (m_profundidad > kNivelMaximo)
+    if (m_profundidad > kNivelMaximo) {
         return kNivelExcedido;
+    }
     ++m_profundidad;
     QString resultado;
     switch (Obj.tipo()) {
@@ -46,8 +49,9 @@ QString cJSONScript::ExecCommand(const JsonValor &Obj)
     case JsonValor::Tipo::Lista: {
         cStringBuilder salida;
         const std::shared_ptr<JsonLista> lista = Obj.comoLista();
-        for (int i = 1; i <= lista->Count(); ++i)
+        for (int i = 1; i <= lista->Count(); ++i) {
             salida.Append(ExecCommand(lista->Item(i)));
+        }
         resultado = salida.toString();
         break;
     }
@@ -66,8 +70,9 @@ QString cJSONScript::ExecCommand(const JsonValor &Obj)
 QString cJSONScript::ejecutarComandos(const JsonMapa &comandos)
 {
     cStringBuilder salida;
-    for (int i = 0; i < comandos.Count(); ++i)
+    for (int i = 0; i < comandos.Count(); ++i) {
         salida.Append(ejecutarComando(comandos.clave(i), comandos.valor(i)));
+    }
     return salida.toString();
 }
 
@@ -98,8 +103,9 @@ QString cJSONScript::ejecutarComando(const QString &nombre, const JsonValor &val
             args ? args->Item(QStringLiteral("items")).comoLista() : nullptr;
         for (int i = 1; items && i <= items->Count(); ++i) {
             const std::shared_ptr<JsonMapa> item = items->Item(i).comoMapa();
-            if (item && textoPlano(item->Item(QStringLiteral("case"))).toLower() == selector)
+            if (item && textoPlano(item->Item(QStringLiteral("case"))).toLower() == selector) {
                 return ExecCommand(item->Item(QStringLiteral("return")));
+            }
         }
         return porDefecto;
     }
@@ -121,20 +127,22 @@ QString cJSONScript::ejecutarComando(const QString &nombre, const JsonValor &val
         const QString tipo =
             args ? textoPlano(args->Item(QStringLiteral("type"))).toLower() : QString();
         bool cumple = false;
-        if (tipo == QLatin1String("eq"))
+        if (tipo == QLatin1String("eq")) {
             cumple = valor1.compare(valor2, Qt::CaseInsensitive) == 0;
-        else if (tipo == QLatin1String("gt"))
+        } else if (tipo == QLatin1String("gt")) {
             cumple = valor1 > valor2;
-        else if (tipo == QLatin1String("lt"))
+        } else if (tipo == QLatin1String("lt")) {
             cumple = valor1 < valor2;
-        else if (tipo == QLatin1String("gte"))
+        } else if (tipo == QLatin1String("gte")) {
             cumple = valor1 >= valor2;
-        else if (tipo == QLatin1String("lte"))
+        } else if (tipo == QLatin1String("lte")) {
             cumple = valor1 <= valor2;
+        }
         return argumento(args, cumple ? QStringLiteral("true") : QStringLiteral("false"));
     }
-    if (comando == QLatin1String("return"))
+    if (comando == QLatin1String("return")) {
         return textoPlano(valor);
+    }
 
     // Any other name is a tag for a later stage: its arguments as they stand, a nested command
     // evaluated.
@@ -156,8 +164,9 @@ QString cJSONScript::ejecutarComando(const QString &nombre, const JsonValor &val
 
 QString cJSONScript::argumento(const JsonMapa *argumentos, const QString &nombre)
 {
-    if (!argumentos || !argumentos->Exists(nombre))
+    if (!argumentos || !argumentos->Exists(nombre)) {
         return QString();
+    }
     return ExecCommand(argumentos->Item(nombre));
 }
 

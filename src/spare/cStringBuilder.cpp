@@ -2,16 +2,18 @@
 
 bool cStringBuilder::setChunkSize(int iChunkSize)
 {
-    if (iChunkSize <= 0)
+    if (iChunkSize <= 0) {
         return false;
+    }
     m_chunkSize = iChunkSize;
     return true;
 }
 
 void cStringBuilder::crecer(qint64 necesario)
 {
-    if (necesario <= m_capacity)
+    if (necesario <= m_capacity) {
         return;
+    }
     const qint64 pasos = (necesario - m_capacity + m_chunkSize - 1) / m_chunkSize;
     m_capacity = int(m_capacity + pasos * m_chunkSize);
     m_buffer.reserve(m_capacity);
@@ -38,8 +40,9 @@ void cStringBuilder::Clear()
 
 void cStringBuilder::Append(const QString &sThis)
 {
-    if (sThis.isEmpty())
+    if (sThis.isEmpty()) {
         return;
+    }
     crecer(qint64(m_length) + sThis.size());
     m_buffer.append(sThis);
     m_length += int(sThis.size());
@@ -60,8 +63,9 @@ void cStringBuilder::AppendNL(const QString &sThis)
 
 bool cStringBuilder::Insert(int iIndex, const QString &sThis)
 {
-    if (iIndex < 0 || iIndex > m_length)
+    if (iIndex < 0 || iIndex > m_length) {
         return false;
+    }
     crecer(qint64(m_length) + sThis.size());
     m_buffer.insert(iIndex, sThis);
     m_length += int(sThis.size());
@@ -70,8 +74,9 @@ bool cStringBuilder::Insert(int iIndex, const QString &sThis)
 
 bool cStringBuilder::Remove(int iIndex, int lLen)
 {
-    if (iIndex < 0 || lLen < 0 || qint64(iIndex) + lLen > m_length)
+    if (iIndex < 0 || lLen < 0 || qint64(iIndex) + lLen > m_length) {
         return false;
+    }
     m_buffer.remove(iIndex, lLen);
     m_length -= lLen;
     return true;
@@ -87,8 +92,9 @@ int cStringBuilder::Find(const QString &sToFind, int lStartIndex, int compare) c
 
 void cStringBuilder::HeapMinimize()
 {
-    while (m_capacity - m_length > m_chunkSize)
+    while (m_capacity - m_length > m_chunkSize) {
         m_capacity -= m_chunkSize;
+    }
     QString recortado;
     recortado.reserve(m_capacity);
     recortado.append(m_buffer);

@@ -32,16 +32,19 @@ void clsHTTP::addParam(const QString &key, const QString &Value, const QString &
 {
     const QString tipo = metodo.toUpper();
     if (tipo == QLatin1String("GET")) {
-        if (!m_consulta.isEmpty())
+        if (!m_consulta.isEmpty()) {
             m_consulta += u'&';
+        }
         m_consulta += key + u'=' + codificarParam(Value);
     } else if (tipo == QLatin1String("POST")) {
-        if (!m_formulario.isEmpty())
+        if (!m_formulario.isEmpty()) {
             m_formulario += u'&';
+        }
         m_formulario += key + u'=' + Value;
     } else if (tipo == QLatin1String("HEADER")) {
-        if (!m_cabeceras.isEmpty())
+        if (!m_cabeceras.isEmpty()) {
             m_cabeceras += kCrLf;
+        }
         m_cabeceras += key + QStringLiteral(": ") + Value;
     }
 }
@@ -92,8 +95,9 @@ void clsHTTP::convertirRespuesta(const QString &sRespuesta)
 qint16 clsHTTP::getResponseCode() const
 {
     const qsizetype blanco = mResCod.indexOf(u' ');
-    if (blanco < 0)
+    if (blanco < 0) {
         return 0;
+    }
     const qsizetype siguiente = mResCod.indexOf(u' ', blanco + 2);
     const QString codigo =
         siguiente < 0 ? mResCod.mid(blanco + 1) : mResCod.mid(blanco + 1, siguiente - blanco - 1);
@@ -105,13 +109,15 @@ qint16 clsHTTP::getResponseCode() const
 qsizetype clsHTTP::buscarClave(const QString &texto, const QString &key, QStringView antes,
                                QStringView separadores)
 {
-    if (key.isEmpty())
+    if (key.isEmpty()) {
         return -1;
+    }
     for (qsizetype p = texto.indexOf(key); p >= 0; p = texto.indexOf(key, p + 1)) {
         const bool alComienzo = p == 0 || texto[p - 1] == u'\n' || antes.contains(texto[p - 1]);
         const qsizetype fin = p + key.size();
-        if (alComienzo && fin < texto.size() && separadores.contains(texto[fin]))
+        if (alComienzo && fin < texto.size() && separadores.contains(texto[fin])) {
             return fin;
+        }
     }
     return -1;
 }
@@ -119,11 +125,13 @@ qsizetype clsHTTP::buscarClave(const QString &texto, const QString &key, QString
 QString clsHTTP::getBodyData(const QString &key) const
 {
     const qint16 codigo = getResponseCode();
-    if (codigo != 200)
+    if (codigo != 200) {
         return QStringLiteral("Error HTTP: ") + QString::number(codigo);
+    }
     const qsizetype separador = buscarClave(mResBody, key, u"&", u"=:");
-    if (separador < 0)
+    if (separador < 0) {
         return QString();
+    }
     const qsizetype inicio = separador + 1;
     const qsizetype fin = mResBody.indexOf(kCrLf, inicio);
     return fin < 0 ? mResBody.mid(inicio) : mResBody.mid(inicio, fin - inicio);
@@ -132,8 +140,9 @@ QString clsHTTP::getBodyData(const QString &key) const
 QString clsHTTP::getHeaderData(const QString &key) const
 {
     const qsizetype separador = buscarClave(mResHead, key, u"", u":");
-    if (separador < 0)
+    if (separador < 0) {
         return QString();
+    }
     const qsizetype inicio = qMin(separador + 2, mResHead.size());
     const qsizetype fin = mResHead.indexOf(kCrLf, inicio);
     return fin < 0 ? mResHead.mid(inicio) : mResHead.mid(inicio, fin - inicio);
@@ -167,8 +176,9 @@ QString clsHTTP::decodificarParam(const QString &valor)
         }
         const int alto = i + 1 < valor.size() ? valorHexadecimal(valor[i + 1]) : -1;
         const int bajo = i + 2 < valor.size() ? valorHexadecimal(valor[i + 2]) : -1;
-        if (alto >= 0 && bajo >= 0)
+        if (alto >= 0 && bajo >= 0) {
             salida += platform::CodePage::decodeByte(char(alto * 16 + bajo), kWindows1252);
+        }
         i += 2;
     }
     return salida;

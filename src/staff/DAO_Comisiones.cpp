@@ -45,8 +45,9 @@ Recordset DAO_Comisiones::getComisionesHistoricasRs(QString &fechaInicial, QStri
                                QStringLiteral("COMISION"), QStringLiteral("HONORARIOS")};
     const QDate desde = QDate::fromString(fechaInicial, QStringLiteral("yyyy/MM/dd"));
     const QDate hasta = QDate::fromString(fechaFinal, QStringLiteral("yyyy/MM/dd"));
-    if (!desde.isValid() || !hasta.isValid())
+    if (!desde.isValid() || !hasta.isValid()) {
         return Recordset::fromRows(columnas, {});
+    }
     const QString i = desde.toString(Qt::ISODate);
     const QString f = hasta.toString(Qt::ISODate);
 
@@ -66,14 +67,16 @@ Recordset DAO_Comisiones::getComisionesHistoricasRs(QString &fechaInicial, QStri
             "GROUP BY C.Nombre, C.Concepto, C.Fecha, C.Valor * -1) H "
             "ORDER BY EMPLEADO, CLASE, CONCEPTO, FECHAMOV"),
         {i, f, i, f, f});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return rs;
+    }
     QList<QVariantList> filas;
     for (; !rs.eof(); rs.MoveNext()) {
         QString concepto = rs.texto(QStringLiteral("CONCEPTO"));
         const auto fecha = Utilidades::LeerFechaHora(rs.Fields(QStringLiteral("FECHAMOV")));
-        if (fecha)
+        if (fecha) {
             concepto += QLatin1Char(' ') + fecha->date().toString(QStringLiteral("dd/MM/yyyy"));
+        }
         filas << QVariantList{
             rs.Fields(QStringLiteral("EMPLEADO")), concepto,
             rs.Fields(QStringLiteral("VENDIDO")),  rs.Fields(QStringLiteral("DESCUENTO")),

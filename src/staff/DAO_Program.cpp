@@ -34,9 +34,10 @@ void encolarFila(const QString &nombre, const QString &fecha)
 {
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT * FROM Program WHERE Nombre = ? AND Fecha = ?"), {nombre, fecha});
-    if (rs.ok() && !rs.eof())
+    if (rs.ok() && !rs.eof()) {
         DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::Program, QStringLiteral("A"),
                                              DAO_Comunicaciones::kServidorCentral);
+    }
 }
 
 // A later login: the exit moves to now and the count goes up by one, counted by the database so
@@ -55,15 +56,18 @@ std::optional<QTime> leerHora(const QString &valor)
 {
     QString texto = valor.trimmed();
     const qsizetype espacio = texto.lastIndexOf(QLatin1Char(' '));
-    if (espacio >= 0)
+    if (espacio >= 0) {
         texto = texto.mid(espacio + 1);
+    }
     const qsizetype t = texto.indexOf(QLatin1Char('T'));
-    if (t >= 0)
+    if (t >= 0) {
         texto = texto.mid(t + 1);
+    }
     for (const char *formato : {"H:mm:ss", "H:mm:ss.zzz", "H:mm"}) {
         const QTime h = QTime::fromString(texto, QLatin1String(formato));
-        if (h.isValid())
+        if (h.isValid()) {
             return h;
+        }
     }
     return std::nullopt;
 }
@@ -79,8 +83,9 @@ void DAO_Program::setIngreso()
 {
     const QString nombre = UsuarioActual().Nombre();
     const QDate trabajo = cfg().FechaTrabajo;
-    if (nombre.isEmpty() || !trabajo.isValid())
+    if (nombre.isEmpty() || !trabajo.isValid()) {
         return;
+    }
 
     // Once the cashier has confirmed the day's attendance, logins count for the next business
     // day. A working date nobody has logged in on yet is still that day: the first login of a
@@ -89,8 +94,9 @@ void DAO_Program::setIngreso()
         QStringLiteral("SELECT COUNT(*) AS cerradas FROM Program WHERE Fecha = ? AND "
                        "Dia = 'Cerrado'"),
         {textoFecha(trabajo)});
-    if (!dia.ok())
+    if (!dia.ok()) {
         return;
+    }
     const bool siguiente = dia.entero(QStringLiteral("cerradas")) > 0;
     const QString fecha = textoFecha(siguiente ? trabajo.addDays(1) : trabajo);
     const QString ahora = platform::Clock::now().time().toString(QStringLiteral("HH:mm:ss"));
@@ -102,8 +108,9 @@ void DAO_Program::setIngreso()
         Recordset fila = ConexionBD().Query(
             QStringLiteral("SELECT Entrada FROM Program WHERE Nombre = ? AND Fecha = ?"),
             {nombre, fecha});
-        if (!fila.ok())
+        if (!fila.ok()) {
             return;
+        }
         if (fila.eof()) {
             // Another station may add the same person's row between the read and this insert;
             // then the row is there and this login is a later one.
@@ -112,8 +119,9 @@ void DAO_Program::setIngreso()
                                "VALUES (?, ?, ?, ?, 'Abierto', 1) "
                                "ON CONFLICT (Nombre, Fecha) DO NOTHING"),
                 {fecha, nombre, cfg().cfgNombreEstablecimiento, ahora});
-            if (nuevas == 0)
+            if (nuevas == 0) {
                 registrarSalida(nombre, fecha, ahora);
+            }
             saludo = nuevas > 0;
         } else if (!fila.texto(QStringLiteral("Entrada")).trimmed().isEmpty()) {
             registrarSalida(nombre, fecha, ahora);
@@ -127,11 +135,13 @@ void DAO_Program::setIngreso()
             saludo = true;
         }
         encolarFila(nombre, fecha);
-        if (!t.commit())
+        if (!t.commit()) {
             return;
+        }
     }
-    if (saludo)
+    if (saludo) {
         saludar(nombre);
+    }
 }
 
 Recordset DAO_Program::listaConfirmados()
@@ -166,8 +176,9 @@ QList<clsAsistencia> DAO_Program::getAsistenciaIndividual(const QString &nombre,
 {
     QList<clsAsistencia> lista;
     const QDate trabajo = mes.isValid() ? mes : cfg().FechaTrabajo;
-    if (!trabajo.isValid())
+    if (!trabajo.isValid()) {
         return lista;
+    }
     const QDate primero(trabajo.year(), trabajo.month(), 1);
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Fecha, Nombre, Entrada, Salida, Accesos FROM Program "
@@ -198,8 +209,9 @@ Recordset DAO_Program::getAllRs(const QDate &fInicial, const QDate &fFinal)
                                QStringLiteral("HORA ENTRADA (HH:mm:ss)"),
                                QStringLiteral("HORA SALIDA (HH:mm:ss)"),
                                QStringLiteral("HORAS TRABAJADAS (HH:mm)")};
-    if (!rs.ok())
+    if (!rs.ok()) {
         return rs;
+    }
     QList<QVariantList> filas;
     for (; !rs.eof(); rs.MoveNext()) {
         const QString entrada = rs.texto(QStringLiteral("Entrada"));
@@ -215,11 +227,13 @@ QString DAO_Program::TiempoTrabajado(const QString &entrada, const QString &sali
 {
     const std::optional<QTime> desde = leerHora(entrada);
     const std::optional<QTime> hasta = leerHora(salida);
-    if (!desde || !hasta)
+    if (!desde || !hasta) {
         return QStringLiteral("---");
+    }
     int minutos = (hasta->hour() * 60 + hasta->minute()) - (desde->hour() * 60 + desde->minute());
-    if (minutos < 0)
+    if (minutos < 0) {
         minutos += 24 * 60;
+    }
     return QStringLiteral("%1:%2").arg(minutos / 60).arg(minutos % 60, 2, 10, QLatin1Char('0'));
 }
 

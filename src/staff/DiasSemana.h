@@ -10,8 +10,9 @@ namespace DiasSemana {
 {
     static const char *const nombres[] = {"Lunes",   "Martes", "Miercoles", "Jueves",
                                           "Viernes", "Sabado", "Domingo"};
-    if (!fecha.isValid())
+    if (!fecha.isValid()) {
         return {};
+    }
     return QLatin1String(nombres[fecha.dayOfWeek() - 1]);
 }
 

@@ -28,8 +28,9 @@ QList<DiaMeta> cargar()
 {
     QList<DiaMeta> dias;
     const QDate trabajo = cfg().FechaTrabajo;
-    if (!trabajo.isValid())
+    if (!trabajo.isValid()) {
         return dias;
+    }
     const QDate desde = trabajo.addDays(-5);
     const QDate hasta = trabajo.addDays(13);
 
@@ -41,8 +42,9 @@ QList<DiaMeta> cargar()
         {kMeta, desde.toString(Qt::ISODate), hasta.toString(Qt::ISODate)});
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         const auto fecha = Utilidades::LeerFechaHora(rs.Fields(QStringLiteral("Fecha")));
-        if (fecha && !metas.contains(fecha->date()))
+        if (fecha && !metas.contains(fecha->date())) {
             metas.insert(fecha->date(), rs.Fields(QStringLiteral("Comision")));
+        }
     }
 
     for (QDate d = desde; d <= hasta; d = d.addDays(1)) {
@@ -69,24 +71,28 @@ bool grabar(const QList<DiaMeta> &dias)
     Transaccion t(ConexionBD());
     for (const DiaMeta &dia : dias) {
         const QDate fecha = QDate::fromString(dia.fecha.trimmed(), kFormatoFecha);
-        if (!fecha.isValid())
+        if (!fecha.isValid()) {
             continue;
+        }
         const QString texto = dia.meta.trimmed();
-        if (texto.isEmpty() || texto == kSinAsignar)
+        if (texto.isEmpty() || texto == kSinAsignar) {
             continue;
+        }
         const std::optional<double> leido = TextoNumerico::aNumero(texto);
-        if (!leido)
+        if (!leido) {
             continue;
+        }
         const double valor =
             cfg().cfgFacturacionDecimales ? *leido : double(TextoNumerico::redondearPar(*leido));
         const QString iso = fecha.toString(Qt::ISODate);
         const int cambiadas = ConexionBD().comando(
             QStringLiteral("UPDATE Program SET Comision = ? WHERE Nombre = ? AND Fecha = ?"),
             {valor, kMeta, iso});
-        if (cambiadas == 0)
+        if (cambiadas == 0) {
             ConexionBD().comando(
                 QStringLiteral("INSERT INTO Program (Fecha, Nombre, Comision) VALUES (?, ?, ?)"),
                 {iso, kMeta, valor});
+        }
     }
     return t.commit();
 }

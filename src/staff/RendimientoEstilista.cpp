@@ -30,8 +30,9 @@ Fila vacia(TipoFila tipo, int columnas)
 {
     Fila f;
     f.tipo = tipo;
-    for (int i = 0; i < columnas; ++i)
+    for (int i = 0; i < columnas; ++i) {
         f.celdas << QString();
+    }
     return f;
 }
 
@@ -58,8 +59,9 @@ QStringList columnasHistorico()
 QList<Fila> filasDia(Recordset &rs)
 {
     QList<Fila> filas;
-    if (!rs.ok())
+    if (!rs.ok()) {
         return filas;
+    }
     QString grupo;
     bool primero = true;
     double efectivo = 0;
@@ -110,16 +112,18 @@ QList<Fila> filasDia(Recordset &rs)
         descuento += d;
         turno += h;
     }
-    if (!primero)
+    if (!primero) {
         subtotal();
+    }
     return filas;
 }
 
 QList<Fila> filasHistorico(Recordset &rs)
 {
     QList<Fila> filas;
-    if (!rs.ok())
+    if (!rs.ok()) {
         return filas;
+    }
     QString grupo;
     bool primero = true;
     double honorarios = 0;
@@ -153,8 +157,9 @@ QList<Fila> filasHistorico(Recordset &rs)
         filas << l;
         honorarios += h;
     }
-    if (!primero)
+    if (!primero) {
         subtotal();
+    }
     return filas;
 }
 
@@ -162,12 +167,14 @@ QList<QStringList> detalleCostos(const QString &id)
 {
     bool numero = false;
     const qint32 idcomanda = id.trimmed().toInt(&numero);
-    if (!numero)
+    if (!numero) {
         return {};
+    }
     const QList<LineaAcompanamiento> acompanamientos =
         DAO_Acompanamientos().getListaAcompanamientosComanda(idcomanda);
-    if (acompanamientos.isEmpty() || acompanamientos.first().Acompanamiento.isEmpty())
+    if (acompanamientos.isEmpty() || acompanamientos.first().Acompanamiento.isEmpty()) {
         return {};
+    }
     const FichaProducto producto =
         DAO_Productos().getProducto(QString::number(acompanamientos.first().CodProducto));
     QList<QStringList> filas;

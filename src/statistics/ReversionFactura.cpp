@@ -210,10 +210,12 @@ QString ReversionFactura::cuentaActiva(qint32 idfactura)
                                 "NombreProducto <> 'Registro de Control' AND idmesa IS NOT NULL"),
                  {idfactura});
     QVariantList mesas;
-    for (cuentas.MoveFirst(); cuentas.ok() && !cuentas.eof(); cuentas.MoveNext())
+    for (cuentas.MoveFirst(); cuentas.ok() && !cuentas.eof(); cuentas.MoveNext()) {
         mesas << cuentas.texto(QStringLiteral("idmesa"));
-    if (mesas.isEmpty())
+    }
+    if (mesas.isEmpty()) {
         return QString();
+    }
     const Recordset rs = db.Query(
         QStringLiteral("SELECT idmesa FROM COMANDAS WHERE Estado = 'Pendiente' AND idmesa IN "
                        "(%1) ORDER BY IdComanda LIMIT 1")

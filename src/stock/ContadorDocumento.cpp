@@ -32,8 +32,9 @@ Lectura leer(const QString &nombre)
         QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = ? ORDER BY Nombre LIMIT 1"),
         {nombre});
     l.leida = rs.ok();
-    if (!rs.ok())
+    if (!rs.ok()) {
         return l;
+    }
     if (rs.eof() || rs.Fields(QStringLiteral("Descripcion")).isNull()) {
         l.texto = QStringLiteral("0");
         l.ultimo = 0;
@@ -41,16 +42,18 @@ Lectura leer(const QString &nombre)
     }
     l.texto = rs.texto(QStringLiteral("Descripcion")).trimmed();
     static const QRegularExpression entero(QStringLiteral("^[0-9]{1,18}$"));
-    if (entero.match(l.texto).hasMatch())
+    if (entero.match(l.texto).hasMatch()) {
         l.ultimo = l.texto.toLongLong();
+    }
     return l;
 }
 
 qint32 siguiente(const QString &nombre)
 {
     const Lectura l = leer(nombre);
-    if (!l.ultimo || *l.ultimo >= std::numeric_limits<qint32>::max())
+    if (!l.ultimo || *l.ultimo >= std::numeric_limits<qint32>::max()) {
         return 0;
+    }
     return qint32(*l.ultimo + 1);
 }
 
@@ -67,22 +70,27 @@ qint32 tomar(const QString &nombre)
     Transaccion t(db);
     const auto falla = [&t](const QString &motivo) {
         t.rollback();
-        if (!motivo.isEmpty())
+        if (!motivo.isEmpty()) {
             ModuleMsg::MensajeError(motivo);
+        }
         return -1;
     };
-    if (!bloquear(nombre))
+    if (!bloquear(nombre)) {
         return falla({});
+    }
     const Lectura l = leer(nombre);
-    if (!l.leida)
+    if (!l.leida) {
         return falla({});
-    if (!l.ultimo)
+    }
+    if (!l.ultimo) {
         return falla(sinNumero(nombre, l.texto));
-    if (*l.ultimo >= std::numeric_limits<qint32>::max())
+    }
+    if (*l.ultimo >= std::numeric_limits<qint32>::max()) {
         return falla(QStringLiteral("El consecutivo \"%1\" llegó a %2: no le quedan números para "
                                     "un documento; no se grabó nada.")
                          .arg(nombre)
                          .arg(*l.ultimo));
+    }
     const qint32 numero = qint32(*l.ultimo + 1);
     DAO_XX0100().setVariable(nombre, QString::number(numero));
     return t.commit() ? numero : -1;
@@ -110,8 +118,9 @@ QString elevar(const QString &nombre, qint64 nuevo, const QString &etiqueta)
             .arg(*l.ultimo);
     }
     DAO_XX0100().setVariable(nombre, QString::number(nuevo));
-    if (!t.commit())
+    if (!t.commit()) {
         return QStringLiteral("El consecutivo \"%1\" no se grabó.").arg(nombre);
+    }
     return {};
 }
 

@@ -36,16 +36,20 @@ std::optional<qint64> entero(const QString &texto)
 
 QDate fechaDe(const QVariant &v)
 {
-    if (v.isNull())
+    if (v.isNull()) {
         return {};
-    if (v.typeId() == QMetaType::QDate)
+    }
+    if (v.typeId() == QMetaType::QDate) {
         return v.toDate();
+    }
     const QString t = v.toString().trimmed();
     QDate d = QDate::fromString(t.left(10), Qt::ISODate);
-    if (!d.isValid())
+    if (!d.isValid()) {
         d = QDate::fromString(t.left(10), QStringLiteral("yyyy/MM/dd"));
-    if (!d.isValid())
+    }
+    if (!d.isValid()) {
         d = QDate::fromString(t.left(10), QStringLiteral("dd/MM/yyyy"));
+    }
     return d;
 }
 
@@ -100,8 +104,9 @@ FichaInsumo DAO_Inventar::fichaDeFila(const Recordset &rs)
     f.Tipo = rs.texto(QStringLiteral("Tipo"));
     f.Categoria = rs.texto(QStringLiteral("Categoria"));
     f.Padre = rs.texto(QStringLiteral("Padre"));
-    if (f.Padre.isEmpty())
+    if (f.Padre.isEmpty()) {
         f.Padre = guardado;
+    }
     f.Medida = rs.Fields(QStringLiteral("Medida")).isNull() ? QStringLiteral("Unidad")
                                                             : rs.texto(QStringLiteral("Medida"));
     f.Cantidad = numeroCampo(rs.Fields(QStringLiteral("Cantidad"))).value_or(1.0);
@@ -113,8 +118,9 @@ FichaInsumo DAO_Inventar::fichaDeFila(const Recordset &rs)
     f.TipoCosto = rs.texto(QStringLiteral("tipo costo"));
     f.Empaque = rs.texto(QStringLiteral("Empaque"));
     f.UInvF = fechaDe(rs.Fields(QStringLiteral("UInvF")));
-    if (!f.UInvF.isValid())
+    if (!f.UInvF.isValid()) {
         f.UInvF = QDate(platform::Clock::now().date().year(), 1, 1);
+    }
     f.UInvC = rs.numero(QStringLiteral("UInvC"));
     f.EsProducto = rs.Fields(QStringLiteral("EsProducto")).toBool();
     f.CostoEstimado = numeroCampo(rs.Fields(QStringLiteral("CostoEstimado"))).value_or(0.0);
@@ -127,8 +133,9 @@ FichaInsumo DAO_Inventar::cargarInsumo(const QString &codigo, bool detalle)
 {
     clsConnAdmin &db = ConexionBD();
     Recordset rs = db.Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo = ?"), {codigo});
-    if (rs.eof())
+    if (rs.eof()) {
         return FichaInsumo();
+    }
 
     const QString guardado = rs.texto(QStringLiteral("Codigo"));
     FichaInsumo f = fichaDeFila(rs);
@@ -153,8 +160,9 @@ FichaInsumo DAO_Inventar::cargarInsumo(const QString &codigo, bool detalle)
     for (; !pres.eof(); pres.MoveNext()) {
         FichaPresentacion p;
         p.Codigo = pres.texto(QStringLiteral("Codigo"));
-        if (entero(p.Codigo) && f.Codigo == QString::number(*entero(p.Codigo)))
+        if (entero(p.Codigo) && f.Codigo == QString::number(*entero(p.Codigo))) {
             continue;
+        }
         p.Nombre = pres.texto(QStringLiteral("Nombre"));
         p.Medida = pres.texto(QStringLiteral("Medida"));
         const auto c = numeroCampo(pres.Fields(QStringLiteral("Cantidad")));
@@ -163,8 +171,9 @@ FichaInsumo DAO_Inventar::cargarInsumo(const QString &codigo, bool detalle)
         p.Inventario = qint16(pres.entero(QStringLiteral("Inventario")));
         f.Presentaciones << p;
     }
-    if (f.Presentaciones.isEmpty())
+    if (f.Presentaciones.isEmpty()) {
         f.Presentaciones << FichaPresentacion();
+    }
 
     Recordset rel = db.Query(QStringLiteral("SELECT * FROM RZS WHERE IdInsumo = ? AND Tipo = "
                                             "'RELACION' ORDER BY IdProducto"),
@@ -178,8 +187,9 @@ FichaInsumo DAO_Inventar::cargarInsumo(const QString &codigo, bool detalle)
         l.Cantidad = numeroCampo(rel.Fields(QStringLiteral("Cantidad"))).value_or(1.0);
         f.Relaciones << l;
     }
-    if (f.Relaciones.isEmpty())
+    if (f.Relaciones.isEmpty()) {
         f.Relaciones << LineaReceta();
+    }
 
     Recordset comp =
         db.Query(QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ? LIMIT 1"), {f.Codigo});
@@ -198,8 +208,9 @@ qint32 DAO_Inventar::NuevoCodigo(const QString &prefijo)
     const int digitos = cfg().cfgDigitosCodigoInv > 0 ? cfg().cfgDigitosCodigoInv : 4;
     const auto clase = entero(prefijo);
     qint64 escala = 1;
-    for (int i = 0; i < digitos && escala <= std::numeric_limits<qint32>::max(); ++i)
+    for (int i = 0; i < digitos && escala <= std::numeric_limits<qint32>::max(); ++i) {
         escala *= 10;
+    }
     const qint64 primero = clase ? *clase * escala + 1 : 0;
     const qint64 ultimo = clase ? *clase * escala + escala - 1 : 0;
     const auto sinCodigo = [&] {
@@ -207,8 +218,9 @@ qint32 DAO_Inventar::NuevoCodigo(const QString &prefijo)
                                 QStringLiteral("Error codificación de insumos"));
         return -1;
     };
-    if (!clase || *clase < 0 || ultimo > std::numeric_limits<qint32>::max())
+    if (!clase || *clase < 0 || ultimo > std::numeric_limits<qint32>::max()) {
         return sinCodigo();
+    }
 
     // The class is a range of numbers, searched as text of the same length (digits compare as
     // text like numbers then). A legacy code written with the prefix's leading zeros ("0111"
@@ -226,16 +238,21 @@ qint32 DAO_Inventar::NuevoCodigo(const QString &prefijo)
         QStringLiteral("SELECT MAX(Codigo) AS COD FROM INSUMOS WHERE ") + rango +
             QStringLiteral(" UNION ALL SELECT MAX(Codigo) FROM movinv WHERE ") + rango,
         p + p);
-    if (!rs.ok())
+    if (!rs.ok()) {
         return -1;
+    }
     qint64 mayor = 0;
-    for (; !rs.eof(); rs.MoveNext())
-        if (const auto n = entero(rs.texto(QStringLiteral("COD"))))
+    for (; !rs.eof(); rs.MoveNext()) {
+        if (const auto n = entero(rs.texto(QStringLiteral("COD")))) {
             mayor = qMax(mayor, *n);
-    if (mayor < primero)
+        }
+    }
+    if (mayor < primero) {
         return qint32(primero);
-    if (mayor >= ultimo)
+    }
+    if (mayor >= ultimo) {
         return sinCodigo();
+    }
     return qint32(mayor + 1);
 }
 
@@ -246,12 +263,13 @@ qint32 DAO_Inventar::registrarInsumo(const FichaInsumo &ficha)
     qint32 codigo = -1;
     if (!ficha.Codigo.isEmpty() && ficha.Codigo != QStringLiteral("0")) {
         const auto n = entero(ficha.Codigo);
-        if (n && *n > 0 && *n <= std::numeric_limits<qint32>::max())
+        if (n && *n > 0 && *n <= std::numeric_limits<qint32>::max()) {
             codigo = qint32(*n);
-        else
+        } else {
             ModuleMsg::MensajeError(
                 QStringLiteral("El código \"%1\" no es un número válido").arg(ficha.Codigo),
                 QStringLiteral("Error codificación de insumos"));
+        }
     } else if (const auto clase = entero(ficha.CodigoClase.left(4))) {
         codigo = NuevoCodigo(ficha.CodigoClase.left(4).trimmed());
     } else {
@@ -259,14 +277,16 @@ qint32 DAO_Inventar::registrarInsumo(const FichaInsumo &ficha)
             QStringLiteral("La clase \"%1\" no es un número válido").arg(ficha.CodigoClase),
             QStringLiteral("Error codificación de insumos"));
     }
-    if (codigo < 0)
+    if (codigo < 0) {
         return -1;
+    }
 
     const QString cod = QString::number(codigo);
     Recordset existe =
         db.Query(QStringLiteral("SELECT Codigo FROM INSUMOS WHERE Codigo = ?"), {cod});
-    if (!existe.ok())
+    if (!existe.ok()) {
         return -1;
+    }
     if (!existe.eof()) {
         // A code in use belongs to its supply and that supply's history: never overwritten.
         ModuleMsg::MensajeError(QStringLiteral("El código %1 ya está registrado").arg(cod),
@@ -311,8 +331,9 @@ bool DAO_Inventar::modificarInsumo(const FichaInsumo &ficha, bool presentaciones
     Transaccion t(db);
     Recordset existe =
         db.Query(QStringLiteral("SELECT Codigo FROM INSUMOS WHERE Codigo = ?"), {ficha.Codigo});
-    if (!existe.ok() || existe.eof())
+    if (!existe.ok() || existe.eof()) {
         return false;
+    }
 
     actualizarFila(ficha);
     RegistrarPreparacion(ficha.Codigo);
@@ -325,23 +346,27 @@ bool DAO_Inventar::modificarInsumo(const FichaInsumo &ficha, bool presentaciones
         !ficha.Presentaciones.first().Nombre.isEmpty()) {
         for (const FichaPresentacion &p : ficha.Presentaciones) {
             // A blank line of the presentation grid is no presentation.
-            if (p.Nombre.trimmed().isEmpty())
+            if (p.Nombre.trimmed().isEmpty()) {
                 continue;
+            }
             if (p.Codigo.isEmpty()) {
                 FichaInsumo nueva;
                 ponerPresentacion(nueva, p);
                 nueva.Empaque = p.Empaque;
                 nueva.CodigoClase = p.Padre;
-                if (registrarInsumo(nueva) < 0)
+                if (registrarInsumo(nueva) < 0) {
                     return false;
+                }
             } else {
                 // The line carries only some fields; the presentation keeps its other values.
                 FichaInsumo guardada = cargarInsumo(p.Codigo, false);
-                if (guardada.Nombre.isEmpty())
+                if (guardada.Nombre.isEmpty()) {
                     guardada.Codigo = p.Codigo;
+                }
                 ponerPresentacion(guardada, p);
-                if (!modificarInsumo(guardada, false))
+                if (!modificarInsumo(guardada, false)) {
                     return false;
+                }
             }
         }
     }
@@ -356,8 +381,9 @@ bool DAO_Inventar::EliminarInsumo(const QString &codigo)
     const QString central = DAO_Comunicaciones::kServidorCentral;
     Recordset familia =
         db.Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Padre = ? ORDER BY Codigo"), {codigo});
-    for (familia.MoveFirst(); !familia.eof(); familia.MoveNext())
+    for (familia.MoveFirst(); !familia.eof(); familia.MoveNext()) {
         outbox.registrarCambio(familia, DAO_Comunicaciones::Insumos, QStringLiteral("E"), central);
+    }
     db.comando(QStringLiteral("DELETE FROM INSUMOS WHERE Padre = ?"), {codigo});
     Recordset propia = db.Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo = ?"), {codigo});
     if (!propia.eof()) {
@@ -375,17 +401,20 @@ qint16 DAO_Inventar::getCodigoInvetario(const QString &nombre)
     Recordset rs =
         db.Query(QStringLiteral("SELECT NOMBRE, DESCRIPCION FROM XX0100 WHERE NOMBRE LIKE "
                                 "'Inventario%' ORDER BY NOMBRE"));
-    if (!rs.ok())
+    if (!rs.ok()) {
         return -1;
+    }
     const int largo = QStringLiteral("Inventario").size();
     int mayor = 0;
     for (; !rs.eof(); rs.MoveNext()) {
         bool ok = false;
         const int numero = rs.texto(QStringLiteral("NOMBRE")).mid(largo).trimmed().toInt(&ok);
-        if (!ok)
+        if (!ok) {
             continue;
-        if (rs.texto(QStringLiteral("DESCRIPCION")).toUpper() == buscado)
+        }
+        if (rs.texto(QStringLiteral("DESCRIPCION")).toUpper() == buscado) {
             return t.commit() ? qint16(numero) : qint16(-1);
+        }
         mayor = qMax(mayor, numero);
     }
     const int nuevo = mayor + 1;
@@ -399,10 +428,12 @@ bool DAO_Inventar::RegistrarPreparacion(const QString &codigo)
     clsConnAdmin &db = ConexionBD();
     Recordset rs =
         db.Query(QStringLiteral("SELECT Codigo FROM PREPARACIONES WHERE Codigo = ?"), {codigo});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return false;
-    if (!rs.eof())
+    }
+    if (!rs.eof()) {
         return true;
+    }
     return db.comando(QStringLiteral("INSERT INTO PREPARACIONES (Codigo) VALUES (?)"), {codigo}) >=
            0;
 }
@@ -416,8 +447,9 @@ FichaInsumo DAO_Inventar::cargarInsumoPorNombre(QString &nombre, bool detalle)
         QStringLiteral(
             "SELECT Codigo FROM INSUMOS WHERE UPPER(Nombre) = ? ORDER BY Codigo LIMIT 1"),
         {nombre});
-    if (rs.eof())
+    if (rs.eof()) {
         return {};
+    }
     return cargarInsumo(rs.texto(QStringLiteral("Codigo")), detalle);
 }
 
@@ -453,13 +485,14 @@ bool DAO_Inventar::getUsoHoy(const QString &CodigoAB)
 
 QString DAO_Inventar::getNombresInsumosSql(int resultados, bool Raiz)
 {
-    if (cfg().cfgModoFuncionamiento == 4)
+    if (cfg().cfgModoFuncionamiento == 4) {
         return QStringLiteral(
             "SELECT I.Codigo AS CODIGO, I.Nombre AS NOMBRE, 'False' AS ESPRODUCTO, "
             "I.Medida AS MEDIDA, P.Categoria AS CATEGORIA, P.CodigoBarras AS CODIGOBARRAS, "
             "CASE WHEN UPPER(I.Nombre) LIKE UPPER(@Item) THEN 1 ELSE 2 END AS identificador "
             "FROM INSUMOS AS I INNER JOIN PRODUCTOS AS P ON P.CodigoAB = I.Codigo "
             "WHERE UPPER(COALESCE(P.Categoria, '') || COALESCE(I.Nombre, '')) LIKE UPPER(@Item)");
+    }
     const int limite = resultados > 0 ? resultados : 8;
     const int filas = std::max(limite, kFilasBusqueda);
     // The rows come by rank, name and code (the code only breaks ties, so that a cut is always
@@ -531,10 +564,11 @@ QString DAO_Inventar::getNombresInsumosSql(int resultados, bool Raiz)
         QStringList caminos;
         for (int rangoFila : Raiz ? QList<int>{1, 2} : QList<int>{2}) {
             QString rango;
-            if (Raiz)
+            if (Raiz) {
                 rango = rangoFila == 1 ? QStringLiteral("AND ") + coincideNombre + QLatin1Char(' ')
                                        : QStringLiteral("AND CASE WHEN ") + coincideNombre +
                                              QStringLiteral(" THEN 1 ELSE 2 END = 2 ");
+            }
             caminos
                 << QStringLiteral("SELECT * FROM (") + columnas(producto, rangoFila) +
                        QStringLiteral("FROM INSUMOS WHERE ") + coincide + rango +
@@ -543,8 +577,9 @@ QString DAO_Inventar::getNombresInsumosSql(int resultados, bool Raiz)
                        corte(false, cuantas) +
                        QStringLiteral(") AS camino%1%2").arg(nombreParte(producto)).arg(rangoFila);
         }
-        if (caminos.size() == 1)
+        if (caminos.size() == 1) {
             return caminos.first();
+        }
         return QStringLiteral("SELECT * FROM (SELECT * FROM (") +
                caminos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") AS rangos") +
                nombreParte(producto) + QLatin1Char(' ') + orden.arg(cuantas) +
@@ -582,14 +617,15 @@ Recordset DAO_Inventar::getDetalleProductosRs()
         marcas +
         QStringLiteral("0, '', '', 0, 0, 0 FROM INSUMOS AS I WHERE NOT EXISTS (SELECT 'X' FROM "
                        "PRODUCTOS AS P WHERE P.CodigoAB = I.Codigo) ORDER BY 2, 1"));
-    if (!rs.ok())
+    if (!rs.ok()) {
         return rs;
+    }
     const QLocale colombia(QLocale::Spanish, QLocale::Colombia);
     auto precio = [&](const char *columna) {
         return colombia.toString(rs.numero(QLatin1String(columna)), 'f', 2);
     };
     QList<QVariantList> filas;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         filas << QVariantList{rs.texto(QStringLiteral("Codigo")),
                               rs.texto(QStringLiteral("Nombre")),
                               rs.texto(QStringLiteral("Vendo")),
@@ -602,6 +638,7 @@ Recordset DAO_Inventar::getDetalleProductosRs()
                               precio("P1"),
                               precio("P2"),
                               precio("P3")};
+    }
     return Recordset::fromRows({QStringLiteral("CODIGOAB"), QStringLiteral("Nombre Producto"),
                                 QStringLiteral("Lo Vendo"), QStringLiteral("Lo Compro"),
                                 QStringLiteral("Lo cuento"), QStringLiteral("Lo preparo"),
@@ -708,8 +745,9 @@ bool DAO_Inventar::setUltimoRegistro(const FichaInsumo &ficha)
     // A missing supply is no failure to tell: the count it came from is gone with it.
     Recordset existe =
         db.Query(QStringLiteral("SELECT Codigo FROM INSUMOS WHERE Codigo = ?"), {ficha.Codigo});
-    if (!existe.ok() || existe.eof())
+    if (!existe.ok() || existe.eof()) {
         return false;
+    }
     return db.comando(QStringLiteral("UPDATE INSUMOS SET UInvC = ?, UInvF = ? WHERE Codigo = ?"),
                       {Utilidades::RedondearCantidad(ficha.UInvC),
                        ficha.UInvF.isValid() ? ficha.UInvF.toString(Qt::ISODate) : kFechaCero,
@@ -746,8 +784,9 @@ QStringList DAO_Inventar::getProductosRecetaFija()
     Recordset rs = ConexionBD().Query(QStringLiteral(
         "SELECT DISTINCT IdProducto FROM RZS WHERE Tipo = 'FIJO' AND IdProducto IS NOT NULL "
         "ORDER BY IdProducto"));
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         codigos << rs.texto(QStringLiteral("IdProducto"));
+    }
     return codigos;
 }
 
@@ -763,8 +802,9 @@ bool DAO_Inventar::ActualizaCostos(const QList<CostoReceta> &costosReceta)
     // with fixed recipe lines have one (side-dish and relation lines make no recipe cost).
     const QStringList conReceta = getProductosRecetaFija();
     for (const CostoReceta &c : costosReceta) {
-        if (!conReceta.contains(c.Codigo))
+        if (!conReceta.contains(c.Codigo)) {
             continue;
+        }
         db.comando(QStringLiteral("UPDATE INSUMOS SET Costo = ? WHERE Codigo = ?"),
                    {c.Valor, c.Codigo});
     }

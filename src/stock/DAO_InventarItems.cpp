@@ -36,10 +36,12 @@ QString contiene(const QString &texto)
 QStringList desdeCero(Recordset rs, const QString &campo)
 {
     QStringList lista;
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         lista << rs.texto(campo);
-    if (lista.isEmpty())
+    }
+    if (lista.isEmpty()) {
         lista << QString();
+    }
     return lista;
 }
 
@@ -47,8 +49,9 @@ QStringList desdeCero(Recordset rs, const QString &campo)
 QStringList desdeUno(Recordset rs, const QString &campo)
 {
     QStringList lista{QString()};
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         lista << rs.texto(campo);
+    }
     return lista;
 }
 
@@ -82,8 +85,9 @@ std::optional<std::pair<QDate, double>> ultimoConteo(const QString &nombre, cons
     }
     Recordset rs =
         ConexionBD().Query(sql + QStringLiteral(" ORDER BY Fecha DESC, id DESC LIMIT 1"), p);
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return std::nullopt;
+    }
     return std::pair{Utilidades::LeerFecha(rs.Fields(QStringLiteral("Fecha"))),
                      numeroCampo(rs, QStringLiteral("Cantidad"))};
 }
@@ -98,8 +102,9 @@ FichaItemInventar DAO_Inventar::getItemInventar(const QString &nombre)
     clsConnAdmin &conn = ConexionBD();
     Recordset rs = conn.Query(
         QStringLiteral("SELECT * FROM INVENTAR WHERE Nombre = ? ORDER BY idrg LIMIT 1"), {nombre});
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return f;
+    }
     f.idrg = static_cast<qint32>(rs.entero(QStringLiteral("idrg")));
     f.Codigo = static_cast<qint32>(rs.entero(QStringLiteral("Codigo")));
     f.Nombre = rs.texto(QStringLiteral("Nombre"));
@@ -163,8 +168,9 @@ QList<FichaItemInventar> DAO_Inventar::getListaGastos()
         f.Control = qint16(rs.entero(QStringLiteral("control")));
         lista.append(f);
     }
-    if (lista.isEmpty())
+    if (lista.isEmpty()) {
         lista.append(FichaItemInventar{});
+    }
     return lista;
 }
 
@@ -185,8 +191,9 @@ bool DAO_Inventar::RegistrarEgreso(const FichaItemInventar &item)
     // Names find the concepts: a second row of one name would never be found again.
     Recordset existe = db.Query(
         QStringLiteral("SELECT idrg FROM INVENTAR WHERE UPPER(Nombre) = UPPER(?)"), {item.Nombre});
-    if (!existe.ok())
+    if (!existe.ok()) {
         return false;
+    }
     if (!existe.eof()) {
         t.rollback();
         ModuleMsg::MensajeError(
@@ -200,8 +207,9 @@ bool DAO_Inventar::RegistrarEgreso(const FichaItemInventar &item)
                            "Cantidad, Medida, CantidadMedida, Filtro, Control) VALUES (?, ?, "
                            "'UNIDAD', ?, ?, 0, 'UNIDAD', 1, 0, 1)"),
             {item.Codigo, item.Nombre, item.Tipo,
-             Utilidades::FechaIso(platform::Clock::now().date())}) != 1)
+             Utilidades::FechaIso(platform::Clock::now().date())}) != 1) {
         return false;
+    }
     return t.commit();
 }
 
@@ -232,14 +240,16 @@ Recordset DAO_Inventar::getHistoricoGastos(const QString &nombre)
                        "SELECT NombreProducto, Cantidad, Valor, Fecha FROM RVENT WHERE "
                        "NombreProducto = ? AND Fecha >= ? ORDER BY 4, 1"),
         {nombre, nombre, Utilidades::FechaIso(cfg().FechaTrabajo.addDays(-90))});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return rs;
+    }
     QList<QVariantList> filas;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         filas << QVariantList{rs.texto(QStringLiteral("NOMBREPRODUCTO")),
                               rs.Fields(QStringLiteral("CANTIDAD")),
                               Utilidades::FormatoMoneda(rs.Fields(QStringLiteral("valor"))),
                               rs.texto(QStringLiteral("FECHA"))};
+    }
     return Recordset::fromRows({QStringLiteral("NOMBREPRODUCTO"), QStringLiteral("CANTIDAD"),
                                 QStringLiteral("VALORES"), QStringLiteral("FECHA")},
                                std::move(filas));
@@ -277,14 +287,16 @@ qint16 DAO_Inventar::NumeroFiltro(const QString &nombre)
 double DAO_Inventar::unidad_fundamental(QString &nombre)
 {
     nombre = nombre.toUpper();
-    if (m_unidadFundamental && m_unidadFundamental->first == nombre)
+    if (m_unidadFundamental && m_unidadFundamental->first == nombre) {
         return m_unidadFundamental->second;
+    }
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT MAX(Cantidad) AS numero FROM CONVERSION WHERE UPPER(Unidad) = ? "
                        "GROUP BY Unidad"),
         {nombre});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return 1;
+    }
     const double factor = rs.eof() ? 1.0 : numeroCampo(rs, QStringLiteral("numero"));
     m_unidadFundamental = std::pair{nombre, factor};
     return factor;
@@ -380,8 +392,9 @@ SaldoItemInventar DAO_Inventar::getMovimientosItem(const FichaItemInventar &item
     s.CantidadMedida = item.CantidadMedida;
     const QDate inicio = Utilidades::LeerFecha(desde);
     const QDate fin = hasta.isEmpty() ? inicio : Utilidades::LeerFecha(hasta);
-    if (!inicio.isValid() || !fin.isValid())
+    if (!inicio.isValid() || !fin.isValid()) {
         return s;
+    }
 
     // The recipes' period is read as "after the first date", the others include it.
     const QList<LineaConsumoItem> consumos =
@@ -391,18 +404,20 @@ SaldoItemInventar DAO_Inventar::getMovimientosItem(const FichaItemInventar &item
                                               Utilidades::FechaIso(fin));
     bool vendidoComoReceta = false;
     for (const LineaConsumoItem &l : consumos) {
-        if (l.Nombre.isEmpty())
+        if (l.Nombre.isEmpty()) {
             continue;
+        }
         s.Consumos << l;
         s.ConsumoRecetas += l.Cantidad;
         vendidoComoReceta |= l.Nombre.compare(item.Nombre, Qt::CaseInsensitive) == 0;
     }
     const Parametros rango{item.Nombre, Utilidades::FechaIso(inicio), Utilidades::FechaIso(fin)};
-    if (!vendidoComoReceta)
+    if (!vendidoComoReceta) {
         s.Ventas = std::abs(sumaResumen(QStringLiteral("NombreProducto = ? AND Fecha >= ? AND "
                                                        "Fecha <= ? AND (Concepto = 'Ventas' OR "
                                                        "Concepto = 'Inventario Cortesia')"),
                                         rango));
+    }
     s.Compras = sumaResumen(QStringLiteral("NombreProducto = ? AND Fecha >= ? AND Fecha <= ? AND "
                                            "Concepto = 'Compras y Gastos' AND Cantidad <> 0"),
                             rango);
@@ -435,8 +450,9 @@ SaldoItemInventar DAO_Inventar::getResumenItem(const FichaItemInventar &item, co
 {
     SaldoItemInventar s = getMovimientosItem(item, desde, hasta);
     const QDate dia = Utilidades::LeerFecha(desde);
-    if (!dia.isValid())
+    if (!dia.isValid()) {
         return s;
+    }
     Recordset conteo = ConexionBD().Query(
         QStringLiteral("SELECT id FROM RVENT WHERE Concepto = 'Registro Inventario' AND "
                        "NombreProducto = ? AND Fecha = ?"),
@@ -465,11 +481,12 @@ bool DAO_Inventar::registrarConteoItem(const FichaItemInventar &item, double con
         QStringLiteral("UPDATE RVENT SET Cantidad = ?, Costo = ?, SubTotal = ? WHERE Concepto = "
                        "'Registro Inventario' AND NombreProducto = ? AND Fecha = ?"),
         {cantidad, costo, costo, item.Nombre, dia});
-    if (cambiadas == 0)
+    if (cambiadas == 0) {
         db.comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, "
                                   "Fecha, Costo, SubTotal) VALUES ('Registro Inventario', ?, ?, 0, "
                                   "?, ?, ?)"),
                    {item.Nombre, cantidad, dia, costo, costo});
+    }
     return t.commit();
 }
 
@@ -485,8 +502,9 @@ void DAO_Inventar::cargarConsumoDiarioItem(const FichaItemInventar &item, const 
         double total = 0;
         for (const LineaConsumoItem &l :
              getConsumoRecetasItem(item, Utilidades::FechaIso(dia), Utilidades::FechaIso(dia))) {
-            if (l.Nombre.isEmpty())
+            if (l.Nombre.isEmpty()) {
                 continue;
+            }
             filas << QVariantList{DAO_MovInv::fechaCorta(dia), l.Nombre, std::abs(l.Cantidad)};
             total += std::abs(l.Cantidad);
         }
@@ -500,15 +518,17 @@ void DAO_Inventar::cargarConsumoDiarioItem(const FichaItemInventar &item, const 
     grilla.ColWidth(0, 1000);
     grilla.ColWidth(1, 2000);
     grilla.ColWidth(2, 700);
-    for (int fila : totales)
+    for (int fila : totales) {
         grilla.PintarFila(fila, QColor(0, 255, 255));
+    }
 }
 
 double DAO_Inventar::getCostoPromedioCompras(const QString &nombre, const QString &desde,
                                              const QString &hasta)
 {
-    if (nombre.isEmpty())
+    if (nombre.isEmpty()) {
         return 0;
+    }
     // The purchase lines of closed days at their unit cost by the purchases' one rule; lines of
     // quantity 0 have no unit cost to average.
     QString sql = QStringLiteral("SELECT Unitario AS unitario FROM COSTOCOMPRAS WHERE Nombre = ? "
@@ -527,8 +547,9 @@ double DAO_Inventar::getCostoPromedioCompras(const QString &nombre, const QStrin
     Recordset rs = ConexionBD().Query(sql, p);
     double suma = 0;
     int n = 0;
-    for (; rs.ok() && !rs.eof(); rs.MoveNext(), ++n)
+    for (; rs.ok() && !rs.eof(); rs.MoveNext(), ++n) {
         suma += numeroCampo(rs, QStringLiteral("unitario"));
+    }
     return n == 0 ? 0.0 : suma / n;
 }
 
@@ -539,8 +560,9 @@ FichaInsumo DAO_Inventar::getCostosInsumo(qint32 codigo)
         QStringLiteral("SELECT estimado, ipromedio, rpromedio, iueps, rueps FROM CONSULTACOSTOS "
                        "WHERE Codigo = ?"),
         {QString::number(codigo)});
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return f;
+    }
     f.Codigo = QString::number(codigo);
     f.CostoEstimado = numeroCampo(rs, QStringLiteral("estimado"));
     f.CostoP =
@@ -574,13 +596,15 @@ QList<LineaConsumoItem> DAO_Inventar::consumoRecetas(const FichaItemInventar &it
     // An item without units per portion counts one.
     const double m = item.CantidadMedida == 0 ? 1.0 : item.CantidadMedida;
     double d = item.Medida == QLatin1String("UNIDAD") ? 1.0 : factor * m;
-    if (d == 0)
+    if (d == 0) {
         d = 1;
+    }
     QList<LineaConsumoItem> lineas{LineaConsumoItem{}};
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         lineas << LineaConsumoItem{rs.texto(QStringLiteral("NOMBRE")),
                                    Utilidades::RedondearCantidad(
                                        numeroCampo(rs, QStringLiteral("NUMB")) * factor / m / d)};
+    }
     return lineas;
 }
 
@@ -591,13 +615,15 @@ QList<LineaConsumoItem> DAO_Inventar::getConsumoRecetasItem(const FichaItemInven
     const QString inicio = Utilidades::FechaIso(Utilidades::LeerFecha(desde));
     const QString ventas =
         QStringLiteral("(RV.Concepto = 'Ventas' OR RV.Concepto = 'Inventario Cortesia') AND ");
-    if (hasta.isEmpty())
+    if (hasta.isEmpty()) {
         return consumoRecetas(item, QStringLiteral("RVENT"),
                               ventas + QStringLiteral("RV.Fecha >= ?"), {inicio});
+    }
     const QString fin = Utilidades::FechaIso(Utilidades::LeerFecha(hasta));
-    if (fin == inicio)
+    if (fin == inicio) {
         return consumoRecetas(item, QStringLiteral("RVENT"),
                               ventas + QStringLiteral("RV.Fecha = ?"), {inicio});
+    }
     return consumoRecetas(item, QStringLiteral("RVENT"),
                           ventas + QStringLiteral("RV.Fecha > ? AND RV.Fecha <= ?"), {inicio, fin});
 }

@@ -63,12 +63,13 @@ QString DAO_Inventar::MaxFechaRegistro()
 Recordset DAO_Inventar::InventarioRegistrado(qint16 Filtro)
 {
     const QString fecha = getFechaUltimoRegistroSaldo(Filtro);
-    if (Filtro <= 0)
+    if (Filtro <= 0) {
         return ConexionBD().Query(
             QStringLiteral("SELECT Nombre AS NOMBRE, Cantidad AS CNT, Unidad AS PORCION FROM "
                            "movinv WHERE Fecha = ? AND Concepto = 'Registro Inventario' ORDER BY "
                            "Nombre"),
             {fecha});
+    }
     return ConexionBD().Query(
         QStringLiteral("SELECT M.Nombre AS NOMBRE, M.Cantidad AS CNT, I.Medida AS PORCION FROM "
                        "movinv AS M INNER JOIN INSUMOS AS I ON I.Codigo = M.Codigo WHERE M.Fecha "
@@ -89,12 +90,13 @@ Recordset DAO_Inventar::getInconsistencias(qint16 Mes, qint16 anio, const QStrin
             {Utilidades::FechaIso(desde),
              Utilidades::FechaIso(desde.isValid() ? desde.addMonths(1) : desde)});
     }
-    if (!rs.ok())
+    if (!rs.ok()) {
         ModuleMsg::MensajeSimple(QStringLiteral("Error ") + rs.errorNumber() +
                                      QStringLiteral(" (") + rs.errorText() +
                                      QStringLiteral(") in procedure getInconsistencias of Módulo "
                                                     "de clase DAO_Inventar"),
                                  QString());
+    }
     return rs;
 }
 
@@ -116,8 +118,9 @@ double DAO_Inventar::getCostoFecha(const QString &Codigo, const QString &Fecha)
         QStringLiteral("SELECT Costo FROM movinv WHERE Concepto = 'Compra' AND Fecha <= ? AND "
                        "Codigo = ? ORDER BY Fecha DESC, ID DESC LIMIT 1"),
         {Utilidades::FechaIso(Utilidades::LeerFecha(Fecha)), Codigo});
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return 0;
+    }
     bool ok = false;
     const double costo = rs.Fields(QStringLiteral("Costo")).toDouble(&ok);
     return ok ? costo : 0.0;
@@ -236,7 +239,8 @@ void DAO_Inventar::cargarKardex(const FichaInsumo &insumo, GrillaReporte &grilla
     grilla.colsWidth(anchos);
     grilla.CargarTabla(kardex);
     grilla.BackColor(QColor(192, 255, 192));
-    for (int f = 0; f < colores.size(); ++f)
+    for (int f = 0; f < colores.size(); ++f) {
         grilla.PintarFila(f + 1, colores.at(f));
+    }
     grilla.Redraw(true);
 }

@@ -104,13 +104,15 @@ Recordset DAO_Inventar::listaNombres(bool materiaPrima, const QVariant &soloInsu
 {
     const QString insumos =
         QStringLiteral("SELECT Codigo AS CODIGO, Nombre FROM INSUMOS WHERE LENGTH(Codigo) = 8");
-    if (materiaPrima)
+    if (materiaPrima) {
         return ConexionBD().Query(
             insumos + QStringLiteral(" AND Categoria = 'Materia Prima' ORDER BY Nombre"));
+    }
     // Only a false flag adds the older items' names, with an empty code.
     const bool conItems = soloInsumos.typeId() == QMetaType::Bool && !soloInsumos.toBool();
-    if (!conItems)
+    if (!conItems) {
         return ConexionBD().Query(insumos + QStringLiteral(" ORDER BY Nombre"));
+    }
     return ConexionBD().Query(
         insumos + QStringLiteral(" UNION SELECT '' AS CODIGO, Nombre FROM INVENTAR WHERE Nombre "
                                  "<> 'ENTREGAR EFECTIVO' AND Nombre <> 'RECIBIR EFECTIVO' "
@@ -129,10 +131,11 @@ QStringList DAO_Inventar::ListaTipos()
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         bool ok = false;
         const int n = rs.texto(QStringLiteral("Nombre")).mid(10).trimmed().toInt(&ok);
-        if (ok && !porNumero.contains(n))
+        if (ok && !porNumero.contains(n)) {
             porNumero.insert(n, rs.texto(QStringLiteral("Descripcion")));
-        else
+        } else {
             sinNumero << rs.texto(QStringLiteral("Descripcion"));
+        }
     }
     nombres << porNumero.values() << sinNumero;
     return nombres;
@@ -214,8 +217,9 @@ Recordset DAO_Inventar::getTablaCategorias()
         const QString codigo = rs.texto(QStringLiteral("CODIGO"));
         const QString nombre = rs.texto(QStringLiteral("NOMBRE"));
         const int lista = int(rs.entero(QStringLiteral("lista")));
-        if (!listas.contains(lista))
+        if (!listas.contains(lista)) {
             listas << lista;
+        }
         const QString clave = codigo + QChar(0x1f) + nombre;
         if (!indice.contains(clave)) {
             indice.insert(clave, int(filas.size()));
@@ -224,14 +228,16 @@ Recordset DAO_Inventar::getTablaCategorias()
     }
     std::sort(listas.begin(), listas.end());
     QStringList columnas{QStringLiteral("CODIGO"), QStringLiteral("NOMBRE")};
-    for (int l : listas)
+    for (int l : listas) {
         columnas << QString::number(l);
+    }
     QList<QVariantList> tabla;
     tabla.reserve(filas.size());
     for (const auto &[encabezado, lista] : filas) {
         QVariantList fila = encabezado;
-        for (int l : listas)
+        for (int l : listas) {
             fila << (l == lista ? QVariant(QStringLiteral("XXX")) : QVariant());
+        }
         tabla.append(fila);
     }
     return Recordset::fromRows(columnas, std::move(tabla));
@@ -253,8 +259,9 @@ QList<FichaInsumo> DAO_Inventar::getInsumosConRegistro(bool Raiz, int, const QSt
     }
     QList<FichaInsumo> lista;
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
-        if (rs.texto(QStringLiteral("Nombre")).isEmpty())
+        if (rs.texto(QStringLiteral("Nombre")).isEmpty()) {
             continue;
+        }
         FichaInsumo f;
         f.Nombre = rs.texto(QStringLiteral("Nombre"));
         f.Codigo = rs.texto(QStringLiteral("Codigo"));
@@ -267,8 +274,9 @@ QList<FichaInsumo> DAO_Inventar::getInsumosConRegistro(bool Raiz, int, const QSt
         f.CostoEstimado = numeroCampo(rs, QStringLiteral("CostoEstimado"));
         lista.append(f);
     }
-    if (lista.isEmpty())
+    if (lista.isEmpty()) {
         lista.append(FichaInsumo{});
+    }
     return lista;
 }
 

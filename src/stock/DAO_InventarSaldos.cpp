@@ -31,8 +31,9 @@ FichaInsumo pieza(const QString &codigo, double cantidad)
 // Arrays without rows hold one empty element.
 QList<FichaInsumo> oVacia(QList<FichaInsumo> lista)
 {
-    if (lista.isEmpty())
+    if (lista.isEmpty()) {
         lista << FichaInsumo{};
+    }
     return lista;
 }
 
@@ -55,8 +56,9 @@ QList<FichaInsumo> DAO_Inventar::getInsumosInventario(qint16 inventario)
         f.Inventario = qint16(rs.entero(QStringLiteral("Inventario")));
         f.Categoria = rs.texto(QStringLiteral("Categoria"));
         f.Medida = rs.texto(QStringLiteral("Medida"));
-        if (f.Medida.isEmpty())
+        if (f.Medida.isEmpty()) {
             f.Medida = QStringLiteral("Unidad");
+        }
         f.Cantidad = numeroCampo(rs.Fields(QStringLiteral("Cantidad"))).value_or(1.0);
         f.Costo = numeroCampo(rs.Fields(QStringLiteral("Costo"))).value_or(0.0);
         const std::optional<QDateTime> conteo =
@@ -101,9 +103,11 @@ QList<FichaInsumo> DAO_Inventar::getConsumoHoy(const ExplosionReceta &explotar)
         // An item counted in no list is consumed as the supplies of its recipe. Its own stock
         // row was just read: the explosion need not look at it again.
         if (rs.entero(QStringLiteral("inventario")) == 0) {
-            for (const FichaInsumo &e : explotar(codigo, true))
-                if (!e.Codigo.isEmpty())
+            for (const FichaInsumo &e : explotar(codigo, true)) {
+                if (!e.Codigo.isEmpty()) {
                     consumo << pieza(e.Codigo, num * e.Cantidad);
+                }
+            }
         } else {
             consumo << pieza(codigo, num);
         }
@@ -115,8 +119,9 @@ QList<FichaInsumo> DAO_Inventar::getComprasHoy()
 {
     QList<FichaInsumo> compras;
     for (Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM COMPRASHOY"));
-         rs.ok() && !rs.eof(); rs.MoveNext())
+         rs.ok() && !rs.eof(); rs.MoveNext()) {
         compras << pieza(rs.texto(QStringLiteral("Codigo")), rs.numero(QStringLiteral("Compra")));
+    }
     return oVacia(compras);
 }
 
@@ -129,17 +134,20 @@ QList<FichaInsumo> DAO_Inventar::getProduccionAbierta(const ExplosionReceta &exp
     for (const DAO_Produccion::CantidadAbierta &a :
          DAO_Produccion().getCantidadProducidaAbierta()) {
         const QString &codigo = a.Codigo;
-        if (codigo.trimmed().isEmpty())
+        if (codigo.trimmed().isEmpty()) {
             continue;
+        }
         const double abierta = a.Cantidad;
         produccion << pieza(codigo, abierta);
-        if (a.enBase)
+        if (a.enBase) {
             continue;
+        }
         bool ok = false;
         const qint64 numero = codigo.trimmed().toLongLong(&ok);
         for (const FichaInsumo &e : explotar(ok ? QString::number(numero) : codigo, true)) {
-            if (e.Codigo.isEmpty() || e.Codigo == codigo)
+            if (e.Codigo.isEmpty() || e.Codigo == codigo) {
                 continue;
+            }
             // A component of no quantity still takes one per unit produced.
             FichaInsumo componente = e;
             componente.Cantidad =
@@ -201,17 +209,19 @@ QList<clsInsumos> DAO_Inventar::getTrazabilidadInsumos(const QString &Categoria)
         "I.Codigo = C.Codigo WHERE I.Categoria = ? AND NOT (C.Concepto = 'Faltante' OR "
         "C.Concepto = 'Sobrante')");
     QStringList partes;
-    if (Categoria == QLatin1String("Materia Prima"))
+    if (Categoria == QLatin1String("Materia Prima")) {
         partes = {componente, ledger};
-    else if (Categoria == QLatin1String("Producto en Proceso"))
+    } else if (Categoria == QLatin1String("Producto en Proceso")) {
         partes = {componente, receta, ledger};
-    else if (Categoria == QLatin1String("Producto Terminado"))
+    } else if (Categoria == QLatin1String("Producto Terminado")) {
         partes = {receta, ledger};
-    else
+    } else {
         return {};
+    }
     Parametros p;
-    for (qsizetype i = 0; i < partes.size(); ++i)
+    for (qsizetype i = 0; i < partes.size(); ++i) {
         p << Categoria;
+    }
     Recordset rs = ConexionBD().Query(
         partes.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1, 3"), p);
 

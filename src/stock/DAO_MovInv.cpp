@@ -39,8 +39,9 @@ std::optional<qint32> entero32(const QString &texto)
 {
     bool ok = false;
     const qlonglong n = texto.trimmed().toLongLong(&ok);
-    if (ok && n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max())
+    if (ok && n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max()) {
         return qint32(n);
+    }
     return std::nullopt;
 }
 
@@ -94,8 +95,9 @@ QList<FichaInsumo> porInsumo(Recordset rs)
 // Reads the row just inserted by its own id and queues it for the central server.
 bool encolar(const QString &tabla, int id, const QString &funcion)
 {
-    if (id <= 0)
+    if (id <= 0) {
         return false;
+    }
     Recordset fila =
         ConexionBD().Query(QStringLiteral("SELECT * FROM %1 WHERE ID = ?").arg(tabla), {id});
     return fila.ok() && !fila.eof() &&
@@ -132,8 +134,9 @@ QString DAO_MovInv::fechaDetalle()
 
 std::optional<qint32> DAO_MovInv::codigoMovimiento(const QString &codigo, const QString &nombre)
 {
-    if (const std::optional<qint32> n = entero32(codigo))
+    if (const std::optional<qint32> n = entero32(codigo)) {
         return n;
+    }
     ModuleMsg::MensajeError(
         QStringLiteral("El código \"%1\" de %2 no es un número entero válido: su movimiento de "
                        "inventario no se puede registrar")
@@ -181,8 +184,9 @@ Parametros valoresMovimiento(const FichaMovimiento &m, double item, const QStrin
 QStringList destinosMovimiento(const FichaMovimiento &m)
 {
     QStringList destinos{DAO_Comunicaciones::kServidorCentral};
-    if (cfg().cfgTerminalCliente && !DAO_MovInv::esConceptoInterno(m.Concepto))
+    if (cfg().cfgTerminalCliente && !DAO_MovInv::esConceptoInterno(m.Concepto)) {
         destinos << cfg().cfgClaveInstalacion + cfg().cfgCodigoServidor;
+    }
     return destinos;
 }
 
@@ -190,8 +194,9 @@ QStringList destinosMovimiento(const FichaMovimiento &m)
 
 bool DAO_MovInv::registrarMovimientos(const QList<MovimientoPorRegistrar> &movimientos)
 {
-    if (movimientos.isEmpty())
+    if (movimientos.isEmpty()) {
         return true;
+    }
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     // Statements of some rows each: the stored rows come back with the insert itself, put in
@@ -220,17 +225,20 @@ bool DAO_MovInv::registrarMovimientos(const QList<MovimientoPorRegistrar> &movim
         QList<QVariantList> lote;
         for (int f = 0; f < escritas.RecordCount(); ++f) {
             QVariantList fila;
-            for (int c = 0; c < escritas.FieldCount(); ++c)
+            for (int c = 0; c < escritas.FieldCount(); ++c) {
                 fila << escritas.value(f, c);
+            }
             lote << fila;
         }
         std::stable_sort(lote.begin(), lote.end(), [clave](const auto &a, const auto &b) {
             return a.at(clave).toLongLong() < b.at(clave).toLongLong();
         });
         filas += lote;
-        if (columnas.isEmpty())
-            for (int c = 0; c < escritas.FieldCount(); ++c)
+        if (columnas.isEmpty()) {
+            for (int c = 0; c < escritas.FieldCount(); ++c) {
                 columnas << escritas.FieldName(c);
+            }
+        }
     }
     Recordset escritas = Recordset::fromRows(columnas, filas);
     if (!DAO_Comunicaciones().insertarComunicaciones(escritas, DAO_Comunicaciones::MovInv,
@@ -253,9 +261,10 @@ bool DAO_MovInv::registrarMovimiento(const FichaMovimiento &m, double item, cons
     bool ok = fila.ok() && !fila.eof() &&
               outbox.registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("A"),
                                      DAO_Comunicaciones::kServidorCentral);
-    if (ok && cfg().cfgTerminalCliente && !esConceptoInterno(m.Concepto))
+    if (ok && cfg().cfgTerminalCliente && !esConceptoInterno(m.Concepto)) {
         ok = outbox.registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("A"),
                                     cfg().cfgClaveInstalacion + cfg().cfgCodigoServidor);
+    }
     if (!ok) {
         t.rollback();
         return false;
@@ -268,8 +277,9 @@ bool DAO_MovInv::EliminarRegistro(qint32 id)
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     Recordset fila = db.Query(QStringLiteral("SELECT * FROM movinvhoy WHERE ID = ?"), {id});
-    if (!fila.ok() || fila.eof())
+    if (!fila.ok() || fila.eof()) {
         return false;
+    }
     DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("E"),
                                          DAO_Comunicaciones::kServidorCentral);
     DAO_Correcciones().registrar(
@@ -286,8 +296,9 @@ FichaMovimiento DAO_MovInv::getMovimientoHoy(qint32 id)
     const Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT ID, Codigo, Nombre, Concepto, Cantidad FROM movinvhoy WHERE ID = ?"),
         {id});
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return m;
+    }
     m.ID = qint32(rs.entero(QStringLiteral("ID")));
     m.Codigo = qint32(rs.texto(QStringLiteral("Codigo")).trimmed().toLongLong());
     m.Nombre = rs.texto(QStringLiteral("Nombre"));
@@ -299,8 +310,9 @@ FichaMovimiento DAO_MovInv::getMovimientoHoy(qint32 id)
 qint32 DAO_MovInv::MaxId()
 {
     Recordset rs = ConexionBD().Query(QStringLiteral("SELECT MAX(ID) AS numero FROM movinvhoy"));
-    if (!rs.ok() || rs.eof() || rs.Fields(QStringLiteral("numero")).isNull())
+    if (!rs.ok() || rs.eof() || rs.Fields(QStringLiteral("numero")).isNull()) {
         return 4;
+    }
     return rs.entero(QStringLiteral("numero"));
 }
 
@@ -347,9 +359,10 @@ Recordset DAO_MovInv::historialMovimiento(const QString &fInicial, const QString
                        "WHERE Fecha >= ? AND Fecha <= ? AND ") +
             kSinDiferencias + QStringLiteral(" ORDER BY ID"),
         {fechaIso(fInicial), fechaIso(fFinal)});
-    if (!rs.ok())
+    if (!rs.ok()) {
         ModuleMsg::MensajeSimple(rs.errorText(),
                                  QStringLiteral("Error movinv Historial Movimiento"));
+    }
     return rs;
 }
 
@@ -373,8 +386,9 @@ double DAO_MovInv::movimiento_desde(const QString &nombre, const QString &fechaU
 QStringList DAO_MovInv::FechasMovimiento(qint16 mes, qint16 ano)
 {
     const QDate desde(ano, mes, 1);
-    if (!desde.isValid())
+    if (!desde.isValid()) {
         return {QString()};
+    }
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Fecha FROM movinv WHERE Fecha >= ? AND Fecha < ? AND ") +
             kSinDiferencias + QStringLiteral(" GROUP BY Fecha ORDER BY Fecha"),
@@ -387,8 +401,9 @@ QStringList DAO_MovInv::FechasMovimiento(qint16 mes, qint16 ano)
     for (; !rs.eof(); rs.MoveNext()) {
         const QString dia =
             QString::number(Utilidades::LeerFecha(rs.Fields(QStringLiteral("Fecha"))).day());
-        if (!dias.contains(dia))
+        if (!dias.contains(dia)) {
             dias << dia;
+        }
     }
     return dias.isEmpty() ? QStringList{QString()} : dias;
 }
@@ -450,10 +465,12 @@ bool DAO_MovInv::eliminarRegistroInventario(const QString &codigo)
                                       QStringLiteral(" AND Codigo = ? AND Fecha = ? ORDER BY ID "
                                                      "DESC LIMIT 1"),
                                   {codigo, dia});
-        if (!fila.ok())
+        if (!fila.ok()) {
             return false;
-        if (fila.eof())
+        }
+        if (fila.eof()) {
             continue;
+        }
         outbox.registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("E"),
                                DAO_Comunicaciones::kServidorCentral);
         db.comando(QStringLiteral("DELETE FROM movinv WHERE ID = ?"),
@@ -480,8 +497,9 @@ bool DAO_MovInv::registrarInventario(const QString &codigo, double cantidad, boo
     insumo.Codigo = guardado;
 
     Transaccion t(db);
-    if (!eliminarRegistroInventario(guardado))
+    if (!eliminarRegistroInventario(guardado)) {
         return false;
+    }
     const double saldo = getSaldoInsumoUltimoCierre(guardado);
     const double contado = Utilidades::RedondearCantidad(cantidad);
 
@@ -499,19 +517,22 @@ bool DAO_MovInv::registrarInventario(const QString &codigo, double cantidad, boo
     };
     if (!fila(ConceptoMovimiento::RegistroInventario, contado,
               QStringLiteral("Realizado ") + fechaCorta(cfg().FechaTrabajo) +
-                  QStringLiteral(" a las  ") + hora))
+                  QStringLiteral(" a las  ") + hora)) {
         return false;
+    }
 
     insumo.UInvC = contado;
     insumo.UInvF = dia;
-    if (!inventario.modificarInsumo(insumo, false))
+    if (!inventario.modificarInsumo(insumo, false)) {
         return false;
+    }
 
     const double diferencia = Utilidades::RedondearCantidad(saldo - contado);
     if (diferencia != 0 &&
         !fila(diferencia > 0 ? ConceptoMovimiento::Faltante : ConceptoMovimiento::Sobrante,
-              std::abs(diferencia), QStringLiteral("Diferencias Inventario ") + fechaCorta(dia)))
+              std::abs(diferencia), QStringLiteral("Diferencias Inventario ") + fechaCorta(dia))) {
         return false;
+    }
     return t.commit();
 }
 
@@ -619,8 +640,9 @@ QList<FichaMovimiento> listaDiferencias(const QString &condicion, const Parametr
         m.Concepto = rs.texto(QStringLiteral("concepto"));
         m.Cantidad = rs.numero(QStringLiteral("cant"));
         m.Fecha = Utilidades::LeerFecha(rs.Fields(QStringLiteral("fecht"))).toString(Qt::ISODate);
-        if (conAntecedente)
+        if (conAntecedente) {
             m.Antecedente = rs.texto(QStringLiteral("antecedente"));
+        }
         lista << m;
     }
     lista << FichaMovimiento();
@@ -660,8 +682,9 @@ bool DAO_MovInv::recalcularDiferencias(const FichaInsumo &insumo)
     const QString codigo = insumo.Codigo;
     QString referencia = cfg().FechaTrabajo.addDays(-90).toString(Qt::ISODate);
     const auto numero = entero32(codigo);
-    if (!numero)
+    if (!numero) {
         return false;
+    }
     const QString ancla = getUltimosRegistros(*numero, referencia).UInvF.toString(Qt::ISODate);
 
     Transaccion t(db);
@@ -690,13 +713,15 @@ bool DAO_MovInv::recalcularDiferencias(const FichaInsumo &insumo)
         QStringLiteral("Diferencias Inventario ") + fechaCorta(cfg().FechaTrabajo.addDays(-1));
     QList<Parametros> diferencias;
     for (; !conteos.eof(); conteos.MoveNext()) {
-        if (conteos.Fields(QStringLiteral("previa")).isNull())
+        if (conteos.Fields(QStringLiteral("previa")).isNull()) {
             continue;
+        }
         const double x = Utilidades::RedondearCantidad(conteos.numero(QStringLiteral("anterior")) +
                                                        conteos.numero(QStringLiteral("movido")) -
                                                        conteos.numero(QStringLiteral("Cantidad")));
-        if (x == 0)
+        if (x == 0) {
             continue;
+        }
         diferencias << Parametros{
             codigo,
             insumo.Nombre,
@@ -720,8 +745,9 @@ double DAO_MovInv::getSaldoInsumoUltimoCierre(const QString &codigo, bool)
 {
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Saldo FROM SaldoInsumosUltimoCierre WHERE Codigo = ?"), {codigo});
-    if (rs.ok() && !rs.eof())
+    if (rs.ok() && !rs.eof()) {
         return Utilidades::RedondearCantidad(rs.numero(QStringLiteral("Saldo")));
+    }
     return DAO_Inventar().cargarInsumo(codigo, false).UInvC;
 }
 
@@ -736,11 +762,13 @@ bool DAO_MovInv::setCompra(const QString &codigo, double cantidad, double valor)
     FichaInsumo item = inventario.cargarInsumo(codigo, false);
     // A purchase of nothing moves no stock and has no unit cost to divide.
     if (item.Codigo.isEmpty() || item.Nombre.isEmpty() ||
-        Utilidades::RedondearCantidad(cantidad) == 0)
+        Utilidades::RedondearCantidad(cantidad) == 0) {
         return true;
+    }
     const std::optional<qint32> numero = codigoMovimiento(item.Codigo, item.Nombre);
-    if (!numero)
+    if (!numero) {
         return false;
+    }
 
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
@@ -752,8 +780,9 @@ bool DAO_MovInv::setCompra(const QString &codigo, double cantidad, double valor)
     compra.Cantidad = std::abs(cantidad);
     compra.Detalle = QStringLiteral("Compra Insumos ") + fechaDetalle();
     compra.Costo = unitario;
-    if (!registrarMovimiento(compra, 2))
+    if (!registrarMovimiento(compra, 2)) {
         return false;
+    }
 
     const bool presentacion = !item.Padre.trimmed().isEmpty() && entero32(item.Padre) != numero;
     if (presentacion && item.Inventario == 0) {
@@ -761,13 +790,15 @@ bool DAO_MovInv::setCompra(const QString &codigo, double cantidad, double valor)
         if (base.Nombre.isEmpty()) {
             // The base item is gone: the presentation stands for itself from now on.
             item.Padre = item.Codigo;
-            if (!inventario.modificarInsumo(item, false))
+            if (!inventario.modificarInsumo(item, false)) {
                 return false;
+            }
             return t.commit();
         }
         const std::optional<qint32> numeroBase = codigoMovimiento(base.Codigo, base.Nombre);
-        if (!numeroBase)
+        if (!numeroBase) {
             return false;
+        }
         FichaMovimiento enBase;
         enBase.Codigo = *numeroBase;
         enBase.Nombre = base.Nombre;
@@ -776,8 +807,9 @@ bool DAO_MovInv::setCompra(const QString &codigo, double cantidad, double valor)
         enBase.Detalle =
             QStringLiteral("Compra ") + item.Nombre + QLatin1Char(' ') + fechaDetalle();
         enBase.Costo = item.Cantidad == 0 ? 0.0 : unitario / item.Cantidad;
-        if (!registrarMovimiento(enBase, 2))
+        if (!registrarMovimiento(enBase, 2)) {
             return false;
+        }
     }
     return t.commit();
 }
@@ -813,8 +845,9 @@ bool DAO_MovInv::registrarDocumento(const FichaMovimiento &L, const QString &des
                    oTexto(L.Unidad, QStringLiteral("Unidad")), L.IdTercero,
                    oTexto(L.SyA, QStringLiteral("0")), L.NumeroRR,
                    L.Control.isEmpty() ? QVariant() : QVariant(L.Control), unitario, L.Confirmado});
-    if (id <= 0)
+    if (id <= 0) {
         return false;
+    }
     // A line that carries no cost (a return of an announced receipt) says nothing of what the
     // supply costs: its current cost stays.
     if (unitario != 0 && !DAO_Inventar().setCostoUEPS(unitario, QString::number(L.Codigo))) {
@@ -893,11 +926,13 @@ QList<FichaMovimiento> DAO_MovInv::getDocumentoRs(const QString &numeroRR, bool 
         m.Cantidad = rs.numero(QStringLiteral("cnt"));
         m.Unidad = rs.texto(QStringLiteral("Unidad"));
         m.IdTercero = rs.texto(QStringLiteral("IdTercero"));
-        if (m.IdTercero.isEmpty())
+        if (m.IdTercero.isEmpty()) {
             m.IdTercero = QStringLiteral("0");
+        }
         m.NumeroRR = rs.texto(QStringLiteral("NumeroRR"));
-        if (m.NumeroRR.isEmpty())
+        if (m.NumeroRR.isEmpty()) {
             m.NumeroRR = QStringLiteral("0");
+        }
         m.Confirmado = rs.Fields(QStringLiteral("Confirmado")).toBool();
         // The row keeps the unit cost; the document shows the line's total, as it was typed (to
         // the currency's ten-thousandths: 3 x 333.3333333 reads back as 1000).
@@ -905,8 +940,9 @@ QList<FichaMovimiento> DAO_MovInv::getDocumentoRs(const QString &numeroRR, bool 
         m.Control = numeroRR;
         lineas.append(m);
     }
-    if (lineas.isEmpty())
+    if (lineas.isEmpty()) {
         lineas.append(FichaMovimiento{});
+    }
     return lineas;
 }
 
@@ -943,12 +979,14 @@ QList<FichaMovimiento> DAO_MovInv::getRecibosHoyRs(const QString &numeroRR)
         m.Confirmado = rs.Fields(QStringLiteral("confirmado")).toBool();
         const QString sucursal = rs.texto(QStringLiteral("sucursal"));
         m.Detalle = rs.texto(QStringLiteral("nombre"));
-        if (!m.SyA.isEmpty() && !sucursal.isEmpty())
+        if (!m.SyA.isEmpty() && !sucursal.isEmpty()) {
             m.Detalle = sucursal + QStringLiteral(" - ") + m.Detalle;
+        }
         recibos.append(m);
     }
-    if (recibos.isEmpty())
+    if (recibos.isEmpty()) {
         recibos.append(FichaMovimiento{});
+    }
     return recibos;
 }
 
@@ -958,11 +996,13 @@ bool DAO_MovInv::ConfirmarRegistro(qint32 idMov, qint32 nRemision)
     Transaccion t(db);
     if (db.comando(
             QStringLiteral("UPDATE movinvhoy SET Confirmado = TRUE, Control = ? WHERE ID = ?"),
-            {QString::number(nRemision), idMov}) <= 0)
+            {QString::number(nRemision), idMov}) <= 0) {
         return false;
+    }
     // The central server learns of the confirmation as of any other change of the line.
-    if (!encolar(QStringLiteral("movinvhoy"), idMov, QStringLiteral("A")))
+    if (!encolar(QStringLiteral("movinvhoy"), idMov, QStringLiteral("A"))) {
         return false;
+    }
     return t.commit();
 }
 
@@ -1110,8 +1150,9 @@ bool DAO_MovInv::correccionCortesias()
         db.Query(QStringLiteral("SELECT Codigo, NombreProducto, Concepto, Cantidad, "
                                 "Fecha FROM RVENT WHERE ") +
                  conceptos + QStringLiteral(" AND COALESCE(Codigo, '') <> '' ORDER BY id"));
-    if (!filas.ok())
+    if (!filas.ok()) {
         return false;
+    }
     for (; !filas.eof(); filas.MoveNext()) {
         const QString codigo = filas.texto(QStringLiteral("Codigo"));
         const QString producto = filas.texto(QStringLiteral("NombreProducto"));
@@ -1119,8 +1160,9 @@ bool DAO_MovInv::correccionCortesias()
         const double cantidad = filas.numero(QStringLiteral("Cantidad"));
         const QDate fecha = Utilidades::LeerFecha(filas.Fields(QStringLiteral("Fecha")));
         const std::optional<qint32> numero = codigoMovimiento(codigo, producto);
-        if (!numero)
+        if (!numero) {
             return false;
+        }
         FichaMovimiento vendido;
         vendido.Codigo = *numero;
         vendido.Nombre = producto;
@@ -1128,8 +1170,9 @@ bool DAO_MovInv::correccionCortesias()
         vendido.Cantidad = cantidad;
         vendido.Detalle =
             ConceptoMovimiento::ProductoVendido + QLatin1Char(' ') + fechaCorta(fecha);
-        if (!registrarMovimiento(vendido, 5, fecha.toString(Qt::ISODate)))
+        if (!registrarMovimiento(vendido, 5, fecha.toString(Qt::ISODate))) {
             return false;
+        }
         Recordset receta = db.Query(QStringLiteral("SELECT IdInsumo, Insumo, Cantidad FROM RZS "
                                                    "WHERE IdProducto = ? AND Tipo = 'FIJO'"),
                                     {codigo});
@@ -1137,8 +1180,9 @@ bool DAO_MovInv::correccionCortesias()
             const QString insumo = receta.texto(QStringLiteral("Insumo"));
             const std::optional<qint32> componente =
                 codigoMovimiento(receta.texto(QStringLiteral("IdInsumo")), insumo);
-            if (!componente)
+            if (!componente) {
                 return false;
+            }
             FichaMovimiento preparado;
             preparado.Codigo = *componente;
             preparado.Nombre = insumo;
@@ -1147,8 +1191,9 @@ bool DAO_MovInv::correccionCortesias()
             preparado.Cantidad = receta.numero(QStringLiteral("Cantidad")) * cantidad;
             preparado.Detalle =
                 QStringLiteral("Insumo de ") + producto + QLatin1Char(' ') + fechaDetalle();
-            if (!registrarMovimiento(preparado, 5, fecha.toString(Qt::ISODate)))
+            if (!registrarMovimiento(preparado, 5, fecha.toString(Qt::ISODate))) {
                 return false;
+            }
         }
     }
     return t.commit();

@@ -91,8 +91,9 @@ bool fechaLimpia(const QVariant &v)
 
 DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> &conteos)
 {
-    if (conteos.isEmpty())
+    if (conteos.isEmpty()) {
         return Resultado::Registrado;
+    }
     clsConnAdmin &db = ConexionBD();
     const QDate dia = cfg().FechaTrabajo.addDays(-1);
     const QString diaIso = dia.toString(Qt::ISODate);
@@ -112,14 +113,17 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
     }
     const QSet<QString> pedidos(codigos.cbegin(), codigos.cend());
     QHash<QString, int> posicion;
-    for (int i = 0; i < codigos.size(); ++i)
+    for (int i = 0; i < codigos.size(); ++i) {
         posicion.insert(codigos.at(i), i);
+    }
 
     QList<Recordset> lecturas;
     const auto porTramos = [](const QStringList &valores, const auto &leer) {
-        for (qsizetype i = 0; i < valores.size(); i += kTramo)
-            if (!leer(valores.mid(i, kTramo)))
+        for (qsizetype i = 0; i < valores.size(); i += kTramo) {
+            if (!leer(valores.mid(i, kTramo))) {
                 return false;
+            }
+        }
         return true;
     };
     const auto parametros = [](const QStringList &l) { return Parametros(l.cbegin(), l.cend()); };
@@ -131,22 +135,26 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
             Recordset rs = db.Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo IN (") +
                                         marcas(parte.size()) + QLatin1Char(')'),
                                     parametros(parte));
-            if (!rs.ok())
+            if (!rs.ok()) {
                 return false;
+            }
             for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
                 const QString codigo = rs.texto(QStringLiteral("Codigo"));
                 FichaInsumo f = DAO_Inventar::fichaDeFila(rs);
                 // A supply without a name is refused by name by the one-by-one registration.
-                if (!pedidos.contains(codigo) || fichas.contains(codigo) || f.Nombre.isEmpty())
+                if (!pedidos.contains(codigo) || fichas.contains(codigo) || f.Nombre.isEmpty()) {
                     aplica = false;
+                }
                 f.Codigo = codigo;
                 fichas.insert(codigo, f);
             }
             return true;
-        }))
+        })) {
         return Resultado::Fallida;
-    if (!aplica || fichas.size() != codigos.size())
+    }
+    if (!aplica || fichas.size() != codigos.size()) {
         return Resultado::NoAplica;
+    }
 
     // The day's counts and differences of those supplies, oldest first.
     QHash<QString, EstadoInsumo> estado;
@@ -158,8 +166,9 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
                              kConceptosDeConteo + QStringLiteral(") AND Codigo IN (") +
                              marcas(parte.size()) + QStringLiteral(") ORDER BY ID"),
                          Parametros{diaIso} + parametros(parte));
-            if (!rs.ok())
+            if (!rs.ok()) {
                 return false;
+            }
             int fila = 0;
             for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++fila) {
                 const QString codigo = rs.texto(QStringLiteral("Codigo"));
@@ -167,22 +176,25 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
                 const Pieza p{true, int(existentes.size())};
                 existentes << Lugar{int(lecturas.size()), fila};
                 idExistentes << rs.entero(QStringLiteral("ID"));
-                if (!pedidos.contains(codigo))
+                if (!pedidos.contains(codigo)) {
                     aplica = false;
-                else if (concepto == ConceptoMovimiento::RegistroInventario)
+                } else if (concepto == ConceptoMovimiento::RegistroInventario) {
                     estado[codigo].conteos << p;
-                else if (concepto == ConceptoMovimiento::Faltante ||
-                         concepto == ConceptoMovimiento::Sobrante)
+                } else if (concepto == ConceptoMovimiento::Faltante ||
+                           concepto == ConceptoMovimiento::Sobrante) {
                     estado[codigo].diferencias << p;
-                else
+                } else {
                     aplica = false;
+                }
             }
             lecturas << rs;
             return true;
-        }))
+        })) {
         return Resultado::Fallida;
-    if (!aplica)
+    }
+    if (!aplica) {
         return Resultado::NoAplica;
+    }
 
     // The latest count of each supply on another day, and its movements after that count and
     // after the day of the count: what its balance is once the day's counts are gone.
@@ -204,14 +216,16 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
                     "(SELECT c.Cantidad %2) AS Cantidad FROM INSUMOS I WHERE I.Codigo IN (%3)) A")
                     .arg(kConceptosDeConteo, ultimo, marcas(parte.size())),
                 Parametros{primeroDelAno, diaIso, diaIso, diaIso} + parametros(parte));
-            if (!rs.ok())
+            if (!rs.ok()) {
                 return false;
+            }
             for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
                 Anterior a;
                 const QVariant fecha = rs.Fields(QStringLiteral("Fecha"));
                 if (!fecha.isNull()) {
-                    if (!fechaLimpia(fecha))
+                    if (!fechaLimpia(fecha)) {
                         aplica = false;
+                    }
                     a.fecha = Utilidades::LeerFecha(fecha);
                     a.cantidad = rs.numero(QStringLiteral("Cantidad"));
                 }
@@ -220,10 +234,12 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
                 anteriores.insert(rs.texto(QStringLiteral("Codigo")), a);
             }
             return true;
-        }))
+        })) {
         return Resultado::Fallida;
-    if (!aplica || anteriores.size() != codigos.size())
+    }
+    if (!aplica || anteriores.size() != codigos.size()) {
         return Resultado::NoAplica;
+    }
 
     // The registrations one after the other, in memory: what each removes, writes and queues.
     const QString usuario = DAO_Correcciones::nombreUsuarioActual();
@@ -240,20 +256,23 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
         EstadoInsumo &e = estado[c.codigo];
         FichaInsumo insumo = fichas.value(c.codigo);
         // A supply registered a moment ago is loaded again as that registration stored it.
-        if (registrados.contains(c.codigo))
+        if (registrados.contains(c.codigo)) {
             insumo.Nombre = insumo.Nombre.toUpper();
+        }
         registrados.insert(c.codigo);
 
         for (QList<Pieza> *piezas : {&e.conteos, &e.diferencias}) {
-            if (piezas->isEmpty())
+            if (piezas->isEmpty()) {
                 continue;
+            }
             const Pieza p = piezas->takeLast();
             cola << EnCola{p.existente ? EnCola::Existente : EnCola::Nueva, p.indice,
                            QStringLiteral("E")};
-            if (p.existente)
+            if (p.existente) {
                 existentesBorradas << idExistentes.at(p.indice);
-            else
+            } else {
                 nuevasBorradas << p.indice;
+            }
         }
 
         // The count put back on the supply, and from it the book balance.
@@ -312,17 +331,20 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
         for (qsizetype i = 0; i < ids.size(); i += kTramo) {
             const QList<qint64> parte = ids.mid(i, kTramo);
             Parametros p;
-            for (qint64 id : parte)
+            for (qint64 id : parte) {
                 p << id;
+            }
             if (db.comando(QStringLiteral("DELETE FROM movinv WHERE ID IN (") +
                                marcas(parte.size()) + QLatin1Char(')'),
-                           p) != parte.size())
+                           p) != parte.size()) {
                 return false;
+            }
         }
         return true;
     };
-    if (!borrar(existentesBorradas))
+    if (!borrar(existentesBorradas)) {
         return Resultado::Fallida;
+    }
 
     QList<Lugar> escritas(nuevas.size());
     QList<qint64> idNuevas(nuevas.size());
@@ -332,8 +354,9 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
     for (qsizetype i = 0; i < nuevas.size(); i += filasPorInsercion) {
         const qsizetype n = std::min(filasPorInsercion, nuevas.size() - i);
         Parametros valores;
-        for (qsizetype j = i; j < i + n; ++j)
+        for (qsizetype j = i; j < i + n; ++j) {
             valores += nuevas.at(j);
+        }
         Recordset rs = db.Query(
             QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, "
                            "Detalle, Usuario, Hora, Control, Unidad) VALUES ") +
@@ -341,13 +364,15 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
                     .join(QLatin1Char(',')) +
                 QStringLiteral(" RETURNING *"),
             valores);
-        if (!rs.ok() || rs.RecordCount() != n)
+        if (!rs.ok() || rs.RecordCount() != n) {
             return Resultado::Fallida;
+        }
         // The rows of one insert are numbered in the order of its values.
         QList<QPair<qint64, int>> porId;
         int fila = 0;
-        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++fila)
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++fila) {
             porId << qMakePair(rs.entero(QStringLiteral("ID")), fila);
+        }
         std::sort(porId.begin(), porId.end());
         for (qsizetype j = 0; j < n; ++j) {
             escritas[i + j] = Lugar{int(lecturas.size()), porId.at(j).second};
@@ -356,10 +381,12 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
         lecturas << rs;
     }
     QList<qint64> idsBorradas;
-    for (int indice : nuevasBorradas)
+    for (int indice : nuevasBorradas) {
         idsBorradas << idNuevas.at(indice);
-    if (!borrar(idsBorradas))
+    }
+    if (!borrar(idsBorradas)) {
         return Resultado::Fallida;
+    }
 
     // Each supply's row as its last registration leaves it; a later one writes the same values.
     DAO_Inventar inventario;
@@ -367,8 +394,9 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
         FichaInsumo f = fichas.value(codigo);
         f.UInvC = contado.value(codigo);
         f.UInvF = dia;
-        if (!inventario.actualizarFila(f))
+        if (!inventario.actualizarFila(f)) {
             return Resultado::Fallida;
+        }
     }
     QSet<QString> preparadas;
     if (!porTramos(codigos, [&](const QStringList &parte) {
@@ -376,21 +404,27 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
                 db.Query(QStringLiteral("SELECT Codigo FROM PREPARACIONES WHERE Codigo IN (") +
                              marcas(parte.size()) + QLatin1Char(')'),
                          parametros(parte));
-            for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
+            for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
                 preparadas.insert(rs.texto(QStringLiteral("Codigo")));
+            }
             return rs.ok();
-        }))
+        })) {
         return Resultado::Fallida;
+    }
     QList<Parametros> preparaciones;
-    for (const QString &codigo : codigos)
-        if (!preparadas.contains(codigo))
+    for (const QString &codigo : codigos) {
+        if (!preparadas.contains(codigo)) {
             preparaciones << Parametros{codigo};
+        }
+    }
     if (!preparaciones.isEmpty() &&
         !db.insertarFilas(QStringLiteral("INSERT INTO PREPARACIONES (Codigo) VALUES "),
-                          QStringLiteral("(?)"), preparaciones))
+                          QStringLiteral("(?)"), preparaciones)) {
         return Resultado::Fallida;
-    if (!DAO_Correcciones().registrarVarios(auditoria))
+    }
+    if (!DAO_Correcciones().registrarVarios(auditoria)) {
         return Resultado::Fallida;
+    }
 
     // The supplies as their registrations queue them, then the outbox rows in their order.
     QHash<QString, Lugar> insumos;
@@ -398,18 +432,22 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
             Recordset rs = db.Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo IN (") +
                                         marcas(parte.size()) + QLatin1Char(')'),
                                     parametros(parte));
-            if (!rs.ok())
+            if (!rs.ok()) {
                 return false;
+            }
             int fila = 0;
-            for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++fila)
+            for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++fila) {
                 insumos.insert(rs.texto(QStringLiteral("Codigo")),
                                Lugar{int(lecturas.size()), fila});
+            }
             lecturas << rs;
             return true;
-        }))
+        })) {
         return Resultado::Fallida;
-    if (insumos.size() != codigos.size())
+    }
+    if (insumos.size() != codigos.size()) {
         return Resultado::Fallida;
+    }
 
     QList<QVariantList> filasCola;
     filasCola.reserve(cola.size());

@@ -24,7 +24,8 @@ QList<DAO_Produccion::CantidadAbierta> DAO_Produccion::getCantidadProducidaAbier
         c.enBase = rs.entero(QStringLiteral("enbase")) != 0;
         abiertas << c;
     }
-    if (abiertas.isEmpty())
+    if (abiertas.isEmpty()) {
         abiertas << CantidadAbierta();
+    }
     return abiertas;
 }

@@ -11,8 +11,9 @@
 // has none (the stock tables keep numbers in columns that old rows may have left empty).
 inline std::optional<double> numeroCampo(const QVariant &v)
 {
-    if (v.isNull())
+    if (v.isNull()) {
         return std::nullopt;
+    }
     bool ok = false;
     const double d = v.toString().trimmed().toDouble(&ok);
     return ok ? std::optional<double>(d) : std::nullopt;

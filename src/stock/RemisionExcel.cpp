@@ -17,20 +17,23 @@ namespace {
 
 QString fallo(QString *error, const QString &motivo)
 {
-    if (error)
+    if (error) {
         *error = motivo;
+    }
     return {};
 }
 
 // The counterparty block from row 8; the row of the list header that follows it.
 int bloqueTercero(LibroExcel &h, const FichaTercero &t, lxw_format *f)
 {
-    if (t.idTercero == 0)
+    if (t.idTercero == 0) {
         return 8;
+    }
     if (!t.CodSucursal.isEmpty()) {
         for (const FichaSucursal &s : t.Sucursales) {
-            if (s.IdSyA != t.CodSucursal)
+            if (s.IdSyA != t.CodSucursal) {
                 continue;
+            }
             h.texto(8, 1, (t.Nombre + QStringLiteral(" - ") + s.Nombre).toUpper(), f);
             h.texto(8, 3, (QStringLiteral("Nit/Cedula: ") + t.IdDocumento).toUpper(), f);
             h.texto(9, 1, (QStringLiteral("Dirección: ") + s.Direccion).toUpper(), f);
@@ -62,8 +65,9 @@ QString RemisionExcel(const QString &numero, const FichaTercero &tercero, bool e
         DAO_MovInv().getDocumentoRs(numero, esRecibo, tercero, hoy);
 
     LibroExcel h(ruta);
-    if (!h.abierto())
+    if (!h.abierto()) {
         return fallo(error, h.error());
+    }
     lxw_format *normal = h.formato({});
     lxw_format *izquierda = h.formato({.horizontal = LXW_ALIGN_LEFT});
     lxw_format *centro = h.formato({.horizontal = LXW_ALIGN_CENTER});
@@ -84,9 +88,10 @@ QString RemisionExcel(const QString &numero, const FichaTercero &tercero, bool e
                 .toUpper(),
             normal);
     h.texto(4, 3, (QStringLiteral("Remision #: ") + numero).toUpper(), normal);
-    if (esRecibo)
+    if (esRecibo) {
         h.texto(5, 3, (QStringLiteral("Recibo De Mercancia #: ") + primera.NumeroRR).toUpper(),
                 normal);
+    }
 
     const int n = bloqueTercero(h, tercero, normal);
     h.filaTitulos(n,
@@ -97,10 +102,12 @@ QString RemisionExcel(const QString &numero, const FichaTercero &tercero, bool e
                    {QStringLiteral("STANDAR"), LXW_ALIGN_RIGHT}},
                   true, LXW_BORDER_DOUBLE);
     const double anchos[] = {8, 35, 10, 10, LXW_DEF_COL_WIDTH};
-    for (int col = 1; col <= 5; ++col)
+    for (int col = 1; col <= 5; ++col) {
         h.anchoColumna(col, anchos[col - 1], normal);
-    if (encabezados)
+    }
+    if (encabezados) {
         h.paginaDocumento(n);
+    }
 
     DAO_Inventar inventario;
     int fila = n;
@@ -111,23 +118,26 @@ QString RemisionExcel(const QString &numero, const FichaTercero &tercero, bool e
         h.texto(fila, 3, TextoNumerico::regional().toString(l.Cantidad, 'f', 2), centro);
         h.texto(fila, 4, l.Unidad, derecha);
         const QString standar = inventario.cargarInsumo(QString::number(l.Codigo), false).Standar;
-        if (const auto valor = TextoNumerico::aNumero(standar))
+        if (const auto valor = TextoNumerico::aNumero(standar)) {
             h.numero(fila, 5, *valor * l.Cantidad, derecha);
-        else
+        } else {
             h.texto(fila, 5, standar, derecha);
+        }
     }
     // The double line runs under the empty row after the last line.
     lxw_format *cierre = h.formato({.bordeInferior = LXW_BORDER_DOUBLE});
-    for (int col = 0; col < 5; ++col)
+    for (int col = 0; col < 5; ++col) {
         worksheet_write_blank(h.hoja(), lxw_row_t(fila), lxw_col_t(col), cierre);
+    }
     const QString firma(36, QLatin1Char('_'));
     h.texto(fila + 6, 1, firma, normal);
     h.texto(fila + 6, 3, firma, normal);
     h.texto(fila + 7, 1, QStringLiteral("FIRMA Y SELLO ALMACEN"), normal);
     h.texto(fila + 7, 3, QStringLiteral("ACEPTADA POR"), normal);
 
-    if (!h.guardar())
+    if (!h.guardar()) {
         return fallo(error, h.error());
+    }
     return ruta;
 }
 

@@ -17,11 +17,14 @@ namespace {
 QHash<QString, double> porCodigo(const QList<FichaInsumo> &piezas, bool absoluto = false)
 {
     QHash<QString, double> suma;
-    for (const FichaInsumo &p : piezas)
-        if (!p.Codigo.isEmpty())
+    for (const FichaInsumo &p : piezas) {
+        if (!p.Codigo.isEmpty()) {
             suma[p.Codigo] += absoluto ? std::abs(p.Cantidad) : p.Cantidad;
-    for (double &q : suma)
+        }
+    }
+    for (double &q : suma) {
         q = Utilidades::RedondearCantidad(q);
+    }
     return suma;
 }
 
@@ -37,8 +40,9 @@ QList<SaldoVivo::Linea> SaldoVivo::Calcular(qint16 inventario, const ExplosionRe
     const ExplosionReceta unaVez = [&leidas, &explotar](const QString &codigo, bool sin) {
         const QPair<QString, bool> clave{codigo, sin};
         auto it = leidas.find(clave);
-        if (it == leidas.end())
+        if (it == leidas.end()) {
             it = leidas.insert(clave, explotar(codigo, sin));
+        }
         return *it;
     };
     const QHash<QString, double> consumo = porCodigo(inventar.getConsumoHoy(unaVez), true);
@@ -49,8 +53,9 @@ QList<SaldoVivo::Linea> SaldoVivo::Calcular(qint16 inventario, const ExplosionRe
 
     QList<Linea> lineas;
     for (const FichaInsumo &f : insumos) {
-        if (f.Codigo.isEmpty())
+        if (f.Codigo.isEmpty()) {
             continue;
+        }
         Linea l;
         l.insumo = f;
         l.inicial = f.UInvF == cerrado ? f.UInvC : f.CantKal;

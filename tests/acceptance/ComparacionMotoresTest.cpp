@@ -15,8 +15,9 @@ TEST(DiaEnDosMotores, LasDosBasesTerminanElDiaFilaPorFila)
     const QDir artefactos(QStringLiteral(ZAFIRO_ARTEFACTOS));
     const QString sqlite = artefactos.filePath(QStringLiteral("sqlite/libros.txt"));
     const QString postgres = artefactos.filePath(QStringLiteral("postgresql/libros.txt"));
-    if (!QFile::exists(postgres) && qEnvironmentVariableIsEmpty("ZAFIRO_TEST_PG"))
+    if (!QFile::exists(postgres) && qEnvironmentVariableIsEmpty("ZAFIRO_TEST_PG")) {
         GTEST_SKIP() << "no PostgreSQL server was named: the day ran on SQLite only";
+    }
     QString error;
     const auto unaBase = LibrosDelDia::leerVolcado(sqlite, &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();

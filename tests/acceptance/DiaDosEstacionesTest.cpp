@@ -56,8 +56,9 @@ const QList<Producto> kMenu = {
 QString pesos(qint64 valor)
 {
     QString r = QString::number(valor);
-    for (int i = int(r.size()) - 3; i > 0; i -= 3)
+    for (int i = int(r.size()) - 3; i > 0; i -= 3) {
         r.insert(i, QLatin1Char('.'));
+    }
     return r;
 }
 
@@ -94,18 +95,22 @@ const QList<std::tuple<QString, int, qint64>> kCompra = {{"LIMON", 40, 20000},
 
 const Insumo &insumo(const QString &nombre)
 {
-    for (const Insumo &i : kInsumos)
-        if (i.nombre == nombre)
+    for (const Insumo &i : kInsumos) {
+        if (i.nombre == nombre) {
             return i;
+        }
+    }
     ADD_FAILURE() << "not a supply: " << nombre.toStdString();
     return kInsumos.first();
 }
 
 const Producto &producto(const QString &nombre)
 {
-    for (const Producto &p : kMenu)
-        if (p.nombre == nombre)
+    for (const Producto &p : kMenu) {
+        if (p.nombre == nombre) {
             return p;
+        }
+    }
     ADD_FAILURE() << "not on the menu: " << nombre.toStdString();
     return kMenu.first();
 }
@@ -128,8 +133,9 @@ struct Venta {
     [[nodiscard]] qint64 total() const
     {
         qint64 t = 0;
-        for (const QString &n : productos)
+        for (const QString &n : productos) {
             t += producto(n).precio;
+        }
         return t;
     }
 
@@ -145,8 +151,9 @@ struct Venta {
     [[nodiscard]] qint64 propina() const
     {
         qint64 base = 0; // ten-thousandths of a peso
-        for (const QString &n : productos)
+        for (const QString &n : productos) {
             base += producto(n).precio * 10000 - impuestoLinea(producto(n).precio);
+        }
         const qint64 diezPorCiento = (base + 5) / 10;
         const qint64 centenas = diezPorCiento / 1000000 * 1000000;
         return (centenas + (diezPorCiento - centenas >= 500000 ? 500000 : 0)) / 10000;
@@ -169,8 +176,9 @@ protected:
                          .filePath(base->esPostgres() ? QStringLiteral("postgresql")
                                                       : QStringLiteral("sqlite"));
         QDir(artefactos).removeRecursively();
-        for (const char *impresora : {"cocina", "cocina2", "bar", "bar2", "caja"})
+        for (const char *impresora : {"cocina", "cocina2", "bar", "bar2", "caja"}) {
             ASSERT_TRUE(QDir().mkpath(artefactos + "/impresoras/" + impresora));
+        }
         sembrar();
         n0 = entero("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'") -
              1;
@@ -232,52 +240,61 @@ protected:
         ajuste("Cortesia1", "CORTESIA");
         // The close prints its slips at the cash desk.
         for (const char *informe : {"Imprimir Cuadre Caja", "Imprimir Relacion Facturas",
-                                    "Imprimir Ventas Linea", "Imprimir Consolidado Cierre"})
+                                    "Imprimir Ventas Linea", "Imprimir Consolidado Cierre"}) {
             ajuste(QString::fromLatin1(informe), "1");
-        for (const Producto &p : kMenu)
+        }
+        for (const Producto &p : kMenu) {
             ejecutar("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, "
                      "PrecioUnidad, Precio1, Precio2, Precio3, Precio4, Precio5, Precio6, Precio7, "
                      "Precio8, Precio9, ImpX, ImpVr, Bloquear) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, "
                      "0, 0, 0, 0, 0, 1, 19, FALSE)",
                      {p.codigo, p.nombre, p.categoria, p.area, p.precio});
+        }
         // The supplies; the burger's side dish is chosen among two of them, and its notes among
         // two preferences.
         // The supplies, counted the day before the day; a product is an item of the stock too,
         // made when sold, so the close takes its recipe's supplies.
-        for (const Insumo &i : kInsumos)
+        for (const Insumo &i : kInsumos) {
             ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, "
                      "Padre, Inventario, EsProducto, Costo, UInvF, UInvC) VALUES (?, ?, 'PEPS', "
                      "'Materia Prima', 'UNIDAD', 1, ?, 1, FALSE, 1000, '2024-03-04', ?)",
                      {i.codigo, i.nombre, i.codigo, i.inicial});
-        for (const Producto &p : kMenu)
+        }
+        for (const Producto &p : kMenu) {
             ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, "
                      "Padre, Inventario, EsProducto, Costo) VALUES (?, ?, 'PEPS', "
                      "'Producto Terminado', 'Unidad', 1, ?, 0, TRUE, 0)",
                      {p.codigo, p.nombre, p.codigo});
-        for (auto r = kRecetas.cbegin(); r != kRecetas.cend(); ++r)
-            for (const auto &[nombre, cantidad] : r.value())
+        }
+        for (auto r = kRecetas.cbegin(); r != kRecetas.cend(); ++r) {
+            for (const auto &[nombre, cantidad] : r.value()) {
                 ejecutar(
                     "INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Medida, "
                     "Tipo, NombreGrupo, Actualiza) VALUES (?, ?, ?, ?, ?, 'UNIDAD', 'FIJO', '', "
                     "'X')",
                     {producto(r.key()).codigo, r.key(), insumo(nombre).codigo, nombre, cantidad});
-        for (const char *acompanamiento : {"PAPAS", "YUCA"})
+            }
+        }
+        for (const char *acompanamiento : {"PAPAS", "YUCA"}) {
             ejecutar(
                 "INSERT INTO RZS (IdProducto, Producto, IdInsumo, Insumo, Cantidad, Medida, "
                 "Tipo, NombreGrupo, Actualiza) SELECT '101', 'HAMBURGUESA', Codigo, Nombre, "
                 "1, 'UNIDAD', 'VARIABLE1', 'ACOMPAÑAMIENTO', 'X' FROM INSUMOS WHERE Nombre = ?",
                 {QString::fromLatin1(acompanamiento)});
-        for (const char *preferencia : {"sin cebolla", "sin queso"})
+        }
+        for (const char *preferencia : {"sin cebolla", "sin queso"}) {
             ejecutar("INSERT INTO Preferenciasx (Categoria, Preferencia) VALUES ('HAMBURGUESA', ?)",
                      {QString::fromLatin1(preferencia)});
+        }
         ejecutar("INSERT INTO ZONAS (id, Nombre) VALUES ('0', 'SALON')");
         ejecutar("INSERT INTO ZONAS (id, Nombre) VALUES ('1', 'TERRAZA')");
         int i = 0;
         // The map keeps a table's left in posicionY and its top in posicionX: one row.
-        for (const char *mesa : {"12", "14", "15", "16", "17"})
+        for (const char *mesa : {"12", "14", "15", "16", "17"}) {
             ejecutar("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, ancho, Alto) VALUES "
                      "(?, 0, 500, ?, 1200, 1200)",
                      {QString::fromLatin1(mesa), 500 + 1500 * i++});
+        }
         ejecutar("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, ancho, Alto) VALUES "
                  "('21', 1, 500, 500, 1200, 1200)");
         // The supplier of the day's purchase, of the simplified regime (its prices carry no tax).
@@ -319,15 +336,17 @@ protected:
             p << QStringLiteral("boton FrmPedido/mzCategorias %1").arg(producto(nombre).categoria);
             p << QStringLiteral("boton FrmPedido/mzProductos %1").arg(nombre);
             // The burger asks for its side dish and its notes.
-            if (nombre == QStringLiteral("HAMBURGUESA"))
+            if (nombre == QStringLiteral("HAMBURGUESA")) {
                 p << QStringLiteral("boton DialogOpcionesComanda PAPAS")
                   << QStringLiteral("boton DialogDetalleComanda sin cebolla")
                   << QStringLiteral("clic DialogDetalleComanda/cmdCargar");
+            }
         }
         p << QStringLiteral("numero %1").arg(v.personas);
         p << QStringLiteral("boton FrmPedido/OptionMenuSuperior Grabar");
-        if (!marca.isEmpty())
+        if (!marca.isEmpty()) {
             p << QStringLiteral("marca ") + marca;
+        }
         return p;
     }
 
@@ -335,22 +354,25 @@ protected:
     static QStringList pasosPago(const QString &mesa, const QString &espera, const QString &marca)
     {
         QStringList p;
-        if (!espera.isEmpty())
+        if (!espera.isEmpty()) {
             p << QStringLiteral("esperar ") + espera;
+        }
         p << QStringLiteral("boton FrmPedido/SSTMapaMesas %1").arg(mesa);
         p << QStringLiteral("boton FrmPedido/OptionMenuSuperior Pagar");
         p << QStringLiteral("clic FrmPedido/cmdPagoTotal");
-        if (!marca.isEmpty())
+        if (!marca.isEmpty()) {
             p << QStringLiteral("marca ") + marca;
+        }
         return p;
     }
 
     // One account from its order to its payment.
     static QStringList pasosVenta(const Venta &v, int turno)
     {
-        if (!v.mesaComanda.isEmpty())
+        if (!v.mesaComanda.isEmpty()) {
             return pasosPago(v.mesa, QStringLiteral("turno%1").arg(turno),
                              QStringLiteral("venta%1").arg(turno));
+        }
         return pasosPedido(v, QStringLiteral("turno%1").arg(turno), {}) +
                pasosPago(v.mesa, {}, QStringLiteral("venta%1").arg(turno));
     }
@@ -365,8 +387,9 @@ protected:
             QDir dir(artefactos + "/impresoras/" + carpeta);
             for (const QString &archivo : dir.entryList({"*.txt"}, QDir::Files, QDir::Name)) {
                 QFile f(dir.filePath(archivo));
-                if (!f.open(QIODevice::ReadOnly))
+                if (!f.open(QIODevice::ReadOnly)) {
                     continue;
+                }
                 const QStringList lineas = QString::fromUtf8(f.readAll()).split('\n');
                 // A cancellation ticket lists the lines it takes back.
                 Tiquetes &destino = lineas.contains(QStringLiteral("ANULADO !!!!")) ? *anulados : r;
@@ -375,8 +398,9 @@ protected:
                 QStringList detalles;
                 int unidades = 0;
                 const auto cerrar = [&] {
-                    if (unidades > 0)
+                    if (unidades > 0) {
                         destino[mesa + "|" + producto + "|" + detalles.join(';')] += unidades;
+                    }
                     unidades = 0;
                     detalles.clear();
                 };
@@ -402,8 +426,9 @@ protected:
                     }
                 }
                 cerrar();
-                if (mesa.isEmpty())
+                if (mesa.isEmpty()) {
                     *sinMesa << archivo;
+                }
             }
         }
         return r;
@@ -426,8 +451,9 @@ protected:
             QStringList textos;
             for (; filas.ok() && !filas.eof(); filas.MoveNext()) {
                 QStringList campos;
-                for (int c = 0; c < filas.FieldCount(); ++c)
+                for (int c = 0; c < filas.FieldCount(); ++c) {
                     campos << filas.Fields(c).toString();
+                }
                 textos << campos.join('|');
             }
             textos.sort();
@@ -443,13 +469,15 @@ protected:
         QDir dir(artefactos + "/impresoras/caja");
         for (const QString &archivo : dir.entryList({"*.txt"}, QDir::Files, QDir::Name)) {
             QFile f(dir.filePath(archivo));
-            if (!f.open(QIODevice::ReadOnly))
+            if (!f.open(QIODevice::ReadOnly)) {
                 continue;
+            }
             static const QRegularExpression numero(QStringLiteral("^Factura No (\\S+)"),
                                                    QRegularExpression::MultilineOption);
             const auto m = numero.match(QString::fromUtf8(f.readAll()));
-            if (m.hasMatch())
+            if (m.hasMatch()) {
                 r << m.captured(1);
+            }
         }
         return r;
     }
@@ -467,8 +495,9 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // The books are looked at each time a station reaches a mark.
     LibrosDelDia libros(*conn);
     libros.inicio();
-    for (EstacionEnMarcha *e : {a.get(), b.get()})
+    for (EstacionEnMarcha *e : {a.get(), b.get()}) {
         e->alMarcar([&libros](const QString &marca) { libros.observar(marca); });
+    }
 
     // The day's accounts in the order they are paid: B opens table 12 for four first, A sells
     // two beers on table 15 while the bar's printer is off, then the two stations take turns, so
@@ -484,8 +513,9 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         const Producto &plato = kMenu.at(i % 6);
         const Producto &bebida = kMenu.at(6 + (i * 5) % 6);
         QStringList productos = {plato.nombre, bebida.nombre};
-        if (i % 3 == 0)
+        if (i % 3 == 0) {
             productos << bebida.nombre;
+        }
         ventas << Venta{deA ? 'A' : 'B', deA ? mesasA.at((i / 2) % 3) : mesasB.at((i / 2) % 2),
                         productos, 1 + i % 4};
     }
@@ -526,11 +556,12 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         "marcar " + cfg + "chkValeAnulacionComandas",
         "boton " + cfg + "SSTab2 Impresoras de Comandas", "clic " + cfg + "btnReiniciarImpresoras"};
     for (const auto &[area, primaria, respaldo] :
-         {std::tuple{"COCINA", "cocina", "cocina2"}, std::tuple{"BAR", "bar", "bar2"}})
+         {std::tuple{"COCINA", "cocina", "cocina2"}, std::tuple{"BAR", "bar", "bar2"}}) {
         pasosA << QStringLiteral("celda %1TablaAsignacionImpresoras 1 %2").arg(cfg, area)
                << QStringLiteral("elegir %1cboImpres %2").arg(cfg, primaria)
                << QStringLiteral("celda %1TablaAsignacionImpresoras 2 %2").arg(cfg, area)
                << QStringLiteral("elegir %1cboImpres %2").arg(cfg, respaldo);
+    }
     // The tax of the whole menu: IVA at 19 %.
     pasosA << "boton " + cfg + "SSTab1 Impuestos"
            << "clic " + cfg + "Lblxc_0"
@@ -613,10 +644,11 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     const QList<std::pair<int, int>> billetes = {{0, 4}, {1, 3}, {2, 2}, {3, 1}};
     const qint64 entregado = 4 * 50000 + 3 * 20000 + 2 * 10000 + 5000;
     pasosA << "clic frmCaja/facturax";
-    for (const auto &[imagen, cantidad] : billetes)
+    for (const auto &[imagen, cantidad] : billetes) {
         pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
                << QStringLiteral("escribir Frame1/Text1/TextPrincipal %1").arg(cantidad)
                << "enter Frame1/Text1/TextPrincipal";
+    }
     pasosA << QStringLiteral("captura Frame1 %1a-entrega.png").arg(capturas) << "responder si"
            << "clic cmdRegistrar"
            << "clic frmCaja/cmdCerrar";
@@ -629,7 +661,7 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
            << "enter DialogCyG/txtProveedor/TextBuscar"
            << "escribir DialogCyG/TextIdFactura/TextPrincipal F-100"
            << "enter DialogCyG/TextIdFactura/TextPrincipal";
-    for (const auto &[nombre, cantidad, valor] : kCompra)
+    for (const auto &[nombre, cantidad, valor] : kCompra) {
         pasosA << QStringLiteral("escribir DialogCyG/txtInsumo/TextBuscar %1").arg(nombre)
                << "enter DialogCyG/txtInsumo/TextBuscar"
                << QStringLiteral("escribir DialogCyG/TextPivote/TextPrincipal %1").arg(cantidad)
@@ -637,6 +669,7 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                << QStringLiteral("escribir DialogCyG/TextPivote/TextPrincipal %1").arg(valor)
                << "enter DialogCyG/TextPivote/TextPrincipal"
                << "enter DialogCyG/TextPivote/TextPrincipal";
+    }
     pasosA << QStringLiteral("captura DialogCyG %1a-compra.png").arg(capturas)
            << "clic DialogCyG/cmdEspecie_2"
            << "clic DialogCyG/cmdSalir" << pasosPago("17", {}, "reversada");
@@ -644,9 +677,10 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     const Venta mostrador{'A', "MOSTRADOR", {"ENSALADA", "JUGO NATURAL", "CAFE"}, 1};
     pasosA << "esperar mostrador"
            << "boton FrmPedido/OptionMenuSuperior Mostrador";
-    for (const QString &nombre : mostrador.productos)
+    for (const QString &nombre : mostrador.productos) {
         pasosA << QStringLiteral("boton FrmPedido/mzCategorias %1").arg(producto(nombre).categoria)
                << QStringLiteral("boton FrmPedido/mzProductos %1").arg(nombre);
+    }
     pasosA << "boton FrmPedido/OptionMenuSuperior Pagar"
            << "clic FrmPedido/cmdPagoTotal"
            << "marca mostrador";
@@ -656,25 +690,29 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // Each point five times: no loss and no double at any of them.
     const int veces = 5;
     QStringList puntosCierre;
-    for (int vez = 0; vez < veces; ++vez)
+    for (int vez = 0; vez < veces; ++vez) {
         puntosCierre << QStringList{"cierre-historial", "cierre-resumen", "cierre-confirmar"};
+    }
     const auto pasosCierre = [&capturas](int intento, const QString &pausa) {
         QStringList p = {"boton Frmmesero/frmBotones Caja",
                          "boton Frmmesero/frmSubMenu Movimiento de Caja", "clic frmCaja/CmdCierre"};
         // The first time, the cashier marks herself present: she logged in only at noon.
-        if (intento == 0)
+        if (intento == 0) {
             p << "fila msgAsistencia No";
+        }
         p << QStringLiteral("captura frmCaja %1a-asistencia%2.png").arg(capturas).arg(intento)
           << "clic frmCaja/Command2"
           << QStringLiteral("captura frmCaja %1a-cierre%2.png").arg(capturas).arg(intento)
           << QStringLiteral("marca listo-cierre%1").arg(intento)
           << QStringLiteral("esperar cerrar%1").arg(intento);
-        if (!pausa.isEmpty())
+        if (!pausa.isEmpty()) {
             p << QStringLiteral("pausar ") + pausa;
+        }
         p << "responder si"
           << "clic frmCaja/CmdCierre";
-        if (!pausa.isEmpty())
+        if (!pausa.isEmpty()) {
             p << "esperar nunca";
+        }
         return p;
     };
     const QStringList cierreA =
@@ -684,9 +722,10 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // table 17: A waits for B's transaction and takes the next number once B is gone; B, started
     // again, finds table 14 as it was and pays it under the number after A's.
     QStringList puntos;
-    for (int vez = 0; vez < veces; ++vez)
+    for (int vez = 0; vez < veces; ++vez) {
         puntos << QStringList{"liquidacion-numero", "liquidacion-comandas",
                               "liquidacion-confirmar"};
+    }
     const Venta catorce{'B', "14", {"AJIACO", "JUGO NATURAL"}, 2};
     const Venta diecisiete{'A', "17", {"SOPA DEL DIA", "CAFE"}, 1};
     QList<QStringList> corridasB = {pasosB2};
@@ -718,10 +757,11 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
            << "boton Frmmesero/frmBotones Caja"
            << "boton Frmmesero/frmSubMenu Movimiento de Caja"
            << "clic frmCaja/facturax";
-    for (const auto &[imagen, cantidad] : {std::pair{0, 2}, std::pair{1, 1}, std::pair{4, 3}})
+    for (const auto &[imagen, cantidad] : {std::pair{0, 2}, std::pair{1, 1}, std::pair{4, 3}}) {
         pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
                << QStringLiteral("escribir Frame1/Text1/TextPrincipal %1").arg(cantidad)
                << "enter Frame1/Text1/TextPrincipal";
+    }
     pasosA << QStringLiteral("captura Frame1 %1a-entrega2.png").arg(capturas) << "clave 1049999"
            << "clic cmdRegistrar";
     corridasB.last() << "marca dia"
@@ -742,9 +782,10 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
             "'Vale Anulacion Comandas', 'Imprimir Factura En', 'IMPRIME COCINA', 'IMPRIME BAR', "
             "'Impuesto1')");
         ASSERT_TRUE(x.ok()) << x.errorText().toStdString();
-        for (; !x.eof(); x.MoveNext())
+        for (; !x.eof(); x.MoveNext()) {
             ajustes << QStringLiteral("%1|%2|%3")
                            .arg(x.texto("NOMBRE"), x.texto("DESCRIPCION"), x.texto("VR").trimmed());
+        }
         ajustes.sort();
         EXPECT_EQ(ajustes,
                   (QStringList{"Factura Final|5000|", "Factura Inicial|1|", "Factura Prefijo|FE|",
@@ -822,13 +863,14 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         Recordset e = conn->Query("SELECT Concepto, Cantidad, Valor FROM EntrEfectivo ORDER BY Id");
         ASSERT_TRUE(e.ok()) << e.errorText().toStdString();
         for (; !e.eof(); e.MoveNext()) {
-            if (e.Fields(1).toDouble() != 0)
+            if (e.Fields(1).toDouble() != 0) {
                 filas << QStringLiteral("%1|%2|%3")
                              .arg(e.texto("Concepto"))
                              .arg(e.Fields(1).toDouble())
                              .arg(e.Fields(2).toLongLong());
-            else
+            } else {
                 resumen[e.texto("Concepto")] = e.Fields(2).toLongLong();
+            }
         }
         EXPECT_EQ(filas, (QStringList{"50.000|4|200000", "20.000|3|60000", "10.000|2|20000",
                                       "5.000|1|5000"}));
@@ -930,18 +972,21 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         ventasDia += rs.Fields(2).toLongLong();
     }
     QList<qint64> esperados;
-    for (int i = 1; i <= k; ++i)
+    for (int i = 1; i <= k; ++i) {
         esperados << n0 + i;
+    }
     EXPECT_EQ(numeros, esperados);
 
     // The invoiced lines and what the cash received both equal the driver's ledger.
     qint64 libro = 0;
-    for (const Venta &v : ventas)
+    for (const Venta &v : ventas) {
         libro += v.total();
+    }
     EXPECT_EQ(ventasDia, libro);
     qint64 propinas = 0;
-    for (const Venta &v : ventas)
+    for (const Venta &v : ventas) {
         propinas += v.propina();
+    }
     EXPECT_EQ(-entero("SELECT SUM(Valor) FROM COMANDAS WHERE Concepto = 'Caja Recibido' "
                       "AND NombreProducto = 'Valor recibido ventas'"),
               libro);
@@ -954,10 +999,11 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         "SELECT NombreProducto, Especie, Valor FROM COMANDAS WHERE Concepto = 'Caja Recibido' "
         "AND IdFactura = ? ORDER BY IdComanda",
         {n0 + 1});
-    for (; pagos.ok() && !pagos.eof(); pagos.MoveNext())
+    for (; pagos.ok() && !pagos.eof(); pagos.MoveNext()) {
         pagos12 << QStringLiteral("%1|%2|%3")
                        .arg(pagos.texto("NombreProducto"), pagos.texto("Especie"))
                        .arg(-pagos.Fields(2).toLongLong());
+    }
     const qint64 propina12 = ventas.first().propina();
     EXPECT_EQ(
         pagos12,
@@ -969,8 +1015,9 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // Each invoice printed once at the cash desk, under its own number.
     QStringList impresas = facturasImpresas();
     QStringList esperadasImpresas;
-    for (int i = 1; i <= k; ++i)
+    for (int i = 1; i <= k; ++i) {
         esperadasImpresas << QStringLiteral("FE-%1").arg(n0 + i);
+    }
     // The reversed invoice printed under its own number twice more: as reversed, with the
     // justification, and when it was paid again.
     esperadasImpresas << QStringLiteral("FE-%1").arg(numeroReversado)
@@ -982,12 +1029,15 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // Each line sent printed exactly once, in its area's folders.
     for (const QString &area : {QStringLiteral("COCINA"), QStringLiteral("BAR")}) {
         Tiquetes esperado;
-        for (const Venta &v : ventas + QList<Venta>{cortesia})
-            for (const QString &n : v.productos)
-                if (producto(n).area == area && v.mesa != QStringLiteral("MOSTRADOR"))
+        for (const Venta &v : ventas + QList<Venta>{cortesia}) {
+            for (const QString &n : v.productos) {
+                if (producto(n).area == area && v.mesa != QStringLiteral("MOSTRADOR")) {
                     esperado[v.mesaTiquetes() + "|" + n + "|" +
                              (n == "HAMBURGUESA" ? QStringLiteral("PAPAS;SIN CEBOLLA")
                                                  : QString())] += 1;
+                }
+            }
+        }
         Tiquetes anuladosEsperados;
         if (area == QStringLiteral("BAR")) {
             esperado["16|CAFE|"] += 1;
@@ -1014,15 +1064,17 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         ASSERT_TRUE(a->esperarMarca("listo-cierre" + n)) << a->error().toStdString();
         const QMap<QString, QStringList> antes = volcado();
         a->decir("cerrar" + n);
-        if (intento == puntosCierre.size())
+        if (intento == puntosCierre.size()) {
             break;
+        }
         SCOPED_TRACE(puntosCierre.at(intento).toStdString());
         ASSERT_TRUE(a->esperarLinea("PAUSA " + puntosCierre.at(intento)))
             << a->error().toStdString();
         a->matar();
         const QMap<QString, QStringList> despues = volcado();
-        for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
             EXPECT_EQ(despues.value(it.key()), it.value()) << it.key().toStdString();
+        }
         EXPECT_EQ(despues.keys(), antes.keys());
     }
     ASSERT_TRUE(a->esperarSalida()) << a->error().toStdString() << "\n"
@@ -1059,8 +1111,9 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                                    "'Efectivo' AND Fecha = ?",
                                    {kFecha});
         ASSERT_TRUE(ef.ok()) << ef.errorText().toStdString();
-        for (; !ef.eof(); ef.MoveNext())
+        for (; !ef.eof(); ef.MoveNext()) {
             caja[ef.texto("NombreProducto")] += ef.Fields(1).toLongLong();
+        }
         EXPECT_EQ(caja, (QMap<QString, qint64>{{"Saldo Inicial", 0},
                                                {"Ingresos Efectivo", efectivo},
                                                {"Egresos Efectivo", 0},
@@ -1073,11 +1126,12 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         conn->Query("SELECT Concepto, NombreProducto, Cantidad, Valor FROM RVENT "
                     "WHERE Fecha = ? AND Concepto LIKE '%ortesia%' ORDER BY NombreProducto",
                     {kFecha});
-    for (; rv.ok() && !rv.eof(); rv.MoveNext())
+    for (; rv.ok() && !rv.eof(); rv.MoveNext()) {
         cortesias << QStringLiteral("%1|%2|%3|%4")
                          .arg(rv.texto("Concepto"), rv.texto("NombreProducto"))
                          .arg(rv.Fields(2).toDouble())
                          .arg(rv.Fields(3).toDouble());
+    }
     EXPECT_EQ(cortesias, (QStringList{"Cortesia - CORTESIA|BANDEJA PAISA|-1|0",
                                       "Cortesia - CORTESIA|GASEOSA|-1|0"}));
 
@@ -1086,12 +1140,13 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // A reversal rebuilds the tax of its lines in whole pesos (the base rounded, halves to
     // even), and the invoice paid again keeps it.
     qint64 impuesto = 0;
-    for (int i = 0; i < ventas.size(); ++i)
+    for (int i = 0; i < ventas.size(); ++i) {
         for (const QString &n : ventas.at(i).productos) {
             const qint64 precio = producto(n).precio;
             impuesto += i == reversada ? (precio - qint64(std::nearbyint(precio / 1.19))) * 10000
                                        : Venta::impuestoLinea(precio);
         }
+    }
     EXPECT_EQ(llround(10000 * numero("SELECT SUM(Valor) FROM RVENT WHERE "
                                      "Concepto = 'Impuestos Recibidos' AND Fecha = ?",
                                      {kFecha})),
@@ -1132,12 +1187,14 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
             prefactura = texto;
         }
         for (const char *titulo : {"CUADRE DE CAJA", "RELACION DE FACTURAS", "VENTAS POR LINEA",
-                                   "COMPROBANTE DE INFORME DIARIO CAJA"})
+                                   "COMPROBANTE DE INFORME DIARIO CAJA"}) {
             if (texto.contains(QString::fromLatin1(titulo))) {
                 ++informes[QString::fromLatin1(titulo)];
-                if (QString::fromLatin1(titulo) == "CUADRE DE CAJA")
+                if (QString::fromLatin1(titulo) == "CUADRE DE CAJA") {
                     cuadre = texto;
+                }
             }
+        }
     }
     // Besides: the reversed invoice's own print, and the two hand-overs' slips.
     EXPECT_EQ(documentos.size(), k + 1 + 1 + 1 + 1 + 2 + 3 * intentos + 1);
@@ -1175,9 +1232,10 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         conn->Query("SELECT IdEmpleado, Valor FROM CXPG WHERE NombreProducto = 'COMISION' "
                     "OR Concepto = 'COMISION' ORDER BY IdEmpleado");
     ASSERT_TRUE(cm.ok()) << cm.errorText().toStdString();
-    for (; !cm.eof(); cm.MoveNext())
+    for (; !cm.eof(); cm.MoveNext()) {
         comisiones
             << QStringLiteral("%1|%2").arg(cm.Fields(0).toLongLong()).arg(cm.Fields(1).toDouble());
+    }
     EXPECT_EQ(comisiones, (QStringList{QStringLiteral("41|%1").arg(-libro / 200.0),
                                        QStringLiteral("42|%1").arg(-libro / 200.0)}));
     // The supplier's invoice is owed to the supplier.
@@ -1189,22 +1247,28 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     // the recipes of every unit sold or given away took and the burgers' side dishes; the line
     // deleted before it was paid took nothing.
     QMap<QString, double> esperadoInsumos;
-    for (const Insumo &i : kInsumos)
+    for (const Insumo &i : kInsumos) {
         esperadoInsumos[i.nombre] = i.inicial;
-    for (const Venta &v : ventas + QList<Venta>{cortesia})
+    }
+    for (const Venta &v : ventas + QList<Venta>{cortesia}) {
         for (const QString &n : v.productos) {
-            for (const auto &[nombre, cantidad] : kRecetas.value(n))
+            for (const auto &[nombre, cantidad] : kRecetas.value(n)) {
                 esperadoInsumos[nombre] -= cantidad;
-            if (n == QStringLiteral("HAMBURGUESA"))
+            }
+            if (n == QStringLiteral("HAMBURGUESA")) {
                 esperadoInsumos[QStringLiteral("PAPAS")] -= 1;
+            }
         }
-    for (const auto &[nombre, cantidad, valor] : kCompra)
+    }
+    for (const auto &[nombre, cantidad, valor] : kCompra) {
         esperadoInsumos[nombre] += cantidad;
+    }
     QMap<QString, double> saldos;
     Recordset inv = conn->Query("SELECT Nombre, CantKal FROM INSUMOS WHERE LENGTH(Codigo) = 8");
     ASSERT_TRUE(inv.ok()) << inv.errorText().toStdString();
-    for (; !inv.eof(); inv.MoveNext())
+    for (; !inv.eof(); inv.MoveNext()) {
         saldos[inv.texto("Nombre")] = inv.Fields(1).toDouble();
+    }
     EXPECT_EQ(saldos, esperadoInsumos);
     // Each line of the supplier's invoice entered the stock once, at its unit cost.
     QStringList compras;
@@ -1212,11 +1276,12 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         conn->Query("SELECT Nombre, Cantidad, Costo FROM movinv WHERE Concepto = 'Compra' "
                     "ORDER BY Nombre");
     ASSERT_TRUE(mv.ok()) << mv.errorText().toStdString();
-    for (; !mv.eof(); mv.MoveNext())
+    for (; !mv.eof(); mv.MoveNext()) {
         compras << QStringLiteral("%1|%2|%3")
                        .arg(mv.texto("Nombre"))
                        .arg(mv.Fields(1).toDouble())
                        .arg(mv.Fields(2).toDouble());
+    }
     EXPECT_EQ(compras, (QStringList{"LIMON|40|500", "QUESO|10|8500"}));
 
     // The closed day seen from the invoice history: "Imprimir Todas" prints every invoice of the
@@ -1232,8 +1297,9 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray texto = f.readAll();
         const auto m = numeroFactura.match(QString::fromUtf8(texto));
-        if (m.hasMatch() && !texto.contains("FACTURA REVERSADA"))
+        if (m.hasMatch() && !texto.contains("FACTURA REVERSADA")) {
             ultimaImpresion[m.captured(1)] = texto;
+        }
     }
     ASSERT_EQ(ultimaImpresion.size(), k);
     ASSERT_TRUE(a->arrancar(
@@ -1249,8 +1315,9 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     a->decir("fin");
     ASSERT_TRUE(a->esperarFin()) << a->error().toStdString();
     QStringList reimpresas = caja.entryList({"*.txt"}, QDir::Files, QDir::Name);
-    for (const QString &archivo : delDia)
+    for (const QString &archivo : delDia) {
         reimpresas.removeOne(archivo);
+    }
     EXPECT_EQ(reimpresas.size(), k);
     QSet<QString> vistas;
     for (const QString &archivo : reimpresas) {
@@ -1266,9 +1333,10 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     EXPECT_EQ(vistas.size(), k);
 
     // No station met an error box on the way.
-    for (EstacionEnMarcha *e : {a.get(), b.get()})
+    for (EstacionEnMarcha *e : {a.get(), b.get()}) {
         EXPECT_TRUE(e->dialogos().filter(QRegularExpression("^error\\|")).isEmpty())
             << e->nombre().toStdString() << ": " << e->dialogos().join('\n').toStdString();
+    }
 }
 
 } // namespace

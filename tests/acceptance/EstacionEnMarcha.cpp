@@ -11,14 +11,16 @@ EstacionEnMarcha::EstacionEnMarcha(QString nombre, QString rol, QString carpeta,
 {
     QDir().mkpath(m_carpeta);
     QFile acceso(m_carpeta + QStringLiteral("/acceso"));
-    if (acceso.open(QIODevice::WriteOnly))
+    if (acceso.open(QIODevice::WriteOnly)) {
         acceso.write((base + QStringLiteral("\nESTACION-DIA:") + rol + QLatin1Char('\n')).toUtf8());
+    }
 }
 
 EstacionEnMarcha::~EstacionEnMarcha()
 {
-    if (m_proceso && m_proceso->state() != QProcess::NotRunning)
+    if (m_proceso && m_proceso->state() != QProcess::NotRunning) {
         matar();
+    }
 }
 
 bool EstacionEnMarcha::arrancar(const QStringList &pasos)
@@ -53,8 +55,9 @@ bool EstacionEnMarcha::leerHasta(const std::function<bool(const QString &)> &bus
             m_lineas << linea;
             // What the station reported stays beside its steps, with the run's artefacts.
             QFile salida(m_carpeta + QStringLiteral("/salida.txt"));
-            if (salida.open(QIODevice::Append))
+            if (salida.open(QIODevice::Append)) {
                 salida.write((linea + QLatin1Char('\n')).toUtf8());
+            }
             if (linea.startsWith(QStringLiteral("FALLA")) ||
                 linea.startsWith(QStringLiteral("SIN_GUION"))) {
                 m_proceso->waitForFinished(5000);
@@ -62,8 +65,9 @@ bool EstacionEnMarcha::leerHasta(const std::function<bool(const QString &)> &bus
                           QString::fromUtf8(m_proceso->readAllStandardError());
                 return false;
             }
-            if (buscado(linea))
+            if (buscado(linea)) {
                 return true;
+            }
         }
         if (m_proceso->state() == QProcess::NotRunning) {
             m_error = QStringLiteral("%1 ended (%2): %3")
@@ -83,10 +87,12 @@ bool EstacionEnMarcha::leerHasta(const std::function<bool(const QString &)> &bus
 
 bool EstacionEnMarcha::esperarMarca(const QString &marca, int milisegundos)
 {
-    if (!esperarLinea(QStringLiteral("MARCA ") + marca, milisegundos))
+    if (!esperarLinea(QStringLiteral("MARCA ") + marca, milisegundos)) {
         return false;
-    if (m_alMarcar)
+    }
+    if (m_alMarcar) {
         m_alMarcar(m_nombre + QLatin1Char(' ') + marca);
+    }
     return true;
 }
 
@@ -103,14 +109,16 @@ void EstacionEnMarcha::decir(const QString &palabra)
 
 bool EstacionEnMarcha::esperarFin(int milisegundos)
 {
-    if (!leerHasta([](const QString &l) { return l == QStringLiteral("FIN"); }, milisegundos))
+    if (!leerHasta([](const QString &l) { return l == QStringLiteral("FIN"); }, milisegundos)) {
         return false;
+    }
     if (!m_proceso->waitForFinished(milisegundos)) {
         m_error = m_nombre + QStringLiteral(" did not end");
         return false;
     }
-    while (m_proceso->canReadLine())
+    while (m_proceso->canReadLine()) {
         m_lineas << QString::fromUtf8(m_proceso->readLine()).trimmed();
+    }
     if (m_proceso->exitStatus() != QProcess::NormalExit || m_proceso->exitCode() != 0) {
         m_error = QStringLiteral("%1 ended with %2: %3")
                       .arg(m_nombre)
@@ -128,8 +136,9 @@ bool EstacionEnMarcha::esperarSalida(int milisegundos)
         m_error = m_nombre + QStringLiteral(" did not end");
         return false;
     }
-    if (m_proceso->exitStatus() != QProcess::NormalExit || m_proceso->exitCode() != 0)
+    if (m_proceso->exitStatus() != QProcess::NormalExit || m_proceso->exitCode() != 0) {
         return false;
+    }
     m_error.clear();
     return true;
 }
@@ -143,10 +152,12 @@ void EstacionEnMarcha::matar()
 QStringList EstacionEnMarcha::dialogos() const
 {
     QStringList r;
-    for (const QString &l : m_lineas)
-        if (l.startsWith(QStringLiteral("DIALOGO ")))
+    for (const QString &l : m_lineas) {
+        if (l.startsWith(QStringLiteral("DIALOGO "))) {
             r << l.section(QLatin1Char(' '), 1);
-        else if (l.startsWith(QStringLiteral("AVISO ")))
+        } else if (l.startsWith(QStringLiteral("AVISO "))) {
             r << QStringLiteral("aviso|") + l.section(QLatin1Char(' '), 1);
+        }
+    }
     return r;
 }

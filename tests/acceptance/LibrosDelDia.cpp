@@ -60,29 +60,34 @@ QString nombreSql(const QString &tabla)
 QString alDiezmilesimo(const QString &valor)
 {
     static const QRegularExpression largo(QStringLiteral("^-?[0-9]+\\.[0-9]{5,}$"));
-    if (!largo.match(valor).hasMatch())
+    if (!largo.match(valor).hasMatch()) {
         return valor;
+    }
     QString r = QString::number(valor.toDouble(), 'f', 4);
-    while (r.endsWith(QLatin1Char('0')))
+    while (r.endsWith(QLatin1Char('0'))) {
         r.chop(1);
-    if (r.endsWith(QLatin1Char('.')))
+    }
+    if (r.endsWith(QLatin1Char('.'))) {
         r.chop(1);
+    }
     return r == QLatin1String("-0") ? QStringLiteral("0") : r;
 }
 
 QStringList textosFila(const Recordset &rs)
 {
     QStringList valores;
-    for (int c = 0; c < rs.FieldCount(); ++c)
+    for (int c = 0; c < rs.FieldCount(); ++c) {
         valores << FormatoFijo::texto(rs.Fields(c));
+    }
     return valores;
 }
 
 QString camposSelect()
 {
     QStringList c;
-    for (int i = 1; i <= kCampos; ++i)
+    for (int i = 1; i <= kCampos; ++i) {
         c << QStringLiteral("Campo%1").arg(i);
+    }
     return c.join(QStringLiteral(", "));
 }
 
@@ -94,8 +99,9 @@ QStringList LibrosDelDia::estados(const QString &tabla) const
 {
     QStringList r;
     Recordset rs = m_conn.Query(QStringLiteral("SELECT * FROM %1").arg(nombreSql(tabla)));
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         r << textosFila(rs).join(kSeparador);
+    }
     return r;
 }
 
@@ -104,8 +110,9 @@ QStringList LibrosDelDia::columnas(const QString &tabla) const
     QStringList r;
     Recordset rs =
         m_conn.Query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(nombreSql(tabla)));
-    for (int c = 0; rs.ok() && c < rs.FieldCount(); ++c)
+    for (int c = 0; rs.ok() && c < rs.FieldCount(); ++c) {
         r << rs.FieldName(c).toLower();
+    }
     return r;
 }
 
@@ -119,15 +126,18 @@ QString LibrosDelDia::sinMarcasLocales(const QString &tabla, const QString &esta
 {
     // The sales summary travels without its area, category and account code, its last three
     // columns.
-    if (tabla == QLatin1String("RVENT"))
+    if (tabla == QLatin1String("RVENT")) {
         return estado.section(kSeparador, 0, 11);
-    if (tabla != QLatin1String("COMANDAS"))
+    }
+    if (tabla != QLatin1String("COMANDAS")) {
         return estado;
+    }
     QStringList valores = estado.split(kSeparador);
     for (const char *marca : kMarcasLocales) {
         const int i = int(m_columnasDiario.indexOf(QLatin1String(marca)));
-        if (i >= 0 && i < valores.size())
+        if (i >= 0 && i < valores.size()) {
             valores[i] = QStringLiteral("<local>");
+        }
     }
     return valores.join(kSeparador);
 }
@@ -135,8 +145,9 @@ QString LibrosDelDia::sinMarcasLocales(const QString &tabla, const QString &esta
 bool LibrosDelDia::viaja(const QString &tabla, const QString &estado) const
 {
     // A pre-bill leaves its mark in the journal for the station's table map only.
-    if (tabla == QLatin1String("COMANDAS"))
+    if (tabla == QLatin1String("COMANDAS")) {
         return estado.section(kSeparador, 2, 2) != QLatin1String("Impresion Cuenta");
+    }
     // Of the audit log only the corrections of sales travel: a sent line deleted, an invoice
     // voided, a tip changed at the payment. The general audit rows (a number taken for an
     // account, a pre-bill printed, a courtesy's lines, a product edited...) stay in the
@@ -180,20 +191,24 @@ void LibrosDelDia::observar(const QString &momento)
             const QString comparado = sinMarcasLocales(tabla, estado);
             if (tabla == QLatin1String("COMANDAS") &&
                 estado.section(kSeparador, 2, 2) == QLatin1String("Registro de Control")) {
-                if (!antes.contains(estado))
+                if (!antes.contains(estado)) {
                     m_control = {comparado, Vista{momento, 1}};
+                }
                 continue;
             }
-            if (!viaja(tabla, estado))
+            if (!viaja(tabla, estado)) {
                 continue;
-            if (antes.contains(estado))
+            }
+            if (antes.contains(estado)) {
                 continue;
+            }
             const int veces = ++iguales[comparado];
             auto it = escritas.find(comparado);
-            if (it == escritas.end())
+            if (it == escritas.end()) {
                 escritas.insert(comparado, Vista{momento, veces});
-            else
+            } else {
                 it->filas = qMax(it->filas, veces);
+            }
         }
     }
 }
@@ -205,18 +220,22 @@ QStringList LibrosDelDia::faltasBandeja() const
     Recordset rs = m_conn.Query(QStringLiteral("SELECT Tabla, Destino, %1 FROM COMUNICACIONES "
                                                "WHERE Servicio = 2 AND Funcion = 'A'")
                                     .arg(camposSelect()));
-    if (!rs.ok())
+    if (!rs.ok()) {
         return {QStringLiteral("the outbox could not be read: ") + rs.errorText()};
+    }
     QHash<int, int> anchos;
-    for (const Replicada &r : kReplicadas)
+    for (const Replicada &r : kReplicadas) {
         anchos[r.codigo] = int(columnas(QString::fromLatin1(r.tabla)).size());
+    }
     for (; !rs.eof(); rs.MoveNext()) {
         const int codigo = int(rs.Fields(0).toLongLong());
-        if (!anchos.contains(codigo))
+        if (!anchos.contains(codigo)) {
             continue;
+        }
         QStringList valores;
-        for (int i = 0; i < anchos.value(codigo); ++i)
+        for (int i = 0; i < anchos.value(codigo); ++i) {
             valores << FormatoFijo::texto(rs.Fields(2 + i));
+        }
         const QString tabla = codigo == DAO_Comunicaciones::Comandas ? QStringLiteral("COMANDAS")
                               : codigo == DAO_Comunicaciones::Rvent  ? QStringLiteral("RVENT")
                                                                      : QString();
@@ -227,8 +246,9 @@ QStringList LibrosDelDia::faltasBandeja() const
     for (const Replicada &r : kReplicadas) {
         const QString tabla = QString::fromLatin1(r.tabla);
         auto escritas = m_escritas.value(tabla);
-        if (tabla == QLatin1String("COMANDAS") && !m_control.first.isEmpty())
+        if (tabla == QLatin1String("COMANDAS") && !m_control.first.isEmpty()) {
             escritas.insert(m_control.first, m_control.second);
+        }
         for (auto it = escritas.cbegin(); it != escritas.cend(); ++it) {
             const QMap<QString, int> destinos = bandeja.value(r.codigo).value(it.key());
             const Vista &vista = it.value();
@@ -237,21 +257,25 @@ QStringList LibrosDelDia::faltasBandeja() const
                 QStringList enLugar;
                 const QString clave = it.key().section(kSeparador, 0, 0) + kSeparador;
                 const auto filas = bandeja.value(r.codigo);
-                for (auto f = filas.cbegin(); f != filas.cend(); ++f)
-                    if (f.key().startsWith(clave))
+                for (auto f = filas.cbegin(); f != filas.cend(); ++f) {
+                    if (f.key().startsWith(clave)) {
                         enLugar << QStringLiteral("\n    outbox has: ") + legible(f.key());
+                    }
+                }
                 faltas << QStringLiteral("%1 (seen at %2) not in the outbox: %3%4")
                               .arg(tabla, vista.momento, legible(it.key()),
                                    enLugar.join(QString()));
             }
-            for (auto d = destinos.cbegin(); d != destinos.cend(); ++d)
-                if (d.value() != vista.filas)
+            for (auto d = destinos.cbegin(); d != destinos.cend(); ++d) {
+                if (d.value() != vista.filas) {
                     faltas << QStringLiteral("%1 (seen at %2, %3 rows) in the outbox %4 times for "
                                              "%5: %6")
                                   .arg(tabla, vista.momento)
                                   .arg(vista.filas)
                                   .arg(d.value())
                                   .arg(d.key(), legible(it.key()));
+                }
+            }
         }
     }
     return faltas;
@@ -280,18 +304,22 @@ QStringList LibrosDelDia::rastrosDeMesa(const Marca &desde, const QString &mesa)
             .arg(enComandas + 1)
             .arg(enCorrecciones + 1),
         {desde.bandeja, mesa, mesa});
-    if (!rs.ok())
+    if (!rs.ok()) {
         return {QStringLiteral("the outbox could not be read: ") + rs.errorText()};
-    for (; !rs.eof(); rs.MoveNext())
+    }
+    for (; !rs.eof(); rs.MoveNext()) {
         r << QStringLiteral("outbox: ") + textosFila(rs).join(QLatin1Char('|'));
+    }
     Recordset auditoria = m_conn.Query(
         QStringLiteral(
             "SELECT * FROM CORRECCIONES WHERE IdComanda > ? AND idmesa = ? ORDER BY IdComanda"),
         {desde.correcciones, mesa});
-    if (!auditoria.ok())
+    if (!auditoria.ok()) {
         return {QStringLiteral("the audit log could not be read: ") + auditoria.errorText()};
-    for (; !auditoria.eof(); auditoria.MoveNext())
+    }
+    for (; !auditoria.eof(); auditoria.MoveNext()) {
         r << QStringLiteral("audit: ") + textosFila(auditoria).join(QLatin1Char('|'));
+    }
     return r;
 }
 
@@ -314,8 +342,9 @@ QStringList LibrosDelDia::faltasKonta(const QString &fecha) const
                                                  "COALESCE(SUM(Credito), 0) FROM Konta WHERE ") +
                                       asiento,
                                   {fecha});
-    if (!suma.ok() || suma.eof())
+    if (!suma.ok() || suma.eof()) {
         return {QStringLiteral("the postings could not be read: ") + suma.errorText()};
+    }
     const qint64 asientos = suma.Fields(0).toLongLong();
     const double debitos = suma.Fields(1).toDouble();
     const double creditos = suma.Fields(2).toDouble();
@@ -335,12 +364,14 @@ QStringList LibrosDelDia::faltasKonta(const QString &fecha) const
                            konta(fecha, QStringLiteral("UTILIDAD DEL EJERCICIO"), true);
     const qint64 lineasResultado = numero(
         QStringLiteral("SELECT COUNT(*) FROM Konta WHERE Fecha = ? AND ") + resultado, {fecha});
-    if (lineasResultado != 1 || !(std::fabs(anotado - delDia) < 0.5))
+    if (lineasResultado != 1 || !(std::fabs(anotado - delDia) < 0.5)) {
         faltas << QStringLiteral("%1 result lines for %2, booking %3 for a result of %4")
                       .arg(lineasResultado)
                       .arg(fecha, FormatoFijo::numero(anotado), FormatoFijo::numero(delDia));
-    if (asientos == 0)
+    }
+    if (asientos == 0) {
         faltas << QStringLiteral("no postings on %1").arg(fecha);
+    }
     if (!(std::fabs(debitos - creditos) < 0.5)) {
         QString texto = QStringLiteral("debits %1 and credits %2 differ by %3; by concept:")
                             .arg(FormatoFijo::numero(debitos), FormatoFijo::numero(creditos),
@@ -350,8 +381,9 @@ QStringList LibrosDelDia::faltasKonta(const QString &fecha) const
                 "SELECT Concepto, Codigo, COUNT(*), SUM(Debito), SUM(Credito) FROM Konta "
                 "WHERE Fecha = ? GROUP BY Concepto, Codigo ORDER BY Concepto, Codigo"),
             {fecha});
-        for (; conceptos.ok() && !conceptos.eof(); conceptos.MoveNext())
+        for (; conceptos.ok() && !conceptos.eof(); conceptos.MoveNext()) {
             texto += QStringLiteral("\n  ") + textosFila(conceptos).join(QLatin1Char('|'));
+        }
         faltas << texto;
     }
 
@@ -384,11 +416,12 @@ QStringList LibrosDelDia::faltasKonta(const QString &fecha) const
                        QLatin1String(g.asientos),
                    {fecha});
         const qint64 enHistoria = numero(QString::fromLatin1(g.origen), {fecha});
-        if (enKonta != enHistoria)
+        if (enKonta != enHistoria) {
             faltas << QStringLiteral("%1: %2 postings for %3 history rows")
                           .arg(QString::fromLatin1(g.nombre))
                           .arg(enKonta)
                           .arg(enHistoria);
+        }
     }
     return faltas;
 }
@@ -404,11 +437,13 @@ QStringList LibrosDelDia::asignacionesSinFactura() const
         "FROM CONGEN H WHERE CAST(H.IdFactura AS TEXT) = CAST(C.IdFactura AS TEXT) AND "
         "H.Fecha = C.Fecha) "
         "ORDER BY C.IdComanda"));
-    if (!rs.ok())
+    if (!rs.ok()) {
         return {QStringLiteral("the audit log could not be read: ") + rs.errorText()};
-    for (; !rs.eof(); rs.MoveNext())
+    }
+    for (; !rs.eof(); rs.MoveNext()) {
         r << QStringLiteral("number %1 of table %2 on %3")
                  .arg(rs.Fields(0).toString(), rs.Fields(1).toString(), rs.Fields(2).toString());
+    }
     return r;
 }
 
@@ -421,8 +456,9 @@ QMap<QString, QStringList> LibrosDelDia::tablasNormalizadas() const
             : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                              "AND name NOT LIKE 'sqlite%'"));
     QStringList nombres;
-    for (; tablas.ok() && !tablas.eof(); tablas.MoveNext())
+    for (; tablas.ok() && !tablas.eof(); tablas.MoveNext()) {
         nombres << tablas.Fields(0).toString();
+    }
     std::sort(nombres.begin(), nombres.end(),
               [](const QString &x, const QString &y) { return x.toLower() < y.toLower(); });
 
@@ -431,8 +467,9 @@ QMap<QString, QStringList> LibrosDelDia::tablasNormalizadas() const
     for (const Replicada &r : kCopiadas) {
         const QString tabla = QString::fromLatin1(r.tabla);
         const QString clave = m_conn.autonumberColumn(tabla).toLower();
-        if (!clave.isEmpty())
+        if (!clave.isEmpty()) {
             claveCopiada[r.codigo] = int(columnas(tabla).indexOf(clave));
+        }
     }
     claveCopiada[8] = claveCopiada.value(16, -1);
 
@@ -450,8 +487,9 @@ QMap<QString, QStringList> LibrosDelDia::tablasNormalizadas() const
         const int codigo = int(cols.indexOf(QStringLiteral("tabla")));
         const int campo1 = int(cols.indexOf(QStringLiteral("campo1")));
         QStringList cabeza = cols;
-        if (clave >= 0)
+        if (clave >= 0) {
             cabeza.removeAt(clave);
+        }
         QStringList filas{
             QStringLiteral("## %1: %2").arg(tabla.toLower(), cabeza.join(QLatin1Char('|')))};
         Recordset rs = m_conn.Query(QStringLiteral("SELECT * FROM %1").arg(nombreSql(tabla)));
@@ -460,17 +498,21 @@ QMap<QString, QStringList> LibrosDelDia::tablasNormalizadas() const
             if (bandeja && servicio >= 0 && codigo >= 0 && campo1 >= 0 &&
                 valores.at(servicio) == QStringLiteral("2")) {
                 const int enCampo = claveCopiada.value(valores.at(codigo).toInt(), -1);
-                if (enCampo >= 0 && campo1 + enCampo < valores.size())
+                if (enCampo >= 0 && campo1 + enCampo < valores.size()) {
                     valores[campo1 + enCampo] = QStringLiteral("<clave>");
+                }
             }
-            if (clave >= 0)
+            if (clave >= 0) {
                 valores.removeAt(clave);
-            for (QString &v : valores)
+            }
+            for (QString &v : valores) {
                 v = alDiezmilesimo(v);
+            }
             filas << valores.join(QLatin1Char('|'));
         }
-        if (!rs.ok())
+        if (!rs.ok()) {
             filas << QStringLiteral("<unreadable: %1>").arg(rs.errorText());
+        }
         std::sort(filas.begin() + 1, filas.end());
         r.insert(tabla.toLower(), filas);
     }
@@ -486,16 +528,21 @@ QStringList LibrosDelDia::volcadoNormalizado() const
     for (auto it = ahora.cbegin(); it != ahora.cend(); ++it) {
         const QStringList antes = m_inicial.value(it.key());
         QMap<QString, int> cuenta;
-        for (qsizetype i = 1; i < it->size(); ++i)
+        for (qsizetype i = 1; i < it->size(); ++i) {
             ++cuenta[it->at(i)];
-        for (qsizetype i = 1; i < antes.size(); ++i)
+        }
+        for (qsizetype i = 1; i < antes.size(); ++i) {
             --cuenta[antes.at(i)];
+        }
         QStringList cambios;
-        for (auto c = cuenta.cbegin(); c != cuenta.cend(); ++c)
-            for (int n = 0; n < std::abs(c.value()); ++n)
+        for (auto c = cuenta.cbegin(); c != cuenta.cend(); ++c) {
+            for (int n = 0; n < std::abs(c.value()); ++n) {
                 cambios << (c.value() > 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) + c.key();
-        if (cambios.isEmpty())
+            }
+        }
+        if (cambios.isEmpty()) {
             continue;
+        }
         r << it->first() << cambios;
     }
     return r;
@@ -504,10 +551,12 @@ QStringList LibrosDelDia::volcadoNormalizado() const
 bool LibrosDelDia::guardarVolcado(const QString &archivo) const
 {
     QFile f(archivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return false;
-    for (const QString &linea : volcadoNormalizado())
+    }
+    for (const QString &linea : volcadoNormalizado()) {
         f.write(QString(linea).replace(QLatin1Char('\n'), QStringLiteral("\\n")).toUtf8() + '\n');
+    }
     return f.flush();
 }
 
@@ -556,30 +605,37 @@ QStringList LibrosDelDia::diferencias(const QMap<QString, QStringList> &uno,
         }
         // Rows as a multiset: what one side has more of than the other.
         QMap<QString, int> cuenta;
-        for (qsizetype i = 1; i < a.size(); ++i)
+        for (qsizetype i = 1; i < a.size(); ++i) {
             ++cuenta[a.at(i)];
-        for (qsizetype i = 1; i < b.size(); ++i)
+        }
+        for (qsizetype i = 1; i < b.size(); ++i) {
             --cuenta[b.at(i)];
+        }
         QStringList soloUno;
         QStringList soloOtro;
         for (auto it = cuenta.cbegin(); it != cuenta.cend(); ++it) {
-            for (int n = 0; n < it.value(); ++n)
+            for (int n = 0; n < it.value(); ++n) {
                 soloUno << it.key();
-            for (int n = 0; n < -it.value(); ++n)
+            }
+            for (int n = 0; n < -it.value(); ++n) {
                 soloOtro << it.key();
+            }
         }
-        if (soloUno.isEmpty() && soloOtro.isEmpty())
+        if (soloUno.isEmpty() && soloOtro.isEmpty()) {
             continue;
+        }
         QString texto = QStringLiteral("%1: %2 rows only on %3, %4 only on %5 (%6)")
                             .arg(tabla)
                             .arg(soloUno.size())
                             .arg(nombreUno)
                             .arg(soloOtro.size())
                             .arg(nombreOtro, a.first().mid(3));
-        for (qsizetype i = 0; i < qMin<qsizetype>(3, soloUno.size()); ++i)
+        for (qsizetype i = 0; i < qMin<qsizetype>(3, soloUno.size()); ++i) {
             texto += QStringLiteral("\n  %1: %2").arg(nombreUno, soloUno.at(i));
-        for (qsizetype i = 0; i < qMin<qsizetype>(3, soloOtro.size()); ++i)
+        }
+        for (qsizetype i = 0; i < qMin<qsizetype>(3, soloOtro.size()); ++i) {
             texto += QStringLiteral("\n  %1: %2").arg(nombreOtro, soloOtro.at(i));
+        }
         r << texto;
     }
     return r;

@@ -104,12 +104,13 @@ TEST_F(LibrosDelDiaTest, LosAsientosDescuadradosYLosNumerosSinFactura)
 {
     for (const char *asiento :
          {"'110505001', 10000, 0, 'Valor recibido ventas'", "'414015001', 0, 8403, 'Venta Diaria'",
-          "'240801001', 0, 1500, 'Impuesto Ventas'"})
+          "'240801001', 0, 1500, 'Impuesto Ventas'"}) {
         conn->comando(
             QStringLiteral("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Debito, "
                            "Credito, Concepto) VALUES ('Aut2024-03-05', 'Diario', "
                            "'2024-03-05', %1)")
                 .arg(QLatin1String(asiento)));
+    }
     conn->comando("INSERT INTO CORRECCIONES (NombreProducto, Concepto, Estado, IdFactura, idmesa, "
                   "Fecha) VALUES ('Asignacion idFactura a la mesa  14', 'Asignacion idFactura', "
                   "'Comandas', 9, '14', '2024-03-05')");

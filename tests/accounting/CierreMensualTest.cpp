@@ -26,16 +26,19 @@ protected:
         rs.MoveLast();
         EXPECT_EQ(rs.Fields(0).toString(), QStringLiteral("9"));
         QList<double> r;
-        for (int c = 2; c < rs.FieldCount(); ++c)
+        for (int c = 2; c < rs.FieldCount(); ++c) {
             r << rs.Fields(c).toDouble();
+        }
         return r;
     }
     static double fila(E cual, int mes, int anio, const QString &codigo, int columna)
     {
         Recordset rs = EstadosMensuales().Consultar(cual, mes, anio);
-        for (; !rs.eof(); rs.MoveNext())
-            if (rs.Fields(0).toString() == codigo)
+        for (; !rs.eof(); rs.MoveNext()) {
+            if (rs.Fields(0).toString() == codigo) {
                 return rs.Fields(columna).toDouble();
+            }
+        }
         return 0;
     }
     // One day of the final close: a sale with its tax, its cost of sales and the stock it took,
@@ -161,10 +164,12 @@ TEST_F(CierreMensualTest, ElResultadoDelDiaEsUnaLineaAunqueElPasoSeRepita)
 
 TEST_F(CierreMensualTest, UnMesGeneradoCuadraYEneroEmpiezaResultadosEnCero)
 {
-    for (QDate d(2023, 12, 1); d <= QDate(2023, 12, 30); d = d.addDays(1))
+    for (QDate d(2023, 12, 1); d <= QDate(2023, 12, 30); d = d.addDays(1)) {
         dia(d, 100000 + d.day() * 1000);
-    for (QDate d(2024, 1, 2); d <= QDate(2024, 1, 31); d = d.addDays(1))
+    }
+    for (QDate d(2024, 1, 2); d <= QDate(2024, 1, 31); d = d.addDays(1)) {
         dia(d, 90000 + d.day() * 1000);
+    }
 
     for (const auto &[mes, anio] : {std::pair{12, 2023}, std::pair{1, 2024}}) {
         SCOPED_TRACE(anio);

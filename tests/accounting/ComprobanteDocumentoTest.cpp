@@ -76,8 +76,9 @@ protected:
     static QStringList lineas(const C::Resultado &r)
     {
         QStringList l;
-        for (const C::Linea &x : r.lineas)
+        for (const C::Linea &x : r.lineas) {
             l << QStringList{x.Codigo, x.Detalle, x.Debito, x.Credito, x.Fecha}.join('|');
+        }
         return l;
     }
     // Debits and credits read back from the voucher's texts.

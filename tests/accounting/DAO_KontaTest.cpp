@@ -20,16 +20,18 @@ protected:
     {
         QStringList r;
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto(QStringLiteral("codigo"));
+        }
         return r;
     }
     static QHash<QString, QString> plan()
     {
         QHash<QString, QString> r;
         Recordset rs = ConexionBD().Query("SELECT Codigo, Nombre FROM PUC");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r.insert(rs.texto("Codigo"), rs.texto("Nombre"));
+        }
         return r;
     }
 };
@@ -44,17 +46,20 @@ TEST_F(DAO_KontaTest, ElPlanTieneCadaPadreYLasCuentasQueElProgramaUsa)
         EXPECT_TRUE(digitos.match(c).hasMatch()) << c.toStdString();
         EXPECT_FALSE(it.value().trimmed().isEmpty()) << c.toStdString();
         EXPECT_TRUE(QList<qsizetype>({1, 2, 4, 6, 9}).contains(c.size())) << c.toStdString();
-        for (int largo : {1, 2, 4, 6})
-            if (c.size() > largo)
+        for (int largo : {1, 2, 4, 6}) {
+            if (c.size() > largo) {
                 EXPECT_TRUE(puc.contains(c.left(largo)))
                     << c.toStdString() << " without " << c.left(largo).toStdString();
+            }
+        }
     }
     for (const char *usada :
          {"110505001", "111005001", "132505001", "140505001", "143010001", "220101001", "220501001",
           "236540001", "236540002", "236540003", "236801001", "237095001", "240801001", "240801005",
           "240801010", "240801015", "240811001", "360501001", "414015001", "417501001", "423510001",
-          "429505001", "429506001", "510595001", "511095001", "613575001"})
+          "429505001", "429506001", "510595001", "511095001", "613575001"}) {
         EXPECT_TRUE(puc.contains(QString::fromLatin1(usada))) << usada;
+    }
     EXPECT_EQ(puc.value("1"), QStringLiteral("ACTIVO"));
     EXPECT_EQ(puc.value("6"), QStringLiteral("COSTOS DE VENTAS"));
 }
@@ -97,10 +102,12 @@ TEST_F(DAO_KontaTest, ElArbolVaEnOrdenDeTextoYEscondeLosAjustesPorInflacion)
     for (int i = 1; i < arbol.size(); ++i) {
         EXPECT_TRUE(arbol.at(i).startsWith('1'));
         EXPECT_LT(arbol.at(i - 1), arbol.at(i));
-        for (int largo : {1, 2, 4, 6})
-            if (arbol.at(i).size() > largo)
+        for (int largo : {1, 2, 4, 6}) {
+            if (arbol.at(i).size() > largo) {
                 EXPECT_TRUE(arbol.mid(0, i).contains(arbol.at(i).left(largo)))
                     << "the parent comes first: " << arbol.at(i).toStdString();
+            }
+        }
     }
     EXPECT_FALSE(arbol.contains("120599")) << "an inflation adjustment";
 

@@ -32,9 +32,10 @@ protected:
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
         for (; !rs.eof(); rs.MoveNext()) {
             QStringList v{rs.Fields(0).toString(), rs.Fields(1).toString()};
-            for (int c = 2; c < rs.FieldCount(); ++c)
+            for (int c = 2; c < rs.FieldCount(); ++c) {
                 v << (rs.Fields(c).isNull() ? QStringLiteral("-")
                                             : EstadosMensuales::Monto(rs.Fields(c).toDouble()));
+            }
             r << v.join(QLatin1Char('|'));
         }
         return r;

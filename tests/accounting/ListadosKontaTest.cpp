@@ -32,8 +32,9 @@ protected:
     static QStringList filas(const L::Listado &l)
     {
         QStringList r;
-        for (const QStringList &f : l.filas)
+        for (const QStringList &f : l.filas) {
             r << f.join('|');
+        }
         return r;
     }
 };
@@ -117,8 +118,9 @@ TEST_P(ComprobanteDiarioTest, EncabezaSumaYDiceSiNoCuadra)
     const L::Listado l = L::ComprobanteDiario(dia, QDate(2024, 3, 31));
 
     QStringList r;
-    for (const QStringList &f : l.filas)
+    for (const QStringList &f : l.filas) {
         r << f.join('|');
+    }
     EXPECT_THAT(r, ::testing::ElementsAreArray(c.filas));
     EXPECT_EQ(l.mensajes.join(' '), QString::fromLatin1(c.mensaje));
     EXPECT_EQ(l.filaActual, *c.mensaje ? 5 : 0) << "an unbalanced day shows its totals row";
@@ -160,9 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ListadosKontaTest, LaBusquedaDelMesListaCadaAsientoUnaVezYHasta50)
 {
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 60; ++i) {
         linea("2024-03-25", QStringLiteral("5105%1").arg(i, 5, 10, QLatin1Char('0')), 1, 0,
               "Nomina");
+    }
     OrigenRegistros mes;
     mes.setRegistros(DAO_Konta().DiarioMes(3, 2024));
 

@@ -31,8 +31,9 @@ TEST_P(SiguienteCodigoTest, ProponeElPrimerHuecoODespuesDelUltimo)
 QStringList completos(const QString &base, int hasta, int digitos)
 {
     QStringList r;
-    for (int k = 1; k <= hasta; ++k)
+    for (int k = 1; k <= hasta; ++k) {
         r << base + QStringLiteral("%1").arg(k, digitos, 10, QLatin1Char('0'));
+    }
     return r;
 }
 
@@ -75,8 +76,9 @@ TEST_F(PlanCuentasTest, UnaCuentaEscondidaCuentaComoTomadaAunqueNoSeOfrezca)
 {
     // 120599 is an inflation adjustment: offered by no level, yet its number is taken.
     QStringList ofrecidas;
-    for (Recordset rs = DAO_Konta().CuentasNivelPuc(6, "1205"); !rs.eof(); rs.MoveNext())
+    for (Recordset rs = DAO_Konta().CuentasNivelPuc(6, "1205"); !rs.eof(); rs.MoveNext()) {
         ofrecidas << rs.texto("Codigo");
+    }
 
     EXPECT_FALSE(ofrecidas.isEmpty());
     EXPECT_FALSE(ofrecidas.contains("120599"));

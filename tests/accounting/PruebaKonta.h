@@ -55,8 +55,9 @@ protected:
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
         for (; !rs.eof(); rs.MoveNext()) {
             QStringList v;
-            for (int c = 0; c < rs.FieldCount(); ++c)
+            for (int c = 0; c < rs.FieldCount(); ++c) {
                 v << rs.Fields(c).toString();
+            }
             r << v.join(QLatin1Char('|'));
         }
         return r;

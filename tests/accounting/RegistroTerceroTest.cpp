@@ -103,8 +103,9 @@ protected:
     static QStringList nombres(const QList<R::Coincidencia> &l)
     {
         QStringList r;
-        for (const R::Coincidencia &c : l)
+        for (const R::Coincidencia &c : l) {
             r << c.Nombre + " " + c.IdDocumento;
+        }
         return r;
     }
 };

@@ -90,12 +90,15 @@ protected:
         QList<MenuOpciones::Menu> columnas{menu.MenuPrincipal()};
         for (qsizetype i = 0; i < columnas.size(); ++i) {
             for (const auto &[caption, imagen] : columnas.at(i)) {
-                if (menu.tieneSubMenu(caption))
+                if (menu.tieneSubMenu(caption)) {
                     columnas << menu.SubMenus(caption);
-                if (menu.tieneSubMenu2(caption))
+                }
+                if (menu.tieneSubMenu2(caption)) {
                     columnas << menu.SubMenus2(caption);
-                if (MenuOpciones::opcion(caption).tipo == MenuOpciones::Opcion::Tipo::Pantalla)
+                }
+                if (MenuOpciones::opcion(caption).tipo == MenuOpciones::Opcion::Tipo::Pantalla) {
                     captions << caption;
+                }
             }
         }
         return captions;
@@ -104,16 +107,19 @@ protected:
     static QList<QWidget *> ventanasVisibles()
     {
         QList<QWidget *> r;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible()) {
                 r << w;
+            }
+        }
         return r;
     }
 
     static void cerrarVentanas()
     {
-        for (QWidget *w : ventanasVisibles())
+        for (QWidget *w : ventanasVisibles()) {
             w->close();
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -122,26 +128,29 @@ protected:
     {
         QStringList r;
         const QRect marco = ventana->frameGeometry();
-        if (!pantalla.contains(marco))
+        if (!pantalla.contains(marco)) {
             r << QStringLiteral("la ventana %1 ocupa %2,%3 %4x%5")
                      .arg(ventana->objectName())
                      .arg(marco.x())
                      .arg(marco.y())
                      .arg(marco.width())
                      .arg(marco.height());
+        }
         for (QAbstractButton *b : ventana->findChildren<QAbstractButton *>()) {
             // Buttons paged or scrolled out of sight are reached by paging or scrolling.
             if (!b->isVisible() || b->visibleRegion().isEmpty() ||
-                b->objectName().startsWith("qt_"))
+                b->objectName().startsWith("qt_")) {
                 continue;
+            }
             const QRect global(b->mapToGlobal(QPoint(0, 0)), b->size());
-            if (!pantalla.contains(global) || !marco.contains(global))
+            if (!pantalla.contains(global) || !marco.contains(global)) {
                 r << QStringLiteral("el botón %1 \"%2\" queda en %3,%4 %5x%6")
                          .arg(b->objectName(), b->text())
                          .arg(global.x())
                          .arg(global.y())
                          .arg(global.width())
                          .arg(global.height());
+            }
         }
         return r;
     }
@@ -179,9 +188,10 @@ TEST_F(PantallasDelMenuTest, CadaPantallaDelMenuCabeEnUnaPantallaDe1024x768)
         ASSERT_FALSE(abierta.isNull()) << "no screen opened";
         captura::pantalla(QStringLiteral("menu ") + caption);
         EXPECT_THAT(modales, ::testing::IsEmpty());
-        for (QWidget *ventana : ventanasVisibles())
+        for (QWidget *ventana : ventanasVisibles()) {
             EXPECT_THAT(faltas(ventana, pantalla), ::testing::IsEmpty())
                 << ventana->windowTitle().toStdString();
+        }
         cerrarVentanas();
     }
 }

@@ -40,9 +40,10 @@ protected:
                            "ORDER BY DESCRIPCION"),
             {nombre});
         QList<Fila> r;
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r.append({rs.texto(QStringLiteral("DESCRIPCION")), rs.texto(QStringLiteral("VR")),
                       rs.numero(QStringLiteral("Vr2"))});
+        }
         return r;
     }
 
@@ -203,8 +204,9 @@ TEST_F(ConfiguracionDescuentosTest, UnConvenioSoloGuardaPorcentajesEnterosDe1a99
         ConvenioDescuento c;
         c.nombre = QStringLiteral("SOCIOS");
         c.dias[1] = {QStringLiteral("10"), QStringLiteral("12"), caso.porcentaje};
-        if (!caso.guardado)
+        if (!caso.guardado) {
             dialogos->expectMessage(Kind::Error);
+        }
 
         const bool hecho = config.grabarConvenio(c);
 

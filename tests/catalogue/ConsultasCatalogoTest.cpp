@@ -14,8 +14,9 @@ protected:
     static QStringList nombres(Recordset rs)
     {
         QStringList r;
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("NombreProducto");
+        }
         return r;
     }
     // The search box's run of the statement: the typed words with "%" around and between them.
@@ -28,8 +29,9 @@ protected:
         QStringList r;
         for (; !rs.eof(); rs.MoveNext()) {
             r << rs.Fields(1).toString();
-            if (precios)
+            if (precios) {
                 *precios << QString::number(rs.Fields(3).toDouble());
+            }
         }
         return r;
     }

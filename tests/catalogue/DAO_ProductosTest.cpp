@@ -24,8 +24,9 @@ protected:
         f.Negocio = QStringLiteral("BAR");
         f.PrecioUnidad = 6000;
         f.CodigoClase = 1001;
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < 9; ++i) {
             f.PreciosBase[i] = 100 * (i + 1);
+        }
         return f;
     }
 

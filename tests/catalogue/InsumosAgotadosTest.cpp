@@ -62,10 +62,11 @@ TEST_F(InsumosAgotadosTest, LaVistaYElSaldoVivoCoincidenEnUnDiaGenerado)
     };
     Transaccion t(ConexionBD());
     // 40 counted supplies in three lists, half counted for the last closed day.
-    for (int i = 1; i <= 40; ++i)
+    for (int i = 1; i <= 40; ++i) {
         insumo(contado(i), 1 + i % 3, 1, {},
                i % 2 == 0 ? QVariant("2024-03-14") : QVariant("2024-02-01"), entre(0, 50),
                entre(0, 80));
+    }
     // A presentation of supply 1 (a pack of 12), bought and produced.
     insumo("20019001", 0, 12, contado(1));
     // An intermediate in no list prepared from its own recipe through its first presentation
@@ -82,10 +83,12 @@ TEST_F(InsumosAgotadosTest, LaVistaYElSaldoVivoCoincidenEnUnDiaGenerado)
         receta(producto, contado(p), 0.25 * p);
         receta(producto, contado(p + 10), 1);
         receta(producto, contado(p + 20), 3, QStringLiteral("VARIABLE 1"));
-        if (p % 3 == 0)
+        if (p % 3 == 0) {
             receta(producto, "30010001", 1.5);
-        if (p % 4 == 0)
+        }
+        if (p % 4 == 0) {
             receta(producto, "30010003", 2);
+        }
     }
     // A counted supply produced from a recipe, with a component of no quantity.
     receta(contado(30), contado(31), 2);
@@ -103,30 +106,34 @@ TEST_F(InsumosAgotadosTest, LaVistaYElSaldoVivoCoincidenEnUnDiaGenerado)
             {codigo, -entre(1, 3), n % 17 == 0 ? "Cortesia" : "Ventas",
              n % 2 == 0 ? "Pendiente" : "Cancelado"});
         ASSERT_GT(linea, 0);
-        if (n % 5 == 0)
+        if (n % 5 == 0) {
             ConexionBD().comando(
                 "INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, CODINSUMO, CANTIDAD) "
                 "VALUES (?, ?, ?), (?, ?, ?)",
                 {linea, 20010000 + entre(1, 40), 0.5, linea + 5000, 20010000 + entre(1, 40), 7.0});
+        }
     }
-    for (int n = 0; n < 15; ++n)
+    for (int n = 0; n < 15; ++n) {
         ConexionBD().comando(
             "INSERT INTO RVENT (Concepto, Codigo, Cantidad, Fecha) VALUES "
             "('Ventas', ?, ?, ?)",
             {n % 2 ? contado(entre(1, 40)) : QString::number(40010000 + n % 10 + 1), entre(1, 4),
              n % 4 == 0 ? "2024-03-14" : "2024-03-15"});
-    for (int n = 0; n < 10; ++n)
+    }
+    for (int n = 0; n < 10; ++n) {
         ConexionBD().comando(
             "INSERT INTO COMANCYG (CodigoAB, NombreProducto, Cantidad, "
             "Concepto) VALUES (?, 'C', ?, 'Compras y Gastos')",
             {n == 0 ? QStringLiteral("20019001") : contado(entre(1, 40)), entre(1, 6)});
-    for (int n = 0; n < 20; ++n)
+    }
+    for (int n = 0; n < 20; ++n) {
         ConexionBD().comando(
             "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Fecha, Cantidad) VALUES (?, 'M', "
             "?, ?, ?)",
             {contado(entre(1, 40)),
              n % 7 == 0 ? "Registro Inventario" : (n % 5 == 0 ? "Faltante" : "Devolucion"),
              n % 6 == 0 ? "2024-03-14" : "2024-03-15", entre(-3, 3)});
+    }
     const QString produccion = "INSERT INTO Produccion (IdProducto, Nombre, Cantidad, Concepto, "
                                "Estado) VALUES (?, 'P', ?, 'Produccion', ?)";
     ConexionBD().comando(produccion, {contado(30), 5, "Abierto"});
@@ -139,17 +146,20 @@ TEST_F(InsumosAgotadosTest, LaVistaYElSaldoVivoCoincidenEnUnDiaGenerado)
         return DAO_Productos().getInsumosProducto(codigo, sinExistencias, 0, {});
     };
     QHash<QString, double> vivo;
-    for (const SaldoVivo::Linea &l : SaldoVivo::Calcular(-1, explotar))
+    for (const SaldoVivo::Linea &l : SaldoVivo::Calcular(-1, explotar)) {
         vivo.insert(l.insumo.Codigo, l.saldo);
+    }
     QHash<QString, double> vista;
     for (Recordset rs = ConexionBD().Query("SELECT CODIGO, TOTAL FROM INSUMOSAGOTADOS"); !rs.eof();
-         rs.MoveNext())
+         rs.MoveNext()) {
         vista.insert(rs.texto("CODIGO"), rs.numero("TOTAL"));
+    }
 
     ASSERT_EQ(vivo.size(), 40);
     ASSERT_EQ(vista.size(), 40);
-    for (auto it = vivo.cbegin(); it != vivo.cend(); ++it)
+    for (auto it = vivo.cbegin(); it != vivo.cend(); ++it) {
         EXPECT_NEAR(vista.value(it.key(), 1e9), it.value(), 1e-6) << it.key().toStdString();
+    }
     // The day reached into the recipes: the intermediate's supplies were consumed.
     EXPECT_NE(vivo.value(contado(5)), 0);
 }
@@ -170,7 +180,7 @@ protected:
         clsConnAdmin &db = ConexionBD();
         Transaccion t(db);
         QList<Parametros> insumos;
-        for (int s = 1; s <= 2000; ++s)
+        for (int s = 1; s <= 2000; ++s) {
             insumos << Parametros{insumo(s),
                                   QStringLiteral("INSUMO %1").arg(s, 4, 10, QLatin1Char('0')),
                                   1 + s % 3,
@@ -179,7 +189,8 @@ protected:
                                         : QStringLiteral("2024-01-31"),
                                   s % 2 ? s % 7 : 99,
                                   s % 2 ? 99 : s % 5};
-        for (int p = 1; p <= 300; ++p)
+        }
+        for (int p = 1; p <= 300; ++p) {
             insumos << Parametros{producto(p),
                                   QStringLiteral("PLATO %1").arg(p),
                                   0,
@@ -187,21 +198,25 @@ protected:
                                   QStringLiteral("2001-01-01"),
                                   0,
                                   0};
+        }
         ASSERT_TRUE(db.insertarFilas(
             "INSERT INTO INSUMOS (Codigo, Nombre, Inventario, Padre, UInvF, UInvC, CantKal, "
             "Medida, Cantidad, Costo) VALUES ",
             "(?, ?, ?, ?, ?, ?, ?, 'Kilo', 1, 1000)", insumos));
         QList<Parametros> recetas;
-        for (int p = 1; p <= 300; ++p)
-            for (int l = 0; l < 3; ++l)
+        for (int p = 1; p <= 300; ++p) {
+            for (int l = 0; l < 3; ++l) {
                 recetas << Parametros{producto(p), insumo(3 * p - 2 + l), 0.25 * (l + 1)};
+            }
+        }
         ASSERT_TRUE(
             db.insertarFilas("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES ",
                              "(?, ?, ?, 'FIJO')", recetas));
         // Line n sells supply 1 + n % 2000 when n is even, product 1 + n % 300 when odd.
         QList<Parametros> lineas;
-        for (int n = 0; n < 5000; ++n)
+        for (int n = 0; n < 5000; ++n) {
             lineas << Parametros{n % 2 ? producto(1 + n % 300) : insumo(1 + n % 2000), n};
+        }
         ASSERT_TRUE(db.insertarFilas(
             "INSERT INTO COMANDAS (CodigoAB, tdc, NombreProducto, Cantidad, Concepto, Estado, "
             "Fecha) VALUES ",
@@ -212,27 +227,32 @@ protected:
                              "WHERE NombreProducto = 'L' AND tdc % 5 = 0"),
                   1000);
         QList<Parametros> compras;
-        for (int k = 0; k < 300; ++k)
+        for (int k = 0; k < 300; ++k) {
             compras << Parametros{insumo(1 + 6 * k)};
+        }
         ASSERT_TRUE(db.insertarFilas("INSERT INTO COMANCYG (CodigoAB, NombreProducto, Cantidad, "
                                      "Concepto, CodigoC) VALUES ",
                                      "(?, 'C', 4, 'Compras y Gastos', '143010001')", compras));
         QList<Parametros> movimientos;
-        for (int k = 0; k < 400; ++k)
-            for (int vez = 0; vez < 5; ++vez)
+        for (int k = 0; k < 400; ++k) {
+            for (int vez = 0; vez < 5; ++vez) {
                 movimientos << Parametros{insumo(1 + 5 * k), "Inventario Recibido POS",
                                           "2024-03-15", 2};
+            }
+        }
         // Counts, differences and another day's rows never move the live balance.
-        for (int s = 2; s <= 11; ++s)
+        for (int s = 2; s <= 11; ++s) {
             movimientos << Parametros{insumo(s), "Faltante", "2024-03-15", 100}
                         << Parametros{insumo(s + 10), "Registro Inventario", "2024-03-15", 50}
                         << Parametros{insumo(s + 20), "Traslado", "2024-03-14", 7};
+        }
         ASSERT_TRUE(db.insertarFilas("INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Fecha, "
                                      "Cantidad) VALUES ",
                                      "(?, 'M', ?, ?, ?)", movimientos));
         QList<Parametros> lotes;
-        for (int p = 1; p <= 50; ++p)
+        for (int p = 1; p <= 50; ++p) {
             lotes << Parametros{producto(p)};
+        }
         ASSERT_TRUE(db.insertarFilas("INSERT INTO Produccion (IdProducto, Nombre, Cantidad, "
                                      "Concepto, Estado) VALUES ",
                                      "(?, 'P', 3, 'Produccion', 'Abierto')", lotes));
@@ -252,8 +272,9 @@ TEST_F(AgotadosDosMilTest, LaVistaDaElSaldoDeLaConsultaYSusAgotadosSonLosDeLaLis
 
     QHash<QString, double> vista;
     for (Recordset rs = ConexionBD().Query("SELECT CODIGO, TOTAL FROM INSUMOSAGOTADOS");
-         rs.ok() && !rs.eof(); rs.MoveNext())
+         rs.ok() && !rs.eof(); rs.MoveNext()) {
         vista.insert(rs.texto("CODIGO"), rs.numero("TOTAL"));
+    }
     ASSERT_EQ(vista.size(), 2000);
     double suma = 0;
     int agotados = 0;
@@ -274,27 +295,32 @@ TEST_F(AgotadosDosMilTest, LaVistaDaElSaldoDeLaConsultaYSusAgotadosSonLosDeLaLis
         {1200, -0.5},               // a side dish only
         {1201, 4 - 2 - 0.5 + 4 + 10},
         {2000, -0.5}};
-    for (const auto &[s, saldo] : casos)
+    for (const auto &[s, saldo] : casos) {
         EXPECT_NEAR(vista.value(insumo(s), 1e9), saldo, 1e-9) << s;
+    }
 
     // The inquiry's balances of every supply agree with the view.
     const QList<SaldoVivo::Linea> vivo = SaldoVivo::Calcular(-1, explotar());
     ASSERT_EQ(vivo.size(), 2000);
-    for (const SaldoVivo::Linea &l : vivo)
+    for (const SaldoVivo::Linea &l : vivo) {
         EXPECT_NEAR(vista.value(l.insumo.Codigo, 1e9), l.saldo, 1e-9)
             << l.insumo.Codigo.toStdString();
+    }
 
     // List 1 (s a multiple of 3): its sold-out list is exactly its supplies the view has at 0 or
     // below, in name order, the transfers without the batches.
     const ConsultaSaldos::Tabla t = ConsultaSaldos::Saldos(1, ConsultaSaldos::Lista::Agotados,
                                                            QStringLiteral("COCINA"), explotar());
     QStringList esperados;
-    for (int s = 3; s <= 2000; s += 3)
-        if (vista.value(insumo(s)) <= 0)
+    for (int s = 3; s <= 2000; s += 3) {
+        if (vista.value(insumo(s)) <= 0) {
             esperados << QStringLiteral("INSUMO %1").arg(s, 4, 10, QLatin1Char('0'));
+        }
+    }
     QStringList nombres;
-    for (const QStringList &f : t.filas)
+    for (const QStringList &f : t.filas) {
         nombres << f.value(1);
+    }
     EXPECT_EQ(nombres.size(), 326);
     EXPECT_EQ(nombres, esperados);
     ASSERT_GE(t.filas.size(), 3);

@@ -56,8 +56,9 @@ protected:
             "AS P LEFT JOIN INSUMOS AS I ON I.Codigo = P.CodigoAB ORDER BY P.CodigoAB");
         for (; !rs.eof(); rs.MoveNext()) {
             QStringList c;
-            for (int i = 0; i < rs.FieldCount(); ++i)
+            for (int i = 0; i < rs.FieldCount(); ++i) {
                 c << rs.Fields(i).toString();
+            }
             r << c.join('|');
         }
         return r;
@@ -110,9 +111,10 @@ TEST_F(ListaPreciosExcelTest, ElLibroExportadoAbreEnLibreOfficeConLosCodigosComo
 
     const std::optional<QStringList> abierto = csvDeLibreOffice(destino);
 
-    if (!abierto)
+    if (!abierto) {
         GTEST_SKIP() << "libreoffice is not installed (scripts/install-deps.sh installs "
                         "libreoffice-calc-nogui): the workbook was not opened in LibreOffice";
+    }
     const QStringList &lineas = *abierto;
     ASSERT_GE(lineas.size(), 10);
     EXPECT_EQ(lineas.at(0).section(',', 0, 0), QStringLiteral("EL RINCON"));

@@ -70,23 +70,26 @@ TEST_F(PreferenciasBloqueosTest, ProductosBloqueadosPorCategoriaYTodas)
     Producto te("10010002", "AROMATICA", "BEBIDAS");
     Producto sopa("10010003", "AJIACO", "PLATOS");
     Producto oculto("10010004", "INSUMO OCULTO", "NN");
-    for (const Producto &p : {cafe, te, sopa, oculto})
+    for (const Producto &p : {cafe, te, sopa, oculto}) {
         producto(p);
+    }
     ASSERT_EQ(ConexionBD().comando("UPDATE PRODUCTOS SET Bloquear = TRUE WHERE CodigoAB IN (?, ?)",
                                    {"10010001", "10010004"}),
               2);
     auto nombres = [](Recordset rs) {
         QStringList r;
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("Categoria") + ":" + rs.texto("NombreProducto");
+        }
         return r;
     };
 
     EXPECT_THAT(nombres(dao.ProductosBloqueados("BEBIDAS")),
                 ElementsAre("BEBIDAS:AROMATICA", "BEBIDAS:CAFE"));
-    for (const QString &todas : {QStringLiteral("TODAS"), QString()})
+    for (const QString &todas : {QStringLiteral("TODAS"), QString()}) {
         EXPECT_THAT(nombres(dao.ProductosBloqueados(todas)),
                     UnorderedElementsAre("BEBIDAS:AROMATICA", "BEBIDAS:CAFE", "PLATOS:AJIACO"));
+    }
     EXPECT_THAT(nombres(dao.ProductosBloqueados("todas")), ElementsAre());
     EXPECT_THAT(dao.getProductosCategoriaBloqueados("BEBIDAS"), ElementsAre("10010001"));
     EXPECT_THAT(dao.getProductosCategoriaBloqueados("PLATOS"), ElementsAre("0"));

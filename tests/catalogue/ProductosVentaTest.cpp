@@ -14,15 +14,18 @@ protected:
     static QStringList codigos()
     {
         QStringList r;
-        for (const FichaProducto &f : ProductosVenta())
+        for (const FichaProducto &f : ProductosVenta()) {
             r << f.CodigoAB;
+        }
         return r;
     }
     static const FichaProducto &enLista(const QString &codigo)
     {
-        for (const FichaProducto &f : ProductosVenta())
-            if (f.CodigoAB == codigo)
+        for (const FichaProducto &f : ProductosVenta()) {
+            if (f.CodigoAB == codigo) {
                 return f;
+            }
+        }
         static const FichaProducto ninguna;
         ADD_FAILURE() << "not on sale: " << codigo.toStdString();
         return ninguna;

@@ -59,8 +59,9 @@ protected:
     static void producto(const Producto &p)
     {
         QVariantList v{p.codigo, p.nombre, p.categoria, p.negocio, p.precio};
-        for (double x : p.precios)
+        for (double x : p.precios) {
             v << x;
+        }
         v << p.impx << p.barras;
         ASSERT_EQ(
             ConexionBD().comando(
@@ -99,8 +100,9 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query(sql, p);
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto(campo);
+        }
         return r;
     }
     static qint64 contar(const QString &sql, const Parametros &p = {})

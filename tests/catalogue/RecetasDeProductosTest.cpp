@@ -51,10 +51,11 @@ TEST_F(RecetasDeProductosTest, LaRecetaConvertidaLlevaCadaCantidadALaMedidaDeSuA
     const QList<FichaInsumo> lineas = DAO_Productos().getInsumosRecetaConvertidos("900");
 
     QStringList vistas;
-    for (const FichaInsumo &f : lineas)
+    for (const FichaInsumo &f : lineas) {
         vistas << QStringLiteral("%1 %2 %3 %4 %5")
                       .arg(f.Codigo, f.Nombre, QString::number(f.Cantidad), f.Medida,
                            QString::number(f.Costo));
+    }
     vistas.sort();
     EXPECT_THAT(vistas, ElementsAre("501 HARINA 1000 GRAMOS 2000", "502 LECHE 375 CC 1125",
                                     "503 HUEVO 3 UNIDAD 1500"));
@@ -63,15 +64,17 @@ TEST_F(RecetasDeProductosTest, LaRecetaConvertidaLlevaCadaCantidadALaMedidaDeSuA
 TEST_F(RecetasDeProductosTest, LosCompuestosSonLosCincoPrimerosConRecetaQueLlevanElTexto)
 {
     for (const char *nombre : {"PIZZA 50% HAWAIANA", "PIZZA 500 GRAMOS", "PIZZA MARGARITA",
-                               "PIZZA NAPOLITANA", "PIZZA POLLO", "PIZZA VEGETARIANA", "PASTA"})
+                               "PIZZA NAPOLITANA", "PIZZA POLLO", "PIZZA VEGETARIANA", "PASTA"}) {
         receta(QStringLiteral("C-%1").arg(QString::fromLatin1(nombre).size()),
                QString::fromLatin1(nombre), "HARINA", 1, "GRAMOS");
+    }
     receta("77", "PIZZA ZZ SOLO ADICIONES", "QUESO", 1, "GRAMOS", "VARIABLE 1");
 
     auto nombres = [](Recordset rs) {
         QStringList l;
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             l << rs.texto("Producto");
+        }
         return l;
     };
     DAO_Productos dao;
@@ -87,11 +90,12 @@ TEST_F(RecetasDeProductosTest, ElCostoDePorcionEsElUltimoRegistradoHastaLaFecha)
 {
     for (const auto &[fecha, costo] :
          {std::pair{"2024-01-10", 1000.0}, std::pair{"2024-02-20", 1200.0},
-          std::pair{"2024-03-30", 1500.0}})
+          std::pair{"2024-03-30", 1500.0}}) {
         ASSERT_EQ(ConexionBD().comando("INSERT INTO COSTOS (Fecha, Codigo, Nombre, Medida, CostoP) "
                                        "VALUES (?, '501', 'HARINA', 'GRAMOS', ?)",
                                        {QString::fromLatin1(fecha), costo}),
                   1);
+    }
     DAO_Prociones porciones;
 
     EXPECT_DOUBLE_EQ(porciones.CostoInsumo("harina", QDate(2024, 3, 5)), 1200);

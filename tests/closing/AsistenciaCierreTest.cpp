@@ -70,8 +70,9 @@ protected:
     static QStringList panel(const QList<AsistenciaCierre::Fila> &filas)
     {
         QStringList r;
-        for (const auto &f : filas)
+        for (const auto &f : filas) {
             r << f.estado + "|" + f.nombre + "|" + f.notas;
+        }
         return r;
     }
 };
@@ -154,8 +155,9 @@ TEST_F(AsistenciaBaseNuevaTest, ElPrimerIngresoQuedaEnElDiaDeTrabajoYEnLaListaDe
     EXPECT_EQ(filas("SELECT Fecha, Nombre, Entrada, Accesos, Dia FROM Program"),
               QStringList{"2024-03-15|CAJERO UNO|12:30:45|1|Abierto"});
     QStringList nombres;
-    for (const AsistenciaCierre::Fila &f : AsistenciaCierre().cargar())
+    for (const AsistenciaCierre::Fila &f : AsistenciaCierre().cargar()) {
         nombres << f.nombre;
+    }
     EXPECT_EQ(nombres, QStringList{"CAJERO UNO"});
 }
 

@@ -60,8 +60,9 @@ TEST_F(BufferServidorTest, LaRemisionDeLasComprasDelDiaAlServidorPropio)
 
 TEST_F(BufferServidorTest, SoloLasFilasDelHistorialQueElCierreCopio)
 {
-    for (const char *nombre : {"ANTES", "AHORA"})
+    for (const char *nombre : {"ANTES", "AHORA"}) {
         fila("CONGEN", {{"NombreProducto", nombre}, {"fecha", "2024-03-15"}});
+    }
     const int ultimaAntes = contar("SELECT MIN(IdComanda) FROM CONGEN");
 
     ASSERT_TRUE(BufferServidor().registrarDia(ultimaAntes));

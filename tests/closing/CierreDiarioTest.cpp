@@ -160,9 +160,11 @@ protected:
                                {"Mesero", "ANA"},       {"ok", "0"},
                                {"Impx", " "},           {"ImpVr", 0},
                                {"Tercero", "0"},        {"Detalle1", "0"}};
-        for (auto it = base.cbegin(); it != base.cend(); ++it)
-            if (!c.contains(it.key()))
+        for (auto it = base.cbegin(); it != base.cend(); ++it) {
+            if (!c.contains(it.key())) {
                 c.insert(it.key(), it.value());
+            }
+        }
         fila("COMANDAS", c);
     }
     static void pago(int factura, const char *mesa, const char *nombre, const char *especie,
@@ -645,7 +647,7 @@ protected:
                 .costo = 2400});
         for (const auto &[codigo, nombre, cantidad, costo] :
              {std::tuple{"20040001", "SALSA BASE", 5.0, 500.0},
-              std::tuple{"20040002", "SALSA X 24", 1.0, 2400.0}})
+              std::tuple{"20040002", "SALSA X 24", 1.0, 2400.0}}) {
             fila("Produccion", {{"IdProducto", codigo},
                                 {"Nombre", nombre},
                                 {"Cantidad", cantidad},
@@ -654,6 +656,7 @@ protected:
                                 {"Fecha", "2024-03-15"},
                                 {"Estado", "Abierto"},
                                 {"Concepto", "Produccion"}});
+        }
     }
 };
 
@@ -693,9 +696,10 @@ QString saldoKardex(const QString &codigo, const QString &nombre, const QString 
         void Limpiar() override {}
         bool CargarTabla(Recordset &rs) override
         {
-            for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+            for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
                 ultima = rs.texto(QStringLiteral("Saldo Cantidad")) + QLatin1Char('|') +
                          rs.texto(QStringLiteral("Saldo Valor"));
+            }
             return true;
         }
         void AddItem(const QString &) override {}
@@ -716,11 +720,13 @@ QStringList filasConsulta(const ConsultaSaldos::Tabla &t, const QStringList &nom
 {
     QStringList r;
     for (const QStringList &f : t.filas) {
-        if (!nombres.contains(f.value(1)))
+        if (!nombres.contains(f.value(1))) {
             continue;
+        }
         QStringList celdas{f.value(1)};
-        for (int c : columnas)
+        for (int c : columnas) {
             celdas << f.value(c);
+        }
         r << celdas.join(QLatin1Char('|'));
     }
     return r;
@@ -798,9 +804,10 @@ TEST_P(CierreInterrumpidoTest, LaEstacionMuertaNoDejaNadaDelCierre)
     QProcess estacion;
     estacion.start(QStringLiteral(ZAFIRO_CIERRE_PAUSADO),
                    {base->destino(), "2024-03-15", GetParam() ? "parcial" : "final"});
-    while (!estacion.canReadLine())
+    while (!estacion.canReadLine()) {
         ASSERT_TRUE(estacion.waitForReadyRead(60000))
             << estacion.readAllStandardError().toStdString();
+    }
     ASSERT_EQ(QString::fromUtf8(estacion.readLine()).trimmed(), "PAUSA");
 
     estacion.kill(); // SIGKILL: nothing of the program runs any more
@@ -834,12 +841,15 @@ TEST_F(CierreDiarioTest, DosEstacionesCierranElMismoDiaYSoloUnaLoHace)
     };
     const auto esperarLinea = [](QProcess &p, const QString &buscada) {
         for (;;) {
-            while (!p.canReadLine())
-                if (!p.waitForReadyRead(60000))
+            while (!p.canReadLine()) {
+                if (!p.waitForReadyRead(60000)) {
                     return QString::fromUtf8(p.readAllStandardError());
+                }
+            }
             const QString l = QString::fromUtf8(p.readLine()).trimmed();
-            if (l.startsWith(buscada))
+            if (l.startsWith(buscada)) {
                 return l;
+            }
         }
     };
     auto primera = arrancar("cierre-confirmar");
@@ -849,8 +859,9 @@ TEST_F(CierreDiarioTest, DosEstacionesCierranElMismoDiaYSoloUnaLoHace)
     ASSERT_EQ(esperarLinea(*segunda, "LISTO"), "LISTO");
     QElapsedTimer espera;
     espera.start();
-    while (espera.elapsed() < 1500)
+    while (espera.elapsed() < 1500) {
         segunda->waitForReadyRead(100);
+    }
     ASSERT_FALSE(segunda->canReadLine() && segunda->peek(6) == "HECHO ")
         << "the second close did not wait for the first";
 
@@ -885,8 +896,9 @@ TEST_P(SincronizadorTest, LaEstacionMaestraLoDetieneYLoArrancaDeNuevo)
     archivo.close();
     Estacion::RolEstacion = "MAESTRO";
     procesos->running << "SincronizadorZafiro";
-    if (!GetParam())
+    if (!GetParam()) {
         fallaLaTabla("RVENT");
+    }
 
     EXPECT_EQ(cerrar(false).cerrado, GetParam());
 

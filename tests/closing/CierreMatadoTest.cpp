@@ -103,9 +103,10 @@ protected:
                        {base, "2024-04-01", parcial ? "parcial" : "final", punto});
         QString ultima;
         while (!ultima.startsWith(QStringLiteral("PAUSA")) && !ultima.startsWith("HECHO")) {
-            while (!estacion.canReadLine())
+            while (!estacion.canReadLine()) {
                 ASSERT_TRUE(estacion.waitForReadyRead(60000))
                     << estacion.readAllStandardError().toStdString();
+            }
             ultima = QString::fromUtf8(estacion.readLine()).trimmed();
         }
         ASSERT_EQ(ultima, "PAUSA " + punto) << "the close never reached the point";
@@ -122,8 +123,9 @@ protected:
             "SELECT Campo1 FROM COMUNICACIONES WHERE Servicio = 2 AND Tabla = ? AND Destino = ?",
             {tabla, kCentral});
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             ++veces[rs.texto("Campo1")];
+        }
         return veces;
     }
 
@@ -132,9 +134,11 @@ protected:
     {
         const QMap<QString, int> veces = enBandeja(tabla);
         QStringList faltas;
-        for (const QString &clave : filas(claves))
-            if (veces.value(clave) != 1)
+        for (const QString &clave : filas(claves)) {
+            if (veces.value(clave) != 1) {
                 faltas << QStringLiteral("%1 x%2").arg(clave).arg(veces.value(clave));
+            }
+        }
         return faltas;
     }
 };
@@ -152,8 +156,9 @@ TEST_P(CierreMatadoDespuesDelCommitTest, ElSiguienteCierreTerminaLoQueQuedoUnaVe
 {
     const CasoMuerte c = GetParam();
     matarEn(QString::fromLatin1(c.punto), c.parcial, base->destino());
-    if (HasFatalFailure())
+    if (HasFatalFailure()) {
         return;
+    }
     ASSERT_EQ(contar("SELECT COUNT(*) FROM CONGEN WHERE fecha = '2024-04-01'"), 4)
         << "the close was committed before it died";
 
@@ -255,9 +260,10 @@ TEST_F(CierreMatadoTest, MuertesAlAzarDiaTrasDiaNoPierdenNiRepitenNada)
         estacion.start(QStringLiteral(ZAFIRO_CIERRE_PAUSADO), {base->destino(), dia, "final", "-"});
         QString linea;
         while (linea != QStringLiteral("LISTO")) {
-            while (!estacion.canReadLine())
+            while (!estacion.canReadLine()) {
                 ASSERT_TRUE(estacion.waitForReadyRead(60000))
                     << estacion.readAllStandardError().toStdString();
+            }
             linea = QString::fromUtf8(estacion.readLine()).trimmed();
         }
         // The station's lines as they come, until its close ends or the wait is over.
@@ -269,10 +275,12 @@ TEST_F(CierreMatadoTest, MuertesAlAzarDiaTrasDiaNoPierdenNiRepitenNada)
                 const QString l = QString::fromUtf8(estacion.readLine()).trimmed();
                 if (l.startsWith(QStringLiteral("PUNTO "))) {
                     f.punto = l.mid(6);
-                    if (duracion < 0 && f.punto == QStringLiteral("cierre-confirmado"))
+                    if (duracion < 0 && f.punto == QStringLiteral("cierre-confirmado")) {
                         confirmado = reloj.elapsed();
-                } else if (l.startsWith(QStringLiteral("HECHO")))
+                    }
+                } else if (l.startsWith(QStringLiteral("HECHO"))) {
                     hecho = true;
+                }
             }
         };
         while (!hecho && reloj.elapsed() < f.espera && estacion.state() != QProcess::NotRunning) {
@@ -289,8 +297,9 @@ TEST_F(CierreMatadoTest, MuertesAlAzarDiaTrasDiaNoPierdenNiRepitenNada)
             leer();
             ++matadas;
         }
-        if (f.punto.isEmpty())
+        if (f.punto.isEmpty()) {
             f.punto = QStringLiteral("(antes del primer punto)");
+        }
 
         // The station starts again once the server has let the dead one go (a COMMIT it sent
         // just before it died may still be under way): what the close left pending is done
@@ -322,26 +331,30 @@ TEST_F(CierreMatadoTest, MuertesAlAzarDiaTrasDiaNoPierdenNiRepitenNada)
                              24);
         f.faltas << noUnaVez(
             QStringLiteral("SELECT id FROM RVENT WHERE Fecha = '%1' ORDER BY id").arg(dia), 7);
-        if (contar("SELECT COUNT(*) FROM CONGEN WHERE fecha = ?", {dia}) != 4)
+        if (contar("SELECT COUNT(*) FROM CONGEN WHERE fecha = ?", {dia}) != 4) {
             f.faltas << QStringLiteral("historial sin sus 4 filas");
+        }
         if (contar("SELECT COUNT(*) FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO' AND "
                    "Fecha = ?",
-                   {dia}) != 1)
+                   {dia}) != 1) {
             f.faltas << QStringLiteral("utilidad no una vez");
+        }
         if (fecha.day() == 1 && contar("SELECT COUNT(*) FROM RVMES WHERE Fecha = ?",
-                                       {fecha.addDays(-1).toString(Qt::ISODate)}) == 0)
+                                       {fecha.addDays(-1).toString(Qt::ISODate)}) == 0) {
             f.faltas << QStringLiteral("sin resumen del mes");
+        }
         tabla << f;
     }
 
     std::printf("\n%-3s %-10s %8s  %-26s %-26s %s\n", "#", "día", "espera", "último punto",
                 "al arrancar", "libros del día");
     int n = 0;
-    for (const Fila &f : tabla)
+    for (const Fila &f : tabla) {
         std::printf("%-3d %-10s %6lld ms  %-26s %-26s %s\n", ++n, qPrintable(f.dia), f.espera,
                     qPrintable(f.punto), qPrintable(f.alArrancar),
                     f.faltas.isEmpty() ? "historial y resumen una vez, utilidad, mes"
                                        : qPrintable(f.faltas.join(QStringLiteral("; "))));
+    }
     const auto cuantas = [&tabla](const QString &estado) {
         return int(std::count_if(tabla.cbegin(), tabla.cend(), [&estado](const Fila &f) {
             return f.alArrancar == estado && f.punto != QStringLiteral("(terminó antes)");
@@ -356,9 +369,10 @@ TEST_F(CierreMatadoTest, MuertesAlAzarDiaTrasDiaNoPierdenNiRepitenNada)
     std::fflush(stdout);
 
     EXPECT_EQ(matadas, objetivo) << "the waits were too long to kill the close";
-    for (const Fila &f : tabla)
+    for (const Fila &f : tabla) {
         EXPECT_TRUE(f.faltas.isEmpty())
             << f.dia.toStdString() << ": " << f.faltas.join("; ").toStdString();
+    }
     // Over the whole run: the history and the summary once each, one control row per close.
     EXPECT_EQ(noUnaVez("SELECT IdComanda FROM CONGEN ORDER BY IdComanda", 24), QStringList{});
     EXPECT_EQ(noUnaVez("SELECT id FROM RVENT WHERE Fecha >= '2024-04-01' ORDER BY id", 7),

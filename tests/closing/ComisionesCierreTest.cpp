@@ -20,18 +20,20 @@ protected:
         PruebaCierre::SetUp();
         cfg().cfgLiquidarComisionCierre = true;
         int id = 40;
-        for (const char *nombre : {"ANA", "LUIS", "EVA", "JUAN"})
+        for (const char *nombre : {"ANA", "LUIS", "EVA", "JUAN"}) {
             fila("PW", {{"IdTercero", ++id}, {"IdEmpleado", id + 100}, {"Nombre", nombre}});
+        }
         // Sales 290,000 and discounts 6,000 cash + 4,000 card = 300,000 (1,000 by credit do
         // not count).
         fila("COMANDAS", {{"NombreProducto", "MENU"}, {"Concepto", "Ventas"}, {"Valor", 290000}});
         for (const auto &[especie, valor] :
-             {std::pair{"Efectivo", 6000}, {"Tarjeta", 4000}, {"Crédito", 1000}})
+             {std::pair{"Efectivo", 6000}, {"Tarjeta", 4000}, {"Crédito", 1000}}) {
             fila("COMANCYG", {{"NombreProducto", "Descuentos en Ventas"},
                               {"Concepto", "Descuentos en Ventas"},
                               {"Especie", especie},
                               {"Valor", valor},
                               {"IdFactura", "9"}});
+        }
     }
 };
 
@@ -92,11 +94,12 @@ protected:
                       "C.Valor * 0.1 AS TURNO FROM COMANDAS C WHERE C.Concepto = 'Ventas'"),
                   0);
         fila("PW", {{"IdTercero", 51}, {"IdEmpleado", 151}, {"Nombre", "LINA"}});
-        for (double valor : {12345.0, 10000.0})
+        for (double valor : {12345.0, 10000.0}) {
             fila("COMANDAS", {{"NombreProducto", "CORTE"},
                               {"Concepto", "Ventas"},
                               {"Valor", valor},
                               {"Mesero", "LINA"}});
+        }
     }
 };
 

@@ -368,8 +368,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ContabilidadCierreTest, ElImpuestoDeVentasEsElRecibidoYLosIngresosSonElResto)
 {
     // Three lines of 32,000 with an 8% consumption tax: 2,370.37 each, 7,111.11 in all.
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         venta(110, "ALMUERZO", 32000, 32000 - 32000 / 1.08, "INC 8%");
+    }
     pago(110, "Efectivo", "Efectivo", 96000);
 
     ASSERT_TRUE(contabilizar());

@@ -177,8 +177,9 @@ TEST_F(DAO_RventTest, LosImpuestosSumadosQuedanAlDiezmilesimoEnCualquierOrdenDeS
     producto("10010001", "CAFE", "BEBIDAS");
     // Taxes kept to the ten-thousandth whose sum, added as binary fractions in this order, is
     // 6386.5545999999995: the summary keeps 6386.5546, whatever order the engine adds in.
-    for (double impvr : {1436.9748, 399.1597, 3512.605, 1037.8151})
+    for (double impvr : {1436.9748, 399.1597, 3512.605, 1037.8151}) {
         comanda({.codigo = "10010001", .bimp = 1000, .impvr = impvr});
+    }
 
     ASSERT_TRUE(dao.setImpuestosAreaCategoria());
 
@@ -186,9 +187,10 @@ TEST_F(DAO_RventTest, LosImpuestosSumadosQuedanAlDiezmilesimoEnCualquierOrdenDeS
         ConexionBD().Query(QStringLiteral("SELECT Item, Valor FROM RVENT ORDER BY Item"));
     ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
     QStringList valores;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         valores << rs.Fields(0).toString() + QLatin1Char('|') +
                        QString::number(rs.Fields(1).toDouble(), 'g', 17);
+    }
     EXPECT_EQ(valores, (QStringList{"67|6386.5546000000004", "68|6386.5546000000004"}));
 }
 

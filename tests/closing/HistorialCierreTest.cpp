@@ -32,8 +32,9 @@ TEST_F(HistorialCierreTest, LosImpuestosRecibidosQuedanAlDiezmilesimo)
 {
     cfg().cfgRegimen = QStringLiteral("Comun");
     // Added as binary fractions in this order the taxes give 6386.5545999999995.
-    for (double impvr : {1436.9748, 399.1597, 3512.605, 1037.8151})
+    for (double impvr : {1436.9748, 399.1597, 3512.605, 1037.8151}) {
         comanda({.bimp = 1000, .impvr = impvr});
+    }
 
     ASSERT_TRUE(HistorialCierre().resumir({}, {}, [](const QString &) {}));
 

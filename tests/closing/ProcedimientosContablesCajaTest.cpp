@@ -63,7 +63,7 @@ TEST_F(ProcedimientosContablesCajaTest, LasFilasDeUnaParteDelMismoDiaSeFunden)
     for (const auto &[fecha, valor] : {std::pair{"2024-03-10", -100.0},
                                        {"2024-03-10", -50.0},
                                        {"2023-03-10", -25.0},
-                                       {"2024-03-11", -7.0}})
+                                       {"2024-03-11", -7.0}}) {
         fila("CXPG", {{"IdEmpleado", 7},
                       {"Nombre", "ACME"},
                       {"idproducto", "ND"},
@@ -71,6 +71,7 @@ TEST_F(ProcedimientosContablesCajaTest, LasFilasDeUnaParteDelMismoDiaSeFunden)
                       {"Cantidad", 1},
                       {"Valor", valor},
                       {"IdFactura", "F"}});
+    }
     fila("CXPG", {{"IdEmpleado", 8},
                   {"Nombre", "OTRO"},
                   {"idproducto", ""},

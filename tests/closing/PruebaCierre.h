@@ -199,8 +199,9 @@ protected:
               "CORRECCIONES", "Program", "ACOMPANAMIENTOS", "CIERRESPENDIENTES"}) {
             QStringList filasTabla = filas(QStringLiteral("SELECT * FROM %1").arg(tabla));
             filasTabla.sort();
-            for (const QString &f : filasTabla)
+            for (const QString &f : filasTabla) {
                 todas << QString::fromLatin1(tabla) + QLatin1Char('|') + f;
+            }
         }
         return todas;
     }

@@ -53,8 +53,9 @@ TEST_F(VentasPorMedioTest, LasFacturasPagadasConTarjetaSumanVentaYPropina)
     pago(25, "Valor recibido ventas", "Tarjeta", "Datafono", 4000, "23:59:00", "LUIS");
 
     QStringList filas;
-    for (const auto &p : VentasPorMedio().pagosConTarjeta())
+    for (const auto &p : VentasPorMedio().pagosConTarjeta()) {
         filas << QStringLiteral("%1|%2|%3|%4").arg(p.factura).arg(p.valor).arg(p.hora, p.cajero);
+    }
 
     EXPECT_EQ(filas, (QStringList{"21|11000|10:00:05|LUIS", "22|500|11:00:00|ANA",
                                   "25|4000|23:59:00|LUIS"}));

@@ -123,9 +123,11 @@ TEST_F(ConfiguracionGeneralTest, LosProductosEnVentaTomanElRegimenYLaTasaRecienG
               1);
     DAO_Productos().CargarListaProductosVenta();
     const auto limonada = [] {
-        for (const FichaProducto &p : ProductosVenta())
-            if (p.NombreProducto == "LIMONADA")
+        for (const FichaProducto &p : ProductosVenta()) {
+            if (p.NombreProducto == "LIMONADA") {
                 return p;
+            }
+        }
         return FichaProducto();
     };
     ASSERT_EQ(limonada().CodigoAB, "7");

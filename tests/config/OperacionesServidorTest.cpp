@@ -55,10 +55,11 @@ protected:
         QStringList filas;
         Recordset rs = ConexionBD().Query("SELECT Tercero, IdSyA, Nombre, Direccion, Telefono, "
                                           "idCliente FROM SUCYAGEN ORDER BY ID");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             filas << QStringList{rs.texto("Tercero"),   rs.texto("IdSyA"),    rs.texto("Nombre"),
                                  rs.texto("Direccion"), rs.texto("Telefono"), rs.texto("idCliente")}
                          .join(u'|');
+        }
         return filas;
     }
 };
@@ -86,10 +87,12 @@ TEST_F(OperacionesServidorTest, SubirDatosAsksForDeletionsThenQueuesEverySupplyP
     ASSERT_TRUE(OperacionesServidor::SubirDatos());
 
     QStringList esperado{"1 1 E", "1 2 E", "1 3 E"};
-    for (int i = 0; i < insumos; ++i)
+    for (int i = 0; i < insumos; ++i) {
         esperado << "2 1 A";
-    for (int i = 0; i < productos; ++i)
+    }
+    for (int i = 0; i < productos; ++i) {
         esperado << "2 2 A";
+    }
     esperado << "2 3 A"
              << "2 3 A";
     EXPECT_EQ(outbox(), esperado);

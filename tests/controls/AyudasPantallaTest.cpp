@@ -64,8 +64,9 @@ TEST(InputBoxClave, TheProgramsBoxMasksTheCodeFromTheFirstKey)
         auto *clave = caja ? caja->findChild<QLineEdit *>(QStringLiteral("txtClave")) : nullptr;
         if (!clave) {
             ADD_FAILURE() << "no masked box with txtClave";
-            if (caja)
+            if (caja) {
                 caja->reject();
+            }
             return;
         }
         QKeyEvent siete(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
@@ -94,9 +95,10 @@ TEST(PosicionarCursor, AnchorsMoveThePointOnePixel)
         {"tl", {11, 21}}, {"LB", {11, 19}}, {"BL", {11, 19}}, {"RT", {9, 21}}, {"TR", {9, 21}},
         {"RB", {9, 19}},  {"br", {9, 19}},  {"", {10, 20}},   {"X", {10, 20}},
     };
-    for (const Caso &c : casos)
+    for (const Caso &c : casos) {
         EXPECT_EQ(Module2::PosicionarCursor(QString::fromLatin1(c.anclaje), 20, 10), c.esperado)
             << c.anclaje;
+    }
 }
 
 TEST(ListaMeses, TwelveNamesAndAnEmptyEntry)
@@ -242,8 +244,9 @@ protected:
     static QStringList entradas(const QComboBox &c)
     {
         QStringList l;
-        for (int i = 0; i < c.count(); ++i)
+        for (int i = 0; i < c.count(); ++i) {
             l << c.itemText(i);
+        }
         return l;
     }
 };

@@ -100,9 +100,11 @@ TEST(BtnGeneral, KindsDrawDifferentIcons)
         imagenes << interior(boton)->icon().pixmap(32, 32).toImage();
     }
 
-    for (int a = 0; a < imagenes.size(); ++a)
-        for (int b = a + 1; b < imagenes.size(); ++b)
+    for (int a = 0; a < imagenes.size(); ++a) {
+        for (int b = a + 1; b < imagenes.size(); ++b) {
             EXPECT_NE(imagenes[a], imagenes[b]) << "tipos " << a << " y " << b;
+        }
+    }
 }
 
 TEST(BtnGeneral, KeepsItsSizeWhenResized)

@@ -87,8 +87,9 @@ TEST_F(ControlPanelXPPrueba, HeaderGradientAndShadowLines)
     const QImage imagen = panel->grab().toImage();
     const int x = imagen.width() / 2;
 
-    for (int y = 1; y <= 8; ++y)
+    for (int y = 1; y <= 8; ++y) {
         EXPECT_EQ(QColor(imagen.pixel(x, y)), QColor(255, 255, 255)) << "row " << y;
+    }
     EXPECT_EQ(QColor(imagen.pixel(x, 9)), QColor(252, 252, 252));
     EXPECT_EQ(QColor(imagen.pixel(x, 23)), QColor(196, 196, 196));
     const QColor cara = panel->palette().color(QPalette::Button);

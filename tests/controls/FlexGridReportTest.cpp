@@ -48,16 +48,18 @@ QTableView *tabla(const FlexGridReport &g)
 QStringList columnaVisible(const FlexGridReport &g, const QVariant &columna)
 {
     QStringList textos;
-    for (int r = 1; r < g.rows(); ++r)
+    for (int r = 1; r < g.rows(); ++r) {
         textos << g.TextMatrix(r, columna);
+    }
     return textos;
 }
 
 QStringList columnaAuxiliar(const FlexGridReport &g, const QVariant &columna)
 {
     QStringList textos;
-    for (int r = 1; r < g.RowsAux(); ++r)
+    for (int r = 1; r < g.RowsAux(); ++r) {
         textos << g.ValorAuxiliar(r, columna).toString();
+    }
     return textos;
 }
 
@@ -79,8 +81,9 @@ void llenarNombres(FlexGridReport &g, const QStringList &nombres)
 {
     g.Cols(1);
     g.TextMatrix(0, 0, QStringLiteral("Nombre"));
-    for (const QString &n : nombres)
+    for (const QString &n : nombres) {
         g.AddItem(n);
+    }
 }
 
 // Column names are given with their case: PostgreSQL folds unquoted names to lower case.
@@ -123,9 +126,10 @@ protected:
 TEST_F(GrillaConBase, CargaUnaConsultaConTodosSusParametrosYAvanzaLaBarraCadaCienFilas)
 {
     QList<QVariantList> filas;
-    for (int i = 1; i <= 260; ++i)
+    for (int i = 1; i <= 260; ++i) {
         filas << QVariantList{i, QStringLiteral("Producto %1").arg(i, 3, 10, QLatin1Char('0')),
                               i * 10.5};
+    }
     insertar(filas);
     FlexGridReport g;
     QList<int> valores;
@@ -163,8 +167,9 @@ TEST_F(GrillaConBase, UnaConsultaFallidaDejaLaGrillaVaciaYLoDice)
 TEST_F(GrillaConBase, UnClicDuranteLaCargaLlegaDespuesALaGrillaCompleta)
 {
     QList<QVariantList> filas;
-    for (int i = 1; i <= 250; ++i)
+    for (int i = 1; i <= 250; ++i) {
         filas << QVariantList{i, QStringLiteral("P%1").arg(i), double(i)};
+    }
     insertar(filas);
     FlexGridReport g;
     g.resize(600, 400);
@@ -174,12 +179,13 @@ TEST_F(GrillaConBase, UnClicDuranteLaCargaLlegaDespuesALaGrillaCompleta)
     // The operator touches where the first row will be while the rows are still coming in.
     QWidget *vista = tabla(g)->viewport();
     const QPoint donde(30, 8);
-    for (const auto tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    for (const auto tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QCoreApplication::postEvent(
             vista, new QMouseEvent(tipo, QPointF(donde), QPointF(vista->mapToGlobal(donde)),
                                    Qt::LeftButton,
                                    tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                                    Qt::NoModifier));
+    }
 
     ASSERT_TRUE(g.CargarTablaSql(
         QStringLiteral(R"(SELECT Id AS "Id", Nombre AS "Nombre" FROM PRUEBA_GRILLA ORDER BY Id)")));
@@ -369,9 +375,11 @@ TEST_F(GrillaConBase, LosColoresSiguenALaFilaPintadaTrasFiltrar)
     auto *modelo = g.findChild<QAbstractItemModel *>(QStringLiteral("TablaAuxiliar"));
     ASSERT_NE(modelo, nullptr);
     QStringList rojas;
-    for (int r = 0; r < modelo->rowCount(); ++r)
-        if (modelo->index(r, 1).data(Qt::BackgroundRole).value<QColor>() == QColor(Qt::red))
+    for (int r = 0; r < modelo->rowCount(); ++r) {
+        if (modelo->index(r, 1).data(Qt::BackgroundRole).value<QColor>() == QColor(Qt::red)) {
             rojas << modelo->index(r, 2).data().toString();
+        }
+    }
     EXPECT_THAT(rojas, ElementsAre(QStringLiteral("cafe/leche")));
     g.row(5);
     g.Col(1);
@@ -417,16 +425,18 @@ TEST(FlexGridReportAnchos, SinAnchosFijosLasColumnasSeRepartenElAncho)
     FlexGridReport g;
     g.resize(600, 300); // 9000 twips
     g.Cols(4);
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < 4; ++c) {
         g.TextMatrix(0, c, QStringLiteral("C%1").arg(c));
+    }
     g.AddItem(QStringLiteral("a\tb\tc\td"));
 
     g.FormatoTabla();
 
     ASSERT_EQ(g.Width(), 9000);
     ASSERT_EQ(g.FontSize(), 8);
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < 4; ++c) {
         EXPECT_EQ(g.ColWidth(c), 2145) << c; // (9000 - 8 × 40 - 100) / 4
+    }
 }
 
 TEST(FlexGridReportAnchos, LosAnchosFijosVanPorElTextoExactoDelEncabezado)
@@ -461,11 +471,13 @@ TEST(FlexGridReportAnchos, NingunTextoSeMuestraCortado)
     g.resize(600, 300);
     g.show();
     g.Cols(4);
-    for (int c = 1; c < 4; ++c)
+    for (int c = 1; c < 4; ++c) {
         g.TextMatrix(0, c, QStringList{"", "Nombre", "Categoria", "Hora"}.at(c));
+    }
     g.AddItem(QStringLiteral("ANA\tPLATOS\t9:05"));
-    for (int c = 1; c < 4; ++c)
+    for (int c = 1; c < 4; ++c) {
         g.ColWidth(c, 600); // 40 pixels
+    }
 
     g.AddItem(QStringLiteral("ADMINISTRADOR\tPLATOS CALIENTES\t12:16:05 p. m."));
     QCoreApplication::processEvents();
@@ -489,8 +501,9 @@ TEST(FlexGridReportCeldas, AccesoPorTextoDeEncabezadoYMarcadores)
     g.Cols(2);
     g.TextMatrix(0, 0, QStringLiteral("FECHA"));
     g.TextMatrix(0, 1, QStringLiteral("Estado"));
-    for (const char *fila : {"2024-01-01\t(v)", "2024-01-02\t(V)", "2024-01-03\t (x)"})
+    for (const char *fila : {"2024-01-01\t(v)", "2024-01-02\t(V)", "2024-01-03\t (x)"}) {
         g.AddItem(QString::fromLatin1(fila));
+    }
 
     g.TextMatrix(3, QStringLiteral("fecha"), QStringLiteral("x"));
     g.TextMatrix(0, 0, QStringLiteral("Total"));
@@ -527,8 +540,9 @@ TEST(FlexGridReportCeldas, UnToqueEnUnaGrillaVaciaAgregaUnaFilaSinSeleccionar)
 TEST_F(GrillaConBase, LaRuedaDesplazaUnaLineaPorPaso)
 {
     QList<QVariantList> filas;
-    for (int i = 1; i <= 80; ++i)
+    for (int i = 1; i <= 80; ++i) {
         filas << QVariantList{i, QStringLiteral("P%1").arg(i), double(i)};
+    }
     insertar(filas);
     FlexGridReport g;
     g.resize(500, 300);
@@ -738,8 +752,9 @@ void llenarSemana(FlexGridReport &g)
 {
     g.Cols(5);
     const QStringList titulos{"Producto", "Lun", "Mar", "Mie", "Jue"};
-    for (int c = 0; c < titulos.size(); ++c)
+    for (int c = 0; c < titulos.size(); ++c) {
         g.TextMatrix(0, c, titulos.at(c));
+    }
     g.AddItem(QStringLiteral("CAFE\t10\t10\t10\t12"));
     g.AddItem(QStringLiteral("PAN\t5\t6\t6\t6"));
     g.AddItem(QStringLiteral("TE\t1\t2\t3\t4"));
@@ -752,8 +767,9 @@ TEST(ColumnasFijas, LasPrimerasColumnasQuedanQuietasAlDesplazarDeLado)
     FlexGridReport g;
     g.resize(300, 240);
     llenarSemana(g);
-    for (int c = 1; c <= 4; ++c)
+    for (int c = 1; c <= 4; ++c) {
         g.ColWidth(c, 2400); // wider than the control: the grid scrolls sideways
+    }
     g.show();
 
     g.FixedCols(2); // the link column and "Producto"
@@ -762,8 +778,9 @@ TEST(ColumnasFijas, LasPrimerasColumnasQuedanQuietasAlDesplazarDeLado)
     ASSERT_NE(fija, nullptr);
     EXPECT_TRUE(fija->isVisible());
     EXPECT_FALSE(fija->isColumnHidden(1));
-    for (int c : {2, 3, 4, 5})
+    for (int c : {2, 3, 4, 5}) {
         EXPECT_TRUE(fija->isColumnHidden(c)) << c;
+    }
     EXPECT_EQ(fija->columnWidth(1), tabla(g)->columnWidth(1));
     const QPoint antes = fija->pos();
     tabla(g)->horizontalScrollBar()->setValue(tabla(g)->horizontalScrollBar()->maximum());

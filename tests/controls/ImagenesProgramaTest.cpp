@@ -13,9 +13,11 @@ int pintados(const QPixmap &p)
 {
     const QImage i = p.toImage();
     int n = 0;
-    for (int y = 0; y < i.height(); ++y)
-        for (int x = 0; x < i.width(); ++x)
+    for (int y = 0; y < i.height(); ++y) {
+        for (int x = 0; x < i.width(); ++x) {
             n += qAlpha(i.pixel(x, y)) > 0 ? 1 : 0;
+        }
+    }
     return n;
 }
 
@@ -27,8 +29,9 @@ TEST(ImagenesPrograma, ElIconoLasMarcasYCadaImagenDeLaListaDibujanAlgo)
     EXPECT_GT(pintados(ImagenesPrograma::editar(24)), 40);
     EXPECT_GT(pintados(ImagenesPrograma::eliminar(24)), 40);
     EXPECT_EQ(ImagenesPrograma::editar(40).size(), QSize(40, 40));
-    for (int i = 1; i <= ImagenesPrograma::kCantidadLista; ++i)
+    for (int i = 1; i <= ImagenesPrograma::kCantidadLista; ++i) {
         EXPECT_GT(pintados(ImagenesPrograma::imgList(i)), 200) << "picture " << i;
+    }
     EXPECT_EQ(ImagenesPrograma::lista().size(), ImagenesPrograma::kCantidadLista);
 }
 

@@ -72,9 +72,10 @@ TEST(MatrizBotonesDistribucion, KeyboardMovesOverTheTable)
         {38, 4, 1}, {38, 0, 9}, {38, 1, 7}, // up wraps to the last button of the column
         {33, 4, 4},                         // page up: nothing
     };
-    for (const Caso &c : casos)
+    for (const Caso &c : casos) {
         EXPECT_EQ(MatrizBotones::DesplazamientoMatrizTeclado(c.tecla, t, c.desde), c.hasta)
             << "key " << c.tecla << " from " << c.desde;
+    }
     EXPECT_FALSE(MatrizBotones::DesplazamientoMatrizTeclado(39, {}, 0).has_value());
 }
 
@@ -90,8 +91,9 @@ protected:
                          [this](int i) { clics.append(i); });
         QObject::connect(matriz.get(), &MatrizBotones::KeyDown, [this](int &k) {
             teclas.append(k);
-            if (k == rechazar)
+            if (k == rechazar) {
                 k = 0;
+            }
         });
     }
 
@@ -99,8 +101,9 @@ protected:
     {
         matriz->setNumeroElementos(n);
         matriz->Distribuir(componente);
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             matriz->setCaption(i, QStringLiteral("Opcion %1").arg(i));
+        }
     }
     QAbstractButton *boton(const QString &nombre) const
     {
@@ -279,8 +282,9 @@ TEST_F(MatrizBotonesPrueba, ANewListStartsEnabled)
 
     distribuir(5);
 
-    for (int i = 0; i <= 5; ++i)
+    for (int i = 0; i <= 5; ++i) {
         EXPECT_TRUE(matriz->Enabled(i)) << i;
+    }
     EXPECT_EQ(boton(QStringLiteral("BtnMenu_6")), nullptr);
 }
 

@@ -99,9 +99,10 @@ TEST(MoverSeleccionMatriz, ArrowKeysOverAPartlyFilledGrid)
         {39, 42, 1},             // an index not in the matrix moves as from (0, 0)
         {13, 5, 5},              // any other key keeps the selection
     };
-    for (const Caso &c : casos)
+    for (const Caso &c : casos) {
         EXPECT_EQ(NuevaSeleccion(c.tecla, m, c.desde), c.hasta)
             << "key " << c.tecla << " from " << c.desde;
+    }
 }
 
 TEST(MoverSeleccionMatriz, OneColumnWrapsToBothEnds)
@@ -174,8 +175,9 @@ TEST_F(DistribuirBotonesEnPantalla, HighlightFollowsTheSelection)
 {
     int filas = 0;
     const MatrizPosiciones m = DistribuirBotones(*arreglo, &contenedor, 4, 0, filas, false, 0);
-    for (int i = 1; i < 4; ++i)
+    for (int i = 1; i < 4; ++i) {
         arreglo->elemento(i)->setText(QStringLiteral("Boton %1").arg(i));
+    }
     QPushButton *resalte = arreglo->crear(4);
     resalte->resize(10, 10);
     int seleccionado = 0;

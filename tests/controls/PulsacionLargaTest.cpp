@@ -35,8 +35,9 @@ TEST_P(PulsacionLargaTest, UnDedoSostenidoYQuietoEsLaPulsacionLargaYNoUnClic)
 
     EXPECT_EQ(clics, t.clics);
     EXPECT_EQ(largas.size(), t.largas);
-    if (!largas.isEmpty())
+    if (!largas.isEmpty()) {
         EXPECT_EQ(largas.first(), &boton);
+    }
     EXPECT_FALSE(boton.isDown());
     // The next touch is a plain click again.
     tocar::mantener(&boton, 100);

@@ -58,10 +58,13 @@ TEST(QuendaButtonLayout, CaptionAloneIsCentredAndPictureAloneToo)
 // Some pixel of the content area is dark: a caption drawn in black, not in white.
 static bool hayTintaOscura(const QImage &cara)
 {
-    for (int y = 4; y < cara.height() - 4; ++y)
-        for (int x = 4; x < cara.width() - 4; ++x)
-            if (qGray(cara.pixel(x, y)) < 80)
+    for (int y = 4; y < cara.height() - 4; ++y) {
+        for (int x = 4; x < cara.width() - 4; ++x) {
+            if (qGray(cara.pixel(x, y)) < 80) {
                 return true;
+            }
+        }
+    }
     return false;
 }
 
@@ -206,8 +209,9 @@ static void escribirWav(const QString &ruta)
     QByteArray datos(800, char(0x80));
     QByteArray wav;
     const auto u32 = [&wav](quint32 v) {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             wav.append(char((v >> (8 * i)) & 0xFF));
+        }
     };
     const auto u16 = [&wav](quint16 v) {
         wav.append(char(v & 0xFF));

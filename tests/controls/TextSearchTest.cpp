@@ -28,8 +28,9 @@ const QString kConsulta =
 QStringList nombres(const TextSearch &b, int campo = 1)
 {
     QStringList textos;
-    for (int r = 0; r < b.NumeroResultados(); ++r)
+    for (int r = 0; r < b.NumeroResultados(); ++r) {
         textos << b.valor(r).value(campo);
+    }
     return textos;
 }
 
@@ -46,21 +47,24 @@ protected:
             {QStringLiteral("003"), QStringLiteral("BLANCO ARROZ"), 2600.0},
             {QStringLiteral("004"), QStringLiteral("ARROZ INTEGRAL"), 3000.0},
             {QStringLiteral("005"), QStringLiteral("PAN D'ARTAGNAN"), 1500.0}};
-        for (int i = 1; i <= 10; ++i)
+        for (int i = 1; i <= 10; ++i) {
             filas << QVariantList{QStringLiteral("1%1").arg(i, 2, 10, QLatin1Char('0')),
                                   QStringLiteral("PAN %1").arg(i), 100.0 * i};
-        for (const QVariantList &f : filas)
+        }
+        for (const QVariantList &f : filas) {
             ASSERT_EQ(ConexionBD().comando(QStringLiteral("INSERT INTO PRUEBA_BUSQUEDA (Codigo, "
                                                           "Nombre, Precio) VALUES (?, ?, ?)"),
                                            f),
                       1);
+        }
     }
 
     static QTableWidget *lista(const TextSearch &b)
     {
         // The list lies over the window while shown; the box keeps it by name.
-        for (QTableWidget *t : b.window()->findChildren<QTableWidget *>(QStringLiteral("Tabla1")))
+        for (QTableWidget *t : b.window()->findChildren<QTableWidget *>(QStringLiteral("Tabla1"))) {
             return t;
+        }
         return nullptr;
     }
 
@@ -138,11 +142,12 @@ TEST_F(BusquedaConBase, UnApostrofeSeBuscaComoUnaLetraMasEnCadaModo)
 
 TEST_F(BusquedaConBase, PorcentajeYGuionBajoSeBuscanComoLetrasEnCadaModo)
 {
-    for (const char *nombre : {"CAFE 50% DCTO", "CAFE 500 DCTO", "JUGO_MORA", "JUGOXMORA"})
+    for (const char *nombre : {"CAFE 50% DCTO", "CAFE 500 DCTO", "JUGO_MORA", "JUGOXMORA"}) {
         ASSERT_EQ(ConexionBD().comando(QStringLiteral("INSERT INTO PRUEBA_BUSQUEDA (Codigo, "
                                                       "Nombre) VALUES ('9', ?)"),
                                        {QString::fromLatin1(nombre)}),
                   1);
+    }
     TextSearch consulta;
     consulta.CargarConsulta(kConsulta);
     TextSearch conSentencia;

@@ -64,8 +64,9 @@ TEST_P(LimitesDelCampo, LoQueElCampoNoGuardaSeRechazaConUnMensaje)
     ModuleMsg::setPresenter(dialogos);
     Validador v(c.tipo);
     v.caja.Caption(QStringLiteral("Valor producto"));
-    if (*c.mensaje)
+    if (*c.mensaje) {
         dialogos->expectMessage(MessagePresenter::Kind::Error);
+    }
 
     v.teclear(QString::fromLatin1(c.tecleado));
 
@@ -215,8 +216,9 @@ TEST(TextValidador, CadaTeclaRechazadaEnUnMontoSeDiceConElNombreDelCampo)
     ModuleMsg::setPresenter(dialogos);
     Validador v(1);
     v.caja.NombreCampo(QStringLiteral("Valor Recibido"));
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         dialogos->expectMessage(MessagePresenter::Kind::Error);
+    }
 
     v.teclear(QStringLiteral("abc-5000"));
 
@@ -251,8 +253,9 @@ TEST_P(LeerElMonto, DaElNumeroONombraElCampo)
     caja.Limites(999999999999.0, 2);
     caja.NombreCampo(QStringLiteral("Valor Recibido"));
     caja.Text(QString::fromUtf8(c.texto));
-    if (*c.mensaje)
+    if (*c.mensaje) {
         dialogos->expectMessage(MessagePresenter::Kind::Error);
+    }
 
     EXPECT_EQ(caja.Leer(), c.numero);
 

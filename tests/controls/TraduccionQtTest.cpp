@@ -28,8 +28,9 @@ TEST(TraduccionQt, LosBotonesEstandarDeQtHablanEspanol)
     EXPECT_EQ(botones.button(QDialogButtonBox::Cancel)->text().remove(u'&'),
               QStringLiteral("Cancelar"));
     EXPECT_EQ(botones.button(QDialogButtonBox::Yes)->text().remove(u'&'), QStringLiteral("Sí"));
-    for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>())
+    for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) {
         QCoreApplication::removeTranslator(t);
+    }
 }
 
 // A station whose system speaks the bare C locale still shows its calendars, dates and amounts
@@ -50,8 +51,9 @@ TEST(TraduccionQt, LasFechasYLosNumerosDeLosControlesVanEnEspanolDeColombia)
     auto *dias = calendario.findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
     ASSERT_NE(dias, nullptr);
     QStringList encabezado;
-    for (int c = 0; c < dias->model()->columnCount(); ++c)
+    for (int c = 0; c < dias->model()->columnCount(); ++c) {
         encabezado << dias->model()->index(0, c).data().toString();
+    }
     // The column of the week numbers has no name.
     EXPECT_EQ(encabezado.join(QLatin1Char(' ')), QStringLiteral(" dom lun mar mié jue vie sáb"));
     QDateEdit fecha(QDate(2024, 12, 2));
@@ -63,8 +65,9 @@ TEST(TraduccionQt, LasFechasYLosNumerosDeLosControlesVanEnEspanolDeColombia)
     EXPECT_EQ(monto.text(), QStringLiteral("1234,50"));
 
     QLocale::setDefault(QLocale::system());
-    for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>())
+    for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) {
         QCoreApplication::removeTranslator(t);
+    }
 }
 
 } // namespace

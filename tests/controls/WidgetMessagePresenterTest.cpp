@@ -44,8 +44,9 @@ void cuandoAparezca(std::function<void(QDialog *)> accion, QWidget *anterior = n
             sondeo->stop();
             sondeo->deleteLater();
             ADD_FAILURE() << "no dialog appeared";
-            if (modal)
+            if (modal) {
                 modal->reject();
+            }
         }
     });
     sondeo->start(5);
@@ -214,8 +215,9 @@ TEST_F(WidgetMessagePresenterTest, ListShowsEveryRowAndLeavesTheRecordsetWhereIt
         puntos = box->findChild<QLabel *>(QStringLiteral("lblCaption"))->font().pointSizeF();
         auto *grd = box->findChild<QTableWidget *>(QStringLiteral("grdLista"));
         encabezado = grd->horizontalHeaderItem(0)->text();
-        for (int f = 0; f < grd->rowCount(); ++f)
+        for (int f = 0; f < grd->rowCount(); ++f) {
             filas << grd->item(f, 0)->text();
+        }
         titulo = box->windowTitle();
         box->findChild<QWidget *>(QStringLiteral("cmdSalir"))
             ->findChild<QPushButton *>(QStringLiteral("cmdGeneral"))

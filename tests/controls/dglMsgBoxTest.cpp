@@ -40,9 +40,10 @@ TEST(dglMsgBox, EachKindShowsItsFaceAndButtons)
 
         box.open();
 
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(hijo(box, QStringLiteral("imgIcono_%1").arg(i))->isVisible(), i == c.cara)
                 << "tipo " << c.tipo << " cara " << i;
+        }
         EXPECT_EQ(hijo(box, QStringLiteral("frmBtn_0"))->isVisible(), c.filaPregunta);
         EXPECT_EQ(hijo(box, QStringLiteral("frmBtn_1"))->isVisible(), !c.filaPregunta);
         EXPECT_EQ(box.focusWidget(), boton(box, c.filaPregunta ? "OKButton" : "cmdAceptar"))
@@ -131,8 +132,9 @@ TEST(dglMsgBox, InformationClosesItselfAfterEightHundredMilliseconds)
 
     reloj.start();
     box.open();
-    while (box.isVisible() && reloj.elapsed() < 5000)
+    while (box.isVisible() && reloj.elapsed() < 5000) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
 
     EXPECT_FALSE(box.isVisible());
     EXPECT_GE(reloj.elapsed(), 750);

@@ -98,8 +98,9 @@ TEST_F(dglNumberBoxTest, KeypadEntriesGiveTheirNumber)
     for (const Caso &c : casos) {
         abrir(c.inicial, 0);
 
-        for (const char *t : c.teclas)
+        for (const char *t : c.teclas) {
             pulsar({t});
+        }
 
         EXPECT_FALSE(box.isVisible());
         ASSERT_TRUE(box.resultado().has_value());
@@ -166,8 +167,9 @@ TEST_F(dglNumberBoxTest, ClosingOrCancellingGivesNoNumber)
                           {"close box untouched", {}}};
     for (const Caso &c : casos) {
         abrir(1, 0);
-        for (const char *t : c.teclas)
+        for (const char *t : c.teclas) {
             pulsar({t});
+        }
 
         box.close();
 

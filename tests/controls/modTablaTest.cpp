@@ -15,8 +15,9 @@ namespace {
 QStringList encabezados(const QTableWidget &g)
 {
     QStringList t;
-    for (int c = 0; c < g.columnCount(); ++c)
+    for (int c = 0; c < g.columnCount(); ++c) {
         t << modTabla::Texto(&g, 0, c);
+    }
     return t;
 }
 
@@ -100,8 +101,9 @@ TEST(modTabla, ColorearEliminarYLimpiar)
     EXPECT_EQ(g.horizontalHeaderItem(1)->background().color(), QColor(Qt::red));
 
     modTabla::PonerFilas(&g, 4);
-    for (int r = 1; r <= 3; ++r)
+    for (int r = 1; r <= 3; ++r) {
         modTabla::PonerTexto(&g, r, 0, QStringLiteral("f%1").arg(r));
+    }
     modTabla::ColorearFila(&g, Qt::yellow, 2);
     g.setCurrentCell(1, 0); // grid row 2
     modTabla::EliminarFilaGrilla(&g);

@@ -54,8 +54,9 @@ TYPED_TEST(KeypadTest, DigitKeysCarryTheirIndexAndCaption)
     }
 
     ASSERT_EQ(spy.size(), 10);
-    for (int n = 0; n <= 9; ++n)
+    for (int n = 0; n <= 9; ++n) {
         EXPECT_EQ(spy.at(n), QVariant(n));
+    }
     EXPECT_EQ(this->tecla("cmdDot")->text(), QStringLiteral(","));
     EXPECT_EQ(this->tecla("cmdBack")->text(), QStringLiteral("C"));
     EXPECT_EQ(this->tecla("cmdSign")->text(), QStringLiteral("Enter"));

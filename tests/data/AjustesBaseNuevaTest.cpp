@@ -28,10 +28,11 @@ protected:
             "'Actividad Economica', 'Imprimir Consolidado Cierre') ORDER BY NOMBRE");
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
         QStringList r;
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             r << QStringLiteral("%1|%2|%3")
                      .arg(rs.texto("NOMBRE"), rs.texto("DESCRIPCION"),
                           rs.Fields("VISIBLE").toBool() ? "1" : "0");
+        }
         return r;
     }
 
@@ -53,8 +54,9 @@ TEST_F(AjustesBaseNuevaTest, LaCabeceraMuestraNombreNitDireccionYTelefono)
                                                   "Nit|NIT|0", "Nombre Establecimiento||1",
                                                   "Numero Identificacion||1", "Telefono 1||1"));
     DAO_XX0100 dao;
-    for (const QString &clave : kLineasVisibles)
+    for (const QString &clave : kLineasVisibles) {
         EXPECT_TRUE(dao.EsVisible(clave)) << clave.toStdString();
+    }
     EXPECT_FALSE(dao.EsVisible("Actividad Economica"));
 }
 

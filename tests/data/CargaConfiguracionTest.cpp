@@ -268,16 +268,21 @@ protected:
     static void ensuciar()
     {
         Configuracion &c = cfg();
-        for (const Bandera &b : kBanderas)
+        for (const Bandera &b : kBanderas) {
             c.*b.valor = b.tipo != Tipo::BanderaSalvo0;
-        for (const Texto &t : kTextos)
+        }
+        for (const Texto &t : kTextos) {
             c.*t.valor = "sucio";
-        for (const Texto &t : kTextosLargos)
+        }
+        for (const Texto &t : kTextosLargos) {
             c.*t.valor = "sucio";
-        for (const Entero &e : kEnteros)
+        }
+        for (const Entero &e : kEnteros) {
             c.*e.valor = 777;
-        for (const Monto &m : kMontos)
+        }
+        for (const Monto &m : kMontos) {
             c.*m.valor = 777;
+        }
         c.cfgDigitosPrefijoInv = 777;
         c.cfgHoraFelizInicio = c.cfgHoraFelizFin = "sucio";
         c.cfgHoraFelizDescuento = 777;
@@ -298,16 +303,21 @@ TEST_F(CargaConfiguracionTest, UnaTablaVaciaDaCadaValorPorDefecto)
     dao.VariablesEntorno2();
 
     const Configuracion &c = cfg();
-    for (const Bandera &b : kBanderas)
+    for (const Bandera &b : kBanderas) {
         EXPECT_EQ(c.*b.valor, b.tipo == Tipo::BanderaSalvo0) << b.clave;
-    for (const Texto &t : kTextos)
+    }
+    for (const Texto &t : kTextos) {
         EXPECT_EQ(c.*t.valor, kTextosPorDefecto.value(t.clave)) << t.clave;
-    for (const Texto &t : kTextosLargos)
+    }
+    for (const Texto &t : kTextosLargos) {
         EXPECT_EQ(c.*t.valor, QString()) << t.clave;
-    for (const Entero &e : kEnteros)
+    }
+    for (const Entero &e : kEnteros) {
         EXPECT_EQ(c.*e.valor, e.porDefecto) << e.clave;
-    for (const Monto &m : kMontos)
+    }
+    for (const Monto &m : kMontos) {
         EXPECT_EQ(c.*m.valor, m.porDefecto) << m.clave;
+    }
     EXPECT_TRUE(c.cfgRedondearValores);
     EXPECT_TRUE(c.cfgNumeroPersonasComanda);
     EXPECT_EQ(c.cfgNumeroCopiasFacturas, 1);
@@ -338,22 +348,26 @@ TEST_F(CargaConfiguracionTest, CadaBanderaSeEnciendeSoloConSuTexto)
                              Caso{"aplica", Tipo::BanderaSalvo0}, Caso{"No", Tipo::BanderaSalvo0},
                              Caso{"", Tipo::BanderaSalvo0}}) {
         vaciar();
-        for (const Bandera &b : kBanderas)
+        for (const Bandera &b : kBanderas) {
             fila(b.clave, caso.texto);
+        }
 
         dao.VariablesEntornoCompleto();
 
-        for (const Bandera &b : kBanderas)
+        for (const Bandera &b : kBanderas) {
             EXPECT_EQ(cfg().*b.valor, b.tipo == caso.enciende || b.tipo == Tipo::BanderaSalvo0)
                 << b.clave << " = \"" << caso.texto << "\"";
+        }
     }
 
     vaciar();
-    for (const Bandera &b : kBanderas)
+    for (const Bandera &b : kBanderas) {
         fila(b.clave, "0");
+    }
     dao.VariablesEntornoCompleto();
-    for (const Bandera &b : kBanderas)
+    for (const Bandera &b : kBanderas) {
         EXPECT_FALSE(cfg().*b.valor) << b.clave << " = \"0\"";
+    }
 }
 
 TEST_F(CargaConfiguracionTest, PropinaEsDeAplicaYDecimalesEsDeUno)
@@ -372,20 +386,24 @@ TEST_F(CargaConfiguracionTest, PropinaEsDeAplicaYDecimalesEsDeUno)
 TEST_F(CargaConfiguracionTest, CadaTextoLlegaASuValor)
 {
     QSet<QString> vistas;
-    for (const Texto &t : kTextos)
+    for (const Texto &t : kTextos) {
         if (!vistas.contains(t.clave)) {
             vistas.insert(t.clave);
             fila(t.clave, QString("valor de ") + t.clave);
         }
-    for (const Texto &t : kTextosLargos)
+    }
+    for (const Texto &t : kTextosLargos) {
         fila(QString(t.clave) + " 1", QString("largo de ") + t.clave);
+    }
 
     dao.VariablesEntornoCompleto();
 
-    for (const Texto &t : kTextos)
+    for (const Texto &t : kTextos) {
         EXPECT_EQ(cfg().*t.valor, QString("valor de ") + t.clave) << t.clave;
-    for (const Texto &t : kTextosLargos)
+    }
+    for (const Texto &t : kTextosLargos) {
         EXPECT_EQ(cfg().*t.valor, QString("largo de ") + t.clave) << t.clave;
+    }
 }
 
 TEST_F(CargaConfiguracionTest, LosEnterosRedondeanALaParYLosInservibleDanElValorPorDefecto)
@@ -400,8 +418,9 @@ TEST_F(CargaConfiguracionTest, LosEnterosRedondeanALaParYLosInservibleDanElValor
                           {"1,5", -1, -1},  {"40000", -1, 40000}, {"1e99", -1, -1}};
     for (const Caso &caso : casos) {
         vaciar();
-        for (const Entero &e : kEnteros)
+        for (const Entero &e : kEnteros) {
             fila(e.clave, caso.texto);
+        }
 
         dao.VariablesEntornoCompleto();
 
@@ -595,20 +614,24 @@ TEST_F(CargaConfiguracionTest, AmbosGruposDeDoscientasFilasEnUnaSolaLecturaDeLaT
 {
     fechaDeControl("2024-03-08");
     int n = 0;
-    for (const Bandera &b : kBanderas)
+    for (const Bandera &b : kBanderas) {
         fila(b.clave, "1"), ++n;
-    for (const Entero &e : kEnteros)
+    }
+    for (const Entero &e : kEnteros) {
         fila(e.clave, "3"), ++n;
+    }
     fila("Pie de Factura 1", "Gracias por "), ++n;
     fila("Pie de Factura 2", "su visita"), ++n;
     fila("Hora Feliz Dia 6", "18**20", "15"), ++n;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         fila(QString("Precio%1").arg(i), QString("LISTA %1").arg(i)), ++n;
+    }
     fila("Medios de Pago Efectivo", "Efectivo", "0"), ++n;
     ConexionBD().comando(
         "UPDATE XX0100 SET VISIBLE = TRUE WHERE NOMBRE = 'Medios de Pago Efectivo'");
-    while (n < 200)
+    while (n < 200) {
         fila(QString("Inventario%1").arg(n), QString("LISTA %1").arg(n)), ++n;
+    }
     ASSERT_EQ(ConexionBD().Query("SELECT COUNT(*) AS N FROM XX0100").entero("N"), 200);
 
     const quint64 antes = ConexionBD().sentenciasEjecutadas();

@@ -54,8 +54,9 @@ protected:
             c.destino = rs.texto("Destino");
             c.funcion = rs.texto("Funcion");
             c.enviado = rs.Fields("Enviado").toBool();
-            for (int i = 1; i <= 40 && !rs.Fields(QString("Campo%1").arg(i)).isNull(); ++i)
+            for (int i = 1; i <= 40 && !rs.Fields(QString("Campo%1").arg(i)).isNull(); ++i) {
                 c.campos << rs.texto(QString("Campo%1").arg(i));
+            }
             r.append(c);
         }
         return r;
@@ -63,8 +64,9 @@ protected:
     static QStringList destinos()
     {
         QStringList r;
-        for (const Cola &c : cola())
+        for (const Cola &c : cola()) {
             r << c.destino;
+        }
         return r;
     }
     static void sucursal(int id, const QString &cliente, const QString &idSyA)
@@ -120,8 +122,9 @@ TEST(FormatoFijoTest, CadaValorTieneUnaSolaFormaDeTexto)
         {QVariant(QMetaType::fromType<QString>()), ""},
         {QVariant(QStringLiteral("D'Angelo, 1.5")), "D'Angelo, 1.5"},
     };
-    for (const Caso &c : casos)
+    for (const Caso &c : casos) {
         EXPECT_EQ(FormatoFijo::texto(c.valor), QString(c.texto)) << c.texto;
+    }
 }
 
 TEST_F(DAO_ComunicacionesTest, UnTerceroVaATodaSucursalHermanaYAlServidorCentral)
@@ -238,12 +241,14 @@ TEST_F(DAO_ComunicacionesTest, RegistrarListaSegunElModoDeReplicacion)
         const QList<Cola> filas = cola();
         EXPECT_EQ(destinos(), caso.destinos) << caso.nombre;
         QStringList registros;
-        for (const Cola &c : filas)
+        for (const Cola &c : filas) {
             registros << c.campos.value(0);
+        }
         QStringList esperados;
-        for (int i = 0; i < caso.destinos.size() / 2; ++i)
+        for (int i = 0; i < caso.destinos.size() / 2; ++i) {
             esperados << "1"
                       << "2";
+        }
         EXPECT_EQ(registros, esperados) << caso.nombre;
         EXPECT_EQ(rs.position(), 0) << caso.nombre;
     }
@@ -330,22 +335,26 @@ TEST_F(DAO_ComunicacionesTest, LimpiarSoloBorraLoEnviadoAlCentralOVenidoDeElConX
         {"000000000000000", "INST01X", "A", true, true},
         {"000000000000000", "INST01X", "X", false, true},
     };
-    for (const Fila &f : filas)
+    for (const Fila &f : filas) {
         ConexionBD().comando(
             "INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion, "
             "Enviado) VALUES (2, 6, ?, ?, ?, ?)",
             {f.origen, f.destino, f.funcion, f.enviado});
+    }
 
     ASSERT_TRUE(outbox.limpiarComunicaciones());
 
     QStringList quedan;
-    for (const Cola &c : cola())
+    for (const Cola &c : cola()) {
         quedan << c.origen + ">" + c.destino + ":" + c.funcion + (c.enviado ? "+" : "-");
+    }
     QStringList esperadas;
-    for (const Fila &f : filas)
-        if (f.queda)
+    for (const Fila &f : filas) {
+        if (f.queda) {
             esperadas
                 << QString("%1>%2:%3%4").arg(f.origen, f.destino, f.funcion, f.enviado ? "+" : "-");
+        }
+    }
     EXPECT_EQ(quedan, esperadas);
 }
 
@@ -382,9 +391,10 @@ TEST_F(DAO_ComunicacionesTest, LaHistoriaDelDiaSeEncolaComoLista)
 {
     cfg().FechaTrabajoTexto = "2024-03-05";
     cfg().cfgTerminalCliente = true;
-    for (const char *fecha : {"2024-03-05", "2024-03-04", "2024-03-05"})
+    for (const char *fecha : {"2024-03-05", "2024-03-04", "2024-03-05"}) {
         ConexionBD().comando(
             "INSERT INTO CONGEN (idmesa, NombreProducto, fecha) VALUES ('1', 'TINTO', ?)", {fecha});
+    }
 
     ASSERT_TRUE(outbox.setConGen());
 
@@ -403,8 +413,9 @@ TEST_F(DAO_ComunicacionesTest, LasListasCompletasEncolanLasFilasLeidasYNadaSiLaL
     EXPECT_TRUE(outbox.setListaRzs(Recordset::fromRows({"p"}, {})));
 
     QStringList vistos;
-    for (const Cola &c : cola())
+    for (const Cola &c : cola()) {
         vistos << QString::number(c.tabla) + ":" + c.campos.join("|");
+    }
     EXPECT_THAT(vistos, ElementsAre("1:10010001", "2:1001|TINTO", "2:1002|AROMATICA"));
 }
 

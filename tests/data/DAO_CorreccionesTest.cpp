@@ -39,22 +39,24 @@ protected:
             "'2024-03-05', '11:15:00', 'LUIS', 'Pendiente', 'Ventas', 0, ?)",
             {ok});
         EXPECT_GT(id, 0);
-        for (int i = 1; i <= acompanamientos; ++i)
+        for (int i = 1; i <= acompanamientos; ++i) {
             ConexionBD().comando(
                 "INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, "
                 "ACOMPANAMIENTO, CODINSUMO, CANTIDAD, COSTO) "
                 "VALUES (?, 'CAFE', 1001, ?, ?, 1, 100)",
                 {id, QString("LECHE %1").arg(i), 20010000 + i});
+        }
         return id;
     }
     static QStringList cola()
     {
         QStringList r;
         Recordset rs = ConexionBD().Query("SELECT * FROM COMUNICACIONES ORDER BY Id");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << QString("%1/%2/%3:%4")
                      .arg(rs.texto("Servicio"), rs.texto("Tabla"), rs.texto("Funcion"),
                           rs.texto("Campo1"));
+        }
         return r;
     }
     static void correccion(const QString &nombre, double cantidad, double valor,
@@ -116,8 +118,9 @@ TEST_F(DAO_CorreccionesTest, BorrarUnaLineaConDosAcompanamientosDejaSuRastroEnOr
 
     Recordset correo = ConexionBD().Query("SELECT * FROM COMUNICACIONES WHERE Servicio = 4");
     QStringList valores;
-    for (int i = 1; i <= 9; ++i)
+    for (int i = 1; i <= 9; ++i) {
         valores << correo.texto(QString("Campo%1").arg(i));
+    }
     EXPECT_THAT(valores, ElementsAre("Correccion Comanda", "7", "CAFÉ D'ORO", "-2", "7000",
                                      "11:15:00", "LUIS", "0", "ANA PÉREZ"));
 }
@@ -205,8 +208,9 @@ TEST_F(DAO_CorreccionesTest, ListaDelDiaPorConceptoOPorReversion)
 
     auto nombres = [](Recordset rs) {
         QStringList r;
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("NombreProducto");
+        }
         return r;
     };
     EXPECT_THAT(
@@ -252,9 +256,10 @@ TEST_F(DAO_CorreccionesTest, CortesiasSumadasPorProductoYConcepto)
 
 TEST_F(DAO_CorreccionesTest, LaCortesiaComoCuentaEmpiezaEnElIndiceUno)
 {
-    for (const char *producto : {"TINTO", "PAN", "JUGO"})
+    for (const char *producto : {"TINTO", "PAN", "JUGO"}) {
         correccion(producto, -2, 1000, "2024-03-05", "Enviado Cortesia", "GERENCIA", 3, 40,
                    "09:00:00", "12");
+    }
     correccion("OTRA", -2, 1000, "2024-03-05", "Enviado Cortesia", "GERENCIA", 4, 41, "09:00:00");
 
     const CuentaFactura cuenta = dao.getCortesia(3, QDate(2024, 3, 5), "GERENCIA", "09:00:00");
@@ -348,8 +353,9 @@ TEST_F(DAO_CorreccionesTest, FormatoDeMiles)
     for (const auto &[valor, texto] :
          {std::pair{0.0, ""}, std::pair{0.4, ""}, std::pair{999.0, "999"},
           std::pair{1000.0, "1,000"}, std::pair{1234567.5, "1,234,568"},
-          std::pair{-12500.0, "-12,500"}})
+          std::pair{-12500.0, "-12,500"}}) {
         EXPECT_EQ(DAO_Correcciones::formatoMiles(valor), QString(texto)) << valor;
+    }
 }
 
 } // namespace

@@ -53,16 +53,18 @@ protected:
                                               condicion + " ORDER BY NOMBRE, DESCRIPCION",
                                           p);
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r.append(
                 {rs.texto("NOMBRE"), rs.texto("DESCRIPCION"), rs.Fields("VR"), rs.Fields("Vr2")});
+        }
         return r;
     }
     static QStringList nombres()
     {
         QStringList r;
-        for (const Fila &f : filas())
+        for (const Fila &f : filas()) {
             r << f.nombre;
+        }
         return r;
     }
 
@@ -200,10 +202,12 @@ TEST_F(DAO_XX0100Test, UnValorLargoOcupaFilasDeCincuentaYSeLeeIgual)
 TEST_F(DAO_XX0100Test, DocePiezasSeLeenEnOrdenNumerico)
 {
     QString esperado;
-    for (int n = 12; n >= 1; --n)
+    for (int n = 12; n >= 1; --n) {
         fila(QString("Encabezado de Factura %1").arg(n), QString("[%1]").arg(n));
-    for (int n = 1; n <= 12; ++n)
+    }
+    for (int n = 1; n <= 12; ++n) {
         esperado += QString("[%1]").arg(n);
+    }
 
     EXPECT_EQ(dao.getLongVariable("Encabezado de Factura"), esperado);
 }
@@ -285,10 +289,11 @@ TEST_F(DAO_XX0100Test, TablaMedidasCruzaUnidadesPorMedida)
 {
     for (const auto &[unidad, cantidad, medida, tipo] :
          {std::tuple{"BOTELLA", 750.0, "CC", "LIQUIDO"}, std::tuple{"COPA", 150.0, "CC", "LIQUIDO"},
-          std::tuple{"LIBRA", 500.0, "GRAMOS", "SOLIDO"}})
+          std::tuple{"LIBRA", 500.0, "GRAMOS", "SOLIDO"}}) {
         ConexionBD().comando("INSERT INTO CONVERSION (Codigo, Unidad, Cantidad, Medida, Tipo) "
                              "VALUES (0, ?, ?, ?, ?)",
                              {unidad, cantidad, medida, tipo});
+    }
 
     Recordset todas = dao.TablaMedidas("", "");
     Recordset liquidos = dao.TablaMedidas("LIQUIDO", "");
@@ -317,8 +322,9 @@ TEST_F(DAO_XX0100Test, TiposDeImpuestoAgrupadosYOrdenados)
 
     ASSERT_TRUE(rs.ok());
     QStringList vistos;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         vistos << rs.texto("Nombre") + "=" + rs.texto("descripcion") + "/" + rs.texto("Vr");
+    }
     EXPECT_THAT(vistos, ElementsAre("Impuesto1=Ninguno/0", "Impuesto2=IVA/19",
                                     "Impuestos Varios=otra cosa/1"));
 }
@@ -378,11 +384,13 @@ TEST_F(DAO_XX0100Test, MediosDePagoEnOrdenNumericoDeCodigo)
     fila("Medios de Pago Efectivo", "Efectivo", "1", 0, true);
 
     QStringList todos;
-    for (const MedioPago &m : dao.getMediosPago(false, QStringLiteral("MAESTRO")))
+    for (const MedioPago &m : dao.getMediosPago(false, QStringLiteral("MAESTRO"))) {
         todos << m.Vr + ":" + m.descripcion;
+    }
     QStringList visibles;
-    for (const MedioPago &m : dao.getMediosPago(true))
+    for (const MedioPago &m : dao.getMediosPago(true)) {
         visibles << m.Vr + ":" + m.descripcion;
+    }
 
     EXPECT_THAT(todos, ElementsAre("1:Efectivo", "2:Bono", "10:Visa"));
     EXPECT_THAT(visibles, ElementsAre("1:Efectivo", "10:Visa"));
@@ -440,8 +448,9 @@ TEST_F(DAO_XX0100Test, ReiniciarImpresorasDaUnaFilaPorAreaDeMasDeDosLetras)
 
     Recordset rs = dao.RsListaImpresoras();
     QStringList vistas;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         vistas << rs.texto("NOM") + "=" + rs.texto("DESCRIPCION") + "/" + rs.texto("VR");
+    }
     vistas.sort();
     EXPECT_THAT(vistas, ElementsAre("BAR=EPSON-TM20/EPSON-TM20", "COCINA=EPSON-TM20/EPSON-TM20"));
 }
@@ -533,8 +542,9 @@ TEST_F(DAO_XX0100Test, LasHorasDeBloqueoAntesDeLasCincoCuentanDesdeVeinticuatro)
     };
     const Caso casos[] = {
         {"22**2", "22", "26"}, {"0**4", "24", "28"}, {"5**23", "5", "23"}, {"3", "27", ""}};
-    for (const Caso &c : casos)
+    for (const Caso &c : casos) {
         fila(QString("BLQ ") + c.descripcion, c.descripcion);
+    }
 
     const QList<BloqueoCategoria> bloqueos = dao.getBloqueoCategorias();
 

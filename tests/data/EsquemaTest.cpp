@@ -15,8 +15,9 @@ namespace {
 
 QStringList enMinusculas(QStringList nombres)
 {
-    for (QString &n : nombres)
+    for (QString &n : nombres) {
         n = n.toLower();
+    }
     return nombres;
 }
 
@@ -28,8 +29,9 @@ protected:
         Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(tabla));
         EXPECT_TRUE(rs.ok()) << tabla.toStdString() << ": " << rs.errorText().toStdString();
         QStringList nombres;
-        for (int i = 0; i < rs.FieldCount(); ++i)
+        for (int i = 0; i < rs.FieldCount(); ++i) {
             nombres << rs.FieldName(i).toLower();
+        }
         return nombres;
     }
 
@@ -117,10 +119,12 @@ TEST_F(EsquemaTest, ExistenTodasLasTablasYNingunaTablaDeTrabajo)
         EXPECT_FALSE(columnas(t).isEmpty()) << t.toStdString();
     }
     // Spellings seen in statements name the same tables.
-    for (const char *t : {"ComanCyG", "CxPg", "KONTA", "MovInvHoy", "SucYAgen", "PREFERENCIASX"})
+    for (const char *t : {"ComanCyG", "CxPg", "KONTA", "MovInvHoy", "SucYAgen", "PREFERENCIASX"}) {
         EXPECT_TRUE(ConexionBD().TableExists(QString::fromLatin1(t))) << t;
-    for (const char *t : {"AUX", "AUX2", "AUX3", "OpcionesComanda", "TERCER", "porciones"})
+    }
+    for (const char *t : {"AUX", "AUX2", "AUX3", "OpcionesComanda", "TERCER", "porciones"}) {
         EXPECT_FALSE(ConexionBD().TableExists(QString::fromLatin1(t))) << t;
+    }
 }
 
 struct OrdenDeColumnas {
@@ -235,10 +239,12 @@ TEST_F(EsquemaTest, ElCierreCopiaElKardexDelDiaConSelectAsterisco)
         SCOPED_TRACE(tabla);
         Recordset copia = consultar(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(tabla));
         ASSERT_EQ(copia.RecordCount(), 2);
-        for (int fila = 0; fila < 2; ++fila)
-            for (int c = 0; c < 18; ++c)
+        for (int fila = 0; fila < 2; ++fila) {
+            for (int c = 0; c < 18; ++c) {
                 EXPECT_EQ(copia.value(fila, c).toString(), hoy.value(fila, c).toString())
                     << "fila " << fila << " columna " << hoy.FieldName(c).toStdString();
+            }
+        }
     }
     // movinv2 keeps copied ids: the same day copied twice is allowed there.
     ejecutar("INSERT INTO movinv2 SELECT * FROM movinvhoy");
@@ -260,12 +266,14 @@ TEST_F(EsquemaTest, UnaLineaDeComandasLeeVacioYCeroEnLoQueNoSeEscribio)
         const QVariant v = rs.Fields(c);
         SCOPED_TRACE(nombre.toStdString());
         EXPECT_FALSE(v.isNull());
-        if (nombre == QStringLiteral("idcomanda") || nombre == QStringLiteral("nombreproducto"))
+        if (nombre == QStringLiteral("idcomanda") || nombre == QStringLiteral("nombreproducto")) {
             continue;
-        if (numeros.contains(nombre))
+        }
+        if (numeros.contains(nombre)) {
             EXPECT_EQ(v.toDouble(), 0.0);
-        else
+        } else {
             EXPECT_EQ(v.toString(), QString());
+        }
     }
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idComandServer = 0 "
                      "AND ESTADOSERVER <> 'X' AND BImp + ImpVr = 0"),
@@ -296,23 +304,27 @@ TEST_F(EsquemaTest, LasColumnasQueLosLectoresQuierenNulasQuedanNulas)
 
 TEST_F(EsquemaTest, MesasYZonasGuardanElOrdenEnQueSeEscribieron)
 {
-    for (const char *zona : {"TERRAZA", "SALON", "BAR"})
+    for (const char *zona : {"TERRAZA", "SALON", "BAR"}) {
         ejecutar(QStringLiteral("INSERT INTO ZONAS (id, Nombre) VALUES ('0', '%1')")
                      .arg(QString::fromLatin1(zona)));
-    for (const char *mesa : {"12", "3", "7"})
+    }
+    for (const char *mesa : {"12", "3", "7"}) {
         ejecutar(QStringLiteral("INSERT INTO MESAS (idmesa, Zona) VALUES ('%1', 0)")
                      .arg(QString::fromLatin1(mesa)));
+    }
 
     Recordset zonas = consultar("SELECT Nombre FROM ZONAS ORDER BY Orden");
     Recordset mesas = consultar("SELECT idmesa FROM MESAS ORDER BY Orden");
 
     QStringList leidas;
-    for (; !zonas.eof(); zonas.MoveNext())
+    for (; !zonas.eof(); zonas.MoveNext()) {
         leidas << zonas.texto("Nombre");
+    }
     EXPECT_EQ(leidas, QStringList({"TERRAZA", "SALON", "BAR"}));
     leidas.clear();
-    for (; !mesas.eof(); mesas.MoveNext())
+    for (; !mesas.eof(); mesas.MoveNext()) {
         leidas << mesas.texto("idmesa");
+    }
     EXPECT_EQ(leidas, QStringList({"12", "3", "7"}));
 }
 
@@ -424,8 +436,9 @@ TEST_F(EsquemaTest, PendientesDaLasLineasAbiertasSinDistinguirMayusculas)
         {"Impresion Cuenta", "5", "", "Impresion", "12:06:00", 0.0, ""},
         {"Valor recibido ventas", "6", "Cancelado", "Caja Recibido", "12:07:00", -3000.0, ""},
     };
-    for (const QVariantList &f : filas)
+    for (const QVariantList &f : filas) {
         ASSERT_EQ(ConexionBD().comando(linea, f), 1);
+    }
 
     Recordset rs =
         consultar("SELECT IdMesa, Hora, Valor, detalle2 FROM PENDIENTES ORDER BY IdComanda");
@@ -468,8 +481,9 @@ TEST_F(EsquemaTest, SaldoDelUltimoCierreSumaLosMovimientosPosterioresAlConteo)
         {"10010002", "Compra", "2024-01-01", 7.0}, // never counted: every move
         {"1001", "Compra", "2024-03-02", 1.0},
     };
-    for (const QVariantList &m : movimientos)
+    for (const QVariantList &m : movimientos) {
         ASSERT_EQ(ConexionBD().comando(mov, m), 1);
+    }
 
     Recordset rs = consultar("SELECT * FROM SaldoInsumosUltimoCierre ORDER BY Codigo");
 
@@ -503,15 +517,17 @@ TEST_F(EsquemaTest, InsumosAgotadosDaLaExistenciaDeHoyDeLosInsumosContados)
         // Every product is a stock item: its row is what says it is counted in no list.
         {"20010002", "ARROZ SOLO", 0, QVariant(), QVariant(), QVariant()},
     };
-    for (const QVariantList &f : insumos)
+    for (const QVariantList &f : insumos) {
         ASSERT_EQ(ConexionBD().comando(insumo, f), 1);
+    }
     const QString receta = QStringLiteral(
         "INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES (?, ?, ?, ?)");
     for (const QVariantList &f : QList<QVariantList>{{"20010001", "10010001", 0.5, "FIJO"},
                                                      {"20010001", "10010002", 0.1, "FIJO"},
                                                      {"20010001", "10010002", 5.0, "VARIABLE 1"},
-                                                     {"20010002", "10010001", 1.0, "FIJO"}})
+                                                     {"20010002", "10010001", 1.0, "FIJO"}}) {
         ASSERT_EQ(ConexionBD().comando(receta, f), 1);
+    }
     const QString venta = QStringLiteral(
         "INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Concepto, Estado) "
         "VALUES (?, ?, ?, 'Ventas', 'Pendiente')");
@@ -896,8 +912,9 @@ TEST_F(EsquemaTest, CadaCuentaQueSeContabilizaTieneTodosSusAncestros)
     Recordset clases = consultar("SELECT Codigo, Nombre FROM PUC WHERE LENGTH(Codigo) = 1 "
                                  "ORDER BY Codigo");
     QStringList nombres;
-    for (; !clases.eof(); clases.MoveNext())
+    for (; !clases.eof(); clases.MoveNext()) {
         nombres << clases.texto("Codigo") + QLatin1Char(' ') + clases.texto("Nombre");
+    }
     EXPECT_EQ(nombres,
               QStringList({"1 ACTIVO", "2 PASIVO", "3 PATRIMONIO", "4 INGRESOS", "5 GASTOS",
                            "6 COSTOS DE VENTAS", "7 COSTOS DE PRODUCCIÓN O DE OPERACIÓN",

@@ -23,8 +23,9 @@ TEST_F(RelojTest, MinutosJornadaCuentaLaMadrugadaComoHoras24A28)
         {QDate(2024, 3, 6), 1440},
         {QStringLiteral("no es hora"), -1},
     };
-    for (const auto &[valor, esperado] : casos)
+    for (const auto &[valor, esperado] : casos) {
         EXPECT_EQ(NewVB::MinutosJornada(valor), esperado) << valor.toString().toStdString();
+    }
 }
 
 TEST_F(RelojTest, SinValorEsElMinutoDeLaHoraActual)
@@ -55,9 +56,10 @@ TEST(SubcadenaEntre, TomaDesdeElInicioHastaAntesDelFin)
         {"ABCDEF", 2, 0, "BCDEF"},
         {"ARROZ CON POLLO Y VERDURAS SALTEADAS", 25, 0, "AS SALTEADAS"},
     };
-    for (const Caso &c : casos)
+    for (const Caso &c : casos) {
         EXPECT_EQ(NewVB::SubcadenaEntre(c.texto, c.inicio, c.fin), c.esperado)
             << c.texto.toStdString() << " " << c.inicio << " " << c.fin;
+    }
 }
 
 } // namespace

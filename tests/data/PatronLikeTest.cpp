@@ -100,11 +100,12 @@ bool likeDeReferencia(const QString &p, const QString &t)
     for (qsizetype i = 1; i <= m; ++i) {
         for (qsizetype j = 0; j <= n; ++j) {
             const QChar c = p.at(i - 1);
-            if (c == u'%')
+            if (c == u'%') {
                 hasta[i][j] = hasta[i - 1][j] || (j > 0 && hasta[i][j - 1]);
-            else
+            } else {
                 hasta[i][j] = j > 0 && hasta[i - 1][j - 1] &&
                               (c == u'_' || c.toCaseFolded() == t.at(j - 1).toCaseFolded());
+            }
         }
     }
     return hasta[m][n];
@@ -118,16 +119,19 @@ TEST(PatronLikeAlAzar, DaLoMismoQueLaDefinicionEnMilesDePatronesCortos)
     for (int vuelta = 0; vuelta < 20000; ++vuelta) {
         QString patron;
         QString texto;
-        for (int i = int(azar.bounded(9)); i > 0; --i)
+        for (int i = int(azar.bounded(9)); i > 0; --i) {
             patron += letras.at(int(azar.bounded(5)));
-        for (int i = int(azar.bounded(10)); i > 0; --i)
+        }
+        for (int i = int(azar.bounded(10)); i > 0; --i) {
             texto += letras.at(int(azar.bounded(2)) + int(azar.bounded(2)));
+        }
         const PatronLike like(patron, 0);
         if (like.coincide(texto) != likeDeReferencia(patron, texto)) {
             ADD_FAILURE() << "'" << patron.toStdString() << "' LIKE '" << texto.toStdString()
                           << "'";
-            if (++distintos == 5)
+            if (++distintos == 5) {
                 return;
+            }
         }
     }
 }

@@ -134,8 +134,9 @@ TEST(AperturaConClave, NingunMensajeRegistroNiPortapapelesLlevaLaClave)
 
     qInstallMessageHandler(anterior);
     EXPECT_FALSE(registro.isEmpty()) << "the failures were logged";
-    for (const QString &linea : registro)
+    for (const QString &linea : registro) {
         EXPECT_THAT(linea.toStdString(), Not(HasSubstr("4711")));
+    }
     EXPECT_THAT(platform::Clipboard::text().toStdString(), Not(HasSubstr("4711")));
 }
 

@@ -32,11 +32,13 @@ class ReconexionTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!BaseDatosPrueba::motorPostgres())
+        if (!BaseDatosPrueba::motorPostgres()) {
             return;
+        }
         servidor = new ServidorPostgres;
-        if (servidor->error().isEmpty())
+        if (servidor->error().isEmpty()) {
             servidor->crearBase(QStringLiteral("estacion"));
+        }
     }
     static void TearDownTestSuite()
     {
@@ -46,8 +48,9 @@ protected:
 
     void SetUp() override
     {
-        if (!BaseDatosPrueba::motorPostgres())
+        if (!BaseDatosPrueba::motorPostgres()) {
             GTEST_SKIP() << "only a server can stop and start again under a running station";
+        }
         ASSERT_TRUE(servidor->error().isEmpty()) << servidor->error().toStdString();
         dialogos = std::make_shared<ScriptedPresenter>();
         ModuleMsg::setPresenter(dialogos);
@@ -61,8 +64,9 @@ protected:
 
     void TearDown() override
     {
-        if (!BaseDatosPrueba::motorPostgres())
+        if (!BaseDatosPrueba::motorPostgres()) {
             return;
+        }
         EXPECT_EQ(dialogos->pending(), 0) << "dialogs scripted but never shown";
         setConexionBD(nullptr);
         ModuleMsg::setPresenter(nullptr);
@@ -82,8 +86,9 @@ protected:
     {
         Transaccion t(ConexionBD());
         const Recordset n = ConexionBD().Query(QStringLiteral("SELECT siguiente FROM contador"));
-        if (!n.ok() || n.eof())
+        if (!n.ok() || n.eof()) {
             return false;
+        }
         const qint64 numero = n.entero(QStringLiteral("siguiente"));
         ConexionBD().comando(QStringLiteral("UPDATE contador SET siguiente = siguiente + 1"));
         ConexionBD().Insert(
@@ -99,10 +104,11 @@ protected:
         QStringList filas;
         for (Recordset rs = otra.Query(
                  QStringLiteral("SELECT numero, mesa, valor FROM ventas ORDER BY numero"));
-             !rs.eof(); rs.MoveNext())
+             !rs.eof(); rs.MoveNext()) {
             filas << QStringLiteral("%1:%2:%3")
                          .arg(rs.texto(QStringLiteral("numero")), rs.texto(QStringLiteral("mesa")))
                          .arg(rs.numero(QStringLiteral("valor")));
+        }
         return filas;
     }
 
@@ -276,8 +282,9 @@ TEST_P(ParametrosConexionTest, CadaValorPorDefectoSalvoElQueLaDireccionNombra)
 {
     const ParametrosConexion &caso = GetParam();
     QString direccion = QStringLiteral("postgresql://zafiro:clave@servidor:5432/zafiro");
-    if (*caso.parametros)
+    if (*caso.parametros) {
         direccion += QLatin1Char('?') + QString::fromUtf8(caso.parametros);
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("prueba"));
     QString error;
 

@@ -28,7 +28,7 @@ TEST(RecordsetTest, CadaNombreEncuentraSuColumnaEnCualquierOrdenYEscritura)
     };
     // Three rounds, the spellings built anew each time, so that names of one length and
     // different letters and more spellings than the recordset remembers meet each other.
-    for (int vuelta = 0; vuelta < 3; ++vuelta)
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
         for (const Caso &c : casos) {
             const QString construido =
                 c.nombre.isNull() ? QString() : (c.nombre + QLatin1Char('x')).chopped(1);
@@ -36,6 +36,7 @@ TEST(RecordsetTest, CadaNombreEncuentraSuColumnaEnCualquierOrdenYEscritura)
                 << "round " << vuelta << " name '" << c.nombre.toStdString() << "'";
             EXPECT_EQ(rs.fieldIndex(c.nombre), c.columna);
         }
+    }
     EXPECT_EQ(rs.texto(QStringLiteral("NOMBRE")), QStringLiteral("CAFE"));
     EXPECT_EQ(rs.entero(QStringLiteral("idfactura")), 70);
     EXPECT_EQ(rs.numero(QStringLiteral("VALOR")), 2500.0);

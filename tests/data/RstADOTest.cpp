@@ -18,11 +18,12 @@ protected:
     {
         PruebaConBase::SetUp();
         ASSERT_TRUE(carpeta.isValid());
-        for (const char *nombre : {"Logo", "Otro"})
+        for (const char *nombre : {"Logo", "Otro"}) {
             ASSERT_EQ(ConexionBD().comando(
                           QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)"),
                           {QString::fromLatin1(nombre), QStringLiteral("imagen")}),
                       1);
+        }
     }
 
     QVariant imagenDe(const QString &nombre)
@@ -45,9 +46,11 @@ protected:
     static QImage dibujo()
     {
         QImage img(120, 90, QImage::Format_ARGB32);
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
                 img.setPixel(x, y, qRgba((x * 7) % 256, (y * 13) % 256, (x * y) % 256, 255));
+            }
+        }
         return img;
     }
 
@@ -89,8 +92,9 @@ TEST_F(RstADOTest, CerrarRecordsetDejaLaVariableVaciaSiempre)
 TEST_F(RstADOTest, UnArchivoDe40000BytesVaYVuelveEnteroPorLaColumnaImagen)
 {
     QByteArray bytes(40000, '\0');
-    for (int i = 0; i < bytes.size(); ++i)
+    for (int i = 0; i < bytes.size(); ++i) {
         bytes[i] = char((i * 31 + i / 256) & 0xFF);
+    }
 
     EXPECT_TRUE(RstADO::GuardarArchivoCampo(QStringLiteral("SELECT * FROM XX0100 WHERE NOMBRE = ?"),
                                             QStringLiteral("Imagen"), archivo(bytes),

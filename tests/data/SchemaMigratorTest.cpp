@@ -22,8 +22,9 @@ protected:
     {
         salida.arrive_and_wait();
         clsConnAdmin conn(destino);
-        if (!conn.isOpen())
+        if (!conn.isOpen()) {
             return {false, conn.openError()};
+        }
         SchemaMigrator migrador(conn);
         const bool ok = migrador.actualizar();
         return {ok, migrador.error()};
@@ -75,8 +76,9 @@ TEST_F(SchemaMigratorTest, DosEstacionesQueArrancanALaVezSobreUnaBaseNuevaLaMigr
 // to a new schema at start-up may take longer, and a start-up that gives up halfway is worse.
 TEST_F(SchemaMigratorTest, LasMigracionesNoTienenElLimiteDeTiempoDeLasSentencias)
 {
-    if (!base->esPostgres())
+    if (!base->esPostgres()) {
         GTEST_SKIP() << "the limit is the server's";
+    }
     const QString esperada = semilla(ConexionBD());
     BaseDatosPrueba nueva(BaseDatosPrueba::Inicio::Vacia);
     ASSERT_TRUE(nueva.error().isEmpty()) << nueva.error().toStdString();

@@ -80,10 +80,11 @@ TEST_F(TextoIngresoTest, LaSemillaDeUnaBaseNuevaNoTieneTextosQueSeConfundan)
     ASSERT_TRUE(rs.ok());
     ASSERT_FALSE(rs.eof());
 
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         EXPECT_TRUE(TextoIngreso::conflicto(int(rs.entero("IdEmpleado")), rs.texto("Pw"),
                                             int(rs.entero("IdTercero")))
                         .isEmpty());
+    }
 }
 
 TEST_F(TextoIngresoTest, CambiarLaClaveAUnaQueSeConfundeNoEscribeNadaYDiceElMotivo)

@@ -18,8 +18,9 @@ TEST_F(TextoLikeTest, UnTextoConComodinesSeBuscaTalCual)
     const QStringList nombres{"50% DCTO", "50X DCTO", "A_B",          "AXB",
                               "C:\\RUTA", "C:RUTA",   "c:\\ruta baja"};
     ASSERT_TRUE(ConexionBD().execRaw(QStringLiteral("DELETE FROM CONVERSION")));
-    for (const QString &n : nombres)
+    for (const QString &n : nombres) {
         ASSERT_EQ(ConexionBD().comando("INSERT INTO CONVERSION (Unidad) VALUES (?)", {n}), 1);
+    }
     struct Caso {
         QString buscado;
         QStringList esperados;
@@ -40,8 +41,9 @@ TEST_F(TextoLikeTest, UnTextoConComodinesSeBuscaTalCual)
 
             ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
             QStringList hallados;
-            for (; !rs.eof(); rs.MoveNext())
+            for (; !rs.eof(); rs.MoveNext()) {
                 hallados << rs.texto("Unidad");
+            }
             EXPECT_THAT(hallados, UnorderedElementsAreArray(c.esperados))
                 << c.buscado.toStdString() << clausula;
         }

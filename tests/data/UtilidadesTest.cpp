@@ -82,8 +82,9 @@ TEST_F(UtilidadesTest, FechaSqlEscribeAnioMesYDiaConBarras)
         {QVariant(), ""},
         {QVariant(45000), ""},
     };
-    for (const Caso &c : casos)
+    for (const Caso &c : casos) {
         EXPECT_EQ(Utilidades::FechaSql(c.valor), c.esperado) << c.valor.toString().toStdString();
+    }
 }
 
 TEST_F(UtilidadesTest, AhoraEsLaHoraDelRelojConDosCifras)
@@ -143,9 +144,10 @@ TEST_F(UtilidadesTest, RedondearValorConRedondeoBajaAlMultiploDeCincuenta)
         {10000.0 * 105.0 / 100.0 * 0.7, false, 7350},
         {2600 * 0.7, true, 1850},
     };
-    for (const Caso &c : casos)
+    for (const Caso &c : casos) {
         EXPECT_EQ(Utilidades::RedondearValor(c.valor, c.umbralInferior), c.esperado)
             << c.valor << (c.umbralInferior ? " (umbral 20)" : "");
+    }
 }
 
 TEST_F(UtilidadesTest, FormatoMonedaUsaLaNotacionColombiana)
@@ -180,8 +182,9 @@ TEST_F(UtilidadesTest, FormatoCantidadEligeLosDecimalesPorElValor)
         {QStringLiteral("0.125"), "0,1250"},
         {QStringLiteral("x"), ""},
     };
-    for (const auto &[valor, esperado] : casos)
+    for (const auto &[valor, esperado] : casos) {
         EXPECT_EQ(Utilidades::FormatoCantidad(valor), esperado) << valor.toString().toStdString();
+    }
 }
 
 TEST_F(UtilidadesTest, ValidarTeclaNumeroDejaSoloCifrasYElSeparador)
@@ -224,8 +227,9 @@ TEST_F(UtilidadesTest, EsNumeroORangoAceptaNumerosYRangosDeDosPartes)
         {2.5, true},
         {QVariant(), false},
     };
-    for (const auto &[valor, esperado] : casos)
+    for (const auto &[valor, esperado] : casos) {
         EXPECT_EQ(Utilidades::EsNumeroORango(valor), esperado) << valor.toString().toStdString();
+    }
 }
 
 // ---- Texts
@@ -250,8 +254,9 @@ TEST_F(UtilidadesTest, DecodificarUrlDecodificaUtf8YDejaLoQueNoEsEscape)
         {"a%00b", "ab"},
         {"", ""},
     };
-    for (const auto &[entrada, esperado] : casos)
+    for (const auto &[entrada, esperado] : casos) {
         EXPECT_EQ(Utilidades::DecodificarUrl(entrada), esperado) << entrada.toStdString();
+    }
 }
 
 TEST_F(UtilidadesTest, LetraColumnaSigueLasColumnasDeLaHojaSinLimite)
@@ -260,8 +265,9 @@ TEST_F(UtilidadesTest, LetraColumnaSigueLasColumnasDeLaHojaSinLimite)
         {0, "A"},    {10, "K"},   {25, "Z"},   {26, "AA"},   {36, "AK"},     {51, "AZ"}, {52, "BA"},
         {103, "CZ"}, {104, "DA"}, {701, "ZZ"}, {702, "AAA"}, {16383, "XFD"}, {-1, ""},
     };
-    for (const auto &[indice, esperado] : casos)
+    for (const auto &[indice, esperado] : casos) {
         EXPECT_EQ(Utilidades::LetraColumna(indice), esperado) << indice;
+    }
 }
 
 // ---- Account numbers

@@ -29,8 +29,9 @@ public:
     int pasadas = 0;
     bool event(QEvent *e) override
     {
-        if (e->type() != QEvent::User)
+        if (e->type() != QEvent::User) {
             return QObject::event(e);
+        }
         ++pasadas;
         QCoreApplication::postEvent(this, new QEvent(QEvent::User));
         return true;

@@ -82,10 +82,11 @@ class cSqlSentenceBase : public PruebaConBase {};
 
 TEST_F(cSqlSentenceBase, LaBusquedaCorreEnLaBaseAunConApostrofes)
 {
-    for (const char *nombre : {"ARROZ BLANCO", "ARROZ CON POLLO", "D'ARCY BLANCO"})
+    for (const char *nombre : {"ARROZ BLANCO", "ARROZ CON POLLO", "D'ARCY BLANCO"}) {
         ASSERT_EQ(ConexionBD().comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE) VALUES (?)"),
                                        {QString::fromUtf8(nombre)}),
                   1);
+    }
     cSqlSentence s;
     s.setMSelect(QStringLiteral("NOMBRE"));
     s.setFrom(QStringLiteral("XX0100"));
@@ -96,8 +97,9 @@ TEST_F(cSqlSentenceBase, LaBusquedaCorreEnLaBaseAunConApostrofes)
         Recordset rs = ConexionBD().Query(b.sql, b.parametros);
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
         QStringList out;
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             out << rs.texto(QStringLiteral("NOMBRE"));
+        }
         return out;
     };
 

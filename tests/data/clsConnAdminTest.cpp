@@ -34,12 +34,13 @@ protected:
         PruebaConBase::SetUp();
         // These figures count only the rows written here, not the settings of a new database.
         ASSERT_TRUE(ConexionBD().execRaw(QStringLiteral("DELETE FROM XX0100")));
-        for (const char *nombre : {"Impuesto1", "Impuesto2", "Impuesto3"})
+        for (const char *nombre : {"Impuesto1", "Impuesto2", "Impuesto3"}) {
             ASSERT_EQ(ConexionBD().comando(
                           "INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES (?, ?, ?, ?)",
                           {QString::fromLatin1(nombre), QStringLiteral("Ninguno"),
                            QStringLiteral("0"), 0.0}),
                       1);
+        }
     }
 };
 
@@ -284,14 +285,16 @@ TEST_F(ConexionTest, ElOrdenYLosGruposDeTextosSiguenElPlegadoDeMayusculas)
 {
     ConexionBD().execRaw(base->esPostgres() ? "CREATE TABLE plegado (x citext)"
                                             : "CREATE TABLE plegado (x TEXT COLLATE NOCASE)");
-    for (const char *x : {"b", "A", "Z", "a", "\u00C1", "ab", "AB", "_x", "á", "abc"})
+    for (const char *x : {"b", "A", "Z", "a", "\u00C1", "ab", "AB", "_x", "á", "abc"}) {
         ConexionBD().comando("INSERT INTO plegado (x) VALUES (?)", {QString::fromUtf8(x)});
+    }
 
     Recordset rs = ConexionBD().Query("SELECT x, COUNT(*) AS n FROM plegado GROUP BY x ORDER BY x");
 
     QStringList grupos;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         grupos << rs.texto("x").toCaseFolded() + ":" + rs.texto("n");
+    }
     EXPECT_EQ(grupos, QStringList({"_x:1", "a:2", "ab:2", "abc:1", "b:1", "z:1",
                                    QString::fromUtf8("á:2")}));
 }
@@ -360,8 +363,9 @@ protected:
         QList<Parametros> r;
         for (int i = 0; i < n; ++i) {
             Parametros valores{QStringLiteral("fila %1").arg(i)};
-            for (int c = 2; c <= 29; ++c)
+            for (int c = 2; c <= 29; ++c) {
                 valores << QString::number(i * 100 + c);
+            }
             r << valores;
         }
         return r;
@@ -369,8 +373,9 @@ protected:
     static bool insertar(const QList<Parametros> &valores)
     {
         QStringList campos;
-        for (int c = 1; c <= 29; ++c)
+        for (int c = 1; c <= 29; ++c) {
             campos << QStringLiteral("Campo%1").arg(c);
+        }
         return ConexionBD().insertarFilas(
             QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Funcion, %1) VALUES ")
                 .arg(campos.join(QStringLiteral(", "))),
@@ -389,13 +394,15 @@ TEST_P(InsertarFilasTest, CadaFilaLlegaEnteraYEnSuOrden)
         "SELECT Servicio, Funcion, Campo1, Campo2, Campo29 FROM COMUNICACIONES ORDER BY Id");
     ASSERT_TRUE(rs.ok());
     QStringList leidas;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         leidas << QStringList{rs.texto("Servicio"), rs.texto("Funcion"), rs.texto("Campo1"),
                               rs.texto("Campo2"), rs.texto("Campo29")}
                       .join('|');
+    }
     QStringList esperadas;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         esperadas << QStringLiteral("2|A|fila %1|%2|%3").arg(i).arg(i * 100 + 2).arg(i * 100 + 29);
+    }
     EXPECT_EQ(leidas, esperadas);
 }
 
@@ -456,9 +463,11 @@ TEST_P(CopiarFilasTest, CadaValorLlegaComoUnoEnlazado)
     };
     const int copias = GetParam();
     QList<Parametros> filas;
-    for (int k = 0; k < copias; ++k)
-        for (const Caso &c : casos)
+    for (int k = 0; k < copias; ++k) {
+        for (const Caso &c : casos) {
             filas << Parametros{int(filas.size()), c.n, c.x, c.b, c.t};
+        }
+    }
 
     ASSERT_TRUE(copiar(filas));
 
@@ -479,9 +488,11 @@ TEST_P(CopiarFilasTest, CadaValorLlegaComoUnoEnlazado)
         leidas << celdas.join(u'|');
     }
     QStringList esperadas;
-    for (int k = 0; k < copias; ++k)
-        for (const Caso &c : casos)
+    for (int k = 0; k < copias; ++k) {
+        for (const Caso &c : casos) {
             esperadas << c.leido;
+        }
+    }
     EXPECT_EQ(leidas, esperadas);
 }
 
@@ -493,8 +504,9 @@ TEST_F(CopiarFilasTest, UnaFilaRechazadaDejaLaTransaccionSinNingunaYLoDiceUnaVez
     fallaLaTabla("prueba_copia", "INSERT", "NEW.orden = 30");
     dialogos->expectMessage(Kind::Plain);
     QList<Parametros> filas;
-    for (int i = 0; i < 61; ++i)
+    for (int i = 0; i < 61; ++i) {
         filas << Parametros{i, i, 1.5, true, QStringLiteral("fila")};
+    }
 
     Transaccion t(ConexionBD());
     EXPECT_FALSE(copiar(filas));
@@ -619,23 +631,26 @@ TEST_F(ConexionTest, UnRecordsetActualizableDeTablaSinClaveIdentificaLaFilaPorSu
 // would, and the rows must stay readable when the connection that read them is gone.
 TEST_F(ConexionTest, LasFilasLeidasSeCambianYSeLeenComoValoresPropios)
 {
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= 3; ++i) {
         ASSERT_EQ(ConexionBD().comando("INSERT INTO CORRECCIONES (idmesa, Valor) VALUES (?, ?)",
                                        {QString::number(10 + i), 100.0 * i}),
                   1);
+    }
     // Each change is the first one made to a freshly read recordset; a copy made before it
     // must see the rows after it.
     const auto cambiar = [](const std::function<bool(Recordset &)> &cambio) {
         Recordset rs = ConexionBD().QueryUpdate("SELECT * FROM CORRECCIONES ORDER BY IdComanda");
         const Recordset copia = rs;
-        if (!cambio(rs))
+        if (!cambio(rs)) {
             return QStringLiteral("falla ") + rs.errorText();
+        }
         const int valor = copia.fieldIndex(QStringLiteral("Valor"));
         const int mesa = copia.fieldIndex(QStringLiteral("idmesa"));
         QStringList vistas;
-        for (int f = 0; f < copia.RecordCount(); ++f)
+        for (int f = 0; f < copia.RecordCount(); ++f) {
             vistas << copia.value(f, mesa).toString() + QLatin1Char('=') +
                           QString::number(copia.value(f, valor).toDouble());
+        }
         return vistas.join(QLatin1Char(' '));
     };
     EXPECT_EQ(cambiar([](Recordset &rs) {
@@ -728,9 +743,10 @@ TEST_P(TextoConControlTest, SeRechazaConUnMensajeSinTocarLaBase)
     EXPECT_FALSE(rs.Update());
 
     QList<Parametros> filas;
-    for (int i = 0; i < clsConnAdmin::kFilasCopia + 4; ++i)
+    for (int i = 0; i < clsConnAdmin::kFilasCopia + 4; ++i) {
         filas << Parametros{QStringLiteral("Fila %1").arg(i),
                             i == 7 ? caso.texto : QStringLiteral("bien")};
+    }
     dialogos->expectMessage(Kind::Plain);
     EXPECT_FALSE(ConexionBD().copiarFilas(QStringLiteral("XX0100"),
                                           {QStringLiteral("NOMBRE"), QStringLiteral("DESCRIPCION")},
@@ -866,17 +882,18 @@ TEST(AperturaDeLaBase, UnServidorInalcanzableDiceServidorYMotivo)
 QString descrito(const QVariant &v)
 {
     QString valor;
-    if (v.isNull())
+    if (v.isNull()) {
         valor = QStringLiteral("Null");
-    else if (v.typeId() == QMetaType::Double)
+    } else if (v.typeId() == QMetaType::Double) {
         valor = QString::number(v.toDouble(), 'g', 17);
-    else if (v.typeId() == QMetaType::QByteArray)
+    } else if (v.typeId() == QMetaType::QByteArray) {
         valor = QString::fromLatin1(v.toByteArray().toHex());
-    else if (v.typeId() == QMetaType::QDateTime)
+    } else if (v.typeId() == QMetaType::QDateTime) {
         valor = v.toDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ') +
                 QString::number(int(v.toDateTime().timeSpec()));
-    else
+    } else {
         valor = v.toString();
+    }
     return QString::fromLatin1(v.metaType().name() ? v.metaType().name() : "invalid") +
            QLatin1Char(' ') + valor;
 }
@@ -893,8 +910,9 @@ protected:
     void SetUp() override
     {
         ConexionTest::SetUp();
-        if (!base->esPostgres())
+        if (!base->esPostgres()) {
             GTEST_SKIP() << "only PostgreSQL reads through libpq";
+        }
         QSqlDatabase qt = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), kNombre);
         QString error;
         ASSERT_TRUE(PostgresEngine().configure(qt, base->destino(), &error)) << error.toStdString();
@@ -915,19 +933,23 @@ protected:
         QSqlQuery q(QSqlDatabase::database(kNombre, false));
         q.setForwardOnly(true);
         bool ok = q.prepare(sql);
-        for (int i = 0; ok && i < parametros.size(); ++i)
+        for (int i = 0; ok && i < parametros.size(); ++i) {
             q.bindValue(i, parametros.at(i));
-        if (!ok || !q.exec())
+        }
+        if (!ok || !q.exec()) {
             return fallo(q.lastError().nativeErrorCode(), q.lastError().databaseText());
+        }
         QStringList filas;
         QStringList nombres;
-        for (int c = 0; c < q.record().count(); ++c)
+        for (int c = 0; c < q.record().count(); ++c) {
             nombres << q.record().fieldName(c);
+        }
         filas << nombres.join(QLatin1Char('|'));
         while (q.next()) {
             QStringList celdas;
-            for (int c = 0; c < q.record().count(); ++c)
+            for (int c = 0; c < q.record().count(); ++c) {
                 celdas << descrito(q.value(c));
+            }
             filas << celdas.join(QLatin1Char('|'));
         }
         return filas;
@@ -936,17 +958,20 @@ protected:
     static QStringList porLaConexion(const QString &sql, const Parametros &parametros)
     {
         Recordset rs = ConexionBD().Query(sql, parametros);
-        if (!rs.ok())
+        if (!rs.ok()) {
             return fallo(rs.errorNumber(), rs.errorText());
+        }
         QStringList filas;
         QStringList nombres;
-        for (int c = 0; c < rs.FieldCount(); ++c)
+        for (int c = 0; c < rs.FieldCount(); ++c) {
             nombres << rs.FieldName(c);
+        }
         filas << nombres.join(QLatin1Char('|'));
         for (int f = 0; f < rs.RecordCount(); ++f) {
             QStringList celdas;
-            for (int c = 0; c < rs.FieldCount(); ++c)
+            for (int c = 0; c < rs.FieldCount(); ++c) {
                 celdas << descrito(rs.value(f, c));
+            }
             filas << celdas.join(QLatin1Char('|'));
         }
         return filas;
@@ -1032,8 +1057,9 @@ INSTANTIATE_TEST_SUITE_P(
 // part of it.
 TEST_F(ConexionTest, UnaLecturaFallidaNoDejaSentenciasPreparadasEnElServidor)
 {
-    if (!base->esPostgres())
+    if (!base->esPostgres()) {
         GTEST_SKIP() << "only PostgreSQL prepares reads";
+    }
 
     EXPECT_FALSE(ConexionBD().Query("SELECT 10 / ? AS cociente", {0}).ok());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM pg_prepared_statements"), 0);

@@ -187,9 +187,11 @@ using Lugar = QPair<int, int>;
 QSet<Lugar> lugares(const Maquina::Resultado &r, const QString &invariante)
 {
     QSet<Lugar> s;
-    for (const Hallazgo &h : r.hallazgos)
-        if (h.invariante == invariante)
+    for (const Hallazgo &h : r.hallazgos) {
+        if (h.invariante == invariante) {
             s.insert({h.dia, h.paso});
+        }
+    }
     return s;
 }
 
@@ -205,15 +207,18 @@ TEST_P(FallasSembradas, LaMaquinaLaReportaEnElPasoQueLaDejo)
     o.motor = qEnvironmentVariable("ZAFIRO_TEST_ENGINE", QStringLiteral("sqlite"));
     // The run without a fault is the same for every row: it is run once per engine.
     static QHash<QString, Maquina::Resultado> limpios;
-    if (!limpios.contains(o.motor))
+    if (!limpios.contains(o.motor)) {
         limpios.insert(o.motor, Maquina(o).correr());
+    }
     const Maquina::Resultado limpio = limpios.value(o.motor);
     ASSERT_TRUE(limpio.error.isEmpty()) << limpio.error.toStdString();
 
     Lugar sembrado{0, 0};
     o.despuesDePaso = [&](int dia, int paso, const QString &operacion) {
-        if (sembrado.first == 0 && operacion.startsWith(QLatin1String(s.despuesDe)) && s.sembrar())
+        if (sembrado.first == 0 && operacion.startsWith(QLatin1String(s.despuesDe)) &&
+            s.sembrar()) {
             sembrado = {dia, paso};
+        }
     };
     const Maquina::Resultado r = Maquina(o).correr();
     ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();

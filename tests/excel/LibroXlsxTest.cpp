@@ -25,8 +25,9 @@ bool escribirZip(const QString &ruta, const QMap<QString, QByteArray> &partes)
 {
     int error = 0;
     zip_t *z = zip_open(QFile::encodeName(ruta).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!z)
+    if (!z) {
         return false;
+    }
     QList<QByteArray> datos; // libzip reads the buffers when the zip is closed
     for (auto it = partes.cbegin(); it != partes.cend(); ++it) {
         datos << it.value();
@@ -62,9 +63,10 @@ QMap<QString, QByteArray> libroMinimo(const QByteArray &filas, const QByteArray 
         "<Relationship Id=\"rIdHoja\" Type=\"t/worksheet\" Target=\"worksheets/datos.xml\"/>"
         "<Relationship Id=\"rIdEst\" Type=\"http://x/styles\" Target=\"estilos.xml\"/>"
         "</Relationships>";
-    if (!estilos.isEmpty())
+    if (!estilos.isEmpty()) {
         p[QStringLiteral("xl/estilos.xml")] =
             "<?xml version=\"1.0\"?><styleSheet>" + estilos + "</styleSheet>";
+    }
     p[QStringLiteral("xl/cadenas.xml")] = "<?xml version=\"1.0\"?><sst>" + compartidas + "</sst>";
     p[QStringLiteral("xl/worksheets/datos.xml")] =
         "<?xml version=\"1.0\"?><worksheet><sheetData>" + filas + "</sheetData></worksheet>";

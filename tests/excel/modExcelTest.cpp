@@ -108,8 +108,9 @@ constexpr CasoFecha kCasosFecha[] = {
 TEST_F(LibroConBase, LasFechasSonCeldasDeFechaYLosCodigosTextos)
 {
     QList<QStringList> filas = {{QStringLiteral("Codigo"), QStringLiteral("Fecha")}};
-    for (const CasoFecha &c : kCasosFecha)
+    for (const CasoFecha &c : kCasosFecha) {
         filas << QStringList{QStringLiteral("0012"), QString::fromUtf8(c.texto)};
+    }
     GrillaFija grilla(filas, {1000, 1000});
     QString destino = ruta(QStringLiteral("fechas.xlsx"));
     QString titulo = QStringLiteral("Fechas");

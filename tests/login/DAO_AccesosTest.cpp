@@ -62,10 +62,12 @@ protected:
 
 TEST_F(DAO_AccesosTest, AntesDelIngresoTodaPreguntaResponde_False)
 {
-    for (const char *f : {"Cierre", "Modificar Propina", "Registrar Saldo Insumos", "x"})
+    for (const char *f : {"Cierre", "Modificar Propina", "Registrar Saldo Insumos", "x"}) {
         EXPECT_FALSE(UsuarioActual().FuncionActiva(QString::fromUtf8(f))) << f;
-    for (const char *e : {"Caja", "Inventarios", "Contabilidad", ""})
+    }
+    for (const char *e : {"Caja", "Inventarios", "Contabilidad", ""}) {
         EXPECT_FALSE(UsuarioActual().EntidadActiva(QString::fromUtf8(e))) << e;
+    }
 }
 
 TEST_F(DAO_AccesosTest, ListaFuncionesDaElCatalogoActivoConLoHabilitadoDelPerfil)
@@ -73,9 +75,10 @@ TEST_F(DAO_AccesosTest, ListaFuncionesDaElCatalogoActivoConLoHabilitadoDelPerfil
     const QList<clsFuncion> lista = dao.getListaFunciones("cajero");
 
     QStringList vistos;
-    for (const clsFuncion &f : lista)
+    for (const clsFuncion &f : lista) {
         vistos
             << QStringLiteral("%1/%2/%3/%4").arg(f.entidad, f.Funcion).arg(f.id).arg(f.Habilitado);
+    }
     EXPECT_EQ(vistos, QStringList({"Caja/Cierre/1/1", "Caja/Modificar Propina/2/0",
                                    "Contabilidad/Contabilidad/5/0",
                                    "Inventarios/Registrar Saldo Insumos/3/0"}));
@@ -105,8 +108,9 @@ TEST_F(DAO_AccesosTest, PerfilVacioNoHabilitaNada)
     const clsUsuario u = usuarioDe("");
 
     EXPECT_EQ(u.acceso().Funciones().size(), 4);
-    for (const clsFuncion &f : u.acceso().Funciones())
+    for (const clsFuncion &f : u.acceso().Funciones()) {
         EXPECT_FALSE(f.Habilitado) << f.Funcion.toStdString();
+    }
     EXPECT_THAT(dao.getListaEntidades(""),
                 UnorderedElementsAre(Pair(QStringLiteral("Caja"), false),
                                      Pair(QStringLiteral("Inventarios"), false)));

@@ -144,8 +144,9 @@ TEST_P(NuevoIdempleadoTest, DaElPrimerCodigoLibreDesde101)
     {
         Transaccion t(ConexionBD());
         int id = 100;
-        for (int codigo : GetParam().codigos)
+        for (int codigo : GetParam().codigos) {
             usuario(++id, codigo, "9582", QStringLiteral("U%1").arg(codigo));
+        }
         ASSERT_TRUE(t.commit());
     }
 
@@ -155,8 +156,9 @@ TEST_P(NuevoIdempleadoTest, DaElPrimerCodigoLibreDesde101)
 QList<int> desde101Hasta(int ultimo)
 {
     QList<int> l;
-    for (int c = 101; c <= ultimo; ++c)
+    for (int c = 101; c <= ultimo; ++c) {
         l << c;
+    }
     return l;
 }
 
@@ -253,8 +255,9 @@ TEST_F(Dao_PwTest, SinCodigosLibresNoSeCreaElUsuarioYSeDicePorQue)
     {
         Transaccion t(ConexionBD());
         int id = 100;
-        for (int codigo : desde101Hasta(1000))
+        for (int codigo : desde101Hasta(1000)) {
             usuario(++id, codigo, "x", QStringLiteral("U%1").arg(codigo));
+        }
         ASSERT_TRUE(t.commit());
     }
     const int terceros = contar("SELECT COUNT(*) FROM TERCEROS");
@@ -305,8 +308,9 @@ TEST_F(Dao_PwTest, ElFiltroDeUsuariosTomaPorcentajeYGuionBajoComoLetras)
 
     auto nombres = [](Recordset rs) {
         QStringList l;
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             l << rs.texto("Nombre");
+        }
         l.sort();
         return l;
     };
@@ -366,13 +370,14 @@ TEST_F(Dao_PwTest, EliminarAvisaLaFilaAntesDeBorrarlaYNadaCuandoNoExiste)
 
 TEST_F(Dao_PwTest, RendimientoDelDiaConservaFilasIgualesYNiegaLasDeudas)
 {
-    for (const char *fecha : {"2024-03-05", "2024-03-05", "2024-03-04"})
+    for (const char *fecha : {"2024-03-05", "2024-03-05", "2024-03-04"}) {
         ASSERT_EQ(ConexionBD().comando(
                       "INSERT INTO CXPG (IdEmpleado, NombreProducto, Valor, Fecha, Nombre, Estado, "
                       "Concepto) "
                       "VALUES (3, 'Cuenta Por Cobrar', 1500, ?, 'ANA', 'Pendiente', 'Anticipo')",
                       {QString::fromLatin1(fecha)}),
                   1);
+    }
 
     Recordset rs = dao.getValorTurnosRs();
 
@@ -397,8 +402,9 @@ TEST_F(Dao_PwTest, ClaveInicialYListas)
     EXPECT_EQ(dao.getUsuarioClave("1029582").Nombre(), "BETO");
 
     QStringList nombres;
-    for (const clsUsuario &u : dao.ListaEmpleadosLabor("MESERO, MAESTRO"))
+    for (const clsUsuario &u : dao.ListaEmpleadosLabor("MESERO, MAESTRO")) {
         nombres << u.Nombre();
+    }
     nombres.sort();
     EXPECT_EQ(nombres, QStringList({"ADMINISTRADOR", "BETO"}));
     EXPECT_EQ(dao.ListaEmpleadosLabor("").size(), 3)
@@ -445,11 +451,12 @@ TEST_F(Dao_PwTest, LaClaveSeGuardaCifradaYUnaClaveEnClaroNoAbreNada)
 TEST_F(Dao_PwTest, UnaBaseAntiguaQuedaConSusClavesCifradasYSeEntraIgual)
 {
     for (const char *fila : {"(3, 101, '9582', 'ADMINISTRADOR')", "(4, 102, '777', 'BETO')",
-                             "(5, NULL, NULL, 'CLIENTE SIN CLAVE')"})
+                             "(5, NULL, NULL, 'CLIENTE SIN CLAVE')"}) {
         ASSERT_EQ(ConexionBD().comando(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Pw, "
                                                       "Nombre) VALUES %1")
                                            .arg(QString::fromLatin1(fila))),
                   1);
+    }
     ASSERT_EQ(ConexionBD().comando("DELETE FROM zafiro_schema WHERE version = 93"), 1);
     QString error;
     ASSERT_TRUE(ConexionBD().execRaw("DROP TABLE INGRESOSFALLIDOS", &error)) << error.toStdString();
@@ -507,8 +514,9 @@ TEST_F(Dao_PwTest, CincoClavesEquivocadasHacenEsperarTreintaSegundosAlCodigo)
     platform::Clock::setFixed(inicio.addSecs(30));
     EXPECT_EQ(dao.getUsuarioClave("1019582").Nombre(), "ADMINISTRADOR");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM INGRESOSFALLIDOS"), 0) << "the right PIN clears it";
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(dao.buscarIngreso("1010000").codigoEnEspera, 0) << "a new count: failure " << i;
+    }
     EXPECT_EQ(dao.getUsuarioClave("1019582").Nombre(), "ADMINISTRADOR");
 }
 
@@ -518,8 +526,9 @@ TEST_F(Dao_PwTest, LaAprobacionCuentaLasClavesEquivocadas)
     usuario(3, 101, "9582", "ADMINISTRADOR", "MAESTRO");
     platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 0, 0)));
 
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(dao.getUsuarioCodigoClave("1010000").Nombre.isEmpty());
+    }
 
     EXPECT_EQ(IntentosIngreso::espera(101), 30);
     EXPECT_TRUE(dao.getUsuarioCodigoClave("1019582").Nombre.isEmpty());
@@ -544,8 +553,9 @@ TEST_F(Dao_PwTest, NingunaFilaDeLaBandejaLlevaUnaClave)
     dao.Eliminar(QVariant(f.IdEmpleado));
 
     QStringList campos;
-    for (int i = 1; i <= 40; ++i)
+    for (int i = 1; i <= 40; ++i) {
         campos << QStringLiteral("COALESCE(Campo%1, '')").arg(i);
+    }
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Tabla, Funcion, %1 FROM COMUNICACIONES ORDER BY Id")
             .arg(campos.join(", ")));

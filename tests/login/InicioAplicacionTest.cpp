@@ -117,8 +117,9 @@ QByteArray azar(qsizetype n, quint32 semilla)
 {
     QRandomGenerator g(semilla);
     QByteArray b(n, Qt::Uninitialized);
-    for (char &c : b)
+    for (char &c : b) {
         c = char(g.bounded(256));
+    }
     return b;
 }
 
@@ -157,8 +158,9 @@ protected:
     void SetUp() override
     {
         // Files of a SQLite station: the server run has nothing of its own to add.
-        if (BaseDatosPrueba::motorPostgres())
+        if (BaseDatosPrueba::motorPostgres()) {
             GTEST_SKIP() << "files of a SQLite station";
+        }
         ASSERT_TRUE(programa.isValid());
         platform::Paths::setProgramFolder(programa.path());
     }
@@ -170,8 +172,9 @@ TEST_P(ArchivoMaloTest, ElArranqueLoRechazaConSuNombreYNoLoToca)
     const CasoArchivoMalo &c = GetParam();
     const QString ruta = programa.path() + "/Zafiro.db";
     c.preparar(ruta);
-    if (HasFatalFailure())
+    if (HasFatalFailure()) {
         return;
+    }
     QByteArray acceso = c.acceso;
     acceso.replace("{B}", ruta.toUtf8());
     escribir(programa.path() + "/acceso", acceso);
@@ -311,8 +314,9 @@ protected:
     // The database as the messages name it: the file, or the database and its server.
     QString nombreBase() const
     {
-        if (!base->esPostgres())
+        if (!base->esPostgres()) {
             return base->destino();
+        }
         const QUrl url(base->destino());
         return QStringLiteral("%1 del servidor %2:%3")
             .arg(url.path().mid(1), url.host())
@@ -329,8 +333,9 @@ QStringList versiones(clsConnAdmin &conn)
     QStringList r;
     Recordset rs =
         conn.Query("SELECT version, nombre, aplicada FROM zafiro_schema ORDER BY version");
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         r << rs.texto("version") + "|" + rs.texto("nombre") + "|" + rs.texto("aplicada");
+    }
     return r;
 }
 

@@ -31,8 +31,9 @@ protected:
         const QString ruta = nombre.startsWith('/') ? nombre : programa.path() + "/" + nombre;
         QFile f(ruta);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        if (ejecutable)
+        if (ejecutable) {
             f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        }
         return ruta;
     }
 
@@ -126,8 +127,9 @@ TEST_P(NombreSincronizadorRechazado, NoSeArrancaYSeRegistraUnaSolaVez)
     Estacion::RolEstacion = "MAESTRO";
     RegistroCapturado capturado;
 
-    for (int pulso = 0; pulso < 3; ++pulso)
+    for (int pulso = 0; pulso < 3; ++pulso) {
         ModuleEjecutables::VerificarProgramasHermanos();
+    }
 
     EXPECT_TRUE(procesos->running.isEmpty()) << procesos->running.join(", ").toStdString();
     ASSERT_EQ(registro().size(), 1) << registro().join("\n").toStdString();

@@ -41,8 +41,9 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query(
             "SELECT CodigoAB FROM PRODUCTOS WHERE Bloquear = TRUE ORDER BY CodigoAB");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("CodigoAB");
+        }
         return r;
     }
     static QStringList filasBloqueo()
@@ -50,8 +51,9 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query(
             "SELECT NOMBRE, DESCRIPCION FROM XX0100 WHERE NOMBRE LIKE 'BLQ %' ORDER BY NOMBRE");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("NOMBRE") + "=" + rs.texto("DESCRIPCION");
+        }
         return r;
     }
 
@@ -83,8 +85,9 @@ TEST_F(BloqueoProductosTest, UnaVentanaSeGuardaConSusHorasYSeLeeComoSeGuardo)
     EXPECT_EQ(ventanas[0].horaInicio, QStringLiteral("03"));
     EXPECT_EQ(ventanas[0].horaFin, QStringLiteral("05"));
     QStringList leidas;
-    for (const BloqueoCategoria &b : DAO_XX0100().getBloqueoCategorias())
+    for (const BloqueoCategoria &b : DAO_XX0100().getBloqueoCategorias()) {
         leidas << b.categoria + " " + b.horaInicio + "-" + b.horaFin;
+    }
     EXPECT_THAT(leidas, ::testing::UnorderedElementsAre("BEBIDAS 27-05", "PLATOS 22-06"));
 
     ASSERT_TRUE(bloqueo.Guardar({}, {{"PLATOS", "22", "06"}}));

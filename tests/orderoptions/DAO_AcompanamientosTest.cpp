@@ -279,10 +279,11 @@ TEST_F(DAO_AcompanamientosTest, ElConsumoDeUnPeriodoSumaVentasYAcompanamientosDe
          {std::tuple{"2024-03-01", "Producto Vendido", -2.0},
           std::tuple{"2024-03-03", "Consumo Acompañamiento", -1.5},
           std::tuple{"2024-03-04", "Compra", 10.0},
-          std::tuple{"2024-02-28", "Producto Vendido", -7.0}})
+          std::tuple{"2024-02-28", "Producto Vendido", -7.0}}) {
         ConexionBD().comando("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad) "
                              "VALUES ('20010001', 'PAPA FRANCESA', ?, ?, ?)",
                              {QString(concepto), QString(fecha), cantidad});
+    }
 
     const QList<LineaComanda> consumo =
         DAO_Acompanamientos().getConsumoPeriodo("2024/03/01", "2024/03/05");
@@ -319,8 +320,9 @@ TEST_F(DAO_AcompanamientosTest, LosBloqueosSeGuardanTodosONinguno)
         QStringList r;
         Recordset rs = ConexionBD().Query(
             "SELECT IdProducto, IdInsumo, Actualiza FROM RZS ORDER BY IdProducto, IdInsumo");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("IdProducto") + "/" + rs.texto("IdInsumo") + ":" + rs.texto("Actualiza");
+        }
         return r;
     };
 

@@ -19,8 +19,9 @@ protected:
     static QStringList filas(Recordset rs)
     {
         QStringList r;
-        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
             r << rs.texto("Categoria") + ":" + rs.texto("preferencia");
+        }
         return r;
     }
 

@@ -152,8 +152,9 @@ TEST_F(CifrasCajaTest, ElSaldoActualSumaLaCajaDelDiaConLosEgresosYTraslados)
           QVariantList{"Descuentos en Ventas", 1500, "Efectivo", "1", "Compras y Gastos"},
           QVariantList{"ENTREGAR EFECTIVO", -3000, "Efectivo", "0", "Traslado Efectivo"},
           QVariantList{"RECIBIR EFECTIVO", 1000, "Efectivo", "0", "Traslado Efectivo"},
-          QVariantList{"Pago Proveedores", -4000, "Efectivo", "0", "Pago Proveedores"}})
+          QVariantList{"Pago Proveedores", -4000, "Efectivo", "0", "Pago Proveedores"}}) {
         ASSERT_EQ(ConexionBD().comando(sql, v), 1);
+    }
 
     // 50000 - 7000 - 2000 + (10000 + 8000 + 2500.5) - 4000
     EXPECT_EQ(DAO_Comandas().saldoActual(), 57500.5);

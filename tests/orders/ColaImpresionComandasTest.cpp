@@ -34,8 +34,9 @@ protected:
                       {"Concepto", "Ventas"}, {"IdProducto", minuto},
                       {"ImprM", "X"},         {"desp", "X"},
                       {"despCoc", "Y"},       {"Detalle", "sin hielo"}};
-        for (auto it = otras.cbegin(); it != otras.cend(); ++it)
+        for (auto it = otras.cbegin(); it != otras.cend(); ++it) {
             c[it.key()] = it.value();
+        }
         return fila(c);
     }
 
@@ -163,8 +164,9 @@ TEST_F(ColaImpresionComandasTest, LasLineasMarcadasParaBorrarTienenSuTicketDeAnu
 
 TEST_F(ColaImpresionComandasTest, LasPrecuentasPedidasDeLosDomiciliosSeLeenUnaVez)
 {
-    for (const char *cuenta : {"2003", "2001", "2003", "5", "3000"})
+    for (const char *cuenta : {"2003", "2001", "2003", "5", "3000"}) {
         fila({{"idmesa", cuenta}, {"NombreProducto", "Impresion Cuenta"}, {"ImprM", "X"}});
+    }
     DAO_Comandas dao;
 
     EXPECT_EQ(dao.getCuentasPorImprimir(), (QStringList{"2001", "2003"}));

@@ -176,8 +176,9 @@ TEST_F(ConsultasVentasTest, ProductosImpuestosYDineroRecibidoDelDia)
     EXPECT_EQ(impuestos.at(0).cantidad, 3);
 
     QStringList recibido;
-    for (const LineaComanda &l : DAO_Comandas().getRecibidoPorMedio())
+    for (const LineaComanda &l : DAO_Comandas().getRecibidoPorMedio()) {
         recibido << QStringLiteral("%1|%2|%3").arg(l.NombreProducto, l.detalle).arg(l.valor);
+    }
     EXPECT_THAT(recibido, ElementsAre("ventas|Efectivo|135000", "ventas|Tarjeta|30000",
                                       "propinas|Efectivo|10000", "propinas|Tarjeta|5000"))
         << "a row without means counts under its kind of payment";
@@ -248,8 +249,9 @@ TEST_F(ConsultasVentasTest, MediosDePagoYCreditosDelDia)
 {
     const Recordset medios = DAO_Comandas().getListaMediosPagoRs();
     QStringList vistos;
-    for (Recordset rs = medios; !rs.eof(); rs.MoveNext())
+    for (Recordset rs = medios; !rs.eof(); rs.MoveNext()) {
         vistos << rs.texto("Detalle") + "|" + rs.texto("NOMBRE");
+    }
     EXPECT_THAT(vistos,
                 ElementsAre("|Medios de Pago Efectivo", "Efectivo|Medios de Pago Efectivo",
                             "Efectivo|Medios de Pago Efectivo", "Efectivo|Medios de Pago Efectivo",

@@ -15,8 +15,9 @@ using ControlComandasTest = PruebaComandas;
 
 TEST_F(ControlComandasTest, VaciarElDiarioDejaSoloLaFilaDeControlYLasCuentasVuelvenAEmpezar)
 {
-    for (const char *cuenta : {"1002", "1003", "2001", "ESPERA 1", "5"})
+    for (const char *cuenta : {"1002", "1003", "2001", "ESPERA 1", "5"}) {
         linea(cuenta, "TINTO", -1, 2500);
+    }
     ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET IdFactura = 57, IdProducto = 50, "
                                    "Cantidad = 14 WHERE NombreProducto = 'Registro de Control'"),
               1);
@@ -58,10 +59,12 @@ class CuentasSiguientesTest : public PruebaComandas,
 TEST_P(CuentasSiguientesTest, LaSiguienteCuentaSigueALaMayorDelDiario)
 {
     const CasoCuentas &caso = GetParam();
-    for (const QString &cuenta : caso.cuentas)
+    for (const QString &cuenta : caso.cuentas) {
         linea(cuenta, "TINTO", -1, 2500, "Cancelado", 3);
-    if (!caso.aviso.isEmpty())
+    }
+    if (!caso.aviso.isEmpty()) {
         dialogos->expectMessage(Kind::Error);
+    }
 
     DAO_Comandas dao;
     const QString mostrador = dao.getMesaMostradorSiguiente();
@@ -258,8 +261,9 @@ TEST_P(FacturaUltimaTest, LaUltimaFacturaDelDia)
     ConexionBD().comando("UPDATE COMANDAS SET IdFactura = ?, IdProducto = 50 "
                          "WHERE NombreProducto = 'Registro de Control'",
                          {GetParam().siguiente});
-    for (int factura : GetParam().facturas)
+    for (int factura : GetParam().facturas) {
         linea("5", "TINTO", -1, 2500, "Cancelado", factura);
+    }
 
     DAO_Comandas dao;
     EXPECT_EQ(dao.getFacturaUltima(), GetParam().ultima);

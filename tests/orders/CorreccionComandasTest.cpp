@@ -37,20 +37,22 @@ protected:
         Recordset rs = ConexionBD().Query(
             "SELECT NombreProducto, ImprM FROM COMANDAS WHERE Estado = 'Pendiente' "
             "ORDER BY IdComanda");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("NombreProducto") + ":" + rs.texto("ImprM");
+        }
         return r;
     }
     static QStringList auditoria()
     {
         QStringList r;
         Recordset rs = ConexionBD().Query("SELECT * FROM CORRECCIONES ORDER BY IdComanda");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << QStringList{rs.texto("idmesa"),     rs.texto("NombreProducto"),
                              rs.texto("Estado"),     rs.texto("Concepto"),
                              rs.texto("IdProducto"), rs.texto("Detalle"),
                              rs.texto("responsable")}
                      .join("|");
+        }
         return r;
     }
     static void usuario(int idTercero, int idEmpleado, const QString &nombre, const QString &pw)

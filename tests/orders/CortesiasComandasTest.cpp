@@ -167,12 +167,13 @@ TEST_F(CortesiasComandasTest, UnGastoPersonalSacaLaFacturaDelDiarioYCargaElInven
     Recordset stock = ConexionBD().Query(
         "SELECT Codigo, Concepto, Cantidad, Detalle, Item FROM movinvhoy ORDER BY ID");
     QStringList movimientos;
-    for (stock.MoveFirst(); !stock.eof(); stock.MoveNext())
+    for (stock.MoveFirst(); !stock.eof(); stock.MoveNext()) {
         movimientos << QStringLiteral("%1|%2|%3|%4|%5")
                            .arg(stock.texto("Codigo"), stock.texto("Concepto"))
                            .arg(stock.numero("Cantidad"))
                            .arg(stock.texto("Detalle"))
                            .arg(stock.numero("Item"));
+    }
     EXPECT_THAT(
         movimientos,
         ElementsAre("20010001|Consumo Acompañamiento Gasto Personal|-2|Acompañamiento de "
@@ -234,12 +235,13 @@ TEST_F(CortesiasComandasTest, AnularDeshaceLaFacturaSuReservaYSuCreditoAlCliente
     c.idReserva = 12;
     c.pagos = {{0, "Efectivo", 22500, {}, {}}, {9, "Reservas", 10000, {}, {}}};
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
-    for (const int parte : {idCliente, 77})
+    for (const int parte : {idCliente, 77}) {
         ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, "
                              "Fecha, Estado, IdFactura, Concepto, ok, idproducto) VALUES (?, "
                              "'Cuenta Por Cobrar', 1, 22500, '2024-03-05', 'Pendiente', '1200', "
                              "'Consumo Factura N° 1200', 0, 'ND')",
                              {parte});
+    }
     ConexionBD().comando("DELETE FROM COMUNICACIONES");
 
     ASSERT_TRUE(DAO_Comandas().AnularFactura(1200, "COBRO DOBLE"));
@@ -290,12 +292,13 @@ TEST_F(CortesiasComandasTest, RegistrarCortesiaQuitaElValorYLoDejaEnElNombreDeLo
         "SELECT NombreProducto, Valor, Cantidad, Especie FROM COMANDAS WHERE IdFactura = 1200 "
         "ORDER BY IdComanda");
     QStringList vistas;
-    for (filas.MoveFirst(); !filas.eof(); filas.MoveNext())
+    for (filas.MoveFirst(); !filas.eof(); filas.MoveNext()) {
         vistas << QStringLiteral("%1|%2|%3|%4")
                       .arg(filas.texto("NombreProducto"))
                       .arg(filas.numero("Valor"))
                       .arg(filas.numero("Cantidad"))
                       .arg(filas.texto("Especie"));
+    }
     EXPECT_THAT(vistas, ElementsAre("HAMBURGUESA|0|0|", "TINTO|0|0|", "SIN CEBOLLA|0|0|",
                                     "Valor recibido propinas..-3000|0|0|Efectivo",
                                     "Valor recibido ventas..-30000|0|0|Efectivo"));
@@ -321,21 +324,23 @@ TEST_P(FalloCortesiaTest, UnaEscrituraQueFallaNoDejaNadaNiImprime)
 {
     const CasoFalloCortesia &caso = GetParam();
     const QString operacion = QString::fromLatin1(caso.operacion);
-    if (operacion == "cortesia")
+    if (operacion == "cortesia") {
         mesaSiete();
-    else
+    } else {
         facturaPagada();
+    }
     const QStringList antes = estado();
     fallaLaTabla(caso.tabla, caso.sentencia);
     dialogos->expectMessage(Kind::Plain);
 
     bool hecho = false;
-    if (operacion == "cortesia")
+    if (operacion == "cortesia") {
         hecho = DAO_Comandas().ConvertirCortesia("7", "GERENCIA", 0) != 0;
-    else if (operacion == "gasto")
+    } else if (operacion == "gasto") {
         hecho = DAO_Comandas().ConvertirGastoPersonal(1200, "Gasto Personal", true);
-    else
+    } else {
         hecho = DAO_Comandas().AnularFactura(1200, "ERROR");
+    }
 
     EXPECT_FALSE(hecho);
     EXPECT_EQ(estado(), antes);

@@ -20,8 +20,9 @@ protected:
                       {"Concepto", "Ventas"}, {"Hora", "12:00:00"},
                       {"Mesero", "ANA"},      {"ok", "0"},
                       {"IdProducto", 720}};
-        for (auto it = otras.cbegin(); it != otras.cend(); ++it)
+        for (auto it = otras.cbegin(); it != otras.cend(); ++it) {
             c[it.key()] = it.value();
+        }
         return fila(c);
     }
 };

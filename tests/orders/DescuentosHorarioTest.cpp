@@ -54,8 +54,9 @@ TEST_P(HoraFelizTest, DescuentaLasBebidasPedidasEnLaVentanaBajandoAMultiplosDe50
 {
     const CasoHoraFeliz &caso = GetParam();
     horaFeliz(caso.desde, caso.hasta, 10);
-    for (const auto &[valor, hora] : caso.bebidas)
+    for (const auto &[valor, hora] : caso.bebidas) {
         linea("1001", valor, hora);
+    }
 
     EXPECT_EQ(DAO_Comandas().getDescuentoHoraFeliz("7"), caso.descuento);
 }

@@ -34,8 +34,9 @@ protected:
         auto *p = new QProcess;
         procesos.emplace_back(p);
         QStringList args{base->destino(), codigo, QString::number(kRondas)};
-        if (liquidar)
+        if (liquidar) {
             args << QStringLiteral("liquidar");
+        }
         p->start(QStringLiteral(ZAFIRO_ESTACION_COMANDAS), args);
         return p;
     }
@@ -72,8 +73,9 @@ TEST_F(DosEstacionesTest, DosEstacionesAlMismoTiempoNuncaTomanElMismoNumeroNiDej
         numeros["M"] << m.captured(3).toInt();
         numeros["S"] << m.captured(4).toInt();
     }
-    for (auto &lista : numeros)
+    for (auto &lista : numeros) {
         std::sort(lista.begin(), lista.end());
+    }
     EXPECT_EQ(numeros["F"], consecutivos(1, 2 * kRondas)) << "invoices";
     EXPECT_EQ(numeros["T"], consecutivos(2, 2 * kRondas)) << "tickets";
     EXPECT_EQ(numeros["M"], consecutivos(1002, 2 * kRondas)) << "counter accounts";

@@ -394,8 +394,9 @@ TEST_P(EdicionAnunciadaTest, LaLineaEditadaLlegaAlServidorCentralComoQuedo)
     QList<int> lineas;
     Recordset rs = ConexionBD().Query("SELECT IdComanda FROM COMANDAS WHERE idmesa = '2001' "
                                       "ORDER BY IdComanda");
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         lineas << int(rs.entero("IdComanda"));
+    }
     ASSERT_EQ(lineas.size(), 3);
 
     ASSERT_TRUE(GetParam().editar(lineas));

@@ -302,8 +302,9 @@ TEST_P(CargosTest, PropinaSugeridaYRetencionDeUnaCuentaAbierta)
     cfg().cfgPropinaMostrador = caso.propinaMostrador;
     cfg().cfgPropina = caso.propinas;
     QVariantMap otras;
-    if (!caso.regimenCliente.isEmpty())
+    if (!caso.regimenCliente.isEmpty()) {
         otras["Tercero"] = QString::number(cliente(caso.regimenCliente, caso.rteFte, caso.ica));
+    }
     venta(caso.mesa, "1001", -1, caso.valor, 0, otras);
 
     const CuentaFactura c = cuenta(0, caso.mesa);

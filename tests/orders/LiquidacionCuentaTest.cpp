@@ -144,9 +144,10 @@ TEST_F(LiquidacionCuentaTest, UnaFacturaReversadaPagadaDeNuevoEnviaSoloLoQueCamb
     Recordset rs = ConexionBD().Query(
         "SELECT C.NombreProducto, C.Valor, C.Estado FROM COMUNICACIONES B INNER JOIN COMANDAS C "
         "ON CAST(C.IdComanda AS VARCHAR(20)) = B.Campo1 WHERE B.Tabla = 6 ORDER BY B.Id");
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         enviadas << rs.texto("NombreProducto") + u'|' + FormatoFijo::numero(rs.numero("Valor")) +
                         u'|' + rs.texto("Estado");
+    }
     EXPECT_THAT(enviadas, ElementsAre("HAMBURGUESA|50000|Cancelado",
                                       "Valor recibido ventas|-50000|Cancelado"))
         << "the cancelled payments travelled with the reversal and are not sent again";
@@ -259,8 +260,9 @@ TEST_P(EspecieLiquidacionTest, LaFacturaYSuDescuentoTomanLaEspecieDeLosPagos)
     QStringList especies;
     Recordset pagos = ConexionBD().Query("SELECT Especie FROM COMANDAS WHERE "
                                          "Concepto = 'Caja Recibido' ORDER BY IdComanda");
-    for (pagos.MoveFirst(); !pagos.eof(); pagos.MoveNext())
+    for (pagos.MoveFirst(); !pagos.eof(); pagos.MoveNext()) {
         especies << pagos.texto("Especie");
+    }
     EXPECT_EQ(especies, caso.especiesPagos);
     EXPECT_EQ(c.totalPagar, 50000);
     EXPECT_EQ(c.valorDescuento, 5000);
@@ -505,13 +507,14 @@ TEST_F(LiquidacionCuentaTest, LaReservaUsadaQuedaCumplidaConSuFacturaYSusAbonosS
                                    "'LUISA', 30000, 'Mixto', 'Pendiente', 55)"),
               1);
     for (const auto &[valor, medio] :
-         {std::pair{-20000.0, "Efectivo"}, std::pair{-10000.0, "Tarjeta"}})
+         {std::pair{-20000.0, "Efectivo"}, std::pair{-10000.0, "Tarjeta"}}) {
         ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, "
                              "Fecha, Nombre, Estado, IdFactura, Concepto, ok, idproducto) "
                              "VALUES (1, 'Cuenta Por Pagar', 1, ?, '2024-03-01', "
                              "'CENTRAL RESERVAS', 'Pendiente', '12', 'Abono Reserva 2024-03-05', "
                              "0, ?)",
                              {valor, medio});
+    }
     venta("7", "1001", -1, 80000, 0);
     CuentaFactura c = abierta("7");
     c.idReserva = 12;
@@ -672,10 +675,12 @@ TEST_P(FalloLiquidacionTest, UnFalloEnCualquierPasoNoDejaNadaYElNumeroSeReutiliz
     c.propina = 1000;
     c.pagos = {{0, "Efectivo", total + 1000 - caso.pagoDeMenos, {}, {}}};
     const QStringList antes = estado();
-    if (*caso.tabla)
+    if (*caso.tabla) {
         fallaLaTabla(caso.tabla, caso.sentencia);
-    if (*caso.tabla)
+    }
+    if (*caso.tabla) {
         dialogos->expectMessage(Kind::Plain); // the database's own words
+    }
     dialogos->expectMessage(Kind::Error);
 
     EXPECT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 0);

@@ -42,8 +42,9 @@ TEST_F(PromocionesComandasTest, GuardarDosVecesDejaUnaFilaConIdNuevoYSusDatos)
     const qint32 segundo = qint32(lista.entero(QStringLiteral("Id")));
     EXPECT_NE(segundo, primero);
     QStringList columnas;
-    for (int i = 0; i < lista.FieldCount(); ++i)
+    for (int i = 0; i < lista.FieldCount(); ++i) {
         columnas << lista.FieldName(i);
+    }
     EXPECT_EQ(columnas, QStringList({"Id", "Promocion", "Condicion", "Hora Inicial", "Hora Final",
                                      "Valor", "Actualizar", "Elimimar"}));
     EXPECT_EQ(lista.texto(QStringLiteral("Actualizar")), QStringLiteral("(a)"));
@@ -135,8 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PromocionesComandasTest, EntreVariasCandidatasCadaUnaSaleEnElSorteo)
 {
-    for (const char *nombre : {"A", "B", "C"})
+    for (const char *nombre : {"A", "B", "C"}) {
         ASSERT_TRUE(dao.setPromocion(0, nombre, "", QTime(12, 0), QTime(13, 0), 10000));
+    }
     ASSERT_TRUE(dao.setPromocion(0, "CARA", "", QTime(12, 0), QTime(13, 0), 90000));
     const qint32 cara = qint32(ConexionBD()
                                    .Query("SELECT Id FROM promociones WHERE "
@@ -144,14 +146,16 @@ TEST_F(PromocionesComandasTest, EntreVariasCandidatasCadaUnaSaleEnElSorteo)
                                    .entero("Id"));
     QMap<qint32, int> veces;
 
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 300; ++i) {
         ++veces[dao.getIdPromocionHora(20000)];
+    }
 
     EXPECT_EQ(veces.size(), 3) << "each of the three, never the dear one nor 0";
     EXPECT_FALSE(veces.contains(cara));
     EXPECT_FALSE(veces.contains(0));
-    for (auto it = veces.cbegin(); it != veces.cend(); ++it)
+    for (auto it = veces.cbegin(); it != veces.cend(); ++it) {
         EXPECT_GT(it.value(), 50) << "a fair share for " << it.key();
+    }
 }
 
 } // namespace

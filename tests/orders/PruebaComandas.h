@@ -156,8 +156,9 @@ protected:
                       {"ok", "0"},
                       {"Detalle1", "0"},
                       {"Tercero", "0"}};
-        for (auto it = otras.cbegin(); it != otras.cend(); ++it)
+        for (auto it = otras.cbegin(); it != otras.cend(); ++it) {
             c[it.key()] = it.value();
+        }
         return fila(c);
     }
 
@@ -174,8 +175,9 @@ protected:
                       {"IdFactura", factura},
                       {"Fecha", "2024-03-04"},
                       {"Hora", "13:10:00"}};
-        for (auto it = otras.cbegin(); it != otras.cend(); ++it)
+        for (auto it = otras.cbegin(); it != otras.cend(); ++it) {
             c[it.key()] = it.value();
+        }
         return fila(c);
     }
 
@@ -196,8 +198,9 @@ protected:
                                   "RESERVAS", "RVENT", "movinvhoy"}) {
             const Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM %1").arg(tabla));
             EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-            for (const QString &fila : filasDe(rs))
+            for (const QString &fila : filasDe(rs)) {
                 filas << QString::fromLatin1(tabla) + QLatin1Char('|') + fila;
+            }
         }
         filas.sort();
         return filas;
@@ -209,8 +212,9 @@ protected:
         QStringList filas;
         for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
             QStringList valores;
-            for (int i = 0; i < rs.FieldCount(); ++i)
+            for (int i = 0; i < rs.FieldCount(); ++i) {
                 valores << FormatoFijo::texto(rs.Fields(i));
+            }
             filas << valores.join(QLatin1Char('|'));
         }
         return filas;
@@ -229,8 +233,9 @@ protected:
         QStringList avisos;
         for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             QStringList valores{rs.texto(QStringLiteral("Funcion"))};
-            for (int i = 1; i <= columnas; ++i)
+            for (int i = 1; i <= columnas; ++i) {
                 valores << rs.texto(QStringLiteral("Campo%1").arg(i));
+            }
             avisos << valores.join(QLatin1Char('|'));
         }
         return avisos;
@@ -249,8 +254,9 @@ protected:
     static QStringList columnasDe(const Recordset &rs)
     {
         QStringList nombres;
-        for (int i = 0; i < rs.FieldCount(); ++i)
+        for (int i = 0; i < rs.FieldCount(); ++i) {
             nombres << rs.FieldName(i);
+        }
         return nombres;
     }
 

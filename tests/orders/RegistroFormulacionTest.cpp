@@ -39,11 +39,12 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query(
             "SELECT IDCOMANDA, CODINSUMO, CANTIDAD, COSTO FROM ACOMPANAMIENTOS ORDER BY CODINSUMO");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << QStringLiteral("%1|%2|%3|%4")
                      .arg(rs.texto("IDCOMANDA"), rs.texto("CODINSUMO"))
                      .arg(rs.numero("CANTIDAD"))
                      .arg(rs.numero("COSTO"));
+        }
         return r;
     }
     static QString marca()

@@ -50,8 +50,9 @@ class ServidorReiniciadoTest : public PruebaComandas {
 protected:
     static void SetUpTestSuite()
     {
-        if (BaseDatosPrueba::motorPostgres())
+        if (BaseDatosPrueba::motorPostgres()) {
             servidor = new ServidorPostgres;
+        }
     }
     static void TearDownTestSuite()
     {
@@ -61,8 +62,9 @@ protected:
 
     void SetUp() override
     {
-        if (!BaseDatosPrueba::motorPostgres())
+        if (!BaseDatosPrueba::motorPostgres()) {
             GTEST_SKIP() << "only a server can stop and start again under a running station";
+        }
         PruebaComandas::SetUp();
         ASSERT_TRUE(servidor->error().isEmpty()) << servidor->error().toStdString();
         const QString destino = servidor->crearBase(QStringLiteral("caja_%1").arg(++bases));
@@ -90,11 +92,13 @@ protected:
 
     void TearDown() override
     {
-        if (!BaseDatosPrueba::motorPostgres())
+        if (!BaseDatosPrueba::motorPostgres()) {
             return;
+        }
         PuntosPausa::instalar({});
-        if (servidor)
+        if (servidor) {
             servidor->arrancar();
+        }
         PruebaComandas::TearDown();
     }
 
@@ -142,8 +146,9 @@ TEST_F(ServidorReiniciadoTest, CadaLiquidacionSeGuardaUnaVezOSeRechazaConMensaje
     };
     int actual = -1;
     PuntosPausa::instalar([&actual](const QString &punto) {
-        if (punto == u"liquidacion-comandas" && actual == 7)
+        if (punto == u"liquidacion-comandas" && actual == 7) {
             servidor->detener(QStringLiteral("fast"));
+        }
     });
 
     // What one settlement queues for the central server and writes to the audit list.
@@ -162,11 +167,13 @@ TEST_F(ServidorReiniciadoTest, CadaLiquidacionSeGuardaUnaVezOSeRechazaConMensaje
         const qsizetype mostrados = registro->textos.size();
         facturas << DAO_Comandas().CancelarCuenta(cuentas[actual], QString());
         avisos << registro->textos.mid(mostrados);
-        if (actual == 0)
+        if (actual == 0) {
             trasLaPrimera = escritas();
+        }
         // A refused table is taken up again by the cashier a moment later.
-        if (facturas.last() == 0)
+        if (facturas.last() == 0) {
             QThread::msleep(clsConnAdmin::kPausaReconexion + 100);
+        }
     }
     PuntosPausa::instalar({});
 
@@ -174,11 +181,12 @@ TEST_F(ServidorReiniciadoTest, CadaLiquidacionSeGuardaUnaVezOSeRechazaConMensaje
     EXPECT_EQ(facturas, QList<qint32>({1200, 1201, 1202, 0, 0, 1203, 1204, 0, 1205, 1206, 1207,
                                        1208, 1209, 0, 0, 1210, 1211, 1212}));
     for (int i = 0; i < kMesas; ++i) {
-        if (facturas[i] > 0)
+        if (facturas[i] > 0) {
             EXPECT_TRUE(avisos[i].isEmpty()) << i << ": " << avisos[i].join('|').toStdString();
-        else
+        } else {
             EXPECT_FALSE(avisos[i].filter(QStringLiteral("Error 08006 ")).isEmpty())
                 << i << ": " << avisos[i].join('|').toStdString();
+        }
     }
     EXPECT_FALSE(avisos[3].filter(QStringLiteral("No hay conexión con el servidor")).isEmpty());
     EXPECT_FALSE(avisos[7].filter(QStringLiteral("La operación en curso se deshizo")).isEmpty());

@@ -61,9 +61,10 @@ TEST_P(CalculoTotalesCuentaTest, LasFilasYLosValoresDeLaCuenta)
     cfg().cfgPropina = c.propina;
     cfg().cfgPropinaMostrador = c.propinaMostrador;
     GrillaPedido grilla;
-    for (const Linea &l : c.lineas)
+    for (const Linea &l : c.lineas) {
         linea(grilla, QString::fromUtf8(l.nombre), l.valor, l.impuesto,
               QString::fromUtf8(l.nombreImpuesto), QString::fromUtf8(l.descuento));
+    }
     CuentaEnPantalla cuenta;
     cuenta.mesaActual = QString::fromUtf8(c.mesa);
     cuenta.porcentajeDescuento = c.porcentaje;

@@ -31,8 +31,9 @@ protected:
             "SELECT A.CODINSUMO FROM ACOMPANAMIENTOS A INNER JOIN COMANDAS C ON C.IdComanda = "
             "A.IDCOMANDA WHERE C.idmesa = ? ORDER BY A.ID",
             {cuenta});
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("CODINSUMO");
+        }
         return r;
     }
 
@@ -300,8 +301,9 @@ TEST_F(ComandasRemotasTest, UnaFilaQueOtraEstacionTomoPrimeroNoSeGuardaDosVeces)
 TEST_F(ComandasRemotasTest, DosEstacionesLeyendoLaMismaBandejaGuardanCadaFilaUnaVez)
 {
     constexpr int kFilas = 100;
-    for (int i = 1; i <= kFilas; ++i)
+    for (int i = 1; i <= kFilas; ++i) {
         pedido(QString::number(i % 7 + 1), kSopa, "1", QStringLiteral("fila%20%1").arg(i));
+    }
     std::vector<std::unique_ptr<QProcess>> estaciones;
     for (int i = 0; i < 2; ++i) {
         auto p = std::make_unique<QProcess>();
@@ -311,8 +313,9 @@ TEST_F(ComandasRemotasTest, DosEstacionesLeyendoLaMismaBandejaGuardanCadaFilaUna
 
     int guardadas = 0;
     for (const QString &salida :
-         EstacionesJuntas::correr({estaciones.at(0).get(), estaciones.at(1).get()}))
+         EstacionesJuntas::correr({estaciones.at(0).get(), estaciones.at(1).get()})) {
         guardadas += salida.trimmed().toInt();
+    }
     ASSERT_FALSE(HasFailure());
 
     EXPECT_EQ(guardadas, kFilas);

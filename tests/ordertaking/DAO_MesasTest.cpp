@@ -13,8 +13,9 @@ protected:
     static QStringList ids(const QList<FichaMesa> &mesas)
     {
         QStringList r;
-        for (const FichaMesa &m : mesas)
+        for (const FichaMesa &m : mesas) {
             r << m.idmesa;
+        }
         return r;
     }
 };
@@ -83,8 +84,9 @@ TEST_F(DAO_MesasTest, UnaMesaGuardadaVuelveConSuZonaYSuLugar)
 
 TEST_F(DAO_MesasTest, LasMesasSeLeenEnElOrdenEnQueSeGuardaronYSeBorranTodas)
 {
-    for (const char *id : {"9", "10", "1", "TERRAZA 2"})
+    for (const char *id : {"9", "10", "1", "TERRAZA 2"}) {
         mesa(QString::fromUtf8(id), 0, 0, 0, 1000, 1000);
+    }
 
     EXPECT_THAT(ids(DAO_Mesas().getMesas()), ElementsAre("9", "10", "1", "TERRAZA 2"));
     ASSERT_TRUE(DAO_Mesas().LipiarMesas());
@@ -93,8 +95,9 @@ TEST_F(DAO_MesasTest, LasMesasSeLeenEnElOrdenEnQueSeGuardaronYSeBorranTodas)
 
 TEST_F(DAO_MesasTest, ElMapaVariableTieneLasMesasConPedidoEnOrdenDeTexto)
 {
-    for (const char *cuenta : {"12", "9", "1005", "2003", "TERRAZA"})
+    for (const char *cuenta : {"12", "9", "1005", "2003", "TERRAZA"}) {
         pendiente(QString::fromUtf8(cuenta));
+    }
     ASSERT_GT(ConexionBD().comando("UPDATE COMANDAS SET Estado = 'Cancelado' WHERE idmesa = '12'"),
               0);
     pendiente(QStringLiteral("12"));

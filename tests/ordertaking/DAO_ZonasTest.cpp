@@ -13,8 +13,9 @@ protected:
     static QStringList nombres(const QList<FichaZona> &zonas)
     {
         QStringList r;
-        for (const FichaZona &z : zonas)
+        for (const FichaZona &z : zonas) {
             r << z.id + QLatin1Char(':') + z.Nombre;
+        }
         return r;
     }
 };
@@ -31,9 +32,10 @@ TEST_F(DAO_ZonasTest, SinZonasDaUnRegistroVacio)
 TEST_F(DAO_ZonasTest, LasZonasSeLeenEnElOrdenEnQueSeGuardaron)
 {
     DAO_Zonas dao;
-    for (const auto &[id, nombre] : {std::pair{"0", "TERRAZA"}, {"1", "SALON"}, {"2", "BAR"}})
+    for (const auto &[id, nombre] : {std::pair{"0", "TERRAZA"}, {"1", "SALON"}, {"2", "BAR"}}) {
         ASSERT_TRUE(
             dao.guardarZonas({QString::fromUtf8(id), {}, false, QString::fromUtf8(nombre)}));
+    }
 
     EXPECT_THAT(nombres(dao.getZonas()), ElementsAre("0:TERRAZA", "1:SALON", "2:BAR"));
 }

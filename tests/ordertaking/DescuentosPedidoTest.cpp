@@ -109,8 +109,9 @@ TEST_P(DescuentoEnValorTest, ElDescuentoEsElValorTecleado)
 {
     const CasoValor &caso = GetParam();
     GrillaPedido g;
-    for (const auto &[valor, descuento] : caso.lineas)
+    for (const auto &[valor, descuento] : caso.lineas) {
         linea(g, QStringLiteral("SOPA"), valor, 0, {}, QString::fromLatin1(descuento));
+    }
     CuentaEnPantalla cuenta;
     cuenta.mesaActual = QStringLiteral("7");
     cuenta.porcentajeDescuento =

@@ -11,8 +11,9 @@ Interfaz interfaz(bool activa, bool loopback, const QStringList &direcciones)
     Interfaz i;
     i.activa = activa;
     i.loopback = loopback;
-    for (const QString &d : direcciones)
+    for (const QString &d : direcciones) {
         i.direcciones << QHostAddress(d);
+    }
     return i;
 }
 

@@ -18,8 +18,8 @@ namespace {
 QStringList mesasGuardables(const DisenoMapaMesas &d)
 {
     QStringList r;
-    for (const FichaMesa &m : d.mesas())
-        if (m.activa)
+    for (const FichaMesa &m : d.mesas()) {
+        if (m.activa) {
             r << QStringLiteral("%1 %2,%3 %4x%5 z%6")
                      .arg(m.idmesa)
                      .arg(m.posicionY)
@@ -27,6 +27,8 @@ QStringList mesasGuardables(const DisenoMapaMesas &d)
                      .arg(m.ancho)
                      .arg(m.Alto)
                      .arg(m.Zona);
+        }
+    }
     return r;
 }
 
@@ -265,8 +267,9 @@ TEST_F(DisenoMapaMesasTest, CuadriculaDe2Por3DesdeEl11LlenaElArea)
                 ElementsAre("11 0,0 3000x3750 z0", "12 3000,0 3000x3750 z0",
                             "13 6000,0 3000x3750 z0", "14 0,3750 3000x3750 z0",
                             "15 3000,3750 3000x3750 z0", "16 6000,3750 3000x3750 z0"));
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= 6; ++i) {
         EXPECT_TRUE(d.visible(i));
+    }
 }
 
 TEST_F(DisenoMapaMesasTest, LaCuadriculaReemplazaLasMesasDeLaZonaYNoReusaIndices)

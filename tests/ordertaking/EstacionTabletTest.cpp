@@ -65,20 +65,27 @@ class SondeoDeTrabajo : public EstacionTabletTest,
 TEST_P(SondeoDeTrabajo, UnaSolaSentenciaDiceQueEspera)
 {
     const int p = GetParam().preparacion;
-    if (p & LineaSinMarca)
+    if (p & LineaSinMarca) {
         lineaMarcada("5", " ");
-    if (p & Pedido)
+    }
+    if (p & Pedido) {
         pedido("5", kSopa);
-    if (p & Apartada)
+    }
+    if (p & Apartada) {
         fila("X", {"5", kSopa, "1"});
-    if (p & PreCuentaDomicilio)
+    }
+    if (p & PreCuentaDomicilio) {
         peticionPreCuenta("2005");
-    if (p & PreCuentaMesa)
+    }
+    if (p & PreCuentaMesa) {
         peticionPreCuenta("12");
-    if (p & Reimpresion)
+    }
+    if (p & Reimpresion) {
         lineaMarcada("6", "C");
-    if (p & Eliminacion)
+    }
+    if (p & Eliminacion) {
         lineaMarcada("7", "E");
+    }
 
     QString error;
     const std::optional<int> trabajo = SondeoTablet::Sondear(ConexionBD(), &error);

@@ -53,10 +53,11 @@ protected:
             "SELECT idmesa, NombreProducto, Tercero, Detalle1 FROM COMANDAS WHERE Concepto = "
             "'Ventas' AND NombreProducto <> 'Registro de Control' ORDER BY IdComanda");
         QStringList r;
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             r << QStringLiteral("%1 %2 %3 [%4]")
                      .arg(rs.texto("idmesa"), rs.texto("NombreProducto"), rs.texto("Tercero"),
                           rs.texto("Detalle1"));
+        }
         return r;
     }
 

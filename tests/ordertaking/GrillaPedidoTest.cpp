@@ -15,8 +15,9 @@ protected:
     QStringList columna(const QString &encabezado) const
     {
         QStringList r;
-        for (int i = 1; i < grilla.Filas(); ++i)
+        for (int i = 1; i < grilla.Filas(); ++i) {
             r << grilla.Texto(i, encabezado);
+        }
         return r;
     }
 
@@ -86,8 +87,9 @@ TEST_F(GrillaPedidoTest, LaCantidadRepreciaLaLineaDesdeSuPrecioUnitario)
 TEST_F(GrillaPedidoTest, TrasQuitarUnaLineaLaNuevaTomaUnNumeroDeFilaQueNadieTiene)
 {
     const FichaProducto p = producto(QStringLiteral("1001"), QStringLiteral("SOPA"), 8000);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         grilla.AgregarProducto(p);
+    }
 
     grilla.EliminarFila(1);
     grilla.AgregarProducto(p);
@@ -97,8 +99,9 @@ TEST_F(GrillaPedidoTest, TrasQuitarUnaLineaLaNuevaTomaUnNumeroDeFilaQueNadieTien
 
 TEST_F(GrillaPedidoTest, ElOrdenDeFilasVuelveTrasDesordenarse)
 {
-    for (const char *nombre : {"A", "B", "C"})
+    for (const char *nombre : {"A", "B", "C"}) {
         grilla.AgregarProducto(producto(QStringLiteral("1"), QString::fromUtf8(nombre), 1000));
+    }
     grilla.PonerTexto(1, QStringLiteral("Fila"), QStringLiteral("10"));
 
     grilla.OrdenarPorFila();

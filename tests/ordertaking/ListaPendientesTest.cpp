@@ -72,13 +72,14 @@ TEST(ListaPendientes, LasFilasVanDeLaMasAntiguaALaMasRecienteComoNumeros)
     const QList<ListaPendientes::Fila> filas = ListaPendientes::Filas(lineas, 1245);
 
     QStringList vistas;
-    for (const ListaPendientes::Fila &f : filas)
+    for (const ListaPendientes::Fila &f : filas) {
         vistas << QStringLiteral("%1 %2 %3 %4 %5")
                       .arg(f.mesa)
                       .arg(f.cantidad)
                       .arg(f.minutos)
                       .arg(f.idComanda)
                       .arg(f.estado.texto);
+    }
     EXPECT_THAT(vistas, ElementsAre("9 2 125 3 Preparado", "5 2 25 1 Procesando",
                                     "12 2 -1400 4 En la Mesa"));
 }

@@ -32,8 +32,9 @@ TEST_P(MenuPedidoTest, LasOpcionesDeLaVista)
     cfg().cfgRegistroDeComandasAbierto = c.registroAbierto;
     clsUsuario u;
     u.setNombre(QStringLiteral("ANA"));
-    for (const QString &f : c.funciones)
+    for (const QString &f : c.funciones) {
         u.acceso().addFuncion(clsFuncion{true, 1, QStringLiteral("Ventas"), f, {}});
+    }
 
     EXPECT_EQ(MenuPedido::Opciones(c.vista, QString::fromUtf8(c.mesa), c.valorCuenta,
                                    QString::fromUtf8(c.meseroMesa), u),

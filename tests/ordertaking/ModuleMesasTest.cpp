@@ -18,8 +18,9 @@ clsUsuario usuario(const QString &nombre, const QStringList &funciones = {})
 {
     clsUsuario u;
     u.setNombre(nombre);
-    for (const QString &f : funciones)
+    for (const QString &f : funciones) {
         u.acceso().addFuncion(clsFuncion{true, 1, QStringLiteral("Ventas"), f, {}});
+    }
     return u;
 }
 

@@ -38,8 +38,9 @@ protected:
     void SetUp() override
     {
         PruebaConBase::SetUp();
-        for (const QString &clave : claves())
+        for (const QString &clave : claves()) {
             ASSERT_GE(ConexionBD().comando("DELETE FROM XX0100 WHERE NOMBRE = ?", {clave}), 0);
+        }
     }
 
     static QStringList guardadas()
@@ -48,9 +49,10 @@ protected:
         for (const QString &clave : claves()) {
             Recordset rs = ConexionBD().Query(
                 "SELECT DESCRIPCION, VR, Vr2 FROM XX0100 WHERE NOMBRE = ?", {clave});
-            for (; rs.ok() && !rs.eof(); rs.MoveNext())
+            for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
                 r << clave + QStringLiteral("=") + rs.texto("DESCRIPCION") + QStringLiteral("|") +
                          rs.texto("VR") + QStringLiteral("|") + rs.texto("Vr2");
+            }
         }
         return r;
     }

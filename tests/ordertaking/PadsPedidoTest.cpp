@@ -45,8 +45,9 @@ FichaProducto producto(const char *codigo, const char *nombre, const char *categ
 QStringList nombres(const QList<FichaProducto> &productos)
 {
     QStringList r;
-    for (const FichaProducto &p : productos)
+    for (const FichaProducto &p : productos) {
         r << p.NombreProducto;
+    }
     return r;
 }
 

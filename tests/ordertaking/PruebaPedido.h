@@ -81,8 +81,9 @@ protected:
     {
         QStringList r;
         for (Recordset rs = ConexionBD().Query("SELECT id, Nombre FROM ZONAS ORDER BY Orden");
-             !rs.eof(); rs.MoveNext())
+             !rs.eof(); rs.MoveNext()) {
             r << rs.texto("id") + "|" + rs.texto("Nombre");
+        }
         return r;
     }
     static QStringList mesasGuardadas()
@@ -90,7 +91,7 @@ protected:
         QStringList r;
         for (Recordset rs = ConexionBD().Query("SELECT idmesa, Zona, posicionY, posicionX, ancho, "
                                                "Alto FROM MESAS ORDER BY Orden");
-             !rs.eof(); rs.MoveNext())
+             !rs.eof(); rs.MoveNext()) {
             r << QStringLiteral("%1|%2|%3|%4|%5|%6")
                      .arg(rs.texto("idmesa"))
                      .arg(rs.entero("Zona"))
@@ -98,6 +99,7 @@ protected:
                      .arg(rs.numero("posicionX"))
                      .arg(rs.numero("ancho"))
                      .arg(rs.numero("Alto"));
+        }
         return r;
     }
 

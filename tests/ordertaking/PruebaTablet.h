@@ -40,12 +40,13 @@ protected:
              {QStringLiteral("BAR"), QStringLiteral("Bar"), QStringLiteral("Ninguna")}});
         productoDe(kSopa, "SOPA", "COCINA", 12000);
         productoDe(kLimonada, "LIMONADA", "BAR", 5000);
-        for (const char *acompanamiento : {"12", "15"})
+        for (const char *acompanamiento : {"12", "15"}) {
             ASSERT_EQ(ConexionBD().comando(
                           "INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, "
                           "Tipo) VALUES (?, ?, 1, 'Acompañamiento')",
                           {QString::fromLatin1(kSopa), QString::fromLatin1(acompanamiento)}),
                       1);
+        }
         ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, nick, Pw) "
                                        "VALUES (7, 107, 'ANA GOMEZ', 'ANA', '1234')"),
                   1);
@@ -87,8 +88,9 @@ protected:
     {
         QVariantList campos{cuenta,    codigo, cantidad, QStringLiteral("7"),
                             QString(), nota,   personas};
-        for (const QString &a : acompanamientos)
+        for (const QString &a : acompanamientos) {
             campos << a;
+        }
         return fila(QStringLiteral("A"), campos);
     }
 
@@ -118,11 +120,12 @@ protected:
         Recordset rs = ConexionBD().Query(
             "SELECT idmesa, CodigoAB, Cantidad, Valor FROM COMANDAS WHERE Concepto = 'Ventas' "
             "ORDER BY IdComanda");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << QStringLiteral("%1|%2|%3|%4")
                      .arg(rs.texto("idmesa"), rs.texto("CodigoAB"))
                      .arg(rs.numero("Cantidad"))
                      .arg(rs.numero("Valor"));
+        }
         return r;
     }
 

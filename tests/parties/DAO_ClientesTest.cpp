@@ -40,11 +40,12 @@ protected:
     {
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
         QStringList r;
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             r << QStringLiteral("%1|%2|%3")
                      .arg(rs.numero("CANT"))
                      .arg(rs.texto("Producto"))
                      .arg(rs.numero("VAL"));
+        }
         return r;
     }
 
@@ -194,8 +195,9 @@ TEST_P(BusquedaClientesTest, BuscaPorNombreYDocumento)
     const CasoBusqueda c = GetParam();
     QStringList filas;
     for (Recordset rs = dao.ConsultarClientesNombreDocumento(QString::fromUtf8(c.texto)); !rs.eof();
-         rs.MoveNext())
+         rs.MoveNext()) {
         filas << QString::number(rs.entero("IDTERCERO")) + '|' + rs.texto("ACCION");
+    }
     EXPECT_EQ(filas.join(';'), QString::fromUtf8(c.esperado));
 }
 

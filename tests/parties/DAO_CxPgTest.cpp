@@ -127,10 +127,11 @@ TEST_F(LiquidacionCxPgTest, SaldarUnMovimientoAvisaLaFilaLaCajaYLaFilaOtraVez)
     QStringList avisos;
     for (Recordset rs = ConexionBD().Query(
              "SELECT Tabla, Funcion, Destino, Campo1 FROM COMUNICACIONES ORDER BY Id");
-         !rs.eof(); rs.MoveNext())
+         !rs.eof(); rs.MoveNext()) {
         avisos << QStringLiteral("%1|%2|%3|%4")
                       .arg(rs.entero("Tabla"))
                       .arg(rs.texto("Funcion"), rs.texto("Destino"), rs.texto("Campo1"));
+    }
     const QString fila = QStringLiteral("11|A|000000000000000|%1").arg(cobro);
     EXPECT_THAT(
         avisos,
@@ -375,10 +376,12 @@ TEST_P(ConsecutivoTest, ElDocumentoDeLaPrimeraFilaComoNumero)
 {
     const CasoConsecutivo c = GetParam();
     ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, IdFactura, ok) VALUES (7, '9', 1)");
-    for (const QString &d : c.documentos)
+    for (const QString &d : c.documentos) {
         ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, IdFactura, ok) VALUES (7, ?, 0)", {d});
-    if (c.aviso)
+    }
+    if (c.aviso) {
         dialogos->expectMessage(MessagePresenter::Kind::Plain);
+    }
 
     EXPECT_EQ(DAO_CxPg().consecutivo(), c.esperado);
     if (c.aviso) {
@@ -411,8 +414,9 @@ protected:
     static QStringList conceptos(Recordset rs)
     {
         QStringList c;
-        for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
+        for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
             c << rs.texto("concepto");
+        }
         return c;
     }
 };
@@ -524,10 +528,11 @@ TEST_F(SaldosCxPgTest, ElExtractoDeUnaManillaMuestraAbonosPositivosYConsumosPorF
     Recordset rs = DAO_CxPg().getCuentaPrePago("01", "77");
 
     QStringList filas;
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         filas << QStringLiteral("%1|%2|%3")
                      .arg(rs.numero("VAL"))
                      .arg(rs.texto("DETALLE"), rs.texto("FECHA"));
+    }
     EXPECT_EQ(filas,
               QStringList({"20000|ABONO Efectivo|2024-03-05", "30000|ABONO Tarjeta|2024-03-05",
                            "-8000|CONSUMO FACTURA N° 1204|2024-03-05"}));
@@ -609,8 +614,9 @@ protected:
         EXPECT_TRUE(rs.ok()) << tabla.toStdString();
         for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             QStringList celdas;
-            for (int c = 0; c < rs.FieldCount(); ++c)
+            for (int c = 0; c < rs.FieldCount(); ++c) {
                 celdas << rs.Fields(c).toString();
+            }
             todas << celdas.join(QLatin1Char('|'));
         }
         return todas;
@@ -620,9 +626,10 @@ protected:
         QStringList a;
         Recordset rs =
             ConexionBD().Query("SELECT Tabla, Funcion, Destino FROM COMUNICACIONES ORDER BY Id");
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             a << QStringLiteral("%1 %2 %3")
                      .arg(rs.texto("Tabla"), rs.texto("Funcion"), rs.texto("Destino"));
+        }
         return a;
     }
 
@@ -789,10 +796,11 @@ TEST_F(LibroCxPgTest, ElAbonoDeUnaReservaSeSaldaEnteroComoPagoQueNoEsEfectivo)
     QStringList caja;
     Recordset rs = ConexionBD().Query(
         "SELECT Valor, Especie, Mesero, IdFactura FROM COMANCYG ORDER BY IdComanda");
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         caja << QStringLiteral("%1 %2 %3 %4")
                     .arg(rs.numero("Valor"))
                     .arg(rs.texto("Especie"), rs.texto("Mesero"), rs.texto("IdFactura"));
+    }
     EXPECT_EQ(caja, (QStringList{"-20000 Tarjeta CENTRAL RESERVAS 1 31",
                                  "-30000 Tarjeta CENTRAL RESERVAS 1 31"}))
         << "the bill took the deposit as a card payment: no cash leaves the drawer";
@@ -821,8 +829,9 @@ TEST_P(AbonoProveedorTest, ElAbonoSeRegistraYSaldaLaFacturaSoloCuandoNoQuedaNada
     movimiento(7, c.deuda, "2024-05-02", "Compras y Gastos", "F-100");
     movimiento(7, -999, "2024-05-02", "Compras y Gastos", "F-200");
     cfg().cfgImprimirNotificacionesCxPg = true;
-    if (*c.mensaje)
+    if (*c.mensaje) {
         dialogos->expectMessage(MessagePresenter::Kind::Error);
+    }
 
     const bool hecho = DAO_CxPg().abonarCuentaProveedor("F-100", "Efectivo",
                                                         DAO_Terceros().getTercero(7), c.abono);
@@ -893,10 +902,11 @@ TEST_F(LibroCxPgTest, SaldarUnaFacturaDeProveedorPagaCadaMovimientoPorLaCaja)
     QStringList caja;
     Recordset rs = ConexionBD().Query(
         "SELECT Valor, Especie, Mesero, IdFactura FROM COMANCYG ORDER BY IdComanda");
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         caja << QStringLiteral("%1 %2 %3 %4")
                     .arg(rs.numero("Valor"))
                     .arg(rs.texto("Especie"), rs.texto("Mesero"), rs.texto("IdFactura"));
+    }
     EXPECT_EQ(caja, (QStringList{"-100000 Tarjeta PROVEEDOR UNO F-100",
                                  "30000 Tarjeta PROVEEDOR UNO F-100"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE Estado = 'Pendiente'"), 1);
@@ -1045,13 +1055,14 @@ TEST_F(LibroCxPgTest, LaListaDeDeudasDaElSaldoDeCadaParteYElTotalAlFinal)
 
     const auto lista = [](Recordset rs) {
         QStringList l;
-        for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
+        for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
             l << QStringLiteral("%1|%2|%3|%4|%5|%6")
                      .arg(rs.texto("IDEMPLEADO"), rs.texto("NOMBRE"), rs.texto("Documento"),
                           rs.texto("TOTAL"), rs.texto("Fecha Pago"),
                           rs.Fields("Saldo").isNull()
                               ? QString()
                               : QString::number(rs.numero("Saldo"), 'f', 0));
+        }
         return l;
     };
     const QString menos70 = FormatoReporte::moneda(-70000);
@@ -1110,10 +1121,11 @@ TEST_F(LibroCxPgTest, LasVentasACreditoPendientesEntreDosDiasConSuFactura)
     ASSERT_EQ(rs.FieldCount(), 6);
     EXPECT_EQ(rs.FieldName(3), "FACTURA N°");
     QStringList l;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         l << QStringLiteral("%1|%2|%3|%4")
                  .arg(rs.texto("NOMBRE"), rs.texto("DEUDA"), rs.texto("FACTURA N°"),
                       rs.texto("FECHA"));
+    }
     EXPECT_EQ(l, (QStringList{"CLIENTE UNO|250.000|1234|2024-05-01",
                               "CLIENTE UNO|1.500| 88|2024-05-10"}));
 }
@@ -1130,10 +1142,11 @@ TEST_F(LibroCxPgTest, LasFacturasPendientesDeLosProveedores)
     Recordset proveedores = DAO_CxPg().CuentasProveedores();
 
     QStringList l;
-    for (; !facturas.eof(); facturas.MoveNext())
+    for (; !facturas.eof(); facturas.MoveNext()) {
         l << QStringLiteral("%1|%2|%3")
                  .arg(facturas.texto("NUMERO FACTURA"), facturas.texto("CUENTA"),
                       facturas.texto("FECHA REGISTRO"));
+    }
     EXPECT_EQ(l, (QStringList{"F-1|$-5.000,00|2024-05-01", "R-1|$-7.000,00|2024-05-01",
                               "|$-3.000,00|2024-05-01", "F-2|$-60.000,00|2024-05-02"}));
     ASSERT_EQ(proveedores.RecordCount(), 1);
@@ -1155,8 +1168,9 @@ TEST_F(LibroCxPgTest, LosMovimientosSaldadosDeUnaParteEntreDosFechas)
 
     const auto conceptos = [](Recordset rs) {
         QStringList l;
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             l << rs.texto("concepto") + "|" + rs.texto("VALORES") + "|" + rs.texto("TIPO");
+        }
         return l;
     };
 

@@ -32,8 +32,9 @@ TEST_F(DAO_TercerosTest, InsertarUnRegistroVacioGuardaLasMarcasDeNoDefinido)
     ASSERT_GT(id, 0);
     Recordset rs = ConexionBD().Query("SELECT * FROM TERCEROS WHERE idTercero = ?", {id});
     for (const char *c :
-         {"representante", "TipoDocumento", "regimen", "Ciudad", "Mail", "Comentarios"})
+         {"representante", "TipoDocumento", "regimen", "Ciudad", "Mail", "Comentarios"}) {
         EXPECT_EQ(rs.texto(c), "No Definido") << c;
+    }
     EXPECT_EQ(rs.texto("Persona"), "No definido");
     EXPECT_EQ(rs.texto("Telefono1"), "No Definifo");
     EXPECT_EQ(rs.texto("Telefono2"), "No Definifo");
@@ -263,8 +264,9 @@ TEST_F(DAO_TercerosTest, LaListaDeProveedoresPoneLosProveedoresPrimeroYOmiteLosS
 
     ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
     QStringList filas;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         filas << rs.texto("NOMBRE") + "/" + rs.texto("ACCESO");
+    }
     const QStringList esperado = {"ACME/PROVEEDOR", "ZETA/PROVEEDOR", "ALFA/EMPLEADO",
                                   "BETA/EMPLEADO"};
     // The seeded counterparties without a document are left out too.
@@ -479,9 +481,11 @@ TEST_F(DAO_TercerosTest, LaListaDeClientesPoneLosClientesPrimeroPorNombre)
     Recordset rs = dao.ListaClienteDocumento();
 
     QStringList filas;
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
-        if (QStringList{"1", "2", "3"}.contains(rs.texto("IDDOCUMENTO")))
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        if (QStringList{"1", "2", "3"}.contains(rs.texto("IDDOCUMENTO"))) {
             filas << rs.texto("NOMBRE") + "|" + rs.texto("TIPO");
+        }
+    }
     EXPECT_EQ(filas, QStringList({"BETO|CLIENTE", "ZETA|CLIENTE", "ANA|TERCERO"}));
 }
 
@@ -505,9 +509,10 @@ TEST_F(DAO_TercerosTest, LaBusquedaDeDomiciliosPoneLosClientesPrimeroYTraeCinco)
                                           {Nombrado(QStringLiteral("Item"), patron)});
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
         QStringList r;
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             r << rs.texto("NOMBRE") + QLatin1Char('|') + rs.texto("TELEFONO1") + QLatin1Char('|') +
                      rs.texto("TIPO") + QLatin1Char('|') + rs.texto("CL");
+        }
         return r;
     };
 
@@ -554,8 +559,9 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query(
             "SELECT IdSyA FROM SUCYAGEN WHERE Tercero = ? ORDER BY ID", {tercero});
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("IdSyA");
+        }
         return r;
     }
 

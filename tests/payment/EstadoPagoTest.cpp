@@ -11,16 +11,18 @@ using Confirmacion = EstadoPago::Confirmacion;
 QString lineas(const EstadoPago &e)
 {
     QStringList r;
-    for (const EstadoPago::Linea &l : e.lineas())
+    for (const EstadoPago::Linea &l : e.lineas()) {
         r << QStringLiteral("%1/%2/%3").arg(l.medio).arg(l.valor.aDouble()).arg(l.codigo);
+    }
     return r.join(QStringLiteral(", "));
 }
 
 QString pagos(const EstadoPago &e)
 {
     QStringList r;
-    for (const PagoCuenta &p : e.pagos())
+    for (const PagoCuenta &p : e.pagos()) {
         r << QStringLiteral("%1/%2/%3").arg(p.descripcion).arg(p.valor).arg(p.codigo);
+    }
     return r.join(QStringLiteral(", "));
 }
 
@@ -85,8 +87,9 @@ TEST_P(ConfirmacionTest, DecideConLaReglaUnicaDelEfectivo)
     cfg().cfgFacturacionDecimales = c.decimales;
     EstadoPago e;
     e.cargar(25000, 0);
-    for (const EstadoPago::Linea &l : c.lineas)
+    for (const EstadoPago::Linea &l : c.lineas) {
         e.agregarLinea(l.medio, l.codigo, l.valor);
+    }
 
     EXPECT_EQ(e.confirmar(), c.esperada);
     EXPECT_DOUBLE_EQ(e.cambio().aDouble(), c.cambio);

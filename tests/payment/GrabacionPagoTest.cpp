@@ -301,8 +301,9 @@ TEST_P(DocumentosPagoTest, SeImprimenLasCopiasQueDicenLosAjustes)
     cfg().cfgNumeroCopiasFacturas = c.copias;
     cfg().cfgPreguntarCopiaFactura = c.preguntar;
     cfg().cfgImprimirReciboDePago = c.recibo;
-    if (c.preguntar)
+    if (c.preguntar) {
         dialogos->answerQuestion(c.quiereCopia);
+    }
 
     GrabacionPago::ImprimirDocumentos(1200, "7", false, c.cortesia, QString());
 

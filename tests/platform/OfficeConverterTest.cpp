@@ -110,10 +110,11 @@ TEST_P(ConversionesDePrueba, ElPerfilDeLaConversionNoQuedaEnLaCarpetaTemporal)
     ASSERT_TRUE(visto.open(QIODevice::ReadOnly)) << "the stand-in did not run";
     EXPECT_EQ(QString::fromUtf8(visto.readAll()), perfilEsperado());
     EXPECT_EQ(perfilesQueQuedan(), "");
-    if (c.convierte)
+    if (c.convierte) {
         EXPECT_EQ(pdf, trabajo.filePath(QStringLiteral("pdf/Factura 7.pdf")));
-    else
+    } else {
         EXPECT_THAT(error.toStdString(), HasSubstr(c.error));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,9 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConversionPdf, LibreOfficeNoDejaSuPerfilNiAlConvertirNiAlFallar)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
+    if (soffice.isEmpty()) {
         GTEST_SKIP() << "libreoffice is not installed (scripts/install-deps.sh installs "
                         "libreoffice-calc-nogui)";
+    }
     const QString tabla = trabajo.filePath(QStringLiteral("tabla.csv"));
     escribir(tabla, "Producto,Valor\nPan,1500\n");
     const QString roto = trabajo.filePath(QStringLiteral("roto.xlsx"));

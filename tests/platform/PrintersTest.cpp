@@ -206,8 +206,9 @@ TEST_F(Impresoras, LaImpresoraDePaginaDibujaElRolloEnUnPdfYNoTieneCajon)
     const QString pdf = carpeta.filePath(QStringLiteral("factura.pdf"));
     platform::PdfRollPrinter impresora(pdf);
     platform::PrintLines lineas;
-    for (int i = 0; i < 150; ++i)
+    for (int i = 0; i < 150; ++i) {
         lineas << linea(QStringLiteral("%1 ARROZ CON POLLO             12.500").arg(i, 3));
+    }
     lineas << linea(QStringLiteral("** TOTAL 1.875.000 **"), 15, true);
 
     ASSERT_TRUE(impresora.probe()) << impresora.errorString().toStdString();

@@ -26,19 +26,21 @@ TEST(Processes, LosNombresSeComparanSinMayusculasNiExe)
         {"ZafiroSync.exe", "zafirosync", true}, {"ZafiroSync", "ZafiroSyn", false},
         {"ZafiroSync2", "ZafiroSync", false},   {"", "", false},
     };
-    for (const Caso &c : casos)
+    for (const Caso &c : casos) {
         EXPECT_EQ(platform::Processes::sameExecutable(QString::fromLatin1(c.proceso),
                                                       QString::fromLatin1(c.pedido)),
                   c.igual)
             << c.proceso << " / " << c.pedido;
+    }
 }
 
 bool esperar(const std::function<bool()> &condicion)
 {
     QDeadlineTimer plazo(10000);
     while (!plazo.hasExpired()) {
-        if (condicion())
+        if (condicion()) {
             return true;
+        }
         QThread::msleep(20);
     }
     return condicion();

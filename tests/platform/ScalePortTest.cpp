@@ -18,15 +18,18 @@ public:
     Terminal()
     {
         char nombre[256] = {};
-        if (openpty(&m_maestro, &m_esclavo, nombre, nullptr, nullptr) == 0)
+        if (openpty(&m_maestro, &m_esclavo, nombre, nullptr, nullptr) == 0) {
             m_dispositivo = QString::fromLocal8Bit(nombre);
+        }
     }
     ~Terminal()
     {
-        if (m_maestro >= 0)
+        if (m_maestro >= 0) {
             ::close(m_maestro);
-        if (m_esclavo >= 0)
+        }
+        if (m_esclavo >= 0) {
             ::close(m_esclavo);
+        }
     }
     [[nodiscard]] const QString &dispositivo() const { return m_dispositivo; }
     void enviar(const QByteArray &datos) const

@@ -127,8 +127,9 @@ TEST_F(DocumentosInventarioTest, UnNombreDeMasDe24SigueDebajoEnLaColumna10)
     // printed() answers a copy: kept here, or the loop would walk a list already freed.
     const QList<platform::PrintLines> impresos = impresoras->printed("Caja");
     ASSERT_FALSE(impresos.isEmpty());
-    for (const platform::PrintLine &l : impresos.first())
+    for (const platform::PrintLine &l : impresos.first()) {
         EXPECT_EQ(l.font.name, imprimir::kFuenteFactura) << l.text.toStdString();
+    }
 }
 
 // ---- Remission and reception --------------------------------------------------------------------
@@ -339,8 +340,9 @@ INSTANTIATE_TEST_SUITE_P(
 QString colocar(std::initializer_list<std::pair<int, QString>> piezas)
 {
     QString linea;
-    for (const auto &[columna, texto] : piezas)
+    for (const auto &[columna, texto] : piezas) {
         linea += QString(std::max<qsizetype>(0, columna - 1 - linea.size()), ' ') + texto;
+    }
     return linea;
 }
 
@@ -420,8 +422,9 @@ protected:
     {
         const QStringList todo = impreso();
         const qsizetype i = todo.indexOf(desde);
-        if (i < 0)
+        if (i < 0) {
             return {QStringLiteral("(sin ") + desde + QLatin1Char(')')};
+        }
         const qsizetype j = hasta.isEmpty() ? todo.size() : todo.indexOf(hasta, i + 1);
         return todo.mid(i, (j < 0 ? todo.size() : j) - i);
     }

@@ -93,9 +93,10 @@ TEST_F(DocumentosVentaTest, LaListaUsaLaImpresoraDeFacturasConSuLetra)
     // printed() answers a copy: kept here, or the loop would walk a list already freed.
     const QList<platform::PrintLines> impresos = impresoras->printed("Caja");
     ASSERT_FALSE(impresos.isEmpty());
-    for (const platform::PrintLine &l : impresos.first())
+    for (const platform::PrintLine &l : impresos.first()) {
         EXPECT_EQ(l.font, (platform::PrintFont{"Courier 14 CPI", 10, false, false}))
             << l.text.toStdString();
+    }
 }
 
 TEST_F(DocumentosVentaTest, ConLaImpresoraApagadaLaListaNoSeImprimeYSeSabePorQue)
@@ -215,7 +216,7 @@ TEST_F(DocumentosVentaTest, UnaCuentaSinLineasNoDaValeDeCortesia)
 // A courtesy recorded under number 31 of invoice idfactura, two rows, at 13:10:00.
 void cortesiaRegistrada(qint32 idfactura)
 {
-    for (const auto &[nombre, valor] : {std::pair{"Ajiaco", 25000}, {"Limonada", 8000}})
+    for (const auto &[nombre, valor] : {std::pair{"Ajiaco", 25000}, {"Limonada", 8000}}) {
         ASSERT_GT(ConexionBD().Insert(
                       "INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, Fecha, "
                       "Hora, Estado, Concepto, IdProducto, IdFactura, responsable, horacorrec) "
@@ -223,6 +224,7 @@ void cortesiaRegistrada(qint32 idfactura)
                       "'Cortesia Gerencia', 31, ?, 'ANA', '13:10:00')",
                       {QString::fromLatin1(nombre), valor, idfactura}),
                   0);
+    }
 }
 
 TEST_F(DocumentosVentaTest, LaCopiaDeUnaCortesiaSoloNombraLaFacturaDeSuMismoNumero)

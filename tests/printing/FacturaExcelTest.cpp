@@ -41,9 +41,10 @@ protected:
         linea("7", "101", "Bandeja paisa", -2, base * 1.19, 1532, base * 0.19);
         linea("7", "102", "Jugo de mora", 0, 0, 1532);
         pago(1532, "7", "ventas", "Efectivo", base * 1.19);
-        if (cliente > 0)
+        if (cliente > 0) {
             ConexionBD().comando("UPDATE COMANDAS SET Tercero = ? WHERE IdFactura = 1532",
                                  {QString::number(cliente)});
+        }
     }
     static int tercero(const QString &regimen)
     {
@@ -129,8 +130,9 @@ TEST_P(Retencion, LosImpuestosYLaRetencionSegunLosRegimenesYLaBase)
 
     // Items on rows 11 and 12, the empty row 13, the totals from row 14.
     QStringList etiquetas;
-    for (int fila = 14; fila < 20; ++fila)
+    for (int fila = 14; fila < 20; ++fila) {
         etiquetas << l.celda(QStringLiteral("E%1").arg(fila));
+    }
     EXPECT_EQ(etiquetas.contains("Base IVA 19%"), p.impuestos);
     EXPECT_EQ(etiquetas.contains("Rte. Fuente"), p.retencion);
     EXPECT_TRUE(etiquetas.contains("TOTAL FACTURA"));
@@ -184,7 +186,7 @@ TEST_F(FacturaExcelTest, UnaFacturaDeLaHistoriaMuestraSuPropioDiaYSusFracciones)
 {
     for (const auto &[nombre, cantidad, valor, concepto] :
          {std::tuple{"CAFE", -1.5, 6000.0, "Ventas"},
-          std::tuple{"Valor recibido ventas", 1.0, -6000.0, "Caja Recibido"}})
+          std::tuple{"Valor recibido ventas", 1.0, -6000.0, "Caja Recibido"}}) {
         ASSERT_GT(
             ConexionBD().Insert(
                 "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, "
@@ -193,6 +195,7 @@ TEST_F(FacturaExcelTest, UnaFacturaDeLaHistoriaMuestraSuPropioDiaYSusFracciones)
                 "'Cancelado', '100', ?, 'Efectivo', '0')",
                 {QString::fromLatin1(nombre), cantidad, valor, QString::fromLatin1(concepto)}),
             0);
+    }
     QString error;
 
     const QString ruta = modExcel::FacturaExcel(100, true, QString(), true, &error, "2024-03-01");
@@ -217,9 +220,10 @@ TEST_F(FacturaExcelTest, LibreOfficeAbreLaFacturaConSusValoresYSusPaginas)
     const QString ruta = programa.path() + "/Factura 1532.xlsx";
 
     const std::optional<QStringList> csv = csvDeLibreOffice(ruta, false);
-    if (!csv)
+    if (!csv) {
         GTEST_SKIP() << "libreoffice is not installed (scripts/install-deps.sh installs "
                         "libreoffice-calc-nogui): the workbook was not opened in LibreOffice";
+    }
     ASSERT_GE(csv->size(), 12) << csv->join('\n').toStdString();
     EXPECT_EQ(csv->at(1), QStringLiteral(",LA FONDA PAISA,,,,FECHA: 05/03/2024"));
     EXPECT_EQ(csv->at(3), QStringLiteral(",,,,,FE-1532"));

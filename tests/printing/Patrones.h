@@ -39,8 +39,9 @@ inline QList<QByteArray> documentosDeCarpeta(const QString &carpeta)
 {
     QList<QByteArray> documentos;
     const QStringList archivos = QDir(carpeta).entryList({"*.txt"}, QDir::Files, QDir::Name);
-    for (const QString &archivo : archivos)
+    for (const QString &archivo : archivos) {
         documentos << leerArchivo(carpeta + "/" + archivo);
+    }
     return documentos;
 }
 

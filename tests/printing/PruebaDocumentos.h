@@ -96,8 +96,9 @@ protected:
     QStringList impresoDesde(const QString &primera) const
     {
         const QList<QStringList> documentos = documentosCaja();
-        if (documentos.size() != 1)
+        if (documentos.size() != 1) {
             return {QStringLiteral("(%1 documentos)").arg(documentos.size())};
+        }
         const QStringList &lineas = documentos.first();
         return lineas.mid(std::max<qsizetype>(0, lineas.indexOf(primera)));
     }

@@ -37,8 +37,9 @@ protected:
     QStringList lineas() const
     {
         QStringList textos;
-        for (const platform::PrintLine &l : impresion.documento().lineas())
+        for (const platform::PrintLine &l : impresion.documento().lineas()) {
             textos << l.text;
+        }
         return textos;
     }
 

@@ -83,8 +83,9 @@ protected:
         QStringList marcas;
         Recordset rs = ConexionBD().Query(
             "SELECT ImprM FROM COMANDAS WHERE idmesa = ? ORDER BY IdComanda", {mesa});
-        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
             marcas << rs.Fields(0).toString();
+        }
         return marcas;
     }
 
@@ -94,8 +95,9 @@ protected:
         QList<QStringList> lista;
         for (const platform::PrintLines &documento : impresoras->printed(impresora)) {
             QStringList textos;
-            for (const platform::PrintLine &l : documento)
+            for (const platform::PrintLine &l : documento) {
                 textos << l.text;
+            }
             lista << textos;
         }
         return lista;

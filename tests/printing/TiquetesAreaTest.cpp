@@ -177,8 +177,9 @@ TEST_F(TiquetesAreaTest, SinNingunaImpresoraLasLineasSiguenPendientesYElReintent
     // A line left due by an earlier failure, ordered long ago, and a new one.
     pedido("5", "203", "Ajiaco", -1, {}, 700);
     pedido("5", "201", "Bandeja paisa", -1);
-    for (const char *p : {"Cocina", "Respaldo Cocina", "Caja"})
+    for (const char *p : {"Cocina", "Respaldo Cocina", "Caja"}) {
         impresoras->setOfflineFor(p, 1); // they come back for the retry
+    }
     dialogos->answerQuestion(true);
 
     EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 42);
@@ -197,8 +198,9 @@ TEST_F(TiquetesAreaTest, SinNingunaImpresoraLasLineasSiguenPendientesYElReintent
 TEST_F(TiquetesAreaTest, QuienNoReintentaDejaLasLineasMarcadasSinGastarNumero)
 {
     pedido("5", "201", "Bandeja paisa", -1);
-    for (const char *p : {"Cocina", "Respaldo Cocina", "Caja"})
+    for (const char *p : {"Cocina", "Respaldo Cocina", "Caja"}) {
         impresoras->setOffline(p);
+    }
     dialogos->answerQuestion(false);
 
     EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), std::nullopt);
@@ -211,8 +213,9 @@ TEST_F(TiquetesAreaTest, UnAreaSinImpresoraNoDetieneALaOtraNiGastaSuNumero)
 {
     pedido("5", "201", "Bandeja paisa", -1);
     pedido("5", "202", "Limonada de coco", -1);
-    for (const char *p : {"Bar", "Respaldo Bar", "Caja"})
+    for (const char *p : {"Bar", "Respaldo Bar", "Caja"}) {
         impresoras->setOffline(p);
+    }
     dialogos->answerQuestion(false);
 
     EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 42);
@@ -240,8 +243,9 @@ TEST_F(TiquetesAreaTest, UnaImpresoraQueRechazaElTrabajoLoPasaAlRespaldoSinPerde
 
 TEST_F(TiquetesAreaTest, ConTodasRechazandoElTrabajoLaLineaNoSePierde)
 {
-    for (const char *p : {"Cocina", "Respaldo Cocina", "Caja"})
+    for (const char *p : {"Cocina", "Respaldo Cocina", "Caja"}) {
         impresoras->setRefusing(p);
+    }
     pedido("5", "201", "Bandeja paisa", -1);
     dialogos->answerQuestion(false);
 
@@ -465,19 +469,23 @@ TEST_F(TiquetesAreaTest, DosEstacionesQueImprimenLaMismaMesaNuncaImprimenUnaLine
         for (const QByteArray &documento :
              documentosDeCarpeta(base->carpeta() + "/cocina-" + letra)) {
             for (const QString &linea : QString::fromUtf8(documento).split('\n')) {
-                if (linea.startsWith("-> "))
+                if (linea.startsWith("-> ")) {
                     notas << linea.mid(3);
+                }
                 const auto m = pedidoN.match(linea);
-                if (m.hasMatch())
+                if (m.hasMatch()) {
                     numeros << m.captured(1).toInt();
+                }
             }
         }
     }
     notas.sort();
     QStringList esperadas;
-    for (const char *letra : {"A", "B"})
-        for (int i = 1; i <= kRondas; ++i)
+    for (const char *letra : {"A", "B"}) {
+        for (int i = 1; i <= kRondas; ++i) {
             esperadas << QStringLiteral("%1-%2").arg(letra).arg(i);
+        }
+    }
     esperadas.sort();
     EXPECT_EQ(notas, esperadas) << "every line printed once";
     std::sort(numeros.begin(), numeros.end());
@@ -554,8 +562,9 @@ TEST_F(TiquetesAreaTest, LasLineasMarcadasParaBorrarDanUnAnuladoPorAreaAntesDeBo
 TEST_F(TiquetesAreaTest, UnaAnulacionQueNoLlegaLoDiceYLaLineaConservaSuMarca)
 {
     pedido("5", "201", "Bandeja paisa", -1, {}, 700, "E");
-    for (const char *p : {"Cocina", "Respaldo Cocina", "Caja"})
+    for (const char *p : {"Cocina", "Respaldo Cocina", "Caja"}) {
         impresoras->setOffline(p);
+    }
     dialogos->expectMessage(MessagePresenter::Kind::Error);
 
     EXPECT_EQ(impresion.EliminaComandaFactura("5", "", 0, false), std::nullopt);

@@ -188,8 +188,9 @@ TEST_P(NumeroAnunciadoTest, LaPreFacturaAnunciaElNumeroQueTomaraSuFactura)
     ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET IdProducto = 1 "
                                    "WHERE NombreProducto = 'Registro de Control'"),
               1);
-    for (int factura : caso.facturas)
+    for (int factura : caso.facturas) {
         linea("3", "103", "Ajiaco", -1, 25000, factura);
+    }
     mesa5();
     ConexionBD().comando("UPDATE COMANDAS SET IdFactura = ? WHERE idmesa = '5'", {caso.reservada});
 
@@ -458,7 +459,7 @@ TEST_F(imprimirDocumentosTest, UnaFacturaArchivadaSeLeeDeLaHistoriaConSuPropioNu
     cfg().cfgNumeracionServer = true; // the second numbering is the open day's only
     for (const auto &[nombre, valor, concepto, detalle] :
          {std::tuple{"CAFE", 6000.0, "Ventas", ""},
-          std::tuple{"Valor recibido ventas", -6000.0, "Caja Recibido", "Efectivo"}})
+          std::tuple{"Valor recibido ventas", -6000.0, "Caja Recibido", "Efectivo"}}) {
         ASSERT_GT(ConexionBD().Insert(
                       "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, "
                       "mesero, Especie, estado, idfactura, concepto, Detalle, Tercero) VALUES "
@@ -467,6 +468,7 @@ TEST_F(imprimirDocumentosTest, UnaFacturaArchivadaSeLeeDeLaHistoriaConSuPropioNu
                       {QString::fromLatin1(nombre), valor, QString::fromLatin1(concepto),
                        QString::fromLatin1(detalle)}),
                   0);
+    }
 
     ASSERT_EQ(impresion.Factura(100, "", "2024-03-01", "", "", ""), Estado::Impreso)
         << impresion.error().toStdString();

@@ -25,8 +25,9 @@ TEST_F(imprimirTest, SoloLaClaseComandaUsaLaImpresoraDeComandas)
     cfg().cfgImprimirFacturaEn = "Caja";
     cfg().cfgImprimirComandaEn = "Cocina";
 
-    for (const char *clase : {"Factura", "Facturas", "", "comanda"})
+    for (const char *clase : {"Factura", "Facturas", "", "comanda"}) {
         EXPECT_EQ(impresion.BuscarImpresora(clase), 0) << clase;
+    }
     EXPECT_EQ(impresion.BuscarImpresora("Comanda"), 1);
 }
 
@@ -55,8 +56,9 @@ TEST_F(imprimirTest, LaTablaDeAreasDaLasPosicionesDeCadaImpresora)
                           {"Epson", "Ninguna", 0, 0},
                           {"Ninguna", "Ninguna", -1, -1}};
     QList<FilaImpresoraArea> filas;
-    for (const Caso &c : casos)
+    for (const Caso &c : casos) {
         filas.append({QString("AREA %1").arg(filas.size()), c.principal, c.respaldo});
+    }
 
     const QList<ImpresoraCategoria> tabla = impresion.ArmarTablaImpresoras(filas);
 
@@ -222,12 +224,14 @@ TEST_P(Respaldo, LaImpresoraDelAreaLuegoLaDeRespaldoLuegoLaDeFacturas)
     // position 0 would show.
     instaladas({"Caja", "Cocina", "Bar", "Facturas"}, "Caja");
     cfg().cfgImprimirFacturaEn = "Facturas";
-    for (const QString &p : c.apagadas)
+    for (const QString &p : c.apagadas) {
         impresoras->setOffline(p);
+    }
     const QList<ImpresoraCategoria> tabla =
         impresion.ArmarTablaImpresoras({{"COCINA", "Cocina", QString::fromUtf8(c.respaldo)}});
-    if (c.mensaje)
+    if (c.mensaje) {
         dialogos->expectMessage(MessagePresenter::Kind::Error);
+    }
     impresion.SeleccionarImpresora(tabla.at(0).IndiceImpresora);
 
     EXPECT_EQ(impresion.VerificarImpresora(tabla.at(0)), 0);
@@ -292,8 +296,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(imprimirTest, CuandoNadaRespondeElTiqueteNoSeDaPorImpreso)
 {
     cfg().cfgImprimirFacturaEn = "Bar";
-    for (const char *p : {"Caja", "Cocina", "Bar"})
+    for (const char *p : {"Caja", "Cocina", "Bar"}) {
         impresoras->setOffline(p);
+    }
     dialogos->expectMessage(MessagePresenter::Kind::Error);
     impresion.SeleccionarImpresora(1);
 
@@ -381,8 +386,9 @@ TEST(ColumnasDelRollo, PalabrasQueCabenColumnaDerechaYPorDigitos)
     const std::pair<double, qint16> casos[] = {{10, 35},      {99, 35},    {100, 34},
                                                {1000, 32},    {10000, 31}, {100000, 30},
                                                {9999999, 28}, {5, 0},      {10000000, 0}};
-    for (const auto &[valor, columna] : casos)
+    for (const auto &[valor, columna] : casos) {
         EXPECT_EQ(imprimir::ColumnaPorDigitos(valor), columna) << valor;
+    }
 }
 
 // ---- Header and footer
@@ -424,8 +430,9 @@ TEST_F(EncabezadoYPie, CadaLineaVisibleDelNegocioSaleCentrada)
     c.cfgTelefono1 = "6041234567";
     for (const char *clave :
          {"Nombre Establecimiento", "Actividad Economica", "Codigo Actividad Economica",
-          "Numero Identificacion", "Nombre Representante Legal", "Direccion", "Telefono 1"})
+          "Numero Identificacion", "Nombre Representante Legal", "Direccion", "Telefono 1"}) {
         fila(clave, "x", true);
+    }
 
     impresion.EncabezadoNegocio(false);
 

@@ -47,8 +47,9 @@ protected:
         QStringList r;
         for (const ConsolidadoEgresos::Fila &f : c.filas) {
             QString color = f.color.isValid() ? f.color.name() : QString();
-            if (f.oculta)
+            if (f.oculta) {
                 color += " oculta";
+            }
             r << f.celdas.mid(0, columnas).join('|') + (color.isEmpty() ? "" : " " + color);
         }
         return r;
@@ -65,8 +66,9 @@ TEST_F(ConsolidadoEgresosTest, UnDiaSinEgresosTieneCincoGruposDeUnTotalYUnaFilaV
                                          "0|Valor Neto Traslados Efectivo| #ff00ff", "||",
                                          "0|Valor Neto Pago Proveedores  | #ffff00", "||",
                                          "0|Valor Neto Pagos Terceros  | #ff0000", "||"));
-    for (const auto &f : c.filas)
+    for (const auto &f : c.filas) {
         EXPECT_EQ(f.celdas.size(), 11);
+    }
 }
 
 TEST_F(ConsolidadoEgresosTest, CadaClaseDeEgresoVaASuGrupoConSuColorYSusTotales)
@@ -174,8 +176,9 @@ TEST_F(ConsolidadoEgresosTest, ElMesListaLaHistoriaYLosPagosDeEseMesDeEseAno)
                             "1|Valor Neto Traslados Efectivo|5.000||| #ffff00", "|||||",
                             "2|Efectivo|-2.500|20/02/2024|Efectivo| #ff8080",
                             "2|Valor Neto Pago Proveedores |-2.500||| #ff8080", "|||||"));
-    for (const auto &f : c.filas)
+    for (const auto &f : c.filas) {
         EXPECT_EQ(f.celdas.size(), 9);
+    }
 }
 
 TEST_F(ConsolidadoEgresosTest, LaListaImpresaTerminaLosValoresEnLaColumna42)

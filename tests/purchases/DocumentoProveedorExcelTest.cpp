@@ -100,9 +100,10 @@ protected:
     static QStringList totales(const LectorXlsx &l, int desde, int hasta)
     {
         QStringList filas;
-        for (int r = desde; r <= hasta; ++r)
+        for (int r = desde; r <= hasta; ++r) {
             filas << l.celda(QStringLiteral("E%1").arg(r)) + "=" +
                          l.celda(QStringLiteral("F%1").arg(r));
+        }
         return filas;
     }
 
@@ -180,10 +181,11 @@ TEST_P(Variante, LasColumnasElResumenYElCierreSegunLosRegimenes)
 {
     const CasoVariante &p = GetParam();
     cfg().cfgRegimen = QString::fromUtf8(p.regimenNegocio);
-    if (*p.regimenProveedor)
+    if (*p.regimenProveedor) {
         proveedor(41, QString::fromUtf8(p.regimenProveedor));
-    else
+    } else {
         ConexionBD().comando("DELETE FROM TERCEROS WHERE idTercero = 41");
+    }
     linea("101", "ACEITE", 2, 23800, "IVA 19%", 3800);
     linea("103", "HUEVOS", 0.5, 10500, "IVA 5%", 500);
     retencion("RETENCION FUENTE", 1100);
@@ -193,8 +195,9 @@ TEST_P(Variante, LasColumnasElResumenYElCierreSegunLosRegimenes)
     ASSERT_TRUE(l.abierto());
     const int t = p.filaTitulos;
     QStringList titulos;
-    for (const char *col : {"A", "B", "C", "D", "E", "F"})
+    for (const char *col : {"A", "B", "C", "D", "E", "F"}) {
         titulos << l.celda(QStringLiteral("%1%2").arg(col).arg(t));
+    }
     EXPECT_EQ(titulos, p.titulos);
     EXPECT_EQ(l.celda("A8").startsWith(QStringLiteral("DIRECCIÓN")), t == 10)
         << "the supplier block only with a supplier";
@@ -287,9 +290,10 @@ TEST_F(DocumentoProveedorExcelTest, LibreOfficeAbreElLibroConSusValoresYSusPagin
     ASSERT_FALSE(ruta.isEmpty()) << error.toStdString();
 
     const std::optional<QStringList> csv = csvDeLibreOffice(ruta, false);
-    if (!csv)
+    if (!csv) {
         GTEST_SKIP() << "libreoffice is not installed (scripts/install-deps.sh installs "
                         "libreoffice-calc-nogui): the workbook was not opened in LibreOffice";
+    }
     ASSERT_GE(csv->size(), 22) << csv->join('\n').toStdString();
     EXPECT_EQ(csv->at(1), QStringLiteral(",CAFÉ NIÑO,,,,FECHA: 15/03/2024"));
     EXPECT_EQ(csv->at(10), QStringLiteral("101,ACEITE,2,11900,\"19,00%\",23800"))

@@ -298,8 +298,9 @@ protected:
     static QStringList estado()
     {
         QStringList r;
-        for (const char *tabla : {"movinvhoy", "CXPG", "COMUNICACIONES", "XX0100", "INSUMOS"})
+        for (const char *tabla : {"movinvhoy", "CXPG", "COMUNICACIONES", "XX0100", "INSUMOS"}) {
             r << QString::number(contar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla)));
+        }
         r << contador("Numero de Remision") << contador("Numero de Recibo Productos y/o Insumos");
         return r;
     }
@@ -383,8 +384,9 @@ TEST_P(RechazoRemisionTest, UnDatoQueFaltaSeDiceYNoSeEscribeNada)
     s.remision = c.remision;
     s.recibo = c.recibo;
     s.numeroCaja = c.numero;
-    if (!c.conTercero)
+    if (!c.conTercero) {
         s.tercero = FichaTercero{};
+    }
     const QStringList antes = estado();
     dialogos->expectMessage(c.caja);
 

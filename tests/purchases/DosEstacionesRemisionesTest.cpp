@@ -56,8 +56,9 @@ TEST_F(DosEstacionesRemisionesTest, CadaNumeroDeRemisionSeUsaUnaSolaVez)
 
     QList<int> numeros;
     const QRegularExpression remision(QStringLiteral("R (\\d+)"));
-    for (auto it = remision.globalMatch(salida); it.hasNext();)
+    for (auto it = remision.globalMatch(salida); it.hasNext();) {
         numeros << it.next().captured(1).toInt();
+    }
     std::sort(numeros.begin(), numeros.end());
     QList<int> esperados(2 * kRondas);
     std::iota(esperados.begin(), esperados.end(), 1);
@@ -69,8 +70,9 @@ TEST_F(DosEstacionesRemisionesTest, CadaNumeroDeRemisionSeUsaUnaSolaVez)
         "SELECT NumeroRR, COUNT(*) AS n FROM movinvhoy WHERE Concepto = 'Remision' GROUP BY "
         "NumeroRR");
     EXPECT_EQ(rs.RecordCount(), 2 * kRondas);
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         EXPECT_EQ(rs.entero("n"), 1) << rs.texto("NumeroRR").toStdString();
+    }
     EXPECT_EQ(DAO_MovInv().NuevoNumeroRemision(), 2 * kRondas + 1);
 }
 

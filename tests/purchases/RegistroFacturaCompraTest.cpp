@@ -83,13 +83,14 @@ protected:
         Recordset rs = ConexionBD().Query("SELECT NombreProducto, Valor, Imp, ImpVr, CodigoC, "
                                           "Especie, IdFactura, Detalle FROM COMANCYG ORDER BY "
                                           "IdComanda");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
                      .arg(rs.texto("NombreProducto"))
                      .arg(rs.numero("Valor"))
                      .arg(rs.numero("Imp"))
                      .arg(rs.numero("ImpVr"))
                      .arg(rs.texto("CodigoC"), rs.texto("Especie"), rs.texto("Detalle"));
+        }
         return r;
     }
 
@@ -216,11 +217,12 @@ TEST_F(RegistroFacturaCompraTest, ReabrirDevuelveElMontoNetoElImpuestoYLasRetenc
 
     ASSERT_EQ(r.lineas.size(), 3);
     QStringList filas;
-    for (const LineaCompra &l : r.lineas)
+    for (const LineaCompra &l : r.lineas) {
         filas << QStringList{l.NombreProducto, l.Cantidad,   l.Impuesto,  l.ValorImpuesto,
                              l.ImpX,           l.SubTotal,   l.Descuento, l.Total,
                              l.CostoUnidad,    l.UltimoCosto}
                      .join('|');
+    }
     EXPECT_THAT(filas, ElementsAre("HUEVO|2||0|0|500|0|500|250|400",
                                    "TOMATE|1|IVA 19%|19%|19|900|0|1.071|900|950",
                                    "HUEVO CRIOLLO|2|IVA VIEJO|60|0|500|0|560|250|400"))

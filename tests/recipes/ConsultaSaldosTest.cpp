@@ -73,8 +73,9 @@ protected:
     static QStringList columna(const ConsultaSaldos::Tabla &t, int c)
     {
         QStringList r;
-        for (const QStringList &f : t.filas)
+        for (const QStringList &f : t.filas) {
             r << f.value(c);
+        }
         return r;
     }
 };

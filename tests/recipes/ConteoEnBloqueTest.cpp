@@ -133,8 +133,9 @@ protected:
             QStringList filas;
             for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
                 QStringList valores;
-                for (int i = 0; i < rs.FieldCount(); ++i)
+                for (int i = 0; i < rs.FieldCount(); ++i) {
                     valores << FormatoFijo::texto(rs.Fields(i));
+                }
                 filas << valores.join(QLatin1Char('|'));
             }
             std::sort(filas.begin(), filas.end());
@@ -153,23 +154,26 @@ TEST_P(ConteoEnBloqueTest, JuntosOUnoAUnoQuedaLaMismaBaseFilaPorFila)
     cfg().cfgRegistroCompletoInventario = GetParam().registroCompleto;
 
     QList<RegistroConteo::Fila> grilla = filas();
-    if (GetParam().arrozDosVeces)
+    if (GetParam().arrozDosVeces) {
         grilla.append({"20010007", "ARROZ", "20010007", "9", ""});
+    }
 
     sembrar();
     // The list read together: no supply is loaded on its own.
     int cargasSueltas = 0;
     ConexionBD().observarSentencias([&cargasSueltas](const QString &sql, const Parametros &) {
-        if (sql.startsWith(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo = ?")))
+        if (sql.startsWith(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo = ?"))) {
             ++cargasSueltas;
+        }
     });
     const QString juntos = RegistroConteo::Grabar(grilla);
     ConexionBD().observarSentencias({});
     ASSERT_TRUE(juntos.isEmpty()) << juntos.toStdString();
-    if (GetParam().arrozDosVeces)
+    if (GetParam().arrozDosVeces) {
         EXPECT_GT(cargasSueltas, 0);
-    else
+    } else {
         EXPECT_EQ(cargasSueltas, 0);
+    }
     const Volcado enBloque = volcar();
 
     BaseDatosPrueba otra;
@@ -199,10 +203,12 @@ TEST_P(ConteoEnBloqueTest, JuntosOUnoAUnoQuedaLaMismaBaseFilaPorFila)
 
     // The figures of the day, read from the one-by-one save.
     QStringList dia;
-    for (const QString &f : filasDe(fila, "movinv"))
-        if (f.contains(QStringLiteral("|2024-03-14|")) && !f.contains(QStringLiteral("|Compra|")))
+    for (const QString &f : filasDe(fila, "movinv")) {
+        if (f.contains(QStringLiteral("|2024-03-14|")) && !f.contains(QStringLiteral("|Compra|"))) {
             dia << f.section(QLatin1Char('|'), 2, 3) + QLatin1Char('|') +
                        f.section(QLatin1Char('|'), 7, 7);
+        }
+    }
     std::sort(dia.begin(), dia.end());
     QStringList esperado = {"ACEITE DE OLIVA|Registro Inventario|3.3",
                             "AZUCAR|Registro Inventario|9.5",
@@ -220,9 +226,10 @@ TEST_P(ConteoEnBloqueTest, JuntosOUnoAUnoQuedaLaMismaBaseFilaPorFila)
                             "LECHE|Registro Inventario|4",
                             "LECHE|Sobrante|2",
                             "LECHE|Registro Inventario|6"};
-    if (GetParam().registroCompleto)
+    if (GetParam().registroCompleto) {
         esperado << "SAL|Faltante|4"
                  << "SAL|Registro Inventario|0";
+    }
     if (GetParam().arrozDosVeces) {
         // The last registration is the second row's: 9 against a balance of 8.
         esperado.removeOne("ARROZ|Registro Inventario|8");

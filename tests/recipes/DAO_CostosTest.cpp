@@ -48,13 +48,14 @@ TEST_F(DAO_CostosTest, getAllSumaLasCifrasDeComprasYDeReceta)
     const QList<clsCosto> costos = DAO_Costos().getAll();
 
     QStringList vistos;
-    for (const clsCosto &c : costos)
+    for (const clsCosto &c : costos) {
         vistos << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
                       .arg(c.Codigo(), c.Nombre(), c.medida())
                       .arg(c.CostoP())
                       .arg(c.CostoUEPS())
                       .arg(c.CostoPEPS())
                       .arg(c.id());
+    }
     EXPECT_THAT(vistos, ElementsAre("20010001|HARINA|Kilo|9000|10000|0|0",
                                     "30010001|PAN|Unidad|4500|5000|0|0"));
 }

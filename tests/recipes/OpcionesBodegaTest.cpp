@@ -32,17 +32,19 @@ protected:
               std::pair{"Inventario3", "LICORES"}, std::pair{"Numero de Remision", "41"},
               std::pair{"Registro Completo Inventario", "1"},
               std::pair{"No Comanda Inventario Negativo", "1"},
-              std::pair{"Cierre Saldo Negativo", "Si"}})
+              std::pair{"Cierre Saldo Negativo", "Si"}}) {
             ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)",
                                  {QString(clave), QString(valor)});
+        }
     }
     // "n=NOMBRE" of every list row, by number.
     static QStringList listas()
     {
         QStringList r;
         const QMap<qint64, QString> porNumero = DAO_XX0100().getListasInventarioPorNumero();
-        for (auto i = porNumero.cbegin(); i != porNumero.cend(); ++i)
+        for (auto i = porNumero.cbegin(); i != porNumero.cend(); ++i) {
             r << QStringLiteral("%1=%2").arg(i.key()).arg(i.value());
+        }
         return r;
     }
 };
@@ -161,8 +163,9 @@ TEST_P(ContadorEditadoTest, SoloSubeSobreElUltimoNumeroUsado)
     d.listas[0] = QStringLiteral("OTRA");
     d.NumeroRemision = QString::fromUtf8(c.tecleado);
     const bool refused = *c.mensaje != 0;
-    if (refused)
+    if (refused) {
         dialogos->expectMessage(Kind::Error);
+    }
 
     EXPECT_EQ(OpcionesBodega::guardar(d), !refused);
 

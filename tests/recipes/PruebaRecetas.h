@@ -29,8 +29,9 @@ protected:
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
         for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             QStringList c;
-            for (int i = 0; i < rs.FieldCount(); ++i)
+            for (int i = 0; i < rs.FieldCount(); ++i) {
                 c << rs.Fields(i).toString();
+            }
             r << c.join(QLatin1Char('|'));
         }
         return r;

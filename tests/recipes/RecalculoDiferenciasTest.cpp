@@ -29,8 +29,9 @@ INSTANTIATE_TEST_SUITE_P(Meses, FechaDesde,
 TEST(RecalculoDiferenciasPaso, EsLaVeinteavaParteDelUltimoIndiceAlMenosUno)
 {
     QList<int> pasos;
-    for (int ultimo : {0, 19, 20, 39, 40, 499})
+    for (int ultimo : {0, 19, 20, 39, 40, 499}) {
         pasos << RecalculoDiferencias::paso(ultimo);
+    }
 
     EXPECT_THAT(pasos, ElementsAre(1, 1, 1, 1, 2, 24));
 }

@@ -56,11 +56,12 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query("SELECT Nombre, Concepto, Cantidad, Detalle FROM movinv "
                                           "WHERE Fecha = '2024-03-14' ORDER BY Nombre, Concepto");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << QStringLiteral("%1|%2|%3|%4")
                      .arg(rs.texto("Nombre"), rs.texto("Concepto"))
                      .arg(rs.numero("Cantidad"))
                      .arg(rs.texto("Detalle"));
+        }
         return r;
     }
 

@@ -295,8 +295,9 @@ TEST_P(EsperaServidorTest, ElIntercambioNoEsperaParaSiempre)
     EXPECT_EQ(consola.last(), QString::fromUtf8(c.consola));
     EXPECT_EQ(estados.last(), QString::fromUtf8(c.estado));
     EXPECT_LT(reloj.elapsed(), 4000);
-    if (servidor)
+    if (servidor) {
         EXPECT_TRUE(esperarHasta([&servidor] { return servidor->cerrada; }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

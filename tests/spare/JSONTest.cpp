@@ -117,8 +117,9 @@ TEST(JSONTest, EachReadingStartsWithAnEmptyErrorText)
 TEST(JSONTest, MapsKeepTheOrderOfTheTextAndFindKeysExactly)
 {
     QString texto = QStringLiteral("{");
-    for (int i = 30; i >= 1; --i)
+    for (int i = 30; i >= 1; --i) {
         texto += QStringLiteral("k%1:%1,").arg(i);
+    }
     texto += QStringLiteral("K1:'mayuscula'}");
 
     const auto mapa = JSON::JsonParse(texto).comoMapa();

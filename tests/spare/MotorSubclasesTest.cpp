@@ -35,12 +35,14 @@ public:
     explicit Ventana(QStringList &log) : m_log(log) {}
     bool event(QEvent *e) override
     {
-        if (e->type() < QEvent::User)
+        if (e->type() < QEvent::User) {
             return QObject::event(e);
+        }
         m_log << QStringLiteral("propio %1").arg(numero(e->type()));
         // A copy: what runs may destroy this object.
-        if (const std::function<void(QEvent *)> f = alManejar)
+        if (const std::function<void(QEvent *)> f = alManejar) {
             f(e);
+        }
         return true;
     }
     std::function<void(QEvent *)> alManejar;
@@ -67,10 +69,12 @@ public:
                      .arg(antes ? QStringLiteral("antes") : QStringLiteral("despues"),
                           numero(QEvent::Type(mensaje)))
                      .arg(valor);
-        if (antes && manejar)
+        if (antes && manejar) {
             manejado = true;
-        if (alLlamar)
+        }
+        if (alLlamar) {
             alLlamar(antes, ventana, evento);
+        }
     }
 
 private:
@@ -208,8 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MotorSubclasesTest, AMessageTableHolds32EntriesReusingRemovedPlacesBelowThat)
 {
     ASSERT_TRUE(motor.ssc_Subclass(&ventana, 0, 1));
-    for (int i = 1; i <= 31; ++i)
+    for (int i = 1; i <= 31; ++i) {
         motor.AgregarMensaje(&ventana, QEvent::User + 100 + i, MotorSubclases::Antes);
+    }
     motor.QuitarMensaje(&ventana, QEvent::User + 101, MotorSubclases::Antes);
     motor.AgregarMensaje(&ventana, QEvent::User + 200, MotorSubclases::Antes); // place 1 again
     motor.AgregarMensaje(&ventana, QEvent::User + 201, MotorSubclases::Antes); // place 32
@@ -274,12 +279,14 @@ TEST_F(MotorSubclasesTest, AReleaseAskedWhileNestedWaitsForTheOutermostEvent)
     motor.AgregarMensaje(&ventana, kDos, MotorSubclases::Ambos);
     // Handling 1 sends 2 to itself; the owner lets go of the object while 2 is nested.
     ventana.alManejar = [this](QEvent *e) {
-        if (e->type() == kUno)
+        if (e->type() == kUno) {
             enviar(&ventana, kDos);
+        }
     };
     dueno.alLlamar = [this](bool antes, QObject *, QEvent *e) {
-        if (antes && e->type() == kDos)
+        if (antes && e->type() == kDos) {
             motor.QuitarSubclase(&ventana);
+        }
     };
 
     enviar(&ventana, kUno);
@@ -372,8 +379,9 @@ TEST_F(MotorSubclasesTest, ReportsGoToTheProgramsLogToo)
     avisos.clear();
     const QtMessageHandler anterior =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &c, const QString &m) {
-            if (QByteArray(c.category) == "zafiro.spare.subclases")
+            if (QByteArray(c.category) == "zafiro.spare.subclases") {
                 avisos << m;
+            }
         });
     esperarInforme();
 

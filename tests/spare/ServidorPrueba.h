@@ -19,8 +19,9 @@ inline bool esperarHasta(const std::function<bool()> &condicion)
     QElapsedTimer reloj;
     reloj.start();
     while (!condicion()) {
-        if (reloj.elapsed() > 5000)
+        if (reloj.elapsed() > 5000) {
             return false;
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
@@ -32,8 +33,9 @@ inline void dejarCorrer(int ms = 300)
 {
     QElapsedTimer reloj;
     reloj.start();
-    while (reloj.elapsed() < ms)
+    while (reloj.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
 }
 
 // The web application of the computer, played on 127.0.0.1: it reads one request, answers the
@@ -47,8 +49,9 @@ public:
             QTcpSocket *s = m_servidor.nextPendingConnection();
             connect(s, &QTcpSocket::readyRead, this, [this, s] {
                 recibido += s->readAll();
-                if (!recibido.endsWith("\r\n") || !recibido.contains("\r\n\r\n"))
+                if (!recibido.endsWith("\r\n") || !recibido.contains("\r\n\r\n")) {
                     return;
+                }
                 s->write(m_respuesta);
                 s->disconnectFromHost();
                 atendido = true;
@@ -87,8 +90,9 @@ public:
         socklen_t largo = sizeof(a);
         if (m_escucha < 0 || ::bind(m_escucha, reinterpret_cast<sockaddr *>(&a), largo) != 0 ||
             ::listen(m_escucha, 0) != 0 ||
-            ::getsockname(m_escucha, reinterpret_cast<sockaddr *>(&a), &largo) != 0)
+            ::getsockname(m_escucha, reinterpret_cast<sockaddr *>(&a), &largo) != 0) {
             return;
+        }
         m_puerto = ntohs(a.sin_port);
         // Connections that fill the backlog; the last one no longer gets through.
         for (int i = 0; i < 4; ++i) {
@@ -98,15 +102,18 @@ public:
         }
         QElapsedTimer reloj;
         reloj.start();
-        while (reloj.elapsed() < 200)
+        while (reloj.elapsed() < 200) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
     }
     ~ColaLlena()
     {
-        for (int c : m_llenas)
+        for (int c : m_llenas) {
             ::close(c);
-        if (m_escucha >= 0)
+        }
+        if (m_escucha >= 0) {
             ::close(m_escucha);
+        }
     }
     [[nodiscard]] bool lista() const { return m_puerto != 0; }
     [[nodiscard]] quint16 puerto() const { return m_puerto; }

@@ -24,15 +24,17 @@ inline QString volcado(const JsonValor &v)
     case JsonValor::Tipo::Mapa: {
         QStringList miembros;
         const auto mapa = v.comoMapa();
-        for (int i = 0; i < mapa->Count(); ++i)
+        for (int i = 0; i < mapa->Count(); ++i) {
             miembros << mapa->clave(i) + u'=' + volcado(mapa->valor(i));
+        }
         return u'{' + miembros.join(u',') + u'}';
     }
     case JsonValor::Tipo::Lista: {
         QStringList elementos;
         const auto lista = v.comoLista();
-        for (int i = 1; i <= lista->Count(); ++i)
+        for (int i = 1; i <= lista->Count(); ++i) {
             elementos << volcado(lista->Item(i));
+        }
         return u'[' + elementos.join(u',') + u']';
     }
     }

@@ -183,8 +183,9 @@ TEST(clsHTTPTest, AKeyCountsOnlyWhereAKeyStandsAndBeforeItsSeparator)
 TEST(clsHTTPTest, RepliesLongerThanSixteenBitPositionsAreRead)
 {
     QString cuerpo;
-    for (int i = 0; i < 4000; ++i)
+    for (int i = 0; i < 4000; ++i) {
         cuerpo += QStringLiteral("linea%1=relleno\r\n").arg(i, 4, 10, QLatin1Char('0'));
+    }
     clsHTTP http;
     http.convertirRespuesta(QStringLiteral("HTTP/1.0 200 OK\r\nServer: x\r\n\r\n") + cuerpo +
                             QStringLiteral("dato={'a':1}\r\n"));

@@ -14,8 +14,9 @@ QStringList filas(Recordset rs)
     QStringList r;
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         QStringList celdas;
-        for (int c = 0; c < rs.FieldCount(); ++c)
+        for (int c = 0; c < rs.FieldCount(); ++c) {
             celdas << rs.Fields(c).toString();
+        }
         r << celdas.join('|');
     }
     return r;

@@ -241,11 +241,12 @@ TEST_F(AsistenciaTest, ElMesDeUnaPersonaEsElMesYElAnoDeTrabajoPorFecha)
     const QList<clsAsistencia> mes = dao.getAsistenciaIndividual("  ANA ");
 
     QStringList leidas;
-    for (const clsAsistencia &a : mes)
+    for (const clsAsistencia &a : mes) {
         leidas << QStringLiteral("%1 %2 %3 %4 %5 %6")
                       .arg(a.Fecha().toString(Qt::ISODate), a.Dia(), a.Nombre(), a.Entrada(),
                            a.Salida())
                       .arg(a.Accesos());
+    }
     EXPECT_EQ(leidas,
               (QStringList{"2024-03-13 Miercoles ANA 8:00:00  1", "2024-03-16 Sabado ANA   0",
                            "2024-03-17 Domingo ANA 17:45:00 02:10:00 3"}));
@@ -264,8 +265,9 @@ TEST_F(AsistenciaTest, ElListadoDeUnRangoCuentaLasHorasConLaMismaRegla)
     ASSERT_EQ(rs.FieldCount(), 5);
     EXPECT_EQ(rs.FieldName(4), "HORAS TRABAJADAS (HH:mm)");
     QStringList leidas;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         leidas << rs.texto("NOMBRE") + " " + rs.texto("HORAS TRABAJADAS (HH:mm)");
+    }
     EXPECT_EQ(leidas, (QStringList{"ANA 8:15", "BETO 9:15", "ANA ---"}));
 }
 

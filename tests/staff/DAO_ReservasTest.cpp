@@ -22,8 +22,9 @@ protected:
         QStringList r;
         for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             QStringList celdas;
-            for (const QString &c : nombres)
+            for (const QString &c : nombres) {
                 celdas << rs.texto(c);
+            }
             r << celdas.join('|');
         }
         return r;
@@ -416,8 +417,9 @@ TEST_F(DAO_ReservasTest, LasSinCumplirSonLasQuinceMasRecientesDeDiasAnteriores)
     const QList<clsReserva> pendientes = DAO_Reservas().SinCumplir();
 
     QList<qint32> numeros;
-    for (const clsReserva &r : pendientes)
+    for (const clsReserva &r : pendientes) {
         numeros << r.idCodigo();
+    }
     EXPECT_EQ(numeros, QList<qint32>({20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6}));
     ASSERT_FALSE(pendientes.isEmpty());
     EXPECT_EQ(pendientes.first().Mesa(), "");

@@ -262,8 +262,9 @@ TEST_F(ReversionFacturaTest, LaCuentaActivaEsSoloUnaDeLasCuentasDeLaFactura)
     };
     for (const auto &caso : casos) {
         ConexionBD().comando("DELETE FROM COMANDAS WHERE Estado = 'Pendiente'");
-        for (const QString &mesa : caso.pendientes)
+        for (const QString &mesa : caso.pendientes) {
             venta(mesa, "1001", -1, 2500, 0);
+        }
         EXPECT_EQ(ReversionFactura::cuentaActiva(1300), caso.activa)
             << caso.pendientes.join(",").toStdString();
     }

@@ -41,8 +41,9 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query(sql, p);
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.Fields(0).toString();
+        }
         return r;
     }
 
@@ -126,13 +127,15 @@ class NuevoCodigoTest : public DAO_InventarTest,
 
 TEST_P(NuevoCodigoTest, ElSiguienteCodigoEsElMayorNumeroDeLaClaseMasUno)
 {
-    for (const QString &codigo : GetParam().insumos)
+    for (const QString &codigo : GetParam().insumos) {
         fila(codigo, "X" + codigo);
-    for (const QString &codigo : GetParam().historia)
+    }
+    for (const QString &codigo : GetParam().historia) {
         ASSERT_EQ(ConexionBD().comando("INSERT INTO movinv (Codigo, Concepto, Fecha, Cantidad) "
                                        "VALUES (?, 'Compra', '2020-01-01', 1)",
                                        {codigo}),
                   1);
+    }
 
     EXPECT_EQ(dao.NuevoCodigo(GetParam().prefijo), GetParam().esperado);
 }
@@ -351,9 +354,10 @@ TEST_F(DAO_InventarTest, LasListasDeInventarioSeEncuentranPorNombreOSeCreanConEl
 
 TEST_F(DAO_InventarTest, LaListaDeInsumosDejaFueraLosGruposYVaAlCentralPorCodigo)
 {
-    for (const char *codigo : {"10010002", "1001", "10010001", "1"})
+    for (const char *codigo : {"10010002", "1001", "10010001", "1"}) {
         ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Medida) VALUES (?, ?, 'UNIDAD')",
                              {QString(codigo), QString("INSUMO ") + codigo});
+    }
 
     const bool encolados = DAO_Comunicaciones().setListaInusmos(DAO_Inventar().getAllRs());
 
@@ -361,9 +365,10 @@ TEST_F(DAO_InventarTest, LaListaDeInsumosDejaFueraLosGruposYVaAlCentralPorCodigo
     Recordset rs =
         ConexionBD().Query("SELECT Tabla, Destino, Campo1, Campo2 FROM COMUNICACIONES ORDER BY Id");
     QStringList vistos;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         vistos << rs.texto("Tabla") + ":" + rs.texto("Destino") + ":" + rs.texto("Campo1") + ":" +
                       rs.texto("Campo2");
+    }
     EXPECT_THAT(vistos, ElementsAre("1:000000000000000:10010001:INSUMO 10010001",
                                     "1:000000000000000:10010002:INSUMO 10010002"));
 }
@@ -387,10 +392,11 @@ protected:
     {
         QStringList r;
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             r << QStringList{rs.texto("CODIGOAB"), rs.texto("NOMBRE"), rs.texto("CODIGOC"),
                              rs.texto("MEDIDA"), rs.Fields(4).toString()}
                      .join('|');
+        }
         return r;
     }
 };

@@ -126,9 +126,11 @@ QStringList volcadoMovimientos()
     };
     for (; !mov.eof(); mov.MoveNext()) {
         QStringList celdas{QString::number(mov.entero("ID") - primero)};
-        for (int c = 0; c < mov.FieldCount(); ++c)
-            if (mov.FieldName(c).compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
+        for (int c = 0; c < mov.FieldCount(); ++c) {
+            if (mov.FieldName(c).compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0) {
                 celdas << celda(mov.Fields(c));
+            }
+        }
         lineas << celdas.join(u'|');
     }
     Recordset salida = ConexionBD().Query("SELECT * FROM COMUNICACIONES ORDER BY Id");
@@ -136,12 +138,14 @@ QStringList volcadoMovimientos()
         QStringList celdas;
         for (int c = 0; c < salida.FieldCount(); ++c) {
             const QString nombre = salida.FieldName(c);
-            if (nombre.compare(QLatin1String("Id"), Qt::CaseInsensitive) == 0)
+            if (nombre.compare(QLatin1String("Id"), Qt::CaseInsensitive) == 0) {
                 continue;
-            if (nombre.compare(QLatin1String("Campo1"), Qt::CaseInsensitive) == 0)
+            }
+            if (nombre.compare(QLatin1String("Campo1"), Qt::CaseInsensitive) == 0) {
                 celdas << QString::number(salida.Fields(c).toLongLong() - primero);
-            else
+            } else {
                 celdas << celda(salida.Fields(c));
+            }
         }
         lineas << celdas.join(u'|');
     }
@@ -170,8 +174,9 @@ TEST_F(DAO_MovInvTest, VariosMovimientosJuntosDejanLasMismasFilasQueUnoAUno)
     QStringList unoAUno;
     {
         Transaccion t(ConexionBD());
-        for (const auto &p : lista)
+        for (const auto &p : lista) {
             ASSERT_TRUE(DAO_MovInv().registrarMovimiento(p.movimiento, p.item, p.fecha));
+        }
         unoAUno = volcadoMovimientos();
         t.rollback();
     }
@@ -188,8 +193,9 @@ TEST_F(DAO_MovInvTest, VariosMovimientosJuntosDejanLasMismasFilasQueUnoAUno)
 TEST_F(DAO_MovInvTest, VariosMovimientosJuntosSonTodosONinguno)
 {
     QList<DAO_MovInv::MovimientoPorRegistrar> lista;
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 60; ++i) {
         lista.append({movimiento(QStringLiteral("Compra")), 2, {}});
+    }
     lista[55].movimiento.Nombre = QStringLiteral("RECHAZADO");
     fallaLaTabla("movinvhoy", "INSERT", "NEW.Nombre = 'RECHAZADO'");
     dialogos->expectMessage(Kind::Plain);
@@ -543,9 +549,10 @@ protected:
     static QStringList vistos(const QList<FichaMovimiento> &recibos)
     {
         QStringList r;
-        for (const FichaMovimiento &m : recibos)
+        for (const FichaMovimiento &m : recibos) {
             r << m.NumeroRR + "|" + m.IdTercero + "|" + m.SyA + "|" + m.Detalle + "|" +
                      (m.Confirmado ? "si" : "no");
+        }
         return r;
     }
 };
@@ -620,8 +627,9 @@ TEST_F(DocumentosTest, ElHistoricoSumaElDiaAbiertoCuandoElPeriodoLoContiene)
 
         ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
         QStringList documentos;
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             documentos << rs.texto("CONCEPTO") + " " + rs.texto("Documento");
+        }
         EXPECT_EQ(documentos, c.documentos) << c.desde << " " << c.hasta;
         EXPECT_EQ(desde, QString(c.desde).replace('-', '/'));
     }
@@ -657,9 +665,10 @@ TEST_F(DocumentosTest, LosDocumentosDelHistorialPorConceptoTerceroYSucursal)
 
         ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
         QStringList documentos;
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             documentos << rs.texto("CONCEPTO") + " " + rs.texto("nDocumento") + " " +
                               rs.texto("Tercero");
+        }
         EXPECT_EQ(documentos, c.documentos) << c.nombre;
         EXPECT_EQ(desde, "2024/03/01");
     }
@@ -760,8 +769,9 @@ protected:
     static QStringList comoTexto(const QList<FichaInsumo> &lista)
     {
         QStringList r;
-        for (const FichaInsumo &f : lista)
+        for (const FichaInsumo &f : lista) {
             r << QStringLiteral("%1|%2|%3").arg(f.Codigo, f.Nombre).arg(f.Cantidad);
+        }
         return r;
     }
 };
@@ -826,8 +836,9 @@ TEST_F(LecturasTest, LasSumasDeHistoriaDejanFueraLasDiferencias)
     EXPECT_EQ(dao.movimiento_desde("NADIE", "2024-03-11"), 0);
     Recordset rs = dao.historialMovimiento("2024-03-11", "2024-03-12");
     QStringList filas;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         filas << rs.texto("Nombre") + "|" + rs.texto("Concepto") + "|" + rs.texto("UNIDAD");
+    }
     EXPECT_THAT(
         filas, ::testing::ElementsAre("HARINA|Compra|", "HARINA|Producto Vendido|", "SAL|Compra|"));
     EXPECT_THAT(dao.FechasMovimiento(3, 2024), ::testing::ElementsAre("10", "11", "12"));
@@ -959,11 +970,12 @@ TEST_F(LecturasTest, UnMovimientoQueTomaSuCostoViajaDeNuevoConElCosto)
     const qint64 primero = contar("SELECT MIN(ID) FROM movinvhoy");
     QStringList salida;
     Recordset rs = ConexionBD().Query("SELECT * FROM COMUNICACIONES ORDER BY Id");
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         salida << QStringLiteral("%1|%2|%3|%4")
                       .arg(rs.texto("Campo1").toLongLong() - primero)
                       .arg(rs.numero(campoCosto))
                       .arg(rs.texto("Funcion"), rs.texto("Destino"));
+    }
     EXPECT_EQ(salida,
               (QStringList{"0|0|A|000000000000000", "0|0|A|ABC007", "1|0|A|000000000000000",
                            "2|0|A|000000000000000", "2|0|A|ABC007", "3|900|A|000000000000000",
@@ -992,11 +1004,12 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query("SELECT Concepto, Cantidad, Control FROM movinv WHERE "
                                           "Fecha = '2024-03-14' ORDER BY ID");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << QStringLiteral("%1|%2|%3")
                      .arg(rs.texto("Concepto"))
                      .arg(rs.numero("Cantidad"))
                      .arg(rs.texto("Control"));
+        }
         return r;
     }
 };
@@ -1073,8 +1086,9 @@ TEST_F(ConteoTest, UnSegundoConteoDelDiaReemplazaAlPrimeroYSuDiferencia)
             QStringList r;
             Recordset rs = ConexionBD().Query(
                 "SELECT Campo1 FROM COMUNICACIONES WHERE Tabla = 8 AND Funcion = 'E' ORDER BY Id");
-            for (; !rs.eof(); rs.MoveNext())
+            for (; !rs.eof(); rs.MoveNext()) {
                 r << rs.texto("Campo1");
+            }
             return r;
         }(),
         ::testing::ElementsAre(conteo, faltante));
@@ -1117,8 +1131,9 @@ TEST_P(ConteoFalloTest, UnConteoQueFallaNoCambiaNingunaTabla)
              {"SELECT COUNT(*) FROM movinv", "SELECT COUNT(*) FROM COMUNICACIONES",
               "SELECT COUNT(*) FROM CORRECCIONES", "SELECT SUM(Cantidad) FROM movinv",
               "SELECT UInvC FROM INSUMOS",
-              "SELECT COUNT(*) FROM INSUMOS WHERE UInvF = '2024-03-14'"})
+              "SELECT COUNT(*) FROM INSUMOS WHERE UInvF = '2024-03-14'"}) {
             r << QString::number(contar(sql));
+        }
         return r;
     };
     const QStringList antes = foto();
@@ -1235,9 +1250,10 @@ TEST_F(ConteoTest, RecalcularComparaCadaParDeConteosSeguidosConLoMovidoEntreEllo
     Recordset rs = ConexionBD().Query("SELECT Concepto, Fecha, Cantidad FROM movinv WHERE "
                                       "Concepto IN ('Faltante', 'Sobrante') ORDER BY Fecha");
     QStringList vistas;
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         vistas << rs.texto("Concepto") + "|" + rs.texto("Fecha") + "|" +
                       QString::number(rs.numero("Cantidad"));
+    }
     EXPECT_THAT(vistas, ::testing::ElementsAre("Faltante|2024-03-14|1", "Sobrante|2024-03-16|1"));
 }
 

@@ -25,11 +25,12 @@ protected:
     {
         QStringList r;
         for (const DAO_Produccion::CantidadAbierta &a :
-             DAO_Produccion().getCantidadProducidaAbierta())
+             DAO_Produccion().getCantidadProducidaAbierta()) {
             r << QStringLiteral("%1=%2%3")
                      .arg(a.Codigo)
                      .arg(a.Cantidad)
                      .arg(a.enBase ? QStringLiteral(" base") : QString());
+        }
         return r;
     }
 };

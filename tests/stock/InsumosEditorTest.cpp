@@ -51,8 +51,9 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query(sql, {Nombrado("Item", "%" + texto + "%")});
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("CODIGO") + ":" + rs.texto("ESPRODUCTO");
+        }
         return r;
     }
 
@@ -87,9 +88,10 @@ TEST_F(InsumosEditorTest, LaBusquedaDeInsumosDaSoloLasPrimerasFilasQueUnaCajaMue
 {
     // Eleven supplies that are no products (even numbers) and three products (odd numbers),
     // all found by "sal": by name, the products fall between the supplies.
-    for (int n = 2; n <= 22; n += 2)
+    for (int n = 2; n <= 22; n += 2) {
         item(QStringLiteral("300100%1").arg(n, 2, 10, QLatin1Char('0')),
              QStringLiteral("SAL %1").arg(n, 2, 10, QLatin1Char('0')));
+    }
     for (int n = 1; n <= 5; n += 2) {
         const QString codigo = QStringLiteral("300100%1").arg(n, 2, 10, QLatin1Char('0'));
         item(codigo, QStringLiteral("SAL %1").arg(n, 2, 10, QLatin1Char('0')));
@@ -100,8 +102,9 @@ TEST_F(InsumosEditorTest, LaBusquedaDeInsumosDaSoloLasPrimerasFilasQueUnaCajaMue
         Recordset rs = ConexionBD().Query(dao.getNombresInsumosSql(resultados, false),
                                           {Nombrado("Item", "%sal%")});
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("NOMBRE").mid(4) + (rs.texto("ESPRODUCTO") == "True" ? "P" : "");
+        }
         return r;
     };
 
@@ -117,8 +120,9 @@ TEST_F(InsumosEditorTest, LaBusquedaDeInsumosDaSoloLasPrimerasFilasQueUnaCajaMue
         // A limit above ten lists that many rows.
         {12, {"01P", "02", "03P", "04", "05P", "06", "08", "10", "12", "14", "16", "18"}},
     };
-    for (const Caso &c : casos)
+    for (const Caso &c : casos) {
         EXPECT_EQ(nombres(c.resultados), c.filas) << "resultados " << c.resultados;
+    }
 }
 
 // Whether the first matches of the catalogue in name order decide a search or each part reads
@@ -187,11 +191,13 @@ TEST_F(InsumosEditorTest, LaBusquedaDeInsumosDaLasMismasFilasConPocasOMuchasCoin
             ConexionBD().Query(dao.getNombresInsumosSql(c.resultados, c.raiz),
                                {Nombrado("Item", QStringLiteral("%%1%").arg(c.tecleado))});
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             vistas << rs.texto("NOMBRE") + (rs.texto("ESPRODUCTO") == "True" ? "P" : "");
+        }
         QStringList esperadas;
-        for (const QString &fila : c.filas.split(' ', Qt::SkipEmptyParts))
+        for (const QString &fila : c.filas.split(' ', Qt::SkipEmptyParts)) {
             esperadas << c.palabra + ' ' + fila;
+        }
         EXPECT_EQ(vistas.join(", ").toStdString(), esperadas.join(", ").toStdString())
             << c.tecleado << " resultados " << c.resultados << (c.raiz ? " raiz" : "");
     }
@@ -219,8 +225,9 @@ TEST_F(InsumosEditorTest, LaBusquedaDeInsumosDistingueAcentosYTomaComodinesComoL
         Recordset rs =
             ConexionBD().Query(sql, {Nombrado("Item", '%' + TextoLike::literal(tecleado) + '%')});
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("NOMBRE") + (rs.texto("ESPRODUCTO") == "True" ? " P" : "");
+        }
         return r;
     };
     const std::pair<QString, QStringList> casos[] = {
@@ -232,9 +239,10 @@ TEST_F(InsumosEditorTest, LaBusquedaDeInsumosDistingueAcentosYTomaComodinesComoL
         {"50%", {"DESCUENTO 50%"}},
         {"o_0", {"TACO_01"}},
     };
-    for (const auto &[tecleado, esperadas] : casos)
+    for (const auto &[tecleado, esperadas] : casos) {
         EXPECT_EQ(nombres(tecleado).join(", ").toStdString(), esperadas.join(", ").toStdString())
             << tecleado.toStdString();
+    }
 }
 
 TEST_F(InsumosEditorTest, EnUsoHoySoloPorLineasDelDiaMovimientosDeLaFechaOProduccionAbierta)
@@ -306,8 +314,9 @@ TEST_F(InsumosEditorTest, ElCatalogoDeLaListaDePreciosMarcaCadaCaracteristica)
     QStringList filas;
     for (; !rs.eof(); rs.MoveNext()) {
         QStringList celdas;
-        for (int c = 0; c < rs.FieldCount(); ++c)
+        for (int c = 0; c < rs.FieldCount(); ++c) {
             celdas << rs.Fields(c).toString();
+        }
         filas << celdas.join('|');
     }
     EXPECT_THAT(

@@ -38,8 +38,9 @@ protected:
     {
         QStringList r;
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             r << rs.Fields(0).toString();
+        }
         return r;
     }
 
@@ -254,8 +255,9 @@ protected:
     static QStringList lineas(const QList<LineaConsumoItem> &consumo)
     {
         QStringList r;
-        for (const LineaConsumoItem &l : consumo)
+        for (const LineaConsumoItem &l : consumo) {
             r << l.Nombre + "=" + QString::number(l.Cantidad);
+        }
         return r;
     }
 
@@ -321,8 +323,9 @@ public:
     void Limpiar() override { filas.clear(); }
     bool CargarTabla(Recordset &rs) override
     {
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             filas << rs.texto("Fecha") + "|" + rs.texto("Nombre") + "|" + rs.texto("Cantd");
+        }
         return true;
     }
     void AddItem(const QString &fila) override { filas << fila; }

@@ -21,12 +21,14 @@ public:
     bool CargarTabla(Recordset &rs) override
     {
         filas.clear();
-        for (int c = 0; c < rs.FieldCount(); ++c)
+        for (int c = 0; c < rs.FieldCount(); ++c) {
             columnas << rs.FieldName(c);
+        }
         for (; !rs.eof(); rs.MoveNext()) {
             QHash<QString, QString> fila;
-            for (int c = 0; c < rs.FieldCount(); ++c)
+            for (int c = 0; c < rs.FieldCount(); ++c) {
                 fila.insert(rs.FieldName(c), rs.Fields(c).toString());
+            }
             filas << fila;
         }
         cargada = true;
@@ -48,10 +50,11 @@ public:
     QStringList resumen() const
     {
         QStringList r;
-        for (const auto &f : filas)
+        for (const auto &f : filas) {
             r << QStringList{f.value("Detalle"), f.value("Entrada Valor"), f.value("Salida Valor"),
                              f.value("Saldo Cantidad"), f.value("Saldo Valor")}
                      .join('|');
+        }
         return r;
     }
 
@@ -196,8 +199,9 @@ TEST_F(KardexTest, LasConsultasPorFechaDelHistorial)
     EXPECT_EQ(dao.getCostoFecha("20010001", "2024-02-01"), 0);
 
     QStringList filas;
-    for (Recordset rs = dao.getSaldoFecha("2024-03-05", "20010001"); !rs.eof(); rs.MoveNext())
+    for (Recordset rs = dao.getSaldoFecha("2024-03-05", "20010001"); !rs.eof(); rs.MoveNext()) {
         filas << rs.texto("Fecha") + " " + rs.texto("Concepto") + " " + rs.texto("Cantidad");
+    }
     EXPECT_THAT(filas, ElementsAre("2024-03-01 Registro Inventario 5", "2024-03-02 Compra 10",
                                    "2024-03-03 Compra 1", "2024-03-03 Compra 1"))
         << "the anchor is the count strictly before; that day's count is left out";

@@ -33,7 +33,7 @@ protected:
     };
     static void insumos(std::initializer_list<Insumo> filas)
     {
-        for (const Insumo &f : filas)
+        for (const Insumo &f : filas) {
             ASSERT_EQ(
                 ConexionBD().comando(
                     "INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Padre, Filtro, "
@@ -41,6 +41,7 @@ protected:
                     "CantKal) VALUES (?, ?, ?, ?, ?, ?, ?, 100, 90, 1, 9, '2024-03-01', 4, 7)",
                     {f.codigo, f.nombre, f.categoria, f.padre, f.filtro, f.inventario, f.medida}),
                 1);
+        }
     }
     static void producto(const QString &codigo, const QString &categoria = "PLATOS",
                          const QString &barras = {})
@@ -57,8 +58,9 @@ protected:
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
         for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             QStringList celdas;
-            for (const QString &c : columnas)
+            for (const QString &c : columnas) {
                 celdas << rs.texto(c);
+            }
             r << celdas.join('|');
         }
         return r;
@@ -94,8 +96,9 @@ TEST_P(ListaInsumosTest, CadaCombinacionDejaSusInsumosMasLosGrupos)
     Recordset rs = dao.listaInsumos(99, "tomate", c.materia, c.proceso, c.venta);
 
     QStringList codigos;
-    for (const QString &f : filas(rs, {"CODIGO"}))
+    for (const QString &f : filas(rs, {"CODIGO"})) {
         codigos << f;
+    }
     EXPECT_EQ(codigos, c.codigos);
 }
 
@@ -244,8 +247,9 @@ TEST_F(ListasInsumosTest, ElCruceDeInsumosPorListaTieneUnaColumnaPorListaPresent
 
     ASSERT_TRUE(rs.ok());
     QStringList columnas;
-    for (int c = 0; c < rs.FieldCount(); ++c)
+    for (int c = 0; c < rs.FieldCount(); ++c) {
         columnas << rs.FieldName(c);
+    }
     EXPECT_THAT(columnas, ElementsAre("CODIGO", "NOMBRE", "0", "2", "10"));
     EXPECT_THAT(filas(rs, {"CODIGO", "0", "2", "10"}),
                 ElementsAre("2001|XXX||", "20010001||XXX|", "20010002|||XXX"));

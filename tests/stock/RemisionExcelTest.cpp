@@ -139,9 +139,10 @@ TEST_F(RemisionExcelTest, LibreOfficeAbreLaRemisionConSusValores)
     ASSERT_FALSE(ruta.isEmpty()) << error.toStdString();
 
     const std::optional<QStringList> csv = csvDeLibreOffice(ruta, false);
-    if (!csv)
+    if (!csv) {
         GTEST_SKIP() << "libreoffice is not installed (scripts/install-deps.sh installs "
                         "libreoffice-calc-nogui): the workbook was not opened in LibreOffice";
+    }
     ASSERT_GE(csv->size(), 13) << csv->join('\n').toStdString();
     EXPECT_EQ(csv->at(0), QStringLiteral(",REMISION DE INSUMOS Y/O PRODUCTOS,,,"));
     EXPECT_EQ(csv->at(2), QStringLiteral("DONDE PEPE,,FECHA: 05/03/2024,,"));

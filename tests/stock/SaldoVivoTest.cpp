@@ -56,8 +56,9 @@ protected:
     static QStringList piezas(const QList<FichaInsumo> &lista)
     {
         QStringList r;
-        for (const FichaInsumo &f : lista)
+        for (const FichaInsumo &f : lista) {
             r << f.Codigo + "=" + QString::number(f.Cantidad);
+        }
         return r;
     }
 
@@ -258,8 +259,9 @@ TEST_F(SaldoVivoTest, UnaBaseYSuPresentacionProducidasElMismoDiaCuentanCadaLoteU
     }
     QMap<QString, double> agotados;
     for (Recordset rs = ConexionBD().Query("SELECT CODIGO, TOTAL FROM INSUMOSAGOTADOS"); !rs.eof();
-         rs.MoveNext())
+         rs.MoveNext()) {
         agotados[rs.texto("CODIGO")] = rs.numero("TOTAL");
+    }
 
     const QMap<QString, double> esperado = {
         {"20010001", 9}, {"20010003", 17.5}, {"20010005", 29}, {"20010006", 1}};
@@ -302,13 +304,16 @@ TEST_P(SaldoVivoDecimasTest, TresVecesUnaDecimaSonTresDecimas)
     ASSERT_GE(ConexionBD().comando(QString::fromLatin1(GetParam().sql)), 1);
 
     double c = 0;
-    for (const FichaInsumo &f : GetParam().piezas(dao, receta()))
-        if (f.Codigo == "20010003")
+    for (const FichaInsumo &f : GetParam().piezas(dao, receta())) {
+        if (f.Codigo == "20010003") {
             c += f.Cantidad;
+        }
+    }
     EXPECT_EQ(c, GetParam().esperado) << QString::number(c, 'g', 17).toStdString();
     for (const SaldoVivo::Linea &l : SaldoVivo::Calcular(1, receta())) {
-        if (l.insumo.Codigo != "20010003")
+        if (l.insumo.Codigo != "20010003") {
             continue;
+        }
         const double columna = l.*GetParam().campo;
         EXPECT_EQ(columna, GetParam().esperado) << QString::number(columna, 'g', 17).toStdString();
     }
@@ -346,8 +351,9 @@ TEST_F(SaldoVivoTest, UnInsumoQueSeAcabaConDecimasQuedaEnCeroEnLaVistaDeAgotados
                          "('20010007', 'Q', 0, 1, '20010007')");
     ConexionBD().comando("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES "
                          "('20010007', '20010003', 0.1, 'FIJO')");
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         venta("20010007", -1);
+    }
 
     Recordset rs =
         ConexionBD().Query("SELECT TOTAL FROM INSUMOSAGOTADOS WHERE CODIGO = '20010003'");

@@ -49,9 +49,11 @@ protected:
                 {c.trazabilidadRegistroInventario(), "conteo"},
                 {c.trazabilidadProducido(), "producido"},
                 {c.trazabilidadComponenteDeProducto(), "tieneReceta"}};
-            for (const auto &[puesta, nombre] : flags)
-                if (puesta)
+            for (const auto &[puesta, nombre] : flags) {
+                if (puesta) {
                     m << QString::fromLatin1(nombre);
+                }
+            }
             r << m.join(' ');
         }
         return r;

@@ -35,8 +35,9 @@ QString migrationsHash()
     hash.addData(QByteArrayLiteral("seed day 2024-03-05"));
     for (const QString &name : SchemaMigrator::disponibles()) {
         QFile f(QStringLiteral(":/schema/") + name + QStringLiteral(".sql"));
-        if (f.open(QIODevice::ReadOnly))
+        if (f.open(QIODevice::ReadOnly)) {
             hash.addData(f.readAll());
+        }
         hash.addData(name.toUtf8());
     }
     return QString::fromLatin1(hash.result().toHex().left(12));
@@ -56,10 +57,11 @@ bool migrate(clsConnAdmin &conn, QString *error)
     platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
     SchemaMigrator migrator(conn);
     const bool ok = migrator.actualizar();
-    if (fijo)
+    if (fijo) {
         platform::Clock::setFixed(antes);
-    else
+    } else {
         platform::Clock::clearFixed();
+    }
     if (!ok) {
         *error = migrator.error();
         return false;
@@ -77,11 +79,13 @@ QString sqliteTemplate(QString *error)
         const QString candidate = dir.filePath(QStringLiteral("plantilla.db"));
         {
             clsConnAdmin conn(candidate);
-            if (migrate(conn, &failure))
+            if (migrate(conn, &failure)) {
                 conn.execRaw(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            }
         }
-        if (failure.isEmpty())
+        if (failure.isEmpty()) {
             path = candidate;
+        }
     }
     *error = failure;
     return path;
@@ -91,12 +95,14 @@ QString sqliteTemplate(QString *error)
 QString postgresTemplate(clsConnAdmin &admin, QString *error)
 {
     static QString name;
-    if (!name.isEmpty())
+    if (!name.isEmpty()) {
         return name;
+    }
     const QString candidate = QStringLiteral("zafiro_tpl_") + migrationsHash();
     // Test processes run side by side: one builds the template while the others wait.
-    if (!admin.execRaw(QStringLiteral("SELECT pg_advisory_lock(7263542)"), error))
+    if (!admin.execRaw(QStringLiteral("SELECT pg_advisory_lock(7263542)"), error)) {
         return {};
+    }
     Recordset exists =
         admin.Query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {candidate});
     bool ok = exists.ok();
@@ -109,15 +115,17 @@ QString postgresTemplate(clsConnAdmin &admin, QString *error)
             ok = conn.execRaw(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"), error) &&
                  migrate(conn, error);
             conn.cerrar();
-            if (!ok)
+            if (!ok) {
                 admin.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(candidate));
+            }
         }
     } else if (!ok) {
         *error = exists.errorText();
     }
     admin.execRaw(QStringLiteral("SELECT pg_advisory_unlock(7263542)"));
-    if (ok)
+    if (ok) {
         name = candidate;
+    }
     return name;
 }
 } // namespace
@@ -130,8 +138,9 @@ bool BaseDatosPrueba::motorPostgres()
 
 int BaseDatosPrueba::comprobarMotor()
 {
-    if (!motorPostgres())
+    if (!motorPostgres()) {
         return 0;
+    }
     if (serverUri().isEmpty()) {
         std::fprintf(stderr, "ZAFIRO_TEST_PG is not set: the PostgreSQL run is skipped\n");
         return 77;
@@ -158,18 +167,20 @@ BaseDatosPrueba::BaseDatosPrueba(Inicio inicio) : m_postgres(motorPostgres())
                          .arg(databaseCounter.fetch_add(1));
         if (admin.execRaw(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'")
                               .arg(m_database),
-                          &m_error))
+                          &m_error)) {
             m_target = withDatabase(serverUri(), m_database);
-        else
+        } else {
             m_database.clear();
+        }
         return;
     }
     if (m_postgres) {
         clsConnAdmin admin(serverUri());
         const QString plantilla = postgresTemplate(admin, &m_error);
         if (plantilla.isEmpty()) {
-            if (m_error.isEmpty())
+            if (m_error.isEmpty()) {
                 m_error = QStringLiteral("no template database");
+            }
             return;
         }
         m_database = QStringLiteral("zt_%1_%2")
@@ -177,17 +188,20 @@ BaseDatosPrueba::BaseDatosPrueba(Inicio inicio) : m_postgres(motorPostgres())
                          .arg(databaseCounter.fetch_add(1));
         if (admin.execRaw(
                 QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_database, plantilla),
-                &m_error))
+                &m_error)) {
             m_target = withDatabase(serverUri(), m_database);
-        else
+        } else {
             m_database.clear();
+        }
     } else {
         const QString plantilla = sqliteTemplate(&m_error);
-        if (plantilla.isEmpty())
+        if (plantilla.isEmpty()) {
             return;
+        }
         m_target = m_dir.filePath(QStringLiteral("Zafiro.db"));
-        if (!QFile::copy(plantilla, m_target))
+        if (!QFile::copy(plantilla, m_target)) {
             m_error = QStringLiteral("could not copy the template database");
+        }
     }
 }
 
@@ -204,7 +218,8 @@ std::unique_ptr<clsConnAdmin> BaseDatosPrueba::abrirConexion() const
     auto conn = std::make_unique<clsConnAdmin>(m_target);
     // A no-op on the cloned database; keeps a test honest if the template ever lags behind.
     SchemaMigrator migrator(*conn);
-    if (conn->isOpen() && !migrator.actualizar())
+    if (conn->isOpen() && !migrator.actualizar()) {
         std::fprintf(stderr, "migrations failed: %s\n", qPrintable(migrator.error()));
+    }
     return conn;
 }

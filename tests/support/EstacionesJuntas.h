@@ -25,8 +25,9 @@ inline QStringList correr(const QList<QProcess *> &estaciones)
         }
         EXPECT_EQ(p->readLine().trimmed(), "LISTO");
     }
-    for (QProcess *p : estaciones)
+    for (QProcess *p : estaciones) {
         p->write("\n");
+    }
     QStringList salidas;
     for (QProcess *p : estaciones) {
         EXPECT_TRUE(p->waitForFinished(180000));

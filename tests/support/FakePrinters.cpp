@@ -8,15 +8,17 @@ FakePrinters::FakePrinters(QString folder, QStringList names, QString defaultNam
 std::shared_ptr<RecordingPrinter::Log> FakePrinters::log(const QString &name) const
 {
     std::shared_ptr<RecordingPrinter::Log> &entry = m_logs[name];
-    if (!entry)
+    if (!entry) {
         entry = std::make_shared<RecordingPrinter::Log>();
+    }
     return entry;
 }
 
 std::unique_ptr<platform::PrinterDevice> FakePrinters::open(const QString &name) const
 {
-    if (!m_names.contains(name))
+    if (!m_names.contains(name)) {
         return nullptr;
+    }
     return std::make_unique<RecordingPrinter>(name, log(name));
 }
 
@@ -25,8 +27,9 @@ QStringList FakePrinters::documents(const QString &name) const
     QStringList texts;
     for (const platform::PrintLines &document : log(name)->documents) {
         QString text;
-        for (const platform::PrintLine &line : document)
+        for (const platform::PrintLine &line : document) {
             text += line.text + QLatin1Char('\n');
+        }
         texts << text;
     }
     return texts;
@@ -69,8 +72,10 @@ void FakePrinters::setRefusingFor(const QString &name, int jobs)
 
 void FakePrinters::setInstalled(const QString &name, bool installed)
 {
-    if (installed && !m_names.contains(name))
+    if (installed && !m_names.contains(name)) {
         m_names.append(name);
-    if (!installed)
+    }
+    if (!installed) {
         m_names.removeAll(name);
+    }
 }

@@ -4,9 +4,11 @@
 
 bool FakeProcesses::isRunning(const QString &executable) const
 {
-    for (const QString &name : running)
-        if (sameExecutable(name, executable))
+    for (const QString &name : running) {
+        if (sameExecutable(name, executable)) {
             return true;
+        }
+    }
     return false;
 }
 

@@ -9,8 +9,9 @@ bool FakeShell::open(const QString &pathOrUrl)
 bool FakeShell::print(const QString &path, QString *error)
 {
     if (!printFailure.isEmpty()) {
-        if (error)
+        if (error) {
             *error = printFailure;
+        }
         return false;
     }
     printed << path;

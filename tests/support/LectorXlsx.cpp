@@ -61,21 +61,25 @@ LectorXlsx::LectorXlsx(const QString &ruta)
 {
     int error = 0;
     zip_t *zip = zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY, &error);
-    if (!zip)
+    if (!zip) {
         return;
+    }
     const zip_int64_t total = zip_get_num_entries(zip, 0);
     for (zip_int64_t i = 0; i < total; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(zip, zip_uint64_t(i), 0, &st) != 0)
+        if (zip_stat_index(zip, zip_uint64_t(i), 0, &st) != 0) {
             continue;
+        }
         zip_file_t *f = zip_fopen_index(zip, zip_uint64_t(i), 0);
-        if (!f)
+        if (!f) {
             continue;
+        }
         QByteArray datos(qsizetype(st.size), '\0');
         const zip_int64_t leidos = zip_fread(f, datos.data(), st.size);
         zip_fclose(f);
-        if (leidos == zip_int64_t(st.size))
+        if (leidos == zip_int64_t(st.size)) {
             m_partes.insert(QString::fromUtf8(st.name), datos);
+        }
     }
     zip_close(zip);
     m_abierto = true;
@@ -89,15 +93,17 @@ LectorXlsx::LectorXlsx(const QString &ruta)
     QString tipo;
     while (!r.atEnd()) {
         r.readNext();
-        if (!r.isStartElement())
+        if (!r.isStartElement()) {
             continue;
+        }
         if (r.name() == QLatin1String("c")) {
             direccion = r.attributes().value(QLatin1String("r")).toString();
             tipo = r.attributes().value(QLatin1String("t")).toString();
             const QString formato =
                 formatos.value(r.attributes().value(QLatin1String("s")).toInt());
-            if (!formato.isEmpty())
+            if (!formato.isEmpty()) {
                 m_formatos.insert(direccion, formato);
+            }
         } else if (r.name() == QLatin1String("f")) {
             m_formulas.insert(direccion, r.readElementText());
         } else if (r.name() == QLatin1String("v")) {
@@ -106,8 +112,9 @@ LectorXlsx::LectorXlsx(const QString &ruta)
                 m_celdas.insert(direccion, compartidas.value(v.toInt()));
             } else {
                 m_celdas.insert(direccion, v);
-                if (tipo.isEmpty() || tipo == QLatin1String("n"))
+                if (tipo.isEmpty() || tipo == QLatin1String("n")) {
                     m_numeros.insert(direccion, true);
+                }
             }
         } else if (r.name() == QLatin1String("t") && tipo == QLatin1String("inlineStr")) {
             m_celdas.insert(direccion, r.readElementText());
@@ -121,8 +128,9 @@ QString LectorXlsx::atributo(const QString &parte, const QString &elemento,
     QXmlStreamReader r(m_partes.value(parte));
     while (!r.atEnd()) {
         r.readNext();
-        if (r.isStartElement() && r.name() == elemento)
+        if (r.isStartElement() && r.name() == elemento) {
             return r.attributes().value(nombre).toString();
+        }
     }
     return {};
 }
@@ -132,8 +140,9 @@ QString LectorXlsx::texto(const QString &parte, const QString &elemento) const
     QXmlStreamReader r(m_partes.value(parte));
     while (!r.atEnd()) {
         r.readNext();
-        if (r.isStartElement() && r.name() == elemento)
+        if (r.isStartElement() && r.name() == elemento) {
             return r.readElementText();
+        }
     }
     return {};
 }

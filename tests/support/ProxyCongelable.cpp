@@ -17,10 +17,12 @@ bool escribirTodo(int s, const char *datos, ssize_t largo)
 {
     while (largo > 0) {
         const ssize_t n = ::send(s, datos, size_t(largo), MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && errno == EINTR) {
             continue;
-        if (n <= 0)
+        }
+        if (n <= 0) {
             return false;
+        }
         datos += n;
         largo -= n;
     }
@@ -34,10 +36,12 @@ int conectar(int puerto)
     a.sin_family = AF_INET;
     a.sin_port = htons(uint16_t(puerto));
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (s >= 0 && ::connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0)
+    if (s >= 0 && ::connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0) {
         return s;
-    if (s >= 0)
+    }
+    if (s >= 0) {
         ::close(s);
+    }
     return -1;
 }
 
@@ -45,8 +49,9 @@ int conectar(int puerto)
 
 ProxyCongelable::ProxyCongelable(int destino) : m_destino(destino)
 {
-    if (::pipe(m_aviso) != 0)
+    if (::pipe(m_aviso) != 0) {
         return;
+    }
     m_escucha = ::socket(AF_INET, SOCK_STREAM, 0);
     const int si = 1;
     ::setsockopt(m_escucha, SOL_SOCKET, SO_REUSEADDR, &si, sizeof si);
@@ -56,8 +61,9 @@ ProxyCongelable::ProxyCongelable(int destino) : m_destino(destino)
     socklen_t largo = sizeof a;
     if (::bind(m_escucha, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 ||
         ::listen(m_escucha, 64) != 0 ||
-        ::getsockname(m_escucha, reinterpret_cast<sockaddr *>(&a), &largo) != 0)
+        ::getsockname(m_escucha, reinterpret_cast<sockaddr *>(&a), &largo) != 0) {
         return;
+    }
     m_puerto = ntohs(a.sin_port);
     m_hilo = std::thread([this] { correr(); });
 }
@@ -66,11 +72,14 @@ ProxyCongelable::~ProxyCongelable()
 {
     m_fin = true;
     despertar();
-    if (m_hilo.joinable())
+    if (m_hilo.joinable()) {
         m_hilo.join();
-    for (const int s : {m_escucha, m_aviso[0], m_aviso[1]})
-        if (s >= 0)
+    }
+    for (const int s : {m_escucha, m_aviso[0], m_aviso[1]}) {
+        if (s >= 0) {
             ::close(s);
+        }
+    }
 }
 
 void ProxyCongelable::despertar()
@@ -112,8 +121,9 @@ void ProxyCongelable::correr()
             }
         }
         if (::poll(vigilados.data(), nfds_t(vigilados.size()), -1) < 0) {
-            if (errno == EINTR)
+            if (errno == EINTR) {
                 continue;
+            }
             return;
         }
         if (vigilados[0].revents & POLLIN) {
@@ -121,23 +131,26 @@ void ProxyCongelable::correr()
             [[maybe_unused]] const auto n = ::read(m_aviso[0], basura, sizeof basura);
             continue;
         }
-        if (congelado)
+        if (congelado) {
             continue;
+        }
         if (vigilados[1].revents & POLLIN) {
             const int estacion = ::accept(m_escucha, nullptr, nullptr);
             if (estacion >= 0) {
                 const int servidor = conectar(m_destino);
-                if (servidor >= 0)
+                if (servidor >= 0) {
                     pares.emplace_back(estacion, servidor);
-                else
+                } else {
                     ::close(estacion);
+                }
             }
             continue;
         }
         // Each readable socket's bytes go to its partner; a closed side closes both.
         for (std::size_t k = 2; k < vigilados.size(); ++k) {
-            if (!(vigilados[k].revents & (POLLIN | POLLHUP | POLLERR)))
+            if (!(vigilados[k].revents & (POLLIN | POLLHUP | POLLERR))) {
                 continue;
+            }
             const std::size_t par = (k - 2) / 2;
             const bool deEstacion = (k - 2) % 2 == 0;
             const int desde = deEstacion ? pares[par].first : pares[par].second;

@@ -15,8 +15,9 @@ bool RecordingPrinter::probe()
         --m_log->probesToFail;
         return fail(QStringLiteral("La impresora %1 no responde").arg(m_name));
     }
-    if (m_log->offline)
+    if (m_log->offline) {
         return fail(QStringLiteral("La impresora %1 no responde").arg(m_name));
+    }
     return true;
 }
 
@@ -27,8 +28,9 @@ bool RecordingPrinter::printDocument(const platform::PrintLines &lines)
         --m_log->jobsToRefuse;
         return fail(QStringLiteral("La impresora %1 rechazó el trabajo").arg(m_name));
     }
-    if (m_log->offline || m_log->refusing)
+    if (m_log->offline || m_log->refusing) {
         return fail(QStringLiteral("La impresora %1 rechazó el trabajo").arg(m_name));
+    }
     m_log->documents.append(lines);
     m_log->profile = profile();
     return true;

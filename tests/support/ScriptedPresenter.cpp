@@ -60,8 +60,9 @@ void ScriptedPresenter::expectList()
 QStringList ScriptedPresenter::texts() const
 {
     QStringList out;
-    for (const Shown &s : m_shown)
+    for (const Shown &s : m_shown) {
         out << s.text;
+    }
     return out;
 }
 
@@ -92,11 +93,13 @@ bool ScriptedPresenter::show(Kind kind, const QString &text, const QString &titl
 {
     m_shown.append({kind, text, title});
     Step step;
-    if (!take(kind == Kind::Question ? What::Question : What::Message, text, &step))
+    if (!take(kind == Kind::Question ? What::Question : What::Message, text, &step)) {
         return false;
-    if (kind != Kind::Question && step.kind != kind)
+    }
+    if (kind != Kind::Question && step.kind != kind) {
         ADD_FAILURE() << "message of kind " << int(kind) << " where kind " << int(step.kind)
                       << " was expected: " << text.toStdString();
+    }
     return step.accept;
 }
 
@@ -105,16 +108,18 @@ std::optional<double> ScriptedPresenter::askNumber(const QString &prompt, const 
 {
     m_shown.append({Kind::Question, prompt, title});
     Step step;
-    if (!take(What::Number, prompt, &step))
+    if (!take(What::Number, prompt, &step)) {
         return std::nullopt;
+    }
     return step.number;
 }
 
 std::optional<double> ScriptedPresenter::askQuantity()
 {
     Step step;
-    if (!take(What::Quantity, QStringLiteral("quantity"), &step))
+    if (!take(What::Quantity, QStringLiteral("quantity"), &step)) {
         return std::nullopt;
+    }
     return step.number;
 }
 
@@ -122,8 +127,9 @@ std::optional<QString> ScriptedPresenter::askMasked(const QString &prompt, const
 {
     m_shown.append({Kind::Question, prompt, title});
     Step step;
-    if (!take(What::Masked, prompt, &step))
+    if (!take(What::Masked, prompt, &step)) {
         return std::nullopt;
+    }
     return step.text;
 }
 
@@ -133,8 +139,9 @@ std::optional<QString> ScriptedPresenter::askText(const QString &prompt, const Q
     m_shown.append({Kind::Question, prompt, title});
     m_lastInitial = initial;
     Step step;
-    if (!take(What::Text, prompt, &step))
+    if (!take(What::Text, prompt, &step)) {
         return std::nullopt;
+    }
     return step.text;
 }
 

@@ -27,8 +27,9 @@ QString carpetaBinarios()
               [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
     for (auto it = versiones.crbegin(); it != versiones.crend(); ++it) {
         const QString bin = raiz.filePath(*it + QStringLiteral("/bin"));
-        if (QFile::exists(bin + QStringLiteral("/pg_ctl")))
+        if (QFile::exists(bin + QStringLiteral("/pg_ctl"))) {
             return bin;
+        }
     }
     return {};
 }
@@ -38,16 +39,18 @@ QString carpetaBinarios()
 int puertoLibre()
 {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (s < 0)
+    if (s < 0) {
         return 0;
+    }
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t largo = sizeof a;
     int puerto = 0;
     if (::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &largo) == 0)
+        ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &largo) == 0) {
         puerto = ntohs(a.sin_port);
+    }
     ::close(s);
     return puerto;
 }
@@ -64,21 +67,24 @@ void recogerHuerfanos(const QString &pgCtl, bool comoPostgres)
          tmp.entryList({kPrefijoCarpeta + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot)) {
         QDir carpeta(tmp.filePath(nombre));
         QFile dueno(carpeta.filePath(kDueno));
-        if (!dueno.open(QIODevice::ReadOnly))
+        if (!dueno.open(QIODevice::ReadOnly)) {
             continue;
+        }
         const qint64 pid = dueno.readAll().trimmed().toLongLong();
-        if (pid <= 0 || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+        if (pid <= 0 || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH) {
             continue;
+        }
         QStringList orden{pgCtl,
                           QStringLiteral("-D"),
                           carpeta.filePath(QStringLiteral("data")),
                           QStringLiteral("-m"),
                           QStringLiteral("immediate"),
                           QStringLiteral("stop")};
-        if (comoPostgres)
+        if (comoPostgres) {
             orden = QStringList{QStringLiteral("-u"), QStringLiteral("postgres"),
                                 QStringLiteral("--")} +
                     orden;
+        }
         QProcess::execute(comoPostgres ? QStringLiteral("runuser") : orden.takeFirst(), orden);
         carpeta.removeRecursively();
     }
@@ -127,17 +133,20 @@ ServidorPostgres::ServidorPostgres()
     }
     for (int intento = 0; intento < 5 && m_puerto == 0; ++intento) {
         m_puerto = puertoLibre();
-        if (!arrancar())
+        if (!arrancar()) {
             m_puerto = 0;
+        }
     }
-    if (m_puerto == 0 && m_error.isEmpty())
+    if (m_puerto == 0 && m_error.isEmpty()) {
         m_error = QStringLiteral("the server did not start on a free port");
+    }
 }
 
 ServidorPostgres::~ServidorPostgres()
 {
-    if (m_puerto != 0)
+    if (m_puerto != 0) {
         detener(QStringLiteral("immediate"));
+    }
 }
 
 bool ServidorPostgres::correr(const QStringList &orden, QString *salida)
@@ -145,25 +154,29 @@ bool ServidorPostgres::correr(const QStringList &orden, QString *salida)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setWorkingDirectory(m_dir.path());
-    if (m_comoPostgres)
+    if (m_comoPostgres) {
         p.start(
             QStringLiteral("runuser"),
             QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--")} +
                 orden);
-    else
+    } else {
         p.start(orden.first(), orden.mid(1));
+    }
     const bool bien =
         p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    if (salida)
+    if (salida) {
         *salida = QString::fromLocal8Bit(p.readAll());
+    }
     return bien;
 }
 
 bool ServidorPostgres::arrancar()
 {
-    if (m_puerto != 0 && correr({m_bin + QStringLiteral("/pg_ctl"), QStringLiteral("-D"),
-                                 m_dir.filePath(QStringLiteral("data")), QStringLiteral("status")}))
+    if (m_puerto != 0 &&
+        correr({m_bin + QStringLiteral("/pg_ctl"), QStringLiteral("-D"),
+                m_dir.filePath(QStringLiteral("data")), QStringLiteral("status")})) {
         return true;
+    }
     const QString opciones =
         QStringLiteral("-p %1 -c listen_addresses=127.0.0.1 -c unix_socket_directories=%2 "
                        "-c fsync=off -c max_connections=40")
@@ -192,8 +205,9 @@ QString ServidorPostgres::uri(const QString &base, int puerto, const QString &pa
     QString u = QStringLiteral("postgresql://postgres@127.0.0.1:%1/%2")
                     .arg(puerto != 0 ? puerto : m_puerto)
                     .arg(base);
-    if (!parametros.isEmpty())
+    if (!parametros.isEmpty()) {
         u += QLatin1Char('?') + parametros;
+    }
     return u;
 }
 
@@ -203,11 +217,13 @@ QString ServidorPostgres::crearBase(const QString &nombre)
         clsConnAdmin admin(uri(QStringLiteral("postgres")));
         if (!admin.execRaw(
                 QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(nombre),
-                &m_error))
+                &m_error)) {
             return {};
+        }
     }
     clsConnAdmin conn(uri(nombre));
-    if (!conn.execRaw(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"), &m_error))
+    if (!conn.execRaw(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"), &m_error)) {
         return {};
+    }
     return uri(nombre);
 }

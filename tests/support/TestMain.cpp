@@ -29,8 +29,9 @@ class Restablecimiento final : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     Aplicacion app(argc, argv);
 #ifdef ZAFIRO_PRUEBAS_PANTALLAS
     // The screens run on the station's printers as the executable installs them; the logic
@@ -40,7 +41,8 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new Restablecimiento);
     const int check = BaseDatosPrueba::comprobarMotor();
-    if (check != 0)
+    if (check != 0) {
         return check;
+    }
     return RUN_ALL_TESTS();
 }

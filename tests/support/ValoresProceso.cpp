@@ -28,8 +28,9 @@ std::vector<std::function<void()>> &agregados()
 
 void restablecer()
 {
-    for (const auto &r : agregados())
+    for (const auto &r : agregados()) {
         r();
+    }
     setConexionBD(nullptr);
     cfg().reset();
     Estacion::reset();

@@ -23,12 +23,15 @@ const QColor kCuentaMayor(255, 0, 255);
 
 int claseDeTipo(const QString &tipo)
 {
-    if (tipo == QLatin1String("ACTIVOS"))
+    if (tipo == QLatin1String("ACTIVOS")) {
         return 1;
-    if (tipo == QLatin1String("GASTOS"))
+    }
+    if (tipo == QLatin1String("GASTOS")) {
         return 5;
-    if (tipo == QLatin1String("PATRIMONIO"))
+    }
+    if (tipo == QLatin1String("PATRIMONIO")) {
         return 3;
+    }
     return -1;
 }
 
@@ -117,13 +120,15 @@ DialogEgresos::DialogEgresos(QWidget *parent) : QDialog(parent)
     resize(7455 / 15 + 40, 8460 / 15);
 
     connect(txtNombre, &TextSearch::SelectOption, this, [this](QStringList &valores) {
-        if (!valores.isEmpty())
+        if (!valores.isEmpty()) {
             txtNombre->Text(valores.first());
+        }
         BuscarConcepto();
     });
     connect(ButtonAceptar, &BtnGeneral::Click, this, [this] {
-        if (txtNombre->Text().trimmed().isEmpty())
+        if (txtNombre->Text().trimmed().isEmpty()) {
             return; // nothing to look up: the name box stays for the name
+        }
         txtNombre->hide();
         BuscarConcepto();
     });
@@ -158,8 +163,9 @@ void DialogEgresos::Reiniciar()
 void DialogEgresos::BuscarConcepto()
 {
     const QString nombre = txtNombre->Text().trimmed();
-    if (nombre.isEmpty())
+    if (nombre.isEmpty()) {
         return;
+    }
     const FichaItemInventar item = m_inventar.getItemInventar(nombre.toUpper());
     if (item.idrg != 0) {
         FijarModo(2, nombre.toUpper());
@@ -174,8 +180,9 @@ void DialogEgresos::BuscarConcepto()
 void DialogEgresos::FijarModo(int modo, const QString &nombre)
 {
     const FichaItemInventar item = m_inventar.getItemInventar(nombre);
-    if (item.idrg != 0)
+    if (item.idrg != 0) {
         modo = 2;
+    }
     if (modo == 1) {
         m_modo = QStringLiteral("Inventario");
         LabelCinsumoSelec->setText(nombre.toUpper());
@@ -204,8 +211,9 @@ void DialogEgresos::TipoElegido()
 
 void DialogEgresos::CargarCuentasClase(int clase)
 {
-    if (clase == 0)
+    if (clase == 0) {
         clase = 9;
+    }
     m_codigoCuenta = QString::number(clase);
     listaCodigoContable->show();
     Recordset rs = m_konta.CuentasArbolPuc(m_codigoCuenta);
@@ -252,8 +260,9 @@ void DialogEgresos::Grabar()
         item.Codigo = codigo.toInt();
         item.Nombre = LabelCinsumoSelec->text().toUpper();
         item.Tipo = tipo;
-        if (!m_inventar.RegistrarEgreso(item))
+        if (!m_inventar.RegistrarEgreso(item)) {
             return; // the operator has been told why; the choice stays for another try
+        }
         ModuleMsg::MensajeSimple(QStringLiteral("Regsitro de Inventario Correcto"),
                                  QStringLiteral("Confirmacion de Registro"));
     } else if (m_modo == QLatin1String("Modificando")) {
@@ -265,8 +274,9 @@ void DialogEgresos::Grabar()
         }
         item.Codigo = codigo.toInt();
         item.Tipo = tipo;
-        if (!m_inventar.modificarItemInventar(item))
+        if (!m_inventar.modificarItemInventar(item)) {
             return;
+        }
     } else {
         ModuleMsg::MensajeSimple(QStringLiteral("faltan  datos no hay registro"),
                                  cfg().cfgNombreEstablecimiento);

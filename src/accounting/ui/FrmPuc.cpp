@@ -34,7 +34,8 @@ FrmPuc::FrmPuc(QWidget *parent) : QWidget(parent)
 
 bool FrmPuc::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::WindowActivate) {
         m_marco->show();
+    }
     return QWidget::event(e);
 }

@@ -109,8 +109,9 @@ void FrmRMes::construirMenus()
     connect(mnuCierreMensual, &QAction::triggered, this, &FrmRMes::RegenerarSaldosIniciales);
     mnuEgreso = accion(nullptr, QStringLiteral("mnuEgreso"), QStringLiteral("&Registro de Egreso"));
     connect(mnuEgreso, &QAction::triggered, this, [this] {
-        if (m_abrirEgresos)
+        if (m_abrirEgresos) {
             m_abrirEgresos(this);
+        }
         // Coming back from a modal dialog is an activation.
         Activar();
     });
@@ -149,8 +150,9 @@ QWidget *FrmRMes::construirEstados()
     for (BtnGeneral *b : {cmdPyG, cmdBalanceGeneral, cmdBalancePrueba}) {
         const QSize tamano(200, b->height());
         b->setFixedSize(tamano);
-        if (auto *boton = b->findChild<QPushButton *>())
+        if (auto *boton = b->findChild<QPushButton *>()) {
             boton->setFixedSize(tamano);
+        }
     }
 
     lblTituloConsulta = new QLabel(frmComprobantes);
@@ -279,8 +281,9 @@ void FrmRMes::construirConsultas()
     // work on: none shows until one of those operations shows it.
     m_menuEtiquetas = new MenuEtiquetas(this);
     connect(m_menuEtiquetas, &MenuEtiquetas::Abierta, this, [this](int entrada) {
-        if (entrada == 2 || entrada == 4)
+        if (entrada == 2 || entrada == 4) {
             m_modoBusqueda = 4;
+        }
     });
     connect(m_menuEtiquetas, &MenuEtiquetas::LimpiarPantalla, this, [this](int entrada) {
         lblTituloComprobante->hide();
@@ -289,8 +292,9 @@ void FrmRMes::construirConsultas()
         msgAuxiliar->rows(0);
         msgPrincipal->Limpiar();
         msgPrincipal->rows(0);
-        if (entrada == 1)
+        if (entrada == 1) {
             frmComprobantes->hide();
+        }
     });
     const auto etiqueta = [this](const char *nombre) {
         auto *l = new QLabel(this);
@@ -322,8 +326,9 @@ void FrmRMes::construirConsultas()
     lstMes = new QComboBox(this);
     lstMes->setObjectName(QStringLiteral("lstMes"));
     lstMes->addItem(CalendarioKonta::NombreMes(12));
-    for (int m = 1; m <= 12; ++m)
+    for (int m = 1; m <= 12; ++m) {
         lstMes->addItem(CalendarioKonta::NombreMes(m));
+    }
     lstMes->addItem(CalendarioKonta::NombreMes(1));
     lstMes->hide();
     const auto caja = [this](const char *nombre) {
@@ -367,8 +372,9 @@ void FrmRMes::Activar()
 
 bool FrmRMes::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::WindowActivate) {
         Activar();
+    }
     return QWidget::event(e);
 }
 
@@ -389,8 +395,9 @@ void FrmRMes::resizeEvent(QResizeEvent *e)
         altoGrilla(0);
         msgPrincipal->Limpiar();
     }
-    if (cpxCierre && cpxCierre->isVisible())
+    if (cpxCierre && cpxCierre->isVisible()) {
         centrarCierre();
+    }
 }
 
 void FrmRMes::BalanceComprobacion()
@@ -427,23 +434,27 @@ void FrmRMes::mostrarEstado(EstadosMensuales::Estado estado)
     }
     // The amounts as the statement shows them; empty sums stay empty.
     QStringList columnas;
-    for (int c = 0; c < rs.FieldCount(); ++c)
+    for (int c = 0; c < rs.FieldCount(); ++c) {
         columnas << rs.FieldName(c);
+    }
     QList<QVariantList> filas;
     for (; !rs.eof(); rs.MoveNext()) {
         QVariantList fila{rs.Fields(0).toString(), rs.Fields(1).toString()};
-        for (int c = 2; c < rs.FieldCount(); ++c)
+        for (int c = 2; c < rs.FieldCount(); ++c) {
             fila << (rs.Fields(c).isNull() ? QString()
                                            : EstadosMensuales::Monto(rs.Fields(c).toDouble()));
+        }
         filas << fila;
     }
     Recordset mostrado = Recordset::fromRows(columnas, filas);
     msgPrincipal->CargarTabla(mostrado);
-    if (estado == EstadosMensuales::Estado::BalancePrueba)
+    if (estado == EstadosMensuales::Estado::BalancePrueba) {
         msgPrincipal->FormatoTabla();
+    }
     const QList<int> anchos = EstadosMensuales::Anchos(estado);
-    for (int c = 0; c < anchos.size(); ++c)
+    for (int c = 0; c < anchos.size(); ++c) {
         msgPrincipal->ColWidth(c, anchos.at(c));
+    }
     FormatearReporte();
 
     const QDate finMes = QDate(anio, mes, 1).addMonths(1).addDays(-1);
@@ -457,13 +468,16 @@ void FrmRMes::mostrarEstado(EstadosMensuales::Estado estado)
 
 void FrmRMes::FormatearReporte()
 {
-    for (int fila = 1; fila < msgPrincipal->rows(); ++fila)
-        if (EstadosMensuales::FilaTitulo(msgPrincipal->TextMatrix(fila, 0)))
+    for (int fila = 1; fila < msgPrincipal->rows(); ++fila) {
+        if (EstadosMensuales::FilaTitulo(msgPrincipal->TextMatrix(fila, 0))) {
             msgPrincipal->Titulo1(fila);
+        }
+    }
     msgPrincipal->Redraw(true);
     // The statement is read from its first row.
-    if (msgPrincipal->rows() > 1)
+    if (msgPrincipal->rows() > 1) {
         msgPrincipal->row(1);
+    }
 }
 
 void FrmRMes::centrarCierre()
@@ -474,8 +488,9 @@ void FrmRMes::centrarCierre()
 
 void FrmRMes::RegenerarSaldosIniciales()
 {
-    if (m_cerrando)
+    if (m_cerrando) {
         return;
+    }
     m_cerrando = true;
     m_menu->setEnabled(false);
     frmComprobantes->setEnabled(false);
@@ -507,12 +522,13 @@ void FrmRMes::RegenerarSaldosIniciales()
     m_menu->setEnabled(true);
     frmComprobantes->setEnabled(true);
     m_cerrando = false;
-    if (ok)
+    if (ok) {
         ModuleMsg::MensajeInformacion(QStringLiteral("Proceso completo"),
                                       QStringLiteral("Cierre Contabilidad"));
-    else
+    } else {
         ModuleMsg::MensajeError(QStringLiteral("Error en el Proceso\n") + cierre.error(),
                                 QStringLiteral("Cierre Contabilidad"));
+    }
 }
 
 void FrmRMes::MostrarPanelFactura(int tipo)
@@ -569,8 +585,9 @@ void FrmRMes::HabilitarGrupo()
 void FrmRMes::habilitarGrupo(bool habilitado)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{cboMes, txtAnio, cmdPyG, cmdBalanceGeneral,
-                                                       cmdBalancePrueba, msgPrincipal})
+                                                       cmdBalancePrueba, msgPrincipal}) {
         w->setEnabled(habilitado);
+    }
     mnuInformes->setEnabled(habilitado);
     mnuCierreMensual->setEnabled(habilitado);
 }
@@ -592,17 +609,22 @@ void FrmRMes::mostrarListado(FlexGridReport *grilla, const ListadosKonta::Listad
     grilla->Limpiar();
     grilla->rows(0);
     grilla->Cols(int(listado.encabezados.size()));
-    for (int c = 0; c < listado.encabezados.size(); ++c)
+    for (int c = 0; c < listado.encabezados.size(); ++c) {
         grilla->TextMatrix(0, c, listado.encabezados.at(c));
-    for (const QStringList &fila : listado.filas)
+    }
+    for (const QStringList &fila : listado.filas) {
         grilla->AddItem(fila.join(QLatin1Char('\t')));
+    }
     // The table format first: it lays its own widths, which the listing's replace.
-    if (formato)
+    if (formato) {
         grilla->FormatoTabla();
-    for (int c = 0; c < listado.anchos.size(); ++c)
+    }
+    for (int c = 0; c < listado.anchos.size(); ++c) {
         grilla->ColWidth(c, listado.anchos.at(c));
-    if (listado.filaActual > 0)
+    }
+    if (listado.filaActual > 0) {
         grilla->row(listado.filaActual);
+    }
     grilla->show();
 }
 
@@ -618,9 +640,11 @@ void FrmRMes::AuxiliarContableMes()
         DAO_Konta().DiarioMes(m_fechaFinMesAnterior.month(), m_fechaFinMesAnterior.year()));
     mostrarListado(msgPrincipal, ListadosKonta::AuxiliarContableMes(m_origen.registros()));
     // Every other row from the first stands out.
-    for (int fila = 1; fila < msgPrincipal->rows(); fila += 2)
-        for (int c = 0; c < 2; ++c)
+    for (int fila = 1; fila < msgPrincipal->rows(); fila += 2) {
+        for (int c = 0; c < 2; ++c) {
             msgPrincipal->ColorearCelda(QColor(128, 255, 128), fila, c);
+        }
+    }
     ldlTituloGeneral->setText(QStringLiteral("Auxiliar Contable"));
     altoGrilla(msgPrincipal->rows() > 29 ? 8000 : 245 * (msgPrincipal->row() + 1));
 }
@@ -650,8 +674,9 @@ void FrmRMes::AuxiliarCuentaMes()
     const QString codigo = msgPrincipal->TextMatrix(msgPrincipal->row(), 0);
     TituloCuentaPuc();
     const int mes = OpcionMenu();
-    if (mes < 1 || mes > 12)
+    if (mes < 1 || mes > 12) {
         return;
+    }
     m_fechaFinMesAnterior = QDate(m_fechaFinMesAnterior.year(), mes, 1);
     mostrarListado(msgAuxiliar,
                    ListadosKonta::AuxiliarCuentaMes(codigo, mes, m_fechaFinMesAnterior.year()),
@@ -714,10 +739,12 @@ void FrmRMes::ComprobanteDiario()
     msgPrincipal->FixedCols(0);
     mostrarListado(msgPrincipal, voucher, true);
     FormatearReporte();
-    if (voucher.filaActual > 0)
+    if (voucher.filaActual > 0) {
         msgPrincipal->row(voucher.filaActual);
-    for (const QString &m : voucher.mensajes)
+    }
+    for (const QString &m : voucher.mensajes) {
         ModuleMsg::MensajeSimple(m, c.cfgNombreEstablecimiento);
+    }
 }
 
 void FrmRMes::ComprobantesDeFecha()
@@ -756,8 +783,9 @@ void FrmRMes::ExportarReporteExcel()
         return;
     }
     QString error;
-    if (!Utilidades::ImprimirArchivo(ruta, &error))
+    if (!Utilidades::ImprimirArchivo(ruta, &error)) {
         ModuleMsg::MensajeError(error, QString());
+    }
 }
 
 void FrmRMes::BuscarCuentaNombre()
@@ -767,8 +795,9 @@ void FrmRMes::BuscarCuentaNombre()
     lstCuentas->setRowCount(0);
     lstCuentas->setColumnWidth(0, 3200 / modTabla::kTwipsPorPixel);
     lstCuentas->setColumnWidth(1, 1000 / modTabla::kTwipsPorPixel);
-    if (texto.isEmpty())
+    if (texto.isEmpty()) {
         return;
+    }
     OrigenRegistros plan;
     plan.setRegistros(DAO_Konta().CuentasArbolPuc(QString()));
     bool hallado = false;
@@ -779,16 +808,18 @@ void FrmRMes::BuscarCuentaNombre()
         lstCuentas->setItem(r, 0, new QTableWidgetItem(f.at(0)));
         lstCuentas->setItem(r, 1, new QTableWidgetItem(f.at(1)));
     }
-    if (!hallado)
+    if (!hallado) {
         ModuleMsg::MensajeSimple(QStringLiteral("No encuentro ese nombre"),
                                  cfg().cfgNombreEstablecimiento);
+    }
 }
 
 void FrmRMes::BuscarCuentaCodigo()
 {
     const QString texto = txtBuscarCodigo->text();
-    if (texto.isEmpty())
+    if (texto.isEmpty()) {
         return;
+    }
     lstCuentas->show();
     lstCuentas->setRowCount(0);
     lstCuentas->setColumnWidth(0, 3200 / modTabla::kTwipsPorPixel);
@@ -825,8 +856,9 @@ void FrmRMes::BuscarMovimientoMes()
         ModuleMsg::MensajeSimple(QStringLiteral("Puc"), QString());
         return;
     }
-    if (m_modoBusqueda != 3)
+    if (m_modoBusqueda != 3) {
         return;
+    }
     m_origen.setRegistros(
         DAO_Konta().DiarioMes(m_fechaFinMesAnterior.month(), m_fechaFinMesAnterior.year()));
     const QString texto = txtBuscarMovimiento->text();
@@ -836,8 +868,9 @@ void FrmRMes::BuscarMovimientoMes()
     }
     const ListadosKonta::Listado hallados = ListadosKonta::BuscarMovimientoMes(m_origen, texto);
     mostrarListado(msgPrincipal, hallados);
-    for (const QString &m : hallados.mensajes)
+    for (const QString &m : hallados.mensajes) {
         ModuleMsg::MensajeSimple(m, cfg().cfgNombreEstablecimiento);
+    }
     altoGrilla(msgPrincipal->rows() < 4 ? 700 : 250 * msgPrincipal->rows());
     msgPrincipal->show();
 }
@@ -873,27 +906,31 @@ void FrmRMes::FiltrarTeclaNumero(int &KeyAscii, QWidget *caja, bool pitar)
 {
     if (KeyAscii == 13) {
         KeyAscii = 0;
-        if (caja)
+        if (caja) {
             caja->setFocus();
+        }
         focusNextChild();
         return;
     }
-    if (KeyAscii == 8)
+    if (KeyAscii == 8) {
         return;
+    }
     const auto *linea = qobject_cast<QLineEdit *>(caja);
     const QString propuesto =
         QStringLiteral("0") + (linea ? linea->text() : QString()) + QChar(KeyAscii);
     if (!TextoNumerico::esNumerico(propuesto)) {
         KeyAscii = 0;
-        if (pitar)
+        if (pitar) {
             QApplication::beep();
+        }
     }
 }
 
 void FrmRMes::RechazarDigitos(int &KeyAscii)
 {
-    if (KeyAscii >= '0' && KeyAscii <= '9')
+    if (KeyAscii >= '0' && KeyAscii <= '9') {
         KeyAscii = 0;
+    }
 }
 
 void FrmRMes::OcultarComprobantes()

@@ -99,9 +99,11 @@ int MenuEtiquetas::PunteroX(int entrada)
 
 QLabel *MenuEtiquetas::etiqueta(int entrada) const
 {
-    for (int i = 0; i < 7; ++i)
-        if (kEntradas[i] == entrada)
+    for (int i = 0; i < 7; ++i) {
+        if (kEntradas[i] == entrada) {
             return m_etiquetas.at(i);
+        }
+    }
     return nullptr;
 }
 
@@ -112,10 +114,11 @@ bool MenuEtiquetas::eventFilter(QObject *objeto, QEvent *evento)
     const auto it = std::find(m_etiquetas.cbegin(), m_etiquetas.cend(), objeto);
     const int i = it == m_etiquetas.cend() ? -1 : int(it - m_etiquetas.cbegin());
     if (i >= 0) {
-        if (evento->type() == QEvent::MouseButtonRelease)
+        if (evento->type() == QEvent::MouseButtonRelease) {
             Abrir(kEntradas[i]);
-        else if (evento->type() == QEvent::MouseMove)
+        } else if (evento->type() == QEvent::MouseMove) {
             Resaltar(kEntradas[i]);
+        }
     }
     return QWidget::eventFilter(objeto, evento);
 }
@@ -130,14 +133,17 @@ void MenuEtiquetas::Abrir(int entrada)
 void MenuEtiquetas::Alternar(int entrada, bool moverPuntero)
 {
     const bool mostrada = m_lista->isVisible();
-    if (moverPuntero && entrada == 2 && PunteroX(entrada) > 0)
+    if (moverPuntero && entrada == 2 && PunteroX(entrada) > 0) {
         QCursor::setPos(PunteroX(entrada), 58);
-    if (!mostrada)
+    }
+    if (!mostrada) {
         Resaltar(entrada);
-    else
+    } else {
         Abrir(entrada);
-    if (moverPuntero && entrada != 2 && PunteroX(entrada) > 0)
+    }
+    if (moverPuntero && entrada != 2 && PunteroX(entrada) > 0) {
         QCursor::setPos(PunteroX(entrada), 58);
+    }
 }
 
 void MenuEtiquetas::Resaltar(int entrada)
@@ -148,8 +154,9 @@ void MenuEtiquetas::Resaltar(int entrada)
                                                             : palette().color(QPalette::Button));
         l->setPalette(p);
     }
-    if (QLabel *l = etiqueta(entrada))
+    if (QLabel *l = etiqueta(entrada)) {
         l->setFocus();
+    }
 }
 
 void MenuEtiquetas::Restaurar(int entrada)

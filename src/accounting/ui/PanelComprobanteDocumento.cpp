@@ -68,8 +68,9 @@ void PanelComprobanteDocumento::Mostrar(int tipo)
     const bool proveedor = tipo == ComprobanteDocumento::FacturaCompra ||
                            tipo == ComprobanteDocumento::ComprobanteEgreso;
     txtProveedorCompra->setVisible(proveedor);
-    if (tipo >= 0 && tipo <= 3)
+    if (tipo >= 0 && tipo <= 3) {
         setCaption(QString::fromLatin1(titulos[tipo]));
+    }
 }
 
 void PanelComprobanteDocumento::CargarProveedores()
@@ -80,8 +81,9 @@ void PanelComprobanteDocumento::CargarProveedores()
     txtProveedorCompra->ColumnaFiltro(2);
     txtProveedorCompra->NumeroResultados(10);
     const int anchos[] = {0, 1200, 3500, 0};
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < 4; ++c) {
         txtProveedorCompra->ColWidth(c, anchos[c]);
+    }
     // Employees stand out from the suppliers.
     txtProveedorCompra->ResaltarIgualQue(3, QStringLiteral("EMPLEADO"), QColor(255, 128, 128));
     txtProveedorCompra->ResaltarIgualQue(3, QStringLiteral("PROVEEDOR"), QColor(255, 255, 255));
@@ -89,8 +91,9 @@ void PanelComprobanteDocumento::CargarProveedores()
 
 void PanelComprobanteDocumento::elegirProveedor(const QStringList &fila)
 {
-    if (fila.isEmpty())
+    if (fila.isEmpty()) {
         return;
+    }
     m_proveedorConsulta = DAO_Terceros().getTercero(fila.at(0).toInt());
     txtProveedorCompra->Text(m_proveedorConsulta.Nombre);
 }
@@ -102,19 +105,24 @@ void PanelComprobanteDocumento::cmdBuscarFactura_Click()
     g->rows(0);
     const QStringList &encabezados = ComprobanteDocumento::Encabezados();
     g->Cols(int(encabezados.size()));
-    for (int c = 0; c < encabezados.size(); ++c)
+    for (int c = 0; c < encabezados.size(); ++c) {
         g->TextMatrix(0, c, encabezados.at(c));
+    }
 
     const ComprobanteDocumento::Resultado r = ComprobanteDocumento::Construir(
         m_tipoDocumentoConsulta, txtNumeroFactura->text(), m_proveedorConsulta);
-    if (!r.titulo.isEmpty())
+    if (!r.titulo.isEmpty()) {
         g->NombreArchivo = r.titulo;
-    if (!r.mensaje.isEmpty())
+    }
+    if (!r.mensaje.isEmpty()) {
         ModuleMsg::MensajeSimple(r.mensaje, cfg().cfgNombreEstablecimiento);
-    for (const ComprobanteDocumento::Linea &l : r.lineas)
+    }
+    for (const ComprobanteDocumento::Linea &l : r.lineas) {
         g->AddItem(l.fila());
+    }
 
     g->FormatoTabla();
-    for (const QString &columna : encabezados)
+    for (const QString &columna : encabezados) {
         g->ColWidth(columna, columna == QLatin1String("Detalle") ? 3000 : 1500);
+    }
 }

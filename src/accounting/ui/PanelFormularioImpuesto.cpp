@@ -65,18 +65,22 @@ QRect PanelFormularioImpuesto::Casilla(Formulario formulario, int numero)
     case Formulario::Retencion350: {
         const int ultimo = formulario == Formulario::Iva300 ? 68 : 59;
         const int filas = formulario == Formulario::Iva300 ? 14 : 11;
-        if (numero == 1 || numero == 3)
+        if (numero == 1 || numero == 3) {
             return encabezado(numero);
-        if (numero >= 27 && numero <= ultimo)
+        }
+        if (numero >= 27 && numero <= ultimo) {
             return renglon(numero - 27, filas, 15, 130, 200);
-        if (numero == 980)
+        }
+        if (numero == 980) {
             return QRect(51, 130 + filas * 28 + 10 + 4, 570, 22);
+        }
         return {};
     }
     case Formulario::Ica102:
         // Lines 1 to 19 in two columns of ten; 20, the total, closes the second.
-        if (numero >= 1 && numero <= 20)
+        if (numero >= 1 && numero <= 20) {
             return renglon(numero - 1, 10, 15, 190, 300);
+        }
         return {};
     }
     return {};
@@ -111,8 +115,9 @@ void PanelFormularioImpuesto::construir()
 
     const QString prefijo = QString::fromLatin1(f.prefijo);
     if (m_formulario == Formulario::Ica102) {
-        for (int i = 0; i <= 18; ++i)
+        for (int i = 0; i <= 18; ++i) {
             etiqueta(QStringLiteral("%1_%2").arg(prefijo).arg(i), Casilla(m_formulario, i + 1));
+        }
         etiqueta(QStringLiteral("Ica1_0"), Casilla(m_formulario, 20));
         // The options to tick: seven of use, four of period and two of class.
         const struct {
@@ -121,27 +126,31 @@ void PanelFormularioImpuesto::construir()
             int x0;
             int y;
         } marcas[] = {{"Check1", 7, 15, 92}, {"Check2", 4, 15, 144}, {"Check3", 2, 375, 144}};
-        for (const auto &m : marcas)
+        for (const auto &m : marcas) {
             for (int i = 0; i < m.cantidad; ++i) {
                 auto *c = new QCheckBox(m_imagen);
                 c->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(m.nombre)).arg(i));
                 c->setGeometry(m.x0 + i * 86 + 2, m.y + 3, 22, 20);
             }
+        }
         return;
     }
     const int ultimo = m_formulario == Formulario::Iva300 ? 68 : 59;
     QList<int> casillas{1, 3};
-    for (int n = 27; n <= ultimo; ++n)
+    for (int n = 27; n <= ultimo; ++n) {
         casillas << n;
+    }
     casillas << 980;
-    for (int n : casillas)
+    for (int n : casillas) {
         etiqueta(QStringLiteral("%1_%2").arg(prefijo).arg(n), Casilla(m_formulario, n));
+    }
 }
 
 bool PanelFormularioImpuesto::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (m_formulario != Formulario::Iva300)
+    if (m_formulario != Formulario::Iva300) {
         return QFrame::eventFilter(objeto, evento);
+    }
     if (objeto == m_imagen && evento->type() == QEvent::MouseMove) {
         m_posicion =
             static_cast<QMouseEvent *>(evento)->position().toPoint() * modTabla::kTwipsPorPixel;

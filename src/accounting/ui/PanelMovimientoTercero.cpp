@@ -91,8 +91,9 @@ void PanelMovimientoTercero::BuscarTercero()
     Flex33->show();
     limpiarLista(3000);
     const QString texto = TxtDoc->text();
-    if (texto.isEmpty())
+    if (texto.isEmpty()) {
         return;
+    }
     QList<RegistroTercero::Coincidencia> hallados =
         RegistroTercero::Buscar(texto, RegistroTercero::Campo::DocumentoYNombre, 0);
     std::stable_sort(hallados.begin(), hallados.end(),
@@ -103,8 +104,9 @@ void PanelMovimientoTercero::BuscarTercero()
         return;
     }
     // "x" finds, but lists nothing.
-    if (texto == QLatin1String("x"))
+    if (texto == QLatin1String("x")) {
         return;
+    }
     for (const RegistroTercero::Coincidencia &c : hallados.mid(0, kLimite)) {
         const int fila = Flex33->rowCount();
         Flex33->insertRow(fila);
@@ -116,12 +118,14 @@ void PanelMovimientoTercero::BuscarTercero()
 
 void PanelMovimientoTercero::MovimientoTercero(int fila)
 {
-    if (enMovimientos() || fila < 0 || fila >= Flex33->rowCount())
+    if (enMovimientos() || fila < 0 || fila >= Flex33->rowCount()) {
         return;
+    }
     // The history names a counterparty by its key, never by its document.
     const auto movimientos = RegistroTercero::Movimientos(Flex33->item(fila, 2)->text().toInt());
-    if (movimientos.isEmpty())
+    if (movimientos.isEmpty()) {
         return;
+    }
     const QString nombre = Flex33->item(fila, 1)->text();
     limpiarLista(1500);
     LblNomb->setText(nombre);

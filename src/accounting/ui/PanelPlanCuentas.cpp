@@ -224,9 +224,11 @@ void PanelPlanCuentas::mostrarBotones(int nivel, int cantidad)
 void PanelPlanCuentas::ocultarArreglo(int nivel)
 {
     ArregloBotones &a = arreglo(nivel);
-    for (int i : a.indices())
-        if (i != 0)
+    for (int i : a.indices()) {
+        if (i != 0) {
             a.quitar(i);
+        }
+    }
     a.elemento(0)->hide();
 }
 
@@ -240,10 +242,12 @@ void PanelPlanCuentas::AbrirPlanCuentas()
 void PanelPlanCuentas::CargarNivelPuc(int nivel)
 {
     const int padre = nivelAnterior(nivel);
-    if (nivel != 1 && padre == 0)
+    if (nivel != 1 && padre == 0) {
         return;
-    if (nivel >= 4)
+    }
+    if (nivel >= 4) {
         ocultarArreglo(padre);
+    }
     Recordset rs = DAO_Konta().CuentasNivelPuc(nivel, nivel == 1 ? QString() : m_codigoActual);
     QStringList codigos;
     QStringList nombres;
@@ -274,9 +278,10 @@ void PanelPlanCuentas::CargarNivelPuc(int nivel)
     }
     mostrarBotones(nivel, int(codigos.size()) + 1);
     ArregloBotones &a = arreglo(nivel);
-    for (int i = 0; i < codigos.size(); ++i)
+    for (int i = 0; i < codigos.size(); ++i) {
         a.elemento(i)->setText(nivel == 2 ? nombres.at(i)
                                           : nombres.at(i) + QStringLiteral("\r\n") + codigos.at(i));
+    }
     a.elemento(int(codigos.size()))->setText(kRegresar);
     m_codigos = codigos;
     m_indiceBoton = int(codigos.size()) - 1;
@@ -322,12 +327,14 @@ void PanelPlanCuentas::ElegirBoton(int nivel, int indice)
 {
     ArregloBotones &a = arreglo(nivel);
     QPushButton *boton = a.elemento(indice);
-    if (!boton)
+    if (!boton) {
         return;
+    }
     m_indiceBoton = indice;
     const QString caption = boton->text();
-    if (nivel != 9)
+    if (nivel != 9) {
         LblCuenta->setText(caption);
+    }
     if (nivel != 1 && indice == a.ultimo()) {
         regresar(nivel);
         return;
@@ -336,8 +343,9 @@ void PanelPlanCuentas::ElegirBoton(int nivel, int indice)
 
     // The name without the code that follows it on the buttons of accounts and below.
     QString nombre = caption;
-    if (nivel >= 4)
+    if (nivel >= 4) {
         nombre.chop(nivel);
+    }
     nombre = nombre.trimmed();
     const int fila = filaRuta(nivel);
     if (nivel == 1) {
@@ -369,10 +377,11 @@ void PanelPlanCuentas::ElegirBoton(int nivel, int indice)
         break;
     }
     escribirRuta(fila, m_codigoActual, nombre, anchoCodigo);
-    if (nivel == 9)
+    if (nivel == 9) {
         ProponerCodigoCuenta();
-    else
+    } else {
         CargarNivelPuc(PlanCuentas::NivelSiguiente(nivel));
+    }
 }
 
 void PanelPlanCuentas::escribirRuta(int fila, const QString &codigo, const QString &nombre,
@@ -380,8 +389,9 @@ void PanelPlanCuentas::escribirRuta(int fila, const QString &codigo, const QStri
 {
     FlexAuxiliar->setItem(fila, 0, new QTableWidgetItem(codigo));
     FlexAuxiliar->setItem(fila, 1, new QTableWidgetItem(nombre));
-    for (int c = 0; c < 2; ++c)
+    for (int c = 0; c < 2; ++c) {
         FlexAuxiliar->item(fila, c)->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    }
     FlexAuxiliar->setColumnWidth(0, px(anchoCodigo));
     FlexAuxiliar->setColumnWidth(1, px(m_anchoNombreRuta * 300));
     FlexAuxiliar->resize(FlexAuxiliar->columnWidth(0) + FlexAuxiliar->columnWidth(1) + 4,
@@ -390,9 +400,11 @@ void PanelPlanCuentas::escribirRuta(int fila, const QString &codigo, const QStri
 
 void PanelPlanCuentas::vaciarRuta(int desde, int hasta)
 {
-    for (int f = desde; f <= hasta; ++f)
-        for (int c = 0; c < 2; ++c)
+    for (int f = desde; f <= hasta; ++f) {
+        for (int c = 0; c < 2; ++c) {
             delete FlexAuxiliar->takeItem(f, c);
+        }
+    }
 }
 
 QString PanelPlanCuentas::nombreRuta(int fila) const
@@ -405,8 +417,9 @@ void PanelPlanCuentas::vaciarEntrada(bool ocultar)
 {
     TxtCodNvo->clear();
     TxtNvoNomb->clear();
-    if (ocultar)
+    if (ocultar) {
         FrmNvoCod->hide();
+    }
 }
 
 void PanelPlanCuentas::regresar(int nivel)
@@ -448,15 +461,17 @@ void PanelPlanCuentas::ProponerCodigoCuenta()
 {
     const QString p = m_codigoActual.trimmed();
     const std::optional<PlanCuentas::Propuesta> propuesta = PlanCuentas::Proponer(p);
-    if (!propuesta)
+    if (!propuesta) {
         return;
+    }
     if (p.size() != 9) {
         Lbl20->setText(propuesta->tipo);
         FrmNvoCod->show();
     }
     // A full range proposes nothing: the box keeps what it held.
-    if (propuesta->codigo.isEmpty())
+    if (propuesta->codigo.isEmpty()) {
         return;
+    }
     Lbl20->setText(propuesta->tipo);
     TxtCodNvo->setText(propuesta->codigo);
     FrmNvoCod->show();
@@ -465,10 +480,11 @@ void PanelPlanCuentas::ProponerCodigoCuenta()
 
 void PanelPlanCuentas::BotoNvo_Click()
 {
-    if (BotoNvo->text() == QLatin1String("Nueva Cuenta"))
+    if (BotoNvo->text() == QLatin1String("Nueva Cuenta")) {
         m_codigoActual = m_codigoActual.left(2);
-    else if (BotoNvo->text() == QLatin1String("Nueva Sub Cuenta"))
+    } else if (BotoNvo->text() == QLatin1String("Nueva Sub Cuenta")) {
         m_codigoActual = m_codigoActual.left(4);
+    }
     ProponerCodigoCuenta();
     BotoNvo->hide();
 }
@@ -476,8 +492,9 @@ void PanelPlanCuentas::BotoNvo_Click()
 void PanelPlanCuentas::GuardarCuentaNueva()
 {
     if (!ModuleMsg::Pregunta(QStringLiteral("Esta seguro de Ingresar este nuevo Codigo?"),
-                             cfg().cfgNombreEstablecimiento))
+                             cfg().cfgNombreEstablecimiento)) {
         return;
+    }
     QString error;
     if (!DAO_Konta().RegistrarCuentaPuc(TxtCodNvo->text(), TxtNvoNomb->text(), &error)) {
         ModuleMsg::MensajeError(error, cfg().cfgNombreEstablecimiento);
@@ -488,8 +505,9 @@ void PanelPlanCuentas::GuardarCuentaNueva()
 
 void PanelPlanCuentas::Cerrar()
 {
-    for (auto &[nivel, a] : m_arreglos)
+    for (auto &[nivel, a] : m_arreglos) {
         ocultarArreglo(nivel);
+    }
     vaciarRuta(0, 4);
     vaciarEntrada(true);
     BotoNvo->hide();

@@ -89,8 +89,9 @@ void PanelRegistroTercero::construir()
     const auto campo = [this](int i) {
         auto *caja = new QVBoxLayout;
         caja->setSpacing(0);
-        if (*kEtiquetas[i])
+        if (*kEtiquetas[i]) {
             caja->addWidget(new QLabel(QString::fromUtf8(kEtiquetas[i]), this));
+        }
         caja->addWidget(Txt1.at(i));
         return caja;
     };
@@ -215,8 +216,9 @@ QString PanelRegistroTercero::texto(int indice) const
 
 void PanelRegistroTercero::ponerTexto(int indice, const QString &texto)
 {
-    if (Txt1.at(indice)->text() != texto)
+    if (Txt1.at(indice)->text() != texto) {
         Txt1.at(indice)->setText(texto);
+    }
 }
 
 void PanelRegistroTercero::elegirOpcion(QButtonGroup *grupo, int item)
@@ -227,8 +229,9 @@ void PanelRegistroTercero::elegirOpcion(QButtonGroup *grupo, int item)
     }
     // Neither: the group lets go of its choice for a moment.
     grupo->setExclusive(false);
-    for (QAbstractButton *b : grupo->buttons())
+    for (QAbstractButton *b : grupo->buttons()) {
         b->setChecked(false);
+    }
     grupo->setExclusive(true);
 }
 
@@ -242,15 +245,17 @@ bool PanelRegistroTercero::eventFilter(QObject *objeto, QEvent *evento)
     };
     const int caja = indice(Txt1);
     const int boton = indice(Cmd);
-    if (caja < 0 && boton < 0)
+    if (caja < 0 && boton < 0) {
         return QGroupBox::eventFilter(objeto, evento);
+    }
     const auto tipo = evento->type();
     if (boton >= 0) {
         // The focused button shows it; a key on it only tells which one is current.
         if (tipo == QEvent::FocusIn || tipo == QEvent::FocusOut || tipo == QEvent::KeyPress) {
             m_campo = boton;
-            if (tipo != QEvent::KeyPress)
+            if (tipo != QEvent::KeyPress) {
                 Cmd.at(boton)->setStyleSheet(tipo == QEvent::FocusIn ? kFoco : QString());
+            }
         }
         return QGroupBox::eventFilter(objeto, evento);
     }
@@ -265,10 +270,11 @@ bool PanelRegistroTercero::eventFilter(QObject *objeto, QEvent *evento)
         m_campo = caja;
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            if (caja == 12)
+            if (caja == 12) {
                 Cmd.at(0)->setFocus();
-            else
+            } else {
                 Txt1.at(caja + 1)->setFocus();
+            }
             return true;
         }
         break;
@@ -286,15 +292,18 @@ void PanelRegistroTercero::alEntrar(int indice)
 {
     m_campo = indice;
     QLineEdit *t = Txt1.at(indice);
-    if (t->text().endsWith(RegistroTercero::kNoDefinido))
+    if (t->text().endsWith(RegistroTercero::kNoDefinido)) {
         ponerTexto(indice, t->text().trimmed().chopped(RegistroTercero::kNoDefinido.size()));
-    if (indice == 0)
+    }
+    if (indice == 0) {
         mostrarLista(2);
-    else if (indice == kCiudad)
+    } else if (indice == kCiudad) {
         mostrarLista(1);
+    }
     t->setStyleSheet(kFoco);
-    if (esFecha(indice))
+    if (esFecha(indice)) {
         t->setCursorPosition(0);
+    }
 }
 
 void PanelRegistroTercero::mostrarLista(int columnas)
@@ -306,8 +315,9 @@ void PanelRegistroTercero::alSalir(int indice)
 {
     m_campo = indice;
     Txt1.at(indice)->setStyleSheet(QString());
-    if (texto(indice).trimmed().isEmpty())
+    if (texto(indice).trimmed().isEmpty()) {
         ponerTexto(indice, RegistroTercero::kNoDefinido);
+    }
 }
 
 void PanelRegistroTercero::alCambiar(int indice)
@@ -319,8 +329,9 @@ void PanelRegistroTercero::alCambiar(int indice)
         ponerTexto(indice, t->text().toUpper());
         t->setCursorPosition(int(t->text().size()));
     } else if (indice == kCiudad) {
-        if (t->text() != RegistroTercero::kNoDefinido)
+        if (t->text() != RegistroTercero::kNoDefinido) {
             BuscarMunicipio();
+        }
     } else if (esFecha(indice)) {
         ponerTexto(indice, RegistroTercero::AyudaFecha(t->text()));
         t->setCursorPosition(int(t->text().size()));
@@ -334,15 +345,17 @@ void PanelRegistroTercero::alSoltarTecla(int indice, QKeyEvent *evento)
         ponerTexto(indice, RegistroTercero::BarraTeclado(texto(indice)));
         Txt1.at(indice)->setCursorPosition(int(texto(indice).size()));
     }
-    if (m_campo == 0 || m_campo == 1)
+    if (m_campo == 0 || m_campo == 1) {
         buscarTercero(m_campo);
+    }
 }
 
 void PanelRegistroTercero::buscarTercero(int indice)
 {
     const QString buscado = texto(indice);
-    if (buscado.isEmpty())
+    if (buscado.isEmpty()) {
         return;
+    }
     // The list shows each match once, however many keys were released on the same text.
     FlexTercero->setRowCount(0);
     const QList<RegistroTercero::Coincidencia> hallados = RegistroTercero::Buscar(
@@ -355,36 +368,41 @@ void PanelRegistroTercero::buscarTercero(int indice)
         FlexTercero->setItem(fila, 1, new QTableWidgetItem(c.IdDocumento));
         FlexTercero->setItem(fila, 2, new QTableWidgetItem(QString::number(c.idTercero)));
     }
-    if (!hallados.isEmpty())
+    if (!hallados.isEmpty()) {
         FlexTercero->show();
+    }
 }
 
 void PanelRegistroTercero::BuscarMunicipio()
 {
     FlexTercero->setRowCount(0);
     const QString ciudad = texto(kCiudad);
-    if (ciudad.isEmpty())
+    if (ciudad.isEmpty()) {
         return;
+    }
     // "x" shows the list without rows.
-    if (ciudad != QLatin1String("x"))
+    if (ciudad != QLatin1String("x")) {
         for (const QString &m : RegistroTercero::Municipios(ciudad, kLimiteLista)) {
             const int fila = FlexTercero->rowCount();
             FlexTercero->insertRow(fila);
             FlexTercero->setItem(fila, 0, new QTableWidgetItem(m));
         }
+    }
     FlexTercero->show();
 }
 
 void PanelRegistroTercero::ElegirFila(int fila)
 {
-    if (fila < 0 || fila >= FlexTercero->rowCount())
+    if (fila < 0 || fila >= FlexTercero->rowCount()) {
         return;
+    }
     if (m_campo == kCiudad) {
         ponerTexto(kCiudad, FlexTercero->item(fila, 0)->text());
         return;
     }
-    if (m_campo != 0)
+    if (m_campo != 0) {
         return;
+    }
     const QString nombre = FlexTercero->item(fila, 0)->text();
     const QString documento = FlexTercero->item(fila, 1)->text();
     const int id = FlexTercero->item(fila, 2)->text().toInt();
@@ -393,18 +411,24 @@ void PanelRegistroTercero::ElegirFila(int fila)
     const FichaTercero f = DAO_Terceros().getTercero(id);
     if (f.idTercero != 0) {
         const bool marcas[] = {f.proveedor, f.cliente, f.empleado, f.SOCIO, f.OTRO};
-        for (int i = 0; i < 5; ++i)
-            if (marcas[i])
+        for (int i = 0; i < 5; ++i) {
+            if (marcas[i]) {
                 Chk.at(i)->setChecked(true);
-        if (f.GranContribuyente)
+            }
+        }
+        if (f.GranContribuyente) {
             Check4->setChecked(true);
-        if (f.SyA)
+        }
+        if (f.SyA) {
             Check6->setChecked(true);
-        if (f.Autorretenedor)
+        }
+        if (f.Autorretenedor) {
             Check5->setChecked(true);
+        }
         const auto item = [](const QString &valor, const char *item0, const char *item1) {
-            if (valor == QLatin1String(item0))
+            if (valor == QLatin1String(item0)) {
                 return 0;
+            }
             return valor == QLatin1String(item1) ? 1 : -1;
         };
         elegirOpcion(Option2, item(f.Persona, "Natural", "Juridica"));
@@ -417,8 +441,9 @@ void PanelRegistroTercero::ElegirFila(int fila)
                                   f.Telefono2,
                                   f.Mail,
                                   f.Sangre == 0 ? QString() : FormatoFijo::numero(f.Sangre)};
-        for (int i = 0; i < 7; ++i)
+        for (int i = 0; i < 7; ++i) {
             ponerTexto(2 + i, textos[i]);
+        }
         ponerTexto(9, RegistroTercero::TextoFecha(f.FNacimiento));
         ponerTexto(10, RegistroTercero::TextoFecha(f.FIngreso));
         ponerTexto(11, RegistroTercero::TextoFecha(f.FRetiro));
@@ -431,16 +456,19 @@ void PanelRegistroTercero::ElegirFila(int fila)
 
 void PanelRegistroTercero::LimpiarTercero()
 {
-    for (int i = 0; i <= 12; ++i)
+    for (int i = 0; i <= 12; ++i) {
         ponerTexto(i, esFecha(i) ? RegistroTercero::kSinFecha : QString());
+    }
     for (QButtonGroup *g : {Option1, Option2, Option3}) {
         elegirOpcion(g, 0);
         elegirOpcion(g, 1);
     }
-    for (QCheckBox *c : Chk)
+    for (QCheckBox *c : Chk) {
         c->setChecked(false);
-    for (QCheckBox *c : {Check4, Check5, Check6})
+    }
+    for (QCheckBox *c : {Check4, Check5, Check6}) {
         c->setChecked(false);
+    }
     Txt1.at(0)->setEnabled(true);
     Txt1.at(1)->setEnabled(true);
     m_idTercero = 0;

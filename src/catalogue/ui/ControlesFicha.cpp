@@ -53,8 +53,9 @@ void ControlesFicha::ponerCelda(QTableWidget *g, int fila, const QString &titulo
                                 const QString &texto)
 {
     const int c = columna(g, titulo);
-    if (c < 0)
+    if (c < 0) {
         return;
+    }
     QTableWidgetItem *i = g->item(fila, c);
     if (!i) {
         i = new QTableWidgetItem;
@@ -71,8 +72,9 @@ void ControlesFicha::ponerIconos(QTableWidget *g, int fila)
     for (const auto &[titulo, icono] : {std::pair{QStringLiteral("Editar"), editar},
                                         std::pair{QStringLiteral("Eliminar"), borrar}}) {
         const int c = columna(g, titulo);
-        if (c < 0)
+        if (c < 0) {
             continue;
+        }
         auto *i = new QTableWidgetItem(icono, QString());
         i->setTextAlignment(Qt::AlignCenter);
         i->setToolTip(titulo);
@@ -120,8 +122,9 @@ TextSearch *ControlesFicha::buscador(const QString &nombre, const QString &titul
     s->CargarConsulta(DAO_Inventar().getNombresInsumosSql(0, true));
     s->ColumnaFiltro(1);
     s->NumeroResultados(5);
-    for (int c = 2; c <= 5; ++c)
+    for (int c = 2; c <= 5; ++c) {
         s->ColWidth(c, 0);
+    }
     s->ResaltarIgualQue(4, QStringLiteral("Materia Prima"), QColor(0xFF, 0x80, 0x80));
     s->setMinimumHeight(40);
     return s;

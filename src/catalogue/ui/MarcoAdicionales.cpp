@@ -38,8 +38,9 @@ MarcoAdicionales::MarcoAdicionales(QWidget *padre) : QGroupBox(QStringLiteral("A
         this);
     // Somewhat wider than the old twips, so that codes, groups and titles show whole.
     const int anchos[] = {1300, 1800, 550, 1100, 1500, 800, 900, 0};
-    for (int c = 0; c < 8; ++c)
+    for (int c = 0; c < 8; ++c) {
         msgAdicionales->setColumnWidth(c, modTabla::aPixeles(anchos[c]));
+    }
     msgAdicionales->setColumnHidden(7, true);
     msgListaOrden = new QTableWidget(0, 2, this);
     msgListaOrden->setObjectName(QStringLiteral("msgListaOrden"));
@@ -95,8 +96,9 @@ MarcoAdicionales::MarcoAdicionales(QWidget *padre) : QGroupBox(QStringLiteral("A
 void MarcoAdicionales::cargar(const QList<FichaItem::LineaAdicional> &lineas)
 {
     msgAdicionales->setRowCount(int(lineas.size()));
-    for (int i = 0; i < lineas.size(); ++i)
+    for (int i = 0; i < lineas.size(); ++i) {
         ponerFilaAdicional(i, lineas.at(i));
+    }
     cpxDatoAcompanamiento->setVisible(false);
     LlenarGrupos();
     LlenarOrdenGrupos();
@@ -110,8 +112,9 @@ void MarcoAdicionales::vaciar()
 QStringList MarcoAdicionales::ordenGrupos() const
 {
     QStringList orden;
-    for (int r = 0; r < msgListaOrden->rowCount(); ++r)
+    for (int r = 0; r < msgListaOrden->rowCount(); ++r) {
         orden << (msgListaOrden->item(r, 0) ? msgListaOrden->item(r, 0)->text() : QString());
+    }
     return orden;
 }
 
@@ -128,13 +131,14 @@ void MarcoAdicionales::ponerFilaAdicional(int fila, const FichaItem::LineaAdicio
 QList<FichaItem::LineaAdicional> MarcoAdicionales::filasAdicionales() const
 {
     QList<FichaItem::LineaAdicional> filas;
-    for (int r = 0; r < msgAdicionales->rowCount(); ++r)
+    for (int r = 0; r < msgAdicionales->rowCount(); ++r) {
         filas << FichaItem::LineaAdicional{
             ControlesFicha::celda(msgAdicionales, r, QStringLiteral("Index")),
             ControlesFicha::celda(msgAdicionales, r, QStringLiteral("Nombre Insumo")),
             ControlesFicha::celda(msgAdicionales, r, QStringLiteral("Cnt")),
             ControlesFicha::celda(msgAdicionales, r, QStringLiteral("Unidad")),
             ControlesFicha::celda(msgAdicionales, r, QStringLiteral("Grupo"))};
+    }
     return filas;
 }
 
@@ -199,8 +203,9 @@ void MarcoAdicionales::cerrarAdicional()
     cpxDatoAcompanamiento->setVisible(false);
     const int ultima = msgAdicionales->rowCount() - 1;
     if (ultima >= 0 &&
-        ControlesFicha::celda(msgAdicionales, ultima, QStringLiteral("Index")).isEmpty())
+        ControlesFicha::celda(msgAdicionales, ultima, QStringLiteral("Index")).isEmpty()) {
         msgAdicionales->removeRow(ultima);
+    }
     emit cambioTamano();
 }
 
@@ -239,21 +244,26 @@ void MarcoAdicionales::LlenarGrupos()
 {
     const QList<FichaItem::LineaAdicional> filas = filasAdicionales();
     QList<FichaItem::LineaAdicional> guardadas;
-    for (const auto &f : filas)
-        if (!f.Grupo.isEmpty())
+    for (const auto &f : filas) {
+        if (!f.Grupo.isEmpty()) {
             guardadas << f;
+        }
+    }
     cmbGrupo->clear();
     cmbGrupo->addItems(RegistroItem::Grupos(guardadas));
-    if (filas.size() < 2)
+    if (filas.size() < 2) {
         cmbGrupo->setCurrentText(QString());
+    }
 }
 
 void MarcoAdicionales::LlenarOrdenGrupos()
 {
     QList<FichaItem::LineaAdicional> guardadas;
-    for (const auto &f : filasAdicionales())
-        if (!f.Grupo.isEmpty())
+    for (const auto &f : filasAdicionales()) {
+        if (!f.Grupo.isEmpty()) {
             guardadas << f;
+        }
+    }
     const QStringList orden = RegistroItem::OrdenGrupos(guardadas);
     msgListaOrden->setRowCount(int(orden.size()));
     for (int i = 0; i < orden.size(); ++i) {

@@ -26,8 +26,9 @@ MarcoPresentacion::MarcoPresentacion(const QComboBox *unidadMedida, QWidget *pad
                                 QStringLiteral("Cantidad"), QStringLiteral("Medida")},
                                this);
     const int anchos[] = {900, 3500, 1000, 1700};
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < 4; ++c) {
         msgPresentacion->setColumnWidth(c, modTabla::aPixeles(anchos[c]));
+    }
     msgPresentacion->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     cmdAddPresentacion =
         ControlesFicha::boton(QStringLiteral("cmdAddPresentacion"), BtnGeneral::Nuevo,
@@ -87,12 +88,13 @@ void MarcoPresentacion::mostrar(const QList<FichaItem::LineaPresentacion> &linea
 QList<FichaItem::LineaPresentacion> MarcoPresentacion::lineas() const
 {
     QList<FichaItem::LineaPresentacion> lineas;
-    for (int r = 0; r < msgPresentacion->rowCount(); ++r)
+    for (int r = 0; r < msgPresentacion->rowCount(); ++r) {
         lineas << FichaItem::LineaPresentacion{
             ControlesFicha::celda(msgPresentacion, r, QStringLiteral("Codigo")),
             ControlesFicha::celda(msgPresentacion, r, QStringLiteral("Presentacion")),
             ControlesFicha::celda(msgPresentacion, r, QStringLiteral("Cantidad")),
             ControlesFicha::celda(msgPresentacion, r, QStringLiteral("Medida"))};
+    }
     return lineas;
 }
 

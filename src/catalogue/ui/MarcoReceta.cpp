@@ -28,9 +28,11 @@ MarcoReceta::MarcoReceta(QWidget *padre) : QGroupBox(QStringLiteral("Receta"), p
                                         QStringLiteral("Eliminar")},
                                        this);
     const int anchosRz[] = {1300, 0, 800, 1100, 1300, 900, 1000};
-    for (int c = 0; c < 7; ++c)
-        if (anchosRz[c] > 0)
+    for (int c = 0; c < 7; ++c) {
+        if (anchosRz[c] > 0) {
             msgReceta->setColumnWidth(c, modTabla::aPixeles(anchosRz[c]));
+        }
+    }
     msgReceta->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     cmdAddRz = ControlesFicha::boton(QStringLiteral("cmdAddRz"), BtnGeneral::Nuevo,
                                      QStringLiteral("Agregar uno"), this);
@@ -77,13 +79,14 @@ void MarcoReceta::vaciar()
 QList<FichaItem::LineaReceta> MarcoReceta::lineas() const
 {
     QList<FichaItem::LineaReceta> lineas;
-    for (int r = 0; r < msgReceta->rowCount(); ++r)
+    for (int r = 0; r < msgReceta->rowCount(); ++r) {
         lineas << FichaItem::LineaReceta{
             ControlesFicha::celda(msgReceta, r, QStringLiteral("CODIGO")),
             ControlesFicha::celda(msgReceta, r, QStringLiteral("NOMBRE")),
             ControlesFicha::celda(msgReceta, r, QStringLiteral("CNT")),
             ControlesFicha::celda(msgReceta, r, QStringLiteral("MEDIDA")),
             RegistroItem::numero(ControlesFicha::celda(msgReceta, r, QStringLiteral("COSTO")))};
+    }
     return lineas;
 }
 
@@ -123,8 +126,9 @@ void MarcoReceta::aceptarRz()
 {
     bool ok = false;
     const double cantidad = RegistroItem::numero(txtCantidadRz->Text(), &ok);
-    if ((InsumoReceta.Codigo.isEmpty() && InsumoReceta.Nombre.isEmpty()) || !ok)
+    if ((InsumoReceta.Codigo.isEmpty() && InsumoReceta.Nombre.isEmpty()) || !ok) {
         return;
+    }
     agregarFilaReceta(
         {InsumoReceta.Codigo, InsumoReceta.Nombre, txtCantidadRz->Text(),
          InsumoReceta.Medida.isEmpty() ? QStringLiteral("Unidad") : InsumoReceta.Medida,
@@ -138,19 +142,22 @@ void MarcoReceta::aceptarRz()
 void MarcoReceta::actualizarCosto()
 {
     double total = 0;
-    for (int r = 0; r < msgReceta->rowCount(); ++r)
+    for (int r = 0; r < msgReceta->rowCount(); ++r) {
         total += RegistroItem::numero(ControlesFicha::celda(msgReceta, r, QStringLiteral("COSTO")));
+    }
     lblTotalReceta->setText(ControlesFicha::dosDecimales(total));
 }
 
 void MarcoReceta::clicReceta(int fila, int col)
 {
-    if (col != ControlesFicha::columna(msgReceta, QStringLiteral("Eliminar")))
+    if (col != ControlesFicha::columna(msgReceta, QStringLiteral("Eliminar"))) {
         return;
+    }
     if (!ModuleMsg::Pregunta(QStringLiteral("Esta seguro de Borrar este registro?\n") +
                                  ControlesFicha::celda(msgReceta, fila, QStringLiteral("CODIGO")),
-                             QStringLiteral("Eliminar Registro")))
+                             QStringLiteral("Eliminar Registro"))) {
         return;
+    }
     msgReceta->removeRow(fila);
     actualizarCosto();
 }

@@ -40,8 +40,9 @@ dlgListaPrecio::dlgListaPrecio(QWidget *parent) : QDialog(parent)
     m_listas = listasOfrecidas();
     m_matriz->setNumeroElementos(int(m_listas.size()));
     m_matriz->Distribuir();
-    for (int i = 0; i < m_listas.size(); ++i)
+    for (int i = 0; i < m_listas.size(); ++i) {
         m_matriz->setCaption(i, nombreLista(m_listas.at(i)));
+    }
     connect(m_matriz, &MatrizBotones::ClickRight, this, &dlgListaPrecio::elegir);
 }
 
@@ -53,8 +54,9 @@ QList<qint16> dlgListaPrecio::listasOfrecidas()
 QString dlgListaPrecio::nombreLista(qint16 indice)
 {
     const QString nombre = cfg().cfgListasPrecios.value(indice).trimmed();
-    if (!nombre.isEmpty())
+    if (!nombre.isEmpty()) {
         return nombre;
+    }
     return indice == 0 ? QStringLiteral("Precio Base") : QStringLiteral("Precio %1").arg(indice);
 }
 

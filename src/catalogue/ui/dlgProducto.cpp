@@ -249,19 +249,22 @@ void dlgProducto::construir()
     Utilidades::LlenarComboImpuestos(CboImpuestos);
 
     for (QGroupBox *g : std::initializer_list<QGroupBox *>{frmVenta, frmAdicionales, frmInventario,
-                                                           frmRz, frmPresentacion})
+                                                           frmRz, frmPresentacion}) {
         g->setVisible(false);
+    }
 
     // Characteristics.
     connect(chkVendo, &QCheckBox::toggled, this, [this](bool on) {
         frmVenta->setVisible(on);
-        if (!on)
+        if (!on) {
             chkCombo->setChecked(false);
+        }
         OrganizarMarcos();
     });
     connect(chkCompro, &QCheckBox::toggled, this, [this](bool on) {
-        if (on)
+        if (on) {
             frmCompra->setVisible(true);
+        }
     });
     connect(chkCuento, &QCheckBox::toggled, this, [this](bool on) {
         frmInventario->setVisible(on);
@@ -269,8 +272,9 @@ void dlgProducto::construir()
     });
     connect(chkPreparo, &QCheckBox::toggled, this, [this](bool on) {
         frmRz->setVisible(on);
-        if (on)
+        if (on) {
             chkCompro->setChecked(false);
+        }
         OrganizarMarcos();
     });
     connect(chkPresentacion, &QCheckBox::toggled, this, [this](bool on) {
@@ -300,10 +304,12 @@ void dlgProducto::construir()
 void dlgProducto::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (qApp && !qApp->windowIcon().isNull())
+    if (qApp && !qApp->windowIcon().isNull()) {
         setWindowIcon(qApp->windowIcon());
-    if (!m_activado)
+    }
+    if (!m_activado) {
         activar();
+    }
 }
 
 void dlgProducto::done(int resultado)
@@ -325,8 +331,9 @@ void dlgProducto::activar()
 void dlgProducto::nuevoItem()
 {
     Codigo = selectorClase()(this);
-    for (QCheckBox *c : {chkVendo, chkCompro, chkCuento, chkPreparo, chkPresentacion})
+    for (QCheckBox *c : {chkVendo, chkCompro, chkCuento, chkPreparo, chkPresentacion}) {
         c->setChecked(false);
+    }
     lblCodigo->clear();
     txtNombre->Text(QString());
     cboUnidadMedidida->setCurrentIndex(2);
@@ -340,8 +347,9 @@ void dlgProducto::nuevoItem()
     frmAdicionales->vaciar();
     frmRz->vaciar();
     frmPresentacion->nuevo();
-    if (cboListaInventario->count() > 0)
+    if (cboListaInventario->count() > 0) {
         cboListaInventario->setCurrentIndex(0);
+    }
     frmRz->actualizarCosto();
     frmAdicionales->LlenarOrdenGrupos();
     OrganizarMarcos();
@@ -370,16 +378,18 @@ void dlgProducto::CargarItem(const QString &codigo)
             m_imagen = f.Imagen;
             mostrarImagen(f.Imagen);
         }
-        for (size_t i = 0; i < 3; ++i)
+        for (size_t i = 0; i < 3; ++i) {
             txtPrecioOpcional[i]->Text(f.PreciosOpcionales[i]);
+        }
         CboImpuestos->setCurrentIndex(CboImpuestos->findData(f.Impuesto));
         m_impuestoFaltante = f.ImpuestoFaltante;
-        if (!f.ImpuestoFaltante.isEmpty() && comun)
+        if (!f.ImpuestoFaltante.isEmpty() && comun) {
             ModuleMsg::MensajeError(
                 QStringLiteral("El impuesto de este producto (%1) no existe en la configuración "
                                "de impuestos: elija un impuesto y guarde, o elimine el producto.")
                     .arg(f.ImpuestoFaltante),
                 kTituloRegistro);
+        }
         if (f.Combo) {
             chkCombo->setChecked(true);
             frmAdicionales->cargar(f.Adicionales);
@@ -387,9 +397,10 @@ void dlgProducto::CargarItem(const QString &codigo)
     }
     if (f.Cuento) {
         chkCuento->setChecked(true);
-        if (cboListaInventario->count() > 0)
+        if (cboListaInventario->count() > 0) {
             cboListaInventario->setCurrentIndex(
                 std::max(0, cboListaInventario->findData(int(f.Inventario))));
+        }
     }
     txtStockMax->Text(f.StockMax);
     txtStockMin->Text(f.StockMin);
@@ -400,8 +411,9 @@ void dlgProducto::CargarItem(const QString &codigo)
     }
     if (f.Preparo) {
         chkPreparo->setChecked(true);
-        for (const auto &l : f.Receta)
+        for (const auto &l : f.Receta) {
             frmRz->agregarFilaReceta(l);
+        }
         frmRz->actualizarCosto();
     }
     OrganizarMarcos();
@@ -415,8 +427,9 @@ void dlgProducto::OrganizarMarcos()
 
 void dlgProducto::mostrarImagen(const QImage &imagen)
 {
-    if (!m_fondo)
+    if (!m_fondo) {
         m_fondo = new clasBackGround;
+    }
     m_fondo->setForm(pctImagen);
     m_fondo->setImagen(QPixmap::fromImage(imagen));
     m_fondo->setScaleMargin(32);
@@ -428,8 +441,9 @@ void dlgProducto::mostrarImagen(const QImage &imagen)
 void dlgProducto::cargarImagen()
 {
     const QString ruta = selectorImagen()(this);
-    if (ruta.isEmpty())
+    if (ruta.isEmpty()) {
         return;
+    }
     if (QFileInfo(ruta).size() >= kLimiteImagen) {
         ModuleMsg::MensajeError(QStringLiteral("El tamaño de la imagen es muy grande y puede hacer "
                                                "lento el sistema, seleccione imagenes de menos de "
@@ -465,8 +479,9 @@ FichaItem dlgProducto::leerFicha() const
     f.StockMin = txtStockMin->Text();
     f.StockMax = txtStockMax->Text();
     f.Precio = txtPrecio->Text();
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i) {
         f.PreciosOpcionales[i] = txtPrecioOpcional[i]->Text();
+    }
     f.Categoria =
         cboCategoria->currentText() == kSeleccione ? QString() : cboCategoria->currentText();
     f.Area = cboArea->currentText() == kSeleccione ? QString() : cboArea->currentText();
@@ -504,15 +519,17 @@ void dlgProducto::grabar()
             return;
         }
         // A new item needs its class: the picker is offered again when it was closed empty.
-        if (Codigo.trimmed().isEmpty())
+        if (Codigo.trimmed().isEmpty()) {
             Codigo = selectorClase()(this);
+        }
     }
     // Nothing is stored that this editor could not load back as it is shown now.
     QString campo;
     if (const QString motivo = RegistroItem::Revisar(leerFicha(), &campo); !motivo.isEmpty()) {
         ModuleMsg::MensajeError(motivo, kTituloRegistro);
-        if (auto *w = findChild<QWidget *>(campo))
+        if (auto *w = findChild<QWidget *>(campo)) {
             w->setFocus();
+        }
         return;
     }
     GuardarItem();
@@ -520,11 +537,13 @@ void dlgProducto::grabar()
 
 void dlgProducto::GuardarItem()
 {
-    if (!RegistroItem::esNumero(txtPrecio->Text()))
+    if (!RegistroItem::esNumero(txtPrecio->Text())) {
         txtPrecio->Text(QStringLiteral("0"));
+    }
     FichaItem f = leerFicha();
-    if (!RegistroItem::Guardar(f, RutaImagen))
+    if (!RegistroItem::Guardar(f, RutaImagen)) {
         return; // the operator has been told; the dialog stays open with what was typed
+    }
     Codigo = f.Codigo;
     ModuleMsg::MensajeInformacion(QStringLiteral("Registro Correcto"));
     accept();

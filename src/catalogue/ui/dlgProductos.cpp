@@ -38,8 +38,10 @@ dlgProductos::Enlaces &dlgProductos::Enlaces::actuales()
             if (guardar) {
                 QString ruta = QFileDialog::getSaveFileName(
                     padre, QStringLiteral("Exportar a Excel"), QString(), kFiltroLibros);
-                if (!ruta.isEmpty() && !ruta.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+                if (!ruta.isEmpty() &&
+                    !ruta.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
                     ruta += QStringLiteral(".xlsx");
+                }
                 return ruta;
             }
             return QFileDialog::getOpenFileName(padre, QStringLiteral("Importar de Excel"),
@@ -120,8 +122,9 @@ dlgProductos::dlgProductos(QWidget *parent) : QDialog(parent)
 void dlgProductos::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (m_activado)
+    if (m_activado) {
         return;
+    }
     m_activado = true;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     CargarListaPrecios();
@@ -144,8 +147,9 @@ void dlgProductos::CargarListaPrecios()
     fgrListaPrecios->ColWidth(QStringLiteral("CODIGOAB"), 1000);
     fgrListaPrecios->ColWidth(QStringLiteral("Nombre Producto"), 4000);
     // The marks take a little more than the old 900 twips, so that their titles show whole.
-    for (const char *marca : {"Lo Vendo", "Lo Compro", "Lo cuento", "Lo preparo"})
+    for (const char *marca : {"Lo Vendo", "Lo Compro", "Lo cuento", "Lo preparo"}) {
         fgrListaPrecios->ColWidth(QString::fromUtf8(marca), 1200);
+    }
     fgrListaPrecios->ColWidth(QStringLiteral("Area de Preparación"), 2000);
 }
 
@@ -159,11 +163,13 @@ void dlgProductos::nuevoProducto()
 void dlgProductos::editarFila()
 {
     const int fila = fgrListaPrecios->row();
-    if (fila < 1)
+    if (fila < 1) {
         return;
+    }
     const QString codigo = fgrListaPrecios->TextMatrix(fila, QStringLiteral("CODIGOAB"));
-    if (codigo.isEmpty())
+    if (codigo.isEmpty()) {
         return;
+    }
     Enlaces::actuales().editarItem(this, codigo);
     CargarListaPrecios();
 }
@@ -171,29 +177,33 @@ void dlgProductos::editarFila()
 void dlgProductos::exportar(bool recetas)
 {
     QString ruta = Enlaces::actuales().elegirArchivo(this, true);
-    if (ruta.isEmpty())
+    if (ruta.isEmpty()) {
         return;
+    }
     BarraAvance barra(fgrListaPrecios->ProgressBar());
     fgrListaPrecios->ProgressBarVisible(true);
     const bool escrito = recetas ? ListaPreciosExcel::ExportarRecetas(ruta, &barra)
                                  : ListaPreciosExcel::ExportarListaPrecios(ruta, &barra);
     fgrListaPrecios->ProgressBarVisible(false);
     // A workbook that could not be written has been explained; there is nothing to open.
-    if (escrito)
+    if (escrito) {
         Enlaces::actuales().abrirArchivo(ruta);
+    }
 }
 
 void dlgProductos::importar()
 {
     const QString ruta = Enlaces::actuales().elegirArchivo(this, false);
-    if (ruta.isEmpty())
+    if (ruta.isEmpty()) {
         return;
+    }
     BarraAvance barra(fgrListaPrecios->ProgressBar());
     fgrListaPrecios->ProgressBarVisible(true);
     const ListaPreciosExcel::Resultado r = ListaPreciosExcel::ImportarListaPrecios(ruta, &barra);
     fgrListaPrecios->ProgressBarVisible(false);
-    if (r.leido)
+    if (r.leido) {
         CargarListaPrecios();
+    }
 }
 
 void dlgProductos::bloquear(bool adicionales)

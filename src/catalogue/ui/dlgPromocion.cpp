@@ -190,12 +190,14 @@ void dlgPromocion::limitar(QPlainTextEdit *caja, int posicion, int agregados)
     // The voucher keeps 200 characters: what goes past them is taken back from what was just
     // typed or pasted, so typing stops there and the rest of the text stays as it was.
     const int sobran = int(caja->toPlainText().size()) - kLimite;
-    if (sobran <= 0 || agregados <= 0)
+    if (sobran <= 0 || agregados <= 0) {
         return;
+    }
     const int fin = std::min(posicion + agregados, int(caja->toPlainText().size()));
     const int quitar = std::min(sobran, fin - posicion);
-    if (quitar <= 0)
+    if (quitar <= 0) {
         return;
+    }
     const QSignalBlocker bloqueo(caja);
     QTextCursor cursor(caja->document());
     cursor.setPosition(fin - quitar);
@@ -224,8 +226,9 @@ void dlgPromocion::Form_Load()
     setWindowIcon(QApplication::windowIcon());
     if (idPromocion != 0) {
         const FichaPromocion p = DAO_Comandas().getPromocion(idPromocion);
-        if (p.Promocion.isEmpty())
+        if (p.Promocion.isEmpty()) {
             return;
+        }
         txtPromocion->setPlainText(p.Promocion);
         txtCondicion->setPlainText(p.Condicion);
         dtpHoraInicial->setTime(QTime::fromString(p.HoraInicial, QStringLiteral("HH:mm:ss")));

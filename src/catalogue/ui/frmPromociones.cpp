@@ -99,8 +99,9 @@ void frmPromociones::fgrPromociones_SelectRow()
 {
     const int fila = fgrPromociones->row();
     const auto id = TextoNumerico::aNumero(fgrPromociones->TextMatrix(fila, QStringLiteral("Id")));
-    if (!id)
+    if (!id) {
         return;
+    }
     // The grid counts its hidden leading column among the columns under the mouse.
     const QString celda = fgrPromociones->TextMatrix(fila, fgrPromociones->MouseCol() - 1);
     if (celda.endsWith(QStringLiteral("(a)"))) {
@@ -114,13 +115,16 @@ void frmPromociones::fgrPromociones_SelectRow()
         dlgPromocion::idPromocion = 0;
         CargarPromociones();
     } else if (celda.endsWith(QStringLiteral("(x)"))) {
-        if (!ModuleMsg::Pregunta(QStringLiteral("¿Esta seguro que desea eliminar esta promoción?")))
+        if (!ModuleMsg::Pregunta(
+                QStringLiteral("¿Esta seguro que desea eliminar esta promoción?"))) {
             return;
+        }
         const bool eliminada = DAO_Comandas().deletePromocion(qint32(*id));
         CargarPromociones();
         // A failed deletion has already been reported; it must not be announced as done.
-        if (eliminada)
+        if (eliminada) {
             ModuleMsg::MensajeInformacion(QStringLiteral("Registro eliminado con exito"));
+        }
     }
 }
 

@@ -29,8 +29,9 @@ QTableWidget *grilla(const char *nombre, const QStringList &titulos, const QList
     g->setObjectName(QString::fromLatin1(nombre));
     g->setColumnCount(int(titulos.size()));
     g->setHorizontalHeaderLabels(titulos);
-    for (int c = 0; c < anchos.size(); ++c)
+    for (int c = 0; c < anchos.size(); ++c) {
         g->setColumnWidth(c, anchos.at(c));
+    }
     g->horizontalHeader()->setStretchLastSection(true);
     g->verticalHeader()->hide();
     g->verticalHeader()->setDefaultSectionSize(kAltoFila);
@@ -45,8 +46,9 @@ int agregar(QTableWidget *g, const QStringList &celdas)
 {
     const int fila = g->rowCount();
     g->insertRow(fila);
-    for (int c = 0; c < celdas.size() && c < g->columnCount(); ++c)
+    for (int c = 0; c < celdas.size() && c < g->columnCount(); ++c) {
         g->setItem(fila, c, new QTableWidgetItem(celdas.at(c)));
+    }
     return fila;
 }
 
@@ -101,9 +103,10 @@ DialogVentas::DialogVentas(QWidget *parent)
     connect(FlexMediosdePago, &QTableWidget::cellClicked, this,
             [this](int fila, int) { FlexMediosdePago_Click(fila); });
     connect(ButtonImprimir, &BtnGeneral::Click, this, [this] {
-        if (!m_impresion->VentaDiaria({}, {}))
+        if (!m_impresion->VentaDiaria({}, {})) {
             ModuleMsg::MensajeError(QStringLiteral("No se imprimió Ventas por línea: ") +
                                     m_impresion->motivo());
+        }
     });
     connect(ButtonSalir, &BtnGeneral::Click, this, &QDialog::reject);
 }
@@ -132,9 +135,10 @@ void DialogVentas::Form_Load()
 void DialogVentas::cargarTarjetas()
 {
     MSFlexGrid1->setRowCount(0);
-    for (const VentasPorMedio::PagoTarjeta &p : VentasPorMedio().pagosConTarjeta())
+    for (const VentasPorMedio::PagoTarjeta &p : VentasPorMedio().pagosConTarjeta()) {
         agregar(MSFlexGrid1,
                 {QString::number(p.factura), FormatoReporte::miles(p.valor), p.hora, p.cajero});
+    }
 }
 
 void DialogVentas::CargarMediosPago()
@@ -147,8 +151,9 @@ void DialogVentas::CargarMediosPago()
             const int fila = agregar(FlexMediosdePago, {QString::number(p.factura),
                                                         Utilidades::FormatoMoneda(p.valor), p.hora,
                                                         p.medio, p.cajero});
-            for (int c = 0; c < FlexMediosdePago->columnCount(); ++c)
+            for (int c = 0; c < FlexMediosdePago->columnCount(); ++c) {
                 FlexMediosdePago->item(fila, c)->setBackground(lila ? kLila : kCeleste);
+            }
             lila = !lila;
             FlexMediosdePago->setRowHidden(fila, true);
         }
@@ -162,16 +167,18 @@ void DialogVentas::cargarProductos()
     double total = 0;
     const QList<LineaComanda> lineas = VentasPorMedio().productos(&total);
     msgProductos->setRowCount(0);
-    if (lineas.size() < 2)
+    if (lineas.size() < 2) {
         return; // nothing sold: no headers and no total
+    }
     msgProductos->setColumnCount(3);
     msgProductos->setHorizontalHeaderLabels(
         {QStringLiteral("Cant"), QStringLiteral("Producto"), QStringLiteral("Valor")});
     msgProductos->setColumnWidth(0, 50);
     msgProductos->setColumnWidth(1, 180);
-    for (qsizetype i = 1; i < lineas.size(); ++i)
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
         agregar(msgProductos, {QString::number(lineas.at(i).cantidad), lineas.at(i).NombreProducto,
                                FormatoReporte::moneda(lineas.at(i).valor)});
+    }
     agregar(msgProductos,
             {QString(), QStringLiteral("Total Ventas"), FormatoReporte::moneda(total)});
 }
@@ -179,12 +186,14 @@ void DialogVentas::cargarProductos()
 void DialogVentas::FlexMediosdePago_Click(int fila)
 {
     const QTableWidgetItem *celda = FlexMediosdePago->item(fila, 0);
-    if (!celda || celda->text() != QLatin1String("Total"))
+    if (!celda || celda->text() != QLatin1String("Total")) {
         return;
+    }
     for (int r = fila - 1; r >= 0; --r) {
         const QTableWidgetItem *c = FlexMediosdePago->item(r, 0);
-        if (c && c->text() == QLatin1String("Total"))
+        if (c && c->text() == QLatin1String("Total")) {
             break;
+        }
         FlexMediosdePago->setRowHidden(r, !FlexMediosdePago->isRowHidden(r));
     }
 }

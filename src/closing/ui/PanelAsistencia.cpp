@@ -75,9 +75,10 @@ void PanelAsistencia::cargar(const QList<AsistenciaCierre::Fila> &filas)
 QList<AsistenciaCierre::Fila> PanelAsistencia::filas() const
 {
     QList<AsistenciaCierre::Fila> r;
-    for (int f = 0; f < msgAsistencia->rowCount(); ++f)
+    for (int f = 0; f < msgAsistencia->rowCount(); ++f) {
         r.append({msgAsistencia->item(f, 0)->text(), msgAsistencia->item(f, 1)->text(),
                   msgAsistencia->item(f, 2)->text()});
+    }
     return r;
 }
 
@@ -85,8 +86,9 @@ void PanelAsistencia::colorear(int fila)
 {
     const QColor color =
         msgAsistencia->item(fila, 0)->text() == QLatin1String("No") ? kRojo : kVerde;
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < 3; ++c) {
         msgAsistencia->item(fila, c)->setBackground(color);
+    }
 }
 
 void PanelAsistencia::msgAsistencia_Click(int fila, int columna)
@@ -105,8 +107,9 @@ void PanelAsistencia::msgAsistencia_Click(int fila, int columna)
 
 bool PanelAsistencia::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != msgAsistencia)
+    if (watched != msgAsistencia) {
         return QWidget::eventFilter(watched, event);
+    }
     QTableWidgetItem *celda = msgAsistencia->currentItem();
     if (event->type() == QEvent::KeyPress) {
         auto *tecla = static_cast<QKeyEvent *>(event);
@@ -115,14 +118,16 @@ bool PanelAsistencia::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (tecla->key() == Qt::Key_Backspace) {
-            if (celda)
+            if (celda) {
                 celda->setText(celda->text().chopped(celda->text().isEmpty() ? 0 : 1));
+            }
             return true;
         }
         const QString texto = tecla->text();
         if (texto.size() == 1 && texto.at(0).unicode() >= 32 && texto.at(0).unicode() <= 127) {
-            if (celda)
+            if (celda) {
                 celda->setText(celda->text() + texto);
+            }
             return true;
         }
         return tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Up &&
@@ -131,8 +136,9 @@ bool PanelAsistencia::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyRelease &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-        if (celda)
+        if (celda) {
             celda->setText(QString());
+        }
         return true;
     }
     return QWidget::eventFilter(watched, event);

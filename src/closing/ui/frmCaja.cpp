@@ -197,10 +197,12 @@ void frmCaja::construirCifras(QGridLayout *g)
     for (const Fila &f : filas) {
         g->addWidget(etiqueta(f.etiqueta, QString::fromUtf8(f.texto)), r, 0);
         g->addWidget(cifra(f.efectivo, false), r, 1);
-        if (f.otros)
+        if (f.otros) {
             g->addWidget(cifra(f.otros, false), r, 2);
-        if (f.total)
+        }
+        if (f.total) {
             g->addWidget(cifra(f.total, f.totalEsBoton), r, 3);
+        }
         ++r;
     }
     auto *linea = new QFrame;
@@ -240,8 +242,9 @@ void frmCaja::construirCifras(QGridLayout *g)
     }
     connect(findChild<QPushButton *>(QStringLiteral("CmdFacturas")), &QPushButton::clicked, this,
             [this] {
-                if (UsuarioActual().FuncionActiva(QStringLiteral("Consultar Facturas")))
+                if (UsuarioActual().FuncionActiva(QStringLiteral("Consultar Facturas"))) {
                     abrir(Pantalla::FrmCFacturas);
+                }
             });
     connect(findChild<QPushButton *>(QStringLiteral("cmdValorPropinasEfectivo")),
             &QPushButton::clicked, this, [] {
@@ -325,8 +328,9 @@ void frmCaja::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     // Every time the screen comes to the front, the figures are those of the tables now.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_cargando)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_cargando) {
         Form_Activate();
+    }
 }
 
 void frmCaja::resizeEvent(QResizeEvent *event)
@@ -347,13 +351,16 @@ void frmCaja::CargarMovimientoCaja()
     const clsUsuario &u = UsuarioActual();
     const bool saldo = u.FuncionActiva(QStringLiteral("Consultar Saldo Caja"));
     const auto mostrar = [this](std::initializer_list<const char *> nombres, bool visible) {
-        for (const char *n : nombres)
-            if (auto *w = findChild<QWidget *>(QString::fromLatin1(n)))
+        for (const char *n : nombres) {
+            if (auto *w = findChild<QWidget *>(QString::fromLatin1(n))) {
                 w->setVisible(visible);
+            }
+        }
     };
     // Each activation starts from the rights: what a close hid shows again.
-    for (QPushButton *b : m_valores + m_botones)
+    for (QPushButton *b : m_valores + m_botones) {
         b->hide();
+    }
     mostrar({"Label5", "Label3", "Label2", "Label7", "Label11", "Label4", "LabelDomicilios",
              "Label8", "Label15", "Label10", "Label9", "Label12", "Label6", "Lblfact"},
             true);
@@ -362,8 +369,9 @@ void frmCaja::CargarMovimientoCaja()
                  "cmdVentasOtros", "CmdCyG", "cmdCyGEfectivo", "cmdCyGOtros", "cmdComprasEfectivo",
                  "cmdComprasOtros", "cmdComprasTotal"},
                 true);
-        if (u.FuncionActiva(QStringLiteral("Consultar Valor Propinas")))
+        if (u.FuncionActiva(QStringLiteral("Consultar Valor Propinas"))) {
             mostrar({"cmdValorPropina", "cmdValorPropinasOtros", "cmdValorPropinasEfectivo"}, true);
+        }
         mostrar({"cmdTraslados", "CmdDomiciliosEfectivo", "CmdDomiciliosOtros", "CmdDomicilios",
                  "cmdDescuentosEfectivo", "cmdDescuentosOtros", "cmdDescuentos"},
                 true);
@@ -414,8 +422,9 @@ void frmCaja::mostrarCifras(const MovimientoCaja::Cifras &c)
     poner("cmdDescuentosOtros", moneda(c.descuentosOtros));
     poner("cmdDescuentos", moneda(c.descuentosEfectivo + c.descuentosOtros));
     if (c.hayDescuentos) {
-        for (const char *n : {"cmdDescuentosEfectivo", "cmdDescuentosOtros", "cmdDescuentos"})
+        for (const char *n : {"cmdDescuentosEfectivo", "cmdDescuentosOtros", "cmdDescuentos"}) {
             findChild<QWidget *>(QString::fromLatin1(n))->show();
+        }
     }
     poner("CmdFacturar", moneda(c.porFacturar));
     poner("cmdVentasEfectivo", moneda(c.recibidoEfectivo));
@@ -454,20 +463,22 @@ void frmCaja::mostrarCifras(const MovimientoCaja::Cifras &c)
 
 void frmCaja::abrir(Pantalla pantalla)
 {
-    if (m_abrir)
+    if (m_abrir) {
         m_abrir(pantalla);
-    else
+    } else {
         abrirPorDefecto(pantalla);
+    }
 }
 
 void frmCaja::abrirPorDefecto(Pantalla pantalla)
 {
     const Enlaces &enlaces = Enlaces::actuales();
     const auto otra = [this](const std::function<void(QWidget *)> &enlace, const QString &nombre) {
-        if (enlace)
+        if (enlace) {
             enlace(this);
-        else
+        } else {
             ModuleMsg::NoDisponible(nombre);
+        }
     };
     switch (pantalla) {
     case Pantalla::Frmmesas:
@@ -516,14 +527,16 @@ void frmCaja::cmdCierreParcial_Click()
     for (const char *n : {"cmdValorPropinasEfectivo", "cmdCyGEfectivo", "CmdSaldo", "CmdSaldoI",
                           "cmdVentasEfectivo", "cmdVentasOtros", "cmdTraslados", "CmdFacturar",
                           "CmdFacturas", "CmdVentas", "Label5", "Label3", "Label12", "Label4",
-                          "Label7", "Label8", "Label10", "Label9", "Label11"})
+                          "Label7", "Label8", "Label10", "Label9", "Label11"}) {
         findChild<QWidget *>(QString::fromLatin1(n))->hide();
+    }
     cmdCierreParcial->hide();
     CmdCierre->hide();
     facturax->hide();
     Label13->setText(QStringLiteral("Espere...."));
-    if (!confirmarCierre())
+    if (!confirmarCierre()) {
         return;
+    }
     frmCierre->show();
     frmCierre->raise();
     CierreDiario(true);
@@ -541,8 +554,9 @@ void frmCaja::CmdCierre_Click()
     }
     frmCierre->show();
     frmCierre->raise();
-    if (!confirmarCierre())
+    if (!confirmarCierre()) {
         return;
+    }
     CierreDiario(false);
 }
 
@@ -562,15 +576,17 @@ void frmCaja::CierreDiario(bool parcial)
         close();
         return;
     }
-    if (!r.pasosFallidos.isEmpty())
+    if (!r.pasosFallidos.isEmpty()) {
         ModuleMsg::MensajeError(
             QStringLiteral("El cierre quedó registrado, pero estos pasos no se completaron:\n") +
             r.pasosFallidos.join(QLatin1Char('\n')));
+    }
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Label13->setText(QStringLiteral("Hasta Mañana y Muchas Gracias!"));
     Label13->show();
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     FinPrograma::terminar()();
 }
 
@@ -626,14 +642,16 @@ void frmCaja::ConfirmarAsistencia()
 void frmCaja::Command2_Click()
 {
     const int sinConfirmar = AsistenciaCierre().confirmar(m_panel->filas());
-    if (sinConfirmar < 0)
+    if (sinConfirmar < 0) {
         return; // nothing was written: the panel stays with what the cashier set
-    if (sinConfirmar > 0)
+    }
+    if (sinConfirmar > 0) {
         ModuleMsg::MensajeSimple(QString::number(sinConfirmar) +
                                      QStringLiteral(" hay sin confirmar "),
                                  QStringLiteral("Zafiro POS"));
-    else
+    } else {
         m_estadoAsistencia = QStringLiteral("Si");
+    }
     m_panel->etiqueta()->hide();
     mostrarPanel(false);
 }
@@ -649,8 +667,9 @@ void frmCaja::mostrarPanel(bool visible)
 void frmCaja::CentrarFormulario()
 {
     const QScreen *pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!pantalla)
+    if (!pantalla) {
         return;
+    }
     const QRect area = pantalla->availableGeometry();
     move(area.x() + (area.width() - frameGeometry().width()) / 2,
          area.y() + (area.height() - frameGeometry().height()) / 2);

@@ -41,8 +41,9 @@ void DialogConfiguracion::ConectarServidor(const QString &direccion, quint16 pue
         connect(wskConexion, &QTcpSocket::errorOccurred, this,
                 [this](QAbstractSocket::SocketError error) {
                     // The server closing an established connection is no failure to connect.
-                    if (error != QAbstractSocket::RemoteHostClosedError)
+                    if (error != QAbstractSocket::RemoteHostClosedError) {
                         ErrorConexion();
+                    }
                 });
     }
     wskConexion->abort();
@@ -52,13 +53,15 @@ void DialogConfiguracion::ConectarServidor(const QString &direccion, quint16 pue
 void DialogConfiguracion::ConexionExitosa()
 {
     ModuleMsg::MensajeInformacion(QStringLiteral("Conexion Exitosa"));
-    if (wskConexion)
+    if (wskConexion) {
         wskConexion->close();
+    }
 }
 
 void DialogConfiguracion::ErrorConexion()
 {
     ModuleMsg::MensajeError(QStringLiteral("no se puede conextar al servidor"));
-    if (wskConexion)
+    if (wskConexion) {
         wskConexion->abort();
+    }
 }

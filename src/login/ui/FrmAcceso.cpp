@@ -24,8 +24,9 @@ void ensanchar(BtnGeneral *boton, int ancho)
 {
     const QSize tamano(ancho, BtnGeneral::kTamano.height());
     boton->setFixedSize(tamano);
-    if (auto *interior = boton->findChild<QPushButton *>(QStringLiteral("cmdGeneral")))
+    if (auto *interior = boton->findChild<QPushButton *>(QStringLiteral("cmdGeneral"))) {
         interior->setFixedSize(tamano);
+    }
 }
 } // namespace
 
@@ -102,8 +103,9 @@ void FrmAcceso::showEvent(QShowEvent *event)
 void FrmAcceso::changeEvent(QEvent *event)
 {
     // Back from the editor or from another window: the list shows the register as it is now.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_cargado)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_cargado) {
         CargarUsuarios();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -117,8 +119,9 @@ void FrmAcceso::CargarUsuarios()
     // Empty texts, not null ones: a null text would match no name at all.
     const QString todos(QLatin1String(""));
     for (const FichaUsuario &f : Dao_Pw().ListaUsuarios(todos, todos)) {
-        if (f.Nombre.isEmpty() && f.idTercero == 0)
+        if (f.Nombre.isEmpty() && f.idTercero == 0) {
             continue; // the list's "nobody" record
+        }
         filas.append({f.idTercero, f.IdEmpleado, f.Nombre, f.acceso, f.labor, f.Documento,
                       f.Direccion, f.Telefono});
     }
@@ -154,11 +157,13 @@ void FrmAcceso::btnAdicionar_Click()
 void FrmAcceso::TablaUsuarios_DblClk()
 {
     const int fila = TablaUsuarios->row();
-    if (fila < 1)
+    if (fila < 1) {
         return;
+    }
     const auto id =
         TextoNumerico::aNumero(TablaUsuarios->TextMatrix(fila, QStringLiteral("idTercero")));
-    if (!id)
+    if (!id) {
         return;
+    }
     editar(int(*id));
 }

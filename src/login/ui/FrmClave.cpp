@@ -164,8 +164,9 @@ void FrmClave::Cmdcl_Click()
         }
     }
     QString texto = usuario.nick() + QStringLiteral("  su Clave No se ha Cambiado reintente!  ");
-    if (!motivo.isEmpty())
+    if (!motivo.isEmpty()) {
         texto += QLatin1Char('\n') + motivo;
+    }
     ModuleMsg::MensajeError(texto);
     ReiniciarEntrada();
     m_paso = 0;

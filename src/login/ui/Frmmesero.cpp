@@ -226,8 +226,9 @@ void Frmmesero::construir()
     m_frmSubMenu2 = crearMatriz(QStringLiteral("frmSubMenu2"));
     m_frmSubMenu = crearMatriz(QStringLiteral("frmSubMenu"));
     m_frmBotones = crearMatriz(QStringLiteral("frmBotones"));
-    for (MatrizBotones *m : {m_frmSubMenu2, m_frmSubMenu, m_frmBotones})
+    for (MatrizBotones *m : {m_frmSubMenu2, m_frmSubMenu, m_frmBotones}) {
         centro->addWidget(m, 0, Qt::AlignTop);
+    }
     connect(m_frmBotones, &MatrizBotones::ClickRight, this, [this](int indice) {
         m_frmSubMenu->hide();
         m_frmSubMenu2->hide();
@@ -288,8 +289,9 @@ void Frmmesero::Load()
     m_textHoraSistema->setText(platform::Clock::now().toString(QStringLiteral("HH:mm")));
     RefrescarMensajes();
     // Without a window manager (a kiosk station) "maximised" alone leaves the window small.
-    if (QScreen *pantalla = screen())
+    if (QScreen *pantalla = screen()) {
         setGeometry(pantalla->availableGeometry());
+    }
     showMaximized();
     Fechando();
     enfocar();
@@ -299,8 +301,9 @@ bool Frmmesero::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_txtpw && event->type() == QEvent::KeyPress) {
         // The clipboard cannot be pasted into the login text.
-        if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
+        if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
             return true;
+        }
     }
     if (watched == m_lblFechaSistem && event->type() == QEvent::MouseButtonRelease) {
         m_mvwFechaSistema->setSelectedDate(cfg().FechaTrabajo);
@@ -319,8 +322,9 @@ void Frmmesero::showEvent(QShowEvent *event)
 void Frmmesero::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         enfocar();
+    }
 }
 
 void Frmmesero::enfocar()
@@ -339,10 +343,11 @@ void Frmmesero::enfocar()
 
 void Frmmesero::xcKeypad_KeyPress(const QVariant &tecla)
 {
-    if (tecla.typeId() == QMetaType::Int)
+    if (tecla.typeId() == QMetaType::Int) {
         m_txtpw->setText(m_txtpw->text() + QString::number(tecla.toInt()));
-    else if (tecla.toString() == QStringLiteral("Clear"))
+    } else if (tecla.toString() == QStringLiteral("Clear")) {
         m_txtpw->clear();
+    }
     if (m_txtpw->isVisible()) {
         m_txtpw->setFocus();
         m_txtpw->end(false);
@@ -351,15 +356,17 @@ void Frmmesero::xcKeypad_KeyPress(const QVariant &tecla)
 
 void Frmmesero::Txtpw_Change()
 {
-    if (m_txtpw->text().size() > 5)
+    if (m_txtpw->text().size() > 5) {
         ValidarIngreso();
+    }
 }
 
 void Frmmesero::ValidarIngreso()
 {
     const QString texto = m_txtpw->text();
-    if (texto.size() < LogicaIngreso::kLargoMinimo || m_validando)
+    if (texto.size() < LogicaIngreso::kLargoMinimo || m_validando) {
         return;
+    }
     m_validando = true;
     const Dao_Pw::Ingreso ingreso = Dao_Pw().buscarIngreso(texto);
     setUsuarioActual(ingreso.usuario);
@@ -370,10 +377,11 @@ void Frmmesero::ValidarIngreso()
     if (!UsuarioActual().Nombre().isEmpty()) {
         mostrarEspera(0);
         if (!LogicaIngreso::pideClaveAdicional(UsuarioActual(), cfg().cfgClaveAdicional) ||
-            ValidarClaveAdicional())
+            ValidarClaveAdicional()) {
             EntrarSistema();
-        else
+        } else {
             CerrarSesion();
+        }
     }
     m_validando = false;
 }
@@ -388,8 +396,9 @@ void Frmmesero::mostrarEspera(int segundos)
     }
     m_lblEspera->setText(IntentosIngreso::mensajeEspera(m_codigoEnEspera, segundos));
     m_lblEspera->show();
-    if (!m_trmEspera->isActive())
+    if (!m_trmEspera->isActive()) {
         m_trmEspera->start();
+    }
 }
 
 void Frmmesero::RefrescarEspera()
@@ -407,8 +416,9 @@ bool Frmmesero::ValidarClaveAdicional()
                                 QStringLiteral("Error"));
         return false;
     }
-    if (respuesta == LogicaIngreso::claveAdicional(platform::Clock::now()))
+    if (respuesta == LogicaIngreso::claveAdicional(platform::Clock::now())) {
         return true;
+    }
     ModuleMsg::MensajeError(QStringLiteral("La clave Incorrecta"), QStringLiteral("Error"));
     return false;
 }
@@ -417,10 +427,11 @@ void Frmmesero::EntrarSistema()
 {
     if (Estacion::RolEstacion == QStringLiteral("TERMINAL")) {
         // Until this build has the order screen, the operator is told so instead of nothing.
-        if (const auto &abrirPedido = EnlacesInicio::actuales().abrirPedido)
+        if (const auto &abrirPedido = EnlacesInicio::actuales().abrirPedido) {
             abrirPedido(*this);
-        else
+        } else {
             ModuleMsg::NoDisponible(QStringLiteral("Pedidos"));
+        }
         emit pedidoAbierto();
         return;
     }
@@ -487,8 +498,9 @@ void Frmmesero::ajustarAlto(MatrizBotones *columna, int entradas)
     // One comfortable row per entry, but never taller than the room between the user's band and
     // the footer: a long menu shares that height, as the columns of the old screen did.
     int disponible = height() - m_ptbMenu->height() - m_pctFooter->height() - 32;
-    if (m_label3->isVisible())
+    if (m_label3->isVisible()) {
         disponible -= m_label3->height();
+    }
     columna->setFixedHeight(
         std::max(kAltoOpcion, std::min(std::max(entradas, 1) * kAltoOpcion, disponible)));
 }
@@ -515,17 +527,20 @@ void Frmmesero::EntrarOpcion(const QString &OpcionSeleccion)
 
 void Frmmesero::vincularPantalla(QWidget *pantalla)
 {
-    if (pantalla)
+    if (pantalla) {
         m_pantallasUsuario.append(pantalla);
+    }
 }
 
 void Frmmesero::CerrarSesion()
 {
     // Screens opened for the user who leaves must not stay open for the next one.
     const auto pantallas = std::exchange(m_pantallasUsuario, {});
-    for (const QPointer<QWidget> &p : pantallas)
-        if (p)
+    for (const QPointer<QWidget> &p : pantallas) {
+        if (p) {
             p->close();
+        }
+    }
     setUsuarioActual(clsUsuario());
     m_lblNombreUsuario->clear();
     m_label3->clear();
@@ -546,10 +561,11 @@ void Frmmesero::CerrarSesion()
 
 void Frmmesero::Fechando()
 {
-    if (LogicaIngreso::avisarFecha(cfg().FechaTrabajo, platform::Clock::now()))
+    if (LogicaIngreso::avisarFecha(cfg().FechaTrabajo, platform::Clock::now())) {
         ModuleMsg::MensajeSimple(
             QStringLiteral("La fecha de trabajo no coincide con la del PC Ajuste! "),
             cfg().cfgNombreEstablecimiento);
+    }
 }
 
 void Frmmesero::RefrescarMensajes()
@@ -561,10 +577,11 @@ void Frmmesero::Img_Click(int index)
 {
     switch (index) {
     case 0:
-        if (EnlacesInicio::actuales().mostrarRedTablet)
+        if (EnlacesInicio::actuales().mostrarRedTablet) {
             EnlacesInicio::actuales().mostrarRedTablet();
-        else
+        } else {
             ModuleMsg::NoDisponible(QStringLiteral("Red Tablet"));
+        }
         break;
     case 1:
         platform::Shell::current().open(kPaginaChat);
@@ -572,17 +589,19 @@ void Frmmesero::Img_Click(int index)
     case 2: {
         const QString herramienta = ModuleEjecutables::programaConfigurado(
             QStringLiteral("Direccion TeamViewer"), cfg().cfgDireccionTeamViewer);
-        if (!herramienta.isEmpty())
+        if (!herramienta.isEmpty()) {
             platform::Processes::current().startDetached(herramienta);
-        else
+        } else {
             ModuleMsg::MensajeSimple(
                 QStringLiteral("La ubicación del archivo no ha sido configurada"), kTituloPrograma);
+        }
         break;
     }
     case 3: {
         const QString manual = platform::Paths::programFolder() + QStringLiteral("/MANUAL.pdf");
-        if (QFileInfo::exists(manual))
+        if (QFileInfo::exists(manual)) {
             platform::Shell::current().open(manual);
+        }
         break;
     }
     default:

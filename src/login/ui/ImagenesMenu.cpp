@@ -67,11 +67,13 @@ Dibujo dibujo(int numero)
 
 QPixmap ImagenesMenu::imagen(int numero)
 {
-    if (numero < 1 || numero > kCantidad)
+    if (numero < 1 || numero > kCantidad) {
         return {};
+    }
     static QHash<int, QPixmap> hechas;
-    if (const auto it = hechas.constFind(numero); it != hechas.constEnd())
+    if (const auto it = hechas.constFind(numero); it != hechas.constEnd()) {
         return *it;
+    }
     const Dibujo d = dibujo(numero);
     QPixmap p(kLado, kLado);
     p.fill(Qt::transparent);

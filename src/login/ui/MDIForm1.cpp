@@ -62,11 +62,13 @@ int MDIForm1::ejecutar(int argc, char **argv)
 
     InstanciaUnica guardia;
     AvisosInicio avisos;
-    if (!InicioAplicacion::verificarInstancia(guardia, avisos))
+    if (!InicioAplicacion::verificarInstancia(guardia, avisos)) {
         return 0;
+    }
     MDIForm1 principal;
-    if (!principal.Load())
+    if (!principal.Load()) {
         return principal.m_finOrdenado ? 0 : 1;
+    }
     const int rc = app.exec();
     principal.Unload();
     return rc;
@@ -95,8 +97,9 @@ bool MDIForm1::CargarConfiguracionInicial()
     if (!InicioAplicacion::CargarConfiguracionInicial(&error, avisos)) {
         // Without a reason start-up ended as it said it would (after a compaction).
         m_finOrdenado = error.isEmpty();
-        if (!m_finOrdenado)
+        if (!m_finOrdenado) {
             mensajeEstandar(true, error);
+        }
         return false;
     }
     setWindowTitle(InicioAplicacion::tituloPrincipal());
@@ -110,8 +113,9 @@ void MDIForm1::CompletarCierresPendientes()
     // A close that was cut short after its commit (a power cut, a killed program) left steps to
     // do; they are done now, once, before anyone works on the new day.
     const QStringList fallidos = CierresPendientes().completarTodos();
-    if (fallidos.isEmpty())
+    if (fallidos.isEmpty()) {
         return;
+    }
     mensajeEstandar(false,
                     QStringLiteral("No se pudieron completar pasos de un cierre anterior:\n") +
                         fallidos.join(QLatin1Char('\n')) +
@@ -121,8 +125,9 @@ void MDIForm1::CompletarCierresPendientes()
 
 bool MDIForm1::Load()
 {
-    if (!CargarConfiguracionInicial())
+    if (!CargarConfiguracionInicial()) {
         return false;
+    }
     // The program's own pictures, lent to the other screens; the application's icon is the one
     // every later window and the tray take.
     setWindowIcon(ImagenesPrograma::icono());
@@ -130,8 +135,9 @@ bool MDIForm1::Load()
     m_imgEditar = ImagenesPrograma::editar();
     m_imgEliminar = ImagenesPrograma::eliminar();
     m_imgList = ImagenesPrograma::lista();
-    if (QScreen *pantalla = screen())
+    if (QScreen *pantalla = screen()) {
         setGeometry(pantalla->availableGeometry());
+    }
     showMaximized();
     ModuleEjecutables::VerificarProgramasHermanos();
     m_login = std::make_unique<Frmmesero>();

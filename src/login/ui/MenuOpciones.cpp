@@ -133,16 +133,20 @@ public:
     explicit Derechos(const clsUsuario &u) : m_usuario(u) {}
     bool entidad(std::initializer_list<const char *> nombres) const
     {
-        for (const char *n : nombres)
-            if (m_usuario.EntidadActiva(QString::fromUtf8(n)))
+        for (const char *n : nombres) {
+            if (m_usuario.EntidadActiva(QString::fromUtf8(n))) {
                 return true;
+            }
+        }
         return false;
     }
     bool funcion(std::initializer_list<const char *> nombres) const
     {
-        for (const char *n : nombres)
-            if (m_usuario.FuncionActiva(QString::fromUtf8(n)))
+        for (const char *n : nombres) {
+            if (m_usuario.FuncionActiva(QString::fromUtf8(n))) {
                 return true;
+            }
+        }
         return false;
     }
 
@@ -152,8 +156,9 @@ private:
 
 void agregar(MenuOpciones::Menu &menu, bool condicion, const QString &caption, int imagen)
 {
-    if (condicion)
+    if (condicion) {
         menu.append({caption, imagen});
+    }
 }
 
 // The sales of the working day so far.
@@ -198,8 +203,9 @@ void MenuOpciones::ConstruirMenu(const clsUsuario &usuario)
         Menu m;
         agregar(m, d.entidad({"Productos"}), QStringLiteral("Productos"), 23);
         bool saldo = d.funcion({"Registrar Saldo Insumos"});
-        if (saldo && !d.funcion({"Registrar Saldo despues de la primera venta"}))
+        if (saldo && !d.funcion({"Registrar Saldo despues de la primera venta"})) {
             saldo = ventasDelDia() == 0;
+        }
         agregar(m, saldo, kRegistrarSaldo, 23);
         agregar(m, d.funcion({"Registrar Remisiones"}), QStringLiteral("Remisiones"), 23);
         agregar(m, d.funcion({"Trasladar Productos Insumos"}),
@@ -312,16 +318,18 @@ void MenuOpciones::llenarColumna(MatrizBotones &columna, const Menu &menu)
         columna.setCaption(i, menu.at(i).first);
         columna.setPicture(i, ImagenesMenu::imagen(menu.at(i).second));
     }
-    if (n > 0)
+    if (n > 0) {
         columna.setPicture(n, ImagenesMenu::imagen(menu.first().second));
+    }
 }
 
 void MenuOpciones::abrirOpcion(const QString &caption, const clsUsuario &usuario,
                                const std::function<void(QWidget *)> &abierta)
 {
     const Opcion o = opcion(caption);
-    if (o.tipo != Opcion::Tipo::Pantalla)
+    if (o.tipo != Opcion::Tipo::Pantalla) {
         return;
+    }
     const Enlaces &enlaces = Enlaces::actuales();
     if (caption == kVender) {
         if (DAO_Productos().cantidadProductosRegistrados() == 0) {
@@ -339,8 +347,9 @@ void MenuOpciones::abrirOpcion(const QString &caption, const clsUsuario &usuario
     QPointer<QWidget> &ventana = abiertas()[o.pantalla];
     if (!ventana) {
         const auto crear = enlaces.pantallas.value(o.pantalla);
-        if (crear)
+        if (crear) {
             ventana = crear();
+        }
         if (!ventana) {
             ModuleMsg::NoDisponible(caption);
             return;
@@ -351,6 +360,7 @@ void MenuOpciones::abrirOpcion(const QString &caption, const clsUsuario &usuario
     ventana->show();
     ventana->raise();
     ventana->activateWindow();
-    if (abierta)
+    if (abierta) {
         abierta(ventana);
+    }
 }

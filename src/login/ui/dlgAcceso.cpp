@@ -188,8 +188,9 @@ dlgAcceso::dlgAcceso(QWidget *parent)
 void dlgAcceso::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     setWindowIcon(QApplication::windowIcon());
     CargarDatos();
     TercerosUsuario terceros;
@@ -203,10 +204,11 @@ void dlgAcceso::showEvent(QShowEvent *event)
         busqueda->Limpiar();
         busqueda->Text(QString());
     }
-    if (idTercero <= 0)
+    if (idTercero <= 0) {
         NuevoUsuario();
-    else
+    } else {
         MostrarUsuario(Dao_Pw().getPw(idTercero));
+    }
     m_cargado = true;
 }
 
@@ -260,8 +262,9 @@ void dlgAcceso::MostrarUsuario(const FichaUsuario &f)
     m_lugar = f.lugar;
     m_accesoGuardado = f.acceso;
     QImage foto;
-    if (f.IdEmpleado != 0)
+    if (f.IdEmpleado != 0) {
         Dao_Pw().getImagenUsuario(f.Nombre, foto);
+    }
     ponerFoto(foto);
     m_fotoElegida = false;
     // Nobody changes their own profile: that would grant rights to oneself.
@@ -270,8 +273,9 @@ void dlgAcceso::MostrarUsuario(const FichaUsuario &f)
 
 void dlgAcceso::NuevoUsuario()
 {
-    for (QLineEdit *c : {TextTelefono, TextDireccion, TextBase, TextNick, TextCodigo})
+    for (QLineEdit *c : {TextTelefono, TextDireccion, TextBase, TextNick, TextCodigo}) {
         c->clear();
+    }
     TextBase->setText(QStringLiteral("0"));
     cmbAcceso->setCurrentIndex(cmbAcceso->count() > 1 ? 1 : 0);
     ponerFoto(Dao_Pw::imagenPorDefecto());
@@ -289,8 +293,9 @@ void dlgAcceso::NuevoUsuario()
 void dlgAcceso::elegirTercero(const QStringList &fila)
 {
     const auto clave = TextoNumerico::aNumero(fila.value(0));
-    if (!clave)
+    if (!clave) {
         return;
+    }
     const TercerosUsuario::Datos t = TercerosUsuario().tercero(int(*clave));
     TextCedula->Text(t.IdDocumento.trimmed());
     TextNombre->Text(t.Nombre.trimmed());
@@ -301,8 +306,9 @@ void dlgAcceso::elegirTercero(const QStringList &fila)
 void dlgAcceso::CommandImagen1_Click()
 {
     const QString archivo = elegirArchivo()(this);
-    if (archivo.isEmpty())
+    if (archivo.isEmpty()) {
         return;
+    }
     const QImage foto(archivo);
     if (foto.isNull()) {
         ModuleMsg::MensajeError(QStringLiteral("El archivo elegido no es una imagen"));
@@ -320,8 +326,9 @@ void dlgAcceso::Command10_Click()
         ModuleMsg::MensajeInformacion(QStringLiteral("Clave inicializada '9582'"));
         return;
     }
-    if (motivo.isEmpty())
+    if (motivo.isEmpty()) {
         motivo = QStringLiteral("el usuario no está registrado");
+    }
     ModuleMsg::MensajeError(QStringLiteral("La clave no se inicializó: ") + motivo);
 }
 
@@ -341,20 +348,23 @@ bool dlgAcceso::codigo(int *valor) const
 {
     bool ok = false;
     const int n = TextCodigo->text().trimmed().toInt(&ok);
-    if (!ok || n < 0)
+    if (!ok || n < 0) {
         return false;
+    }
     *valor = n;
     return true;
 }
 
 void dlgAcceso::btnModificar_Click()
 {
-    if (btnModificar->Caption() == kGrabar)
+    if (btnModificar->Caption() == kGrabar) {
         RegistrarUsuario();
-    else
+    } else {
         ModificarUsuario();
-    if (isVisible())
+    }
+    if (isVisible()) {
         TextCedula->Limpiar();
+    }
 }
 
 void dlgAcceso::RegistrarUsuario()
@@ -365,15 +375,19 @@ void dlgAcceso::RegistrarUsuario()
     // counterparty instead of a second one.
     const int tercero =
         documento.isEmpty() ? 0 : TercerosUsuario().idTerceroPorDocumento(documento);
-    if (nombre.isEmpty())
+    if (nombre.isEmpty()) {
         return avisar(QStringLiteral("Es necesario especificar un Nombre"), TextNombre);
-    if (documento.isEmpty())
+    }
+    if (documento.isEmpty()) {
         return avisar(QStringLiteral("Es necesario especificar un Numero de Identificación"),
                       TextCedula);
-    if (TextNick->text().isEmpty())
+    }
+    if (TextNick->text().isEmpty()) {
         return avisar(QStringLiteral("Es necesario especificar un Nombre"), TextNick);
-    if (ComboLabor->currentText().isEmpty())
+    }
+    if (ComboLabor->currentText().isEmpty()) {
         return avisar(QStringLiteral("Es necesario una labor"), ComboLabor);
+    }
     int codigoEmpleado = 0;
     if (codigo(&codigoEmpleado) && codigoEmpleado == 0 && Dao_Pw().NuevoIdempleado() == 0) {
         ModuleMsg::MensajeError(Dao_Pw::sinCodigosLibres(), kTituloDatos);
@@ -382,8 +396,9 @@ void dlgAcceso::RegistrarUsuario()
     }
     // Code 0 is the placeholder's: a new user never takes it.
     if (!codigo(&codigoEmpleado) || codigoEmpleado == 0 ||
-        !Dao_Pw().ValidaIdEmpleado(0, codigoEmpleado))
+        !Dao_Pw().ValidaIdEmpleado(0, codigoEmpleado)) {
         return codigoInvalido();
+    }
 
     FichaUsuario f;
     f.idTercero = tercero;
@@ -413,8 +428,9 @@ void dlgAcceso::RegistrarUsuario()
 void dlgAcceso::ModificarUsuario()
 {
     int codigoEmpleado = 0;
-    if (!codigo(&codigoEmpleado) || !Dao_Pw().ValidaIdEmpleado(idTercero, codigoEmpleado))
+    if (!codigo(&codigoEmpleado) || !Dao_Pw().ValidaIdEmpleado(idTercero, codigoEmpleado)) {
         return codigoInvalido();
+    }
 
     FichaUsuario f;
     // The user's own counterparty is brought up to date; a new one is never made here.
@@ -441,8 +457,9 @@ void dlgAcceso::ModificarUsuario()
 
 void dlgAcceso::btnEliminar_Click()
 {
-    if (!ModuleMsg::Pregunta(QStringLiteral("¿Esta seguro que desea elimiar el registro?")))
+    if (!ModuleMsg::Pregunta(QStringLiteral("¿Esta seguro que desea elimiar el registro?"))) {
         return;
+    }
     Dao_Pw().Eliminar(TextCodigo->text().trimmed());
     CargarDatos();
 }

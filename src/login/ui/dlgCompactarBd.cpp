@@ -108,17 +108,19 @@ void dlgCompactarBd::showEvent(QShowEvent *event)
 
 void dlgCompactarBd::Form_Load()
 {
-    if (DatabaseEngine::isServerUri(Estacion::RutaBaseDatos))
+    if (DatabaseEngine::isServerUri(Estacion::RutaBaseDatos)) {
         lblText->setText(kTextoServidor);
-    else if (tipo)
+    } else if (tipo) {
         lblText->setText(kTextoLimite);
+    }
 }
 
 void dlgCompactarBd::iniciarSincronizador()
 {
     const QString ruta = ModuleEjecutables::rutaSincronizador();
-    if (!ruta.isEmpty())
+    if (!ruta.isEmpty()) {
         platform::Processes::current().startDetached(ruta);
+    }
 }
 
 void dlgCompactarBd::cmdAceptar_Click()
@@ -140,10 +142,12 @@ void dlgCompactarBd::cmdAceptar_Click()
     const int detenidos = ModuleEjecutables::DetenerSincronizador();
     CompactacionBaseDatos compactacion(Estacion::RutaBaseDatos);
     m_compactada = compactacion.CompactarBase();
-    if (detenidos > 0)
+    if (detenidos > 0) {
         iniciarSincronizador();
-    if (m_compactada)
+    }
+    if (m_compactada) {
         ModuleMsg::MensajeSimple(QStringLiteral("Proceso finalizado con exito"),
                                  QStringLiteral("Zafiro POS"));
+    }
     accept();
 }

@@ -23,8 +23,9 @@ void ensanchar(BtnGeneral *boton, int ancho)
 {
     const QSize tamano(ancho, BtnGeneral::kTamano.height());
     boton->setFixedSize(tamano);
-    if (auto *interior = boton->findChild<QPushButton *>(QStringLiteral("cmdGeneral")))
+    if (auto *interior = boton->findChild<QPushButton *>(QStringLiteral("cmdGeneral"))) {
         interior->setFixedSize(tamano);
+    }
 }
 
 const QColor kVerde(128, 255, 128);
@@ -67,8 +68,9 @@ int columna(const QTableWidget *tabla, const QString &encabezado)
 {
     for (int c = 0; c < tabla->columnCount(); ++c) {
         const QTableWidgetItem *h = tabla->horizontalHeaderItem(c);
-        if (h && h->text().trimmed().compare(encabezado, Qt::CaseInsensitive) == 0)
+        if (h && h->text().trimmed().compare(encabezado, Qt::CaseInsensitive) == 0) {
             return c;
+        }
     }
     return -1;
 }
@@ -88,9 +90,11 @@ QTableWidgetItem *item(const QString &texto)
 
 void colorear(QTableWidget *tabla, int fila, const QColor &color)
 {
-    for (int c = 0; c < tabla->columnCount(); ++c)
-        if (QTableWidgetItem *i = tabla->item(fila, c))
+    for (int c = 0; c < tabla->columnCount(); ++c) {
+        if (QTableWidgetItem *i = tabla->item(fila, c)) {
             i->setBackground(color);
+        }
+    }
 }
 
 } // namespace
@@ -232,20 +236,23 @@ void frmConfigAccesos::cmdCargar_Click()
 {
     // Only a profile chosen from the list: a typed name that matches none loads nothing.
     const int i = cmbAccesos->findText(cmbAccesos->currentText(), Qt::MatchFixedString);
-    if (cmbAccesos->currentIndex() < 0 || i < 0)
+    if (cmbAccesos->currentIndex() < 0 || i < 0) {
         return;
+    }
     m_acceso = cmbAccesos->itemText(i);
     CargarFunciones(m_acceso);
 }
 
 void frmConfigAccesos::CambiarHabilitado(int fila)
 {
-    if (fila == -1)
+    if (fila == -1) {
         fila = msgFunciones->rowCount() - 1;
+    }
     const int c = columna(msgFunciones, QStringLiteral("Habilitado"));
     QTableWidgetItem *i = msgFunciones->item(fila, c);
-    if (!i)
+    if (!i) {
         return;
+    }
     const bool encender = i->text() == kNo;
     i->setText(encender ? kSi : kNo);
     colorear(msgFunciones, fila, encender ? kVerde : kRojo);
@@ -253,8 +260,9 @@ void frmConfigAccesos::CambiarHabilitado(int fila)
 
 void frmConfigAccesos::msgFunciones_Click(int fila)
 {
-    if (fila < 0)
+    if (fila < 0) {
         return;
+    }
     if (celda(msgFunciones, fila, QStringLiteral("Id")).toInt() != 0) {
         CambiarHabilitado(fila);
         return;
@@ -263,8 +271,9 @@ void frmConfigAccesos::msgFunciones_Click(int fila)
     const QString entidad = celda(msgFunciones, fila + 1, QStringLiteral("Entidad"));
     for (int f = fila + 1; f < msgFunciones->rowCount() &&
                            celda(msgFunciones, f, QStringLiteral("Entidad")) == entidad;
-         ++f)
+         ++f) {
         CambiarHabilitado(f);
+    }
 }
 
 bool frmConfigAccesos::guardar()
@@ -292,10 +301,11 @@ void frmConfigAccesos::volverAlInicio()
 void frmConfigAccesos::GuardarAccesos()
 {
     if (!m_acceso.isEmpty()) {
-        if (guardar())
+        if (guardar()) {
             ModuleMsg::MensajeInformacion(QStringLiteral("Registro Correcto"));
-        else
+        } else {
             ModuleMsg::MensajeError(QStringLiteral("Error en el Registro"));
+        }
     }
     volverAlInicio();
 }
@@ -303,8 +313,9 @@ void frmConfigAccesos::GuardarAccesos()
 void frmConfigAccesos::cmdGuardar_Click()
 {
     const auto nombre = ModuleMsg::PedirTexto(QStringLiteral("Nombre del nuevo acceso"));
-    if (!nombre || nombre->isEmpty())
+    if (!nombre || nombre->isEmpty()) {
         return;
+    }
     m_acceso = *nombre;
     // The profile and its rights are one write: a name already taken leaves every profile as it
     // was instead of overwriting the rights of the existing one.
@@ -314,9 +325,10 @@ void frmConfigAccesos::cmdGuardar_Click()
         DAO_Accesos().crearAcceso(m_acceso);
         guardado = guardar() && t.commit();
     }
-    if (guardado)
+    if (guardado) {
         ModuleMsg::MensajeInformacion(QStringLiteral("Registro Correcto"));
-    else
+    } else {
         ModuleMsg::MensajeError(QStringLiteral("Error en el Registro"));
+    }
     volverAlInicio();
 }

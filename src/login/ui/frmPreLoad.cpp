@@ -37,20 +37,23 @@ void frmPreLoad::trmPulso_Timer()
 void frmPreLoad::pulso()
 {
     static bool enCurso = false;
-    if (enCurso)
+    if (enCurso) {
         return;
+    }
     enCurso = true;
     DAO_XX0100().VariablesEntorno2();
     setListaZonas(DAO_Zonas().getZonas());
-    if (cfg().cfgModoFuncionamiento != 4)
+    if (cfg().cfgModoFuncionamiento != 4) {
         DAO_Productos().CargarListaProductosVenta();
+    }
     const QString rol = Estacion::RolEstacion;
     const EnlacesInicio &enlaces = EnlacesInicio::actuales();
     if (cfg().cfgComandaTablet &&
         (rol == QStringLiteral("MAESTRO") ||
          rol.compare(QStringLiteral("SOPORTE"), Qt::CaseInsensitive) == 0) &&
-        enlaces.cargarComandaTablet)
+        enlaces.cargarComandaTablet) {
         enlaces.cargarComandaTablet();
+    }
     ModuleEjecutables::VerificarProgramasHermanos();
     enCurso = false;
 }

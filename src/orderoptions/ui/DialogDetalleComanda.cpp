@@ -111,8 +111,9 @@ void DialogDetalleComanda::Cargar()
     }
     m_preferencias.clear();
     Recordset rs = DAO_PreferenciasX().PreferenciasProducto(NombreProducto, NombreCategoria);
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext())
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         m_preferencias << rs.texto(QStringLiteral("Preferencia"));
+    }
     for (int i : CommandPreferencia->indices()) {
         if (i >= m_preferencias.size() && i > 0) {
             CommandPreferencia->quitar(i);
@@ -128,8 +129,9 @@ void DialogDetalleComanda::Cargar()
 void DialogDetalleComanda::distribuir()
 {
     const int n = int(m_preferencias.size());
-    if (n <= 0)
+    if (n <= 0) {
         return;
+    }
     int filas = 0;
     ModuleComponentes::DistribuirBotones(*CommandPreferencia, frmPreferencias, n, kSeparacionTwips,
                                          filas, false, 0);
@@ -146,8 +148,9 @@ void DialogDetalleComanda::distribuir()
 
 bool DialogDetalleComanda::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == frmPreferencias && event->type() == QEvent::Resize)
+    if (watched == frmPreferencias && event->type() == QEvent::Resize) {
         distribuir();
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -161,8 +164,9 @@ void DialogDetalleComanda::agregarPreferencia(int indice)
 void DialogDetalleComanda::masDetalles()
 {
     const std::optional<QString> escrito = teclado() ? teclado()(this) : std::nullopt;
-    if (escrito)
+    if (escrito) {
         txtDetalle->setPlainText(txtDetalle->toPlainText() + *escrito);
+    }
     txtDetalle->setFocus();
     txtDetalle->moveCursor(QTextCursor::End);
 }

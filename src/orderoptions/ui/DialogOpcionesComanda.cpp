@@ -86,8 +86,9 @@ DialogOpcionesComanda::~DialogOpcionesComanda() = default;
 
 int DialogOpcionesComanda::exec()
 {
-    if (!Cargar())
+    if (!Cargar()) {
         return QDialog::Rejected;
+    }
     return QDialog::exec();
 }
 
@@ -107,8 +108,9 @@ bool DialogOpcionesComanda::Cargar()
     m_opciones = DAO_Rzs().getFormulacion(producto, Variable);
     const int n = cantidadOpciones();
     m_captions.clear();
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         m_captions << m_opciones.at(i).Insumo;
+    }
     for (int i : CommandFoto->indices()) {
         if (i > n) {
             CommandFoto->quitar(i);
@@ -135,8 +137,9 @@ bool DialogOpcionesComanda::Cargar()
 void DialogOpcionesComanda::distribuir()
 {
     const int n = cantidadOpciones();
-    if (n <= 0)
+    if (n <= 0) {
         return;
+    }
     int filas = 0;
     ModuleComponentes::DistribuirBotones(*CommandFoto, frmOpciones, n, kSeparacionTwips, filas,
                                          false, 0);
@@ -177,24 +180,27 @@ QPushButton *DialogOpcionesComanda::boton(int indice) const
 bool DialogOpcionesComanda::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == frmOpciones) {
-        if (event->type() == QEvent::Resize)
+        if (event->type() == QEvent::Resize) {
             distribuir();
+        }
         return QDialog::eventFilter(watched, event);
     }
     const int n = cantidadOpciones();
     if (n > 0 && boton(n)) {
-        if (event->type() == QEvent::KeyPress)
+        if (event->type() == QEvent::KeyPress) {
             boton(n)->show();
-        else if (event->type() == QEvent::MouseMove)
+        } else if (event->type() == QEvent::MouseMove) {
             boton(n)->hide();
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void DialogOpcionesComanda::elegir(int indice)
 {
-    if (indice < 0 || indice >= m_opciones.size())
+    if (indice < 0 || indice >= m_opciones.size()) {
         return;
+    }
     CodigoAcompanamiento = m_opciones.at(indice).IdInsumo;
     NombreAcompanamiento = m_captions.value(indice);
     CantidadAcompanamiento = m_opciones.at(indice).Cantidad;

@@ -76,10 +76,12 @@ bool antesQue(const QString &a, const QString &b)
     bool esNumeroB = false;
     const double na = a.toDouble(&esNumeroA);
     const double nb = b.toDouble(&esNumeroB);
-    if (esNumeroA != esNumeroB)
+    if (esNumeroA != esNumeroB) {
         return esNumeroA;
-    if (esNumeroA)
+    }
+    if (esNumeroA) {
         return na < nb;
+    }
     return a.compare(b, Qt::CaseInsensitive) < 0;
 }
 
@@ -93,8 +95,9 @@ QLabel *valor(const QString &nombre, QWidget *padre)
 // The accounts whose cancellation tickets no printer took: their areas are not told.
 void avisarSinVale(const QStringList &cuentas)
 {
-    if (cuentas.isEmpty())
+    if (cuentas.isEmpty()) {
         return;
+    }
     ModuleMsg::MensajeError(
         QStringLiteral(
             "Los vales de anulacion de estas cuentas no llegaron a ninguna impresora: ") +
@@ -237,12 +240,14 @@ void FrmCorr::construirSupervisor()
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     for (QWidget *w :
          {static_cast<QWidget *>(lblClave), static_cast<QWidget *>(txtClaveAutorizacion),
-          static_cast<QWidget *>(cmdAceptar)})
+          static_cast<QWidget *>(cmdAceptar)}) {
         w->hide();
+    }
 
     auto *botones = new QHBoxLayout;
-    for (QWidget *w : {Command1, Command2, Command3, Command4})
+    for (QWidget *w : {Command1, Command2, Command3, Command4}) {
         botones->addWidget(w);
+    }
     botones->addStretch(1);
     botones->addWidget(cmdEliminar);
     auto *clave = new QHBoxLayout;
@@ -263,19 +268,22 @@ void FrmCorr::construirSupervisor()
     connect(Command1, &QPushButton::clicked, this,
             [this] { mostrar(m_correccion.PrimeraPendiente()); });
     connect(Command2, &QPushButton::clicked, this, [this] {
-        if (m_linea)
+        if (m_linea) {
             mostrar(m_correccion.AnteriorPendiente(m_linea->id()));
+        }
     });
     connect(Command3, &QPushButton::clicked, this, [this] {
-        if (m_linea)
+        if (m_linea) {
             mostrar(m_correccion.SiguientePendiente(m_linea->id()));
+        }
     });
     connect(Command4, &QPushButton::clicked, this, [this] { mostrar(m_correccion.UltimaFila()); });
     connect(cmdEliminar, &BtnGeneral::Click, this, &FrmCorr::eliminar);
     connect(cmdAceptar, &BtnGeneral::Click, this, &FrmCorr::aceptar);
     connect(txtClaveAutorizacion, &QLineEdit::textChanged, this, [this](const QString &texto) {
-        if (texto.size() == kLargoClave)
+        if (texto.size() == kLargoClave) {
             cmdAceptar->findChild<QPushButton *>()->setFocus();
+        }
     });
 }
 
@@ -296,10 +304,11 @@ void FrmCorr::VerificarPermiso()
     frmMaestro->setVisible(m_derecho);
     cmdBorrar->setVisible(m_derecho);
     frmSupervisor->setVisible(!m_derecho);
-    if (m_derecho)
+    if (m_derecho) {
         CargarListas();
-    else
+    } else {
         ContarPendientes();
+    }
 }
 
 // ---- The list view ----
@@ -312,7 +321,7 @@ void FrmCorr::CargarListas()
     g->setRowCount(0);
     g->setColumnCount(int(kEncabezados.size()));
     QList<QStringList> filas;
-    for (const clsComandas &c : DAO_Comandas().getPendientes(QString()))
+    for (const clsComandas &c : DAO_Comandas().getPendientes(QString())) {
         filas << QStringList{c.idmesa(),
                              numero(c.cantidad()),
                              c.NombreProducto(),
@@ -323,14 +332,16 @@ void FrmCorr::CargarListas()
                              QString::number(c.Tdm()),
                              QString::number(c.id()),
                              c.Negocio()};
+    }
     std::stable_sort(filas.begin(), filas.end(), [](const QStringList &a, const QStringList &b) {
         return antesQue(a.at(kColumnaMesa), b.at(kColumnaMesa));
     });
     for (const QStringList &f : filas) {
         const int fila = modTabla::Filas(g);
         modTabla::PonerFilas(g, fila + 1);
-        for (int c = 0; c < f.size(); ++c)
+        for (int c = 0; c < f.size(); ++c) {
             modTabla::PonerTexto(g, fila, c, f.at(c));
+        }
     }
     g->setHorizontalHeaderLabels(kEncabezados);
     g->show();
@@ -341,9 +352,10 @@ void FrmCorr::CargarListas()
     const QFontMetrics medida(g->horizontalHeader()->font());
     for (int c = 0; c < kAnchos.size(); ++c) {
         g->setColumnHidden(c, kAnchos.at(c) == 0);
-        if (kAnchos.at(c) > 0)
+        if (kAnchos.at(c) > 0) {
             g->setColumnWidth(c, std::max(modTabla::aPixeles(kAnchos.at(c)),
                                           medida.horizontalAdvance(kEncabezados.at(c)) + 16));
+        }
     }
     g->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     g->setUpdatesEnabled(true);
@@ -355,8 +367,9 @@ void FrmCorr::CargarListas()
     p->setHorizontalHeaderLabels({QStringLiteral("Pedidos")});
     // In the order of the lines grid.
     QStringList pedidos;
-    for (const clsMesa &m : DAO_Comandas().getMesasPendientes(false))
+    for (const clsMesa &m : DAO_Comandas().getMesasPendientes(false)) {
         pedidos << m.Nombre;
+    }
     std::stable_sort(pedidos.begin(), pedidos.end(), antesQue);
     for (const QString &pedido : pedidos) {
         const int fila = modTabla::Filas(p);
@@ -367,34 +380,40 @@ void FrmCorr::CargarListas()
 
 void FrmCorr::marcarLinea(int fila)
 {
-    if (fila < 1 || fila >= modTabla::Filas(msgListaPendientes))
+    if (fila < 1 || fila >= modTabla::Filas(msgListaPendientes)) {
         return;
+    }
     const bool marcar = !marcada(msgListaPendientes->item(fila - 1, kColumnaControl));
     modTabla::ColorearFila(msgListaPendientes, marcar ? kMarca : kSinMarca, fila);
 }
 
 void FrmCorr::marcarCuenta(int fila)
 {
-    if (fila < 1 || fila >= modTabla::Filas(msgListaPedidos))
+    if (fila < 1 || fila >= modTabla::Filas(msgListaPedidos)) {
         return;
+    }
     QTableWidgetItem *cuenta = msgListaPedidos->item(fila - 1, 0);
     const bool marcar = !marcada(cuenta);
     msgListaPendientes->setUpdatesEnabled(false);
     cuenta->setBackground(marcar ? kMarca : kSinMarca);
-    for (int f = 1; f < modTabla::Filas(msgListaPendientes); ++f)
-        if (modTabla::Texto(msgListaPendientes, f, kColumnaMesa) == cuenta->text())
+    for (int f = 1; f < modTabla::Filas(msgListaPendientes); ++f) {
+        if (modTabla::Texto(msgListaPendientes, f, kColumnaMesa) == cuenta->text()) {
             modTabla::ColorearFila(msgListaPendientes, marcar ? kMarca : kSinMarca, f);
+        }
+    }
     msgListaPendientes->setUpdatesEnabled(true);
 }
 
 QList<CorreccionComandas::LineaMarcada> FrmCorr::lineasMarcadas() const
 {
     QList<CorreccionComandas::LineaMarcada> lineas;
-    for (int f = 1; f < modTabla::Filas(msgListaPendientes); ++f)
-        if (marcada(msgListaPendientes->item(f - 1, kColumnaControl)))
+    for (int f = 1; f < modTabla::Filas(msgListaPendientes); ++f) {
+        if (marcada(msgListaPendientes->item(f - 1, kColumnaControl))) {
             lineas.append({modTabla::Texto(msgListaPendientes, f, kColumnaControl).toInt(),
                            modTabla::Texto(msgListaPendientes, f, kColumnaMesa),
                            modTabla::Texto(msgListaPendientes, f, 2)});
+        }
+    }
     return lineas;
 }
 
@@ -415,10 +434,12 @@ std::optional<QString> FrmCorr::pedirJustificacion()
             ModuleMsg::PedirTexto(QStringLiteral("Justifique la eliminacion de estos productos"),
                                   cfg().cfgNombreEstablecimiento);
         // Cancelling the box gives the deletion up: nothing is marked, printed or deleted.
-        if (!texto)
+        if (!texto) {
             return std::nullopt;
-        if (CorreccionComandas::JustificacionValida(*texto))
+        }
+        if (CorreccionComandas::JustificacionValida(*texto)) {
             return texto;
+        }
         ModuleMsg::MensajeError(QStringLiteral("Debe escribir una justificacción más clara"),
                                 cfg().cfgNombreEstablecimiento);
     }
@@ -427,18 +448,21 @@ std::optional<QString> FrmCorr::pedirJustificacion()
 bool FrmCorr::EliminarMarcados()
 {
     const QList<CorreccionComandas::LineaMarcada> lineas = lineasMarcadas();
-    if (lineas.isEmpty())
+    if (lineas.isEmpty()) {
         return false;
+    }
     const std::optional<QString> justificacion = pedirJustificacion();
-    if (!justificacion)
+    if (!justificacion) {
         return false;
+    }
     const CorreccionComandas::Resultado r =
         m_correccion.EliminarMarcados(lineas, *justificacion, m_imprimir);
     avisarSinVale(r.cuentasSinVale);
     if (!r.noEliminadas.isEmpty()) {
         QStringList nombres;
-        for (const CorreccionComandas::LineaMarcada &l : r.noEliminadas)
+        for (const CorreccionComandas::LineaMarcada &l : r.noEliminadas) {
             nombres << QStringLiteral("Mesa ") + l.cuenta + QStringLiteral(": ") + l.producto;
+        }
         ModuleMsg::MensajeError(QStringLiteral("No se pudieron eliminar estos productos:\n") +
                                     nombres.join(QLatin1Char('\n')),
                                 cfg().cfgNombreEstablecimiento);
@@ -455,8 +479,9 @@ void FrmCorr::ContarPendientes()
     if (pendientes == 0) {
         m_linea.reset();
         for (QLabel *l : {txtProducto, txtCantidad, txtMesa, txtMesero, txtHora, txtValor,
-                          lblEstadoCocina, lblEstadoMesa, lblDespachado})
+                          lblEstadoCocina, lblEstadoMesa, lblDespachado}) {
             l->clear();
+        }
         ModuleMsg::MensajeSimple(QStringLiteral("No hay registros pendientes"),
                                  cfg().cfgNombreEstablecimiento);
         navegacion(false);
@@ -470,14 +495,16 @@ void FrmCorr::ContarPendientes()
 
 void FrmCorr::navegacion(bool habilitada)
 {
-    for (QWidget *b : {Command1, Command2, Command3, Command4})
+    for (QWidget *b : {Command1, Command2, Command3, Command4}) {
         b->setEnabled(habilitada);
+    }
 }
 
 void FrmCorr::mostrar(const std::optional<clsComandas> &linea)
 {
-    if (!linea)
+    if (!linea) {
         return;
+    }
     m_linea = linea;
     MostrarRegistro(*linea);
 }
@@ -523,8 +550,9 @@ void FrmCorr::aceptar()
     if (m_linea) {
         const CorreccionComandas::ResultadoLinea r =
             m_correccion.EliminarConClave(m_linea->id(), txtClaveAutorizacion->text(), m_imprimir);
-        if (r.valeSinImpresora)
+        if (r.valeSinImpresora) {
             avisarSinVale({m_linea->idmesa()});
+        }
         if (r.estado == CorreccionComandas::Eliminacion::Eliminada) {
             ModuleMsg::MensajeSimple(QStringLiteral("Reversion Realizada"),
                                      QStringLiteral("Correcto"));

@@ -143,8 +143,9 @@ QWidget *FrmCorrecciones::construirLeyenda()
 
 void FrmCorrecciones::buscar()
 {
-    if (cboConsultas->currentIndex() < 0)
+    if (cboConsultas->currentIndex() < 0) {
         return;
+    }
     CargarCorrecciones(cboConsultas->currentText());
 }
 
@@ -175,8 +176,9 @@ void FrmCorrecciones::CargarCorrecciones(const QString &consulta)
         porEncabezado.insert(encabezados.at(c), ancho);
     }
     MSFlexGrid1->colsWidth(porEncabezado);
-    if (!rs.ok() || rs.eof())
+    if (!rs.ok() || rs.eof()) {
         return;
+    }
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         const QStringList fila = ListaCorrecciones::Fila(rs);
         MSFlexGrid1->AddItem(fila.join(QLatin1Char('\t')));
@@ -191,8 +193,9 @@ void FrmCorrecciones::imprimirLista()
     QList<QStringList> filas;
     for (int f = 1; f < MSFlexGrid1->rows(); ++f) {
         QStringList valores;
-        for (int c = 0; c < ListaCorrecciones::kColumnas; ++c)
+        for (int c = 0; c < ListaCorrecciones::kColumnas; ++c) {
             valores << MSFlexGrid1->TextMatrix(f, c);
+        }
         filas << valores;
     }
     imprimir impresora;
@@ -207,8 +210,10 @@ void FrmCorrecciones::imprimirLista()
     documento.setNegrita(false);
     documento.setSubrayado(false);
     for (const QString &linea :
-         ListaCorrecciones::LineasImpresion(dtpFechaInicial->date(), filas, m_consulta))
+         ListaCorrecciones::LineasImpresion(dtpFechaInicial->date(), filas, m_consulta)) {
         impresora.Linea(linea);
-    if (!impresora.FinDocumento())
+    }
+    if (!impresora.FinDocumento()) {
         ModuleMsg::MensajeError(impresora.error(), cfg().cfgNombreEstablecimiento);
+    }
 }

@@ -101,8 +101,9 @@ void dlgPreferencias::CargarPreferencias()
     msgPreferencias->setRowCount(0);
     const QIcon eliminar(ImagenesPrograma::eliminar(kLadoIcono));
     for (const QString &texto : DAO_Productos().getPreferencias(producto, Categoria)) {
-        if (texto.isEmpty())
+        if (texto.isEmpty()) {
             continue;
+        }
         const int fila = msgPreferencias->rowCount();
         msgPreferencias->insertRow(fila);
         msgPreferencias->setItem(fila, 0, new QTableWidgetItem(texto));
@@ -122,14 +123,16 @@ void dlgPreferencias::alHacerClic(int fila, int columna)
 {
     const int ultima = msgPreferencias->rowCount() - 1;
     if (fila == ultima) {
-        if (columna != 0)
+        if (columna != 0) {
             return;
+        }
         txtPreferencia->clear();
         modTabla::UbicarEditorCelda(msgPreferencias, txtPreferencia, fila + 1, 0);
         return;
     }
-    if (fila < 0 || columna != 1)
+    if (fila < 0 || columna != 1) {
         return;
+    }
     // A failed delete leaves the row, which the refill then shows again.
     (void)DAO_Productos().EliminarPreferencia(clave(), msgPreferencias->item(fila, 0)->text());
     CargarPreferencias();
@@ -138,8 +141,9 @@ void dlgPreferencias::alHacerClic(int fila, int columna)
 void dlgPreferencias::guardarNueva()
 {
     const QString texto = txtPreferencia->text();
-    if (texto.isEmpty())
+    if (texto.isEmpty()) {
         return;
+    }
     // A failed write simply does not appear when the list is filled again.
     (void)DAO_Productos().setPreferencia(clave(), texto);
     CargarPreferencias();

@@ -69,8 +69,9 @@ void frmBloquearAdicionales::CargarAdicionales()
         modTabla::PonerTexto(msgAdicionales, fila, 0, QString::number(a.CodigoAcompanamiento));
         modTabla::PonerTexto(msgAdicionales, fila, 1, a.insumo);
         modTabla::PonerTexto(msgAdicionales, fila, kColumnaEstado, a.bloqueado ? kSi : kNo);
-        if (a.bloqueado)
+        if (a.bloqueado) {
             modTabla::ColorearFila(msgAdicionales, kBloqueado, fila);
+        }
     }
     modTabla::FormatoEncabezadoGrilla(msgAdicionales, 8);
     QFont fuente = msgAdicionales->font();
@@ -84,8 +85,9 @@ void frmBloquearAdicionales::CargarAdicionales()
 
 void frmBloquearAdicionales::alternar(int fila)
 {
-    if (fila < 1 || fila >= modTabla::Filas(msgAdicionales))
+    if (fila < 1 || fila >= modTabla::Filas(msgAdicionales)) {
         return;
+    }
     const bool bloquear = modTabla::Texto(msgAdicionales, fila, kColumnaEstado) != kSi;
     modTabla::PonerTexto(msgAdicionales, fila, kColumnaEstado, bloquear ? kSi : kNo);
     modTabla::ColorearFila(msgAdicionales, bloquear ? kBloqueado : kLibre, fila);
@@ -94,10 +96,12 @@ void frmBloquearAdicionales::alternar(int fila)
 void frmBloquearAdicionales::grabar()
 {
     QList<QPair<QString, bool>> estados;
-    for (int fila = 1; fila < modTabla::Filas(msgAdicionales); ++fila)
+    for (int fila = 1; fila < modTabla::Filas(msgAdicionales); ++fila) {
         estados.append({modTabla::Texto(msgAdicionales, fila, 0),
                         modTabla::Texto(msgAdicionales, fila, kColumnaEstado) == kSi});
+    }
     // A failed write changes no mark and has been reported: the rows stay for another try.
-    if (DAO_Acompanamientos().GuardarBloqueos(estados))
+    if (DAO_Acompanamientos().GuardarBloqueos(estados)) {
         accept();
+    }
 }

@@ -129,8 +129,9 @@ void frmBloquearProductos::construirCategorias(QWidget *pagina)
     msgBloqueoCategorias->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cboHoraBloqueo = new QComboBox(msgBloqueoCategorias->viewport());
     cboHoraBloqueo->setObjectName(QStringLiteral("cboHoraBloqueo"));
-    for (int h = 0; h < 24; ++h)
+    for (int h = 0; h < 24; ++h) {
         cboHoraBloqueo->addItem(QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')));
+    }
     cboHoraBloqueo->setMaxVisibleItems(12);
     cboHoraBloqueo->hide();
     auto *l = new QVBoxLayout(pagina);
@@ -168,14 +169,16 @@ void frmBloquearProductos::CargarProductos(const QString &filtro)
         const bool bloqueado = rs.Fields(QStringLiteral("Bloquear")).toBool();
         modTabla::PonerTexto(g, fila, kColumnaMarca, bloqueado ? kBloqueado : kDisponible);
         g->item(fila - 1, kColumnaMarca)->setTextAlignment(Qt::AlignCenter);
-        if (bloqueado)
+        if (bloqueado) {
             modTabla::ColorearFila(g, kGris, fila);
+        }
     }
     estiloGrilla(g);
     QFont marca = g->font();
     marca.setPointSize(16);
-    for (int fila = 1; fila < modTabla::Filas(g); ++fila)
+    for (int fila = 1; fila < modTabla::Filas(g); ++fila) {
         g->item(fila - 1, kColumnaMarca)->setFont(marca);
+    }
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     g->setUpdatesEnabled(true);
 }
@@ -189,8 +192,9 @@ void frmBloquearProductos::cargarCategorias()
     prepararGrilla(g, {QStringLiteral("Categoria"), QStringLiteral("Hora Inicial"),
                        QStringLiteral("Hora Final"), QStringLiteral("Habilidado")});
     for (const QString &categoria : categorias) {
-        if (categoria.isEmpty())
+        if (categoria.isEmpty()) {
             continue;
+        }
         const int fila = modTabla::Filas(g);
         modTabla::PonerFilas(g, fila + 1);
         modTabla::PonerTexto(g, fila, 0, categoria);
@@ -198,8 +202,9 @@ void frmBloquearProductos::cargarCategorias()
         modTabla::PonerTexto(g, fila, 2, BloqueoProductos::kSinHora);
         modTabla::PonerTexto(g, fila, 3, QString());
         for (const BloqueoCategoria &v : ventanas) {
-            if (v.categoria != categoria)
+            if (v.categoria != categoria) {
                 continue;
+            }
             modTabla::PonerTexto(g, fila, 1, v.horaInicio);
             modTabla::PonerTexto(g, fila, 2, v.horaFin);
             modTabla::PonerTexto(g, fila, 3, kActiva);
@@ -217,8 +222,9 @@ void frmBloquearProductos::cargarCategorias()
 
 void frmBloquearProductos::elegirFiltro(int indice)
 {
-    if (indice < 0)
+    if (indice < 0) {
         return;
+    }
     // The marks shown are stored before another list replaces them; when they cannot be, the
     // list and the filter stay as they were (the operator has been told why).
     if (!BloqueoProductos().Guardar(marcasMostradas())) {
@@ -231,8 +237,9 @@ void frmBloquearProductos::elegirFiltro(int indice)
 
 void frmBloquearProductos::alternarProducto(int fila)
 {
-    if (fila < 1 || fila >= modTabla::Filas(TablaBloqueoProductos))
+    if (fila < 1 || fila >= modTabla::Filas(TablaBloqueoProductos)) {
         return;
+    }
     const bool bloqueado =
         modTabla::Texto(TablaBloqueoProductos, fila, kColumnaMarca) == kBloqueado;
     marcarProducto(fila, !bloqueado, true);
@@ -242,22 +249,25 @@ void frmBloquearProductos::marcarProducto(int fila, bool bloqueado, bool cambiad
 {
     modTabla::PonerTexto(TablaBloqueoProductos, fila, kColumnaMarca,
                          bloqueado ? kBloqueado : kDisponible);
-    if (bloqueado || cambiado)
+    if (bloqueado || cambiado) {
         modTabla::ColorearFila(TablaBloqueoProductos, bloqueado ? kGris : kVerdeClaro, fila);
+    }
 }
 
 void frmBloquearProductos::marcarTodo()
 {
     const bool bloquear = cmdTodo->text() == kBloquearTodo;
-    for (int fila = 1; fila < modTabla::Filas(TablaBloqueoProductos); ++fila)
+    for (int fila = 1; fila < modTabla::Filas(TablaBloqueoProductos); ++fila) {
         marcarProducto(fila, bloquear, true);
+    }
     cmdTodo->setText(bloquear ? kDesbloquearTodo : kBloquearTodo);
 }
 
 void frmBloquearProductos::editarHora(int fila, int columna)
 {
-    if (fila < 1 || (columna != 1 && columna != 2))
+    if (fila < 1 || (columna != 1 && columna != 2)) {
         return;
+    }
     m_filaHora = fila;
     m_columnaHora = columna;
     const QSignalBlocker sinEventos(cboHoraBloqueo);
@@ -267,8 +277,9 @@ void frmBloquearProductos::editarHora(int fila, int columna)
 
 void frmBloquearProductos::elegirHora(int indice)
 {
-    if (indice < 0 || m_filaHora < 1)
+    if (indice < 0 || m_filaHora < 1) {
         return;
+    }
     QTableWidget *g = msgBloqueoCategorias;
     modTabla::PonerTexto(g, m_filaHora, m_columnaHora, cboHoraBloqueo->itemText(indice));
     cboHoraBloqueo->hide();
@@ -281,9 +292,10 @@ void frmBloquearProductos::elegirHora(int indice)
 QList<QPair<QString, bool>> frmBloquearProductos::marcasMostradas() const
 {
     QList<QPair<QString, bool>> marcas;
-    for (int fila = 1; fila < modTabla::Filas(TablaBloqueoProductos); ++fila)
+    for (int fila = 1; fila < modTabla::Filas(TablaBloqueoProductos); ++fila) {
         marcas.append({modTabla::Texto(TablaBloqueoProductos, fila, 1),
                        modTabla::Texto(TablaBloqueoProductos, fila, kColumnaMarca) == kBloqueado});
+    }
     return marcas;
 }
 
@@ -291,10 +303,12 @@ QList<BloqueoCategoria> frmBloquearProductos::ventanasMostradas() const
 {
     QList<BloqueoCategoria> ventanas;
     const QTableWidget *g = msgBloqueoCategorias;
-    for (int fila = 1; fila < modTabla::Filas(g); ++fila)
-        if (modTabla::Texto(g, fila, 3) == kActiva)
+    for (int fila = 1; fila < modTabla::Filas(g); ++fila) {
+        if (modTabla::Texto(g, fila, 3) == kActiva) {
             ventanas.append({modTabla::Texto(g, fila, 0), modTabla::Texto(g, fila, 1),
                              modTabla::Texto(g, fila, 2)});
+        }
+    }
     return ventanas;
 }
 
@@ -302,8 +316,9 @@ void frmBloquearProductos::aceptar()
 {
     // Nothing is stored unless everything is: the operator has then been told why, and the
     // marks stay on the screen for another try.
-    if (!BloqueoProductos().Guardar(marcasMostradas(), ventanasMostradas()))
+    if (!BloqueoProductos().Guardar(marcasMostradas(), ventanasMostradas())) {
         return;
+    }
     ModuleMsg::MensajeInformacion(QStringLiteral("Proceso completo"),
                                   cfg().cfgNombreEstablecimiento);
     CargarPantalla();

@@ -179,13 +179,15 @@ void DialogConfigMesas::construir()
 
     connect(TextNombrePiso, &QLineEdit::textChanged, this, [this](const QString &texto) {
         m_diseno.RenombrarZona(texto);
-        if (QPushButton *b = m_zonas->elemento(m_diseno.zonaActual()))
+        if (QPushButton *b = m_zonas->elemento(m_diseno.zonaActual())) {
             b->setText(texto);
+        }
     });
     connect(TextNombreMesa, &QLineEdit::textChanged, this, [this](const QString &texto) {
         m_diseno.RenombrarMesa(texto);
-        if (QPushButton *b = m_mesas->elemento(m_diseno.mesaSeleccionada()))
+        if (QPushButton *b = m_mesas->elemento(m_diseno.mesaSeleccionada())) {
             b->setText(texto);
+        }
     });
     connect(cmdAgregarZona, &QPushButton::clicked, this, &DialogConfigMesas::cmdAgregarZona_Click);
     connect(cmdCargarImagen, &QPushButton::clicked, this,
@@ -368,8 +370,9 @@ void DialogConfigMesas::showEvent(QShowEvent *evento)
 {
     QDialog::showEvent(evento);
     // What the designer does when it comes up; a file dialog closing later keeps the zone shown.
-    if (m_abierto)
+    if (m_abierto) {
         return;
+    }
     m_abierto = true;
     MostrarDatosMesa();
     CargarBotonesZonas();
@@ -384,8 +387,9 @@ void DialogConfigMesas::conectarMesa(QPushButton *b)
 
 void DialogConfigMesas::mostrarMesa(int i)
 {
-    if (i < 0 || i >= m_diseno.mesas().size())
+    if (i < 0 || i >= m_diseno.mesas().size()) {
         return;
+    }
     QPushButton *b = m_mesas->elemento(i);
     if (!b) {
         b = m_mesas->crear(i);
@@ -404,32 +408,38 @@ void DialogConfigMesas::mostrarMesa(int i)
 
 void DialogConfigMesas::mostrarMesas()
 {
-    for (int i = 0; i < m_diseno.mesas().size(); ++i)
+    for (int i = 0; i < m_diseno.mesas().size(); ++i) {
         mostrarMesa(i);
+    }
 }
 
 void DialogConfigMesas::CargarBotonesZonas()
 {
-    for (int i : m_zonas->indices())
-        if (i > 0)
+    for (int i : m_zonas->indices()) {
+        if (i > 0) {
             m_zonas->quitar(i);
+        }
+    }
     const int n = int(m_diseno.zonas().size());
     int filas = 1;
     ModuleComponentes::DistribuirBotones(*m_zonas, FrameZonas, n, 0, filas, true, 0);
     for (int i = 0; i < n; ++i) {
         QPushButton *b = m_zonas->elemento(i);
-        if (!b)
+        if (!b) {
             continue;
+        }
         b->setText(m_diseno.zonas().at(i).Nombre);
-        if (i > 0)
+        if (i > 0) {
             connect(b, &QPushButton::clicked, this, [this, i] { ElegirZona(i); });
+        }
     }
 }
 
 void DialogConfigMesas::ElegirZona(int n)
 {
-    if (n < 0 || n >= m_diseno.zonas().size())
+    if (n < 0 || n >= m_diseno.zonas().size()) {
         return;
+    }
     const FichaZona &zona = m_diseno.zonas().at(n);
     if (zona.imagenCargada) {
         clasBackGround fondo;
@@ -451,8 +461,9 @@ void DialogConfigMesas::ElegirZona(int n)
 void DialogConfigMesas::MostrarDatosMesa()
 {
     const int i = m_diseno.mesaSeleccionada();
-    if (i < 0 || i >= m_diseno.mesas().size())
+    if (i < 0 || i >= m_diseno.mesas().size()) {
         return;
+    }
     {
         const QSignalBlocker bloqueo(TextNombreMesa);
         TextNombreMesa->setText(m_diseno.mesas().at(i).idmesa);
@@ -482,12 +493,16 @@ void DialogConfigMesas::UbicarControlesTamano()
 
 bool DialogConfigMesas::eventFilter(QObject *objeto, QEvent *evento)
 {
-    for (QWidget *m : m_manijas)
-        if (objeto == m)
+    for (QWidget *m : m_manijas) {
+        if (objeto == m) {
             return eventoManija(m, evento);
-    for (const CampoMedida &m : camposMedida())
-        if (objeto == m.caja)
+        }
+    }
+    for (const CampoMedida &m : camposMedida()) {
+        if (objeto == m.caja) {
             return teclaMedida(m.caja, evento);
+        }
+    }
     if (auto *b = qobject_cast<QPushButton *>(objeto); b && b->parent() == m_area) {
         const QVariant indice = b->property(kPropiedadIndice);
         return eventoMesa(indice.isValid() ? indice.toInt() : 0, evento);
@@ -500,8 +515,9 @@ bool DialogConfigMesas::eventoMesa(int indice, QEvent *evento)
     switch (evento->type()) {
     case QEvent::MouseButtonPress: {
         auto *e = static_cast<QMouseEvent *>(evento);
-        if (e->button() != Qt::LeftButton)
+        if (e->button() != Qt::LeftButton) {
             return false;
+        }
         m_diseno.Presionar(indice, e->position().x() * m_tpp, e->position().y() * m_tpp);
         const QString imagen = m_diseno.mesas().at(indice).archivoImagen;
         ButtonImagenMesa->setIcon(imagen.isEmpty() ? QIcon() : QIcon(imagen));
@@ -510,8 +526,9 @@ bool DialogConfigMesas::eventoMesa(int indice, QEvent *evento)
         return false;
     }
     case QEvent::MouseMove: {
-        if (!m_diseno.arrastrando())
+        if (!m_diseno.arrastrando()) {
             return false;
+        }
         auto *e = static_cast<QMouseEvent *>(evento);
         m_diseno.Mover(e->position().x() * m_tpp, e->position().y() * m_tpp);
         mostrarMesa(m_diseno.mesaSeleccionada());
@@ -519,16 +536,18 @@ bool DialogConfigMesas::eventoMesa(int indice, QEvent *evento)
         return false;
     }
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent *>(evento)->button() != Qt::LeftButton)
+        if (static_cast<QMouseEvent *>(evento)->button() != Qt::LeftButton) {
             return false;
+        }
         m_diseno.Soltar();
         mostrarMesa(m_diseno.mesaSeleccionada());
         MostrarDatosMesa();
         return false;
     case QEvent::KeyPress: {
         const QString texto = static_cast<QKeyEvent *>(evento)->text();
-        if (texto.isEmpty() || !texto.at(0).isPrint())
+        if (texto.isEmpty() || !texto.at(0).isPrint()) {
             return false;
+        }
         // Typing on a table starts its new name with that character.
         TextNombreMesa->setText(texto);
         TextNombreMesa->setFocus();
@@ -543,17 +562,20 @@ bool DialogConfigMesas::eventoMesa(int indice, QEvent *evento)
 bool DialogConfigMesas::eventoManija(QWidget *manija, QEvent *evento)
 {
     Manija cual = Manija::ComTamIzq;
-    for (Manija m : kManijas)
-        if (m_manijas[int(m)] == manija)
+    for (Manija m : kManijas) {
+        if (m_manijas[int(m)] == manija) {
             cual = m;
+        }
+    }
     switch (evento->type()) {
     case QEvent::MouseButtonPress:
         m_arrastreManija = static_cast<QMouseEvent *>(evento)->position().toPoint();
         return true;
     case QEvent::MouseMove: {
         auto *e = static_cast<QMouseEvent *>(evento);
-        if (!(e->buttons() & Qt::LeftButton))
+        if (!(e->buttons() & Qt::LeftButton)) {
             return true;
+        }
         manija->move(manija->mapToParent(e->position().toPoint() - m_arrastreManija));
         return true;
     }
@@ -577,23 +599,28 @@ bool DialogConfigMesas::eventoManija(QWidget *manija, QEvent *evento)
 
 bool DialogConfigMesas::teclaMedida(QLineEdit *caja, QEvent *evento)
 {
-    if (evento->type() != QEvent::KeyPress)
+    if (evento->type() != QEvent::KeyPress) {
         return false;
+    }
     auto *e = static_cast<QKeyEvent *>(evento);
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         // A box that holds no number (empty, two commas) changes nothing.
         if (const std::optional<double> valor = TextoNumerico::aNumero(caja->text())) {
-            for (const CampoMedida &m : camposMedida())
-                if (m.caja == caja)
+            for (const CampoMedida &m : camposMedida()) {
+                if (m.caja == caja) {
                     aplicarMedida(m.medida, *valor);
+                }
+            }
         }
         return true;
     }
-    if (e->text().isEmpty())
+    if (e->text().isEmpty()) {
         return false;
+    }
     int tecla = e->text().at(0).unicode();
-    if (!Utilidades::ValidarTeclaNumero(tecla, false))
+    if (!Utilidades::ValidarTeclaNumero(tecla, false)) {
         return true;
+    }
     if (tecla != e->text().at(0).unicode()) {
         caja->insert(QString(QChar(tecla)));
         return true;
@@ -605,8 +632,9 @@ void DialogConfigMesas::aplicarMedida(Medida medida, double valor)
 {
     m_diseno.PonerMedida(medida, valor);
     for (const CampoMedida &m : camposMedida()) {
-        if (m.medida != medida)
+        if (m.medida != medida) {
             continue;
+        }
         const QSignalBlocker bloqueo(m.barra);
         m.barra->setValue(int(std::lround(valor)));
     }
@@ -630,11 +658,13 @@ void DialogConfigMesas::cmdCargarImagen_Click()
     const QString archivo =
         elegir ? elegir(this, carpetaImagenes(QStringLiteral("zonas")), kFiltroImagenes)
                : QString();
-    if (archivo.isEmpty())
+    if (archivo.isEmpty()) {
         return;
+    }
     const std::optional<QImage> imagen = leerImagen(archivo);
-    if (!imagen)
+    if (!imagen) {
         return;
+    }
     m_area->setPixmap(QPixmap::fromImage(*imagen));
     Utilidades::AjustarImagen(m_area);
     m_diseno.ImagenZona(m_area->pixmap().toImage());
@@ -642,8 +672,9 @@ void DialogConfigMesas::cmdCargarImagen_Click()
 
 void DialogConfigMesas::cmdEliminarZona_Click()
 {
-    if (!m_diseno.EliminarZona())
+    if (!m_diseno.EliminarZona()) {
         return;
+    }
     CargarBotonesZonas();
     ElegirZona(0);
 }
@@ -654,8 +685,9 @@ void DialogConfigMesas::ButtonImagenMesa_Click()
     const QString archivo =
         elegir ? elegir(this, carpetaImagenes(QStringLiteral("mesas")), kFiltroImagenes)
                : QString();
-    if (archivo.isEmpty() || !leerImagen(archivo))
+    if (archivo.isEmpty() || !leerImagen(archivo)) {
         return;
+    }
     ButtonImagenMesa->setIcon(QIcon(archivo));
     m_diseno.ImagenMesa(archivo);
     mostrarMesa(m_diseno.mesaSeleccionada());

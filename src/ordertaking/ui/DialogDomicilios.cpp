@@ -174,10 +174,11 @@ void DialogDomicilios::ElegirResultado(const QStringList &valores, bool porTelef
 void DialogDomicilios::CargarPreferencias()
 {
     Recordset rs = m_clientes.getPreferenciasClienteRs(m_txtTelefono->Text(), m_txtNombre->Text());
-    if (rs.ok())
+    if (rs.ok()) {
         fgrPreferencias->CargarTabla(rs);
-    else
+    } else {
         fgrPreferencias->Limpiar();
+    }
 }
 
 void DialogDomicilios::txtNombre_Change(const QString &texto)
@@ -185,15 +186,17 @@ void DialogDomicilios::txtNombre_Change(const QString &texto)
     const QString nombre = texto.trimmed();
     CommandCargarRegistro->setVisible(nombre.contains(QLatin1Char(' ')));
     // Another name is another customer: the one chosen is no longer the one being saved.
-    if (idCliente != 0 && nombre.toUpper() != fichaCliente.Nombre.trimmed().toUpper())
+    if (idCliente != 0 && nombre.toUpper() != fichaCliente.Nombre.trimmed().toUpper()) {
         idCliente = 0;
+    }
 }
 
 void DialogDomicilios::ImageSelectCliente_Click()
 {
     const ClienteFactura c = dialogoClienteFactura()(this);
-    if (c.NombreCliente.isEmpty())
+    if (c.NombreCliente.isEmpty()) {
         return;
+    }
     // The customer saved there is the one chosen here: its key is known before the name box
     // changes, and filling the boxes opens no result list.
     fichaCliente = m_terceros.getTercero(c.idTercero);
@@ -237,16 +240,19 @@ bool DialogDomicilios::Grabar()
 
     Transaccion t(ConexionBD());
     if (ficha.idTercero != 0) {
-        if (!m_terceros.actualizarTercero(ficha))
+        if (!m_terceros.actualizarTercero(ficha)) {
             return false;
+        }
     } else {
         const int id = m_terceros.registrarTercero(ficha);
-        if (id <= 0)
+        if (id <= 0) {
             return false;
+        }
         ficha.idTercero = id;
     }
-    if (!m_terceros.setRolesTercero(ficha) || !t.commit())
+    if (!m_terceros.setRolesTercero(ficha) || !t.commit()) {
         return false;
+    }
     fichaCliente = ficha;
     idCliente = ficha.idTercero;
     accept();

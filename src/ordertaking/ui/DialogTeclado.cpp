@@ -76,12 +76,15 @@ const QList<QList<Tecla>> &filas()
 
 QString DialogTeclado::textoTecla(int indice)
 {
-    if (indice == 42)
+    if (indice == 42) {
         return QStringLiteral("A");
-    if (indice >= 1 && indice <= 25)
+    }
+    if (indice >= 1 && indice <= 25) {
         return QString(QChar(u'A' + indice));
-    if (indice >= 31 && indice <= 39)
+    }
+    if (indice >= 31 && indice <= 39) {
         return QString::number(indice - 30);
+    }
     switch (indice) {
     case kEspacio:
         return QStringLiteral("ESPACIO");
@@ -188,8 +191,9 @@ void DialogTeclado::Label1_Click(int indice)
     case kRetro: {
         const QString texto = m_txtTeclado->text();
         const qsizetype n = texto.trimmed().size();
-        if (n > 0)
+        if (n > 0) {
             m_txtTeclado->setText(texto.left(n - 1));
+        }
         break;
     }
     case kBorrar:

@@ -51,8 +51,9 @@ void abrirEnTerminal(Frmmesero &login)
 void cargarComandaTablet()
 {
     QPointer<FrmPDA> &estacion = estacionTablet();
-    if (estacion)
+    if (estacion) {
         return;
+    }
     estacion = new FrmPDA;
     // Its watcher's thread and connection end before the application does.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, estacion,
@@ -106,8 +107,9 @@ void instalar()
     // The touch keyboard of the line-note editor.
     DialogDetalleComanda::teclado() = [](QWidget *padre) -> std::optional<QString> {
         DialogTeclado teclado(padre);
-        if (teclado.exec() != QDialog::Accepted)
+        if (teclado.exec() != QDialog::Accepted) {
             return std::nullopt;
+        }
         return teclado.TxtTeclado()->text();
     };
 }

@@ -68,10 +68,11 @@ void FrmPDA::TmrIcono_Timer()
 
 void FrmPDA::mostrarAviso(const QString &texto)
 {
-    if (m_bandeja->visible() && QSystemTrayIcon::supportsMessages())
+    if (m_bandeja->visible() && QSystemTrayIcon::supportsMessages()) {
         m_bandeja->ShowBalloonTip(texto, 2, kTooltip, kDuracionAviso);
-    else
+    } else {
         ModuleMsg::Aviso(texto);
+    }
 }
 
 void FrmPDA::closeEvent(QCloseEvent *evento)
@@ -80,6 +81,7 @@ void FrmPDA::closeEvent(QCloseEvent *evento)
     m_estacion->Timer2()->stop();
     m_bandeja->delIcon();
     evento->accept();
-    if (const auto &terminar = FinPrograma::terminar())
+    if (const auto &terminar = FinPrograma::terminar()) {
         terminar();
+    }
 }

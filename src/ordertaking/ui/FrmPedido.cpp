@@ -60,8 +60,9 @@ constexpr int kIntervaloMapa = 6000;
 void pintarBoton(QPushButton *b, QRgb color)
 {
     // A style sheet costs a restyle of the button: only a change of state pays it.
-    if (b->property("BackColor").value<QColor>() == QColor(color) && !b->styleSheet().isEmpty())
+    if (b->property("BackColor").value<QColor>() == QColor(color) && !b->styleSheet().isEmpty()) {
         return;
+    }
     const QString fondo = QColor(color).name();
     b->setProperty("BackColor", QColor(color));
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; "
@@ -136,10 +137,12 @@ void FrmPedido::construir()
     m_timer1->setInterval(kIntervaloMapa);
 
     for (QWidget *v : {static_cast<QWidget *>(m_mapa), static_cast<QWidget *>(m_productos),
-                       static_cast<QWidget *>(m_codigos)})
+                       static_cast<QWidget *>(m_codigos)}) {
         v->hide();
-    if (m_ctlPosPago)
+    }
+    if (m_ctlPosPago) {
         m_ctlPosPago->hide();
+    }
 }
 
 void FrmPedido::conectar()
@@ -155,8 +158,9 @@ void FrmPedido::conectar()
     connect(m_mapa, &VistaMapaMesas::mapaRedimensionado, this, &FrmPedido::mapaRedimensionado);
     // Entering the delivery tab shows the deliveries as they are now.
     connect(m_mapa, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab == 1)
+        if (tab == 1) {
             CargarListaDomicilios();
+        }
     });
     connect(m_mapa->BtnSalidaDomicilio(), &QPushButton::clicked, this,
             &FrmPedido::BtnSalidaDomicilio_Click);
@@ -171,8 +175,9 @@ void FrmPedido::conectar()
     connect(m_productos->mzCategorias(), &MatrizBotones::KeyDown, this,
             [this](int &codigo) { mzCategorias_KeyDown(codigo); });
     connect(m_productos->mzProductos(), &MatrizBotones::ClickRight, this, [this](int i) {
-        if (i >= 0 && i < m_productosCategoria.size())
+        if (i >= 0 && i < m_productosCategoria.size()) {
             AgregarProducto(m_productosCategoria.at(i));
+        }
     });
     // The product pad's keys answer the same shortcuts.
     connect(m_productos->mzProductos(), &MatrizBotones::KeyDown, this,
@@ -215,10 +220,11 @@ void FrmPedido::conectarCodigos()
         const QString texto = codigo->text();
         if (!texto.isEmpty()) {
             const FichaProducto p = DAO_Productos().getCodigoPorBarras(texto);
-            if (!p.CodigoAB.isEmpty())
+            if (!p.CodigoAB.isEmpty()) {
                 AgregarProducto(p);
-            else
+            } else {
                 m_codigos->lblCodigoNoAsignado()->show();
+            }
         }
         codigo->clear();
         codigo->setFocus();
@@ -233,8 +239,9 @@ void FrmPedido::conectarCodigos()
     connect(m_codigos->txtCantidad(), &QLineEdit::returnPressed, this, [this] {
         const std::optional<double> cantidad =
             TextoNumerico::aNumero(m_codigos->txtCantidad()->text());
-        if (cantidad && m_grilla.Filas() > 1)
+        if (cantidad && m_grilla.Filas() > 1) {
             CambiarCantidadProducto(*cantidad, m_grilla.Filas() - 1);
+        }
         m_codigos->txtCodigo()->clear();
         m_codigos->txtNombreProducto()->Text(QString());
         m_codigos->txtCantidad()->clear();
@@ -268,22 +275,25 @@ void FrmPedido::Load()
         m_categorias = DAO_Productos().getCategorias(QString());
     }
     m_pantallaActivada = false;
-    if (m_ctlPosPago)
+    if (m_ctlPosPago) {
         m_ctlPosPago->cargaMediosPago();
+    }
     m_timer1->start();
 }
 
 void FrmPedido::Activate()
 {
-    if (m_pantallaActivada)
+    if (m_pantallaActivada) {
         return;
+    }
     ConfigurarGrillaPedido();
-    if (industrial() || cfg().cfgComandaCodigos)
+    if (industrial() || cfg().cfgComandaCodigos) {
         m_modoPantalla = 3;
-    else if (cfg().cfgComandaSoloMostrador)
+    } else if (cfg().cfgComandaSoloMostrador) {
         ModoMostrador();
-    else
+    } else {
         m_modoPantalla = 1;
+    }
     m_pantallaActivada = true;
     DistribuirPantalla();
 }
@@ -364,8 +374,9 @@ void FrmPedido::AgregarProducto(const FichaProducto &producto)
         for (const QString &grupo : producto.GruposAcompanamiento) {
             const DialogosPedido::Acompanamiento a =
                 m_dialogos->elegirAcompanamiento(grupo, producto.CodigoAB);
-            if (a.codigo <= 0)
+            if (a.codigo <= 0) {
                 continue;
+            }
             clsAcompanamientos ac;
             ac.CodigoProducto = producto.CodigoAB.toInt();
             ac.CodigoAcompanamiento = a.codigo;
@@ -379,8 +390,9 @@ void FrmPedido::AgregarProducto(const FichaProducto &producto)
         DAO_PreferenciasX().TienePreferencias(producto.Categoria, producto.NombreProducto)) {
         const QString detalle =
             m_dialogos->componerDetalle(producto.NombreProducto, producto.Categoria);
-        if (!detalle.isEmpty())
+        if (!detalle.isEmpty()) {
             m_grilla.AgregarDetalle(fila, detalle);
+        }
     }
     m_cuponesGroupon = m_grilla.CuponesGroupon();
     CalculoTotalesCuenta(-1);
@@ -417,16 +429,18 @@ void FrmPedido::CargarPedidoMesa()
         // The list prices of the lines come from the products on sale in memory; a product no
         // longer on sale is read once from the catalogue.
         QHash<QString, const FichaProducto *> enVenta;
-        for (const FichaProducto &p : ProductosVenta())
+        for (const FichaProducto &p : ProductosVenta()) {
             enVenta.insert(p.CodigoAB, &p);
+        }
         QHash<QString, FichaProducto> leidos;
         for (int i = 1; i < cuenta.lineas.size(); ++i) {
             const LineaComanda &l = cuenta.lineas.at(i);
             const QString codigo = QString::number(l.CodigoAB);
             const FichaProducto *producto = enVenta.value(codigo);
             if (!producto) {
-                if (!leidos.contains(codigo))
+                if (!leidos.contains(codigo)) {
                     leidos.insert(codigo, DAO_Productos().getProducto(codigo));
+                }
                 producto = &leidos[codigo];
             }
             m_grilla.AgregarLineaCuenta(l, *producto);
@@ -467,11 +481,14 @@ QList<clsComandas> FrmPedido::ConvertirPedido(qint32 idEmpleado) const
 void FrmPedido::mostrarVista(QWidget *vista)
 {
     QList<QWidget *> vistas{m_mapa, m_productos, m_codigos};
-    if (m_ctlPosPago)
+    if (m_ctlPosPago) {
         vistas << m_ctlPosPago;
-    for (QWidget *v : vistas)
-        if (v != vista)
+    }
+    for (QWidget *v : vistas) {
+        if (v != vista) {
             v->hide();
+        }
+    }
     vista->show();
 }
 
@@ -558,22 +575,26 @@ void FrmPedido::CargarVistaMapaMesas(int zona)
 void FrmPedido::pintarMesas(const QList<clsMesa> &cuentas, bool habilitar)
 {
     QHash<QString, const clsMesa *> porNombre;
-    for (const clsMesa &m : cuentas)
-        if (!porNombre.contains(m.Nombre))
+    for (const clsMesa &m : cuentas) {
+        if (!porNombre.contains(m.Nombre)) {
             porNombre.insert(m.Nombre, &m);
+        }
+    }
     const bool registroAbierto = cfg().cfgRegistroDeComandasAbierto;
     const clsUsuario &usuario = UsuarioActual();
     ArregloBotones &botones = m_mapa->cmdMesa();
     for (int i : botones.indices()) {
         QPushButton *b = botones.elemento(i);
-        if (!b)
+        if (!b) {
             continue;
+        }
         const clsMesa *cuenta = porNombre.value(b->text());
         pintarBoton(b, ModuleMesas::ColorEstado(ModuleMesas::Estado(cuenta)));
         b->setIcon(QIcon());
-        if (habilitar)
+        if (habilitar) {
             b->setEnabled(!cuenta ||
                           !ModuleMesas::MesaDeshabilitada(*cuenta, usuario, registroAbierto));
+        }
     }
 }
 
@@ -601,8 +622,9 @@ void FrmPedido::cargarMostrador()
 
 void FrmPedido::CargarMesasZona(int zona)
 {
-    if (cfg().cfgComandaMesaVariable)
+    if (cfg().cfgComandaMesaVariable) {
         return;
+    }
     ModuleMesasPantalla::MostrarMesasZona(QString::number(zona), m_mapa->cmdMesa(),
                                           m_mapa->pctZona());
     m_mapa->marcarZona(zona);
@@ -615,8 +637,9 @@ void FrmPedido::RefrescarEstadoMesas()
 
 void FrmPedido::timer1_Timer()
 {
-    if (m_refrescando || !m_mapa->isVisible() || m_modoPantalla != 1)
+    if (m_refrescando || !m_mapa->isVisible() || m_modoPantalla != 1) {
         return;
+    }
     m_refrescando = true;
     RefrescarEstadoMesas();
     m_refrescando = false;
@@ -634,8 +657,9 @@ void FrmPedido::CargarListaDomicilios()
     const QList<LineaComanda> domicilios = m_daoComandas.getMesasDomicilioPendientes();
     g->clearContents();
     g->setRowCount(0);
-    if (domicilios.isEmpty() || domicilios.first().idmesa.toInt() <= 0)
+    if (domicilios.isEmpty() || domicilios.first().idmesa.toInt() <= 0) {
         return;
+    }
     g->setRowCount(int(domicilios.size()));
     for (int i = 0; i < domicilios.size(); ++i) {
         const LineaComanda &d = domicilios.at(i);
@@ -658,8 +682,9 @@ void FrmPedido::CargarVistaProductos()
     mostrarVista(m_productos);
     CargarCategorias();
     CargarProductosCategoria(m_productos->mzCategorias()->Caption(0));
-    if (cfg().cfgComandaSoloMostrador)
+    if (cfg().cfgComandaSoloMostrador) {
         CargarMesasEspera();
+    }
 }
 
 void FrmPedido::CargarCategorias()
@@ -671,8 +696,9 @@ void FrmPedido::CargarCategorias()
     mz->setFilas(tamano.filas);
     mz->setNumeroElementos(n);
     mz->Distribuir();
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         mz->setCaption(i, m_categorias.at(i));
+    }
 }
 
 void FrmPedido::CargarProductosCategoria(const QString &categoria)
@@ -693,8 +719,9 @@ void FrmPedido::CargarProductosCategoria(const QString &categoria)
         const bool disponible = !p.Bloquear && !PadsPedido::ProductoAgotado(p.CodigoAB);
         mz->setCaption(i, PadsPedido::CaptionProducto(p));
         mz->setEnabled(i, disponible);
-        if (p.TieneImagen)
+        if (p.TieneImagen) {
             mz->setPicture(i, QPixmap::fromImage(p.Imagen));
+        }
     }
     mz->show();
 }
@@ -728,8 +755,9 @@ void FrmPedido::CargarVistaCodigos()
         pad->setColumnas(columnas);
         pad->setSeparador(0);
         pad->Distribuir();
-        for (int i = 0; i < cuentas.size(); ++i)
+        for (int i = 0; i < cuentas.size(); ++i) {
             pad->setCaption(i, QStringLiteral("Mostrador ") + cuentas.at(i).idmesa);
+        }
         pad->show();
     } else {
         pad->hide();
@@ -752,8 +780,9 @@ void FrmPedido::ModoMostrador()
 void FrmPedido::topMenu(int vista)
 {
     QString meseroMesa;
-    if (vista != 2 && vista != 3 && !m_mesaActual.isEmpty() && m_valorCuenta > 0)
+    if (vista != 2 && vista != 3 && !m_mesaActual.isEmpty() && m_valorCuenta > 0) {
         meseroMesa = m_daoComandas.getMeseroMesaPendiente(m_mesaActual);
+    }
     const QStringList opciones =
         MenuPedido::Opciones(vista, m_mesaActual, m_valorCuenta, meseroMesa, UsuarioActual());
     const int n = int(opciones.size());
@@ -781,20 +810,24 @@ std::optional<QString> FrmPedido::pedirNombreMesa()
 {
     const std::optional<QString> nombre =
         ModuleMsg::PedirTexto(QStringLiteral("Nombre de la mesa"), cfg().cfgNombreEstablecimiento);
-    if (!nombre || nombre->trimmed().isEmpty())
+    if (!nombre || nombre->trimmed().isEmpty()) {
         return std::nullopt;
+    }
     return nombre->trimmed();
 }
 
 std::optional<QString> FrmPedido::mesaDeBoton(int indice)
 {
     QPushButton *b = m_mapa->cmdMesa().elemento(indice);
-    if (!b)
+    if (!b) {
         return std::nullopt;
-    if (!b->text().isEmpty())
+    }
+    if (!b->text().isEmpty()) {
         return b->text();
-    if (cfg().cfgComandaMesaVariable)
+    }
+    if (cfg().cfgComandaMesaVariable) {
         return pedirNombreMesa();
+    }
     return std::nullopt;
 }
 
@@ -809,11 +842,13 @@ void FrmPedido::abrirMesa(int indice, const QString &mesa)
 void FrmPedido::cmdMesa_Click(int indice)
 {
     const std::optional<QString> mesa = mesaDeBoton(indice);
-    if (!mesa)
+    if (!mesa) {
         return;
+    }
     if (m_modoPantalla == 4) {
-        if (!m_mesaActual.isEmpty() && *mesa != m_mesaActual)
+        if (!m_mesaActual.isEmpty() && *mesa != m_mesaActual) {
             m_daoComandas.TransladarMesa(m_mesaActual, *mesa);
+        }
         Reinicio();
     } else if (m_modoPantalla == 5 && m_lineasTraslado.first().id > 0) {
         trasladarProductos(*mesa);
@@ -825,8 +860,9 @@ void FrmPedido::cmdMesa_Click(int indice)
 void FrmPedido::trasladarProductos(const QString &destino)
 {
     for (const LineaComanda &l : std::as_const(m_lineasTraslado)) {
-        if (l.id <= 0)
+        if (l.id <= 0) {
             continue;
+        }
         double cantidad = 1;
         if (l.cantidad != 1) {
             std::optional<double> respuesta;
@@ -835,13 +871,15 @@ void FrmPedido::trasladarProductos(const QString &destino)
                                                        l.NombreProducto,
                                                    QStringLiteral("Traslado de producto"), 1, 0, 0);
                 // Nothing moves unless a number of units the line holds was given.
-                if (!respuesta || (*respuesta > 0 && *respuesta <= l.cantidad))
+                if (!respuesta || (*respuesta > 0 && *respuesta <= l.cantidad)) {
                     break;
+                }
                 ModuleMsg::MensajeError(QStringLiteral("La cantidad trasladada de ") +
                                         l.NombreProducto + QStringLiteral(" no es consistente"));
             }
-            if (!respuesta)
+            if (!respuesta) {
                 continue;
+            }
             cantidad = *respuesta;
         }
         m_daoComandas.TrasladarProducto(l.id, destino, cantidad);
@@ -850,13 +888,16 @@ void FrmPedido::trasladarProductos(const QString &destino)
 
 void FrmPedido::cmdMesa_MouseUp(int indice)
 {
-    if (m_valorCuenta <= 0 || m_mesaActual.isEmpty())
+    if (m_valorCuenta <= 0 || m_mesaActual.isEmpty()) {
         return;
+    }
     const std::optional<QString> mesa = mesaDeBoton(indice);
-    if (!mesa)
+    if (!mesa) {
         return;
-    if (*mesa != m_mesaActual)
+    }
+    if (*mesa != m_mesaActual) {
         m_daoComandas.TransladarMesa(m_mesaActual, *mesa);
+    }
     Reinicio();
     abrirMesa(indice, *mesa);
 }
@@ -865,8 +906,9 @@ void FrmPedido::cmdZona_Click(int indice)
 {
     if (cfg().cfgComandaMesaVariable) {
         const std::optional<QString> mesa = pedirNombreMesa();
-        if (!mesa)
+        if (!mesa) {
             return;
+        }
         m_mesaActual = *mesa;
         m_cuentaNueva = true;
         m_pctCuenta->lblMesa()->setText(Utilidades::EtiquetaNombreMesa(m_mesaActual));
@@ -879,11 +921,13 @@ void FrmPedido::cmdZona_Click(int indice)
 void FrmPedido::msgListaDomicilios_Click(int fila)
 {
     QTableWidget *g = m_mapa->msgListaDomicilios();
-    if (fila < 1 || fila > g->rowCount() || !g->item(fila - 1, 0))
+    if (fila < 1 || fila > g->rowCount() || !g->item(fila - 1, 0)) {
         return;
+    }
     const std::optional<double> numero = TextoNumerico::aNumero(g->item(fila - 1, 0)->text());
-    if (!numero)
+    if (!numero) {
         return;
+    }
     m_mesaActual = QString::number(qint64(*numero) + 2000);
     CargarPedidoMesa();
 }
@@ -891,12 +935,14 @@ void FrmPedido::msgListaDomicilios_Click(int fila)
 void FrmPedido::msgMostrador_Click(int fila)
 {
     QTableWidget *g = m_mapa->msgMostrador();
-    if (fila < 1 || fila > g->rowCount() || !g->item(fila - 1, 1))
+    if (fila < 1 || fila > g->rowCount() || !g->item(fila - 1, 1)) {
         return;
+    }
     g->setCurrentCell(fila - 1, 1);
     const std::optional<double> numero = TextoNumerico::aNumero(g->item(fila - 1, 1)->text());
-    if (!numero)
+    if (!numero) {
         return;
+    }
     m_mesaActual = QString::number(qint64(*numero) + 1000);
     CargarPedidoMesa();
 }
@@ -905,12 +951,14 @@ void FrmPedido::mtzFacturasReversadas_ClickRight(int indice)
 {
     const QString caption = m_codigos->mtzFacturasReversadas()->Caption(indice);
     const QString prefijo = QStringLiteral("Mostrador ");
-    if (!caption.startsWith(prefijo))
+    if (!caption.startsWith(prefijo)) {
         return;
+    }
     bool ok = false;
     const int numero = caption.mid(prefijo.size()).trimmed().toInt(&ok);
-    if (!ok)
+    if (!ok) {
         return;
+    }
     m_mesaActual = QString::number(1000 + numero);
     CargarPedidoMesa();
 }
@@ -928,11 +976,13 @@ void FrmPedido::ctlPosPago_CambioPropina(double propina)
 
 void FrmPedido::msgPedido_DblClick()
 {
-    if (m_modoPantalla != 2 || m_grilla.Filas() < 2)
+    if (m_modoPantalla != 2 || m_grilla.Filas() < 2) {
         return;
+    }
     const QModelIndex actual = m_pctCuenta->msgPedido()->currentIndex();
-    if (!actual.isValid())
+    if (!actual.isValid()) {
         return;
+    }
     const int fila = actual.row() + 1;
     const int numeroFila = m_grilla.Texto(fila, QStringLiteral("Fila")).toInt();
     const QString quitada = m_grilla.Texto(fila, QStringLiteral("Cnt")) + QLatin1Char(' ') +

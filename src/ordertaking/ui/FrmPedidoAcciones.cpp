@@ -78,8 +78,9 @@ void FrmPedido::OpcionTopMenu(const QString &caption)
         m_pctCuenta->lblMesa()->setText(Utilidades::EtiquetaNombreMesa(m_mesaActual));
     } else if (caption == QStringLiteral("Grabar")) {
         // A save that failed keeps the order on screen to be saved again.
-        if (GrabarPedido())
+        if (GrabarPedido()) {
             Reinicio();
+        }
     } else if (caption == QStringLiteral("Domicilios")) {
         ModoDomicilio();
     } else if (caption == QStringLiteral("Mostrador")) {
@@ -88,8 +89,9 @@ void FrmPedido::OpcionTopMenu(const QString &caption)
         m_dialogos->corregir();
         Reinicio();
     } else if (caption == QStringLiteral("Pagar")) {
-        if (m_grilla.Filas() <= 1)
+        if (m_grilla.Filas() <= 1) {
             return;
+        }
         if (!m_ctlPosPago) {
             noDisponible(caption);
             return;
@@ -133,17 +135,20 @@ bool FrmPedido::GrabarPedido()
     } else if (c.cfgNumeroPersonasComanda && m_cuentaNueva) {
         const std::optional<double> personas = ModuleMsg::PedirNumero(
             QStringLiteral("Numero de personas"), QStringLiteral("Numero de personas"), 1, 0, 0);
-        if (personas)
+        if (personas) {
             pedido.personas = qint16(TextoNumerico::redondearPar(*personas));
+        }
     }
     qint32 empleado = 0;
-    if (c.cfgAsignarVentasAEmpleado || c.cfgAsignaVentaMostrador)
+    if (c.cfgAsignarVentasAEmpleado || c.cfgAsignaVentaMostrador) {
         empleado = m_dialogos->elegirEmpleado(QStringLiteral("MESERO, CAJERO"));
+    }
     pedido.lineas = ConvertirPedido(empleado);
     pedido.idTercero = m_idTerceroCuenta;
     pedido.idRecomendado = m_idRecomendadoCuenta;
-    if (pedido.lineas.isEmpty())
+    if (pedido.lineas.isEmpty()) {
         return true;
+    }
     return !GrabacionPedido::Grabar(pedido, m_acompanamientosCuenta).isEmpty();
 }
 
@@ -179,8 +184,9 @@ void FrmPedido::AplicarListaPrecio()
 void FrmPedido::EditarPreferencias()
 {
     const int ultima = m_grilla.Filas() - 1;
-    if (ultima < 1)
+    if (ultima < 1) {
         return;
+    }
     const QString categoria = m_grilla.Texto(ultima, QStringLiteral("Categoria"));
     const QString nombre = m_grilla.Texto(ultima, QStringLiteral("Nombre"));
     if (!DAO_PreferenciasX().TienePreferencias(categoria, nombre)) {
@@ -194,8 +200,9 @@ void FrmPedido::EditarPreferencias()
         return;
     }
     const QString detalle = m_dialogos->componerDetalle(nombre, categoria);
-    if (!detalle.isEmpty())
+    if (!detalle.isEmpty()) {
         m_grilla.AgregarDetalle(ultima, detalle);
+    }
 }
 
 void FrmPedido::ReimprimirUltimaFactura()
@@ -203,9 +210,10 @@ void FrmPedido::ReimprimirUltimaFactura()
     const qint32 factura = qint32(TextoNumerico::redondearPar(m_daoComandas.getFacturaUltima()));
     imprimir impresion;
     if (impresion.Factura(factura, QString(), QString(), QString(), QString(), QString()) ==
-        imprimir::EstadoDocumento::NoImpreso)
+        imprimir::EstadoDocumento::NoImpreso) {
         ModuleMsg::MensajeError(QStringLiteral("La factura %1 no se imprimió: ").arg(factura) +
                                 impresion.error());
+    }
 }
 
 // ---- Actions on the account ----------------------------------------------------------------
@@ -221,8 +229,9 @@ void FrmPedido::ImprimirPreCuenta()
     datos.conPropina =
         Utilidades::TipoCuenta(m_mesaActual) == 2 || !c.cfgPropinaAntesImprimir ||
         ModuleMsg::Pregunta(QStringLiteral("¿Desea incluir la propina en la cuenta?"));
-    if (c.cfgMedioPagoPreCuenta)
+    if (c.cfgMedioPagoPreCuenta) {
         datos.medioPago = m_dialogos->medioPago();
+    }
     QList<clsComandas> precios;
     if (ListasPrecioEnUso() > 0) {
         m_listaPrecio = m_dialogos->listaPrecio();
@@ -234,9 +243,10 @@ void FrmPedido::ImprimirPreCuenta()
     }
     QString error;
     if (ImpresionPreCuenta::Imprimir(datos, precios, &error) ==
-        imprimir::EstadoDocumento::NoImpreso)
+        imprimir::EstadoDocumento::NoImpreso) {
         ModuleMsg::MensajeError(QStringLiteral("La cuenta ") + m_mesaActual +
                                 QStringLiteral(" no se imprimió: ") + error);
+    }
 }
 
 void FrmPedido::aviso(const QString &texto)
@@ -270,15 +280,17 @@ void FrmPedido::RegistrarDescuento()
         d.porcentaje, d.valor, DescuentosPedido::totalLineas(m_grilla));
     m_valorDescuento = 0;
     CalculoTotalesCuenta(-1);
-    if (m_ctlPosPago && m_ctlPosPago->isVisible())
+    if (m_ctlPosPago && m_ctlPosPago->isVisible()) {
         Pagar();
+    }
 }
 
 void FrmPedido::AbrirMonedero()
 {
     QString error;
-    if (!Utilidades::AbrirCajon(&error))
+    if (!Utilidades::AbrirCajon(&error)) {
         ModuleMsg::MensajeError(QStringLiteral("El cajón no se abrió: ") + error);
+    }
 }
 
 void FrmPedido::MostrarDevoluciones()
@@ -288,48 +300,55 @@ void FrmPedido::MostrarDevoluciones()
 
 void FrmPedido::AsignarCliente()
 {
-    if (m_mesaActual.isEmpty())
+    if (m_mesaActual.isEmpty()) {
         return;
+    }
     const DialogosPedido::Tercero elegido = m_dialogos->asignarCliente(industrial());
-    if (elegido.nombre.isEmpty() || elegido.idTercero == 0)
+    if (elegido.nombre.isEmpty() || elegido.idTercero == 0) {
         return;
+    }
     const FichaTercero tercero = DAO_Terceros().getTercero(elegido.idTercero);
     m_pctCuenta->mostrarCliente(elegido.nombre, tercero.Telefono1, tercero.Direccion);
     m_pctCuenta->cmdAsignarCliente()->hide();
     m_idTerceroCuenta = elegido.idTercero;
     m_terceroCuenta = tercero;
     m_daoComandas.setClienteFactura(m_idTerceroCuenta, 0, m_mesaActual);
-    if (m_valorCuenta > 0)
+    if (m_valorCuenta > 0) {
         CalculoTotalesCuenta(-1);
+    }
 }
 
 void FrmPedido::AsignarRecomendador()
 {
     const DialogosPedido::Tercero elegido = m_dialogos->asignarRecomendador();
-    if (elegido.nombre.isEmpty() || elegido.idTercero == 0)
+    if (elegido.nombre.isEmpty() || elegido.idTercero == 0) {
         return;
+    }
     const FichaTercero tercero = DAO_Terceros().getTercero(elegido.idTercero);
     m_pctCuenta->mostrarRecomendador(elegido.nombre, tercero.IdDocumento);
     // The recommender is credited; the customer's record still decides the withholding.
     m_idRecomendadoCuenta = elegido.idTercero;
     m_daoComandas.setRecomendadorFactura(m_idRecomendadoCuenta, 0, m_mesaActual);
-    if (m_valorCuenta > 0)
+    if (m_valorCuenta > 0) {
         CalculoTotalesCuenta(-1);
+    }
 }
 
 void FrmPedido::ModoDomicilio()
 {
     const DialogosPedido::Domicilio d = m_dialogos->domicilio();
-    if (d.idCliente == 0 || d.nombre.isEmpty())
+    if (d.idCliente == 0 || d.nombre.isEmpty()) {
         return;
+    }
     m_pctCuenta->cmdAsignarCliente()->hide();
     m_pctCuenta->mostrarCliente(d.nombre, d.telefono, d.direccion);
     m_idTerceroCuenta = d.idCliente;
     m_mapa->TextDetalleDomicilio()->clear();
     m_mesaActual = QStringLiteral("DOMICILIO");
     m_pctCuenta->lblMesa()->setText(QStringLiteral("DOMICILIO"));
-    if (m_valorCuenta > 0)
+    if (m_valorCuenta > 0) {
         CalculoTotalesCuenta(-1);
+    }
     m_modoPantalla = 2;
     CargarVistaProductos();
 }
@@ -338,11 +357,13 @@ void FrmPedido::BtnSalidaDomicilio_Click()
 {
     QTableWidget *g = m_mapa->msgListaDomicilios();
     const int fila = g->currentRow();
-    if (fila < 0 || !g->item(fila, 0))
+    if (fila < 0 || !g->item(fila, 0)) {
         return;
+    }
     const std::optional<double> numero = TextoNumerico::aNumero(g->item(fila, 0)->text());
-    if (!numero)
+    if (!numero) {
         return;
+    }
     m_daoComandas.MarcarDespachadoMesa(QString::number(qint64(*numero) + 2000));
     CargarListaDomicilios();
 }
@@ -350,8 +371,9 @@ void FrmPedido::BtnSalidaDomicilio_Click()
 void FrmPedido::cmdDetallePedido_Click()
 {
     m_pctCuenta->TxtOp()->hide();
-    if (m_grilla.Filas() <= 1)
+    if (m_grilla.Filas() <= 1) {
         return;
+    }
     QPushButton *b = m_pctCuenta->cmdDetallePedido();
     const bool verDetalle = b->text() == QStringLiteral("Ver Detalle");
     m_pctCuenta->mostrarDetalle(verDetalle, m_anchoCuenta);
@@ -364,8 +386,9 @@ std::optional<double> FrmPedido::pedirCantidad()
         cfg().cfgCantidadBascula ? ModuleMsg::PedirCantidad()
                                  : ModuleMsg::PedirNumero(QStringLiteral("Cantidad"),
                                                           QStringLiteral("Cantidad"), 1, 0, 0);
-    if (!cantidad)
+    if (!cantidad) {
         return std::nullopt;
+    }
     if (*cantidad <= 0) {
         ModuleMsg::MensajeError(QStringLiteral("Cantidad no valida"));
         return std::nullopt;
@@ -375,8 +398,9 @@ std::optional<double> FrmPedido::pedirCantidad()
 
 void FrmPedido::msgPedido_Click(int fila, int columna)
 {
-    if (m_grilla.Filas() < 2 || fila < 1 || fila >= m_grilla.Filas())
+    if (m_grilla.Filas() < 2 || fila < 1 || fila >= m_grilla.Filas()) {
         return;
+    }
     if (m_modoPantalla == 5) {
         const QString celda = m_grilla.Texto(fila, columna);
         const double cantidad = double(
@@ -384,17 +408,19 @@ void FrmPedido::msgPedido_Click(int fila, int columna)
         const bool puede =
             celda == UsuarioActual().nick() ||
             UsuarioActual().FuncionActiva(QStringLiteral("Trasladar Productos Comandas"));
-        if (!puede || cantidad < 1)
+        if (!puede || cantidad < 1) {
             return;
+        }
         LineaComanda linea;
         linea.id = qint32(TextoNumerico::redondearPar(
             m_grilla.Numero(fila, QStringLiteral("IdComanda")).value_or(0)));
         linea.cantidad = cantidad;
         linea.NombreProducto = m_grilla.Texto(fila, QStringLiteral("Nombre"));
-        if (m_lineasTraslado.first().id == 0)
+        if (m_lineasTraslado.first().id == 0) {
             m_lineasTraslado.first() = linea;
-        else
+        } else {
             m_lineasTraslado.append(linea);
+        }
         QLabel *pista = m_mapa->Txtoo();
         const QString renglon = m_grilla.Texto(fila, QStringLiteral("Cnt")) + QLatin1Char('\t') +
                                 m_grilla.Texto(fila, 0);
@@ -408,10 +434,12 @@ void FrmPedido::msgPedido_Click(int fila, int columna)
     const QString encabezado = GrillaPedido::Encabezados().value(columna);
     if (encabezado == QStringLiteral("Cnt")) {
         if (m_mesaActual != QStringLiteral("DOMICILIO") && m_modoPantalla != 2 &&
-            m_modoPantalla != 3)
+            m_modoPantalla != 3) {
             return;
-        if (const std::optional<double> cantidad = pedirCantidad())
+        }
+        if (const std::optional<double> cantidad = pedirCantidad()) {
             CambiarCantidadProducto(*cantidad, fila);
+        }
     } else if (encabezado == QStringLiteral("Detalle")) {
         QPlainTextEdit *editor = m_pctCuenta->TxtOp();
         editor->setProperty("fila", fila);
@@ -432,8 +460,9 @@ void FrmPedido::msgPedido_Click(int fila, int columna)
         m_grilla.PonerTexto(fila, QStringLiteral("Descuento"),
                             Utilidades::FormatoMoneda(*descuento));
         const std::optional<double> id = m_grilla.Numero(fila, QStringLiteral("IdComanda"));
-        if (m_modoPantalla == 1 && id)
+        if (m_modoPantalla == 1 && id) {
             m_daoComandas.setDescuentoComanda(qint32(*id), *descuento);
+        }
         CalculoTotalesCuenta(-1);
     }
 }
@@ -448,8 +477,9 @@ void FrmPedido::TxtOp_Enter()
     nota.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (fila >= 1 && fila < m_grilla.Filas()) {
         const std::optional<double> id = m_grilla.Numero(fila, QStringLiteral("IdComanda"));
-        if (m_modoPantalla == 1 && id)
+        if (m_modoPantalla == 1 && id) {
             m_daoComandas.setDetalleComanda(qint32(*id), nota);
+        }
         m_grilla.PonerTexto(fila, QStringLiteral("Detalle"), nota);
         m_pctCuenta->altoFilaNota(fila, nota);
     }
@@ -464,10 +494,11 @@ void FrmPedido::TextDetalleDomicilio_Enter()
 
 void FrmPedido::mzCategorias_KeyDown(int KeyCode)
 {
-    if (KeyCode == WindowsKeys::kEnter)
+    if (KeyCode == WindowsKeys::kEnter) {
         m_productos->mzProductos()->setFocus();
-    else
+    } else {
         AtajoTeclado(KeyCode);
+    }
 }
 
 void FrmPedido::AtajoTeclado(int KeyCode)
@@ -475,8 +506,9 @@ void FrmPedido::AtajoTeclado(int KeyCode)
     switch (AtajosPedido::DeTecla(KeyCode)) {
     case AtajosPedido::Atajo::Cantidad:
         if (const std::optional<double> cantidad = pedirCantidad();
-            cantidad && m_grilla.Filas() > 1)
+            cantidad && m_grilla.Filas() > 1) {
             CambiarCantidadProducto(*cantidad, m_grilla.Filas() - 1);
+        }
         break;
     case AtajosPedido::Atajo::Productos:
         m_productos->mzProductos()->setFocus();

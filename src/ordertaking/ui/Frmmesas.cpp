@@ -55,11 +55,13 @@ Frmmesas::Frmmesas(QWidget *parent) : QDialog(parent)
     m_grilla->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grilla->setStyleSheet(QStringLiteral("QScrollBar:vertical { width: 28px; }"));
     QStringList encabezados;
-    for (const Columna &c : kColumnas)
+    for (const Columna &c : kColumnas) {
         encabezados << QString::fromUtf8(c.encabezado);
+    }
     m_grilla->setHorizontalHeaderLabels(encabezados);
-    for (int i = 0; i < int(std::size(kColumnas)); ++i)
+    for (int i = 0; i < int(std::size(kColumnas)); ++i) {
         m_grilla->setColumnWidth(i, modTabla::aPixeles(kColumnas[i].ancho));
+    }
     m_grilla->horizontalHeader()->setStretchLastSection(true);
 
     cmdCerrar = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Cerrar"), this);
@@ -121,10 +123,12 @@ void Frmmesas::Llenar()
     for (const EstadoMesas::Fila &f : filas) {
         const int fila = m_grilla->rowCount();
         m_grilla->insertRow(fila);
-        for (int c = 0; c < f.celdas.size(); ++c)
+        for (int c = 0; c < f.celdas.size(); ++c) {
             m_grilla->setItem(fila, c, new QTableWidgetItem(f.celdas.at(c)));
-        if (f.color)
+        }
+        if (f.color) {
             modTabla::ColorearFila(m_grilla, color(*f.color), fila + 1);
+        }
     }
     modTabla::FormatoEncabezadoGrilla(m_grilla, 8);
 }

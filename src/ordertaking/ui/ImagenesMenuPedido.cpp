@@ -14,7 +14,8 @@ QString ImagenesMenuPedido::clave(const QString &caption)
 QPixmap ImagenesMenuPedido::imagen(const QString &caption, int lado)
 {
     const QString recurso = QStringLiteral(":/menupedido/%1.svg").arg(clave(caption));
-    if (!QFile::exists(recurso))
+    if (!QFile::exists(recurso)) {
         return {};
+    }
     return ImagenesPrograma::dibujar(recurso, lado);
 }

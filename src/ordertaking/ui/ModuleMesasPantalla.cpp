@@ -23,13 +23,17 @@ void distribuirVariable(QLabel *pctZona, ArregloBotones &cmdMesa, QWidget *frmZo
 {
     const QList<FichaMesa> &mesas = ListaMesas();
     if (reconstruir) {
-        for (int i : cmdMesa.indices())
-            if (i != cmdMesa.primerIndice())
+        for (int i : cmdMesa.indices()) {
+            if (i != cmdMesa.primerIndice()) {
                 cmdMesa.quitar(i);
+            }
+        }
     }
-    for (int i : cmdZona.indices())
-        if (i != cmdZona.primerIndice() && cmdZona.elemento(i))
+    for (int i : cmdZona.indices()) {
+        if (i != cmdZona.primerIndice() && cmdZona.elemento(i)) {
             cmdZona.elemento(i)->hide();
+        }
+    }
     int filas = 1;
     ModuleComponentes::DistribuirBotones(cmdZona, frmZonas, 1, 0, filas, true, 0);
     if (QPushButton *agregar = cmdZona.elemento(0)) {
@@ -50,8 +54,9 @@ void distribuirFijo(QLabel *pctZona, ArregloBotones &cmdMesa, QWidget *frmZonas,
                     ArregloBotones &cmdZona)
 {
     const QList<FichaZona> &zonas = ListaZonas();
-    if (zonas.first().Nombre.isEmpty())
+    if (zonas.first().Nombre.isEmpty()) {
         return;
+    }
     int filas = 1;
     ModuleComponentes::DistribuirBotones(cmdZona, frmZonas, int(zonas.size()), 0, filas, true, 0);
     for (int i = 0; i < zonas.size(); ++i) {
@@ -60,9 +65,11 @@ void distribuirFijo(QLabel *pctZona, ArregloBotones &cmdMesa, QWidget *frmZonas,
             b->show();
         }
     }
-    for (int i : cmdZona.indices())
-        if (i >= zonas.size() && cmdZona.elemento(i))
+    for (int i : cmdZona.indices()) {
+        if (i >= zonas.size() && cmdZona.elemento(i)) {
             cmdZona.elemento(i)->hide();
+        }
+    }
 
     const QList<FichaMesa> &mesas = ListaMesas();
     const QSizeF area(pctZona->width(), pctZona->height());
@@ -77,9 +84,11 @@ void distribuirFijo(QLabel *pctZona, ArregloBotones &cmdMesa, QWidget *frmZonas,
         b->show();
     }
     // Tables the designer removed since an earlier build must not linger on the map.
-    for (int i : cmdMesa.indices())
-        if (i >= mesas.size() && cmdMesa.elemento(i))
+    for (int i : cmdMesa.indices()) {
+        if (i >= mesas.size() && cmdMesa.elemento(i)) {
             cmdMesa.elemento(i)->hide();
+        }
+    }
 }
 
 } // namespace
@@ -94,10 +103,11 @@ void CargarMapaMesas(QLabel *pctZona, ArregloBotones &cmdMesa, QWidget *frmZonas
 void DistribuirMapa(QLabel *pctZona, ArregloBotones &cmdMesa, QWidget *frmZonas,
                     ArregloBotones &cmdZona, bool reconstruir)
 {
-    if (cfg().cfgComandaMesaVariable)
+    if (cfg().cfgComandaMesaVariable) {
         distribuirVariable(pctZona, cmdMesa, frmZonas, cmdZona, reconstruir);
-    else
+    } else {
         distribuirFijo(pctZona, cmdMesa, frmZonas, cmdZona);
+    }
 }
 
 void MostrarMesasZona(const QString &zona, ArregloBotones &cmdMesa, QLabel *pctZona)
@@ -112,9 +122,11 @@ void MostrarMesasZona(const QString &zona, ArregloBotones &cmdMesa, QLabel *pctZ
         pctZona->setPixmap(QPixmap());
     }
     const QList<FichaMesa> &mesas = ListaMesas();
-    for (int i = 0; i < mesas.size(); ++i)
-        if (QPushButton *b = cmdMesa.elemento(i))
+    for (int i = 0; i < mesas.size(); ++i) {
+        if (QPushButton *b = cmdMesa.elemento(i)) {
             b->setVisible(ModuleMesas::MesaEnZona(mesas.at(i), zona));
+        }
+    }
 }
 
 } // namespace ModuleMesasPantalla

@@ -152,8 +152,9 @@ void PanelCuenta::configurarAnchos(int anchoCuenta, bool industrial)
 {
     const int ancho = ControlesPedido::px(anchoCuenta);
     setFixedWidth(ancho);
-    for (int c = 0; c < GrillaPedido::kColumnas; ++c)
+    for (int c = 0; c < GrillaPedido::kColumnas; ++c) {
         m_msgPedido->setColumnHidden(c, true);
+    }
     const auto mostrar = [this](const QString &encabezado, int twips) {
         const int c = GrillaPedido::Columna(encabezado);
         m_msgPedido->setColumnHidden(c, twips <= 0);
@@ -229,8 +230,9 @@ void PanelCuenta::mostrarDetalle(bool detalle, int anchoCuenta)
     const int alto =
         std::max(ControlesPedido::px(detalle ? 1000 : 500), ControlesPedido::kAltoTactil);
     m_msgPedido->verticalHeader()->setDefaultSectionSize(alto);
-    for (int r = 0; r < m_msgPedido->model()->rowCount(); ++r)
+    for (int r = 0; r < m_msgPedido->model()->rowCount(); ++r) {
         m_msgPedido->setRowHeight(r, alto);
+    }
 }
 
 void PanelCuenta::altoFilaNota(int fila, const QString &nota)
@@ -243,8 +245,9 @@ void PanelCuenta::altoFilaNota(int fila, const QString &nota)
 
 void PanelCuenta::pintarFondoGrilla(const QColor &color)
 {
-    if (m_msgPedido->property("BackColorBkg").value<QColor>() == color)
+    if (m_msgPedido->property("BackColorBkg").value<QColor>() == color) {
         return;
+    }
     m_msgPedido->setProperty("BackColorBkg", color);
     m_msgPedido->setStyleSheet(QStringLiteral("QTableView { background: %1; } "
                                               "QScrollBar:vertical { width: 28px; }")

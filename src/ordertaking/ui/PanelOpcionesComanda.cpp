@@ -22,8 +22,9 @@ QGroupBox *grupo(const QString &titulo, const QList<QCheckBox *> &casillas, QWid
     auto *rejilla = new QGridLayout(marco);
     rejilla->setVerticalSpacing(0);
     const int filas = int(casillas.size() + 1) / 2;
-    for (int i = 0; i < casillas.size(); ++i)
+    for (int i = 0; i < casillas.size(); ++i) {
         rejilla->addWidget(casillas.at(i), i % filas, i / filas);
+    }
     return marco;
 }
 

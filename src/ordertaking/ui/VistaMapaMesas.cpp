@@ -172,8 +172,9 @@ void VistaMapaMesas::conectarBotones()
     const auto conectar = [this](ArregloBotones &arreglo, bool mesa) {
         for (int i : arreglo.indices()) {
             QPushButton *b = arreglo.elemento(i);
-            if (!b || b->property(kIndice).isValid())
+            if (!b || b->property(kIndice).isValid()) {
                 continue;
+            }
             b->setProperty(kIndice, i);
             if (mesa) {
                 connect(b, &QPushButton::clicked, this, [this, i] { emit mesaPulsada(i); });
@@ -190,16 +191,19 @@ void VistaMapaMesas::conectarBotones()
 
 void VistaMapaMesas::marcarZona(int indice)
 {
-    for (int i : m_cmdZona->indices())
-        if (QPushButton *b = m_cmdZona->elemento(i))
+    for (int i : m_cmdZona->indices()) {
+        if (QPushButton *b = m_cmdZona->elemento(i)) {
             b->setStyleSheet(i == indice ? QStringLiteral("QPushButton { background: #ffcc66; }")
                                          : QString());
+        }
+    }
 }
 
 void VistaMapaMesas::colocarMostrador()
 {
-    if (!m_msgMostrador->isVisibleTo(m_paginaMapa))
+    if (!m_msgMostrador->isVisibleTo(m_paginaMapa)) {
         return;
+    }
     const int filas = m_msgMostrador->rowCount();
     const int alto = std::min(m_msgMostrador->horizontalHeader()->height() +
                                   filas * m_msgMostrador->verticalHeader()->defaultSectionSize() +
@@ -214,10 +218,12 @@ void VistaMapaMesas::colocarMostrador()
 bool VistaMapaMesas::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize) {
-        if (watched == m_pctZona || watched == m_areaZonas)
+        if (watched == m_pctZona || watched == m_areaZonas) {
             emit mapaRedimensionado();
-        if (watched == m_paginaMapa || watched == m_pctZona)
+        }
+        if (watched == m_paginaMapa || watched == m_pctZona) {
             colocarMostrador();
+        }
     } else if (event->type() == QEvent::MouseButtonRelease) {
         auto *m = static_cast<QMouseEvent *>(event);
         const QVariant indice = watched->property(kIndice);
@@ -232,8 +238,9 @@ bool VistaMapaMesas::eventFilter(QObject *watched, QEvent *event)
 void VistaMapaMesas::pintarZona(const QColor &color)
 {
     // A new style sheet restyles every table button on the map: only a change pays it.
-    if (m_pctZona->property("BackColor").value<QColor>() == color)
+    if (m_pctZona->property("BackColor").value<QColor>() == color) {
         return;
+    }
     m_pctZona->setProperty("BackColor", color);
     m_pctZona->setStyleSheet(
         QStringLiteral("QLabel#pctZona { background: %1; }").arg(color.name()));

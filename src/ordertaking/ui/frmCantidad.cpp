@@ -130,8 +130,9 @@ void frmCantidad::puertocom_OnComm(const QByteArray &datos)
 {
     // The scales send plain ASCII.
     const std::optional<QString> lectura = m_lectura.recibir(QString::fromLatin1(datos));
-    if (lectura)
+    if (lectura) {
         txtBascula->setText(*lectura);
+    }
 }
 
 void frmCantidad::cmdPesoBascula_Click()
@@ -165,16 +166,19 @@ void frmCantidad::reject()
 void frmCantidad::txtCantidad_KeyPress(int KeyAscii)
 {
     int tecla = KeyAscii;
-    if (!Utilidades::ValidarTeclaNumero(tecla, false) || tecla == 0)
+    if (!Utilidades::ValidarTeclaNumero(tecla, false) || tecla == 0) {
         return;
+    }
     int caret = txtCantidad->cursorPosition();
     const QString texto = LecturaBascula::conComa(txtCantidad->text());
-    if (caret <= 0 || caret >= texto.size())
+    if (caret <= 0 || caret >= texto.size()) {
         caret = int(texto.size());
+    }
     QString nuevo = texto;
     if (tecla == 8) {
-        if (caret > 0)
+        if (caret > 0) {
             nuevo.remove(caret - 1, 1);
+        }
         txtCantidad->setText(nuevo);
         txtCantidad->setCursorPosition(std::max(0, caret - 1));
         return;
@@ -192,8 +196,9 @@ bool frmCantidad::eventFilter(QObject *watched, QEvent *event)
             AceptarCantidad();
             return true;
         }
-        if (k->key() == Qt::Key_Escape)
+        if (k->key() == Qt::Key_Escape) {
             return false;
+        }
         if (k->key() == Qt::Key_Backspace) {
             txtCantidad_KeyPress(8);
             return true;
@@ -215,10 +220,11 @@ void frmCantidad::xcKeypad_KeyPress(const QVariant &tecla)
         AceptarCantidad();
         return;
     }
-    if (t == QStringLiteral("Clear"))
+    if (t == QStringLiteral("Clear")) {
         txtCantidad->clear();
-    else
+    } else {
         txtCantidad->setText(txtCantidad->text() + t);
+    }
     txtCantidad->setFocus();
     txtCantidad->setCursorPosition(int(txtCantidad->text().size()));
 }

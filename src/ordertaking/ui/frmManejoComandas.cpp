@@ -36,8 +36,9 @@ frmManejoComandas::frmManejoComandas(QWidget *parent) : QDialog(parent)
     todo->addLayout(botones);
 
     connect(ButtonAplicar, &BtnGeneral::Click, this, [this] {
-        if (Grabar())
+        if (Grabar()) {
             close();
+        }
     });
     connect(ButtonSalir, &BtnGeneral::Click, this, &QDialog::close);
     CargarOpciones();

@@ -44,8 +44,9 @@ template <size_t N> void disponer(QTableWidget *g, const Columna (&columnas)[N])
 {
     g->setColumnCount(int(N));
     QStringList encabezados;
-    for (const Columna &c : columnas)
+    for (const Columna &c : columnas) {
         encabezados << QString::fromUtf8(c.encabezado);
+    }
     g->setHorizontalHeaderLabels(encabezados);
     for (int i = 0; i < int(N); ++i) {
         g->setColumnHidden(i, columnas[i].ancho == 0);
@@ -129,33 +130,37 @@ bool frmPendientesComanda::event(QEvent *e)
 void frmPendientesComanda::CargarPendientes()
 {
     // A message box of a refresh lets the timer and the window's activation run meanwhile.
-    if (m_refrescando)
+    if (m_refrescando) {
         return;
+    }
     m_refrescando = true;
     m_grilla->clear();
     m_grilla->setRowCount(0);
     m_grilla->hide();
     m_salon = cfg().cfgModoFuncionamiento == 3;
-    if (m_salon)
+    if (m_salon) {
         cargarFormulacion();
-    else
+    } else {
         cargarLineas();
+    }
     m_refrescando = false;
 }
 
 void frmPendientesComanda::cargarFormulacion()
 {
     const QList<clsComandas> lineas = DAO_Comandas().getProductosPendientesFormulacion();
-    if (lineas.isEmpty())
+    if (lineas.isEmpty()) {
         return;
+    }
     disponer(m_grilla, kFormulacion);
     m_grilla->setRowCount(int(lineas.size()));
     for (int i = 0; i < lineas.size(); ++i) {
         const clsComandas &l = lineas.at(i);
         const QStringList textos{QString::number(l.id()), l.NombreProducto(), l.Mesero(), l.Hora(),
                                  l.CodigoAB()};
-        for (int c = 0; c < textos.size(); ++c)
+        for (int c = 0; c < textos.size(); ++c) {
             m_grilla->setItem(i, c, celda(textos.at(c)));
+        }
     }
     mostrarGrilla();
 }
@@ -164,8 +169,9 @@ void frmPendientesComanda::mostrarGrilla()
 {
     modTabla::FormatoEncabezadoGrilla(m_grilla, 8);
     // Rows a finger can touch, whatever the header's style gave them.
-    for (int r = 0; r < m_grilla->rowCount(); ++r)
+    for (int r = 0; r < m_grilla->rowCount(); ++r) {
         m_grilla->setRowHeight(r, kAltoFila);
+    }
     m_grilla->show();
 }
 
@@ -174,8 +180,9 @@ void frmPendientesComanda::cargarLineas()
     // Every user sees every pending line; who may mark one is settled when it is touched.
     const QList<clsComandas> lineas = DAO_Comandas().getPendientes(QString());
     disponer(m_grilla, kPendientes);
-    if (lineas.isEmpty())
+    if (lineas.isEmpty()) {
         return;
+    }
     const QList<ListaPendientes::Fila> filas =
         ListaPendientes::Filas(lineas, NewVB::MinutosJornada());
     m_grilla->setRowCount(int(filas.size()));
@@ -189,24 +196,28 @@ void frmPendientesComanda::cargarLineas()
                                  f.nick,
                                  QString(),
                                  f.estado.texto};
-        for (int c = 0; c < textos.size(); ++c)
+        for (int c = 0; c < textos.size(); ++c) {
             m_grilla->setItem(i, c, celda(textos.at(c)));
+        }
         m_grilla->item(i, 6)->setBackground(QColor(f.estado.color));
     }
     // Each line of no value once per opening of the window, not at every refresh.
-    for (const QString &mesa : m_lista.InconsistentesNuevas(lineas))
+    for (const QString &mesa : m_lista.InconsistentesNuevas(lineas)) {
         ModuleMsg::MensajeSimple(ListaPendientes::TextoInconsistente(mesa),
                                  cfg().cfgNombreEstablecimiento);
-    if (filas.isEmpty())
+    }
+    if (filas.isEmpty()) {
         return;
+    }
     mostrarGrilla();
 }
 
 void frmPendientesComanda::msgListaPendientes_Click(int fila)
 {
     if (fila < 1 || fila > m_grilla->rowCount() || m_grilla->columnCount() == 0 ||
-        !m_grilla->horizontalHeaderItem(0) || m_grilla->horizontalHeaderItem(0)->text().isEmpty())
+        !m_grilla->horizontalHeaderItem(0) || m_grilla->horizontalHeaderItem(0)->text().isEmpty()) {
         return;
+    }
     const auto texto = [this, fila](const char *encabezado) {
         QString nombre = QString::fromUtf8(encabezado);
         const int c = modTabla::ColumnaPorNombre(nombre, m_grilla);

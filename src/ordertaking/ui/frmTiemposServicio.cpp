@@ -50,8 +50,9 @@ void cargar(FlexGridReport *grilla, Recordset &rs)
 {
     grilla->CargarTabla(rs);
     grilla->ColWidth(0, 3200);
-    for (int c = 1; c < 5; ++c)
+    for (int c = 1; c < 5; ++c) {
         grilla->ColWidth(c, 1700);
+    }
 }
 
 } // namespace

@@ -22,8 +22,9 @@ void preparar(TextSearch *caja, const QString &consulta, int filtro)
     caja->ColWidth(0, 0);
     caja->ColWidth(1, 1200);
     caja->ColWidth(2, 2200);
-    for (int c = 3; c <= 6; ++c)
+    for (int c = 3; c <= 6; ++c) {
         caja->ColWidth(c, 0);
+    }
     // Customers stand out in red.
     caja->ResaltarIgualQue(4, QStringLiteral("True"), QColor(255, 0, 0));
     caja->NumeroResultados(7);

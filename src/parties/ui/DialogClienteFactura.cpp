@@ -216,8 +216,9 @@ void DialogClienteFactura::Form_Load()
     ListaSucursales->setRowCount(0);
     ListaSucursales->setColumnHidden(0, true);
     for (QLineEdit *c : {TextCiudad, TextTelefono, TextDireccion, TextNombreSucursal,
-                         TextDirSucursal, TextTelSucursal})
+                         TextDirSucursal, TextTelSucursal}) {
         c->clear();
+    }
     Frame->hide();
     ControlPanel->hide();
     BtnAdSucursal->hide();
@@ -234,8 +235,9 @@ void DialogClienteFactura::elegirTercero(const QStringList &fila)
     if (!t.Nombre.isEmpty()) {
         // Branch codes restart with every counterparty: a branch clicked for another one must
         // not pass for one of this one.
-        if (t.idTercero != m_tercero.idTercero)
+        if (t.idTercero != m_tercero.idTercero) {
             CodSucursal.clear();
+        }
         m_tercero = t;
         MostrarTercero();
     }
@@ -268,8 +270,9 @@ void DialogClienteFactura::MostrarTercero()
         int f = 1;
         for (const FichaSucursal &s : m_tercero.Sucursales) {
             const QStringList celdas{s.IdSyA, s.Nombre, s.NombreMunicipio, s.NombreDpto};
-            for (int c = 0; c < celdas.size(); ++c)
+            for (int c = 0; c < celdas.size(); ++c) {
                 modTabla::PonerTexto(ListaSucursales, f, c, celdas.at(c));
+            }
             ++f;
         }
     }
@@ -307,15 +310,17 @@ void DialogClienteFactura::BtnGrabarSucursal_Click()
     }
     // The starred fields are what a branch is found and reached by.
     const auto falta = [&](QLineEdit *c, const QString &texto) {
-        if (!c->text().trimmed().isEmpty())
+        if (!c->text().trimmed().isEmpty()) {
             return false;
+        }
         ModuleMsg::MensajeError(texto, titulo);
         c->setFocus();
         return true;
     };
     if (falta(TextNombreSucursal, QStringLiteral("Debe escribir el nombre de la sucursal")) ||
-        falta(TextDirSucursal, QStringLiteral("Debe escribir la direccion de la sucursal")))
+        falta(TextDirSucursal, QStringLiteral("Debe escribir la direccion de la sucursal"))) {
         return;
+    }
     if (TextUbicacion->Text().trimmed().isEmpty() || m_codigoMunicipio.isEmpty()) {
         ModuleMsg::MensajeError(QStringLiteral("Debe seleccionar la ubicacion de la sucursal"),
                                 titulo);
@@ -327,16 +332,18 @@ void DialogClienteFactura::BtnGrabarSucursal_Click()
     s.Telefono = TextTelSucursal->text().trimmed();
     s.NombreMunicipio = TextUbicacion->Text().trimmed();
     s.Codigo = m_codigoMunicipio;
-    if (!RegistroCliente::AgregarSucursal(m_tercero, s))
+    if (!RegistroCliente::AgregarSucursal(m_tercero, s)) {
         return;
+    }
     MostrarTercero();
     ControlPanel->hide();
 }
 
 void DialogClienteFactura::OKButton_Click()
 {
-    if (!BusquedaTerceros::Completos(TextDocumento, TextNombre))
+    if (!BusquedaTerceros::Completos(TextDocumento, TextNombre)) {
         return;
+    }
     if (ListaSucursales->rowCount() > 0 && CodSucursal.isEmpty() && m_tercero.SyA) {
         ModuleMsg::MensajeSimple(QStringLiteral("Debe seleccionar un codigo de sucursal o Agencia"),
                                  QApplication::applicationName());
@@ -349,8 +356,9 @@ void DialogClienteFactura::OKButton_Click()
     t.Nombre = TextNombre->Text().trimmed();
     t.Ciudad = TextCiudad->text();
     t.Telefono1 = TextTelefono->text();
-    if (!RegistroCliente::Guardar(t))
+    if (!RegistroCliente::Guardar(t)) {
         return;
+    }
     m_tercero = t;
     idTercero = t.idTercero;
     NombreCliente = TextNombre->Text();

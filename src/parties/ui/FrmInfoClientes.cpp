@@ -26,8 +26,9 @@ void FrmInfoClientes::Cargar()
     FlexGridReport1->CargarTabla(rs);
     // By column number; the credit limit, when shown, keeps the grid's own width.
     const int anchos[] = {0, 3000, 1500, 3000, 1500, 2000};
-    for (int c = 0; c < 6 && c < FlexGridReport1->Cols(); ++c)
+    for (int c = 0; c < 6 && c < FlexGridReport1->Cols(); ++c) {
         FlexGridReport1->ColWidth(c, anchos[c]);
+    }
 }
 
 void FrmInfoClientes::editar(qint32 idCliente)

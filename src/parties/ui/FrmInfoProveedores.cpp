@@ -35,9 +35,11 @@ void FrmInfoProveedores::Cargar()
         {QStringLiteral("TELEFONO1"), 2000}, {QStringLiteral("MAIL"), 2500}};
     for (int c = 0; c < FlexGridReport1->Cols(); ++c) {
         const QString titulo = FlexGridReport1->TextMatrix(0, c);
-        for (const auto &[nombre, ancho] : anchos)
-            if (titulo.compare(nombre, Qt::CaseInsensitive) == 0)
+        for (const auto &[nombre, ancho] : anchos) {
+            if (titulo.compare(nombre, Qt::CaseInsensitive) == 0) {
                 FlexGridReport1->ColWidth(c, ancho);
+            }
+        }
     }
 }
 

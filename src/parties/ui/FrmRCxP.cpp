@@ -480,11 +480,13 @@ void FrmRCxP::CargarConceptosNota()
                    QString::number(qint64(n.codigo)));
     };
     if (debito) {
-        for (const auto &n : kNotasDebito)
+        for (const auto &n : kNotasDebito) {
             agregar(n);
+        }
     } else {
-        for (const auto &n : kNotasCredito)
+        for (const auto &n : kNotasCredito) {
             agregar(n);
+        }
     }
 }
 

@@ -22,8 +22,9 @@ const QColor kAmarillo(255, 255, 0);
 void encabezados(FlexGridReport *g)
 {
     g->Cols(int(kEncabezados.size()));
-    for (int c = 0; c < kEncabezados.size(); ++c)
+    for (int c = 0; c < kEncabezados.size(); ++c) {
         g->TextMatrix(0, c, kEncabezados.at(c));
+    }
 }
 
 } // namespace
@@ -57,13 +58,15 @@ void CargarAsistencia(FlexGridReport *fgrAsistencia, const QString &nombre)
         g->CellAlignment(kCentro);
         if (a.Dia() == QStringLiteral("Domingo")) {
             // Grid columns count the hidden link column: Entrada is 2, Accesos 5.
-            for (int c = 2; c <= 5; ++c)
+            for (int c = 2; c <= 5; ++c) {
                 g->ColorearCelda(kAmarillo, fila, c);
+            }
         }
     }
     g->FormatoTabla();
-    for (int c = 0; c < kEncabezados.size(); ++c)
+    for (int c = 0; c < kEncabezados.size(); ++c) {
         g->ColWidth(c, kAnchos[c]);
+    }
     g->ColWidth(0, 1000);
 }
 

@@ -56,7 +56,8 @@ void ListaTerceros::FlexGridReport1_DblClk()
 {
     // The header row is no record.
     const int fila = FlexGridReport1->row();
-    if (fila < 1)
+    if (fila < 1) {
         return;
+    }
     abrirRegistro(FlexGridReport1->TextMatrix(fila, 0).trimmed().toInt());
 }

@@ -65,8 +65,9 @@ dlgClienteCredito::dlgClienteCredito(QWidget *parent) : QDialog(parent)
     dtpFechaPago->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     for (QWidget *w : {static_cast<QWidget *>(TextDocumento), static_cast<QWidget *>(TextNombre),
                        static_cast<QWidget *>(TextTelefono), static_cast<QWidget *>(TextDireccion),
-                       static_cast<QWidget *>(dtpFechaPago)})
+                       static_cast<QWidget *>(dtpFechaPago)}) {
         w->setMinimumHeight(kAlto);
+    }
     lblFechaPago = Negrita::etiqueta(QStringLiteral("Fecha de Pago"), marco);
 
     auto *campos = new QGridLayout(marco);
@@ -152,16 +153,19 @@ void dlgClienteCredito::elegirTercero(const QStringList &fila)
 void dlgClienteCredito::OKButton_Click()
 {
     // A charge needs someone to charge: a counterparty without a document or a name is none.
-    if (!BusquedaTerceros::Completos(TextDocumento, TextNombre))
+    if (!BusquedaTerceros::Completos(TextDocumento, TextNombre)) {
         return;
+    }
     FichaTercero t = idTercero != 0 ? m_tercero : FichaTercero{};
-    if (idTercero == 0)
+    if (idTercero == 0) {
         t.IdDocumento = TextDocumento->Text().trimmed();
+    }
     t.Nombre = TextNombre->Text();
     t.Direccion = TextDireccion->text();
     t.Telefono1 = TextTelefono->text();
-    if (!RegistroCliente::Guardar(t))
+    if (!RegistroCliente::Guardar(t)) {
         return;
+    }
     m_tercero = t;
     idTercero = t.idTercero;
     NombreCliente = TextNombre->Text();

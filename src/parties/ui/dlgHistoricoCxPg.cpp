@@ -45,8 +45,9 @@ dlgHistoricoCxPg::dlgHistoricoCxPg(QWidget *parent) : QWidget(parent)
     txtNombreTercero->CargarConsulta(DAO_Terceros().ListaNombreSql(true, 10));
     txtNombreTercero->ColumnaFiltro(2);
     txtNombreTercero->ColumnaFiltro(1);
-    for (int c = 0; c < 7; ++c)
+    for (int c = 0; c < 7; ++c) {
         txtNombreTercero->ColWidth(c, c == 1 ? 1500 : c == 2 ? 3000 : 0);
+    }
     txtNombreTercero->NumeroResultados(8);
     // Users of the system, the others, and customers over either.
     txtNombreTercero->ResaltarIgualQue(3, QStringLiteral("INTERNO"),
@@ -100,17 +101,20 @@ void dlgHistoricoCxPg::cmdConsultar_Click()
     Recordset rs = DAO_CxPg().getCuentaCerradaTerceroRs(
         m_idTercero, dtpFechaInicial->date().toString(Qt::ISODate),
         dtpFechaFinal->date().toString(Qt::ISODate));
-    if (!rs.ok())
+    if (!rs.ok()) {
         return;
+    }
     QStringList encabezados;
-    for (int c = 0; c < rs.FieldCount(); ++c)
+    for (int c = 0; c < rs.FieldCount(); ++c) {
         encabezados << rs.FieldName(c);
+    }
     fgrHistorico->CargarTabla(rs);
     // A party without settled movements in the range still shows the columns.
     if (fgrHistorico->rows() <= 1 && !encabezados.isEmpty()) {
         fgrHistorico->Cols(int(encabezados.size()));
-        for (int c = 0; c < encabezados.size(); ++c)
+        for (int c = 0; c < encabezados.size(); ++c) {
             fgrHistorico->TextMatrix(0, c, encabezados.at(c));
+        }
     }
     // The concept is the longest text; the grid's own width would cut it.
     fgrHistorico->ColWidth(QStringLiteral("concepto"), 3500);

@@ -140,8 +140,9 @@ void dlgProveedor::construirImpuestos()
 void dlgProveedor::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     CargarDatos();
@@ -157,10 +158,11 @@ void dlgProveedor::CargarDatos()
 
     m_tercero = DAO_Terceros().getTercero(idCliente);
     const bool encontrado = !m_tercero.Nombre.isEmpty();
-    if (!encontrado)
+    if (!encontrado) {
         m_tercero = FichaTercero{};
-    else
+    } else {
         MostrarTercero(true);
+    }
     cmdEliminar->setVisible(encontrado);
 }
 
@@ -178,8 +180,9 @@ void dlgProveedor::MostrarTercero(bool completo)
     chkAutorretenedor->setChecked(t.Autorretenedor);
     chkGranContribiyente->setChecked(t.GranContribuyente);
     TextNRepresentante->setText(t.representante);
-    if (!completo)
+    if (!completo) {
         return;
+    }
     TextCiudad->setText(t.Ciudad);
     txtRteFteP->Text(tasa(t.TasaRteFte, 100));
     txtIcaP->Text(tasa(t.TasaIca, 1000));
@@ -189,8 +192,9 @@ void dlgProveedor::txtsNombre_SelectOption(const QStringList &fila)
 {
     const qint32 id = qint32(fila.value(0).toLongLong());
     const FichaTercero t = DAO_Terceros().getTercero(id);
-    if (t.Nombre.isEmpty())
+    if (t.Nombre.isEmpty()) {
         return;
+    }
     idCliente = id;
     m_tercero = t;
     MostrarTercero(false);
@@ -230,10 +234,12 @@ void dlgProveedor::cmdAceptar_Click()
     t.Ciudad = TextCiudad->text();
     // The register keeps rates as fractions: the ICA rate is typed per thousand and the
     // withholding at source in percent.
-    if (const auto ica = TextoNumerico::aNumero(txtIcaP->Text()))
+    if (const auto ica = TextoNumerico::aNumero(txtIcaP->Text())) {
         t.TasaIca = *ica / 1000;
-    if (const auto fuente = TextoNumerico::aNumero(txtRteFteP->Text()))
+    }
+    if (const auto fuente = TextoNumerico::aNumero(txtRteFteP->Text())) {
         t.TasaRteFte = *fuente / 100;
+    }
     t.proveedor = true;
 
     DAO_Terceros terceros;
@@ -261,10 +267,12 @@ void dlgProveedor::cmdAceptar_Click()
 void dlgProveedor::cmdEliminar_Click()
 {
     if (!ModuleMsg::Pregunta(QStringLiteral("Esta seguro que desea eliminar a ") +
-                             txtsNombre->Text()))
+                             txtsNombre->Text())) {
         return;
-    if (!DAO_Terceros().Eliminar(idCliente))
+    }
+    if (!DAO_Terceros().Eliminar(idCliente)) {
         return;
+    }
     ModuleMsg::MensajeInformacion(QStringLiteral("Proveedor Eliminado"));
     accept();
 }

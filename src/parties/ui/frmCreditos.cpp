@@ -85,8 +85,9 @@ frmCreditos::frmCreditos(QWidget *parent) : QWidget(parent)
     cmdPagoEfectivo->setObjectName(QStringLiteral("cmdPagoEfectivo"));
     cmdPagoTarjeta = new QPushButton(QStringLiteral("Pagar en Tarjeta"), this);
     cmdPagoTarjeta->setObjectName(QStringLiteral("cmdPagoTarjeta"));
-    for (QPushButton *b : {cmdPagoEfectivo, cmdPagoTarjeta})
+    for (QPushButton *b : {cmdPagoEfectivo, cmdPagoTarjeta}) {
         b->setMinimumSize(160, 57);
+    }
     cmdCerrar = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Cerrar"), this);
     cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
 
@@ -143,16 +144,19 @@ void frmCreditos::ButtonReporte_Click()
     Recordset rs = DAO_CxPg().getCreditos(dtpFechaInicial->date().toString(Qt::ISODate),
                                           dtpFechaFinal->date().toString(Qt::ISODate));
     QStringList encabezados;
-    for (int c = 0; c < rs.FieldCount(); ++c)
+    for (int c = 0; c < rs.FieldCount(); ++c) {
         encabezados << rs.FieldName(c);
+    }
     fgrCreditos->CargarTabla(rs);
     // A range without credit sales still shows what the list would hold.
     if (fgrCreditos->rows() <= 1 && !encabezados.isEmpty()) {
         fgrCreditos->Cols(int(encabezados.size()));
-        for (int c = 0; c < encabezados.size(); ++c)
+        for (int c = 0; c < encabezados.size(); ++c) {
             fgrCreditos->TextMatrix(0, c, encabezados.at(c));
-        for (int c = 0; c < encabezados.size(); ++c)
+        }
+        for (int c = 0; c < encabezados.size(); ++c) {
             fgrCreditos->ColWidth(c, fgrCreditos->colsWidth().value(encabezados.at(c), 1000));
+        }
     }
     botonesPago(false);
 }
@@ -160,8 +164,9 @@ void frmCreditos::ButtonReporte_Click()
 QList<QStringList> frmCreditos::DetalleFactura(const CuentaFactura &cuenta)
 {
     QList<QStringList> filas;
-    if (cuenta.lineas.size() < 2)
+    if (cuenta.lineas.size() < 2) {
         return filas;
+    }
     filas << QStringList{QStringLiteral("Mesa:"), cuenta.mesa, QString()};
     filas << QStringList{QStringLiteral("Hora:"), cuenta.hora, QString()};
     filas << QStringList{QString(), QString(), QString()};
@@ -187,8 +192,9 @@ void frmCreditos::fgrCreditos_SelectRow()
 {
     // Until a list is loaded the grid has no headers, and its only row is no sale.
     const int fila = fgrCreditos->row();
-    if (fgrCreditos->TextMatrix(0, 0).isEmpty() || fila < 1)
+    if (fgrCreditos->TextMatrix(0, 0).isEmpty() || fila < 1) {
         return;
+    }
     const QString concepto = fgrCreditos->TextMatrix(fila, QStringLiteral("CONCEPTO"));
     lblConcepto->setText(concepto);
     qint32 numero = fgrCreditos->TextMatrix(fila, kFactura).trimmed().toInt();
@@ -198,8 +204,9 @@ void frmCreditos::fgrCreditos_SelectRow()
     if (concepto.contains(QStringLiteral("Cortesia"))) {
         cuenta = DAO_Correcciones().getCorreccionesFactura(numero, false);
         // The audit rows come from index 0; every one of them is a line of the courtesy.
-        if (!cuenta.lineas.isEmpty() && !cuenta.mesa.isEmpty())
+        if (!cuenta.lineas.isEmpty() && !cuenta.mesa.isEmpty()) {
             cuenta.lineas.prepend(LineaComanda{});
+        }
     } else if (dia != diaIso(cfg().FechaTrabajoTexto)) {
         cuenta = Dao_ConGen().CargarFacturaHistorico(numero, mesa, dia);
     } else {
@@ -218,8 +225,9 @@ void frmCreditos::fgrCreditos_SelectRow()
         msgDetalleFactura->insertRow(r);
         for (int c = 0; c < 3; ++c) {
             auto *item = new QTableWidgetItem(celdas.value(c));
-            if (c == 2)
+            if (c == 2) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
             msgDetalleFactura->setItem(r, c, item);
         }
     }
@@ -231,11 +239,13 @@ void frmCreditos::fgrCreditos_SelectRow()
 void frmCreditos::Pagar(const QString &especie, const QString &pregunta, bool recibo)
 {
     const int fila = fgrCreditos->row();
-    if (fgrCreditos->TextMatrix(0, 0).isEmpty() || fila < 1)
+    if (fgrCreditos->TextMatrix(0, 0).isEmpty() || fila < 1) {
         return;
+    }
     const QString titulo = cfg().cfgNombreEstablecimiento;
-    if (!ModuleMsg::Pregunta(pregunta, titulo))
+    if (!ModuleMsg::Pregunta(pregunta, titulo)) {
         return;
+    }
     const qint32 id = fgrCreditos->TextMatrix(fila, QStringLiteral("ID")).toInt();
     const QString factura = fgrCreditos->TextMatrix(fila, kFactura);
     const QString dia = diaIso(fgrCreditos->valor(fila, QStringLiteral("FECHA")));
@@ -256,9 +266,10 @@ void frmCreditos::Pagar(const QString &especie, const QString &pregunta, bool re
         // The payment stands whatever the printer does; the operator is only told.
         imprimir impresion;
         if (impresion.ReciboVentaCredito(factura, dia, nombre) ==
-            imprimir::EstadoDocumento::NoImpreso)
+            imprimir::EstadoDocumento::NoImpreso) {
             ModuleMsg::MensajeError(QStringLiteral("El recibo no se imprimió: ") +
                                     impresion.error());
+        }
     }
     ButtonReporte_Click();
 }

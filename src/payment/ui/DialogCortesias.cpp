@@ -94,8 +94,9 @@ void DialogCortesias::ConsultarCortesias()
     TablaVentas->CargarTabla(consolidado);
     if (TablaVentas->rows() > 1) {
         const int anchos[] = {2600, 1200, 1200, 2200};
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < 4; ++c) {
             TablaVentas->ColWidth(c, anchos[c]);
+        }
     }
     Recordset unaUna =
         correcciones.getListaCortesias(dtpFechaInicial->date(), dtpFechaFinal->date());
@@ -111,22 +112,25 @@ void DialogCortesias::ConsultarCortesias()
 void DialogCortesias::fgrUnaUna_Click(int fila, int columna)
 {
     if (fila < 1 || fila >= fgrUnaUna->rows() ||
-        fgrUnaUna->TextMatrix(fila, columna) != QStringLiteral("Imprimir"))
+        fgrUnaUna->TextMatrix(fila, columna) != QStringLiteral("Imprimir")) {
         return;
+    }
     imprimir impresion;
     if (impresion.CuentaCortesia(fgrUnaUna->TextMatrix(fila, QStringLiteral("IdCortesia")).toInt(),
                                  fgrUnaUna->TextMatrix(fila, QStringLiteral("fecha")),
                                  fgrUnaUna->TextMatrix(fila, QStringLiteral("DETALLE")),
                                  fgrUnaUna->TextMatrix(fila, QStringLiteral("HORA"))) ==
-        imprimir::EstadoDocumento::NoImpreso)
+        imprimir::EstadoDocumento::NoImpreso) {
         ModuleMsg::MensajeError(QStringLiteral("La cortesía no se imprimió: ") + impresion.error());
+    }
 }
 
 QString DialogCortesias::TituloExportacion() const
 {
     const QString desde = dtpFechaInicial->date().toString(kFormatoFecha);
     const QString hasta = dtpFechaFinal->date().toString(kFormatoFecha);
-    if (dtpFechaInicial->date() == dtpFechaFinal->date())
+    if (dtpFechaInicial->date() == dtpFechaFinal->date()) {
         return QStringLiteral("Cortesias ") + desde;
+    }
     return QStringLiteral("Cortesias de ") + desde + QStringLiteral(" a ") + hasta;
 }

@@ -52,6 +52,7 @@ void MarcoBilletes::resizeEvent(QResizeEvent *event)
     const int n = int(Valores().size());
     const int ancho = std::max(kAnchoBoton, (event->size().width() - 4 * (n - 1)) / n);
     const QSize icono(std::clamp(ancho - 8, 32, 64), std::clamp((ancho - 8) * 40 / 64, 20, 40));
-    for (QPushButton *b : findChildren<QPushButton *>())
+    for (QPushButton *b : findChildren<QPushButton *>()) {
         b->setIconSize(icono);
+    }
 }

@@ -13,8 +13,9 @@ int numero()
 {
     const QList<MedioPago> &medios = cfg().cfgMediosPago;
     // The settings answer one empty means when they hold none.
-    if (medios.size() == 1 && medios.first().descripcion.isEmpty())
+    if (medios.size() == 1 && medios.first().descripcion.isEmpty()) {
         return 0;
+    }
     return int(medios.size());
 }
 
@@ -32,8 +33,9 @@ void cargar(MatrizBotones *matriz, int filasMuchos)
         QPixmap imagen;
         imagen.loadFromData(medios.at(i).Imagen);
         matriz->setPicture(i, imagen);
-        if (i == 0)
+        if (i == 0) {
             matriz->setPicture(n, imagen);
+        }
     }
 }
 

@@ -106,8 +106,9 @@ QTableWidget *grillaSinEncabezado(const QString &nombre, QWidget *padre)
 void celda(QTableWidget *g, int fila, int columna, const QString &texto)
 {
     auto *item = new QTableWidgetItem(texto);
-    if (columna == 1)
+    if (columna == 1) {
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     g->setItem(fila, columna, item);
 }
 
@@ -268,8 +269,9 @@ void ctlPosPago::conectar()
     connect(FlexPago, &QTableWidget::cellClicked, this,
             [this](int fila, int) { FlexPago_Click(fila); });
     connect(txtPivotePropina, &TextValidador::KeyPress, this, [this](int &tecla) {
-        if (tecla == 13)
+        if (tecla == 13) {
             txtPivotePropina_Enter();
+        }
     });
     connect(ctrListaReservas, &ControlListaReservas::Cerrar, ctrListaReservas, &QWidget::hide);
     connect(ctrListaReservas, &ControlListaReservas::Seleccionar, this,
@@ -311,8 +313,9 @@ void ctlPosPago::CargaCuenta(QString &mesa, qint32 &idTercero, qint32 &idRecomen
     FlexMultipago->setRowCount(0);
     frmLocalizador->setVisible(cfg().cfgFacturacionLocalizador);
     txtLocalizador->setText(QStringLiteral("00"));
-    if (mesa.isEmpty())
+    if (mesa.isEmpty()) {
         return;
+    }
 
     m_mesa = mesa;
     m_idTercero = idTercero;
@@ -330,11 +333,13 @@ void ctlPosPago::CargaCuenta(QString &mesa, qint32 &idTercero, qint32 &idRecomen
     frmBilletes->hide();
     // A counter account without "Propina Mostrador" is charged no tip, whatever it is handed.
     m_conPropina = ReglasCuenta::llevaPropina(mesa);
-    if (valorCuentaOrigen > 0)
+    if (valorCuentaOrigen > 0) {
         m_estado.cargar(valorCuentaOrigen, m_conPropina ? valorPropinaOrigen : 0);
+    }
     mostrarResumen();
-    if (mzMediosPago->NumeroElementos() > 0)
+    if (mzMediosPago->NumeroElementos() > 0) {
         mzMediosPago->selectIndex(0);
+    }
     TxtPago->Text(QString());
 }
 
@@ -346,8 +351,9 @@ void ctlPosPago::mostrarResumen()
     FlexPago->clearContents();
     FlexPago->setColumnCount(3);
     FlexPago->setRowCount(0);
-    if (valor <= Dinero())
+    if (valor <= Dinero()) {
         return;
+    }
     const QIcon editar(lapiz());
     const auto fila = [&](const QString &concepto, Dinero monto, bool editable) {
         const int f = FlexPago->rowCount();
@@ -355,15 +361,17 @@ void ctlPosPago::mostrarResumen()
         celda(FlexPago, f, 0, concepto);
         celda(FlexPago, f, 1, dinero(monto));
         auto *icono = new QTableWidgetItem;
-        if (editable)
+        if (editable) {
             icono->setIcon(editar);
+        }
         FlexPago->setItem(f, 2, icono);
     };
     // Without a tip to set, the summary is the account value and its total, neither editable.
     const bool propinaEditable = !industrial && m_conPropina;
     fila(QStringLiteral("Valor Factura "), valor, false);
-    if (propinaEditable)
+    if (propinaEditable) {
         fila(QStringLiteral("Valor Propina"), propina, true);
+    }
     fila(QStringLiteral("Total a Pagar "), valor + propina, propinaEditable);
     FlexPago->setEnabled(propinaEditable);
     // The concept takes what the amount and the pencil leave, so nothing is cut on a narrow
@@ -381,8 +389,9 @@ void ctlPosPago::mostrarResumen()
 const MedioPago *ctlPosPago::medioElegido() const
 {
     const QList<MedioPago> &medios = cfg().cfgMediosPago;
-    if (m_indiceMedio < 0 || m_indiceMedio >= medios.size())
+    if (m_indiceMedio < 0 || m_indiceMedio >= medios.size()) {
         return nullptr;
+    }
     return &medios.at(m_indiceMedio);
 }
 
@@ -395,15 +404,17 @@ qint32 ctlPosPago::codigoElegido() const
 void ctlPosPago::mzMediosPago_ClickRight(int indice)
 {
     const QList<MedioPago> &medios = cfg().cfgMediosPago;
-    if (indice < 0 || indice >= medios.size() || indice >= mzMediosPago->NumeroElementos())
+    if (indice < 0 || indice >= medios.size() || indice >= mzMediosPago->NumeroElementos()) {
         return;
+    }
     m_medio = mzMediosPago->Caption(indice);
     m_indiceMedio = indice;
     const MedioPago &medio = medios.at(indice);
     if (m_medio == kFidelizacion) {
         const qint32 cliente = m_dialogos->asignarCliente();
-        if (cliente > 0)
+        if (cliente > 0) {
             m_idTercero = cliente;
+        }
     }
     if (!medio.Usuario.trimmed().isEmpty()) {
         RegistrarConsumoCredito(medio);
@@ -416,8 +427,9 @@ void ctlPosPago::mzMediosPago_ClickRight(int indice)
     } else {
         // "Ninguno" pays nothing in full; the button is back with any other means.
         cmdPagoTotal->setVisible(m_medio != kNinguno);
-        if (m_medio != kNinguno)
+        if (m_medio != kNinguno) {
             MostrarEstadoPago();
+        }
         frmBilletes->setVisible(medio.esEfectivo());
     }
 }
@@ -430,8 +442,9 @@ void ctlPosPago::MostrarEstadoPago()
     if (m_estado.propina() > Dinero()) {
         const Dinero sinPropina = saldo - m_estado.propina();
         QString texto = kGrabarSaldo + QLatin1Char('\n') + m_medio;
-        if (sinPropina > Dinero())
+        if (sinPropina > Dinero()) {
             texto += QLatin1Char(' ') + dinero(sinPropina);
+        }
         cmdPagoParcial->setText(texto + QStringLiteral("\nSin propina"));
         cmdPagoParcial->show();
     } else {
@@ -440,8 +453,9 @@ void ctlPosPago::MostrarEstadoPago()
     LblXPagar->setText(QStringLiteral("Por pagar ") + dinero(saldo));
     LblMpago->setText(QStringLiteral("Pagando en ") + m_medio);
     LblPagoFracion->setText(QStringLiteral("Total Pagado ") + dinero(m_estado.pagado()));
-    if (m_mostrado)
+    if (m_mostrado) {
         TxtPago->setFocus();
+    }
     const MedioPago *medio = medioElegido();
     frmBilletes->setVisible(medio && medio->esEfectivo());
 }
@@ -476,10 +490,11 @@ void ctlPosPago::ValidarMedioPago(const QString &monto)
     const EstadoPago antes = m_estado;
     m_estado.sumar(m_medio, codigoElegido(), Dinero::desde(*valor));
     mostrarLineas();
-    if (!m_estado.completo())
+    if (!m_estado.completo()) {
         MostrarEstadoPago();
-    else
+    } else {
         ConfirmarPago(antes);
+    }
 }
 
 void ctlPosPago::xcKeypadPago_KeyPress(const QVariant &tecla)
@@ -517,8 +532,9 @@ void ctlPosPago::aceptarMonto()
 
 void ctlPosPago::Image1_Click(int indice)
 {
-    if (indice < 0 || indice >= MarcoBilletes::Valores().size())
+    if (indice < 0 || indice >= MarcoBilletes::Valores().size()) {
         return;
+    }
     TxtPago->Text(Utilidades::FormatoMoneda(MarcoBilletes::Valores().at(indice)));
     ValidarMedioPago(QString::number(MarcoBilletes::Valores().at(indice)));
 }
@@ -526,8 +542,9 @@ void ctlPosPago::Image1_Click(int indice)
 bool ctlPosPago::localizadorValido()
 {
     if (!cfg().cfgFacturacionLocalizador ||
-        TextoNumerico::esNumerico(txtLocalizador->text().trimmed()))
+        TextoNumerico::esNumerico(txtLocalizador->text().trimmed())) {
         return true;
+    }
     ModuleMsg::MensajeError(QStringLiteral("Escriba un numero de localizador valido"));
     txtLocalizador->setFocus();
     return false;
@@ -545,15 +562,17 @@ void ctlPosPago::pagarSaldo()
 
 void ctlPosPago::cmdPagoTotal_Click()
 {
-    if (m_medio.isEmpty() || !localizadorValido())
+    if (m_medio.isEmpty() || !localizadorValido()) {
         return;
+    }
     pagarSaldo();
 }
 
 void ctlPosPago::cmdPagoParcial_Click()
 {
-    if (m_medio.isEmpty())
+    if (m_medio.isEmpty()) {
         return;
+    }
     const EstadoPago antes = m_estado;
     cmdPagoTotal->setEnabled(false);
     cmdPagoParcial->setEnabled(false);
@@ -595,8 +614,9 @@ qint32 ctlPosPago::GrabarPag()
 {
     GrabacionPago::Pago pago;
     pago.mesa = m_mesa;
-    if (cfg().cfgFacturacionLocalizador)
+    if (cfg().cfgFacturacionLocalizador) {
         pago.localizador = txtLocalizador->text();
+    }
     pago.pedido = m_pedido;
     pago.adicionales = m_adicionales;
     pago.idTercero = m_idTercero;
@@ -678,21 +698,25 @@ void ctlPosPago::RegistrarConsumoCredito(const MedioPago &medio)
                                             : QStringLiteral("Consumo Factura N° "),
                                    0, cortesia ? QString() : m_fechaCredito};
     m_codigoCargo = medio.codigo();
-    if (localizadorValido())
+    if (localizadorValido()) {
         pagarSaldo();
-    if (m_finalizado)
+    }
+    if (m_finalizado) {
         m_idTercero = 0;
+    }
 }
 
 void ctlPosPago::RegistrarCortesia()
 {
     const QString concepto = m_dialogos->cortesia();
     // A courtesy is given under a concept: a dialog closed without one gives nothing away.
-    if (concepto.isEmpty())
+    if (concepto.isEmpty()) {
         return;
+    }
     if (GrabacionPago::Cortesia(m_mesa, concepto, m_pedido, m_adicionales, m_idTercero,
-                                m_idRecomendado) > 0)
+                                m_idRecomendado) > 0) {
         finalizar(true);
+    }
 }
 
 void ctlPosPago::RegistrarPagoCupoCredito()
@@ -709,8 +733,9 @@ void ctlPosPago::RegistrarPagoCupoCredito()
     m_cargo = GrabacionPago::Cargo{r.idCliente, QStringLiteral("Pago por abono Factura "), 0,
                                    m_fechaCredito};
     m_codigoCargo = codigoElegido();
-    if (localizadorValido())
+    if (localizadorValido()) {
         pagarSaldo();
+    }
 }
 
 void ctlPosPago::mostrarReservas()
@@ -724,20 +749,24 @@ void ctlPosPago::mostrarReservas()
 void ctlPosPago::ctrListaReservas_Seleccionar()
 {
     const Dinero abono = ctrListaReservas->valor();
-    if (abono <= Dinero())
+    if (abono <= Dinero()) {
         return;
+    }
     ctrListaReservas->hide();
     m_idReserva = qint32(ctrListaReservas->IdReserva());
     TxtPago->Text(Utilidades::FormatoMoneda(abono.aDouble()));
     // In the regional notation the amount box reads, cents included.
     ValidarMedioPago(TextoNumerico::textoPorDefecto(abono.aDouble()));
     TxtPago->Text(QString());
-    if (m_finalizado || !mzMediosPago->isVisible())
+    if (m_finalizado || !mzMediosPago->isVisible()) {
         return;
+    }
     // A deposit pays once.
-    for (int i = 0; i < mzMediosPago->NumeroElementos(); ++i)
-        if (mzMediosPago->Caption(i) == kReservas)
+    for (int i = 0; i < mzMediosPago->NumeroElementos(); ++i) {
+        if (mzMediosPago->Caption(i) == kReservas) {
             mzMediosPago->setEnabled(i, false);
+        }
+    }
     mzMediosPago->selectIndex(0);
 }
 
@@ -748,8 +777,9 @@ bool ctlPosPago::ClaveCambioPropina()
     const std::optional<QString> clave = ModuleMsg::PedirTextoOculto(
         QStringLiteral(" Ingrese el Clave de autorización para cambiar el valor de la propina"),
         QApplication::applicationName());
-    if (!clave)
+    if (!clave) {
         return false;
+    }
     const clsUsuario usuario = Dao_Pw().getUsuarioClave(*clave);
     if (usuario.Nombre().isEmpty()) {
         ModuleMsg::MensajeError(QStringLiteral("Usuario no valido"));
@@ -777,10 +807,12 @@ bool ctlPosPago::autorizarCambioPropina()
 void ctlPosPago::FlexPago_Click(int fila)
 {
     if (cfg().cfgModoFuncionamiento == 4 || !m_conPropina || fila <= 0 ||
-        fila >= FlexPago->rowCount())
+        fila >= FlexPago->rowCount()) {
         return;
-    if (!autorizarCambioPropina())
+    }
+    if (!autorizarCambioPropina()) {
         return;
+    }
     m_filaPropina = fila;
     const QRect r = FlexPago->visualItemRect(FlexPago->item(fila, 1));
     txtPivotePropina->setGeometry(r.adjusted(0, -8, 0, 8));
@@ -854,6 +886,7 @@ void ctlPosPago::hideEvent(QHideEvent *event)
 void ctlPosPago::resizeEvent(QResizeEvent *event)
 {
     PanelPago::resizeEvent(event);
-    if (ctrListaReservas->isVisible())
+    if (ctrListaReservas->isVisible()) {
         ctrListaReservas->setGeometry(mzMediosPago->geometry());
+    }
 }

@@ -56,8 +56,9 @@ dlgAsignarCliene::dlgAsignarCliene(QWidget *parent) : QDialog(parent)
     txtDocumento->setObjectName(QStringLiteral("txtDocumento"));
     txtNombre = new TextSearch(marco);
     txtNombre->setObjectName(QStringLiteral("txtNombre"));
-    for (TextSearch *t : {txtDocumento, txtNombre})
+    for (TextSearch *t : {txtDocumento, txtNombre}) {
         t->setMinimumHeight(48);
+    }
     txtEmail = caja(QStringLiteral("txtEmail"), marco);
     txtTelefono = caja(QStringLiteral("txtTelefono"), marco);
     txtMovil = caja(QStringLiteral("txtMovil"), marco);
@@ -139,8 +140,9 @@ void dlgAsignarCliene::Cargar()
 {
     BusquedaTerceros::Preparar(txtDocumento, txtNombre);
     for (QLineEdit *c :
-         {txtEmail, txtTelefono, txtMovil, txtProfesion, txtVisitas, txtTotalFacturado})
+         {txtEmail, txtTelefono, txtMovil, txtProfesion, txtVisitas, txtTotalFacturado}) {
         c->clear();
+    }
     fgrPreferencias->Limpiar();
     cmdLimpiarLista->hide();
     m_cliente = FichaTercero{};
@@ -173,8 +175,9 @@ void dlgAsignarCliene::MostrarCliente()
     txtEmail->setText(m_cliente.Mail);
     txtProfesion->setText(m_cliente.Comentarios);
     txtMovil->setText(m_cliente.Telefono2);
-    if (m_cliente.FNacimiento.isValid())
+    if (m_cliente.FNacimiento.isValid()) {
         dtpFechaNacimiento->setDate(m_cliente.FNacimiento);
+    }
     idTercero = m_cliente.idTercero;
 
     DAO_Terceros terceros;
@@ -196,8 +199,9 @@ void dlgAsignarCliene::MostrarCliente()
 
 void dlgAsignarCliene::cmdLimpiarLista_Click()
 {
-    if (!DAO_Terceros().setReiniciarConsumoCliente(idTercero))
+    if (!DAO_Terceros().setReiniciarConsumoCliente(idTercero)) {
         return;
+    }
     ModuleMsg::MensajeInformacion(QStringLiteral("Proceso de reinicio terminado"),
                                   cfg().cfgNombreEstablecimiento);
     MostrarCliente();
@@ -205,8 +209,9 @@ void dlgAsignarCliene::cmdLimpiarLista_Click()
 
 void dlgAsignarCliene::OKButton_Click()
 {
-    if (!BusquedaTerceros::Completos(txtDocumento, txtNombre))
+    if (!BusquedaTerceros::Completos(txtDocumento, txtNombre)) {
         return;
+    }
     FichaTercero t = idTercero != 0 ? m_cliente : FichaTercero{};
     t.Mail = txtEmail->text();
     t.IdDocumento = txtDocumento->Text().trimmed();
@@ -216,8 +221,9 @@ void dlgAsignarCliene::OKButton_Click()
     t.Comentarios = txtProfesion->text();
     t.Telefono2 = txtMovil->text();
     t.FNacimiento = dtpFechaNacimiento->date();
-    if (!RegistroCliente::Guardar(t))
+    if (!RegistroCliente::Guardar(t)) {
         return;
+    }
     m_cliente = t;
     idTercero = t.idTercero;
     NombreCliente = txtNombre->Text();

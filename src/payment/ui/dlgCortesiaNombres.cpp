@@ -45,14 +45,16 @@ void dlgCortesiaNombres::Cargar()
     const QStringList conceptos = DAO_XX0100().getConceptosCortesias();
     m_mtzCortesias->setNumeroElementos(int(conceptos.size()));
     m_mtzCortesias->Distribuir();
-    for (int i = 0; i < conceptos.size(); ++i)
+    for (int i = 0; i < conceptos.size(); ++i) {
         m_mtzCortesias->setCaption(i, conceptos.at(i));
+    }
 }
 
 void dlgCortesiaNombres::elegir(int indice)
 {
-    if (indice < 0 || indice >= m_mtzCortesias->NumeroElementos())
+    if (indice < 0 || indice >= m_mtzCortesias->NumeroElementos()) {
         return;
+    }
     Cortesia = m_mtzCortesias->Caption(indice);
     accept();
 }

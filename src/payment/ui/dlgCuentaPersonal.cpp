@@ -53,11 +53,13 @@ void dlgCuentaPersonal::CargarCuentaPersonal(qint32 idTercero)
         const std::optional<double> valor =
             TextoNumerico::aNumero(fgrCuentaPersonal->TextMatrix(f, 4));
         total += Dinero::desde(valor.value_or(0));
-        if (valor)
+        if (valor) {
             fgrCuentaPersonal->TextMatrix(f, 4, FormatoReporte::estandar(*valor));
+        }
     }
-    if (total.esCero())
+    if (total.esCero()) {
         return;
+    }
     const bool debe = total > Dinero();
     fgrCuentaPersonal->BackColor(debe ? QColor(128, 255, 128) : QColor(255, 0, 0));
     fgrCuentaPersonal->AddItem(QStringLiteral("\t\t\t%1\t%2")

@@ -50,8 +50,9 @@ dlgDescuento::dlgDescuento(QWidget *parent) : QDialog(parent)
     connect(mtzDescuentos, &MatrizBotones::ClickRight, this,
             &dlgDescuento::mtzDescuentos_ClickRight);
     connect(TextValidador1, &TextValidador::KeyPress, this, [this](int &tecla) {
-        if (tecla == 13)
+        if (tecla == 13) {
             AceptarValor();
+        }
     });
     connect(BtnGeneral1, &BtnGeneral::Click, this, &dlgDescuento::AceptarValor);
 }
@@ -70,8 +71,9 @@ void dlgDescuento::Cargar()
     TextValidador1->Text(QString());
     mtzDescuentos->setNumeroElementos(kBotones);
     mtzDescuentos->Distribuir();
-    for (int i = 0; i < kBotones; ++i)
+    for (int i = 0; i < kBotones; ++i) {
         mtzDescuentos->setCaption(i, QString::number(5 * i + 5) + QLatin1Char('%'));
+    }
 }
 
 void dlgDescuento::showEvent(QShowEvent *event)
@@ -82,8 +84,9 @@ void dlgDescuento::showEvent(QShowEvent *event)
 
 void dlgDescuento::mtzDescuentos_ClickRight(int indice)
 {
-    if (indice < 0 || indice >= kBotones)
+    if (indice < 0 || indice >= kBotones) {
         return;
+    }
     const QString caption = mtzDescuentos->Caption(indice);
     descuentoPorcentaje = caption.left(caption.size() - 1).toInt();
     descuentoValor = 0;

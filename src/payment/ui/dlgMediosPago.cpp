@@ -64,8 +64,9 @@ void dlgMediosPago::Cargar()
 
 void dlgMediosPago::distribuir()
 {
-    if (m_n <= 0)
+    if (m_n <= 0) {
         return;
+    }
     int filas = 0;
     ModuleComponentes::DistribuirBotones(*BtnMedioPago, frmMediosPago, m_n, 0, filas, false, 0);
     const QList<MedioPago> &medios = cfg().cfgMediosPago;
@@ -98,15 +99,17 @@ void dlgMediosPago::distribuir()
 
 void dlgMediosPago::BtnMedioPago_Click(int indice)
 {
-    if (indice < 0 || indice > m_n)
+    if (indice < 0 || indice > m_n) {
         return;
+    }
     NombreMedioPago = BtnMedioPago->elemento(indice)->text();
     accept();
 }
 
 bool dlgMediosPago::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == frmMediosPago && event->type() == QEvent::Resize && m_n > 0)
+    if (watched == frmMediosPago && event->type() == QEvent::Resize && m_n > 0) {
         distribuir();
+    }
     return QDialog::eventFilter(watched, event);
 }

@@ -51,8 +51,9 @@ dlgPagoCuenta::dlgPagoCuenta(QWidget *parent) : QDialog(parent)
     LblXPagar->setObjectName(QStringLiteral("LblXPagar"));
     LblPagoFracion = new QLabel(this);
     LblPagoFracion->setObjectName(QStringLiteral("LblPagoFracion"));
-    for (QLabel *l : {LblMpago, LblXPagar, LblPagoFracion})
+    for (QLabel *l : {LblMpago, LblXPagar, LblPagoFracion}) {
         l->setFont(EstiloCaja::arial(12, true));
+    }
     FlexMultipago = new QTableWidget(0, 3, this);
     FlexMultipago->setObjectName(QStringLiteral("FlexMultipago"));
     FlexMultipago->horizontalHeader()->setVisible(false);
@@ -121,8 +122,9 @@ void dlgPagoCuenta::Cargar()
     double propina = cuenta.propinaSugerida;
     const bool conPropina = ReglasCuenta::llevaPropina(MesaEs);
     FrmPago->setVisible(conPropina);
-    if (!conPropina)
+    if (!conPropina) {
         propina = 0;
+    }
     m_total = Dinero::desde(cuenta.totalPagar);
     m_descuento = Dinero();
     m_estado.cargar(cuenta.totalPagar, propina);
@@ -131,20 +133,23 @@ void dlgPagoCuenta::Cargar()
     MediosPagoPantalla::cargar(mzMediosPago, 2);
     frmBilletes->hide();
     FlexMultipago->setRowCount(0);
-    if (indexSeleccionado >= 0 && indexSeleccionado < mzMediosPago->NumeroElementos())
+    if (indexSeleccionado >= 0 && indexSeleccionado < mzMediosPago->NumeroElementos()) {
         mzMediosPago->selectIndex(indexSeleccionado);
+    }
 }
 
 void dlgPagoCuenta::mzMediosPago_ClickRight(int indice)
 {
     const QList<MedioPago> &medios = cfg().cfgMediosPago;
-    if (indice < 0 || indice >= MediosPagoPantalla::numero())
+    if (indice < 0 || indice >= MediosPagoPantalla::numero()) {
         return;
+    }
     // The roads of their own belong to the payment panel.
     for (int i = 0; i < mzMediosPago->NumeroElementos(); ++i) {
         const QString caption = mzMediosPago->Caption(i);
-        if (caption == QStringLiteral("Cortesia") || caption.contains(QStringLiteral("Credito")))
+        if (caption == QStringLiteral("Cortesia") || caption.contains(QStringLiteral("Credito"))) {
             mzMediosPago->setEnabled(i, false);
+        }
     }
     const MedioPago &medio = medios.at(indice);
     m_medio = medio.descripcion;
@@ -186,14 +191,16 @@ void dlgPagoCuenta::ValidarMedioPago(const QString &monto)
     }
     m_estado.sumar(m_medio, m_codigo, Dinero::desde(*valor));
     mostrarEstado();
-    if (m_estado.completo())
+    if (m_estado.completo()) {
         confirmar();
+    }
 }
 
 void dlgPagoCuenta::cmdPagoTotal_Click()
 {
-    if (m_medio.isEmpty())
+    if (m_medio.isEmpty()) {
         return;
+    }
     m_estado.pagarSaldo(m_medio, m_codigo);
     mostrarEstado();
     confirmar();
@@ -201,8 +208,9 @@ void dlgPagoCuenta::cmdPagoTotal_Click()
 
 void dlgPagoCuenta::cmdPagoParcial_Click()
 {
-    if (m_medio.isEmpty())
+    if (m_medio.isEmpty()) {
         return;
+    }
     m_estado.pagarSinPropina(m_medio, m_codigo);
     mostrarEstado();
     confirmar();
@@ -215,8 +223,10 @@ void dlgPagoCuenta::confirmar()
         grabar();
         return;
     case EstadoPago::Confirmacion::PreguntarCambio:
-        if (ModuleMsg::Pregunta(m_estado.preguntaCambio(), QStringLiteral("Confirmacion de Pago")))
+        if (ModuleMsg::Pregunta(m_estado.preguntaCambio(),
+                                QStringLiteral("Confirmacion de Pago"))) {
             grabar();
+        }
         return;
     case EstadoPago::Confirmacion::SinCambio:
         ModuleMsg::MensajeError(QStringLiteral("Este Medio de pago no Permite Cambio "));
@@ -234,11 +244,13 @@ void dlgPagoCuenta::grabar()
     pago.conEfectivo = m_estado.tieneEfectivo();
     pago.propina = m_estado.propina().aDouble();
     pago.valorDescuento = m_descuento.aDouble();
-    if (!m_descuento.esCero())
+    if (!m_descuento.esCero()) {
         pago.detalleDescuento = QStringLiteral("Descuento ") + m_medio;
+    }
     m_factura = GrabacionPago::Grabar(pago);
-    if (m_factura <= 0)
+    if (m_factura <= 0) {
         return;
+    }
     // This screen neither opens the drawer nor prints a receipt.
     GrabacionPago::ImprimirDocumentos(pago.liquidada, false, m_medio == QStringLiteral("Cortesia"),
                                       QString(), false);

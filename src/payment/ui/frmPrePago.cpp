@@ -88,8 +88,9 @@ frmPrePago::frmPrePago(QWidget *parent) : QDialog(parent)
     resize(430, 380);
 
     connect(txtIdCliente, &TextValidador::KeyPress, this, [this](int &tecla) {
-        if (tecla == 13)
+        if (tecla == 13) {
             Buscar();
+        }
     });
     connect(cmdAceptar, &BtnGeneral::Click, this, &frmPrePago::cmdAceptar_Click);
     connect(cmdCerrar, &BtnGeneral::Click, this, &frmPrePago::reject);

@@ -110,8 +110,9 @@ QWidget *frmRPrePago::construirAbono()
     g->setRowStretch(5, 1);
     g->setColumnStretch(1, 1);
     connect(txtIdPrepago, &TextValidador::KeyPress, this, [this](int &tecla) {
-        if (tecla == 13)
+        if (tecla == 13) {
             cmbTipoPrepago->setFocus();
+        }
     });
     connect(cmdGrabar, &BtnGeneral::Click, this, &frmRPrePago::cmdGrabar_Click);
     return pagina;
@@ -143,8 +144,9 @@ QWidget *frmRPrePago::construirConsulta()
     g->setColumnStretch(1, 1);
     connect(cmdConsultar, &BtnGeneral::Click, this, &frmRPrePago::ConsultarCuenta);
     connect(txtIdConsulta, &TextValidador::KeyPress, this, [this](int &tecla) {
-        if (tecla == 13)
+        if (tecla == 13) {
             ConsultarCuenta();
+        }
     });
     connect(fgrFacturasConsulta, &FlexGridReport::BeforeExport, this, [this](QString &nombre) {
         nombre = QStringLiteral("Cuenta codigo ") + txtIdConsulta->Text();
@@ -176,8 +178,9 @@ void frmRPrePago::cmdGrabar_Click()
         }
         return;
     }
-    if (!AbonosPrePago::Registrar(abono))
+    if (!AbonosPrePago::Registrar(abono)) {
         return;
+    }
     ModuleMsg::MensajeInformacion(QStringLiteral("Registro Completo"), establecimiento);
     LimpiarAbono();
 }

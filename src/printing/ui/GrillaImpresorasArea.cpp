@@ -38,8 +38,9 @@ GrillaImpresorasArea::GrillaImpresorasArea(QWidget *parent) : QWidget(parent)
             &GrillaImpresorasArea::TablaAsignacionImpresoras_Click);
     connect(cboImpres, &QComboBox::activated, this, &GrillaImpresorasArea::cboImpres_Click);
     for (QScrollBar *barra : {TablaAsignacionImpresoras->verticalScrollBar(),
-                              TablaAsignacionImpresoras->horizontalScrollBar()})
+                              TablaAsignacionImpresoras->horizontalScrollBar()}) {
         connect(barra, &QScrollBar::valueChanged, cboImpres, &QWidget::hide);
+    }
 }
 
 void GrillaImpresorasArea::cargar(const QList<AsignacionImpresora> &filas)
@@ -56,8 +57,9 @@ void GrillaImpresorasArea::cargar(const QList<AsignacionImpresora> &filas)
     for (int f = 0; f < filas.size(); ++f) {
         const AsignacionImpresora &a = filas.at(f);
         const QString textos[] = {a.area, a.principal, a.respaldo};
-        for (int c = 0; c < 3; ++c)
+        for (int c = 0; c < 3; ++c) {
             TablaAsignacionImpresoras->setItem(f, c, new QTableWidgetItem(textos[c]));
+        }
     }
     TablaAsignacionImpresoras->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
@@ -65,10 +67,11 @@ void GrillaImpresorasArea::cargar(const QList<AsignacionImpresora> &filas)
 QList<AsignacionImpresora> GrillaImpresorasArea::asignaciones() const
 {
     QList<AsignacionImpresora> filas;
-    for (int f = 1; f <= TablaAsignacionImpresoras->rowCount(); ++f)
+    for (int f = 1; f <= TablaAsignacionImpresoras->rowCount(); ++f) {
         filas.append({modTabla::Texto(TablaAsignacionImpresoras, f, 0),
                       modTabla::Texto(TablaAsignacionImpresoras, f, 1),
                       modTabla::Texto(TablaAsignacionImpresoras, f, 2)});
+    }
     return filas;
 }
 
@@ -90,7 +93,8 @@ void GrillaImpresorasArea::cboImpres_Click()
 {
     const int fila = modTabla::FilaActual(TablaAsignacionImpresoras);
     const int columna = modTabla::ColumnaActual(TablaAsignacionImpresoras);
-    if (fila > 0)
+    if (fila > 0) {
         modTabla::PonerTexto(TablaAsignacionImpresoras, fila, columna, cboImpres->currentText());
+    }
     cboImpres->hide();
 }

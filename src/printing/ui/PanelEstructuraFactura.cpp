@@ -52,8 +52,9 @@ void llenar(QTableWidget *tabla, const QStringList &encabezados, const QList<QSt
         for (int c = 0; c < filas.at(f).size(); ++c) {
             auto *item = new QTableWidgetItem(filas.at(f).at(c));
             item->setFlags(Qt::ItemIsEnabled);
-            if (numericas.contains(c))
+            if (numericas.contains(c)) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
             tabla->setItem(f, c, item);
         }
     }
@@ -64,8 +65,9 @@ QVBoxLayout *columna(QGroupBox *marco, const QList<QWidget *> &controles)
 {
     auto *l = new QVBoxLayout(marco);
     l->setSpacing(2);
-    for (QWidget *w : controles)
+    for (QWidget *w : controles) {
         l->addWidget(w);
+    }
     l->addStretch(1);
     return l;
 }
@@ -140,8 +142,9 @@ QWidget *PanelEstructuraFactura::crearDatosFactura()
                                          CheckNumeroMesaFactura,
                                          chkHoraFactura,
                                          chkNombreMeseroFactura};
-    for (int i = 0; i < casillas.size(); ++i)
+    for (int i = 0; i < casillas.size(); ++i) {
         rejilla->addWidget(casillas.at(i), i % 6, i / 6);
+    }
     QGroupBox *pie = C::marco(QStringLiteral("Pie de Factura"), p);
     columna(pie, {CheckTelefono, chkDireccion, chkPermanenciaFactura, chkPersonasFactura});
 
@@ -387,10 +390,11 @@ void PanelEstructuraFactura::cargar(const DatosEstructuraFactura &d)
     CheckDatoEmpleadoDireccion->setChecked(d.empleadoDireccion);
     CheckDatoEmpleadoTelefono->setChecked(d.empleadoTelefono);
     CheckDatoEmpleadoCedula->setChecked(d.empleadoCedula);
-    if (d.compuesto)
+    if (d.compuesto) {
         TablaPresentacionProdcutos2_Click();
-    else
+    } else {
         TablaPresentacionProdcutos1_Click();
+    }
     OptionImpresionCarta->setChecked(d.tamano == QStringLiteral("carta"));
     OptionImpresionMediaCarta->setChecked(d.tamano == QStringLiteral("media carta"));
     OptionImpresionFiscal->setChecked(!OptionImpresionCarta->isChecked() &&

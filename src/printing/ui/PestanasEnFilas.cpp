@@ -44,8 +44,9 @@ void PestanasEnFilas::agregarPestana(QWidget *pagina, const QString &titulo)
         "QPushButton:checked { background-color: rgb(255, 190, 110); border: 1px solid gray; }"));
     m_grupo->addButton(boton, indice);
     m_botones->addWidget(boton, indice / m_porFila, indice % m_porFila);
-    if (indice == 0)
+    if (indice == 0) {
         boton->setChecked(true);
+    }
 }
 
 void PestanasEnFilas::setPestanaActual(int indice)

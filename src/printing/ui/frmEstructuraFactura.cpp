@@ -35,8 +35,9 @@ frmEstructuraFactura::frmEstructuraFactura(QWidget *parent) : QWidget(parent, Qt
     resize(1000, 720);
 
     connect(ButtonAplicar, &BtnGeneral::Click, this, [this] {
-        if (grabar())
+        if (grabar()) {
             close();
+        }
     });
     connect(ButtonSalir, &BtnGeneral::Click, this, &QWidget::close);
 }

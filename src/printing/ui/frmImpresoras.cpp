@@ -43,8 +43,9 @@ void mostrar(QComboBox *lista, const QString &texto)
         lista->setCurrentIndex(-1);
         return;
     }
-    if (lista->findText(texto) < 0)
+    if (lista->findText(texto) < 0) {
         lista->addItem(texto);
+    }
     lista->setCurrentIndex(lista->findText(texto));
 }
 
@@ -88,8 +89,9 @@ frmImpresoras::frmImpresoras(QWidget *parent) : QWidget(parent, Qt::Window)
     resize(1000, 720);
 
     connect(ButtonAplicar, &BtnGeneral::Click, this, [this] {
-        if (Grabar())
+        if (Grabar()) {
             close();
+        }
     });
     connect(ButtonSalir, &BtnGeneral::Click, this, &QWidget::close);
 }
@@ -288,8 +290,9 @@ void frmImpresoras::cargarPerfiles(const QList<PerfilDeImpresora> &perfiles)
     TablaPerfilesImpresoras->verticalHeader()->setDefaultSectionSize(C::kAlto + 6);
     TablaPerfilesImpresoras->horizontalHeader()->setSectionResizeMode(kImpresora,
                                                                       QHeaderView::Stretch);
-    for (int c : {kColumnas, kTabla, kPdf})
+    for (int c : {kColumnas, kTabla, kPdf}) {
         TablaPerfilesImpresoras->setColumnWidth(c, 170);
+    }
 }
 
 void frmImpresoras::btnReiniciarImpresoras_Click()

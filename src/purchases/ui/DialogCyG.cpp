@@ -249,8 +249,9 @@ QFrame *DialogCyG::construirRegistro()
     connect(txtInsumo, &TextSearch::SelectOption, this,
             [this](QStringList &f) { txtInsumo_SelectOption(f); });
     connect(TextPivote, &TextValidador::KeyPress, this, [this](int &tecla) {
-        if (tecla == 13)
+        if (tecla == 13) {
             confirmarCelda(TextPivote->Text());
+        }
     });
     connect(cmdCopy, &QPushButton::clicked, this,
             [this] { Utilidades::CopiarGrillaPortapapeles(TablaFactura->model()); });
@@ -296,8 +297,9 @@ void DialogCyG::showEvent(QShowEvent *event)
         setWindowIcon(QApplication::windowIcon());
         LimpiarFormulario();
     }
-    if (txtProveedor->isVisible())
+    if (txtProveedor->isVisible()) {
         txtProveedor->setFocus();
+    }
 }
 
 bool DialogCyG::eventFilter(QObject *watched, QEvent *event)
@@ -356,8 +358,9 @@ void DialogCyG::LimpiarFormulario()
     txtInsumo->ColumnaFiltro(0);
     txtInsumo->ColumnaFiltro(1);
     const int anchosInsumo[] = {1000, 4500, 0, 1200};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         txtInsumo->ColWidth(i, anchosInsumo[i]);
+    }
     txtInsumo->NumeroResultados(8);
 
     Utilidades::LlenarComboImpuestos(ComboImpuesto);
@@ -371,8 +374,9 @@ void DialogCyG::CargarProveedores()
     txtProveedor->ColumnaFiltro(1);
     txtProveedor->ColumnaFiltro(2);
     const int anchos[] = {0, 1200, 3500, 0};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         txtProveedor->ColWidth(i, anchos[i]);
+    }
     txtProveedor->NumeroResultados(10);
 }
 
@@ -383,8 +387,9 @@ void DialogCyG::ConfigurarTablaFactura()
     TablaFactura->clear();
     TablaFactura->setColumnCount(int(titulos.size()));
     QStringList encabezados;
-    for (const QString &t : titulos)
+    for (const QString &t : titulos) {
         encabezados << encabezado(t);
+    }
     TablaFactura->setHorizontalHeaderLabels(encabezados);
     TablaFactura->setRowCount(1);
     modTabla::FormatoEncabezadoGrilla(TablaFactura, 10);
@@ -394,18 +399,21 @@ void DialogCyG::ConfigurarTablaFactura()
     TablaFactura->verticalHeader()->setDefaultSectionSize(kAltoFila);
     const int ancho = std::max(TablaFactura->viewport()->width(), 600);
     const int ultimaVisible = m_reglas.proveedorComun ? 9 : 7;
-    for (int c = 1; c <= ultimaVisible; ++c)
+    for (int c = 1; c <= ultimaVisible; ++c) {
         TablaFactura->setColumnWidth(c, px(1200));
+    }
     TablaFactura->setColumnWidth(0, std::max(160, ancho - ultimaVisible * px(1200)));
-    for (int c = 0; c < TablaFactura->columnCount(); ++c)
+    for (int c = 0; c < TablaFactura->columnCount(); ++c) {
         TablaFactura->setColumnHidden(c, titulos.at(c) == LineaCompra::kImpX ||
                                              titulos.at(c) == LineaCompra::kCodigo);
+    }
     TablaImpuestos->setVisible(m_reglas.proveedorComun);
     for (QWidget *w : FrameRegistro->findChildren<QWidget *>()) {
         const QString n = w->objectName();
         if (n == QLatin1String("txtReteFuente") || n == QLatin1String("txtReteICA") ||
-            n == QLatin1String("Label_9") || n == QLatin1String("Label_10"))
+            n == QLatin1String("Label_9") || n == QLatin1String("Label_10")) {
             w->setVisible(m_reglas.proveedorComun);
+        }
     }
 }
 
@@ -422,8 +430,9 @@ void DialogCyG::mostrarProveedor()
 void DialogCyG::txtProveedor_SelectOption(const QStringList &fila)
 {
     m_proveedor = DAO_Terceros().getTercero(fila.value(0).toInt());
-    if (m_proveedor.Nombre.isEmpty())
+    if (m_proveedor.Nombre.isEmpty()) {
         return;
+    }
     mostrarProveedor();
     txtProveedor->setVisible(false);
     Label_2->setVisible(false);
@@ -436,12 +445,14 @@ void DialogCyG::txtProveedor_KeyPress(int tecla)
 {
     const QString texto = txtProveedor->Text();
     if (tecla != 13 || texto.isEmpty() ||
-        !UsuarioActual().FuncionActiva(QStringLiteral("Registrar Proveedores")))
+        !UsuarioActual().FuncionActiva(QStringLiteral("Registrar Proveedores"))) {
         return;
+    }
     DAO_Terceros terceros;
     const FichaTercero encontrado = terceros.getIdTerceroPorNombre(texto);
-    if (encontrado.idTercero == 0)
+    if (encontrado.idTercero == 0) {
         return;
+    }
     m_proveedor = encontrado;
     if (ModuleMsg::Pregunta(QStringLiteral("El proveedor existe como un tercero, ¿Desea "
                                            "convertirlo en proveedor?"),
@@ -458,8 +469,9 @@ void DialogCyG::TextIdFactura_KeyPress(int tecla)
 {
     const QString numero = TextIdFactura->Text();
     if (tecla != 13) {
-        if (numero.isEmpty())
+        if (numero.isEmpty()) {
             FrameRegistro->setVisible(false);
+        }
         return;
     }
     ConfigurarTablaFactura();
@@ -473,8 +485,9 @@ void DialogCyG::TextIdFactura_KeyPress(int tecla)
     }
     TextIdFactura->Enabled(false);
     FrameRegistro->setVisible(true);
-    if (UsuarioActual().FuncionActiva(QStringLiteral("Modificar Compras y Gastos")))
+    if (UsuarioActual().FuncionActiva(QStringLiteral("Modificar Compras y Gastos"))) {
         CargarFacturaRegistrada(numero);
+    }
     ubicarBuscador(ultimaFila(), QString());
 }
 
@@ -494,15 +507,17 @@ int DialogCyG::ultimaFila() const
 LineaCompra DialogCyG::leerLinea(int fila) const
 {
     LineaCompra l;
-    for (int c = 0; c < TablaFactura->columnCount(); ++c)
+    for (int c = 0; c < TablaFactura->columnCount(); ++c) {
         l.setCelda(tituloDe(TablaFactura, c), modTabla::Texto(TablaFactura, fila, c));
+    }
     return l;
 }
 
 void DialogCyG::escribirLinea(int fila, const LineaCompra &linea)
 {
-    for (int c = 0; c < TablaFactura->columnCount(); ++c)
+    for (int c = 0; c < TablaFactura->columnCount(); ++c) {
         modTabla::PonerTexto(TablaFactura, fila, c, linea.celda(tituloDe(TablaFactura, c)));
+    }
 }
 
 void DialogCyG::pintarLinea(int fila, bool marcada)
@@ -513,8 +528,9 @@ void DialogCyG::pintarLinea(int fila, bool marcada)
 QList<LineaCompra> DialogCyG::lineas() const
 {
     QList<LineaCompra> r;
-    for (int f = 1; f <= ultimaFila(); ++f)
+    for (int f = 1; f <= ultimaFila(); ++f) {
         r << leerLinea(f);
+    }
     return r;
 }
 
@@ -540,26 +556,29 @@ void DialogCyG::TablaFactura_Click(int fila, int col)
     ocultarEditores();
     const QString titulo = tituloDe(TablaFactura, col);
     if (titulo == LineaCompra::kUltimoCosto || titulo == LineaCompra::kCostoUnidad ||
-        titulo == LineaCompra::kUnidadMedida)
+        titulo == LineaCompra::kUnidadMedida) {
         return;
+    }
     m_fila = fila + 1;
     if (leerLinea(m_fila).Codigo.isEmpty()) {
         ubicarBuscador(m_fila, QString());
         return;
     }
-    if (titulo == LineaCompra::kImpuesto)
+    if (titulo == LineaCompra::kImpuesto) {
         EditarImpuesto(titulo);
-    else if (titulo == LineaCompra::kNombreProducto)
+    } else if (titulo == LineaCompra::kNombreProducto) {
         ubicarBuscador(m_fila, modTabla::Texto(TablaFactura, m_fila, col));
-    else
+    } else {
         EditarCelda(titulo);
+    }
 }
 
 void DialogCyG::EditarCelda(const QString &titulo)
 {
     const int c = columna(titulo);
-    if (c < 0)
+    if (c < 0) {
         return;
+    }
     m_columna = titulo;
     TextPivote->tipo(titulo == LineaCompra::kCantidad ? 3 : 1);
     TextPivote->Text(modTabla::Texto(TablaFactura, m_fila, c));
@@ -569,14 +588,16 @@ void DialogCyG::EditarCelda(const QString &titulo)
 void DialogCyG::EditarImpuesto(const QString &titulo)
 {
     const int c = columna(titulo);
-    if (c < 0)
+    if (c < 0) {
         return;
+    }
     m_columna = titulo;
     const QString actual = modTabla::Texto(TablaFactura, m_fila, c);
     if (!actual.isEmpty()) {
         const int i = ComboImpuesto->findText(actual);
-        if (i >= 0)
+        if (i >= 0) {
             ComboImpuesto->setCurrentIndex(i);
+        }
     }
     modTabla::UbicarEditorCelda(TablaFactura, ComboImpuesto, m_fila, c);
 }
@@ -597,23 +618,27 @@ void DialogCyG::txtInsumo_SelectOption(const QStringList &fila)
 
 void DialogCyG::confirmarCelda(const QString &texto)
 {
-    if (m_fila < 1 || m_fila > ultimaFila())
+    if (m_fila < 1 || m_fila > ultimaFila()) {
         return;
+    }
     // A reloaded tax list knows a tax added meanwhile.
-    if (m_columna == LineaCompra::kImpuesto)
+    if (m_columna == LineaCompra::kImpuesto) {
         m_reglas.impuestos = RegistroFacturaCompra::TiposImpuesto();
+    }
     LineaCompra l = leerLinea(m_fila);
     const CalculoLinea r = m_reglas.proveedorComun
                                ? CalcularLineaComun(l, m_columna, texto, m_reglas)
                                : CalcularLineaSimplificado(l, m_columna, texto, m_reglas);
-    if (r.valorNoValido)
+    if (r.valorNoValido) {
         ModuleMsg::MensajeError(QStringLiteral("Valor no valido"), titulo());
+    }
     escribirLinea(m_fila, l);
     pintarLinea(m_fila, r.marcada);
     switch (r.siguiente) {
     case CalculoLinea::Siguiente::LineaNueva:
-        if (m_fila == ultimaFila())
+        if (m_fila == ultimaFila()) {
             TablaFactura->setRowCount(TablaFactura->rowCount() + 1);
+        }
         TextPivote->hide();
         ComboImpuesto->hide();
         ubicarBuscador(ultimaFila(), QString());
@@ -633,8 +658,9 @@ void DialogCyG::confirmarCelda(const QString &texto)
 void DialogCyG::TablaFactura_DblClick()
 {
     modTabla::EliminarFilaGrilla(TablaFactura);
-    if (TablaFactura->rowCount() == 0)
+    if (TablaFactura->rowCount() == 0) {
         TablaFactura->setRowCount(1);
+    }
     ocultarEditores();
 }
 
@@ -680,8 +706,9 @@ void DialogCyG::cmdEspecie_Click(int indice)
 void DialogCyG::GrabarFactura()
 {
     const QString numero = TextIdFactura->Text();
-    if (numero.isEmpty())
+    if (numero.isEmpty()) {
         return;
+    }
     RegistroFacturaCompra::Factura f;
     f.proveedor = m_proveedor;
     f.idFactura = numero;
@@ -690,13 +717,15 @@ void DialogCyG::GrabarFactura()
     f.reteFuente = txtReteFuente->Text();
     f.reteICA = txtReteICA->Text();
     const auto r = RegistroFacturaCompra().GrabarFactura(f);
-    if (!r.grabada)
+    if (!r.grabada) {
         return;
+    }
     if (r.valor != 0 && cfg().cfgImprimirNotificacionesCompras) {
         if (ModuleMsg::Pregunta(QStringLiteral("Registro de compra correcto\n¿Desea imprimir un "
                                                "recibo de compra"),
-                                titulo()))
+                                titulo())) {
             ImprimirRecibo();
+        }
     } else {
         ModuleMsg::MensajeInformacion(QStringLiteral("Factura registrada con exito"));
     }
@@ -708,17 +737,20 @@ void DialogCyG::CargarFacturaRegistrada(const QString &idFactura)
 {
     const auto r =
         RegistroFacturaCompra().CargarFacturaRegistrada(idFactura, m_proveedor, m_reglas);
-    if (r.lineas.isEmpty())
+    if (r.lineas.isEmpty()) {
         return;
+    }
     TablaFactura->setRowCount(int(r.lineas.size()));
     for (int i = 0; i < r.lineas.size(); ++i) {
         escribirLinea(i + 1, r.lineas.at(i));
         pintarLinea(i + 1, r.lineas.at(i).masCostosa());
     }
-    if (r.reteFuente != 0)
+    if (r.reteFuente != 0) {
         txtReteFuente->Text(MontoCompra(r.reteFuente, m_reglas.decimales));
-    if (r.reteICA != 0)
+    }
+    if (r.reteICA != 0) {
         txtReteICA->Text(MontoCompra(r.reteICA, m_reglas.decimales));
+    }
     CalcularTotales();
     TablaFactura->setRowCount(TablaFactura->rowCount() + 1);
     TablaFactura->setCurrentCell(TablaFactura->rowCount() - 1, 0);
@@ -760,8 +792,9 @@ void DialogCyG::MostrarGastos()
 void DialogCyG::EvaluarExpresionCantidad()
 {
     const int c = columna(LineaCompra::kCantidad);
-    if (const auto valor = EvaluarExpresion(modTabla::Texto(TablaFactura, m_fila, c)))
+    if (const auto valor = EvaluarExpresion(modTabla::Texto(TablaFactura, m_fila, c))) {
         modTabla::PonerTexto(TablaFactura, m_fila, c, TextoNumerico::textoPorDefecto(*valor));
+    }
 }
 
 void DialogCyG::BuscarProveedorPorDocumento(const QString &documento)
@@ -784,21 +817,24 @@ void DialogCyG::BuscarProveedorPorDocumento(const QString &documento)
     } else if (t.idTercero != 0) {
         if (!ModuleMsg::Pregunta(QStringLiteral("El documento esta registrado como un tercero que "
                                                 "no es proveedor ¿Desa marcarlo como proveedor?"),
-                                 titulo()))
+                                 titulo())) {
             return;
+        }
         t.proveedor = true;
         terceros.setRolesTercero(t);
     } else {
         if (!ModuleMsg::Pregunta(
-                QStringLiteral("El proveedor no esta registrado, ¿Desea Registrarlo?"), titulo()))
+                QStringLiteral("El proveedor no esta registrado, ¿Desea Registrarlo?"), titulo())) {
             return;
+        }
         FichaTercero nuevo;
         nuevo.IdDocumento = documento;
         nuevo.Nombre = QStringLiteral("No Definido");
         nuevo.proveedor = true;
         const int id = terceros.registrarTercero(nuevo);
-        if (id <= 0)
+        if (id <= 0) {
             return;
+        }
         t = terceros.getTercero(id);
     }
     QStringList fila{QString::number(t.idTercero)};

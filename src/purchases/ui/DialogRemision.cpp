@@ -125,9 +125,10 @@ DialogRemision::DialogRemision(QWidget *parent) : QDialog(parent)
 void DialogRemision::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Label2->setText(cfg().cfgNombreEstablecimiento + QLatin1Char('\n') +
                         cfg().cfgNumeroIdentificacion);
+    }
 }
 
 void DialogRemision::showEvent(QShowEvent *event)
@@ -135,8 +136,9 @@ void DialogRemision::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     Label2->setText(cfg().cfgNombreEstablecimiento + QLatin1Char('\n') +
                     cfg().cfgNumeroIdentificacion);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     LimpiarFormulario();
@@ -160,8 +162,9 @@ void DialogRemision::LimpiarFormulario()
 
 void DialogRemision::CargarDocumentoVista()
 {
-    if (numeroRemision.isEmpty())
+    if (numeroRemision.isEmpty()) {
         return;
+    }
     QRadioButton *elegida = Option1[esRemision ? 0 : 1];
     elegida->setChecked(true);
     TextNRemision->Text(numeroRemision);
@@ -181,8 +184,9 @@ void DialogRemision::CargarDocumentoVista()
         const FichaMovimiento &m = v.lineas.at(i);
         const QStringList celdas = {QString::number(m.Codigo), m.Nombre, texto(m.Cantidad),
                                     m.Unidad, texto(m.Costo)};
-        for (int c = 0; c < celdas.size(); ++c)
+        for (int c = 0; c < celdas.size(); ++c) {
             modTabla::PonerTexto(TablaRemisiones, i + 1, c, celdas.at(c));
+        }
     }
     TablaRemisiones->setVisible(true);
     mostrarTercero();
@@ -199,8 +203,9 @@ void DialogRemision::mostrarTercero()
 void DialogRemision::BtnImprimir_Click()
 {
     // Nothing is shown on the road of a new document: there is nothing to print yet.
-    if (!m_conDocumento)
+    if (!m_conDocumento) {
         return;
+    }
     const bool recibo = m_tipoGuardado.isEmpty() ? !esRemision : m_tipoGuardado == kRecibo;
     const QString numero = m_numeroGuardado.isEmpty() ? TextNRemision->Text() : m_numeroGuardado;
     DocumentoRemision::Imprimir(numero, m_tercero, recibo, m_hoy);
@@ -224,8 +229,9 @@ void DialogRemision::CargarTablaCreacion()
 void DialogRemision::SeleccionarTercero()
 {
     DialogClienteFactura dialogo(this);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.Cerrado != 1)
+    if (dialogo.exec() != QDialog::Accepted || dialogo.Cerrado != 1) {
         return;
+    }
     m_tercero = DAO_Terceros().getTercero(dialogo.idTercero);
     m_sucursal = FichaSucursal{};
     for (const FichaSucursal &s : m_tercero.Sucursales) {
@@ -248,9 +254,11 @@ void DialogRemision::CargarDocumento(const DialogRemision &otro)
     m_tercero = v.tercero;
     m_sucursal = v.sucursal;
     m_confirmadas.clear();
-    for (const FichaMovimiento &m : v.lineas)
-        if (m.Confirmado)
+    for (const FichaMovimiento &m : v.lineas) {
+        if (m.Confirmado) {
             m_confirmadas.insert(m.ID);
+        }
+    }
     CargarTablaModificacion();
     GrillaRemision::LlenarRecibo(TablaRemisiones, v.lineas);
     mostrarTercero();
@@ -261,8 +269,9 @@ void DialogRemision::GrabarDocumento()
     const auto g = GrillaRemision::Grabar({Option1[0], Option1[1], TextNRemision, TablaRemisiones},
                                           m_tercero, m_modo == kCreacion, m_confirmadas,
                                           [this] { SeleccionarTercero(); });
-    if (!g)
+    if (!g) {
         return;
+    }
     using R = DocumentoRemision::Resultado;
     if (g->resultado == R::Guardado || g->resultado == R::Confirmado) {
         m_tipoGuardado = g->esRecibo ? kRecibo : kRemision;

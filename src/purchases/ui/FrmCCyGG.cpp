@@ -163,8 +163,9 @@ void FrmCCyGG::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     // Every time the screen comes to the front it shows the working day afresh.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_cargando)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_cargando) {
         CargarEgresosHoy();
+    }
 }
 
 QString FrmCCyGG::fechaCalendario() const
@@ -188,8 +189,9 @@ void FrmCCyGG::pintarColumnas(int fila, const QColor &color, int hasta)
 
 void FrmCCyGG::CargarEgresosDia(QDate fecha)
 {
-    if (!fecha.isValid())
+    if (!fecha.isValid()) {
         fecha = cfg().FechaTrabajo;
+    }
     m_cargando = true;
     m_fechaMostrada = fecha;
     LabelFecha->setText(textoFecha(fecha));
@@ -202,8 +204,9 @@ void FrmCCyGG::CargarEgresosDia(QDate fecha)
     g.rows(1);
     // The widths keep their proportions over the whole width of the screen.
     int suma = 0;
-    for (int ancho : ConsolidadoEgresos::kAnchosDia)
+    for (int ancho : ConsolidadoEgresos::kAnchosDia) {
         suma += ancho;
+    }
     const double escala = std::max(1.0, (g.Width() - 900.0) / suma);
     QHash<QString, int> anchos;
     for (int c = 0; c < ConsolidadoEgresos::kTitulosDia.size(); ++c) {
@@ -218,25 +221,30 @@ void FrmCCyGG::CargarEgresosDia(QDate fecha)
         g.AddItem(f.celdas.join(QLatin1Char('\t')));
         const int fila = g.rows() - 1;
         if (f.color.isValid()) {
-            if (f.todasLasCeldas)
+            if (f.todasLasCeldas) {
                 g.PintarFila(fila, f.color);
-            else
+            } else {
                 pintarColumnas(fila, f.color, kColumnasPintadas);
+            }
         }
-        if (f.oculta)
+        if (f.oculta) {
             g.RowHeight(fila, 0);
+        }
     }
     m_vista = 1;
     g.setVisible(true);
     g.FormatoTabla();
     // The table format sets the heights anew: the invoice lines go back out of sight.
-    for (int i = 0; i < carga.filas.size(); ++i)
-        if (carga.filas.at(i).oculta)
+    for (int i = 0; i < carga.filas.size(); ++i) {
+        if (carga.filas.at(i).oculta) {
             g.RowHeight(i + 1, 0);
+        }
+    }
     mostrarDesdeArriba();
     m_cargando = false;
-    if (!carga.ok)
+    if (!carga.ok) {
         ModuleMsg::MensajeError(carga.error, QStringLiteral("Compras y Gastos"));
+    }
 }
 
 void FrmCCyGG::mostrarDesdeArriba()
@@ -274,29 +282,33 @@ void FrmCCyGG::CargarEgresosMes()
     g.Cols(int(ConsolidadoEgresos::kTitulosMes.size()));
     g.Limpiar();
     g.rows(1);
-    for (int c = 0; c < ConsolidadoEgresos::kTitulosMes.size(); ++c)
+    for (int c = 0; c < ConsolidadoEgresos::kTitulosMes.size(); ++c) {
         g.TextMatrix(0, c, ConsolidadoEgresos::kTitulosMes.at(c));
+    }
     const ConsolidadoEgresos::Carga carga = ConsolidadoEgresos::Mes(m_mesConsulta, m_anoConsulta);
     for (const ConsolidadoEgresos::Fila &f : carga.filas) {
         g.AddItem(f.celdas.join(QLatin1Char('\t')));
-        if (f.color.isValid())
+        if (f.color.isValid()) {
             pintarColumnas(g.rows() - 1, f.color, kColumnasPintadas);
+        }
     }
     m_vista = 0;
     g.setVisible(true);
     g.FormatoTabla();
     mostrarDesdeArriba();
     m_cargando = false;
-    if (!carga.ok)
+    if (!carga.ok) {
         ModuleMsg::MensajeError(carga.error, QStringLiteral("Compras y Gastos"));
+    }
 }
 
 void FrmCCyGG::fgrComprasGastos_SelectRow()
 {
     FlexGridReport &g = *fgrComprasGastos;
     const int fila = g.row();
-    if (m_vista != 1 || fila < 1)
+    if (m_vista != 1 || fila < 1) {
         return;
+    }
     const QString detalle = g.TextMatrix(fila, QStringLiteral("Detalle"));
     if (detalle.startsWith(kEncabezado)) {
         const int alto = g.RowHeight(fila);
@@ -304,8 +316,9 @@ void FrmCCyGG::fgrComprasGastos_SelectRow()
         const QString proveedor = g.TextMatrix(fila, QStringLiteral("Producto"));
         for (int i = fila + 1; i < g.rows(); ++i) {
             const QString factura = g.TextMatrix(i, QStringLiteral("IdFactura"));
-            if (factura.isEmpty())
+            if (factura.isEmpty()) {
                 break;
+            }
             if (g.TextMatrix(i, QStringLiteral("Detalle")) == proveedor && factura == numero) {
                 g.RowHeight(i, g.RowHeight(i) == alto ? 0 : alto);
                 g.PintarFila(i, ConsolidadoEgresos::kVerde);
@@ -315,8 +328,9 @@ void FrmCCyGG::fgrComprasGastos_SelectRow()
     // The grid counts its own hidden column among those under the mouse.
     if (g.TextMatrix(fila, g.MouseCol() - 1) == QLatin1String("Imprimir")) {
         const auto id = TextoNumerico::aNumero(g.TextMatrix(fila, QStringLiteral("Control")));
-        if (id)
+        if (id) {
             ImpresionCompras::RegistroCompra(qint32(*id), QString());
+        }
     }
 }
 
@@ -324,16 +338,18 @@ void FrmCCyGG::fgrComprasGastos_DblClk()
 {
     FlexGridReport &g = *fgrComprasGastos;
     const int fila = g.row();
-    if (m_vista != 1 || fila < 1)
+    if (m_vista != 1 || fila < 1) {
         return;
+    }
     const QString control = g.TextMatrix(fila, QStringLiteral("Control"));
     const clsUsuario &usuario = UsuarioActual();
     const bool abierta = m_fechaMostrada == cfg().FechaTrabajo &&
                          TextoNumerico::esNumerico(control) &&
                          (usuario.FuncionActiva(QStringLiteral("Eliminar Compras y Gastos")) ||
                           usuario.FuncionActiva(QStringLiteral("Eliminar Egresos")));
-    if (!abierta)
+    if (!abierta) {
         return;
+    }
     g.Col(QStringLiteral("Producto"));
     const QColor fondo = g.CellBackColor();
     const bool puede =
@@ -343,9 +359,10 @@ void FrmCCyGG::fgrComprasGastos_DblClk()
     if (puede) {
         if (ModuleMsg::Pregunta(QStringLiteral("Esta seguro que desea eliminar este registro"),
                                 QStringLiteral("Eliminacion de Registro"))) {
-            if (DAO_ComanCyG().EliminarConcepto(qint32(control.toLongLong())))
+            if (DAO_ComanCyG().EliminarConcepto(qint32(control.toLongLong()))) {
                 ModuleMsg::MensajeSimple(QStringLiteral("Borrado Transaccion de Caja"),
                                          QStringLiteral("Registro Eliminado"));
+            }
         }
     } else {
         ModuleMsg::MensajeError(QStringLiteral("No es posible eliminar este registro"),
@@ -358,9 +375,11 @@ void FrmCCyGG::CommandImprimir_Click()
 {
     const FlexGridReport &g = *fgrComprasGastos;
     QList<QStringList> filas;
-    for (int i = 1; i < g.rows(); ++i)
+    for (int i = 1; i < g.rows(); ++i) {
         filas.append({g.TextMatrix(i, 0), g.TextMatrix(i, 1), g.TextMatrix(i, 2)});
+    }
     QString error;
-    if (!ConsolidadoEgresos::ImprimirLista(filas, fechaCalendario(), &error))
+    if (!ConsolidadoEgresos::ImprimirLista(filas, fechaCalendario(), &error)) {
         ModuleMsg::MensajeError(error, QStringLiteral("Relacion de Egresos"));
+    }
 }

@@ -143,8 +143,9 @@ FrmCyG::FrmCyG(QWidget *parent)
 void FrmCyG::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     CargarConceptos();
@@ -154,8 +155,9 @@ void FrmCyG::CargarConceptos()
 {
     m_conceptos = DAO_Inventar().getListaGastos();
     // Without a concept the list holds one empty record: no button stands for it.
-    if (m_conceptos.size() == 1 && m_conceptos.first().Nombre.isEmpty())
+    if (m_conceptos.size() == 1 && m_conceptos.first().Nombre.isEmpty()) {
         m_conceptos.clear();
+    }
     const int n = int(m_conceptos.size());
     mtzGastos->setLimiteColumnas(3);
     mtzGastos->setLimiteFilas(4);
@@ -166,13 +168,15 @@ void FrmCyG::CargarConceptos()
         mtzGastos->setCaption(i, m_conceptos.at(i).Nombre);
         mtzGastos->setPicture(i, dibujo(m_conceptos.at(i).Control));
     }
-    if (n > 0)
+    if (n > 0) {
         mtzGastos->setPicture(n, dibujo(m_conceptos.first().Control));
+    }
 
     txtProveedor->CargarConsulta(DAO_Terceros().ListaProveedoresSql(10));
     const int anchos[] = {0, 1200, 3500, 0};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         txtProveedor->ColWidth(i, anchos[i]);
+    }
     txtProveedor->ColumnaFiltro(1);
     txtProveedor->ColumnaFiltro(2);
     txtProveedor->NumeroResultados(10);
@@ -192,8 +196,9 @@ void FrmCyG::LimpiarFormulario()
 
 void FrmCyG::mtzGastos_ClickRight(int indice)
 {
-    if (indice < 0 || indice >= m_conceptos.size())
+    if (indice < 0 || indice >= m_conceptos.size()) {
         return;
+    }
     m_concepto = m_conceptos.at(indice);
     lblConcepto->setText(m_concepto.Nombre);
     frmDatos->setVisible(true);
@@ -203,8 +208,9 @@ void FrmCyG::mtzGastos_ClickRight(int indice)
 void FrmCyG::txtProveedor_SelectOption(const QStringList &fila)
 {
     const FichaTercero t = DAO_Terceros().getTercero(fila.value(0).toInt());
-    if (t.Nombre.isEmpty())
+    if (t.Nombre.isEmpty()) {
         return;
+    }
     m_proveedor = t;
     txtProveedor->Text(fila.value(2));
     frmValor->setVisible(true);

@@ -66,8 +66,9 @@ void GrillaRemision::LlenarRecibo(QTableWidget *grilla, const QList<FichaMovimie
     grilla->setRowCount(0);
     int fila = 1;
     for (const FichaMovimiento &m : lineas) {
-        if (m.Nombre.isEmpty() && m.ID == 0)
+        if (m.Nombre.isEmpty() && m.ID == 0) {
             continue;
+        }
         grilla->setRowCount(fila);
         const QStringList celdas = {QString::number(m.Codigo),
                                     m.Nombre,
@@ -75,10 +76,12 @@ void GrillaRemision::LlenarRecibo(QTableWidget *grilla, const QList<FichaMovimie
                                     m.Unidad,
                                     m.Confirmado ? kConfirmado : kNoConfirmado,
                                     QString::number(m.ID)};
-        for (int c = 0; c < celdas.size(); ++c)
+        for (int c = 0; c < celdas.size(); ++c) {
             modTabla::PonerTexto(grilla, fila, c, celdas.at(c));
-        if (m.Confirmado)
+        }
+        if (m.Confirmado) {
             modTabla::ColorearFila(grilla, QApplication::palette().color(QPalette::Button), fila);
+        }
         ++fila;
     }
 }
@@ -111,8 +114,9 @@ QList<DocumentoRemision::Linea> GrillaRemision::Lineas(const QTableWidget *grill
             l.idMovimiento = qint32(modTabla::Texto(grilla, f, kId).toLongLong());
             l.confirmada = confirmadas.contains(l.idMovimiento);
         }
-        if (!l.codigo.isEmpty())
+        if (!l.codigo.isEmpty()) {
             r.append(l);
+        }
     }
     return r;
 }
@@ -132,15 +136,17 @@ void GrillaRemision::DesmarcarOpciones(QRadioButton *remision, QRadioButton *rec
 {
     // An exclusive group keeps one option checked: it lets go of both only while it is not.
     QButtonGroup *grupo = remision->group();
-    if (grupo)
+    if (grupo) {
         grupo->setExclusive(false);
+    }
     for (QRadioButton *o : {remision, recibo}) {
         o->setAutoExclusive(false);
         o->setChecked(false);
         o->setAutoExclusive(true);
     }
-    if (grupo)
+    if (grupo) {
         grupo->setExclusive(true);
+    }
 }
 
 std::optional<DocumentoRemision::Grabacion>

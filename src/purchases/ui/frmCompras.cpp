@@ -66,8 +66,9 @@ frmCompras::frmCompras(QWidget *parent) : QDialog(parent)
 void frmCompras::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     CargarListaFacturas();
@@ -98,13 +99,15 @@ void frmCompras::CargarDetalleFactura(const QString &idfactura, qint32 proveedor
     msgDetalleCompra->rows(1);
     msgDetalleCompra->colsWidth({{QStringLiteral("Nombre Producto"), 2500}});
     msgDetalleCompra->Cols(int(d.columnas.size()));
-    for (int c = 0; c < d.columnas.size(); ++c)
+    for (int c = 0; c < d.columnas.size(); ++c) {
         msgDetalleCompra->TextMatrix(0, c, d.columnas.at(c));
+    }
     for (const QStringList &linea : d.filas) {
         msgDetalleCompra->AddItem(QString());
         const int ultima = msgDetalleCompra->rows() - 1;
-        for (int c = 0; c < linea.size(); ++c)
+        for (int c = 0; c < linea.size(); ++c) {
             msgDetalleCompra->TextMatrix(ultima, c, linea.at(c));
+        }
     }
     msgDetalleCompra->FormatoTabla();
     lblTotalCompra->setText(QStringLiteral("Total: ") + Utilidades::FormatoMoneda(d.total));

@@ -142,29 +142,33 @@ QWidget *frmComprasProveedor::construirProveedor()
 void frmComprasProveedor::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     Recordset insumos = DAO_Inventar().getNombresCyG();
     txtInsumo->CargarRecordSet(insumos);
     txtInsumo->ColumnaFiltro(1);
     txtInsumo->NumeroResultados(5);
-    for (int c : {0, 2, 3, 4})
+    for (int c : {0, 2, 3, 4}) {
         txtInsumo->ColWidth(c, 0);
+    }
     // Expense concepts stand out from the supplies.
     txtInsumo->ResaltarIgualQue(4, QStringLiteral("2"), QColor(255, 128, 128));
     Recordset proveedores = DAO_Terceros().ListaProveedores();
     txtProvedor->CargarRecordSet(proveedores);
     const int anchos[] = {0, 1200, 3500, 0};
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < 4; ++c) {
         txtProvedor->ColWidth(c, anchos[c]);
+    }
     txtProvedor->ColumnaFiltro(1);
     txtProvedor->ColumnaFiltro(2);
     txtProvedor->NumeroResultados(10);
     for (QDateEdit *d :
-         {dtpFechaInicial, dtpFechaFinal, dtpFechaInicialProveedor, dtpFechaFinalProveedor})
+         {dtpFechaInicial, dtpFechaFinal, dtpFechaInicialProveedor, dtpFechaFinalProveedor}) {
         d->setDate(cfg().FechaTrabajo);
+    }
 }
 
 void frmComprasProveedor::cmdConsultarInsumo_Click()

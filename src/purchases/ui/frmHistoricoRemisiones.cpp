@@ -64,8 +64,9 @@ frmHistoricoRemisiones::frmHistoricoRemisiones(QWidget *parent)
 void frmHistoricoRemisiones::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     dtpFechaInicial->setDate(cfg().FechaTrabajo);

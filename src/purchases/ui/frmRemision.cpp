@@ -62,8 +62,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override
     {
         QWidget::resizeEvent(event);
-        if (grilla)
+        if (grilla) {
             grilla->setGeometry(rect());
+        }
     }
 };
 
@@ -224,8 +225,9 @@ void frmRemision::construirBotones()
     ButtonSalir->setObjectName(QStringLiteral("ButtonSalir"));
     auto *botones = new QHBoxLayout;
     botones->addStretch(1);
-    for (BtnGeneral *b : {BtnImprimir, BtnNuevaRemision, BtnRegistrar, ButtonSalir})
+    for (BtnGeneral *b : {BtnImprimir, BtnNuevaRemision, BtnRegistrar, ButtonSalir}) {
         botones->addWidget(b);
+    }
     static_cast<QVBoxLayout *>(layout())->addLayout(botones);
 
     connect(BtnImprimir, &BtnGeneral::Click, this, &frmRemision::BtnImprimir_Click);
@@ -249,8 +251,9 @@ void frmRemision::showEvent(QShowEvent *event)
 void frmRemision::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Label->setText(titulo());
+    }
 }
 
 // ---- The grid's two modes -----------------------------------------------------------------------
@@ -287,8 +290,9 @@ void frmRemision::LimpiarRemision()
     TextNombre->ColWidth(2, 0);
     // Sales to businesses show the product's category, bar code and rank as well.
     const int extra = cfg().cfgModoFuncionamiento == 4 ? 1000 : 0;
-    for (int c = 3; c <= 6; ++c)
+    for (int c = 3; c <= 6; ++c) {
         TextNombre->ColWidth(c, c <= 5 ? extra : 0);
+    }
     TextNombre->NumeroResultados(8);
 
     TextCantidad->hide();
@@ -330,11 +334,13 @@ void frmRemision::Option1_Click(int indice)
 
 void frmRemision::BtnCliente_Click()
 {
-    if (!m_dialogoCliente)
+    if (!m_dialogoCliente) {
         m_dialogoCliente = std::make_unique<DialogClienteFactura>(this);
+    }
     // Closing the chooser's window is no choice, whatever an earlier showing left in Cerrado.
-    if (m_dialogoCliente->exec() != QDialog::Accepted || m_dialogoCliente->Cerrado != 1)
+    if (m_dialogoCliente->exec() != QDialog::Accepted || m_dialogoCliente->Cerrado != 1) {
         return;
+    }
     m_tercero = DAO_Terceros().getTercero(m_dialogoCliente->idTercero);
     m_sucursal = FichaSucursal{};
     for (const FichaSucursal &s : m_tercero.Sucursales) {
@@ -388,8 +394,9 @@ void frmRemision::TablaRemisiones_Click(int fila, int columna)
         // A line confirmed before is shown as it is: it is not returned or confirmed again.
         const qint32 id =
             qint32(modTabla::Texto(TablaRemisiones, fila, GrillaRemision::kId).toLongLong());
-        if (id > 0 && !m_confirmadas.contains(id))
+        if (id > 0 && !m_confirmadas.contains(id)) {
             GrillaRemision::AlternarEstado(TablaRemisiones, fila);
+        }
         return;
     }
     switch (columna) {
@@ -406,8 +413,9 @@ void frmRemision::TablaRemisiones_Click(int fila, int columna)
         TextNombre->hide();
         TextCantidad->hide();
         modTabla::EliminarFilaGrilla(TablaRemisiones);
-        if (TablaRemisiones->rowCount() == 0)
+        if (TablaRemisiones->rowCount() == 0) {
             TablaRemisiones->setRowCount(1);
+        }
         return;
     default:
         break;
@@ -418,8 +426,9 @@ void frmRemision::TablaRemisiones_Click(int fila, int columna)
 void frmRemision::TextNombre_SelectOption(const QStringList &fila)
 {
     const int f = filaActual();
-    if (f < 1)
+    if (f < 1) {
         return;
+    }
     const FichaInsumo insumo = DAO_Inventar().cargarInsumo(fila.value(0), false);
     const QString unidad = fila.value(3).isEmpty() ? QStringLiteral("Unidad") : fila.value(3);
     modTabla::PonerTexto(TablaRemisiones, f, Codigo, fila.value(0));
@@ -439,27 +448,32 @@ void frmRemision::TextNombre_SelectOption(const QStringList &fila)
 void frmRemision::TextCantidad_Change()
 {
     const int f = filaActual();
-    if (f < 1 || m_columnaEditada < 0 || TextCantidad->isHidden())
+    if (f < 1 || m_columnaEditada < 0 || TextCantidad->isHidden()) {
         return;
+    }
     const double valor = numero(TextCantidad->cajaTexto()->text());
     modTabla::PonerTexto(TablaRemisiones, f, m_columnaEditada, texto(valor));
     // A cost typed in its own cell is the line's total and stays as typed.
-    if (m_columnaEditada == Cantidad)
+    if (m_columnaEditada == Cantidad) {
         modTabla::PonerTexto(TablaRemisiones, f, Costo,
                              texto(numero(modTabla::Texto(TablaRemisiones, f, CostoBase)) * valor));
+    }
 }
 
 void frmRemision::TextCantidad_KeyPress(int tecla)
 {
-    if (tecla != 13)
+    if (tecla != 13) {
         return;
+    }
     const int f = filaActual();
-    if (f < 1)
+    if (f < 1) {
         return;
+    }
     if (m_columnaEditada != Costo) {
         const QString escrito = TextCantidad->cajaTexto()->text();
-        if (!TextoNumerico::esNumerico(escrito))
+        if (!TextoNumerico::esNumerico(escrito)) {
             return;
+        }
         TextCantidad->hide();
         TablaRemisiones->setFocus();
         modTabla::PonerTexto(
@@ -470,8 +484,9 @@ void frmRemision::TextCantidad_KeyPress(int tecla)
     }
     TextCantidad->hide();
     m_columnaEditada = -1;
-    if (f == modTabla::Filas(TablaRemisiones) - 1)
+    if (f == modTabla::Filas(TablaRemisiones) - 1) {
         TablaRemisiones->setRowCount(TablaRemisiones->rowCount() + 1);
+    }
     TablaRemisiones->setFocus();
     buscarInsumo(modTabla::Filas(TablaRemisiones) - 1);
 }
@@ -481,8 +496,9 @@ void frmRemision::TextCantidad_KeyPress(int tecla)
 void frmRemision::TextNRemision_KeyPress(int tecla)
 {
     const QString numeroTercero = TextNRemision->Text();
-    if (tecla != 13 || numeroTercero.isEmpty())
+    if (tecla != 13 || numeroTercero.isEmpty()) {
         return;
+    }
     m_remitentes = DocumentoRemision::Remitentes(numeroTercero);
     if (m_remitentes.isEmpty()) {
         CargarTablaCreacion();
@@ -495,8 +511,9 @@ void frmRemision::TextNRemision_KeyPress(int tecla)
     }
     FrameEnviaTerceros->show();
     ComboRecibos->clear();
-    for (const FichaMovimiento &r : m_remitentes)
+    for (const FichaMovimiento &r : m_remitentes) {
         ComboRecibos->addItem(r.Detalle);
+    }
     ComboRecibos->setCurrentIndex(-1);
     ComboRecibos->setPlaceholderText(QStringLiteral("Seleccione un remitente"));
     ComboRecibos->setFocus();
@@ -505,8 +522,9 @@ void frmRemision::TextNRemision_KeyPress(int tecla)
 void frmRemision::BtnAceptar_Click()
 {
     const int i = ComboRecibos->currentIndex();
-    if (i < 0 || i >= m_remitentes.size())
+    if (i < 0 || i >= m_remitentes.size()) {
         return;
+    }
     CargarRecibo(m_remitentes.at(i));
     FrameEnviaTerceros->hide();
 }
@@ -519,9 +537,11 @@ void frmRemision::CargarRecibo(const FichaMovimiento &remitente)
     m_sucursal = v.sucursal;
     mostrarTercero();
     m_confirmadas.clear();
-    for (const FichaMovimiento &m : v.lineas)
-        if (m.Confirmado)
+    for (const FichaMovimiento &m : v.lineas) {
+        if (m.Confirmado) {
             m_confirmadas.insert(m.ID);
+        }
+    }
     marcoGrilla->show();
     GrillaRemision::LlenarRecibo(TablaRemisiones, v.lineas);
 }
@@ -533,18 +553,21 @@ void frmRemision::BtnRegistrar_Click()
     const auto g = GrillaRemision::Grabar({Option1[0], Option1[1], TextNRemision, TablaRemisiones},
                                           m_tercero, m_modo != kModificacion, m_confirmadas,
                                           [this] { BtnCliente_Click(); });
-    if (!g)
+    if (!g) {
         return;
+    }
     using R = DocumentoRemision::Resultado;
-    if (g->resultado == R::Guardado || g->resultado == R::Confirmado)
+    if (g->resultado == R::Guardado || g->resultado == R::Confirmado) {
         m_guardado = g;
+    }
     LimpiarRemision();
 }
 
 void frmRemision::BtnImprimir_Click()
 {
-    if (!m_guardado)
+    if (!m_guardado) {
         return;
+    }
     DocumentoRemision::Imprimir(m_guardado->numero, m_guardado->tercero, m_guardado->esRecibo,
                                 true);
 }

@@ -82,8 +82,9 @@ frmRemisiones::frmRemisiones(QWidget *parent)
 void frmRemisiones::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     dtpFechaInicial->setDate(cfg().FechaTrabajo);
@@ -104,8 +105,9 @@ void frmRemisiones::CargarListaRemisiones()
 void frmRemisiones::fgrRemisiones_DblClk()
 {
     const int fila = fgrRemisiones->row();
-    if (fila < 1)
+    if (fila < 1) {
         return;
+    }
     DialogRemision visor(this);
     visor.esRemision =
         fgrRemisiones->TextMatrix(fila, QStringLiteral("Concepto")) != QLatin1String("Recibo");

@@ -85,8 +85,9 @@ DialogDtllMovInsumo::DialogDtllMovInsumo(QWidget *parent)
 void DialogDtllMovInsumo::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     dtpFechaInicial->setDate(cfg().FechaTrabajo);
     dtpFechaFinal->setDate(cfg().FechaTrabajo);

@@ -71,8 +71,9 @@ void llenarSimple(QTableWidget *g, const QList<int> &anchos, const QList<QString
     for (const QStringList &f : filas) {
         const int r = g->rowCount();
         g->insertRow(r);
-        for (int c = 0; c < f.size() && c < g->columnCount(); ++c)
+        for (int c = 0; c < f.size() && c < g->columnCount(); ++c) {
             g->setItem(r, c, new QTableWidgetItem(f.at(c)));
+        }
     }
     g->setVisible(g->rowCount() > 0);
 }
@@ -188,8 +189,9 @@ void DialogInconsistenciasInventario::construirPaneles()
 void DialogInconsistenciasInventario::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     {
@@ -230,8 +232,9 @@ void DialogInconsistenciasInventario::LlenarDiferencias()
     const QStringList titulos{QStringLiteral("Codigo"), QStringLiteral("Fecha"),
                               QStringLiteral("Nombre"), QStringLiteral("Concepto"),
                               QStringLiteral("Cantidad")};
-    for (int c = 0; c < titulos.size(); ++c)
+    for (int c = 0; c < titulos.size(); ++c) {
         FlexDifer->TextMatrix(0, c, titulos.at(c));
+    }
     for (const DiferenciasAgrupadas::Fila &f :
          DiferenciasAgrupadas::filas(rs, DiferenciasAgrupadas::Cantidad::ComoEsta, false)) {
         FlexDifer->AddItem(f.celdas.join(QLatin1Char('\t')));
@@ -255,10 +258,11 @@ void DialogInconsistenciasInventario::Opt_Click(int indice)
 {
     FlexDifer->Limpiar();
     FlexDifer->Cols(5);
-    if (indice == 0)
+    if (indice == 0) {
         LlenarDiferencias();
-    else
+    } else {
         LlenarTrazabilidad(kCategorias.at(indice - 1));
+    }
 }
 
 // ---- Traceability
@@ -271,8 +275,9 @@ void DialogInconsistenciasInventario::LlenarTrazabilidad(const QString &categori
     QStringList titulos{QStringLiteral("Codigo"), QStringLiteral("Nombre"),
                         QStringLiteral("Categoria")};
     titulos << MatrizTrazabilidad::columnas();
-    for (int c = 0; c < titulos.size(); ++c)
+    for (int c = 0; c < titulos.size(); ++c) {
         FlexDifer->TextMatrix(0, c, titulos.at(c));
+    }
     FlexDifer->ColWidth(0, 1000);
     FlexDifer->ColWidth(1, 2500);
     FlexDifer->show();
@@ -283,8 +288,9 @@ void DialogInconsistenciasInventario::LlenarTrazabilidad(const QString &categori
     for (const MatrizTrazabilidad::Fila &f : filas) {
         FlexDifer->AddItem(QStringList{f.Codigo, f.Nombre, f.Categoria}.join(QLatin1Char('\t')));
         const int fila = FlexDifer->RowsAux() - 1;
-        for (int c = 0; c < f.colores.size(); ++c)
+        for (int c = 0; c < f.colores.size(); ++c) {
             FlexDifer->ColorearCelda(f.colores.at(c), fila, MatrizTrazabilidad::columnas().at(c));
+        }
     }
     // The matrix takes the window's width: the kardex has nothing to show beside it.
     FlexInsumos->hide();
@@ -296,8 +302,9 @@ void DialogInconsistenciasInventario::LlenarTrazabilidad(const QString &categori
     FlexDifer->FixedCols(3);
     FlexDifer->colsWidth({{QStringLiteral("Codigo"), 1000}, {QStringLiteral("Nombre"), 3500}});
     FlexDifer->FormatoTabla();
-    for (int c = 2; c <= 9; ++c)
+    for (int c = 2; c <= 9; ++c) {
         FlexDifer->ColWidth(c, 1000);
+    }
 }
 
 // ---- A picked supply
@@ -309,8 +316,9 @@ void DialogInconsistenciasInventario::FlexDifer_SelectRow()
     const QString codigo = FlexDifer->TextMatrix(fila, 0);
     const QString fecha = FlexDifer->TextMatrix(fila, 1);
     // Only a supply row of the differences: group rows have no date, the matrix no date at all.
-    if (!Utilidades::LeerFechaHora(fecha) || codigo.size() < 8)
+    if (!Utilidades::LeerFechaHora(fecha) || codigo.size() < 8) {
         return;
+    }
     m_codigo = codigo;
     m_fecha = fecha;
 
@@ -332,14 +340,16 @@ void DialogInconsistenciasInventario::cargarReceta(const QString &codigo)
     QList<QStringList> filas;
     if (!receta.isEmpty() && !receta.first().Insumo.isEmpty()) {
         LblRz->setText(QStringLiteral("Receta"));
-        for (const LineaReceta &l : receta)
+        for (const LineaReceta &l : receta) {
             filas << QStringList{l.Insumo, TextoNumerico::textoPorDefecto(l.Cantidad), l.Medida};
+        }
     } else {
         LblRz->setText(QStringLiteral("Pendiente La Receta"));
     }
     llenarSimple(FlexRz, {2500, 600, 700, 0}, filas);
-    if (!filas.isEmpty())
+    if (!filas.isEmpty()) {
         FlexRz->setFixedHeight(modTabla::aPixeles((filas.size() + 1) * 250));
+    }
 }
 
 void DialogInconsistenciasInventario::cargarComponenteDe(const QString &codigo)
@@ -348,8 +358,9 @@ void DialogInconsistenciasInventario::cargarComponenteDe(const QString &codigo)
     const QList<LineaReceta> usos = DAO_Rzs().getRecetasConInsumo(codigo);
     if (!usos.isEmpty() && !usos.first().Producto.isEmpty()) {
         QList<QStringList> filas;
-        for (const LineaReceta &l : usos)
+        for (const LineaReceta &l : usos) {
             filas << QStringList{l.Producto, TextoNumerico::textoPorDefecto(l.Cantidad), l.Medida};
+        }
         llenarSimple(FlexComponenteD, {2500, 500, 800}, filas);
         LblComp->setText(QStringLiteral("Es Componente de"));
     } else {

@@ -102,8 +102,9 @@ DialogKardex::DialogKardex(QWidget *parent)
 void DialogKardex::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     FlexGridKardex->Limpiar();

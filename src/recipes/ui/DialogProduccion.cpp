@@ -136,16 +136,18 @@ QWidget *DialogProduccion::construirConsulta()
 void DialogProduccion::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     modTabla::FormatoEncabezadoGrilla(MSFlexGrid, 8);
     // Lines as tall as the editors that lie over them, and tall enough for a finger.
     MSFlexGrid->verticalHeader()->setMinimumSectionSize(kAltoFila);
     MSFlexGrid->verticalHeader()->setDefaultSectionSize(kAltoFila);
-    for (int r = 0; r < MSFlexGrid->rowCount(); ++r)
+    for (int r = 0; r < MSFlexGrid->rowCount(); ++r) {
         MSFlexGrid->setRowHeight(r, kAltoFila);
+    }
     Recordset produccion = DAO_Inventar().listaInsumosProceso();
     TextNombreInsumo->CargarRecordSet(produccion);
     TextNombreInsumo->ColumnaFiltro(1);
@@ -187,8 +189,9 @@ void DialogProduccion::MSFlexGrid_Click(int fila)
 
 void DialogProduccion::TextNombreInsumo_SelectOption(const QStringList &fila)
 {
-    if (m_fila < 1)
+    if (m_fila < 1) {
         return;
+    }
     modTabla::PonerTexto(MSFlexGrid, m_fila, Codigo, fila.value(0));
     modTabla::PonerTexto(MSFlexGrid, m_fila, Nombre, fila.value(1));
     modTabla::PonerTexto(MSFlexGrid, m_fila, Medida, fila.value(2));
@@ -202,8 +205,9 @@ void DialogProduccion::TextNombreInsumo_SelectOption(const QStringList &fila)
 
 void DialogProduccion::TextCantidad_Enter()
 {
-    if (m_fila < 1)
+    if (m_fila < 1) {
         return;
+    }
     modTabla::PonerTexto(MSFlexGrid, m_fila, Cantidad, TextCantidad->Text());
     TextCantidad->hide();
     MSFlexGrid->setRowCount(MSFlexGrid->rowCount() + 1);
@@ -212,11 +216,12 @@ void DialogProduccion::TextCantidad_Enter()
 void DialogProduccion::GrabarProduccion()
 {
     QList<RegistroProduccion::Linea> lineas;
-    for (int f = 1; f < modTabla::Filas(MSFlexGrid); ++f)
+    for (int f = 1; f < modTabla::Filas(MSFlexGrid); ++f) {
         lineas << RegistroProduccion::Linea{
             modTabla::Texto(MSFlexGrid, f, Codigo), modTabla::Texto(MSFlexGrid, f, Nombre),
             modTabla::Texto(MSFlexGrid, f, Cantidad), modTabla::Texto(MSFlexGrid, f, Medida),
             modTabla::Texto(MSFlexGrid, f, Costo)};
+    }
     const QString falla = RegistroProduccion::Grabar(lineas);
     if (!falla.isEmpty()) {
         // The list stays as typed, to be mended and stored again.

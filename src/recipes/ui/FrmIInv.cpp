@@ -47,8 +47,9 @@ public:
     {
         const auto a = TextoNumerico::aNumero(text());
         const auto b = TextoNumerico::aNumero(otra.text());
-        if (a && b)
+        if (a && b) {
             return *a < *b;
+        }
         return text() < otra.text();
     }
 };
@@ -162,8 +163,9 @@ QWidget *FrmIInv::construirBotones()
 void FrmIInv::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     ButtonGrabar->hide();
@@ -184,16 +186,18 @@ qint16 FrmIInv::listaElegida() const
 
 bool FrmIInv::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress) {
         return QWidget::eventFilter(watched, event);
+    }
     auto *tecla = static_cast<QKeyEvent *>(event);
     const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
     if (watched == cmbCategorias && enter) {
         ButtonFiltro_Click();
         return true;
     }
-    if (watched != txtPivote)
+    if (watched != txtPivote) {
         return QWidget::eventFilter(watched, event);
+    }
     if (tecla->text() == QLatin1String(".")) {
         txtPivote->insert(QStringLiteral(","));
         return true;
@@ -259,28 +263,33 @@ void FrmIInv::CargarRegistroInventario()
         poner(g, fila, Codigo, rs.texto(QStringLiteral("CODIGO")));
         poner(g, fila, Padre, rs.texto(QStringLiteral("PADRE")));
         poner(g, fila, 8, QString());
-        if (ultimo == contado)
+        if (ultimo == contado) {
             modTabla::ColorearFila(g, kContado, fila);
+        }
         // A count more than a month old asks to be done again.
-        if (ultimo.isValid() && ultimo.addDays(kDiasViejo) < cfg().FechaTrabajo)
+        if (ultimo.isValid() && ultimo.addDays(kDiasViejo) < cfg().FechaTrabajo) {
             modTabla::ColorearFila(g, kViejo, fila);
+        }
         pgrProcesoGuardado->setValue(fila);
     }
     pgrProcesoGuardado->hide();
     modTabla::FormatoEncabezadoGrilla(g, 8);
     g->setColumnWidth(Producto, modTabla::aPixeles(3300));
-    for (int c : {Medida, UltimoRegistro, RegistroInventario})
+    for (int c : {Medida, UltimoRegistro, RegistroInventario}) {
         g->setColumnWidth(c, modTabla::aPixeles(1000));
-    for (int c : {int(Fecha), int(Codigo), 8})
+    }
+    for (int c : {int(Fecha), int(Codigo), 8}) {
         g->setColumnHidden(c, true);
+    }
     g->verticalHeader()->setMinimumSectionSize(48);
     g->verticalHeader()->setDefaultSectionSize(48);
 }
 
 void FrmIInv::editarFila(int fila)
 {
-    if (fila < 1 || fila >= modTabla::Filas(mshTablaRegistro))
+    if (fila < 1 || fila >= modTabla::Filas(mshTablaRegistro)) {
         return;
+    }
     m_filaEditada = fila;
     mshTablaRegistro->setCurrentCell(fila - 1, RegistroInventario);
     modTabla::EditarCeldaTexto(mshTablaRegistro, txtPivote, fila, RegistroInventario);
@@ -289,8 +298,9 @@ void FrmIInv::editarFila(int fila)
 void FrmIInv::PintarFila(int fila)
 {
     QTableWidget *g = mshTablaRegistro;
-    if (modTabla::Texto(g, fila, UltimoInventario).trimmed().isEmpty())
+    if (modTabla::Texto(g, fila, UltimoInventario).trimmed().isEmpty()) {
         return;
+    }
     if (!modTabla::Texto(g, fila, RegistroInventario).isEmpty()) {
         modTabla::ColorearFila(g, kContado, fila);
         return;
@@ -317,10 +327,11 @@ void FrmIInv::guardarYBajar()
     txtPivote->clear();
     modTabla::PonerTexto(g, fila, Fecha, fechaTexto(cfg().FechaTrabajo.addDays(-1)));
     modTabla::ColorearFila(g, kContado, fila);
-    if (fila + 1 < modTabla::Filas(g))
+    if (fila + 1 < modTabla::Filas(g)) {
         editarFila(fila + 1);
-    else
+    } else {
         txtPivote->hide();
+    }
 }
 
 void FrmIInv::moverEditor(int paso)
@@ -329,18 +340,21 @@ void FrmIInv::moverEditor(int paso)
     const int ultima = modTabla::Filas(g) - 1;
     const int fila = m_filaEditada;
     if ((paso > 0 && fila >= ultima) || (paso < 0 && fila <= 1)) {
-        if (paso > 0)
+        if (paso > 0) {
             txtPivote->hide();
+        }
         return;
     }
     PintarFila(fila);
     // Class rows ("...0000") are passed over; with none left the editor stays on its row.
     int destino = fila + paso;
     while (destino >= 1 && destino <= ultima &&
-           modTabla::Texto(g, destino, Padre).endsWith(QLatin1String("0000")))
+           modTabla::Texto(g, destino, Padre).endsWith(QLatin1String("0000"))) {
         destino += paso;
-    if (destino < 1 || destino > ultima)
+    }
+    if (destino < 1 || destino > ultima) {
         destino = fila;
+    }
     txtPivote->clear();
     editarFila(destino);
 }
@@ -357,11 +371,12 @@ void FrmIInv::ButtonGrabar_Click()
 {
     QTableWidget *g = mshTablaRegistro;
     QList<RegistroConteo::Fila> filas;
-    for (int f = 1; f < modTabla::Filas(g); ++f)
+    for (int f = 1; f < modTabla::Filas(g); ++f) {
         filas << RegistroConteo::Fila{modTabla::Texto(g, f, Codigo),
                                       modTabla::Texto(g, f, Producto), modTabla::Texto(g, f, Padre),
                                       modTabla::Texto(g, f, RegistroInventario),
                                       modTabla::Texto(g, f, Fecha)};
+    }
     pgrProcesoGuardado->setRange(0, 0);
     pgrProcesoGuardado->show();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -374,8 +389,9 @@ void FrmIInv::ButtonGrabar_Click()
     }
     if (ModuleMsg::Pregunta(QStringLiteral("El Registro de Inventario ha Finalizado \n ¿Desea "
                                            "Imprimir el Registro?"),
-                            QStringLiteral("Registro de Inventario")))
+                            QStringLiteral("Registro de Inventario"))) {
         ButtonImprimir_Click();
+    }
     close();
 }
 
@@ -390,9 +406,11 @@ void FrmIInv::ButtonImprimir_Click()
         return;
     }
     if (UsuarioActual().FuncionActiva(QStringLiteral("Consultar Inconsistencias")) &&
-        impresion.InconsistenciasInventario(lista, nombre) == imprimir::EstadoDocumento::NoImpreso)
+        impresion.InconsistenciasInventario(lista, nombre) ==
+            imprimir::EstadoDocumento::NoImpreso) {
         ModuleMsg::MensajeError(QStringLiteral("No se imprimieron las inconsistencias: ") +
                                 impresion.error());
+    }
 }
 
 void FrmIInv::ButtonConfiguracion_Click()
@@ -414,8 +432,9 @@ void FrmIInv::ButtonConfiguracion_Click()
     g->setRowCount(0);
     g->setColumnCount(int(titulos.size()) + 1);
     g->setHorizontalHeaderLabels(titulos << QString());
-    for (int c = 2; c < g->columnCount() - 1; ++c)
+    for (int c = 2; c < g->columnCount() - 1; ++c) {
         g->horizontalHeaderItem(c)->setData(Qt::UserRole, numeros.at(c - 2));
+    }
     Recordset rs = DAO_Inventar().getTablaCategorias();
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         const int fila = g->rowCount() + 1;
@@ -423,20 +442,24 @@ void FrmIInv::ButtonConfiguracion_Click()
         poner(g, fila, 0, rs.texto(QStringLiteral("CODIGO")));
         poner(g, fila, 1, rs.texto(QStringLiteral("NOMBRE")));
         qint64 propia = 0;
-        for (int f = 2; f < rs.FieldCount(); ++f)
-            if (rs.Fields(f).toString() == QLatin1String("XXX"))
+        for (int f = 2; f < rs.FieldCount(); ++f) {
+            if (rs.Fields(f).toString() == QLatin1String("XXX")) {
                 propia = rs.FieldName(f).toLongLong();
-        for (int c = 2; c < g->columnCount(); ++c)
+            }
+        }
+        for (int c = 2; c < g->columnCount(); ++c) {
             poner(g, fila, c,
                   c < g->columnCount() - 1 && numeros.at(c - 2) == propia ? QStringLiteral("XXX")
                                                                           : QString());
+        }
     }
     modTabla::FormatoEncabezadoGrilla(g, 8);
     // The code whole: eight digits do not fit in the old 1000 twips.
     g->setColumnWidth(0, modTabla::aPixeles(1300));
     g->setColumnWidth(1, modTabla::aPixeles(2500));
-    for (int c = 2; c < g->columnCount() - 1; ++c)
+    for (int c = 2; c < g->columnCount() - 1; ++c) {
         g->setColumnWidth(c, modTabla::aPixeles(1200));
+    }
     g->setColumnHidden(g->columnCount() - 1, true);
     g->verticalHeader()->setMinimumSectionSize(48);
     g->verticalHeader()->setDefaultSectionSize(48);
@@ -448,11 +471,13 @@ void FrmIInv::ButtonConfiguracion_Click()
 void FrmIInv::mshTablaAsignacionLista_Click(int fila, int columna)
 {
     QTableWidget *g = mshTablaAsignacionLista;
-    if (fila < 1 || columna < 2 || columna >= g->columnCount() - 1)
+    if (fila < 1 || columna < 2 || columna >= g->columnCount() - 1) {
         return;
+    }
     modTabla::ColorearFila(g, palette().color(QPalette::Highlight), fila);
-    for (int c = 2; c < g->columnCount(); ++c)
+    for (int c = 2; c < g->columnCount(); ++c) {
         modTabla::PonerTexto(g, fila, c, QString());
+    }
     modTabla::PonerTexto(g, fila, columna, QStringLiteral("XXX"));
     g->item(fila - 1, columna)->setBackground(QColor(255, 0, 0));
     modTabla::PonerTexto(g, fila, g->columnCount() - 1, QString::number(columna));
@@ -460,8 +485,9 @@ void FrmIInv::mshTablaAsignacionLista_Click(int fila, int columna)
     const qint64 lista = g->horizontalHeaderItem(columna)->data(Qt::UserRole).toLongLong();
     DAO_Inventar insumos;
     FichaInsumo f = insumos.cargarInsumo(modTabla::Texto(g, fila, 0), false);
-    if (f.Codigo.isEmpty())
+    if (f.Codigo.isEmpty()) {
         return;
+    }
     f.Inventario = qint16(lista);
     insumos.modificarInsumo(f, false);
 }

@@ -96,8 +96,9 @@ QWidget *FrmMInventarios::construirEntrada()
         leyenda->addWidget(new QLabel(texto, Frame), n / 2, (n % 2) * 2 + 1);
         ++n;
     };
-    for (const ColorCategoria &c : kColores)
+    for (const ColorCategoria &c : kColores) {
         muestra(c.color, QString::fromLatin1(c.leyenda));
+    }
     muestra(Qt::white, QStringLiteral("Productos Venta"));
     entrada->addLayout(leyenda);
 
@@ -167,18 +168,21 @@ QWidget *FrmMInventarios::construirLista()
 void FrmMInventarios::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     txtNombreInsumo->CargarConsulta(DAO_Inventar().getNombresInsumosSql(0, false));
     txtNombreInsumo->ColWidth(0, 1000);
     txtNombreInsumo->ColWidth(1, 3500);
-    for (int c = 2; c <= 5; ++c)
+    for (int c = 2; c <= 5; ++c) {
         txtNombreInsumo->ColWidth(c, 0);
+    }
     txtNombreInsumo->ColumnaFiltro(1);
-    for (const ColorCategoria &c : kColores)
+    for (const ColorCategoria &c : kColores) {
         txtNombreInsumo->ResaltarIgualQue(4, QString::fromLatin1(c.categoria), c.color);
+    }
     txtNombreInsumo->ResaltarIgualQue(2, QStringLiteral("True"), Qt::white);
     ReiniciarPantalla();
 }
@@ -186,16 +190,18 @@ void FrmMInventarios::showEvent(QShowEvent *event)
 void FrmMInventarios::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !m_cargado)
+    if (event->type() != QEvent::ActivationChange || !m_cargado) {
         return;
+    }
     if (!isActiveWindow()) {
         // Left for a box of its own (a modal window on top), or for another window.
         m_desactivadaPorModal = QApplication::activeModalWidget() != nullptr;
         return;
     }
     // Back from another window: an entry left half-typed there starts over.
-    if (!m_desactivadaPorModal)
+    if (!m_desactivadaPorModal) {
         ReiniciarPantalla();
+    }
     m_desactivadaPorModal = false;
 }
 
@@ -235,10 +241,11 @@ void FrmMInventarios::CmdAceptar_Click()
         mensajeError(falla);
         return;
     }
-    if (operacion == TrasladoInventario::Operacion::Abierto)
+    if (operacion == TrasladoInventario::Operacion::Abierto) {
         mensajeInformacion(QStringLiteral("Registro de movimiento correcto"));
-    else
+    } else {
         LimpiarRegistro();
+    }
     ReiniciarPantalla();
 }
 
@@ -293,8 +300,9 @@ void FrmMInventarios::CargarMovimientosHoy()
         const bool hoy = fecha == cfg().FechaTrabajo;
         for (int c = 0; c < campos.size(); ++c) {
             QString texto = rs.texto(campos.at(c));
-            if (c == 4)
+            if (c == 4) {
                 texto = TextoNumerico::textoPorDefecto(rs.numero(campos.at(c)));
+            }
             auto *celda = new QTableWidgetItem(texto);
             celda->setBackground(hoy ? QColor(128, 0, 128) : QColor(255, 128, 255));
             celda->setForeground(hoy ? palette().color(QPalette::Button) : QColor(128, 0, 128));
@@ -308,29 +316,34 @@ void FrmMInventarios::CargarMovimientosHoy()
     const int anchos[] = {0, 1000, 3000, 2000, 1000, 2500};
     for (int c = 0; c < 6; ++c) {
         ListaMov->setColumnHidden(c, anchos[c] == 0);
-        if (anchos[c] > 0)
+        if (anchos[c] > 0) {
             ListaMov->setColumnWidth(c, modTabla::aPixeles(anchos[c]));
+        }
     }
     ListaMov->verticalHeader()->setMinimumSectionSize(modTabla::aPixeles(400));
 }
 
 void FrmMInventarios::ListaMov_DblClick()
 {
-    if (!UsuarioActual().FuncionActiva(QStringLiteral("Eliminar Traslados")))
+    if (!UsuarioActual().FuncionActiva(QStringLiteral("Eliminar Traslados"))) {
         return;
+    }
     const int fila = ListaMov->currentRow();
-    if (fila < 0)
+    if (fila < 0) {
         return;
+    }
     const qint32 id = qint32(ListaMov->item(fila, 0)->text().toLongLong());
     if (const QString motivo = TrasladoInventario::NoSeElimina(id); !motivo.isEmpty()) {
         mensajeError(motivo);
         return;
     }
     if (!ModuleMsg::Pregunta(QStringLiteral("¿Esta seguro que desea eliminar el registro?"),
-                             cfg().cfgNombreEstablecimiento))
+                             cfg().cfgNombreEstablecimiento)) {
         return;
-    if (const QString motivo = TrasladoInventario::Eliminar(id); !motivo.isEmpty())
+    }
+    if (const QString motivo = TrasladoInventario::Eliminar(id); !motivo.isEmpty()) {
         mensajeError(motivo);
+    }
     CargarMovimientosHoy();
 }
 

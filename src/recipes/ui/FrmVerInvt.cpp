@@ -102,8 +102,9 @@ FrmVerInvt::FrmVerInvt(QWidget *parent)
 void FrmVerInvt::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     CargarTiposInventario();
@@ -135,10 +136,11 @@ void FrmVerInvt::ButtonFiltro_Click()
                                  QStringLiteral("Error en los datos"));
         return;
     }
-    if (dtpFecha->date() == cfg().FechaTrabajo)
+    if (dtpFecha->date() == cfg().FechaTrabajo) {
         CargarSaldos(ConsultaSaldos::Lista::Saldos);
-    else
+    } else {
         CargarSaldosFecha(dtpFecha->date());
+    }
 }
 
 void FrmVerInvt::ButtonAgotados_Click()
@@ -171,8 +173,9 @@ void FrmVerInvt::CargarSaldos(ConsultaSaldos::Lista lista)
         ConsultaSaldos::Saldos(listaElegida(), lista, ComboTipo->currentText(), explotar);
     pgrCarga->hide();
     mostrar(tabla);
-    if (!tabla.filas.isEmpty())
+    if (!tabla.filas.isEmpty()) {
         m_cargada = Cargada{lista, cfg().FechaTrabajo, ComboTipo->currentText()};
+    }
 }
 
 void FrmVerInvt::CargarSaldosFecha(const QDate &fecha)
@@ -186,14 +189,16 @@ void FrmVerInvt::CargarSaldosFecha(const QDate &fecha)
         ConsultaSaldos::SaldosFecha(listaElegida(), fecha, ComboTipo->currentText());
     pgrCarga->hide();
     mostrar(tabla);
-    if (!tabla.filas.isEmpty())
+    if (!tabla.filas.isEmpty()) {
         m_cargada = Cargada{ConsultaSaldos::Lista::Saldos, fecha, ComboTipo->currentText()};
+    }
 }
 
 void FrmVerInvt::mostrar(const ConsultaSaldos::Tabla &tabla)
 {
-    if (tabla.columnas.isEmpty())
+    if (tabla.columnas.isEmpty()) {
         return;
+    }
     QStringList titulos;
     QHash<QString, int> anchos;
     const int ancho = FlexGridReport_->Width();
@@ -202,8 +207,9 @@ void FrmVerInvt::mostrar(const ConsultaSaldos::Tabla &tabla)
         anchos.insert(c.titulo, c.ancho < 0 ? std::max(1200, ancho + c.ancho) : c.ancho);
     }
     QList<QVariantList> filas;
-    for (const QStringList &f : tabla.filas)
+    for (const QStringList &f : tabla.filas) {
         filas << QVariantList(f.cbegin(), f.cend());
+    }
     Recordset rs = Recordset::fromRows(titulos, std::move(filas));
     FlexGridReport_->colsWidth(anchos);
     FlexGridReport_->NombreArchivo = tabla.NombreArchivo;
@@ -215,21 +221,24 @@ void FrmVerInvt::mostrar(const ConsultaSaldos::Tabla &tabla)
 void FrmVerInvt::ImprimirSaldos()
 {
     // Only balances print, and only the ones the grid shows from its last load.
-    if (!m_cargada || m_cargada->lista == ConsultaSaldos::Lista::Mercado)
+    if (!m_cargada || m_cargada->lista == ConsultaSaldos::Lista::Mercado) {
         return;
+    }
     const bool hoy = m_cargada->fecha == cfg().FechaTrabajo;
     const QString columna =
         hoy ? QStringLiteral("Saldo") : ConsultaSaldos::TituloSaldoFecha(m_cargada->fecha);
     QList<imprimir::SaldoInsumo> saldos;
-    for (int f = 1; f < FlexGridReport_->rows(); ++f)
+    for (int f = 1; f < FlexGridReport_->rows(); ++f) {
         saldos << imprimir::SaldoInsumo{
             FlexGridReport_->TextMatrix(f, QStringLiteral("Nombre")),
             TextoNumerico::aNumero(FlexGridReport_->TextMatrix(f, columna)).value_or(0)};
+    }
     imprimir impresion;
     const QString titulo = QStringLiteral("Saldo de ") + m_cargada->nombreLista +
                            QStringLiteral(" dia ") +
                            m_cargada->fecha.toString(QStringLiteral("dd/MM/yyyy"));
-    if (impresion.SaldoInventario(saldos, titulo) == imprimir::EstadoDocumento::NoImpreso)
+    if (impresion.SaldoInventario(saldos, titulo) == imprimir::EstadoDocumento::NoImpreso) {
         ModuleMsg::MensajeError(QStringLiteral("No se imprimieron los saldos: ") +
                                 impresion.error());
+    }
 }

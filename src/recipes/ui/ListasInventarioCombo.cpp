@@ -9,9 +9,11 @@ void ListasInventarioCombo::Llenar(QComboBox *combo, const QString &elegir,
 {
     combo->clear();
     const QMap<qint64, QString> listas = DAO_XX0100().getListasInventarioPorNumero();
-    for (auto i = listas.cbegin(); i != listas.cend(); ++i)
-        if (!i.value().isEmpty())
+    for (auto i = listas.cbegin(); i != listas.cend(); ++i) {
+        if (!i.value().isEmpty()) {
             combo->addItem(i.value(), qint64(i.key()));
+        }
+    }
     combo->setCurrentIndex(-1);
     combo->setEditText(combo->count() == 0 ? sinListas : elegir);
 }

@@ -59,8 +59,9 @@ dlgCostoEstimado::dlgCostoEstimado(QWidget *parent)
 void dlgCostoEstimado::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     CargarLista();
@@ -73,11 +74,13 @@ void dlgCostoEstimado::CargarLista()
     const QStringList titulos{QStringLiteral("Codigo"), QStringLiteral("Nombre"),
                               QStringLiteral("Costo UEPS"), QStringLiteral("Costo Promedio"),
                               QStringLiteral("Costo estimado")};
-    for (int c = 0; c < titulos.size(); ++c)
+    for (int c = 0; c < titulos.size(); ++c) {
         fgrListaCostos->TextMatrix(0, c, titulos.at(c));
+    }
     for (const clsInsumos &c : DAO_Inventar().getListaCostos()) {
-        if (c.Categoria() != QLatin1String("Materia Prima"))
+        if (c.Categoria() != QLatin1String("Materia Prima")) {
             continue;
+        }
         fgrListaCostos->AddItem(QStringList{
             c.Codigo(), c.Nombre(), Utilidades::FormatoMoneda(c.CostoUEPS()),
             Utilidades::FormatoMoneda(c.CostoP()), Utilidades::FormatoMoneda(c.CostoEstimado())}
@@ -97,8 +100,9 @@ void dlgCostoEstimado::abrirEditor()
 
 void dlgCostoEstimado::fgrListaCostos_TextPivoteKeyPress(int &tecla)
 {
-    if (tecla != 13)
+    if (tecla != 13) {
         return;
+    }
     // The grid has already written the editor's text into the cell and hidden the editor.
     const QString texto = fgrListaCostos->TextMatrix(m_filaEditor, kColumnaEstimado);
     const std::optional<double> costo = TextoNumerico::aNumero(texto);
@@ -106,8 +110,10 @@ void dlgCostoEstimado::fgrListaCostos_TextPivoteKeyPress(int &tecla)
         // No number, no cost: the cell keeps what it held and the editor stays on it.
         fgrListaCostos->TextMatrix(m_filaEditor, kColumnaEstimado, m_textoAnterior);
         abrirEditor();
-        if (auto *editor = fgrListaCostos->findChild<TextValidador *>(QStringLiteral("txtPivote")))
+        if (auto *editor =
+                fgrListaCostos->findChild<TextValidador *>(QStringLiteral("txtPivote"))) {
             editor->Text(texto);
+        }
         return;
     }
     DAO_Inventar().setCostoEstimado(

@@ -55,8 +55,9 @@ dlgModificarFormulacion::dlgModificarFormulacion(QWidget *parent) : QDialog(pare
 
 int dlgModificarFormulacion::exec()
 {
-    if (!Cargar())
+    if (!Cargar()) {
         return QDialog::Rejected;
+    }
     return QDialog::exec();
 }
 
@@ -70,11 +71,13 @@ bool dlgModificarFormulacion::Cargar()
         return false;
     }
     QList<QVariantList> filas;
-    for (const LineaReceta &l : formulacion)
-        if (!l.Insumo.isEmpty())
+    for (const LineaReceta &l : formulacion) {
+        if (!l.Insumo.isEmpty()) {
             filas << QVariantList{QString::number(l.IdInsumo), l.Empaque, l.Insumo,
                                   QStringLiteral("0"),
                                   TextoNumerico::textoPorDefecto(l.CostoEstimado)};
+        }
+    }
     Recordset rs = Recordset::fromRows({QStringLiteral("Codigo"), QStringLiteral("Referencia"),
                                         QStringLiteral("Nombre"), QStringLiteral("Cantidad"),
                                         QStringLiteral("Costo")},
@@ -92,15 +95,17 @@ bool dlgModificarFormulacion::Cargar()
 void dlgModificarFormulacion::cmdGrabar_Click()
 {
     if (!ModuleMsg::Pregunta(QStringLiteral("Esta seguro que desea hacer el registro"),
-                             cfg().cfgNombreEstablecimiento))
+                             cfg().cfgNombreEstablecimiento)) {
         return;
+    }
     // Every row, those the filter hides as well.
     QList<RegistroFormulacion::Linea> lineas;
-    for (int f = 1; f < msgFormulacion->RowsAux(); ++f)
+    for (int f = 1; f < msgFormulacion->RowsAux(); ++f) {
         lineas << RegistroFormulacion::Linea{
             msgFormulacion->ValorAuxiliar(f, QStringLiteral("Codigo")).toString(),
             msgFormulacion->ValorAuxiliar(f, QStringLiteral("Nombre")).toString(),
             msgFormulacion->ValorAuxiliar(f, QStringLiteral("Cantidad")).toString()};
+    }
     const QString falla = RegistroFormulacion::Grabar(idcomanda, CodigoProducto, lineas);
     if (!falla.isEmpty()) {
         // The quantities stay as typed, to be mended.

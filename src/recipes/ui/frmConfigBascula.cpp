@@ -34,9 +34,10 @@ frmConfigBascula::frmConfigBascula(QWidget *parent)
     cboReferencia->setMinimumHeight(48);
     cboPuerto = new QComboBox(marco);
     cboPuerto->setObjectName(QStringLiteral("cboPuerto"));
-    for (int n = 1; n <= kPuertos; ++n)
+    for (int n = 1; n <= kPuertos; ++n) {
         cboPuerto->addItem(
             QStringLiteral("COM%1  (%2)").arg(n).arg(platform::ScalePort::devicePath(n)), n);
+    }
     cboPuerto->setMinimumHeight(48);
     auto *rejilla = new QGridLayout(marco);
     rejilla->addWidget(new QLabel(QStringLiteral("Referencia"), marco), 0, 0);
@@ -66,8 +67,9 @@ frmConfigBascula::frmConfigBascula(QWidget *parent)
 void frmConfigBascula::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     DAO_XX0100 settings;
@@ -79,8 +81,9 @@ void frmConfigBascula::showEvent(QShowEvent *event)
 void frmConfigBascula::cmdAceptar_Click()
 {
     DAO_XX0100 settings;
-    if (cboPuerto->currentIndex() >= 0)
+    if (cboPuerto->currentIndex() >= 0) {
         settings.setPuertoBascula(cboPuerto->currentIndex() + 1);
+    }
     settings.setReferenciaBascula(cboReferencia->currentText());
     close();
 }

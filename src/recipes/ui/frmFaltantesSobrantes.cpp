@@ -104,8 +104,9 @@ void frmFaltantesSobrantes::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Coming back from another window keeps the list and the selection.
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     CargarLista();
 }
@@ -121,14 +122,16 @@ void frmFaltantesSobrantes::CargarLista()
     FlexDifer->rows(0);
     const QList<DiferenciasAgrupadas::Fila> filas =
         DiferenciasAgrupadas::filas(rs, DiferenciasAgrupadas::Cantidad::Formateada, true);
-    if (filas.isEmpty())
+    if (filas.isEmpty()) {
         return;
+    }
     FlexDifer->Cols(6);
     const QStringList titulos{QStringLiteral("Codigo"),   QStringLiteral("Fecha"),
                               QStringLiteral("Nombre"),   QStringLiteral("Concepto"),
                               QStringLiteral("Cantidad"), QStringLiteral("Medida")};
-    for (int c = 0; c < titulos.size(); ++c)
+    for (int c = 0; c < titulos.size(); ++c) {
         FlexDifer->TextMatrix(0, c, titulos.at(c));
+    }
     // The date of a row is kept for its kardex, not shown.
     FlexDifer->colsWidth(
         {{QStringLiteral("Fecha"), 0}, {QStringLiteral("Nombre"), FlexDifer->Width() / 3 + 1000}});
@@ -146,12 +149,14 @@ void frmFaltantesSobrantes::CargarLista()
 
 void frmFaltantesSobrantes::FlexDifer_SelectRow()
 {
-    if (FlexDifer->rows() <= 1)
+    if (FlexDifer->rows() <= 1) {
         return;
+    }
     const int fila = FlexDifer->MouseRow();
     const QString codigo = FlexDifer->TextMatrix(fila, QStringLiteral("Codigo"));
-    if (codigo.size() <= 4)
+    if (codigo.size() <= 4) {
         return;
+    }
     DAO_Inventar inventario;
     const FichaInsumo insumo = inventario.cargarInsumo(codigo, false);
     lblMaximo->setText(QStringLiteral("Maximo: ") + TextoNumerico::textoPorDefecto(insumo.StockMx));
@@ -160,8 +165,9 @@ void frmFaltantesSobrantes::FlexDifer_SelectRow()
     lblDetalle->setText(insumo.Nombre);
     fgrKardex->Limpiar();
     // A supply that no longer exists has no kardex to show.
-    if (insumo.Codigo.isEmpty())
+    if (insumo.Codigo.isEmpty()) {
         return;
+    }
     inventario.cargarKardex(insumo, *fgrKardex,
                             FlexDifer->TextMatrix(fila, QStringLiteral("Fecha")), true);
 }

@@ -125,8 +125,9 @@ QWidget *frmOpcionesBodega::construirOpciones()
 void frmOpcionesBodega::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     Cargar();
@@ -147,8 +148,9 @@ void frmOpcionesBodega::Cargar()
     // Rows tall enough for a finger to pick one.
     msgTipoInv->verticalHeader()->setMinimumSectionSize(48);
     msgTipoInv->verticalHeader()->setDefaultSectionSize(48);
-    for (int r = 0; r < msgTipoInv->rowCount(); ++r)
+    for (int r = 0; r < msgTipoInv->rowCount(); ++r) {
         msgTipoInv->setRowHeight(r, 48);
+    }
     chkRegistroCompletoInventario->setChecked(d.RegistroCompletoInventario);
     chkManejoInventarioPresentaciones->setChecked(d.ManejoInventarioSinPresentaciones);
     chkNoComandaInventarioNegativo->setChecked(d.NoComandaInventarioNegativo);
@@ -166,8 +168,9 @@ void frmOpcionesBodega::msgTipoInv_Click(int fila)
 void frmOpcionesBodega::TxtInventario_Enter()
 {
     const int fila = modTabla::FilaActual(msgTipoInv);
-    if (fila > 0)
+    if (fila > 0) {
         modTabla::PonerTexto(msgTipoInv, fila, 1, TxtInventario->text());
+    }
     TxtInventario->hide();
 }
 
@@ -176,8 +179,9 @@ void frmOpcionesBodega::ButtonAplicar_Click()
     // What was loaded: a counter is written only when its box was edited.
     OpcionesBodega::Datos d = m_cargados;
     d.listas.clear();
-    for (int n = 1; n <= OpcionesBodega::kListas; ++n)
+    for (int n = 1; n <= OpcionesBodega::kListas; ++n) {
         d.listas << modTabla::Texto(msgTipoInv, n, 1);
+    }
     d.RegistroCompletoInventario = chkRegistroCompletoInventario->isChecked();
     d.ManejoInventarioSinPresentaciones = chkManejoInventarioPresentaciones->isChecked();
     d.NoComandaInventarioNegativo = chkNoComandaInventarioNegativo->isChecked();
@@ -185,8 +189,9 @@ void frmOpcionesBodega::ButtonAplicar_Click()
     d.NumeroRemision = txtNumeroRemision->text();
     d.NumeroRecibo = txtNumeroRecibo->text();
     // A refused or failed save has told the operator why; the window keeps what was typed.
-    if (!OpcionesBodega::guardar(d))
+    if (!OpcionesBodega::guardar(d)) {
         return;
+    }
     ModuleMsg::MensajeInformacion(QStringLiteral("Registro correcto"));
     close();
 }

@@ -65,8 +65,9 @@ frmRz::Enlaces &frmRz::Enlaces::actuales()
             QString ruta =
                 QFileDialog::getSaveFileName(padre, QStringLiteral("Exportar Todas"), QString(),
                                              QStringLiteral("Archivos xlsx (*.xlsx)"));
-            if (!ruta.isEmpty() && !ruta.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+            if (!ruta.isEmpty() && !ruta.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
                 ruta += QStringLiteral(".xlsx");
+            }
             return ruta;
         };
         e.abrirArchivo = [](const QString &ruta) { Utilidades::AbrirArchivo(ruta); };
@@ -172,8 +173,9 @@ frmRz::frmRz(QWidget *parent)
     connect(TablaReceta, &QTableWidget::cellClicked, this, &frmRz::TablaReceta_Click);
     connect(TablaReceta->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         txtPivote->hide();
-        if (TablaReceta->rowCount() > 0)
+        if (TablaReceta->rowCount() > 0) {
             TablaReceta->setCurrentCell(std::max(0, TablaReceta->currentRow()), 0);
+        }
     });
     connect(BtnReiniciar, &BtnGeneral::Click, this, &frmRz::Reiniciar);
     connect(bntGrabar, &BtnGeneral::Click, this, &frmRz::Grabar);
@@ -198,8 +200,9 @@ void frmRz::construirBusquedas()
     txtNombreInsumo->CargarConsulta(DAO_Inventar().getNombresInsumosSql(0, true));
     txtNombreInsumo->ColumnaFiltro(1);
     txtNombreInsumo->NumeroResultados(5);
-    for (int c = 2; c <= 5; ++c)
+    for (int c = 2; c <= 5; ++c) {
         txtNombreInsumo->ColWidth(c, 0);
+    }
     txtNombreInsumo->ResaltarIgualQue(4, QStringLiteral("Materia Prima"), kMateriaPrima);
 }
 
@@ -250,8 +253,9 @@ QString frmRz::celda(int fila, const QString &nombreColumna) const
 
 void frmRz::ponerCelda(int fila, const QString &nombreColumna, const QString &texto)
 {
-    if (const int c = columna(nombreColumna); c >= 0)
+    if (const int c = columna(nombreColumna); c >= 0) {
         modTabla::PonerTexto(TablaReceta, fila, c, texto);
+    }
 }
 
 int frmRz::filaActual() const
@@ -278,8 +282,9 @@ void frmRz::agregarFila(const QStringList &celdas)
 {
     const int r = TablaReceta->rowCount();
     TablaReceta->insertRow(r);
-    for (int c = 0; c < celdas.size() && c < TablaReceta->columnCount(); ++c)
+    for (int c = 0; c < celdas.size() && c < TablaReceta->columnCount(); ++c) {
         TablaReceta->setItem(r, c, new QTableWidgetItem(celdas.at(c)));
+    }
     auto *borrar = new QTableWidgetItem;
     borrar->setIcon(QIcon(ImagenesPrograma::eliminar(24)));
     borrar->setTextAlignment(Qt::AlignCenter);
@@ -300,11 +305,12 @@ void frmRz::CargarReceta()
 
     const QList<LineaReceta> receta = DAO_Rzs().getRecetaFija(m_producto.Codigo, false);
     if (!receta.isEmpty() && !receta.first().Insumo.isEmpty()) {
-        for (const LineaReceta &l : receta)
+        for (const LineaReceta &l : receta) {
             agregarFila({QString::number(l.IdInsumo), l.Insumo,
                          TextoNumerico::textoPorDefecto(l.Cantidad), l.Medida,
                          Utilidades::FormatoMoneda(l.Costo),
                          Utilidades::FormatoMoneda(l.CostoEstimado)});
+        }
         bntGrabar->show();
     }
     agregarFila({});
@@ -316,15 +322,18 @@ void frmRz::CargarReceta()
     // supply's name takes what the others leave. Rows are touched with a finger.
     const QList<int> anchos{1000, 0, 900, 2000, 1500, 1600, 1600};
     TablaReceta->resizeColumnsToContents();
-    for (int c = 0; c < anchos.size(); ++c)
-        if (anchos.at(c) > 0)
+    for (int c = 0; c < anchos.size(); ++c) {
+        if (anchos.at(c) > 0) {
             TablaReceta->setColumnWidth(
                 c, std::max(modTabla::aPixeles(anchos.at(c)), TablaReceta->columnWidth(c)));
+        }
+    }
     TablaReceta->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     TablaReceta->verticalHeader()->setMinimumSectionSize(kAltoFila);
     TablaReceta->verticalHeader()->setDefaultSectionSize(kAltoFila);
-    for (int r = 0; r < TablaReceta->rowCount(); ++r)
+    for (int r = 0; r < TablaReceta->rowCount(); ++r) {
         TablaReceta->setRowHeight(r, kAltoFila);
+    }
     TablaReceta->setCurrentCell(0, columna(kCodigo));
     TablaReceta->setFocus();
     CalcularTotales();
@@ -356,8 +365,9 @@ void frmRz::TablaReceta_Click(int filaVista, int columnaVista)
         abrirEditorInsumo(fila);
         return;
     }
-    if (celda(fila, kInsumo).isEmpty())
+    if (celda(fila, kInsumo).isEmpty()) {
         return;
+    }
     if (columnaVista == columna(kCantidad)) {
         m_filaEditor = fila;
         txtPivote->Text(celda(fila, kCantidad));
@@ -388,8 +398,9 @@ void frmRz::confirmarEditores(int columnaVista)
             }
         }
     } else if (txtPivote->isVisible() && columnaVista != columna(kCantidad)) {
-        if (const auto n = TextoNumerico::aNumero(txtPivote->Text()); n && *n > 0)
+        if (const auto n = TextoNumerico::aNumero(txtPivote->Text()); n && *n > 0) {
             aplicarCantidad(txtPivote->Text());
+        }
     }
     txtNombreInsumo->hide();
     txtPivote->hide();
@@ -406,14 +417,17 @@ void frmRz::txtNombreInsumo_SelectOption(const QStringList &fila)
 {
     txtNombreInsumo->Text(fila.value(1));
     const FichaInsumo insumo = DAO_Inventar().cargarInsumo(fila.value(0), false);
-    if (insumo.Codigo.isEmpty())
+    if (insumo.Codigo.isEmpty()) {
         return;
+    }
     const int actual = m_filaEditor;
-    if (actual < 1 || actual >= modTabla::Filas(TablaReceta))
+    if (actual < 1 || actual >= modTabla::Filas(TablaReceta)) {
         return;
+    }
     bool repetido = insumo.Codigo == m_producto.Codigo;
-    for (int f = 1; f < modTabla::Filas(TablaReceta) && !repetido; ++f)
+    for (int f = 1; f < modTabla::Filas(TablaReceta) && !repetido; ++f) {
         repetido = f != actual && celda(f, kCodigo) == insumo.Codigo;
+    }
     if (repetido) {
         ModuleMsg::MensajeInformacion(QStringLiteral("El insumo ya fue registrado"),
                                       cfg().cfgNombreEstablecimiento);
@@ -432,15 +446,18 @@ void frmRz::txtNombreInsumo_SelectOption(const QStringList &fila)
 
 void frmRz::txtPivote_KeyPress(int &tecla)
 {
-    if (tecla != 13)
+    if (tecla != 13) {
         return;
+    }
     const auto n = TextoNumerico::aNumero(txtPivote->Text());
-    if (!n || *n <= 0)
+    if (!n || *n <= 0) {
         return;
+    }
     aplicarCantidad(txtPivote->Text());
     const int siguiente = m_filaEditor + 1;
-    if (siguiente < modTabla::Filas(TablaReceta))
+    if (siguiente < modTabla::Filas(TablaReceta)) {
         TablaReceta->setCurrentCell(siguiente - 1, columna(kCodigo));
+    }
     txtPivote->hide();
     TablaReceta->setFocus();
 }
@@ -448,8 +465,9 @@ void frmRz::txtPivote_KeyPress(int &tecla)
 void frmRz::aplicarCantidad(const QString &texto)
 {
     const int actual = m_filaEditor;
-    if (actual < 1 || actual >= modTabla::Filas(TablaReceta))
+    if (actual < 1 || actual >= modTabla::Filas(TablaReceta)) {
         return;
+    }
     ponerCelda(actual, kCantidad, texto);
     if (actual == modTabla::Filas(TablaReceta) - 1) {
         agregarFila({});
@@ -488,29 +506,34 @@ void frmRz::Reiniciar()
 
 void frmRz::Grabar()
 {
-    if (m_producto.Codigo.isEmpty())
+    if (m_producto.Codigo.isEmpty()) {
         return;
+    }
     QList<RecetaProducto::Fila> filas;
-    for (int f = 1; f < modTabla::Filas(TablaReceta); ++f)
+    for (int f = 1; f < modTabla::Filas(TablaReceta); ++f) {
         filas << RecetaProducto::Fila{celda(f, kCodigo), celda(f, kInsumo), celda(f, kCantidad),
                                       celda(f, kMedida)};
+    }
     const QList<LineaReceta> lineas =
         RecetaProducto::lineas(m_producto, txtNombreProducto->Text(), filas);
     // A save that did not go through keeps the window as it is, to try again.
     if (RecetaProducto::grabar(m_producto, lineas, numeroDe(lblTotalReceta->text()),
-                               numeroDe(lblTotalCostoEstimado->text())))
+                               numeroDe(lblTotalCostoEstimado->text()))) {
         Reiniciar();
+    }
 }
 
 void frmRz::Exportar()
 {
     QString ruta = Enlaces::actuales().elegirArchivo(this);
-    if (ruta.isEmpty())
+    if (ruta.isEmpty()) {
         return;
+    }
     BarraAvance barra(pgrExportacionExcel);
     pgrExportacionExcel->show();
     const bool escrito = ListaPreciosExcel::ExportarRecetas(ruta, &barra);
     pgrExportacionExcel->hide();
-    if (escrito)
+    if (escrito) {
         Enlaces::actuales().abrirArchivo(ruta);
+    }
 }

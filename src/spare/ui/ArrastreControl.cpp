@@ -13,21 +13,26 @@ QRect ArrastreControl::RectanguloCliente(const QWidget *ventana)
 QPoint ArrastreControl::dentroDelContenedor(const QRect &r, const QSize &contenedor)
 {
     QPoint p = r.topLeft();
-    if (p.x() < 0)
+    if (p.x() < 0) {
         p.setX(0);
-    if (p.y() < 0)
+    }
+    if (p.y() < 0) {
         p.setY(0);
-    if (p.x() + r.width() >= contenedor.width())
+    }
+    if (p.x() + r.width() >= contenedor.width()) {
         p.setX(contenedor.width() - r.width());
-    if (p.y() + r.height() >= contenedor.height())
+    }
+    if (p.y() + r.height() >= contenedor.height()) {
         p.setY(contenedor.height() - r.height());
+    }
     return p;
 }
 
 void ArrastreControl::ligar(QWidget *objeto)
 {
-    if (m_objeto || !objeto)
+    if (m_objeto || !objeto) {
         return;
+    }
     m_objeto = objeto;
     m_objeto->installEventFilter(this);
 }
@@ -54,8 +59,9 @@ bool ArrastreControl::eventFilter(QObject *observado, QEvent *evento)
 
 void ArrastreControl::presionar(QMouseEvent *evento)
 {
-    if (evento->button() != Qt::LeftButton)
+    if (evento->button() != Qt::LeftButton) {
         return;
+    }
     m_arrastrando = true;
     m_desplazamiento = evento->position();
     m_objeto->raise();
@@ -63,8 +69,9 @@ void ArrastreControl::presionar(QMouseEvent *evento)
 
 void ArrastreControl::mover(QMouseEvent *evento)
 {
-    if (!m_arrastrando)
+    if (!m_arrastrando) {
         return;
+    }
     const QPointF paso = evento->position() - m_desplazamiento;
     m_objeto->move(m_objeto->pos() + paso.toPoint());
 }
@@ -72,8 +79,9 @@ void ArrastreControl::mover(QMouseEvent *evento)
 void ArrastreControl::soltar()
 {
     m_arrastrando = false;
-    if (!m_limitarArea || !m_objeto->parentWidget())
+    if (!m_limitarArea || !m_objeto->parentWidget()) {
         return;
+    }
     const QRect contenedor = RectanguloCliente(m_objeto->parentWidget());
     m_objeto->move(dentroDelContenedor(m_objeto->geometry(), contenedor.size()));
 }

@@ -10,8 +10,9 @@ void ClassBotones::Init(QLabel *El_Picturebox, const QString &Caption, const QCo
                         int FontSize, const QColor &FontColorDown, const QColor &BorderColorUp,
                         const QColor &BorderColorDown)
 {
-    if (m_PictureBox || !El_Picturebox)
+    if (m_PictureBox || !El_Picturebox) {
         return;
+    }
     m_PictureBox = El_Picturebox;
     m_PictureBox->setFrameShape(QFrame::NoFrame);
     QFont fuente = m_PictureBox->font();
@@ -67,10 +68,11 @@ void ClassBotones::m_PictureBox_MouseUp()
 bool ClassBotones::eventFilter(QObject *observado, QEvent *evento)
 {
     if (observado == m_PictureBox) {
-        if (evento->type() == QEvent::MouseButtonPress)
+        if (evento->type() == QEvent::MouseButtonPress) {
             m_PictureBox_MouseDown();
-        else if (evento->type() == QEvent::MouseButtonRelease)
+        } else if (evento->type() == QEvent::MouseButtonRelease) {
             m_PictureBox_MouseUp();
+        }
     }
     return QObject::eventFilter(observado, evento);
 }

@@ -81,20 +81,22 @@ QString CtlReloj::Caption() const
 
 void CtlReloj::CambiarEstado()
 {
-    if (Timer1->isActive())
+    if (Timer1->isActive()) {
         Timer1->stop();
-    else
+    } else {
         Timer1->start();
+    }
     m_estado = Timer1->isActive();
 }
 
 void CtlReloj::ReadProperties(const QVariantMap &almacen)
 {
     m_estado = almacen.value(QStringLiteral("Estado"), true).toBool();
-    if (m_estado && !Timer1->isActive())
+    if (m_estado && !Timer1->isActive()) {
         Timer1->start();
-    else if (!m_estado)
+    } else if (!m_estado) {
         Timer1->stop();
+    }
 }
 
 void CtlReloj::WriteProperties(QVariantMap &almacen) const
@@ -107,8 +109,9 @@ void CtlReloj::WriteProperties(QVariantMap &almacen) const
 
 bool CtlReloj::eventFilter(QObject *observado, QEvent *evento)
 {
-    if (observado == TxtHora && evento->type() == QEvent::MouseButtonPress)
+    if (observado == TxtHora && evento->type() == QEvent::MouseButtonPress) {
         emit ClickPersonal();
+    }
     return QWidget::eventFilter(observado, evento);
 }
 

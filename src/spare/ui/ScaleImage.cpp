@@ -18,8 +18,9 @@ double ScaleImage::escalaPara(const QSizeF &imagen, const QSizeF &destino)
 
 QRectF ScaleImage::rectangulo(const QSizeF &imagen, const QSizeF &destino)
 {
-    if (imagen.width() <= 0 || imagen.height() <= 0)
+    if (imagen.width() <= 0 || imagen.height() <= 0) {
         return {};
+    }
     const double escala = escalaPara(imagen, destino);
     const double ancho = imagen.width() * escala / 100 / kHolgura;
     const double alto = imagen.height() * escala / 100 / kHolgura;
@@ -28,8 +29,9 @@ QRectF ScaleImage::rectangulo(const QSizeF &imagen, const QSizeF &destino)
 
 void ScaleImage::Establecer_Imagen(QLabel *Obj, const QPixmap &imagenx)
 {
-    if (!Obj || imagenx.width() == 0 || imagenx.height() == 0)
+    if (!Obj || imagenx.width() == 0 || imagenx.height() == 0) {
         return;
+    }
     const QSizeF destino = Obj->size();
     const QRectF r = rectangulo(imagenx.size(), destino);
     m_escala = escalaPara(imagenx.size(), destino);

@@ -27,6 +27,7 @@ void TextOptionTouch::PosicionarComponentes()
 {
     Image1->move(width() - Image1->width(), 0);
     Text1->setGeometry(0, 0, width() - Image1->width(), Text1->height());
-    if (m_teclado->isHidden() && m_panelTeclado->isHidden())
+    if (m_teclado->isHidden() && m_panelTeclado->isHidden()) {
         resize(width(), Text1->height());
+    }
 }

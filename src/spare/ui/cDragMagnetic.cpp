@@ -46,18 +46,22 @@ bool cDragMagnetic::AddControl(QWidget *lHwnd, const QString &vData, int HeaderW
         }
         numero = qint32(redondo);
     }
-    if (!m_motor.ssc_Subclass(lHwnd, 0, 1, this))
+    if (!m_motor.ssc_Subclass(lHwnd, 0, 1, this)) {
         return false;
+    }
     m_motor.AgregarMensaje(lHwnd, QEvent::MouseMove, MotorSubclases::Ambos);
     m_motor.AgregarMensaje(lHwnd, QEvent::MouseButtonPress, MotorSubclases::Antes);
     m_motor.AgregarMensaje(lHwnd, QEvent::MouseButtonRelease, MotorSubclases::Antes);
     m_registradas.append(lHwnd);
-    if (HeaderW > 0)
+    if (HeaderW > 0) {
         lHwnd->setProperty("HeaderW", HeaderW);
-    if (HeaderH > 0)
+    }
+    if (HeaderH > 0) {
         lHwnd->setProperty("HeaderH", HeaderH);
-    if (numero)
+    }
+    if (numero) {
         lHwnd->setProperty("vData", *numero);
+    }
     return true;
 }
 
@@ -80,13 +84,15 @@ void cDragMagnetic::ProcesarMensaje(bool antes, bool &manejado, int &resultado, 
     Q_UNUSED(resultado);
     Q_UNUSED(valor);
     auto *w = qobject_cast<QWidget *>(ventana);
-    if (!w)
+    if (!w) {
         return;
+    }
     auto *raton = static_cast<QMouseEvent *>(evento);
     switch (mensaje) {
     case QEvent::MouseButtonPress: {
-        if (raton->button() != Qt::LeftButton)
+        if (raton->button() != Qt::LeftButton) {
             return;
+        }
         const int ancho = w->property("HeaderW").toInt();
         const int alto = w->property("HeaderH").toInt();
         const QPoint local = raton->position().toPoint();
@@ -151,22 +157,24 @@ std::optional<QPoint> cDragMagnetic::MoverVentana(const QRect &padre, const QSiz
     int Y = Y0;
     if (imanes.MagneticControls) {
         for (const QRect &o : otras) {
-            if (std::abs(o.x() - X0) < L)
+            if (std::abs(o.x() - X0) < L) {
                 X = o.x();
-            else if (std::abs(derecha(o) - X0) < L)
+            } else if (std::abs(derecha(o) - X0) < L) {
                 X = derecha(o);
-            else if (std::abs(o.x() - R0) < L)
+            } else if (std::abs(o.x() - R0) < L) {
                 X = o.x() - W;
-            else if (std::abs(derecha(o) - R0) < L)
+            } else if (std::abs(derecha(o) - R0) < L) {
                 X = derecha(o) - W;
-            if (std::abs(o.y() - Y0) < L)
+            }
+            if (std::abs(o.y() - Y0) < L) {
                 Y = o.y();
-            else if (std::abs(abajo(o) - Y0) < L)
+            } else if (std::abs(abajo(o) - Y0) < L) {
                 Y = abajo(o);
-            else if (std::abs(o.y() - B0) < L)
+            } else if (std::abs(o.y() - B0) < L) {
                 Y = o.y() - H;
-            else if (std::abs(abajo(o) - B0) < L)
+            } else if (std::abs(abajo(o) - B0) < L) {
                 Y = abajo(o) - H;
+            }
         }
     }
     const int PX = padre.x();
@@ -174,23 +182,27 @@ std::optional<QPoint> cDragMagnetic::MoverVentana(const QRect &padre, const QSiz
     const int PW = padre.width();
     const int PH = padre.height();
     if (imanes.OnlyWorkArea) {
-        if (PX >= X0)
+        if (PX >= X0) {
             X = PX;
-        else if (PX + PW < X0 + W)
+        } else if (PX + PW < X0 + W) {
             X = PX + PW - W;
-        if (PY >= Y0)
+        }
+        if (PY >= Y0) {
             Y = PY;
-        else if (PY + PH < Y0 + H)
+        } else if (PY + PH < Y0 + H) {
             Y = PY + PH - H;
+        }
     } else if (imanes.MagneticParent) {
-        if (std::abs(PX - X0) < L)
+        if (std::abs(PX - X0) < L) {
             X = PX;
-        else if (std::abs(PX + PW - R0) < L)
+        } else if (std::abs(PX + PW - R0) < L) {
             X = PX + PW - W;
-        if (std::abs(PY - Y0) < L)
+        }
+        if (std::abs(PY - Y0) < L) {
             Y = PY;
-        else if (std::abs(PY + PH - B0) < L)
+        } else if (std::abs(PY + PH - B0) < L) {
             Y = PY + PH - H;
+        }
     }
     // Small movements near the press leave an unsnapped widget where it is.
     if (imanes.MagneticControls && X == X0 && Y == Y0 && std::abs(cursor.x() - inicio.x()) <= L &&
@@ -203,19 +215,22 @@ std::optional<QPoint> cDragMagnetic::MoverVentana(const QRect &padre, const QSiz
 void cDragMagnetic::pasoDeArrastre(QWidget *ventana, QMouseEvent *evento)
 {
     QWidget *padre = ventana->parentWidget();
-    if (!padre)
+    if (!padre) {
         return;
+    }
     const QRect areaPadre = enPantalla(padre);
     QList<QRect> otras;
     for (const QPointer<QWidget> &w : std::as_const(m_registradas)) {
-        if (w && w != ventana)
+        if (w && w != ventana) {
             otras << enPantalla(w);
+        }
     }
     const std::optional<QPoint> destino =
         MoverVentana(areaPadre, ventana->size(), evento->globalPosition().toPoint(),
                      m_desplazamiento, m_inicio, otras, m_imanes);
-    if (!destino)
+    if (!destino) {
         return;
+    }
     ventana->move(padre->mapFromGlobal(*destino));
     emit Dragin(ventana, m_datos, destino->x() - areaPadre.x(), destino->y() - areaPadre.y());
 }
@@ -223,12 +238,14 @@ void cDragMagnetic::pasoDeArrastre(QWidget *ventana, QMouseEvent *evento)
 void cDragMagnetic::TerminarArrastre(QWidget *ventana)
 {
     // Only the transparency of the drag goes; an effect of the widget's own stays.
-    if (m_transparencia && ventana->graphicsEffect() == m_transparencia)
+    if (m_transparencia && ventana->graphicsEffect() == m_transparencia) {
         ventana->setGraphicsEffect(nullptr);
-    if (m_teniaCursor)
+    }
+    if (m_teniaCursor) {
         ventana->setCursor(m_cursor);
-    else
+    } else {
         ventana->unsetCursor();
+    }
     const QPoint lugar = ventana->pos();
     emit EndDrag(ventana, m_datos, lugar.x(), lugar.y());
     m_ventana = nullptr;

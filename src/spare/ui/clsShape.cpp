@@ -6,8 +6,9 @@
 
 void clsShape::Class_Init(QWidget *ElForm, const QRect &Elshape, const QColor &color)
 {
-    if (ligado() || m_ligada || !ElForm)
+    if (ligado() || m_ligada || !ElForm) {
         return;
+    }
     m_shape = Elshape;
     m_ligada = true;
     m_color = color;
@@ -36,21 +37,24 @@ void clsShape::pintar(QEvent *evento)
 
 void clsShape::presionar(QMouseEvent *evento)
 {
-    if (evento->button() != Qt::LeftButton)
+    if (evento->button() != Qt::LeftButton) {
         return;
+    }
     const QPointF p = evento->position();
     const bool dentro = p.x() >= m_shape.x() && m_shape.x() + m_shape.width() >= p.x() &&
                         p.y() >= m_shape.y() && m_shape.y() + m_shape.height() >= p.y();
-    if (!dentro)
+    if (!dentro) {
         return;
+    }
     m_arrastrando = true;
     m_desplazamiento = p - QPointF(m_shape.topLeft());
 }
 
 void clsShape::mover(QMouseEvent *evento)
 {
-    if (!m_arrastrando)
+    if (!m_arrastrando) {
         return;
+    }
     m_shape.moveTopLeft((evento->position() - m_desplazamiento).toPoint());
     ligado()->update();
 }
@@ -58,8 +62,9 @@ void clsShape::mover(QMouseEvent *evento)
 void clsShape::soltar()
 {
     m_arrastrando = false;
-    if (!limitarArea())
+    if (!limitarArea()) {
         return;
+    }
     m_shape.moveTopLeft(dentroDelContenedor(m_shape, RectanguloCliente(ligado()).size()));
     ligado()->update();
 }

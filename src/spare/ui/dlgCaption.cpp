@@ -47,6 +47,7 @@ void dlgCaption::setTexto(const QString &texto)
 void dlgCaption::showEvent(QShowEvent *evento)
 {
     QWidget::showEvent(evento);
-    if (!trmClose->isActive())
+    if (!trmClose->isActive()) {
         trmClose->start();
+    }
 }

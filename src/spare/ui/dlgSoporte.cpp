@@ -51,8 +51,9 @@ dlgSoporte::dlgSoporte(QWidget *parent)
     txtNombre->setObjectName(QStringLiteral("txtNombre"));
     txtTelefono->setObjectName(QStringLiteral("txtTelefono"));
     txtMensajeSoporte->setObjectName(QStringLiteral("txtMensajeSoporte"));
-    for (QWidget *caja : {static_cast<QWidget *>(txtNombre), static_cast<QWidget *>(txtTelefono)})
+    for (QWidget *caja : {static_cast<QWidget *>(txtNombre), static_cast<QWidget *>(txtTelefono)}) {
         caja->setMinimumHeight(48);
+    }
     txtMensajeSoporte->setMinimumHeight(121);
 
     cmdEnviar->setObjectName(QStringLiteral("cmdEnviar"));
@@ -96,8 +97,9 @@ void dlgSoporte::cmdEnviar_Click()
     }
     // Confirmed only once the request is in the outbox; a failed write has told the operator
     // why, and the message stays for another try.
-    if (!DAO_Comunicaciones().setEMailSoporte(txtNombre->text(), mensaje, txtTelefono->text()))
+    if (!DAO_Comunicaciones().setEMailSoporte(txtNombre->text(), mensaje, txtTelefono->text())) {
         return;
+    }
     txtMensajeSoporte->clear();
     txtNombre->clear();
     txtTelefono->clear();
@@ -107,6 +109,7 @@ void dlgSoporte::cmdEnviar_Click()
 
 void dlgSoporte::abrirChat()
 {
-    if (!m_urlChat.isEmpty())
+    if (!m_urlChat.isEmpty()) {
         platform::Shell::current().open(m_urlChat);
+    }
 }

@@ -115,16 +115,18 @@ void xcKeyboard::resizeEvent(QResizeEvent *evento)
 
 void xcKeyboard::setCapsLock(bool valor)
 {
-    if (valor == m_capsLock)
+    if (valor == m_capsLock) {
         return;
+    }
     m_capsLock = valor;
     emit PropertyChanged(QStringLiteral("CapsLock"));
 }
 
 void xcKeyboard::setShift(bool valor)
 {
-    if (valor == m_shift)
+    if (valor == m_shift) {
         return;
+    }
     m_shift = valor;
     emit PropertyChanged(QStringLiteral("Shift"));
 }
@@ -139,15 +141,17 @@ void xcKeyboard::cmdAlpha_Click(int Index)
     const QString letra = QString(QChar(u'A' + Index - 1));
     enviar(m_capsLock != m_shift ? letra : letra.toLower());
     // Shift holds for one letter.
-    if (m_shift)
+    if (m_shift) {
         cmdShift_Click();
+    }
 }
 
 void xcKeyboard::cmdShift_Click()
 {
     const bool encendida = !m_shift;
-    for (QPushButton *b : cmdShift)
+    for (QPushButton *b : cmdShift) {
         b->setChecked(encendida);
+    }
     setShift(encendida);
 }
 

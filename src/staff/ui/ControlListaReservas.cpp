@@ -92,8 +92,9 @@ void ControlListaReservas::distribuir()
                          qMax(0, height() - ControlPanelXP::kAltoCabecera - 24));
     modTabla::FormatoEncabezadoGrilla(m_tabla, 8);
     // Rows a finger can pick, whatever the header's styling made of them.
-    for (int f = 0; f < m_tabla->rowCount(); ++f)
+    for (int f = 0; f < m_tabla->rowCount(); ++f) {
         m_tabla->setRowHeight(f, kAltoFila);
+    }
     if (modTabla::Filas(m_tabla) > 1) {
         const int resto = qMax(100, m_tabla->viewport()->width() - 3 * 100);
         for (const auto &[titulo, ancho] :
@@ -101,13 +102,15 @@ void ControlListaReservas::distribuir()
               std::pair{QStringLiteral("Fecha Registro"), 100},
               std::pair{QStringLiteral("Mesa"), 100}}) {
             const int c = columna(m_tabla, titulo);
-            if (c >= 0)
+            if (c >= 0) {
                 m_tabla->setColumnWidth(c, ancho);
+            }
         }
         for (const QString &oculta : {QStringLiteral("idcodigo"), QStringLiteral("Detalles")}) {
             const int c = columna(m_tabla, oculta);
-            if (c >= 0)
+            if (c >= 0) {
                 m_tabla->setColumnHidden(c, true);
+            }
         }
     }
     m_cndCerrar->move(qMax(0, width() - m_cndCerrar->width()), 0);

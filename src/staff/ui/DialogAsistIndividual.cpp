@@ -163,10 +163,12 @@ void DialogAsistIndividual::DibujarMes()
         celda->setText(QString::number(i));
         const QPalette base = QApplication::palette(celda);
         QColor fondo = base.color(QPalette::Button);
-        if (i == hoy)
+        if (i == hoy) {
             fondo = kVerde;
-        if (columna == 6)
+        }
+        if (columna == 6) {
             fondo = kGris; // Sunday wins over today
+        }
         pintar(celda, fondo, base.color(QPalette::ButtonText));
         m_diasLayout->addWidget(celda, semana, columna);
         celda->show();
@@ -185,9 +187,10 @@ void DialogAsistIndividual::DibujarMes()
 void DialogAsistIndividual::MarcarYListar(const QDate &dia)
 {
     const QString nombre = UsuarioActual().Nombre();
-    for (int i = 1; i < MatCal.size(); ++i)
+    for (int i = 1; i < MatCal.size(); ++i) {
         pintar(MatCal.at(i), MatCal.at(i)->palette().color(QPalette::Window),
                QApplication::palette(MatCal.at(i)).color(QPalette::ButtonText));
+    }
     DAO_Program dao;
     for (const clsAsistencia &a : dao.getAsistenciaIndividual(nombre, dia)) {
         if (a.Fecha().month() == m_fecha.month() && a.Fecha().year() == m_fecha.year()) {
@@ -226,8 +229,9 @@ void DialogAsistIndividual::ListarMes()
                                             QStringLiteral("Salida"), QStringLiteral("Tiempo")});
     MSFlexGrid3->setRowCount(0);
     const QList<int> anchos{1000, 800, 800, 800};
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < 4; ++c) {
         MSFlexGrid3->setColumnWidth(c, anchos.at(c) / modTabla::kTwipsPorPixel + 16);
+    }
     lblNombre->setText(QStringLiteral("Asistencia ") + nombre + QLatin1Char('\n') +
                        nombreMes(m_fecha.month()));
     for (const clsAsistencia &a : DAO_Program().getAsistenciaIndividual(nombre, m_fecha)) {
@@ -235,8 +239,9 @@ void DialogAsistIndividual::ListarMes()
         MSFlexGrid3->insertRow(fila);
         const QStringList celdas{a.Fecha().toString(QStringLiteral("dd/MM/yyyy")), a.Entrada(),
                                  a.Salida(), DAO_Program::TiempoTrabajado(a.Entrada(), a.Salida())};
-        for (int c = 0; c < celdas.size(); ++c)
+        for (int c = 0; c < celdas.size(); ++c) {
             MSFlexGrid3->setItem(fila, c, new QTableWidgetItem(celdas.at(c)));
+        }
     }
 }
 

@@ -51,8 +51,9 @@ QWidget *fila(const QList<QPair<QString, QWidget *>> &campos, const QList<QWidge
         l->addWidget(etiqueta(texto, tab));
         l->addWidget(control);
     }
-    for (QWidget *b : botones)
+    for (QWidget *b : botones) {
         l->addWidget(b);
+    }
     l->addStretch(1);
     return tab;
 }
@@ -198,8 +199,9 @@ QWidget *DialogRendimientoMeseros::tabArea()
 
 void DialogRendimientoMeseros::fijarColumnas()
 {
-    if (TablaResultado->Cols() >= 3)
+    if (TablaResultado->Cols() >= 3) {
         TablaResultado->FixedCols(2);
+    }
 }
 
 void DialogRendimientoMeseros::ButtonConsultarVentas_Click()
@@ -230,8 +232,9 @@ void DialogRendimientoMeseros::btnConsultaVentaEmpleados_Click()
     } else {
         const QString aviso = RendimientoMeseros::avisoDiaAbierto(dtpFechaInicial->date(),
                                                                   dtpFechaFinal->date(), trabajo);
-        if (!aviso.isEmpty())
+        if (!aviso.isEmpty()) {
             ModuleMsg::MensajeInformacion(aviso);
+        }
         QString desde = textoFecha(dtpFechaInicial);
         QString hasta = textoFecha(dtpFechaFinal);
         rs = Dao_ConGen().ventasProductoMesero(desde, hasta, negocio);
@@ -239,8 +242,9 @@ void DialogRendimientoMeseros::btnConsultaVentaEmpleados_Click()
     TablaResultado->CargarTabla(rs);
     fijarColumnas();
     if (!dia) {
-        for (int c = 2; c < TablaResultado->Cols(); ++c)
+        for (int c = 2; c < TablaResultado->Cols(); ++c) {
             TablaResultado->ColWidth(c, 1000);
+        }
     }
     LabelTitulo->setText(QStringLiteral("Ventas Producto/Empleado ") +
                          dtpFechaInicial->date().toString(QStringLiteral("dd/MM/yyyy")));
@@ -250,8 +254,9 @@ void DialogRendimientoMeseros::cmdPropinas_Click()
 {
     const QString aviso = RendimientoMeseros::avisoDiaAbierto(
         dtpFinicialPropina->date(), dtpFFinalPropina->date(), cfg().FechaTrabajo);
-    if (!aviso.isEmpty())
+    if (!aviso.isEmpty()) {
         ModuleMsg::MensajeInformacion(aviso);
+    }
     Recordset rs = Dao_ConGen().PropinasPorMesero(textoFecha(dtpFinicialPropina),
                                                   textoFecha(dtpFFinalPropina));
     TablaResultado->CargarTabla(rs);

@@ -148,8 +148,9 @@ void DialogSeleccionEmpleado::distribuir()
 
 void DialogSeleccionEmpleado::elegir(int indice)
 {
-    if (indice < 0 || indice >= m_empleados.size())
+    if (indice < 0 || indice >= m_empleados.size()) {
         return;
+    }
     idTercero = m_empleados.at(indice).id();
     NombreEmpleado = m_empleados.at(indice).Nombre();
     m_elegido = true;

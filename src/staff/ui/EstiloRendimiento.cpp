@@ -30,8 +30,9 @@ void escribir(FlexGridReport &grilla, const QStringList &titulos,
     using RendimientoEstilista::TipoFila;
     grilla.Cols(int(titulos.size()));
     grilla.rows(1);
-    for (int c = 0; c < titulos.size(); ++c)
+    for (int c = 0; c < titulos.size(); ++c) {
         grilla.TextMatrix(0, c, titulos.at(c));
+    }
     for (const RendimientoEstilista::Fila &f : filas) {
         grilla.AddItem(f.celdas.join(QLatin1Char('\t')));
         const int fila = grilla.rows() - 1;

@@ -68,8 +68,9 @@ void FrmAsigMetas::cargar()
 {
     // Digits only when goals keep decimals, grouped whole amounts otherwise.
     txtMeta->tipo(cfg().cfgFacturacionDecimales ? 3 : 1);
-    if (cfg().cfgFacturacionDecimales)
+    if (cfg().cfgFacturacionDecimales) {
         txtMeta->Limites(1e12, 2);
+    }
     msgMetas->clear();
     msgMetas->setColumnCount(3);
     msgMetas->setHorizontalHeaderLabels(
@@ -92,8 +93,9 @@ void FrmAsigMetas::cargar()
 
 void FrmAsigMetas::msgMetas_Click(int fila)
 {
-    if (fila < 0)
+    if (fila < 0) {
         return;
+    }
     msgMetas->setCurrentCell(fila, 1);
     modTabla::UbicarEditorCelda(msgMetas, txtMeta, fila + 1, 1);
     txtMeta->resize(msgMetas->columnWidth(1), msgMetas->rowHeight(fila));
@@ -105,16 +107,20 @@ void FrmAsigMetas::msgMetas_Click(int fila)
 
 void FrmAsigMetas::txtMeta_KeyPress(int &tecla)
 {
-    if (tecla != 13)
+    if (tecla != 13) {
         return;
+    }
     const std::optional<double> valor = TextoNumerico::aNumero(txtMeta->Text());
-    if (!valor)
+    if (!valor) {
         return;
+    }
     const int fila = msgMetas->currentRow();
-    if (fila < 0)
+    if (fila < 0) {
         return;
-    if (!msgMetas->item(fila, 1))
+    }
+    if (!msgMetas->item(fila, 1)) {
         msgMetas->setItem(fila, 1, new QTableWidgetItem);
+    }
     msgMetas->item(fila, 1)->setText(MetasVentas::formatear(*valor));
     txtMeta->hide();
     tecla = 0;
@@ -124,8 +130,9 @@ bool FrmAsigMetas::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == msgMetas && event->type() == QEvent::KeyRelease &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-        if (QTableWidgetItem *celda = msgMetas->currentItem())
+        if (QTableWidgetItem *celda = msgMetas->currentItem()) {
             celda->setText(QString());
+        }
         return true;
     }
     return QWidget::eventFilter(watched, event);

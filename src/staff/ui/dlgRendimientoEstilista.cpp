@@ -143,8 +143,9 @@ void dlgRendimientoEstilista::CargarDia()
     Recordset rs = Dao_Pw().getValorTurnosRs();
     fgrRendimiento->Limpiar();
     const QList<RendimientoEstilista::Fila> filas = RendimientoEstilista::filasDia(rs);
-    if (filas.isEmpty())
+    if (filas.isEmpty()) {
         return;
+    }
     fgrRendimiento->NombreArchivo = kExportacion;
     EstiloRendimiento::escribir(*fgrRendimiento, RendimientoEstilista::columnasDia(), filas, 1);
     fgrRendimiento->FormatoTabla();
@@ -167,8 +168,9 @@ void dlgRendimientoEstilista::fgrRendimiento_SelectRow()
     for (int r = 0; r < detalle.size(); ++r) {
         for (int c = 0; c < 3; ++c) {
             auto *celda = new QTableWidgetItem(detalle.at(r).at(c));
-            if (c > 0)
+            if (c > 0) {
                 celda->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
             msgDetalleCostos->setItem(r, c, celda);
         }
     }
@@ -178,8 +180,9 @@ void dlgRendimientoEstilista::fgrRendimiento_SelectRow()
     // Low rows keep the breakdown of a service with a few implements in view without scrolling.
     msgDetalleCostos->horizontalHeader()->setFixedHeight(32);
     msgDetalleCostos->verticalHeader()->setMinimumSectionSize(28);
-    for (int r = 0; r < msgDetalleCostos->rowCount(); ++r)
+    for (int r = 0; r < msgDetalleCostos->rowCount(); ++r) {
         msgDetalleCostos->setRowHeight(r, 30);
+    }
     msgDetalleCostos->horizontalHeader()->setStretchLastSection(true);
     pcxDetalleCuenta->show();
 }
@@ -190,8 +193,9 @@ void dlgRendimientoEstilista::cmdConsultar_Click()
     QString hasta = dtpFechaFinal->date().toString(Qt::ISODate);
     Recordset rs = DAO_Comisiones().getComisionesHistoricasRs(desde, hasta);
     const QList<RendimientoEstilista::Fila> filas = RendimientoEstilista::filasHistorico(rs);
-    if (filas.isEmpty())
+    if (filas.isEmpty()) {
         return; // the grid keeps what it showed
+    }
     fgrHistorico->Limpiar();
     fgrHistorico->NombreArchivo = kExportacion;
     EstiloRendimiento::escribir(*fgrHistorico, RendimientoEstilista::columnasHistorico(), filas, 0);

@@ -40,9 +40,10 @@ void DialogCategoriasInsumos::CargarCategorias()
 {
     m_categorias.clear();
     Recordset rs = DAO_Inventar().getlistaOpcionesAB();
-    for (; !rs.eof(); rs.MoveNext())
+    for (; !rs.eof(); rs.MoveNext()) {
         m_categorias.append({rs.texto(QStringLiteral("Codigo")), rs.texto(QStringLiteral("Nombre")),
                              int(rs.entero(QStringLiteral("Img")))});
+    }
     m_matriz->setNumeroElementos(int(m_categorias.size()));
     m_matriz->setFilas(std::max(1, std::min(4, int(m_categorias.size()))));
     // Buttons that show their class's picture with the caption.
@@ -51,22 +52,25 @@ void DialogCategoriasInsumos::CargarCategorias()
         m_matriz->setCaption(i, m_categorias.at(i).Nombre);
         // The class's picture from the program's button pictures; none: the caption alone.
         const QPixmap imagen = ImagenesPrograma::imgList(m_categorias.at(i).Img);
-        if (!imagen.isNull())
+        if (!imagen.isNull()) {
             m_matriz->setPicture(i, imagen);
+        }
     }
     // The pivot button starts on the first class, with its picture.
     if (!m_categorias.isEmpty()) {
         const QPixmap primera = ImagenesPrograma::imgList(m_categorias.first().Img);
-        if (!primera.isNull())
+        if (!primera.isNull()) {
             m_matriz->setPicture(int(m_categorias.size()), primera);
+        }
     }
     m_matriz->setFocus();
 }
 
 void DialogCategoriasInsumos::elegir(int indice)
 {
-    if (indice < 0 || indice >= m_categorias.size())
+    if (indice < 0 || indice >= m_categorias.size()) {
         return;
+    }
     const Categoria &c = m_categorias.at(indice);
     const int prefijo = cfg().cfgDigitosPrefijoInv > 0 ? cfg().cfgDigitosPrefijoInv : 4;
     if (c.Codigo.size() != prefijo) {

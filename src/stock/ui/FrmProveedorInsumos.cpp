@@ -86,8 +86,9 @@ QWidget *FrmProveedorInsumos::construirPestana(int primera, const QString &sufij
 void FrmProveedorInsumos::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     txtInsumo->CargarConsulta(DAO_Inventar().getNombresInsumosSql(7, false));
@@ -95,8 +96,9 @@ void FrmProveedorInsumos::showEvent(QShowEvent *event)
     txtInsumo->NumeroResultados(5);
     txtInsumo->ColWidth(0, 1200);
     txtInsumo->ColWidth(1, 3500);
-    for (int c = 2; c <= 5; ++c)
+    for (int c = 2; c <= 5; ++c) {
         txtInsumo->ColWidth(c, 0);
+    }
     // The supplies that are not products stand out (red FF, green 80, blue 80).
     txtInsumo->ResaltarIgualQue(2, QStringLiteral("False"), OleColor::toColor(8421631, palette()));
 }

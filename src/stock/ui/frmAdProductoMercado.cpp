@@ -102,8 +102,9 @@ void frmAdProductoMercado::showEvent(QShowEvent *event)
 void frmAdProductoMercado::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
         LimpiarRegistro();
+    }
 }
 
 void frmAdProductoMercado::LimpiarRegistro()

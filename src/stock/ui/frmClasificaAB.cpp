@@ -54,8 +54,9 @@ frmClasificaAB::frmClasificaAB(QWidget *parent)
 void frmClasificaAB::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_cargado)
+    if (m_cargado) {
         return;
+    }
     m_cargado = true;
     setWindowIcon(QApplication::windowIcon());
     Form_Load();
@@ -87,8 +88,9 @@ void frmClasificaAB::Form_Load()
 
 void frmClasificaAB::TreeView_Expand(QTreeWidgetItem *Node)
 {
-    if (!Node || m_cargados.contains(clave(Node)) || Node->childCount() == 0)
+    if (!Node || m_cargados.contains(clave(Node)) || Node->childCount() == 0) {
         return;
+    }
     m_cargados.insert(clave(Node));
     CargarHijos(Node, Node->child(0)->text(0));
 }
@@ -96,8 +98,9 @@ void frmClasificaAB::TreeView_Expand(QTreeWidgetItem *Node)
 void frmClasificaAB::CargarHijos(QTreeWidgetItem *Node, const QString &nivel)
 {
     for (const Nivel &n : kNiveles) {
-        if (nivel != QLatin1String(n.nombre))
+        if (nivel != QLatin1String(n.nombre)) {
             continue;
+        }
         // Groups hang from the root; every other level from the class whose code begins its key.
         const QString prefijo = n.largo == 2 ? QString() : clave(Node).left(n.largo - 1);
         const QSignalBlocker quieto(TreeView);
@@ -114,24 +117,28 @@ void frmClasificaAB::CargarHijos(QTreeWidgetItem *Node, const QString &nivel)
 
 void frmClasificaAB::TreeView_NodeCheck(QTreeWidgetItem *Node)
 {
-    if (m_propagando || !Node)
+    if (m_propagando || !Node) {
         return;
+    }
     m_propagando = true;
-    if (Node->childCount() > 0)
+    if (Node->childCount() > 0) {
         NodeChildrenCheck(Node);
+    }
     if (Node->parent()) {
-        if (Node->checkState(0) == Qt::Checked)
+        if (Node->checkState(0) == Qt::Checked) {
             NodeParentsCheck(Node);
-        else
+        } else {
             NodeSelectedCheck(Node->parent());
+        }
     }
     m_propagando = false;
 }
 
 void frmClasificaAB::NodeParentsCheck(QTreeWidgetItem *Node)
 {
-    for (QTreeWidgetItem *p = Node->parent(); p; p = p->parent())
+    for (QTreeWidgetItem *p = Node->parent(); p; p = p->parent()) {
         p->setCheckState(0, Node->checkState(0));
+    }
 }
 
 void frmClasificaAB::NodeChildrenCheck(QTreeWidgetItem *Node)
@@ -146,9 +153,11 @@ void frmClasificaAB::NodeChildrenCheck(QTreeWidgetItem *Node)
 void frmClasificaAB::NodeSelectedCheck(QTreeWidgetItem *Node)
 {
     for (QTreeWidgetItem *n = Node; n; n = n->parent()) {
-        for (int i = 0; i < n->childCount(); ++i)
-            if (n->child(i)->checkState(0) == Qt::Checked)
+        for (int i = 0; i < n->childCount(); ++i) {
+            if (n->child(i)->checkState(0) == Qt::Checked) {
                 return;
+            }
+        }
         n->setCheckState(0, Qt::Unchecked);
     }
 }

@@ -40,8 +40,9 @@ bool DialogosGuion::show(Kind kind, const QString &text, const QString &title)
 {
     m_informar(
         QStringLiteral("DIALOGO %1|%2|%3").arg(nombreTipo(kind), unaLinea(title), unaLinea(text)));
-    if (kind != Kind::Question)
+    if (kind != Kind::Question) {
         return true;
+    }
     const std::optional<QString> r = tomar(text);
     return r && *r == QStringLiteral("si");
 }

@@ -54,8 +54,9 @@ public:
     QString defaultPrinter() const override { return QStringLiteral("caja"); }
     std::unique_ptr<platform::PrinterDevice> open(const QString &nombre) const override
     {
-        if (!m_nombres.contains(nombre))
+        if (!m_nombres.contains(nombre)) {
             return nullptr;
+        }
         return std::make_unique<platform::FolderPrinter>(nombre,
                                                          m_carpeta + QLatin1Char('/') + nombre);
     }
@@ -119,8 +120,9 @@ int main(int argc, char **argv)
     QTimer arranque;
     arranque.setInterval(20);
     QObject::connect(&arranque, &QTimer::timeout, [&] {
-        if (principal.preLoad())
+        if (principal.preLoad()) {
             return;
+        }
         arranque.stop();
         informar(QStringLiteral("LISTO"));
         guion.iniciar();

@@ -40,34 +40,42 @@ bool visible(const QWidget *w)
 QWidget *buscar(const QString &ruta)
 {
     const QStringList partes = ruta.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (partes.isEmpty())
+    if (partes.isEmpty()) {
         return nullptr;
+    }
     QList<QWidget *> raices;
-    if (QWidget *modal = QApplication::activeModalWidget())
+    if (QWidget *modal = QApplication::activeModalWidget()) {
         raices << modal;
+    }
     raices << QApplication::topLevelWidgets();
     for (QWidget *raiz : raices) {
-        if (!raiz->isVisible())
+        if (!raiz->isVisible()) {
             continue;
+        }
         QList<QWidget *> candidatos;
-        if (raiz->objectName() == partes.first())
+        if (raiz->objectName() == partes.first()) {
             candidatos << raiz;
-        for (QWidget *w : raiz->findChildren<QWidget *>(partes.first()))
-            if (w->isVisible())
+        }
+        for (QWidget *w : raiz->findChildren<QWidget *>(partes.first())) {
+            if (w->isVisible()) {
                 candidatos << w;
+            }
+        }
         for (QWidget *w : candidatos) {
             QWidget *actual = w;
             for (int i = 1; actual && i < partes.size(); ++i) {
                 QWidget *siguiente = nullptr;
-                for (QWidget *h : actual->findChildren<QWidget *>(partes.at(i)))
+                for (QWidget *h : actual->findChildren<QWidget *>(partes.at(i))) {
                     if (h->isVisible()) {
                         siguiente = h;
                         break;
                     }
+                }
                 actual = siguiente;
             }
-            if (actual)
+            if (actual) {
                 return actual;
+            }
         }
     }
     return nullptr;
@@ -85,8 +93,9 @@ void tocar(QWidget *w, const QPoint &punto)
     QMouseEvent presion(QEvent::MouseButtonPress, punto, w->mapToGlobal(punto), Qt::LeftButton,
                         Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &presion);
-    if (!destino)
+    if (!destino) {
         return;
+    }
     QMouseEvent suelta(QEvent::MouseButtonRelease, punto, w->mapToGlobal(punto), Qt::LeftButton,
                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &suelta);
@@ -115,11 +124,13 @@ void GuionEstacion::iniciar()
 {
     // The station stops for good inside the write, its transaction open, until it is killed.
     PuntosPausa::instalar([this](const QString &punto) {
-        if (punto != m_pausa)
+        if (punto != m_pausa) {
             return;
+        }
         m_informar(QStringLiteral("PAUSA %1").arg(punto));
-        for (;;)
+        for (;;) {
             ::pause();
+        }
     });
     m_entrada = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
     connect(m_entrada, &QSocketNotifier::activated, this, &GuionEstacion::leerEntrada);
@@ -150,12 +161,15 @@ void GuionEstacion::fallar(const QString &motivo)
 {
     // What the screens showed, for the one who reads the failure.
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible())
+        if (!w->isVisible()) {
             continue;
+        }
         QStringList nombres;
-        for (QWidget *h : w->findChildren<QWidget *>())
-            if (h->isVisible() && !h->objectName().isEmpty())
+        for (QWidget *h : w->findChildren<QWidget *>()) {
+            if (h->isVisible() && !h->objectName().isEmpty()) {
                 nombres << h->objectName();
+            }
+        }
         std::fprintf(stderr, "window %s: %s\n", qPrintable(w->objectName()),
                      qPrintable(nombres.join(QLatin1Char(' '))));
     }
@@ -169,8 +183,9 @@ void GuionEstacion::tic()
 {
     // A step that opened a dialog runs the rest of the steps from inside the dialog's loop; a
     // tick that arrives while a step is being looked at waits for the next one.
-    if (m_enPaso || m_accionPendiente)
+    if (m_enPaso || m_accionPendiente) {
         return;
+    }
     while (m_actual < m_pasos.size()) {
         const QString paso = m_pasos.at(m_actual).trimmed();
         if (paso.isEmpty() || paso.startsWith(QLatin1Char('#'))) {
@@ -182,12 +197,14 @@ void GuionEstacion::tic()
         const Resultado r = intentar(paso, &motivo);
         m_enPaso = false;
         if (r == Resultado::Esperar) {
-            if (m_espera.elapsed() > kEsperaMaxima)
+            if (m_espera.elapsed() > kEsperaMaxima) {
                 fallar(motivo);
+            }
             return;
         }
-        if (r == Resultado::Falla)
+        if (r == Resultado::Falla) {
             fallar(motivo);
+        }
         return;
     }
 }
@@ -252,24 +269,28 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
     }
     if (orden == QStringLiteral("clic")) {
         auto *b = qobject_cast<QAbstractButton *>(w);
-        if (!b)
+        if (!b) {
             b = w->findChild<QAbstractButton *>(QStringLiteral("cmdGeneral"));
+        }
         if (!visible(b)) {
             *motivo = QStringLiteral("%1 is not a button").arg(ruta);
             return Resultado::Esperar;
         }
         return hecho([b = QPointer<QAbstractButton>(b)] {
-            if (b)
+            if (b) {
                 b->click();
+            }
         });
     }
     if (orden == QStringLiteral("boton")) {
         for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
-            if (visible(b) && sinSaltos(b->text()) == argumento)
+            if (visible(b) && sinSaltos(b->text()) == argumento) {
                 return hecho([b = QPointer<QAbstractButton>(b)] {
-                    if (b)
+                    if (b) {
                         b->click();
+                    }
                 });
+            }
         }
         *motivo = QStringLiteral("no button \"%1\" in %2").arg(argumento, ruta);
         return Resultado::Esperar;
@@ -285,15 +306,17 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
             teclas << t;
         }
         return hecho([teclas] {
-            for (QAbstractButton *t : teclas)
+            for (QAbstractButton *t : teclas) {
                 t->click();
+            }
         });
     }
     if (orden == QStringLiteral("captura")) {
         // The window of the widget at the size of the stations' screens, 1024 x 768.
         return hecho([w = QPointer<QWidget>(w), argumento] {
-            if (!w)
+            if (!w) {
                 return;
+            }
             QWidget *ventana = w->window();
             if (ventana->size() != QSize(1024, 768)) {
                 ventana->setWindowState(Qt::WindowNoState);
@@ -311,20 +334,23 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
             return Resultado::Esperar;
         }
         const QAbstractItemModel *modelo = vista->model();
-        for (int f = 0; f < modelo->rowCount(vista->rootIndex()); ++f)
+        for (int f = 0; f < modelo->rowCount(vista->rootIndex()); ++f) {
             for (int c = 0; c < modelo->columnCount(vista->rootIndex()); ++c) {
                 const QModelIndex celda = modelo->index(f, c, vista->rootIndex());
                 if (modelo->data(celda).toString() != argumento ||
-                    (tabla && tabla->isColumnHidden(c)))
+                    (tabla && tabla->isColumnHidden(c))) {
                     continue;
+                }
                 return hecho([vista = QPointer<QAbstractItemView>(vista),
                               celda = QPersistentModelIndex(celda)] {
-                    if (!vista || !celda.isValid())
+                    if (!vista || !celda.isValid()) {
                         return;
+                    }
                     vista->scrollTo(celda);
                     tocar(vista->viewport(), vista->visualRect(celda).center());
                 });
             }
+        }
         *motivo = QStringLiteral("no row with \"%1\" in %2").arg(argumento, ruta);
         return Resultado::Esperar;
     }
@@ -337,28 +363,33 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
             return Resultado::Esperar;
         }
         const QAbstractItemModel *modelo = vista->model();
-        for (int f = 0; f < modelo->rowCount(vista->rootIndex()); ++f)
+        for (int f = 0; f < modelo->rowCount(vista->rootIndex()); ++f) {
             for (int c = 0; c < modelo->columnCount(vista->rootIndex()); ++c) {
-                if (modelo->data(modelo->index(f, c, vista->rootIndex())).toString() != texto)
+                if (modelo->data(modelo->index(f, c, vista->rootIndex())).toString() != texto) {
                     continue;
+                }
                 const QPersistentModelIndex celda = modelo->index(f, columna, vista->rootIndex());
                 return hecho([vista = QPointer<QAbstractItemView>(vista), celda] {
-                    if (!vista || !celda.isValid())
+                    if (!vista || !celda.isValid()) {
                         return;
+                    }
                     vista->scrollTo(celda);
                     tocar(vista->viewport(), vista->visualRect(celda).center());
                 });
             }
+        }
         *motivo = QStringLiteral("no row with \"%1\" in %2").arg(texto, ruta);
         return Resultado::Esperar;
     }
     if (orden == QStringLiteral("llenar")) {
         QWidget *caja = w;
-        if (auto *lista = qobject_cast<QComboBox *>(w); lista && lista->lineEdit())
+        if (auto *lista = qobject_cast<QComboBox *>(w); lista && lista->lineEdit()) {
             caja = lista->lineEdit();
+        }
         return hecho([caja = QPointer<QWidget>(caja), argumento] {
-            if (!caja)
+            if (!caja) {
                 return;
+            }
             caja->setFocus();
             QKeyEvent todo(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
             QApplication::sendEvent(caja, &todo);
@@ -379,8 +410,9 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
             return Resultado::Esperar;
         }
         return hecho([casilla = QPointer<QAbstractButton>(casilla)] {
-            if (casilla && !casilla->isChecked())
+            if (casilla && !casilla->isChecked()) {
                 casilla->click();
+            }
         });
     }
     if (orden == QStringLiteral("elegir")) {
@@ -402,27 +434,31 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
                 const auto tecla = antes < indice ? Qt::Key_Down : Qt::Key_Up;
                 QKeyEvent presion(QEvent::KeyPress, tecla, Qt::NoModifier);
                 QApplication::sendEvent(lista, &presion);
-                if (lista->currentIndex() == antes)
+                if (lista->currentIndex() == antes) {
                     return; // the list does not move: the step after it tells
+                }
             }
         });
     }
     if (orden == QStringLiteral("tocar")) {
         return hecho([w = QPointer<QWidget>(w)] {
-            if (w)
+            if (w) {
                 tocar(w, w->rect().center());
+            }
         });
     }
     if (orden == QStringLiteral("escribir")) {
         return hecho([w = QPointer<QWidget>(w), argumento] {
-            if (w)
+            if (w) {
                 teclear(w, argumento);
+            }
         });
     }
     if (orden == QStringLiteral("enter")) {
         return hecho([w = QPointer<QWidget>(w)] {
-            if (!w)
+            if (!w) {
                 return;
+            }
             QKeyEvent presion(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(w, &presion);
             QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);

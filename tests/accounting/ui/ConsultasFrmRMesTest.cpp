@@ -64,8 +64,9 @@ protected:
         QStringList r;
         for (int f = 1; f < g->rows(); ++f) {
             QStringList v;
-            for (int c = 0; c < g->Cols(); ++c)
+            for (int c = 0; c < g->Cols(); ++c) {
                 v << g->TextMatrix(f, c);
+            }
             r << v.join('|');
         }
         return r;
@@ -143,8 +144,9 @@ TEST_F(ConsultasFrmRMesTest, LaListaDeEntradaMuestraSusTitulosBajoSuEtiqueta)
     for (int entrada : {1, 2, 3, 4, 5, 6, 8}) {
         pantalla->AbrirOpcion(entrada);
         QStringList titulos;
-        for (int f = 0; f < lista->rowCount(); ++f)
+        for (int f = 0; f < lista->rowCount(); ++f) {
             titulos << lista->item(f, 0)->text();
+        }
         EXPECT_EQ(titulos, MenuEtiquetas::Opciones(entrada)) << entrada;
         EXPECT_TRUE(lista->isVisible());
         EXPECT_EQ(lista->item(0, 0)->background().color(), QColor(0, 255, 255));
@@ -282,8 +284,9 @@ TEST_F(ConsultasFrmRMesTest, OtroFiltroRechazaLosDigitosYElReporteVaALibroEImpre
     ASSERT_EQ(shell->printed, QStringList{libro});
     LectorXlsx lector(libro);
     QStringList fila6;
-    for (const char *c : {"A6", "B6", "C6"})
+    for (const char *c : {"A6", "B6", "C6"}) {
         fila6 << lector.celda(c);
+    }
     EXPECT_TRUE(fila6.contains("NOMBRE")) << "titled by the grid's header";
     Recordset leido = modExcel::ImportarTablaExcel(libro, nullptr);
     ASSERT_TRUE(leido.ok()) << leido.errorText().toStdString();

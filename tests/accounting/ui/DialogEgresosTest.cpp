@@ -76,8 +76,9 @@ protected:
             "'ENTREGAR EFECTIVO') ORDER BY idrg");
         for (; !rs.eof(); rs.MoveNext()) {
             QStringList v;
-            for (int c = 0; c < rs.FieldCount(); ++c)
+            for (int c = 0; c < rs.FieldCount(); ++c) {
                 v << rs.Fields(c).toString();
+            }
             r << v.join('|');
         }
         return r;

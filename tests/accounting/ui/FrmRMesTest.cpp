@@ -71,8 +71,9 @@ protected:
         QStringList r;
         for (int f = 0; f < grilla()->rows(); ++f) {
             QStringList v;
-            for (int c = 0; c < grilla()->Cols(); ++c)
+            for (int c = 0; c < grilla()->Cols(); ++c) {
                 v << grilla()->TextMatrix(f, c);
+            }
             r << v.join('|');
         }
         return r;
@@ -83,9 +84,10 @@ protected:
         Recordset rs = ConexionBD().Query("SELECT Fecha, Codigo, \"centro de costo\" AS s FROM "
                                           "Konta WHERE Concepto = 'Saldo al cierre ***' "
                                           "ORDER BY Fecha, Codigo");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("Fecha") + " " + rs.texto("Codigo") + " " +
                      QString::number(rs.numero("s"), 'f', 0);
+        }
         return r;
     }
 };
@@ -101,11 +103,13 @@ TEST_F(FrmRMesTest, AbreEnElMesDeTrabajoConLosPanelesOcultos)
          {"cpxCierre", "cpxExportar", "cxpFactura", "Frame1B", "FrmTercero", "FrameTercero",
           "Frame3", "Frame4", "Frame5", "MenuEtiquetas", "lstOpciones", "msgAuxiliar",
           "lblTituloComprobante", "lblTituloCuenta", "dtpFecha", "lstMes", "txtBuscarNombre",
-          "lstCuentas", "Label10"})
+          "lstCuentas", "Label10"}) {
         EXPECT_FALSE(pantalla->findChild<QWidget *>(oculto)->isVisible()) << oculto;
+    }
     QStringList entradas;
-    for (QAction *a : pantalla->findChild<QMenuBar *>("MenuPrincipal")->actions())
+    for (QAction *a : pantalla->findChild<QMenuBar *>("MenuPrincipal")->actions()) {
         entradas << a->text();
+    }
     EXPECT_EQ(entradas, (QStringList{"&Informes", "&Generar Tabla", "&Cierre Mensual",
                                      "&Registro de Egreso"}));
     EXPECT_EQ(pantalla->findChild<ControlPanelXP *>("cpxExportar")->Caption(),
@@ -223,7 +227,7 @@ protected:
                                    "VALUES ('900111', 'ACME', ?)",
                                    {true});
         for (const auto &[nombre, valor, especie] :
-             {std::tuple{"HARINA", 10000, "Efectivo"}, std::tuple{"AZUCAR", 2000, "Crédito"}})
+             {std::tuple{"HARINA", 10000, "Efectivo"}, std::tuple{"AZUCAR", 2000, "Crédito"}}) {
             ASSERT_GT(ConexionBD().Insert(
                           "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, "
                           "Especie, estado, idfactura, concepto, ImpVr, Tercero) VALUES ('87', "
@@ -231,6 +235,7 @@ protected:
                           "?)",
                           {nombre, valor, especie, QString::number(acme)}),
                       0);
+        }
         pantalla->resize(1024, 768);
     }
     ControlPanelXP *panel() { return pantalla->findChild<ControlPanelXP *>("cxpFactura"); }
@@ -254,8 +259,9 @@ protected:
         QStringList r;
         for (int f = 0; f < voucher()->rows(); ++f) {
             QStringList v;
-            for (int c = 0; c < voucher()->Cols(); ++c)
+            for (int c = 0; c < voucher()->Cols(); ++c) {
                 v << voucher()->TextMatrix(f, c);
+            }
             r << v.join('|');
         }
         return r;

@@ -59,8 +59,9 @@ protected:
     QStringList filas()
     {
         QStringList r;
-        for (int f = 0; f < lista()->rowCount(); ++f)
+        for (int f = 0; f < lista()->rowCount(); ++f) {
             r << lista()->item(f, 0)->text() + " | " + lista()->item(f, 1)->text();
+        }
         return r;
     }
 
@@ -133,17 +134,20 @@ TEST_P(FormularioImpuestoTest, SusEtiquetasCaenSobreLaImagenSinPisarse)
     ASSERT_NE(marco, nullptr);
     EXPECT_FALSE(marco->isVisible()) << "nothing shows it";
     const QLabel *imagen = nullptr;
-    for (const char *nombre : {"Image1", "Image2", "Image3"})
-        if (!imagen)
+    for (const char *nombre : {"Image1", "Image2", "Image3"}) {
+        if (!imagen) {
             imagen = marco->findChild<QLabel *>(nombre);
+        }
+    }
     ASSERT_NE(imagen, nullptr);
     ASSERT_FALSE(imagen->pixmap().isNull());
 
     QList<QRect> lugares;
     for (QWidget *w : imagen->findChildren<QWidget *>()) {
         EXPECT_TRUE(imagen->rect().contains(w->geometry())) << w->objectName().toStdString();
-        for (const QRect &otro : lugares)
+        for (const QRect &otro : lugares) {
             EXPECT_FALSE(otro.intersects(w->geometry())) << w->objectName().toStdString();
+        }
         lugares << w->geometry();
     }
     EXPECT_GE(lugares.size(), 20);

@@ -43,37 +43,43 @@ protected:
         QList<QPushButton *> r;
         for (int i = 0;; ++i) {
             auto *b = panel->findChild<QPushButton *>(arreglo + "_" + QString::number(i));
-            if (!b)
+            if (!b) {
                 break;
-            if (b->isVisible())
+            }
+            if (b->isVisible()) {
                 r << b;
+            }
         }
         return r;
     }
     QStringList captions(const QString &arreglo)
     {
         QStringList r;
-        for (QPushButton *b : botones(arreglo))
+        for (QPushButton *b : botones(arreglo)) {
             r << b->text();
+        }
         return r;
     }
     // Touches the button of the array whose caption begins with the text.
     void pulsar(const QString &arreglo, const QString &texto)
     {
-        for (QPushButton *b : botones(arreglo))
+        for (QPushButton *b : botones(arreglo)) {
             if (b->text().startsWith(texto)) {
                 b->click();
                 QCoreApplication::processEvents();
                 return;
             }
+        }
         FAIL() << "no button " << texto.toStdString() << " in " << arreglo.toStdString();
     }
     QString texto(const QString &nombre)
     {
-        if (auto *l = panel->findChild<QLabel *>(nombre))
+        if (auto *l = panel->findChild<QLabel *>(nombre)) {
             return l->text();
-        if (auto *e = panel->findChild<QLineEdit *>(nombre))
+        }
+        if (auto *e = panel->findChild<QLineEdit *>(nombre)) {
             return e->text();
+        }
         return panel->findChild<QPushButton *>(nombre)->text();
     }
     bool visible(const QString &nombre) { return panel->findChild<QWidget *>(nombre)->isVisible(); }
@@ -81,8 +87,9 @@ protected:
     {
         auto *g = panel->findChild<QTableWidget *>("FlexAuxiliar");
         QStringList r;
-        for (int f = 0; f < 5; ++f)
+        for (int f = 0; f < 5; ++f) {
             r << (g->item(f, 0) ? g->item(f, 0)->text() + " " + g->item(f, 1)->text() : QString());
+        }
         return r;
     }
     // From the classes down to the sub-account 110505 of the cash accounts.
@@ -105,8 +112,9 @@ TEST_F(PanelPlanCuentasTest, AbreEnLasNueveClasesConLaPantallaApagadaYCerrarLaEn
                             "COSTOS DE VENTAS", "COSTOS DE PRODUCCIÓN O DE OPERACIÓN",
                             "CUENTAS DE ORDEN DEUDORAS", "CUENTAS DE ORDEN ACREEDORAS"));
     for (const char *apagado :
-         {"cboMes", "txtAnio", "cmdPyG", "cmdBalanceGeneral", "cmdBalancePrueba", "msgPrincipal"})
+         {"cboMes", "txtAnio", "cmdPyG", "cmdBalanceGeneral", "cmdBalancePrueba", "msgPrincipal"}) {
         EXPECT_FALSE(pantalla->findChild<QWidget *>(apagado)->isEnabled()) << apagado;
+    }
     EXPECT_FALSE(pantalla->findChild<QAction *>("mnuInformes")->isEnabled());
     EXPECT_FALSE(pantalla->findChild<QAction *>("mnuCierreMensual")->isEnabled());
 

@@ -70,9 +70,10 @@ protected:
     QStringList filasLista()
     {
         QStringList r;
-        for (int f = 0; f < lista()->rowCount(); ++f)
+        for (int f = 0; f < lista()->rowCount(); ++f) {
             r << lista()->item(f, 0)->text() +
                      (lista()->item(f, 1) ? " | " + lista()->item(f, 1)->text() : QString());
+        }
         return r;
     }
     static int tercero(const QString &nombre, const QString &documento)

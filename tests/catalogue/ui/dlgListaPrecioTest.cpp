@@ -14,8 +14,9 @@ protected:
     static QStringList botones(const dlgListaPrecio &d)
     {
         QStringList r;
-        for (int i = 0; i < d.mtzListaPrecios()->NumeroElementos(); ++i)
+        for (int i = 0; i < d.mtzListaPrecios()->NumeroElementos(); ++i) {
             r << d.mtzListaPrecios()->Caption(i);
+        }
         return r;
     }
 };

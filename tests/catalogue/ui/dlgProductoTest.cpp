@@ -105,16 +105,19 @@ protected:
     {
         QStringList r;
         auto *g = control<QTableWidget>(grilla);
-        for (int i = 0; i < g->rowCount(); ++i)
+        for (int i = 0; i < g->rowCount(); ++i) {
             r << (g->item(i, col) ? g->item(i, col)->text() : QString());
+        }
         return r;
     }
     void clicCelda(const QString &grilla, int fila, const QString &titulo)
     {
         auto *g = control<QTableWidget>(grilla);
-        for (int c = 0; c < g->columnCount(); ++c)
-            if (g->horizontalHeaderItem(c)->text() == titulo)
+        for (int c = 0; c < g->columnCount(); ++c) {
+            if (g->horizontalHeaderItem(c)->text() == titulo) {
                 emit g->cellClicked(fila, c);
+            }
+        }
     }
 
     QString claseElegida;

@@ -34,8 +34,9 @@ protected:
         };
         e.editarItem = [this](QWidget *, const QString &codigo) {
             editados << codigo;
-            if (codigo.isEmpty()) // the editor stores a new item meanwhile
+            if (codigo.isEmpty()) { // the editor stores a new item meanwhile
                 insumo("10010050", "LIMONADA NUEVA");
+            }
         };
         e.abrirArchivo = [this](const QString &ruta) { abiertos << ruta; };
         Producto cafe("10010001", "CAFE", "BEBIDAS", 2500);
@@ -64,8 +65,9 @@ protected:
     QStringList nombres()
     {
         QStringList r;
-        for (int f = 1; f < grilla()->rows(); ++f)
+        for (int f = 1; f < grilla()->rows(); ++f) {
             r << grilla()->TextMatrix(f, QStringLiteral("Nombre Producto"));
+        }
         return r;
     }
 
@@ -141,8 +143,9 @@ TEST_F(dlgProductosTest, LosBotonesDeBloqueoAbrenSusVentanas)
         QTimer::singleShot(0, [&abiertas] {
             QWidget *modal = QApplication::activeModalWidget();
             abiertas << (modal ? modal->objectName() : QStringLiteral("ninguna"));
-            if (modal)
+            if (modal) {
                 modal->close();
+            }
         });
     };
 

@@ -34,7 +34,7 @@ protected:
     {
         PruebaConBase::SetUp();
         int codigo = 2001;
-        for (const char *categoria : {"POSTRES", "BEBIDAS", "PLATOS"})
+        for (const char *categoria : {"POSTRES", "BEBIDAS", "PLATOS"}) {
             ASSERT_EQ(
                 ConexionBD().comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, "
                                                     "NombreProducto, Categoria) "
@@ -42,6 +42,7 @@ protected:
                                      {QString::number(codigo++), QStringLiteral("P %1").arg(codigo),
                                       QString::fromLatin1(categoria)}),
                 1);
+        }
         // The working day is a Monday.
         ASSERT_EQ(ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE "
                                                       "NombreProducto = 'Registro de Control'"),
@@ -83,16 +84,20 @@ protected:
     void marcar(const char *tablaNombre, const QString &categoria)
     {
         QTableWidget *t = tabla(tablaNombre);
-        for (int f = 0; f < t->rowCount(); ++f)
-            if (t->item(f, 0)->text() == categoria)
+        for (int f = 0; f < t->rowCount(); ++f) {
+            if (t->item(f, 0)->text() == categoria) {
                 tocar::celda(t, f, 0);
+            }
+        }
     }
 
     static QString marca(QTableWidget *t, const QString &categoria)
     {
-        for (int f = 0; f < t->rowCount(); ++f)
-            if (t->item(f, 0)->text() == categoria)
+        for (int f = 0; f < t->rowCount(); ++f) {
+            if (t->item(f, 0)->text() == categoria) {
                 return t->item(f, 1)->text();
+            }
+        }
         return QStringLiteral("(no está)");
     }
 
@@ -106,8 +111,9 @@ protected:
     {
         Recordset rs = ConexionBD().Query(
             QStringLiteral("SELECT DESCRIPCION, VR, Vr2 FROM XX0100 WHERE NOMBRE = ?"), {nombre});
-        if (rs.eof())
+        if (rs.eof()) {
             return {};
+        }
         return QStringList{rs.texto(QStringLiteral("DESCRIPCION")), rs.texto(QStringLiteral("VR")),
                            QString::number(rs.numero(QStringLiteral("Vr2")))}
             .join(QLatin1Char('|'))

@@ -27,10 +27,11 @@ protected:
     void SetUp() override
     {
         PruebaConBase::SetUp();
-        for (const char *texto : {"Postre gratis", "Café gratis"})
+        for (const char *texto : {"Postre gratis", "Café gratis"}) {
             ASSERT_TRUE(DAO_Comandas().setPromocion(0, QString::fromUtf8(texto),
                                                     QStringLiteral("Próxima visita"), QTime(12, 0),
                                                     QTime(15, 0), 30000));
+        }
         frmPromociones::abrirEditor() = [this] { editorAbiertoCon << dlgPromocion::idPromocion; };
         form = std::make_unique<frmPromociones>();
         form->show();
@@ -41,8 +42,9 @@ protected:
     QStringList promociones()
     {
         QStringList r;
-        for (Recordset rs = DAO_Comandas().getListaPromocionesRs(); !rs.eof(); rs.MoveNext())
+        for (Recordset rs = DAO_Comandas().getListaPromocionesRs(); !rs.eof(); rs.MoveNext()) {
             r << rs.texto(QStringLiteral("Promocion"));
+        }
         return r;
     }
 

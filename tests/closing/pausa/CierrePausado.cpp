@@ -33,8 +33,9 @@ public:
     explicit EntornoPausado(bool pausar) : m_pausar(pausar) {}
     void antesDeConfirmar() override
     {
-        if (!m_pausar)
+        if (!m_pausar) {
             return;
+        }
         QTextStream(stdout) << "PAUSA" << Qt::endl;
         QTextStream(stdin).readLine();
     }
@@ -54,8 +55,9 @@ int main(int argc, char **argv)
         return 2;
     }
     const auto presentador = abrirEstacion(args.at(1));
-    if (!presentador)
+    if (!presentador) {
         return 3;
+    }
     cfg().FechaTrabajoTexto = args.at(2);
     cfg().FechaTrabajo = QDate::fromString(args.at(2), Qt::ISODate);
     clsUsuario cajero;
@@ -68,14 +70,16 @@ int main(int argc, char **argv)
         PuntosPausa::instalar([punto](const QString &alcanzado) {
             QTextStream salida(stdout);
             salida << "PUNTO " << alcanzado << Qt::endl;
-            if (alcanzado != punto)
+            if (alcanzado != punto) {
                 return;
+            }
             salida << "PAUSA " << alcanzado << Qt::endl;
             QTextStream(stdin).readLine();
         });
     }
-    if (conPunto)
+    if (conPunto) {
         QTextStream(stdout) << "LISTO" << Qt::endl;
+    }
     EntornoPausado entorno(!conPunto);
     const CierreDiario::Resultado r =
         CierreDiario().ejecutar(args.at(3) == QStringLiteral("parcial"), entorno);

@@ -54,11 +54,13 @@ protected:
     {
         QStringList r;
         for (int f = 0; f < g->rowCount(); ++f) {
-            if (g->isRowHidden(f))
+            if (g->isRowHidden(f)) {
                 continue;
+            }
             QStringList celdas;
-            for (int c = 0; c < g->columnCount(); ++c)
+            for (int c = 0; c < g->columnCount(); ++c) {
                 celdas << (g->item(f, c) ? g->item(f, c)->text() : QString());
+            }
             r << celdas.join('|');
         }
         return r;

@@ -35,12 +35,14 @@ protected:
         clsUsuario u;
         u.setNombre(QStringLiteral("CAJERO UNO"));
         QList<clsFuncion> fs;
-        for (const QString &f : funciones)
+        for (const QString &f : funciones) {
             fs.append({true, 0, QString(), f, QStringLiteral("PERFIL")});
+        }
         u.acceso().setFunciones(fs);
         clsAccesoUsuario::ListaEntidades es;
-        for (const QString &e : entidades)
+        for (const QString &e : entidades) {
             es.append({e, true});
+        }
         u.acceso().setEntidades(es);
         setUsuarioActual(u);
     }

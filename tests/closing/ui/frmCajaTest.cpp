@@ -50,9 +50,11 @@ protected:
     QStringList visibles(const QStringList &nombres) const
     {
         QStringList r;
-        for (const QString &n : nombres)
-            if (visible(n.toLatin1().constData()))
+        for (const QString &n : nombres) {
+            if (visible(n.toLatin1().constData())) {
                 r << n;
+            }
+        }
         return r;
     }
     QTableWidget *asistencia() const
@@ -122,8 +124,9 @@ TEST_P(DerechosCajaTest, CadaPerfilVeLoQueSusDerechosPermiten)
     cfg().cfgCierreParcial = c.cierreParcial;
     linea("Cancelado", 10000, 42);
     pago("Valor recibido ventas", "Efectivo", c.descuentos ? 9000 : 10000, 42);
-    if (c.descuentos)
+    if (c.descuentos) {
         descuento(1000, 42);
+    }
 
     abrir();
 
@@ -196,8 +199,9 @@ const QStringList kSaldo = {"CmdSaldoI",
 
 QStringList sin(QStringList lista, const QStringList &quitar)
 {
-    for (const QString &q : quitar)
+    for (const QString &q : quitar) {
         lista.removeAll(q);
+    }
     return lista;
 }
 
@@ -286,8 +290,9 @@ TEST_F(frmCajaTest, LasCifrasAbrenSusPantallasYLasFacturasPidenSuDerecho)
     conDerechos({"Consultar Saldo Caja"});
     abrir();
 
-    for (const char *n : {"CmdFacturar", "CmdVentas", "CmdCyG", "cmdComprasTotal", "CmdFacturas"})
+    for (const char *n : {"CmdFacturar", "CmdVentas", "CmdCyG", "cmdComprasTotal", "CmdFacturas"}) {
         tocar::en(boton(form.get(), n), {5, 5});
+    }
     conDerechos({"Consultar Saldo Caja", "Consultar Facturas"});
     tocar::en(boton(form.get(), "CmdFacturas"), {5, 5});
 
@@ -315,8 +320,9 @@ TEST_F(frmCajaTest, SinPantallasInyectadasAbreLasComprasYLoQueFaltaLoDice)
     QTimer::singleShot(0, [&abierta] {
         QWidget *modal = QApplication::activeModalWidget();
         abierta = modal ? QString::fromLatin1(modal->metaObject()->className()) : QString();
-        if (modal)
+        if (modal) {
             modal->close();
+        }
     });
     tocar::en(boton(form.get(), "cmdComprasTotal"), {5, 5});
     EXPECT_EQ(abierta, "frmCompras");
@@ -367,9 +373,10 @@ protected:
     {
         QStringList r;
         QTableWidget *g = asistencia();
-        for (int f = 0; f < g->rowCount(); ++f)
+        for (int f = 0; f < g->rowCount(); ++f) {
             r << g->item(f, 0)->text() + "|" + g->item(f, 1)->text() + "|" +
                      g->item(f, 0)->background().color().name();
+        }
         return r;
     }
 };

@@ -116,8 +116,9 @@ TEST_F(DialogConfiguracionServidorTest, TheServerUpdateDialogOpensModally)
     bool modal = false;
     QTimer::singleShot(0, [&] {
         QWidget *abierto = QApplication::activeModalWidget();
-        if (!abierto)
+        if (!abierto) {
             return;
+        }
         titulo = abierto->windowTitle();
         modal = abierto->isModal();
         abierto->close();

@@ -30,8 +30,9 @@ void escribir(const QString &linea)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QGuiApplication app(argc, argv);
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("La maquina que revisa los libros"));
@@ -56,15 +57,17 @@ int main(int argc, char **argv)
     o.semilla = p.value(semilla).toULongLong();
     o.dias = p.value(dias).toInt();
     o.motor = p.value(motor);
-    if (p.isSet(desde))
+    if (p.isSet(desde)) {
         o.desde = QDate::fromString(p.value(desde), Qt::ISODate);
+    }
     if (p.isSet(repetir)) {
         o.diaBitacora = p.value(dia).toInt();
         o.bitacoraDeFalla = o.diaBitacora == 0;
         o.salida = escribir;
     }
-    if (!p.isSet(callado))
+    if (!p.isSet(callado)) {
         o.avance = [&o](const QString &l) { escribir(QStringLiteral("[%1] ").arg(o.motor) + l); };
+    }
     if (o.motor != QLatin1String("sqlite") && o.motor != QLatin1String("postgresql")) {
         escribir(QStringLiteral("--engine es sqlite o postgresql"));
         return 2;
@@ -90,16 +93,20 @@ int main(int argc, char **argv)
         escribir(QStringLiteral("ERROR: ") + r.error);
         return 2;
     }
-    for (const QString &a : r.ajustes)
+    for (const QString &a : r.ajustes) {
         escribir(QStringLiteral("  ajuste ") + a);
-    for (const QString &l : r.tanteo.tabla())
+    }
+    for (const QString &l : r.tanteo.tabla()) {
         escribir(l);
-    for (const Hallazgo &h : r.hallazgos)
+    }
+    for (const Hallazgo &h : r.hallazgos) {
         escribir(QStringLiteral("HALLAZGO ") + h.texto());
-    if (!r.hallazgos.isEmpty())
+    }
+    if (!r.hallazgos.isEmpty()) {
         escribir(QStringLiteral("repetir: scripts/dias --engine %1 --seed %2 --replay --day %3")
                      .arg(o.motor)
                      .arg(o.semilla)
                      .arg(r.hallazgos.first().dia));
+    }
     return r.hallazgos.isEmpty() ? 0 : 1;
 }

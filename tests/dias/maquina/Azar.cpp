@@ -22,8 +22,9 @@ std::uint64_t rotar(std::uint64_t x, int k)
 Azar::Azar(std::uint64_t semilla)
 {
     std::uint64_t x = semilla;
-    for (std::uint64_t &s : m_s)
+    for (std::uint64_t &s : m_s) {
         s = splitmix(x);
+    }
 }
 
 std::uint64_t Azar::siguiente()
@@ -41,8 +42,9 @@ std::uint64_t Azar::siguiente()
 
 int Azar::entre(int desde, int hasta)
 {
-    if (hasta <= desde)
+    if (hasta <= desde) {
         return desde;
+    }
     const std::uint64_t rango = std::uint64_t(std::int64_t(hasta) - desde) + 1;
     return int(std::int64_t(desde) + std::int64_t(siguiente() % rango));
 }

@@ -9,6 +9,7 @@ void Bitacora::empezarDia(int dia, const QString &fecha)
 void Bitacora::anotar(const QString &linea)
 {
     m_lineas << linea;
-    if (m_salida)
+    if (m_salida) {
         m_salida(linea);
+    }
 }

@@ -64,11 +64,13 @@ std::optional<double> totalImpreso(const QString &documento, bool *subtotal)
     std::optional<double> s;
     for (const QString &linea : documento.split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch m = total.match(linea);
-        if (m.hasMatch())
+        if (m.hasMatch()) {
             r = montoImpreso(m.captured(1));
+        }
         const QRegularExpressionMatch ms = sub.match(linea);
-        if (ms.hasMatch())
+        if (ms.hasMatch()) {
             s = montoImpreso(ms.captured(1));
+        }
     }
     *subtotal = !r.has_value();
     return r ? r : s;
@@ -92,16 +94,19 @@ QString Generador::anotar(const QString &texto)
 QStringList Generador::cuentasAbiertas()
 {
     QStringList r;
-    for (const clsMesa &m : DAO_Comandas().getMesasPendientes(false))
+    for (const clsMesa &m : DAO_Comandas().getMesasPendientes(false)) {
         r << m.Nombre;
+    }
     return r;
 }
 
 const Modelo::Producto &Generador::producto(const QString &codigo) const
 {
-    for (const Modelo::Producto &p : m_modelo.productos)
-        if (p.codigo == codigo)
+    for (const Modelo::Producto &p : m_modelo.productos) {
+        if (p.codigo == codigo) {
             return p;
+        }
+    }
     return m_modelo.productos.first();
 }
 
@@ -120,8 +125,9 @@ void Generador::entrar(const QString &clave)
     // Each user types the code once, as at a station that keeps its session: the code's check
     // is slow on purpose and would be most of a day's time.
     auto it = m_sesiones.find(clave);
-    if (it == m_sesiones.end())
+    if (it == m_sesiones.end()) {
         it = m_sesiones.insert(clave, Dao_Pw().getUsuarioClave(clave));
+    }
     setUsuarioActual(*it);
 }
 
@@ -131,20 +137,25 @@ void Generador::pedirProductos(Azar &azar, PantallaPedido &pantalla, int cuantos
     for (int i = 0; i < cuantos; ++i) {
         const Modelo::Producto &p = azar.uno(m_modelo.productos);
         const FichaProducto *ficha = nullptr;
-        for (const FichaProducto &f : enVenta)
-            if (f.CodigoAB == p.codigo)
+        for (const FichaProducto &f : enVenta) {
+            if (f.CodigoAB == p.codigo) {
                 ficha = &f;
-        if (!ficha)
+            }
+        }
+        if (!ficha) {
             continue;
+        }
         double cantidad = 1;
-        if (p.porPeso)
+        if (p.porPeso) {
             cantidad = azar.uno(QList<double>{0.25, 0.5, 0.75, 1.5});
-        else if (azar.probable(0.25))
+        } else if (azar.probable(0.25)) {
             cantidad = azar.entre(2, 4);
+        }
         QList<clsAcompanamientos> lados;
         for (const auto &grupo : p.grupos) {
-            if (azar.probable(0.15))
+            if (azar.probable(0.15)) {
                 continue; // the waiter closed the chooser without a choice
+            }
             const Modelo::Opcion &o = azar.uno(grupo.second);
             clsAcompanamientos a;
             a.CodigoProducto = p.codigo.toInt();
@@ -176,13 +187,15 @@ void Generador::correrDia(Azar &azar, int dia)
     Q_UNUSED(dia)
     m_modelo.cortesiasDelDia = 0;
     // The till is counted when the day opens, most days.
-    if (azar.probable(0.6))
+    if (azar.probable(0.6)) {
         m_paso(QStringLiteral("Entrega de caja al abrir"), true,
                [&] { return entrega(azar, true); });
+    }
     // Some mornings a list is counted before the first sale.
-    if (azar.probable(0.15))
+    if (azar.probable(0.15)) {
         m_paso(QStringLiteral("Conteo de inventario al abrir"), true,
                [&] { return conteo(azar, true); });
+    }
 
     struct Opcion {
         const char *nombre;
@@ -192,8 +205,9 @@ void Generador::correrDia(Azar &azar, int dia)
     const auto unaCuenta = [&](const std::function<bool(const QString &)> &hacer,
                                const QString &texto) {
         const QStringList abiertas = cuentasAbiertas();
-        if (abiertas.isEmpty())
+        if (abiertas.isEmpty()) {
             return;
+        }
         const QString mesa = azar.uno(abiertas);
         m_paso(texto.arg(mesa), true, [&] { return hacer(mesa); });
     };
@@ -205,15 +219,17 @@ void Generador::correrDia(Azar &azar, int dia)
              if (azar.entre(0, 9) < 8) {
                  for (int intento = 0; intento < 10 && mesa.isEmpty(); ++intento) {
                      const QString t = QString::number(azar.entre(1, 30));
-                     if (!abiertas.contains(t))
+                     if (!abiertas.contains(t)) {
                          mesa = t;
+                     }
                  }
              } else {
                  mesa = QStringLiteral("DOMICILIO");
              }
-             if (!mesa.isEmpty())
+             if (!mesa.isEmpty()) {
                  m_paso(QStringLiteral("Abrir cuenta %1").arg(mesa), true,
                         [&] { return abrirCuenta(azar, mesa); });
+             }
          }},
         {"agregar", 6,
          [&] {
@@ -296,9 +312,10 @@ void Generador::correrDia(Azar &azar, int dia)
              // Once the day has sold, only a profile that allows it counts.
              usarCajero();
              if (UsuarioActual().FuncionActiva(
-                     QStringLiteral("Registrar Saldo despues de la primera venta")))
+                     QStringLiteral("Registrar Saldo despues de la primera venta"))) {
                  m_paso(QStringLiteral("Conteo de inventario"), true,
                         [&] { return conteo(azar, false); });
+             }
          }},
         {"remision", 0.5,
          [&] {
@@ -317,13 +334,15 @@ void Generador::correrDia(Azar &azar, int dia)
          }},
         {"parcial", 0.4,
          [&] {
-             if (cfg().cfgCierreParcial && cuentasAbiertas().isEmpty())
+             if (cfg().cfgCierreParcial && cuentasAbiertas().isEmpty()) {
                  m_paso(QStringLiteral("Cierre parcial"), true, [&] { return cierre(true); });
+             }
          }},
     };
     double total = 0;
-    for (const Opcion &o : opciones)
+    for (const Opcion &o : opciones) {
         total += o.peso;
+    }
     const int operaciones = azar.entre(18, 45);
     for (int i = 0; i < operaciones; ++i) {
         double tiro = double(azar.entre(0, 1000000)) / 1000000.0 * total;
@@ -338,10 +357,12 @@ void Generador::correrDia(Azar &azar, int dia)
         elegida->hacer();
     }
     // Every account is paid before the close: the close refuses a day with open accounts.
-    for (const QString &mesa : cuentasAbiertas())
+    for (const QString &mesa : cuentasAbiertas()) {
         m_paso(QStringLiteral("Pagar %1").arg(mesa), true, [&] { return pagar(azar, mesa); });
-    if (azar.probable(0.3))
+    }
+    if (azar.probable(0.3)) {
         m_paso(QStringLiteral("Cuadre de caja"), false, [&] { return cuadreCaja(); });
+    }
     m_paso(QStringLiteral("Cierre final"), true, [&] { return cierre(false); });
 }
 
@@ -359,15 +380,17 @@ bool Generador::abrirCuenta(Azar &azar, const QString &mesa)
     if (mesa == QLatin1String("DOMICILIO")) {
         const Modelo::Tercero &cliente = azar.uno(m_modelo.clientes);
         pedido.idTercero = cliente.id;
-        if (azar.probable(0.5))
+        if (azar.probable(0.5)) {
             pedido.medioPago =
                 azar.probable(0.5) ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
+        }
         anotar(QStringLiteral("domicilio de %1").arg(cliente.nombre));
     } else if (cfg().cfgNumeroPersonasComanda) {
         pedido.personas = qint16(azar.entre(1, 6));
     }
-    if (pedido.lineas.isEmpty())
+    if (pedido.lineas.isEmpty()) {
         return true;
+    }
     const QString guardada = GrabacionPedido::Grabar(pedido, pantalla.acompanamientos());
     anotar(QStringLiteral("guardada en %1")
                .arg(guardada.isEmpty() ? QStringLiteral("(nada)") : guardada));
@@ -377,8 +400,9 @@ bool Generador::abrirCuenta(Azar &azar, const QString &mesa)
 bool Generador::agregarLineas(Azar &azar)
 {
     const QStringList abiertas = cuentasAbiertas();
-    if (abiertas.isEmpty())
+    if (abiertas.isEmpty()) {
         return true;
+    }
     const QString mesa = azar.uno(abiertas);
     usarMesero(azar);
     PantallaPedido pantalla;
@@ -395,44 +419,50 @@ bool Generador::agregarLineas(Azar &azar)
 bool Generador::descuentoLinea(Azar &azar)
 {
     const QStringList abiertas = cuentasAbiertas();
-    if (abiertas.isEmpty())
+    if (abiertas.isEmpty()) {
         return true;
+    }
     const QString mesa = azar.uno(abiertas);
     usarCajero();
     PantallaPedido pantalla;
     const CuentaFactura cuenta = pantalla.cargar(mesa);
-    if (cuenta.lineas.size() <= 1)
+    if (cuenta.lineas.size() <= 1) {
         return true;
+    }
     const int i = azar.entre(1, int(cuenta.lineas.size()) - 1);
     const LineaComanda &l = cuenta.lineas.at(i);
     // The discount dialog answers a percentage or a value.
     double porcentaje = 0;
     double valor = 0;
-    if (azar.probable(0.5))
+    if (azar.probable(0.5)) {
         porcentaje = azar.uno(QList<double>{5, 10, 15, 50});
-    else
+    } else {
         valor = std::min(l.valor, azar.montoEntre(500, 5000, 100));
+    }
     const std::optional<double> descuento =
         DescuentosPedido::descuentoLinea(l.valor, porcentaje, valor);
     anotar(QStringLiteral("cuenta %1 linea %2 (%3, %4) descuento %5% o %6")
                .arg(mesa)
                .arg(l.id)
                .arg(l.NombreProducto, numero(l.valor), numero(porcentaje), numero(valor)));
-    if (!descuento)
+    if (!descuento) {
         return true;
+    }
     return DAO_Comandas().setDescuentoComanda(l.id, *descuento);
 }
 
 bool Generador::notaLinea(Azar &azar)
 {
     const QStringList abiertas = cuentasAbiertas();
-    if (abiertas.isEmpty())
+    if (abiertas.isEmpty()) {
         return true;
+    }
     const QString mesa = azar.uno(abiertas);
     PantallaPedido pantalla;
     const CuentaFactura cuenta = pantalla.cargar(mesa);
-    if (cuenta.lineas.size() <= 1)
+    if (cuenta.lineas.size() <= 1) {
         return true;
+    }
     const LineaComanda &l = cuenta.lineas.at(azar.entre(1, int(cuenta.lineas.size()) - 1));
     const QString nota = azar.uno(kNotas) + QStringLiteral("\r\n");
     anotar(QStringLiteral("cuenta %1 linea %2 nota %3").arg(mesa).arg(l.id).arg(nota.trimmed()));
@@ -442,14 +472,16 @@ bool Generador::notaLinea(Azar &azar)
 bool Generador::preCuenta(Azar &azar)
 {
     const QStringList abiertas = cuentasAbiertas();
-    if (abiertas.isEmpty())
+    if (abiertas.isEmpty()) {
         return true;
+    }
     const QString mesa = azar.uno(abiertas);
     usarCajero();
     PantallaPedido pantalla;
     pantalla.cargar(mesa);
-    if (azar.probable(0.3))
+    if (azar.probable(0.3)) {
         pantalla.setPorcentajeDescuento(azar.uno(QList<double>{5, 10, 20}));
+    }
     const TotalesCuenta t = pantalla.totales();
     ImpresionPreCuenta::Datos datos;
     datos.mesa = mesa;
@@ -466,12 +498,14 @@ bool Generador::preCuenta(Azar &azar)
                .arg(datos.conPropina)
                .arg(estado == imprimir::EstadoDocumento::NoImpreso ? error
                                                                    : QStringLiteral("impresa")));
-    if (estado == imprimir::EstadoDocumento::NoImpreso)
+    if (estado == imprimir::EstadoDocumento::NoImpreso) {
         return false;
+    }
     // What the pre-bill prints as its total against what the payment panel would ask.
     const QStringList documentos = m_impresoras.documents(impresora);
-    if (documentos.size() <= antes)
+    if (documentos.size() <= antes) {
         return false;
+    }
     bool soloSubtotal = false;
     const std::optional<double> impreso = totalImpreso(documentos.last(), &soloSubtotal);
     const bool propina =
@@ -491,28 +525,33 @@ bool Generador::preCuenta(Azar &azar)
 bool Generador::trasladarProductos(Azar &azar)
 {
     const QStringList abiertas = cuentasAbiertas();
-    if (abiertas.isEmpty())
+    if (abiertas.isEmpty()) {
         return true;
+    }
     const QString origen = azar.uno(abiertas);
     PantallaPedido pantalla;
     const CuentaFactura cuenta = pantalla.cargar(origen);
-    if (cuenta.lineas.size() <= 1)
+    if (cuenta.lineas.size() <= 1) {
         return true;
+    }
     const LineaComanda &l = cuenta.lineas.at(azar.entre(1, int(cuenta.lineas.size()) - 1));
     const double unidades = std::floor(std::abs(l.cantidad));
-    if (unidades < 1)
+    if (unidades < 1) {
         return true; // the screen moves whole units only
+    }
     QString destino;
     if (abiertas.size() > 1 && azar.probable(0.5)) {
         destino = azar.uno(abiertas);
     } else {
         destino = QString::number(azar.entre(1, 30));
     }
-    if (destino == origen || Utilidades::TipoCuenta(destino) != 1)
+    if (destino == origen || Utilidades::TipoCuenta(destino) != 1) {
         return true;
+    }
     double cantidad = unidades;
-    if (std::abs(l.cantidad) != 1)
+    if (std::abs(l.cantidad) != 1) {
         cantidad = azar.entre(1, int(unidades));
+    }
     anotar(QStringLiteral("linea %1 (%2 x %3) de %4 a %5: %6")
                .arg(l.id)
                .arg(numero(l.cantidad), l.NombreProducto, origen, destino, numero(cantidad)));
@@ -524,15 +563,19 @@ bool Generador::trasladarMesa(Azar &azar)
 {
     const QStringList abiertas = cuentasAbiertas();
     QStringList mesas;
-    for (const QString &m : abiertas)
-        if (Utilidades::TipoCuenta(m) == 1)
+    for (const QString &m : abiertas) {
+        if (Utilidades::TipoCuenta(m) == 1) {
             mesas << m;
-    if (mesas.isEmpty())
+        }
+    }
+    if (mesas.isEmpty()) {
         return true;
+    }
     const QString origen = azar.uno(mesas);
     const QString destino = QString::number(azar.entre(1, 30));
-    if (destino == origen)
+    if (destino == origen) {
         return true;
+    }
     anotar(QStringLiteral("mesa %1 a %2%3")
                .arg(origen, destino,
                     abiertas.contains(destino) ? QStringLiteral(" (abierta)") : QString()));
@@ -543,20 +586,23 @@ bool Generador::trasladarMesa(Azar &azar)
 bool Generador::borrarLineas(Azar &azar)
 {
     const QStringList abiertas = cuentasAbiertas();
-    if (abiertas.isEmpty())
+    if (abiertas.isEmpty()) {
         return true;
+    }
     const QString mesa = azar.uno(abiertas);
     PantallaPedido pantalla;
     const CuentaFactura cuenta = pantalla.cargar(mesa);
-    if (cuenta.lineas.size() <= 1)
+    if (cuenta.lineas.size() <= 1) {
         return true;
+    }
     QList<CorreccionComandas::LineaMarcada> marcadas;
     const int cuantas = azar.entre(1, std::min<int>(2, int(cuenta.lineas.size()) - 1));
     QSet<qint32> vistas;
     for (int k = 0; k < cuantas; ++k) {
         const LineaComanda &l = cuenta.lineas.at(azar.entre(1, int(cuenta.lineas.size()) - 1));
-        if (vistas.contains(l.id))
+        if (vistas.contains(l.id)) {
             continue;
+        }
         vistas.insert(l.id);
         marcadas << CorreccionComandas::LineaMarcada{l.id, mesa, l.NombreProducto};
         anotar(QStringLiteral("cuenta %1 linea %2 %3").arg(mesa).arg(l.id).arg(l.NombreProducto));
@@ -575,8 +621,9 @@ bool Generador::borrarLineas(Azar &azar)
 bool Generador::cortesia(Azar &azar)
 {
     const QStringList abiertas = cuentasAbiertas();
-    if (abiertas.isEmpty())
+    if (abiertas.isEmpty()) {
         return true;
+    }
     QString mesa = azar.uno(abiertas);
     usarCajero();
     const QStringList conceptos = cfg().cfgConceptosCortesias;
@@ -585,8 +632,9 @@ bool Generador::cortesia(Azar &azar)
     const QString antes = mesa;
     const qint32 numero = GrabacionPago::Cortesia(mesa, concepto, {}, adicionales, 0, 0);
     anotar(QStringLiteral("cuenta %1 %2: numero %3").arg(antes, concepto).arg(numero));
-    if (numero <= 0)
+    if (numero <= 0) {
         return false;
+    }
     ++m_modelo.cortesiasDelDia;
     return true;
 }

@@ -57,12 +57,13 @@ QString lineasDeFactura(qint32 factura)
         QStringLiteral("SELECT NombreProducto, Cantidad, Valor, Detalle1 FROM COMANDAS WHERE "
                        "IdFactura = ? AND Concepto = 'Ventas' ORDER BY IdComanda"),
         {factura});
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         filas << QStringLiteral("%1|%2|%3|%4")
                      .arg(rs.texto(QStringLiteral("NombreProducto")),
                           numero(rs.numero(QStringLiteral("Cantidad"))),
                           numero(rs.numero(QStringLiteral("Valor"))),
                           rs.texto(QStringLiteral("Detalle1")).trimmed());
+    }
     return filas.join(QLatin1Char('\n'));
 }
 
@@ -76,11 +77,13 @@ Generador::Cobro Generador::sortearCobro(Azar &azar, const QString &mesa)
                                                    : -azar.montoEntre(1000, 8000, 500);
     }
     // A customer for the invoice: the common-regime ones bring their withholdings.
-    if (azar.probable(0.3))
+    if (azar.probable(0.3)) {
         c.idTercero = azar.uno(m_modelo.clientes).id;
+    }
     c.propina = ReglasCuenta::llevaPropina(mesa) ? azar.entre(0, 2) : 0;
-    if (c.propina == 1)
+    if (c.propina == 1) {
         c.propinaEditada = azar.montoEntre(0, 12000, 500);
+    }
     // The means: the last one pays the rest (a credit or the customer's own balance always
     // does, as the panel pays the rest at once when one is chosen); a first one may pay a part.
     const int forma = azar.entre(0, 11);
@@ -99,22 +102,28 @@ Generador::Cobro Generador::sortearCobro(Azar &azar, const QString &mesa)
     } else {
         c.partes = {{0, 0.4}, {3, 1}};
     }
-    if (c.partes.last().first >= 2)
+    if (c.partes.last().first >= 2) {
         c.propina = std::min(c.propina, 1);
-    if (c.partes.last().first == 0 && azar.probable(0.6))
+    }
+    if (c.partes.last().first == 0 && azar.probable(0.6)) {
         c.entregado = azar.uno(QList<double>{100, 500, 1000, 2000, 5000, 10000});
+    }
     // Who a credit charges: the invoice's customer, or another one; the customer's own balance
     // is that of a customer who paid in advance.
-    if (c.partes.last().first == 2)
+    if (c.partes.last().first == 2) {
         c.titularCredito =
             c.idTercero > 0 && azar.probable(0.8) ? c.idTercero : azar.uno(m_modelo.clientes).id;
+    }
     if (c.partes.last().first == 3) {
         c.titularCredito = 0;
-        for (const Modelo::Tercero &t : m_modelo.clientes)
-            if (c.titularCredito == 0 && m_modelo.saldoTerceros.value(t.id) < -1000)
+        for (const Modelo::Tercero &t : m_modelo.clientes) {
+            if (c.titularCredito == 0 && m_modelo.saldoTerceros.value(t.id) < -1000) {
                 c.titularCredito = t.id;
-        if (c.titularCredito == 0)
+            }
+        }
+        if (c.titularCredito == 0) {
             c.partes.last().first = 0; // nobody holds a balance: cash pays the rest
+        }
     }
     // A reservation of today pays with its deposit.
     if (!m_modelo.reservas.isEmpty() && azar.probable(0.5)) {
@@ -130,16 +139,18 @@ bool Generador::pagar(Azar &azar, const QString &mesa)
     usarCajero();
     PantallaPedido pantalla;
     const CuentaFactura cuenta = pantalla.cargar(mesa);
-    if (cuenta.lineas.size() <= 1)
+    if (cuenta.lineas.size() <= 1) {
         return true;
+    }
     // An account reversed earlier today is paid again under its number, as it was paid.
     const qint32 numero = DAO_Comandas().getFacturaMesa(mesa);
     std::optional<Cobro> repetido;
     qint32 reversada = 0;
     if (numero > 0 && m_modelo.facturas.contains(numero) && m_modelo.facturas[numero].reversada) {
         reversada = numero;
-        if (m_cobros.contains(numero))
+        if (m_cobros.contains(numero)) {
             repetido = m_cobros.value(numero);
+        }
     }
     return cobrar(azar, pantalla, false, repetido, reversada);
 }
@@ -150,8 +161,9 @@ bool Generador::ventaMostrador(Azar &azar)
     PantallaPedido pantalla;
     pantalla.nueva(QStringLiteral("MOSTRADOR"));
     pedirProductos(azar, pantalla, azar.entre(1, 3));
-    if (pantalla.grilla().Filas() <= 1)
+    if (pantalla.grilla().Filas() <= 1) {
         return true;
+    }
     return cobrar(azar, pantalla, true, std::nullopt, 0);
 }
 
@@ -163,8 +175,9 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
     DAO_Comandas comandas;
     // The customer assigned on the order screen: written on the account's lines at once.
     if (c.idTercero > 0 && pantalla.tercero().idTercero <= 0) {
-        if (!mostrador)
+        if (!mostrador) {
             comandas.setClienteFactura(c.idTercero, 0, mesa);
+        }
         pantalla.setTercero(DAO_Terceros().getTercero(c.idTercero));
     }
     if (c.porcentajeDescuento != 0) {
@@ -176,8 +189,9 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
                       0, std::min(-c.porcentajeDescuento, totalLineas / 2), totalLineas));
     }
     const TotalesCuenta t = pantalla.totales(-1);
-    if (t.valorCuenta <= 0)
+    if (t.valorCuenta <= 0) {
         return true; // the panel takes no account without value
+    }
 
     // The payment panel.
     EstadoPago estado;
@@ -196,8 +210,9 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
     double abono = 0;
     if (c.idReserva > 0 && c.abonoReserva < estado.debido().aDouble()) {
         bool vigente = false;
-        for (const Modelo::Reserva &r : m_modelo.reservas)
+        for (const Modelo::Reserva &r : m_modelo.reservas) {
             vigente = vigente || r.numero == c.idReserva;
+        }
         if (vigente) {
             idReserva = c.idReserva;
             abono = c.abonoReserva;
@@ -205,9 +220,11 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
         }
     }
     const auto medio = [this](int codigo) -> const Modelo::Medio & {
-        for (const Modelo::Medio &m : m_modelo.medios)
-            if (m.codigo == codigo)
+        for (const Modelo::Medio &m : m_modelo.medios) {
+            if (m.codigo == codigo) {
                 return m;
+            }
+        }
         return m_modelo.medios.first();
     };
     for (int i = 0; i < c.partes.size(); ++i) {
@@ -246,15 +263,17 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
             }
         } else {
             const double parte = std::round(estado.debido().aDouble() * c.partes.at(i).second);
-            if (parte > 0 && parte < estado.saldo().aDouble())
+            if (parte > 0 && parte < estado.saldo().aDouble()) {
                 estado.sumar(m.nombre, m.codigo, Dinero::desde(parte));
+            }
         }
     }
     const EstadoPago::Confirmacion confirmacion = estado.confirmar();
     if (confirmacion == EstadoPago::Confirmacion::SinCambio) {
         QStringList partes;
-        for (const EstadoPago::Linea &l : estado.lineas())
+        for (const EstadoPago::Linea &l : estado.lineas()) {
             partes << QStringLiteral("%1 %2").arg(l.medio, numero(l.valor.aDouble()));
+        }
         anotar(QStringLiteral("el panel no permite ese cambio: debido %1 pagado %2 (%3)")
                    .arg(numero(estado.debido().aDouble()), numero(estado.pagado().aDouble()),
                         partes.join(QStringLiteral(", "))));
@@ -263,8 +282,9 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
 
     GrabacionPago::Pago pago;
     pago.mesa = mostrador ? QStringLiteral("MOSTRADOR") : mesa;
-    if (mostrador)
+    if (mostrador) {
         pago.pedido = pantalla.lineas();
+    }
     pago.adicionales = pantalla.acompanamientos();
     pago.idTercero = pantalla.tercero().idTercero;
     pago.pagos = estado.pagos();
@@ -275,16 +295,18 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
     pago.porcentajeDescuento = pantalla.porcentajeDescuento();
     pago.responsable = responsable;
     pago.idReserva = idReserva;
-    if (titularCupo > 0)
+    if (titularCupo > 0) {
         pago.idTercero = titularCupo;
+    }
     if (cargo) {
         GrabacionPago::Cargo cc = *cargo;
         cc.valor = estado.pagadoCon(codigoCargo).aDouble();
         pago.cargo = cc;
     }
     QStringList lineas;
-    for (const EstadoPago::Linea &l : estado.lineas())
+    for (const EstadoPago::Linea &l : estado.lineas()) {
         lineas << QStringLiteral("%1 %2").arg(l.medio, numero(l.valor.aDouble()));
+    }
     anotar(QStringLiteral("%1: cuenta %2 propina %3 descuento %4% (%5) cliente %6; pagos %7; "
                           "cambio %8")
                .arg(pago.mesa, numero(t.valorCuenta), numero(pago.propina),
@@ -294,8 +316,9 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
 
     const qint32 factura = GrabacionPago::Grabar(pago);
     anotar(QStringLiteral("factura %1 en %2").arg(factura).arg(pago.mesa));
-    if (factura <= 0)
+    if (factura <= 0) {
         return false;
+    }
     GrabacionPago::ImprimirDocumentos(factura, pago.mesa, pago.conEfectivo, false, QString());
 
     // What the journal holds of the invoice just settled.
@@ -312,17 +335,22 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
     f.cambio = pago.cambio;
     f.pagos = pago.pagos;
     double efectivo = 0;
-    for (const PagoCuenta &p : pago.pagos)
-        if (PagoCuenta::esEfectivo(p.codigo))
+    for (const PagoCuenta &p : pago.pagos) {
+        if (PagoCuenta::esEfectivo(p.codigo)) {
             efectivo += p.valor;
+        }
+    }
     m_modelo.efectivoEsperado += efectivo;
-    if (pago.cargo)
+    if (pago.cargo) {
         m_modelo.saldoTerceros[pago.cargo->idTercero] += pago.cargo->valor;
+    }
     if (idReserva > 0) {
         m_modelo.saldoTerceros[1] += abono;
-        for (int i = 0; i < m_modelo.reservas.size(); ++i)
-            if (m_modelo.reservas.at(i).numero == idReserva)
+        for (int i = 0; i < m_modelo.reservas.size(); ++i) {
+            if (m_modelo.reservas.at(i).numero == idReserva) {
                 m_modelo.reservas.removeAt(i--);
+            }
+        }
     }
     f.cargo = pago.cargo ? pago.cargo->valor : 0;
     f.titularCargo = pago.cargo ? pago.cargo->idTercero : 0;
@@ -350,9 +378,10 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
         const CuentaFactura &o = original.liquidada;
         QStringList diferencias;
         const auto comparar = [&](const char *nombre, double a, double b) {
-            if (!mismoDinero(a, b))
+            if (!mismoDinero(a, b)) {
                 diferencias << QStringLiteral("%1 %2 antes, %3 ahora")
                                    .arg(QString::fromLatin1(nombre), numero(a), numero(b));
+            }
         };
         comparar("subtotal", o.subtotal, s.subtotal);
         comparar("descuento", o.valorDescuento, s.valorDescuento);
@@ -363,18 +392,20 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
         for (int i = 0; i < std::max(o.impuestos.size(), s.impuestos.size()); ++i) {
             const ImpuestoCuenta a = i < o.impuestos.size() ? o.impuestos.at(i) : ImpuestoCuenta{};
             const ImpuestoCuenta b = i < s.impuestos.size() ? s.impuestos.at(i) : ImpuestoCuenta{};
-            if (a.nombre != b.nombre)
+            if (a.nombre != b.nombre) {
                 diferencias
                     << QStringLiteral("impuesto %1 antes, %2 ahora").arg(a.nombre, b.nombre);
+            }
             // The reversal rebuilds each line's base from its value in whole units, its tax
             // the rest: per tax name, base and tax may each move by half a unit a line, their
             // sum not at all.
             const double lineas =
                 std::max<double>(1, original.reabiertas.count(QLatin1Char('\n')) + 1);
             const auto cerca = [&](const char *nombre, double x, double y) {
-                if (std::abs(x - y) > 0.5 * lineas + 0.01)
+                if (std::abs(x - y) > 0.5 * lineas + 0.01) {
                     diferencias << QStringLiteral("%1 %2 antes, %3 ahora")
                                        .arg(QString::fromLatin1(nombre), numero(x), numero(y));
+                }
             };
             cerca("base", a.base, b.base);
             cerca("impuesto", a.valor, b.valor);
@@ -385,13 +416,16 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
                        .arg(facturaReversada)
                        .arg(diferencias.join(QStringLiteral("; "))));
     }
-    if (facturaReversada > 0)
+    if (facturaReversada > 0) {
         f.repagos = m_modelo.facturas[facturaReversada].repagos + 1;
+    }
     m_modelo.facturas.insert(factura, f);
-    if (!m_modelo.facturasDelDia.contains(factura))
+    if (!m_modelo.facturasDelDia.contains(factura)) {
         m_modelo.facturasDelDia << factura;
-    if (!repetido)
+    }
+    if (!repetido) {
         m_cobros.insert(factura, c);
+    }
     return true;
 }
 
@@ -401,20 +435,24 @@ bool Generador::reversar(Azar &azar)
     const QStringList abiertas = cuentasAbiertas();
     for (qint32 n : m_modelo.facturasDelDia) {
         const Modelo::Factura &f = m_modelo.facturas[n];
-        if (!f.reversada && !abiertas.contains(f.mesa) && f.repagos == 0)
+        if (!f.reversada && !abiertas.contains(f.mesa) && f.repagos == 0) {
             candidatas << n;
+        }
     }
-    if (candidatas.isEmpty())
+    if (candidatas.isEmpty()) {
         return true;
+    }
     const qint32 n = azar.uno(candidatas);
     usarCajero();
     m_dialogos.answerQuestion(true);
-    if (ReversionFactura::pideJustificacion())
+    if (ReversionFactura::pideJustificacion()) {
         m_dialogos.answerText(QStringLiteral("EL CLIENTE PIDIO CAMBIAR LA FORMA DE PAGO"));
+    }
     anotar(QStringLiteral("factura %1 de la cuenta %2").arg(n).arg(m_modelo.facturas[n].mesa));
     const ReversionFactura::Resultado r = ReversionFactura().Reversar(n);
-    if (r != ReversionFactura::Resultado::Reversada)
+    if (r != ReversionFactura::Resultado::Reversada) {
         return false;
+    }
     Modelo::Factura &f = m_modelo.facturas[n];
     f.reversada = true;
     // The reversal reopens the invoice's lines on its account, under its number.
@@ -424,20 +462,24 @@ bool Generador::reversar(Azar &azar)
         QStringLiteral("SELECT Valor FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Ventas' "
                        "AND Estado = 'Pendiente'"),
         {n});
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         reabierto += rs.numero(QStringLiteral("Valor"));
+    }
     m_revision(QStringLiteral("reversion-factura"), mismoDinero(reabierto, f.liquidada.subtotal),
                QStringLiteral("la factura %1 de %2 se reabrio con lineas por %3")
                    .arg(n)
                    .arg(numero(f.liquidada.subtotal), numero(reabierto)));
     double efectivo = 0;
-    for (const PagoCuenta &p : f.pagos)
-        if (PagoCuenta::esEfectivo(p.codigo))
+    for (const PagoCuenta &p : f.pagos) {
+        if (PagoCuenta::esEfectivo(p.codigo)) {
             efectivo += p.valor;
+        }
+    }
     m_modelo.efectivoEsperado -= efectivo;
     // The customer credit it consumed and the reservation deposit it used are undone.
-    if (f.cargo > 0)
+    if (f.cargo > 0) {
         m_modelo.saldoTerceros[f.titularCargo] -= f.cargo;
+    }
     if (f.idReserva > 0) {
         m_modelo.saldoTerceros[1] -= f.abonoReserva;
         m_modelo.reservas << Modelo::Reserva{f.idReserva, 0, f.abonoReserva, f.fecha};

@@ -67,12 +67,16 @@ std::optional<double> montoImpreso(QString texto)
 
 const Modelo::Tercero &Generador::tercero(int id) const
 {
-    for (const Modelo::Tercero &t : m_modelo.clientes)
-        if (t.id == id)
+    for (const Modelo::Tercero &t : m_modelo.clientes) {
+        if (t.id == id) {
             return t;
-    for (const Modelo::Tercero &t : m_modelo.proveedores)
-        if (t.id == id)
+        }
+    }
+    for (const Modelo::Tercero &t : m_modelo.proveedores) {
+        if (t.id == id) {
             return t;
+        }
+    }
     return m_modelo.clientes.first();
 }
 
@@ -82,12 +86,14 @@ bool Generador::entrega(Azar &azar, bool primera)
 {
     usarCajero();
     EntregaCaja entregas;
-    if (primera != !entregas.hayEntregaDelDia())
+    if (primera != !entregas.hayEntregaDelDia()) {
         return true;
+    }
     // The cashier counts the till: what it should hold, now and then a little more or less.
     double contado = std::max(0.0, std::round(m_modelo.efectivoEsperado));
-    if (azar.probable(0.3))
+    if (azar.probable(0.3)) {
         contado = std::max(0.0, contado + azar.uno(QList<double>{-2000, -500, 1000}));
+    }
     ConteoEfectivo conteo;
     double resto = contado;
     for (qint32 d : ConteoEfectivo::kDenominaciones) {
@@ -118,8 +124,9 @@ bool Generador::entrega(Azar &azar, bool primera)
         anotar(error);
         return false;
     }
-    if (fijar)
+    if (fijar) {
         m_modelo.efectivoEsperado = conteo.total();
+    }
     // The hand-over's summary sets the till's balance beside the count.
     Recordset rs = ConexionBD().Query(
         QStringLiteral(
@@ -129,20 +136,22 @@ bool Generador::entrega(Azar &azar, bool primera)
     double saldo = std::nan("");
     double diferencia = std::nan("");
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
-        if (rs.texto(QStringLiteral("Concepto")) == QLatin1String("Saldo actual"))
+        if (rs.texto(QStringLiteral("Concepto")) == QLatin1String("Saldo actual")) {
             saldo = rs.numero(QStringLiteral("Valor"));
-        else if (rs.texto(QStringLiteral("Concepto")) == QLatin1String("Diferencia"))
+        } else if (rs.texto(QStringLiteral("Concepto")) == QLatin1String("Diferencia")) {
             diferencia = rs.numero(QStringLiteral("Valor"));
+        }
     }
     // The summary reads the balance before the count replaces the opening cash.
     const double esperado = fijar ? std::nan("") : m_modelo.efectivoEsperado;
-    if (!fijar)
+    if (!fijar) {
         m_revision(
             QStringLiteral("saldo-caja"),
             mismoDinero(saldo, esperado) && mismoDinero(diferencia, conteo.total() - esperado),
             QStringLiteral("la entrega dice saldo actual %1 y diferencia %2; la caja tiene "
                            "%3 y se contaron %4")
                 .arg(numero(saldo), numero(diferencia), numero(esperado), numero(conteo.total())));
+    }
     return true;
 }
 
@@ -154,8 +163,9 @@ bool Generador::traslado(Azar &azar)
     const QString concepto =
         entregar ? QStringLiteral("ENTREGAR EFECTIVO") : QStringLiteral("RECIBIR EFECTIVO");
     anotar(QStringLiteral("%1 %2").arg(concepto, numero(valor)));
-    if (!DAO_ComanCyG().RegistrarTraslado(concepto, valor, QStringLiteral("BASE DEL TURNO")))
+    if (!DAO_ComanCyG().RegistrarTraslado(concepto, valor, QStringLiteral("BASE DEL TURNO"))) {
         return false;
+    }
     m_modelo.efectivoEsperado += entregar ? -valor : valor;
     return true;
 }
@@ -171,14 +181,16 @@ bool Generador::cuadreCaja()
         return false;
     }
     const QStringList documentos = m_impresoras.documents(impresora);
-    if (documentos.size() <= antes)
+    if (documentos.size() <= antes) {
         return false;
+    }
     static const QRegularExpression saldo(QStringLiteral("^\\s*SALDO ACTUAL\\s+(\\S.*)$"));
     std::optional<double> impreso;
     for (const QString &linea : documentos.last().split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch m = saldo.match(linea);
-        if (m.hasMatch())
+        if (m.hasMatch()) {
             impreso = montoImpreso(m.captured(1).trimmed());
+        }
     }
     // The slip prints money in the currency unit (whole pesos unless "Facturacion Decimales"),
     // so a till holding half a peso prints it rounded: the figure printed is the balance to
@@ -214,9 +226,11 @@ bool Generador::compra(Azar &azar)
                 : forma < 7 ? QStringLiteral("Tarjeta")
                             : QStringLiteral("Crédito");
     QList<Modelo::Insumo> comprables;
-    for (const Modelo::Insumo &i : m_modelo.insumos)
-        if (!i.preparado)
+    for (const Modelo::Insumo &i : m_modelo.insumos) {
+        if (!i.preparado) {
             comprables << i;
+        }
+    }
     const int cuantas = azar.entre(1, 4);
     QStringList nota;
     // The invoice grid: a line per supply, its cells confirmed in the screen's order.
@@ -233,10 +247,11 @@ bool Generador::compra(Azar &azar)
             std::round(cantidad * i.costo * azar.uno(QList<double>{0.95, 1, 1.05}));
         const QString descuento = azar.probable(0.2) ? QStringLiteral("5%") : QString();
         const auto calcular = [&](const QString &columna, const QString &texto) {
-            if (comun)
+            if (comun) {
                 CalcularLineaComun(l, columna, texto, reglas);
-            else
+            } else {
                 CalcularLineaSimplificado(l, columna, texto, reglas);
+            }
         };
         calcular(LineaCompra::kCantidad, TextoNumerico::textoPorDefecto(cantidad));
         if (comun) {
@@ -246,25 +261,29 @@ bool Generador::compra(Azar &azar)
             calcular(LineaCompra::kImpuesto, impuesto);
         }
         calcular(LineaCompra::kSubTotal, TextoNumerico::textoPorDefecto(subtotal));
-        if (!descuento.isEmpty())
+        if (!descuento.isEmpty()) {
             calcular(LineaCompra::kDescuento, descuento);
+        }
         f.lineas << l;
         nota << QStringLiteral("%1 %2 por %3").arg(l.Cantidad, i.nombre, l.Total);
     }
     const TotalesCompra t =
         CalcularTotales(f.lineas, reglas, proveedor.TasaRteFte, 0, QString(), QString());
     f.reteFuente = t.reteFuente;
-    if (comun && proveedor.TasaIca > 0 && t.bases >= 803331)
+    if (comun && proveedor.TasaIca > 0 && t.bases >= 803331) {
         f.reteICA = TextoNumerico::textoPorDefecto(std::round(t.bases * proveedor.TasaIca));
+    }
     anotar(QStringLiteral("factura %1 de %2 (%3): %4; retenciones %5 y %6")
                .arg(f.idFactura, p.nombre, f.especie, nota.join(QStringLiteral(", ")), f.reteFuente,
                     f.reteICA));
     const RegistroFacturaCompra::Resultado r = RegistroFacturaCompra().GrabarFactura(f);
-    if (!r.grabada)
+    if (!r.grabada) {
         return false;
+    }
     anotar(QStringLiteral("valor %1").arg(numero(r.valor)));
-    if (f.especie == QLatin1String("Efectivo"))
+    if (f.especie == QLatin1String("Efectivo")) {
         m_modelo.efectivoEsperado -= r.valor;
+    }
     if (f.especie == QStringLiteral("Crédito")) {
         m_modelo.saldoTerceros[p.id] -= r.valor;
         m_modelo.comprasCredito << Modelo::CompraCredito{f.idFactura, p.id, -r.valor};
@@ -289,10 +308,12 @@ bool Generador::gasto(Azar &azar)
     anotar(QStringLiteral("%1 %2 a %3 (%4)").arg(g.nombre, numero(valor), proveedor.Nombre, boton));
     const RegistroGasto::Resultado r = RegistroGasto().Grabar(
         proveedor, concepto, detalle, TextoNumerico::textoPorDefecto(valor), boton);
-    if (r != RegistroGasto::Resultado::Grabado)
+    if (r != RegistroGasto::Resultado::Grabado) {
         return false;
-    if (efectivo)
+    }
+    if (efectivo) {
         m_modelo.efectivoEsperado -= valor;
+    }
     return true;
 }
 
@@ -300,8 +321,9 @@ bool Generador::gasto(Azar &azar)
 
 bool Generador::abonoProveedor(Azar &azar)
 {
-    if (m_modelo.comprasCredito.isEmpty())
+    if (m_modelo.comprasCredito.isEmpty()) {
         return true;
+    }
     usarCajero();
     const int i = azar.indice(m_modelo.comprasCredito.size());
     Modelo::CompraCredito &c = m_modelo.comprasCredito[i];
@@ -309,16 +331,19 @@ bool Generador::abonoProveedor(Azar &azar)
     const double debe = -c.saldo;
     // The whole balance, or a part of it in round thousands.
     double valor = debe;
-    if (azar.probable(0.5) && debe > 2000)
+    if (azar.probable(0.5) && debe > 2000) {
         valor = std::max(1000.0, std::floor(debe / 2000) * 1000);
+    }
     const QString especie =
         azar.probable(0.7) ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
     anotar(QStringLiteral("factura %1 de %2: debe %3, abona %4 en %5")
                .arg(c.factura, proveedor.Nombre, numero(debe), numero(valor), especie));
-    if (!DAO_CxPg().abonarCuentaProveedor(c.factura, especie, proveedor, valor))
+    if (!DAO_CxPg().abonarCuentaProveedor(c.factura, especie, proveedor, valor)) {
         return false;
-    if (especie == QLatin1String("Efectivo"))
+    }
+    if (especie == QLatin1String("Efectivo")) {
         m_modelo.efectivoEsperado -= valor;
+    }
     const double antes = c.saldo;
     c.saldo += valor;
     if (mismoDinero(c.saldo, 0)) {
@@ -351,11 +376,13 @@ bool Generador::notaTercero(Azar &azar)
                                                 especie, QString(), 0, QString())
                         : cxpg.RegistrarDebito(t.id, usuario, valor, QStringLiteral("PRESTAMO"),
                                                especie, QString(), 0, QString());
-    if (!ok)
+    if (!ok) {
         return false;
+    }
     m_modelo.saldoTerceros[t.id] += credito ? -valor : valor;
-    if (especie == QLatin1String("Efectivo"))
+    if (especie == QLatin1String("Efectivo")) {
         m_modelo.efectivoEsperado += credito ? valor : -valor;
+    }
     return true;
 }
 
@@ -367,23 +394,27 @@ bool Generador::pagoCredito(Azar &azar)
     Recordset rs = ConexionBD().Query(QStringLiteral(
         "SELECT IdComanda, IdEmpleado, Valor FROM CXPG WHERE Estado = 'Pendiente' AND Valor > 0 "
         "AND IdEmpleado > 2 ORDER BY IdComanda"));
-    for (; rs.ok() && !rs.eof(); rs.MoveNext())
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         pendientes << qMakePair(qint32(rs.entero(QStringLiteral("IdComanda"))),
                                 qMakePair(int(rs.entero(QStringLiteral("IdEmpleado"))),
                                           rs.numero(QStringLiteral("Valor"))));
-    if (pendientes.isEmpty())
+    }
+    if (pendientes.isEmpty()) {
         return true;
+    }
     const auto &p = azar.uno(pendientes);
     const QString especie =
         azar.probable(0.7) ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
     anotar(QStringLiteral("movimiento %1 de %2 por %3 en %4")
                .arg(p.first)
                .arg(tercero(p.second.first).nombre, numero(p.second.second), especie));
-    if (!DAO_CxPg().setCerrarRegistro(p.first, especie))
+    if (!DAO_CxPg().setCerrarRegistro(p.first, especie)) {
         return false;
+    }
     m_modelo.saldoTerceros[p.second.first] -= p.second.second;
-    if (especie == QLatin1String("Efectivo"))
+    if (especie == QLatin1String("Efectivo")) {
         m_modelo.efectivoEsperado += p.second.second;
+    }
     // A settled row is settled once: a second try changes nothing.
     const double antes = m_modelo.efectivoEsperado;
     if (azar.probable(0.2)) {
@@ -413,11 +444,13 @@ bool Generador::reserva(Azar &azar)
         cliente, cfg().FechaTrabajo, QStringLiteral("20:00"), azar.entre(2, 8), QString(),
         QStringLiteral("CUMPLEANOS"), medio == 0 ? d : Dinero(), medio == 1 ? d : Dinero(),
         medio == 2 ? d : Dinero());
-    if (numeroReserva <= 0)
+    if (numeroReserva <= 0) {
         return false;
+    }
     anotar(QStringLiteral("reserva %1").arg(numeroReserva));
-    if (medio == 0)
+    if (medio == 0) {
         m_modelo.efectivoEsperado += deposito;
+    }
     m_modelo.saldoTerceros[1] -= deposito;
     m_modelo.reservas << Modelo::Reserva{numeroReserva, c.id, deposito,
                                          cfg().FechaTrabajo.toString(Qt::ISODate)};

@@ -70,8 +70,9 @@ struct Corrida {
         if (!fallaEnDia && opciones.bitacoraDeFalla && opciones.salida &&
             opciones.diaBitacora == 0) {
             // The day that first fails: what it did so far, then the rest as it runs.
-            for (const QString &l : bitacora.lineas())
+            for (const QString &l : bitacora.lineas()) {
                 opciones.salida(l);
+            }
             bitacora.setSalida(opciones.salida);
         }
         fallaEnDia = true;
@@ -80,8 +81,9 @@ struct Corrida {
     void revision(const QString &invariante, bool ok, const QString &detalle)
     {
         resultado.tanteo.revisado(invariante, !ok);
-        if (!ok)
+        if (!ok) {
             falla(invariante, detalle);
+        }
     }
 };
 
@@ -170,10 +172,11 @@ Maquina::Resultado Maquina::correr()
                 testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &cajas);
             ok = hacer();
         }
-        for (int i = 0; i < cajas.size(); ++i)
+        for (int i = 0; i < cajas.size(); ++i) {
             c.falla(QStringLiteral("operacion"),
                     QStringLiteral("caja inesperada: ") +
                         QString::fromUtf8(cajas.GetTestPartResult(i).message()));
+        }
         c.dialogos->clear();
         return ok;
     };
@@ -190,9 +193,11 @@ Maquina::Resultado Maquina::correr()
         ValoresProceso::restablecer();
         return c.resultado;
     }
-    for (const QString &a : c.resultado.ajustes)
-        if (a.startsWith(QStringLiteral("!!")))
+    for (const QString &a : c.resultado.ajustes) {
+        if (a.startsWith(QStringLiteral("!!"))) {
             c.falla(QStringLiteral("operacion"), a);
+        }
+    }
 
     Revisor revisor(c.modelo, *c.impresoras,
                     [&c](const QString &i, bool ok, const QString &d) { c.revision(i, ok, d); });
@@ -228,30 +233,36 @@ Maquina::Resultado Maquina::correr()
             mostradas << caja(s.kind) + QStringLiteral(": ") + s.text;
             c.bitacora.anotar(QStringLiteral("    [%1] %2").arg(caja(s.kind), s.text));
         }
-        for (const QString &aviso : c.dialogos->notices())
+        for (const QString &aviso : c.dialogos->notices()) {
             c.bitacora.anotar(QStringLiteral("    [aviso] ") + aviso);
+        }
         c.resultado.tanteo.revisado(QStringLiteral("operacion"),
                                     !ok || cajas.size() > 0 || c.dialogos->pending() > 0);
-        if (!ok)
+        if (!ok) {
             c.falla(QStringLiteral("operacion"),
                     QStringLiteral("no hizo lo esperado") +
                         (mostradas.isEmpty()
                              ? QString()
                              : QStringLiteral(": ") + mostradas.join(QStringLiteral(" | "))));
-        for (int i = 0; i < cajas.size(); ++i)
+        }
+        for (int i = 0; i < cajas.size(); ++i) {
             c.falla(QStringLiteral("operacion"),
                     QStringLiteral("caja inesperada: ") +
                         QString::fromUtf8(cajas.GetTestPartResult(i).message()));
-        if (c.dialogos->pending() > 0)
+        }
+        if (c.dialogos->pending() > 0) {
             c.falla(QStringLiteral("operacion"),
                     QStringLiteral("%1 cajas esperadas no aparecieron").arg(c.dialogos->pending()));
+        }
         c.dialogos->clear();
-        if (c.opciones.despuesDePaso)
+        if (c.opciones.despuesDePaso) {
             c.opciones.despuesDePaso(c.dia, c.paso, nombre);
+        }
         if (cierre) {
             revisor.despuesDeCierre(nombre == QLatin1String("Cierre parcial"), fecha);
-            if (generadorDelDia)
+            if (generadorDelDia) {
                 generadorDelDia->periodoCerrado();
+            }
         } else if (escribe) {
             revisor.despuesDePaso();
         }
@@ -273,16 +284,19 @@ Maquina::Resultado Maquina::correr()
         Azar azarDia = azar.derivar(1000 + std::uint64_t(c.dia));
         generador.correrDia(azarDia, c.dia);
         ++c.resultado.diasCorridos;
-        if (m_opciones.avance)
+        if (m_opciones.avance) {
             m_opciones.avance(QStringLiteral("dia %1 (%2): %3 pasos, %4 hallazgos")
                                   .arg(c.dia)
                                   .arg(fecha)
                                   .arg(c.paso)
                                   .arg(c.resultado.hallazgos.size()));
-        if (c.fallaEnDia && m_opciones.bitacoraDeFalla)
+        }
+        if (c.fallaEnDia && m_opciones.bitacoraDeFalla) {
             break;
-        if (c.dia == m_opciones.diaBitacora)
+        }
+        if (c.dia == m_opciones.diaBitacora) {
             break;
+        }
     }
 
     // The size of what the run left.

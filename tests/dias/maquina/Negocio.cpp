@@ -183,8 +183,9 @@ QStringList Negocio::ajustar(Azar &azar, Modelo &modelo)
         return nota;
     }
     QString error;
-    if (!ConfiguracionGeneral::aplicar(d, &error))
+    if (!ConfiguracionGeneral::aplicar(d, &error)) {
         nota << QStringLiteral("!! configuracion no aplicada: ") + error;
+    }
 
     // Keys of the settings store that no tab of the configuration writes.
     DAO_XX0100 ajustes;
@@ -217,9 +218,11 @@ bool Negocio::crear(Azar &azar, Modelo &modelo, QString *error)
                                          false};
     }
     const auto insumo = [&modelo](const QString &nombre) -> const Modelo::Insumo & {
-        for (const Modelo::Insumo &i : modelo.insumos)
-            if (i.nombre == nombre)
+        for (const Modelo::Insumo &i : modelo.insumos) {
+            if (i.nombre == nombre) {
                 return i;
+            }
+        }
         return modelo.insumos.first();
     };
     const auto linea = [&insumo](const QString &nombre, double cantidad) {
@@ -308,20 +311,23 @@ bool Negocio::crear(Azar &azar, Modelo &modelo, QString *error)
         f.Vendo = true;
         f.Preparo = true;
         double precio = b.precio;
-        if (decimales && azar.probable(0.5))
+        if (decimales && azar.probable(0.5)) {
             precio += 0.5;
+        }
         f.Precio = texto(precio);
         f.Area = QString::fromUtf8(b.area);
         f.Categoria = QString::fromUtf8(b.categoria);
         f.Impuesto = comun ? b.impuesto : 0;
-        for (const auto &r : b.receta)
+        for (const auto &r : b.receta) {
             f.Receta << linea(QString::fromUtf8(r.first), r.second);
-        for (const auto &g : b.grupos)
+        }
+        for (const auto &g : b.grupos) {
             for (const auto &o : g.second) {
                 const Modelo::Insumo &i = insumo(QString::fromUtf8(o.first));
                 f.Adicionales << FichaItem::LineaAdicional{i.codigo, i.nombre, texto(o.second),
                                                            i.medida, QString::fromUtf8(g.first)};
             }
+        }
         f.OrdenGrupos = RegistroItem::OrdenGrupos(f.Adicionales);
         f.Combo = !f.Adicionales.isEmpty();
         if (!RegistroItem::Guardar(f, {})) {

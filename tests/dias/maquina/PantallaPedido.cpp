@@ -31,10 +31,12 @@ int PantallaPedido::agregar(const FichaProducto &producto, double cantidad, cons
         m_acompanamientos.append(a);
         m_grilla.AgregarDetalle(fila, a.insumo);
     }
-    if (cantidad != 1)
+    if (cantidad != 1) {
         m_grilla.CambiarCantidadProducto(cantidad, fila);
-    if (!nota.isEmpty())
+    }
+    if (!nota.isEmpty()) {
         m_grilla.AgregarDetalle(fila, nota);
+    }
     return fila;
 }
 
@@ -50,16 +52,18 @@ CuentaFactura PantallaPedido::cargar(const QString &mesa)
     c.cfgAgruparProductosCuenta = agrupar;
     m_tercero = cuenta.tercero;
     QHash<QString, const FichaProducto *> enVenta;
-    for (const FichaProducto &p : ProductosVenta())
+    for (const FichaProducto &p : ProductosVenta()) {
         enVenta.insert(p.CodigoAB, &p);
+    }
     QHash<QString, FichaProducto> leidos;
     for (int i = 1; i < cuenta.lineas.size(); ++i) {
         const LineaComanda &l = cuenta.lineas.at(i);
         const QString codigo = QString::number(l.CodigoAB);
         const FichaProducto *producto = enVenta.value(codigo);
         if (!producto) {
-            if (!leidos.contains(codigo))
+            if (!leidos.contains(codigo)) {
                 leidos.insert(codigo, DAO_Productos().getProducto(codigo));
+            }
             producto = &leidos[codigo];
         }
         m_grilla.AgregarLineaCuenta(l, *producto);

@@ -4,8 +4,9 @@ void Tanteo::revisado(const QString &invariante, bool falla)
 {
     Cuenta &c = m_cuentas[invariante];
     ++c.revisiones;
-    if (falla)
+    if (falla) {
         ++c.fallas;
+    }
 }
 
 void Tanteo::sumar(const Tanteo &otro)
@@ -20,8 +21,9 @@ void Tanteo::sumar(const Tanteo &otro)
 qint64 Tanteo::fallas() const
 {
     qint64 total = 0;
-    for (const Cuenta &c : m_cuentas)
+    for (const Cuenta &c : m_cuentas) {
         total += c.fallas;
+    }
     return total;
 }
 
@@ -32,10 +34,11 @@ QStringList Tanteo::tabla() const
              .arg(QStringLiteral("invariante"), -24)
              .arg(QStringLiteral("revisiones"), 12)
              .arg(QStringLiteral("fallas"), 8);
-    for (auto it = m_cuentas.cbegin(); it != m_cuentas.cend(); ++it)
+    for (auto it = m_cuentas.cbegin(); it != m_cuentas.cend(); ++it) {
         r << QStringLiteral("%1 %2 %3")
                  .arg(it.key(), -24)
                  .arg(it->revisiones, 12)
                  .arg(it->fallas, 8);
+    }
     return r;
 }

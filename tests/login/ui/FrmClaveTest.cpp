@@ -61,8 +61,9 @@ TEST_F(FrmClaveTest, UnaClaveCortaOLaDeFabricaNoEsSegura)
         dialogos->clear();
         dialogos->expectMessage(Kind::Error);
         txt1->setText(QString::fromLatin1(clave));
-        if (txt1->text().isEmpty())
+        if (txt1->text().isEmpty()) {
             txt1->textChanged(QString()); // typed and erased: the first box changed last
+        }
 
         aceptar->click();
 

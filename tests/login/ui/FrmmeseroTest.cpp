@@ -70,9 +70,10 @@ protected:
         EXPECT_EQ(dialogos->pending(), 0) << "dialogs scripted but never shown";
         // The connection closes before its database goes.
         ValoresProceso::restablecer();
-        if (!baseNueva.isEmpty())
+        if (!baseNueva.isEmpty()) {
             base->abrirConexion()->execRaw(
                 QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(baseNueva));
+        }
         base.reset();
     }
 
@@ -85,8 +86,9 @@ protected:
         ASSERT_TRUE(conn->isOpen());
         conn->comando("UPDATE COMANDAS SET Fecha = '2024-03-05' WHERE NombreProducto = 'Registro "
                       "de Control'");
-        if (preparar)
+        if (preparar) {
             preparar(*conn);
+        }
         escribirAcceso(base->destino(), rol);
     }
 
@@ -103,8 +105,9 @@ protected:
         ASSERT_TRUE(principal->Load());
         login = principal->login();
         ASSERT_NE(login, nullptr);
-        if (conPulso)
+        if (conPulso) {
             principal->preLoad()->trmPulso_Timer();
+        }
     }
 
     QAbstractButton *tecla(const QString &nombre)
@@ -116,8 +119,9 @@ protected:
 
     void teclear(const QString &digitos)
     {
-        for (QChar c : digitos)
+        for (QChar c : digitos) {
             tecla(QStringLiteral("cmdNum_%1").arg(c))->click();
+        }
     }
 
     // The first login of a person on a station that is not a terminal records the attendance,
@@ -207,11 +211,12 @@ TEST_F(FrmmeseroTest, ArrancaEnUnaBaseNuevaYElUsuarioSembradoEntraConElTeclado)
 TEST_F(FrmmeseroTest, ElArranqueTerminaUnaVezLoQueUnCierreCortadoDejo)
 {
     baseLista([](clsConnAdmin &c) {
-        for (const char *nombre : {"TINTO", "SANDUCHE", "Valor recibido ventas"})
+        for (const char *nombre : {"TINTO", "SANDUCHE", "Valor recibido ventas"}) {
             ASSERT_EQ(c.comando("INSERT INTO CONGEN (NombreProducto, fecha, concepto) VALUES (?, "
                                 "'2024-03-04', 'Ventas')",
                                 {QString::fromUtf8(nombre)}),
                       1);
+        }
         ASSERT_EQ(c.comando("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha, "
                             "Item) VALUES ('Venta Diaria', 'Total Ventas', -2, 12000, "
                             "'2024-03-04', 1), ('Ventas', 'TINTO', -1, 4000, '2024-03-03', 1)"),
@@ -232,8 +237,9 @@ TEST_F(FrmmeseroTest, ElArranqueTerminaUnaVezLoQueUnCierreCortadoDejo)
         QStringList r;
         Recordset rs = conn->Query(sql);
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             r << rs.Fields(0).toString();
+        }
         return r;
     };
     const QStringList esperado = {"27|", "6|", "24|1", "24|2", "24|3", "7|2024-03-04"};
@@ -496,8 +502,9 @@ TEST_F(FrmmeseroTest, AvisaCuandoLaFechaDeTrabajoNoEsLaDelComputador)
 QStringList columna(const MatrizBotones *m)
 {
     QStringList r;
-    for (int i = 0; i < m->NumeroElementos(); ++i)
+    for (int i = 0; i < m->NumeroElementos(); ++i) {
         r << m->Caption(i);
+    }
     return r;
 }
 

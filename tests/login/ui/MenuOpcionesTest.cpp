@@ -60,12 +60,14 @@ clsUsuario usuario(const QStringList &entidades, const QStringList &funciones)
     clsUsuario u;
     u.setNombre("MARIA");
     clsAccesoUsuario::ListaEntidades lista;
-    for (const QString &e : kTodasLasEntidades)
+    for (const QString &e : kTodasLasEntidades) {
         lista.append({e, entidades.contains(e)});
+    }
     u.acceso().setEntidades(lista);
     QList<clsFuncion> fs;
-    for (const QString &f : kTodasLasFunciones)
+    for (const QString &f : kTodasLasFunciones) {
         fs.append({funciones.contains(f), 0, QString(), f, QStringLiteral("PERFIL")});
+    }
     u.acceso().setFunciones(fs);
     return u;
 }
@@ -73,8 +75,9 @@ clsUsuario usuario(const QStringList &entidades, const QStringList &funciones)
 QStringList captions(const MenuOpciones::Menu &m)
 {
     QStringList r;
-    for (const auto &e : m)
+    for (const auto &e : m) {
         r << e.first;
+    }
     return r;
 }
 
@@ -139,17 +142,20 @@ TEST_F(MenuOpcionesTest, UnPerfilConTodosLosDerechosTieneOnceEntradasYCadaUnaHac
     EXPECT_EQ(menu.SubMenus2("Estadistica de Inventarios").size(), 8);
     EXPECT_EQ(menu.SubMenus2("Configuración Ventas").size(), 7);
     QList<MenuOpciones::Menu> columnas{menu.MenuPrincipal()};
-    for (const char *g : {"Caja", "Bodega", "Creditos", "Estadisticas", "Configuracion"})
+    for (const char *g : {"Caja", "Bodega", "Creditos", "Estadisticas", "Configuracion"}) {
         columnas << menu.SubMenus(g);
+    }
     for (const char *g :
-         {"Estadistica de Ventas", "Estadistica de Inventarios", "Configuración Ventas"})
+         {"Estadistica de Ventas", "Estadistica de Inventarios", "Configuración Ventas"}) {
         columnas << menu.SubMenus2(g);
-    for (const MenuOpciones::Menu &c : columnas)
+    }
+    for (const MenuOpciones::Menu &c : columnas) {
         for (const auto &[caption, imagen] : c) {
             EXPECT_NE(MenuOpciones::opcion(caption).tipo, MenuOpciones::Opcion::Tipo::Ninguna)
                 << caption.toStdString();
             EXPECT_FALSE(ImagenesMenu::imagen(imagen).isNull()) << caption.toStdString();
         }
+    }
 }
 
 TEST_F(MenuOpcionesTest, ConEgresosSoloHayGastosYUnaCajaVacia)

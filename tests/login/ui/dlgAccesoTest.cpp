@@ -226,12 +226,13 @@ TEST_F(dlgAccesoTest, ReiniciarUnaClaveQueSeConfundiriaConLaDeOtroSeRechazaConSu
 TEST_F(dlgAccesoTest, SinCodigosLibresUnUsuarioNuevoSeRechazaConUnMensajeClaro)
 {
     ASSERT_EQ(ConexionBD().comando(QStringLiteral("DELETE FROM PW WHERE IdTercero = 3")), 1);
-    for (int codigo = 101; codigo <= 1000; ++codigo)
+    for (int codigo = 101; codigo <= 1000; ++codigo) {
         ASSERT_EQ(ConexionBD().comando(
                       QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre) VALUES "
                                      "(?, ?, 'x', ?)"),
                       {codigo, codigo, QStringLiteral("U%1").arg(codigo)}),
                   1);
+    }
     abrir(0);
     EXPECT_EQ(control<QLineEdit>("TextCodigo")->text(), QStringLiteral("0"));
     escribir(QStringLiteral("1020"), QStringLiteral("Juan"), QStringLiteral("JP"),

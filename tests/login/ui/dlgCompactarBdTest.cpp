@@ -37,8 +37,9 @@ const QString kProcesoExito = QStringLiteral("Proceso finalizado con exito");
 QByteArray huella(const QString &ruta)
 {
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
         return {};
+    }
     QCryptographicHash h(QCryptographicHash::Sha256);
     h.addData(&f);
     return h.result();

@@ -56,9 +56,11 @@ protected:
     // The row of a function by its name.
     int fila(const QString &funcion)
     {
-        for (int f = 0; f < tabla->rowCount(); ++f)
-            if (tabla->item(f, 2)->text() == funcion && tabla->item(f, 0)->text() != "0")
+        for (int f = 0; f < tabla->rowCount(); ++f) {
+            if (tabla->item(f, 2)->text() == funcion && tabla->item(f, 0)->text() != "0") {
                 return f;
+            }
+        }
         return -1;
     }
 
@@ -113,8 +115,9 @@ TEST_F(frmConfigAccesosTest, TocarUnaEntidadInvierteCadaUnaDeSusFunciones)
     const int uno = fila(QStringLiteral("Modificar Accesos"));
     tocar::celda(tabla, uno, 2); // now mixed: one "No", the rest "Si"
     int encabezado = uno;
-    while (tabla->item(encabezado, 0)->text() != QStringLiteral("0"))
+    while (tabla->item(encabezado, 0)->text() != QStringLiteral("0")) {
         --encabezado;
+    }
 
     tocar::celda(tabla, encabezado, 2);
 

@@ -46,8 +46,9 @@ TEST_P(PulsoTest, CargaLoQueElModoYElRolPiden)
     frmPreLoad::pulso();
 
     QStringList enVenta;
-    for (const FichaProducto &p : ProductosVenta())
+    for (const FichaProducto &p : ProductosVenta()) {
         enVenta << p.NombreProducto;
+    }
     EXPECT_EQ(enVenta, c.productos ? QStringList{"TINTO"} : QStringList{});
     EXPECT_EQ(tablet, c.tablet ? 1 : 0);
     EXPECT_EQ(cfg().cfgComandaTablet, QString::fromLatin1(c.comandaTablet) == "1");

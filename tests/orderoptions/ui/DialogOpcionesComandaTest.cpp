@@ -61,8 +61,9 @@ protected:
     QStringList botones() const
     {
         QStringList r;
-        for (int i = 0; i < dialogo->cantidadOpciones(); ++i)
+        for (int i = 0; i < dialogo->cantidadOpciones(); ++i) {
             r << opcion(i)->text() + (opcion(i)->isEnabled() ? "" : " (bloqueado)");
+        }
         return r;
     }
 

@@ -107,28 +107,31 @@ protected:
         for (int f = 0; f < lineas()->rowCount(); ++f) {
             QString fila = lineas()->item(f, 0)->text() + " " + lineas()->item(f, 2)->text();
             if (lineas()->item(f, 8)->background().color() == kRojo &&
-                lineas()->item(f, 8)->background().style() != Qt::NoBrush)
+                lineas()->item(f, 8)->background().style() != Qt::NoBrush) {
                 fila += " (rojo)";
+            }
             r << fila;
         }
         return r;
     }
     void tocarLinea(const QString &producto)
     {
-        for (int f = 0; f < lineas()->rowCount(); ++f)
+        for (int f = 0; f < lineas()->rowCount(); ++f) {
             if (lineas()->item(f, 2)->text() == producto) {
                 tocar::celda(lineas(), f, 2);
                 return;
             }
+        }
         FAIL() << producto.toStdString();
     }
     void tocarCuenta(const QString &cuenta)
     {
-        for (int f = 0; f < cuentas()->rowCount(); ++f)
+        for (int f = 0; f < cuentas()->rowCount(); ++f) {
             if (cuentas()->item(f, 0)->text() == cuenta) {
                 tocar::celda(cuentas(), f, 0);
                 return;
             }
+        }
         FAIL() << cuenta.toStdString();
     }
     static QStringList marcas()
@@ -137,18 +140,20 @@ protected:
         Recordset rs = ConexionBD().Query(
             "SELECT NombreProducto, ImprM FROM COMANDAS WHERE Estado = 'Pendiente' "
             "ORDER BY IdComanda");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("NombreProducto") + ":" + rs.texto("ImprM");
+        }
         return r;
     }
     static QStringList auditoria()
     {
         QStringList r;
         Recordset rs = ConexionBD().Query("SELECT * FROM CORRECCIONES ORDER BY IdComanda");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << QStringList{rs.texto("idmesa"),   rs.texto("NombreProducto"), rs.texto("Estado"),
                              rs.texto("Concepto"), rs.texto("IdProducto"),     rs.texto("Detalle")}
                      .join("|");
+        }
         return r;
     }
     QString texto(const QString &etiqueta) const

@@ -68,16 +68,19 @@ protected:
     QStringList columna(const QString &encabezado) const
     {
         QStringList r;
-        for (int f = 1; f < grilla()->rows(); ++f)
+        for (int f = 1; f < grilla()->rows(); ++f) {
             r << grilla()->TextMatrix(f, encabezado);
+        }
         return r;
     }
     QStringList visibles() const
     {
         QStringList r;
-        for (int c = 0; c < grilla()->Cols(); ++c)
-            if (grilla()->ColWidth(c) > 0)
+        for (int c = 0; c < grilla()->Cols(); ++c) {
+            if (grilla()->ColWidth(c) > 0) {
                 r << grilla()->TextMatrix(0, c);
+            }
+        }
         return r;
     }
     QColor colorFila(int fila) const

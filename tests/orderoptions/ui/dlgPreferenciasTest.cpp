@@ -43,8 +43,9 @@ protected:
     QStringList filas() const
     {
         QStringList r;
-        for (int f = 0; f < grilla()->rowCount(); ++f)
+        for (int f = 0; f < grilla()->rowCount(); ++f) {
             r << grilla()->item(f, 0)->text();
+        }
         return r;
     }
     void borrar(const QString &texto)
@@ -59,8 +60,9 @@ protected:
         Recordset rs = ConexionBD().Query(
             "SELECT Preferencia FROM Preferenciasx WHERE Categoria = ? ORDER BY Preferencia",
             {clave});
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("Preferencia");
+        }
         return r;
     }
 

@@ -49,8 +49,9 @@ protected:
         for (int f = 1; f < modTabla::Filas(grilla()); ++f) {
             QString fila = modTabla::Texto(grilla(), f, 0) + " " + modTabla::Texto(grilla(), f, 1) +
                            " " + modTabla::Texto(grilla(), f, 2);
-            if (grilla()->item(f - 1, 1)->background().color() == QColor(255, 0, 0))
+            if (grilla()->item(f - 1, 1)->background().color() == QColor(255, 0, 0)) {
                 fila += " (rojo)";
+            }
             r << fila;
         }
         return r;
@@ -60,8 +61,9 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query(
             "SELECT IdProducto, IdInsumo, Actualiza FROM RZS ORDER BY IdProducto, IdInsumo");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("IdProducto") + "/" + rs.texto("IdInsumo") + ":" + rs.texto("Actualiza");
+        }
         return r;
     }
 

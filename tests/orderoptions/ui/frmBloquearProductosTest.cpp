@@ -73,8 +73,9 @@ protected:
             QString fila =
                 modTabla::Texto(productos(), f, 1) + " " + modTabla::Texto(productos(), f, 2);
             const QColor c = productos()->item(f - 1, 0)->background().color();
-            if (productos()->item(f - 1, 0)->background().style() != Qt::NoBrush)
+            if (productos()->item(f - 1, 0)->background().style() != Qt::NoBrush) {
                 fila += c == kGris ? " gris" : c == kVerdeClaro ? " verde" : " otro";
+            }
             r << fila;
         }
         return r;
@@ -82,21 +83,23 @@ protected:
     QStringList filasCategorias() const
     {
         QStringList r;
-        for (int f = 1; f < modTabla::Filas(categorias()); ++f)
+        for (int f = 1; f < modTabla::Filas(categorias()); ++f) {
             r << QStringList{modTabla::Texto(categorias(), f, 0),
                              modTabla::Texto(categorias(), f, 1),
                              modTabla::Texto(categorias(), f, 2),
                              modTabla::Texto(categorias(), f, 3)}
                      .join(" ");
+        }
         return r;
     }
     void tocarProducto(const QString &nombre)
     {
-        for (int f = 1; f < modTabla::Filas(productos()); ++f)
+        for (int f = 1; f < modTabla::Filas(productos()); ++f) {
             if (modTabla::Texto(productos(), f, 1) == nombre) {
                 tocar::celda(productos(), f - 1, 1);
                 return;
             }
+        }
         FAIL() << nombre.toStdString();
     }
     void elegirHora(int fila, int columna, const QString &hora)
@@ -112,8 +115,9 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query(
             "SELECT NombreProducto FROM PRODUCTOS WHERE Bloquear = TRUE ORDER BY NombreProducto");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("NombreProducto");
+        }
         return r;
     }
     static QStringList filasBloqueo()
@@ -121,8 +125,9 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query(
             "SELECT NOMBRE, DESCRIPCION FROM XX0100 WHERE NOMBRE LIKE 'BLQ %' ORDER BY NOMBRE");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("NOMBRE") + "=" + rs.texto("DESCRIPCION");
+        }
         return r;
     }
 
@@ -136,8 +141,9 @@ TEST_F(frmBloquearProductosTest, UnBloqueadoCargaMarcadoYDesmarcadoSeGuardaAlAce
     EXPECT_EQ(filtro()->currentIndex(), -1);
     EXPECT_EQ(filtro()->placeholderText(), QStringLiteral("Seleccione la categoria"));
     QStringList opciones;
-    for (int i = 0; i < filtro()->count(); ++i)
+    for (int i = 0; i < filtro()->count(); ++i) {
         opciones << filtro()->itemText(i);
+    }
     EXPECT_THAT(opciones, ElementsAre("BEBIDAS", "SOPAS", "TODAS"));
     EXPECT_EQ(modTabla::Texto(productos(), 0, 2), QStringLiteral("BLOQUEADO S/N"));
     EXPECT_THAT(filasProductos(),

@@ -78,8 +78,9 @@ int main(int argc, char **argv)
         return 2;
     }
     const auto presentador = abrirEstacion(args.at(1));
-    if (!presentador)
+    if (!presentador) {
         return 3;
+    }
     cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
     const QString codigo = args.at(2);
     const int rondas = args.at(3).toInt();
@@ -105,15 +106,17 @@ int main(int argc, char **argv)
             {0, 0, codigo.toInt(), 20010001, 1, 0, 1, {}, {}, false},
             {0, 0, codigo.toInt(), 20010001, 1, 0, 2, {}, {}, false}};
         if (!dao.setCuentaMesa({lineaDe(codigo, 1), lineaDe(codigo, 2)}, mesa, lados, 0, 1, 0,
-                               true))
+                               true)) {
             return 4;
+        }
         const qint32 factura = dao.IdFacturaCuenta(mesa, true);
         const qint32 ticket = dao.consecutivo();
         ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = ? WHERE idmesa = ?"),
                              {factura, mesa});
         const qint32 segundo = dao.SetIdComandServer(factura);
-        if (!t.commit())
+        if (!t.commit()) {
             return 5;
+        }
         salida << "F " << factura << " T " << ticket << " M " << mesa << " S " << segundo
                << Qt::endl;
     }

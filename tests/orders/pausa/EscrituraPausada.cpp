@@ -60,8 +60,9 @@ int main(int argc, char **argv)
         return 2;
     }
     const auto presentador = abrirEstacion(args.at(1));
-    if (!presentador)
+    if (!presentador) {
         return 3;
+    }
     cfg().FechaTrabajo = QDate(2024, 3, 5);
     cfg().FechaTrabajoTexto = QStringLiteral("2024-03-05");
     clsUsuario cajero;

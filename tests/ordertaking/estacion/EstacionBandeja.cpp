@@ -30,8 +30,9 @@ int main(int argc, char **argv)
         return 2;
     }
     const auto presentador = abrirEstacion(args.at(1));
-    if (!presentador)
+    if (!presentador) {
         return 3;
+    }
     platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 30, 45)));
     Configuracion &c = cfg();
     c.FechaTrabajo = QDate(2024, 3, 5);
@@ -45,11 +46,14 @@ int main(int argc, char **argv)
     int guardadas = 0;
     for (;;) {
         const QList<ComandasRemotas::FilaTablet> filas = bandeja.leerBandeja();
-        if (filas.isEmpty())
+        if (filas.isEmpty()) {
             break;
-        for (const ComandasRemotas::FilaTablet &f : filas)
-            if (bandeja.manejar(f).resultado == ComandasRemotas::Resultado::Guardada)
+        }
+        for (const ComandasRemotas::FilaTablet &f : filas) {
+            if (bandeja.manejar(f).resultado == ComandasRemotas::Resultado::Guardada) {
                 ++guardadas;
+            }
+        }
     }
     salida << guardadas << Qt::endl;
     return presentador->mensajes == 0 ? 0 : 6;

@@ -65,9 +65,11 @@ protected:
     QStringList visibles() const
     {
         QStringList r;
-        for (int i : dialogo->ButtonMesa().indices())
-            if (dialogo->ButtonMesa().elemento(i)->isVisible())
+        for (int i : dialogo->ButtonMesa().indices()) {
+            if (dialogo->ButtonMesa().elemento(i)->isVisible()) {
                 r << dialogo->ButtonMesa().elemento(i)->text();
+            }
+        }
         return r;
     }
 

@@ -32,13 +32,14 @@ protected:
     {
         PruebaConBase::SetUp();
         for (const auto &[id, telefono] :
-             {std::pair{40, "3001112233"}, std::pair{41, "3109998877"}})
+             {std::pair{40, "3001112233"}, std::pair{41, "3109998877"}}) {
             ASSERT_GE(
                 ConexionBD().Insert("INSERT INTO TERCEROS (idTercero, Nombre, Telefono1, "
                                     "Direccion, IdDocumento, cliente) VALUES (?, 'ANA LOPEZ', "
                                     "?, 'CALLE 1', ?, TRUE)",
                                     {id, QString::fromUtf8(telefono), QString::fromUtf8(telefono)}),
                 0);
+        }
         ASSERT_GE(ConexionBD().Insert("INSERT INTO COMANDAS (NombreProducto, Cantidad, Valor, "
                                       "Concepto, Tercero, idmesa, Fecha) VALUES ('SOPA', -2, 8000, "
                                       "'Ventas', '40', '2001', '2024-03-05')"),
@@ -62,8 +63,9 @@ protected:
         Recordset rs = ConexionBD().Query(
             "SELECT Nombre, Telefono1, Direccion, IdDocumento FROM TERCEROS WHERE idTercero = ?",
             {id});
-        if (!rs.ok() || rs.eof())
+        if (!rs.ok() || rs.eof()) {
             return {};
+        }
         return {rs.texto("Nombre"), rs.texto("Telefono1"), rs.texto("Direccion"),
                 rs.texto("IdDocumento")};
     }
@@ -158,8 +160,9 @@ TEST_F(DialogDomiciliosTest, ElClienteRegistradoConElMasQuedaElegido)
     QString titulo;
     QTimer::singleShot(0, [&titulo] {
         auto *cliente = qobject_cast<DialogClienteFactura *>(QApplication::activeModalWidget());
-        if (!cliente)
+        if (!cliente) {
             return;
+        }
         titulo = cliente->windowTitle();
         cliente->findChild<TextSearch *>(QStringLiteral("TextDocumento"))->Text("1017");
         cliente->findChild<TextSearch *>(QStringLiteral("TextNombre"))->Text("PEDRO DIAZ");

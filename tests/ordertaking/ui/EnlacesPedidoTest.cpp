@@ -141,9 +141,11 @@ TEST_F(EnlacesPedidoTest, LaPrimeraImagenDelIngresoMuestraLaRedDeTablets)
     EnlacesInicio::actuales().mostrarRedTablet();
 
     dlgRedTablet *red = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<dlgRedTablet *>(w); d && d->isVisible())
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *d = qobject_cast<dlgRedTablet *>(w); d && d->isVisible()) {
             red = d;
+        }
+    }
     ASSERT_NE(red, nullptr);
     EXPECT_TRUE(red->lblIp()->text().endsWith(":8080"));
     red->close();

@@ -117,9 +117,11 @@ protected:
     void elegirMedio(const QString &nombre)
     {
         MatrizBotones *m = hijo<MatrizBotones>("mzMediosPago");
-        for (int i = 0; i < m->NumeroElementos(); ++i)
-            if (m->Caption(i) == nombre)
+        for (int i = 0; i < m->NumeroElementos(); ++i) {
+            if (m->Caption(i) == nombre) {
                 return m->selectIndex(i);
+            }
+        }
         ADD_FAILURE() << "no means " << nombre.toStdString();
     }
     // The payment lines as "means|amount|code".
@@ -127,8 +129,9 @@ protected:
     {
         QTableWidget *g = hijo<QTableWidget>("FlexMultipago");
         QStringList r;
-        for (int f = 0; f < g->rowCount(); ++f)
+        for (int f = 0; f < g->rowCount(); ++f) {
             r << g->item(f, 0)->text() + "|" + g->item(f, 1)->text() + "|" + g->item(f, 2)->text();
+        }
         return r;
     }
     QString texto(const QString &etiqueta) const { return hijo<QLabel>(etiqueta)->text(); }
@@ -150,12 +153,13 @@ protected:
         Recordset rs = ConexionBD().Query(
             "SELECT NombreProducto, Valor, Especie, Detalle, ok, Detalle1, Detalle2 FROM COMANDAS "
             "WHERE Concepto = 'Caja Recibido' ORDER BY IdComanda");
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             r << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
                      .arg(rs.texto("NombreProducto"))
                      .arg(rs.numero("Valor"))
                      .arg(rs.texto("Especie"), rs.texto("Detalle"), rs.texto("ok"),
                           rs.texto("Detalle1"), rs.texto("Detalle2"));
+        }
         return r;
     }
     int pulsos() const
@@ -407,8 +411,9 @@ TEST_P(ClavePropinaTest, SoloQuienTieneElDerechoAutoriza)
               1);
     pagarMesa(40000);
     dialogos->answerMasked(c.clave);
-    if (*c.mensaje)
+    if (*c.mensaje) {
         dialogos->expectMessage(Kind::Error);
+    }
 
     panel->FlexPago_Click(1);
 
@@ -537,8 +542,9 @@ protected:
     static std::string textos(const std::vector<const char *> &filas)
     {
         QStringList r;
-        for (const char *fila : filas)
+        for (const char *fila : filas) {
             r << QString::fromUtf8(fila);
+        }
         return unidas(r);
     }
     static std::string unidas(const QStringList &filas) { return filas.join(" / ").toStdString(); }
@@ -564,8 +570,9 @@ TEST_P(PropinaMostradorTest, LaPantallaElPanelYLaCajaCobranLaMismaPropina)
 
     QTableWidget *flex = hijo<QTableWidget>("FlexPago");
     QStringList resumen;
-    for (int f = 0; f < flex->rowCount(); ++f)
+    for (int f = 0; f < flex->rowCount(); ++f) {
         resumen << flex->item(f, 0)->text() + "|" + flex->item(f, 1)->text();
+    }
     EXPECT_EQ(unidas(resumen), textos(c.resumen));
     EXPECT_EQ(hijo<QPushButton>("cmdPagoTotal")->text(), QString::fromUtf8(c.pagoTotal));
     EXPECT_EQ(hijo("cmdPagoParcial")->isVisible(), c.sinPropina);

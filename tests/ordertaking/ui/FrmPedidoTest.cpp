@@ -39,8 +39,9 @@ protected:
     QStringList columnaPedido(const QString &encabezado) const
     {
         QStringList r;
-        for (int i = 1; i < form->grilla().Filas(); ++i)
+        for (int i = 1; i < form->grilla().Filas(); ++i) {
             r << form->grilla().Texto(i, encabezado);
+        }
         return r;
     }
 
@@ -49,8 +50,9 @@ protected:
     {
         auto *g = hijo<QTableWidget>(QStringLiteral("msgTotalesCuenta"));
         QStringList r;
-        for (int i = 0; i < g->rowCount(); ++i)
+        for (int i = 0; i < g->rowCount(); ++i) {
             r << g->item(i, 0)->text() + QStringLiteral(" = ") + g->item(i, 1)->text();
+        }
         return r;
     }
 
@@ -58,8 +60,9 @@ protected:
     {
         auto *m = hijo<MatrizBotones>(QStringLiteral("OptionMenuSuperior"));
         QStringList r;
-        for (int i = 0; i < m->NumeroElementos(); ++i)
+        for (int i = 0; i < m->NumeroElementos(); ++i) {
             r << m->Caption(i);
+        }
         return r;
     }
 
@@ -79,8 +82,9 @@ protected:
             "SELECT idmesa, SUM(Cantidad) AS c FROM COMANDAS WHERE Estado = 'Pendiente' "
             "GROUP BY idmesa ORDER BY idmesa");
         QStringList r;
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("idmesa") + QLatin1Char(':') + QString::number(-rs.numero("c"));
+        }
         return r;
     }
 
@@ -108,9 +112,11 @@ TEST_F(FrmPedidoTest, AbreEnElMapaConLasGrillasPreparadas)
     EXPECT_EQ(pedido->model()->rowCount(), 0);
     EXPECT_EQ(pedido->model()->headerData(33, Qt::Horizontal).toString(), QStringLiteral("Mesero"));
     QStringList visibles;
-    for (int c = 0; c < 35; ++c)
-        if (!pedido->isColumnHidden(c))
+    for (int c = 0; c < 35; ++c) {
+        if (!pedido->isColumnHidden(c)) {
             visibles << pedido->model()->headerData(c, Qt::Horizontal).toString();
+        }
+    }
     EXPECT_THAT(visibles, ElementsAre("Cnt", "Nombre", "Valor"));
     EXPECT_EQ(hijo<QLabel>(QStringLiteral("lblMesero"))->text(), QStringLiteral("Mesero"));
     EXPECT_EQ(hijo<QPushButton>(QStringLiteral("cmdDetallePedido"))->text(),
@@ -553,9 +559,10 @@ TEST_F(FrmPedidoTest, LasLineasConservanSuOrdenTrasAgruparLosImpuestos)
     form->OpcionTopMenu(QStringLiteral("Mostrador"));
 
     for (const auto &[nombre, impuesto] :
-         {std::pair{"A", "M"}, std::pair{"B", "Z"}, std::pair{"C", "B"}})
+         {std::pair{"A", "M"}, std::pair{"B", "Z"}, std::pair{"C", "B"}}) {
         form->AgregarProducto(producto(QStringLiteral("1"), QString::fromUtf8(nombre), 1000, 100,
                                        QString::fromUtf8(impuesto)));
+    }
 
     EXPECT_THAT(columnaPedido(QStringLiteral("Nombre")), ElementsAre("A", "B", "C"));
     EXPECT_THAT(totales(), ElementsAre("Base B = 900", "B = 100", "Base M = 900", "M = 100",
@@ -642,20 +649,22 @@ TEST_F(FrmPedidoTest, LaCantidadCambiaElValorYLosTotales)
 TEST_F(FrmPedidoTest, ElPadDeCategoriasYElDeProductos)
 {
     QList<FichaProducto> venta;
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 30; ++i) {
         venta << producto(QString::number(100 + i), QStringLiteral("PLATO %1").arg(i), 1000, 0, {},
                           QStringLiteral("CAT%1").arg(i, 2, 10, QLatin1Char('0')));
+    }
     FichaProducto bloqueado = producto(QStringLiteral("200"), QStringLiteral("AREPA"), 2000, 0, {},
                                        QStringLiteral("CAT00"));
     bloqueado.Bloquear = true;
     venta << bloqueado;
     setProductosVenta(venta, {});
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 30; ++i) {
         ASSERT_GE(ConexionBD().Insert(
                       "INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, "
                       "Categoria, PrecioUnidad) VALUES (?, ?, ?, 1000)",
                       {venta.at(i).CodigoAB, venta.at(i).NombreProducto, venta.at(i).Categoria}),
                   0);
+    }
     abrir();
     form->OpcionTopMenu(QStringLiteral("Mostrador"));
     auto *categorias = hijo<MatrizBotones>(QStringLiteral("mzCategorias"));
@@ -816,10 +825,11 @@ protected:
             "AND Concepto = 'Ventas' ORDER BY IdComanda",
             {mesa});
         QStringList r;
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             r << QStringLiteral("%1 [%2] [%3] %4")
                      .arg(rs.texto("NombreProducto"), rs.texto("Detalle1"), rs.texto("Detalle2"),
                           rs.texto("Tercero"));
+        }
         return r;
     }
 };
@@ -827,8 +837,9 @@ protected:
 TEST_F(GrabarPedidoTest, UnDomicilioTomaElNumeroSiguienteYAnotaElMedioDePago)
 {
     salon();
-    for (const char *mesa : {"2001", "2002", "2003", "2004"})
+    for (const char *mesa : {"2001", "2002", "2003", "2004"}) {
         lineaPendiente(QString::fromUtf8(mesa));
+    }
     cfg().cfgAsignaVentaMostrador = true;
     dialogosPedido->clienteDomicilio = {37, QStringLiteral("ANA LOPEZ"),
                                         QStringLiteral("3001112233"), QStringLiteral("CALLE 1")};
@@ -878,16 +889,19 @@ TEST_P(PersonasTest, SoloUnaMesaLibrePreguntaLasPersonas)
 {
     const CasoPersonas &c = GetParam();
     salon();
-    if (c.ocupada)
+    if (c.ocupada) {
         lineaPendiente(QStringLiteral("9"));
+    }
     cfg().cfgNumeroPersonasComanda = c.ajuste;
     abrir();
     botonMesa(QStringLiteral("9"))->click();
-    if (c.ocupada)
+    if (c.ocupada) {
         form->OpcionTopMenu(QStringLiteral("Cargar Productos"));
+    }
     form->AgregarProducto(producto(QStringLiteral("1001"), QStringLiteral("JUGO"), 4000));
-    if (c.ajuste && !c.ocupada)
+    if (c.ajuste && !c.ocupada) {
         dialogos->answerNumber(2.5);
+    }
 
     form->OpcionTopMenu(QStringLiteral("Grabar"));
 
@@ -1409,9 +1423,11 @@ TEST_F(FrmPedidoTest, CadaOpcionDelMenuTieneSuImagen)
     auto *m = hijo<MatrizBotones>(QStringLiteral("OptionMenuSuperior"));
     const auto sinImagen = [m] {
         QStringList r;
-        for (int i = 0; i < m->NumeroElementos(); ++i)
-            if (m->Picture(i).isNull())
+        for (int i = 0; i < m->NumeroElementos(); ++i) {
+            if (m->Picture(i).isNull()) {
                 r << m->Caption(i);
+            }
+        }
         return r;
     };
     EXPECT_TRUE(sinImagen().isEmpty()) << sinImagen().join(QLatin1Char(',')).toStdString();

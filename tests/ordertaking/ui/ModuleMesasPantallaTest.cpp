@@ -46,9 +46,11 @@ protected:
     QStringList visibles(ArregloBotones &arreglo) const
     {
         QStringList r;
-        for (int i : arreglo.indices())
-            if (arreglo.elemento(i)->isVisibleTo(&raiz))
+        for (int i : arreglo.indices()) {
+            if (arreglo.elemento(i)->isVisibleTo(&raiz)) {
                 r << arreglo.elemento(i)->text();
+            }
+        }
         return r;
     }
 
@@ -131,14 +133,16 @@ TEST_F(ModuleMesasPantallaTest, ElMapaVariableReparteLasCuentasAbiertasEnUnaCuad
 {
     cfg().cfgComandaMesaVariable = true;
     zona("0", "SALON");
-    for (const char *cuenta : {"1", "3", "7", "12", "15", "1004"})
+    for (const char *cuenta : {"1", "3", "7", "12", "15", "1004"}) {
         pendiente(QString::fromUtf8(cuenta));
+    }
 
     cargar();
 
     QStringList textos;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         textos << cmdMesa->elemento(i)->text();
+    }
     EXPECT_THAT(textos, ElementsAre("1", "12", "15", "3", "7"));
     EXPECT_EQ(cmdMesa->elemento(0)->geometry(), QRect(0, 0, 100, 125));
     EXPECT_EQ(cmdMesa->elemento(2)->geometry(), QRect(200, 0, 100, 125));

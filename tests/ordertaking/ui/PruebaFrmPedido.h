@@ -27,8 +27,9 @@ public:
     Acompanamiento elegirAcompanamiento(const QString &variable, const QString &producto) override
     {
         llamadas << QStringLiteral("acompanamiento %1 %2").arg(variable, producto);
-        if (acompanamientos.empty())
+        if (acompanamientos.empty()) {
             return {};
+        }
         const Acompanamiento a = acompanamientos.front();
         acompanamientos.pop_front();
         return a;
@@ -117,8 +118,9 @@ public:
         cuentas.append({mesa, idTercero, idRecomendadoCuenta, valorDescuento, porcentajeDescuento,
                         pedidoOrigen, adicionalesOrigen, valorCuentaOrigen, valorPropinaOrigen});
         // The panel keeps what it was given but may change the side dishes.
-        if (vaciarAdicionales)
+        if (vaciarAdicionales) {
             adicionalesOrigen.clear();
+        }
     }
     void finalizar(bool pagada) { emit Finalizar(pagada); }
     void cambiarPropina(double propina) { emit CambioPropina(propina); }
@@ -153,8 +155,9 @@ protected:
         clsUsuario u;
         u.setNombre(nombre);
         u.setNick(nombre.left(3));
-        for (const QString &f : funciones)
+        for (const QString &f : funciones) {
             u.acceso().addFuncion(clsFuncion{true, 1, QStringLiteral("Ventas"), f, {}});
+        }
         setUsuarioActual(u);
     }
 
@@ -220,9 +223,11 @@ protected:
     // The table button captioned so.
     QPushButton *botonMesa(const QString &caption) const
     {
-        for (QPushButton *b : form->findChildren<QPushButton *>())
-            if (b->objectName().startsWith(QStringLiteral("cmdMesa_")) && b->text() == caption)
+        for (QPushButton *b : form->findChildren<QPushButton *>()) {
+            if (b->objectName().startsWith(QStringLiteral("cmdMesa_")) && b->text() == caption) {
                 return b;
+            }
+        }
         ADD_FAILURE() << "no table " << caption.toStdString();
         return nullptr;
     }

@@ -81,15 +81,17 @@ TEST_F(frmManejoComandasTest, SinClavesTodoApagadoSalvoPersonasYRedondeo)
     for (const char *nombre : kInterruptores) {
         QCheckBox *c = casilla(nombre);
         ASSERT_NE(c, nullptr) << nombre;
-        if (c->isChecked())
+        if (c->isChecked()) {
             encendidos << c->text();
+        }
     }
 
     EXPECT_THAT(encendidos, ElementsAre("Preguntar el numero de personas al abrir una nueva mesa",
                                         "Redondear valores"));
     for (const char *nombre : {"txtLimiteColumnasCategoria", "txtLimiteFilasCategoria",
-                               "txtLimiteColumnasProductos", "txtLimiteFilasProductos"})
+                               "txtLimiteColumnasProductos", "txtLimiteFilasProductos"}) {
         EXPECT_EQ(limite(nombre)->text(), QStringLiteral("0")) << nombre;
+    }
 }
 
 TEST_F(frmManejoComandasTest, AplicarGuardaLasDiecinueveYRecarga)

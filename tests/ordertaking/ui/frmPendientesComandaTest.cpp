@@ -69,8 +69,9 @@ protected:
         QStringList r;
         for (int i = 0; i < grilla()->rowCount(); ++i) {
             QStringList celdas;
-            for (int c : {0, 1, 2, 3, 5, 7})
+            for (int c : {0, 1, 2, 3, 5, 7}) {
                 celdas << grilla()->item(i, c)->text();
+            }
             r << celdas.join(QLatin1Char('|'));
         }
         return r;

@@ -39,8 +39,9 @@ protected:
     static QStringList fila(const FlexGridReport *g, int fila)
     {
         QStringList r;
-        for (int c = 0; c < 5; ++c)
+        for (int c = 0; c < 5; ++c) {
             r << g->TextMatrix(fila, c);
+        }
         return r;
     }
     static QStringList encabezados(const FlexGridReport *g) { return fila(g, 0); }

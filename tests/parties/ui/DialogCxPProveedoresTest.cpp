@@ -59,11 +59,12 @@ protected:
     void tocarFila(const char *nombre, const QString &columna, const QString &texto)
     {
         FlexGridReport *g = grilla(nombre);
-        for (int f = 1; f < g->rows(); ++f)
+        for (int f = 1; f < g->rows(); ++f) {
             if (g->TextMatrix(f, columna) == texto) {
                 tocar::celda(vista(g), f - 1, 2);
                 return;
             }
+        }
         ADD_FAILURE() << texto.toStdString() << " not in " << nombre;
     }
     void proveedor(const QString &nombre) { tocarFila("msgCuentasProveedores", "NOMBRE", nombre); }
@@ -81,10 +82,11 @@ protected:
         QStringList l;
         Recordset rs = ConexionBD().Query("SELECT Valor, Especie, IdFactura, Tercero FROM "
                                           "COMANCYG WHERE IdMesa = '88' ORDER BY IdComanda");
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             l << QStringLiteral("%1|%2|%3|%4")
                      .arg(rs.numero("Valor"))
                      .arg(rs.texto("Especie"), rs.texto("IdFactura"), rs.texto("Tercero"));
+        }
         return l;
     }
 
@@ -141,12 +143,15 @@ TEST_P(RechazoAbonoTest, NoSeEscribeNada)
     const CasoRechazo &caso = GetParam();
     const QStringList antes = libro();
     proveedor("PROVEEDOR UNO");
-    if (caso.conFactura)
+    if (caso.conFactura) {
         factura("F-100");
-    if (caso.otroProveedor)
+    }
+    if (caso.otroProveedor) {
         proveedor("EMPLEADO DOS");
-    for (int i = 0; i < caso.mensajes.size(); ++i)
+    }
+    for (int i = 0; i < caso.mensajes.size(); ++i) {
         dialogos->expectMessage(Kind::Error);
+    }
 
     pagar(caso.valor);
 

@@ -78,8 +78,9 @@ protected:
         QStringList l;
         for (int f = 0; f < grilla()->rowCount(); ++f) {
             QStringList c;
-            for (int k = 2; k < 7; ++k)
+            for (int k = 2; k < 7; ++k) {
                 c << grilla()->item(f, k)->text();
+            }
             l << c.join('|');
         }
         return l;

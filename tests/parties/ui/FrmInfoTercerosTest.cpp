@@ -46,26 +46,29 @@ protected:
                 return;
             }
             abiertos << d->idCliente;
-            if (!rol.isEmpty())
+            if (!rol.isEmpty()) {
                 ConexionBD().comando(QStringLiteral("INSERT INTO TERCEROS (IdDocumento, Nombre, "
                                                     "%1) VALUES ('1', ?, TRUE)")
                                          .arg(rol),
                                      {"NUEVO " + rol.toUpper()});
+            }
             d->reject();
         });
     }
     static QStringList nombres(FlexGridReport *g)
     {
         QStringList l;
-        for (int f = 1; f < g->rows(); ++f)
+        for (int f = 1; f < g->rows(); ++f) {
             l << g->TextMatrix(f, "NOMBRE");
+        }
         return l;
     }
     static QStringList encabezados(FlexGridReport *g)
     {
         QStringList l;
-        for (int c = 0; c < g->Cols(); ++c)
+        for (int c = 0; c < g->Cols(); ++c) {
             l << g->TextMatrix(0, c);
+        }
         return l;
     }
     static void dobleClic(FlexGridReport *g, int fila)

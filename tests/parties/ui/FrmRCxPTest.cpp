@@ -75,8 +75,9 @@ TEST_P(PreguntaSaldoCeroTest, SoloLoQueDejaElSaldoEnCeroPregunta)
     elegir(8, "EMPLEADO DOS");
     ASSERT_DOUBLE_EQ(form->saldo(), -50000);
     escribir(caso.lado, 0, "50000", "Pago de la quincena");
-    if (caso.pregunta)
+    if (caso.pregunta) {
         dialogos->answerQuestion(caso.respuesta);
+    }
 
     grabar();
 
@@ -145,16 +146,19 @@ TEST_P(NotaTest, ElConceptoDeLaNotaDaSuCodigoYNingunaSalidaDeCaja)
     escribir(caso.lado, 2, "15000", "mayo");
     FlexGridReport *g = pagos();
     int fila = -1;
-    for (int f = 1; f < g->rows(); ++f)
-        if (g->TextMatrix(f, 0) == caso.concepto)
+    for (int f = 1; f < g->rows(); ++f) {
+        if (g->TextMatrix(f, 0) == caso.concepto) {
             fila = f;
+        }
+    }
     ASSERT_GT(fila, 0) << caso.concepto;
     tocar::celda(vista(g), fila - 1, 1);
     EXPECT_EQ(control<QLineEdit>(form.get(), "TextConcepto")->text(),
               QString(caso.concepto) + "  mayo");
-    if (caso.medioFinal != 2)
+    if (caso.medioFinal != 2) {
         control<QRadioButton>(form.get(), QStringLiteral("MatOp1_%1").arg(caso.medioFinal))
             ->click();
+    }
 
     grabar();
 
@@ -293,8 +297,9 @@ class EstadoCuentaTest : public FrmRCxPTest, public ::testing::WithParamInterfac
 TEST_P(EstadoCuentaTest, ElSaldoDaLaEtiquetaYElColor)
 {
     const CasoEstado &caso = GetParam();
-    for (double v : caso.pendientes)
+    for (double v : caso.pendientes) {
         movimiento(8, v, "2024-05-03");
+    }
     abrir();
     const QColor cara = form->palette().color(QPalette::Button);
 

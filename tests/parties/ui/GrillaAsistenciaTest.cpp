@@ -49,8 +49,9 @@ protected:
         QStringList l;
         for (int f = 0; f < grilla.rows(); ++f) {
             QStringList celdas;
-            for (int c = 0; c < grilla.Cols(); ++c)
+            for (int c = 0; c < grilla.Cols(); ++c) {
                 celdas << grilla.TextMatrix(f, c);
+            }
             l << celdas.join('|');
         }
         return l;

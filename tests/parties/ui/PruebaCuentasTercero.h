@@ -67,7 +67,7 @@ protected:
         Recordset rs = ConexionBD().Query(
             "SELECT NombreProducto, Valor, Estado, IdFactura, idproducto, Codigo, Especie, "
             "FechaPago, Concepto FROM CXPG ORDER BY IdComanda");
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             l << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
                      .arg(rs.texto("NombreProducto"))
                      .arg(rs.numero("Valor"))
@@ -75,6 +75,7 @@ protected:
                      .arg(qint64(rs.numero("Codigo")))
                      .arg(rs.texto("Especie"), rs.texto("FechaPago").left(10),
                           rs.texto("Concepto"));
+        }
         return l;
     }
     // The outflows journal as "IdMesa|NombreProducto|Valor|Concepto|Estado|Especie".
@@ -83,11 +84,12 @@ protected:
         QStringList l;
         Recordset rs = ConexionBD().Query("SELECT IdMesa, NombreProducto, Valor, Concepto, "
                                           "Estado, Especie FROM COMANCYG ORDER BY IdComanda");
-        for (; rs.ok() && !rs.eof(); rs.MoveNext())
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             l << QStringLiteral("%1|%2|%3|%4|%5|%6")
                      .arg(rs.texto("IdMesa"), rs.texto("NombreProducto"))
                      .arg(rs.numero("Valor"))
                      .arg(rs.texto("Concepto"), rs.texto("Estado"), rs.texto("Especie"));
+        }
         return l;
     }
     template <typename T> static T *control(QWidget *w, const QString &nombre)
@@ -102,8 +104,9 @@ protected:
         QStringList l;
         for (int f = 0; f < g->rows(); ++f) {
             QStringList celdas;
-            for (int c = 0; c < g->Cols(); ++c)
+            for (int c = 0; c < g->Cols(); ++c) {
                 celdas << g->TextMatrix(f, c);
+            }
             l << celdas.join(QLatin1Char('|'));
         }
         return l;

@@ -61,8 +61,9 @@ protected:
     {
         FlexGridReport *g = control<FlexGridReport>("fgrHistorico");
         QStringList l;
-        for (int f = 0; f < g->rows(); ++f)
+        for (int f = 0; f < g->rows(); ++f) {
             l << g->TextMatrix(f, "concepto") + '|' + g->TextMatrix(f, "TIPO");
+        }
         return l;
     }
     void buscar(const QDate &desde, const QDate &hasta)

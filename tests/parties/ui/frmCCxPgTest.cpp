@@ -63,8 +63,9 @@ protected:
         QStringList l;
         for (int f = 0; f < g->rows(); ++f) {
             QStringList celdas;
-            for (int c = 0; c <= g->Cols() - 1; ++c)
+            for (int c = 0; c <= g->Cols() - 1; ++c) {
                 celdas << g->TextMatrix(f, c);
+            }
             l << celdas.join(QLatin1Char('|'));
         }
         return l;
@@ -83,8 +84,9 @@ protected:
     static QList<qint32> estados(QWidget &pantalla)
     {
         QList<qint32> l;
-        for (FrmCProvee *e : pantalla.findChildren<FrmCProvee *>())
+        for (FrmCProvee *e : pantalla.findChildren<FrmCProvee *>()) {
             l << e->idTercero;
+        }
         return l;
     }
 };

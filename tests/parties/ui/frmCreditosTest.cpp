@@ -127,11 +127,12 @@ protected:
     {
         QStringList l;
         FlexGridReport *g = lista();
-        for (int f = 0; f < g->rows(); ++f)
+        for (int f = 0; f < g->rows(); ++f) {
             l << QStringList{g->TextMatrix(f, "NOMBRE"), g->TextMatrix(f, "DEUDA"),
                              g->TextMatrix(f, QStringLiteral("FACTURA N°")),
                              g->TextMatrix(f, "CONCEPTO")}
                      .join('|');
+        }
         return l;
     }
     // The detail grid as "cell|cell|cell" lines.
@@ -141,8 +142,9 @@ protected:
         QTableWidget *t = control<QTableWidget>("msgDetalleFactura");
         for (int r = 0; r < t->rowCount(); ++r) {
             QStringList celdas;
-            for (int c = 0; c < 3; ++c)
+            for (int c = 0; c < 3; ++c) {
                 celdas << (t->item(r, c) ? t->item(r, c)->text() : QString());
+            }
             l << celdas.join('|');
         }
         return l;

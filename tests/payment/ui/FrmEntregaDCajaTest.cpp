@@ -196,8 +196,10 @@ TEST_F(FrmEntregaDCajaTest, LaCantidadSeEscribeConElTecladoEnPantalla)
     };
 
     dialogos->expectMessage(Kind::Error);
-    for (const char *nombre : {"cmdNum_1", "cmdNum_2", "cmdDot", "cmdBack", "cmdNum_3", "cmdNum_0"})
+    for (const char *nombre :
+         {"cmdNum_1", "cmdNum_2", "cmdDot", "cmdBack", "cmdNum_3", "cmdNum_0"}) {
         tecla(nombre);
+    }
     // Counts of pieces are whole: the keypad's comma is refused aloud, as the keyboard's is.
     EXPECT_EQ(text1->text(), "30");
     EXPECT_THAT(dialogos->texts(), ElementsAre("El campo \"Cantidad\" no admite decimales"));

@@ -66,8 +66,9 @@ protected:
     {
         QStringList r;
         auto *g = hijo<QTableWidget>("FlexMultipago");
-        for (int f = 0; f < g->rowCount(); ++f)
+        for (int f = 0; f < g->rowCount(); ++f) {
             r << g->item(f, 0)->text() + "|" + g->item(f, 1)->text();
+        }
         return r;
     }
     void tecla(const QVariant &t) { emit hijo<xcKeypad>("xcKeypadPago")->KeyPress(t); }
@@ -84,8 +85,9 @@ protected:
 
 TEST_F(ctlPosPagoTest, CincoMediosVanEnUnaFilaYSeisEnTres)
 {
-    for (int i = 3; i < 5; ++i)
+    for (int i = 3; i < 5; ++i) {
         cfg().cfgMediosPago << medio(QStringLiteral("Medio %1").arg(i), i);
+    }
     panel.cargaMediosPago();
     EXPECT_EQ(hijo<MatrizBotones>("mzMediosPago")->Filas(), 1);
 
@@ -178,8 +180,9 @@ TEST_F(ctlPosPagoTest, ElTecladoYLosBilletesEntranMontos)
     EXPECT_EQ(caja()->text(), "12,5");
     tecla(QStringLiteral("Clear"));
     EXPECT_TRUE(caja()->text().isEmpty());
-    for (int d : {1, 5, 0, 0, 0})
+    for (int d : {1, 5, 0, 0, 0}) {
         tecla(d);
+    }
     EXPECT_EQ(caja()->text(), "15.000");
     tecla(QStringLiteral("Sign"));
     hijo<QPushButton>("Image1_2")->click();
@@ -224,8 +227,9 @@ TEST_F(ctlPosPagoTest, UnMontoQueNoEsNumeroSeRechazaNombrandoLaCaja)
 
     dialogos->clear();
     hijo<TextValidador>("TxtPago")->Text(QString());
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         dialogos->expectMessage(Kind::Error);
+    }
     tocar::teclear(caja(), "abc-");
     EXPECT_THAT(dialogos->texts(),
                 ElementsAre("El campo \"Valor Recibido\" solo admite números",

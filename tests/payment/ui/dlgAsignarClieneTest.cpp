@@ -36,12 +36,13 @@ protected:
                                        "(81, '4321', 'CLARA DIAZ', '555', '300', 'c@x.co', "
                                        "'MEDICA', TRUE)"),
                   1);
-        for (const auto &[factura, valor] : {std::pair{1200, 20000}, std::pair{1201, 5000}})
+        for (const auto &[factura, valor] : {std::pair{1200, 20000}, std::pair{1201, 5000}}) {
             ASSERT_GT(ConexionBD().Insert("INSERT INTO COMANDAS (NombreProducto, Cantidad, Valor, "
                                           "Concepto, Estado, IdFactura, Tercero) VALUES ('SOPA', "
                                           "-1, ?, 'Ventas', 'Cancelado', ?, '81')",
                                           {valor, factura}),
                       0);
+        }
         ASSERT_GT(ConexionBD().Insert("INSERT INTO CONGEN (NombreProducto, cantidad, Valor, "
                                       "concepto, idfactura, Tercero, fecha) VALUES ('JUGO', -2, "
                                       "8000, 'Ventas', '900', '81', '2024-03-01')"),
@@ -135,13 +136,15 @@ TEST_P(SalidaAsignarTest, SinClienteNoSeGuardaNada)
     elegir("81");
     control<TextSearch>("txtDocumento")->Text(QString::fromUtf8(c.documento));
     control<TextSearch>("txtNombre")->Text(QString::fromUtf8(c.cliente));
-    if (*c.mensaje)
+    if (*c.mensaje) {
         dialogos->expectMessage(Kind::Error);
+    }
 
-    if (c.cerrar)
+    if (c.cerrar) {
         dialogo.close();
-    else
+    } else {
         pulsar("OKButton");
+    }
 
     if (*c.mensaje) {
         EXPECT_THAT(dialogos->texts(), ElementsAre(QString::fromUtf8(c.mensaje)));

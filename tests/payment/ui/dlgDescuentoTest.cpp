@@ -41,8 +41,9 @@ TEST_P(dlgDescuentoTest, ResponderUnPorcentajeOUnValor)
     EXPECT_EQ(matriz->Caption(0), "5%");
     EXPECT_EQ(matriz->Caption(9), "50%");
 
-    if (c.boton >= 0)
+    if (c.boton >= 0) {
         matriz->selectIndex(c.boton);
+    }
     if (c.valor) {
         auto *caja = dialogo.findChild<TextValidador *>("TextValidador1");
         tocar::teclear(caja->cajaTexto(), QString::fromUtf8(c.valor));
@@ -55,8 +56,9 @@ TEST_P(dlgDescuentoTest, ResponderUnPorcentajeOUnValor)
                 ->click();
         }
     }
-    if (c.cerrar)
+    if (c.cerrar) {
         dialogo.close();
+    }
 
     EXPECT_FALSE(dialogo.isVisible());
     EXPECT_EQ(dialogo.descuentoPorcentaje, c.porcentaje);

@@ -37,9 +37,10 @@ TEST_F(PickersPagoTest, LosMediosDePagoSonUnBotonCadaUnoYElResaltadoEsElPrimero)
     dialogo.show();
 
     QStringList captions;
-    for (int i = 0; i <= 3; ++i)
+    for (int i = 0; i <= 3; ++i) {
         captions
             << dialogo.findChild<QPushButton *>(QStringLiteral("BtnMedioPago_%1").arg(i))->text();
+    }
     EXPECT_THAT(captions, ElementsAre("Efectivo", "Tarjeta", "Bono", "Efectivo"));
     auto *resalte = dialogo.findChild<QPushButton *>("BtnMedioPago_3");
     EXPECT_EQ(resalte->geometry(), dialogo.findChild<QPushButton *>("BtnMedioPago_0")->geometry());

@@ -33,8 +33,9 @@ int main(int argc, char **argv)
         return 2;
     }
     const auto presentador = abrirEstacion(args.at(1));
-    if (!presentador)
+    if (!presentador) {
         return 3;
+    }
     platform::Printers::install(
         std::make_shared<ImpresoraDeCarpeta>(QStringLiteral("Cocina"), args.at(2)));
     // The tests' business minute, 750.
@@ -58,10 +59,12 @@ int main(int argc, char **argv)
                     "Fecha, Hora, Mesero, Estado, Concepto, IdProducto, Detalle, ImprM, negocio, "
                     "Tercero) VALUES ('201', 'Bandeja paisa', -1, 1000, '5', '2024-03-05', "
                     "'12:30:00', ?, 'Pendiente', 'Ventas', 750, ?, 'X', 'COCINA', '0')"),
-                {estacion, estacion + QLatin1Char('-') + QString::number(i)}) <= 0)
+                {estacion, estacion + QLatin1Char('-') + QString::number(i)}) <= 0) {
             return 4;
-        if (!impresion.ComandaFactura(QStringLiteral("5"), estacion, 0, false))
+        }
+        if (!impresion.ComandaFactura(QStringLiteral("5"), estacion, 0, false)) {
             return 5;
+        }
     }
     return presentador->mensajes == 0 ? 0 : 6;
 }

@@ -62,8 +62,9 @@ protected:
     {
         Recordset rs = ConexionBD().Query(
             QStringLiteral("SELECT DESCRIPCION, VR FROM XX0100 WHERE NOMBRE = ?"), {nombre});
-        if (rs.eof())
+        if (rs.eof()) {
             return QStringLiteral("(no hay)");
+        }
         return rs.texto(QStringLiteral("DESCRIPCION")) + QLatin1Char('|') +
                rs.texto(QStringLiteral("VR")).trimmed();
     }
@@ -81,12 +82,13 @@ protected:
                 QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT OR UPDATE ON XX0100 FOR EACH "
                                "ROW EXECUTE FUNCTION rechazar()")));
         } else {
-            for (const char *operacion : {"INSERT", "UPDATE"})
+            for (const char *operacion : {"INSERT", "UPDATE"}) {
                 ASSERT_TRUE(ConexionBD().execRaw(
                     QStringLiteral("CREATE TRIGGER rechazo_%1 BEFORE %1 ON XX0100 WHEN "
                                    "NEW.NOMBRE = '%2' BEGIN SELECT RAISE(ABORT, 'ajustes "
                                    "bloqueados'); END")
                         .arg(QString::fromLatin1(operacion), clave)));
+            }
         }
     }
 

@@ -33,8 +33,9 @@ protected:
         DAO_XX0100 ajustes;
         for (const char *clave : {"Nombre Establecimiento", "Actividad Economica",
                                   "Resolucion Dian Facturacion", "Resolucion Dian Fecha", "Regimen",
-                                  "Factura Inicial", "Factura Final", "Direccion", "Telefono 1"})
+                                  "Factura Inicial", "Factura Final", "Direccion", "Telefono 1"}) {
             ajustes.setVariable(QString::fromLatin1(clave), QStringLiteral("x"));
+        }
     }
 
     QCheckBox *casilla(const char *nombre) { return control<QCheckBox>(nombre); }
@@ -117,8 +118,9 @@ TEST_F(frmEstructuraFacturaTest, LasLineasGuardadasSalenEnElSiguienteDocumento)
         impresion.EncabezadoNegocio(false);
         impresion.PieResolucion();
         QStringList textos;
-        for (const platform::PrintLine &l : impresion.documento().lineas())
+        for (const platform::PrintLine &l : impresion.documento().lineas()) {
             textos << l.text;
+        }
         return textos;
     };
     abrir();

@@ -41,8 +41,9 @@ protected:
     QStringList filaAsignacion(int f)
     {
         QStringList textos;
-        for (int c = 0; c < 3; ++c)
+        for (int c = 0; c < 3; ++c) {
             textos << asignacion()->item(f, c)->text();
+        }
         return textos;
     }
     // Chooses a printer for a cell of the area table, through the list a touch shows.

@@ -34,8 +34,9 @@ int main(int argc, char **argv)
         return 2;
     }
     const auto presentador = abrirEstacion(args.at(1));
-    if (!presentador)
+    if (!presentador) {
         return 3;
+    }
     cfg().FechaTrabajo = QDate(2024, 3, 15);
     cfg().FechaTrabajoTexto = QStringLiteral("2024-03-15");
     cfg().cfgClaveInstalacion = QStringLiteral("K77");
@@ -63,13 +64,15 @@ int main(int argc, char **argv)
     for (int i = 0; i < rondas; ++i) {
         if (remisiones) {
             const qint32 numero = DocumentoRemision::Crear(true, QString(), cadena, {linea});
-            if (numero <= 0)
+            if (numero <= 0) {
                 return 4;
+            }
             salida << "R " << numero << Qt::endl;
         } else {
             ventana.listas[0] = QStringLiteral("LISTA %1").arg(i);
-            if (!OpcionesBodega::guardar(ventana))
+            if (!OpcionesBodega::guardar(ventana)) {
                 return 5;
+            }
             salida << "O" << Qt::endl;
         }
     }

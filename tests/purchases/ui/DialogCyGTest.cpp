@@ -56,9 +56,11 @@ protected:
     QTableWidget *tabla() { return control<QTableWidget>(form.get(), "TablaFactura"); }
     QString celda(int fila, const QString &titulo)
     {
-        for (int c = 0; c < tabla()->columnCount(); ++c)
-            if (tabla()->horizontalHeaderItem(c)->text().remove('\n') == titulo)
+        for (int c = 0; c < tabla()->columnCount(); ++c) {
+            if (tabla()->horizontalHeaderItem(c)->text().remove('\n') == titulo) {
                 return tabla()->item(fila - 1, c) ? tabla()->item(fila - 1, c)->text() : QString();
+            }
+        }
         return QStringLiteral("(no hay)");
     }
     bool visible(const QString &nombre)

@@ -53,16 +53,19 @@ protected:
     // The row of the grid whose product reads that text.
     int fila(const QString &producto)
     {
-        for (int r = 1; r < grilla()->rows(); ++r)
-            if (grilla()->TextMatrix(r, "Producto") == producto)
+        for (int r = 1; r < grilla()->rows(); ++r) {
+            if (grilla()->TextMatrix(r, "Producto") == producto) {
                 return r;
+            }
+        }
         return -1;
     }
     void tocar(int r, const QString &titulo)
     {
         int c = 0;
-        while (grilla()->TextMatrix(0, c) != titulo)
+        while (grilla()->TextMatrix(0, c) != titulo) {
             ++c;
+        }
         tocar::celda(vista(), r - 1, c + 1);
     }
     void dobleToque(int r) { tocar::dobleCelda(vista(), r - 1, 2); }
@@ -149,9 +152,10 @@ TEST_F(FrmCCyGGTest, UnMesSinDiasCerradosTieneCuatroTotales)
     EXPECT_EQ(form->VistaActual(), 0);
     ASSERT_EQ(grilla()->rows(), 9);
     QStringList totales;
-    for (int r = 1; r < grilla()->rows(); r += 2)
+    for (int r = 1; r < grilla()->rows(); r += 2) {
         totales << grilla()->TextMatrix(r, 0) + "|" + grilla()->TextMatrix(r, 1) + "|" +
                        grilla()->TextMatrix(r, 2);
+    }
     EXPECT_THAT(totales,
                 ElementsAre("0|Total Compras y Gastos|", "0|Valor Neto Descuentos|",
                             "0|Valor Neto Traslados Efectivo|", "0|Valor Neto Pago Proveedores |"));

@@ -32,8 +32,9 @@ protected:
         clsUsuario u;
         u.setNombre(QStringLiteral("CAJERO UNO"));
         QList<clsFuncion> fs;
-        for (const QString &f : funciones)
+        for (const QString &f : funciones) {
             fs.append({true, 0, QString(), f, QStringLiteral("PERFIL")});
+        }
         u.acceso().setFunciones(fs);
         setUsuarioActual(u);
     }
@@ -53,8 +54,9 @@ protected:
             QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
             QApplication::sendEvent(w, &e);
         }
-        if (conEnter)
+        if (conEnter) {
             enter(w);
+        }
     }
     static void enter(QWidget *w)
     {

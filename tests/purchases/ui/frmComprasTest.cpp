@@ -80,8 +80,9 @@ TEST_F(frmComprasTest, CadaFacturaDeCadaProveedorConSuDetalleYSuTotal)
     emit lista->SelectRow();
     FlexGridReport *detalle = grilla("msgDetalleCompra");
     QStringList encabezados;
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < 5; ++c) {
         encabezados << detalle->TextMatrix(0, c);
+    }
     EXPECT_THAT(encabezados, ::testing::ElementsAre("Nombre Producto", "Cantidad", "Medida",
                                                     "Impuesto", "Valor"));
     ASSERT_EQ(detalle->rows(), 3) << "the withholding is no line";

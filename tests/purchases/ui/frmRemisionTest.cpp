@@ -205,8 +205,9 @@ TEST_F(frmRemisionTest, SinTerceroSeDiceYSeAbreElSelector)
     QTimer::singleShot(0, [&] {
         auto *d = qobject_cast<DialogClienteFactura *>(QApplication::activeModalWidget());
         abierto = d != nullptr;
-        if (d)
+        if (d) {
             pulsar(d, "CancelButton");
+        }
     });
 
     pulsar(form.get(), "BtnRegistrar");

@@ -49,8 +49,9 @@ protected:
         auto visor = std::make_shared<Visor>();
         QTimer::singleShot(0, [visor] {
             auto *d = qobject_cast<DialogRemision *>(QApplication::activeModalWidget());
-            if (!d)
+            if (!d) {
                 return;
+            }
             *visor = {true,   d->esRemision,   d->numeroRemision, d->DocumentoTercero,
                       d->SyA, d->fechaRemision};
             d->reject();

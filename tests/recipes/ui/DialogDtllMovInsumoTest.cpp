@@ -41,8 +41,9 @@ protected:
     QStringList conceptos() const
     {
         QStringList r;
-        for (int f = 1; f < grilla->rows(); ++f)
+        for (int f = 1; f < grilla->rows(); ++f) {
             r << grilla->TextMatrix(f, "Concepto");
+        }
         return r;
     }
 

@@ -63,8 +63,9 @@ protected:
         QStringList r;
         for (int f = 0; f < lista->rows(); ++f) {
             QStringList c;
-            for (int col = 0; col < columnas; ++col)
+            for (int col = 0; col < columnas; ++col) {
                 c << lista->TextMatrix(f, col);
+            }
             r << c.join("|");
         }
         return r;

@@ -188,8 +188,9 @@ TEST_F(FrmIInvTest, LaAsignacionGuardaElNumeroDeLaListaDeCadaColumna)
     auto *asignacion = control<QTableWidget>(form.get(), "mshTablaAsignacionLista");
     ASSERT_TRUE(asignacion->isVisible());
     QStringList titulos;
-    for (int c = 0; c < asignacion->columnCount() - 1; ++c)
+    for (int c = 0; c < asignacion->columnCount() - 1; ++c) {
         titulos << modTabla::TextoEncabezado(c, asignacion);
+    }
     EXPECT_THAT(titulos, ElementsAre("CODIGO", "NOMBRE", "NINGUNO", "COCINA", "BAR"));
     EXPECT_EQ(modTabla::Texto(asignacion, 1, 3), "XXX") << "HARINA in COCINA";
     EXPECT_FALSE(control<QWidget>(form.get(), "ButtonImprimir")->isVisible());

@@ -61,8 +61,9 @@ protected:
     QStringList conceptos() const
     {
         QStringList r;
-        for (int f = 1; f < modTabla::Filas(lista); ++f)
+        for (int f = 1; f < modTabla::Filas(lista); ++f) {
             r << modTabla::Texto(lista, f, 3) + "|" + modTabla::Texto(lista, f, 4);
+        }
         return r;
     }
 

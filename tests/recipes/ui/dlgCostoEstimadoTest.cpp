@@ -59,8 +59,9 @@ protected:
     {
         QStringList r;
         for (Recordset rs = ConexionBD().Query("SELECT CostoEstimado FROM INSUMOS ORDER BY Codigo");
-             !rs.eof(); rs.MoveNext())
+             !rs.eof(); rs.MoveNext()) {
             r << QString::number(rs.numero("CostoEstimado"));
+        }
         return r;
     }
 
@@ -75,8 +76,9 @@ TEST_F(dlgCostoEstimadoTest, ListaSoloLasMateriasPrimasConSusCostos)
     QStringList vistas;
     for (int f = 0; f < grilla->rows(); ++f) {
         QStringList c;
-        for (int col = 0; col < 5; ++col)
+        for (int col = 0; col < 5; ++col) {
             c << grilla->TextMatrix(f, col);
+        }
         vistas << c.join("|");
     }
     EXPECT_THAT(vistas,

@@ -45,8 +45,9 @@ protected:
         // Tied to the dialog: a dialog that never shows takes its steps away with it.
         QTimer::singleShot(0, &dialogo, [&] {
             if (auto *d =
-                    qobject_cast<dlgModificarFormulacion *>(QApplication::activeModalWidget()))
+                    qobject_cast<dlgModificarFormulacion *>(QApplication::activeModalWidget())) {
                 pasos(d);
+            }
         });
         return dialogo.exec();
     }

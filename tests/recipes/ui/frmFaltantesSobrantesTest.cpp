@@ -48,8 +48,9 @@ protected:
         QStringList r;
         for (int f = 0; f < g->rows(); ++f) {
             QStringList c;
-            for (int col = 0; col < 6; ++col)
+            for (int col = 0; col < 6; ++col) {
                 c << g->TextMatrix(f, col);
+            }
             r << c.join("|");
         }
         return r;

@@ -59,15 +59,19 @@ protected:
     }
     void tocar(int fila, const QString &columna)
     {
-        for (int c = 0; c < tabla->columnCount(); ++c)
-            if (tabla->horizontalHeaderItem(c)->text() == columna)
+        for (int c = 0; c < tabla->columnCount(); ++c) {
+            if (tabla->horizontalHeaderItem(c)->text() == columna) {
                 tocar::celda(tabla, fila - 1, c);
+            }
+        }
     }
     QString celda(int fila, const QString &columna) const
     {
-        for (int c = 0; c < tabla->columnCount(); ++c)
-            if (tabla->horizontalHeaderItem(c)->text() == columna)
+        for (int c = 0; c < tabla->columnCount(); ++c) {
+            if (tabla->horizontalHeaderItem(c)->text() == columna) {
                 return tabla->item(fila - 1, c) ? tabla->item(fila - 1, c)->text() : QString();
+            }
+        }
         return "?";
     }
     void escribirCantidad(const QString &texto)
@@ -89,8 +93,9 @@ protected:
         for (Recordset rs = ConexionBD().Query("SELECT IdInsumo, Cantidad FROM RZS WHERE "
                                                "IdProducto = '30010001' AND Tipo = 'FIJO' "
                                                "ORDER BY IdInsumo");
-             !rs.eof(); rs.MoveNext())
+             !rs.eof(); rs.MoveNext()) {
             l << rs.texto("IdInsumo") + " " + QString::number(rs.numero("Cantidad"));
+        }
         return l;
     }
 

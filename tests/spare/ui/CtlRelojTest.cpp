@@ -30,8 +30,9 @@ protected:
     // One tick of the clock's timer, if it is running.
     void segundo()
     {
-        if (!timer->isActive())
+        if (!timer->isActive()) {
             return;
+        }
         QTimerEvent tic(timer->timerId());
         QCoreApplication::sendEvent(timer, &tic);
     }

@@ -36,8 +36,9 @@ protected:
     QStringList nombres() const
     {
         QStringList n;
-        for (int f = 0; f < grilla->rowCount(); ++f)
+        for (int f = 0; f < grilla->rowCount(); ++f) {
             n << grilla->item(f, 0)->text();
+        }
         return n;
     }
     void tecla(int key, const QString &texto = {})
@@ -49,8 +50,9 @@ protected:
     }
     void teclear(const QString &texto)
     {
-        for (const QChar c : texto)
+        for (const QChar c : texto) {
             tecla(c.isLetter() ? c.toUpper().unicode() : c.unicode(), QString(c));
+        }
     }
 
     int codigo = 500;
@@ -61,8 +63,9 @@ protected:
 TEST_F(FrmNominaTest, ListsTheStaffSortedUnderTheEightHeadings)
 {
     QStringList encabezados;
-    for (int c = 0; c < grilla->columnCount(); ++c)
+    for (int c = 0; c < grilla->columnCount(); ++c) {
         encabezados << grilla->horizontalHeaderItem(c)->text();
+    }
 
     EXPECT_EQ(forma->windowTitle(), QStringLiteral("Liquidacion de Nomina"));
     EXPECT_THAT(encabezados,

@@ -156,8 +156,9 @@ TEST_F(cDragMagneticTest, StarDragIsNeverRaised)
     raton::mover(b, {-100, -60});
     raton::soltar(b, {-100, -60});
 
-    for (const Evento &e : std::as_const(eventos))
+    for (const Evento &e : std::as_const(eventos)) {
         EXPECT_NE(e.tipo, QStringLiteral("StarDrag"));
+    }
     EXPECT_EQ(eventos.last().datos, QStringLiteral("8"));
 }
 

@@ -57,12 +57,13 @@ protected:
         QStringList filas;
         Recordset rs = ConexionBD().Query("SELECT Servicio, Tabla, Destino, Campo1, Campo2, "
                                           "Campo3, Campo4 FROM COMUNICACIONES ORDER BY Id");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             filas << QStringLiteral("%1 %2 %3 %4|%5|%6|%7")
                          .arg(rs.entero("Servicio"))
                          .arg(rs.entero("Tabla"))
                          .arg(rs.texto("Destino"), rs.texto("Campo1"), rs.texto("Campo2"),
                               rs.texto("Campo3"), rs.texto("Campo4"));
+        }
         return filas;
     }
     bool cerrado()

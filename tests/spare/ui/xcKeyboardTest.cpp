@@ -34,8 +34,9 @@ TEST_F(xcKeyboardTest, EveryKeySendsItsText)
 {
     for (const char *n :
          {"cmdNumeric_1", "cmdNumeric_0", "cmdAlpha_1", "cmdAlpha_26", "cmdAlpha_17", "cmdSpace",
-          "cmdBackSpace", "cmdEnter", "cmdComma", "cmdDot", "cmdHyphen", "cmdApost"})
+          "cmdBackSpace", "cmdEnter", "cmdComma", "cmdDot", "cmdHyphen", "cmdApost"}) {
         tocar(QString::fromLatin1(n));
+    }
 
     EXPECT_THAT(enviadas,
                 ElementsAre("1", "0", "a", "z", "q", " ", "BS", "CR", ",", ".", "-", "'"));

@@ -38,8 +38,9 @@ protected:
         QString titulo = "Nombre";
         const int c = modTabla::ColumnaPorNombre(titulo, lista.Tabla());
         QStringList r;
-        for (int f = 1; f < modTabla::Filas(lista.Tabla()); ++f)
+        for (int f = 1; f < modTabla::Filas(lista.Tabla()); ++f) {
             r << modTabla::Texto(lista.Tabla(), f, c);
+        }
         return r;
     }
 

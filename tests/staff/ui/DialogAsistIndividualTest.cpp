@@ -25,8 +25,9 @@ QStringList filas(const QTableWidget *g)
     QStringList r;
     for (int f = 0; f < g->rowCount(); ++f) {
         QStringList celdas;
-        for (int c = 0; c < g->columnCount(); ++c)
+        for (int c = 0; c < g->columnCount(); ++c) {
             celdas << (g->item(f, c) ? g->item(f, c)->text() : QString());
+        }
         r << celdas.join('|');
     }
     return r;

@@ -34,8 +34,9 @@ protected:
     QStringList botones() const
     {
         QStringList r;
-        for (int i = 0; i < int(dialogo.empleados().size()); ++i)
+        for (int i = 0; i < int(dialogo.empleados().size()); ++i) {
             r << boton(i)->text();
+        }
         return r;
     }
     QPushButton *boton(int i) const
@@ -85,14 +86,16 @@ TEST_F(DialogSeleccionEmpleadoTest, SinLaboresOfreceATodosMenosClientesYProveedo
 
 TEST_F(DialogSeleccionEmpleadoTest, EnterEligeAlSeleccionadoYLasFlechasLoMueven)
 {
-    for (int i = 1; i <= 9; ++i)
+    for (int i = 1; i <= 9; ++i) {
         persona(40 + i, QStringLiteral("MESERO %1").arg(i), "MESERO");
+    }
     dialogo.Accesos = "MESERO";
     dialogo.Cargar();
     dialogo.show();
     QSet<int> columnas;
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 9; ++i) {
         columnas << boton(i)->x();
+    }
     EXPECT_EQ(columnas.size(), 3) << "nine employees in three columns";
 
     tecla(Qt::Key_Right);

@@ -23,9 +23,11 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible()) {
                 w->close();
+            }
+        }
         QApplication::processEvents();
         PruebaConBase::TearDown();
     }

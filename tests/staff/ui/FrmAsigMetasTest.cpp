@@ -59,8 +59,9 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query("SELECT Fecha, Comision FROM Program WHERE Nombre = "
                                           "'Meta Asignada' ORDER BY Fecha");
-        for (; !rs.eof(); rs.MoveNext())
+        for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("Fecha").left(10) + "=" + QString::number(rs.numero("Comision"), 'f', 2);
+        }
         return r;
     }
 

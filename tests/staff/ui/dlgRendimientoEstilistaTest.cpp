@@ -27,8 +27,9 @@ QStringList filas(const FlexGridReport *g, int columnas)
     QStringList r;
     for (int f = 0; f < g->rows(); ++f) {
         QStringList celdas;
-        for (int c = 0; c < columnas; ++c)
+        for (int c = 0; c < columnas; ++c) {
             celdas << g->TextMatrix(f, c);
+        }
         r << celdas.join('|');
     }
     return r;
@@ -90,9 +91,10 @@ TEST_F(dlgRendimientoEstilistaTest, ElDiaPorEstilistaYElDetalleDeUnServicio)
     ASSERT_TRUE(panel->isVisible());
     auto *detalle = dialogo->findChild<QTableWidget *>("msgDetalleCostos");
     QStringList leidas;
-    for (int f = 0; f < detalle->rowCount(); ++f)
+    for (int f = 0; f < detalle->rowCount(); ++f) {
         leidas << detalle->item(f, 0)->text() + "|" + detalle->item(f, 1)->text() + "|" +
                       detalle->item(f, 2)->text();
+    }
     EXPECT_EQ(leidas, (QStringList{"CORTE|1|$30.000", "TINTE RUBIO|1|$-8.000", "GUANTES|2|$-500",
                                    "TOTAL||$21.500"}));
 

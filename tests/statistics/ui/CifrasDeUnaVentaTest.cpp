@@ -150,8 +150,9 @@ protected:
     static QStringList filas(const QTableWidget *g)
     {
         QStringList r;
-        for (int f = 0; f < g->rowCount(); ++f)
+        for (int f = 0; f < g->rowCount(); ++f) {
             r << g->item(f, 0)->text().trimmed() + "|" + g->item(f, 1)->text();
+        }
         return r;
     }
     [[nodiscard]] QStringList ultimoDocumento() const

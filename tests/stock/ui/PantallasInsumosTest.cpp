@@ -123,15 +123,18 @@ protected:
     static QStringList hijos(const QTreeWidgetItem *n)
     {
         QStringList r;
-        for (int i = 0; i < n->childCount(); ++i)
+        for (int i = 0; i < n->childCount(); ++i) {
             r << n->child(i)->text(0);
+        }
         return r;
     }
     static QTreeWidgetItem *hijo(QTreeWidgetItem *n, const QString &texto)
     {
-        for (int i = 0; i < n->childCount(); ++i)
-            if (n->child(i)->text(0) == texto)
+        for (int i = 0; i < n->childCount(); ++i) {
+            if (n->child(i)->text(0) == texto) {
                 return n->child(i);
+            }
+        }
         return nullptr;
     }
 
@@ -210,8 +213,9 @@ protected:
     {
         control<QLineEdit>(&form, "txtNombreProducto")->setText(nombre);
         control<TextValidador>(&form, "txtPrecio")->Text(precio);
-        if (grupo >= 0)
+        if (grupo >= 0) {
             pulsar(control<QPushButton>(&form, QStringLiteral("chkCodigoAB_%1").arg(grupo)));
+        }
     }
 
     frmAdProductoMercado form;
