@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build ccache pkg-config
+  g++ cmake ninja-build ccache pkg-config clang-format-16
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-translations-l10n
   libqt6sql6-sqlite libqt6sql6-psql
   qt6-multimedia-dev qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev
