@@ -2,15 +2,19 @@
 
 #include "Modelo.h"
 
+#include <QDate>
 #include <QHash>
+#include <QMap>
 #include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
 class FakePrinters;
+class Recordset;
 
 // The books' own rules, checked against the database after every step that writes and after
 // every close, each under its name: the figures are read through the system's own readers
@@ -62,6 +66,20 @@ private:
     void estadisticasDelMes(const QString &fecha);
     void balancesDelMes(const QString &fecha);
     void existencias(bool parcial, const QString &fecha);
+
+    // The reads and comparisons the families of rules share, each family in its own file.
+    static QString n2(double v);
+    static double mediaUnidad();
+    static bool mismoDinero(double a, double b);
+    static Recordset leer(const QString &sql, const QVariantList &p = {});
+    static double valor(const QString &sql, const QVariantList &p = {});
+    // Figures per key from a read that gives key, quantity and value.
+    using Cifras = QMap<QString, QPair<double, double>>;
+    static Cifras cifras(const QString &sql, const QVariantList &p);
+    static QStringList diferencias(const QString &que, const Cifras &a, const QString &nombreA,
+                                   const Cifras &b, const QString &nombreB);
+    static QPair<QString, QString> mesDe(const QDate &d);
+    static QHash<qint64, QStringList> filasPorClave(const QString &tabla, const QString &clave);
 
     void revisar(const QString &invariante, bool ok, const QString &detalle)
     {
