@@ -1,0 +1,194 @@
+#include "data/Estacion.h"
+#include "data/PostgresEngine.h"
+#include "data/SchemaMigrator.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
+
+#include "platform/Clipboard.h"
+
+#include "support/PruebaConBase.h"
+
+#include "PruebaConexion.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+using Kind = MessagePresenter::Kind;
+
+namespace {
+
+// Rows of many values, as the outbox writes them: each arrives whole and in its order, however
+// the engine groups them into statements (a full group, one row more, a remainder).
+class InsertarFilasTest : public ConexionTest, public ::testing::WithParamInterface<int> {
+protected:
+    static QList<Parametros> filas(int n)
+    {
+        QList<Parametros> r;
+        for (int i = 0; i < n; ++i) {
+            Parametros valores{QStringLiteral("fila %1").arg(i)};
+            for (int c = 2; c <= 29; ++c) {
+                valores << QString::number(i * 100 + c);
+            }
+            r << valores;
+        }
+        return r;
+    }
+    static bool insertar(const QList<Parametros> &valores)
+    {
+        QStringList campos;
+        for (int c = 1; c <= 29; ++c) {
+            campos << QStringLiteral("Campo%1").arg(c);
+        }
+        return ConexionBD().insertarFilas(
+            QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Funcion, %1) VALUES ")
+                .arg(campos.join(QStringLiteral(", "))),
+            QStringLiteral("(2, 'A'%1)").arg(QStringLiteral(", ?").repeated(29)), valores);
+    }
+};
+
+TEST_P(InsertarFilasTest, CadaFilaLlegaEnteraYEnSuOrden)
+{
+    ASSERT_TRUE(ConexionBD().execRaw(QStringLiteral("DELETE FROM COMUNICACIONES")));
+    const int n = GetParam();
+
+    EXPECT_TRUE(insertar(filas(n)));
+
+    Recordset rs = ConexionBD().Query(
+        "SELECT Servicio, Funcion, Campo1, Campo2, Campo29 FROM COMUNICACIONES ORDER BY Id");
+    ASSERT_TRUE(rs.ok());
+    QStringList leidas;
+    for (; !rs.eof(); rs.MoveNext()) {
+        leidas << QStringList{rs.texto("Servicio"), rs.texto("Funcion"), rs.texto("Campo1"),
+                              rs.texto("Campo2"), rs.texto("Campo29")}
+                      .join('|');
+    }
+    QStringList esperadas;
+    for (int i = 0; i < n; ++i) {
+        esperadas << QStringLiteral("2|A|fila %1|%2|%3").arg(i).arg(i * 100 + 2).arg(i * 100 + 29);
+    }
+    EXPECT_EQ(leidas, esperadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cantidades, InsertarFilasTest, ::testing::Values(0, 1, 24, 25, 61),
+                         [](const auto &info) { return "Filas" + std::to_string(info.param); });
+
+TEST_F(InsertarFilasTest, UnaFilaRechazadaDejaLaTransaccionSinNingunaYLoDiceUnaVez)
+{
+    ASSERT_TRUE(ConexionBD().execRaw(QStringLiteral("DELETE FROM COMUNICACIONES")));
+    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Campo1 = 'fila 30'");
+    dialogos->expectMessage(Kind::Plain);
+
+    Transaccion t(ConexionBD());
+    EXPECT_FALSE(insertar(filas(61)));
+    EXPECT_TRUE(ConexionBD().transactionFailed());
+    EXPECT_FALSE(t.commit());
+
+    EXPECT_EQ(dialogos->shown().size(), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+}
+
+// Rows copied in bulk: every kind of value arrives as a bound one would, whether the rows go in
+// plain inserts (fewer than kFilasCopia) or in one COPY on PostgreSQL.
+class CopiarFilasTest : public ConexionTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        ConexionTest::SetUp();
+        ASSERT_TRUE(ConexionBD().execRaw(QStringLiteral(
+            "CREATE TABLE prueba_copia (orden INTEGER, n BIGINT, x DOUBLE PRECISION, "
+            "b BOOLEAN, t TEXT)")));
+    }
+    static bool copiar(const QList<Parametros> &filas)
+    {
+        return ConexionBD().copiarFilas(QStringLiteral("prueba_copia"),
+                                        {QStringLiteral("orden"), QStringLiteral("n"),
+                                         QStringLiteral("x"), QStringLiteral("b"),
+                                         QStringLiteral("t")},
+                                        filas);
+    }
+};
+
+TEST_P(CopiarFilasTest, CadaValorLlegaComoUnoEnlazado)
+{
+    struct Caso {
+        QVariant n, x, b, t;
+        QString leido; // n|x|b|t as read back, Null as "-"
+    };
+    const Caso casos[] = {
+        {qint64(5000000000), 0.1 + 0.2, true, QStringLiteral("tab\tsalto\nretorno\rfin"),
+         QStringLiteral("5000000000|0.30000000000000004|1|tab\tsalto\nretorno\rfin")},
+        {-7, 1e-7, false, QStringLiteral("barra \\ y \\N y 'comilla' \"doble\""),
+         QStringLiteral("-7|1e-07|0|barra \\ y \\N y 'comilla' \"doble\"")},
+        {0, -2.5, QVariant(), QStringLiteral("Ñandú 5 €"), QStringLiteral("0|-2.5|-|Ñandú 5 €")},
+        {QVariant(), QVariant(), true, QString(), QStringLiteral("-|-|1|")},
+        {12, 3.0, false, QVariant(), QStringLiteral("12|3|0|-")},
+        {1, 100.0, true, QDate(2024, 3, 15), QStringLiteral("1|100|1|2024-03-15")},
+    };
+    const int copias = GetParam();
+    QList<Parametros> filas;
+    for (int k = 0; k < copias; ++k) {
+        for (const Caso &c : casos) {
+            filas << Parametros{int(filas.size()), c.n, c.x, c.b, c.t};
+        }
+    }
+
+    ASSERT_TRUE(copiar(filas));
+
+    Recordset rs = ConexionBD().Query(
+        "SELECT n, x, CASE WHEN b IS NULL THEN NULL WHEN b THEN 1 ELSE 0 END AS b, t "
+        "FROM prueba_copia ORDER BY orden");
+    ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
+    QStringList leidas;
+    for (; !rs.eof(); rs.MoveNext()) {
+        QStringList celdas;
+        for (const char *c : {"n", "x", "b", "t"}) {
+            const QVariant v = rs.Fields(QString::fromLatin1(c));
+            celdas << (v.isNull() ? QStringLiteral("-")
+                       : v.typeId() == QMetaType::Double
+                           ? QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest)
+                           : v.toString());
+        }
+        leidas << celdas.join(u'|');
+    }
+    QStringList esperadas;
+    for (int k = 0; k < copias; ++k) {
+        for (const Caso &c : casos) {
+            esperadas << c.leido;
+        }
+    }
+    EXPECT_EQ(leidas, esperadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copias, CopiarFilasTest, ::testing::Values(1, 3, 20),
+                         [](const auto &info) { return "Veces" + std::to_string(info.param); });
+
+TEST_F(CopiarFilasTest, UnaFilaRechazadaDejaLaTransaccionSinNingunaYLoDiceUnaVez)
+{
+    fallaLaTabla("prueba_copia", "INSERT", "NEW.orden = 30");
+    dialogos->expectMessage(Kind::Plain);
+    QList<Parametros> filas;
+    for (int i = 0; i < 61; ++i) {
+        filas << Parametros{i, i, 1.5, true, QStringLiteral("fila")};
+    }
+
+    Transaccion t(ConexionBD());
+    EXPECT_FALSE(copiar(filas));
+    EXPECT_TRUE(ConexionBD().transactionFailed());
+    EXPECT_FALSE(t.commit());
+
+    EXPECT_EQ(dialogos->shown().size(), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM prueba_copia"), 0);
+}
+} // namespace
