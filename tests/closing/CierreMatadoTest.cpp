@@ -141,6 +141,95 @@ protected:
         }
         return faltas;
     }
+
+    // One turn of the run of random kills: the day, the wait before the kill, the last point the
+    // station reached, what the station found when it started again, and what the day's books
+    // miss.
+    struct Fila {
+        QString dia;
+        qint64 espera;
+        QString punto;
+        QString alArrancar;
+        QStringList faltas;
+    };
+
+    // The station starts again once the server has let the dead one go (a COMMIT it sent
+    // just before it died may still be under way): what the close left pending is done
+    // first.
+    static void arrancarDeNuevo(const QString &dia, const QDate &fecha, Fila &f)
+    {
+        {
+            Transaccion libre(ConexionBD());
+            ASSERT_TRUE(libre.commit());
+        }
+        const int pendientes = contar("SELECT COUNT(*) FROM CIERRESPENDIENTES");
+        const QStringList fallidos = CierresPendientes().completarTodos();
+        EXPECT_TRUE(fallidos.isEmpty()) << fallidos.join("; ").toStdString();
+        ASSERT_FALSE(DAO_XX0100().RefrescarFechaSistema().isEmpty());
+        if (cfg().FechaTrabajoTexto == dia) {
+            f.alArrancar = QStringLiteral("día abierto: se cierra");
+            CierreDiario::Entorno entorno;
+            const CierreDiario::Resultado r = CierreDiario().ejecutar(false, entorno);
+            ASSERT_TRUE(r.cerrado) << r.textoError.toStdString();
+            ASSERT_FALSE(DAO_XX0100().RefrescarFechaSistema().isEmpty());
+        } else {
+            f.alArrancar = pendientes > 0 ? QStringLiteral("cerrado, pasos pendientes")
+                                          : QStringLiteral("cerrado y completo");
+        }
+        ASSERT_EQ(cfg().FechaTrabajo, fecha.addDays(1));
+    }
+
+    // The day's books: what they miss.
+    static QStringList librosDelDia(const QString &dia, const QDate &fecha)
+    {
+        QStringList faltas;
+        faltas << noUnaVez(QStringLiteral("SELECT IdComanda FROM CONGEN WHERE fecha = '%1' "
+                                          "ORDER BY IdComanda")
+                               .arg(dia),
+                           24);
+        faltas << noUnaVez(
+            QStringLiteral("SELECT id FROM RVENT WHERE Fecha = '%1' ORDER BY id").arg(dia), 7);
+        if (contar("SELECT COUNT(*) FROM CONGEN WHERE fecha = ?", {dia}) != 4) {
+            faltas << QStringLiteral("historial sin sus 4 filas");
+        }
+        if (contar("SELECT COUNT(*) FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO' AND "
+                   "Fecha = ?",
+                   {dia}) != 1) {
+            faltas << QStringLiteral("utilidad no una vez");
+        }
+        if (fecha.day() == 1 && contar("SELECT COUNT(*) FROM RVMES WHERE Fecha = ?",
+                                       {fecha.addDays(-1).toString(Qt::ISODate)}) == 0) {
+            faltas << QStringLiteral("sin resumen del mes");
+        }
+        return faltas;
+    }
+
+    // The table of the run.
+    void imprimir(const QList<Fila> &tabla, int matadas, quint32 semilla) const
+    {
+        std::printf("\n%-3s %-10s %8s  %-26s %-26s %s\n", "#", "día", "espera", "último punto",
+                    "al arrancar", "libros del día");
+        int n = 0;
+        for (const Fila &f : tabla) {
+            std::printf("%-3d %-10s %6lld ms  %-26s %-26s %s\n", ++n, qPrintable(f.dia), f.espera,
+                        qPrintable(f.punto), qPrintable(f.alArrancar),
+                        f.faltas.isEmpty() ? "historial y resumen una vez, utilidad, mes"
+                                           : qPrintable(f.faltas.join(QStringLiteral("; "))));
+        }
+        const auto cuantas = [&tabla](const QString &estado) {
+            return int(std::count_if(tabla.cbegin(), tabla.cend(), [&estado](const Fila &f) {
+                return f.alArrancar == estado && f.punto != QStringLiteral("(terminó antes)");
+            }));
+        };
+        std::printf("%d muertes en %lld vueltas (%d antes del commit, %d tras el commit con pasos "
+                    "pendientes, %d con todo hecho), semilla %u, motor %s\n",
+                    matadas, qint64(tabla.size()),
+                    cuantas(QStringLiteral("día abierto: se cierra")),
+                    cuantas(QStringLiteral("cerrado, pasos pendientes")),
+                    cuantas(QStringLiteral("cerrado y completo")), semilla,
+                    base->esPostgres() ? "PostgreSQL" : "SQLite");
+        std::fflush(stdout);
+    }
 };
 
 struct CasoMuerte {
@@ -224,14 +313,6 @@ TEST_F(CierreMatadoTest, MuertesAlAzarDiaTrasDiaNoPierdenNiRepitenNada)
     // more, the others fall after the commit, where fewer moments lie.
     qint64 duracion = -1;
     qint64 confirmado = 0;
-
-    struct Fila {
-        QString dia;
-        qint64 espera;
-        QString punto;
-        QString alArrancar;
-        QStringList faltas;
-    };
     QList<Fila> tabla;
     int matadas = 0;
     int factura = 300;
@@ -301,72 +382,12 @@ TEST_F(CierreMatadoTest, MuertesAlAzarDiaTrasDiaNoPierdenNiRepitenNada)
             f.punto = QStringLiteral("(antes del primer punto)");
         }
 
-        // The station starts again once the server has let the dead one go (a COMMIT it sent
-        // just before it died may still be under way): what the close left pending is done
-        // first.
-        {
-            Transaccion libre(ConexionBD());
-            ASSERT_TRUE(libre.commit());
-        }
-        const int pendientes = contar("SELECT COUNT(*) FROM CIERRESPENDIENTES");
-        const QStringList fallidos = CierresPendientes().completarTodos();
-        EXPECT_TRUE(fallidos.isEmpty()) << fallidos.join("; ").toStdString();
-        ASSERT_FALSE(DAO_XX0100().RefrescarFechaSistema().isEmpty());
-        if (cfg().FechaTrabajoTexto == dia) {
-            f.alArrancar = QStringLiteral("día abierto: se cierra");
-            CierreDiario::Entorno entorno;
-            const CierreDiario::Resultado r = CierreDiario().ejecutar(false, entorno);
-            ASSERT_TRUE(r.cerrado) << r.textoError.toStdString();
-            ASSERT_FALSE(DAO_XX0100().RefrescarFechaSistema().isEmpty());
-        } else {
-            f.alArrancar = pendientes > 0 ? QStringLiteral("cerrado, pasos pendientes")
-                                          : QStringLiteral("cerrado y completo");
-        }
-        ASSERT_EQ(cfg().FechaTrabajo, fecha.addDays(1));
-
-        // The day's books.
-        f.faltas << noUnaVez(QStringLiteral("SELECT IdComanda FROM CONGEN WHERE fecha = '%1' "
-                                            "ORDER BY IdComanda")
-                                 .arg(dia),
-                             24);
-        f.faltas << noUnaVez(
-            QStringLiteral("SELECT id FROM RVENT WHERE Fecha = '%1' ORDER BY id").arg(dia), 7);
-        if (contar("SELECT COUNT(*) FROM CONGEN WHERE fecha = ?", {dia}) != 4) {
-            f.faltas << QStringLiteral("historial sin sus 4 filas");
-        }
-        if (contar("SELECT COUNT(*) FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO' AND "
-                   "Fecha = ?",
-                   {dia}) != 1) {
-            f.faltas << QStringLiteral("utilidad no una vez");
-        }
-        if (fecha.day() == 1 && contar("SELECT COUNT(*) FROM RVMES WHERE Fecha = ?",
-                                       {fecha.addDays(-1).toString(Qt::ISODate)}) == 0) {
-            f.faltas << QStringLiteral("sin resumen del mes");
-        }
+        ASSERT_NO_FATAL_FAILURE(arrancarDeNuevo(dia, fecha, f));
+        f.faltas << librosDelDia(dia, fecha);
         tabla << f;
     }
 
-    std::printf("\n%-3s %-10s %8s  %-26s %-26s %s\n", "#", "día", "espera", "último punto",
-                "al arrancar", "libros del día");
-    int n = 0;
-    for (const Fila &f : tabla) {
-        std::printf("%-3d %-10s %6lld ms  %-26s %-26s %s\n", ++n, qPrintable(f.dia), f.espera,
-                    qPrintable(f.punto), qPrintable(f.alArrancar),
-                    f.faltas.isEmpty() ? "historial y resumen una vez, utilidad, mes"
-                                       : qPrintable(f.faltas.join(QStringLiteral("; "))));
-    }
-    const auto cuantas = [&tabla](const QString &estado) {
-        return int(std::count_if(tabla.cbegin(), tabla.cend(), [&estado](const Fila &f) {
-            return f.alArrancar == estado && f.punto != QStringLiteral("(terminó antes)");
-        }));
-    };
-    std::printf("%d muertes en %lld vueltas (%d antes del commit, %d tras el commit con pasos "
-                "pendientes, %d con todo hecho), semilla %u, motor %s\n",
-                matadas, qint64(tabla.size()), cuantas(QStringLiteral("día abierto: se cierra")),
-                cuantas(QStringLiteral("cerrado, pasos pendientes")),
-                cuantas(QStringLiteral("cerrado y completo")), semilla,
-                base->esPostgres() ? "PostgreSQL" : "SQLite");
-    std::fflush(stdout);
+    imprimir(tabla, matadas, semilla);
 
     EXPECT_EQ(matadas, objetivo) << "the waits were too long to kill the close";
     for (const Fila &f : tabla) {
