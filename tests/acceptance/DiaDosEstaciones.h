@@ -22,6 +22,8 @@
 #include <memory>
 #include <tuple>
 
+class LibrosDelDia;
+
 namespace dia_dos_estaciones {
 
 const QString kFecha = QStringLiteral("2024-03-05");
@@ -160,6 +162,44 @@ struct Venta {
 
 // The order lines a ticket printed: "table|area|product" once per unit.
 using Tiquetes = QMap<QString, int>;
+
+// The day as the driver plans it and keeps its ledger, from one step of the test to the next.
+struct Dia {
+    // The accounts in the order they are paid, and table 12's order as it was taken (its
+    // lemonade moved to table 16 before it was paid).
+    QList<Venta> ventas;
+    Venta pedido12{};
+    // The turn whose beers the bar's printer cannot print, the turn after which B loses its
+    // power, and the turn whose invoice is reversed later in the day.
+    int sinBar = 0;
+    int apagon = 0;
+    int reversada = 0;
+    // The keys that log B in, and the folder of the screens' pictures.
+    QString entrarB;
+    QString capturas;
+    // Each station's steps: A's until its first hand-over and after it, B's until its power
+    // goes and after it, and B's runs after each death inside a settlement.
+    QStringList pasosA;
+    QStringList pasosA2;
+    QStringList pasosB;
+    QStringList pasosB2;
+    QList<QStringList> corridasB;
+    Venta cortesia{};
+    Venta mostrador{};
+    Venta catorce{};
+    Venta diecisiete{};
+    qint64 numeroReversado = 0;
+    // The amounts counted at the two hand-overs.
+    qint64 entregado = 0;
+    qint64 entregado2 = 0;
+    // The pause points the close and the settlement of table 14 are killed at.
+    QStringList puntosCierre;
+    QStringList puntos;
+    // Once the day is sold: its invoices, its sales and its tips by the driver's ledger.
+    int k = 0;
+    qint64 libro = 0;
+    qint64 propinas = 0;
+};
 
 class DiaDosEstaciones : public ::testing::Test {
 protected:
@@ -479,6 +519,31 @@ protected:
         }
         return r;
     }
+
+    // The day's script, written before either station starts (DiaDosEstacionesGuion.cpp).
+    void planearVentas(Dia &d);
+    void guionConfiguracion(Dia &d);
+    void guionVentas(Dia &d);
+    void guionCortesiaCajaYCompra(Dia &d);
+    void guionCierreYLiquidaciones(Dia &d);
+    // The steps of one attempt at the final close on A, held at the pause point if there is one.
+    [[nodiscard]] QStringList pasosCierre(int intento, const QString &pausa) const;
+
+    // The day run, and what it left (DiaDosEstacionesTest.cpp).
+    void arrancarConAjustes(Dia &d);
+    void correrTurnos(Dia &d);
+    void correrReversionYEntrega(Dia &d);
+    void correrSegundaEntrega(Dia &d);
+    void correrLiquidacionesMatadas(Dia &d, LibrosDelDia &libros);
+    void revisarRespaldoBar();
+    void revisarFacturas(Dia &d);
+    void revisarFacturasImpresas(const Dia &d);
+    void revisarTiquetes(const Dia &d);
+    void correrCierreMatado(const Dia &d);
+    void revisarLibrosDelCierre(const Dia &d, LibrosDelDia &libros);
+    void revisarDocumentosCaja(const Dia &d);
+    void revisarComisionesEInventario(const Dia &d);
+    void revisarReimpresion(const Dia &d);
 
     std::unique_ptr<BaseDatosPrueba> base;
     std::unique_ptr<clsConnAdmin> conn;

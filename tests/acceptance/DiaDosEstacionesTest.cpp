@@ -30,276 +30,47 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         e->alMarcar([&libros](const QString &marca) { libros.observar(marca); });
     }
 
-    // The day's accounts in the order they are paid: B opens table 12 for four first, A sells
-    // two beers on table 15 while the bar's printer is off, then the two stations take turns, so
-    // that their invoice numbers interleave.
-    // Table 12's lemonade is moved to table 16 after the pre-bill, and A collects it there.
-    QList<Venta> ventas;
-    const Venta pedido12{'B', "12", {"HAMBURGUESA", "HAMBURGUESA", "CERVEZA", "LIMONADA"}, 4};
-    ventas << Venta{'B', "12", {"HAMBURGUESA", "HAMBURGUESA", "CERVEZA"}, 4};
-    const QStringList mesasA = {"15", "16", "17"};
-    const QStringList mesasB = {"14", "12"};
-    for (int i = 1; i < 20; ++i) {
-        const bool deA = i % 2 == 1;
-        const Producto &plato = kMenu.at(i % 6);
-        const Producto &bebida = kMenu.at(6 + (i * 5) % 6);
-        QStringList productos = {plato.nombre, bebida.nombre};
-        if (i % 3 == 0) {
-            productos << bebida.nombre;
-        }
-        ventas << Venta{deA ? 'A' : 'B', deA ? mesasA.at((i / 2) % 3) : mesasB.at((i / 2) % 2),
-                        productos, 1 + i % 4};
-    }
-    const int sinBar = 1;
-    ventas[sinBar].productos = {"CERVEZA", "CERVEZA"};
-    ventas.insert(2, Venta{'A', "16", {"LIMONADA"}, 4, "12"});
-    // B loses its power while it waits at the table map after this turn, and starts again.
-    const int apagon = 11;
-    // A's invoice of table 17 with a lemonade is reversed later in the day and paid again.
-    const int reversada = 6;
-    ASSERT_EQ(ventas.at(reversada).mesa, QStringLiteral("17"));
-    ASSERT_TRUE(ventas.at(reversada).productos.contains(QStringLiteral("LIMONADA")));
-    ASSERT_EQ(ventas.at(apagon).estacion, 'B');
+    // The day's script for each station, written whole before either starts.
+    Dia d;
+    ASSERT_NO_FATAL_FAILURE(planearVentas(d));
+    ASSERT_NO_FATAL_FAILURE(guionConfiguracion(d));
+    ASSERT_NO_FATAL_FAILURE(guionVentas(d));
+    ASSERT_NO_FATAL_FAILURE(guionCortesiaCajaYCompra(d));
+    ASSERT_NO_FATAL_FAILURE(guionCierreYLiquidaciones(d));
 
-    const QString entrarB = QStringLiteral("teclas Frmmesero/xcKeypad 1021234");
-    // Pictures of the screens at the day's moments, kept with the artefacts.
-    const QString capturas = artefactos + "/capturas/";
-    ASSERT_TRUE(QDir().mkpath(capturas));
-    // A enters the day's settings on its configuration screen first; B starts once they are
-    // stored, and reads them at its start.
-    const QString cfg = QStringLiteral("DialogConfiguracion/");
-    QStringList pasosA = {
-        "teclas Frmmesero/xcKeypad 1019582", "boton Frmmesero/frmBotones Configuracion",
-        "boton Frmmesero/frmSubMenu Configuracion General",
-        // Invoicing: the regime, the range and its prefix, the service's tip,
-        // charged at the counter too.
-        "boton " + cfg + "SSTab1 Facturacion", "elegir " + cfg + "ComboRegimen Comun",
-        "llenar " + cfg + "TextFacturaInicial 1", "llenar " + cfg + "TextFacturaFinal 5000",
-        "llenar " + cfg + "TextPrefijoFactura FE", "marcar " + cfg + "chkPropina",
-        "llenar " + cfg + "TxtServicio 10", "marcar " + cfg + "chkPropinaMostrador",
-        // The close: reversals justified, commissions settled.
-        "boton " + cfg + "SSTab1 Opciones caja y cierre",
-        "marcar " + cfg + "chkJustificacionReversiones",
-        "marcar " + cfg + "chkLiquidarComisionCierre",
-        // The printers: invoices at the cash desk, a cancellation voucher for
-        // a deleted line, each area's printer and its backup.
-        "boton " + cfg + "SSTab1 Manejo de Impresoras", "llenar " + cfg + "ComboImprFact caja",
-        "marcar " + cfg + "chkValeAnulacionComandas",
-        "boton " + cfg + "SSTab2 Impresoras de Comandas", "clic " + cfg + "btnReiniciarImpresoras"};
-    for (const auto &[area, primaria, respaldo] :
-         {std::tuple{"COCINA", "cocina", "cocina2"}, std::tuple{"BAR", "bar", "bar2"}}) {
-        pasosA << QStringLiteral("celda %1TablaAsignacionImpresoras 1 %2").arg(cfg, area)
-               << QStringLiteral("elegir %1cboImpres %2").arg(cfg, primaria)
-               << QStringLiteral("celda %1TablaAsignacionImpresoras 2 %2").arg(cfg, area)
-               << QStringLiteral("elegir %1cboImpres %2").arg(cfg, respaldo);
-    }
-    // The tax of the whole menu: IVA at 19 %.
-    pasosA << "boton " + cfg + "SSTab1 Impuestos"
-           << "clic " + cfg + "Lblxc_0"
-           << "llenar " + cfg + "TxtImpuesto_0 IVA"
-           << "llenar " + cfg + "TxTax_0 19"
-           << QStringLiteral("captura %1ButtonAplicar %2a-configuracion.png").arg(cfg, capturas)
-           << "clic " + cfg + "ButtonAplicar"
-           << "marca configurado"
-           << "boton Frmmesero/frmBotones Vender";
-    QStringList pasosB = {entrarB};
-    QStringList pasosB2 = {entrarB};
-    for (int t = 0; t < ventas.size(); ++t) {
-        const Venta &v = ventas.at(t);
-        (v.estacion == 'A' ? pasosA
-         : t <= apagon     ? pasosB
-                           : pasosB2)
-            << pasosVenta(t == 0 ? pedido12 : v, t);
-    }
-    const auto capturar = [&capturas](QStringList &pasos, const QString &antesDe, int desde,
-                                      const QString &ventana, const QString &nombre) {
-        const int i = int(pasos.indexOf(antesDe, desde));
-        ASSERT_GE(i, 0) << antesDe.toStdString();
-        pasos.insert(i, QStringLiteral("captura %1 %2%3.png").arg(ventana, capturas, nombre));
-    };
-    // B's first order on screen before it is saved; A's screen with the backup printer's banner.
-    capturar(pasosB, "boton FrmPedido/OptionMenuSuperior Grabar", 0, "FrmPedido",
-             "b-primer-pedido");
-    capturar(pasosA, QStringLiteral("marca venta%1").arg(sinBar), 0, "FrmPedido",
-             "a-impresora-respaldo");
-    // Table 12's pre-bill is printed before it is paid 50,000 in cash and the rest by card, the
-    // suggested tip with it.
-    const int antesDePagar = int(pasosB.indexOf("boton FrmPedido/OptionMenuSuperior Pagar"));
-    ASSERT_GT(antesDePagar, 0);
-    pasosB.insert(antesDePagar, "boton FrmPedido/OptionMenuSuperior Imprimir Cuenta");
-    // The lemonade goes to table 16: the line touched, then the table it goes to.
-    pasosB.insert(antesDePagar + 1, "boton FrmPedido/OptionMenuSuperior Trasladar productos");
-    pasosB.insert(antesDePagar + 2, "fila FrmPedido/msgPedido LIMONADA");
-    pasosB.insert(antesDePagar + 3, "boton FrmPedido/SSTMapaMesas 16");
-    pasosB.insert(antesDePagar + 4, "boton FrmPedido/SSTMapaMesas 12");
-    const int dividida = int(pasosB.indexOf("clic FrmPedido/cmdPagoTotal"));
-    ASSERT_GT(dividida, 0);
-    pasosB.replace(dividida, "escribir FrmPedido/TxtPago/TextPrincipal 50000");
-    pasosB.insert(dividida + 1, "enter FrmPedido/TxtPago/TextPrincipal");
-    pasosB.insert(dividida + 2, "boton FrmPedido/mzMediosPago Tarjeta");
-    pasosB.insert(dividida + 3, "clic FrmPedido/cmdPagoTotal");
-    capturar(pasosB, "clic FrmPedido/cmdPagoTotal", dividida, "FrmPedido", "b-pago-dividido");
-    pasosB << "esperar nunca";
-    // A courtesy on A: table 21 of the terrace, given away under "CORTESIA".
-    const Venta cortesia{'A', "21", {"BANDEJA PAISA", "GASEOSA"}, 2};
-    {
-        QStringList p = pasosPedido(cortesia, "cortesia", {});
-        p.insert(1, "boton FrmPedido/frmZonas TERRAZA");
-        pasosA << p << "boton FrmPedido/frmZonas TERRAZA"
-               << "boton FrmPedido/SSTMapaMesas 21"
-               << "boton FrmPedido/OptionMenuSuperior Pagar"
-               << "boton FrmPedido/mzMediosPago Cortesia"
-               << "boton mtzCortesias CORTESIA"
-               << "boton FrmPedido/frmZonas SALON"
-               << "marca cortesia";
-    }
-    // A sent line deleted on A: table 16's coffee, "sin stock"; the rest of the table is paid.
-    const Venta dieciseis{'A', "16", {"AJIACO", "CAFE"}, 2};
-    pasosA << pasosPedido(dieciseis, "correccion", {})
-           << "boton FrmPedido/OptionMenuSuperior Corregir"
-           << "fila msgListaPendientes CAFE"
-           << "texto sin stock"
-           << "clic FrmCorr/cmdBorrar" << pasosPago("16", {}, "corregida");
-    // In the cash summary: the invoice of table 17 reversed for "error de cobro", then the cash
-    // counted and handed over, the count approved. The table is paid again on the order screen.
-    const qint64 numeroReversado = n0 + reversada + 1;
-    pasosA << "esperar reversion"
-           << "boton Frmmesero/frmBotones Caja"
-           << "boton Frmmesero/frmSubMenu Movimiento de Caja"
-           << "clic frmCaja/CmdFacturas" << QStringLiteral("escribir Text3 %1").arg(numeroReversado)
-           << "responder si"
-           << "texto error de cobro"
-           << "clic cmdReversarPago"
-           << "clic btnCerrar";
-    // The hand-over: each kind of bill touched and its count typed.
-    const QList<std::pair<int, int>> billetes = {{0, 4}, {1, 3}, {2, 2}, {3, 1}};
-    const qint64 entregado = 4 * 50000 + 3 * 20000 + 2 * 10000 + 5000;
-    pasosA << "clic frmCaja/facturax";
-    for (const auto &[imagen, cantidad] : billetes) {
-        pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
-               << QStringLiteral("escribir Frame1/Text1/TextPrincipal %1").arg(cantidad)
-               << "enter Frame1/Text1/TextPrincipal";
-    }
-    pasosA << QStringLiteral("captura Frame1 %1a-entrega.png").arg(capturas) << "responder si"
-           << "clic cmdRegistrar"
-           << "clic frmCaja/cmdCerrar";
-    // The supplier's invoice "F-100": two supplies, each its quantity and its amount, paid on
-    // credit. The supplier's name typed whole is also offered as a counterparty to make a
-    // supplier, as the screen always asks.
-    pasosA << "boton Frmmesero/frmBotones Comprar"
-           << "escribir DialogCyG/txtProveedor/TextBuscar DISTRIBUIDORA EL CAMPO"
-           << "responder si"
-           << "enter DialogCyG/txtProveedor/TextBuscar"
-           << "escribir DialogCyG/TextIdFactura/TextPrincipal F-100"
-           << "enter DialogCyG/TextIdFactura/TextPrincipal";
-    for (const auto &[nombre, cantidad, valor] : kCompra) {
-        pasosA << QStringLiteral("escribir DialogCyG/txtInsumo/TextBuscar %1").arg(nombre)
-               << "enter DialogCyG/txtInsumo/TextBuscar"
-               << QStringLiteral("escribir DialogCyG/TextPivote/TextPrincipal %1").arg(cantidad)
-               << "enter DialogCyG/TextPivote/TextPrincipal"
-               << QStringLiteral("escribir DialogCyG/TextPivote/TextPrincipal %1").arg(valor)
-               << "enter DialogCyG/TextPivote/TextPrincipal"
-               << "enter DialogCyG/TextPivote/TextPrincipal";
-    }
-    pasosA << QStringLiteral("captura DialogCyG %1a-compra.png").arg(capturas)
-           << "clic DialogCyG/cmdEspecie_2"
-           << "clic DialogCyG/cmdSalir" << pasosPago("17", {}, "reversada");
-    // A counter sale on A, paid exactly; the counter prints no order tickets.
-    const Venta mostrador{'A', "MOSTRADOR", {"ENSALADA", "JUGO NATURAL", "CAFE"}, 1};
-    pasosA << "esperar mostrador"
-           << "boton FrmPedido/OptionMenuSuperior Mostrador";
-    for (const QString &nombre : mostrador.productos) {
-        pasosA << QStringLiteral("boton FrmPedido/mzCategorias %1").arg(producto(nombre).categoria)
-               << QStringLiteral("boton FrmPedido/mzProductos %1").arg(nombre);
-    }
-    pasosA << "boton FrmPedido/OptionMenuSuperior Pagar"
-           << "clic FrmPedido/cmdPagoTotal"
-           << "marca mostrador";
-    // The final close on A once B has gone home, the attendance confirmed in its panel first.
-    // A dies inside the close's transaction at each of its pause points and is started again;
-    // the fourth time the close goes through.
-    // Each point five times: no loss and no double at any of them.
-    const int veces = 5;
-    QStringList puntosCierre;
-    for (int vez = 0; vez < veces; ++vez) {
-        puntosCierre << QStringList{"cierre-historial", "cierre-resumen", "cierre-confirmar"};
-    }
-    const auto pasosCierre = [&capturas](int intento, const QString &pausa) {
-        QStringList p = {"boton Frmmesero/frmBotones Caja",
-                         "boton Frmmesero/frmSubMenu Movimiento de Caja", "clic frmCaja/CmdCierre"};
-        // The first time, the cashier marks herself present: she logged in only at noon.
-        if (intento == 0) {
-            p << "fila msgAsistencia No";
-        }
-        p << QStringLiteral("captura frmCaja %1a-asistencia%2.png").arg(capturas).arg(intento)
-          << "clic frmCaja/Command2"
-          << QStringLiteral("captura frmCaja %1a-cierre%2.png").arg(capturas).arg(intento)
-          << QStringLiteral("marca listo-cierre%1").arg(intento)
-          << QStringLiteral("esperar cerrar%1").arg(intento);
-        if (!pausa.isEmpty()) {
-            p << QStringLiteral("pausar ") + pausa;
-        }
-        p << "responder si"
-          << "clic frmCaja/CmdCierre";
-        if (!pausa.isEmpty()) {
-            p << "esperar nunca";
-        }
-        return p;
-    };
-    const QStringList cierreA =
-        QStringList{"marca dia", "esperar cierre"} + pasosCierre(0, puntosCierre.first());
+    // The day as the two stations live it.
+    ASSERT_NO_FATAL_FAILURE(arrancarConAjustes(d));
+    ASSERT_NO_FATAL_FAILURE(correrTurnos(d));
+    ASSERT_NO_FATAL_FAILURE(correrReversionYEntrega(d));
+    ASSERT_NO_FATAL_FAILURE(correrSegundaEntrega(d));
+    ASSERT_NO_FATAL_FAILURE(correrLiquidacionesMatadas(d, libros));
+    ASSERT_TRUE(a->esperarMarca("dia")) << a->error().toStdString();
+    ASSERT_TRUE(b->esperarMarca("dia")) << b->error().toStdString();
+    EXPECT_EQ(libros.asignacionesSinFactura().join('\n'), QString());
 
-    // Then B dies inside the settlement of table 14, once at each pause point, while A settles
-    // table 17: A waits for B's transaction and takes the next number once B is gone; B, started
-    // again, finds table 14 as it was and pays it under the number after A's.
-    QStringList puntos;
-    for (int vez = 0; vez < veces; ++vez) {
-        puntos << QStringList{"liquidacion-numero", "liquidacion-comandas",
-                              "liquidacion-confirmar"};
-    }
-    const Venta catorce{'B', "14", {"AJIACO", "JUGO NATURAL"}, 2};
-    const Venta diecisiete{'A', "17", {"SOPA DEL DIA", "CAFE"}, 1};
-    QList<QStringList> corridasB = {pasosB2};
-    for (int i = 0; i < puntos.size(); ++i) {
-        pasosA << pasosPedido(diecisiete, QStringLiteral("pedir17-%1").arg(i),
-                              QStringLiteral("pedido17-%1").arg(i))
-               << pasosPago("17", QStringLiteral("pagar17-%1").arg(i),
-                            QStringLiteral("pagado17-%1").arg(i));
-        corridasB.last() << pasosPedido(catorce, QStringLiteral("pedir14-%1").arg(i),
-                                        QStringLiteral("pedido14-%1").arg(i))
-                         << QStringLiteral("esperar pagar14-%1").arg(i)
-                         << QStringLiteral("pausar ") + puntos.at(i) << pasosPago("14", {}, {})
-                         << "esperar nunca";
-        corridasB << (QStringList{entrarB} << pasosPago("14", QStringLiteral("repagar14-%1").arg(i),
-                                                        QStringLiteral("repagado14-%1").arg(i)));
-    }
-    pasosA << cierreA;
-    // Later the cashier hands the till over again, approved by the cash desk's other cashier
-    // with her code and password; the program ends so that the next operator logs in, and A is
-    // started again for the rest of the day.
-    const int finTurno = int(pasosA.indexOf("esperar mostrador"));
-    ASSERT_GT(finTurno, 0);
-    const QStringList pasosA2 =
-        QStringList{"teclas Frmmesero/xcKeypad 1019582", "boton Frmmesero/frmBotones Vender"} +
-        pasosA.mid(finTurno);
-    pasosA = pasosA.mid(0, finTurno);
-    const qint64 entregado2 = 2 * 50000 + 20000 + 3 * 2000;
-    pasosA << "esperar entrega2"
-           << "boton Frmmesero/frmBotones Caja"
-           << "boton Frmmesero/frmSubMenu Movimiento de Caja"
-           << "clic frmCaja/facturax";
-    for (const auto &[imagen, cantidad] : {std::pair{0, 2}, std::pair{1, 1}, std::pair{4, 3}}) {
-        pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
-               << QStringLiteral("escribir Frame1/Text1/TextPrincipal %1").arg(cantidad)
-               << "enter Frame1/Text1/TextPrincipal";
-    }
-    pasosA << QStringLiteral("captura Frame1 %1a-entrega2.png").arg(capturas) << "clave 1049999"
-           << "clic cmdRegistrar";
-    corridasB.last() << "marca dia"
-                     << "esperar fin"
-                     << "fin";
-    pasosB2 = corridasB.takeFirst();
+    // What the day left before its close, the close killed at each of its points, and what the
+    // closed day left.
+    ASSERT_NO_FATAL_FAILURE(revisarRespaldoBar());
+    ASSERT_NO_FATAL_FAILURE(revisarFacturas(d));
+    ASSERT_NO_FATAL_FAILURE(revisarFacturasImpresas(d));
+    ASSERT_NO_FATAL_FAILURE(revisarTiquetes(d));
+    ASSERT_NO_FATAL_FAILURE(correrCierreMatado(d));
+    ASSERT_NO_FATAL_FAILURE(revisarLibrosDelCierre(d, libros));
+    ASSERT_NO_FATAL_FAILURE(revisarDocumentosCaja(d));
+    ASSERT_NO_FATAL_FAILURE(revisarComisionesEInventario(d));
+    ASSERT_NO_FATAL_FAILURE(revisarReimpresion(d));
 
+    // No station met an error box on the way.
+    for (EstacionEnMarcha *e : {a.get(), b.get()}) {
+        EXPECT_TRUE(e->dialogos().filter(QRegularExpression("^error\\|")).isEmpty())
+            << e->nombre().toStdString() << ": " << e->dialogos().join('\n').toStdString();
+    }
+}
+
+void DiaDosEstaciones::arrancarConAjustes(Dia &d)
+{
+    const QStringList &pasosA = d.pasosA;
+    const QStringList &pasosB = d.pasosB;
     ASSERT_TRUE(a->arrancar(pasosA)) << a->error().toStdString();
     ASSERT_TRUE(a->esperarMarca("configurado")) << a->error().toStdString() << "\n"
                                                 << a->lineas().join('\n').toStdString();
@@ -333,6 +104,14 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     EXPECT_EQ(entero("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"),
               n0 + 1);
     ASSERT_TRUE(b->arrancar(pasosB)) << b->error().toStdString();
+}
+
+void DiaDosEstaciones::correrTurnos(Dia &d)
+{
+    QList<Venta> &ventas = d.ventas;
+    const int sinBar = d.sinBar;
+    const int apagon = d.apagon;
+    const QStringList &pasosB2 = d.pasosB2;
     const QString bar = artefactos + "/impresoras/bar";
     for (int t = 0; t < ventas.size(); ++t) {
         EstacionEnMarcha &e = ventas.at(t).estacion == 'A' ? *a : *b;
@@ -362,6 +141,14 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     ASSERT_TRUE(a->esperarMarca("corregida")) << a->error().toStdString() << "\n"
                                               << a->lineas().join('\n').toStdString();
     ventas << Venta{'A', "16", {"AJIACO"}, 2};
+}
+
+void DiaDosEstaciones::correrReversionYEntrega(Dia &d)
+{
+    const QList<Venta> &ventas = d.ventas;
+    const int reversada = d.reversada;
+    const qint64 numeroReversado = d.numeroReversado;
+    const qint64 entregado = d.entregado;
     const qint64 antesDeReversar =
         entero("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'");
     a->decir("reversion");
@@ -414,6 +201,14 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         EXPECT_EQ(resumen.value("Saldo actual"), saldo);
         EXPECT_EQ(resumen.value("Diferencia"), entregado - saldo);
     }
+}
+
+void DiaDosEstaciones::correrSegundaEntrega(Dia &d)
+{
+    QList<Venta> &ventas = d.ventas;
+    const qint64 entregado2 = d.entregado2;
+    const QStringList &pasosA2 = d.pasosA2;
+    const Venta &mostrador = d.mostrador;
     // The second hand-over ends station A; it is started again and logs in anew.
     a->decir("entrega2");
     ASSERT_TRUE(a->esperarSalida()) << a->error().toStdString() << "\n"
@@ -431,6 +226,15 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     ASSERT_TRUE(a->esperarMarca("mostrador")) << a->error().toStdString() << "\n"
                                               << a->lineas().join('\n').toStdString();
     ventas << mostrador;
+}
+
+void DiaDosEstaciones::correrLiquidacionesMatadas(Dia &d, LibrosDelDia &libros)
+{
+    QList<Venta> &ventas = d.ventas;
+    const QStringList &puntos = d.puntos;
+    const QList<QStringList> &corridasB = d.corridasB;
+    const Venta &diecisiete = d.diecisiete;
+    const Venta &catorce = d.catorce;
     for (int i = 0; i < puntos.size(); ++i) {
         SCOPED_TRACE(puntos.at(i).toStdString());
         const QString n = QString::number(i);
@@ -467,10 +271,10 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         EXPECT_EQ(entero("SELECT MAX(IdFactura) FROM COMANDAS WHERE idmesa = '14'"), siguiente + 1);
         ventas << diecisiete << catorce;
     }
-    ASSERT_TRUE(a->esperarMarca("dia")) << a->error().toStdString();
-    ASSERT_TRUE(b->esperarMarca("dia")) << b->error().toStdString();
-    EXPECT_EQ(libros.asignacionesSinFactura().join('\n'), QString());
+}
 
+void DiaDosEstaciones::revisarRespaldoBar()
+{
     // The beers of table 15 went to the bar's backup printer, the ticket opening with the line
     // that names the printer it fell back to, and A's cashier saw the banner; nothing else went
     // there.
@@ -486,7 +290,11 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     EXPECT_EQ(a->dialogos().filter("Error en Impresora").join('\n'),
               "aviso|Error en Impresora bar: se imprime en bar2");
     EXPECT_TRUE(b->dialogos().filter("Error en Impresora").isEmpty());
+}
 
+void DiaDosEstaciones::revisarFacturas(Dia &d)
+{
+    const QList<Venta> &ventas = d.ventas;
     // Invoice numbers n0 + 1 ... n0 + k, each one account, in the order the driver paid them.
     const int k = ventas.size();
     Recordset rs = conn->Query(
@@ -542,7 +350,15 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                      QStringLiteral("Valor recibido ventas|Efectivo|%1").arg(50000 - propina12),
                      QStringLiteral("Valor recibido ventas|Tarjeta|%1")
                          .arg(ventas.first().total() + propina12 - 50000)}));
+    d.k = k;
+    d.libro = libro;
+    d.propinas = propinas;
+}
 
+void DiaDosEstaciones::revisarFacturasImpresas(const Dia &d)
+{
+    const int k = d.k;
+    const qint64 numeroReversado = d.numeroReversado;
     // Each invoice printed once at the cash desk, under its own number.
     QStringList impresas = facturasImpresas();
     QStringList esperadasImpresas;
@@ -556,7 +372,12 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     impresas.sort();
     esperadasImpresas.sort();
     EXPECT_EQ(impresas, esperadasImpresas);
+}
 
+void DiaDosEstaciones::revisarTiquetes(const Dia &d)
+{
+    const QList<Venta> &ventas = d.ventas;
+    const Venta &cortesia = d.cortesia;
     // Each line sent printed exactly once, in its area's folders.
     for (const QString &area : {QStringLiteral("COCINA"), QStringLiteral("BAR")}) {
         Tiquetes esperado;
@@ -580,6 +401,11 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         EXPECT_EQ(anulados, anuladosEsperados) << area.toStdString();
         EXPECT_TRUE(sinMesa.isEmpty()) << sinMesa.join(' ').toStdString();
     }
+}
+
+void DiaDosEstaciones::correrCierreMatado(const Dia &d)
+{
+    const QStringList &puntosCierre = d.puntosCierre;
     // The final close: killed at each pause point, every table as it was just before; the
     // fourth attempt closes the day and ends station A.
     b->decir("fin");
@@ -610,6 +436,15 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     }
     ASSERT_TRUE(a->esperarSalida()) << a->error().toStdString() << "\n"
                                     << a->lineas().join('\n').toStdString();
+}
+
+void DiaDosEstaciones::revisarLibrosDelCierre(const Dia &d, LibrosDelDia &libros)
+{
+    const QList<Venta> &ventas = d.ventas;
+    const int reversada = d.reversada;
+    const int k = d.k;
+    const qint64 libro = d.libro;
+    const qint64 propinas = d.propinas;
     // The books after the close: the day's database for the comparison of the two engines, each
     // row in the outbox once, the postings balanced and each once, every number an invoice.
     EXPECT_TRUE(libros.guardarVolcado(artefactos + "/libros.txt"));
@@ -688,7 +523,15 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     EXPECT_EQ(entero("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto = 'Registro de Control' "
                      "AND Fecha = '2024-03-06'"),
               1);
+}
 
+void DiaDosEstaciones::revisarDocumentosCaja(const Dia &d)
+{
+    const QStringList &puntosCierre = d.puntosCierre;
+    const int k = d.k;
+    const qint64 numeroReversado = d.numeroReversado;
+    const Venta &pedido12 = d.pedido12;
+    const qint64 libro = d.libro;
     // Besides the invoices and the pre-bill, the cash desk printed the three slips that a close
     // prints before its transaction once per attempt (the killed ones too: they read the day
     // before it moves), and the closing summary, printed after the commit, once. The cash count's
@@ -754,7 +597,13 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
     static const QRegularExpression totalVentas(QStringLiteral("^TOTAL VENTAS +\\$(\\S+)$"),
                                                 QRegularExpression::MultilineOption);
     EXPECT_EQ(totalVentas.match(cuadre).captured(1), pesos(libro)) << cuadre.toStdString();
+}
 
+void DiaDosEstaciones::revisarComisionesEInventario(const Dia &d)
+{
+    const QList<Venta> &ventas = d.ventas;
+    const Venta &cortesia = d.cortesia;
+    const qint64 libro = d.libro;
     // The commissions: one percent of the day's sales, shared by the two confirmed staff of the
     // kitchen and the cash desk, each credited to the person (a negative amount) once for all the
     // close's attempts.
@@ -814,7 +663,13 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
                        .arg(mv.Fields(2).toDouble());
     }
     EXPECT_EQ(compras, (QStringList{"LIMON|40|500", "QUESO|10|8500"}));
+}
 
+void DiaDosEstaciones::revisarReimpresion(const Dia &d)
+{
+    const int k = d.k;
+    const QString &capturas = d.capturas;
+    QDir caja(artefactos + "/impresoras/caja");
     // The closed day seen from the invoice history: "Imprimir Todas" prints every invoice of the
     // day again from the archive, and each reprint is the invoice as it last printed on the day
     // (a reversed invoice as it printed when paid again), byte for byte; this system marks no
@@ -862,12 +717,6 @@ TEST_F(DiaDosEstaciones, VentasAlternadasFacturanSinHuecosYCadaComandaSaleUnaVez
         vistas.insert(numero);
     }
     EXPECT_EQ(vistas.size(), k);
-
-    // No station met an error box on the way.
-    for (EstacionEnMarcha *e : {a.get(), b.get()}) {
-        EXPECT_TRUE(e->dialogos().filter(QRegularExpression("^error\\|")).isEmpty())
-            << e->nombre().toStdString() << ": " << e->dialogos().join('\n').toStdString();
-    }
 }
 
 } // namespace dia_dos_estaciones
