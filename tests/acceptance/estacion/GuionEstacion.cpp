@@ -209,64 +209,28 @@ void GuionEstacion::tic()
     }
 }
 
-GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *motivo)
+// The step is reported and counted before its action, and the action runs from an event of its
+// own once this tick has returned: an action that opens a dialog returns only when the dialog
+// closes, the next steps run inside the dialog's loop, and a timer whose tick has not returned
+// does not tick again.
+GuionEstacion::Resultado GuionEstacion::hecho(const QString &paso, std::function<void()> accion)
 {
-    const QString orden = paso.section(QLatin1Char(' '), 0, 0);
-    const QString resto = paso.section(QLatin1Char(' '), 1);
-    const QString ruta = resto.section(QLatin1Char(' '), 0, 0);
-    const QString argumento = resto.section(QLatin1Char(' '), 1);
+    const int numero = ++m_actual;
+    m_espera.restart();
+    m_informar(QStringLiteral("PASO %1 %2").arg(numero).arg(paso));
+    m_accionPendiente = true;
+    QTimer::singleShot(0, this, [this, accion = std::move(accion)] {
+        m_accionPendiente = false;
+        accion();
+    });
+    return Resultado::Hecho;
+}
 
-    // The step is reported and counted before its action, and the action runs from an event of
-    // its own once this tick has returned: an action that opens a dialog returns only when the
-    // dialog closes, the next steps run inside the dialog's loop, and a timer whose tick has not
-    // returned does not tick again.
-    auto hecho = [&](std::function<void()> accion) {
-        const int numero = ++m_actual;
-        m_espera.restart();
-        m_informar(QStringLiteral("PASO %1 %2").arg(numero).arg(paso));
-        m_accionPendiente = true;
-        QTimer::singleShot(0, this, [this, accion = std::move(accion)] {
-            m_accionPendiente = false;
-            accion();
-        });
-        return Resultado::Hecho;
-    };
-
-    if (orden == QStringLiteral("responder")) {
-        return hecho([this, resto] { m_dialogos.responder(resto == QStringLiteral("si")); });
-    }
-    if (orden == QStringLiteral("numero")) {
-        return hecho([this, resto] { m_dialogos.numero(resto.toDouble()); });
-    }
-    if (orden == QStringLiteral("texto") || orden == QStringLiteral("clave")) {
-        return hecho([this, resto] { m_dialogos.texto(resto); });
-    }
-    if (orden == QStringLiteral("pausar")) {
-        return hecho([this, resto] { m_pausa = resto; });
-    }
-    if (orden == QStringLiteral("marca")) {
-        return hecho([this, resto] { m_informar(QStringLiteral("MARCA %1").arg(resto)); });
-    }
-    if (orden == QStringLiteral("esperar")) {
-        if (!m_senales.contains(resto)) {
-            *motivo = QStringLiteral("the driver never said %1").arg(resto);
-            return Resultado::Esperar;
-        }
-        m_senales.removeOne(resto);
-        return hecho([] {});
-    }
-    if (orden == QStringLiteral("fin")) {
-        return hecho([this] {
-            m_reloj->stop();
-            m_informar(QStringLiteral("FIN"));
-            QCoreApplication::exit(0);
-        });
-    }
-    QWidget *w = buscar(ruta);
-    if (!visible(w)) {
-        *motivo = QStringLiteral("no visible, enabled widget %1").arg(ruta);
-        return Resultado::Esperar;
-    }
+// The steps on buttons: a click, a caption, the keypad, a check box.
+std::optional<GuionEstacion::Resultado>
+GuionEstacion::intentarBoton(const QString &paso, const QString &orden, QWidget *w,
+                             const QString &ruta, const QString &argumento, QString *motivo)
+{
     if (orden == QStringLiteral("clic")) {
         auto *b = qobject_cast<QAbstractButton *>(w);
         if (!b) {
@@ -276,7 +240,7 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
             *motivo = QStringLiteral("%1 is not a button").arg(ruta);
             return Resultado::Esperar;
         }
-        return hecho([b = QPointer<QAbstractButton>(b)] {
+        return hecho(paso, [b = QPointer<QAbstractButton>(b)] {
             if (b) {
                 b->click();
             }
@@ -285,7 +249,7 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
     if (orden == QStringLiteral("boton")) {
         for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
             if (visible(b) && sinSaltos(b->text()) == argumento) {
-                return hecho([b = QPointer<QAbstractButton>(b)] {
+                return hecho(paso, [b = QPointer<QAbstractButton>(b)] {
                     if (b) {
                         b->click();
                     }
@@ -305,27 +269,32 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
             }
             teclas << t;
         }
-        return hecho([teclas] {
+        return hecho(paso, [teclas] {
             for (QAbstractButton *t : teclas) {
                 t->click();
             }
         });
     }
-    if (orden == QStringLiteral("captura")) {
-        // The window of the widget at the size of the stations' screens, 1024 x 768.
-        return hecho([w = QPointer<QWidget>(w), argumento] {
-            if (!w) {
-                return;
+    if (orden == QStringLiteral("marcar")) {
+        auto *casilla = qobject_cast<QAbstractButton *>(w);
+        if (!casilla || !casilla->isCheckable()) {
+            *motivo = QStringLiteral("%1 is not a check box").arg(ruta);
+            return Resultado::Esperar;
+        }
+        return hecho(paso, [casilla = QPointer<QAbstractButton>(casilla)] {
+            if (casilla && !casilla->isChecked()) {
+                casilla->click();
             }
-            QWidget *ventana = w->window();
-            if (ventana->size() != QSize(1024, 768)) {
-                ventana->setWindowState(Qt::WindowNoState);
-                ventana->resize(1024, 768);
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            }
-            ventana->grab().save(argumento);
         });
     }
+    return std::nullopt;
+}
+
+// The steps on a table: a row by its text, a cell of that row.
+std::optional<GuionEstacion::Resultado>
+GuionEstacion::intentarTabla(const QString &paso, const QString &orden, QWidget *w,
+                             const QString &ruta, const QString &argumento, QString *motivo)
+{
     if (orden == QStringLiteral("fila")) {
         auto *vista = qobject_cast<QAbstractItemView *>(w);
         auto *tabla = qobject_cast<QTableView *>(w);
@@ -341,8 +310,8 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
                     (tabla && tabla->isColumnHidden(c))) {
                     continue;
                 }
-                return hecho([vista = QPointer<QAbstractItemView>(vista),
-                              celda = QPersistentModelIndex(celda)] {
+                return hecho(paso, [vista = QPointer<QAbstractItemView>(vista),
+                                    celda = QPersistentModelIndex(celda)] {
                     if (!vista || !celda.isValid()) {
                         return;
                     }
@@ -369,7 +338,7 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
                     continue;
                 }
                 const QPersistentModelIndex celda = modelo->index(f, columna, vista->rootIndex());
-                return hecho([vista = QPointer<QAbstractItemView>(vista), celda] {
+                return hecho(paso, [vista = QPointer<QAbstractItemView>(vista), celda] {
                     if (!vista || !celda.isValid()) {
                         return;
                     }
@@ -381,12 +350,36 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
         *motivo = QStringLiteral("no row with \"%1\" in %2").arg(texto, ruta);
         return Resultado::Esperar;
     }
+    return std::nullopt;
+}
+
+// The steps on boxes, lists and the rest: a picture, a box filled, an item chosen, a touch,
+// keys typed, Enter.
+std::optional<GuionEstacion::Resultado>
+GuionEstacion::intentarEntrada(const QString &paso, const QString &orden, QWidget *w,
+                               const QString &ruta, const QString &argumento, QString *motivo)
+{
+    if (orden == QStringLiteral("captura")) {
+        // The window of the widget at the size of the stations' screens, 1024 x 768.
+        return hecho(paso, [w = QPointer<QWidget>(w), argumento] {
+            if (!w) {
+                return;
+            }
+            QWidget *ventana = w->window();
+            if (ventana->size() != QSize(1024, 768)) {
+                ventana->setWindowState(Qt::WindowNoState);
+                ventana->resize(1024, 768);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            }
+            ventana->grab().save(argumento);
+        });
+    }
     if (orden == QStringLiteral("llenar")) {
         QWidget *caja = w;
         if (auto *lista = qobject_cast<QComboBox *>(w); lista && lista->lineEdit()) {
             caja = lista->lineEdit();
         }
-        return hecho([caja = QPointer<QWidget>(caja), argumento] {
+        return hecho(paso, [caja = QPointer<QWidget>(caja), argumento] {
             if (!caja) {
                 return;
             }
@@ -403,18 +396,6 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
             }
         });
     }
-    if (orden == QStringLiteral("marcar")) {
-        auto *casilla = qobject_cast<QAbstractButton *>(w);
-        if (!casilla || !casilla->isCheckable()) {
-            *motivo = QStringLiteral("%1 is not a check box").arg(ruta);
-            return Resultado::Esperar;
-        }
-        return hecho([casilla = QPointer<QAbstractButton>(casilla)] {
-            if (casilla && !casilla->isChecked()) {
-                casilla->click();
-            }
-        });
-    }
     if (orden == QStringLiteral("elegir")) {
         auto *lista = qobject_cast<QComboBox *>(w);
         const int indice = lista ? lista->findText(argumento) : -1;
@@ -422,7 +403,7 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
             *motivo = QStringLiteral("no item \"%1\" in %2").arg(argumento, ruta);
             return Resultado::Esperar;
         }
-        return hecho([lista = QPointer<QComboBox>(lista), indice] {
+        return hecho(paso, [lista = QPointer<QComboBox>(lista), indice] {
             // An item already shown is chosen again as a finger does: away and back.
             if (lista->currentIndex() == indice && lista->count() > 1) {
                 QKeyEvent aparte(QEvent::KeyPress, indice > 0 ? Qt::Key_Up : Qt::Key_Down,
@@ -441,21 +422,21 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
         });
     }
     if (orden == QStringLiteral("tocar")) {
-        return hecho([w = QPointer<QWidget>(w)] {
+        return hecho(paso, [w = QPointer<QWidget>(w)] {
             if (w) {
                 tocar(w, w->rect().center());
             }
         });
     }
     if (orden == QStringLiteral("escribir")) {
-        return hecho([w = QPointer<QWidget>(w), argumento] {
+        return hecho(paso, [w = QPointer<QWidget>(w), argumento] {
             if (w) {
                 teclear(w, argumento);
             }
         });
     }
     if (orden == QStringLiteral("enter")) {
-        return hecho([w = QPointer<QWidget>(w)] {
+        return hecho(paso, [w = QPointer<QWidget>(w)] {
             if (!w) {
                 return;
             }
@@ -464,6 +445,58 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
             QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(w, &suelta);
         });
+    }
+    return std::nullopt;
+}
+
+GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *motivo)
+{
+    const QString orden = paso.section(QLatin1Char(' '), 0, 0);
+    const QString resto = paso.section(QLatin1Char(' '), 1);
+    const QString ruta = resto.section(QLatin1Char(' '), 0, 0);
+    const QString argumento = resto.section(QLatin1Char(' '), 1);
+
+    if (orden == QStringLiteral("responder")) {
+        return hecho(paso, [this, resto] { m_dialogos.responder(resto == QStringLiteral("si")); });
+    }
+    if (orden == QStringLiteral("numero")) {
+        return hecho(paso, [this, resto] { m_dialogos.numero(resto.toDouble()); });
+    }
+    if (orden == QStringLiteral("texto") || orden == QStringLiteral("clave")) {
+        return hecho(paso, [this, resto] { m_dialogos.texto(resto); });
+    }
+    if (orden == QStringLiteral("pausar")) {
+        return hecho(paso, [this, resto] { m_pausa = resto; });
+    }
+    if (orden == QStringLiteral("marca")) {
+        return hecho(paso, [this, resto] { m_informar(QStringLiteral("MARCA %1").arg(resto)); });
+    }
+    if (orden == QStringLiteral("esperar")) {
+        if (!m_senales.contains(resto)) {
+            *motivo = QStringLiteral("the driver never said %1").arg(resto);
+            return Resultado::Esperar;
+        }
+        m_senales.removeOne(resto);
+        return hecho(paso, [] {});
+    }
+    if (orden == QStringLiteral("fin")) {
+        return hecho(paso, [this] {
+            m_reloj->stop();
+            m_informar(QStringLiteral("FIN"));
+            QCoreApplication::exit(0);
+        });
+    }
+    QWidget *w = buscar(ruta);
+    if (!visible(w)) {
+        *motivo = QStringLiteral("no visible, enabled widget %1").arg(ruta);
+        return Resultado::Esperar;
+    }
+    for (const auto &intento : {&GuionEstacion::intentarBoton, &GuionEstacion::intentarTabla,
+                                &GuionEstacion::intentarEntrada}) {
+        if (const std::optional<Resultado> r =
+                (this->*intento)(paso, orden, w, ruta, argumento, motivo)) {
+            return *r;
+        }
     }
     *motivo = QStringLiteral("unknown step");
     return Resultado::Falla;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class DialogosGuion;
 class QSocketNotifier;
@@ -50,6 +51,17 @@ private:
     void tic();
     void leerEntrada();
     Resultado intentar(const QString &paso, QString *motivo);
+    Resultado hecho(const QString &paso, std::function<void()> accion);
+    // The steps on a widget, by kind; none when the step is not of that kind.
+    std::optional<Resultado> intentarBoton(const QString &paso, const QString &orden, QWidget *w,
+                                           const QString &ruta, const QString &argumento,
+                                           QString *motivo);
+    std::optional<Resultado> intentarTabla(const QString &paso, const QString &orden, QWidget *w,
+                                           const QString &ruta, const QString &argumento,
+                                           QString *motivo);
+    std::optional<Resultado> intentarEntrada(const QString &paso, const QString &orden, QWidget *w,
+                                             const QString &ruta, const QString &argumento,
+                                             QString *motivo);
     void fallar(const QString &motivo);
 
     QStringList m_pasos;
