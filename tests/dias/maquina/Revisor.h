@@ -64,6 +64,11 @@ private:
     QList<Tiquete> tiquetesNuevos();
     void resumenContraHistoria(const QString &fecha);
     void estadisticasDelMes(const QString &fecha);
+    // Its three parts, each giving what disagrees: the means of payment of the day closed, the
+    // products' grid of the month, and the latest month summarised.
+    static QStringList estadisticaDelDia(const QString &fecha, const QString &vendida);
+    static QStringList cruceDelMes(const QString &fecha, const QString &vendida);
+    static QStringList resumenDelMes(const QString &fecha, const QString &vendida);
     void balancesDelMes(const QString &fecha);
     void existencias(bool parcial, const QString &fecha);
 

@@ -96,6 +96,48 @@ bool auditoriaSinAviso(const QString &tabla, const Recordset &fila)
            fila.Fields(QStringLiteral("idgenerado")).isNull();
 }
 
+// The position of a column among a table's columns, or -1.
+int columnaDe(const Recordset &forma, const QString &clave)
+{
+    int posicion = -1;
+    for (int i = 0; i < forma.FieldCount(); ++i) {
+        if (forma.FieldName(i).compare(clave, Qt::CaseInsensitive) == 0) {
+            posicion = i;
+        }
+    }
+    return posicion;
+}
+
+// The columns of a row that differ from its values as the last check saw them, but for the
+// ticket mark (see filasPorClave).
+QStringList columnasCambiadas(const QStringList &antes, const Recordset &fila)
+{
+    QStringList cambiadas;
+    for (int i = 0; i < antes.size() && i < fila.FieldCount(); ++i) {
+        if (antes.at(i) != FormatoFijo::texto(fila.Fields(i)) &&
+            fila.FieldName(i).compare(QLatin1String("ImprM"), Qt::CaseInsensitive) != 0) {
+            cambiadas << fila.FieldName(i);
+        }
+    }
+    return cambiadas;
+}
+
+// The values of a row that differ from the ones its last notice carries, but for the ticket mark
+// (see filasPorClave).
+QStringList valoresDiferentes(const QStringList &valores, const QStringList &anunciados,
+                              const Recordset &fila)
+{
+    QStringList diferentes;
+    for (int i = 0; i < valores.size(); ++i) {
+        if (valores.at(i) != anunciados.value(i) &&
+            fila.FieldName(i).compare(QLatin1String("ImprM"), Qt::CaseInsensitive) != 0) {
+            diferentes << QStringLiteral("%1 '%2' en vez de '%3'")
+                              .arg(fila.FieldName(i), anunciados.value(i), valores.at(i));
+        }
+    }
+    return diferentes;
+}
+
 } // namespace
 
 void Revisor::marcarBandeja()
@@ -121,12 +163,7 @@ void Revisor::bandejaSalida()
         const QString clave = QString::fromLatin1(r.clave);
         // Where the key travels among the row's values.
         const Recordset forma = leer(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tabla));
-        int posicion = -1;
-        for (int i = 0; i < forma.FieldCount(); ++i) {
-            if (forma.FieldName(i).compare(clave, Qt::CaseInsensitive) == 0) {
-                posicion = i;
-            }
-        }
+        const int posicion = columnaDe(forma, clave);
         if (posicion < 0) {
             faltas << QStringLiteral("%1 no tiene la columna %2").arg(tabla, clave);
             continue;
@@ -193,15 +230,8 @@ void Revisor::bandejaSalida()
                     continue;
                 }
                 if (existe) {
-                    QStringList cambiadas;
-                    const QStringList antes = m_filasReplicadas.value(tabla).value(k);
-                    for (int i = 0; i < antes.size() && i < fila.FieldCount(); ++i) {
-                        if (antes.at(i) != FormatoFijo::texto(fila.Fields(i)) &&
-                            fila.FieldName(i).compare(QLatin1String("ImprM"),
-                                                      Qt::CaseInsensitive) != 0) {
-                            cambiadas << fila.FieldName(i);
-                        }
-                    }
+                    const QStringList cambiadas =
+                        columnasCambiadas(m_filasReplicadas.value(tabla).value(k), fila);
                     faltas << QStringLiteral("la fila %1 de %2 (%3) se escribio sin aviso%4")
                                   .arg(k)
                                   .arg(tabla, describir(fila),
@@ -237,17 +267,7 @@ void Revisor::bandejaSalida()
                     !(valor(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdComanda = ?"),
                             {fila.Fields(QStringLiteral("IDCOMANDA"))}) > 0);
                 if (existe && !dejada) {
-                    // But for the ticket mark (see filasPorClave).
-                    QStringList diferentes;
-                    for (int i = 0; i < valores.size(); ++i) {
-                        if (valores.at(i) != ultimo.valores.value(i) &&
-                            fila.FieldName(i).compare(QLatin1String("ImprM"),
-                                                      Qt::CaseInsensitive) != 0) {
-                            diferentes << QStringLiteral("%1 '%2' en vez de '%3'")
-                                              .arg(fila.FieldName(i), ultimo.valores.value(i),
-                                                   valores.at(i));
-                        }
-                    }
+                    const QStringList diferentes = valoresDiferentes(valores, ultimo.valores, fila);
                     if (ultimo.funcion != QLatin1String("A") || !diferentes.isEmpty()) {
                         faltas << QStringLiteral("el aviso %1 (%2) de la fila %3 de %4 a %5 "
                                                  "lleva %6")

@@ -154,6 +154,220 @@ double costoCompraAl(const Compras &compras, const QString &codigo, const QStrin
     return 0;
 }
 
+// A counted supply in the book: its name and list, its balance from its latest count, whether a
+// count anchors it, and the balance of its movements of the last 12 months.
+struct LibroInsumo {
+    QString nombre;
+    int lista = 0;
+    double saldo = 0;
+    bool contado = false;
+    double ventana = 0;
+};
+
+// ---- The day's movements in the ledger ----
+// Grouped into history, each supply's movements of a concept keep their quantity and, when
+// they all go one way, their value.
+QStringList movimientosDelDia(const QString &fecha)
+{
+    QStringList faltas;
+    struct Suma {
+        double cantidad = 0;
+        double valor = 0;
+        bool entradas = false;
+        bool salidas = false;
+    };
+    QMap<QString, Suma> dia;
+    QMap<QString, Suma> historia;
+    const auto sumar = [&](const QString &tabla, QMap<QString, Suma> &s) {
+        Recordset r =
+            leer(QStringLiteral("SELECT Codigo, Nombre, Concepto, Cantidad, COALESCE(Costo, 0) "
+                                "FROM %1 WHERE Fecha = ? AND Concepto NOT IN ('Registro "
+                                "Inventario', 'Faltante', 'Sobrante')")
+                     .arg(tabla),
+                 {fecha});
+        if (!r.ok()) {
+            faltas << QStringLiteral("no se pudo leer %1: %2").arg(tabla, r.errorText());
+        }
+        for (; r.ok() && !r.eof(); r.MoveNext()) {
+            Suma &m = s[r.Fields(1).toString() + QStringLiteral(" / ") + r.Fields(2).toString() +
+                        QStringLiteral(" (") + r.Fields(0).toString() + QLatin1Char(')')];
+            const double q = r.Fields(3).toDouble();
+            m.cantidad += q;
+            m.valor += std::abs(q) * r.Fields(4).toDouble();
+            m.entradas = m.entradas || q > 0;
+            m.salidas = m.salidas || q < 0;
+        }
+    };
+    sumar(QStringLiteral("movinv2"), dia);
+    sumar(QStringLiteral("movinv"), historia);
+    QStringList claves = dia.keys() + historia.keys();
+    claves.removeDuplicates();
+    for (const QString &k : std::as_const(claves)) {
+        const Suma a = dia.value(k);
+        const Suma b = historia.value(k);
+        if (!mismaCantidad(a.cantidad, b.cantidad)) {
+            faltas << QStringLiteral("%1 del %2: el dia movio %3, la historia guarda %4")
+                          .arg(k, fecha, q6(a.cantidad), q6(b.cantidad));
+        } else if (!(a.entradas && a.salidas) && !mismoValor(a.valor, b.valor)) {
+            faltas << QStringLiteral("%1 del %2: el dia valia %3, la historia %4")
+                          .arg(k, fecha, QString::number(a.valor, 'f', 2),
+                               QString::number(b.valor, 'f', 2));
+        }
+    }
+    return faltas;
+}
+
+// What the close takes from stock for the day's sales and side dishes leaves at the
+// supply's closing cost.
+QStringList costosDeSalida(const QString &fecha)
+{
+    QStringList faltas;
+    Recordset r = leer(QStringLiteral("SELECT M.ID, M.Nombre, M.Concepto, COALESCE(M.Costo, 0), "
+                                      "COALESCE(I.Costo, 0) FROM movinv2 M INNER JOIN INSUMOS I ON "
+                                      "I.Codigo = M.Codigo WHERE M.Fecha = ? AND M.Concepto IN "
+                                      "('Producto Vendido', 'Producto Preparado para la Venta', "
+                                      "'Consumo Acompañamiento') ORDER BY M.ID"),
+                       {fecha});
+    int otros = 0;
+    for (; r.ok() && !r.eof(); r.MoveNext()) {
+        if (mismoCosto(r.Fields(3).toDouble(), r.Fields(4).toDouble())) {
+            continue;
+        }
+        // The first few say enough.
+        if (++otros <= 3) {
+            faltas << QStringLiteral("el movimiento %1 (%2, %3) del %4 sale a %5; el costo "
+                                     "del insumo al cierre es %6")
+                          .arg(r.Fields(0).toString(), r.Fields(2).toString(),
+                               r.Fields(1).toString(), fecha, q6(r.Fields(3).toDouble()),
+                               q6(r.Fields(4).toDouble()));
+        }
+    }
+    if (otros > 3) {
+        faltas << QStringLiteral("y %1 movimientos mas del %2 con otro costo")
+                      .arg(otros - 3)
+                      .arg(fecha);
+    }
+    return faltas;
+}
+
+// ---- Purchases: every day's purchase rows against their purchase lines ----
+QStringList comprasContraLibro(const Compras &compras, const QMap<QString, LibroInsumo> &libro,
+                               const QString &fecha)
+{
+    QStringList faltas;
+    Compras libroCompras;
+    Recordset r = leer(QStringLiteral(
+        "SELECT Codigo, Fecha, SUM(Cantidad), SUM(ABS(Cantidad) * COALESCE(Costo, 0)) FROM "
+        "movinv WHERE Concepto = 'Compra' GROUP BY Codigo, Fecha"));
+    if (!r.ok()) {
+        faltas << QStringLiteral("no se pudieron leer las compras: ") + r.errorText();
+    }
+    for (; r.ok() && !r.eof(); r.MoveNext()) {
+        QPair<double, double> &f = libroCompras[r.Fields(0).toString()][iso(r.Fields(1))];
+        f.first += r.Fields(2).toDouble();
+        f.second += r.Fields(3).toDouble();
+    }
+    QStringList codigos = compras.keys() + libroCompras.keys();
+    codigos.removeDuplicates();
+    for (const QString &codigo : std::as_const(codigos)) {
+        QStringList dias = compras.value(codigo).keys() + libroCompras.value(codigo).keys();
+        dias.removeDuplicates();
+        for (const QString &d : std::as_const(dias)) {
+            if (d > fecha) {
+                continue;
+            }
+            const auto lineas = compras.value(codigo).value(d);
+            const auto filas = libroCompras.value(codigo).value(d);
+            const QString nombre =
+                libro.value(codigo).nombre.isEmpty() ? codigo : libro.value(codigo).nombre;
+            if (!mismaCantidad(lineas.first, filas.first)) {
+                faltas << QStringLiteral("%1 del %2: se compraron %3, el libro entro %4")
+                              .arg(nombre, d, q6(lineas.first), q6(filas.first));
+            } else if (!mismaCantidad(filas.first, 0) &&
+                       !mismoCosto(filas.second / filas.first, lineas.second / lineas.first)) {
+                faltas << QStringLiteral("%1 del %2: la compra costo %3 la unidad, el libro "
+                                         "la entro a %4")
+                              .arg(nombre, d, q6(lineas.second / lineas.first),
+                                   q6(filas.second / filas.first));
+            }
+        }
+    }
+    return faltas;
+}
+
+// A supply bought and made by no recipe costs what its latest purchase cost: the cost the
+// live inquiry values its balance at.
+QStringList costosDeCompra(const Compras &compras, const QString &fecha)
+{
+    QStringList faltas;
+    Recordset r = leer(QStringLiteral(
+        "SELECT I.Codigo, I.Nombre, COALESCE(I.Costo, 0) FROM INSUMOS I WHERE LENGTH(TRIM("
+        "I.Codigo)) = 8 AND NOT EXISTS (SELECT 1 FROM RZS Z WHERE Z.IdProducto = I.Codigo AND "
+        "Z.Tipo = 'FIJO')"));
+    for (; r.ok() && !r.eof(); r.MoveNext()) {
+        const QString codigo = r.Fields(0).toString();
+        const double compra = costoCompraAl(compras, codigo, fecha);
+        if (compra != 0 && !mismoCosto(r.Fields(2).toDouble(), compra)) {
+            faltas << QStringLiteral("%1 cuesta %2 tras el cierre; su ultima compra costo %3 "
+                                     "la unidad")
+                          .arg(r.Fields(1).toString(), q6(r.Fields(2).toDouble()), q6(compra));
+        }
+    }
+    return faltas;
+}
+
+// ---- The kardex of each counted supply ----
+// Its last balance is the book's (from the movements of 12 months when no count anchors
+// it); each of the day's movements is valued at the ledger's unit cost.
+QStringList kardexContraLibro(const QMap<QString, LibroInsumo> &libro, const QString &fecha,
+                              const QString &hoy)
+{
+    QStringList faltas;
+    QHash<qint64, QPair<double, double>> delDia;
+    Recordset r =
+        leer(QStringLiteral("SELECT ID, Cantidad, COALESCE(Costo, 0) FROM movinv WHERE Fecha = ?"),
+             {fecha});
+    for (; r.ok() && !r.eof(); r.MoveNext()) {
+        delDia.insert(r.Fields(0).toLongLong(), {r.Fields(1).toDouble(), r.Fields(2).toDouble()});
+    }
+    const auto dinero = [](double v) { return Utilidades::FormatoMoneda(v); };
+    for (auto it = libro.cbegin(); it != libro.cend(); ++it) {
+        FichaInsumo insumo;
+        insumo.Codigo = it.key();
+        insumo.Nombre = it->nombre;
+        GrillaKardex grilla;
+        DAO_Inventar().cargarKardex(insumo, grilla, hoy, false);
+        double saldo = 0;
+        QString texto = QStringLiteral("0");
+        for (const GrillaKardex::Fila &f : std::as_const(grilla.filas)) {
+            if (f.tipo != 4) {
+                texto = f.saldo;
+                saldo = f.saldo.toDouble();
+            }
+            if (f.tipo != 2 || !delDia.contains(f.id)) {
+                continue;
+            }
+            const auto [q, c] = delDia.value(f.id);
+            const QString &valor = q > 0 ? f.entrada : f.salida;
+            if (!mismoTexto(valor, c * std::abs(q), dinero, 1e-6 * std::abs(c * q) + 1e-9)) {
+                faltas << QStringLiteral("kardex de %1: el movimiento %2 (%3 a %4) vale %5")
+                              .arg(it->nombre, QString::number(f.id), q6(q), q6(c), valor);
+            }
+        }
+        const double esperado = it->contado ? it->saldo : it->ventana;
+        // The kardex shows six significant digits.
+        const double holgura =
+            std::abs(esperado) < 1
+                ? 1e-6
+                : 0.5 * std::pow(10.0, std::floor(std::log10(std::abs(esperado))) - 5) + 1e-6;
+        if (std::abs(saldo - esperado) > holgura) {
+            faltas << QStringLiteral("kardex de %1: termina en %2, el libro da %3")
+                          .arg(it->nombre, texto, q6(esperado));
+        }
+    }
+    return faltas;
+}
+
 } // namespace
 
 void Revisor::antesDeCierre()
@@ -204,14 +418,7 @@ void Revisor::existencias(bool parcial, const QString &fecha)
     // The book: each counted supply's latest count and its movements dated after it; with the
     // book balance at the close as the system keeps it (its saved query, and on the supply), and
     // what the kardex runs over when no count anchors it (the movements of the last 12 months).
-    struct Libro {
-        QString nombre;
-        int lista = 0;
-        double saldo = 0;
-        bool contado = false;
-        double ventana = 0;
-    };
-    QMap<QString, Libro> libro;
+    QMap<QString, LibroInsumo> libro;
     const QString movimientos = QStringLiteral(
         "FROM movinv M WHERE M.Codigo = I.Codigo AND M.Concepto NOT IN ('Registro Inventario', "
         "'Faltante', 'Sobrante')");
@@ -233,7 +440,7 @@ void Revisor::existencias(bool parcial, const QString &fecha)
     }
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         const QString codigo = rs.Fields(0).toString();
-        Libro &l = libro[codigo];
+        LibroInsumo &l = libro[codigo];
         l.nombre = rs.Fields(1).toString();
         l.lista = rs.Fields(2).toInt();
         l.saldo = rs.Fields(3).toDouble();
@@ -273,196 +480,16 @@ void Revisor::existencias(bool parcial, const QString &fecha)
         return;
     }
 
-    // ---- The day's movements in the ledger ----
-    // Grouped into history, each supply's movements of a concept keep their quantity and, when
-    // they all go one way, their value.
-    {
-        struct Suma {
-            double cantidad = 0;
-            double valor = 0;
-            bool entradas = false;
-            bool salidas = false;
-        };
-        QMap<QString, Suma> dia;
-        QMap<QString, Suma> historia;
-        const auto sumar = [&](const QString &tabla, QMap<QString, Suma> &s) {
-            Recordset r =
-                leer(QStringLiteral("SELECT Codigo, Nombre, Concepto, Cantidad, COALESCE(Costo, 0) "
-                                    "FROM %1 WHERE Fecha = ? AND Concepto NOT IN ('Registro "
-                                    "Inventario', 'Faltante', 'Sobrante')")
-                         .arg(tabla),
-                     {fecha});
-            if (!r.ok()) {
-                faltas << QStringLiteral("no se pudo leer %1: %2").arg(tabla, r.errorText());
-            }
-            for (; r.ok() && !r.eof(); r.MoveNext()) {
-                Suma &m =
-                    s[r.Fields(1).toString() + QStringLiteral(" / ") + r.Fields(2).toString() +
-                      QStringLiteral(" (") + r.Fields(0).toString() + QLatin1Char(')')];
-                const double q = r.Fields(3).toDouble();
-                m.cantidad += q;
-                m.valor += std::abs(q) * r.Fields(4).toDouble();
-                m.entradas = m.entradas || q > 0;
-                m.salidas = m.salidas || q < 0;
-            }
-        };
-        sumar(QStringLiteral("movinv2"), dia);
-        sumar(QStringLiteral("movinv"), historia);
-        QStringList claves = dia.keys() + historia.keys();
-        claves.removeDuplicates();
-        for (const QString &k : std::as_const(claves)) {
-            const Suma a = dia.value(k);
-            const Suma b = historia.value(k);
-            if (!mismaCantidad(a.cantidad, b.cantidad)) {
-                faltas << QStringLiteral("%1 del %2: el dia movio %3, la historia guarda %4")
-                              .arg(k, fecha, q6(a.cantidad), q6(b.cantidad));
-            } else if (!(a.entradas && a.salidas) && !mismoValor(a.valor, b.valor)) {
-                faltas << QStringLiteral("%1 del %2: el dia valia %3, la historia %4")
-                              .arg(k, fecha, QString::number(a.valor, 'f', 2),
-                                   QString::number(b.valor, 'f', 2));
-            }
-        }
-    }
+    faltas << movimientosDelDia(fecha);
 
-    // What the close takes from stock for the day's sales and side dishes leaves at the
-    // supply's closing cost.
-    {
-        Recordset r =
-            leer(QStringLiteral("SELECT M.ID, M.Nombre, M.Concepto, COALESCE(M.Costo, 0), "
-                                "COALESCE(I.Costo, 0) FROM movinv2 M INNER JOIN INSUMOS I ON "
-                                "I.Codigo = M.Codigo WHERE M.Fecha = ? AND M.Concepto IN "
-                                "('Producto Vendido', 'Producto Preparado para la Venta', "
-                                "'Consumo Acompañamiento') ORDER BY M.ID"),
-                 {fecha});
-        int otros = 0;
-        for (; r.ok() && !r.eof(); r.MoveNext()) {
-            if (mismoCosto(r.Fields(3).toDouble(), r.Fields(4).toDouble())) {
-                continue;
-            }
-            // The first few say enough.
-            if (++otros <= 3) {
-                faltas << QStringLiteral("el movimiento %1 (%2, %3) del %4 sale a %5; el costo "
-                                         "del insumo al cierre es %6")
-                              .arg(r.Fields(0).toString(), r.Fields(2).toString(),
-                                   r.Fields(1).toString(), fecha, q6(r.Fields(3).toDouble()),
-                                   q6(r.Fields(4).toDouble()));
-            }
-        }
-        if (otros > 3) {
-            faltas << QStringLiteral("y %1 movimientos mas del %2 con otro costo")
-                          .arg(otros - 3)
-                          .arg(fecha);
-        }
-    }
+    faltas << costosDeSalida(fecha);
 
-    // ---- Purchases: every day's purchase rows against their purchase lines ----
     const Compras compras = comprasPorDia();
-    {
-        Compras libroCompras;
-        Recordset r = leer(QStringLiteral(
-            "SELECT Codigo, Fecha, SUM(Cantidad), SUM(ABS(Cantidad) * COALESCE(Costo, 0)) FROM "
-            "movinv WHERE Concepto = 'Compra' GROUP BY Codigo, Fecha"));
-        if (!r.ok()) {
-            faltas << QStringLiteral("no se pudieron leer las compras: ") + r.errorText();
-        }
-        for (; r.ok() && !r.eof(); r.MoveNext()) {
-            QPair<double, double> &f = libroCompras[r.Fields(0).toString()][iso(r.Fields(1))];
-            f.first += r.Fields(2).toDouble();
-            f.second += r.Fields(3).toDouble();
-        }
-        QStringList codigos = compras.keys() + libroCompras.keys();
-        codigos.removeDuplicates();
-        for (const QString &codigo : std::as_const(codigos)) {
-            QStringList dias = compras.value(codigo).keys() + libroCompras.value(codigo).keys();
-            dias.removeDuplicates();
-            for (const QString &d : std::as_const(dias)) {
-                if (d > fecha) {
-                    continue;
-                }
-                const auto lineas = compras.value(codigo).value(d);
-                const auto filas = libroCompras.value(codigo).value(d);
-                const QString nombre =
-                    libro.value(codigo).nombre.isEmpty() ? codigo : libro.value(codigo).nombre;
-                if (!mismaCantidad(lineas.first, filas.first)) {
-                    faltas << QStringLiteral("%1 del %2: se compraron %3, el libro entro %4")
-                                  .arg(nombre, d, q6(lineas.first), q6(filas.first));
-                } else if (!mismaCantidad(filas.first, 0) &&
-                           !mismoCosto(filas.second / filas.first, lineas.second / lineas.first)) {
-                    faltas << QStringLiteral("%1 del %2: la compra costo %3 la unidad, el libro "
-                                             "la entro a %4")
-                                  .arg(nombre, d, q6(lineas.second / lineas.first),
-                                       q6(filas.second / filas.first));
-                }
-            }
-        }
-    }
+    faltas << comprasContraLibro(compras, libro, fecha);
 
-    // A supply bought and made by no recipe costs what its latest purchase cost: the cost the
-    // live inquiry values its balance at.
-    {
-        Recordset r = leer(QStringLiteral(
-            "SELECT I.Codigo, I.Nombre, COALESCE(I.Costo, 0) FROM INSUMOS I WHERE LENGTH(TRIM("
-            "I.Codigo)) = 8 AND NOT EXISTS (SELECT 1 FROM RZS Z WHERE Z.IdProducto = I.Codigo AND "
-            "Z.Tipo = 'FIJO')"));
-        for (; r.ok() && !r.eof(); r.MoveNext()) {
-            const QString codigo = r.Fields(0).toString();
-            const double compra = costoCompraAl(compras, codigo, fecha);
-            if (compra != 0 && !mismoCosto(r.Fields(2).toDouble(), compra)) {
-                faltas << QStringLiteral("%1 cuesta %2 tras el cierre; su ultima compra costo %3 "
-                                         "la unidad")
-                              .arg(r.Fields(1).toString(), q6(r.Fields(2).toDouble()), q6(compra));
-            }
-        }
-    }
+    faltas << costosDeCompra(compras, fecha);
 
-    // ---- The kardex of each counted supply ----
-    // Its last balance is the book's (from the movements of 12 months when no count anchors
-    // it); each of the day's movements is valued at the ledger's unit cost.
-    {
-        QHash<qint64, QPair<double, double>> delDia;
-        Recordset r = leer(
-            QStringLiteral("SELECT ID, Cantidad, COALESCE(Costo, 0) FROM movinv WHERE Fecha = ?"),
-            {fecha});
-        for (; r.ok() && !r.eof(); r.MoveNext()) {
-            delDia.insert(r.Fields(0).toLongLong(),
-                          {r.Fields(1).toDouble(), r.Fields(2).toDouble()});
-        }
-        const auto dinero = [](double v) { return Utilidades::FormatoMoneda(v); };
-        for (auto it = libro.cbegin(); it != libro.cend(); ++it) {
-            FichaInsumo insumo;
-            insumo.Codigo = it.key();
-            insumo.Nombre = it->nombre;
-            GrillaKardex grilla;
-            DAO_Inventar().cargarKardex(insumo, grilla, hoy, false);
-            double saldo = 0;
-            QString texto = QStringLiteral("0");
-            for (const GrillaKardex::Fila &f : std::as_const(grilla.filas)) {
-                if (f.tipo != 4) {
-                    texto = f.saldo;
-                    saldo = f.saldo.toDouble();
-                }
-                if (f.tipo != 2 || !delDia.contains(f.id)) {
-                    continue;
-                }
-                const auto [q, c] = delDia.value(f.id);
-                const QString &valor = q > 0 ? f.entrada : f.salida;
-                if (!mismoTexto(valor, c * std::abs(q), dinero, 1e-6 * std::abs(c * q) + 1e-9)) {
-                    faltas << QStringLiteral("kardex de %1: el movimiento %2 (%3 a %4) vale %5")
-                                  .arg(it->nombre, QString::number(f.id), q6(q), q6(c), valor);
-                }
-            }
-            const double esperado = it->contado ? it->saldo : it->ventana;
-            // The kardex shows six significant digits.
-            const double holgura =
-                std::abs(esperado) < 1
-                    ? 1e-6
-                    : 0.5 * std::pow(10.0, std::floor(std::log10(std::abs(esperado))) - 5) + 1e-6;
-            if (std::abs(saldo - esperado) > holgura) {
-                faltas << QStringLiteral("kardex de %1: termina en %2, el libro da %3")
-                              .arg(it->nombre, texto, q6(esperado));
-            }
-        }
-    }
+    faltas << kardexContraLibro(libro, fecha, hoy);
 
     // ---- The inquiry at the close of a date: today, and a close of a few days before ----
     QHash<QString, QPair<double, double>> alCierre;
@@ -479,7 +506,7 @@ void Revisor::existencias(bool parcial, const QString &fecha)
         }
     }
     QList<int> listas;
-    for (const Libro &l : std::as_const(libro)) {
+    for (const LibroInsumo &l : std::as_const(libro)) {
         if (!listas.contains(l.lista)) {
             listas << l.lista;
         }

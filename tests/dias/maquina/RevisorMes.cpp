@@ -84,14 +84,11 @@ void Revisor::resumenContraHistoria(const QString &fecha)
 
 // ---- The month's statistics against its days ----------------------------------------------
 
-void Revisor::estadisticasDelMes(const QString &fecha)
+// The statistics screen's row of the day closed, against the day read from the history.
+QStringList Revisor::estadisticaDelDia(const QString &fecha, const QString &vendida)
 {
     const QDate dia = QDate::fromString(fecha, Qt::ISODate);
     QStringList faltas;
-    const QString vendida =
-        QStringLiteral("Concepto = 'Ventas' AND COALESCE(Estado, '') <> 'Pendiente'");
-
-    // The statistics screen's row of the day closed, against the day read from the history.
     Recordset medios = EstadisticaVentas().VentasMedioPago(dia.month(), dia.year());
     const QString dd = dia.toString(QStringLiteral("dd"));
     bool hallado = false;
@@ -148,63 +145,74 @@ void Revisor::estadisticasDelMes(const QString &fecha)
                      {fecha}) > 0) {
         faltas << QStringLiteral("la estadistica del mes no tiene el dia %1").arg(dd);
     }
+    return faltas;
+}
 
-    // The products' grid of the month: each product's month total, and its cell of the day
-    // closed, are its days' sales as the history holds them.
-    {
-        const auto [desde, hasta] = mesDe(dia);
-        QStringList grupos;
-        Recordset g = leer(QStringLiteral("SELECT DISTINCT SUBSTR(CodigoAB, 1, 3) FROM PRODUCTOS "
-                                          "WHERE CodigoAB IS NOT NULL"));
-        for (; g.ok() && !g.eof(); g.MoveNext()) {
-            grupos << g.Fields(0).toString();
-        }
-        // Per product and day, as the grid adds them: each day's sales of the product.
-        QMap<QString, double> mes;
-        QMap<QString, double> delDia;
-        Recordset h = leer(QStringLiteral("SELECT NombreProducto, Fecha, SUM(Valor) FROM CONGEN "
-                                          "WHERE Fecha >= ? AND Fecha < ? AND Fecha <= ? AND ") +
-                               vendida + QStringLiteral(" GROUP BY NombreProducto, Fecha"),
-                           {desde, hasta, fecha});
-        for (; h.ok() && !h.eof(); h.MoveNext()) {
-            const QString producto = h.Fields(0).toString();
-            const double v = std::abs(h.Fields(2).toDouble());
-            mes[producto] += v;
-            if (h.Fields(1).toString().left(10) == fecha) {
-                delDia[producto] += v;
-            }
-        }
-        Recordset cruce = EstadisticaVentas().CruceProductos(dia.month(), dia.year(),
-                                                             QStringLiteral("Ventas"), grupos);
-        QSet<QString> vistos;
-        for (; cruce.ok() && !cruce.eof(); cruce.MoveNext()) {
-            const QString producto = cruce.texto(QStringLiteral("NombreProducto"));
-            vistos.insert(producto);
-            const QString total = cruce.Fields(QStringLiteral("Total Ventas")).toString();
-            const QString celdaDia = cruce.Fields(dd).toString();
-            if (total != FormatoReporte::miles(mes.value(producto)) ||
-                celdaDia != FormatoReporte::miles(delDia.value(producto))) {
-                faltas << QStringLiteral("%1 en la estadistica del mes: total \"%2\" y el dia %3 "
-                                         "\"%4\", el historial da %5 y %6")
-                              .arg(producto, total, dd, celdaDia, n2(mes.value(producto)),
-                                   n2(delDia.value(producto)));
-            }
-        }
-        if (!cruce.ok()) {
-            faltas << QStringLiteral("no se pudo leer la estadistica por producto: ") +
-                          cruce.errorText();
-        }
-        for (auto it = mes.cbegin(); it != mes.cend(); ++it) {
-            if (!vistos.contains(it.key()) && !FormatoReporte::miles(it.value()).isEmpty()) {
-                faltas << QStringLiteral("%1 vendio %2 en el mes y no esta en la estadistica")
-                              .arg(it.key(), n2(it.value()));
-            }
+// The products' grid of the month: each product's month total, and its cell of the day
+// closed, are its days' sales as the history holds them.
+QStringList Revisor::cruceDelMes(const QString &fecha, const QString &vendida)
+{
+    const QDate dia = QDate::fromString(fecha, Qt::ISODate);
+    QStringList faltas;
+    const QString dd = dia.toString(QStringLiteral("dd"));
+    const auto [desde, hasta] = mesDe(dia);
+    QStringList grupos;
+    Recordset g = leer(QStringLiteral("SELECT DISTINCT SUBSTR(CodigoAB, 1, 3) FROM PRODUCTOS "
+                                      "WHERE CodigoAB IS NOT NULL"));
+    for (; g.ok() && !g.eof(); g.MoveNext()) {
+        grupos << g.Fields(0).toString();
+    }
+    // Per product and day, as the grid adds them: each day's sales of the product.
+    QMap<QString, double> mes;
+    QMap<QString, double> delDia;
+    Recordset h = leer(QStringLiteral("SELECT NombreProducto, Fecha, SUM(Valor) FROM CONGEN "
+                                      "WHERE Fecha >= ? AND Fecha < ? AND Fecha <= ? AND ") +
+                           vendida + QStringLiteral(" GROUP BY NombreProducto, Fecha"),
+                       {desde, hasta, fecha});
+    for (; h.ok() && !h.eof(); h.MoveNext()) {
+        const QString producto = h.Fields(0).toString();
+        const double v = std::abs(h.Fields(2).toDouble());
+        mes[producto] += v;
+        if (h.Fields(1).toString().left(10) == fecha) {
+            delDia[producto] += v;
         }
     }
+    Recordset cruce = EstadisticaVentas().CruceProductos(dia.month(), dia.year(),
+                                                         QStringLiteral("Ventas"), grupos);
+    QSet<QString> vistos;
+    for (; cruce.ok() && !cruce.eof(); cruce.MoveNext()) {
+        const QString producto = cruce.texto(QStringLiteral("NombreProducto"));
+        vistos.insert(producto);
+        const QString total = cruce.Fields(QStringLiteral("Total Ventas")).toString();
+        const QString celdaDia = cruce.Fields(dd).toString();
+        if (total != FormatoReporte::miles(mes.value(producto)) ||
+            celdaDia != FormatoReporte::miles(delDia.value(producto))) {
+            faltas << QStringLiteral("%1 en la estadistica del mes: total \"%2\" y el dia %3 "
+                                     "\"%4\", el historial da %5 y %6")
+                          .arg(producto, total, dd, celdaDia, n2(mes.value(producto)),
+                               n2(delDia.value(producto)));
+        }
+    }
+    if (!cruce.ok()) {
+        faltas << QStringLiteral("no se pudo leer la estadistica por producto: ") +
+                      cruce.errorText();
+    }
+    for (auto it = mes.cbegin(); it != mes.cend(); ++it) {
+        if (!vistos.contains(it.key()) && !FormatoReporte::miles(it.value()).isEmpty()) {
+            faltas << QStringLiteral("%1 vendio %2 en el mes y no esta en la estadistica")
+                          .arg(it.key(), n2(it.value()));
+        }
+    }
+    return faltas;
+}
 
-    // The first close of a month summarises the month before: the month's summary is the sum of
-    // its days' sales, as the history holds them, and each of its figures is there once. Every
-    // other close looks again at the latest month summarised, which no later close may change.
+// The first close of a month summarises the month before: the month's summary is the sum of
+// its days' sales, as the history holds them, and each of its figures is there once. Every
+// other close looks again at the latest month summarised, which no later close may change.
+QStringList Revisor::resumenDelMes(const QString &fecha, const QString &vendida)
+{
+    const QDate dia = QDate::fromString(fecha, Qt::ISODate);
+    QStringList faltas;
     QDate finMes;
     if (dia.day() == 1) {
         finMes = dia.addDays(-1);
@@ -253,6 +261,18 @@ void Revisor::estadisticasDelMes(const QString &fecha)
                           .arg(dobles.Fields(0).toString(), dobles.Fields(1).toString());
         }
     }
+    return faltas;
+}
+
+void Revisor::estadisticasDelMes(const QString &fecha)
+{
+    QStringList faltas;
+    const QString vendida =
+        QStringLiteral("Concepto = 'Ventas' AND COALESCE(Estado, '') <> 'Pendiente'");
+
+    faltas << estadisticaDelDia(fecha, vendida);
+    faltas << cruceDelMes(fecha, vendida);
+    faltas << resumenDelMes(fecha, vendida);
     revisar(QStringLiteral("estadisticas-mes"), faltas.isEmpty(),
             faltas.join(QStringLiteral("; ")));
 }
