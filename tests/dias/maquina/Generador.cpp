@@ -76,6 +76,35 @@ std::optional<double> totalImpreso(const QString &documento, bool *subtotal)
     return r ? r : s;
 }
 
+// One of the day's operations, drawn by its weight.
+struct OperacionAlAzar {
+    const char *nombre;
+    double peso;
+    std::function<void()> hacer;
+};
+
+// Between 18 and 45 operations of the day, each drawn by its weight.
+void correrAlAzar(Azar &azar, const QList<OperacionAlAzar> &opciones)
+{
+    double total = 0;
+    for (const OperacionAlAzar &o : opciones) {
+        total += o.peso;
+    }
+    const int operaciones = azar.entre(18, 45);
+    for (int i = 0; i < operaciones; ++i) {
+        double tiro = double(azar.entre(0, 1000000)) / 1000000.0 * total;
+        const OperacionAlAzar *elegida = &opciones.last();
+        for (const OperacionAlAzar &o : opciones) {
+            if (tiro < o.peso) {
+                elegida = &o;
+                break;
+            }
+            tiro -= o.peso;
+        }
+        elegida->hacer();
+    }
+}
+
 } // namespace
 
 Generador::Generador(Modelo &modelo, Bitacora &bitacora, ScriptedPresenter &dialogos,
@@ -182,6 +211,27 @@ void Generador::periodoCerrado()
     m_cobros.clear();
 }
 
+// A new account on a free table, or a delivery now and then.
+void Generador::abrirAlAzar(Azar &azar)
+{
+    const QStringList abiertas = cuentasAbiertas();
+    QString mesa;
+    if (azar.entre(0, 9) < 8) {
+        for (int intento = 0; intento < 10 && mesa.isEmpty(); ++intento) {
+            const QString t = QString::number(azar.entre(1, 30));
+            if (!abiertas.contains(t)) {
+                mesa = t;
+            }
+        }
+    } else {
+        mesa = QStringLiteral("DOMICILIO");
+    }
+    if (!mesa.isEmpty()) {
+        m_paso(QStringLiteral("Abrir cuenta %1").arg(mesa), true,
+               [&] { return abrirCuenta(azar, mesa); });
+    }
+}
+
 void Generador::correrDia(Azar &azar, int dia)
 {
     Q_UNUSED(dia)
@@ -197,11 +247,6 @@ void Generador::correrDia(Azar &azar, int dia)
                [&] { return conteo(azar, true); });
     }
 
-    struct Opcion {
-        const char *nombre;
-        double peso;
-        std::function<void()> hacer;
-    };
     const auto unaCuenta = [&](const std::function<bool(const QString &)> &hacer,
                                const QString &texto) {
         const QStringList abiertas = cuentasAbiertas();
@@ -211,26 +256,8 @@ void Generador::correrDia(Azar &azar, int dia)
         const QString mesa = azar.uno(abiertas);
         m_paso(texto.arg(mesa), true, [&] { return hacer(mesa); });
     };
-    const QList<Opcion> opciones = {
-        {"abrir", 9,
-         [&] {
-             const QStringList abiertas = cuentasAbiertas();
-             QString mesa;
-             if (azar.entre(0, 9) < 8) {
-                 for (int intento = 0; intento < 10 && mesa.isEmpty(); ++intento) {
-                     const QString t = QString::number(azar.entre(1, 30));
-                     if (!abiertas.contains(t)) {
-                         mesa = t;
-                     }
-                 }
-             } else {
-                 mesa = QStringLiteral("DOMICILIO");
-             }
-             if (!mesa.isEmpty()) {
-                 m_paso(QStringLiteral("Abrir cuenta %1").arg(mesa), true,
-                        [&] { return abrirCuenta(azar, mesa); });
-             }
-         }},
+    const QList<OperacionAlAzar> opciones = {
+        {"abrir", 9, [&] { abrirAlAzar(azar); }},
         {"agregar", 6,
          [&] {
              m_paso(QStringLiteral("Agregar lineas"), true, [&] { return agregarLineas(azar); });
@@ -339,23 +366,7 @@ void Generador::correrDia(Azar &azar, int dia)
              }
          }},
     };
-    double total = 0;
-    for (const Opcion &o : opciones) {
-        total += o.peso;
-    }
-    const int operaciones = azar.entre(18, 45);
-    for (int i = 0; i < operaciones; ++i) {
-        double tiro = double(azar.entre(0, 1000000)) / 1000000.0 * total;
-        const Opcion *elegida = &opciones.last();
-        for (const Opcion &o : opciones) {
-            if (tiro < o.peso) {
-                elegida = &o;
-                break;
-            }
-            tiro -= o.peso;
-        }
-        elegida->hacer();
-    }
+    correrAlAzar(azar, opciones);
     // Every account is paid before the close: the close refuses a day with open accounts.
     for (const QString &mesa : cuentasAbiertas()) {
         m_paso(QStringLiteral("Pagar %1").arg(mesa), true, [&] { return pagar(azar, mesa); });

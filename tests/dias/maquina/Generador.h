@@ -15,6 +15,7 @@
 #include <optional>
 
 class Bitacora;
+class EstadoPago;
 class FakePrinters;
 class ScriptedPresenter;
 
@@ -44,6 +45,7 @@ public:
 
     // ---- Operations (public for the tests that plant a fault around one) ----
     bool abrirCuenta(Azar &azar, const QString &mesa);
+    void abrirAlAzar(Azar &azar);
     bool agregarLineas(Azar &azar);
     bool descuentoLinea(Azar &azar);
     bool notaLinea(Azar &azar);
@@ -93,6 +95,17 @@ private:
     bool cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
                 const std::optional<Cobro> &repetido, qint32 facturaReversada);
     Cobro sortearCobro(Azar &azar, const QString &mesa);
+    // How the payment panel is filled for a draw: the reservation's deposit first, then each
+    // part in its means, and the credit charge or the customer's balance the account goes to.
+    struct Reparto {
+        std::optional<GrabacionPago::Cargo> cargo;
+        qint32 codigoCargo = -1;
+        int titularCupo = 0;
+        qint32 idReserva = 0;
+        double abono = 0;
+    };
+    Reparto repartirPago(const Cobro &c, double valorCuenta, EstadoPago &estado) const;
+    void anotarPagoEnModelo(const GrabacionPago::Pago &pago, qint32 idReserva, double abono);
     const Modelo::Producto &producto(const QString &codigo) const;
     void pedirProductos(Azar &azar, PantallaPedido &pantalla, int cuantos);
     void usarMesero(Azar &azar);

@@ -67,6 +67,56 @@ QString lineasDeFactura(qint32 factura)
     return filas.join(QLatin1Char('\n'));
 }
 
+// What differs between an invoice as first settled and as settled again after its reversal.
+QStringList diferenciasDeRepago(const Modelo::Factura &original, const CuentaFactura &s)
+{
+    const CuentaFactura &o = original.liquidada;
+    QStringList diferencias;
+    const auto comparar = [&](const char *nombre, double a, double b) {
+        if (!mismoDinero(a, b)) {
+            diferencias << QStringLiteral("%1 %2 antes, %3 ahora")
+                               .arg(QString::fromLatin1(nombre), numero(a), numero(b));
+        }
+    };
+    comparar("subtotal", o.subtotal, s.subtotal);
+    comparar("descuento", o.valorDescuento, s.valorDescuento);
+    comparar("total", o.totalPagar, s.totalPagar);
+    comparar("propina", o.propina, s.propina);
+    comparar("pagado", o.pagado, s.pagado);
+    comparar("retencion", o.retencion, s.retencion);
+    for (int i = 0; i < std::max(o.impuestos.size(), s.impuestos.size()); ++i) {
+        const ImpuestoCuenta a = i < o.impuestos.size() ? o.impuestos.at(i) : ImpuestoCuenta{};
+        const ImpuestoCuenta b = i < s.impuestos.size() ? s.impuestos.at(i) : ImpuestoCuenta{};
+        if (a.nombre != b.nombre) {
+            diferencias << QStringLiteral("impuesto %1 antes, %2 ahora").arg(a.nombre, b.nombre);
+        }
+        // The reversal rebuilds each line's base from its value in whole units, its tax
+        // the rest: per tax name, base and tax may each move by half a unit a line, their
+        // sum not at all.
+        const double lineas = std::max<double>(1, original.reabiertas.count(QLatin1Char('\n')) + 1);
+        const auto cerca = [&](const char *nombre, double x, double y) {
+            if (std::abs(x - y) > 0.5 * lineas + 0.01) {
+                diferencias << QStringLiteral("%1 %2 antes, %3 ahora")
+                                   .arg(QString::fromLatin1(nombre), numero(x), numero(y));
+            }
+        };
+        cerca("base", a.base, b.base);
+        cerca("impuesto", a.valor, b.valor);
+        comparar("base mas impuesto", a.base + a.valor, b.base + b.valor);
+    }
+    return diferencias;
+}
+
+// The panel's lines, each as its means and amount.
+QStringList lineasDelPanel(const EstadoPago &estado)
+{
+    QStringList lineas;
+    for (const EstadoPago::Linea &l : estado.lineas()) {
+        lineas << QStringLiteral("%1 %2").arg(l.medio, numero(l.valor.aDouble()));
+    }
+    return lineas;
+}
+
 } // namespace
 
 Generador::Cobro Generador::sortearCobro(Azar &azar, const QString &mesa)
@@ -167,47 +217,16 @@ bool Generador::ventaMostrador(Azar &azar)
     return cobrar(azar, pantalla, true, std::nullopt, 0);
 }
 
-bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
-                       const std::optional<Cobro> &repetido, qint32 facturaReversada)
+Generador::Reparto Generador::repartirPago(const Cobro &c, double valorCuenta,
+                                           EstadoPago &estado) const
 {
-    const QString mesa = pantalla.mesa();
-    Cobro c = repetido ? *repetido : sortearCobro(azar, mesa);
-    DAO_Comandas comandas;
-    // The customer assigned on the order screen: written on the account's lines at once.
-    if (c.idTercero > 0 && pantalla.tercero().idTercero <= 0) {
-        if (!mostrador) {
-            comandas.setClienteFactura(c.idTercero, 0, mesa);
-        }
-        pantalla.setTercero(DAO_Terceros().getTercero(c.idTercero));
-    }
-    if (c.porcentajeDescuento != 0) {
-        const double totalLineas = DescuentosPedido::totalLineas(pantalla.grilla());
-        pantalla.setPorcentajeDescuento(
-            c.porcentajeDescuento > 0
-                ? DescuentosPedido::porcentajeCuenta(c.porcentajeDescuento, 0, totalLineas)
-                : DescuentosPedido::porcentajeCuenta(
-                      0, std::min(-c.porcentajeDescuento, totalLineas / 2), totalLineas));
-    }
-    const TotalesCuenta t = pantalla.totales(-1);
-    if (t.valorCuenta <= 0) {
-        return true; // the panel takes no account without value
-    }
-
-    // The payment panel.
-    EstadoPago estado;
-    const bool conPropina = ReglasCuenta::llevaPropina(mesa);
-    estado.cargar(t.valorCuenta, conPropina ? t.valorPropina : 0);
-    QString responsable;
-    if (c.propina == 1) {
-        estado.setPropina(Dinero::desde(c.propinaEditada));
-        responsable = UsuarioActual().Nombre();
-    }
-    std::optional<GrabacionPago::Cargo> cargo;
-    qint32 codigoCargo = -1;
-    int titularCupo = 0;
+    Reparto reparto;
+    std::optional<GrabacionPago::Cargo> &cargo = reparto.cargo;
+    qint32 &codigoCargo = reparto.codigoCargo;
+    int &titularCupo = reparto.titularCupo;
     // The reservation's deposit first, when the list of the day's reservations is used.
-    qint32 idReserva = 0;
-    double abono = 0;
+    qint32 &idReserva = reparto.idReserva;
+    double &abono = reparto.abono;
     if (c.idReserva > 0 && c.abonoReserva < estado.debido().aDouble()) {
         bool vigente = false;
         for (const Modelo::Reserva &r : m_modelo.reservas) {
@@ -252,7 +271,7 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
         if (ultima) {
             // The tip is refused only while the parts already paid leave some of the account
             // itself to pay: the panel gives no change on a card.
-            if (c.propina == 2 && estado.pagado().aDouble() < t.valorCuenta) {
+            if (c.propina == 2 && estado.pagado().aDouble() < valorCuenta) {
                 estado.pagarSinPropina(m.nombre, m.codigo);
             } else if (m.efectivo && c.entregado > 0) {
                 // Cash handed over above what is due: the change is confirmed.
@@ -268,12 +287,72 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
             }
         }
     }
+    return reparto;
+}
+
+// What the payment does to the driver's own books: the cash expected in the till, the balance of
+// the party charged, and the reservation whose deposit paid.
+void Generador::anotarPagoEnModelo(const GrabacionPago::Pago &pago, qint32 idReserva, double abono)
+{
+    double efectivo = 0;
+    for (const PagoCuenta &p : pago.pagos) {
+        if (PagoCuenta::esEfectivo(p.codigo)) {
+            efectivo += p.valor;
+        }
+    }
+    m_modelo.efectivoEsperado += efectivo;
+    if (pago.cargo) {
+        m_modelo.saldoTerceros[pago.cargo->idTercero] += pago.cargo->valor;
+    }
+    if (idReserva > 0) {
+        m_modelo.saldoTerceros[1] += abono;
+        for (int i = 0; i < m_modelo.reservas.size(); ++i) {
+            if (m_modelo.reservas.at(i).numero == idReserva) {
+                m_modelo.reservas.removeAt(i--);
+            }
+        }
+    }
+}
+
+bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
+                       const std::optional<Cobro> &repetido, qint32 facturaReversada)
+{
+    const QString mesa = pantalla.mesa();
+    Cobro c = repetido ? *repetido : sortearCobro(azar, mesa);
+    DAO_Comandas comandas;
+    // The customer assigned on the order screen: written on the account's lines at once.
+    if (c.idTercero > 0 && pantalla.tercero().idTercero <= 0) {
+        if (!mostrador) {
+            comandas.setClienteFactura(c.idTercero, 0, mesa);
+        }
+        pantalla.setTercero(DAO_Terceros().getTercero(c.idTercero));
+    }
+    if (c.porcentajeDescuento != 0) {
+        const double totalLineas = DescuentosPedido::totalLineas(pantalla.grilla());
+        pantalla.setPorcentajeDescuento(
+            c.porcentajeDescuento > 0
+                ? DescuentosPedido::porcentajeCuenta(c.porcentajeDescuento, 0, totalLineas)
+                : DescuentosPedido::porcentajeCuenta(
+                      0, std::min(-c.porcentajeDescuento, totalLineas / 2), totalLineas));
+    }
+    const TotalesCuenta t = pantalla.totales(-1);
+    if (t.valorCuenta <= 0) {
+        return true; // the panel takes no account without value
+    }
+
+    // The payment panel.
+    EstadoPago estado;
+    const bool conPropina = ReglasCuenta::llevaPropina(mesa);
+    estado.cargar(t.valorCuenta, conPropina ? t.valorPropina : 0);
+    QString responsable;
+    if (c.propina == 1) {
+        estado.setPropina(Dinero::desde(c.propinaEditada));
+        responsable = UsuarioActual().Nombre();
+    }
+    const Reparto reparto = repartirPago(c, t.valorCuenta, estado);
     const EstadoPago::Confirmacion confirmacion = estado.confirmar();
     if (confirmacion == EstadoPago::Confirmacion::SinCambio) {
-        QStringList partes;
-        for (const EstadoPago::Linea &l : estado.lineas()) {
-            partes << QStringLiteral("%1 %2").arg(l.medio, numero(l.valor.aDouble()));
-        }
+        const QStringList partes = lineasDelPanel(estado);
         anotar(QStringLiteral("el panel no permite ese cambio: debido %1 pagado %2 (%3)")
                    .arg(numero(estado.debido().aDouble()), numero(estado.pagado().aDouble()),
                         partes.join(QStringLiteral(", "))));
@@ -294,19 +373,16 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
     pago.valorDescuento = t.valorDescuento;
     pago.porcentajeDescuento = pantalla.porcentajeDescuento();
     pago.responsable = responsable;
-    pago.idReserva = idReserva;
-    if (titularCupo > 0) {
-        pago.idTercero = titularCupo;
+    pago.idReserva = reparto.idReserva;
+    if (reparto.titularCupo > 0) {
+        pago.idTercero = reparto.titularCupo;
     }
-    if (cargo) {
-        GrabacionPago::Cargo cc = *cargo;
-        cc.valor = estado.pagadoCon(codigoCargo).aDouble();
+    if (reparto.cargo) {
+        GrabacionPago::Cargo cc = *reparto.cargo;
+        cc.valor = estado.pagadoCon(reparto.codigoCargo).aDouble();
         pago.cargo = cc;
     }
-    QStringList lineas;
-    for (const EstadoPago::Linea &l : estado.lineas()) {
-        lineas << QStringLiteral("%1 %2").arg(l.medio, numero(l.valor.aDouble()));
-    }
+    const QStringList lineas = lineasDelPanel(estado);
     anotar(QStringLiteral("%1: cuenta %2 propina %3 descuento %4% (%5) cliente %6; pagos %7; "
                           "cambio %8")
                .arg(pago.mesa, numero(t.valorCuenta), numero(pago.propina),
@@ -334,28 +410,11 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
     f.cobrado = estado.debido().aDouble();
     f.cambio = pago.cambio;
     f.pagos = pago.pagos;
-    double efectivo = 0;
-    for (const PagoCuenta &p : pago.pagos) {
-        if (PagoCuenta::esEfectivo(p.codigo)) {
-            efectivo += p.valor;
-        }
-    }
-    m_modelo.efectivoEsperado += efectivo;
-    if (pago.cargo) {
-        m_modelo.saldoTerceros[pago.cargo->idTercero] += pago.cargo->valor;
-    }
-    if (idReserva > 0) {
-        m_modelo.saldoTerceros[1] += abono;
-        for (int i = 0; i < m_modelo.reservas.size(); ++i) {
-            if (m_modelo.reservas.at(i).numero == idReserva) {
-                m_modelo.reservas.removeAt(i--);
-            }
-        }
-    }
+    anotarPagoEnModelo(pago, reparto.idReserva, reparto.abono);
     f.cargo = pago.cargo ? pago.cargo->valor : 0;
     f.titularCargo = pago.cargo ? pago.cargo->idTercero : 0;
-    f.idReserva = idReserva;
-    f.abonoReserva = abono;
+    f.idReserva = reparto.idReserva;
+    f.abonoReserva = reparto.abono;
 
     // The screen's totals against the invoice as settled.
     const CuentaFactura &s = f.liquidada;
@@ -375,42 +434,7 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
     if (facturaReversada > 0 &&
         lineasDeFactura(facturaReversada) == m_modelo.facturas[facturaReversada].reabiertas) {
         Modelo::Factura &original = m_modelo.facturas[facturaReversada];
-        const CuentaFactura &o = original.liquidada;
-        QStringList diferencias;
-        const auto comparar = [&](const char *nombre, double a, double b) {
-            if (!mismoDinero(a, b)) {
-                diferencias << QStringLiteral("%1 %2 antes, %3 ahora")
-                                   .arg(QString::fromLatin1(nombre), numero(a), numero(b));
-            }
-        };
-        comparar("subtotal", o.subtotal, s.subtotal);
-        comparar("descuento", o.valorDescuento, s.valorDescuento);
-        comparar("total", o.totalPagar, s.totalPagar);
-        comparar("propina", o.propina, s.propina);
-        comparar("pagado", o.pagado, s.pagado);
-        comparar("retencion", o.retencion, s.retencion);
-        for (int i = 0; i < std::max(o.impuestos.size(), s.impuestos.size()); ++i) {
-            const ImpuestoCuenta a = i < o.impuestos.size() ? o.impuestos.at(i) : ImpuestoCuenta{};
-            const ImpuestoCuenta b = i < s.impuestos.size() ? s.impuestos.at(i) : ImpuestoCuenta{};
-            if (a.nombre != b.nombre) {
-                diferencias
-                    << QStringLiteral("impuesto %1 antes, %2 ahora").arg(a.nombre, b.nombre);
-            }
-            // The reversal rebuilds each line's base from its value in whole units, its tax
-            // the rest: per tax name, base and tax may each move by half a unit a line, their
-            // sum not at all.
-            const double lineas =
-                std::max<double>(1, original.reabiertas.count(QLatin1Char('\n')) + 1);
-            const auto cerca = [&](const char *nombre, double x, double y) {
-                if (std::abs(x - y) > 0.5 * lineas + 0.01) {
-                    diferencias << QStringLiteral("%1 %2 antes, %3 ahora")
-                                       .arg(QString::fromLatin1(nombre), numero(x), numero(y));
-                }
-            };
-            cerca("base", a.base, b.base);
-            cerca("impuesto", a.valor, b.valor);
-            comparar("base mas impuesto", a.base + a.valor, b.base + b.valor);
-        }
+        const QStringList diferencias = diferenciasDeRepago(original, s);
         m_revision(QStringLiteral("reversion-factura"), diferencias.isEmpty(),
                    QStringLiteral("factura %1 pagada de nuevo no es la que era: %2")
                        .arg(facturaReversada)

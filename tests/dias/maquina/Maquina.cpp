@@ -85,6 +85,21 @@ struct Corrida {
             falla(invariante, detalle);
         }
     }
+
+    // A failed check of the test framework met inside an operation is a box the program was
+    // not expected to show.
+    void cajasInesperadas(const testing::TestPartResultArray &cajas)
+    {
+        for (int i = 0; i < cajas.size(); ++i) {
+            falla(QStringLiteral("operacion"),
+                  QStringLiteral("caja inesperada: ") +
+                      QString::fromUtf8(cajas.GetTestPartResult(i).message()));
+        }
+    }
+
+    // What a step showed, into the log, and whether it did what it was meant to: it succeeded,
+    // met no unexpected box and left no expected box unshown.
+    void informarPaso(bool ok, const testing::TestPartResultArray &cajas);
 };
 
 QString caja(MessagePresenter::Kind kind)
@@ -100,6 +115,53 @@ QString caja(MessagePresenter::Kind kind)
         break;
     }
     return QStringLiteral("mensaje");
+}
+
+// An operation run with the failed checks of the test framework caught, not reported.
+bool interceptar(const std::function<bool()> &accion, testing::TestPartResultArray &cajas)
+{
+    testing::ScopedFakeTestPartResultReporter captura(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &cajas);
+    return accion();
+}
+
+void Corrida::informarPaso(bool ok, const testing::TestPartResultArray &cajas)
+{
+    QStringList mostradas;
+    for (const ScriptedPresenter::Shown &s : dialogos->shown()) {
+        mostradas << caja(s.kind) + QStringLiteral(": ") + s.text;
+        bitacora.anotar(QStringLiteral("    [%1] %2").arg(caja(s.kind), s.text));
+    }
+    for (const QString &aviso : dialogos->notices()) {
+        bitacora.anotar(QStringLiteral("    [aviso] ") + aviso);
+    }
+    resultado.tanteo.revisado(QStringLiteral("operacion"),
+                              !ok || cajas.size() > 0 || dialogos->pending() > 0);
+    if (!ok) {
+        falla(QStringLiteral("operacion"),
+              QStringLiteral("no hizo lo esperado") +
+                  (mostradas.isEmpty()
+                       ? QString()
+                       : QStringLiteral(": ") + mostradas.join(QStringLiteral(" | "))));
+    }
+    cajasInesperadas(cajas);
+    if (dialogos->pending() > 0) {
+        falla(QStringLiteral("operacion"),
+              QStringLiteral("%1 cajas esperadas no aparecieron").arg(dialogos->pending()));
+    }
+    dialogos->clear();
+}
+
+// The size of what the run left.
+qint64 tamanoBase(const BaseDatosPrueba &base)
+{
+    if (base.esPostgres()) {
+        Recordset rs =
+            ConexionBD().Query(QStringLiteral("SELECT pg_database_size(current_database())"));
+        return rs.ok() && !rs.eof() ? rs.Fields(0).toLongLong() : 0;
+    }
+    ConexionBD().execRaw(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    return QFileInfo(base.destino()).size();
 }
 
 } // namespace
@@ -166,17 +228,8 @@ Maquina::Resultado Maquina::correr()
     const auto preparar = [&](const std::function<bool()> &hacer, const QString &nombre) {
         c.operacion = nombre;
         testing::TestPartResultArray cajas;
-        bool ok = false;
-        {
-            testing::ScopedFakeTestPartResultReporter captura(
-                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &cajas);
-            ok = hacer();
-        }
-        for (int i = 0; i < cajas.size(); ++i) {
-            c.falla(QStringLiteral("operacion"),
-                    QStringLiteral("caja inesperada: ") +
-                        QString::fromUtf8(cajas.GetTestPartResult(i).message()));
-        }
+        const bool ok = interceptar(hacer, cajas);
+        c.cajasInesperadas(cajas);
         c.dialogos->clear();
         return ok;
     };
@@ -222,39 +275,8 @@ Maquina::Resultado Maquina::correr()
             revisor.antesDeCierre();
         }
         testing::TestPartResultArray cajas;
-        bool ok = false;
-        {
-            testing::ScopedFakeTestPartResultReporter captura(
-                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &cajas);
-            ok = accion();
-        }
-        QStringList mostradas;
-        for (const ScriptedPresenter::Shown &s : c.dialogos->shown()) {
-            mostradas << caja(s.kind) + QStringLiteral(": ") + s.text;
-            c.bitacora.anotar(QStringLiteral("    [%1] %2").arg(caja(s.kind), s.text));
-        }
-        for (const QString &aviso : c.dialogos->notices()) {
-            c.bitacora.anotar(QStringLiteral("    [aviso] ") + aviso);
-        }
-        c.resultado.tanteo.revisado(QStringLiteral("operacion"),
-                                    !ok || cajas.size() > 0 || c.dialogos->pending() > 0);
-        if (!ok) {
-            c.falla(QStringLiteral("operacion"),
-                    QStringLiteral("no hizo lo esperado") +
-                        (mostradas.isEmpty()
-                             ? QString()
-                             : QStringLiteral(": ") + mostradas.join(QStringLiteral(" | "))));
-        }
-        for (int i = 0; i < cajas.size(); ++i) {
-            c.falla(QStringLiteral("operacion"),
-                    QStringLiteral("caja inesperada: ") +
-                        QString::fromUtf8(cajas.GetTestPartResult(i).message()));
-        }
-        if (c.dialogos->pending() > 0) {
-            c.falla(QStringLiteral("operacion"),
-                    QStringLiteral("%1 cajas esperadas no aparecieron").arg(c.dialogos->pending()));
-        }
-        c.dialogos->clear();
+        const bool ok = interceptar(accion, cajas);
+        c.informarPaso(ok, cajas);
         if (c.opciones.despuesDePaso) {
             c.opciones.despuesDePaso(c.dia, c.paso, nombre);
         }
@@ -299,15 +321,7 @@ Maquina::Resultado Maquina::correr()
         }
     }
 
-    // The size of what the run left.
-    if (base->esPostgres()) {
-        Recordset rs =
-            ConexionBD().Query(QStringLiteral("SELECT pg_database_size(current_database())"));
-        c.resultado.bytesBase = rs.ok() && !rs.eof() ? rs.Fields(0).toLongLong() : 0;
-    } else {
-        ConexionBD().execRaw(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        c.resultado.bytesBase = QFileInfo(base->destino()).size();
-    }
+    c.resultado.bytesBase = tamanoBase(*base);
     ValoresProceso::restablecer();
     base.reset();
     return c.resultado;

@@ -196,73 +196,31 @@ QStringList Negocio::ajustar(Azar &azar, Modelo &modelo)
     return nota;
 }
 
-bool Negocio::crear(Azar &azar, Modelo &modelo, QString *error)
+namespace {
+
+// A supply of the business by its name (the first one when none has it).
+const Modelo::Insumo &insumoLlamado(const Modelo &modelo, const QString &nombre)
 {
-    const bool comun = cfg().cfgRegimen == QLatin1String("Comun");
-    const bool decimales = cfg().cfgFacturacionDecimales;
-
-    // ---- Supplies ----
-    for (const InsumoBase &b : kInsumos) {
-        FichaItem f;
-        f.Codigo = kClaseInsumo;
-        f.Nombre = QString::fromUtf8(b.nombre);
-        f.Compro = true;
-        f.Cuento = true;
-        f.Medida = QString::fromUtf8(b.medida);
-        f.Inventario = b.lista;
-        if (!RegistroItem::Guardar(f, {})) {
-            *error = QStringLiteral("insumo %1 no se guardo").arg(f.Nombre);
-            return false;
-        }
-        modelo.insumos << Modelo::Insumo{f.Codigo, f.Nombre.toUpper(), f.Medida, b.lista, b.costo,
-                                         false};
-    }
-    const auto insumo = [&modelo](const QString &nombre) -> const Modelo::Insumo & {
-        for (const Modelo::Insumo &i : modelo.insumos) {
-            if (i.nombre == nombre) {
-                return i;
-            }
-        }
-        return modelo.insumos.first();
-    };
-    const auto linea = [&insumo](const QString &nombre, double cantidad) {
-        const Modelo::Insumo &i = insumo(nombre);
-        return FichaItem::LineaReceta{i.codigo, i.nombre, texto(cantidad), i.medida,
-                                      cantidad * i.costo};
-    };
-
-    // ---- A base made in the kitchen ----
-    {
-        FichaItem f;
-        f.Codigo = kClaseBase;
-        f.Nombre = QStringLiteral("SALSA DE LA CASA");
-        f.Preparo = true;
-        f.Cuento = true;
-        f.Inventario = 1;
-        f.Medida = QStringLiteral("Kilo");
-        f.Receta = {linea(QStringLiteral("TOMATE"), 0.8), linea(QStringLiteral("AZUCAR"), 0.05)};
-        // It is also put up in jars of five, made in the kitchen as the base is.
-        f.Presentacion = true;
-        f.Presentaciones = {{QString(), QStringLiteral("SALSA DE LA CASA X 5"), texto(5),
-                             QStringLiteral("Unidad")}};
-        if (!RegistroItem::Guardar(f, {})) {
-            *error = QStringLiteral("base no se guardo");
-            return false;
-        }
-        modelo.insumos << Modelo::Insumo{f.Codigo, f.Nombre, f.Medida, 1, f.CostoCalculado(), true};
-        const FichaInsumo guardada = DAO_Inventar().cargarInsumo(f.Codigo, true);
-        for (const FichaPresentacion &p : guardada.Presentaciones) {
-            if (!p.Codigo.isEmpty()) {
-                modelo.paquetes << Modelo::Paquete{p.Codigo, p.Nombre, f.Codigo, 5};
-            }
-        }
-        if (modelo.paquetes.isEmpty()) {
-            *error = QStringLiteral("el paquete de la base no se guardo");
-            return false;
+    for (const Modelo::Insumo &i : modelo.insumos) {
+        if (i.nombre == nombre) {
+            return i;
         }
     }
+    return modelo.insumos.first();
+}
 
-    // ---- Products ----
+// A line of a recipe: so much of a supply, at its cost.
+FichaItem::LineaReceta lineaReceta(const Modelo &modelo, const QString &nombre, double cantidad)
+{
+    const Modelo::Insumo &i = insumoLlamado(modelo, nombre);
+    return FichaItem::LineaReceta{i.codigo, i.nombre, texto(cantidad), i.medida,
+                                  cantidad * i.costo};
+}
+
+// The products made in the kitchen and at the bar, each with its recipe and its side dishes;
+// with decimals some prices carry half a unit.
+bool crearProductos(Azar &azar, Modelo &modelo, bool comun, bool decimales, QString *error)
+{
     struct ProductoBase {
         const char *nombre;
         double precio;
@@ -319,11 +277,11 @@ bool Negocio::crear(Azar &azar, Modelo &modelo, QString *error)
         f.Categoria = QString::fromUtf8(b.categoria);
         f.Impuesto = comun ? b.impuesto : 0;
         for (const auto &r : b.receta) {
-            f.Receta << linea(QString::fromUtf8(r.first), r.second);
+            f.Receta << lineaReceta(modelo, QString::fromUtf8(r.first), r.second);
         }
         for (const auto &g : b.grupos) {
             for (const auto &o : g.second) {
-                const Modelo::Insumo &i = insumo(QString::fromUtf8(o.first));
+                const Modelo::Insumo &i = insumoLlamado(modelo, QString::fromUtf8(o.first));
                 f.Adicionales << FichaItem::LineaAdicional{i.codigo, i.nombre, texto(o.second),
                                                            i.medida, QString::fromUtf8(g.first)};
             }
@@ -343,21 +301,25 @@ bool Negocio::crear(Azar &azar, Modelo &modelo, QString *error)
         p.impuesto = f.Impuesto;
         p.porPeso = b.porPeso;
         for (const auto &r : b.receta) {
-            const Modelo::Insumo &i = insumo(QString::fromUtf8(r.first));
+            const Modelo::Insumo &i = insumoLlamado(modelo, QString::fromUtf8(r.first));
             p.receta << Modelo::Opcion{i.codigo, i.nombre, r.second};
         }
         for (const auto &g : b.grupos) {
             QList<Modelo::Opcion> opciones;
             for (const auto &o : g.second) {
-                const Modelo::Insumo &i = insumo(QString::fromUtf8(o.first));
+                const Modelo::Insumo &i = insumoLlamado(modelo, QString::fromUtf8(o.first));
                 opciones << Modelo::Opcion{i.codigo, i.nombre, o.second};
             }
             p.grupos << qMakePair(QString::fromUtf8(g.first), opciones);
         }
         modelo.productos << p;
     }
+    return true;
+}
 
-    // Bought and sold whole, counted at the bar.
+// Bought and sold whole, counted at the bar.
+bool crearReventas(Modelo &modelo, bool comun, QString *error)
+{
     struct Reventa {
         const char *nombre;
         double precio;
@@ -394,9 +356,12 @@ bool Negocio::crear(Azar &azar, Modelo &modelo, QString *error)
         p.insumoPropio = f.Codigo;
         modelo.productos << p;
     }
-    DAO_Productos().CargarListaProductosVenta();
+    return true;
+}
 
-    // ---- Parties ----
+// The customers and the suppliers, each with its regime and its withholding rates.
+bool crearTerceros(Modelo &modelo, QString *error)
+{
     struct TerceroBase {
         const char *nombre;
         const char *documento;
@@ -441,8 +406,12 @@ bool Negocio::crear(Azar &azar, Modelo &modelo, QString *error)
         const Modelo::Tercero m{f.idTercero, f.Nombre, f.IdDocumento, f.regimen, t.rteFte, t.ica};
         (t.proveedor ? modelo.proveedores : modelo.clientes) << m;
     }
+    return true;
+}
 
-    // ---- Staff ----
+// The waiters.
+bool crearMeseros(Modelo &modelo, QString *error)
+{
     const char *const meseros[] = {"ANA MESERA", "LUIS MESERO", "SOFIA MESERA"};
     Dao_Pw pw;
     for (const char *nombre : meseros) {
@@ -460,7 +429,12 @@ bool Negocio::crear(Azar &azar, Modelo &modelo, QString *error)
         modelo.meseros << Modelo::Usuario{u.Nombre, u.nick,
                                           QString::number(u.IdEmpleado) + QStringLiteral("9582")};
     }
-    // ---- Expense concepts, each booked to its account ----
+    return true;
+}
+
+// The expense concepts, each booked to its account.
+bool crearGastos(Modelo &modelo, QString *error)
+{
     const QList<QPair<const char *, qint32>> gastos = {{"ARRIENDO LOCAL", 512010001},
                                                        {"SERVICIOS PUBLICOS", 513525001},
                                                        {"ASEO Y CAFETERIA", 519530001}};
@@ -474,6 +448,79 @@ bool Negocio::crear(Azar &azar, Modelo &modelo, QString *error)
             return false;
         }
         modelo.gastos << Modelo::Gasto{item.Nombre, item.Codigo};
+    }
+    return true;
+}
+
+} // namespace
+
+bool Negocio::crear(Azar &azar, Modelo &modelo, QString *error)
+{
+    const bool comun = cfg().cfgRegimen == QLatin1String("Comun");
+    const bool decimales = cfg().cfgFacturacionDecimales;
+
+    // ---- Supplies ----
+    for (const InsumoBase &b : kInsumos) {
+        FichaItem f;
+        f.Codigo = kClaseInsumo;
+        f.Nombre = QString::fromUtf8(b.nombre);
+        f.Compro = true;
+        f.Cuento = true;
+        f.Medida = QString::fromUtf8(b.medida);
+        f.Inventario = b.lista;
+        if (!RegistroItem::Guardar(f, {})) {
+            *error = QStringLiteral("insumo %1 no se guardo").arg(f.Nombre);
+            return false;
+        }
+        modelo.insumos << Modelo::Insumo{f.Codigo, f.Nombre.toUpper(), f.Medida, b.lista, b.costo,
+                                         false};
+    }
+    // ---- A base made in the kitchen ----
+    {
+        FichaItem f;
+        f.Codigo = kClaseBase;
+        f.Nombre = QStringLiteral("SALSA DE LA CASA");
+        f.Preparo = true;
+        f.Cuento = true;
+        f.Inventario = 1;
+        f.Medida = QStringLiteral("Kilo");
+        f.Receta = {lineaReceta(modelo, QStringLiteral("TOMATE"), 0.8),
+                    lineaReceta(modelo, QStringLiteral("AZUCAR"), 0.05)};
+        // It is also put up in jars of five, made in the kitchen as the base is.
+        f.Presentacion = true;
+        f.Presentaciones = {{QString(), QStringLiteral("SALSA DE LA CASA X 5"), texto(5),
+                             QStringLiteral("Unidad")}};
+        if (!RegistroItem::Guardar(f, {})) {
+            *error = QStringLiteral("base no se guardo");
+            return false;
+        }
+        modelo.insumos << Modelo::Insumo{f.Codigo, f.Nombre, f.Medida, 1, f.CostoCalculado(), true};
+        const FichaInsumo guardada = DAO_Inventar().cargarInsumo(f.Codigo, true);
+        for (const FichaPresentacion &p : guardada.Presentaciones) {
+            if (!p.Codigo.isEmpty()) {
+                modelo.paquetes << Modelo::Paquete{p.Codigo, p.Nombre, f.Codigo, 5};
+            }
+        }
+        if (modelo.paquetes.isEmpty()) {
+            *error = QStringLiteral("el paquete de la base no se guardo");
+            return false;
+        }
+    }
+
+    // ---- Products ----
+    if (!crearProductos(azar, modelo, comun, decimales, error)) {
+        return false;
+    }
+
+    if (!crearReventas(modelo, comun, error)) {
+        return false;
+    }
+    DAO_Productos().CargarListaProductosVenta();
+
+    // ---- Parties, staff and expense concepts ----
+    if (!crearTerceros(modelo, error) || !crearMeseros(modelo, error) ||
+        !crearGastos(modelo, error)) {
+        return false;
     }
 
     modelo.cajero = Modelo::Usuario{QStringLiteral("ADMINISTRADOR"), QStringLiteral("ADMIN"),
