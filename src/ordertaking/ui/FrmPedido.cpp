@@ -395,12 +395,9 @@ void FrmPedido::CambiarCantidadProducto(double cantidad, int fila)
 
 void FrmPedido::CargarPedidoMesa()
 {
-    Configuracion &c = cfg();
-    const bool agrupar = c.cfgAgruparProductosCuenta;
-    c.cfgAgruparProductosCuenta = false;
+    // One grid row per stored line, even when bills group equal products.
     qint32 factura = 0;
-    const CuentaFactura cuenta = m_daoComandas.getCuenta(factura, m_mesaActual, 0);
-    c.cfgAgruparProductosCuenta = agrupar;
+    const CuentaFactura cuenta = m_daoComandas.getCuenta(factura, m_mesaActual, 0, false);
 
     m_pctCuenta->cmdAsignarCliente()->show();
     m_valorCuenta = 0;
