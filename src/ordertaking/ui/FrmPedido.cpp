@@ -313,10 +313,10 @@ void FrmPedido::ConfigurarGrillaPedido()
     m_pctCuenta->lblMesa()->clear();
     m_pctCuenta->lblMesero()->setText(QStringLiteral("Mesero"));
     m_lineasTraslado = {LineaComanda{}};
-    m_porcentajeDescuento = 0;
-    m_valorDescuento = 0;
+    m_cuenta.porcentajeDescuento = 0;
+    m_cuenta.valorDescuento = 0;
     // The side dishes belong to the new lines of the grid, which go with it.
-    m_acompanamientosCuenta.clear();
+    m_cuenta.acompanamientos.clear();
     m_pctCuenta->cmdDetallePedido()->setText(QStringLiteral("Ver Detalle"));
     m_grilla.Limpiar();
     m_pctCuenta->configurarAnchos(m_anchoCuenta, industrial());
@@ -331,17 +331,12 @@ void FrmPedido::ConfigurarGrillaPedido()
 
 void FrmPedido::CalculoTotalesCuenta(double propinaFijada)
 {
-    CuentaEnPantalla cuenta;
-    cuenta.mesaActual = m_mesaActual;
-    cuenta.porcentajeDescuento = m_porcentajeDescuento;
-    cuenta.terceroCuenta = m_terceroCuenta;
-    cuenta.cuponesGroupon = m_cuponesGroupon;
-    const TotalesCuenta t = ::CalculoTotalesCuenta(m_grilla, cuenta, propinaFijada);
+    const TotalesCuenta t = ::CalculoTotalesCuenta(m_grilla, m_cuenta, propinaFijada);
     m_grilla.OrdenarPorFila();
-    m_valorCuenta = t.valorCuenta;
-    m_valorPropina = t.valorPropina;
-    m_valorDescuento = t.valorDescuento;
-    m_descuentoProductos = t.descuentoProductos;
+    m_cuenta.valorCuenta = t.valorCuenta;
+    m_cuenta.valorPropina = t.valorPropina;
+    m_cuenta.valorDescuento = t.valorDescuento;
+    m_cuenta.descuentoProductos = t.descuentoProductos;
     // A grid without lines shows no totals: an empty order has none.
     m_pctCuenta->mostrarTotales(t.filas);
 }
@@ -370,7 +365,7 @@ void FrmPedido::AgregarProducto(const FichaProducto &producto)
             ac.CodigoAcompanamiento = a.codigo;
             ac.cantidad = a.cantidad;
             ac.fila = qint16(numeroFila.toInt());
-            m_acompanamientosCuenta.append(ac);
+            m_cuenta.acompanamientos.append(ac);
             m_grilla.AgregarDetalle(fila, a.nombre);
         }
     }
@@ -382,7 +377,7 @@ void FrmPedido::AgregarProducto(const FichaProducto &producto)
             m_grilla.AgregarDetalle(fila, detalle);
         }
     }
-    m_cuponesGroupon = m_grilla.CuponesGroupon();
+    m_cuenta.cuponesGroupon = m_grilla.CuponesGroupon();
     CalculoTotalesCuenta(-1);
     m_pctCuenta->msgPedido()->scrollToBottom();
 }
@@ -397,18 +392,18 @@ void FrmPedido::CargarPedidoMesa()
 {
     // One grid row per stored line, even when bills group equal products.
     qint32 factura = 0;
-    const CuentaFactura cuenta = m_daoComandas.getCuenta(factura, m_mesaActual, 0, false);
+    const CuentaFactura cuenta = m_daoComandas.getCuenta(factura, m_cuenta.mesaActual, 0, false);
 
     m_pctCuenta->cmdAsignarCliente()->show();
-    m_valorCuenta = 0;
-    m_valorPropina = 0;
+    m_cuenta.valorCuenta = 0;
+    m_cuenta.valorPropina = 0;
     m_cuentaNueva = cuenta.lineas.size() <= 1;
     if (m_cuentaNueva) {
         OpcionTopMenu(QStringLiteral("Cargar Productos"));
     } else {
         // The customer written on the account: its regime brings the withholding.
-        m_terceroCuenta = cuenta.tercero;
-        m_idTerceroCuenta = cuenta.tercero.idTercero;
+        m_cuenta.terceroCuenta = cuenta.tercero;
+        m_cuenta.idTercero = cuenta.tercero.idTercero;
         m_grilla.Limpiar();
         m_pctCuenta->lblMesero()->setText(cuenta.mesero);
         // The list prices of the lines come from the products on sale in memory; a product no
@@ -430,12 +425,12 @@ void FrmPedido::CargarPedidoMesa()
             }
             m_grilla.AgregarLineaCuenta(l, *producto);
         }
-        m_cuponesGroupon = m_grilla.CuponesGroupon();
+        m_cuenta.cuponesGroupon = m_grilla.CuponesGroupon();
         CalculoTotalesCuenta(-1);
         mostrarCliente(cuenta);
         topMenu(1);
     }
-    m_pctCuenta->lblMesa()->setText(Utilidades::EtiquetaNombreMesa(m_mesaActual));
+    m_pctCuenta->lblMesa()->setText(Utilidades::EtiquetaNombreMesa(m_cuenta.mesaActual));
 }
 
 void FrmPedido::mostrarCliente(const CuentaFactura &cuenta)
@@ -458,7 +453,7 @@ void FrmPedido::mostrarCliente(const CuentaFactura &cuenta)
 
 QList<clsComandas> FrmPedido::ConvertirPedido(qint32 idEmpleado) const
 {
-    return ::ConvertirPedido(m_grilla, m_mesaActual, idEmpleado);
+    return ::ConvertirPedido(m_grilla, m_cuenta.mesaActual, idEmpleado);
 }
 
 // ---- Menu strip ----------------------------------------------------------------------------
@@ -466,11 +461,11 @@ QList<clsComandas> FrmPedido::ConvertirPedido(qint32 idEmpleado) const
 void FrmPedido::topMenu(int vista)
 {
     QString meseroMesa;
-    if (vista != 2 && vista != 3 && !m_mesaActual.isEmpty() && m_valorCuenta > 0) {
-        meseroMesa = m_daoComandas.getMeseroMesaPendiente(m_mesaActual);
+    if (vista != 2 && vista != 3 && !m_cuenta.mesaActual.isEmpty() && m_cuenta.valorCuenta > 0) {
+        meseroMesa = m_daoComandas.getMeseroMesaPendiente(m_cuenta.mesaActual);
     }
-    const QStringList opciones =
-        MenuPedido::Opciones(vista, m_mesaActual, m_valorCuenta, meseroMesa, UsuarioActual());
+    const QStringList opciones = MenuPedido::Opciones(
+        vista, m_cuenta.mesaActual, m_cuenta.valorCuenta, meseroMesa, UsuarioActual());
     const int n = int(opciones.size());
     m_optionMenuSuperior->setNumeroElementos(n);
     m_optionMenuSuperior->setColumnas(1);
@@ -519,7 +514,7 @@ std::optional<QString> FrmPedido::mesaDeBoton(int indice)
 
 void FrmPedido::abrirMesa(int indice, const QString &mesa)
 {
-    m_mesaActual = mesa;
+    m_cuenta.mesaActual = mesa;
     m_indiceMesaActual = indice;
     ConfigurarGrillaPedido();
     CargarPedidoMesa();
@@ -532,8 +527,8 @@ void FrmPedido::cmdMesa_Click(int indice)
         return;
     }
     if (m_modoPantalla == 4) {
-        if (!m_mesaActual.isEmpty() && *mesa != m_mesaActual) {
-            m_daoComandas.TransladarMesa(m_mesaActual, *mesa);
+        if (!m_cuenta.mesaActual.isEmpty() && *mesa != m_cuenta.mesaActual) {
+            m_daoComandas.TransladarMesa(m_cuenta.mesaActual, *mesa);
         }
         Reinicio();
     } else if (m_modoPantalla == 5 && m_lineasTraslado.first().id > 0) {
@@ -574,15 +569,15 @@ void FrmPedido::trasladarProductos(const QString &destino)
 
 void FrmPedido::cmdMesa_MouseUp(int indice)
 {
-    if (m_valorCuenta <= 0 || m_mesaActual.isEmpty()) {
+    if (m_cuenta.valorCuenta <= 0 || m_cuenta.mesaActual.isEmpty()) {
         return;
     }
     const std::optional<QString> mesa = mesaDeBoton(indice);
     if (!mesa) {
         return;
     }
-    if (*mesa != m_mesaActual) {
-        m_daoComandas.TransladarMesa(m_mesaActual, *mesa);
+    if (*mesa != m_cuenta.mesaActual) {
+        m_daoComandas.TransladarMesa(m_cuenta.mesaActual, *mesa);
     }
     Reinicio();
     abrirMesa(indice, *mesa);
@@ -595,9 +590,9 @@ void FrmPedido::cmdZona_Click(int indice)
         if (!mesa) {
             return;
         }
-        m_mesaActual = *mesa;
+        m_cuenta.mesaActual = *mesa;
         m_cuentaNueva = true;
-        m_pctCuenta->lblMesa()->setText(Utilidades::EtiquetaNombreMesa(m_mesaActual));
+        m_pctCuenta->lblMesa()->setText(Utilidades::EtiquetaNombreMesa(m_cuenta.mesaActual));
         OpcionTopMenu(QStringLiteral("Cargar Productos"));
     }
     CargarMesasZona(indice);
@@ -614,7 +609,7 @@ void FrmPedido::msgListaDomicilios_Click(int fila)
     if (!numero) {
         return;
     }
-    m_mesaActual = QString::number(qint64(*numero) + 2000);
+    m_cuenta.mesaActual = QString::number(qint64(*numero) + 2000);
     CargarPedidoMesa();
 }
 
@@ -629,7 +624,7 @@ void FrmPedido::msgMostrador_Click(int fila)
     if (!numero) {
         return;
     }
-    m_mesaActual = QString::number(qint64(*numero) + 1000);
+    m_cuenta.mesaActual = QString::number(qint64(*numero) + 1000);
     CargarPedidoMesa();
 }
 
@@ -645,7 +640,7 @@ void FrmPedido::mtzFacturasReversadas_ClickRight(int indice)
     if (!ok) {
         return;
     }
-    m_mesaActual = QString::number(1000 + numero);
+    m_cuenta.mesaActual = QString::number(1000 + numero);
     CargarPedidoMesa();
 }
 
@@ -677,10 +672,10 @@ void FrmPedido::msgPedido_DblClick()
     // row, or a note typed next would land on the line that moves up into its place.
     m_pctCuenta->TxtOp()->hide();
     m_pctCuenta->TxtOp()->setProperty("fila", 0);
-    m_acompanamientosCuenta.removeIf(
+    m_cuenta.acompanamientos.removeIf(
         [numeroFila](const clsAcompanamientos &a) { return a.fila == numeroFila; });
     m_grilla.EliminarFila(fila);
-    m_cuponesGroupon = m_grilla.CuponesGroupon();
+    m_cuenta.cuponesGroupon = m_grilla.CuponesGroupon();
     CalculoTotalesCuenta(-1);
     // Nothing asks before a new line goes: the banner says which one went.
     aviso(QStringLiteral("Se quitó del pedido: ") + quitada);

@@ -90,14 +90,14 @@ void FrmPedido::mostrarVista(QWidget *vista)
 
 void FrmPedido::Reinicio()
 {
-    m_mesaActual.clear();
-    m_idTerceroCuenta = 0;
+    m_cuenta.mesaActual.clear();
+    m_cuenta.idTercero = 0;
     // The customer's record and the recommender belong to the account that ends: the next
     // account's withholding and payment never inherit them.
-    m_terceroCuenta = FichaTercero{};
-    m_idRecomendadoCuenta = 0;
-    m_valorCuenta = 0;
-    m_valorPropina = 0;
+    m_cuenta.terceroCuenta = FichaTercero{};
+    m_cuenta.idRecomendado = 0;
+    m_cuenta.valorCuenta = 0;
+    m_cuenta.valorPropina = 0;
     m_cuentaNueva = false;
     m_pctCuenta->lblMesa()->clear();
     m_pctCuenta->lblMesero()->setText(QStringLiteral("Mesero"));
@@ -324,7 +324,7 @@ void FrmPedido::CargarProductosCategoria(const QString &categoria)
 
 void FrmPedido::CargarVistaCodigos()
 {
-    m_mesaActual = QStringLiteral("MOSTRADOR");
+    m_cuenta.mesaActual = QStringLiteral("MOSTRADOR");
     m_pctCuenta->lblMesa()->setText(QStringLiteral("MOSTRADOR"));
     topMenu(3);
     mostrarVista(m_codigos);
@@ -366,7 +366,7 @@ void FrmPedido::CargarVistaCodigos()
 
 void FrmPedido::ModoMostrador()
 {
-    m_mesaActual = QStringLiteral("MOSTRADOR");
+    m_cuenta.mesaActual = QStringLiteral("MOSTRADOR");
     m_pctCuenta->lblMesa()->setText(QStringLiteral("MOSTRADOR"));
     OpcionTopMenu(QStringLiteral("Cargar Productos"));
 }

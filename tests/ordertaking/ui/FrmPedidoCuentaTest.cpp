@@ -307,6 +307,65 @@ TEST_F(FrmPedidoTest, UnDescuentoConElPanelVisibleLoRecarga)
     EXPECT_DOUBLE_EQ(panel->cuentas.last().valorDescuento, 5000);
 }
 
+// The account travels to the payment panel as the one value the screen holds, every part of it
+// as the screen's totals left it; the panel takes a copy and the screen's account stays as it was.
+TEST_F(FrmPedidoTest, PagarEntregaAlPanelLaCuentaEnPantallaComoUnSoloValor)
+{
+    ASSERT_GE(ConexionBD().Insert("INSERT INTO TERCEROS (idTercero, Nombre, Telefono1, "
+                                  "Direccion, IdDocumento) VALUES (40, 'ANA LOPEZ', '300', "
+                                  "'CALLE 1', '52000111'), (41, 'LUIS PAEZ', '301', 'CALLE 2', "
+                                  "'52000112')"),
+              0);
+    cfg().cfgAsignaRecomendador = true;
+    FichaProducto hamburguesa =
+        producto(QStringLiteral("1010"), QStringLiteral("HAMBURGUESA"), 18000);
+    hamburguesa.GruposAcompanamiento = {QStringLiteral("VARIABLE 1")};
+    dialogosPedido->acompanamientos = {{2001, 0.5, QStringLiteral("PAPA FRANCESA")}};
+    dialogosPedido->cliente = {40, QStringLiteral("ANA LOPEZ")};
+    dialogosPedido->recomendador = {41, QStringLiteral("LUIS PAEZ")};
+    dialogosPedido->elDescuento = {0, 5000};
+    auto *panel = new PanelPagoFalso;
+    abrir(panel);
+    form->OpcionTopMenu(QStringLiteral("Mostrador"));
+    form->AgregarProducto(producto(QStringLiteral("1001"), QStringLiteral("SOPA"), 32000));
+    form->AgregarProducto(hamburguesa);
+    form->AsignarCliente();
+    form->AsignarRecomendador();
+    form->OpcionTopMenu(QStringLiteral("Descuento"));
+    const CuentaEnPantalla antes = form->cuenta();
+
+    form->OpcionTopMenu(QStringLiteral("Pagar"));
+
+    ASSERT_EQ(panel->cuentas.size(), 1);
+    const CuentaEnPantalla &entregada = panel->cuentas.first().cuenta;
+    EXPECT_EQ(entregada.mesaActual, QStringLiteral("MOSTRADOR"));
+    EXPECT_EQ(entregada.idTercero, 40);
+    EXPECT_EQ(entregada.terceroCuenta.Nombre, QStringLiteral("ANA LOPEZ"));
+    EXPECT_EQ(entregada.idRecomendado, 41);
+    EXPECT_DOUBLE_EQ(entregada.porcentajeDescuento, 10);
+    EXPECT_DOUBLE_EQ(entregada.valorDescuento, 5000);
+    EXPECT_DOUBLE_EQ(entregada.valorCuenta, 45000);
+    EXPECT_DOUBLE_EQ(entregada.valorPropina, 0) << "a counter sale without its tip setting";
+    ASSERT_EQ(entregada.acompanamientos.size(), 1);
+    EXPECT_EQ(entregada.acompanamientos.first().CodigoAcompanamiento, 2001);
+    EXPECT_EQ(entregada.acompanamientos.first().fila, 2);
+    ASSERT_EQ(panel->cuentas.first().pedido.size(), 2);
+    EXPECT_DOUBLE_EQ(panel->cuentas.first().pedido.at(0).valor(), 32000);
+    EXPECT_DOUBLE_EQ(panel->cuentas.first().pedido.at(1).valor(), 18000);
+    // What the panel was handed is the screen's account, which paying left as it was.
+    const CuentaEnPantalla &ahora = form->cuenta();
+    for (const CuentaEnPantalla *c : {&antes, &ahora}) {
+        EXPECT_EQ(c->mesaActual, entregada.mesaActual);
+        EXPECT_EQ(c->idTercero, entregada.idTercero);
+        EXPECT_EQ(c->idRecomendado, entregada.idRecomendado);
+        EXPECT_DOUBLE_EQ(c->porcentajeDescuento, entregada.porcentajeDescuento);
+        EXPECT_DOUBLE_EQ(c->valorDescuento, entregada.valorDescuento);
+        EXPECT_DOUBLE_EQ(c->valorCuenta, entregada.valorCuenta);
+        EXPECT_DOUBLE_EQ(c->valorPropina, entregada.valorPropina);
+        EXPECT_EQ(c->acompanamientos.size(), entregada.acompanamientos.size());
+    }
+}
+
 // ---- Discounts -------------------------------------------------------------------------------
 
 TEST_F(FrmPedidoTest, UnDescuentoEnValorEsUnPorcentajeQueSigueALasLineas)

@@ -47,14 +47,11 @@ protected:
     }
     void cargar(QString mesa = QStringLiteral("7"), double valor = 40000, double propina = 4000)
     {
-        qint32 tercero = 0;
-        qint32 recomendado = 0;
-        double descuento = 0;
-        double porcentaje = 0;
-        QList<clsComandas> pedido;
-        QList<clsAcompanamientos> adicionales;
-        panel.CargaCuenta(mesa, tercero, recomendado, descuento, porcentaje, pedido, adicionales,
-                          valor, propina);
+        CuentaEnPantalla cuenta;
+        cuenta.mesaActual = mesa;
+        cuenta.valorCuenta = valor;
+        cuenta.valorPropina = propina;
+        panel.CargaCuenta(cuenta, {});
     }
     template <typename T = QWidget> T *hijo(const QString &nombre)
     {
