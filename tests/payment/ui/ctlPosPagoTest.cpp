@@ -113,6 +113,33 @@ TEST_F(ctlPosPagoTest, AlCargarEligeElPrimerMedioYMuestraLoQueSeDebe)
     EXPECT_FALSE(hijo("cmdPagoParcial")->isVisible()) << "no tip, no button without it";
 }
 
+// The panel is handed the order screen's account as one value: it keeps the key and the
+// customer, and shows and asks for the amounts the screen figured, discount already taken.
+TEST_F(ctlPosPagoTest, LaCuentaEntregadaDaSuMesaSuClienteYSusTotales)
+{
+    CuentaEnPantalla cuenta;
+    cuenta.mesaActual = QStringLiteral("12");
+    cuenta.idTercero = 40;
+    cuenta.idRecomendado = 41;
+    cuenta.porcentajeDescuento = 10;
+    cuenta.valorDescuento = 4000;
+    cuenta.valorCuenta = 36000;
+    cuenta.valorPropina = 3600;
+
+    panel.CargaCuenta(cuenta, {});
+
+    EXPECT_EQ(panel.mesa(), "12");
+    EXPECT_EQ(panel.idTercero(), 40);
+    EXPECT_DOUBLE_EQ(panel.estado().valorCuenta().aDouble(), 36000);
+    EXPECT_DOUBLE_EQ(panel.estado().propina().aDouble(), 3600);
+    auto *resumen = hijo<QTableWidget>("FlexPago");
+    ASSERT_EQ(resumen->rowCount(), 3);
+    EXPECT_EQ(resumen->item(0, 1)->text(), "36.000");
+    EXPECT_EQ(resumen->item(1, 1)->text(), "3.600");
+    EXPECT_EQ(resumen->item(2, 1)->text(), "39.600");
+    EXPECT_EQ(hijo<QPushButton>("cmdPagoTotal")->text(), "Grabar el Saldo\nEfectivo 39.600");
+}
+
 TEST_F(ctlPosPagoTest, EnModoIndustrialElResumenTieneDosFilasYNoSeEdita)
 {
     cfg().cfgModoFuncionamiento = 4;
