@@ -118,17 +118,11 @@ void BM_PagoMostrador(benchmark::State &state)
     int finalizadas = 0;
     QObject::connect(&panel, &PanelPago::Finalizar, [&](bool pagada) { finalizadas += pagada; });
     for (auto _ : state) {
-        QString mesa = QStringLiteral("MOSTRADOR");
-        qint32 tercero = 0;
-        qint32 recomendado = 0;
-        double descuento = 0;
-        double porcentaje = 0;
-        QList<clsComandas> pedido = lineasDeMostrador();
-        QList<clsAcompanamientos> adicionales;
-        double valor = kCuenta;
-        double propina = 0;
-        panel.CargaCuenta(mesa, tercero, recomendado, descuento, porcentaje, pedido, adicionales,
-                          valor, propina);
+        CuentaEnPantalla cuenta;
+        cuenta.mesaActual = QStringLiteral("MOSTRADOR");
+        cuenta.valorCuenta = kCuenta;
+        const QList<clsComandas> pedido = lineasDeMostrador();
+        panel.CargaCuenta(cuenta, pedido);
         teclear(caja, QString::number(kEfectivo));
         medios->selectIndex(1);
         const int antes = finalizadas;

@@ -288,20 +288,14 @@ void ventaMostrador(benchmark::State &state, int lineas)
     QLineEdit *caja = panel->findChild<TextValidador *>(QStringLiteral("TxtPago"))->cajaTexto();
     Medida m;
     for (auto _ : state) {
-        QString mesa = QStringLiteral("MOSTRADOR");
-        qint32 tercero = 0;
-        qint32 recomendado = 0;
-        double descuento = 0;
-        double porcentaje = 0;
-        QList<clsComandas> pedido = lineasDeMostrador(lineas);
-        QList<clsAcompanamientos> adicionales;
-        double valor = lineas * kValorLinea;
-        double propina = 0;
+        CuentaEnPantalla cuenta;
+        cuenta.mesaActual = QStringLiteral("MOSTRADOR");
+        cuenta.valorCuenta = lineas * kValorLinea;
+        const QList<clsComandas> pedido = lineasDeMostrador(lineas);
         const int antes = ventasFacturadas;
         const int impresas = facturasImpresas();
         m.empezar();
-        panel->CargaCuenta(mesa, tercero, recomendado, descuento, porcentaje, pedido, adicionales,
-                           valor, propina);
+        panel->CargaCuenta(cuenta, pedido);
         caja->setText(QString::number(lineas * kValorLinea));
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(caja, &enter);

@@ -138,14 +138,15 @@ QList<LineaComanda> ArmadoCuenta::lineasCuenta(const QList<FilasCuenta::Linea> &
 }
 
 CuentaFactura ArmadoCuenta::armar(const FilasCuenta &filas, const Externos &externos,
-                                  const Configuracion &c, double descuento, const QString &ahora)
+                                  const Configuracion &c, double descuento, const QString &ahora,
+                                  bool agrupar)
 {
     const qint32 idFactura = filas.idFactura();
     CuentaFactura cuenta;
     cuenta.mesa = filas.mesa();
     cuenta.idFactura = idFactura;
     const QList<FilasCuenta::Linea> lineas = filas.lineas();
-    cuenta.lineas = lineasCuenta(lineas, c.cfgAgruparProductosCuenta);
+    cuenta.lineas = lineasCuenta(lineas, agrupar);
     cuenta.valorDescuento =
         descuento != 0 ? descuento : (idFactura != 0 ? externos.descuentoFactura : 0);
     for (const LineaComanda &l : cuenta.lineas) {

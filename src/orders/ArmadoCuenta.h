@@ -29,8 +29,9 @@ struct Externos {
 QList<LineaComanda> lineasCuenta(const QList<FilasCuenta::Linea> &lineas, bool agrupar);
 
 // The account record: descuento, when not 0, stands for the account's discount; ahora is the
-// time of an open account. The settings are the snapshot the account rules read.
+// time of an open account; agrupar lays the lines out as lineasCuenta does. The settings are the
+// snapshot the account rules read.
 CuentaFactura armar(const FilasCuenta &filas, const Externos &externos, const Configuracion &c,
-                    double descuento, const QString &ahora);
+                    double descuento, const QString &ahora, bool agrupar);
 
 } // namespace ArmadoCuenta

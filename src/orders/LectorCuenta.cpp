@@ -202,6 +202,12 @@ qint32 LectorCuenta::NumeroPersonasFacturas(qint32 idfactura)
 
 CuentaFactura LectorCuenta::getCuenta(qint32 &idFactura, QString &mesa, double descuento)
 {
+    return getCuenta(idFactura, mesa, descuento, cfg().cfgAgruparProductosCuenta);
+}
+
+CuentaFactura LectorCuenta::getCuenta(qint32 &idFactura, QString &mesa, double descuento,
+                                      bool agrupar)
+{
     if (mesa.isEmpty() && idFactura == 0) {
         return {};
     }
@@ -225,7 +231,7 @@ CuentaFactura LectorCuenta::getCuenta(qint32 &idFactura, QString &mesa, double d
     if (idFactura != 0) {
         leerExternosFactura(idFactura, filas.fecha(cfg().FechaTrabajoTexto), externos);
     }
-    return ArmadoCuenta::armar(filas, externos, cfg(), descuento, Utilidades::Ahora());
+    return ArmadoCuenta::armar(filas, externos, cfg(), descuento, Utilidades::Ahora(), agrupar);
 }
 
 qint32 LectorCuenta::MarcarImpresion(const QString &Mesa)

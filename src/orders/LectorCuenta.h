@@ -19,6 +19,9 @@ public:
     // when not 0, stands for the account's discount. An empty account with invoice 0 answers an
     // empty record.
     CuentaFactura getCuenta(qint32 &idFactura, QString &mesa, double descuento);
+    // The same with the lines one per stored row (agrupar false) or grouped, whatever "Agrupar
+    // Productos Cuenta" says.
+    CuentaFactura getCuenta(qint32 &idFactura, QString &mesa, double descuento, bool agrupar);
     // Counts a pre-bill print on the account's pending lines, leaves an "Impresion Cuenta" row
     // and an audit row, all in one transaction; with "Numeracion Cuentas Abiertas" the account
     // takes (or keeps) its invoice number at the same time. The number given, else 0 (also when

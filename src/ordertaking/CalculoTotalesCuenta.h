@@ -1,22 +1,13 @@
 #pragma once
 
-#include "orders/ReglasCuenta.h"
+#include "CuentaEnPantalla.h"
 
-#include "data/FichaTercero.h"
+#include "orders/ReglasCuenta.h"
 
 #include <QList>
 #include <QString>
 
 class GrillaPedido;
-
-// The account on the order screen as its totals need it.
-struct CuentaEnPantalla {
-    QString mesaActual;             // account key ("MOSTRADOR" and "DOMICILIO" included)
-    double porcentajeDescuento = 0; // account discount, percent
-    FichaTercero terceroCuenta;     // customer: regime and withholding rates
-    qint16 cuponesGroupon = 0;      // GROUPON units on the grid
-    double propinaPorCupon = 0;     // tip per GROUPON unit; nothing assigns one, so 0
-};
 
 // One row of the totals grid: a caption and an amount.
 struct FilaTotal {

@@ -1,3 +1,6 @@
+// The order screen: building, loading, the account panel, the menu strip and the roads to an
+// account. The operations on the account are in FrmPedidoAcciones.cpp, the views in
+// FrmPedidoVistas.cpp.
 #include "FrmPedido.h"
 
 #include "ControlesPedido.h"
@@ -56,21 +59,6 @@ namespace {
 
 constexpr int kAnchoMenu = 2190; // twips: the menu strip at the right edge
 constexpr int kIntervaloMapa = 6000;
-
-void pintarBoton(QPushButton *b, QRgb color)
-{
-    // A style sheet costs a restyle of the button: only a change of state pays it.
-    if (b->property("BackColor").value<QColor>() == QColor(color) && !b->styleSheet().isEmpty()) {
-        return;
-    }
-    const QString fondo = QColor(color).name();
-    b->setProperty("BackColor", QColor(color));
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; "
-                                    "border: 1px solid #404040; border-radius: 4px; }"
-                                    "QPushButton:disabled { color: #707070; "
-                                    "border: 1px dashed #808080; }")
-                         .arg(fondo));
-}
 
 } // namespace
 
@@ -325,10 +313,10 @@ void FrmPedido::ConfigurarGrillaPedido()
     m_pctCuenta->lblMesa()->clear();
     m_pctCuenta->lblMesero()->setText(QStringLiteral("Mesero"));
     m_lineasTraslado = {LineaComanda{}};
-    m_porcentajeDescuento = 0;
-    m_valorDescuento = 0;
+    m_cuenta.porcentajeDescuento = 0;
+    m_cuenta.valorDescuento = 0;
     // The side dishes belong to the new lines of the grid, which go with it.
-    m_acompanamientosCuenta.clear();
+    m_cuenta.acompanamientos.clear();
     m_pctCuenta->cmdDetallePedido()->setText(QStringLiteral("Ver Detalle"));
     m_grilla.Limpiar();
     m_pctCuenta->configurarAnchos(m_anchoCuenta, industrial());
@@ -343,17 +331,12 @@ void FrmPedido::ConfigurarGrillaPedido()
 
 void FrmPedido::CalculoTotalesCuenta(double propinaFijada)
 {
-    CuentaEnPantalla cuenta;
-    cuenta.mesaActual = m_mesaActual;
-    cuenta.porcentajeDescuento = m_porcentajeDescuento;
-    cuenta.terceroCuenta = m_terceroCuenta;
-    cuenta.cuponesGroupon = m_cuponesGroupon;
-    const TotalesCuenta t = ::CalculoTotalesCuenta(m_grilla, cuenta, propinaFijada);
+    const TotalesCuenta t = ::CalculoTotalesCuenta(m_grilla, m_cuenta, propinaFijada);
     m_grilla.OrdenarPorFila();
-    m_valorCuenta = t.valorCuenta;
-    m_valorPropina = t.valorPropina;
-    m_valorDescuento = t.valorDescuento;
-    m_descuentoProductos = t.descuentoProductos;
+    m_cuenta.valorCuenta = t.valorCuenta;
+    m_cuenta.valorPropina = t.valorPropina;
+    m_cuenta.valorDescuento = t.valorDescuento;
+    m_cuenta.descuentoProductos = t.descuentoProductos;
     // A grid without lines shows no totals: an empty order has none.
     m_pctCuenta->mostrarTotales(t.filas);
 }
@@ -382,7 +365,7 @@ void FrmPedido::AgregarProducto(const FichaProducto &producto)
             ac.CodigoAcompanamiento = a.codigo;
             ac.cantidad = a.cantidad;
             ac.fila = qint16(numeroFila.toInt());
-            m_acompanamientosCuenta.append(ac);
+            m_cuenta.acompanamientos.append(ac);
             m_grilla.AgregarDetalle(fila, a.nombre);
         }
     }
@@ -394,7 +377,7 @@ void FrmPedido::AgregarProducto(const FichaProducto &producto)
             m_grilla.AgregarDetalle(fila, detalle);
         }
     }
-    m_cuponesGroupon = m_grilla.CuponesGroupon();
+    m_cuenta.cuponesGroupon = m_grilla.CuponesGroupon();
     CalculoTotalesCuenta(-1);
     m_pctCuenta->msgPedido()->scrollToBottom();
 }
@@ -407,23 +390,20 @@ void FrmPedido::CambiarCantidadProducto(double cantidad, int fila)
 
 void FrmPedido::CargarPedidoMesa()
 {
-    Configuracion &c = cfg();
-    const bool agrupar = c.cfgAgruparProductosCuenta;
-    c.cfgAgruparProductosCuenta = false;
+    // One grid row per stored line, even when bills group equal products.
     qint32 factura = 0;
-    const CuentaFactura cuenta = m_daoComandas.getCuenta(factura, m_mesaActual, 0);
-    c.cfgAgruparProductosCuenta = agrupar;
+    const CuentaFactura cuenta = m_daoComandas.getCuenta(factura, m_cuenta.mesaActual, 0, false);
 
     m_pctCuenta->cmdAsignarCliente()->show();
-    m_valorCuenta = 0;
-    m_valorPropina = 0;
+    m_cuenta.valorCuenta = 0;
+    m_cuenta.valorPropina = 0;
     m_cuentaNueva = cuenta.lineas.size() <= 1;
     if (m_cuentaNueva) {
         OpcionTopMenu(QStringLiteral("Cargar Productos"));
     } else {
         // The customer written on the account: its regime brings the withholding.
-        m_terceroCuenta = cuenta.tercero;
-        m_idTerceroCuenta = cuenta.tercero.idTercero;
+        m_cuenta.terceroCuenta = cuenta.tercero;
+        m_cuenta.idTercero = cuenta.tercero.idTercero;
         m_grilla.Limpiar();
         m_pctCuenta->lblMesero()->setText(cuenta.mesero);
         // The list prices of the lines come from the products on sale in memory; a product no
@@ -445,12 +425,12 @@ void FrmPedido::CargarPedidoMesa()
             }
             m_grilla.AgregarLineaCuenta(l, *producto);
         }
-        m_cuponesGroupon = m_grilla.CuponesGroupon();
+        m_cuenta.cuponesGroupon = m_grilla.CuponesGroupon();
         CalculoTotalesCuenta(-1);
         mostrarCliente(cuenta);
         topMenu(1);
     }
-    m_pctCuenta->lblMesa()->setText(Utilidades::EtiquetaNombreMesa(m_mesaActual));
+    m_pctCuenta->lblMesa()->setText(Utilidades::EtiquetaNombreMesa(m_cuenta.mesaActual));
 }
 
 void FrmPedido::mostrarCliente(const CuentaFactura &cuenta)
@@ -473,306 +453,7 @@ void FrmPedido::mostrarCliente(const CuentaFactura &cuenta)
 
 QList<clsComandas> FrmPedido::ConvertirPedido(qint32 idEmpleado) const
 {
-    return ::ConvertirPedido(m_grilla, m_mesaActual, idEmpleado);
-}
-
-// ---- Views ---------------------------------------------------------------------------------
-
-void FrmPedido::mostrarVista(QWidget *vista)
-{
-    QList<QWidget *> vistas{m_mapa, m_productos, m_codigos};
-    if (m_ctlPosPago) {
-        vistas << m_ctlPosPago;
-    }
-    for (QWidget *v : vistas) {
-        if (v != vista) {
-            v->hide();
-        }
-    }
-    vista->show();
-}
-
-void FrmPedido::Reinicio()
-{
-    m_mesaActual.clear();
-    m_idTerceroCuenta = 0;
-    // The customer's record and the recommender belong to the account that ends: the next
-    // account's withholding and payment never inherit them.
-    m_terceroCuenta = FichaTercero{};
-    m_idRecomendadoCuenta = 0;
-    m_valorCuenta = 0;
-    m_valorPropina = 0;
-    m_cuentaNueva = false;
-    m_pctCuenta->lblMesa()->clear();
-    m_pctCuenta->lblMesero()->setText(QStringLiteral("Mesero"));
-    m_mapa->pintarZona(Qt::white);
-    m_cltAviso->hide();
-    m_pctCuenta->TxtOp()->hide();
-    m_pctCuenta->TxtOp()->setProperty("fila", 0);
-    if (cfg().cfgComandaCodigos || industrial()) {
-        m_modoPantalla = 3;
-        CargarVistaCodigos();
-    } else if (cfg().cfgComandaSoloMostrador) {
-        ModoMostrador();
-    } else {
-        m_modoPantalla = 1;
-        CargarVistaMapaMesas(m_indiceZonaActual);
-        CargarListaDomicilios();
-    }
-    ConfigurarGrillaPedido();
-    m_mapa->setCurrentIndex(0);
-}
-
-void FrmPedido::DistribuirPantalla()
-{
-    m_pctCuenta->configurarAnchos(m_anchoCuenta, industrial());
-    m_pctCuenta->pctDatosRecomendado()->setVisible(cfg().cfgAsignaRecomendador);
-    if (!cfg().cfgComandaCodigos) {
-        ModuleMesasPantalla::CargarMapaMesas(m_mapa->pctZona(), m_mapa->cmdMesa(),
-                                             m_mapa->areaZonas(), m_mapa->cmdZona());
-        m_mapa->conectarBotones();
-    }
-    switch (m_modoPantalla) {
-    case 2:
-        CargarVistaProductos();
-        break;
-    case 1:
-        CargarVistaMapaMesas(0);
-        break;
-    case 3:
-        CargarVistaCodigos();
-        break;
-    default:
-        break;
-    }
-}
-
-void FrmPedido::mapaRedimensionado()
-{
-    // The map follows its area; the zone shown stays.
-    ModuleMesasPantalla::DistribuirMapa(m_mapa->pctZona(), m_mapa->cmdMesa(), m_mapa->areaZonas(),
-                                        m_mapa->cmdZona(), false);
-    m_mapa->conectarBotones();
-    CargarMesasZona(m_indiceZonaActual);
-}
-
-void FrmPedido::CargarVistaMapaMesas(int zona)
-{
-    topMenu(1);
-    const QList<clsMesa> cuentas = m_daoComandas.getMesasPendientes(false);
-    if (cfg().cfgComandaMesaVariable) {
-        ModuleMesasPantalla::CargarMapaMesas(m_mapa->pctZona(), m_mapa->cmdMesa(),
-                                             m_mapa->areaZonas(), m_mapa->cmdZona());
-        m_mapa->conectarBotones();
-    }
-    pintarMesas(cuentas, true);
-    m_indiceZonaActual = zona;
-    CargarMesasZona(zona);
-    mostrarVista(m_mapa);
-    cargarMostrador();
-}
-
-void FrmPedido::pintarMesas(const QList<clsMesa> &cuentas, bool habilitar)
-{
-    QHash<QString, const clsMesa *> porNombre;
-    for (const clsMesa &m : cuentas) {
-        if (!porNombre.contains(m.Nombre)) {
-            porNombre.insert(m.Nombre, &m);
-        }
-    }
-    const bool registroAbierto = cfg().cfgRegistroDeComandasAbierto;
-    const clsUsuario &usuario = UsuarioActual();
-    ArregloBotones &botones = m_mapa->cmdMesa();
-    for (int i : botones.indices()) {
-        QPushButton *b = botones.elemento(i);
-        if (!b) {
-            continue;
-        }
-        const clsMesa *cuenta = porNombre.value(b->text());
-        pintarBoton(b, ModuleMesas::ColorEstado(ModuleMesas::Estado(cuenta)));
-        b->setIcon(QIcon());
-        if (habilitar) {
-            b->setEnabled(!cuenta ||
-                          !ModuleMesas::MesaDeshabilitada(*cuenta, usuario, registroAbierto));
-        }
-    }
-}
-
-void FrmPedido::cargarMostrador()
-{
-    QTableWidget *g = m_mapa->msgMostrador();
-    const QList<LineaComanda> cuentas = m_daoComandas.getCuentasMostradorPendientes();
-    if (cuentas.isEmpty() || cuentas.first().idmesa == QStringLiteral("0")) {
-        g->hide();
-        return;
-    }
-    g->clearContents();
-    g->setRowCount(int(cuentas.size()));
-    for (int i = 0; i < cuentas.size(); ++i) {
-        auto *hora = new QTableWidgetItem(cuentas.at(i).Hora);
-        auto *numero = new QTableWidgetItem(cuentas.at(i).idmesa);
-        hora->setTextAlignment(Qt::AlignCenter);
-        numero->setTextAlignment(Qt::AlignCenter);
-        g->setItem(i, 0, hora);
-        g->setItem(i, 1, numero);
-    }
-    g->show();
-    m_mapa->colocarMostrador();
-}
-
-void FrmPedido::CargarMesasZona(int zona)
-{
-    if (cfg().cfgComandaMesaVariable) {
-        return;
-    }
-    ModuleMesasPantalla::MostrarMesasZona(QString::number(zona), m_mapa->cmdMesa(),
-                                          m_mapa->pctZona());
-    m_mapa->marcarZona(zona);
-}
-
-void FrmPedido::RefrescarEstadoMesas()
-{
-    pintarMesas(m_daoComandas.getMesasPendientes(false), false);
-}
-
-void FrmPedido::timer1_Timer()
-{
-    if (m_refrescando || !m_mapa->isVisible() || m_modoPantalla != 1) {
-        return;
-    }
-    m_refrescando = true;
-    RefrescarEstadoMesas();
-    m_refrescando = false;
-}
-
-void FrmPedido::CargarMesasEspera()
-{
-    // No road of the screen puts an account on hold: the pad stays hidden.
-    m_productos->mtzEspera()->hide();
-}
-
-void FrmPedido::CargarListaDomicilios()
-{
-    QTableWidget *g = m_mapa->msgListaDomicilios();
-    const QList<LineaComanda> domicilios = m_daoComandas.getMesasDomicilioPendientes();
-    g->clearContents();
-    g->setRowCount(0);
-    if (domicilios.isEmpty() || domicilios.first().idmesa.toInt() <= 0) {
-        return;
-    }
-    g->setRowCount(int(domicilios.size()));
-    for (int i = 0; i < domicilios.size(); ++i) {
-        const LineaComanda &d = domicilios.at(i);
-        const int salida = std::abs(d.minutosEnCamino);
-        const QStringList textos{d.idmesa, QStringLiteral("Domicilio ") + d.idmesa,
-                                 QString::number(std::abs(d.minutosEspera)),
-                                 QString::number(salida)};
-        const QColor fondo = salida > 0 ? QColor(255, 128, 128) : QColor(Qt::white);
-        for (int c = 0; c < textos.size(); ++c) {
-            auto *item = new QTableWidgetItem(textos.at(c));
-            item->setBackground(fondo);
-            g->setItem(i, c, item);
-        }
-    }
-}
-
-void FrmPedido::CargarVistaProductos()
-{
-    topMenu(2);
-    mostrarVista(m_productos);
-    CargarCategorias();
-    CargarProductosCategoria(m_productos->mzCategorias()->Caption(0));
-    if (cfg().cfgComandaSoloMostrador) {
-        CargarMesasEspera();
-    }
-}
-
-void FrmPedido::CargarCategorias()
-{
-    MatrizBotones *mz = m_productos->mzCategorias();
-    const int n = int(m_categorias.size());
-    const PadsPedido::PadCategorias tamano = PadsPedido::TamanoCategorias(n);
-    m_productos->altoCategorias(tamano.alto, tamano.filas);
-    mz->setFilas(tamano.filas);
-    mz->setNumeroElementos(n);
-    mz->Distribuir();
-    for (int i = 0; i < n; ++i) {
-        mz->setCaption(i, m_categorias.at(i));
-    }
-}
-
-void FrmPedido::CargarProductosCategoria(const QString &categoria)
-{
-    MatrizBotones *mz = m_productos->mzProductos();
-    m_categoriaActual = categoria;
-    m_productosCategoria = PadsPedido::ProductosCategoria(categoria, ProductosVenta());
-    if (m_productosCategoria.first().CodigoAB.isEmpty()) {
-        mz->hide();
-        return;
-    }
-    const int n = int(m_productosCategoria.size());
-    mz->setNumeroElementos(n);
-    mz->Distribuir();
-    mz->setEscalaImagen(0.9);
-    for (int i = 0; i < n; ++i) {
-        const FichaProducto &p = m_productosCategoria.at(i);
-        const bool disponible = !p.Bloquear && !PadsPedido::ProductoAgotado(p.CodigoAB);
-        mz->setCaption(i, PadsPedido::CaptionProducto(p));
-        mz->setEnabled(i, disponible);
-        if (p.TieneImagen) {
-            mz->setPicture(i, QPixmap::fromImage(p.Imagen));
-        }
-    }
-    mz->show();
-}
-
-void FrmPedido::CargarVistaCodigos()
-{
-    m_mesaActual = QStringLiteral("MOSTRADOR");
-    m_pctCuenta->lblMesa()->setText(QStringLiteral("MOSTRADOR"));
-    topMenu(3);
-    mostrarVista(m_codigos);
-
-    TextSearch *busqueda = m_codigos->txtNombreProducto();
-    busqueda->CargarConsulta(DAO_Productos().getProductosFiltroRs());
-    busqueda->NumeroResultados(20);
-    busqueda->ColumnaFiltro(1);
-    busqueda->ColumnaFiltro(3);
-    busqueda->ColWidth(0, 900);
-    busqueda->ColWidth(1, std::max(1500, busqueda->width() * 15 - 5000));
-    busqueda->ColWidth(2, 1500);
-    busqueda->ColWidth(3, 1000);
-
-    MatrizBotones *pad = m_codigos->mtzFacturasReversadas();
-    const QList<LineaComanda> cuentas = m_daoComandas.getCuentasMostradorPendientes();
-    const QString primero = cuentas.isEmpty() ? QString() : cuentas.first().idmesa;
-    if (primero != QStringLiteral("0") && !primero.isEmpty()) {
-        // Up to four accounts a row, each row a comfortable touch high.
-        const int n = int(cuentas.size());
-        const int columnas = std::min(n, 4);
-        pad->setFixedHeight(((n + columnas - 1) / columnas) * 2 * ControlesPedido::kAltoTactil);
-        pad->setNumeroElementos(n);
-        pad->setColumnas(columnas);
-        pad->setSeparador(0);
-        pad->Distribuir();
-        for (int i = 0; i < cuentas.size(); ++i) {
-            pad->setCaption(i, QStringLiteral("Mostrador ") + cuentas.at(i).idmesa);
-        }
-        pad->show();
-    } else {
-        pad->hide();
-    }
-    m_codigos->txtCodigo()->clear();
-    busqueda->Text(QString());
-    m_codigos->txtCantidad()->clear();
-    m_codigos->txtCodigo()->setFocus();
-}
-
-void FrmPedido::ModoMostrador()
-{
-    m_mesaActual = QStringLiteral("MOSTRADOR");
-    m_pctCuenta->lblMesa()->setText(QStringLiteral("MOSTRADOR"));
-    OpcionTopMenu(QStringLiteral("Cargar Productos"));
+    return ::ConvertirPedido(m_grilla, m_cuenta.mesaActual, idEmpleado);
 }
 
 // ---- Menu strip ----------------------------------------------------------------------------
@@ -780,11 +461,11 @@ void FrmPedido::ModoMostrador()
 void FrmPedido::topMenu(int vista)
 {
     QString meseroMesa;
-    if (vista != 2 && vista != 3 && !m_mesaActual.isEmpty() && m_valorCuenta > 0) {
-        meseroMesa = m_daoComandas.getMeseroMesaPendiente(m_mesaActual);
+    if (vista != 2 && vista != 3 && !m_cuenta.mesaActual.isEmpty() && m_cuenta.valorCuenta > 0) {
+        meseroMesa = m_daoComandas.getMeseroMesaPendiente(m_cuenta.mesaActual);
     }
-    const QStringList opciones =
-        MenuPedido::Opciones(vista, m_mesaActual, m_valorCuenta, meseroMesa, UsuarioActual());
+    const QStringList opciones = MenuPedido::Opciones(
+        vista, m_cuenta.mesaActual, m_cuenta.valorCuenta, meseroMesa, UsuarioActual());
     const int n = int(opciones.size());
     m_optionMenuSuperior->setNumeroElementos(n);
     m_optionMenuSuperior->setColumnas(1);
@@ -833,7 +514,7 @@ std::optional<QString> FrmPedido::mesaDeBoton(int indice)
 
 void FrmPedido::abrirMesa(int indice, const QString &mesa)
 {
-    m_mesaActual = mesa;
+    m_cuenta.mesaActual = mesa;
     m_indiceMesaActual = indice;
     ConfigurarGrillaPedido();
     CargarPedidoMesa();
@@ -846,8 +527,8 @@ void FrmPedido::cmdMesa_Click(int indice)
         return;
     }
     if (m_modoPantalla == 4) {
-        if (!m_mesaActual.isEmpty() && *mesa != m_mesaActual) {
-            m_daoComandas.TransladarMesa(m_mesaActual, *mesa);
+        if (!m_cuenta.mesaActual.isEmpty() && *mesa != m_cuenta.mesaActual) {
+            m_daoComandas.TransladarMesa(m_cuenta.mesaActual, *mesa);
         }
         Reinicio();
     } else if (m_modoPantalla == 5 && m_lineasTraslado.first().id > 0) {
@@ -888,15 +569,15 @@ void FrmPedido::trasladarProductos(const QString &destino)
 
 void FrmPedido::cmdMesa_MouseUp(int indice)
 {
-    if (m_valorCuenta <= 0 || m_mesaActual.isEmpty()) {
+    if (m_cuenta.valorCuenta <= 0 || m_cuenta.mesaActual.isEmpty()) {
         return;
     }
     const std::optional<QString> mesa = mesaDeBoton(indice);
     if (!mesa) {
         return;
     }
-    if (*mesa != m_mesaActual) {
-        m_daoComandas.TransladarMesa(m_mesaActual, *mesa);
+    if (*mesa != m_cuenta.mesaActual) {
+        m_daoComandas.TransladarMesa(m_cuenta.mesaActual, *mesa);
     }
     Reinicio();
     abrirMesa(indice, *mesa);
@@ -909,9 +590,9 @@ void FrmPedido::cmdZona_Click(int indice)
         if (!mesa) {
             return;
         }
-        m_mesaActual = *mesa;
+        m_cuenta.mesaActual = *mesa;
         m_cuentaNueva = true;
-        m_pctCuenta->lblMesa()->setText(Utilidades::EtiquetaNombreMesa(m_mesaActual));
+        m_pctCuenta->lblMesa()->setText(Utilidades::EtiquetaNombreMesa(m_cuenta.mesaActual));
         OpcionTopMenu(QStringLiteral("Cargar Productos"));
     }
     CargarMesasZona(indice);
@@ -928,7 +609,7 @@ void FrmPedido::msgListaDomicilios_Click(int fila)
     if (!numero) {
         return;
     }
-    m_mesaActual = QString::number(qint64(*numero) + 2000);
+    m_cuenta.mesaActual = QString::number(qint64(*numero) + 2000);
     CargarPedidoMesa();
 }
 
@@ -943,7 +624,7 @@ void FrmPedido::msgMostrador_Click(int fila)
     if (!numero) {
         return;
     }
-    m_mesaActual = QString::number(qint64(*numero) + 1000);
+    m_cuenta.mesaActual = QString::number(qint64(*numero) + 1000);
     CargarPedidoMesa();
 }
 
@@ -959,7 +640,7 @@ void FrmPedido::mtzFacturasReversadas_ClickRight(int indice)
     if (!ok) {
         return;
     }
-    m_mesaActual = QString::number(1000 + numero);
+    m_cuenta.mesaActual = QString::number(1000 + numero);
     CargarPedidoMesa();
 }
 
@@ -991,10 +672,10 @@ void FrmPedido::msgPedido_DblClick()
     // row, or a note typed next would land on the line that moves up into its place.
     m_pctCuenta->TxtOp()->hide();
     m_pctCuenta->TxtOp()->setProperty("fila", 0);
-    m_acompanamientosCuenta.removeIf(
+    m_cuenta.acompanamientos.removeIf(
         [numeroFila](const clsAcompanamientos &a) { return a.fila == numeroFila; });
     m_grilla.EliminarFila(fila);
-    m_cuponesGroupon = m_grilla.CuponesGroupon();
+    m_cuenta.cuponesGroupon = m_grilla.CuponesGroupon();
     CalculoTotalesCuenta(-1);
     // Nothing asks before a new line goes: the banner says which one went.
     aviso(QStringLiteral("Se quitó del pedido: ") + quitada);

@@ -2,6 +2,7 @@
 
 #include "payment/ui/PanelPago.h"
 
+#include "ordertaking/CuentaEnPantalla.h"
 #include "ordertaking/GrillaPedido.h"
 
 #include "orders/DAO_Comandas.h"
@@ -52,21 +53,23 @@ public:
     ~FrmPedido() override;
 
     // ---- The state of the account on screen ----
+    // The account on screen as one value: what the payment panel is handed.
+    [[nodiscard]] const CuentaEnPantalla &cuenta() const { return m_cuenta; }
     [[nodiscard]] int modoPantalla() const { return m_modoPantalla; }
     // The transfer starts set modes 4 and 5.
     void setModoPantalla(int modo) { m_modoPantalla = modo; }
     [[nodiscard]] bool pantallaActivada() const { return m_pantallaActivada; }
-    [[nodiscard]] const QString &mesaActual() const { return m_mesaActual; }
+    [[nodiscard]] const QString &mesaActual() const { return m_cuenta.mesaActual; }
     [[nodiscard]] int indiceMesaActual() const { return m_indiceMesaActual; }
     [[nodiscard]] int indiceZonaActual() const { return m_indiceZonaActual; }
-    [[nodiscard]] qint32 idTerceroCuenta() const { return m_idTerceroCuenta; }
-    [[nodiscard]] const FichaTercero &terceroCuenta() const { return m_terceroCuenta; }
-    void setTerceroCuenta(const FichaTercero &tercero) { m_terceroCuenta = tercero; }
+    [[nodiscard]] qint32 idTerceroCuenta() const { return m_cuenta.idTercero; }
+    [[nodiscard]] const FichaTercero &terceroCuenta() const { return m_cuenta.terceroCuenta; }
+    void setTerceroCuenta(const FichaTercero &tercero) { m_cuenta.terceroCuenta = tercero; }
     // The lines picked for a product transfer: element 0 first, id 0 while none is picked.
     [[nodiscard]] QList<LineaComanda> &lineasTraslado() { return m_lineasTraslado; }
     [[nodiscard]] const QList<clsAcompanamientos> &acompanamientosCuenta() const
     {
-        return m_acompanamientosCuenta;
+        return m_cuenta.acompanamientos;
     }
     [[nodiscard]] const QStringList &categorias() const { return m_categorias; }
     [[nodiscard]] const QString &categoriaActual() const { return m_categoriaActual; }
@@ -74,20 +77,20 @@ public:
     {
         return m_productosCategoria;
     }
-    [[nodiscard]] double valorCuenta() const { return m_valorCuenta; }
-    [[nodiscard]] double valorPropina() const { return m_valorPropina; }
-    [[nodiscard]] double porcentajeDescuento() const { return m_porcentajeDescuento; }
-    void setPorcentajeDescuento(double porcentaje) { m_porcentajeDescuento = porcentaje; }
-    [[nodiscard]] double valorDescuento() const { return m_valorDescuento; }
-    [[nodiscard]] double descuentoProductos() const { return m_descuentoProductos; }
-    [[nodiscard]] qint16 cuponesGroupon() const { return m_cuponesGroupon; }
+    [[nodiscard]] double valorCuenta() const { return m_cuenta.valorCuenta; }
+    [[nodiscard]] double valorPropina() const { return m_cuenta.valorPropina; }
+    [[nodiscard]] double porcentajeDescuento() const { return m_cuenta.porcentajeDescuento; }
+    void setPorcentajeDescuento(double porcentaje) { m_cuenta.porcentajeDescuento = porcentaje; }
+    [[nodiscard]] double valorDescuento() const { return m_cuenta.valorDescuento; }
+    [[nodiscard]] double descuentoProductos() const { return m_cuenta.descuentoProductos; }
+    [[nodiscard]] qint16 cuponesGroupon() const { return m_cuenta.cuponesGroupon; }
     // Width of the account panel, in twips.
     [[nodiscard]] int anchoCuenta() const { return m_anchoCuenta; }
     [[nodiscard]] GrillaPedido &grilla() { return m_grilla; }
     [[nodiscard]] PanelPago *ctlPosPago() const { return m_ctlPosPago; }
     // The price list the lines are priced by (0: the base prices); kept until the next choice.
     [[nodiscard]] qint16 listaPrecio() const { return m_listaPrecio; }
-    [[nodiscard]] qint32 idRecomendadoCuenta() const { return m_idRecomendadoCuenta; }
+    [[nodiscard]] qint32 idRecomendadoCuenta() const { return m_cuenta.idRecomendado; }
 
     // ---- The account panel and its grids ----
     // Clears the account panel for a new load or new entry: captions, discount, transfer picks,
@@ -249,23 +252,14 @@ private:
     bool m_refrescando = false;
     QStringList m_categorias;
     QList<FichaProducto> m_productosCategoria;
-    QString m_mesaActual;
+    // The account on screen, as one value.
+    CuentaEnPantalla m_cuenta;
     int m_indiceMesaActual = 0;
-    qint32 m_idTerceroCuenta = 0;
-    FichaTercero m_terceroCuenta;
     QList<LineaComanda> m_lineasTraslado{LineaComanda{}};
-    QList<clsAcompanamientos> m_acompanamientosCuenta;
     QString m_categoriaActual;
     int m_indiceZonaActual = 0;
-    double m_valorCuenta = 0;
-    double m_valorPropina = 0;
-    double m_porcentajeDescuento = 0;
-    double m_valorDescuento = 0;
-    double m_descuentoProductos = 0;
-    qint16 m_cuponesGroupon = 0;
     int m_anchoCuenta = 5000;
     qint16 m_listaPrecio = 0;
-    qint32 m_idRecomendadoCuenta = 0;
     // The account on screen had no pending line when it was opened (a table opened now).
     bool m_cuentaNueva = false;
 };

@@ -1,7 +1,7 @@
 // The order screen's operations that end or change an account: saving, paying, re-pricing, the
 // pre-bill, transfers, discounts, customers, deliveries, the detail view, the grid's touches,
-// the notes and the shortcuts. The views, the account panel and the roads to an account are in
-// FrmPedido.cpp.
+// the notes and the shortcuts. The account panel and the roads to an account are in
+// FrmPedido.cpp, the views in FrmPedidoVistas.cpp.
 #include "FrmPedido.h"
 
 #include "DialogosPedido.h"
@@ -75,7 +75,7 @@ void FrmPedido::OpcionTopMenu(const QString &caption)
         ConfigurarGrillaPedido();
         m_modoPantalla = 2;
         CargarVistaProductos();
-        m_pctCuenta->lblMesa()->setText(Utilidades::EtiquetaNombreMesa(m_mesaActual));
+        m_pctCuenta->lblMesa()->setText(Utilidades::EtiquetaNombreMesa(m_cuenta.mesaActual));
     } else if (caption == QStringLiteral("Grabar")) {
         // A save that failed keeps the order on screen to be saved again.
         if (GrabarPedido()) {
@@ -129,8 +129,8 @@ bool FrmPedido::GrabarPedido()
 {
     const Configuracion &c = cfg();
     GrabacionPedido::Pedido pedido;
-    pedido.mesa = m_mesaActual;
-    if (m_mesaActual == QStringLiteral("DOMICILIO")) {
+    pedido.mesa = m_cuenta.mesaActual;
+    if (m_cuenta.mesaActual == QStringLiteral("DOMICILIO")) {
         pedido.medioPago = m_dialogos->medioPago();
     } else if (c.cfgNumeroPersonasComanda && m_cuentaNueva) {
         const std::optional<double> personas = ModuleMsg::PedirNumero(
@@ -144,12 +144,12 @@ bool FrmPedido::GrabarPedido()
         empleado = m_dialogos->elegirEmpleado(QStringLiteral("MESERO, CAJERO"));
     }
     pedido.lineas = ConvertirPedido(empleado);
-    pedido.idTercero = m_idTerceroCuenta;
-    pedido.idRecomendado = m_idRecomendadoCuenta;
+    pedido.idTercero = m_cuenta.idTercero;
+    pedido.idRecomendado = m_cuenta.idRecomendado;
     if (pedido.lineas.isEmpty()) {
         return true;
     }
-    return !GrabacionPedido::Grabar(pedido, m_acompanamientosCuenta).isEmpty();
+    return !GrabacionPedido::Grabar(pedido, m_cuenta.acompanamientos).isEmpty();
 }
 
 void FrmPedido::Pagar()
@@ -162,16 +162,14 @@ void FrmPedido::Pagar()
     m_mapa->hide();
     m_codigos->hide();
     QList<clsComandas> pedido;
-    if (m_mesaActual == QStringLiteral("MOSTRADOR") || ListasPrecioEnUso() > 0) {
+    if (m_cuenta.mesaActual == QStringLiteral("MOSTRADOR") || ListasPrecioEnUso() > 0) {
         const qint32 empleado = cfg().cfgAsignaVentaMostrador
                                     ? m_dialogos->elegirEmpleado(QStringLiteral("MESERO, CAJERO"))
                                     : 0;
         // At the grid's prices, so at the price list chosen.
         pedido = ConvertirPedido(empleado);
     }
-    m_ctlPosPago->CargaCuenta(m_mesaActual, m_idTerceroCuenta, m_idRecomendadoCuenta,
-                              m_valorDescuento, m_porcentajeDescuento, pedido,
-                              m_acompanamientosCuenta, m_valorCuenta, m_valorPropina);
+    m_ctlPosPago->CargaCuenta(m_cuenta, pedido);
     m_ctlPosPago->show();
 }
 
@@ -222,12 +220,12 @@ void FrmPedido::ImprimirPreCuenta()
 {
     const Configuracion &c = cfg();
     ImpresionPreCuenta::Datos datos;
-    datos.mesa = m_mesaActual;
-    datos.descuento = m_valorDescuento;
-    datos.cupones = m_cuponesGroupon;
+    datos.mesa = m_cuenta.mesaActual;
+    datos.descuento = m_cuenta.valorDescuento;
+    datos.cupones = m_cuenta.cuponesGroupon;
     // A delivery carries its delivery charge: nothing to ask.
     datos.conPropina =
-        Utilidades::TipoCuenta(m_mesaActual) == 2 || !c.cfgPropinaAntesImprimir ||
+        Utilidades::TipoCuenta(m_cuenta.mesaActual) == 2 || !c.cfgPropinaAntesImprimir ||
         ModuleMsg::Pregunta(QStringLiteral("¿Desea incluir la propina en la cuenta?"));
     if (c.cfgMedioPagoPreCuenta) {
         datos.medioPago = m_dialogos->medioPago();
@@ -238,13 +236,13 @@ void FrmPedido::ImprimirPreCuenta()
         if (m_listaPrecio > 0) {
             AplicarListaPrecio();
             precios = ConvertirPedido(0);
-            datos.descuento = m_valorDescuento;
+            datos.descuento = m_cuenta.valorDescuento;
         }
     }
     QString error;
     if (ImpresionPreCuenta::Imprimir(datos, precios, &error) ==
         imprimir::EstadoDocumento::NoImpreso) {
-        ModuleMsg::MensajeError(QStringLiteral("La cuenta ") + m_mesaActual +
+        ModuleMsg::MensajeError(QStringLiteral("La cuenta ") + m_cuenta.mesaActual +
                                 QStringLiteral(" no se imprimió: ") + error);
     }
 }
@@ -268,7 +266,7 @@ void FrmPedido::IniciarTrasladoMesa()
 void FrmPedido::IniciarTrasladoProductos()
 {
     m_modoPantalla = 5;
-    aviso(QStringLiteral("Seleccione los productos de la mesa ") + m_mesaActual +
+    aviso(QStringLiteral("Seleccione los productos de la mesa ") + m_cuenta.mesaActual +
           QStringLiteral(" y luego seleccione la mesa destino"));
     m_pctCuenta->pintarFondoGrilla(kColorTraslado);
 }
@@ -276,9 +274,9 @@ void FrmPedido::IniciarTrasladoProductos()
 void FrmPedido::RegistrarDescuento()
 {
     const DialogosPedido::Descuento d = m_dialogos->descuento();
-    m_porcentajeDescuento = DescuentosPedido::porcentajeCuenta(
+    m_cuenta.porcentajeDescuento = DescuentosPedido::porcentajeCuenta(
         d.porcentaje, d.valor, DescuentosPedido::totalLineas(m_grilla));
-    m_valorDescuento = 0;
+    m_cuenta.valorDescuento = 0;
     CalculoTotalesCuenta(-1);
     if (m_ctlPosPago && m_ctlPosPago->isVisible()) {
         Pagar();
@@ -300,7 +298,7 @@ void FrmPedido::MostrarDevoluciones()
 
 void FrmPedido::AsignarCliente()
 {
-    if (m_mesaActual.isEmpty()) {
+    if (m_cuenta.mesaActual.isEmpty()) {
         return;
     }
     const DialogosPedido::Tercero elegido = m_dialogos->asignarCliente(industrial());
@@ -310,10 +308,10 @@ void FrmPedido::AsignarCliente()
     const FichaTercero tercero = DAO_Terceros().getTercero(elegido.idTercero);
     m_pctCuenta->mostrarCliente(elegido.nombre, tercero.Telefono1, tercero.Direccion);
     m_pctCuenta->cmdAsignarCliente()->hide();
-    m_idTerceroCuenta = elegido.idTercero;
-    m_terceroCuenta = tercero;
-    m_daoComandas.setClienteFactura(m_idTerceroCuenta, 0, m_mesaActual);
-    if (m_valorCuenta > 0) {
+    m_cuenta.idTercero = elegido.idTercero;
+    m_cuenta.terceroCuenta = tercero;
+    m_daoComandas.setClienteFactura(m_cuenta.idTercero, 0, m_cuenta.mesaActual);
+    if (m_cuenta.valorCuenta > 0) {
         CalculoTotalesCuenta(-1);
     }
 }
@@ -327,9 +325,9 @@ void FrmPedido::AsignarRecomendador()
     const FichaTercero tercero = DAO_Terceros().getTercero(elegido.idTercero);
     m_pctCuenta->mostrarRecomendador(elegido.nombre, tercero.IdDocumento);
     // The recommender is credited; the customer's record still decides the withholding.
-    m_idRecomendadoCuenta = elegido.idTercero;
-    m_daoComandas.setRecomendadorFactura(m_idRecomendadoCuenta, 0, m_mesaActual);
-    if (m_valorCuenta > 0) {
+    m_cuenta.idRecomendado = elegido.idTercero;
+    m_daoComandas.setRecomendadorFactura(m_cuenta.idRecomendado, 0, m_cuenta.mesaActual);
+    if (m_cuenta.valorCuenta > 0) {
         CalculoTotalesCuenta(-1);
     }
 }
@@ -342,11 +340,11 @@ void FrmPedido::ModoDomicilio()
     }
     m_pctCuenta->cmdAsignarCliente()->hide();
     m_pctCuenta->mostrarCliente(d.nombre, d.telefono, d.direccion);
-    m_idTerceroCuenta = d.idCliente;
+    m_cuenta.idTercero = d.idCliente;
     m_mapa->TextDetalleDomicilio()->clear();
-    m_mesaActual = QStringLiteral("DOMICILIO");
+    m_cuenta.mesaActual = QStringLiteral("DOMICILIO");
     m_pctCuenta->lblMesa()->setText(QStringLiteral("DOMICILIO"));
-    if (m_valorCuenta > 0) {
+    if (m_cuenta.valorCuenta > 0) {
         CalculoTotalesCuenta(-1);
     }
     m_modoPantalla = 2;
@@ -433,7 +431,7 @@ void FrmPedido::msgPedido_Click(int fila, int columna)
     }
     const QString encabezado = GrillaPedido::Encabezados().value(columna);
     if (encabezado == QStringLiteral("Cnt")) {
-        if (m_mesaActual != QStringLiteral("DOMICILIO") && m_modoPantalla != 2 &&
+        if (m_cuenta.mesaActual != QStringLiteral("DOMICILIO") && m_modoPantalla != 2 &&
             m_modoPantalla != 3) {
             return;
         }
@@ -489,7 +487,7 @@ void FrmPedido::TxtOp_Enter()
 
 void FrmPedido::TextDetalleDomicilio_Enter()
 {
-    m_daoComandas.setDetalleDomicilio(m_mesaActual, m_mapa->TextDetalleDomicilio()->text());
+    m_daoComandas.setDetalleDomicilio(m_cuenta.mesaActual, m_mapa->TextDetalleDomicilio()->text());
 }
 
 void FrmPedido::mzCategorias_KeyDown(int KeyCode)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "orders/clsComandas.h"
+#include "ordertaking/CuentaEnPantalla.h"
 
-#include "orderoptions/clsAcompanamientos.h"
+#include "orders/clsComandas.h"
 
 #include <QList>
 #include <QString>
@@ -21,17 +21,15 @@ public:
 
     // Builds the means-of-payment buttons, once, when the order screen loads.
     virtual void cargaMediosPago() = 0;
-    // Hands an account to the panel: its key, customer, recommender, discount (value and
-    // percentage), the order lines and side dishes of the screen, the account's value and tip.
-    // Every argument is the screen's own: the panel may change them, and the screen takes both
-    // lists back as the panel left them. The panel keeps the lists given when the key is
-    // "MOSTRADOR", when price lists are in use or with "Comanda solo mostrador"; otherwise it
-    // starts from empty lists and reads the stored account.
-    virtual void CargaCuenta(QString &mesa, qint32 &idTercero, qint32 &idRecomendadoCuenta,
-                             double &valorDescuento, double &porcentajeDescuento,
-                             QList<clsComandas> &pedidoOrigen,
-                             QList<clsAcompanamientos> &adicionalesOrigen,
-                             double &valorCuentaOrigen, double &valorPropinaOrigen) = 0;
+    // Hands an account to the panel: the account on the order screen as one value (key,
+    // customer, recommender, discount as value and percentage, side dishes of its new lines, the
+    // account's value and tip as its totals last computed them) and the grid's lines at their
+    // prices. The panel copies what it keeps and changes nothing of the screen's. It keeps the
+    // lines and side dishes given when the key is "MOSTRADOR", when price lists are in use or
+    // with "Comanda solo mostrador"; otherwise it starts from empty lists and reads the stored
+    // account.
+    virtual void CargaCuenta(const CuentaEnPantalla &cuenta,
+                             const QList<clsComandas> &pedidoOrigen) = 0;
 
 signals:
     // The payment road ended; pagada when the invoice was written.

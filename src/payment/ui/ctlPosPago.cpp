@@ -286,19 +286,16 @@ void ctlPosPago::cargaMediosPago()
     MediosPagoPantalla::cargar(mzMediosPago, 3);
 }
 
-void ctlPosPago::CargaCuenta(QString &mesa, qint32 &idTercero, qint32 &idRecomendadoCuenta,
-                             double &valorDescuento, double &porcentajeDescuento,
-                             QList<clsComandas> &pedidoOrigen,
-                             QList<clsAcompanamientos> &adicionalesOrigen,
-                             double &valorCuentaOrigen, double &valorPropinaOrigen)
+void ctlPosPago::CargaCuenta(const CuentaEnPantalla &cuenta, const QList<clsComandas> &pedidoOrigen)
 {
+    const QString &mesa = cuenta.mesaActual;
     cargaMediosPago();
     cmdPagoTotal->setEnabled(true);
     cmdPagoParcial->setEnabled(true);
     cmdPagoParcial->show();
     m_estado.limpiarLineas();
-    m_valorDescuento = valorDescuento;
-    m_porcentajeDescuento = porcentajeDescuento;
+    m_valorDescuento = cuenta.valorDescuento;
+    m_porcentajeDescuento = cuenta.porcentajeDescuento;
     m_fechaCredito.clear();
     m_idReserva = 0;
     m_autorizador.clear();
@@ -318,14 +315,14 @@ void ctlPosPago::CargaCuenta(QString &mesa, qint32 &idTercero, qint32 &idRecomen
     }
 
     m_mesa = mesa;
-    m_idTercero = idTercero;
-    m_idRecomendado = idRecomendadoCuenta;
+    m_idTercero = cuenta.idTercero;
+    m_idRecomendado = cuenta.idRecomendado;
     // The lines the screen holds: a counter sale not stored yet, or stored lines at the prices
     // of the list chosen. Any other account is read from the journal when it is recorded.
     if (mesa == QStringLiteral("MOSTRADOR") || ListasPrecioEnUso() > 0 ||
         cfg().cfgComandaSoloMostrador) {
         m_pedido = pedidoOrigen;
-        m_adicionales = adicionalesOrigen;
+        m_adicionales = cuenta.acompanamientos;
     } else {
         m_pedido.clear();
         m_adicionales.clear();
@@ -333,8 +330,8 @@ void ctlPosPago::CargaCuenta(QString &mesa, qint32 &idTercero, qint32 &idRecomen
     frmBilletes->hide();
     // A counter account without "Propina Mostrador" is charged no tip, whatever it is handed.
     m_conPropina = ReglasCuenta::llevaPropina(mesa);
-    if (valorCuentaOrigen > 0) {
-        m_estado.cargar(valorCuentaOrigen, m_conPropina ? valorPropinaOrigen : 0);
+    if (cuenta.valorCuenta > 0) {
+        m_estado.cargar(cuenta.valorCuenta, m_conPropina ? cuenta.valorPropina : 0);
     }
     mostrarResumen();
     if (mzMediosPago->NumeroElementos() > 0) {

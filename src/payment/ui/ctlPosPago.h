@@ -39,10 +39,8 @@ public:
     ~ctlPosPago() override;
 
     void cargaMediosPago() override;
-    void CargaCuenta(QString &mesa, qint32 &idTercero, qint32 &idRecomendadoCuenta,
-                     double &valorDescuento, double &porcentajeDescuento,
-                     QList<clsComandas> &pedidoOrigen, QList<clsAcompanamientos> &adicionalesOrigen,
-                     double &valorCuentaOrigen, double &valorPropinaOrigen) override;
+    void CargaCuenta(const CuentaEnPantalla &cuenta,
+                     const QList<clsComandas> &pedidoOrigen) override;
     // Asks the code (employee code and password) of a user who may change the tip; true when
     // that user has "Modificar Propina", who is then named in the audit row of the change.
     bool ClaveCambioPropina();

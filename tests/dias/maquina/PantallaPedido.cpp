@@ -7,7 +7,6 @@
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ProductosVenta.h"
 
-#include "data/Configuracion.h"
 #include "data/Utilidades.h"
 
 #include <QHash>
@@ -43,13 +42,9 @@ int PantallaPedido::agregar(const FichaProducto &producto, double cantidad, cons
 CuentaFactura PantallaPedido::cargar(const QString &mesa)
 {
     nueva(mesa);
-    Configuracion &c = cfg();
-    const bool agrupar = c.cfgAgruparProductosCuenta;
-    c.cfgAgruparProductosCuenta = false;
     qint32 factura = 0;
     QString leida = mesa;
-    const CuentaFactura cuenta = DAO_Comandas().getCuenta(factura, leida, 0);
-    c.cfgAgruparProductosCuenta = agrupar;
+    const CuentaFactura cuenta = DAO_Comandas().getCuenta(factura, leida, 0, false);
     m_tercero = cuenta.tercero;
     QHash<QString, const FichaProducto *> enVenta;
     for (const FichaProducto &p : ProductosVenta()) {

@@ -12,6 +12,7 @@
 #include "controls/TextValidador.h"
 
 #include "data/ClaveCifrada.h"
+#include "data/DAO_XX0100.h"
 #include "data/MedioPago.h"
 
 #include "support/FakePrinters.h"
@@ -167,6 +168,21 @@ protected:
         return int(impresoras->documents("Caja").count(platform::FolderPrinter::drawerKickLine() +
                                                        QLatin1Char('\n')));
     }
+    // Every settings row as "NOMBRE|DESCRIPCION|VR|Vr2|VISIBLE", in a fixed order.
+    static QStringList filasDeAjustes()
+    {
+        QStringList r;
+        Recordset rs =
+            ConexionBD().Query("SELECT NOMBRE, DESCRIPCION, VR, Vr2, VISIBLE FROM XX0100 "
+                               "ORDER BY NOMBRE, DESCRIPCION, VR");
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+            r << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(rs.texto("NOMBRE"), rs.texto("DESCRIPCION"), rs.texto("VR"))
+                     .arg(rs.numero("Vr2"))
+                     .arg(rs.Fields("VISIBLE").toBool() ? "true" : "false");
+        }
+        return r;
+    }
     static int pendientes(const QString &mesa)
     {
         return contar("SELECT COUNT(*) FROM COMANDAS WHERE Estado = 'Pendiente' AND idmesa = ?",
@@ -179,6 +195,45 @@ protected:
     QList<bool> finalizados;
     QList<double> propinas;
 };
+
+// The panel is handed the screen's account: what it shows and collects are the screen's totals.
+// Opening the account and its payment writes no settings row, and the grouping of equal
+// products stays on for the bill while the screen shows one row per stored line.
+TEST_F(FrmPedidoPagoTest, ElPanelCobraLosTotalesDeLaPantallaSinTocarLosAjustes)
+{
+    cfg().cfgServicio = 10;
+    DAO_XX0100().setVariable(QStringLiteral("Agrupar Productos Cuenta"), QStringLiteral("Aplica"));
+    cfg().cfgAgruparProductosCuenta = true;
+    const QStringList ajustes = filasDeAjustes();
+    ASSERT_TRUE(ajustes.contains(QStringLiteral("Agrupar Productos Cuenta|Aplica| |0|false")))
+        << ajustes.join(QLatin1Char('\n')).toStdString();
+    salon();
+    lineaPendiente(QStringLiteral("7"), QStringLiteral("ANA GOMEZ"), 0, 1, 30000);
+    lineaPendiente(QStringLiteral("7"), QStringLiteral("ANA GOMEZ"), 0, 2, 50000);
+    abrirConPanel();
+    botonMesa(QStringLiteral("7"))->click();
+
+    form->OpcionTopMenu(QStringLiteral("Pagar"));
+
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(form->grilla().Filas(), 3) << "one row per stored line";
+    EXPECT_DOUBLE_EQ(form->valorCuenta(), 80000);
+    EXPECT_DOUBLE_EQ(form->valorPropina(), 8000);
+    EXPECT_EQ(panel->mesa(), QStringLiteral("7"));
+    EXPECT_DOUBLE_EQ(panel->estado().valorCuenta().aDouble(), form->valorCuenta());
+    EXPECT_DOUBLE_EQ(panel->estado().propina().aDouble(), form->valorPropina());
+    EXPECT_EQ(resumen(0), QStringLiteral("80.000"));
+    EXPECT_EQ(resumen(1), QStringLiteral("8.000"));
+    EXPECT_EQ(resumen(2), QStringLiteral("88.000"));
+    EXPECT_EQ(hijo<QPushButton>("cmdPagoTotal")->text(), "Grabar el Saldo\nEfectivo 88.000");
+    EXPECT_TRUE(cfg().cfgAgruparProductosCuenta);
+    EXPECT_EQ(filasDeAjustes(), ajustes);
+    qint32 factura = 0;
+    QString mesa = QStringLiteral("7");
+    const CuentaFactura cuenta = DAO_Comandas().getCuenta(factura, mesa, 0);
+    ASSERT_EQ(cuenta.lineas.size(), 2) << "the bill groups the two lines of SOPA";
+    EXPECT_DOUBLE_EQ(cuenta.lineas.at(1).valor, 80000);
+}
 
 TEST_F(FrmPedidoPagoTest, DosMontosDelMismoMedioSonUnaLineaYMuestranLoQueFalta)
 {

@@ -93,8 +93,8 @@ public:
     Tercero recomendador;
 };
 
-// A payment panel that records the nine arguments of every account it was handed and raises its
-// events when the test says so.
+// A payment panel that records every account it was handed, as the value it was handed and as
+// its parts, and raises its events when the test says so.
 class PanelPagoFalso : public PanelPago {
 public:
     struct Carga {
@@ -107,27 +107,22 @@ public:
         QList<clsAcompanamientos> adicionales;
         double valorCuenta = 0;
         double valorPropina = 0;
+        CuentaEnPantalla cuenta;
     };
 
     void cargaMediosPago() override { ++cargas; }
-    void CargaCuenta(QString &mesa, qint32 &idTercero, qint32 &idRecomendadoCuenta,
-                     double &valorDescuento, double &porcentajeDescuento,
-                     QList<clsComandas> &pedidoOrigen, QList<clsAcompanamientos> &adicionalesOrigen,
-                     double &valorCuentaOrigen, double &valorPropinaOrigen) override
+    void CargaCuenta(const CuentaEnPantalla &cuenta,
+                     const QList<clsComandas> &pedidoOrigen) override
     {
-        cuentas.append({mesa, idTercero, idRecomendadoCuenta, valorDescuento, porcentajeDescuento,
-                        pedidoOrigen, adicionalesOrigen, valorCuentaOrigen, valorPropinaOrigen});
-        // The panel keeps what it was given but may change the side dishes.
-        if (vaciarAdicionales) {
-            adicionalesOrigen.clear();
-        }
+        cuentas.append({cuenta.mesaActual, cuenta.idTercero, cuenta.idRecomendado,
+                        cuenta.valorDescuento, cuenta.porcentajeDescuento, pedidoOrigen,
+                        cuenta.acompanamientos, cuenta.valorCuenta, cuenta.valorPropina, cuenta});
     }
     void finalizar(bool pagada) { emit Finalizar(pagada); }
     void cambiarPropina(double propina) { emit CambioPropina(propina); }
 
     int cargas = 0;
     QList<Carga> cuentas;
-    bool vaciarAdicionales = false;
 };
 
 // The order screen on a fresh database on the working day of the fixed clock (Tuesday

@@ -47,14 +47,11 @@ protected:
     }
     void cargar(QString mesa = QStringLiteral("7"), double valor = 40000, double propina = 4000)
     {
-        qint32 tercero = 0;
-        qint32 recomendado = 0;
-        double descuento = 0;
-        double porcentaje = 0;
-        QList<clsComandas> pedido;
-        QList<clsAcompanamientos> adicionales;
-        panel.CargaCuenta(mesa, tercero, recomendado, descuento, porcentaje, pedido, adicionales,
-                          valor, propina);
+        CuentaEnPantalla cuenta;
+        cuenta.mesaActual = mesa;
+        cuenta.valorCuenta = valor;
+        cuenta.valorPropina = propina;
+        panel.CargaCuenta(cuenta, {});
     }
     template <typename T = QWidget> T *hijo(const QString &nombre)
     {
@@ -114,6 +111,33 @@ TEST_F(ctlPosPagoTest, AlCargarEligeElPrimerMedioYMuestraLoQueSeDebe)
 
     cargar("7", 40000, 0);
     EXPECT_FALSE(hijo("cmdPagoParcial")->isVisible()) << "no tip, no button without it";
+}
+
+// The panel is handed the order screen's account as one value: it keeps the key and the
+// customer, and shows and asks for the amounts the screen figured, discount already taken.
+TEST_F(ctlPosPagoTest, LaCuentaEntregadaDaSuMesaSuClienteYSusTotales)
+{
+    CuentaEnPantalla cuenta;
+    cuenta.mesaActual = QStringLiteral("12");
+    cuenta.idTercero = 40;
+    cuenta.idRecomendado = 41;
+    cuenta.porcentajeDescuento = 10;
+    cuenta.valorDescuento = 4000;
+    cuenta.valorCuenta = 36000;
+    cuenta.valorPropina = 3600;
+
+    panel.CargaCuenta(cuenta, {});
+
+    EXPECT_EQ(panel.mesa(), "12");
+    EXPECT_EQ(panel.idTercero(), 40);
+    EXPECT_DOUBLE_EQ(panel.estado().valorCuenta().aDouble(), 36000);
+    EXPECT_DOUBLE_EQ(panel.estado().propina().aDouble(), 3600);
+    auto *resumen = hijo<QTableWidget>("FlexPago");
+    ASSERT_EQ(resumen->rowCount(), 3);
+    EXPECT_EQ(resumen->item(0, 1)->text(), "36.000");
+    EXPECT_EQ(resumen->item(1, 1)->text(), "3.600");
+    EXPECT_EQ(resumen->item(2, 1)->text(), "39.600");
+    EXPECT_EQ(hijo<QPushButton>("cmdPagoTotal")->text(), "Grabar el Saldo\nEfectivo 39.600");
 }
 
 TEST_F(ctlPosPagoTest, EnModoIndustrialElResumenTieneDosFilasYNoSeEdita)
