@@ -3,24 +3,15 @@
 #include "data/Configuracion.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/CasosMedioPago.h"
 #include "support/PruebaConBase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// One payment of a closed invoice as the history keeps it: the means' code in ok and its name in
-// Detalle. The cash a reprint shows (its "Efectivo Recibido", the change) is decided by the code,
-// whatever the owner named the means.
-struct CasoPago {
-    const char *nombre;
-    QString ok;
-    QString medio;
-    bool efectivo;
-};
-
 class MediosPagoHistoricoTest : public PruebaConBase,
-                                public ::testing::WithParamInterface<CasoPago> {
+                                public ::testing::WithParamInterface<CasoMedioPago> {
 protected:
     void SetUp() override
     {
@@ -32,7 +23,7 @@ protected:
     static void pago(const QString &nombre, double valor, const QString &detalle1,
                      const QString &detalle2)
     {
-        const CasoPago &c = GetParam();
+        const CasoMedioPago &c = GetParam();
         ASSERT_GT(ConexionBD().Insert(
                       "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, "
                       "mesero, Especie, estado, idfactura, concepto, Detalle, ok, detalle1, "
@@ -46,7 +37,7 @@ protected:
 
 TEST_P(MediosPagoHistoricoTest, ElEfectivoDeUnaFacturaCerradaSaleDelCodigoDelMedio)
 {
-    const CasoPago &c = GetParam();
+    const CasoMedioPago &c = GetParam();
     pago("Valor recibido ventas", 26000, "4000", "26000");
     pago("Valor recibido propinas", 1000, "", "");
 
@@ -62,15 +53,7 @@ TEST_P(MediosPagoHistoricoTest, ElEfectivoDeUnaFacturaCerradaSaleDelCodigoDelMed
     EXPECT_EQ(cuenta.efectivoRecibido, c.efectivo ? 26000 + 1000 + 4000 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Medios, MediosPagoHistoricoTest,
-                         ::testing::Values(CasoPago{"Efectivo", "0", "Efectivo", true},
-                                           CasoPago{"EfectivoConOtroNombre", "0", "Contado", true},
-                                           CasoPago{"Tarjeta", "1", "Tarjeta", false},
-                                           CasoPago{"TarjetaRenombrada", "1", "Datáfono", false},
-                                           CasoPago{"OtroMedioQueSeLlamaEfectivo", "2",
-                                                    "Efectivo Dólares", false},
-                                           CasoPago{"SinCodigoEfectivo", "", "Efectivo", true},
-                                           CasoPago{"SinCodigoOtro", "", "Nequi", false}),
+INSTANTIATE_TEST_SUITE_P(Medios, MediosPagoHistoricoTest, ::testing::ValuesIn(casosMedioPago()),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace

@@ -2,21 +2,14 @@
 
 #include "PruebaComandas.h"
 
+#include "support/CasosMedioPago.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-// One payment of a settled invoice as its row keeps it: the means' code in ok and its name in
-// Detalle. The cash it shows (what the invoice prints as "Efectivo Recibido", the change) is
-// decided by the code, whatever the owner named the means.
-struct CasoPago {
-    const char *nombre;
-    QString ok;
-    QString medio;
-    bool efectivo;
-};
-
-class MediosPagoCuentaTest : public PruebaComandas, public ::testing::WithParamInterface<CasoPago> {
+class MediosPagoCuentaTest : public PruebaComandas,
+                             public ::testing::WithParamInterface<CasoMedioPago> {
 protected:
     void SetUp() override
     {
@@ -27,7 +20,7 @@ protected:
 
 TEST_P(MediosPagoCuentaTest, ElEfectivoDeUnaFacturaPagadaSaleDelCodigoDelMedio)
 {
-    const CasoPago &c = GetParam();
+    const CasoMedioPago &c = GetParam();
     venta("5", "1001", -4, 10000, 0,
           {{"Estado", "Cancelado"}, {"IdFactura", 41}, {"Fecha", "2024-03-04"}});
     pago("5", 41, "Valor recibido ventas", c.medio, 10000,
@@ -51,7 +44,7 @@ TEST_P(MediosPagoCuentaTest, ElEfectivoDeUnaFacturaPagadaSaleDelCodigoDelMedio)
 // means the owner named after cash does not.
 TEST_P(MediosPagoCuentaTest, ElSaldoDeLaCajaCuentaElEfectivoPorElCodigoDelMedio)
 {
-    const CasoPago &c = GetParam();
+    const CasoMedioPago &c = GetParam();
     ConexionBD().comando(
         "UPDATE COMANDAS SET Valor = 50000 WHERE NombreProducto = 'Registro de Control'");
     pago("5", 41, "Valor recibido ventas", c.medio, 10000, {{"ok", c.ok}});
@@ -60,20 +53,7 @@ TEST_P(MediosPagoCuentaTest, ElSaldoDeLaCajaCuentaElEfectivoPorElCodigoDelMedio)
     EXPECT_EQ(DAO_Comandas().saldoActual(), c.efectivo ? 60000 : 50000);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Medios, MediosPagoCuentaTest,
-    ::testing::Values(CasoPago{"Efectivo", "0", "Efectivo", true},
-                      // Cash named otherwise on a database set up by hand is still cash.
-                      CasoPago{"EfectivoConOtroNombre", "0", "Contado", true},
-                      CasoPago{"Tarjeta", "1", "Tarjeta", false},
-                      CasoPago{"TarjetaRenombrada", "1", "Datáfono", false},
-                      // A means the owner named after cash is not cash: it gives no change.
-                      CasoPago{"OtroMedioQueSeLlamaEfectivo", "2", "Efectivo Dólares", false},
-                      CasoPago{"OtroMedioLlamadoEfectivo", "3", "EFECTIVO", false},
-                      CasoPago{"OtroMedio", "7", "Nequi", false},
-                      // A row that keeps no code is told by its name, as the seed names cash.
-                      CasoPago{"SinCodigoEfectivo", "", "Efectivo", true},
-                      CasoPago{"SinCodigoOtro", "", "Nequi", false}),
-    [](const auto &info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Medios, MediosPagoCuentaTest, ::testing::ValuesIn(casosMedioPago()),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace
