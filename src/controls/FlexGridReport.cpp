@@ -4,6 +4,7 @@
 #include "ColumnasFijas.h"
 #include "DelegadoMarcadores.h"
 #include "ExportacionGrilla.h"
+#include "FlexGridReportComun.h"
 #include "IconosGrilla.h"
 #include "ModeloGrillaReporte.h"
 #include "PatronLike.h"
@@ -47,7 +48,11 @@ namespace {
 constexpr int kAnchoInicial = 1200; // twips of a column nobody sized yet
 constexpr int kAltoBoton = 48;      // touch buttons
 
-bool esNumeroVariant(const QVariant &v)
+using FlexGridReportComun::esNumeroVariant;
+
+} // namespace
+
+bool FlexGridReportComun::esNumeroVariant(const QVariant &v)
 {
     if (v.typeId() == QMetaType::QString) {
         return TextoNumerico::esNumerico(v.toString());
@@ -56,8 +61,6 @@ bool esNumeroVariant(const QVariant &v)
     v.toDouble(&ok);
     return ok && v.isValid() && !v.isNull();
 }
-
-} // namespace
 
 // The visible grid as the workbook export reads it: every grid column, the link column included.
 class FlexGridReport::Visible : public GrillaExportable {
