@@ -3,6 +3,7 @@
 #include "ConceptoMovimiento.h"
 #include "ContadorDocumento.h"
 #include "DAO_Inventar.h"
+#include "DAO_MovInvComun.h"
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
@@ -35,7 +36,15 @@ const QString kColumnas = QStringLiteral(
     "Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, "
     "SyA, NumeroRR, Control, Costo, Antecedente, Confirmado");
 
-std::optional<qint32> entero32(const QString &texto)
+using MovInvComun::destinosMovimiento;
+using MovInvComun::encolar;
+using MovInvComun::entero32;
+using MovInvComun::fechaIso;
+using MovInvComun::fechaTrabajo;
+
+} // namespace
+
+std::optional<qint32> MovInvComun::entero32(const QString &texto)
 {
     bool ok = false;
     const qlonglong n = texto.trimmed().toLongLong(&ok);
@@ -45,18 +54,18 @@ std::optional<qint32> entero32(const QString &texto)
     return std::nullopt;
 }
 
-// A date given as text in any of the forms the program writes, in the stored form; the empty
-// text when it is none.
-QString fechaIso(const QString &texto)
+QString MovInvComun::fechaIso(const QString &texto)
 {
     const std::optional<QDateTime> f = Utilidades::LeerFechaHora(texto);
     return f ? f->date().toString(Qt::ISODate) : QString();
 }
 
-QString fechaTrabajo()
+QString MovInvComun::fechaTrabajo()
 {
     return cfg().FechaTrabajo.toString(Qt::ISODate);
 }
+
+namespace {
 
 QString primeroDelAno()
 {
@@ -92,8 +101,9 @@ QList<FichaInsumo> porInsumo(Recordset rs)
     return lista;
 }
 
-// Reads the row just inserted by its own id and queues it for the central server.
-bool encolar(const QString &tabla, int id, const QString &funcion)
+} // namespace
+
+bool MovInvComun::encolar(const QString &tabla, int id, const QString &funcion)
 {
     if (id <= 0) {
         return false;
@@ -104,8 +114,6 @@ bool encolar(const QString &tabla, int id, const QString &funcion)
            DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::MovInv, funcion,
                                                 DAO_Comunicaciones::kServidorCentral);
 }
-
-} // namespace
 
 bool DAO_MovInv::esConceptoInterno(const QString &concepto)
 {
@@ -179,9 +187,9 @@ Parametros valoresMovimiento(const FichaMovimiento &m, double item, const QStrin
             m.Costo};
 }
 
-// Where a movement's outbox row goes: the central server, and a client terminal's own server
-// unless the concept is an internal one.
-QStringList destinosMovimiento(const FichaMovimiento &m)
+} // namespace
+
+QStringList MovInvComun::destinosMovimiento(const FichaMovimiento &m)
 {
     QStringList destinos{DAO_Comunicaciones::kServidorCentral};
     if (cfg().cfgTerminalCliente && !DAO_MovInv::esConceptoInterno(m.Concepto)) {
@@ -189,8 +197,6 @@ QStringList destinosMovimiento(const FichaMovimiento &m)
     }
     return destinos;
 }
-
-} // namespace
 
 bool DAO_MovInv::registrarMovimientos(const QList<MovimientoPorRegistrar> &movimientos)
 {
