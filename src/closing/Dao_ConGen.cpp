@@ -1,5 +1,6 @@
 #include "Dao_ConGen.h"
 
+#include "Dao_ConGenComun.h"
 #include "FacturaHistorica.h"
 #include "SentenciasCierre.h"
 #include "SumaImpuestos.h"
@@ -32,21 +33,22 @@ namespace {
 
 const QString kTituloPrograma = QStringLiteral("Zafiro POS");
 
-// A date as the callers hold it, as the stored ISO text; empty when it names no date.
-QString iso(const QString &fecha)
+using ConGenComun::filasDe;
+using ConGenComun::iso;
+using ConGenComun::numero;
+using ConGenComun::ordenarPorFactura;
+using ConGenComun::Rango;
+using ConGenComun::rango;
+
+} // namespace
+
+QString ConGenComun::iso(const QString &fecha)
 {
     const std::optional<QDateTime> leida = Utilidades::LeerFechaHora(fecha);
     return leida ? leida->date().toString(Qt::ISODate) : QString();
 }
 
-// A range given by reference: both ends come back as "yyyy/mm/dd", an empty end as the start;
-// the ISO ends are what the statements bind.
-struct Rango {
-    QString desde;
-    QString hasta;
-};
-
-Rango rango(QString &fechaInicial, QString &fechaFinal)
+ConGenComun::Rango ConGenComun::rango(QString &fechaInicial, QString &fechaFinal)
 {
     fechaInicial = Utilidades::FechaSql(fechaInicial);
     fechaFinal = Utilidades::FechaSql(fechaFinal);
@@ -56,14 +58,14 @@ Rango rango(QString &fechaInicial, QString &fechaFinal)
     return {iso(fechaInicial), iso(fechaFinal)};
 }
 
-Rango rango(const QString &fechaInicial, const QString &fechaFinal)
+ConGenComun::Rango ConGenComun::rango(const QString &fechaInicial, const QString &fechaFinal)
 {
     QString i = fechaInicial;
     QString f = fechaFinal;
     return rango(i, f);
 }
 
-std::optional<double> numero(const QVariant &valor)
+std::optional<double> ConGenComun::numero(const QVariant &valor)
 {
     if (valor.isNull()) {
         return std::nullopt;
@@ -71,14 +73,17 @@ std::optional<double> numero(const QVariant &valor)
     return FormatoFijo::leerNumero(valor.toString());
 }
 
+namespace {
+
 // An invoice number as the number it is; text that is no number sorts first.
 qint64 numeroFactura(const QVariant &idfactura)
 {
     return qint64(std::llround(numero(idfactura).value_or(-1)));
 }
 
-// Rows of a result as lists of values, in the columns named.
-QList<QVariantList> filasDe(Recordset rs, const QStringList &columnas)
+} // namespace
+
+QList<QVariantList> ConGenComun::filasDe(Recordset rs, const QStringList &columnas)
 {
     QList<QVariantList> filas;
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
@@ -91,9 +96,7 @@ QList<QVariantList> filasDe(Recordset rs, const QStringList &columnas)
     return filas;
 }
 
-// Sorts rows by the invoice number of one of their columns, as numbers (9 before 10); rows of
-// one invoice keep their order.
-void ordenarPorFactura(QList<QVariantList> &filas, int columna)
+void ConGenComun::ordenarPorFactura(QList<QVariantList> &filas, int columna)
 {
     QList<std::pair<qint64, qsizetype>> claves;
     claves.reserve(filas.size());
@@ -109,6 +112,8 @@ void ordenarPorFactura(QList<QVariantList> &filas, int columna)
     }
     filas = std::move(ordenadas);
 }
+
+namespace {
 
 // The kind of sale of an account: tables (and waiting accounts) below 1001, counters below
 // 2001, deliveries above.
