@@ -112,7 +112,22 @@ void FlexGridReport::construirPartes()
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
+    construirEncabezado();
+    construirTabla();
+    construirBarraEstado();
 
+    auto *columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+    columna->addWidget(m_header);
+    columna->addWidget(m_tabla, 1);
+    columna->addWidget(m_statusBar);
+
+    construirEditores();
+}
+
+void FlexGridReport::construirEncabezado()
+{
     m_header = new QWidget(this);
     m_header->setObjectName(QStringLiteral("Header"));
     m_labelFiltro = new QLabel(QStringLiteral("Filtro de Busqueda"), m_header);
@@ -141,7 +156,10 @@ void FlexGridReport::construirPartes()
     filaHeader->addWidget(m_textBuscar);
     filaHeader->addWidget(m_imgLupa);
     connect(m_imgLupa, &QToolButton::clicked, this, &FlexGridReport::filtrarDesdeCaja);
+}
 
+void FlexGridReport::construirTabla()
+{
     m_tabla = new QTableView(this);
     m_tabla->setObjectName(QStringLiteral("TablaConsulta"));
     m_tabla->setModel(m_proxy);
@@ -210,7 +228,10 @@ void FlexGridReport::construirPartes()
                     m_columnaActual = actual.column();
                 }
             });
+}
 
+void FlexGridReport::construirBarraEstado()
+{
     m_statusBar = new QWidget(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
     auto *filaEstado = new QHBoxLayout(m_statusBar);
@@ -244,14 +265,10 @@ void FlexGridReport::construirPartes()
     connect(m_cmdPrint, &QToolButton::clicked, this, &FlexGridReport::PrintClick);
     connect(m_cmdCopy, &QToolButton::clicked, this, &FlexGridReport::CopiarPortapapeles);
     connect(m_cmdWeb, &QToolButton::clicked, this, &FlexGridReport::ExportarWeb);
+}
 
-    auto *columna = new QVBoxLayout(this);
-    columna->setContentsMargins(0, 0, 0, 0);
-    columna->setSpacing(0);
-    columna->addWidget(m_header);
-    columna->addWidget(m_tabla, 1);
-    columna->addWidget(m_statusBar);
-
+void FlexGridReport::construirEditores()
+{
     // The in-cell editors lie over the grid, out of the layout.
     m_txtPivote = new TextValidador(this);
     m_txtPivote->setObjectName(QStringLiteral("txtPivote"));
