@@ -249,6 +249,170 @@ QString RegistroItem::Revisar(const FichaItem &f, QString *campo)
     return {};
 }
 
+namespace {
+
+// The steps of RegistroItem::Guardar, inside its transaction; false when a write failed (the
+// operator has been told) and the caller rolls back.
+
+// A new item: its stock row, and its product row when it is sold with a price. The new code
+// comes back in codigo.
+bool escribirItemNuevo(const FichaItem &f, double precio, const QString &rutaImagen,
+                       DAO_Inventar &inventario, DAO_Productos &productos, QString &codigo)
+{
+    FichaInsumo insumo;
+    insumo.CodigoClase = f.Codigo.trimmed();
+    insumo.Nombre = f.Nombre.trimmed().toUpper();
+    insumo.Categoria = f.Compro ? kMateriaPrima : kProductoTerminado;
+    insumo.Medida = f.Compro ? f.Medida : QStringLiteral("Unidad");
+    FichaProducto producto;
+    producto.CodigoClase = entero(f.Codigo);
+    producto.NombreProducto = insumo.Nombre;
+    if (f.Vendo) {
+        llenarVenta(f, precio, producto);
+    }
+    if (f.Cuento) {
+        llenarInventario(f, insumo);
+    }
+    const qint32 nuevoCodigo = inventario.registrarInsumo(insumo);
+    if (nuevoCodigo < 0) {
+        return false;
+    }
+    codigo = QString::number(nuevoCodigo);
+    producto.CodigoAB = codigo;
+    // A product row only for an item that is sold, with a price.
+    if (f.Vendo && precio > 0 && productos.registrarProducto(producto, rutaImagen) < 0) {
+        return false;
+    }
+    return true;
+}
+
+// An item that exists: its stock row rewritten, and its product row written, rewritten or
+// removed as it is now sold or not.
+bool reescribirItem(const FichaItem &f, double precio, const QString &rutaImagen,
+                    const QString &codigo, DAO_Inventar &inventario, DAO_Productos &productos)
+{
+    FichaInsumo insumo = inventario.cargarInsumo(codigo, true);
+    if (insumo.Nombre.isEmpty()) {
+        ModuleMsg::MensajeError(QStringLiteral("El insumo %1 ya no existe").arg(codigo),
+                                kTituloRegistro);
+        return false;
+    }
+    insumo.Codigo = CodigoInsumoActual();
+    QString sinImpuesto;
+    FichaProducto producto = productos.getProductoParaEditar(codigo, &sinImpuesto);
+    if (producto.CodigoAB.isEmpty()) {
+        return false; // a product that cannot be read is not rewritten (already told)
+    }
+    const bool tieneProducto = existeProducto(producto);
+    insumo.Nombre = f.Nombre.trimmed();
+    producto.NombreProducto = f.Vendo ? f.Nombre.trimmed() : QString();
+    insumo.Medida = f.Medida;
+    insumo.Categoria = f.Compro ? kMateriaPrima : kProductoTerminado;
+    if (f.Vendo) {
+        llenarVenta(f, precio, producto);
+    }
+    if (f.Cuento) {
+        llenarInventario(f, insumo);
+    } else {
+        insumo.Inventario = 0;
+    }
+    if (!inventario.modificarInsumo(insumo, false)) {
+        return false;
+    }
+    if (f.Vendo) {
+        if (!tieneProducto) {
+            if (precio > 0) {
+                producto.CodigoAB = codigo;
+                producto.NombreProducto = insumo.Nombre;
+                if (productos.registrarProducto(producto, rutaImagen) < 0) {
+                    return false;
+                }
+            }
+        } else if (!productos.actualizarProducto(producto, rutaImagen)) {
+            return false;
+        }
+    } else if (tieneProducto && !productos.Eliminar(codigo, false)) {
+        return false;
+    }
+    return true;
+}
+
+// The fixed recipe (emptied when the item is not prepared) and the calculated cost.
+bool escribirRecetaFija(const FichaItem &f, const QString &codigo, DAO_Inventar &inventario,
+                        DAO_Rzs &rzs)
+{
+    QList<LineaReceta> receta;
+    const qint32 producto = entero(codigo);
+    if (f.Preparo) {
+        for (const FichaItem::LineaReceta &r : f.Receta) {
+            if (r.Nombre.trimmed().isEmpty()) {
+                continue;
+            }
+            LineaReceta l;
+            l.IdProducto = producto;
+            l.IdInsumo = entero(r.Codigo);
+            l.Producto = f.Nombre.trimmed();
+            l.Insumo = r.Nombre.trimmed();
+            l.Cantidad = RegistroItem::numero(r.Cantidad);
+            l.Medida = r.Medida;
+            l.Tipo = QStringLiteral("FIJO");
+            receta << l;
+        }
+    }
+    if (receta.isEmpty()) {
+        LineaReceta borrar;
+        borrar.IdProducto = producto;
+        borrar.Producto = f.Nombre.trimmed();
+        receta << borrar;
+    }
+    if (!rzs.registrarRecetaFija(receta)) {
+        return false;
+    }
+    if (f.Preparo && !inventario.setCostoUEPS(f.CostoCalculado(), codigo)) {
+        return false;
+    }
+    return true;
+}
+
+// The presentations, on the item read again as the writes before left it.
+bool escribirPresentaciones(const FichaItem &f, const QString &codigo, DAO_Inventar &inventario)
+{
+    FichaInsumo item = inventario.cargarInsumo(codigo, false);
+    item.Codigo = CodigoInsumoActual();
+    item.Padre = item.Codigo;
+    item.Presentaciones.clear();
+    for (const FichaItem::LineaPresentacion &r : f.Presentaciones) {
+        if (r.Nombre.trimmed().isEmpty()) {
+            continue;
+        }
+        FichaPresentacion p;
+        p.Nombre = r.Nombre.trimmed().toUpper();
+        p.Codigo = r.Codigo.trimmed();
+        p.Padre = item.Codigo;
+        p.Medida = QStringLiteral("Unidad");
+        p.Cantidad = texto(RegistroItem::numero(r.Cantidad)).replace(',', '.');
+        FichaInsumo existente;
+        if (!p.Codigo.isEmpty()) {
+            existente = inventario.cargarInsumo(p.Codigo, false);
+        }
+        const FichaInsumo &fuente = existente.Nombre.isEmpty() ? item : existente;
+        p.Categoria = fuente.Categoria;
+        p.Tipo = fuente.Tipo;
+        p.Inventario = fuente.Inventario;
+        item.Presentaciones << p;
+    }
+    if (item.Presentaciones.isEmpty()) {
+        item.Presentaciones << FichaPresentacion();
+    }
+    item.Cantidad = 1;
+    if (f.Preparo) {
+        item.Costo = f.CostoCalculado();
+    }
+    return inventario.modificarInsumo(item, true);
+}
+
+} // namespace
+
 bool RegistroItem::Guardar(FichaItem &f, const QString &rutaImagen)
 {
     const bool nuevo = esNuevo(f.Codigo);
@@ -279,73 +443,12 @@ bool RegistroItem::Guardar(FichaItem &f, const QString &rutaImagen)
 
     QString codigo;
     if (nuevo) {
-        FichaInsumo insumo;
-        insumo.CodigoClase = f.Codigo.trimmed();
-        insumo.Nombre = f.Nombre.trimmed().toUpper();
-        insumo.Categoria = f.Compro ? kMateriaPrima : kProductoTerminado;
-        insumo.Medida = f.Compro ? f.Medida : QStringLiteral("Unidad");
-        FichaProducto producto;
-        producto.CodigoClase = entero(f.Codigo);
-        producto.NombreProducto = insumo.Nombre;
-        if (f.Vendo) {
-            llenarVenta(f, precio, producto);
-        }
-        if (f.Cuento) {
-            llenarInventario(f, insumo);
-        }
-        const qint32 nuevoCodigo = inventario.registrarInsumo(insumo);
-        if (nuevoCodigo < 0) {
-            return fallo();
-        }
-        codigo = QString::number(nuevoCodigo);
-        producto.CodigoAB = codigo;
-        // A product row only for an item that is sold, with a price.
-        if (f.Vendo && precio > 0 && productos.registrarProducto(producto, rutaImagen) < 0) {
+        if (!escribirItemNuevo(f, precio, rutaImagen, inventario, productos, codigo)) {
             return fallo();
         }
     } else {
         codigo = f.Codigo.trimmed();
-        FichaInsumo insumo = inventario.cargarInsumo(codigo, true);
-        if (insumo.Nombre.isEmpty()) {
-            ModuleMsg::MensajeError(QStringLiteral("El insumo %1 ya no existe").arg(codigo),
-                                    kTituloRegistro);
-            return fallo();
-        }
-        insumo.Codigo = CodigoInsumoActual();
-        QString sinImpuesto;
-        FichaProducto producto = productos.getProductoParaEditar(codigo, &sinImpuesto);
-        if (producto.CodigoAB.isEmpty()) {
-            return fallo(); // a product that cannot be read is not rewritten (already told)
-        }
-        const bool tieneProducto = existeProducto(producto);
-        insumo.Nombre = f.Nombre.trimmed();
-        producto.NombreProducto = f.Vendo ? f.Nombre.trimmed() : QString();
-        insumo.Medida = f.Medida;
-        insumo.Categoria = f.Compro ? kMateriaPrima : kProductoTerminado;
-        if (f.Vendo) {
-            llenarVenta(f, precio, producto);
-        }
-        if (f.Cuento) {
-            llenarInventario(f, insumo);
-        } else {
-            insumo.Inventario = 0;
-        }
-        if (!inventario.modificarInsumo(insumo, false)) {
-            return fallo();
-        }
-        if (f.Vendo) {
-            if (!tieneProducto) {
-                if (precio > 0) {
-                    producto.CodigoAB = codigo;
-                    producto.NombreProducto = insumo.Nombre;
-                    if (productos.registrarProducto(producto, rutaImagen) < 0) {
-                        return fallo();
-                    }
-                }
-            } else if (!productos.actualizarProducto(producto, rutaImagen)) {
-                return fallo();
-            }
-        } else if (tieneProducto && !productos.Eliminar(codigo, false)) {
+        if (!reescribirItem(f, precio, rutaImagen, codigo, inventario, productos)) {
             return fallo();
         }
     }
@@ -355,75 +458,12 @@ bool RegistroItem::Guardar(FichaItem &f, const QString &rutaImagen)
     if (!rzs.registrarRecetaVariable(LineasAdicionales(f))) {
         return fallo();
     }
-
-    // The recipe and the calculated cost.
-    QList<LineaReceta> receta;
-    const qint32 producto = entero(codigo);
-    if (f.Preparo) {
-        for (const FichaItem::LineaReceta &r : f.Receta) {
-            if (r.Nombre.trimmed().isEmpty()) {
-                continue;
-            }
-            LineaReceta l;
-            l.IdProducto = producto;
-            l.IdInsumo = entero(r.Codigo);
-            l.Producto = f.Nombre.trimmed();
-            l.Insumo = r.Nombre.trimmed();
-            l.Cantidad = numero(r.Cantidad);
-            l.Medida = r.Medida;
-            l.Tipo = QStringLiteral("FIJO");
-            receta << l;
-        }
-    }
-    if (receta.isEmpty()) {
-        LineaReceta borrar;
-        borrar.IdProducto = producto;
-        borrar.Producto = f.Nombre.trimmed();
-        receta << borrar;
-    }
-    if (!rzs.registrarRecetaFija(receta)) {
+    if (!escribirRecetaFija(f, codigo, inventario, rzs)) {
         return fallo();
     }
-    if (f.Preparo && !inventario.setCostoUEPS(f.CostoCalculado(), codigo)) {
+    if (f.Presentacion && !f.EsPresentacion && !f.Presentaciones.isEmpty() &&
+        !escribirPresentaciones(f, codigo, inventario)) {
         return fallo();
-    }
-
-    // Presentations: the item read again, as the writes above left it.
-    if (f.Presentacion && !f.EsPresentacion && !f.Presentaciones.isEmpty()) {
-        FichaInsumo item = inventario.cargarInsumo(codigo, false);
-        item.Codigo = CodigoInsumoActual();
-        item.Padre = item.Codigo;
-        item.Presentaciones.clear();
-        for (const FichaItem::LineaPresentacion &r : f.Presentaciones) {
-            if (r.Nombre.trimmed().isEmpty()) {
-                continue;
-            }
-            FichaPresentacion p;
-            p.Nombre = r.Nombre.trimmed().toUpper();
-            p.Codigo = r.Codigo.trimmed();
-            p.Padre = item.Codigo;
-            p.Medida = QStringLiteral("Unidad");
-            p.Cantidad = texto(numero(r.Cantidad)).replace(',', '.');
-            FichaInsumo existente;
-            if (!p.Codigo.isEmpty()) {
-                existente = inventario.cargarInsumo(p.Codigo, false);
-            }
-            const FichaInsumo &fuente = existente.Nombre.isEmpty() ? item : existente;
-            p.Categoria = fuente.Categoria;
-            p.Tipo = fuente.Tipo;
-            p.Inventario = fuente.Inventario;
-            item.Presentaciones << p;
-        }
-        if (item.Presentaciones.isEmpty()) {
-            item.Presentaciones << FichaPresentacion();
-        }
-        item.Cantidad = 1;
-        if (f.Preparo) {
-            item.Costo = f.CostoCalculado();
-        }
-        if (!inventario.modificarInsumo(item, true)) {
-            return fallo();
-        }
     }
     return t.commit();
 }

@@ -64,21 +64,12 @@ QString vendida()
     return SentenciasCierre::lineaVendida(QStringLiteral("X."));
 }
 
-} // namespace
-
-bool ContabilidadCierre::registrarDia(const Progreso &progreso)
-{
-    return registrarPeriodo(progreso) && registrarCartera(progreso);
-}
-
-bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
+// The sales side of the day: income, discounts, customers' withholdings, tips, deliveries, the
+// means the sales were paid with and, in the regime "Comun", the sales tax.
+bool asientosDeVentas(const ContabilidadCierre::Progreso &progreso, bool comun)
 {
     const QString cobro = QStringLiteral("FROM COMANDAS X WHERE X.Concepto = 'Caja Recibido' AND "
                                          "X.NombreProducto = '%1' AND X.Fecha = ?");
-    // Amounts post as they are kept: the tax of a sale is the tax received, never a sum of
-    // whole pesos line by line, so income plus tax is the sale to the cent. Only the regime
-    // "Comun" receives a tax of its own; in any other the whole sale is income.
-    const bool comun = cfg().cfgRegimen == QLatin1String("Comun");
     progreso(QStringLiteral("Registrando Contabilidad ventas"));
     if (!ejecutar({asiento(conTercero(
             QStringLiteral("SELECT X.Fecha AS Fecha, '414015001' AS Codigo, X.NombreProducto AS "
@@ -161,7 +152,13 @@ bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
             return false;
         }
     }
+    return true;
+}
 
+// The purchases side of the day: what was bought, how it was paid and, in the regime "Comun",
+// the purchase tax taken back.
+bool asientosDeCompras(const ContabilidadCierre::Progreso &progreso, bool comun)
+{
     // Purchases and expenses are bought (debit) and paid (credit); a transfer moves cash between
     // the till and its account, into the till when its value is positive. A withholding of a
     // supplier invoice is a negative line: owed to the tax office, it is taken off the payment.
@@ -222,6 +219,22 @@ bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
     }
 
     return true;
+}
+
+} // namespace
+
+bool ContabilidadCierre::registrarDia(const Progreso &progreso)
+{
+    return registrarPeriodo(progreso) && registrarCartera(progreso);
+}
+
+bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
+{
+    // Amounts post as they are kept: the tax of a sale is the tax received, never a sum of
+    // whole pesos line by line, so income plus tax is the sale to the cent. Only the regime
+    // "Comun" receives a tax of its own; in any other the whole sale is income.
+    const bool comun = cfg().cfgRegimen == QLatin1String("Comun");
+    return asientosDeVentas(progreso, comun) && asientosDeCompras(progreso, comun);
 }
 
 bool ContabilidadCierre::registrarCartera(const Progreso &progreso)

@@ -1,5 +1,6 @@
 #include "Dao_ConGen.h"
 
+#include "Dao_ConGenComun.h"
 #include "FacturaHistorica.h"
 #include "SentenciasCierre.h"
 #include "SumaImpuestos.h"
@@ -30,23 +31,22 @@
 
 namespace {
 
-const QString kTituloPrograma = QStringLiteral("Zafiro POS");
+using ConGenComun::filasDe;
+using ConGenComun::iso;
+using ConGenComun::numero;
+using ConGenComun::ordenarPorFactura;
+using ConGenComun::Rango;
+using ConGenComun::rango;
 
-// A date as the callers hold it, as the stored ISO text; empty when it names no date.
-QString iso(const QString &fecha)
+} // namespace
+
+QString ConGenComun::iso(const QString &fecha)
 {
     const std::optional<QDateTime> leida = Utilidades::LeerFechaHora(fecha);
     return leida ? leida->date().toString(Qt::ISODate) : QString();
 }
 
-// A range given by reference: both ends come back as "yyyy/mm/dd", an empty end as the start;
-// the ISO ends are what the statements bind.
-struct Rango {
-    QString desde;
-    QString hasta;
-};
-
-Rango rango(QString &fechaInicial, QString &fechaFinal)
+ConGenComun::Rango ConGenComun::rango(QString &fechaInicial, QString &fechaFinal)
 {
     fechaInicial = Utilidades::FechaSql(fechaInicial);
     fechaFinal = Utilidades::FechaSql(fechaFinal);
@@ -56,14 +56,14 @@ Rango rango(QString &fechaInicial, QString &fechaFinal)
     return {iso(fechaInicial), iso(fechaFinal)};
 }
 
-Rango rango(const QString &fechaInicial, const QString &fechaFinal)
+ConGenComun::Rango ConGenComun::rango(const QString &fechaInicial, const QString &fechaFinal)
 {
     QString i = fechaInicial;
     QString f = fechaFinal;
     return rango(i, f);
 }
 
-std::optional<double> numero(const QVariant &valor)
+std::optional<double> ConGenComun::numero(const QVariant &valor)
 {
     if (valor.isNull()) {
         return std::nullopt;
@@ -71,14 +71,17 @@ std::optional<double> numero(const QVariant &valor)
     return FormatoFijo::leerNumero(valor.toString());
 }
 
+namespace {
+
 // An invoice number as the number it is; text that is no number sorts first.
 qint64 numeroFactura(const QVariant &idfactura)
 {
     return qint64(std::llround(numero(idfactura).value_or(-1)));
 }
 
-// Rows of a result as lists of values, in the columns named.
-QList<QVariantList> filasDe(Recordset rs, const QStringList &columnas)
+} // namespace
+
+QList<QVariantList> ConGenComun::filasDe(Recordset rs, const QStringList &columnas)
 {
     QList<QVariantList> filas;
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
@@ -91,9 +94,7 @@ QList<QVariantList> filasDe(Recordset rs, const QStringList &columnas)
     return filas;
 }
 
-// Sorts rows by the invoice number of one of their columns, as numbers (9 before 10); rows of
-// one invoice keep their order.
-void ordenarPorFactura(QList<QVariantList> &filas, int columna)
+void ConGenComun::ordenarPorFactura(QList<QVariantList> &filas, int columna)
 {
     QList<std::pair<qint64, qsizetype>> claves;
     claves.reserve(filas.size());
@@ -110,6 +111,8 @@ void ordenarPorFactura(QList<QVariantList> &filas, int columna)
     filas = std::move(ordenadas);
 }
 
+namespace {
+
 // The kind of sale of an account: tables (and waiting accounts) below 1001, counters below
 // 2001, deliveries above.
 QString claseVenta(const QString &idmesa)
@@ -124,45 +127,6 @@ QString claseVenta(const QString &idmesa)
 QString moneda(const QVariant &v)
 {
     return FormatoReporte::moneda(v.toDouble());
-}
-
-// Totals by kind of payment of a grouped statement (Especie, precio); a failing statement is shown
-// under its title and gives zeros.
-TotalesEspecie totalesPorEspecie(const QString &sql, const Parametros &parametros,
-                                 const QString &titulo)
-{
-    TotalesEspecie t;
-    Recordset rs = ConexionBD().Query(sql, parametros);
-    if (!rs.ok()) {
-        ModuleMsg::MensajeError(rs.errorText(), titulo);
-        return t;
-    }
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        t.sumar(rs.texto(QStringLiteral("Especie")), rs.numero(QStringLiteral("precio")));
-    }
-    return t;
-}
-
-// The purchase lines of a history query as the purchase screens list them: a name, the price and
-// the unit price as currency, the invoice and the date.
-Recordset comprasFormateadas(Recordset rs, const QString &columnaNombre)
-{
-    if (!rs.ok()) {
-        return rs;
-    }
-    QList<QVariantList> filas;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        const double valor = rs.numero(QStringLiteral("Valor"));
-        const double cantidad = rs.numero(QStringLiteral("Cantidad"));
-        filas.append(
-            {rs.Fields(columnaNombre), FormatoReporte::moneda(valor),
-             cantidad != 0 ? QVariant(FormatoReporte::moneda(valor / cantidad)) : QVariant(),
-             rs.Fields(QStringLiteral("IdFactura")), rs.Fields(QStringLiteral("Fecha"))});
-    }
-    return Recordset::fromRows({columnaNombre.toUpper(), QStringLiteral("Precio"),
-                                QStringLiteral("UNITARIO"), QStringLiteral("idFactura"),
-                                QStringLiteral("Fecha")},
-                               filas);
 }
 
 } // namespace
@@ -844,316 +808,4 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
 QVariant Dao_ConGen::setHistoricos()
 {
     return {};
-}
-
-// ---- Purchases ---------------------------------------------------------------------------------
-
-DocumentoCompra Dao_ConGen::ConsultarCompraHistorico(const QString &idfactura, qint32 tercero)
-{
-    DocumentoCompra d;
-    const QString donde = QStringLiteral(" FROM CONGEN C WHERE C.IdFactura = ? AND C.Tercero = ? "
-                                         "AND C.Concepto = 'Compras y Gastos'");
-    const Parametros parametros{idfactura, QString::number(tercero)};
-    Recordset lineas =
-        ConexionBD().Query(QStringLiteral("SELECT C.NombreProducto, C.cantidad, C.Valor, C.ImpVr") +
-                               donde + QStringLiteral(" ORDER BY C.IdComanda"),
-                           parametros);
-    if (lineas.ok() && lineas.RecordCount() > 0) {
-        d.lineas.clear();
-        for (lineas.MoveFirst(); !lineas.eof(); lineas.MoveNext()) {
-            LineaCompraGasto l;
-            l.NombreProducto = lineas.texto(QStringLiteral("NombreProducto"));
-            l.Cantidad = lineas.numero(QStringLiteral("cantidad"));
-            l.Valor = lineas.numero(QStringLiteral("Valor"));
-            l.ImpVr = lineas.numero(QStringLiteral("ImpVr"));
-            l.Base = l.Valor - l.ImpVr;
-            d.lineas.append(l);
-        }
-    }
-    Recordset pagos =
-        ConexionBD().Query(QStringLiteral("SELECT C.Especie, SUM(C.Valor) AS TOTAL") + donde +
-                               QStringLiteral(" GROUP BY C.Especie ORDER BY C.Especie"),
-                           parametros);
-    // One entry per payment kind, so that an invoice paid in several kinds balances.
-    if (pagos.ok() && !pagos.eof()) {
-        d.pagos.clear();
-        for (; !pagos.eof(); pagos.MoveNext()) {
-            PagoCuenta p;
-            p.descripcion = pagos.texto(QStringLiteral("Especie"));
-            p.valor = pagos.numero(QStringLiteral("TOTAL"));
-            d.pagos.append(p);
-        }
-    }
-    Recordset impuestos = ConexionBD().Query(
-        QStringLiteral("SELECT X.DESCRIPCION, X.NOMBRE, SUM(C.ImpVr) AS VALORIMPUESTO, "
-                       "SUM(C.Valor - COALESCE(C.ImpVr, 0)) AS BIMP FROM CONGEN C "
-                       "INNER JOIN XX0100 X ON X.DESCRIPCION = C.ImpX AND X.NOMBRE LIKE "
-                       "'Impuesto%' WHERE C.IdFactura = ? AND C.Tercero = ? "
-                       "AND C.Concepto = 'Compras y Gastos' "
-                       "GROUP BY X.DESCRIPCION, X.NOMBRE ORDER BY X.NOMBRE"),
-        parametros);
-    if (impuestos.ok() && impuestos.RecordCount() > 0) {
-        d.impuestos.clear();
-        for (impuestos.MoveFirst(); !impuestos.eof(); impuestos.MoveNext()) {
-            ImpuestoCuenta i;
-            i.nombre = impuestos.texto(QStringLiteral("DESCRIPCION"));
-            i.valor = impuestos.numero(QStringLiteral("VALORIMPUESTO"));
-            i.base = impuestos.numero(QStringLiteral("BIMP"));
-            // The slot of the tax, the last character of its settings key ("Impuesto3").
-            i.iva = FormatoFijo::leerNumero(impuestos.texto(QStringLiteral("NOMBRE")).right(1))
-                        .value_or(0);
-            d.impuestos.append(i);
-        }
-    }
-    return d;
-}
-
-qint32 Dao_ConGen::setClienteFactura(qint32 idTercero, qint32 idfactura, const QString &Fecha)
-{
-    return ConexionBD().comando(
-        QStringLiteral("UPDATE CONGEN SET Tercero = ? WHERE IdFactura = ? AND Fecha = ?"),
-        {QString::number(idTercero), QString::number(idfactura), iso(Fecha)});
-}
-
-Recordset Dao_ConGen::getTiemposServicioRs(QString &fechaInicial, QString &fechaFinal)
-{
-    const Rango r = rango(fechaInicial, fechaFinal);
-    return ConexionBD().Query(
-        QStringLiteral("SELECT NombreProducto AS \"NOMBREPRODUCTO\", "
-                       "MAX(tdc) AS \"'TIEMPO MAXIMO'\", MIN(tdc) AS \"'TIEMPO MINIMO'\", "
-                       "CAST(SUM(tdc) AS DOUBLE PRECISION) / COUNT(*) AS \"PROMEDIO\", "
-                       "COUNT(*) AS \"DATOS\" FROM CONGEN WHERE Concepto = 'Ventas' AND tdc > 0 "
-                       "AND Fecha >= ? AND Fecha <= ? GROUP BY NombreProducto "
-                       "ORDER BY NombreProducto"),
-        {r.desde, r.hasta});
-}
-
-Recordset Dao_ConGen::getInsumoProveedorRs(const QString &Codigo, QString &fInicial,
-                                           QString &fFinal)
-{
-    const Rango r = rango(fInicial, fFinal);
-    return comprasFormateadas(
-        ConexionBD().Query(
-            QStringLiteral("SELECT Detalle, Valor, Cantidad, IdFactura, Fecha FROM CONGEN "
-                           "WHERE Concepto = 'Compras y Gastos' AND CodigoAB = ? AND Fecha >= ? "
-                           "AND Fecha <= ? ORDER BY IdFactura, Detalle, IdComanda"),
-            {Codigo, r.desde, r.hasta}),
-        QStringLiteral("Detalle"));
-}
-
-Recordset Dao_ConGen::getProveedorInsumoRs(qint32 idTercero, QString &fInicial, QString &fFinal)
-{
-    const Rango r = rango(fInicial, fFinal);
-    // Only the supplier's purchases and expenses: not its payments, nor a customer's sales.
-    return comprasFormateadas(
-        ConexionBD().Query(
-            QStringLiteral("SELECT NombreProducto, Valor, Cantidad, IdFactura, Fecha FROM CONGEN "
-                           "WHERE Concepto = 'Compras y Gastos' AND Tercero = ? AND Fecha >= ? "
-                           "AND Fecha <= ? ORDER BY IdFactura, IdComanda"),
-            {QString::number(idTercero), r.desde, r.hasta}),
-        QStringLiteral("NombreProducto"));
-}
-
-Recordset Dao_ConGen::PropinasPorMesero(const QString &fechaInicial, const QString &fechaFinal)
-{
-    const Rango r = rango(fechaInicial, fechaFinal);
-    const QString titulo = QStringLiteral("Error ConGen propinas por mesero");
-    Recordset ventas = ConexionBD().Query(
-        QStringLiteral("SELECT Fecha, IdFactura, Mesero, CODIGOC, SUM(Valor) AS Venta FROM CONGEN "
-                       "WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ? "
-                       "GROUP BY Fecha, IdFactura, Mesero, CODIGOC"),
-        {r.desde, r.hasta});
-    if (!ventas.ok()) {
-        ModuleMsg::MensajeError(ventas.errorText(), titulo);
-        return ventas;
-    }
-    Recordset propinas = ConexionBD().Query(
-        QStringLiteral("SELECT Fecha, IdFactura, Valor FROM CONGEN WHERE NombreProducto = "
-                       "'Valor recibido propinas' AND Fecha >= ? AND Fecha <= ? "
-                       "ORDER BY IdComanda"),
-        {r.desde, r.hasta});
-    if (!propinas.ok()) {
-        ModuleMsg::MensajeError(propinas.errorText(), titulo);
-        return propinas;
-    }
-    RepartoPropinas reparto;
-    for (ventas.MoveFirst(); !ventas.eof(); ventas.MoveNext()) {
-        reparto.agregarVenta(
-            ventas.texto(QStringLiteral("Fecha")), ventas.texto(QStringLiteral("IdFactura")),
-            ventas.texto(QStringLiteral("Mesero")), ventas.texto(QStringLiteral("CODIGOC")),
-            ventas.numero(QStringLiteral("Venta")));
-    }
-    for (propinas.MoveFirst(); !propinas.eof(); propinas.MoveNext()) {
-        reparto.agregarPropina(propinas.texto(QStringLiteral("Fecha")),
-                               propinas.texto(QStringLiteral("IdFactura")),
-                               propinas.numero(QStringLiteral("Valor")));
-    }
-    return reparto.recordset();
-}
-
-Recordset Dao_ConGen::getVentaCajeroRs(const QString &Fecha)
-{
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT NombreProducto, Mesero, Detalle, SUM(ABS(Valor)) AS Valor "
-                       "FROM CONGEN WHERE Concepto = 'Caja Recibido' AND Valor <> 0 AND Fecha = ? "
-                       "GROUP BY Mesero, NombreProducto, Detalle "
-                       "ORDER BY NombreProducto, Mesero"),
-        {iso(Fecha)});
-    if (!rs.ok()) {
-        ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error ConGen venta cajero"));
-        return rs;
-    }
-    return CuadrosCaja::porCajero(rs);
-}
-
-Recordset Dao_ConGen::getVentaAreaRs(const QString &Fecha)
-{
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT idmesa, NombreProducto, Detalle, SUM(Valor) AS Valor FROM CONGEN "
-                       "WHERE Concepto = 'Caja Recibido' AND Valor <> 0 AND Fecha = ? "
-                       "GROUP BY idmesa, NombreProducto, Detalle"),
-        {iso(Fecha)});
-    return rs.ok() ? CuadrosCaja::porZona(rs) : rs;
-}
-
-Recordset Dao_ConGen::getVentasParaExportacionRs(const QString &fInicial, const QString &fFinal)
-{
-    const Rango r = rango(fInicial, fFinal);
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral(
-            "SELECT C.IdFactura AS \"IdFactura\", C.NombreProducto AS \"NombreProducto\", "
-            "C.Cantidad AS \"Cantidad\", C.Valor AS \"Valor\", "
-            "(SELECT MAX(P.Detalle) FROM CONGEN P WHERE P.Concepto = 'Caja Recibido' "
-            "AND P.IdFactura = C.IdFactura) AS \"Medio Pago\", T.Nombre AS \"Nombre\", "
-            "T.IdDocumento AS \"Documento\", T.Direccion AS \"Direccion\", "
-            "T.Telefono1 AS \"Telefono\", C.Mesero AS \"Vendedor\", "
-            "(SELECT MIN(W.Documento) FROM PW W WHERE W.Nombre = C.Mesero) "
-            "AS \"Documento Vendedor\", C.Fecha AS \"Fecha\" FROM CONGEN C "
-            "LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = C.Tercero "
-            "WHERE C.Concepto = 'Ventas' AND C.Fecha >= ? AND C.Fecha <= ? "
-            "ORDER BY C.NombreProducto, C.IdComanda"),
-        {r.desde, r.hasta});
-    if (!rs.ok()) {
-        ModuleMsg::MensajeSimple(QStringLiteral("Error %1 (%2) in procedure "
-                                                "getVentasParaExportacionRs of Módulo de clase "
-                                                "Dao_ConGen")
-                                     .arg(rs.errorNumber(), rs.errorText()),
-                                 kTituloPrograma);
-        return Recordset();
-    }
-    // By invoice number as a number (the text column would put 10 before 2), then by product.
-    QStringList columnas;
-    for (int c = 0; c < rs.FieldCount(); ++c) {
-        columnas << rs.FieldName(c);
-    }
-    QList<QVariantList> filas = filasDe(rs, columnas);
-    ordenarPorFactura(filas, 0);
-    return Recordset::fromRows(columnas, std::move(filas));
-}
-
-// ---- Cash count of a range ---------------------------------------------------------------------
-
-QList<LineaComanda> Dao_ConGen::EgresosCajaPorConcepto(const QString &fechaInicial,
-                                                       const QString &fechaFinal)
-{
-    const Rango r = rango(fechaInicial, fechaFinal);
-    const QString medio =
-        QStringLiteral("CASE WHEN COALESCE(Detalle, '') = '' THEN Especie ELSE Detalle END");
-    QList<LineaComanda> lineas;
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT NombreProducto, %1 AS MEDIO, SUM(ABS(Valor)) AS VAL FROM CONGEN "
-                       "WHERE Concepto = 'Caja Recibido' AND Valor < 0 AND Fecha >= ? AND "
-                       "Fecha <= ? GROUP BY NombreProducto, %1 ORDER BY NombreProducto DESC, 2")
-            .arg(medio),
-        {r.desde, r.hasta});
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        LineaComanda l;
-        // "Valor recibido ventas" from its 16th character: "ventas".
-        l.NombreProducto = rs.texto(QStringLiteral("NombreProducto")).mid(15);
-        l.detalle = rs.texto(QStringLiteral("MEDIO"));
-        l.valor = rs.numero(QStringLiteral("VAL"));
-        lineas.append(l);
-    }
-    if (lineas.isEmpty()) {
-        lineas.append(LineaComanda{});
-    }
-    return lineas;
-}
-
-TotalesEspecie Dao_ConGen::DescuentosPorEspecieRango(const QString &fechaInicial,
-                                                     const QString &fechaFinal)
-{
-    const Rango r = rango(fechaInicial, fechaFinal);
-    TotalesEspecie t = totalesPorEspecie(
-        QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE NombreProducto = "
-                       "'Descuentos en Ventas' AND IdFactura <> '0' AND Fecha >= ? AND Fecha <= ? "
-                       "GROUP BY Especie"),
-        {r.desde, r.hasta}, QStringLiteral("Error ConGen descuentos por especie"));
-    t.Credito = 0;
-    return t;
-}
-
-TotalesEspecie Dao_ConGen::ComprasGastosPorEspecieRango(const QString &fechaInicial,
-                                                        const QString &fechaFinal)
-{
-    const Rango r = rango(fechaInicial, fechaFinal);
-    return totalesPorEspecie(
-        QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE Concepto = "
-                       "'Compras y Gastos' AND NombreProducto <> 'Descuentos en Ventas' AND "
-                       "IdFactura <> '0' AND Fecha >= ? AND Fecha <= ? GROUP BY Especie"),
-        {r.desde, r.hasta}, QStringLiteral("Error ConGen compras y gastos por especie"));
-}
-
-TotalesEspecie Dao_ConGen::PagosProveedoresPorEspecieRango(const QString &fechaInicial,
-                                                           const QString &fechaFinal,
-                                                           const QString &Hora)
-{
-    const Rango r = rango(fechaInicial, fechaFinal);
-    const QString titulo = QStringLiteral("Error ConGen pagos proveedores por especie");
-    const FiltroHoraJornada filtro(Hora);
-    if (!filtro.valido()) {
-        ModuleMsg::MensajeError(QStringLiteral("No coinciden los tipos"), titulo);
-        return {};
-    }
-    Parametros parametros{r.desde, r.hasta};
-    const QString condicion = filtro.condicion(QStringLiteral("Hora"), parametros);
-    TotalesEspecie t = totalesPorEspecie(
-        QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE Concepto = "
-                       "'Pago Proveedores' AND Fecha >= ? AND Fecha <= ?") +
-            condicion + QStringLiteral(" GROUP BY Especie"),
-        parametros, titulo);
-    t.Credito = 0;
-    return t;
-}
-
-Recordset Dao_ConGen::getEgresosMesRs(qint16 Mes, qint16 ano)
-{
-    const QDate primero(ano, Mes, 1);
-    if (!primero.isValid()) {
-        return Recordset::failed(QStringLiteral("-1"), QStringLiteral("Mes o año no válido"));
-    }
-    return ConexionBD().Query(
-        QStringLiteral("SELECT cantidad AS \"CANTIDAD\", NombreProducto AS \"NOMBREPRODUCTO\", "
-                       "Valor AS \"VALOR\", fecha AS \"FECHA\", Detalle AS \"DETALLE\", "
-                       "Especie AS \"ESPECIE\", IdComanda AS \"IDCOMANDA\", mesero AS "
-                       "\"MESERO\", concepto AS \"CONCEPTO\" FROM CONGEN WHERE fecha >= ? AND "
-                       "fecha <= ? AND NOT (concepto = 'Ventas' OR concepto = 'Caja Recibido') "
-                       "ORDER BY IdComanda"),
-        {primero.toString(Qt::ISODate), primero.addMonths(1).addDays(-1).toString(Qt::ISODate)});
-}
-
-bool Dao_ConGen::existeFacturaCompra(const QString &idfactura, qint32 idTercero)
-{
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT IdComanda FROM CONGEN WHERE IdFactura = ? AND Tercero = ? "
-                       "AND Concepto = 'Compras y Gastos' LIMIT 1"),
-        {idfactura, QString::number(idTercero)});
-    if (!rs.ok()) {
-        ModuleMsg::MensajeSimple(QStringLiteral("Error %1 (%2) in procedure existeFacturaCompra "
-                                                "of Módulo de clase Dao_ConGen")
-                                     .arg(rs.errorNumber(), rs.errorText()),
-                                 kTituloPrograma);
-        return false;
-    }
-    return !rs.eof();
 }

@@ -4,6 +4,7 @@
 #include "ColumnasFijas.h"
 #include "DelegadoMarcadores.h"
 #include "ExportacionGrilla.h"
+#include "FlexGridReportComun.h"
 #include "IconosGrilla.h"
 #include "ModeloGrillaReporte.h"
 #include "PatronLike.h"
@@ -47,7 +48,11 @@ namespace {
 constexpr int kAnchoInicial = 1200; // twips of a column nobody sized yet
 constexpr int kAltoBoton = 48;      // touch buttons
 
-bool esNumeroVariant(const QVariant &v)
+using FlexGridReportComun::esNumeroVariant;
+
+} // namespace
+
+bool FlexGridReportComun::esNumeroVariant(const QVariant &v)
 {
     if (v.typeId() == QMetaType::QString) {
         return TextoNumerico::esNumerico(v.toString());
@@ -56,8 +61,6 @@ bool esNumeroVariant(const QVariant &v)
     v.toDouble(&ok);
     return ok && v.isValid() && !v.isNull();
 }
-
-} // namespace
 
 // The visible grid as the workbook export reads it: every grid column, the link column included.
 class FlexGridReport::Visible : public GrillaExportable {
@@ -109,7 +112,22 @@ void FlexGridReport::construirPartes()
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
+    construirEncabezado();
+    construirTabla();
+    construirBarraEstado();
 
+    auto *columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+    columna->addWidget(m_header);
+    columna->addWidget(m_tabla, 1);
+    columna->addWidget(m_statusBar);
+
+    construirEditores();
+}
+
+void FlexGridReport::construirEncabezado()
+{
     m_header = new QWidget(this);
     m_header->setObjectName(QStringLiteral("Header"));
     m_labelFiltro = new QLabel(QStringLiteral("Filtro de Busqueda"), m_header);
@@ -138,7 +156,10 @@ void FlexGridReport::construirPartes()
     filaHeader->addWidget(m_textBuscar);
     filaHeader->addWidget(m_imgLupa);
     connect(m_imgLupa, &QToolButton::clicked, this, &FlexGridReport::filtrarDesdeCaja);
+}
 
+void FlexGridReport::construirTabla()
+{
     m_tabla = new QTableView(this);
     m_tabla->setObjectName(QStringLiteral("TablaConsulta"));
     m_tabla->setModel(m_proxy);
@@ -207,7 +228,10 @@ void FlexGridReport::construirPartes()
                     m_columnaActual = actual.column();
                 }
             });
+}
 
+void FlexGridReport::construirBarraEstado()
+{
     m_statusBar = new QWidget(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
     auto *filaEstado = new QHBoxLayout(m_statusBar);
@@ -241,14 +265,10 @@ void FlexGridReport::construirPartes()
     connect(m_cmdPrint, &QToolButton::clicked, this, &FlexGridReport::PrintClick);
     connect(m_cmdCopy, &QToolButton::clicked, this, &FlexGridReport::CopiarPortapapeles);
     connect(m_cmdWeb, &QToolButton::clicked, this, &FlexGridReport::ExportarWeb);
+}
 
-    auto *columna = new QVBoxLayout(this);
-    columna->setContentsMargins(0, 0, 0, 0);
-    columna->setSpacing(0);
-    columna->addWidget(m_header);
-    columna->addWidget(m_tabla, 1);
-    columna->addWidget(m_statusBar);
-
+void FlexGridReport::construirEditores()
+{
     // The in-cell editors lie over the grid, out of the layout.
     m_txtPivote = new TextValidador(this);
     m_txtPivote->setObjectName(QStringLiteral("txtPivote"));
@@ -579,311 +599,6 @@ void FlexGridReport::EliminaColumna(const QVariant &Columna)
     aplicarAncho(c);
 }
 
-// ---------------------------------------------------------------- appearance
-
-void FlexGridReport::TipoTextPivote(int tipo)
-{
-    m_txtPivote->tipo(tipo);
-}
-
-void FlexGridReport::Filtro(bool filtro)
-{
-    m_filtro = filtro;
-    AcomodarControles();
-}
-
-int FlexGridReport::ProgressBarMinValue() const
-{
-    return m_barra->minimum();
-}
-void FlexGridReport::ProgressBarMinValue(int valor)
-{
-    m_barra->setMinimum(valor);
-}
-int FlexGridReport::ProgressBarMaxValue() const
-{
-    return m_barra->maximum();
-}
-void FlexGridReport::ProgressBarMaxValue(int valor)
-{
-    m_barra->setMaximum(valor);
-}
-int FlexGridReport::ProgressBarValue() const
-{
-    return m_barra->value();
-}
-void FlexGridReport::ProgressBarValue(int valor)
-{
-    m_barra->setValue(std::max(0, valor));
-}
-bool FlexGridReport::ProgressBarVisible() const
-{
-    return m_barra->value() > 0;
-}
-void FlexGridReport::ProgressBarVisible(bool visible)
-{
-    m_barra->setVisible(visible);
-}
-
-void FlexGridReport::BackColor(const QColor &color)
-{
-    QPalette pal = m_tabla->palette();
-    pal.setColor(QPalette::Base, color);
-    m_tabla->setPalette(pal);
-}
-
-void FlexGridReport::FixedCols(int columnas)
-{
-    if (columnas >= m_modelo->columnCount() || rows() <= 2) {
-        return;
-    }
-    m_fixedCols = std::max(0, columnas);
-    if (!m_columnasFijas && m_fixedCols > 0) {
-        m_columnasFijas = new ColumnasFijas(m_tabla);
-    }
-    if (m_columnasFijas) {
-        m_columnasFijas->fijar(m_fixedCols);
-    }
-}
-
-void FlexGridReport::Sort(int orden)
-{
-    if (orden < 1 || orden > 8) {
-        return;
-    }
-    m_modelo->ordenar(m_columnaActual, orden % 2 == 1);
-}
-
-void FlexGridReport::RowHeightMin(int twips)
-{
-    const int px = modTabla::aPixeles(twips);
-    m_tabla->verticalHeader()->setMinimumSectionSize(px);
-    if (m_tabla->verticalHeader()->defaultSectionSize() < px) {
-        m_tabla->verticalHeader()->setDefaultSectionSize(px);
-    }
-}
-
-int FlexGridReport::RowHeight(int fila) const
-{
-    if (fila == 0) {
-        return modTabla::aTwips(m_tabla->horizontalHeader()->height());
-    }
-    return modTabla::aTwips(m_tabla->rowHeight(fila - 1));
-}
-
-void FlexGridReport::RowHeight(int fila, int twips)
-{
-    if (fila == 0) {
-        m_tabla->horizontalHeader()->setFixedHeight(modTabla::aPixeles(twips));
-    } else {
-        m_tabla->setRowHeight(fila - 1, modTabla::aPixeles(twips));
-    }
-}
-
-void FlexGridReport::MergeRow(int indice, bool estado)
-{
-    if (estado) {
-        m_filasCombinadas.insert(indice);
-    } else {
-        m_filasCombinadas.remove(indice);
-    }
-    aplicarCombinaciones();
-}
-
-void FlexGridReport::aplicarCombinaciones()
-{
-    m_tabla->clearSpans();
-    const int columnas = m_proxy->columnCount();
-    for (const int fila : std::as_const(m_filasCombinadas)) {
-        // The header row has no cells to join; a row beyond the grid has nothing to show.
-        if (fila < 1 || fila >= rows()) {
-            continue;
-        }
-        const int r = fila - 1;
-        int c = 1;
-        while (c < columnas) {
-            const QString texto = m_proxy->index(r, c).data().toString();
-            int fin = c + 1;
-            // A run stops at a hidden column: what is not shown is never joined.
-            while (fin < columnas && !m_tabla->isColumnHidden(fin) && !m_tabla->isColumnHidden(c) &&
-                   m_proxy->index(r, fin).data().toString() == texto) {
-                ++fin;
-            }
-            if (fin - c > 1) {
-                m_tabla->setSpan(r, c, 1, fin - c);
-            }
-            c = fin;
-        }
-    }
-}
-
-double FlexGridReport::FontSize() const
-{
-    return m_fuente.pointSizeF();
-}
-
-void FlexGridReport::FontSize(double tamano)
-{
-    if (tamano <= 0) {
-        return;
-    }
-    m_fuente.setPointSizeF(tamano);
-    m_tabla->setFont(m_fuente);
-    m_modelo->setFuenteBase(m_fuente);
-    const int alto = QFontMetrics(m_fuente).height() + 12;
-    m_tabla->verticalHeader()->setDefaultSectionSize(
-        std::max(alto, m_tabla->verticalHeader()->minimumSectionSize()));
-}
-
-void FlexGridReport::CellFontSize(int tamano)
-{
-    if (auto *c = m_modelo->celdaEditable(filaModelo(m_filaActual), m_columnaActual)) {
-        c->tamano = quint8(std::clamp(tamano, 1, 255));
-        m_modelo->avisarCambio(filaModelo(m_filaActual), m_columnaActual, m_columnaActual);
-    }
-}
-
-bool FlexGridReport::CellFontBold() const
-{
-    const auto *c = m_modelo->celda(filaModelo(m_filaActual), m_columnaActual);
-    return c && c->negrita > 0;
-}
-
-void FlexGridReport::CellFontBold(bool negrita)
-{
-    if (auto *c = m_modelo->celdaEditable(filaModelo(m_filaActual), m_columnaActual)) {
-        c->negrita = negrita ? 1 : 0;
-        m_modelo->avisarCambio(filaModelo(m_filaActual), m_columnaActual, m_columnaActual);
-    }
-}
-
-void FlexGridReport::CellForeColor(const QColor &color)
-{
-    if (auto *c = m_modelo->celdaEditable(filaModelo(m_filaActual), m_columnaActual)) {
-        c->frente = color.rgb();
-        c->tieneFrente = true;
-        m_modelo->avisarCambio(filaModelo(m_filaActual), m_columnaActual, m_columnaActual);
-    }
-}
-
-void FlexGridReport::CellAlignment(int alineacion)
-{
-    if (auto *c = m_modelo->celdaEditable(filaModelo(m_filaActual), m_columnaActual)) {
-        c->alineacion = qint8(alineacion);
-        m_modelo->avisarCambio(filaModelo(m_filaActual), m_columnaActual, m_columnaActual);
-    }
-}
-
-QColor FlexGridReport::CellBackColor() const
-{
-    const auto *c = m_modelo->celda(filaModelo(m_filaActual), m_columnaActual);
-    return c && c->tieneFondo ? QColor::fromRgb(c->fondo)
-                              : m_tabla->palette().color(QPalette::Base);
-}
-
-void FlexGridReport::CellBackColor(const QColor &color)
-{
-    if (auto *c = m_modelo->celdaEditable(filaModelo(m_filaActual), m_columnaActual)) {
-        c->fondo = color.rgb();
-        c->tieneFondo = true;
-        m_modelo->avisarCambio(filaModelo(m_filaActual), m_columnaActual, m_columnaActual);
-    }
-}
-
-int FlexGridReport::Width() const
-{
-    return modTabla::aTwips(width());
-}
-
-void FlexGridReport::Redraw(bool dibujar)
-{
-    m_tabla->setUpdatesEnabled(dibujar);
-}
-
-void FlexGridReport::tablasVisibles(bool visibles)
-{
-    m_tabla->setVisible(visibles);
-}
-
-void FlexGridReport::PintarFila(int fila, const QColor &Color)
-{
-    const int visible = fila == -1 ? rows() - 1 : fila;
-    const int f = filaModelo(visible);
-    if (f < 0) {
-        return;
-    }
-    for (int c = 0; c < m_modelo->columnCount(); ++c) {
-        auto *celda = m_modelo->celdaEditable(f, c);
-        celda->fondo = Color.rgb();
-        celda->tieneFondo = true;
-    }
-    m_modelo->avisarCambio(f, 0, m_modelo->columnCount() - 1);
-}
-
-void FlexGridReport::ColorearCelda(const QColor &Color, int fila, const QVariant &Columna)
-{
-    const int c = esNumeroVariant(Columna) ? columnaGrilla(Columna) - 1
-                                           : columnaPorNombre(Columna.toString());
-    if (auto *celda = m_modelo->celdaEditable(fila - 1, c)) {
-        celda->fondo = Color.rgb();
-        celda->tieneFondo = true;
-        m_modelo->avisarCambio(fila - 1, c, c);
-    }
-}
-
-void FlexGridReport::ColorearFilaColumna(QTableWidget *Tabla, const QColor &Color, int &fila,
-                                         int &Columna, int desdeFila, int desdeColumna)
-{
-    if (!Tabla) {
-        return;
-    }
-    if (fila == -1) {
-        fila = modTabla::Filas(Tabla) - 1;
-    }
-    if (Columna == -1) {
-        Columna = Tabla->columnCount() - 1;
-    }
-    const auto pintar = [Tabla, &Color](int r, int c) {
-        if (r < 1 || r >= modTabla::Filas(Tabla) || c < 0 || c >= Tabla->columnCount()) {
-            return;
-        }
-        QTableWidgetItem *item = Tabla->item(r - 1, c);
-        if (!item) {
-            item = new QTableWidgetItem();
-            Tabla->setItem(r - 1, c, item);
-        }
-        item->setBackground(Color);
-    };
-    for (int c = desdeFila; c <= Columna; ++c) {
-        pintar(fila, c);
-    }
-    for (int r = desdeColumna; r <= fila; ++r) {
-        pintar(r, Columna);
-    }
-}
-
-void FlexGridReport::Titulo1(int fila)
-{
-    const int f = filaModelo(fila);
-    if (f < 0) {
-        return;
-    }
-    setCeldaActual(fila, m_columnaActual);
-    for (int c = 1; c < m_modelo->columnCount(); ++c) {
-        auto *celda = m_modelo->celdaEditable(f, c);
-        celda->negrita = 1;
-        celda->tamano = 12;
-    }
-    m_modelo->avisarCambio(f, 1, m_modelo->columnCount() - 1);
-}
-
-void FlexGridReport::Titulo2(int fila)
-{
-    setCeldaActual(fila, m_columnaActual);
-    m_fuente.setBold(true);
-    FontSize(10);
-}
-
 // ---------------------------------------------------------------- loading
 
 void FlexGridReport::Limpiar()
@@ -1059,236 +774,6 @@ void FlexGridReport::FormatearGrilla(bool visible)
     aplicarAnchos();
     m_fuente.setFamily(QStringLiteral("Arial"));
     m_tabla->setFont(m_fuente);
-}
-
-// ---------------------------------------------------------------- filter, sort, edit
-
-void FlexGridReport::Filtrar(const QString &Clave, const QString &Columna)
-{
-    int columna = 0;
-    if (TextoNumerico::esNumerico(Columna)) {
-        columna = int(TextoNumerico::redondearPar(*TextoNumerico::aNumero(Columna)));
-    } else {
-        columna = columnaPorNombre(Columna);
-    }
-    if (columna >= m_modelo->columnCount()) {
-        return;
-    }
-
-    QString patron = Clave.toUpper();
-    patron.replace(u' ', u'*');
-    const PatronLike like(u'*' + patron + u'*');
-    QList<bool> marcas(m_modelo->rowCount(), true);
-    // A column that is not there or a malformed pattern keeps every row, as the operator would
-    // rather see too much than lose rows.
-    if (columna >= 0 && like.valido()) {
-        for (int r = 0; r < m_modelo->rowCount(); ++r) {
-            marcas[r] = like.coincide(m_modelo->texto(r, columna).toUpper()).value_or(true);
-        }
-    }
-    m_tabla->setUpdatesEnabled(false);
-    m_modelo->setMostradas(marcas);
-    FormatearGrilla(true);
-    m_tabla->setUpdatesEnabled(true);
-}
-
-void FlexGridReport::filtrarDesdeCaja()
-{
-    if (!m_columnaFiltro.isEmpty()) {
-        Filtrar(m_textBuscar->text(), m_columnaFiltro);
-    }
-}
-
-void FlexGridReport::alHacerClicEncabezado(int columna)
-{
-    m_filaRaton = 0;
-    m_columnaRaton = columna;
-    if (!m_filtro) {
-        return;
-    }
-    m_columnaFiltro = m_modelo->encabezados().value(columna);
-    m_textBuscar->setFocus();
-    m_labelFiltro->setText(QStringLiteral("Filtro ") + m_columnaFiltro);
-}
-
-void FlexGridReport::alHacerDobleClicEncabezado(int columna)
-{
-    m_columnaActual = columna;
-    const int orden = m_ordenActual != 1 ? 1 : 2;
-    m_modelo->ordenar(columna, orden == 1);
-    m_ordenActual = orden;
-}
-
-void FlexGridReport::alHacerClic(int filaVisible, int columna)
-{
-    if (filaVisible == 0) {
-        return;
-    }
-    m_filaRaton = filaVisible;
-    m_columnaRaton = columna;
-    const int columnas = m_modelo->columnCount();
-    m_textosFila = QStringList(columnas, QString());
-    for (int i = 1; i < columnas; ++i) {
-        m_textosFila[i - 1] = textoVisible(filaVisible, i);
-    }
-    m_filaEdicion = filaVisible;
-    m_columnaEdicion = columna;
-    if (rows() > 1) {
-        emit SelectRow();
-    }
-}
-
-void FlexGridReport::elegirColumnaEdicion(const QString &Columna)
-{
-    if (TextoNumerico::esNumerico(Columna)) {
-        const double n = *TextoNumerico::aNumero(Columna);
-        if (n > -1) {
-            m_columnaEdicion = int(TextoNumerico::redondearPar(n)) + 1;
-        }
-    } else if (!Columna.isEmpty()) {
-        m_columnaEdicion = columnaPorNombre(Columna);
-    }
-}
-
-void FlexGridReport::mostrarEditor(QWidget *editor)
-{
-    const int f = filaModelo(m_filaEdicion);
-    m_celdaEdicion = f >= 0 ? QPersistentModelIndex(m_modelo->index(f, m_columnaEdicion))
-                            : QPersistentModelIndex();
-    modTabla::UbicarEditorCelda(m_tabla, editor, m_filaEdicion, m_columnaEdicion);
-    QFont fuente = editor->font();
-    fuente.setPointSizeF(FontSize());
-    editor->setFont(fuente);
-}
-
-void FlexGridReport::UbicarTextBox(const QString &Columna)
-{
-    if (m_modelo->columnCount() <= 1) {
-        return;
-    }
-    elegirColumnaEdicion(Columna);
-    if (m_columnaEdicion <= 0 || m_filaEdicion < 1 || m_filaEdicion >= rows()) {
-        return;
-    }
-    m_txtPivote->Text(textoVisible(m_filaEdicion, m_columnaEdicion));
-    m_txtPivote->resize(m_txtPivote->width(), m_tabla->rowHeight(m_filaEdicion - 1));
-    mostrarEditor(m_txtPivote);
-}
-
-void FlexGridReport::UbicarComboboxTabla(const QString &Columna)
-{
-    if (m_modelo->columnCount() <= 1) {
-        return;
-    }
-    elegirColumnaEdicion(Columna);
-    if (m_columnaEdicion <= 0 || m_filaEdicion < 1 || m_filaEdicion >= rows()) {
-        return;
-    }
-    m_combo->setCurrentText(textoVisible(m_filaEdicion, m_columnaEdicion));
-    m_combo->lineEdit()->selectAll();
-    mostrarEditor(m_combo);
-}
-
-void FlexGridReport::ComboAddItem(const QString &Item)
-{
-    m_combo->addItem(Item);
-}
-void FlexGridReport::ComboClear()
-{
-    m_combo->clear();
-}
-
-void FlexGridReport::escribirEdicion(const QString &texto)
-{
-    // The cell that was opened, wherever filtering or sorting has moved its row since.
-    if (m_celdaEdicion.isValid()) {
-        escribirCelda(m_celdaEdicion.row(), m_celdaEdicion.column(), texto);
-    }
-}
-
-void FlexGridReport::alPulsarTeclaPivote(int &tecla)
-{
-    if (tecla == 13) {
-        escribirEdicion(m_txtPivote->cajaTexto()->text());
-        m_txtPivote->Text(QString());
-        m_txtPivote->hide();
-    }
-    emit TextPivoteKeyPress(tecla);
-}
-
-void FlexGridReport::alPulsarTeclaCombo(int &tecla)
-{
-    if (tecla == 13) {
-        escribirEdicion(m_combo->currentText());
-        m_combo->setCurrentText(QString());
-        m_combo->hide();
-    }
-    emit ComboKeyPress(tecla);
-}
-
-void FlexGridReport::alDesplazar()
-{
-    m_txtPivote->hide();
-    emit Scroll();
-}
-
-void FlexGridReport::EliminarFila(int)
-{
-    const int f = filaModelo(m_filaActual);
-    if (f >= 0) {
-        m_modelo->eliminarFila(f);
-    }
-    m_txtPivote->hide();
-}
-
-bool FlexGridReport::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_tabla->viewport()) {
-        if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress) {
-            const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
-            const int r = m_tabla->rowAt(pos.y());
-            m_filaRaton = r < 0 ? 0 : r + 1;
-            m_columnaRaton = std::max(0, m_tabla->columnAt(pos.x()));
-        } else if (event->type() == QEvent::MouseButtonRelease && rows() <= 1) {
-            // A touch on an empty grid starts a row to fill in.
-            AddItem(QString());
-            FormatoTabla();
-        }
-    } else if (watched == m_textBuscar) {
-        if (event->type() == QEvent::FocusIn) {
-            m_textBuscar->clear();
-        } else if (event->type() == QEvent::KeyRelease) {
-            const int k = static_cast<QKeyEvent *>(event)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                filtrarDesdeCaja();
-            }
-        }
-    } else if ((watched == m_combo || watched == m_combo->lineEdit()) &&
-               event->type() == QEvent::KeyPress) {
-        auto *e = static_cast<QKeyEvent *>(event);
-        int tecla = 0;
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            tecla = 13;
-        } else if (e->key() == Qt::Key_Backspace) {
-            tecla = 8;
-        } else if (!e->text().isEmpty() && e->text().at(0).isPrint()) {
-            tecla = e->text().at(0).unicode();
-        }
-        if (tecla == 0) {
-            return false;
-        }
-        const int original = tecla;
-        alPulsarTeclaCombo(tecla);
-        if (tecla == 0 || original == 13) {
-            return true;
-        }
-        if (tecla != original) {
-            m_combo->lineEdit()->insert(QString(QChar(tecla)));
-            return true;
-        }
-        return false;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------- clipboard and exports

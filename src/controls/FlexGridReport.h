@@ -182,6 +182,13 @@ private:
     class Visible;
 
     void construirPartes();
+    // The parts construirPartes builds, in its order: the search row above the grid, the grid
+    // with its signals, the status bar with its buttons and progress bar, and the in-cell
+    // editors laid over the grid.
+    void construirEncabezado();
+    void construirTabla();
+    void construirBarraEstado();
+    void construirEditores();
     void AcomodarControles();
     void LlenarTabla(Recordset &rs, bool mostradas);
     void FormatearGrilla(bool visible);

@@ -230,6 +230,90 @@ QString textoFecha(double serie, bool desde1904)
            QTime(0, 0).addSecs(int(segundos)).toString(QStringLiteral("HH:mm:ss"));
 }
 
+// Where the workbook keeps its first sheet (in the workbook's order), its shared strings and its
+// styles, and whether its dates count from 1904; an empty idHoja or rutaHoja when it has no sheet.
+struct PartesLibro {
+    QString idHoja;
+    bool desde1904 = false;
+    QString rutaHoja;
+    QString rutaCadenas;
+    QString rutaEstilos;
+};
+
+PartesLibro partesDelLibro(const QByteArray &libro, const QByteArray &relaciones)
+{
+    PartesLibro p;
+    {
+        QXmlStreamReader r(libro);
+        while (!r.atEnd() && p.idHoja.isEmpty()) {
+            r.readNext();
+            if (r.isStartElement() && r.name() == QLatin1String("workbookPr")) {
+                const auto d = r.attributes().value(QStringLiteral("date1904"));
+                p.desde1904 = d == QLatin1String("1") || d == QLatin1String("true");
+            }
+            if (!r.isStartElement() || r.name() != QLatin1String("sheet")) {
+                continue;
+            }
+            // r:id, in the transitional namespace or (strict files) in another one.
+            const auto a = r.attributes();
+            p.idHoja = a.value(QLatin1String(kRelaciones), QStringLiteral("id")).toString();
+            for (qsizetype i = 0; p.idHoja.isEmpty() && i < a.size(); ++i) {
+                if (a.at(i).name() == QLatin1String("id") && !a.at(i).namespaceUri().isEmpty()) {
+                    p.idHoja = a.at(i).value().toString();
+                }
+            }
+            if (p.idHoja.isEmpty()) {
+                break;
+            }
+        }
+    }
+    {
+        QXmlStreamReader r(relaciones);
+        while (!r.atEnd()) {
+            r.readNext();
+            if (!r.isStartElement() || r.name() != QLatin1String("Relationship")) {
+                continue;
+            }
+            const auto a = r.attributes();
+            const QString destino =
+                resolverDestino(QStringLiteral("xl"), a.value(QStringLiteral("Target")).toString());
+            if (a.value(QStringLiteral("Id")) == p.idHoja) {
+                p.rutaHoja = destino;
+            } else if (a.value(QStringLiteral("Type")).endsWith(QLatin1String("/sharedStrings"))) {
+                p.rutaCadenas = destino;
+            } else if (a.value(QStringLiteral("Type")).endsWith(QLatin1String("/styles"))) {
+                p.rutaEstilos = destino;
+            }
+        }
+    }
+    return p;
+}
+
+// The workbook's shared strings, in their order; none, with the fault in error, when they cannot
+// be read.
+std::optional<QStringList> textosCompartidos(zip_t *zip, const QString &rutaCadenas,
+                                             const QString &ruta, QString &error)
+{
+    QStringList cadenas;
+    const auto xml = leerParte(zip, rutaCadenas);
+    if (!xml) {
+        error = QStringLiteral("No se pudieron leer los textos del libro ") + ruta;
+        return std::nullopt;
+    }
+    QXmlStreamReader r(*xml);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("si")) {
+            cadenas << leerItemTexto(r);
+        }
+    }
+    if (r.hasError()) {
+        error = QStringLiteral("Los textos del libro están dañados: ") + r.errorString();
+        return std::nullopt;
+    }
+    return cadenas;
+}
+
 } // namespace
 
 QString LibroXlsx::textoNumero(const QString &valor)
@@ -276,77 +360,21 @@ bool LibroXlsx::abrir(const QString &ruta)
         m_error = QStringLiteral("El archivo no es un libro de Excel (.xlsx): ") + ruta;
         return false;
     }
-    QString idHoja;
-    bool desde1904 = false;
-    {
-        QXmlStreamReader r(*libro);
-        while (!r.atEnd() && idHoja.isEmpty()) {
-            r.readNext();
-            if (r.isStartElement() && r.name() == QLatin1String("workbookPr")) {
-                const auto d = r.attributes().value(QStringLiteral("date1904"));
-                desde1904 = d == QLatin1String("1") || d == QLatin1String("true");
-            }
-            if (!r.isStartElement() || r.name() != QLatin1String("sheet")) {
-                continue;
-            }
-            // r:id, in the transitional namespace or (strict files) in another one.
-            const auto a = r.attributes();
-            idHoja = a.value(QLatin1String(kRelaciones), QStringLiteral("id")).toString();
-            for (qsizetype i = 0; idHoja.isEmpty() && i < a.size(); ++i) {
-                if (a.at(i).name() == QLatin1String("id") && !a.at(i).namespaceUri().isEmpty()) {
-                    idHoja = a.at(i).value().toString();
-                }
-            }
-            if (idHoja.isEmpty()) {
-                break;
-            }
-        }
-    }
-    QString rutaHoja;
-    QString rutaCadenas;
-    QString rutaEstilos;
-    {
-        QXmlStreamReader r(*relaciones);
-        while (!r.atEnd()) {
-            r.readNext();
-            if (!r.isStartElement() || r.name() != QLatin1String("Relationship")) {
-                continue;
-            }
-            const auto a = r.attributes();
-            const QString destino =
-                resolverDestino(QStringLiteral("xl"), a.value(QStringLiteral("Target")).toString());
-            if (a.value(QStringLiteral("Id")) == idHoja) {
-                rutaHoja = destino;
-            } else if (a.value(QStringLiteral("Type")).endsWith(QLatin1String("/sharedStrings"))) {
-                rutaCadenas = destino;
-            } else if (a.value(QStringLiteral("Type")).endsWith(QLatin1String("/styles"))) {
-                rutaEstilos = destino;
-            }
-        }
-    }
-    if (idHoja.isEmpty() || rutaHoja.isEmpty()) {
+    const PartesLibro partes = partesDelLibro(*libro, *relaciones);
+    const QString &rutaHoja = partes.rutaHoja;
+    const QString &rutaEstilos = partes.rutaEstilos;
+    if (partes.idHoja.isEmpty() || rutaHoja.isEmpty()) {
         m_error = QStringLiteral("El libro no tiene hojas: ") + ruta;
         return false;
     }
 
     QStringList cadenas;
-    if (!rutaCadenas.isEmpty()) {
-        const auto xml = leerParte(zip.get(), rutaCadenas);
-        if (!xml) {
-            m_error = QStringLiteral("No se pudieron leer los textos del libro ") + ruta;
+    if (!partes.rutaCadenas.isEmpty()) {
+        const auto leidas = textosCompartidos(zip.get(), partes.rutaCadenas, ruta, m_error);
+        if (!leidas) {
             return false;
         }
-        QXmlStreamReader r(*xml);
-        while (!r.atEnd()) {
-            r.readNext();
-            if (r.isStartElement() && r.name() == QLatin1String("si")) {
-                cadenas << leerItemTexto(r);
-            }
-        }
-        if (r.hasError()) {
-            m_error = QStringLiteral("Los textos del libro están dañados: ") + r.errorString();
-            return false;
-        }
+        cadenas = *leidas;
     }
 
     // Styles tell dates from other numbers; a workbook without them has numbers only.
@@ -362,7 +390,13 @@ bool LibroXlsx::abrir(const QString &ruta)
         m_error = QStringLiteral("No se pudo leer la primera hoja del libro ") + ruta;
         return false;
     }
-    QXmlStreamReader r(*hoja);
+    return leerHoja(*hoja, cadenas, fechas, partes.desde1904);
+}
+
+bool LibroXlsx::leerHoja(const QByteArray &hoja, const QStringList &cadenas,
+                         const QList<bool> &fechas, bool desde1904)
+{
+    QXmlStreamReader r(hoja);
     int filaActual = 0;
     int columnaSiguiente = 1;
     while (!r.atEnd()) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // The first worksheet of an .xlsx workbook, read as texts. An .xlsx is a zip of XML parts: the
 // workbook part names its sheets in order and the relationships part says where each one lives;
@@ -39,6 +42,10 @@ public:
 
 private:
     static quint64 clave(int fila, int columna) { return (quint64(fila) << 20) | quint64(columna); }
+    // The cells of the first sheet, with the shared strings and the date styles the workbook
+    // declares: false, with the fault in m_error and nothing kept, when the sheet is damaged.
+    bool leerHoja(const QByteArray &hoja, const QStringList &cadenas, const QList<bool> &fechas,
+                  bool desde1904);
 
     QString m_error;
     QHash<quint64, QString> m_celdas;

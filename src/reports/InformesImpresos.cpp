@@ -567,6 +567,15 @@ InformesImpresos::Estado InformesImpresos::RelacionFacturas(bool agrupa, const Q
     if (!m_imp.PrepararImpresoraFactura()) {
         return sinImpresora();
     }
+    encabezadoRelacion(rango, desde, hasta, comun);
+    const FilaRelacion totales = cuerpoRelacion(filas, agrupa, comun, primero, siguiente);
+    pieRelacion(totales, descuentos, comun);
+    return terminar();
+}
+
+void InformesImpresos::encabezadoRelacion(bool rango, const QString &desde, const QString &hasta,
+                                          bool comun)
+{
     DocumentoRollo &doc = m_imp.documento();
     m_imp.EncabezadoNegocio(true);
     m_imp.Linea(UsuarioActual().Nombre());
@@ -591,7 +600,13 @@ InformesImpresos::Estado InformesImpresos::RelacionFacturas(bool agrupa, const Q
     doc.tab(imprimir::ColumnaDerecha(QStringLiteral("TOTAL"), 38));
     m_imp.Linea(QStringLiteral("TOTAL"));
     m_imp.Linea(imprimir::kSeparador);
+}
 
+InformesImpresos::FilaRelacion InformesImpresos::cuerpoRelacion(const QList<FilaRelacion> &filas,
+                                                                bool agrupa, bool comun,
+                                                                qint64 primero, qint64 siguiente)
+{
+    DocumentoRollo &doc = m_imp.documento();
     double granTotal = 0;
     double totalBase = 0;
     double totalImpuesto = 0;
@@ -673,6 +688,19 @@ InformesImpresos::Estado InformesImpresos::RelacionFacturas(bool agrupa, const Q
             }
         }
     }
+    FilaRelacion totales;
+    totales.total = granTotal;
+    totales.base = totalBase;
+    totales.impuesto = totalImpuesto;
+    return totales;
+}
+
+void InformesImpresos::pieRelacion(const FilaRelacion &totales, Recordset &descuentos, bool comun)
+{
+    DocumentoRollo &doc = m_imp.documento();
+    const double granTotal = totales.total;
+    const double totalBase = totales.base;
+    const double totalImpuesto = totales.impuesto;
     m_imp.Linea(QStringLiteral(" "));
     m_imp.Linea(imprimir::kSeparador);
     doc.texto(QStringLiteral("TOTAL"));
@@ -709,7 +737,6 @@ InformesImpresos::Estado InformesImpresos::RelacionFacturas(bool agrupa, const Q
     doc.finLinea();
     m_imp.InfoZafiro();
     lineas(8);
-    return terminar();
 }
 
 // ---- Daily closing slip ----------------------------------------------------------------------

@@ -78,6 +78,13 @@ private:
     struct FilaRelacion;
     void lineaFactura(const FilaRelacion &fila, bool agrupa, bool comun);
     void lineaCero(qint64 numero, bool comun);
+    // The steps of RelacionFacturas once the rows are read: the head, the invoices one by one
+    // (grouped by account kind, or every number of the day in order) giving their sums as one
+    // row, then the totals and the discounts.
+    void encabezadoRelacion(bool rango, const QString &desde, const QString &hasta, bool comun);
+    FilaRelacion cuerpoRelacion(const QList<FilaRelacion> &filas, bool agrupa, bool comun,
+                                qint64 primero, qint64 siguiente);
+    void pieRelacion(const FilaRelacion &totales, Recordset &descuentos, bool comun);
     static QString etiquetaFactura(qint64 numero);
 
     // A list on the station's first printer: the short head, then per row the left-hand text

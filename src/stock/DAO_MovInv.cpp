@@ -3,6 +3,7 @@
 #include "ConceptoMovimiento.h"
 #include "ContadorDocumento.h"
 #include "DAO_Inventar.h"
+#include "DAO_MovInvComun.h"
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
@@ -35,7 +36,15 @@ const QString kColumnas = QStringLiteral(
     "Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, "
     "SyA, NumeroRR, Control, Costo, Antecedente, Confirmado");
 
-std::optional<qint32> entero32(const QString &texto)
+using MovInvComun::destinosMovimiento;
+using MovInvComun::encolar;
+using MovInvComun::entero32;
+using MovInvComun::fechaIso;
+using MovInvComun::fechaTrabajo;
+
+} // namespace
+
+std::optional<qint32> MovInvComun::entero32(const QString &texto)
 {
     bool ok = false;
     const qlonglong n = texto.trimmed().toLongLong(&ok);
@@ -45,18 +54,18 @@ std::optional<qint32> entero32(const QString &texto)
     return std::nullopt;
 }
 
-// A date given as text in any of the forms the program writes, in the stored form; the empty
-// text when it is none.
-QString fechaIso(const QString &texto)
+QString MovInvComun::fechaIso(const QString &texto)
 {
     const std::optional<QDateTime> f = Utilidades::LeerFechaHora(texto);
     return f ? f->date().toString(Qt::ISODate) : QString();
 }
 
-QString fechaTrabajo()
+QString MovInvComun::fechaTrabajo()
 {
     return cfg().FechaTrabajo.toString(Qt::ISODate);
 }
+
+namespace {
 
 QString primeroDelAno()
 {
@@ -92,8 +101,9 @@ QList<FichaInsumo> porInsumo(Recordset rs)
     return lista;
 }
 
-// Reads the row just inserted by its own id and queues it for the central server.
-bool encolar(const QString &tabla, int id, const QString &funcion)
+} // namespace
+
+bool MovInvComun::encolar(const QString &tabla, int id, const QString &funcion)
 {
     if (id <= 0) {
         return false;
@@ -104,8 +114,6 @@ bool encolar(const QString &tabla, int id, const QString &funcion)
            DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::MovInv, funcion,
                                                 DAO_Comunicaciones::kServidorCentral);
 }
-
-} // namespace
 
 bool DAO_MovInv::esConceptoInterno(const QString &concepto)
 {
@@ -179,9 +187,9 @@ Parametros valoresMovimiento(const FichaMovimiento &m, double item, const QStrin
             m.Costo};
 }
 
-// Where a movement's outbox row goes: the central server, and a client terminal's own server
-// unless the concept is an internal one.
-QStringList destinosMovimiento(const FichaMovimiento &m)
+} // namespace
+
+QStringList MovInvComun::destinosMovimiento(const FichaMovimiento &m)
 {
     QStringList destinos{DAO_Comunicaciones::kServidorCentral};
     if (cfg().cfgTerminalCliente && !DAO_MovInv::esConceptoInterno(m.Concepto)) {
@@ -189,8 +197,6 @@ QStringList destinosMovimiento(const FichaMovimiento &m)
     }
     return destinos;
 }
-
-} // namespace
 
 bool DAO_MovInv::registrarMovimientos(const QList<MovimientoPorRegistrar> &movimientos)
 {
@@ -736,465 +742,5 @@ bool DAO_MovInv::recalcularDiferencias(const FichaInsumo &insumo)
     db.insertarFilas(QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Hora, "
                                     "Cantidad, Detalle, Usuario, Control) VALUES "),
                      QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)"), diferencias);
-    return t.commit();
-}
-
-// ---- Balances, purchases and costs of the close -------------------------------------------------
-
-double DAO_MovInv::getSaldoInsumoUltimoCierre(const QString &codigo, bool)
-{
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT Saldo FROM SaldoInsumosUltimoCierre WHERE Codigo = ?"), {codigo});
-    if (rs.ok() && !rs.eof()) {
-        return Utilidades::RedondearCantidad(rs.numero(QStringLiteral("Saldo")));
-    }
-    return DAO_Inventar().cargarInsumo(codigo, false).UInvC;
-}
-
-Recordset DAO_MovInv::getAllSaldoInsumoUltimoCierreRs()
-{
-    return ConexionBD().Query(QStringLiteral("SELECT * FROM SaldoInsumosUltimoCierre"));
-}
-
-bool DAO_MovInv::setCompra(const QString &codigo, double cantidad, double valor)
-{
-    DAO_Inventar inventario;
-    FichaInsumo item = inventario.cargarInsumo(codigo, false);
-    // A purchase of nothing moves no stock and has no unit cost to divide.
-    if (item.Codigo.isEmpty() || item.Nombre.isEmpty() ||
-        Utilidades::RedondearCantidad(cantidad) == 0) {
-        return true;
-    }
-    const std::optional<qint32> numero = codigoMovimiento(item.Codigo, item.Nombre);
-    if (!numero) {
-        return false;
-    }
-
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    const double unitario = std::abs(valor / cantidad);
-    FichaMovimiento compra;
-    compra.Codigo = *numero;
-    compra.Nombre = item.Nombre;
-    compra.Concepto = ConceptoMovimiento::Compra;
-    compra.Cantidad = std::abs(cantidad);
-    compra.Detalle = QStringLiteral("Compra Insumos ") + fechaDetalle();
-    compra.Costo = unitario;
-    if (!registrarMovimiento(compra, 2)) {
-        return false;
-    }
-
-    const bool presentacion = !item.Padre.trimmed().isEmpty() && entero32(item.Padre) != numero;
-    if (presentacion && item.Inventario == 0) {
-        const FichaInsumo base = inventario.cargarInsumo(item.Padre, false);
-        if (base.Nombre.isEmpty()) {
-            // The base item is gone: the presentation stands for itself from now on.
-            item.Padre = item.Codigo;
-            if (!inventario.modificarInsumo(item, false)) {
-                return false;
-            }
-            return t.commit();
-        }
-        const std::optional<qint32> numeroBase = codigoMovimiento(base.Codigo, base.Nombre);
-        if (!numeroBase) {
-            return false;
-        }
-        FichaMovimiento enBase;
-        enBase.Codigo = *numeroBase;
-        enBase.Nombre = base.Nombre;
-        enBase.Concepto = ConceptoMovimiento::Compra;
-        enBase.Cantidad = item.Cantidad * std::abs(cantidad);
-        enBase.Detalle =
-            QStringLiteral("Compra ") + item.Nombre + QLatin1Char(' ') + fechaDetalle();
-        enBase.Costo = item.Cantidad == 0 ? 0.0 : unitario / item.Cantidad;
-        if (!registrarMovimiento(enBase, 2)) {
-            return false;
-        }
-    }
-    return t.commit();
-}
-
-// ---- Remissions and receipts ---------------------------------------------------------------
-
-bool DAO_MovInv::registrarDocumento(const FichaMovimiento &L, const QString &destino, double item,
-                                    const QString &fecha)
-{
-    if (L.Cantidad == 0) {
-        ModuleMsg::MensajeError(
-            QStringLiteral("La cantidad de %1 debe ser distinta de cero").arg(L.Nombre),
-            QStringLiteral("Error dao_productos Registrar Producto"));
-        return false;
-    }
-    const auto oTexto = [](const QString &texto, const QString &valor) {
-        return texto.isEmpty() ? valor : texto;
-    };
-    const double cantidad = Utilidades::RedondearCantidad(
-        L.Concepto == QLatin1String("Remision") ? -std::abs(L.Cantidad) : std::abs(L.Cantidad));
-    const double unitario = std::abs(L.Costo / L.Cantidad);
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    const int id =
-        db.Insert(QStringLiteral(
-                      "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, "
-                      "Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, "
-                      "Costo, Confirmado) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {QString::number(L.Codigo), L.Nombre, L.Concepto,
-                   item > 0 ? QVariant(qint64(item)) : QVariant(), Utilidades::Ahora(),
-                   fecha.isEmpty() ? cfg().FechaTrabajoTexto : fecha, cantidad, L.Detalle,
-                   L.Usuario.isEmpty() ? DAO_Correcciones::nombreUsuarioActual() : L.Usuario,
-                   oTexto(L.Unidad, QStringLiteral("Unidad")), L.IdTercero,
-                   oTexto(L.SyA, QStringLiteral("0")), L.NumeroRR,
-                   L.Control.isEmpty() ? QVariant() : QVariant(L.Control), unitario, L.Confirmado});
-    if (id <= 0) {
-        return false;
-    }
-    // A line that carries no cost (a return of an announced receipt) says nothing of what the
-    // supply costs: its current cost stays.
-    if (unitario != 0 && !DAO_Inventar().setCostoUEPS(unitario, QString::number(L.Codigo))) {
-        t.rollback();
-        return false;
-    }
-    const Recordset fila = db.Query(QStringLiteral("SELECT * FROM movinvhoy WHERE ID = ?"), {id});
-    DAO_Comunicaciones outbox;
-    const bool ok = fila.ok() && !fila.eof() &&
-                    outbox.registrarCambio(fila, DAO_Comunicaciones::MovInvSucursal,
-                                           QStringLiteral("A"), destino) &&
-                    outbox.registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("A"),
-                                           DAO_Comunicaciones::kServidorCentral);
-    if (!ok) {
-        t.rollback();
-        return false;
-    }
-    return t.commit();
-}
-
-qint32 DAO_MovInv::NuevoNumeroRemision()
-{
-    return ContadorDocumento::siguiente(ContadorDocumento::kRemision);
-}
-
-qint32 DAO_MovInv::NuevoNumeroRecibo()
-{
-    return ContadorDocumento::siguiente(ContadorDocumento::kRecibo);
-}
-
-bool DAO_MovInv::SecuenciaNumeroRemision()
-{
-    return ContadorDocumento::tomar(ContadorDocumento::kRemision) > 0;
-}
-
-bool DAO_MovInv::SecuenciaNumeroRecibo()
-{
-    return ContadorDocumento::tomar(ContadorDocumento::kRecibo) > 0;
-}
-
-qint32 DAO_MovInv::TomarNumeroRemision()
-{
-    return ContadorDocumento::tomar(ContadorDocumento::kRemision);
-}
-
-qint32 DAO_MovInv::TomarNumeroRecibo()
-{
-    return ContadorDocumento::tomar(ContadorDocumento::kRecibo);
-}
-
-QList<FichaMovimiento> DAO_MovInv::getDocumentoRs(const QString &numeroRR, bool esRecibo,
-                                                  const FichaTercero &tercero, bool hoy)
-{
-    QString sql = QStringLiteral("SELECT ID, Codigo, Nombre, Concepto, Fecha, ABS(Cantidad) AS "
-                                 "cnt, Unidad, IdTercero, NumeroRR, Confirmado, Costo FROM %1 "
-                                 "WHERE NumeroRR = ? AND Concepto = ? AND IdTercero = ?")
-                      .arg(hoy ? QStringLiteral("movinvhoy") : QStringLiteral("movinv"));
-    Parametros p{numeroRR, esRecibo ? QStringLiteral("Recibo") : QStringLiteral("Remision"),
-                 tercero.IdDocumento};
-    const QString sucursal = tercero.CodSucursal;
-    if (!sucursal.isEmpty()) {
-        // The branch field ends with the branch code, compared as the text it is.
-        sql += QStringLiteral(" AND LENGTH(SyA) >= ? AND SUBSTR(SyA, LENGTH(SyA) - ? + 1) = ?");
-        p << qint64(sucursal.size()) << qint64(sucursal.size()) << sucursal;
-    }
-    sql += QStringLiteral(" ORDER BY ID");
-    QList<FichaMovimiento> lineas;
-    Recordset rs = ConexionBD().Query(sql, p);
-    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
-        FichaMovimiento m;
-        m.ID = qint32(rs.entero(QStringLiteral("ID")));
-        m.Codigo = qint32(rs.entero(QStringLiteral("Codigo")));
-        m.Nombre = rs.texto(QStringLiteral("Nombre"));
-        m.Concepto = rs.texto(QStringLiteral("Concepto"));
-        m.Fecha = rs.texto(QStringLiteral("Fecha"));
-        m.Cantidad = rs.numero(QStringLiteral("cnt"));
-        m.Unidad = rs.texto(QStringLiteral("Unidad"));
-        m.IdTercero = rs.texto(QStringLiteral("IdTercero"));
-        if (m.IdTercero.isEmpty()) {
-            m.IdTercero = QStringLiteral("0");
-        }
-        m.NumeroRR = rs.texto(QStringLiteral("NumeroRR"));
-        if (m.NumeroRR.isEmpty()) {
-            m.NumeroRR = QStringLiteral("0");
-        }
-        m.Confirmado = rs.Fields(QStringLiteral("Confirmado")).toBool();
-        // The row keeps the unit cost; the document shows the line's total, as it was typed (to
-        // the currency's ten-thousandths: 3 x 333.3333333 reads back as 1000).
-        m.Costo = std::round(m.Cantidad * rs.numero(QStringLiteral("Costo")) * 10000.0) / 10000.0;
-        m.Control = numeroRR;
-        lineas.append(m);
-    }
-    if (lineas.isEmpty()) {
-        lineas.append(FichaMovimiento{});
-    }
-    return lineas;
-}
-
-QList<FichaMovimiento> DAO_MovInv::getRecibosHoyRs(const QString &numeroRR)
-{
-    // The branch name comes with the line when the sender has registered that branch.
-    const QString columnas = QStringLiteral(
-        "SELECT M.Concepto AS CONCEPTO, M.Control AS CONTROL, M.NumeroRR AS NUMERORR, "
-        "M.Fecha AS FECHA, M.IdTercero AS Documento, M.SyA AS SyA, T.Nombre AS nombre, %1 AS "
-        "confirmado, (SELECT MIN(S.Nombre) FROM SUCYAGEN AS S WHERE S.Tercero = M.IdTercero AND "
-        "S.IdSyA = M.SyA) AS sucursal FROM movinvhoy AS M INNER JOIN TERCEROS AS T ON "
-        "T.IdDocumento = M.IdTercero WHERE M.Concepto = 'Recibo' AND M.Fecha = ? ");
-    QString sql;
-    Parametros p{fechaTrabajo()};
-    if (numeroRR.isEmpty()) {
-        sql = columnas.arg(QStringLiteral("FALSE")) +
-              QStringLiteral("AND M.Confirmado = FALSE GROUP BY M.Control, M.Concepto, "
-                             "M.NumeroRR, M.Fecha, M.IdTercero, M.SyA, T.Nombre "
-                             "ORDER BY MIN(M.ID)");
-    } else {
-        sql = columnas.arg(QStringLiteral("M.Confirmado")) +
-              QStringLiteral("AND M.NumeroRR = ? ORDER BY M.ID");
-        p << numeroRR;
-    }
-    QList<FichaMovimiento> recibos;
-    for (Recordset rs = ConexionBD().Query(sql, p); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        FichaMovimiento m;
-        m.Concepto = rs.texto(QStringLiteral("CONCEPTO"));
-        m.Control = rs.texto(QStringLiteral("CONTROL"));
-        m.NumeroRR = rs.texto(QStringLiteral("NUMERORR"));
-        m.Fecha = rs.texto(QStringLiteral("FECHA"));
-        m.IdTercero = rs.texto(QStringLiteral("Documento"));
-        m.SyA = rs.texto(QStringLiteral("SyA"));
-        m.Confirmado = rs.Fields(QStringLiteral("confirmado")).toBool();
-        const QString sucursal = rs.texto(QStringLiteral("sucursal"));
-        m.Detalle = rs.texto(QStringLiteral("nombre"));
-        if (!m.SyA.isEmpty() && !sucursal.isEmpty()) {
-            m.Detalle = sucursal + QStringLiteral(" - ") + m.Detalle;
-        }
-        recibos.append(m);
-    }
-    if (recibos.isEmpty()) {
-        recibos.append(FichaMovimiento{});
-    }
-    return recibos;
-}
-
-bool DAO_MovInv::ConfirmarRegistro(qint32 idMov, qint32 nRemision)
-{
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    if (db.comando(
-            QStringLiteral("UPDATE movinvhoy SET Confirmado = TRUE, Control = ? WHERE ID = ?"),
-            {QString::number(nRemision), idMov}) <= 0) {
-        return false;
-    }
-    // The central server learns of the confirmation as of any other change of the line.
-    if (!encolar(QStringLiteral("movinvhoy"), idMov, QStringLiteral("A"))) {
-        return false;
-    }
-    return t.commit();
-}
-
-Recordset DAO_MovInv::getHistoricoRemisionesRs(QString &fechaInicial, QString &fechaFinal)
-{
-    const QDate inicio = Utilidades::LeerFechaHora(fechaInicial).value_or(QDateTime()).date();
-    const QDate fin = Utilidades::LeerFechaHora(fechaFinal).value_or(QDateTime()).date();
-    fechaInicial = Utilidades::FechaSql(fechaInicial);
-    fechaFinal = Utilidades::FechaSql(fechaFinal);
-    const QString seleccion = QStringLiteral(
-        "SELECT Concepto AS \"CONCEPTO\", MAX(Hora) AS \"HORA\", Fecha AS \"FECHA\", "
-        "NumeroRR AS \"Documento\", Detalle AS \"DETALLE\", IdTercero AS \"idTercero\", "
-        "SyA AS \"SyA\" FROM %1 WHERE %2 AND (Concepto = 'Recibo' OR Concepto = 'Remision') "
-        "GROUP BY NumeroRR, Concepto, Detalle, IdTercero, SyA, Fecha");
-    QString sql =
-        seleccion.arg(QStringLiteral("movinv"), QStringLiteral("Fecha >= ? AND Fecha <= ?"));
-    Parametros p{inicio.toString(Qt::ISODate), fin.toString(Qt::ISODate)};
-    // The open day is part of any period that holds the working date, whichever day it starts.
-    const QDate hoy = cfg().FechaTrabajo;
-    if (inicio.isValid() && fin.isValid() && inicio <= hoy && hoy <= fin) {
-        sql += QStringLiteral(" UNION ") +
-               seleccion.arg(QStringLiteral("movinvhoy"), QStringLiteral("Fecha = ?"));
-        p << hoy.toString(Qt::ISODate);
-    }
-    return ConexionBD().Query(sql + QStringLiteral(" ORDER BY 3, 4, 1"), p);
-}
-
-Recordset DAO_MovInv::ListaDocumentosRs(QString &fechaInicial, QString &fechaFinal,
-                                        const QString &concepto, qint32 idTercero,
-                                        const QString &idSyA)
-{
-    const QString inicio = fechaIso(fechaInicial);
-    const QString fin = fechaIso(fechaFinal);
-    fechaInicial = Utilidades::FechaSql(fechaInicial);
-    fechaFinal = Utilidades::FechaSql(fechaFinal);
-    QString sql = QStringLiteral(
-        "SELECT M.Concepto AS \"CONCEPTO\", M.Control AS \"nRemision\", M.NumeroRR AS "
-        "\"nDocumento\", M.Fecha AS \"fecha\", T.Nombre AS \"Tercero\", M.IdTercero AS "
-        "\"Documento\", M.SyA AS \"SyA\" FROM movinv AS M INNER JOIN TERCEROS AS T ON "
-        "T.IdDocumento = M.IdTercero WHERE M.Fecha >= ? AND M.Fecha <= ? AND ");
-    Parametros p{inicio, fin};
-    if (concepto == QLatin1String("Todos")) {
-        sql += QStringLiteral("(M.Concepto = 'Remision' OR M.Concepto = 'Recibo')");
-    } else {
-        sql += QStringLiteral("M.Concepto = ?");
-        p << concepto;
-    }
-    // The lines carry the counterparty's document; the key names it through the register.
-    if (idTercero > 0) {
-        sql += QStringLiteral(" AND T.idTercero = ?");
-        p << idTercero;
-        if (!idSyA.isEmpty()) {
-            sql += QStringLiteral(" AND M.SyA = ?");
-            p << idSyA;
-        }
-    }
-    sql += QStringLiteral(" GROUP BY M.Concepto, M.Control, M.NumeroRR, M.Fecha, T.Nombre, "
-                          "M.IdTercero, M.SyA ORDER BY M.Fecha, M.NumeroRR, M.Concepto");
-    return ConexionBD().Query(sql, p);
-}
-
-bool DAO_MovInv::ActualizaCostos()
-{
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    const QString fecha = cfg().FechaTrabajoTexto;
-    // The working date's movements that carry no cost take their supply's: those of the open
-    // day, and those a partial close of the date already moved into history (its copy of each
-    // row and its grouped rows), which were written before the day's costs were known. The rows
-    // that take a cost were queued without it when they were written: each goes out again as
-    // changed (the history's copy of a row keeps the row's ID), or the central server would keep
-    // them at cost 0. A row whose supply has no cost either is left as it was and is not queued
-    // again.
-    const QString sinCosto = QStringLiteral(
-        "Fecha = ? AND COALESCE(Costo, 0) = 0 AND Concepto NOT IN ('Registro Inventario', "
-        "'Faltante', 'Sobrante') AND EXISTS (SELECT 'X' FROM INSUMOS AS C WHERE C.Codigo = "
-        "%1.Codigo AND COALESCE(C.Costo, 0) <> 0)");
-    constexpr qsizetype kPorSentencia = 200;
-    DAO_Comunicaciones outbox;
-    for (const QString &tabla :
-         {QStringLiteral("movinvhoy"), QStringLiteral("movinv2"), QStringLiteral("movinv")}) {
-        const bool anunciada = tabla != QLatin1String("movinv");
-        QVariantList ids;
-        if (anunciada) {
-            Recordset cambian = db.Query(QStringLiteral("SELECT ID FROM %1 WHERE ").arg(tabla) +
-                                             sinCosto.arg(tabla) + QStringLiteral(" ORDER BY ID"),
-                                         {fecha});
-            if (!cambian.ok()) {
-                t.rollback();
-                return false;
-            }
-            for (; !cambian.eof(); cambian.MoveNext()) {
-                ids << cambian.Fields(QStringLiteral("ID"));
-            }
-        }
-        // A row's cost is a unit cost: a row that carries none takes its supply's.
-        if (db.comando(QStringLiteral("UPDATE %1 SET Costo = (SELECT COALESCE(C.Costo, 0) FROM "
-                                      "INSUMOS AS C WHERE C.Codigo = %1.Codigo) WHERE ")
-                               .arg(tabla) +
-                           sinCosto.arg(tabla),
-                       {fecha}) < 0) {
-            t.rollback();
-            return false;
-        }
-        for (qsizetype desde = 0; desde < ids.size(); desde += kPorSentencia) {
-            const QVariantList lote = ids.mid(desde, kPorSentencia);
-            QStringList marcas(lote.size(), QStringLiteral("?"));
-            Recordset filas = db.Query(QStringLiteral("SELECT * FROM %1 WHERE ID IN (").arg(tabla) +
-                                           marcas.join(u',') + QStringLiteral(") ORDER BY ID"),
-                                       lote);
-            if (!filas.ok() || filas.RecordCount() != lote.size()) {
-                t.rollback();
-                return false;
-            }
-            QList<QStringList> destinos;
-            for (; !filas.eof(); filas.MoveNext()) {
-                FichaMovimiento m;
-                m.Concepto = filas.texto(QStringLiteral("Concepto"));
-                destinos << destinosMovimiento(m);
-            }
-            filas.MoveFirst();
-            if (!outbox.insertarComunicaciones(filas, DAO_Comunicaciones::MovInv,
-                                               QStringLiteral("A"), destinos)) {
-                t.rollback();
-                return false;
-            }
-        }
-    }
-    return t.commit();
-}
-
-bool DAO_MovInv::correccionCortesias()
-{
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    const QString conceptos =
-        QStringLiteral("Concepto IN ('Inventario Cortesia', 'Cortesia', 'Consumo Empleados', "
-                       "'Consumo Adiministrativo')");
-    db.comando(QStringLiteral("UPDATE RVENT SET Codigo = (SELECT MIN(I.Codigo) FROM INSUMOS AS I "
-                              "WHERE I.Nombre = RVENT.NombreProducto) WHERE ") +
-               conceptos +
-               QStringLiteral(" AND EXISTS (SELECT 'X' FROM INSUMOS AS I WHERE I.Nombre = "
-                              "RVENT.NombreProducto)"));
-    Recordset filas =
-        db.Query(QStringLiteral("SELECT Codigo, NombreProducto, Concepto, Cantidad, "
-                                "Fecha FROM RVENT WHERE ") +
-                 conceptos + QStringLiteral(" AND COALESCE(Codigo, '') <> '' ORDER BY id"));
-    if (!filas.ok()) {
-        return false;
-    }
-    for (; !filas.eof(); filas.MoveNext()) {
-        const QString codigo = filas.texto(QStringLiteral("Codigo"));
-        const QString producto = filas.texto(QStringLiteral("NombreProducto"));
-        const QString concepto = filas.texto(QStringLiteral("Concepto"));
-        const double cantidad = filas.numero(QStringLiteral("Cantidad"));
-        const QDate fecha = Utilidades::LeerFecha(filas.Fields(QStringLiteral("Fecha")));
-        const std::optional<qint32> numero = codigoMovimiento(codigo, producto);
-        if (!numero) {
-            return false;
-        }
-        FichaMovimiento vendido;
-        vendido.Codigo = *numero;
-        vendido.Nombre = producto;
-        vendido.Concepto = ConceptoMovimiento::ProductoVendido + QLatin1Char(' ') + concepto;
-        vendido.Cantidad = cantidad;
-        vendido.Detalle =
-            ConceptoMovimiento::ProductoVendido + QLatin1Char(' ') + fechaCorta(fecha);
-        if (!registrarMovimiento(vendido, 5, fecha.toString(Qt::ISODate))) {
-            return false;
-        }
-        Recordset receta = db.Query(QStringLiteral("SELECT IdInsumo, Insumo, Cantidad FROM RZS "
-                                                   "WHERE IdProducto = ? AND Tipo = 'FIJO'"),
-                                    {codigo});
-        for (; receta.ok() && !receta.eof(); receta.MoveNext()) {
-            const QString insumo = receta.texto(QStringLiteral("Insumo"));
-            const std::optional<qint32> componente =
-                codigoMovimiento(receta.texto(QStringLiteral("IdInsumo")), insumo);
-            if (!componente) {
-                return false;
-            }
-            FichaMovimiento preparado;
-            preparado.Codigo = *componente;
-            preparado.Nombre = insumo;
-            preparado.Concepto =
-                ConceptoMovimiento::ProductoPreparado + QLatin1Char(' ') + concepto;
-            preparado.Cantidad = receta.numero(QStringLiteral("Cantidad")) * cantidad;
-            preparado.Detalle =
-                QStringLiteral("Insumo de ") + producto + QLatin1Char(' ') + fechaDetalle();
-            if (!registrarMovimiento(preparado, 5, fecha.toString(Qt::ISODate))) {
-                return false;
-            }
-        }
-    }
     return t.commit();
 }

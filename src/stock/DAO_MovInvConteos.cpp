@@ -87,51 +87,115 @@ bool fechaLimpia(const QVariant &v)
            (v.typeId() == QMetaType::QDate || v.toString() == d.toString(Qt::ISODate));
 }
 
-} // namespace
+// One count of a list on its way in, taken step by step: each supply with its one quantity, the
+// reads every registration would make (the supplies, the day's counts and differences, the counts
+// of other days), the registrations one after the other in memory, then the writes and the outbox
+// rows. A reading step answers Registrado to go on, NoAplica when the count cannot be taken as a
+// whole, Fallida when a statement failed; a writing step answers false when one failed.
+struct ConteoDeLista {
+    explicit ConteoDeLista(const QList<DAO_MovInv::Conteo> &lista) : conteos(lista) {}
 
-DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> &conteos)
-{
-    if (conteos.isEmpty()) {
-        return Resultado::Registrado;
+    Resultado registrar();
+
+    // Each supply once, with the one quantity it is counted at: false when one is counted at two.
+    bool unaCantidadPorInsumo();
+    // The supplies, as each registration loads its own.
+    Resultado leerInsumos();
+    // The day's counts and differences of those supplies, oldest first.
+    Resultado leerConteosDelDia();
+    // The latest count of each supply on another day, and its movements after that count and
+    // after the day of the count: what its balance is once the day's counts are gone.
+    Resultado leerConteosAnteriores();
+    // The registrations one after the other, in memory: what each removes, writes and queues.
+    void registrarEnMemoria();
+    // The writes: the day's rows that the registrations removed, the new rows in their order
+    // (each id as it would have been), then those of them that a later registration removed.
+    bool escribirMovimientos();
+    bool borrar(const QList<qint64> &ids);
+    // Each supply's row as its last registration leaves it, its preparation row and the audit.
+    bool actualizarInsumos();
+    // The supplies as their registrations queue them, then the outbox rows in their order.
+    bool encolarFilas();
+
+    // Reads the codes in parts of kTramo, each part handed to leer; false when one failed.
+    template <typename Leer> bool porTramos(const Leer &leer) const
+    {
+        for (qsizetype i = 0; i < codigos.size(); i += kTramo) {
+            if (!leer(codigos.mid(i, kTramo))) {
+                return false;
+            }
+        }
+        return true;
     }
+    static Parametros parametros(const QStringList &l) { return Parametros(l.cbegin(), l.cend()); }
+
+    const QList<DAO_MovInv::Conteo> &conteos;
     clsConnAdmin &db = ConexionBD();
     const QDate dia = cfg().FechaTrabajo.addDays(-1);
     const QString diaIso = dia.toString(Qt::ISODate);
 
-    // Each supply once, with the one quantity it is counted at.
     QStringList codigos;
     QHash<QString, double> contado;
-    for (const Conteo &c : conteos) {
+    QSet<QString> pedidos;
+    QHash<QString, int> posicion;
+    QList<Recordset> lecturas;
+    QHash<QString, FichaInsumo> fichas;
+    QHash<QString, EstadoInsumo> estado;
+    QList<Lugar> existentes;
+    QList<qint64> idExistentes;
+    QHash<QString, Anterior> anteriores;
+    QList<Parametros> nuevas;
+    QList<qint64> existentesBorradas;
+    QList<int> nuevasBorradas;
+    QList<EnCola> cola;
+    QList<DAO_Correcciones::Registro> auditoria;
+    QList<Lugar> escritas;
+    QList<qint64> idNuevas;
+};
+
+Resultado ConteoDeLista::registrar()
+{
+    if (!unaCantidadPorInsumo()) {
+        return Resultado::NoAplica;
+    }
+    Resultado leido = leerInsumos();
+    if (leido == Resultado::Registrado) {
+        leido = leerConteosDelDia();
+    }
+    if (leido == Resultado::Registrado) {
+        leido = leerConteosAnteriores();
+    }
+    if (leido != Resultado::Registrado) {
+        return leido;
+    }
+    registrarEnMemoria();
+    return escribirMovimientos() && actualizarInsumos() && encolarFilas() ? Resultado::Registrado
+                                                                          : Resultado::Fallida;
+}
+
+bool ConteoDeLista::unaCantidadPorInsumo()
+{
+    for (const DAO_MovInv::Conteo &c : conteos) {
         const double q = Utilidades::RedondearCantidad(c.cantidad);
         const auto it = contado.constFind(c.codigo);
         if (it == contado.cend()) {
             codigos << c.codigo;
             contado.insert(c.codigo, q);
         } else if (*it != q) {
-            return Resultado::NoAplica;
+            return false;
         }
     }
-    const QSet<QString> pedidos(codigos.cbegin(), codigos.cend());
-    QHash<QString, int> posicion;
+    pedidos = QSet<QString>(codigos.cbegin(), codigos.cend());
     for (int i = 0; i < codigos.size(); ++i) {
         posicion.insert(codigos.at(i), i);
     }
+    return true;
+}
 
-    QList<Recordset> lecturas;
-    const auto porTramos = [](const QStringList &valores, const auto &leer) {
-        for (qsizetype i = 0; i < valores.size(); i += kTramo) {
-            if (!leer(valores.mid(i, kTramo))) {
-                return false;
-            }
-        }
-        return true;
-    };
-    const auto parametros = [](const QStringList &l) { return Parametros(l.cbegin(), l.cend()); };
+Resultado ConteoDeLista::leerInsumos()
+{
     bool aplica = true;
-
-    // The supplies, as each registration loads its own.
-    QHash<QString, FichaInsumo> fichas;
-    if (!porTramos(codigos, [&](const QStringList &parte) {
+    if (!porTramos([&](const QStringList &parte) {
             Recordset rs = db.Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo IN (") +
                                         marcas(parte.size()) + QLatin1Char(')'),
                                     parametros(parte));
@@ -152,15 +216,13 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
         })) {
         return Resultado::Fallida;
     }
-    if (!aplica || fichas.size() != codigos.size()) {
-        return Resultado::NoAplica;
-    }
+    return aplica && fichas.size() == codigos.size() ? Resultado::Registrado : Resultado::NoAplica;
+}
 
-    // The day's counts and differences of those supplies, oldest first.
-    QHash<QString, EstadoInsumo> estado;
-    QList<Lugar> existentes;
-    QList<qint64> idExistentes;
-    if (!porTramos(codigos, [&](const QStringList &parte) {
+Resultado ConteoDeLista::leerConteosDelDia()
+{
+    bool aplica = true;
+    if (!porTramos([&](const QStringList &parte) {
             Recordset rs =
                 db.Query(QStringLiteral("SELECT * FROM movinv WHERE Fecha = ? AND Concepto IN (") +
                              kConceptosDeConteo + QStringLiteral(") AND Codigo IN (") +
@@ -192,19 +254,18 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
         })) {
         return Resultado::Fallida;
     }
-    if (!aplica) {
-        return Resultado::NoAplica;
-    }
+    return aplica ? Resultado::Registrado : Resultado::NoAplica;
+}
 
-    // The latest count of each supply on another day, and its movements after that count and
-    // after the day of the count: what its balance is once the day's counts are gone.
+Resultado ConteoDeLista::leerConteosAnteriores()
+{
     const QString primeroDelAno =
         QDate(platform::Clock::now().date().year(), 1, 1).toString(Qt::ISODate);
-    QHash<QString, Anterior> anteriores;
     const QString ultimo = QStringLiteral(
         "FROM movinv c WHERE c.Codigo = I.Codigo AND c.Concepto = 'Registro Inventario' AND "
         "c.Fecha <> ? ORDER BY c.Fecha DESC, c.ID DESC LIMIT 1");
-    if (!porTramos(codigos, [&](const QStringList &parte) {
+    bool aplica = true;
+    if (!porTramos([&](const QStringList &parte) {
             Recordset rs = db.Query(
                 QStringLiteral(
                     "SELECT A.Codigo, A.Fecha, A.Cantidad, "
@@ -237,22 +298,20 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
         })) {
         return Resultado::Fallida;
     }
-    if (!aplica || anteriores.size() != codigos.size()) {
-        return Resultado::NoAplica;
-    }
+    return aplica && anteriores.size() == codigos.size() ? Resultado::Registrado
+                                                         : Resultado::NoAplica;
+}
 
-    // The registrations one after the other, in memory: what each removes, writes and queues.
+void ConteoDeLista::registrarEnMemoria()
+{
     const QString usuario = DAO_Correcciones::nombreUsuarioActual();
-    const QString detalleConteo =
-        QStringLiteral("Realizado ") + fechaCorta(cfg().FechaTrabajo) + QStringLiteral(" a las  ");
-    const QString detalleDiferencia = QStringLiteral("Diferencias Inventario ") + fechaCorta(dia);
-    QList<Parametros> nuevas;
-    QList<qint64> existentesBorradas;
-    QList<int> nuevasBorradas;
-    QList<EnCola> cola;
-    QList<DAO_Correcciones::Registro> auditoria;
+    const QString detalleConteo = QStringLiteral("Realizado ") +
+                                  DAO_MovInv::fechaCorta(cfg().FechaTrabajo) +
+                                  QStringLiteral(" a las  ");
+    const QString detalleDiferencia =
+        QStringLiteral("Diferencias Inventario ") + DAO_MovInv::fechaCorta(dia);
     QSet<QString> registrados;
-    for (const Conteo &c : conteos) {
+    for (const DAO_MovInv::Conteo &c : conteos) {
         EstadoInsumo &e = estado[c.codigo];
         FichaInsumo insumo = fichas.value(c.codigo);
         // A supply registered a moment ago is loaded again as that registration stored it.
@@ -324,30 +383,32 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
                  std::abs(diferencia), detalleDiferencia);
         }
     }
+}
 
-    // The writes: the day's rows that the registrations removed, the new rows in their order
-    // (each id as it would have been), then those of them that a later registration removed.
-    const auto borrar = [&](const QList<qint64> &ids) {
-        for (qsizetype i = 0; i < ids.size(); i += kTramo) {
-            const QList<qint64> parte = ids.mid(i, kTramo);
-            Parametros p;
-            for (qint64 id : parte) {
-                p << id;
-            }
-            if (db.comando(QStringLiteral("DELETE FROM movinv WHERE ID IN (") +
-                               marcas(parte.size()) + QLatin1Char(')'),
-                           p) != parte.size()) {
-                return false;
-            }
+bool ConteoDeLista::borrar(const QList<qint64> &ids)
+{
+    for (qsizetype i = 0; i < ids.size(); i += kTramo) {
+        const QList<qint64> parte = ids.mid(i, kTramo);
+        Parametros p;
+        for (qint64 id : parte) {
+            p << id;
         }
-        return true;
-    };
-    if (!borrar(existentesBorradas)) {
-        return Resultado::Fallida;
+        if (db.comando(QStringLiteral("DELETE FROM movinv WHERE ID IN (") + marcas(parte.size()) +
+                           QLatin1Char(')'),
+                       p) != parte.size()) {
+            return false;
+        }
     }
+    return true;
+}
 
-    QList<Lugar> escritas(nuevas.size());
-    QList<qint64> idNuevas(nuevas.size());
+bool ConteoDeLista::escribirMovimientos()
+{
+    if (!borrar(existentesBorradas)) {
+        return false;
+    }
+    escritas.resize(nuevas.size());
+    idNuevas.resize(nuevas.size());
     // A server is paid a round trip a statement; SQLite pays for the values of one statement
     // by the square of their number, and nothing for a round trip.
     const qsizetype filasPorInsercion = db.isPostgres() ? kTramo : kFilasSqlite;
@@ -365,7 +426,7 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
                 QStringLiteral(" RETURNING *"),
             valores);
         if (!rs.ok() || rs.RecordCount() != n) {
-            return Resultado::Fallida;
+            return false;
         }
         // The rows of one insert are numbered in the order of its values.
         QList<QPair<qint64, int>> porId;
@@ -384,22 +445,22 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
     for (int indice : nuevasBorradas) {
         idsBorradas << idNuevas.at(indice);
     }
-    if (!borrar(idsBorradas)) {
-        return Resultado::Fallida;
-    }
+    return borrar(idsBorradas);
+}
 
-    // Each supply's row as its last registration leaves it; a later one writes the same values.
+bool ConteoDeLista::actualizarInsumos()
+{
     DAO_Inventar inventario;
     for (const QString &codigo : codigos) {
         FichaInsumo f = fichas.value(codigo);
         f.UInvC = contado.value(codigo);
         f.UInvF = dia;
         if (!inventario.actualizarFila(f)) {
-            return Resultado::Fallida;
+            return false;
         }
     }
     QSet<QString> preparadas;
-    if (!porTramos(codigos, [&](const QStringList &parte) {
+    if (!porTramos([&](const QStringList &parte) {
             Recordset rs =
                 db.Query(QStringLiteral("SELECT Codigo FROM PREPARACIONES WHERE Codigo IN (") +
                              marcas(parte.size()) + QLatin1Char(')'),
@@ -409,7 +470,7 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
             }
             return rs.ok();
         })) {
-        return Resultado::Fallida;
+        return false;
     }
     QList<Parametros> preparaciones;
     for (const QString &codigo : codigos) {
@@ -420,15 +481,15 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
     if (!preparaciones.isEmpty() &&
         !db.insertarFilas(QStringLiteral("INSERT INTO PREPARACIONES (Codigo) VALUES "),
                           QStringLiteral("(?)"), preparaciones)) {
-        return Resultado::Fallida;
+        return false;
     }
-    if (!DAO_Correcciones().registrarVarios(auditoria)) {
-        return Resultado::Fallida;
-    }
+    return DAO_Correcciones().registrarVarios(auditoria);
+}
 
-    // The supplies as their registrations queue them, then the outbox rows in their order.
+bool ConteoDeLista::encolarFilas()
+{
     QHash<QString, Lugar> insumos;
-    if (!porTramos(codigos, [&](const QStringList &parte) {
+    if (!porTramos([&](const QStringList &parte) {
             Recordset rs = db.Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo IN (") +
                                         marcas(parte.size()) + QLatin1Char(')'),
                                     parametros(parte));
@@ -443,10 +504,10 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
             lecturas << rs;
             return true;
         })) {
-        return Resultado::Fallida;
+        return false;
     }
     if (insumos.size() != codigos.size()) {
-        return Resultado::Fallida;
+        return false;
     }
 
     QList<QVariantList> filasCola;
@@ -461,6 +522,15 @@ DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> 
             rs, e.tipo == EnCola::Insumo ? DAO_Comunicaciones::Insumos : DAO_Comunicaciones::MovInv,
             e.funcion, DAO_Comunicaciones::kServidorCentral);
     }
-    return DAO_Comunicaciones().insertarFilasDeDatos(filasCola) ? Resultado::Registrado
-                                                                : Resultado::Fallida;
+    return DAO_Comunicaciones().insertarFilasDeDatos(filasCola);
+}
+
+} // namespace
+
+DAO_MovInv::ConteoEnBloque DAO_MovInv::registrarInventarios(const QList<Conteo> &conteos)
+{
+    if (conteos.isEmpty()) {
+        return Resultado::Registrado;
+    }
+    return ConteoDeLista(conteos).registrar();
 }

@@ -89,7 +89,19 @@ QGroupBox *dlgProducto::marco(const QString &nombre, const QString &titulo)
 void dlgProducto::construir()
 {
     auto *principal = new QVBoxLayout(this);
+    construirCabecera(principal);
+    construirOpciones(principal);
+    construirBotones(principal);
+    llenarListas();
+    conectar();
 
+    // A little larger than the old 9870 x 9195 twips, so that the frames breathe on a
+    // 1024 x 768 screen.
+    resize(780, 720);
+}
+
+void dlgProducto::construirCabecera(QVBoxLayout *principal)
+{
     // Name, code and characteristics.
     txtNombre = ControlesFicha::caja(QStringLiteral("txtNombre"), 0,
                                      QStringLiteral("Nombre Producto"), this);
@@ -113,7 +125,10 @@ void dlgProducto::construir()
     marca(chkPreparo, QStringLiteral("chkPreparo"), QStringLiteral("Lo preparo"));
     marca(chkPresentacion, QStringLiteral("chkPresentacion"), QStringLiteral("Presentación"));
     principal->addLayout(marcas);
+}
 
+void dlgProducto::construirOpciones(QVBoxLayout *principal)
+{
     // The options, stacked and scrolled.
     frmContenedor = new QScrollArea(this);
     frmContenedor->setObjectName(QStringLiteral("frmContenedor"));
@@ -141,6 +156,39 @@ void dlgProducto::construir()
         l->addWidget(cboUnidadMedidida, 1);
     }
 
+    construirVenta();
+
+    // "Adicionales".
+    frmAdicionales = new MarcoAdicionales(frmOpciones);
+    pila->addWidget(frmAdicionales);
+
+    // "Inventario".
+    frmInventario = marco(QStringLiteral("frmInventario"), QStringLiteral("Inventario"));
+    {
+        auto *l = new QHBoxLayout(frmInventario);
+        cboListaInventario =
+            ControlesFicha::combo(QStringLiteral("cboListaInventario"), false, frmInventario);
+        cboListaInventario->setToolTip(QStringLiteral("El tipo de inventario clasifica los insumos "
+                                                      "en grupos para facilitar la recoleccion de "
+                                                      "datos"));
+        txtStockMin = ControlesFicha::caja(QStringLiteral("txtStockMin"), 3,
+                                           QStringLiteral("Stock Minimo"), frmInventario);
+        txtStockMax = ControlesFicha::caja(QStringLiteral("txtStockMax"), 3,
+                                           QStringLiteral("Stock Maximo"), frmInventario);
+        l->addWidget(cboListaInventario, 2);
+        l->addWidget(txtStockMin, 1);
+        l->addWidget(txtStockMax, 1);
+    }
+
+    // "Receta" and "Presentación".
+    frmRz = new MarcoReceta(frmOpciones);
+    pila->addWidget(frmRz);
+    frmPresentacion = new MarcoPresentacion(cboUnidadMedidida, frmOpciones);
+    pila->addWidget(frmPresentacion);
+}
+
+void dlgProducto::construirVenta()
+{
     // "Venta".
     frmVenta = marco(QStringLiteral("frmVenta"), QStringLiteral("Venta"));
     {
@@ -193,35 +241,10 @@ void dlgProducto::construir()
         l->addWidget(cmdImg, 3, 1);
         l->addWidget(chkCombo, 3, 2);
     }
+}
 
-    // "Adicionales".
-    frmAdicionales = new MarcoAdicionales(frmOpciones);
-    pila->addWidget(frmAdicionales);
-
-    // "Inventario".
-    frmInventario = marco(QStringLiteral("frmInventario"), QStringLiteral("Inventario"));
-    {
-        auto *l = new QHBoxLayout(frmInventario);
-        cboListaInventario =
-            ControlesFicha::combo(QStringLiteral("cboListaInventario"), false, frmInventario);
-        cboListaInventario->setToolTip(QStringLiteral("El tipo de inventario clasifica los insumos "
-                                                      "en grupos para facilitar la recoleccion de "
-                                                      "datos"));
-        txtStockMin = ControlesFicha::caja(QStringLiteral("txtStockMin"), 3,
-                                           QStringLiteral("Stock Minimo"), frmInventario);
-        txtStockMax = ControlesFicha::caja(QStringLiteral("txtStockMax"), 3,
-                                           QStringLiteral("Stock Maximo"), frmInventario);
-        l->addWidget(cboListaInventario, 2);
-        l->addWidget(txtStockMin, 1);
-        l->addWidget(txtStockMax, 1);
-    }
-
-    // "Receta" and "Presentación".
-    frmRz = new MarcoReceta(frmOpciones);
-    pila->addWidget(frmRz);
-    frmPresentacion = new MarcoPresentacion(cboUnidadMedidida, frmOpciones);
-    pila->addWidget(frmPresentacion);
-
+void dlgProducto::construirBotones(QVBoxLayout *principal)
+{
     // Buttons.
     cmdGrabar =
         ControlesFicha::boton(QStringLiteral("cmdGrabar"), BtnGeneral::Guardar, QString(), this);
@@ -235,7 +258,10 @@ void dlgProducto::construir()
     abajo->addWidget(cmdEliminar);
     abajo->addWidget(cmdSalir);
     principal->addLayout(abajo);
+}
 
+void dlgProducto::llenarListas()
+{
     // Combos of the catalogue and the settings. A category or an area that is not listed yet is
     // typed: "Seleccione Uno" invites in the empty line rather than standing in it.
     Utilidades::LlenarComboTiposInventario(cboListaInventario);
@@ -252,7 +278,10 @@ void dlgProducto::construir()
                                                            frmRz, frmPresentacion}) {
         g->setVisible(false);
     }
+}
 
+void dlgProducto::conectar()
+{
     // Characteristics.
     connect(chkVendo, &QCheckBox::toggled, this, [this](bool on) {
         frmVenta->setVisible(on);
@@ -295,10 +324,6 @@ void dlgProducto::construir()
     connect(frmRz, &MarcoReceta::cambioTamano, this, &dlgProducto::OrganizarMarcos);
     connect(frmAdicionales, &MarcoAdicionales::cambioTamano, this, &dlgProducto::OrganizarMarcos);
     connect(frmPresentacion, &MarcoPresentacion::cambioTamano, this, &dlgProducto::OrganizarMarcos);
-
-    // A little larger than the old 9870 x 9195 twips, so that the frames breathe on a
-    // 1024 x 768 screen.
-    resize(780, 720);
 }
 
 void dlgProducto::showEvent(QShowEvent *event)

@@ -17,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QScrollArea;
 class QScrollBar;
+class QVBoxLayout;
 class TextValidador;
 class clasBackGround;
 
@@ -60,6 +61,15 @@ private:
     [[nodiscard]] FichaItem leerFicha() const;
 
     void construir();
+    // The parts construir builds, in its order: the name, code and characteristic marks; the
+    // scrolled frames of options (with the sale frame); the buttons; the lists filled and the
+    // frames hidden; the signals.
+    void construirCabecera(QVBoxLayout *principal);
+    void construirOpciones(QVBoxLayout *principal);
+    void construirVenta();
+    void construirBotones(QVBoxLayout *principal);
+    void llenarListas();
+    void conectar();
     QGroupBox *marco(const QString &nombre, const QString &titulo);
 
     bool m_activado = false;

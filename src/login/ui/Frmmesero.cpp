@@ -114,7 +114,31 @@ void Frmmesero::construir()
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->setSpacing(0);
+    construirFranja(raiz);
 
+    // Centre: the login text over the keypad, and the menu columns at the right edge.
+    auto *centro = new QHBoxLayout;
+    centro->setContentsMargins(16, 16, 16, 16);
+    centro->addStretch(1);
+    centro->addLayout(construirIngreso());
+    centro->addStretch(1);
+    construirMenus(centro);
+    raiz->addLayout(centro, 1);
+
+    construirPie(raiz);
+
+    // The watchdog of the sibling programs, running for as long as the screen is loaded.
+    m_trmProcesos = new QTimer(this);
+    m_trmProcesos->setObjectName(QStringLiteral("trmProcesos"));
+    m_trmProcesos->setInterval(5000);
+    connect(m_trmProcesos, &QTimer::timeout, this, [this] {
+        m_textHoraSistema->setText(platform::Clock::now().toString(QStringLiteral("HH:mm")));
+        ModuleEjecutables::VerificarProgramasHermanos();
+    });
+}
+
+void Frmmesero::construirFranja(QVBoxLayout *raiz)
+{
     // Top strip: picture buttons, the user's name and photo.
     m_ptbMenu = new QWidget(this);
     m_ptbMenu->setObjectName(QStringLiteral("ptbMenu"));
@@ -152,11 +176,10 @@ void Frmmesero::construir()
     m_pctFotoEmpleado->hide();
     arriba->addWidget(m_pctFotoEmpleado);
     raiz->addWidget(m_ptbMenu);
+}
 
-    // Centre: the login text over the keypad, and the menu columns at the right edge.
-    auto *centro = new QHBoxLayout;
-    centro->setContentsMargins(16, 16, 16, 16);
-    centro->addStretch(1);
+QVBoxLayout *Frmmesero::construirIngreso()
+{
     auto *ingreso = new QGridLayout;
     ingreso->setHorizontalSpacing(12);
     ingreso->setVerticalSpacing(16);
@@ -209,8 +232,11 @@ void Frmmesero::construir()
     columnaIngreso->addStretch(1);
     columnaIngreso->addLayout(ingreso);
     columnaIngreso->addStretch(1);
-    centro->addLayout(columnaIngreso);
-    centro->addStretch(1);
+    return columnaIngreso;
+}
+
+void Frmmesero::construirMenus(QHBoxLayout *centro)
+{
     auto crearMatriz = [this](const QString &nombre) {
         auto *m = new MatrizBotones(this);
         m->setObjectName(nombre);
@@ -240,8 +266,10 @@ void Frmmesero::construir()
     });
     connect(m_frmSubMenu2, &MatrizBotones::ClickRight, this,
             [this](int indice) { EntrarOpcion(m_frmSubMenu2->Caption(indice)); });
-    raiz->addLayout(centro, 1);
+}
 
+void Frmmesero::construirPie(QVBoxLayout *raiz)
+{
     // The message line, the calendar and the footer with the working date and the time.
     m_label3 = etiqueta(QStringLiteral("Label3"), QString(), this);
     m_label3->setAlignment(Qt::AlignCenter);
@@ -271,15 +299,6 @@ void Frmmesero::construir()
     m_textHoraSistema = etiqueta(QStringLiteral("TextHoraSistema"), QString(), m_pctFooter);
     abajo->addWidget(m_textHoraSistema);
     raiz->addWidget(m_pctFooter);
-
-    // The watchdog of the sibling programs, running for as long as the screen is loaded.
-    m_trmProcesos = new QTimer(this);
-    m_trmProcesos->setObjectName(QStringLiteral("trmProcesos"));
-    m_trmProcesos->setInterval(5000);
-    connect(m_trmProcesos, &QTimer::timeout, this, [this] {
-        m_textHoraSistema->setText(platform::Clock::now().toString(QStringLiteral("HH:mm")));
-        ModuleEjecutables::VerificarProgramasHermanos();
-    });
 }
 
 void Frmmesero::Load()

@@ -10,10 +10,12 @@
 
 class MatrizBotones;
 class QCalendarWidget;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 class xcKeypadMax;
 
 // The login screen, the face of every station. The operator types the employee code and the
@@ -67,6 +69,13 @@ protected:
 
 private:
     void construir();
+    // The parts construir builds, top to bottom: the strip of picture buttons with the user's
+    // name and photo; the login text over the keypad (with the wait of a locked PIN); the menu
+    // columns at the right edge; the message line, the calendar and the footer.
+    void construirFranja(QVBoxLayout *raiz);
+    QVBoxLayout *construirIngreso();
+    void construirMenus(QHBoxLayout *centro);
+    void construirPie(QVBoxLayout *raiz);
     void xcKeypad_KeyPress(const QVariant &tecla);
     void Txtpw_Change();
     void ValidarIngreso();

@@ -108,7 +108,64 @@ FrmRCxP::FrmRCxP(QWidget *parent) : QDialog(parent)
     txtNombreTercero->setObjectName(QStringLiteral("txtNombreTercero"));
     txtNombreTercero->setMinimumHeight(48);
 
-    // The legend of the colours of the search list.
+    auto *leyenda = construirLeyenda();
+
+    construirOpciones();
+
+    cmdGrabar = new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Grabar"), this);
+    cmdGrabar->setObjectName(QStringLiteral("cmdGrabar"));
+    cmdSalir = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Salir"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+
+    FramePagos = new QGroupBox(QStringLiteral("Ultimos Pagos"), this);
+    FramePagos->setObjectName(QStringLiteral("FramePagos"));
+    msgListaPagos = new FlexGridReport(FramePagos);
+    msgListaPagos->setObjectName(QStringLiteral("msgListaPagos"));
+    auto *pagos = new QVBoxLayout(FramePagos);
+    pagos->addWidget(msgListaPagos);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    msgDetalleCuenta = new FlexGridReport;
+    msgDetalleCuenta->setObjectName(QStringLiteral("msgDetalleCuenta"));
+    fgrAsistencia = new FlexGridReport;
+    fgrAsistencia->setObjectName(QStringLiteral("fgrAsistencia"));
+    SSTab1->addTab(msgDetalleCuenta, QStringLiteral("Cuenta Tercero"));
+    SSTab1->addTab(fgrAsistencia, QStringLiteral("Control de Asistencia"));
+
+    auto *izquierda = new QVBoxLayout;
+    izquierda->addWidget(LabelCNombreTercero);
+    izquierda->addWidget(txtNombreTercero);
+    izquierda->addLayout(leyenda);
+    izquierda->addWidget(frmSigno);
+    izquierda->addWidget(FrameOpcionesCredito);
+    izquierda->addWidget(frmValores);
+    auto *botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(cmdGrabar);
+    botones->addWidget(cmdSalir);
+    izquierda->addLayout(botones);
+    izquierda->addWidget(FramePagos, 1);
+    auto *l = new QHBoxLayout(this);
+    l->addLayout(izquierda, 2);
+    l->addWidget(SSTab1, 3);
+    resize(1000, 720);
+
+    configurarBusqueda();
+    conectar();
+
+    frmSigno->setVisible(false);
+    FrameOpcionesCredito->setVisible(false);
+    frmValores->setVisible(false);
+    TextConcepto->setVisible(false);
+    cmdGrabar->setVisible(false);
+    BorrarCodigoConcepto();
+    LimpiarFormulario();
+}
+
+// The legend of the colours of the search list.
+QHBoxLayout *FrmRCxP::construirLeyenda()
+{
     auto *leyenda = new QHBoxLayout;
     const struct {
         int etiqueta;
@@ -133,7 +190,12 @@ FrmRCxP::FrmRCxP(QWidget *parent) : QDialog(parent)
         leyenda->addWidget(etiqueta);
     }
     leyenda->addStretch(1);
+    return leyenda;
+}
 
+// The side of the movement, the means of payment and the value with its concept.
+void FrmRCxP::construirOpciones()
+{
     frmSigno = new QGroupBox(this);
     frmSigno->setObjectName(QStringLiteral("frmSigno"));
     auto *signo = new QVBoxLayout(frmSigno);
@@ -187,46 +249,10 @@ FrmRCxP::FrmRCxP(QWidget *parent) : QDialog(parent)
     valores->addWidget(TextValor, 0, 1);
     valores->addWidget(lblConcepto, 1, 0);
     valores->addWidget(TextConcepto, 1, 1);
+}
 
-    cmdGrabar = new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Grabar"), this);
-    cmdGrabar->setObjectName(QStringLiteral("cmdGrabar"));
-    cmdSalir = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-
-    FramePagos = new QGroupBox(QStringLiteral("Ultimos Pagos"), this);
-    FramePagos->setObjectName(QStringLiteral("FramePagos"));
-    msgListaPagos = new FlexGridReport(FramePagos);
-    msgListaPagos->setObjectName(QStringLiteral("msgListaPagos"));
-    auto *pagos = new QVBoxLayout(FramePagos);
-    pagos->addWidget(msgListaPagos);
-
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    msgDetalleCuenta = new FlexGridReport;
-    msgDetalleCuenta->setObjectName(QStringLiteral("msgDetalleCuenta"));
-    fgrAsistencia = new FlexGridReport;
-    fgrAsistencia->setObjectName(QStringLiteral("fgrAsistencia"));
-    SSTab1->addTab(msgDetalleCuenta, QStringLiteral("Cuenta Tercero"));
-    SSTab1->addTab(fgrAsistencia, QStringLiteral("Control de Asistencia"));
-
-    auto *izquierda = new QVBoxLayout;
-    izquierda->addWidget(LabelCNombreTercero);
-    izquierda->addWidget(txtNombreTercero);
-    izquierda->addLayout(leyenda);
-    izquierda->addWidget(frmSigno);
-    izquierda->addWidget(FrameOpcionesCredito);
-    izquierda->addWidget(frmValores);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(cmdGrabar);
-    botones->addWidget(cmdSalir);
-    izquierda->addLayout(botones);
-    izquierda->addWidget(FramePagos, 1);
-    auto *l = new QHBoxLayout(this);
-    l->addLayout(izquierda, 2);
-    l->addWidget(SSTab1, 3);
-    resize(1000, 720);
-
+void FrmRCxP::configurarBusqueda()
+{
     // At most 10 counterparties with a user and 10 without; users in red, customers in blue.
     txtNombreTercero->CargarConsulta(DAO_Terceros().ListaNombreSql(true, 10));
     txtNombreTercero->ColumnaFiltro(2);
@@ -243,7 +269,10 @@ FrmRCxP::FrmRCxP(QWidget *parent) : QDialog(parent)
     // The list writes a true flag in the program's own words ("Verdadero"), not as "True".
     txtNombreTercero->ResaltarIgualQue(4, QStringLiteral("True"), QColor(192, 192, 255));
     txtNombreTercero->ResaltarIgualQue(4, QStringLiteral("Verdadero"), QColor(192, 192, 255));
+}
 
+void FrmRCxP::conectar()
+{
     connect(txtNombreTercero, &TextSearch::SelectOption, this,
             [this](QStringList &fila) { elegirTercero(fila); });
     connect(TextValor, &TextValidador::Change, this, [this] {
@@ -256,14 +285,6 @@ FrmRCxP::FrmRCxP(QWidget *parent) : QDialog(parent)
     connect(cmdGrabar, &BtnGeneral::Click, this, &FrmRCxP::cmdGrabar_Click);
     // Nothing is pending when the operator leaves: the window simply closes.
     connect(cmdSalir, &BtnGeneral::Click, this, &QDialog::reject);
-
-    frmSigno->setVisible(false);
-    FrameOpcionesCredito->setVisible(false);
-    frmValores->setVisible(false);
-    TextConcepto->setVisible(false);
-    cmdGrabar->setVisible(false);
-    BorrarCodigoConcepto();
-    LimpiarFormulario();
 }
 
 void FrmRCxP::changeEvent(QEvent *event)

@@ -8,6 +8,7 @@
 class BtnGeneral;
 class FlexGridReport;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -41,6 +42,12 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The parts the constructor builds, in its order: the colour legend of the search list, the
+    // side, means and value frames, the search list's columns and colours, and the signals.
+    QHBoxLayout *construirLeyenda();
+    void construirOpciones();
+    void configurarBusqueda();
+    void conectar();
     void TomarDatos();
     void ConfirmarRegistro();
     void RegistrarMovimiento();
