@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -14,6 +15,10 @@ namespace {
 
 constexpr int kAnchoBoton = 48;
 constexpr int kAltoBoton = 52;
+constexpr int kSeparacion = 4;
+// The banknotes take the first row and the coins the second: ten in one row of a narrow order
+// screen left each picture about 20 pixels high, too small for a finger to find.
+constexpr int kBilletes = 6;
 
 } // namespace
 
@@ -26,33 +31,48 @@ const QList<qint32> &MarcoBilletes::Valores()
 MarcoBilletes::MarcoBilletes(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("frmBilletes"));
-    auto *l = new QHBoxLayout(this);
+    auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(4);
+    l->setSpacing(kSeparacion);
+    auto *billetes = new QHBoxLayout;
+    auto *monedas = new QHBoxLayout;
+    billetes->setSpacing(kSeparacion);
+    monedas->setSpacing(kSeparacion);
+    l->addLayout(billetes);
+    l->addLayout(monedas);
     for (int i = 0; i < Valores().size(); ++i) {
         const qint32 valor = Valores().at(i);
         auto *b = new QPushButton(this);
         b->setObjectName(QStringLiteral("Image1_%1").arg(i));
         b->setIcon(ImagenesEfectivo::imagen(valor));
-        b->setIconSize(QSize(64, 40));
+        b->setIconSize(QSize(kAnchoBoton - 12, kAltoBoton - 10));
         b->setMinimumSize(kAnchoBoton, kAltoBoton);
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         b->setFixedHeight(kAltoBoton);
-        b->setFlat(true);
+        // Not flat: the whole finger-high face reads as the place to touch, not only the picture.
         b->setFocusPolicy(Qt::NoFocus);
         b->setToolTip(Utilidades::FormatoMoneda(valor));
         connect(b, &QPushButton::clicked, this, [this, valor] { emit Billete(valor); });
-        l->addWidget(b);
+        (i < kBilletes ? billetes : monedas)->addWidget(b);
     }
 }
 
 void MarcoBilletes::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
+    // Each picture fills its button, the button's frame left around it; a picture keeps its
+    // proportions inside that box.
     const int n = int(Valores().size());
-    const int ancho = std::max(kAnchoBoton, (event->size().width() - 4 * (n - 1)) / n);
-    const QSize icono(std::clamp(ancho - 8, 32, 64), std::clamp((ancho - 8) * 40 / 64, 20, 40));
-    for (QPushButton *b : findChildren<QPushButton *>()) {
-        b->setIconSize(icono);
+    const auto ancho = [&](int porFila) {
+        return std::max(kAnchoBoton,
+                        (event->size().width() - kSeparacion * (porFila - 1)) / porFila);
+    };
+    const QSize billete(ancho(kBilletes) - 12, kAltoBoton - 10);
+    const QSize moneda(ancho(n - kBilletes) - 12, kAltoBoton - 10);
+    for (int i = 0; i < n; ++i) {
+        auto *b = findChild<QPushButton *>(QStringLiteral("Image1_%1").arg(i));
+        if (b) {
+            b->setIconSize(i < kBilletes ? billete : moneda);
+        }
     }
 }

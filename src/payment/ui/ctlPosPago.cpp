@@ -42,6 +42,9 @@
 
 namespace {
 
+// A row of the summary is touched to edit the tip: a finger high, as are the payment lines.
+constexpr int kAltoFila = 48;
+
 const QString kCortesia = QStringLiteral("Cortesia");
 const QString kCupoCredito = QStringLiteral("Cupo Credito");
 const QString kReservas = QStringLiteral("Reservas");
@@ -95,7 +98,8 @@ QTableWidget *grillaSinEncabezado(const QString &nombre, QWidget *padre)
     g->setObjectName(nombre);
     g->horizontalHeader()->setVisible(false);
     g->verticalHeader()->setVisible(false);
-    g->verticalHeader()->setDefaultSectionSize(32);
+    g->verticalHeader()->setMinimumSectionSize(kAltoFila);
+    g->verticalHeader()->setDefaultSectionSize(kAltoFila);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::NoSelection);
     g->setFocusPolicy(Qt::NoFocus);
@@ -158,7 +162,8 @@ void ctlPosPago::construir()
 
     mzMediosPago = new MatrizBotones(this);
     mzMediosPago->setObjectName(QStringLiteral("mzMediosPago"));
-    mzMediosPago->setMinimumHeight(120);
+    // Six means or more take three rows, each a finger high.
+    mzMediosPago->setMinimumHeight(3 * 48);
     g->addWidget(mzMediosPago, 2, 1, 1, 2);
 
     g->addWidget(construirBilletes(), 3, 0, 1, 3);
@@ -179,7 +184,7 @@ QGroupBox *ctlPosPago::construirResumen()
     FrmPago = new QGroupBox(QStringLiteral("Configuracion Pago"), this);
     FrmPago->setObjectName(QStringLiteral("FrmPago"));
     FlexPago = grillaSinEncabezado(QStringLiteral("FlexPago"), FrmPago);
-    FlexPago->setMinimumHeight(3 * 32 + 4);
+    FlexPago->setMinimumHeight(3 * kAltoFila + 4);
     txtPivotePropina = new TextValidador(FlexPago->viewport());
     txtPivotePropina->setObjectName(QStringLiteral("txtPivotePropina"));
     txtPivotePropina->tipo(3);
@@ -215,7 +220,7 @@ QGroupBox *ctlPosPago::construirMultipago()
     FrmMultipago = new QGroupBox(QStringLiteral("Multipago"), this);
     FrmMultipago->setObjectName(QStringLiteral("FrmMultipago"));
     FlexMultipago = grillaSinEncabezado(QStringLiteral("FlexMultipago"), FrmMultipago);
-    FlexMultipago->setMinimumHeight(3 * 32 + 4);
+    FlexMultipago->setMinimumHeight(3 * kAltoFila + 4);
     FlexMultipago->setColumnHidden(2, true);
     FlexMultipago->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     FlexMultipago->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);

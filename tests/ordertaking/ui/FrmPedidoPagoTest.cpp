@@ -22,6 +22,7 @@
 #include "platform/FolderPrinter.h"
 #include "platform/Printers.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -577,6 +578,108 @@ TEST_F(FrmPedidoPagoTest, UnaVentaDeMostradorSePagaConSuNumeroDeMostrador)
                      "'Ventas' AND Estado = 'Cancelado' AND IdFactura = 1"),
               1);
 }
+
+// What a finger touches on the panel: its buttons (the two payment buttons, the means, the keys,
+// the banknotes), the amount box and the summary rows that edit the tip, each as its name and
+// its rectangle on the screen.
+struct Blanco {
+    QString nombre;
+    QRect enPantalla;
+    bool recortado; // some of it hidden by what holds it
+};
+
+// True when a part of r, in w's coordinates, falls outside w or outside one of its parents.
+bool recortadoPorSusPadres(const QWidget *w, QRect r)
+{
+    for (; w && !w->isWindow(); w = w->parentWidget()) {
+        if (!w->rect().contains(r)) {
+            return true;
+        }
+        r.translate(w->pos());
+    }
+    return w && !w->rect().contains(r);
+}
+
+QList<Blanco> blancosDelPanel(QWidget *panel)
+{
+    QList<Blanco> r;
+    const auto agregar = [&](const QString &nombre, const QWidget *w, const QRect &rect) {
+        r << Blanco{nombre, QRect(w->mapToGlobal(rect.topLeft()), rect.size()),
+                    recortadoPorSusPadres(w, rect)};
+    };
+    for (QAbstractButton *b : panel->findChildren<QAbstractButton *>()) {
+        if (!b->isVisible()) {
+            continue;
+        }
+        const QString nombre = (b->text().isEmpty() ? b->objectName() : b->text()).simplified();
+        // A flat button draws nothing but its picture: the picture is what the finger aims at.
+        auto *p = qobject_cast<QPushButton *>(b);
+        if (p && p->isFlat() && !p->icon().isNull()) {
+            QRect dibujo(QPoint(), p->icon().actualSize(p->iconSize()));
+            dibujo.moveCenter(p->rect().center());
+            agregar(nombre, b, dibujo);
+        } else {
+            agregar(nombre, b, b->rect());
+        }
+    }
+    auto *monto = panel->findChild<TextValidador *>(QStringLiteral("TxtPago"));
+    agregar(QStringLiteral("TxtPago"), monto->cajaTexto(), monto->cajaTexto()->rect());
+    auto *resumen = panel->findChild<QTableWidget *>(QStringLiteral("FlexPago"));
+    for (int f = 0; resumen->isEnabled() && f < resumen->rowCount(); ++f) {
+        agregar(resumen->item(f, 0)->text().trimmed(), resumen->viewport(),
+                resumen->visualRect(resumen->model()->index(f, 0))
+                    .united(resumen->visualRect(resumen->model()->index(f, 2))));
+    }
+    return r;
+}
+
+// Extra means beyond the five of the till, and whether the locator box is on.
+struct CasoTactil {
+    const char *nombre;
+    int mediosDeMas;
+    bool localizador;
+};
+
+class PanelTactilTest : public FrmPedidoPagoTest,
+                        public ::testing::WithParamInterface<CasoTactil> {};
+
+// On the till's 1024 x 768 screen every target of the panel is a finger high and lies whole on
+// the screen, with the tip and the banknotes showing.
+TEST_P(PanelTactilTest, CadaBlancoMideUnDedoYCabeEnLaPantalla)
+{
+    const CasoTactil &c = GetParam();
+    cfg().cfgServicio = 10;
+    cfg().cfgFacturacionLocalizador = c.localizador;
+    for (int i = 0; i < c.mediosDeMas; ++i) {
+        cfg().cfgMediosPago << medio(QStringLiteral("Bono %1").arg(i + 1), QString::number(10 + i));
+    }
+    pagarMesa(80000);
+    captura::pantalla(QStringLiteral("panel de pago tactil ") + c.nombre);
+    ASSERT_TRUE(hijo("frmBilletes")->isVisible());
+    ASSERT_TRUE(hijo("cmdPagoParcial")->isVisible());
+    ASSERT_EQ(hijo<QTableWidget>("FlexPago")->rowCount(), 3);
+
+    const QList<Blanco> blancos = blancosDelPanel(panel);
+    const QRect pantalla(0, 0, 1024, 768);
+    QStringList vistos;
+    for (const Blanco &b : blancos) {
+        vistos << b.nombre;
+        EXPECT_GE(b.enPantalla.height(), 44) << b.nombre.toStdString();
+        EXPECT_TRUE(pantalla.contains(b.enPantalla))
+            << b.nombre.toStdString() << " at " << b.enPantalla.x() << "," << b.enPantalla.y()
+            << " " << b.enPantalla.width() << "x" << b.enPantalla.height();
+        EXPECT_FALSE(b.recortado) << b.nombre.toStdString();
+    }
+    for (const char *esperado : {"Valor Factura", "Valor Propina", "Total a Pagar", "Image1_0",
+                                 "Image1_9", "Efectivo", "Reservas"}) {
+        EXPECT_TRUE(vistos.contains(QString::fromUtf8(esperado))) << esperado;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PanelTactilTest,
+                         ::testing::Values(CasoTactil{"CincoMedios", 0, false},
+                                           CasoTactil{"NueveMediosYLocalizador", 4, true}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 // A counter sale of 21.000 with 3.500 of IVA and a service charge of 10 %: 1.750 of suggested
 // tip, charged only when "Propina Mostrador" is on.
