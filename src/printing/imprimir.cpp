@@ -13,10 +13,7 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
-#include "data/ModuleMsg.h"
-#include "data/Transaccion.h"
 #include "data/Utilidades.h"
-#include "data/clsConnAdmin.h"
 
 #include <cmath>
 
@@ -34,82 +31,20 @@ void imprimir::TotalesCuenta(CuentaFactura &cuenta)
 
 // ---- Account documents ------------------------------------------------------------------------
 
-imprimir::EstadoDocumento imprimir::PreFactura(const QString &idmesa, double descuento,
-                                               qint32 idTercero, bool domicilio, bool conPropina,
-                                               const QString &medioPago, bool esCortesia,
-                                               qint16 cntGroupones, qint32 listaPrecio)
+imprimir::EstadoDocumento imprimir::PreFactura(const CuentaFactura &cuenta,
+                                               const DocumentosCuenta::PreFactura &datos,
+                                               qint32 numeroCuenta)
 {
-    Q_UNUSED(idTercero);
-    Q_UNUSED(domicilio);
-    Q_UNUSED(listaPrecio);
     olvidarError();
-    if (!PrepararImpresoraFactura()) {
-        return EstadoDocumento::NoImpreso;
-    }
-    qint32 factura = 0;
-    QString mesa = idmesa;
-    const CuentaFactura cuenta = DAO_Comandas().getCuenta(factura, mesa, descuento);
-    if (cuenta.subtotal == 0) {
-        return EstadoDocumento::SinContenido;
-    }
-
-    clsConnAdmin &db = ConexionBD();
-    if (db.inTransaction()) {
-        db.afterTransaction([=] {
-            // Tested again: the printer may have stopped answering meanwhile.
-            imprimir despues;
-            if (!despues.PrepararImpresoraFactura() ||
-                despues.imprimirPreFactura(cuenta, idmesa, descuento, conPropina, medioPago,
-                                           esCortesia,
-                                           cntGroupones) == EstadoDocumento::NoImpreso) {
-                ModuleMsg::MensajeError(QStringLiteral("La cuenta ") + idmesa +
-                                        QStringLiteral(" no se imprimió: ") + despues.error());
-            }
-        });
-        return EstadoDocumento::Pendiente;
-    }
-    return imprimirPreFactura(cuenta, idmesa, descuento, conPropina, medioPago, esCortesia,
-                              cntGroupones);
-}
-
-imprimir::EstadoDocumento imprimir::imprimirPreFactura(const CuentaFactura &cuenta,
-                                                       const QString &idmesa, double descuento,
-                                                       bool conPropina, const QString &medioPago,
-                                                       bool esCortesia, qint16 cntGroupones)
-{
     DAO_Comandas comandas;
-    clsConnAdmin &db = ConexionBD();
-    // The mark and the paper go together: the mark is committed only once the printer took the
-    // job, so a pre-bill that did not print is not counted and gives back its number.
-    Transaccion registro(db);
-    bool registrando = true;
-    qint32 numeroCuenta = cuenta.idFactura;
-    if (!esCortesia) {
-        numeroCuenta = comandas.MarcarImpresion(idmesa);
-        if (!registro.sana()) {
-            // The mark failed (the operator has been told): the pre-bill prints all the same.
-            registro.rollback();
-            registrando = false;
-            numeroCuenta = 0;
-        }
-    }
     const Configuracion &c = cfg();
     // Without a number of its own yet, the one its settlement will take.
     const double numero = c.cfgNumeracionServer ? comandas.getIdComandServer(numeroCuenta)
-                          : c.cfgNumeracionCuentasAbiertas ? double(numeroCuenta)
-                                                           : comandas.FacturaAnunciada(idmesa);
-    DocumentosCuenta::componerPreFactura(
-        *this, cuenta, {idmesa, descuento, conPropina, medioPago, cntGroupones}, numero);
-    if (!FinDocumento()) {
-        if (registrando) {
-            registro.rollback();
-        }
-        return EstadoDocumento::NoImpreso;
-    }
-    if (registrando) {
-        (void)registro.commit();
-    }
-    return EstadoDocumento::Impreso;
+                          : c.cfgNumeracionCuentasAbiertas
+                              ? double(numeroCuenta)
+                              : comandas.FacturaAnunciada(datos.idmesa);
+    DocumentosCuenta::componerPreFactura(*this, cuenta, datos, numero);
+    return FinDocumento() ? EstadoDocumento::Impreso : EstadoDocumento::NoImpreso;
 }
 
 imprimir::EstadoDocumento imprimir::Factura(qint32 idfactura, const QString &mesa,

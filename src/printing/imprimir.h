@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DocumentosCuenta.h"
 #include "DocumentosInventario.h"
 #include "RolloImpresion.h"
 
@@ -32,16 +33,14 @@ public:
     void TotalesCuenta(CuentaFactura &cuenta);
 
     // ---- Account documents ----
-    // The pre-bill of an open account on the invoice printer, recorded as printed on the
-    // account's pending lines (which may give the account its invoice number) unless it is a
-    // courtesy. The record and the print are one: a pre-bill the printer did not take is not
-    // recorded. Inside a transaction of the caller (prices tried out on the stored lines and
-    // rolled back) the account is read at once but recorded and printed only once that
-    // transaction has ended, so the record is never rolled back with it. idTercero, domicilio
-    // and listaPrecio are kept for the callers and change nothing.
-    EstadoDocumento PreFactura(const QString &idmesa, double descuento, qint32 idTercero,
-                               bool domicilio, bool conPropina, const QString &medioPago,
-                               bool esCortesia, qint16 cntGroupones, qint32 listaPrecio);
+    // The pre-bill of an open account already read, laid out and sent to the invoice printer
+    // already prepared (PrepararImpresoraFactura). numeroCuenta is the number the account holds
+    // (0 for none): with "Numeracion Cuentas Abiertas" it is the pre-bill's; else the pre-bill
+    // announces the number its settlement will take. It writes nothing: recording on the account
+    // that its pre-bill was printed belongs to whoever prints it (RegistroPreCuenta, in order
+    // taking), around this print.
+    EstadoDocumento PreFactura(const CuentaFactura &cuenta,
+                               const DocumentosCuenta::PreFactura &datos, qint32 numeroCuenta);
     // The invoice of a settled account: of the open day, or of the history when fecha is given.
     // A reversed invoice of the open day (one with "Factura Reversada" audit rows) prints its
     // reversed lines under that title. With the paper size exactly "carta" or "media carta" the
@@ -114,10 +113,6 @@ public:
     EstadoDocumento Remision(qint32 numero, const FichaTercero &tercero, bool recepcion, bool hoy);
 
 private:
-    // The record and the print of a pre-bill on the invoice printer, already prepared.
-    EstadoDocumento imprimirPreFactura(const CuentaFactura &cuenta, const QString &idmesa,
-                                       double descuento, bool conPropina, const QString &medioPago,
-                                       bool esCortesia, qint16 cntGroupones);
     // The invoice of an account read, on the invoice printer already prepared: fecha is the date
     // of the history it was read from, empty for the open day.
     EstadoDocumento imprimirFactura(CuentaFactura cuenta, qint32 idfactura, const QString &fecha,
