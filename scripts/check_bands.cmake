@@ -7,6 +7,7 @@
 # executable and what installs the screens for it, and the test programs, test mains, stations
 # and precompiled-header holders of those. Every other project target is of the logic band: its
 # libraries, their test programs, the stations and runners the tests start.
+# And inside printing: the roll engine includes no document, and its files include no cycle.
 # Run by CTest (test "bands"):  cmake -DSOURCE_DIR=<source> -DWORK_DIR=<scratch> -P check_bands.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -149,6 +150,71 @@ foreach(raiz IN LISTS proyecto)
   endwhile()
 endforeach()
 
+# Printing stands in two layers inside its library: the roll engine (printers, failover, roll
+# layout, sending a document) below, the documents above it. The engine's files include no other
+# file of printing and nothing of the journal's subsystems nor its writers, so it can neither
+# reach a document nor write a row; and no file of printing takes part in a cycle of includes
+# (a file and its own header count as one).
+set(motor_impresion RolloImpresion DocumentoRollo)
+set(prohibidos_motor "^(orders|closing|stock|parties|orderoptions|payment)/|^data/(Transaccion|DAO_)")
+set(carpeta_impresion "${SOURCE_DIR}/src/printing")
+file(GLOB archivos_impresion RELATIVE "${carpeta_impresion}" "${carpeta_impresion}/*.h"
+     "${carpeta_impresion}/*.cpp")
+set(unidades_impresion "")
+foreach(archivo IN LISTS archivos_impresion)
+  get_filename_component(unidad "${archivo}" NAME_WE)
+  list(APPEND unidades_impresion "${unidad}")
+endforeach()
+list(REMOVE_DUPLICATES unidades_impresion)
+foreach(archivo IN LISTS archivos_impresion)
+  get_filename_component(unidad "${archivo}" NAME_WE)
+  file(STRINGS "${carpeta_impresion}/${archivo}" incluidos REGEX "^#include \"[^\"]+\"")
+  foreach(linea IN LISTS incluidos)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" incluido "${linea}")
+    string(REGEX REPLACE "^printing/" "" local "${incluido}")
+    get_filename_component(destino "${local}" NAME_WE)
+    if(NOT local MATCHES "/" AND destino IN_LIST unidades_impresion)
+      if(NOT destino STREQUAL unidad)
+        list(APPEND incluye_${unidad} "${destino}")
+        if(unidad IN_LIST motor_impresion AND NOT destino IN_LIST motor_impresion)
+          list(APPEND fallas "printing: the engine file ${archivo} includes ${incluido}")
+        endif()
+      endif()
+    elseif(unidad IN_LIST motor_impresion AND incluido MATCHES "${prohibidos_motor}")
+      list(APPEND fallas "printing: the engine file ${archivo} includes ${incluido}")
+    endif()
+  endforeach()
+endforeach()
+set(terminadas "")
+foreach(raiz IN LISTS unidades_impresion)
+  if(raiz IN_LIST terminadas)
+    continue()
+  endif()
+  set(pila "${raiz}")
+  set(indice_u_${raiz} 0)
+  while(pila)
+    list(GET pila -1 actual)
+    set(hijos "${incluye_${actual}}")
+    list(LENGTH hijos total)
+    if(indice_u_${actual} LESS total)
+      list(GET hijos ${indice_u_${actual}} hijo)
+      math(EXPR indice_u_${actual} "${indice_u_${actual}} + 1")
+      if(hijo IN_LIST pila)
+        list(FIND pila "${hijo}" desde)
+        list(SUBLIST pila ${desde} -1 ciclo)
+        list(JOIN ciclo " -> " ciclo)
+        list(APPEND fallas "printing: include cycle ${ciclo} -> ${hijo}")
+      elseif(NOT hijo IN_LIST terminadas)
+        set(indice_u_${hijo} 0)
+        list(APPEND pila "${hijo}")
+      endif()
+    else()
+      list(POP_BACK pila)
+      list(APPEND terminadas "${actual}")
+    endif()
+  endwhile()
+endforeach()
+
 list(LENGTH logicas cuantas)
 list(LENGTH proyecto cuantos)
 if(fallas)
@@ -156,4 +222,5 @@ if(fallas)
   message(FATAL_ERROR "check_bands: the bands are broken:\n  ${texto}")
 endif()
 message(STATUS "check_bands: ${cuantos} targets without a cycle; "
-               "${cuantas} logic targets without Qt6::Widgets")
+               "${cuantas} logic targets without Qt6::Widgets; "
+               "printing's engine below its documents, no include cycle among its files")

@@ -1,5 +1,7 @@
 #include "ComandasRemotas.h"
 
+#include "RegistroPreCuenta.h"
+
 #include "printing/imprimir.h"
 
 #include "orders/EscrituraComandas.h"
@@ -140,10 +142,10 @@ ComandasRemotas::Manejo ComandasRemotas::preCuenta(const FilaTablet &fila)
         return m;
     }
     // The request is taken: it prints once, here, whatever another station does.
-    imprimir impresion;
-    switch (impresion.PreFactura(m.cuenta, 0, 0, false, true, QString(), false, 0, 0)) {
+    QString error;
+    switch (RegistroPreCuenta::Imprimir({m.cuenta, 0, true}, &error)) {
     case imprimir::EstadoDocumento::NoImpreso:
-        m.motivo = impresion.error();
+        m.motivo = error;
         break;
     case imprimir::EstadoDocumento::SinContenido:
         m.motivo = QStringLiteral("la cuenta no tiene consumo");

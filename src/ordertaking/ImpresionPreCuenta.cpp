@@ -1,5 +1,7 @@
 #include "ImpresionPreCuenta.h"
 
+#include "RegistroPreCuenta.h"
+
 #include "orders/DAO_Comandas.h"
 
 #include "data/Transaccion.h"
@@ -8,14 +10,9 @@
 imprimir::EstadoDocumento
 ImpresionPreCuenta::Imprimir(const Datos &d, const QList<clsComandas> &precios, QString *error)
 {
-    imprimir imp;
     const auto preFactura = [&] {
-        const imprimir::EstadoDocumento estado = imp.PreFactura(
-            d.mesa, d.descuento, 0, false, d.conPropina, d.medioPago, false, d.cupones, 0);
-        if (error) {
-            *error = imp.error();
-        }
-        return estado;
+        return RegistroPreCuenta::Imprimir(
+            {d.mesa, d.descuento, d.conPropina, d.medioPago, false, d.cupones}, error);
     };
     if (precios.isEmpty()) {
         return preFactura();

@@ -1,5 +1,7 @@
 #include "SondeoTablet.h"
 
+#include "RegistroPreCuenta.h"
+
 #include "printing/imprimir.h"
 
 #include "orders/DAO_Comandas.h"
@@ -208,11 +210,10 @@ void SondeoTablet::pasoPreCuenta(const QString &cuenta)
     DAO_Comandas().MarcarImpresion(cuenta);
     // Two copies: one for the kitchen's dispatch, one that goes out with the delivery.
     for (int copia = 0; copia < 2; ++copia) {
-        imprimir impresion;
-        if (impresion.PreFactura(cuenta, 0, 0, true, true, QString(), false, 0, 0) ==
+        QString motivo;
+        if (RegistroPreCuenta::Imprimir({cuenta, 0, true}, &motivo) ==
             imprimir::EstadoDocumento::NoImpreso) {
-            m_avisos
-                << QStringLiteral("La cuenta %1 no se imprimió: %2").arg(cuenta, impresion.error());
+            m_avisos << QStringLiteral("La cuenta %1 no se imprimió: %2").arg(cuenta, motivo);
             return;
         }
     }

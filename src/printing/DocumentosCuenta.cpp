@@ -1,6 +1,8 @@
 #include "DocumentosCuenta.h"
 
-#include "imprimir.h"
+#include "RolloImpresion.h"
+
+#include "orders/ReglasCuenta.h"
 
 #include "data/Configuracion.h"
 #include "data/FormatoFijo.h"
@@ -12,6 +14,10 @@
 #include <cmath>
 
 namespace {
+
+// The amount each GROUPON coupon adds as tip. Nothing in the program sets one, so the coupons
+// add no tip and an account with coupons totals as one without.
+constexpr double kPropinaPorGroupon = 0;
 
 const QString kFirma = QStringLiteral("FIRMA: _____________________________");
 const QString kCedulaFirma = QStringLiteral("C.C.: ______________________________");
@@ -34,13 +40,13 @@ QString mascaraMiles(double valor)
 }
 
 // A line whose label stands at column 1 and whose amount ends in column 39, in the mask.
-void lineaMascara(imprimir &imp, const QString &etiqueta, double valor)
+void lineaMascara(RolloImpresion &imp, const QString &etiqueta, double valor)
 {
     imp.LineaDerecha(etiqueta, mascaraMiles(valor));
 }
 
 // "Mesa 5", "Domicilio 3", "Mostrador 5", or the turn of a counter sale ("Turno 4").
-void lineaTipo(imprimir &imp, const QString &mesa, bool turno)
+void lineaTipo(RolloImpresion &imp, const QString &mesa, bool turno)
 {
     DocumentoRollo &doc = imp.documento();
     const auto n = numeroCuenta(mesa);
@@ -56,7 +62,7 @@ void lineaTipo(imprimir &imp, const QString &mesa, bool turno)
     doc.finLinea();
 }
 
-void bloqueDomicilio(imprimir &imp, const FichaTercero &cliente, const QString *detalle)
+void bloqueDomicilio(RolloImpresion &imp, const FichaTercero &cliente, const QString *detalle)
 {
     DocumentoRollo &doc = imp.documento();
     doc.setNegrita(true);
@@ -64,16 +70,16 @@ void bloqueDomicilio(imprimir &imp, const FichaTercero &cliente, const QString *
     doc.setNegrita(false);
     imp.Linea(QStringLiteral("Nombre: ") + cliente.Nombre);
     doc.texto(QStringLiteral("Direccion: "));
-    imp.imprimeLineas(cliente.Direccion, imprimir::kAncho, 0, 0);
+    imp.imprimeLineas(cliente.Direccion, RolloImpresion::kAncho, 0, 0);
     imp.Linea(QStringLiteral("Telefono: ") + cliente.Telefono1);
     if (detalle) {
         doc.texto(QStringLiteral("Detalle: "));
-        imp.imprimeLineas(*detalle, imprimir::kAncho, 0, 0);
+        imp.imprimeLineas(*detalle, RolloImpresion::kAncho, 0, 0);
     }
 }
 
 // The customer's data chosen by four switches, in capitals, name to document.
-void datosCliente(imprimir &imp, const FichaTercero &cliente, const bool (&switches)[4],
+void datosCliente(RolloImpresion &imp, const FichaTercero &cliente, const bool (&switches)[4],
                   const QString &etiquetaDireccion)
 {
     const QString etiquetas[] = {QStringLiteral("Nombre: "), etiquetaDireccion,
@@ -87,7 +93,7 @@ void datosCliente(imprimir &imp, const FichaTercero &cliente, const bool (&switc
     }
 }
 
-void lineasFirma(imprimir &imp)
+void lineasFirma(RolloImpresion &imp)
 {
     for (int i = 0; i < 4; ++i) {
         imp.Linea(QStringLiteral(" "));
@@ -96,7 +102,7 @@ void lineasFirma(imprimir &imp)
     imp.Linea(kCedulaFirma);
 }
 
-void leyenda(imprimir &imp)
+void leyenda(RolloImpresion &imp)
 {
     for (const QString &l : DocumentosCuenta::leyendaPropina()) {
         imp.Linea(l);
@@ -104,7 +110,7 @@ void leyenda(imprimir &imp)
 }
 
 // A long text of the settings, after an empty line, centred in 35 columns.
-void textoCentrado(imprimir &imp, const QString &texto, bool lineaAntes)
+void textoCentrado(RolloImpresion &imp, const QString &texto, bool lineaAntes)
 {
     if (lineaAntes) {
         imp.documento().finLinea();
@@ -112,7 +118,7 @@ void textoCentrado(imprimir &imp, const QString &texto, bool lineaAntes)
     imp.imprimeLineas(texto, 35, 2, 0);
 }
 
-void permanenciaYPersonas(imprimir &imp, const CuentaFactura &cuenta)
+void permanenciaYPersonas(RolloImpresion &imp, const CuentaFactura &cuenta)
 {
     if (cfg().cfgPermanenciaFactura) {
         imp.Linea(QStringLiteral("Permanencia  %1  Minutos ").arg(cuenta.permanencia));
@@ -122,7 +128,7 @@ void permanenciaYPersonas(imprimir &imp, const CuentaFactura &cuenta)
     }
 }
 
-void lineasEnBlanco(imprimir &imp, int cuantas)
+void lineasEnBlanco(RolloImpresion &imp, int cuantas)
 {
     for (int i = 0; i < cuantas; ++i) {
         imp.Linea(QStringLiteral(" "));
@@ -131,8 +137,8 @@ void lineasEnBlanco(imprimir &imp, int cuantas)
 
 } // namespace
 
-void DocumentosCuenta::bloqueTercero(imprimir &imp, const FichaTercero &cliente, bool domicilio,
-                                     bool conFirma)
+void DocumentosCuenta::bloqueTercero(RolloImpresion &imp, const FichaTercero &cliente,
+                                     bool domicilio, bool conFirma)
 {
     const Configuracion &c = cfg();
     if (domicilio) {
@@ -153,7 +159,8 @@ void DocumentosCuenta::bloqueTercero(imprimir &imp, const FichaTercero &cliente,
     }
 }
 
-void DocumentosCuenta::lineasPago(imprimir &imp, const QList<PagoCuenta> &pagos, bool domicilio)
+void DocumentosCuenta::lineasPago(RolloImpresion &imp, const QList<PagoCuenta> &pagos,
+                                  bool domicilio)
 {
     for (const PagoCuenta &pago : pagos) {
         QString descripcion = pago.descripcion;
@@ -166,7 +173,7 @@ void DocumentosCuenta::lineasPago(imprimir &imp, const QList<PagoCuenta> &pagos,
     }
 }
 
-void DocumentosCuenta::espaciosCliente(imprimir &imp)
+void DocumentosCuenta::espaciosCliente(RolloImpresion &imp)
 {
     imp.Linea(QStringLiteral(" "));
     imp.Linea(QStringLiteral("NOMBRE: _____________________________"));
@@ -204,7 +211,7 @@ QString DocumentosCuenta::fechaCorta(const QString &iso)
     return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : iso;
 }
 
-void DocumentosCuenta::componerPreFactura(imprimir &imp, CuentaFactura cuenta,
+void DocumentosCuenta::componerPreFactura(RolloImpresion &imp, CuentaFactura cuenta,
                                           const PreFactura &datos, double numero)
 {
     const Configuracion &c = cfg();
@@ -233,7 +240,7 @@ void DocumentosCuenta::componerPreFactura(imprimir &imp, CuentaFactura cuenta,
         imp.Linea(c.cfgTituloDelVendedor + QStringLiteral("  ") + cuenta.mesero);
     }
 
-    imp.DetalleProductos(cuenta.lineas, false);
+    DetalleProductos(imp, cuenta.lineas, false);
     if (datos.descuento != 0) {
         // As the invoice prints it: the account's discount is taken on what the lines' own
         // discounts, printed under each line, leave.
@@ -244,7 +251,7 @@ void DocumentosCuenta::componerPreFactura(imprimir &imp, CuentaFactura cuenta,
     if (!datos.conPropina) {
         cuenta.propinaSugerida = 0;
     }
-    imp.TotalesCuenta(cuenta);
+    TotalesCuenta(imp, cuenta);
 
     if (!datos.medioPago.isEmpty()) {
         if (datos.conPropina) {
@@ -265,7 +272,7 @@ void DocumentosCuenta::componerPreFactura(imprimir &imp, CuentaFactura cuenta,
                 c.cfgDatoFacturaClienteNombre, c.cfgDatoFacturaClienteDireccion,
                 c.cfgDatoFacturaClienteTelefono, c.cfgDatoFacturaClienteCedula};
             datosCliente(imp, cliente, switches, QStringLiteral("Dirección: "));
-            imp.Linea(imprimir::kSeparador);
+            imp.Linea(RolloImpresion::kSeparador);
             lineasFirma(imp);
         }
     } else if (c.cfgImprimieEspacioClienteCuentaNoCerrada) {
@@ -287,8 +294,8 @@ void DocumentosCuenta::componerPreFactura(imprimir &imp, CuentaFactura cuenta,
     lineasEnBlanco(imp, 7);
 }
 
-void DocumentosCuenta::componerFactura(imprimir &imp, CuentaFactura cuenta, const Factura &datos,
-                                       double numero)
+void DocumentosCuenta::componerFactura(RolloImpresion &imp, CuentaFactura cuenta,
+                                       const Factura &datos, double numero)
 {
     const Configuracion &c = cfg();
     const auto n = numeroCuenta(cuenta.mesa);
@@ -297,13 +304,13 @@ void DocumentosCuenta::componerFactura(imprimir &imp, CuentaFactura cuenta, cons
     imp.EncabezadoNegocio(false);
     if (!datos.titulo.isEmpty()) {
         imp.documento().finLinea();
-        imp.imprimeLineas(datos.titulo, imprimir::kAncho, 2, 0);
+        imp.imprimeLineas(datos.titulo, RolloImpresion::kAncho, 2, 0);
     }
     if (!c.cfgEncabezadoDeFactura.isEmpty()) {
         textoCentrado(imp, c.cfgEncabezadoDeFactura, false);
     }
     if (!cuenta.medioCredito.isEmpty()) {
-        imp.imprimeLineas(cuenta.medioCredito.toUpper(), imprimir::kAncho, 2, 0);
+        imp.imprimeLineas(cuenta.medioCredito.toUpper(), RolloImpresion::kAncho, 2, 0);
         imp.Linea(QStringLiteral(" "));
     }
     imp.Linea(c.cfgNombreFacturaCerrada + QStringLiteral(" No ") + textoNumero(numero));
@@ -323,13 +330,13 @@ void DocumentosCuenta::componerFactura(imprimir &imp, CuentaFactura cuenta, cons
                       : c.cfgTituloDelVendedor + QStringLiteral("  ") + cuenta.mesero);
     }
 
-    imp.DetalleProductos(cuenta.lineas, false);
+    DetalleProductos(imp, cuenta.lineas, false);
     const double descuentoCuenta = cuenta.valorDescuento - cuenta.descuentoLineas;
     if (descuentoCuenta != 0) {
         imp.LineaMonto(QStringLiteral("SUB TOTAL"), cuenta.subtotal - cuenta.descuentoLineas);
         imp.LineaMonto(QStringLiteral("Descuento en Ventas "), -std::abs(descuentoCuenta));
     }
-    imp.TotalesCuenta(cuenta);
+    TotalesCuenta(imp, cuenta);
 
     lineasPago(imp, cuenta.pagos, domicilio);
     if (cuenta.pagado != 0) {
@@ -337,14 +344,14 @@ void DocumentosCuenta::componerFactura(imprimir &imp, CuentaFactura cuenta, cons
         imp.LineaMonto(QStringLiteral("TOTAL PAGADO"), cuenta.propina + cuenta.pagado);
     }
     if (cuenta.efectivoRecibido > 0) {
-        imp.Linea(imprimir::kSeparador);
+        imp.Linea(RolloImpresion::kSeparador);
         imp.LineaMonto(QStringLiteral("Efectivo Recibido"), cuenta.efectivoRecibido);
         imp.LineaMonto(QStringLiteral("Cambio Entregado"), cuenta.cambio);
     }
 
     const FichaTercero &cliente = cuenta.tercero;
     if (cliente.idTercero > 0) {
-        imp.Linea(imprimir::kSeparador);
+        imp.Linea(RolloImpresion::kSeparador);
         bloqueTercero(imp, cliente, domicilio, true);
     }
     if (cliente.Nombre.isEmpty() && c.cfgImprimieEspacioClienteCuenta) {
@@ -367,7 +374,172 @@ void DocumentosCuenta::componerFactura(imprimir &imp, CuentaFactura cuenta, cons
         imp.Linea(QStringLiteral("Fecha para pago ") +
                   (cuenta.fechaLimitePago.isEmpty() ? datos.fechaPago : cuenta.fechaLimitePago));
     }
-    imp.Linea(imprimir::kSeparador);
+    imp.Linea(RolloImpresion::kSeparador);
     imp.InfoZafiro();
     lineasEnBlanco(imp, 10);
+}
+
+// ---- Account blocks ---------------------------------------------------------------------------
+
+void DocumentosCuenta::DetalleProductos(RolloImpresion &imp, const QList<LineaComanda> &lineas,
+                                        bool soloCantidades)
+{
+    Q_UNUSED(soloCantidades);
+    DocumentoRollo &doc = imp.documento();
+    doc.setNombreFuente(RolloImpresion::kFuenteFactura);
+    imp.Linea(RolloImpresion::kSeparador);
+    const bool compuesto = cfg().cfgPresentacionProductosCuenta == QStringLiteral("Compuesto");
+    if (compuesto) {
+        doc.texto(QStringLiteral("PRODUCTO"));
+        doc.tab(16);
+        doc.texto(QStringLiteral("CANT"));
+        doc.tab(25);
+        doc.texto(QStringLiteral("V.UNI"));
+    } else {
+        doc.texto(QStringLiteral("CANT"));
+        doc.tab(9);
+        doc.texto(QStringLiteral("PRODUCTO"));
+    }
+    doc.tab(35);
+    doc.texto(QStringLiteral("TOTAL"));
+    doc.finLinea();
+    doc.finLinea();
+
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const LineaComanda &l = lineas.at(i);
+        if (!(l.valor > 0)) {
+            continue;
+        }
+        const double cantidad = std::abs(l.cantidad);
+        const QString nombre = l.NombreProducto;
+        const qint16 cabe = RolloImpresion::PalabrasQueCaben(nombre, compuesto ? 13 : 18);
+        if (compuesto) {
+            doc.texto(nombre.left(cabe));
+            const QString digitos = DocumentoRollo::textoNumero(cantidad).trimmed();
+            doc.tab(20 - int(digitos.size()));
+            doc.numero(cantidad);
+            // A line without a quantity has no unit price: its cell stays blank.
+            if (l.cantidad != 0) {
+                const QString unitario = RolloImpresion::Monto(l.valor / -l.cantidad);
+                doc.tab(RolloImpresion::ColumnaDerecha(unitario, 30));
+                doc.texto(unitario);
+            }
+        } else {
+            doc.numero(cantidad);
+            doc.tab(7);
+            doc.texto(nombre.left(cabe));
+        }
+        const QString valor = RolloImpresion::Monto(l.valor);
+        doc.tab(RolloImpresion::ColumnaDerecha(valor, RolloImpresion::kAncho));
+        doc.texto(valor);
+        doc.finLinea();
+        if (nombre.size() > cabe) {
+            imp.imprimeLineas(nombre.mid(cabe), RolloImpresion::kAncho, 0, compuesto ? 0 : 5);
+        }
+        const auto descuento = FormatoFijo::leerNumero(l.descuento);
+        if (descuento && *descuento > 0) {
+            if (!compuesto) {
+                doc.tab(7);
+            }
+            imp.LineaMonto(QStringLiteral("Descuento ") + nombre.left(8) + QStringLiteral("..."),
+                           -*descuento);
+        }
+    }
+    imp.Linea(RolloImpresion::kSeparador);
+}
+
+void DocumentosCuenta::TotalesCuenta(RolloImpresion &imp, CuentaFactura &cuenta)
+{
+    DocumentoRollo &doc = imp.documento();
+    const Configuracion &c = cfg();
+    const double propinaGroupon = cuenta.cuponesGroupon * kPropinaPorGroupon;
+    // A delivery's charge is asked for as the order screen charges it, tips handled or not.
+    const bool domicilioAbierto = !cuenta.tienePagos && ReglasCuenta::esDomicilio(cuenta.mesa);
+    const bool conPropina =
+        (cuenta.propinaSugerida > 0 || cuenta.propina > 0 || cuenta.cuponesGroupon > 0) &&
+        ((c.cfgPropina && c.cfgServicio > 0) || domicilioAbierto || cuenta.tipoCuenta == 2);
+
+    const auto resaltado = [&](const QString &texto) {
+        doc.setTamanoFuente(15);
+        doc.setNegrita(true);
+        imp.Linea(texto);
+        doc.setTamanoFuente(10);
+        doc.setNegrita(false);
+    };
+
+    if (conPropina) {
+        if (cuenta.tienePagos) {
+            // The payments exceed what was to pay: a tip or a charge was paid with it. (The lines'
+            // values would hide the tip of a discounted invoice.)
+            if (cuenta.pagado + cuenta.propina - cuenta.totalPagar > 0) {
+                imp.LineaMonto(QStringLiteral("SUB TOTAL"), cuenta.totalPagar);
+                if (cuenta.tipoCuenta == 2) {
+                    imp.LineaMonto(c.cfgConceptoDomicilio.toUpper(), cuenta.propina);
+                } else if (cuenta.cuponesGroupon > 0) {
+                    imp.LineaMonto(QStringLiteral("PROPINA GROUPON "), propinaGroupon);
+                    imp.LineaMonto(QStringLiteral("PROPINA  "), cuenta.propina - propinaGroupon);
+                } else {
+                    imp.LineaMonto(QStringLiteral("PROPINA"), cuenta.propina);
+                }
+            }
+        } else {
+            imp.LineaMonto(QStringLiteral("SUB TOTAL"), cuenta.totalPagar);
+            if (domicilioAbierto) {
+                // The charge by the account rules, whatever the record was handed.
+                cuenta.propinaSugerida =
+                    ReglasCuenta::propinaSugerida(cuenta.mesa, cuenta.totalPagar);
+                imp.LineaMonto(c.cfgConceptoDomicilio.toUpper() + QLatin1Char(' '),
+                               cuenta.propinaSugerida);
+            } else if (c.cfgOpcionPropina5y10) {
+                imp.LineaMonto(QStringLiteral("__ APRUEBA PROPINA 10% "), cuenta.propinaSugerida);
+                imp.LineaMonto(QStringLiteral("__ APRUEBA PROPINA 5% "),
+                               cuenta.propinaSugerida / 2);
+                imp.LineaDerecha(QStringLiteral("__ OTRO VALOR "), QStringLiteral("_____________"));
+            } else if (cuenta.cuponesGroupon > 0) {
+                imp.LineaMonto(QStringLiteral("PROPINA SUGERIDA "), cuenta.propinaSugerida);
+                imp.LineaMonto(QStringLiteral("PROPINA GROUPON "), propinaGroupon);
+            } else {
+                imp.LineaMonto(QStringLiteral("PROPINA SUGERIDA "), cuenta.propinaSugerida);
+            }
+        }
+        const double total = cuenta.totalPagar +
+                             (cuenta.tienePagos ? cuenta.propina : cuenta.propinaSugerida) +
+                             (cuenta.tienePagos ? 0 : propinaGroupon);
+        if (c.cfgOpcionPropina5y10) {
+            // The guest chooses the tip: no total is printed.
+        } else if (c.cfgResaltarTotalCuenta) {
+            resaltado(QStringLiteral("** TOTAL ") + RolloImpresion::Monto(total) +
+                      QStringLiteral(" **"));
+        } else {
+            imp.LineaMonto(QStringLiteral("TOTAL"), total);
+        }
+    } else if (c.cfgResaltarTotalCuenta) {
+        resaltado(QStringLiteral(" ** TOTAL ") + RolloImpresion::Monto(cuenta.totalPagar) +
+                  QStringLiteral(" **"));
+    } else {
+        imp.LineaMonto(QStringLiteral("TOTAL "), cuenta.totalPagar);
+    }
+
+    if (c.cfgRegimen == QStringLiteral("Comun") && !cuenta.impuestos.isEmpty() &&
+        !cuenta.impuestos.first().nombre.isEmpty()) {
+        imp.Linea(QStringLiteral(" "));
+        imp.Linea(RolloImpresion::kSeparador);
+        doc.texto(QStringLiteral("IMPUESTO"));
+        doc.tab(21);
+        doc.texto(QStringLiteral("BASE"));
+        doc.tab(35);
+        doc.texto(QStringLiteral("VALOR"));
+        doc.finLinea();
+        for (const ImpuestoCuenta &impuesto : cuenta.impuestos) {
+            doc.texto(impuesto.nombre.toUpper());
+            const QString base = RolloImpresion::Monto(impuesto.base);
+            doc.tab(RolloImpresion::ColumnaDerecha(base, 25));
+            doc.texto(base);
+            const QString valor = RolloImpresion::Monto(impuesto.valor);
+            doc.tab(RolloImpresion::ColumnaDerecha(valor, RolloImpresion::kAncho));
+            doc.texto(valor);
+            doc.finLinea();
+        }
+    }
+    imp.Linea(RolloImpresion::kSeparador);
 }

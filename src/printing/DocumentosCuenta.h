@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class imprimir;
+class RolloImpresion;
 
 // The roll layouts of the pre-bill and the invoice, from an account already read and the number
 // the document carries: what they print, in which order, by the settings. They lay the document
@@ -27,9 +27,21 @@ public:
         QString fechaPago; // due date of a credit sale, or empty
     };
 
-    static void componerPreFactura(imprimir &imp, CuentaFactura cuenta, const PreFactura &datos,
-                                   double numero);
-    static void componerFactura(imprimir &imp, CuentaFactura cuenta, const Factura &datos,
+    // The item table of an account's lines (from element 1), in the layout "Compuesto" when the
+    // setting "Presentacion Productos Cuenta" is exactly that, else "Simple". soloCantidades is
+    // passed False by every document.
+    static void DetalleProductos(RolloImpresion &imp, const QList<LineaComanda> &lineas,
+                                 bool soloCantidades);
+    // The totals block: subtotal, tip or delivery charge (or the tip approval lines of an open
+    // account), the total and, for the regime "Comun", the taxes. An open delivery account gets
+    // the delivery charge of the account rules as its suggested tip, and asks for it whether or
+    // not tips are handled; a settled invoice shows its tip once its payments exceed what was
+    // to pay.
+    static void TotalesCuenta(RolloImpresion &imp, CuentaFactura &cuenta);
+
+    static void componerPreFactura(RolloImpresion &imp, CuentaFactura cuenta,
+                                   const PreFactura &datos, double numero);
+    static void componerFactura(RolloImpresion &imp, CuentaFactura cuenta, const Factura &datos,
                                 double numero);
 
     // The number as the title prints it: prefix, "-" and the number when "Factura Prefijo" is
@@ -42,13 +54,13 @@ public:
     // choose: for a counterparty marked as customer the employee switches ("Dato Factura Empleado
     // ...", address label "Direccion: "), for any other the customer switches ("Dato Factura
     // Cliente ...", "Dirección: "), then with conFirma the signature lines.
-    static void bloqueTercero(imprimir &imp, const FichaTercero &cliente, bool domicilio,
+    static void bloqueTercero(RolloImpresion &imp, const FichaTercero &cliente, bool domicilio,
                               bool conFirma);
     // One line per sum received with its amount; on a delivery the lower-case "propina" of a
     // description reads "domicilio".
-    static void lineasPago(imprimir &imp, const QList<PagoCuenta> &pagos, bool domicilio);
+    static void lineasPago(RolloImpresion &imp, const QList<PagoCuenta> &pagos, bool domicilio);
     // The name, identity and address lines a guest without a customer record fills in.
-    static void espaciosCliente(imprimir &imp);
+    static void espaciosCliente(RolloImpresion &imp);
     // The ten lines of the tip legend.
     static const QStringList &leyendaPropina();
 };

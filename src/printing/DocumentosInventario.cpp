@@ -45,7 +45,7 @@ QStringList lineasTercero(const FichaTercero &t)
 
 } // namespace
 
-DocumentosInventario::DocumentosInventario(imprimir &imp) : m_imp(imp) {}
+DocumentosInventario::DocumentosInventario(RolloImpresion &imp) : m_imp(imp) {}
 
 QString DocumentosInventario::textoSaldo(double cantidad)
 {
@@ -66,15 +66,15 @@ DocumentosInventario::Estado DocumentosInventario::traslados(const QString &conc
     m_imp.EncabezadoNegocio(true);
     doc.finLinea();
     m_imp.Linea(concepto.toUpper());
-    m_imp.Linea(imprimir::kSeparador);
-    m_imp.imprimeLineas(detalle, imprimir::kAncho, 0, 0);
+    m_imp.Linea(RolloImpresion::kSeparador);
+    m_imp.imprimeLineas(detalle, RolloImpresion::kAncho, 0, 0);
     doc.finLinea();
     m_imp.Linea(TextoNumerico::regional().toCurrencyString(valor, QStringLiteral("$"), 0));
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
     for (int i = 0; i < 5; ++i) {
         doc.finLinea();
     }
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
     m_imp.Linea(QStringLiteral("Responsable:"));
     m_imp.Linea(UsuarioActual().Nombre().toUpper());
     doc.finLinea();
@@ -92,13 +92,13 @@ DocumentosInventario::Estado DocumentosInventario::SaldoInventario(const QList<S
     DocumentoRollo &doc = m_imp.documento();
     m_imp.EncabezadoNegocio(true);
     doc.finLinea();
-    m_imp.imprimeLineas(titulo, imprimir::kAncho, 2, 0);
+    m_imp.imprimeLineas(titulo, RolloImpresion::kAncho, 2, 0);
     doc.finLinea();
     doc.texto(QStringLiteral("CANT"));
-    doc.tab(imprimir::ColumnaDerecha(QStringLiteral("CNT"), 20));
+    doc.tab(RolloImpresion::ColumnaDerecha(QStringLiteral("CNT"), 20));
     doc.texto(QStringLiteral("NOMBRE"));
     doc.finLinea();
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
     for (const Saldo &s : listaSaldos) {
         doc.texto(textoSaldo(s.cantidad));
         doc.tab(10);
@@ -128,13 +128,13 @@ DocumentosInventario::Remision(qint32 numero, const FichaTercero &tercero, bool 
     m_imp.EncabezadoNegocio(true);
     // The document names where the goods leave from; a header that shows the address already
     // said it.
-    if (!imprimir::lineasNegocio().contains(c.cfgDireccion)) {
-        m_imp.imprimeLineas(c.cfgDireccion, imprimir::kAncho, 2, 0);
+    if (!RolloImpresion::lineasNegocio().contains(c.cfgDireccion)) {
+        m_imp.imprimeLineas(c.cfgDireccion, RolloImpresion::kAncho, 2, 0);
     }
     doc.finLinea();
     m_imp.imprimeLineas(recepcion ? QStringLiteral("RECEPCION DE INSUMOS Y/O PRODUCTOS")
                                   : QStringLiteral("REMISION DE INSUMOS Y/O PRODUCTOS"),
-                        imprimir::kAncho, 2, 0);
+                        RolloImpresion::kAncho, 2, 0);
     doc.finLinea();
     doc.texto(QStringLiteral("Documento #: "));
     doc.numero(numero);
@@ -146,32 +146,32 @@ DocumentosInventario::Remision(qint32 numero, const FichaTercero &tercero, bool 
     doc.setNegrita(true);
     m_imp.Linea(recepcion ? QStringLiteral("Datos Origen:") : QStringLiteral("Datos Destino:"));
     doc.setNegrita(false);
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
     for (const QString &linea : lineasTercero(tercero)) {
         m_imp.Linea(linea.toUpper());
     }
     doc.finLinea();
     doc.texto(QStringLiteral("NOMBRE"));
-    doc.tab(imprimir::ColumnaDerecha(QStringLiteral("CNT"), 30));
+    doc.tab(RolloImpresion::ColumnaDerecha(QStringLiteral("CNT"), 30));
     doc.texto(QStringLiteral("CNT"));
-    doc.tab(imprimir::ColumnaDerecha(QStringLiteral("MEDIDA"), imprimir::kAncho));
+    doc.tab(RolloImpresion::ColumnaDerecha(QStringLiteral("MEDIDA"), RolloImpresion::kAncho));
     doc.texto(QStringLiteral("MEDIDA"));
     doc.finLinea();
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
     for (const FichaMovimiento &m : lineas) {
         doc.numero(m.Codigo);
         doc.finLinea();
         const QString cantidad = TextoNumerico::regional().toString(std::abs(m.Cantidad), 'f', 2);
         doc.texto(m.Nombre);
-        doc.tab(imprimir::ColumnaDerecha(cantidad, 30));
+        doc.tab(RolloImpresion::ColumnaDerecha(cantidad, 30));
         doc.texto(cantidad);
         if (!m.Unidad.isEmpty()) {
-            doc.tab(imprimir::ColumnaDerecha(m.Unidad, imprimir::kAncho));
+            doc.tab(RolloImpresion::ColumnaDerecha(m.Unidad, RolloImpresion::kAncho));
             doc.texto(m.Unidad);
         }
         doc.finLinea();
     }
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
     for (int i = 0; i < 5; ++i) {
         doc.finLinea();
     }
@@ -212,10 +212,10 @@ void DocumentosInventario::encabezadoConteo(const QStringList &titulos)
 {
     DocumentoRollo &doc = m_imp.documento();
     doc.setTamanoFuente(10);
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
     doc.setNegrita(true);
     const QString negocio = cfg().cfgNombreEstablecimiento;
-    doc.tab(int(std::nearbyint((imprimir::kAncho - negocio.trimmed().size()) / 2.0)));
+    doc.tab(int(std::nearbyint((RolloImpresion::kAncho - negocio.trimmed().size()) / 2.0)));
     m_imp.Linea(negocio);
     for (const QString &t : titulos) {
         m_imp.Linea(t);
@@ -228,20 +228,20 @@ void DocumentosInventario::encabezadoConteo(const QStringList &titulos)
     doc.finLinea();
     doc.setNegrita(false);
     doc.setTamanoFuente(10);
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
 }
 
 void DocumentosInventario::lineaConteo(const QString &nombre, const QString &cantidad,
                                        const QString &unidad)
 {
     DocumentoRollo &doc = m_imp.documento();
-    const qint16 caben = imprimir::PalabrasQueCaben(nombre, 20);
+    const qint16 caben = RolloImpresion::PalabrasQueCaben(nombre, 20);
     doc.texto(nombre.left(caben));
-    doc.tab(imprimir::ColumnaDerecha(cantidad, 30));
+    doc.tab(RolloImpresion::ColumnaDerecha(cantidad, 30));
     doc.texto(cantidad);
     // A supply without a unit prints nothing after its quantity.
     if (!unidad.isEmpty()) {
-        doc.tab(imprimir::ColumnaDerecha(unidad, imprimir::kAncho));
+        doc.tab(RolloImpresion::ColumnaDerecha(unidad, RolloImpresion::kAncho));
         doc.texto(unidad);
     }
     doc.finLinea();
@@ -255,14 +255,14 @@ void DocumentosInventario::tituloConcepto(const QString &texto, double puntos, b
     DocumentoRollo &doc = m_imp.documento();
     doc.setTamanoFuente(10);
     doc.setNegrita(false);
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
     doc.setTamanoFuente(puntos);
     doc.setNegrita(true);
     m_imp.Linea(texto);
     doc.setTamanoFuente(10);
     doc.setNegrita(false);
     if (cierra) {
-        m_imp.Linea(imprimir::kSeparador);
+        m_imp.Linea(RolloImpresion::kSeparador);
     }
 }
 
@@ -365,7 +365,7 @@ DocumentosInventario::InconsistenciasInventarioMes(qint16 filtro, const QString 
             cantidad < 1 ? textoDiferencia(cantidad) : FormatoReporte::estandar(cantidad);
         const QString nombre = filas.texto(QStringLiteral("NOMBRE"));
         doc.texto(nombre.left(20));
-        doc.tab(imprimir::ColumnaDerecha(texto, imprimir::kAncho));
+        doc.tab(RolloImpresion::ColumnaDerecha(texto, RolloImpresion::kAncho));
         m_imp.Linea(texto);
         if (nombre.size() > 20) {
             m_imp.Linea(nombre.mid(20));

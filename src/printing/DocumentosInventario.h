@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imprimir.h"
+#include "RolloImpresion.h"
 
 #include <QList>
 #include <QString>
@@ -14,11 +14,15 @@ struct FichaTercero;
 // error()).
 class DocumentosInventario {
 public:
-    using Estado = imprimir::EstadoDocumento;
+    using Estado = RolloImpresion::EstadoDocumento;
 
-    using Saldo = imprimir::SaldoInsumo;
+    // One supply of the stock list: its name and its balance.
+    struct Saldo {
+        QString Nombre;
+        double cantidad = 0;
+    };
 
-    explicit DocumentosInventario(imprimir &imp);
+    explicit DocumentosInventario(RolloImpresion &imp);
 
     // The receipt of a cash transfer: the kind ("ENTREGAR EFECTIVO", "RECIBIR EFECTIVO"), the
     // detail in capitals wrapped to the roll, the amount in whole pesos and the responsible user.
@@ -62,5 +66,5 @@ private:
     // A rule, the heading at that size in bold, and when it closes another rule.
     void tituloConcepto(const QString &texto, double puntos, bool cierra);
 
-    imprimir &m_imp;
+    RolloImpresion &m_imp;
 };

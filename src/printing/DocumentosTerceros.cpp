@@ -54,22 +54,22 @@ QString especieCxPg(const QString &codigo)
 
 } // namespace
 
-DocumentosTerceros::DocumentosTerceros(imprimir &imp) : m_imp(imp) {}
+DocumentosTerceros::DocumentosTerceros(RolloImpresion &imp) : m_imp(imp) {}
 
 void DocumentosTerceros::lineaLarga(const QString &etiqueta, const QString &texto)
 {
-    m_imp.imprimeLineas(etiqueta + texto, imprimir::kAncho, 0, 0);
+    m_imp.imprimeLineas(etiqueta + texto, RolloImpresion::kAncho, 0, 0);
 }
 
 DocumentosTerceros::Estado DocumentosTerceros::cierreFirma(const QString &responsable)
 {
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
     for (int i = 0; i < 3; ++i) {
         m_imp.documento().finLinea();
     }
     m_imp.Linea(QString(35, QLatin1Char('_')));
     m_imp.Linea(QStringLiteral("CC:"));
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
     m_imp.Linea(QStringLiteral("RESPONSABLE:"));
     m_imp.Linea(responsable.toUpper());
     m_imp.documento().finLinea();
@@ -82,16 +82,16 @@ DocumentosTerceros::Estado DocumentosTerceros::comprobante(const Comprobante &c)
     DocumentoRollo &doc = m_imp.documento();
     m_imp.EncabezadoNegocio(false);
     doc.finLinea();
-    m_imp.imprimeLineas(c.titulo, imprimir::kAncho, 2, 0);
+    m_imp.imprimeLineas(c.titulo, RolloImpresion::kAncho, 2, 0);
     doc.finLinea();
     if (!c.fechaRegistro.isEmpty()) {
         m_imp.Linea(QStringLiteral("Fecha Registro: ") +
                     DocumentosCuenta::fechaCorta(c.fechaRegistro));
     }
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
     // "TECERO" is the label the slips have always carried.
     lineaLarga(QStringLiteral("TECERO: "), c.tercero);
-    m_imp.Linea(QStringLiteral("VALOR: ") + imprimir::Monto(c.valor));
+    m_imp.Linea(QStringLiteral("VALOR: ") + RolloImpresion::Monto(c.valor));
     lineaLarga(QStringLiteral("CONCEPTO: "), c.concepto);
     m_imp.Linea(QStringLiteral("ESPECIE: ") + c.especie);
     return cierreFirma(c.responsable);
@@ -113,15 +113,15 @@ DocumentosTerceros::Estado DocumentosTerceros::ReciboCompra(const QString &idfac
     DocumentoRollo &doc = m_imp.documento();
     m_imp.EncabezadoNegocio(true);
     doc.finLinea();
-    m_imp.imprimeLineas(QStringLiteral("RECIBO DE COMPRA"), imprimir::kAncho, 2, 0);
-    m_imp.imprimeLineas(lineas.texto(QStringLiteral("Especie")), imprimir::kAncho, 2, 0);
+    m_imp.imprimeLineas(QStringLiteral("RECIBO DE COMPRA"), RolloImpresion::kAncho, 2, 0);
+    m_imp.imprimeLineas(lineas.texto(QStringLiteral("Especie")), RolloImpresion::kAncho, 2, 0);
     doc.finLinea();
     m_imp.Linea(QStringLiteral("Fecha ") + cfg().FechaTrabajoTexto);
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
     doc.texto(QStringLiteral("PRODUCTO"));
     doc.tab(25);
     doc.texto(QStringLiteral("CANT"));
-    doc.tab(imprimir::ColumnaDerecha(QStringLiteral("VALOR"), imprimir::kAncho));
+    doc.tab(RolloImpresion::ColumnaDerecha(QStringLiteral("VALOR"), RolloImpresion::kAncho));
     doc.texto(QStringLiteral("VALOR"));
     doc.finLinea();
 
@@ -142,14 +142,14 @@ DocumentosTerceros::Estado DocumentosTerceros::ReciboCompra(const QString &idfac
         const QString monto = entero(valor);
         doc.tab(23);
         doc.texto(entero(lineas.numero(QStringLiteral("CANTIDADREGISTRO"))));
-        doc.tab(imprimir::ColumnaDerecha(monto, imprimir::kAncho));
+        doc.tab(RolloImpresion::ColumnaDerecha(monto, RolloImpresion::kAncho));
         doc.texto(monto);
         doc.finLinea();
         total += valor;
     }
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
     m_imp.LineaDerecha(QStringLiteral("Total Compra "), entero(total));
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
     m_imp.Linea(QStringLiteral("Fact No ") + idfactura);
     m_imp.Linea(QStringLiteral("Cliente: ") + proveedor.Nombre);
     m_imp.Linea(QStringLiteral("CC/NIT:") + proveedor.IdDocumento);
@@ -217,7 +217,7 @@ DocumentosTerceros::CuentaTercero(qint32 idTercero, const QString &nombre, const
         return Estado::NoImpreso;
     }
     DocumentoRollo &doc = m_imp.documento();
-    doc.setNombreFuente(imprimir::kFuenteComanda);
+    doc.setNombreFuente(RolloImpresion::kFuenteComanda);
     m_imp.EncabezadoNegocio(true);
     doc.finLinea();
     const QDateTime ahora = platform::Clock::now();
@@ -246,7 +246,7 @@ DocumentosTerceros::CuentaTercero(qint32 idTercero, const QString &nombre, const
         doc.texto(cuando.toString(QStringLiteral("dd/MM")));
         doc.tab(7);
         doc.texto(concepto.left(25));
-        doc.tab(imprimir::ColumnaDerecha(monto, imprimir::kAncho));
+        doc.tab(RolloImpresion::ColumnaDerecha(monto, RolloImpresion::kAncho));
         doc.texto(monto);
         doc.finLinea();
         if (concepto.size() > 25) {
@@ -258,12 +258,12 @@ DocumentosTerceros::CuentaTercero(qint32 idTercero, const QString &nombre, const
     }
     doc.finLinea();
     doc.texto(QStringLiteral(" Total Cuenta    "));
-    doc.tab(imprimir::ColumnaPorDigitos(-suma));
+    doc.tab(RolloImpresion::ColumnaPorDigitos(-suma));
     doc.texto(FormatoReporte::moneda(-suma));
     doc.finLinea();
     m_imp.Linea(QString(42, QLatin1Char('.')) + QLatin1Char(' '));
-    m_imp.imprimeLineas(QStringLiteral("Valor pagado a proveedor de servicios"), imprimir::kAncho,
-                        2, 0);
+    m_imp.imprimeLineas(QStringLiteral("Valor pagado a proveedor de servicios"),
+                        RolloImpresion::kAncho, 2, 0);
     m_imp.Linea(QString(43, QLatin1Char('.')) + QLatin1Char(' '));
     m_imp.Linea(QString(25, QLatin1Char(' ')) + QStringLiteral("...."));
     m_imp.InfoZafiro();
@@ -291,14 +291,14 @@ DocumentosTerceros::Estado DocumentosTerceros::ReciboVentaCredito(const QString 
     DocumentoRollo &doc = m_imp.documento();
     m_imp.EncabezadoNegocio(true);
     doc.finLinea();
-    m_imp.imprimeLineas(QStringLiteral("CANCELACION DE CUENTA"), imprimir::kAncho, 2, 0);
+    m_imp.imprimeLineas(QStringLiteral("CANCELACION DE CUENTA"), RolloImpresion::kAncho, 2, 0);
     doc.finLinea();
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
     m_imp.Linea(QStringLiteral("FACTURA No. ") + idfactura);
     m_imp.Linea(QStringLiteral("FECHA FACTURA ") + fecha);
     // Whole pesos whatever "Facturacion Decimales" says: the customer settles the invoice total.
     m_imp.Linea(QStringLiteral("Valor: ") + entero(cuenta.totalPagar));
     m_imp.Linea(QStringLiteral("A NOMBRE DE:"));
-    m_imp.imprimeLineas(cuenta.tercero.Nombre, imprimir::kAncho, 0, 0);
+    m_imp.imprimeLineas(cuenta.tercero.Nombre, RolloImpresion::kAncho, 0, 0);
     return cierreFirma(UsuarioActual().Nombre());
 }

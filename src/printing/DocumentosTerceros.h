@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imprimir.h"
+#include "RolloImpresion.h"
 
 #include <QString>
 
@@ -14,9 +14,9 @@
 // (SinContenido).
 class DocumentosTerceros {
 public:
-    using Estado = imprimir::EstadoDocumento;
+    using Estado = RolloImpresion::EstadoDocumento;
 
-    explicit DocumentosTerceros(imprimir &imp);
+    explicit DocumentosTerceros(RolloImpresion &imp);
 
     // "RECIBO DE COMPRA" of a supplier invoice of the open day: its lines (a name longer than 18
     // characters goes on a line of its own, the rest under it with quantity and amount), the
@@ -63,5 +63,5 @@ private:
     // A label and a text through the line printer, from the left margin in 40 columns.
     void lineaLarga(const QString &etiqueta, const QString &texto);
 
-    imprimir &m_imp;
+    RolloImpresion &m_imp;
 };

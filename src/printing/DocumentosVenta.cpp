@@ -32,13 +32,13 @@ QString lineaFecha(const QString &fecha, const QString &hora)
 
 } // namespace
 
-DocumentosVenta::DocumentosVenta(imprimir &imp) : m_imp(imp) {}
+DocumentosVenta::DocumentosVenta(RolloImpresion &imp) : m_imp(imp) {}
 
 void DocumentosVenta::encabezadoCortesia(const QString &titulo)
 {
     m_imp.EncabezadoNegocio(false);
     m_imp.documento().finLinea();
-    m_imp.imprimeLineas(titulo, imprimir::kAncho, 2, 0);
+    m_imp.imprimeLineas(titulo, RolloImpresion::kAncho, 2, 0);
     const QString &encabezado = cfg().cfgEncabezadoDeFactura;
     if (!encabezado.isEmpty()) {
         m_imp.documento().finLinea();
@@ -50,7 +50,7 @@ void DocumentosVenta::encabezadoCortesia(const QString &titulo)
 void DocumentosVenta::cierreCortesia()
 {
     m_imp.Linea(QStringLiteral(" "));
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
     m_imp.InfoZafiro();
     for (int i = 0; i < 10; ++i) {
         m_imp.Linea(QStringLiteral(" "));
@@ -80,14 +80,14 @@ DocumentosVenta::Estado DocumentosVenta::ValeCortesia(const CuentaFactura &cuent
                 (numero > 0 ? QString::number(numero) : QString()));
     m_imp.Linea(QStringLiteral("Mesa ") + cuenta.mesa);
     m_imp.Linea(lineaFecha(cuenta.fecha, cuenta.hora));
-    m_imp.DetalleProductos(cuenta.lineas, false);
+    DocumentosCuenta::DetalleProductos(m_imp, cuenta.lineas, false);
     if (!cliente.Nombre.isEmpty()) {
         m_imp.LineaMonto(QStringLiteral("TOTAL CUENTA"), cuenta.totalPagar);
     } else {
-        m_imp.imprimeLineas(QStringLiteral("Cortesia Especial"), imprimir::kAncho, 2, 0);
+        m_imp.imprimeLineas(QStringLiteral("Cortesia Especial"), RolloImpresion::kAncho, 2, 0);
     }
     if (cliente.idTercero > 0) {
-        m_imp.Linea(imprimir::kSeparador);
+        m_imp.Linea(RolloImpresion::kSeparador);
         DocumentosCuenta::bloqueTercero(m_imp, cliente, esDomicilio(cuenta.mesa), true);
     }
     if (cliente.Nombre.isEmpty()) {
@@ -118,7 +118,7 @@ DocumentosVenta::Estado DocumentosVenta::CuentaCortesia(qint32 id, const QString
     m_imp.Linea(lineaFecha(cortesia.fecha, cortesia.hora));
     m_imp.Linea(QStringLiteral(" "));
     m_imp.Linea(QStringLiteral("Cajero: ") + cortesia.mesero);
-    m_imp.DetalleProductos(cortesia.lineas, false);
+    DocumentosCuenta::DetalleProductos(m_imp, cortesia.lineas, false);
     m_imp.LineaMonto(QStringLiteral("TOTAL CUENTA"), cortesia.subtotal);
     DocumentosCuenta::espaciosCliente(m_imp);
     cierreCortesia();
@@ -137,15 +137,15 @@ DocumentosVenta::Estado DocumentosVenta::ValePromocion(qint32 idPromocion)
     }
     DocumentoRollo &doc = m_imp.documento();
     m_imp.EncabezadoNegocio(false);
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.Linea(RolloImpresion::kSeparador);
     doc.setNegrita(false);
     doc.setSubrayado(false);
-    doc.setNombreFuente(imprimir::kFuenteComanda);
+    doc.setNombreFuente(RolloImpresion::kFuenteComanda);
     doc.setTamanoFuente(16);
     m_imp.imprimeLineas(promocion.Promocion, 20, 0, 0);
     doc.setTamanoFuente(10);
-    m_imp.Linea(imprimir::kSeparador);
-    m_imp.imprimeLineas(promocion.Condicion, imprimir::kAncho, 0, 0);
+    m_imp.Linea(RolloImpresion::kSeparador);
+    m_imp.imprimeLineas(promocion.Condicion, RolloImpresion::kAncho, 0, 0);
     m_imp.Linea(QStringLiteral("Fecha - Hora: "));
     // The calendar's date: the voucher is valid from the day it was handed out.
     const QDateTime ahora = platform::Clock::now();
@@ -185,7 +185,7 @@ DocumentosVenta::Estado DocumentosVenta::Recibo(qint32 idfactura, const QString 
     m_imp.EncabezadoNegocio(true);
     if (!titulo.isEmpty()) {
         doc.finLinea();
-        m_imp.imprimeLineas(titulo, imprimir::kAncho, 2, 0);
+        m_imp.imprimeLineas(titulo, RolloImpresion::kAncho, 2, 0);
     }
     doc.finLinea();
     m_imp.imprimeLineas(QStringLiteral("RECIBO DE PAGO"), 35, 2, 0);
@@ -194,7 +194,7 @@ DocumentosVenta::Estado DocumentosVenta::Recibo(qint32 idfactura, const QString 
                 DocumentosCuenta::textoNumero(idfactura));
     m_imp.Linea(QStringLiteral("Fecha ") + DocumentosCuenta::fechaCorta(cuenta.fecha));
     doc.finLinea();
-    m_imp.TotalesCuenta(cuenta);
+    DocumentosCuenta::TotalesCuenta(m_imp, cuenta);
     DocumentosCuenta::lineasPago(m_imp, cuenta.pagos, esDomicilio(cuentaMesa));
     if (cuenta.efectivoRecibido > 0) {
         doc.finLinea();
@@ -202,7 +202,7 @@ DocumentosVenta::Estado DocumentosVenta::Recibo(qint32 idfactura, const QString 
         m_imp.LineaMonto(QStringLiteral("Cambio Entregado"), cuenta.cambio);
     }
     if (cuenta.tercero.idTercero > 0) {
-        m_imp.Linea(imprimir::kSeparador);
+        m_imp.Linea(RolloImpresion::kSeparador);
         DocumentosCuenta::bloqueTercero(m_imp, cuenta.tercero, esDomicilio(cuenta.mesa), false);
     }
     if (!c.cfgPieDeFactura.isEmpty()) {
@@ -229,19 +229,19 @@ DocumentosVenta::Estado DocumentosVenta::Anulaciones(const QString &fecha)
     const QList<LineaComanda> borradas =
         DAO_Correcciones().getComandasBorradasDia(Utilidades::LeerFecha(fecha));
     m_imp.Linea(QStringLiteral(" "));
-    m_imp.imprimeLineas(QStringLiteral("LISTA DE ANULACIONES"), imprimir::kAncho, 2, 0);
-    m_imp.Linea(imprimir::kSeparador);
+    m_imp.imprimeLineas(QStringLiteral("LISTA DE ANULACIONES"), RolloImpresion::kAncho, 2, 0);
+    m_imp.Linea(RolloImpresion::kSeparador);
     m_imp.Linea(QStringLiteral("Fecha Consulta ") + fecha);
     m_imp.Linea(QStringLiteral(" "));
     double total = 0;
     if (!borradas.first().NombreProducto.isEmpty()) {
         for (const LineaComanda &l : borradas) {
-            const qint16 cabe = imprimir::PalabrasQueCaben(l.NombreProducto, 20);
+            const qint16 cabe = RolloImpresion::PalabrasQueCaben(l.NombreProducto, 20);
             doc.texto(l.NombreProducto.left(cabe));
-            doc.tab(imprimir::ColumnaDerecha(DocumentoRollo::textoNumero(l.cantidad), 30));
+            doc.tab(RolloImpresion::ColumnaDerecha(DocumentoRollo::textoNumero(l.cantidad), 30));
             doc.numero(l.cantidad);
-            const QString monto = imprimir::Monto(l.valor);
-            doc.tab(imprimir::ColumnaDerecha(monto, imprimir::kAncho));
+            const QString monto = RolloImpresion::Monto(l.valor);
+            doc.tab(RolloImpresion::ColumnaDerecha(monto, RolloImpresion::kAncho));
             doc.texto(monto);
             doc.finLinea();
             if (l.NombreProducto.size() > cabe) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imprimir.h"
+#include "RolloImpresion.h"
 
 #include "data/CuentaFactura.h"
 
@@ -14,9 +14,9 @@
 // prints nothing (SinContenido).
 class DocumentosVenta {
 public:
-    using Estado = imprimir::EstadoDocumento;
+    using Estado = RolloImpresion::EstadoDocumento;
 
-    explicit DocumentosVenta(imprimir &imp);
+    explicit DocumentosVenta(RolloImpresion &imp);
 
     // The courtesy voucher of an account given away, read as it stood before it became courtesy
     // rows: the courtesy's name as title and its number after "Cortesia Especial No " (none
@@ -46,5 +46,5 @@ private:
     // The closing lines of both courtesy documents.
     void cierreCortesia();
 
-    imprimir &m_imp;
+    RolloImpresion &m_imp;
 };

@@ -1,6 +1,6 @@
 #include "TiquetesArea.h"
 
-#include "imprimir.h"
+#include "RolloImpresion.h"
 
 #include "orderoptions/DAO_Acompanamientos.h"
 #include "orders/DAO_Comandas.h"
@@ -65,7 +65,7 @@ void fuenteTiquete(DocumentoRollo &doc, double puntos)
 {
     doc.setNegrita(false);
     doc.setSubrayado(false);
-    doc.setNombreFuente(imprimir::kFuenteComanda);
+    doc.setNombreFuente(RolloImpresion::kFuenteComanda);
     doc.setTamanoFuente(puntos);
 }
 
@@ -119,12 +119,12 @@ private:
 
 class TiquetesArea::Pase {
 public:
-    Pase(imprimir &imp, qint16 inicio, const ImpresoraCategoria &entrada, Mensajes &mensajes)
+    Pase(RolloImpresion &imp, qint16 inicio, const ImpresoraCategoria &entrada, Mensajes &mensajes)
         : m_imp(&imp), m_entrada(&entrada), m_mensajes(&mensajes)
     {
         // A printer that already failed in this pass is not tried again further down.
         QSet<qint16> vistas;
-        for (const imprimir::EtapaRespaldo &etapa : imp.CadenaRespaldo(inicio, entrada)) {
+        for (const RolloImpresion::EtapaRespaldo &etapa : imp.CadenaRespaldo(inicio, entrada)) {
             if (!vistas.contains(etapa.posicion)) {
                 m_cadena.append(etapa);
             }
@@ -153,7 +153,7 @@ public:
             if (!m_lista && !buscarLista()) {
                 return false;
             }
-            const imprimir::EtapaRespaldo &etapa = m_cadena.at(m_etapa);
+            const RolloImpresion::EtapaRespaldo &etapa = m_cadena.at(m_etapa);
             m_imp->SeleccionarImpresora(etapa.posicion);
             platform::PrintLines lineas;
             const platform::PrintFont fuente =
@@ -175,9 +175,9 @@ public:
     [[nodiscard]] QString motivo() const { return m_motivo; }
 
 private:
-    void anunciar(const imprimir::EtapaRespaldo &etapa)
+    void anunciar(const RolloImpresion::EtapaRespaldo &etapa)
     {
-        using Tipo = imprimir::EtapaRespaldo::Tipo;
+        using Tipo = RolloImpresion::EtapaRespaldo::Tipo;
         if (etapa.tipo == Tipo::Respaldo) {
             const QString principal = platform::Printers::current().installed().value(
                 m_cadena.first().posicion, m_entrada->Impresora);
@@ -188,10 +188,10 @@ private:
         }
     }
 
-    imprimir *m_imp;
+    RolloImpresion *m_imp;
     const ImpresoraCategoria *m_entrada;
     Mensajes *m_mensajes;
-    QList<imprimir::EtapaRespaldo> m_cadena;
+    QList<RolloImpresion::EtapaRespaldo> m_cadena;
     qsizetype m_etapa = 0;
     bool m_lista = false;
     QString m_motivo;
@@ -215,7 +215,7 @@ struct TiquetesArea::Resultado {
     QStringList fallos;     // what did not reach any printer, for the operator
 };
 
-TiquetesArea::TiquetesArea(imprimir &imp) : m_imp(imp) {}
+TiquetesArea::TiquetesArea(RolloImpresion &imp) : m_imp(imp) {}
 
 std::optional<qint32> TiquetesArea::ComandaFactura(const QString &Mesa, const QString &Mesero,
                                                    qint32 idfactura, bool remoto)
@@ -236,7 +236,7 @@ std::optional<qint32> TiquetesArea::imprimirCuenta(Clase clase, const QString &M
     if (db.inTransaction()) {
         // Tickets only for lines that are in the journal for good.
         db.afterCommit([=] {
-            imprimir impresion;
+            RolloImpresion impresion;
             TiquetesArea(impresion).imprimirCuenta(clase, Mesa, Mesero, idfactura, remoto);
         });
         return 0;

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-class imprimir;
+class RolloImpresion;
 
 // The tickets of the preparation areas: the order tickets of an account, with the side-dish
 // tickets of the areas that prepare side dishes of another area's lines, and the cancellation
@@ -30,7 +30,7 @@ class imprimir;
 // for the operator while it holds it; notices, messages and the question to try again come after.
 class TiquetesArea {
 public:
-    explicit TiquetesArea(imprimir &imp);
+    explicit TiquetesArea(RolloImpresion &imp);
 
     // The order tickets of the account's lines marked "X" ordered less than 3 minutes ago (with
     // remoto, of its lines marked "C", whenever they were ordered), after the side-dish tickets
@@ -86,5 +86,5 @@ private:
     void pie(const QString &responsable, const QString &pedido, const QString &hora);
     platform::PrintLines tomarDocumento();
 
-    imprimir &m_imp;
+    RolloImpresion &m_imp;
 };

@@ -1,6 +1,10 @@
 #include "Patrones.h"
 #include "PruebaDocumentos.h"
 
+#include "ordertaking/RegistroPreCuenta.h"
+
+#include "orders/DAO_Comandas.h"
+
 #include "data/DAO_XX0100.h"
 
 #include "platform/EscPosPrinter.h"
@@ -31,6 +35,8 @@ namespace {
 
 class imprimirDocumentosTest : public PruebaDocumentos {
 protected:
+    QString motivo; // why the last pre-bill was not printed
+
     void SetUp() override
     {
         PruebaDocumentos::SetUp();
@@ -98,6 +104,32 @@ protected:
                                        {numero}),
                   1);
     }
+    // The pre-bill as the order screen and the tablets print it: recorded on the account and
+    // printed, the reason of a failure in motivo.
+    Estado preFactura(const QString &mesa, double descuento = 0, bool esCortesia = false)
+    {
+        return RegistroPreCuenta::Imprimir({mesa, descuento, true, QString(), esCortesia, 0},
+                                           &motivo);
+    }
+    // Every row of the day journal, the audit log and the outbox, cell by cell.
+    static QString diario()
+    {
+        QString texto;
+        for (const char *sql :
+             {"SELECT * FROM COMANDAS ORDER BY IdComanda", "SELECT * FROM CORRECCIONES ORDER BY 1",
+              "SELECT * FROM COMUNICACIONES ORDER BY 1"}) {
+            Recordset rs = ConexionBD().Query(sql);
+            EXPECT_TRUE(rs.ok()) << sql;
+            for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+                for (int i = 0; i < rs.FieldCount(); ++i) {
+                    texto += rs.Fields(i).toString() + '|';
+                }
+                texto += '\n';
+            }
+            texto += QStringLiteral("--\n");
+        }
+        return texto;
+    }
     static int marcas(const QString &mesa)
     {
         return contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = ? AND "
@@ -144,8 +176,7 @@ TEST_F(imprimirDocumentosTest, LaPreFacturaReservaSuNumeroYMarcaLaCuentaAlImprim
     siguienteFactura(57);
     mesa5();
 
-    EXPECT_EQ(impresion.PreFactura("5", 5000, 0, false, true, "", false, 0, 0), Estado::Impreso)
-        << impresion.error().toStdString();
+    EXPECT_EQ(preFactura("5", 5000), Estado::Impreso) << motivo.toStdString();
 
     ASSERT_EQ(impresoras->printed("Caja").size(), 1);
     const QStringList texto = impresoras->documents("Caja").first().split('\n');
@@ -160,6 +191,43 @@ TEST_F(imprimirDocumentosTest, LaPreFacturaReservaSuNumeroYMarcaLaCuentaAlImprim
     EXPECT_EQ(columna("SELECT Concepto FROM CORRECCIONES WHERE NombreProducto = "
                       "'Impresion Cuenta Mesa 5'"),
               QStringLiteral("Impresion Cuenta"));
+}
+
+// The printing engine lays out and sends, and writes nothing: the pre-bill printed through it
+// leaves the day journal, the audit log and the outbox as they were. Recording the print is the
+// caller's, and the caller still records it, around the same paper.
+TEST_F(imprimirDocumentosTest, ElMotorNoEscribeFilasYElQueImprimeLaPreFacturaLaRegistra)
+{
+    cfg().cfgHoraFactura = false; // the two papers are compared whole
+    cfg().cfgFacturaPrefijo = "FE";
+    siguienteFactura(57);
+    mesa5();
+    const QString antes = diario();
+    qint32 factura = 0;
+    QString mesa = "5";
+    const CuentaFactura cuenta = DAO_Comandas().getCuenta(factura, mesa, 5000);
+
+    ASSERT_TRUE(impresion.PrepararImpresoraFactura()) << impresion.error().toStdString();
+    ASSERT_EQ(impresion.PreFactura(cuenta, {"5", 5000, true, "", 0}, 0), Estado::Impreso)
+        << impresion.error().toStdString();
+
+    EXPECT_EQ(diario(), antes);
+    EXPECT_FALSE(ConexionBD().inTransaction());
+
+    ASSERT_EQ(preFactura("5", 5000), Estado::Impreso) << motivo.toStdString();
+
+    const QStringList documentos = impresoras->documents("Caja");
+    ASSERT_EQ(documentos.size(), 2);
+    EXPECT_EQ(documentos.at(1), documentos.at(0));
+    EXPECT_THAT(documentos.at(0).split('\n'), Contains("Pre Factura No FE-57"));
+    EXPECT_EQ(marcas("5"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '5' AND Concepto = 'Ventas' "
+                     "AND ok = '1'"),
+              2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES WHERE NombreProducto = "
+                     "'Impresion Cuenta Mesa 5'"),
+              1);
+    EXPECT_GT(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0) << "the record is announced";
 }
 
 // With "Numeracion Cuentas Abiertas" off the pre-bill announces the number the account's
@@ -194,7 +262,7 @@ TEST_P(NumeroAnunciadoTest, LaPreFacturaAnunciaElNumeroQueTomaraSuFactura)
     mesa5();
     ConexionBD().comando("UPDATE COMANDAS SET IdFactura = ? WHERE idmesa = '5'", {caso.reservada});
 
-    ASSERT_EQ(impresion.PreFactura("5", 0, 0, false, true, "", false, 0, 0), Estado::Impreso);
+    ASSERT_EQ(preFactura("5"), Estado::Impreso);
 
     const QStringList texto = impresoras->documents("Caja").first().split('\n');
     EXPECT_THAT(texto, Contains(QString::fromLatin1(caso.titulo)));
@@ -218,8 +286,8 @@ TEST_F(imprimirDocumentosTest, LaPreFacturaRestaLosDescuentosDeLasLineas)
     linea("5", "103", "Ajiaco", -1, 10000);
     ConexionBD().comando("UPDATE COMANDAS SET Detalle1 = '1000' WHERE idmesa = '5'");
 
-    ASSERT_EQ(impresion.PreFactura("5", 0, 0, false, true, "", false, 0, 0), Estado::Impreso);
-    ASSERT_EQ(impresion.PreFactura("5", 2000, 0, false, true, "", false, 0, 0), Estado::Impreso);
+    ASSERT_EQ(preFactura("5"), Estado::Impreso);
+    ASSERT_EQ(preFactura("5", 2000), Estado::Impreso);
 
     const QList<QStringList> documentos = documentosCaja();
     ASSERT_EQ(documentos.size(), 2);
@@ -238,7 +306,7 @@ TEST_F(imprimirDocumentosTest, LaPreFacturaDeUnDomicilioLlevaSuCargoSinPropinas)
     cfg().cfgPropina = false;
     linea("2003", "103", "Ajiaco", -1, 25000);
 
-    ASSERT_EQ(impresion.PreFactura("2003", 0, 0, false, true, "", false, 0, 0), Estado::Impreso);
+    ASSERT_EQ(preFactura("2003"), Estado::Impreso);
 
     EXPECT_THAT(impresoras->documents("Caja").first().split('\n'),
                 IsSupersetOf({derecha("SUB TOTAL", "25.000"), derecha("DOMICILIO ", "3.000"),
@@ -249,7 +317,7 @@ TEST_F(imprimirDocumentosTest, UnaCuentaSinValorNoImprimeNiMarcaNada)
 {
     linea("9", "103", "Ajiaco", -1, 0);
 
-    EXPECT_EQ(impresion.PreFactura("9", 0, 0, false, true, "", false, 0, 0), Estado::SinContenido);
+    EXPECT_EQ(preFactura("9"), Estado::SinContenido);
 
     EXPECT_THAT(impresoras->documents("Caja"), IsEmpty());
     EXPECT_EQ(marcas("9"), 0);
@@ -262,9 +330,9 @@ TEST_F(imprimirDocumentosTest, ConLaImpresoraApagadaNadaSeImprimeNiSeMarcaYSeDic
     mesa5();
     impresoras->setOffline("Caja");
 
-    EXPECT_EQ(impresion.PreFactura("5", 0, 0, false, true, "", false, 0, 0), Estado::NoImpreso);
+    EXPECT_EQ(preFactura("5"), Estado::NoImpreso);
 
-    EXPECT_EQ(impresion.error(), QStringLiteral("La impresora Caja no responde"));
+    EXPECT_EQ(motivo, QStringLiteral("La impresora Caja no responde"));
     EXPECT_EQ(marcas("5"), 0);
     EXPECT_EQ(columna("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = "
                       "'Registro de Control'")
@@ -279,9 +347,9 @@ TEST_F(imprimirDocumentosTest, UnaPreFacturaQueLaImpresoraRechazaNoQuedaMarcadaN
     mesa5();
     impresoras->setRefusing("Caja");
 
-    EXPECT_EQ(impresion.PreFactura("5", 0, 0, false, true, "", false, 0, 0), Estado::NoImpreso);
+    EXPECT_EQ(preFactura("5"), Estado::NoImpreso);
 
-    EXPECT_EQ(impresion.error(), QStringLiteral("La impresora Caja rechazó el trabajo"));
+    EXPECT_EQ(motivo, QStringLiteral("La impresora Caja rechazó el trabajo"));
     EXPECT_EQ(marcas("5"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '5' AND ok = '0'"), 2);
     EXPECT_EQ(columna("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = "
@@ -294,7 +362,7 @@ TEST_F(imprimirDocumentosTest, LaPreFacturaDeUnaCortesiaNoSeMarca)
 {
     mesa5();
 
-    EXPECT_EQ(impresion.PreFactura("5", 0, 0, false, true, "", true, 0, 0), Estado::Impreso);
+    EXPECT_EQ(preFactura("5", 0, true), Estado::Impreso);
 
     EXPECT_EQ(impresoras->printed("Caja").size(), 1);
     EXPECT_EQ(marcas("5"), 0);
@@ -307,7 +375,7 @@ TEST_F(imprimirDocumentosTest, LaMarcaNoSeDeshaceConLaTransaccionDelQueLlama)
     ConexionBD().BeginTrans();
     ConexionBD().comando("UPDATE COMANDAS SET Valor = Valor * 2 WHERE idmesa = '5'");
 
-    EXPECT_EQ(impresion.PreFactura("5", 0, 0, false, true, "", false, 0, 0), Estado::Pendiente);
+    EXPECT_EQ(preFactura("5"), Estado::Pendiente);
     EXPECT_THAT(impresoras->documents("Caja"), IsEmpty());
     ConexionBD().RollbackTrans();
 
@@ -325,7 +393,7 @@ TEST_F(imprimirDocumentosTest, UnaPreFacturaDiferidaQueNoSeImprimeLoDiceYNoSeMar
 {
     mesa5();
     ConexionBD().BeginTrans();
-    ASSERT_EQ(impresion.PreFactura("5", 0, 0, false, true, "", false, 0, 0), Estado::Pendiente);
+    ASSERT_EQ(preFactura("5"), Estado::Pendiente);
     impresoras->setOffline("Caja"); // before the caller's transaction ends
     dialogos->expectMessage(MessagePresenter::Kind::Error);
 
@@ -347,8 +415,7 @@ TEST_F(imprimirDocumentosTest, LaPreFacturaEnLaImpresoraDeCarpetaEsComoElPatron)
     platform::Printers::install(std::make_shared<platform::LocalPrinters>(carpeta));
     cfg().cfgImprimirFacturaEn = platform::LocalPrinters::folderPrinterName();
 
-    ASSERT_EQ(impresion.PreFactura("5", 5000, 0, false, true, "", false, 0, 0), Estado::Impreso)
-        << impresion.error().toStdString();
+    ASSERT_EQ(preFactura("5", 5000), Estado::Impreso) << motivo.toStdString();
 
     const QStringList archivos = QDir(carpeta).entryList({"*.txt"});
     ASSERT_EQ(archivos.size(), 1);
@@ -369,8 +436,7 @@ TEST_F(imprimirDocumentosTest, LosBytesEscPosDeUnaPreFacturaConTildesYTotalResal
     platform::Printers::install(std::make_shared<ImpresoraCapturada>(captura));
     cfg().cfgImprimirFacturaEn = "Caja";
 
-    ASSERT_EQ(impresion.PreFactura("8", 0, 0, false, true, "", false, 0, 0), Estado::Impreso)
-        << impresion.error().toStdString();
+    ASSERT_EQ(preFactura("8"), Estado::Impreso) << motivo.toStdString();
 
     const QByteArray bytes = leerArchivo(captura);
     EXPECT_TRUE(bytes.contains(QByteArray("Pi\xF1"
