@@ -1249,16 +1249,15 @@ void clsConnAdmin::BeginTrans()
     }
     m_failed = false;
     m_failureReported = false;
-    for (const QString &sql : {m_engine->beginTransactionSql(), m_engine->writeLockSql()}) {
-        if (sql.isEmpty()) {
-            continue;
-        }
-        const Outcome out = ejecutarCrudo(sql);
-        if (out.ok) {
-            continue;
-        }
+    QStringList partes{m_engine->beginTransactionSql()};
+    if (!m_engine->writeLockSql().isEmpty()) {
+        partes << m_engine->writeLockSql();
+    }
+    // On a server the beginning and the lock go in one round trip.
+    const QString sql = partes.join(QStringLiteral("; "));
+    const Outcome out = partes.size() > 1 ? ejecutarVarias(sql) : ejecutarCrudo(sql);
+    if (!out.ok) {
         noteFailure(out, sql);
-        return;
     }
 }
 
@@ -1394,6 +1393,43 @@ clsConnAdmin::Outcome clsConnAdmin::ejecutarCrudo(const QString &sql)
     const QSqlError e = q.lastError();
     out.errorNumber = e.nativeErrorCode().isEmpty() ? QStringLiteral("-1") : e.nativeErrorCode();
     out.errorText = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    envio.fallo(sql, out);
+    return out;
+}
+
+clsConnAdmin::Outcome clsConnAdmin::ejecutarVarias(const QString &sql)
+{
+    Outcome out;
+    if (!conexionLista(sql, out)) {
+        if (!out.ok && out.errorText.isEmpty()) {
+            out.errorText = m_openError;
+        }
+        return out;
+    }
+    PGconn *pg = isPostgres() ? conexionPg() : nullptr;
+    if (!pg) {
+        // Not a server connection: one statement after the other.
+        for (const QString &una : sql.split(QStringLiteral("; "))) {
+            out = ejecutarCrudo(una);
+            if (!out.ok) {
+                return out;
+            }
+        }
+        return out;
+    }
+    Envio envio(*this);
+    // The server runs them in order and stops at the first that fails, whose result comes last.
+    PGresult *r = PQexec(pg, sql.toUtf8().constData());
+    const ExecStatusType estado = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK) {
+        PQclear(r);
+        out.ok = true;
+        return out;
+    }
+    const char *codigo = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    out.errorNumber = codigo && *codigo ? QString::fromLatin1(codigo) : QStringLiteral("-1");
+    out.errorText = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(pg)).trimmed();
+    PQclear(r);
     envio.fallo(sql, out);
     return out;
 }
