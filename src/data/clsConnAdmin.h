@@ -171,6 +171,9 @@ private:
     // taking too long, put in the operator's words in out.
     void despuesDeFallar(const QString &sql, int estadoSesion, qint64 msEspera, Outcome &out);
     Outcome ejecutarCrudo(const QString &sql);
+    // Statements joined by "; " sent as one batch on PostgreSQL (one round trip), one by one
+    // elsewhere; the first failure ends them.
+    Outcome ejecutarVarias(const QString &sql);
     Outcome execute(const QString &sSql, const Parametros &parametros, Recordset *rows);
     // The statement prepared once and run for each set of values; rows come from the last.
     Outcome execute(const QString &sSql, const QList<Parametros> &lotes, Recordset *rows);

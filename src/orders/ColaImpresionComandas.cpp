@@ -24,6 +24,23 @@ qint32 minutoActual()
     return qint32(NewVB::MinutosJornada());
 }
 
+// Clears the print mark of the rows of those keys, in statements of up to 500 keys; false when
+// one failed.
+bool marcarSinImprimir(const QVariantList &claves)
+{
+    constexpr qsizetype kPorSentencia = 500;
+    for (qsizetype desde = 0; desde < claves.size(); desde += kPorSentencia) {
+        const QVariantList parte = claves.mid(desde, kPorSentencia);
+        if (ConexionBD().comando(
+                QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE IdComanda IN (%1)")
+                    .arg(QStringList(parte.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                parte) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QList<LineaComanda> ColaImpresionComandas::seleccionar(const QString &sql,
@@ -36,17 +53,19 @@ QList<LineaComanda> ColaImpresionComandas::seleccionar(const QString &sql,
     if (!rs.ok()) {
         return lineas;
     }
+    QVariantList claves;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         LineaComanda l;
         l.id = qint32(rs.entero(QStringLiteral("IdComanda")));
         l.cantidad = rs.numero(QStringLiteral("Cantidad"));
         l.NombreProducto = rs.texto(QStringLiteral("NombreCatalogo"));
         l.detalle = rs.texto(QStringLiteral("Detalle"));
-        if (db.comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE IdComanda = ?"),
-                       {l.id}) < 0) {
-            return {LineaComanda{}};
-        }
+        claves << l.id;
         lineas << l;
+    }
+    // The lines taken are unmarked in one statement.
+    if (!marcarSinImprimir(claves)) {
+        return {LineaComanda{}};
     }
     return t.commit() ? lineas : QList<LineaComanda>{LineaComanda{}};
 }
@@ -149,11 +168,8 @@ QStringList ColaImpresionComandas::getCuentasPorImprimir()
         leidas << rs.Fields(QStringLiteral("IdComanda"));
     }
     // Only the requests read are cleared: one that arrives meanwhile waits for the next call.
-    for (const QVariant &id : std::as_const(leidas)) {
-        if (db.comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE IdComanda = ?"),
-                       {id}) < 0) {
-            return {QString()};
-        }
+    if (!marcarSinImprimir(leidas)) {
+        return {QString()};
     }
     QStringList lista;
     for (const auto &[numero, cuenta] : cuentas) {

@@ -100,13 +100,12 @@ qint32 ControlComandas::consecutivo()
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    if (db.comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = Cantidad + 1 WHERE ") +
-                   kControl) != 1) {
-        return -1;
-    }
-    const Recordset rs =
-        db.Query(QStringLiteral("SELECT Cantidad FROM COMANDAS WHERE ") + kControl);
-    if (!rs.ok() || rs.eof()) {
+    // The step hands back the number it made.
+    const Recordset rs = db.Query(QStringLiteral("UPDATE COMANDAS SET Cantidad = Cantidad + 1 "
+                                                 "WHERE ") +
+                                  kControl + QStringLiteral(" RETURNING Cantidad"));
+    if (!rs.ok() || rs.RecordCount() != 1) {
+        t.rollback();
         return -1;
     }
     const qint32 numero = qint32(rs.entero(QStringLiteral("Cantidad")));
@@ -125,14 +124,18 @@ qint32 ControlComandas::siguienteIdFactura()
     Transaccion t(db);
     // Advanced only while it holds a number: the write lock of the transaction makes the step
     // and the read that follows one atomic step for every station.
-    const int filas = db.comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = IdFactura + 1 "
-                                                "WHERE IdFactura > 0 AND ") +
-                                 kControl);
-    if (filas < 0) {
+    // The step hands back the number it made; only when there was none to advance is it read.
+    const Recordset paso = db.Query(QStringLiteral("UPDATE COMANDAS SET IdFactura = IdFactura + 1 "
+                                                   "WHERE IdFactura > 0 AND ") +
+                                    kControl + QStringLiteral(" RETURNING IdFactura"));
+    if (!paso.ok()) {
+        t.rollback();
         return -1;
     }
+    const int filas = paso.RecordCount();
     const Recordset rs =
-        db.Query(QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE ") + kControl);
+        filas == 1 ? paso
+                   : db.Query(QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE ") + kControl);
     if (!rs.ok() || rs.eof()) {
         return -1;
     }

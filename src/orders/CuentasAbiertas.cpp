@@ -3,6 +3,7 @@
 #include "ControlComandas.h"
 #include "ReglasCuenta.h"
 
+#include "data/CambioAnunciado.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
@@ -188,13 +189,10 @@ bool CuentasAbiertas::TrasladarProducto(qint32 idcomanda, const QString &Mesa, d
     }
     const QString origen = linea.texto(QStringLiteral("idmesa"));
     const QString nombre = linea.texto(QStringLiteral("NombreProducto"));
-    DAO_Comunicaciones outbox;
-    const auto encolar = [&](qint32 id) {
-        const Recordset fila =
-            db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdComanda = ?"), {id});
-        return fila.ok() && !fila.eof() &&
-               outbox.registrarCambio(fila, DAO_Comunicaciones::Comandas, QStringLiteral("A"),
-                                      DAO_Comunicaciones::kServidorCentral);
+    // Each row the move wrote goes to the central server as it then stands.
+    const auto encolar = [](qint32 id) {
+        return CambioAnunciado::anunciar(QStringLiteral("COMANDAS"), DAO_Comunicaciones::Comandas,
+                                         {id});
     };
 
     if (q > 0 && -c != q) {

@@ -1,6 +1,5 @@
 #include "EscrituraComandas.h"
 
-#include "ControlComandas.h"
 #include "EnlaceImpresionComandas.h"
 
 #include "catalogue/DAO_Productos.h"
@@ -19,6 +18,9 @@
 #include "data/clsConnAdmin.h"
 
 #include <cmath>
+#include <map>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -69,6 +71,58 @@ qint32 marcarCuenta(const QString &columna, qint32 idTercero, qint32 idfactura, 
                   {Mesa});
 }
 
+// A line as stored: its key and the notice of it for the central server.
+struct FilaGuardada {
+    qint32 id = 0;
+    Parametros aviso;
+};
+
+// Inserts the order lines (each element the values of one, in the columns below) in statements
+// of some 800 values, each handing back its rows as stored, and answers them in the order given;
+// empty when a statement failed.
+std::optional<QList<FilaGuardada>> insertarLineas(const QList<Parametros> &filas)
+{
+    static const QString kCabeza = QStringLiteral(
+        "INSERT INTO COMANDAS (CodigoAB, idmesa, NombreProducto, Cantidad, Fecha, Mesero, "
+        "Nick, Estado, Concepto, ok, despCoc, desp, tdc, tdm, negocio, tin, IdProducto, "
+        "Hora, Valor, Detalle, ImprCoc, ImprM, BImp, Impx, ImpVr, IdFactura, Tercero, "
+        "Detalle2, Detalle1) VALUES ");
+    // The invoice number the account already holds (that of its first pending line, 0 for none),
+    // looked up by each row in the same statement: every row sees the journal as it was before.
+    static const QString kFila = QStringLiteral(
+        "(?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, "
+        "' ', 'X', ?, ?, ?, COALESCE((SELECT IdFactura FROM COMANDAS WHERE idmesa = ? AND "
+        "Estado = 'Pendiente' ORDER BY IdComanda LIMIT 1), 0), ?, ?, ?)");
+    constexpr qsizetype kPorSentencia = 40;
+    QList<FilaGuardada> guardadas;
+    for (qsizetype desde = 0; desde < filas.size(); desde += kPorSentencia) {
+        const qsizetype n = std::min(kPorSentencia, filas.size() - desde);
+        Parametros valores;
+        for (qsizetype k = desde; k < desde + n; ++k) {
+            valores += filas.at(k);
+        }
+        Recordset rs =
+            ConexionBD().Query(kCabeza + QStringList(n, kFila).join(QStringLiteral(", ")) +
+                                   QStringLiteral(" RETURNING *"),
+                               valores);
+        if (!rs.ok() || rs.RecordCount() != n) {
+            return std::nullopt;
+        }
+        // The keys are numbered in the order of the rows; the engine may hand them in another.
+        std::map<qint64, FilaGuardada> porClave;
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+            const qint64 id = rs.entero(QStringLiteral("IdComanda"));
+            porClave[id] = {qint32(id), DAO_Comunicaciones::filaDeDatos(
+                                            rs, DAO_Comunicaciones::Comandas, QStringLiteral("A"),
+                                            DAO_Comunicaciones::kServidorCentral)};
+        }
+        for (auto &[id, fila] : porClave) {
+            guardadas << std::move(fila);
+        }
+    }
+    return guardadas;
+}
+
 } // namespace
 
 QString EscrituraComandas::textoDescuento(double descuento)
@@ -91,44 +145,59 @@ bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QS
     }
 
     clsConnAdmin &db = ConexionBD();
-    DAO_Comunicaciones outbox;
     DAO_Acompanamientos acompanamientos;
     QList<qsizetype> tomados;
     Transaccion t(db);
-    const qint32 factura = ControlComandas().IdFacturaCuenta(Mesa, false);
     const QString hora = Utilidades::Ahora();
+    QList<Parametros> filas;
     for (qsizetype i = 0; i < pedido.size(); ++i) {
         const clsComandas &c = pedido.at(i);
         const QString personas = i == 0 && nPersonas > 0 ? QString::number(nPersonas) : QString();
-        const int id = db.Insert(
-            QStringLiteral(
-                "INSERT INTO COMANDAS (CodigoAB, idmesa, NombreProducto, Cantidad, Fecha, Mesero, "
-                "Nick, Estado, Concepto, ok, despCoc, desp, tdc, tdm, negocio, tin, IdProducto, "
-                "Hora, Valor, Detalle, ImprCoc, ImprM, BImp, Impx, ImpVr, IdFactura, Tercero, "
-                "Detalle2, Detalle1) VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', "
-                "'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?, ?, ?)"),
-            {c.CodigoAB(), Mesa, c.NombreProducto(), c.cantidad(), cfg().FechaTrabajoTexto,
-             c.Mesero(), c.nick(), c.Negocio(), c.IdProducto(), hora, c.valor(), c.detalle(),
-             c.BImp(), c.ImpX().isEmpty() ? QStringLiteral(" ") : c.ImpX(), c.ImpVr(), factura,
-             QString::number(idTercero), personas, textoDescuento(c.descuento())});
-        if (id <= 0) {
-            return false;
-        }
-        const Recordset fila =
-            db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdComanda = ?"), {id});
-        if (!fila.ok() || fila.eof() ||
-            !outbox.registrarCambio(fila, DAO_Comunicaciones::Comandas, QStringLiteral("A"),
-                                    DAO_Comunicaciones::kServidorCentral)) {
-            t.rollback();
-            return false;
-        }
+        filas << Parametros{c.CodigoAB(),
+                            Mesa,
+                            c.NombreProducto(),
+                            c.cantidad(),
+                            cfg().FechaTrabajoTexto,
+                            c.Mesero(),
+                            c.nick(),
+                            c.Negocio(),
+                            c.IdProducto(),
+                            hora,
+                            c.valor(),
+                            c.detalle(),
+                            c.BImp(),
+                            c.ImpX().isEmpty() ? QStringLiteral(" ") : c.ImpX(),
+                            c.ImpVr(),
+                            Mesa,
+                            QString::number(idTercero),
+                            personas,
+                            textoDescuento(c.descuento())};
+    }
+    // The lines go in as few statements as the values allow, each handing back its rows as
+    // stored: they are what the central server is sent, with no read of each line after it.
+    const std::optional<QList<FilaGuardada>> guardadas = insertarLineas(filas);
+    if (!guardadas || guardadas->size() != pedido.size()) {
+        t.rollback();
+        return false;
+    }
 
+    // The notices keep the order they always had: each line's own, then its side dishes' (which
+    // queue theirs), so the lines before a line with side dishes are queued together first.
+    QList<Parametros> avisos;
+    for (qsizetype i = 0; i < pedido.size(); ++i) {
+        const clsComandas &c = pedido.at(i);
+        const qint32 id = guardadas->at(i).id;
+        avisos << guardadas->at(i).aviso;
         for (qsizetype j = 0; j < Acompanamientos.size(); ++j) {
             const clsAcompanamientos &a = Acompanamientos.at(j);
             if (a.fila != c.idComandServer() || tomados.contains(j)) {
                 continue;
             }
             tomados << j;
+            if (!DAO_Comunicaciones().insertarFilasDeDatos(std::exchange(avisos, {}))) {
+                t.rollback();
+                return false;
+            }
             if (cfg().cfgModoFuncionamiento == 3) {
                 // Salon mode: the materials actually used are entered later for the line.
                 db.comando(
@@ -143,6 +212,10 @@ bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QS
                 return false;
             }
         }
+    }
+    if (!DAO_Comunicaciones().insertarFilasDeDatos(avisos)) {
+        t.rollback();
+        return false;
     }
 
     if (!remoto && imprimeAlGuardar(Mesa)) {

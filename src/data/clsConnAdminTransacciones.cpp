@@ -1,0 +1,278 @@
+// The transactions of the connection, the work that waits for them to end, and the rows that
+// writable recordsets insert, change and delete.
+#include "clsConnAdmin.h"
+
+#include "ConexionInterna.h"
+#include "DatabaseEngine.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <utility>
+
+using conexion::quoteIdentifier;
+
+void clsConnAdmin::BeginTrans()
+{
+    if (m_depth++ > 0) {
+        return;
+    }
+    m_failed = false;
+    m_failureReported = false;
+    QStringList partes{m_engine->beginTransactionSql()};
+    if (!m_engine->writeLockSql().isEmpty()) {
+        partes << m_engine->writeLockSql();
+    }
+    // On a server the beginning and the lock go in one round trip.
+    const QString sql = partes.join(QStringLiteral("; "));
+    const Outcome out = partes.size() > 1 ? ejecutarVarias(sql) : ejecutarCrudo(sql);
+    if (!out.ok) {
+        noteFailure(out, sql);
+    }
+}
+
+bool clsConnAdmin::CommitTrans()
+{
+    return commitir(true, nullptr, nullptr);
+}
+
+bool clsConnAdmin::CommitTransSinAviso(QString *numero, QString *texto)
+{
+    return commitir(false, numero, texto);
+}
+
+bool clsConnAdmin::commitir(bool avisar, QString *numero, QString *texto)
+{
+    if (m_depth == 0) {
+        return false;
+    }
+    if (--m_depth > 0) {
+        return !m_failed;
+    }
+    if (!m_failed) {
+        const Outcome confirmado = ejecutarCrudo(QStringLiteral("COMMIT"));
+        if (confirmado.ok) {
+            // Taken first: an action may begin a transaction of its own.
+            const auto acciones = std::exchange(m_afterCommit, {});
+            for (const auto &accion : acciones) {
+                accion();
+            }
+            runAfterTransaction();
+            return true;
+        }
+        m_failed = true;
+        m_failedNumber = confirmado.errorNumber;
+        m_failedText = confirmado.errorText;
+        m_failedSql = QStringLiteral("COMMIT");
+    }
+    execRaw(QStringLiteral("ROLLBACK"));
+    m_afterCommit.clear();
+    const bool report = avisar && !m_failureReported;
+    m_failed = false;
+    m_failureReported = false;
+    if (numero) {
+        *numero = m_failedNumber;
+    }
+    if (texto) {
+        *texto = m_failedText;
+    }
+    if (report) {
+        reportFailure(m_failedNumber, m_failedText, m_failedSql);
+    }
+    runAfterTransaction();
+    return false;
+}
+
+void clsConnAdmin::RollbackTrans()
+{
+    if (m_depth == 0) {
+        return;
+    }
+    if (--m_depth > 0) {
+        // An inner part gave up: the whole transaction must not be committed.
+        if (!m_failed) {
+            m_failed = true;
+            m_failureReported = true;
+            m_failedNumber = QStringLiteral("-1");
+            m_failedText = QStringLiteral("Operación cancelada");
+        }
+        return;
+    }
+    execRaw(QStringLiteral("ROLLBACK"));
+    m_afterCommit.clear();
+    const bool report = m_failed && !m_failureReported;
+    m_failed = false;
+    m_failureReported = false;
+    if (report) {
+        reportFailure(m_failedNumber, m_failedText, m_failedSql);
+    }
+    runAfterTransaction();
+}
+
+void clsConnAdmin::afterTransaction(std::function<void()> accion)
+{
+    if (m_depth == 0) {
+        accion();
+        return;
+    }
+    m_afterTransaction.push_back(std::move(accion));
+}
+
+void clsConnAdmin::runAfterTransaction()
+{
+    // Taken first: an action may begin a transaction of its own.
+    const auto acciones = std::exchange(m_afterTransaction, {});
+    for (const auto &accion : acciones) {
+        accion();
+    }
+}
+
+void clsConnAdmin::afterCommit(std::function<void()> accion)
+{
+    if (m_depth == 0) {
+        accion();
+        return;
+    }
+    m_afterCommit.push_back(std::move(accion));
+}
+
+bool clsConnAdmin::execRaw(const QString &sql, QString *error)
+{
+    const Outcome out = ejecutarCrudo(sql);
+    if (!out.ok && error) {
+        *error = out.errorText;
+    }
+    return out.ok;
+}
+
+clsConnAdmin::Outcome clsConnAdmin::ejecutarCrudo(const QString &sql)
+{
+    Outcome out;
+    if (!conexionLista(sql, out)) {
+        if (!out.ok && out.errorText.isEmpty()) {
+            out.errorText = m_openError;
+        }
+        return out;
+    }
+    Envio envio(*this);
+    QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
+    if (q.exec(sql)) {
+        out.ok = true;
+        return out;
+    }
+    const QSqlError e = q.lastError();
+    out.errorNumber = e.nativeErrorCode().isEmpty() ? QStringLiteral("-1") : e.nativeErrorCode();
+    out.errorText = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    envio.fallo(sql, out);
+    return out;
+}
+
+QString clsConnAdmin::autonumberColumn(const QString &table)
+{
+    const QString key = table.toLower();
+    auto it = m_autonumberCache.constFind(key);
+    if (it != m_autonumberCache.constEnd()) {
+        return *it;
+    }
+    // A failed transaction refuses the look-up too (on PostgreSQL): the statement that wanted
+    // the key is refused anyway, and the next one looks again. Only an answer is kept.
+    Outcome out;
+    if (m_failed || !conexionLista(QString(), out)) {
+        return {};
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    Envio envio(*this);
+    const std::optional<QString> column = m_engine->autonumberColumn(db, table);
+    if (!column) {
+        envio.fallo(QString(), out);
+        return {};
+    }
+    m_autonumberCache.insert(key, *column);
+    return *column;
+}
+
+bool clsConnAdmin::insertRow(const QString &table, const QStringList &columns,
+                             const QVariantList &values, const QString &autonumberColumn,
+                             QVariant *key, QString *error)
+{
+    QStringList quoted, marks;
+    for (const QString &c : columns) {
+        quoted << quoteIdentifier(c);
+        marks << QStringLiteral("?");
+    }
+    QString sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                    : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                          .arg(table, quoted.join(QStringLiteral(", ")),
+                                               marks.join(QStringLiteral(", ")));
+    if (!autonumberColumn.isEmpty()) {
+        sql += QStringLiteral(" RETURNING ") + quoteIdentifier(autonumberColumn);
+    }
+    Recordset rs;
+    const Outcome out = execute(sql, values, &rs);
+    if (!out.ok) {
+        noteFailure(out, sql);
+        *error = out.errorText;
+        return false;
+    }
+    if (key && !autonumberColumn.isEmpty() && !rs.eof()) {
+        *key = rs.Fields(0);
+    }
+    return true;
+}
+
+namespace {
+void appendConditions(const QStringList &whereColumns, const QVariantList &whereValues,
+                      QStringList *conditions, QVariantList *params)
+{
+    for (int i = 0; i < whereColumns.size(); ++i) {
+        const QVariant v = whereValues.value(i);
+        if (v.isNull()) {
+            *conditions << quoteIdentifier(whereColumns.at(i)) + QStringLiteral(" IS NULL");
+        } else {
+            *conditions << quoteIdentifier(whereColumns.at(i)) + QStringLiteral(" = ?");
+            *params << v;
+        }
+    }
+}
+} // namespace
+
+bool clsConnAdmin::updateRow(const QString &table, const QStringList &columns,
+                             const QVariantList &values, const QStringList &whereColumns,
+                             const QVariantList &whereValues, QString *error)
+{
+    QStringList sets;
+    QVariantList params = values;
+    for (const QString &c : columns) {
+        sets << quoteIdentifier(c) + QStringLiteral(" = ?");
+    }
+    QStringList conditions;
+    appendConditions(whereColumns, whereValues, &conditions, &params);
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(table, sets.join(QStringLiteral(", ")), conditions.join(QStringLiteral(" AND ")));
+    const Outcome out = execute(sql, params, nullptr);
+    if (!out.ok) {
+        noteFailure(out, sql);
+        *error = out.errorText;
+        return false;
+    }
+    return true;
+}
+
+bool clsConnAdmin::deleteRow(const QString &table, const QStringList &whereColumns,
+                             const QVariantList &whereValues, QString *error)
+{
+    QStringList conditions;
+    QVariantList params;
+    appendConditions(whereColumns, whereValues, &conditions, &params);
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2")
+                            .arg(table, conditions.join(QStringLiteral(" AND ")));
+    const Outcome out = execute(sql, params, nullptr);
+    if (!out.ok) {
+        noteFailure(out, sql);
+        *error = out.errorText;
+        return false;
+    }
+    return true;
+}
