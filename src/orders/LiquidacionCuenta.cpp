@@ -185,80 +185,112 @@ bool filaDeCaja(const QString &mesa, qint32 factura, const QString &nombre, doub
                p) >= 0;
 }
 
-} // namespace
+// How a step of the settlement ended: it goes on, or the way the settlement stops.
+enum class PasoCobro { Sigue, Falla, YaPagada, ReservaUsada };
 
-qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &responsable,
-                                         bool *pagadaEnOtraEstacion)
-{
-    clsConnAdmin &db = ConexionBD();
-    const QString mesa = cuenta.mesa;
-    if (pagadaEnOtraEstacion) {
-        *pagadaEnOtraEstacion = false;
+// The ways a settlement stops before its commit: each one rolls the transaction back and tells
+// the operator why, and the settlement answers 0.
+class SalidaCobro {
+public:
+    SalidaCobro(Transaccion &t, const CuentaFactura &cuenta, const QString &mesa,
+                bool *pagadaEnOtraEstacion)
+        : m_t(t), m_cuenta(cuenta), m_mesa(mesa), m_pagadaEnOtraEstacion(pagadaEnOtraEstacion)
+    {
     }
-    Transaccion t(db);
-    const auto avisar = [&cuenta] {
+
+    void avisar() const
+    {
         ModuleMsg::MensajeError(
             QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es "
                            "necesario volver a cancelarla\nPor pagar = %1 - Pagado %2")
-                .arg(FormatoFijo::numero(cuenta.totalPagar), FormatoFijo::numero(cuenta.pagado)),
+                .arg(FormatoFijo::numero(m_cuenta.totalPagar),
+                     FormatoFijo::numero(m_cuenta.pagado)),
             cfg().cfgNombreEstablecimiento);
-    };
-    const auto fallar = [&]() -> qint32 {
-        t.rollback();
+    }
+
+    qint32 fallar()
+    {
+        m_t.rollback();
         avisar();
         return 0;
-    };
-    const auto fueraDeRango = [&](const QString &motivo) -> qint32 {
-        t.rollback();
+    }
+
+    qint32 fueraDeRango(const QString &motivo)
+    {
+        m_t.rollback();
         ModuleMsg::MensajeError(QStringLiteral("La cuenta de %1 no se puede facturar: %2")
-                                    .arg(etiquetaCuenta(mesa), motivo),
+                                    .arg(etiquetaCuenta(m_mesa), motivo),
                                 cfg().cfgNombreEstablecimiento);
         return 0;
-    };
+    }
+
     // The cashier who loses the race for an account finds nothing pending on it.
-    const auto yaPagada = [&]() -> qint32 {
-        t.rollback();
-        if (pagadaEnOtraEstacion) {
-            *pagadaEnOtraEstacion = true;
+    qint32 yaPagada()
+    {
+        m_t.rollback();
+        if (m_pagadaEnOtraEstacion) {
+            *m_pagadaEnOtraEstacion = true;
         }
         ModuleMsg::MensajeError(QStringLiteral("La cuenta de %1 ya fue pagada en otra estación: "
                                                "no queda nada por cobrar en ella.")
-                                    .arg(etiquetaCuenta(mesa)),
+                                    .arg(etiquetaCuenta(m_mesa)),
                                 cfg().cfgNombreEstablecimiento);
         return 0;
-    };
-
-    if (const QString motivo = cifrasFueraDeRango(cuenta, RevisionMonto::Signo::SinNegativos);
-        !motivo.isEmpty()) {
-        return fueraDeRango(motivo);
     }
+
+    // Another station used the reservation's deposit meanwhile.
+    qint32 reservaUsada()
+    {
+        m_t.rollback();
+        ModuleMsg::MensajeError(QStringLiteral("La reserva %1 ya no está pendiente: su abono ya "
+                                               "pagó otra factura. Escoja otro medio de pago.")
+                                    .arg(m_cuenta.idReserva),
+                                cfg().cfgNombreEstablecimiento);
+        return 0;
+    }
+
+    // The stop a step that did not go on asks for.
+    qint32 por(PasoCobro paso)
+    {
+        switch (paso) {
+        case PasoCobro::YaPagada:
+            return yaPagada();
+        case PasoCobro::ReservaUsada:
+            return reservaUsada();
+        case PasoCobro::Sigue:
+        case PasoCobro::Falla:
+            break;
+        }
+        return fallar();
+    }
+
+private:
+    Transaccion &m_t;
+    const CuentaFactura &m_cuenta;
+    const QString &m_mesa;
+    bool *m_pagadaEnOtraEstacion;
+};
+
+// Whether the account still has pending lines to settle.
+PasoCobro cuentaConPendientes(clsConnAdmin &db, const QString &mesa)
+{
     const Recordset pendientes =
         db.Query(QStringLiteral("SELECT COUNT(*) AS n FROM COMANDAS WHERE Estado = 'Pendiente' AND "
                                 "idmesa = ?"),
                  {mesa});
     if (!pendientes.ok()) {
-        return fallar();
+        return PasoCobro::Falla;
     }
     if (pendientes.entero(QStringLiteral("n")) == 0) {
-        return yaPagada();
+        return PasoCobro::YaPagada;
     }
+    return PasoCobro::Sigue;
+}
 
-    // Taken inside the transaction: a settlement that fails gives its number back.
-    const qint32 factura = ControlComandas().IdFacturaCuenta(mesa, true);
-    if (factura <= 0 || cuenta.pagos.isEmpty()) {
-        return fallar();
-    }
-    PuntosPausa::llegar(QStringLiteral("liquidacion-numero"));
-    const QString especie = especieFactura(cuenta.pagos);
-    const bool enEfectivo = MediosPago::esEspecieEfectivo(especie);
-
-    const double factor = ReglasCuenta::factorDescuento(cuenta.subtotal, cuenta.valorDescuento,
-                                                        cuenta.descuentoLineas);
-    const std::optional<double> base =
-        rescalarLineas(mesa, cuenta.descuentoLineas, cuenta.valorDescuento, factor);
-    if (!base) {
-        return fallar();
-    }
+// The discount row and at most one withholding row of the outflows journal; false when a write
+// failed. base: the tax base of the account after the discounts.
+bool asientosDeDescuento(const CuentaFactura &cuenta, qint32 factura, bool enEfectivo, double base)
+{
     RegistroComanCyG asiento;
     asiento.IdMesa = QStringLiteral("87");
     asiento.Estado = QStringLiteral("Cancelado");
@@ -271,7 +303,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     asiento.ok = enEfectivo ? QStringLiteral("0") : QStringLiteral("99");
     DAO_ComanCyG comancyg;
     // The same rule as the account reader: what the screen showed is what is posted.
-    const ReglasCuenta::Retencion retencion = ReglasCuenta::retencion(cuenta.tercero, *base);
+    const ReglasCuenta::Retencion retencion = ReglasCuenta::retencion(cuenta.tercero, base);
     // The part of a unit the total's cut leaves unpaid is granted with the discounts: without
     // it the invoice would hold more in lines than it received, and no row would say why.
     const double descuento =
@@ -284,7 +316,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
         fila.Valor = descuento;
         fila.CodigoC = QStringLiteral("417501001");
         if (comancyg.registrar(fila) < 0) {
-            return fallar();
+            return false;
         }
     }
     if (!retencion.concepto.isEmpty()) {
@@ -293,43 +325,57 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
         fila.Valor = retencion.valor;
         fila.CodigoC = cuentaRetencion(retencion, cuenta.tercero.TasaRteFte);
         if (comancyg.registrar(fila) < 0) {
-            return fallar();
+            return false;
         }
     }
+    return true;
+}
 
-    // A reversed invoice paid again keeps its number: its cancelled payments and other rows this
-    // settlement does not touch were queued by the reversal and must not travel a second time.
+// A reversed invoice paid again keeps its number: its cancelled payments and other rows this
+// settlement does not touch were queued by the reversal and must not travel a second time.
+// Their ids; empty when the read failed.
+std::optional<QVariantList> filasYaEnviadas(clsConnAdmin &db, qint32 factura, const QString &mesa)
+{
     QVariantList yaEnviadas;
-    {
-        Recordset previas =
-            db.Query(QStringLiteral("SELECT IdComanda FROM COMANDAS WHERE IdFactura = ? AND NOT "
-                                    "(Estado = 'Pendiente' AND idmesa = ?) ORDER BY IdComanda"),
-                     {factura, mesa});
-        if (!previas.ok()) {
-            return fallar();
-        }
-        for (; !previas.eof(); previas.MoveNext()) {
-            yaEnviadas << previas.Fields(QStringLiteral("IdComanda"));
-        }
+    Recordset previas =
+        db.Query(QStringLiteral("SELECT IdComanda FROM COMANDAS WHERE IdFactura = ? AND NOT "
+                                "(Estado = 'Pendiente' AND idmesa = ?) ORDER BY IdComanda"),
+                 {factura, mesa});
+    if (!previas.ok()) {
+        return std::nullopt;
     }
+    for (; !previas.eof(); previas.MoveNext()) {
+        yaEnviadas << previas.Fields(QStringLiteral("IdComanda"));
+    }
+    return yaEnviadas;
+}
+
+// The customer, the invoice number, 'Cancelado' and the kind of payment on the pending lines.
+PasoCobro cerrarLineasCuenta(clsConnAdmin &db, const CuentaFactura &cuenta, qint32 factura,
+                             const QString &especie, const QString &mesa)
+{
     if (cuenta.tercero.idTercero > 0 &&
         db.comando(QStringLiteral("UPDATE COMANDAS SET Tercero = ? WHERE Estado = 'Pendiente' "
                                   "AND idmesa = ?"),
                    {QString::number(cuenta.tercero.idTercero), mesa}) < 0) {
-        return fallar();
+        return PasoCobro::Falla;
     }
     const int cerradas =
         db.comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, "
                                   "Especie = ? WHERE Estado = 'Pendiente' AND idmesa = ?"),
                    {factura, especie, mesa});
     if (cerradas < 0) {
-        return fallar();
+        return PasoCobro::Falla;
     }
     if (cerradas == 0) {
-        return yaPagada(); // settled by another station since it was counted above
+        return PasoCobro::YaPagada; // settled by another station since it was counted above
     }
-    PuntosPausa::llegar(QStringLiteral("liquidacion-comandas"));
+    return PasoCobro::Sigue;
+}
 
+// The tip or delivery rows, then the sales payment rows; false when a write failed.
+bool filasDeCajaCuenta(CuentaFactura &cuenta, const QString &mesa, qint32 factura)
+{
     // The tip or delivery charge is paid first, from the payments in their order.
     const QString cargo = cuenta.tipoCuenta == 2 ? QStringLiteral("Valor recibido domicilio")
                                                  : QStringLiteral("Valor recibido propinas");
@@ -344,7 +390,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
         pago.valor -= parte;
         cuenta.propina -= parte;
         if (!filaDeCaja(mesa, factura, cargo, parte, pago, std::nullopt)) {
-            return fallar();
+            return false;
         }
     }
     for (const PagoCuenta &pago : std::as_const(cuenta.pagos)) {
@@ -353,49 +399,38 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
         }
         if (!filaDeCaja(mesa, factura, QStringLiteral("Valor recibido ventas"), pago.valor, pago,
                         std::make_pair(cuenta.cambio, cuenta.totalPagar))) {
-            return fallar();
+            return false;
         }
         cuenta.cambio = 0; // only the first sales row carries the change
     }
+    return true;
+}
 
-    if (cuenta.idReserva > 0) {
-        // A deposit pays one invoice: only a reservation still pending is marked, and when
-        // another station used it meanwhile nothing of this settlement is kept.
-        const int marcada =
-            db.comando(QStringLiteral("UPDATE RESERVAS SET IdFactura = ?, Estado = 'Cumplida' "
-                                      "WHERE IdCodigo = ? AND Estado = 'Pendiente'"),
-                       {factura, cuenta.idReserva});
-        if (marcada < 0) {
-            return fallar();
-        }
-        if (marcada == 0) {
-            t.rollback();
-            ModuleMsg::MensajeError(
-                QStringLiteral("La reserva %1 ya no está pendiente: su abono ya pagó otra "
-                               "factura. Escoja otro medio de pago.")
-                    .arg(cuenta.idReserva),
-                cfg().cfgNombreEstablecimiento);
-            return 0;
-        }
-        if (!DAO_CxPg().cerrarAbonoReserva(cuenta.idReserva)) {
-            return fallar();
-        }
+// A deposit pays one invoice: only a reservation still pending is marked, and when another
+// station used it meanwhile nothing of this settlement is kept.
+PasoCobro usarReserva(clsConnAdmin &db, const CuentaFactura &cuenta, qint32 factura)
+{
+    const int marcada =
+        db.comando(QStringLiteral("UPDATE RESERVAS SET IdFactura = ?, Estado = 'Cumplida' "
+                                  "WHERE IdCodigo = ? AND Estado = 'Pendiente'"),
+                   {factura, cuenta.idReserva});
+    if (marcada < 0) {
+        return PasoCobro::Falla;
     }
+    if (marcada == 0) {
+        return PasoCobro::ReservaUsada;
+    }
+    if (!DAO_CxPg().cerrarAbonoReserva(cuenta.idReserva)) {
+        return PasoCobro::Falla;
+    }
+    return PasoCobro::Sigue;
+}
 
-    qint32 idFactura = factura;
-    QString cuentaLeida = mesa;
-    cuenta = LectorCuenta().getCuenta(idFactura, cuentaLeida, 0);
-    if (t.sana()) {
-        if (const QString motivo = cifrasFueraDeRango(cuenta, RevisionMonto::Signo::ConSigno);
-            !motivo.isEmpty()) {
-            return fueraDeRango(motivo);
-        }
-    }
-    if (!t.sana() || !cuadra(cuenta.totalPagar, cuenta.pagado)) {
-        return fallar();
-    }
-
-    DAO_Comunicaciones outbox;
+// The audit row of a tip that is not the suggested one, and its outbox row; false when the
+// audit row could not be written.
+bool anotarCambioPropina(clsConnAdmin &db, DAO_Comunicaciones &outbox, const CuentaFactura &cuenta,
+                         const QString &responsable)
+{
     const double cambioPropina = cuenta.propina - cuenta.propinaSugerida;
     if (std::llround(cambioPropina * 10000) != 0) {
         const int correccion = db.Insert(
@@ -406,15 +441,21 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
             {Utilidades::Ahora(), cfg().FechaTrabajoTexto, cambioPropina, responsable,
              cuenta.idFactura, cuenta.mesa, UsuarioActual().Nombre()});
         if (correccion <= 0) {
-            return fallar();
+            return false;
         }
         const Recordset fila = db.Query(
             QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdComanda = ?"), {correccion});
         outbox.registrarCambio(fila, DAO_Comunicaciones::Correcciones, QStringLiteral("A"),
                                DAO_Comunicaciones::kServidorCentral);
     }
-    // Queued with the invoice itself: a settlement is never stored without its notice, nor
-    // announced without being stored.
+    return true;
+}
+
+// Queued with the invoice itself: a settlement is never stored without its notice, nor
+// announced without being stored. yaEnviadas: the rows the reversal already queued.
+bool encolarFilasFactura(clsConnAdmin &db, DAO_Comunicaciones &outbox, qint32 factura,
+                         const QVariantList &yaEnviadas)
+{
     QString otras;
     if (!yaEnviadas.isEmpty()) {
         otras = QStringLiteral(" AND IdComanda NOT IN (%1)")
@@ -423,12 +464,15 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     Recordset filas = db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ?") +
                                    otras + QStringLiteral(" ORDER BY IdComanda"),
                                QVariantList{factura} + yaEnviadas);
-    if (!filas.ok() ||
-        !outbox.registrarLista(filas, DAO_Comunicaciones::Comandas, QStringLiteral("A"),
-                               DAO_Comunicaciones::kServidorCentral)) {
-        return fallar();
-    }
+    return filas.ok() &&
+           outbox.registrarLista(filas, DAO_Comunicaciones::Comandas, QStringLiteral("A"),
+                                 DAO_Comunicaciones::kServidorCentral);
+}
 
+// With "Vale Promocion" on, once committed, a promotion is drawn for the cash kept and its
+// voucher printed.
+void programarVale(clsConnAdmin &db, const CuentaFactura &cuenta)
+{
     if (cfg().cfgValePromocion) {
         const double efectivoNeto = cuenta.efectivoRecibido - cuenta.cambio;
         db.afterCommit([efectivoNeto] {
@@ -438,9 +482,93 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
             }
         });
     }
+}
+
+} // namespace
+
+qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &responsable,
+                                         bool *pagadaEnOtraEstacion)
+{
+    clsConnAdmin &db = ConexionBD();
+    const QString mesa = cuenta.mesa;
+    if (pagadaEnOtraEstacion) {
+        *pagadaEnOtraEstacion = false;
+    }
+    Transaccion t(db);
+    SalidaCobro salida(t, cuenta, mesa, pagadaEnOtraEstacion);
+
+    if (const QString motivo = cifrasFueraDeRango(cuenta, RevisionMonto::Signo::SinNegativos);
+        !motivo.isEmpty()) {
+        return salida.fueraDeRango(motivo);
+    }
+    if (const PasoCobro paso = cuentaConPendientes(db, mesa); paso != PasoCobro::Sigue) {
+        return salida.por(paso);
+    }
+
+    // Taken inside the transaction: a settlement that fails gives its number back.
+    const qint32 factura = ControlComandas().IdFacturaCuenta(mesa, true);
+    if (factura <= 0 || cuenta.pagos.isEmpty()) {
+        return salida.fallar();
+    }
+    PuntosPausa::llegar(QStringLiteral("liquidacion-numero"));
+    const QString especie = especieFactura(cuenta.pagos);
+    const bool enEfectivo = MediosPago::esEspecieEfectivo(especie);
+
+    const double factor = ReglasCuenta::factorDescuento(cuenta.subtotal, cuenta.valorDescuento,
+                                                        cuenta.descuentoLineas);
+    const std::optional<double> base =
+        rescalarLineas(mesa, cuenta.descuentoLineas, cuenta.valorDescuento, factor);
+    if (!base) {
+        return salida.fallar();
+    }
+    if (!asientosDeDescuento(cuenta, factura, enEfectivo, *base)) {
+        return salida.fallar();
+    }
+
+    const std::optional<QVariantList> yaEnviadas = filasYaEnviadas(db, factura, mesa);
+    if (!yaEnviadas) {
+        return salida.fallar();
+    }
+    if (const PasoCobro paso = cerrarLineasCuenta(db, cuenta, factura, especie, mesa);
+        paso != PasoCobro::Sigue) {
+        return salida.por(paso);
+    }
+    PuntosPausa::llegar(QStringLiteral("liquidacion-comandas"));
+
+    if (!filasDeCajaCuenta(cuenta, mesa, factura)) {
+        return salida.fallar();
+    }
+    if (cuenta.idReserva > 0) {
+        if (const PasoCobro paso = usarReserva(db, cuenta, factura); paso != PasoCobro::Sigue) {
+            return salida.por(paso);
+        }
+    }
+
+    qint32 idFactura = factura;
+    QString cuentaLeida = mesa;
+    cuenta = LectorCuenta().getCuenta(idFactura, cuentaLeida, 0);
+    if (t.sana()) {
+        if (const QString motivo = cifrasFueraDeRango(cuenta, RevisionMonto::Signo::ConSigno);
+            !motivo.isEmpty()) {
+            return salida.fueraDeRango(motivo);
+        }
+    }
+    if (!t.sana() || !cuadra(cuenta.totalPagar, cuenta.pagado)) {
+        return salida.fallar();
+    }
+
+    DAO_Comunicaciones outbox;
+    if (!anotarCambioPropina(db, outbox, cuenta, responsable)) {
+        return salida.fallar();
+    }
+    if (!encolarFilasFactura(db, outbox, factura, *yaEnviadas)) {
+        return salida.fallar();
+    }
+
+    programarVale(db, cuenta);
     PuntosPausa::llegar(QStringLiteral("liquidacion-confirmar"));
     if (!t.commit()) {
-        avisar();
+        salida.avisar();
         return 0;
     }
     return factura;
