@@ -213,6 +213,16 @@ void CargaConfiguracion::horaFeliz()
 
 void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaImpresoras)
 {
+    facturaYComanda();
+    propinasYCierre();
+    horaFelizYCuenta();
+    impresorasYAvisos(armarTablaImpresoras);
+    encabezadosYPerfiles();
+}
+
+// The invoice, its copies and printers, and the customer data it shows.
+void CargaConfiguracion::facturaYComanda()
+{
     Configuracion &c = m_c;
     const bool comun = c.cfgRegimen == QStringLiteral("Comun");
     c.cfgPreguntarCopiaFactura = bandera1(QStringLiteral("Preguntar Copia Factura"));
@@ -257,6 +267,12 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     if (c.cfgTituloDelVendedor.isEmpty()) {
         c.cfgTituloDelVendedor = QStringLiteral("Mesero");
     }
+}
+
+// The tip, the screen grid, the closing reports and the stock rules.
+void CargaConfiguracion::propinasYCierre()
+{
+    Configuracion &c = m_c;
     c.cfgServicio = entero16(QStringLiteral("Servicio"), 0);
     c.cfgPropina = banderaAplica(QStringLiteral("Propina"));
     c.cfgOpcionPropina5y10 = bandera1(QStringLiteral("Opcion Propina 5% y 10%"));
@@ -312,6 +328,12 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     c.cfgNoComandaInventarioNegativo = bandera1(QStringLiteral("No Comanda Inventario Negativo"));
     c.cfgCierreSaldoNegativo = bandera1(QStringLiteral("Cierre Saldo Negativo"));
     c.cfgActualizarSaldoEntrega = banderaAplica(QStringLiteral("Actualizar Saldo Entrega"));
+}
+
+// The happy hour, the texts of the invoices and the way orders and accounts are taken.
+void CargaConfiguracion::horaFelizYCuenta()
+{
+    Configuracion &c = m_c;
     horaFeliz();
     c.cfgHoraFelizActiva = m_tabla.EsVisible(QStringLiteral("Hora Feliz Aplica A"));
     c.cfgHoraFelizAplicaA = texto(QStringLiteral("Hora Feliz Aplica A"));
@@ -351,6 +373,12 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     c.cfgAgruparProductosCuenta = banderaAplica(QStringLiteral("Agrupar Productos Cuenta"));
     c.cfgImprimirTurno = bandera1(QStringLiteral("Imprimir Turno"));
     c.cfgFacturacionLocalizador = bandera1(QStringLiteral("Facturacion Localizador"));
+}
+
+// The area printer table, the delivery charge, the stock codes and the notices.
+void CargaConfiguracion::impresorasYAvisos(const ArmadorTablaImpresoras &armarTablaImpresoras)
+{
+    Configuracion &c = m_c;
     if (armarTablaImpresoras) {
         c.cfgTablaImpresoras = armarTablaImpresoras(m_tabla.filasImpresoras());
     } else {
@@ -390,6 +418,11 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
     c.cfgFechaPagoCreditoVentas = bandera1(QStringLiteral("Fecha Pago Credito Ventas"));
     c.cfgCupoCrediticioClientes = bandera1(QStringLiteral("Cupo Crediticio Clientes"));
     c.cfgConceptosCortesias = m_tabla.getConceptosCortesias();
+}
+
+void CargaConfiguracion::encabezadosYPerfiles()
+{
+    Configuracion &c = m_c;
     // Every document's header and foot, and the profile of the printer it goes to, come from
     // here: a document reads no settings row of its own.
     c.cfgVisibleNombreEstablecimiento = m_tabla.EsVisible(QStringLiteral("Nombre Establecimiento"));

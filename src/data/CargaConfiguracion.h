@@ -61,6 +61,12 @@ private:
     [[nodiscard]] double monto(const QString &clave, double porDefecto) const;
     [[nodiscard]] QString rutaPartida(const QString &clave) const;
     void horaFeliz();
+    // The steps of the second group, in the order it loads them.
+    void facturaYComanda();
+    void propinasYCierre();
+    void horaFelizYCuenta();
+    void impresorasYAvisos(const ArmadorTablaImpresoras &armarTablaImpresoras);
+    void encabezadosYPerfiles();
 
     const TablaXX0100 &m_tabla;
     Configuracion &m_c;
