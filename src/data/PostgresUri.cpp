@@ -44,6 +44,127 @@ QString falla(const QString &porque)
                           "%3A, % como %25, ? como %3F.");
 }
 
+// The user and the password before the "@" of the authority, and the server after it (the whole
+// authority when there is no "@"). Why they cannot be read; empty when they can.
+QString credencialesUri(const QString &autoridad, QString *servidor, PostgresUri *uri)
+{
+    const qsizetype arroba = autoridad.indexOf(QLatin1Char('@'));
+    if (arroba >= 0) {
+        const QString credenciales = autoridad.left(arroba);
+        *servidor = autoridad.mid(arroba + 1);
+        const qsizetype dosPuntos = credenciales.indexOf(QLatin1Char(':'));
+        const QString usuario = dosPuntos >= 0 ? credenciales.left(dosPuntos) : credenciales;
+        if (!decodificar(usuario, &uri->user)) {
+            return QStringLiteral("el usuario lleva un \"%\" que no va seguido de dos "
+                                  "cifras hexadecimales");
+        }
+        if (dosPuntos >= 0 && !decodificar(credenciales.mid(dosPuntos + 1), &uri->password)) {
+            return QStringLiteral("la clave lleva un \"%\" que no va seguido de dos cifras "
+                                  "hexadecimales");
+        }
+    }
+    return {};
+}
+
+// The server and its port. Why they cannot be read; empty when they can.
+QString servidorUri(QString servidor, PostgresUri *uri)
+{
+    if (servidor.contains(QLatin1Char(','))) {
+        return QStringLiteral("nombra varios servidores; se admite uno");
+    }
+    QString puerto;
+    if (servidor.startsWith(QLatin1Char('['))) {
+        const qsizetype cierre = servidor.indexOf(QLatin1Char(']'));
+        if (cierre < 0) {
+            return QStringLiteral("una dirección IPv6 abre \"[\" y no la cierra");
+        }
+        uri->host = servidor.mid(1, cierre - 1);
+        const QString tras = servidor.mid(cierre + 1);
+        if (!tras.isEmpty() && !tras.startsWith(QLatin1Char(':'))) {
+            return QStringLiteral("tras la dirección IPv6 solo puede venir el puerto");
+        }
+        puerto = tras.mid(1);
+        if (tras.isEmpty()) {
+            puerto.clear();
+        }
+    } else {
+        const qsizetype dosPuntos = servidor.indexOf(QLatin1Char(':'));
+        if (dosPuntos >= 0) {
+            puerto = servidor.mid(dosPuntos + 1);
+            servidor.truncate(dosPuntos);
+            if (puerto.isEmpty()) {
+                return QStringLiteral("falta el puerto después de \":\"");
+            }
+        }
+        if (!decodificar(servidor, &uri->host)) {
+            return QStringLiteral("el servidor lleva un \"%\" que no va seguido de dos "
+                                  "cifras hexadecimales");
+        }
+    }
+    if (!puerto.isEmpty()) {
+        bool ok = false;
+        const int numero = puerto.toInt(&ok);
+        // The port is not repeated: without its "@" a password would stand where it stands.
+        if (!ok || numero < 1 || numero > 65535 || puerto.startsWith(QLatin1Char('+'))) {
+            return QStringLiteral("el puerto no es un número entre 1 y 65535 (si antes "
+                                  "va el usuario y la clave, falta la \"@\" que los "
+                                  "separa del servidor)");
+        }
+        uri->port = numero;
+    }
+    return {};
+}
+
+// The parameters after the "?", one "nombre=valor" after another joined by "&". Why they cannot
+// be read; empty when they can.
+QString parametrosUri(const QString &consulta, PostgresUri *uri)
+{
+    int indice = 0;
+    for (const QString &par : consulta.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+        ++indice;
+        const qsizetype igual = par.indexOf(QLatin1Char('='));
+        QString nombre;
+        QString valor;
+        if (igual <= 0 || !decodificar(par.left(igual), &nombre) ||
+            !decodificar(par.mid(igual + 1), &valor)) {
+            return QStringLiteral("el parámetro %1 después de \"?\" no tiene la forma "
+                                  "nombre=valor con sus caracteres especiales codificados")
+                .arg(indice);
+        }
+        const QString clave = nombre.toLower();
+        for (const QChar c : clave) {
+            if (!(c == QLatin1Char('_') || (c >= QLatin1Char('a') && c <= QLatin1Char('z')))) {
+                return QStringLiteral("el nombre del parámetro %1 lleva caracteres que no "
+                                      "son letras")
+                    .arg(indice);
+            }
+        }
+        if (clave == QStringLiteral("password")) {
+            uri->password = valor;
+        } else if (clave == QStringLiteral("user")) {
+            uri->user = valor;
+        } else if (clave == QStringLiteral("dbname")) {
+            uri->database = valor;
+        } else if (clave == QStringLiteral("host")) {
+            uri->host = valor;
+        } else if (clave == QStringLiteral("port")) {
+            bool ok = false;
+            const int numero = valor.toInt(&ok);
+            if (!ok || numero < 1 || numero > 65535) {
+                return QStringLiteral("el parámetro port no es un número entre 1 y 65535");
+            }
+            uri->port = numero;
+        } else {
+            // The driver joins the options with ";": a value cannot hold one.
+            if (valor.contains(QLatin1Char(';')) || nombre.contains(QLatin1Char(';'))) {
+                return QStringLiteral("el parámetro %1 lleva \";\"").arg(indice);
+            }
+            uri->options.append({nombre, valor});
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 bool PostgresUri::esDireccion(const QString &text)
@@ -100,110 +221,18 @@ std::optional<PostgresUri> PostgresUri::leer(const QString &text, QString *fault
 
     PostgresUri uri;
     QString servidor = autoridad;
-    const qsizetype arroba = autoridad.indexOf(QLatin1Char('@'));
-    if (arroba >= 0) {
-        const QString credenciales = autoridad.left(arroba);
-        servidor = autoridad.mid(arroba + 1);
-        const qsizetype dosPuntos = credenciales.indexOf(QLatin1Char(':'));
-        const QString usuario = dosPuntos >= 0 ? credenciales.left(dosPuntos) : credenciales;
-        if (!decodificar(usuario, &uri.user)) {
-            return fallar(QStringLiteral("el usuario lleva un \"%\" que no va seguido de dos "
-                                         "cifras hexadecimales"));
-        }
-        if (dosPuntos >= 0 && !decodificar(credenciales.mid(dosPuntos + 1), &uri.password)) {
-            return fallar(QStringLiteral("la clave lleva un \"%\" que no va seguido de dos cifras "
-                                         "hexadecimales"));
-        }
+    if (const QString porque = credencialesUri(autoridad, &servidor, &uri); !porque.isEmpty()) {
+        return fallar(porque);
     }
-    if (servidor.contains(QLatin1Char(','))) {
-        return fallar(QStringLiteral("nombra varios servidores; se admite uno"));
-    }
-    QString puerto;
-    if (servidor.startsWith(QLatin1Char('['))) {
-        const qsizetype cierre = servidor.indexOf(QLatin1Char(']'));
-        if (cierre < 0) {
-            return fallar(QStringLiteral("una dirección IPv6 abre \"[\" y no la cierra"));
-        }
-        uri.host = servidor.mid(1, cierre - 1);
-        const QString tras = servidor.mid(cierre + 1);
-        if (!tras.isEmpty() && !tras.startsWith(QLatin1Char(':'))) {
-            return fallar(QStringLiteral("tras la dirección IPv6 solo puede venir el puerto"));
-        }
-        puerto = tras.mid(1);
-        if (tras.isEmpty()) {
-            puerto.clear();
-        }
-    } else {
-        const qsizetype dosPuntos = servidor.indexOf(QLatin1Char(':'));
-        if (dosPuntos >= 0) {
-            puerto = servidor.mid(dosPuntos + 1);
-            servidor.truncate(dosPuntos);
-            if (puerto.isEmpty()) {
-                return fallar(QStringLiteral("falta el puerto después de \":\""));
-            }
-        }
-        if (!decodificar(servidor, &uri.host)) {
-            return fallar(QStringLiteral("el servidor lleva un \"%\" que no va seguido de dos "
-                                         "cifras hexadecimales"));
-        }
-    }
-    if (!puerto.isEmpty()) {
-        bool ok = false;
-        const int numero = puerto.toInt(&ok);
-        // The port is not repeated: without its "@" a password would stand where it stands.
-        if (!ok || numero < 1 || numero > 65535 || puerto.startsWith(QLatin1Char('+'))) {
-            return fallar(QStringLiteral("el puerto no es un número entre 1 y 65535 (si antes "
-                                         "va el usuario y la clave, falta la \"@\" que los "
-                                         "separa del servidor)"));
-        }
-        uri.port = numero;
+    if (const QString porque = servidorUri(servidor, &uri); !porque.isEmpty()) {
+        return fallar(porque);
     }
     if (!decodificar(ruta, &uri.database)) {
         return fallar(QStringLiteral("el nombre de la base lleva un \"%\" que no va seguido de "
                                      "dos cifras hexadecimales"));
     }
-    int indice = 0;
-    for (const QString &par : consulta.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
-        ++indice;
-        const qsizetype igual = par.indexOf(QLatin1Char('='));
-        QString nombre;
-        QString valor;
-        if (igual <= 0 || !decodificar(par.left(igual), &nombre) ||
-            !decodificar(par.mid(igual + 1), &valor)) {
-            return fallar(QStringLiteral("el parámetro %1 después de \"?\" no tiene la forma "
-                                         "nombre=valor con sus caracteres especiales codificados")
-                              .arg(indice));
-        }
-        const QString clave = nombre.toLower();
-        for (const QChar c : clave) {
-            if (!(c == QLatin1Char('_') || (c >= QLatin1Char('a') && c <= QLatin1Char('z')))) {
-                return fallar(QStringLiteral("el nombre del parámetro %1 lleva caracteres que no "
-                                             "son letras")
-                                  .arg(indice));
-            }
-        }
-        if (clave == QStringLiteral("password")) {
-            uri.password = valor;
-        } else if (clave == QStringLiteral("user")) {
-            uri.user = valor;
-        } else if (clave == QStringLiteral("dbname")) {
-            uri.database = valor;
-        } else if (clave == QStringLiteral("host")) {
-            uri.host = valor;
-        } else if (clave == QStringLiteral("port")) {
-            bool ok = false;
-            const int numero = valor.toInt(&ok);
-            if (!ok || numero < 1 || numero > 65535) {
-                return fallar(QStringLiteral("el parámetro port no es un número entre 1 y 65535"));
-            }
-            uri.port = numero;
-        } else {
-            // The driver joins the options with ";": a value cannot hold one.
-            if (valor.contains(QLatin1Char(';')) || nombre.contains(QLatin1Char(';'))) {
-                return fallar(QStringLiteral("el parámetro %1 lleva \";\"").arg(indice));
-            }
-            uri.options.append({nombre, valor});
-        }
+    if (const QString porque = parametrosUri(consulta, &uri); !porque.isEmpty()) {
+        return fallar(porque);
     }
     if (uri.database.isEmpty()) {
         return fallar(QStringLiteral("falta el nombre de la base de datos después de la \"/\""));
