@@ -49,46 +49,45 @@ bool fallo(QString *error, const QString &motivo)
     return false;
 }
 
-} // namespace
-
-QString FacturaExcel(qint32 idfactura, bool archivada, const QString &nombreCliente, bool carta,
-                     QString *error, const QString &fecha)
+// A format of the sheet: every cell is centred vertically, as the whole sheet is.
+lxw_format *estiloHoja(LibroExcel &marco, Estilo e)
 {
-    Q_UNUSED(carta); // both paper sizes give the same workbook
-    const Configuracion &c = cfg();
-    bool reversada = false;
-    const CuentaFactura cuenta = leerCuenta(idfactura, archivada, fecha, &reversada);
+    e.vertical = LXW_ALIGN_VERTICAL_CENTER; // as the whole sheet is
+    return marco.formato(e);
+}
 
-    const QString titulo = c.cfgNombreFacturaCerrada;
-    const QString ruta =
-        LibroExcel::rutaDocumento(QStringLiteral("%1 %2.xlsx").arg(titulo).arg(idfactura));
-    LibroExcel marco(ruta);
-    if (!marco.abierto()) {
-        fallo(error, marco.error());
-        return {};
-    }
-    const auto estilo = [&marco](Estilo e) {
-        e.vertical = LXW_ALIGN_VERTICAL_CENTER; // as the whole sheet is
-        return marco.formato(e);
-    };
-    lxw_format *normal = estilo({});
-    lxw_format *izquierda = estilo({.horizontal = LXW_ALIGN_LEFT});
-    lxw_format *centro = estilo({.horizontal = LXW_ALIGN_CENTER});
-    lxw_format *derecha = estilo({.horizontal = LXW_ALIGN_RIGHT});
-    lxw_format *contableCentro = estilo({.horizontal = LXW_ALIGN_CENTER, .contable = true});
-    lxw_format *contableDerecha = estilo({.horizontal = LXW_ALIGN_RIGHT, .contable = true});
+// The formats the cells of the sheet share.
+struct FormatosHoja {
+    lxw_format *normal = nullptr;
+    lxw_format *izquierda = nullptr;
+    lxw_format *centro = nullptr;
+    lxw_format *derecha = nullptr;
+    lxw_format *contableCentro = nullptr;
+    lxw_format *contableDerecha = nullptr;
+    lxw_format *fraccionCentro = nullptr;
+};
+
+FormatosHoja formatosHoja(LibroExcel &marco)
+{
+    const auto estilo = [&marco](Estilo e) { return estiloHoja(marco, e); };
+    FormatosHoja f;
+    f.normal = estilo({});
+    f.izquierda = estilo({.horizontal = LXW_ALIGN_LEFT});
+    f.centro = estilo({.horizontal = LXW_ALIGN_CENTER});
+    f.derecha = estilo({.horizontal = LXW_ALIGN_RIGHT});
+    f.contableCentro = estilo({.horizontal = LXW_ALIGN_CENTER, .contable = true});
+    f.contableDerecha = estilo({.horizontal = LXW_ALIGN_RIGHT, .contable = true});
     // A quantity with a fraction keeps it: the mask without decimals would show 0,5 as 1.
-    lxw_format *fraccionCentro = estilo({.horizontal = LXW_ALIGN_CENTER});
-    format_set_num_format(fraccionCentro, "_(* #,##0.00_);_(* (#,##0.00);_(* \"-\"??_);_(@_)");
+    f.fraccionCentro = estilo({.horizontal = LXW_ALIGN_CENTER});
+    format_set_num_format(f.fraccionCentro, "_(* #,##0.00_);_(* (#,##0.00);_(* \"-\"??_);_(@_)");
+    return f;
+}
 
-    // The sheet's own font size for the cells nothing else formats.
-    const double anchos[] = {8, 30, 10, 10, 10, 10};
-    for (int col = 1; col <= 6; ++col) {
-        marco.anchoColumna(col, anchos[col - 1], normal);
-    }
-    marco.logo();
-
-    // The business block and the document block.
+// The business block and the document block.
+void cabeceraHoja(LibroExcel &marco, const Configuracion &c, const CuentaFactura &cuenta,
+                  const QString &titulo, qint32 idfactura, bool reversada)
+{
+    const auto estilo = [&marco](Estilo e) { return estiloHoja(marco, e); };
     if (reversada) {
         marco.combinado(1, 2, 4, QStringLiteral("Factura Reversada"),
                         estilo({.puntos = 8, .horizontal = LXW_ALIGN_CENTER, .negrita = true}));
@@ -105,10 +104,13 @@ QString FacturaExcel(qint32 idfactura, bool archivada, const QString &nombreClie
         QString::number(idfactura);
     marco.texto(4, 6, numero.toUpper(),
                 estilo({.puntos = 10, .horizontal = LXW_ALIGN_RIGHT, .negrita = true}));
+}
 
-    // The customer block.
+// The customer block; the row the item table starts on.
+int clienteHoja(LibroExcel &marco, const FichaTercero &cliente, const QString &nombreCliente,
+                lxw_format *normal)
+{
     int fila = 7;
-    const FichaTercero &cliente = cuenta.tercero;
     if (!cliente.Nombre.isEmpty()) {
         marco.texto(7, 1, nombreCliente.toUpper(), normal);
         marco.texto(7, 5, (QStringLiteral("Nit/Cedula: ") + cliente.IdDocumento).toUpper(), normal);
@@ -117,8 +119,13 @@ QString FacturaExcel(qint32 idfactura, bool archivada, const QString &nombreClie
         marco.texto(8, 5, (QStringLiteral("Telefono: ") + cliente.Telefono1).toUpper(), normal);
         fila = 10;
     }
+    return fila;
+}
 
-    // The item table.
+// The item table from row fila; the row after its last line.
+int lineasHoja(LibroExcel &marco, const CuentaFactura &cuenta, int fila, const FormatosHoja &f)
+{
+    const auto estilo = [&marco](Estilo e) { return estiloHoja(marco, e); };
     marco.filaTitulos(fila,
                       {{QStringLiteral("COD. REF"), LXW_ALIGN_LEFT},
                        {QStringLiteral("DESCRIPCIÓN"), LXW_ALIGN_CENTER},
@@ -134,23 +141,29 @@ QString FacturaExcel(qint32 idfactura, bool archivada, const QString &nombreClie
     for (qsizetype i = 1; i < cuenta.lineas.size(); ++i, ++fila) {
         const LineaComanda &l = cuenta.lineas.at(i);
         if (l.CodigoAB != 0) {
-            marco.texto(fila, 1, QString::number(l.CodigoAB), izquierda);
+            marco.texto(fila, 1, QString::number(l.CodigoAB), f.izquierda);
         }
         marco.texto(fila, 2, l.NombreProducto, descripcion);
         const double cantidad = std::abs(l.cantidad);
         marco.numero(fila, 3, cantidad,
-                     cantidad == std::floor(cantidad) ? contableCentro : fraccionCentro);
+                     cantidad == std::floor(cantidad) ? f.contableCentro : f.fraccionCentro);
         // A line without a quantity has no unit value.
         if (l.cantidad != 0) {
-            marco.numero(fila, 4, std::abs(l.valor / l.cantidad), contableCentro);
+            marco.numero(fila, 4, std::abs(l.valor / l.cantidad), f.contableCentro);
         }
         if (!l.ImpX.trimmed().isEmpty()) {
-            marco.texto(fila, 5, l.ImpX, centro);
+            marco.texto(fila, 5, l.ImpX, f.centro);
         }
-        marco.numero(fila, 6, std::abs(l.valor), contableDerecha);
+        marco.numero(fila, 6, std::abs(l.valor), f.contableDerecha);
     }
+    return fila;
+}
 
-    // The totals block, after one empty row.
+// The totals block, after one empty row; the row of the invoice total.
+int totalesHoja(LibroExcel &marco, const Configuracion &c, const CuentaFactura &cuenta,
+                const FichaTercero &cliente, int fila, const FormatosHoja &f)
+{
+    const auto estilo = [&marco](Estilo e) { return estiloHoja(marco, e); };
     ++fila;
     lxw_format *borde = estilo({.bordeSuperior = LXW_BORDER_THIN});
     for (int col = 1; col <= 6; ++col) {
@@ -158,8 +171,8 @@ QString FacturaExcel(qint32 idfactura, bool archivada, const QString &nombreClie
     }
     const auto lineaTotal = [&](const QString &etiqueta, double valor) {
         marco.altoFila(fila, kAltoFila);
-        marco.texto(fila, 5, etiqueta, derecha);
-        marco.numero(fila, 6, valor, contableDerecha);
+        marco.texto(fila, 5, etiqueta, f.derecha);
+        marco.numero(fila, 6, valor, f.contableDerecha);
         ++fila;
     };
     if (cuenta.valorDescuento > 0) {
@@ -185,8 +198,13 @@ QString FacturaExcel(qint32 idfactura, bool archivada, const QString &nombreClie
     for (int r = total; r <= total + 11; ++r) {
         marco.altoFila(r, kAltoFila);
     }
+    return total;
+}
 
-    // Signatures and the invoice footer text.
+// Signatures and the invoice footer text.
+void firmasHoja(LibroExcel &marco, const Configuracion &c, int total, lxw_format *normal)
+{
+    const auto estilo = [&marco](Estilo e) { return estiloHoja(marco, e); };
     const QString linea(36, QLatin1Char('_'));
     marco.texto(total + 3, 1, linea, normal);
     marco.texto(total + 3, 4, linea, normal);
@@ -195,6 +213,41 @@ QString FacturaExcel(qint32 idfactura, bool archivada, const QString &nombreClie
     worksheet_merge_range(marco.hoja(), lxw_row_t(total + 5), 0, lxw_row_t(total + 9), 5,
                           c.cfgPieDeFactura.toUtf8().constData(),
                           estilo({.puntos = 7, .horizontal = LXW_ALIGN_LEFT, .ajustar = true}));
+}
+
+} // namespace
+
+QString FacturaExcel(qint32 idfactura, bool archivada, const QString &nombreCliente, bool carta,
+                     QString *error, const QString &fecha)
+{
+    Q_UNUSED(carta); // both paper sizes give the same workbook
+    const Configuracion &c = cfg();
+    bool reversada = false;
+    const CuentaFactura cuenta = leerCuenta(idfactura, archivada, fecha, &reversada);
+
+    const QString titulo = c.cfgNombreFacturaCerrada;
+    const QString ruta =
+        LibroExcel::rutaDocumento(QStringLiteral("%1 %2.xlsx").arg(titulo).arg(idfactura));
+    LibroExcel marco(ruta);
+    if (!marco.abierto()) {
+        fallo(error, marco.error());
+        return {};
+    }
+    const FormatosHoja f = formatosHoja(marco);
+
+    // The sheet's own font size for the cells nothing else formats.
+    const double anchos[] = {8, 30, 10, 10, 10, 10};
+    for (int col = 1; col <= 6; ++col) {
+        marco.anchoColumna(col, anchos[col - 1], f.normal);
+    }
+    marco.logo();
+
+    cabeceraHoja(marco, c, cuenta, titulo, idfactura, reversada);
+    const FichaTercero &cliente = cuenta.tercero;
+    int fila = clienteHoja(marco, cliente, nombreCliente, f.normal);
+    fila = lineasHoja(marco, cuenta, fila, f);
+    const int total = totalesHoja(marco, c, cuenta, cliente, fila, f);
+    firmasHoja(marco, c, total, f.normal);
 
     if (!marco.guardar()) {
         fallo(error, marco.error());
