@@ -1,7 +1,5 @@
 #include "ImpresionPreCuenta.h"
 
-#include "RegistroPreCuenta.h"
-
 #include "orders/DAO_Comandas.h"
 
 #include "data/Transaccion.h"
@@ -10,10 +8,7 @@
 imprimir::EstadoDocumento
 ImpresionPreCuenta::Imprimir(const Datos &d, const QList<clsComandas> &precios, QString *error)
 {
-    const auto preFactura = [&] {
-        return RegistroPreCuenta::Imprimir(
-            {d.mesa, d.descuento, d.conPropina, d.medioPago, false, d.cupones}, error);
-    };
+    const auto preFactura = [&] { return RegistroPreCuenta::Imprimir(d, error); };
     if (precios.isEmpty()) {
         return preFactura();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegistroPreCuenta.h"
+
 #include "printing/imprimir.h"
 
 #include "orders/clsComandas.h"
@@ -14,13 +16,8 @@
 // transaction, like any other pre-bill. No transaction stays open across the print.
 class ImpresionPreCuenta {
 public:
-    struct Datos {
-        QString mesa;
-        double descuento = 0;    // the account discount shown on screen
-        bool conPropina = false; // with the suggested tip
-        QString medioPago;       // the means chosen, or empty
-        qint16 cupones = 0;      // GROUPON units on the account
-    };
+    // What the pre-bill shows; the order screen leaves esCortesia false: its pre-bills count.
+    using Datos = RegistroPreCuenta::Datos;
 
     // precios: the account's lines at the list's prices (by IdComanda); empty for the stored
     // prices. How the print ended; a pre-bill at list prices ends Pendiente when it was handed

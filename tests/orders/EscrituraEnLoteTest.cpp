@@ -14,13 +14,7 @@ protected:
     void SetUp() override
     {
         PruebaComandas::SetUp();
-        producto("1001", "TINTO");
-        producto("1002", "HAMBURGUESA");
-        insumo("1002", "HAMBURGUESA", 4000);
-        insumo("20010001", "PAPA FRANCESA", 800);
-        insumo("20010002", "ENSALADA", 600);
-        receta("1002", "20010001", 0.5);
-        receta("1002", "20010002", 1);
+        cartaConAcompanamientos();
     }
 
     // n lines, the hamburgers at the grid rows given, the rest coffees.

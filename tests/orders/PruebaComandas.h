@@ -99,6 +99,19 @@ protected:
                   1);
     }
 
+    // The counter's two products: a coffee with no recipe, and a burger whose side dishes (French
+    // fries, half a portion; salad, one) are options of its recipe.
+    static void cartaConAcompanamientos()
+    {
+        producto("1001", "TINTO");
+        producto("1002", "HAMBURGUESA");
+        insumo("1002", "HAMBURGUESA", 4000);
+        insumo("20010001", "PAPA FRANCESA", 800);
+        insumo("20010002", "ENSALADA", 600);
+        receta("1002", "20010001", 0.5);
+        receta("1002", "20010002", 1);
+    }
+
     // An order line as the order screen hands it over: tax included in valor, grid row fila.
     static clsComandas pedido(const QString &codigo, const QString &nombre, double cantidad,
                               double valor, double impuesto, int fila)
