@@ -143,7 +143,10 @@ ComandasRemotas::Manejo ComandasRemotas::preCuenta(const FilaTablet &fila)
     }
     // The request is taken: it prints once, here, whatever another station does.
     QString error;
-    switch (RegistroPreCuenta::Imprimir({m.cuenta, 0, true}, &error)) {
+    RegistroPreCuenta::Datos datos;
+    datos.mesa = m.cuenta;
+    datos.conPropina = true;
+    switch (RegistroPreCuenta::Imprimir(datos, &error)) {
     case imprimir::EstadoDocumento::NoImpreso:
         m.motivo = error;
         break;

@@ -209,10 +209,12 @@ void SondeoTablet::pasoPreCuenta(const QString &cuenta)
 {
     DAO_Comandas().MarcarImpresion(cuenta);
     // Two copies: one for the kitchen's dispatch, one that goes out with the delivery.
+    RegistroPreCuenta::Datos datos;
+    datos.mesa = cuenta;
+    datos.conPropina = true;
     for (int copia = 0; copia < 2; ++copia) {
         QString motivo;
-        if (RegistroPreCuenta::Imprimir({cuenta, 0, true}, &motivo) ==
-            imprimir::EstadoDocumento::NoImpreso) {
+        if (RegistroPreCuenta::Imprimir(datos, &motivo) == imprimir::EstadoDocumento::NoImpreso) {
             m_avisos << QStringLiteral("La cuenta %1 no se imprimió: %2").arg(cuenta, motivo);
             return;
         }

@@ -47,9 +47,9 @@ QHash<QString, int> anchosMovimiento(bool valores)
     for (int dia = 1; dia <= 31; ++dia) {
         anchos.insert(QStringLiteral("%1").arg(dia, 2, 10, QLatin1Char('0')), valores ? 1500 : 700);
     }
-    for (const QString &mes :
+    for (const char *mes :
          {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"}) {
-        anchos.insert(mes, valores ? 1600 : 800);
+        anchos.insert(QString::fromLatin1(mes), valores ? 1600 : 800);
     }
     for (int hora = 0; hora < 24; ++hora) {
         anchos.insert(QStringLiteral("%1 Hrs").arg(hora, 2, 10, QLatin1Char('0')), 900);

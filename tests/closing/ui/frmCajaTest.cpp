@@ -197,14 +197,6 @@ const QStringList kSaldo = {"CmdSaldoI",
                             "Label6",
                             "Lblfact"};
 
-QStringList sin(QStringList lista, const QStringList &quitar)
-{
-    for (const QString &q : quitar) {
-        lista.removeAll(q);
-    }
-    return lista;
-}
-
 QStringList con(QStringList lista, const QStringList &agregar)
 {
     lista += agregar;
