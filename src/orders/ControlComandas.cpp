@@ -144,14 +144,17 @@ qint32 ControlComandas::siguienteIdFactura()
     return t.commit() ? numero : -1;
 }
 
+QString ControlComandas::sqlNumeroDeCuenta()
+{
+    return QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE idmesa = ? AND Estado = "
+                          "'Pendiente' ORDER BY IdComanda LIMIT 1");
+}
+
 qint32 ControlComandas::IdFacturaCuenta(const QString &Mesa, bool modificacion)
 {
     clsConnAdmin &db = ConexionBD();
     const auto leido = [&]() -> qint32 {
-        const Recordset rs =
-            db.Query(QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE idmesa = ? AND "
-                                    "Estado = 'Pendiente' ORDER BY IdComanda LIMIT 1"),
-                     {Mesa});
+        const Recordset rs = db.Query(sqlNumeroDeCuenta(), {Mesa});
         return rs.ok() && !rs.eof() ? qint32(rs.entero(QStringLiteral("IdFactura"))) : 0;
     };
     if (!modificacion) {

@@ -35,6 +35,10 @@ public:
     // modificacion and no number yet, a new number is taken and the audit log records it. 0 when
     // no number could be taken (the operator has been told why).
     qint32 IdFacturaCuenta(const QString &Mesa, bool modificacion);
+
+    // The statement that reads that number (one value bound: the account), for the writers that
+    // take it inside a statement of their own, so the rule is written once.
+    static QString sqlNumeroDeCuenta();
     // The next invoice number to give; 1 when there is no control row.
     qint32 getIdFacturaActual();
     // Element 0 the next invoice number, element 1 the first of the day; 0 and 0 without a

@@ -1,5 +1,6 @@
 #include "EscrituraComandas.h"
 
+#include "ControlComandas.h"
 #include "EnlaceImpresionComandas.h"
 
 #include "catalogue/DAO_Productos.h"
@@ -89,10 +90,10 @@ std::optional<QList<FilaGuardada>> insertarLineas(const QList<Parametros> &filas
         "Detalle2, Detalle1) VALUES ");
     // The invoice number the account already holds (that of its first pending line, 0 for none),
     // looked up by each row in the same statement: every row sees the journal as it was before.
-    static const QString kFila = QStringLiteral(
-        "(?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, "
-        "' ', 'X', ?, ?, ?, COALESCE((SELECT IdFactura FROM COMANDAS WHERE idmesa = ? AND "
-        "Estado = 'Pendiente' ORDER BY IdComanda LIMIT 1), 0), ?, ?, ?)");
+    static const QString kFila =
+        QStringLiteral("(?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', "
+                       "?, ?, ?, ?, ' ', 'X', ?, ?, ?, COALESCE((") +
+        ControlComandas::sqlNumeroDeCuenta() + QStringLiteral("), 0), ?, ?, ?)");
     constexpr qsizetype kPorSentencia = 40;
     QList<FilaGuardada> guardadas;
     for (qsizetype desde = 0; desde < filas.size(); desde += kPorSentencia) {
