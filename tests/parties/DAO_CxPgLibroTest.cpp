@@ -113,6 +113,20 @@ protected:
         return a;
     }
 
+    // The outflows journal's rows in order: value, kind, who and the document.
+    static QStringList filasCaja()
+    {
+        QStringList caja;
+        Recordset rs = ConexionBD().Query(
+            "SELECT Valor, Especie, Mesero, IdFactura FROM COMANCYG ORDER BY IdComanda");
+        for (; !rs.eof(); rs.MoveNext()) {
+            caja << QStringLiteral("%1 %2 %3 %4")
+                        .arg(rs.numero("Valor"))
+                        .arg(rs.texto("Especie"), rs.texto("Mesero"), rs.texto("IdFactura"));
+        }
+        return caja;
+    }
+
     Impresiones impresos;
 };
 
@@ -273,14 +287,7 @@ TEST_F(LibroCxPgTest, ElAbonoDeUnaReservaSeSaldaEnteroComoPagoQueNoEsEfectivo)
 
     ASSERT_TRUE(DAO_CxPg().cerrarAbonoReserva(31));
 
-    QStringList caja;
-    Recordset rs = ConexionBD().Query(
-        "SELECT Valor, Especie, Mesero, IdFactura FROM COMANCYG ORDER BY IdComanda");
-    for (; !rs.eof(); rs.MoveNext()) {
-        caja << QStringLiteral("%1 %2 %3 %4")
-                    .arg(rs.numero("Valor"))
-                    .arg(rs.texto("Especie"), rs.texto("Mesero"), rs.texto("IdFactura"));
-    }
+    const QStringList caja = filasCaja();
     EXPECT_EQ(caja, (QStringList{"-20000 Tarjeta CENTRAL RESERVAS 1 31",
                                  "-30000 Tarjeta CENTRAL RESERVAS 1 31"}))
         << "the bill took the deposit as a card payment: no cash leaves the drawer";
@@ -379,14 +386,7 @@ TEST_F(LibroCxPgTest, SaldarUnaFacturaDeProveedorPagaCadaMovimientoPorLaCaja)
     ASSERT_TRUE(DAO_CxPg().cerrarCuentaProveedor("F-100", "Tarjeta", DAO_Terceros().getTercero(7)));
     ASSERT_TRUE(DAO_CxPg().cerrarCuentaProveedor("F-300", "Tarjeta", DAO_Terceros().getTercero(7)));
 
-    QStringList caja;
-    Recordset rs = ConexionBD().Query(
-        "SELECT Valor, Especie, Mesero, IdFactura FROM COMANCYG ORDER BY IdComanda");
-    for (; !rs.eof(); rs.MoveNext()) {
-        caja << QStringLiteral("%1 %2 %3 %4")
-                    .arg(rs.numero("Valor"))
-                    .arg(rs.texto("Especie"), rs.texto("Mesero"), rs.texto("IdFactura"));
-    }
+    const QStringList caja = filasCaja();
     EXPECT_EQ(caja, (QStringList{"-100000 Tarjeta PROVEEDOR UNO F-100",
                                  "30000 Tarjeta PROVEEDOR UNO F-100"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE Estado = 'Pendiente'"), 1);
