@@ -254,9 +254,12 @@ bool CuentasAbiertas::TransladarMesa(const QString &mesaOrigen, const QString &m
     if (n == 0) {
         n = control.IdFacturaCuenta(mesaOrigen, false);
     }
+    // The joined account is one account with one number, the destination's own lines too: a
+    // pre-billed table moved onto an open one that had none would otherwise leave those lines out
+    // of the account its number reads, while its settlement closes every line of the table.
     if (db.comando(QStringLiteral("UPDATE COMANDAS SET idmesa = ?, IdFactura = ? "
-                                  "WHERE idmesa = ? AND Estado = 'Pendiente'"),
-                   {mesaDestino, n, mesaOrigen}) < 0) {
+                                  "WHERE idmesa IN (?, ?) AND Estado = 'Pendiente'"),
+                   {mesaDestino, n, mesaOrigen, mesaDestino}) < 0) {
         return false;
     }
     DAO_Correcciones auditoria;

@@ -347,14 +347,16 @@ bool EscrituraComandas::registrarProducto(const QString &Mesa, const QString &co
                QStringLiteral(
                    "INSERT INTO COMANDAS (Valor, idmesa, NombreProducto, Cantidad, Fecha, Hora, "
                    "IdProducto, Estado, Mesero, Nick, Concepto, ok, desp, despCoc, tdc, tdm, "
-                   "Detalle, Detalle1, Detalle2, negocio, tin, ImprCoc, CodigoAB) VALUES (?, ?, "
-                   "?, ?, ?, ?, ?, 'Pendiente', ?, '', 'Ventas', '0', ?, ?, 0, 0, ?, ?, ?, ?, "
-                   "'O', ?, ?)"),
+                   "Detalle, Detalle1, Detalle2, negocio, tin, ImprCoc, CodigoAB, IdFactura) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', ?, '', 'Ventas', '0', ?, ?, 0, 0, "
+                   "?, ?, ?, ?, 'O', ?, ?, COALESCE((") +
+                   ControlComandas::sqlNumeroDeCuenta() + QStringLiteral("), 0))"),
                {cantidad * producto.PrecioVenta, Mesa, producto.NombreProducto, -cantidad,
                 cfg().FechaTrabajoTexto, Utilidades::Ahora(), Variables::MinutoActualJornada(),
                 Mesero.isEmpty() ? DAO_Correcciones::nombreUsuarioActual() : Mesero,
                 compuesto ? servido : QStringLiteral("X"),
                 compuesto ? servido : QStringLiteral("Y"), observaciones.left(35),
                 observaciones.mid(35, 35), detalle2, producto.Negocio,
-                compuesto ? QStringLiteral(" ") : QStringLiteral("S"), producto.CodigoAB}) > 0;
+                compuesto ? QStringLiteral(" ") : QStringLiteral("S"), producto.CodigoAB,
+                Mesa}) > 0;
 }

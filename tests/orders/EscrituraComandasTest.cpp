@@ -302,6 +302,7 @@ TEST_F(EscrituraComandasTest, RegistrarProductoReparteLaNotaYSuGemeloLaDaPorServ
     cfg().cfgDigitosPrefijoInv = 4;
     ConexionBD().comando("INSERT INTO PUAB (Codigo, Nombre, Img) VALUES ('3003', 'JUGOS', 0)");
     const QString nota = QString(35, 'a') + QString(35, 'b') + "cc";
+    linea("8", "TINTO", -1, 2500, "Pendiente", 57); // table 8's pre-bill took invoice 57
     DAO_Comandas dao;
 
     ASSERT_TRUE(dao.RegistrarProducto("7", "3003", nota, 2, "3", ""));
@@ -321,7 +322,9 @@ TEST_F(EscrituraComandasTest, RegistrarProductoReparteLaNotaYSuGemeloLaDaPorServ
     EXPECT_EQ(rs.entero("IdProducto"), 750);
     EXPECT_EQ(rs.texto("desp"), QStringLiteral("X"));
     EXPECT_EQ(rs.texto("ImprCoc"), QStringLiteral("S"));
+    EXPECT_EQ(rs.entero("IdFactura"), 0) << "table 7 holds no number";
     rs.MoveNext();
+    EXPECT_EQ(rs.entero("IdFactura"), 57) << "the number table 8's account holds";
     EXPECT_EQ(rs.texto("Detalle2"), QStringLiteral("cc"));
     EXPECT_EQ(rs.texto("desp"), QStringLiteral("S"));
     EXPECT_EQ(rs.texto("despCoc"), QStringLiteral("S"));

@@ -772,6 +772,39 @@ TEST_F(LiquidacionCuentaTest, LaCuentaQueOtraEstacionYaPagoSeDiceYNoTomaNumero)
     EXPECT_EQ(control("IdFactura").toInt(), 1201);
 }
 
+// With open accounts numbered, table 8's pre-bill took 1200; the whole table then joined table 29,
+// open with a line of its own and no number, and 29 took one more line. The screen reads the
+// account by its number and the settlement closes every pending line of the table: all three
+// lines must be the one account, asked and paid alike.
+TEST_F(LiquidacionCuentaTest, UnaMesaPreFacturadaTrasladadaAOtraAbiertaSeCobraEntera)
+{
+    cfg().cfgNumeracionCuentasAbiertas = true;
+    venta("8", "1001", -1, 10000, 0);
+    ASSERT_EQ(DAO_Comandas().MarcarImpresion("8"), 1200);
+    venta("29", "1002", -1, 47200, 0);
+    ASSERT_TRUE(DAO_Comandas().TransladarMesa("8", "29"));
+    QList<clsAcompanamientos> sinAcompanamientos;
+    ASSERT_TRUE(DAO_Comandas().setCuentaMesa({pedido("1001", "TINTO", -1, 2500, 0, 1)}, "29",
+                                             sinAcompanamientos, 0, 0, 0, false));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '29' AND Estado = 'Pendiente' "
+                     "AND Concepto = 'Ventas' AND IdFactura = 1200"),
+              3);
+    CuentaFactura c = abierta("29");
+    EXPECT_EQ(c.totalPagar, 59700);
+    c.pagos = {{0, "Efectivo", 59700, {}, {}}};
+
+    EXPECT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
+
+    EXPECT_EQ(contar("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = 1200 AND "
+                     "Estado = 'Cancelado' AND Concepto = 'Ventas'"),
+              59700);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Estado = 'Pendiente' AND "
+                     "Concepto = 'Ventas'"),
+              0);
+    EXPECT_EQ(control("IdFactura").toInt(), 1201) << "the pre-bill's number, no other";
+}
+
 // Figures the money type does not hold would pass the balance test as 0 = 0: a line of 1e15
 // invoiced with nothing paid, an infinite one stored as 0 against a payment of -inf.
 struct CasoRango {
