@@ -134,170 +134,207 @@ BENCHMARK(BM_GuardarConteoUnoAUno)->Unit(benchmark::kMillisecond)->Iterations(3)
 // in parts of 200 codes; the count and difference rows of both registrations inserted returning
 // their rows; those of the first registration deleted; one update a supply; the audit rows and
 // the outbox rows (the ledger rows, the supplies and the balances) inserted.
-void BM_GuardarConteoDeLaVentana_Piso(benchmark::State &state)
+// Joins n groups of placeholders for a statement of many rows.
+QString marcas(int n, const QString &grupo)
 {
-    const QString dia = cfg().FechaTrabajo.addDays(-1).toString(Qt::ISODate);
-    const auto marcas = [](int n, const QString &grupo) {
-        return QStringList(n, grupo).join(QLatin1Char(','));
-    };
-    // As the data layer sizes its inserts: on SQLite one row a statement prepared once (a
-    // statement there costs the square of its values), on PostgreSQL about 800 values a
-    // statement; the ledger rows that come back with the insert as the save sends them.
+    return QStringList(n, grupo).join(QLatin1Char(','));
+}
+
+// Inserts the rows as the data layer sizes its inserts: on SQLite one row a statement prepared
+// once (a statement there costs the square of its values), on PostgreSQL about 800 values a
+// statement; the ledger rows that come back with the insert as the save sends them.
+void insertarPiso(const QString &cabeza, const QString &grupo, const QList<QVariantList> &filas,
+                  bool devolver)
+{
     const bool postgres = piso::destino().startsWith(QStringLiteral("postgresql://"));
-    const auto insertar = [&](const QString &cabeza, const QString &grupo,
-                              const QList<QVariantList> &filas, bool devolver) {
-        if (!postgres && !devolver) {
-            QSqlQuery q(piso::conexion());
-            q.prepare(cabeza + grupo);
-            for (const QVariantList &f : filas) {
-                for (const QVariant &v : f) {
-                    q.addBindValue(v);
-                }
-                q.exec();
+    if (!postgres && !devolver) {
+        QSqlQuery q(piso::conexion());
+        q.prepare(cabeza + grupo);
+        for (const QVariantList &f : filas) {
+            for (const QVariant &v : f) {
+                q.addBindValue(v);
             }
-            return;
-        }
-        const qsizetype porSentencia =
-            devolver ? (postgres ? 200 : 20) : std::max<qsizetype>(1, 800 / filas.first().size());
-        for (qsizetype i = 0; i < filas.size(); i += porSentencia) {
-            const QList<QVariantList> parte = filas.mid(i, porSentencia);
-            QVariantList valores;
-            for (const QVariantList &f : parte) {
-                valores += f;
-            }
-            piso::leerTodo(cabeza + marcas(int(parte.size()), grupo) +
-                               (devolver ? QStringLiteral(" RETURNING *") : QString()),
-                           valores);
-        }
-    };
-    QSqlDatabase db = piso::conexion();
-    for (auto _ : state) {
-        db.transaction();
-        for (int desde = 0; desde < kInsumos; desde += 200) {
-            QVariantList codigos;
-            for (int i = desde; i < std::min(kInsumos, desde + 200); ++i) {
-                codigos << codigo(i);
-            }
-            const QString en = marcas(int(codigos.size()), QStringLiteral("?"));
-            piso::leerTodo(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo IN (") + en + ")",
-                           codigos);
-            piso::leerTodo(QStringLiteral("SELECT * FROM movinv WHERE Fecha = ? AND Concepto IN "
-                                          "('Registro Inventario', 'Faltante', 'Sobrante') AND "
-                                          "Codigo IN (") +
-                               en + ") ORDER BY ID",
-                           QVariantList{dia} + codigos);
-            const QString ultimo = QStringLiteral(
-                "FROM movinv c WHERE c.Codigo = I.Codigo AND c.Concepto = 'Registro "
-                "Inventario' AND c.Fecha <> ? ORDER BY c.Fecha DESC, c.ID DESC LIMIT 1");
-            const QString fuera = QStringLiteral("'Registro Inventario', 'Faltante', 'Sobrante'");
-            piso::leerTodo(
-                QStringLiteral(
-                    "SELECT A.Codigo, A.Fecha, A.Cantidad, (SELECT SUM(mv.Cantidad) FROM movinv "
-                    "mv WHERE mv.Codigo = A.Codigo AND mv.Fecha > COALESCE(A.Fecha, ?) AND "
-                    "mv.Concepto NOT IN (%1)) AS Movimientos, (SELECT SUM(mv.Cantidad) FROM "
-                    "movinv mv WHERE mv.Codigo = A.Codigo AND mv.Fecha > ? AND mv.Concepto NOT "
-                    "IN (%1)) AS MovimientosDia FROM (SELECT I.Codigo, (SELECT c.Fecha %2) AS "
-                    "Fecha, (SELECT c.Cantidad %2) AS Cantidad FROM INSUMOS I WHERE I.Codigo IN "
-                    "(%3)) A")
-                    .arg(fuera, ultimo, en),
-                QVariantList{QStringLiteral("2024-01-01"), dia, dia, dia} + codigos);
-        }
-        QList<QVariantList> filas;
-        for (int vuelta = 0; vuelta < 2; ++vuelta) {
-            for (int i = 0; i < kInsumos; ++i) {
-                for (const char *concepto : {"Registro Inventario", "Faltante"}) {
-                    filas << QVariantList{codigo(i),
-                                          QStringLiteral("PISO"),
-                                          QString::fromLatin1(concepto),
-                                          dia,
-                                          1.0,
-                                          QStringLiteral("Realizado"),
-                                          QStringLiteral("BODEGA"),
-                                          QStringLiteral("12:00:00"),
-                                          QStringLiteral("1"),
-                                          QStringLiteral("Kilo")};
-                }
-            }
-        }
-        QSqlQuery mayor(db);
-        mayor.exec(QStringLiteral("SELECT MAX(ID) FROM movinv"));
-        const qint64 primera = mayor.next() ? mayor.value(0).toLongLong() : 0;
-        insertar(QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, "
-                                "Detalle, Usuario, Hora, Control, Unidad) VALUES "),
-                 QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), filas, true);
-        for (int desde = 0; desde < kInsumos * 2; desde += 200) {
-            QSqlQuery q(db);
-            q.prepare(QStringLiteral("DELETE FROM movinv WHERE ID > ? AND ID <= ?"));
-            q.addBindValue(primera + desde);
-            q.addBindValue(primera + desde + 200);
             q.exec();
         }
+        return;
+    }
+    const qsizetype porSentencia =
+        devolver ? (postgres ? 200 : 20) : std::max<qsizetype>(1, 800 / filas.first().size());
+    for (qsizetype i = 0; i < filas.size(); i += porSentencia) {
+        const QList<QVariantList> parte = filas.mid(i, porSentencia);
+        QVariantList valores;
+        for (const QVariantList &f : parte) {
+            valores += f;
+        }
+        piso::leerTodo(cabeza + marcas(int(parte.size()), grupo) +
+                           (devolver ? QStringLiteral(" RETURNING *") : QString()),
+                       valores);
+    }
+}
+
+// The codes of the supplies from desde, 200 at most: a part of the window's reads.
+QVariantList codigosDesde(int desde)
+{
+    QVariantList codigos;
+    for (int i = desde; i < std::min(kInsumos, desde + 200); ++i) {
+        codigos << codigo(i);
+    }
+    return codigos;
+}
+
+// The supplies, the day's counts and the previous counts with their movements, by parts.
+void leerConteosPiso(const QString &dia)
+{
+    for (int desde = 0; desde < kInsumos; desde += 200) {
+        const QVariantList codigos = codigosDesde(desde);
+        const QString en = marcas(int(codigos.size()), QStringLiteral("?"));
+        piso::leerTodo(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo IN (") + en + ")",
+                       codigos);
+        piso::leerTodo(QStringLiteral("SELECT * FROM movinv WHERE Fecha = ? AND Concepto IN "
+                                      "('Registro Inventario', 'Faltante', 'Sobrante') AND "
+                                      "Codigo IN (") +
+                           en + ") ORDER BY ID",
+                       QVariantList{dia} + codigos);
+        const QString ultimo =
+            QStringLiteral("FROM movinv c WHERE c.Codigo = I.Codigo AND c.Concepto = 'Registro "
+                           "Inventario' AND c.Fecha <> ? ORDER BY c.Fecha DESC, c.ID DESC LIMIT 1");
+        const QString fuera = QStringLiteral("'Registro Inventario', 'Faltante', 'Sobrante'");
+        piso::leerTodo(
+            QStringLiteral(
+                "SELECT A.Codigo, A.Fecha, A.Cantidad, (SELECT SUM(mv.Cantidad) FROM movinv "
+                "mv WHERE mv.Codigo = A.Codigo AND mv.Fecha > COALESCE(A.Fecha, ?) AND "
+                "mv.Concepto NOT IN (%1)) AS Movimientos, (SELECT SUM(mv.Cantidad) FROM "
+                "movinv mv WHERE mv.Codigo = A.Codigo AND mv.Fecha > ? AND mv.Concepto NOT "
+                "IN (%1)) AS MovimientosDia FROM (SELECT I.Codigo, (SELECT c.Fecha %2) AS "
+                "Fecha, (SELECT c.Cantidad %2) AS Cantidad FROM INSUMOS I WHERE I.Codigo IN "
+                "(%3)) A")
+                .arg(fuera, ultimo, en),
+            QVariantList{QStringLiteral("2024-01-01"), dia, dia, dia} + codigos);
+    }
+}
+
+// The count and difference rows of both registrations inserted returning their rows, those of
+// the first registration deleted.
+void escribirMovimientosPiso(const QString &dia)
+{
+    QList<QVariantList> filas;
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
         for (int i = 0; i < kInsumos; ++i) {
-            QSqlQuery u(db);
-            u.prepare(QStringLiteral("UPDATE INSUMOS SET Nombre = ?, Tipo = ?, Inventario = ?, "
-                                     "Medida = ?, Cantidad = ?, Stock = ?, StockMx = ?, Costo = "
-                                     "?, \"tipo costo\" = ?, Empaque = 'Ninguno', Standar = ?, "
-                                     "Categoria = ?, EsProducto = ?, UInvC = ?, UInvF = ?, "
-                                     "CostoEstimado = ?, Padre = ? WHERE Codigo = ?"));
-            for (const QVariant &v :
-                 QVariantList{QStringLiteral("INSUMO %1").arg(i + 1), QString(), 1,
-                              QStringLiteral("Kilo"), 1.0, 0.0, 0.0, 1000.0, QString(), QString(),
-                              QString(), false, double(i % 40), dia, 0.0, codigo(i), codigo(i)}) {
-                u.addBindValue(v);
-            }
-            u.exec();
-        }
-        QList<QVariantList> auditoria;
-        for (int i = 0; i < kInsumos * 2; ++i) {
-            auditoria << QVariantList{QStringLiteral("12:00:00"),
+            for (const char *concepto : {"Registro Inventario", "Faltante"}) {
+                filas << QVariantList{codigo(i),
+                                      QStringLiteral("PISO"),
+                                      QString::fromLatin1(concepto),
                                       dia,
-                                      codigo(i % kInsumos) + QStringLiteral(" - INSUMO"),
                                       1.0,
-                                      QStringLiteral("Modificacion Inusmo"),
+                                      QStringLiteral("Realizado"),
                                       QStringLiteral("BODEGA"),
-                                      QStringLiteral("Insumos"),
-                                      0,
-                                      QStringLiteral("0")};
+                                      QStringLiteral("12:00:00"),
+                                      QStringLiteral("1"),
+                                      QStringLiteral("Kilo")};
+            }
         }
-        insertar(QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, "
+    }
+    QSqlDatabase db = piso::conexion();
+    QSqlQuery mayor(db);
+    mayor.exec(QStringLiteral("SELECT MAX(ID) FROM movinv"));
+    const qint64 primera = mayor.next() ? mayor.value(0).toLongLong() : 0;
+    insertarPiso(QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, "
+                                "Detalle, Usuario, Hora, Control, Unidad) VALUES "),
+                 QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), filas, true);
+    for (int desde = 0; desde < kInsumos * 2; desde += 200) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("DELETE FROM movinv WHERE ID > ? AND ID <= ?"));
+        q.addBindValue(primera + desde);
+        q.addBindValue(primera + desde + 200);
+        q.exec();
+    }
+}
+
+// One update a supply.
+void actualizarInsumosPiso(const QString &dia)
+{
+    QSqlDatabase db = piso::conexion();
+    for (int i = 0; i < kInsumos; ++i) {
+        QSqlQuery u(db);
+        u.prepare(QStringLiteral("UPDATE INSUMOS SET Nombre = ?, Tipo = ?, Inventario = ?, "
+                                 "Medida = ?, Cantidad = ?, Stock = ?, StockMx = ?, Costo = "
+                                 "?, \"tipo costo\" = ?, Empaque = 'Ninguno', Standar = ?, "
+                                 "Categoria = ?, EsProducto = ?, UInvC = ?, UInvF = ?, "
+                                 "CostoEstimado = ?, Padre = ? WHERE Codigo = ?"));
+        for (const QVariant &v :
+             QVariantList{QStringLiteral("INSUMO %1").arg(i + 1), QString(), 1,
+                          QStringLiteral("Kilo"), 1.0, 0.0, 0.0, 1000.0, QString(), QString(),
+                          QString(), false, double(i % 40), dia, 0.0, codigo(i), codigo(i)}) {
+            u.addBindValue(v);
+        }
+        u.exec();
+    }
+}
+
+// The audit rows, the supplies and balances read back, and the outbox rows (the ledger rows,
+// the supplies and the balances).
+void escribirAuditoriaYColaPiso(const QString &dia)
+{
+    QList<QVariantList> auditoria;
+    for (int i = 0; i < kInsumos * 2; ++i) {
+        auditoria << QVariantList{QStringLiteral("12:00:00"),
+                                  dia,
+                                  codigo(i % kInsumos) + QStringLiteral(" - INSUMO"),
+                                  1.0,
+                                  QStringLiteral("Modificacion Inusmo"),
+                                  QStringLiteral("BODEGA"),
+                                  QStringLiteral("Insumos"),
+                                  0,
+                                  QStringLiteral("0")};
+    }
+    insertarPiso(QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, "
                                 "Cantidad, Concepto, responsable, Estado, IdFactura, idmesa) "
                                 "VALUES "),
                  QStringLiteral("(?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"), auditoria, false);
-        for (int desde = 0; desde < kInsumos; desde += 200) {
-            QVariantList codigos;
-            for (int i = desde; i < std::min(kInsumos, desde + 200); ++i) {
-                codigos << codigo(i);
-            }
-            piso::leerTodo(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo IN (") +
-                               marcas(int(codigos.size()), QStringLiteral("?")) + ")",
-                           codigos);
+    for (int desde = 0; desde < kInsumos; desde += 200) {
+        const QVariantList codigos = codigosDesde(desde);
+        piso::leerTodo(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo IN (") +
+                           marcas(int(codigos.size()), QStringLiteral("?")) + ")",
+                       codigos);
+    }
+    piso::leerTodo(QStringLiteral("SELECT Codigo, Nombre, Medida, Cantidad_Movimientos, "
+                                  "Cantidad_Inicial, Saldo, UINVF FROM "
+                                  "SaldoInsumosUltimoCierre ORDER BY Codigo"),
+                   {});
+    // Per registration: the two rows removed, the two written and the supply; then the
+    // balances: rows of 23 fields.
+    QList<QVariantList> cola;
+    for (int n = 0; n < kInsumos * 2 * 5 + kInsumos; ++n) {
+        QVariantList f{2, 8, QStringLiteral("0010"), QStringLiteral("000000000000000"),
+                       QStringLiteral("A")};
+        for (int c = 0; c < 23; ++c) {
+            f << QStringLiteral("campo %1").arg(c);
         }
-        piso::leerTodo(QStringLiteral("SELECT Codigo, Nombre, Medida, Cantidad_Movimientos, "
-                                      "Cantidad_Inicial, Saldo, UINVF FROM "
-                                      "SaldoInsumosUltimoCierre ORDER BY Codigo"),
-                       {});
-        // Per registration: the two rows removed, the two written and the supply; then the
-        // balances: rows of 23 fields.
-        QList<QVariantList> cola;
-        for (int n = 0; n < kInsumos * 2 * 5 + kInsumos; ++n) {
-            QVariantList f{2, 8, QStringLiteral("0010"), QStringLiteral("000000000000000"),
-                           QStringLiteral("A")};
-            for (int c = 0; c < 23; ++c) {
-                f << QStringLiteral("campo %1").arg(c);
-            }
-            cola << f;
-        }
-        QString campos;
-        for (int c = 1; c <= 23; ++c) {
-            campos += QStringLiteral(", Campo%1").arg(c);
-        }
-        insertar(QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, "
+        cola << f;
+    }
+    QString campos;
+    for (int c = 1; c <= 23; ++c) {
+        campos += QStringLiteral(", Campo%1").arg(c);
+    }
+    insertarPiso(QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, "
                                 "Funcion") +
                      campos + QStringLiteral(") VALUES "),
                  QLatin1Char('(') +
                      QStringList(28, QStringLiteral("?")).join(QStringLiteral(", ")) +
                      QLatin1Char(')'),
                  cola, false);
+}
+
+void BM_GuardarConteoDeLaVentana_Piso(benchmark::State &state)
+{
+    const QString dia = cfg().FechaTrabajo.addDays(-1).toString(Qt::ISODate);
+    QSqlDatabase db = piso::conexion();
+    for (auto _ : state) {
+        db.transaction();
+        leerConteosPiso(dia);
+        escribirMovimientosPiso(dia);
+        actualizarInsumosPiso(dia);
+        escribirAuditoriaYColaPiso(dia);
         db.rollback(); // the floor leaves the data as the measure of the program found it
     }
 }

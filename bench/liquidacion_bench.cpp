@@ -136,13 +136,9 @@ void alBuzon(const QSqlQuery &fila, int tabla)
         valores);
 }
 
-// The settlement's statements through the bare driver, in the order the settlement sends them.
-void liquidarDesnudo(const QString &mesa, const CuentaFactura &c, bool pg)
+// The account's number looked up, the next invoice number taken and its audit row; the number.
+qint64 numerarDesnudo(const QString &mesa)
 {
-    piso::enElPrograma(pg ? "BEGIN" : "BEGIN IMMEDIATE", {});
-    if (pg) {
-        piso::enElPrograma("SELECT pg_advisory_xact_lock(7263542)", {});
-    }
     QSqlQuery q = piso::enElPrograma("SELECT IdFactura FROM COMANDAS WHERE idmesa = ? AND Estado = "
                                      "'Pendiente' ORDER BY IdComanda LIMIT 1",
                                      {mesa});
@@ -158,8 +154,13 @@ void liquidarDesnudo(const QString &mesa, const CuentaFactura &c, bool pg)
         "responsable, Estado, IdFactura, idmesa) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?)",
         {"12:30:45", "2024-03-05", "Asignacion idFactura a la mesa  " + mesa, 1,
          "Asignacion idFactura", "CAJERO", "Comandas", factura, mesa});
+    return factura;
+}
 
-    q = piso::enElPrograma(
+// The account discount spread over the pending lines' bases and taxes.
+void reescalarDesnudo(const QString &mesa, const CuentaFactura &c)
+{
+    QSqlQuery q = piso::enElPrograma(
         "SELECT c.IdComanda, c.Valor, c.BImp, c.ImpVr, c.Detalle1, CASE WHEN EXISTS "
         "(SELECT 1 FROM PRODUCTOS p WHERE p.CodigoAB = c.CodigoAB) THEN 1 ELSE 0 END AS "
         "Catalogo FROM COMANDAS c WHERE c.Estado = 'Pendiente' AND c.idmesa = ? ORDER BY "
@@ -178,7 +179,11 @@ void liquidarDesnudo(const QString &mesa, const CuentaFactura &c, bool pg)
     for (const QVariantList &b : bases) {
         piso::enElPrograma("UPDATE COMANDAS SET BImp = ?, ImpVr = ? WHERE IdComanda = ?", b);
     }
+}
 
+// The discount's journal row and its outbox row, the lines closed and the three money rows.
+void escribirFacturaDesnuda(const QString &mesa, const CuentaFactura &c, qint64 factura, bool pg)
+{
     const qint64 asiento = insertar(
         "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Medida, Valor, Fecha, Hora, "
         "Mesero, Especie, Estado, IdFactura, Concepto, ok, idproducto, Detalle, Imp, Codigo, "
@@ -210,7 +215,7 @@ void liquidarDesnudo(const QString &mesa, const CuentaFactura &c, bool pg)
          "0",
          QVariant()},
         pg);
-    q = piso::enElPrograma("SELECT * FROM COMANCYG WHERE IdComanda = ?", {asiento});
+    QSqlQuery q = piso::enElPrograma("SELECT * FROM COMANCYG WHERE IdComanda = ?", {asiento});
     if (q.next()) {
         alBuzon(q, 9);
     }
@@ -233,8 +238,11 @@ void liquidarDesnudo(const QString &mesa, const CuentaFactura &c, bool pg)
                        {-(c.totalPagar - kEfectivo), "Valor recibido ventas", mesa, "2024-03-05",
                         "12:30:45", "Tarjeta", "CAJERO", "", factura, "Tarjeta", "0",
                         QString::number(c.totalPagar), "1"});
+}
 
-    // The reload of the invoice.
+// The reload of the invoice and the outbox rows of its journal rows.
+void releerFacturaDesnuda(const QString &mesa, qint64 factura)
+{
     const QList<std::pair<QString, QVariantList>> lecturas = {
         {"SELECT c.IdComanda, c.Impx, c.ImpVr, c.BImp, p.CodigoAB, c.Cantidad, c.Valor, "
          "c.NombreProducto, c.Detalle, c.Hora, p.Categoria, c.Mesero, c.Detalle1 FROM COMANDAS c "
@@ -289,11 +297,24 @@ void liquidarDesnudo(const QString &mesa, const CuentaFactura &c, bool pg)
         leer(l);
     }
 
-    q = piso::enElPrograma("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IdComanda",
-                           {factura});
+    QSqlQuery q = piso::enElPrograma(
+        "SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IdComanda", {factura});
     while (q.next()) {
         alBuzon(q, 6);
     }
+}
+
+// The settlement's statements through the bare driver, in the order the settlement sends them.
+void liquidarDesnudo(const QString &mesa, const CuentaFactura &c, bool pg)
+{
+    piso::enElPrograma(pg ? "BEGIN" : "BEGIN IMMEDIATE", {});
+    if (pg) {
+        piso::enElPrograma("SELECT pg_advisory_xact_lock(7263542)", {});
+    }
+    const qint64 factura = numerarDesnudo(mesa);
+    reescalarDesnudo(mesa, c);
+    escribirFacturaDesnuda(mesa, c, factura, pg);
+    releerFacturaDesnuda(mesa, factura);
     piso::enElPrograma("COMMIT", {});
 }
 
