@@ -9,6 +9,8 @@
 
 #include "printing/imprimir.h"
 
+#include "orders/RondaComandas.h"
+
 #include "data/Configuracion.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
@@ -86,7 +88,9 @@ void BM_ComandaFactura(benchmark::State &state)
         reiniciar();
         state.ResumeTiming();
         imprimir impresion;
-        if (!impresion.ComandaFactura(QStringLiteral("12"), QStringLiteral("ANA"), 0, false)
+        const std::unique_ptr<PapelComandas> papel = impresion.papelComandas();
+        if (!RondaComandas(*papel)
+                 .ComandaFactura(QStringLiteral("12"), QStringLiteral("ANA"), 0, false)
                  .value_or(0)) {
             state.SkipWithError("no ticket was printed");
         }

@@ -7,7 +7,8 @@
 # executable and what installs the screens for it, and the test programs, test mains, stations
 # and precompiled-header holders of those. Every other project target is of the logic band: its
 # libraries, their test programs, the stations and runners the tests start.
-# And inside printing: the roll engine includes no document, and its files include no cycle.
+# And inside printing: the roll engine includes no document, its files include no cycle, and none
+# of them writes the day journal.
 # Run by CTest (test "bands"):  cmake -DSOURCE_DIR=<source> -DWORK_DIR=<scratch> -P check_bands.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -185,6 +186,23 @@ foreach(archivo IN LISTS archivos_impresion)
     endif()
   endforeach()
 endforeach()
+# Printing writes no row of the day journal: the marks and numbers of a printed pre-bill or area
+# ticket are taken by the caller that owns them (RegistroPreCuenta, RondaComandas), around the
+# paper. So no line of code in printing (comments aside) writes COMANDAS, runs the round of area
+# tickets, or calls the journal's takers of print marks and ticket numbers.
+set(escritores_diario "(UPDATE|INSERT INTO|DELETE FROM) COMANDAS|RondaComandas[ (:]|")
+string(APPEND escritores_diario "getLineasComanda(Imprimir|Eliminar)|RestituirMarcaComanda|")
+string(APPEND escritores_diario "MarcarImpresion|consecutivo\\(")
+foreach(archivo IN LISTS archivos_impresion)
+  file(STRINGS "${carpeta_impresion}/${archivo}" codigo REGEX "${escritores_diario}")
+  foreach(linea IN LISTS codigo)
+    if(NOT linea MATCHES "^[ \t]*//")
+      string(STRIP "${linea}" linea)
+      list(APPEND fallas "printing: ${archivo} writes the day journal: ${linea}")
+    endif()
+  endforeach()
+endforeach()
+
 set(terminadas "")
 foreach(raiz IN LISTS unidades_impresion)
   if(raiz IN_LIST terminadas)
@@ -223,4 +241,5 @@ if(fallas)
 endif()
 message(STATUS "check_bands: ${cuantos} targets without a cycle; "
                "${cuantas} logic targets without Qt6::Widgets; "
-               "printing's engine below its documents, no include cycle among its files")
+               "printing's engine below its documents, no include cycle among its files, "
+               "no journal write in printing")

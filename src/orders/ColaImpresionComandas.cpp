@@ -9,6 +9,7 @@
 #include "data/Variables.h"
 #include "data/clsConnAdmin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -43,40 +44,46 @@ bool marcarSinImprimir(const QVariantList &claves)
 
 } // namespace
 
-QList<LineaComanda> ColaImpresionComandas::seleccionar(const QString &sql,
+QList<LineaComanda> ColaImpresionComandas::seleccionar(const QString &condicion,
                                                        const QVariantList &parametros)
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    Recordset rs = db.Query(sql + QStringLiteral(" ORDER BY c.IdComanda"), parametros);
-    QList<LineaComanda> lineas{LineaComanda{}};
+    // One statement unmarks the lines and hands them back, with their product's catalogue name.
+    Recordset rs = db.Query(
+        QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE IdComanda IN (SELECT c.IdComanda "
+                       "FROM COMANDAS c INNER JOIN PRODUCTOS p ON c.CodigoAB = p.CodigoAB WHERE ") +
+            condicion +
+            QStringLiteral(") RETURNING IdComanda, Cantidad, Detalle, (SELECT p.NombreProducto "
+                           "FROM PRODUCTOS p WHERE p.CodigoAB = COMANDAS.CodigoAB) "
+                           "AS NombreCatalogo"),
+        parametros);
     if (!rs.ok()) {
-        return lineas;
+        return {LineaComanda{}};
     }
-    QVariantList claves;
+    QList<LineaComanda> tomadas;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         LineaComanda l;
         l.id = qint32(rs.entero(QStringLiteral("IdComanda")));
         l.cantidad = rs.numero(QStringLiteral("Cantidad"));
         l.NombreProducto = rs.texto(QStringLiteral("NombreCatalogo"));
         l.detalle = rs.texto(QStringLiteral("Detalle"));
-        claves << l.id;
-        lineas << l;
+        tomadas << l;
     }
-    // The lines taken are unmarked in one statement.
-    if (!marcarSinImprimir(claves)) {
+    // The rows come back in no set order: the tickets list them as they were ordered.
+    std::sort(tomadas.begin(), tomadas.end(),
+              [](const LineaComanda &a, const LineaComanda &b) { return a.id < b.id; });
+    if (!t.commit()) {
         return {LineaComanda{}};
     }
-    return t.commit() ? lineas : QList<LineaComanda>{LineaComanda{}};
+    return QList<LineaComanda>{LineaComanda{}} + tomadas;
 }
 
 QList<LineaComanda>
 ColaImpresionComandas::getLineasComandaImprimir(const QString &area, const QString &mesa,
                                                 qint32 idfactura, bool reimpresion, bool conVentana)
 {
-    QString sql = QStringLiteral(
-        "SELECT c.IdComanda, c.Cantidad, p.NombreProducto AS NombreCatalogo, c.Detalle "
-        "FROM COMANDAS c INNER JOIN PRODUCTOS p ON c.CodigoAB = p.CodigoAB WHERE ");
+    QString sql;
     QVariantList p;
     if (idfactura != 0) {
         sql +=
@@ -99,9 +106,7 @@ QList<LineaComanda> ColaImpresionComandas::getLineasComandaEliminar(const QStrin
                                                                     const QString &mesa,
                                                                     qint32 idfactura)
 {
-    QString sql = QStringLiteral(
-        "SELECT c.IdComanda, c.Cantidad, p.NombreProducto AS NombreCatalogo, c.Detalle "
-        "FROM COMANDAS c INNER JOIN PRODUCTOS p ON c.CodigoAB = p.CodigoAB WHERE ");
+    QString sql;
     QVariantList p;
     if (idfactura != 0) {
         sql += QStringLiteral("c.IdFactura = ? AND c.Concepto = 'Ventas'");

@@ -12,11 +12,12 @@
 // The flags that drive an order line after it is saved: its order ticket (ImprM "X" due, "C"
 // reprint asked from outside, "E" void ticket due, " " nothing due), its service and kitchen
 // marks and times, and the recipe change still to handle; and the pre-bill requests of delivery
-// accounts. Nothing here prints: the printing engine selects the lines of each area.
+// accounts. Nothing here prints: the round of area tickets (RondaComandas) selects the lines of
+// each area.
 //
-// A selection clears the marks of what it returns in the caller's transaction: the printer
-// opens one, selects, prints, and commits only once the ticket was accepted, so a failed print
-// leaves every line due.
+// A selection clears the marks of what it returns in the caller's transaction, in the one
+// statement that reads them: the round opens one, selects, has the tickets printed, and commits
+// only once a ticket was accepted, so a failed print leaves every line due.
 class ColaImpresionComandas {
 public:
     // The lines of one area whose ticket is due (with reprint, those asked for again), from
@@ -52,5 +53,7 @@ public:
     bool setDesmarcarModificacionFormula(qint32 idcomanda);
 
 private:
-    QList<LineaComanda> seleccionar(const QString &sql, const QVariantList &parametros);
+    // The lines that the condition picks (over COMANDAS c joined to their product p), from index
+    // 1 in the order they were written, unmarked as they are read.
+    QList<LineaComanda> seleccionar(const QString &condicion, const QVariantList &parametros);
 };

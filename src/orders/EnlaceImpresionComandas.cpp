@@ -1,10 +1,18 @@
 #include "EnlaceImpresionComandas.h"
 
+#include "RondaComandas.h"
+
 namespace {
 
 EnlaceImpresionComandas::ComandaFactura &impresorComandas()
 {
     static EnlaceImpresionComandas::ComandaFactura instalado;
+    return instalado;
+}
+
+EnlaceImpresionComandas::PapelTiquetes &papelTiquetes()
+{
+    static EnlaceImpresionComandas::PapelTiquetes instalado;
     return instalado;
 }
 
@@ -32,7 +40,15 @@ void EnlaceImpresionComandas::comandaFactura(const QString &mesa, const QString 
 {
     if (impresorComandas()) {
         impresorComandas()(mesa, mesero, idfactura, remoto);
+    } else if (papelTiquetes()) {
+        const std::unique_ptr<PapelComandas> papel = papelTiquetes()();
+        RondaComandas(*papel).ComandaFactura(mesa, mesero, idfactura, remoto);
     }
+}
+
+void EnlaceImpresionComandas::setPapelTiquetes(PapelTiquetes nuevo)
+{
+    papelTiquetes() = std::move(nuevo);
 }
 
 void EnlaceImpresionComandas::setValePromocion(ValePromocion nuevo)

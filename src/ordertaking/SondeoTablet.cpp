@@ -5,6 +5,7 @@
 #include "printing/imprimir.h"
 
 #include "orders/DAO_Comandas.h"
+#include "orders/RondaComandas.h"
 
 #include "data/DAO_Correcciones.h"
 #include "data/Recordset.h"
@@ -33,6 +34,14 @@ bool lineaExiste(qint32 idcomanda)
     const Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT IdComanda FROM COMANDAS WHERE IdComanda = ?"), {idcomanda});
     return !rs.ok() || !rs.eof();
+}
+
+// The account's tickets due, the journal's round on the printing engine's paper.
+void imprimirTiquetes(const QString &cuenta, const QString &mesero, bool remoto)
+{
+    imprimir impresion;
+    const std::unique_ptr<PapelComandas> papel = impresion.papelComandas();
+    RondaComandas(*papel).ComandaFactura(cuenta, mesero, 0, remoto);
 }
 
 } // namespace
@@ -145,7 +154,7 @@ bool SondeoTablet::paso()
         if (m_indice < m_cuentas.size()) {
             // The new lines are due on their tickets: ordered this very minute, marked "X".
             const QString &cuenta = m_cuentas.at(m_indice++);
-            imprimir().ComandaFactura(cuenta, comandas.Mesero(cuenta), 0, false);
+            imprimirTiquetes(cuenta, comandas.Mesero(cuenta), false);
         } else {
             ir(Fase::LeerPreCuentas);
         }
@@ -170,7 +179,7 @@ bool SondeoTablet::paso()
     case Fase::Reimpresiones:
         if (m_indice < m_lista.size()) {
             const QString &cuenta = m_lista.at(m_indice++);
-            imprimir().ComandaFactura(cuenta, comandas.Mesero(cuenta), 0, true);
+            imprimirTiquetes(cuenta, comandas.Mesero(cuenta), true);
         } else {
             ir(Fase::LeerEliminaciones);
         }

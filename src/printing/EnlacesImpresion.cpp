@@ -14,10 +14,9 @@ void EnlacesImpresion::instalar()
     DAO_XX0100::setArmadorTablaImpresoras([](const QList<FilaImpresoraArea> &filas) {
         return imprimir().ArmarTablaImpresoras(filas);
     });
-    EnlaceImpresionComandas::setComandaFactura(
-        [](const QString &mesa, const QString &mesero, qint32 idfactura, bool remoto) {
-            imprimir().ComandaFactura(mesa, mesero, idfactura, remoto);
-        });
+    // The journal's round of area tickets prints on this engine's paper.
+    EnlaceImpresionComandas::setComandaFactura({});
+    EnlaceImpresionComandas::setPapelTiquetes([] { return imprimir().papelComandas()->otro(); });
     // A voucher that finds no printer is left out: the settlement or the courtesy stands.
     EnlaceImpresionComandas::setValePromocion(
         [](qint32 idPromocion) { imprimir().ValePromocion(idPromocion); });

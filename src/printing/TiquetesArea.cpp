@@ -2,20 +2,14 @@
 
 #include "RolloImpresion.h"
 
-#include "orderoptions/DAO_Acompanamientos.h"
-#include "orders/DAO_Comandas.h"
-
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
-#include "data/Transaccion.h"
-#include "data/clsConnAdmin.h"
 
 #include "platform/Clock.h"
 #include "platform/Printers.h"
 
-#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
@@ -67,14 +61,6 @@ void fuenteTiquete(DocumentoRollo &doc, double puntos)
     doc.setSubrayado(false);
     doc.setNombreFuente(RolloImpresion::kFuenteComanda);
     doc.setTamanoFuente(puntos);
-}
-
-QString lineaFallo(bool acompanamiento, const QString &mesa, const QString &area,
-                   const QString &motivo)
-{
-    return QStringLiteral("No se imprimió %1 de la cuenta %2 en %3: %4")
-        .arg(acompanamiento ? QStringLiteral("el acompañamiento") : QStringLiteral("la comanda"),
-             mesa, area, motivo);
 }
 
 } // namespace
@@ -197,226 +183,81 @@ private:
     QString m_motivo;
 };
 
-// ---- A run
-// ---------------------------------------------------------------------------------------
+// ---- The paper of a round -----------------------------------------------------------------------
 
-struct TiquetesArea::Ticket {
-    const ImpresoraCategoria *entrada = nullptr;
-    QList<LineaComanda> lineas; // from index 1
-    std::optional<Pase> pase;   // the area's pass, at the printer that answered
-    qint32 numero = 0;          // 0: no printer answered, no number drawn
-    bool impreso = false;
-};
+TiquetesArea::TiquetesArea(RolloImpresion &imp) : m_imp(imp), m_mensajes(new Mensajes) {}
 
-struct TiquetesArea::Resultado {
-    bool debido = false;    // some line was due
-    bool fallaBase = false; // the journal could not be read or written: nothing was done
-    qint32 ultimo = 0;      // the last number printed
-    QStringList fallos;     // what did not reach any printer, for the operator
-};
-
-TiquetesArea::TiquetesArea(RolloImpresion &imp) : m_imp(imp) {}
-
-std::optional<qint32> TiquetesArea::ComandaFactura(const QString &Mesa, const QString &Mesero,
-                                                   qint32 idfactura, bool remoto)
+TiquetesArea::TiquetesArea(std::unique_ptr<RolloImpresion> propio)
+    : m_propio(std::move(propio)), m_imp(*m_propio), m_mensajes(new Mensajes)
 {
-    return imprimirCuenta(Clase::Comanda, Mesa, Mesero, idfactura, remoto);
 }
 
-std::optional<qint32> TiquetesArea::EliminaComandaFactura(const QString &Mesa, qint32 idfactura)
+TiquetesArea::~TiquetesArea() = default;
+
+std::unique_ptr<PapelComandas> TiquetesArea::otro() const
 {
-    return imprimirCuenta(Clase::Anulacion, Mesa, QString(), idfactura, false);
+    return std::unique_ptr<PapelComandas>(new TiquetesArea(std::make_unique<RolloImpresion>()));
 }
 
-std::optional<qint32> TiquetesArea::imprimirCuenta(Clase clase, const QString &Mesa,
-                                                   const QString &Mesero, qint32 idfactura,
-                                                   bool remoto)
+void TiquetesArea::empezar(const QList<ImpresoraCategoria> &tabla)
 {
-    clsConnAdmin &db = ConexionBD();
-    if (db.inTransaction()) {
-        // Tickets only for lines that are in the journal for good.
-        db.afterCommit([=] {
-            RolloImpresion impresion;
-            TiquetesArea(impresion).imprimirCuenta(clase, Mesa, Mesero, idfactura, remoto);
-        });
-        return 0;
-    }
-    bool debido = false;
-    std::optional<qint32> ultimo;
-    bool conVentana = true;
-    for (;;) {
-        Mensajes mensajes;
-        const Resultado r = ronda(clase, Mesa, Mesero, idfactura, remoto, conVentana, mensajes);
-        mensajes.mostrar(!r.fallos.isEmpty());
-        debido = debido || r.debido;
-        if (r.ultimo > 0) {
-            ultimo = r.ultimo;
-        }
-        if (r.fallaBase || r.fallos.isEmpty()) {
-            break;
-        }
-        if (clase == Clase::Anulacion) {
-            // The deletion goes on: the area is only told that it was not reached.
-            ModuleMsg::MensajeError(kNoDisponible + QLatin1Char('\n') +
-                                    r.fallos.join(QLatin1Char('\n')));
-            break;
-        }
-        if (!ModuleMsg::Pregunta(kNoDisponible + QLatin1Char('\n') +
-                                 r.fallos.join(QLatin1Char('\n')) +
-                                 QStringLiteral("\n¿Desea intentar imprimirla de nuevo?"))) {
-            break;
-        }
-        // What is still due is printed, however long ago it was ordered.
-        conVentana = false;
-    }
-    if (!debido) {
-        return 0;
-    }
-    return ultimo;
+    m_tabla = tabla;
+    m_pases.clear();
+    m_mensajes = std::make_unique<Mensajes>();
 }
 
-TiquetesArea::Resultado TiquetesArea::ronda(Clase clase, const QString &Mesa, const QString &Mesero,
-                                            qint32 idfactura, bool remoto, bool conVentana,
-                                            Mensajes &mensajes)
+bool TiquetesArea::lista(qsizetype area)
 {
-    Resultado r;
-    const QList<ImpresoraCategoria> tabla = cfg().cfgTablaImpresoras;
-    if (tabla.isEmpty() || tabla.first().Impresora.isEmpty()) {
-        return r;
-    }
-    const QString marca = clase == Clase::Anulacion ? QStringLiteral("E")
-                          : remoto                  ? QStringLiteral("C")
-                                                    : QStringLiteral("X");
-    clsConnAdmin &db = ConexionBD();
-    DAO_Comandas comandas;
-    Transaccion t(db);
+    const ImpresoraCategoria &e = m_tabla.at(area);
+    auto pase = std::make_shared<Pase>(m_imp, e.IndiceImpresora, e, *m_mensajes);
+    m_pases.insert(area, pase);
+    return pase->buscarLista();
+}
 
-    // The side dishes are found through the marks of their lines, which the selection clears.
-    QList<QList<LineaComanda>> acompanamientos;
-    if (clase == Clase::Comanda) {
-        DAO_Acompanamientos lector;
-        for (const ImpresoraCategoria &e : tabla) {
-            acompanamientos << lector.getAcompanamientosMesa(Mesa, idfactura, e.Negocio, false,
-                                                             remoto);
-        }
-    }
+QString TiquetesArea::motivo(qsizetype area) const
+{
+    const auto pase = m_pases.value(area);
+    return pase ? pase->motivo() : QString();
+}
 
-    // A reprint is asked for lines ordered long before: the window of new lines is not for it.
-    QList<Ticket> tickets;
-    QHash<qint32, qsizetype> ticketDeLinea;
-    for (const ImpresoraCategoria &e : tabla) {
-        Ticket ticket;
-        ticket.entrada = &e;
-        ticket.lineas = clase == Clase::Anulacion
-                            ? comandas.getLineasComandaEliminar(e.Negocio, Mesa, idfactura)
-                            : comandas.getLineasComandaImprimir(e.Negocio, Mesa, idfactura, remoto,
-                                                                conVentana && !remoto);
-        if (!t.sana()) {
-            t.rollback();
-            r.fallaBase = true;
-            return r;
-        }
-        if (ticket.lineas.size() <= 1) {
-            continue;
-        }
-        r.debido = true;
-        // A number only for a ticket that a printer can take now.
-        ticket.pase.emplace(m_imp, e.IndiceImpresora, e, mensajes);
-        if (ticket.pase->buscarLista()) {
-            ticket.numero = comandas.consecutivo();
-            if (ticket.numero < 0) {
-                t.rollback();
-                r.fallaBase = true;
-                return r;
-            }
-        }
-        for (qsizetype i = 1; i < ticket.lineas.size(); ++i) {
-            ticketDeLinea.insert(ticket.lineas.at(i).id, tickets.size());
-        }
-        tickets.append(std::move(ticket));
-    }
+bool TiquetesArea::acompanamiento(qsizetype area, const QList<LineaComanda> &acompanamientos,
+                                  const QString &mesa, const QString &mesero,
+                                  const QList<qint32> &numeros, QString *motivo)
+{
+    const ImpresoraCategoria &e = m_tabla.at(area);
+    return imprimirPases(e,
+                         componerAcompanamientos(acompanamientos, e.Negocio, mesa, mesero, numeros),
+                         nullptr, motivo);
+}
 
-    QSet<qint32> pendientes; // lines that keep their mark
-    // Side-dish tickets first, each with the numbers of the tickets of the lines it accompanies.
-    for (qsizetype i = 0; i < acompanamientos.size(); ++i) {
-        QList<LineaComanda> propios;
-        QList<qint32> numeros;
-        for (const LineaComanda &a : acompanamientos.at(i)) {
-            const auto it = ticketDeLinea.constFind(a.id);
-            if (it == ticketDeLinea.cend() || tickets.at(*it).numero == 0) {
-                continue;
-            }
-            propios.append(a);
-            if (!numeros.contains(tickets.at(*it).numero)) {
-                numeros.append(tickets.at(*it).numero);
-            }
-        }
-        if (propios.isEmpty()) {
-            continue;
-        }
-        std::sort(numeros.begin(), numeros.end());
-        const ImpresoraCategoria &e = tabla.at(i);
-        QString motivo;
-        if (!imprimirPases(e, componerAcompanamientos(propios, e.Negocio, Mesa, Mesero, numeros),
-                           nullptr, mensajes, &motivo)) {
-            // Its lines are printed again with it, rather than their side dishes lost.
-            for (const LineaComanda &a : propios) {
-                pendientes.insert(a.id);
-            }
-            r.fallos << lineaFallo(true, Mesa, e.Negocio, motivo);
-        }
-    }
+bool TiquetesArea::tiquete(Clase clase, qsizetype area, const QList<LineaComanda> &lineas,
+                           const QString &mesa, const QString &mesero, qint32 numero,
+                           QString *motivo)
+{
+    const ImpresoraCategoria &e = m_tabla.at(area);
+    const platform::PrintLines cuerpo =
+        clase == Clase::Anulacion ? componerAnulacion(lineas, e.Negocio, mesa)
+                                  : componerComanda(lineas, e.Negocio, mesa, mesero, numero);
+    return imprimirPases(e, cuerpo, m_pases.value(area).get(), motivo);
+}
 
-    for (Ticket &ticket : tickets) {
-        const ImpresoraCategoria &e = *ticket.entrada;
-        QString motivo = ticket.pase->motivo();
-        if (ticket.numero > 0) {
-            const platform::PrintLines cuerpo =
-                clase == Clase::Anulacion
-                    ? componerAnulacion(ticket.lineas, e.Negocio, Mesa)
-                    : componerComanda(ticket.lineas, e.Negocio, Mesa, Mesero, ticket.numero);
-            ticket.impreso = imprimirPases(e, cuerpo, &*ticket.pase, mensajes, &motivo);
-        }
-        if (ticket.impreso) {
-            r.ultimo = ticket.numero;
-            continue;
-        }
-        for (qsizetype i = 1; i < ticket.lineas.size(); ++i) {
-            pendientes.insert(ticket.lineas.at(i).id);
-        }
-        r.fallos << (clase == Clase::Anulacion
-                         ? QStringLiteral("El área %1 no recibió la anulación de la cuenta %2: %3")
-                               .arg(e.Negocio, Mesa, motivo)
-                         : lineaFallo(false, Mesa, e.Negocio, motivo));
-    }
-
-    if (r.ultimo == 0) {
-        // Nothing was printed: the numbers go back and every line stays due.
-        t.rollback();
-        return r;
-    }
-    for (const qint32 id : std::as_const(pendientes)) {
-        comandas.RestituirMarcaComanda(id, marca);
-    }
-    if (!t.commit()) {
-        // The tickets are out, but the journal does not say so: its lines will print again.
-        r.fallaBase = true;
-    }
-    return r;
+void TiquetesArea::mostrar(bool omitirErrores) const
+{
+    m_mensajes->mostrar(omitirErrores);
 }
 
 bool TiquetesArea::imprimirPases(const ImpresoraCategoria &entrada,
-                                 const platform::PrintLines &cuerpo, Pase *primero,
-                                 Mensajes &mensajes, QString *motivo)
+                                 const platform::PrintLines &cuerpo, const Pase *primero,
+                                 QString *motivo)
 {
-    Pase area = primero ? *primero : Pase(m_imp, entrada.IndiceImpresora, entrada, mensajes);
+    Pase area = primero ? *primero : Pase(m_imp, entrada.IndiceImpresora, entrada, *m_mensajes);
     bool impreso = false;
     for (int i = 0; i < copias() && area.enviar(cuerpo); ++i) {
         impreso = true;
     }
     *motivo = area.motivo();
     if (conCopiaRespaldo(entrada)) {
-        Pase respaldo(m_imp, entrada.IndiceRespaldo, entrada, mensajes);
+        Pase respaldo(m_imp, entrada.IndiceRespaldo, entrada, *m_mensajes);
         for (int i = 0; i < copias() && respaldo.enviar(cuerpo); ++i) {
             impreso = true;
         }

@@ -130,18 +130,9 @@ imprimir::EstadoDocumento imprimir::imprimirFactura(CuentaFactura cuenta, qint32
 
 // ---- Tickets of the preparation areas -----------------------------------------------------------
 
-std::optional<qint32> imprimir::ComandaFactura(const QString &Mesa, const QString &Mesero,
-                                               qint32 idfactura, bool remoto)
+std::unique_ptr<PapelComandas> imprimir::papelComandas()
 {
-    return TiquetesArea(*this).ComandaFactura(Mesa, Mesero, idfactura, remoto);
-}
-
-std::optional<qint32> imprimir::EliminaComandaFactura(const QString &Mesa, const QString &Mesero,
-                                                      qint32 idfactura, bool remoto)
-{
-    Q_UNUSED(Mesero);
-    Q_UNUSED(remoto);
-    return TiquetesArea(*this).EliminaComandaFactura(Mesa, idfactura);
+    return std::make_unique<TiquetesArea>(*this);
 }
 
 // ---- Sales documents on the invoice printer

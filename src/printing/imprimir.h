@@ -4,13 +4,15 @@
 #include "DocumentosInventario.h"
 #include "RolloImpresion.h"
 
+#include "orders/PapelComandas.h"
+
 #include "data/CuentaFactura.h"
 #include "data/LineaComanda.h"
 
 #include <QList>
 #include <QString>
 
-#include <optional>
+#include <memory>
 
 // The documents printed on the roll, over the roll engine (RolloImpresion) they lay themselves out
 // through: the account documents, the tickets of the preparation areas, the sales, third-party
@@ -55,15 +57,11 @@ public:
                             const QString &observaciones, const QString &fechaPago);
 
     // ---- Tickets of the preparation areas ----
-    // The order tickets of an account, per preparation area, with the side-dish tickets of the
-    // areas that prepare side dishes of another area's lines (TiquetesArea): the last ticket
-    // number printed, 0 when no line was due, empty when lines were due and none was printed.
-    std::optional<qint32> ComandaFactura(const QString &Mesa, const QString &Mesero,
-                                         qint32 idfactura, bool remoto);
-    // The cancellation tickets of the account's lines marked for deletion; Mesero and remoto are
-    // kept for the callers and change nothing. Results as ComandaFactura.
-    std::optional<qint32> EliminaComandaFactura(const QString &Mesa, const QString &Mesero,
-                                                qint32 idfactura, bool remoto);
+    // The paper of the area tickets on this engine (TiquetesArea): it lays out and sends the
+    // order, side-dish and cancellation tickets that a round of the journal (RondaComandas, in
+    // orders) hands it, with the numbers that round took, and writes nothing. It is used while
+    // this engine lives.
+    [[nodiscard]] std::unique_ptr<PapelComandas> papelComandas();
 
     // ---- Sales documents on the invoice printer (DocumentosVenta) ----
     // The courtesy voucher of an account given away, as read before it became courtesy rows,

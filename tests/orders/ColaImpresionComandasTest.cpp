@@ -131,6 +131,35 @@ TEST_F(ColaImpresionComandasTest, CadaAreaTomaSusLineasYSoloLasQueTienenProducto
         << "a second call finds nothing due";
 }
 
+// The lines are taken by the statement that unmarks them, which hands them back in no set order
+// (a line changed after it was written lies elsewhere in the table): the ticket lists them as
+// they were written, however many they are.
+TEST_F(ColaImpresionComandasTest, LasLineasTomadasVuelvenEnElOrdenEnQueSeEscribieron)
+{
+    QList<int> escritas;
+    for (int i = 0; i < 520; ++i) {
+        escritas << pedida("5", "1002", 750, {{"Detalle", QString::number(i)}});
+    }
+    for (int i = 0; i < 260; i += 2) {
+        ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Detalle = ? WHERE IdComanda = ?",
+                                       {QString::number(i) + " sin sal", escritas.at(i)}),
+                  1);
+    }
+
+    const QList<LineaComanda> lineas =
+        DAO_Comandas().getLineasComandaImprimir("COCINA", "5", 0, false);
+
+    ASSERT_EQ(lineas.size(), 521);
+    QList<int> tomadas;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        tomadas << lineas.at(i).id;
+    }
+    EXPECT_EQ(tomadas, escritas);
+    EXPECT_EQ(lineas.at(1).detalle, QStringLiteral("0 sin sal"));
+    EXPECT_EQ(lineas.at(2).detalle, QStringLiteral("1"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE ImprM = 'X'"), 0);
+}
+
 TEST_F(ColaImpresionComandasTest, PorNumeroDeFacturaSoloLasLineasPendientes)
 {
     const int pendiente = pedida("5", "1002", 750, {{"IdFactura", 40}});

@@ -107,7 +107,7 @@ TEST_F(EscrituraEnLoteTest, LasLineasQueSeImprimenSeDesmarcanEnUnaSolaSentencia)
         impresas = DAO_Comandas().getLineasComandaImprimir("COCINA", "5", 0, false, false);
     });
 
-    EXPECT_EQ(enviadas, 2u) << "the read and one change of marks";
+    EXPECT_EQ(enviadas, 1u) << "the change of marks hands back the lines it unmarked";
     EXPECT_EQ(impresas.size(), 7) << "an empty first element and the six lines";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE ImprM = ' '"), 6);
 }

@@ -4,7 +4,12 @@
 
 #include "printing/TiquetesArea.h"
 
+#include "orders/RondaComandas.h"
+
 #include <QStringList>
+
+#include <memory>
+#include <optional>
 
 // The preparation areas of a restaurant on a fresh day journal (the clock at business minute
 // 750): the kitchen "COCINA" prints on "Cocina" with the backup "Respaldo Cocina", the bar "BAR"
@@ -21,6 +26,23 @@ protected:
         productoDe("202", "Limonada de coco", "BAR");
         productoDe("203", "Ajiaco", "COCINA");
         contador(41);
+    }
+
+    // The account's tickets as the journal prints them: its round on this engine's paper.
+    std::optional<qint32> comandaFactura(const QString &mesa, const QString &mesero,
+                                         qint32 idfactura, bool remoto)
+    {
+        const std::unique_ptr<PapelComandas> papel = impresion.papelComandas();
+        return RondaComandas(*papel).ComandaFactura(mesa, mesero, idfactura, remoto);
+    }
+    // The cancellation tickets; the waiter and the reprint flag change nothing.
+    std::optional<qint32> eliminaComandaFactura(const QString &mesa, const QString &mesero,
+                                                qint32 idfactura, bool remoto)
+    {
+        Q_UNUSED(mesero);
+        Q_UNUSED(remoto);
+        const std::unique_ptr<PapelComandas> papel = impresion.papelComandas();
+        return RondaComandas(*papel).EliminaComandaFactura(mesa, idfactura);
     }
 
     void areas(const QList<FilaImpresoraArea> &filas)

@@ -41,7 +41,7 @@ TEST_F(TiquetesAreaTest, DosAreasConLineasNuevasTomanNumerosSeguidosCadaUnaEnSuI
     pedido("5", "201", "Bandeja paisa", -2, "Sin cebolla\r\nTermino medio");
     pedido("5", "202", "Limonada de coco", -1);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 43);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 43);
 
     ASSERT_THAT(tiquetes("Cocina"), SizeIs(1));
     EXPECT_EQ(tiquetes("Cocina").first(),
@@ -67,9 +67,9 @@ TEST_F(TiquetesAreaTest, DosAreasConLineasNuevasTomanNumerosSeguidosCadaUnaEnSuI
 TEST_F(TiquetesAreaTest, UnaSegundaLlamadaEnseguidaNoImprimeNadaYDaCero)
 {
     pedido("5", "201", "Bandeja paisa", -1);
-    ASSERT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 42);
+    ASSERT_EQ(comandaFactura("5", "ANA", 0, false), 42);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 0);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 0);
 
     EXPECT_THAT(tiquetes("Cocina"), SizeIs(1));
     EXPECT_EQ(contadorActual(), 42);
@@ -82,7 +82,7 @@ TEST_F(TiquetesAreaTest, CopiasYCopiaDeRespaldoLlevanElMismoNumero)
     pedido("5", "201", "Bandeja paisa", -1);
     pedido("5", "202", "Limonada de coco", -1);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 43);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 43);
 
     for (const auto &[impresora, numero] : {std::pair{"Cocina", "Pedido 42"},
                                             {"Respaldo Cocina", "Pedido 42"},
@@ -104,7 +104,7 @@ TEST_F(TiquetesAreaTest, SinRespaldoNoHayPaseDeRespaldoAunqueSePida)
     areas({{"COCINA", "Cocina", "Ninguna"}});
     pedido("5", "201", "Bandeja paisa", -1);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 42);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 42);
 
     EXPECT_THAT(tiquetes("Cocina"), SizeIs(1));
     EXPECT_THAT(tiquetes("Caja"), IsEmpty());
@@ -128,7 +128,7 @@ TEST_P(CopiasPorAjuste, ElNumeroDeComandasQueNoEsUnNumeroPositivoImprimeUnaCopia
     ASSERT_THAT(cfg().cfgTablaImpresoras, SizeIs(1));
     pedido("5", "201", "Bandeja paisa", -1);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 42);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 42);
 
     EXPECT_THAT(tiquetes("Cocina"), SizeIs(GetParam().copias));
 }
@@ -145,7 +145,7 @@ TEST_F(TiquetesAreaTest, ConLaPrincipalApagadaImprimeElRespaldoConSuAvisoYUnBann
     impresoras->setOffline("Cocina");
     pedido("5", "201", "Bandeja paisa", -1);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 42);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 42);
 
     ASSERT_THAT(tiquetes("Respaldo Cocina"), SizeIs(1));
     const QStringList t = tiquetes("Respaldo Cocina").first();
@@ -163,7 +163,7 @@ TEST_F(TiquetesAreaTest, SinPrincipalNiRespaldoVaALaCajaConElMensaje)
     pedido("5", "201", "Bandeja paisa", -1);
     dialogos->expectMessage(MessagePresenter::Kind::Error);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 42);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 42);
 
     ASSERT_THAT(tiquetes("Caja"), SizeIs(1));
     EXPECT_EQ(tiquetes("Caja").first().first(), "Error en Impresora Caja");
@@ -182,7 +182,7 @@ TEST_F(TiquetesAreaTest, SinNingunaImpresoraLasLineasSiguenPendientesYElReintent
     }
     dialogos->answerQuestion(true);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 42);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 42);
 
     EXPECT_EQ(dialogos->texts().value(0),
               "Error al imprimir, La impresora no esta disponible\n"
@@ -203,7 +203,7 @@ TEST_F(TiquetesAreaTest, QuienNoReintentaDejaLasLineasMarcadasSinGastarNumero)
     }
     dialogos->answerQuestion(false);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), std::nullopt);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), std::nullopt);
 
     EXPECT_THAT(marcasDe("5"), ElementsAre("X"));
     EXPECT_EQ(contadorActual(), 41);
@@ -218,7 +218,7 @@ TEST_F(TiquetesAreaTest, UnAreaSinImpresoraNoDetieneALaOtraNiGastaSuNumero)
     }
     dialogos->answerQuestion(false);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 42);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 42);
 
     EXPECT_THAT(dialogos->texts().value(0).toStdString(),
                 HasSubstr("No se imprimió la comanda de la cuenta 5 en BAR"));
@@ -233,7 +233,7 @@ TEST_F(TiquetesAreaTest, UnaImpresoraQueRechazaElTrabajoLoPasaAlRespaldoSinPerde
     impresoras->setRefusingFor("Cocina", 1); // it answers, then fails in the middle of the run
     pedido("5", "201", "Bandeja paisa", -1);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 42);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 42);
 
     EXPECT_THAT(tiquetes("Cocina"), IsEmpty());
     ASSERT_THAT(tiquetes("Respaldo Cocina"), SizeIs(2));
@@ -249,7 +249,7 @@ TEST_F(TiquetesAreaTest, ConTodasRechazandoElTrabajoLaLineaNoSePierde)
     pedido("5", "201", "Bandeja paisa", -1);
     dialogos->answerQuestion(false);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), std::nullopt);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), std::nullopt);
 
     EXPECT_THAT(dialogos->texts().value(0).toStdString(),
                 HasSubstr("en COCINA: La impresora Caja rechazó el trabajo"));
@@ -262,7 +262,7 @@ TEST_F(TiquetesAreaTest, UnaLineaDeHaceTresMinutosNoEntraYConservaSuMarca)
     pedido("5", "201", "Bandeja paisa", -1, {}, 747);
     pedido("5", "203", "Ajiaco", -1, {}, 748);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 42);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 42);
 
     EXPECT_THAT(tiquetes("Cocina").first(), Not(Contains("1 BANDEJA PAISA")));
     EXPECT_THAT(marcasDe("5"), ElementsAre("X", " "));
@@ -275,7 +275,7 @@ TEST_F(TiquetesAreaTest, UnaLineaSinNombreNoImprimeTextoPeroSeDesmarca)
         ConexionBD().comando("UPDATE PRODUCTOS SET NombreProducto = '' WHERE CodigoAB = '203'"), 1);
     pedido("5", "203", "", -1);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 42);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 42);
 
     EXPECT_EQ(tiquetes("Cocina").first().count(kGuiones), 1);
     EXPECT_THAT(marcasDe("5"), ElementsAre(" ", " "));
@@ -286,7 +286,7 @@ TEST_F(TiquetesAreaTest, LaReimpresionTomaSoloLasLineasPedidasDeNuevoAunqueSeanV
     pedido("5", "201", "Bandeja paisa", -1, {}, 600, "C"); // asked again, ordered at 10:00
     pedido("5", "203", "Ajiaco", -1, {}, 750, "X");
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, true), 42);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, true), 42);
 
     EXPECT_THAT(tiquetes("Cocina").first(), Contains("1 BANDEJA PAISA"));
     EXPECT_THAT(tiquetes("Cocina").first(), Not(Contains("1 AJIACO")));
@@ -299,7 +299,7 @@ TEST_F(TiquetesAreaTest, DosAreasQueCompartenImpresoraImprimenUnTiqueteCadaUna)
     pedido("5", "201", "Bandeja paisa", -1);
     pedido("5", "202", "Limonada de coco", -1);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 43);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 43);
 
     ASSERT_THAT(tiquetes("Cocina"), SizeIs(2));
     EXPECT_THAT(tiquetes("Cocina").at(0), Contains("Pedido 42"));
@@ -311,7 +311,7 @@ TEST_F(TiquetesAreaTest, SinTablaDeAreasNoSeImprimeNada)
     cfg().cfgTablaImpresoras.clear();
     pedido("5", "201", "Bandeja paisa", -1);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 0);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 0);
 
     EXPECT_THAT(marcasDe("5"), ElementsAre("X"));
 }
@@ -321,7 +321,7 @@ TEST_F(TiquetesAreaTest, DentroDeUnaTransaccionImprimeSoloAlConfirmarse)
     pedido("5", "201", "Bandeja paisa", -1);
 
     ConexionBD().BeginTrans();
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 0);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 0);
     EXPECT_THAT(tiquetes("Cocina"), IsEmpty());
     ASSERT_TRUE(ConexionBD().CommitTrans());
 
@@ -345,7 +345,7 @@ TEST_F(TiquetesAreaTest, ElAcompanamientoDeOtraAreaSaleAntesYLlevaElNumeroDelPed
     const int limonada = pedido("5", "202", "Limonada de coco", -1);
     acompanamiento(limonada, "Limonada de coco", "Papas a la francesa", 1);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 43);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 43);
 
     ASSERT_THAT(tiquetes("Cocina"), SizeIs(2));
     const QStringList lado = tiquetes("Cocina").at(0);
@@ -373,7 +373,7 @@ TEST_F(TiquetesAreaTest, UnAcompanamientoQueNoSeImprimeDejaSuLineaPendiente)
     impresoras->setOffline("Caja");
     dialogos->answerQuestion(false);
 
-    EXPECT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 42);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 42);
 
     EXPECT_THAT(dialogos->texts().value(0).toStdString(),
                 HasSubstr("No se imprimió el acompañamiento de la cuenta 5 en FRITOS"));
@@ -404,7 +404,7 @@ TEST_F(TiquetesImpresos, ElAcompanamientoYLaComandaEnLaImpresoraDeCarpeta)
     cfg().cfgImprimirFacturaEn = platform::LocalPrinters::folderPrinterName();
     pedidoConAcompanamiento(platform::LocalPrinters::folderPrinterName());
 
-    ASSERT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 42);
+    ASSERT_EQ(comandaFactura("5", "ANA", 0, false), 42);
 
     const QList<QByteArray> documentos = documentosDeCarpeta(carpeta);
     ASSERT_THAT(documentos, SizeIs(2));
@@ -421,7 +421,7 @@ TEST_F(TiquetesImpresos, LaAnulacionEnLaImpresoraDeCarpeta)
     cfg().cfgImprimirTurno = true;
     pedido("1005", "201", "Bandeja paisa", -2, "Sin cebolla", 700, "E");
 
-    ASSERT_EQ(impresion.EliminaComandaFactura("1005", "", 0, false), 42);
+    ASSERT_EQ(eliminaComandaFactura("1005", "", 0, false), 42);
 
     const QList<QByteArray> documentos = documentosDeCarpeta(carpeta);
     ASSERT_THAT(documentos, SizeIs(1));
@@ -434,7 +434,7 @@ TEST_F(TiquetesImpresos, LosBytesEscPosDelAcompanamientoYLaComanda)
     platform::Printers::install(std::make_shared<ImpresoraCapturada>(captura));
     pedidoConAcompanamiento("Caja");
 
-    ASSERT_EQ(impresion.ComandaFactura("5", "ANA", 0, false), 42);
+    ASSERT_EQ(comandaFactura("5", "ANA", 0, false), 42);
 
     const QByteArray bytes = leerArchivo(captura);
     // "Nº" and "ñ" in Windows-1252; the area and the account lines at 16 points are double
@@ -543,8 +543,8 @@ TEST_F(TiquetesAreaTest, LasLineasMarcadasParaBorrarDanUnAnuladoPorAreaAntesDeBo
     pedido("12", "202", "Limonada de coco", -1, {}, 700, "E");
     pedido("12", "203", "Ajiaco", -1, {}, 700, " "); // not being deleted
 
-    EXPECT_EQ(impresion.EliminaComandaFactura("5", "Cliente se fue", 0, false), 42);
-    EXPECT_EQ(impresion.EliminaComandaFactura("12", "Cliente se fue", 0, false), 43);
+    EXPECT_EQ(eliminaComandaFactura("5", "Cliente se fue", 0, false), 42);
+    EXPECT_EQ(eliminaComandaFactura("12", "Cliente se fue", 0, false), 43);
 
     ASSERT_THAT(tiquetes("Cocina"), SizeIs(1));
     EXPECT_EQ(tiquetes("Cocina").first(),
@@ -567,7 +567,7 @@ TEST_F(TiquetesAreaTest, UnaAnulacionQueNoLlegaLoDiceYLaLineaConservaSuMarca)
     }
     dialogos->expectMessage(MessagePresenter::Kind::Error);
 
-    EXPECT_EQ(impresion.EliminaComandaFactura("5", "", 0, false), std::nullopt);
+    EXPECT_EQ(eliminaComandaFactura("5", "", 0, false), std::nullopt);
 
     EXPECT_EQ(dialogos->texts().value(0),
               "Error al imprimir, La impresora no esta disponible\n"
@@ -582,7 +582,7 @@ TEST_F(TiquetesAreaTest, UnaLineaDeUnAreaSinImpresoraNuncaSeToma)
     productoDe("401", "Torta", "PASTELERIA");
     pedido("5", "401", "Torta", -1, {}, 700, "E");
 
-    EXPECT_EQ(impresion.EliminaComandaFactura("5", "", 0, false), 0);
+    EXPECT_EQ(eliminaComandaFactura("5", "", 0, false), 0);
 
     EXPECT_THAT(marcasDe("5"), ElementsAre("E"));
 }

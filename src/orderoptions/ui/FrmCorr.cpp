@@ -7,6 +7,7 @@
 #include "printing/imprimir.h"
 
 #include "orders/DAO_Comandas.h"
+#include "orders/RondaComandas.h"
 
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
@@ -49,13 +50,14 @@ const QString kInstrucciones =
     QStringLiteral("Clic para marcar en rojo los registros que se quieran eliminar, puede marcar "
                    "en rojo todo el pedido en la lista de la derecha");
 
-// The cancellation tickets of the printing engine, at the areas of the account's marked lines;
-// false when lines were due and no printer took them.
+// The cancellation tickets at the areas of the account's marked lines: the journal's round on the
+// printing engine's paper; false when lines were due and no printer took them.
 bool imprimirAnulaciones(const QString &cuenta, const QString &justificacion)
 {
     Q_UNUSED(justificacion);
     imprimir impresion;
-    return impresion.EliminaComandaFactura(cuenta, UsuarioActual().Nombre(), 0, false).has_value();
+    const std::unique_ptr<PapelComandas> papel = impresion.papelComandas();
+    return RondaComandas(*papel).EliminaComandaFactura(cuenta, 0).has_value();
 }
 
 QString numero(double valor)

@@ -14,6 +14,7 @@
 
 #include "orders/CorreccionComandas.h"
 #include "orders/DAO_Comandas.h"
+#include "orders/RondaComandas.h"
 #include "orders/ReglasCuenta.h"
 
 #include "printing/imprimir.h"
@@ -622,7 +623,9 @@ bool Generador::borrarLineas(Azar &azar)
     // The screen that deletes hands in the printing engine's cancellation tickets.
     const CorreccionComandas::ImpresionAnulaciones anular = [](const QString &cuenta,
                                                                const QString &) {
-        return imprimir().EliminaComandaFactura(cuenta, QString(), 0, false).has_value();
+        imprimir impresion;
+        const std::unique_ptr<PapelComandas> papel = impresion.papelComandas();
+        return RondaComandas(*papel).EliminaComandaFactura(cuenta, 0).has_value();
     };
     const CorreccionComandas::Resultado r = CorreccionComandas().EliminarMarcados(
         marcadas, QStringLiteral("CLIENTE CAMBIO PEDIDO"), anular);

@@ -12,6 +12,8 @@
 
 #include "printing/imprimir.h"
 
+#include "orders/RondaComandas.h"
+
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
 #include "data/clsConnAdmin.h"
@@ -46,6 +48,8 @@ int main(int argc, char **argv)
     imprimir impresion;
     c.cfgTablaImpresoras = impresion.ArmarTablaImpresoras(
         {{QStringLiteral("COCINA"), QStringLiteral("Cocina"), QStringLiteral("Ninguna")}});
+    const std::unique_ptr<PapelComandas> papel = impresion.papelComandas();
+    RondaComandas ronda(*papel);
     const QString estacion = args.at(3);
     const int rondas = args.at(4).toInt();
 
@@ -62,7 +66,7 @@ int main(int argc, char **argv)
                 {estacion, estacion + QLatin1Char('-') + QString::number(i)}) <= 0) {
             return 4;
         }
-        if (!impresion.ComandaFactura(QStringLiteral("5"), estacion, 0, false)) {
+        if (!ronda.ComandaFactura(QStringLiteral("5"), estacion, 0, false)) {
             return 5;
         }
     }
