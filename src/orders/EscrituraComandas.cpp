@@ -357,6 +357,6 @@ bool EscrituraComandas::registrarProducto(const QString &Mesa, const QString &co
                 compuesto ? servido : QStringLiteral("X"),
                 compuesto ? servido : QStringLiteral("Y"), observaciones.left(35),
                 observaciones.mid(35, 35), detalle2, producto.Negocio,
-                compuesto ? QStringLiteral(" ") : QStringLiteral("S"), producto.CodigoAB,
-                Mesa}) > 0;
+                compuesto ? QStringLiteral(" ") : QStringLiteral("S"), producto.CodigoAB, Mesa}) >
+           0;
 }
