@@ -56,7 +56,8 @@ public:
         if (!m_pg) {
             return;
         }
-        m_estado = PQtransactionStatus(m_pg);
+        // A statement that carries its transaction's beginning goes inside the transaction.
+        m_estado = m_c.m_inicioEnEspera ? PQTRANS_INTRANS : PQtransactionStatus(m_pg);
         if (m_c.m_vigia) {
             m_c.m_vigia->vigilar(m_pg);
         }

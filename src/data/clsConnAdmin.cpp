@@ -419,6 +419,9 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
             }
         }
     }
+    if (!inicioListo(out)) {
+        return out;
+    }
     QSqlQuery q(db);
     q.setForwardOnly(true);
     bool ok;
@@ -662,7 +665,7 @@ void clsConnAdmin::cerrar()
     }
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-        if (m_depth > 0 && db.isOpen() && !m_perdida) {
+        if (m_depth > 0 && m_inicioEnviado && db.isOpen() && !m_perdida) {
             // Watched as any statement: a frozen link must not hold the program at its exit.
             Envio envio(*this);
             QSqlQuery q(db);
@@ -674,6 +677,8 @@ void clsConnAdmin::cerrar()
     m_perdida = false;
     m_transaccionPerdida = false;
     m_depth = 0;
+    m_inicioEnEspera = false;
+    m_inicioEnviado = false;
     m_afterCommit.clear();
     m_afterTransaction.clear();
     m_sinLiberar.clear();

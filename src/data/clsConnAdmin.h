@@ -16,6 +16,7 @@ class DatabaseEngine;
 class SqlStatement;
 class VigiaConexion;
 struct pg_conn;
+struct pg_result;
 
 // Parameters of a statement, one element per placeholder in order of first appearance. An element
 // is a typed value: text, whole number, double, boolean, date (QDate, QTime, QDateTime: bound in
@@ -101,6 +102,9 @@ public:
     bool TableExists(const QString &tableName);
     void cerrar();
 
+    // Opens a transaction. Nothing goes to the database yet: its beginning (and on a server its
+    // write lock) travels with its first statement, and a transaction that sends nothing sends
+    // no beginning and no end either.
     void BeginTrans();
     // False when the transaction failed or could not be committed; it is then rolled back.
     bool CommitTrans();
@@ -117,7 +121,10 @@ public:
     // once when none is open: work that must never belong to a caller's transaction waits for it
     // (a pre-bill printed while the order screen holds prices it will roll back).
     void afterTransaction(std::function<void()> accion);
-    [[nodiscard]] bool transactionFailed() const { return m_failed; }
+    // Whether the transaction in progress failed. A transaction that has sent nothing yet begins
+    // on the database now, so that one that cannot begin (another station holds the write lock
+    // past the wait allowed) is known as failed before any statement of it.
+    [[nodiscard]] bool transactionFailed();
 
     // The text of the last failure of any operation.
     [[nodiscard]] QString lastError() const { return m_lastError; }
@@ -185,6 +192,11 @@ private:
     // driver spends three: it prepares, executes and frees every statement).
     Outcome ejecutarPg(pg_conn *pg, const QString &sSql, const SqlStatement &stmt,
                        const QList<Parametros> &lotes);
+    // The first statement of a transaction with values on PostgreSQL, sent with the
+    // transaction's beginning and lock in one round trip: the statement's answer, or the first
+    // failure's (null when the connection broke).
+    pg_result *conInicioPg(pg_conn *pg, const QByteArray &sql, int n, const unsigned int *tipos,
+                           const char *const *textos);
     // A statement that returns rows on PostgreSQL, run as Qt's driver runs it (prepared, run
     // with its values written as literals, freed) but in one round trip, and its rows converted
     // as the driver converts them: the same recordset, value for value and type for type.
@@ -198,6 +210,16 @@ private:
     // whether the transaction had failed before this statement.
     void statementFailed(const Outcome &outcome, const QString &sSql, bool wasFailed);
     bool commitir(bool avisar, QString *numero, QString *texto);
+    // The statements that begin a transaction on this engine: the beginning and its write lock.
+    QStringList sentenciasDeInicio() const;
+    // Sends the beginning of the open transaction on its own when it has not gone out yet (a
+    // statement that cannot carry it); false, with the transaction failed, when it could not.
+    bool iniciarEnServidor();
+    // The same for a statement about to go out: out says why it must not when it failed.
+    bool inicioListo(Outcome &out);
+    // Takes the beginning that waits to travel with the statement about to go: true when it
+    // does (it then counts as sent).
+    bool llevarInicio();
     void runAfterTransaction();
 
     QString m_target;
@@ -205,6 +227,10 @@ private:
     QString m_openError;
     std::unique_ptr<DatabaseEngine> m_engine;
     int m_depth = 0;
+    // The open transaction has not sent its beginning yet / has sent it (or tried to): only then
+    // does it end with a COMMIT or a ROLLBACK on the database.
+    bool m_inicioEnEspera = false;
+    bool m_inicioEnviado = false;
     bool m_failed = false;
     bool m_failureReported = false;
     QString m_failedNumber;

@@ -13,6 +13,7 @@
 
 #include <libpq-fe.h>
 
+#include <utility>
 #include <vector>
 
 using conexion::bindable;
@@ -31,6 +32,58 @@ PGconn *clsConnAdmin::conexionPg() const
                : nullptr;
 }
 
+PGresult *clsConnAdmin::conInicioPg(PGconn *pg, const QByteArray &sql, int n, const Oid *tipos,
+                                    const char *const *textos)
+{
+    // libpq's pipeline: the beginning, the lock and the statement leave together and their
+    // answers come back together, one round trip. After a failure the server skips the rest;
+    // the answer kept is the first failure's, or the statement's.
+    QList<QByteArray> enviar;
+    for (const QString &s : sentenciasDeInicio()) {
+        enviar << s.toUtf8();
+    }
+    bool enviado = PQenterPipelineMode(pg) == 1;
+    for (const QByteArray &s : std::as_const(enviar)) {
+        enviado = enviado && PQsendQueryParams(pg, s.constData(), 0, nullptr, nullptr, nullptr,
+                                               nullptr, 0) == 1;
+    }
+    enviado = enviado &&
+              PQsendQueryParams(pg, sql.constData(), n, tipos, textos, nullptr, nullptr, 0) == 1 &&
+              PQpipelineSync(pg) == 1;
+    PGresult *fallo = nullptr;
+    PGresult *respuesta = nullptr;
+    // Each statement's answer ends with a null, the pipeline's with its synchronization; a
+    // connection that breaks ends them all.
+    const qsizetype ultima = enviar.size();
+    qsizetype actual = 0;
+    while (enviado && PQstatus(pg) == CONNECTION_OK && actual <= ultima + 1) {
+        PGresult *r = PQgetResult(pg);
+        if (!r) {
+            ++actual;
+            continue;
+        }
+        const ExecStatusType estado = PQresultStatus(r);
+        if (estado == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK &&
+            estado != PGRES_PIPELINE_ABORTED && !fallo) {
+            fallo = r;
+        } else if (actual == ultima && !respuesta && estado != PGRES_PIPELINE_ABORTED) {
+            respuesta = r;
+        } else {
+            PQclear(r);
+        }
+    }
+    PQexitPipelineMode(pg);
+    if (fallo) {
+        PQclear(respuesta);
+        return fallo;
+    }
+    return respuesta;
+}
+
 clsConnAdmin::Outcome clsConnAdmin::ejecutarPg(PGconn *pg, const QString &sSql,
                                                const SqlStatement &stmt,
                                                const QList<Parametros> &lotes)
@@ -42,6 +95,7 @@ clsConnAdmin::Outcome clsConnAdmin::ejecutarPg(PGconn *pg, const QString &sSql,
     std::vector<Oid> tipos(n);
     std::vector<const char *> textos(n);
     std::vector<ValorPg> valores(n);
+    bool conInicio = llevarInicio();
     for (const Parametros &parametros : lotes) {
         ++m_sentencias;
         if (m_observador) {
@@ -52,15 +106,19 @@ clsConnAdmin::Outcome clsConnAdmin::ejecutarPg(PGconn *pg, const QString &sSql,
             tipos[i] = valores[i].tipo;
             textos[i] = valores[i].nulo ? nullptr : valores[i].texto.constData();
         }
-        PGresult *r =
-            PQexecParams(pg, sql.constData(), n, tipos.data(), textos.data(), nullptr, nullptr, 0);
+        const bool enTubo = std::exchange(conInicio, false);
+        PGresult *r = enTubo ? conInicioPg(pg, sql, n, tipos.data(), textos.data())
+                             : PQexecParams(pg, sql.constData(), n, tipos.data(), textos.data(),
+                                            nullptr, nullptr, 0);
         const ExecStatusType estado = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
         if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) {
             // The same number and text as Qt's driver gives for a failed statement.
             const char *codigo = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
             out.errorNumber =
                 codigo && *codigo ? QString::fromLatin1(codigo) : QStringLiteral("-1");
-            out.errorText = QString::fromUtf8(PQerrorMessage(pg));
+            // A pipeline's answers each keep their own text.
+            out.errorText =
+                QString::fromUtf8(enTubo && r ? PQresultErrorMessage(r) : PQerrorMessage(pg));
             if (codigo && *codigo) {
                 out.errorText += QStringLiteral("(%1)").arg(out.errorNumber);
             }
@@ -93,6 +151,15 @@ clsConnAdmin::Outcome clsConnAdmin::leerPg(PGconn *pg, const QString &sSql,
         lote += "DEALLOCATE " + nombre + ";\n";
     }
     m_sinLiberar.clear();
+    // The transaction's beginning and lock, when this read is its first statement.
+    qsizetype inicio = 0;
+    if (llevarInicio()) {
+        for (const QString &s : sentenciasDeInicio()) {
+            // On the statement's own line, so that a failure names the line it always did.
+            lote += s.toUtf8() + ";";
+            ++inicio;
+        }
+    }
     QByteArray nombre;
     if (orden.isEmpty()) {
         lote += sentencia.toUtf8();
@@ -128,7 +195,7 @@ clsConnAdmin::Outcome clsConnAdmin::leerPg(PGconn *pg, const QString &sSql,
         return out;
     }
     // The server answers each statement of the batch in order and stops at the first failure.
-    const qsizetype filas = liberar + (orden.isEmpty() ? 0 : 1);
+    const qsizetype filas = liberar + inicio + (orden.isEmpty() ? 0 : 1);
     PGresult *datos = nullptr;
     qsizetype n = 0;
     while (PGresult *r = PQgetResult(pg)) {
@@ -204,7 +271,7 @@ clsConnAdmin::Outcome clsConnAdmin::copiar(const QString &sql, int columnas,
                                            const QList<Parametros> &filas)
 {
     Outcome out;
-    if (!listoParaSentencia(sql, out)) {
+    if (!listoParaSentencia(sql, out) || !inicioListo(out)) {
         return out;
     }
     out.errorNumber = QStringLiteral("-1");

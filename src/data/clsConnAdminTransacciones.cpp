@@ -20,16 +20,61 @@ void clsConnAdmin::BeginTrans()
     }
     m_failed = false;
     m_failureReported = false;
+    // On a server the beginning and the lock go with the first statement, in its round trip.
+    m_inicioEnEspera = true;
+    m_inicioEnviado = false;
+}
+
+QStringList clsConnAdmin::sentenciasDeInicio() const
+{
     QStringList partes{m_engine->beginTransactionSql()};
     if (!m_engine->writeLockSql().isEmpty()) {
         partes << m_engine->writeLockSql();
     }
+    return partes;
+}
+
+bool clsConnAdmin::llevarInicio()
+{
+    if (!m_inicioEnEspera) {
+        return false;
+    }
+    m_inicioEnEspera = false;
+    m_inicioEnviado = true;
+    return true;
+}
+
+bool clsConnAdmin::iniciarEnServidor()
+{
+    if (!llevarInicio()) {
+        return !m_failed;
+    }
+    const QStringList partes = sentenciasDeInicio();
     // On a server the beginning and the lock go in one round trip.
     const QString sql = partes.join(QStringLiteral("; "));
     const Outcome out = partes.size() > 1 ? ejecutarVarias(sql) : ejecutarCrudo(sql);
     if (!out.ok) {
         noteFailure(out, sql);
     }
+    return out.ok;
+}
+
+bool clsConnAdmin::inicioListo(Outcome &out)
+{
+    if (!m_inicioEnEspera || iniciarEnServidor()) {
+        return true;
+    }
+    out.errorNumber = m_failedNumber;
+    out.errorText = QStringLiteral("La transacción ya falló: %1").arg(m_failedText);
+    return false;
+}
+
+bool clsConnAdmin::transactionFailed()
+{
+    if (m_depth > 0) {
+        iniciarEnServidor();
+    }
+    return m_failed;
 }
 
 bool clsConnAdmin::CommitTrans()
@@ -50,8 +95,15 @@ bool clsConnAdmin::commitir(bool avisar, QString *numero, QString *texto)
     if (--m_depth > 0) {
         return !m_failed;
     }
+    // A transaction that sent nothing has nothing to end on the database.
+    const bool enviada = std::exchange(m_inicioEnviado, false);
+    m_inicioEnEspera = false;
     if (!m_failed) {
-        const Outcome confirmado = ejecutarCrudo(QStringLiteral("COMMIT"));
+        Outcome confirmado;
+        confirmado.ok = true;
+        if (enviada) {
+            confirmado = ejecutarCrudo(QStringLiteral("COMMIT"));
+        }
         if (confirmado.ok) {
             // Taken first: an action may begin a transaction of its own.
             const auto acciones = std::exchange(m_afterCommit, {});
@@ -66,7 +118,9 @@ bool clsConnAdmin::commitir(bool avisar, QString *numero, QString *texto)
         m_failedText = confirmado.errorText;
         m_failedSql = QStringLiteral("COMMIT");
     }
-    execRaw(QStringLiteral("ROLLBACK"));
+    if (enviada) {
+        execRaw(QStringLiteral("ROLLBACK"));
+    }
     m_afterCommit.clear();
     const bool report = avisar && !m_failureReported;
     m_failed = false;
@@ -99,7 +153,10 @@ void clsConnAdmin::RollbackTrans()
         }
         return;
     }
-    execRaw(QStringLiteral("ROLLBACK"));
+    m_inicioEnEspera = false;
+    if (std::exchange(m_inicioEnviado, false)) {
+        execRaw(QStringLiteral("ROLLBACK"));
+    }
     m_afterCommit.clear();
     const bool report = m_failed && !m_failureReported;
     m_failed = false;
@@ -139,7 +196,15 @@ void clsConnAdmin::afterCommit(std::function<void()> accion)
 
 bool clsConnAdmin::execRaw(const QString &sql, QString *error)
 {
-    const Outcome out = ejecutarCrudo(sql);
+    Outcome out;
+    // A statement of the open transaction goes inside it.
+    if (m_inicioEnEspera && !iniciarEnServidor()) {
+        if (error) {
+            *error = m_failedText;
+        }
+        return false;
+    }
+    out = ejecutarCrudo(sql);
     if (!out.ok && error) {
         *error = out.errorText;
     }

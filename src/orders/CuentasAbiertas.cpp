@@ -80,14 +80,24 @@ clsComandas CuentasAbiertas::lineaDe(const Recordset &rs)
     return c;
 }
 
+Recordset CuentasAbiertas::leerPendientes()
+{
+    // The conditions of each view are the database's own (its comparison and LIKE), written as
+    // columns, so that each view keeps exactly the rows its own query would give.
+    return ConexionBD().Query(
+        QStringLiteral("SELECT IdComanda, idmesa, Mesero, Valor, ok, Hora, tdm, IdProducto, "
+                       "CASE WHEN Concepto = 'Ventas' THEN 1 ELSE 0 END AS venta, "
+                       "CASE WHEN idmesa LIKE 'Espera%' THEN 1 ELSE 0 END AS espera "
+                       "FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY idmesa, IdComanda"));
+}
+
 QList<clsMesa> CuentasAbiertas::getMesasPendientes(bool Espera)
 {
-    QString sql = QStringLiteral("SELECT idmesa, Mesero, Valor, ok FROM COMANDAS "
-                                 "WHERE Estado = 'Pendiente' AND Concepto = 'Ventas'");
-    if (Espera) {
-        sql += QStringLiteral(" AND idmesa LIKE 'Espera%'");
-    }
-    Recordset rs = ConexionBD().Query(sql + QStringLiteral(" ORDER BY idmesa, IdComanda"));
+    return mesasPendientesDe(leerPendientes(), Espera);
+}
+
+QList<clsMesa> CuentasAbiertas::mesasPendientesDe(Recordset rs, bool Espera)
+{
     QList<clsMesa> mesas;
     QList<QPair<QString, double>> meseros;
     double impresiones = 0;
@@ -99,6 +109,10 @@ QList<clsMesa> CuentasAbiertas::getMesasPendientes(bool Espera)
         mesas.last().Mesero = ReglasCuenta::meseroPrincipal(meseros);
     };
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        if (rs.entero(QStringLiteral("venta")) == 0 ||
+            (Espera && rs.entero(QStringLiteral("espera")) == 0)) {
+            continue;
+        }
         const QString cuenta = rs.texto(QStringLiteral("idmesa"));
         if (mesas.isEmpty() || mesas.last().Nombre.compare(cuenta, Qt::CaseInsensitive) != 0) {
             cerrar();
@@ -287,9 +301,11 @@ bool CuentasAbiertas::TransladarMesa(const QString &mesaOrigen, const QString &m
 
 QList<LineaComanda> CuentasAbiertas::getMesasDomicilioPendientes()
 {
-    Recordset rs =
-        ConexionBD().Query(QStringLiteral("SELECT idmesa, tdm, IdProducto FROM COMANDAS WHERE "
-                                          "Estado = 'Pendiente' ORDER BY IdComanda"));
+    return domiciliosPendientesDe(leerPendientes());
+}
+
+QList<LineaComanda> CuentasAbiertas::domiciliosPendientesDe(Recordset rs)
+{
     struct Domicilio {
         qint32 salida = 0;
         qint32 pedido = 0;
@@ -332,17 +348,29 @@ QList<LineaComanda> CuentasAbiertas::getMesasDomicilioPendientes()
 
 QList<LineaComanda> CuentasAbiertas::getCuentasMostradorPendientes()
 {
-    Recordset rs = ConexionBD().Query(QStringLiteral(
-        "SELECT idmesa, Hora FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY IdComanda"));
-    std::map<qint32, QString> cuentas; // number -> time of its first row
+    return mostradorPendienteDe(leerPendientes());
+}
+
+QList<LineaComanda> CuentasAbiertas::mostradorPendienteDe(Recordset rs)
+{
+    // Number -> the first row of the account (the lowest key) and its time; two spellings of
+    // one number are one account.
+    std::map<qint32, std::pair<qint64, QString>> cuentas;
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         qint32 cuenta = 0;
-        if (cuentaEntre(rs.texto(QStringLiteral("idmesa")), 1000, 2000, &cuenta)) {
-            cuentas.try_emplace(cuenta, rs.texto(QStringLiteral("Hora")));
+        if (!cuentaEntre(rs.texto(QStringLiteral("idmesa")), 1000, 2000, &cuenta)) {
+            continue;
+        }
+        const qint64 clave = rs.entero(QStringLiteral("IdComanda"));
+        const auto [it, nueva] =
+            cuentas.try_emplace(cuenta, clave, rs.texto(QStringLiteral("Hora")));
+        if (!nueva && clave < it->second.first) {
+            it->second = {clave, rs.texto(QStringLiteral("Hora"))};
         }
     }
     QList<LineaComanda> lista;
-    for (const auto &[cuenta, hora] : cuentas) {
+    for (const auto &[cuenta, primera] : cuentas) {
+        const QString &hora = primera.second;
         LineaComanda l;
         l.idmesa = QString::number(cuenta - 1000);
         l.Hora = hora;

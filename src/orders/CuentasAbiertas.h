@@ -20,9 +20,14 @@ public:
     QList<clsComandas> getPendientes(const QString &nick);
     // The journal row at the recordset's current position (every column read) as a line.
     static clsComandas lineaDe(const Recordset &rs);
+    // Every pending row with what the table map, the counter list and the delivery board read
+    // of it, by account and order: one statement serves the three, drawn by the three functions
+    // below that take it.
+    Recordset leerPendientes();
     // One state per open account with sale lines (only waiting accounts with Espera), by
     // account number.
     QList<clsMesa> getMesasPendientes(bool Espera);
+    static QList<clsMesa> mesasPendientesDe(Recordset pendientes, bool Espera);
     // Per open account: IdMesa, CONSUMO, ULTIMO (latest order), LLEGADA (first order), personas,
     // MOMENTO, MOMENTO2, PERMANENCIA (minutes at the table, plus 1) and PEDIDO (minutes since the
     // latest order, plus 1), across midnight.
@@ -41,9 +46,11 @@ public:
     // minutes it has been on its way (0 before it left) and the minutes it waited; one element
     // with idmesa "0" when there is none.
     QList<LineaComanda> getMesasDomicilioPendientes();
+    static QList<LineaComanda> domiciliosPendientesDe(Recordset pendientes);
     // The open counter accounts from index 0: number (account minus 1000) and the time of the
     // first row; one element with idmesa "0" when there is none.
     QList<LineaComanda> getCuentasMostradorPendientes();
+    static QList<LineaComanda> mostradorPendienteDe(Recordset pendientes);
     // The persons at open accounts.
     qint32 getOcupacionClientes();
     // The number of open accounts with sale lines.

@@ -332,6 +332,62 @@ TEST_F(CuentasAbiertasTest, LasCuentasDeMostradorAbiertas)
     EXPECT_EQ(dao.getOcupacionClientes(), 3);
 }
 
+// The order screen draws its map, its counter list and its delivery board from one read of
+// the pending rows, and each view is what its own function gives: rows that are no sale, a
+// waiting account, a delivery and a counter account written under two spellings of its number.
+TEST_F(CuentasAbiertasTest, UnaSolaLecturaSirveLasTresVistasDeLaPantalla)
+{
+    abierta("5", {{"ok", "1"}, {"Mesero", "LUZ"}});
+    abierta("5", {{"Concepto", "Propina"}, {"Mesero", "ANA"}, {"Valor", 90000}});
+    abierta("espera 1", {{"Mesero", ""}});
+    abierta("7", {{"Concepto", "Propina"}});
+    abierta("1002", {{"Hora", "11:15:00"}});
+    abierta("01002", {{"Hora", "10:00:00"}});
+    abierta("1004", {{"Hora", "12:40:00"}, {"Concepto", "Propina"}});
+    abierta("2001", {{"IdProducto", 700}, {"tdm", 745}});
+    abierta("9", {{"Estado", "Cancelado"}});
+    DAO_Comandas dao;
+    const QList<clsMesa> mesas = dao.getMesasPendientes(false);
+    const QList<clsMesa> enEspera = dao.getMesasPendientes(true);
+    const QList<LineaComanda> mostrador = dao.getCuentasMostradorPendientes();
+    const QList<LineaComanda> domicilios = dao.getMesasDomicilioPendientes();
+
+    const quint64 antes = ConexionBD().sentenciasEjecutadas();
+    const Recordset pendientes = dao.leerPendientes();
+    const QList<clsMesa> deMesas = CuentasAbiertas::mesasPendientesDe(pendientes, false);
+    const QList<clsMesa> deEspera = CuentasAbiertas::mesasPendientesDe(pendientes, true);
+    const QList<LineaComanda> deMostrador = CuentasAbiertas::mostradorPendienteDe(pendientes);
+    const QList<LineaComanda> deDomicilios = CuentasAbiertas::domiciliosPendientesDe(pendientes);
+
+    EXPECT_EQ(ConexionBD().sentenciasEjecutadas() - antes, 1u);
+    const auto mesa = [](const clsMesa &m) {
+        return QStringLiteral("%1|%2|%3|%4").arg(m.Nombre, m.Mesero).arg(m.Impresa).arg(m.Ocupada);
+    };
+    const auto linea = [](const LineaComanda &l) {
+        return QStringLiteral("%1|%2|%3|%4")
+            .arg(l.idmesa, l.Hora)
+            .arg(l.minutosEnCamino)
+            .arg(l.minutosEspera);
+    };
+    const auto textos = [](const auto &lista, const auto &como) {
+        QStringList t;
+        for (const auto &e : lista) {
+            t << como(e);
+        }
+        return t;
+    };
+    EXPECT_EQ(textos(mesas, mesa), QStringList({"01002|ANA|0|1", "1002|ANA|0|1", "2001|ANA|0|1",
+                                                "5|LUZ|1|1", "espera 1|NN|0|1"}))
+        << "a row that is no sale is no account and gives no waiter";
+    EXPECT_EQ(textos(deMesas, mesa), textos(mesas, mesa));
+    EXPECT_EQ(textos(deEspera, mesa), textos(enEspera, mesa));
+    EXPECT_EQ(textos(mostrador, linea), QStringList({"2|11:15:00|0|0", "4|12:40:00|0|0"}))
+        << "an account's time is its first written row's";
+    EXPECT_EQ(textos(deMostrador, linea), textos(mostrador, linea));
+    EXPECT_EQ(textos(domicilios, linea), QStringList({"1||5|45"}));
+    EXPECT_EQ(textos(deDomicilios, linea), textos(domicilios, linea));
+}
+
 TEST_F(CuentasAbiertasTest, LasCuentasConComandasPorImprimirQuedanImpresas)
 {
     abierta("5", {{"ImprM", "X"}});

@@ -105,10 +105,12 @@ void ProxyCongelable::descongelar()
 void ProxyCongelable::correr()
 {
     std::vector<std::pair<int, int>> pares; // station's socket, server's socket
-    const auto cerrarPar = [&pares](std::size_t i) {
+    std::vector<bool> esperan;              // each pair's station waits for an answer
+    const auto cerrarPar = [&pares, &esperan](std::size_t i) {
         ::close(pares[i].first);
         ::close(pares[i].second);
         pares.erase(pares.begin() + std::ptrdiff_t(i));
+        esperan.erase(esperan.begin() + std::ptrdiff_t(i));
     };
     while (!m_fin) {
         std::vector<pollfd> vigilados{{m_aviso[0], POLLIN, 0}};
@@ -140,6 +142,7 @@ void ProxyCongelable::correr()
                 const int servidor = conectar(m_destino);
                 if (servidor >= 0) {
                     pares.emplace_back(estacion, servidor);
+                    esperan.push_back(false);
                 } else {
                     ::close(estacion);
                 }
@@ -161,6 +164,10 @@ void ProxyCongelable::correr()
                 cerrarPar(par);
                 break; // the positions moved: poll again
             }
+            if (deEstacion && !esperan[par]) {
+                ++m_idas;
+            }
+            esperan[par] = deEstacion;
         }
     }
     for (const auto &[estacion, servidor] : pares) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <thread>
 
 // A TCP relay on a free port of 127.0.0.1 in front of another port, that can be frozen as a hung
@@ -18,6 +19,9 @@ public:
     [[nodiscard]] int puerto() const { return m_puerto; }
     void congelar();
     void descongelar();
+    // The round trips carried so far: each time a station spoke after its server had answered
+    // (or for the first time), as a link counts the waits it imposes.
+    [[nodiscard]] std::uint64_t idas() const { return m_idas; }
 
 private:
     void correr();
@@ -29,5 +33,6 @@ private:
     int m_aviso[2] = {-1, -1};
     std::atomic<bool> m_congelado{false};
     std::atomic<bool> m_fin{false};
+    std::atomic<std::uint64_t> m_idas{0};
     std::thread m_hilo;
 };

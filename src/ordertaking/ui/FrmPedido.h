@@ -162,13 +162,16 @@ public:
     void Reinicio();
     void DistribuirPantalla();
     // The table map with one zone: table states, the tables other waiters keep, the pending
-    // counter accounts.
+    // counter accounts; drawn from the pending rows given (CuentasAbiertas::leerPendientes) or
+    // read for it.
     void CargarVistaMapaMesas(int zona);
+    void CargarVistaMapaMesas(int zona, const Recordset &pendientes);
     void CargarMesasZona(int zona);
     // Repaints the table states, on the timer, while the map is shown in map mode.
     void RefrescarEstadoMesas();
     void CargarMesasEspera();
     void CargarListaDomicilios();
+    void CargarListaDomicilios(const Recordset &pendientes);
     void CargarVistaProductos();
     void CargarCategorias();
     void CargarProductosCategoria(const QString &categoria);
@@ -219,7 +222,7 @@ private:
     void abrirMesa(int indice, const QString &mesa);
     void trasladarProductos(const QString &destino);
     void pintarMesas(const QList<clsMesa> &cuentas, bool habilitar);
-    void cargarMostrador();
+    void cargarMostrador(const Recordset &pendientes);
     void mostrarCliente(const CuentaFactura &cuenta);
     void noDisponible(const QString &caption);
     // The quantity asked with the scale's form or the number box; "Cantidad no valida" for 0 or

@@ -112,8 +112,10 @@ void FrmPedido::Reinicio()
         ModoMostrador();
     } else {
         m_modoPantalla = 1;
-        CargarVistaMapaMesas(m_indiceZonaActual);
-        CargarListaDomicilios();
+        // The map, the counter list and the delivery board from one read of the pending rows.
+        const Recordset pendientes = m_daoComandas.leerPendientes();
+        CargarVistaMapaMesas(m_indiceZonaActual, pendientes);
+        CargarListaDomicilios(pendientes);
     }
     ConfigurarGrillaPedido();
     m_mapa->setCurrentIndex(0);
@@ -154,8 +156,13 @@ void FrmPedido::mapaRedimensionado()
 
 void FrmPedido::CargarVistaMapaMesas(int zona)
 {
+    CargarVistaMapaMesas(zona, m_daoComandas.leerPendientes());
+}
+
+void FrmPedido::CargarVistaMapaMesas(int zona, const Recordset &pendientes)
+{
     topMenu(1);
-    const QList<clsMesa> cuentas = m_daoComandas.getMesasPendientes(false);
+    const QList<clsMesa> cuentas = CuentasAbiertas::mesasPendientesDe(pendientes, false);
     if (cfg().cfgComandaMesaVariable) {
         ModuleMesasPantalla::CargarMapaMesas(m_mapa->pctZona(), m_mapa->cmdMesa(),
                                              m_mapa->areaZonas(), m_mapa->cmdZona());
@@ -165,7 +172,7 @@ void FrmPedido::CargarVistaMapaMesas(int zona)
     m_indiceZonaActual = zona;
     CargarMesasZona(zona);
     mostrarVista(m_mapa);
-    cargarMostrador();
+    cargarMostrador(pendientes);
 }
 
 void FrmPedido::pintarMesas(const QList<clsMesa> &cuentas, bool habilitar)
@@ -194,10 +201,10 @@ void FrmPedido::pintarMesas(const QList<clsMesa> &cuentas, bool habilitar)
     }
 }
 
-void FrmPedido::cargarMostrador()
+void FrmPedido::cargarMostrador(const Recordset &pendientes)
 {
     QTableWidget *g = m_mapa->msgMostrador();
-    const QList<LineaComanda> cuentas = m_daoComandas.getCuentasMostradorPendientes();
+    const QList<LineaComanda> cuentas = CuentasAbiertas::mostradorPendienteDe(pendientes);
     if (cuentas.isEmpty() || cuentas.first().idmesa == QStringLiteral("0")) {
         g->hide();
         return;
@@ -249,8 +256,13 @@ void FrmPedido::CargarMesasEspera()
 
 void FrmPedido::CargarListaDomicilios()
 {
+    CargarListaDomicilios(m_daoComandas.leerPendientes());
+}
+
+void FrmPedido::CargarListaDomicilios(const Recordset &pendientes)
+{
     QTableWidget *g = m_mapa->msgListaDomicilios();
-    const QList<LineaComanda> domicilios = m_daoComandas.getMesasDomicilioPendientes();
+    const QList<LineaComanda> domicilios = CuentasAbiertas::domiciliosPendientesDe(pendientes);
     g->clearContents();
     g->setRowCount(0);
     if (domicilios.isEmpty() || domicilios.first().idmesa.toInt() <= 0) {

@@ -162,6 +162,44 @@ TEST_F(GrabarPedidoTest, UnDomicilioTomaElNumeroSiguienteYAnotaElMedioDePago)
     EXPECT_EQ(form->idTerceroCuenta(), 0);
 }
 
+// Back on the map after saving, the table states, the counter list and the delivery board are
+// drawn from one read of the pending rows.
+TEST_F(GrabarPedidoTest, TrasGrabarElMapaElMostradorYLosDomiciliosSalenDeUnaLectura)
+{
+    salon();
+    lineaPendiente(QStringLiteral("1003"));
+    lineaPendiente(QStringLiteral("2002"));
+    lineaPendiente(QStringLiteral("5"));
+    abrir();
+    botonMesa(QStringLiteral("9"))->click();
+    form->AgregarProducto(producto(QStringLiteral("1001"), QStringLiteral("SOPA"), 10000));
+    QStringList lecturas;
+    ConexionBD().observarSentencias([&](const QString &sql, const Parametros &) {
+        if (sql.contains(QStringLiteral("FROM COMANDAS WHERE Estado = 'Pendiente'"))) {
+            lecturas << sql.simplified();
+        }
+    });
+
+    form->OpcionTopMenu(QStringLiteral("Grabar"));
+    ConexionBD().observarSentencias({});
+
+    EXPECT_EQ(lecturas.size(), 1) << lecturas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(form->mesaActual().isEmpty());
+    EXPECT_EQ(form->modoPantalla(), 1);
+    const auto *mostrador = hijo<QTableWidget>(QStringLiteral("msgMostrador"));
+    ASSERT_EQ(mostrador->rowCount(), 1);
+    EXPECT_EQ(mostrador->item(0, 1)->text(), QStringLiteral("3"));
+    const auto *domicilios = hijo<QTableWidget>(QStringLiteral("msgListaDomicilios"));
+    ASSERT_EQ(domicilios->rowCount(), 1);
+    EXPECT_EQ(domicilios->item(0, 1)->text(), QStringLiteral("Domicilio 2"));
+    // The saved table and the open one show as taken, the others as free.
+    const auto color = [this](const char *mesa) {
+        return botonMesa(QString::fromLatin1(mesa))->property("BackColor").value<QColor>();
+    };
+    EXPECT_EQ(color("9"), color("5"));
+    EXPECT_NE(color("9"), color("7"));
+}
+
 TEST_F(GrabarPedidoTest, UnDomicilioSinClienteNoEmpieza)
 {
     salon();
