@@ -89,4 +89,17 @@ TEST_F(CierreParcialExistenciasTest, LosCierresNoCambianElSaldoDeUnInsumoContado
         << "the book balance of the final close";
 }
 
+// The count of the day before entered again after the partial close: it is the stock at the end
+// of that day, and what the partial close posted today still comes off it.
+TEST_F(CierreParcialExistenciasTest, UnConteoDeAyerTrasElCierreParcialNoDevuelveLoConsumidoHoy)
+{
+    {
+        const auto r = cerrar(true);
+        ASSERT_TRUE(r.cerrado) << r.textoError.toStdString();
+    }
+    ASSERT_TRUE(DAO_MovInv().registrarInventario("20050001", 9));
+
+    EXPECT_EQ(existencias(), (QStringList{"PAPA 8.85|8.85", "TOMATE 5.4|5.4"}));
+}
+
 } // namespace
