@@ -4,6 +4,7 @@
 
 #include "data/FichaInsumo.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -161,6 +162,9 @@ public:
     double getSaldoInsumoUltimoCierre(const QString &codigo, bool = false);
     // Every row of SaldoInsumosUltimoCierre.
     Recordset getAllSaldoInsumoUltimoCierreRs();
+    // The book balance (SaldoInsumosUltimoCierre: the count and the ledger rows dated after it)
+    // of each supply whose latest count is dated `conteo`, by code.
+    QHash<QString, double> getSaldosContadosEl(const QDate &conteo);
 
     // Posts the purchase of a stock item at the close: one "Compra" movement with the absolute
     // quantity and the unit cost |valor / cantidad|, valor being what the purchase cost (the

@@ -43,6 +43,20 @@ Recordset DAO_MovInv::getAllSaldoInsumoUltimoCierreRs()
     return ConexionBD().Query(QStringLiteral("SELECT * FROM SaldoInsumosUltimoCierre"));
 }
 
+QHash<QString, double> DAO_MovInv::getSaldosContadosEl(const QDate &conteo)
+{
+    QHash<QString, double> saldos;
+    for (Recordset rs = ConexionBD().Query(QStringLiteral("SELECT Codigo, Saldo FROM "
+                                                          "SaldoInsumosUltimoCierre WHERE "
+                                                          "SUBSTR(UInvF, 1, 10) = ?"),
+                                           {conteo.toString(Qt::ISODate)});
+         rs.ok() && !rs.eof(); rs.MoveNext()) {
+        saldos.insert(rs.texto(QStringLiteral("Codigo")),
+                      Utilidades::RedondearCantidad(rs.numero(QStringLiteral("Saldo"))));
+    }
+    return saldos;
+}
+
 bool DAO_MovInv::setCompra(const QString &codigo, double cantidad, double valor)
 {
     DAO_Inventar inventario;

@@ -49,7 +49,11 @@ QList<SaldoVivo::Linea> SaldoVivo::Calcular(qint16 inventario, const ExplosionRe
     const QHash<QString, double> compras = porCodigo(inventar.getComprasHoy());
     const QHash<QString, double> movimientos = porCodigo(DAO_MovInv().getMovimientoHoyPorInsumo());
     const QHash<QString, double> produccion = porCodigo(inventar.getProduccionAbierta(unaVez));
+    // A count entered after the last close is newer than the balance that close left on the
+    // supply: the supply starts from the ledger, the count and what the ledger holds after it
+    // (the side dishes a partial close of the working date posted).
     const QDate cerrado = cfg().FechaTrabajo.addDays(-1);
+    const QHash<QString, double> contados = DAO_MovInv().getSaldosContadosEl(cerrado);
 
     QList<Linea> lineas;
     for (const FichaInsumo &f : insumos) {
@@ -58,7 +62,7 @@ QList<SaldoVivo::Linea> SaldoVivo::Calcular(qint16 inventario, const ExplosionRe
         }
         Linea l;
         l.insumo = f;
-        l.inicial = f.UInvF == cerrado ? f.UInvC : f.CantKal;
+        l.inicial = f.UInvF == cerrado ? contados.value(f.Codigo, f.UInvC) : f.CantKal;
         l.consumo = consumo.value(f.Codigo);
         l.compras = compras.value(f.Codigo);
         l.movimientos = movimientos.value(f.Codigo);
