@@ -18,6 +18,27 @@
 // restaurant of the regime "Comun" starts with.
 class PruebaDocumentos : public PruebaImpresion {
 protected:
+    // Every row of the day journal (its control row holds the ticket counter), of the audit log
+    // and of the outbox, cell by cell.
+    static QString diario()
+    {
+        QString texto;
+        for (const char *sql :
+             {"SELECT * FROM COMANDAS ORDER BY IdComanda", "SELECT * FROM CORRECCIONES ORDER BY 1",
+              "SELECT * FROM COMUNICACIONES ORDER BY 1"}) {
+            Recordset rs = ConexionBD().Query(sql);
+            EXPECT_TRUE(rs.ok()) << sql;
+            for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+                for (int i = 0; i < rs.FieldCount(); ++i) {
+                    texto += rs.Fields(i).toString() + '|';
+                }
+                texto += '\n';
+            }
+            texto += QStringLiteral("--\n");
+        }
+        return texto;
+    }
+
     void SetUp() override
     {
         PruebaImpresion::SetUp();

@@ -17,7 +17,11 @@ namespace {
 
 // The kitchen prints a tray of Bandeja paisa on "Cocina"; its fries come from the fryer, which
 // prints on "Bar". Table 5, the ticket counter at 41.
+class PapelDePrueba;
+
 class RondaComandasTest : public PruebaTiquetes {
+    friend class PapelDePrueba; // the fake paper reads the journal as the fixture does
+
 protected:
     void SetUp() override
     {
@@ -26,27 +30,6 @@ protected:
         productoDe("301", "Papas a la francesa", "FRITOS");
         bandeja = pedido("5", "201", "Bandeja paisa", -2, "Sin cebolla");
         acompanamiento(bandeja, "Bandeja paisa", "Papas a la francesa", 1);
-    }
-
-    // Every row of the day journal (its control row holds the ticket counter), of the audit log
-    // and of the outbox.
-    static QString diario()
-    {
-        QString texto;
-        for (const char *sql :
-             {"SELECT * FROM COMANDAS ORDER BY IdComanda", "SELECT * FROM CORRECCIONES ORDER BY 1",
-              "SELECT * FROM COMUNICACIONES ORDER BY 1"}) {
-            Recordset rs = ConexionBD().Query(sql);
-            EXPECT_TRUE(rs.ok()) << sql;
-            for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
-                for (int i = 0; i < rs.FieldCount(); ++i) {
-                    texto += rs.Fields(i).toString() + '|';
-                }
-                texto += '\n';
-            }
-            texto += QStringLiteral("--\n");
-        }
-        return texto;
     }
 
     int bandeja = 0;
@@ -130,10 +113,8 @@ public:
     bool tiquete(Clase, qsizetype, const QList<LineaComanda> &, const QString &mesa,
                  const QString &, qint32 numero, QString *motivo) override
     {
-        vistas.append({numero, ConexionBD().inTransaction(),
-                       contar("SELECT Cantidad FROM COMANDAS "
-                              "WHERE NombreProducto = 'Registro de Control'"),
-                       marcasDe(mesa)});
+        vistas.append({numero, ConexionBD().inTransaction(), RondaComandasTest::contadorActual(),
+                       RondaComandasTest::marcasDe(mesa)});
         *motivo = QStringLiteral("rechazado");
         return m_toma;
     }
@@ -142,22 +123,6 @@ public:
     QList<Vista> vistas;
 
 private:
-    static int contar(const QString &sql)
-    {
-        const Recordset rs = ConexionBD().Query(sql);
-        return rs.ok() && !rs.eof() ? int(rs.Fields(0).toInt()) : -1;
-    }
-    static QStringList marcasDe(const QString &mesa)
-    {
-        QStringList marcas;
-        Recordset rs = ConexionBD().Query(
-            "SELECT ImprM FROM COMANDAS WHERE idmesa = ? ORDER BY IdComanda", {mesa});
-        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-            marcas << rs.Fields(0).toString();
-        }
-        return marcas;
-    }
-
     bool m_toma;
 };
 

@@ -111,25 +111,6 @@ protected:
         return RegistroPreCuenta::Imprimir({mesa, descuento, true, QString(), esCortesia, 0},
                                            &motivo);
     }
-    // Every row of the day journal, the audit log and the outbox, cell by cell.
-    static QString diario()
-    {
-        QString texto;
-        for (const char *sql :
-             {"SELECT * FROM COMANDAS ORDER BY IdComanda", "SELECT * FROM CORRECCIONES ORDER BY 1",
-              "SELECT * FROM COMUNICACIONES ORDER BY 1"}) {
-            Recordset rs = ConexionBD().Query(sql);
-            EXPECT_TRUE(rs.ok()) << sql;
-            for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
-                for (int i = 0; i < rs.FieldCount(); ++i) {
-                    texto += rs.Fields(i).toString() + '|';
-                }
-                texto += '\n';
-            }
-            texto += QStringLiteral("--\n");
-        }
-        return texto;
-    }
     static int marcas(const QString &mesa)
     {
         return contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = ? AND "
