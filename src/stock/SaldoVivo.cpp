@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPair>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -53,7 +54,11 @@ QList<SaldoVivo::Linea> SaldoVivo::Calcular(qint16 inventario, const ExplosionRe
     // supply: the supply starts from the ledger, the count and what the ledger holds after it
     // (the side dishes a partial close of the working date posted).
     const QDate cerrado = cfg().FechaTrabajo.addDays(-1);
-    const QHash<QString, double> contados = DAO_MovInv().getSaldosContadosEl(cerrado);
+    // The ledger is read only when a supply was counted so: most days none was.
+    const bool algunoContado = std::any_of(
+        insumos.cbegin(), insumos.cend(), [&](const FichaInsumo &f) { return f.UInvF == cerrado; });
+    const QHash<QString, double> contados =
+        algunoContado ? DAO_MovInv().getSaldosContadosEl(cerrado) : QHash<QString, double>();
 
     QList<Linea> lineas;
     for (const FichaInsumo &f : insumos) {
