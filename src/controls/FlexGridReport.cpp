@@ -25,6 +25,8 @@
 #include "platform/Clock.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -41,9 +43,42 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 Q_LOGGING_CATEGORY(lcGrilla, "zafiro.controls.grid")
 
 namespace {
+
+// The width of one line of a cell. A line of Latin letters, digits and signs is the sum of its
+// characters' advances, each asked of the font once: shaping every text of a thousand rows cost a
+// month's list half its time, and the sum is never narrower than the shaped text (kerning and
+// ligatures only take room away). Any other line is shaped as the grid draws it.
+class AnchoDeLinea {
+public:
+    explicit AnchoDeLinea(const QFont &fuente) : m_medida(fuente) {}
+
+    int operator()(QStringView linea)
+    {
+        qreal suma = 0;
+        for (const QChar c : linea) {
+            if (c.unicode() >= kPrimeraMarcaCombinable) {
+                return int(std::ceil(m_medida.horizontalAdvance(linea.toString())));
+            }
+            auto it = m_avances.constFind(c.unicode());
+            if (it == m_avances.cend()) {
+                it = m_avances.insert(c.unicode(), m_medida.horizontalAdvance(c));
+            }
+            suma += *it;
+        }
+        return int(std::ceil(suma));
+    }
+
+private:
+    // Combining accents and every script after Latin Extended-B.
+    static constexpr char16_t kPrimeraMarcaCombinable = 0x0300;
+    QFontMetricsF m_medida;
+    QHash<char16_t, qreal> m_avances;
+};
 
 constexpr int kAnchoInicial = 1200; // twips of a column nobody sized yet
 constexpr int kAltoBoton = 48;      // touch buttons
@@ -200,6 +235,20 @@ void FlexGridReport::construirTabla()
     connect(m_proxy, &QAbstractItemModel::modelReset, this, ajustar);
     connect(m_proxy, &QAbstractItemModel::rowsInserted, this, ajustar);
     connect(m_proxy, &QAbstractItemModel::dataChanged, this, ajustar);
+    // The measured widths follow the texts themselves (the model's, filtered or not).
+    const auto olvidarTodos = [this] { m_anchosTextos.clear(); };
+    connect(m_modelo, &QAbstractItemModel::modelReset, this, olvidarTodos);
+    connect(m_modelo, &QAbstractItemModel::layoutChanged, this, olvidarTodos);
+    connect(m_modelo, &QAbstractItemModel::rowsInserted, this, olvidarTodos);
+    connect(m_modelo, &QAbstractItemModel::rowsRemoved, this, olvidarTodos);
+    connect(m_modelo, &QAbstractItemModel::columnsInserted, this, olvidarTodos);
+    connect(m_modelo, &QAbstractItemModel::columnsRemoved, this, olvidarTodos);
+    connect(m_modelo, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &desde, const QModelIndex &hasta) {
+                olvidarAnchosTextos(desde.column(), hasta.column());
+            });
+    connect(m_modelo, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation, int desde, int hasta) { olvidarAnchosTextos(desde, hasta); });
     m_tabla->viewport()->installEventFilter(this);
     m_tabla->viewport()->setMouseTracking(true);
     connect(m_tabla, &QTableView::clicked, this,
@@ -559,26 +608,48 @@ void FlexGridReport::aplicarAncho(int columna)
 int FlexGridReport::anchoTextos(int columna) const
 {
     // The header in the header's font; the cells in the grid's font made bold, as a title row
-    // shows them; as far as the first rows of a long list, as Qt's own column fitting does.
+    // shows them.
+    const QFont encabezado = m_tabla->horizontalHeader()->font();
+    QFont celdas = m_tabla->font();
+    celdas.setBold(true);
+    if (encabezado != m_fuenteMedidaEncabezado || celdas != m_fuenteMedidaCeldas) {
+        m_anchosTextos.clear();
+        m_fuenteMedidaEncabezado = encabezado;
+        m_fuenteMedidaCeldas = celdas;
+    }
+    if (m_anchosTextos.size() != m_modelo->columnCount()) {
+        m_anchosTextos = QList<int>(m_modelo->columnCount(), -1);
+    }
+    int &ancho = m_anchosTextos[columna];
+    if (ancho < 0) {
+        ancho = medirTextos(columna, encabezado, celdas);
+    }
+    return ancho;
+}
+
+int FlexGridReport::medirTextos(int columna, const QFont &encabezado, const QFont &celdas) const
+{
+    // As far as the first rows of a long list, as Qt's own column fitting does.
     constexpr int kFilasMedidas = 1000;
     constexpr int kRelleno = 14; // the cell's margins and grid line
-    QFont negrita = m_tabla->font();
-    negrita.setBold(true);
-    const QFontMetrics gruesa(negrita);
-    int ancho = QFontMetrics(m_tabla->horizontalHeader()->font())
-                    .horizontalAdvance(m_modelo->encabezados().value(columna)) +
+    AnchoDeLinea gruesa(celdas);
+    int ancho = QFontMetrics(encabezado).horizontalAdvance(m_modelo->encabezados().value(columna)) +
                 kRelleno;
     const int filas = std::min(m_modelo->rowCount(), kFilasMedidas);
     for (int f = 0; f < filas; ++f) {
         const QString texto = m_modelo->texto(f, columna);
-        if (texto.isEmpty()) {
-            continue;
-        }
-        for (const QString &linea : texto.split(QLatin1Char('\n'))) {
-            ancho = std::max(ancho, gruesa.horizontalAdvance(linea) + kRelleno);
+        for (const QStringView linea : QStringView(texto).split(QLatin1Char('\n'))) {
+            ancho = std::max(ancho, gruesa(linea) + kRelleno);
         }
     }
     return ancho;
+}
+
+void FlexGridReport::olvidarAnchosTextos(int desde, int hasta)
+{
+    for (int c = std::max(0, desde); c <= hasta && c < m_anchosTextos.size(); ++c) {
+        m_anchosTextos[c] = -1;
+    }
 }
 
 void FlexGridReport::aplicarAnchos()

@@ -196,8 +196,11 @@ private:
     // The spans of the rows set by MergeRow, for the rows the grid shows now.
     void aplicarCombinaciones();
     void aplicarAncho(int columna);
-    // The pixels the widest text of the column needs, its header included.
+    // The pixels the widest text of the column needs, its header included; measured once per
+    // change of the column's texts or of the fonts.
     [[nodiscard]] int anchoTextos(int columna) const;
+    [[nodiscard]] int medirTextos(int columna, const QFont &encabezado, const QFont &celdas) const;
+    void olvidarAnchosTextos(int desde, int hasta);
     [[nodiscard]] int columnaGrilla(const QVariant &Columna) const;
     [[nodiscard]] int columnaPorNombre(QString nombre) const;
     [[nodiscard]] int filaModelo(int filaVisible) const;
@@ -247,6 +250,12 @@ private:
     QStringList m_textosFila;
     QHash<QString, int> m_colsWidth;
     QList<int> m_anchos; // twips per grid column
+    // The widest text of each column as last measured (−1: to measure) and the fonts it was
+    // measured in: a load gives the widths three or four times over, and measuring a thousand
+    // rows of every column each time cost a month's history list half its time.
+    mutable QList<int> m_anchosTextos;
+    mutable QFont m_fuenteMedidaEncabezado;
+    mutable QFont m_fuenteMedidaCeldas;
     QFont m_fuente;
     int m_filaActual = 0;
     int m_columnaActual = 1;

@@ -495,6 +495,53 @@ TEST(FlexGridReportAnchos, NingunTextoSeMuestraCortado)
     }
 }
 
+// The widths measured for a column are kept between loads of the same texts, never past a change:
+// a longer cell, a longer header, a bigger font widen the column, and a new load of short texts
+// gives it back the width it was given.
+TEST(FlexGridReportAnchos, LosAnchosMedidosSiguenCadaCambioDeTextosYDeFuente)
+{
+    FlexGridReport g;
+    g.resize(600, 300);
+    g.show();
+    g.Cols(1); // the callers' column 0 is the grid's column 1
+    g.TextMatrix(0, 0, QStringLiteral("Mesa"));
+    g.AddItem(QStringLiteral("7"));
+    g.ColWidth(0, 600); // 40 pixels, a little narrower than the header
+    QCoreApplication::processEvents();
+    const int angosta = tabla(g)->columnWidth(1);
+    ASSERT_LT(angosta, 60);
+
+    const auto cabe = [&g](const QString &texto, bool encabezado) {
+        QFont fuente = encabezado ? tabla(g)->horizontalHeader()->font() : tabla(g)->font();
+        fuente.setBold(!encabezado);
+        return tabla(g)->columnWidth(1) > QFontMetrics(fuente).horizontalAdvance(texto);
+    };
+    const QString celda = QStringLiteral("MESA DEL SALON PRINCIPAL");
+    g.TextMatrix(1, 0, celda);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(cabe(celda, false)) << tabla(g)->columnWidth(1);
+    EXPECT_GT(tabla(g)->columnWidth(1), angosta);
+
+    const QString encabezado = QStringLiteral("Mesa o mostrador donde se atendio la cuenta");
+    g.TextMatrix(0, 0, encabezado);
+    g.ColWidth(0, 600);
+    EXPECT_TRUE(cabe(encabezado, true)) << tabla(g)->columnWidth(1);
+
+    g.TextMatrix(0, 0, QStringLiteral("Mesa"));
+    const int antes = tabla(g)->columnWidth(1);
+    g.FontSize(16);
+    g.ColWidth(0, 600);
+    EXPECT_GT(tabla(g)->columnWidth(1), antes);
+    EXPECT_TRUE(cabe(celda, false)) << tabla(g)->columnWidth(1);
+
+    g.FontSize(8);
+    g.Limpiar();
+    g.AddItem(QStringLiteral("7"));
+    g.ColWidth(0, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabla(g)->columnWidth(1), 40) << "cleared, the header too";
+}
+
 TEST(FlexGridReportCeldas, AccesoPorTextoDeEncabezadoYMarcadores)
 {
     FlexGridReport g;
