@@ -224,10 +224,7 @@ CuentaFactura LectorCuenta::getCuenta(qint32 &idFactura, QString &mesa, double d
         }
     }
     ArmadoCuenta::Externos externos;
-    const qint32 idTercero = filas.tercero();
-    if (idTercero > 0) {
-        externos.tercero = DAO_Terceros().getTercero(idTercero);
-    }
+    externos.tercero = DAO_Terceros().getTercero(filas.tercero());
     if (idFactura != 0) {
         leerExternosFactura(idFactura, filas.fecha(cfg().FechaTrabajoTexto), externos);
     }

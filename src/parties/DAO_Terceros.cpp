@@ -309,6 +309,11 @@ bool DAO_Terceros::Eliminar(int idTercero)
 
 FichaTercero DAO_Terceros::getTercero(int idTercero)
 {
+    // 0 is how a document says "no counterparty", and no stored key is below 1: reading it would
+    // only cost a joined statement (planned anew on every read on PostgreSQL) to find nothing.
+    if (idTercero < 1) {
+        return {};
+    }
     // The record and its branches in one read: the record's columns repeat on each branch row,
     // and a record without branches comes back once with the branch columns empty. Branches
     // belong to the document, not to the key, and only those of a known municipality count.

@@ -186,6 +186,22 @@ TEST_F(DAO_TercerosTest, LeerUnaClaveQueNoExisteDaElRegistroVacio)
     EXPECT_TRUE(f.Sucursales.isEmpty());
 }
 
+// A document without a counterparty carries 0, and no key below 1 is ever stored (keys given by
+// hand are positive, generated ones start at 1): such a number reads nothing, so a reprint
+// without a customer costs no statement for it.
+TEST_F(DAO_TercerosTest, UnaClaveMenorQueUnoNoSeLee)
+{
+    for (const int clave : {0, -1}) {
+        const quint64 antes = ConexionBD().sentenciasEjecutadas();
+        const FichaTercero f = dao.getTercero(clave);
+
+        EXPECT_EQ(ConexionBD().sentenciasEjecutadas() - antes, 0u) << clave;
+        EXPECT_EQ(f.idTercero, 0) << clave;
+        EXPECT_TRUE(f.Nombre.isEmpty()) << clave;
+        EXPECT_TRUE(f.Sucursales.isEmpty()) << clave;
+    }
+}
+
 TEST_F(DAO_TercerosTest, LasSucursalesSeLeenPorDocumentoConSuMunicipio)
 {
     FichaTercero f;

@@ -168,7 +168,7 @@ void dlgClienteCreditoIndustrial::cmdAceptar_Click()
     if (existente.idTercero != 0) {
         idCliente = existente.idTercero;
     }
-    FichaTercero t = idCliente != 0 ? terceros.getTercero(idCliente) : FichaTercero{};
+    FichaTercero t = terceros.getTercero(idCliente);
     t.IdDocumento = documento;
     t.Direccion = TextDireccion->text();
     t.idTercero = idCliente;
