@@ -8,7 +8,6 @@
 
 #include "data/DAO_XX0100.h"
 #include "data/FormatoFijo.h"
-#include "data/Transaccion.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -95,9 +94,34 @@ protected:
                           {"Mesero", "CAJERO UNO"}});
     }
 
+    // The sessions of other programs open on the database (none on SQLite, where a dead
+    // program holds nothing).
+    static int otrasSesiones()
+    {
+        if (!ConexionBD().isPostgres()) {
+            return 0;
+        }
+        return contar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                      "AND pid <> pg_backend_pid()");
+    }
+
+    // A killed station's session lives on in the server until it has read all the station sent:
+    // a COMMIT sent just before the kill may land after it. Only once the session is gone is the
+    // database what the next station will find.
+    static void esperarQueSeVaya(int sesionesAntes)
+    {
+        QElapsedTimer reloj;
+        reloj.start();
+        while (otrasSesiones() > sesionesAntes) {
+            ASSERT_LT(reloj.elapsed(), 30000) << "the killed station's session never ended";
+            QThread::msleep(5);
+        }
+    }
+
     // Another station runs the close and dies at the point: started, stopped there, killed.
     static void matarEn(const QString &punto, bool parcial, const QString &base)
     {
+        const int sesiones = otrasSesiones();
         QProcess estacion;
         estacion.start(QStringLiteral(ZAFIRO_CIERRE_PAUSADO),
                        {base, "2024-04-01", parcial ? "parcial" : "final", punto});
@@ -113,6 +137,7 @@ protected:
         estacion.kill(); // SIGKILL: nothing of the program runs any more
         ASSERT_TRUE(estacion.waitForFinished(30000));
         EXPECT_EQ(estacion.exitStatus(), QProcess::CrashExit);
+        esperarQueSeVaya(sesiones);
     }
 
     // How many times each key is in the outbox for the central server, as data rows of the table.
@@ -153,15 +178,10 @@ protected:
         QStringList faltas;
     };
 
-    // The station starts again once the server has let the dead one go (a COMMIT it sent
-    // just before it died may still be under way): what the close left pending is done
-    // first.
+    // The station starts again (once the dead one's session is gone): what the close left
+    // pending is done first.
     static void arrancarDeNuevo(const QString &dia, const QDate &fecha, Fila &f)
     {
-        {
-            Transaccion libre(ConexionBD());
-            ASSERT_TRUE(libre.commit());
-        }
         const int pendientes = contar("SELECT COUNT(*) FROM CIERRESPENDIENTES");
         const QStringList fallidos = CierresPendientes().completarTodos();
         EXPECT_TRUE(fallidos.isEmpty()) << fallidos.join("; ").toStdString();
@@ -337,6 +357,7 @@ TEST_F(CierreMatadoTest, MuertesAlAzarDiaTrasDiaNoPierdenNiRepitenNada)
         }
         Fila f{dia, espera, {}, {}, {}};
 
+        const int sesiones = otrasSesiones();
         QProcess estacion;
         estacion.start(QStringLiteral(ZAFIRO_CIERRE_PAUSADO), {base->destino(), dia, "final", "-"});
         QString linea;
@@ -377,6 +398,7 @@ TEST_F(CierreMatadoTest, MuertesAlAzarDiaTrasDiaNoPierdenNiRepitenNada)
             ASSERT_TRUE(estacion.waitForFinished(30000));
             leer();
             ++matadas;
+            ASSERT_NO_FATAL_FAILURE(esperarQueSeVaya(sesiones));
         }
         if (f.punto.isEmpty()) {
             f.punto = QStringLiteral("(antes del primer punto)");
