@@ -15,6 +15,9 @@ packages=(
   # Carlito has Calibri's widths: without it LibreOffice lays the workbooks' "Calibri" out in a
   # wider font and the letter-size invoice spills onto a second page.
   fonts-crosextra-carlito
+  # Liberation Sans has Arial's widths: the screens are laid out in "Arial", and in the wider
+  # fallback font (DejaVu Sans) the till's screen with its attendance panel overflows 1024 px.
+  fonts-liberation2
 )
 
 missing=()
