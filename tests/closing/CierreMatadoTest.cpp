@@ -95,14 +95,14 @@ protected:
     }
 
     // The sessions of other programs open on the database (none on SQLite, where a dead
-    // program holds nothing).
+    // program holds nothing). The server's own workers (autovacuum) come and go on their own.
     static int otrasSesiones()
     {
         if (!ConexionBD().isPostgres()) {
             return 0;
         }
         return contar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
-                      "AND pid <> pg_backend_pid()");
+                      "AND pid <> pg_backend_pid() AND backend_type = 'client backend'");
     }
 
     // A killed station's session lives on in the server until it has read all the station sent:
