@@ -588,6 +588,93 @@ INSTANTIATE_TEST_SUITE_P(
         TextoConControl{"Borrado", QStringLiteral("Te") + QChar(0x7F), "Te␡"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
+// Half of a UTF-16 pair without its other half (a text cut in the middle of an emoji, bytes of a
+// file read as the wrong encoding) is no text: SQLite's driver joined it to the next character
+// and lost that one, PostgreSQL's stored "?" in its place. It is refused before anything is
+// sent, as a control character is, the half shown as "�".
+struct TextoConMitad {
+    const char *nombre;
+    QString texto;
+    const char *visto; // as the message shows it
+
+    friend void PrintTo(const TextoConMitad &caso, std::ostream *os) { *os << caso.nombre; }
+};
+
+class TextoConMitadTest : public ConexionTest,
+                          public ::testing::WithParamInterface<TextoConMitad> {};
+
+TEST_P(TextoConMitadTest, SeRechazaConUnMensajeSinTocarLaBase)
+{
+    const TextoConMitad &caso = GetParam();
+    const std::string mensaje =
+        QStringLiteral("El texto «%1» lleva un carácter dañado (la mitad de un carácter UTF-16, "
+                       "sin su otra mitad) que la base de datos no puede guardar ni buscar: "
+                       "quítelo y vuelva a intentarlo.")
+            .arg(QString::fromUtf8(caso.visto))
+            .toStdString();
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)",
+                                   {QStringLiteral("Producto"), caso.texto}),
+              -1);
+    ASSERT_EQ(dialogos->shown().size(), 1);
+    EXPECT_EQ(dialogos->shown().at(0).text.toStdString(),
+              "Error -1 " + mensaje + " Error en el comando ejecutado");
+
+    const Recordset leido =
+        ConexionBD().Query("SELECT COUNT(*) FROM XX0100 WHERE DESCRIPCION = ?", {caso.texto});
+    EXPECT_FALSE(leido.ok());
+    EXPECT_EQ(leido.errorText().toStdString(), mensaje);
+
+    Recordset rs = ConexionBD().QueryUpdate("XX0100");
+    rs.AddNew();
+    rs.setField("NOMBRE", QStringLiteral("Otro"));
+    rs.setField("DESCRIPCION", caso.texto);
+    EXPECT_FALSE(rs.Update());
+
+    QList<Parametros> filas;
+    for (int i = 0; i < clsConnAdmin::kFilasCopia + 4; ++i) {
+        filas << Parametros{QStringLiteral("Fila %1").arg(i),
+                            i == 7 ? caso.texto : QStringLiteral("bien")};
+    }
+    dialogos->expectMessage(Kind::Plain);
+    EXPECT_FALSE(ConexionBD().copiarFilas(QStringLiteral("XX0100"),
+                                          {QStringLiteral("NOMBRE"), QStringLiteral("DESCRIPCION")},
+                                          filas));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100"), 3) << "nothing was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mitades, TextoConMitadTest,
+    ::testing::Values(
+        TextoConMitad{"PrimeraMitadEnMedio",
+                      QStringLiteral("X") + QChar(0xD800) + QStringLiteral("Y"), "X�Y"},
+        TextoConMitad{"SegundaMitadSola",
+                      QStringLiteral("Pan") + QChar(0xDC00) + QStringLiteral(" de bono"),
+                      "Pan� de bono"},
+        TextoConMitad{"PrimeraMitadAlFinal", QStringLiteral("Gaseosa ") + QChar(0xD83D),
+                      "Gaseosa �"},
+        TextoConMitad{"MitadesAlReves",
+                      QStringLiteral("Te") + QChar(0xDE00) + QChar(0xD83D) + QStringLiteral("!"),
+                      "Te��!"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// A whole pair is a character like any other: an emoji in a note goes in and comes back.
+TEST_F(ConexionTest, UnCaracterDeDosMitadesEsTextoComun)
+{
+    const QString texto = QStringLiteral("Postre 😀 y café");
+
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)",
+                                   {QStringLiteral("Nota"), texto}),
+              1);
+
+    EXPECT_EQ(ConexionBD()
+                  .Query("SELECT DESCRIPCION FROM XX0100 WHERE DESCRIPCION = ?", {texto})
+                  .texto("DESCRIPCION"),
+              texto);
+}
+
 TEST_F(ConexionTest, TabuladorYSaltosDeLineaSonTextoComun)
 {
     const QString texto = QStringLiteral("uno\tdos\ntres\r\ncuatro");
