@@ -45,15 +45,16 @@ bool InicioAplicacion::CargarConfiguracionInicial(QString *error, Avisos &avisos
     }
 
     const QString ruta = Estacion::RutaBaseDatos;
-    if (!DatabaseEngine::isServerUri(ruta) && requiereCompactacion(QFileInfo(ruta).size()) &&
-        avisos.ofrecerCompactacion()) {
-        error->clear();
-        return false;
-    }
-    // A file that is not what it seems is refused before anything opens it for writing.
+    // A file that is not what it seems is refused before anything opens it for writing, and
+    // before the compaction is offered: compacting it would rewrite a file the program then
+    // refuses (a database of a newer program, a damaged one).
     if (!DatabaseEngine::isServerUri(ruta)) {
         *error = RevisionBaseDatos::revisarArchivo(ruta);
         if (!error->isEmpty()) {
+            return false;
+        }
+        if (requiereCompactacion(QFileInfo(ruta).size()) && avisos.ofrecerCompactacion()) {
+            error->clear();
             return false;
         }
     }
