@@ -11,9 +11,11 @@
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 
+#include "support/EstacionesJuntas.h"
 #include "support/PruebaConBase.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -598,6 +600,47 @@ TEST_F(Dao_PwTest, CincoClavesEquivocadasHacenEsperarTreintaSegundosAlCodigo)
         EXPECT_EQ(dao.buscarIngreso("1010000").codigoEnEspera, 0) << "a new count: failure " << i;
     }
     EXPECT_EQ(dao.getUsuarioClave("1019582").Nombre(), "ADMINISTRADOR");
+}
+
+// Twelve stations typing wrong PINs of one code at the same moment: the count is shared and
+// taken before each PIN is checked, so the five tries of the code go to five PINs in all, and
+// every other try waits, whichever station it came from.
+TEST_F(Dao_PwTest, DoceEstacionesALaVezPruebanCincoClavesEnTotal)
+{
+    // With the hash of every station (a tenth of a second to check): the stations are all in
+    // the middle of a check at once.
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre) VALUES "
+                                   "(3, 101, ?, 'ADMINISTRADOR')",
+                                   {ClaveCifrada::cifrar(QStringLiteral("9582"))}),
+              1);
+    constexpr int kEstaciones = 12;
+    constexpr int kIntentos = 3;
+    std::vector<std::unique_ptr<QProcess>> estaciones;
+    QList<QProcess *> todas;
+    for (int i = 0; i < kEstaciones; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->start(QStringLiteral(ZAFIRO_ESTACION_INGRESO),
+                 {base->destino(), QString::number(i), QString::number(kIntentos)});
+        todas << p.get();
+        estaciones.push_back(std::move(p));
+    }
+
+    int probadas = 0;
+    int retenidas = 0;
+    for (const QString &salida : EstacionesJuntas::correr(todas)) {
+        const QStringList cifras = salida.split(u' ');
+        ASSERT_EQ(cifras.size(), 2) << salida.toStdString();
+        probadas += cifras.at(0).toInt();
+        retenidas += cifras.at(1).toInt();
+    }
+    ASSERT_FALSE(HasFailure());
+
+    EXPECT_EQ(probadas, IntentosIngreso::kMaximo);
+    EXPECT_EQ(retenidas, kEstaciones * kIntentos - IntentosIngreso::kMaximo);
+    EXPECT_EQ(ConexionBD()
+                  .Query("SELECT Hasta FROM INGRESOSFALLIDOS WHERE IdEmpleado = 101")
+                  .texto("Hasta"),
+              QStringLiteral("2024-03-05 12:00:30"));
 }
 
 // The approval of a cash hand-over (code of three digits, then the PIN) counts as the login does.
