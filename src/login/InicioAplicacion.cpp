@@ -7,6 +7,7 @@
 #include "data/DAO_XX0100.h"
 #include "data/DatabaseEngine.h"
 #include "data/Estacion.h"
+#include "data/FechaControl.h"
 #include "data/RevisionBaseDatos.h"
 #include "data/SchemaMigrator.h"
 #include "data/clsConnAdmin.h"
@@ -78,15 +79,10 @@ bool InicioAplicacion::CargarConfiguracionInicial(QString *error, Avisos &avisos
     }
     // Sales would be written without a date, and the close would refuse the day.
     if (!cfg().FechaTrabajo.isValid()) {
-        const std::optional<QString> fecha = DAO_XX0100().leerFechaControl();
-        const QString valor = fecha && !fecha->trimmed().isEmpty()
-                                  ? QStringLiteral("\"%1\"").arg(*fecha)
-                                  : QStringLiteral("vacía");
-        *error = QStringLiteral("La fecha de trabajo del registro de control (%1) no es una fecha: "
-                                "el programa no arranca con ella, porque las ventas se "
+        *error = FechaControl::leer().motivo() +
+                 QStringLiteral(": el programa no arranca con ella, porque las ventas se "
                                 "registrarían sin fecha. Corrija la fecha del registro de control "
-                                "en la base de datos.")
-                     .arg(valor);
+                                "en la base de datos.");
         setConexionBD(nullptr);
         return false;
     }

@@ -10,6 +10,7 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
+#include "data/FechaControl.h"
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
@@ -142,6 +143,14 @@ bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QS
     if (Mesa.trimmed().isEmpty()) {
         ModuleMsg::MensajeError(QStringLiteral("El pedido no tiene cuenta: no se guardó."),
                                 QStringLiteral("Pedido"));
+        return false;
+    }
+    // Each line is stored under the working date: without one, nothing is sold. The tablet
+    // intake tells its own way (the row stays in the inbox).
+    if (QString motivo; !FechaControl::paraVender(&motivo)) {
+        if (!remoto) {
+            ModuleMsg::MensajeError(motivo, QStringLiteral("Pedido"));
+        }
         return false;
     }
 
