@@ -164,11 +164,12 @@ struct CasoArchivoMalo {
     QString mensaje;
 };
 
-class ArchivoMaloTest : public ::testing::TestWithParam<CasoArchivoMalo> {
+// A station's program folder, for the files of a SQLite station: the server run has nothing of
+// its own to add.
+class CarpetaDeEstacionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Files of a SQLite station: the server run has nothing of its own to add.
         if (BaseDatosPrueba::motorPostgres()) {
             GTEST_SKIP() << "files of a SQLite station";
         }
@@ -177,6 +178,9 @@ protected:
     }
     QTemporaryDir programa;
 };
+
+class ArchivoMaloTest : public CarpetaDeEstacionTest,
+                        public ::testing::WithParamInterface<CasoArchivoMalo> {};
 
 TEST_P(ArchivoMaloTest, ElArranqueLoRechazaConSuNombreYNoLoToca)
 {
@@ -313,16 +317,9 @@ struct CasoGrandeMalo {
     friend void PrintTo(const CasoGrandeMalo &caso, std::ostream *os) { *os << caso.nombre; }
 };
 
-class ArchivoGrandeMaloTest : public ::testing::TestWithParam<CasoGrandeMalo> {
+class ArchivoGrandeMaloTest : public CarpetaDeEstacionTest,
+                              public ::testing::WithParamInterface<CasoGrandeMalo> {
 protected:
-    void SetUp() override
-    {
-        if (BaseDatosPrueba::motorPostgres()) {
-            GTEST_SKIP() << "files of a SQLite station";
-        }
-        ASSERT_TRUE(programa.isValid());
-        platform::Paths::setProgramFolder(programa.path());
-    }
     // The database's own pages (the rest of the file is the hole that grew it) and when the
     // file was last written.
     static QByteArray resumen(const QString &ruta)
@@ -332,7 +329,6 @@ protected:
             QFileInfo(ruta).lastModified().toString(Qt::ISODateWithMs).toUtf8();
         return f.open(QIODevice::ReadOnly) ? f.read(1 << 20) + cuando : QByteArray();
     }
-    QTemporaryDir programa;
 };
 
 TEST_P(ArchivoGrandeMaloTest, SeRechazaSinOfrecerLaCompactacion)
