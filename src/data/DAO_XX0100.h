@@ -123,11 +123,10 @@ public:
     bool VariablesEntorno2();
     // Both groups from one reading of the table (what a screen that saves every setting runs).
     bool VariablesEntornoCompleto();
-    // Re-reads the working date; its text (ISO "yyyy-MM-dd", or "" when there is none).
-    QString RefrescarFechaSistema();
-    // The date text of the day journal's control row as it is stored, "" when there is none;
-    // empty on a failure.
-    std::optional<QString> leerFechaControl();
+    // Re-reads the working date (FechaControl::refrescar); its text (ISO "yyyy-MM-dd", or ""
+    // when there is none, *motivo then saying why and that nothing is sold until it is
+    // corrected).
+    QString RefrescarFechaSistema(QString *motivo = nullptr);
 
     // A seam: the second settings group holds the area printer table, which the printing engine
     // builds by its own rules (printer positions, the invoice printer's fallback) from the rows

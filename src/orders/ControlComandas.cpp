@@ -4,6 +4,7 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
+#include "data/FechaControl.h"
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
@@ -65,12 +66,7 @@ qint32 siguienteCuentaEntre(qint32 desde, qint32 hasta, const QString &cuentas,
 
 QString ControlComandas::fechaTrabajo()
 {
-    Recordset rs =
-        ConexionBD().Query(QStringLiteral("SELECT Fecha FROM COMANDAS WHERE ") + kControl);
-    if (!rs.ok() || rs.eof()) {
-        return {};
-    }
-    const QDate fecha = QDate::fromString(rs.texto(QStringLiteral("Fecha")).trimmed(), Qt::ISODate);
+    const QDate fecha = FechaControl::leer().fecha();
     return fecha.isValid() ? fecha.toString(Qt::ISODate) : QString();
 }
 

@@ -292,10 +292,10 @@ void Frmmesero::construirPie(QVBoxLayout *raiz)
     m_lblFechaSistem =
         etiqueta(QStringLiteral("lblFechaSistem"), QStringLiteral("Fecha"), m_pctFooter);
     m_lblFechaSistem->setMinimumHeight(48);
+    m_lblFechaSistem->setWordWrap(true);
     m_lblFechaSistem->setCursor(Qt::PointingHandCursor);
     m_lblFechaSistem->installEventFilter(this);
-    abajo->addWidget(m_lblFechaSistem);
-    abajo->addStretch(1);
+    abajo->addWidget(m_lblFechaSistem, 1);
     m_textHoraSistema = etiqueta(QStringLiteral("TextHoraSistema"), QString(), m_pctFooter);
     abajo->addWidget(m_textHoraSistema);
     raiz->addWidget(m_pctFooter);
@@ -589,7 +589,13 @@ void Frmmesero::Fechando()
 
 void Frmmesero::RefrescarMensajes()
 {
-    m_lblFechaSistem->setText(DAO_XX0100().RefrescarFechaSistema());
+    // A control row without a date leaves the station without one: the footer says why, where
+    // the date goes, until it is corrected.
+    QString motivo;
+    const QString fecha = DAO_XX0100().RefrescarFechaSistema(&motivo);
+    m_lblFechaSistem->setText(motivo.isEmpty() ? fecha : motivo);
+    m_lblFechaSistem->setStyleSheet(motivo.isEmpty() ? QString()
+                                                     : QStringLiteral("color: #b00020;"));
 }
 
 void Frmmesero::Img_Click(int index)

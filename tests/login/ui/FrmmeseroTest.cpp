@@ -565,4 +565,37 @@ TEST_F(FrmmeseroTest, VenderSinProductosLoAvisaConElNombreDelEstablecimiento)
     EXPECT_TRUE(login->frmBotones()->isVisible()) << "nothing opened; the menu stays";
 }
 
+// The working date goes bad while the station runs: the refresh of the next menu option leaves
+// the station without one, and the footer says why where the date was, until it is corrected.
+TEST_F(FrmmeseroTest, UnaFechaQueDejaDeSerFechaSeDiceEnElPie)
+{
+    baseLista();
+    arrancar();
+    entrarConSaludo("1019582");
+    auto *fecha = login->findChild<QLabel *>("lblFechaSistem");
+    ASSERT_EQ(fecha->text(), "2024-03-05");
+    auto otra = base->abrirConexion();
+    ASSERT_EQ(otra->comando("UPDATE COMANDAS SET Fecha = '2024-13-01' WHERE NombreProducto = "
+                            "'Registro de Control'"),
+              1);
+    const int vender = columna(login->frmBotones()).indexOf("Vender");
+    ASSERT_GE(vender, 0);
+    dialogos->expectMessage(Kind::Plain);
+
+    login->frmBotones()->selectIndex(vender);
+
+    EXPECT_EQ(fecha->text(), "La fecha de trabajo del registro de control (\"2024-13-01\") no es "
+                             "una fecha: no se registran ventas hasta que se corrija en la base "
+                             "de datos.");
+    EXPECT_FALSE(cfg().FechaTrabajo.isValid());
+    EXPECT_TRUE(cfg().FechaTrabajoTexto.isEmpty());
+
+    ASSERT_EQ(otra->comando("UPDATE COMANDAS SET Fecha = '2024-03-06' WHERE NombreProducto = "
+                            "'Registro de Control'"),
+              1);
+    dialogos->expectMessage(Kind::Plain);
+    login->frmBotones()->selectIndex(vender);
+    EXPECT_EQ(fecha->text(), "2024-03-06");
+}
+
 } // namespace
