@@ -320,7 +320,8 @@ TEST_F(InformesImpresosTest, LasSalidasPorVentasConSusAcompanamientos)
 // ---- Invoice listing ----------------------------------------------------------------------------
 
 // The open day's invoices 1001 to 1005 of a day whose first invoice is 1001 and next 1006: 1003
-// was never settled.
+// was never settled. 1001 sold 20,000 and granted 2,000 of discount: it charged 18,000, as it
+// is listed.
 class RelacionFacturasTest : public InformesImpresosTest {
 protected:
     void SetUp() override
@@ -351,9 +352,9 @@ TEST_F(RelacionFacturasTest, UnNumeroSinFacturaVaConCeroYElTotalSumaLasCuatro)
 
     EXPECT_THAT(
         tramo("FACT. Nro" + QString(23, ' ') + "TOTAL", "DESCUENTOS"),
-        ElementsAre("FACT. Nro" + QString(23, ' ') + "TOTAL", kSep, derecha("1001", "20.000"),
+        ElementsAre("FACT. Nro" + QString(23, ' ') + "TOTAL", kSep, derecha("1001", "18.000"),
                     derecha("1002", "15.000"), derecha("1003", "0"), derecha("1004", "30.000"),
-                    derecha("1005", "12.000"), " ", kSep, derecha("TOTAL", "77.000"), kSep, ""));
+                    derecha("1005", "12.000"), " ", kSep, derecha("TOTAL", "75.000"), kSep, ""));
     EXPECT_THAT(faltan(tramo("DESCUENTOS", ""),
                        {derecha("FACT. Nro", "DESCUENTO"), derecha("1001", "2.000"),
                         derecha("TOTAL DESCUENTOS", "2.000")}),
@@ -420,7 +421,7 @@ TEST_F(RelacionFacturasTest, UnaFacturaDeDosCuentasEsUnaLineaConSuTotal)
     ASSERT_EQ(informes.RelacionFacturas(false, QString(), QString()), Estado::Impreso);
 
     EXPECT_THAT(impreso(), Contains(derecha("1005", "20.000")));
-    EXPECT_THAT(impreso(), Contains(derecha("TOTAL", "85.000")));
+    EXPECT_THAT(impreso(), Contains(derecha("TOTAL", "83.000")));
 }
 
 TEST_F(RelacionFacturasTest, ConPrefijoLasFacturasCerosYDescuentosLoLlevan)
@@ -430,7 +431,7 @@ TEST_F(RelacionFacturasTest, ConPrefijoLasFacturasCerosYDescuentosLoLlevan)
     ASSERT_EQ(informes.RelacionFacturas(false, QString(), QString()), Estado::Impreso);
 
     const QStringList lineas = impreso();
-    EXPECT_THAT(lineas, Contains(derecha("A-1001", "20.000")));
+    EXPECT_THAT(lineas, Contains(derecha("A-1001", "18.000")));
     EXPECT_THAT(lineas, Contains(derecha("A-1003", "0")));
     EXPECT_THAT(lineas, Contains(derecha("A-1001", "2.000")));
 }
@@ -441,12 +442,12 @@ TEST_F(RelacionFacturasTest, AgrupadaPorClaseDeVentaConSusSubtotales)
 
     EXPECT_THAT(
         tramo("Ventas A La Mesa", "DESCUENTOS"),
-        ElementsAre("Ventas A La Mesa", kSep, derecha("1001", "20.000"), derecha("1005", "12.000"),
-                    "", derecha("Total Ventas A La Mesa", "32.000"), kSep, "Ventas Domicilios",
+        ElementsAre("Ventas A La Mesa", kSep, derecha("1001", "18.000"), derecha("1005", "12.000"),
+                    "", derecha("Total Ventas A La Mesa", "30.000"), kSep, "Ventas Domicilios",
                     kSep, derecha("1004", "30.000"), "",
                     derecha("Total Ventas Domicilios", "30.000"), kSep, "Ventas Mostrador", kSep,
                     derecha("1002", "15.000"), "", derecha("Total Ventas Mostrador", "15.000"), " ",
-                    kSep, derecha("TOTAL", "77.000"), kSep, ""));
+                    kSep, derecha("TOTAL", "75.000"), kSep, ""));
 }
 
 struct CasoFechas {
