@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -62,6 +64,34 @@ TEST_F(CierreParcialTest, ElSaldoActualEsElQueEsperaLaCaja)
     EXPECT_THAT(impreso(), Contains(derecha("Saldo Actual", "$136.000,00")));
     EXPECT_THAT(impreso(), Contains(derecha("Propina Tarjeta", "$3.000,00")));
     EXPECT_THAT(impreso(), Contains(derecha("Ventas por Facturar", "$25.000,00")));
+}
+
+// A delivery of 20,000 with its charge of 3,000 paid in cash, and a discount of 900 on table
+// 5's invoice (paid 30,100 in cash): the slip lists each, so that its sales add up to what was
+// received and its cash lines to its balance.
+TEST_F(CierreParcialTest, ElDomicilioYElDescuentoSonLineasDeLaEntrega)
+{
+    venta(1003, "2001", "2", "HAMBURGUESA DOBLE ESPECIAL", -1, 20000);
+    recibido(1003, "ventas", "Efectivo", "Efectivo", 20000);
+    recibido(1003, "domicilio", "Efectivo", "Efectivo", 3000);
+    ConexionBD().comando("UPDATE COMANDAS SET Valor = -30100 WHERE IdFactura = 1001 AND "
+                         "NombreProducto = 'Valor recibido ventas'");
+    egreso("Descuentos en Ventas", "Descuentos en Ventas", 900, "Efectivo", "1001");
+
+    ASSERT_EQ(informes.CierreParcial("00:00:00", 0), Estado::Impreso);
+
+    const QStringList slip = impreso();
+    // 50,000 + 9,000 + 20,000 of products less 900 = 30,100 + 20,000 cash, 3,000 card and
+    // 25,000 still to invoice.
+    EXPECT_TRUE(std::any_of(slip.cbegin(), slip.cend(), [](const QString &l) {
+        return l.startsWith(QStringLiteral("    DESCUENTOS")) &&
+               l.endsWith(QStringLiteral(" -900"));
+    })) << slip.join('\n').toStdString();
+    EXPECT_THAT(slip, Contains(derecha("TOTAL VENTAS ", "$78.100,00")));
+    EXPECT_THAT(slip, Contains(derecha("Ventas Efectivo", "$50.100,00")));
+    EXPECT_THAT(slip, Contains(derecha("Domicilio Efectivo", "$3.000,00")));
+    // 100,000 + 50,100 + 2,000 + 3,000 - 5,000 + 20,000 - 12,000.
+    EXPECT_THAT(slip, Contains(derecha("Saldo Actual", "$158.100,00")));
 }
 
 struct CasoConteo {
