@@ -153,6 +153,7 @@ TEST_F(DialogCyGTest, ElImpuestoElegidoEnLaListaConElDedoSeTomaSinEnter)
     EXPECT_EQ(celda(1, "SubTotal"), "60.000");
     EXPECT_EQ(celda(1, "Total"), "71.400");
     EXPECT_EQ(control<QLabel>(form.get(), "LabelTotal")->text(), "TOTAL 71.400");
+    captura::pantalla(QStringLiteral("compra impuesto elegido con el dedo"));
 }
 
 TEST_F(DialogCyGTest, UnaFacturaDeUnDiaCerradoSeRechaza)

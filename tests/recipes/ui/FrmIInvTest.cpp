@@ -14,6 +14,7 @@
 #include "platform/Printers.h"
 
 #include "support/FakePrinters.h"
+#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QComboBox>
@@ -182,6 +183,7 @@ TEST_F(FrmIInvTest, DiceLaFechaDelConteoYLoContadoTrasUnaVentaEsElSaldoDeHoy)
     editor->setText(QStringLiteral("7"));
     tecla(Qt::Key_Return);
     dialogos->answerQuestion(false);
+    captura::pantalla(QStringLiteral("conteo dice su fecha"));
 
     pulsar(form.get(), "ButtonGrabar");
 
