@@ -2,6 +2,7 @@
 
 #include "BarraAvance.h"
 #include "ColumnasFijas.h"
+#include "ColumnasVisibles.h"
 #include "DelegadoMarcadores.h"
 #include "ExportacionGrilla.h"
 #include "FlexGridReportComun.h"
@@ -25,6 +26,7 @@
 #include "platform/Clock.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QFile>
@@ -882,24 +884,50 @@ void FlexGridReport::abrir(const QString &ruta)
 
 void FlexGridReport::ExportarExcel()
 {
+    // The title is the one the screen gives now, or a new one: never an earlier export's.
     emit BeforeExport(NombreArchivo);
-    if (NombreArchivo.isEmpty()) {
-        NombreArchivo = QStringLiteral("Reporte ZafiroPOS ") + marcaHora();
+    QString titulo = NombreArchivo.isEmpty() ? QStringLiteral("Reporte ZafiroPOS ") + marcaHora()
+                                             : NombreArchivo;
+    const QString carpeta = ExportacionGrilla::carpetaLibros();
+    QString error;
+    QString ruta = Utilidades::ArchivoEnCarpeta(carpeta, titulo, QStringLiteral("xlsx"), &error);
+    if (ruta.isEmpty()) {
+        ModuleMsg::MensajeError(error);
+        return;
     }
-    QString html = ConvertirHtml();
-    const QString ruta = WriteHtml(html, NombreArchivo, QStringLiteral("xls"));
-    if (!ruta.isEmpty()) {
-        abrir(ruta);
+    m_barra->setValue(0);
+    m_barra->show();
+    bool ok = false;
+    {
+        BarraAvance avance(m_barra);
+        const ColumnasVisibles visibles(*m_visible);
+        ok = modExcel::ExportarTablaExcel(ruta, visibles, titulo, &avance);
+    }
+    m_barra->setValue(0);
+    m_barra->hide();
+    if (!ok) {
+        QFile::remove(ruta); // the empty file that held the name
+        return;
+    }
+    if (ModuleMsg::Pregunta(QStringLiteral("El libro quedó guardado en\n%1\n¿Desea abrir la "
+                                           "carpeta?")
+                                .arg(QDir::toNativeSeparators(ruta)),
+                            QStringLiteral("Enviar a Excel")) &&
+        !Utilidades::AbrirArchivo(carpeta)) {
+        ModuleMsg::MensajeError(QStringLiteral("No se pudo abrir la carpeta %1: búsquela con el "
+                                               "explorador de archivos.")
+                                    .arg(QDir::toNativeSeparators(carpeta)));
     }
 }
 
 void FlexGridReport::ExportarWeb()
 {
-    if (NombreArchivo.isEmpty()) {
-        NombreArchivo = QStringLiteral("Reporte ZafiroPOS ") + marcaHora();
-    }
-    QString html = ConvertirHtml();
-    const QString ruta = WriteHtml(html, NombreArchivo, QStringLiteral("html"));
+    // A title made up for this page stays this page's.
+    const QString titulo = NombreArchivo.isEmpty()
+                               ? QStringLiteral("Reporte ZafiroPOS ") + marcaHora()
+                               : NombreArchivo;
+    QString html = ExportacionGrilla::tablaHtml(*m_visible, titulo);
+    const QString ruta = WriteHtml(html, titulo, QStringLiteral("html"));
     if (!ruta.isEmpty()) {
         abrir(ruta);
     }

@@ -502,8 +502,7 @@ void DocumentosCuenta::TotalesCuenta(RolloImpresion &imp, CuentaFactura &cuenta)
                 imp.LineaMonto(QStringLiteral("PROPINA SUGERIDA "), cuenta.propinaSugerida);
             }
         }
-        const double total = cuenta.totalPagar +
-                             (cuenta.tienePagos ? cuenta.propina : cuenta.propinaSugerida) +
+        const double total = cuenta.totalPagar + ReglasCuenta::propinaCobrada(cuenta) +
                              (cuenta.tienePagos ? 0 : propinaGroupon);
         if (c.cfgOpcionPropina5y10) {
             // The guest chooses the tip: no total is printed.

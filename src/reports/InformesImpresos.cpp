@@ -117,8 +117,12 @@ InformesImpresos::Estado InformesImpresos::CierreParcial(const QString &Hora, do
     const double comprasOtras = cyg.totalCyG(desde) - comprasEfectivo;
     const double traslados = cyg.totalTraslados(desde);
     const TotalesEspecie proveedores = cyg.PagosProveedoresPorEspecie(QString());
-    // The same cash the cash screen and the cash count expect.
+    // The same cash the cash screen and the cash count expect, and the cash received it adds.
     const double saldoActual = comandas.saldoActual();
+    const QList<CifrasCaja::Recibido> recibidoEfectivo = comandas.recibidoEfectivo();
+    // The discounts the invoices granted: the products are listed at their price.
+    const TotalesEspecie descuentos = cyg.DescuentosPorEspecie();
+    const double descuento = descuentos.Efectivo + descuentos.Tarjeta;
 
     // Totals in the currency form with its two decimals, whatever "Facturacion Decimales" says.
     const auto monto = [](double valor) { return MontoCaja(valor, 2); };
@@ -152,6 +156,14 @@ InformesImpresos::Estado InformesImpresos::CierreParcial(const QString &Hora, do
             m_imp.Linea(FormatoReporte::miles(item.valor));
             total += item.valor;
         }
+        // What the sales came to is what was received for them: the discounts are one of its
+        // lines.
+        if (titulo == QStringLiteral("TOTAL VENTAS ") && descuento != 0) {
+            doc.texto(QStringLiteral("    DESCUENTOS"));
+            doc.tab(32);
+            m_imp.Linea(FormatoReporte::entero(-descuento));
+            total -= descuento;
+        }
         m_imp.Linea(blanco);
         lineaDerecha(titulo, monto(total));
         m_imp.Linea(imprimir::kSeparador);
@@ -165,6 +177,15 @@ InformesImpresos::Estado InformesImpresos::CierreParcial(const QString &Hora, do
     lineaDerecha(QStringLiteral("Ventas por Facturar"), monto(porFacturar));
     lineaDerecha(QStringLiteral("Propina Efectivo"), monto(propinas.Efectivo));
     lineaDerecha(QStringLiteral("Propina Tarjeta"), monto(propinas.Tarjeta));
+    // Every other cash the balance adds (a delivery's charge, a deposit): each a line of it.
+    for (const CifrasCaja::Recibido &r : recibidoEfectivo) {
+        const QString &c = r.concepto;
+        if (c.compare(QLatin1String("ventas"), Qt::CaseInsensitive) == 0 ||
+            c.compare(QLatin1String("propinas"), Qt::CaseInsensitive) == 0) {
+            continue;
+        }
+        lineaDerecha(c.left(1).toUpper() + c.mid(1) + QStringLiteral(" Efectivo"), monto(r.valor));
+    }
     m_imp.Linea(blanco);
     lineaDerecha(QStringLiteral("Total Compras Efectivo"), monto(comprasEfectivo));
     lineaDerecha(QStringLiteral("Total Compras Tarjeta"), monto(comprasOtras));

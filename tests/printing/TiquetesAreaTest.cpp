@@ -1,6 +1,7 @@
 #include "Patrones.h"
 #include "PruebaTiquetes.h"
 
+#include "printing/ConfiguracionImpresoras.h"
 #include "printing/EnlacesImpresion.h"
 
 #include "orders/DAO_Comandas.h"
@@ -306,14 +307,82 @@ TEST_F(TiquetesAreaTest, DosAreasQueCompartenImpresoraImprimenUnTiqueteCadaUna)
     EXPECT_THAT(tiquetes("Cocina").at(1), Contains("Pedido 43"));
 }
 
-TEST_F(TiquetesAreaTest, SinTablaDeAreasNoSeImprimeNada)
+// ---- Areas that the settings loaded do not know -------------------------------------------------
+
+// A product made since the settings were loaded brought its area; "Impresoras" gave it the bar's
+// printer and was left with "Salir", so the table of the running program still lacks it.
+TEST_F(TiquetesAreaTest, UnAreaQueLaTablaNoConoceImprimeEnLaImpresoraQueLaBaseLeDa)
 {
+    productoDe("401", "Torta de natas", "POSTRES");
+    DAO_XX0100().setAsignacionImpresora("POSTRES", "Bar", "Ninguna");
+    pedido("5", "201", "Bandeja paisa", -1);
+    pedido("5", "401", "Torta de natas", -2);
+
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 43);
+
+    ASSERT_THAT(tiquetes("Cocina"), SizeIs(1));
+    EXPECT_THAT(tiquetes("Cocina").first(), Contains("Pedido 42"));
+    ASSERT_THAT(tiquetes("Bar"), SizeIs(1));
+    EXPECT_EQ(tiquetes("Bar").first().mid(5, 2), QStringList({"POSTRES", "MESA Nº: 5"}));
+    EXPECT_THAT(tiquetes("Bar").first(), Contains("2 TORTA DE NATAS"));
+    EXPECT_THAT(tiquetes("Bar").first(), Contains("Pedido 43"));
+    EXPECT_THAT(dialogos->texts(), IsEmpty());
+    EXPECT_THAT(marcasDe("5"), ElementsAre(" ", " "));
+}
+
+// Nobody has chosen a printer for the area yet: its tickets go to the folder printer.
+TEST_F(TiquetesAreaTest, UnAreaSinImpresoraEnLaBaseImprimeEnLaImpresoraDeCarpeta)
+{
+    const QString carpeta = platform::LocalPrinters::folderPrinterName();
+    instaladas({"Caja", "Cocina", "Bar", "Respaldo Cocina", "Respaldo Bar", carpeta}, "Caja");
     cfg().cfgTablaImpresoras.clear();
     pedido("5", "201", "Bandeja paisa", -1);
 
-    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 0);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 42);
 
+    ASSERT_THAT(tiquetes(carpeta), SizeIs(1));
+    EXPECT_EQ(tiquetes(carpeta).first().mid(5, 2), QStringList({"COCINA", "MESA Nº: 5"}));
+    EXPECT_THAT(tiquetes("Cocina"), IsEmpty());
+    EXPECT_THAT(dialogos->texts(), IsEmpty());
+    EXPECT_THAT(marcasDe("5"), ElementsAre(" "));
+}
+
+// A new database: the settings loaded at start-up hold no area. "Impresoras" was opened (which
+// writes a row per area on the first printer) and left with "Salir".
+TEST_F(TiquetesAreaTest, TrasAbrirYCerrarImpresorasSinAplicarLosTiquetesSalen)
+{
+    areas({});
+    (void)ConfiguracionImpresoras::cargar();
+    pedido("5", "201", "Bandeja paisa", -1);
+    pedido("5", "202", "Limonada de coco", -1);
+
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 43);
+
+    ASSERT_THAT(tiquetes("Caja"), SizeIs(2));
+    EXPECT_EQ(tiquetes("Caja").at(0).mid(5, 2), QStringList({"BAR", "MESA Nº: 5"}));
+    EXPECT_EQ(tiquetes("Caja").at(1).mid(5, 2), QStringList({"COCINA", "MESA Nº: 5"}));
+    EXPECT_THAT(dialogos->texts(), IsEmpty());
+    EXPECT_THAT(marcasDe("5"), ElementsAre(" ", " "));
+}
+
+// When no printer takes the new area's ticket the operator is told which, as for any area.
+TEST_F(TiquetesAreaTest, UnAreaNuevaQueNoLlegaANingunaImpresoraLoDice)
+{
+    productoDe("401", "Torta de natas", "POSTRES");
+    DAO_XX0100().setAsignacionImpresora("POSTRES", "Bar", "Ninguna");
+    impresoras->setOffline("Bar");
+    impresoras->setOffline("Caja");
+    pedido("5", "401", "Torta de natas", -1);
+    dialogos->answerQuestion(false);
+
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), std::nullopt);
+
+    EXPECT_EQ(dialogos->texts().value(0),
+              "Error al imprimir, La impresora no esta disponible\n"
+              "No se imprimió la comanda de la cuenta 5 en POSTRES: La impresora Caja no "
+              "responde\n¿Desea intentar imprimirla de nuevo?");
     EXPECT_THAT(marcasDe("5"), ElementsAre("X"));
+    EXPECT_EQ(contadorActual(), 41);
 }
 
 TEST_F(TiquetesAreaTest, DentroDeUnaTransaccionImprimeSoloAlConfirmarse)
@@ -577,14 +646,23 @@ TEST_F(TiquetesAreaTest, UnaAnulacionQueNoLlegaLoDiceYLaLineaConservaSuMarca)
     EXPECT_EQ(contadorActual(), 41);
 }
 
-TEST_F(TiquetesAreaTest, UnaLineaDeUnAreaSinImpresoraNuncaSeToma)
+// An area whose printer and backup are both "Ninguna" prints nowhere by the owner's choice; an
+// area without a row gets its void tickets on the folder printer.
+TEST_F(TiquetesAreaTest, LaAnulacionDeUnAreaNingunaNoSeTomaYLaDeUnAreaSinFilaVaALaCarpeta)
 {
+    const QString carpeta = platform::LocalPrinters::folderPrinterName();
+    instaladas({"Caja", "Cocina", "Bar", "Respaldo Cocina", "Respaldo Bar", carpeta}, "Caja");
     productoDe("401", "Torta", "PASTELERIA");
+    productoDe("402", "Helado", "HELADERIA");
+    DAO_XX0100().setAsignacionImpresora("PASTELERIA", "Ninguna", "Ninguna");
     pedido("5", "401", "Torta", -1, {}, 700, "E");
+    pedido("5", "402", "Helado", -1, {}, 700, "E");
 
-    EXPECT_EQ(eliminaComandaFactura("5", "", 0, false), 0);
+    EXPECT_EQ(eliminaComandaFactura("5", "", 0, false), 42);
 
-    EXPECT_THAT(marcasDe("5"), ElementsAre("E"));
+    ASSERT_THAT(tiquetes(carpeta), SizeIs(1));
+    EXPECT_EQ(tiquetes(carpeta).first().mid(2, 2), QStringList({"ANULADO !!!!", "HELADERIA"}));
+    EXPECT_THAT(marcasDe("5"), ElementsAre("E", " "));
 }
 
 // ---- Saving an order prints its tickets ---------------------------------------------------------

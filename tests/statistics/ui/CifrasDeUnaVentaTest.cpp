@@ -256,9 +256,10 @@ TEST_P(CifrasDeUnaVentaTest, CadaDocumentoMuestraLasMismasCifras)
     const std::optional<ConsultaHistoricoFacturas::Detalle> panelHistoria = historia.detalle();
     ASSERT_TRUE(panelHistoria);
     EXPECT_THAT(panelHistoria->medios,
-                IsSupersetOf(QList<QStringList>{QStringList{"SubTotal", kTotalCuenta},
-                                                QStringList{"Propina Sugerida", textoPropina()},
-                                                QStringList{"Total a Pagar", textoTotal()}}));
+                IsSupersetOf(QList<QStringList>{
+                    QStringList{"SubTotal", kTotalCuenta},
+                    QStringList{domicilio ? "Domicilio" : "Propina", textoPropina()},
+                    QStringList{"Total a Pagar", textoTotal()}}));
     EXPECT_THAT(panelHistoria->impuestos, testing::ElementsAre(QStringList{"Base IVA 19%", kBase},
                                                                QStringList{"IVA 19%", kIva}));
 
