@@ -724,6 +724,63 @@ TEST_F(GrillaConBase, SiLaCarpetaNoSePuedeAbrirSeDice)
                                                        "2024-03-05 123045-1.xlsx")));
 }
 
+// A screen that gives no title: the first export is made up a title with its own time; a
+// workbook a minute later is titled with its own, never with the one an earlier export made up.
+enum class PrimeraExportacion { Libro, Pagina };
+
+void PrintTo(PrimeraExportacion p, std::ostream *os)
+{
+    *os << (p == PrimeraExportacion::Libro ? "libro" : "pagina");
+}
+
+class TituloDeCadaExportacion : public GrillaConBase,
+                                public ::testing::WithParamInterface<PrimeraExportacion> {};
+
+TEST_P(TituloDeCadaExportacion, UnLibroSinTituloDeLaPantallaLlevaLaHoraDeSuExportacion)
+{
+    QTemporaryDir programa;
+    platform::Paths::setProgramFolder(programa.path());
+    QTemporaryDir temporal;
+    const QByteArray tmpAnterior = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporal.path().toUtf8());
+    auto shell = std::make_shared<FakeShell>();
+    platform::Shell::install(shell);
+    FlexGridReport g;
+    cargarCafes(g);
+    switch (GetParam()) {
+    case PrimeraExportacion::Libro:
+        dialogos->answerQuestion(false);
+        g.ExportarExcel();
+        break;
+    case PrimeraExportacion::Pagina:
+        g.ExportarWeb();
+        break;
+    }
+    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 31, 0)));
+    dialogos->answerQuestion(false);
+
+    g.ExportarExcel();
+
+    qputenv("TMPDIR", tmpAnterior);
+    const QString libro = programa.path() + QStringLiteral("/Exportaciones/Reporte ZafiroPOS "
+                                                           "123100 2024-03-05 123100-1.xlsx");
+    ASSERT_TRUE(QFile::exists(libro)) << QDir(programa.path() + QStringLiteral("/Exportaciones"))
+                                             .entryList(QDir::Files)
+                                             .join(u',')
+                                             .toStdString();
+    EXPECT_EQ(LectorXlsx(libro).celda(QStringLiteral("A6")),
+              QStringLiteral("REPORTE ZAFIROPOS 123100"));
+    EXPECT_EQ(g.NombreArchivo, QString()) << "no made-up title stays for the next export";
+}
+
+INSTANTIATE_TEST_SUITE_P(Exportaciones, TituloDeCadaExportacion,
+                         ::testing::Values(PrimeraExportacion::Libro, PrimeraExportacion::Pagina),
+                         [](const auto &info) {
+                             return info.param == PrimeraExportacion::Libro
+                                        ? std::string("TrasOtroLibro")
+                                        : std::string("TrasUnaPagina");
+                         });
+
 TEST_F(GrillaConBase, NingunInformeTomaElArchivoDeOtro)
 {
     QTemporaryDir carpeta;
