@@ -49,16 +49,35 @@ TEST_F(ComprobanteCajaTest, CadaGrupoTerminaConSuTotalEntreSeparadoresTambienElU
     EXPECT_EQ(filas.at(3).tipo, Fila::Tipo::Total);
 }
 
-// Two categories by tax: BEBIDAS sold 49,000 (base 41,175.5 and IVA 7,824.5), COMIDAS
-// 256,100 (base 237,129.5 and INC 18,970.5). Each figure rounded on its own made 49,001 and
-// 256,101; the lines shown make what each sold, and together the 305,100 of the day.
-TEST_F(ComprobanteCajaTest, LaBaseYElImpuestoDeCadaCategoriaSumanLoVendido)
+// Two categories by tax, BEBIDAS and COMIDAS, as the close kept their bases and taxes to the
+// ten-thousandth; the lines shown, in whole pesos, make what each category sold, and the
+// categories what the day sold in all.
+struct CasoCategorias {
+    const char *nombre;
+    double ivaBebidas;
+    double baseBebidas;
+    double incComidas;
+    double baseComidas;
+    std::tuple<double, double, double, double> mostradas; // base and tax of each
+    double dia;
+};
+
+void PrintTo(const CasoCategorias &c, std::ostream *os)
 {
+    *os << c.nombre;
+}
+
+class CategoriasDelComprobante : public ComprobanteCajaTest,
+                                 public ::testing::WithParamInterface<CasoCategorias> {};
+
+TEST_P(CategoriasDelComprobante, LaBaseYElImpuestoDeCadaCategoriaSumanLoVendido)
+{
+    const CasoCategorias &caso = GetParam();
     cfg().cfgImprimirConsolidadoCierreCategorias = true;
     cfg().cfgImprimirConsolidadoCierreCategoriasImpuestos = true;
     for (const auto &[concepto, categoria, impuesto, base] :
-         {std::tuple{"Impuesto por Categoria IVA", "BEBIDAS", 7824.5, 41175.5},
-          std::tuple{"Impuesto por Categoria INC", "COMIDAS", 18970.5, 237129.5}}) {
+         {std::tuple{"Impuesto por Categoria IVA", "BEBIDAS", caso.ivaBebidas, caso.baseBebidas},
+          std::tuple{"Impuesto por Categoria INC", "COMIDAS", caso.incComidas, caso.baseComidas}}) {
         ASSERT_GT(ConexionBD().Insert("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, "
                                       "Valor, SubTotal, Fecha, Item) VALUES (?, ?, 3, ?, ?, "
                                       "'2024-03-04', 68)",
@@ -81,12 +100,24 @@ TEST_F(ComprobanteCajaTest, LaBaseYElImpuestoDeCadaCategoriaSumanLoVendido)
     }
     EXPECT_EQ(grupos.at(0).concepto, "BEBIDAS");
     EXPECT_EQ(grupos.at(0).lineas.at(0).nombre, "-BASE IVA");
-    EXPECT_EQ(grupos.at(0).lineas.at(0).valor, 41176);
-    EXPECT_EQ(grupos.at(0).lineas.at(1).valor, 7824);
-    EXPECT_EQ(grupos.at(1).lineas.at(0).valor, 237130);
-    EXPECT_EQ(grupos.at(1).lineas.at(1).valor, 18970);
-    EXPECT_EQ(dia, 305100);
+    EXPECT_EQ(std::tuple(grupos.at(0).lineas.at(0).valor, grupos.at(0).lineas.at(1).valor,
+                         grupos.at(1).lineas.at(0).valor, grupos.at(1).lineas.at(1).valor),
+              caso.mostradas);
+    EXPECT_EQ(dia, caso.dia);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CategoriasDelComprobante,
+    ::testing::Values(
+        // BEBIDAS sold 49,000 (base 41,175.5 and IVA 7,824.5), COMIDAS 256,100 (base 237,129.5
+        // and INC 18,970.5). Each figure rounded on its own made 49,001 and 256,101.
+        CasoCategorias{"CadaCategoriaSumaLoQueVendio", 7824.5, 41175.5, 18970.5, 237129.5,
+                       std::tuple(41176.0, 7824.0, 237130.0, 18970.0), 305100},
+        // What each category sold has a half of its own (48,999.5 and 256,099.5, 305,099 in
+        // all): each category rounded on its own made 305,100. The half goes to the first.
+        CasoCategorias{"LasCategoriasSumanElDia", 7824.25, 41175.25, 18970.25, 237129.25,
+                       std::tuple(41176.0, 7824.0, 237129.0, 18970.0), 305099}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 // The day of the first owner: 96,000 of sales, 54,000 of them by card; a deposit of 20,000
 // received and 220,000 paid to suppliers; the cash balance. The sales show by means of payment,
