@@ -149,6 +149,25 @@ TEST_F(frmExportacionVentasTest, UnaFacturaDivididaListaCadaMedioYLasLineasTrasE
     captura::pantalla(QStringLiteral("exportacion factura dividida"));
 }
 
+// Invoice 30 of the 5th (AREPA and TINTO, 6,000 in cash) and invoice 30 of the 6th (JUGO, 3,000
+// by card): one number, two invoices, each with its own lines and its own payment, though the
+// products interleave.
+TEST_F(frmExportacionVentasTest, UnMismoNumeroEnDosDiasSonDosFacturasCadaUnaConSuPago)
+{
+    linea("30", "2024-03-05", "AREPA", -1, 4000, "0");
+    linea("30", "2024-03-05", "TINTO", -1, 2000, "0");
+    pago("30", "2024-03-05", "Efectivo", 6000);
+    linea("30", "2024-03-06", "JUGO", -1, 3000, "0");
+    pago("30", "2024-03-06", "Datafono", 3000);
+
+    consultar(QDate(2024, 3, 5), QDate(2024, 3, 6));
+
+    ASSERT_EQ(ventas()->rows(), 4);
+    EXPECT_EQ(fila(1).mid(0, 5), (QStringList{"30", "AREPA", "-1", "4000", "Efectivo"}));
+    EXPECT_EQ(fila(2).mid(0, 5), (QStringList{"30", "TINTO", "-1", "2000", "Efectivo"}));
+    EXPECT_EQ(fila(3).mid(0, 5), (QStringList{"30", "JUGO", "-1", "3000", "Datafono"}));
+}
+
 TEST_F(frmExportacionVentasTest, UnRangoAlReversNoListaNadaPeroTitulaLaExportacion)
 {
     consultar(QDate(2024, 3, 1), QDate(2024, 3, 31));
