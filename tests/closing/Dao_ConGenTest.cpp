@@ -488,6 +488,31 @@ TEST_F(Dao_ConGenTest, LaRelacionDeFacturasOrdenaPorNumeroYDevuelveLasFechas)
         << "other regimes keep the lines of value 0";
 }
 
+// The listing of closed days shows what each invoice charged, in both regimes: invoice 10 of
+// the 1st sold 11,900 and granted 1,000 of discount; invoice 10 of the 2nd, another invoice of
+// the same number, granted none.
+TEST_F(Dao_ConGenTest, LaRelacionDeDiasCerradosDaLoQueCobroCadaFactura)
+{
+    insertar({.valor = 11900, .idfactura = "10", .impvr = 1900});
+    insertar({.idmesa = "87",
+              .nombre = "Descuentos en Ventas",
+              .valor = 1000,
+              .idfactura = "10",
+              .concepto = "Descuentos en Ventas"});
+    insertar(
+        {.idmesa = "6", .valor = 5950, .fecha = "2024-03-02", .idfactura = "10", .impvr = 950});
+
+    QString f1 = "2024-03-01";
+    QString f2 = "2024-03-02";
+    EXPECT_THAT(
+        filas(dao.RelacionFaturas(f1, false, f2),
+              {"IDFACTURA", "TOTAL", "BASE", "IMPUESTO", "MESA"}),
+        ElementsAre("10|10.900|9000|1900|Ventas a la Mesa", "10|5.950|5000|950|Ventas a la Mesa"));
+    cfg().cfgRegimen = "Simplificado";
+    EXPECT_THAT(filas(dao.RelacionFaturas(f1, false, f2), {"IDFACTURA", "TOTAL"}),
+                ElementsAre("10|10900", "10|5950"));
+}
+
 // Each invoice as it charged: invoice 10's lines less its discount, which is also a column of
 // its own.
 TEST_F(Dao_ConGenTest, LaRelacionDelDiaDaLoQueCobroCadaFacturaConSuDescuentoAparte)
