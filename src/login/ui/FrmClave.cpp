@@ -4,6 +4,8 @@
 
 #include "FinPrograma.h"
 
+#include "login/Dao_Pw.h"
+
 #include "data/ModuleMsg.h"
 #include "data/UsuarioActual.h"
 #include "data/clsUsuario.h"
@@ -13,8 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-const QString FrmClave::kClavePorDefecto = QStringLiteral("9582");
 
 std::function<void()> &FrmClave::terminarPrograma()
 {
@@ -47,8 +47,9 @@ QLabel *titulo(const QString &nombre, const QString &texto, QWidget *padre)
 
 } // namespace
 
-FrmClave::FrmClave(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+FrmClave::FrmClave(QWidget *parent, bool inicial)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_inicial(inicial)
 {
     setObjectName(QStringLiteral("FrmClave"));
     setWindowTitle(QStringLiteral("Nueva Contraseña"));
@@ -91,6 +92,20 @@ FrmClave::FrmClave(QWidget *parent)
     auto *todo = new QVBoxLayout(this);
     todo->setContentsMargins(24, 20, 24, 20);
     todo->setSpacing(10);
+    if (m_inicial) {
+        // Why the screen stands between the login and the menu.
+        auto *aviso = new QLabel(QStringLiteral("Su clave es la clave inicial del sistema, que "
+                                                "todos conocen: cámbiela para continuar."),
+                                 this);
+        aviso->setObjectName(QStringLiteral("lblClaveInicial"));
+        aviso->setWordWrap(true);
+        aviso->setStyleSheet(QStringLiteral("color: #a00000;"));
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(12);
+        f.setBold(true);
+        aviso->setFont(f);
+        todo->addWidget(aviso);
+    }
     todo->addWidget(Lbl1);
     todo->addWidget(Txt1);
     todo->addWidget(Lbl2);
@@ -136,7 +151,7 @@ void FrmClave::Cmdcl_Click()
 {
     if (m_paso == 1) {
         const QString nueva = Txt1->text();
-        if (nueva == kClavePorDefecto || nueva.size() <= 2) {
+        if (nueva == Dao_Pw::clavePorDefecto() || nueva.size() <= 2) {
             ModuleMsg::MensajeError(QStringLiteral("No es una Clave segura cambiela! "));
             ReiniciarEntrada();
             return;
@@ -159,7 +174,11 @@ void FrmClave::Cmdcl_Click()
             setUsuarioActual(usuario);
             ModuleMsg::MensajeInformacion(usuario.nick() +
                                           QStringLiteral("  su Clave se ha cambiado con exito!  "));
-            terminarPrograma()();
+            if (m_inicial) {
+                accept();
+            } else {
+                terminarPrograma()();
+            }
             return;
         }
     }

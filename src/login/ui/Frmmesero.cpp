@@ -1,6 +1,7 @@
 #include "Frmmesero.h"
 
 #include "EnlacesInicio.h"
+#include "FrmClave.h"
 
 #include "controls/MatrizBotones.h"
 #include "controls/xcKeypadMax.h"
@@ -14,6 +15,7 @@
 #include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
 #include "data/Estacion.h"
+#include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/UsuarioActual.h"
 #include "data/clsUsuario.h"
@@ -395,14 +397,26 @@ void Frmmesero::ValidarIngreso()
     }
     if (!UsuarioActual().Nombre().isEmpty()) {
         mostrarEspera(0);
-        if (!LogicaIngreso::pideClaveAdicional(UsuarioActual(), cfg().cfgClaveAdicional) ||
-            ValidarClaveAdicional()) {
+        // The default password is known to everybody who has read a manual: whoever logs in
+        // with it chooses a new one before going on, or does not go on.
+        if ((!LogicaIngreso::pideClaveAdicional(UsuarioActual(), cfg().cfgClaveAdicional) ||
+             ValidarClaveAdicional()) &&
+            (!ingreso.claveInicial || cambioClaveInicial()(this))) {
             EntrarSistema();
         } else {
             CerrarSesion();
         }
     }
     m_validando = false;
+}
+
+Frmmesero::CambioClaveInicial &Frmmesero::cambioClaveInicial()
+{
+    static CambioClaveInicial cambio = [](QWidget *padre) {
+        FrmClave cambio(padre, true);
+        return cambio.exec() == QDialog::Accepted;
+    };
+    return cambio;
 }
 
 void Frmmesero::mostrarEspera(int segundos)
@@ -589,7 +603,8 @@ void Frmmesero::Fechando()
 
 void Frmmesero::RefrescarMensajes()
 {
-    m_lblFechaSistem->setText(DAO_XX0100().RefrescarFechaSistema());
+    // The working date as the operator reads it, "dd/mm/yyyy".
+    m_lblFechaSistem->setText(FormatoReporte::fecha(DAO_XX0100().RefrescarFechaSistema()));
 }
 
 void Frmmesero::Img_Click(int index)
