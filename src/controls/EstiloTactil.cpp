@@ -57,15 +57,29 @@ QSize EstiloTactil::sizeFromContents(ContentsType tipo, const QStyleOption *opci
         break;
     case CT_ComboBox:
         s.setHeight(std::max(s.height(), kMinimo));
-        // A date's calendar opens from its arrow alone, which takes a finger's width.
-        if (qobject_cast<const QDateTimeEdit *>(widget)) {
-            s.setWidth(s.width() + kMinimo);
+        // A date's calendar opens from its arrow alone, which takes a finger's width: the box
+        // grows by what the platform's arrow lacks of it.
+        if (const auto *combo = qobject_cast<const QDateTimeEdit *>(widget) != nullptr
+                                    ? qstyleoption_cast<const QStyleOptionComboBox *>(opcion)
+                                    : nullptr) {
+            QStyleOptionComboBox medida = *combo;
+            medida.rect = QRect(QPoint(), s);
+            const int flecha =
+                QProxyStyle::subControlRect(CC_ComboBox, &medida, SC_ComboBoxArrow, widget).width();
+            s.setWidth(s.width() + std::max(0, kMinimo - flecha));
         }
         break;
     case CT_SpinBox:
-        // Two arrows side by side, a finger square each.
+        // Two arrows side by side, a finger square each, where the platform stacks two narrow
+        // ones: the box grows by the difference.
         s.setHeight(std::max(s.height(), kMinimo));
-        s.setWidth(s.width() + 2 * kMinimo);
+        if (const auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(opcion)) {
+            QStyleOptionSpinBox medida = *spin;
+            medida.rect = QRect(QPoint(), s);
+            const int flechas =
+                QProxyStyle::subControlRect(CC_SpinBox, &medida, SC_SpinBoxUp, widget).width();
+            s.setWidth(s.width() + std::max(0, 2 * kMinimo - flechas));
+        }
         break;
     default:
         break;
