@@ -381,7 +381,8 @@ void ctlPosPago::mostrarResumen()
         fila(QStringLiteral("Valor Propina"), propina, true);
     }
     fila(QStringLiteral("Total a Pagar "), valor + propina, propinaEditable);
-    FlexPago->setEnabled(propinaEditable);
+    // A delivery's summary reads as plainly as a table's; its rows simply take no edit.
+    FlexPago->setEnabled(propinaEditable || (domicilio && !industrial));
     // The concept takes what the amount and the pencil leave, so nothing is cut on a narrow
     // order screen.
     QHeaderView *columnas = FlexPago->horizontalHeader();
