@@ -446,6 +446,7 @@ TEST_F(CierreCajaTest, UnCierreParcialRespondidoNoLoNombraYDevuelveLaPantalla)
     }
     EXPECT_FALSE(visible("frmCierre"));
     EXPECT_FALSE(visible("Label13"));
+    captura::pantalla(QStringLiteral("caja tras cierre parcial rechazado"));
 }
 
 TEST_F(CierreCajaTest, UnCierreFinalRespondidoNoDevuelveLaPantalla)

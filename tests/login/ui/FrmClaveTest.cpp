@@ -9,6 +9,7 @@
 #include "data/clsUsuario.h"
 
 #include "support/PruebaConBase.h"
+#include "support/ui/CapturaPantalla.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +97,32 @@ TEST_F(FrmClaveTest, UnaClaveConfirmadaSeGuardaYElProgramaTermina)
     EXPECT_EQ(finales, 1);
     EXPECT_EQ(Dao_Pw().getUsuarioClave(QStringLiteral("101123")).Nombre(),
               QStringLiteral("ADMINISTRADOR"));
+}
+
+// Asked at a login with the default password, the screen says why it stands there, and a change
+// lets the operator go on: the program does not end.
+TEST_F(FrmClaveTest, LaClaveInicialSeCambiaYSeSigueSinTerminarElPrograma)
+{
+    form = std::make_unique<FrmClave>(nullptr, true);
+    form->show();
+    auto *aviso = form->findChild<QLabel *>(QStringLiteral("lblClaveInicial"));
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_TRUE(aviso->isVisible());
+    EXPECT_EQ(aviso->text(), QStringLiteral("Su clave es la clave inicial del sistema, que todos "
+                                            "conocen: cámbiela para continuar."));
+    captura::pantalla(QStringLiteral("clave inicial"));
+    form->findChild<QLineEdit *>(QStringLiteral("Txt1"))->setText(QStringLiteral("4321"));
+    form->findChild<QPushButton *>(QStringLiteral("Cmdcl"))->click();
+    form->findChild<QLineEdit *>(QStringLiteral("Txt2"))->setText(QStringLiteral("4321"));
+    dialogos->expectMessage(Kind::Information);
+
+    form->findChild<QPushButton *>(QStringLiteral("Cmdcl"))->click();
+
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(finales, 0);
+    EXPECT_TRUE(ClaveCifrada::verificar(QStringLiteral("4321"), claveGuardada()));
+    EXPECT_EQ(FrmClave(nullptr).findChild<QLabel *>(QStringLiteral("lblClaveInicial")), nullptr)
+        << "the menu's password change says nothing of it";
 }
 
 TEST_F(FrmClaveTest, UnaRepeticionDistintaVuelveAEmpezarSinGuardar)
