@@ -1,6 +1,7 @@
 #include "FrmClave.h"
 
 #include "controls/Negrita.h"
+#include "controls/xcKeypad.h"
 
 #include "FinPrograma.h"
 
@@ -11,6 +12,7 @@
 #include "data/clsUsuario.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,9 +91,13 @@ FrmClave::FrmClave(QWidget *parent, bool inicial)
     Label1->setFont(consejo);
     Label1->setWordWrap(true);
 
-    auto *todo = new QVBoxLayout(this);
-    todo->setContentsMargins(24, 20, 24, 20);
+    // The boxes and the advice at the left, the keypad at their right.
+    auto *fila = new QHBoxLayout(this);
+    fila->setContentsMargins(24, 20, 24, 20);
+    fila->setSpacing(16);
+    auto *todo = new QVBoxLayout;
     todo->setSpacing(10);
+    fila->addLayout(todo);
     if (m_inicial) {
         // Why the screen stands between the login and the menu.
         auto *aviso = new QLabel(QStringLiteral("Su clave es la clave inicial del sistema, que "
@@ -110,10 +116,27 @@ FrmClave::FrmClave(QWidget *parent, bool inicial)
     todo->addWidget(Txt1);
     todo->addWidget(Lbl2);
     todo->addWidget(Txt2);
+    // A touch screen has no keys: the password is typed on the program's keypad, into the box
+    // on view, and its Enter accepts as the button does.
+    auto *teclado = new xcKeypad(this);
+    teclado->setObjectName(QStringLiteral("xcKeypadClave"));
+    teclado->setFixedSize(teclado->sizeHint());
+    fila->addWidget(teclado, 0, Qt::AlignTop);
+    connect(teclado, &xcKeypad::KeyPress, this, [this](const QVariant &tecla) {
+        QLineEdit *caja = Txt2->isVisible() ? Txt2 : Txt1;
+        const QString t = tecla.toString();
+        if (tecla.typeId() == QMetaType::Int) {
+            caja->insert(t);
+        } else if (t == QStringLiteral("Clear")) {
+            caja->clear();
+        } else if (t != QStringLiteral(",")) {
+            Cmdcl_Click();
+        }
+    });
     todo->addWidget(Cmdcl);
     todo->addSpacing(8);
     todo->addWidget(Label1);
-    setFixedWidth(440);
+    setFixedWidth(440 + 16 + teclado->width());
     // The advice wraps over several lines: the window is as tall as the wrapped text needs.
     Label1->setMinimumHeight(Label1->heightForWidth(440 - 48));
 

@@ -111,12 +111,18 @@ TEST_F(FrmClaveTest, LaClaveInicialSeCambiaYSeSigueSinTerminarElPrograma)
     EXPECT_EQ(aviso->text(), QStringLiteral("Su clave es la clave inicial del sistema, que todos "
                                             "conocen: cámbiela para continuar."));
     captura::pantalla(QStringLiteral("clave inicial"));
-    form->findChild<QLineEdit *>(QStringLiteral("Txt1"))->setText(QStringLiteral("4321"));
-    form->findChild<QPushButton *>(QStringLiteral("Cmdcl"))->click();
-    form->findChild<QLineEdit *>(QStringLiteral("Txt2"))->setText(QStringLiteral("4321"));
+    // Typed on the screen's own keypad, as on a station without keys.
+    const auto teclear = [this](const QString &teclas) {
+        for (const QChar c : teclas) {
+            form->findChild<QPushButton *>(QStringLiteral("cmdNum_%1").arg(c))->click();
+        }
+        form->findChild<QPushButton *>(QStringLiteral("cmdSign"))->click();
+    };
+    teclear(QStringLiteral("4321"));
+    ASSERT_TRUE(form->findChild<QLineEdit *>(QStringLiteral("Txt2"))->isVisible());
     dialogos->expectMessage(Kind::Information);
 
-    form->findChild<QPushButton *>(QStringLiteral("Cmdcl"))->click();
+    teclear(QStringLiteral("4321"));
 
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(finales, 0);
