@@ -317,6 +317,8 @@ TEST_F(FrmCFacturasTest, UnaFacturaLargaYSuReversionCabenEnLaPantalla)
         const QRect pantalla(0, 0, 1024, 768);
         EXPECT_LE(form->frameGeometry().height(), 768) << momento;
         EXPECT_LE(form->frameGeometry().width(), 1024) << momento;
+        // Room left for a window manager's title bar: the least the window can be.
+        EXPECT_LE(form->minimumSizeHint().height(), 768 - 40) << momento;
         for (const char *boton : {"cmdImprimir", "cmdImprimirRecibo", "btnCerrar"}) {
             auto *b = control(boton);
             EXPECT_TRUE(pantalla.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
