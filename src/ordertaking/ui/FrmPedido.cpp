@@ -154,6 +154,7 @@ void FrmPedido::conectar()
             &FrmPedido::BtnSalidaDomicilio_Click);
     connect(m_mapa->TextDetalleDomicilio(), &QLineEdit::returnPressed, this,
             &FrmPedido::TextDetalleDomicilio_Enter);
+    m_mapa->TextDetalleDomicilio()->installEventFilter(this);
 
     connect(m_productos->mzCategorias(), &MatrizBotones::ClickRight, this,
             [this](int i) { CargarProductosCategoria(m_productos->mzCategorias()->Caption(i)); });

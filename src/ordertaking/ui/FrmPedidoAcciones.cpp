@@ -549,6 +549,15 @@ bool FrmPedido::eventFilter(QObject *watched, QEvent *event)
         m_codigos->txtCodigo()->clear();
         m_codigos->txtNombreProducto()->Text(QString());
     }
+    // A touch screen has no keys: a finger on the delivery's note box brings the touch keyboard,
+    // and what is typed there is the note, stored as Enter stores it.
+    if (watched == m_mapa->TextDetalleDomicilio() && event->type() == QEvent::MouseButtonRelease) {
+        if (const std::optional<QString> tecleado = m_dialogos->teclado()) {
+            m_mapa->TextDetalleDomicilio()->setText(*tecleado);
+            TextDetalleDomicilio_Enter();
+        }
+        return false;
+    }
     if (watched == m_pctCuenta->TxtOp() && event->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(event);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;

@@ -803,6 +803,31 @@ TEST_F(FrmPedidoTest, LaNotaDelDomicilioSeGuardaConEnter)
               1);
 }
 
+// A finger on the delivery's note box brings the touch keyboard: what is typed there is the
+// delivery's note, stored at once; closed without "ENTER", the note stays as it was.
+TEST_F(FrmPedidoTest, LaNotaDelDomicilioSeEscribeConElTecladoTactil)
+{
+    salon();
+    lineaPendiente(QStringLiteral("2005"));
+    abrir();
+    hijo<QTabWidget>(QStringLiteral("SSTMapaMesas"))->setCurrentIndex(1);
+    tocar::celda(hijo<QTableWidget>(QStringLiteral("msgListaDomicilios")), 0, 1);
+    auto *nota = hijo<QLineEdit>(QStringLiteral("TextDetalleDomicilio"));
+    dialogosPedido->tecleado = QStringLiteral("TOCAR EL TIMBRE");
+
+    tocar::en(nota, nota->rect().center());
+
+    EXPECT_THAT(dialogosPedido->llamadas, ElementsAre("teclado"));
+    EXPECT_EQ(nota->text(), QStringLiteral("TOCAR EL TIMBRE"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '2005' AND Detalle1 = ?",
+                     {QStringLiteral("TOCAR EL TIMBRE")}),
+              1);
+
+    dialogosPedido->tecleado.reset();
+    tocar::en(nota, nota->rect().center());
+    EXPECT_EQ(nota->text(), QStringLiteral("TOCAR EL TIMBRE"));
+}
+
 // ---- Quantities and shortcuts ----------------------------------------------------------------
 
 TEST_F(FrmPedidoTest, LaCantidadDeUnaLineaNuevaSePideConLaBascula)
