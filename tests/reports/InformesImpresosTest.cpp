@@ -87,11 +87,11 @@ TEST_F(CierreParcialTest, ElDomicilioYElDescuentoSonLineasDeLaEntrega)
         return l.startsWith(QStringLiteral("    DESCUENTOS")) &&
                l.endsWith(QStringLiteral(" -900"));
     })) << slip.join('\n').toStdString();
-    EXPECT_THAT(slip, Contains(derecha("TOTAL VENTAS ", "$78.100,00")));
-    EXPECT_THAT(slip, Contains(derecha("Ventas Efectivo", "$50.100,00")));
-    EXPECT_THAT(slip, Contains(derecha("Domicilio Efectivo", "$3.000,00")));
+    EXPECT_THAT(slip, Contains(derecha("TOTAL VENTAS ", "$78.100")));
+    EXPECT_THAT(slip, Contains(derecha("Ventas Efectivo", "$50.100")));
+    EXPECT_THAT(slip, Contains(derecha("Domicilio Efectivo", "$3.000")));
     // 100,000 + 50,100 + 2,000 + 3,000 - 5,000 + 20,000 - 12,000.
-    EXPECT_THAT(slip, Contains(derecha("Saldo Actual", "$158.100,00")));
+    EXPECT_THAT(slip, Contains(derecha("Saldo Actual", "$158.100")));
 }
 
 struct CasoConteo {

@@ -604,7 +604,7 @@ TEST_F(FrmmeseroTest, UnaFechaQueDejaDeSerFechaSeDiceEnElPie)
     arrancar();
     entrarConSaludo("1019582");
     auto *fecha = login->findChild<QLabel *>("lblFechaSistem");
-    ASSERT_EQ(fecha->text(), "2024-03-05");
+    ASSERT_EQ(fecha->text(), "05/03/2024");
     auto otra = base->abrirConexion();
     ASSERT_EQ(otra->comando("UPDATE COMANDAS SET Fecha = '2024-13-01' WHERE NombreProducto = "
                             "'Registro de Control'"),
@@ -626,7 +626,7 @@ TEST_F(FrmmeseroTest, UnaFechaQueDejaDeSerFechaSeDiceEnElPie)
               1);
     dialogos->expectMessage(Kind::Plain);
     login->frmBotones()->selectIndex(vender);
-    EXPECT_EQ(fecha->text(), "2024-03-06");
+    EXPECT_EQ(fecha->text(), "06/03/2024");
 }
 
 } // namespace
