@@ -4,6 +4,7 @@
 #include "ColumnasFijas.h"
 #include "ColumnasVisibles.h"
 #include "DelegadoMarcadores.h"
+#include "EstiloTactil.h"
 #include "ExportacionGrilla.h"
 #include "FlexGridReportComun.h"
 #include "IconosGrilla.h"
@@ -86,6 +87,22 @@ constexpr int kAnchoInicial = 1200; // twips of a column nobody sized yet
 constexpr int kAltoBoton = 48;      // touch buttons
 
 using FlexGridReportComun::esNumeroVariant;
+
+// Whether a cell of the grid (its first thousand rows) holds a marker ("(v)", "(x)", "(a)"): a
+// button of its row that a finger touches.
+bool tieneMarcadores(const ModeloGrillaReporte &modelo)
+{
+    constexpr int kFilasMedidas = 1000;
+    const int filas = std::min(modelo.rowCount(), kFilasMedidas);
+    for (int f = 0; f < filas; ++f) {
+        for (int c = 0; c < modelo.columnCount(); ++c) {
+            if (ModeloGrillaReporte::esMarcador(modelo.texto(f, c))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -640,6 +657,11 @@ int FlexGridReport::medirTextos(int columna, const QFont &encabezado, const QFon
     const int filas = std::min(m_modelo->rowCount(), kFilasMedidas);
     for (int f = 0; f < filas; ++f) {
         const QString texto = m_modelo->texto(f, columna);
+        // A marker is a button of its row: a finger's width at least.
+        if (ModeloGrillaReporte::esMarcador(texto)) {
+            ancho = std::max(ancho, EstiloTactil::kMinimo);
+            continue;
+        }
         for (const QStringView linea : QStringView(texto).split(QLatin1Char('\n'))) {
             ancho = std::max(ancho, gruesa(linea) + kRelleno);
         }
@@ -658,6 +680,16 @@ void FlexGridReport::aplicarAnchos()
 {
     for (int c = 0; c < m_anchos.size(); ++c) {
         aplicarAncho(c);
+    }
+    // Rows whose markers edit or delete them are a finger high.
+    if (tieneMarcadores(*m_modelo)) {
+        RowHeightMin(modTabla::aTwips(EstiloTactil::kMinimo));
+        QHeaderView *filas = m_tabla->verticalHeader();
+        for (int f = 0; f < m_proxy->rowCount(); ++f) {
+            if (filas->sectionSize(f) < EstiloTactil::kMinimo) {
+                filas->resizeSection(f, EstiloTactil::kMinimo);
+            }
+        }
     }
 }
 

@@ -163,6 +163,10 @@ void DocumentosCuenta::lineasPago(RolloImpresion &imp, const QList<PagoCuenta> &
                                   bool domicilio)
 {
     for (const PagoCuenta &pago : pagos) {
+        // The empty entry an account without payments holds is no payment to print.
+        if (pago.descripcion.trimmed().isEmpty() && pago.valor == 0) {
+            continue;
+        }
         QString descripcion = pago.descripcion;
         // A delivery's charge is received as a tip: "propinas Efectivo" reads
         // "domicilios Efectivo".

@@ -124,8 +124,8 @@ InformesImpresos::Estado InformesImpresos::CierreParcial(const QString &Hora, do
     const TotalesEspecie descuentos = cyg.DescuentosPorEspecie();
     const double descuento = descuentos.Efectivo + descuentos.Tarjeta;
 
-    // Totals in the currency form with its two decimals, whatever "Facturacion Decimales" says.
-    const auto monto = [](double valor) { return MontoCaja(valor, 2); };
+    // Every amount of the slip in the one currency form of the cash slips, the lists' included.
+    const auto monto = [](double valor) { return MontoCaja(valor, decimalesFacturacion()); };
     const QString blanco = QStringLiteral(" ");
     DocumentoRollo &doc = m_imp.documento();
     m_imp.Linea(QStringLiteral("               Cierre Parcial "));
@@ -150,10 +150,9 @@ InformesImpresos::Estado InformesImpresos::CierreParcial(const QString &Hora, do
           std::pair{listaCompras, QStringLiteral("TOTAL COMPRAS ")}}) {
         double total = 0;
         for (const ItemLista &item : items) {
-            doc.numero(item.cantidad);
-            doc.texto(blanco + item.nombre.left(15));
-            doc.tab(32);
-            m_imp.Linea(FormatoReporte::miles(item.valor));
+            // The name takes what the amount leaves: cut only where the line has no room.
+            m_imp.LineaLista(DocumentoRollo::textoNumero(item.cantidad) + blanco + item.nombre,
+                             monto(item.valor));
             total += item.valor;
         }
         // What the sales came to is what was received for them: the discounts are one of its
@@ -200,7 +199,7 @@ InformesImpresos::Estado InformesImpresos::CierreParcial(const QString &Hora, do
         lineaDerecha(QStringLiteral("Saldo Registrado"), monto(saldo));
         lineaDerecha(QStringLiteral("Diferencia"), monto(saldo - saldoActual));
     }
-    m_imp.Linea(QString(45, QLatin1Char('.')) + blanco);
+    m_imp.Linea(QString(kAncho, QLatin1Char('.')));
     m_imp.Linea(blanco);
     m_imp.Linea(QString(25, QLatin1Char(' ')) + QStringLiteral("...."));
     lineas(5, blanco);

@@ -571,6 +571,29 @@ TEST(FlexGridReportCeldas, AccesoPorTextoDeEncabezadoYMarcadores)
     EXPECT_EQ(g.ProgressBarValue(), 0);
 }
 
+// A marker edits or deletes its row: its cell is a finger wide and its row a finger high, even
+// in a column given less room.
+TEST(FlexGridReportCeldas, LosMarcadoresSeTocanConUnDedo)
+{
+    FlexGridReport g;
+    g.resize(600, 300);
+    g.show();
+    g.Cols(3);
+    g.TextMatrix(0, 0, QStringLiteral("Concepto"));
+    g.TextMatrix(0, 1, QStringLiteral("Valor"));
+    g.TextMatrix(0, 2, QString());
+    g.AddItem(QStringLiteral("HIELO\t5.000\t(x)"));
+    g.AddItem(QStringLiteral("SERVILLETAS\t8.000\t(x)"));
+    g.FormatoTabla();
+
+    g.ColWidth(3, 300);
+    QCoreApplication::processEvents();
+
+    EXPECT_GE(tabla(g)->columnWidth(3), 44);
+    EXPECT_GE(tabla(g)->rowHeight(0), 44);
+    EXPECT_GE(tabla(g)->rowHeight(1), 44);
+}
+
 TEST(FlexGridReportCeldas, UnToqueEnUnaGrillaVaciaAgregaUnaFilaSinSeleccionar)
 {
     FlexGridReport g;

@@ -30,7 +30,8 @@ using ::testing::SizeIs;
 namespace {
 
 const QString kBarras = QStringLiteral("///////////////////////");
-const QString kGuiones = QString(43, '-');
+// A rule across the roll's 40 columns.
+const QString kGuiones = QString(40, '-');
 const QStringList kOchoBlancos(8, QStringLiteral(" "));
 
 using TiquetesAreaTest = PruebaTiquetes;
@@ -48,7 +49,7 @@ TEST_F(TiquetesAreaTest, DosAreasConLineasNuevasTomanNumerosSeguidosCadaUnaEnSuI
     EXPECT_EQ(tiquetes("Cocina").first(),
               QStringList({"", kBarras, " ", " ", " ", "COCINA", "MESA Nº: 5", kBarras, kGuiones,
                            "2 BANDEJA PAISA", "-> SIN CEBOLLA", "-> TERMINO MEDIO", kBarras,
-                           "Atiende: ANA", "Pedido 42", "Fecha\\Hora: ", "2024-03-05 12:30:45"}) +
+                           "Atiende: ANA", "Pedido 42", "Fecha\\Hora: ", "05/03/2024 12:30:45"}) +
                   kOchoBlancos);
     ASSERT_THAT(tiquetes("Bar"), SizeIs(1));
     EXPECT_EQ(tiquetes("Bar").first().mid(5, 2), QStringList({"BAR", "MESA Nº: 5"}));
@@ -424,7 +425,7 @@ TEST_F(TiquetesAreaTest, ElAcompanamientoDeOtraAreaSaleAntesYLlevaElNumeroDelPed
                                            "BANDEJA PAISA", kGuiones, "1 PAPAS A LA FRANCESA",
                                            "ACOMPAÑANTE DE", "LIMONADA DE COCO"}));
     EXPECT_THAT(lado, Contains("Pedido 42, 43"));
-    EXPECT_THAT(lado, Contains("2024-03-05 12:30:45 p. m."));
+    EXPECT_THAT(lado, Contains("05/03/2024 12:30:45 p. m."));
     EXPECT_THAT(lado, Not(Contains("1 ARROZ BLANCO")));
     EXPECT_THAT(tiquetes("Cocina").at(1), Contains("Pedido 42"));
     EXPECT_THAT(tiquetes("Bar"), SizeIs(1));
@@ -619,7 +620,7 @@ TEST_F(TiquetesAreaTest, LasLineasMarcadasParaBorrarDanUnAnuladoPorAreaAntesDeBo
     EXPECT_EQ(tiquetes("Cocina").first(),
               QStringList({"", kBarras, "ANULADO !!!!", "COCINA", "MESA Nº: 5", kBarras, kGuiones,
                            "2 BANDEJA PAISA", "-> SIN CEBOLLA", kBarras, "Responsable: CAJERO UNO",
-                           "Fecha\\Hora: ", "2024-03-05 12:30:45"}) +
+                           "Fecha\\Hora: ", "05/03/2024 12:30:45"}) +
                   kOchoBlancos);
     EXPECT_EQ(impresoras->printed("Cocina").first().at(2).font.size, 20);
     ASSERT_THAT(tiquetes("Bar"), SizeIs(1));

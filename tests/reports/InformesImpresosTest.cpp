@@ -61,9 +61,9 @@ TEST_F(CierreParcialTest, ElSaldoActualEsElQueEsperaLaCaja)
     ASSERT_EQ(informes.CierreParcial("00:00:00", 0), Estado::Impreso);
 
     EXPECT_EQ(esperado, 100000 + 31000 + 2000 - 5000 + 20000 - 12000);
-    EXPECT_THAT(impreso(), Contains(derecha("Saldo Actual", "$136.000,00")));
-    EXPECT_THAT(impreso(), Contains(derecha("Propina Tarjeta", "$3.000,00")));
-    EXPECT_THAT(impreso(), Contains(derecha("Ventas por Facturar", "$25.000,00")));
+    EXPECT_THAT(impreso(), Contains(derecha("Saldo Actual", "$136.000")));
+    EXPECT_THAT(impreso(), Contains(derecha("Propina Tarjeta", "$3.000")));
+    EXPECT_THAT(impreso(), Contains(derecha("Ventas por Facturar", "$25.000")));
 }
 
 // A delivery of 20,000 with its charge of 3,000 paid in cash, and a discount of 900 on table
@@ -87,11 +87,11 @@ TEST_F(CierreParcialTest, ElDomicilioYElDescuentoSonLineasDeLaEntrega)
         return l.startsWith(QStringLiteral("    DESCUENTOS")) &&
                l.endsWith(QStringLiteral(" -900"));
     })) << slip.join('\n').toStdString();
-    EXPECT_THAT(slip, Contains(derecha("TOTAL VENTAS ", "$78.100,00")));
-    EXPECT_THAT(slip, Contains(derecha("Ventas Efectivo", "$50.100,00")));
-    EXPECT_THAT(slip, Contains(derecha("Domicilio Efectivo", "$3.000,00")));
+    EXPECT_THAT(slip, Contains(derecha("TOTAL VENTAS ", "$78.100")));
+    EXPECT_THAT(slip, Contains(derecha("Ventas Efectivo", "$50.100")));
+    EXPECT_THAT(slip, Contains(derecha("Domicilio Efectivo", "$3.000")));
     // 100,000 + 50,100 + 2,000 + 3,000 - 5,000 + 20,000 - 12,000.
-    EXPECT_THAT(slip, Contains(derecha("Saldo Actual", "$158.100,00")));
+    EXPECT_THAT(slip, Contains(derecha("Saldo Actual", "$158.100")));
 }
 
 struct CasoConteo {
@@ -107,31 +107,26 @@ TEST_P(ConteoCierreParcialTest, ElConteoYLaDiferenciaSoloConDineroContado)
 {
     ASSERT_EQ(informes.CierreParcial("00:00:00", GetParam().saldo), Estado::Impreso);
 
-    const QStringList esperadas = QStringList{derecha("Saldo Actual", "$136.000,00")}
-                                  << GetParam().lineas
-                                  << "............................................. ";
-    EXPECT_EQ(tramo(derecha("Saldo Actual", "$136.000,00"),
-                    "............................................. ")
-                  << "............................................. ",
+    const QStringList esperadas = QStringList{derecha("Saldo Actual", "$136.000")}
+                                  << GetParam().lineas << QString(40, '.');
+    EXPECT_EQ(tramo(derecha("Saldo Actual", "$136.000"), QString(40, '.')) << QString(40, '.'),
               esperadas);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ConteoCierreParcialTest,
-                         ::testing::Values(CasoConteo{"SinConteo", 0, {}},
-                                           CasoConteo{"Negativo", -5, {}},
-                                           CasoConteo{"Cuadrado",
-                                                      136000,
-                                                      {derecha("Saldo Registrado", "$136.000,00"),
-                                                       derecha("Diferencia", "$0,00")}},
-                                           CasoConteo{"Sobra",
-                                                      137500,
-                                                      {derecha("Saldo Registrado", "$137.500,00"),
-                                                       derecha("Diferencia", "$1.500,00")}},
-                                           CasoConteo{"Falta",
-                                                      135000,
-                                                      {derecha("Saldo Registrado", "$135.000,00"),
-                                                       derecha("Diferencia", "$-1.000,00")}}),
-                         [](const auto &info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ConteoCierreParcialTest,
+    ::testing::Values(
+        CasoConteo{"SinConteo", 0, {}}, CasoConteo{"Negativo", -5, {}},
+        CasoConteo{"Cuadrado",
+                   136000,
+                   {derecha("Saldo Registrado", "$136.000"), derecha("Diferencia", "$0")}},
+        CasoConteo{"Sobra",
+                   137500,
+                   {derecha("Saldo Registrado", "$137.500"), derecha("Diferencia", "$1.500")}},
+        CasoConteo{"Falta",
+                   135000,
+                   {derecha("Saldo Registrado", "$135.000"), derecha("Diferencia", "$-1.000")}}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(CierreParcialTest, LaHoraCeroEsTodoElDiaYOtraHoraCuentaEnElRelojDeLaJornada)
 {
@@ -143,11 +138,11 @@ TEST_F(CierreParcialTest, LaHoraCeroEsTodoElDiaYOtraHoraCuentaEnElRelojDeLaJorna
 
     const QList<QStringList> documentos = documentosCaja();
     ASSERT_EQ(documentos.size(), 2);
-    EXPECT_THAT(documentos.at(0), Contains(derecha("Ventas Efectivo", "$41.000,00")));
-    EXPECT_THAT(documentos.at(1), Contains(derecha("Ventas Efectivo", "$35.000,00")))
+    EXPECT_THAT(documentos.at(0), Contains(derecha("Ventas Efectivo", "$41.000")));
+    EXPECT_THAT(documentos.at(1), Contains(derecha("Ventas Efectivo", "$35.000")))
         << "the payments of the business day after noon, the one after midnight among them";
-    EXPECT_THAT(documentos.at(1), Contains(derecha("Total Compras Efectivo", "$0,00")));
-    EXPECT_THAT(documentos.at(1), Contains(derecha("Pago Proveedores Efectivo", "$-12.000,00")))
+    EXPECT_THAT(documentos.at(1), Contains(derecha("Total Compras Efectivo", "$0")));
+    EXPECT_THAT(documentos.at(1), Contains(derecha("Pago Proveedores Efectivo", "$-12.000")))
         << "supplier payments count for the whole day";
 }
 

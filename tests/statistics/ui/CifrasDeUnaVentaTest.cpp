@@ -203,10 +203,11 @@ TEST_P(CifrasDeUnaVentaTest, CadaDocumentoMuestraLasMismasCifras)
     form->OpcionTopMenu(QStringLiteral("Pagar"));
 
     ASSERT_TRUE(panel->isVisible());
-    EXPECT_THAT(filas(hijo<QTableWidget>("FlexPago")),
-                testing::ElementsAre("Valor Factura|" + kTotalCuenta,
-                                     "Valor Propina|" + textoPropina(),
-                                     "Total a Pagar|" + textoTotal()));
+    EXPECT_THAT(
+        filas(hijo<QTableWidget>("FlexPago")),
+        testing::ElementsAre("Valor Factura|" + kTotalCuenta,
+                             (domicilio ? "Valor Domicilio|" : "Valor Propina|") + textoPropina(),
+                             "Total a Pagar|" + textoTotal()));
 
     // Paid in cash: the invoice.
     hijo<QPushButton>("cmdPagoTotal")->click();
