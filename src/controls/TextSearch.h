@@ -71,6 +71,8 @@ public:
 
     // Searches now with the text (what the typing delay and Enter do).
     void BuscarCoincidencias(const QString &texto);
+    // The line typed into, for a screen that types into it another way (a touch keyboard).
+    [[nodiscard]] QLineEdit *cajaTexto() const { return m_linea; }
 
 signals:
     void SelectOption(QStringList &TextArray);

@@ -18,6 +18,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 
 QString iso(const QString &fecha)
@@ -178,7 +180,10 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
     d.identidad = Identidad{numero, m_actual.fecha, mesa};
     for (qsizetype i = 1; i < c.lineas.size(); ++i) {
         const LineaComanda &l = c.lineas.at(i);
-        d.productos << QStringList{l.NombreProducto, TextoNumerico::textoPorDefecto(l.cantidad),
+        // The journal keeps a sale negative; the panel says how many were sold, as the invoice
+        // printed it.
+        d.productos << QStringList{l.NombreProducto,
+                                   TextoNumerico::textoPorDefecto(std::abs(l.cantidad)),
                                    Utilidades::FormatoMoneda(l.valor)};
     }
     d.lineas = int(c.lineas.size()) - 1;

@@ -169,6 +169,8 @@ TEST_F(ConsultaHistoricoFacturasTest, DosFacturasConImpuestosMuestranCadaUnaSolo
     EXPECT_EQ(d->conImpuestos, std::optional<bool>(true));
     EXPECT_THAT(d->impuestos,
                 ElementsAre(QStringList{"Base IVA 19%", "5.000"}, QStringList{"IVA 19%", "950"}));
+    EXPECT_THAT(d->productos, ElementsAre(QStringList{"CERVEZA", "1", "5.950"}))
+        << "one beer sold is one, though the journal keeps the sale as -1";
 }
 
 TEST_F(ConsultaHistoricoFacturasTest, UnaFacturaReversadaSeArmaDelRegistroDeCorrecciones)

@@ -1,5 +1,7 @@
 #include "DialogDomicilios.h"
 
+#include "controls/DialogTeclado.h"
+
 #include "parties/ui/DialogClienteFactura.h"
 
 #include "controls/BtnGeneral.h"
@@ -135,6 +137,11 @@ void DialogDomicilios::construir()
             [this](QStringList &valores) { ElegirResultado(valores, false); });
     connect(m_txtNombre, &TextSearch::Change, this,
             [this](QString &texto) { txtNombre_Change(texto); });
+    // A touch screen has no keys: a finger on a box brings the touch keyboard.
+    DialogTeclado::alTocar(m_txtTelefono);
+    DialogTeclado::alTocar(m_txtNombre);
+    DialogTeclado::alTocar(m_txtDireccion->cajaTexto(),
+                           [this](const QString &texto) { m_txtDireccion->Text(texto); });
     connect(CommandCargarRegistro, &BtnGeneral::Click, this, [this] { Grabar(); });
     connect(ImageSelectCliente, &QPushButton::clicked, this,
             &DialogDomicilios::ImageSelectCliente_Click);

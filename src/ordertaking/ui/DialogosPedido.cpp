@@ -1,7 +1,7 @@
 #include "DialogosPedido.h"
 
 #include "DialogDomicilios.h"
-#include "DialogTeclado.h"
+#include "controls/DialogTeclado.h"
 
 #include "payment/ui/dlgAsignarCliene.h"
 #include "payment/ui/dlgDescuento.h"

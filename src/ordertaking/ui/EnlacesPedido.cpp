@@ -1,7 +1,7 @@
 #include "EnlacesPedido.h"
 
 #include "DialogConfigMesas.h"
-#include "DialogTeclado.h"
+#include "controls/DialogTeclado.h"
 #include "FrmPDA.h"
 #include "FrmPedido.h"
 #include "dlgRedTablet.h"

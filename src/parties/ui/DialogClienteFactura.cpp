@@ -7,6 +7,7 @@
 
 #include "controls/BtnGeneral.h"
 #include "controls/ControlPanelXP.h"
+#include "controls/DialogTeclado.h"
 #include "controls/ModuleComponentes.h"
 #include "controls/Negrita.h"
 #include "controls/TextSearch.h"
@@ -172,6 +173,15 @@ void DialogClienteFactura::construir()
     todo->addWidget(pestanas, 1);
     todo->addLayout(pie);
 
+    // A cashier registers a customer on a screen without keys: a finger on a box brings the
+    // touch keyboard.
+    for (TextSearch *busqueda : {TextDocumento, TextNombre, TextUbicacion}) {
+        DialogTeclado::alTocar(busqueda);
+    }
+    for (QLineEdit *c : {TextCiudad, TextTelefono, TextDireccion, TextNombreSucursal,
+                         TextDirSucursal, TextTelSucursal}) {
+        DialogTeclado::alTocar(c);
+    }
     connect(TextDocumento, &TextSearch::SelectOption, this,
             [this](QStringList &f) { elegirTercero(f); });
     connect(TextNombre, &TextSearch::SelectOption, this,

@@ -7,6 +7,7 @@
 #include "parties/ui/BusquedaTerceros.h"
 
 #include "controls/BtnGeneral.h"
+#include "controls/DialogTeclado.h"
 #include "controls/FlexGridReport.h"
 #include "controls/TextSearch.h"
 
@@ -121,6 +122,14 @@ dlgAsignarCliene::dlgAsignarCliene(QWidget *parent) : QDialog(parent)
     l->addLayout(pie);
     resize(640, 740);
 
+    // On a screen without keys a finger on a box brings the touch keyboard; it has no "@", so
+    // an email is still typed on keys.
+    for (TextSearch *busqueda : {txtDocumento, txtNombre}) {
+        DialogTeclado::alTocar(busqueda);
+    }
+    for (QLineEdit *c : {txtTelefono, txtMovil, txtProfesion}) {
+        DialogTeclado::alTocar(c);
+    }
     connect(txtDocumento, &TextSearch::SelectOption, this,
             [this](QStringList &f) { elegirCliente(f); });
     connect(txtNombre, &TextSearch::SelectOption, this,

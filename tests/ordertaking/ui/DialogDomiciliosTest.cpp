@@ -11,6 +11,8 @@
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"
+#include "support/ui/CapturaPantalla.h"
+#include "support/ui/TecladoTactil.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -199,6 +201,36 @@ TEST_F(DialogDomiciliosTest, CerrarloNoDejaCliente)
     dialogo.close();
 
     EXPECT_EQ(dialogo.idCliente, 0);
+}
+
+// Without keys: the phone and the name typed on the touch keyboard are searched at once and
+// their customer is chosen from the list by a finger; the address is typed the same way.
+TEST_F(DialogDomiciliosTest, CadaCajaSeEscribeConElTecladoTactil)
+{
+    TextSearch *telefono = dialogo.txtTelefono();
+    EXPECT_EQ(tocar::teclado(telefono->cajaTexto(), QStringLiteral("300")), "Teclado");
+    EXPECT_EQ(telefono->Text(), QStringLiteral("300"));
+    captura::pantalla(QStringLiteral("domicilio-telefono-buscado"));
+    ASSERT_EQ(telefono->NumeroResultados(), 1);
+    EXPECT_EQ(telefono->valor(0).value(2), QStringLiteral("3001112233"));
+
+    TextSearch *nombre = dialogo.txtNombre();
+    EXPECT_EQ(tocar::teclado(nombre->cajaTexto(), QStringLiteral("ANA LOPEZ"), true,
+                             QStringLiteral("domicilio-teclado")),
+              "Teclado");
+    EXPECT_EQ(nombre->Text(), QStringLiteral("ANA LOPEZ"));
+    EXPECT_EQ(nombre->NumeroResultados(), 2);
+    EXPECT_TRUE(guardar()->isVisible());
+
+    EXPECT_EQ(tocar::teclado(dialogo.txtDireccion()->cajaTexto(), QStringLiteral("CALLE 80 N 4")),
+              "Teclado");
+    EXPECT_EQ(dialogo.txtDireccion()->Text(), QStringLiteral("CALLE 80 N 4"));
+    captura::pantalla(QStringLiteral("domicilio-tecleado"));
+
+    // Closed without "ENTER", the keyboard leaves the box as it was.
+    EXPECT_EQ(tocar::teclado(dialogo.txtDireccion()->cajaTexto(), QStringLiteral("OTRA"), false),
+              "Teclado");
+    EXPECT_EQ(dialogo.txtDireccion()->Text(), QStringLiteral("CALLE 80 N 4"));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ordertaking/ui/DialogTeclado.h"
+#include "controls/DialogTeclado.h"
 
 #include <QApplication>
 #include <QFrame>

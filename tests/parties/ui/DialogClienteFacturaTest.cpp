@@ -11,6 +11,7 @@
 
 #include "support/PruebaConBase.h"
 #include "support/TextoLegible.h"
+#include "support/ui/TecladoTactil.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -287,5 +288,35 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoSucursal{"MunicipioElegidoEnOtraVez", "NORTE", "CL 80", true, true,
                                    "Debe seleccionar la ubicacion de la sucursal"}),
     [](const auto &info) { return std::string(info.param.nombre); });
+
+// A customer registered by touch alone: each box of the form and of a new branch takes the
+// touch keyboard, the searching ones search what was typed at once.
+TEST_F(DialogClienteFacturaTest, CadaCajaSeEscribeConElTecladoTactil)
+{
+    auto *documento = control<TextSearch>("TextDocumento");
+    EXPECT_EQ(tocar::teclado(documento->cajaTexto(), "900123", true,
+                             QStringLiteral("cliente-factura-teclado")),
+              "Teclado");
+    EXPECT_EQ(documento->Text(), "900123");
+    ASSERT_EQ(documento->NumeroResultados(), 1);
+    EXPECT_TRUE(documento->valor(0).contains("CADENA"))
+        << documento->valor(0).join('|').toStdString();
+    auto *nombre = control<TextSearch>("TextNombre");
+    EXPECT_EQ(tocar::teclado(nombre->cajaTexto(), "TIENDA"), "Teclado");
+    EXPECT_EQ(nombre->Text(), "TIENDA");
+    ASSERT_EQ(nombre->NumeroResultados(), 1);
+    EXPECT_TRUE(nombre->valor(0).contains("800200")) << nombre->valor(0).join('|').toStdString();
+
+    for (const auto &[caja, texto] :
+         {std::pair{"TextCiudad", "CALI"}, std::pair{"TextTelefono", "3205556677"},
+          std::pair{"TextDireccion", "CALLE 9 N 4, 20"}, std::pair{"TextNombreSucursal", "NORTE"},
+          std::pair{"TextDirSucursal", "CRA 15"}, std::pair{"TextTelSucursal", "4445566"}}) {
+        SCOPED_TRACE(caja);
+        auto *linea = control<QLineEdit>(caja);
+        EXPECT_EQ(tocar::teclado(linea, texto), "Teclado");
+        EXPECT_EQ(linea->text(), texto);
+    }
+    captura::pantalla(QStringLiteral("cliente-factura-tecleado"));
+}
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"
+#include "support/ui/TecladoTactil.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>
@@ -163,5 +164,35 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoSalida{"SinNombre", "4321", "", "Debe escribir un nombre", false},
                       CasoSalida{"CerrarEsCancelar", "4321", "CLARA", "", true}),
     [](const auto &info) { return std::string(info.param.nombre); });
+
+// On a screen without keys every box the cashier fills takes the touch keyboard: the document
+// and the name are searched as soon as they are typed, the others hold what was typed.
+TEST_F(dlgAsignarClieneTest, CadaCajaSeEscribeConElTecladoTactil)
+{
+    for (const char *nombre : {"txtDocumento", "txtNombre"}) {
+        SCOPED_TRACE(nombre);
+        auto *busqueda = control<TextSearch>(nombre);
+        const QString texto = busqueda == control<TextSearch>("txtNombre") ? "CLARA" : "432";
+        EXPECT_EQ(tocar::teclado(busqueda->cajaTexto(), texto, true,
+                                 QStringLiteral("asignar-cliente-teclado-") + nombre),
+                  "Teclado");
+        EXPECT_EQ(busqueda->Text(), texto);
+        ASSERT_EQ(busqueda->NumeroResultados(), 1);
+        EXPECT_TRUE(busqueda->valor(0).contains("CLARA DIAZ"))
+            << busqueda->valor(0).join('|').toStdString();
+        captura::pantalla(QStringLiteral("asignar-cliente-buscado-") + nombre);
+    }
+    for (const auto &[nombre, texto] :
+         {std::pair{"txtTelefono", "604 555 12"}, std::pair{"txtMovil", "3001234567"},
+          std::pair{"txtProfesion", "CHEF"}}) {
+        SCOPED_TRACE(nombre);
+        auto *caja = control<QLineEdit>(nombre);
+        EXPECT_EQ(tocar::teclado(caja, texto), "Teclado");
+        EXPECT_EQ(caja->text(), texto);
+        // Closed without "ENTER", the keyboard leaves the box as it was.
+        EXPECT_EQ(tocar::teclado(caja, "OTRO", false), "Teclado");
+        EXPECT_EQ(caja->text(), texto);
+    }
+}
 
 } // namespace

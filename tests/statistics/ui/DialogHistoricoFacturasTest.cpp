@@ -182,6 +182,8 @@ TEST_F(DialogHistoricoFacturasTest, ElPanelMuestraLaPropinaCobrada)
         filas << medios->item(f, 0)->text() + QLatin1Char('|') + medios->item(f, 1)->text();
     }
     EXPECT_THAT(filas, ElementsAre("SubTotal|101.000", "Propina|10.000", "Total a Pagar|111.000"));
+    EXPECT_EQ(control<QTableWidget>("msgListaProductos")->item(0, 1)->text(), "1")
+        << "one lamb sold, though the journal keeps it as -1";
     captura::pantalla(QStringLiteral("historico propina cobrada"));
 }
 

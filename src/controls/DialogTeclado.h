@@ -4,9 +4,12 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 class QFrame;
 class QLineEdit;
 class QPushButton;
+class TextSearch;
 
 // The touch keyboard: its keys type into its own text box (TxtTeclado) at the caret, as
 // keystrokes would. "ENTER" gives the box an Enter and hides the keyboard with the text kept for
@@ -29,6 +32,17 @@ public:
     static QString textoTecla(int indice);
     // A key touched: its action on the box.
     void Label1_Click(int indice);
+
+    // A box a cashier or waiter fills on a screen without keys: a finger on it (a left release,
+    // which is how a touch reaches the widgets) brings the keyboard over the box's window, and
+    // the text confirmed there with "ENTER" goes to `escrito`. Closed otherwise, the box stays
+    // as it was; typed on physical keys, it never opens the keyboard.
+    static void alTocar(QLineEdit *caja, std::function<void(const QString &)> escrito);
+    // A plain box: the text typed replaces its text.
+    static void alTocar(QLineEdit *caja);
+    // A search box: what is typed is searched at once, as Enter searches what keys typed, and
+    // the finger then chooses from the list.
+    static void alTocar(TextSearch *busqueda);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,9 +1,12 @@
 #include "DialogTeclado.h"
 
+#include "TextSearch.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -72,7 +75,53 @@ const QList<QList<Tecla>> &filas()
     return f;
 }
 
+// Watches one box for the touch that brings the keyboard; it lives as long as the box.
+class TecladoAlTocar : public QObject {
+public:
+    TecladoAlTocar(QLineEdit *caja, std::function<void(const QString &)> escrito)
+        : QObject(caja), m_caja(caja), m_escrito(std::move(escrito))
+    {
+        caja->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_caja && event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && m_caja->isEnabled() &&
+            !m_caja->isReadOnly()) {
+            DialogTeclado teclado(m_caja->window());
+            if (teclado.exec() == QDialog::Accepted) {
+                m_escrito(teclado.TxtTeclado()->text());
+            }
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *m_caja;
+    std::function<void(const QString &)> m_escrito;
+};
+
 } // namespace
+
+void DialogTeclado::alTocar(QLineEdit *caja, std::function<void(const QString &)> escrito)
+{
+    new TecladoAlTocar(caja, std::move(escrito));
+}
+
+void DialogTeclado::alTocar(QLineEdit *caja)
+{
+    alTocar(caja, [caja](const QString &texto) { caja->setText(texto); });
+}
+
+void DialogTeclado::alTocar(TextSearch *busqueda)
+{
+    alTocar(busqueda->cajaTexto(), [busqueda](const QString &texto) {
+        busqueda->Text(texto);
+        busqueda->BuscarCoincidencias(texto);
+    });
+}
 
 QString DialogTeclado::textoTecla(int indice)
 {
