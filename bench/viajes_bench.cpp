@@ -158,6 +158,7 @@ public:
         if (qEnvironmentVariableIsSet("ZAFIRO_BENCH_SENTENCIAS")) {
             // Lists what one pass sent, to see where the statements go.
             m_enviadas.clear();
+            m_listando = true;
             ConexionBD().observarSentencias([this](const QString &sql, const Parametros &) {
                 m_enviadas << sql.simplified().left(150);
             });
@@ -173,9 +174,10 @@ public:
         if (proxy) {
             state.counters["idas"] = double(proxy->idas() - m_idas);
         }
-        if (!m_enviadas.isEmpty()) {
+        if (m_listando) {
+            // Stopped even when the pass sent nothing: the observer must not outlive this.
             ConexionBD().observarSentencias({});
-            if (++m_pasadas == 2) {
+            if (++m_pasadas == 2 && !m_enviadas.isEmpty()) {
                 std::fprintf(stderr, "%s\n", qPrintable(m_enviadas.join('\n')));
             }
         }
@@ -186,6 +188,7 @@ private:
     std::uint64_t m_idas = 0;
     QElapsedTimer m_reloj;
     QStringList m_enviadas;
+    bool m_listando = false;
     int m_pasadas = 0;
 };
 
