@@ -707,7 +707,7 @@ bool clsConnAdmin::insertarFilasEnCola(const QString &cabeza, const QString &fil
             valores += filas.at(k);
         }
         const EnCola r = enCola(cabeza + QStringList(n, fila).join(QLatin1Char(',')), valores);
-        if (!r->m_conn && !r->m_ok) {
+        if (r->fallida()) {
             return false; // refused before it could wait
         }
     }

@@ -49,6 +49,8 @@ public:
     [[nodiscard]] const Recordset &filas();
     // The rows it changed; -1 when it did not run.
     [[nodiscard]] int afectadas();
+    // Known to have failed without asking (refused at once, or answered so): nothing is sent.
+    [[nodiscard]] bool fallida() const { return !m_conn && !m_ok; }
 
 private:
     friend class clsConnAdmin;
@@ -112,13 +114,17 @@ public:
     bool insertarFilas(const QString &cabeza, const QString &fila, const QList<Parametros> &filas);
     // Inserts many rows into tabla, each element of filas holding a value for each of columnas.
     // The values travel as data, never as statement text: on PostgreSQL in one COPY, which spares
-    // the server the parsing of one literal a value; on SQLite as insertarFilas does. Every
+    // the server the parsing of one literal a value (but for the few rows that wait in the
+    // queue of a transaction, see kValoresEnCola); on SQLite as insertarFilas does. Every
     // value is converted as a bound one would be; the table's row triggers run. False after a
-    // message (inside a transaction, the transaction is doomed).
+    // message (inside a transaction, the transaction is doomed); rows that wait in the queue
+    // fail later, dooming the transaction, told when it ends.
     bool copiarFilas(const QString &tabla, const QStringList &columnas,
                      const QList<Parametros> &filas);
-    // From this many rows on, copiarFilas copies on PostgreSQL; fewer go in plain inserts.
+    // From this many rows on, copiarFilas copies on PostgreSQL; fewer go in plain inserts, and
+    // so do up to kValoresEnCola values inside a transaction, in the queue (enCola).
     static constexpr int kFilasCopia = 16;
+    static constexpr int kValoresEnCola = 20000;
     // A statement whose answer the caller does not wait for. Inside a transaction on PostgreSQL
     // it waits in the connection's queue and goes out, in order, with the next statement that
     // must be answered or with the COMMIT, all in one round trip (libpq's pipeline); anywhere

@@ -311,13 +311,17 @@ bool clsConnAdmin::copiarFilas(const QString &tabla, const QStringList &columnas
     if (filas.isEmpty()) {
         return true;
     }
-    // A COPY costs two round trips: a few rows go quicker in one insert.
-    if (!isPostgres() || filas.size() < kFilasCopia) {
+    // A COPY costs two round trips of its own and cannot share a pipeline: a few rows go
+    // quicker in one insert, and inside a transaction they wait in the queue for the next
+    // statement or the COMMIT.
+    const bool enCola = m_depth > 0 && filas.size() * columnas.size() <= kValoresEnCola;
+    if (!isPostgres() || filas.size() < kFilasCopia || enCola) {
         QStringList marcas(columnas.size(), QStringLiteral("?"));
-        return insertarFilas(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES ")
-                .arg(tabla, columnas.join(QStringLiteral(", "))),
-            QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'), filas);
+        const QString cabeza = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
+                                   .arg(tabla, columnas.join(QStringLiteral(", ")));
+        const QString fila =
+            QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+        return insertarFilasEnCola(cabeza, fila, filas);
     }
     const QString sql =
         QStringLiteral("COPY %1 (%2) FROM STDIN").arg(tabla, columnas.join(QStringLiteral(", ")));
