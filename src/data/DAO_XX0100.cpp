@@ -10,6 +10,7 @@
 #include "Transaccion.h"
 #include "clsConnAdmin.h"
 
+#include "platform/LocalPrinters.h"
 #include "platform/Printers.h"
 
 #include <QFile>
@@ -473,6 +474,25 @@ void DAO_XX0100::reiniciarImpresoras()
                     impresora});
     }
     (void)t.commit();
+}
+
+QList<ImpresoraCategoria> DAO_XX0100::impresorasDeAreas(const QStringList &areas)
+{
+    const CargaConfiguracion::ArmadorTablaImpresoras &armar = armadorInstalado();
+    if (areas.isEmpty() || !armar) {
+        return {};
+    }
+    const TablaXX0100 t = filasConPrefijo(QStringLiteral("IMPRIME "));
+    QList<FilaImpresoraArea> filas;
+    for (const QString &area : areas) {
+        const FilaXX0100 *f = t.primera(QStringLiteral("IMPRIME ") + area);
+        // An area no one has given a printer yet still gets its tickets, where anyone can find
+        // them.
+        filas.append(f ? FilaImpresoraArea{area, f->DESCRIPCION, f->VR}
+                       : FilaImpresoraArea{area, platform::LocalPrinters::folderPrinterName(),
+                                           QStringLiteral("Ninguna")});
+    }
+    return armar(filas);
 }
 
 void DAO_XX0100::setAsignacionImpresora(const QString &area, const QString &principal,

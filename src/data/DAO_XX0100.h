@@ -82,6 +82,10 @@ public:
     // One row per preparation area of the products, all on the first installed printer; with no
     // printer installed nothing is deleted or written.
     void reiniciarImpresoras();
+    // The printer table entries of those areas as their rows stand in the database now, built as
+    // the process-wide table is: an area without a row prints on the folder printer, an area
+    // whose printer and backup are both "Ninguna" gets no entry. Empty without a table builder.
+    QList<ImpresoraCategoria> impresorasDeAreas(const QStringList &areas);
     // The area's printer row ("IMPRIME " + area) gets its printer, its backup (a single blank
     // when empty) and Vr2 0, or is added: one row per area, whatever printer it had before.
     void setAsignacionImpresora(const QString &area, const QString &principal,

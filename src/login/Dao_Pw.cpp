@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString kClavePorDefecto = QStringLiteral("9582");
+const QString kClavePorDefecto = Dao_Pw::clavePorDefecto();
 // The employee codes handed out: the login reads a three-digit code followed by the password.
 constexpr int kPrimerCodigo = 101;
 constexpr int kUltimoCodigo = 999;
@@ -106,6 +106,11 @@ QByteArray Dao_Pw::bytesImagen(const QImage &imagen)
     return bytes;
 }
 
+QString Dao_Pw::clavePorDefecto()
+{
+    return QStringLiteral("9582");
+}
+
 Dao_Pw::Ingreso Dao_Pw::buscarIngreso(const QString &Clave)
 {
     Ingreso r;
@@ -136,6 +141,7 @@ Dao_Pw::Ingreso Dao_Pw::buscarIngreso(const QString &Clave)
             if (ClaveCifrada::verificar(pin, guardada)) {
                 idTercero = int(rs.entero(QStringLiteral("IdTercero")));
                 codigoHallado = codigo;
+                r.claveInicial = pin == kClavePorDefecto;
                 break;
             }
         }

@@ -26,7 +26,12 @@ public:
         int codigoEnEspera = 0;
         int segundos = 0;
         int probadas = 0; // PINs checked against their stored hash
+        // The user typed the default password, which a reset and a new user are given: a
+        // credential everybody knows, to be changed before the user goes on.
+        bool claveInicial = false;
     };
+    // The password a new user and a password reset are given.
+    static QString clavePorDefecto();
     // The login look-up: the user whose employee code followed by the password is exactly Clave,
     // the password checked against its stored hash, with the rights of its profile and its photo
     // (the default photo when it has none). A PIN of the stored length takes a try of its code

@@ -91,9 +91,17 @@ bool InicioAplicacion::CargarConfiguracionInicial(QString *error, Avisos &avisos
 
 QString InicioAplicacion::tituloPrincipal()
 {
-    return QStringLiteral("ZafiroPOS / %1.%2.%3 - %4 (%5)")
-        .arg(ZAFIRO_VERSION_MAJOR)
-        .arg(ZAFIRO_VERSION_MINOR)
-        .arg(ZAFIRO_VERSION_PATCH)
-        .arg(cfg().cfgNombreEstablecimiento, Estacion::RolEstacion);
+    QString titulo = QStringLiteral("ZafiroPOS / %1.%2.%3")
+                         .arg(ZAFIRO_VERSION_MAJOR)
+                         .arg(ZAFIRO_VERSION_MINOR)
+                         .arg(ZAFIRO_VERSION_PATCH);
+    // A part not known yet (a new installation's name, an ordinary station's role) is left out
+    // rather than shown as an empty " - " or "()".
+    if (!cfg().cfgNombreEstablecimiento.isEmpty()) {
+        titulo += QStringLiteral(" - ") + cfg().cfgNombreEstablecimiento;
+    }
+    if (!Estacion::RolEstacion.isEmpty()) {
+        titulo += QStringLiteral(" (%1)").arg(Estacion::RolEstacion);
+    }
+    return titulo;
 }

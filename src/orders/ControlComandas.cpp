@@ -35,13 +35,18 @@ std::optional<double> numeroDeCuenta(const QString &idmesa)
     return FormatoFijo::leerNumero(idmesa);
 }
 
-// One more than the largest account number of the journal strictly between the bounds (the
-// lower bound when there is none); 0, after telling the operator, when that reaches the upper
-// bound: the accounts of that kind are used up for the day.
+// One more than the largest account number of the working day strictly between the bounds
+// (the lower bound when there is none); 0, after telling the operator, when that reaches the
+// upper bound: the accounts of that kind are used up for the day. The day's accounts are those
+// of the journal and those a partial close of the same working date moved into the history:
+// the day goes on after it, and two sales of one day never share a number.
 qint32 siguienteCuentaEntre(qint32 desde, qint32 hasta, const QString &cuentas,
                             const QString &titulo)
 {
-    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS"));
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS UNION SELECT DISTINCT idmesa FROM "
+                       "CONGEN WHERE fecha = (SELECT Fecha FROM COMANDAS WHERE ") +
+        kControl + QStringLiteral(")"));
     double mayor = desde;
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         const auto n = numeroDeCuenta(rs.texto(QStringLiteral("idmesa")));

@@ -54,7 +54,11 @@ TEST(TituloPrincipalTest, LlevaVersionEstablecimientoYRol)
     EXPECT_EQ(InicioAplicacion::tituloPrincipal(), "ZafiroPOS / 0.1.0 - LA BRASA (MAESTRO)");
 
     Estacion::RolEstacion.clear();
-    EXPECT_EQ(InicioAplicacion::tituloPrincipal(), "ZafiroPOS / 0.1.0 - LA BRASA ()");
+    EXPECT_EQ(InicioAplicacion::tituloPrincipal(), "ZafiroPOS / 0.1.0 - LA BRASA")
+        << "an ordinary station has no role to show, and no empty parentheses for it";
+
+    cfg().cfgNombreEstablecimiento.clear();
+    EXPECT_EQ(InicioAplicacion::tituloPrincipal(), "ZafiroPOS / 0.1.0");
 }
 
 TEST(InicioAplicacionTest, UnaSegundaCopiaAvisaYTermina)

@@ -1,6 +1,7 @@
 #include "Frmmesero.h"
 
 #include "EnlacesInicio.h"
+#include "FrmClave.h"
 
 #include "controls/MatrizBotones.h"
 #include "controls/xcKeypadMax.h"
@@ -14,6 +15,7 @@
 #include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
 #include "data/Estacion.h"
+#include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/UsuarioActual.h"
 #include "data/clsUsuario.h"
@@ -395,14 +397,26 @@ void Frmmesero::ValidarIngreso()
     }
     if (!UsuarioActual().Nombre().isEmpty()) {
         mostrarEspera(0);
-        if (!LogicaIngreso::pideClaveAdicional(UsuarioActual(), cfg().cfgClaveAdicional) ||
-            ValidarClaveAdicional()) {
+        // The default password is known to everybody who has read a manual: whoever logs in
+        // with it chooses a new one before going on, or does not go on.
+        if ((!LogicaIngreso::pideClaveAdicional(UsuarioActual(), cfg().cfgClaveAdicional) ||
+             ValidarClaveAdicional()) &&
+            (!ingreso.claveInicial || cambioClaveInicial()(this))) {
             EntrarSistema();
         } else {
             CerrarSesion();
         }
     }
     m_validando = false;
+}
+
+Frmmesero::CambioClaveInicial &Frmmesero::cambioClaveInicial()
+{
+    static CambioClaveInicial cambio = [](QWidget *padre) {
+        FrmClave cambio(padre, true);
+        return cambio.exec() == QDialog::Accepted;
+    };
+    return cambio;
 }
 
 void Frmmesero::mostrarEspera(int segundos)
@@ -590,10 +604,10 @@ void Frmmesero::Fechando()
 void Frmmesero::RefrescarMensajes()
 {
     // A control row without a date leaves the station without one: the footer says why, where
-    // the date goes, until it is corrected.
+    // the date goes (as the operator reads it, "dd/mm/yyyy"), until it is corrected.
     QString motivo;
     const QString fecha = DAO_XX0100().RefrescarFechaSistema(&motivo);
-    m_lblFechaSistem->setText(motivo.isEmpty() ? fecha : motivo);
+    m_lblFechaSistem->setText(motivo.isEmpty() ? FormatoReporte::fecha(fecha) : motivo);
     m_lblFechaSistem->setStyleSheet(motivo.isEmpty() ? QString()
                                                      : QStringLiteral("color: #b00020;"));
 }

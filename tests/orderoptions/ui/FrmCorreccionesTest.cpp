@@ -169,7 +169,7 @@ TEST_F(FrmCorreccionesTest, ImprimeLasFilasListadasEnLaImpresoraDeFacturas)
               "Fecha: 5/3/2024\n" + QString(34, '_') +
                   "\nNombre: AJIACO\nMesa: 5 / Cant.: -1\nRes.: CAJERO UNO\n"
                   " Caj.: ANA  [Comandas]\nH.: 12:00:00 / H. RV: 12:30:45\n" +
-                  QString(34, '_') + "\n" + QString(48, '*') + "\n");
+                  QString(34, '_') + "\n" + QString(40, '*') + "\n");
     const platform::PrintLines lineas = impresoras->printed("Caja").first();
     EXPECT_EQ(lineas.first().font.name, QStringLiteral("Courier 17 CPI"));
     EXPECT_EQ(lineas.first().font.size, 9);

@@ -220,9 +220,10 @@ TEST_F(frmImpresorasTest, UnGuardadoFallidoNoCambiaNadaNoAvisaYQuedaAbierto)
     EXPECT_TRUE(texto.endsWith(") in procedure Grabar of Formulario frmImpresoras"))
         << texto.toStdString();
     EXPECT_TRUE(ventana->isVisible());
-    EXPECT_EQ(fila("Imprimir Factura En"), QStringLiteral("(no hay)"));
+    // A new database prints its invoices on the folder printer; the failed save left it so.
+    EXPECT_EQ(fila("Imprimir Factura En"), QStringLiteral("Carpeta Zafiro|"));
     EXPECT_EQ(fila("IMPRIME BAR"), QStringLiteral("Caja|Caja"));
-    EXPECT_EQ(cfg().cfgImprimirFacturaEn, QString());
+    EXPECT_EQ(cfg().cfgImprimirFacturaEn, QStringLiteral("Carpeta Zafiro"));
 }
 
 } // namespace
