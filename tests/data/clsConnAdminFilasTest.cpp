@@ -174,9 +174,9 @@ TEST_P(CopiarFilasTest, CadaValorLlegaComoUnoEnlazado)
 INSTANTIATE_TEST_SUITE_P(Copias, CopiarFilasTest, ::testing::Values(1, 3, 20),
                          [](const auto &info) { return "Veces" + std::to_string(info.param); });
 
-// A refused row leaves the transaction without any of them and the operator is told once,
-// whether the rows went at once (a COPY, SQLite's inserts) or waited in the transaction's queue
-// for its end; only then is the failure known when they are handed over.
+// A refused row leaves the transaction without any of them and the operator is told once, when
+// it ends, whether the rows went at once (a COPY, SQLite's inserts: the failure is known when they
+// are handed over) or waited in the transaction's queue (known when the queue goes).
 class FilaRechazadaTest : public CopiarFilasTest {};
 
 TEST_P(FilaRechazadaTest, DejaLaTransaccionSinNingunaYLoDiceUnaVez)
@@ -192,7 +192,6 @@ TEST_P(FilaRechazadaTest, DejaLaTransaccionSinNingunaYLoDiceUnaVez)
 
     Transaccion t(ConexionBD());
     EXPECT_EQ(copiar(filas), enCola);
-    EXPECT_EQ(dialogos->shown().size(), enCola ? 0 : 1);
     EXPECT_TRUE(ConexionBD().transactionFailed());
     EXPECT_FALSE(t.commit());
 
