@@ -6,10 +6,10 @@
 // (LectorCuenta::getCuenta). Each reports the statements the data layer sent ("sentencias"),
 // and on PostgreSQL the round trips that crossed the wire ("idas", counted by a relay in front
 // of the server that sees everything the drivers send) and the time with the relay adding
-// 0, 1 and 5 ms to every round trip (".../demora_ms:N"). On SQLite there is no wire: the
-// statements and the time only. With ZAFIRO_BENCH_SENTENCIAS set, the statements of each
-// operation's last pass are listed on the standard error. Runs on SQLite, or on PostgreSQL with
-// ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set (a server on 127.0.0.1).
+// 0, 1, 5 and 20 ms to every round trip (".../demora_ms:N"; 20 ms is a station on Wi-Fi). On SQLite
+// there is no wire: the statements and the time only. With ZAFIRO_BENCH_SENTENCIAS set, the
+// statements of each operation's last pass are listed on the standard error. Runs on SQLite, or on
+// PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set (a server on 127.0.0.1).
 #include "ImpresorasDeCarpeta.h"
 #include "ProxyDemora.h"
 
@@ -335,7 +335,7 @@ void registrar(bool pg)
         {"BM_VentaMostrador20", [](benchmark::State &s) { ventaMostrador(s, 20); }},
         {"BM_getCuenta", getCuenta},
     };
-    const QList<int> demoras = pg ? QList<int>{0, 1, 5} : QList<int>{0};
+    const QList<int> demoras = pg ? QList<int>{0, 1, 5, 20} : QList<int>{0};
     for (const auto &[nombre, operacion] : operaciones) {
         for (const int ms : demoras) {
             const std::string n = std::string(nombre) + "/demora_ms:" + std::to_string(ms);
