@@ -6,10 +6,10 @@
 // (LectorCuenta::getCuenta). Each reports the statements the data layer sent ("sentencias"),
 // and on PostgreSQL the round trips that crossed the wire ("idas", counted by a relay in front
 // of the server that sees everything the drivers send) and the time with the relay adding
-// 0, 1 and 5 ms to every round trip (".../demora_ms:N"). On SQLite there is no wire: the
-// statements and the time only. With ZAFIRO_BENCH_SENTENCIAS set, the statements of each
-// operation's last pass are listed on the standard error. Runs on SQLite, or on PostgreSQL with
-// ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set (a server on 127.0.0.1).
+// 0, 1, 5 and 20 ms to every round trip (".../demora_ms:N"; 20 ms is a station on Wi-Fi). On SQLite
+// there is no wire: the statements and the time only. With ZAFIRO_BENCH_SENTENCIAS set, the
+// statements of each operation's last pass are listed on the standard error. Runs on SQLite, or on
+// PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set (a server on 127.0.0.1).
 #include "ImpresorasDeCarpeta.h"
 #include "ProxyDemora.h"
 
@@ -158,6 +158,7 @@ public:
         if (qEnvironmentVariableIsSet("ZAFIRO_BENCH_SENTENCIAS")) {
             // Lists what one pass sent, to see where the statements go.
             m_enviadas.clear();
+            m_listando = true;
             ConexionBD().observarSentencias([this](const QString &sql, const Parametros &) {
                 m_enviadas << sql.simplified().left(150);
             });
@@ -173,9 +174,10 @@ public:
         if (proxy) {
             state.counters["idas"] = double(proxy->idas() - m_idas);
         }
-        if (!m_enviadas.isEmpty()) {
+        if (m_listando) {
+            // Stopped even when the pass sent nothing: the observer must not outlive this.
             ConexionBD().observarSentencias({});
-            if (++m_pasadas == 2) {
+            if (++m_pasadas == 2 && !m_enviadas.isEmpty()) {
                 std::fprintf(stderr, "%s\n", qPrintable(m_enviadas.join('\n')));
             }
         }
@@ -186,6 +188,7 @@ private:
     std::uint64_t m_idas = 0;
     QElapsedTimer m_reloj;
     QStringList m_enviadas;
+    bool m_listando = false;
     int m_pasadas = 0;
 };
 
@@ -332,7 +335,7 @@ void registrar(bool pg)
         {"BM_VentaMostrador20", [](benchmark::State &s) { ventaMostrador(s, 20); }},
         {"BM_getCuenta", getCuenta},
     };
-    const QList<int> demoras = pg ? QList<int>{0, 1, 5} : QList<int>{0};
+    const QList<int> demoras = pg ? QList<int>{0, 1, 5, 20} : QList<int>{0};
     for (const auto &[nombre, operacion] : operaciones) {
         for (const int ms : demoras) {
             const std::string n = std::string(nombre) + "/demora_ms:" + std::to_string(ms);

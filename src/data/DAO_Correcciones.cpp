@@ -104,12 +104,14 @@ bool DAO_Correcciones::registrar(const QString &NombreProducto, const QString &C
                                  const QString &Tabla, double cantidad, const QString &IdFactura,
                                  const QString &idmesa)
 {
-    return ConexionBD().comando(
-               QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, "
-                              "Cantidad, Concepto, responsable, Estado, IdFactura, idmesa) "
-                              "VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"),
-               {Utilidades::Ahora(), cfg().FechaTrabajoTexto, NombreProducto, cantidad, Concepto,
-                nombreUsuarioActual(), Tabla, numeroONulo(IdFactura), idmesa}) >= 0;
+    // Inside a transaction it goes with the transaction's next statement.
+    return !ConexionBD()
+                .enCola(QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, "
+                                       "NombreProducto, Cantidad, Concepto, responsable, Estado, "
+                                       "IdFactura, idmesa) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"),
+                        {Utilidades::Ahora(), cfg().FechaTrabajoTexto, NombreProducto, cantidad,
+                         Concepto, nombreUsuarioActual(), Tabla, numeroONulo(IdFactura), idmesa})
+                ->fallida();
 }
 
 bool DAO_Correcciones::registrarVarios(const QList<Registro> &registros)

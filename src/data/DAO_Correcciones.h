@@ -26,6 +26,8 @@ public:
     Recordset ListaCorrecionesDia(const QDate &fechaInicial, const QDate &fechaFinal,
                                   const QString &consulta);
     // One general audit row (Valor 0, dated with the working date, the current user responsible).
+    // Inside a transaction on a server it waits for the transaction's next statement (enCola):
+    // false only when it was refused at once; a later failure dooms the transaction.
     bool registrar(const QString &NombreProducto, const QString &Concepto, const QString &Tabla,
                    double cantidad, const QString &IdFactura, const QString &idmesa);
     // Several general audit rows in one write, in the order given, each as registrar writes it.

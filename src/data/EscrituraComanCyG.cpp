@@ -28,15 +28,25 @@ QVariant textoONulo(const QString &texto)
 
 qint32 EscrituraComanCyG::registrar(const RegistroComanCyG &fila)
 {
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    const int id = db.Insert(
+    Transaccion t(ConexionBD());
+    const EnCola escrita = registrarEnCola(fila);
+    if (!anunciar(escrita)) {
+        t.rollback();
+        return -1;
+    }
+    const qint32 id = qint32(escrita->filas().entero(QStringLiteral("IdComanda")));
+    return t.commit() ? id : -1;
+}
+
+EnCola EscrituraComanCyG::registrarEnCola(const RegistroComanCyG &fila)
+{
+    return ConexionBD().enCola(
         QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Medida, Valor, "
                        "Fecha, Hora, Mesero, Especie, Estado, IdFactura, Concepto, ok, idproducto, "
                        "Detalle, Imp, Codigo, ImpX, ImpVr, CantidadRegistro, MedidaRegistro, "
                        "CodigoC, CodigoAB, Tercero, usuario) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?, ?)"),
+                       "?, ?, ?) RETURNING *"),
         {fila.IdMesa,
          fila.NombreProducto,
          fila.Cantidad,
@@ -61,15 +71,18 @@ qint32 EscrituraComanCyG::registrar(const RegistroComanCyG &fila)
          fila.CodigoC,
          fila.CodigoAB,
          fila.Tercero,
-         textoONulo(fila.usuario)});
-    if (id <= 0) {
-        t.rollback();
-        return -1;
+         textoONulo(fila.usuario)},
+        true);
+}
+
+bool EscrituraComanCyG::anunciar(const EnCola &escrita)
+{
+    // The notice carries the row as stored, as its insert handed it back.
+    const Recordset &fila = escrita->filas();
+    if (!escrita->ok() || fila.RecordCount() != 1) {
+        return false;
     }
-    // The notice carries the row as stored, read back by the key of this very insert.
-    const Recordset escrita =
-        db.Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IdComanda = ?"), {id});
-    DAO_Comunicaciones().registrarCambio(escrita, DAO_Comunicaciones::Comancyg, QStringLiteral("A"),
-                                         DAO_Comunicaciones::kServidorCentral);
-    return t.commit() ? id : -1;
+    return DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::Comancyg,
+                                                QStringLiteral("A"),
+                                                DAO_Comunicaciones::kServidorCentral);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RegistroComanCyG.h"
+#include "clsConnAdmin.h"
 
 // The one writer of a new row of the outflows journal COMANCYG, for every subsystem that adds
 // one (purchases and transfers, sales discounts and withholdings, payments from the till): the
@@ -12,4 +13,10 @@ public:
     // user's name; amounts are kept to ten-thousandths. The new row's key, or -1 when it could
     // not be written (the operator has been told why).
     static qint32 registrar(const RegistroComanCyG &fila);
+    // The same row for a writer whose statements do not wait for their answers (enCola): its
+    // insert hands the row back as stored, and anunciar queues the notice from that answer once
+    // the caller has it.
+    static EnCola registrarEnCola(const RegistroComanCyG &fila);
+    // Queues the notice of a row registrarEnCola wrote; false when the row was not written.
+    static bool anunciar(const EnCola &escrita);
 };

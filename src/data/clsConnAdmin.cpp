@@ -406,17 +406,22 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
 {
     Outcome out;
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    if (!rows && stmt.parameterCount() > 0 && isPostgres()) {
-        if (PGconn *pg = conexionPg()) {
-            return ejecutarPg(pg, sSql, stmt, lotes);
-        }
-    }
-    if (rows && lotes.size() == 1 && isPostgres()) {
-        if (PGconn *pg = conexionPg()) {
-            const QString unica = sentenciaUnica(stmt.sql());
-            if (!unica.isEmpty()) {
-                return leerPg(pg, sSql, unica, stmt.bindOrder(), lotes.first(), rows);
+    if (isPostgres() && (!rows || lotes.size() == 1)) {
+        PGconn *pg = conexionPg();
+        // A statement with values is always one; a text without them may hold several, which
+        // only Qt's driver sends.
+        const QString unica = sentenciaUnica(stmt.sql());
+        if (pg && (!unica.isEmpty() || (!rows && stmt.parameterCount() > 0))) {
+            QList<Encargo> propios;
+            for (const Parametros &parametros : lotes) {
+                propios << Encargo{sSql,
+                                   unica.isEmpty() ? stmt.sql() : unica,
+                                   stmt.bindOrder(),
+                                   parametros,
+                                   rows != nullptr,
+                                   {}};
             }
+            return tuberia(pg, propios, rows, false);
         }
     }
     if (!inicioListo(out)) {
@@ -551,6 +556,10 @@ Recordset clsConnAdmin::QueryUpdate(const QString &sSql, const Parametros &param
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     const QString autonumber = autonumberColumn(table);
     QStringList keys;
+    // The key is looked up by Qt's driver, after what waits in the queue.
+    if (!m_cola.isEmpty() && !ponerAlDia()) {
+        return rs;
+    }
     {
         Envio envio(*this);
         keys = m_engine->primaryKey(db, table);
@@ -641,6 +650,70 @@ int clsConnAdmin::Insert(const QString &sSql, const Parametros &parametros)
     return int(rs.Fields(0).toLongLong());
 }
 
+EnCola clsConnAdmin::enCola(const QString &sql, const Parametros &parametros, bool conFilas)
+{
+    auto respuesta = std::make_shared<RespuestaEnCola>();
+    const auto ahora = [&] {
+        if (conFilas) {
+            respuesta->m_filas = Query(sql, parametros);
+            respuesta->m_ok = respuesta->m_filas.ok();
+            respuesta->m_afectadas = respuesta->m_ok ? respuesta->m_filas.RecordCount() : -1;
+        } else {
+            respuesta->m_afectadas = comando(sql, parametros);
+            respuesta->m_ok = respuesta->m_afectadas >= 0;
+            respuesta->m_filas = respuesta->m_ok
+                                     ? Recordset::fromCells({}, {})
+                                     : Recordset::failed(QStringLiteral("-1"), m_lastError);
+        }
+        return respuesta;
+    };
+    // Only a transaction on a server waits: elsewhere the answer is as near as the statement.
+    if (m_depth == 0 || !isPostgres() || m_failed) {
+        return ahora();
+    }
+    const SqlStatement stmt(sql);
+    const QString unica = sentenciaUnica(stmt.sql());
+    QString rechazo = rechazoDeControl(sql, {parametros});
+    if (rechazo.isEmpty() && stmt.parameterCount() != parametros.size()) {
+        rechazo = QStringLiteral("La sentencia espera %1 parámetros y recibió %2")
+                      .arg(stmt.parameterCount())
+                      .arg(parametros.size());
+    }
+    if (!rechazo.isEmpty() || unica.isEmpty()) {
+        // Refused before it goes (or several statements, which go by Qt's driver): as now.
+        return ahora();
+    }
+    respuesta->m_conn = this;
+    m_cola << Encargo{sql, unica, stmt.bindOrder(), parametros, conFilas, respuesta};
+    return respuesta;
+}
+
+bool clsConnAdmin::insertarFilasEnCola(const QString &cabeza, const QString &fila,
+                                       const QList<Parametros> &filas)
+{
+    if (filas.isEmpty()) {
+        return true;
+    }
+    if (m_depth == 0 || !isPostgres() || m_failed) {
+        return insertarFilas(cabeza, fila, filas);
+    }
+    // In a pipeline a statement costs no round trip: some 1,000 values each keep them short.
+    const qsizetype porSentencia =
+        qMax<qsizetype>(1, 1000 / qMax<qsizetype>(1, filas.first().size()));
+    for (qsizetype desde = 0; desde < filas.size(); desde += porSentencia) {
+        const qsizetype n = qMin(porSentencia, filas.size() - desde);
+        Parametros valores;
+        for (qsizetype k = desde; k < desde + n; ++k) {
+            valores += filas.at(k);
+        }
+        const EnCola r = enCola(cabeza + QStringList(n, fila).join(QLatin1Char(',')), valores);
+        if (r->fallida()) {
+            return false; // refused before it could wait
+        }
+    }
+    return !m_failed;
+}
+
 QString clsConnAdmin::ValidarSql(const QString &sSql)
 {
     QString s = sSql;
@@ -650,7 +723,7 @@ QString clsConnAdmin::ValidarSql(const QString &sSql)
 bool clsConnAdmin::TableExists(const QString &tableName)
 {
     Outcome out;
-    if (!conexionLista(QString(), out)) {
+    if ((!m_cola.isEmpty() && !ponerAlDia()) || !conexionLista(QString(), out)) {
         return false;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -674,6 +747,7 @@ void clsConnAdmin::cerrar()
         m_vigia.reset();
         db.close();
     }
+    descartarCola();
     m_perdida = false;
     m_transaccionPerdida = false;
     m_depth = 0;

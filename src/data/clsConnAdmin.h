@@ -38,6 +38,32 @@ inline QVariant Nombrado(const QString &nombre, const QString &valor)
     return QVariant::fromValue(ParametroNombrado{nombre, valor});
 }
 
+// The answer of a statement sent with clsConnAdmin::enCola, filled once it went out. Asking for
+// it before sends the queue at once (one round trip); a statement the transaction dropped before
+// it went out (rolled back, or failed earlier) reads as failed.
+class RespuestaEnCola {
+public:
+    // Whether the statement ran.
+    [[nodiscard]] bool ok();
+    // The rows it handed back (a read, or RETURNING); a failed recordset when it did not run.
+    [[nodiscard]] const Recordset &filas();
+    // The rows it changed; -1 when it did not run.
+    [[nodiscard]] int afectadas();
+    // Known to have failed without asking (refused at once, or answered so): nothing is sent.
+    [[nodiscard]] bool fallida() const { return !m_conn && !m_ok; }
+
+private:
+    friend class clsConnAdmin;
+    void esperar();
+
+    // The connection whose queue holds it; null once answered or dropped.
+    clsConnAdmin *m_conn = nullptr;
+    bool m_ok = false;
+    int m_afectadas = -1;
+    Recordset m_filas;
+};
+using EnCola = std::shared_ptr<RespuestaEnCola>;
+
 // The one connection of the process to its database, a SQLite file or a PostgreSQL server, and
 // every statement of the system runs through it.
 //
@@ -88,13 +114,32 @@ public:
     bool insertarFilas(const QString &cabeza, const QString &fila, const QList<Parametros> &filas);
     // Inserts many rows into tabla, each element of filas holding a value for each of columnas.
     // The values travel as data, never as statement text: on PostgreSQL in one COPY, which spares
-    // the server the parsing of one literal a value; on SQLite as insertarFilas does. Every
+    // the server the parsing of one literal a value (but for the few rows that wait in the
+    // queue of a transaction, see kValoresEnCola); on SQLite as insertarFilas does. Every
     // value is converted as a bound one would be; the table's row triggers run. False after a
-    // message (inside a transaction, the transaction is doomed).
+    // message (inside a transaction, the transaction is doomed); rows that wait in the queue
+    // fail later, dooming the transaction, told when it ends.
     bool copiarFilas(const QString &tabla, const QStringList &columnas,
                      const QList<Parametros> &filas);
-    // From this many rows on, copiarFilas copies on PostgreSQL; fewer go in plain inserts.
+    // From this many rows on, copiarFilas copies on PostgreSQL; fewer go in plain inserts, and
+    // so do up to kValoresEnCola values inside a transaction, in the queue (enCola).
     static constexpr int kFilasCopia = 16;
+    static constexpr int kValoresEnCola = 20000;
+    // A statement whose answer the caller does not wait for. Inside a transaction on PostgreSQL
+    // it waits in the connection's queue and goes out, in order, with the next statement that
+    // must be answered or with the COMMIT, all in one round trip (libpq's pipeline); anywhere
+    // else it runs now. conFilas: it hands back rows (a read, or RETURNING), run as Query runs
+    // it; otherwise as comando. A failure dooms the transaction as comando's does, and is told
+    // when the transaction ends.
+    EnCola enCola(const QString &sql, const Parametros &parametros = {}, bool conFilas = false);
+    // The rows of insertarFilas sent as enCola sends a statement: inside a transaction on
+    // PostgreSQL they wait in the queue (multi-row inserts of some 1,000 values each); elsewhere
+    // they go now, as insertarFilas sends them. False when it is known already that they failed.
+    bool insertarFilasEnCola(const QString &cabeza, const QString &fila,
+                             const QList<Parametros> &filas);
+    // Sends now what waits in the queue (and the transaction's beginning, when it has not gone
+    // yet), in one round trip; false when the transaction failed.
+    bool enviarCola();
     // Runs an INSERT: the key the database generated for this very statement, 0 when the table
     // numbers nothing, or -1 when it failed.
     int Insert(const QString &sSql, const Parametros &parametros = {});
@@ -154,6 +199,18 @@ private:
         int rowsAffected = 0;
         QString errorNumber;
         QString errorText;
+        // The statement that failed, when it was another than the caller's (one of the queue,
+        // the transaction's beginning).
+        QString sqlFallida;
+    };
+    // A statement on its way in a pipeline: the caller's, or one of the queue.
+    struct Encargo {
+        QString sql;       // as the caller wrote it
+        QString sentencia; // one statement, its placeholders "?"
+        QList<int> orden;  // the parameter bound at each "?"
+        Parametros parametros;
+        bool conFilas = false;
+        EnCola respuesta; // for the queue's
     };
     // One statement on its way to the server: what the session was doing before it, watched
     // while it waits for its answer.
@@ -188,20 +245,23 @@ private:
                    Recordset *rows);
     // libpq's connection under Qt's PostgreSQL driver; null on SQLite.
     pg_conn *conexionPg() const;
-    // An action statement on PostgreSQL sent with its values in one round trip each (Qt's
-    // driver spends three: it prepares, executes and frees every statement).
-    Outcome ejecutarPg(pg_conn *pg, const QString &sSql, const SqlStatement &stmt,
-                       const QList<Parametros> &lotes);
-    // The first statement of a transaction with values on PostgreSQL, sent with the
-    // transaction's beginning and lock in one round trip: the statement's answer, or the first
-    // failure's (null when the connection broke).
-    pg_result *conInicioPg(pg_conn *pg, const QByteArray &sql, int n, const unsigned int *tipos,
-                           const char *const *textos);
-    // A statement that returns rows on PostgreSQL, run as Qt's driver runs it (prepared, run
-    // with its values written as literals, freed) but in one round trip, and its rows converted
-    // as the driver converts them: the same recordset, value for value and type for type.
-    Outcome leerPg(pg_conn *pg, const QString &sSql, const QString &sentencia,
-                   const QList<int> &orden, const Parametros &parametros, Recordset *rows);
+    // Statements sent to the server in one round trip (libpq's pipeline), after what the session
+    // owes it: the statements left prepared by a failed read, the transaction's beginning and
+    // lock when they have not gone, the queue. An action statement goes with its values (Qt's
+    // driver spends three round trips on it: it prepares, executes and frees it); a statement
+    // that returns rows is prepared, run with its values written as Qt's driver writes them and
+    // freed, and its rows converted as the driver converts them: the same recordset, value for
+    // value and type for type. The server stops at the first failure, whose number and text come
+    // back; the queue's answers are filled and its failure dooms the transaction. rows: the last
+    // statement's rows. confirmar: the COMMIT goes last.
+    Outcome tuberia(pg_conn *pg, const QList<Encargo> &propios, Recordset *rows, bool confirmar);
+    // Sends what the open transaction owes the server (its beginning, the queue) before a
+    // statement that cannot carry it; false, with the transaction failed, when it could not.
+    bool ponerAlDia();
+    // The queue's statements answered as not run: the transaction ended or failed first.
+    void descartarCola();
+    // The COMMIT sent with what waits in the queue, in one round trip.
+    Outcome confirmarConCola();
     // The COPY of copiarFilas on the PostgreSQL connection.
     Outcome copiar(const QString &sql, int columnas, const QList<Parametros> &filas);
     void noteFailure(const Outcome &outcome, const QString &sSql);
@@ -245,6 +305,8 @@ private:
     // the names whose execution failed before they were freed.
     quint64 m_lecturas = 0;
     QList<QByteArray> m_sinLiberar;
+    // The statements of the open transaction that wait to go out (enCola).
+    QList<Encargo> m_cola;
     Observador m_observador;
     // The server connection (PostgreSQL) is lost; the transaction its session held, if any, has
     // not been ended by the program yet.

@@ -32,214 +32,276 @@ PGconn *clsConnAdmin::conexionPg() const
                : nullptr;
 }
 
-PGresult *clsConnAdmin::conInicioPg(PGconn *pg, const QByteArray &sql, int n, const Oid *tipos,
-                                    const char *const *textos)
-{
-    // libpq's pipeline: the beginning, the lock and the statement leave together and their
-    // answers come back together, one round trip. After a failure the server skips the rest;
-    // the answer kept is the first failure's, or the statement's.
-    QList<QByteArray> enviar;
-    for (const QString &s : sentenciasDeInicio()) {
-        enviar << s.toUtf8();
-    }
-    bool enviado = PQenterPipelineMode(pg) == 1;
-    for (const QByteArray &s : std::as_const(enviar)) {
-        enviado = enviado && PQsendQueryParams(pg, s.constData(), 0, nullptr, nullptr, nullptr,
-                                               nullptr, 0) == 1;
-    }
-    enviado = enviado &&
-              PQsendQueryParams(pg, sql.constData(), n, tipos, textos, nullptr, nullptr, 0) == 1 &&
-              PQpipelineSync(pg) == 1;
-    PGresult *fallo = nullptr;
+namespace {
+
+// One message of a pipeline and what it is for.
+struct Paso {
+    enum class Papel {
+        Interno,   // owed by the session: a leftover freed, the beginning, the lock, the COMMIT
+        Preparar,  // a read's preparation
+        Ejecutar,  // a read's execution: its answer is the statement's
+        Liberar,   // a read's release
+        Sentencia, // an action statement with its values, or a statement without values
+    };
+    Papel papel = Papel::Interno;
+    int encargo = -1; // the statement it belongs to, -1 for the session's own
+    QByteArray texto;
+    std::vector<ValorPg> valores;
+    bool conTipos = false;
     PGresult *respuesta = nullptr;
-    // Each statement's answer ends with a null, the pipeline's with its synchronization; a
-    // connection that breaks ends them all.
-    const qsizetype ultima = enviar.size();
-    qsizetype actual = 0;
-    while (enviado && PQstatus(pg) == CONNECTION_OK && actual <= ultima + 1) {
-        PGresult *r = PQgetResult(pg);
-        if (!r) {
-            ++actual;
-            continue;
-        }
-        const ExecStatusType estado = PQresultStatus(r);
-        if (estado == PGRES_PIPELINE_SYNC) {
-            PQclear(r);
-            break;
-        }
-        if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK &&
-            estado != PGRES_PIPELINE_ABORTED && !fallo) {
-            fallo = r;
-        } else if (actual == ultima && !respuesta && estado != PGRES_PIPELINE_ABORTED) {
-            respuesta = r;
-        } else {
-            PQclear(r);
-        }
+    bool abortado = false; // skipped after an earlier failure
+};
+
+// The number and text of a failed answer, as Qt's driver gives them.
+void describirFallo(PGresult *r, PGconn *pg, QString *numero, QString *texto)
+{
+    const char *codigo = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    *numero = codigo && *codigo ? QString::fromLatin1(codigo) : QStringLiteral("-1");
+    *texto = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(pg));
+    if (!r) {
+        *texto = texto->trimmed();
     }
-    PQexitPipelineMode(pg);
-    if (fallo) {
-        PQclear(respuesta);
-        return fallo;
+    if (codigo && *codigo) {
+        *texto += QStringLiteral("(%1)").arg(*numero);
     }
-    return respuesta;
 }
 
-clsConnAdmin::Outcome clsConnAdmin::ejecutarPg(PGconn *pg, const QString &sSql,
-                                               const SqlStatement &stmt,
-                                               const QList<Parametros> &lotes)
+bool respondio(const PGresult *r)
+{
+    const ExecStatusType e = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    return e == PGRES_COMMAND_OK || e == PGRES_TUPLES_OK || e == PGRES_EMPTY_QUERY;
+}
+
+} // namespace
+
+clsConnAdmin::Outcome clsConnAdmin::tuberia(PGconn *pg, const QList<Encargo> &propios,
+                                            Recordset *rows, bool confirmar)
 {
     Outcome out;
-    const QByteArray sql = numerarMarcas(stmt.sql());
-    const QList<int> &orden = stmt.bindOrder();
-    const int n = int(orden.size());
-    std::vector<Oid> tipos(n);
-    std::vector<const char *> textos(n);
-    std::vector<ValorPg> valores(n);
-    bool conInicio = llevarInicio();
-    for (const Parametros &parametros : lotes) {
+    // What the session owes goes first, then the queue, then the caller's.
+    QList<Encargo> encargos = std::exchange(m_cola, {});
+    const qsizetype enCola = encargos.size();
+    encargos += propios;
+
+    std::vector<Paso> pasos;
+    const auto interno = [&pasos](const QByteArray &texto) {
+        Paso p;
+        p.texto = texto;
+        pasos.push_back(std::move(p));
+    };
+    const QList<QByteArray> liberar = std::exchange(m_sinLiberar, {});
+    for (const QByteArray &nombre : liberar) {
+        interno("DEALLOCATE " + nombre);
+    }
+    if (llevarInicio()) {
+        for (const QString &s : sentenciasDeInicio()) {
+            interno(s.toUtf8());
+        }
+    }
+    const QSqlDriver *driver = QSqlDatabase::database(m_connectionName, false).driver();
+    for (qsizetype e = 0; e < encargos.size(); ++e) {
+        const Encargo &en = encargos.at(e);
         ++m_sentencias;
         if (m_observador) {
-            m_observador(sSql, parametros);
+            m_observador(en.sql, en.parametros);
         }
-        for (int i = 0; i < n; ++i) {
-            valores[i] = valorPg(parametros.at(orden.at(i)));
-            tipos[i] = valores[i].tipo;
-            textos[i] = valores[i].nulo ? nullptr : valores[i].texto.constData();
-        }
-        const bool enTubo = std::exchange(conInicio, false);
-        PGresult *r = enTubo ? conInicioPg(pg, sql, n, tipos.data(), textos.data())
-                             : PQexecParams(pg, sql.constData(), n, tipos.data(), textos.data(),
-                                            nullptr, nullptr, 0);
-        const ExecStatusType estado = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
-        if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) {
-            // The same number and text as Qt's driver gives for a failed statement.
-            const char *codigo = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-            out.errorNumber =
-                codigo && *codigo ? QString::fromLatin1(codigo) : QStringLiteral("-1");
-            // A pipeline's answers each keep their own text.
-            out.errorText =
-                QString::fromUtf8(enTubo && r ? PQresultErrorMessage(r) : PQerrorMessage(pg));
-            if (codigo && *codigo) {
-                out.errorText += QStringLiteral("(%1)").arg(out.errorNumber);
+        Paso p;
+        p.encargo = int(e);
+        p.papel = Paso::Papel::Sentencia;
+        if (en.conFilas && !en.orden.isEmpty()) {
+            // What Qt's driver sends in three round trips: the statement prepared with its
+            // placeholders untyped, so the server gives each the type its place asks for, then
+            // run with each value written as the driver writes it, then freed.
+            const QByteArray nombre = "zafiro_lectura_" + QByteArray::number(++m_lecturas);
+            QString valores;
+            QSqlField campo;
+            for (qsizetype i = 0; i < en.orden.size(); ++i) {
+                const QVariant v = bindable(en.parametros.at(en.orden.at(i)), true);
+                campo.setMetaType(v.metaType());
+                if (!v.isValid() || v.isNull() ||
+                    (v.typeId() == QMetaType::QByteArray && v.toByteArray().isNull())) {
+                    campo.clear();
+                } else {
+                    campo.setValue(v);
+                }
+                if (i > 0) {
+                    valores += QStringLiteral(", ");
+                }
+                valores += driver->formatValue(campo);
             }
-            PQclear(r);
-            return out;
+            p.papel = Paso::Papel::Preparar;
+            p.texto = "PREPARE " + nombre + " AS " + numerarMarcas(en.sentencia);
+            pasos.push_back(p);
+            p.papel = Paso::Papel::Ejecutar;
+            p.texto = "EXECUTE " + nombre + " (" + valores.toUtf8() + ")";
+            pasos.push_back(p);
+            p.papel = Paso::Papel::Liberar;
+            p.texto = "DEALLOCATE " + nombre;
+            pasos.push_back(std::move(p));
+            continue;
         }
-        if (estado == PGRES_COMMAND_OK) {
-            out.rowsAffected += QByteArray(PQcmdTuples(r)).toInt();
+        p.texto = numerarMarcas(en.sentencia);
+        if (!en.conFilas) {
+            p.conTipos = true;
+            p.valores.reserve(size_t(en.orden.size()));
+            for (const int i : en.orden) {
+                p.valores.push_back(valorPg(en.parametros.at(i)));
+            }
+        }
+        pasos.push_back(std::move(p));
+    }
+    if (confirmar) {
+        interno("COMMIT");
+    }
+
+    // A statement without values that goes alone goes as plain text, as it always did: a
+    // pipeline runs its statements in a transaction block, which some statements refuse.
+    const bool sola = pasos.size() == 1 && pasos.front().valores.empty() &&
+                      pasos.front().papel == Paso::Papel::Sentencia;
+    bool enviado = true;
+    if (sola) {
+        enviado = PQsendQuery(pg, pasos.front().texto.constData()) == 1;
+        if (enviado) {
+            // Only the last answer of the text counts (it holds one statement).
+            while (PGresult *r = PQgetResult(pg)) {
+                PQclear(pasos.front().respuesta);
+                pasos.front().respuesta = r;
+            }
+        }
+    } else {
+        enviado = PQenterPipelineMode(pg) == 1;
+        for (Paso &p : pasos) {
+            if (!enviado) {
+                break;
+            }
+            std::vector<Oid> tipos;
+            std::vector<const char *> textos;
+            for (const ValorPg &v : p.valores) {
+                tipos.push_back(v.tipo);
+                textos.push_back(v.nulo ? nullptr : v.texto.constData());
+            }
+            enviado = PQsendQueryParams(pg, p.texto.constData(), int(p.valores.size()),
+                                        p.conTipos ? tipos.data() : nullptr, textos.data(), nullptr,
+                                        nullptr, 0) == 1;
+        }
+        enviado = enviado && PQpipelineSync(pg) == 1;
+        // Each message's answer ends with a null, the pipeline's with its synchronization; a
+        // connection that breaks ends them all.
+        std::size_t actual = 0;
+        while (enviado && actual <= pasos.size()) {
+            PGresult *r = PQgetResult(pg);
+            if (!r) {
+                if (PQstatus(pg) != CONNECTION_OK) {
+                    break;
+                }
+                ++actual;
+                continue;
+            }
+            const ExecStatusType estado = PQresultStatus(r);
+            if (estado == PGRES_PIPELINE_SYNC) {
+                PQclear(r);
+                break;
+            }
+            if (actual < pasos.size() && !pasos[actual].respuesta) {
+                pasos[actual].abortado = estado == PGRES_PIPELINE_ABORTED;
+                pasos[actual].respuesta = r;
+            } else {
+                PQclear(r);
+            }
+        }
+        PQexitPipelineMode(pg);
+    }
+
+    // The answers, in order: the first failure is the pipeline's.
+    const bool rota = PQstatus(pg) != CONNECTION_OK;
+    QString numero;
+    QString texto;
+    int fallido = -2; // the statement that failed (-1: the session's own), -2 none
+    QString sqlFallida;
+    for (const Paso &p : pasos) {
+        if (fallido != -2 || p.abortado) {
+            break;
+        }
+        if (!p.respuesta || !respondio(p.respuesta)) {
+            describirFallo(p.respuesta, pg, &numero, &texto);
+            fallido = p.encargo;
+            sqlFallida = p.encargo >= 0 ? encargos.at(p.encargo).sql : QString::fromUtf8(p.texto);
+        }
+    }
+    if (fallido == -2 && (!enviado || rota)) {
+        describirFallo(nullptr, pg, &numero, &texto);
+        fallido = -1;
+        sqlFallida = confirmar ? QStringLiteral("COMMIT") : QString();
+    }
+    // A read whose preparation stayed on the server is freed with the next statement.
+    for (std::size_t i = 0; i + 2 < pasos.size() && !rota; ++i) {
+        if (pasos[i].papel == Paso::Papel::Preparar && respondio(pasos[i].respuesta) &&
+            !respondio(pasos[i + 2].respuesta)) {
+            const QByteArray texto = pasos[i].texto;
+            m_sinLiberar << texto.mid(8, texto.indexOf(" AS ") - 8);
+        }
+    }
+
+    // Each statement's own answer.
+    std::vector<PGresult *> suya(size_t(encargos.size()), nullptr);
+    for (Paso &p : pasos) {
+        if (p.encargo >= 0 &&
+            (p.papel == Paso::Papel::Ejecutar || p.papel == Paso::Papel::Sentencia)) {
+            suya[size_t(p.encargo)] = std::exchange(p.respuesta, nullptr);
+        }
+        PQclear(p.respuesta);
+        p.respuesta = nullptr;
+    }
+    const auto filasDe = [](PGresult *r) {
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            PQclear(r);
+            return Recordset::fromCells({}, {});
+        }
+        // The rows stay as the server sent them; each cell is converted when it is read.
+        auto resultado = std::make_shared<const ResultadoPg>(r);
+        return Recordset::fromSource(resultado->columnas(), resultado->filas(), resultado);
+    };
+    const QString noCorrio = QStringLiteral("La transacción ya falló: %1").arg(texto.trimmed());
+    for (qsizetype e = 0; e < encargos.size(); ++e) {
+        PGresult *r = suya[size_t(e)];
+        const bool bien = fallido == -2 || (r && respondio(r) && e < fallido && fallido >= 0);
+        const int afectadas = bien && r ? QByteArray(PQcmdTuples(r)).toInt() : -1;
+        if (e < enCola) {
+            RespuestaEnCola &resp = *encargos.at(e).respuesta;
+            resp.m_conn = nullptr;
+            resp.m_ok = bien;
+            resp.m_afectadas = afectadas;
+            if (bien) {
+                resp.m_filas = filasDe(r);
+                r = nullptr;
+            } else {
+                resp.m_filas = Recordset::failed(numero, e == fallido ? texto : noCorrio);
+            }
+        } else if (e == encargos.size() - 1 && bien) {
+            out.rowsAffected += afectadas;
+            if (rows) {
+                *rows = filasDe(r);
+                r = nullptr;
+            }
+        } else if (bien) {
+            out.rowsAffected += afectadas;
         }
         PQclear(r);
     }
-    out.ok = true;
-    return out;
-}
-
-clsConnAdmin::Outcome clsConnAdmin::leerPg(PGconn *pg, const QString &sSql,
-                                           const QString &sentencia, const QList<int> &orden,
-                                           const Parametros &parametros, Recordset *rows)
-{
-    Outcome out;
-    ++m_sentencias;
-    if (m_observador) {
-        m_observador(sSql, parametros);
-    }
-
-    // Statements left prepared by a failed execution go first.
-    QByteArray lote;
-    const qsizetype liberar = m_sinLiberar.size();
-    for (const QByteArray &nombre : std::as_const(m_sinLiberar)) {
-        lote += "DEALLOCATE " + nombre + ";\n";
-    }
-    m_sinLiberar.clear();
-    // The transaction's beginning and lock, when this read is its first statement.
-    qsizetype inicio = 0;
-    if (llevarInicio()) {
-        for (const QString &s : sentenciasDeInicio()) {
-            // On the statement's own line, so that a failure names the line it always did.
-            lote += s.toUtf8() + ";";
-            ++inicio;
-        }
-    }
-    QByteArray nombre;
-    if (orden.isEmpty()) {
-        lote += sentencia.toUtf8();
-    } else {
-        // What Qt's driver sends in three round trips: the statement prepared with its
-        // placeholders untyped, so the server gives each the type its place asks for, then run
-        // with each value written as the driver writes it, then freed.
-        nombre = "zafiro_lectura_" + QByteArray::number(++m_lecturas);
-        const QSqlDriver *driver = QSqlDatabase::database(m_connectionName, false).driver();
-        QString valores;
-        QSqlField campo;
-        for (qsizetype i = 0; i < orden.size(); ++i) {
-            const QVariant v = bindable(parametros.at(orden.at(i)), true);
-            campo.setMetaType(v.metaType());
-            if (!v.isValid() || v.isNull() ||
-                (v.typeId() == QMetaType::QByteArray && v.toByteArray().isNull())) {
-                campo.clear();
-            } else {
-                campo.setValue(v);
-            }
-            if (i > 0) {
-                valores += QStringLiteral(", ");
-            }
-            valores += driver->formatValue(campo);
-        }
-        lote += "PREPARE " + nombre + " AS " + numerarMarcas(sentencia) + "\n;EXECUTE " + nombre +
-                " (" + valores.toUtf8() + ");DEALLOCATE " + nombre;
-    }
-
-    if (PQsendQuery(pg, lote.constData()) != 1) {
-        out.errorNumber = QStringLiteral("-1");
-        out.errorText = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+    if (fallido == -2) {
+        out.ok = true;
         return out;
     }
-    // The server answers each statement of the batch in order and stops at the first failure.
-    const qsizetype filas = liberar + inicio + (orden.isEmpty() ? 0 : 1);
-    PGresult *datos = nullptr;
-    qsizetype n = 0;
-    while (PGresult *r = PQgetResult(pg)) {
-        const ExecStatusType estado = PQresultStatus(r);
-        if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK &&
-            estado != PGRES_EMPTY_QUERY && out.errorNumber.isEmpty()) {
-            const char *codigo = PQresultErrorField(r, PG_DIAG_SQLSTATE);
-            out.errorNumber =
-                codigo && *codigo ? QString::fromLatin1(codigo) : QStringLiteral("-1");
-            out.errorText = QString::fromUtf8(PQresultErrorMessage(r));
-            if (codigo && *codigo) {
-                out.errorText += QStringLiteral("(%1)").arg(out.errorNumber);
-            }
-            if (n == filas && !nombre.isEmpty()) {
-                m_sinLiberar << nombre;
-            }
+    out.errorNumber = numero;
+    out.errorText = texto;
+    // A statement of the queue, or the session's own, failed before the caller's: it dooms the
+    // transaction under its own name.
+    if (fallido < enCola) {
+        out.sqlFallida = sqlFallida;
+        if (fallido >= 0 && !rota) {
+            noteFailure(out, sqlFallida);
         }
-        if (n == filas && out.errorNumber.isEmpty()) {
-            datos = r;
-        } else {
-            PQclear(r);
-        }
-        ++n;
     }
-    if (!out.errorNumber.isEmpty() || !datos) {
-        if (out.errorNumber.isEmpty()) {
-            out.errorNumber = QStringLiteral("-1");
-            out.errorText = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
-        }
-        PQclear(datos);
-        return out;
-    }
-
-    out.ok = true;
-    const bool seleccion = PQresultStatus(datos) == PGRES_TUPLES_OK;
-    if (!seleccion) {
-        out.rowsAffected = QByteArray(PQcmdTuples(datos)).toInt();
-        *rows = Recordset::fromCells({}, {});
-        PQclear(datos);
-        return out;
-    }
-    // The rows stay as the server sent them; each cell is converted when it is read.
-    auto resultado = std::make_shared<const ResultadoPg>(datos);
-    *rows = Recordset::fromSource(resultado->columnas(), resultado->filas(), resultado);
     return out;
 }
 
@@ -249,13 +311,17 @@ bool clsConnAdmin::copiarFilas(const QString &tabla, const QStringList &columnas
     if (filas.isEmpty()) {
         return true;
     }
-    // A COPY costs two round trips: a few rows go quicker in one insert.
-    if (!isPostgres() || filas.size() < kFilasCopia) {
+    // A COPY costs two round trips of its own and cannot share a pipeline: a few rows go
+    // quicker in one insert, and inside a transaction they wait in the queue for the next
+    // statement or the COMMIT.
+    const bool enCola = m_depth > 0 && filas.size() * columnas.size() <= kValoresEnCola;
+    if (!isPostgres() || filas.size() < kFilasCopia || enCola) {
         QStringList marcas(columnas.size(), QStringLiteral("?"));
-        return insertarFilas(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES ")
-                .arg(tabla, columnas.join(QStringLiteral(", "))),
-            QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'), filas);
+        const QString cabeza = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
+                                   .arg(tabla, columnas.join(QStringLiteral(", ")));
+        const QString fila =
+            QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+        return insertarFilasEnCola(cabeza, fila, filas);
     }
     const QString sql =
         QStringLiteral("COPY %1 (%2) FROM STDIN").arg(tabla, columnas.join(QStringLiteral(", ")));

@@ -59,9 +59,70 @@ bool clsConnAdmin::iniciarEnServidor()
     return out.ok;
 }
 
+bool clsConnAdmin::ponerAlDia()
+{
+    if (m_cola.isEmpty()) {
+        return iniciarEnServidor();
+    }
+    // Only a server connection keeps a queue.
+    const QString primera = m_cola.first().sql;
+    Outcome out;
+    if (m_failed) {
+        descartarCola();
+        return false;
+    }
+    PGconn *pg = nullptr;
+    if (conexionLista(primera, out)) {
+        pg = conexionPg();
+    } else if (!out.ok && out.errorText.isEmpty()) {
+        out.errorText = m_openError;
+    }
+    if (!pg) {
+        if (out.errorText.isEmpty()) {
+            out.errorNumber = QStringLiteral("-1");
+            out.errorText = QStringLiteral("La conexión no da acceso al servidor PostgreSQL");
+        }
+        out.ok = false;
+        noteFailure(out, primera);
+        descartarCola();
+        return false;
+    }
+    Envio envio(*this);
+    out = tuberia(pg, {}, nullptr, false);
+    if (!out.ok) {
+        const QString sql = out.sqlFallida.isEmpty() ? primera : out.sqlFallida;
+        envio.fallo(sql, out);
+        noteFailure(out, sql);
+    }
+    return out.ok;
+}
+
+void clsConnAdmin::descartarCola()
+{
+    const QString texto = m_failed
+                              ? QStringLiteral("La transacción ya falló: %1").arg(m_failedText)
+                              : QStringLiteral("La sentencia no se envió: la transacción terminó "
+                                               "antes");
+    for (const Encargo &en : std::exchange(m_cola, {})) {
+        RespuestaEnCola &r = *en.respuesta;
+        r.m_conn = nullptr;
+        r.m_ok = false;
+        r.m_afectadas = -1;
+        r.m_filas = Recordset::failed(m_failed ? m_failedNumber : QStringLiteral("-1"), texto);
+    }
+}
+
+bool clsConnAdmin::enviarCola()
+{
+    if (m_depth == 0) {
+        return true;
+    }
+    return ponerAlDia();
+}
+
 bool clsConnAdmin::inicioListo(Outcome &out)
 {
-    if (!m_inicioEnEspera || iniciarEnServidor()) {
+    if ((!m_inicioEnEspera && m_cola.isEmpty()) || ponerAlDia()) {
         return true;
     }
     out.errorNumber = m_failedNumber;
@@ -72,7 +133,7 @@ bool clsConnAdmin::inicioListo(Outcome &out)
 bool clsConnAdmin::transactionFailed()
 {
     if (m_depth > 0) {
-        iniciarEnServidor();
+        ponerAlDia();
     }
     return m_failed;
 }
@@ -95,15 +156,18 @@ bool clsConnAdmin::commitir(bool avisar, QString *numero, QString *texto)
     if (--m_depth > 0) {
         return !m_failed;
     }
-    // A transaction that sent nothing has nothing to end on the database.
-    const bool enviada = std::exchange(m_inicioEnviado, false);
-    m_inicioEnEspera = false;
     if (!m_failed) {
+        // A transaction that sent nothing has nothing to end on the database; what waits in the
+        // queue goes with the COMMIT (and with it the beginning, when nothing went before).
         Outcome confirmado;
         confirmado.ok = true;
-        if (enviada) {
+        if (!m_cola.isEmpty()) {
+            confirmado = confirmarConCola();
+        } else if (m_inicioEnviado) {
             confirmado = ejecutarCrudo(QStringLiteral("COMMIT"));
         }
+        const bool enviada = std::exchange(m_inicioEnviado, false);
+        m_inicioEnEspera = false;
         if (confirmado.ok) {
             // Taken first: an action may begin a transaction of its own.
             const auto acciones = std::exchange(m_afterCommit, {});
@@ -113,13 +177,21 @@ bool clsConnAdmin::commitir(bool avisar, QString *numero, QString *texto)
             runAfterTransaction();
             return true;
         }
-        m_failed = true;
-        m_failedNumber = confirmado.errorNumber;
-        m_failedText = confirmado.errorText;
-        m_failedSql = QStringLiteral("COMMIT");
-    }
-    if (enviada) {
-        execRaw(QStringLiteral("ROLLBACK"));
+        if (!m_failed) {
+            m_failed = true;
+            m_failedNumber = confirmado.errorNumber;
+            m_failedText = confirmado.errorText;
+            m_failedSql = QStringLiteral("COMMIT");
+        }
+        if (enviada) {
+            execRaw(QStringLiteral("ROLLBACK"));
+        }
+    } else {
+        descartarCola();
+        m_inicioEnEspera = false;
+        if (std::exchange(m_inicioEnviado, false)) {
+            execRaw(QStringLiteral("ROLLBACK"));
+        }
     }
     m_afterCommit.clear();
     const bool report = avisar && !m_failureReported;
@@ -153,6 +225,7 @@ void clsConnAdmin::RollbackTrans()
         }
         return;
     }
+    descartarCola();
     m_inicioEnEspera = false;
     if (std::exchange(m_inicioEnviado, false)) {
         execRaw(QStringLiteral("ROLLBACK"));
@@ -197,8 +270,8 @@ void clsConnAdmin::afterCommit(std::function<void()> accion)
 bool clsConnAdmin::execRaw(const QString &sql, QString *error)
 {
     Outcome out;
-    // A statement of the open transaction goes inside it.
-    if (m_inicioEnEspera && !iniciarEnServidor()) {
+    // A statement of the open transaction goes inside it, after what waits to go.
+    if ((m_inicioEnEspera || !m_cola.isEmpty()) && !ponerAlDia()) {
         if (error) {
             *error = m_failedText;
         }
@@ -243,7 +316,12 @@ QString clsConnAdmin::autonumberColumn(const QString &table)
     // A failed transaction refuses the look-up too (on PostgreSQL): the statement that wanted
     // the key is refused anyway, and the next one looks again. Only an answer is kept.
     Outcome out;
-    if (m_failed || !conexionLista(QString(), out)) {
+    if (m_failed || !m_cola.isEmpty() || !conexionLista(QString(), out)) {
+        // The look-up goes by Qt's driver, which cannot carry the queue: the statement that
+        // wanted the key names its column itself, or fails with the transaction.
+        if (!m_cola.isEmpty() && !m_failed && ponerAlDia()) {
+            return autonumberColumn(table);
+        }
         return {};
     }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -340,4 +418,66 @@ bool clsConnAdmin::deleteRow(const QString &table, const QStringList &whereColum
         return false;
     }
     return true;
+}
+
+clsConnAdmin::Outcome clsConnAdmin::confirmarConCola()
+{
+    Outcome out;
+    PGconn *pg = nullptr;
+    if (conexionLista(QStringLiteral("COMMIT"), out)) {
+        pg = conexionPg();
+    }
+    if (!pg) {
+        if (out.errorText.isEmpty()) {
+            out.errorNumber = QStringLiteral("-1");
+            out.errorText = m_openError.isEmpty()
+                                ? QStringLiteral("La conexión no da acceso al servidor PostgreSQL")
+                                : m_openError;
+        }
+        out.ok = false;
+        descartarCola();
+        return out;
+    }
+    Envio envio(*this);
+    out = tuberia(pg, {}, nullptr, true);
+    if (!out.ok) {
+        // Lost with the COMMIT on its way: it may have been kept or not, and the operator reads
+        // so.
+        envio.fallo(QStringLiteral("COMMIT"), out);
+    }
+    return out;
+}
+
+// ---- Statements that do not wait for their answer ----------------------------------------------
+
+void RespuestaEnCola::esperar()
+{
+    if (m_conn) {
+        m_conn->enviarCola();
+    }
+    if (m_conn) {
+        // Still not sent: the transaction could not send anything.
+        m_conn = nullptr;
+        m_ok = false;
+        m_filas =
+            Recordset::failed(QStringLiteral("-1"), QStringLiteral("La sentencia no se envió"));
+    }
+}
+
+bool RespuestaEnCola::ok()
+{
+    esperar();
+    return m_ok;
+}
+
+const Recordset &RespuestaEnCola::filas()
+{
+    esperar();
+    return m_filas;
+}
+
+int RespuestaEnCola::afectadas()
+{
+    esperar();
+    return m_afectadas;
 }

@@ -119,30 +119,9 @@ bool ControlComandas::ReiniciarConsecutivo()
                                 kControl) >= 0;
 }
 
-qint32 ControlComandas::siguienteIdFactura()
+QString ControlComandas::sqlSiguienteFactura()
 {
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    // Advanced only while it holds a number: the write lock of the transaction makes the step
-    // and the read that follows one atomic step for every station.
-    // The step hands back the number it made; only when there was none to advance is it read.
-    const Recordset paso = db.Query(QStringLiteral("UPDATE COMANDAS SET IdFactura = IdFactura + 1 "
-                                                   "WHERE IdFactura > 0 AND ") +
-                                    kControl + QStringLiteral(" RETURNING IdFactura"));
-    if (!paso.ok()) {
-        t.rollback();
-        return -1;
-    }
-    const int filas = paso.RecordCount();
-    const Recordset rs =
-        filas == 1 ? paso
-                   : db.Query(QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE ") + kControl);
-    if (!rs.ok() || rs.eof()) {
-        return -1;
-    }
-    const qint32 siguiente = qint32(rs.entero(QStringLiteral("IdFactura")));
-    const qint32 numero = filas == 1 ? siguiente - 1 : siguiente;
-    return t.commit() ? numero : -1;
+    return QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE ") + kControl;
 }
 
 QString ControlComandas::sqlNumeroDeCuenta()
@@ -154,36 +133,54 @@ QString ControlComandas::sqlNumeroDeCuenta()
 qint32 ControlComandas::IdFacturaCuenta(const QString &Mesa, bool modificacion)
 {
     clsConnAdmin &db = ConexionBD();
-    const auto leido = [&]() -> qint32 {
+    if (!modificacion) {
         const Recordset rs = db.Query(sqlNumeroDeCuenta(), {Mesa});
         return rs.ok() && !rs.eof() ? qint32(rs.entero(QStringLiteral("IdFactura"))) : 0;
-    };
-    if (!modificacion) {
-        return leido();
     }
 
     // The look-up and the take are one step: no other station can number the account between.
+    // Both numbers are read in one round trip.
     Transaccion t(db);
-    const qint32 actual = leido();
+    const EnCola siguiente = db.enCola(sqlSiguienteFactura(), {}, true);
+    const Recordset rs = db.Query(sqlNumeroDeCuenta(), {Mesa});
+    if (!rs.ok() || !siguiente->ok()) {
+        return 0;
+    }
+    const qint32 actual = rs.eof() ? 0 : qint32(rs.entero(QStringLiteral("IdFactura")));
     if (actual != 0) {
         return t.commit() ? actual : 0;
     }
-    qint32 numero = 0;
-    for (int intento = 0; intento < 3 && numero <= 0; ++intento) {
-        numero = siguienteIdFactura();
-    }
-    if (numero <= 0) {
+    const Recordset &control = siguiente->filas();
+    EnCola paso;
+    const qint32 numero = tomarFactura(
+        Mesa, control.eof() ? 0 : qint32(control.entero(QStringLiteral("IdFactura"))), &paso);
+    if (numero <= 0 || paso->filas().RecordCount() != 1) {
         t.rollback();
-        ModuleMsg::MensajeError(kSinNumeroFactura, QStringLiteral("Numeración de facturas"));
-        return 0;
-    }
-    if (!DAO_Correcciones().registrar(QStringLiteral("Asignacion idFactura a la mesa  ") + Mesa,
-                                      QStringLiteral("Asignacion idFactura"),
-                                      QStringLiteral("Comandas"), 1, QString::number(numero),
-                                      Mesa)) {
         return 0;
     }
     return t.commit() ? numero : 0;
+}
+
+qint32 ControlComandas::tomarFactura(const QString &Mesa, qint32 siguiente, EnCola *paso)
+{
+    clsConnAdmin &db = ConexionBD();
+    if (siguiente <= 0) {
+        ModuleMsg::MensajeError(kSinNumeroFactura, QStringLiteral("Numeración de facturas"));
+        return 0;
+    }
+    // Advanced only from the number read: a change no station's lock kept out advances nothing,
+    // and the caller's check finds it.
+    *paso = db.enCola(QStringLiteral("UPDATE COMANDAS SET IdFactura = IdFactura + 1 WHERE "
+                                     "IdFactura = ? AND ") +
+                          kControl + QStringLiteral(" RETURNING IdFactura"),
+                      {siguiente}, true);
+    if (!DAO_Correcciones().registrar(QStringLiteral("Asignacion idFactura a la mesa  ") + Mesa,
+                                      QStringLiteral("Asignacion idFactura"),
+                                      QStringLiteral("Comandas"), 1, QString::number(siguiente),
+                                      Mesa)) {
+        return 0;
+    }
+    return siguiente;
 }
 
 qint32 ControlComandas::getIdFacturaActual()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/clsConnAdmin.h"
+
 #include <QString>
 
 #include <array>
@@ -39,6 +41,16 @@ public:
     // The statement that reads that number (one value bound: the account), for the writers that
     // take it inside a statement of their own, so the rule is written once.
     static QString sqlNumeroDeCuenta();
+    // The statement that reads the next invoice number of the numbering (IdFactura, no value
+    // bound), for a writer that reads it with its other reads and takes it with tomarFactura.
+    static QString sqlSiguienteFactura();
+    // Gives the account the number siguiente, read with sqlSiguienteFactura inside the caller's
+    // transaction (whose write lock keeps it the next one): the control row advanced past it and
+    // the audit log told, in statements that wait in the connection's queue (enCola). *paso
+    // answers the advance: one row when the number was still the next one, which the caller
+    // checks before it commits. The number; 0 when the control row holds no usable number (the
+    // operator has been told why).
+    qint32 tomarFactura(const QString &Mesa, qint32 siguiente, EnCola *paso);
     // The next invoice number to give; 1 when there is no control row.
     qint32 getIdFacturaActual();
     // Element 0 the next invoice number, element 1 the first of the day; 0 and 0 without a
@@ -68,9 +80,4 @@ public:
     QString getMesaEsperaSiguiente();
     // Empties the journal but for the control row; run by the daily close inside its transaction.
     bool InicializarTabla();
-
-protected:
-    // Takes one invoice number: n, with the control row advanced to n + 1. 0 or less when the
-    // control row holds no usable number (nothing changes), -1 when it could not be read.
-    qint32 siguienteIdFactura();
 };

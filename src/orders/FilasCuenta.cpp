@@ -114,6 +114,17 @@ FilasCuenta FilasCuenta::leer(const QString &condicion, const QList<QVariant> &v
     return leidas;
 }
 
+QList<FilasCuenta::Fila> FilasCuenta::pendientes() const
+{
+    QList<Fila> filas;
+    for (const Fila &f : m_filas) {
+        if (f.deLaMesa && pendiente(f)) {
+            filas << f;
+        }
+    }
+    return filas;
+}
+
 QList<FilasCuenta::Linea> FilasCuenta::lineas() const
 {
     QList<Linea> lineas;

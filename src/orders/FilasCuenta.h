@@ -59,6 +59,9 @@ public:
     [[nodiscard]] qint32 idFactura() const { return m_idFactura; }
     [[nodiscard]] const QList<Fila> &filas() const { return m_filas; }
 
+    // The open account's pending rows of the account number, whatever their concept or value,
+    // in the order written: what its settlement closes.
+    [[nodiscard]] QList<Fila> pendientes() const;
     // The account's lines: the open account's pending rows of value other than 0, or the
     // invoice's sale rows of the account number; rows whose product left the catalogue drop out.
     [[nodiscard]] QList<Linea> lineas() const;

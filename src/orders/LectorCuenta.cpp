@@ -26,21 +26,31 @@ QList<LineaComanda> lineasDe(const FilasCuenta &filas)
 }
 
 // What an invoice's rows point to outside the day journal, in one statement: its discount and
-// withholding rows of the purchases journal, the first of each kind, and the due date of its
-// credit, from the receivable its settlement wrote on the invoice's date.
-void leerExternosFactura(qint32 idFactura, const QString &fecha, ArmadoCuenta::Externos &externos)
+// withholding rows of the purchases journal, the first of each kind, and every receivable its
+// settlement wrote, with their dates (leerExternosFactura keeps the one of the invoice's date).
+// Asked for before the invoice's rows are read, it goes with them in one round trip inside a
+// transaction.
+EnCola pedirExternosFactura(qint32 idFactura)
 {
-    const auto dia = Utilidades::LeerFechaHora(fecha);
     const QString numero = QString::number(idFactura);
-    Recordset rs = ConexionBD().Query(
+    return ConexionBD().enCola(
         QStringLiteral(
             "SELECT NombreProducto AS Nombre, ABS(Valor) AS Importe, NULL AS FechaPago, "
-            "IdComanda, 0 AS Orden FROM COMANCYG WHERE IdFactura = ? AND NombreProducto IN "
-            "('Descuentos en Ventas', 'Retencion Fuente', 'Retencion ICA') UNION ALL "
-            "SELECT 'Fecha Limite', 0, FechaPago, IdComanda, 1 FROM CXPG WHERE IdFactura = ? "
-            "AND Concepto LIKE ? AND Fecha = ? ORDER BY Orden, IdComanda"),
-        {numero, numero, QStringLiteral("Consumo Factura N°%"),
-         dia ? dia->date().toString(Qt::ISODate) : QString()});
+            "NULL AS Fecha, IdComanda, 0 AS Orden FROM COMANCYG WHERE IdFactura = ? AND "
+            "NombreProducto IN ('Descuentos en Ventas', 'Retencion Fuente', 'Retencion ICA') "
+            "UNION ALL SELECT 'Fecha Limite', 0, FechaPago, Fecha, IdComanda, 1 FROM CXPG "
+            "WHERE IdFactura = ? AND Concepto LIKE ? ORDER BY Orden, IdComanda"),
+        {numero, numero, QStringLiteral("Consumo Factura N°%")}, true);
+}
+
+// The rows pedirExternosFactura asked for, read into externos: the due date of the credit from
+// the receivable written on the invoice's date.
+void leerExternosFactura(const EnCola &pedido, const QString &fecha,
+                         ArmadoCuenta::Externos &externos)
+{
+    const auto dia = Utilidades::LeerFechaHora(fecha);
+    const QString diaIso = dia ? dia->date().toString(Qt::ISODate) : QString();
+    Recordset rs = pedido->filas();
     bool descuento = false;
     bool fuente = false;
     bool ica = false;
@@ -53,7 +63,7 @@ void leerExternosFactura(qint32 idFactura, const QString &fecha, ArmadoCuenta::E
             return nombre.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
         };
         if (rs.entero(QStringLiteral("Orden")) == 1) {
-            if (dia && primero(fecha1)) {
+            if (dia && rs.texto(QStringLiteral("Fecha")) == diaIso && primero(fecha1)) {
                 externos.fechaLimitePago = rs.texto(QStringLiteral("FechaPago"));
             }
         } else if (es("Descuentos en Ventas") && primero(descuento)) {
@@ -64,6 +74,34 @@ void leerExternosFactura(qint32 idFactura, const QString &fecha, ArmadoCuenta::E
             externos.retencionIca = importe;
         }
     }
+}
+
+// The account record from the rows read: an open account numbered at its pre-bill is read as
+// that invoice, the customer's record is read unless it is the one known already, and an
+// invoice's outside rows come from externos (asked for with its rows) or are read now.
+CuentaFactura armarLeida(FilasCuenta filas, qint32 &idFactura, const QString &mesa,
+                         double descuento, bool agrupar, const FichaTercero *conocido,
+                         EnCola externos)
+{
+    if (idFactura == 0 && cfg().cfgNumeracionCuentasAbiertas) {
+        // An open account that took its invoice number at its pre-bill is read as that invoice.
+        idFactura = filas.facturaDeLaMesa();
+        if (idFactura != 0) {
+            externos = pedirExternosFactura(idFactura);
+            filas = FilasCuenta::leerFactura(idFactura, mesa);
+        }
+    }
+    ArmadoCuenta::Externos leidos;
+    const qint32 cliente = filas.tercero();
+    leidos.tercero =
+        conocido && conocido->idTercero == cliente ? *conocido : DAO_Terceros().getTercero(cliente);
+    if (idFactura != 0) {
+        if (!externos) {
+            externos = pedirExternosFactura(idFactura);
+        }
+        leerExternosFactura(externos, filas.fecha(cfg().FechaTrabajoTexto), leidos);
+    }
+    return ArmadoCuenta::armar(filas, leidos, cfg(), descuento, Utilidades::Ahora(), agrupar);
 }
 
 } // namespace
@@ -214,21 +252,30 @@ CuentaFactura LectorCuenta::getCuenta(qint32 &idFactura, QString &mesa, double d
     if (mesa.isEmpty()) {
         mesa = getMesaFactura(idFactura);
     }
-    FilasCuenta filas =
-        idFactura != 0 ? FilasCuenta::leerFactura(idFactura, mesa) : FilasCuenta::leerAbierta(mesa);
-    if (idFactura == 0 && cfg().cfgNumeracionCuentasAbiertas) {
-        // An open account that took its invoice number at its pre-bill is read as that invoice.
-        idFactura = filas.facturaDeLaMesa();
-        if (idFactura != 0) {
-            filas = FilasCuenta::leerFactura(idFactura, mesa);
-        }
+    if (idFactura == 0) {
+        return armarLeida(FilasCuenta::leerAbierta(mesa), idFactura, mesa, descuento, agrupar,
+                          nullptr, nullptr);
     }
-    ArmadoCuenta::Externos externos;
-    externos.tercero = DAO_Terceros().getTercero(filas.tercero());
-    if (idFactura != 0) {
-        leerExternosFactura(idFactura, filas.fecha(cfg().FechaTrabajoTexto), externos);
-    }
-    return ArmadoCuenta::armar(filas, externos, cfg(), descuento, Utilidades::Ahora(), agrupar);
+    const EnCola externos = pedirExternosFactura(idFactura);
+    return armarLeida(FilasCuenta::leerFactura(idFactura, mesa), idFactura, mesa, descuento,
+                      agrupar, nullptr, externos);
+}
+
+CuentaFactura LectorCuenta::cuentaAbierta(const FilasCuenta &abierta, qint32 &idFactura,
+                                          QString &mesa, double descuento)
+{
+    idFactura = 0;
+    mesa = abierta.mesa();
+    return armarLeida(abierta, idFactura, mesa, descuento, cfg().cfgAgruparProductosCuenta, nullptr,
+                      nullptr);
+}
+
+CuentaFactura LectorCuenta::cuentaLiquidada(qint32 idFactura, const QString &mesa,
+                                            const FichaTercero &cliente)
+{
+    const EnCola externos = pedirExternosFactura(idFactura);
+    return armarLeida(FilasCuenta::leerFactura(idFactura, mesa), idFactura, mesa, 0,
+                      cfg().cfgAgruparProductosCuenta, &cliente, externos);
 }
 
 qint32 LectorCuenta::MarcarImpresion(const QString &Mesa)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "FilasCuenta.h"
+
 #include "data/CuentaFactura.h"
+#include "data/FichaTercero.h"
 #include "data/Recordset.h"
 
 #include <QList>
@@ -22,6 +25,16 @@ public:
     // The same with the lines one per stored row (agrupar false) or grouped, whatever "Agrupar
     // Productos Cuenta" says.
     CuentaFactura getCuenta(qint32 &idFactura, QString &mesa, double descuento, bool agrupar);
+    // The open account whose rows the caller has just read (FilasCuenta::leerAbierta, inside
+    // its transaction), as getCuenta reads it, without reading the rows again.
+    CuentaFactura cuentaAbierta(const FilasCuenta &abierta, qint32 &idFactura, QString &mesa,
+                                double descuento);
+    // The invoice a settlement has just written, read back as getCuenta reads it; inside the
+    // settlement's transaction its reads go with the statements that wait in the queue, in one
+    // round trip. cliente: the account's customer as read before, read again only when the
+    // invoice's rows name another.
+    CuentaFactura cuentaLiquidada(qint32 idFactura, const QString &mesa,
+                                  const FichaTercero &cliente);
     // Counts a pre-bill print on the account's pending lines, leaves an "Impresion Cuenta" row
     // and an audit row, all in one transaction; with "Numeracion Cuentas Abiertas" the account
     // takes (or keeps) its invoice number at the same time. The number given, else 0 (also when

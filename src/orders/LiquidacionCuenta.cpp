@@ -11,6 +11,7 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/EscrituraComanCyG.h"
 #include "data/Dinero.h"
 #include "data/FechaControl.h"
 #include "data/FormatoFijo.h"
@@ -26,6 +27,7 @@
 #include "data/clsUsuario.h"
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -109,44 +111,28 @@ QString etiquetaCuenta(const QString &mesa)
     return Utilidades::EtiquetaNombreMesa(mesa).trimmed();
 }
 
-// Rescales the tax bases of the account's pending lines for the line discounts and for the
-// account discount (factor f, 1 for none), as the reader figures them. The tax base of the
-// account after the discounts, over the lines the reader counts (of a value and a product of
-// the catalogue); empty when a write failed.
-std::optional<double> rescalarLineas(const QString &mesa, double descuentoLineas,
-                                     double valorDescuento, double factor)
+// Rescales the tax bases of the account's pending lines (as read under the transaction's lock)
+// for the line discounts and for the account discount (factor f, 1 for none), as the reader
+// figures them; the changes wait in the queue. The tax base of the account after the discounts,
+// over the lines the reader counts (of a value and a product of the catalogue).
+double rescalarLineas(const QList<FilasCuenta::Fila> &pendientes, double descuentoLineas,
+                      double valorDescuento, double factor)
 {
     clsConnAdmin &db = ConexionBD();
-    Recordset rs = db.Query(
-        QStringLiteral("SELECT c.IdComanda, c.Valor, c.BImp, c.ImpVr, c.Detalle1, CASE WHEN "
-                       "EXISTS (SELECT 1 FROM PRODUCTOS p WHERE p.CodigoAB = c.CodigoAB) THEN 1 "
-                       "ELSE 0 END AS Catalogo FROM COMANDAS c WHERE c.Estado = 'Pendiente' AND "
-                       "c.idmesa = ? ORDER BY c.IdComanda"),
-        {mesa});
-    if (!rs.ok()) {
-        return std::nullopt;
-    }
     double baseCuenta = 0;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        const double valor = rs.numero(QStringLiteral("Valor"));
+    for (const FilasCuenta::Fila &linea : pendientes) {
         const double propio =
-            descuentoLineas > 0
-                ? FormatoFijo::leerNumero(rs.texto(QStringLiteral("Detalle1"))).value_or(0)
-                : 0;
+            descuentoLineas > 0 ? FormatoFijo::leerNumero(linea.detalle1).value_or(0) : 0;
         const double f = valorDescuento > 0 ? factor : 1;
         // The rule the account's figures were shown and charged by, line by line.
         const ReglasCuenta::BaseImpuesto b =
-            ReglasCuenta::lineaDescontada(rs.numero(QStringLiteral("BImp")),
-                                          rs.numero(QStringLiteral("ImpVr")), valor, propio, f);
-        const double base = b.base;
-        if ((propio != 0 || f != 1) &&
-            db.comando(QStringLiteral("UPDATE COMANDAS SET BImp = ?, ImpVr = ? "
-                                      "WHERE IdComanda = ?"),
-                       {b.base, b.iva, rs.Fields(QStringLiteral("IdComanda"))}) < 0) {
-            return std::nullopt;
+            ReglasCuenta::lineaDescontada(linea.bimp, linea.impvr, linea.valor, propio, f);
+        if (propio != 0 || f != 1) {
+            db.enCola(QStringLiteral("UPDATE COMANDAS SET BImp = ?, ImpVr = ? WHERE IdComanda = ?"),
+                      {b.base, b.iva, linea.id});
         }
-        if (valor != 0 && rs.entero(QStringLiteral("Catalogo")) == 1) {
-            baseCuenta += base;
+        if (linea.valor != 0 && linea.enCatalogo) {
+            baseCuenta += b.base;
         }
     }
     return baseCuenta;
@@ -154,8 +140,8 @@ std::optional<double> rescalarLineas(const QString &mesa, double descuentoLineas
 
 // A money row of the invoice in the day journal: a tip or delivery charge, or (with the change
 // and the total to pay) a sales payment.
-bool filaDeCaja(const QString &mesa, qint32 factura, const QString &nombre, double valor,
-                const PagoCuenta &pago, const std::optional<std::pair<double, double>> &venta)
+EnCola filaDeCaja(const QString &mesa, qint32 factura, const QString &nombre, double valor,
+                  const PagoCuenta &pago, const std::optional<std::pair<double, double>> &venta)
 {
     const QString &especie = MediosPago::especieDe(pago.codigo);
     Parametros p{-valor,
@@ -176,14 +162,15 @@ bool filaDeCaja(const QString &mesa, qint32 factura, const QString &nombre, doub
         p << FormatoFijo::numero(venta->first) << FormatoFijo::numero(venta->second);
     }
     p << QString::number(pago.codigo);
-    return ConexionBD().comando(
-               QStringLiteral("INSERT INTO COMANDAS (Cantidad, Valor, NombreProducto, idmesa, "
-                              "Fecha, Hora, Estado, Especie, Mesero, Nick, Concepto, IdProducto, "
-                              "IdFactura, Detalle%1, ok, desp, despCoc, tin) VALUES (0, ?, ?, ?, "
-                              "?, ?, 'Cancelado', ?, ?, ?, 'Caja Recibido', 12, ?, ?%2, ?, 'X', "
-                              "'Y', 'O')")
-                   .arg(columnas, marcas),
-               p) >= 0;
+    // The row comes back as stored: its notice is made from it.
+    return ConexionBD().enCola(
+        QStringLiteral("INSERT INTO COMANDAS (Cantidad, Valor, NombreProducto, idmesa, Fecha, "
+                       "Hora, Estado, Especie, Mesero, Nick, Concepto, IdProducto, IdFactura, "
+                       "Detalle%1, ok, desp, despCoc, tin) VALUES (0, ?, ?, ?, ?, ?, "
+                       "'Cancelado', ?, ?, ?, 'Caja Recibido', 12, ?, ?%2, ?, 'X', 'Y', 'O') "
+                       "RETURNING *")
+            .arg(columnas, marcas),
+        p, true);
 }
 
 // How a step of the settlement ended: it goes on, or the way the settlement stops.
@@ -272,25 +259,11 @@ private:
     bool *m_pagadaEnOtraEstacion;
 };
 
-// Whether the account still has pending lines to settle.
-PasoCobro cuentaConPendientes(clsConnAdmin &db, const QString &mesa)
-{
-    const Recordset pendientes =
-        db.Query(QStringLiteral("SELECT COUNT(*) AS n FROM COMANDAS WHERE Estado = 'Pendiente' AND "
-                                "idmesa = ?"),
-                 {mesa});
-    if (!pendientes.ok()) {
-        return PasoCobro::Falla;
-    }
-    if (pendientes.entero(QStringLiteral("n")) == 0) {
-        return PasoCobro::YaPagada;
-    }
-    return PasoCobro::Sigue;
-}
-
-// The discount row and at most one withholding row of the outflows journal; false when a write
-// failed. base: the tax base of the account after the discounts.
-bool asientosDeDescuento(const CuentaFactura &cuenta, qint32 factura, bool enEfectivo, double base)
+// The discount row and at most one withholding row of the outflows journal, sent with the
+// settlement's statements; each is handed back as stored, for its notice. base: the tax base of
+// the account after the discounts.
+QList<EnCola> asientosDeDescuento(const CuentaFactura &cuenta, qint32 factura, bool enEfectivo,
+                                  double base)
 {
     RegistroComanCyG asiento;
     asiento.IdMesa = QStringLiteral("87");
@@ -302,7 +275,7 @@ bool asientosDeDescuento(const CuentaFactura &cuenta, qint32 factura, bool enEfe
     asiento.idproducto = QStringLiteral("12");
     asiento.IdFactura = QString::number(factura);
     asiento.ok = enEfectivo ? QStringLiteral("0") : QStringLiteral("99");
-    DAO_ComanCyG comancyg;
+    QList<EnCola> escritas;
     // The same rule as the account reader: what the screen showed is what is posted.
     const ReglasCuenta::Retencion retencion = ReglasCuenta::retencion(cuenta.tercero, base);
     // The part of a unit the total's cut leaves unpaid is granted with the discounts: without
@@ -316,67 +289,39 @@ bool asientosDeDescuento(const CuentaFactura &cuenta, qint32 factura, bool enEfe
         fila.NombreProducto = kDescuentos;
         fila.Valor = descuento;
         fila.CodigoC = QStringLiteral("417501001");
-        if (comancyg.registrar(fila) < 0) {
-            return false;
-        }
+        escritas << EscrituraComanCyG::registrarEnCola(fila);
     }
     if (!retencion.concepto.isEmpty()) {
         RegistroComanCyG fila = asiento;
         fila.NombreProducto = retencion.concepto;
         fila.Valor = retencion.valor;
         fila.CodigoC = cuentaRetencion(retencion, cuenta.tercero.TasaRteFte);
-        if (comancyg.registrar(fila) < 0) {
-            return false;
-        }
+        escritas << EscrituraComanCyG::registrarEnCola(fila);
     }
-    return true;
+    return escritas;
 }
 
-// A reversed invoice paid again keeps its number: its cancelled payments and other rows this
-// settlement does not touch were queued by the reversal and must not travel a second time.
-// Their ids; empty when the read failed.
-std::optional<QVariantList> filasYaEnviadas(clsConnAdmin &db, qint32 factura, const QString &mesa)
+// The customer, the invoice number, 'Cancelado' and the kind of payment on the pending lines,
+// sent with the settlement's statements; the close hands back the lines as they then stand.
+EnCola cerrarLineasCuenta(clsConnAdmin &db, const CuentaFactura &cuenta, qint32 factura,
+                          const QString &especie, const QString &mesa)
 {
-    QVariantList yaEnviadas;
-    Recordset previas =
-        db.Query(QStringLiteral("SELECT IdComanda FROM COMANDAS WHERE IdFactura = ? AND NOT "
-                                "(Estado = 'Pendiente' AND idmesa = ?) ORDER BY IdComanda"),
-                 {factura, mesa});
-    if (!previas.ok()) {
-        return std::nullopt;
+    if (cuenta.tercero.idTercero > 0) {
+        db.enCola(QStringLiteral("UPDATE COMANDAS SET Tercero = ? WHERE Estado = 'Pendiente' AND "
+                                 "idmesa = ?"),
+                  {QString::number(cuenta.tercero.idTercero), mesa});
     }
-    for (; !previas.eof(); previas.MoveNext()) {
-        yaEnviadas << previas.Fields(QStringLiteral("IdComanda"));
-    }
-    return yaEnviadas;
+    return db.enCola(QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, "
+                                    "Especie = ? WHERE Estado = 'Pendiente' AND idmesa = ? "
+                                    "RETURNING *"),
+                     {factura, especie, mesa}, true);
 }
 
-// The customer, the invoice number, 'Cancelado' and the kind of payment on the pending lines.
-PasoCobro cerrarLineasCuenta(clsConnAdmin &db, const CuentaFactura &cuenta, qint32 factura,
-                             const QString &especie, const QString &mesa)
+// The tip or delivery rows, then the sales payment rows, sent with the settlement's statements;
+// each is handed back as stored.
+QList<EnCola> filasDeCajaCuenta(CuentaFactura &cuenta, const QString &mesa, qint32 factura)
 {
-    if (cuenta.tercero.idTercero > 0 &&
-        db.comando(QStringLiteral("UPDATE COMANDAS SET Tercero = ? WHERE Estado = 'Pendiente' "
-                                  "AND idmesa = ?"),
-                   {QString::number(cuenta.tercero.idTercero), mesa}) < 0) {
-        return PasoCobro::Falla;
-    }
-    const int cerradas =
-        db.comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, "
-                                  "Especie = ? WHERE Estado = 'Pendiente' AND idmesa = ?"),
-                   {factura, especie, mesa});
-    if (cerradas < 0) {
-        return PasoCobro::Falla;
-    }
-    if (cerradas == 0) {
-        return PasoCobro::YaPagada; // settled by another station since it was counted above
-    }
-    return PasoCobro::Sigue;
-}
-
-// The tip or delivery rows, then the sales payment rows; false when a write failed.
-bool filasDeCajaCuenta(CuentaFactura &cuenta, const QString &mesa, qint32 factura)
-{
+    QList<EnCola> filas;
     // The tip or delivery charge is paid first, from the payments in their order.
     const QString cargo = cuenta.tipoCuenta == 2 ? QStringLiteral("Valor recibido domicilio")
                                                  : QStringLiteral("Valor recibido propinas");
@@ -390,21 +335,17 @@ bool filasDeCajaCuenta(CuentaFactura &cuenta, const QString &mesa, qint32 factur
         }
         pago.valor -= parte;
         cuenta.propina -= parte;
-        if (!filaDeCaja(mesa, factura, cargo, parte, pago, std::nullopt)) {
-            return false;
-        }
+        filas << filaDeCaja(mesa, factura, cargo, parte, pago, std::nullopt);
     }
     for (const PagoCuenta &pago : std::as_const(cuenta.pagos)) {
         if (pago.valor <= 0 || pago.descripcion.isEmpty()) {
             continue;
         }
-        if (!filaDeCaja(mesa, factura, QStringLiteral("Valor recibido ventas"), pago.valor, pago,
-                        std::make_pair(cuenta.cambio, cuenta.totalPagar))) {
-            return false;
-        }
+        filas << filaDeCaja(mesa, factura, QStringLiteral("Valor recibido ventas"), pago.valor,
+                            pago, std::make_pair(cuenta.cambio, cuenta.totalPagar));
         cuenta.cambio = 0; // only the first sales row carries the change
     }
-    return true;
+    return filas;
 }
 
 // A deposit pays one invoice: only a reservation still pending is marked, and when another
@@ -427,47 +368,87 @@ PasoCobro usarReserva(clsConnAdmin &db, const CuentaFactura &cuenta, qint32 fact
     return PasoCobro::Sigue;
 }
 
-// The audit row of a tip that is not the suggested one, and its outbox row; false when the
-// audit row could not be written.
-bool anotarCambioPropina(clsConnAdmin &db, DAO_Comunicaciones &outbox, const CuentaFactura &cuenta,
-                         const QString &responsable)
+// What the tip charged differs from the suggested one (or the delivery charge from its rate),
+// as the audit records it.
+double cambioDePropina(const CuentaFactura &c)
 {
-    const double cambioPropina = cuenta.propina - cuenta.propinaSugerida;
-    if (std::llround(cambioPropina * 10000) != 0) {
-        const int correccion = db.Insert(
-            QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, "
-                           "Cantidad, Concepto, responsable, Estado, IdFactura, idmesa, Mesero) "
-                           "VALUES (?, ?, ?, 'Modificacion Propina', 1, 'Modificacion Propina', "
-                           "?, 'Propinas', ?, ?, ?)"),
-            {Utilidades::Ahora(), cfg().FechaTrabajoTexto, cambioPropina, responsable,
-             cuenta.idFactura, cuenta.mesa, UsuarioActual().Nombre()});
-        if (correccion <= 0) {
+    return c.propina - c.propinaSugerida;
+}
+
+bool hayCambioDePropina(double cambio)
+{
+    return std::llround(cambio * 10000) != 0;
+}
+
+// The audit row of a tip that is not the suggested one, sent with the settlement's statements and
+// handed back as stored.
+EnCola auditarPropina(clsConnAdmin &db, double cambio, qint32 factura, const QString &mesa,
+                      const QString &responsable)
+{
+    return db.enCola(
+        QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, "
+                       "Concepto, responsable, Estado, IdFactura, idmesa, Mesero) VALUES (?, ?, "
+                       "?, 'Modificacion Propina', 1, 'Modificacion Propina', ?, 'Propinas', ?, "
+                       "?, ?) RETURNING *"),
+        {Utilidades::Ahora(), cfg().FechaTrabajoTexto, cambio, responsable, factura, mesa,
+         UsuarioActual().Nombre()},
+        true);
+}
+
+// The tip audit as the invoice read back asks for it: the row sent with the writes stands when
+// it says what the invoice says; otherwise it is written again as the invoice says (a round trip
+// of its own), or taken away. The row as stored, or none; false when a write failed.
+bool auditoriaDePropina(clsConnAdmin &db, const CuentaFactura &liquidada, EnCola &auditoria,
+                        const QString &responsable)
+{
+    const double cambio = cambioDePropina(liquidada);
+    const bool debida = hayCambioDePropina(cambio);
+    if (auditoria) {
+        const Recordset &escrita = auditoria->filas();
+        if (!auditoria->ok() || escrita.RecordCount() != 1) {
             return false;
         }
-        const Recordset fila = db.Query(
-            QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdComanda = ?"), {correccion});
-        outbox.registrarCambio(fila, DAO_Comunicaciones::Correcciones, QStringLiteral("A"),
-                               DAO_Comunicaciones::kServidorCentral);
+        if (debida && escrita.numero(QStringLiteral("Valor")) == cambio) {
+            return true;
+        }
+        db.enCola(QStringLiteral("DELETE FROM CORRECCIONES WHERE IdComanda = ?"),
+                  {escrita.Fields(QStringLiteral("IdComanda"))});
+        auditoria.reset();
+    }
+    if (debida) {
+        auditoria = auditarPropina(db, cambio, liquidada.idFactura, liquidada.mesa, responsable);
+        return auditoria->ok() && auditoria->filas().RecordCount() == 1;
     }
     return true;
 }
 
-// Queued with the invoice itself: a settlement is never stored without its notice, nor
-// announced without being stored. yaEnviadas: the rows the reversal already queued.
-bool encolarFilasFactura(clsConnAdmin &db, DAO_Comunicaciones &outbox, qint32 factura,
-                         const QVariantList &yaEnviadas)
+// The rows the settlement wrote on the invoice, as the statements handed them back, in the order
+// written: the notice of each goes with the invoice, built from what the server answered, and no
+// row the settlement did not touch (a reversed invoice's own) travels again.
+Recordset filasEscritas(const QList<EnCola> &escritas)
 {
-    QString otras;
-    if (!yaEnviadas.isEmpty()) {
-        otras = QStringLiteral(" AND IdComanda NOT IN (%1)")
-                    .arg(QStringList(yaEnviadas.size(), QStringLiteral("?")).join(u','));
+    QStringList columnas;
+    std::map<qint64, QVariantList> porClave;
+    for (const EnCola &e : escritas) {
+        Recordset rs = e->filas();
+        if (columnas.isEmpty()) {
+            for (int c = 0; c < rs.FieldCount(); ++c) {
+                columnas << rs.FieldName(c);
+            }
+        }
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+            QVariantList fila;
+            for (int c = 0; c < rs.FieldCount(); ++c) {
+                fila << rs.Fields(c);
+            }
+            porClave[rs.entero(QStringLiteral("IdComanda"))] = std::move(fila);
+        }
     }
-    Recordset filas = db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ?") +
-                                   otras + QStringLiteral(" ORDER BY IdComanda"),
-                               QVariantList{factura} + yaEnviadas);
-    return filas.ok() &&
-           outbox.registrarLista(filas, DAO_Comunicaciones::Comandas, QStringLiteral("A"),
-                                 DAO_Comunicaciones::kServidorCentral);
+    QList<QVariantList> filas;
+    for (auto &[clave, fila] : porClave) {
+        filas << std::move(fila);
+    }
+    return Recordset::fromRows(columnas, std::move(filas));
 }
 
 // With "Vale Promocion" on, once committed, a promotion is drawn for the cash kept and its
@@ -487,8 +468,28 @@ void programarVale(clsConnAdmin &db, const CuentaFactura &cuenta)
 
 } // namespace
 
+LiquidacionCuenta::Lectura LiquidacionCuenta::leer(const QString &mesa)
+{
+    clsConnAdmin &db = ConexionBD();
+    // In one round trip: the first read of the caller's transaction also takes its write lock.
+    const EnCola deLaCuenta = db.enCola(ControlComandas::sqlNumeroDeCuenta(), {mesa}, true);
+    const EnCola siguiente = db.enCola(ControlComandas::sqlSiguienteFactura(), {}, true);
+    Lectura l;
+    l.abierta = FilasCuenta::leerAbierta(mesa);
+    if (!deLaCuenta->ok() || !siguiente->ok() || db.transactionFailed()) {
+        return l;
+    }
+    const auto numero = [](const Recordset &rs) {
+        return rs.eof() ? 0 : qint32(rs.entero(QStringLiteral("IdFactura")));
+    };
+    l.numeroDeLaCuenta = numero(deLaCuenta->filas());
+    l.siguiente = numero(siguiente->filas());
+    l.ok = true;
+    return l;
+}
+
 qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &responsable,
-                                         bool *pagadaEnOtraEstacion)
+                                         bool *pagadaEnOtraEstacion, const Lectura *leida)
 {
     clsConnAdmin &db = ConexionBD();
     const QString mesa = cuenta.mesa;
@@ -508,67 +509,90 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
         !motivo.isEmpty()) {
         return salida.fueraDeRango(motivo);
     }
-    if (const PasoCobro paso = cuentaConPendientes(db, mesa); paso != PasoCobro::Sigue) {
-        return salida.por(paso);
+    // What is settled is what the journal holds under the write lock, read in one round trip
+    // (by the caller, inside this transaction, when it read the account to settle it).
+    const Lectura lectura = leida ? *leida : leer(mesa);
+    if (!lectura.ok) {
+        return salida.fallar();
+    }
+    const QList<FilasCuenta::Fila> pendientes = lectura.abierta.pendientes();
+    if (pendientes.isEmpty()) {
+        return salida.yaPagada();
     }
 
+    // From here to the invoice read back, every statement waits in the queue and all of them go
+    // in one round trip: on PostgreSQL one pipeline, stopped by the server at the first failure.
     // Taken inside the transaction: a settlement that fails gives its number back.
-    const qint32 factura = ControlComandas().IdFacturaCuenta(mesa, true);
+    EnCola paso;
+    const qint32 factura = lectura.numeroDeLaCuenta != 0
+                               ? lectura.numeroDeLaCuenta
+                               : ControlComandas().tomarFactura(mesa, lectura.siguiente, &paso);
     if (factura <= 0 || cuenta.pagos.isEmpty()) {
         return salida.fallar();
     }
     PuntosPausa::llegar(QStringLiteral("liquidacion-numero"));
     const QString especie = especieFactura(cuenta.pagos);
     const bool enEfectivo = MediosPago::esEspecieEfectivo(especie);
+    // The tip audit is sent with the writes as the account handed over figures it; the invoice
+    // read back confirms it.
+    const double cambioPrevisto = cambioDePropina(cuenta);
 
     const double factor = ReglasCuenta::factorDescuento(cuenta.subtotal, cuenta.valorDescuento,
                                                         cuenta.descuentoLineas);
-    const std::optional<double> base =
-        rescalarLineas(mesa, cuenta.descuentoLineas, cuenta.valorDescuento, factor);
-    if (!base) {
-        return salida.fallar();
-    }
-    if (!asientosDeDescuento(cuenta, factura, enEfectivo, *base)) {
-        return salida.fallar();
-    }
-
-    const std::optional<QVariantList> yaEnviadas = filasYaEnviadas(db, factura, mesa);
-    if (!yaEnviadas) {
-        return salida.fallar();
-    }
-    if (const PasoCobro paso = cerrarLineasCuenta(db, cuenta, factura, especie, mesa);
-        paso != PasoCobro::Sigue) {
-        return salida.por(paso);
-    }
-    PuntosPausa::llegar(QStringLiteral("liquidacion-comandas"));
-
-    if (!filasDeCajaCuenta(cuenta, mesa, factura)) {
-        return salida.fallar();
-    }
+    const double base =
+        rescalarLineas(pendientes, cuenta.descuentoLineas, cuenta.valorDescuento, factor);
+    const QList<EnCola> asientos = asientosDeDescuento(cuenta, factura, enEfectivo, base);
+    const EnCola cierre = cerrarLineasCuenta(db, cuenta, factura, especie, mesa);
+    QList<EnCola> escritas{cierre};
+    escritas += filasDeCajaCuenta(cuenta, mesa, factura);
     if (cuenta.idReserva > 0) {
         if (const PasoCobro paso = usarReserva(db, cuenta, factura); paso != PasoCobro::Sigue) {
             return salida.por(paso);
         }
     }
+    EnCola auditoria;
+    if (hayCambioDePropina(cambioPrevisto)) {
+        auditoria = auditarPropina(db, cambioPrevisto, factura, mesa, responsable);
+    }
 
-    qint32 idFactura = factura;
-    QString cuentaLeida = mesa;
-    cuenta = LectorCuenta().getCuenta(idFactura, cuentaLeida, 0);
-    if (t.sana()) {
-        if (const QString motivo = cifrasFueraDeRango(cuenta, RevisionMonto::Signo::ConSigno);
-            !motivo.isEmpty()) {
-            return salida.fueraDeRango(motivo);
+    const FichaTercero cliente = cuenta.tercero;
+    cuenta = LectorCuenta().cuentaLiquidada(factura, mesa, cliente);
+    PuntosPausa::llegar(QStringLiteral("liquidacion-comandas"));
+    if (!t.sana()) {
+        return salida.fallar();
+    }
+    if (paso && paso->filas().RecordCount() != 1) {
+        return salida.fallar(); // the number was taken meanwhile by a write that held no lock
+    }
+    if (cierre->filas().RecordCount() == 0) {
+        return salida.yaPagada(); // settled by a write that held no lock since it was read
+    }
+    if (const QString motivo = cifrasFueraDeRango(cuenta, RevisionMonto::Signo::ConSigno);
+        !motivo.isEmpty()) {
+        return salida.fueraDeRango(motivo);
+    }
+    if (!cuadra(cuenta.totalPagar, cuenta.pagado)) {
+        return salida.fallar();
+    }
+
+    // The notices go with the COMMIT, made from the rows the statements handed back.
+    if (!auditoriaDePropina(db, cuenta, auditoria, responsable)) {
+        return salida.fallar();
+    }
+    DAO_Comunicaciones outbox;
+    for (const EnCola &asiento : asientos) {
+        if (!EscrituraComanCyG::anunciar(asiento)) {
+            return salida.fallar();
         }
     }
-    if (!t.sana() || !cuadra(cuenta.totalPagar, cuenta.pagado)) {
+    if (auditoria &&
+        !outbox.registrarCambio(auditoria->filas(), DAO_Comunicaciones::Correcciones,
+                                QStringLiteral("A"), DAO_Comunicaciones::kServidorCentral)) {
         return salida.fallar();
     }
-
-    DAO_Comunicaciones outbox;
-    if (!anotarCambioPropina(db, outbox, cuenta, responsable)) {
-        return salida.fallar();
-    }
-    if (!encolarFilasFactura(db, outbox, factura, *yaEnviadas)) {
+    Recordset filasFactura = filasEscritas(escritas);
+    if (!outbox.registrarLista(filasFactura, DAO_Comunicaciones::Comandas, QStringLiteral("A"),
+                               DAO_Comunicaciones::kServidorCentral)) {
         return salida.fallar();
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FilasCuenta.h"
+
 #include "data/CuentaFactura.h"
 
 #include <QString>
@@ -8,6 +10,17 @@
 // no state.
 class LiquidacionCuenta {
 public:
+    // What the settlement of an open account reads before it writes, in one round trip inside
+    // the caller's transaction (whose write lock it then holds): the account's rows, the invoice
+    // number its pending rows already carry (0 for none) and the next one of the numbering.
+    struct Lectura {
+        FilasCuenta abierta;
+        qint32 numeroDeLaCuenta = 0;
+        qint32 siguiente = 0;
+        bool ok = false; // false when a read failed (the transaction has failed)
+    };
+    static Lectura leer(const QString &mesa);
+
     // Writes, in one transaction of the shared connection (the caller's, when there is one): the
     // invoice number, the tax bases of the lines rescaled for the line and account discounts, the
     // discount row and at most one withholding row of the outflows journal, the customer, the
@@ -28,6 +41,9 @@ public:
     // hold (RevisionMonto) is refused, before and after the reload. An account with no pending
     // line left, because another station settled it meanwhile, is told as such and
     // *pagadaEnOtraEstacion becomes true: nothing is left to charge on it.
+    //
+    // leida: what leer read inside the caller's transaction, when the caller read the account
+    // to settle it (the settlement then reads nothing of it again).
     qint32 CancelarCuenta(CuentaFactura &cuenta, const QString &responsable,
-                          bool *pagadaEnOtraEstacion = nullptr);
+                          bool *pagadaEnOtraEstacion = nullptr, const Lectura *leida = nullptr);
 };

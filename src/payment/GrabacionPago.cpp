@@ -91,8 +91,11 @@ qint32 GrabacionPago::Grabar(Pago &pago)
 
     qint32 ninguna = 0;
     QString leida = clave;
-    // Read with the discount taken at payment, so the total to pay already carries it.
-    CuentaFactura cuenta = comandas.getCuenta(ninguna, leida, pago.valorDescuento);
+    // Read once, under the transaction's lock, for the screen's figures and for the settlement
+    // alike; with the discount taken at payment, so the total to pay already carries it.
+    const LiquidacionCuenta::Lectura lectura = LiquidacionCuenta::leer(clave);
+    CuentaFactura cuenta =
+        comandas.cuentaAbierta(lectura.abierta, ninguna, leida, pago.valorDescuento);
     cuenta.mesa = clave;
     cuenta.pagos = pago.pagos;
     if (pago.conEfectivo) {
@@ -107,7 +110,7 @@ qint32 GrabacionPago::Grabar(Pago &pago)
     }
 
     const qint32 factura =
-        comandas.CancelarCuenta(cuenta, pago.responsable, &pago.pagadaEnOtraEstacion);
+        comandas.CancelarCuenta(cuenta, pago.responsable, &pago.pagadaEnOtraEstacion, &lectura);
     if (factura <= 0) {
         return 0;
     }

@@ -139,7 +139,61 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(c.comando(kCambio, {QStringLiteral("6"), QStringLiteral("Impuesto1")}),
                            1);
              },
-             2, "0"}),
+             2, "0"},
+        // What does not wait for its answer travels with the COMMIT, beginning and all.
+        Caso{"OrdenesEnColaConLaConfirmacion",
+             [](clsConnAdmin &c) {
+                 Transaccion t(c);
+                 const EnCola uno =
+                     c.enCola(kCambio, {QStringLiteral("7"), QStringLiteral("Impuesto1")});
+                 const EnCola dos =
+                     c.enCola(kCambio, {QStringLiteral("8"), QStringLiteral("Impuesto2")});
+                 EXPECT_TRUE(t.commit());
+                 EXPECT_EQ(uno->afectadas(), 1);
+                 EXPECT_EQ(dos->afectadas(), 1);
+             },
+             1, "7"},
+        // A read carries the queue ahead of it and sees what it wrote.
+        Caso{"LecturaTrasLaCola",
+             [](clsConnAdmin &c) {
+                 Transaccion t(c);
+                 c.enCola(kCambio, {QStringLiteral("7"), QStringLiteral("Impuesto1")});
+                 c.enCola(kCambio, {QStringLiteral("8"), QStringLiteral("Impuesto2")});
+                 const Recordset rs = c.Query(QStringLiteral("SELECT COUNT(*) AS n FROM XX0100 "
+                                                             "WHERE VR <> ?"),
+                                              {QStringLiteral("0")});
+                 EXPECT_EQ(rs.entero(QStringLiteral("n")), 2);
+                 EXPECT_TRUE(t.commit());
+             },
+             2, "7"},
+        // Asking for an answer sends the queue at once.
+        Caso{"RespuestaPedida",
+             [](clsConnAdmin &c) {
+                 Transaccion t(c);
+                 const EnCola r =
+                     c.enCola(QStringLiteral("UPDATE XX0100 SET VR = ? WHERE NOMBRE "
+                                             "= ? RETURNING NOMBRE, VR"),
+                              {QStringLiteral("9"), QStringLiteral("Impuesto1")}, true);
+                 EXPECT_EQ(r->filas().RecordCount(), 1);
+                 EXPECT_EQ(r->filas().texto(QStringLiteral("NOMBRE")), QStringLiteral("Impuesto1"));
+                 EXPECT_EQ(r->filas().texto(QStringLiteral("VR")), QStringLiteral("9"));
+                 EXPECT_TRUE(t.commit());
+             },
+             2, "9"},
+        // A queue rolled back never goes.
+        Caso{"ColaDeshecha",
+             [](clsConnAdmin &c) {
+                 EnCola r;
+                 {
+                     Transaccion t(c);
+                     r = c.enCola(kCambio, {QStringLiteral("6"), QStringLiteral("Impuesto1")});
+                 }
+                 if (c.isPostgres()) {
+                     EXPECT_FALSE(r->ok());
+                     EXPECT_EQ(r->afectadas(), -1);
+                 }
+             },
+             0, "0"}),
     [](const ::testing::TestParamInfo<Caso> &info) { return std::string(info.param.nombre); });
 
 // The first statement of a transaction fails, whichever way it goes out: the transaction is
@@ -210,6 +264,49 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PrimeraFallida> &info) {
         return std::string(info.param.nombre);
     });
+
+// A statement of the queue that the server refuses stops the pipeline there: nothing of the
+// transaction is kept, neither what went before it nor what came after, the operator is told
+// once why, and the connection is ready for the next one.
+TEST_F(ViajesTransaccionTest, UnaSentenciaRechazadaEnLaColaNoDejaNadaEscrito)
+{
+    dialogos->expectMessage(Kind::Plain);
+    EnCola antes;
+    EnCola rechazada;
+    EnCola despues;
+    bool confirmada = true;
+    const int idas = idasDe([&](clsConnAdmin &c) {
+        Transaccion t(c);
+        antes = c.enCola(kCambio, {QStringLiteral("7"), QStringLiteral("Impuesto1")});
+        rechazada = c.enCola(QStringLiteral("INSERT INTO XX0100 (NoExiste) VALUES (?)"), {1});
+        despues = c.enCola(kCambio, {QStringLiteral("8"), QStringLiteral("Impuesto2")});
+        confirmada = t.commit();
+    });
+
+    EXPECT_FALSE(confirmada);
+    if (relevo) {
+        EXPECT_EQ(idas, 2) << "the pipeline with the COMMIT, then the ROLLBACK";
+    }
+    EXPECT_FALSE(rechazada->ok());
+    EXPECT_FALSE(despues->ok());
+    EXPECT_EQ(despues->afectadas(), -1);
+    ASSERT_EQ(dialogos->shown().size(), 1);
+    const std::string texto = dialogos->shown().at(0).text.toLower().toStdString();
+    EXPECT_THAT(texto, HasSubstr("noexiste"));
+    if (relevo) {
+        EXPECT_THAT(texto, ::testing::StartsWith("error 42703 "));
+    }
+    EXPECT_FALSE(cable->inTransaction());
+    for (const char *nombre : {"Impuesto1", "Impuesto2", "Impuesto3"}) {
+        EXPECT_EQ(vr(QString::fromLatin1(nombre)), QStringLiteral("0")) << nombre;
+    }
+
+    Transaccion t(*cable);
+    cable->enCola(kCambio, {QStringLiteral("5"), QStringLiteral("Impuesto3")});
+    EXPECT_TRUE(t.commit());
+    EXPECT_EQ(vr(QStringLiteral("Impuesto3")), QStringLiteral("5"));
+    EXPECT_EQ(dialogos->shown().size(), 1);
+}
 
 // A transaction that has sent nothing holds no lock: another station writes meanwhile, and the
 // first one's statements then take the lock and see what the other wrote.

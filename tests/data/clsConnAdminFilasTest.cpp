@@ -174,21 +174,33 @@ TEST_P(CopiarFilasTest, CadaValorLlegaComoUnoEnlazado)
 INSTANTIATE_TEST_SUITE_P(Copias, CopiarFilasTest, ::testing::Values(1, 3, 20),
                          [](const auto &info) { return "Veces" + std::to_string(info.param); });
 
-TEST_F(CopiarFilasTest, UnaFilaRechazadaDejaLaTransaccionSinNingunaYLoDiceUnaVez)
+// A refused row leaves the transaction without any of them and the operator is told once, when
+// it ends, whether the rows went at once (a COPY, SQLite's inserts: the failure is known when they
+// are handed over) or waited in the transaction's queue (known when the queue goes).
+class FilaRechazadaTest : public CopiarFilasTest {};
+
+TEST_P(FilaRechazadaTest, DejaLaTransaccionSinNingunaYLoDiceUnaVez)
 {
+    const int n = GetParam();
     fallaLaTabla("prueba_copia", "INSERT", "NEW.orden = 30");
     dialogos->expectMessage(Kind::Plain);
     QList<Parametros> filas;
-    for (int i = 0; i < 61; ++i) {
+    for (int i = 0; i < n; ++i) {
         filas << Parametros{i, i, 1.5, true, QStringLiteral("fila")};
     }
+    const bool enCola = ConexionBD().isPostgres() && n * 5 <= clsConnAdmin::kValoresEnCola;
 
     Transaccion t(ConexionBD());
-    EXPECT_FALSE(copiar(filas));
+    EXPECT_EQ(copiar(filas), enCola);
     EXPECT_TRUE(ConexionBD().transactionFailed());
     EXPECT_FALSE(t.commit());
 
     EXPECT_EQ(dialogos->shown().size(), 1);
+    EXPECT_THAT(dialogos->shown().at(0).text.toStdString(), HasSubstr("tabla caida"));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM prueba_copia"), 0);
 }
+
+// 61 rows wait in the queue; 4,001 (20,005 values) go in a COPY.
+INSTANTIATE_TEST_SUITE_P(Filas, FilaRechazadaTest, ::testing::Values(61, 4001),
+                         [](const auto &info) { return "Filas" + std::to_string(info.param); });
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "PruebaComandas.h"
 
+#include "support/ProxyCongelable.h"
 #include "support/ServidorPostgres.h"
 #include "support/TextoLegible.h"
 
@@ -217,5 +218,122 @@ TEST_F(ServidorReiniciadoTest, CadaLiquidacionSeGuardaUnaVezOSeRechazaConMensaje
         << "every settlement queued and audited once, the refused ones not at all";
     EXPECT_EQ(control("IdFactura").toInt(), 1200 + kMesas);
 }
+
+// What a settlement leaves on the server, read on a connection of its own: its lines, its money
+// rows, what it queued, what it audited and the next number.
+QString huella(const QString &destino)
+{
+    clsConnAdmin otra(destino);
+    const Recordset rs = otra.Query(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM COMANDAS WHERE Estado = 'Pendiente') AS pendientes, "
+        "(SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Caja Recibido') AS caja, "
+        "(SELECT COUNT(*) FROM COMUNICACIONES) AS buzon, "
+        "(SELECT COUNT(*) FROM CORRECCIONES) AS auditoria, "
+        "(SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control') AS "
+        "control"));
+    QStringList partes;
+    for (const char *c : {"pendientes", "caja", "buzon", "auditoria", "control"}) {
+        partes << rs.texto(QString::fromLatin1(c));
+    }
+    return partes.join(u'|');
+}
+
+// The link fails while the settlement's statements are on their way in one pipeline: the server
+// stopped once everything waits to go (the pipeline meets no server), or the link frozen with
+// the last pipeline and its COMMIT on their way (no answer ever comes). Either way the sale is
+// kept whole or not at all, never in part, the operator reads why in Spanish, and once the link
+// is back the table is settled under the next number.
+struct CasoEnlace {
+    const char *nombre;
+    const char *punto;   // where the settlement is when the link fails
+    bool congelar;       // frozen link (else: the server stops)
+    const char *mensaje; // what the operator reads
+};
+
+class EnlaceEnLaTuberiaTest : public ServidorReiniciadoTest,
+                              public ::testing::WithParamInterface<CasoEnlace> {};
+
+TEST_P(EnlaceEnLaTuberiaTest, LaVentaQuedaEnteraONadaYSeDice)
+{
+    const CasoEnlace &caso = GetParam();
+    ProxyCongelable enlace(servidor->puerto());
+    ASSERT_NE(enlace.puerto(), 0);
+    const QString base = QStringLiteral("caja_%1").arg(bases);
+    const QString directo = servidor->uri(base);
+    auto conn = std::make_unique<clsConnAdmin>(servidor->uri(base, enlace.puerto()));
+    ASSERT_TRUE(conn->isOpen()) << conn->openError().toStdString();
+    setConexionBD(std::move(conn));
+    for (int i = 0; i < 3; ++i) {
+        venta(mesa(i), "1002", -1, 50000, 3704, {{"Impx", "INC"}});
+    }
+    // A settlement that goes through: what one leaves written.
+    CuentaFactura primera = pagada(mesa(0));
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(primera, QString()), 1200);
+    const QString antes = huella(directo);
+    CuentaFactura segunda = pagada(mesa(1));
+    CuentaFactura tercera = pagada(mesa(2));
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(segunda, QString()), 1201);
+    const QString entera = huella(directo);
+    ASSERT_NE(entera, antes);
+
+    bool fallo = false;
+    PuntosPausa::instalar([&](const QString &punto) {
+        if (punto == QLatin1String(caso.punto) && !fallo) {
+            fallo = true;
+            if (caso.congelar) {
+                enlace.congelar();
+            } else {
+                servidor->detener(QStringLiteral("fast"));
+            }
+        }
+    });
+    const qsizetype mostrados = registro->textos.size();
+    const qint32 factura = DAO_Comandas().CancelarCuenta(tercera, QString());
+    PuntosPausa::instalar({});
+    ASSERT_TRUE(fallo);
+    enlace.descongelar();
+    ASSERT_TRUE(servidor->arrancar());
+    // Whatever the frozen link still held has reached the server or never will.
+    QThread::msleep(clsConnAdmin::kPausaReconexion + 100);
+
+    EXPECT_EQ(factura, 0);
+    const QStringList avisos = registro->textos.mid(mostrados);
+    EXPECT_FALSE(avisos
+                     .filter(QStringLiteral("Error 08006 Se perdió la conexión con el servidor "
+                                            "de la base de datos"))
+                     .isEmpty())
+        << avisos.join('|').toStdString();
+    EXPECT_FALSE(avisos.filter(QString::fromUtf8(caso.mensaje)).isEmpty())
+        << avisos.join('|').toStdString();
+    const QString queda = huella(directo);
+    // Whole, as the one before left it, or not at all.
+    const auto mas = [](const QString &a, const QString &b, const QString &c) {
+        QStringList r;
+        for (int k = 0; k < 5; ++k) {
+            r << QString::number(a.section(u'|', k, k).toInt() + c.section(u'|', k, k).toInt() -
+                                 b.section(u'|', k, k).toInt());
+        }
+        return r.join(u'|');
+    };
+    if (caso.congelar) {
+        EXPECT_TRUE(queda == entera || queda == mas(entera, antes, entera)) << queda.toStdString();
+    } else {
+        EXPECT_EQ(queda, entera) << "the server took nothing of it";
+    }
+    if (queda == entera) {
+        CuentaFactura otra = pagada(mesa(2));
+        EXPECT_EQ(DAO_Comandas().CancelarCuenta(otra, QString()), 1202);
+        EXPECT_EQ(huella(directo), mas(entera, antes, entera));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EnlaceEnLaTuberiaTest,
+    ::testing::Values(
+        CasoEnlace{"ServidorDetenidoAntesDeLaTuberia", "liquidacion-numero", false,
+                   "La operación en curso se deshizo y no se guardó nada de ella"},
+        CasoEnlace{"ConfirmacionSinRespuesta", "liquidacion-confirmar", true,
+                   "La operación se estaba confirmando: puede que haya quedado guardada o no"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace
