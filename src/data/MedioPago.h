@@ -24,6 +24,8 @@ struct MedioPago {
     // Bytes of the picture file; empty when the row has none.
     QByteArray Imagen;
     QString acceso;
+    // What the books do with its money, as its row keeps it (MediosPago::claseDe).
+    MediosPago::Clase clase = MediosPago::Clase::Tarjeta;
     // Path of a new picture file chosen on the configuration screen; never read from the table.
     QString urlImg;
 
