@@ -91,7 +91,7 @@ MediosPago::Clase MediosPago::claseDeCodigo(qint32 codigo)
 {
     for (const MedioPago &m : cfg().cfgMediosPago) {
         if (m.codigo() == codigo && !m.Nombre.isEmpty()) {
-            return m.clase;
+            return m.clase();
         }
     }
     return esEfectivo(codigo) ? Clase::Efectivo : Clase::Tarjeta;

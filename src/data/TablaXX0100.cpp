@@ -290,8 +290,7 @@ QList<MedioPago> TablaXX0100::getMediosPago(bool soloVisibles) const
         m.Usuario = f.Usuario;
         m.Imagen = f.Imagen;
         m.acceso = f.acceso;
-        m.clase = MediosPago::claseGuardada(f.Clase).value_or(
-            MediosPago::claseDe(m.codigo(), m.Usuario, m.descripcion));
+        m.claseGuardada = MediosPago::claseGuardada(f.Clase);
         // A code that is not a number goes after every numbered means.
         const double codigo =
             FormatoFijo::leerNumero(f.VR).value_or(std::numeric_limits<double>::infinity());

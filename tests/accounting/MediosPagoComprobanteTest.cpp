@@ -34,11 +34,11 @@ TEST_P(MediosPagoComprobanteTest, LaVentaDebitaCadaPagoPorElCodigoDeSuMedio)
     cargo.Nombre = QStringLiteral("Medios de Pago Tarjeta");
     cargo.Vr = QStringLiteral("3");
     cargo.descripcion = QStringLiteral("Cuenta Empresa");
-    cargo.clase = MediosPago::Clase::CreditoCliente;
+    cargo.claseGuardada = MediosPago::Clase::CreditoCliente;
     MedioPago otro = cargo;
     otro.Vr = QStringLiteral("4");
     otro.descripcion = QStringLiteral("Credito Empresa");
-    otro.clase = MediosPago::Clase::Tarjeta;
+    otro.claseGuardada = MediosPago::Clase::Tarjeta;
     cfg().cfgMediosPago << cargo << otro;
     const QString sql = "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, "
                         "Especie, estado, idfactura, concepto, Detalle, ok, BImp, Impx, ImpVr, "

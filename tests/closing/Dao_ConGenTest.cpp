@@ -376,7 +376,7 @@ TEST_P(EtiquetaCreditoTest, ElMedioDeCreditoEsElNombreDelMedioQueCarga)
         m.Nombre = QStringLiteral("Medios de Pago Tarjeta");
         m.Vr = QString::fromLatin1(codigo);
         m.descripcion = QString::fromUtf8(nombre);
-        m.clase = clase;
+        m.claseGuardada = clase;
         cfg().cfgMediosPago << m;
     };
     medio("2", "Fiado Cliente", MediosPago::Clase::CreditoCliente);

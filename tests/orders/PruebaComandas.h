@@ -204,7 +204,7 @@ protected:
         m.Vr = QStringLiteral("2");
         m.Usuario = QStringLiteral("CLIENTE, ");
         m.visible = true;
-        m.clase = MediosPago::Clase::CreditoCliente;
+        m.claseGuardada = MediosPago::Clase::CreditoCliente;
         cfg().cfgMediosPago << m;
         return m.Vr;
     }

@@ -419,11 +419,11 @@ void ctlPosPago::mzMediosPago_ClickRight(int indice)
     // The roads of their own go by the kind of the means' row, whatever its button says.
     if (!medio.Usuario.trimmed().isEmpty()) {
         RegistrarConsumoCredito(medio);
-    } else if (medio.clase == MediosPago::Clase::Cortesia) {
+    } else if (medio.clase() == MediosPago::Clase::Cortesia) {
         RegistrarCortesia();
-    } else if (medio.clase == MediosPago::Clase::CreditoCliente) {
+    } else if (medio.clase() == MediosPago::Clase::CreditoCliente) {
         RegistrarPagoCupoCredito();
-    } else if (medio.clase == MediosPago::Clase::Prepago) {
+    } else if (medio.clase() == MediosPago::Clase::Prepago) {
         mostrarReservas();
     } else {
         // "Ninguno" pays nothing in full; the button is back with any other means.
@@ -650,7 +650,7 @@ qint32 ctlPosPago::GrabarPag()
     m_adicionales = pago.adicionales;
     const MedioPago *elegido = medioElegido();
     GrabacionPago::ImprimirDocumentos(pago.liquidada, pago.conEfectivo,
-                                      elegido && elegido->clase == MediosPago::Clase::Cortesia,
+                                      elegido && elegido->clase() == MediosPago::Clase::Cortesia,
                                       m_fechaCredito);
     finalizar(true);
     return factura;
@@ -695,7 +695,7 @@ void ctlPosPago::RegistrarConsumoCredito(const MedioPago &medio)
     }
     FrmMultipago->show();
     m_fechaCredito = cfg().cfgFechaPagoCreditoVentas && esCliente ? fecha : QString();
-    const bool cortesia = medio.clase == MediosPago::Clase::Cortesia;
+    const bool cortesia = medio.clase() == MediosPago::Clase::Cortesia;
     m_cargo = GrabacionPago::Cargo{
         titular, cortesia ? DAO_CxPg::kCortesiaFactura : DAO_CxPg::kConsumoFactura, 0,
         cortesia ? QString() : m_fechaCredito};
@@ -765,7 +765,7 @@ void ctlPosPago::ctrListaReservas_Seleccionar()
     // A deposit pays once.
     const QList<MedioPago> &medios = cfg().cfgMediosPago;
     for (int i = 0; i < mzMediosPago->NumeroElementos() && i < medios.size(); ++i) {
-        if (medios.at(i).clase == MediosPago::Clase::Prepago) {
+        if (medios.at(i).clase() == MediosPago::Clase::Prepago) {
             mzMediosPago->setEnabled(i, false);
         }
     }

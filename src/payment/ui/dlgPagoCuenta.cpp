@@ -147,7 +147,7 @@ void dlgPagoCuenta::mzMediosPago_ClickRight(int indice)
     // The roads of their own belong to the payment panel: a courtesy and a charge to an
     // account, by the kind of the means whatever its button says.
     for (int i = 0; i < mzMediosPago->NumeroElementos() && i < medios.size(); ++i) {
-        const MediosPago::Clase clase = medios.at(i).clase;
+        const MediosPago::Clase clase = medios.at(i).clase();
         if (clase == MediosPago::Clase::Cortesia || clase == MediosPago::Clase::CreditoCliente) {
             mzMediosPago->setEnabled(i, false);
         }
