@@ -437,6 +437,61 @@ INSTANTIATE_TEST_SUITE_P(
                                 "429505001|LACTEOS|800200|0|40000|PRESTAMO|0"}}),
     [](const ::testing::TestParamInfo<CasoNota> &i) { return std::string(i.param.caso); });
 
+// ---- Cash transfers ----------------------------------------------------------------------------
+
+struct CasoTraslado {
+    const char *caso;
+    const char *concepto;
+    DAO_ComanCyG::OrigenTraslado origen;
+    QStringList lineas;
+};
+
+void PrintTo(const CasoTraslado &c, std::ostream *os)
+{
+    *os << c.caso;
+}
+
+class TrasladoCajaTest : public ContabilidadCierreTest,
+                         public ::testing::WithParamInterface<CasoTraslado> {};
+
+// The float brought into the till is the owner's contribution or cash from the bank, as the
+// transfer says; cash taken out goes to the bank or is owed by the owner. Never what partners
+// owe for cash that came in.
+TEST_P(TrasladoCajaTest, ElTrasladoSeContabilizaContraDeDondeVieneElEfectivo)
+{
+    const CasoTraslado &c = GetParam();
+    ASSERT_TRUE(DAO_ComanCyG().RegistrarTraslado(c.concepto, 200000, "BASE", c.origen));
+
+    ASSERT_TRUE(contabilizar());
+
+    EXPECT_EQ(lineas(), c.lineas);
+    EXPECT_EQ(descuadre(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Origenes, TrasladoCajaTest,
+    ::testing::Values(CasoTraslado{"BaseDelPropietario",
+                                   "RECIBIR EFECTIVO",
+                                   DAO_ComanCyG::OrigenTraslado::Socio,
+                                   {"110505001|Traslado Efectivo||200000|0|Traslado Efectivo|1",
+                                    "311505001|RECIBIR EFECTIVO||0|200000|Traslado Efectivo|1"}},
+                      CasoTraslado{"BaseDelBanco",
+                                   "RECIBIR EFECTIVO",
+                                   DAO_ComanCyG::OrigenTraslado::Banco,
+                                   {"110505001|Traslado Efectivo||200000|0|Traslado Efectivo|1",
+                                    "111005001|RECIBIR EFECTIVO||0|200000|Traslado Efectivo|1"}},
+                      CasoTraslado{"ConsignacionAlBanco",
+                                   "ENTREGAR EFECTIVO",
+                                   DAO_ComanCyG::OrigenTraslado::Banco,
+                                   {"110505001|Traslado Efectivo||0|200000|Traslado Efectivo|1",
+                                    "111005001|ENTREGAR EFECTIVO||200000|0|Traslado Efectivo|1"}},
+                      CasoTraslado{"RetiroDelPropietario",
+                                   "ENTREGAR EFECTIVO",
+                                   DAO_ComanCyG::OrigenTraslado::Socio,
+                                   {"110505001|Traslado Efectivo||0|200000|Traslado Efectivo|1",
+                                    "132505001|ENTREGAR EFECTIVO||200000|0|Traslado Efectivo|1"}}),
+    [](const auto &info) { return std::string(info.param.caso); });
+
 // ---- Purchases ---------------------------------------------------------------------------------
 
 TEST_F(ContabilidadCierreTest, LaRetencionDeUnaCompraEsUnPasivoYLaCompraCuadra)
