@@ -24,30 +24,9 @@ set(logica
   "${compara}[^;]*\"[^\"]*${credito}[^\"]*\""
   "\"[^\"]*${credito}[^\"]*\"\\)?[^;]*(==|!=)")
 
-file(GLOB_RECURSE fuentes RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
-set(faltas "")
-foreach(fuente IN LISTS fuentes)
-  if(fuente MATCHES "^src/data/MediosPago\\.")
-    continue()
-  endif()
-  set(patrones ${siempre})
-  if(NOT fuente MATCHES "^src/[^/]+/ui/")
-    list(APPEND patrones ${logica})
-  endif()
-  file(STRINGS "${SOURCE_DIR}/${fuente}" lineas REGEX "${credito}")
-  foreach(linea IN LISTS lineas)
-    string(STRIP "${linea}" linea)
-    if(linea MATCHES "^//")
-      continue()
-    endif()
-    foreach(patron IN LISTS patrones)
-      if(linea MATCHES "${patron}")
-        string(APPEND faltas "\n  ${fuente}: ${linea}")
-        break()
-      endif()
-    endforeach()
-  endforeach()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/lineas_vetadas.cmake")
+lineas_vetadas(faltas SOURCE_DIR "${SOURCE_DIR}" TEXTO "${credito}"
+               HOGAR "^src/data/MediosPago\\." PATRONES ${siempre} PATRONES_LOGICA ${logica})
 
 if(faltas)
   message(FATAL_ERROR "check_clases_medio: a means of payment is told by a word of its name; "

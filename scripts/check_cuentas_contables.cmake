@@ -15,26 +15,9 @@ set(patrones
   "[\"'][1-7][0-9][0-9][0-9][0-9][0-9]([0-9][0-9]|[0-9][0-9][0-9])?[\"']"
   "(^|[^0-9.A-Za-z_])[1-7][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]($|[^0-9.])")
 
-file(GLOB_RECURSE fuentes RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
-set(faltas "")
-foreach(fuente IN LISTS fuentes)
-  if(fuente MATCHES "^src/data/CuentasContables\\.")
-    continue()
-  endif()
-  file(STRINGS "${SOURCE_DIR}/${fuente}" lineas REGEX "[1-7][0-9][0-9][0-9][0-9][0-9]")
-  foreach(linea IN LISTS lineas)
-    string(STRIP "${linea}" linea)
-    if(linea MATCHES "^//")
-      continue()
-    endif()
-    foreach(patron IN LISTS patrones)
-      if(linea MATCHES "${patron}")
-        string(APPEND faltas "\n  ${fuente}: ${linea}")
-        break()
-      endif()
-    endforeach()
-  endforeach()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/lineas_vetadas.cmake")
+lineas_vetadas(faltas SOURCE_DIR "${SOURCE_DIR}" TEXTO "[1-7][0-9][0-9][0-9][0-9][0-9]"
+               HOGAR "^src/data/CuentasContables\\." PATRONES ${patrones})
 
 if(faltas)
   message(FATAL_ERROR "check_cuentas_contables: an account of the chart is written outside "
