@@ -24,8 +24,9 @@ public:
     static constexpr const char *kProveedores = "220101001";
     // 132505 cuentas por cobrar a socios: cash the owner took out of the till.
     static constexpr const char *kSocios = "132505001";
-    // 311505 aportes sociales: cash the owner brought into the till.
-    static constexpr const char *kAportesSocios = "311505001";
+    // 235510 deudas con socios: cash the owner brought into the till, owed back to the owner. (A
+    // liability, not equity: the trial balance leaves class 3 out but for the year's result.)
+    static constexpr const char *kDeudasSocios = "235510001";
 
     // ---- Sales --------------------------------------------------------------------------------
     static constexpr const char *kVentas = "414015001";           // 414015 restaurantes

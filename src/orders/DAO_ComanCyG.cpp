@@ -290,12 +290,12 @@ qint32 DAO_ComanCyG::registrar(const RegistroComanCyG &fila)
 QString DAO_ComanCyG::cuentaTraslado(bool entrega, OrigenTraslado origen)
 {
     // Cash from or to the bank moves between two of the business's own accounts; the owner's
-    // cash brought in is a contribution to equity, cash taken out is owed by the owner.
+    // cash brought in is owed back to the owner, cash taken out is owed by the owner.
     if (origen == OrigenTraslado::Banco) {
         return QString::fromLatin1(CuentasContables::kBancos);
     }
     return QString::fromLatin1(entrega ? CuentasContables::kSocios
-                                       : CuentasContables::kAportesSocios);
+                                       : CuentasContables::kDeudasSocios);
 }
 
 bool DAO_ComanCyG::RegistrarTraslado(const QString &NombreProducto, double Valor,

@@ -474,7 +474,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "RECIBIR EFECTIVO",
                                    DAO_ComanCyG::OrigenTraslado::Socio,
                                    {"110505001|Traslado Efectivo||200000|0|Traslado Efectivo|1",
-                                    "311505001|RECIBIR EFECTIVO||0|200000|Traslado Efectivo|1"}},
+                                    "235510001|RECIBIR EFECTIVO||0|200000|Traslado Efectivo|1"}},
                       CasoTraslado{"BaseDelBanco",
                                    "RECIBIR EFECTIVO",
                                    DAO_ComanCyG::OrigenTraslado::Banco,

@@ -238,8 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // The sign comes from the kind of transfer, and the account from where the cash comes from or
-// goes to: the owner's cash brought in is a contribution (311505), taken out is owed by the owner
-// (132505); cash from or to the bank moves between the business's own accounts (111005).
+// goes to: the owner's cash brought in is owed back to the owner (235510), taken out is owed by
+// the owner (132505); cash from or to the bank moves between the business's own accounts
+// (111005).
 struct CasoTrasladoCaja {
     const char *nombre;
     const char *producto;
@@ -273,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTrasladoCaja{"EntregaNegativa", "ENTREGAR EFECTIVO", -5000, -5000,
                                        DAO_ComanCyG::OrigenTraslado::Socio, "132505001"},
                       CasoTrasladoCaja{"RecepcionNegativa", "RECIBIR EFECTIVO", -5000, 5000,
-                                       DAO_ComanCyG::OrigenTraslado::Socio, "311505001"},
+                                       DAO_ComanCyG::OrigenTraslado::Socio, "235510001"},
                       CasoTrasladoCaja{"RecepcionDelBanco", "RECIBIR EFECTIVO", 200000, 200000,
                                        DAO_ComanCyG::OrigenTraslado::Banco, "111005001"},
                       CasoTrasladoCaja{"EntregaAlBanco", "ENTREGAR EFECTIVO", 80000, -80000,

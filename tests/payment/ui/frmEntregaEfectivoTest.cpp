@@ -141,7 +141,7 @@ TEST_P(OrigenTrasladoTest, ElTrasladoLlevaLaCuentaDeDondeVieneElEfectivo)
 INSTANTIATE_TEST_SUITE_P(
     Casos, OrigenTrasladoTest,
     ::testing::Values(
-        CasoOrigen{"BaseQueTraeElPropietario", "CheckRecibir", "", "Del propietario", "311505001"},
+        CasoOrigen{"BaseQueTraeElPropietario", "CheckRecibir", "", "Del propietario", "235510001"},
         CasoOrigen{"BaseQueVieneDelBanco", "CheckRecibir", "CheckBanco", "Del banco", "111005001"},
         CasoOrigen{"ConsignacionAlBanco", "CheckEntregar", "CheckBanco", "Al banco", "111005001"},
         CasoOrigen{"RetiroDelPropietario", "CheckEntregar", "CheckPropietario", "Al propietario",
