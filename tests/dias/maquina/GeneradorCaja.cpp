@@ -29,6 +29,8 @@
 #include "data/Utilidades.h"
 #include "data/clsUsuario.h"
 
+#include <QElapsedTimer>
+
 #include <cmath>
 
 namespace {
@@ -515,7 +517,12 @@ bool Generador::cierre(bool parcial)
 {
     usarCajero();
     EntornoCierre entorno;
+    QElapsedTimer reloj;
+    reloj.start();
     const CierreDiario::Resultado r = CierreDiario().ejecutar(parcial, entorno);
+    if (!parcial) {
+        m_modelo.msCierreFinal = reloj.elapsed();
+    }
     anotar(QStringLiteral("%1: %2 %3 %4")
                .arg(parcial ? QStringLiteral("parcial") : QStringLiteral("final"))
                .arg(r.cerrado ? QStringLiteral("cerrado") : QStringLiteral("NO cerrado"),

@@ -31,8 +31,12 @@
 #include "platform/Clock.h"
 #include "platform/Printers.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <ctime>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -167,6 +171,40 @@ qint64 tamanoBase(const BaseDatosPrueba &base)
 } // namespace
 
 Maquina::Maquina(Opciones opciones) : m_opciones(std::move(opciones)) {}
+
+QStringList Maquina::Resultado::tiempos() const
+{
+    QStringList t;
+    for (qsizetype desde = 0; desde < dias.size(); desde += 100) {
+        const qsizetype hasta = std::min<qsizetype>(desde + 100, dias.size());
+        qint64 ms = 0;
+        qint64 procesador = 0;
+        qint64 pasos = 0;
+        qint64 cierres = 0;
+        for (qsizetype i = desde; i < hasta; ++i) {
+            ms += dias.at(i).ms;
+            procesador += dias.at(i).msProcesador;
+            pasos += dias.at(i).pasos;
+            cierres += dias.at(i).msCierreFinal;
+        }
+        const double n = double(hasta - desde);
+        t << QStringLiteral("dias %1-%2: %3 s por dia, %4 ms por paso (procesador %5 ms), "
+                            "cierre final %6 ms")
+                 .arg(desde + 1)
+                 .arg(hasta)
+                 .arg(double(ms) / n / 1000.0, 0, 'f', 2)
+                 .arg(pasos > 0 ? double(ms) / double(pasos) : 0.0, 0, 'f', 1)
+                 .arg(pasos > 0 ? double(procesador) / double(pasos) : 0.0, 0, 'f', 1)
+                 .arg(double(cierres) / n, 0, 'f', 0);
+    }
+    if (dias.size() >= 10) {
+        t << QStringLiteral("cierre final del dia 10: %1 ms; del dia %2: %3 ms")
+                 .arg(dias.at(9).msCierreFinal)
+                 .arg(dias.size())
+                 .arg(dias.last().msCierreFinal);
+    }
+    return t;
+}
 
 QDate Maquina::fechaInicial(std::uint64_t semilla)
 {
@@ -304,14 +342,27 @@ Maquina::Resultado Maquina::correr()
                                                              : Bitacora::Salida());
         c.bitacora.empezarDia(c.dia, fecha);
         Azar azarDia = azar.derivar(1000 + std::uint64_t(c.dia));
+        QElapsedTimer reloj;
+        reloj.start();
+        const std::clock_t procesador = std::clock();
+        c.modelo.msCierreFinal = 0;
         generador.correrDia(azarDia, c.dia);
+        Resultado::Dia d;
+        d.pasos = c.paso;
+        d.ms = reloj.elapsed();
+        d.msProcesador = qint64(1000.0 * double(std::clock() - procesador) / CLOCKS_PER_SEC);
+        d.msCierreFinal = c.modelo.msCierreFinal;
+        c.resultado.dias << d;
         ++c.resultado.diasCorridos;
         if (m_opciones.avance) {
-            m_opciones.avance(QStringLiteral("dia %1 (%2): %3 pasos, %4 hallazgos")
+            m_opciones.avance(QStringLiteral("dia %1 (%2): %3 pasos, %4 hallazgos, %5 ms (cierre "
+                                             "final %6 ms)")
                                   .arg(c.dia)
                                   .arg(fecha)
                                   .arg(c.paso)
-                                  .arg(c.resultado.hallazgos.size()));
+                                  .arg(c.resultado.hallazgos.size())
+                                  .arg(d.ms)
+                                  .arg(d.msCierreFinal));
         }
         if (c.fallaEnDia && m_opciones.bitacoraDeFalla) {
             break;
@@ -322,6 +373,10 @@ Maquina::Resultado Maquina::correr()
     }
 
     c.resultado.bytesBase = tamanoBase(*base);
+    if (!m_opciones.copiaBase.isEmpty() && !base->esPostgres()) {
+        QFile::remove(m_opciones.copiaBase);
+        QFile::copy(base->destino(), m_opciones.copiaBase);
+    }
     ValoresProceso::restablecer();
     base.reset();
     return c.resultado;

@@ -113,6 +113,8 @@ struct Modelo {
 
     // The cash the till must hold, kept from what the generator paid in and out.
     double efectivoEsperado = 0;
+    // The program's own time for the day's final close, in milliseconds.
+    qint64 msCierreFinal = 0;
 
     // ---- The ledger of payables and receivables ----
     // What each party's pending balance must be (payables negative), by party key.
