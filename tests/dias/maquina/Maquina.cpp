@@ -36,6 +36,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <ctime>
 
 #include <gtest/gtest-spi.h>
@@ -203,6 +204,35 @@ QStringList Maquina::Resultado::tiempos() const
                  .arg(dias.size())
                  .arg(dias.last().msCierreFinal);
     }
+    // The close's steps: their mean time over the first and the last hundred days.
+    const qsizetype ultimos = std::max<qsizetype>(0, dias.size() - 100);
+    const auto media = [this](qsizetype desde, qsizetype hasta) {
+        QMap<QString, double> m;
+        for (qsizetype i = desde; i < hasta; ++i) {
+            const auto &pasos = dias.at(i).pasosCierreFinal;
+            for (auto it = pasos.cbegin(); it != pasos.cend(); ++it) {
+                m[it.key()] += double(it.value()) / double(hasta - desde);
+            }
+        }
+        return m;
+    };
+    const QMap<QString, double> primeros = media(0, std::min<qsizetype>(100, dias.size()));
+    const QMap<QString, double> finales = media(ultimos, dias.size());
+    QList<QPair<double, QString>> orden;
+    for (auto it = finales.cbegin(); it != finales.cend(); ++it) {
+        orden << qMakePair(it.value(), it.key());
+    }
+    std::sort(orden.begin(), orden.end(), [](const auto &a, const auto &b) { return a > b; });
+    for (qsizetype i = 0; i < orden.size() && i < 6; ++i) {
+        t << QStringLiteral("  paso del cierre \"%1\": %2 ms en los dias 1-%3, %4 ms en los dias "
+                            "%5-%6")
+                 .arg(orden.at(i).second)
+                 .arg(primeros.value(orden.at(i).second), 0, 'f', 1)
+                 .arg(std::min<qsizetype>(100, dias.size()))
+                 .arg(orden.at(i).first, 0, 'f', 1)
+                 .arg(ultimos + 1)
+                 .arg(dias.size());
+    }
     return t;
 }
 
@@ -346,12 +376,14 @@ Maquina::Resultado Maquina::correr()
         reloj.start();
         const std::clock_t procesador = std::clock();
         c.modelo.msCierreFinal = 0;
+        c.modelo.pasosCierreFinal.clear();
         generador.correrDia(azarDia, c.dia);
         Resultado::Dia d;
         d.pasos = c.paso;
         d.ms = reloj.elapsed();
         d.msProcesador = qint64(1000.0 * double(std::clock() - procesador) / CLOCKS_PER_SEC);
         d.msCierreFinal = c.modelo.msCierreFinal;
+        d.pasosCierreFinal = c.modelo.pasosCierreFinal;
         c.resultado.dias << d;
         ++c.resultado.diasCorridos;
         if (m_opciones.avance) {

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <cstdint>
@@ -56,10 +57,12 @@ public:
             qint64 ms = 0;
             qint64 msProcesador = 0;
             qint64 msCierreFinal = 0;
+            QMap<QString, qint64> pasosCierreFinal; // by the caption each step shows
         };
         QList<Dia> dias;
-        // The time per day and per step over each hundred days, and the final close's time on
-        // the tenth and the last day: a line each.
+        // The time per day and per step over each hundred days, the final close's time on the
+        // tenth and the last day, and its steps that take longest over the last hundred days
+        // beside their time over the first hundred: a line each.
         [[nodiscard]] QStringList tiempos() const;
     };
 
