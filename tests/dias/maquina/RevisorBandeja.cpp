@@ -2,12 +2,22 @@
 // changed or deleted since the last check, against the notices queued for them since.
 #include "Revisor.h"
 
+#include "data/Configuracion.h"
 #include "data/FormatoFijo.h"
 #include "data/Recordset.h"
 
 #include <cmath>
 
 namespace {
+
+// Which rows of a table whose rows change are looked at after each step: those that may still
+// change. Rows of a closed period change no more; a ledger row changes while it is pending, and
+// on the day it is settled.
+enum class Vivas {
+    Todas,    // a table of the open period, emptied by the close
+    Nuevas,   // the rows written since the last close
+    DelLibro, // the ledger's: new, pending, or settled on the working date
+};
 
 // The replicated tables the day writes, with their key and their outbox code.
 struct Replicada {
@@ -16,22 +26,46 @@ struct Replicada {
     int codigo;
     // Its rows change after they are written (else only new rows are looked at).
     bool cambia;
+    Vivas vivas = Vivas::Todas;
 };
 const Replicada kReplicadas[] = {
-    {"COMANDAS", "IdComanda", 6, true},  {"COMANCYG", "IdComanda", 9, false},
-    {"ACOMPANAMIENTOS", "ID", 10, true}, {"CXPG", "IdComanda", 11, true},
-    {"EntrEfectivo", "Id", 18, false},   {"CORRECCIONES", "IdComanda", 28, false},
+    {"COMANDAS", "IdComanda", 6, true},
+    {"COMANCYG", "IdComanda", 9, false},
+    {"ACOMPANAMIENTOS", "ID", 10, true, Vivas::Nuevas},
+    {"CXPG", "IdComanda", 11, true, Vivas::DelLibro},
+    {"EntrEfectivo", "Id", 18, false},
+    {"CORRECCIONES", "IdComanda", 28, false},
 };
+
+// The condition and its values that pick the rows of a table that may still change, its key
+// having been at most marca at the last close.
+QPair<QString, QVariantList> vivasDe(const Replicada &r, qint64 marca)
+{
+    switch (r.vivas) {
+    case Vivas::Todas:
+        break;
+    case Vivas::Nuevas:
+        return {QStringLiteral(" WHERE %1 > ?").arg(QLatin1String(r.clave)), {marca}};
+    case Vivas::DelLibro:
+        return {QStringLiteral(" WHERE %1 > ? OR Estado = 'Pendiente' OR FechaPago >= ?")
+                    .arg(QLatin1String(r.clave)),
+                {marca, cfg().FechaTrabajoTexto}};
+    }
+    return {};
+}
 
 } // namespace
 
-// Every row of a table by key, each value in the outbox's text form, but for the ticket mark:
-// it is the printing station's own queue, cleared as the ticket goes out in the printer's
-// transaction and announced to nobody; the central server prints no order ticket of the branch.
-QHash<qint64, QStringList> Revisor::filasPorClave(const QString &tabla, const QString &clave)
+// The rows of a table that may still change by key (see vivasDe), each value in the outbox's
+// text form, but for the ticket mark: it is the printing station's own queue, cleared as the
+// ticket goes out in the printer's transaction and announced to nobody; the central server
+// prints no order ticket of the branch.
+QHash<qint64, QStringList> Revisor::filasPorClave(const QString &tabla, const QString &clave,
+                                                  const QString &condicion,
+                                                  const QVariantList &valores)
 {
     QHash<qint64, QStringList> filas;
-    Recordset rs = leer(QStringLiteral("SELECT * FROM %1").arg(tabla));
+    Recordset rs = leer(QStringLiteral("SELECT * FROM %1").arg(tabla) + condicion, valores);
     int posicion = -1;
     int marca = -1;
     for (int i = 0; i < rs.FieldCount(); ++i) {
@@ -43,11 +77,11 @@ QHash<qint64, QStringList> Revisor::filasPorClave(const QString &tabla, const QS
         }
     }
     for (; posicion >= 0 && rs.ok() && !rs.eof(); rs.MoveNext()) {
-        QStringList valores;
+        QStringList fila;
         for (int i = 0; i < rs.FieldCount(); ++i) {
-            valores << (i == marca ? QString() : FormatoFijo::texto(rs.Fields(i)));
+            fila << (i == marca ? QString() : FormatoFijo::texto(rs.Fields(i)));
         }
-        filas.insert(rs.Fields(posicion).toLongLong(), valores);
+        filas.insert(rs.Fields(posicion).toLongLong(), fila);
     }
     return filas;
 }
@@ -140,7 +174,7 @@ QStringList valoresDiferentes(const QStringList &valores, const QStringList &anu
 
 } // namespace
 
-void Revisor::marcarBandeja()
+void Revisor::marcarBandeja(bool cierre)
 {
     const double aviso = valor(QStringLiteral("SELECT COALESCE(MAX(Id), 0) FROM COMUNICACIONES"));
     m_ultimoAviso = std::isfinite(aviso) ? qint64(aviso) : 0;
@@ -149,8 +183,14 @@ void Revisor::marcarBandeja()
         const double clave = valor(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2")
                                        .arg(QString::fromLatin1(r.clave), tabla));
         m_ultimaClave.insert(tabla, std::isfinite(clave) ? qint64(clave) : 0);
+        if (!cierre) {
+            continue;
+        }
+        m_marcaCierre.insert(tabla, m_ultimaClave.value(tabla));
         if (r.cambia) {
-            m_filasReplicadas.insert(tabla, filasPorClave(tabla, QString::fromLatin1(r.clave)));
+            const auto [condicion, valores] = vivasDe(r, m_marcaCierre.value(tabla));
+            m_filasReplicadas.insert(
+                tabla, filasPorClave(tabla, QString::fromLatin1(r.clave), condicion, valores));
         }
     }
 }
@@ -198,9 +238,13 @@ void Revisor::bandejaSalida()
         for (; nuevas.ok() && !nuevas.eof(); nuevas.MoveNext()) {
             filas.insert(nuevas.Fields(0).toLongLong(), true);
         }
-        // And the rows changed or deleted since, in the tables whose rows change.
+        // And the rows changed or deleted since, in the tables whose rows change: of those that
+        // may still change, the ones that differ from the last check's, and the ones gone from
+        // them, deleted or changed so that they no longer may change.
+        QHash<qint64, QStringList> ahora;
         if (r.cambia) {
-            const QHash<qint64, QStringList> ahora = filasPorClave(tabla, clave);
+            const auto [condicion, valores] = vivasDe(r, m_marcaCierre.value(tabla));
+            ahora = filasPorClave(tabla, clave, condicion, valores);
             const QHash<qint64, QStringList> antes = m_filasReplicadas.value(tabla);
             for (auto it = ahora.cbegin(); it != ahora.cend(); ++it) {
                 if (antes.value(it.key()) != it.value()) {
@@ -208,7 +252,13 @@ void Revisor::bandejaSalida()
                 }
             }
             for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
-                if (!ahora.contains(it.key()) && !avisos.contains(it.key())) {
+                if (ahora.contains(it.key()) || avisos.contains(it.key())) {
+                    continue;
+                }
+                if (valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(tabla, clave),
+                          {it.key()}) > 0) {
+                    filas.insert(it.key(), true);
+                } else {
                     faltas << QStringLiteral("la fila %1 de %2 se borro sin aviso")
                                   .arg(it.key())
                                   .arg(tabla);
@@ -300,7 +350,10 @@ void Revisor::bandejaSalida()
                 }
             }
         }
+        if (r.cambia) {
+            m_filasReplicadas.insert(tabla, ahora);
+        }
     }
     revisar(QStringLiteral("bandeja-salida"), faltas.isEmpty(), faltas.join(QStringLiteral("; ")));
-    marcarBandeja();
+    marcarBandeja(false);
 }
