@@ -160,11 +160,15 @@ void Revisor::despuesDeCierre(bool parcial, const QString &fecha)
     }
     saldoCaja();
     saldosTerceros();
+    if (!parcial) {
+        m_saldadas.clear();
+    }
     // The day's remissions and receipts are history now.
     for (auto it = m_documentosDelDia.cbegin(); it != m_documentosDelDia.cend(); ++it) {
         m_documentosCerrados[it.key()].unite(it.value());
     }
     m_documentosDelDia.clear();
+    libroAlCierre(fecha);
     // The close empties the day's journal and queues the history without a notice per row gone:
     // the outbox and the tickets are checked again from where the close left them.
     marcarBandeja(true);
@@ -683,12 +687,26 @@ void Revisor::saldosTerceros()
     QStringList faltas;
     // The rule is about the rows: a party's balance is the sum of its pending rows.
     QMap<qint64, double> porFilas;
-    Recordset rs = leer(
-        QStringLiteral("SELECT IdComanda, IdEmpleado, Valor FROM CXPG WHERE Estado = 'Pendiente'"));
+    Recordset rs = leer(QStringLiteral("SELECT IdEmpleado, SUM(Valor) FROM CXPG WHERE Estado = "
+                                       "'Pendiente' GROUP BY IdEmpleado"));
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
-        porFilas[rs.Fields(1).toLongLong()] += rs.Fields(2).toDouble();
-        // A row pending again (a reversal reopens what it had settled) may be settled anew.
-        m_saldadas.remove(rs.Fields(0).toLongLong());
+        porFilas.insert(rs.Fields(0).toLongLong(), rs.Fields(1).toDouble());
+    }
+    // A row pending again (a reversal reopens what it had settled) may be settled anew.
+    if (!m_saldadas.isEmpty()) {
+        QStringList marcas;
+        QVariantList claves;
+        for (auto it = m_saldadas.cbegin(); it != m_saldadas.cend(); ++it) {
+            marcas << QStringLiteral("?");
+            claves << it.key();
+        }
+        Recordset otraVez = leer(QStringLiteral("SELECT IdComanda FROM CXPG WHERE Estado = "
+                                                "'Pendiente' AND IdComanda IN (%1)")
+                                     .arg(marcas.join(QStringLiteral(", "))),
+                                 claves);
+        for (; otraVez.ok() && !otraVez.eof(); otraVez.MoveNext()) {
+            m_saldadas.remove(otraVez.Fields(0).toLongLong());
+        }
     }
     QMap<qint64, bool> terceros;
     for (auto it = porFilas.cbegin(); it != porFilas.cend(); ++it) {
@@ -738,8 +756,8 @@ void Revisor::saldosTerceros()
         }
     }
     // A settled row is settled once: its settlement never changes while it stays settled. A
-    // settlement is dated on the working date, so a row settled again on a later day is one of
-    // the working date's.
+    // settlement is dated on the working date: the rows settled on it are looked at, each with
+    // its settlement as first seen that day.
     Recordset s = leer(QStringLiteral("SELECT IdComanda, Valor, Especie, FechaPago, Supervisor "
                                       "FROM CXPG WHERE Estado = 'Cancelado' AND FechaPago >= ? "
                                       "ORDER BY IdComanda"),

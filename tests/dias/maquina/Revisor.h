@@ -52,6 +52,8 @@ private:
     // Where the outbox and the replicated tables stand; at a close (or before the first day)
     // also the rows that may still change.
     void marcarBandeja(bool cierre);
+    // At a close of the date: the ledger rows pending at the last close that no step looked at.
+    void libroAlCierre(const QString &fecha);
     void tiquetesArea();
     void documentosInventario();
     void marcarTiquetes();
@@ -124,15 +126,18 @@ private:
     // The gaps in the numbering already told, and the numbers found spent by a pre-bill.
     QSet<qint64> m_huecosDichos;
     QSet<qint64> m_gastados;
-    // The ledger rows settled, each with its settlement as first seen; a row pending again
-    // leaves it.
+    // The ledger rows settled on the working date, each with its settlement as first seen; a
+    // row pending again leaves it.
     QHash<qint64, QString> m_saldadas;
     // The outbox and the replicated tables as the last check left them: the last notice read and
     // the largest key of each table.
     qint64 m_ultimoAviso = 0;
     QHash<QString, qint64> m_ultimaClave;
-    // The largest key of each table at the last close.
+    // The largest key of each table and the last notice at the last close, and the ledger's
+    // pending rows then.
     QHash<QString, qint64> m_marcaCierre;
+    qint64 m_avisoCierre = 0;
+    QHash<QString, QHash<qint64, QStringList>> m_libroPendiente;
     // The rows of the tables whose rows change after written that may still change, as the last
     // check left them.
     QHash<QString, QHash<qint64, QStringList>> m_filasReplicadas;
@@ -161,6 +166,10 @@ private:
     double m_valorPrevio = 0;
     QHash<QString, QPair<double, double>> m_valorExistencias;
     QMap<QString, double> m_movimientosExistencias;
+    // The lines with a negative figure already told, each as told: of the open period, and of
+    // the history.
+    QSet<QString> m_lineasDichas;
+    QSet<QString> m_lineasDichasHistoria;
     // The ledger's pending rows at the last final close.
     QHash<qint64, Pendiente> m_cartera;
 };

@@ -10,13 +10,14 @@
 
 namespace {
 
-// Which rows of a table whose rows change are looked at after each step: those that may still
-// change. Rows of a closed period change no more; a ledger row changes while it is pending, and
-// on the day it is settled.
+// Which rows of a table whose rows change are looked at after each step: those the day may
+// change. Rows of a closed period change no more. A ledger row of an earlier day changes when
+// it is settled, on the working date (its settlement is dated so); one that stays pending is
+// looked at again at each close (see libroAlCierre).
 enum class Vivas {
     Todas,    // a table of the open period, emptied by the close
     Nuevas,   // the rows written since the last close
-    DelLibro, // the ledger's: new, pending, or settled on the working date
+    DelLibro, // the ledger's: new, or settled on the working date
 };
 
 // The replicated tables the day writes, with their key and their outbox code.
@@ -47,8 +48,7 @@ QPair<QString, QVariantList> vivasDe(const Replicada &r, qint64 marca)
     case Vivas::Nuevas:
         return {QStringLiteral(" WHERE %1 > ?").arg(QLatin1String(r.clave)), {marca}};
     case Vivas::DelLibro:
-        return {QStringLiteral(" WHERE %1 > ? OR Estado = 'Pendiente' OR FechaPago >= ?")
-                    .arg(QLatin1String(r.clave)),
+        return {QStringLiteral(" WHERE %1 > ? OR FechaPago >= ?").arg(QLatin1String(r.clave)),
                 {marca, cfg().FechaTrabajoTexto}};
     }
     return {};
@@ -187,12 +187,81 @@ void Revisor::marcarBandeja(bool cierre)
             continue;
         }
         m_marcaCierre.insert(tabla, m_ultimaClave.value(tabla));
+        m_avisoCierre = m_ultimoAviso;
         if (r.cambia) {
             const auto [condicion, valores] = vivasDe(r, m_marcaCierre.value(tabla));
             m_filasReplicadas.insert(
                 tabla, filasPorClave(tabla, QString::fromLatin1(r.clave), condicion, valores));
         }
+        if (r.vivas == Vivas::DelLibro) {
+            m_libroPendiente.insert(
+                tabla, filasPorClave(tabla, QString::fromLatin1(r.clave),
+                                     QStringLiteral(" WHERE Estado = 'Pendiente'"), {}));
+        }
     }
+}
+
+void Revisor::libroAlCierre(const QString &fecha)
+{
+    // The ledger's rows that were pending at the last close and that the day's steps did not
+    // look at (they were not settled on the date): as they stood then, or changed or deleted
+    // with a notice whose values are the row's now, or "E" for a row gone.
+    QStringList faltas;
+    for (const Replicada &r : kReplicadas) {
+        if (r.vivas != Vivas::DelLibro) {
+            continue;
+        }
+        const QString tabla = QString::fromLatin1(r.tabla);
+        const QString clave = QString::fromLatin1(r.clave);
+        const QHash<qint64, QStringList> antes = m_libroPendiente.value(tabla);
+        const QHash<qint64, QStringList> ahora =
+            filasPorClave(tabla, clave, QStringLiteral(" WHERE Estado = 'Pendiente'"), {});
+        const Recordset forma = leer(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tabla));
+        const int posicion = columnaDe(forma, clave);
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
+            const auto hoy = ahora.constFind(it.key());
+            if (hoy != ahora.cend() && *hoy == it.value()) {
+                continue;
+            }
+            const Recordset fila =
+                leer(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(tabla, clave), {it.key()});
+            const bool existe = fila.ok() && !fila.eof();
+            if (existe && fila.texto(QStringLiteral("FechaPago")).left(10) >= fecha) {
+                continue; // settled on the date: every step looked at it
+            }
+            const Recordset aviso = leer(QStringLiteral("SELECT * FROM COMUNICACIONES WHERE "
+                                                        "Servicio = 2 AND Tabla = ? AND Id > ? "
+                                                        "AND Campo%1 = ? ORDER BY Id DESC")
+                                             .arg(posicion + 1),
+                                         {r.codigo, m_avisoCierre, QString::number(it.key())});
+            if (!aviso.ok() || aviso.eof()) {
+                faltas << QStringLiteral("la fila %1 de %2 %3 sin aviso")
+                              .arg(it.key())
+                              .arg(tabla,
+                                   existe ? QStringLiteral("cambio") : QStringLiteral("se borro"));
+                continue;
+            }
+            QStringList valores;
+            QStringList anunciados;
+            if (existe) {
+                for (int i = 0; i < fila.FieldCount(); ++i) {
+                    valores << FormatoFijo::texto(fila.Fields(i));
+                    anunciados << aviso.texto(QStringLiteral("Campo%1").arg(i + 1));
+                }
+            }
+            const QString funcion = aviso.texto(QStringLiteral("Funcion"));
+            const QStringList diferentes =
+                existe ? valoresDiferentes(valores, anunciados, fila) : QStringList();
+            if (funcion != (existe ? QStringLiteral("A") : QStringLiteral("E")) ||
+                !diferentes.isEmpty()) {
+                faltas << QStringLiteral("el aviso %1 (%2) de la fila %3 de %4 lleva %5")
+                              .arg(aviso.texto(QStringLiteral("Id")), funcion)
+                              .arg(it.key())
+                              .arg(tabla, diferentes.join(QStringLiteral(", ")));
+            }
+        }
+    }
+    revisar(QStringLiteral("bandeja-salida"), faltas.isEmpty(), faltas.join(QStringLiteral("; ")));
 }
 
 void Revisor::bandejaSalida()

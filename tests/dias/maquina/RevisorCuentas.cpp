@@ -243,9 +243,10 @@ void Revisor::cuentasDelCierre(const QString &fecha)
            QStringLiteral("las facturas del dia cobraron %1 de impuesto").arg(n2(impuesto)));
 }
 
-// A sale line of a positive quantity (a return is a negative one), a purchase line or an
-// expense (the withholding lines of a supplier invoice aside): none has a negative value, base
-// or tax. The open period's lines after every step, the closed date's history after a close.
+// A sale line (its quantity is what left the stock, negative; a return would bring it back), a
+// purchase line or an expense (the withholding lines of a supplier invoice aside): none has a
+// negative value, base or tax. The open period's lines after every step, the closed date's
+// history after a close. A line is told once.
 void Revisor::lineasSinNegativos(const QString &fecha)
 {
     const bool historia = !fecha.isEmpty();
@@ -256,16 +257,22 @@ void Revisor::lineasSinNegativos(const QString &fecha)
     QStringList faltas;
     Recordset v = leer(QStringLiteral("SELECT IdComanda, NombreProducto, IdFactura, Cantidad, "
                                       "Valor, BImp, ImpVr FROM %1 WHERE Concepto = 'Ventas' AND "
-                                      "Cantidad > 0 AND (Valor < 0 OR BImp < 0 OR ImpVr < 0)%2")
+                                      "Cantidad <= 0 AND (Valor < 0 OR BImp < 0 OR ImpVr < 0)%2")
                            .arg(ventas, delDia),
                        p);
+    QSet<QString> &dichas = historia ? m_lineasDichasHistoria : m_lineasDichas;
+    const auto decir = [&](const QString &falta) {
+        if (!dichas.contains(falta)) {
+            dichas.insert(falta);
+            faltas << falta;
+        }
+    };
     for (; v.ok() && !v.eof(); v.MoveNext()) {
-        faltas << QStringLiteral("la linea %1 de %2 (%3 x %4, factura %5) vale %6 con base %7 e "
-                                 "impuesto %8")
-                      .arg(v.Fields(0).toString(), ventas, v.Fields(1).toString(),
-                           v.Fields(3).toString(), v.Fields(2).toString(),
-                           n2(v.Fields(4).toDouble()), n2(v.Fields(5).toDouble()),
-                           n2(v.Fields(6).toDouble()));
+        decir(QStringLiteral("la linea %1 de %2 (%3 x %4, factura %5) vale %6 con base %7 e "
+                             "impuesto %8")
+                  .arg(v.Fields(0).toString(), ventas, v.Fields(1).toString(),
+                       v.Fields(3).toString(), v.Fields(2).toString(), n2(v.Fields(4).toDouble()),
+                       n2(v.Fields(5).toDouble()), n2(v.Fields(6).toDouble())));
     }
     Recordset c = leer(QStringLiteral("SELECT IdComanda, NombreProducto, IdFactura, Valor, "
                                       "COALESCE(ImpVr, 0) FROM %1 WHERE Concepto = 'Compras y "
@@ -275,10 +282,10 @@ void Revisor::lineasSinNegativos(const QString &fecha)
                            .arg(compras, kRetencionCompras, delDia),
                        p);
     for (; c.ok() && !c.eof(); c.MoveNext()) {
-        faltas << QStringLiteral("la compra %1 de %2 (%3, factura %4) vale %5 con impuesto %6")
-                      .arg(c.Fields(0).toString(), compras, c.Fields(1).toString(),
-                           c.Fields(2).toString(), n2(c.Fields(3).toDouble()),
-                           n2(c.Fields(4).toDouble()));
+        decir(QStringLiteral("la compra %1 de %2 (%3, factura %4) vale %5 con impuesto %6")
+                  .arg(c.Fields(0).toString(), compras, c.Fields(1).toString(),
+                       c.Fields(2).toString(), n2(c.Fields(3).toDouble()),
+                       n2(c.Fields(4).toDouble())));
     }
     if (!v.ok() || !c.ok()) {
         faltas << QStringLiteral("no se pudieron leer las lineas: ") + v.errorText() +
@@ -286,4 +293,8 @@ void Revisor::lineasSinNegativos(const QString &fecha)
     }
     revisar(QStringLiteral("lineas-sin-negativos"), faltas.isEmpty(),
             faltas.join(QStringLiteral("; ")));
+    // The open period's keys start again with the next period.
+    if (historia) {
+        m_lineasDichas.clear();
+    }
 }
