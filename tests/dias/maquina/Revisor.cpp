@@ -130,6 +130,8 @@ void Revisor::inicio()
     m_huecosDichos.clear();
     m_gastados.clear();
     m_saldadas.clear();
+    m_porFilas.clear();
+    m_movidos.clear();
     m_documentosCerrados.clear();
     m_documentosDelDia.clear();
     marcarBandeja(true);
@@ -708,13 +710,25 @@ void Revisor::saldosTerceros()
             m_saldadas.remove(otraVez.Fields(0).toLongLong());
         }
     }
+    // The readers give what the rows hold: a party is read again when its rows or what the day
+    // charged and paid it changed since the last check.
     QMap<qint64, bool> terceros;
     for (auto it = porFilas.cbegin(); it != porFilas.cend(); ++it) {
-        terceros.insert(it.key(), true);
+        if (!m_porFilas.contains(it.key()) || m_porFilas.value(it.key()) != it.value()) {
+            terceros.insert(it.key(), true);
+        }
+    }
+    for (auto it = m_porFilas.cbegin(); it != m_porFilas.cend(); ++it) {
+        if (!porFilas.contains(it.key())) {
+            terceros.insert(it.key(), true);
+        }
     }
     for (auto it = m_modelo.saldoTerceros.cbegin(); it != m_modelo.saldoTerceros.cend(); ++it) {
-        terceros.insert(it.key(), true);
+        if (m_movidos.value(it.key(), std::nan("")) != it.value()) {
+            terceros.insert(it.key(), true);
+        }
     }
+    m_porFilas = porFilas;
     DAO_CxPg cxpg;
     for (auto it = terceros.cbegin(); it != terceros.cend(); ++it) {
         const qint64 id = it.key();
@@ -736,8 +750,10 @@ void Revisor::saldosTerceros()
             m_modelo.saldoTerceros[int(id)] = filas;
         }
     }
+    m_movidos = m_modelo.saldoTerceros;
     // The debtors' list shows each party's balance and their total.
-    Recordset lista = cxpg.ListaDeudas(false, false, false, false);
+    Recordset lista =
+        terceros.isEmpty() ? Recordset() : cxpg.ListaDeudas(false, false, false, false);
     double total = 0;
     for (auto it = porFilas.cbegin(); it != porFilas.cend(); ++it) {
         total += it.value();
@@ -799,8 +815,8 @@ void Revisor::documentosInventario()
             rs.Fields(2).toString());
     }
     m_documentosDelDia = documentos;
-    for (auto it = m_documentosCerrados.cbegin(); it != m_documentosCerrados.cend(); ++it) {
-        documentos[it.key()].unite(it.value());
+    for (auto it = documentos.begin(); it != documentos.end(); ++it) {
+        it.value().unite(m_documentosCerrados.value(it.key()));
     }
     for (auto it = documentos.cbegin(); it != documentos.cend(); ++it) {
         if (it.value().size() > 1) {

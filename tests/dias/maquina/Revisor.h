@@ -126,6 +126,10 @@ private:
     // The gaps in the numbering already told, and the numbers found spent by a pre-bill.
     QSet<qint64> m_huecosDichos;
     QSet<qint64> m_gastados;
+    // Each party's pending balance by its rows, and what the day charged and paid it, at the
+    // last check.
+    QMap<qint64, double> m_porFilas;
+    QMap<int, double> m_movidos;
     // The ledger rows settled on the working date, each with its settlement as first seen; a
     // row pending again leaves it.
     QHash<qint64, QString> m_saldadas;

@@ -48,7 +48,9 @@ QPair<QString, QVariantList> vivasDe(const Replicada &r, qint64 marca)
     case Vivas::Nuevas:
         return {QStringLiteral(" WHERE %1 > ?").arg(QLatin1String(r.clave)), {marca}};
     case Vivas::DelLibro:
-        return {QStringLiteral(" WHERE %1 > ? OR FechaPago >= ?").arg(QLatin1String(r.clave)),
+        // A pending row's FechaPago is its due date, not a settlement's.
+        return {QStringLiteral(" WHERE %1 > ? OR (Estado <> 'Pendiente' AND FechaPago >= ?)")
+                    .arg(QLatin1String(r.clave)),
                 {marca, cfg().FechaTrabajoTexto}};
     }
     return {};
@@ -226,7 +228,8 @@ void Revisor::libroAlCierre(const QString &fecha)
             const Recordset fila =
                 leer(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(tabla, clave), {it.key()});
             const bool existe = fila.ok() && !fila.eof();
-            if (existe && fila.texto(QStringLiteral("FechaPago")).left(10) >= fecha) {
+            if (existe && fila.texto(QStringLiteral("Estado")) != QLatin1String("Pendiente") &&
+                fila.texto(QStringLiteral("FechaPago")).left(10) >= fecha) {
                 continue; // settled on the date: every step looked at it
             }
             const Recordset aviso = leer(QStringLiteral("SELECT * FROM COMUNICACIONES WHERE "
