@@ -169,6 +169,54 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
     return true;
 }
 
+bool CierreContable::rehacerMes(int anio, int mes)
+{
+    clsConnAdmin &conn = ConexionBD();
+    const QDate desde(anio, mes, 1);
+    const QDate hasta = desde.addMonths(1);
+    // The balances through the month before, as the last rebuild wrote them: the close posts its
+    // working date only and the working date only moves on, so no line of an earlier month comes
+    // after them. Without them (the month before had no close) the year is rebuilt whole.
+    Recordset rs = conn.Query(QStringLiteral("SELECT Codigo, \"centro de costo\" AS saldo FROM "
+                                             "Konta WHERE Concepto = 'Saldo al cierre ***' AND "
+                                             "Fecha = ?"),
+                              {Utilidades::FechaIso(desde)});
+    if (!rs.ok()) {
+        return false;
+    }
+    if (rs.eof()) {
+        return reconstruir(anio, mes);
+    }
+    QMap<QString, double> saldos;
+    for (; !rs.eof(); rs.MoveNext()) {
+        saldos.insert(rs.texto(QStringLiteral("Codigo")), rs.numero(QStringLiteral("saldo")));
+    }
+    rs = conn.Query(QStringLiteral("SELECT Codigo, SUM(Debito - Credito) AS saldo FROM Konta "
+                                   "WHERE Fecha >= ? AND Fecha < ? AND Codigo IS NOT NULL AND "
+                                   "Codigo <> '' GROUP BY Codigo"),
+                    {Utilidades::FechaIso(desde), Utilidades::FechaIso(hasta)});
+    if (!rs.ok()) {
+        return false;
+    }
+    for (; !rs.eof(); rs.MoveNext()) {
+        saldos[rs.texto(QStringLiteral("Codigo"))] += rs.numero(QStringLiteral("saldo"));
+    }
+    // The month's rows, the 1 January row of the next year for December.
+    if (conn.comando(QStringLiteral("DELETE FROM Konta WHERE Concepto = 'Saldo al cierre ***' "
+                                    "AND Fecha >= ? AND Fecha <= ?"),
+                     {Utilidades::FechaIso(hasta), Utilidades::FechaIso(QDate(anio + 1, 1, 1))}) <
+        0) {
+        return false;
+    }
+    QList<FilaCierre> filas;
+    for (auto it = saldos.cbegin(); it != saldos.cend(); ++it) {
+        if (!it.key().isEmpty() && (mes != 12 || balance(it.key()))) {
+            filas.append({Utilidades::FechaIso(hasta), it.key(), it.value()});
+        }
+    }
+    return insertar(conn, filas);
+}
+
 bool CierreContable::utilidadDelDia(const QDate &fecha)
 {
     // The day's result is one line over all the day's lines: a date closed more than once (a
@@ -201,7 +249,7 @@ bool CierreContable::RegistrarUtilidadEjercicio(const QDate &fechaTrabajo)
     // The journal reaches the central server as it was rebuilt, or not at all.
     return enTransaccion([&] {
         if (!utilidadDelDia(fechaTrabajo) ||
-            !reconstruir(fechaTrabajo.year(), fechaTrabajo.month())) {
+            !rehacerMes(fechaTrabajo.year(), fechaTrabajo.month())) {
             return false;
         }
         DAO_Comunicaciones com;
