@@ -25,6 +25,7 @@
 #include "data/ModuleMsg.h"
 #include "data/SchemaMigrator.h"
 #include "data/UsuarioActual.h"
+#include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
@@ -38,6 +39,8 @@
 
 #include <algorithm>
 #include <ctime>
+
+#include <unistd.h>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -157,6 +160,28 @@ void Corrida::informarPaso(bool ok, const testing::TestPartResultArray &cajas)
     dialogos->clear();
 }
 
+// The processor time so far of the server process that serves this connection, in
+// milliseconds, when the server runs on this machine and lets its process be read; -1 otherwise.
+qint64 procesadorServidor(qint64 pid)
+{
+    if (pid <= 0) {
+        return -1;
+    }
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    // The fields after the command's name, which closes with the last ')': utime and stime are
+    // the 12th and 13th of them, in clock ticks.
+    const QByteArray linea = stat.readAll();
+    const QList<QByteArray> campos = linea.mid(linea.lastIndexOf(')') + 2).split(' ');
+    const long tics = sysconf(_SC_CLK_TCK);
+    if (campos.size() < 13 || tics <= 0) {
+        return -1;
+    }
+    return (campos.at(11).toLongLong() + campos.at(12).toLongLong()) * 1000 / tics;
+}
+
 // The size of what the run left.
 qint64 tamanoBase(const BaseDatosPrueba &base)
 {
@@ -180,22 +205,30 @@ QStringList Maquina::Resultado::tiempos() const
         const qsizetype hasta = std::min<qsizetype>(desde + 100, dias.size());
         qint64 ms = 0;
         qint64 procesador = 0;
+        qint64 servidor = 0;
+        bool conServidor = true;
         qint64 pasos = 0;
         qint64 cierres = 0;
         for (qsizetype i = desde; i < hasta; ++i) {
             ms += dias.at(i).ms;
             procesador += dias.at(i).msProcesador;
+            servidor += dias.at(i).msServidor;
+            conServidor = conServidor && dias.at(i).msServidor >= 0;
             pasos += dias.at(i).pasos;
             cierres += dias.at(i).msCierreFinal;
         }
         const double n = double(hasta - desde);
-        t << QStringLiteral("dias %1-%2: %3 s por dia, %4 ms por paso (procesador %5 ms), "
-                            "cierre final %6 ms")
+        const auto porPaso = [pasos](qint64 v) {
+            return QString::number(pasos > 0 ? double(v) / double(pasos) : 0.0, 'f', 1);
+        };
+        t << QStringLiteral("dias %1-%2: %3 s por dia, %4 ms por paso (procesador %5 ms%6), "
+                            "cierre final %7 ms")
                  .arg(desde + 1)
                  .arg(hasta)
                  .arg(double(ms) / n / 1000.0, 0, 'f', 2)
-                 .arg(pasos > 0 ? double(ms) / double(pasos) : 0.0, 0, 'f', 1)
-                 .arg(pasos > 0 ? double(procesador) / double(pasos) : 0.0, 0, 'f', 1)
+                 .arg(porPaso(ms), porPaso(procesador),
+                      conServidor ? QStringLiteral(", servidor %1 ms").arg(porPaso(servidor))
+                                  : QString())
                  .arg(double(cierres) / n, 0, 'f', 0);
     }
     if (dias.size() >= 10) {
@@ -358,6 +391,11 @@ Maquina::Resultado Maquina::correr()
         }
     };
 
+    qint64 pidServidor = 0;
+    if (base->esPostgres()) {
+        const Recordset pid = ConexionBD().Query(QStringLiteral("SELECT pg_backend_pid()"));
+        pidServidor = pid.ok() && !pid.eof() ? pid.Fields(0).toLongLong() : 0;
+    }
     Generador generador(
         c.modelo, c.bitacora, *c.dialogos, *c.impresoras, paso,
         [&c](const QString &i, bool ok, const QString &d) { c.revision(i, ok, d); });
@@ -375,6 +413,7 @@ Maquina::Resultado Maquina::correr()
         QElapsedTimer reloj;
         reloj.start();
         const std::clock_t procesador = std::clock();
+        const qint64 servidor = procesadorServidor(pidServidor);
         c.modelo.msCierreFinal = 0;
         c.modelo.pasosCierreFinal.clear();
         generador.correrDia(azarDia, c.dia);
@@ -382,6 +421,8 @@ Maquina::Resultado Maquina::correr()
         d.pasos = c.paso;
         d.ms = reloj.elapsed();
         d.msProcesador = qint64(1000.0 * double(std::clock() - procesador) / CLOCKS_PER_SEC);
+        const qint64 servidorDespues = procesadorServidor(pidServidor);
+        d.msServidor = servidor >= 0 && servidorDespues >= 0 ? servidorDespues - servidor : -1;
         d.msCierreFinal = c.modelo.msCierreFinal;
         d.pasosCierreFinal = c.modelo.pasosCierreFinal;
         c.resultado.dias << d;

@@ -49,13 +49,15 @@ public:
         QString error;        // why the run could not start or go on
         QStringList ajustes;  // the settings drawn
         QString primeraFecha;
-        // Each day run, in order: its steps, the time it took (on the clock, and the processor
-        // time of this process, which leaves out a database server's), and the program's own
-        // time for its final close, all in milliseconds.
+        // Each day run, in order: its steps, the time it took (on the clock, the processor time
+        // of this process, and that of the database server's process serving it when the server
+        // runs on this machine, -1 otherwise), and the program's own time for its final close,
+        // all in milliseconds.
         struct Dia {
             int pasos = 0;
             qint64 ms = 0;
             qint64 msProcesador = 0;
+            qint64 msServidor = -1;
             qint64 msCierreFinal = 0;
             QMap<QString, qint64> pasosCierreFinal; // by the caption each step shows
         };

@@ -80,7 +80,7 @@ private:
     void cuentasDelCierre(const QString &fecha);
     void inicioCuentas();
     void lineasSinNegativos(const QString &fecha);
-    static double movimientoCuenta(const QString &fecha, const QString &codigo);
+    static QHash<QString, double> movimientosCuentas(const QString &fecha);
     struct Pendiente {
         bool porCobrar = false;
         double valor = 0;
@@ -142,6 +142,8 @@ private:
     QHash<QString, qint64> m_marcaCierre;
     qint64 m_avisoCierre = 0;
     QHash<QString, QHash<qint64, QStringList>> m_libroPendiente;
+    // The close's look at them read them as the close left them.
+    bool m_libroLeido = false;
     // The rows of the tables whose rows change after written that may still change, as the last
     // check left them.
     QHash<QString, QHash<qint64, QStringList>> m_filasReplicadas;

@@ -195,11 +195,14 @@ void Revisor::marcarBandeja(bool cierre)
             m_filasReplicadas.insert(
                 tabla, filasPorClave(tabla, QString::fromLatin1(r.clave), condicion, valores));
         }
-        if (r.vivas == Vivas::DelLibro) {
+        if (r.vivas == Vivas::DelLibro && !m_libroLeido) {
             m_libroPendiente.insert(
                 tabla, filasPorClave(tabla, QString::fromLatin1(r.clave),
                                      QStringLiteral(" WHERE Estado = 'Pendiente'"), {}));
         }
+    }
+    if (cierre) {
+        m_libroLeido = false;
     }
 }
 
@@ -218,6 +221,8 @@ void Revisor::libroAlCierre(const QString &fecha)
         const QHash<qint64, QStringList> antes = m_libroPendiente.value(tabla);
         const QHash<qint64, QStringList> ahora =
             filasPorClave(tabla, clave, QStringLiteral(" WHERE Estado = 'Pendiente'"), {});
+        // What the close leaves pending is what the next close looks at again.
+        m_libroPendiente.insert(tabla, ahora);
         const Recordset forma = leer(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tabla));
         const int posicion = columnaDe(forma, clave);
         for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
@@ -265,6 +270,7 @@ void Revisor::libroAlCierre(const QString &fecha)
         }
     }
     revisar(QStringLiteral("bandeja-salida"), faltas.isEmpty(), faltas.join(QStringLiteral("; ")));
+    m_libroLeido = true;
 }
 
 void Revisor::bandejaSalida()

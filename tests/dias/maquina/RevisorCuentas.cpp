@@ -50,13 +50,19 @@ QString suma(const QMap<QString, double> &partes)
 
 } // namespace
 
-// Debits less credits of an account's lines of the date, the balance rows of a month aside.
-double Revisor::movimientoCuenta(const QString &fecha, const QString &codigo)
+// Debits less credits of each account's lines of the date, the balance rows of a month aside.
+QHash<QString, double> Revisor::movimientosCuentas(const QString &fecha)
 {
-    return valor(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Debito, 0) - COALESCE(Credito, 0)), "
-                                "0) FROM Konta WHERE Fecha = ? AND Codigo = ? AND "
-                                "COALESCE(Concepto, '') <> 'Saldo al cierre ***'"),
-                 {fecha, codigo});
+    QHash<QString, double> m;
+    Recordset rs = leer(QStringLiteral("SELECT Codigo, SUM(COALESCE(Debito, 0) - "
+                                       "COALESCE(Credito, 0)) FROM Konta WHERE Fecha = ? AND "
+                                       "COALESCE(Concepto, '') <> 'Saldo al cierre ***' GROUP BY "
+                                       "Codigo"),
+                        {fecha});
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        m.insert(rs.Fields(0).toString(), rs.Fields(1).toDouble());
+    }
+    return m;
 }
 
 // What the ledger holds pending, row by row (payables negative): whether the row is a
@@ -156,9 +162,10 @@ void Revisor::cuentasDelCierre(const QString &fecha)
     if (!DAO_Accesos().getModulo(QStringLiteral("Contabilidad"))) {
         return;
     }
+    const QHash<QString, double> movimientos = movimientosCuentas(fecha);
     const auto cuenta = [&](const QString &invariante, const QString &codigo, double esperado,
                             const QString &que) {
-        const double movido = movimientoCuenta(fecha, codigo);
+        const double movido = movimientos.value(codigo);
         revisar(invariante, mismoDinero(movido, esperado),
                 QStringLiteral("%1: la cuenta %2 se movio %3; %4 (difieren en %5)")
                     .arg(fecha, codigo, n2(movido), que, n2(movido - esperado)));
