@@ -20,6 +20,13 @@ bool balance(const QString &codigo)
     return clase == QLatin1Char('1') || clase == QLatin1Char('2') || clase == QLatin1Char('3');
 }
 
+// Whether the account gets a closing-balance row for the month: every account, but in December
+// the balance sheet's only, so that income, expenses and costs start each year at 0.
+bool llevaSaldo(const QString &codigo, int mes)
+{
+    return mes != 12 || balance(codigo);
+}
+
 struct FilaCierre {
     QString fecha;
     QString codigo;
@@ -141,7 +148,7 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
         const QString fecha = Utilidades::FechaIso(c == 12 ? siguiente : QDate(anio, c + 1, 1));
         for (const QString &codigo : codigos) {
             const bool deBalance = balance(codigo);
-            if (c == 12 && !deBalance) {
+            if (!llevaSaldo(codigo, c)) {
                 continue;
             }
             const bool arrastrado = deBalance && arrastre.contains(codigo);
@@ -210,7 +217,7 @@ bool CierreContable::rehacerMes(int anio, int mes)
     }
     QList<FilaCierre> filas;
     for (auto it = saldos.cbegin(); it != saldos.cend(); ++it) {
-        if (!it.key().isEmpty() && (mes != 12 || balance(it.key()))) {
+        if (!it.key().isEmpty() && llevaSaldo(it.key(), mes)) {
             filas.append({Utilidades::FechaIso(hasta), it.key(), it.value()});
         }
     }
