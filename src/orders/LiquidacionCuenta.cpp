@@ -10,6 +10,7 @@
 #include "parties/DAO_CxPg.h"
 
 #include "data/Configuracion.h"
+#include "data/CuentasContables.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/EscrituraComanCyG.h"
 #include "data/Dinero.h"
@@ -50,16 +51,16 @@ QString especieFactura(const QList<PagoCuenta> &pagos)
 QString cuentaRetencion(const ReglasCuenta::Retencion &r, double tasaFuente)
 {
     if (r.concepto != QStringLiteral("Retencion Fuente")) {
-        return QStringLiteral("236801001");
+        return QString::fromLatin1(CuentasContables::kRetencionIca);
     }
     const auto es = [tasaFuente](double tasa) { return std::abs(tasaFuente - tasa) < 1e-12; };
     if (es(0.035)) {
-        return QStringLiteral("236540001");
+        return QString::fromLatin1(CuentasContables::kRetencionFuente35);
     }
     if (es(0.015)) {
-        return QStringLiteral("236540002");
+        return QString::fromLatin1(CuentasContables::kRetencionFuente15);
     }
-    return QStringLiteral("236540003");
+    return QString::fromLatin1(CuentasContables::kRetencionFuenteOtra);
 }
 
 // Two sums of money that come to the same invoice amount (whole pesos, or cents with
@@ -288,7 +289,7 @@ QList<EnCola> asientosDeDescuento(const CuentaFactura &cuenta, qint32 factura, b
         RegistroComanCyG fila = asiento;
         fila.NombreProducto = kDescuentos;
         fila.Valor = descuento;
-        fila.CodigoC = QStringLiteral("417501001");
+        fila.CodigoC = QString::fromLatin1(CuentasContables::kDescuentosVentas);
         escritas << EscrituraComanCyG::registrarEnCola(fila);
     }
     if (!retencion.concepto.isEmpty()) {

@@ -5,8 +5,10 @@
 #include "parties/DAO_Terceros.h"
 #include "stock/DAO_Inventar.h"
 
+#include "data/CuentasContables.h"
 #include "data/DAO_XX0100.h"
 #include "data/FormatoFijo.h"
+#include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
@@ -15,12 +17,17 @@
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
-const QString RegistroFacturaCompra::kCuentaCompra = QStringLiteral("143010001");
-const QString RegistroFacturaCompra::kCuentaRetencion = QStringLiteral("236540003");
+const QString RegistroFacturaCompra::kCuentaCompra =
+    QString::fromLatin1(CuentasContables::kInventario);
+const QString RegistroFacturaCompra::kCuentaRetencion =
+    QString::fromLatin1(CuentasContables::kRetencionFuenteOtra);
 
 namespace {
 
-const QString kCredito = QStringLiteral("Crédito");
+bool aCredito(const QString &especie)
+{
+    return MediosPago::claseDeEspecie(especie) == MediosPago::Clase::CreditoProveedor;
+}
 
 double retencion(const QString &texto)
 {
@@ -53,7 +60,7 @@ RegistroFacturaCompra::Resultado RegistroFacturaCompra::GrabarFactura(Factura f)
             }
         }
         ModuleMsg::MensajeError(
-            f.especie == kCredito && !primera.isEmpty()
+            aCredito(f.especie) && !primera.isEmpty()
                 ? QStringLiteral("La factura %1 ya fue pagada a este proveedor: \"%2\" no se "
                                  "puede registrar a crédito; la factura no se registró")
                       .arg(f.idFactura, primera)
@@ -86,10 +93,10 @@ RegistroFacturaCompra::Resultado RegistroFacturaCompra::GrabarFactura(Factura f)
             return r;
         }
         const double total = LineaCompra::numero(l.Total);
-        // The journal keeps the amount after discount as the base, so that its tax is the
-        // line's true tax (none on a line without tax).
+        // The journal keeps the line's base, so that its tax is the line's true tax (none on a
+        // line without tax).
         const qint16 escrito = journal.RegistrarCompraGasto(
-            f.proveedor, l.Codigo, l.NombreProducto, l.montoNeto(), total, cantidad, f.especie,
+            f.proveedor, l.Codigo, l.NombreProducto, l.base(), total, cantidad, f.especie,
             f.proveedor.Nombre, f.idFactura, comun ? l.Impuesto : QString(), l.UnidadMedida,
             kCuentaCompra, comun ? l.ValorImpuesto : QStringLiteral("0"));
         if (escrito == 2) {
@@ -126,10 +133,10 @@ RegistroFacturaCompra::Resultado RegistroFacturaCompra::GrabarFactura(Factura f)
         ok = escrito == 0;
         valor -= w;
     }
-    if (ok && f.especie == kCredito) {
+    if (ok && aCredito(f.especie)) {
         ok = cxpg.RegistrarCredito(f.proveedor.idTercero, UsuarioActual().Nombre(), valor,
-                                   QStringLiteral("Compras y Gastos"), QStringLiteral("ND"),
-                                   f.idFactura, 0, QString());
+                                   DAO_CxPg::kCompraCredito, MediosPago::kNotaDebito, f.idFactura,
+                                   0, QString());
     }
     if (!ok) {
         t.rollback();

@@ -24,10 +24,6 @@ const Corrida kCorridas[] = {
     {"FinDeSemestre", 3, 5},
 };
 
-// Invariants whose findings are not yet mended: their findings are written to the log, counted,
-// and do not fail the run. Every other invariant must hold at every check. None at present.
-const QStringList kEnObservacion = {};
-
 class Dias : public ::testing::TestWithParam<Corrida> {};
 
 TEST_P(Dias, CadaInvarianteSeCumpleTrasCadaPaso)
@@ -41,7 +37,7 @@ TEST_P(Dias, CadaInvarianteSeCumpleTrasCadaPaso)
     EXPECT_EQ(r.diasCorridos, o.dias);
     QStringList hallazgos;
     for (const Hallazgo &h : r.hallazgos) {
-        if (kEnObservacion.contains(h.invariante)) {
+        if (Revisor::enObservacion().contains(h.invariante)) {
             std::printf("en observacion: %s\n", qPrintable(h.texto()));
         } else {
             hallazgos << h.texto();

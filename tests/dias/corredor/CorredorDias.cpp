@@ -1,14 +1,17 @@
 // The command-line runner of the machine that checks the books:
 //
 //   zafiro_dias --seed N [--days D] [--engine sqlite|postgresql] [--from yyyy-mm-dd]
-//               [--replay [--day K]] [--quiet]
+//               [--replay [--day K]] [--quiet] [--keep file]
 //
 // runs D business days from seed N on a fresh database of the engine and prints each invariant's
 // count of checks and failures, every finding (seed, day, step, invariant and what disagrees),
 // the time the run took and the size of the database it left. --replay writes the log of every
-// operation of day K, or without --day of the first day that fails, and stops there. The exit
-// status is 0 with no finding, 1 with findings, 2 when the run could not be made.
+// operation of day K, or without --day of the first day that fails, and stops there. --keep
+// leaves a copy of the SQLite database it made in the file named, to look into. The exit
+// status is 0 with no finding (an invariant in observation aside), 1 with findings, 2 when the
+// run could not be made.
 #include "dias/maquina/Maquina.h"
+#include "dias/maquina/Revisor.h"
 
 #include "support/BaseDatosPrueba.h"
 
@@ -50,7 +53,10 @@ int main(int argc, char **argv)
     const QCommandLineOption dia(QStringLiteral("day"), QStringLiteral("dia de la bitacora"),
                                  QStringLiteral("K"), QStringLiteral("0"));
     const QCommandLineOption callado(QStringLiteral("quiet"), QStringLiteral("sin avance"));
-    p.addOptions({semilla, dias, motor, desde, repetir, dia, callado});
+    const QCommandLineOption copia(QStringLiteral("keep"),
+                                   QStringLiteral("copia de la base SQLite al terminar"),
+                                   QStringLiteral("archivo"));
+    p.addOptions({semilla, dias, motor, desde, repetir, dia, callado, copia});
     p.process(app);
 
     Maquina::Opciones o;
@@ -65,6 +71,7 @@ int main(int argc, char **argv)
         o.bitacoraDeFalla = o.diaBitacora == 0;
         o.salida = escribir;
     }
+    o.copiaBase = p.value(copia);
     if (!p.isSet(callado)) {
         o.avance = [&o](const QString &l) { escribir(QStringLiteral("[%1] ").arg(o.motor) + l); };
     }
@@ -99,14 +106,26 @@ int main(int argc, char **argv)
     for (const QString &l : r.tanteo.tabla()) {
         escribir(l);
     }
+    for (const QString &l : r.tiempos()) {
+        escribir(l);
+    }
+    // A finding of an invariant in observation is shown apart and fails no run.
+    QList<Hallazgo> hallazgos;
     for (const Hallazgo &h : r.hallazgos) {
+        if (Revisor::enObservacion().contains(h.invariante)) {
+            escribir(QStringLiteral("EN OBSERVACION ") + h.texto());
+        } else {
+            hallazgos << h;
+        }
+    }
+    for (const Hallazgo &h : hallazgos) {
         escribir(QStringLiteral("HALLAZGO ") + h.texto());
     }
-    if (!r.hallazgos.isEmpty()) {
+    if (!hallazgos.isEmpty()) {
         escribir(QStringLiteral("repetir: scripts/dias --engine %1 --seed %2 --replay --day %3")
                      .arg(o.motor)
                      .arg(o.semilla)
-                     .arg(r.hallazgos.first().dia));
+                     .arg(hallazgos.first().dia));
     }
-    return r.hallazgos.isEmpty() ? 0 : 1;
+    return hallazgos.isEmpty() ? 0 : 1;
 }
