@@ -61,15 +61,6 @@ QString cuentaRetencion(const ReglasCuenta::Retencion &r, double tasaFuente)
     return QString::fromLatin1(CuentasContables::kRetencionFuenteOtra);
 }
 
-// Two sums of money that come to the same invoice amount (whole pesos, or cents with
-// "Facturacion Decimales"). A figure the money type does not hold never balances.
-bool cuadra(double a, double b)
-{
-    const std::optional<Dinero> x = Dinero::leer(a);
-    const std::optional<Dinero> y = Dinero::leer(b);
-    return x && y && Dinero::compararEnMoneda(*x, *y) == 0;
-}
-
 // Why the account's figures cannot be invoiced: one the money type does not hold (a line of
 // 1e15, or an infinite one, would otherwise be read as 0 and balance against nothing), or a
 // payment below 0 when the payments are the cashier's. Empty when they can.
@@ -434,7 +425,7 @@ bool anotarCambioPropina(clsConnAdmin &db, DAO_Comunicaciones &outbox, const Cue
                          const QString &responsable)
 {
     const double cambioPropina = cuenta.propina - cuenta.propinaSugerida;
-    if (std::llround(cambioPropina * 10000) != 0) {
+    if (!Dinero::mismoValor(cuenta.propina, cuenta.propinaSugerida, 4)) {
         const int correccion = db.Insert(
             QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, "
                            "Cantidad, Concepto, responsable, Estado, IdFactura, idmesa, Mesero) "
@@ -561,7 +552,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
             return salida.fueraDeRango(motivo);
         }
     }
-    if (!t.sana() || !cuadra(cuenta.totalPagar, cuenta.pagado)) {
+    if (!t.sana() || !Dinero::mismoValorEnMoneda(cuenta.totalPagar, cuenta.pagado)) {
         return salida.fallar();
     }
 
