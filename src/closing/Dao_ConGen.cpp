@@ -621,7 +621,7 @@ QList<ImpuestoCuenta> Dao_ConGen::ImpuestosNegocioFecha(const QString &fechaInic
 Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fecha2)
 {
     const Rango r = rango(fecha1, fecha2);
-    const bool comun = cfg().cfgRegimen == QStringLiteral("Comun");
+    const bool comun = cfg().esRegimenComun();
     Recordset rs = ConexionBD().Query(
         comun
             ? QStringLiteral(

@@ -36,7 +36,7 @@ QString claseVenta(const QString &idmesa)
 
 bool regimenComun()
 {
-    return cfg().cfgRegimen == QStringLiteral("Comun");
+    return cfg().esRegimenComun();
 }
 
 } // namespace

@@ -177,8 +177,7 @@ bool llevaPropina(const QString &mesa)
 
 bool aplicaRetencion(const FichaTercero &cliente)
 {
-    return cfg().cfgRegimen == QStringLiteral("Comun") &&
-           cliente.regimen.toUpper() == QStringLiteral("COMUN");
+    return cfg().esRegimenComun() && cliente.esRegimenComun();
 }
 
 Retencion retencion(const FichaTercero &cliente, double base)

@@ -523,7 +523,7 @@ void DocumentosCuenta::TotalesCuenta(RolloImpresion &imp, CuentaFactura &cuenta)
         imp.LineaMonto(QStringLiteral("TOTAL "), cuenta.totalPagar);
     }
 
-    if (c.cfgRegimen == QStringLiteral("Comun") && !cuenta.impuestos.isEmpty() &&
+    if (c.esRegimenComun() && !cuenta.impuestos.isEmpty() &&
         !cuenta.impuestos.first().nombre.isEmpty()) {
         imp.Linea(QStringLiteral(" "));
         imp.Linea(RolloImpresion::kSeparador);

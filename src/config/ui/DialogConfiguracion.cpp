@@ -21,6 +21,7 @@
 #include "data/ModuleMsg.h"
 
 #include <QApplication>
+#include "data/RegimenTributario.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -181,7 +182,7 @@ QWidget *DialogConfiguracion::construirFacturacion()
     TextFacturaFinal = C::caja(QStringLiteral("TextFacturaFinal"), p);
     TextPrefijoFactura = C::caja(QStringLiteral("TextPrefijoFactura"), p);
     ComboRegimen = C::lista(QStringLiteral("ComboRegimen"), p);
-    ComboRegimen->addItems({QStringLiteral("Comun"), QStringLiteral("Simplificado")});
+    ComboRegimen->addItems({RegimenTributario::kComun, RegimenTributario::kSimplificado});
     TextCodigoActividad = C::caja(QStringLiteral("TextCodigoActividad"), p);
     for (QLineEdit *numerica : {TextFacturaInicial, TextFacturaFinal, TextCodigoActividad}) {
         FiltroTeclaNumero::instalar(numerica);
