@@ -9,6 +9,7 @@
 
 #include "parties/DAO_CxPg.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/CuentasContables.h"
 #include "data/DAO_Comunicaciones.h"
@@ -370,8 +371,9 @@ PasoCobro cerrarLineasCuenta(clsConnAdmin &db, const CuentaFactura &cuenta, qint
 bool filasDeCajaCuenta(CuentaFactura &cuenta, const QString &mesa, qint32 factura)
 {
     // The tip or delivery charge is paid first, from the payments in their order.
-    const QString cargo = cuenta.tipoCuenta == 2 ? QStringLiteral("Valor recibido domicilio")
-                                                 : QStringLiteral("Valor recibido propinas");
+    const QString cargo = cuenta.tipoCuenta == ClaseCuenta::Tipo::Domicilio
+                              ? QStringLiteral("Valor recibido domicilio")
+                              : QStringLiteral("Valor recibido propinas");
     for (PagoCuenta &pago : cuenta.pagos) {
         if (cuenta.propina <= 0) {
             break;

@@ -1,5 +1,6 @@
 #include "ReglasCuenta.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/CuentaFactura.h"
 #include "data/FichaTercero.h"
@@ -109,7 +110,7 @@ double recorteTotal(double subtotal, double descuentos, double retencion, bool c
 
 bool esDomicilio(const QString &mesa)
 {
-    return Utilidades::TipoCuenta(mesa) == 2 || mesa == QStringLiteral("DOMICILIO");
+    return ClaseCuenta::esDomicilio(mesa);
 }
 
 double propinaSugerida(const QString &mesa, double base)
@@ -167,7 +168,7 @@ Cifras cifras(const QList<LineaCifras> &lineas, double descuentoCuenta, const QS
 
 bool cuentaMostrador(const QString &mesa)
 {
-    return Utilidades::EtiquetaNombreMesa(mesa).toUpper().contains(QStringLiteral("MOSTRADO"));
+    return ClaseCuenta::esMostrador(mesa);
 }
 
 bool llevaPropina(const QString &mesa)

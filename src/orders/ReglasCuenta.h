@@ -73,7 +73,8 @@ double totalPagar(double subtotal, double descuentos, double retencion, bool con
 // discount, so that the lines less the discounts and the withholding are the money received.
 double recorteTotal(double subtotal, double descuentos, double retencion, bool conRetencion);
 
-// A delivery account: numbered from 2000 on, or the new delivery not numbered yet ("DOMICILIO").
+// A delivery account: numbered from 2000 on, or the new delivery not numbered yet
+// (ClaseCuenta::esDomicilio).
 bool esDomicilio(const QString &mesa);
 // The tip an account is offered on its tax base after discounts: a delivery carries the
 // delivery charge ("Valor Domicilio") instead; an account carries no tip while "Propina" is off
