@@ -787,8 +787,7 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
                 c.efectivoRecibido += p.valor;
             }
             // A delivery's charge is received as its tip, as the day's invoice reads it.
-            if (p.descripcion.contains(QStringLiteral("propina")) ||
-                p.descripcion.contains(QStringLiteral("domicilio"))) {
+            if (p.pagaPropina()) {
                 c.propina += p.valor;
             } else {
                 c.pagado += p.valor;

@@ -60,8 +60,7 @@ void sumarPagos(CuentaFactura &cuenta, double cambio)
         if (pago.esEfectivo()) {
             cuenta.efectivoRecibido += pago.valor;
         }
-        if (pago.descripcion.contains(QStringLiteral("domicilio")) ||
-            pago.descripcion.contains(QStringLiteral("propina"))) {
+        if (pago.pagaPropina()) {
             cuenta.propina += pago.valor;
         } else {
             cuenta.pagado += pago.valor;

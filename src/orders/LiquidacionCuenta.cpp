@@ -372,8 +372,8 @@ bool filasDeCajaCuenta(CuentaFactura &cuenta, const QString &mesa, qint32 factur
 {
     // The tip or delivery charge is paid first, from the payments in their order.
     const QString cargo = cuenta.tipoCuenta == ClaseCuenta::Tipo::Domicilio
-                              ? QStringLiteral("Valor recibido domicilio")
-                              : QStringLiteral("Valor recibido propinas");
+                              ? PagoCuenta::kRecibidoDomicilio
+                              : PagoCuenta::kRecibidoPropinas;
     for (PagoCuenta &pago : cuenta.pagos) {
         if (cuenta.propina <= 0) {
             break;

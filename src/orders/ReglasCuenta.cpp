@@ -130,6 +130,11 @@ double propinaCobrada(const CuentaFactura &cuenta)
     return cuenta.tienePagos ? cuenta.propina : cuenta.propinaSugerida;
 }
 
+double propinaOpcionBaja(double propinaAlta)
+{
+    return propinaAlta * kPropinaOpcionBaja / kPropinaOpcionAlta;
+}
+
 Cifras cifras(const QList<LineaCifras> &lineas, double descuentoCuenta, const QString &mesa,
               const FichaTercero &cliente)
 {

@@ -88,8 +88,15 @@ double propinaSugerida(const QString &mesa, double base);
 // of the invoice history's panel.
 double propinaCobrada(const CuentaFactura &cuenta);
 
-// A counter account: its label names the counter, so the accounts 1000 to 1999 and the counter
-// sale not numbered yet ("MOSTRADOR").
+// "Opcion Propina 5% y 10%": the guest is offered the tip at two rates and chooses. The rate of
+// service is the higher one (the settings set it so), the suggested tip is figured at it, and the
+// tip at the lower rate is that tip scaled down.
+inline constexpr int kPropinaOpcionAlta = 10;
+inline constexpr int kPropinaOpcionBaja = 5;
+double propinaOpcionBaja(double propinaAlta);
+
+// A counter account: numbered from 1000 to 1999, or the new counter sale not numbered yet
+// (ClaseCuenta::esMostrador).
 bool cuentaMostrador(const QString &mesa);
 // Whether the account takes a tip at all: every account does but a counter account while
 // "Propina Mostrador" is off, which carries none, neither suggested nor typed, so that what the

@@ -171,7 +171,7 @@ void DocumentosCuenta::lineasPago(RolloImpresion &imp, const QList<PagoCuenta> &
         QString descripcion = pago.descripcion;
         // A delivery's charge is received as a tip: "propinas Efectivo" reads
         // "domicilios Efectivo".
-        if (domicilio && descripcion.contains(QStringLiteral("propina"), Qt::CaseInsensitive)) {
+        if (domicilio && pago.pagaPropina()) {
             descripcion.replace(QStringLiteral("propina"), QStringLiteral("domicilio"));
         }
         imp.LineaMonto(descripcion, pago.valor);
@@ -498,9 +498,12 @@ void DocumentosCuenta::TotalesCuenta(RolloImpresion &imp, CuentaFactura &cuenta)
                 imp.LineaMonto(c.cfgConceptoDomicilio.toUpper() + QLatin1Char(' '),
                                cuenta.propinaSugerida);
             } else if (c.cfgOpcionPropina5y10) {
-                imp.LineaMonto(QStringLiteral("__ APRUEBA PROPINA 10% "), cuenta.propinaSugerida);
-                imp.LineaMonto(QStringLiteral("__ APRUEBA PROPINA 5% "),
-                               cuenta.propinaSugerida / 2);
+                imp.LineaMonto(
+                    QStringLiteral("__ APRUEBA PROPINA %1% ").arg(ReglasCuenta::kPropinaOpcionAlta),
+                    cuenta.propinaSugerida);
+                imp.LineaMonto(
+                    QStringLiteral("__ APRUEBA PROPINA %1% ").arg(ReglasCuenta::kPropinaOpcionBaja),
+                    ReglasCuenta::propinaOpcionBaja(cuenta.propinaSugerida));
                 imp.LineaDerecha(QStringLiteral("__ OTRO VALOR "), QStringLiteral("_____________"));
             } else if (cuenta.cuponesGroupon > 0) {
                 imp.LineaMonto(QStringLiteral("PROPINA SUGERIDA "), cuenta.propinaSugerida);

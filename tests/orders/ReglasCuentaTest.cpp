@@ -57,6 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPropina{"MesaLlamadaMostrador", "Mostrador bar", 45678, true, false, true, 4550}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
+// "Opcion Propina 5% y 10%": the tip at the lower rate is the suggested tip scaled down.
+TEST(PropinaOpcionTest, LaPropinaBajaEsLaSugeridaALaTasaBaja)
+{
+    EXPECT_EQ(ReglasCuenta::kPropinaOpcionAlta, 10);
+    EXPECT_EQ(ReglasCuenta::kPropinaOpcionBaja, 5);
+    EXPECT_EQ(ReglasCuenta::propinaOpcionBaja(5000), 2500);
+    EXPECT_EQ(ReglasCuenta::propinaOpcionBaja(4567), 2283.5);
+    EXPECT_EQ(ReglasCuenta::propinaOpcionBaja(0), 0);
+}
+
 // What an account still to settle comes to: its lines' own discounts, its discount in money, its
 // customer's withholding, its taxes per name and its tip.
 struct CasoCifras {

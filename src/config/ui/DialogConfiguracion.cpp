@@ -18,10 +18,12 @@
 #include "controls/BtnGeneral.h"
 #include "controls/FiltroTeclaNumero.h"
 
+#include "orders/ReglasCuenta.h"
+
 #include "data/ModuleMsg.h"
+#include "data/RegimenTributario.h"
 
 #include <QApplication>
-#include "data/RegimenTributario.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -479,5 +481,5 @@ void DialogConfiguracion::chkOpcionPropina5y10_Click()
         chkPropina->setChecked(true);
         chkPropina_Click();
     }
-    TxtServicio->setText(QStringLiteral("10"));
+    TxtServicio->setText(QString::number(ReglasCuenta::kPropinaOpcionAlta));
 }
