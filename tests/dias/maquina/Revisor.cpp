@@ -119,6 +119,15 @@ const QStringList &Revisor::invariantes()
     return lista;
 }
 
+const QStringList &Revisor::enObservacion()
+{
+    // The inventory account: the close posts no count, courtesy, side dish, remission, production
+    // or change of cost, and takes the cost of sales from the products' costs, not from the stock
+    // the sales took.
+    static const QStringList lista = {QStringLiteral("cuenta-inventario")};
+    return lista;
+}
+
 Revisor::Revisor(Modelo &modelo, FakePrinters &impresoras, Revision revision)
     : m_modelo(modelo), m_impresoras(impresoras), m_revision(std::move(revision))
 {

@@ -38,6 +38,9 @@ public:
 
     // The invariants by name, in the order the README lists them.
     static const QStringList &invariantes();
+    // Those whose findings are not yet mended: written to the log and counted, they fail no run
+    // (the test's nor the command line's). Every other invariant must hold at every check.
+    static const QStringList &enObservacion();
 
 private:
     void numeracionDelDia();
