@@ -1,7 +1,8 @@
-# The scan the checks of one rule's home share (medios_pago, clases_medio, cuentas_contables):
-# every line of the project's sources (src/**/*.h, src/**/*.cpp) that holds a text, that a source
-# outside the rule's home may not write. A line at a time; a line that begins a comment is
-# skipped. Included by those checks; it runs nothing of its own.
+# The scan the checks of one rule's home share (medios_pago, clases_medio, cuentas_contables,
+# regimen, clases_cuenta): every line of the project's sources (src/**/*.h, src/**/*.cpp) that
+# holds a text, that a source outside the rule's home may not write. A line at a time, read
+# without its comment (a line that begins one is skipped, one after " // " is cut off), so that
+# prose may name the texts. Included by those checks; it runs nothing of its own.
 #
 #   lineas_vetadas(<faltas> SOURCE_DIR <dir> TEXTO <regex> HOGAR <regex>
 #                  PATRONES <regex>... [PATRONES_LOGICA <regex>...])
@@ -28,8 +29,9 @@ function(lineas_vetadas resultado)
       if(linea MATCHES "^//")
         continue()
       endif()
+      string(REGEX REPLACE " // .*$" "" codigo "${linea}")
       foreach(patron IN LISTS patrones)
-        if(linea MATCHES "${patron}")
+        if(codigo MATCHES "${patron}")
           string(APPEND faltas "\n  ${fuente}: ${linea}")
           break()
         endif()

@@ -3,6 +3,7 @@
 #include "DAO_Konta.h"
 #include "OrigenRegistros.h"
 
+#include "data/Dinero.h"
 #include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 #include "data/Utilidades.h"
@@ -81,10 +82,10 @@ void fechasLegibles(QList<QStringList> &filas)
     }
 }
 
+// The journal's amounts are the currency values of the books, held to the ten-thousandth.
 bool iguales(double a, double b)
 {
-    // Currency precision: ten-thousandths.
-    return std::llround(a * 10000) == std::llround(b * 10000);
+    return Dinero::mismoValor(a, b, 4);
 }
 
 } // namespace

@@ -29,7 +29,6 @@
 
 namespace {
 
-const QString kComun = QStringLiteral("Comun");
 const QString kTituloPrograma = QStringLiteral("Zafiro POS");
 // The product's tax row: the settings row named "Impuesto" followed by its index.
 const QString kUnionImpuesto =
@@ -41,7 +40,7 @@ const QStringList kColumnasPrecio = {
 
 bool regimenComun()
 {
-    return cfg().cfgRegimen == kComun;
+    return cfg().esRegimenComun();
 }
 
 // A rate stored as text ("19", " 19 ", "19,5"); 0 when it is no number.

@@ -42,7 +42,7 @@ void llenarVenta(const FichaItem &f, double precio, FichaProducto &p)
     p.Negocio = f.Area;
     p.Categoria = f.Categoria;
     p.Imagen = f.Imagen;
-    const qint16 impuesto = cfg().cfgRegimen == QLatin1String("Comun") ? qint16(f.Impuesto) : 0;
+    const qint16 impuesto = cfg().esRegimenComun() ? qint16(f.Impuesto) : 0;
     p.ImpX = impuesto;
     p.ImpXVenta = impuesto;
     for (size_t i = 0; i < 3; ++i) {
@@ -232,7 +232,7 @@ QString RegistroItem::Revisar(const FichaItem &f, QString *campo)
                   QStringLiteral("Un producto que se vende necesita su precio: escriba el valor "
                                  "del producto, o quite la marca \"Lo vendo\"."));
     }
-    if (f.Vendo && cfg().cfgRegimen == QLatin1String("Comun") && f.Impuesto < 1) {
+    if (f.Vendo && cfg().esRegimenComun() && f.Impuesto < 1) {
         return en(QStringLiteral("CboImpuestos"),
                   f.ImpuestoFaltante.isEmpty()
                       ? QStringLiteral("Elija el impuesto del producto.")

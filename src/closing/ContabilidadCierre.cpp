@@ -238,7 +238,7 @@ bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
     // Amounts post as they are kept: the tax of a sale is the tax received, never a sum of
     // whole pesos line by line, so income plus tax is the sale to the cent. Only the regime
     // "Comun" receives a tax of its own; in any other the whole sale is income.
-    const bool comun = cfg().cfgRegimen == QLatin1String("Comun");
+    const bool comun = cfg().esRegimenComun();
     return asientosDeVentas(progreso, comun) && asientosDeCompras(progreso, comun);
 }
 

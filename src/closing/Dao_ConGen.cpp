@@ -5,6 +5,7 @@
 #include "SentenciasCierre.h"
 #include "SumaImpuestos.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FiltroHoraJornada.h"
@@ -114,17 +115,6 @@ void ConGenComun::ordenarPorFactura(QList<QVariantList> &filas, int columna)
 }
 
 namespace {
-
-// The kind of sale of an account: tables (and waiting accounts) below 1001, counters below
-// 2001, deliveries above.
-QString claseVenta(const QString &idmesa)
-{
-    const std::optional<double> n = FormatoFijo::leerNumero(idmesa);
-    if (!n || *n < 1001) {
-        return QStringLiteral("Ventas a la Mesa");
-    }
-    return *n < 2001 ? QStringLiteral("Ventas Mostrador") : QStringLiteral("Ventas Domicilios");
-}
 
 QString moneda(const QVariant &v)
 {
@@ -564,7 +554,7 @@ FichaTercero Dao_ConGen::DatosDomicilioFactura(qint32 idfactura)
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         const std::optional<double> cuenta = numero(rs.Fields(QStringLiteral("idmesa")));
         const QString detalle2 = rs.texto(QStringLiteral("detalle2"));
-        if (!cuenta || *cuenta <= 2000 || detalle2.isEmpty()) {
+        if (!cuenta || *cuenta <= ClaseCuenta::kBaseDomicilio || detalle2.isEmpty()) {
             continue;
         }
         // The delivery line carries a mark and then the customer's key.
@@ -621,7 +611,7 @@ QList<ImpuestoCuenta> Dao_ConGen::ImpuestosNegocioFecha(const QString &fechaInic
 Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fecha2)
 {
     const Rango r = rango(fecha1, fecha2);
-    const bool comun = cfg().cfgRegimen == QStringLiteral("Comun");
+    const bool comun = cfg().esRegimenComun();
     Recordset rs = ConexionBD().Query(
         comun
             ? QStringLiteral(
@@ -649,7 +639,9 @@ Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fec
         if (numeroFactura(factura) == 0) {
             continue;
         }
-        const QString clase = claseVenta(rs.texto(QStringLiteral("IdMesa")));
+        // The history's slips name a table's sales "Ventas a la Mesa".
+        const QString clase = ClaseCuenta::claseVenta(rs.texto(QStringLiteral("IdMesa")),
+                                                      QStringLiteral("Ventas a la Mesa"));
         const CifrasFactura::Cifras c = CifrasFactura::cifras(
             rs.numero(QStringLiteral("TOTAL")), comun ? rs.numero(QStringLiteral("IMPUESTO")) : 0);
         if (comun) {
@@ -777,7 +769,7 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
         c.totalPagar = ReglasCuenta::totalPagar(c.subtotal, c.valorDescuento, 0, false);
     }
     c.tienePagos = true;
-    c.tipoCuenta = Utilidades::TipoCuenta(mesa);
+    c.tipoCuenta = ClaseCuenta::de(mesa);
     QStringList medios;
     c.pagos = f.pagos(mesa, &medios);
     if (!c.pagos.at(0).descripcion.isEmpty()) {
@@ -795,8 +787,7 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
                 c.efectivoRecibido += p.valor;
             }
             // A delivery's charge is received as its tip, as the day's invoice reads it.
-            if (p.descripcion.contains(QStringLiteral("propina")) ||
-                p.descripcion.contains(QStringLiteral("domicilio"))) {
+            if (p.pagaPropina()) {
                 c.propina += p.valor;
             } else {
                 c.pagado += p.valor;

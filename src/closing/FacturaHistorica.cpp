@@ -190,6 +190,7 @@ QList<PagoCuenta> FacturaHistorica::pagos(const QString &mesa, QStringList *medi
             continue;
         }
         PagoCuenta p;
+        p.concepto = f.NombreProducto;
         // "Valor recibido ventas" from its 15th character: " ventas", then the means.
         p.descripcion = f.NombreProducto.mid(14) + QLatin1Char(' ') + f.detalle;
         p.codigo = MediosPago::codigoDePago(f.ok, f.detalle);

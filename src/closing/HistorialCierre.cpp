@@ -164,7 +164,7 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
         return false;
     }
 
-    if (cfg().cfgRegimen == QLatin1String("Comun")) {
+    if (cfg().esRegimenComun()) {
         progreso(QStringLiteral("Consolidando informacion de impuestos"));
         if (!ejecutar({resumen(
                 QStringLiteral(

@@ -6,6 +6,7 @@
 #include "data/Configuracion.h"
 #include "data/CuentasContables.h"
 #include "data/DAO_Correcciones.h"
+#include "data/Dinero.h"
 #include "data/MediosPago.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
@@ -30,14 +31,6 @@ double numero(const QString &texto)
 }
 
 } // namespace
-
-bool MovimientoCaja::mismoValor(double a, double b)
-{
-    // Each amount rounded on its own would part two equal sums that land on a half unit, one a
-    // hair above it and the other a hair below: the difference is what is weighed.
-    const double unidad = cfg().cfgFacturacionDecimales ? 0.01 : 1.0;
-    return std::abs(a - b) < unidad / 2;
-}
 
 MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
 {
@@ -67,8 +60,10 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
                 c.descuentosOtros += v;
             }
         }
-        c.hayDescuentos = c.restringido ? !mismoValor(c.descuentosEfectivo, 0)
-                                        : !mismoValor(c.descuentosEfectivo + c.descuentosOtros, 0);
+        c.hayDescuentos =
+            c.restringido
+                ? !Dinero::mismoValorEnMoneda(c.descuentosEfectivo, 0)
+                : !Dinero::mismoValorEnMoneda(c.descuentosEfectivo + c.descuentosOtros, 0);
     }
 
     // The day's lines, grouped by what decides how they count: the same discount and persons
@@ -95,10 +90,11 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
                 c.ventasTotal += abierta ? neto : valor;
                 if (abierta) {
                     c.porFacturar += neto;
-                    c.hayPorFacturar =
-                        c.hayPorFacturar ||
-                        !mismoValor(rs.numero(QStringLiteral("menor")) - descuento, 0) ||
-                        !mismoValor(rs.numero(QStringLiteral("mayor")) - descuento, 0);
+                    c.hayPorFacturar = c.hayPorFacturar ||
+                                       !Dinero::mismoValorEnMoneda(
+                                           rs.numero(QStringLiteral("menor")) - descuento, 0) ||
+                                       !Dinero::mismoValorEnMoneda(
+                                           rs.numero(QStringLiteral("mayor")) - descuento, 0);
                 }
                 const double personas = numero(rs.texto(QStringLiteral("Detalle2")));
                 if (personas >= 1) {
@@ -186,7 +182,7 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
     c.a = c.porFacturar + c.recibidoVentas;
     c.b = c.ventasTotal -
           (c.restringido ? c.descuentosEfectivo : c.descuentosEfectivo + c.descuentosOtros);
-    c.cuadra = mismoValor(c.a, c.b);
+    c.cuadra = Dinero::mismoValorEnMoneda(c.a, c.b);
     return c;
 }
 

@@ -55,8 +55,4 @@ public:
     // The audit row of a balance that does not square ("Balance Inconsistente" at the current
     // time). False when it could not be written.
     bool registrarDescuadre();
-
-    // Two amounts are the same money when they lie less than half a currency unit apart: whole
-    // pesos, or cents with "Facturacion Decimales".
-    static bool mismoValor(double a, double b);
 };

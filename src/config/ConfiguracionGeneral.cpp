@@ -10,6 +10,7 @@
 #include "data/DAO_XX0100.h"
 #include "data/FichaTercero.h"
 #include "data/Recordset.h"
+#include "data/RegimenTributario.h"
 #include "data/TablaXX0100.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
@@ -40,17 +41,6 @@ int compararEnteros(QString a, QString b)
         return a.size() < b.size() ? -1 : 1;
     }
     return a.compare(b);
-}
-
-// The regime as the fixed list spells it; any other text as it stands.
-QString regimenDeLista(const QString &texto)
-{
-    for (const QString &r : {QStringLiteral("Comun"), QStringLiteral("Simplificado")}) {
-        if (texto.compare(r, Qt::CaseInsensitive) == 0) {
-            return r;
-        }
-    }
-    return texto;
 }
 
 // Where the establishment is registered as a counterparty: by its identification, updating the
@@ -143,7 +133,7 @@ DatosConfiguracionGeneral ConfiguracionGeneral::cargar()
     d.facturaInicial = texto("Factura Inicial");
     d.facturaFinal = texto("Factura Final");
     d.facturaPrefijo = texto("Factura Prefijo");
-    d.regimen = regimenDeLista(texto("Regimen"));
+    d.regimen = RegimenTributario::comoEnLista(texto("Regimen"));
     d.regimenCargado = d.regimen;
     d.codigoActividad = texto("Codigo Actividad Economica");
     d.servicio = texto("Servicio");

@@ -224,7 +224,7 @@ void CargaConfiguracion::segundoGrupo(const ArmadorTablaImpresoras &armarTablaIm
 void CargaConfiguracion::facturaYComanda()
 {
     Configuracion &c = m_c;
-    const bool comun = c.cfgRegimen == QStringLiteral("Comun");
+    const bool comun = c.esRegimenComun();
     c.cfgPreguntarCopiaFactura = bandera1(QStringLiteral("Preguntar Copia Factura"));
     c.cfgNumeroCopiasFacturas = entero16(QStringLiteral("Numero Copias Facturas"), 1);
     c.cfgValePromocion = bandera1(QStringLiteral("Vale Promocion"));

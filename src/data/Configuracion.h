@@ -2,6 +2,7 @@
 
 #include "ImpresoraCategoria.h"
 #include "MedioPago.h"
+#include "RegimenTributario.h"
 
 #include "platform/PrinterProfile.h"
 
@@ -222,6 +223,13 @@ public:
     // The profile of each printer that has one ("Perfil Impresora " + device name rows), by the
     // case-folded device name, as the table's keys compare.
     QHash<QString, platform::PrinterProfile> cfgPerfilesImpresora;
+
+    // Whether the establishment is of the common regime ("Regimen" exactly "Comun"): the taxes
+    // of the sales, the withholdings, the tax a purchase recovers and the sales tax of the books.
+    [[nodiscard]] bool esRegimenComun() const
+    {
+        return RegimenTributario::esComunEstablecimiento(cfgRegimen);
+    }
 
     // The profile the printer of that device name prints in: its stored one, else the default.
     [[nodiscard]] platform::PrinterProfile perfilImpresora(const QString &dispositivo) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClaseCuenta.h"
 #include "FichaTercero.h"
 #include "ImpuestoCuenta.h"
 #include "LineaComanda.h"
@@ -49,5 +50,5 @@ struct CuentaFactura {
     QString datosDomicilio;    // delivery data of the account
     QString fechaLimitePago;   // due date of a credit invoice, else empty
     qint16 cuponesGroupon = 0; // set by the pre-bill print
-    qint32 tipoCuenta = 0;     // 0 counter, 1 dining table or other text, 2 delivery, 3 waiting
+    ClaseCuenta::Tipo tipoCuenta = ClaseCuenta::Tipo::Mostrador; // ClaseCuenta::de of mesa
 };

@@ -6,6 +6,7 @@
 #include "FormatoFijo.h"
 #include "ModuleMsg.h"
 #include "Recordset.h"
+#include "RegimenTributario.h"
 #include "TextoLike.h"
 #include "Transaccion.h"
 #include "clsConnAdmin.h"
@@ -373,8 +374,7 @@ Recordset DAO_XX0100::lista_Tipos_Impuesto()
 
 void DAO_XX0100::CambiarRegimen(const QString &regimen)
 {
-    // Exactly "Comun": "comun" is the other regime.
-    if (regimen == QStringLiteral("Comun")) {
+    if (RegimenTributario::esComunEstablecimiento(regimen)) {
         ConexionBD().comando(QStringLiteral("UPDATE PRODUCTOS SET IMPX = 1, ACTUALIZA = 'X'"));
     } else {
         ConexionBD().comando(QStringLiteral("UPDATE PRODUCTOS SET IMPX = 0, ACTUALIZA = 'X'"));

@@ -55,11 +55,33 @@ Dinero Dinero::redondeado(int decimales) const
 
 Dinero Dinero::enMoneda() const
 {
-    return redondeado(cfg().cfgFacturacionDecimales ? 2 : 0);
+    return redondeado(decimalesMoneda());
+}
+
+int Dinero::decimalesMoneda()
+{
+    return cfg().cfgFacturacionDecimales ? 2 : 0;
+}
+
+int Dinero::comparar(Dinero a, Dinero b, int decimales)
+{
+    const Dinero diferencia = (a - b).redondeado(decimales);
+    return diferencia.esCero() ? 0 : (diferencia.m_diezmilesimas > 0 ? 1 : -1);
 }
 
 int Dinero::compararEnMoneda(Dinero a, Dinero b)
 {
-    const Dinero diferencia = (a - b).enMoneda();
-    return diferencia.esCero() ? 0 : (diferencia.m_diezmilesimas > 0 ? 1 : -1);
+    return comparar(a, b, decimalesMoneda());
+}
+
+bool Dinero::mismoValor(double a, double b, int decimales)
+{
+    const std::optional<Dinero> x = leer(a);
+    const std::optional<Dinero> y = leer(b);
+    return x && y && comparar(*x, *y, decimales) == 0;
+}
+
+bool Dinero::mismoValorEnMoneda(double a, double b)
+{
+    return mismoValor(a, b, decimalesMoneda());
 }

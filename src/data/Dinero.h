@@ -40,8 +40,21 @@ public:
     [[nodiscard]] Dinero redondeado(int decimales) const;
     // Rounded to the currency unit of the invoices (the decimals of "Facturacion Decimales").
     [[nodiscard]] Dinero enMoneda() const;
-    // The sign of a - b at the currency unit: 0 when the two come to the same invoice amount.
+    // The decimals of the currency unit of the invoices: 2 with "Facturacion Decimales", else 0.
+    [[nodiscard]] static int decimalesMoneda();
+
+    // The one comparison of money. The sign of a - b at that many decimals (0 to 4): the
+    // difference is rounded there, halves away from zero, so 0 means the two come to the same
+    // amount. Each amount rounded on its own would part two equal sums that land on a half unit,
+    // one a hair above it and the other a hair below: the difference is what is weighed.
+    static int comparar(Dinero a, Dinero b, int decimales);
+    // The same at the currency unit of the invoices.
     static int compararEnMoneda(Dinero a, Dinero b);
+    // Whether two amounts held as doubles come to the same money at that many decimals; one that
+    // the type does not hold (not finite, or beyond kMaximo) is never the same as anything.
+    [[nodiscard]] static bool mismoValor(double a, double b, int decimales);
+    // The same at the currency unit of the invoices.
+    [[nodiscard]] static bool mismoValorEnMoneda(double a, double b);
 
     constexpr Dinero operator-() const { return desdeDiezmilesimas(-m_diezmilesimas); }
     constexpr Dinero operator+(Dinero otro) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FichaSucursal.h"
+#include "RegimenTributario.h"
 
 #include <QDate>
 #include <QList>
@@ -43,4 +44,8 @@ struct FichaTercero {
     double TasaIca = 0;
     // Filled by getTercero: one empty element when the counterparty has no branches.
     QList<FichaSucursal> Sucursales;
+
+    // Whether the counterparty is of the common regime (its regime "Comun" in any letter case):
+    // its withholdings, and a supplier's tax columns.
+    [[nodiscard]] bool esRegimenComun() const { return RegimenTributario::esComunTercero(regimen); }
 };

@@ -149,6 +149,8 @@ QString PostgresEngine::translateDdl(const QString &neutral) const
     s.replace(QStringLiteral("{HOY}"), QLatin1Char('\'') +
                                            platform::Clock::now().date().toString(Qt::ISODate) +
                                            QLatin1Char('\''));
+    // A text compared letter for letter, where every other comparison is case-blind.
+    s.replace(QStringLiteral("{EXACTO}"), QStringLiteral("::text"));
     s.replace(QStringLiteral("{PG_ONLY}"), QString());
     return s;
 }

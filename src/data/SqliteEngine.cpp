@@ -251,6 +251,8 @@ QString SqliteEngine::translateDdl(const QString &neutral) const
     s.replace(QStringLiteral("{HOY}"), QLatin1Char('\'') +
                                            platform::Clock::now().date().toString(Qt::ISODate) +
                                            QLatin1Char('\''));
+    // A text compared letter for letter, where every other comparison is case-blind.
+    s.replace(QStringLiteral("{EXACTO}"), QStringLiteral(" COLLATE BINARY"));
     s.replace(QStringLiteral("{PG_ONLY}"), QStringLiteral("--"));
     return s;
 }

@@ -1,5 +1,6 @@
 #include "Utilidades.h"
 
+#include "ClaseCuenta.h"
 #include "Configuracion.h"
 
 #include "platform/Clock.h"
@@ -374,6 +375,11 @@ bool ValidarTeclaNumero(int &KeyAscii, bool permitirNegativos)
     return false;
 }
 
+bool LeerNumero(const QString &texto, double *valor)
+{
+    return textoNumerico(texto, valor);
+}
+
 bool EsNumeroORango(const QVariant &valor)
 {
     if (esNumero(valor, nullptr)) {
@@ -510,32 +516,24 @@ QString Ahora()
 
 int TipoCuenta(const QString &cuenta)
 {
-    double valor = 0.0;
-    if (!textoNumerico(cuenta, &valor)) {
-        return cuenta.startsWith(QStringLiteral("ESPERA"), Qt::CaseSensitive) ? 3 : 1;
-    }
-    const double n = redondeoPar(valor);
-    if (n < 1000) {
-        return 1;
-    }
-    if (n < 2000) {
-        return 0;
-    }
-    return 2;
+    return int(ClaseCuenta::de(cuenta));
 }
 
 QString EtiquetaNombreMesa(const QString &cuenta)
 {
-    double valor = 0.0;
-    if (!textoNumerico(cuenta, &valor)) {
+    const std::optional<double> valor = ClaseCuenta::numero(cuenta);
+    if (!valor) {
         return QStringLiteral(" Mesa ") + cuenta;
     }
-    const double n = redondeoPar(valor);
-    if (n > 2000) {
-        return QStringLiteral(" Domicilio ") + QString::number(n - 2000, 'f', 0);
+    // The label splits the ranges at 2000 otherwise than the kind: 2000 reads "Mostrador 1000".
+    const double n = redondeoPar(*valor);
+    if (n > ClaseCuenta::kBaseDomicilio) {
+        return QStringLiteral(" Domicilio ") +
+               QString::number(n - ClaseCuenta::kBaseDomicilio, 'f', 0);
     }
-    if (valor >= 1000) {
-        return QStringLiteral("Mostrador ") + QString::number(n - 1000, 'f', 0);
+    if (*valor >= ClaseCuenta::kBaseMostrador) {
+        return QStringLiteral("Mostrador ") +
+               QString::number(n - ClaseCuenta::kBaseMostrador, 'f', 0);
     }
     return QStringLiteral(" Mesa ") + cuenta;
 }

@@ -73,6 +73,9 @@ QString FechaSql(const QVariant &valor);
 // stay. Without negatives "." becomes "," (the decimal comma) and stays; with negatives "-" stays
 // and neither "." nor "," does. Any other key is cancelled: its code becomes 0.
 bool ValidarTeclaNumero(int &KeyAscii, bool permitirNegativos);
+// Whether a text is a number as an operator or a stored text writes it (an optional sign, digits,
+// and a decimal point or comma), and its value.
+bool LeerNumero(const QString &texto, double *valor);
 // True for a number, or for a text of exactly two numbers joined by one "-" (a range "10-20").
 bool EsNumeroORango(const QVariant &valor);
 // Money rounding. With "Redondear Valores" off: to a whole number, halves to the even neighbour
@@ -116,10 +119,11 @@ bool AbrirCajon(QString *error = nullptr);
 
 // The current time as "HH:mm:ss".
 QString Ahora();
-// The kind of an account number: numeric below 1000 -> 1 (table), 1000 to 1999 -> 0 (counter),
-// 2000 and above -> 2 (delivery); a text beginning with "ESPERA" (exact case) -> 3 (waiting),
-// any other text -> 1. A numeric account is rounded to a whole number, halves to even. Numbers
-// beyond the old 16-bit range are judged by the same ranges instead of failing: 40000 -> 2.
+// The kind code of an account number (ClaseCuenta::de): numeric below 1000 -> 1 (table), 1000
+// to 1999 -> 0 (counter), 2000 and above -> 2 (delivery); a text beginning with "ESPERA" (exact
+// case) -> 3 (waiting), any other text -> 1. A numeric account is rounded to a whole number,
+// halves to even. Numbers beyond the old 16-bit range are judged by the same ranges instead of
+// failing: 40000 -> 2.
 int TipoCuenta(const QString &cuenta);
 // The label of an account: " Mesa " and the text; " Domicilio " and the number minus 2000 above
 // 2000; "Mostrador " and the number minus 1000 from 1000 to 2000 (so 2000 -> "Mostrador 1000").

@@ -2,6 +2,7 @@
 
 #include "ReglasCuenta.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/FormatoFijo.h"
 #include "data/MediosPago.h"
@@ -59,8 +60,7 @@ void sumarPagos(CuentaFactura &cuenta, double cambio)
         if (pago.esEfectivo()) {
             cuenta.efectivoRecibido += pago.valor;
         }
-        if (pago.descripcion.contains(QStringLiteral("domicilio")) ||
-            pago.descripcion.contains(QStringLiteral("propina"))) {
+        if (pago.pagaPropina()) {
             cuenta.propina += pago.valor;
         } else {
             cuenta.pagado += pago.valor;
@@ -165,7 +165,7 @@ CuentaFactura ArmadoCuenta::armar(const FilasCuenta &filas, const Externos &exte
     cuenta.permanencia = filas.permanencia();
     cuenta.fecha = filas.fecha(c.FechaTrabajoTexto);
     cuenta.hora = idFactura == 0 ? ahora : filas.horaFactura();
-    cuenta.tipoCuenta = Utilidades::TipoCuenta(cuenta.mesa);
+    cuenta.tipoCuenta = ClaseCuenta::de(cuenta.mesa);
     cuenta.tercero = externos.tercero;
     cuenta.datosDomicilio = filas.datosDomicilio();
     if (!cuenta.tienePagos) {

@@ -1,5 +1,6 @@
 #include "ColaImpresionComandas.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/FormatoFijo.h"
@@ -201,12 +202,12 @@ QStringList ColaImpresionComandas::getCuentasPorImprimir()
     Recordset rs =
         db.Query(QStringLiteral("SELECT IdComanda, idmesa FROM COMANDAS WHERE ImprM = 'X' AND "
                                 "NombreProducto = 'Impresion Cuenta' ORDER BY IdComanda"));
-    std::map<qint32, QString> cuentas; // by number: 2000 to 2999
+    std::map<qint32, QString> cuentas; // by number
     QVariantList leidas;
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         const QString cuenta = rs.texto(QStringLiteral("idmesa"));
-        const auto n = FormatoFijo::leerNumero(cuenta);
-        if (!n || *n < 2000 || *n >= 3000) {
+        const auto n = ClaseCuenta::numero(cuenta);
+        if (!n || !ClaseCuenta::esNumeroDomicilio(*n)) {
             continue;
         }
         cuentas.try_emplace(qint32(std::nearbyint(*n)), cuenta);

@@ -6,6 +6,7 @@
 
 #include "parties/DAO_Terceros.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
@@ -23,20 +24,9 @@
 
 namespace {
 
-// The kind of sale of an account: tables (and text accounts such as waiting ones) below 1001,
-// counters below 2001, deliveries above.
-QString claseVenta(const QString &idmesa)
-{
-    const double n = FormatoFijo::leerNumero(idmesa).value_or(0);
-    if (n < 1001) {
-        return QStringLiteral("Ventas A La Mesa");
-    }
-    return n < 2001 ? QStringLiteral("Ventas Mostrador") : QStringLiteral("Ventas Domicilios");
-}
-
 bool regimenComun()
 {
-    return cfg().cfgRegimen == QStringLiteral("Comun");
+    return cfg().esRegimenComun();
 }
 
 } // namespace
@@ -57,7 +47,7 @@ Recordset ConsultasVentas::RelacionFaturas(bool agrupa)
     QList<QVariantList> filas;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         const QVariant factura = rs.Fields(QStringLiteral("IdFactura"));
-        const QString clase = claseVenta(rs.texto(QStringLiteral("idmesa")));
+        const QString clase = ClaseCuenta::claseVenta(rs.texto(QStringLiteral("idmesa")));
         const QVariant especie = rs.Fields(QStringLiteral("Especie"));
         const CifrasFactura::Cifras c = CifrasFactura::cifras(
             rs.numero(QStringLiteral("TOTAL")), rs.numero(QStringLiteral("IMPUESTO")));
@@ -382,7 +372,8 @@ FichaTercero ConsultasVentas::getClienteDomicilio(qint32 idfactura)
                        "IdFactura = ? ORDER BY IdComanda"),
         {idfactura});
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        if (FormatoFijo::leerNumero(rs.texto(QStringLiteral("idmesa"))).value_or(0) > 2000) {
+        if (ClaseCuenta::numero(rs.texto(QStringLiteral("idmesa"))).value_or(0) >
+            ClaseCuenta::kBaseDomicilio) {
             const double tercero =
                 FormatoFijo::leerNumero(rs.texto(QStringLiteral("Tercero"))).value_or(0);
             return DAO_Terceros().getTercero(int(tercero));

@@ -1,6 +1,7 @@
 #include "ControlComandas.h"
 
 #include "data/CambioAnunciado.h"
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
@@ -291,9 +292,9 @@ qint32 ControlComandas::getIdComandServer(qint32 idfactura)
 
 QString ControlComandas::getMesaMostradorSiguiente()
 {
-    const qint32 siguiente =
-        siguienteCuentaEntre(1001, 2000, QStringLiteral("las cuentas de mostrador"),
-                             QStringLiteral("Cuentas de mostrador"));
+    const qint32 siguiente = siguienteCuentaEntre(
+        ClaseCuenta::kBaseMostrador + 1, ClaseCuenta::kBaseDomicilio,
+        QStringLiteral("las cuentas de mostrador"), QStringLiteral("Cuentas de mostrador"));
     return siguiente > 0 ? QString::number(siguiente) : QString();
 }
 
@@ -304,22 +305,23 @@ qint32 ControlComandas::MesaMostradorSiguiente()
 
 qint32 ControlComandas::getMesaDomicilioSiguiente()
 {
-    return siguienteCuentaEntre(2000, 3000, QStringLiteral("los domicilios"),
-                                QStringLiteral("Domicilios"));
+    return siguienteCuentaEntre(ClaseCuenta::kBaseDomicilio, ClaseCuenta::kFinDomicilios,
+                                QStringLiteral("los domicilios"), QStringLiteral("Domicilios"));
 }
 
 QString ControlComandas::getMesaEsperaSiguiente()
 {
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS WHERE idmesa LIKE 'ESPERA%'"));
+        QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS WHERE idmesa LIKE ?"),
+        {ClaseCuenta::kEspera + QLatin1Char('%')});
     double mayor = 0;
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        const auto n = numeroDeCuenta(rs.texto(QStringLiteral("idmesa")).mid(6));
+        const auto n = ClaseCuenta::numeroEspera(rs.texto(QStringLiteral("idmesa")));
         if (n && *n > mayor) {
             mayor = *n;
         }
     }
-    return QStringLiteral("ESPERA ") + QString::number(qint64(std::floor(mayor)) + 1);
+    return ClaseCuenta::cuentaEspera(qint64(std::floor(mayor)) + 1);
 }
 
 bool ControlComandas::InicializarTabla()

@@ -4,6 +4,7 @@
 #include "EscrituraComandas.h"
 #include "ReglasCuenta.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/CambioAnunciado.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
@@ -31,10 +32,12 @@ int minutoDelDia(const QString &hora)
     return t.isValid() ? t.hour() * 60 + t.minute() : 0;
 }
 
-bool cuentaEntre(const QString &idmesa, double desde, double hasta, qint32 *n)
+// The number of a key of that kind (ClaseCuenta::esNumeroMostrador or esNumeroDomicilio), as
+// the boards list it.
+bool cuentaDeClase(const QString &idmesa, bool (*deLaClase)(double), qint32 *n)
 {
-    const auto valor = FormatoFijo::leerNumero(idmesa);
-    if (!valor || *valor <= desde || *valor >= hasta) {
+    const std::optional<double> valor = ClaseCuenta::numero(idmesa);
+    if (!valor || !deLaClase(*valor)) {
         return false;
     }
     *n = qint32(std::nearbyint(*valor));
@@ -327,7 +330,8 @@ QList<LineaComanda> CuentasAbiertas::domiciliosPendientesDe(Recordset rs)
     std::map<qint32, Domicilio> domicilios; // by number
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         qint32 cuenta = 0;
-        if (!cuentaEntre(rs.texto(QStringLiteral("idmesa")), 2000, 3000, &cuenta)) {
+        if (!cuentaDeClase(rs.texto(QStringLiteral("idmesa")), &ClaseCuenta::esNumeroDomicilio,
+                           &cuenta)) {
             continue;
         }
         Domicilio &d = domicilios[cuenta];
@@ -341,7 +345,7 @@ QList<LineaComanda> CuentasAbiertas::domiciliosPendientesDe(Recordset rs)
     QList<LineaComanda> tablero;
     for (const auto &[cuenta, d] : domicilios) {
         LineaComanda l;
-        l.idmesa = QString::number(cuenta - 2000);
+        l.idmesa = QString::number(cuenta - ClaseCuenta::kBaseDomicilio);
         // Not left yet (0): no minutes on the way; left this very minute: 1.
         qint32 enCamino = d.salida;
         if (d.salida > 0) {
@@ -371,7 +375,8 @@ QList<LineaComanda> CuentasAbiertas::mostradorPendienteDe(Recordset rs)
     std::map<qint32, std::pair<qint64, QString>> cuentas;
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         qint32 cuenta = 0;
-        if (!cuentaEntre(rs.texto(QStringLiteral("idmesa")), 1000, 2000, &cuenta)) {
+        if (!cuentaDeClase(rs.texto(QStringLiteral("idmesa")), &ClaseCuenta::esNumeroMostrador,
+                           &cuenta)) {
             continue;
         }
         const qint64 clave = rs.entero(QStringLiteral("IdComanda"));
@@ -385,7 +390,7 @@ QList<LineaComanda> CuentasAbiertas::mostradorPendienteDe(Recordset rs)
     for (const auto &[cuenta, primera] : cuentas) {
         const QString &hora = primera.second;
         LineaComanda l;
-        l.idmesa = QString::number(cuenta - 1000);
+        l.idmesa = QString::number(cuenta - ClaseCuenta::kBaseMostrador);
         l.Hora = hora;
         lista << l;
     }

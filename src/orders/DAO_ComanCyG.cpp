@@ -486,8 +486,7 @@ TotalesEspecie DAO_ComanCyG::ComprasGastosPorEspecie()
 
 Recordset DAO_ComanCyG::ConsultarFacturaRegistradaRs(const QString &idfactura, qint32 proveedor)
 {
-    const bool comun =
-        DAO_Terceros().getTercero(proveedor).regimen.toUpper() == QStringLiteral("COMUN");
+    const bool comun = DAO_Terceros().getTercero(proveedor).esRegimenComun();
     Recordset rs = lineasFactura(idfactura, proveedor, true);
     if (!rs.ok()) {
         return rs;
@@ -516,7 +515,7 @@ Recordset DAO_ComanCyG::ConsultarFacturaRegistradaRs(const QString &idfactura, q
 QList<LineaCompraGasto> DAO_ComanCyG::ConsultarFacturaRegistrada(const QString &idfactura,
                                                                  qint32 tercero)
 {
-    const bool comun = cfg().cfgRegimen.toUpper() == QStringLiteral("COMUN");
+    const bool comun = cfg().esRegimenComun();
     QList<LineaCompraGasto> lineas;
     Recordset rs = lineasFactura(idfactura, tercero, false);
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {

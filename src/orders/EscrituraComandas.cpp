@@ -7,6 +7,7 @@
 #include "catalogue/DAO_Productos.h"
 #include "orderoptions/DAO_Acompanamientos.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/CambioAnunciado.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
@@ -31,16 +32,17 @@ namespace {
 // Whether the order tickets of a batch just stored print at once, by the kind of account.
 bool imprimeAlGuardar(const QString &mesa)
 {
-    switch (Utilidades::TipoCuenta(mesa)) {
-    case 0: // counter
+    switch (ClaseCuenta::de(mesa)) {
+    case ClaseCuenta::Tipo::Mostrador:
         return cfg().cfgImprimirComandaMostrador && !cfg().cfgComandaSoloMostrador;
-    case 1: // dining table
+    case ClaseCuenta::Tipo::Mesa:
         return cfg().cfgImprimirComanda == QStringLiteral("Impresora");
-    case 2: // delivery
+    case ClaseCuenta::Tipo::Domicilio:
         return true;
-    default: // waiting account
+    case ClaseCuenta::Tipo::Espera:
         return false;
     }
+    return false;
 }
 
 // A change of day-journal rows that reaches the central server with them: an open account's

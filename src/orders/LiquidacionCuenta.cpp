@@ -9,6 +9,7 @@
 
 #include "parties/DAO_CxPg.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/CuentasContables.h"
 #include "data/DAO_Comunicaciones.h"
@@ -61,15 +62,6 @@ QString cuentaRetencion(const ReglasCuenta::Retencion &r, double tasaFuente)
         return QString::fromLatin1(CuentasContables::kRetencionFuente15);
     }
     return QString::fromLatin1(CuentasContables::kRetencionFuenteOtra);
-}
-
-// Two sums of money that come to the same invoice amount (whole pesos, or cents with
-// "Facturacion Decimales"). A figure the money type does not hold never balances.
-bool cuadra(double a, double b)
-{
-    const std::optional<Dinero> x = Dinero::leer(a);
-    const std::optional<Dinero> y = Dinero::leer(b);
-    return x && y && Dinero::compararEnMoneda(*x, *y) == 0;
 }
 
 // Why the account's figures cannot be invoiced: one the money type does not hold (a line of
@@ -324,8 +316,9 @@ QList<EnCola> filasDeCajaCuenta(CuentaFactura &cuenta, const QString &mesa, qint
 {
     QList<EnCola> filas;
     // The tip or delivery charge is paid first, from the payments in their order.
-    const QString cargo = cuenta.tipoCuenta == 2 ? QStringLiteral("Valor recibido domicilio")
-                                                 : QStringLiteral("Valor recibido propinas");
+    const QString cargo = cuenta.tipoCuenta == ClaseCuenta::Tipo::Domicilio
+                              ? PagoCuenta::kRecibidoDomicilio
+                              : PagoCuenta::kRecibidoPropinas;
     for (PagoCuenta &pago : cuenta.pagos) {
         if (cuenta.propina <= 0) {
             break;
@@ -378,7 +371,7 @@ double cambioDePropina(const CuentaFactura &c)
 
 bool hayCambioDePropina(double cambio)
 {
-    return std::llround(cambio * 10000) != 0;
+    return !Dinero::mismoValor(cambio, 0.0, 4);
 }
 
 // The audit row of a tip that is not the suggested one, sent with the settlement's statements and
@@ -572,7 +565,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
         !motivo.isEmpty()) {
         return salida.fueraDeRango(motivo);
     }
-    if (!cuadra(cuenta.totalPagar, cuenta.pagado)) {
+    if (!Dinero::mismoValorEnMoneda(cuenta.totalPagar, cuenta.pagado)) {
         return salida.fallar();
     }
 

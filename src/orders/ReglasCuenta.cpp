@@ -1,5 +1,6 @@
 #include "ReglasCuenta.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/CuentaFactura.h"
 #include "data/FichaTercero.h"
@@ -109,7 +110,7 @@ double recorteTotal(double subtotal, double descuentos, double retencion, bool c
 
 bool esDomicilio(const QString &mesa)
 {
-    return Utilidades::TipoCuenta(mesa) == 2 || mesa == QStringLiteral("DOMICILIO");
+    return ClaseCuenta::esDomicilio(mesa);
 }
 
 double propinaSugerida(const QString &mesa, double base)
@@ -127,6 +128,11 @@ double propinaSugerida(const QString &mesa, double base)
 double propinaCobrada(const CuentaFactura &cuenta)
 {
     return cuenta.tienePagos ? cuenta.propina : cuenta.propinaSugerida;
+}
+
+double propinaOpcionBaja(double propinaAlta)
+{
+    return propinaAlta * kPropinaOpcionBaja / kPropinaOpcionAlta;
 }
 
 Cifras cifras(const QList<LineaCifras> &lineas, double descuentoCuenta, const QString &mesa,
@@ -167,7 +173,7 @@ Cifras cifras(const QList<LineaCifras> &lineas, double descuentoCuenta, const QS
 
 bool cuentaMostrador(const QString &mesa)
 {
-    return Utilidades::EtiquetaNombreMesa(mesa).toUpper().contains(QStringLiteral("MOSTRADO"));
+    return ClaseCuenta::esMostrador(mesa);
 }
 
 bool llevaPropina(const QString &mesa)
@@ -177,8 +183,7 @@ bool llevaPropina(const QString &mesa)
 
 bool aplicaRetencion(const FichaTercero &cliente)
 {
-    return cfg().cfgRegimen == QStringLiteral("Comun") &&
-           cliente.regimen.toUpper() == QStringLiteral("COMUN");
+    return cfg().esRegimenComun() && cliente.esRegimenComun();
 }
 
 Retencion retencion(const FichaTercero &cliente, double base)

@@ -73,7 +73,8 @@ double totalPagar(double subtotal, double descuentos, double retencion, bool con
 // discount, so that the lines less the discounts and the withholding are the money received.
 double recorteTotal(double subtotal, double descuentos, double retencion, bool conRetencion);
 
-// A delivery account: numbered from 2000 on, or the new delivery not numbered yet ("DOMICILIO").
+// A delivery account: numbered from 2000 on, or the new delivery not numbered yet
+// (ClaseCuenta::esDomicilio).
 bool esDomicilio(const QString &mesa);
 // The tip an account is offered on its tax base after discounts: a delivery carries the
 // delivery charge ("Valor Domicilio") instead; an account carries no tip while "Propina" is off
@@ -87,8 +88,15 @@ double propinaSugerida(const QString &mesa, double base);
 // of the invoice history's panel.
 double propinaCobrada(const CuentaFactura &cuenta);
 
-// A counter account: its label names the counter, so the accounts 1000 to 1999 and the counter
-// sale not numbered yet ("MOSTRADOR").
+// "Opcion Propina 5% y 10%": the guest is offered the tip at two rates and chooses. The rate of
+// service is the higher one (the settings set it so), the suggested tip is figured at it, and the
+// tip at the lower rate is that tip scaled down.
+inline constexpr int kPropinaOpcionAlta = 10;
+inline constexpr int kPropinaOpcionBaja = 5;
+double propinaOpcionBaja(double propinaAlta);
+
+// A counter account: numbered from 1000 to 1999, or the new counter sale not numbered yet
+// (ClaseCuenta::esMostrador).
 bool cuentaMostrador(const QString &mesa);
 // Whether the account takes a tip at all: every account does but a counter account while
 // "Propina Mostrador" is off, which carries none, neither suggested nor typed, so that what the

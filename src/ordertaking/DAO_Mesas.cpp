@@ -1,5 +1,6 @@
 #include "DAO_Mesas.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
 #include "data/clsConnAdmin.h"
@@ -43,7 +44,7 @@ QList<FichaMesa> DAO_Mesas::getMesasConPedido()
     for (; !rs.eof(); rs.MoveNext()) {
         const QString idmesa = rs.texto(QStringLiteral("idmesa"));
         const std::optional<double> numero = TextoNumerico::aNumero(idmesa);
-        if (numero && *numero >= 1000) {
+        if (numero && *numero >= ClaseCuenta::kBaseMostrador) {
             continue;
         }
         FichaMesa m;

@@ -2,6 +2,7 @@
 
 #include "orders/DAO_Comandas.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
@@ -18,7 +19,7 @@ QString GrabacionPedido::Grabar(const Pedido &pedido, QList<clsAcompanamientos> 
     DAO_Comandas comandas;
     Transaccion t(ConexionBD());
     QString mesa = pedido.mesa;
-    if (mesa == QStringLiteral("DOMICILIO")) {
+    if (ClaseCuenta::esDomicilioNuevo(mesa)) {
         const qint32 numero = comandas.getMesaDomicilioSiguiente();
         if (numero <= 0) {
             return {};

@@ -1,5 +1,6 @@
 #include "MenuPedido.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/clsUsuario.h"
 
@@ -64,7 +65,7 @@ QStringList Opciones(int vista, const QString &mesaActual, double valorCuenta,
             agregar(o, QStringLiteral("Pendientes"));
         }
     } else {
-        const bool mostrador = mesaActual == QStringLiteral("MOSTRADOR");
+        const bool mostrador = ClaseCuenta::esMostradorNuevo(mesaActual);
         if (!c.cfgPreferenciasAutomaticas) {
             agregar(o, QStringLiteral("Preferencias"));
         }

@@ -7,6 +7,7 @@
 #include "orders/DAO_Comandas.h"
 #include "orders/RondaComandas.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/DAO_Correcciones.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
@@ -16,18 +17,22 @@ const QString SondeoTablet::kJustificacion = QStringLiteral("Remoto");
 
 namespace {
 
-// Each kind of work as the poll itself reads it: a pre-bill request of a delivery account (2001
-// to 2999, four digits), a reprint request, a deletion mark, a row of the inbox to act on.
-const QString kSondeo = QStringLiteral(
-    "SELECT CASE WHEN EXISTS (SELECT 1 FROM tablet WHERE Funcion <> 'X' AND Tabla = ?) "
-    "THEN 1 ELSE 0 END AS bandeja, "
-    "CASE WHEN EXISTS (SELECT 1 FROM COMANDAS WHERE ImprM = 'X' AND NombreProducto = "
-    "'Impresion Cuenta' AND LENGTH(idmesa) = 4 AND idmesa >= '2000' AND idmesa < '3000') "
-    "THEN 1 ELSE 0 END AS precuentas, "
-    "CASE WHEN EXISTS (SELECT 1 FROM COMANDAS WHERE ImprM = 'C') THEN 1 ELSE 0 END "
-    "AS reimpresiones, "
-    "CASE WHEN EXISTS (SELECT 1 FROM COMANDAS WHERE ImprM = 'E') THEN 1 ELSE 0 END "
-    "AS eliminaciones");
+// Each kind of work as the poll itself reads it: a pre-bill request of a delivery account (the
+// delivery numbers, four digits, compared as texts), a reprint request, a deletion mark, a row of
+// the inbox to act on.
+const QString kSondeo =
+    QStringLiteral(
+        "SELECT CASE WHEN EXISTS (SELECT 1 FROM tablet WHERE Funcion <> 'X' AND Tabla = ?) "
+        "THEN 1 ELSE 0 END AS bandeja, "
+        "CASE WHEN EXISTS (SELECT 1 FROM COMANDAS WHERE ImprM = 'X' AND NombreProducto = "
+        "'Impresion Cuenta' AND LENGTH(idmesa) = 4 AND idmesa >= '%1' AND idmesa < '%2') "
+        "THEN 1 ELSE 0 END AS precuentas, "
+        "CASE WHEN EXISTS (SELECT 1 FROM COMANDAS WHERE ImprM = 'C') THEN 1 ELSE 0 END "
+        "AS reimpresiones, "
+        "CASE WHEN EXISTS (SELECT 1 FROM COMANDAS WHERE ImprM = 'E') THEN 1 ELSE 0 END "
+        "AS eliminaciones")
+        .arg(ClaseCuenta::kBaseDomicilio)
+        .arg(ClaseCuenta::kFinDomicilios);
 
 bool lineaExiste(qint32 idcomanda)
 {

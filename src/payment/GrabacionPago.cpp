@@ -8,6 +8,7 @@
 
 #include "catalogue/ProductosVenta.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-const QString kMostrador = QStringLiteral("MOSTRADOR");
-
 // Inside the caller's transaction: the key the account is stored and settled under (a counter
 // sale takes its number), its new lines stored under it, and, with a locator, the lines already
 // stored under the key handed over moved to the locator. Empty when something failed.
@@ -33,7 +32,7 @@ QString guardarCuenta(const QString &mesa, const QString &clave, const QList<cls
     DAO_Comandas comandas;
     // A counter sale's lines are on the screen only; any other account's lines the screen holds
     // are its stored lines at the prices of a list.
-    const bool mostrador = mesa == kMostrador;
+    const bool mostrador = ClaseCuenta::esMostradorNuevo(mesa);
     QList<clsComandas> nuevas = mostrador ? pedido : QList<clsComandas>();
     const QList<clsComandas> guardadas = mostrador ? QList<clsComandas>() : pedido;
     for (clsComandas &c : nuevas) {
@@ -74,7 +73,7 @@ qint32 GrabacionPago::Grabar(Pago &pago)
     DAO_Comandas comandas;
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    if (clave == kMostrador) {
+    if (ClaseCuenta::esMostradorNuevo(clave)) {
         clave = comandas.getMesaMostradorSiguiente();
         if (clave.isEmpty()) {
             return 0;
@@ -205,7 +204,7 @@ qint32 GrabacionPago::Cortesia(QString &mesa, const QString &concepto, QList<cls
     DAO_Comandas comandas;
     Transaccion t(ConexionBD());
     QString clave = mesa;
-    if (clave == kMostrador) {
+    if (ClaseCuenta::esMostradorNuevo(clave)) {
         clave = comandas.getMesaMostradorSiguiente();
         if (clave.isEmpty()) {
             return 0;

@@ -4,6 +4,7 @@
 
 #include "orders/ReglasCuenta.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/FormatoFijo.h"
 
@@ -50,12 +51,12 @@ void lineaTipo(RolloImpresion &imp, const QString &mesa, bool turno)
 {
     DocumentoRollo &doc = imp.documento();
     const auto n = numeroCuenta(mesa);
-    if (n && *n > 2000) {
+    if (n && *n > ClaseCuenta::kBaseDomicilio) {
         doc.texto(QStringLiteral("Domicilio "));
-        doc.numero(*n - 2000);
-    } else if (n && *n > 1000 && *n < 2000) {
+        doc.numero(*n - ClaseCuenta::kBaseDomicilio);
+    } else if (n && ClaseCuenta::esNumeroMostrador(*n)) {
         doc.texto(turno ? QStringLiteral("Turno ") : QStringLiteral("Mostrador "));
-        doc.numero(*n - (turno ? 1001 : 1000));
+        doc.numero(*n - ClaseCuenta::kBaseMostrador - (turno ? 1 : 0));
     } else {
         doc.texto(QStringLiteral("Mesa ") + mesa);
     }
@@ -170,7 +171,7 @@ void DocumentosCuenta::lineasPago(RolloImpresion &imp, const QList<PagoCuenta> &
         QString descripcion = pago.descripcion;
         // A delivery's charge is received as a tip: "propinas Efectivo" reads
         // "domicilios Efectivo".
-        if (domicilio && descripcion.contains(QStringLiteral("propina"), Qt::CaseInsensitive)) {
+        if (domicilio && pago.pagaPropina()) {
             descripcion.replace(QStringLiteral("propina"), QStringLiteral("domicilio"));
         }
         imp.LineaMonto(descripcion, pago.valor);
@@ -221,8 +222,8 @@ void DocumentosCuenta::componerPreFactura(RolloImpresion &imp, CuentaFactura cue
     const Configuracion &c = cfg();
     const auto n = numeroCuenta(cuenta.mesa);
     const auto idmesa = numeroCuenta(datos.idmesa);
-    const bool domicilio = n && idmesa && *idmesa > 2000;
-    const bool mesaOMostrador = !idmesa || *idmesa < 2000;
+    const bool domicilio = n && idmesa && *idmesa > ClaseCuenta::kBaseDomicilio;
+    const bool mesaOMostrador = !idmesa || *idmesa < ClaseCuenta::kBaseDomicilio;
 
     imp.EncabezadoNegocio(false);
     if (!c.cfgEncabezadoDePreFactura.isEmpty()) {
@@ -271,7 +272,7 @@ void DocumentosCuenta::componerPreFactura(RolloImpresion &imp, CuentaFactura cue
     if (!cliente.Nombre.isEmpty()) {
         if (domicilio) {
             bloqueDomicilio(imp, cliente, &cuenta.datosDomicilio);
-        } else if (!(idmesa && *idmesa == 2000)) {
+        } else if (!(idmesa && *idmesa == ClaseCuenta::kBaseDomicilio)) {
             const bool switches[4] = {
                 c.cfgDatoFacturaClienteNombre, c.cfgDatoFacturaClienteDireccion,
                 c.cfgDatoFacturaClienteTelefono, c.cfgDatoFacturaClienteCedula};
@@ -303,7 +304,7 @@ void DocumentosCuenta::componerFactura(RolloImpresion &imp, CuentaFactura cuenta
 {
     const Configuracion &c = cfg();
     const auto n = numeroCuenta(cuenta.mesa);
-    const bool domicilio = n && *n > 2000;
+    const bool domicilio = n && *n > ClaseCuenta::kBaseDomicilio;
 
     imp.EncabezadoNegocio(false);
     if (!datos.titulo.isEmpty()) {
@@ -363,7 +364,8 @@ void DocumentosCuenta::componerFactura(RolloImpresion &imp, CuentaFactura cuenta
     }
 
     imp.PieResolucion();
-    if (c.cfgImprimieLeyendaPropinaCuenta && c.cfgPropina && cuenta.tipoCuenta != 2) {
+    if (c.cfgImprimieLeyendaPropinaCuenta && c.cfgPropina &&
+        cuenta.tipoCuenta != ClaseCuenta::Tipo::Domicilio) {
         leyenda(imp);
     }
     if (!c.cfgPieDeFactura.trimmed().isEmpty()) {
@@ -461,7 +463,8 @@ void DocumentosCuenta::TotalesCuenta(RolloImpresion &imp, CuentaFactura &cuenta)
     const bool domicilioAbierto = !cuenta.tienePagos && ReglasCuenta::esDomicilio(cuenta.mesa);
     const bool conPropina =
         (cuenta.propinaSugerida > 0 || cuenta.propina > 0 || cuenta.cuponesGroupon > 0) &&
-        ((c.cfgPropina && c.cfgServicio > 0) || domicilioAbierto || cuenta.tipoCuenta == 2);
+        ((c.cfgPropina && c.cfgServicio > 0) || domicilioAbierto ||
+         cuenta.tipoCuenta == ClaseCuenta::Tipo::Domicilio);
 
     const auto resaltado = [&](const QString &texto) {
         doc.setTamanoFuente(15);
@@ -477,7 +480,7 @@ void DocumentosCuenta::TotalesCuenta(RolloImpresion &imp, CuentaFactura &cuenta)
             // values would hide the tip of a discounted invoice.)
             if (cuenta.pagado + cuenta.propina - cuenta.totalPagar > 0) {
                 imp.LineaMonto(QStringLiteral("SUB TOTAL"), cuenta.totalPagar);
-                if (cuenta.tipoCuenta == 2) {
+                if (cuenta.tipoCuenta == ClaseCuenta::Tipo::Domicilio) {
                     imp.LineaMonto(c.cfgConceptoDomicilio.toUpper(), cuenta.propina);
                 } else if (cuenta.cuponesGroupon > 0) {
                     imp.LineaMonto(QStringLiteral("PROPINA GROUPON "), propinaGroupon);
@@ -495,9 +498,12 @@ void DocumentosCuenta::TotalesCuenta(RolloImpresion &imp, CuentaFactura &cuenta)
                 imp.LineaMonto(c.cfgConceptoDomicilio.toUpper() + QLatin1Char(' '),
                                cuenta.propinaSugerida);
             } else if (c.cfgOpcionPropina5y10) {
-                imp.LineaMonto(QStringLiteral("__ APRUEBA PROPINA 10% "), cuenta.propinaSugerida);
-                imp.LineaMonto(QStringLiteral("__ APRUEBA PROPINA 5% "),
-                               cuenta.propinaSugerida / 2);
+                imp.LineaMonto(
+                    QStringLiteral("__ APRUEBA PROPINA %1% ").arg(ReglasCuenta::kPropinaOpcionAlta),
+                    cuenta.propinaSugerida);
+                imp.LineaMonto(
+                    QStringLiteral("__ APRUEBA PROPINA %1% ").arg(ReglasCuenta::kPropinaOpcionBaja),
+                    ReglasCuenta::propinaOpcionBaja(cuenta.propinaSugerida));
                 imp.LineaDerecha(QStringLiteral("__ OTRO VALOR "), QStringLiteral("_____________"));
             } else if (cuenta.cuponesGroupon > 0) {
                 imp.LineaMonto(QStringLiteral("PROPINA SUGERIDA "), cuenta.propinaSugerida);
@@ -523,7 +529,7 @@ void DocumentosCuenta::TotalesCuenta(RolloImpresion &imp, CuentaFactura &cuenta)
         imp.LineaMonto(QStringLiteral("TOTAL "), cuenta.totalPagar);
     }
 
-    if (c.cfgRegimen == QStringLiteral("Comun") && !cuenta.impuestos.isEmpty() &&
+    if (c.esRegimenComun() && !cuenta.impuestos.isEmpty() &&
         !cuenta.impuestos.first().nombre.isEmpty()) {
         imp.Linea(QStringLiteral(" "));
         imp.Linea(RolloImpresion::kSeparador);

@@ -5,6 +5,7 @@
 #include "closing/Dao_ConGen.h"
 #include "orders/DAO_Comandas.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
@@ -16,8 +17,8 @@ namespace {
 
 bool esDomicilio(const QString &mesa)
 {
-    const auto n = FormatoFijo::leerNumero(mesa);
-    return n && *n > 2000;
+    const auto n = ClaseCuenta::numero(mesa);
+    return n && *n > ClaseCuenta::kBaseDomicilio;
 }
 
 // "Fecha " and the date, with " Hora " and the time when "Hora Factura" is on.

@@ -178,7 +178,7 @@ int totalesHoja(LibroExcel &marco, const Configuracion &c, const CuentaFactura &
     if (cuenta.valorDescuento > 0) {
         lineaTotal(QStringLiteral("Descuento en ventas "), -cuenta.valorDescuento);
     }
-    if (c.cfgRegimen == QStringLiteral("Comun") && !cuenta.impuestos.isEmpty() &&
+    if (c.esRegimenComun() && !cuenta.impuestos.isEmpty() &&
         !cuenta.impuestos.first().nombre.isEmpty()) {
         double bases = 0;
         for (const ImpuestoCuenta &impuesto : cuenta.impuestos) {
@@ -186,7 +186,7 @@ int totalesHoja(LibroExcel &marco, const Configuracion &c, const CuentaFactura &
             lineaTotal(impuesto.nombre, impuesto.valor);
             bases += impuesto.base;
         }
-        if (cliente.regimen.toUpper() == QStringLiteral("COMUN") && bases >= kBaseRetencion) {
+        if (cliente.esRegimenComun() && bases >= kBaseRetencion) {
             lineaTotal(QStringLiteral("Rte. Fuente"), -cuenta.retencion);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "RolloImpresion.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
@@ -275,17 +276,21 @@ QString TiquetesArea::lineaCuenta(const QString &mesa, bool conLocalizador)
     if (conLocalizador && c.cfgFacturacionLocalizador) {
         return QStringLiteral("LOCALIZADOR Nº: ") + mesa;
     }
-    const auto n = FormatoFijo::leerNumero(mesa);
-    if (n && c.cfgImprimirTurno && *n >= 1001 && *n <= 1999) {
-        return QStringLiteral("TURNO Nº: ") + DocumentoRollo::textoNumero(*n - 1001);
+    const auto n = ClaseCuenta::numero(mesa);
+    // A turn counts from the first counter sale of the day: 1001 is turn 0.
+    if (n && c.cfgImprimirTurno && ClaseCuenta::esNumeroMostrador(*n)) {
+        return QStringLiteral("TURNO Nº: ") +
+               DocumentoRollo::textoNumero(*n - (ClaseCuenta::kBaseMostrador + 1));
     }
-    if (n && *n > 2000) {
-        return QStringLiteral("Domicilio Nº: ") + DocumentoRollo::textoNumero(*n - 2000);
+    if (n && *n > ClaseCuenta::kBaseDomicilio) {
+        return QStringLiteral("Domicilio Nº: ") +
+               DocumentoRollo::textoNumero(*n - ClaseCuenta::kBaseDomicilio);
     }
     // A counter account, named as the order screen names it ("Mostrador 2"): the kitchen never
     // looks for a table 1002.
-    if (n && *n >= 1000) {
-        return QStringLiteral("MOSTRADOR Nº: ") + DocumentoRollo::textoNumero(*n - 1000);
+    if (n && *n >= ClaseCuenta::kBaseMostrador) {
+        return QStringLiteral("MOSTRADOR Nº: ") +
+               DocumentoRollo::textoNumero(*n - ClaseCuenta::kBaseMostrador);
     }
     return QStringLiteral("MESA Nº: ") + mesa;
 }

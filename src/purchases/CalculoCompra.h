@@ -19,8 +19,8 @@ struct TipoImpuesto {
 
 // What the arithmetic needs of the invoice and the establishment.
 struct ReglasCompra {
-    bool proveedorComun = false;       // the supplier's regime, upper-cased, is "COMUN"
-    bool establecimientoComun = false; // "Regimen" of the establishment, upper-cased, "COMUN"
+    bool proveedorComun = false;       // FichaTercero::esRegimenComun of the supplier
+    bool establecimientoComun = false; // Configuracion::esRegimenComun
     int decimales = 0;                 // 2 with "Facturacion Decimales", else 0
     QList<TipoImpuesto> impuestos;
 };

@@ -45,8 +45,7 @@ ComprasDelDia::Lista ComprasDelDia::Facturas()
 ComprasDelDia::Detalle ComprasDelDia::DetalleFactura(const QString &idfactura, qint32 proveedor)
 {
     Detalle d;
-    const bool comun =
-        DAO_Terceros().getTercero(proveedor).regimen.toUpper() == QLatin1String("COMUN");
+    const bool comun = DAO_Terceros().getTercero(proveedor).esRegimenComun();
     d.columnas = comun ? QStringList{QStringLiteral("Nombre Producto"), QStringLiteral("Cantidad"),
                                      QStringLiteral("Medida"), QStringLiteral("Impuesto"),
                                      QStringLiteral("Valor")}

@@ -202,8 +202,7 @@ int escribirTotales(const FormatosDocumento &f, bool compra, const SumasDocument
         h.numero(fila, 6, valor, f.contableDerecha);
         ++fila;
     };
-    if (compra && proveedor.regimen.toUpper() == QStringLiteral("COMUN") &&
-        !s.grupos.first().nombre.isEmpty()) {
+    if (compra && proveedor.esRegimenComun() && !s.grupos.first().nombre.isEmpty()) {
         for (const GrupoImpuesto &g : s.grupos) {
             lineaTotal(QStringLiteral("Base ") + g.nombre, g.base);
             lineaTotal(g.nombre, g.impuesto);
@@ -261,7 +260,7 @@ QString nombreDocumentoProveedorExcel(const QString &idfactura, bool compra)
 QString DocumentoProveedorExcel(const QString &idfactura, qint32 idTercero, QString *error)
 {
     const Configuracion &c = cfg();
-    const bool compra = c.cfgRegimen.toUpper() == QStringLiteral("COMUN");
+    const bool compra = c.esRegimenComun();
     const QString ruta =
         LibroExcel::rutaDocumento(nombreDocumentoProveedorExcel(idfactura, compra));
     const QList<LineaCompraGasto> lineas =

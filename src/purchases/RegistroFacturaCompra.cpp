@@ -42,7 +42,7 @@ RegistroFacturaCompra::Resultado RegistroFacturaCompra::GrabarFactura(Factura f)
     if (f.idFactura.isEmpty() || f.proveedor.idTercero <= 0) {
         return r;
     }
-    const bool comun = f.proveedor.regimen.toUpper() == QLatin1String("COMUN");
+    const bool comun = f.proveedor.esRegimenComun();
     const QString titulo = QStringLiteral("Registro de Compras y Gastos");
 
     clsConnAdmin &db = ConexionBD();

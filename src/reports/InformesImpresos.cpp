@@ -30,7 +30,7 @@ const QString kDescuentosEnVentas = QStringLiteral("Descuentos en Ventas");
 
 bool regimenComun()
 {
-    return cfg().cfgRegimen == QStringLiteral("Comun");
+    return cfg().esRegimenComun();
 }
 
 int decimalesFacturacion()

@@ -8,6 +8,7 @@
 #include "data/Configuracion.h"
 #include "data/CuentaFactura.h"
 #include "data/DAO_Correcciones.h"
+#include "data/Dinero.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
 #include "data/UsuarioActual.h"
@@ -23,10 +24,11 @@ namespace {
 
 const QString kBalance = QStringLiteral("Balance Inconsistente Factura ");
 
-// Money compared to the cent.
+// The figures of an invoice compared to the cent, whatever the currency unit: an invoice whose
+// payments part from its total by a cent is shown and audited as unbalanced.
 bool distintos(double a, double b)
 {
-    return std::llround(a * 100.0) != std::llround(b * 100.0);
+    return !Dinero::mismoValor(a, b, 2);
 }
 
 QString fechaCorta(const QString &fecha)

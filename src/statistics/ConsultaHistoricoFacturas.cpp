@@ -5,6 +5,7 @@
 #include "closing/Dao_ConGen.h"
 #include "orders/ReglasCuenta.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/CuentaFactura.h"
 #include "data/DAO_Comunicaciones.h"
@@ -37,12 +38,14 @@ QString corta(const QString &fecha)
 // "MOSTRADOR # 500" for 1001 to 1999, "DOMICILIO # 3" for 2001 to 2999, else "Mesa " and the key.
 QString etiquetaMesa(const QString &mesa)
 {
-    const std::optional<double> n = FormatoFijo::leerNumero(mesa);
-    if (n && *n > 1000 && *n < 2000) {
-        return QStringLiteral("MOSTRADOR # ") + TextoNumerico::textoPorDefecto(*n - 1000);
+    const std::optional<double> n = ClaseCuenta::numero(mesa);
+    if (n && ClaseCuenta::esNumeroMostrador(*n)) {
+        return QStringLiteral("MOSTRADOR # ") +
+               TextoNumerico::textoPorDefecto(*n - ClaseCuenta::kBaseMostrador);
     }
-    if (n && *n > 2000 && *n < 3000) {
-        return QStringLiteral("DOMICILIO # ") + TextoNumerico::textoPorDefecto(*n - 2000);
+    if (n && ClaseCuenta::esNumeroDomicilio(*n)) {
+        return QStringLiteral("DOMICILIO # ") +
+               TextoNumerico::textoPorDefecto(*n - ClaseCuenta::kBaseDomicilio);
     }
     return QStringLiteral("Mesa ") + mesa;
 }
@@ -197,8 +200,9 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
     if (propina > 0) {
         d.medios << QStringList{QStringLiteral("SubTotal"),
                                 Utilidades::FormatoMoneda(c.totalPagar)};
-        d.medios << QStringList{c.tipoCuenta == 2 ? cfg().cfgConceptoDomicilio
-                                                  : QStringLiteral("Propina"),
+        d.medios << QStringList{c.tipoCuenta == ClaseCuenta::Tipo::Domicilio
+                                    ? cfg().cfgConceptoDomicilio
+                                    : QStringLiteral("Propina"),
                                 Utilidades::FormatoMoneda(propina)};
     }
     d.medios << QStringList{QStringLiteral("Total a Pagar"),

@@ -330,7 +330,7 @@ bool ReversionFactura::ReversarFactura(qint32 idfactura, const QString &justific
     }
     // The customer charged with the invoice, read before its rows change.
     const qint32 cliente = LectorCuenta().getTerceroFactura(idfactura, QString());
-    const bool comun = cfg().cfgRegimen == QStringLiteral("Comun");
+    const bool comun = cfg().esRegimenComun();
     std::optional<ImpuestosDeLineas> impuestos;
     if (comun) {
         impuestos.emplace(idfactura);

@@ -274,7 +274,10 @@ TEST_P(DiaCompletoTest, ElKardexLaConsultaYElCostoDelInsumoCoinciden)
         << "the next day starts from the close, valued at the supply's new cost";
 }
 
-INSTANTIATE_TEST_SUITE_P(Regimenes, DiaCompletoTest, ::testing::Values("Comun", "Simplificado"),
+// "COMUN" is not the common regime, letter for letter as every rule reads the setting: its
+// purchases cost their whole value in the journal, the stock and the purchases' cost alike.
+INSTANTIATE_TEST_SUITE_P(Regimenes, DiaCompletoTest,
+                         ::testing::Values("Comun", "Simplificado", "COMUN"),
                          [](const auto &info) { return std::string(info.param); });
 
 // Another station runs the close on this database and loses its power inside the transaction:

@@ -305,7 +305,7 @@ TEST_F(Dao_ConGenTest, UnDomicilioCerradoLlevaSuCargoComoElDelDia)
     QString mesa;
     const CuentaFactura c = dao.CargarFacturaHistorico(100, mesa, "2024-03-01");
 
-    EXPECT_EQ(c.tipoCuenta, 2);
+    EXPECT_EQ(c.tipoCuenta, ClaseCuenta::Tipo::Domicilio);
     EXPECT_EQ(c.propina, 3000);
     EXPECT_EQ(c.pagado, 25000);
     EXPECT_EQ(c.efectivoRecibido, 28000);

@@ -2,6 +2,8 @@
 
 #include "PruebaCierre.h"
 
+#include "data/Dinero.h"
+
 namespace {
 
 // The open period's rows as the cash summary reads them: an opening cash of 50,000 and the next
@@ -168,8 +170,8 @@ TEST_F(MovimientoCajaTest, LaMismaCifraEnElMedioCentavoCuadra)
     EXPECT_NEAR(c.a, 30913.255, 1e-6) << "26,000.125 open and 4,913.13 received";
     EXPECT_NEAR(c.b, 30913.255, 1e-6) << "35,000.825 sold less the 4,087.57 discount";
     EXPECT_TRUE(c.cuadra);
-    EXPECT_TRUE(MovimientoCaja::mismoValor(30913.255, 30913.254999999997));
-    EXPECT_FALSE(MovimientoCaja::mismoValor(30913.25, 30913.26));
+    EXPECT_TRUE(Dinero::mismoValorEnMoneda(30913.255, 30913.254999999997));
+    EXPECT_FALSE(Dinero::mismoValorEnMoneda(30913.25, 30913.26));
 }
 
 TEST_F(MovimientoCajaTest, ElCajeroAuxiliarVeSoloLoSuyoYSusDescuentosEnEfectivo)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Reading a double into ten-thousandths: the nearest one, halves away from zero, the binary
@@ -83,6 +85,59 @@ TEST(DineroTest, LaComparacionEnMonedaDiceElSignoALaUnidadDeLaFactura)
     cfg().cfgFacturacionDecimales = true;
     EXPECT_EQ(Dinero::compararEnMoneda(Dinero::desde(25000.004), debido), 0);
     EXPECT_EQ(Dinero::compararEnMoneda(Dinero::desde(25000.01), debido), 1);
+}
+
+// The one comparison of money, at the precision each store keeps: whole pesos, cents, the
+// ten-thousandths of the books.
+struct CasoMismoValor {
+    const char *nombre;
+    double a;
+    double b;
+    int decimales;
+    bool mismo;
+};
+
+class DineroMismoValorTest : public ::testing::TestWithParam<CasoMismoValor> {};
+
+TEST_P(DineroMismoValorTest, PesaLaDiferenciaALaPrecisionDada)
+{
+    const CasoMismoValor &c = GetParam();
+
+    EXPECT_EQ(Dinero::mismoValor(c.a, c.b, c.decimales), c.mismo);
+    EXPECT_EQ(Dinero::mismoValor(c.b, c.a, c.decimales), c.mismo) << "either order";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DineroMismoValorTest,
+    ::testing::Values(CasoMismoValor{"PesoMenosDeMedio", 25000.4, 25000, 0, true},
+                      CasoMismoValor{"PesoMedio", 25000.5, 25000, 0, false},
+                      CasoMismoValor{"SumasIgualesAlMedioCentavo", 30913.255, 30913.254999999997, 2,
+                                     true},
+                      CasoMismoValor{"UnCentavo", 30913.25, 30913.26, 2, false},
+                      CasoMismoValor{"CentavoMenosDeMedio", 1000.004, 1000, 2, true},
+                      CasoMismoValor{"CentavoMedio", 1000.005, 1000, 2, false},
+                      // Each amount rounded on its own would fall on either side of the half cent.
+                      CasoMismoValor{"ADosLadosDelMedioCentavo", 0.005, 0.0049, 2, true},
+                      CasoMismoValor{"DiezmilesimaMenosDeMedia", 0.00004, 0, 4, true},
+                      CasoMismoValor{"DiezmilesimaMedia", 0.00005, 0, 4, false},
+                      CasoMismoValor{"DiezmilesimasIguales", 1.23456, 1.2346, 4, true},
+                      CasoMismoValor{"NoEsNumero", std::numeric_limits<double>::quiet_NaN(),
+                                     std::numeric_limits<double>::quiet_NaN(), 0, false},
+                      CasoMismoValor{"Infinito", std::numeric_limits<double>::infinity(),
+                                     std::numeric_limits<double>::infinity(), 0, false},
+                      CasoMismoValor{"FueraDeRango", 1e18, 1e18, 0, false}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST(DineroTest, ElMismoValorEnMonedaSigueLaUnidadDeLaFactura)
+{
+    cfg().cfgFacturacionDecimales = false;
+    EXPECT_TRUE(Dinero::mismoValorEnMoneda(10000.3, 10000));
+    EXPECT_EQ(Dinero::decimalesMoneda(), 0);
+
+    cfg().cfgFacturacionDecimales = true;
+    EXPECT_FALSE(Dinero::mismoValorEnMoneda(10000.3, 10000));
+    EXPECT_TRUE(Dinero::mismoValorEnMoneda(10000.004, 10000));
+    EXPECT_EQ(Dinero::decimalesMoneda(), 2);
 }
 
 } // namespace

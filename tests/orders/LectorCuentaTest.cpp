@@ -76,7 +76,7 @@ TEST_F(LectorCuentaTest, UnaCuentaAbiertaLeeSusLineasPendientesConValor)
     EXPECT_EQ(c.totalPagar, 23000);
     EXPECT_EQ(c.mesero, QStringLiteral("LUIS")) << "the largest total";
     EXPECT_EQ(c.permanencia, 15) << "its pending orders, not the settled one of 12:00";
-    EXPECT_EQ(c.tipoCuenta, 1);
+    EXPECT_EQ(c.tipoCuenta, ClaseCuenta::Tipo::Mesa);
     EXPECT_EQ(c.propinaSugerida, 2013) << "10 % of the base 20126";
 }
 
@@ -513,7 +513,7 @@ QStringList huella(const CuentaFactura &c)
         "tercero " + QString(c.tercero.idTercero > 0 ? "ACME " : "") + c.tercero.Nombre,
         "datosDomicilio " + c.datosDomicilio,
         "fechaLimitePago " + c.fechaLimitePago,
-        "tipoCuenta " + QString::number(c.tipoCuenta),
+        "tipoCuenta " + QString::number(int(c.tipoCuenta)),
     };
     for (qsizetype i = 1; i < c.lineas.size(); ++i) {
         const LineaComanda &l = c.lineas.at(i);

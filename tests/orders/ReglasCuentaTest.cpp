@@ -42,18 +42,30 @@ TEST_P(PropinaSugeridaTest, UnaSolaReglaPorTipoDeCuenta)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, PropinaSugeridaTest,
-    ::testing::Values(CasoPropina{"MesaAlCincuenta", "5", 45678, true, false, true, 4550},
-                      CasoPropina{"MesaSinRedondeo", "5", 45678, true, false, false, 4568},
-                      CasoPropina{"MesaConNombre", "ESPERA 2", 45678, true, false, true, 4550},
-                      CasoPropina{"MostradorSinSuAjuste", "1005", 45678, true, false, true, 0},
-                      CasoPropina{"VentaDeMostradorSinSuAjuste", "MOSTRADOR", 45678, true, false,
-                                  true, 0},
-                      CasoPropina{"MostradorConSuAjuste", "1005", 45678, true, true, true, 4550},
-                      CasoPropina{"SinPropinas", "5", 45678, false, true, true, 0},
-                      CasoPropina{"Domicilio", "2003", 45678, true, false, true, 3000},
-                      CasoPropina{"DomicilioNuevo", "DOMICILIO", 45678, true, false, true, 3000},
-                      CasoPropina{"DomicilioSinPropinas", "2003", 45678, false, false, true, 3000}),
+    ::testing::Values(
+        CasoPropina{"MesaAlCincuenta", "5", 45678, true, false, true, 4550},
+        CasoPropina{"MesaSinRedondeo", "5", 45678, true, false, false, 4568},
+        CasoPropina{"MesaConNombre", "ESPERA 2", 45678, true, false, true, 4550},
+        CasoPropina{"MostradorSinSuAjuste", "1005", 45678, true, false, true, 0},
+        CasoPropina{"VentaDeMostradorSinSuAjuste", "MOSTRADOR", 45678, true, false, true, 0},
+        CasoPropina{"MostradorConSuAjuste", "1005", 45678, true, true, true, 4550},
+        CasoPropina{"SinPropinas", "5", 45678, false, true, true, 0},
+        CasoPropina{"Domicilio", "2003", 45678, true, false, true, 3000},
+        CasoPropina{"DomicilioNuevo", "DOMICILIO", 45678, true, false, true, 3000},
+        CasoPropina{"DomicilioSinPropinas", "2003", 45678, false, false, true, 3000},
+        // A table named after the counter is a table: it carries the tip.
+        CasoPropina{"MesaLlamadaMostrador", "Mostrador bar", 45678, true, false, true, 4550}),
     [](const auto &info) { return std::string(info.param.nombre); });
+
+// "Opcion Propina 5% y 10%": the tip at the lower rate is the suggested tip scaled down.
+TEST(PropinaOpcionTest, LaPropinaBajaEsLaSugeridaALaTasaBaja)
+{
+    EXPECT_EQ(ReglasCuenta::kPropinaOpcionAlta, 10);
+    EXPECT_EQ(ReglasCuenta::kPropinaOpcionBaja, 5);
+    EXPECT_EQ(ReglasCuenta::propinaOpcionBaja(5000), 2500);
+    EXPECT_EQ(ReglasCuenta::propinaOpcionBaja(4567), 2283.5);
+    EXPECT_EQ(ReglasCuenta::propinaOpcionBaja(0), 0);
+}
 
 // What an account still to settle comes to: its lines' own discounts, its discount in money, its
 // customer's withholding, its taxes per name and its tip.

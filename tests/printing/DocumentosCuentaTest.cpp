@@ -212,10 +212,12 @@ TEST_F(DocumentosCuentaTest, ElDomicilioLlamaDomicilioALaPropinaYSumaLoPagado)
 {
     CuentaFactura cta = cuenta("2003", 25000);
     cta.tienePagos = true;
-    cta.pagos = {{0, "Efectivo", 20000, "", ""},
-                 {0, "Efectivo propina", 3000, "", ""},
-                 {0, "Tarjeta", 5000, "", ""},
-                 {0, "Propina Tarjeta", 0, "", ""}};
+    // What each payment paid is its row's concept; the sale's cash is named like a tip to show
+    // that the name decides nothing.
+    cta.pagos = {{0, "Efectivo propina", 20000, "", PagoCuenta::kRecibidoVentas},
+                 {0, "Efectivo propina", 3000, "", PagoCuenta::kRecibidoPropinas},
+                 {0, "Tarjeta", 5000, "", PagoCuenta::kRecibidoVentas},
+                 {0, "Propina Tarjeta", 0, "", PagoCuenta::kRecibidoPropinas}};
     cta.pagado = 25000;
     cta.propina = 3000;
     cta.efectivoRecibido = 25000;
@@ -223,11 +225,11 @@ TEST_F(DocumentosCuentaTest, ElDomicilioLlamaDomicilioALaPropinaYSumaLoPagado)
 
     const QStringList texto = factura(cta);
 
-    const qsizetype i = texto.indexOf(derecha("Efectivo", "20.000"));
+    const qsizetype i = texto.indexOf(derecha("Efectivo propina", "20.000"));
     ASSERT_GE(i, 0);
     EXPECT_EQ(
         texto.mid(i, 11),
-        (QStringList{derecha("Efectivo", "20.000"), derecha("Efectivo domicilio", "3.000"),
+        (QStringList{derecha("Efectivo propina", "20.000"), derecha("Efectivo domicilio", "3.000"),
                      derecha("Tarjeta", "5.000"), derecha("Propina Tarjeta", "0"), "",
                      derecha("TOTAL PAGADO", "28.000"), imprimir::kSeparador,
                      derecha("Efectivo Recibido", "25.000"), derecha("Cambio Entregado", "2.000"),

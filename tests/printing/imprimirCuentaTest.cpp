@@ -104,7 +104,7 @@ TEST_P(Totales, SubtotalPropinaYTotalSegunLaCuenta)
     CuentaFactura cuenta;
     cuenta.mesa = c.mesa;
     cuenta.tienePagos = c.tienePagos;
-    cuenta.tipoCuenta = c.tipoCuenta;
+    cuenta.tipoCuenta = ClaseCuenta::Tipo(c.tipoCuenta);
     cuenta.totalPagar = c.totalPagar;
     cuenta.subtotal = c.subtotal;
     cuenta.pagado = c.pagado;

@@ -27,6 +27,10 @@ inline const std::vector<CasoMedioPago> &casosMedioPago()
         {"OtroMedioQueSeLlamaEfectivo", "2", "Efectivo Dólares", false},
         {"OtroMedioLlamadoEfectivo", "3", "EFECTIVO", false},
         {"OtroMedio", "7", "Nequi", false},
+        // A means whose name reads like a tip or a delivery's charge still pays the sale: the
+        // row's concept says what a payment paid, never the means' name.
+        {"MedioQueNombraElDomicilio", "8", "Pago contra domicilio", false},
+        {"MedioQueNombraLaPropina", "9", "Bono propina", false},
         // A row that keeps no code is told by its name, as the seed names cash.
         {"SinCodigoEfectivo", "", "Efectivo", true},
         {"SinCodigoOtro", "", "Nequi", false},

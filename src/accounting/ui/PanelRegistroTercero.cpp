@@ -5,6 +5,7 @@
 #include "data/Configuracion.h"
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
+#include "data/RegimenTributario.h"
 #include "parties/DAO_Terceros.h"
 #include "controls/modTabla.h"
 
@@ -433,7 +434,10 @@ void PanelRegistroTercero::ElegirFila(int fila)
         };
         elegirOpcion(Option2, item(f.Persona, "Natural", "Juridica"));
         elegirOpcion(Option1, item(f.TipoDocumento, "Cedula", "Nit"));
-        elegirOpcion(Option3, item(f.regimen, "Comun", "Simplificado"));
+        // The regime as every rule reads a counterparty's, in any letter case.
+        elegirOpcion(Option3, f.esRegimenComun()                                    ? 0
+                              : RegimenTributario::esSimplificadoTercero(f.regimen) ? 1
+                                                                                    : -1);
         const QString textos[] = {f.representante,
                                   f.Direccion,
                                   f.Ciudad,
@@ -532,7 +536,7 @@ void PanelRegistroTercero::GuardarTercero()
     f.Autorretenedor = Check5->isChecked();
     f.SyA = Check6->isChecked();
     f.regimen =
-        Option3->checkedId() == 0 ? QStringLiteral("Comun") : QStringLiteral("Simplificado");
+        Option3->checkedId() == 0 ? RegimenTributario::kComun : RegimenTributario::kSimplificado;
     f.Direccion = valor(3);
     f.Ciudad = valor(4);
     f.Telefono1 = valor(5);

@@ -366,7 +366,7 @@ void dlgProducto::nuevoItem()
     cboArea->clearEditText();
     cboCategoria->clearEditText();
     pctImagen->clear();
-    const bool comun = cfg().cfgRegimen == QLatin1String("Comun");
+    const bool comun = cfg().esRegimenComun();
     CboImpuestos->setVisible(comun);
     lblImpuesto->setVisible(comun);
     frmAdicionales->vaciar();
@@ -390,7 +390,7 @@ void dlgProducto::CargarItem(const QString &codigo)
     m_esPresentacion = f.EsPresentacion;
     chkPresentacion->setVisible(!f.EsPresentacion);
     chkCompro->setChecked(f.Compro);
-    const bool comun = cfg().cfgRegimen == QLatin1String("Comun");
+    const bool comun = cfg().esRegimenComun();
     CboImpuestos->setVisible(comun);
     lblImpuesto->setVisible(comun);
     if (f.Vendo) {

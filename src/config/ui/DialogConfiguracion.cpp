@@ -18,7 +18,10 @@
 #include "controls/BtnGeneral.h"
 #include "controls/FiltroTeclaNumero.h"
 
+#include "orders/ReglasCuenta.h"
+
 #include "data/ModuleMsg.h"
+#include "data/RegimenTributario.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -181,7 +184,7 @@ QWidget *DialogConfiguracion::construirFacturacion()
     TextFacturaFinal = C::caja(QStringLiteral("TextFacturaFinal"), p);
     TextPrefijoFactura = C::caja(QStringLiteral("TextPrefijoFactura"), p);
     ComboRegimen = C::lista(QStringLiteral("ComboRegimen"), p);
-    ComboRegimen->addItems({QStringLiteral("Comun"), QStringLiteral("Simplificado")});
+    ComboRegimen->addItems({RegimenTributario::kComun, RegimenTributario::kSimplificado});
     TextCodigoActividad = C::caja(QStringLiteral("TextCodigoActividad"), p);
     for (QLineEdit *numerica : {TextFacturaInicial, TextFacturaFinal, TextCodigoActividad}) {
         FiltroTeclaNumero::instalar(numerica);
@@ -478,5 +481,5 @@ void DialogConfiguracion::chkOpcionPropina5y10_Click()
         chkPropina->setChecked(true);
         chkPropina_Click();
     }
-    TxtServicio->setText(QStringLiteral("10"));
+    TxtServicio->setText(QString::number(ReglasCuenta::kPropinaOpcionAlta));
 }

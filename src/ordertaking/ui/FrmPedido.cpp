@@ -30,6 +30,7 @@
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ProductosVenta.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/Estacion.h"
 #include "data/ModuleMsg.h"
@@ -440,7 +441,7 @@ void FrmPedido::mostrarCliente(const CuentaFactura &cuenta)
         return;
     }
     const FichaTercero &t = cuenta.tercero;
-    if (cuenta.tipoCuenta == 2) {
+    if (cuenta.tipoCuenta == ClaseCuenta::Tipo::Domicilio) {
         m_mapa->LabelNombreClienteDomicilio()->setText(t.Nombre);
         m_mapa->LabelDireccionClienteDomicilio()->setText(t.Direccion);
         m_mapa->LabelTelefonoClienteDomicilio()->setText(t.Telefono1);
@@ -615,7 +616,7 @@ void FrmPedido::msgListaDomicilios_Click(int fila)
     if (!numero) {
         return;
     }
-    m_cuenta.mesaActual = QString::number(qint64(*numero) + 2000);
+    m_cuenta.mesaActual = ClaseCuenta::cuentaDomicilio(qint64(*numero));
     CargarPedidoMesa();
 }
 
@@ -630,7 +631,7 @@ void FrmPedido::msgMostrador_Click(int fila)
     if (!numero) {
         return;
     }
-    m_cuenta.mesaActual = QString::number(qint64(*numero) + 1000);
+    m_cuenta.mesaActual = ClaseCuenta::cuentaMostrador(qint64(*numero));
     CargarPedidoMesa();
 }
 
@@ -646,7 +647,7 @@ void FrmPedido::mtzFacturasReversadas_ClickRight(int indice)
     if (!ok) {
         return;
     }
-    m_cuenta.mesaActual = QString::number(1000 + numero);
+    m_cuenta.mesaActual = ClaseCuenta::cuentaMostrador(numero);
     CargarPedidoMesa();
 }
 

@@ -31,6 +31,7 @@
 
 #include "catalogue/ProductosVenta.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
 #include "data/TextoNumerico.h"
@@ -131,7 +132,7 @@ bool FrmPedido::GrabarPedido()
     const Configuracion &c = cfg();
     GrabacionPedido::Pedido pedido;
     pedido.mesa = m_cuenta.mesaActual;
-    if (m_cuenta.mesaActual == QStringLiteral("DOMICILIO")) {
+    if (ClaseCuenta::esDomicilioNuevo(m_cuenta.mesaActual)) {
         pedido.medioPago = m_dialogos->medioPago();
     } else if (c.cfgNumeroPersonasComanda && m_cuentaNueva) {
         const std::optional<double> personas = ModuleMsg::PedirNumero(
@@ -163,7 +164,7 @@ void FrmPedido::Pagar()
     m_mapa->hide();
     m_codigos->hide();
     QList<clsComandas> pedido;
-    if (m_cuenta.mesaActual == QStringLiteral("MOSTRADOR") || ListasPrecioEnUso() > 0) {
+    if (ClaseCuenta::esMostradorNuevo(m_cuenta.mesaActual) || ListasPrecioEnUso() > 0) {
         const qint32 empleado = cfg().cfgAsignaVentaMostrador
                                     ? m_dialogos->elegirEmpleado(QStringLiteral("MESERO, CAJERO"))
                                     : 0;
@@ -226,7 +227,8 @@ void FrmPedido::ImprimirPreCuenta()
     datos.cupones = m_cuenta.cuponesGroupon;
     // A delivery carries its delivery charge: nothing to ask.
     datos.conPropina =
-        Utilidades::TipoCuenta(m_cuenta.mesaActual) == 2 || !c.cfgPropinaAntesImprimir ||
+        ClaseCuenta::de(m_cuenta.mesaActual) == ClaseCuenta::Tipo::Domicilio ||
+        !c.cfgPropinaAntesImprimir ||
         ModuleMsg::Pregunta(QStringLiteral("¿Desea incluir la propina en la cuenta?"));
     if (c.cfgMedioPagoPreCuenta) {
         datos.medioPago = m_dialogos->medioPago();
@@ -343,8 +345,8 @@ void FrmPedido::ModoDomicilio()
     m_pctCuenta->mostrarCliente(d.nombre, d.telefono, d.direccion);
     m_cuenta.idTercero = d.idCliente;
     m_mapa->TextDetalleDomicilio()->clear();
-    m_cuenta.mesaActual = QStringLiteral("DOMICILIO");
-    m_pctCuenta->lblMesa()->setText(QStringLiteral("DOMICILIO"));
+    m_cuenta.mesaActual = ClaseCuenta::kDomicilio;
+    m_pctCuenta->lblMesa()->setText(ClaseCuenta::kDomicilio);
     if (m_cuenta.valorCuenta > 0) {
         CalculoTotalesCuenta(-1);
     }
@@ -363,7 +365,7 @@ void FrmPedido::BtnSalidaDomicilio_Click()
     if (!numero) {
         return;
     }
-    m_daoComandas.MarcarDespachadoMesa(QString::number(qint64(*numero) + 2000));
+    m_daoComandas.MarcarDespachadoMesa(ClaseCuenta::cuentaDomicilio(qint64(*numero)));
     CargarListaDomicilios();
 }
 
@@ -441,7 +443,7 @@ void FrmPedido::msgPedido_Click(int fila, int columna)
     }
     const QString encabezado = GrillaPedido::Encabezados().value(columna);
     if (encabezado == QStringLiteral("Cnt")) {
-        if (m_cuenta.mesaActual != QStringLiteral("DOMICILIO") && m_modoPantalla != 2 &&
+        if (!ClaseCuenta::esDomicilioNuevo(m_cuenta.mesaActual) && m_modoPantalla != 2 &&
             m_modoPantalla != 3) {
             return;
         }

@@ -30,6 +30,7 @@
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ProductosVenta.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/Estacion.h"
 #include "data/ModuleMsg.h"
@@ -344,8 +345,8 @@ void FrmPedido::CargarProductosCategoria(const QString &categoria)
 
 void FrmPedido::CargarVistaCodigos()
 {
-    m_cuenta.mesaActual = QStringLiteral("MOSTRADOR");
-    m_pctCuenta->lblMesa()->setText(QStringLiteral("MOSTRADOR"));
+    m_cuenta.mesaActual = ClaseCuenta::kMostrador;
+    m_pctCuenta->lblMesa()->setText(ClaseCuenta::kMostrador);
     topMenu(3);
     mostrarVista(m_codigos);
 
@@ -386,7 +387,7 @@ void FrmPedido::CargarVistaCodigos()
 
 void FrmPedido::ModoMostrador()
 {
-    m_cuenta.mesaActual = QStringLiteral("MOSTRADOR");
-    m_pctCuenta->lblMesa()->setText(QStringLiteral("MOSTRADOR"));
+    m_cuenta.mesaActual = ClaseCuenta::kMostrador;
+    m_pctCuenta->lblMesa()->setText(ClaseCuenta::kMostrador);
     OpcionTopMenu(QStringLiteral("Cargar Productos"));
 }

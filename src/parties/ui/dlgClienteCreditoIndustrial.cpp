@@ -11,6 +11,7 @@
 
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
+#include "data/RegimenTributario.h"
 #include "data/TextoNumerico.h"
 
 #include <QApplication>
@@ -140,7 +141,7 @@ void dlgClienteCreditoIndustrial::MostrarCliente(qint32 id)
         TextTelefono->setText(t.Telefono1);
         TextDireccion->setText(t.Direccion);
         Text1->setText(t.Ciudad);
-        chkComun->setChecked(t.regimen.toUpper() == QLatin1String("COMUN"));
+        chkComun->setChecked(t.esRegimenComun());
         txtRteFteP->Text(FormularioTercero::tasa(t.TasaRteFte, 100));
         txtIcaP->Text(FormularioTercero::tasa(t.TasaIca, 1000));
         idCliente = t.idTercero;
@@ -176,7 +177,8 @@ void dlgClienteCreditoIndustrial::cmdAceptar_Click()
     t.Telefono1 = TextTelefono->text();
     t.Ciudad = Text1->text();
     t.cliente = true;
-    t.regimen = chkComun->isChecked() ? QStringLiteral("Comun") : QStringLiteral("Simplificado");
+    t.regimen =
+        chkComun->isChecked() ? RegimenTributario::kComun : RegimenTributario::kSimplificado;
     // The register keeps rates as fractions: typed in percent and per thousand.
     t.TasaRteFte = numeroOCero(txtRteFteP) / 100;
     t.TasaIca = numeroOCero(txtIcaP) / 1000;

@@ -11,6 +11,7 @@
 
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
+#include "data/RegimenTributario.h"
 #include "data/TextoNumerico.h"
 
 #include <QApplication>
@@ -90,7 +91,7 @@ void dlgProveedor::construirDatos()
     cboPersona = combo(QStringLiteral("cboPersona"),
                        {QStringLiteral("Natural"), QStringLiteral("Juridica")}, this);
     cboRegimen = combo(QStringLiteral("cboRegimen"),
-                       {QStringLiteral("Simplificado"), QStringLiteral("Comun")}, this);
+                       {RegimenTributario::kSimplificado, RegimenTributario::kComun}, this);
     chkGranContribiyente = new QCheckBox(QStringLiteral("Gran Contribuyente"), this);
     chkGranContribiyente->setObjectName(QStringLiteral("chkGranContribiyente"));
     chkAutorretenedor = new QCheckBox(QStringLiteral("Autorretenedor"), this);
@@ -203,7 +204,7 @@ void dlgProveedor::txtsNombre_SelectOption(const QStringList &fila)
 
 void dlgProveedor::cboRegimen_Change()
 {
-    frmImpuestos->setVisible(cboRegimen->currentText().toUpper() == QLatin1String("COMUN"));
+    frmImpuestos->setVisible(RegimenTributario::esComunTercero(cboRegimen->currentText()));
 }
 
 void dlgProveedor::cmdAceptar_Click()

@@ -18,6 +18,7 @@
 #include "orders/ReglasCuenta.h"
 #include "parties/DAO_CxPg.h"
 
+#include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/MedioPago.h"
 #include "data/ModuleMsg.h"
@@ -323,7 +324,7 @@ void ctlPosPago::CargaCuenta(const CuentaEnPantalla &cuenta, const QList<clsComa
     m_idRecomendado = cuenta.idRecomendado;
     // The lines the screen holds: a counter sale not stored yet, or stored lines at the prices
     // of the list chosen. Any other account is read from the journal when it is recorded.
-    if (mesa == QStringLiteral("MOSTRADOR") || ListasPrecioEnUso() > 0 ||
+    if (ClaseCuenta::esMostradorNuevo(mesa) || ListasPrecioEnUso() > 0 ||
         cfg().cfgComandaSoloMostrador) {
         m_pedido = pedidoOrigen;
         m_adicionales = cuenta.acompanamientos;

@@ -342,7 +342,7 @@ void DialogCyG::LimpiarFormulario()
     const Configuracion &c = cfg();
     m_especie.clear();
     m_reglas.impuestos = RegistroFacturaCompra::TiposImpuesto();
-    m_reglas.establecimientoComun = c.cfgRegimen.toUpper() == QLatin1String("COMUN");
+    m_reglas.establecimientoComun = c.esRegimenComun();
     m_reglas.decimales = c.cfgFacturacionDecimales ? 2 : 0;
     m_proveedor = DAO_Terceros().getTercero(0);
 
@@ -395,7 +395,7 @@ void DialogCyG::CargarProveedores()
 
 void DialogCyG::ConfigurarTablaFactura()
 {
-    m_reglas.proveedorComun = m_proveedor.regimen.toUpper() == QLatin1String("COMUN");
+    m_reglas.proveedorComun = m_proveedor.esRegimenComun();
     const QStringList titulos = LineaCompra::columnas(m_reglas.proveedorComun);
     TablaFactura->clear();
     TablaFactura->setColumnCount(int(titulos.size()));

@@ -294,7 +294,7 @@ void DialogHistoricoFacturas::CargarFacturasDia(const QDate &fechaInicial, const
                                    .arg(m_consulta.facturaInicial())
                                    .arg(m_consulta.facturaFinal()));
     }
-    const bool comun = cfg().cfgRegimen == QStringLiteral("Comun");
+    const bool comun = cfg().esRegimenComun();
     const QList<std::pair<const char *, int>> anchos{{"id", 750},
                                                      {"Mesa", 1000},
                                                      {"Base", comun ? 1500 : 0},

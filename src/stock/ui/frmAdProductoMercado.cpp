@@ -163,7 +163,7 @@ void frmAdProductoMercado::cmdGrabar_Click()
     ficha.CodigoAB = m_codigo;
     ficha.CodigoClase = m_codigo.toInt();
     ficha.CodigoBarras = txtCodigoBarras->Text();
-    ficha.ImpX = cfg().cfgRegimen == QLatin1String("Simplificado") ? 0 : 1;
+    ficha.ImpX = cfg().esRegimenComun() ? 1 : 0;
     ficha.ImpVr = 0;
     CodigoProducto = DAO_Productos().registrarProducto(ficha);
     if (CodigoProducto <= 0) {

@@ -211,10 +211,10 @@ bool Generador::compra(Azar &azar)
     usarCajero();
     const Modelo::Tercero &p = azar.uno(m_modelo.proveedores);
     const FichaTercero proveedor = DAO_Terceros().getTercero(p.id);
-    const bool comun = proveedor.regimen.toUpper() == QLatin1String("COMUN");
+    const bool comun = proveedor.esRegimenComun();
     ReglasCompra reglas;
     reglas.proveedorComun = comun;
-    reglas.establecimientoComun = cfg().cfgRegimen.toUpper() == QLatin1String("COMUN");
+    reglas.establecimientoComun = cfg().esRegimenComun();
     reglas.decimales = cfg().cfgFacturacionDecimales ? 2 : 0;
     reglas.impuestos = RegistroFacturaCompra::TiposImpuesto();
 
