@@ -20,6 +20,13 @@ bool balance(const QString &codigo)
     return clase == QLatin1Char('1') || clase == QLatin1Char('2') || clase == QLatin1Char('3');
 }
 
+// Whether the account gets a closing-balance row for the month: every account, but in December
+// the balance sheet's only, so that income, expenses and costs start each year at 0.
+bool llevaSaldo(const QString &codigo, int mes)
+{
+    return mes != 12 || balance(codigo);
+}
+
 struct FilaCierre {
     QString fecha;
     QString codigo;
@@ -141,7 +148,7 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
         const QString fecha = Utilidades::FechaIso(c == 12 ? siguiente : QDate(anio, c + 1, 1));
         for (const QString &codigo : codigos) {
             const bool deBalance = balance(codigo);
-            if (c == 12 && !deBalance) {
+            if (!llevaSaldo(codigo, c)) {
                 continue;
             }
             const bool arrastrado = deBalance && arrastre.contains(codigo);
@@ -167,6 +174,54 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
         }
     }
     return true;
+}
+
+bool CierreContable::rehacerMes(int anio, int mes)
+{
+    clsConnAdmin &conn = ConexionBD();
+    const QDate desde(anio, mes, 1);
+    const QDate hasta = desde.addMonths(1);
+    // The balances through the month before, as the last rebuild wrote them: the close posts its
+    // working date only and the working date only moves on, so no line of an earlier month comes
+    // after them. Without them (the month before had no close) the year is rebuilt whole.
+    Recordset rs = conn.Query(QStringLiteral("SELECT Codigo, \"centro de costo\" AS saldo FROM "
+                                             "Konta WHERE Concepto = 'Saldo al cierre ***' AND "
+                                             "Fecha = ?"),
+                              {Utilidades::FechaIso(desde)});
+    if (!rs.ok()) {
+        return false;
+    }
+    if (rs.eof()) {
+        return reconstruir(anio, mes);
+    }
+    QMap<QString, double> saldos;
+    for (; !rs.eof(); rs.MoveNext()) {
+        saldos.insert(rs.texto(QStringLiteral("Codigo")), rs.numero(QStringLiteral("saldo")));
+    }
+    rs = conn.Query(QStringLiteral("SELECT Codigo, SUM(Debito - Credito) AS saldo FROM Konta "
+                                   "WHERE Fecha >= ? AND Fecha < ? AND Codigo IS NOT NULL AND "
+                                   "Codigo <> '' GROUP BY Codigo"),
+                    {Utilidades::FechaIso(desde), Utilidades::FechaIso(hasta)});
+    if (!rs.ok()) {
+        return false;
+    }
+    for (; !rs.eof(); rs.MoveNext()) {
+        saldos[rs.texto(QStringLiteral("Codigo"))] += rs.numero(QStringLiteral("saldo"));
+    }
+    // The month's rows, the 1 January row of the next year for December.
+    if (conn.comando(QStringLiteral("DELETE FROM Konta WHERE Concepto = 'Saldo al cierre ***' "
+                                    "AND Fecha >= ? AND Fecha <= ?"),
+                     {Utilidades::FechaIso(hasta), Utilidades::FechaIso(QDate(anio + 1, 1, 1))}) <
+        0) {
+        return false;
+    }
+    QList<FilaCierre> filas;
+    for (auto it = saldos.cbegin(); it != saldos.cend(); ++it) {
+        if (!it.key().isEmpty() && llevaSaldo(it.key(), mes)) {
+            filas.append({Utilidades::FechaIso(hasta), it.key(), it.value()});
+        }
+    }
+    return insertar(conn, filas);
 }
 
 bool CierreContable::utilidadDelDia(const QDate &fecha)
@@ -201,7 +256,7 @@ bool CierreContable::RegistrarUtilidadEjercicio(const QDate &fechaTrabajo)
     // The journal reaches the central server as it was rebuilt, or not at all.
     return enTransaccion([&] {
         if (!utilidadDelDia(fechaTrabajo) ||
-            !reconstruir(fechaTrabajo.year(), fechaTrabajo.month())) {
+            !rehacerMes(fechaTrabajo.year(), fechaTrabajo.month())) {
             return false;
         }
         DAO_Comunicaciones com;

@@ -9,8 +9,12 @@ class Avance;
 
 // The closing-balance rows of the accounting journal (Konta, concept "Saldo al cierre ***"): the
 // balance each account carries into the next month, which the monthly statements read as the
-// opening balance. The daily close rebuilds them after every close and the accounting screen's
-// month closing on demand; both go through RegenerarSaldosIniciales, so they write the same rows.
+// opening balance. The accounting screen's month closing rebuilds the year on demand, from every
+// line; the daily close rebuilds the month it closes, from the balances through the month before
+// as written and the month's lines (the whole year when those balances are not there): the
+// close posts its working date only, so the rows of earlier months stand as the last rebuild
+// left them, and a close reads one month of lines however long the history. Both write the same
+// rows.
 //
 // Rows of year y up to month m, all dated with ISO dates:
 // - 1 January y: classes 1 to 3, the balance of every line before that day (carried from the
@@ -32,7 +36,7 @@ public:
     // The daily close's accounting step for the working date: the day's result of classes 4 to
     // 6 as one "UTILIDAD DEL EJERCICIO" line on 360501001 (none when the day has no such lines;
     // a later close of the same date replaces it),
-    // the year's closing balances rebuilt through the date's month, and the journal queued for
+    // the closing balances of the date's month rebuilt, and the journal queued for
     // the central server (a request "E" with the year, then every line dated from that day), all
     // in one transaction. False when nothing was written.
     bool RegistrarUtilidadEjercicio(const QDate &fechaTrabajo);
@@ -47,6 +51,7 @@ private:
     // of them failed or the commit did.
     bool enTransaccion(const std::function<bool()> &escribir);
     bool reconstruir(int anio, int mes, Avance *avance = nullptr);
+    bool rehacerMes(int anio, int mes);
     bool utilidadDelDia(const QDate &fecha);
 
     QString m_error;

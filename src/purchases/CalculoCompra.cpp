@@ -257,7 +257,7 @@ TotalesCompra CalcularTotales(const QList<LineaCompra> &lineas, const ReglasComp
         if (!reglas.proveedorComun) {
             continue;
         }
-        const double a = l.montoNeto();
+        const double a = l.base();
         int i = int(orden.indexOf(l.Impuesto));
         if (i < 0) {
             orden << l.Impuesto;

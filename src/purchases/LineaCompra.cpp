@@ -2,6 +2,8 @@
 
 #include "data/TextoNumerico.h"
 
+#include <algorithm>
+
 const QString LineaCompra::kNombreProducto = QStringLiteral("Nombre Producto");
 const QString LineaCompra::kUnidadMedida = QStringLiteral("Unidad de Medida");
 const QString LineaCompra::kCantidad = QStringLiteral("Cantidad");
@@ -102,6 +104,21 @@ double LineaCompra::montoNeto() const
         return s;
     }
     return porcentaje ? s * (1 - descuento / 100) : s - descuento;
+}
+
+bool LineaCompra::llevaImpuesto() const
+{
+    QString valor = ValorImpuesto.trimmed();
+    if (valor.endsWith(QLatin1Char('%'))) {
+        valor.chop(1);
+    }
+    return numero(ImpX) != 0 || numero(valor) != 0;
+}
+
+double LineaCompra::base() const
+{
+    const double total = numero(Total);
+    return llevaImpuesto() ? std::min(montoNeto(), total) : total;
 }
 
 bool LineaCompra::masCostosa() const

@@ -43,6 +43,12 @@ struct LineaCompra {
 
     // The amount after discount: the subtotal less the discount amount, or less its percentage.
     [[nodiscard]] double montoNeto() const;
+    // Whether the line carries a tax: a rate, or an amount of its own.
+    [[nodiscard]] bool llevaImpuesto() const;
+    // The line's taxable base as the books keep it, its total less its tax: the amount after
+    // discount for a line with a tax (never above the total), the total for a line without one,
+    // as what the rounding of the total to the peso took off or added is value, not tax.
+    [[nodiscard]] double base() const;
     // A unit cost above the supply's last cost marks the line.
     [[nodiscard]] bool masCostosa() const;
 

@@ -86,10 +86,10 @@ RegistroFacturaCompra::Resultado RegistroFacturaCompra::GrabarFactura(Factura f)
             return r;
         }
         const double total = LineaCompra::numero(l.Total);
-        // The journal keeps the amount after discount as the base, so that its tax is the
-        // line's true tax (none on a line without tax).
+        // The journal keeps the line's base, so that its tax is the line's true tax (none on a
+        // line without tax).
         const qint16 escrito = journal.RegistrarCompraGasto(
-            f.proveedor, l.Codigo, l.NombreProducto, l.montoNeto(), total, cantidad, f.especie,
+            f.proveedor, l.Codigo, l.NombreProducto, l.base(), total, cantidad, f.especie,
             f.proveedor.Nombre, f.idFactura, comun ? l.Impuesto : QString(), l.UnidadMedida,
             kCuentaCompra, comun ? l.ValorImpuesto : QStringLiteral("0"));
         if (escrito == 2) {

@@ -98,6 +98,74 @@ TEST_F(CierreMensualTest, DiciembreLlevaSoloElBalanceAlPrimeroDeEneroYElAnioSigu
     EXPECT_EQ(fila(E::BalancePrueba, 1, 2024, "1", 2), 600);
 }
 
+// The close posts its working date only, and the working date only moves on: once a month's
+// balances are written, no line of an earlier month comes after them. The close rebuilds the
+// month it closes from the balances through the month before and the month's lines, and reads
+// no earlier month or year again, however many there are; the month closing on demand, which
+// repairs, sums every line anew.
+TEST_F(CierreMensualTest, ElCierreRehaceSoloElMesQueCierra)
+{
+    linea("2023-12-20", "110505001", 1000, 0);
+    linea("2023-12-20", "414015001", 0, 1000);
+    ASSERT_TRUE(CierreContable().RegistrarUtilidadEjercicio(QDate(2023, 12, 20)));
+    linea("2024-01-10", "110505001", 0, 200);
+    linea("2024-01-10", "510595001", 200, 0);
+    ASSERT_TRUE(CierreContable().RegistrarUtilidadEjercicio(QDate(2024, 1, 10)));
+    const QStringList enero = saldos().filter("2024-0");
+    ASSERT_THAT(enero, ElementsAre("2024-01-01 110505001 1000", "2024-01-01 360501001 -1000",
+                                   "2024-02-01 110505001 800", "2024-02-01 360501001 -800",
+                                   "2024-02-01 510595001 200"));
+    // Lines no road of the program writes: an earlier year's and an earlier month's, after
+    // their balances were carried.
+    linea("2022-05-02", "110505001", 70, 0);
+    linea("2024-01-11", "110505001", 5, 0);
+
+    linea("2024-02-03", "110505001", 300, 0);
+    linea("2024-02-03", "414015001", 0, 300);
+    ASSERT_TRUE(CierreContable().RegistrarUtilidadEjercicio(QDate(2024, 2, 3)));
+    EXPECT_THAT(saldos().filter("2024-0"),
+                ElementsAre("2024-01-01 110505001 1000", "2024-01-01 360501001 -1000",
+                            "2024-02-01 110505001 800", "2024-02-01 360501001 -800",
+                            "2024-02-01 510595001 200", "2024-03-01 110505001 1100",
+                            "2024-03-01 360501001 -1100", "2024-03-01 414015001 -300",
+                            "2024-03-01 510595001 200"));
+
+    ASSERT_TRUE(CierreContable().RegenerarSaldosIniciales(2024, 2));
+    EXPECT_THAT(saldos().filter("2024-0"),
+                ElementsAre("2024-01-01 110505001 1070", "2024-01-01 360501001 -1000",
+                            "2024-02-01 110505001 875", "2024-02-01 360501001 -800",
+                            "2024-02-01 510595001 200", "2024-03-01 110505001 1175",
+                            "2024-03-01 360501001 -1100", "2024-03-01 414015001 -300",
+                            "2024-03-01 510595001 200"));
+}
+
+// A month without a close left no balances to start the next from: its first close rebuilds
+// the year from every line, as a year whose last close came before December leaves the next
+// one no 1 January balances.
+TEST_F(CierreMensualTest, SinLosSaldosDelMesAnteriorElCierreRehaceElAnio)
+{
+    linea("2023-11-20", "110505001", 1000, 0);
+    linea("2023-11-20", "414015001", 0, 1000);
+    ASSERT_TRUE(CierreContable().RegistrarUtilidadEjercicio(QDate(2023, 11, 20)));
+    ASSERT_TRUE(saldos().filter("2024-01-01").isEmpty());
+
+    linea("2024-01-10", "110505001", 0, 200);
+    ASSERT_TRUE(CierreContable().RegistrarUtilidadEjercicio(QDate(2024, 1, 10)));
+    EXPECT_THAT(saldos().filter("2024-0"),
+                ElementsAre("2024-01-01 110505001 1000", "2024-01-01 360501001 -1000",
+                            "2024-02-01 110505001 800", "2024-02-01 360501001 -1000"));
+
+    linea("2024-03-04", "110505001", 50, 0);
+    linea("2024-03-04", "414015001", 0, 50);
+    ASSERT_TRUE(CierreContable().RegistrarUtilidadEjercicio(QDate(2024, 3, 4)));
+    EXPECT_THAT(saldos().filter("2024-0"),
+                ElementsAre("2024-01-01 110505001 1000", "2024-01-01 360501001 -1000",
+                            "2024-02-01 110505001 800", "2024-02-01 360501001 -1000",
+                            "2024-03-01 110505001 800", "2024-03-01 360501001 -1000",
+                            "2024-04-01 110505001 850", "2024-04-01 360501001 -1050",
+                            "2024-04-01 414015001 -50"));
+}
+
 TEST_F(CierreMensualTest, UnaFallaNoCambiaNada)
 {
     linea("2024-01-10", "110505001", 100, 0);

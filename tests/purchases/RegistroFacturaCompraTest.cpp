@@ -139,6 +139,25 @@ TEST_F(RegistroFacturaCompraTest, UnaCompraDeContadoNoDejaCuentaPorPagar)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG"), 0);
 }
 
+// A discount whose amount has a fraction of a peso: the total is the net rounded to the peso.
+// The line has no tax, and the peso the rounding took off is less value, never a negative tax
+// (which the regime "Comun" would take back from the sales tax).
+TEST_F(RegistroFacturaCompraTest, ElRedondeoDeUnaLineaSinImpuestoNoEsUnImpuesto)
+{
+    RegistroFacturaCompra::Factura f = factura("Efectivo");
+    LineaCompra l = huevo();
+    l.Cantidad = "9";
+    l.SubTotal = "7.695";
+    l.Descuento = "5%";
+    l.Total = "7.310";
+    f.lineas = {l};
+    f.reteFuente.clear();
+
+    ASSERT_TRUE(registro.GrabarFactura(f).grabada);
+
+    EXPECT_THAT(diario(), ElementsAre("HUEVO|7310|7310|0|143010001|Efectivo|ACME"));
+}
+
 TEST_F(RegistroFacturaCompraTest, SinNumeroDeFacturaNoSeHaceNada)
 {
     RegistroFacturaCompra::Factura f = factura("Crédito");

@@ -1,5 +1,7 @@
 #include "support/FakePrinters.h"
 
+#include <algorithm>
+
 FakePrinters::FakePrinters(QString folder, QStringList names, QString defaultName)
     : m_folder(std::move(folder)), m_names(std::move(names)), m_default(std::move(defaultName))
 {
@@ -24,10 +26,21 @@ std::unique_ptr<platform::PrinterDevice> FakePrinters::open(const QString &name)
 
 QStringList FakePrinters::documents(const QString &name) const
 {
+    return documentsSince(name, 0);
+}
+
+qsizetype FakePrinters::documentCount(const QString &name) const
+{
+    return log(name)->documents.size();
+}
+
+QStringList FakePrinters::documentsSince(const QString &name, qsizetype first) const
+{
+    const QList<platform::PrintLines> &documents = log(name)->documents;
     QStringList texts;
-    for (const platform::PrintLines &document : log(name)->documents) {
+    for (qsizetype d = std::max<qsizetype>(0, first); d < documents.size(); ++d) {
         QString text;
-        for (const platform::PrintLine &line : document) {
+        for (const platform::PrintLine &line : documents.at(d)) {
             text += line.text + QLatin1Char('\n');
         }
         texts << text;

@@ -23,6 +23,10 @@ public:
     // The documents a printer printed, oldest first, each as its whole text (a line and "\n" per
     // line, as the folder printer writes it).
     [[nodiscard]] QStringList documents(const QString &name) const;
+    // How many documents a printer printed, and those from the one at position first on: a
+    // reader that keeps its place reads each document once, however many came before.
+    [[nodiscard]] qsizetype documentCount(const QString &name) const;
+    [[nodiscard]] QStringList documentsSince(const QString &name, qsizetype first) const;
     // The same with the fonts of the lines.
     [[nodiscard]] QList<platform::PrintLines> printed(const QString &name) const;
     // How many times the printer was probed.

@@ -1,12 +1,13 @@
 // The command-line runner of the machine that checks the books:
 //
 //   zafiro_dias --seed N [--days D] [--engine sqlite|postgresql] [--from yyyy-mm-dd]
-//               [--replay [--day K]] [--quiet]
+//               [--replay [--day K]] [--quiet] [--keep file]
 //
 // runs D business days from seed N on a fresh database of the engine and prints each invariant's
 // count of checks and failures, every finding (seed, day, step, invariant and what disagrees),
 // the time the run took and the size of the database it left. --replay writes the log of every
-// operation of day K, or without --day of the first day that fails, and stops there. The exit
+// operation of day K, or without --day of the first day that fails, and stops there. --keep
+// leaves a copy of the SQLite database it made in the file named, to look into. The exit
 // status is 0 with no finding, 1 with findings, 2 when the run could not be made.
 #include "dias/maquina/Maquina.h"
 
@@ -50,7 +51,10 @@ int main(int argc, char **argv)
     const QCommandLineOption dia(QStringLiteral("day"), QStringLiteral("dia de la bitacora"),
                                  QStringLiteral("K"), QStringLiteral("0"));
     const QCommandLineOption callado(QStringLiteral("quiet"), QStringLiteral("sin avance"));
-    p.addOptions({semilla, dias, motor, desde, repetir, dia, callado});
+    const QCommandLineOption copia(QStringLiteral("keep"),
+                                   QStringLiteral("copia de la base SQLite al terminar"),
+                                   QStringLiteral("archivo"));
+    p.addOptions({semilla, dias, motor, desde, repetir, dia, callado, copia});
     p.process(app);
 
     Maquina::Opciones o;
@@ -65,6 +69,7 @@ int main(int argc, char **argv)
         o.bitacoraDeFalla = o.diaBitacora == 0;
         o.salida = escribir;
     }
+    o.copiaBase = p.value(copia);
     if (!p.isSet(callado)) {
         o.avance = [&o](const QString &l) { escribir(QStringLiteral("[%1] ").arg(o.motor) + l); };
     }
@@ -97,6 +102,9 @@ int main(int argc, char **argv)
         escribir(QStringLiteral("  ajuste ") + a);
     }
     for (const QString &l : r.tanteo.tabla()) {
+        escribir(l);
+    }
+    for (const QString &l : r.tiempos()) {
         escribir(l);
     }
     for (const Hallazgo &h : r.hallazgos) {

@@ -502,7 +502,7 @@ bool Generador::preCuenta(Azar &azar)
         Utilidades::TipoCuenta(mesa) == 2 || !cfg().cfgPropinaAntesImprimir || azar.probable(0.5);
     datos.cupones = pantalla.grilla().CuponesGroupon();
     const QString impresora = cfg().cfgImprimirFacturaEn;
-    const qsizetype antes = m_impresoras.documents(impresora).size();
+    const qsizetype antes = m_impresoras.documentCount(impresora);
     QString error;
     const imprimir::EstadoDocumento estado = ImpresionPreCuenta::Imprimir(datos, {}, &error);
     anotar(QStringLiteral("cuenta %1 descuento %2% con propina %3: %4")
@@ -514,8 +514,8 @@ bool Generador::preCuenta(Azar &azar)
         return false;
     }
     // What the pre-bill prints as its total against what the payment panel would ask.
-    const QStringList documentos = m_impresoras.documents(impresora);
-    if (documentos.size() <= antes) {
+    const QStringList documentos = m_impresoras.documentsSince(impresora, antes);
+    if (documentos.isEmpty()) {
         return false;
     }
     bool soloSubtotal = false;

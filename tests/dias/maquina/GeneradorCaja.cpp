@@ -29,6 +29,9 @@
 #include "data/Utilidades.h"
 #include "data/clsUsuario.h"
 
+#include <QElapsedTimer>
+#include <QMap>
+
 #include <cmath>
 
 namespace {
@@ -38,8 +41,31 @@ QString numero(double valor)
     return QString::number(valor, 'f', 2);
 }
 
-// The close as its screen runs it, without the reports printed before it.
-class EntornoCierre final : public CierreDiario::Entorno {};
+// The close as its screen runs it, without the reports printed before it; the time from each
+// step's caption to the next is kept under that caption (under "(sin leyenda)" before the
+// first).
+class EntornoCierre final : public CierreDiario::Entorno {
+public:
+    EntornoCierre() { m_reloj.start(); }
+    void MostrarProgreso(const QString &paso) override
+    {
+        const qint64 ahora = m_reloj.elapsed();
+        m_tiempos[m_paso] += ahora - m_desde;
+        m_paso = paso;
+        m_desde = ahora;
+    }
+    QMap<QString, qint64> tiempos()
+    {
+        MostrarProgreso(m_paso);
+        return m_tiempos;
+    }
+
+private:
+    QElapsedTimer m_reloj;
+    QString m_paso = QStringLiteral("(sin leyenda)");
+    qint64 m_desde = 0;
+    QMap<QString, qint64> m_tiempos;
+};
 
 // Two amounts that are the same money: whole pesos, or cents with "Facturacion Decimales".
 bool mismoDinero(double a, double b)
@@ -515,7 +541,13 @@ bool Generador::cierre(bool parcial)
 {
     usarCajero();
     EntornoCierre entorno;
+    QElapsedTimer reloj;
+    reloj.start();
     const CierreDiario::Resultado r = CierreDiario().ejecutar(parcial, entorno);
+    if (!parcial) {
+        m_modelo.msCierreFinal = reloj.elapsed();
+        m_modelo.pasosCierreFinal = entorno.tiempos();
+    }
     anotar(QStringLiteral("%1: %2 %3 %4")
                .arg(parcial ? QStringLiteral("parcial") : QStringLiteral("final"))
                .arg(r.cerrado ? QStringLiteral("cerrado") : QStringLiteral("NO cerrado"),

@@ -174,14 +174,14 @@ bool Generador::cuadreCaja()
 {
     usarCajero();
     const QString impresora = cfg().cfgImprimirFacturaEn;
-    const qsizetype antes = m_impresoras.documents(impresora).size();
+    const qsizetype antes = m_impresoras.documentCount(impresora);
     ImpresionCajaInformes informes;
     if (!informes.CuadreCaja()) {
         anotar(QStringLiteral("el cuadre no se imprimio: ") + informes.motivo());
         return false;
     }
-    const QStringList documentos = m_impresoras.documents(impresora);
-    if (documentos.size() <= antes) {
+    const QStringList documentos = m_impresoras.documentsSince(impresora, antes);
+    if (documentos.isEmpty()) {
         return false;
     }
     static const QRegularExpression saldo(QStringLiteral("^\\s*SALDO ACTUAL\\s+(\\S.*)$"));

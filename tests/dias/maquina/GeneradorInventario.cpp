@@ -248,7 +248,7 @@ bool Generador::remision(Azar &azar, bool recibo)
                     nota.join(QStringLiteral(", ")))
                .arg(imprimirla));
     const QString impresora = cfg().cfgImprimirFacturaEn;
-    const qsizetype antes = m_impresoras.documents(impresora).size();
+    const qsizetype antes = m_impresoras.documentCount(impresora);
     const DocumentoRemision::Grabacion g = DocumentoRemision::Grabar(s);
     if (g.resultado != DocumentoRemision::Resultado::Guardado) {
         return false;
@@ -274,8 +274,8 @@ bool Generador::remision(Azar &azar, bool recibo)
     m_modelo.saldoTerceros[t.id] += recibo ? -valor : valor;
     if (imprimirla) {
         // The document printed is the one saved: each of its lines, with its quantity.
-        const QStringList documentos = m_impresoras.documents(impresora);
-        if (documentos.size() <= antes) {
+        const QStringList documentos = m_impresoras.documentsSince(impresora, antes);
+        if (documentos.isEmpty()) {
             anotar(QStringLiteral("no se imprimio"));
             return false;
         }

@@ -25,14 +25,22 @@
 #include "data/ModuleMsg.h"
 #include "data/SchemaMigrator.h"
 #include "data/UsuarioActual.h"
+#include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
 #include "platform/Clock.h"
 #include "platform/Printers.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <ctime>
+
+#include <unistd.h>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -152,6 +160,28 @@ void Corrida::informarPaso(bool ok, const testing::TestPartResultArray &cajas)
     dialogos->clear();
 }
 
+// The processor time so far of the server process that serves this connection, in
+// milliseconds, when the server runs on this machine and lets its process be read; -1 otherwise.
+qint64 procesadorServidor(qint64 pid)
+{
+    if (pid <= 0) {
+        return -1;
+    }
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    // The fields after the command's name, which closes with the last ')': utime and stime are
+    // the 12th and 13th of them, in clock ticks.
+    const QByteArray linea = stat.readAll();
+    const QList<QByteArray> campos = linea.mid(linea.lastIndexOf(')') + 2).split(' ');
+    const long tics = sysconf(_SC_CLK_TCK);
+    if (campos.size() < 13 || tics <= 0) {
+        return -1;
+    }
+    return (campos.at(11).toLongLong() + campos.at(12).toLongLong()) * 1000 / tics;
+}
+
 // The size of what the run left.
 qint64 tamanoBase(const BaseDatosPrueba &base)
 {
@@ -167,6 +197,77 @@ qint64 tamanoBase(const BaseDatosPrueba &base)
 } // namespace
 
 Maquina::Maquina(Opciones opciones) : m_opciones(std::move(opciones)) {}
+
+QStringList Maquina::Resultado::tiempos() const
+{
+    QStringList t;
+    for (qsizetype desde = 0; desde < dias.size(); desde += 100) {
+        const qsizetype hasta = std::min<qsizetype>(desde + 100, dias.size());
+        qint64 ms = 0;
+        qint64 procesador = 0;
+        qint64 servidor = 0;
+        bool conServidor = true;
+        qint64 pasos = 0;
+        qint64 cierres = 0;
+        for (qsizetype i = desde; i < hasta; ++i) {
+            ms += dias.at(i).ms;
+            procesador += dias.at(i).msProcesador;
+            servidor += dias.at(i).msServidor;
+            conServidor = conServidor && dias.at(i).msServidor >= 0;
+            pasos += dias.at(i).pasos;
+            cierres += dias.at(i).msCierreFinal;
+        }
+        const double n = double(hasta - desde);
+        const auto porPaso = [pasos](qint64 v) {
+            return QString::number(pasos > 0 ? double(v) / double(pasos) : 0.0, 'f', 1);
+        };
+        t << QStringLiteral("dias %1-%2: %3 s por dia, %4 ms por paso (procesador %5 ms%6), "
+                            "cierre final %7 ms")
+                 .arg(desde + 1)
+                 .arg(hasta)
+                 .arg(double(ms) / n / 1000.0, 0, 'f', 2)
+                 .arg(porPaso(ms), porPaso(procesador),
+                      conServidor ? QStringLiteral(", servidor %1 ms").arg(porPaso(servidor))
+                                  : QString())
+                 .arg(double(cierres) / n, 0, 'f', 0);
+    }
+    if (dias.size() >= 10) {
+        t << QStringLiteral("cierre final del dia 10: %1 ms; del dia %2: %3 ms")
+                 .arg(dias.at(9).msCierreFinal)
+                 .arg(dias.size())
+                 .arg(dias.last().msCierreFinal);
+    }
+    // The close's steps: their mean time over the first and the last hundred days.
+    const qsizetype ultimos = std::max<qsizetype>(0, dias.size() - 100);
+    const auto media = [this](qsizetype desde, qsizetype hasta) {
+        QMap<QString, double> m;
+        for (qsizetype i = desde; i < hasta; ++i) {
+            const auto &pasos = dias.at(i).pasosCierreFinal;
+            for (auto it = pasos.cbegin(); it != pasos.cend(); ++it) {
+                m[it.key()] += double(it.value()) / double(hasta - desde);
+            }
+        }
+        return m;
+    };
+    const QMap<QString, double> primeros = media(0, std::min<qsizetype>(100, dias.size()));
+    const QMap<QString, double> finales = media(ultimos, dias.size());
+    QList<QPair<double, QString>> orden;
+    for (auto it = finales.cbegin(); it != finales.cend(); ++it) {
+        orden << qMakePair(it.value(), it.key());
+    }
+    std::sort(orden.begin(), orden.end(), [](const auto &a, const auto &b) { return a > b; });
+    for (qsizetype i = 0; i < orden.size() && i < 6; ++i) {
+        t << QStringLiteral("  paso del cierre \"%1\": %2 ms en los dias 1-%3, %4 ms en los dias "
+                            "%5-%6")
+                 .arg(orden.at(i).second)
+                 .arg(primeros.value(orden.at(i).second), 0, 'f', 1)
+                 .arg(std::min<qsizetype>(100, dias.size()))
+                 .arg(orden.at(i).first, 0, 'f', 1)
+                 .arg(ultimos + 1)
+                 .arg(dias.size());
+    }
+    return t;
+}
 
 QDate Maquina::fechaInicial(std::uint64_t semilla)
 {
@@ -290,6 +391,11 @@ Maquina::Resultado Maquina::correr()
         }
     };
 
+    qint64 pidServidor = 0;
+    if (base->esPostgres()) {
+        const Recordset pid = ConexionBD().Query(QStringLiteral("SELECT pg_backend_pid()"));
+        pidServidor = pid.ok() && !pid.eof() ? pid.Fields(0).toLongLong() : 0;
+    }
     Generador generador(
         c.modelo, c.bitacora, *c.dialogos, *c.impresoras, paso,
         [&c](const QString &i, bool ok, const QString &d) { c.revision(i, ok, d); });
@@ -304,14 +410,32 @@ Maquina::Resultado Maquina::correr()
                                                              : Bitacora::Salida());
         c.bitacora.empezarDia(c.dia, fecha);
         Azar azarDia = azar.derivar(1000 + std::uint64_t(c.dia));
+        QElapsedTimer reloj;
+        reloj.start();
+        const std::clock_t procesador = std::clock();
+        const qint64 servidor = procesadorServidor(pidServidor);
+        c.modelo.msCierreFinal = 0;
+        c.modelo.pasosCierreFinal.clear();
         generador.correrDia(azarDia, c.dia);
+        Resultado::Dia d;
+        d.pasos = c.paso;
+        d.ms = reloj.elapsed();
+        d.msProcesador = qint64(1000.0 * double(std::clock() - procesador) / CLOCKS_PER_SEC);
+        const qint64 servidorDespues = procesadorServidor(pidServidor);
+        d.msServidor = servidor >= 0 && servidorDespues >= 0 ? servidorDespues - servidor : -1;
+        d.msCierreFinal = c.modelo.msCierreFinal;
+        d.pasosCierreFinal = c.modelo.pasosCierreFinal;
+        c.resultado.dias << d;
         ++c.resultado.diasCorridos;
         if (m_opciones.avance) {
-            m_opciones.avance(QStringLiteral("dia %1 (%2): %3 pasos, %4 hallazgos")
+            m_opciones.avance(QStringLiteral("dia %1 (%2): %3 pasos, %4 hallazgos, %5 ms (cierre "
+                                             "final %6 ms)")
                                   .arg(c.dia)
                                   .arg(fecha)
                                   .arg(c.paso)
-                                  .arg(c.resultado.hallazgos.size()));
+                                  .arg(c.resultado.hallazgos.size())
+                                  .arg(d.ms)
+                                  .arg(d.msCierreFinal));
         }
         if (c.fallaEnDia && m_opciones.bitacoraDeFalla) {
             break;
@@ -322,6 +446,10 @@ Maquina::Resultado Maquina::correr()
     }
 
     c.resultado.bytesBase = tamanoBase(*base);
+    if (!m_opciones.copiaBase.isEmpty() && !base->esPostgres()) {
+        QFile::remove(m_opciones.copiaBase);
+        QFile::copy(base->destino(), m_opciones.copiaBase);
+    }
     ValoresProceso::restablecer();
     base.reset();
     return c.resultado;

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <cstdint>
@@ -32,6 +33,9 @@ public:
         Bitacora::Salida salida;
         // One line per day run.
         Bitacora::Salida avance;
+        // Where a copy of the SQLite database is left at the end, to look into its rows; empty
+        // keeps none (the server's database is dropped all the same).
+        QString copiaBase;
         // After each step, before its checks: a test plants a fault here (a row changed, a
         // figure lost), as a faulty operation would leave it.
         std::function<void(int dia, int paso, const QString &operacion)> despuesDePaso;
@@ -45,6 +49,23 @@ public:
         QString error;        // why the run could not start or go on
         QStringList ajustes;  // the settings drawn
         QString primeraFecha;
+        // Each day run, in order: its steps, the time it took (on the clock, the processor time
+        // of this process, and that of the database server's process serving it when the server
+        // runs on this machine, -1 otherwise), and the program's own time for its final close,
+        // all in milliseconds.
+        struct Dia {
+            int pasos = 0;
+            qint64 ms = 0;
+            qint64 msProcesador = 0;
+            qint64 msServidor = -1;
+            qint64 msCierreFinal = 0;
+            QMap<QString, qint64> pasosCierreFinal; // by the caption each step shows
+        };
+        QList<Dia> dias;
+        // The time per day and per step over each hundred days, the final close's time on the
+        // tenth and the last day, and its steps that take longest over the last hundred days
+        // beside their time over the first hundred: a line each.
+        [[nodiscard]] QStringList tiempos() const;
     };
 
     explicit Maquina(Opciones opciones);

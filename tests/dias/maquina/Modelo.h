@@ -113,6 +113,10 @@ struct Modelo {
 
     // The cash the till must hold, kept from what the generator paid in and out.
     double efectivoEsperado = 0;
+    // The program's own time for the day's final close, in milliseconds, whole and by the
+    // caption its steps show.
+    qint64 msCierreFinal = 0;
+    QMap<QString, qint64> pasosCierreFinal;
 
     // ---- The ledger of payables and receivables ----
     // What each party's pending balance must be (payables negative), by party key.

@@ -108,6 +108,13 @@ const QStringList &Revisor::invariantes()
         QStringLiteral("estadisticas-mes"),
         QStringLiteral("balance-prueba"),
         QStringLiteral("existencias"),
+        QStringLiteral("cuenta-caja"),
+        QStringLiteral("cuenta-bancos"),
+        QStringLiteral("cuenta-clientes"),
+        QStringLiteral("cuenta-proveedores"),
+        QStringLiteral("cuenta-inventario"),
+        QStringLiteral("cuenta-impuesto-ventas"),
+        QStringLiteral("lineas-sin-negativos"),
     };
     return lista;
 }
@@ -121,9 +128,16 @@ void Revisor::inicio()
 {
     m_numerosCerrados.clear();
     m_huecosDichos.clear();
+    m_gastados.clear();
     m_saldadas.clear();
-    marcarBandeja();
+    m_porFilas.clear();
+    m_movidos.clear();
+    m_documentosCerrados.clear();
+    m_documentosDelDia.clear();
+    marcarBandeja(true);
     marcarTiquetes();
+    inicioExistencias();
+    inicioCuentas();
 }
 
 void Revisor::despuesDePaso()
@@ -136,6 +150,7 @@ void Revisor::despuesDePaso()
     bandejaSalida();
     tiquetesArea();
     documentosInventario();
+    lineasSinNegativos(QString());
 }
 
 void Revisor::despuesDeCierre(bool parcial, const QString &fecha)
@@ -147,14 +162,27 @@ void Revisor::despuesDeCierre(bool parcial, const QString &fecha)
     }
     saldoCaja();
     saldosTerceros();
+    if (!parcial) {
+        m_saldadas.clear();
+    }
+    // The day's remissions and receipts are history now.
+    for (auto it = m_documentosDelDia.cbegin(); it != m_documentosDelDia.cend(); ++it) {
+        m_documentosCerrados[it.key()].unite(it.value());
+    }
+    m_documentosDelDia.clear();
+    libroAlCierre(fecha);
     // The close empties the day's journal and queues the history without a notice per row gone:
     // the outbox and the tickets are checked again from where the close left them.
-    marcarBandeja();
+    marcarBandeja(true);
     marcarTiquetes();
     resumenContraHistoria(fecha);
     estadisticasDelMes(fecha);
     balancesDelMes(fecha);
     existencias(parcial, fecha);
+    lineasSinNegativos(fecha);
+    if (!parcial) {
+        cuentasDelCierre(fecha);
+    }
 }
 
 // ---- Invoice numbers ----------------------------------------------------------------------
@@ -212,20 +240,28 @@ void Revisor::numeracionDelDia()
         // deleted, given away as a courtesy or moved to a table that holds a number of its own,
         // nothing gives it back. Such a number is accounted for by its audit rows: the taking
         // (at its table), and the lines that left under it or out of that table.
-        const auto gastado = [](qint64 n) {
-            return valor(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = "
-                                        "'Asignacion idFactura' AND IdFactura = ?"),
-                         {n}) > 0 &&
-                   (valor(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE IdFactura = ? "
-                                         "AND (Concepto = 'Comanda Borrada' OR Estado = "
-                                         "'Enviado Cortesia')"),
-                          {n}) > 0 ||
-                    valor(QStringLiteral(
-                              "SELECT COUNT(*) FROM CORRECCIONES A JOIN CORRECCIONES T ON "
-                              "T.Concepto LIKE 'Traslado%' AND T.Concepto LIKE '%de la mesa ' "
-                              "|| A.idmesa || ' a la mesa %' WHERE A.Concepto = 'Asignacion "
-                              "idFactura' AND A.IdFactura = ?"),
-                          {n}) > 0);
+        const auto gastado = [this](qint64 n) {
+            if (m_gastados.contains(n)) {
+                return true;
+            }
+            const bool es =
+                valor(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = "
+                                     "'Asignacion idFactura' AND IdFactura = ?"),
+                      {n}) > 0 &&
+                (valor(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE IdFactura = ? "
+                                      "AND (Concepto = 'Comanda Borrada' OR Estado = "
+                                      "'Enviado Cortesia')"),
+                       {n}) > 0 ||
+                 valor(QStringLiteral(
+                           "SELECT COUNT(*) FROM CORRECCIONES A JOIN CORRECCIONES T ON "
+                           "T.Concepto LIKE 'Traslado%' AND T.Concepto LIKE '%de la mesa ' "
+                           "|| A.idmesa || ' a la mesa %' WHERE A.Concepto = 'Asignacion "
+                           "idFactura' AND A.IdFactura = ?"),
+                       {n}) > 0);
+            if (es) {
+                m_gastados.insert(n);
+            }
+            return es;
         };
         // A gap is told once: the steps after it would only repeat it.
         QList<qint64> huecos;
@@ -658,13 +694,41 @@ void Revisor::saldosTerceros()
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         porFilas.insert(rs.Fields(0).toLongLong(), rs.Fields(1).toDouble());
     }
+    // A row pending again (a reversal reopens what it had settled) may be settled anew.
+    if (!m_saldadas.isEmpty()) {
+        QStringList marcas;
+        QVariantList claves;
+        for (auto it = m_saldadas.cbegin(); it != m_saldadas.cend(); ++it) {
+            marcas << QStringLiteral("?");
+            claves << it.key();
+        }
+        Recordset otraVez = leer(QStringLiteral("SELECT IdComanda FROM CXPG WHERE Estado = "
+                                                "'Pendiente' AND IdComanda IN (%1)")
+                                     .arg(marcas.join(QStringLiteral(", "))),
+                                 claves);
+        for (; otraVez.ok() && !otraVez.eof(); otraVez.MoveNext()) {
+            m_saldadas.remove(otraVez.Fields(0).toLongLong());
+        }
+    }
+    // The readers give what the rows hold: a party is read again when its rows or what the day
+    // charged and paid it changed since the last check.
     QMap<qint64, bool> terceros;
     for (auto it = porFilas.cbegin(); it != porFilas.cend(); ++it) {
-        terceros.insert(it.key(), true);
+        if (!m_porFilas.contains(it.key()) || m_porFilas.value(it.key()) != it.value()) {
+            terceros.insert(it.key(), true);
+        }
+    }
+    for (auto it = m_porFilas.cbegin(); it != m_porFilas.cend(); ++it) {
+        if (!porFilas.contains(it.key())) {
+            terceros.insert(it.key(), true);
+        }
     }
     for (auto it = m_modelo.saldoTerceros.cbegin(); it != m_modelo.saldoTerceros.cend(); ++it) {
-        terceros.insert(it.key(), true);
+        if (m_movidos.value(it.key(), std::nan("")) != it.value()) {
+            terceros.insert(it.key(), true);
+        }
     }
+    m_porFilas = porFilas;
     DAO_CxPg cxpg;
     for (auto it = terceros.cbegin(); it != terceros.cend(); ++it) {
         const qint64 id = it.key();
@@ -686,8 +750,10 @@ void Revisor::saldosTerceros()
             m_modelo.saldoTerceros[int(id)] = filas;
         }
     }
+    m_movidos = m_modelo.saldoTerceros;
     // The debtors' list shows each party's balance and their total.
-    Recordset lista = cxpg.ListaDeudas(false, false, false, false);
+    Recordset lista =
+        terceros.isEmpty() ? Recordset() : cxpg.ListaDeudas(false, false, false, false);
     double total = 0;
     for (auto it = porFilas.cbegin(); it != porFilas.cend(); ++it) {
         total += it.value();
@@ -705,10 +771,13 @@ void Revisor::saldosTerceros()
                                n2(esperado));
         }
     }
-    // A settled row is settled once: its settlement never changes while it stays settled.
-    QHash<qint64, QString> saldadas;
+    // A settled row is settled once: its settlement never changes while it stays settled. A
+    // settlement is dated on the working date: the rows settled on it are looked at, each with
+    // its settlement as first seen that day.
     Recordset s = leer(QStringLiteral("SELECT IdComanda, Valor, Especie, FechaPago, Supervisor "
-                                      "FROM CXPG WHERE Estado = 'Cancelado' ORDER BY IdComanda"));
+                                      "FROM CXPG WHERE Estado = 'Cancelado' AND FechaPago >= ? "
+                                      "ORDER BY IdComanda"),
+                       {cfg().FechaTrabajoTexto});
     for (; s.ok() && !s.eof(); s.MoveNext()) {
         const qint64 id = s.entero(QStringLiteral("IdComanda"));
         const QString firma =
@@ -721,9 +790,8 @@ void Revisor::saldosTerceros()
                           .arg(id)
                           .arg(*antes, firma);
         }
-        saldadas.insert(id, firma);
+        m_saldadas.insert(id, firma);
     }
-    m_saldadas = saldadas;
     revisar(QStringLiteral("saldos-terceros"), faltas.isEmpty(), faltas.join(QStringLiteral("; ")));
 }
 
@@ -732,22 +800,30 @@ void Revisor::saldosTerceros()
 void Revisor::documentosInventario()
 {
     // A remission or receipt number is one document: one counterparty's branch, one day, open
-    // or closed.
+    // or closed. The documents of the closed days are those the open day's table held before
+    // its close; only the open day's rows are read.
     QStringList faltas;
     Recordset rs = leer(QStringLiteral(
-        "SELECT Concepto, Control, COUNT(DISTINCT Documento) FROM (SELECT Concepto, Control, "
-        "IdTercero || '/' || SyA || '/' || CAST(Fecha AS TEXT) AS Documento FROM movinvhoy WHERE "
-        "Concepto IN ('Remision', 'Recibo') UNION ALL SELECT Concepto, Control, IdTercero || '/' "
-        "|| SyA || '/' || CAST(Fecha AS TEXT) AS Documento FROM movinv2 WHERE Concepto IN "
-        "('Remision', 'Recibo')) d GROUP BY Concepto, Control HAVING COUNT(DISTINCT Documento) > "
-        "1"));
+        "SELECT DISTINCT Concepto, Control, IdTercero || '/' || SyA || '/' || CAST(Fecha AS TEXT) "
+        "FROM movinvhoy WHERE Concepto IN ('Remision', 'Recibo')"));
     if (!rs.ok()) {
         faltas << QStringLiteral("no se pudieron leer los documentos: ") + rs.errorText();
     }
+    QMap<QPair<QString, QString>, QSet<QString>> documentos;
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
-        faltas << QStringLiteral("el numero %1 de %2 se dio a %3 documentos")
-                      .arg(rs.Fields(1).toString(), rs.Fields(0).toString())
-                      .arg(rs.Fields(2).toLongLong());
+        documentos[{rs.Fields(0).toString(), rs.Fields(1).toString()}].insert(
+            rs.Fields(2).toString());
+    }
+    m_documentosDelDia = documentos;
+    for (auto it = documentos.begin(); it != documentos.end(); ++it) {
+        it.value().unite(m_documentosCerrados.value(it.key()));
+    }
+    for (auto it = documentos.cbegin(); it != documentos.cend(); ++it) {
+        if (it.value().size() > 1) {
+            faltas << QStringLiteral("el numero %1 de %2 se dio a %3 documentos")
+                          .arg(it.key().second, it.key().first)
+                          .arg(it.value().size());
+        }
     }
     revisar(QStringLiteral("consecutivos-documentos"), faltas.isEmpty(),
             faltas.join(QStringLiteral("; ")));

@@ -49,7 +49,11 @@ private:
     void numeracionCerrada(const QString &fecha);
     void saldosTerceros();
     void bandejaSalida();
-    void marcarBandeja();
+    // Where the outbox and the replicated tables stand; at a close (or before the first day)
+    // also the rows that may still change.
+    void marcarBandeja(bool cierre);
+    // At a close of the date: the ledger rows pending at the last close that no step looked at.
+    void libroAlCierre(const QString &fecha);
     void tiquetesArea();
     void documentosInventario();
     void marcarTiquetes();
@@ -71,6 +75,27 @@ private:
     static QStringList resumenDelMes(const QString &fecha, const QString &vendida);
     void balancesDelMes(const QString &fecha);
     void existencias(bool parcial, const QString &fecha);
+    // The accounts of the closed date against the books they summarise, and the lines with a
+    // negative figure: of the open period (fecha empty) or of the closed date's history.
+    void cuentasDelCierre(const QString &fecha);
+    void inicioCuentas();
+    void lineasSinNegativos(const QString &fecha);
+    static QHash<QString, double> movimientosCuentas(const QString &fecha);
+    struct Pendiente {
+        bool porCobrar = false;
+        double valor = 0;
+        QString clase;
+    };
+    static QHash<qint64, Pendiente> cartera();
+    struct DineroDelDia {
+        double caja = 0;
+        double bancos = 0;
+        QMap<QString, double> origenCaja;
+        QMap<QString, double> origenBancos;
+    };
+    DineroDelDia dineroDelDia(const QString &fecha) const;
+    void inicioExistencias();
+    static qint64 marcaMovinv();
 
     // The reads and comparisons the families of rules share, each family in its own file.
     static QString n2(double v);
@@ -84,7 +109,9 @@ private:
     static QStringList diferencias(const QString &que, const Cifras &a, const QString &nombreA,
                                    const Cifras &b, const QString &nombreB);
     static QPair<QString, QString> mesDe(const QDate &d);
-    static QHash<qint64, QStringList> filasPorClave(const QString &tabla, const QString &clave);
+    static QHash<qint64, QStringList> filasPorClave(const QString &tabla, const QString &clave,
+                                                    const QString &condicion,
+                                                    const QVariantList &valores);
 
     void revisar(const QString &invariante, bool ok, const QString &detalle)
     {
@@ -96,15 +123,29 @@ private:
     Revision m_revision;
     // The invoice numbers of closed days, and the day each was closed on.
     QHash<qint32, QString> m_numerosCerrados;
-    // The gaps in the numbering already told.
+    // The gaps in the numbering already told, and the numbers found spent by a pre-bill.
     QSet<qint64> m_huecosDichos;
-    // The ledger rows settled, each with its settlement as first seen.
+    QSet<qint64> m_gastados;
+    // Each party's pending balance by its rows, and what the day charged and paid it, at the
+    // last check.
+    QMap<qint64, double> m_porFilas;
+    QMap<int, double> m_movidos;
+    // The ledger rows settled on the working date, each with its settlement as first seen; a
+    // row pending again leaves it.
     QHash<qint64, QString> m_saldadas;
     // The outbox and the replicated tables as the last check left them: the last notice read and
     // the largest key of each table.
     qint64 m_ultimoAviso = 0;
     QHash<QString, qint64> m_ultimaClave;
-    // The rows of the tables whose rows change after written, as the last check left them.
+    // The largest key of each table and the last notice at the last close, and the ledger's
+    // pending rows then.
+    QHash<QString, qint64> m_marcaCierre;
+    qint64 m_avisoCierre = 0;
+    QHash<QString, QHash<qint64, QStringList>> m_libroPendiente;
+    // The close's look at them read them as the close left them.
+    bool m_libroLeido = false;
+    // The rows of the tables whose rows change after written that may still change, as the last
+    // check left them.
     QHash<QString, QHash<qint64, QStringList>> m_filasReplicadas;
     // The ticket mark of each order line, and the documents of each printer already read.
     QHash<qint64, QString> m_marcas;
@@ -112,9 +153,29 @@ private:
     // The order-ticket numbers of the working date, each with the ticket that took it.
     QString m_fechaTiquetes;
     QHash<qint32, QString> m_numerosTiquete;
+    // The remissions and receipts by kind and number, each with its documents (counterparty,
+    // branch and day): of the closed days, and of the open day as the last check read them.
+    QMap<QPair<QString, QString>, QSet<QString>> m_documentosCerrados;
+    QMap<QPair<QString, QString>, QSet<QString>> m_documentosDelDia;
     // The live balance of each counted supply right before the close under way, by code.
     QHash<QString, double> m_saldosAntesDeCierre;
-    // At each final close, each counted supply's book balance and the unit cost of its latest
-    // purchase, by code, by the date closed.
+    // At each of the latest final closes, each counted supply's book balance and the unit cost of
+    // its latest purchase, by code, by the date closed.
     QHash<QString, QHash<QString, QPair<double, double>>> m_existenciasCierres;
+    // The largest row of the stock ledger's history at the last final close: the rows after it
+    // are the day's.
+    qint64 m_marcaMovinv = -1;
+    // The purchases of the closed days, by supply and date: quantity and cost.
+    QMap<QString, QMap<QString, QPair<double, double>>> m_compras;
+    // The stock valued at each supply's closing cost at the last final close; and for the date
+    // just closed, its value before and after and the value of the day's movements by concept.
+    double m_valorPrevio = 0;
+    QHash<QString, QPair<double, double>> m_valorExistencias;
+    QMap<QString, double> m_movimientosExistencias;
+    // The lines with a negative figure already told, each as told: of the open period, and of
+    // the history.
+    QSet<QString> m_lineasDichas;
+    QSet<QString> m_lineasDichasHistoria;
+    // The ledger's pending rows at the last final close.
+    QHash<qint64, Pendiente> m_cartera;
 };

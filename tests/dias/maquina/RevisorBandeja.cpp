@@ -2,12 +2,23 @@
 // changed or deleted since the last check, against the notices queued for them since.
 #include "Revisor.h"
 
+#include "data/Configuracion.h"
 #include "data/FormatoFijo.h"
 #include "data/Recordset.h"
 
 #include <cmath>
 
 namespace {
+
+// Which rows of a table whose rows change are looked at after each step: those the day may
+// change. Rows of a closed period change no more. A ledger row of an earlier day changes when
+// it is settled, on the working date (its settlement is dated so); one that stays pending is
+// looked at again at each close (see libroAlCierre).
+enum class Vivas {
+    Todas,    // a table of the open period, emptied by the close
+    Nuevas,   // the rows written since the last close
+    DelLibro, // the ledger's: new, or settled on the working date
+};
 
 // The replicated tables the day writes, with their key and their outbox code.
 struct Replicada {
@@ -16,22 +27,47 @@ struct Replicada {
     int codigo;
     // Its rows change after they are written (else only new rows are looked at).
     bool cambia;
+    Vivas vivas = Vivas::Todas;
 };
 const Replicada kReplicadas[] = {
-    {"COMANDAS", "IdComanda", 6, true},  {"COMANCYG", "IdComanda", 9, false},
-    {"ACOMPANAMIENTOS", "ID", 10, true}, {"CXPG", "IdComanda", 11, true},
-    {"EntrEfectivo", "Id", 18, false},   {"CORRECCIONES", "IdComanda", 28, false},
+    {"COMANDAS", "IdComanda", 6, true},
+    {"COMANCYG", "IdComanda", 9, false},
+    {"ACOMPANAMIENTOS", "ID", 10, true, Vivas::Nuevas},
+    {"CXPG", "IdComanda", 11, true, Vivas::DelLibro},
+    {"EntrEfectivo", "Id", 18, false},
+    {"CORRECCIONES", "IdComanda", 28, false},
 };
+
+// The condition and its values that pick the rows of a table that may still change, its key
+// having been at most marca at the last close.
+QPair<QString, QVariantList> vivasDe(const Replicada &r, qint64 marca)
+{
+    switch (r.vivas) {
+    case Vivas::Todas:
+        break;
+    case Vivas::Nuevas:
+        return {QStringLiteral(" WHERE %1 > ?").arg(QLatin1String(r.clave)), {marca}};
+    case Vivas::DelLibro:
+        // A pending row's FechaPago is its due date, not a settlement's.
+        return {QStringLiteral(" WHERE %1 > ? OR (Estado <> 'Pendiente' AND FechaPago >= ?)")
+                    .arg(QLatin1String(r.clave)),
+                {marca, cfg().FechaTrabajoTexto}};
+    }
+    return {};
+}
 
 } // namespace
 
-// Every row of a table by key, each value in the outbox's text form, but for the ticket mark:
-// it is the printing station's own queue, cleared as the ticket goes out in the printer's
-// transaction and announced to nobody; the central server prints no order ticket of the branch.
-QHash<qint64, QStringList> Revisor::filasPorClave(const QString &tabla, const QString &clave)
+// The rows of a table that may still change by key (see vivasDe), each value in the outbox's
+// text form, but for the ticket mark: it is the printing station's own queue, cleared as the
+// ticket goes out in the printer's transaction and announced to nobody; the central server
+// prints no order ticket of the branch.
+QHash<qint64, QStringList> Revisor::filasPorClave(const QString &tabla, const QString &clave,
+                                                  const QString &condicion,
+                                                  const QVariantList &valores)
 {
     QHash<qint64, QStringList> filas;
-    Recordset rs = leer(QStringLiteral("SELECT * FROM %1").arg(tabla));
+    Recordset rs = leer(QStringLiteral("SELECT * FROM %1").arg(tabla) + condicion, valores);
     int posicion = -1;
     int marca = -1;
     for (int i = 0; i < rs.FieldCount(); ++i) {
@@ -43,11 +79,11 @@ QHash<qint64, QStringList> Revisor::filasPorClave(const QString &tabla, const QS
         }
     }
     for (; posicion >= 0 && rs.ok() && !rs.eof(); rs.MoveNext()) {
-        QStringList valores;
+        QStringList fila;
         for (int i = 0; i < rs.FieldCount(); ++i) {
-            valores << (i == marca ? QString() : FormatoFijo::texto(rs.Fields(i)));
+            fila << (i == marca ? QString() : FormatoFijo::texto(rs.Fields(i)));
         }
-        filas.insert(rs.Fields(posicion).toLongLong(), valores);
+        filas.insert(rs.Fields(posicion).toLongLong(), fila);
     }
     return filas;
 }
@@ -140,7 +176,7 @@ QStringList valoresDiferentes(const QStringList &valores, const QStringList &anu
 
 } // namespace
 
-void Revisor::marcarBandeja()
+void Revisor::marcarBandeja(bool cierre)
 {
     const double aviso = valor(QStringLiteral("SELECT COALESCE(MAX(Id), 0) FROM COMUNICACIONES"));
     m_ultimoAviso = std::isfinite(aviso) ? qint64(aviso) : 0;
@@ -149,10 +185,92 @@ void Revisor::marcarBandeja()
         const double clave = valor(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2")
                                        .arg(QString::fromLatin1(r.clave), tabla));
         m_ultimaClave.insert(tabla, std::isfinite(clave) ? qint64(clave) : 0);
+        if (!cierre) {
+            continue;
+        }
+        m_marcaCierre.insert(tabla, m_ultimaClave.value(tabla));
+        m_avisoCierre = m_ultimoAviso;
         if (r.cambia) {
-            m_filasReplicadas.insert(tabla, filasPorClave(tabla, QString::fromLatin1(r.clave)));
+            const auto [condicion, valores] = vivasDe(r, m_marcaCierre.value(tabla));
+            m_filasReplicadas.insert(
+                tabla, filasPorClave(tabla, QString::fromLatin1(r.clave), condicion, valores));
+        }
+        if (r.vivas == Vivas::DelLibro && !m_libroLeido) {
+            m_libroPendiente.insert(
+                tabla, filasPorClave(tabla, QString::fromLatin1(r.clave),
+                                     QStringLiteral(" WHERE Estado = 'Pendiente'"), {}));
         }
     }
+    if (cierre) {
+        m_libroLeido = false;
+    }
+}
+
+void Revisor::libroAlCierre(const QString &fecha)
+{
+    // The ledger's rows that were pending at the last close and that the day's steps did not
+    // look at (they were not settled on the date): as they stood then, or changed or deleted
+    // with a notice whose values are the row's now, or "E" for a row gone.
+    QStringList faltas;
+    for (const Replicada &r : kReplicadas) {
+        if (r.vivas != Vivas::DelLibro) {
+            continue;
+        }
+        const QString tabla = QString::fromLatin1(r.tabla);
+        const QString clave = QString::fromLatin1(r.clave);
+        const QHash<qint64, QStringList> antes = m_libroPendiente.value(tabla);
+        const QHash<qint64, QStringList> ahora =
+            filasPorClave(tabla, clave, QStringLiteral(" WHERE Estado = 'Pendiente'"), {});
+        // What the close leaves pending is what the next close looks at again.
+        m_libroPendiente.insert(tabla, ahora);
+        const Recordset forma = leer(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tabla));
+        const int posicion = columnaDe(forma, clave);
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
+            const auto hoy = ahora.constFind(it.key());
+            if (hoy != ahora.cend() && *hoy == it.value()) {
+                continue;
+            }
+            const Recordset fila =
+                leer(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(tabla, clave), {it.key()});
+            const bool existe = fila.ok() && !fila.eof();
+            if (existe && fila.texto(QStringLiteral("Estado")) != QLatin1String("Pendiente") &&
+                fila.texto(QStringLiteral("FechaPago")).left(10) >= fecha) {
+                continue; // settled on the date: every step looked at it
+            }
+            const Recordset aviso = leer(QStringLiteral("SELECT * FROM COMUNICACIONES WHERE "
+                                                        "Servicio = 2 AND Tabla = ? AND Id > ? "
+                                                        "AND Campo%1 = ? ORDER BY Id DESC")
+                                             .arg(posicion + 1),
+                                         {r.codigo, m_avisoCierre, QString::number(it.key())});
+            if (!aviso.ok() || aviso.eof()) {
+                faltas << QStringLiteral("la fila %1 de %2 %3 sin aviso")
+                              .arg(it.key())
+                              .arg(tabla,
+                                   existe ? QStringLiteral("cambio") : QStringLiteral("se borro"));
+                continue;
+            }
+            QStringList valores;
+            QStringList anunciados;
+            if (existe) {
+                for (int i = 0; i < fila.FieldCount(); ++i) {
+                    valores << FormatoFijo::texto(fila.Fields(i));
+                    anunciados << aviso.texto(QStringLiteral("Campo%1").arg(i + 1));
+                }
+            }
+            const QString funcion = aviso.texto(QStringLiteral("Funcion"));
+            const QStringList diferentes =
+                existe ? valoresDiferentes(valores, anunciados, fila) : QStringList();
+            if (funcion != (existe ? QStringLiteral("A") : QStringLiteral("E")) ||
+                !diferentes.isEmpty()) {
+                faltas << QStringLiteral("el aviso %1 (%2) de la fila %3 de %4 lleva %5")
+                              .arg(aviso.texto(QStringLiteral("Id")), funcion)
+                              .arg(it.key())
+                              .arg(tabla, diferentes.join(QStringLiteral(", ")));
+            }
+        }
+    }
+    revisar(QStringLiteral("bandeja-salida"), faltas.isEmpty(), faltas.join(QStringLiteral("; ")));
+    m_libroLeido = true;
 }
 
 void Revisor::bandejaSalida()
@@ -198,9 +316,13 @@ void Revisor::bandejaSalida()
         for (; nuevas.ok() && !nuevas.eof(); nuevas.MoveNext()) {
             filas.insert(nuevas.Fields(0).toLongLong(), true);
         }
-        // And the rows changed or deleted since, in the tables whose rows change.
+        // And the rows changed or deleted since, in the tables whose rows change: of those that
+        // may still change, the ones that differ from the last check's, and the ones gone from
+        // them, deleted or changed so that they no longer may change.
+        QHash<qint64, QStringList> ahora;
         if (r.cambia) {
-            const QHash<qint64, QStringList> ahora = filasPorClave(tabla, clave);
+            const auto [condicion, valores] = vivasDe(r, m_marcaCierre.value(tabla));
+            ahora = filasPorClave(tabla, clave, condicion, valores);
             const QHash<qint64, QStringList> antes = m_filasReplicadas.value(tabla);
             for (auto it = ahora.cbegin(); it != ahora.cend(); ++it) {
                 if (antes.value(it.key()) != it.value()) {
@@ -208,7 +330,13 @@ void Revisor::bandejaSalida()
                 }
             }
             for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
-                if (!ahora.contains(it.key()) && !avisos.contains(it.key())) {
+                if (ahora.contains(it.key()) || avisos.contains(it.key())) {
+                    continue;
+                }
+                if (valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(tabla, clave),
+                          {it.key()}) > 0) {
+                    filas.insert(it.key(), true);
+                } else {
                     faltas << QStringLiteral("la fila %1 de %2 se borro sin aviso")
                                   .arg(it.key())
                                   .arg(tabla);
@@ -300,7 +428,10 @@ void Revisor::bandejaSalida()
                 }
             }
         }
+        if (r.cambia) {
+            m_filasReplicadas.insert(tabla, ahora);
+        }
     }
     revisar(QStringLiteral("bandeja-salida"), faltas.isEmpty(), faltas.join(QStringLiteral("; ")));
-    marcarBandeja();
+    marcarBandeja(false);
 }

@@ -126,19 +126,38 @@ QString monedaFacturacion(double v)
 // quantity and cost (the purchases' one rule, COSTOCOMPRAS).
 using Compras = QMap<QString, QMap<QString, QPair<double, double>>>;
 
-Compras comprasPorDia()
+// Adds to c the purchases of the closed day fecha, or of every closed day when fecha is empty.
+void sumarCompras(Compras &c, const QString &fecha)
 {
-    Compras c;
-    Recordset rs = leer(QStringLiteral(
-        "SELECT K.Codigo, K.Fecha, SUM(K.Cantidad), SUM(K.Costo) FROM COSTOCOMPRAS K INNER JOIN "
-        "INSUMOS I ON I.Codigo = K.Codigo WHERE K.Abierta = 0 AND LENGTH(TRIM(I.Codigo)) = 8 "
-        "GROUP BY K.Codigo, K.Fecha"));
+    Recordset rs = leer(
+        QStringLiteral("SELECT K.Codigo, K.Fecha, SUM(K.Cantidad), SUM(K.Costo) FROM COSTOCOMPRAS "
+                       "K INNER JOIN INSUMOS I ON I.Codigo = K.Codigo WHERE K.Abierta = 0 AND "
+                       "LENGTH(TRIM(I.Codigo)) = 8%1 GROUP BY K.Codigo, K.Fecha")
+            .arg(fecha.isEmpty() ? QString() : QStringLiteral(" AND K.Fecha = ?")),
+        fecha.isEmpty() ? QVariantList() : QVariantList{fecha});
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         QPair<double, double> &f = c[rs.Fields(0).toString()][iso(rs.Fields(1))];
         f.first += rs.Fields(2).toDouble();
         f.second += rs.Fields(3).toDouble();
     }
-    return c;
+}
+
+// The codes the ledger moved since its row marca (ID), as a list of bound values and the
+// placeholders that take them: the day's rows are found through the code, which the ledger's
+// tables are kept by.
+QPair<QString, QVariantList> codigosMovidos(qint64 marca)
+{
+    QStringList marcas;
+    QVariantList codigos;
+    Recordset rs = leer(QStringLiteral("SELECT DISTINCT Codigo FROM movinv WHERE ID > ?"), {marca});
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        marcas << QStringLiteral("?");
+        codigos << rs.Fields(0).toString();
+    }
+    if (marcas.isEmpty()) {
+        return {QStringLiteral("NULL"), {}};
+    }
+    return {marcas.join(QStringLiteral(", ")), codigos};
 }
 
 // The unit cost of the supply's latest purchase day up to the date; 0 when it was never bought.
@@ -162,12 +181,75 @@ struct LibroInsumo {
     double saldo = 0;
     bool contado = false;
     double ventana = 0;
+    double costo = 0; // the unit cost kept on the supply
 };
+
+// The book of every counted supply: its latest count and its movements dated after it; with
+// the book balance at the close as the system keeps it (its saved query, and on the supply),
+// each told in faltas where it differs, and what the kardex runs over when no count anchors it
+// (the movements of the last 12 months, read only then: a count keeps the read as short as the
+// time since it).
+QMap<QString, LibroInsumo> leerLibro(QStringList &faltas)
+{
+    QMap<QString, LibroInsumo> libro;
+    const QString movimientos = QStringLiteral(
+        "FROM movinv M WHERE M.Codigo = I.Codigo AND M.Concepto NOT IN ('Registro Inventario', "
+        "'Faltante', 'Sobrante')");
+    const QString ultimoConteo = QStringLiteral(
+        "(SELECT MAX(C.Fecha) FROM movinv C WHERE C.Codigo = I.Codigo AND C.Concepto = 'Registro "
+        "Inventario')");
+    Recordset rs = leer(
+        QStringLiteral(
+            "SELECT I.Codigo, I.Nombre, I.Inventario, COALESCE((SELECT C.Cantidad FROM movinv C "
+            "WHERE C.Codigo = I.Codigo AND C.Concepto = 'Registro Inventario' ORDER BY C.Fecha "
+            "DESC, C.ID DESC LIMIT 1), 0) + COALESCE((SELECT SUM(M.Cantidad) %1 AND M.Fecha > "
+            "COALESCE(%2, '0000-00-00')), 0), %2, CASE WHEN %2 IS NULL THEN COALESCE((SELECT "
+            "SUM(M.Cantidad) %1 AND M.Fecha > ?), 0) ELSE 0 END, (SELECT S.Saldo FROM "
+            "SaldoInsumosUltimoCierre S WHERE S.Codigo = I.Codigo), I.CantKal, COALESCE(I.Costo, "
+            "0) FROM INSUMOS I WHERE I.Inventario > 0 ORDER BY I.Codigo")
+            .arg(movimientos, ultimoConteo),
+        {cfg().FechaTrabajo.addMonths(-12).toString(Qt::ISODate)});
+    if (!rs.ok()) {
+        faltas << QStringLiteral("no se pudo leer el libro: ") + rs.errorText();
+    }
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        const QString codigo = rs.Fields(0).toString();
+        LibroInsumo &l = libro[codigo];
+        l.nombre = rs.Fields(1).toString();
+        l.lista = rs.Fields(2).toInt();
+        l.saldo = rs.Fields(3).toDouble();
+        l.contado = !rs.Fields(4).isNull() && !rs.Fields(4).toString().isEmpty();
+        l.ventana = rs.Fields(5).toDouble();
+        l.costo = rs.Fields(8).toDouble();
+        // A supply without movements after its count may be left out of the saved query.
+        const double vista = rs.Fields(6).isNull() ? l.saldo : rs.Fields(6).toDouble();
+        if (!mismaCantidad(vista, l.saldo)) {
+            faltas << QStringLiteral("%1: el saldo al ultimo cierre es %2, el libro da %3")
+                          .arg(l.nombre, q6(vista), q6(l.saldo));
+        }
+        if (!mismaCantidad(rs.Fields(7).toDouble(), l.saldo)) {
+            faltas << QStringLiteral(
+                          "%1: el insumo guarda %2 como saldo del cierre, el libro da %3")
+                          .arg(l.nombre, q6(rs.Fields(7).toDouble()), q6(l.saldo));
+        }
+    }
+    return libro;
+}
+
+// The stock's value: each counted supply's book balance at its cost.
+double valorDe(const QMap<QString, LibroInsumo> &libro)
+{
+    double v = 0;
+    for (const LibroInsumo &l : libro) {
+        v += l.saldo * l.costo;
+    }
+    return v;
+}
 
 // ---- The day's movements in the ledger ----
 // Grouped into history, each supply's movements of a concept keep their quantity and, when
 // they all go one way, their value.
-QStringList movimientosDelDia(const QString &fecha)
+QStringList movimientosDelDia(const QString &fecha, qint64 marca)
 {
     QStringList faltas;
     struct Suma {
@@ -178,13 +260,18 @@ QStringList movimientosDelDia(const QString &fecha)
     };
     QMap<QString, Suma> dia;
     QMap<QString, Suma> historia;
+    // The day's rows: those the close grouped into history (after the mark), and their detail,
+    // found by code and date.
+    const auto [codigos, valores] = codigosMovidos(marca);
     const auto sumar = [&](const QString &tabla, QMap<QString, Suma> &s) {
-        Recordset r =
-            leer(QStringLiteral("SELECT Codigo, Nombre, Concepto, Cantidad, COALESCE(Costo, 0) "
-                                "FROM %1 WHERE Fecha = ? AND Concepto NOT IN ('Registro "
-                                "Inventario', 'Faltante', 'Sobrante')")
-                     .arg(tabla),
-                 {fecha});
+        const bool historia = tabla == QLatin1String("movinv");
+        Recordset r = leer(
+            QStringLiteral("SELECT Codigo, Nombre, Concepto, Cantidad, COALESCE(Costo, 0) FROM %1 "
+                           "WHERE %2 AND Concepto NOT IN ('Registro Inventario', 'Faltante', "
+                           "'Sobrante')")
+                .arg(tabla, historia ? QStringLiteral("ID > ?")
+                                     : QStringLiteral("Codigo IN (%1) AND Fecha = ?").arg(codigos)),
+            historia ? QVariantList{marca} : valores + QVariantList{fecha});
         if (!r.ok()) {
             faltas << QStringLiteral("no se pudo leer %1: %2").arg(tabla, r.errorText());
         }
@@ -219,15 +306,17 @@ QStringList movimientosDelDia(const QString &fecha)
 
 // What the close takes from stock for the day's sales and side dishes leaves at the
 // supply's closing cost.
-QStringList costosDeSalida(const QString &fecha)
+QStringList costosDeSalida(const QString &fecha, qint64 marca)
 {
     QStringList faltas;
+    const auto [codigos, valores] = codigosMovidos(marca);
     Recordset r = leer(QStringLiteral("SELECT M.ID, M.Nombre, M.Concepto, COALESCE(M.Costo, 0), "
                                       "COALESCE(I.Costo, 0) FROM movinv2 M INNER JOIN INSUMOS I ON "
-                                      "I.Codigo = M.Codigo WHERE M.Fecha = ? AND M.Concepto IN "
-                                      "('Producto Vendido', 'Producto Preparado para la Venta', "
-                                      "'Consumo Acompañamiento') ORDER BY M.ID"),
-                       {fecha});
+                                      "I.Codigo = M.Codigo WHERE M.Codigo IN (%1) AND M.Fecha = ? "
+                                      "AND M.Concepto IN ('Producto Vendido', 'Producto Preparado "
+                                      "para la Venta', 'Consumo Acompañamiento') ORDER BY M.ID")
+                           .arg(codigos),
+                       valores + QVariantList{fecha});
     int otros = 0;
     for (; r.ok() && !r.eof(); r.MoveNext()) {
         if (mismoCosto(r.Fields(3).toDouble(), r.Fields(4).toDouble())) {
@@ -250,15 +339,16 @@ QStringList costosDeSalida(const QString &fecha)
     return faltas;
 }
 
-// ---- Purchases: every day's purchase rows against their purchase lines ----
+// ---- Purchases: the day's purchase rows against their purchase lines ----
 QStringList comprasContraLibro(const Compras &compras, const QMap<QString, LibroInsumo> &libro,
-                               const QString &fecha)
+                               const QString &fecha, qint64 marca)
 {
     QStringList faltas;
     Compras libroCompras;
-    Recordset r = leer(QStringLiteral(
-        "SELECT Codigo, Fecha, SUM(Cantidad), SUM(ABS(Cantidad) * COALESCE(Costo, 0)) FROM "
-        "movinv WHERE Concepto = 'Compra' GROUP BY Codigo, Fecha"));
+    Recordset r = leer(QStringLiteral("SELECT Codigo, Fecha, SUM(Cantidad), SUM(ABS(Cantidad) * "
+                                      "COALESCE(Costo, 0)) FROM movinv WHERE ID > ? AND Concepto "
+                                      "= 'Compra' GROUP BY Codigo, Fecha"),
+                       {marca});
     if (!r.ok()) {
         faltas << QStringLiteral("no se pudieron leer las compras: ") + r.errorText();
     }
@@ -267,15 +357,18 @@ QStringList comprasContraLibro(const Compras &compras, const QMap<QString, Libro
         f.first += r.Fields(2).toDouble();
         f.second += r.Fields(3).toDouble();
     }
-    QStringList codigos = compras.keys() + libroCompras.keys();
+    // The supplies bought on the day closed, and those the new rows of the ledger entered.
+    QStringList codigos = libroCompras.keys();
+    for (auto it = compras.cbegin(); it != compras.cend(); ++it) {
+        if (it->contains(fecha)) {
+            codigos << it.key();
+        }
+    }
     codigos.removeDuplicates();
     for (const QString &codigo : std::as_const(codigos)) {
-        QStringList dias = compras.value(codigo).keys() + libroCompras.value(codigo).keys();
+        QStringList dias = libroCompras.value(codigo).keys() << fecha;
         dias.removeDuplicates();
         for (const QString &d : std::as_const(dias)) {
-            if (d > fecha) {
-                continue;
-            }
             const auto lineas = compras.value(codigo).value(d);
             const auto filas = libroCompras.value(codigo).value(d);
             const QString nombre =
@@ -415,49 +508,7 @@ void Revisor::existencias(bool parcial, const QString &fecha)
     QStringList faltas;
     const QString hoy = cfg().FechaTrabajo.toString(Qt::ISODate);
 
-    // The book: each counted supply's latest count and its movements dated after it; with the
-    // book balance at the close as the system keeps it (its saved query, and on the supply), and
-    // what the kardex runs over when no count anchors it (the movements of the last 12 months).
-    QMap<QString, LibroInsumo> libro;
-    const QString movimientos = QStringLiteral(
-        "FROM movinv M WHERE M.Codigo = I.Codigo AND M.Concepto NOT IN ('Registro Inventario', "
-        "'Faltante', 'Sobrante')");
-    const QString ultimoConteo = QStringLiteral(
-        "(SELECT MAX(C.Fecha) FROM movinv C WHERE C.Codigo = I.Codigo AND C.Concepto = 'Registro "
-        "Inventario')");
-    Recordset rs = leer(
-        QStringLiteral(
-            "SELECT I.Codigo, I.Nombre, I.Inventario, COALESCE((SELECT C.Cantidad FROM movinv C "
-            "WHERE C.Codigo = I.Codigo AND C.Concepto = 'Registro Inventario' ORDER BY C.Fecha "
-            "DESC, C.ID DESC LIMIT 1), 0) + COALESCE((SELECT SUM(M.Cantidad) %1 AND M.Fecha > "
-            "COALESCE(%2, '0000-00-00')), 0), %2, COALESCE((SELECT SUM(M.Cantidad) %1 AND M.Fecha "
-            "> ?), 0), (SELECT S.Saldo FROM SaldoInsumosUltimoCierre S WHERE S.Codigo = I.Codigo), "
-            "I.CantKal FROM INSUMOS I WHERE I.Inventario > 0 ORDER BY I.Codigo")
-            .arg(movimientos, ultimoConteo),
-        {cfg().FechaTrabajo.addMonths(-12).toString(Qt::ISODate)});
-    if (!rs.ok()) {
-        faltas << QStringLiteral("no se pudo leer el libro: ") + rs.errorText();
-    }
-    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
-        const QString codigo = rs.Fields(0).toString();
-        LibroInsumo &l = libro[codigo];
-        l.nombre = rs.Fields(1).toString();
-        l.lista = rs.Fields(2).toInt();
-        l.saldo = rs.Fields(3).toDouble();
-        l.contado = !rs.Fields(4).isNull() && !rs.Fields(4).toString().isEmpty();
-        l.ventana = rs.Fields(5).toDouble();
-        // A supply without movements after its count may be left out of the saved query.
-        const double vista = rs.Fields(6).isNull() ? l.saldo : rs.Fields(6).toDouble();
-        if (!mismaCantidad(vista, l.saldo)) {
-            faltas << QStringLiteral("%1: el saldo al ultimo cierre es %2, el libro da %3")
-                          .arg(l.nombre, q6(vista), q6(l.saldo));
-        }
-        if (!mismaCantidad(rs.Fields(7).toDouble(), l.saldo)) {
-            faltas << QStringLiteral(
-                          "%1: el insumo guarda %2 como saldo del cierre, el libro da %3")
-                          .arg(l.nombre, q6(rs.Fields(7).toDouble()), q6(l.saldo));
-        }
-    }
+    const QMap<QString, LibroInsumo> libro = leerLibro(faltas);
 
     // The close leaves the live balance as it found it; after the final close nothing is open
     // and the live balance is the book's.
@@ -480,12 +531,34 @@ void Revisor::existencias(bool parcial, const QString &fecha)
         return;
     }
 
-    faltas << movimientosDelDia(fecha);
+    // The day's rows of the ledger are those after the mark the last final close left; the
+    // purchases of the closed days are kept as each close adds its own.
+    faltas << movimientosDelDia(fecha, m_marcaMovinv);
 
-    faltas << costosDeSalida(fecha);
+    // The stock's value before and after the day, and the value of the day's movements of the
+    // counted supplies by concept (a count's own row sets a balance, it moves nothing).
+    m_valorExistencias.clear();
+    m_valorExistencias.insert(fecha, {m_valorPrevio, valorDe(libro)});
+    m_valorPrevio = valorDe(libro);
+    m_movimientosExistencias.clear();
+    Recordset movidos =
+        leer(QStringLiteral("SELECT M.Concepto, SUM(M.Cantidad * COALESCE(M.Costo, 0)) FROM "
+                            "movinv M INNER JOIN INSUMOS I ON I.Codigo = M.Codigo WHERE M.ID > "
+                            "? AND I.Inventario > 0 AND M.Concepto <> 'Registro Inventario' "
+                            "GROUP BY M.Concepto"),
+             {m_marcaMovinv});
+    for (; movidos.ok() && !movidos.eof(); movidos.MoveNext()) {
+        if (movidos.Fields(1).toDouble() != 0) {
+            m_movimientosExistencias[movidos.Fields(0).toString().trimmed()] +=
+                movidos.Fields(1).toDouble();
+        }
+    }
 
-    const Compras compras = comprasPorDia();
-    faltas << comprasContraLibro(compras, libro, fecha);
+    faltas << costosDeSalida(fecha, m_marcaMovinv);
+
+    sumarCompras(m_compras, fecha);
+    const Compras &compras = m_compras;
+    faltas << comprasContraLibro(compras, libro, fecha, m_marcaMovinv);
 
     faltas << costosDeCompra(compras, fecha);
 
@@ -499,10 +572,14 @@ void Revisor::existencias(bool parcial, const QString &fecha)
     m_existenciasCierres.insert(fecha, alCierre);
     QStringList fechas{fecha};
     {
+        // The latest four closes are kept: the oldest of them is the one looked at again.
         QStringList cerradas = m_existenciasCierres.keys();
         cerradas.sort();
+        while (cerradas.size() > 4) {
+            m_existenciasCierres.remove(cerradas.takeFirst());
+        }
         if (cerradas.size() > 1) {
-            fechas << cerradas.at(std::max<qsizetype>(0, cerradas.size() - 4));
+            fechas << cerradas.first();
         }
     }
     QList<int> listas;
@@ -543,4 +620,24 @@ void Revisor::existencias(bool parcial, const QString &fecha)
         }
     }
     revisar(kExistencias, faltas.isEmpty(), faltas.join(QStringLiteral("; ")));
+    m_marcaMovinv = marcaMovinv();
+}
+
+qint64 Revisor::marcaMovinv()
+{
+    const double marca = valor(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM movinv"));
+    return std::isfinite(marca) ? qint64(marca) : 0;
+}
+
+void Revisor::inicioExistencias()
+{
+    // What the ledger holds before the first day is nobody's doing of the run.
+    m_marcaMovinv = marcaMovinv();
+    m_compras.clear();
+    sumarCompras(m_compras, QString());
+    m_existenciasCierres.clear();
+    QStringList faltas;
+    m_valorPrevio = valorDe(leerLibro(faltas));
+    m_valorExistencias.clear();
+    m_movimientosExistencias.clear();
 }

@@ -19,7 +19,7 @@ void Revisor::marcarTiquetes()
         m_marcas.insert(rs.Fields(0).toLongLong(), rs.Fields(1).toString());
     }
     for (const QString &impresora : m_impresoras.installed()) {
-        m_documentosLeidos.insert(impresora, m_impresoras.documents(impresora).size());
+        m_documentosLeidos.insert(impresora, m_impresoras.documentCount(impresora));
     }
 }
 
@@ -31,8 +31,9 @@ QList<Revisor::Tiquete> Revisor::tiquetesNuevos()
     const QString guiones(RolloImpresion::kAncho, QLatin1Char('-'));
     QList<Tiquete> tiquetes;
     for (const QString &impresora : m_impresoras.installed()) {
-        const QStringList documentos = m_impresoras.documents(impresora);
-        for (qsizetype d = m_documentosLeidos.value(impresora); d < documentos.size(); ++d) {
+        const qsizetype leidos = m_documentosLeidos.value(impresora);
+        const QStringList documentos = m_impresoras.documentsSince(impresora, leidos);
+        for (qsizetype d = 0; d < documentos.size(); ++d) {
             const QStringList lineas = documentos.at(d).split(QLatin1Char('\n'));
             qsizetype inicio = 0;
             while (inicio < lineas.size() && lineas.at(inicio).trimmed().isEmpty()) {
@@ -68,7 +69,7 @@ QList<Revisor::Tiquete> Revisor::tiquetesNuevos()
             t.texto = documentos.at(d);
             tiquetes << t;
         }
-        m_documentosLeidos.insert(impresora, documentos.size());
+        m_documentosLeidos.insert(impresora, leidos + documentos.size());
     }
     return tiquetes;
 }
